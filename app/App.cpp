@@ -1,0 +1,2 @@
+// Placeholder translation unit; the engine stand-in grows here.
+namespace Torvane::Platform {}

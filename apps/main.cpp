@@ -1,0 +1,2 @@
+// The game's executable: hosts the engine stand-in and drives the application.
+int main() { return 0; }

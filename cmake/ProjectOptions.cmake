@@ -1,0 +1,28 @@
+# Build kinds: checked (Debug + ASan/UBSan), tsan (ThreadSanitizer), release.
+set(TORVANE_SANITIZE "" CACHE STRING "Sanitizers: empty, 'address' (ASan+UBSan) or 'thread'")
+option(TORVANE_BENCHMARKS "Build the Google Benchmark programs in bench/" OFF)
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+set(TORVANE_WARNINGS -Wall -Wextra -Wpedantic -Werror)
+
+if(TORVANE_SANITIZE STREQUAL "address")
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+elseif(TORVANE_SANITIZE STREQUAL "thread")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+elseif(NOT TORVANE_SANITIZE STREQUAL "")
+  message(FATAL_ERROR "Unknown TORVANE_SANITIZE value '${TORVANE_SANITIZE}'")
+endif()
+
+# Rules and the turn engine must not depend on the machine: no fused multiply-add contraction.
+add_compile_options(-ffp-contract=off)
+
+find_package(Threads REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(nlohmann_json 3.11 REQUIRED)
+find_package(GTest REQUIRED)

@@ -1,0 +1,205 @@
+#pragma once
+// The project's one keyed table with a fixed iteration order: entries are visited in the
+// order of the slots they occupy; a new key takes the slot freed most recently by a removal,
+// or else the next unused slot; clearing frees every slot. Stored games and peers depend on
+// this order, so every table of the model and ObsDictionary use this type.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace Common::DataKeepers {
+
+template <class K, class V, class Hash = std::hash<K>, class Eq = std::equal_to<K>>
+class OrderedDictionary {
+ public:
+  using value_type = std::pair<K, V>;
+
+  OrderedDictionary() = default;
+
+  std::size_t size() const { return count_ - freeCount_; }
+  bool empty() const { return size() == 0; }
+
+  // Adds a new key; throws std::invalid_argument when the key is present.
+  V& Add(const K& key, V value) {
+    if (FindIndex(key) >= 0) throw std::invalid_argument("An item with the same key has already been added.");
+    return Insert(key, std::move(value));
+  }
+
+  // Adds the key when absent; answers whether it was added.
+  bool TryAdd(const K& key, V value) {
+    if (FindIndex(key) >= 0) return false;
+    Insert(key, std::move(value));
+    return true;
+  }
+
+  // Sets the value of a present key in place, or adds the key.
+  V& Set(const K& key, V value) {
+    int i = FindIndex(key);
+    if (i >= 0) {
+      slots_[i].Item->second = std::move(value);
+      return slots_[i].Item->second;
+    }
+    return Insert(key, std::move(value));
+  }
+
+  // The value of `key`, added default-constructed when absent.
+  V& operator[](const K& key) {
+    int i = FindIndex(key);
+    if (i >= 0) return slots_[i].Item->second;
+    return Insert(key, V{});
+  }
+
+  V* Find(const K& key) {
+    int i = FindIndex(key);
+    return i >= 0 ? &slots_[i].Item->second : nullptr;
+  }
+  const V* Find(const K& key) const {
+    int i = FindIndex(key);
+    return i >= 0 ? &slots_[i].Item->second : nullptr;
+  }
+  bool ContainsKey(const K& key) const { return FindIndex(key) >= 0; }
+
+  // The value of a present key; throws std::out_of_range otherwise.
+  V& At(const K& key) {
+    V* v = Find(key);
+    if (v == nullptr) throw std::out_of_range("The given key was not present in the dictionary.");
+    return *v;
+  }
+  const V& At(const K& key) const {
+    const V* v = Find(key);
+    if (v == nullptr) throw std::out_of_range("The given key was not present in the dictionary.");
+    return *v;
+  }
+
+  // Removes the key; answers whether it was present.
+  bool Remove(const K& key) {
+    if (buckets_.empty()) return false;
+    std::size_t h = Hash{}(key);
+    std::size_t b = h % buckets_.size();
+    int prev = -1;
+    for (int i = buckets_[b]; i >= 0; prev = i, i = slots_[i].Next) {
+      if (slots_[i].HashCode == h && Eq{}(slots_[i].Item->first, key)) {
+        if (prev < 0) {
+          buckets_[b] = slots_[i].Next;
+        } else {
+          slots_[prev].Next = slots_[i].Next;
+        }
+        slots_[i].Item.reset();
+        slots_[i].Next = freeList_;
+        freeList_ = i;
+        ++freeCount_;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  void Clear() {
+    slots_.clear();
+    std::fill(buckets_.begin(), buckets_.end(), -1);
+    count_ = 0;
+    freeCount_ = 0;
+    freeList_ = -1;
+  }
+
+  void Reserve(std::size_t n) {
+    slots_.reserve(n);
+    if (buckets_.size() < n) Rehash(n);
+  }
+
+  template <bool Const>
+  class Iter {
+    using Owner = std::conditional_t<Const, const OrderedDictionary, OrderedDictionary>;
+
+   public:
+    using reference = std::conditional_t<Const, const value_type&, value_type&>;
+    Iter(Owner* d, int i) : d_(d), i_(i) { Skip(); }
+    reference operator*() const { return *d_->slots_[i_].Item; }
+    auto* operator->() const { return &*d_->slots_[i_].Item; }
+    Iter& operator++() {
+      ++i_;
+      Skip();
+      return *this;
+    }
+    bool operator==(const Iter& o) const { return i_ == o.i_; }
+
+   private:
+    void Skip() {
+      while (i_ < d_->count_ && !d_->slots_[i_].Item) ++i_;
+    }
+    Owner* d_;
+    int i_;
+  };
+
+  Iter<false> begin() { return {this, 0}; }
+  Iter<false> end() { return {this, count_}; }
+  Iter<true> begin() const { return {this, 0}; }
+  Iter<true> end() const { return {this, count_}; }
+
+  bool operator==(const OrderedDictionary& o) const {
+    if (size() != o.size()) return false;
+    for (const auto& [k, v] : *this) {
+      const V* ov = o.Find(k);
+      if (ov == nullptr || !(*ov == v)) return false;
+    }
+    return true;
+  }
+
+ private:
+  struct Slot {
+    std::optional<value_type> Item;
+    std::size_t HashCode = 0;
+    int Next = -1;  // next slot of the bucket chain, or of the free list
+  };
+
+  int FindIndex(const K& key) const {
+    if (buckets_.empty()) return -1;
+    std::size_t h = Hash{}(key);
+    for (int i = buckets_[h % buckets_.size()]; i >= 0; i = slots_[i].Next) {
+      if (slots_[i].HashCode == h && Eq{}(slots_[i].Item->first, key)) return i;
+    }
+    return -1;
+  }
+
+  V& Insert(const K& key, V value) {
+    std::size_t h = Hash{}(key);
+    int i;
+    if (freeCount_ > 0) {
+      i = freeList_;
+      freeList_ = slots_[i].Next;
+      --freeCount_;
+    } else {
+      if (static_cast<std::size_t>(count_) >= buckets_.size()) Rehash(buckets_.empty() ? 3 : buckets_.size() * 2 + 1);
+      i = count_++;
+      if (static_cast<std::size_t>(i) >= slots_.size()) slots_.emplace_back();
+    }
+    Slot& s = slots_[i];
+    s.Item.emplace(key, std::move(value));
+    s.HashCode = h;
+    std::size_t b = h % buckets_.size();
+    s.Next = buckets_[b];
+    buckets_[b] = i;
+    return s.Item->second;
+  }
+
+  void Rehash(std::size_t n) {
+    buckets_.assign(n, -1);
+    for (int i = 0; i < count_; ++i) {
+      if (!slots_[i].Item) continue;
+      std::size_t b = slots_[i].HashCode % n;
+      slots_[i].Next = buckets_[b];
+      buckets_[b] = i;
+    }
+  }
+
+  std::vector<Slot> slots_;
+  std::vector<int> buckets_;
+  int count_ = 0;  // slots in use or freed; iteration stops here
+  int freeCount_ = 0;
+  int freeList_ = -1;
+};
+
+}  // namespace Common::DataKeepers

@@ -1,0 +1,150 @@
+#pragma once
+// The one description of a record's members, and the registry of record types by name.
+//
+// A record declares its members once, in their stored order, in a static member template:
+//
+//   class MoveIntent : public IIntent {
+//    public:
+//     Tile From;
+//     std::vector<Tile> Path;
+//     IntentEnum GetType() const override { return IntentEnum::Move; }
+//
+//     template <class V> static void Reflect(V& v) {
+//       IIntent::Reflect(v);                              // base members first
+//       v.Field("From", &MoveIntent::From);
+//       v.Field("Path", &MoveIntent::Path, Member::JsonIgnore);
+//       v.Property("Type", &MoveIntent::GetType);         // written to JSON, skipped when read
+//     }
+//   };
+//   TORVANE_RECORD(MoveIntent, IIntent, "Torvane.CommonsEntity.Intents.Items.MoveIntent",
+//                  "Torvane.CommonsEntity");
+//
+// Every form follows from that declaration: the JSON form with type names, the packed
+// object-graph form and deep copies. TORVANE_RECORD stands in the header, at namespace scope
+// in the record's own namespace, so that every program that can name the type has it
+// registered (an inline variable, initialised before main).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
+
+namespace Common::IO::Serialize {
+
+// Flags of one member.
+enum class Member : std::uint32_t {
+  Default = 0,
+  // Not in JSON, not in the object-graph form, not copied: stays as the constructor left it.
+  NotSerialized = 1u << 0,
+  // Not in JSON; kept by the object-graph form and by copies.
+  JsonIgnore = 1u << 1,
+  // The JSON reader fills it in place (a collection, holder or record made by the constructor)
+  // but never replaces it; a plain value with this flag is written and skipped on read.
+  ReadOnly = 1u << 2,
+};
+constexpr Member operator|(Member a, Member b) {
+  return static_cast<Member>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
+}
+constexpr bool HasFlag(Member set, Member flag) {
+  return (static_cast<std::uint32_t>(set) & static_cast<std::uint32_t>(flag)) != 0;
+}
+
+// The run-time description of one registered record type.
+struct RecordType {
+  std::string_view ClassName;   // "Namespace.Outer+Class"
+  std::string_view ModuleName;  // "Torvane.CommonsEntity"
+  std::string FullName;         // "Namespace.Outer+Class, Module": what "$type" carries
+  std::type_index Type;
+  const RecordType* Base = nullptr;  // registered base record, or null for a root
+  bool Abstract = false;
+  // Makes a new default-constructed instance; null for abstract types and value types.
+  std::shared_ptr<void> (*Create)() = nullptr;
+
+  // True when this type is `other` or derives from it.
+  bool IsA(const RecordType& other) const {
+    for (const RecordType* t = this; t != nullptr; t = t->Base) {
+      if (t == &other) return true;
+    }
+    return false;
+  }
+};
+
+// All registered record types, by C++ type and by full name. Registration happens during
+// static initialisation; look-ups afterwards are read-only and thread-safe.
+class RecordRegistry {
+ public:
+  static const RecordType* Find(std::type_index type);
+  static const RecordType* FindByName(std::string_view fullName);
+  static const RecordType& Add(RecordType type);
+  static std::vector<const RecordType*> All();
+};
+
+// Tag<T> carries a type to the look-up functions that TORVANE_RECORD and TORVANE_ENUM declare
+// in the type's own namespace; argument-dependent look-up finds them, and no conversion
+// between Tag<Derived> and Tag<Base> exists, so an unregistered subclass is never mistaken
+// for its base.
+template <class T>
+struct Tag {};
+
+template <class T, class = void>
+struct IsRecord : std::false_type {};
+template <class T>
+struct IsRecord<T, std::void_t<decltype(TorvaneRecordTypeOf(Tag<T>{}))>> : std::true_type {};
+template <class T>
+inline constexpr bool IsRecordV = IsRecord<T>::value;
+
+// The registered description of T's static type.
+template <class T>
+const RecordType& TypeOf() {
+  static_assert(IsRecordV<T>, "T is not registered with TORVANE_RECORD");
+  return TorvaneRecordTypeOf(Tag<T>{});
+}
+
+// The registered description of the run-time type of `value` (its static type when T is not
+// polymorphic); null when that run-time type is not registered.
+template <class T>
+const RecordType* RuntimeTypeOf(const T& value) {
+  if constexpr (std::is_polymorphic_v<T>) {
+    return RecordRegistry::Find(std::type_index(typeid(value)));
+  } else {
+    return &TypeOf<T>();
+  }
+}
+
+namespace Detail {
+template <class T, class Base>
+const RecordType& Register(std::string_view className, std::string_view moduleName) {
+  RecordType t{className, moduleName, std::string(className) + ", " + std::string(moduleName),
+               std::type_index(typeid(T))};
+  if constexpr (!std::is_void_v<Base>) {
+    static_assert(std::is_base_of_v<Base, T>, "a record's registered base must be its base class");
+    t.Base = &TypeOf<Base>();
+  }
+  t.Abstract = std::is_abstract_v<T>;
+  if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
+    t.Create = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
+  }
+  return RecordRegistry::Add(std::move(t));
+}
+}  // namespace Detail
+
+}  // namespace Common::IO::Serialize
+
+#define TORVANE_RECORD_CAT2(a, b) a##b
+#define TORVANE_RECORD_CAT(a, b) TORVANE_RECORD_CAT2(a, b)
+
+// Registers record TYPE (with registered base BASE, or void) under "CLASS_NAME, MODULE_NAME".
+// Use at namespace scope, in TYPE's own namespace, right after the class; TYPE is unqualified.
+#define TORVANE_RECORD(TYPE, BASE, CLASS_NAME, MODULE_NAME)                                 \
+  inline const ::Common::IO::Serialize::RecordType& TorvaneRecordTypeOf(                   \
+      ::Common::IO::Serialize::Tag<TYPE>) {                                                \
+    static const ::Common::IO::Serialize::RecordType& t =                                  \
+        ::Common::IO::Serialize::Detail::Register<TYPE, BASE>(CLASS_NAME, MODULE_NAME);     \
+    return t;                                                                              \
+  }                                                                                        \
+  [[maybe_unused]] inline const ::Common::IO::Serialize::RecordType&                       \
+      TORVANE_RECORD_CAT(kTorvaneRecord_, TYPE) =                                           \
+          TorvaneRecordTypeOf(::Common::IO::Serialize::Tag<TYPE>{})

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# build.sh <kind> [targets...]: configures and builds build/<kind>.
+# Kinds: checked (Debug, ASan+UBSan), tsan (ThreadSanitizer), release (Release + benchmarks).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+kind=${1:?usage: build.sh checked|tsan|release [targets...]}; shift || true
+case "$kind" in
+  checked) args=(-DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=address) ;;
+  tsan)    args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVANE_SANITIZE=thread) ;;
+  release) args=(-DCMAKE_BUILD_TYPE=Release -DTORVANE_BENCHMARKS=ON) ;;
+  *) echo "unknown build kind: $kind" >&2; exit 2 ;;
+esac
+cmake -S . -B "build/$kind" -G Ninja "${args[@]}" >/dev/null
+if (($#)); then cmake --build "build/$kind" --target "$@"; else cmake --build "build/$kind"; fi

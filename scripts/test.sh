@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Set-up, then every test: the whole suite under ASan+UBSan, the threaded tests under
+# ThreadSanitizer, and a Release build of the program and benchmarks with a short run of each.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+jobs=$(nproc)
+
+scripts/build.sh checked
+ctest --test-dir build/checked --output-on-failure -j "$jobs"
+
+scripts/build.sh tsan app_tests
+TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build/tsan --output-on-failure -j "$jobs" -R "ThreadsApi|TaskApi|RandomGenerator"
+
+scripts/build.sh release
+build/release/apps/torvane --frames 120
+for b in build/release/bench/*; do
+  [ -x "$b" ] && [ -f "$b" ] && "$b" --benchmark_min_time=0.01 >/dev/null
+done
+echo "all test stages passed"
