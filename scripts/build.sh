@@ -10,5 +10,6 @@ case "$kind" in
   release) args=(-DCMAKE_BUILD_TYPE=Release -DTORVANE_BENCHMARKS=ON) ;;
   *) echo "unknown build kind: $kind" >&2; exit 2 ;;
 esac
-cmake -S . -B "build/$kind" -G Ninja "${args[@]}" >/dev/null
-if (($#)); then cmake --build "build/$kind" --target "$@"; else cmake --build "build/$kind"; fi
+dir=${TORVANE_BUILD_DIR:-build/$kind}  # a separate folder per developer when several build at once
+cmake -S . -B "$dir" -G Ninja "${args[@]}" >/dev/null
+if (($#)); then cmake --build "$dir" --target "$@"; else cmake --build "$dir"; fi
