@@ -1,0 +1,29 @@
+// Result records of combat and path finding.
+#include <gtest/gtest.h>
+
+#include "model/results/FoundPath.h"
+#include "model/results/RangeDamage.h"
+
+using namespace Torvane::CommonsEntity;
+using CoreGame::Tile;
+
+TEST(QueriesFoundPath, DebugTextShowsEndsAndLength) {
+  PathFinder::FoundPath path;
+  EXPECT_EQ(path.DebugText(), "Tile 0,0 -> Tile 0,0 (0)");
+  path.StartPoint = Tile(1, 2);
+  path.EndPoint = Tile(3, 4);
+  path.Path = {Tile(1, 2), Tile(2, 3), Tile(3, 4)};
+  EXPECT_EQ(path.DebugText(), "Tile 1,2 -> Tile 3,4 (3)");
+}
+
+TEST(QueriesRangeDamage, RegisteredUnderItsStoredName) {
+  namespace S = Common::IO::Serialize;
+  EXPECT_EQ(S::TypeOf<RangeAttack::RangeDamage>().FullName,
+            "Torvane.CommonsEntity.RangeAttack.RangeDamage, Torvane.CommonsEntity");
+  EXPECT_EQ(S::TypeOf<PathFinder::FoundPath>().FullName,
+            "Torvane.CommonsEntity.PathFinder.FoundPath, Torvane.CommonsEntity");
+  const RangeAttack::RangeDamage hit(CoreGame::PlayerId("5A"), Common::Guid::NewGuid(), 7,
+                                     CoreGame::CoreGameEnums::UnitTypeEnum::Archer);
+  EXPECT_EQ(hit.PlayerId.ToString(), "5A");
+  EXPECT_EQ(hit.Damage, 7);
+}
