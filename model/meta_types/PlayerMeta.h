@@ -1,0 +1,53 @@
+#pragma once
+// The player's profile: the members that a match's start data copies from it.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data_keepers/OrderedDictionary.h"
+#include "data_keepers/serialize/Record.h"
+#include "model/enums/TechnologyEnum.h"
+#include "model/enums/TribesEnum.h"
+#include "model/enums/UnitTypeEnum.h"
+#include "model/meta_types/DeckCellType.h"
+#include "model/meta_types/MetaChampionsDeck.h"
+#include "model/meta_types/UnitsLevelEntity.h"
+
+namespace Torvane::CommonsEntity::MetaGame {
+
+class PlayerMeta {
+ public:
+  std::optional<std::string> Id;
+  std::optional<std::string> Name;
+  std::int32_t Experience = 0;
+  std::int32_t EloRating = 0;
+  Common::DataKeepers::OrderedDictionary<Enums::DeckCellType, CoreGame::CoreGameEnums::UnitTypeEnum> DeckUnits;
+  std::shared_ptr<UnitsLevelEntity> UnitsLevels = std::make_shared<UnitsLevelEntity>();
+  std::vector<CoreGame::TribesEnum> Tribes;
+  std::vector<CoreGame::CoreGameEnums::TechnologyEnum> Technologies;
+  std::vector<CoreGame::CoreGameEnums::UnitTypeEnum> OpenUnits;
+  CoreGame::CoreGameEnums::UnitTypeEnum DefaultChampion = CoreGame::CoreGameEnums::UnitTypeEnum::None;
+  CoreGame::TribesEnum DefaultTribe = CoreGame::TribesEnum::Non;
+  std::shared_ptr<MetaChampionsDeck> ChampionsDeck = std::make_shared<MetaChampionsDeck>();
+
+  template <class V>
+  static void Reflect(V& v) {
+    v.Field("Id", &PlayerMeta::Id);
+    v.Field("Name", &PlayerMeta::Name);
+    v.Field("Experience", &PlayerMeta::Experience);
+    v.Field("EloRating", &PlayerMeta::EloRating);
+    v.Field("DeckUnits", &PlayerMeta::DeckUnits);
+    v.Field("UnitsLevels", &PlayerMeta::UnitsLevels);
+    v.Field("Tribes", &PlayerMeta::Tribes);
+    v.Field("Technologies", &PlayerMeta::Technologies);
+    v.Field("OpenUnits", &PlayerMeta::OpenUnits);
+    v.Field("DefaultChampion", &PlayerMeta::DefaultChampion);
+    v.Field("DefaultTribe", &PlayerMeta::DefaultTribe);
+    v.Field("ChampionsDeck", &PlayerMeta::ChampionsDeck);
+  }
+};
+TORVANE_RECORD(PlayerMeta, void, "Torvane.CommonsEntity.MetaGame.PlayerMeta", "Torvane.CommonsEntity");
+
+}  // namespace Torvane::CommonsEntity::MetaGame

@@ -1,0 +1,29 @@
+#pragma once
+// The player's level of each unit kind, counted from 0.
+#include <cstdint>
+
+#include "data_keepers/OrderedDictionary.h"
+#include "data_keepers/serialize/Record.h"
+#include "model/enums/UnitTypeEnum.h"
+
+namespace Torvane::CommonsEntity::MetaGame {
+
+class UnitsLevelEntity {
+ public:
+  Common::DataKeepers::OrderedDictionary<CoreGame::CoreGameEnums::UnitTypeEnum, std::int32_t> UnitsData;
+
+  // The stored level of the kind; 0 for a kind without an entry.
+  std::int32_t GetLevelUnit(CoreGame::CoreGameEnums::UnitTypeEnum type) const {
+    const std::int32_t* level = UnitsData.Find(type);
+    return level != nullptr ? *level : 0;
+  }
+
+  template <class V>
+  static void Reflect(V& v) {
+    v.Field("UnitsData", &UnitsLevelEntity::UnitsData);
+  }
+};
+TORVANE_RECORD(UnitsLevelEntity, void, "Torvane.CommonsEntity.MetaGame.UnitsLevelEntity",
+               "Torvane.CommonsEntity");
+
+}  // namespace Torvane::CommonsEntity::MetaGame
