@@ -1,0 +1,58 @@
+#pragma once
+// A player's scores at the end of a match: ten counted things and the points they earned.
+#include <cstdint>
+#include <memory>
+
+#include "data_keepers/serialize/Record.h"
+
+namespace Torvane::CommonsEntity::CoreGame::EndGame {
+
+// How many of a thing were counted and the points they earned.
+class ScorePair {
+ public:
+  std::int32_t Count = 0;
+  std::int32_t Score = 0;
+
+  template <class V>
+  static void Reflect(V& v) {
+    v.Field("Count", &ScorePair::Count);
+    v.Field("Score", &ScorePair::Score);
+  }
+};
+
+TORVANE_RECORD(ScorePair, void, "Torvane.CommonsEntity.CoreGame.EndGame.ScorePair", "Torvane.CommonsEntity");
+
+class PlayerScores {
+ public:
+  std::shared_ptr<ScorePair> KillUnits = std::make_shared<ScorePair>();
+  std::shared_ptr<ScorePair> KillChampion = std::make_shared<ScorePair>();
+  std::shared_ptr<ScorePair> Buildings = std::make_shared<ScorePair>();
+  std::shared_ptr<ScorePair> Technologies = std::make_shared<ScorePair>();
+  std::shared_ptr<ScorePair> ExploredTerritory = std::make_shared<ScorePair>();
+  std::shared_ptr<ScorePair> Cities = std::make_shared<ScorePair>();
+  std::shared_ptr<ScorePair> Monuments = std::make_shared<ScorePair>();
+  std::shared_ptr<ScorePair> Temples = std::make_shared<ScorePair>();
+  std::shared_ptr<ScorePair> Elimination = std::make_shared<ScorePair>();
+  std::shared_ptr<ScorePair> EarlyFinish = std::make_shared<ScorePair>();
+
+  // The sum of the ten scores in 32-bit arithmetic (wrapping); an absent pair counts 0.
+  std::int32_t TotalScores() const;
+
+  template <class V>
+  static void Reflect(V& v) {
+    v.Field("KillUnits", &PlayerScores::KillUnits);
+    v.Field("KillChampion", &PlayerScores::KillChampion);
+    v.Field("Buildings", &PlayerScores::Buildings);
+    v.Field("Technologies", &PlayerScores::Technologies);
+    v.Field("ExploredTerritory", &PlayerScores::ExploredTerritory);
+    v.Field("Cities", &PlayerScores::Cities);
+    v.Field("Monuments", &PlayerScores::Monuments);
+    v.Field("Temples", &PlayerScores::Temples);
+    v.Field("Elimination", &PlayerScores::Elimination);
+    v.Field("EarlyFinish", &PlayerScores::EarlyFinish);
+  }
+};
+
+TORVANE_RECORD(PlayerScores, void, "Torvane.CommonsEntity.CoreGame.EndGame.PlayerScores", "Torvane.CommonsEntity");
+
+}  // namespace Torvane::CommonsEntity::CoreGame::EndGame

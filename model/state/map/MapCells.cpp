@@ -1,0 +1,18 @@
+#include "model/state/map/MapCells.h"
+
+namespace Torvane::CommonsEntity::Map {
+
+void MapCells::Init(std::int32_t w, std::int32_t h) {
+  TwoDimArray::Init(w, h);
+  for (auto& cell : MapTile) {
+    cell = std::make_shared<Cell>();
+    cell->TerrainTypeCell = TerrainTypeEnum::DeepWater;
+  }
+}
+
+const std::shared_ptr<Cell>& MapCells::Get(const CoreGame::Tile& tile) const {
+  if (tile.IsNone()) return Cell::None();
+  return TwoDimArray::Get(tile.X, tile.Y);
+}
+
+}  // namespace Torvane::CommonsEntity::Map
