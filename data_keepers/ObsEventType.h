@@ -1,0 +1,22 @@
+#pragma once
+// The kinds of change that the observable list and dictionary announce.
+#include <cstdint>
+
+#include "data_keepers/serialize/EnumInfo.h"
+
+namespace Common::DataKeepers {
+
+enum class ObsEventType : std::int32_t {
+  AddBefore = 0,
+  AddAfter = 1,
+  RemoveBefore = 2,
+  RemoveAfter = 3,
+  ClearBefore = 4,
+  ClearAfter = 5,
+};
+TORVANE_ENUM(ObsEventType, "Common.DataKeepers.ObsEventType", "Torvane.CommonsEntity",
+             {ObsEventType::AddBefore, "AddBefore"}, {ObsEventType::AddAfter, "AddAfter"},
+             {ObsEventType::RemoveBefore, "RemoveBefore"}, {ObsEventType::RemoveAfter, "RemoveAfter"},
+             {ObsEventType::ClearBefore, "ClearBefore"}, {ObsEventType::ClearAfter, "ClearAfter"});
+
+}  // namespace Common::DataKeepers
