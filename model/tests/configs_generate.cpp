@@ -828,12 +828,958 @@ Json CoreContainerPart() {
   return part;
 }
 
+// ---- ranks and meta --------------------------------------------------------------------------
+
+const int kRankCount = 15;
+const int kRankExperience[kRankCount] = {0,    100,  200,  300,  450,  600,  750, 950,
+                                         1150, 1400, 1650, 1950, 2250, 2600, 3000};
+// Champion a rank hands out (0: none), and tribes at ranks 3, 6 and 9.
+int RankChampion(int rank) {
+  switch (rank) {
+    case 2: return Unit::BlackKnight;
+    case 4: return Unit::SoulSniper;
+    case 5: return Unit::Badfang;
+    case 7: return Unit::ExileKing;
+    case 8: return Unit::Greatsword;
+    case 10: return Unit::QueenOfLife;
+    case 11: return Unit::Axebiter;
+    case 12: return Unit::Hellion;
+    case 13: return Unit::SwordSaint;
+    case 14: return Unit::Dreadbeard;
+    case 15: return Unit::Deadeye;
+    default: return 0;
+  }
+}
+int RankTribe(int rank) { return rank == 3 ? 2 : rank == 6 ? 3 : rank == 9 ? 4 : 0; }
+
+Json RanksPart() {
+  const std::string ns = "Torvane.CommonsEntity.RankSystem.Settings.";
+  Json ranks = Obj(ns + "RankSystemSettings");
+  Json table = Map(kRank, ns + "RankSettings");
+  for (int i = 1; i <= kRankCount; ++i) {
+    const std::string name = RankName(i);
+    Json r = Obj(ns + "RankSettings");
+    r["Id"] = i;
+    r["Name"] = "TXT_RANK_" + name;
+    r["Description"] = "TXT_RANK_DESC_" + name;
+    r["Experience"] = kRankExperience[i - 1];
+    r["ExperienceMax"] = i < kRankCount ? kRankExperience[i] : 2147483647;
+    Json items = Json::array();
+    int position = 0;
+    Json reward = Obj(ns + "RewardRankItemSettings");
+    reward["Position"] = position++;
+    reward["IsGoldenAge"] = false;
+    reward["FTUEObjectNumber"] = 0;
+    reward["Id"] = "RankReward" + name;
+    reward["Cost"] = 0;
+    reward["ScrollsReward"] = 100 * i;
+    reward["FameReward"] = 10 * i;
+    reward["Tribe"] = 0;
+    reward["Technology"] = 0;
+    reward["Champion"] = 0;
+    items.push_back(reward);
+    if (RankChampion(i) != 0) {
+      Json c = Obj(ns + "ChampionRankItemSettings");
+      c["Position"] = position++;
+      c["IsGoldenAge"] = false;
+      c["FTUEObjectNumber"] = 0;
+      c["Champion"] = RankChampion(i);
+      items.push_back(c);
+    }
+    if (RankTribe(i) != 0) {
+      Json t = Obj(ns + "TribeRankItemSettings");
+      t["Position"] = position++;
+      t["IsGoldenAge"] = false;
+      t["FTUEObjectNumber"] = 0;
+      t["Tribe"] = RankTribe(i);
+      items.push_back(t);
+    }
+    r["Items"] = List(ns + "BaseRankItemSettings", items);
+    r["DifficultyGameQuest"] = i <= 4 ? "Easy" : i <= 9 ? "Medium" : "Hard";
+    r["IconKey"] = "IconRank" + name;
+    r["RewardPowerScrolls"] = 1.0 + 0.25 * ((i - 1) / 4);
+    r["FTUEActiveFlag"] = i == 1;
+    Json challenge = Obj(ns + "RankChallengeBattleSettings");
+    challenge["Id"] = "Empty";
+    challenge["FameReward"] = 0;
+    challenge["ScrollsReward"] = 0;
+    challenge["Star1"] = 0;
+    challenge["Star2"] = 0;
+    challenge["Star3"] = 0;
+    r["ChallengeBattle"] = challenge;
+    r["IsChallengeBattle"] = false;
+    table[name] = r;
+  }
+  ranks["Ranks"] = table;
+  return ranks;
+}
+
+bool IsChampionGroup(const UnitRow& u) { return u.Group == 4; }
+
+// ---- lands -----------------------------------------------------------------------------------
+
+Json LandPart(bool withVersion) {
+  const std::string ns = "Torvane.CommonsEntity.GameSettings.Land.";
+  Json part = Obj(ns + "LandsGameSettings");
+  if (withVersion) part["Version"] = Version(4, "Land", "1");
+  Json params = Obj(ns + "LandRaidsParametersSettings");
+  params["TimeDelayAttacked"] = "00:30:00";
+  params["MaxCountResultsFindLands"] = 10;
+  part["Parameters"] = params;
+  auto pair = [](int a, int b) {
+    Json p = Json::object();
+    p["$type"] = "System.ValueTuple`2[[System.Int32, System.Private.CoreLib],[System.Int32, System.Private.CoreLib]], System.Private.CoreLib";
+    p["Item1"] = a;
+    p["Item2"] = b;
+    return p;
+  };
+  Json diff = Obj(ns + "LandsDifficultySettings");
+  diff["Easy"] = pair(0, 25);
+  diff["Medium"] = pair(26, 50);
+  diff["Hard"] = pair(51, 75);
+  diff["VeryHard"] = pair(76, 100);
+  part["Difficulty"] = diff;
+  Json coef = Obj(ns + "LandsDifficultyCoefficientSettings");
+  coef["DK"] = 1.0;
+  coef["Rank"] = 0.25;
+  coef["City"] = 0.25;
+  coef["Castle"] = 0.125;
+  coef["Units"] = 0.25;
+  coef["Gold"] = 0.125;
+  part["LandsDifficultyCoefficient"] = coef;
+  Json gen = Obj(ns + "LandsCurrencyGenerationSettings");
+  gen["X"] = 1.0;
+  gen["Y"] = 0.5;
+  part["LandsCurrencyGeneration"] = gen;
+  // Defender tiers by place: None 0, T0 1, T1 2, T2 3, T3 4, TM 5.
+  Json conv = Obj(ns + "LandStateConversionValuesSettings");
+  auto weights = [&](std::vector<double> w) {
+    Json m = Map(kLandTier, kFloat);
+    const char* names[] = {"None", "T0", "T1", "T2", "T3", "TM"};
+    for (std::size_t i = 0; i < w.size(); ++i) m[names[i]] = w[i];
+    return m;
+  };
+  conv["CityLevel0"] = weights({50.0, 40.0, 10.0, 0.0, 0.0, 0.0});
+  conv["CityLevel1"] = weights({30.0, 40.0, 25.0, 5.0, 0.0, 0.0});
+  conv["CityLevel2"] = weights({20.0, 30.0, 35.0, 15.0, 0.0, 0.0});
+  conv["CityLevel3"] = weights({10.0, 20.0, 35.0, 30.0, 5.0, 0.0});
+  conv["CityLevel4"] = weights({5.0, 10.0, 30.0, 40.0, 15.0, 0.0});
+  conv["CityLevelOther"] = weights({0.0, 5.0, 25.0, 40.0, 25.0, 5.0});
+  conv["Fort"] = weights({0.0, 10.0, 40.0, 40.0, 10.0, 0.0});
+  conv["Armory"] = weights({0.0, 0.0, 30.0, 40.0, 25.0, 5.0});
+  part["LandStateConversionValues"] = conv;
+  Json pillage = Obj(ns + "LandRaidsPillageBonusesSettings");
+  Json levels = Json::array();
+  for (int l = 0; l < 6; ++l) {
+    Json i = Obj(ns + "LandRaidsPillageBonusesSettingsItems");
+    i["Summon"] = l / 2;
+    i["Tokens"] = 1 + l / 2;
+    i["Unit"] = List(kFloat, Json::array());
+    i["AddSack"] = 0.5 * (l + 1);
+    levels.push_back(i);
+  }
+  pillage["CityLevels"] = List(ns + "LandRaidsPillageBonusesSettingsItems", levels);
+  part["LandRaidsPillageBonuses"] = pillage;
+  Json loot = Obj(ns + "LandsRaidingLootConfigurationSettings");
+  Json lootRanks = Map(kRank, ns + "LandsRaidingLootConfigurationSettingsItem");
+  Json completion = Obj(ns + "LandsCompletionBonusSettings");
+  Json completionValues = Map(kRank, ns + "LandsCompletionBonusSettingsItem");
+  Json sack = Obj(ns + "LandsSackContentSettings");
+  Json sackRanks = Map(kRank, ns + "LandsSackContentSettingsItem");
+  Json landAi = Obj(ns + "LandsAiSettings");
+  Json landAiRanks = Map(kRank, ns + "LandsAiSettingsItem");
+  Json reward = Obj(ns + "GenerationLandRewardSettings");
+  Json rewardValues = Map(kRank, ns + "GenerationLandRewardRankSettings");
+  for (int r = 1; r <= kRankCount; ++r) {
+    const std::string name = RankName(r);
+    Json l = Obj(ns + "LandsRaidingLootConfigurationSettingsItem");
+    l["Default"] = 1 + r / 5;
+    l["SackPerBuilding"] = 0.25;
+    l["SackPerPillaged"] = 1.0;
+    lootRanks[name] = l;
+    Json c = Obj(ns + "LandsCompletionBonusSettingsItem");
+    c["Completion25PercentCities"] = 10 * r;
+    c["Completion50PercentCities"] = 25 * r;
+    c["Completion100PercentCities"] = 60 * r;
+    completionValues[name] = c;
+    if (r <= 12) {
+      Json s = Obj(ns + "LandsSackContentSettingsItem");
+      s["X"] = pair(10 * r, 20 * r);
+      s["Y"] = pair(r, 2 * r);
+      s["XPercent"] = 0.75;
+      s["YPercent"] = 0.25;
+      sackRanks[name] = s;
+    }
+    Json a = Obj(ns + "LandsAiSettingsItem");
+    a["StartingTurnSkip"] = r <= 5 ? 3 : r <= 10 ? 2 : 1;
+    a["UnitDeployDelay"] = r <= 5 ? 2 : 1;
+    landAiRanks[name] = a;
+    Json g = Obj(ns + "GenerationLandRewardRankSettings");
+    g["GoldCoof"] = 2.0;
+    g["MaxGoldValue"] = 200 + 50 * r;
+    g["MinHourGoldValue"] = 5 + r;
+    g["MaxHourGoldValue"] = 20 + 5 * r;
+    g["HammersCoof"] = 0.5;
+    g["MaxHammersValue"] = 20 + 5 * r;
+    g["MinHourHammersValue"] = 1;
+    g["MaxHourHammersValue"] = 3 + r / 2;
+    rewardValues[name] = g;
+  }
+  loot["Ranks"] = lootRanks;
+  part["RaidingLootConfiguration"] = loot;
+  completion["Values"] = completionValues;
+  part["CompletionBonus"] = completion;
+  sack["Ranks"] = sackRanks;
+  part["SackContent"] = sack;
+  landAi["Ranks"] = landAiRanks;
+  part["AiSettings"] = landAi;
+  Json tiers = Obj(ns + "LandsUnitTierSettings");
+  Json tierUnits = Map(kLandTier, ListType(kUnitType));
+  using U = Unit;
+  tierUnits["T0"] = List(kUnitType, Ints(std::vector<int>{U::Peasant, U::Spearman, U::Warrior}));
+  tierUnits["T1"] = List(kUnitType, Ints(std::vector<int>{U::Archer, U::Guard, U::Adept, U::Thief}));
+  tierUnits["T2"] = List(kUnitType, Ints(std::vector<int>{U::Berserker, U::Grenadier, U::JumpMage, U::Caravan}));
+  tierUnits["T3"] = List(kUnitType, Ints(std::vector<int>{U::Assassin, U::Sharpshooter, U::Pyromaniac, U::Golem, U::Hammerdude}));
+  tierUnits["TM"] = List(kUnitType, Ints(std::vector<int>{U::Mercenary, U::Sentinel, U::Goat, U::Hellfiend, U::Devy}));
+  tiers["Units"] = tierUnits;
+  part["AvailableUnitsByTier"] = tiers;
+  reward["Values"] = rewardValues;
+  part["GenerationLandReward"] = reward;
+  return part;
+}
+
+Json MetaPart() {
+  const std::string ns = "Torvane.CommonsEntity.GameSettings.Meta.";
+  Json part = Obj(ns + "MetaGameSettings");
+  part["Version"] = Version(6, "Meta", "1");
+  Json params = Obj(ns + "MetaSettingsParametersEntity");
+  params["ScrollsPerBuyChampion"] = 100;
+  params["ScrollsPerBuyTribe"] = 200;
+  part["MetaParameters"] = params;
+  Json techs = Map(kTech, ns + "MetaTechnologySettings");
+  for (const TechRow& t : TechRows()) {
+    const std::string name = TechName(t.Id);
+    Json m = Obj(ns + "MetaTechnologySettings");
+    m["Id"] = t.Id;
+    m["Cost"] = t.Id == Tech::Default ? 0 : 100 * t.Tier;
+    m["ResearchingTechnologyTimeSeconds"] = t.Id == Tech::Default ? 0 : 3600 * t.Tier;
+    m["IsOpenInNewPlayer"] = t.Tier == 1;
+    m["IsOpenPerBuyTribe"] = false;
+    m["OpenTribes"] = Array(kTribe, Json::array());
+    m["X"] = static_cast<double>(t.Tier);
+    m["Y"] = static_cast<double>(t.Branch);
+    m["Tier"] = t.Tier;
+    m["Parents"] = List(kTech, Ints(t.Parents));
+    m["AdditionalUnlockConditions"] = List(kTech, Json::array());
+    m["NameKey"] = "TXT_TECH_" + name;
+    m["DescriptionKey"] = "TXT_TECH_DESC_" + name;
+    m["IconKey"] = "IconTech" + name;
+    m["Fame"] = 10 * t.Tier;
+    techs[name] = m;
+  }
+  part["Technologies"] = techs;
+  Json champions = Map(kUnitType, ns + "MetaUnitSettings");
+  for (const UnitRow& u : UnitRows()) {
+    if (!IsChampionGroup(u)) continue;
+    Json m = Obj(ns + "MetaUnitSettings");
+    m["TypeUnit"] = u.Type;
+    m["Cost"] = 500;
+    m["Fame"] = 50;
+    m["SellType"] = 1;
+    champions[UnitName(u.Type)] = m;
+  }
+  part["Champions"] = champions;
+  Json tribes = Map(kTribe, ns + "MetaTribesSettings");
+  const char* tribeNames[] = {"Non", "Persians", "Europeans", "Japanese", "Tribal"};
+  for (int t = 1; t <= 4; ++t) {
+    Json m = Obj(ns + "MetaTribesSettings");
+    m["Cost"] = t == 1 ? 0 : 1000;
+    m["Fame"] = t == 1 ? 0 : 100;
+    m["EmpireBonus"] = 0.25;
+    m["SellType"] = 1;
+    tribes[tribeNames[t]] = m;
+  }
+  part["Tribes"] = tribes;
+  part["PriceChampion"] = 500;
+  Json golden = Obj(ns + "GoldenAgeSettings");
+  golden["DurationMain"] = "3.00:00:00";
+  golden["DurationSpecialOffer"] = "1.00:00:00";
+  golden["MaxReserchTechnology"] = 3;
+  golden["PercentBonusQuestReward"] = 0.25;
+  golden["BonusBattleRewardScrolls"] = 0.25;
+  golden["BonusBattleRewardFame"] = 0.25;
+  golden["ReductionTechnologyTime"] = 0.5;
+  part["GoldenAge"] = golden;
+  Json ftue = Map(kFtue, ns + "FtueTaskRewardSettings");
+  for (int t = 1; t <= 4; ++t) {
+    Json m = Obj(ns + "FtueTaskRewardSettings");
+    m["Scrolls"] = 50 * t;
+    m["Fames"] = 10 * t;
+    m["IsAddChampion"] = t == 4;
+    ftue["Test" + std::to_string(t)] = m;
+  }
+  part["FtueTaskSettings"] = ftue;
+  Json diff = Obj(ns + "SingleGameDifficultyData");
+  Json diffTable = Map(kDifficulty, ns + "SingleGameDifficultyDataItem");
+  const char* diffNames[] = {"None", "Trainer", "Easy", "Medium", "Harder", "Hard", "VeryHard"};
+  const int fame[] = {0, 0, 100, 300, 600, 1000, 1500};
+  for (int d = 1; d <= 6; ++d) {
+    Json m = Obj(ns + "SingleGameDifficultyDataItem");
+    m["Type"] = d;
+    m["Fame"] = fame[d];
+    m["MaxPlayerFame"] = d < 6 ? fame[d + 1] - 1 : 100000;
+    m["TechnologyFameMin"] = 10 * (d - 1);
+    m["TechnologyFameMax"] = 10 * d + 10;
+    m["ChampionsFameMin"] = 10 * (d - 1);
+    m["ChampionsFameMax"] = 10 * d + 10;
+    m["StartCoins"] = 3 + d;
+    m["ExtraCoinsPerTurn"] = d - 1;
+    m["ExtraCoinsPerTurnIncreaseAmount"] = d >= 4 ? 1 : 0;
+    m["IncreaseCoinsStepLength"] = 5;
+    m["ExtraCityUnitLimitCityLevelup"] = d >= 5 ? 1 : 0;
+    m["ExtraCityUnitLimitStepLength"] = 2;
+    m["SP2PRewardScrolls1st"] = 20 * d;
+    m["SP2PRewardScrolls2nd"] = 5 * d;
+    m["SP2PSurvivalbonus"] = 2 * d;
+    m["SP3PRewardScrolls1st"] = 30 * d;
+    m["SP3PRewardScrolls2nd"] = 12 * d;
+    m["SP3PRewardScrolls3rd"] = 4 * d;
+    m["SP3PSurvivalBonus"] = 3 * d;
+    m["SP4PRewardScrolls1st"] = 40 * d;
+    m["SP4PRewardScrolls2nd"] = 20 * d;
+    m["SP4PRewardScrolls3rd"] = 8 * d;
+    m["SP4PRewardScrolls4th"] = 3 * d;
+    m["SP4PSurvivalBonus"] = 4 * d;
+    m["ScoreModifier"] = 0.5 + 0.25 * (d - 1);
+    diffTable[diffNames[d]] = m;
+  }
+  diff["DifficultyData"] = diffTable;
+  part["SingleGameDifficulty"] = diff;
+  Json quests = Obj("Torvane.CommonsEntity.Quests.QuestGeneratorSettings");
+  quests["TimeUpdateCompleteQuest"] = "1.00:00:00";
+  quests["TimeUpdateEndQuest"] = "1.00:00:00";
+  quests["Quests"] = Map("Torvane.CommonsEntity.Quests.TypeGameQuestEnum",
+                         "Torvane.CommonsEntity.Quests.QuestItemGeneratorSettings");
+  quests["StartQuests"] = List("Torvane.CommonsEntity.Quests.GameQuestParameters", Json::array());
+  part["GameQuestSettings"] = quests;
+  part["Ranks"] = RanksPart();
+  Json dep = Map(kTech, ns + "TechnologyDependencyItem");
+  for (const auto& [tech, u] : TechUnlocks()) {
+    Json m = Obj(ns + "TechnologyDependencyItem");
+    m["ResourceGathering"] = List(kGathering, Ints(u.Gathering));
+    m["Buildings"] = List(kBuilding, Ints(u.Buildings));
+    m["Terraforming"] = List(kTerraforming, Ints(u.Terraforming));
+    m["Units"] = List(kUnitType, Ints(u.Units));
+    dep[TechName(tech)] = m;
+  }
+  part["TechnologyDependency"] = dep;
+  part["LandsSetting"] = LandPart(true);
+  Json gems = Obj(ns + "MetaGemsConversionRates");
+  gems["MinutesForGems"] = 10.0;
+  gems["GemsForGold"] = 50.0;
+  gems["GemsForHammer"] = 5.0;
+  gems["GemsForInstanceOpenChest"] = 25.0;
+  part["MetaGemsConversionRates"] = gems;
+  return part;
+}
+
+// ---- map -------------------------------------------------------------------------------------
+
+Json MapPart() {
+  const std::string ns = "Torvane.CommonsEntity.GameSettings.Map.";
+  Json part = Obj(ns + "MapSettings");
+  part["Version"] = Version(5, "Map", "1");
+  Json allowed = Map(kInt, ListType(kMapSize));
+  allowed["2"] = List(kMapSize, {0, 1});
+  allowed["3"] = List(kMapSize, {1, 2});
+  allowed["4"] = List(kMapSize, {2, 3});
+  part["AllowedMapSizeByPlayerCount"] = allowed;
+  Json sizes = Map(kMapSize, ns + "MapRangeSettings");
+  const int side[4][2] = {{12, 14}, {16, 18}, {20, 22}, {24, 26}};
+  const int capitals[4] = {6, 7, 8, 9};
+  for (int s = 0; s < 4; ++s) {
+    Json r = Obj(ns + "MapRangeSettings");
+    r["Min"] = side[s][0];
+    r["Max"] = side[s][1];
+    r["MinimumDistanceBetweenCities"] = 3;
+    r["MinimumDistanceBetweenCapitals"] = capitals[s];
+    r["MinimumDistanceBetweenCitiesAndEdge"] = 1;
+    r["MaximumDistanceBetweenCitiesAndEdge"] = side[s][0] / 2;
+    r["MinimumDistanceBetweenCapitalsAndEdge"] = 2;
+    r["MaximumDistanceBetweenCapitalsAndEdge"] = 3 + s;
+    sizes[MapSizeName(s)] = r;
+  }
+  part["Size"] = sizes;
+  struct Preset {
+    const char* Name;
+    int MinC, MaxC, Land, Islands, Lakes, Forest, Hill, Mountain, Water, Reef;
+    bool Edges;
+  };
+  const std::vector<Preset> presets = {
+      {"Default", 2, 3, 55, 2, 20, 25, 10, 8, 20, 5, false},
+      {"Continents", 2, 4, 50, 3, 15, 25, 10, 8, 25, 5, false},
+      {"Pangaea", 1, 1, 70, 1, 30, 30, 12, 10, 10, 3, true},
+      {"Archipelago", 4, 6, 40, 5, 5, 20, 8, 5, 30, 8, false},
+  };
+  Json table = Map(kString, ns + "MapPreset");
+  for (const Preset& p : presets) {
+    Json m = Obj(ns + "MapPreset");
+    m["FractalMap"] = 0;
+    m["MinContinentCount"] = p.MinC;
+    m["MaxContinentCount"] = p.MaxC;
+    m["LandArea"] = p.Land;
+    m["MaximumContinentSizeDispersion"] = 30;
+    m["ChangeShallowWaterFarOfCoast"] = 20;
+    m["AllowContinentsTouchingMapEdges"] = p.Edges;
+    m["MaximumIslandsCount"] = p.Islands;
+    m["MinimalIslandsCount"] = p.Islands / 2;
+    m["MinIslandSquare"] = 3;
+    m["MaxIslandSquare"] = 9;
+    m["ChanceLakesInContinents"] = p.Lakes;
+    m["MinimalLakesSize"] = 1;
+    m["MaximumLakesSize"] = 4;
+    m["MinimumContinentSizeForCapital"] = 12;
+    m["MinimumTilesPerClimateZone"] = 10;
+    m["MaximumTilesPerClimateZone"] = 40;
+    m["SameResourcesCountForAllCity"] = true;
+    m["MinimumResources"] = 3;
+    m["MaximumResources"] = 5;
+    m["SameEnvResourcesCountForAllCity"] = true;
+    m["MinimumEnvResources"] = 2;
+    m["MaximumEnvResources"] = 4;
+    m["MinDistanceBetweenCitiesAndRuins"] = 2;
+    m["MinDistanceBetweenRuins"] = 3;
+    m["RuinsProbability"] = 10;
+    m["PlaneWeight"] = 100 - p.Forest - p.Hill - p.Mountain;
+    m["ForestWeight"] = p.Forest;
+    m["GreatTreeWeight"] = 3;
+    m["HillWeight"] = p.Hill;
+    m["MountainWeight"] = p.Mountain;
+    m["PlaneWaterWeight"] = 100 - p.Reef;
+    m["ReefWeight"] = p.Reef;
+    m["WhaleMaxCount"] = 2;
+    m["GuaranteeResourcesInFirstRing"] = 3;
+    m["GuaranteeEnvResourcesInFirstRing"] = 2;
+    table[p.Name] = m;
+  }
+  part["Presets"] = table;
+  return part;
+}
+
+// ---- reward containers -----------------------------------------------------------------------
+
+Json ContainerRank(int rank, int scale) {
+  const std::string ns = "Torvane.CommonsEntity.GameSettings.ContainerRewards.";
+  Json r = Obj(ns + "ContainerRewardRankSettings");
+  int f = scale * (10 + 2 * rank);
+  r["Experience"] = Ranged(f / 4, f / 2);
+  r["Gems"] = Ranged(scale, 2 * scale);
+  r["Gold"] = Ranged(f, 2 * f);
+  r["Hammer"] = Ranged(scale, 3 * scale);
+  r["TotalUnitShards"] = Ranged(f / 2, f);
+  r["UnitShardTypes"] = Ranged(2, 2 + scale);
+  r["GuaranteedRare"] = Ranged(scale, 2 * scale);
+  r["GuaranteedEpic"] = Ranged(scale > 1 ? 1 : 0, scale > 1 ? scale - 1 : 0);
+  r["GuaranteedLegendary"] = Ranged(0, scale > 2 ? 1 : 0);
+  r["CommonShardProbability"] = Ranged(60, 70);
+  r["RareShardProbability"] = Ranged(20, 30);
+  r["EpicShardProbability"] = Ranged(5, 10);
+  r["LegendaryShardProbability"] = Ranged(0, 2);
+  r["PreDefinedReward"] = MetaReward({});
+  return r;
+}
+
+Json RewardContainerPart() {
+  const std::string ns = "Torvane.CommonsEntity.GameSettings.ContainerRewards.";
+  Json part = Obj(ns + "ContainerRewardsSettings");
+  part["Version"] = Version(7, "RewardContainer", "1");
+  part["CampaignContainersSettings"] = Map(kInt, ns + "ContainerRewardSettings");
+  auto rarity = [&]() {
+    Json r = Obj(ns + "ContainerRewardUnitsRarity");
+    Json ranks = Map(kRank, ns + "ContainerRewardRankUnitsRarity");
+    for (int rank = 1; rank <= kRankCount; ++rank) {
+      Json one = Obj(ns + "ContainerRewardRankUnitsRarity");
+      Json table = Map(kUnitType, kInt);
+      for (const UnitRow& u : UnitRows()) {
+        if (!u.AvailablePlayer) continue;
+        table[UnitName(u.Type)] = u.Tier;
+      }
+      one["Rarity"] = table;
+      ranks[RankName(rank)] = one;
+    }
+    r["Ranks"] = ranks;
+    return r;
+  };
+  part["ChampionsRarity"] = rarity();
+  auto container = [&](int scale) {
+    Json c = Obj(ns + "ContainerRewardSettings");
+    Json ranks = Map(kRank, ns + "ContainerRewardRankSettings");
+    for (int rank = 1; rank <= kRankCount; ++rank) ranks[RankName(rank)] = ContainerRank(rank, scale);
+    c["Ranks"] = ranks;
+    return c;
+  };
+  const char* chests[] = {"EmptyChest", "BattleChest", "GreatChest", "ArcaneChest", "JourneyChest",
+                          "TutorialChest1", "TutorialChest2"};
+  const int chestScale[] = {0, 1, 2, 3, 1, 1, 2};
+  const int chestTime[] = {0, 3 * 3600, 8 * 3600, 12 * 3600, 1, 1, 1};
+  Json chestSettings = Map(kChest, ns + "ContainerRewardSettings");
+  Json timeouts = Map(kChest, kInt);
+  for (int c = 1; c <= 6; ++c) {
+    chestSettings[chests[c]] = container(chestScale[c]);
+    timeouts[chests[c]] = chestTime[c];
+  }
+  part["ChestSettings"] = chestSettings;
+  part["ChestsSequence"] = List(kChest, {1, 1, 2, 1, 1, 3, 1, 2});
+  part["ChestTimeouts"] = timeouts;
+  const char* crates[] = {"None", "SuperTrove", "MegaTrove", "EpicTrove", "LegendaryTrove", "RawPvpBattle"};
+  const int crateScale[] = {0, 2, 3, 4, 5, 1};
+  Json crateSettings = Map(kCrate, ns + "ContainerRewardSettings");
+  for (int c = 1; c <= 5; ++c) crateSettings[crates[c]] = container(crateScale[c]);
+  part["CrateSettings"] = crateSettings;
+  part["UnitsRarity"] = rarity();
+  return part;
+}
+
+// ---- battle rewards and Elo ------------------------------------------------------------------
+
+Json BattleRewardPart() {
+  const std::string ns = "Torvane.CommonsEntity.GameSettings.BattleReward.";
+  Json part = Obj(ns + "BattleRewardSettings");
+  part["Version"] = Version(1, "BattleReward", "1");
+  Json single = Obj(ns + "SingleBattleRewardSettings");
+  Json singleRanks = Map(kRank, ns + "SingleBattleRewardSettingsItem");
+  Json multi = Obj(ns + "MultiplayerBattleRewardSettings");
+  Json multiRanks = Map(kRank, ns + "MultiplayerBattleRewardSettingsItem");
+  for (int r = 1; r <= kRankCount; ++r) {
+    Json s = Obj(ns + "SingleBattleRewardSettingsItem");
+    s["Experience"] = Range(5 + r, 10 + 2 * r);
+    s["BPP"] = Range(1, 2 + r / 5);
+    singleRanks[RankName(r)] = s;
+    Json m = Obj(ns + "MultiplayerBattleRewardSettingsItem");
+    m["Experience"] = Range(10 + 2 * r, 20 + 4 * r);
+    m["BPP"] = Range(2, 4 + r / 3);
+    m["PercentChampionShard"] = 5 + r;
+    m["TotalRaidUnits"] = Range(1, 2 + r / 5);
+    m["PercentOfT1RaidUnits"] = std::max(20, 70 - 3 * r);
+    m["PercentOfT2RaidUnits"] = 25;
+    m["PercentOfT3RaidUnits"] = 100 - std::max(20, 70 - 3 * r) - 25;
+    multiRanks[RankName(r)] = m;
+  }
+  single["Ranks"] = singleRanks;
+  multi["Ranks"] = multiRanks;
+  part["SingleBattleReward"] = single;
+  part["MultiplayerBattleReward"] = multi;
+  return part;
+}
+
+Json EloRatingPart() {
+  const std::string ns = "Torvane.CommonsEntity.GameSettings.EloRating.";
+  Json part = Obj(ns + "EloRatingSettings");
+  part["Version"] = Version(13, "EloRating", "1");
+  // Rating factor by rating step: new players move fast, the top of the ladder slowly.
+  Json factors = Map(kInt, kFloat);
+  const std::vector<std::pair<int, double>> f = {{0, 40.0}, {600, 32.0}, {1400, 24.0}, {2250, 16.0}};
+  for (auto [k, v] : f) factors[std::to_string(k)] = v;
+  part["Factors"] = factors;
+  Json leagues = Map(kRank, kInt);
+  for (int r = 1; r <= kRankCount; ++r) leagues[RankName(r)] = kRankExperience[r - 1];
+  part["Leagues"] = leagues;
+  return part;
+}
+
+// ---- meta buildings --------------------------------------------------------------------------
+
+Json Upgrade(int level, int fortressReq, int harborReq, int shipReq, std::vector<int> techs) {
+  const std::string ns = "Torvane.CommonsEntity.GameSettings.MetaBuildings.";
+  Json u = Obj(ns + "MetaBuildingsUpgradeSettings");
+  int hours = level == 0 ? 0 : level * 2;
+  u["TimeUpgrade"] = hours == 0 ? std::string("00:00:00")
+                                : (hours >= 24 ? std::to_string(hours / 24) + "." : std::string()) +
+                                      (hours % 24 < 10 ? "0" : "") + std::to_string(hours % 24) + ":00:00";
+  u["GoldPrice"] = level * level * 100;
+  u["HammersPrice"] = level * 10;
+  u["Experience"] = level * 20;
+  u["RequirementTechnologies"] = List(kTech, Ints(techs));
+  u["RequirementShipLevel"] = shipReq;
+  u["RequirementHarborLevel"] = harborReq;
+  u["RequirementFortressLevel"] = fortressReq;
+  u["RequirementUnlockedContents"] = List(kUnlock, Json::array());
+  u["HarborLevel"] = harborReq;
+  return u;
+}
+
+Json MetaBuildingsPart() {
+  const std::string ns = "Torvane.CommonsEntity.GameSettings.MetaBuildings.";
+  Json part = Obj(ns + "MetaBuildingsSettings");
+  part["Version"] = Version(10, "MetaBuildings", "1");
+  Json fortress = Obj(ns + "MetaBuildingsFortressSettings");
+  Json fl = Json::array();
+  const int kFortressLevels = 10;
+  for (int l = 0; l < kFortressLevels; ++l) {
+    Json row = Obj(ns + "MetaBuildingsFortressLevelSettings");
+    row["TerritorySlots"] = 3 + l;
+    row["StartGold"] = 5 + l / 2;
+    std::vector<int> techs;
+    if (l == 3) techs = {Tech::Sailing};
+    if (l == 6) techs = {Tech::Forges};
+    row["UpgradeSettings"] = Upgrade(l, 0, l >= 4 ? (l - 2) / 2 : 0, 0, techs);
+    row["UnlockMaxLevelUnit"] = std::min(kLevels, 1 + (l + 1) / 2);
+    row["UnlockMaxLevelChampion"] = std::min(kLevels, 1 + l / 2);
+    row["UnlockChampDeckSlots"] = 1 + l / 3;
+    std::vector<int> unlock;
+    if (l == 1) unlock = {Tech::Warrior, Tech::Archer};
+    if (l == 3) unlock = {Tech::Berserker, Tech::Guard};
+    if (l == 5) unlock = {Tech::Sharpshooter, Tech::Assassin};
+    row["UnlockAvailableTechnologies"] = List(kTech, Ints(unlock));
+    fl.push_back(row);
+  }
+  fortress["Levels"] = List(ns + "MetaBuildingsFortressLevelSettings", fl);
+  part["Fortress"] = fortress;
+  Json harbor = Obj(ns + "MetaBuildingsHarborSettings");
+  Json hl = Json::array();
+  for (int l = 0; l < 5; ++l) {
+    Json row = Obj(ns + "MetaBuildingsHarborLevelSettings");
+    row["UpgradeSettings"] = Upgrade(l, l == 0 ? 0 : 2 * l, 0, 0, {});
+    row["UnlockPowerValue"] = 10 * l;
+    hl.push_back(row);
+  }
+  harbor["Levels"] = List(ns + "MetaBuildingsHarborLevelSettings", hl);
+  part["Harbor"] = harbor;
+  Json ship = Obj(ns + "MetaBuildingsShipSettings");
+  Json sl = Json::array();
+  for (int l = 0; l < 5; ++l) {
+    Json row = Obj(ns + "MetaBuildingsShipLevelSettings");
+    row["UpgradeSettings"] = Upgrade(l, 0, l, 0, {});
+    row["HarborLevel"] = l;
+    row["UnlockSlotsCount"] = 2 + l;
+    sl.push_back(row);
+  }
+  ship["Levels"] = List(ns + "MetaBuildingsShipLevelSettings", sl);
+  part["Ship"] = ship;
+  return part;
+}
+
+// ---- conquest --------------------------------------------------------------------------------
+
+Json ConquestPart() {
+  Json part = Obj("Torvane.CommonsEntity.GameSettings.ConquestSettings");
+  part["Version"] = Version(11, "Conquest", "1");
+  std::vector<int> champions, reinforcements;
+  for (const UnitRow& u : UnitRows()) {
+    if (u.Group == 4) champions.push_back(u.Type);
+    if (u.Group == 3) reinforcements.push_back(u.Type);
+  }
+  struct Level {
+    int Exp, Players, Difficulty;
+    std::vector<int> Techs;
+  };
+  using T = Tech;
+  const std::vector<Level> levels = {
+      {300, 2, 2, {T::Fishing, T::Hunting}},
+      {900, 3, 3, {T::Fishing, T::Hunting, T::Chopping, T::Archer}},
+      {1800, 3, 4, {T::Fishing, T::Hunting, T::Chopping, T::Archer, T::Warrior, T::Armories}},
+      {3000, 4, 5, {T::Fishing, T::Hunting, T::Chopping, T::Archer, T::Warrior, T::Armories, T::Mines, T::Berserker}},
+  };
+  Json list = Json::array();
+  int i = 0;
+  for (const Level& l : levels) {
+    Json m = Obj("Torvane.CommonsEntity.GameSettings.ConquestDiffLevelSettings");
+    m["RequiredExp"] = l.Exp;
+    m["PlayersCount"] = Ranged(2, l.Players);
+    m["AILeadersPool"] = List(kUnitType, Ints(champions));
+    m["AITechs"] = List(kTech, Ints(l.Techs));
+    m["AISummonsCount"] = Ranged(1, 1 + i);
+    std::vector<int> pool = champions;
+    pool.insert(pool.end(), reinforcements.begin(), reinforcements.end());
+    m["AISummonsPool"] = List(kUnitType, Ints(pool));
+    m["UnitLevels"] = Ranged(1, 2 + i);
+    m["ChampionLevels"] = Ranged(1, 1 + i);
+    m["StartGold"] = Ranged(5 + 2 * i, 7 + 3 * i);
+    m["ExtraGPT"] = Ranged(i, 1 + i);
+    m["GPTincreaseamt"] = Ranged(0, i > 1 ? 1 : 0);
+    m["GPTincreasestep"] = Ranged(5, 8);
+    m["StartUnitFreeze"] = Ranged(std::max(1, 4 - i), 5 - i);
+    m["Deployskip"] = Ranged(std::max(1, 3 - i), std::max(1, 3 - i));
+    m["BotComplexity"] = l.Difficulty;
+    list.push_back(m);
+    ++i;
+  }
+  part["conquestDiffsLevels"] = List("Torvane.CommonsEntity.GameSettings.ConquestDiffLevelSettings", list);
+  return part;
+}
+
+// ---- journey ---------------------------------------------------------------------------------
+
+Json JourneyPart() {
+  const std::string ns = "Torvane.CommonsEntity.GameSettings.Journey.";
+  Json part = Obj(ns + "JourneyGameSettings");
+  part["Version"] = Version(9, "Journey", "1");
+  Json chapters = Map(kString, ns + "JourneyChapterSettings");
+  using U = Unit;
+  using T = Tech;
+  for (int c = 1; c <= 3; ++c) {
+    const std::string cid = "Chapter" + std::to_string(c);
+    Json ch = Obj(ns + "JourneyChapterSettings");
+    ch["Id"] = cid;
+    ch["ExpRequirement"] = (c - 1) * 200;
+    ch["FortressRequirement"] = c - 1;
+    ch["ReqiurementUnlockContent"] = 0;
+    Json levels = Map(kString, ns + "JourneyLevelSettings");
+    for (int l = 1; l <= 4; ++l) {
+      const std::string lid = cid + "Level" + std::to_string(l);
+      int n = (c - 1) * 4 + l;
+      Json lv = Obj(ns + "JourneyLevelSettings");
+      lv["Id"] = lid;
+      lv["ExpRequirement"] = (c - 1) * 200 + (l - 1) * 50;
+      lv["LevelCompletedRequirement"] =
+          List(kString, l == 1 ? Json::array() : Json::array({cid + "Level" + std::to_string(l - 1)}));
+      lv["FortressRequirement"] = c - 1;
+      lv["StatePath"] = "JourneyLevels/" + lid;
+      lv["LevelType"] = l == 4 ? 1 : 0;
+      lv["Score1"] = 500 * n;
+      lv["Score2"] = 800 * n;
+      lv["Score3"] = 1200 * n;
+      Reward r1;
+      r1.Gold = 50 * n;
+      Reward r2;
+      r2.Gems = 5 * c;
+      r2.Hammers = 5 * n;
+      Reward r3;
+      r3.Chests = {4};
+      lv["Reward1"] = MetaReward(r1);
+      lv["Reward2"] = MetaReward(r2);
+      lv["Reward3"] = MetaReward(r3);
+      Json ai = Obj("Torvane.CommonsEntity.GameSettings.Core.AiStartSettings");
+      ai["AiStartGold"] = 3 + n;
+      ai["AiGPT"] = n / 3;
+      std::vector<int> techs = {T::Hunting};
+      if (n >= 3) techs.push_back(T::Warrior);
+      if (n >= 5) techs.insert(techs.end(), {T::Chopping, T::Archer});
+      if (n >= 9) techs.insert(techs.end(), {T::Armories, T::Mines, T::Forges});
+      ai["AiTechStack"] = List(kTech, Ints(techs));
+      Json units = Json::array();
+      std::vector<int> kinds = {U::Peasant, U::Spearman};
+      if (n >= 3) kinds.push_back(U::Warrior);
+      if (n >= 5) kinds.push_back(U::Archer);
+      if (n >= 9) kinds.push_back(U::Catapult);
+      for (int k : kinds) {
+        Json u = Obj("Torvane.CommonsEntity.Lands.Army.UnitTypeWithLevel");
+        u["TypeUnit"] = k;
+        u["Level"] = std::min(kLevels - 1, (n - 1) / 3);
+        units.push_back(u);
+      }
+      ai["AiUnitsList"] = List("Torvane.CommonsEntity.Lands.Army.UnitTypeWithLevel", units);
+      ai["AiStartMove"] = std::max(1, 4 - c);
+      ai["AiDelayUnitSkip"] = std::max(1, 4 - c);
+      lv["AiStartSettings"] = ai;
+      lv["TurnsLimit"] = 15 + 2 * c;
+      lv["MaxUnitLevel"] = std::min(kLevels, 1 + c);
+      lv["MaxChamptionLevel"] = std::min(kLevels, c);
+      levels[lid] = lv;
+    }
+    ch["Levels"] = levels;
+    ch["UnlockContent"] = c;
+    chapters[cid] = ch;
+  }
+  part["Chapters"] = chapters;
+  return part;
+}
+
+// ---- shop ------------------------------------------------------------------------------------
+
+Json ShopPart() {
+  const std::string ns = "Torvane.CommonsEntity.GameSettings.Shop.";
+  Json part = Obj(ns + "ShopSettings");
+  part["Version"] = Version(12, "Shop", "1");
+  Json daily = Obj(ns + "DailyDealsShopSettings");
+  daily["Version"] = "1";
+  Json dailyItems = Map(kRank, ns + "DailyDealsShopSettingsItem");
+  Json crates = Obj(ns + "CratesShopSettings");
+  crates["Version"] = "1";
+  Json crateRanks = Map(kRank, MapType(kCrate, ns + "CratesShopSettingsItem"));
+  for (int r = 1; r <= kRankCount; ++r) {
+    Json d = Obj(ns + "DailyDealsShopSettingsItem");
+    d["Rank"] = r;
+    Json free = Obj(ns + "DailyDealsFreeDeals");
+    free["Chest"] = 1;
+    free["ChestChance"] = 50;
+    d["FreeDeals"] = free;
+    Json shards = Obj(ns + "DailyDealsShardsDeals");
+    shards["AmountTotalDeals"] = Ranged(3, 3);
+    shards["CommonTierChance"] = Ranged(60, 60);
+    shards["RareTierChance"] = Ranged(30, 30);
+    shards["EpicTierChance"] = Ranged(9, 9);
+    shards["LegendaryTierChance"] = Ranged(1, 1);
+    d["ShardsDeals"] = shards;
+    const char* tierNames[] = {"CommonTierProperties", "RareTierProperties", "EpicTierProperties",
+                               "LegendaryTierProperties"};
+    for (int t = 1; t <= 4; ++t) {
+      Json p = Obj(ns + "DailyDealsUnitTierProperties");
+      p["Quantity"] = Ranged(5 * (5 - t), 10 * (5 - t));
+      p["Tier"] = t;
+      p["GoldPrice"] = Ranged(20 * t * t, 40 * t * t);
+      p["GoldPriceProbability"] = Ranged(70, 70);
+      p["GemsPrice"] = Ranged(2 * t * t, 4 * t * t);
+      p["GemsPriceProbability"] = Ranged(30, 30);
+      d[tierNames[t - 1]] = p;
+    }
+    dailyItems[RankName(r)] = d;
+    Json byType = Map(kCrate, ns + "CratesShopSettingsItem");
+    const char* crateNames[] = {"None", "SuperTrove", "MegaTrove", "EpicTrove", "LegendaryTrove"};
+    for (int c = 1; c <= 4; ++c) {
+      Json item = Obj(ns + "CratesShopSettingsItem");
+      item["Id"] = c;
+      item["Price"] = PriceOf(50 * c * c, 0, 0);
+      byType[crateNames[c]] = item;
+    }
+    crateRanks[RankName(r)] = byType;
+  }
+  daily["Items"] = dailyItems;
+  part["DailyDeals"] = daily;
+  Json currencies = Obj(ns + "CurreciesShopSettings");
+  currencies["Version"] = "1";
+  Json currencyItems = Map(kString, ns + "CurreciesShopSettingsItem");
+  struct Pack {
+    const char* Id;
+    int Gold, Hammers, Gems;
+    const char* Badge;
+  };
+  const std::vector<Pack> packs = {{"GoldSmall", 500, 0, 50, nullptr},
+                                   {"GoldLarge", 3000, 0, 250, "TXT_DEAL_BEST"},
+                                   {"HammersSmall", 0, 50, 60, nullptr},
+                                   {"HammersLarge", 0, 300, 300, "TXT_DEAL_BEST"}};
+  for (const Pack& p : packs) {
+    Json item = Obj(ns + "CurreciesShopSettingsItem");
+    item["Id"] = p.Id;
+    item["Title"] = std::string("TXT_SHOP_") + p.Id;
+    item["Description"] = std::string("TXT_SHOP_DESC_") + p.Id;
+    Reward r;
+    r.Gold = p.Gold;
+    r.Hammers = p.Hammers;
+    item["Reward"] = MetaReward(r);
+    item["Price"] = PriceOf(p.Gems, 0, 0);
+    if (p.Badge != nullptr) item["DealBadge"] = p.Badge;
+    currencyItems[p.Id] = item;
+  }
+  currencies["Items"] = currencyItems;
+  part["Currencies"] = currencies;
+  crates["Crates"] = crateRanks;
+  part["Crates"] = crates;
+  Json offers = Obj(ns + "OffersShopSettings");
+  Json offer = Obj(ns + "OfferShopSettings");
+  offer["IAPAndroid"] = "starter_offer";
+  offer["IAPiOS"] = "starter_offer";
+  offer["IAPuwp"] = "starter_offer";
+  offer["Id"] = "StarterOffer";
+  offer["ValueRibbon"] = "TXT_OFFER_RIBBON_STARTER";
+  offer["Title"] = "TXT_OFFER_STARTER";
+  offer["Description"] = "TXT_OFFER_DESC_STARTER";
+  offer["TitleImage"] = "OfferStarter";
+  offer["TimeLimit"] = "2.00:00:00";
+  Json content = Json::array();
+  auto line = [&](int type, int value, int unit, const char* icon) {
+    Json l = Obj(ns + "OfferContentItemShopSettings");
+    l["Type"] = type;
+    l["Value"] = value;
+    l["Icon"] = icon;
+    l["TypeShardUnit"] = unit;
+    l["HeaderKey"] = std::string("TXT_OFFER_LINE_") + icon;
+    l["DescriptionKey"] = std::string("TXT_OFFER_LINE_DESC_") + icon;
+    return l;
+  };
+  content.push_back(line(1, 300, 0, "Gems"));
+  content.push_back(line(2, 1000, 0, "GoldBars"));
+  content.push_back(line(3, 20, Unit::Cesar, "ChampionShards"));
+  offer["ContentItems"] = List(ns + "OfferContentItemShopSettings", content);
+  offers["Items"] = List(ns + "OfferShopSettings", Json::array({offer}));
+  part["Offers"] = offers;
+  Json iap = Obj(ns + "IAPShopSettings");
+  iap["Version"] = "1";
+  Json iapItems = Map(kString, ns + "IAPShopSettingsItem");
+  const std::vector<std::pair<const char*, int>> gemPacks = {
+      {"gems_small", 100}, {"gems_medium", 550}, {"gems_large", 1200}};
+  for (auto [id, gems] : gemPacks) {
+    Json item = Obj(ns + "IAPShopSettingsItem");
+    item["Id"] = id;
+    item["Title"] = std::string("TXT_IAP_") + id;
+    item["Description"] = std::string("TXT_IAP_DESC_") + id;
+    Reward v;
+    v.Gems = gems;
+    Reward b;
+    b.Gems = gems / 10;
+    item["Value"] = MetaReward(v);
+    item["Bonus"] = MetaReward(b);
+    item["Image"] = std::string("Iap_") + id;
+    item["DealBonusBadge"] = "TXT_IAP_BONUS";
+    item["IAPAndroid"] = id;
+    item["IAPiOS"] = id;
+    item["IAPuwp"] = id;
+    iapItems[id] = item;
+  }
+  iap["Items"] = iapItems;
+  part["Iap"] = iap;
+  return part;
+}
+
+// ---- ads -------------------------------------------------------------------------------------
+
+Json AdsRewardsPart() {
+  const std::string ns = "Torvane.CommonsEntity.GameSettings.AdsRewards.";
+  Json part = Obj(ns + "AdsRewardsSettings");
+  part["Version"] = Version(14, "AdsRewards", "1");
+  Json table = Map(kString, ns + "AdsRewardItem");
+  struct Placement {
+    const char* Id;
+    int Gold, Gems, Hammers, PerDay, Cooldown;
+  };
+  const std::vector<Placement> placements = {{"DailyDealFree", 0, 0, 0, 1, 0},
+                                             {"ShopGold", 100, 0, 0, 3, 60},
+                                             {"ShopGems", 0, 5, 0, 2, 120},
+                                             {"ShopHammers", 0, 0, 10, 3, 60},
+                                             {"ChestSpeedUp", 0, 0, 0, 5, 30}};
+  for (const Placement& p : placements) {
+    Json item = Obj(ns + "AdsRewardItem");
+    Json items = Json::array();
+    for (int r = 1; r <= kRankCount; ++r) {
+      Json e = Obj(ns + "AdsRewardRankedItem");
+      e["PlacementId"] = p.Id;
+      Reward reward;
+      reward.Gold = p.Gold * (1 + r / 5);
+      reward.Gems = p.Gems;
+      reward.Hammers = p.Hammers * (1 + r / 5);
+      e["Reward"] = MetaReward(reward);
+      e["Factor"] = 1.0;
+      e["MaxDayCount"] = p.PerDay;
+      e["CooldownInMin"] = p.Cooldown;
+      e["Rank"] = r;
+      items.push_back(e);
+    }
+    item["Items"] = List(ns + "AdsRewardRankedItem", items);
+    table[p.Id] = item;
+  }
+  part["AdsSettings"] = table;
+  return part;
+}
+
 }  // namespace
 
-namespace ConfigsGenerate {
-Json UnitsPartForTests() { return UnitsPart(); }
-Json CoreContainerPartForTests() { return CoreContainerPart(); }
-}  // namespace ConfigsGenerate
+namespace {
+std::vector<std::pair<std::string, Json>> AllParts() {
+  return {{"BattleRewardSettings", BattleRewardPart()},
+          {"CoreContainerSettings", CoreContainerPart()},
+          {"LandSettings", LandPart(true)},
+          {"MapSettings", MapPart()},
+          {"MetaSettings", MetaPart()},
+          {"RewardContainerSettings", RewardContainerPart()},
+          {"UnitsSettings", UnitsPart()},
+          {"JourneySettings", JourneyPart()},
+          {"MetaBuildingsSettings", MetaBuildingsPart()},
+          {"ConquestSettings", ConquestPart()},
+          {"ShopSettings", ShopPart()},
+          {"EloRatingSettings", EloRatingPart()},
+          {"AdsRewardsSettings", AdsRewardsPart()}};
+}
+}  // namespace
 
 TEST(ConfigsGenerate, DISABLED_WriteDefaultSettingsFiles) {
   auto write = [](const std::string& file, const Json& j) {
@@ -841,6 +1787,5 @@ TEST(ConfigsGenerate, DISABLED_WriteDefaultSettingsFiles) {
     ASSERT_TRUE(out) << file;
     out << j.dump(2);
   };
-  write("UnitsSettings", UnitsPart());
-  write("CoreContainerSettings", CoreContainerPart());
+  for (const auto& [file, part] : AllParts()) write(file, part);
 }

@@ -1,6 +1,7 @@
 // Small records of the match state: their defaults, conversions and texts.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "model/state/city/Building.h"
@@ -10,6 +11,12 @@
 #include "model/state/end_game/PlayerEndGame.h"
 #include "model/state/end_game/PlayerResultGame.h"
 #include "model/state/end_game/Reward.h"
+#include "model/state/game/LandTypeGameInfo.h"
+#include "model/state/game/PhaseDataEntity.h"
+#include "model/state/game/PhaseLog.h"
+#include "model/state/game/TurnInfoEntity.h"
+#include "model/state/player/PlayerGameData.h"
+#include "model/state/player/PlayerStatisticsManager.h"
 #include "model/state/map/MapCells.h"
 #include "model/state/map/MapGeneratorParameters.h"
 #include "model/state/player/PlayerPreDefinedBehaviour.h"
@@ -194,4 +201,41 @@ TEST(StateCity, BuildingSentinel) {
   EXPECT_TRUE(BuildingExt::IsNull(std::shared_ptr<Building>()));
   EXPECT_FALSE(BuildingExt::IsNull(std::make_shared<Building>()));
   EXPECT_TRUE(Building::None()->Id.IsEmpty());
+}
+
+TEST(StateGame, PhaseAndTurnRecords) {
+  EXPECT_TRUE(PhaseBattleEnumExt::IsActionPhase(PhaseBattleEnum::MoveAndSync));
+  EXPECT_TRUE(PhaseBattleEnumExt::IsActionPhase(PhaseBattleEnum::GapReceiveAndMeleeAndUpkeep));
+  EXPECT_FALSE(PhaseBattleEnumExt::IsActionPhase(PhaseBattleEnum::Planning));
+  EXPECT_FALSE(PhaseBattleEnumExt::IsActionPhase(PhaseBattleEnum::Gap));
+  EXPECT_EQ(PhaseLog(3, PhaseBattleEnum::Gap, std::string("moved")).GetStrLog(), "T:3 P:Gap D:moved");
+
+  TurnInfoEntity turn;
+  const PlayerId anna("A1");
+  EXPECT_EQ(turn.GetTimePhasePlayer(anna), std::numeric_limits<float>::max());
+  turn.StartPhase();
+  turn.TimeStartPhase = turn.TimeStartPhase - Common::TimeSpan(25'000'000);  // 2.5 s ago
+  turn.SetTimePlayerEndPhase(anna);
+  EXPECT_NEAR(turn.GetTimePhasePlayer(anna), 2.5f, 0.2f);
+  turn.SetTimePlayerEndPhase(anna);  // replaces
+  EXPECT_EQ(turn.TimePlayersEndPhase.size(), 1u);
+  turn.ClearBonusForRound(anna);
+  turn.ClearBonusForRound(anna);
+  EXPECT_EQ(turn.GetTimePhasePlayer(anna), std::numeric_limits<float>::max());
+}
+
+TEST(StatePlayer, StatisticsDefaults) {
+  PlayerStatisticsManager stats;
+  EXPECT_EQ(stats.EleminatedByPlayerWithRating, -1);
+  EXPECT_TRUE(stats.ListLevelCapturedCities.empty());
+  EXPECT_TRUE(stats.EliminationPlayers.empty());
+  stats.OnAddCoins(3);
+  stats.OnAddCoins(4);
+  stats.OnLostCity();
+  stats.LostUnit(Common::Guid::NewGuid());
+  EXPECT_EQ(stats.AccumulatedCoins, 7);
+  EXPECT_EQ(stats.LostCity, 1);
+  EXPECT_EQ(stats.LostUnits.size(), 1u);
+  BotPlayer bot;
+  EXPECT_EQ(bot.BotComplexity, CoreGameEnums::SingleGameDifficultyEnum::Medium);
 }

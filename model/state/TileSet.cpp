@@ -1,0 +1,228 @@
+#include "model/state/TileSet.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace Torvane::CommonsEntity::CoreGame {
+
+TileSet& TileSet::operator=(const TileSet& other) {
+  Base::operator=(other);
+  indexValid_ = false;
+  index_.clear();
+  return *this;
+}
+
+TileSet::TileSet(const TileSet* set) {
+  if (set != nullptr) Add(*set);
+}
+
+TileSet TileSet::InitWithTile(const Tile& tile) {
+  TileSet s;
+  s.Add(tile);
+  return s;
+}
+
+TileSet TileSet::FromList(const std::vector<Tile>& list) {
+  TileSet s;
+  for (const Tile& t : list) s.Add(t);
+  return s;
+}
+
+const std::unordered_map<Tile, std::uint32_t>& TileSet::Index() const {
+  const auto& list = Base::RawList();
+  if (!indexValid_ || indexedCount_ != list.size()) {
+    index_.clear();
+    index_.reserve(list.size());
+    for (const Tile& t : list) ++index_[t];
+    indexedCount_ = list.size();
+    indexValid_ = true;
+  }
+  return index_;
+}
+
+bool TileSet::Contains(const Tile& tile) const {
+  const auto& list = Base::RawList();
+  if (list.size() < static_cast<std::size_t>(kIndexFrom) && !indexValid_) {
+    return std::find(list.begin(), list.end(), tile) != list.end();
+  }
+  return Index().count(tile) != 0;
+}
+
+void TileSet::Add(const Tile& tile) {
+  if (!Contains(tile)) Base::Add(tile);
+}
+
+void TileSet::Add(const TileSet& set) {
+  if (&set == this) return;  // every tile is present already
+  for (const Tile& t : set.List()) Add(t);
+}
+
+void TileSet::Remove(const TileSet& set) {
+  const std::vector<Tile> tiles = set.List();  // `set` may be this set
+  for (const Tile& t : tiles) {
+    if (Contains(t)) Base::Remove(t);
+  }
+}
+
+void TileSet::Intersect(const TileSet& set) {
+  if (&set == this) return;
+  for (int i = Count() - 1; i >= 0; --i) {
+    if (!set.Contains(Get(i))) RemoveAt(i);
+  }
+}
+
+void TileSet::Set(int index, Tile value) {
+  const Tile old = Get(index);  // fails when out of range
+  Base::Set(index, value);
+  if (indexValid_) {
+    auto it = index_.find(old);
+    if (it != index_.end() && --it->second == 0) index_.erase(it);
+    ++index_[value];
+  }
+}
+
+void TileSet::ClearInternal() {
+  Base::ClearInternal();
+  index_.clear();
+  indexedCount_ = 0;
+  indexValid_ = false;
+}
+
+void TileSet::AddInternal(const Tile& item, int index) {
+  Base::AddInternal(item, index);
+  if (indexValid_ && indexedCount_ + 1 == Base::RawList().size()) {
+    ++index_[item];
+    ++indexedCount_;
+  } else {
+    indexValid_ = false;
+  }
+}
+
+void TileSet::RemoveInternal(const Tile& item, int index) {
+  Base::RemoveInternal(item, index);
+  if (indexValid_ && indexedCount_ == Base::RawList().size() + 1) {
+    auto it = index_.find(item);
+    if (it != index_.end() && --it->second == 0) index_.erase(it);
+    --indexedCount_;
+  } else {
+    indexValid_ = false;
+  }
+}
+
+namespace {
+struct Bounds {
+  std::int32_t minX = std::numeric_limits<std::int32_t>::max();
+  std::int32_t minY = std::numeric_limits<std::int32_t>::max();
+  std::int32_t maxX = std::numeric_limits<std::int32_t>::min();
+  std::int32_t maxY = std::numeric_limits<std::int32_t>::min();
+};
+Bounds BoundsOf(const std::vector<Tile>& tiles) {
+  Bounds b;
+  for (const Tile& t : tiles) {
+    b.minX = std::min(b.minX, t.X);
+    b.minY = std::min(b.minY, t.Y);
+    b.maxX = std::max(b.maxX, t.X);
+    b.maxY = std::max(b.maxY, t.Y);
+  }
+  return b;
+}
+// The sum of two 32-bit values halved toward zero, as 32-bit arithmetic would give it.
+std::int32_t Half(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b)) / 2;
+}
+}  // namespace
+
+Tile TileSet::GetMiddleTile() const {
+  if (Count() < 2) return Get(0);
+  Bounds b = BoundsOf(List());
+  return Tile(Half(b.minX, b.maxX), Half(b.minY, b.maxY));
+}
+
+Tile TileSet::GetMinTile() const {
+  if (Count() < 2) return Get(0);
+  Bounds b = BoundsOf(List());
+  return Tile(b.minX, b.minY);
+}
+
+Tile TileSet::GetMaxTile() const {
+  if (Count() < 2) return Get(0);
+  Bounds b = BoundsOf(List());
+  return Tile(b.maxX, b.maxY);
+}
+
+Tile TileSet::NearestTile(const Tile& from) const {
+  Tile best;
+  std::int32_t bestDistance = std::numeric_limits<std::int32_t>::max();
+  for (const Tile& t : List()) {
+    const std::int32_t d = from.Distance(t);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = t;
+    }
+  }
+  return best;
+}
+
+TileSet TileSet::Compose(const TileSet& a, const TileSet& b) {
+  TileSet r(&a);
+  r.Add(b);
+  return r;
+}
+
+TileSet TileSet::Substruct(const TileSet& a, const TileSet& b) {
+  TileSet r;
+  for (const Tile& t : a.List()) {
+    if (!b.Contains(t)) r.Add(t);
+  }
+  return r;
+}
+
+TileSet TileSet::SimmetricSubstruct(const TileSet& a, const TileSet& b) {
+  TileSet r = Substruct(a, b);
+  for (const Tile& t : b.List()) {
+    if (!a.Contains(t)) r.Add(t);
+  }
+  return r;
+}
+
+TileSet TileSet::Intersect(const TileSet& a, const TileSet& b) {
+  TileSet r;
+  for (const Tile& t : a.List()) {
+    if (b.Contains(t)) r.Add(t);
+  }
+  return r;
+}
+
+bool TileSet::IsEqual(const TileSet& a, const TileSet& b) {
+  if (&a == &b) return true;
+  for (const Tile& t : a.List()) {
+    if (!b.Contains(t)) return false;
+  }
+  for (const Tile& t : b.List()) {
+    if (!a.Contains(t)) return false;
+  }
+  return true;
+}
+
+std::int32_t TileSet::GetHashCode() const {
+  std::uint32_t sum = 0;
+  std::uint32_t i = 0;
+  for (const Tile& t : List()) {
+    sum += i * 10u + static_cast<std::uint32_t>(t.Hash());
+    ++i;
+  }
+  return static_cast<std::int32_t>(sum);
+}
+
+std::string TileSet::ToString() const {
+  std::string s = "{ ";
+  for (const Tile& t : List()) {
+    s += t.ToString();
+    s += "; ";
+  }
+  s += " }";
+  return s;
+}
+
+}  // namespace Torvane::CommonsEntity::CoreGame

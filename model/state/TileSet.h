@@ -1,0 +1,96 @@
+#pragma once
+// An observable, ordered list of tiles that keeps each tile once, with the set operations of
+// territories, visible areas, city ranges and attack areas.
+//
+// Membership does not scan the list: beyond a few tiles a hash index of the members is built on
+// first use and then kept in step by every notifying change and by Set. The index also copes
+// with a list that holds a tile twice (as the readers may produce): it counts occurrences.
+// A change through RawList() (the codecs) makes the index be rebuilt on the next look-up.
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "data_keepers/ObsList.h"
+#include "model/state/Tile.h"
+
+namespace Torvane::CommonsEntity::CoreGame {
+
+class TileSet : public Common::DataKeepers::ObsList<Tile> {
+ public:
+  using Base = Common::DataKeepers::ObsList<Tile>;
+
+  TileSet() = default;
+  // An exact copy of the elements (duplicates included); listeners are not copied.
+  TileSet(const TileSet& other) : Base(other) {}
+  TileSet& operator=(const TileSet& other);
+  // A new set holding the tiles of `set` in its order, each once; null gives an empty set.
+  explicit TileSet(const TileSet* set);
+
+  static TileSet InitWithTile(const Tile& tile);
+  // A new set holding the tiles of a plain list in order, each once.
+  static TileSet FromList(const std::vector<Tile>& list);
+
+  // Appends the tile unless an equal tile is present; nothing happens (no event) otherwise.
+  void Add(const Tile& tile);
+  // Add of each tile of `set`, in its order.
+  void Add(const TileSet& set);
+  // For each tile of `set`, in its order, removes it from this set when present.
+  void Remove(const TileSet& set);
+  // Removes the first occurrence of the tile; false when absent.
+  bool Remove(const Tile& tile) { return Base::Remove(tile); }
+  // Keeps only the tiles that `set` contains: walks from the last index down to 0 and removes,
+  // by index, each tile that `set` lacks; the survivors keep their order.
+  void Intersect(const TileSet& set);
+  // Replaces the element at `index` without notification.
+  void Set(int index, Tile value);
+
+  bool Contains(const Tile& tile) const;
+
+  // With fewer than 2 tiles the tile at index 0 (an empty set fails with std::out_of_range);
+  // otherwise the middle, the minimum and the maximum corner of the tiles' bounds.
+  Tile GetMiddleTile() const;
+  Tile GetMinTile() const;
+  Tile GetMaxTile() const;
+  // The tile nearest to `from` (the earliest among equals); (0, 0) for an empty set.
+  Tile NearestTile(const Tile& from) const;
+
+  // Union: the tiles of a in order, then those of b not yet present.
+  static TileSet Compose(const TileSet& a, const TileSet& b);
+  // Difference: the tiles of a that b lacks, in a's order.
+  static TileSet Substruct(const TileSet& a, const TileSet& b);
+  // Symmetric difference: the tiles of a that b lacks, then the tiles of b that a lacks.
+  static TileSet SimmetricSubstruct(const TileSet& a, const TileSet& b);
+  // The tiles of a that b contains, in a's order.
+  static TileSet Intersect(const TileSet& a, const TileSet& b);
+  // True when both hold the same tiles, whatever their order.
+  static bool IsEqual(const TileSet& a, const TileSet& b);
+
+  // The sum over positions i of (i * 10 + tile.Hash), in 32-bit arithmetic: depends on order.
+  std::int32_t GetHashCode() const;
+  // "{ " then "Tile x,y; " for each tile, then " }".
+  std::string ToString() const;
+
+  // Codec access (see ObsList): a change made through it is picked up by the next look-up.
+  std::vector<Tile>& RawList() {
+    indexValid_ = false;
+    return Base::RawList();
+  }
+  const std::vector<Tile>& RawList() const { return Base::RawList(); }
+
+ protected:
+  void ClearInternal() override;
+  void AddInternal(const Tile& item, int index) override;
+  void RemoveInternal(const Tile& item, int index) override;
+
+ private:
+  // Below this many tiles a scan is cheaper than the index.
+  static constexpr int kIndexFrom = 16;
+  const std::unordered_map<Tile, std::uint32_t>& Index() const;
+
+  mutable std::unordered_map<Tile, std::uint32_t> index_;
+  mutable std::size_t indexedCount_ = 0;
+  mutable bool indexValid_ = false;
+};
+
+}  // namespace Torvane::CommonsEntity::CoreGame
