@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "configs_files.h"
+#include "data_keepers/serialize/JsonOut.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ const std::string kInt = "System.Int32";
 const std::string kFloat = "System.Single";
 const std::string kString = "System.String";
 
-const std::string kLib = ", System.Private.CoreLib";
+const std::string kLib = ", mscorlib";
 std::string Arg(const std::string& t) {
   bool system = t.rfind("System.", 0) == 0;
   return "[" + t + (system ? kLib : kModule) + "]";
@@ -55,10 +56,8 @@ std::string Arg(const std::string& t) {
 std::string ListType(const std::string& elem) {
   return "System.Collections.Generic.List`1[" + Arg(elem) + "]" + kLib;
 }
-std::string ArrayType(const std::string& elem) {
-  bool system = elem.rfind("System.", 0) == 0;
-  return elem + "[]" + (system ? kLib : kModule);
-}
+// Arrays of the records are held as lists, and written as lists.
+std::string ArrayType(const std::string& elem) { return ListType(elem); }
 std::string MapType(const std::string& key, const std::string& value) {
   return "System.Collections.Generic.Dictionary`2[" + Arg(key) + "," + Arg(value) + "]" + kLib;
 }
@@ -928,7 +927,7 @@ Json LandPart(bool withVersion) {
   part["Parameters"] = params;
   auto pair = [](int a, int b) {
     Json p = Json::object();
-    p["$type"] = "System.ValueTuple`2[[System.Int32, System.Private.CoreLib],[System.Int32, System.Private.CoreLib]], System.Private.CoreLib";
+    p["$type"] = "System.ValueTuple`2[[System.Int32, mscorlib],[System.Int32, mscorlib]], mscorlib";
     p["Item1"] = a;
     p["Item2"] = b;
     return p;
@@ -1779,13 +1778,36 @@ std::vector<std::pair<std::string, Json>> AllParts() {
           {"EloRatingSettings", EloRatingPart()},
           {"AdsRewardsSettings", AdsRewardsPart()}};
 }
+
+// Every floating member of the settings is a 32-bit float: written in the writer's shortest
+// float form (2147483648 as 2.1474836E+09), which the JSON library cannot produce itself, so
+// floats travel as marked strings and are unquoted after dumping.
+const std::string kFloatMark = "@@float:";
+void MarkFloats(Json& j) {
+  if (j.is_number_float()) {
+    j = kFloatMark + Common::IO::Serialize::JsonOut::FormatFloat(static_cast<float>(j.get<double>()));
+  } else if (j.is_structured()) {
+    for (auto& e : j) MarkFloats(e);
+  }
+}
+std::string Text(Json j) {
+  MarkFloats(j);
+  std::string s = j.dump(2);
+  const std::string open = "\"" + kFloatMark;
+  for (std::size_t at = s.find(open); at != std::string::npos; at = s.find(open, at)) {
+    std::size_t end = s.find('"', at + open.size());
+    s = s.substr(0, at) + s.substr(at + open.size(), end - at - open.size()) + s.substr(end + 1);
+  }
+  return s;
+}
+
 }  // namespace
 
 TEST(ConfigsGenerate, DISABLED_WriteDefaultSettingsFiles) {
   auto write = [](const std::string& file, const Json& j) {
     std::ofstream out(std::string(kConfigDir) + "/" + file + ".json", std::ios::binary);
     ASSERT_TRUE(out) << file;
-    out << j.dump(2);
+    out << Text(j);
   };
   for (const auto& [file, part] : AllParts()) write(file, part);
 }
