@@ -2,6 +2,8 @@
 // The kinds of change that the observable list and dictionary announce.
 #include <cstdint>
 
+// Record.h before EnumInfo.h: Record.h pulls in the codecs, which need EnumInfo.h complete.
+#include "data_keepers/serialize/Record.h"
 #include "data_keepers/serialize/EnumInfo.h"
 
 namespace Common::DataKeepers {

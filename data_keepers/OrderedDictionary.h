@@ -3,10 +3,14 @@
 // order of the slots they occupy; a new key takes the slot freed most recently by a removal,
 // or else the next unused slot; clearing frees every slot. Stored games and peers depend on
 // this order, so every table of the model and ObsDictionary use this type.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <functional>
 #include <optional>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -115,7 +119,12 @@ class OrderedDictionary {
     using Owner = std::conditional_t<Const, const OrderedDictionary, OrderedDictionary>;
 
    public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = OrderedDictionary::value_type;
+    using difference_type = std::ptrdiff_t;
     using reference = std::conditional_t<Const, const value_type&, value_type&>;
+    using pointer = std::conditional_t<Const, const value_type*, value_type*>;
+    Iter() = default;
     Iter(Owner* d, int i) : d_(d), i_(i) { Skip(); }
     reference operator*() const { return *d_->slots_[i_].Item; }
     auto* operator->() const { return &*d_->slots_[i_].Item; }
@@ -124,20 +133,32 @@ class OrderedDictionary {
       Skip();
       return *this;
     }
+    Iter operator++(int) {
+      Iter old = *this;
+      ++*this;
+      return old;
+    }
     bool operator==(const Iter& o) const { return i_ == o.i_; }
 
    private:
     void Skip() {
       while (i_ < d_->count_ && !d_->slots_[i_].Item) ++i_;
     }
-    Owner* d_;
-    int i_;
+    Owner* d_ = nullptr;
+    int i_ = 0;
   };
 
   Iter<false> begin() { return {this, 0}; }
   Iter<false> end() { return {this, count_}; }
   Iter<true> begin() const { return {this, 0}; }
   Iter<true> end() const { return {this, count_}; }
+
+  // Slot-wise access for walks that must stay valid while the table changes under them: slots
+  // 0 .. SlotCount()-1 in iteration order; SlotAt answers null for a freed slot.
+  std::size_t SlotCount() const { return static_cast<std::size_t>(count_); }
+  const value_type* SlotAt(std::size_t i) const {
+    return i < static_cast<std::size_t>(count_) && slots_[i].Item ? &*slots_[i].Item : nullptr;
+  }
 
   bool operator==(const OrderedDictionary& o) const {
     if (size() != o.size()) return false;

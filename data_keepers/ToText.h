@@ -9,6 +9,8 @@
 #include <type_traits>
 
 #include "data_keepers/Guid.h"
+// Record.h before EnumInfo.h: Record.h pulls in the codecs, which need EnumInfo.h complete.
+#include "data_keepers/serialize/Record.h"
 #include "data_keepers/serialize/EnumInfo.h"
 
 namespace Common::DataKeepers {
