@@ -1,5 +1,6 @@
 #pragma once
 // A building was built.
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -29,6 +30,16 @@ class BuildPhaseEvent : public PlayerPhaseEvent {
   }
 
   PhaseEventEnum GetType() const override { return PhaseEventEnum::Build; }
+  // The building type's number plus the position's hash (X * 100 + Y). Equality stays identity.
+  std::int32_t GetHashCode() const {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(TypeBuildingEnum) +
+                                     static_cast<std::uint32_t>(Position.Hash()));
+  }
+  // 0 when the hashes are equal, 1 when x's is greater, -1 otherwise.
+  static int Comparer(const BuildPhaseEvent& x, const BuildPhaseEvent& y) {
+    const std::int32_t a = x.GetHashCode(), b = y.GetHashCode();
+    return a == b ? 0 : (a > b ? 1 : -1);
+  }
   std::string ToString() const override {
     using RecordText::Of;
     return "BuildAction customPlayer=" + Of(PlayerId) + " TypeBuildingEnum=" + Of(TypeBuildingEnum) +
