@@ -1,0 +1,175 @@
+#pragma once
+// Field injection without run-time reflection. A class lists the fields it wants filled in a
+// static member template, once, in declaration order, and registers itself with its base class:
+//
+//   class ShopView : public BaseView {
+//     TaskApi* _tasks = nullptr;
+//     Profile* _profile = nullptr;
+//    public:
+//     template <class V> static void InjectFields(V& v) {
+//       v.Field(&ShopView::_tasks);
+//       v.Field(&ShopView::_profile);
+//     }
+//   };
+//   TORVANE_INJECT(ShopView, BaseView);   // at namespace scope; BaseView may be void
+//
+// Inject(target) fills the fields of the target's run-time class, that class's own fields first
+// and then each base class's, each with Resolve of the field's type: the adapter of exactly that
+// class, else the service of that class (made on demand). Fields are non-owning pointers: the
+// adapter registry and the service registry own what they point to. The field list of a class
+// is collected once and then served from the cache. Main thread only.
+#include <functional>
+#include <typeindex>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "app/Api.h"
+#include "app/GameAdapter.h"
+
+namespace Torvane::Core {
+
+// Carries a class to the functions TORVANE_INJECT declares in the class's namespace.
+template <class T>
+struct InjectTag {};
+
+struct InjectSlot {
+  std::type_index FieldType;
+  // Sets the field on an object given as a pointer to the registered (most-derived) class.
+  std::function<void(void* object)> Assign;
+};
+
+class DependencyInjection {
+ public:
+  DependencyInjection() = delete;
+
+  template <class T>
+  static void Inject(T* target);
+
+  // The object a field of type F would receive.
+  template <class F>
+  static F* Resolve();
+  // The same by class value: an adapter of exactly that class, else the service.
+  static void* ResolveUntyped(std::type_index type);
+
+  // The marked fields of a registered class, from the cache (collected on first use).
+  static const std::vector<InjectSlot>* FieldsOf(std::type_index type);
+  // How many times a class's field list was collected (each class once), for diagnostics.
+  static int CollectCount();
+
+  using Builder = std::vector<InjectSlot> (*)();
+  static bool RegisterClass(std::type_index type, Builder builder);
+
+  // Internal: the adapter of exactly class `type` in the adapter registry (made on demand), or null.
+  static GameAdapter* FindAdapter(std::type_index type);
+  // Internal: the registry's GetApi.
+  static IApi* GetService(std::type_index type);
+  template <class F>
+  static F* GetServiceOf();
+
+  template <class C, class Up>
+  struct Visitor {
+    std::vector<InjectSlot>& out;
+    template <class X, class F>
+    void Field(F* X::*member) {
+      // Only the class's own fields: a base's list comes from the base's own registration.
+      if constexpr (std::is_same_v<X, C>) {
+        out.push_back({std::type_index(typeid(F)), [member](void* object) {
+                         C* self = static_cast<Up*>(object);
+                         self->*member = DependencyInjection::Resolve<F>();
+                       }});
+      }
+    }
+  };
+
+  template <class C, class Up>
+  static void CollectInto(std::vector<InjectSlot>& out);
+  template <class C>
+  static std::vector<InjectSlot> Build() {
+    std::vector<InjectSlot> out;
+    CollectInto<C, C>(out);
+    return out;
+  }
+
+ private:
+  static const std::vector<InjectSlot>& Cached(std::type_index type, Builder builder);
+};
+
+namespace Detail {
+struct ProbeVisitor {
+  template <class X, class F>
+  void Field(F* X::*) {}
+};
+template <class C>
+concept HasInjectFields = requires(ProbeVisitor& v) { C::InjectFields(v); };
+template <class C>
+concept HasInjectBase = requires { TorvaneInjectBase(InjectTag<C>{}); };
+}  // namespace Detail
+
+template <class C, class Up>
+void DependencyInjection::CollectInto(std::vector<InjectSlot>& out) {
+  if constexpr (Detail::HasInjectFields<C>) {
+    Visitor<C, Up> v{out};
+    C::InjectFields(v);
+  }
+  if constexpr (Detail::HasInjectBase<C>) {
+    using Base = std::remove_pointer_t<decltype(TorvaneInjectBase(InjectTag<C>{}))>;
+    if constexpr (!std::is_void_v<Base>) CollectInto<Base, Up>(out);
+  }
+}
+
+template <class T>
+void DependencyInjection::Inject(T* target) {
+  if (target == nullptr) return;
+  const std::vector<InjectSlot>* slots = nullptr;
+  void* object = nullptr;
+  if constexpr (std::is_polymorphic_v<T>) {
+    slots = FieldsOf(std::type_index(typeid(*target)));
+    object = dynamic_cast<void*>(target);
+  }
+  if (slots == nullptr) {
+    // A run-time class without its own registration is injected as its static class.
+    if constexpr (std::is_class_v<T> && !std::is_abstract_v<T>) {
+      slots = &Cached(std::type_index(typeid(T)), &Build<T>);
+      object = static_cast<void*>(target);
+    } else {
+      return;
+    }
+  }
+  for (const InjectSlot& slot : *slots) slot.Assign(object);
+}
+
+template <class F>
+F* DependencyInjection::Resolve() {
+  if constexpr (std::is_polymorphic_v<F>) {
+    if (GameAdapter* adapter = FindAdapter(typeid(F))) return dynamic_cast<F*>(adapter);
+    if constexpr (std::is_base_of_v<IApi, F> && !std::is_abstract_v<F>) {
+      return GetServiceOf<F>();
+    } else {
+      return dynamic_cast<F*>(GetService(typeid(F)));
+    }
+  } else {
+    (void)FindAdapter(typeid(F));
+    GetService(typeid(F));  // throws: a non-polymorphic class is never a service
+    return nullptr;
+  }
+}
+
+}  // namespace Torvane::Core
+
+#include "app/App.h"
+
+template <class F>
+F* Torvane::Core::DependencyInjection::GetServiceOf() {
+  return App::Get<F>();
+}
+
+#define TORVANE_INJECT_CAT2(a, b) a##b
+#define TORVANE_INJECT_CAT(a, b) TORVANE_INJECT_CAT2(a, b)
+// Registers the injected fields of class TYPE (unqualified, at namespace scope in its namespace)
+// with its base class BASE (void for none) so that Inject finds them by run-time class.
+#define TORVANE_INJECT(TYPE, BASE)                                                                         \
+  BASE* TorvaneInjectBase(::Torvane::Core::InjectTag<TYPE>);                                             \
+  [[maybe_unused]] inline const bool TORVANE_INJECT_CAT(kTorvaneInject_, TYPE) =                          \
+      ::Torvane::Core::DependencyInjection::RegisterClass(std::type_index(typeid(TYPE)),                  \
+                                                          &::Torvane::Core::DependencyInjection::Build<TYPE>)

@@ -1,0 +1,69 @@
+#include "app/RandomExtension.h"
+
+#include <limits>
+#include <random>
+#include <stdexcept>
+
+namespace Torvane::Core {
+
+namespace {
+constexpr std::int32_t M = 2147483647;
+constexpr std::int32_t MSEED = 161803398;
+}  // namespace
+
+RandomExtension::RandomExtension() {
+  std::random_device entropy;
+  Seed(static_cast<std::int32_t>(entropy() & 0x7FFFFFFFu));
+}
+
+RandomExtension::RandomExtension(std::int32_t specialSeed) { Seed(specialSeed); }
+
+void RandomExtension::Seed(std::int32_t seed) {
+  const std::int32_t a = seed == std::numeric_limits<std::int32_t>::min() ? M : (seed < 0 ? -seed : seed);
+  std::int32_t mj = MSEED - a;
+  seedArray_[55] = mj;
+  std::int32_t mk = 1;
+  for (int i = 1; i < 55; ++i) {
+    const int ii = (21 * i) % 55;
+    seedArray_[static_cast<std::size_t>(ii)] = mk;
+    mk = mj - mk;
+    if (mk < 0) mk += M;
+    mj = seedArray_[static_cast<std::size_t>(ii)];
+  }
+  for (int k = 1; k < 5; ++k) {
+    for (int i = 1; i < 56; ++i) {
+      std::int32_t v = seedArray_[static_cast<std::size_t>(i)] - seedArray_[static_cast<std::size_t>(1 + (i + 30) % 55)];
+      if (v < 0) v += M;
+      seedArray_[static_cast<std::size_t>(i)] = v;
+    }
+  }
+  inext_ = 0;
+  inextp_ = 21;
+}
+
+std::int32_t RandomExtension::NextRaw() {
+  int locINext = inext_ + 1;
+  if (locINext >= 56) locINext = 1;
+  int locINextp = inextp_ + 1;
+  if (locINextp >= 56) locINextp = 1;
+  std::int32_t v = seedArray_[static_cast<std::size_t>(locINext)] - seedArray_[static_cast<std::size_t>(locINextp)];
+  if (v == M) --v;
+  if (v < 0) v += M;
+  seedArray_[static_cast<std::size_t>(locINext)] = v;
+  inext_ = locINext;
+  inextp_ = locINextp;
+  return v;
+}
+
+std::int32_t RandomExtension::Range(std::int32_t a, std::int32_t b) {
+  if (a > b) throw std::out_of_range("'minValue' cannot be greater than maxValue.");
+  const std::int64_t range = static_cast<std::int64_t>(b) - a;
+  return static_cast<std::int32_t>(static_cast<std::int64_t>(GetDoubleRandom() * static_cast<double>(range)) + a);
+}
+
+std::int32_t RandomExtension::GetRandom(std::int32_t maxCount) {
+  if (maxCount < 0) throw std::out_of_range("'maxValue' must be greater than zero.");
+  return static_cast<std::int32_t>(GetDoubleRandom() * maxCount);
+}
+
+}  // namespace Torvane::Core

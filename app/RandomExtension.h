@@ -1,0 +1,94 @@
+#pragma once
+// A private stream of pseudo-random numbers: the 32-bit subtractive generator (seeded as the
+// widely published form does it), so that a seed always replays the same draws on every machine.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data_keepers/ValidateCondition.h"
+
+namespace Torvane::Core {
+
+class RandomExtension {
+ public:
+  // Seeded from the system's entropy source.
+  RandomExtension();
+  explicit RandomExtension(std::int32_t specialSeed);
+
+  // The next raw value in [0, 2147483647).
+  std::int32_t NextRaw();
+  // The next raw value scaled to [0, 1).
+  double GetDoubleRandom() { return NextRaw() * (1.0 / 2147483647.0); }
+
+  // [a, b): a + sample * (b - a), truncated; Range(a, a) is a. Throws std::out_of_range for a > b.
+  std::int32_t Range(std::int32_t a, std::int32_t b);
+  // [0, maxCount); 0 for 0. Throws std::out_of_range for a negative count.
+  std::int32_t GetRandom(std::int32_t maxCount);
+  // [min, max], both ends included.
+  std::int32_t GetRandomFromInterval(std::int32_t min, std::int32_t max) { return Range(min, max + 1); }
+  // One of min, min + step, ..., min + 99 steps (step = (max - min) / 100); never max.
+  float GetRandomFromFloatInterval(float min, float max) {
+    return min + (max - min) * (static_cast<float>(GetRandom(100)) / 100.0f);
+  }
+  // probability in percent: 0 never, 100 or more always.
+  bool GotChance(std::int32_t probability) { return GetRandom(100) < probability; }
+
+  template <class T>
+  T GetRandomItem(const std::vector<T>& list, T defaultItem) {
+    if (list.empty()) return defaultItem;
+    return list[static_cast<std::size_t>(GetRandom(static_cast<std::int32_t>(list.size())))];
+  }
+
+  // Sorts the caller's list by threshold (ascending), then answers the item of the first pair
+  // whose threshold is above one sample, or the last item.
+  template <class T>
+  T GetItemForProbability(std::vector<std::pair<T, float>>& list) {
+    Common::Utils::ValidateCondition::ThrowExceprtionIfTrue(list.empty(), "Sequence contains no elements");
+    const double r = GetDoubleRandom();
+    std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+      if (r < list[i].second) return list[i].first;
+    }
+    return list.back().first;
+  }
+
+  // Weights as shares, walked in the map's entry order (one sample). `Map` iterates pairs of
+  // key and float weight.
+  template <class Map>
+  auto SelectGroupUsingFloatProbability(const Map& weights) {
+    double total = 0;
+    for (const auto& [key, weight] : weights) total += static_cast<double>(weight);
+    double r = GetDoubleRandom() * total;
+    for (const auto& [key, weight] : weights) {
+      if (r < static_cast<double>(weight)) return key;
+      r -= static_cast<double>(weight);
+    }
+    Common::Utils::ValidateCondition::Throw("Wrong items probabilities.");
+  }
+
+  // Integer weights (one draw): the first key whose running sum reaches the draw.
+  template <class Map>
+  auto SelectGroupUsingIntProbability(const Map& weights) {
+    std::int32_t total = 0;
+    for (const auto& [key, weight] : weights) total += weight;
+    const std::int32_t a = GetRandom(total);
+    std::int32_t sum = 0;
+    for (const auto& [key, weight] : weights) {
+      sum += weight;
+      if (sum >= a) return key;
+    }
+    Common::Utils::ValidateCondition::Throw("wrong probability");
+  }
+
+ private:
+  void Seed(std::int32_t seed);
+
+  std::array<std::int32_t, 56> seedArray_{};
+  int inext_ = 0;
+  int inextp_ = 21;
+};
+
+}  // namespace Torvane::Core

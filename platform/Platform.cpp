@@ -1,2 +1,0 @@
-// Placeholder translation unit; the engine stand-in grows here.
-namespace Torvane::Platform {}
