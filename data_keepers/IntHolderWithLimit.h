@@ -24,8 +24,9 @@ class IntHolderWithLimit : public IntHolder {
     return Holder<int>::Set(value);
   }
 
-  const std::function<int()> Min;
-  const std::function<int()> Max;
+  // Set at construction and not changed afterwards (not const, so that holders stay assignable).
+  std::function<int()> Min;
+  std::function<int()> Max;
 };
 
 }  // namespace Common::DataKeepers
