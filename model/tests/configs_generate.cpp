@@ -927,7 +927,7 @@ Json LandPart(bool withVersion) {
   part["Parameters"] = params;
   auto pair = [](int a, int b) {
     Json p = Json::object();
-    p["$type"] = "System.ValueTuple`2[[System.Int32, mscorlib],[System.Int32, mscorlib]], mscorlib";
+    p["$type"] = "System.Tuple`2[[System.Int32, mscorlib],[System.Int32, mscorlib]], mscorlib";
     p["Item1"] = a;
     p["Item2"] = b;
     return p;
