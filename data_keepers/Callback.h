@@ -35,6 +35,13 @@ inline std::uint64_t NextListenerSerial() {
 template <class Sig>
 class Callback;
 
+namespace Detail {
+template <class T>
+struct IsCallback : std::false_type {};
+template <class Sig>
+struct IsCallback<Callback<Sig>> : std::true_type {};
+}  // namespace Detail
+
 template <class R, class... A>
 class Callback<R(A...)> {
  public:
@@ -44,9 +51,11 @@ class Callback<R(A...)> {
   Callback() = default;
   Callback(std::nullptr_t) {}  // NOLINT: null converts implicitly, as for a pointer
 
-  // A callback with a fresh identity from any callable.
+  // A callback with a fresh identity from any callable. A Callback of another signature does not
+  // convert: wrapping it would give it a new identity, and removing it through the original
+  // would then silently fail.
   template <class F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, Callback> && !std::is_same_v<std::remove_cvref_t<F>, std::nullptr_t> &&
+    requires(!Detail::IsCallback<std::remove_cvref_t<F>>::value && !std::is_same_v<std::remove_cvref_t<F>, std::nullptr_t> &&
              std::is_invocable_r_v<R, F&, A...>)
   Callback(F&& f)  // NOLINT: implicit, so that a lambda can be passed where a listener is expected
       : fn_(std::forward<F>(f)), key_{nullptr, nullptr, Detail::NextListenerSerial()} {}
