@@ -1,2 +1,161 @@
-// The game's executable: hosts the engine stand-in and drives the application.
-int main() { return 0; }
+// The game's executable: hosts the engine stand-in, starts the application through its entry
+// object, runs frames until a frame count is reached or SIGINT/SIGTERM arrives, then pauses,
+// resumes and shuts down, logging each step.
+//
+//   torvane [--frames N] [--fps N] [--fixed-step SECONDS] [--data DIR]
+//     --frames N        stop after N frames (0: run until a signal; default 0)
+//     --fps N           target frame rate of the real-time loop (default 60; 0: unpaced)
+//     --fixed-step S    advance game time by S seconds per frame instead of the clock
+//     --data DIR        the persistent data folder (default: $TORVANE_DATA_DIR or ~/.local/share/torvane)
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "app/App.h"
+#include "app/AdaptersManager.h"
+#include "app/ErrorHandler.h"
+#include "app/Log.h"
+#include "app/LoggerApi.h"
+#include "app/PoolsApi.h"
+#include "app/QuarnHelper.h"
+#include "app/TaskApi.h"
+#include "app/ThreadsApi.h"
+#include "app/TorvaneAppManager.h"
+#include "platform/Engine.h"
+#include "platform/EngineLog.h"
+
+namespace {
+
+volatile std::sig_atomic_t gStopRequested = 0;
+
+extern "C" void OnStopSignal(int) { gStopRequested = 1; }
+
+struct Options {
+  long frames = 0;
+  double fps = 60;
+  float fixedStep = 0;
+  std::string dataFolder;
+};
+
+[[noreturn]] void Usage(const std::string& problem) {
+  std::cerr << "torvane: " << problem << "\n"
+            << "usage: torvane [--frames N] [--fps N] [--fixed-step SECONDS] [--data DIR]\n";
+  std::exit(2);
+}
+
+Options Parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= argc) Usage("missing value for " + arg);
+      return argv[++i];
+    };
+    try {
+      if (arg == "--frames") {
+        o.frames = std::stol(value());
+        if (o.frames < 0) Usage("--frames must not be negative");
+      } else if (arg == "--fps") {
+        o.fps = std::stod(value());
+        if (o.fps < 0) Usage("--fps must not be negative");
+      } else if (arg == "--fixed-step") {
+        o.fixedStep = std::stof(value());
+        if (!(o.fixedStep > 0)) Usage("--fixed-step must be above 0");
+      } else if (arg == "--data") {
+        o.dataFolder = value();
+      } else if (arg == "--help" || arg == "-h") {
+        Usage("help");
+      } else {
+        Usage("unknown option " + arg);
+      }
+    } catch (const std::logic_error&) {
+      Usage("bad value for " + arg);
+    }
+  }
+  return o;
+}
+
+const char* StateName(Torvane::Core::AppState s) {
+  using Torvane::Core::AppState;
+  switch (s) {
+    case AppState::Default: return "Default";
+    case AppState::Initializing: return "Initializing";
+    case AppState::Initialized: return "Initialized";
+    case AppState::Starting: return "Starting";
+    case AppState::Running: return "Running";
+    case AppState::Destroying: return "Destroying";
+  }
+  return "?";
+}
+
+void Say(const std::string& line) {
+  if (Torvane::Core::Log::Logger() != nullptr) {
+    Torvane::Core::Log::Debug(line);
+  } else {
+    Torvane::Platform::EngineLog::Write(Torvane::Platform::LogType::Log, line);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace Torvane;
+  const Options options = Parse(argc, argv);
+
+  struct sigaction action {};
+  action.sa_handler = OnStopSignal;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+
+  // Process start: main-thread record, then the application logger.
+  Core::QuarnHelper::ProcessStart();
+  Core::LoggerApi::Init();
+  Say("Process started");
+
+  Platform::EngineOptions engineOptions;
+  engineOptions.FixedDeltaTime = options.fixedStep;
+  if (!options.dataFolder.empty()) engineOptions.DataFolder = options.dataFolder;
+  Platform::Engine engine(engineOptions);
+  Core::TorvaneAppManager::RegisterTemplate(engine);
+  Say("Engine up; data folder " + engine.PersistentDataPath().string());
+
+  engine.CreateObject<Core::TorvaneAppManager>("AppManager");
+  Say(std::string("Entry object started; application ") + StateName(Core::App::AppState()));
+
+  const auto frameTime = options.fps > 0 ? std::chrono::duration<double>(1.0 / options.fps) : std::chrono::duration<double>(0);
+  auto next = std::chrono::steady_clock::now();
+  long frames = 0;
+  while (!gStopRequested && (options.frames == 0 || frames < options.frames)) {
+    engine.Frame();
+    ++frames;
+    if (frames == 1) Say(std::string("First frame done; application ") + StateName(Core::App::AppState()));
+    if (frameTime.count() > 0) {
+      next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(frameTime);
+      std::this_thread::sleep_until(next);
+    }
+  }
+  const bool running = Core::App::AppState() == Core::AppState::Running;
+  Say("Ran " + std::to_string(frames) + " frames" + (gStopRequested ? " (stop requested by signal)" : "") +
+      "; game time " + std::to_string(engine.Time()) + " s");
+
+  Say("Pausing");
+  engine.SetPaused(true);
+  Say("Paused");
+  Say("Resuming");
+  engine.SetPaused(false);
+  Say("Resumed");
+
+  Say("Shutting down");
+  engine.Shutdown();
+  Say(std::string("Shut down; application ") + StateName(Core::App::AppState()));
+  if (!running) {
+    std::cerr << "torvane: the application did not reach the Running state\n";
+    return 1;
+  }
+  return 0;
+}
