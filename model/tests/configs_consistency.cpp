@@ -293,6 +293,14 @@ TEST(ConfigsFiles, EveryUnitKindHasLevelRowsAndCanBeBuiltOrIsAWaterForm) {
       EXPECT_LE(c["RangedManualDistance"]["Min"].get<int>(), c["RangedManualDistance"]["Max"].get<int>());
       if (c["RangedManualDamage"].get<int>() > 0) { EXPECT_GE(c["RangedManualDistance"]["Min"].get<int>(), 1); }
       if (i > 0) { EXPECT_GE(c["Health"].get<int>(), rows[i - 1]["Core"]["Health"].get<int>()); }
+      // A range attack needs tiles to hit, and a multi-shot ability a number of shots.
+      const Json& a = rows[i]["Ability"];
+      if (c["RangedManualDamage"].get<int>() > 0) { EXPECT_NE(a["DamagePattern"], 0) << "level " << i; }
+      if (a["Barrage"].get<bool>() || a["RapidFire"].get<bool>()) { EXPECT_GE(a["CountRangeAttack"].get<int>(), 1); }
+      if (a["WildSwing"].get<bool>()) { EXPECT_GT(a["WildSwingAdjacentDamage"].get<int>(), 0); }
+      if (a["StealCoinsPerKill"].get<bool>()) { EXPECT_GT(a["CountStealCoinsPerKill"].get<int>(), 0); }
+      if (c["Teleportaion"].get<bool>()) { EXPECT_GT(a["TeleportSpeed"].get<int>(), 0); }
+      EXPECT_GE(c["StrikeCount"].get<int>(), 1);
       water = c["TypePath"] == 1;
     }
     const Json& first = rows[0]["Core"];
