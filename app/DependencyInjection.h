@@ -169,7 +169,7 @@ F* Torvane::Core::DependencyInjection::GetServiceOf() {
 // Registers the injected fields of class TYPE (unqualified, at namespace scope in its namespace)
 // with its base class BASE (void for none) so that Inject finds them by run-time class.
 #define TORVANE_INJECT(TYPE, BASE)                                                                         \
-  BASE* TorvaneInjectBase(::Torvane::Core::InjectTag<TYPE>);                                             \
+  [[maybe_unused]] inline BASE* TorvaneInjectBase(::Torvane::Core::InjectTag<TYPE>) { return nullptr; }  \
   [[maybe_unused]] inline const bool TORVANE_INJECT_CAT(kTorvaneInject_, TYPE) =                          \
       ::Torvane::Core::DependencyInjection::RegisterClass(std::type_index(typeid(TYPE)),                  \
                                                           &::Torvane::Core::DependencyInjection::Build<TYPE>)
