@@ -12,7 +12,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "data_keepers/serialize/Record.h"
+#include "data_keepers/serialize/Tag.h"
 
 namespace Common::IO::Serialize {
 

@@ -32,7 +32,11 @@
 #include <typeinfo>
 #include <vector>
 
+#include "data_keepers/serialize/Tag.h"
+
 namespace Common::IO::Serialize {
+
+struct RecordOps;
 
 // Flags of one member.
 enum class Member : std::uint32_t {
@@ -62,6 +66,11 @@ struct RecordType {
   bool Abstract = false;
   // Makes a new default-constructed instance; null for abstract types and value types.
   std::shared_ptr<void> (*Create)() = nullptr;
+  // Converts a pointer to this type into a pointer to Base (both untyped); null for a root.
+  void* (*ToBase)(void*) = nullptr;
+  // The engines of the JSON, object-graph and copy forms (Codec.h); null when the type
+  // declares no Reflect.
+  const RecordOps* Ops = nullptr;
 
   // True when this type is `other` or derives from it.
   bool IsA(const RecordType& other) const {
@@ -81,13 +90,6 @@ class RecordRegistry {
   static const RecordType& Add(RecordType type);
   static std::vector<const RecordType*> All();
 };
-
-// Tag<T> carries a type to the look-up functions that TORVANE_RECORD and TORVANE_ENUM declare
-// in the type's own namespace; argument-dependent look-up finds them, and no conversion
-// between Tag<Derived> and Tag<Base> exists, so an unregistered subclass is never mistaken
-// for its base.
-template <class T>
-struct Tag {};
 
 template <class T, class = void>
 struct IsRecord : std::false_type {};
@@ -115,6 +117,9 @@ const RecordType* RuntimeTypeOf(const T& value) {
 }
 
 namespace Detail {
+template <class T>
+const RecordOps* OpsFor();
+
 template <class T, class Base>
 const RecordType& Register(std::string_view className, std::string_view moduleName) {
   RecordType t{className, moduleName, std::string(className) + ", " + std::string(moduleName),
@@ -122,11 +127,13 @@ const RecordType& Register(std::string_view className, std::string_view moduleNa
   if constexpr (!std::is_void_v<Base>) {
     static_assert(std::is_base_of_v<Base, T>, "a record's registered base must be its base class");
     t.Base = &TypeOf<Base>();
+    t.ToBase = [](void* p) -> void* { return static_cast<Base*>(static_cast<T*>(p)); };
   }
   t.Abstract = std::is_abstract_v<T>;
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
     t.Create = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
   }
+  t.Ops = OpsFor<T>();
   return RecordRegistry::Add(std::move(t));
 }
 }  // namespace Detail
@@ -148,3 +155,6 @@ const RecordType& Register(std::string_view className, std::string_view moduleNa
   [[maybe_unused]] inline const ::Common::IO::Serialize::RecordType&                       \
       TORVANE_RECORD_CAT(kTorvaneRecord_, TYPE) =                                           \
           TorvaneRecordTypeOf(::Common::IO::Serialize::Tag<TYPE>{})
+
+// The engines that the record forms instantiate from each Reflect declaration.
+#include "data_keepers/serialize/Codec.h"

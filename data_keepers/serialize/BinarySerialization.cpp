@@ -1,0 +1,32 @@
+#include "data_keepers/serialize/BinarySerialization.h"
+
+namespace Torvane::Utils::Serializable::Detail {
+
+using Common::IO::Serialize::Limits;
+using Common::IO::Serialize::SerializationError;
+
+void WriteBinaryHeader(Common::IO::Serialize::BinOut& out) {
+  out.Bytes = "TVOG";
+  out.Fixed(kBinaryVersion);
+}
+
+std::string OpenBinary(std::string_view text, bool isCompress, std::size_t& offset) {
+  std::string base64 = isCompress ? CompressString::Decompress(text) : std::string(text);
+  if (base64.size() > Limits::MaxLength / 3 * 4 + 4) throw SerializationError("object-graph text longer than the limit");
+  std::string bytes;
+  try {
+    bytes = CompressString::FromBase64(base64);
+  } catch (const PackedTextError& e) {
+    throw SerializationError(std::string("object-graph text: ") + e.what());
+  }
+  if (bytes.size() < 6 || bytes.compare(0, 4, "TVOG") != 0) throw SerializationError("not an object-graph stream");
+  auto version = static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[4]) | static_cast<unsigned char>(bytes[5]) << 8);
+  if (version == 0 || version > kBinaryVersion) {
+    throw SerializationError("object-graph stream of version " + std::to_string(version) + "; this program reads up to " +
+                             std::to_string(kBinaryVersion));
+  }
+  offset = 6;
+  return bytes;
+}
+
+}  // namespace Torvane::Utils::Serializable::Detail

@@ -1,0 +1,95 @@
+#pragma once
+// The packed object-graph form of records and deep copies.
+//
+// Stream layout (all integers little-endian):
+//   header   "TVOG" and a 16-bit format version (CurrentVersion)
+//   value    the root, encoded by its declared type:
+//     bool 1 byte (0 or 1); integers and enumerations their width; float/double IEEE bits;
+//     string varint byte count + UTF-8 bytes; Guid 16 bytes; DateTime 8 bytes (ticks, kind in
+//     the top two bits); TimeSpan 8 bytes of ticks; optional 1 presence byte + value;
+//     vector / ObsList varint count + elements; OrderedDictionary / ObsDictionary varint count
+//     + key, value pairs in order; holder value + 1 byte Updating;
+//     record by value: type reference + member blobs;
+//     shared_ptr: tag 0 null, 1 record (referenced once), 3 record that gets the next object
+//     index, 2 + varint index: the record read earlier under that index.
+//   type reference: varint 0 + full name + varint member count + member names on the first use
+//     of a type in the stream, else varint 1 + the type's index in order of definition.
+//   member blob: 4-byte length + the member's value, for every member not NotSerialized.
+// A reader matches members by name: members it lacks are skipped, members the stream lacks
+// keep their constructed value. Versions only ever append: a reader accepts every version up
+// to its own.
+//
+// Serialization answers Base64 of the stream; with isCompress that text is packed again by
+// CompressString. After a read and after a copy, every record's OnDeserialized runs once the
+// whole graph is restored. Copies are made directly from the member description.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "data_keepers/serialize/CompressString.h"
+#include "data_keepers/serialize/JsonSerialization.h"
+#include "data_keepers/serialize/Record.h"
+
+namespace Torvane::Utils::Serializable {
+
+namespace Detail {
+inline constexpr std::uint16_t kBinaryVersion = 1;
+void WriteBinaryHeader(Common::IO::Serialize::BinOut& out);
+// Decodes text into stream bytes and checks the header; answers the offset of the root value.
+std::string OpenBinary(std::string_view text, bool isCompress, std::size_t& offset);
+}  // namespace Detail
+
+class BinarySerialization {
+ public:
+  static constexpr std::uint16_t CurrentVersion = Detail::kBinaryVersion;
+
+  // The form of data (for a record type R, data is a std::shared_ptr<R>; null gives a stream
+  // with a null root), packed when isCompress.
+  template <class T>
+  static std::string Serialization(const T& data, bool isCompress) {
+    using namespace Common::IO::Serialize;
+    BinOut out;
+    Detail::WriteBinaryHeader(out);
+    WriteBinValue(data, out);
+    std::string text = CompressString::ToBase64(out.Bytes);
+    return isCompress ? CompressString::Compress(text) : text;
+  }
+
+  // The value read back; T as for JsonSerialization (a polymorphic record type R answers a
+  // std::shared_ptr<R>; the root must be an R or a registered subclass).
+  template <class T>
+  static typename Detail::RootOf<T>::Type Deserialization(std::string_view text, bool isCompress) {
+    using namespace Common::IO::Serialize;
+    using R = typename Detail::RootOf<T>::Type;
+    std::size_t offset = 0;
+    std::string bytes = Detail::OpenBinary(text, isCompress, offset);
+    BinIn in(bytes.data() + offset, bytes.data() + bytes.size());
+    R result{};
+    ReadBinValue(result, in);
+    if (in.Remaining() != 0) throw SerializationError("the stream goes on after its root value");
+    for (auto& [p, f] : in.AfterRead) f(p.get());
+    return result;
+  }
+
+  // A deep copy: shared references inside the graph stay shared, nothing is shared with the
+  // source, NotSerialized members keep their constructed values (keepers start without
+  // listeners), after-read steps run.
+  template <class T>
+  static std::shared_ptr<T> GetCopy(const std::shared_ptr<T>& data) {
+    Common::IO::Serialize::CopyContext c;
+    std::shared_ptr<T> copy;
+    Common::IO::Serialize::CopyValue(data, copy, c);
+    c.RunAfterRead();
+    return copy;
+  }
+  template <class T>
+  static T GetCopy(const T& data) {
+    Common::IO::Serialize::CopyContext c;
+    T copy{};
+    Common::IO::Serialize::CopyValue(data, copy, c);
+    c.RunAfterRead();
+    return copy;
+  }
+};
+
+}  // namespace Torvane::Utils::Serializable

@@ -1,0 +1,1600 @@
+#pragma once
+// The engines behind every record form: the JSON writer and reader, the object-graph writer and
+// reader, and the deep copier, all driven by a record's Reflect declaration. Included by
+// Record.h; records and callers use JsonSerialization, BinarySerialization and Record.h.
+//
+// Value kinds a record member may have: bool, integers of every width, float, double,
+// std::string (always written), std::optional<std::string> (nullable text), std::optional<T>,
+// enumerations, Common::Guid, Common::DateTime, Common::TimeSpan, std::vector<T>,
+// OrderedDictionary<K,V>, std::shared_ptr<R> of a registered record R (null is an empty
+// reference; a run-time subclass is kept), records held by value, the holders (RawValue and
+// RawUpdating), ObsList<T> and its subclasses (RawList) and ObsDictionary<K,V> (RawDictionary).
+//
+// Extension point: a type with a hand-made form specialises Codec<T> (in the type's header,
+// right after it) with `static constexpr bool Defined = true` and
+//   static void WriteJson(const T&, JsonOut&);
+//   static void ReadJson(T&, const Json&, JsonIn&);
+//   static void WriteBinary(const T&, BinOut&);
+//   static void ReadBinary(T&, BinIn&);
+//   static void Copy(const T& from, T& to, CopyContext&);
+// and optionally `static std::string TypeName()` and `static bool IsNull(const T&)` (a null
+// member is left out of JSON). A key type of a plain map that is not a built-in value gives
+// its JSON key text through KeyCodec<K> (below).
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "data_keepers/Guid.h"
+#include "data_keepers/OrderedDictionary.h"
+#include "data_keepers/serialize/DateTime.h"
+#include "data_keepers/serialize/EnumInfo.h"
+#include "data_keepers/serialize/JsonOut.h"
+#include "data_keepers/serialize/Record.h"
+#include "data_keepers/serialize/TimeSpan.h"
+
+namespace Common::DataKeepers {
+class BoolHolder;
+class IntHolder;
+class LongHolder;
+class FloatHolder;
+class StringHolder;
+class SecretIntHolder;
+class IntHolderWithLimit;
+class FloatHolderWithLimit;
+}  // namespace Common::DataKeepers
+
+namespace Common::IO::Serialize {
+
+using Json = nlohmann::ordered_json;
+
+// A failure of a reader or writer: malformed or hostile input, an unknown or unfitting
+// "$type", a type that is not registered, a limit exceeded. The message names the member path.
+class SerializationError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Bounds for input from outside.
+struct Limits {
+  static constexpr int MaxDepth = 200;                       // nesting of records and collections
+  static constexpr std::size_t MaxObjects = 4'000'000;       // records in one graph
+  static constexpr std::size_t MaxLength = 64 * 1024 * 1024;  // bytes of one text or stream
+};
+
+template <class T, class = void>
+struct Codec {
+  static constexpr bool Defined = false;
+};
+
+// The text form of a key of a plain map in JSON, for a key type that is not an integer, bool,
+// enumeration, text or GUID: specialise with
+//   static std::string ToKey(const K&);  static K FromKey(std::string_view);
+template <class K>
+struct KeyCodec;
+
+// The "$type" name of a keeper class that is not registered as a record.
+template <class T>
+struct KeeperTypeName {
+  static constexpr std::string_view Value{};
+};
+#define TORVANE_KEEPER_NAME(T, NAME)                                        \
+  template <>                                                               \
+  struct KeeperTypeName<::Common::DataKeepers::T> {                         \
+    static constexpr std::string_view Value = NAME ", Torvane.CommonsEntity"; \
+  }
+TORVANE_KEEPER_NAME(BoolHolder, "Common.DataKeepers.BoolHolder");
+TORVANE_KEEPER_NAME(IntHolder, "Common.DataKeepers.IntHolder");
+TORVANE_KEEPER_NAME(LongHolder, "Common.DataKeepers.LongHolder");
+TORVANE_KEEPER_NAME(FloatHolder, "Common.DataKeepers.FloatHolder");
+TORVANE_KEEPER_NAME(StringHolder, "Common.DataKeepers.StringHolder");
+TORVANE_KEEPER_NAME(SecretIntHolder, "Common.DataKeepers.SecretIntHolder");
+TORVANE_KEEPER_NAME(IntHolderWithLimit, "Common.DataKeepers.IntHolderWithLimit");
+TORVANE_KEEPER_NAME(FloatHolderWithLimit, "Common.DataKeepers.FloatHolderWithLimit");
+#undef TORVANE_KEEPER_NAME
+
+class JsonIn;
+class BinOut;
+class BinIn;
+class CopyContext;
+struct StreamType;
+
+// The type-erased engines of one record type, working on a pointer to an object of exactly
+// that type (its most-derived address).
+struct RecordOps {
+  void (*WriteJson)(const void* obj, JsonOut& out);  // the members, without braces and "$type"
+  void (*ReadJson)(void* obj, const Json& j, JsonIn& in);
+  void (*WriteBinary)(const void* obj, BinOut& out);  // the member blobs
+  void (*ReadBinary)(void* obj, BinIn& in, const StreamType& st);
+  void (*Copy)(const void* from, void* to, CopyContext& c);
+  void (*AfterRead)(void* obj);  // OnDeserialized, or null
+  const std::vector<std::string_view>& (*FieldNames)();
+};
+
+namespace Detail {
+
+template <class T> struct IsSharedPtrT : std::false_type {};
+template <class U> struct IsSharedPtrT<std::shared_ptr<U>> : std::true_type { using Elem = U; };
+template <class T> struct IsOptionalT : std::false_type {};
+template <class U> struct IsOptionalT<std::optional<U>> : std::true_type { using Elem = U; };
+template <class T> struct IsVectorT : std::false_type {};
+template <class U, class A> struct IsVectorT<std::vector<U, A>> : std::true_type { using Elem = U; };
+template <class T> struct IsOrderedDictT : std::false_type {};
+template <class K, class V, class H, class E>
+struct IsOrderedDictT<Common::DataKeepers::OrderedDictionary<K, V, H, E>> : std::true_type {
+  using Key = K;
+  using Value = V;
+};
+
+template <class T>
+concept HolderLike = requires(T& t, const T& c) {
+  t.RawValue();
+  c.RawValue();
+  { t.RawUpdating() } -> std::same_as<bool&>;
+};
+template <class T>
+concept ObsListLike = requires(T& t) { t.RawList(); };
+template <class T>
+concept ObsDictLike = requires(T& t) { t.RawDictionary(); };
+
+struct ProbeVisitor {
+  template <class C, class M>
+  void Field(std::string_view, M C::*, Member = Member::Default) {}
+  template <class G>
+  void Property(std::string_view, G) {}
+};
+template <class T>
+concept HasReflect = requires(ProbeVisitor& v) { T::Reflect(v); };
+template <class T>
+concept HasAfterRead = requires(T& t) { t.OnDeserialized(); };
+template <class T>
+concept HasCustomCodec = Codec<T>::Defined;
+
+template <class T>
+inline constexpr bool IsScalar =
+    std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
+    std::is_same_v<T, Common::Guid> || std::is_same_v<T, Common::DateTime> || std::is_same_v<T, Common::TimeSpan>;
+
+// Values that a plain assignment copies completely (no records, no keepers inside).
+template <class T>
+constexpr bool IsPlainCopy() {
+  if constexpr (HasCustomCodec<T>) {
+    return false;
+  } else if constexpr (IsScalar<T>) {
+    return true;
+  } else if constexpr (IsOptionalT<T>::value) {
+    return IsPlainCopy<typename IsOptionalT<T>::Elem>();
+  } else if constexpr (IsVectorT<T>::value) {
+    return IsPlainCopy<typename IsVectorT<T>::Elem>();
+  } else {
+    return false;
+  }
+}
+
+// A path step prefixed to the message of an error raised below it.
+[[noreturn]] inline void Rethrow(std::string_view step, const std::exception& e) {
+  std::string_view m = e.what();
+  std::string msg(step);
+  if (!m.empty() && m.front() != '.' && m.front() != '[' && m.front() != ':') msg += ": ";
+  msg += m;
+  throw SerializationError(msg);
+}
+
+[[noreturn]] void ThrowUnregistered(const std::type_info& t);
+
+// The registered type of the run-time type of obj, cached per static type and thread.
+template <class B>
+const RecordType& RuntimeRecordType(const B& obj) {
+  if constexpr (!std::is_polymorphic_v<B>) {
+    return TypeOf<B>();
+  } else {
+    const std::type_info& ti = typeid(obj);
+    if (ti == typeid(B)) return TypeOf<B>();
+    struct Entry {
+      const std::type_info* Info = nullptr;
+      const RecordType* Type = nullptr;
+    };
+    thread_local std::array<Entry, 8> cache{};
+    thread_local unsigned next = 0;
+    for (const Entry& e : cache) {
+      if (e.Info == &ti) return *e.Type;
+    }
+    const RecordType* rt = RecordRegistry::Find(std::type_index(ti));
+    if (rt == nullptr) ThrowUnregistered(ti);
+    cache[next++ % cache.size()] = {&ti, rt};
+    return *rt;
+  }
+}
+
+template <class B>
+const void* MostDerived(const B* p) {
+  if constexpr (std::is_polymorphic_v<B>) {
+    return dynamic_cast<const void*>(p);
+  } else {
+    return p;
+  }
+}
+
+// A shared_ptr<B> to the object `obj` (most-derived, of type rt) that rt derives from B.
+template <class B>
+std::shared_ptr<B> Upcast(const std::shared_ptr<void>& obj, const RecordType* rt) {
+  void* p = obj.get();
+  const RecordType& target = TypeOf<B>();
+  for (const RecordType* t = rt; t != &target; t = t->Base) p = t->ToBase(p);
+  return std::shared_ptr<B>(obj, static_cast<B*>(p));
+}
+
+const RecordOps& OpsOf(const RecordType& rt);
+
+}  // namespace Detail
+
+// ---------------------------------------------------------------------------------------------
+// Type names.
+
+template <class T>
+std::string TypeNameOf();
+
+namespace Detail {
+inline std::string Generic(std::string_view name, std::initializer_list<std::string> args, std::string_view module) {
+  std::string s(name);
+  s += '[';
+  bool first = true;
+  for (const auto& a : args) {
+    if (!first) s += ',';
+    first = false;
+    s += '[';
+    s += a;
+    s += ']';
+  }
+  s += "], ";
+  s += module;
+  return s;
+}
+}  // namespace Detail
+
+// The "$type" spelling of T: registered records and enumerations by their registered names;
+// the built-in values as "System.Int32, mscorlib" and so on; generic collections as
+// "System.Collections.Generic.List`1[[<element>]], mscorlib" and
+// "System.Collections.Generic.Dictionary`2[[<key>],[<value>]], mscorlib"; keepers as
+// "Common.DataKeepers.IntHolder, Torvane.CommonsEntity" (the typed kinds) or
+// "Common.DataKeepers.Holder`1[[<value>]], Torvane.CommonsEntity".
+template <class T>
+std::string TypeNameOf() {
+  using namespace Detail;
+  if constexpr (HasCustomCodec<T> && requires { Codec<T>::TypeName(); }) {
+    return Codec<T>::TypeName();
+  } else if constexpr (!KeeperTypeName<T>::Value.empty()) {
+    return std::string(KeeperTypeName<T>::Value);
+  } else if constexpr (IsRecordV<T>) {
+    return TypeOf<T>().FullName;
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return "System.Boolean, mscorlib";
+  } else if constexpr (std::is_same_v<T, std::int8_t>) {
+    return "System.SByte, mscorlib";
+  } else if constexpr (std::is_same_v<T, std::uint8_t>) {
+    return "System.Byte, mscorlib";
+  } else if constexpr (std::is_same_v<T, char>) {
+    return "System.Char, mscorlib";
+  } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T> && sizeof(T) == 2) {
+    return "System.Int16, mscorlib";
+  } else if constexpr (std::is_integral_v<T> && std::is_unsigned_v<T> && sizeof(T) == 2) {
+    return "System.UInt16, mscorlib";
+  } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T> && sizeof(T) == 4) {
+    return "System.Int32, mscorlib";
+  } else if constexpr (std::is_integral_v<T> && std::is_unsigned_v<T> && sizeof(T) == 4) {
+    return "System.UInt32, mscorlib";
+  } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T> && sizeof(T) == 8) {
+    return "System.Int64, mscorlib";
+  } else if constexpr (std::is_integral_v<T> && std::is_unsigned_v<T> && sizeof(T) == 8) {
+    return "System.UInt64, mscorlib";
+  } else if constexpr (std::is_same_v<T, float>) {
+    return "System.Single, mscorlib";
+  } else if constexpr (std::is_same_v<T, double>) {
+    return "System.Double, mscorlib";
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return "System.String, mscorlib";
+  } else if constexpr (std::is_same_v<T, Common::Guid>) {
+    return "System.Guid, mscorlib";
+  } else if constexpr (std::is_same_v<T, Common::DateTime>) {
+    return "System.DateTime, mscorlib";
+  } else if constexpr (std::is_same_v<T, Common::TimeSpan>) {
+    return "System.TimeSpan, mscorlib";
+  } else if constexpr (std::is_enum_v<T>) {
+    if constexpr (IsNamedEnumV<T>) {
+      const auto& e = EnumTypeOf<T>();
+      return std::string(e.ClassName) + ", " + std::string(e.ModuleName);
+    } else {
+      return TypeNameOf<std::underlying_type_t<T>>();
+    }
+  } else if constexpr (IsSharedPtrT<T>::value) {
+    return TypeNameOf<std::remove_const_t<typename IsSharedPtrT<T>::Elem>>();
+  } else if constexpr (IsOptionalT<T>::value) {
+    using U = typename IsOptionalT<T>::Elem;
+    if constexpr (std::is_same_v<U, std::string>) {
+      return TypeNameOf<std::string>();
+    } else {
+      return Generic("System.Nullable`1", {TypeNameOf<U>()}, "mscorlib");
+    }
+  } else if constexpr (IsVectorT<T>::value) {
+    return Generic("System.Collections.Generic.List`1", {TypeNameOf<typename IsVectorT<T>::Elem>()}, "mscorlib");
+  } else if constexpr (IsOrderedDictT<T>::value) {
+    return Generic("System.Collections.Generic.Dictionary`2",
+                   {TypeNameOf<typename IsOrderedDictT<T>::Key>(), TypeNameOf<typename IsOrderedDictT<T>::Value>()},
+                   "mscorlib");
+  } else if constexpr (HolderLike<T>) {
+    using V = std::decay_t<decltype(std::declval<T&>().RawValue())>;
+    return Generic("Common.DataKeepers.Holder`1", {TypeNameOf<V>()}, "Torvane.CommonsEntity");
+  } else if constexpr (ObsListLike<T>) {
+    using V = typename std::decay_t<decltype(std::declval<T&>().RawList())>::value_type;
+    return Generic("Common.DataKeepers.ObsList`1", {TypeNameOf<V>()}, "Torvane.CommonsEntity");
+  } else if constexpr (ObsDictLike<T>) {
+    using D = std::decay_t<decltype(std::declval<T&>().RawDictionary())>;
+    return Generic("Common.DataKeepers.ObsDictionary`2",
+                   {TypeNameOf<typename IsOrderedDictT<D>::Key>(), TypeNameOf<typename IsOrderedDictT<D>::Value>()},
+                   "Torvane.CommonsEntity");
+  } else {
+    static_assert(sizeof(T) == 0, "no serialized form for this member type");
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Contexts.
+
+// State of one JSON read: nesting depth and object count.
+class JsonIn {
+ public:
+  int Depth = 0;
+  std::size_t Objects = 0;
+
+  void CountObject() {
+    if (++Objects > Limits::MaxObjects) throw SerializationError("too many objects in the text");
+  }
+  struct Nest {
+    explicit Nest(JsonIn& in) : in_(in) {
+      if (++in_.Depth > Limits::MaxDepth) throw SerializationError("the text nests too deeply");
+    }
+    ~Nest() { --in_.Depth; }
+    Nest(const Nest&) = delete;
+    Nest& operator=(const Nest&) = delete;
+
+   private:
+    JsonIn& in_;
+  };
+};
+
+// The object-graph stream writer. Layout: see BinarySerialization.h.
+class BinOut {
+ public:
+  std::string Bytes;
+  // Records written with an index (those referenced more than once), by most-derived address.
+  std::unordered_map<const void*, std::uint32_t> Objects;
+  std::uint32_t NextObject = 0;
+  std::unordered_map<const RecordType*, std::uint32_t> Types;
+
+  void Put(const void* p, std::size_t n) { Bytes.append(static_cast<const char*>(p), n); }
+  void Byte(std::uint8_t b) { Bytes += static_cast<char>(b); }
+  template <class I>
+  void Fixed(I v) {
+    using U = std::make_unsigned_t<I>;
+    U u = static_cast<U>(v);
+    char b[sizeof(I)];
+    for (std::size_t i = 0; i < sizeof(I); ++i) b[i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+    Bytes.append(b, sizeof(I));
+  }
+  void VarUInt(std::uint64_t v) {
+    while (v >= 0x80) {
+      Bytes += static_cast<char>((v & 0x7F) | 0x80);
+      v >>= 7;
+    }
+    Bytes += static_cast<char>(v);
+  }
+  void Text(std::string_view s) {
+    VarUInt(s.size());
+    Bytes.append(s);
+  }
+  // The type reference before a record body: 0 and the definition (full name, member count,
+  // member names) on first use, else 1 + the type's index.
+  void TypeRef(const RecordType& rt);
+  // A member blob: 4-byte length placeholder, patched by EndBlob.
+  std::size_t BeginBlob() {
+    std::size_t at = Bytes.size();
+    Bytes.append(4, '\0');
+    return at;
+  }
+  void EndBlob(std::size_t at) {
+    auto n = static_cast<std::uint32_t>(Bytes.size() - at - 4);
+    for (int i = 0; i < 4; ++i) Bytes[at + i] = static_cast<char>((n >> (8 * i)) & 0xFF);
+  }
+};
+
+// A record type as a stream defines it: the local type and, for each member of the stream,
+// the index of the local member of that name (-1 when the local type has none).
+struct StreamType {
+  const RecordType* Type = nullptr;
+  std::vector<std::string> Names;
+  std::vector<int> Local;
+  bool Identity = false;  // the stream's members are exactly the local ones, in order
+};
+
+// The object-graph stream reader.
+class BinIn {
+ public:
+  BinIn(const char* begin, const char* end) : p_(begin), end_(end) {}
+
+  int Depth = 0;
+  std::size_t ObjectCount = 0;
+  struct Object {
+    std::shared_ptr<void> Ptr;  // most-derived
+    const RecordType* Type;
+  };
+  std::vector<Object> Objects;
+  std::deque<StreamType> Types;  // stable references while nested records are read
+  std::vector<std::pair<std::shared_ptr<void>, void (*)(void*)>> AfterRead;
+
+  std::size_t Remaining() const { return static_cast<std::size_t>(end_ - p_); }
+  const char* Position() const { return p_; }
+  [[noreturn]] static void Fail(const std::string& what) { throw SerializationError(what); }
+  void Need(std::size_t n) const {
+    if (Remaining() < n) Fail("the stream ends early");
+  }
+  std::uint8_t Byte() {
+    Need(1);
+    return static_cast<std::uint8_t>(*p_++);
+  }
+  void Get(void* dst, std::size_t n) {
+    Need(n);
+    std::memcpy(dst, p_, n);
+    p_ += n;
+  }
+  template <class I>
+  I Fixed() {
+    using U = std::make_unsigned_t<I>;
+    Need(sizeof(I));
+    U u = 0;
+    for (std::size_t i = 0; i < sizeof(I); ++i) u |= static_cast<U>(static_cast<U>(static_cast<unsigned char>(p_[i])) << (8 * i));
+    p_ += sizeof(I);
+    return static_cast<I>(u);
+  }
+  std::uint64_t VarUInt() {
+    std::uint64_t v = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+      std::uint8_t b = Byte();
+      v |= static_cast<std::uint64_t>(b & 0x7F) << shift;
+      if ((b & 0x80) == 0) return v;
+    }
+    Fail("malformed variable-length number");
+  }
+  // A count of items that each take at least one byte: never more than the bytes left.
+  std::size_t Count() {
+    std::uint64_t n = VarUInt();
+    if (n > Remaining() || n > Limits::MaxLength) Fail("a count of " + std::to_string(n) + " exceeds the stream");
+    return static_cast<std::size_t>(n);
+  }
+  std::string Text() {
+    std::size_t n = Count();
+    std::string s(p_, n);
+    p_ += n;
+    return s;
+  }
+  void Skip(std::size_t n) {
+    Need(n);
+    p_ += n;
+  }
+  const StreamType& TypeRef();
+
+  struct Nest {
+    explicit Nest(BinIn& in) : in_(in) {
+      if (++in_.Depth > Limits::MaxDepth) Fail("the graph nests too deeply");
+    }
+    ~Nest() { --in_.Depth; }
+    Nest(const Nest&) = delete;
+    Nest& operator=(const Nest&) = delete;
+
+   private:
+    BinIn& in_;
+  };
+  void CountObject() {
+    if (++ObjectCount > Limits::MaxObjects) Fail("too many objects in the stream");
+  }
+
+ private:
+  const char* p_;
+  const char* end_;
+};
+
+// State of one deep copy: the copies of records referenced more than once, and the after-read
+// steps to run once the whole graph is copied.
+class CopyContext {
+ public:
+  struct Copied {
+    std::shared_ptr<void> Ptr;  // most-derived
+    const RecordType* Type;
+  };
+  std::unordered_map<const void*, Copied> Shared;
+  std::vector<std::pair<std::shared_ptr<void>, void (*)(void*)>> AfterRead;
+
+  void RunAfterRead() {
+    for (auto& [p, f] : AfterRead) f(p.get());
+    AfterRead.clear();
+  }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Value dispatch.
+
+template <class T> void WriteJsonValue(const T& v, JsonOut& out);
+template <class T> void ReadJsonValue(T& v, const Json& j, JsonIn& in, bool inPlace);
+template <class T> void WriteBinValue(const T& v, BinOut& out);
+template <class T> void ReadBinValue(T& v, BinIn& in);
+template <class T> void CopyValue(const T& from, T& to, CopyContext& c);
+
+template <class T>
+bool IsNullValue(const T& v) {
+  using namespace Detail;
+  if constexpr (HasCustomCodec<T>) {
+    if constexpr (requires { Codec<T>::IsNull(v); }) {
+      return Codec<T>::IsNull(v);
+    } else {
+      return false;
+    }
+  } else if constexpr (IsSharedPtrT<T>::value || IsOptionalT<T>::value) {
+    return !v;
+  } else {
+    return false;
+  }
+}
+
+namespace Detail {
+
+[[noreturn]] void JsonKindError(const Json& j, std::string_view expected);
+
+// Records: the members of static type T.
+
+template <class T>
+struct JsonWriteVisitor {
+  const T& Obj;
+  JsonOut& Out;
+  template <class C, class M>
+  void Field(std::string_view name, M C::*member, Member flags = Member::Default) {
+    if (HasFlag(flags, Member::NotSerialized) || HasFlag(flags, Member::JsonIgnore)) return;
+    const M& m = Obj.*member;
+    if (IsNullValue(m)) return;
+    Out.Key(name);
+    try {
+      WriteJsonValue(m, Out);
+    } catch (const std::exception& e) {
+      Rethrow("." + std::string(name), e);
+    }
+  }
+  template <class G>
+  void Property(std::string_view name, G getter) {
+    auto value = std::invoke(getter, Obj);
+    if (IsNullValue(value)) return;
+    Out.Key(name);
+    WriteJsonValue(value, Out);
+  }
+};
+
+inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+template <class T>
+struct JsonReadVisitor {
+  T& Obj;
+  std::string_view Key;
+  const Json& Value;
+  JsonIn& In;
+  bool IgnoreCase;
+  bool Found = false;
+  template <class C, class M>
+  void Field(std::string_view name, M C::*member, Member flags = Member::Default) {
+    if (Found || !(IgnoreCase ? EqualsIgnoreCase(name, Key) : name == Key)) return;
+    Found = true;
+    if (HasFlag(flags, Member::NotSerialized) || HasFlag(flags, Member::JsonIgnore) || Value.is_null()) return;
+    try {
+      ReadJsonValue(Obj.*member, Value, In, HasFlag(flags, Member::ReadOnly));
+    } catch (const std::exception& e) {
+      Rethrow("." + std::string(name), e);
+    }
+  }
+  template <class G>
+  void Property(std::string_view name, G) {
+    if (!Found && (IgnoreCase ? EqualsIgnoreCase(name, Key) : name == Key)) Found = true;  // written only
+  }
+};
+
+template <class T>
+void WriteJsonMembers(const T& obj, JsonOut& out) {
+  JsonWriteVisitor<T> v{obj, out};
+  T::Reflect(v);
+}
+
+template <class T>
+void ReadJsonMembers(T& obj, const Json& j, JsonIn& in) {
+  bool first = true;
+  for (auto it = j.begin(); it != j.end(); ++it, first = false) {
+    const std::string& key = it.key();
+    if (key == "$type") {
+      if (!first) throw SerializationError("\"$type\" must be the first member of its object");
+      continue;
+    }
+    JsonReadVisitor<T> exact{obj, key, it.value(), in, false};
+    T::Reflect(exact);
+    if (exact.Found) continue;
+    JsonReadVisitor<T> loose{obj, key, it.value(), in, true};
+    T::Reflect(loose);  // members the record lacks are skipped
+  }
+}
+
+template <class T>
+struct FieldNameVisitor {
+  std::vector<std::string_view>& Names;
+  template <class C, class M>
+  void Field(std::string_view name, M C::*, Member flags = Member::Default) {
+    if (!HasFlag(flags, Member::NotSerialized)) Names.push_back(name);
+  }
+  template <class G>
+  void Property(std::string_view, G) {}
+};
+
+// The members of the object-graph form and of copies, in declared order.
+template <class T>
+const std::vector<std::string_view>& FieldNames() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> n;
+    FieldNameVisitor<T> v{n};
+    T::Reflect(v);
+    return n;
+  }();
+  return names;
+}
+
+template <class T>
+struct BinWriteVisitor {
+  const T& Obj;
+  BinOut& Out;
+  template <class C, class M>
+  void Field(std::string_view name, M C::*member, Member flags = Member::Default) {
+    if (HasFlag(flags, Member::NotSerialized)) return;
+    std::size_t at = Out.BeginBlob();
+    try {
+      WriteBinValue(Obj.*member, Out);
+    } catch (const std::exception& e) {
+      Rethrow("." + std::string(name), e);
+    }
+    Out.EndBlob(at);
+  }
+  template <class G>
+  void Property(std::string_view, G) {}
+};
+
+template <class M>
+void ReadBlob(M& m, BinIn& in, std::string_view name) {
+  try {
+    std::uint32_t n = in.Fixed<std::uint32_t>();
+    in.Need(n);
+    const char* end = in.Position() + n;
+    ReadBinValue(m, in);
+    if (in.Position() != end) throw SerializationError("its length does not match its contents");
+  } catch (const std::exception& e) {
+    Rethrow("." + std::string(name), e);
+  }
+}
+
+template <class T>
+struct BinReadVisitor {
+  T& Obj;
+  BinIn& In;
+  int Target;  // the member to read, or -1 for every member in order
+  int Index = 0;
+  template <class C, class M>
+  void Field(std::string_view name, M C::*member, Member flags = Member::Default) {
+    if (HasFlag(flags, Member::NotSerialized)) return;
+    if (Target < 0 || Index == Target) ReadBlob(Obj.*member, In, name);
+    ++Index;
+  }
+  template <class G>
+  void Property(std::string_view, G) {}
+};
+
+template <class T>
+void WriteBinMembers(const T& obj, BinOut& out) {
+  BinWriteVisitor<T> v{obj, out};
+  T::Reflect(v);
+}
+
+template <class T>
+void ReadBinMembers(T& obj, BinIn& in, const StreamType& st) {
+  if (st.Identity) {
+    BinReadVisitor<T> v{obj, in, -1};
+    T::Reflect(v);
+    return;
+  }
+  for (std::size_t i = 0; i < st.Local.size(); ++i) {
+    if (st.Local[i] < 0) {
+      std::uint32_t n = in.Fixed<std::uint32_t>();
+      in.Skip(n);  // a member this version no longer has
+    } else {
+      BinReadVisitor<T> v{obj, in, st.Local[i]};
+      T::Reflect(v);
+    }
+  }
+}
+
+template <class T>
+struct CopyVisitor {
+  const T& From;
+  T& To;
+  CopyContext& Ctx;
+  template <class C, class M>
+  void Field(std::string_view, M C::*member, Member flags = Member::Default) {
+    if (HasFlag(flags, Member::NotSerialized)) return;
+    CopyValue(From.*member, To.*member, Ctx);
+  }
+  template <class G>
+  void Property(std::string_view, G) {}
+};
+
+template <class T>
+void CopyMembers(const T& from, T& to, CopyContext& c) {
+  CopyVisitor<T> v{from, to, c};
+  T::Reflect(v);
+}
+
+template <class T>
+struct NotSerializedProbe {
+  bool Any = false;
+  template <class C, class M>
+  void Field(std::string_view, M C::*, Member flags = Member::Default) {
+    if (HasFlag(flags, Member::NotSerialized) || !IsPlainCopy<M>()) Any = true;
+  }
+  template <class G>
+  void Property(std::string_view, G) {}
+};
+
+// A record held by value that one assignment copies completely: trivially copyable, every
+// member a plain value that is copied, and no after-read step.
+template <class T>
+bool IsPlainRecord() {
+  if constexpr (!std::is_trivially_copyable_v<T> || HasAfterRead<T> || !HasReflect<T>) {
+    return false;
+  } else {
+    static const bool plain = [] {
+      NotSerializedProbe<T> p;
+      T::Reflect(p);
+      return !p.Any;
+    }();
+    return plain;
+  }
+}
+
+// Records by value or behind shared_ptr.
+
+template <class T>
+void WriteJsonRecord(const T& obj, JsonOut& out) {
+  const RecordType& rt = RuntimeRecordType(obj);
+  const void* p = MostDerived(&obj);
+  for (const void* open : out.Open) {
+    if (open == p) throw SerializationError("Self referencing loop detected for type \"" + rt.FullName + "\"");
+  }
+  out.Open.push_back(p);
+  out.BeginObject();
+  if (out.TypeNames()) {
+    out.Key("$type");
+    out.String(rt.FullName);
+  }
+  if (&rt == &TypeOf<T>()) {
+    WriteJsonMembers(obj, out);
+  } else {
+    OpsOf(rt).WriteJson(p, out);
+  }
+  out.EndObject();
+  out.Open.pop_back();
+}
+
+// The record type that a JSON object asks for at a place declared as B.
+template <class B>
+const RecordType& JsonRecordType(const Json& j) {
+  const RecordType& declared = TypeOf<B>();
+  if (j.empty() || j.begin().key() != "$type") return declared;
+  const Json& name = j.begin().value();
+  if (!name.is_string()) throw SerializationError("\"$type\" must be a string");
+  const auto& text = name.get_ref<const std::string&>();
+  const RecordType* rt = RecordRegistry::FindByName(text);
+  if (rt == nullptr) throw SerializationError("Unknown \"$type\" \"" + text + "\"");
+  if (!rt->IsA(declared)) {
+    throw SerializationError("\"$type\" \"" + text + "\" does not fit the declared type \"" + declared.FullName + "\"");
+  }
+  return *rt;
+}
+
+template <class B>
+std::shared_ptr<B> ReadJsonShared(const Json& j, JsonIn& in) {
+  if (!j.is_object()) JsonKindError(j, "an object");
+  JsonIn::Nest nest(in);
+  in.CountObject();
+  const RecordType& rt = JsonRecordType<B>(j);
+  if (rt.Create == nullptr) throw SerializationError("Cannot create an instance of abstract type \"" + rt.FullName + "\"");
+  if constexpr (!std::is_abstract_v<B> && std::is_default_constructible_v<B>) {
+    if (&rt == &TypeOf<B>()) {
+      auto obj = std::make_shared<B>();
+      ReadJsonMembers(*obj, j, in);
+      if constexpr (HasAfterRead<B>) obj->OnDeserialized();
+      return obj;
+    }
+  }
+  std::shared_ptr<void> obj = rt.Create();
+  const RecordOps& ops = OpsOf(rt);
+  ops.ReadJson(obj.get(), j, in);
+  if (ops.AfterRead != nullptr) ops.AfterRead(obj.get());
+  return Upcast<B>(obj, &rt);
+}
+
+template <class T>
+void WriteBinShared(const std::shared_ptr<T>& v, BinOut& out) {
+  if (!v) {
+    out.Byte(0);
+    return;
+  }
+  const void* p = MostDerived(v.get());
+  if (v.use_count() > 1) {
+    auto it = out.Objects.find(p);
+    if (it != out.Objects.end()) {
+      out.Byte(2);
+      out.VarUInt(it->second);
+      return;
+    }
+    out.Objects.emplace(p, out.NextObject++);
+    out.Byte(3);  // a record that later references name by index
+  } else {
+    out.Byte(1);
+  }
+  const RecordType& rt = RuntimeRecordType(*v);
+  out.TypeRef(rt);
+  if (&rt == &TypeOf<T>()) {
+    WriteBinMembers(*v, out);
+  } else {
+    OpsOf(rt).WriteBinary(p, out);
+  }
+}
+
+template <class B>
+void ReadBinShared(std::shared_ptr<B>& v, BinIn& in) {
+  std::uint8_t tag = in.Byte();
+  if (tag == 0) {
+    v = nullptr;
+    return;
+  }
+  const RecordType& declared = TypeOf<B>();
+  if (tag == 2) {
+    std::uint64_t index = in.VarUInt();
+    if (index >= in.Objects.size()) BinIn::Fail("a reference to record " + std::to_string(index) + " that was not read");
+    const auto& o = in.Objects[static_cast<std::size_t>(index)];
+    if (!o.Type->IsA(declared)) {
+      BinIn::Fail("a reference to a \"" + o.Type->FullName + "\" where \"" + declared.FullName + "\" is declared");
+    }
+    v = Upcast<B>(o.Ptr, o.Type);
+    return;
+  }
+  if (tag != 1 && tag != 3) BinIn::Fail("unknown reference tag " + std::to_string(tag));
+  BinIn::Nest nest(in);
+  in.CountObject();
+  const StreamType& st = in.TypeRef();
+  const RecordType& rt = *st.Type;
+  if (!rt.IsA(declared)) BinIn::Fail("a \"" + rt.FullName + "\" where \"" + declared.FullName + "\" is declared");
+  if (rt.Create == nullptr) BinIn::Fail("Cannot create an instance of abstract type \"" + rt.FullName + "\"");
+  std::shared_ptr<void> obj = rt.Create();
+  if (tag == 3) in.Objects.push_back({obj, &rt});
+  const RecordOps& ops = OpsOf(rt);
+  ops.ReadBinary(obj.get(), in, st);
+  if (ops.AfterRead != nullptr) in.AfterRead.emplace_back(obj, ops.AfterRead);
+  v = Upcast<B>(obj, &rt);
+}
+
+template <class B>
+void CopyShared(const std::shared_ptr<B>& from, std::shared_ptr<B>& to, CopyContext& c) {
+  if (!from) {
+    to = nullptr;
+    return;
+  }
+  const void* p = MostDerived(from.get());
+  bool shared = from.use_count() > 1;
+  if (shared) {
+    auto it = c.Shared.find(p);
+    if (it != c.Shared.end()) {
+      to = Upcast<B>(it->second.Ptr, it->second.Type);
+      return;
+    }
+  }
+  const RecordType& rt = RuntimeRecordType(*from);
+  if constexpr (!std::is_abstract_v<B> && std::is_default_constructible_v<B>) {
+    if (&rt == &TypeOf<B>()) {
+      auto obj = std::make_shared<B>();
+      if (shared) c.Shared.emplace(p, CopyContext::Copied{obj, &rt});
+      CopyMembers(*from, *obj, c);
+      if constexpr (HasAfterRead<B>) c.AfterRead.emplace_back(obj, [](void* o) { static_cast<B*>(o)->OnDeserialized(); });
+      to = std::move(obj);
+      return;
+    }
+  }
+  if (rt.Create == nullptr) throw SerializationError("Cannot create an instance of type \"" + rt.FullName + "\"");
+  std::shared_ptr<void> obj = rt.Create();
+  if (shared) c.Shared.emplace(p, CopyContext::Copied{obj, &rt});
+  const RecordOps& ops = OpsOf(rt);
+  ops.Copy(p, obj.get(), c);
+  if (ops.AfterRead != nullptr) c.AfterRead.emplace_back(obj, ops.AfterRead);
+  to = Upcast<B>(obj, &rt);
+}
+
+// Keys of plain maps in JSON.
+template <class K>
+std::string KeyToText(const K& k) {
+  if constexpr (requires { KeyCodec<K>::ToKey(k); }) {
+    return KeyCodec<K>::ToKey(k);
+  } else if constexpr (HasCustomCodec<K> && requires { Codec<K>::ToKey(k); }) {
+    return Codec<K>::ToKey(k);
+  } else if constexpr (std::is_same_v<K, std::string>) {
+    return k;
+  } else if constexpr (std::is_same_v<K, bool>) {
+    return k ? "True" : "False";
+  } else if constexpr (std::is_enum_v<K>) {
+    return EnumName(k);
+  } else if constexpr (std::is_integral_v<K>) {
+    return std::to_string(k);
+  } else if constexpr (std::is_same_v<K, Common::Guid>) {
+    return k.ToString();
+  } else if constexpr (std::is_floating_point_v<K>) {
+    return JsonOut::FormatDouble(static_cast<double>(k));
+  } else {
+    static_assert(sizeof(K) == 0, "this key type has no text form; give it a Codec with ToKey/FromKey");
+  }
+}
+
+template <class K>
+K KeyFromText(const std::string& s) {
+  if constexpr (requires { KeyCodec<K>::FromKey(s); }) {
+    return KeyCodec<K>::FromKey(s);
+  } else if constexpr (HasCustomCodec<K> && requires { Codec<K>::FromKey(s); }) {
+    return Codec<K>::FromKey(s);
+  } else if constexpr (std::is_same_v<K, std::string>) {
+    return s;
+  } else if constexpr (std::is_same_v<K, bool>) {
+    if (EqualsIgnoreCase(s, "true")) return true;
+    if (EqualsIgnoreCase(s, "false")) return false;
+    throw SerializationError("key \"" + s + "\" is not a bool");
+  } else if constexpr (std::is_enum_v<K>) {
+    auto v = ParseEnum<K>(s);
+    if (!v) throw SerializationError("key \"" + s + "\" is not a value of the enumeration");
+    return *v;
+  } else if constexpr (std::is_integral_v<K>) {
+    K v{};
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) throw SerializationError("key \"" + s + "\" is not an integer");
+    return v;
+  } else if constexpr (std::is_same_v<K, Common::Guid>) {
+    auto g = Common::Guid::TryParse(s);
+    if (!g) throw SerializationError("key \"" + s + "\" is not a GUID");
+    return *g;
+  } else if constexpr (std::is_floating_point_v<K>) {
+    double d = 0;
+    auto r = std::from_chars(s.data(), s.data() + s.size(), d);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) throw SerializationError("key \"" + s + "\" is not a number");
+    return static_cast<K>(d);
+  } else {
+    static_assert(sizeof(K) == 0, "this key type has no text form; give it a Codec with ToKey/FromKey");
+  }
+}
+
+template <class I>
+I ReadJsonInteger(const Json& j) {
+  if (j.is_number_unsigned()) {
+    auto u = j.get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(std::numeric_limits<I>::max())) throw SerializationError("integer " + j.dump() + " out of range");
+    return static_cast<I>(u);
+  }
+  if (j.is_number_integer()) {
+    auto s = j.get<std::int64_t>();
+    if constexpr (std::is_unsigned_v<I>) {
+      if (s < 0) throw SerializationError("integer " + j.dump() + " out of range");
+      if (static_cast<std::uint64_t>(s) > static_cast<std::uint64_t>(std::numeric_limits<I>::max())) {
+        throw SerializationError("integer " + j.dump() + " out of range");
+      }
+    } else {
+      if (s < static_cast<std::int64_t>(std::numeric_limits<I>::min()) || s > static_cast<std::int64_t>(std::numeric_limits<I>::max())) {
+        throw SerializationError("integer " + j.dump() + " out of range");
+      }
+    }
+    return static_cast<I>(s);
+  }
+  if (j.is_string()) {
+    const auto& s = j.get_ref<const std::string&>();
+    I v{};
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec == std::errc() && r.ptr == s.data() + s.size()) return v;
+  }
+  JsonKindError(j, "an integer");
+}
+
+double ReadJsonFloating(const Json& j);
+
+// Collections.
+template <class T>
+void ReadJsonArrayInto(std::vector<T>& list, const Json& arr, JsonIn& in) {
+  JsonIn::Nest nest(in);
+  std::size_t i = 0;
+  for (const Json& e : arr) {
+    T item{};
+    if (!e.is_null()) {
+      try {
+        ReadJsonValue(item, e, in, false);
+      } catch (const std::exception& ex) {
+        Rethrow("[" + std::to_string(i) + "]", ex);
+      }
+    }
+    list.push_back(std::move(item));
+    ++i;
+  }
+}
+
+template <class T>
+void CopyVector(const std::vector<T>& from, std::vector<T>& to, CopyContext& c) {
+  if constexpr (IsPlainCopy<T>()) {
+    to = from;
+  } else if constexpr (IsRecordV<T> && !IsSharedPtrT<T>::value && std::is_trivially_copyable_v<T>) {
+    if (IsPlainRecord<T>()) {
+      to = from;
+      return;
+    }
+    to.clear();
+    to.resize(from.size());
+    for (std::size_t i = 0; i < from.size(); ++i) CopyValue(from[i], to[i], c);
+  } else {
+    to.clear();
+    to.resize(from.size());
+    for (std::size_t i = 0; i < from.size(); ++i) CopyValue(from[i], to[i], c);
+  }
+}
+
+template <class D>
+void CopyDictionary(const D& from, D& to, CopyContext& c) {
+  using K = typename IsOrderedDictT<D>::Key;
+  using V = typename IsOrderedDictT<D>::Value;
+  to.Clear();
+  to.Reserve(from.size());
+  for (const auto& [k, v] : from) {
+    K key{};
+    CopyValue(k, key, c);
+    if constexpr (IsPlainCopy<V>()) {
+      to.Add(key, v);
+    } else {
+      V value{};
+      CopyValue(v, value, c);
+      to.Add(key, std::move(value));
+    }
+  }
+}
+
+template <class D>
+void WriteBinDictionary(const D& d, BinOut& out) {
+  out.VarUInt(d.size());
+  for (const auto& [k, v] : d) {
+    WriteBinValue(k, out);
+    WriteBinValue(v, out);
+  }
+}
+
+template <class D>
+void ReadBinDictionary(D& d, BinIn& in) {
+  using K = typename IsOrderedDictT<D>::Key;
+  using V = typename IsOrderedDictT<D>::Value;
+  BinIn::Nest nest(in);
+  std::size_t n = in.Count();
+  for (std::size_t i = 0; i < n; ++i) {
+    K key{};
+    ReadBinValue(key, in);
+    V value{};
+    ReadBinValue(value, in);
+    if (!d.TryAdd(key, std::move(value))) BinIn::Fail("a dictionary names one key twice");
+  }
+}
+
+template <class D>
+void ReadJsonFlatDictionary(D& d, const Json& j, JsonIn& in) {
+  using K = typename IsOrderedDictT<D>::Key;
+  using V = typename IsOrderedDictT<D>::Value;
+  if constexpr (IsVectorT<K>::value || IsVectorT<V>::value) {
+    (void)d, (void)j, (void)in;
+    throw SerializationError("Collection in dictionary not supported");
+  } else {
+    if (!j.is_array()) JsonKindError(j, "an array");
+    JsonIn::Nest nest(in);
+    if (j.size() % 2 != 0) throw SerializationError("a dictionary array ends with a key that has no value");
+    for (std::size_t i = 0; i < j.size(); i += 2) {
+      K key{};
+      V value{};
+      try {
+        if (!j[i].is_null()) ReadJsonValue(key, j[i], in, false);
+        if (!j[i + 1].is_null()) ReadJsonValue(value, j[i + 1], in, false);
+      } catch (const std::exception& e) {
+        Rethrow("[" + std::to_string(i) + "]", e);
+      }
+      if (!d.TryAdd(key, std::move(value))) throw SerializationError("An item with the same key has already been added.");
+    }
+  }
+}
+
+template <class D>
+void WriteJsonFlatDictionary(const D& d, JsonOut& out) {
+  out.BeginArray();
+  for (const auto& [k, v] : d) {
+    WriteJsonValue(k, out);
+    WriteJsonValue(v, out);
+  }
+  out.EndArray();
+}
+
+}  // namespace Detail
+
+template <class T>
+void WriteJsonValue(const T& v, JsonOut& out) {
+  using namespace Detail;
+  if constexpr (HasCustomCodec<T>) {
+    Codec<T>::WriteJson(v, out);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    out.Bool(v);
+  } else if constexpr (std::is_enum_v<T>) {
+    using U = std::underlying_type_t<T>;
+    if constexpr (std::is_signed_v<U>) {
+      out.Int(static_cast<std::int64_t>(v));
+    } else {
+      out.UInt(static_cast<std::uint64_t>(v));
+    }
+  } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+    out.Int(v);
+  } else if constexpr (std::is_integral_v<T>) {
+    out.UInt(v);
+  } else if constexpr (std::is_same_v<T, float>) {
+    out.Float(v);
+  } else if constexpr (std::is_same_v<T, double>) {
+    out.Double(v);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    out.String(v);
+  } else if constexpr (std::is_same_v<T, Common::Guid>) {
+    out.String(v.ToString());
+  } else if constexpr (std::is_same_v<T, Common::DateTime>) {
+    out.String(v.ToIsoString());
+  } else if constexpr (std::is_same_v<T, Common::TimeSpan>) {
+    out.String(v.ToString());
+  } else if constexpr (IsOptionalT<T>::value) {
+    if (v) {
+      WriteJsonValue(*v, out);
+    } else {
+      out.Null();
+    }
+  } else if constexpr (IsSharedPtrT<T>::value) {
+    if (v) {
+      WriteJsonRecord(*v, out);
+    } else {
+      out.Null();
+    }
+  } else if constexpr (IsVectorT<T>::value) {
+    if (out.TypeNames()) {
+      out.BeginObject();
+      out.Key("$type");
+      out.String(TypeNameOf<T>());
+      out.Key("$values");
+    }
+    out.BeginArray();
+    for (const auto& e : v) WriteJsonValue(static_cast<const typename IsVectorT<T>::Elem&>(e), out);
+    out.EndArray();
+    if (out.TypeNames()) out.EndObject();
+  } else if constexpr (IsOrderedDictT<T>::value) {
+    out.BeginObject();
+    if (out.TypeNames()) {
+      out.Key("$type");
+      out.String(TypeNameOf<T>());
+    }
+    for (const auto& [k, e] : v) {
+      out.Key(KeyToText(k));
+      WriteJsonValue(e, out);
+    }
+    out.EndObject();
+  } else if constexpr (HolderLike<T>) {
+    out.BeginObject();
+    if (out.TypeNames()) {
+      out.Key("$type");
+      out.String(TypeNameOf<T>());
+    }
+    const auto& value = v.RawValue();
+    if (!IsNullValue(value)) {
+      out.Key("Value");
+      WriteJsonValue(value, out);
+    }
+    out.Key("Updating");
+    out.Bool(v.RawUpdating());
+    out.EndObject();
+  } else if constexpr (ObsListLike<T>) {
+    out.BeginArray();
+    for (const auto& e : v.RawList()) {
+      using E = typename std::decay_t<decltype(v.RawList())>::value_type;
+      WriteJsonValue(static_cast<const E&>(e), out);
+    }
+    out.EndArray();
+  } else if constexpr (ObsDictLike<T>) {
+    WriteJsonFlatDictionary(v.RawDictionary(), out);
+  } else if constexpr (IsRecordV<T> && HasReflect<T>) {
+    WriteJsonRecord(v, out);
+  } else {
+    static_assert(sizeof(T) == 0, "no JSON form for this member type");
+  }
+}
+
+template <class T>
+void ReadJsonValue(T& v, const Json& j, JsonIn& in, bool inPlace) {
+  using namespace Detail;
+  if constexpr (HasCustomCodec<T>) {
+    Codec<T>::ReadJson(v, j, in);
+  } else if constexpr (IsScalar<T> || IsOptionalT<T>::value) {
+    if (inPlace) return;  // a plain value marked ReadOnly is written but never read
+    if constexpr (std::is_same_v<T, bool>) {
+      if (!j.is_boolean()) JsonKindError(j, "true or false");
+      v = j.get<bool>();
+    } else if constexpr (std::is_enum_v<T>) {
+      if (j.is_string()) {
+        auto e = ParseEnum<T>(j.get_ref<const std::string&>());
+        if (!e) throw SerializationError("\"" + j.get<std::string>() + "\" is not a value of the enumeration");
+        v = *e;
+      } else {
+        v = static_cast<T>(ReadJsonInteger<std::underlying_type_t<T>>(j));
+      }
+    } else if constexpr (std::is_integral_v<T>) {
+      v = ReadJsonInteger<T>(j);
+    } else if constexpr (std::is_floating_point_v<T>) {
+      v = static_cast<T>(ReadJsonFloating(j));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      if (!j.is_string()) JsonKindError(j, "a string");
+      v = j.get<std::string>();
+    } else if constexpr (std::is_same_v<T, Common::Guid>) {
+      if (!j.is_string()) JsonKindError(j, "a GUID string");
+      auto g = Common::Guid::TryParse(j.get_ref<const std::string&>());
+      if (!g) throw SerializationError("\"" + j.get<std::string>() + "\" is not a GUID");
+      v = *g;
+    } else if constexpr (std::is_same_v<T, Common::DateTime>) {
+      if (!j.is_string()) JsonKindError(j, "a date string");
+      auto d = Common::DateTime::TryParseIso(j.get_ref<const std::string&>());
+      if (!d) throw SerializationError("\"" + j.get<std::string>() + "\" is not a date and time");
+      v = *d;
+    } else if constexpr (std::is_same_v<T, Common::TimeSpan>) {
+      if (!j.is_string()) JsonKindError(j, "a duration string");
+      auto d = Common::TimeSpan::TryParse(j.get_ref<const std::string&>());
+      if (!d) throw SerializationError("\"" + j.get<std::string>() + "\" is not a duration");
+      v = *d;
+    } else {
+      if (j.is_null()) {
+        v.reset();
+      } else {
+        typename IsOptionalT<T>::Elem e{};
+        ReadJsonValue(e, j, in, false);
+        v = std::move(e);
+      }
+    }
+  } else if constexpr (IsSharedPtrT<T>::value) {
+    using B = typename IsSharedPtrT<T>::Elem;
+    if (j.is_null()) {
+      if (!inPlace) v = nullptr;
+      return;
+    }
+    if (inPlace) {
+      // Filled in place: the object the constructor made keeps its identity.
+      if (!v) return;
+      if (!j.is_object()) JsonKindError(j, "an object");
+      JsonIn::Nest nest(in);
+      in.CountObject();
+      const RecordType& rt = RuntimeRecordType(*v);
+      OpsOf(rt).ReadJson(const_cast<void*>(MostDerived(v.get())), j, in);
+      return;
+    }
+    v = ReadJsonShared<B>(j, in);
+  } else if constexpr (IsVectorT<T>::value) {
+    const Json* arr = &j;
+    if (j.is_object()) {
+      auto it = j.find("$values");
+      if (it == j.end()) JsonKindError(j, "an array or an object with \"$values\"");
+      arr = &*it;
+    }
+    if (!arr->is_array()) JsonKindError(*arr, "an array");
+    if (!inPlace) v.clear();
+    ReadJsonArrayInto(v, *arr, in);
+  } else if constexpr (IsOrderedDictT<T>::value) {
+    using K = typename IsOrderedDictT<T>::Key;
+    using V = typename IsOrderedDictT<T>::Value;
+    if (!j.is_object()) JsonKindError(j, "an object");
+    JsonIn::Nest nest(in);
+    if (!inPlace) v.Clear();
+    bool first = true;
+    for (auto it = j.begin(); it != j.end(); ++it, first = false) {
+      if (it.key() == "$type" && first) continue;
+      K key = KeyFromText<K>(it.key());
+      V value{};
+      try {
+        if (!it.value().is_null()) ReadJsonValue(value, it.value(), in, false);
+      } catch (const std::exception& e) {
+        Rethrow("." + it.key(), e);
+      }
+      if (!v.TryAdd(key, std::move(value))) throw SerializationError("An item with the same key has already been added.");
+    }
+  } else if constexpr (HolderLike<T>) {
+    if (!j.is_object()) JsonKindError(j, "an object");
+    JsonIn::Nest nest(in);
+    bool first = true;
+    for (auto it = j.begin(); it != j.end(); ++it, first = false) {
+      const std::string& key = it.key();
+      if (key == "$type") {
+        if (!first) throw SerializationError("\"$type\" must be the first member of its object");
+        continue;
+      }
+      if (key == "Value" || (EqualsIgnoreCase(key, "Value") && !j.contains("Value"))) {
+        if (it.value().is_null()) continue;
+        try {
+          ReadJsonValue(v.RawValue(), it.value(), in, false);
+        } catch (const std::exception& e) {
+          Rethrow(".Value", e);
+        }
+      } else if (key == "Updating" || (EqualsIgnoreCase(key, "Updating") && !j.contains("Updating"))) {
+        if (it.value().is_null()) continue;
+        if (!it.value().is_boolean()) JsonKindError(it.value(), "true or false");
+        v.RawUpdating() = it.value().template get<bool>();
+      }
+    }
+  } else if constexpr (ObsListLike<T>) {
+    if (!j.is_array()) JsonKindError(j, "an array");
+    ReadJsonArrayInto(v.RawList(), j, in);  // appended, without notifications
+  } else if constexpr (ObsDictLike<T>) {
+    ReadJsonFlatDictionary(v.RawDictionary(), j, in);
+  } else if constexpr (IsRecordV<T> && HasReflect<T>) {
+    if (!j.is_object()) JsonKindError(j, "an object");
+    JsonIn::Nest nest(in);
+    in.CountObject();
+    if constexpr (std::is_default_constructible_v<T> && std::is_move_assignable_v<T>) {
+      if (!inPlace) {
+        T fresh{};
+        ReadJsonMembers(fresh, j, in);
+        if constexpr (HasAfterRead<T>) fresh.OnDeserialized();
+        v = std::move(fresh);
+        return;
+      }
+    }
+    ReadJsonMembers(v, j, in);
+    if constexpr (HasAfterRead<T>) v.OnDeserialized();
+  } else {
+    static_assert(sizeof(T) == 0, "no JSON form for this member type");
+  }
+}
+
+template <class T>
+void WriteBinValue(const T& v, BinOut& out) {
+  using namespace Detail;
+  if constexpr (HasCustomCodec<T>) {
+    Codec<T>::WriteBinary(v, out);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    out.Byte(v ? 1 : 0);
+  } else if constexpr (std::is_enum_v<T>) {
+    out.Fixed(static_cast<std::underlying_type_t<T>>(v));
+  } else if constexpr (std::is_integral_v<T>) {
+    out.Fixed(v);
+  } else if constexpr (std::is_same_v<T, float>) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    out.Fixed(bits);
+  } else if constexpr (std::is_same_v<T, double>) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, 8);
+    out.Fixed(bits);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    out.Text(v);
+  } else if constexpr (std::is_same_v<T, Common::Guid>) {
+    out.Put(v.ToByteArray().data(), 16);
+  } else if constexpr (std::is_same_v<T, Common::DateTime>) {
+    out.Fixed(static_cast<std::uint64_t>(v.Ticks()) | (static_cast<std::uint64_t>(v.Kind()) << 62));
+  } else if constexpr (std::is_same_v<T, Common::TimeSpan>) {
+    out.Fixed(v.Ticks());
+  } else if constexpr (IsOptionalT<T>::value) {
+    out.Byte(v ? 1 : 0);
+    if (v) WriteBinValue(*v, out);
+  } else if constexpr (IsSharedPtrT<T>::value) {
+    WriteBinShared(v, out);
+  } else if constexpr (IsVectorT<T>::value) {
+    out.VarUInt(v.size());
+    for (const auto& e : v) WriteBinValue(static_cast<const typename IsVectorT<T>::Elem&>(e), out);
+  } else if constexpr (IsOrderedDictT<T>::value) {
+    WriteBinDictionary(v, out);
+  } else if constexpr (HolderLike<T>) {
+    WriteBinValue(v.RawValue(), out);
+    out.Byte(v.RawUpdating() ? 1 : 0);
+  } else if constexpr (ObsListLike<T>) {
+    WriteBinValue(v.RawList(), out);
+  } else if constexpr (ObsDictLike<T>) {
+    WriteBinDictionary(v.RawDictionary(), out);
+  } else if constexpr (IsRecordV<T> && HasReflect<T>) {
+    out.TypeRef(TypeOf<T>());
+    WriteBinMembers(v, out);
+  } else {
+    static_assert(sizeof(T) == 0, "no object-graph form for this member type");
+  }
+}
+
+template <class T>
+void ReadBinValue(T& v, BinIn& in) {
+  using namespace Detail;
+  if constexpr (HasCustomCodec<T>) {
+    Codec<T>::ReadBinary(v, in);
+  } else if constexpr (std::is_same_v<T, bool>) {
+    std::uint8_t b = in.Byte();
+    if (b > 1) BinIn::Fail("a bool of value " + std::to_string(b));
+    v = b == 1;
+  } else if constexpr (std::is_enum_v<T>) {
+    v = static_cast<T>(in.Fixed<std::underlying_type_t<T>>());
+  } else if constexpr (std::is_integral_v<T>) {
+    v = in.Fixed<T>();
+  } else if constexpr (std::is_same_v<T, float>) {
+    auto bits = in.Fixed<std::uint32_t>();
+    std::memcpy(&v, &bits, 4);
+  } else if constexpr (std::is_same_v<T, double>) {
+    auto bits = in.Fixed<std::uint64_t>();
+    std::memcpy(&v, &bits, 8);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    v = in.Text();
+  } else if constexpr (std::is_same_v<T, Common::Guid>) {
+    std::array<std::uint8_t, 16> b;
+    in.Get(b.data(), 16);
+    v = Common::Guid(b);
+  } else if constexpr (std::is_same_v<T, Common::DateTime>) {
+    auto raw = in.Fixed<std::uint64_t>();
+    auto ticks = static_cast<std::int64_t>(raw & ((std::uint64_t{1} << 62) - 1));
+    auto kind = static_cast<unsigned>(raw >> 62);
+    if (kind > 2 || ticks > Common::DateTime::MaxTicks) BinIn::Fail("a date out of range");
+    v = Common::DateTime(ticks, static_cast<Common::DateTimeKind>(kind));
+  } else if constexpr (std::is_same_v<T, Common::TimeSpan>) {
+    v = Common::TimeSpan(in.Fixed<std::int64_t>());
+  } else if constexpr (IsOptionalT<T>::value) {
+    std::uint8_t b = in.Byte();
+    if (b > 1) BinIn::Fail("a presence byte of value " + std::to_string(b));
+    if (b == 0) {
+      v.reset();
+    } else {
+      typename IsOptionalT<T>::Elem e{};
+      ReadBinValue(e, in);
+      v = std::move(e);
+    }
+  } else if constexpr (IsSharedPtrT<T>::value) {
+    ReadBinShared(v, in);
+  } else if constexpr (IsVectorT<T>::value) {
+    using E = typename IsVectorT<T>::Elem;
+    BinIn::Nest nest(in);
+    std::size_t n = in.Count();
+    v.clear();
+    v.reserve(n < 4096 ? n : 4096);
+    for (std::size_t i = 0; i < n; ++i) {
+      E e{};
+      ReadBinValue(e, in);
+      v.push_back(std::move(e));
+    }
+  } else if constexpr (IsOrderedDictT<T>::value) {
+    v.Clear();
+    ReadBinDictionary(v, in);
+  } else if constexpr (HolderLike<T>) {
+    ReadBinValue(v.RawValue(), in);
+    std::uint8_t b = in.Byte();
+    if (b > 1) BinIn::Fail("a bool of value " + std::to_string(b));
+    v.RawUpdating() = b == 1;
+  } else if constexpr (ObsListLike<T>) {
+    ReadBinValue(v.RawList(), in);
+  } else if constexpr (ObsDictLike<T>) {
+    v.RawDictionary().Clear();
+    ReadBinDictionary(v.RawDictionary(), in);
+  } else if constexpr (IsRecordV<T> && HasReflect<T>) {
+    BinIn::Nest nest(in);
+    in.CountObject();
+    const StreamType& st = in.TypeRef();
+    if (st.Type != &TypeOf<T>()) {
+      BinIn::Fail("a \"" + st.Type->FullName + "\" where \"" + TypeOf<T>().FullName + "\" is stored by value");
+    }
+    ReadBinMembers(v, in, st);
+    if constexpr (HasAfterRead<T>) v.OnDeserialized();
+  } else {
+    static_assert(sizeof(T) == 0, "no object-graph form for this member type");
+  }
+}
+
+template <class T>
+void CopyValue(const T& from, T& to, CopyContext& c) {
+  using namespace Detail;
+  if constexpr (HasCustomCodec<T>) {
+    Codec<T>::Copy(from, to, c);
+  } else if constexpr (IsPlainCopy<T>()) {
+    to = from;
+  } else if constexpr (IsOptionalT<T>::value) {
+    if (!from) {
+      to.reset();
+    } else {
+      if (!to) to.emplace();
+      CopyValue(*from, *to, c);
+    }
+  } else if constexpr (IsSharedPtrT<T>::value) {
+    CopyShared(from, to, c);
+  } else if constexpr (IsVectorT<T>::value) {
+    CopyVector(from, to, c);
+  } else if constexpr (IsOrderedDictT<T>::value) {
+    CopyDictionary(from, to, c);
+  } else if constexpr (HolderLike<T>) {
+    CopyValue(from.RawValue(), to.RawValue(), c);
+    to.RawUpdating() = from.RawUpdating();
+  } else if constexpr (ObsListLike<T>) {
+    CopyValue(from.RawList(), to.RawList(), c);
+  } else if constexpr (ObsDictLike<T>) {
+    CopyDictionary(from.RawDictionary(), to.RawDictionary(), c);
+  } else if constexpr (IsRecordV<T> && HasReflect<T>) {
+    if constexpr (std::is_trivially_copyable_v<T>) {
+      if (IsPlainRecord<T>()) {
+        to = from;
+        return;
+      }
+    }
+    CopyMembers(from, to, c);
+    if constexpr (HasAfterRead<T>) to.OnDeserialized();
+  } else {
+    static_assert(sizeof(T) == 0, "no copy for this member type");
+  }
+}
+
+namespace Detail {
+
+template <class T>
+const RecordOps* OpsFor() {
+  if constexpr (!HasReflect<T>) {
+    return nullptr;
+  } else {
+    static const RecordOps ops{
+        [](const void* o, JsonOut& out) { WriteJsonMembers(*static_cast<const T*>(o), out); },
+        [](void* o, const Json& j, JsonIn& in) { ReadJsonMembers(*static_cast<T*>(o), j, in); },
+        [](const void* o, BinOut& out) { WriteBinMembers(*static_cast<const T*>(o), out); },
+        [](void* o, BinIn& in, const StreamType& st) { ReadBinMembers(*static_cast<T*>(o), in, st); },
+        [](const void* from, void* to, CopyContext& c) {
+          CopyMembers(*static_cast<const T*>(from), *static_cast<T*>(to), c);
+        },
+        HasAfterRead<T> ? +[](void* o) {
+          if constexpr (HasAfterRead<T>) static_cast<T*>(o)->OnDeserialized();
+        }
+                        : nullptr,
+        &FieldNames<T>,
+    };
+    return &ops;
+  }
+}
+
+}  // namespace Detail
+
+}  // namespace Common::IO::Serialize

@@ -1,0 +1,145 @@
+#include "data_keepers/serialize/CompressString.h"
+
+#include <zlib.h>
+
+#include <array>
+#include <cstring>
+
+namespace Torvane::Utils::Serializable {
+namespace {
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+constexpr std::array<std::int8_t, 256> MakeDecodeTable() {
+  std::array<std::int8_t, 256> t{};
+  for (auto& v : t) v = -1;
+  for (int i = 0; i < 64; ++i) t[static_cast<unsigned char>(kAlphabet[i])] = static_cast<std::int8_t>(i);
+  return t;
+}
+constexpr auto kDecode = MakeDecodeTable();
+
+struct Deflater {
+  z_stream s{};
+  bool open = false;
+  ~Deflater() {
+    if (open) deflateEnd(&s);
+  }
+};
+struct Inflater {
+  z_stream s{};
+  bool open = false;
+  ~Inflater() {
+    if (open) inflateEnd(&s);
+  }
+};
+
+}  // namespace
+
+std::string CompressString::ToBase64(std::string_view bytes) {
+  std::string out;
+  out.reserve((bytes.size() + 2) / 3 * 4);
+  std::size_t i = 0;
+  auto b = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k])); };
+  for (; i + 3 <= bytes.size(); i += 3) {
+    std::uint32_t v = b(i) << 16 | b(i + 1) << 8 | b(i + 2);
+    out += kAlphabet[v >> 18];
+    out += kAlphabet[(v >> 12) & 63];
+    out += kAlphabet[(v >> 6) & 63];
+    out += kAlphabet[v & 63];
+  }
+  if (bytes.size() - i == 1) {
+    std::uint32_t v = b(i) << 16;
+    out += kAlphabet[v >> 18];
+    out += kAlphabet[(v >> 12) & 63];
+    out += "==";
+  } else if (bytes.size() - i == 2) {
+    std::uint32_t v = b(i) << 16 | b(i + 1) << 8;
+    out += kAlphabet[v >> 18];
+    out += kAlphabet[(v >> 12) & 63];
+    out += kAlphabet[(v >> 6) & 63];
+    out += '=';
+  }
+  return out;
+}
+
+std::string CompressString::FromBase64(std::string_view text) {
+  if (text.size() % 4 != 0) throw PackedTextError("Packed text is not Base64: its length is not a multiple of 4");
+  std::string out;
+  out.reserve(text.size() / 4 * 3);
+  for (std::size_t i = 0; i < text.size(); i += 4) {
+    bool last = i + 4 == text.size();
+    int pad = 0;
+    if (last) pad = (text[i + 3] == '=') + (text[i + 2] == '=' && text[i + 3] == '=');
+    std::uint32_t v = 0;
+    for (int k = 0; k < 4; ++k) {
+      int d = 0;
+      if (k < 4 - pad) {
+        d = kDecode[static_cast<unsigned char>(text[i + k])];
+        if (d < 0) throw PackedTextError("Packed text is not Base64: invalid character at " + std::to_string(i + k));
+      }
+      v = v << 6 | static_cast<std::uint32_t>(d);
+    }
+    out += static_cast<char>(v >> 16);
+    if (pad < 2) out += static_cast<char>((v >> 8) & 0xFF);
+    if (pad < 1) out += static_cast<char>(v & 0xFF);
+  }
+  return out;
+}
+
+std::string CompressString::Compress(std::string_view text) {
+  if (text.size() > static_cast<std::size_t>(INT32_MAX)) throw PackedTextError("Text too long to pack");
+  Deflater d;
+  // windowBits 15 + 16: a gzip wrapper (RFC 1952); default level and memory.
+  if (deflateInit2(&d.s, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+    throw PackedTextError("Cannot start the gzip compressor");
+  }
+  d.open = true;
+  std::string bytes(4, '\0');
+  auto n = static_cast<std::uint32_t>(text.size());
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((n >> (8 * i)) & 0xFF);
+  bytes.resize(4 + deflateBound(&d.s, static_cast<uLong>(text.size())));
+  d.s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+  d.s.avail_in = static_cast<uInt>(text.size());
+  d.s.next_out = reinterpret_cast<Bytef*>(bytes.data() + 4);
+  d.s.avail_out = static_cast<uInt>(bytes.size() - 4);
+  if (deflate(&d.s, Z_FINISH) != Z_STREAM_END) throw PackedTextError("gzip compression failed");
+  bytes.resize(4 + d.s.total_out);
+  return ToBase64(bytes);
+}
+
+std::string CompressString::Decompress(std::string_view packed) {
+  std::string bytes = FromBase64(packed);
+  if (bytes.size() < 4) throw PackedTextError("Packed text is too short to hold its length");
+  std::uint32_t u = 0;
+  for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
+  auto length = static_cast<std::int32_t>(u);
+  if (length < 0) throw PackedTextError("Packed text declares a negative length " + std::to_string(length));
+  if (length > MaxLength) {
+    throw PackedTextError("Packed text declares " + std::to_string(length) + " bytes, more than the limit of " +
+                          std::to_string(MaxLength));
+  }
+  Inflater f;
+  if (inflateInit2(&f.s, 15 + 16) != Z_OK) throw PackedTextError("Cannot start the gzip decompressor");
+  f.open = true;
+  std::string out(static_cast<std::size_t>(length), '\0');
+  f.s.next_in = reinterpret_cast<Bytef*>(bytes.data() + 4);
+  f.s.avail_in = static_cast<uInt>(bytes.size() - 4);
+  f.s.next_out = reinterpret_cast<Bytef*>(out.data());
+  f.s.avail_out = static_cast<uInt>(out.size());
+  int rc = inflate(&f.s, Z_FINISH);
+  if (rc == Z_STREAM_END) {
+    if (f.s.total_out != static_cast<uLong>(length)) {
+      throw PackedTextError("Packed text declares " + std::to_string(length) + " bytes but holds " +
+                            std::to_string(f.s.total_out));
+    }
+    return out;
+  }
+  if (rc == Z_BUF_ERROR && f.s.avail_out == 0) {
+    // The declared length is full and the stream goes on: inflation stops here.
+    throw PackedTextError("Packed text holds more than the declared " + std::to_string(length) + " bytes");
+  }
+  if (rc == Z_BUF_ERROR) throw PackedTextError("Packed text ends inside its gzip stream");
+  throw PackedTextError(std::string("Packed text is not a valid gzip stream: ") + (f.s.msg ? f.s.msg : "error"));
+}
+
+}  // namespace Torvane::Utils::Serializable
