@@ -9,6 +9,15 @@ namespace Torvane::Core {
 namespace {
 constexpr std::int32_t M = 2147483647;
 constexpr std::int32_t MSEED = 161803398;
+
+// 32-bit arithmetic that wraps like the published generator's unchecked integers (a seed of
+// magnitude above MSEED makes intermediate values negative).
+std::int32_t Sub(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+std::int32_t Add(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
 }  // namespace
 
 RandomExtension::RandomExtension() {
@@ -20,20 +29,20 @@ RandomExtension::RandomExtension(std::int32_t specialSeed) { Seed(specialSeed); 
 
 void RandomExtension::Seed(std::int32_t seed) {
   const std::int32_t a = seed == std::numeric_limits<std::int32_t>::min() ? M : (seed < 0 ? -seed : seed);
-  std::int32_t mj = MSEED - a;
+  std::int32_t mj = Sub(MSEED, a);
   seedArray_[55] = mj;
   std::int32_t mk = 1;
   for (int i = 1; i < 55; ++i) {
     const int ii = (21 * i) % 55;
     seedArray_[static_cast<std::size_t>(ii)] = mk;
-    mk = mj - mk;
-    if (mk < 0) mk += M;
+    mk = Sub(mj, mk);
+    if (mk < 0) mk = Add(mk, M);
     mj = seedArray_[static_cast<std::size_t>(ii)];
   }
   for (int k = 1; k < 5; ++k) {
     for (int i = 1; i < 56; ++i) {
-      std::int32_t v = seedArray_[static_cast<std::size_t>(i)] - seedArray_[static_cast<std::size_t>(1 + (i + 30) % 55)];
-      if (v < 0) v += M;
+      std::int32_t v = Sub(seedArray_[static_cast<std::size_t>(i)], seedArray_[static_cast<std::size_t>(1 + (i + 30) % 55)]);
+      if (v < 0) v = Add(v, M);
       seedArray_[static_cast<std::size_t>(i)] = v;
     }
   }
@@ -46,9 +55,9 @@ std::int32_t RandomExtension::NextRaw() {
   if (locINext >= 56) locINext = 1;
   int locINextp = inextp_ + 1;
   if (locINextp >= 56) locINextp = 1;
-  std::int32_t v = seedArray_[static_cast<std::size_t>(locINext)] - seedArray_[static_cast<std::size_t>(locINextp)];
+  std::int32_t v = Sub(seedArray_[static_cast<std::size_t>(locINext)], seedArray_[static_cast<std::size_t>(locINextp)]);
   if (v == M) --v;
-  if (v < 0) v += M;
+  if (v < 0) v = Add(v, M);
   seedArray_[static_cast<std::size_t>(locINext)] = v;
   inext_ = locINext;
   inextp_ = locINextp;

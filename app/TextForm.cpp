@@ -26,7 +26,7 @@ std::string GeneralText(F value) {
     if (c != '.') digits += c;
   }
   std::string out = negative ? "-" : "";
-  if (exponent >= -5 && exponent < 15) {
+  if (exponent > -5 && exponent < 15) {
     if (exponent < 0) {
       out += "0.";
       out.append(static_cast<std::size_t>(-exponent - 1), '0');

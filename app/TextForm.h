@@ -16,7 +16,7 @@
 namespace Torvane::Core {
 
 // The general text of a double: shortest round-trip digits, fixed notation for decimal
-// exponents -5 to 14, otherwise "d.dddE+XX".
+// exponents -4 to 14, otherwise "d.dddE+XX" (at least two exponent digits).
 std::string DoubleToText(double value);
 std::string FloatToText(float value);
 

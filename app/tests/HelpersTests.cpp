@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <thread>
+
+#include "app/LangIds.h"
+#include "app/ListExtention.h"
+#include "app/Pool.h"
+#include "app/PoolsApi.h"
+#include "app/RandomExtension.h"
+#include "app/RandomGenerator.h"
+#include "app/StringHelper.h"
+#include "app/StringUtils.h"
+#include "app/TorvaneConfig.h"
+#include "data_keepers/OrderedDictionary.h"
+
+namespace Torvane::Core {
+namespace {
+
+// ---- random source ----
+
+TEST(RandomGenerator, SeedZeroReproducesTheSubtractiveGenerator) {
+  RandomExtension r(0);
+  EXPECT_EQ(r.NextRaw(), 1559595546);
+  EXPECT_EQ(r.NextRaw(), 1755192844);
+  EXPECT_EQ(r.NextRaw(), 1649316166);
+}
+
+TEST(RandomGenerator, SameSeedSameSequenceIncludingTheSmallestInteger) {
+  for (std::int32_t seed : {0, 42, -42, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}) {
+    RandomExtension a(seed), b(seed);
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(a.NextRaw(), b.NextRaw()) << seed;
+  }
+  // |-42| seeds like 42; the smallest integer seeds like the largest.
+  RandomExtension neg(-42), pos(42), min(std::numeric_limits<std::int32_t>::min()), max(std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(neg.NextRaw(), pos.NextRaw());
+  EXPECT_EQ(min.NextRaw(), max.NextRaw());
+}
+
+TEST(RandomGenerator, DrawRulesAndBounds) {
+  RandomExtension r(7);
+  for (int i = 0; i < 500; ++i) {
+    EXPECT_EQ(r.GetRandomFromInterval(3, 3), 3);
+    EXPECT_EQ(r.Range(3, 3), 3);
+    EXPECT_FALSE(r.GotChance(0));
+    EXPECT_TRUE(r.GotChance(100));
+    EXPECT_EQ(r.GetRandom(0), 0);
+    const int v = r.Range(-5, 5);
+    EXPECT_GE(v, -5);
+    EXPECT_LT(v, 5);
+    const float f = r.GetRandomFromFloatInterval(0.0f, 1.0f);
+    EXPECT_LT(f, 1.0f);
+    EXPECT_NEAR(f * 100.0f, std::round(f * 100.0f), 1e-3);
+  }
+  EXPECT_THROW(r.Range(4, 3), std::out_of_range);
+  EXPECT_THROW(r.GetRandom(-1), std::out_of_range);
+  // Each draw takes exactly one raw value: Range(a, b) = a + sample * (b - a).
+  RandomExtension x(11), y(11);
+  const double sample = y.GetDoubleRandom();
+  EXPECT_EQ(x.Range(10, 1000), 10 + static_cast<int>(sample * 990));
+  EXPECT_EQ(r.GetRandomItem(std::vector<int>{}, -1), -1);
+}
+
+TEST(RandomGenerator, WeightedPicks) {
+  RandomExtension r(3);
+  std::vector<std::pair<std::string, float>> thresholds{{"c", 0.6f}, {"a", 0.1f}, {"b", 0.3f}};
+  r.GetItemForProbability(thresholds);
+  EXPECT_EQ(thresholds[0].first, "a");  // the caller's list is left sorted
+  EXPECT_EQ(thresholds[2].first, "c");
+  std::vector<std::pair<std::string, float>> empty;
+  EXPECT_THROW(r.GetItemForProbability(empty), std::runtime_error);
+
+  // Integer weights A 1, B 1: draws 0 and 1 both pick A (running sum "at least" the draw).
+  Common::DataKeepers::OrderedDictionary<std::string, std::int32_t> ints;
+  ints.Add("A", 1);
+  ints.Add("B", 1);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(r.SelectGroupUsingIntProbability(ints), "A");
+  Common::DataKeepers::OrderedDictionary<std::string, std::int32_t> zero;
+  zero.Add("first", 0);
+  zero.Add("second", 0);
+  EXPECT_EQ(r.SelectGroupUsingIntProbability(zero), "first");
+
+  Common::DataKeepers::OrderedDictionary<std::string, float> shares;
+  shares.Add("x", 0.0f);
+  shares.Add("y", 0.0f);
+  try {
+    r.SelectGroupUsingFloatProbability(shares);
+    FAIL();
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Wrong items probabilities.");
+  }
+  shares["y"] = 2.0f;
+  EXPECT_EQ(RandomGenerator::SelectGroupUsingProbability(shares), "y");
+}
+
+TEST(RandomGenerator, SharedSourceFromTwoThreadsLosesAndRepeatsNoDraw) {
+  RandomGenerator::Reinit(1234);
+  constexpr int kPerThread = 20000;
+  std::vector<std::int32_t> a, b;
+  std::thread other([&] {
+    for (int i = 0; i < kPerThread; ++i) b.push_back(RandomGenerator::GetRandom(std::numeric_limits<std::int32_t>::max()));
+  });
+  for (int i = 0; i < kPerThread; ++i) a.push_back(RandomGenerator::GetRandom(std::numeric_limits<std::int32_t>::max()));
+  other.join();
+  // Together the two threads consumed exactly the first 2N values of the seeded stream.
+  RandomExtension reference(1234);
+  std::multiset<std::int32_t> expected, drawn(a.begin(), a.end());
+  drawn.insert(b.begin(), b.end());
+  for (int i = 0; i < 2 * kPerThread; ++i) expected.insert(reference.GetRandom(std::numeric_limits<std::int32_t>::max()));
+  EXPECT_EQ(drawn, expected);
+  // One thread alone replays the seeded stream in order.
+  RandomGenerator::Reinit(99);
+  RandomExtension alone(99);
+  for (int i = 0; i < 100; ++i) ASSERT_EQ(RandomGenerator::GetRandom(1000), alone.GetRandom(1000));
+}
+
+TEST(RandomGenerator, ShuffleIsReproducibleAndUsesOneDrawPerStep) {
+  RandomGenerator::Reinit(5);
+  std::vector<int> list{0, 1, 2, 3, 4, 5, 6, 7};
+  ListExtention::Shuffle(list);
+  RandomExtension reference(5);
+  std::vector<int> expected{0, 1, 2, 3, 4, 5, 6, 7};
+  for (int n = 8; n > 1; --n) std::swap(expected[static_cast<std::size_t>(reference.GetRandom(n))], expected[static_cast<std::size_t>(n - 1)]);
+  EXPECT_EQ(list, expected);
+  EXPECT_EQ(RandomGenerator::GetRandom(1 << 30), reference.GetRandom(1 << 30));  // exactly n - 1 draws taken
+}
+
+// ---- string, key-hash and list helpers ----
+
+TEST(StringHelper, KeyHash) {
+  EXPECT_EQ(StringHelper::Hash("TYPE"), 2590522);
+  EXPECT_EQ(StringHelper::Hash("TXT_OFF"), -159252768);
+  EXPECT_EQ(StringHelper::Hash(""), 0);
+  EXPECT_EQ(StringHelper::Hash(std::string_view{}, u'.', 77), 77);  // absent key: h unchanged
+  EXPECT_EQ(StringHelper::Hash(u'.', "A", "B"), StringHelper::Hash("A.B"));
+  int nullIndex = 9;
+  EXPECT_EQ(StringHelper::Hash(nullIndex, u'.', "X", "Y", "Z"), StringHelper::Hash("X.Y.Z"));
+  EXPECT_EQ(nullIndex, 3);
+  EXPECT_EQ(StringHelper::Hash(nullIndex, u'.', std::string_view{}), 0);
+  EXPECT_EQ(nullIndex, 0);
+  EXPECT_EQ(StringHelper::Hash(nullIndex, u'.', "a", "b", "c", "d", "e"), StringHelper::Hash("a.b.c.d.e"));
+  EXPECT_EQ(nullIndex, -1);
+  // UTF-16 code units: "é" is one unit (233), "😀" two (a surrogate pair).
+  EXPECT_EQ(StringHelper::Hash("\xC3\xA9"), 233);
+  EXPECT_EQ(StringHelper::Hash("\xF0\x9F\x98\x80"), static_cast<std::int32_t>(31u * 0xD83Du + 0xDE00u));
+}
+
+TEST(StringHelper, TextHelpersTable) {
+  EXPECT_EQ(StringHelper::NotificationString(1, "!"), "!");
+  EXPECT_EQ(StringHelper::NotificationString(5, "!"), "5");
+  EXPECT_EQ(StringHelper::NotificationString(10, "!"), "9+");
+  EXPECT_EQ(StringHelper::StringWithPrefix("7", '0', 3), "007");
+  EXPECT_EQ(StringHelper::StringWithPrefix("1234", '0', 3), "1234");
+  EXPECT_EQ(StringHelper::IntToStringWithSeparator(1234567, 3, ','), "1,234,567");
+  EXPECT_EQ(StringHelper::IntToStringWithSeparator(123456, 3, ','), "123,456");
+  EXPECT_EQ(StringHelper::IntToStringWithSeparator(123456, 0, ','), "123456");
+  EXPECT_EQ(StringHelper::IntToString(255), "255");
+  EXPECT_EQ(StringHelper::IntToString(-3), "-3");
+  EXPECT_EQ(StringHelper::FloatToString(2.5f, 0), "2");  // the exact binary value rounds to even
+  EXPECT_EQ(StringHelper::FloatToString(1.25f, 1), "1.2");
+  EXPECT_EQ(StringHelper::FloatToString(3.14159f, 3), "3.142");
+  EXPECT_EQ(StringHelper::ToString(0.1), "0.1");
+  EXPECT_EQ(StringHelper::ToString(1e20), "1E+20");
+  EXPECT_EQ(StringHelper::ToString(0.00001), "1E-05");
+  EXPECT_EQ(StringHelper::Format("{0}-{1,3}-{2,-3}|", "a", 7, true), "a-  7-True|");
+  EXPECT_THROW(StringHelper::Format("{1}", "only one"), std::invalid_argument);
+  EXPECT_TRUE(StringHelper::IsDigitsOnly(""));
+  EXPECT_FALSE(StringHelper::IsDigitsOnly("12a"));
+  EXPECT_EQ(StringHelper::HexToInt('f'), 15);
+  EXPECT_FALSE(StringHelper::HexToInt('g').has_value());
+  const std::string hello = "Hello", shout = "hELLO";
+  EXPECT_TRUE(StringHelper::EqualsIgnoreCase(nullptr, nullptr));
+  EXPECT_TRUE(StringHelper::EqualsIgnoreCase(&hello, &shout));
+  EXPECT_FALSE(StringHelper::EqualsIgnoreCase(&hello, nullptr));
+  EXPECT_EQ(StringHelper::IndexOf(nullptr, "x"), -1);
+  EXPECT_FALSE(StringHelper::StartsWith(nullptr, ""));
+  std::string found;
+  const std::vector<std::string> texts{"", "abc", "xbc"};
+  EXPECT_TRUE(StringHelper::EndsWith(&texts, "bc", found));
+  EXPECT_EQ(found, "abc");
+  EXPECT_TRUE(StringHelper::ContainsPart(&texts, "xb"));
+  EXPECT_FALSE(StringHelper::ContainsPart(nullptr, "x"));
+  std::string b;
+  StringHelper::AppendProperties(b, {"a", "1", "b", "2"});
+  EXPECT_EQ(b, "[a=1, b=2]");
+  auto stream = StringHelper::GetStream("tä");
+  EXPECT_EQ(StringHelper::GetString(stream.get()), "tä");
+  EXPECT_EQ(StringHelper::GetStream(""), nullptr);
+}
+
+TEST(StringUtils, LinesAndJoins) {
+  using V = std::vector<std::string_view>;
+  EXPECT_EQ(StringUtils::SplitToLines("a\r\nb\n"), (V{"a", "b"}));
+  EXPECT_EQ(StringUtils::SplitToLines("a\n\nb"), (V{"a", "", "b"}));
+  EXPECT_EQ(StringUtils::SplitToLines("a\rb"), (V{"a", "b"}));
+  EXPECT_TRUE(StringUtils::SplitToLines("").empty());
+  EXPECT_EQ(StringUtils::Join(std::vector<std::string>{"x", "", "y"}, ','), "x,,y");
+  EXPECT_EQ(StringUtils::Join(std::vector<std::string>{"", "y"}, ','), "y");
+  EXPECT_EQ(StringUtils::Join<int>(nullptr, ','), "");
+  EXPECT_EQ(StringUtils::ArrayToString(std::vector<int>{1, 2}), "[1, 2]");
+}
+
+TEST(ListExtention, UpDownAndPicks) {
+  std::vector<int> list{1, 2, 3};
+  ListExtention::Up(list, 1);
+  ListExtention::Down(list, 3);
+  EXPECT_EQ(list, (std::vector<int>{1, 2, 3}));
+  ListExtention::Up(list, 3);
+  EXPECT_EQ(list, (std::vector<int>{1, 3, 2}));
+  ListExtention::Down(list, 1);
+  EXPECT_EQ(list, (std::vector<int>{3, 1, 2}));
+  ListExtention::Up(list, 9);
+  EXPECT_EQ(list, (std::vector<int>{3, 1, 2}));
+  EXPECT_EQ(ListExtention::GetRandomStruct(std::vector<int>{}), 0);
+  EXPECT_EQ(ListExtention::GetRandom<std::shared_ptr<int>>(nullptr), nullptr);
+  auto one = std::make_shared<int>(1);
+  EXPECT_EQ(ListExtention::RemoveNull(std::vector<std::shared_ptr<int>>{nullptr, one, nullptr}),
+            (std::vector<std::shared_ptr<int>>{one}));
+}
+
+TEST(LangIds, EveryIdentifierIsTheKeyHashOfItsNameAndAllAreDistinct) {
+  EXPECT_EQ(LangIds::TYPE, 2590522);
+  EXPECT_EQ(LangIds::TXT_OFF, -159252768);
+  EXPECT_EQ(LangIds::NO_NETWORK_CONNECTION, 1567711469);
+  ASSERT_EQ(LangIds::Names.size(), 1273u);
+  std::map<std::int32_t, std::string_view> table;
+  for (std::size_t i = 0; i < LangIds::Names.size(); ++i) {
+    EXPECT_EQ(LangIds::Values[i], StringHelper::Hash(LangIds::Names[i])) << LangIds::Names[i];
+    table.emplace(LangIds::Values[i], LangIds::Names[i]);
+  }
+  EXPECT_EQ(table.size(), 1273u);
+  EXPECT_EQ(table.at(LangIds::TXT_DELETE_ACC), "TXT_DELETE_ACC");
+}
+
+// ---- pools ----
+
+struct Clearable : Common::IClearable {
+  int value = 0;
+  void Clear() override { value = 0; }
+};
+
+TEST(Pool, ReuseClearingAndDoubleRelease) {
+  int made = 0;
+  Pool<Clearable> pool([&] {
+    ++made;
+    return std::make_shared<Clearable>();
+  });
+  auto a = pool.Get();
+  auto b = pool.Get();
+  EXPECT_EQ(made, 2);
+  a->value = 5;
+  pool.Release(a);
+  pool.Release(b);
+  EXPECT_EQ(pool.Get(), b);  // last released first
+  auto again = pool.Get();
+  EXPECT_EQ(again, a);
+  EXPECT_EQ(again->value, 0);
+  pool.Release(a);
+  try {
+    pool.Release(a);
+    FAIL();
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Internal error. Trying to destroy object that is already released to pool.");
+  }
+  EXPECT_EQ(pool.Count(), 1);
+  pool.Clear();
+  EXPECT_EQ(pool.Count(), 0);
+
+  Pool<std::vector<int>> lists;  // no factory: default objects; lists come back empty
+  auto list = lists.Get();
+  list->push_back(1);
+  lists.Release(list);
+  EXPECT_TRUE(lists.Get()->empty());
+
+  Pool<Clearable> many;
+  std::vector<std::shared_ptr<Clearable>> batch{std::make_shared<Clearable>(), std::make_shared<Clearable>()};
+  many.ReleaseAll(batch, false);
+  EXPECT_EQ(batch.size(), 2u);
+  EXPECT_EQ(many.Count(), 2);
+  EXPECT_EQ(many.ToString(), "Type: Torvane.Core.(anonymous namespace).Clearable");
+}
+
+TEST(Pool, PoolsApiKeepsOnePoolPerClass) {
+  PoolsApi pools;
+  auto obj = pools.Get<Clearable>();
+  pools.Release(obj);
+  EXPECT_EQ(&pools.GetPool<Clearable>(), &pools.GetPool<Clearable>());
+  EXPECT_EQ(pools.GetPool<Clearable>().Count(), 1);
+  try {
+    pools.Release(std::shared_ptr<Clearable>());
+    FAIL();
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "Something went wrong");
+  }
+  pools.GetPool<std::vector<int>>();
+  EXPECT_EQ(pools.ToString(), "Type: Torvane.Core.(anonymous namespace).Clearable\nType: std.vector<int, std::allocator<int> >\n");
+}
+
+// ---- server environments ----
+
+TEST(TorvaneConfig, QaAddressesAndHttpsByDefault) {
+  TorvaneConfig::ResetToDefaults();
+  EXPECT_EQ(TorvaneConfig::GetActualServer(), TypeServerEnum::QA);
+  EXPECT_EQ(TorvaneConfig::GetTorvaneServerUrl(), TorvaneConfig::QAUrl() + ":4530");
+  EXPECT_EQ(TorvaneConfig::GetTorvaneWebServerUrl(), TorvaneConfig::QAUrl() + ":80");
+  EXPECT_EQ(TorvaneConfig::GetTorvaneMetaUrl(), TorvaneConfig::QaMetaUrl());
+  EXPECT_EQ(TorvaneConfig::OstrelAppName, "OstrelServer");
+  EXPECT_EQ(TorvaneConfig::LocalMetaUrl(), "https://127.0.0.1:5001/");
+  for (const auto& [name, value] : TorvaneConfig::Settings()) {
+    if (name.ends_with("MetaUrl")) {
+      EXPECT_TRUE(value.starts_with("https://")) << name;
+      EXPECT_TRUE(value.ends_with("/")) << name;
+    }
+  }
+}
+
+TEST(TorvaneConfig, AddressSettingsAreValidated) {
+  TorvaneConfig::ResetToDefaults();
+  TorvaneConfig::Set("QAUrl", "qa.example.org");
+  TorvaneConfig::Set("QaMetaUrl", "https://meta.example.org:8443/api/");
+  TorvaneConfig::Set("LocalMetaUrl", "http://localhost:5000/");
+  EXPECT_EQ(TorvaneConfig::GetTorvaneServerUrl(), "qa.example.org:4530");
+  EXPECT_EQ(TorvaneConfig::GetTorvaneMetaUrl(), "https://meta.example.org:8443/api/");
+  struct Bad {
+    const char* name;
+    const char* value;
+  };
+  for (const Bad& bad : {Bad{"QaMetaUrl", "http://meta.example.org/"}, Bad{"QaMetaUrl", "https://meta.example.org"},
+                         Bad{"QaMetaUrl", "https://user@meta.example.org/"}, Bad{"QAUrl", "http://qa.example.org"},
+                         Bad{"QAUrl", "qa/x"}, Bad{"NoSuchUrl", "x"}}) {
+    EXPECT_THROW(TorvaneConfig::Set(bad.name, bad.value), std::invalid_argument) << bad.name << " " << bad.value;
+  }
+  EXPECT_THROW(TorvaneConfig::ApplySettings({{"DevUrl", "ok.example"}, {"LiveMetaUrl", "http://x.example/"}}),
+               std::invalid_argument);
+  EXPECT_NE(TorvaneConfig::DevUrl(), "ok.example");  // nothing applied when one is bad
+  TorvaneConfig::ResetToDefaults();
+}
+
+}  // namespace
+}  // namespace Torvane::Core
