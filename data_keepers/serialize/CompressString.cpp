@@ -134,7 +134,7 @@ std::string CompressString::Decompress(std::string_view packed) {
     }
     return out;
   }
-  if (rc == Z_BUF_ERROR && f.s.avail_out == 0) {
+  if (rc == Z_BUF_ERROR && f.s.avail_out == 0 && f.s.avail_in > 0) {
     // The declared length is full and the stream goes on: inflation stops here.
     throw PackedTextError("Packed text holds more than the declared " + std::to_string(length) + " bytes");
   }

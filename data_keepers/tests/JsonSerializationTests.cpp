@@ -340,3 +340,69 @@ TEST(JsonSerialization, ReferenceLoopIsRefused) {
 
 }  // namespace
 }  // namespace Torvane::Utils::Serializable
+
+namespace Torvane::Utils::Serializable {
+namespace {
+
+using namespace Sample::Forms;
+using Common::IO::Serialize::SerializationError;
+
+TEST(JsonSerialization, KeeperForms) {
+  auto k = std::make_shared<Keepers>();
+  auto a = std::make_shared<Item>();
+  a->Id = Common::Guid::Parse("0000000a-0000-0000-0000-000000000000");
+  auto b = std::make_shared<Weapon>();
+  b->Id = Common::Guid::Parse("0000000b-0000-0000-0000-000000000000");
+  k->Numbers.RawList() = {1, 2};
+  k->ById.RawDictionary().Add(a->Id, a);
+  k->ById.RawDictionary().Add(b->Id, b);
+  k->Chosen.RawValue() = a;
+  k->Gems.RawValue() = 12;
+  const char* plain =
+      R"({"Numbers":[1,2],"Things":[],"ById":["0000000a-0000-0000-0000-000000000000",{"Id":"0000000a-0000-0000-0000-000000000000",)"
+      R"("Count":0},"0000000b-0000-0000-0000-000000000000",{"Id":"0000000b-0000-0000-0000-000000000000","Count":0,"Damage":0.0,)"
+      R"("Range":0.0,"Speed":0,"Kind":1}],"Places":[],"Chosen":{"Value":{"Id":"0000000a-0000-0000-0000-000000000000",)"
+      R"("Count":0},"Updating":false},"Gems":{"Value":12,"Updating":false}})";
+  EXPECT_EQ(JsonSerialization::Serialization(k), plain);
+  const char* typed =
+      R"({"$type":"Sample.Forms.Keepers, Sample","Numbers":[1,2],"Things":[],"ById":["0000000a-0000-0000-0000-000000000000",)"
+      R"({"$type":"Sample.Forms.Item, Sample","Id":"0000000a-0000-0000-0000-000000000000","Count":0},)"
+      R"("0000000b-0000-0000-0000-000000000000",{"$type":"Sample.Forms.Weapon, Sample","Id":"0000000b-0000-0000-0000-000000000000",)"
+      R"("Count":0,"Damage":0.0,"Range":0.0,"Speed":0,"Kind":1}],"Places":[],)"
+      R"("Chosen":{"$type":"Common.DataKeepers.Holder`1[[Sample.Forms.Item, Sample]], Torvane.CommonsEntity",)"
+      R"("Value":{"$type":"Sample.Forms.Item, Sample","Id":"0000000a-0000-0000-0000-000000000000","Count":0},"Updating":false},)"
+      R"("Gems":{"$type":"Common.DataKeepers.SecretIntHolder, Torvane.CommonsEntity","Value":12,"Updating":false}})";
+  EXPECT_EQ(JsonSerialization::Serialization(k, false, false, true), typed);
+
+  auto r = JsonSerialization::Deserialization<Keepers>(typed);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->Numbers.RawList(), (std::vector<int>{1, 2}));
+  ASSERT_EQ(r->ById.RawDictionary().size(), 2u);
+  EXPECT_TRUE(std::dynamic_pointer_cast<Weapon>(*r->ById.RawDictionary().Find(b->Id)));
+  EXPECT_EQ(r->Chosen.RawValue()->Id, a->Id);
+  EXPECT_EQ(r->Gems.RawValue(), 12);
+  EXPECT_EQ(r->Numbers.Owner, r.get());
+  EXPECT_EQ(JsonSerialization::Serialization(r, false, false, true), typed);
+}
+
+TEST(JsonSerialization, KeeperReadFailures) {
+  const char* cases[] = {
+      R"({"ById":["0000000a-0000-0000-0000-000000000000"]})",                                    // key without value
+      R"({"ById":["0000000a-0000-0000-0000-000000000000",null,"0000000a-0000-0000-0000-000000000000",null]})",  // key twice
+      R"({"Places":[5,{}]})",                                                                    // not a known key... 5 is a number key
+      R"({"Numbers":{"$values":[1]}})",                                                          // observable lists are bare arrays
+      R"({"Gems":{"Value":"x"}})",
+  };
+  int failures = 0;
+  for (const char* c : cases) {
+    try {
+      JsonSerialization::Deserialization<Keepers>(c);
+    } catch (const SerializationError&) {
+      ++failures;
+    }
+  }
+  EXPECT_EQ(failures, 4);  // the enumeration key 5 is a valid number
+}
+
+}  // namespace
+}  // namespace Torvane::Utils::Serializable

@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "data_keepers/Guid.h"
+#include "data_keepers/Holder.h"
 #include "data_keepers/IntHolder.h"
+#include "data_keepers/ObsDictionary.h"
+#include "data_keepers/ObsList.h"
+#include "data_keepers/SecretIntHolder.h"
 #include "data_keepers/OrderedDictionary.h"
 #include "data_keepers/StringHolder.h"
 #include "data_keepers/serialize/DateTime.h"
@@ -190,5 +194,28 @@ class Node {
   }
 };
 TORVANE_RECORD(Node, void, "Sample.Forms.Node", "Sample");
+
+// Every keeper kind as a member.
+class Keepers {
+ public:
+  Keepers() { Numbers.Owner = this; }
+  virtual ~Keepers() = default;
+  Common::DataKeepers::ObsList<int> Numbers;
+  Common::DataKeepers::ObsList<std::shared_ptr<Item>> Things;
+  Common::DataKeepers::ObsDictionary<Common::Guid, std::shared_ptr<Item>> ById;
+  Common::DataKeepers::ObsDictionary<Kind, Point> Places;
+  Common::DataKeepers::Holder<std::shared_ptr<Item>> Chosen;
+  Common::DataKeepers::SecretIntHolder Gems;
+  template <class V>
+  static void Reflect(V& v) {
+    v.Field("Numbers", &Keepers::Numbers, Member::ReadOnly);
+    v.Field("Things", &Keepers::Things, Member::ReadOnly);
+    v.Field("ById", &Keepers::ById, Member::ReadOnly);
+    v.Field("Places", &Keepers::Places, Member::ReadOnly);
+    v.Field("Chosen", &Keepers::Chosen, Member::ReadOnly);
+    v.Field("Gems", &Keepers::Gems, Member::ReadOnly);
+  }
+};
+TORVANE_RECORD(Keepers, void, "Sample.Forms.Keepers", "Sample");
 
 }  // namespace Sample::Forms

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "SerializationSamples.h"
+#include "data_keepers/serialize/BinarySerialization.h"
+
+namespace Torvane::Utils::Serializable {
+namespace {
+
+using namespace Sample::Forms;
+using Common::IO::Serialize::BinOut;
+using Common::IO::Serialize::SerializationError;
+
+std::shared_ptr<Bag> SharedBag() {
+  auto bag = std::make_shared<Bag>();
+  auto w = std::make_shared<Weapon>();
+  w->Name = "Bow";
+  w->Damage = 2.5f;
+  w->Speed = Kind::Fast;
+  bag->Items = {w, nullptr, std::make_shared<Item>()};
+  bag->Main = w;  // the same object twice
+  bag->Counts.Add(Kind::Slow, 3);
+  bag->Counts.Add(Kind::Fast, 4);
+  bag->Where = {5, 6};
+  bag->Fixed = {1, 2, 3};
+  bag->Coins.RawValue() = 9;
+  bag->Title.RawValue() = "t";
+  bag->Cache = 42;
+  bag->Hidden = "kept";
+  return bag;
+}
+
+std::string Typed(const std::shared_ptr<Bag>& b) { return JsonSerialization::Serialization(b, false, false, true); }
+
+TEST(BinarySerialization, RoundTripKeepsSharedReferencesAndRunTimeTypes) {
+  auto bag = SharedBag();
+  for (bool packed : {false, true}) {
+    std::string text = BinarySerialization::Serialization(bag, packed);
+    auto back = BinarySerialization::Deserialization<Bag>(text, packed);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Main, back->Items[0]);
+    EXPECT_NE(back->Main, bag->Main);
+    EXPECT_TRUE(std::dynamic_pointer_cast<Weapon>(back->Main));
+    EXPECT_EQ(back->Items[1], nullptr);
+    EXPECT_EQ(back->Fixed, (std::vector<int>{1, 2, 3}));  // replaced, not appended
+    EXPECT_EQ(back->Cache, -1);                           // not serialized
+    EXPECT_EQ(back->Hidden, "kept");                      // not in JSON, but in this form
+    EXPECT_EQ(back->RestoredCount, 1);
+    EXPECT_EQ(Typed(back), Typed(bag));
+  }
+}
+
+TEST(BinarySerialization, RoundTripOfEveryValueKindAndKeeper) {
+  auto s = std::make_shared<Scalars>();
+  s->B = true;
+  s->I8 = -1;
+  s->U64 = ~0ull;
+  s->F = -0.0f;
+  s->D = 1e300;
+  s->S = std::string("nul\0byte", 8);
+  s->OS = "";
+  s->OI = -7;
+  s->E = Kind::Slow;
+  s->G = Common::Guid::NewGuid();
+  s->When = Common::DateTime(2001, 2, 3, 4, 5, 6, 7, Common::DateTimeKind::Local);
+  s->Span = Common::TimeSpan::MinValue();
+  s->Points = {{1, 2}, {3, 4}};
+  s->Table.Add("k", 0.5);
+  auto sq = std::make_shared<Square>();
+  sq->Side = 1.5;
+  s->Figure = sq;
+  auto back = BinarySerialization::Deserialization<Scalars>(BinarySerialization::Serialization(s, true), true);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->S, s->S);
+  EXPECT_EQ(back->When.Kind(), Common::DateTimeKind::Local);
+  EXPECT_TRUE(std::signbit(back->F));
+  EXPECT_EQ(JsonSerialization::Serialization(back, false, false, true), JsonSerialization::Serialization(s, false, false, true));
+
+  auto k = std::make_shared<Keepers>();
+  auto item = std::make_shared<Item>();
+  k->Things.RawList() = {item, item};
+  k->ById.RawDictionary().Add(item->Id, item);
+  k->Places.RawDictionary().Add(Kind::Fast, {1, 1});
+  k->Chosen.RawValue() = item;
+  k->Chosen.RawUpdating() = true;
+  k->Gems.RawValue() = 77;
+  auto kb = BinarySerialization::Deserialization<Keepers>(BinarySerialization::Serialization(k, true), true);
+  ASSERT_TRUE(kb);
+  ASSERT_EQ(kb->Things.RawList().size(), 2u);
+  EXPECT_EQ(kb->Things.RawList()[0], kb->Things.RawList()[1]);
+  EXPECT_EQ(*kb->ById.RawDictionary().Find(item->Id), kb->Things.RawList()[0]);
+  EXPECT_EQ(kb->Chosen.RawValue(), kb->Things.RawList()[0]);
+  EXPECT_TRUE(kb->Chosen.RawUpdating());
+  EXPECT_EQ(kb->Gems.RawValue(), 77);
+  EXPECT_EQ(kb->Numbers.Owner, kb.get());
+}
+
+TEST(BinarySerialization, NullRootAndRootOfAnotherType) {
+  std::shared_ptr<Bag> none;
+  EXPECT_EQ(BinarySerialization::Deserialization<Bag>(BinarySerialization::Serialization(none, true), true), nullptr);
+  std::string node = BinarySerialization::Serialization(std::make_shared<Node>(), true);
+  EXPECT_THROW(BinarySerialization::Deserialization<Bag>(node, true), SerializationError);
+  // The declared base accepts a subclass.
+  std::shared_ptr<Item> w = std::make_shared<Weapon>();
+  EXPECT_TRUE(std::dynamic_pointer_cast<Weapon>(
+      BinarySerialization::Deserialization<Item>(BinarySerialization::Serialization(w, false), false)));
+}
+
+// A stream made when format version 1 was written; it must stay readable.
+TEST(BinarySerialization, StoredVersionOneStreamStaysReadable) {
+  const char* stored =
+      "VFZPRwEAAwAZU2FtcGxlLkZvcm1zLk5vZGUsIFNhbXBsZQIFVmFsdWUETmV4dAQAAAABAAAAEAAAAAEBBAAAAAIAAAACAAAAAgA=";
+  auto n = BinarySerialization::Deserialization<Node>(stored, false);
+  ASSERT_TRUE(n && n->Next);
+  EXPECT_EQ(n->Value, 1);
+  EXPECT_EQ(n->Next->Value, 2);
+  EXPECT_EQ(n->Next->Next, n);  // the loop is kept
+  n->Next->Next = nullptr;
+}
+
+// Members are matched by name: a member the reader lacks is skipped, a member the stream lacks
+// keeps its constructed value.
+TEST(BinarySerialization, MembersMatchByName) {
+  BinOut out;
+  Detail::WriteBinaryHeader(out);
+  out.Byte(1);
+  out.VarUInt(0);
+  out.Text("Sample.Forms.Point, Sample");
+  out.VarUInt(2);
+  out.Text("Y");
+  out.Text("Removed");
+  std::size_t at = out.BeginBlob();
+  out.Fixed<std::int32_t>(8);
+  out.EndBlob(at);
+  at = out.BeginBlob();
+  out.Text("old data");
+  out.EndBlob(at);
+  // Point is a value record; read it inside a vector of points as the member form does.
+  std::string bytes = out.Bytes;
+  std::string vec = bytes.substr(0, 6) + std::string(1, '\x01') + bytes.substr(7);
+  auto points = BinarySerialization::Deserialization<std::vector<Point>>(CompressString::ToBase64(vec), false);
+  ASSERT_EQ(points.size(), 1u);
+  EXPECT_EQ(points[0], (Point{0, 8}));
+}
+
+TEST(BinarySerialization, HostileStreamsFailClearly) {
+  auto stream = [](std::initializer_list<int> tail) {
+    std::string b = "TVOG";
+    b += '\x01';
+    b += '\0';
+    for (int c : tail) b += static_cast<char>(c);
+    return CompressString::ToBase64(b);
+  };
+  std::string nodeName = "Sample.Forms.Node, Sample";
+  auto withType = [&](std::initializer_list<int> after) {
+    std::string b = "TVOG";
+    b += '\x01';
+    b += '\0';
+    b += '\x01';  // a record
+    b += '\0';    // type definition
+    b += static_cast<char>(nodeName.size());
+    b += nodeName;
+    b += '\0';  // no members
+    for (int c : after) b += static_cast<char>(c);
+    return CompressString::ToBase64(b);
+  };
+  struct Case {
+    std::string Text;
+    const char* Message;
+  };
+  auto chain = std::make_shared<Node>();
+  for (int i = 0; i < 300; ++i) {
+    auto n = std::make_shared<Node>();
+    n->Next = chain;
+    chain = n;
+  }
+  std::string deep = BinarySerialization::Serialization(chain, false);
+  const Case cases[] = {
+      {CompressString::ToBase64("XXXX\x01"), "not an object-graph stream"},
+      {stream({}), "ends early"},
+      {CompressString::ToBase64(std::string("TVOG\x02\0\x00", 7)), "version 2"},
+      {stream({}) + "=", "not Base64"},
+      {stream({7}), "unknown reference tag"},
+      {stream({2, 0}), "was not read"},
+      {stream({1, 5}), "was not defined"},
+      {stream({1, 0, 3, 'a', 'b', 'c', 0}), "Unknown record type \"abc\""},
+      {stream({1, 0, 0x7f}), "exceeds the stream"},
+      {stream({1, 0, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff}), "malformed"},
+      {withType({0}), "goes on after"},
+      {deep, "nests too deeply"},
+  };
+  for (const auto& c : cases) {
+    try {
+      BinarySerialization::Deserialization<Node>(c.Text, false);
+      ADD_FAILURE() << "no error for case " << c.Message;
+    } catch (const SerializationError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << c.Message << " -> " << e.what();
+    }
+  }
+  // A Node in a place declared as Item is refused.
+  std::string wrong = BinarySerialization::Serialization(std::make_shared<Node>(), false);
+  EXPECT_THROW(BinarySerialization::Deserialization<Item>(wrong, false), SerializationError);
+  // Cutting a valid stream anywhere fails cleanly.
+  std::string full = CompressString::FromBase64(BinarySerialization::Serialization(SharedBag(), false));
+  for (std::size_t n = 0; n < full.size(); ++n) {
+    EXPECT_THROW(BinarySerialization::Deserialization<Bag>(CompressString::ToBase64(full.substr(0, n)), false), SerializationError)
+        << n;
+  }
+}
+
+}  // namespace
+}  // namespace Torvane::Utils::Serializable
