@@ -1,0 +1,34 @@
+#include "model/settings/ShopSettings.h"
+
+#include <stdexcept>
+
+namespace Torvane::CommonsEntity::GameSettings::Shop {
+
+std::shared_ptr<MetaReward> OfferShopSettings::GetReward() const {
+  auto reward = std::make_shared<MetaReward>();
+  for (const auto& item : ContentItems) {
+    if (!item) continue;
+    switch (item->Type) {
+      case TypeOfferContentItemEnum::Gems:
+        reward->Gems = item->Value;
+        break;
+      case TypeOfferContentItemEnum::GoldBars:
+        reward->Gold = item->Value;
+        break;
+      case TypeOfferContentItemEnum::TribeCoins:
+        reward->TribalCoins = item->Value;
+        break;
+      case TypeOfferContentItemEnum::Hammers:
+        reward->Hammers = item->Value;
+        break;
+      case TypeOfferContentItemEnum::ChampionShards:
+        for (std::int32_t i = 0; i < item->Value; ++i) reward->ChampionShards.push_back(item->TypeShardUnit);
+        break;
+      default:
+        throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'Type')");
+    }
+  }
+  return reward;
+}
+
+}  // namespace Torvane::CommonsEntity::GameSettings::Shop
