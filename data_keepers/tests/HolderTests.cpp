@@ -306,3 +306,24 @@ TEST(SecretIntHolderTest, ChangeProtocol) {
 
 }  // namespace
 }  // namespace Common::DataKeepers
+
+namespace Common::DataKeepers {
+namespace {
+
+TEST(SecretIntHolderTest, ThrowingListenerLeavesHolderUsable) {
+  SecretIntHolder s;
+  int later = 0;
+  s.AddListener([](SecretIntHolder&, int n, int) {
+    if (n == 1) throw std::runtime_error("listener failed");
+  });
+  s.AddListener([&](SecretIntHolder&, int, int) { ++later; });
+  EXPECT_THROW(s.SetValue(1), std::runtime_error);
+  EXPECT_EQ(s.GetValue(), 1);
+  EXPECT_FALSE(s.Updating);
+  EXPECT_EQ(later, 0);
+  s.SetValue(2);
+  EXPECT_EQ(later, 1);
+}
+
+}  // namespace
+}  // namespace Common::DataKeepers
