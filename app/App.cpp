@@ -8,6 +8,7 @@ namespace {
 std::mutex gInstanceMutex;
 std::unique_ptr<App> gInstance;
 std::atomic<App*> gInstancePtr{nullptr};
+std::atomic<std::uint64_t> gGeneration{0};
 }  // namespace
 
 App& App::Instance() {
@@ -15,12 +16,15 @@ App& App::Instance() {
   std::lock_guard lock(gInstanceMutex);
   if (!gInstance) {
     gInstance = std::make_unique<App>();
+    ++gGeneration;
     gInstancePtr.store(gInstance.get(), std::memory_order_release);
   }
   return *gInstance;
 }
 
 App* App::Existing() { return gInstancePtr.load(std::memory_order_acquire); }
+
+std::uint64_t App::Generation() { return gGeneration.load(); }
 
 Core::AppState App::AppState() {
   App* app = Existing();

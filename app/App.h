@@ -3,6 +3,7 @@
 // steps of the entry object to it. Made on first use (main thread); Destroy drops it, so a later
 // Instance() makes a fresh one with an empty registry.
 #include <atomic>
+#include <cstdint>
 #include <memory>
 
 #include "app/ApiHolder.h"
@@ -20,6 +21,8 @@ class App {
   static App& Instance();
   // The singleton if it exists, else null (any thread).
   static App* Existing();
+  // Counts the singletons made so far: tells a kept pointer to a destroyed App from a new one.
+  static std::uint64_t Generation();
   template <class T>
   static T* Get() {
     return Instance().apiHolder_.Get<T>();

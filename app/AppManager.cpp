@@ -29,35 +29,42 @@ void AppManager::Awake() {
     QuarnHelper::PixelDensityCoef = QuarnHelper::GetPixelDensityCoef(engine.MainCamera());
     engine.SetSleepTimeout(SleepTimeoutSec);
     app = GetApp();
+    appGeneration_ = App::Generation();
     Initialize();
   } else if (instance != this) {
     Host().Destroy(Object());
   }
 }
 
+App* AppManager::CurrentApp() const {
+  if (app == nullptr || App::Existing() != app || App::Generation() != appGeneration_) return nullptr;
+  return app;
+}
+
 void AppManager::Start() {
-  if (app != nullptr) app->Start();
+  if (App* current = CurrentApp()) current->Start();
 }
 
 void AppManager::Update() {
-  if (app != nullptr) app->Update();
+  if (App* current = CurrentApp()) current->Update();
 }
 
 void AppManager::OnApplicationPause(bool pauseStatus) {
-  if (app == nullptr) return;
+  App* current = CurrentApp();
+  if (current == nullptr) return;
   if (pauseStatus) {
-    app->Pause();
+    current->Pause();
   } else {
-    app->Resume();
+    current->Resume();
   }
 }
 
 void AppManager::OnDestroy() {
-  if (app != nullptr) {
-    App* current = app;
+  if (App* current = CurrentApp()) {
     app = nullptr;
     current->Destroy();
   }
+  app = nullptr;
   if (instance == this) {
     instance = nullptr;
     if (QuarnHelper::Root == &Object()) QuarnHelper::Root = nullptr;

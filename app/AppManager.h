@@ -31,12 +31,15 @@ class AppManager : public Platform::Component {
   void OnApplicationPause(bool pauseStatus) override;
   void OnDestroy() override;
 
-  App* CurrentApp() const { return app; }
+  // The application this entry object drives, or null (also once it was destroyed elsewhere).
+  App* CurrentApp() const;
 
  protected:
   App* app = nullptr;
 
  private:
+  std::uint64_t appGeneration_ = 0;
+
   static inline AppManager* instance = nullptr;
 };
 

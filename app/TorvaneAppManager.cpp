@@ -66,9 +66,9 @@ void TorvaneAppManager::Initialize() {
 }
 
 void TorvaneAppManager::OnDestroy() {
-  const bool live = app != nullptr;
+  const bool driving = app != nullptr;
   AppManager::OnDestroy();
-  if (live) {
+  if (driving) {
     // The registry and its adapters are gone with the application.
     manager = nullptr;
     localPushManager = nullptr;
