@@ -7,14 +7,19 @@
 //     --fps N           target frame rate of the real-time loop (default 60; 0: unpaced)
 //     --fixed-step S    advance game time by S seconds per frame instead of the clock
 //     --data DIR        the persistent data folder (default: $TORVANE_DATA_DIR or ~/.local/share/torvane)
+//     --resources DIR   the resources folder with ConfigFiles/ (default: $TORVANE_RESOURCES, else
+//                       ./resources, else the repository's resources/ next to the build folder)
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <iostream>
 #include <string>
 #include <thread>
 
+#include "LoadSettings.h"
 #include "app/App.h"
 #include "app/AdaptersManager.h"
 #include "app/ErrorHandler.h"
@@ -27,6 +32,7 @@
 #include "app/TorvaneAppManager.h"
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
+#include "platform/Resources.h"
 
 namespace {
 
@@ -39,11 +45,12 @@ struct Options {
   double fps = 60;
   float fixedStep = 0;
   std::string dataFolder;
+  std::string resources;
 };
 
 [[noreturn]] void Usage(const std::string& problem) {
   std::cerr << "torvane: " << problem << "\n"
-            << "usage: torvane [--frames N] [--fps N] [--fixed-step SECONDS] [--data DIR]\n";
+            << "usage: torvane [--frames N] [--fps N] [--fixed-step SECONDS] [--data DIR] [--resources DIR]\n";
   std::exit(2);
 }
 
@@ -67,6 +74,8 @@ Options Parse(int argc, char** argv) {
         if (!(o.fixedStep > 0)) Usage("--fixed-step must be above 0");
       } else if (arg == "--data") {
         o.dataFolder = value();
+      } else if (arg == "--resources") {
+        o.resources = value();
       } else if (arg == "--help" || arg == "-h") {
         Usage("help");
       } else {
@@ -92,6 +101,19 @@ const char* StateName(Torvane::Core::AppState s) {
   return "?";
 }
 
+// --resources, else $TORVANE_RESOURCES, else ./resources, else <exe>/../../../resources (the
+// repository's folder seen from build/<kind>/apps/torvane).
+void ChooseResources(const Options& o, const char* argv0) {
+  namespace fs = std::filesystem;
+  if (!o.resources.empty()) return Torvane::Platform::Resources::SetRoot(o.resources);
+  if (const char* env = std::getenv("TORVANE_RESOURCES"); env && *env) return;
+  std::error_code ec;
+  if (fs::is_directory(fs::current_path() / "resources", ec)) return;
+  const fs::path exe = fs::weakly_canonical(fs::path(argv0), ec);
+  const fs::path repo = exe.parent_path().parent_path().parent_path().parent_path() / "resources";
+  if (!ec && fs::is_directory(repo, ec)) Torvane::Platform::Resources::SetRoot(repo);
+}
+
 void Say(const std::string& line) {
   if (Torvane::Core::Log::Logger() != nullptr) {
     Torvane::Core::Log::Debug(line);
@@ -105,6 +127,7 @@ void Say(const std::string& line) {
 int main(int argc, char** argv) {
   using namespace Torvane;
   const Options options = Parse(argc, argv);
+  ChooseResources(options, argv[0]);
 
   struct sigaction action {};
   action.sa_handler = OnStopSignal;
@@ -126,6 +149,19 @@ int main(int argc, char** argv) {
 
   engine.CreateObject<Core::TorvaneAppManager>("AppManager");
   Say(std::string("Entry object started; application ") + StateName(Core::App::AppState()));
+
+  // The game cannot run without its settings: a failure is reported (the error handler listens
+  // by now) and the program shuts down.
+  std::shared_ptr<CommonsEntity::GameSettings::TorvaneGameSettings> settings;
+  try {
+    settings = Apps::LoadStartupSettings();
+    Say("Settings loaded from " + (Platform::Resources::Root() / "ConfigFiles").string());
+  } catch (const std::exception& e) {
+    Core::Log::Exception(e);
+    engine.Shutdown();
+    std::cerr << "torvane: cannot load the game settings: " << e.what() << "\n";
+    return 1;
+  }
 
   const auto frameTime = options.fps > 0 ? std::chrono::duration<double>(1.0 / options.fps) : std::chrono::duration<double>(0);
   auto next = std::chrono::steady_clock::now();
