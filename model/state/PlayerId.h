@@ -69,6 +69,19 @@ TORVANE_RECORD(PlayerId, void, "Torvane.CommonsEntity.CoreGame.PlayerId", "Torva
 
 }  // namespace Torvane::CommonsEntity::CoreGame
 
+namespace Common::IO::Serialize {
+template <class K>
+struct KeyCodec;
+// A player identity as the key of a JSON map: its text.
+template <>
+struct KeyCodec<::Torvane::CommonsEntity::CoreGame::PlayerId> {
+  static std::string ToKey(const ::Torvane::CommonsEntity::CoreGame::PlayerId& p) { return p.ToString(); }
+  static ::Torvane::CommonsEntity::CoreGame::PlayerId FromKey(std::string_view text) {
+    return ::Torvane::CommonsEntity::CoreGame::PlayerId(std::string(text));
+  }
+};
+}  // namespace Common::IO::Serialize
+
 template <>
 struct std::hash<Torvane::CommonsEntity::CoreGame::PlayerId> {
   std::size_t operator()(const Torvane::CommonsEntity::CoreGame::PlayerId& p) const noexcept {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "data_keepers/serialize/Record.h"
 
@@ -57,6 +58,17 @@ inline constexpr Tile Tile::None{-1, -1};
 TORVANE_RECORD(Tile, void, "Torvane.CommonsEntity.CoreGame.Tile", "Torvane.CommonsEntity");
 
 }  // namespace Torvane::CommonsEntity::CoreGame
+
+namespace Common::IO::Serialize {
+template <class K>
+struct KeyCodec;
+// A tile as the key of a JSON map: its text, "Tile 3,7".
+template <>
+struct KeyCodec<::Torvane::CommonsEntity::CoreGame::Tile> {
+  static std::string ToKey(const ::Torvane::CommonsEntity::CoreGame::Tile& t) { return t.ToString(); }
+  static ::Torvane::CommonsEntity::CoreGame::Tile FromKey(std::string_view text);
+};
+}  // namespace Common::IO::Serialize
 
 template <>
 struct std::hash<Torvane::CommonsEntity::CoreGame::Tile> {

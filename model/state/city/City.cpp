@@ -1,0 +1,64 @@
+#include "model/state/city/City.h"
+
+#include "model/state/city/CityExtension.h"
+
+namespace Torvane::CommonsEntity::CoreGame {
+
+City::City(const City& o)
+    : RandomStartIndex(o.RandomStartIndex),
+      Territory(o.Territory),
+      ExtendedTerritory(o.ExtendedTerritory),
+      Position(o.Position),
+      PlayerId(o.PlayerId),
+      Roads(o.Roads),
+      Level(o.Level),
+      BonusPopulation(o.BonusPopulation),
+      BonusCoins(o.BonusCoins),
+      ConnectionsCount(o.ConnectionsCount),
+      Food(o.Food),
+      Units(o.Units),
+      Buildings(o.Buildings),
+      UnReceivedRewardOnLevels(o.UnReceivedRewardOnLevels),
+      HasWalls(o.HasWalls),
+      HasMonument(o.HasMonument),
+      IsDestroy(o.IsDestroy),
+      RoundData(o.RoundData),
+      id_(o.id_) {
+  UnReceivedRewardOnLevels.Owner = this;
+}
+
+const std::shared_ptr<City>& City::None() {
+  static const std::shared_ptr<City> none = std::make_shared<City>();
+  return none;
+}
+
+std::int32_t City::HashOf(const Common::Guid& id) {
+  const auto& b = id.ToByteArray();
+  const std::uint32_t v = std::uint32_t(b[0]) | (std::uint32_t(b[1]) << 8) | (std::uint32_t(b[2]) << 16) |
+                          (std::uint32_t(b[3]) << 24);
+  return static_cast<std::int32_t>(v);
+}
+
+void CityBuildingExtension::AddBuilding(City& city, const std::shared_ptr<Building>& building) {
+  building->CityId = city.Id();
+  city.Buildings.Add(building->Id, building);
+}
+
+void CityBuildingExtension::RemoveBuilding(City& city, const Common::Guid& buildingId) {
+  city.Buildings.Remove(buildingId);
+}
+
+std::shared_ptr<Building> CityBuildingExtension::GetBuilding(const City& city, const Common::Guid& buildingId) {
+  std::shared_ptr<Building> b;
+  city.Buildings.TryGetValue(buildingId, b);
+  return b;
+}
+
+std::shared_ptr<Building> CityBuildingExtension::GetBuilding(const City& city, const Tile& tile) {
+  for (const auto& [id, b] : city.Buildings) {
+    if (b && b->Position == tile) return b;
+  }
+  return nullptr;
+}
+
+}  // namespace Torvane::CommonsEntity::CoreGame

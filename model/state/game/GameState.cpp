@@ -1,0 +1,25 @@
+#include "model/state/game/GameState.h"
+
+#include "model/settings/CoreGameSettings.h"
+
+namespace Torvane::CommonsEntity::CoreGame {
+
+std::shared_ptr<ServerGameState> ServerGameStateExtension::ToServerState(const GameState& state) {
+  auto server = std::make_shared<ServerGameState>();
+  server->IdBattle = state.IdBattle;
+  server->Players = state.Players;
+  server->Map = state.Map;
+  server->GameSettings = state.GameSettings;
+  server->PhaseData = state.PhaseData;
+  server->TurnInfo = state.TurnInfo;
+  server->GameInfo = state.GameInfo;
+  server->CompleteStatus = state.CompleteStatus;
+  return server;
+}
+
+std::int32_t SettingsExtension::MaxLevelCity(const GameSettings::GameStateSettings& settings) {
+  if (!settings.Core || !settings.Core->Cities || !settings.Core->Cities->Levels) return -1;
+  return static_cast<std::int32_t>(settings.Core->Cities->Levels->size()) - 1;
+}
+
+}  // namespace Torvane::CommonsEntity::CoreGame

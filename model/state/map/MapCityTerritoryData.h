@@ -1,0 +1,22 @@
+#pragma once
+// The territory a city on a given tile starts with, and the wider ring it may claim.
+#include "data_keepers/serialize/Record.h"
+#include "model/state/TileSet.h"
+
+namespace Torvane::CommonsEntity::Map {
+
+class MapCityTerritoryData {
+ public:
+  CoreGame::TileSet BaseTerritory;
+  CoreGame::TileSet ExtendedTerritory;
+
+  template <class V>
+  static void Reflect(V& v) {
+    v.Field("BaseTerritory", &MapCityTerritoryData::BaseTerritory);
+    v.Field("ExtendedTerritory", &MapCityTerritoryData::ExtendedTerritory);
+  }
+};
+
+TORVANE_RECORD(MapCityTerritoryData, void, "Torvane.CommonsEntity.Map.MapCityTerritoryData", "Torvane.CommonsEntity");
+
+}  // namespace Torvane::CommonsEntity::Map

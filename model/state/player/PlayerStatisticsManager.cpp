@@ -1,0 +1,83 @@
+#include "model/state/player/PlayerStatisticsManager.h"
+
+#include <algorithm>
+
+#include "model/settings/CoreGameSettings.h"
+#include "model/state/game/GameState.h"
+#include "model/state/player/Player.h"
+
+namespace Torvane::CommonsEntity::CoreGame {
+
+namespace {
+// The end conditions of the state's match kind; a kind missing from the rules fails with the
+// table's key-not-found error.
+const EndGameRulesEntity& EndRules(const GameState& state) {
+  const auto& rules = state.GameSettings->Core->GameRules;
+  if (!rules) throw std::out_of_range("The given key was not present in the dictionary.");
+  return *rules->At(state.GameInfo->TypeGame)->EndGameRules;
+}
+std::int32_t RatingOf(const Player& p) { return p.PlayerStartData ? p.PlayerStartData->EloRating : 0; }
+}  // namespace
+
+void PlayerStatisticsManager::Eliminate(Player& owner, const Player& by) {
+  if (std::find(EliminationPlayers.begin(), EliminationPlayers.end(), owner.Id) == EliminationPlayers.end()) {
+    EliminationPlayers.push_back(owner.Id);
+  }
+  owner.StatisticsManager->EleminatedByPlayerWithRating = RatingOf(by);
+}
+
+void PlayerStatisticsManager::OnCaptureCity(Player& owner, const City& city, const GameState& state,
+                                            const Player& attacker) {
+  ListLevelCapturedCities.push_back(city.Level.Get());
+  const EndGameRulesEntity& rules = EndRules(state);
+  if (rules.IsLostCapital && city.Id() == owner.IdCapitalCity) Eliminate(owner, attacker);
+  if (!rules.IsLostAllCities) return;
+  bool onlyThis = true;
+  for (const auto& [id, c] : owner.Cities) {
+    if (id != city.Id()) {
+      onlyThis = false;
+      break;
+    }
+  }
+  if (onlyThis) Eliminate(owner, attacker);
+}
+
+void PlayerStatisticsManager::OnDestroyCity(const Player&, const City& city, const GameState&) {
+  ListLevelsDestroyedCities.push_back(city.Level.Get());
+}
+
+void PlayerStatisticsManager::OnCreateUnit(const Unit& unit) {
+  if (unit.RealAttribute && unit.RealAttribute->UnitGroup == CoreGameEnums::UnitGroupEnum::Champions) {
+    ++CreatedChampions;
+  }
+}
+
+void PlayerStatisticsManager::OnKilledUnit(const Unit& unit, Player& owner, const GameState& state,
+                                           const Player& killer) {
+  auto kill = std::make_shared<KilledUnitStatistic>();
+  kill->IdPlayer = unit.PlayerId;
+  kill->IdUnit = unit.Id;
+  kill->TypeUnit = unit.UnitType;
+  KilledUnits.push_back(std::move(kill));
+  const EndGameRulesEntity& rules = EndRules(state);
+  if (rules.IsLostLeader && unit.Id == owner.IdLeaderUnit) Eliminate(owner, killer);
+  if (!rules.IsLostAllUnits) return;
+  bool onlyThis = true;
+  for (const auto& [id, u] : owner.Units) {
+    if (id != unit.Id) {
+      onlyThis = false;
+      break;
+    }
+  }
+  if (onlyThis) Eliminate(owner, killer);
+}
+
+void PlayerStatisticsManager::OnDestroyBuilding(const Building& building) {
+  ListTypeDestroyedBuilding.push_back(building.TypeBuilding);
+}
+
+void PlayerStatisticsManager::OnLostBuilding(const Building& building) {
+  ListTypeLostBuilding.push_back(building.TypeBuilding);
+}
+
+}  // namespace Torvane::CommonsEntity::CoreGame
