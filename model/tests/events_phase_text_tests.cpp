@@ -32,6 +32,7 @@
 #include "model/phase_events/items/RangeAttackPhaseEvent.h"
 #include "model/phase_events/items/ResourceGatheringPhaseEvent.h"
 #include "model/phase_events/items/RewardPerDestroyCityPhaseEvent.h"
+#include "model/phase_events/items/SeenTilesContentsPhaseEvent.h"
 #include "model/phase_events/items/StartInspirationPhaseEvent.h"
 #include "model/phase_events/items/TeleportPhaseEvent.h"
 #include "model/phase_events/items/TerraformingPhaseEvent.h"
@@ -139,6 +140,8 @@ std::vector<EventCase> EventCases() {
            " Tile=Tile 6,7"},
       {PhaseEventEnum::CreateRoad, [] { return std::make_shared<CreateRoadPhaseEvent>(kP, Tile(2, 2)); },
        "RoadAction customPlayer=7F3A Tile=Tile 2,2"},
+      {PhaseEventEnum::SeenTilesContents, [] { return std::make_shared<SeenTilesContentsPhaseEvent>(); },
+       name + "SeenTilesContentsPhaseEvent"},
       {PhaseEventEnum::WildSwing, [] { return std::make_shared<WildSwingPhaseEvent>(); }, name + "WildSwingPhaseEvent"},
       {PhaseEventEnum::ExploreRuin, [] { return std::make_shared<ExploreRuinsPhaseEvent>(); },
        name + "ExploreRuinsPhaseEvent"},
@@ -166,7 +169,7 @@ std::vector<EventCase> EventCases() {
 
 TEST(EventsPhaseText, EveryKindAnswersItsNumberAndLine) {
   const auto cases = EventCases();
-  ASSERT_EQ(cases.size(), 26u);
+  ASSERT_EQ(cases.size(), 27u);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Text);
     const auto event = c.Make();
@@ -200,6 +203,12 @@ TEST(EventsPhaseText, BuildEventHashAndComparer) {
 }
 
 TEST(EventsPhaseText, ConstructionAllocatesTheListsItOwns) {
+  // A player who sees nothing: every list empty, no tiles.
+  const SeenTilesContentsPhaseEvent seen;
+  EXPECT_EQ(seen.MePlayer, nullptr);
+  EXPECT_EQ(seen.VisibleTiles.Count(), 0);
+  EXPECT_TRUE(seen.CellsData.empty() && seen.Units.empty() && seen.Cities.empty() && seen.Buildings.empty() &&
+              seen.AllDeadUnits.empty() && seen.StatisticKilledUnits.empty());
   EXPECT_FALSE(RangeAttackPhaseEvent().AffectedTiles.has_value());
   EXPECT_FALSE(WildSwingPhaseEvent().Damages.has_value());
   EXPECT_EQ(PhaseEventContainer().ToString(), "Torvane.CommonsEntity.PhaseEvents.PhaseEventContainer");

@@ -13,13 +13,10 @@
 #include "model/phase_events/items/TileCell.h"
 #include "model/state/TileSet.h"
 #include "model/state/city/Building.h"
-
-namespace Torvane::CommonsEntity::CoreGame {
-class Player;
-class Unit;
-class City;
-class KilledUnitStatistic;
-}  // namespace Torvane::CommonsEntity::CoreGame
+#include "model/state/city/City.h"
+#include "model/state/player/Player.h"
+#include "model/state/player/PlayerStatisticsManager.h"
+#include "model/state/unit/Unit.h"
 
 namespace Torvane::CommonsEntity::PhaseEvents::Items {
 
