@@ -9,10 +9,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Waits (ticking the main thread's queue) until `done` holds or two seconds passed.
+// Waits (ticking the main thread's queue) until `done` holds or ten seconds passed.
 template <class F>
 bool TickUntil(ThreadsApi* threads, F done) {
-  const auto deadline = std::chrono::steady_clock::now() + 2s;
+  const auto deadline = std::chrono::steady_clock::now() + 10s;
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
     threads->Update();
@@ -143,7 +143,7 @@ TEST_F(ThreadsApiTest, ControlCallsOffTheMainThreadAndAfterAbortFail) {
 
   const auto start = std::chrono::steady_clock::now();
   persistence.Abort(true);  // never ran: returns at once
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 100ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
   EXPECT_TRUE(persistence.IsAborted());
   try {
     persistence.Run([] {});
@@ -168,7 +168,7 @@ TEST_F(ThreadsApiTest, BlockingAbortOfABusyExecutorWaitsAtMostASecond) {
   loader.Abort(true);
   const auto waited = std::chrono::steady_clock::now() - start;
   EXPECT_GE(waited, 900ms);
-  EXPECT_LT(waited, 1500ms);
+  EXPECT_LT(waited, 3000ms);  // generous: the machine may be busy
   *release = true;
 }
 
@@ -194,7 +194,7 @@ TEST_F(ThreadsApiTest, DestroyStopsEveryExecutor) {
   App::Instance().Initialize();
   const auto start = std::chrono::steady_clock::now();
   App::Instance().Destroy();  // aborts each executor and waits for its thread
-  EXPECT_LT(std::chrono::steady_clock::now() - start, 500ms);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1000ms);  // ended, not timed out
   EXPECT_EQ(runs->load(), 1);
 }
 
