@@ -49,7 +49,9 @@ const std::string kFloat = "System.Single";
 const std::string kString = "System.String";
 
 const std::string kLib = ", mscorlib";
+// A type argument: the full name with its module (collection names already carry theirs).
 std::string Arg(const std::string& t) {
+  if (t.ends_with(kLib) || t.ends_with(kModule)) return "[" + t + "]";
   bool system = t.rfind("System.", 0) == 0;
   return "[" + t + (system ? kLib : kModule) + "]";
 }
@@ -1154,12 +1156,9 @@ Json MetaPart() {
   }
   diff["DifficultyData"] = diffTable;
   part["SingleGameDifficulty"] = diff;
-  Json quests = Obj("Torvane.CommonsEntity.Quests.QuestGeneratorSettings");
+  Json quests = Obj("Torvane.CommonsEntity.GameQuests.QuestGeneratorSettings");
   quests["TimeUpdateCompleteQuest"] = "1.00:00:00";
   quests["TimeUpdateEndQuest"] = "1.00:00:00";
-  quests["Quests"] = Map("Torvane.CommonsEntity.Quests.TypeGameQuestEnum",
-                         "Torvane.CommonsEntity.Quests.QuestItemGeneratorSettings");
-  quests["StartQuests"] = List("Torvane.CommonsEntity.Quests.GameQuestParameters", Json::array());
   part["GameQuestSettings"] = quests;
   part["Ranks"] = RanksPart();
   Json dep = Map(kTech, ns + "TechnologyDependencyItem");
