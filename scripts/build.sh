@@ -12,4 +12,6 @@ case "$kind" in
 esac
 dir=${TORVANE_BUILD_DIR:-build/$kind}  # a separate folder per developer when several build at once
 cmake -S . -B "$dir" -G Ninja "${args[@]}" >/dev/null
-if (($#)); then cmake --build "$dir" --target "$@"; else cmake --build "$dir"; fi
+# Start no new compile while the machine is already loaded (several builds may share it).
+limit=(-- -l "$(( $(nproc) + 2 ))")
+if (($#)); then cmake --build "$dir" --target "$@" "${limit[@]}"; else cmake --build "$dir" "${limit[@]}"; fi
