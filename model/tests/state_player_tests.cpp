@@ -1,0 +1,398 @@
+// Record helpers of players, cities, units and the map, the statistics hooks and the sentinels.
+#include <gtest/gtest.h>
+
+#include "model/settings/CoreGameSettings.h"
+#include "model/state/city/CityExtension.h"
+#include "model/state/game/GameState.h"
+#include "model/state/map/MapQueries.h"
+#include "model/state/player/Player.h"
+#include "model/state/player/TribesExtension.h"
+#include "model/state/unit/UnitExt.h"
+
+using namespace Torvane::CommonsEntity;
+using namespace Torvane::CommonsEntity::CoreGame;
+using Common::Guid;
+
+namespace {
+std::shared_ptr<Unit> MakeUnit(const PlayerId& owner, const Tile& at) {
+  auto u = std::make_shared<Unit>();
+  u->Id = Guid::NewGuid();
+  u->PlayerId = owner;
+  u->Position = at;
+  u->RealAttribute = std::make_shared<UnitAttribute>();
+  return u;
+}
+std::shared_ptr<City> MakeCity(const Tile& at) {
+  auto c = std::make_shared<City>(at);
+  c->SetId(Guid::NewGuid());
+  return c;
+}
+std::shared_ptr<Player> MakePlayer(const std::string& id, const std::string& name) {
+  auto p = std::make_shared<Player>();
+  p->Id = PlayerId(id);
+  p->PlayerName = name;
+  p->PlayerStartData = std::make_shared<PlayerStartBattleData>();
+  return p;
+}
+}  // namespace
+
+TEST(StateSentinels, NoneRecordsAndEmptiness) {
+  EXPECT_TRUE(PlayerExtensions::IsNull(Player::None()));
+  EXPECT_TRUE(PlayerExtensions::IsNull(std::shared_ptr<Player>()));
+  EXPECT_EQ(Player::None()->Id, PlayerId::Empty());
+  auto fresh = std::make_shared<Player>();
+  fresh->Id = PlayerId::Empty();
+  EXPECT_FALSE(PlayerExtensions::IsNull(fresh));
+  EXPECT_TRUE(CityExtension::IsNull(City::None()));
+  EXPECT_FALSE(CityExtension::IsNull(std::make_shared<City>()));
+  EXPECT_TRUE(UnitExt::IsNull(Unit::None()));
+  EXPECT_TRUE(UnitExt::IsNull(nullptr));
+  EXPECT_FALSE(UnitExt::IsNull(std::make_shared<Unit>()));
+  EXPECT_EQ(Player::None(), Player::None());  // one shared instance
+}
+
+TEST(StatePlayer, CapitalCitiesAndUnits) {
+  auto p = MakePlayer("5A3F", "Anna");
+  EXPECT_EQ(PlayerExtensions::GetLogName(*p), "Anna(5A3F)");
+  auto capital = MakeCity(Tile(2, 2));
+  auto other = MakeCity(Tile(5, 5));
+  PlayersCitiesManagment::AddCapital(*p, capital);
+  PlayersCitiesManagment::AddCity(*p, other);
+  EXPECT_EQ(capital->PlayerId, p->Id);
+  EXPECT_EQ(PlayersCitiesManagment::GetCapitalCity(*p), capital);
+  EXPECT_THROW(PlayersCitiesManagment::AddCity(*p, other), std::invalid_argument);
+  EXPECT_THROW(PlayersCitiesManagment::GetCity(*p, Guid::NewGuid()), std::out_of_range);
+
+  auto unit = MakeUnit(p->Id, Tile(2, 2));
+  PlayersUnitsManagment::AddUnit(*p, unit);
+  EXPECT_THROW(PlayersUnitsManagment::AddUnit(*p, unit), std::invalid_argument);
+  capital->Units.Add(unit->Id);
+  other->Units.Add(unit->Id);
+  PlayersUnitsManagment::RemoveUnit(*p, *unit);
+  EXPECT_EQ(p->Units.Count(), 0);
+  EXPECT_EQ(capital->Units.Count(), 0);
+  EXPECT_EQ(other->Units.Count(), 0);
+  EXPECT_EQ(p->StatisticsManager->LostUnits, std::vector<Guid>{unit->Id});
+  PlayersUnitsManagment::RemoveUnit(*p, *unit);  // absent: still recorded as lost
+  EXPECT_EQ(p->StatisticsManager->LostUnits.size(), 2u);
+
+  auto second = MakeUnit(p->Id, Tile(1, 1));
+  PlayersUnitsManagment::AddUnit(*p, second);
+  other->Units.Add(second->Id);
+  PlayerExtensions::ChangePlayerId(*p, PlayerId("BEEF"));
+  EXPECT_EQ(second->PlayerId, PlayerId("BEEF"));
+  EXPECT_EQ(capital->PlayerId, PlayerId("BEEF"));
+  PlayersUnitsManagment::ClearUnits(*p);
+  EXPECT_EQ(p->Units.Count(), 0);
+  EXPECT_EQ(other->Units.Count(), 0);
+  EXPECT_EQ(p->StatisticsManager->LostUnits.size(), 2u);
+
+  // The capital captured: removed from Cities, the id stays.
+  PlayersCitiesManagment::RemoveCity(*p, *capital);
+  EXPECT_EQ(PlayersCitiesManagment::GetCapitalCity(*p), City::None());
+  EXPECT_EQ(PlayersCitiesManagment::GetIdCapitalCity(*p), capital->Id());
+}
+
+TEST(StatePlayer, BuildingsOfTypeInCityOrder) {
+  using CoreGameEnums::BuildingTypeEnum;
+  auto p = MakePlayer("1", "B");
+  auto a = MakeCity(Tile(0, 0));
+  auto b = MakeCity(Tile(4, 4));
+  PlayersCitiesManagment::AddCity(*p, a);
+  PlayersCitiesManagment::AddCity(*p, b);
+  auto building = [](BuildingTypeEnum type, const Tile& at) {
+    auto x = std::make_shared<Building>();
+    x->Id = Guid::NewGuid();
+    x->TypeBuilding = type;
+    x->Position = at;
+    return x;
+  };
+  auto b1 = building(BuildingTypeEnum::Farm, Tile(4, 5));
+  auto a1 = building(BuildingTypeEnum::Farm, Tile(0, 1));
+  auto a2 = building(BuildingTypeEnum::Mine, Tile(1, 0));
+  auto a3 = building(BuildingTypeEnum::Farm, Tile(1, 1));
+  CityBuildingExtension::AddBuilding(*b, b1);
+  CityBuildingExtension::AddBuilding(*a, a1);
+  CityBuildingExtension::AddBuilding(*a, a2);
+  CityBuildingExtension::AddBuilding(*a, a3);
+  EXPECT_EQ(a1->CityId, a->Id());
+  EXPECT_EQ(PlayersBuildingManagment::GetAllBuildingOfType(*p, BuildingTypeEnum::Farm),
+            (std::vector<std::shared_ptr<Building>>{a1, a3, b1}));
+  EXPECT_EQ(CityBuildingExtension::GetBuilding(*a, Tile(1, 0)), a2);
+  EXPECT_EQ(CityBuildingExtension::GetBuilding(*a, Tile(3, 3)), nullptr);
+  EXPECT_EQ(CityBuildingExtension::GetBuilding(*a, a3->Id), a3);
+  EXPECT_EQ(CityBuildingExtension::GetBuilding(*a, Guid::NewGuid()), nullptr);
+  EXPECT_THROW(CityBuildingExtension::AddBuilding(*a, a3), std::invalid_argument);
+  CityBuildingExtension::RemoveBuilding(*a, *a2);
+  CityBuildingExtension::RemoveBuilding(*a, Guid::NewGuid());
+  EXPECT_EQ(a->Buildings.Count(), 2);
+}
+
+TEST(StateCity, IdentityAndOwner) {
+  City withTile(Tile(3, 4));
+  City without;
+  EXPECT_EQ(withTile.UnReceivedRewardOnLevels.Owner, &withTile);
+  EXPECT_EQ(without.UnReceivedRewardOnLevels.Owner, &without);
+  EXPECT_EQ(withTile.Position, Tile(3, 4));
+  City copy(withTile);
+  EXPECT_EQ(copy.UnReceivedRewardOnLevels.Owner, &copy);
+
+  City a, b;
+  a.SetId(Guid::Parse("01020304-0506-0708-090a-0b0c0d0e0f10"));
+  EXPECT_EQ(a.RandomStartIndex, 16909060);
+  EXPECT_EQ(a.GetHashCode(), 16909060);
+  b.SetId(a.Id());
+  b.Level.Set(5);
+  EXPECT_TRUE(a == b);
+  EXPECT_EQ(a.GetHashCode(), b.GetHashCode());
+  EXPECT_EQ(CityExtension::GetLargeRange(a)->Max, 2);
+  EXPECT_EQ(CityExtension::GetSmallRange(a)->Min, 1);
+
+  CityRoundData round;
+  int changes = 0;
+  round.UnitCreated.Set(true);
+  round.RoundAction.Set(3);
+  round.RoundAction.AddListener([&](auto&&...) { ++changes; });
+  round.Clear();
+  EXPECT_FALSE(round.UnitCreated.Get());
+  EXPECT_EQ(round.RoundAction.Get(), 0);
+  EXPECT_EQ(changes, 1);
+}
+
+TEST(StateUnit, Queries) {
+  auto a = MakeUnit(PlayerId("1"), Tile(0, 0));
+  auto b = MakeUnit(PlayerId("1"), Tile(0, 0));
+  EXPECT_NE(a->IdClassObj, b->IdClassObj);
+  b->Id = a->Id;
+  EXPECT_NE(a->IdClassObj, b->IdClassObj);
+  EXPECT_EQ(UnitExt::ComparerForBattleTilePosition(*a, *b), 0);
+  a->Id = Guid::Parse("00000001-0000-0000-0000-000000000000");
+  b->Id = Guid::Parse("00000000-0000-0000-0000-0000000000ff");
+  EXPECT_GT(UnitExt::ComparerForBattleTilePosition(*a, *b), 0);
+  EXPECT_LT(UnitExt::ComparerForBattleTilePosition(*b, *a), 0);
+
+  a->RealAttribute->ManualRangedDamage = 2;
+  EXPECT_TRUE(UnitExt::IsRange(*a));
+  a->RealAttribute->UnitGroup = CoreGameEnums::UnitGroupEnum::Reinforcements;
+  EXPECT_TRUE(UnitExt::IsLeader(*a));
+  a->RealAttribute->UnitGroup = CoreGameEnums::UnitGroupEnum::Common;
+  EXPECT_FALSE(UnitExt::IsLeader(*a));
+
+  Map::Cell water;
+  water.TerrainTypeCell = Map::TerrainTypeEnum::DeepWater;
+  EXPECT_TRUE(UnitExt::IsCanStandInTile(*a, water));
+  Map::Cell mountain;
+  mountain.TerrainTypeCell = Map::TerrainTypeEnum::Grassland;
+  mountain.EnviromentResourceType = Map::EnviromentResourceTypeEnum::Mountain;
+  EXPECT_FALSE(UnitExt::IsCanStandInTile(*a, mountain));
+  Map::Cell voidCell;
+  voidCell.TerrainTypeCell = Map::TerrainTypeEnum::Void;
+  EXPECT_FALSE(UnitExt::IsCanStandInTile(*a, voidCell));
+
+  using CoreGameEnums::UnitClassEnum;
+  using MetaGame::Enums::DeckCellType;
+  const std::pair<int, DeckCellType> deck[] = {
+      {0, DeckCellType::LightUnits}, {1, DeckCellType::HeavyUnits},   {2, DeckCellType::RangedUnits},
+      {3, DeckCellType::SiegeUnits}, {4, DeckCellType::FreeUnitType}, {5, DeckCellType::FreeUnitType},
+      {6, DeckCellType::LightUnits}, {7, DeckCellType::SiegeUnits},   {8, DeckCellType::HeavyUnits},
+      {9, DeckCellType::FreeUnitType}};
+  for (auto [cls, slot] : deck) {
+    EXPECT_EQ(CoreGameEnums::UnitClassEnumExtention::GetDeckCellType(static_cast<UnitClassEnum>(cls)), slot) << cls;
+  }
+  using CoreGameEnums::UnitTypeEnum;
+  EXPECT_EQ(CoreGameEnums::UnitTypeEnumExtension::CheckNoneType(UnitTypeEnum::None), UnitTypeEnum::Spearman);
+  EXPECT_EQ(CoreGameEnums::UnitTypeEnumExtension::CheckNoneType(UnitTypeEnum::Archer), UnitTypeEnum::Archer);
+  EXPECT_TRUE(RailsExtention::IsDidAction(City(), 0) == false);
+}
+
+TEST(StateTribes, GetTribe) {
+  EXPECT_EQ(Tribes::TribesExtension::GetTribe(TribesEnum::Tribal), TribesEnum::Tribal);
+  for (int i = 0; i < 50; ++i) {
+    const TribesEnum t = Tribes::TribesExtension::GetTribe(TribesEnum::Non);
+    EXPECT_GE(static_cast<int>(t), 1);
+    EXPECT_LE(static_cast<int>(t), 4);
+  }
+}
+
+TEST(StateMap, NeighboursAtTheEdges) {
+  Map::MapData map;
+  map.Width = 10;
+  map.Height = 6;
+  struct Case {
+    const char* name;
+    Tile got, expected;
+  };
+  const Case cases[] = {
+      {"Left at column 0", TileExtension::Left(Tile(0, 4)), Tile(-1, 4)},
+      {"TopLeft at column 0", TileExtension::TopLeft(Tile(0, 4)), Tile::None},
+      {"TopLeft", TileExtension::TopLeft(Tile(3, 4)), Tile(2, 3)},
+      {"Top at row 0", TileExtension::Top(Tile(3, 0)), Tile::None},
+      {"TopRight at last column", TileExtension::TopRight(Tile(9, 4), map), Tile::None},
+      {"TopRight", TileExtension::TopRight(Tile(3, 4), map), Tile(4, 3)},
+      {"Right at last column", TileExtension::Right(Tile(9, 4), map), Tile::None},
+      {"Right", TileExtension::Right(Tile(8, 4), map), Tile(9, 4)},
+      {"BottomLeft at column 0", TileExtension::BottomLeft(Tile(0, 2), map), Tile::None},
+      {"BottomLeft at last row", TileExtension::BottomLeft(Tile(3, 5), map), Tile::None},
+      {"Bottom at last row", TileExtension::Bottom(Tile(3, 5), map), Tile::None},
+      {"Bottom", TileExtension::Bottom(Tile(3, 4), map), Tile(3, 5)},
+      {"BottomRight", TileExtension::BottomRight(Tile(3, 4), map), Tile(4, 5)},
+      {"BottomRight at last column", TileExtension::BottomRight(Tile(9, 1), map), Tile::None},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.name;
+  EXPECT_TRUE(TileExtension::Left(Tile(0, 4)).IsNone());
+  EXPECT_NE(TileExtension::Left(Tile(0, 4)), Tile::None);
+}
+
+TEST(StateMap, TerrainAndResourceQueries) {
+  using namespace Map;
+  EXPECT_TRUE(TerrainExtensions::IsLand(TerrainTypeEnum::Void));
+  Cell voidCell, unknown;
+  voidCell.TerrainTypeCell = TerrainTypeEnum::Void;
+  EXPECT_FALSE(CellExtention::IsLand(voidCell));
+  EXPECT_TRUE(CellExtention::IsLand(unknown));
+  EXPECT_FALSE(CellExtention::IsAvailableForGroundMove(voidCell));
+  EXPECT_TRUE(ResourceExtensions::IsWater(ResourceTypeEnum::Whale));
+  EXPECT_TRUE(ResourceExtensions::IsLand(ResourceTypeEnum::None));
+  EXPECT_FALSE(ResourceExtensions::CanBePlacedNearCity(ResourceTypeEnum::Ruins));
+  EXPECT_TRUE(EnviromentResourceExtensions::IsWater(EnviromentResourceTypeEnum::Reefs));
+  EXPECT_EQ(ResourceExtensions::GetAllowedEnviromentResource(ResourceTypeEnum::Animals),
+            (std::vector{EnviromentResourceTypeEnum::Forest, EnviromentResourceTypeEnum::Hill}));
+  EXPECT_EQ(ResourceExtensions::GetAllowedEnviromentResource(ResourceTypeEnum::Crop),
+            (std::vector{EnviromentResourceTypeEnum::None}));
+  EXPECT_EQ(ResourceExtensions::PreferedTileType(ResourceTypeEnum::Whale), TerrainTypeEnum::DeepWater);
+  EXPECT_EQ(ResourceExtensions::PreferedTileType(ResourceTypeEnum::Fish), TerrainTypeEnum::Void);
+  EXPECT_TRUE(FractalMapTypeExt::IsHalvedMap(FractalMapType::MirrorHalves));
+  EXPECT_FALSE(FractalMapTypeExt::IsQuartersMap(FractalMapType::MirrorHalves));
+  using CoreGame::CoreGameEnums::ResourceGatheringTypeEnum;
+  EXPECT_EQ(ResourceGatheringType::FromResource(ResourceTypeEnum::Whale), ResourceGatheringTypeEnum::HarvestWhales);
+  EXPECT_EQ(ResourceGatheringType::FromResource(EnviromentResourceTypeEnum::Reefs), ResourceGatheringTypeEnum::ChopReef);
+  try {
+    ResourceGatheringType::FromResource(ResourceTypeEnum::Crop);
+    ADD_FAILURE() << "no error";
+  } catch (const std::exception& e) {
+    EXPECT_STREQ(e.what(), "unsupport ResourceGatheringTypeEnum for typeCrop");
+  }
+  EXPECT_THROW(ResourceGatheringType::FromResource(EnviromentResourceTypeEnum::None), std::invalid_argument);
+}
+
+TEST(StateMap, BlockRoadCellsAndPaths) {
+  Map::MapData map;
+  map.Width = 3;
+  map.Height = 2;
+  map.MapCells.Init(3, 2);  // all deep water
+  for (int x = 0; x < 3; ++x)
+    for (int y = 0; y < 2; ++y) map.MapCells.Get(x, y)->TerrainTypeCell = Map::TerrainTypeEnum::Grassland;
+  map.MapCells.Get(2, 0)->TerrainTypeCell = Map::TerrainTypeEnum::ShallowWater;
+  map.MapCells.Get(0, 1)->EnviromentResourceType = Map::EnviromentResourceTypeEnum::Hill;
+  map.MapCells.Get(1, 1)->EnviromentResourceType = Map::EnviromentResourceTypeEnum::Forest;
+  map.MapCells.Get(1, 0)->EnviromentResourceType = Map::EnviromentResourceTypeEnum::GreatTree;
+  EXPECT_EQ(Map::MapDataExtention::GetAllBlockRoadCells(map).List(), (std::vector<Tile>{{0, 1}, {1, 0}, {2, 0}}));
+
+  map.AddPathTilesDetails(Tile(0, 0), Tile(2, 1), {Tile(1, 0)});
+  map.AddPathTilesDetails(Tile(0, 0), Tile(2, 1), {Tile(1, 1), Tile(2, 1)});
+  EXPECT_EQ(map.PathTilesDetails.At(Tile(0, 0)).At(Tile(2, 1)), (std::vector<Tile>{{1, 1}, {2, 1}}));
+}
+
+namespace {
+// A state whose match kind has the given end conditions.
+std::shared_ptr<GameState> StateWithRules(bool lostCapital, bool lostAllCities, bool lostLeader, bool lostAllUnits) {
+  auto state = std::make_shared<GameState>();
+  state->GameSettings = std::make_shared<GameSettings::GameStateSettings>();
+  auto rules = std::make_shared<GameRulesEntity>();
+  rules->EndGameRules->IsLostCapital = lostCapital;
+  rules->EndGameRules->IsLostAllCities = lostAllCities;
+  rules->EndGameRules->IsLostLeader = lostLeader;
+  rules->EndGameRules->IsLostAllUnits = lostAllUnits;
+  state->GameSettings->Core->GameRules.emplace();
+  state->GameSettings->Core->GameRules->Add(Enums::GameTypeEnum::Multiplayer, rules);
+  state->GameInfo = std::make_shared<GameInfoEntity>();
+  state->GameInfo->TypeGame = Enums::GameTypeEnum::Multiplayer;
+  return state;
+}
+}  // namespace
+
+TEST(StateStatistics, CaptureEliminations) {
+  struct Case {
+    const char* name;
+    bool lostCapital, lostAllCities;
+    bool captureCapital, lastCity;
+    bool eliminated;
+  };
+  const Case cases[] = {
+      {"last city, all-cities rule", false, true, false, true, true},
+      {"not the last city, all-cities rule", false, true, false, false, false},
+      {"capital, capital rule", true, false, true, false, true},
+      {"capital, no rule", false, false, true, true, false},
+      {"last city is the capital, both rules", true, true, true, true, true},
+  };
+  for (const auto& c : cases) {
+    auto state = StateWithRules(c.lostCapital, c.lostAllCities, false, false);
+    auto owner = MakePlayer("A", "Owner");
+    auto attacker = MakePlayer("B", "Attacker");
+    attacker->PlayerStartData->EloRating = 1234;
+    auto target = MakeCity(Tile(1, 1));
+    target->Level.Set(3);
+    if (c.captureCapital) {
+      PlayersCitiesManagment::AddCapital(*owner, target);
+    } else {
+      PlayersCitiesManagment::AddCity(*owner, target);
+    }
+    if (!c.lastCity) PlayersCitiesManagment::AddCity(*owner, MakeCity(Tile(5, 5)));
+    attacker->StatisticsManager->OnCaptureCity(*owner, *target, *state, *attacker);
+    EXPECT_EQ(attacker->StatisticsManager->ListLevelCapturedCities, std::vector<std::int32_t>{3}) << c.name;
+    EXPECT_EQ(attacker->StatisticsManager->EliminationPlayers.size(), c.eliminated ? 1u : 0u) << c.name;
+    EXPECT_EQ(owner->StatisticsManager->EleminatedByPlayerWithRating, c.eliminated ? 1234 : -1) << c.name;
+  }
+}
+
+TEST(StateStatistics, KillsAndChampions) {
+  auto state = StateWithRules(false, false, true, true);
+  auto owner = MakePlayer("A", "Owner");
+  auto killer = MakePlayer("B", "Killer");
+  killer->PlayerStartData->EloRating = 900;
+  auto leader = MakeUnit(owner->Id, Tile(0, 0));
+  auto other = MakeUnit(owner->Id, Tile(1, 0));
+  owner->IdLeaderUnit = leader->Id;
+  PlayersUnitsManagment::AddUnit(*owner, leader);
+  PlayersUnitsManagment::AddUnit(*owner, other);
+  killer->StatisticsManager->OnKilledUnit(*other, *owner, *state, *killer);
+  EXPECT_TRUE(killer->StatisticsManager->EliminationPlayers.empty());
+  ASSERT_EQ(killer->StatisticsManager->KilledUnits.size(), 1u);
+  EXPECT_EQ(killer->StatisticsManager->KilledUnits[0]->IdUnit, other->Id);
+  killer->StatisticsManager->OnKilledUnit(*leader, *owner, *state, *killer);
+  EXPECT_EQ(killer->StatisticsManager->EliminationPlayers, std::vector<PlayerId>{owner->Id});
+  EXPECT_EQ(owner->StatisticsManager->EleminatedByPlayerWithRating, 900);
+
+  auto unknownKind = StateWithRules(false, false, true, true);
+  unknownKind->GameInfo->TypeGame = Enums::GameTypeEnum::Journey;
+  EXPECT_THROW(killer->StatisticsManager->OnKilledUnit(*leader, *owner, *unknownKind, *killer), std::out_of_range);
+
+  PlayerStatisticsManager stats;
+  auto reinforcement = MakeUnit(owner->Id, Tile(0, 0));
+  reinforcement->RealAttribute->UnitGroup = CoreGameEnums::UnitGroupEnum::Reinforcements;
+  stats.OnCreateUnit(*reinforcement);
+  EXPECT_EQ(stats.CreatedChampions, 0);
+  reinforcement->RealAttribute->UnitGroup = CoreGameEnums::UnitGroupEnum::Champions;
+  stats.OnCreateUnit(*reinforcement);
+  EXPECT_EQ(stats.CreatedChampions, 1);
+}
+
+TEST(StateGame, ServerStateAndSettingsQueries) {
+  auto state = std::make_shared<GameState>();
+  state->Map = std::make_shared<Map::MapData>();
+  state->GameInfo = std::make_shared<GameInfoEntity>();
+  auto p = MakePlayer("A", "Anna");
+  state->Players.Add(p->Id, p);
+  auto server = ServerGameStateExtension::ToServerState(*state);
+  EXPECT_EQ(server->Map, state->Map);
+  EXPECT_EQ(server->GameInfo, state->GameInfo);
+  EXPECT_EQ(server->Players.At(p->Id), p);
+  EXPECT_NE(server->StepIntents, nullptr);
+  EXPECT_TRUE(GameTypeEnumExtension::IsLimitedByTerns(Enums::GameTypeEnum::Sandbox));
+
+  GameSettings::GameStateSettings settings;
+  settings.Core->Cities = std::make_shared<GameSettings::Core::CitySettings>();
+  settings.Core->Cities->Levels.emplace();
+  for (int i = 0; i < 6; ++i) settings.Core->Cities->Levels->push_back(std::make_shared<GameSettings::Core::CityLevelSettings>());
+  EXPECT_EQ(SettingsExtension::MaxLevelCity(settings), 5);
+}
