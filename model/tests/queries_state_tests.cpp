@@ -1,0 +1,226 @@
+// Lookups over a match state: players, cities, buildings and units by id and by tile.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "model/queries/GameStateExtention.h"
+#include "model/state/city/City.h"
+#include "model/state/game/GameState.h"
+#include "model/state/map/MapData.h"
+#include "model/state/player/Player.h"
+#include "model/state/unit/Unit.h"
+#include "model/testing/TestStateBuilder.h"
+
+using namespace Torvane::CommonsEntity;
+using namespace Torvane::CommonsEntity::CoreGame;
+using CoreGameEnums::BuildingTypeEnum;
+using CoreGameEnums::UnitTypeEnum;
+using Testing::TestStateBuilder;
+using Q = GameStateExtention;
+
+namespace {
+
+std::string MessageOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "<no failure>";
+}
+
+}  // namespace
+
+TEST(QueriesGameState, GetPlayerFindsByTextAndNamesAllIdsWhenMissing) {
+  TestStateBuilder b(4, 4);
+  auto p1 = b.AddPlayer("1B");
+  b.AddPlayer("1C");
+  // Ids compare by text: a PlayerId with another number but the same text finds the player.
+  EXPECT_EQ(Q::GetPlayer(b.State(), PlayerId(std::optional<std::string>("1B"), 99)), p1);
+  EXPECT_EQ(MessageOf([&] { Q::GetPlayer(b.State(), "1A"); }), "can't find player 1A in 1B,1C");
+  EXPECT_THROW(Q::GetPlayer(b.State(), "1A"), std::out_of_range);
+
+  TestStateBuilder empty(2, 2);
+  EXPECT_EQ(MessageOf([&] { Q::GetPlayer(empty.State(), "7"); }), "can't find player 7 in ");
+}
+
+TEST(QueriesGameState, GetFreePlayerIndex) {
+  struct Case {
+    std::vector<int> taken;
+    int maxPlayers;
+    int expected;
+  };
+  const Case cases[] = {
+      {{}, 4, 0}, {{0, 2}, 4, 1}, {{1, 0}, 4, 2}, {{0, 1, 2, 3}, 4, 0}, {{0, 1}, 2, 0}, {{3}, 4, 0},
+  };
+  for (const auto& c : cases) {
+    TestStateBuilder b(2, 2);
+    b.State().GameInfo->MaxPlayers = c.maxPlayers;
+    for (std::size_t i = 0; i < c.taken.size(); ++i) b.AddPlayer(PlayerId(static_cast<int>(i) + 1))->Index = c.taken[i];
+    EXPECT_EQ(Q::GetFreePlayerIndex(b.State()), c.expected) << "case with max " << c.maxPlayers;
+  }
+}
+
+TEST(QueriesGameState, CityLookupsAndTheirEmptyAnswers) {
+  TestStateBuilder b(8, 8);
+  auto a = b.AddPlayer("A");
+  auto bb = b.AddPlayer("B");
+  auto capital = b.AddCity(*a, {1, 1});
+  auto ruin = b.AddCity(*bb, {5, 5});
+  ruin->IsDestroy.Set(true);
+  auto& s = b.State();
+
+  // A destroyed city is found by the plain lookups only.
+  EXPECT_EQ(Q::GetCityInTile(s, {5, 5}), ruin);
+  EXPECT_TRUE(Q::HasCityOnTile(s, {5, 5}));
+  EXPECT_EQ(Q::GetCityInTileForAI(s, {5, 5}), nullptr);
+  EXPECT_EQ(Q::GetPlayerCityInTile(*bb, {5, 5}), ruin);
+  EXPECT_EQ(Q::GetPlayerCityInTileForAI(*bb, {5, 5}), City::None());
+  EXPECT_EQ(Q::GetCityInTileForAI(s, {1, 1}), capital);
+
+  // Empty answers: null for the state-wide lookups, City::None() for the per-player ones.
+  EXPECT_EQ(Q::GetCityInTile(s, {3, 3}), nullptr);
+  EXPECT_FALSE(Q::HasCityOnTile(s, {3, 3}));
+  EXPECT_EQ(Q::GetPlayerCityInTile(*a, {3, 3}), City::None());
+  EXPECT_EQ(Q::GetPlayerCityInTile(*a, {5, 5}), City::None());
+  EXPECT_EQ(Q::GetCityForId(s, ruin->Id()), ruin);
+  EXPECT_EQ(Q::GetCityForId(s, Common::Guid::NewGuid()), nullptr);
+
+  EXPECT_EQ(Q::GetCityByCityTerritoryTile(s, "A", {2, 2}), capital);
+  EXPECT_EQ(Q::GetCityByCityTerritoryTile(s, "A", {5, 5}), City::None());
+  EXPECT_THROW(Q::GetCityByCityTerritoryTile(s, "Z", {1, 1}), std::out_of_range);
+}
+
+TEST(QueriesGameState, DeadUnitsAreListedOnTheTileButNotAmongTheLiving) {
+  TestStateBuilder b(6, 6);
+  auto a = b.AddPlayer("A");
+  auto bb = b.AddPlayer("B");
+  b.AddCity(*a, {1, 1});
+  auto alive = b.AddUnit(*a, UnitTypeEnum::Warrior, {2, 2});
+  auto dead = b.AddUnit(*a, UnitTypeEnum::Warrior, {2, 2});
+  auto other = b.AddUnit(*bb, UnitTypeEnum::Archer, {4, 4});
+  dead->RealAttribute->Health = 0;
+  auto& s = b.State();
+
+  EXPECT_EQ(Q::GetAllUnits(s), (std::vector<std::shared_ptr<Unit>>{alive, other}));
+  EXPECT_EQ(Q::GetUnitsInTile(s, {2, 2}), (std::vector<std::shared_ptr<Unit>>{alive, dead}));
+  EXPECT_TRUE(Q::GetUnitsInTile(s, {0, 0}).empty());
+
+  Q::ClearDeadUnits(s);
+  EXPECT_EQ(Q::GetUnitsInTile(s, {2, 2}), (std::vector<std::shared_ptr<Unit>>{alive}));
+  EXPECT_EQ(a->StatisticsManager->LostUnits, (std::vector<Common::Guid>{dead->Id}));
+  auto capital = PlayersCitiesManagment::GetCapitalCity(*a);
+  EXPECT_FALSE(capital->Units.Contains(dead->Id));
+  EXPECT_TRUE(capital->Units.Contains(alive->Id));
+}
+
+TEST(QueriesGameState, EnemyOnTileHonoursMovedUnitsAndCityBots) {
+  TestStateBuilder b(6, 6);
+  auto me = b.AddPlayer("ME");
+  auto enemy = b.AddPlayer("EN", TypePlayerEnum::Bot);
+  auto villages = b.AddPlayer("CB", TypePlayerEnum::CityBot);
+  auto mine = b.AddUnit(*me, UnitTypeEnum::Warrior, {1, 1});
+  auto moved = b.AddUnit(*enemy, UnitTypeEnum::Warrior, {1, 1});
+  moved->RoundData->IsMoved = true;
+  auto still = b.AddUnit(*enemy, UnitTypeEnum::Warrior, {3, 3});
+  auto village = b.AddUnit(*villages, UnitTypeEnum::Warrior, {4, 4});
+  b.AddUnit(*me, UnitTypeEnum::Warrior, {4, 4});
+  auto& s = b.State();
+
+  struct Case {
+    Tile tile;
+    bool movedTakesTile;
+    bool expected;
+    std::shared_ptr<Unit> unit;
+  };
+  const Case cases[] = {
+      {{1, 1}, false, false, Unit::None()},  // the enemy moved away in this round
+      {{1, 1}, true, true, moved},
+      {{3, 3}, false, true, still},
+      {{4, 4}, true, true, village},
+      {{0, 0}, true, false, Unit::None()},
+  };
+  for (const auto& c : cases) {
+    std::shared_ptr<Unit> found;
+    EXPECT_EQ(Q::HasEnemyUnitOnTile(s, "ME", c.tile, found, c.movedTakesTile), c.expected) << c.tile.ToString();
+    EXPECT_EQ(found, c.unit) << c.tile.ToString();
+  }
+
+  std::shared_ptr<Unit> found;
+  // Only the asking player's own unit and a city bot's unit: not an enemy for this test.
+  EXPECT_FALSE(Q::HasEnemyUnitOnTileExcludeCityBot(s, "ME", {4, 4}, found));
+  EXPECT_TRUE(Q::HasEnemyUnitOnTileExcludeCityBot(s, "ME", {1, 1}, found));
+  EXPECT_EQ(found, moved);
+  EXPECT_FALSE(Q::HasEnemyUnitOnTileExcludeCityBot(s, "ME", {0, 0}, found));
+  EXPECT_EQ(found, Unit::None());
+
+  EXPECT_TRUE(Q::IsUnitOnMeleeBattle(s, *mine));
+  EXPECT_FALSE(Q::IsUnitOnMeleeBattle(s, *still));
+  EXPECT_TRUE(Q::HasUnitOnTile(s, {1, 1}, found));
+  EXPECT_EQ(found, mine);
+  EXPECT_FALSE(Q::HasUnitOnTile(s, {5, 5}, found));
+  EXPECT_EQ(found, Unit::None());
+
+  EXPECT_TRUE(Q::HasFriendlyUnitOnTile(s, "ME", {4, 4}));
+  EXPECT_FALSE(Q::HasFriendlyUnitOnTile(s, "ME", {3, 3}));
+  EXPECT_THROW(Q::HasFriendlyUnitOnTile(s, "NOBODY", {3, 3}), std::out_of_range);
+}
+
+TEST(QueriesGameState, TileOwnership) {
+  TestStateBuilder b(10, 4);
+  auto a = b.AddPlayer("A");
+  auto bb = b.AddPlayer("B");
+  b.AddCity(*a, {1, 1});
+  b.AddCity(*bb, {7, 1});
+  // The first owner in walk order decides a tile claimed twice.
+  bb->OwnedTerritory.Add(Tile(2, 2));
+  auto& s = b.State();
+
+  struct Case {
+    Tile tile;
+    std::shared_ptr<Player> owner;
+    bool forA;
+    bool forB;
+  };
+  const Case cases[] = {
+      {{0, 0}, a, true, false},
+      {{2, 2}, a, true, false},
+      {{8, 2}, bb, false, true},
+      {{4, 1}, Player::None(), true, true},  // nobody's tile is everybody's own
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Q::GetPlayerByOwnerTerritory(s, c.tile), c.owner) << c.tile.ToString();
+    EXPECT_EQ(Q::IsMeOrNeutralTile(s, "A", c.tile), c.forA) << c.tile.ToString();
+    EXPECT_EQ(Q::IsMeOrNeutralTile(s, *bb, c.tile), c.forB) << c.tile.ToString();
+  }
+}
+
+TEST(QueriesGameState, BuildingLookupsAndCells) {
+  TestStateBuilder b(6, 6);
+  b.EnvResource({3, 3}, Map::EnviromentResourceTypeEnum::Forest);
+  auto a = b.AddPlayer("A");
+  auto bb = b.AddPlayer("B");
+  b.AddCity(*a, {1, 1});
+  auto city = b.AddCity(*bb, {4, 4});
+  auto farm = b.AddBuilding(*city, BuildingTypeEnum::Farm, {4, 5});
+  auto& s = b.State();
+
+  std::shared_ptr<Player> owner;
+  EXPECT_EQ(Q::GetBuildingInTile(s, {4, 5}, owner), farm);
+  EXPECT_EQ(owner, bb);
+  EXPECT_EQ(Q::GetBuildingInTile(s, {4, 5}), farm);
+  EXPECT_EQ(Q::GetBuildingInTile(s, {0, 0}, owner), nullptr);
+  EXPECT_EQ(owner, Player::None());
+  EXPECT_EQ(Q::GetBuilding(s, farm->Id, owner), farm);
+  EXPECT_EQ(owner, bb);
+  EXPECT_EQ(Q::GetBuilding(s, Common::Guid::NewGuid(), owner), nullptr);
+  EXPECT_EQ(owner, Player::None());
+  EXPECT_EQ(Q::GetBuildingTypeInTile(s, {4, 5}), BuildingTypeEnum::Farm);
+  EXPECT_EQ(Q::GetBuildingTypeInTile(s, {4, 4}), BuildingTypeEnum::None);
+
+  EXPECT_TRUE(Q::IsCellHaveEnvResourceType(s, {3, 3}, Map::EnviromentResourceTypeEnum::Forest));
+  EXPECT_FALSE(Q::IsCellHaveEnvResourceType(s, {3, 2}, Map::EnviromentResourceTypeEnum::Forest));
+  EXPECT_TRUE(Q::IsCellHaveEnvResourceType(s, {3, 2}, Map::EnviromentResourceTypeEnum::None));
+}
