@@ -22,6 +22,7 @@ using Common::IO::Serialize::Member;
 struct Spot {
   int X = 0;
   int Y = 0;
+  bool operator==(const Spot&) const = default;
   template <class V>
   static void Reflect(V& v) {
     v.Field("X", &Spot::X);

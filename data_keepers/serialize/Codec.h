@@ -1554,6 +1554,8 @@ void CopyValue(const T& from, T& to, CopyContext& c) {
     to.RawUpdating() = from.RawUpdating();
   } else if constexpr (ObsListLike<T>) {
     CopyValue(from.RawList(), to.RawList(), c);
+    // Owner stays the one the copy's constructor set: the source's owner is not the copy's.
+    if constexpr (requires { to.PersistsName = from.PersistsName; }) to.PersistsName = from.PersistsName;
   } else if constexpr (ObsDictLike<T>) {
     CopyDictionary(from.RawDictionary(), to.RawDictionary(), c);
   } else if constexpr (IsRecordV<T> && HasReflect<T>) {

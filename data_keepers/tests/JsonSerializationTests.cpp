@@ -402,6 +402,12 @@ TEST(JsonSerialization, KeeperReadFailures) {
     }
   }
   EXPECT_EQ(failures, 4);  // the enumeration key 5 is a valid number
+  try {
+    JsonSerialization::Deserialization<Common::DataKeepers::ObsDictionary<int, std::vector<int>>>("[]");
+    ADD_FAILURE() << "a list value type was accepted";
+  } catch (const SerializationError& e) {
+    EXPECT_STREQ(e.what(), "Collection in dictionary not supported");
+  }
 }
 
 }  // namespace
