@@ -797,10 +797,10 @@ template <class T>
 void WriteJsonRecord(const T& obj, JsonOut& out) {
   const RecordType& rt = RuntimeRecordType(obj);
   const void* p = MostDerived(&obj);
-  for (const void* open : out.Open) {
-    if (open == p) throw SerializationError("Self referencing loop detected for type \"" + rt.FullName + "\"");
+  for (const auto& [open, openType] : out.Open) {
+    if (open == p && openType == &rt) throw SerializationError("Self referencing loop detected for type \"" + rt.FullName + "\"");
   }
-  out.Open.push_back(p);
+  out.Open.emplace_back(p, &rt);
   out.BeginObject();
   if (out.TypeNames()) {
     out.Key("$type");

@@ -6,8 +6,11 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include <utility>
 
 namespace Common::IO::Serialize {
+
+struct RecordType;
 
 class JsonOut {
  public:
@@ -35,9 +38,10 @@ class JsonOut {
 
   std::string& Text() { return text_; }
 
-  // The objects being written, innermost last: a record met again while it is open is a
-  // loop, which the writer refuses.
-  std::vector<const void*> Open;
+  // The records being written, innermost last, with their run-time types: the same record met
+  // again while it is open is a loop, which the writer refuses. The type is part of the key
+  // because a record held by value as its parent's first member shares the parent's address.
+  std::vector<std::pair<const void*, const RecordType*>> Open;
 
   static std::string FormatFloat(float v);
   static std::string FormatDouble(double v);

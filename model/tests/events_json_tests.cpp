@@ -172,9 +172,9 @@ TEST(EventsPhaseJson, ContainerRoundTripWithTypeNames) {
   EXPECT_FALSE(readSwing->Damages.has_value());
 }
 
-// Disabled until the JSON writer stops taking a by-value record at offset 0 of its parent (here
-// RangeDamage.PlayerId) for a reference loop; enable it with that fix.
-TEST(EventsPhaseJson, DISABLED_RangeDamagesRoundTrip) {
+// A record held by value as the first member of its parent (RangeDamage.PlayerId) shares the
+// parent's address; the writer must not take it for a reference loop.
+TEST(EventsPhaseJson, RangeDamagesRoundTrip) {
   PhaseEventContainer container;
   auto shot = std::make_shared<RangeAttackPhaseEvent>(PlayerId("A0"), kB);
   shot->SetDamages.push_back(
