@@ -26,3 +26,7 @@ find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
 find_package(nlohmann_json 3.11 REQUIRED)
 find_package(GTest REQUIRED)
+
+# Release is -O2: -O3 gains nothing measurable here and multiplies the compile time and memory
+# of the sources that instantiate the record engines.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "" FORCE)
