@@ -1,7 +1,7 @@
 #pragma once
-// Composite formatting: each placeholder "{N}" (optionally "{N,width}" or "{N:spec}") is replaced
+// Composite formatting: each placeholder "{N}" (optionally "{N,width}" or "{N:format}") is replaced
 // by the text form of argument N; "{{" and "}}" stand for braces. A width right-aligns (positive)
-// or left-aligns (negative) the text; the spec part is ignored, the text form is used as is.
+// or left-aligns (negative) the text; the format part is ignored, the text form is used as is.
 #include <span>
 #include <string>
 #include <string_view>
