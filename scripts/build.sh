@@ -12,10 +12,10 @@ case "$kind" in
 esac
 dir=${TORVANE_BUILD_DIR:-build/$kind}  # a separate folder per developer when several build at once
 cmake -S . -B "$dir" -G Ninja "${args[@]}" >/dev/null
-# Compiles of the record-heavy model sources take up to ~1.5 GiB each: run no more at once
+# Compiles of the record-heavy model sources take up to ~2.5 GiB each: run no more at once
 # than memory allows.
 mem_kib=$(awk '/MemAvailable/ {print $2}' /proc/meminfo)
-jobs=$(( mem_kib / (1536 * 1024) )); cores=$(nproc)
+jobs=$(( mem_kib / (2560 * 1024) )); cores=$(nproc)
 (( jobs > cores )) && jobs=$cores; (( jobs < 1 )) && jobs=1
 limit=(-j "$jobs")
 if (($#)); then cmake --build "$dir" --target "$@" "${limit[@]}"; else cmake --build "$dir" "${limit[@]}"; fi
