@@ -6,6 +6,7 @@
 // - OnDestroy when its object is destroyed (only after Awake ran);
 // - OnApplicationPause when the host pauses or resumes;
 // - OnTransformChildrenChanged when a child of its object is added, removed or reordered;
+// - OnTransformParentChanged when its object is moved under another parent;
 // - OnRectTransformDimensionsChange when the size of its object's rectangle changes.
 #include <memory>
 
@@ -34,6 +35,7 @@ class Component {
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*pauseStatus*/) {}
   virtual void OnTransformChildrenChanged() {}
+  virtual void OnTransformParentChanged() {}
   virtual void OnRectTransformDimensionsChange() {}
 
   SceneObject& Object() const { return *object_; }

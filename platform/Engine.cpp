@@ -216,6 +216,11 @@ void Engine::SetParent(SceneObject& o, Transform* parent, bool worldPositionStay
     t.localScale_ = {safe(scale.x, parentScale.x), safe(scale.y, parentScale.y), safe(scale.z, parentScale.z)};
   }
   RefreshActivation(o);
+  for (std::size_t i = 0; i < o.components_.size(); ++i) {
+    Component& c = *o.components_[i];
+    if (!c.awake_) continue;
+    Guarded("OnTransformParentChanged", [&c] { c.OnTransformParentChanged(); });
+  }
   ChildrenChanged(old);
   ChildrenChanged(parent);
 }
