@@ -47,9 +47,12 @@ Vector2 Canvas::Size() const {
 }
 
 void Canvas::Refresh() {
-  if (Mode == RenderMode::WorldSpace || !IsRootCanvas()) return;
   auto* rt = Object().GetComponent<RectTransform>();
   if (rt == nullptr) return;
+  if (Mode == RenderMode::WorldSpace || !IsRootCanvas()) {
+    rt->StopDriving();
+    return;
+  }
   const Screen& screen = Host().GetScreen();
   const float scale = ScaleFactor();
   const float w = static_cast<float>(screen.Width);

@@ -170,6 +170,13 @@ void RectTransform::DriveAsRoot(Vector2 size, const Vector3& position, float sca
   if (!(size_ == oldSize)) NotifyResized(Object());
 }
 
+void RectTransform::StopDriving() {
+  if (!drivenRoot_) return;
+  drivenRoot_ = false;
+  GetTransform().SetLocalScale({1, 1, 1});
+  Relayout(-AnchorReference(ParentSize()), size_, pivot_);
+}
+
 std::array<Vector3, 4> RectTransform::WorldCorners() const {
   const Rect r = GetRect();
   const Transform& t = GetTransform();

@@ -61,6 +61,10 @@ class RectTransform : public Component {
   Vector2 ParentSize() const;
   // Called by the canvas of a root: the rectangle is `size`, the object is placed and scaled.
   void DriveAsRoot(Vector2 size, const Vector3& position, float scale);
+  // The canvas no longer sizes this rectangle (it became a world-space or nested canvas): it
+  // takes its own size again, at the origin of its parent, unscaled.
+  void StopDriving();
+  bool IsDrivenRoot() const { return drivenRoot_; }
 
  private:
   Vector2 AnchorReference(Vector2 parentSize) const;

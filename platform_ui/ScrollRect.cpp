@@ -103,7 +103,11 @@ bool ScrollRect::LocalPoint(const PointerEventData& data, Vector2& local) const 
 void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { Velocity = {}; }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
-  if (Content == nullptr || !LocalPoint(data, pointerStartLocal_)) return;
+  // From where the pointer went down, so that the content follows the finger exactly once the
+  // drag threshold is passed.
+  PointerEventData start = data;
+  start.Position = data.PressPosition;
+  if (Content == nullptr || !LocalPoint(start, pointerStartLocal_)) return;
   contentStart_ = Content->AnchoredPosition();
   dragging_ = true;
 }
