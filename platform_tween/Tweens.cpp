@@ -75,6 +75,28 @@ class TypeTween : public Tween {
   int shown_ = -1;
 };
 
+float& Component(Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
+
+// Moves one axis of the world or local position, leaving the others as they are each frame.
+TweenPtr MoveAxis(Transform& t, int axis, float to, float duration, bool local) {
+  return Make<float>(
+      t.Object(),
+      [&t, axis, local] {
+        Vector3 p = local ? t.LocalPosition() : t.Position();
+        return Component(p, axis);
+      },
+      [&t, axis, local](const float& v) {
+        Vector3 p = local ? t.LocalPosition() : t.Position();
+        Component(p, axis) = v;
+        if (local) {
+          t.SetLocalPosition(p);
+        } else {
+          t.SetPosition(p);
+        }
+      },
+      to, duration);
+}
+
 TweenPtr Rotate(Transform& t, const Vector3& euler, float duration, RotateMode mode, bool local) {
   SceneObject& o = t.Object();
   if (mode == RotateMode::Fast) {
@@ -98,55 +120,17 @@ TweenPtr MoveTo(Transform& t, const Vector3& world, float duration) {
   return Make<Vector3>(t.Object(), [&t] { return t.Position(); }, [&t](const Vector3& p) { t.SetPosition(p); }, world, duration);
 }
 
-TweenPtr MoveXTo(Transform& t, float x, float duration) {
-  return Make<float>(
-      t.Object(), [&t] { return t.Position().x; },
-      [&t](const float& v) {
-        Vector3 p = t.Position();
-        p.x = v;
-        t.SetPosition(p);
-      },
-      x, duration);
-}
-
-TweenPtr MoveYTo(Transform& t, float y, float duration) {
-  return Make<float>(
-      t.Object(), [&t] { return t.Position().y; },
-      [&t](const float& v) {
-        Vector3 p = t.Position();
-        p.y = v;
-        t.SetPosition(p);
-      },
-      y, duration);
-}
-
-TweenPtr MoveZTo(Transform& t, float z, float duration) {
-  return Make<float>(
-      t.Object(), [&t] { return t.Position().z; },
-      [&t](const float& v) {
-        Vector3 p = t.Position();
-        p.z = v;
-        t.SetPosition(p);
-      },
-      z, duration);
-}
+TweenPtr MoveXTo(Transform& t, float x, float duration) { return MoveAxis(t, 0, x, duration, false); }
+TweenPtr MoveYTo(Transform& t, float y, float duration) { return MoveAxis(t, 1, y, duration, false); }
+TweenPtr MoveZTo(Transform& t, float z, float duration) { return MoveAxis(t, 2, z, duration, false); }
 
 TweenPtr LocalMoveTo(Transform& t, const Vector3& local, float duration) {
   return Make<Vector3>(
       t.Object(), [&t] { return t.LocalPosition(); }, [&t](const Vector3& p) { t.SetLocalPosition(p); }, local, duration);
 }
 
-TweenPtr LocalMoveXTo(Transform& t, float x, float duration) {
-  return Make<float>(
-      t.Object(), [&t] { return t.LocalPosition().x; },
-      [&t](const float& v) { t.SetLocalPosition({v, t.LocalPosition().y, t.LocalPosition().z}); }, x, duration);
-}
-
-TweenPtr LocalMoveYTo(Transform& t, float y, float duration) {
-  return Make<float>(
-      t.Object(), [&t] { return t.LocalPosition().y; },
-      [&t](const float& v) { t.SetLocalPosition({t.LocalPosition().x, v, t.LocalPosition().z}); }, y, duration);
-}
+TweenPtr LocalMoveXTo(Transform& t, float x, float duration) { return MoveAxis(t, 0, x, duration, true); }
+TweenPtr LocalMoveYTo(Transform& t, float y, float duration) { return MoveAxis(t, 1, y, duration, true); }
 
 TweenPtr JumpTo(Transform& t, const Vector3& end, float power, int jumps, float duration, bool local) {
   TweenManager& m = ManagerOf(t.Object());
