@@ -10,7 +10,10 @@
 #include "platform/Engine.h"
 #include "platform_tween/TweenManager.h"
 #include "platform_tween/Tweens.h"
+#include "platform_ui/CanvasGroup.h"
+#include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
+#include "platform_ui/RectTransform.h"
 
 namespace Torvane::Platform::Tweening {
 namespace {
@@ -204,6 +207,33 @@ TEST_F(TweenTest, JumpsRotationsAndTyping) {
   EXPECT_EQ(label.Text(), "Hi <color=#FF0000>");
   Frames(5);
   EXPECT_EQ(label.Text(), "Hi <color=#FF0000>you</color>");
+}
+
+}  // namespace
+}  // namespace Torvane::Platform::Tweening
+
+namespace Torvane::Platform::Tweening {
+namespace {
+
+TEST_F(TweenTest, UiTweensFadeColourAndMoveElements) {
+  auto& image = engine.NewObject("image").AddComponent<UI::Image>();
+  auto& group = image.Object().AddComponent<UI::CanvasGroup>();
+  auto& rect = image.Object().AddComponent<UI::RectTransform>();
+  Tweens::FadeTo(image, 0, 1)->SetEase(Ease::Linear);
+  Tweens::FadeTo(group, 0.5f, 1)->SetEase(Ease::Linear);
+  Tweens::AnchorPosXTo(rect, 100, 1)->SetEase(Ease::Linear);
+  Tweens::SizeTo(rect, {200, 50}, 1)->SetEase(Ease::Linear);
+  Frames(5);
+  EXPECT_NEAR(image.Alpha(), 0.5f, 1e-4);
+  EXPECT_NEAR(group.Alpha, 0.75f, 1e-4);
+  EXPECT_NEAR(image.EffectiveAlpha(), 0.5f * 0.75f, 1e-4);
+  EXPECT_NEAR(rect.AnchoredPosition().x, 50, 1e-3);
+  EXPECT_NEAR(rect.SizeDelta().x, 150, 1e-3);
+  Frames(5);
+  EXPECT_EQ(image.Alpha(), 0);
+  Tweens::ColorTo(image, Color{0, 0, 1, 1}, 0.5f)->SetEase(Ease::Linear);
+  Frames(5);
+  EXPECT_EQ(image.GetColor(), (Color{0, 0, 1, 1}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform_ui/EventTrigger.h"
 #include "platform_ui/InputField.h"
 #include "platform_ui/Label.h"
+#include "platform_ui/PinchZoom.h"
 #include "platform_ui/RaycastFilter.h"
 #include "platform_ui/ScrollRect.h"
 #include "platform_ui/Toggle.h"
@@ -221,6 +222,40 @@ TEST_F(ScrollTest, SlowReleaseSnapsToTheNearestPositionAndElasticEdgesSpringBack
   in.SetButton(0, false);
   Frames(30);
   EXPECT_NEAR(Y(), 0, 1e-3);
+}
+
+TEST_F(ScrollTest, TwoFingersAndTheWheelZoomTheContentWithinItsLimits) {
+  auto& zoom = scroll->Object().AddComponent<PinchZoom>();
+  zoom.Content = content;
+  zoom.MaxZoom = 1.5f;
+  std::vector<float> reported;
+  zoom.OnZoomChanged.AddListener([&reported](float z) { reported.push_back(z); });
+  Input& in = engine.GetInput();
+  in.SetButton(0, true);  // the emulated first finger
+  in.SetPointerPosition({400, 1000});
+  engine.Frame();
+  in.BeginTouch(1, {600, 1000});  // a second finger: 200 apart
+  engine.Frame();
+  EXPECT_TRUE(zoom.IsPinching());
+  in.MoveTouch(1, {640, 1000});  // 240 apart: 1.2 times
+  engine.Frame();
+  EXPECT_NEAR(zoom.Zoom(), 1.2f, 1e-4);
+  EXPECT_NEAR(content->GetTransform().LocalScale().x, 1.2f, 1e-4);
+  in.MoveTouch(1, {800, 1000});  // 400 apart: would be 2, held at the limit
+  engine.Frame();
+  EXPECT_FLOAT_EQ(zoom.Zoom(), 1.5f);
+  in.EndTouch(1);
+  in.SetButton(0, false);
+  engine.Frame();
+  engine.Frame();
+  EXPECT_FALSE(zoom.IsPinching());
+  in.AddWheel({0, -2});  // two notches out: 20 % less
+  engine.Frame();
+  EXPECT_NEAR(zoom.Zoom(), 1.2f, 1e-4);
+  ASSERT_EQ(reported.size(), 3u);
+  // The list's bounds follow the zoom: at 1.2 times the list is 1200 high.
+  scroll->SetNormalizedPosition({0, 0});
+  EXPECT_NEAR(Y(), 1200 - 400, 1e-2);
 }
 
 TEST_F(UiTest, ControlsAndTriggerEntriesReportTheirEvents) {
