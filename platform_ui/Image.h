@@ -23,11 +23,23 @@ class Image : public Graphic {
   float FillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount);
 
+  // Cross-fades to another sprite over `duration` seconds of game time: meanwhile the old one
+  // is CrossFadeFrom and CrossFadeProgress runs from 0 to 1; at 1 only the new one is left.
+  // A duration of 0 or less swaps at once.
+  void CrossFadeSprite(SpriteRef sprite, float duration);
+  const SpriteRef& CrossFadeFrom() const { return fadeFrom_; }
+  float CrossFadeProgress() const { return fadeFrom_ != nullptr ? fadeElapsed_ / fadeDuration_ : 1.0f; }
+
   // The sprite's size is the preferred size.
   float PreferredSize(Axis axis) const override;
 
+  void Update() override;
+
  private:
   SpriteRef sprite_;
+  SpriteRef fadeFrom_;
+  float fadeDuration_ = 0;
+  float fadeElapsed_ = 0;
   float fillAmount_ = 1;
 };
 

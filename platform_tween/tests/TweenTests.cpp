@@ -236,5 +236,20 @@ TEST_F(TweenTest, UiTweensFadeColourAndMoveElements) {
   EXPECT_EQ(image.GetColor(), (Color{0, 0, 1, 1}));
 }
 
+TEST(EaseCurves, KeysWithSlopesShapeTheEase) {
+  const EaseCurve straight({{0, 0, 1, 1}, {1, 1, 1, 1}});
+  const EaseCurve flatEnds({{0, 0, 0, 0}, {1, 1, 0, 0}});
+  const EaseCurve overshoot({{0, 0, 0, 0}, {0.5f, 1.2f, 0, 0}, {1, 1, 0, 0}});
+  struct Case {
+    const EaseCurve* curve;
+    float t, value;
+  };
+  const Case cases[] = {
+      {&straight, 0.25f, 0.25f}, {&straight, 0.5f, 0.5f},  {&flatEnds, 0.25f, 0.15625f}, {&flatEnds, 0.5f, 0.5f},
+      {&overshoot, 0.5f, 1.2f},  {&overshoot, 0.75f, 1.1f}, {&overshoot, -1, 0},          {&overshoot, 2, 1},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(c.curve->Evaluate(c.t), c.value, 1e-5) << c.t;
+}
+
 }  // namespace
 }  // namespace Torvane::Platform::Tweening

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <memory>
+
 #include "UiFixture.h"
 #include "platform_ui/CanvasScaler.h"
 #include "platform_ui/LayoutElement.h"
@@ -143,6 +146,34 @@ TEST_F(UiTest, VerticalGroupAlignsUncontrolledChildren) {
   b.GetTransform().SetAsFirstSibling();
   engine.Frame();
   ExpectCorners(b, {50, 220}, {250, 300});
+}
+
+TEST_F(UiTest, ImagesKeepTheirFillInRangeAndCrossFadeBetweenSprites) {
+  auto& image = Box(Root(), "image", {100, 100});
+  image.SetFillAmount(1.5f);
+  EXPECT_FLOAT_EQ(image.FillAmount(), 1);
+  image.SetFillAmount(-1);
+  EXPECT_FLOAT_EQ(image.FillAmount(), 0);
+  image.SetFillAmount(std::nanf(""));
+  EXPECT_FLOAT_EQ(image.FillAmount(), 0);
+
+  const auto a = std::make_shared<const Sprite>(Sprite{"a", {64, 32}});
+  const auto b = std::make_shared<const Sprite>(Sprite{"b", {10, 10}});
+  image.SetSprite(a);
+  EXPECT_FLOAT_EQ(image.PreferredSize(Axis::Horizontal), 64);
+  engine.Frame();
+  image.CrossFadeSprite(b, 0.4f);
+  EXPECT_EQ(image.GetSprite(), b);
+  EXPECT_EQ(image.CrossFadeFrom(), a);
+  engine.Frame();
+  engine.Frame();
+  EXPECT_NEAR(image.CrossFadeProgress(), 0.5f, 1e-4);
+  engine.Frame();
+  engine.Frame();
+  EXPECT_EQ(image.CrossFadeFrom(), nullptr);
+  EXPECT_FLOAT_EQ(image.CrossFadeProgress(), 1);
+  image.CrossFadeSprite(a, 0);  // no duration: at once
+  EXPECT_EQ(image.CrossFadeFrom(), nullptr);
 }
 
 }  // namespace
