@@ -47,6 +47,7 @@ class EventSystem : public FrameSystem {
 
   // The element last pressed (selected), or null.
   SceneObject* Selected() const { return selected_; }
+  // The pointer as the handlers saw it; its object pointers are valid during the frame only.
   const PointerEventData& Pointer() const { return pointer_; }
 
   void Register(Graphic& graphic) { graphics_.push_back(&graphic); }

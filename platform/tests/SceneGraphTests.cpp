@@ -188,6 +188,19 @@ TEST_F(SceneGraph, SceneReloadKeepsSurvivorsWithTheirChildren) {
   EXPECT_EQ(engine.Roots().size(), 1u);
 }
 
+int gHookRuns = 0;
+std::size_t gObjectsAtHook = 99;
+
+TEST(LoadHook, RunsWhenAnEngineStartsBeforeAnyObjectExists) {
+  Engine::AddLoadHook([](Engine& e) {
+    ++gHookRuns;
+    gObjectsAtHook = e.Objects().size();
+  });
+  Engine engine(Options("hook"));
+  EXPECT_EQ(gHookRuns, 1);
+  EXPECT_EQ(gObjectsAtHook, 0u);
+}
+
 // ---- Routines ----
 
 class Stepper : public Component {
