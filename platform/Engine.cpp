@@ -239,12 +239,17 @@ void Engine::SetSiblingIndex(SceneObject& o, int index) {
   ChildrenChanged(t.parent_);
 }
 
+void Engine::MarkPending(SceneObject& object) {
+  object.pendingDestroy_ = true;
+  for (Transform* child : object.transform_.children_) MarkPending(child->Object());
+}
+
 void Engine::Destroy(SceneObject& object) {
   if (object.destroyed_ || object.pendingDestroy_) return;
-  // The whole subtree stops getting per-frame calls now.
-  object.pendingDestroy_ = true;
+  // The whole subtree stops getting per-frame calls now; what is below the object when the
+  // frame ends goes with it.
+  MarkPending(object);
   pendingDestroy_.push_back(&object);
-  for (Transform* child : object.transform_.children_) Destroy(child->Object());
 }
 
 void Engine::DestroyImmediate(SceneObject& object) {
@@ -272,8 +277,13 @@ void Engine::TearDown(SceneObject& o) {
 }
 
 void Engine::DestroyPending() {
+  if (pendingDestroy_.empty()) return;
   for (std::size_t i = 0; i < pendingDestroy_.size(); ++i) DestroyImmediate(*pendingDestroy_[i]);
   pendingDestroy_.clear();
+  // Children moved out from under a destroyed object meanwhile live on.
+  for (const auto& o : objects_) {
+    if (!o->destroyed_) o->pendingDestroy_ = false;
+  }
 }
 
 void Engine::FreeDestroyed() {

@@ -214,6 +214,7 @@ class Engine {
   void ChildrenChanged(Transform* parent);
   void TearDown(SceneObject& object);
   void Detach(SceneObject& object);
+  void MarkPending(SceneObject& object);
   void DestroyPending();
   void FreeDestroyed();
   void StepSystems(FramePhase phase);

@@ -89,6 +89,21 @@ TEST_F(SceneGraph, DestroyBetweenFramesKeepsTheObjectUsableUntilTheNextFrameEnds
   EXPECT_TRUE(engine.Objects().empty());
 }
 
+TEST_F(SceneGraph, DestroyTakesWhatIsBelowTheObjectWhenTheFrameEnds) {
+  auto& parent = engine.NewObject("parent");
+  auto& leaving = engine.NewObject("leaving", &parent.GetTransform());
+  auto& staying = engine.NewObject("staying", &parent.GetTransform());
+  engine.Destroy(parent);
+  leaving.GetTransform().SetParent(nullptr);
+  auto& arriving = engine.NewObject("arriving", &parent.GetTransform());
+  const ObjectRef<SceneObject> handles[] = {parent, staying, arriving};
+  engine.Frame();  // frees what it destroyed: only handles may look at it now
+  for (const auto& h : handles) EXPECT_TRUE(h.Destroyed());
+  EXPECT_FALSE(leaving.Destroyed());
+  EXPECT_FALSE(leaving.PendingDestroy());
+  EXPECT_EQ(engine.Objects(), (std::vector<SceneObject*>{&leaving}));
+}
+
 TEST_F(SceneGraph, DestroyImmediateRunsOnDestroyAtOnceAndTellsTheParent) {
   auto& parent = engine.CreateObject<Recorder>("parent", "p");
   auto& child = engine.NewObject("child", &parent.Object().GetTransform());
