@@ -1,0 +1,91 @@
+#include "RenderFixture.h"
+#include "platform/SceneObject.h"
+#include "platform_render/Light.h"
+#include "platform_render/MeshRenderer.h"
+#include "platform_render/SceneRegistry.h"
+
+namespace Torvane::Platform::Render::Testing {
+namespace {
+
+class SceneTest : public RenderTest {
+ protected:
+  MeshRenderer& Mesh(MeshShape shape, Vector3 at, Vector3 scale, Color colour) {
+    auto& r = engine.CreateObject<MeshRenderer>("mesh");
+    r.Shape = shape;
+    r.Material.SetColor(Material::MainColor, colour);
+    r.GetTransform().SetPosition(at);
+    r.GetTransform().SetLocalScale(scale);
+    return r;
+  }
+  // A 6 x 6 checkerboard of flat tiles around the origin, seen from above at an angle.
+  void Board() {
+    Camera& camera = *engine.MainCamera();
+    camera.Orthographic = false;
+    camera.FieldOfView = 50;
+    camera.Position = {0, 7, -7};
+    camera.Rotation = Quaternion::Euler(45, 0, 0);
+    for (int x = 0; x < 6; ++x) {
+      for (int z = 0; z < 6; ++z) {
+        const bool dark = (x + z) % 2 == 0;
+        Mesh(MeshShape::Cube, {static_cast<float>(x) - 2.5f, 0, static_cast<float>(z) - 2.5f}, {0.95f, 0.2f, 0.95f},
+             dark ? Color{0.2f, 0.5f, 0.2f} : Color{0.6f, 0.8f, 0.4f});
+      }
+    }
+    auto& sun = engine.CreateObject<Light>("sun");
+    sun.GetTransform().SetEulerAngles({50, 30, 0});
+    sun.Colour = {1, 0.95f, 0.85f};
+    sun.Intensity = 0.9f;
+  }
+};
+
+TEST_F(SceneTest, ReferenceBoardMatchesTheStoredFrame) {
+  Board();
+  Mesh(MeshShape::Sphere, {0.5f, 0.6f, 0.5f}, {0.8f, 0.8f, 0.8f}, {0.8f, 0.2f, 0.2f});
+  Mesh(MeshShape::Cylinder, {-1.5f, 0.1f, 1.5f}, {0.6f, 0.9f, 0.6f}, {0.2f, 0.3f, 0.9f});
+  engine.System<SceneRegistry>().SkyColor = {0.55f, 0.7f, 0.9f};
+  window.Frame();
+  ExpectMatchesStored("scene");
+}
+
+// What the camera projects must be what is drawn: unlit boxes placed at projected points show
+// their colour there, for both projections, and the sky shows where there is nothing.
+TEST_F(SceneTest, MeshesAppearWhereTheCameraProjectsThem) {
+  struct Case {
+    bool orthographic;
+    Vector3 position;
+    Vector3 euler;
+  };
+  const Case cases[] = {
+      {false, {0, 7, -7}, {45, 0, 0}},
+      {false, {3, 2, -6}, {10, -20, 0}},
+      {true, {0, 0, -10}, {0, 0, 0}},
+  };
+  const Color colours[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  const Vector3 spots[] = {{-2, 0, 1}, {1.5f, 0.5f, -1}, {-0.5f, -1.2f, 2}};
+  for (const Case& c : cases) {
+    engine.ReloadScene();
+    Camera& camera = *engine.MainCamera();
+    camera.Orthographic = c.orthographic;
+    camera.PixelsPerUnit = 40;
+    camera.Position = c.position;
+    camera.Rotation = Quaternion::Euler(c.euler);
+    for (int i = 0; i < 3; ++i) Mesh(MeshShape::Cube, spots[i], {0.3f, 0.3f, 0.3f}, colours[i]);
+    window.Frame();
+    const Pixels shot = window.Capture();
+    for (int i = 0; i < 3; ++i) {
+      const Vector3 s = camera.WorldToScreenPoint(spots[i]);
+      const auto rgb = ColourAt(shot, s.XY());
+      const float want[3] = {colours[i].r, colours[i].g, colours[i].b};
+      for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_NEAR(rgb[k], want[k] * 255, 2) << "spot " << i << " of the camera at " << c.position.x << ","
+                                              << c.position.y << "," << c.position.z;
+      }
+    }
+    const auto sky = ColourAt(shot, {2, 2});
+    const Color expectedSky = engine.System<SceneRegistry>().SkyColor;
+    EXPECT_NEAR(sky[2], expectedSky.b * 255, 1.5);
+  }
+}
+
+}  // namespace
+}  // namespace Torvane::Platform::Render::Testing
