@@ -66,9 +66,9 @@ TorvaneBinarySerializer::TorvaneBinarySerializer(Options options)
   flushSaved_ = [shared = shared_] { Flush(*shared); };
 }
 
-TorvaneBinarySerializer::~TorvaneBinarySerializer() {
-  if (tasks_ != nullptr) tasks_->RemoveTimeListener(Core::TaskApi::TimeListener::Of<&TorvaneBinarySerializer::SaveDirty>(this));
-}
+// The scheduler may be gone already (the registry drops services in its own order), so the
+// listener is switched off instead of removed.
+TorvaneBinarySerializer::~TorvaneBinarySerializer() { *alive_ = false; }
 
 void TorvaneBinarySerializer::Initialize() {
   std::filesystem::path folder = options_.DataFolder;
@@ -90,8 +90,11 @@ void TorvaneBinarySerializer::Load() {
 }
 
 void TorvaneBinarySerializer::Start() {
-  tasks_ = options_.Tasks != nullptr ? options_.Tasks : Core::App::Get<Core::TaskApi>();
-  tasks_->AddTimeListenerSafe(Core::TaskApi::TimeListener::Of<&TorvaneBinarySerializer::SaveDirty>(this));
+  Core::TaskApi* tasks = options_.Tasks != nullptr ? options_.Tasks : Core::App::Get<Core::TaskApi>();
+  static const char kSaveDirty = 0;
+  tasks->AddTimeListenerSafe(Core::TaskApi::TimeListener(this, &kSaveDirty, [this, alive = alive_] {
+    if (*alive) SaveDirty();
+  }));
 }
 
 Core::IExecutor<TorvaneBinarySerializer::Action>& TorvaneBinarySerializer::Executor() {

@@ -99,7 +99,7 @@ class TorvaneBinarySerializer final : public Core::IAdapterSerializer {
   Persistence::BinarySerializer serializer_;
   std::shared_ptr<Persistence::MemoryStreamEx> scratch_;
   Action flushSaved_;
-  Core::TaskApi* tasks_ = nullptr;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // read by the per-frame listener
 };
 
 }  // namespace Torvane::Serialize

@@ -83,6 +83,7 @@ struct ErrorLines {
     previous = Platform::EngineLog::SetSink([this](Platform::LogType t, const std::string& m, const std::string&) {
       std::lock_guard lock(mutex);
       if (t == Platform::LogType::Error) lines.push_back(m);
+      if (t == Platform::LogType::Log && m.ends_with(".$$$")) moves.push_back(m);  // the disk store's moves
     });
   }
   ~ErrorLines() { Platform::EngineLog::SetSink(previous); }
@@ -92,6 +93,7 @@ struct ErrorLines {
   }
   std::mutex mutex;
   std::vector<std::string> lines;
+  std::vector<std::string> moves;
   Platform::EngineLog::Sink previous;
 };
 
@@ -154,6 +156,7 @@ TEST_F(Service, FirstStartThenFlushOfDirtyAdaptersOnly) {
   ASSERT_EQ(executor.queue.size(), 1u);
   EXPECT_TRUE(std::filesystem::is_empty(folder));  // the disk is written by the flush only
   executor.RunAll();
+  EXPECT_THAT(errors.moves, ElementsAre("Settings.$$$", "Profile.$$$"));  // one transaction, in list order
   EXPECT_EQ(Contents("Profile"), FileOf(7, "constructed"));
   EXPECT_EQ(Contents("Settings"), FileOf(-1, "constructed"));
   EXPECT_FALSE(Has("Menu"));
