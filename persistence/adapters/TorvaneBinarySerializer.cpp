@@ -197,18 +197,22 @@ void TorvaneBinarySerializer::Flush(Shared& shared) {
   std::exception_ptr failure;
   if (!shared.memory.IsEmpty()) {
     std::string current;
+    std::shared_ptr<Persistence::Stream> source;
     try {
       for (const std::string& name : shared.memory.List()) {
         current = name;
-        std::shared_ptr<Persistence::Stream> source = shared.memory.Read(name);
+        source = shared.memory.Read(name);
         transaction.WriteStream(name, *source);
         source->Dispose();
       }
       shared.memory.Clear();
     } catch (...) {
       // The file whose copy failed stays out of the commit; every staged file stays in memory
-      // and is written again by the next flush.
+      // and is written again by the next flush. The failed one is left read to its end, as the
+      // memory store expects, so that the next open keeps all of it instead of cutting it where
+      // the copy stopped.
       transaction.Discard(current);
+      if (auto* memory = dynamic_cast<MemoryStreamEx*>(source.get())) memory->SetPosition(memory->Length());
       failure = std::current_exception();
     }
   }

@@ -248,6 +248,28 @@ TEST_F(Service, AFailingSaveHoldsBackNoOneAndIsReportedOnce) {
   EXPECT_EQ(Contents("Profile"), FileOf(12, "constructed"));
 }
 
+TEST_F(Service, AFailedFlushKeepsTheStagedFilesWhole) {
+  auto service = MakeDefault();
+  profile.Value.Set(1);
+  profile.DirtySet();
+  settings.DirtySet();
+  service->SaveDirty();
+  // The temporary name is taken by a folder, so the copy of Profile cannot be opened.
+  std::filesystem::create_directory(folder / "Profile.$$$");
+  EXPECT_THROW(executor.RunAll(), std::runtime_error);
+  EXPECT_EQ(Contents("Settings"), FileOf(-1, "constructed"));  // copied before the failure
+  EXPECT_FALSE(Has("Profile"));
+  EXPECT_FALSE(Has("$$$.txt"));
+
+  // The next flush, started by another adapter, writes the staged Profile whole.
+  std::filesystem::remove(folder / "Profile.$$$");
+  menu.DirtySet();
+  service->SaveDirty();
+  executor.RunAll();
+  EXPECT_EQ(Contents("Profile"), FileOf(1, "constructed"));
+  EXPECT_EQ(Contents("Menu"), FileOf(-1, "constructed"));
+}
+
 TEST_F(Service, IdlePassAllocatesNothing) {
 #if !defined(TORVANE_COUNT_ALLOCATIONS)
   GTEST_SKIP() << "counts allocations through the sanitizer allocator (checked build)";
