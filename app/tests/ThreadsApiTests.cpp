@@ -21,6 +21,21 @@ bool TickUntil(ThreadsApi* threads, F done) {
   return true;
 }
 
+// Runs a task that blocks until the answered flag is set (then fails with "late failure" when
+// asked to) and waits until it started. The flag is shared with the task, which may outlive the
+// test's frame.
+std::shared_ptr<std::atomic<bool>> RunStuckTask(Executor<ThreadsApi::Action>& executor, bool failAfterwards) {
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  auto started = std::make_shared<std::atomic<bool>>(false);
+  executor.Run([release, started, failAfterwards] {
+    *started = true;
+    while (!release->load()) std::this_thread::sleep_for(1ms);
+    if (failAfterwards) throw std::runtime_error("late failure");
+  });
+  while (!started->load()) std::this_thread::sleep_for(1ms);
+  return release;
+}
+
 class ThreadsApiTest : public AppTest {
  protected:
   void SetUp() override {
@@ -156,14 +171,7 @@ TEST_F(ThreadsApiTest, ControlCallsOffTheMainThreadAndAfterAbortFail) {
 
 TEST_F(ThreadsApiTest, BlockingAbortOfABusyExecutorWaitsAtMostASecond) {
   Executor<ThreadsApi::Action>& loader = threads->GetExecutor(ThreadType::Loader);
-  // Shared with the task, which outlives this test's frame.
-  auto release = std::make_shared<std::atomic<bool>>(false);
-  auto started = std::make_shared<std::atomic<bool>>(false);
-  loader.Run([release, started] {
-    *started = true;
-    while (!release->load()) std::this_thread::sleep_for(1ms);
-  });
-  while (!started->load()) std::this_thread::sleep_for(1ms);
+  auto release = RunStuckTask(loader, false);
   const auto start = std::chrono::steady_clock::now();
   loader.Abort(true);
   const auto waited = std::chrono::steady_clock::now() - start;
@@ -214,15 +222,7 @@ TEST_F(ThreadsApiTest, AFailingReportGoesToTheEngineLogAndTheThreadGoesOn) {
 
 TEST_F(ThreadsApiTest, ShutdownWaitsOnceForAStuckThreadWhoseLaterFailureReachesNoApplication) {
   Executor<ThreadsApi::Action>& loader = threads->GetExecutor(ThreadType::Loader);
-  // Shared with the task, which outlives this application.
-  auto release = std::make_shared<std::atomic<bool>>(false);
-  auto started = std::make_shared<std::atomic<bool>>(false);
-  loader.Run([release, started] {
-    *started = true;
-    while (!release->load()) std::this_thread::sleep_for(1ms);
-    throw std::runtime_error("late failure");
-  });
-  while (!started->load()) std::this_thread::sleep_for(1ms);
+  auto release = RunStuckTask(loader, true);  // outlives this application
   App::Instance().Initialize();
   const auto start = std::chrono::steady_clock::now();
   App::Instance().Destroy();
