@@ -12,42 +12,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/Utf8Text.h"
+
 namespace Torvane::Core {
 
 namespace {
-// The next code point of UTF-8 text at `i` (advanced past it); a byte that does not start a
-// well-formed sequence stands for itself.
-std::uint32_t NextCodePoint(std::string_view text, std::size_t& i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const auto follows = [&](std::size_t k) { return k < text.size() && (byte(k) & 0xC0u) == 0x80u; };
-  const unsigned char b = byte(i);
-  if (b >= 0xF0 && b < 0xF8 && follows(i + 1) && follows(i + 2) && follows(i + 3)) {
-    const std::uint32_t cp = ((b & 0x07u) << 18) | ((byte(i + 1) & 0x3Fu) << 12) | ((byte(i + 2) & 0x3Fu) << 6) |
-                             (byte(i + 3) & 0x3Fu);
-    i += 4;
-    return cp;
-  }
-  if (b >= 0xE0 && b < 0xF0 && follows(i + 1) && follows(i + 2)) {
-    const std::uint32_t cp = ((b & 0x0Fu) << 12) | ((byte(i + 1) & 0x3Fu) << 6) | (byte(i + 2) & 0x3Fu);
-    i += 3;
-    return cp;
-  }
-  if (b >= 0xC0 && b < 0xE0 && follows(i + 1)) {
-    const std::uint32_t cp = ((b & 0x1Fu) << 6) | (byte(i + 1) & 0x3Fu);
-    i += 2;
-    return cp;
-  }
-  i += 1;
-  return b;
-}
-
-// The length of UTF-8 text in UTF-16 code units (a code point above U+FFFF counts two).
-std::size_t Utf16Length(std::string_view text) {
-  std::size_t units = 0;
-  for (std::size_t i = 0; i < text.size();) units += NextCodePoint(text, i) >= 0x10000 ? 2 : 1;
-  return units;
-}
-
 // The simple upper-case mapping of a code point, independent of the process locale.
 std::uint32_t UpperInvariant(std::uint32_t cp) {
   static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
@@ -104,7 +73,7 @@ std::string StringHelper::NotificationString(std::int32_t count, std::string_vie
 }
 
 std::string StringHelper::StringWithPrefix(std::string_view text, char prefix, int length) {
-  const std::size_t units = Utf16Length(text);  // the length counts characters, not bytes
+  const std::size_t units = Utf8Text::Utf16Length(text);  // the length counts characters, not bytes
   if (length < 0 || units >= static_cast<std::size_t>(length)) return std::string(text);
   std::string& b = Get();
   b.append(static_cast<std::size_t>(length) - units, prefix);
@@ -151,7 +120,7 @@ bool StringHelper::EqualsIgnoreCase(const std::string* a, const std::string* b) 
   // dotless i and I, for instance).
   std::size_t i = 0, j = 0;
   while (i < a->size() && j < b->size()) {
-    if (UpperInvariant(NextCodePoint(*a, i)) != UpperInvariant(NextCodePoint(*b, j))) return false;
+    if (UpperInvariant(Utf8Text::NextCodePoint(*a, i)) != UpperInvariant(Utf8Text::NextCodePoint(*b, j))) return false;
   }
   return i == a->size() && j == b->size();
 }
@@ -160,7 +129,7 @@ int StringHelper::IndexOf(const std::string* source, std::string_view find) {
   if (source == nullptr) return -1;
   const auto pos = source->find(find);
   if (pos == std::string::npos) return -1;
-  return static_cast<int>(Utf16Length(std::string_view(*source).substr(0, pos)));  // in characters
+  return static_cast<int>(Utf8Text::Utf16Length(std::string_view(*source).substr(0, pos)));  // in characters
 }
 
 std::string StringHelper::FloatToString(float value, int floatingPoints) {

@@ -248,6 +248,7 @@ TEST(StringHelper, CaseAndLengthsCountCharacters) {
   }
   EXPECT_EQ(StringHelper::StringWithPrefix("\xC3\xA9", '-', 3), "--\xC3\xA9");             // é is one character
   EXPECT_EQ(StringHelper::StringWithPrefix("\xF0\x9F\x98\x80", '-', 3), "-\xF0\x9F\x98\x80");  // two UTF-16 units
+  EXPECT_EQ(StringHelper::Format("[{0,3}][{0,-3}]", "\xC3\xA9"), "[  \xC3\xA9][\xC3\xA9  ]");  // widths too
   const std::string source = "\xC3\xA9t\xC3\xA9";
   EXPECT_EQ(StringHelper::IndexOf(&source, "t"), 1);
   EXPECT_EQ(StringHelper::IndexOf(&source, "x"), -1);
