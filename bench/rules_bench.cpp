@@ -57,7 +57,7 @@ void BM_PathSearchNoPath(benchmark::State& state) {
   std::vector<bool> blocked(100 * 100, false);
   for (const Tile& t : {Tile(97, 97), Tile(97, 98), Tile(97, 99), Tile(98, 97), Tile(99, 97)}) blocked[static_cast<std::size_t>(t.X * 100 + t.Y)] = true;
   for (auto _ : state) {
-    PathFinder finder(map, {0, 0}, {99, 99}, [&](const Tile& t) { return static_cast<bool>(blocked[static_cast<std::size_t>(t.X * 100 + t.Y)]); });
+    Torvane::CoreGameLogic::CoreRules::PathFinder finder(map, {0, 0}, {99, 99}, [&](const Tile& t) { return static_cast<bool>(blocked[static_cast<std::size_t>(t.X * 100 + t.Y)]); });
     benchmark::DoNotOptimize(finder.GetPathBetweenTiles());
   }
 }

@@ -421,6 +421,23 @@ TEST(UnitAvailablePaths, StraightMovesFollowTheLine) {
   ExpectSame(paths, Exhaustive(s.b.State(), *unit, {2, 2}), "open 5 x 5");
 }
 
+// Road prices where two territories meet (the first owner in player order decides), with
+// territories both small and large against the searched window.
+TEST(UnitAvailablePaths, RoadPricesAtATerritoryBorder) {
+  for (const std::int32_t speed : {1, 2}) {
+    Scene s(40, 9);
+    for (auto& cell : s.b.State().Map->MapCells.MapTile) cell->HaveRoad = true;
+    s.b.AddCity(*s.red, {10, 4}, 12);   // x 0..22
+    s.b.AddCity(*s.blue, {30, 4}, 12);  // x 18..39: 18..22 stay red
+    auto unit = s.Add(*s.red, UnitTypeEnum::Warrior, {22, 4}, speed);
+    const UnitPaths paths = s.Paths(*unit);
+    // Into red road tiles at 0.75 a step; the first blue tile costs a full point.
+    EXPECT_TRUE(paths.IsExistPathToTile({20, 4})) << speed;
+    EXPECT_EQ(paths.IsExistPathToTile({24, 4}), speed == 2) << speed;
+    ExpectSame(paths, Exhaustive(s.b.State(), *unit, {22, 4}), "speed " + std::to_string(speed));
+  }
+}
+
 // Mixed random scenes against the exhaustive walk: same end tiles in the same order, same
 // paths and the same hints.
 TEST(UnitAvailablePaths, PrunedWalkMatchesTheExhaustiveWalk) {

@@ -197,8 +197,10 @@ class UnitAvailablePaths::Search {
     for (const Tile& t : owner_.ListStartPositionEnemyUnit) {
       if (InWindow(t)) enemyStart[Index(t.X, t.Y)] = true;
     }
+    // Marking from a set's list beats a hash look-up per window tile until the list is many
+    // times longer than the window.
     const auto& visible = *owner_.VisibleTiles;
-    if (static_cast<std::size_t>(visible.Count()) < cells) {
+    if (static_cast<std::size_t>(visible.Count()) <= kListScanFactor * cells) {
       for (const Tile& t : visible) {
         if (InWindow(t)) facts[Index(t.X, t.Y)].visible = true;
       }
@@ -214,6 +216,27 @@ class UnitAvailablePaths::Search {
     const auto& player = *owner_.TargetPlayer;
     const bool startMine = startRoad && CoreGame::GameStateExtention::IsMeOrNeutralTile(gs, player, start_);
     const UnitFacts unit = FactsOf(attribute, player);
+    // Own or nobody's, per window tile: the first player in Players order whose owned territory
+    // holds the tile decides. Needed only for road prices, so only when the start has a road.
+    std::vector<bool> mine;
+    if (startRoad) {
+      std::size_t owned = 0;
+      for (const auto& [id, p] : gs.Players) owned += static_cast<std::size_t>(p->OwnedTerritory.Count());
+      if (owned <= kListScanFactor * cells) {
+        std::vector<std::int8_t> owner(cells, -1);
+        for (const auto& [id, p] : gs.Players) {
+          const std::int8_t isMe = p->Id == player.Id ? 1 : 0;
+          for (const Tile& t : p->OwnedTerritory) {
+            if (InWindow(t) && owner[Index(t.X, t.Y)] < 0) owner[Index(t.X, t.Y)] = isMe;
+          }
+        }
+        mine.resize(cells);
+        for (std::size_t i = 0; i < cells; ++i) mine[i] = owner[i] != 0;
+      } else {
+        mine.resize(cells);
+        for (std::size_t i = 0; i < cells; ++i) mine[i] = CoreGame::GameStateExtention::IsMeOrNeutralTile(gs, player, TileAt(i));
+      }
+    }
 
     for (std::size_t i = 0; i < cells; ++i) {
       const Tile t = TileAt(i);
@@ -228,7 +251,7 @@ class UnitAvailablePaths::Search {
       const bool rough = cell.EnviromentResourceType == EnviromentResourceTypeEnum::Forest ||
                          cell.EnviromentResourceType == EnviromentResourceTypeEnum::Hill;
       c.costLater = c.costFirst = rough ? ValTreeCell : ValOtherCell;
-      if (startRoad && cell.HaveRoad && CoreGame::GameStateExtention::IsMeOrNeutralTile(gs, player, t)) {
+      if (startRoad && cell.HaveRoad && mine[i]) {
         c.costLater = ValRoadCell;
         if (startMine) c.costFirst = ValRoadCell;
       }
@@ -308,24 +331,27 @@ class UnitAvailablePaths::Search {
       onColumn = onColumn || t.X == start_.X;
       onRow = onRow || t.Y == start_.Y;
     }
-    std::unique_ptr<Walk> column, row;
+    // The column walk and the row walk share one record: they meet only on the start tile,
+    // which has no path of its own, and whose finished visits are forgotten in between.
+    std::unique_ptr<Walk> line;
+    if (onColumn || onRow) line = std::make_unique<Walk>(Cells(), depth_);
     if (onColumn) {
-      column = std::make_unique<Walk>(Cells(), depth_);
-      Explore(*column, [&](std::int32_t x, std::int32_t) { return x == start_.X; }, false);
+      Explore(*line, [&](std::int32_t x, std::int32_t) { return x == start_.X; }, false);
+      const auto at = line->finished.begin() + static_cast<std::ptrdiff_t>(Index(start_.X, start_.Y) * static_cast<std::size_t>(depth_ + 1));
+      std::fill(at, at + depth_ + 1, -std::numeric_limits<float>::infinity());
     }
-    if (onRow) {
-      row = std::make_unique<Walk>(Cells(), depth_);
-      Explore(*row, [&](std::int32_t, std::int32_t y) { return y == start_.Y; }, false);
-    }
+    if (onRow) Explore(*line, [&](std::int32_t, std::int32_t y) { return y == start_.Y; }, false);
+    const Walk* column = onColumn ? line.get() : nullptr;
+    const Walk* row = onRow ? line.get() : nullptr;
     result.AvailablePaths.reserve(main.order.size());
     for (const std::int32_t at : main.order) {
       const std::size_t i = static_cast<std::size_t>(at);
       const Tile end = TileAt(i);
       const Walk* from = &main;
       if (end.X == start_.X && column && column->bestDepth[i] != std::numeric_limits<std::int32_t>::max()) {
-        from = column.get();
+        from = column;
       } else if (end.Y == start_.Y && row && row->bestDepth[i] != std::numeric_limits<std::int32_t>::max()) {
-        from = row.get();
+        from = row;
       }
       UnitPaths::FoundPath found;
       found.StartPoint = start_;
@@ -335,6 +361,8 @@ class UnitAvailablePaths::Search {
       result.AvailablePaths.push_back(std::move(found));
     }
   }
+
+  static constexpr std::size_t kListScanFactor = 16;
 
   UnitAvailablePaths& owner_;
   const Map::MapData& map_;
