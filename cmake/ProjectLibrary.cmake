@@ -53,6 +53,7 @@ function(project_library name)
 
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${src_dir}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/tests/")
+  list(FILTER sources EXCLUDE REGEX "/fuzz/")
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${src_dir}/*.h)
   set(test_headers ${headers})
   list(FILTER headers EXCLUDE REGEX "/tests/")
@@ -72,6 +73,8 @@ function(project_library name)
     target_include_directories(${name} INTERFACE ${inc_root})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS} ${ARG_EXTERNAL})
   endif()
+
+  set_property(GLOBAL APPEND PROPERTY TORVANE_LIBRARIES ${name})
 
   file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${src_dir}/tests/*.cpp)
   if(test_sources AND TORVANE_TESTS)
