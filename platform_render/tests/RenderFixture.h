@@ -40,6 +40,7 @@ class RenderTest : public ::testing::Test {
     w.Resizable = false;
     w.Driver = DriverKind::Software;
     w.TextureFolder = Scratch() / "textures";
+    w.MeshFolder = Scratch() / "meshes";
     return w;
   }
 

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "RenderFixture.h"
 #include "platform/SceneObject.h"
 #include "platform_render/Light.h"
@@ -84,6 +86,56 @@ TEST_F(SceneTest, MeshesAppearWhereTheCameraProjectsThem) {
     const auto sky = ColourAt(shot, {2, 2});
     const Color expectedSky = engine.System<SceneRegistry>().SkyColor;
     EXPECT_NEAR(sky[2], expectedSky.b * 255, 1.5);
+  }
+}
+
+// A mesh read from a file, textured through the material's "_MainTex" and tinted by "_Color";
+// a texture or mesh that cannot be found leaves a plain colour or nothing, not an error.
+TEST_F(SceneTest, MeshFilesAndTexturesComeFromTheirFolders) {
+  std::filesystem::create_directories(Scratch() / "meshes");
+  {
+    // A two-sided square of side 2 in the XY plane.
+    std::ofstream obj(Scratch() / "meshes" / "square.obj");
+    obj << "v -1 -1 0\nv 1 -1 0\nv 1 1 0\nv -1 1 0\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\n"
+           "f 1/1 2/2 3/3 4/4\nf 4/4 3/3 2/2 1/1\n";
+  }
+  // Reachable only by leaving the mesh folder, which names may not do.
+  std::filesystem::copy_file(Scratch() / "meshes" / "square.obj", Scratch() / "square.obj",
+                             std::filesystem::copy_options::overwrite_existing);
+  Pixels texture;
+  texture.Width = texture.Height = 2;
+  texture.Rgba = {200, 100, 40, 255, 200, 100, 40, 255, 200, 100, 40, 255, 200, 100, 40, 255};
+  ASSERT_TRUE(texture.SavePng(Scratch() / "textures" / "clay.png"));
+
+  Camera& camera = *engine.MainCamera();
+  camera.Orthographic = true;
+  camera.PixelsPerUnit = 40;
+  camera.Position = {0, 0, -10};
+  struct Case {
+    const char* mesh;
+    const char* texture;
+    Color tint;
+    std::array<int, 3> expected;  // at the square's centre; the sky colour when nothing is drawn
+  };
+  const Color sky = engine.System<SceneRegistry>().SkyColor;
+  const std::array<int, 3> skyRgb{static_cast<int>(sky.r * 255 + 0.5f), static_cast<int>(sky.g * 255 + 0.5f),
+                                  static_cast<int>(sky.b * 255 + 0.5f)};
+  const Case cases[] = {
+      {"square.obj", "clay", Color::White(), {200, 100, 40}},
+      {"square.obj", "clay", {0.5f, 1, 1}, {100, 100, 40}},
+      {"square.obj", "missing", {0, 0.5f, 1}, {0, 128, 255}},
+      {"missing.obj", "clay", Color::White(), skyRgb},
+      {"../square.obj", "clay", Color::White(), skyRgb},
+  };
+  for (const Case& c : cases) {
+    engine.ReloadScene();
+    auto& r = engine.CreateObject<MeshRenderer>("file mesh");
+    r.MeshFile = c.mesh;
+    r.Material.SetColor(Material::MainColor, c.tint);
+    r.Material.SetTexture(Material::MainTexture, c.texture);
+    window.Frame();
+    const auto rgb = ColourAt(window.Capture(), {Width / 2.0f + 3, Height / 2.0f + 3});
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(rgb[k], c.expected[k], 3) << c.mesh << " " << c.texture;
   }
 }
 

@@ -106,6 +106,21 @@ TEST_F(ClickTest, AClickAtAButtonReachesItThroughTheWindow) {
   EXPECT_EQ(clicks, 1);
 }
 
+// Keys and the wheel take the same path: the window's events, latched by the engine's next frame.
+TEST_F(ClickTest, KeysAndTheWheelReachTheInputThroughTheWindow) {
+  window.PostKey(KeyCode::Escape, true);
+  window.PostWheel(2);
+  window.Frame();
+  const Input& in = engine.GetInput();
+  EXPECT_TRUE(in.GetKeyDown(KeyCode::Escape));
+  EXPECT_TRUE(in.GetKey(KeyCode::Escape));
+  EXPECT_EQ(in.WheelDelta(), (Vector2{0, 2}));
+  window.PostKey(KeyCode::Escape, false);
+  window.Frame();
+  EXPECT_FALSE(in.GetKey(KeyCode::Escape));
+  EXPECT_EQ(in.WheelDelta(), (Vector2{}));
+}
+
 TEST(PixelsTest, ComparesWithinAChannelTolerance) {
   Pixels a;
   a.Width = 2;
