@@ -1,6 +1,7 @@
 #pragma once
-// The engine's list of what the window draws in 3D: enabled mesh renderers and lights in the
-// order they were enabled, and the scene-wide settings (sky colour, ambient light). It does
+// The engine's list of what the window draws in 3D: enabled mesh renderers, lights, sprites,
+// world texts and particle effects in the order they were enabled, and the scene-wide
+// settings (sky colour, ambient light). It does
 // nothing at the frame phases; the window reads it when it draws.
 #include <vector>
 
@@ -15,6 +16,9 @@ namespace Torvane::Platform::Render {
 
 class Light;
 class MeshRenderer;
+class ParticleEffect;
+class SpriteRenderer;
+class WorldText;
 
 class SceneRegistry : public FrameSystem {
  public:
@@ -29,12 +33,24 @@ class SceneRegistry : public FrameSystem {
   void Remove(MeshRenderer& renderer) { std::erase(renderers_, &renderer); }
   void Add(Light& light) { lights_.push_back(&light); }
   void Remove(Light& light) { std::erase(lights_, &light); }
+  void Add(SpriteRenderer& sprite) { sprites_.push_back(&sprite); }
+  void Remove(SpriteRenderer& sprite) { std::erase(sprites_, &sprite); }
+  void Add(WorldText& text) { texts_.push_back(&text); }
+  void Remove(WorldText& text) { std::erase(texts_, &text); }
+  void Add(ParticleEffect& effect) { effects_.push_back(&effect); }
+  void Remove(ParticleEffect& effect) { std::erase(effects_, &effect); }
   const std::vector<MeshRenderer*>& Renderers() const { return renderers_; }
   const std::vector<Light*>& Lights() const { return lights_; }
+  const std::vector<SpriteRenderer*>& Sprites() const { return sprites_; }
+  const std::vector<WorldText*>& Texts() const { return texts_; }
+  const std::vector<ParticleEffect*>& Effects() const { return effects_; }
 
  private:
   std::vector<MeshRenderer*> renderers_;
   std::vector<Light*> lights_;
+  std::vector<SpriteRenderer*> sprites_;
+  std::vector<WorldText*> texts_;
+  std::vector<ParticleEffect*> effects_;
 };
 
 }  // namespace Torvane::Platform::Render

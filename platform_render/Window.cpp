@@ -260,7 +260,10 @@ void Window::Draw() {
   video::IVideoDriver& driver = *b.device->getVideoDriver();
   const SceneRegistry& registry = b.engine->System<SceneRegistry>();
   driver.beginScene(true, true, ToIrr(registry.SkyColor));
-  if (const Camera* camera = b.engine->MainCamera()) b.sceneDrawer->Draw(registry, *camera);
+  if (const Camera* camera = b.engine->MainCamera()) {
+    b.sceneDrawer->Draw(registry, *camera);
+    b.uiDrawer->DrawWorldTexts(registry, *camera);
+  }
   b.uiDrawer->Draw(*b.engine);
   driver.endScene();
 }

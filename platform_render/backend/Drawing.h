@@ -29,9 +29,14 @@ class SceneDrawer {
   void Draw(const SceneRegistry& registry, const Camera& camera);
 
  private:
+  void DrawSprites(const SceneRegistry& registry);
+  void DrawParticles(const SceneRegistry& registry, const Camera& camera);
+
   irr::video::IVideoDriver* driver_;
   MeshCache* meshes_;
   TextureCache* textures_;
+  std::vector<irr::video::S3DVertex> vertices_;
+  std::vector<irr::u16> indices_;
 };
 
 // Screen-space canvases over the scene: lowest sorting order first, each in hierarchy order
@@ -41,8 +46,13 @@ class UiDrawer {
   UiDrawer(irr::video::IVideoDriver& driver, GlyphCache& glyphs, TextureCache& textures)
       : driver_(&driver), glyphs_(&glyphs), textures_(&textures) {}
   void Draw(Engine& engine);
+  // World texts, projected through the camera, over the 3D scene.
+  void DrawWorldTexts(const SceneRegistry& registry, const Camera& camera);
 
  private:
+  // One line of plain text from `left` with its top at `top`, window pixels.
+  void DrawLine(const std::string& text, float left, float top, int px, irr::video::SColor colour,
+                const irr::core::rect<irr::s32>& clip);
   // Window pixels, y down.
   struct Box {
     float left, top, right, bottom;

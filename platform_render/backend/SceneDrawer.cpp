@@ -2,7 +2,9 @@
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform_render/Light.h"
+#include "platform_render/ParticleEffect.h"
 #include "platform_render/SceneRegistry.h"
+#include "platform_render/SpriteRenderer.h"
 #include "platform_render/backend/Drawing.h"
 
 namespace Torvane::Platform::Render {
@@ -100,6 +102,74 @@ void SceneDrawer::Draw(const SceneRegistry& registry, const Camera& camera) {
     driver_->setMaterial(material);
     for (u32 i = 0; i < mesh->getMeshBufferCount(); ++i) driver_->drawMeshBuffer(mesh->getMeshBuffer(i));
   }
+  driver_->setTransform(video::ETS_WORLD, core::matrix4());
+  DrawSprites(registry);
+  DrawParticles(registry, camera);
+}
+
+
+namespace {
+
+video::SMaterial Unlit(video::E_MATERIAL_TYPE type) {
+  video::SMaterial m;
+  m.MaterialType = type;
+  m.Lighting = false;
+  m.BackfaceCulling = false;
+  m.ZWriteEnable = false;
+  return m;
+}
+
+void Quad(std::vector<video::S3DVertex>& v, std::vector<u16>& idx, const Vector3& centre, const Vector3& right,
+          const Vector3& up, video::SColor colour) {
+  const auto base = static_cast<u16>(v.size());
+  const Vector3 corners[4] = {centre - right + up, centre + right + up, centre + right - up, centre - right - up};
+  const f32 us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+  for (int i = 0; i < 4; ++i) {
+    v.emplace_back(ToIrr(corners[i]), core::vector3df(0, 0, -1), colour, core::vector2df(us[i], vs[i]));
+  }
+  for (u16 k : {0, 1, 2, 0, 2, 3}) idx.push_back(static_cast<u16>(base + k));
+}
+
+}  // namespace
+
+void SceneDrawer::DrawSprites(const SceneRegistry& registry) {
+  video::SMaterial material = Unlit(video::EMT_TRANSPARENT_ALPHA_CHANNEL);
+  for (const SpriteRenderer* s : registry.Sprites()) {
+    if (s->Sprite == nullptr || s->Object().PendingDestroy() || s->PixelsPerUnit <= 0) continue;
+    video::ITexture* texture = textures_->Get(s->Sprite->Name);
+    if (texture == nullptr) continue;
+    const Transform& t = s->GetTransform();
+    const Quaternion q = t.Rotation();
+    const Vector3 scale = t.LossyScale();
+    const Vector3 right = q * Vector3{scale.x * s->Sprite->Size.x / s->PixelsPerUnit / 2, 0, 0};
+    const Vector3 up = q * Vector3{0, scale.y * s->Sprite->Size.y / s->PixelsPerUnit / 2, 0};
+    vertices_.clear();
+    indices_.clear();
+    Quad(vertices_, indices_, t.Position(), right, up, Render::ToIrr(s->Colour));
+    material.setTexture(0, texture);
+    driver_->setMaterial(material);
+    driver_->drawIndexedTriangleList(vertices_.data(), static_cast<u32>(vertices_.size()), indices_.data(),
+                                     static_cast<u32>(indices_.size() / 3));
+  }
+}
+
+void SceneDrawer::DrawParticles(const SceneRegistry& registry, const Camera& camera) {
+  vertices_.clear();
+  indices_.clear();
+  const Vector3 cameraRight = camera.Rotation * Vector3::Right();
+  const Vector3 cameraUp = camera.Rotation * Vector3::Up();
+  for (const ParticleEffect* e : registry.Effects()) {
+    if (e->Object().PendingDestroy()) continue;
+    const float half = e->Size / 2;
+    for (const Particle& p : e->Particles()) {
+      if (vertices_.size() + 4 > 65535) break;
+      Quad(vertices_, indices_, p.Position, cameraRight * half, cameraUp * half, Render::ToIrr(e->ColourOf(p)));
+    }
+  }
+  if (vertices_.empty()) return;
+  driver_->setMaterial(Unlit(video::EMT_TRANSPARENT_VERTEX_ALPHA));
+  driver_->drawIndexedTriangleList(vertices_.data(), static_cast<u32>(vertices_.size()), indices_.data(),
+                                   static_cast<u32>(indices_.size() / 3));
 }
 
 }  // namespace Torvane::Platform::Render

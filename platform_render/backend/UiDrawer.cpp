@@ -5,6 +5,8 @@
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform_render/backend/Drawing.h"
+#include "platform_render/SceneRegistry.h"
+#include "platform_render/WorldText.h"
 #include "platform_ui/Canvas.h"
 #include "platform_ui/CanvasUpdater.h"
 #include "platform_ui/Image.h"
@@ -184,6 +186,39 @@ void UiDrawer::DrawLabel(const UI::Label& label, const Box& box, const core::rec
       }
       penX += g.Advance;
     }
+  }
+}
+
+void UiDrawer::DrawLine(const std::string& text, float left, float top, int px, video::SColor colour,
+                        const core::rect<s32>& clip) {
+  float penX = left;
+  const float baseline = top + glyphs_->Ascender(px);
+  for (std::size_t i = 0; i < text.size();) {
+    const GlyphCache::Glyph& g = glyphs_->Get(NextCodePoint(text, i), px);
+    if (g.Texture != nullptr) {
+      driver_->draw2DImage(g.Texture, core::position2d<s32>(Px(penX) + g.Left, Px(baseline) - g.Top),
+                           core::rect<s32>(0, 0, g.Width, g.Height), &clip, colour, true);
+    }
+    penX += g.Advance;
+  }
+}
+
+void UiDrawer::DrawWorldTexts(const SceneRegistry& registry, const Camera& camera) {
+  const core::dimension2d<u32> size = driver_->getScreenSize();
+  const core::rect<s32> screen(0, 0, static_cast<s32>(size.Width), static_cast<s32>(size.Height));
+  const float height = static_cast<float>(size.Height);
+  for (const WorldText* t : registry.Texts()) {
+    if (t->Text.empty() || t->Object().PendingDestroy()) continue;
+    const Vector3 at = t->GetTransform().Position();
+    const Vector3 s = camera.WorldToScreenPoint(at);
+    if (!camera.Orthographic && s.z <= 0) continue;  // behind the camera
+    // The line height in pixels: the projected distance between the point and one unit above it.
+    const Vector3 above = camera.WorldToScreenPoint(at + camera.Rotation * Vector3{0, t->CharacterSize, 0});
+    const int px = Px(std::hypot(above.x - s.x, above.y - s.y));
+    if (px < 1 || px > 512) continue;
+    float width = 0;
+    for (std::size_t i = 0; i < t->Text.size();) width += glyphs_->Get(NextCodePoint(t->Text, i), px).Advance;
+    DrawLine(t->Text, s.x - width / 2, height - s.y - glyphs_->LineHeight(px) / 2, px, Render::ToIrr(t->Colour), screen);
   }
 }
 

@@ -4,7 +4,10 @@
 #include "platform/SceneObject.h"
 #include "platform_render/Light.h"
 #include "platform_render/MeshRenderer.h"
+#include "platform_render/ParticleEffect.h"
 #include "platform_render/SceneRegistry.h"
+#include "platform_render/SpriteRenderer.h"
+#include "platform_render/WorldText.h"
 
 namespace Torvane::Platform::Render::Testing {
 namespace {
@@ -45,7 +48,22 @@ TEST_F(SceneTest, ReferenceBoardMatchesTheStoredFrame) {
   Mesh(MeshShape::Sphere, {0.5f, 0.6f, 0.5f}, {0.8f, 0.8f, 0.8f}, {0.8f, 0.2f, 0.2f});
   Mesh(MeshShape::Cylinder, {-1.5f, 0.1f, 1.5f}, {0.6f, 0.9f, 0.6f}, {0.2f, 0.3f, 0.9f});
   engine.System<SceneRegistry>().SkyColor = {0.55f, 0.7f, 0.9f};
-  window.Frame();
+  // A flag sprite standing on the board, a name over the sphere, sparks over a tile.
+  Pixels flag;
+  flag.Width = flag.Height = 4;
+  for (int i = 0; i < 16; ++i) flag.Rgba.insert(flag.Rgba.end(), {255, static_cast<std::uint8_t>(i < 8 ? 255 : 0), 0, 255});
+  ASSERT_TRUE(flag.SavePng(Scratch() / "textures" / "flag.png"));
+  auto& sprite = engine.CreateObject<SpriteRenderer>("flag");
+  sprite.Sprite = std::make_shared<const UI::Sprite>("flag", Vector2{40, 40});
+  sprite.GetTransform().SetPosition({2, 0.6f, 1});
+  auto& name = engine.CreateObject<WorldText>("name");
+  name.Text = "Señor";
+  name.GetTransform().SetPosition({0.5f, 1.4f, 0.5f});
+  auto& sparks = engine.CreateObject<ParticleEffect>("sparks");
+  sparks.GetTransform().SetPosition({-1.5f, 0.2f, -1.5f});
+  sparks.Size = 0.3f;
+  for (int i = 0; i < 3; ++i) window.Frame();
+  ASSERT_GT(sparks.Particles().size(), 5u);
   ExpectMatchesStored("scene");
 }
 
@@ -137,6 +155,43 @@ TEST_F(SceneTest, MeshFilesAndTexturesComeFromTheirFolders) {
     const auto rgb = ColourAt(window.Capture(), {Width / 2.0f + 3, Height / 2.0f + 3});
     for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(rgb[k], c.expected[k], 3) << c.mesh << " " << c.texture;
   }
+}
+
+// Effects emit for their duration, their particles age out, and then they end; a stopped one
+// ends early, and one that destroys itself when done is gone after its end.
+TEST_F(SceneTest, ParticleEffectsPlayAndEnd) {
+  window.Frame();  // the engine's first frame has no time step
+  auto& burst = engine.CreateObject<ParticleEffect>("burst");
+  burst.Duration = 0.5f;  // five 0.1 s frames at 10 a second: 5 particles
+  burst.Rate = 10;
+  burst.Lifetime = 0.3f;
+  auto& stopped = engine.CreateObject<ParticleEffect>("stopped");
+  auto& gone = engine.CreateObject<ParticleEffect>("gone");
+  gone.Duration = 0.2f;
+  gone.Lifetime = 0.2f;
+  gone.DestroyWhenDone = true;
+  const ObjectRef<ParticleEffect> goneRef(&gone);
+  std::size_t most = 0;
+  int emitted = 0;
+  for (int frame = 0; frame < 5; ++frame) {
+    window.Frame();
+    most = std::max(most, burst.Particles().size());
+    emitted += std::count_if(burst.Particles().begin(), burst.Particles().end(),
+                             [](const Particle& p) { return p.Age == 0; });
+    if (frame == 0) stopped.Stop();
+  }
+  EXPECT_EQ(emitted, 5);
+  EXPECT_EQ(most, 3u);  // a particle lives three frames
+  EXPECT_TRUE(burst.IsPlaying());
+  EXPECT_LE(stopped.Particles().size(), 4u);
+  for (int frame = 0; frame < 5; ++frame) window.Frame();
+  EXPECT_FALSE(burst.IsPlaying());
+  EXPECT_TRUE(burst.Particles().empty());
+  EXPECT_FALSE(stopped.IsPlaying());
+  EXPECT_TRUE(goneRef.Destroyed());
+  burst.Play();
+  window.Frame();
+  EXPECT_TRUE(burst.IsPlaying());
 }
 
 }  // namespace
