@@ -185,6 +185,8 @@ struct Window::Backend {
   }
 
   void Post(SEvent event) { device->postEventFromUser(event); }
+  // Draws the engine's current state; with `capture`, returns the frame (the caller drops it).
+  video::IImage* DrawFrame(bool capture);
 
   SEvent Mouse(EMOUSE_INPUT_EVENT kind, Vector2 screen) const {
     SEvent e{};
@@ -254,18 +256,29 @@ bool Window::Frame() {
   return b.open;
 }
 
-void Window::Draw() {
-  Backend& b = *backend_;
-  if (!b.open) return;
-  video::IVideoDriver& driver = *b.device->getVideoDriver();
-  const SceneRegistry& registry = b.engine->System<SceneRegistry>();
+video::IImage* Window::Backend::DrawFrame(bool capture) {
+  video::IVideoDriver& driver = *device->getVideoDriver();
+  const SceneRegistry& registry = engine->System<SceneRegistry>();
   driver.beginScene(true, true, ToIrr(registry.SkyColor));
-  if (const Camera* camera = b.engine->MainCamera()) {
-    b.sceneDrawer->Draw(registry, *camera);
-    b.uiDrawer->DrawWorldTexts(registry, *camera);
+  if (const Camera* camera = engine->MainCamera()) {
+    sceneDrawer->Draw(registry, *camera);
+    uiDrawer->DrawWorldTexts(registry, *camera);
   }
-  b.uiDrawer->Draw(*b.engine);
+  uiDrawer->Draw(*engine);
+  // OpenGL is read before the buffers swap, from the back buffer: Irrlicht reads the front
+  // buffer, which a virtual display leaves black. Asking it for the right stereo buffer on a
+  // mono context leaves the read buffer at its default, the back buffer.
+  video::IImage* shot = nullptr;
+  if (capture) {
+    shot = this->driver == DriverKind::OpenGL ? driver.createScreenShot(video::ECF_UNKNOWN, video::ERT_STEREO_RIGHT_BUFFER)
+                                              : driver.createScreenShot();
+  }
   driver.endScene();
+  return shot;
+}
+
+void Window::Draw() {
+  if (backend_->open) backend_->DrawFrame(false);
 }
 
 void Window::PostPointerMove(Vector2 screen) { backend_->Post(backend_->Mouse(EMIE_MOUSE_MOVED, screen)); }
@@ -295,7 +308,10 @@ void Window::PostKey(KeyCode key, bool down) {
 
 Pixels Window::Capture() const {
   Pixels out;
-  video::IImage* shot = backend_->device->getVideoDriver()->createScreenShot();
+  if (!backend_->open) return out;
+  // The software driver keeps the last frame; OpenGL draws the current state again.
+  video::IImage* shot = backend_->driver == DriverKind::Software ? backend_->device->getVideoDriver()->createScreenShot()
+                                                                 : backend_->DrawFrame(true);
   if (shot == nullptr) return out;
   const core::dimension2d<u32> d = shot->getDimension();
   out.Width = static_cast<int>(d.Width);

@@ -71,7 +71,7 @@ class Window {
   void PostWheel(float delta);
   void PostKey(KeyCode key, bool down);
 
-  // The last drawn frame.
+  // The last drawn frame (with OpenGL, the current state drawn once more).
   Pixels Capture() const;
   bool SaveScreenshot(const std::filesystem::path& file) const { return Capture().SavePng(file); }
 
