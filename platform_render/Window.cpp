@@ -1,8 +1,11 @@
 #include "platform_render/Window.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/Engine.h"
 #include "platform_render/backend/Backend.h"
@@ -166,6 +169,17 @@ struct Window::Backend {
     return createDeviceEx(p);
   }
 
+  // A virtual display that was just started may refuse the first connections for a moment, so
+  // a display that is set but not answering is tried for up to two seconds.
+  IrrlichtDevice* Open(video::E_DRIVER_TYPE type) {
+    IrrlichtDevice* made = Create(type);
+    for (int attempt = 1; made == nullptr && attempt < 10 && std::getenv("DISPLAY") != nullptr; ++attempt) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      made = Create(type);
+    }
+    return made;
+  }
+
   // Keeps the engine's screen and main camera at the window's size.
   void SyncSize() {
     const core::dimension2d<u32> now = device->getVideoDriver()->getScreenSize();
@@ -206,11 +220,11 @@ Window::Window(Engine& engine, WindowOptions options) : backend_(std::make_uniqu
   DriverKind wanted = b.options.Driver;
   if (wanted == DriverKind::Auto) wanted = HasGpuDevice() ? DriverKind::OpenGL : DriverKind::Software;
   if (wanted == DriverKind::OpenGL) {
-    b.device = b.Create(video::EDT_OPENGL);
+    b.device = b.Open(video::EDT_OPENGL);
     b.driver = DriverKind::OpenGL;
   }
   if (b.device == nullptr) {
-    b.device = b.Create(video::EDT_BURNINGSVIDEO);
+    b.device = b.Open(video::EDT_BURNINGSVIDEO);
     b.driver = DriverKind::Software;
   }
   if (b.device == nullptr) throw std::runtime_error("cannot open a window (is there a display?)");
