@@ -55,8 +55,8 @@ class RenderTest : public ::testing::Test {
   }
 
   // Compares the window's frame with a stored picture (platform_render/tests/data/<name>.png).
-  // TORVANE_UPDATE_SCREENSHOTS=1 stores the frame instead; a failing frame is written next to
-  // the scratch folder for a look.
+  // TORVANE_UPDATE_SCREENSHOTS=1 stores the frame instead; a failing frame is written to the
+  // temporary folder for a look.
   void ExpectMatchesStored(const std::string& name) {
     const Pixels shot = window.Capture();
     ASSERT_EQ(shot.Width, Width);
@@ -70,7 +70,7 @@ class RenderTest : public ::testing::Test {
     ASSERT_TRUE(expected.has_value()) << "missing " << stored;
     const PixelDifference d = Pixels::Compare(shot, *expected, 24);
     if (d.Fraction > 0.005) {
-      const auto actual = Scratch() / (name + ".actual.png");
+      const auto actual = std::filesystem::temp_directory_path() / ("torvane-" + name + ".actual.png");
       shot.SavePng(actual);
       ADD_FAILURE() << name << ": " << d.Differing << " pixels differ (max channel delta " << d.MaxChannelDelta
                     << "); frame written to " << actual;

@@ -48,8 +48,8 @@ class UiDrawTest : public RenderTest {
 // with rich-text tags and Spanish letters, and a scroll area cutting off its content.
 TEST_F(UiDrawTest, ReferenceUiMatchesTheStoredFrame) {
   engine.MainCamera()->Position = {0, 0, -10};
+  auto& front = engine.CreateObject<UI::Canvas>("front");  // made first, drawn last
   auto& back = engine.CreateObject<UI::Canvas>("back");
-  auto& front = engine.CreateObject<UI::Canvas>("front");
   front.SortingOrder = 5;
   back.SortingOrder = 1;
   Transform& b = back.GetTransform();
