@@ -1,5 +1,7 @@
 #include "model/state/map/MapCells.h"
 
+#include "data_keepers/serialize/Codec.h"
+
 namespace Torvane::CommonsEntity::Map {
 
 void MapCells::Init(std::int32_t w, std::int32_t h) {
