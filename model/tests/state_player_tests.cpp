@@ -57,7 +57,6 @@ TEST(StateSentinels, NoneRecordsAndEmptiness) {
 // while reads, identity and the owned records stay as they were.
 TEST(StateSentinels, AWriteToASentinelStopsTheProcess) {
   if (!Sentinel::Guarded) GTEST_SKIP() << "sentinels are guarded in builds with assertions";
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_TRUE(PlayerExtensions::IsNull(Player::None()));
   EXPECT_EQ(Player::None()->Id, PlayerId::Empty());
   ASSERT_NE(Player::None()->RoundData, nullptr);
