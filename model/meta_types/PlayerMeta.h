@@ -19,6 +19,7 @@ namespace Torvane::CommonsEntity::MetaGame {
 
 class PlayerMeta {
  public:
+  PlayerMeta();  // out of line: its owned records are made in one source, not in every caller
   std::optional<std::string> Id;
   std::optional<std::string> Name;
   std::int32_t Experience = 0;

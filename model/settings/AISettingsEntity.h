@@ -62,6 +62,7 @@ TORVANE_RECORD(AiChancesToRecruteUnits, void, "Torvane.CommonsEntity.GameSetting
 // Recruiting of bots.
 class AiRecrutingSettings {
  public:
+  AiRecrutingSettings();  // out of line: its owned records are made in one source, not in every caller
   std::int32_t MaxSummonCount = -1;
   std::shared_ptr<AiChancesToRecruteUnits> RecrutingChancesInDangers = std::make_shared<AiChancesToRecruteUnits>(80, 20, 0);
   std::shared_ptr<AiChancesToRecruteUnits> RecrutingChancesInSafety = std::make_shared<AiChancesToRecruteUnits>(30, 50, 20);
@@ -93,6 +94,7 @@ TORVANE_RECORD(AiUnitsBehaviourSettings, void, "Torvane.CommonsEntity.GameSettin
 
 class AISettingsEntity {
  public:
+  AISettingsEntity();  // out of line: its owned records are made in one source, not in every caller
   std::shared_ptr<Core::AiEconomicSettings> AiEconomicSettings = std::make_shared<Core::AiEconomicSettings>();
   std::shared_ptr<Core::AiRecrutingSettings> AiRecrutingSettings = std::make_shared<Core::AiRecrutingSettings>();
   std::int32_t AgressiveUnitMeleeThreshold = 3;

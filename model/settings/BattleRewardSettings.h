@@ -16,6 +16,7 @@ using RankSystem::RankIdEnum;
 // The reward of a single-player match at one rank.
 class SingleBattleRewardSettingsItem {
  public:
+  SingleBattleRewardSettingsItem();  // out of line: its owned records are made in one source, not in every caller
   std::shared_ptr<RangeEntity> Experience = std::make_shared<RangeEntity>(0, 0);
   std::shared_ptr<RangeEntity> BPP = std::make_shared<RangeEntity>(0, 0);
 
@@ -41,6 +42,7 @@ TORVANE_RECORD(SingleBattleRewardSettings, void, "Torvane.CommonsEntity.GameSett
 // The reward of a multiplayer match at one rank.
 class MultiplayerBattleRewardSettingsItem {
  public:
+  MultiplayerBattleRewardSettingsItem();  // out of line: its owned records are made in one source, not in every caller
   std::shared_ptr<RangeEntity> Experience = std::make_shared<RangeEntity>(0, 0);
   std::shared_ptr<RangeEntity> BPP = std::make_shared<RangeEntity>(0, 0);
   std::int32_t PercentChampionShard = 0;
@@ -76,6 +78,7 @@ TORVANE_RECORD(MultiplayerBattleRewardSettings, void, "Torvane.CommonsEntity.Gam
 // The battle reward part.
 class BattleRewardSettings : public BaseGameSettings {
  public:
+  BattleRewardSettings();  // out of line: its owned records are made in one source, not in every caller
   std::shared_ptr<BattleReward::SingleBattleRewardSettings> SingleBattleReward = std::make_shared<BattleReward::SingleBattleRewardSettings>();
   std::shared_ptr<BattleReward::MultiplayerBattleRewardSettings> MultiplayerBattleReward = std::make_shared<BattleReward::MultiplayerBattleRewardSettings>();
 

@@ -101,6 +101,7 @@ TORVANE_RECORD(ContainerRewardUnitsRarity, void, "Torvane.CommonsEntity.GameSett
 // The reward containers part; the reader fills the members in place.
 class ContainerRewardsSettings : public BaseGameSettings {
  public:
+  ContainerRewardsSettings();  // out of line: its owned records are made in one source, not in every caller
   Table<std::int32_t, std::shared_ptr<ContainerRewardSettings>> CampaignContainersSettings;
   std::shared_ptr<ContainerRewardUnitsRarity> ChampionsRarity = std::make_shared<ContainerRewardUnitsRarity>();
   Table<ChestType, std::shared_ptr<ContainerRewardSettings>> ChestSettings;

@@ -11,3 +11,7 @@ std::shared_ptr<TurnBonusesParametersItem> TurnBonusesParameters::GetBonusForRou
 }
 
 }  // namespace Torvane::CommonsEntity::GameSettings::Core
+
+namespace Torvane::CommonsEntity::GameSettings::Core {
+CoreGameSettings::CoreGameSettings() = default;
+}  // namespace Torvane::CommonsEntity::GameSettings::Core

@@ -386,6 +386,7 @@ TORVANE_RECORD(RewardCity, void, "Torvane.CommonsEntity.GameSettings.Core.Reward
 // One core set. Members that the constructor leaves empty (null) are present in every complete set.
 class CoreGameSettings : public BaseGameSettings {
  public:
+  CoreGameSettings();  // out of line: its owned records are made in one source, not in every caller
   std::shared_ptr<Core::SocialsUrl> SocialsUrls = std::make_shared<Core::SocialsUrl>();
   std::shared_ptr<Core::CommandCoreParameters> CommandCoreParameters = std::make_shared<Core::CommandCoreParameters>();
   std::optional<std::vector<std::string>> BotNames;

@@ -65,6 +65,7 @@ TORVANE_RECORD(EndGameRulesEntity, void, "Torvane.CommonsEntity.CoreGame.EndGame
 // The rules of one match kind.
 class GameRulesEntity {
  public:
+  GameRulesEntity();  // out of line: its owned records are made in one source, not in every caller
   std::shared_ptr<EndGameRulesEntity> EndGameRules = std::make_shared<EndGameRulesEntity>();
   std::shared_ptr<GameSettings::Core::TimeSettings> Timers = std::make_shared<GameSettings::Core::TimeSettings>();
   // Coins granted when the player first meets another player.

@@ -18,3 +18,7 @@ std::vector<UnitTypeEnum> UnitsGameSettings::GetTribeUnits(const GameStateSettin
 }
 
 }  // namespace Torvane::CommonsEntity::GameSettings::Units
+
+namespace Torvane::CommonsEntity::GameSettings {
+GameStateSettings::GameStateSettings() = default;
+}  // namespace Torvane::CommonsEntity::GameSettings

@@ -18,6 +18,7 @@ namespace Torvane::CommonsEntity::GameSettings {
 
 class GameStateSettings {
  public:
+  GameStateSettings();  // out of line: its owned records are made in one source, not in every caller
   std::shared_ptr<Core::CoreGameSettings> Core = std::make_shared<Core::CoreGameSettings>();
   std::shared_ptr<Map::MapSettings> Map = std::make_shared<Map::MapSettings>();
   std::shared_ptr<Meta::MetaGameSettings> Meta = std::make_shared<Meta::MetaGameSettings>();

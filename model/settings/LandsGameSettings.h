@@ -351,6 +351,7 @@ TORVANE_RECORD(GenerationLandRewardSettings, void, "Torvane.CommonsEntity.GameSe
 // The lands part; GenerationLandReward stays empty (null) until a file sets it.
 class LandsGameSettings : public BaseGameSettings {
  public:
+  LandsGameSettings();  // out of line: its owned records are made in one source, not in every caller
   std::shared_ptr<LandRaidsParametersSettings> Parameters = std::make_shared<LandRaidsParametersSettings>();
   std::shared_ptr<LandsDifficultySettings> Difficulty = std::make_shared<LandsDifficultySettings>();
   std::shared_ptr<LandsDifficultyCoefficientSettings> LandsDifficultyCoefficient = std::make_shared<LandsDifficultyCoefficientSettings>();

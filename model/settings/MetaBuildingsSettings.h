@@ -57,6 +57,7 @@ TORVANE_RECORD(MetaBuildingsUpgradeSettings, void, "Torvane.CommonsEntity.GameSe
 // One fortress level.
 class MetaBuildingsFortressLevelSettings {
  public:
+  MetaBuildingsFortressLevelSettings();  // out of line: its owned records are made in one source, not in every caller
   std::int32_t TerritorySlots = 0;
   std::int32_t StartGold = 0;
   std::shared_ptr<MetaBuildingsUpgradeSettings> UpgradeSettings = std::make_shared<MetaBuildingsUpgradeSettings>();
@@ -167,6 +168,7 @@ TORVANE_RECORD(MetaBuildingsShipSettings, void, "Torvane.CommonsEntity.GameSetti
 // The meta buildings part.
 class MetaBuildingsSettings : public BaseGameSettings {
  public:
+  MetaBuildingsSettings();  // out of line: its owned records are made in one source, not in every caller
   std::shared_ptr<MetaBuildingsFortressSettings> Fortress = std::make_shared<MetaBuildingsFortressSettings>();
   std::shared_ptr<MetaBuildingsHarborSettings> Harbor = std::make_shared<MetaBuildingsHarborSettings>();
   std::shared_ptr<MetaBuildingsShipSettings> Ship = std::make_shared<MetaBuildingsShipSettings>();

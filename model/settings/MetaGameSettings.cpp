@@ -66,3 +66,7 @@ SingleGameDifficultyEnum SingleGameDifficultyData::GetDifficultyForFame(std::int
 }
 
 }  // namespace Torvane::CommonsEntity::GameSettings::Meta
+
+namespace Torvane::CommonsEntity::GameSettings::Meta {
+MetaGameSettings::MetaGameSettings() = default;
+}  // namespace Torvane::CommonsEntity::GameSettings::Meta

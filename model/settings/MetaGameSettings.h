@@ -317,6 +317,7 @@ TORVANE_RECORD(SingleGameDifficultyData, void, "Torvane.CommonsEntity.GameSettin
 // The meta part; MetaParameters stays empty (null) until a file provides it.
 class MetaGameSettings : public BaseGameSettings {
  public:
+  MetaGameSettings();  // out of line: its owned records are made in one source, not in every caller
   std::shared_ptr<MetaSettingsParametersEntity> MetaParameters;
   Table<TechnologyEnum, std::shared_ptr<MetaTechnologySettings>> Technologies;
   Table<UnitTypeEnum, std::shared_ptr<MetaUnitSettings>> Champions;

@@ -52,3 +52,7 @@ std::vector<UnitTypeEnum> RankSettings::GetRankChampions() const {
 }
 
 }  // namespace Torvane::CommonsEntity::RankSystem::Settings
+
+namespace Torvane::CommonsEntity::RankSystem::Settings {
+RankChallengeBattleSettings::RankChallengeBattleSettings() = default;
+}  // namespace Torvane::CommonsEntity::RankSystem::Settings

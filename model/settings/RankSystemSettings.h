@@ -23,6 +23,7 @@ using CoreGame::CoreGameEnums::UnitTypeEnum;
 // One challenge battle of a rank.
 class RankChallengeBattleSettings {
  public:
+  RankChallengeBattleSettings();  // out of line: its owned records are made in one source, not in every caller
   static constexpr const char* EmptyChallengeSettingsId = "Empty";
 
   std::optional<std::string> Id;

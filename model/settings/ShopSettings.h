@@ -89,6 +89,7 @@ TORVANE_RECORD(DailyDealsFreeDeals, void, "Torvane.CommonsEntity.GameSettings.Sh
 // How many shard deals a day offers and the chance of each tier.
 class DailyDealsShardsDeals {
  public:
+  DailyDealsShardsDeals();  // out of line: its owned records are made in one source, not in every caller
   std::shared_ptr<TableRangedAttribute> AmountTotalDeals = std::make_shared<TableRangedAttribute>(3, 3);
   std::shared_ptr<TableRangedAttribute> CommonTierChance;
   std::shared_ptr<TableRangedAttribute> RareTierChance;
@@ -131,6 +132,7 @@ TORVANE_RECORD(DailyDealsUnitTierProperties, void, "Torvane.CommonsEntity.GameSe
 // The daily deals of one rank.
 class DailyDealsShopSettingsItem {
  public:
+  DailyDealsShopSettingsItem();  // out of line: its owned records are made in one source, not in every caller
   RankIdEnum Rank = RankIdEnum::None;
   std::shared_ptr<DailyDealsFreeDeals> FreeDeals = std::make_shared<DailyDealsFreeDeals>();
   std::shared_ptr<DailyDealsShardsDeals> ShardsDeals = std::make_shared<DailyDealsShardsDeals>();
@@ -169,6 +171,7 @@ TORVANE_RECORD(DailyDealsShopSettings, void, "Torvane.CommonsEntity.GameSettings
 // One currency pack.
 class CurreciesShopSettingsItem {
  public:
+  CurreciesShopSettingsItem();  // out of line: its owned records are made in one source, not in every caller
   std::optional<std::string> Id;
   std::optional<std::string> Title;
   std::optional<std::string> Description;
@@ -205,6 +208,7 @@ TORVANE_RECORD(CurreciesShopSettings, void, "Torvane.CommonsEntity.GameSettings.
 // One crate for sale.
 class CratesShopSettingsItem {
  public:
+  CratesShopSettingsItem();  // out of line: its owned records are made in one source, not in every caller
   CrateTypeEnum Id = CrateTypeEnum::None;
   std::shared_ptr<Shop::Price> Price = std::make_shared<Shop::Price>();
 
@@ -233,6 +237,7 @@ TORVANE_RECORD(CratesShopSettings, void, "Torvane.CommonsEntity.GameSettings.Sho
 // One store product; prices are asked of the store by IAPAndroid.
 class IAPShopSettingsItem {
  public:
+  IAPShopSettingsItem();  // out of line: its owned records are made in one source, not in every caller
   std::optional<std::string> Id;
   std::optional<std::string> Title;
   std::optional<std::string> Description;
@@ -348,6 +353,7 @@ TORVANE_RECORD(OffersShopSettings, void, "Torvane.CommonsEntity.GameSettings.Sho
 // The shop part.
 class ShopSettings : public BaseGameSettings {
  public:
+  ShopSettings();  // out of line: its owned records are made in one source, not in every caller
   std::shared_ptr<DailyDealsShopSettings> DailyDeals = std::make_shared<DailyDealsShopSettings>();
   std::shared_ptr<CurreciesShopSettings> Currencies = std::make_shared<CurreciesShopSettings>();
   std::shared_ptr<CratesShopSettings> Crates = std::make_shared<CratesShopSettings>();

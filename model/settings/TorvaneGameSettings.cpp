@@ -88,3 +88,7 @@ bool TorvaneGameSettings::SetPart(const std::shared_ptr<BaseGameSettings>& part)
 }
 
 }  // namespace Torvane::CommonsEntity::GameSettings
+
+namespace Torvane::CommonsEntity::GameSettings {
+TorvaneGameSettings::TorvaneGameSettings() = default;
+}  // namespace Torvane::CommonsEntity::GameSettings

@@ -23,6 +23,7 @@ namespace Torvane::CommonsEntity::GameSettings {
 
 class TorvaneGameSettings {
  public:
+  TorvaneGameSettings();  // out of line: its owned records are made in one source, not in every caller
   static constexpr const char* DefaultSettingsName = "Default";
 
   std::shared_ptr<CoreContainerSettings> CoreSettings = std::make_shared<CoreContainerSettings>();

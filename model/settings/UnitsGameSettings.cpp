@@ -122,3 +122,15 @@ bool UnitsGameSettings::IsChampionUnit(UnitTypeEnum type) const {
 }
 
 }  // namespace Torvane::CommonsEntity::GameSettings::Units
+
+namespace Torvane::CommonsEntity::GameSettings::Units {
+CoreUnitSettings::CoreUnitSettings() = default;
+}  // namespace Torvane::CommonsEntity::GameSettings::Units
+
+namespace Torvane::CommonsEntity::GameSettings::Units {
+UnitLevelSettings::UnitLevelSettings() = default;
+}  // namespace Torvane::CommonsEntity::GameSettings::Units
+
+namespace Torvane::CommonsEntity::GameSettings::Units {
+UnitSettings::UnitSettings() = default;
+}  // namespace Torvane::CommonsEntity::GameSettings::Units

@@ -37,6 +37,7 @@ using CoreGame::CoreGameEnums::UnitTypeEnum;
 // The stats of one level of one unit kind.
 class CoreUnitSettings {
  public:
+  CoreUnitSettings();  // out of line: its owned records are made in one source, not in every caller
   std::int32_t Level = 0;
   std::int32_t ShardsPrice = 0;
   std::int32_t GoldBarsPrice = 0;
@@ -153,6 +154,7 @@ TORVANE_RECORD(AbilityUnitSettings, void, "Torvane.CommonsEntity.GameSettings.Un
 // One level row of one unit kind.
 class UnitLevelSettings {
  public:
+  UnitLevelSettings();  // out of line: its owned records are made in one source, not in every caller
   std::shared_ptr<CoreUnitSettings> Core = std::make_shared<CoreUnitSettings>();
   std::shared_ptr<AbilityUnitSettings> Ability = std::make_shared<AbilityUnitSettings>();
 
@@ -201,6 +203,7 @@ TORVANE_RECORD(MetaUnitSettingsNew, void, "Torvane.CommonsEntity.GameSettings.Un
 // One unit kind: its meta data and its level rows (the list index is the level, from 0).
 class UnitSettings {
  public:
+  UnitSettings();  // out of line: its owned records are made in one source, not in every caller
   std::shared_ptr<MetaUnitSettingsNew> MetaSettings = std::make_shared<MetaUnitSettingsNew>();
   std::vector<std::shared_ptr<UnitLevelSettings>> InitSettings;
 

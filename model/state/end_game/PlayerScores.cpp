@@ -12,3 +12,7 @@ std::int32_t PlayerScores::TotalScores() const {
 }
 
 }  // namespace Torvane::CommonsEntity::CoreGame::EndGame
+
+namespace Torvane::CommonsEntity::CoreGame::EndGame {
+PlayerScores::PlayerScores() = default;
+}  // namespace Torvane::CommonsEntity::CoreGame::EndGame

@@ -24,6 +24,7 @@ TORVANE_RECORD(ScorePair, void, "Torvane.CommonsEntity.CoreGame.EndGame.ScorePai
 
 class PlayerScores {
  public:
+  PlayerScores();  // out of line: its owned records are made in one source, not in every caller
   std::shared_ptr<ScorePair> KillUnits = std::make_shared<ScorePair>();
   std::shared_ptr<ScorePair> KillChampion = std::make_shared<ScorePair>();
   std::shared_ptr<ScorePair> Buildings = std::make_shared<ScorePair>();

@@ -17,6 +17,7 @@ namespace Torvane::CommonsEntity::CoreGame {
 
 class GameInfoEntity {
  public:
+  GameInfoEntity();  // out of line: its owned records are made in one source, not in every caller
   Enums::GameTypeEnum TypeGame = Enums::GameTypeEnum::Singleplayer;
   // The turn at which this run of the match began.
   std::int32_t RoundOnBeginGame = 0;

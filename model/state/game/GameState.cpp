@@ -23,3 +23,7 @@ std::int32_t SettingsExtension::MaxLevelCity(const GameSettings::GameStateSettin
 }
 
 }  // namespace Torvane::CommonsEntity::CoreGame
+
+namespace Torvane::CommonsEntity::CoreGame {
+ServerGameState::ServerGameState() = default;
+}  // namespace Torvane::CommonsEntity::CoreGame

@@ -81,3 +81,7 @@ std::vector<std::shared_ptr<Building>> PlayersBuildingManagment::GetAllBuildingO
 }
 
 }  // namespace Torvane::CommonsEntity::CoreGame
+
+namespace Torvane::CommonsEntity::CoreGame {
+Player::Player() = default;
+}  // namespace Torvane::CommonsEntity::CoreGame

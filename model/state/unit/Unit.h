@@ -23,6 +23,7 @@ namespace Torvane::CommonsEntity::CoreGame {
 
 class Unit {
  public:
+  Unit();  // out of line: its owned records are made in one source, not in every caller
   using Flags = Common::IO::Serialize::Member;
 
   Common::Guid Id;

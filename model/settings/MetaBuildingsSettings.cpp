@@ -1,0 +1,9 @@
+#include "model/settings/MetaBuildingsSettings.h"
+
+namespace Torvane::CommonsEntity::GameSettings::MetaBuildings {
+MetaBuildingsFortressLevelSettings::MetaBuildingsFortressLevelSettings() = default;
+}  // namespace Torvane::CommonsEntity::GameSettings::MetaBuildings
+
+namespace Torvane::CommonsEntity::GameSettings::MetaBuildings {
+MetaBuildingsSettings::MetaBuildingsSettings() = default;
+}  // namespace Torvane::CommonsEntity::GameSettings::MetaBuildings

@@ -1,0 +1,5 @@
+#include "model/start_data/InitialGameStateData.h"
+
+namespace Torvane::CommonsEntity::ChallengeBattle {
+InitialGameStateData::InitialGameStateData() = default;
+}  // namespace Torvane::CommonsEntity::ChallengeBattle

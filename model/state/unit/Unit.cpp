@@ -1,0 +1,5 @@
+#include "model/state/unit/Unit.h"
+
+namespace Torvane::CommonsEntity::CoreGame {
+Unit::Unit() = default;
+}  // namespace Torvane::CommonsEntity::CoreGame
