@@ -10,8 +10,5 @@ std::shared_ptr<TurnBonusesParametersItem> TurnBonusesParameters::GetBonusForRou
   return last;
 }
 
-}  // namespace Torvane::CommonsEntity::GameSettings::Core
-
-namespace Torvane::CommonsEntity::GameSettings::Core {
 CoreGameSettings::CoreGameSettings() = default;
 }  // namespace Torvane::CommonsEntity::GameSettings::Core

@@ -65,8 +65,5 @@ SingleGameDifficultyEnum SingleGameDifficultyData::GetDifficultyForFame(std::int
   return SingleGameDifficultyEnum::VeryHard;
 }
 
-}  // namespace Torvane::CommonsEntity::GameSettings::Meta
-
-namespace Torvane::CommonsEntity::GameSettings::Meta {
 MetaGameSettings::MetaGameSettings() = default;
 }  // namespace Torvane::CommonsEntity::GameSettings::Meta

@@ -51,8 +51,5 @@ std::vector<UnitTypeEnum> RankSettings::GetRankChampions() const {
       [](const RewardRankItemSettings& r) { return r.Champion; });
 }
 
-}  // namespace Torvane::CommonsEntity::RankSystem::Settings
-
-namespace Torvane::CommonsEntity::RankSystem::Settings {
 RankChallengeBattleSettings::RankChallengeBattleSettings() = default;
 }  // namespace Torvane::CommonsEntity::RankSystem::Settings

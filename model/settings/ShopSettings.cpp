@@ -34,28 +34,10 @@ std::shared_ptr<MetaReward> OfferShopSettings::GetReward() const {
   return reward;
 }
 
-}  // namespace Torvane::CommonsEntity::GameSettings::Shop
-
-namespace Torvane::CommonsEntity::GameSettings::Shop {
 DailyDealsShardsDeals::DailyDealsShardsDeals() = default;
-}  // namespace Torvane::CommonsEntity::GameSettings::Shop
-
-namespace Torvane::CommonsEntity::GameSettings::Shop {
 DailyDealsShopSettingsItem::DailyDealsShopSettingsItem() = default;
-}  // namespace Torvane::CommonsEntity::GameSettings::Shop
-
-namespace Torvane::CommonsEntity::GameSettings::Shop {
 CurreciesShopSettingsItem::CurreciesShopSettingsItem() = default;
-}  // namespace Torvane::CommonsEntity::GameSettings::Shop
-
-namespace Torvane::CommonsEntity::GameSettings::Shop {
 CratesShopSettingsItem::CratesShopSettingsItem() = default;
-}  // namespace Torvane::CommonsEntity::GameSettings::Shop
-
-namespace Torvane::CommonsEntity::GameSettings::Shop {
 IAPShopSettingsItem::IAPShopSettingsItem() = default;
-}  // namespace Torvane::CommonsEntity::GameSettings::Shop
-
-namespace Torvane::CommonsEntity::GameSettings::Shop {
 ShopSettings::ShopSettings() = default;
 }  // namespace Torvane::CommonsEntity::GameSettings::Shop

@@ -87,8 +87,5 @@ bool TorvaneGameSettings::SetPart(const std::shared_ptr<BaseGameSettings>& part)
          SetIfOfType(part, AdsRewardsSettings);
 }
 
-}  // namespace Torvane::CommonsEntity::GameSettings
-
-namespace Torvane::CommonsEntity::GameSettings {
 TorvaneGameSettings::TorvaneGameSettings() = default;
 }  // namespace Torvane::CommonsEntity::GameSettings

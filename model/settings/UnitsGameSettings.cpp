@@ -121,16 +121,7 @@ bool UnitsGameSettings::IsChampionUnit(UnitTypeEnum type) const {
   return Require(GetUnitMeta(type)).Group == UnitGroupEnum::Champions;
 }
 
-}  // namespace Torvane::CommonsEntity::GameSettings::Units
-
-namespace Torvane::CommonsEntity::GameSettings::Units {
 CoreUnitSettings::CoreUnitSettings() = default;
-}  // namespace Torvane::CommonsEntity::GameSettings::Units
-
-namespace Torvane::CommonsEntity::GameSettings::Units {
 UnitLevelSettings::UnitLevelSettings() = default;
-}  // namespace Torvane::CommonsEntity::GameSettings::Units
-
-namespace Torvane::CommonsEntity::GameSettings::Units {
 UnitSettings::UnitSettings() = default;
 }  // namespace Torvane::CommonsEntity::GameSettings::Units

@@ -11,8 +11,5 @@ std::int32_t PlayerScores::TotalScores() const {
   return static_cast<std::int32_t>(sum);
 }
 
-}  // namespace Torvane::CommonsEntity::CoreGame::EndGame
-
-namespace Torvane::CommonsEntity::CoreGame::EndGame {
 PlayerScores::PlayerScores() = default;
 }  // namespace Torvane::CommonsEntity::CoreGame::EndGame

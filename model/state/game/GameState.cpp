@@ -22,8 +22,5 @@ std::int32_t SettingsExtension::MaxLevelCity(const GameSettings::GameStateSettin
   return static_cast<std::int32_t>(settings.Core->Cities->Levels->size()) - 1;
 }
 
-}  // namespace Torvane::CommonsEntity::CoreGame
-
-namespace Torvane::CommonsEntity::CoreGame {
 ServerGameState::ServerGameState() = default;
 }  // namespace Torvane::CommonsEntity::CoreGame

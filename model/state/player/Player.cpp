@@ -80,8 +80,5 @@ std::vector<std::shared_ptr<Building>> PlayersBuildingManagment::GetAllBuildingO
   return result;
 }
 
-}  // namespace Torvane::CommonsEntity::CoreGame
-
-namespace Torvane::CommonsEntity::CoreGame {
 Player::Player() = default;
 }  // namespace Torvane::CommonsEntity::CoreGame
