@@ -1,0 +1,71 @@
+#include "turn_engine/controller/IntentsController.h"
+
+#include <algorithm>
+
+#include "model/state/game/GameState.h"
+#include "turn_engine/controller/CoreGameController.h"
+#include "turn_engine/handlers/IntentDoor.h"
+
+namespace Torvane::CoreGameLogic::CoreRules::CoreGameController {
+
+namespace {
+using namespace CommonsEntity::CoreGame;
+using CommonsEntity::Intents::IIntent;
+using CommonsEntity::Intents::IntentEnum;
+}  // namespace
+
+void CancelledIntentIds::Add(const Common::Guid& id) {
+  std::lock_guard lock(mutex_);
+  ids_.push_back(id);
+}
+
+bool CancelledIntentIds::Contains(const Common::Guid& id) const {
+  std::lock_guard lock(mutex_);
+  return std::find(ids_.begin(), ids_.end(), id) != ids_.end();
+}
+
+std::size_t CancelledIntentIds::Count() const {
+  std::lock_guard lock(mutex_);
+  return ids_.size();
+}
+
+bool IntentsController::AddIntent(const PlayerId& playerId, const std::shared_ptr<IIntent>& intent) {
+  auto& state = *coreGameController.ServerGameState;
+  if (PhaseBattleEnumExt::IsActionPhase(coreGameController.Phase.Get())) return false;
+  if (const IntentDoorReason reason = IntentDoor::CheckSender(state, playerId, intent.get());
+      reason != IntentDoorReason::None) {
+    coreGameController.OnNotValidIntent.Fire(CommonsEntity::NotValidIntentEventArgs(
+        playerId, intent ? intent->Id : Common::Guid(), intent ? intent->GetType() : IntentEnum::None,
+        std::string(IntentDoor::Name(reason))));
+    return false;
+  }
+  const Player& player = **state.Players.Find(playerId);
+  if (player.ResultGameData->ResultGame != Enums::ResultGameActionTypeEnum::Non &&
+      state.GameInfo->TypeGame != Enums::GameTypeEnum::AttackLand) {
+    return false;
+  }
+  intent->PlayerId = playerId;
+  if (!state.StepIntents) state.StepIntents = std::make_shared<StepIntents>();
+  auto& items = state.StepIntents->Items;
+  auto* list = items.Find(playerId);
+  if (list == nullptr) list = &items.Set(playerId, {});
+  list->push_back(intent);
+  return true;
+}
+
+bool IntentsController::CancelIntent(const PlayerId& playerId, const Common::Guid& requestIdIntent,
+                                     NotValidIntentChannel& onNotValidIntent) {
+  auto* list = coreGameController.ServerGameState->StepIntents->Items.Find(playerId);
+  if (list == nullptr) return false;
+  auto it = std::find_if(list->begin(), list->end(), [&](const auto& i) { return i && i->Id == requestIdIntent; });
+  if (it != list->end()) {
+    list->erase(it);
+    return true;
+  }
+  CancelIntents.Add(requestIdIntent);
+  onNotValidIntent.Fire(
+      CommonsEntity::NotValidIntentEventArgs(playerId, requestIdIntent, IntentEnum::None, "CancelIntent: no intent"));
+  return false;
+}
+
+}  // namespace Torvane::CoreGameLogic::CoreRules::CoreGameController

@@ -1,0 +1,91 @@
+#include "turn_engine/handlers/IntentDoor.h"
+
+#include "model/intents/CityIntent.h"
+#include "model/intents/UnitIntent.h"
+#include "model/intents/items/CityTaxesIntent.h"
+#include "model/intents/items/DisassembleBuildingIntent.h"
+#include "model/intents/items/ExploreRuinsIntent.h"
+#include "model/intents/items/RewardPerDestroyCityIntent.h"
+#include "model/intents/items/RewardPerUpCityIntent.h"
+#include "model/queries/PlayerExtention.h"
+#include "model/state/game/GameState.h"
+
+namespace Torvane::CoreGameLogic::CoreRules {
+
+namespace {
+using namespace CommonsEntity;
+using namespace CommonsEntity::CoreGame;
+using namespace CommonsEntity::Intents;
+
+bool OwnsUnit(const Player& player, const Common::Guid& id) { return player.Units.ContainsKey(id); }
+bool OwnsCity(const Player& player, const Common::Guid& id) { return player.Cities.ContainsKey(id); }
+
+// The unit, city or building the intent acts with, checked against the player where the
+// intent's rule acts for that player. Ids that name something new (a unit to create) or an
+// enemy's thing (a target) are the rules' business.
+IntentDoorReason CheckOwnership(const Player& player, const IIntent& intent) {
+  if (auto* u = dynamic_cast<const UnitIntent*>(&intent)) {
+    return OwnsUnit(player, u->UnitId) ? IntentDoorReason::None : IntentDoorReason::UnknownUnit;
+  }
+  if (auto* c = dynamic_cast<const CityIntent*>(&intent)) {
+    return OwnsCity(player, c->CityId) ? IntentDoorReason::None : IntentDoorReason::UnknownCity;
+  }
+  switch (intent.GetType()) {
+    case IntentEnum::TaxCity:
+      return OwnsCity(player, static_cast<const Items::CityTaxesIntent&>(intent).CityId) ? IntentDoorReason::None
+                                                                                      : IntentDoorReason::UnknownCity;
+    case IntentEnum::RewardPerUpCity:
+      return OwnsCity(player, static_cast<const Items::RewardPerUpCityIntent&>(intent).CityId)
+                 ? IntentDoorReason::None
+                 : IntentDoorReason::UnknownCity;
+    case IntentEnum::SelectRewardPerDestroyCity:
+      return OwnsUnit(player, static_cast<const Items::RewardPerDestroyCityIntent&>(intent).UnitId)
+                 ? IntentDoorReason::None
+                 : IntentDoorReason::UnknownUnit;
+    case IntentEnum::ExploreRuin:
+      return OwnsUnit(player, static_cast<const Items::ExploreRuinsIntent&>(intent).UnitId)
+                 ? IntentDoorReason::None
+                 : IntentDoorReason::UnknownUnit;
+    case IntentEnum::DisassembleBuildingIntent:
+      return PlayerExtention::GetCityForBuilding(player,
+                                                 static_cast<const Items::DisassembleBuildingIntent&>(intent).BuildingId)
+                 ? IntentDoorReason::None
+                 : IntentDoorReason::UnknownBuilding;
+    default:
+      return IntentDoorReason::None;
+  }
+}
+}  // namespace
+
+IntentDoorReason IntentDoor::CheckSender(const ServerGameState& state, const PlayerId& sender, const IIntent* intent) {
+  if (intent == nullptr) return IntentDoorReason::NoIntent;
+  if (!state.Players.ContainsKey(sender)) return IntentDoorReason::UnknownPlayer;
+  if (intent->GetType() == IntentEnum::CoreCheat && !(state.GameInfo && state.GameInfo->IsTestRoom)) {
+    return IntentDoorReason::CheatNotAllowed;
+  }
+  return IntentDoorReason::None;
+}
+
+IntentDoorReason IntentDoor::Check(const ServerGameState& state, const PlayerId& queueOwner, const IIntent* intent) {
+  if (intent == nullptr) return IntentDoorReason::NoIntent;
+  if (IntentDoorReason r = CheckSender(state, intent->PlayerId, intent); r != IntentDoorReason::None) return r;
+  if (!(intent->PlayerId == queueOwner)) return IntentDoorReason::NotQueueOwner;
+  const std::shared_ptr<Player>* player = state.Players.Find(queueOwner);
+  return CheckOwnership(**player, *intent);
+}
+
+std::string_view IntentDoor::Name(IntentDoorReason reason) {
+  switch (reason) {
+    case IntentDoorReason::None: return "None";
+    case IntentDoorReason::NoIntent: return "NoIntent";
+    case IntentDoorReason::UnknownPlayer: return "UnknownPlayer";
+    case IntentDoorReason::NotQueueOwner: return "NotQueueOwner";
+    case IntentDoorReason::UnknownUnit: return "UnknownUnit";
+    case IntentDoorReason::UnknownCity: return "UnknownCity";
+    case IntentDoorReason::UnknownBuilding: return "UnknownBuilding";
+    case IntentDoorReason::CheatNotAllowed: return "CheatNotAllowed";
+  }
+  return "Unknown";
+}
+
+}  // namespace Torvane::CoreGameLogic::CoreRules
