@@ -10,10 +10,14 @@ using Common::IO::Serialize::SerializationError;
 Json ParseJson(std::string_view text) {
   if (text.size() > Limits::MaxLength) throw SerializationError("JSON text longer than the limit");
   try {
-    return Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-      if (depth > Limits::MaxDepth) throw SerializationError("the text nests too deeply");
-      return true;
-    });
+    // Comments ("//" to the line end, "/* */") are skipped: settings files are edited by hand.
+    return Json::parse(
+        text,
+        [](int depth, Json::parse_event_t, Json&) {
+          if (depth > Limits::MaxDepth) throw SerializationError("the text nests too deeply");
+          return true;
+        },
+        /*allow_exceptions=*/true, /*ignore_comments=*/true);
   } catch (const Json::exception& e) {
     throw SerializationError(std::string("Malformed JSON: ") + e.what());
   }
