@@ -18,6 +18,7 @@ function(project_library name)
 
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${src_dir}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/tests/")
+  list(FILTER sources EXCLUDE REGEX "/fuzz/")
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${inc_root})

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# fuzz.sh [names...]: builds the fuzz kind (build/fuzz) and runs every registered fuzz target
+# (or the named ones): first over its kept regression inputs and its seed corpus as plain
+# inputs, then fuzzing for TORVANE_FUZZ_SECONDS (default 30) seconds each. Any crash, leak,
+# sanitizer report, time-out or use of more than TORVANE_FUZZ_RSS_MB (default 96) MiB fails.
+# New inputs found while fuzzing go to build/fuzz/found/<name>/ (the committed corpus stays as
+# it is); a failing input is written to build/fuzz/crashes/<name>/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${TORVANE_FUZZ_SECONDS:-30}
+rss_mb=${TORVANE_FUZZ_RSS_MB:-96}
+dir=${TORVANE_BUILD_DIR:-build/fuzz}
+export TORVANE_BUILD_DIR=$dir
+scripts/build.sh fuzz fuzzers
+
+# A small quarantine keeps the resident size near what the program really holds (a fuzzer
+# idles at about 45 MiB), so the memory limit below sees a single 64 MiB allocation.
+export ASAN_OPTIONS="detect_leaks=1:quarantine_size_mb=4:${ASAN_OPTIONS:-}"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:${UBSAN_OPTIONS:-}"
+command -v llvm-symbolizer-14 >/dev/null && export ASAN_SYMBOLIZER_PATH=$(command -v llvm-symbolizer-14)
+
+# The limits of every run: memory (catches a reader that allocates what a tiny input declares
+# instead of what it holds; a single allocation above the limit fails at once), time per
+# input, leaks.
+limits=(-rss_limit_mb="$rss_mb" -timeout=10 -detect_leaks=1)
+
+failed=()
+while IFS=$'\t' read -r name program corpus regressions; do
+  if (($#)) && [[ " $* " != *" $name "* ]]; then continue; fi
+  echo "== $name"
+  found="$dir/found/$name"; crashes="$dir/crashes/$name"
+  mkdir -p "$found" "$crashes"
+  inputs=()
+  for d in "$regressions" "$corpus"; do
+    [ -d "$d" ] && [ -n "$(ls -A "$d")" ] && inputs+=("$d")
+  done
+  ok=1
+  if ((${#inputs[@]})); then
+    # Every kept input once, as a plain run (no mutation): a fixed fault must stay fixed.
+    files=()
+    for d in "${inputs[@]}"; do files+=("$d"/*); done
+    "$program" "${limits[@]}" -artifact_prefix="$crashes/" "${files[@]}" >"$dir/$name.replay.log" 2>&1 || ok=0
+  fi
+  if ((ok)); then
+    "$program" "${limits[@]}" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$crashes/" \
+      "$found" "${inputs[@]}" >"$dir/$name.fuzz.log" 2>&1 || ok=0
+    tail -n 12 "$dir/$name.fuzz.log" | grep -E "^stat::number_of_executed_units|^stat::peak_rss_mb|^#[0-9]+.*DONE" || true
+  fi
+  if ((ok)); then
+    echo "   passed"
+  else
+    echo "   FAILED: see $dir/$name.replay.log / $name.fuzz.log and $crashes/" >&2
+    grep -m 5 -E "ERROR|runtime error|SUMMARY|Test unit written" "$dir/$name".*.log >&2 || true
+    failed+=("$name")
+  fi
+done <"$dir/fuzz_targets.txt"
+
+if ((${#failed[@]})); then
+  echo "fuzz targets failed: ${failed[*]}" >&2
+  exit 1
+fi
+echo "all fuzz targets passed"
