@@ -121,7 +121,10 @@ TEST(JsonSerialization, DatesAndDurations) {
     EXPECT_EQ(c.Value.ToString(), c.Text);
     EXPECT_EQ(TimeSpan::TryParse(c.Text), c.Value) << c.Text;
   }
-  for (const char* bad : {"1:00:00", "00:60:00", "00:00:00.12345678", "-", "1.", "00:00"}) {
+  // Beyond the largest duration, also where the day count alone would wrap 64 bits.
+  for (const char* bad : {"1:00:00", "00:60:00", "00:00:00.12345678", "-", "1.", "00:00",
+                          "10675199.02:48:05.4775808", "10675200.00:00:00", "30000000.00:00:00",
+                          "-30000000.00:00:00"}) {
     EXPECT_FALSE(TimeSpan::TryParse(bad)) << bad;
   }
 }
