@@ -1,10 +1,17 @@
 # Build kinds: checked (Debug + ASan/UBSan), tsan (ThreadSanitizer), release.
 set(TORVANE_SANITIZE "" CACHE STRING "Sanitizers: empty, 'address' (ASan+UBSan) or 'thread'")
 option(TORVANE_BENCHMARKS "Build the Google Benchmark programs in bench/" OFF)
+option(TORVANE_TESTS "Build the test programs" ON)
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+# Each compile's time and peak memory go to compile-stats.log for scripts/build-report.sh.
+option(TORVANE_COMPILE_STATS "Record the peak memory of every compile" ON)
+if(TORVANE_COMPILE_STATS AND EXISTS /usr/bin/time)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/scripts/compile-stats.sh
+      ${CMAKE_BINARY_DIR}/compile-stats.log ${CCACHE_PROGRAM})
 endif()
 
 set(TORVANE_WARNINGS -Wall -Wextra -Wpedantic -Werror)

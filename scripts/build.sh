@@ -1,23 +1,23 @@
 #!/usr/bin/env bash
 # build.sh <kind> [targets...]: configures and builds build/<kind>.
-# Kinds: checked (Debug, ASan+UBSan), tsan (ThreadSanitizer), release (Release + benchmarks),
-# fuzz (clang 14, the libFuzzer targets with ASan+UBSan; build the target `fuzzers`).
+# Kinds: checked (Debug, ASan+UBSan), tsan (ThreadSanitizer), release (Release: the programs and
+# the benchmarks, no tests), fuzz (clang 14, the libFuzzer targets with ASan+UBSan; build the
+# target `fuzzers`).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:?usage: build.sh checked|tsan|release|fuzz [targets...]}; shift || true
 case "$kind" in
   checked) args=(-DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=address) ;;
   tsan)    args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVANE_SANITIZE=thread) ;;
-  release) args=(-DCMAKE_BUILD_TYPE=Release -DTORVANE_BENCHMARKS=ON) ;;
-  fuzz)    args=(-DCMAKE_BUILD_TYPE=Debug -DTORVANE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14) ;;
+  release) args=(-DCMAKE_BUILD_TYPE=Release -DTORVANE_BENCHMARKS=ON -DTORVANE_TESTS=OFF) ;;
+  fuzz)    args=(-DCMAKE_BUILD_TYPE=Debug -DTORVANE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 -DTORVANE_TESTS=OFF) ;;
   *) echo "unknown build kind: $kind" >&2; exit 2 ;;
 esac
 dir=${TORVANE_BUILD_DIR:-build/$kind}  # a separate folder per developer when several build at once
 cmake -S . -B "$dir" -G Ninja "${args[@]}" >/dev/null
-# Compiles of the record-heavy model sources take up to ~2.5 GiB each: run no more at once
-# than memory allows.
+# One job per core, as far as memory allows: no source takes more than about 1 GiB to compile.
 mem_kib=$(awk '/MemAvailable/ {print $2}' /proc/meminfo)
-jobs=$(( mem_kib / (2560 * 1024) )); cores=$(nproc)
+jobs=$(( mem_kib / (1024 * 1024) )); cores=$(nproc)
 (( jobs > cores )) && jobs=$cores; (( jobs < 1 )) && jobs=1
 limit=(-j "$jobs")
 if (($#)); then cmake --build "$dir" --target "$@" "${limit[@]}"; else cmake --build "$dir" "${limit[@]}"; fi

@@ -23,12 +23,12 @@ const RecordOps& OpsOf(const RecordType& rt) {
 
 void JsonKindError(const Json& j, std::string_view expected) {
   std::string found;
-  switch (j.type()) {
-    case Json::value_t::null: found = "null"; break;
-    case Json::value_t::object: found = "an object"; break;
-    case Json::value_t::array: found = "an array"; break;
-    case Json::value_t::string: found = "the string " + j.dump(); break;
-    case Json::value_t::boolean: found = j.dump(); break;
+  switch (j.kind()) {
+    case Json::Kind::Null: found = "null"; break;
+    case Json::Kind::Object: found = "an object"; break;
+    case Json::Kind::Array: found = "an array"; break;
+    case Json::Kind::String: found = "the string " + j.dump(); break;
+    case Json::Kind::Boolean: found = j.dump(); break;
     default: found = "the number " + j.dump(); break;
   }
   throw SerializationError("expected " + std::string(expected) + ", found " + found);

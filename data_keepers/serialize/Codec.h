@@ -20,8 +20,6 @@
 // and optionally `static std::string TypeName()` and `static bool IsNull(const T&)` (a null
 // member is left out of JSON). A key type of a plain map that is not a built-in value gives
 // its JSON key text through KeyCodec<K> (below).
-#include <nlohmann/json.hpp>
-
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -45,6 +43,7 @@
 #include "data_keepers/serialize/DateTime.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "data_keepers/serialize/JsonOut.h"
+#include "data_keepers/serialize/JsonValue.h"
 #include "data_keepers/serialize/Record.h"
 #include "data_keepers/serialize/TimeSpan.h"
 
@@ -61,7 +60,6 @@ class FloatHolderWithLimit;
 
 namespace Common::IO::Serialize {
 
-using Json = nlohmann::ordered_json;
 
 // A failure of a reader or writer: malformed or hostile input, an unknown or unfitting
 // "$type", a type that is not registered, a limit exceeded. The message names the member path.
@@ -806,11 +804,7 @@ void WriteJsonRecord(const T& obj, JsonOut& out) {
     out.Key("$type");
     out.String(rt.FullName);
   }
-  if (&rt == &TypeOf<T>()) {
-    WriteJsonMembers(obj, out);
-  } else {
-    OpsOf(rt).WriteJson(p, out);
-  }
+  OpsOf(rt).WriteJson(p, out);
   out.EndObject();
   out.Open.pop_back();
 }
@@ -838,14 +832,6 @@ std::shared_ptr<B> ReadJsonShared(const Json& j, JsonIn& in) {
   in.CountObject();
   const RecordType& rt = JsonRecordType<B>(j);
   if (rt.Create == nullptr) throw SerializationError("Cannot create an instance of abstract type \"" + rt.FullName + "\"");
-  if constexpr (!std::is_abstract_v<B> && std::is_default_constructible_v<B>) {
-    if (&rt == &TypeOf<B>()) {
-      auto obj = std::make_shared<B>();
-      ReadJsonMembers(*obj, j, in);
-      if constexpr (HasAfterRead<B>) obj->OnDeserialized();
-      return obj;
-    }
-  }
   std::shared_ptr<void> obj = rt.Create();
   const RecordOps& ops = OpsOf(rt);
   ops.ReadJson(obj.get(), j, in);
@@ -874,11 +860,7 @@ void WriteBinShared(const std::shared_ptr<T>& v, BinOut& out) {
   }
   const RecordType& rt = RuntimeRecordType(*v);
   out.TypeRef(rt);
-  if (&rt == &TypeOf<T>()) {
-    WriteBinMembers(*v, out);
-  } else {
-    OpsOf(rt).WriteBinary(p, out);
-  }
+  OpsOf(rt).WriteBinary(p, out);
 }
 
 template <class B>
@@ -930,16 +912,6 @@ void CopyShared(const std::shared_ptr<B>& from, std::shared_ptr<B>& to, CopyCont
     }
   }
   const RecordType& rt = RuntimeRecordType(*from);
-  if constexpr (!std::is_abstract_v<B> && std::is_default_constructible_v<B>) {
-    if (&rt == &TypeOf<B>()) {
-      auto obj = std::make_shared<B>();
-      if (shared) c.Shared.emplace(p, CopyContext::Copied{obj, &rt});
-      CopyMembers(*from, *obj, c);
-      if constexpr (HasAfterRead<B>) c.AfterRead.emplace_back(obj, [](void* o) { static_cast<B*>(o)->OnDeserialized(); });
-      to = std::move(obj);
-      return;
-    }
-  }
   if (rt.Create == nullptr) throw SerializationError("Cannot create an instance of type \"" + rt.FullName + "\"");
   std::shared_ptr<void> obj = rt.Create();
   if (shared) c.Shared.emplace(p, CopyContext::Copied{obj, &rt});
@@ -1319,15 +1291,15 @@ void ReadJsonValue(T& v, const Json& j, JsonIn& in, bool inPlace) {
     }
     v = ReadJsonShared<B>(j, in);
   } else if constexpr (IsVectorT<T>::value) {
-    const Json* arr = &j;
+    Json arr = j;
     if (j.is_object()) {
       auto it = j.find("$values");
       if (it == j.end()) JsonKindError(j, "an array or an object with \"$values\"");
-      arr = &*it;
+      arr = *it;
     }
-    if (!arr->is_array()) JsonKindError(*arr, "an array");
+    if (!arr.is_array()) JsonKindError(arr, "an array");
     if (!inPlace) v.clear();
-    ReadJsonArrayInto(v, *arr, in);
+    ReadJsonArrayInto(v, arr, in);
   } else if constexpr (IsOrderedDictT<T>::value) {
     using K = typename IsOrderedDictT<T>::Key;
     using V = typename IsOrderedDictT<T>::Value;
@@ -1381,13 +1353,13 @@ void ReadJsonValue(T& v, const Json& j, JsonIn& in, bool inPlace) {
     if constexpr (std::is_default_constructible_v<T> && std::is_move_assignable_v<T>) {
       if (!inPlace) {
         T fresh{};
-        ReadJsonMembers(fresh, j, in);
+        OpsOf(TypeOf<T>()).ReadJson(&fresh, j, in);
         if constexpr (HasAfterRead<T>) fresh.OnDeserialized();
         v = std::move(fresh);
         return;
       }
     }
-    ReadJsonMembers(v, j, in);
+    OpsOf(TypeOf<T>()).ReadJson(&v, j, in);
     if constexpr (HasAfterRead<T>) v.OnDeserialized();
   } else {
     static_assert(sizeof(T) == 0, "no JSON form for this member type");
@@ -1440,7 +1412,7 @@ void WriteBinValue(const T& v, BinOut& out) {
     WriteBinDictionary(v.RawDictionary(), out);
   } else if constexpr (IsRecordV<T> && HasReflect<T>) {
     out.TypeRef(TypeOf<T>());
-    WriteBinMembers(v, out);
+    OpsOf(TypeOf<T>()).WriteBinary(&v, out);
   } else {
     static_assert(sizeof(T) == 0, "no object-graph form for this member type");
   }
@@ -1522,7 +1494,7 @@ void ReadBinValue(T& v, BinIn& in) {
     if (st.Type != &TypeOf<T>()) {
       BinIn::Fail("a \"" + st.Type->FullName + "\" where \"" + TypeOf<T>().FullName + "\" is stored by value");
     }
-    ReadBinMembers(v, in, st);
+    OpsOf(TypeOf<T>()).ReadBinary(&v, in, st);
     if constexpr (HasAfterRead<T>) v.OnDeserialized();
   } else {
     static_assert(sizeof(T) == 0, "no object-graph form for this member type");
@@ -1565,7 +1537,7 @@ void CopyValue(const T& from, T& to, CopyContext& c) {
         return;
       }
     }
-    CopyMembers(from, to, c);
+    OpsOf(TypeOf<T>()).Copy(&from, &to, c);
     if constexpr (HasAfterRead<T>) to.OnDeserialized();
   } else {
     static_assert(sizeof(T) == 0, "no copy for this member type");

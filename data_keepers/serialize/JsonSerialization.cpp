@@ -3,24 +3,11 @@
 namespace Torvane::Utils::Serializable {
 namespace Detail {
 
-using Common::IO::Serialize::Json;
 using Common::IO::Serialize::Limits;
 using Common::IO::Serialize::SerializationError;
 
-Json ParseJson(std::string_view text) {
-  if (text.size() > Limits::MaxLength) throw SerializationError("JSON text longer than the limit");
-  try {
-    // Comments ("//" to the line end, "/* */") are skipped: settings files are edited by hand.
-    return Json::parse(
-        text,
-        [](int depth, Json::parse_event_t, Json&) {
-          if (depth > Limits::MaxDepth) throw SerializationError("the text nests too deeply");
-          return true;
-        },
-        /*allow_exceptions=*/true, /*ignore_comments=*/true);
-  } catch (const Json::exception& e) {
-    throw SerializationError(std::string("Malformed JSON: ") + e.what());
-  }
+Common::IO::Serialize::JsonDocument ParseJson(std::string_view text) {
+  return Common::IO::Serialize::JsonDocument::Parse(text);
 }
 
 std::string Unpack(std::string_view data) {
@@ -37,7 +24,8 @@ std::shared_ptr<void> JsonSerialization::Deserialization(std::string_view data,
   if (runtimeType != nullptr) *runtimeType = nullptr;
   if (data.empty()) return nullptr;
   std::string text = Detail::Unpack(data);
-  Json j = Detail::ParseJson(text);
+  JsonDocument doc = Detail::ParseJson(text);
+  Json j = doc.Root();
   if (j.is_null()) return nullptr;
   if (!j.is_object()) Common::IO::Serialize::Detail::JsonKindError(j, "an object");
   const RecordType* rt = &type;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "data_keepers/serialize/Codec.h"
 #include "data_keepers/serialize/CompressString.h"
 #include "data_keepers/serialize/Record.h"
 
@@ -30,7 +31,7 @@ struct RootOf<T> {
 };
 
 // Parses JSON text with the nesting bounded; throws SerializationError.
-Common::IO::Serialize::Json ParseJson(std::string_view text);
+Common::IO::Serialize::JsonDocument ParseJson(std::string_view text);
 // The text to parse: packed text (first character neither '{' nor '[') unpacked first.
 std::string Unpack(std::string_view data);
 }  // namespace Detail
@@ -64,7 +65,8 @@ class JsonSerialization {
     R result{};
     if (data.empty()) return result;
     std::string text = Detail::Unpack(data);
-    Json j = Detail::ParseJson(text);
+    JsonDocument doc = Detail::ParseJson(text);
+    Json j = doc.Root();
     if (j.is_null()) return result;
     JsonIn in;
     ReadJsonValue(result, j, in, false);

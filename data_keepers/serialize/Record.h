@@ -145,16 +145,62 @@ const RecordType& Register(std::string_view className, std::string_view moduleNa
 
 // Registers record TYPE (with registered base BASE, or void) under "CLASS_NAME, MODULE_NAME".
 // Use at namespace scope, in TYPE's own namespace, right after the class; TYPE is unqualified.
+//
+// In a header the macro only declares: the engines of the JSON, object-graph and copy forms
+// are instantiated once, in the source that the build generates for each header holding
+// records (cmake/ProjectLibrary.cmake). That source turns level 1 into definitions and includes
+// the header, which then stands at include level 1, so exactly the records of that header are
+// defined there and none of the headers it includes. A record declared in a .cpp
+// file (include level 0) is defined where it stands; that file includes
+// "data_keepers/serialize/Codec.h" (the engines), as JsonSerialization.h and
+// BinarySerialization.h do. A record whose definition is missing or doubled fails to link.
+//
+// The inline variable refers to the definition, so a program that includes the header links
+// the record's definition and has the type registered before main.
 #define TORVANE_RECORD(TYPE, BASE, CLASS_NAME, MODULE_NAME)                                 \
-  inline const ::Common::IO::Serialize::RecordType& TorvaneRecordTypeOf(                   \
-      ::Common::IO::Serialize::Tag<TYPE>) {                                                \
-    static const ::Common::IO::Serialize::RecordType& t =                                  \
-        ::Common::IO::Serialize::Detail::Register<TYPE, BASE>(CLASS_NAME, MODULE_NAME);     \
-    return t;                                                                              \
-  }                                                                                        \
+  const ::Common::IO::Serialize::RecordType& TorvaneRecordTypeOf(                          \
+      ::Common::IO::Serialize::Tag<TYPE>);                                                 \
+  TORVANE_RECORD_CAT(TORVANE_RECORD_AT_LEVEL_, __INCLUDE_LEVEL__)(TYPE, BASE, CLASS_NAME,  \
+                                                                   MODULE_NAME)            \
   [[maybe_unused]] inline const ::Common::IO::Serialize::RecordType&                       \
       TORVANE_RECORD_CAT(kTorvaneRecord_, TYPE) =                                           \
           TorvaneRecordTypeOf(::Common::IO::Serialize::Tag<TYPE>{})
 
-// The engines that the record forms instantiate from each Reflect declaration.
-#include "data_keepers/serialize/Codec.h"
+// The definition: registration and the instantiation of every engine of TYPE.
+#define TORVANE_RECORD_DEFINE(TYPE, BASE, CLASS_NAME, MODULE_NAME)                          \
+  const ::Common::IO::Serialize::RecordType& TorvaneRecordTypeOf(                          \
+      ::Common::IO::Serialize::Tag<TYPE>) {                                                \
+    static const ::Common::IO::Serialize::RecordType& t =                                  \
+        ::Common::IO::Serialize::Detail::Register<TYPE, BASE>(CLASS_NAME, MODULE_NAME);     \
+    return t;                                                                              \
+  }
+#define TORVANE_RECORD_DECLARE_ONLY(TYPE, BASE, CLASS_NAME, MODULE_NAME)
+
+// Records declared in a .cpp file are defined there; the generated source of a header redefines
+// level 1 as TORVANE_RECORD_DEFINE before it includes the header.
+#define TORVANE_RECORD_AT_LEVEL_0 TORVANE_RECORD_DEFINE
+#define TORVANE_RECORD_AT_LEVEL_1 TORVANE_RECORD_DECLARE_ONLY
+#define TORVANE_RECORD_AT_LEVEL_2 TORVANE_RECORD_DECLARE_ONLY
+#define TORVANE_RECORD_AT_LEVEL_3 TORVANE_RECORD_DECLARE_ONLY
+#define TORVANE_RECORD_AT_LEVEL_4 TORVANE_RECORD_DECLARE_ONLY
+#define TORVANE_RECORD_AT_LEVEL_5 TORVANE_RECORD_DECLARE_ONLY
+#define TORVANE_RECORD_AT_LEVEL_6 TORVANE_RECORD_DECLARE_ONLY
+#define TORVANE_RECORD_AT_LEVEL_7 TORVANE_RECORD_DECLARE_ONLY
+#define TORVANE_RECORD_AT_LEVEL_8 TORVANE_RECORD_DECLARE_ONLY
+#define TORVANE_RECORD_AT_LEVEL_9 TORVANE_RECORD_DECLARE_ONLY
+#define TORVANE_RECORD_AT_LEVEL_10 TORVANE_RECORD_DECLARE_ONLY
+#define TORVANE_RECORD_AT_LEVEL_11 TORVANE_RECORD_DECLARE_ONLY
+#define TORVANE_RECORD_AT_LEVEL_12 TORVANE_RECORD_DECLARE_ONLY
+#define TORVANE_RECORD_AT_LEVEL_13 TORVANE_RECORD_DECLARE_ONLY
+#define TORVANE_RECORD_AT_LEVEL_14 TORVANE_RECORD_DECLARE_ONLY
+#define TORVANE_RECORD_AT_LEVEL_15 TORVANE_RECORD_DECLARE_ONLY
+#define TORVANE_RECORD_AT_LEVEL_16 TORVANE_RECORD_DECLARE_ONLY
+#define TORVANE_RECORD_AT_LEVEL_17 TORVANE_RECORD_DECLARE_ONLY
+#define TORVANE_RECORD_AT_LEVEL_18 TORVANE_RECORD_DECLARE_ONLY
+#define TORVANE_RECORD_AT_LEVEL_19 TORVANE_RECORD_DECLARE_ONLY
+#define TORVANE_RECORD_AT_LEVEL_20 TORVANE_RECORD_DECLARE_ONLY
+#define TORVANE_RECORD_AT_LEVEL_21 TORVANE_RECORD_DECLARE_ONLY
+#define TORVANE_RECORD_AT_LEVEL_22 TORVANE_RECORD_DECLARE_ONLY
+#define TORVANE_RECORD_AT_LEVEL_23 TORVANE_RECORD_DECLARE_ONLY
+#define TORVANE_RECORD_AT_LEVEL_24 TORVANE_RECORD_DECLARE_ONLY
+

@@ -3,6 +3,7 @@
 #include "data_keepers/Guid.h"
 #include "data_keepers/OrderedDictionary.h"
 #include "data_keepers/serialize/EnumInfo.h"
+#include "data_keepers/serialize/Codec.h"
 #include "data_keepers/serialize/Record.h"
 
 namespace Sample::Records {

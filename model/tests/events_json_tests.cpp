@@ -1,5 +1,6 @@
 // JSON with type names, the packed object-graph form and copies of intents and phase events.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <memory>

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# build-report.sh [kind|folder] [count]: the slowest compiles of the last build of build/<kind>
+# (default checked) with their CPU seconds, wall seconds and peak memory, and the totals, so
+# that a change that makes the build heavy shows. Wall seconds come from .ninja_log and grow on
+# a busy machine; CPU seconds and peak memory come from compile-stats.log
+# (scripts/compile-stats.sh). Measure a clean build with ccache off: remove the build folder and
+# build with CCACHE_DISABLE=1 (a ccache hit costs nothing and records almost nothing).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+target=${1:-checked}; count=${2:-10}
+dir=$target; [ -d "$dir" ] || dir=build/$target
+log=$dir/.ninja_log
+[ -f "$log" ] || { echo "no $log: build first (scripts/build.sh $target)" >&2; exit 1; }
+stats=$dir/compile-stats.log; [ -f "$stats" ] || stats=/dev/null
+rows=$(awk '
+  FILENAME == stats { if (NF >= 5) { cpu[$5] = $2 + $3; mem[$5] = $4 } next }
+  /^#/ || $4 !~ /\.o$/ { next }
+  { wall[$4] = ($2 - $1) / 1000.0 }   # the last line of an output is its latest build
+  END {
+    for (o in wall) printf "%s %.1f %s %s\n", ((o in cpu) ? sprintf("%.1f", cpu[o]) : "-"), wall[o],
+                                             ((o in mem) ? sprintf("%.0f", mem[o] / 1024) : "-"), o
+  }' stats="$stats" "$stats" "$log" | sort -k1,1 -rn -k2,2 -rn)
+echo "   cpu s   wall s  peak MiB  source (slowest $count)"
+head -n "$count" <<<"$rows" | awk '{ printf "%8s %8s %9s  %s\n", $1, $2, $3, $4 }'
+awk '{ c += $1; w += $2; n++; if ($3 != "-" && $3 + 0 > m) m = $3 + 0 }
+     END { printf "total: %d compiles, %.1f min of CPU, %.1f min of wall time summed; largest peak %d MiB\n", n, c / 60, w / 60, m }' <<<"$rows"
