@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set-up, then every test: the whole suite under ASan+UBSan, the threaded tests under
-# ThreadSanitizer, and a Release build of the program and benchmarks with a short run of each.
+# ThreadSanitizer, every fuzz target for a bounded time (scripts/fuzz.sh, TORVANE_FUZZ_SECONDS
+# each), and a Release build of the program and benchmarks with a short run of each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -11,6 +12,8 @@ ctest --test-dir build/checked --output-on-failure -j "$jobs"
 
 scripts/build.sh tsan app_tests
 TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build/tsan --output-on-failure -j "$jobs" -R "ThreadsApi|TaskApi|RandomGenerator"
+
+scripts/fuzz.sh
 
 scripts/build.sh release
 build/release/apps/torvane --frames 120
