@@ -2,27 +2,29 @@
 # fuzz.sh [names...]: builds the fuzz kind (build/fuzz) and runs every registered fuzz target
 # (or the named ones): first over its kept regression inputs and its seed corpus as plain
 # inputs, then fuzzing for TORVANE_FUZZ_SECONDS (default 30) seconds each. Any crash, leak,
-# sanitizer report, time-out or use of more than TORVANE_FUZZ_RSS_MB (default 96) MiB fails.
+# sanitizer report, time-out, single allocation above TORVANE_FUZZ_MALLOC_MB (default 32) MiB
+# or resident size above TORVANE_FUZZ_RSS_MB (default 192) MiB fails.
 # New inputs found while fuzzing go to build/fuzz/found/<name>/ (the committed corpus stays as
 # it is); a failing input is written to build/fuzz/crashes/<name>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${TORVANE_FUZZ_SECONDS:-30}
-rss_mb=${TORVANE_FUZZ_RSS_MB:-96}
+rss_mb=${TORVANE_FUZZ_RSS_MB:-192}
+malloc_mb=${TORVANE_FUZZ_MALLOC_MB:-32}
 dir=${TORVANE_BUILD_DIR:-build/fuzz}
 export TORVANE_BUILD_DIR=$dir
 scripts/build.sh fuzz fuzzers
 
-# A small quarantine keeps the resident size near what the program really holds (a fuzzer
-# idles at about 45 MiB), so the memory limit below sees a single 64 MiB allocation.
+# A small quarantine keeps the resident size near what the program really holds.
 export ASAN_OPTIONS="detect_leaks=1:quarantine_size_mb=4:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:${UBSAN_OPTIONS:-}"
 command -v llvm-symbolizer-14 >/dev/null && export ASAN_SYMBOLIZER_PATH=$(command -v llvm-symbolizer-14)
 
-# The limits of every run: memory (catches a reader that allocates what a tiny input declares
-# instead of what it holds; a single allocation above the limit fails at once), time per
-# input, leaks.
-limits=(-rss_limit_mb="$rss_mb" -timeout=10 -detect_leaks=1)
+# The limits of every run: one allocation above malloc_mb fails at once (a reader that
+# allocates what a tiny input declares instead of what it holds, such as 64 MiB for a packed
+# text of a few bytes); the resident size (a target idles at 45 to 100 MiB, growing with its
+# corpus), the time per input, leaks.
+limits=(-rss_limit_mb="$rss_mb" -malloc_limit_mb="$malloc_mb" -timeout=10 -detect_leaks=1)
 
 failed=()
 while IFS=$'\t' read -r name program corpus regressions; do
