@@ -4,8 +4,8 @@
 # inputs, then fuzzing for TORVANE_FUZZ_SECONDS (default 30) seconds each. Any crash, leak,
 # sanitizer report, time-out, single allocation above TORVANE_FUZZ_MALLOC_MB (default 32) MiB
 # or resident size above TORVANE_FUZZ_RSS_MB (default 192) MiB fails.
-# New inputs found while fuzzing go to build/fuzz/found/<name>/ (the committed corpus stays as
-# it is); a failing input is written to build/fuzz/crashes/<name>/.
+# New inputs found while fuzzing go to build/fuzz/found/<name>/ (of the last run; the committed
+# corpus stays as it is); a failing input is written to build/fuzz/crashes/<name>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${TORVANE_FUZZ_SECONDS:-30}
@@ -30,8 +30,9 @@ failed=()
 while IFS=$'\t' read -r name program corpus regressions; do
   if (($#)) && [[ " $* " != *" $name "* ]]; then continue; fi
   echo "== $name"
+  # Each run starts from the kept inputs alone, so that its memory and time stay the same.
   found="$dir/found/$name"; crashes="$dir/crashes/$name"
-  mkdir -p "$found" "$crashes"
+  rm -rf "$found"; mkdir -p "$found" "$crashes"
   inputs=()
   for d in "$regressions" "$corpus"; do
     [ -d "$d" ] && [ -n "$(ls -A "$d")" ] && inputs+=("$d")
