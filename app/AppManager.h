@@ -1,8 +1,9 @@
 #pragma once
 // The engine's entry object: turns the engine's callbacks into the application lifecycle.
 // Start-up step (Awake): the first entry object becomes the live one, survives scene changes,
-// sets the camera values, the screen sleep timeout and calls Initialize; a later copy destroys
-// itself at once. First frame: App.Start; every frame: App.Update; pause: App.Pause or
+// sets the camera values, the screen sleep timeout and calls Initialize; a later copy marks
+// itself for destruction at the end of the frame (it gets no frame calls meanwhile, and the
+// references its creator holds stay valid until then). First frame: App.Start; every frame: App.Update; pause: App.Pause or
 // App.Resume; destroy: App.Destroy. Nothing here catches: the engine logs what escapes.
 #include <cstdint>
 

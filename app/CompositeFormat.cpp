@@ -3,6 +3,8 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "app/Utf8Text.h"
+
 namespace Torvane::Core {
 
 namespace {
@@ -72,9 +74,10 @@ std::string FormatComposite(std::string_view format, std::span<const std::string
     }
     const std::string& text = args[index];
     const std::size_t pad = static_cast<std::size_t>(width < 0 ? -width : width);
-    if (width > 0 && text.size() < pad) out.append(pad - text.size(), ' ');
+    const std::size_t length = pad == 0 ? 0 : Utf8Text::Utf16Length(text);  // the width counts characters
+    if (width > 0 && length < pad) out.append(pad - length, ' ');
     out += text;
-    if (width < 0 && text.size() < pad) out.append(pad - text.size(), ' ');
+    if (width < 0 && length < pad) out.append(pad - length, ' ');
   }
   return out;
 }

@@ -18,14 +18,22 @@
 // class, else the service of that class (made on demand). Fields are non-owning pointers: the
 // adapter registry and the service registry own what they point to. The field list of a class
 // is collected once and then served from the cache. Main thread only.
+//
+// A run-time class without TORVANE_INJECT of its own still gets the fields of its registered
+// base classes: its bases are walked through the run-time class descriptions of the C++ ABI up
+// to the nearest registered class on each path. A registered base that cannot be reached from
+// the object (a private or ambiguous base) fails with a std::logic_error naming both classes.
 #include <functional>
+#include <stdexcept>
 #include <typeindex>
+#include <typeinfo>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 #include "app/Api.h"
 #include "app/GameAdapter.h"
+#include "app/TypeName.h"
 
 namespace Torvane::Core {
 
@@ -56,6 +64,12 @@ class DependencyInjection {
   static const std::vector<InjectSlot>* FieldsOf(std::type_index type);
   // How many times a class's field list was collected (each class once), for diagnostics.
   static int CollectCount();
+  // The nearest registered base classes of a class (not the class itself), depth first in base
+  // declaration order; cached per class.
+  static const std::vector<const std::type_info*>& RegisteredBasesOf(const std::type_info& type);
+  // `object`, of static class `from`, as a pointer to its base or sibling class `to`; null when
+  // `to` is not a public, unambiguous part of the object.
+  static void* CastTo(const void* object, const std::type_info& from, const std::type_info& to);
 
   using Builder = std::vector<InjectSlot> (*)();
   static bool RegisterClass(std::type_index type, Builder builder);
@@ -121,22 +135,29 @@ void DependencyInjection::CollectInto(std::vector<InjectSlot>& out) {
 template <class T>
 void DependencyInjection::Inject(T* target) {
   if (target == nullptr) return;
-  const std::vector<InjectSlot>* slots = nullptr;
-  void* object = nullptr;
+  const auto assign = [](const std::vector<InjectSlot>& slots, void* object) {
+    for (const InjectSlot& slot : slots) slot.Assign(object);
+  };
   if constexpr (std::is_polymorphic_v<T>) {
-    slots = FieldsOf(std::type_index(typeid(*target)));
-    object = dynamic_cast<void*>(target);
-  }
-  if (slots == nullptr) {
-    // A run-time class without its own registration is injected as its static class.
-    if constexpr (std::is_class_v<T> && !std::is_abstract_v<T>) {
-      slots = &Cached(std::type_index(typeid(T)), &Build<T>);
-      object = static_cast<void*>(target);
-    } else {
+    const std::type_info& type = typeid(*target);
+    if (const std::vector<InjectSlot>* slots = FieldsOf(std::type_index(type))) {
+      assign(*slots, dynamic_cast<void*>(target));
       return;
     }
+    // A run-time class without its own registration: the fields its static class lists itself
+    // (when that is the run-time class), then those of its nearest registered bases.
+    if (type == typeid(T)) assign(Cached(std::type_index(typeid(T)), &Build<T>), static_cast<void*>(target));
+    for (const std::type_info* base : RegisteredBasesOf(type)) {
+      void* part = CastTo(target, typeid(T), *base);
+      if (part == nullptr) {
+        throw std::logic_error("Cannot inject " + FullTypeName(type) + ": its injected base " + FullTypeName(*base) +
+                               " is not a public, unambiguous base");
+      }
+      assign(*FieldsOf(std::type_index(*base)), part);
+    }
+  } else if constexpr (std::is_class_v<T>) {
+    assign(Cached(std::type_index(typeid(T)), &Build<T>), static_cast<void*>(target));
   }
-  for (const InjectSlot& slot : *slots) slot.Assign(object);
 }
 
 template <class F>

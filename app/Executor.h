@@ -13,8 +13,10 @@
 
 #include "app/CompositeFormat.h"
 #include "data_keepers/ValidateCondition.h"
+#include "platform/EngineLog.h"
 #include "platform/MainThread.h"
 #include "platform/ManualResetEvent.h"
+#include "platform/StackTrace.h"
 
 namespace Torvane::Core {
 
@@ -83,7 +85,7 @@ class IExecutor {
 };
 
 // Reports a failure of a background task: an error line on the failing thread and a request
-// for the error popup on the main thread (defined with ThreadsApi).
+// for the error popup on the main thread (defined with ThreadsApi). May throw.
 void ReportExecutorFailure(const std::string& message, const std::string& stackTrace);
 
 template <class T>
@@ -98,7 +100,8 @@ class Executor : public IExecutor<T> {
     };
   }
   ~Executor() override {
-    // The thread keeps its own share of the state; a thread that has not ended yet is let go.
+    // The thread keeps its own share of the state; a thread that has not ended within 1000 ms
+    // is let go (a blocking Abort that timed out has let it go already, so shutdown waits once).
     {
       std::lock_guard lock(state_->callbackMutex);
       state_->onAllComplete = nullptr;
@@ -109,7 +112,7 @@ class Executor : public IExecutor<T> {
       if (state_->abort.WaitFor(std::chrono::milliseconds(1000))) {
         _daemon.join();
       } else {
-        _daemon.detach();
+        LetGo();
       }
     }
   }
@@ -146,12 +149,17 @@ class Executor : public IExecutor<T> {
     CheckMain();
     if (state_->provider->IsEmpty()) Suspend();
   }
-  // Requests the stop and wakes the thread; with `block`, waits up to 1000 ms for it to end.
+  // Requests the stop and wakes the thread; with `block`, waits up to 1000 ms for it to end. A
+  // thread still busy after the wait is let go: it ends on its own after its current task.
   void Abort(bool block) {
     state_->doAbort = true;
     Resume();
     if (block && _daemon.joinable()) {
-      if (state_->abort.WaitFor(std::chrono::milliseconds(1000))) _daemon.join();
+      if (state_->abort.WaitFor(std::chrono::milliseconds(1000))) {
+        _daemon.join();
+      } else {
+        LetGo();
+      }
     }
   }
   bool IsRunning() const { return state_->threadAlive.load() && state_->running.load(); }
@@ -172,9 +180,45 @@ class Executor : public IExecutor<T> {
     std::atomic<bool> doAbort{false};
     std::atomic<bool> running{false};
     std::atomic<bool> threadAlive{false};
+    // Guards the thread's links to the rest of the application: the completion callback and,
+    // while `letGo` is false, the failure report, which reaches the logger and the services.
     std::mutex callbackMutex;
     std::function<void()> onAllComplete;
+    bool letGo = false;
   };
+
+  // Detaches a thread that has not ended. From now on it reaches nothing outside its own state:
+  // the services it would report to may be freed while it finishes its task.
+  void LetGo() {
+    {
+      std::lock_guard lock(state_->callbackMutex);
+      state_->onAllComplete = nullptr;
+      state_->letGo = true;
+    }
+    _daemon.detach();
+  }
+
+  // Reports a failure of the loop without ever throwing: a thread function that let an exception
+  // out would end the process. The stack is the failing thread's at the point of the catch (the
+  // thrower's frames are unwound by then). A report that fails, or a thread that was let go,
+  // writes the failure to the engine log only.
+  static void ReportFailure(State& s, const char* what) noexcept {
+    try {
+      const std::string message(what);
+      const std::string stack = Platform::CaptureStackTrace();
+      try {
+        std::lock_guard lock(s.callbackMutex);
+        if (!s.letGo) {
+          ReportExecutorFailure(message, stack);
+          return;
+        }
+      } catch (...) {
+      }
+      Platform::EngineLog::Write(Platform::LogType::Error, message, stack);
+    } catch (...) {
+      // Nothing is left to report through.
+    }
+  }
 
   void CheckMain() const {
     Common::Utils::ValidateCondition::ThrowExceprtionIfFalse(Platform::MainThread::IsCurrent(),
@@ -213,9 +257,9 @@ class Executor : public IExecutor<T> {
         s->abort.Set();
         return;
       } catch (const std::exception& e) {
-        ReportExecutorFailure(e.what(), std::string());
+        ReportFailure(*s, e.what());
       } catch (...) {
-        ReportExecutorFailure("Unknown failure", std::string());
+        ReportFailure(*s, "Unknown failure");
       }
       // A fresh loop with an empty current task: the failing task is dropped, the queue stays.
     }

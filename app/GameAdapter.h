@@ -7,8 +7,8 @@
 
 namespace Torvane::Persistence {
 // Defined by the persistence library; adapters only pass them on.
-class BinaryWriter;
-class BinaryReader;
+class BinaryDataWriter;
+class BinaryDataReader;
 class BinarySerializer;
 }  // namespace Torvane::Persistence
 
@@ -20,8 +20,8 @@ class AdaptersManager;
 class IBinarySerializable {
  public:
   virtual ~IBinarySerializable() = default;
-  virtual void Write(Persistence::BinaryWriter& writer, Persistence::BinarySerializer& serializer) = 0;
-  virtual void Read(Persistence::BinaryReader& reader, Persistence::BinarySerializer& serializer) = 0;
+  virtual void Write(Persistence::BinaryDataWriter& writer, Persistence::BinarySerializer& serializer) = 0;
+  virtual void Read(Persistence::BinaryDataReader& reader, Persistence::BinarySerializer& serializer) = 0;
 
  protected:
   IBinarySerializable() = default;
@@ -45,8 +45,8 @@ class GameAdapter : public Common::IClearable, public IBinarySerializable {
   // Once, at the registry's Start.
   virtual void Start() {}
   void Clear() override { Dirty = false; }
-  void Write(Persistence::BinaryWriter&, Persistence::BinarySerializer&) override {}
-  void Read(Persistence::BinaryReader&, Persistence::BinarySerializer&) override {}
+  void Write(Persistence::BinaryDataWriter&, Persistence::BinarySerializer&) override {}
+  void Read(Persistence::BinaryDataReader&, Persistence::BinarySerializer&) override {}
 
   // The class name without namespace, computed once; a blank result fails with "name is empty ".
   const std::string& Name();

@@ -42,8 +42,10 @@ class Pool : public IPool {
   }
 
   // Clears the object (Clear of a clearable object, clear() of a list) and keeps it. Releasing
-  // an object that is kept already fails and changes nothing.
+  // an object that is kept already, or no object, fails and changes nothing (a kept null would
+  // later come back from Get).
   void Release(const std::shared_ptr<T>& object) {
+    Common::Utils::ValidateCondition::ThrowExceptionIfNull(object, "Something went wrong");
     if (!_stack.empty()) {
       Common::Utils::ValidateCondition::ThrowExceprtionIfTrue(
           std::find(_stack.begin(), _stack.end(), object) != _stack.end(),

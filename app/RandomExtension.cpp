@@ -64,9 +64,12 @@ std::int32_t RandomExtension::NextRaw() {
   return v;
 }
 
-std::int32_t RandomExtension::Range(std::int32_t a, std::int32_t b) {
+std::int32_t RandomExtension::Range(std::int32_t a, std::int32_t b) { return RangeWide(a, b); }
+
+std::int32_t RandomExtension::RangeWide(std::int32_t a, std::int64_t b) {
   if (a > b) throw std::out_of_range("'minValue' cannot be greater than maxValue.");
-  const std::int64_t range = static_cast<std::int64_t>(b) - a;
+  const std::int64_t range = b - a;
+  // a + sample * range < b <= 2^31: the result fits in 32 bits.
   return static_cast<std::int32_t>(static_cast<std::int64_t>(GetDoubleRandom() * static_cast<double>(range)) + a);
 }
 

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -27,8 +29,11 @@ class RandomExtension {
   std::int32_t Range(std::int32_t a, std::int32_t b);
   // [0, maxCount); 0 for 0. Throws std::out_of_range for a negative count.
   std::int32_t GetRandom(std::int32_t maxCount);
-  // [min, max], both ends included.
-  std::int32_t GetRandomFromInterval(std::int32_t min, std::int32_t max) { return Range(min, max + 1); }
+  // [min, max], both ends included: Range(min, max + 1), with max + 1 taken in 64 bits so that
+  // max may be the largest integer.
+  std::int32_t GetRandomFromInterval(std::int32_t min, std::int32_t max) {
+    return RangeWide(min, static_cast<std::int64_t>(max) + 1);
+  }
   // One of min, min + step, ..., min + 99 steps (step = (max - min) / 100); never max.
   float GetRandomFromFloatInterval(float min, float max) {
     return min + (max - min) * (static_cast<float>(GetRandom(100)) / 100.0f);
@@ -69,21 +74,32 @@ class RandomExtension {
     Common::Utils::ValidateCondition::Throw("Wrong items probabilities.");
   }
 
-  // Integer weights (one draw): the first key whose running sum reaches the draw.
+  // Integer weights (one draw): the first key whose running sum reaches the draw. The sums are
+  // taken in 64 bits, so 32-bit weights whose total passes the largest integer draw over the
+  // whole total; the draw is GetRandom(total) wherever the total fits in 32 bits.
   template <class Map>
   auto SelectGroupUsingIntProbability(const Map& weights) {
-    std::int32_t total = 0;
-    for (const auto& [key, weight] : weights) total += weight;
-    const std::int32_t a = GetRandom(total);
-    std::int32_t sum = 0;
+    std::int64_t total = 0;
+    for (const auto& [key, weight] : weights) total = AddWeight(total, weight);
+    if (total < 0) throw std::out_of_range("'maxValue' must be greater than zero.");
+    const auto a = static_cast<std::int64_t>(GetDoubleRandom() * static_cast<double>(total));
+    std::int64_t sum = 0;
     for (const auto& [key, weight] : weights) {
-      sum += weight;
+      sum = AddWeight(sum, weight);
       if (sum >= a) return key;
     }
     Common::Utils::ValidateCondition::Throw("wrong probability");
   }
 
  private:
+  // [a, b) with b given in 64 bits (b - a up to 2^32 - 1).
+  std::int32_t RangeWide(std::int32_t a, std::int64_t b);
+  template <class W>
+  static std::int64_t AddWeight(std::int64_t sum, W weight) {
+    static_assert(std::is_integral_v<W> && sizeof(W) <= 4, "integer weights are 32-bit");
+    return sum + static_cast<std::int64_t>(weight);
+  }
+
   void Seed(std::int32_t seed);
 
   std::array<std::int32_t, 56> seedArray_{};

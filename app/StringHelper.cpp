@@ -1,12 +1,29 @@
 #include "app/StringHelper.h"
 
+#include <locale.h>
+#include <wctype.h>
+
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
 
+#include "app/Utf8Text.h"
+
 namespace Torvane::Core {
+
+namespace {
+// The simple upper-case mapping of a code point, independent of the process locale.
+std::uint32_t UpperInvariant(std::uint32_t cp) {
+  static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+  if (cp < 0x80 || utf8 == static_cast<locale_t>(nullptr)) return (cp >= 'a' && cp <= 'z') ? cp - 'a' + 'A' : cp;
+  return static_cast<std::uint32_t>(towupper_l(static_cast<wint_t>(cp), utf8));
+}
+}  // namespace
 
 std::int32_t StringHelper::Hash(int& nullKeyIndex, char16_t separator, std::string_view key0, std::string_view key1,
                                 std::string_view key2, std::string_view key3, std::string_view key4) {
@@ -56,9 +73,10 @@ std::string StringHelper::NotificationString(std::int32_t count, std::string_vie
 }
 
 std::string StringHelper::StringWithPrefix(std::string_view text, char prefix, int length) {
-  if (static_cast<int>(text.size()) >= length) return std::string(text);
+  const std::size_t units = Utf8Text::Utf16Length(text);  // the length counts characters, not bytes
+  if (length < 0 || units >= static_cast<std::size_t>(length)) return std::string(text);
   std::string& b = Get();
-  b.append(static_cast<std::size_t>(length) - text.size(), prefix);
+  b.append(static_cast<std::size_t>(length) - units, prefix);
   b += text;
   return b;
 }
@@ -98,25 +116,58 @@ bool StringHelper::StartsWith(const std::string* text, std::string_view prefix) 
 
 bool StringHelper::EqualsIgnoreCase(const std::string* a, const std::string* b) {
   if (a == nullptr || b == nullptr) return a == b;
-  if (a->size() != b->size()) return false;
-  for (std::size_t i = 0; i < a->size(); ++i) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower((*a)[i]) != lower((*b)[i])) return false;
+  // Character by character through the upper-case mapping; the byte lengths may differ (the
+  // dotless i and I, for instance).
+  std::size_t i = 0, j = 0;
+  while (i < a->size() && j < b->size()) {
+    if (UpperInvariant(Utf8Text::NextCodePoint(*a, i)) != UpperInvariant(Utf8Text::NextCodePoint(*b, j))) return false;
   }
-  return true;
+  return i == a->size() && j == b->size();
 }
 
 int StringHelper::IndexOf(const std::string* source, std::string_view find) {
   if (source == nullptr) return -1;
   const auto pos = source->find(find);
-  return pos == std::string::npos ? -1 : static_cast<int>(pos);
+  if (pos == std::string::npos) return -1;
+  return static_cast<int>(Utf8Text::Utf16Length(std::string_view(*source).substr(0, pos)));  // in characters
 }
 
 std::string StringHelper::FloatToString(float value, int floatingPoints) {
   if (floatingPoints < 0 || floatingPoints > 3) throw std::out_of_range("Index was outside the bounds of the array.");
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*f", floatingPoints, static_cast<double>(value));
-  return buf;
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  // The number formats see a float as its seven significant digits (correctly rounded from the
+  // binary value) and round those half away from zero at the last decimal shown: 2.5 gives "3",
+  // 0.125 gives "0.13", 1.005 gives "1.01".
+  char sci[32];
+  std::snprintf(sci, sizeof sci, "%.6e", static_cast<double>(std::fabs(value)));  // "d.dddddde+XX"
+  const std::string mantissa = std::string(1, sci[0]) + std::string(sci + 2, 6);
+  const int pointAt = std::atoi(sci + 9) + 1;  // digits of the mantissa before the decimal point
+  const int kept = pointAt + floatingPoints;     // digits of the mantissa that are shown
+  std::string digits;
+  if (kept >= static_cast<int>(mantissa.size())) {
+    digits = mantissa + std::string(static_cast<std::size_t>(kept) - mantissa.size(), '0');
+  } else if (kept >= 0) {
+    digits = mantissa.substr(0, static_cast<std::size_t>(kept));
+    if (mantissa[static_cast<std::size_t>(kept)] >= '5') {
+      int k = kept - 1;
+      for (; k >= 0 && digits[static_cast<std::size_t>(k)] == '9'; --k) digits[static_cast<std::size_t>(k)] = '0';
+      if (k >= 0) {
+        ++digits[static_cast<std::size_t>(k)];
+      } else {
+        digits.insert(digits.begin(), '1');
+      }
+    }
+  }
+  // `digits` is the shown value times 10^floatingPoints; at least one digit before the point.
+  const auto decimals = static_cast<std::size_t>(floatingPoints);
+  if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
+  const std::size_t firstNonZero = digits.find_first_not_of('0');
+  const std::size_t intEnd = digits.size() - decimals;
+  std::string out = value < 0 && firstNonZero != std::string::npos ? "-" : "";  // no "-0"
+  out.append(digits, std::min(firstNonZero, intEnd - 1), std::string::npos);
+  if (decimals > 0) out.insert(out.size() - decimals, 1, '.');
+  return out;
 }
 
 std::unique_ptr<std::istream> StringHelper::GetStream(std::string_view text) {

@@ -75,20 +75,24 @@ class StringHelper {
 
   static std::string IntToString(std::int32_t value);
   static std::string NotificationString(std::int32_t count, std::string_view oneCountIndicator);
+  // Pads on the left to `length` characters (UTF-16 code units, as every length and position here).
   static std::string StringWithPrefix(std::string_view text, char prefix, int length);
   static std::string IntToStringWithSeparator(std::int64_t value, int chunkSize, char separator);
   static bool ContainsPart(const std::vector<std::string>* texts, std::string_view part);
   static bool EndsWith(const std::vector<std::string>* texts, std::string_view part, std::string& result);
   static bool StartsWith(const std::string* text, std::string_view prefix);
-  // Both absent: true; one absent: false; otherwise equal ignoring ASCII letter case.
+  // Both absent: true; one absent: false; otherwise equal character by character ignoring
+  // letter case (the simple upper-case mapping of each character, whatever the locale).
   static bool EqualsIgnoreCase(const std::string* a, const std::string* b);
+  // The position of the first occurrence in characters (UTF-16 code units); -1 when absent.
   static int IndexOf(const std::string* source, std::string_view find);
   template <class T>
   static std::string ToSafeString(const T& value) {
     return ToText(value);
   }
   static std::string ToString(double value) { return DoubleToText(value); }
-  // 0 to 3 decimals, "." as decimal point (std::out_of_range for another count).
+  // 0 to 3 decimals, "." as decimal point, the last one rounded half away from zero over the
+  // float's seven significant digits (std::out_of_range for another count).
   static std::string FloatToString(float value, int floatingPoints);
   template <class... A>
   static std::string Format(std::string_view format, const A&... args) {

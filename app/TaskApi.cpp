@@ -1,5 +1,6 @@
 #include "app/TaskApi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -91,11 +92,22 @@ std::string Task::ToString() const {
 TaskApi::TaskApi() { _timeListeners.Add(TimeListener::Of<&TaskApi::ProcessTasks>(this)); }
 
 TaskApi::~TaskApi() {
-  for (const auto& task : _scheduledTasks) task->linked_ = false;
+  for (const auto& weak : created_) {
+    const std::shared_ptr<Task> task = weak.lock();
+    if (!task || task->Manager != this) continue;
+    task->Manager = nullptr;
+    task->linked_ = false;
+    if (task->State == TaskState::Scheduled) task->State = TaskState::Cancelled;
+  }
 }
 
 std::shared_ptr<Task> TaskApi::CreateTask(std::function<void()> action, const void* owner) {
+  if (created_.size() >= compactAt_) {
+    std::erase_if(created_, [](const std::weak_ptr<Task>& w) { return w.expired(); });
+    compactAt_ = std::max<std::size_t>(64, 2 * created_.size());
+  }
   auto task = std::make_shared<Task>();
+  created_.push_back(task);
   task->self_ = task;
   task->Manager = this;
   task->ExternalManager = owner;
@@ -114,6 +126,7 @@ void TaskApi::Schedule(const std::shared_ptr<Task>& task, float runTime, float i
   ValidateCondition::ThrowExceptionIfNull(task, kWrong);
   if (task->State == TaskState::Scheduled) Unlink(*task);
   ValidateCondition::ThrowExceprtionIfTrue(task->linked_, kWrong);
+  task->deferredPass_ = 0;
   task->RepeatCount = repeatCount;
   task->RunTime = runTime;
   task->IntervalSec = intervalSec;
@@ -180,23 +193,33 @@ void TaskApi::Update() {
 void TaskApi::ProcessTasks() {
   const float now = Now();
   ++pass_;
-  while (!_scheduledTasks.empty()) {
-    std::shared_ptr<Task> task = _scheduledTasks.front();
+  // A task that put itself back due again within this pass (a repeat whose interval is zero,
+  // negative, NaN or too small to move the game time, or its own callback rescheduling it without
+  // delay) waits for the next pass, so it cannot stall the frame; the due tasks behind it still
+  // run. A task that another task's callback schedules without delay runs in this pass.
+  const auto deferIfDueAgain = [&](Task& task) {
+    if (!(task.RunTime > now)) task.deferredPass_ = pass_;
+  };
+  for (;;) {
+    auto it = _scheduledTasks.begin();
+    while (it != _scheduledTasks.end() && (*it)->deferredPass_ == pass_) ++it;
+    if (it == _scheduledTasks.end()) break;
+    std::shared_ptr<Task> task = *it;
     ValidateCondition::ThrowExceprtionIfFalse(task->State == TaskState::Scheduled, kWrong);
     if (now < task->RunTime) break;
-    // A task that already ran in this pass and would run again without any delay waits for the
-    // next frame, so a zero-interval repeat cannot stall the frame.
-    if (task->lastPass_ == pass_ && task->IntervalSec <= 0.0f) break;
     Unlink(*task);
     task->State = TaskState::Running;
-    task->lastPass_ = pass_;
     if (task->Action) task->Action();
-    if (task->State != TaskState::Running) continue;
+    if (task->State != TaskState::Running) {
+      if (task->State == TaskState::Scheduled) deferIfDueAgain(*task);
+      continue;
+    }
     task->State = TaskState::Finished;
     if (task->RepeatCount != 0) {
       const std::int32_t next = task->RepeatCount == std::numeric_limits<std::int32_t>::min() ? task->RepeatCount
                                                                                               : task->RepeatCount - 1;
       Schedule(task, now + task->IntervalSec, task->IntervalSec, next);
+      deferIfDueAgain(*task);
     } else if (!task->External()) {
       Release(task);
     }

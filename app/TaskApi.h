@@ -8,6 +8,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Api.h"
 #include "app/ServiceCatalog.h"
@@ -62,7 +63,9 @@ class Task : public Common::IClearable {
   std::weak_ptr<Task> self_;
   std::list<std::shared_ptr<Task>>::iterator position_{};
   bool linked_ = false;
-  std::uint64_t lastPass_ = 0;
+  // The scheduler pass that put this task back due again without a delay (its own repeat or its
+  // own callback); such a task waits for the next pass. 0: none.
+  std::uint64_t deferredPass_ = 0;
 };
 
 class TaskApi : public IApi, public IUpdate {
@@ -70,6 +73,8 @@ class TaskApi : public IApi, public IUpdate {
   using TimeListener = Common::DataKeepers::Callback<void()>;
 
   TaskApi();
+  // Tasks still held elsewhere lose their Manager (their forwarding calls then fail with
+  // "Something went wrong"); scheduled ones become Cancelled.
   ~TaskApi() override;
 
   // A new idle task of this scheduler; `owner` (may be null) makes it an owned task.
@@ -108,6 +113,10 @@ class TaskApi : public IApi, public IUpdate {
   Common::DataKeepers::Listeners<TimeListener> _timeListeners;
   std::list<std::shared_ptr<Task>> _scheduledTasks;
   std::uint64_t pass_ = 0;
+  // Every task this scheduler made, so that those still held elsewhere lose their Manager when
+  // the scheduler goes away; expired entries are dropped as the list grows.
+  std::vector<std::weak_ptr<Task>> created_;
+  std::size_t compactAt_ = 64;
 };
 TORVANE_SERVICE(TaskApi, 11);
 

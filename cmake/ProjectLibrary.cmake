@@ -1,7 +1,13 @@
-# project_library(<name> [DEPS <project libraries>] [EXTERNAL <imported targets>])
+# project_library(<name> [DEPS <project libraries>] [EXTERNAL <imported targets>]
+#                 [PCH <headers>] [TEST_PCH <headers>])
 #
 # Makes one static library from every .cpp below the calling folder (tests/ excluded) and,
 # when the folder has tests/, one GoogleTest executable registered with ctest.
+#
+# PCH and TEST_PCH name headers (as <dir/File.h>) that the library's sources or its tests
+# compile once, as a precompiled header. They must be headers of lower layers (or of the
+# library itself for TEST_PCH): a record header of the library in its own PCH would hide its
+# records from their generated source, which fails to link.
 #
 # Layering: a library's headers are reachable as "<name>/File.h" only through an include
 # folder of its own (build/include/<name>/<name> links to the source folder), and only a target
@@ -37,7 +43,7 @@ function(_project_record_sources out name base_dir include_prefix headers)
 endfunction()
 
 function(project_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS;EXTERNAL;TEST_LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXTERNAL;TEST_LABELS;PCH;TEST_PCH" ${ARGN})
   set(src_dir ${CMAKE_CURRENT_SOURCE_DIR})
   set(inc_root ${CMAKE_BINARY_DIR}/include/${name})
   file(MAKE_DIRECTORY ${inc_root})
@@ -59,11 +65,16 @@ function(project_library name)
     target_include_directories(${name} PUBLIC ${inc_root})
     target_compile_options(${name} PRIVATE ${TORVANE_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} ${ARG_EXTERNAL})
+    if(ARG_PCH AND TORVANE_PCH)
+      target_precompile_headers(${name} PRIVATE ${ARG_PCH})
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${inc_root})
     target_link_libraries(${name} INTERFACE ${ARG_DEPS} ${ARG_EXTERNAL})
   endif()
+
+  set_property(GLOBAL APPEND PROPERTY TORVANE_LIBRARIES ${name})
 
   file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${src_dir}/tests/*.cpp)
   if(test_sources AND TORVANE_TESTS)
@@ -72,6 +83,9 @@ function(project_library name)
     target_compile_options(${name}_tests PRIVATE ${TORVANE_WARNINGS})
     target_include_directories(${name}_tests PRIVATE ${src_dir}/tests)
     target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gmock GTest::gtest_main)
+    if(ARG_TEST_PCH AND TORVANE_PCH)
+      target_precompile_headers(${name}_tests PRIVATE ${ARG_TEST_PCH})
+    endif()
     include(GoogleTest)
     gtest_discover_tests(${name}_tests
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}

@@ -3,7 +3,7 @@
 // its listeners (holder, new value, old value) of every change. Setting an equal value does
 // nothing; a change from inside the holder's own notification fails with "Mutate in notification
 // prohibited!". A listener that throws leaves Set with the new value stored, the pass closed and
-// Updating false.
+// Updating false; a SetInternal that throws leaves the held value as it was.
 //
 // Nullable values: a string holder keeps std::optional<std::string>, a record holder a
 // std::shared_ptr (null is nullptr).
@@ -113,7 +113,12 @@ class Holder : public Holder<void> {
     if (Detail::HolderComparer<T>::Equals(value, Value)) return value;
     T old = std::move(Value);  // SetInternal stores the new value over it
     UpdatingScope updating(Updating);
-    SetInternal(std::move(value));
+    try {
+      SetInternal(std::move(value));
+    } catch (...) {
+      Value = std::move(old);  // a failed store keeps the held value
+      throw;
+    }
     typename Listeners<Listener>::Pass pass(listeners_);
     for (int i = 0; i < pass.Count(); ++i) listeners_[i](*this, Value, old);
     return Value;

@@ -84,7 +84,12 @@ class ObsList : public Common::IClearable {
   // Reads the source's count once, then appends its elements by index.
   template <class Indexed>
   void AddAll(const Indexed& items) {
-    const int n = static_cast<int>(std::size(items));
+    int n = 0;
+    if constexpr (requires { items.Count(); }) {
+      n = items.Count();  // another observable list
+    } else {
+      n = static_cast<int>(std::size(items));
+    }
     for (int i = 0; i < n; ++i) Insert(Count(), items[i]);
   }
 

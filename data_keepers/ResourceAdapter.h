@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <any>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "data_keepers/Callback.h"
@@ -49,7 +50,9 @@ class ResourceAdapter : public ResourceHolder<T> {
   bool Set(int newValue, const R& reason, bool stashView = false, const std::any& context = std::any()) {
     Common::Utils::ValidateCondition::ThrowExceprtionIfFalse(!listeners_.Started(), "Mutate in notification prohibited!");
     if (newValue < 0) {
-      if (OnNotEnoughAction.Size() > 0) OnNotEnoughAction.Fire(this->Type, -newValue, reason, context);
+      // The missing amount; that of the smallest integer has no 32-bit negation and saturates.
+      const int missing = newValue == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -newValue;
+      if (OnNotEnoughAction.Size() > 0) OnNotEnoughAction.Fire(this->Type, missing, reason, context);
       return false;
     }
     const int target = std::min(maxValue_, newValue);

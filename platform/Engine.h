@@ -1,13 +1,20 @@
 #pragma once
-// The headless engine stand-in: scene objects with components and their per-frame callbacks,
-// the frame loop (driven by the host, one Frame() call per frame), game time, the persistent
-// data folder with its preferences, platform flags, the screen sleep setting and the main camera.
+// The headless engine: the scene graph, the frame loop (driven by the host, one Frame() call
+// per frame), routines, frame systems, input, screen and camera, game time, the persistent
+// data folder with its preferences, platform flags and the screen sleep setting.
 //
-// Component callbacks follow the usual engine order: Awake when the component is added, Start
-// before its first Update, Update once per frame, OnApplicationPause when the host pauses or
-// resumes, OnDestroy when its object is destroyed or the engine shuts down. A callback that
-// throws is caught by the engine and written to the engine log as an exception line; the frame
-// goes on with the next callback.
+// One frame, in order:
+//   game time advances; input latches what was fed since the last frame;
+//   Start of every component that has not started (objects made during a frame start at the next);
+//   systems at EarlyUpdate (pointer events); Update; systems at AfterUpdate (tweens, animators);
+//   routines waiting a frame or for seconds; LateUpdate; systems at Layout;
+//   routines waiting for the end of the frame; objects marked by Destroy are destroyed;
+//   the memory of destroyed objects is freed.
+// Objects are visited in creation order. Inactive objects and disabled components get no
+// per-frame calls; objects marked for destruction get none either. A callback that throws is
+// caught and written to the engine log as an exception line; the frame goes on.
+//
+// The steady state of a scene whose objects do not change allocates nothing per frame.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -15,15 +22,22 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
+#include "platform/Camera.h"
+#include "platform/Component.h"
+#include "platform/FrameSystem.h"
+#include "platform/Input.h"
 #include "platform/Preferences.h"
+#include "platform/Quaternion.h"
+#include "platform/Routine.h"
+#include "platform/SceneObject.h"
+#include "platform/Screen.h"
+#include "platform/Vector3.h"
 
 namespace Torvane::Platform {
-
-class Engine;
-class SceneObject;
 
 enum class RuntimePlatform : std::int32_t { LinuxPlayer = 0, Android = 1, IPhonePlayer = 2 };
 
@@ -31,88 +45,6 @@ enum class RuntimePlatform : std::int32_t { LinuxPlayer = 0, Android = 1, IPhone
 struct SleepTimeout {
   static constexpr std::int32_t NeverSleep = -1;
   static constexpr std::int32_t SystemSetting = -2;
-};
-
-struct Vector3 {
-  float x = 0, y = 0, z = 0;
-};
-
-// The main camera: an orthographic view of `PixelsPerUnit` screen pixels per world unit,
-// centred on the world origin.
-class Camera {
- public:
-  float PixelsPerUnit = 195.0f;
-  float ScreenWidth = 1080.0f;
-  float ScreenHeight = 1920.0f;
-  Vector3 WorldToScreenPoint(const Vector3& world) const {
-    return {world.x * PixelsPerUnit + ScreenWidth / 2, world.y * PixelsPerUnit + ScreenHeight / 2, world.z};
-  }
-};
-
-// Base of every component; the engine calls the virtual steps.
-class Component {
- public:
-  virtual ~Component() = default;
-  virtual void Awake() {}
-  virtual void Start() {}
-  virtual void Update() {}
-  virtual void OnApplicationPause(bool /*pauseStatus*/) {}
-  virtual void OnDestroy() {}
-
-  SceneObject& Object() const { return *object_; }
-  Engine& Host() const;
-
- private:
-  friend class SceneObject;
-  SceneObject* object_ = nullptr;
-  bool started_ = false;
-  friend class Engine;
-};
-
-// A named scene object owning its components. Its address is its transform's identity.
-class SceneObject {
- public:
-  SceneObject(Engine& engine, std::string name) : engine_(&engine), name_(std::move(name)) {}
-  SceneObject(const SceneObject&) = delete;
-  SceneObject& operator=(const SceneObject&) = delete;
-
-  const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
-  bool Active() const { return active_; }
-  void SetActive(bool active) { active_ = active; }
-  bool Destroyed() const { return destroyed_; }
-  // Marks the object to survive scene changes.
-  void DontDestroyOnLoad() { keep_ = true; }
-  bool SurvivesSceneChange() const { return keep_; }
-  Engine& Host() const { return *engine_; }
-
-  // Adds a component and runs its Awake.
-  template <class C, class... Args>
-  C& AddComponent(Args&&... args) {
-    auto component = std::make_unique<C>(std::forward<Args>(args)...);
-    C& ref = *component;
-    Attach(std::move(component));
-    return ref;
-  }
-  template <class C>
-  C* GetComponent() const {
-    for (const auto& c : components_) {
-      if (auto* p = dynamic_cast<C*>(c.get())) return p;
-    }
-    return nullptr;
-  }
-  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
-
- private:
-  friend class Engine;
-  void Attach(std::unique_ptr<Component> component);
-
-  Engine* engine_;
-  std::string name_;
-  bool active_ = true;
-  bool destroyed_ = false;
-  bool keep_ = false;
-  std::vector<std::unique_ptr<Component>> components_;
 };
 
 struct EngineOptions {
@@ -125,11 +57,17 @@ struct EngineOptions {
   RuntimePlatform Platform = RuntimePlatform::LinuxPlayer;
   // Screen pixels per world unit of the main camera.
   float CameraPixelsPerUnit = 195.0f;
+  // A real touch screen; without one the primary mouse button is reported as a touch.
+  bool TouchScreen = false;
+  Screen ScreenMetrics{};
+  // The device's preferred language, a two-letter code.
+  std::string Language = "en";
 };
 
 class Engine {
  public:
-  // One engine lives at a time; its constructor records the calling thread as the main thread.
+  // One engine lives at a time; its constructor records the calling thread as the main thread
+  // and runs the load hooks.
   explicit Engine(EngineOptions options = {});
   ~Engine();
   Engine(const Engine&) = delete;
@@ -137,27 +75,56 @@ class Engine {
 
   // The live engine, or null.
   static Engine* Current();
+  // A routine every engine runs when it starts, before any scene object exists.
+  static void AddLoadHook(void (*hook)(Engine&));
 
-  // Makes a scene object with one component (Awake runs before this returns).
+  // Scene objects.
+  // Makes a root object with one component (Awake runs before this returns).
   template <class C, class... Args>
   C& CreateObject(std::string name, Args&&... args) {
     SceneObject& object = NewObject(std::move(name));
     return object.AddComponent<C>(std::forward<Args>(args)...);
   }
-  SceneObject& NewObject(std::string name);
-  // Destroys an object at once: OnDestroy of its components; it leaves the scene.
+  // A new empty object, the last root, or the last child of `parent`.
+  SceneObject& NewObject(std::string name, Transform* parent = nullptr);
+  // Marks an object and its subtree for destruction at the end of the frame (the end of the
+  // next frame when called between frames).
   void Destroy(SceneObject& object);
-  // Scene change: destroys every object not marked to survive it.
+  // Destroys an object and its subtree now: OnDisable and OnDestroy, out of the hierarchy.
+  void DestroyImmediate(SceneObject& object);
+  // Scene change: destroys every root (with its subtree) not marked to survive it.
   void ReloadScene();
-  // Scene objects alive, in creation order.
+  // Objects not yet destroyed, in creation order.
   std::vector<SceneObject*> Objects() const;
+  const std::vector<Transform*>& Roots() const { return roots_; }
+  // The first active object (in creation order) with that name, or null.
+  SceneObject* Find(const std::string& name) const;
+  SceneObject* FindWithTag(const std::string& tag) const;
+  // Every component of type C on objects not yet destroyed, inactive ones too when asked.
+  template <class C>
+  std::vector<C*> FindAll(bool includeInactive = false) const {
+    std::vector<C*> out;
+    for (const auto& o : objects_) {
+      if (o->destroyed_ || (!includeInactive && !o->activeInHierarchy_)) continue;
+      o->GetComponents(out);
+    }
+    return out;
+  }
 
   // Templates that Instantiate makes objects from, by resource name.
   void RegisterTemplate(const std::string& name, std::function<void(SceneObject&)> build);
-  // A new object built from the template `name` (throws std::runtime_error when there is none).
+  bool HasTemplate(const std::string& name) const { return templates_.count(name) != 0; }
+  // A new root object built from the template `name` (std::runtime_error when there is none),
+  // named "<name>(Clone)".
   SceneObject& Instantiate(const std::string& name);
+  // The same under `parent`; with worldPositionStays false the template's local values are kept,
+  // otherwise its world values.
+  SceneObject& Instantiate(const std::string& name, Transform* parent, bool worldPositionStays = false);
+  // The same placed at a world position and rotation.
+  SceneObject& Instantiate(const std::string& name, const Vector3& position, const Quaternion& rotation,
+                           Transform* parent = nullptr);
 
-  // One frame: game time advances, pending Start steps run, then every Update.
+  // One frame (see the order above).
   void Frame();
   // Pause (true) or resume (false): OnApplicationPause on every component.
   void SetPaused(bool paused);
@@ -165,11 +132,44 @@ class Engine {
   // OnDestroy on every object (last made first), preferences saved; later frames do nothing.
   void Shutdown();
   bool IsShutDown() const { return shutDown_; }
+  bool InFrame() const { return inFrame_; }
 
-  // Game time in seconds since the first frame, read at the start of the current frame.
+  // Routines (see Routine.h); normally started through Component::StartRoutine.
+  RoutineId StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopRoutines(const Component& owner);
+  std::size_t RunningRoutines() const;
+
+  // The engine's system of type S, made on first use as S(Engine&); S::Order places it among
+  // the others.
+  template <class S>
+  S& System() {
+    for (const auto& entry : systems_) {
+      if (entry.type == typeid(S)) return static_cast<S&>(*entry.system);
+    }
+    auto made = std::make_unique<S>(*this);
+    S& ref = *made;
+    AddSystem(typeid(S), S::Order, std::move(made));
+    return ref;
+  }
+
+  // Game time in seconds since the first frame, read at the start of the current frame and
+  // scaled by TimeScale; the unscaled values ignore the scale.
   float Time() const { return time_; }
   float DeltaTime() const { return deltaTime_; }
+  float UnscaledTime() const { return unscaledTime_; }
+  float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
+  float TimeScale() const { return timeScale_; }
+  void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
   std::int64_t FrameCount() const { return frameCount_; }
+  int TargetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int rate) { targetFrameRate_ = rate; }
+
+  Input& GetInput() { return input_; }
+  const Screen& GetScreen() const { return screen_; }
+  // New screen metrics (a resize or rotation); the main camera follows the size.
+  void SetScreen(const Screen& screen);
+  const std::string& Language() const { return options_.Language; }
 
   const std::filesystem::path& PersistentDataPath() const { return dataFolder_; }
   Preferences& Prefs() { return *prefs_; }
@@ -180,25 +180,77 @@ class Engine {
   std::int32_t SleepTimeoutSec() const { return sleepTimeout_; }
   void SetSleepTimeout(std::int32_t seconds) { sleepTimeout_ = seconds; }
 
-  Camera* MainCamera() { return &camera_; }
+  // The main camera, or null once removed.
+  Camera* MainCamera() { return hasCamera_ ? &camera_ : nullptr; }
+  void SetMainCameraPresent(bool present) { hasCamera_ = present; }
 
  private:
   friend class SceneObject;
-  void Guarded(Component& component, const char* step, const std::function<void()>& call);
-  void Sweep();
+  friend class Transform;
+  friend class Component;
+
+  struct RoutineEntry {
+    Routine::Handle handle;
+    Component* owner;
+    std::shared_ptr<const LifeToken> life;
+    RoutineId id;
+    RoutineWait wait;
+    std::int64_t frame;
+    float until;
+  };
+  struct SystemEntry {
+    std::type_index type;
+    int order;
+    std::unique_ptr<FrameSystem> system;
+  };
+
+  template <class F>
+  void Guarded(const char* step, F&& call);
+  void Awaken(Component& component);
+  void Disable(Component& component);
+  void RefreshActivation(SceneObject& object);
+  void SetParent(SceneObject& object, Transform* parent, bool worldPositionStays);
+  void SetSiblingIndex(SceneObject& object, int index);
+  void ChildrenChanged(Transform* parent);
+  void TearDown(SceneObject& object);
+  void Detach(SceneObject& object);
+  void MarkPending(SceneObject& object);
+  void DestroyPending();
+  void FreeDestroyed();
+  void StepSystems(FramePhase phase);
+  void StepRoutines(bool endOfFrame);
+  bool Schedule(RoutineEntry& entry);
+  void EndRoutine(RoutineEntry& entry);
+  void AddSystem(std::type_index type, int order, std::unique_ptr<FrameSystem> system);
 
   EngineOptions options_;
   std::filesystem::path dataFolder_;
   std::unique_ptr<Preferences> prefs_;
   std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<Transform*> roots_;
+  std::vector<SceneObject*> pendingDestroy_;
   std::map<std::string, std::function<void(SceneObject&)>> templates_;
+  std::vector<RoutineEntry> routines_;
+  Routine::Handle running_;
+  bool stopRunning_ = false;
+  std::vector<SystemEntry> systems_;
+  Input input_;
+  Screen screen_;
   Camera camera_;
+  bool hasCamera_ = true;
   std::chrono::steady_clock::time_point startClock_;
   float time_ = 0.0f;
   float deltaTime_ = 0.0f;
+  float unscaledTime_ = 0.0f;
+  float unscaledDeltaTime_ = 0.0f;
+  float timeScale_ = 1.0f;
   std::int64_t frameCount_ = 0;
+  std::int32_t nextInstanceId_ = 1;
+  RoutineId nextRoutineId_ = 1;
   std::int32_t sleepTimeout_ = SleepTimeout::SystemSetting;
-  int iterating_ = 0;
+  int targetFrameRate_ = -1;
+  int callbackDepth_ = 0;
+  bool inFrame_ = false;
   bool paused_ = false;
   bool shutDown_ = false;
 };

@@ -8,6 +8,7 @@ scripts/setup.sh
 jobs=$(nproc)
 
 scripts/build.sh checked
+scripts/build-report.sh checked 10
 ctest --test-dir build/checked --output-on-failure -j "$jobs"
 
 scripts/build.sh tsan app_tests

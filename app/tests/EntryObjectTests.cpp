@@ -55,12 +55,31 @@ TEST_F(EntryObjectTest, LaterCopiesRemoveThemselvesAndLeaveTheApplicationAlone) 
   engine->ReloadScene();  // the first survives
   engine->CreateObject<TorvaneAppManager>("AppManager copy");
   engine->CreateObject<TorvaneAppManager>("AppManager third");
+  engine->Frame();  // the copies go at the end of the frame
   ASSERT_EQ(engine->Objects().size(), 1u);
   EXPECT_EQ(engine->Objects()[0], &first.Object());
   EXPECT_EQ(AppManager::Live(), &first);
   EXPECT_EQ(App::Existing(), app);
   EXPECT_EQ(App::AppState(), AppState::Running);
   EXPECT_EQ(CountOf("ScanProbe.Destroy"), 0);
+}
+
+TEST_F(EntryObjectTest, ALaterCopyStaysValidUntilTheFrameEndsAndGetsNoFrameCalls) {
+  engine->CreateObject<TorvaneAppManager>("AppManager");
+  // The copy removes itself from its own Awake; the reference handed back must still be good.
+  auto& copy = engine->CreateObject<TorvaneAppManager>("AppManager copy");
+  EXPECT_EQ(copy.Object().Name(), "AppManager copy");
+  EXPECT_TRUE(copy.Object().PendingDestroy());
+  Platform::ObjectRef<TorvaneAppManager> handle(copy);
+  // So must a component added to it afterwards, and an instance made from the template.
+  auto& extra = copy.Object().AddComponent<Platform::Component>();
+  EXPECT_EQ(&extra.Object(), &copy.Object());
+  Platform::SceneObject& made = engine->Instantiate("AppManager");
+  EXPECT_TRUE(made.PendingDestroy());
+  engine->Frame();
+  EXPECT_TRUE(handle.Destroyed());
+  EXPECT_EQ(engine->Objects().size(), 1u);
+  EXPECT_EQ(CountOf("ScanProbe.Start"), 1);  // only the live entry object started the application
 }
 
 TEST_F(EntryObjectTest, PerFrameStepWithoutAnApplicationDoesNothing) {

@@ -63,6 +63,31 @@ TEST(RandomGenerator, DrawRulesAndBounds) {
   EXPECT_EQ(r.GetRandomItem(std::vector<int>{}, -1), -1);
 }
 
+TEST(RandomGenerator, DrawsAtTheEndsOfTheIntegerRange) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+  RandomExtension r(21), reference(21);
+  std::set<std::int32_t> top;
+  for (int i = 0; i < 200; ++i) {
+    const std::int32_t v = r.GetRandomFromInterval(kMax - 1, kMax);  // max + 1 does not fit 32 bits
+    reference.NextRaw();
+    EXPECT_TRUE(v == kMax - 1 || v == kMax) << v;
+    top.insert(v);
+  }
+  EXPECT_EQ(top.size(), 2u);
+  const double sample = reference.GetDoubleRandom();
+  EXPECT_EQ(r.GetRandomFromInterval(kMin, kMax), static_cast<std::int64_t>(sample * 4294967296.0) + kMin);
+
+  // Integer weights whose total passes the largest integer: both keys can come out.
+  Common::DataKeepers::OrderedDictionary<std::string, std::int32_t> heavy;
+  heavy.Add("A", kMax);
+  heavy.Add("B", kMax);
+  heavy.Add("C", 0);
+  std::set<std::string> picked;
+  for (int i = 0; i < 200; ++i) picked.insert(r.SelectGroupUsingIntProbability(heavy));
+  EXPECT_EQ(picked, (std::set<std::string>{"A", "B"}));
+}
+
 TEST(RandomGenerator, WeightedPicks) {
   RandomExtension r(3);
   std::vector<std::pair<std::string, float>> thresholds{{"c", 0.6f}, {"a", 0.1f}, {"b", 0.3f}};
@@ -158,9 +183,6 @@ TEST(StringHelper, TextHelpersTable) {
   EXPECT_EQ(StringHelper::IntToStringWithSeparator(123456, 0, ','), "123456");
   EXPECT_EQ(StringHelper::IntToString(255), "255");
   EXPECT_EQ(StringHelper::IntToString(-3), "-3");
-  EXPECT_EQ(StringHelper::FloatToString(2.5f, 0), "2");  // the exact binary value rounds to even
-  EXPECT_EQ(StringHelper::FloatToString(1.25f, 1), "1.2");
-  EXPECT_EQ(StringHelper::FloatToString(3.14159f, 3), "3.142");
   EXPECT_EQ(StringHelper::ToString(0.1), "0.1");
   EXPECT_EQ(StringHelper::ToString(1e20), "1E+20");
   EXPECT_EQ(StringHelper::ToString(0.00001), "1E-05");
@@ -188,6 +210,48 @@ TEST(StringHelper, TextHelpersTable) {
   auto stream = StringHelper::GetStream("tä");
   EXPECT_EQ(StringHelper::GetString(stream.get()), "tä");
   EXPECT_EQ(StringHelper::GetStream(""), nullptr);
+}
+
+TEST(StringHelper, FloatTextsRoundHalfAwayFromZero) {
+  struct Case {
+    float value;
+    int decimals;
+    const char* text;
+  };
+  for (const Case& c : {Case{2.5f, 0, "3"}, Case{-2.5f, 0, "-3"}, Case{0.5f, 0, "1"}, Case{1.25f, 1, "1.3"},
+                        Case{0.125f, 2, "0.13"}, Case{1.005f, 2, "1.01"}, Case{3.14159f, 3, "3.142"},
+                        Case{0.0005f, 3, "0.001"}, Case{9.9996f, 3, "10.000"}, Case{99.5f, 0, "100"},
+                        Case{0.04f, 0, "0"}, Case{-0.001f, 2, "0.00"}, Case{-0.0f, 0, "0"}, Case{7.0f, 2, "7.00"},
+                        Case{123456.7f, 0, "123457"}, Case{3.4028235e38f, 0, "340282300000000000000000000000000000000"},
+                        Case{std::numeric_limits<float>::quiet_NaN(), 1, "NaN"},
+                        Case{-std::numeric_limits<float>::infinity(), 1, "-Infinity"}}) {
+    EXPECT_EQ(StringHelper::FloatToString(c.value, c.decimals), c.text) << c.value << " " << c.decimals;
+  }
+  EXPECT_THROW(StringHelper::FloatToString(1.0f, 4), std::out_of_range);
+  std::string b;
+  StringHelper::AppendFloat(b, 0.125f, 2);
+  EXPECT_EQ(b, "0.13");
+}
+
+TEST(StringHelper, CaseAndLengthsCountCharacters) {
+  struct Same {
+    const char* a;
+    const char* b;
+    bool equal;
+  };
+  // é/É, ß has no one-letter upper case, ı (dotless) upper-cases to I, Cyrillic д/Д.
+  for (const Same& c : {Same{"caf\xC3\xA9", "CAF\xC3\x89", true}, Same{"\xC3\x9F", "SS", false},
+                        Same{"\xC4\xB1", "I", true}, Same{"\xD0\xB4" "a", "\xD0\x94" "A", true}, Same{"ab", "abc", false},
+                        Same{"\xC3\xA9", "e", false}}) {
+    const std::string a = c.a, b = c.b;
+    EXPECT_EQ(StringHelper::EqualsIgnoreCase(&a, &b), c.equal) << c.a << " " << c.b;
+  }
+  EXPECT_EQ(StringHelper::StringWithPrefix("\xC3\xA9", '-', 3), "--\xC3\xA9");             // é is one character
+  EXPECT_EQ(StringHelper::StringWithPrefix("\xF0\x9F\x98\x80", '-', 3), "-\xF0\x9F\x98\x80");  // two UTF-16 units
+  EXPECT_EQ(StringHelper::Format("[{0,3}][{0,-3}]", "\xC3\xA9"), "[  \xC3\xA9][\xC3\xA9  ]");  // widths too
+  const std::string source = "\xC3\xA9t\xC3\xA9";
+  EXPECT_EQ(StringHelper::IndexOf(&source, "t"), 1);
+  EXPECT_EQ(StringHelper::IndexOf(&source, "x"), -1);
 }
 
 TEST(StringUtils, LinesAndJoins) {
@@ -265,6 +329,11 @@ TEST(Pool, ReuseClearingAndDoubleRelease) {
     EXPECT_STREQ(e.what(), "Internal error. Trying to destroy object that is already released to pool.");
   }
   EXPECT_EQ(pool.Count(), 1);
+  EXPECT_THROW(pool.Release(nullptr), std::runtime_error);  // nothing to clear; no null kept for Get
+  EXPECT_EQ(pool.Count(), 1);
+  Pool<int> plain;  // neither clearable nor a list: a null would be kept without the check
+  EXPECT_THROW(plain.Release(nullptr), std::runtime_error);
+  EXPECT_EQ(plain.Count(), 0);
   pool.Clear();
   EXPECT_EQ(pool.Count(), 0);
 

@@ -69,7 +69,56 @@ class WrongField {
 };
 TORVANE_INJECT(WrongField, void);
 
+// Classes that forgot TORVANE_INJECT: what their registered bases list is still filled.
+class InjectedService : public AppListener {
+ public:
+  TaskApi* tasks = nullptr;
+  template <class V>
+  static void InjectFields(V& v) {
+    v.Field(&InjectedService::tasks);
+  }
+};
+TORVANE_INJECT(InjectedService, void);
+
+class UnregisteredService : public InjectedService {};
+TORVANE_SERVICE(UnregisteredService, 0);
+
+class Unrelated {
+ public:
+  virtual ~Unrelated() = default;
+  int padding = 0;  // puts the view part at an offset from the object's start
+};
+// Two bases, the registered one second: the fields are set through the right offset.
+class UnregisteredMixedView : public Unrelated, public DerivedView {};
+// A registered base that the object does not expose.
+class PrivatelyDerived : private BaseView {
+ public:
+  ~PrivatelyDerived() override = default;
+};
+
 using InjectionTest = AppTest;
+
+TEST_F(InjectionTest, AnUnregisteredRunTimeClassGetsTheFieldsOfItsRegisteredBases) {
+  UnregisteredService* service = App::Get<UnregisteredService>();  // injected right after it is made
+  EXPECT_EQ(service->tasks, App::Get<TaskApi>());
+
+  UnregisteredMixedView view;
+  Unrelated* asOther = &view;
+  DependencyInjection::Inject(asOther);  // static class is neither the run-time class nor a registered one
+  EXPECT_EQ(view.views, App::Get<AdaptersManager>()->Get<FakeViews>());
+  EXPECT_EQ(view.probe, App::Get<OnDemandProbe>());
+  EXPECT_EQ(view.baseTasks, App::Get<TaskApi>());
+  EXPECT_EQ(view.padding, 0);
+
+  PrivatelyDerived hidden;
+  try {
+    DependencyInjection::Inject(&hidden);
+    FAIL();
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("PrivatelyDerived"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("BaseView"), std::string::npos) << e.what();
+  }
+}
 
 TEST_F(InjectionTest, FieldsOfTheRunTimeClassMostDerivedFirst) {
   DerivedView view;

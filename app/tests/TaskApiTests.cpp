@@ -42,6 +42,61 @@ TEST_F(TaskApiTest, ZeroDelayTaskScheduledByACallbackRunsInTheSamePass) {
   EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
 }
 
+TEST_F(TaskApiTest, ATaskThatRanAndIsRescheduledWithoutDelayByAnotherRunsAgainInThePass) {
+  int owner = 0;
+  auto once = tasks->CreateTask([&] { ran.push_back("once"); }, &owner);  // owned: stays Finished
+  auto repeat = tasks->CreateTask([&] { ran.push_back("repeat"); }, &owner);
+  tasks->Schedule(once, 0.0f);
+  tasks->Schedule(repeat, 0.0f, 0.0f, Task::Infinite);  // its own zero-interval repeat waits a pass
+  tasks->ScheduleAfterSec([&] {
+    ran.push_back("other");
+    once->ScheduleAfterSec(0.0f);
+    repeat->ScheduleAfterSec(0.0f, 0.0f, 0);
+  }, 0.0f);
+  tasks->Update();
+  EXPECT_EQ(ran, (std::vector<std::string>{"once", "repeat", "other", "once", "repeat"}));
+  EXPECT_EQ(tasks->GetSheduledTasksCount(), 0);
+}
+
+TEST_F(TaskApiTest, RepeatsThatDoNotMoveTheClockWaitAPassAndLetLaterTasksRun) {
+  struct Case {
+    const char* name;
+    float interval;
+  };
+  for (const Case& c : {Case{"zero", 0.0f}, Case{"negative", -1.0f}, Case{"NaN", std::numeric_limits<float>::quiet_NaN()},
+                        Case{"below the clock's resolution", 1e-9f}}) {
+    for (int i = 0; i < 30; ++i) Step();  // game time 3: 1e-9 is lost when added to it
+    int runs = 0, later = 0, self = 0;
+    auto endless = tasks->ScheduleAfterSec([&] { ++runs; }, 0.0f, c.interval, Task::Infinite);
+    std::shared_ptr<Task> again;
+    again = tasks->ScheduleAfterSec([&] {
+      if (++self < 100) again->ScheduleAfterSec(0.0f);  // its own callback, no delay
+    }, 0.0f);
+    tasks->ScheduleAfterSec([&] { ++later; }, 0.0f);
+    Step();
+    Step();
+    EXPECT_EQ(runs, 2) << c.name;
+    EXPECT_EQ(self, 2) << c.name;
+    EXPECT_EQ(later, 1) << c.name;
+    tasks->CancelAll();
+  }
+}
+
+TEST_F(TaskApiTest, TasksKeptAfterTheSchedulerIsGoneFailInsteadOfReachingIt) {
+  auto scheduler = std::make_unique<TaskApi>();
+  int owner = 0;
+  auto idle = scheduler->CreateTask([] {}, &owner);
+  auto scheduled = scheduler->ScheduleAfterSec([] {}, 5.0f);
+  scheduler.reset();
+  for (const auto& task : {idle, scheduled}) {
+    EXPECT_EQ(task->Manager, nullptr);
+    EXPECT_THROW(task->Schedule(1.0f), std::runtime_error);
+    EXPECT_THROW(task->Reschedule(), std::runtime_error);
+    task->Cancel();  // forwards without the check: nothing to do
+  }
+  EXPECT_EQ(scheduled->State, TaskState::Cancelled);
+}
+
 TEST_F(TaskApiTest, RepeatCountsGiveThatManyFurtherRunsIntervalApart) {
   struct Case {
     std::int32_t repeat;
@@ -136,15 +191,6 @@ TEST_F(TaskApiTest, ThrowingCallbackEndsThePassLeavesTheTaskRunningAndTheRestRun
   tasks->Update();  // the pass was closed: the list works as before
   EXPECT_EQ(ran, (std::vector<std::string>{"later", "listener"}));
   EXPECT_EQ(tasks->GetSheduledTasksCount(), 0);
-}
-
-TEST_F(TaskApiTest, ZeroIntervalEndlessRepeatRunsOncePerFrame) {
-  int runs = 0;
-  auto task = tasks->ScheduleAfterSec([&] { ++runs; }, 0.0f, 0.0f, Task::Infinite);
-  Step();
-  Step();
-  EXPECT_EQ(runs, 2);
-  tasks->Cancel(task);
 }
 
 TEST_F(TaskApiTest, CalendarTimeAndTextForm) {

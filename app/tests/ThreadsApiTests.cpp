@@ -21,6 +21,21 @@ bool TickUntil(ThreadsApi* threads, F done) {
   return true;
 }
 
+// Runs a task that blocks until the answered flag is set (then fails with "late failure" when
+// asked to) and waits until it started. The flag is shared with the task, which may outlive the
+// test's frame.
+std::shared_ptr<std::atomic<bool>> RunStuckTask(Executor<ThreadsApi::Action>& executor, bool failAfterwards) {
+  auto release = std::make_shared<std::atomic<bool>>(false);
+  auto started = std::make_shared<std::atomic<bool>>(false);
+  executor.Run([release, started, failAfterwards] {
+    *started = true;
+    while (!release->load()) std::this_thread::sleep_for(1ms);
+    if (failAfterwards) throw std::runtime_error("late failure");
+  });
+  while (!started->load()) std::this_thread::sleep_for(1ms);
+  return release;
+}
+
 class ThreadsApiTest : public AppTest {
  protected:
   void SetUp() override {
@@ -156,14 +171,7 @@ TEST_F(ThreadsApiTest, ControlCallsOffTheMainThreadAndAfterAbortFail) {
 
 TEST_F(ThreadsApiTest, BlockingAbortOfABusyExecutorWaitsAtMostASecond) {
   Executor<ThreadsApi::Action>& loader = threads->GetExecutor(ThreadType::Loader);
-  // Shared with the task, which outlives this test's frame.
-  auto release = std::make_shared<std::atomic<bool>>(false);
-  auto started = std::make_shared<std::atomic<bool>>(false);
-  loader.Run([release, started] {
-    *started = true;
-    while (!release->load()) std::this_thread::sleep_for(1ms);
-  });
-  while (!started->load()) std::this_thread::sleep_for(1ms);
+  auto release = RunStuckTask(loader, false);
   const auto start = std::chrono::steady_clock::now();
   loader.Abort(true);
   const auto waited = std::chrono::steady_clock::now() - start;
@@ -184,6 +192,55 @@ TEST_F(ThreadsApiTest, FailingBackgroundTaskGivesOneErrorLineOnePopupAndTheQueue
   EXPECT_EQ(log->Messages(Platform::LogType::Error), (std::vector<std::string>{"loader task failed"}));
   ASSERT_EQ(views->shown.size(), 1u);
   EXPECT_EQ(views->shown[0].data->Title, "loader task failed");
+  EXPECT_NE(views->shown[0].data->Stacktrace, "");  // the failing thread's stack
+}
+
+// A logger that cannot write errors.
+class BrokenLogger : public ILogger {
+ public:
+  std::vector<std::string> AvalibleClass() override { return {}; }
+  void Debug(const std::string&) override {}
+  void Warning(const std::string&) override {}
+  void Error(const std::string&) override { throw std::runtime_error("logger down"); }
+  void Exception(const std::exception&) override { throw std::runtime_error("logger down"); }
+};
+
+TEST_F(ThreadsApiTest, AFailingReportGoesToTheEngineLogAndTheThreadGoesOn) {
+  BrokenLogger broken;
+  Log::InitLogger(&broken);
+  struct Uninstall {
+    ILogger* logger;
+    ~Uninstall() { Log::ResetLogger(logger); }
+  } uninstall{&broken};
+  Executor<ThreadsApi::Action>& loader = threads->GetExecutor(ThreadType::Loader);
+  std::atomic<bool> nextRan{false};
+  loader.Run([] { throw std::runtime_error("loader task failed"); });
+  loader.Run([&] { nextRan = true; });
+  ASSERT_TRUE(TickUntil(threads, [&] { return nextRan.load(); }));
+  EXPECT_EQ(log->Messages(Platform::LogType::Error), (std::vector<std::string>{"loader task failed"}));
+}
+
+TEST_F(ThreadsApiTest, ShutdownWaitsOnceForAStuckThreadWhoseLaterFailureReachesNoApplication) {
+  Executor<ThreadsApi::Action>& loader = threads->GetExecutor(ThreadType::Loader);
+  auto release = RunStuckTask(loader, true);  // outlives this application
+  App::Instance().Initialize();
+  const auto start = std::chrono::steady_clock::now();
+  App::Instance().Destroy();
+  const auto waited = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(waited, 900ms);
+  EXPECT_LT(waited, 1800ms);  // one wait of at most 1000 ms, not one more when the executor is dropped
+
+  App::Instance().Initialize();  // the next application must not hear of the old thread
+  auto* views = App::Get<AdaptersManager>()->Get<FakeViews>();
+  ThreadsApi* next = App::Get<ThreadsApi>();
+  *release = true;
+  ASSERT_TRUE(TickUntil(next, [&] { return !log->Messages(Platform::LogType::Error).empty(); }));
+  for (int i = 0; i < 50; ++i) {
+    next->Update();
+    std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_EQ(log->Messages(Platform::LogType::Error), (std::vector<std::string>{"late failure"}));
+  EXPECT_TRUE(views->shown.empty());
 }
 
 TEST_F(ThreadsApiTest, DestroyStopsEveryExecutor) {

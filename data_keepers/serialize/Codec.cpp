@@ -34,6 +34,168 @@ void JsonKindError(const Json& j, std::string_view expected) {
   throw SerializationError("expected " + std::string(expected) + ", found " + found);
 }
 
+void WriteJsonMember(std::string_view name, const void* m, void (*write)(const void*, JsonOut&), JsonOut& out) {
+  out.Key(name);
+  try {
+    write(m, out);
+  } catch (const std::exception& e) {
+    Rethrow("." + std::string(name), e);
+  }
+}
+
+void ReadJsonMember(std::string_view name, void* m, void (*read)(void*, const Json&, JsonIn&, bool), const Json& j,
+                    JsonIn& in, bool inPlace) {
+  try {
+    read(m, j, in, inPlace);
+  } catch (const std::exception& e) {
+    Rethrow("." + std::string(name), e);
+  }
+}
+
+void WriteBinMember(std::string_view name, const void* m, void (*write)(const void*, BinOut&), BinOut& out) {
+  std::size_t at = out.BeginBlob();
+  try {
+    write(m, out);
+  } catch (const std::exception& e) {
+    Rethrow("." + std::string(name), e);
+  }
+  out.EndBlob(at);
+}
+
+void ReadBinMember(std::string_view name, void* m, void (*read)(void*, BinIn&), BinIn& in) {
+  try {
+    std::uint32_t n = in.Fixed<std::uint32_t>();
+    in.Need(n);
+    const char* end = in.Position() + n;
+    read(m, in);
+    if (in.Position() != end) throw SerializationError("its length does not match its contents");
+  } catch (const std::exception& e) {
+    Rethrow("." + std::string(name), e);
+  }
+}
+
+void WriteJsonRecordAt(const void* p, const RecordType& rt, JsonOut& out) {
+  for (const auto& [open, openType] : out.Open) {
+    if (open == p && openType == &rt) throw SerializationError("Self referencing loop detected for type \"" + rt.FullName + "\"");
+  }
+  out.Open.emplace_back(p, &rt);
+  out.BeginObject();
+  if (out.TypeNames()) {
+    out.Key("$type");
+    out.String(rt.FullName);
+  }
+  OpsOf(rt).WriteJson(p, out);
+  out.EndObject();
+  out.Open.pop_back();
+}
+
+namespace {
+
+// The record type that a JSON object asks for at a place declared as `declared`.
+const RecordType& JsonRecordType(const RecordType& declared, const Json& j) {
+  if (j.empty() || j.begin().key() != "$type") return declared;
+  const Json name = j.begin().value();
+  if (!name.is_string()) throw SerializationError("\"$type\" must be a string");
+  const auto& text = name.get_ref<const std::string&>();
+  const RecordType* rt = RecordRegistry::FindByName(text);
+  if (rt == nullptr) throw SerializationError("Unknown \"$type\" \"" + text + "\"");
+  if (!rt->IsA(declared)) {
+    throw SerializationError("\"$type\" \"" + text + "\" does not fit the declared type \"" + declared.FullName + "\"");
+  }
+  return *rt;
+}
+
+}  // namespace
+
+std::shared_ptr<void> ReadJsonSharedAt(const RecordType& declared, const Json& j, JsonIn& in,
+                                       const RecordType*& runtime) {
+  if (!j.is_object()) JsonKindError(j, "an object");
+  JsonIn::Nest nest(in);
+  in.CountObject();
+  const RecordType& rt = JsonRecordType(declared, j);
+  if (rt.Create == nullptr) throw SerializationError("Cannot create an instance of abstract type \"" + rt.FullName + "\"");
+  std::shared_ptr<void> obj = rt.Create();
+  const RecordOps& ops = OpsOf(rt);
+  ops.ReadJson(obj.get(), j, in);
+  if (ops.AfterRead != nullptr) ops.AfterRead(obj.get());
+  runtime = &rt;
+  return obj;
+}
+
+void WriteBinSharedAt(const void* p, long useCount, const RecordType* rt, BinOut& out) {
+  if (p == nullptr) {
+    out.Byte(0);
+    return;
+  }
+  if (useCount > 1) {
+    auto it = out.Objects.find(p);
+    if (it != out.Objects.end()) {
+      out.Byte(2);
+      out.VarUInt(it->second);
+      return;
+    }
+    out.Objects.emplace(p, out.NextObject++);
+    out.Byte(3);  // a record that later references name by index
+  } else {
+    out.Byte(1);
+  }
+  out.TypeRef(*rt);
+  OpsOf(*rt).WriteBinary(p, out);
+}
+
+std::shared_ptr<void> ReadBinSharedAt(const RecordType& declared, BinIn& in, const RecordType*& runtime) {
+  std::uint8_t tag = in.Byte();
+  if (tag == 0) return nullptr;
+  if (tag == 2) {
+    std::uint64_t index = in.VarUInt();
+    if (index >= in.Objects.size()) BinIn::Fail("a reference to record " + std::to_string(index) + " that was not read");
+    const auto& o = in.Objects[static_cast<std::size_t>(index)];
+    if (!o.Type->IsA(declared)) {
+      BinIn::Fail("a reference to a \"" + o.Type->FullName + "\" where \"" + declared.FullName + "\" is declared");
+    }
+    runtime = o.Type;
+    return o.Ptr;
+  }
+  if (tag != 1 && tag != 3) BinIn::Fail("unknown reference tag " + std::to_string(tag));
+  BinIn::Nest nest(in);
+  in.CountObject();
+  const StreamType& st = in.TypeRef();
+  const RecordType& rt = *st.Type;
+  if (!rt.IsA(declared)) BinIn::Fail("a \"" + rt.FullName + "\" where \"" + declared.FullName + "\" is declared");
+  if (rt.Create == nullptr) BinIn::Fail("Cannot create an instance of abstract type \"" + rt.FullName + "\"");
+  std::shared_ptr<void> obj = rt.Create();
+  if (tag == 3) in.Objects.push_back({obj, &rt});
+  const RecordOps& ops = OpsOf(rt);
+  ops.ReadBinary(obj.get(), in, st);
+  if (ops.AfterRead != nullptr) in.AfterRead.emplace_back(obj, ops.AfterRead);
+  runtime = &rt;
+  return obj;
+}
+
+std::shared_ptr<void> CopySharedAt(const void* p, bool shared, const RecordType& rt, CopyContext& c,
+                                   const RecordType*& runtime) {
+  if (shared) {
+    auto it = c.Shared.find(p);
+    if (it != c.Shared.end()) {
+      runtime = it->second.Type;
+      return it->second.Ptr;
+    }
+  }
+  if (rt.Create == nullptr) throw SerializationError("Cannot create an instance of type \"" + rt.FullName + "\"");
+  std::shared_ptr<void> obj = rt.Create();
+  if (shared) c.Shared.emplace(p, CopyContext::Copied{obj, &rt});
+  const RecordOps& ops = OpsOf(rt);
+  ops.Copy(p, obj.get(), c);
+  if (ops.AfterRead != nullptr) c.AfterRead.emplace_back(obj, ops.AfterRead);
+  runtime = &rt;
+  return obj;
+}
+
+void* UpcastAt(void* p, const RecordType* rt, const RecordType& target) {
+  for (const RecordType* t = rt; t != &target; t = t->Base) p = t->ToBase(p);
+  return p;
+}
+
 double ReadJsonFloating(const Json& j) {
   if (j.is_number()) return j.get<double>();
   if (j.is_string()) {

@@ -228,15 +228,6 @@ const void* MostDerived(const B* p) {
   }
 }
 
-// A shared_ptr<B> to the object `obj` (most-derived, of type rt) that rt derives from B.
-template <class B>
-std::shared_ptr<B> Upcast(const std::shared_ptr<void>& obj, const RecordType* rt) {
-  void* p = obj.get();
-  const RecordType& target = TypeOf<B>();
-  for (const RecordType* t = rt; t != &target; t = t->Base) p = t->ToBase(p);
-  return std::shared_ptr<B>(obj, static_cast<B*>(p));
-}
-
 const RecordOps& OpsOf(const RecordType& rt);
 
 }  // namespace Detail
@@ -562,6 +553,29 @@ namespace Detail {
 [[noreturn]] void JsonKindError(const Json& j, std::string_view expected);
 
 // Records: the members of static type T.
+//
+// A visitor's Field is instantiated once per record and member, so it stays small: the value
+// codecs are reached through functions instantiated once per member type (Erased...), and the
+// work around them (keys, blobs, member paths in errors) is done once, untyped, in Codec.cpp.
+
+template <class M>
+void ErasedWriteJson(const void* m, JsonOut& out) { WriteJsonValue(*static_cast<const M*>(m), out); }
+template <class M>
+void ErasedReadJson(void* m, const Json& j, JsonIn& in, bool inPlace) { ReadJsonValue(*static_cast<M*>(m), j, in, inPlace); }
+template <class M>
+void ErasedWriteBin(const void* m, BinOut& out) { WriteBinValue(*static_cast<const M*>(m), out); }
+template <class M>
+void ErasedReadBin(void* m, BinIn& in) { ReadBinValue(*static_cast<M*>(m), in); }
+
+// "name": value, with the member's name on the path of an error.
+void WriteJsonMember(std::string_view name, const void* m, void (*write)(const void*, JsonOut&), JsonOut& out);
+// The member read from j, with its name on the path of an error.
+void ReadJsonMember(std::string_view name, void* m, void (*read)(void*, const Json&, JsonIn&, bool), const Json& j,
+                    JsonIn& in, bool inPlace);
+// The member as a length-prefixed blob.
+void WriteBinMember(std::string_view name, const void* m, void (*write)(const void*, BinOut&), BinOut& out);
+// The member read from its blob, which it must fill exactly.
+void ReadBinMember(std::string_view name, void* m, void (*read)(void*, BinIn&), BinIn& in);
 
 template <class T>
 struct JsonWriteVisitor {
@@ -572,12 +586,7 @@ struct JsonWriteVisitor {
     if (HasFlag(flags, Member::NotSerialized) || HasFlag(flags, Member::JsonIgnore)) return;
     const M& m = Obj.*member;
     if (IsNullValue(m)) return;
-    Out.Key(name);
-    try {
-      WriteJsonValue(m, Out);
-    } catch (const std::exception& e) {
-      Rethrow("." + std::string(name), e);
-    }
+    WriteJsonMember(name, &m, &ErasedWriteJson<M>, Out);
   }
   template <class G>
   void Property(std::string_view name, G getter) {
@@ -612,11 +621,7 @@ struct JsonReadVisitor {
     if (Found || !(IgnoreCase ? EqualsIgnoreCase(name, Key) : name == Key)) return;
     Found = true;
     if (HasFlag(flags, Member::NotSerialized) || HasFlag(flags, Member::JsonIgnore) || Value.is_null()) return;
-    try {
-      ReadJsonValue(Obj.*member, Value, In, HasFlag(flags, Member::ReadOnly));
-    } catch (const std::exception& e) {
-      Rethrow("." + std::string(name), e);
-    }
+    ReadJsonMember(name, &(Obj.*member), &ErasedReadJson<M>, Value, In, HasFlag(flags, Member::ReadOnly));
   }
   template <class G>
   void Property(std::string_view name, G) {
@@ -677,13 +682,7 @@ struct BinWriteVisitor {
   template <class C, class M>
   void Field(std::string_view name, M C::*member, Member flags = Member::Default) {
     if (HasFlag(flags, Member::NotSerialized)) return;
-    std::size_t at = Out.BeginBlob();
-    try {
-      WriteBinValue(Obj.*member, Out);
-    } catch (const std::exception& e) {
-      Rethrow("." + std::string(name), e);
-    }
-    Out.EndBlob(at);
+    WriteBinMember(name, &(Obj.*member), &ErasedWriteBin<M>, Out);
   }
   template <class G>
   void Property(std::string_view, G) {}
@@ -691,15 +690,7 @@ struct BinWriteVisitor {
 
 template <class M>
 void ReadBlob(M& m, BinIn& in, std::string_view name) {
-  try {
-    std::uint32_t n = in.Fixed<std::uint32_t>();
-    in.Need(n);
-    const char* end = in.Position() + n;
-    ReadBinValue(m, in);
-    if (in.Position() != end) throw SerializationError("its length does not match its contents");
-  } catch (const std::exception& e) {
-    Rethrow("." + std::string(name), e);
-  }
+  ReadBinMember(name, &m, &ErasedReadBin<M>, in);
 }
 
 template <class T>
@@ -789,111 +780,60 @@ bool IsPlainRecord() {
   }
 }
 
-// Records by value or behind shared_ptr.
+// Records by value or behind shared_ptr. The work is done once, untyped, in Codec.cpp: the
+// templates only find the most-derived address and cast the result, so a record's engines do
+// not grow with every record type it refers to.
+
+// The record at p (its most-derived address, of registered type rt) as a JSON object.
+void WriteJsonRecordAt(const void* p, const RecordType& rt, JsonOut& out);
+// A new record read from the JSON object j at a place declared as `declared`; *runtime is
+// its registered type.
+std::shared_ptr<void> ReadJsonSharedAt(const RecordType& declared, const Json& j, JsonIn& in,
+                                       const RecordType*& runtime);
+// The shared reference to the record at p (null when p is null); useCount tells whether other
+// references may name it again.
+void WriteBinSharedAt(const void* p, long useCount, const RecordType* rt, BinOut& out);
+// The shared reference read at a place declared as `declared`: null, a record read earlier,
+// or a new one; *runtime is its registered type.
+std::shared_ptr<void> ReadBinSharedAt(const RecordType& declared, BinIn& in, const RecordType*& runtime);
+// The copy of the record at p (shared: other references may name it again).
+std::shared_ptr<void> CopySharedAt(const void* p, bool shared, const RecordType& rt, CopyContext& c,
+                                   const RecordType*& runtime);
+// The address of the `target` part of the object at p of registered type rt.
+void* UpcastAt(void* p, const RecordType* rt, const RecordType& target);
+
+template <class B>
+std::shared_ptr<B> Upcast(const std::shared_ptr<void>& obj, const RecordType* rt) {
+  if (!obj) return nullptr;
+  return std::shared_ptr<B>(obj, static_cast<B*>(UpcastAt(obj.get(), rt, TypeOf<B>())));
+}
 
 template <class T>
 void WriteJsonRecord(const T& obj, JsonOut& out) {
-  const RecordType& rt = RuntimeRecordType(obj);
-  const void* p = MostDerived(&obj);
-  for (const auto& [open, openType] : out.Open) {
-    if (open == p && openType == &rt) throw SerializationError("Self referencing loop detected for type \"" + rt.FullName + "\"");
-  }
-  out.Open.emplace_back(p, &rt);
-  out.BeginObject();
-  if (out.TypeNames()) {
-    out.Key("$type");
-    out.String(rt.FullName);
-  }
-  OpsOf(rt).WriteJson(p, out);
-  out.EndObject();
-  out.Open.pop_back();
-}
-
-// The record type that a JSON object asks for at a place declared as B.
-template <class B>
-const RecordType& JsonRecordType(const Json& j) {
-  const RecordType& declared = TypeOf<B>();
-  if (j.empty() || j.begin().key() != "$type") return declared;
-  const Json& name = j.begin().value();
-  if (!name.is_string()) throw SerializationError("\"$type\" must be a string");
-  const auto& text = name.get_ref<const std::string&>();
-  const RecordType* rt = RecordRegistry::FindByName(text);
-  if (rt == nullptr) throw SerializationError("Unknown \"$type\" \"" + text + "\"");
-  if (!rt->IsA(declared)) {
-    throw SerializationError("\"$type\" \"" + text + "\" does not fit the declared type \"" + declared.FullName + "\"");
-  }
-  return *rt;
+  WriteJsonRecordAt(MostDerived(&obj), RuntimeRecordType(obj), out);
 }
 
 template <class B>
 std::shared_ptr<B> ReadJsonShared(const Json& j, JsonIn& in) {
-  if (!j.is_object()) JsonKindError(j, "an object");
-  JsonIn::Nest nest(in);
-  in.CountObject();
-  const RecordType& rt = JsonRecordType<B>(j);
-  if (rt.Create == nullptr) throw SerializationError("Cannot create an instance of abstract type \"" + rt.FullName + "\"");
-  std::shared_ptr<void> obj = rt.Create();
-  const RecordOps& ops = OpsOf(rt);
-  ops.ReadJson(obj.get(), j, in);
-  if (ops.AfterRead != nullptr) ops.AfterRead(obj.get());
-  return Upcast<B>(obj, &rt);
+  const RecordType* rt = nullptr;
+  std::shared_ptr<void> obj = ReadJsonSharedAt(TypeOf<B>(), j, in, rt);
+  return Upcast<B>(obj, rt);
 }
 
 template <class T>
 void WriteBinShared(const std::shared_ptr<T>& v, BinOut& out) {
   if (!v) {
-    out.Byte(0);
+    WriteBinSharedAt(nullptr, 0, nullptr, out);
     return;
   }
-  const void* p = MostDerived(v.get());
-  if (v.use_count() > 1) {
-    auto it = out.Objects.find(p);
-    if (it != out.Objects.end()) {
-      out.Byte(2);
-      out.VarUInt(it->second);
-      return;
-    }
-    out.Objects.emplace(p, out.NextObject++);
-    out.Byte(3);  // a record that later references name by index
-  } else {
-    out.Byte(1);
-  }
-  const RecordType& rt = RuntimeRecordType(*v);
-  out.TypeRef(rt);
-  OpsOf(rt).WriteBinary(p, out);
+  WriteBinSharedAt(MostDerived(v.get()), v.use_count(), &RuntimeRecordType(*v), out);
 }
 
 template <class B>
 void ReadBinShared(std::shared_ptr<B>& v, BinIn& in) {
-  std::uint8_t tag = in.Byte();
-  if (tag == 0) {
-    v = nullptr;
-    return;
-  }
-  const RecordType& declared = TypeOf<B>();
-  if (tag == 2) {
-    std::uint64_t index = in.VarUInt();
-    if (index >= in.Objects.size()) BinIn::Fail("a reference to record " + std::to_string(index) + " that was not read");
-    const auto& o = in.Objects[static_cast<std::size_t>(index)];
-    if (!o.Type->IsA(declared)) {
-      BinIn::Fail("a reference to a \"" + o.Type->FullName + "\" where \"" + declared.FullName + "\" is declared");
-    }
-    v = Upcast<B>(o.Ptr, o.Type);
-    return;
-  }
-  if (tag != 1 && tag != 3) BinIn::Fail("unknown reference tag " + std::to_string(tag));
-  BinIn::Nest nest(in);
-  in.CountObject();
-  const StreamType& st = in.TypeRef();
-  const RecordType& rt = *st.Type;
-  if (!rt.IsA(declared)) BinIn::Fail("a \"" + rt.FullName + "\" where \"" + declared.FullName + "\" is declared");
-  if (rt.Create == nullptr) BinIn::Fail("Cannot create an instance of abstract type \"" + rt.FullName + "\"");
-  std::shared_ptr<void> obj = rt.Create();
-  if (tag == 3) in.Objects.push_back({obj, &rt});
-  const RecordOps& ops = OpsOf(rt);
-  ops.ReadBinary(obj.get(), in, st);
-  if (ops.AfterRead != nullptr) in.AfterRead.emplace_back(obj, ops.AfterRead);
-  v = Upcast<B>(obj, &rt);
+  const RecordType* rt = nullptr;
+  std::shared_ptr<void> obj = ReadBinSharedAt(TypeOf<B>(), in, rt);
+  v = Upcast<B>(obj, rt);
 }
 
 template <class B>
@@ -902,23 +842,9 @@ void CopyShared(const std::shared_ptr<B>& from, std::shared_ptr<B>& to, CopyCont
     to = nullptr;
     return;
   }
-  const void* p = MostDerived(from.get());
-  bool shared = from.use_count() > 1;
-  if (shared) {
-    auto it = c.Shared.find(p);
-    if (it != c.Shared.end()) {
-      to = Upcast<B>(it->second.Ptr, it->second.Type);
-      return;
-    }
-  }
-  const RecordType& rt = RuntimeRecordType(*from);
-  if (rt.Create == nullptr) throw SerializationError("Cannot create an instance of type \"" + rt.FullName + "\"");
-  std::shared_ptr<void> obj = rt.Create();
-  if (shared) c.Shared.emplace(p, CopyContext::Copied{obj, &rt});
-  const RecordOps& ops = OpsOf(rt);
-  ops.Copy(p, obj.get(), c);
-  if (ops.AfterRead != nullptr) c.AfterRead.emplace_back(obj, ops.AfterRead);
-  to = Upcast<B>(obj, &rt);
+  const RecordType* rt = nullptr;
+  std::shared_ptr<void> obj = CopySharedAt(MostDerived(from.get()), from.use_count() > 1, RuntimeRecordType(*from), c, rt);
+  to = Upcast<B>(obj, rt);
 }
 
 // Keys of plain maps in JSON.

@@ -107,6 +107,28 @@ TEST(HolderTest, ThrowingListenerLeavesHolderUsable) {
   EXPECT_EQ(later, 1);
 }
 
+// A holder whose store step refuses a value.
+class RefusingHolder : public Holder<std::string> {
+ public:
+  using Holder<std::string>::Holder;
+  void SetInternal(std::string value) override {
+    if (value == "refused") throw std::invalid_argument("refused");
+    Holder<std::string>::SetInternal(std::move(value));
+  }
+};
+
+TEST(HolderTest, ThrowingStoreKeepsTheHeldValue) {
+  RefusingHolder h(std::string(40, 'x'));  // longer than the small-string buffer: a move empties it
+  int calls = 0;
+  h.AddListener([&](Holder<std::string>&, const std::string&, const std::string&) { ++calls; });
+  EXPECT_THROW(h.Set("refused"), std::invalid_argument);
+  EXPECT_EQ(h.Get(), std::string(40, 'x'));
+  EXPECT_FALSE(h.Updating);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(h.Set("taken"), "taken");
+  EXPECT_EQ(calls, 1);
+}
+
 TEST(HolderTest, ListenerRegistrationDuringAndNotify) {
   IntHolder h;
   std::vector<Call> calls;

@@ -55,6 +55,16 @@ TEST(ObsListTest, NotificationSequences) {
       {"add all", {1}, [](auto& l) { l.AddAll(std::vector<int>{4, 5}); },
        {{E::AddBefore, 4, 1, {1}}, {E::AddAfter, 4, 1, {1, 4}}, {E::AddBefore, 5, 2, {1, 4}}, {E::AddAfter, 5, 2, {1, 4, 5}}},
        {1, 4, 5}},
+      {"add all from an observable list, itself included", {1, 2}, [](auto& l) {
+         ObsList<int> other;
+         other.Add(3);
+         l.AddAll(other);
+         l.AddAll(l);  // the count is read once: the appended copies are not appended again
+       },
+       {{E::AddBefore, 3, 2, {1, 2}}, {E::AddAfter, 3, 2, {1, 2, 3}}, {E::AddBefore, 1, 3, {1, 2, 3}},
+        {E::AddAfter, 1, 3, {1, 2, 3, 1}}, {E::AddBefore, 2, 4, {1, 2, 3, 1}}, {E::AddAfter, 2, 4, {1, 2, 3, 1, 2}},
+        {E::AddBefore, 3, 5, {1, 2, 3, 1, 2}}, {E::AddAfter, 3, 5, {1, 2, 3, 1, 2, 3}}},
+       {1, 2, 3, 1, 2, 3}},
       {"add range", {}, [](auto& l) { l.AddRange(std::vector<int>{4, 5}); },
        {{E::AddBefore, 4, 0, {}}, {E::AddAfter, 4, 0, {4}}, {E::AddBefore, 5, 1, {4}}, {E::AddAfter, 5, 1, {4, 5}}},
        {4, 5}},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,9 @@ TEST_F(ResourceFixture, GoingBelowZeroIsRefusedAndReported) {
   EXPECT_FALSE(res.Add(-15, Why::Shop));
   EXPECT_EQ(res.Get(), 10);
   EXPECT_EQ(missing, std::vector<int>{5});
+  EXPECT_FALSE(res.Set(std::numeric_limits<int>::min(), Why::Shop));  // no 32-bit negation: saturates
+  EXPECT_EQ(missing, (std::vector<int>{5, std::numeric_limits<int>::max()}));
+  EXPECT_EQ(res.Get(), 10);
   EXPECT_TRUE(model.empty());
   EXPECT_TRUE(res.CanChange(-10));
   EXPECT_FALSE(res.CanChange(-11));

@@ -1,0 +1,35 @@
+#include "app/Utf8Text.h"
+
+namespace Torvane::Core {
+
+std::uint32_t Utf8Text::NextCodePoint(std::string_view text, std::size_t& i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const auto follows = [&](std::size_t k) { return k < text.size() && (byte(k) & 0xC0u) == 0x80u; };
+  const unsigned char b = byte(i);
+  if (b >= 0xF0 && b < 0xF8 && follows(i + 1) && follows(i + 2) && follows(i + 3)) {
+    const std::uint32_t cp = ((b & 0x07u) << 18) | ((byte(i + 1) & 0x3Fu) << 12) | ((byte(i + 2) & 0x3Fu) << 6) |
+                             (byte(i + 3) & 0x3Fu);
+    i += 4;
+    return cp;
+  }
+  if (b >= 0xE0 && b < 0xF0 && follows(i + 1) && follows(i + 2)) {
+    const std::uint32_t cp = ((b & 0x0Fu) << 12) | ((byte(i + 1) & 0x3Fu) << 6) | (byte(i + 2) & 0x3Fu);
+    i += 3;
+    return cp;
+  }
+  if (b >= 0xC0 && b < 0xE0 && follows(i + 1)) {
+    const std::uint32_t cp = ((b & 0x1Fu) << 6) | (byte(i + 1) & 0x3Fu);
+    i += 2;
+    return cp;
+  }
+  i += 1;
+  return b;
+}
+
+std::size_t Utf8Text::Utf16Length(std::string_view text) {
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < text.size();) units += NextCodePoint(text, i) >= 0x10000 ? 2 : 1;
+  return units;
+}
+
+}  // namespace Torvane::Core

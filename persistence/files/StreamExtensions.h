@@ -1,0 +1,30 @@
+#pragma once
+// Whole-stream byte and text helpers (UTF-8 only).
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "persistence/binary/Stream.h"
+
+namespace Torvane::Persistence {
+
+class StreamExtensions {
+ public:
+  StreamExtensions() = delete;
+  // Everything from the position to the end; the stream stays open.
+  static std::vector<std::uint8_t> ReadBytes(Stream& stream);
+  // Writes the bytes at the position; nothing for an empty array.
+  static void WriteBytes(Stream& stream, std::span<const std::uint8_t> bytes);
+  // Everything from the position to the end as UTF-8 text: a leading byte-order mark is
+  // skipped and ill-formed bytes read as U+FFFD. The stream is closed unless `leaveOpen`.
+  static std::string ReadString(Stream& stream, bool leaveOpen = false);
+  // The UTF-8 bytes of the text, without a byte-order mark; empty text writes nothing.
+  static void WriteString(Stream& stream, std::string_view text);
+  // Copies everything from the source's position to its end into the target.
+  static void CopyTo(Stream& source, Stream& target);
+};
+
+}  // namespace Torvane::Persistence
