@@ -33,15 +33,17 @@ while IFS=$'\t' read -r name program corpus regressions; do
   # Each run starts from the kept inputs alone, so that its memory and time stay the same.
   found="$dir/found/$name"; crashes="$dir/crashes/$name"
   rm -rf "$found"; mkdir -p "$found" "$crashes"
-  inputs=()
+  # The kept inputs: every regular file not starting with a dot (a folder may hold only a
+  # placeholder such as .gitkeep).
+  inputs=(); files=()
   for d in "$regressions" "$corpus"; do
-    [ -d "$d" ] && [ -n "$(ls -A "$d")" ] && inputs+=("$d")
+    [ -d "$d" ] || continue
+    mapfile -t kept < <(find "$d" -maxdepth 1 -type f ! -name '.*' | sort)
+    ((${#kept[@]})) && inputs+=("$d") && files+=("${kept[@]}")
   done
   ok=1
-  if ((${#inputs[@]})); then
+  if ((${#files[@]})); then
     # Every kept input once, as a plain run (no mutation): a fixed fault must stay fixed.
-    files=()
-    for d in "${inputs[@]}"; do files+=("$d"/*); done
     "$program" "${limits[@]}" -artifact_prefix="$crashes/" "${files[@]}" >"$dir/$name.replay.log" 2>&1 || ok=0
   fi
   if ((ok)); then
