@@ -2,12 +2,15 @@
 // The process-wide random source: one shared RandomExtension behind a lock, so the main thread
 // and the loader thread may both draw; each call draws under the lock, so the order of draws
 // within one thread is exactly the order of its calls. Reinit replaces the shared stream.
+// While a MatchRandom::Scope is open on the calling thread, every call draws from that match's
+// stream instead (no lock: a match is computed on one thread at a time).
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
 
+#include "app/MatchRandom.h"
 #include "app/RandomExtension.h"
 
 namespace Torvane::Core {
@@ -23,6 +26,7 @@ class RandomGenerator {
 
   template <class F>
   static auto With(F&& f) {
+    if (RandomExtension* match = MatchRandom::Current()) return f(*match);
     Shared& s = State();
     std::lock_guard lock(s.mutex);
     if (!s.random) s.random = std::make_unique<RandomExtension>();
@@ -67,7 +71,7 @@ class RandomGenerator {
     });
   }
 
-  // A new unseeded shared stream.
+  // A new unseeded shared stream (an open MatchRandom::Scope is not affected).
   static void Reinit();
   // A new shared stream seeded with `sequence`.
   static void Reinit(std::int32_t sequence);

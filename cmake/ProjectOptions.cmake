@@ -38,3 +38,12 @@ find_package(GTest REQUIRED)
 # Release is -O2: -O3 gains nothing measurable here and multiplies the compile time and memory
 # of the sources that instantiate the record engines.
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "" FORCE)
+# The checked build keeps line tables only (enough for sanitizer reports and stack traces):
+# full debug information nearly doubles what the compiler writes for the record engines.
+# -DTORVANE_FULL_DEBUG_INFO=ON gives -g for a debugger session.
+option(TORVANE_FULL_DEBUG_INFO "Full debug information in Debug builds" OFF)
+if(TORVANE_FULL_DEBUG_INFO)
+  set(CMAKE_CXX_FLAGS_DEBUG "-g" CACHE STRING "" FORCE)
+else()
+  set(CMAKE_CXX_FLAGS_DEBUG "-g1" CACHE STRING "" FORCE)
+endif()

@@ -7,6 +7,7 @@
 
 #include "app/LangIds.h"
 #include "app/ListExtention.h"
+#include "app/MatchRandom.h"
 #include "app/Pool.h"
 #include "app/PoolsApi.h"
 #include "app/RandomExtension.h"
@@ -139,6 +140,33 @@ TEST(RandomGenerator, SharedSourceFromTwoThreadsLosesAndRepeatsNoDraw) {
   RandomGenerator::Reinit(99);
   RandomExtension alone(99);
   for (int i = 0; i < 100; ++i) ASSERT_EQ(RandomGenerator::GetRandom(1000), alone.GetRandom(1000));
+}
+
+TEST(RandomGenerator, MatchScopeRoutesDrawsToTheMatchStreamOfThisThreadOnly) {
+  RandomGenerator::Reinit(7);
+  RandomExtension shared(7);
+  RandomExtension match(42), inner(43);
+  RandomExtension matchRef(42), innerRef(43);
+  std::vector<std::int32_t> otherThread;
+  {
+    MatchRandom::Scope scope(match);
+    EXPECT_EQ(MatchRandom::Current(), &match);
+    EXPECT_EQ(RandomGenerator::GetRandom(1000), matchRef.GetRandom(1000));
+    {
+      MatchRandom::Scope nested(inner);
+      EXPECT_EQ(RandomGenerator::Range(0, 1000), innerRef.Range(0, 1000));
+    }
+    // The nested scope ended: back to the outer match's stream.
+    EXPECT_EQ(RandomGenerator::GetRandomFromInterval(0, 1000), matchRef.GetRandomFromInterval(0, 1000));
+    // Another thread has no scope open and draws from the shared stream.
+    std::thread other([&] { otherThread.push_back(RandomGenerator::GetRandom(1000)); });
+    other.join();
+    EXPECT_EQ(RandomGenerator::GetRandomItem(std::vector<int>{1, 2, 3, 4}, 0), matchRef.GetRandomItem(std::vector<int>{1, 2, 3, 4}, 0));
+  }
+  EXPECT_EQ(MatchRandom::Current(), nullptr);
+  // The shared stream saw only the other thread's draw, then this thread's draw after the scope.
+  EXPECT_EQ(otherThread.front(), shared.GetRandom(1000));
+  EXPECT_EQ(RandomGenerator::GetRandom(1000), shared.GetRandom(1000));
 }
 
 TEST(RandomGenerator, ShuffleIsReproducibleAndUsesOneDrawPerStep) {

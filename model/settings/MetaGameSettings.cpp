@@ -19,7 +19,10 @@ float SingleGameDifficultyData::GetScorePowerForSingleGame(SingleGameDifficultyE
 std::int32_t SingleGameDifficultyData::GetBaseScrolls(SingleGameDifficultyEnum difficulty, std::int32_t playersCount,
                                                       std::int32_t place) const {
   if (playersCount < 2 || playersCount > 4 || place < 0 || place >= playersCount) return 0;
-  const SingleGameDifficultyDataItem& e = *DifficultyData.At(difficulty);
+  const auto& entry = DifficultyData.At(difficulty);
+  // An entry a stream left null counts as missing.
+  if (!entry) throw std::out_of_range("The given key was not present in the dictionary.");
+  const SingleGameDifficultyDataItem& e = *entry;
   switch (playersCount) {
     case 2:
       return place == 0 ? e.SP2PRewardScrolls1st : e.SP2PRewardScrolls2nd;

@@ -22,7 +22,10 @@ std::shared_ptr<MetaReward> OfferShopSettings::GetReward() const {
         reward->Hammers = item->Value;
         break;
       case TypeOfferContentItemEnum::ChampionShards:
-        for (std::int32_t i = 0; i < item->Value; ++i) reward->ChampionShards.push_back(item->TypeShardUnit);
+        if (item->Value > MaxChampionShards - static_cast<std::int32_t>(reward->ChampionShards.size())) {
+          throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'Value')");
+        }
+        if (item->Value > 0) reward->ChampionShards.insert(reward->ChampionShards.end(), item->Value, item->TypeShardUnit);
         break;
       default:
         throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'Type')");

@@ -310,8 +310,12 @@ class OfferShopSettings {
   Common::TimeSpan TimeLimit;
   std::vector<std::shared_ptr<OfferContentItemShopSettings>> ContentItems;
   // The reward of buying the offer: amounts are set (a later line of a kind wins), shard lines
-  // append their unit Value times; a line of another type fails with std::out_of_range.
+  // append their unit Value times; a line of another type fails with std::out_of_range, and so
+  // do shard lines that together ask for more than MaxChampionShards shards.
   std::shared_ptr<MetaReward> GetReward() const;
+  // The most shards one offer grants; far above any real offer, it keeps a bad value from
+  // allocating gigabytes.
+  static constexpr std::int32_t MaxChampionShards = 100000;
 
   template <class V>
   static void Reflect(V& v) {

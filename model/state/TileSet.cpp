@@ -8,8 +8,8 @@ namespace Torvane::CommonsEntity::CoreGame {
 
 TileSet& TileSet::operator=(const TileSet& other) {
   Base::operator=(other);
-  indexValid_ = false;
-  index_.clear();
+  DropIndex();
+  Reindex();
   return *this;
 }
 
@@ -29,27 +29,39 @@ TileSet TileSet::FromList(const std::vector<Tile>& list) {
   return s;
 }
 
-const std::unordered_map<Tile, std::uint32_t>& TileSet::Index() const {
+const std::unordered_map<Tile, std::uint32_t>* TileSet::CurrentIndex() const {
+  return indexValid_ && indexedCount_ == Base::RawList().size() ? &index_ : nullptr;
+}
+
+void TileSet::DropIndex() {
+  index_.clear();
+  indexedCount_ = 0;
+  indexValid_ = false;
+}
+
+void TileSet::Reindex() {
+  DropIndex();
+  EnsureIndex();
+}
+
+void TileSet::EnsureIndex() {
   const auto& list = Base::RawList();
-  if (!indexValid_ || indexedCount_ != list.size()) {
-    index_.clear();
-    index_.reserve(list.size());
-    for (const Tile& t : list) ++index_[t];
-    indexedCount_ = list.size();
-    indexValid_ = true;
-  }
-  return index_;
+  if (CurrentIndex() != nullptr || list.size() < kIndexFrom) return;
+  index_.clear();
+  index_.reserve(list.size());
+  for (const Tile& t : list) ++index_[t];
+  indexedCount_ = list.size();
+  indexValid_ = true;
 }
 
 bool TileSet::Contains(const Tile& tile) const {
+  if (const auto* index = CurrentIndex()) return index->count(tile) != 0;
   const auto& list = Base::RawList();
-  if (list.size() < static_cast<std::size_t>(kIndexFrom) && !indexValid_) {
-    return std::find(list.begin(), list.end(), tile) != list.end();
-  }
-  return Index().count(tile) != 0;
+  return std::find(list.begin(), list.end(), tile) != list.end();
 }
 
 void TileSet::Add(const Tile& tile) {
+  EnsureIndex();
   if (!Contains(tile)) Base::Add(tile);
 }
 
@@ -60,6 +72,7 @@ void TileSet::Add(const TileSet& set) {
 
 void TileSet::Remove(const TileSet& set) {
   const std::vector<Tile> tiles = set.List();  // `set` may be this set
+  EnsureIndex();
   for (const Tile& t : tiles) {
     if (Contains(t)) Base::Remove(t);
   }
@@ -75,18 +88,18 @@ void TileSet::Intersect(const TileSet& set) {
 void TileSet::Set(int index, Tile value) {
   const Tile old = Get(index);  // fails when out of range
   Base::Set(index, value);
-  if (indexValid_) {
-    auto it = index_.find(old);
-    if (it != index_.end() && --it->second == 0) index_.erase(it);
-    ++index_[value];
+  if (CurrentIndex() == nullptr) {
+    EnsureIndex();
+    return;
   }
+  auto it = index_.find(old);
+  if (it != index_.end() && --it->second == 0) index_.erase(it);
+  ++index_[value];
 }
 
 void TileSet::ClearInternal() {
   Base::ClearInternal();
-  index_.clear();
-  indexedCount_ = 0;
-  indexValid_ = false;
+  DropIndex();
 }
 
 void TileSet::AddInternal(const Tile& item, int index) {
@@ -95,7 +108,8 @@ void TileSet::AddInternal(const Tile& item, int index) {
     ++index_[item];
     ++indexedCount_;
   } else {
-    indexValid_ = false;
+    DropIndex();
+    EnsureIndex();
   }
 }
 
@@ -106,7 +120,8 @@ void TileSet::RemoveInternal(const Tile& item, int index) {
     if (it != index_.end() && --it->second == 0) index_.erase(it);
     --indexedCount_;
   } else {
-    indexValid_ = false;
+    DropIndex();
+    EnsureIndex();
   }
 }
 

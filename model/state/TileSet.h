@@ -2,10 +2,11 @@
 // An observable, ordered list of tiles that keeps each tile once, with the set operations of
 // territories, visible areas, city ranges and attack areas.
 //
-// Membership does not scan the list: beyond a few tiles a hash index of the members is built on
-// first use and then kept in step by every notifying change and by Set. The index also copes
-// with a list that holds a tile twice (as the readers may produce): it counts occurrences.
-// A change through RawList() (the codecs) makes the index be rebuilt on the next look-up.
+// Membership does not scan the list: beyond a few tiles a hash index of the members is kept in
+// step by every change (notifying or Set). The index also copes with a list that holds a tile
+// twice (as the readers may produce): it counts occurrences. Reads never write, so several
+// threads may read one set: only changes build or update the index. A change through RawList()
+// (the codecs) drops the index; until Reindex() or the next change, look-ups scan the list.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -22,7 +23,7 @@ class TileSet : public Common::DataKeepers::ObsList<Tile> {
 
   TileSet() = default;
   // An exact copy of the elements (duplicates included); listeners are not copied.
-  TileSet(const TileSet& other) : Base(other) {}
+  TileSet(const TileSet& other) : Base(other) { Reindex(); }
   TileSet& operator=(const TileSet& other);
   // A new set holding the tiles of `set` in its order, each once; null gives an empty set.
   explicit TileSet(const TileSet* set);
@@ -46,6 +47,8 @@ class TileSet : public Common::DataKeepers::ObsList<Tile> {
   void Set(int index, Tile value);
 
   bool Contains(const Tile& tile) const;
+  // Builds the membership index again (after the codecs filled the list through RawList()).
+  void Reindex();
 
   // With fewer than 2 tiles the tile at index 0 (an empty set fails with std::out_of_range);
   // otherwise the middle, the minimum and the maximum corner of the tiles' bounds.
@@ -73,7 +76,7 @@ class TileSet : public Common::DataKeepers::ObsList<Tile> {
 
   // Codec access (see ObsList): a change made through it is picked up by the next look-up.
   std::vector<Tile>& RawList() {
-    indexValid_ = false;
+    DropIndex();
     return Base::RawList();
   }
   const std::vector<Tile>& RawList() const { return Base::RawList(); }
@@ -85,12 +88,16 @@ class TileSet : public Common::DataKeepers::ObsList<Tile> {
 
  private:
   // Below this many tiles a scan is cheaper than the index.
-  static constexpr int kIndexFrom = 16;
-  const std::unordered_map<Tile, std::uint32_t>& Index() const;
+  static constexpr std::size_t kIndexFrom = 16;
+  // The index when it describes the list as it is now, else null.
+  const std::unordered_map<Tile, std::uint32_t>* CurrentIndex() const;
+  // Builds the index when the list is long enough and has none.
+  void EnsureIndex();
+  void DropIndex();
 
-  mutable std::unordered_map<Tile, std::uint32_t> index_;
-  mutable std::size_t indexedCount_ = 0;
-  mutable bool indexValid_ = false;
+  std::unordered_map<Tile, std::uint32_t> index_;
+  std::size_t indexedCount_ = 0;
+  bool indexValid_ = false;
 };
 
 }  // namespace Torvane::CommonsEntity::CoreGame

@@ -3,6 +3,7 @@
 // that a later edit of the balance cannot break a match or the meta game silently.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -16,6 +17,8 @@
 #include "model/enums/GameTypeEnum.h"
 #include "model/enums/MapSizeEnum.h"
 #include "model/meta_types/ChestType.h"
+#include "model/state/map/MapQueries.h"
+#include "model/state/player/StartProperties.h"
 
 namespace {
 
@@ -365,6 +368,174 @@ TEST(ConfigsFiles, EveryBuildingGatheringAndTerraformingActionExistsAndIsUnlocke
   for (const auto& [tech, item] : Entries(File("MetaSettings")["TechnologyDependency"])) {
     EXPECT_TRUE(Techs().contains(tech)) << tech;
     for (int u : IntValues((*item)["Units"])) EXPECT_TRUE(HasUnit(u)) << tech;
+  }
+}
+
+// The start properties of tribe t (Persians 1 ... Tribal 4).
+const CoreGame::StartProperties& TribeProperties(int t) {
+  return CoreGame::Tribes::TribesStartProperties::GetStartProperties(static_cast<CoreGame::TribesEnum>(t));
+}
+
+// The tribes whose start properties offer a unit kind as a reinforcement.
+std::set<int> TribesOfferingReinforcement(int kind) {
+  std::set<int> out;
+  for (int t = 1; t <= 4; ++t) {
+    for (auto u : TribeProperties(t).ReinforcementsUnits) {
+      if (static_cast<int>(u) == kind) out.insert(t);
+    }
+  }
+  return out;
+}
+
+// Recruitment: a reinforcement is refused to every player whose tribes do not offer it, a
+// champion reaches a player only through the meta game's champion table, and bots recruit
+// common kinds only for the tribes the kind names.
+TEST(ConfigsFiles, EveryUnitKindCanBeRecruitedThroughTheRecruitmentRules) {
+  const Json& champions = File("MetaSettings")["Champions"];
+  for (const auto& [name, u] : Entries(Units())) {
+    SCOPED_TRACE(name);
+    const Json& meta = (*u)["MetaSettings"];
+    const auto parsed = Common::IO::Serialize::ParseEnum<CoreGame::CoreGameEnums::UnitTypeEnum>(name);
+    ASSERT_TRUE(parsed.has_value());
+    const int kind = static_cast<int>(*parsed);
+    const int group = meta["Group"];
+    std::set<int> tribes;
+    for (int t : IntValues(meta["Tribes"])) tribes.insert(t);
+    const std::set<int> offering = TribesOfferingReinforcement(kind);
+    if (!offering.empty()) { EXPECT_EQ(group, 3) << "a tribe's reinforcement that is not authored as one"; }
+    if (!meta["AvailablePlayer"].get<bool>() && !meta["AvailableAI"].get<bool>()) continue;
+    switch (group) {
+      case 3:
+        EXPECT_FALSE(offering.empty()) << "no tribe offers this reinforcement, so nobody can recruit it";
+        EXPECT_EQ(tribes, offering) << "the settings name other tribes than those that can recruit it";
+        break;
+      case 4:
+        EXPECT_TRUE(champions.contains(name)) << "a champion the meta game never hands out";
+        break;
+      case 2:
+      case 5:
+        EXPECT_FALSE(tribes.empty()) << "bots recruit a common kind only for the tribes it names";
+        break;
+      default:
+        EXPECT_EQ(group, 1) << "unknown unit group";
+        EXPECT_TRUE(meta["AvailableAI"].get<bool>()) << "barbarians are recruited by the city bots";
+    }
+  }
+}
+
+// One tile as the building and action rules see it: water or land, resource, environment resource.
+struct CellKind {
+  bool Water;
+  int Res;
+  int Env;
+  auto operator<=>(const CellKind&) const = default;
+};
+std::string Describe(const CellKind& c) {
+  return std::string(c.Water ? "water" : "land") + " with resource " +
+         NameOf<Map::ResourceTypeEnum>(c.Res) + " and " + NameOf<Map::EnviromentResourceTypeEnum>(c.Env);
+}
+
+// What the map generator can leave on a tile: the resources it places around cities (the tribes'
+// mandatory ones and the additional fruits, animals, crops, springs, fish and whales), each with
+// an environment resource it allows or bare (the environment step clears the city rings before
+// it places its own), the land features of the city step and of the fill, reefs, ruins.
+std::set<CellKind> GeneratedCells() {
+  using Map::ResourceExtensions;
+  using RT = Map::ResourceTypeEnum;
+  std::set<int> ground = {Resource::Fruits, Resource::Animals, Resource::Crop, Resource::Spring};
+  std::set<int> water = {Resource::Fish, Resource::Whale};
+  std::set<int> features = {EnvResource::Forest, EnvResource::GreatTree, EnvResource::Hill, EnvResource::Mountain};
+  for (int t = 1; t <= 4; ++t) {
+    const auto& p = TribeProperties(t);
+    const std::pair<RT, int> resources[] = {{p.MainResource, p.MaxMainResourcesCount},
+                                            {p.SecondResource, p.MaxSecondResourcesCount}};
+    for (auto [r, max] : resources) {
+      if (max > 0 && r != RT::None) (ResourceExtensions::IsWater(r) ? water : ground).insert(static_cast<int>(r));
+    }
+    using ET = Map::EnviromentResourceTypeEnum;
+    const std::pair<ET, int> envs[] = {{p.MainEnvResource, p.MaxMainEnvResourcesCount},
+                                       {p.SecondEnvResource, p.MaxSecondEnvResourcesCount}};
+    for (auto [e, max] : envs) {
+      if (max > 0 && e != ET::Reefs) features.insert(static_cast<int>(e));
+    }
+  }
+  std::set<CellKind> out = {{false, Resource::None, EnvResource::None}, {false, Resource::Ruins, EnvResource::None},
+                            {true, Resource::None, EnvResource::None}, {true, Resource::None, EnvResource::Reefs}};
+  for (int f : features) out.insert({false, Resource::None, f});
+  for (int r : ground) {
+    out.insert({false, r, EnvResource::None});
+    for (auto e : ResourceExtensions::GetAllowedEnviromentResource(static_cast<RT>(r))) {
+      if (features.count(static_cast<int>(e)) > 0) out.insert({false, r, static_cast<int>(e)});
+    }
+  }
+  for (int r : water) out.insert({true, r, EnvResource::None});
+  return out;
+}
+
+// The tiles a player can make of those: the terraforming the tile actions offer (reefs, slash and
+// burn, springs, forests, hills) and resource gathering.
+std::set<CellKind> ReachableCells() {
+  std::set<CellKind> done;
+  const std::set<CellKind> generated = GeneratedCells();
+  std::vector<CellKind> todo(generated.begin(), generated.end());
+  while (!todo.empty()) {
+    CellKind c = todo.back();
+    todo.pop_back();
+    if (!done.insert(c).second) continue;
+    auto with = [&](int res, int env) { todo.push_back({c.Water, res, env}); };
+    const bool bare = c.Res == Resource::None;
+    if (c.Water && c.Env == EnvResource::None) with(Resource::None, EnvResource::Reefs);
+    if (c.Env == EnvResource::Forest) with(Resource::Crop, EnvResource::None);
+    if (!c.Water && bare && (c.Env == EnvResource::Hill || c.Env == EnvResource::None)) with(Resource::Spring, c.Env);
+    if (!c.Water && bare && c.Env == EnvResource::None) {
+      with(Resource::None, EnvResource::Forest);
+      with(Resource::None, EnvResource::Hill);
+    }
+    if (!bare && c.Res != Resource::Mine && c.Res != Resource::Ruins) with(Resource::None, c.Env);
+    if (c.Env == EnvResource::Forest || c.Env == EnvResource::Reefs || c.Env == EnvResource::Hill) {
+      with(c.Res, EnvResource::None);
+    }
+    if (c.Env == EnvResource::GreatTree) with(c.Res, EnvResource::Forest);
+    if (c.Env == EnvResource::Mountain) with(c.Res, EnvResource::Hill);
+  }
+  return done;
+}
+
+// The building offer of a tile: water exactly for water buildings, and the tile's resource and
+// environment resource listed (an empty list admits only a tile without one).
+bool Fits(const Json& b, const CellKind& c) {
+  auto fits = [](const Json& list, int value) {
+    std::vector<int> v = IntValues(list);
+    return (v.empty() && value == 0) || std::find(v.begin(), v.end(), value) != v.end();
+  };
+  return b["IsWaterBuilding"].get<bool>() == c.Water && fits(b["RequredResourceOnTile"], c.Res) &&
+         fits(b["RequredEnvResourceOnTile"], c.Env);
+}
+
+TEST(ConfigsFiles, EveryBuildingFitsTilesThatMapsHoldOrPlayersMake) {
+  const std::set<CellKind> cells = ReachableCells();
+  const Json& buildings = Core()["BuildingAttributes"];
+  auto placeable = [&](const Json& b) {
+    return std::any_of(cells.begin(), cells.end(), [&](const CellKind& c) { return Fits(b, c); });
+  };
+  for (const auto& [name, b] : Entries(buildings)) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(placeable(*b)) << "no tile of any map takes it";
+    for (int other : IntValues((*b)["RequredAroundBuilding"])) {
+      const std::string needed = BuildingName(other);
+      EXPECT_TRUE(buildings.contains(needed) && placeable(buildings[needed])) << "needs a neighbouring " << needed;
+    }
+  }
+  // Where a resource lies that buildings are made for, one of them fits that very tile.
+  for (const CellKind& c : cells) {
+    bool madeFor = false, fits = false;
+    for (const auto& [name, b] : Entries(buildings)) {
+      std::vector<int> res = IntValues((*b)["RequredResourceOnTile"]);
+      if (c.Res == Resource::None || std::find(res.begin(), res.end(), c.Res) == res.end()) continue;
+      madeFor = true;
+      fits = fits || Fits(*b, c);
+    }
+    EXPECT_TRUE(!madeFor || fits) << Describe(c) << " takes none of the buildings made for its resource";
   }
 }
 

@@ -235,27 +235,29 @@ std::vector<UnitRow> UnitRows() {
   add({U::ArrowShip, 5, 2, 1, T::Sailing, 3, 10, 0, 1, 1, 2, 1, 2, 2, 0, 0, 1, kAllTribes, kPirateA | kPirateB, 1, 0, 0, 0.0f, 0, false, false});
   add({U::Juggernaut, 5, 4, 3, T::Juggernaut, 2, 30, 14, 1, 5, 0, 0, 0, 2, 2, 0, 1, kAllTribes, kUrban, 0, 0, 100});
   add({U::Bombard, 5, 2, 3, T::Bombard, 2, 14, 14, 1, 1, 5, 2, 4, 2, 2, 0, 1, kAllTribes, kSiege | kBarrage, 1, 2, 50});
-  // Reinforcements: summoned with tokens, offered by the tribes named.
+  // Reinforcements: summoned with tokens by the tribes whose start properties offer them
+  // (Mercenary by every tribe, one more kind per tribe); Tribes names exactly those tribes.
+  // Tribes: Persians 1, Europeans 2, Japanese 3, Tribal 4.
   add({U::Mercenary, 3, 0, 3, T::Default, 2, 18, 6, 2, 4, 0, 0, 0, 1, 1, 1, 2, kAllTribes, kCharge});
-  add({U::Sentinel, 3, 8, 3, T::Default, 1, 26, 6, 1, 4, 0, 0, 0, 2, 1, 1, 2, {1, 2}, kFortify});
-  add({U::Goat, 3, 6, 3, T::Default, 4, 14, 6, 2, 3, 0, 0, 0, 3, 1, 1, 2, {3, 4}, kCharge});
-  add({U::Hellfiend, 3, 1, 3, T::Default, 2, 18, 7, 2, 5, 0, 0, 0, 1, 1, 1, 2, {1, 4}, kWildSwing, 0, 0, 2});
-  add({U::Devy, 3, 2, 3, T::Default, 2, 12, 7, 1, 1, 4, 2, 3, 2, 1, 1, 2, {2, 3}, kRapidFire, 1, 2});
+  add({U::Corsair, 3, 0, 3, T::Default, 3, 18, 7, 2, 4, 0, 0, 0, 2, 1, 1, 2, {1}, kPirateA | kPirateB | kSteal, 0, 0, 3});
+  add({U::Greatsword, 3, 1, 3, T::Default, 2, 20, 7, 2, 5, 0, 0, 0, 1, 1, 1, 2, {2}, kWildSwing, 0, 0, 2});
+  add({U::Sentinel, 3, 8, 3, T::Default, 1, 26, 6, 1, 4, 0, 0, 0, 2, 1, 1, 2, {3}, kFortify});
+  add({U::SoulSniper, 3, 2, 3, T::Default, 2, 12, 7, 1, 1, 5, 2, 4, 2, 1, 1, 2, {4}, kRapidFire, 1, 2});
   // Champions: one per player at a time, summoned with tokens.
   add({U::Cesar, 4, 0, 4, T::Default, 2, 30, 8, 2, 6, 0, 0, 0, 2, 1, 2, 2, {1}, kCharge | kFortify});
   add({U::ExileKing, 4, 8, 4, T::Default, 2, 36, 8, 1, 5, 0, 0, 0, 2, 1, 2, 2, {1}, kFortify});
   add({U::Hellion, 4, 2, 4, T::Default, 2, 22, 8, 1, 2, 6, 2, 4, 2, 1, 2, 2, {1}, kBarrage | kAvoidFriendly, 2, 2});
+  add({U::Hellfiend, 4, 1, 4, T::Default, 2, 30, 8, 2, 6, 0, 0, 0, 2, 1, 2, 2, {1}, kWildSwing, 0, 0, 3});
   add({U::BlackKnight, 4, 1, 4, T::Default, 3, 30, 8, 2, 6, 0, 0, 0, 2, 1, 2, 2, {2}, kCharge});
   add({U::King, 4, 8, 4, T::Default, 2, 34, 8, 1, 5, 0, 0, 0, 3, 1, 2, 2, {2}, kFortify});
-  add({U::Greatsword, 4, 1, 4, T::Default, 2, 32, 8, 2, 6, 0, 0, 0, 2, 1, 2, 2, {2}, kWildSwing, 0, 0, 3});
   add({U::SwordSaint, 4, 1, 4, T::Default, 3, 26, 8, 3, 6, 0, 0, 0, 2, 1, 2, 2, {2}, kDodge, 0, 0, 0, 0.5f});
-  add({U::SoulSniper, 4, 2, 4, T::Default, 2, 20, 8, 1, 2, 7, 2, 5, 3, 1, 2, 2, {3}, kRapidFire, 1, 2});
+  add({U::Devy, 4, 2, 4, T::Default, 2, 20, 8, 1, 2, 6, 2, 4, 3, 1, 2, 2, {3}, kRapidFire, 1, 2});
   add({U::Deadeye, 4, 2, 4, T::Default, 2, 22, 8, 1, 2, 6, 2, 4, 3, 1, 2, 2, {3}, kMoveOrFire | kSiege, 1, 0, 50});
   add({U::QueenOfLife, 4, 3, 4, T::Default, 2, 28, 8, 1, 3, 3, 1, 3, 2, 1, 2, 2, {3}, kDodge | kAvoidFriendly, 2, 0, 0, 0.25f});
+  add({U::Goat, 4, 6, 4, T::Default, 4, 26, 8, 2, 5, 0, 0, 0, 3, 1, 2, 2, {4}, kCharge});
   add({U::Badfang, 4, 1, 4, T::Default, 3, 30, 8, 2, 6, 0, 0, 0, 2, 1, 2, 2, {4}, kCharge | kUrban, 0, 0, 100});
   add({U::Axebiter, 4, 1, 4, T::Default, 2, 32, 8, 2, 6, 0, 0, 0, 2, 1, 2, 2, {4}, kWildSwing, 0, 0, 3});
   add({U::Dreadbeard, 4, 4, 4, T::Default, 2, 38, 8, 1, 5, 0, 0, 0, 2, 1, 2, 2, {4}, kFortify | kPirateA});
-  add({U::Corsair, 4, 0, 4, T::Default, 3, 28, 8, 2, 5, 0, 0, 0, 2, 1, 2, 2, {4}, kPirateA | kPirateB | kSteal, 0, 0, 4});
   return r;
 }
 
@@ -496,6 +498,9 @@ struct BuildingRow {
   int DisCost, DisBonus, Population, Score;
 };
 
+// Tile requirements follow what maps hold: generated fruit and animals lie bare, in a forest or
+// on a hill; no map generates ore, so mines stand on hills and mountains (and on ore where a
+// hand-made map has it); pumping a spring keeps a hill, so a cottage may stand on one.
 std::vector<BuildingRow> BuildingRows() {
   using B = Building;
   using T = Tech;
@@ -504,17 +509,17 @@ std::vector<BuildingRow> BuildingRows() {
   return {
       {B::Farm, T::Farms, 5, {R::Crop}, {}, 2, 0, 0, 0, 1, false, {}, {}, 0, 0, 0, 0, 0, {}, true, false, 1, 2, 0, 2},
       {B::Windmill, T::Windmills, 6, {}, {}, 1, 0, 0, 0, 2, false, {B::Farm}, {}, 1, 0, 0, 0, 0, {B::Farm}, false, false, 1, 3, 0, 3},
-      {B::Orchard, T::Orchards, 5, {R::Fruits}, {}, 2, 0, 0, 0, 1, false, {}, {}, 0, 0, 0, 0, 0, {}, true, false, 1, 2, 0, 2},
-      {B::Cottage, T::Cottages, 4, {R::Spring}, {}, 0, 0, 0, 0, 1, false, {}, {}, 0, 0, 0, 0, 0, {}, true, false, 1, 2, 2, 2},
+      {B::Orchard, T::Orchards, 5, {R::Fruits}, {E::None, E::Forest, E::Hill}, 2, 0, 0, 0, 1, false, {}, {}, 0, 0, 0, 0, 0, {}, true, false, 1, 2, 0, 2},
+      {B::Cottage, T::Cottages, 4, {R::Spring}, {E::None, E::Hill}, 0, 0, 0, 0, 1, false, {}, {}, 0, 0, 0, 0, 0, {}, true, false, 1, 2, 2, 2},
       {B::Market, T::Markets, 8, {}, {}, 0, 0, 0, 1, 2, false, {B::Farm, B::Orchard, B::Pasture}, {}, 0, 0, 0, 1, 1, {}, false, false, 2, 4, 0, 4},
-      {B::Pasture, T::Pastures, 5, {R::Animals}, {}, 2, 0, 0, 0, 1, false, {}, {}, 0, 0, 0, 0, 0, {}, true, false, 1, 2, 0, 2},
+      {B::Pasture, T::Pastures, 5, {R::Animals}, {E::None, E::Forest, E::Hill}, 2, 0, 0, 0, 1, false, {}, {}, 0, 0, 0, 0, 0, {}, true, false, 1, 2, 0, 2},
       {B::Port, T::Fishing, 5, {}, {}, 1, 0, 0, 0, 1, true, {}, {}, 0, 0, 0, 0, 1, {}, false, false, 1, 2, 1, 2},
       {B::TradeHouse, T::TradeHouses, 8, {}, {}, 0, 0, 0, 1, 3, true, {B::Port}, {}, 0, 0, 0, 1, 1, {}, false, false, 2, 4, 0, 4},
       {B::Trawler, T::Trawlers, 5, {R::Fish}, {}, 2, 0, 0, 0, 1, true, {}, {}, 0, 0, 0, 0, 0, {}, true, false, 1, 2, 0, 2},
       {B::Cabin, T::Cabins, 4, {}, {E::Forest}, 1, 0, 0, 0, 1, false, {}, {}, 0, 0, 0, 0, 0, {}, false, false, 1, 2, 0, 2},
       {B::Sawmill, T::Sawmills, 6, {}, {}, 1, 0, 0, 0, 2, false, {B::Cabin}, {}, 1, 0, 0, 0, 0, {B::Cabin}, false, false, 1, 3, 0, 3},
       {B::Palace, T::Palaces, 15, {}, {}, 2, 0, 0, 2, 4, false, {}, {}, 0, 0, 0, 0, 1, {}, false, false, 3, 7, 2, 10},
-      {B::Mine, T::Mines, 5, {R::Mine}, {}, 2, 0, 0, 0, 1, false, {}, {}, 0, 0, 0, 0, 0, {}, true, false, 1, 2, 0, 2},
+      {B::Mine, T::Mines, 5, {R::None, R::Mine}, {E::Hill, E::Mountain}, 2, 0, 0, 0, 1, false, {}, {}, 0, 0, 0, 0, 0, {}, true, false, 1, 2, 0, 2},
       {B::Forge, T::Forges, 7, {}, {}, 1, 0, 0, 0, 2, false, {B::Mine}, {}, 2, 0, 0, 0, 0, {B::Mine}, false, false, 1, 3, 0, 4},
       {B::Bank, T::Banks, 10, {}, {}, 0, 0, 0, 2, 3, false, {B::Market}, {}, 0, 0, 0, 1, 1, {}, false, false, 2, 5, 0, 6},
       {B::Fort, T::Forts, 6, {}, {}, 0, 0, 0, 0, 2, false, {}, {}, 0, 0, 0, 0, 1, {}, false, false, 1, 3, 1, 3},
@@ -838,10 +843,10 @@ const int kRankExperience[kRankCount] = {0,    100,  200,  300,  450,  600,  750
 int RankChampion(int rank) {
   switch (rank) {
     case 2: return Unit::BlackKnight;
-    case 4: return Unit::SoulSniper;
+    case 4: return Unit::Devy;
     case 5: return Unit::Badfang;
     case 7: return Unit::ExileKing;
-    case 8: return Unit::Greatsword;
+    case 8: return Unit::Hellfiend;
     case 10: return Unit::QueenOfLife;
     case 11: return Unit::Axebiter;
     case 12: return Unit::Hellion;
@@ -1041,7 +1046,11 @@ Json LandPart(bool withVersion) {
   tierUnits["T1"] = List(kUnitType, Ints(std::vector<int>{U::Archer, U::Guard, U::Adept, U::Thief}));
   tierUnits["T2"] = List(kUnitType, Ints(std::vector<int>{U::Berserker, U::Grenadier, U::JumpMage, U::Caravan}));
   tierUnits["T3"] = List(kUnitType, Ints(std::vector<int>{U::Assassin, U::Sharpshooter, U::Pyromaniac, U::Golem, U::Hammerdude}));
-  tierUnits["TM"] = List(kUnitType, Ints(std::vector<int>{U::Mercenary, U::Sentinel, U::Goat, U::Hellfiend, U::Devy}));
+  std::vector<int> reinforcements;
+  for (const UnitRow& u : UnitRows()) {
+    if (u.Group == 3) reinforcements.push_back(u.Type);
+  }
+  tierUnits["TM"] = List(kUnitType, Ints(reinforcements));
   tiers["Units"] = tierUnits;
   part["AvailableUnitsByTier"] = tiers;
   reward["Values"] = rewardValues;

@@ -92,6 +92,9 @@ TEST(SettingsMeta, DifficultyLookupsAndTheirFallBacks) {
   }
   EXPECT_THROW(data.GetBaseScrolls(SingleGameDifficultyEnum::Hard, 2, 0), std::out_of_range);
   EXPECT_EQ(data.GetBaseScrolls(SingleGameDifficultyEnum::Hard, 5, 0), 0);
+  auto withNull = data;  // an entry a stream left null counts as missing
+  withNull.DifficultyData.At(SingleGameDifficultyEnum::Easy) = nullptr;
+  EXPECT_THROW(withNull.GetBaseScrolls(SingleGameDifficultyEnum::Easy, 2, 0), std::out_of_range);
 
   EXPECT_EQ(data.GetSurvivalScrolls(SingleGameDifficultyEnum::Easy, 3), 3);
   EXPECT_EQ(data.GetSurvivalScrolls(SingleGameDifficultyEnum::Easy, 4), 4);
@@ -224,6 +227,16 @@ TEST(SettingsShop, OfferRewardSetsAmountsAndAppendsShards) {
     wrong.ContentItems = {line(bad, 1)};
     EXPECT_THROW(wrong.GetReward(), std::out_of_range);
   }
+  // A bad shard count fails instead of allocating: alone, or summed over several lines.
+  OfferShopSettings huge;
+  huge.ContentItems = {line(TypeOfferContentItemEnum::ChampionShards, 2000000000, UnitTypeEnum::Thief)};
+  EXPECT_THROW(huge.GetReward(), std::out_of_range);
+  const int max = OfferShopSettings::MaxChampionShards;
+  huge.ContentItems = {line(TypeOfferContentItemEnum::ChampionShards, max - 1, UnitTypeEnum::Thief),
+                       line(TypeOfferContentItemEnum::ChampionShards, 1, UnitTypeEnum::Golem)};
+  EXPECT_EQ(huge.GetReward()->ChampionShards.size(), static_cast<std::size_t>(max));
+  huge.ContentItems.push_back(line(TypeOfferContentItemEnum::ChampionShards, 1, UnitTypeEnum::Golem));
+  EXPECT_THROW(huge.GetReward(), std::out_of_range);
 
   DailyDealsShopSettingsItem deals;
   EXPECT_EQ(deals.ShardsDeals->AmountTotalDeals->MinValue, 3);

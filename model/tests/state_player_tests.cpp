@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "model/settings/CoreGameSettings.h"
+#include "model/state/Sentinel.h"
 #include "model/state/city/CityExtension.h"
 #include "model/state/game/GameState.h"
+#include "model/state/map/MapData.h"
 #include "model/state/map/MapQueries.h"
 #include "model/state/player/Player.h"
 #include "model/state/player/TribesExtension.h"
@@ -49,6 +51,46 @@ TEST(StateSentinels, NoneRecordsAndEmptiness) {
   EXPECT_TRUE(UnitExt::IsNull(nullptr));
   EXPECT_FALSE(UnitExt::IsNull(std::make_shared<Unit>()));
   EXPECT_EQ(Player::None(), Player::None());  // one shared instance
+}
+
+// Every lookup of every match may answer a sentinel: a write to one is stopped where it happens,
+// while reads, identity and the owned records stay as they were.
+TEST(StateSentinels, AWriteToASentinelStopsTheProcess) {
+  if (!Sentinel::Guarded) GTEST_SKIP() << "sentinels are guarded in builds with assertions";
+  EXPECT_TRUE(PlayerExtensions::IsNull(Player::None()));
+  EXPECT_EQ(Player::None()->Id, PlayerId::Empty());
+  ASSERT_NE(Player::None()->RoundData, nullptr);
+  EXPECT_FALSE(Player::None()->RoundData->IsInspiration);
+  EXPECT_EQ(City::None()->Food.Get(), 0);
+  EXPECT_FALSE(UnitExt::IsRange(*Unit::None()));
+  Map::MapCells cells;
+  cells.Init(1, 1);
+  EXPECT_EQ(cells.Get(Tile::None), Map::Cell::None());
+
+  EXPECT_DEATH(Player::None()->Coins.SetValue(5), "");
+  EXPECT_DEATH(Player::None()->RoundData->IsInspiration = true, "");  // an owned record
+  EXPECT_DEATH(Player::None()->OwnedTerritory.Add(Tile(1, 1)), "");
+  EXPECT_DEATH(City::None()->Food.Set(3), "");
+  EXPECT_DEATH(City::None()->RoundData->LevelUpInRound.Set(true), "");
+  EXPECT_DEATH(Unit::None()->Position = Tile(2, 2), "");
+  EXPECT_DEATH(Unit::None()->RoundData->IsMoved = true, "");
+  EXPECT_DEATH(Building::None()->FoodPerCreate = 1, "");
+  EXPECT_DEATH(cells.Get(Tile::None)->ResourceType = Map::ResourceTypeEnum::Fish, "");
+  for (const void* p : {static_cast<const void*>(Player::None().get()), static_cast<const void*>(City::None().get()),
+                        static_cast<const void*>(Unit::None().get()), static_cast<const void*>(Building::None().get()),
+                        static_cast<const void*>(Map::Cell::None().get())}) {
+    EXPECT_TRUE(Sentinel::IsSealed(p));
+  }
+  const auto& none = *Player::None();
+  for (const void* owned : {static_cast<const void*>(none.RoundData.get()), static_cast<const void*>(none.GameData.get()),
+                            static_cast<const void*>(none.StatisticsManager.get()),
+                            static_cast<const void*>(none.ResultGameData.get()),
+                            static_cast<const void*>(none.DestroyedCityInfo.get()),
+                            static_cast<const void*>(none.BotData.get()),
+                            static_cast<const void*>(Unit::None()->DefinedBehaviour.get())}) {
+    EXPECT_TRUE(Sentinel::IsSealed(owned));
+  }
+  EXPECT_FALSE(Sentinel::IsSealed(cells.Get(0, 0).get()));
 }
 
 TEST(StatePlayer, CapitalCitiesAndUnits) {
@@ -203,6 +245,47 @@ TEST(StateUnit, Queries) {
   EXPECT_EQ(CoreGameEnums::UnitTypeEnumExtension::CheckNoneType(UnitTypeEnum::None), UnitTypeEnum::Spearman);
   EXPECT_EQ(CoreGameEnums::UnitTypeEnumExtension::CheckNoneType(UnitTypeEnum::Archer), UnitTypeEnum::Archer);
   EXPECT_TRUE(RailsExtention::IsDidAction(City(), 0) == false);
+}
+
+// A unit without live attributes (the none unit, a unit read without them) is neither ranged
+// nor a leader.
+TEST(StateUnit, QueriesOfAUnitWithoutAttributes) {
+  for (const auto& unit : {Unit::None(), std::make_shared<Unit>()}) {
+    ASSERT_EQ(unit->RealAttribute, nullptr);
+    EXPECT_FALSE(UnitExt::IsRange(*unit));
+    EXPECT_FALSE(UnitExt::IsLeader(*unit));
+  }
+}
+
+// The city owns its buildings, round data and roads: a copy changes none of the original's.
+TEST(StateCity, CopyOwnsItsBuildingsRoundDataAndRoads) {
+  auto city = MakeCity(Tile(2, 2));
+  auto building = std::make_shared<Building>();
+  building->Id = Guid::NewGuid();
+  building->FoodPerCreate = 2;
+  CityBuildingExtension::AddBuilding(*city, building);
+  city->Roads.push_back(std::make_shared<CityRoad>());
+  city->RoundData->UnitCreated.Set(true);
+
+  City copy(*city);
+  ASSERT_EQ(copy.Buildings.Count(), 1);
+  const auto& copied = copy.Buildings.Get(building->Id);
+  EXPECT_NE(copied, building);
+  EXPECT_EQ(copied->FoodPerCreate, 2);
+  EXPECT_EQ(copied->CityId, city->Id());
+  EXPECT_NE(copy.RoundData, city->RoundData);
+  EXPECT_TRUE(copy.RoundData->UnitCreated.Get());
+  ASSERT_EQ(copy.Roads.size(), 1u);
+  EXPECT_NE(copy.Roads[0], city->Roads[0]);
+
+  copied->FoodPerCreate = 5;
+  copy.RoundData->UnitCreated.Set(false);
+  copy.Roads[0]->Tiles.push_back(Tile(3, 3));
+  CityBuildingExtension::RemoveBuilding(copy, building->Id);
+  EXPECT_EQ(building->FoodPerCreate, 2);
+  EXPECT_TRUE(city->RoundData->UnitCreated.Get());
+  EXPECT_TRUE(city->Roads[0]->Tiles.empty());
+  EXPECT_EQ(city->Buildings.Count(), 1);
 }
 
 TEST(StateTribes, GetTribe) {
@@ -366,6 +449,21 @@ TEST(StateStatistics, KillsAndChampions) {
   auto unknownKind = StateWithRules(false, false, true, true);
   unknownKind->GameInfo->TypeGame = Enums::GameTypeEnum::Journey;
   EXPECT_THROW(killer->StatisticsManager->OnKilledUnit(*leader, *owner, *unknownKind, *killer), std::out_of_range);
+
+  // Entries a stream left null fail like missing ones instead of being followed.
+  auto nullEntry = StateWithRules(false, false, true, true);
+  nullEntry->GameSettings->Core->GameRules->At(Enums::GameTypeEnum::Multiplayer) = nullptr;
+  auto nullEndRules = StateWithRules(false, false, true, true);
+  nullEndRules->GameSettings->Core->GameRules->At(Enums::GameTypeEnum::Multiplayer)->EndGameRules = nullptr;
+  auto noInfo = StateWithRules(false, false, true, true);
+  noInfo->GameInfo = nullptr;
+  auto noSettings = StateWithRules(false, false, true, true);
+  noSettings->GameSettings = nullptr;
+  for (const auto& broken : {nullEntry, nullEndRules, noInfo, noSettings}) {
+    EXPECT_THROW(killer->StatisticsManager->OnKilledUnit(*leader, *owner, *broken, *killer), std::out_of_range);
+    EXPECT_THROW(killer->StatisticsManager->OnCaptureCity(*owner, *MakeCity(Tile(1, 1)), *broken, *killer),
+                 std::out_of_range);
+  }
 
   PlayerStatisticsManager stats;
   auto reinforcement = MakeUnit(owner->Id, Tile(0, 0));

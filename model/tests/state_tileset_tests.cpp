@@ -2,7 +2,9 @@
 // operations, true set equality and membership on large territories.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "model/state/TileSet.h"
@@ -194,4 +196,40 @@ TEST(StateTileSet, LargeTerritoriesAreFast) {
   const auto elapsed = std::chrono::steady_clock::now() - start;
   // A scan per membership test would take billions of comparisons here.
   EXPECT_LT(std::chrono::duration_cast<std::chrono::seconds>(elapsed).count(), 5);
+}
+
+// Reads write nothing, so threads may look up one set together, also right after a reader filled
+// it through the raw list (the first look-ups used to rebuild a shared index there, racing).
+TEST(StateTileSet, ThreadsReadOneSetTogether) {
+  constexpr int kTiles = 400;
+  constexpr int kThreads = 4;
+  for (int round = 0; round < 10; ++round) {
+    TileSet s;
+    for (int i = 0; i < kTiles; ++i) s.RawList().push_back(Tile(i % 20, i / 20));
+    const TileSet& shared = s;
+    std::atomic<int> ready{0};
+    std::atomic<int> found{0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < kThreads; ++t) {
+      readers.emplace_back([&] {
+        ++ready;
+        while (ready.load() < kThreads) {
+        }
+        int n = 0;
+        for (int i = 0; i < kTiles; ++i) n += shared.Contains(Tile(i % 20, i / 20)) ? 1 : 0;
+        n += shared.Contains(Tile(99, 99)) ? 1 : 0;
+        found += n;
+      });
+    }
+    for (auto& r : readers) r.join();
+    EXPECT_EQ(found.load(), kThreads * kTiles) << round;
+  }
+  // A change indexes the set again, and the index stays right.
+  TileSet s;
+  for (int i = 0; i < kTiles; ++i) s.RawList().push_back(Tile(i, 0));
+  s.Add(Tile(-1, -1));
+  s.Base::Remove(Tile(3, 0));
+  EXPECT_TRUE(s.Contains(Tile(-1, -1)));
+  EXPECT_FALSE(s.Contains(Tile(3, 0)));
+  EXPECT_TRUE(s.Contains(Tile(kTiles - 1, 0)));
 }

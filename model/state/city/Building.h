@@ -7,6 +7,7 @@
 #include "data_keepers/serialize/Record.h"
 #include "model/enums/BuildingTypeEnum.h"
 #include "model/state/PlayerId.h"
+#include "model/state/Sentinel.h"
 #include "model/state/Tile.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
@@ -21,7 +22,8 @@ class Building {
   // Food the building yielded when it was built.
   std::int32_t FoodPerCreate = 0;
 
-  // The shared building with the empty id that stands for a missing building.
+  // The shared building with the empty id that stands for a missing building (read-only, see
+  // Sentinel).
   static const std::shared_ptr<Building>& None();
 
   template <class V>
@@ -44,7 +46,7 @@ struct BuildingExt {
 };
 
 inline const std::shared_ptr<Building>& Building::None() {
-  static const std::shared_ptr<Building> none = std::make_shared<Building>();
+  static const std::shared_ptr<Building> none = Sentinel::Make<Building>([](Building&) {});
   return none;
 }
 

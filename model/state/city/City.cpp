@@ -1,8 +1,16 @@
 #include "model/state/city/City.h"
 
+#include "model/state/Sentinel.h"
 #include "model/state/city/CityExtension.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
+
+namespace {
+template <class T>
+std::shared_ptr<T> CopyOf(const std::shared_ptr<T>& p) {
+  return p ? std::make_shared<T>(*p) : nullptr;
+}
+}  // namespace
 
 City::City(const City& o)
     : RandomStartIndex(o.RandomStartIndex),
@@ -10,25 +18,27 @@ City::City(const City& o)
       ExtendedTerritory(o.ExtendedTerritory),
       Position(o.Position),
       PlayerId(o.PlayerId),
-      Roads(o.Roads),
       Level(o.Level),
       BonusPopulation(o.BonusPopulation),
       BonusCoins(o.BonusCoins),
       ConnectionsCount(o.ConnectionsCount),
       Food(o.Food),
       Units(o.Units),
-      Buildings(o.Buildings),
       UnReceivedRewardOnLevels(o.UnReceivedRewardOnLevels),
       HasWalls(o.HasWalls),
       HasMonument(o.HasMonument),
       IsDestroy(o.IsDestroy),
-      RoundData(o.RoundData),
+      RoundData(CopyOf(o.RoundData)),
       id_(o.id_) {
   UnReceivedRewardOnLevels.Owner = this;
+  // The city owns its roads and buildings: the copy gets its own.
+  Roads.reserve(o.Roads.size());
+  for (const auto& road : o.Roads) Roads.push_back(CopyOf(road));
+  for (const auto& [id, building] : o.Buildings) Buildings.Add(id, CopyOf(building));
 }
 
 const std::shared_ptr<City>& City::None() {
-  static const std::shared_ptr<City> none = std::make_shared<City>();
+  static const std::shared_ptr<City> none = Sentinel::Make<City>([](City&) {});
   return none;
 }
 

@@ -30,7 +30,8 @@ class City {
 
   City() { UnReceivedRewardOnLevels.Owner = this; }
   explicit City(const Tile& position) : City() { Position = position; }
-  // Copies every member but the event channel; the copy owns its reward list.
+  // Copies every member but the event channel; the copy owns its reward list, its round data,
+  // its roads and its buildings (new objects equal to the original's).
   City(const City& other);
   City& operator=(const City&) = delete;
 
@@ -73,8 +74,13 @@ class City {
   bool Equals(const City& other) const { return id_ == other.id_; }
   friend bool operator==(const City& a, const City& b) { return a.Equals(b); }
 
-  // After a read or a copy: the reward list's owner is this city again.
-  void OnDeserialized() { UnReceivedRewardOnLevels.Owner = this; }
+  // After a read or a copy: the reward list's owner is this city again, and the territories
+  // are indexed.
+  void OnDeserialized() {
+    UnReceivedRewardOnLevels.Owner = this;
+    Territory.Reindex();
+    ExtendedTerritory.Reindex();
+  }
 
   template <class V>
   static void Reflect(V& v) {

@@ -1,9 +1,11 @@
 #include "model/state/map/Cell.h"
 
+#include "model/state/Sentinel.h"
+
 namespace Torvane::CommonsEntity::Map {
 
 const std::shared_ptr<Cell>& Cell::None() {
-  static const std::shared_ptr<Cell> none = std::make_shared<Cell>();
+  static const std::shared_ptr<Cell> none = Sentinel::Make<Cell>([](Cell&) {});
   return none;
 }
 

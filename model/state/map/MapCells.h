@@ -19,6 +19,10 @@ class MapCells : public TwoDimArray<std::shared_ptr<Cell>> {
   const std::shared_ptr<Cell>& Get(const CoreGame::Tile& tile) const override;
   void SetCell(std::int32_t x, std::int32_t y, std::shared_ptr<Cell> cell) { Set(x, y, std::move(cell)); }
 
+  // After a read or a copy: a cell list that does not fit the size, or an empty cell, fails
+  // with a SerializationError naming MapTile.
+  void OnDeserialized() const;
+
   template <class V>
   static void Reflect(V& v) {
     TwoDimArray::Reflect(v);

@@ -10,6 +10,12 @@ class MapCityTerritoryData {
   CoreGame::TileSet BaseTerritory;
   CoreGame::TileSet ExtendedTerritory;
 
+  // After a read or a copy: the territories are indexed.
+  void OnDeserialized() {
+    BaseTerritory.Reindex();
+    ExtendedTerritory.Reindex();
+  }
+
   template <class V>
   static void Reflect(V& v) {
     v.Field("BaseTerritory", &MapCityTerritoryData::BaseTerritory);

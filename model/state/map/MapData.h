@@ -48,6 +48,9 @@ class MapData {
     PathTilesDetails[first].Set(second, std::move(tiles));
   }
 
+  // After a read or a copy: the path tiles are indexed.
+  void OnDeserialized() { PathTiles.Reindex(); }
+
   template <class V>
   static void Reflect(V& v) {
     v.Field("LeeData", &MapData::LeeData);

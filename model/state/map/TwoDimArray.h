@@ -33,6 +33,19 @@ class TwoDimArray {
   void Set(const ::Torvane::CommonsEntity::CoreGame::Tile& tile, T value) { Set(tile.X, tile.Y, std::move(value)); }
   std::int32_t CellsCount() const { return width * height; }
 
+  // Empty when the element list fits the size (width x height elements, neither negative);
+  // otherwise what is wrong, naming the member.
+  std::string ShapeError() const {
+    if (width < 0 || height < 0) {
+      return "MapTile cannot fit width " + std::to_string(width) + " and height " + std::to_string(height) +
+             ": sizes must not be negative";
+    }
+    const auto expected = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    if (MapTile.size() == expected) return {};
+    return "MapTile holds " + std::to_string(MapTile.size()) + " elements where width " + std::to_string(width) +
+           " x height " + std::to_string(height) + " needs " + std::to_string(expected);
+  }
+
   template <class V>
   static void Reflect(V& v) {
     v.Field("MapTile", &TwoDimArray::MapTile);
@@ -41,12 +54,14 @@ class TwoDimArray {
   }
 
  protected:
-  // Out of the grid fails like an array access out of bounds.
+  // Out of the grid (or past an element list shorter than the grid) fails like an array access
+  // out of bounds.
   std::size_t IndexOf(std::int32_t x, std::int32_t y) const {
-    if (x < 0 || y < 0 || x >= width || y >= height) {
+    const std::size_t i = static_cast<std::size_t>(x) * static_cast<std::size_t>(height) + static_cast<std::size_t>(y);
+    if (x < 0 || y < 0 || x >= width || y >= height || i >= MapTile.size()) {
       throw std::out_of_range("Index was outside the bounds of the array.");
     }
-    return static_cast<std::size_t>(x) * static_cast<std::size_t>(height) + static_cast<std::size_t>(y);
+    return i;
   }
 };
 

@@ -1,13 +1,11 @@
 #include "model/state/player/Player.h"
 
+#include "model/state/Sentinel.h"
+
 namespace Torvane::CommonsEntity::CoreGame {
 
 const std::shared_ptr<Player>& Player::None() {
-  static const std::shared_ptr<Player> none = [] {
-    auto p = std::make_shared<Player>();
-    p->Id = PlayerId::Empty();
-    return p;
-  }();
+  static const std::shared_ptr<Player> none = Sentinel::Make<Player>([](Player& p) { p.Id = PlayerId::Empty(); });
   return none;
 }
 

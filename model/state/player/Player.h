@@ -73,6 +73,14 @@ class Player {
   // The shared player with Id PlayerId::Empty() that lookups answer instead of null.
   static const std::shared_ptr<Player>& None();
 
+  // After a read or a copy: the territories are indexed.
+  void OnDeserialized() {
+    OwnedTerritory.Reindex();
+    ExploredTerritory.Reindex();
+    VisibleTerritory.Reindex();
+    OneTimeVisibleTerritory.Reindex();
+  }
+
   template <class V>
   static void Reflect(V& v) {
     v.Field("Id", &Player::Id);

@@ -9,12 +9,16 @@
 namespace Torvane::CommonsEntity::CoreGame {
 
 namespace {
-// The end conditions of the state's match kind; a kind missing from the rules fails with the
-// table's key-not-found error.
+// The end conditions of the state's match kind; a kind missing from the rules, or left null by
+// a stream, fails with the table's key-not-found error.
 const EndGameRulesEntity& EndRules(const GameState& state) {
+  const char* const missing = "The given key was not present in the dictionary.";
+  if (!state.GameSettings || !state.GameSettings->Core || !state.GameInfo) throw std::out_of_range(missing);
   const auto& rules = state.GameSettings->Core->GameRules;
-  if (!rules) throw std::out_of_range("The given key was not present in the dictionary.");
-  return *rules->At(state.GameInfo->TypeGame)->EndGameRules;
+  if (!rules) throw std::out_of_range(missing);
+  const auto& entry = rules->At(state.GameInfo->TypeGame);
+  if (!entry || !entry->EndGameRules) throw std::out_of_range(missing);
+  return *entry->EndGameRules;
 }
 std::int32_t RatingOf(const Player& p) { return p.PlayerStartData ? p.PlayerStartData->EloRating : 0; }
 }  // namespace

@@ -14,6 +14,7 @@
 #include "model/enums/UnitTypeEnum.h"
 #include "model/settings/UnitAttribute.h"
 #include "model/state/PlayerId.h"
+#include "model/state/Sentinel.h"
 #include "model/state/Tile.h"
 #include "model/state/unit/UnitAction.h"
 #include "model/state/unit/UnitRoundData.h"
@@ -44,7 +45,7 @@ class Unit {
   Common::DataKeepers::Events<UnitEventType, std::any> Events;
   std::shared_ptr<PreDefinedBehaviour> DefinedBehaviour = std::make_shared<PreDefinedBehaviour>();
 
-  // The shared unit with the empty id that stands for a missing unit.
+  // The shared unit with the empty id that stands for a missing unit (read-only, see Sentinel).
   static const std::shared_ptr<Unit>& None();
 
   template <class V>
@@ -68,7 +69,7 @@ class Unit {
 TORVANE_RECORD(Unit, void, "Torvane.CommonsEntity.CoreGame.Unit", "Torvane.CommonsEntity");
 
 inline const std::shared_ptr<Unit>& Unit::None() {
-  static const std::shared_ptr<Unit> none = std::make_shared<Unit>();
+  static const std::shared_ptr<Unit> none = Sentinel::Make<Unit>([](Unit&) {});
   return none;
 }
 

@@ -28,9 +28,10 @@ int UnitExt::ComparerForBattleTilePosition(const Unit& x, const Unit& y) {
   return 0;
 }
 
-bool UnitExt::IsRange(const Unit& unit) { return unit.RealAttribute->ManualRangedDamage > 0; }
+bool UnitExt::IsRange(const Unit& unit) { return unit.RealAttribute && unit.RealAttribute->ManualRangedDamage > 0; }
 
 bool UnitExt::IsLeader(const Unit& unit) {
+  if (!unit.RealAttribute) return false;
   const auto group = unit.RealAttribute->UnitGroup;
   return group == CoreGameEnums::UnitGroupEnum::Champions || group == CoreGameEnums::UnitGroupEnum::Reinforcements;
 }

@@ -34,9 +34,9 @@ struct UnitExt {
   static bool IsNull(const std::shared_ptr<Unit>& unit) { return IsNull(unit.get()); }
   // Compares the two units' ids in GUID order: negative, 0 or positive.
   static int ComparerForBattleTilePosition(const Unit& x, const Unit& y);
-  // RealAttribute.ManualRangedDamage > 0.
+  // RealAttribute.ManualRangedDamage > 0; false for a unit without RealAttribute (Unit::None()).
   static bool IsRange(const Unit& unit);
-  // RealAttribute.UnitGroup is Champions or Reinforcements.
+  // RealAttribute.UnitGroup is Champions or Reinforcements; false without RealAttribute.
   static bool IsLeader(const Unit& unit);
   // False on a great tree, a mountain or a void cell; water is not tested here.
   static bool IsCanStandInTile(const Unit& unit, const Map::Cell& cell);

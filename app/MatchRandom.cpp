@@ -1,0 +1,15 @@
+#include "app/MatchRandom.h"
+
+namespace Torvane::Core {
+
+namespace {
+thread_local RandomExtension* current = nullptr;
+}  // namespace
+
+MatchRandom::Scope::Scope(RandomExtension& stream) noexcept : previous_(current) { current = &stream; }
+
+MatchRandom::Scope::~Scope() { current = previous_; }
+
+RandomExtension* MatchRandom::Current() noexcept { return current; }
+
+}  // namespace Torvane::Core

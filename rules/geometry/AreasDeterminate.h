@@ -1,0 +1,46 @@
+#pragma once
+// Flood fills of one connected body of water or land (eight-way) and the tiles bordering it.
+// One instance accumulates over its life: a tile looked at by one fill is skipped by the next.
+// The fills run on an explicit stack, so a map-sized body does not deepen the call stack.
+#include <cstdint>
+#include <vector>
+
+#include "model/state/Tile.h"
+#include "model/state/TileSet.h"
+
+namespace Torvane::CommonsEntity::CoreGame {
+class GameState;
+}
+
+namespace Torvane::CoreGameLogic::CoreRules {
+
+class AreasDeterminate {
+ public:
+  using Tile = CommonsEntity::CoreGame::Tile;
+  using TileSet = CommonsEntity::CoreGame::TileSet;
+
+  // The state must outlive the instance; its map may not change size meanwhile.
+  explicit AreasDeterminate(const CommonsEntity::CoreGame::GameState& gameState);
+
+  // Fills the water body around `start`: `water` receives the water tiles (each after the
+  // tiles reached through it), `coast` the non-water tiles bordering them, as first seen. The
+  // start itself enters a set only when reached again from a neighbour.
+  void SplitWaterArea(const Tile& start, TileSet& water, TileSet& coast);
+  // The same for land: `land` the body, `coastWater` the non-land tiles bordering it.
+  void SplitLandArea(const Tile& start, TileSet& land, TileSet& coastWater);
+
+ private:
+  template <class IsBody>
+  void Fill(const Tile& start, IsBody isBody, std::vector<Tile>& body, std::vector<Tile>& border);
+
+  const CommonsEntity::CoreGame::GameState* gameState_;
+  std::int32_t width_;
+  std::int32_t height_;
+  // Every tile already looked at, by x * height + y.
+  std::vector<bool> marked_;
+  std::vector<Tile> waterTiles_;
+  std::vector<Tile> coastTiles_;
+  std::vector<Tile> landTiles_;
+};
+
+}  // namespace Torvane::CoreGameLogic::CoreRules

@@ -1,0 +1,136 @@
+#include "rules/geometry/PathFinder.h"
+
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+#include "app/RandomGenerator.h"
+#include "data_keepers/ValidateCondition.h"
+#include "model/state/map/MapData.h"
+#include "rules/geometry/AroundTilesRules.h"
+
+namespace Torvane::CoreGameLogic::CoreRules {
+
+namespace {
+[[noreturn]] void OutOfMap() { throw std::out_of_range("Index was outside the bounds of the array."); }
+}  // namespace
+
+PathFinder::PathFinder(const CommonsEntity::Map::MapData& map, const Tile& start, const Tile& dest,
+                       Predicate predicateIsBlockedTile)
+    : mapData_(&map), start_(start), dest_(dest), predicateIsBlockedTile_(std::move(predicateIsBlockedTile)) {
+  Common::Utils::ValidateCondition::ThrowExceprtionIfFalse(start.X >= 0 && start.Y >= 0, "you must set start tile");
+  Common::Utils::ValidateCondition::ThrowExceprtionIfFalse(dest.X >= 0 && dest.Y >= 0, "you must set destination tile");
+}
+
+std::vector<PathFinder::Tile> PathFinder::GetPathBetweenTiles() {
+  CreateWaveMap();
+  if (ENABLE_LOG) static_cast<void>(LogWaveMap());
+  IterateWaves();
+  return GetPathFromWaveMap();
+}
+
+void PathFinder::CreateWaveMap() {
+  mapWidth_ = mapData_->Width;
+  mapHeight_ = mapData_->Height;
+  waveMap_.assign(static_cast<std::size_t>(mapWidth_ > 0 && mapHeight_ > 0 ? mapWidth_ * mapHeight_ : 0), NOT_CHECK_TILE);
+  // Row by row, as the predicate has always been asked.
+  for (std::int32_t y = 0; y < mapHeight_; ++y) {
+    for (std::int32_t x = 0; x < mapWidth_; ++x) {
+      if (predicateIsBlockedTile_(Tile(x, y))) WaveAt(x, y) = BLOCKED_TILE;
+    }
+  }
+  if (!IsInMap(start_)) OutOfMap();
+  WaveAt(start_.X, start_.Y) = 0;
+}
+
+// Breadth first, one layer per step: every tile of value `step` gives its unreached in-map
+// neighbours step + 1. The layers are the scans of the whole map that the wave method makes, so
+// the values are the same; the search stops once the destination has a value, or when a layer
+// reaches nothing new (later scans could not change anything).
+void PathFinder::IterateWaves() {
+  if (!IsInMap(dest_)) OutOfMap();
+  findPath_ = false;
+  const std::int32_t cells = mapWidth_ * mapHeight_;
+  std::vector<Tile> layer{start_};
+  std::vector<Tile> next;
+  std::int32_t step = 0;
+  do {
+    if (step >= cells) break;
+    next.clear();
+    for (const Tile& t : layer) {
+      AroundTilesRules::ForEachAroundTile(t.X, t.Y, 1, 1, mapWidth_, mapHeight_, [&](std::int32_t x, std::int32_t y) {
+        std::int32_t& v = WaveAt(x, y);
+        if (v == NOT_CHECK_TILE) {
+          v = step + 1;
+          next.emplace_back(x, y);
+        }
+      });
+    }
+    findPath_ = WaveAt(dest_.X, dest_.Y) != NOT_CHECK_TILE;
+    ++step;
+    layer.swap(next);
+  } while (WaveAt(dest_.X, dest_.Y) == NOT_CHECK_TILE && !layer.empty());
+}
+
+std::vector<PathFinder::Tile> PathFinder::GetPathFromWaveMap() const {
+  std::vector<Tile> path;
+  if (!findPath_) return path;
+  Tile current = dest_;
+  std::int32_t c = WaveAt(dest_.X, dest_.Y);
+  path.push_back(dest_);
+  std::array<Tile, 8> candidates;
+  while (true) {
+    std::int32_t count = 0;
+    AroundTilesRules::ForEachAroundTile(current.X, current.Y, 1, 1, mapWidth_, mapHeight_,
+                                        [&](std::int32_t x, std::int32_t y) { candidates[static_cast<std::size_t>(count++)] = Tile(x, y); });
+    Tile found;
+    bool have = false;
+    while (count > 0) {
+      const std::int32_t i = Core::RandomGenerator::GetRandom(count);
+      const Tile taken = candidates[static_cast<std::size_t>(i)];
+      for (std::int32_t k = i; k + 1 < count; ++k) candidates[static_cast<std::size_t>(k)] = candidates[static_cast<std::size_t>(k + 1)];
+      --count;
+      if (WaveAt(taken.X, taken.Y) == c - 1) {
+        found = taken;
+        have = true;
+        break;
+      }
+    }
+    if (!have) return {};
+    if (c == 1) break;  // the start itself
+    path.push_back(found);
+    current = found;
+    --c;
+  }
+  // Built from the destination backwards.
+  return std::vector<Tile>(path.rbegin(), path.rend());
+}
+
+std::string PathFinder::LogWaveMap() const {
+  std::string text = "   ";
+  for (std::int32_t n = 0; n < mapWidth_; ++n) text += " " + std::to_string(n) + " ";
+  text += "\n";
+  for (std::int32_t y = 0; y < mapHeight_; ++y) {
+    text += std::to_string(y) + ": ";
+    for (std::int32_t x = 0; x < mapWidth_; ++x) {
+      const std::int32_t v = WaveAt(x, y);
+      const Tile t(x, y);
+      if (v == NOT_CHECK_TILE) {
+        text += "N";
+      } else if (v == BLOCKED_TILE) {
+        text += "B";
+      } else if (t == start_) {
+        text += "S";
+      } else if (t == dest_) {
+        text += "F";
+      } else {
+        text += " " + std::to_string(v);
+      }
+      text += " ";
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+}  // namespace Torvane::CoreGameLogic::CoreRules

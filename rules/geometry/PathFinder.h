@@ -1,0 +1,70 @@
+#pragma once
+// A shortest eight-way path between two tiles around the tiles a predicate blocks; diagonal
+// steps cost the same as straight ones. Among equally short paths one is drawn at random: each
+// predecessor is picked from the ring around the current tile with RandomGenerator::GetRandom,
+// so the seeded stream of the match being computed decides (see app/MatchRandom.h).
+// One finder per search; every GetPathBetweenTiles call rebuilds the wave map and draws anew.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/state/Tile.h"
+
+namespace Torvane::CommonsEntity::Map {
+class MapData;
+}
+
+namespace Torvane::CoreGameLogic::CoreRules {
+
+class PathFinder {
+ public:
+  using Tile = CommonsEntity::CoreGame::Tile;
+  using Predicate = std::function<bool(const Tile&)>;
+
+  // Wave-map values of a tile the predicate blocks and of a tile not reached yet.
+  static constexpr std::int32_t BLOCKED_TILE = -2;
+  static constexpr std::int32_t NOT_CHECK_TILE = -1;
+
+  // Fails with std::runtime_error "you must set start tile" for a start with a negative
+  // coordinate, then "you must set destination tile" for such a destination. Tiles beyond the
+  // map's far edges fail with std::out_of_range when a search runs. The map must outlive the
+  // finder.
+  PathFinder(const CommonsEntity::Map::MapData& map, const Tile& start, const Tile& dest, Predicate predicateIsBlockedTile);
+
+  // The path from the first step after the start to the destination; empty when there is none,
+  // when the destination is blocked and when start and destination are one tile.
+  std::vector<Tile> GetPathBetweenTiles();
+  // Runs a full search: true when it finds a non-empty path.
+  bool IsHavePathBetweenTiles() { return !GetPathBetweenTiles().empty(); }
+
+  // The wave map as text for a debugger: "N" unreached, "B" blocked, "S" start, "F"
+  // destination, else the step number. Built only when ENABLE_LOG is set, and written nowhere.
+  std::string LogWaveMap() const;
+
+  bool ENABLE_LOG = false;
+
+ private:
+  void CreateWaveMap();
+  void IterateWaves();
+  std::vector<Tile> GetPathFromWaveMap() const;
+  std::int32_t& WaveAt(std::int32_t x, std::int32_t y) {
+    return waveMap_[static_cast<std::size_t>(x) * static_cast<std::size_t>(mapHeight_) + static_cast<std::size_t>(y)];
+  }
+  std::int32_t WaveAt(std::int32_t x, std::int32_t y) const {
+    return waveMap_[static_cast<std::size_t>(x) * static_cast<std::size_t>(mapHeight_) + static_cast<std::size_t>(y)];
+  }
+  bool IsInMap(const Tile& t) const { return t.X >= 0 && t.Y >= 0 && t.X < mapWidth_ && t.Y < mapHeight_; }
+
+  bool findPath_ = false;
+  std::int32_t mapHeight_ = 0;
+  std::int32_t mapWidth_ = 0;
+  // Indexed [x][y]: BLOCKED_TILE, NOT_CHECK_TILE or the number of steps from the start.
+  std::vector<std::int32_t> waveMap_;
+  const CommonsEntity::Map::MapData* mapData_;
+  Tile start_;
+  Tile dest_;
+  Predicate predicateIsBlockedTile_;
+};
+
+}  // namespace Torvane::CoreGameLogic::CoreRules

@@ -1,0 +1,465 @@
+#include "rules/units/UnitAvailablePaths.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "model/queries/GameStateExtention.h"
+#include "model/state/game/GameState.h"
+#include "model/state/map/MapData.h"
+#include "model/state/map/MapQueries.h"
+#include "rules/geometry/AroundTilesRules.h"
+
+namespace Torvane::CoreGameLogic::CoreRules {
+
+using namespace CommonsEntity;
+using CoreGame::CellExtention;
+using CoreGame::CoreGameEnums::TechnologyEnum;
+using CoreGame::CoreGameEnums::UnitTypeEnum;
+using Map::EnviromentResourceTypeEnum;
+using Map::TerrainTypeEnum;
+using Reason = ReasonBlockingMoveToCell;
+
+namespace {
+
+// What the passability test looks at on one tile.
+struct TileFacts {
+  bool isVoid = false;
+  bool greatTree = false;
+  bool mountain = false;
+  bool visible = false;
+  bool meUnit = false;
+  bool water = false;
+  bool deepWater = false;
+  bool coast = false;
+  bool port = false;
+  bool enemy = false;
+};
+
+// What it looks at of the unit and its owner.
+struct UnitFacts {
+  bool waterUnit = false;
+  UnitTypeEnum type = UnitTypeEnum::None;
+  bool pirateA = false;
+  bool pirateB = false;
+  bool fishing = false;
+  bool sailing = false;
+};
+
+UnitFacts FactsOf(const CoreGame::UnitAttribute& attribute, const CoreGame::Player& owner) {
+  UnitFacts u;
+  u.waterUnit = attribute.UnitPathType == CoreGame::UnitPathTypeEnum::Water;
+  u.type = attribute.UnitType;
+  if (attribute.Ability) {
+    u.pirateA = attribute.Ability->IsPirateA;
+    u.pirateB = attribute.Ability->IsPirateB;
+  }
+  u.fishing = owner.Technologies.Contains(TechnologyEnum::Fishing);
+  u.sailing = owner.Technologies.Contains(TechnologyEnum::Sailing);
+  return u;
+}
+
+void CellFacts(const Map::Cell& cell, TileFacts& t) {
+  t.isVoid = cell.TerrainTypeCell == TerrainTypeEnum::Void;
+  t.greatTree = cell.EnviromentResourceType == EnviromentResourceTypeEnum::GreatTree;
+  t.mountain = cell.EnviromentResourceType == EnviromentResourceTypeEnum::Mountain;
+  t.water = CellExtention::IsWater(cell);
+  t.deepWater = cell.TerrainTypeCell == TerrainTypeEnum::DeepWater;
+}
+
+// The passability tests in their fixed order; the first that applies gives the reason.
+Reason Judge(const UnitFacts& u, const TileFacts& t, float budget) {
+  if (t.isVoid) return Reason::VoidCell;
+  if (t.greatTree) return Reason::GreatTreeCell;
+  if (t.mountain) return Reason::Mountain;
+  if (!t.visible) return Reason::InvisibleTerritory;
+  if (budget == 0.0f && t.meUnit) return Reason::BlockTileMeUnit;
+  if (u.waterUnit) {
+    if (t.water) return t.deepWater && !u.pirateA && !u.sailing ? Reason::DeepWaterCell : Reason::None;
+    if (!t.coast) return Reason::NotCoast;
+    if (u.type == UnitTypeEnum::ArrowShip) return u.pirateA || u.pirateB ? Reason::None : Reason::ArrowShipNotPirate;
+    if (u.type == UnitTypeEnum::Boat) return Reason::None;
+    return Reason::WaterUnitCanGetOut;
+  }
+  if (t.water) {
+    if (t.port) return t.enemy ? Reason::BusyPort : Reason::None;
+    if (u.pirateA) return Reason::None;
+    if (!u.fishing) return Reason::WaterCell;
+  }
+  return Reason::None;
+}
+
+bool Holds(const std::vector<CoreGame::Tile>& list, const CoreGame::Tile& t) {
+  return std::find(list.begin(), list.end(), t) != list.end();
+}
+
+bool IsCoast(const Map::MapData& map, std::int32_t x, std::int32_t y) {
+  if (!CellExtention::IsLand(*map.MapCells.Get(x, y))) return false;
+  bool water = false;
+  AroundTilesRules::ForEachAroundTile(x, y, 1, 1, map.Width, map.Height, [&](std::int32_t nx, std::int32_t ny) {
+    water = water || CellExtention::IsWater(*map.MapCells.Get(nx, ny));
+  });
+  return water;
+}
+
+}  // namespace
+
+// The search, pruned.
+//
+// The exhaustive walk visits every sequence of steps from the start in depth-first order, each
+// tile's ring in ring order. What happens below a visited tile depends only on that tile and the
+// budget left there (after the first step every cost, every end-of-walk rule and every
+// passability test depends on the tile alone), and more budget allows every continuation that
+// less budget allows. So when the walk has already finished a visit of tile t at depth d' with
+// budget r', a later visit of t at depth d >= d' with budget r <= r' adds nothing: every tile,
+// refusal and path below it came earlier below the finished visit, by a path no longer. Such a
+// visit is recorded as a candidate but not walked further. Visits still under way (the walk's
+// own ancestors) never prune: their later continuations may come after this one.
+//
+// Straight paths along the start's column or row are chosen by the same walk restricted to that
+// line, whose sequences are exactly the all-on-the-line candidates in the same order.
+class UnitAvailablePaths::Search {
+ public:
+  Search(UnitAvailablePaths& owner, const CoreGame::UnitAttribute& attribute, const Tile& start)
+      : owner_(owner), map_(*owner.GS->Map), start_(start) {
+    budget_ = static_cast<float>(attribute.Speed);
+    // The deepest visit: every step costs at least 0.75 and the walk goes on only while budget is left.
+    depth_ = attribute.Speed <= 0 ? 1 : static_cast<std::int32_t>((4 * static_cast<std::int64_t>(attribute.Speed) + 2) / 3);
+    x0_ = std::max<std::int64_t>(0, std::int64_t(start.X) - depth_);
+    y0_ = std::max<std::int64_t>(0, std::int64_t(start.Y) - depth_);
+    const std::int64_t x1 = std::min<std::int64_t>(map_.Width - 1, std::int64_t(start.X) + depth_);
+    const std::int64_t y1 = std::min<std::int64_t>(map_.Height - 1, std::int64_t(start.Y) + depth_);
+    w_ = x1 < x0_ ? 0 : static_cast<std::int32_t>(x1 - x0_ + 1);
+    h_ = y1 < y0_ ? 0 : static_cast<std::int32_t>(y1 - y0_ + 1);
+    if (w_ == 0 || h_ == 0) w_ = h_ = 0;
+    Describe(attribute);
+  }
+
+  UnitPaths Run(bool withPaths) {
+    Walk main(Cells(), depth_);
+    Explore(main, [](std::int32_t, std::int32_t) { return true; }, true);
+    UnitPaths result;
+    if (withPaths) Collect(main, result);
+    return result;
+  }
+
+ private:
+  struct CellInfo {
+    Reason reasonFirst = Reason::None;  // on the first step, with the full budget
+    Reason reasonLater = Reason::None;  // on later steps (budget above 0)
+    bool endsWalk = false;
+    float costFirst = 1.0f;
+    float costLater = 1.0f;
+  };
+
+  struct Walk {
+    Walk(std::size_t cells, std::int32_t depth)
+        : depth(depth),
+          bestDepth(cells, std::numeric_limits<std::int32_t>::max()),
+          bestPath(cells * static_cast<std::size_t>(depth)),
+          finished(cells * static_cast<std::size_t>(depth + 1), -std::numeric_limits<float>::infinity()),
+          seen(cells, false) {}
+    std::int32_t depth;
+    // Per tile: the length of its first shortest path and that path.
+    std::vector<std::int32_t> bestDepth;
+    std::vector<Tile> bestPath;
+    // Per tile and depth d: the most budget of a finished visit at depth d or less.
+    std::vector<float> finished;
+    std::vector<bool> seen;
+    std::vector<std::int32_t> order;
+  };
+
+  std::size_t Cells() const { return static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_); }
+  std::size_t Index(std::int32_t x, std::int32_t y) const {
+    return static_cast<std::size_t>(x - x0_) * static_cast<std::size_t>(h_) + static_cast<std::size_t>(y - y0_);
+  }
+  Tile TileAt(std::size_t i) const {
+    return Tile(static_cast<std::int32_t>(x0_ + static_cast<std::int64_t>(i / static_cast<std::size_t>(h_))),
+                static_cast<std::int32_t>(y0_ + static_cast<std::int64_t>(i % static_cast<std::size_t>(h_))));
+  }
+  bool InWindow(const Tile& t) const { return t.X >= x0_ && t.Y >= y0_ && t.X < x0_ + w_ && t.Y < y0_ + h_; }
+
+  void Describe(const CoreGame::UnitAttribute& attribute) {
+    const std::size_t cells = Cells();
+    info_.assign(cells, CellInfo());
+    loggedWater_.assign(cells, false);
+    loggedDeep_.assign(cells, false);
+    if (cells == 0) return;
+    std::vector<TileFacts> facts(cells);
+    auto mark = [&](const std::vector<Tile>& list, bool TileFacts::*flag) {
+      for (const Tile& t : list) {
+        if (InWindow(t)) facts[Index(t.X, t.Y)].*flag = true;
+      }
+    };
+    mark(owner_.ListMeUnit, &TileFacts::meUnit);
+    mark(owner_.ListEnemyUnit, &TileFacts::enemy);
+    mark(owner_.ListPort, &TileFacts::port);
+    std::vector<bool> enemyStart(cells, false);
+    for (const Tile& t : owner_.ListStartPositionEnemyUnit) {
+      if (InWindow(t)) enemyStart[Index(t.X, t.Y)] = true;
+    }
+    // Marking from a set's list beats a hash look-up per window tile until the list is many
+    // times longer than the window.
+    const auto& visible = *owner_.VisibleTiles;
+    if (static_cast<std::size_t>(visible.Count()) <= kListScanFactor * cells) {
+      for (const Tile& t : visible) {
+        if (InWindow(t)) facts[Index(t.X, t.Y)].visible = true;
+      }
+    } else {
+      for (std::size_t i = 0; i < cells; ++i) facts[i].visible = visible.Contains(TileAt(i));
+    }
+
+    const Map::Cell& startCell = *map_.MapCells.Get(start_);
+    const bool startWater = CellExtention::IsWater(startCell);
+    const bool startLand = CellExtention::IsLand(startCell);
+    const bool startRoad = startCell.HaveRoad;
+    const auto& gs = *owner_.GS;
+    const auto& player = *owner_.TargetPlayer;
+    const bool startMine = startRoad && CoreGame::GameStateExtention::IsMeOrNeutralTile(gs, player, start_);
+    const UnitFacts unit = FactsOf(attribute, player);
+    // Own or nobody's, per window tile: the first player in Players order whose owned territory
+    // holds the tile decides. Needed only for road prices, so only when the start has a road.
+    std::vector<bool> mine;
+    if (startRoad) {
+      std::size_t owned = 0;
+      for (const auto& [id, p] : gs.Players) owned += static_cast<std::size_t>(p->OwnedTerritory.Count());
+      if (owned <= kListScanFactor * cells) {
+        std::vector<std::int8_t> owner(cells, -1);
+        for (const auto& [id, p] : gs.Players) {
+          const std::int8_t isMe = p->Id == player.Id ? 1 : 0;
+          for (const Tile& t : p->OwnedTerritory) {
+            if (InWindow(t) && owner[Index(t.X, t.Y)] < 0) owner[Index(t.X, t.Y)] = isMe;
+          }
+        }
+        mine.resize(cells);
+        for (std::size_t i = 0; i < cells; ++i) mine[i] = owner[i] != 0;
+      } else {
+        mine.resize(cells);
+        for (std::size_t i = 0; i < cells; ++i) mine[i] = CoreGame::GameStateExtention::IsMeOrNeutralTile(gs, player, TileAt(i));
+      }
+    }
+
+    for (std::size_t i = 0; i < cells; ++i) {
+      const Tile t = TileAt(i);
+      const Map::Cell& cell = *map_.MapCells.Get(t.X, t.Y);
+      TileFacts& f = facts[i];
+      CellFacts(cell, f);
+      f.coast = IsCoast(map_, t.X, t.Y);
+      CellInfo& c = info_[i];
+      c.reasonLater = Judge(unit, f, 1.0f);
+      c.reasonFirst = budget_ == 0.0f ? Judge(unit, f, 0.0f) : c.reasonLater;
+      c.endsWalk = (startWater && f.coast) || (startLand && f.water) || enemyStart[i];
+      const bool rough = cell.EnviromentResourceType == EnviromentResourceTypeEnum::Forest ||
+                         cell.EnviromentResourceType == EnviromentResourceTypeEnum::Hill;
+      c.costLater = c.costFirst = rough ? ValTreeCell : ValOtherCell;
+      if (startRoad && cell.HaveRoad && mine[i]) {
+        c.costLater = ValRoadCell;
+        if (startMine) c.costFirst = ValRoadCell;
+      }
+    }
+  }
+
+  template <class Allow>
+  void Explore(Walk& walk, Allow allow, bool main) {
+    if (Cells() == 0) return;
+    struct Frame {
+      std::int32_t x, y;
+      float budget;
+      std::int32_t depth;
+      std::int32_t next;  // ring position 0..8 (4 is the tile itself)
+    };
+    const std::int32_t depth = walk.depth;
+    std::vector<Frame> stack;
+    stack.reserve(static_cast<std::size_t>(depth) + 1);
+    std::vector<Tile> path(static_cast<std::size_t>(depth));
+    stack.push_back({start_.X, start_.Y, budget_, 0, 0});
+    while (!stack.empty()) {
+      Frame& f = stack.back();
+      if (f.next == 9) {
+        if (f.depth > 0) {
+          float* done = &walk.finished[Index(f.x, f.y) * static_cast<std::size_t>(depth + 1)];
+          for (std::int32_t d = f.depth; d <= depth; ++d) done[d] = std::max(done[d], f.budget);
+        }
+        stack.pop_back();
+        continue;
+      }
+      const std::int32_t k = f.next++;
+      if (k == 4) continue;
+      const std::int32_t x = f.x + k / 3 - 1, y = f.y + k % 3 - 1;
+      if (x < 0 || y < 0 || x >= map_.Width || y >= map_.Height || !allow(x, y)) continue;
+      const std::int32_t d = f.depth + 1;
+      const float budget = f.budget;
+      const std::size_t i = Index(x, y);
+      const CellInfo& c = info_[i];
+      const Reason reason = d == 1 ? c.reasonFirst : c.reasonLater;
+      if (reason != Reason::None) {
+        if (main) Refused(reason, i);
+        continue;
+      }
+      path[static_cast<std::size_t>(d - 1)] = Tile(x, y);
+      if (x != start_.X || y != start_.Y) {
+        if (main && !walk.seen[i]) {
+          walk.seen[i] = true;
+          walk.order.push_back(static_cast<std::int32_t>(i));
+        }
+        if (d < walk.bestDepth[i]) {
+          walk.bestDepth[i] = d;
+          std::copy(path.begin(), path.begin() + d, walk.bestPath.begin() + static_cast<std::ptrdiff_t>(i * static_cast<std::size_t>(depth)));
+        }
+      }
+      if (c.endsWalk) continue;
+      const float left = budget - (d == 1 ? c.costFirst : c.costLater);
+      if (!(left > 0.0f)) continue;
+      if (walk.finished[i * static_cast<std::size_t>(depth + 1) + static_cast<std::size_t>(d)] >= left) continue;
+      stack.push_back({x, y, left, d, 0});  // f is not used after this
+    }
+  }
+
+  void Refused(Reason reason, std::size_t i) {
+    if (reason == Reason::WaterCell && !loggedWater_[i]) {
+      loggedWater_[i] = true;
+      owner_.BlockWaterTiles.push_back(TileAt(i));
+    } else if (reason == Reason::DeepWaterCell && !loggedDeep_[i]) {
+      loggedDeep_[i] = true;
+      owner_.BlockDeepWaterTiles.push_back(TileAt(i));
+    }
+  }
+
+  void Collect(const Walk& main, UnitPaths& result) {
+    bool onColumn = false, onRow = false;
+    for (const std::int32_t i : main.order) {
+      const Tile t = TileAt(static_cast<std::size_t>(i));
+      onColumn = onColumn || t.X == start_.X;
+      onRow = onRow || t.Y == start_.Y;
+    }
+    // The column walk and the row walk share one record: they meet only on the start tile,
+    // which has no path of its own, and whose finished visits are forgotten in between.
+    std::unique_ptr<Walk> line;
+    if (onColumn || onRow) line = std::make_unique<Walk>(Cells(), depth_);
+    if (onColumn) {
+      Explore(*line, [&](std::int32_t x, std::int32_t) { return x == start_.X; }, false);
+      const auto at = line->finished.begin() + static_cast<std::ptrdiff_t>(Index(start_.X, start_.Y) * static_cast<std::size_t>(depth_ + 1));
+      std::fill(at, at + depth_ + 1, -std::numeric_limits<float>::infinity());
+    }
+    if (onRow) Explore(*line, [&](std::int32_t, std::int32_t y) { return y == start_.Y; }, false);
+    const Walk* column = onColumn ? line.get() : nullptr;
+    const Walk* row = onRow ? line.get() : nullptr;
+    result.AvailablePaths.reserve(main.order.size());
+    for (const std::int32_t at : main.order) {
+      const std::size_t i = static_cast<std::size_t>(at);
+      const Tile end = TileAt(i);
+      const Walk* from = &main;
+      if (end.X == start_.X && column && column->bestDepth[i] != std::numeric_limits<std::int32_t>::max()) {
+        from = column;
+      } else if (end.Y == start_.Y && row && row->bestDepth[i] != std::numeric_limits<std::int32_t>::max()) {
+        from = row;
+      }
+      UnitPaths::FoundPath found;
+      found.StartPoint = start_;
+      found.EndPoint = end;
+      const auto first = from->bestPath.begin() + static_cast<std::ptrdiff_t>(i * static_cast<std::size_t>(depth_));
+      found.Path.assign(first, first + from->bestDepth[i]);
+      result.AvailablePaths.push_back(std::move(found));
+    }
+  }
+
+  static constexpr std::size_t kListScanFactor = 16;
+
+  UnitAvailablePaths& owner_;
+  const Map::MapData& map_;
+  Tile start_;
+  float budget_ = 0.0f;
+  std::int32_t depth_ = 1;
+  std::int64_t x0_ = 0, y0_ = 0;
+  std::int32_t w_ = 0, h_ = 0;
+  std::vector<CellInfo> info_;
+  std::vector<bool> loggedWater_;
+  std::vector<bool> loggedDeep_;
+};
+
+UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& gameState, const CoreGame::Unit& unit) {
+  if (unit.RoundData->IsBorn || unit.RoundData->IsMoved) return UnitPaths();
+  return GetAllPathsForUnit(gameState, unit, unit.UnitType, unit.Position);
+}
+
+UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& gameState, const CoreGame::Unit& unit,
+                                                 UnitTypeEnum /*unitType*/, const Tile& start) {
+  GS = &gameState;
+  TargetUnit = &unit;
+  TargetUnitAtrAttribute = unit.RealAttribute;
+  TargetPlayer = gameState.Players.At(unit.PlayerId);
+  if (IsUnitLockInFight(gameState, unit)) return UnitPaths();
+
+  ListPort.clear();
+  for (const auto& port : CoreGame::PlayersBuildingManagment::GetAllBuildingOfType(
+           *TargetPlayer, CoreGame::CoreGameEnums::BuildingTypeEnum::Port)) {
+    ListPort.push_back(port->Position);
+  }
+  ListEnemyUnit.clear();
+  ListStartPositionEnemyUnit.clear();
+  for (const auto& [id, player] : gameState.Players) {
+    if (player->Id == TargetPlayer->Id) continue;
+    for (const auto& [unitId, other] : player->Units) ListEnemyUnit.push_back(other->Position);
+  }
+  for (const auto& [id, player] : gameState.Players) {
+    if (player->Id == TargetPlayer->Id) continue;
+    for (const auto& [unitId, other] : player->Units) ListStartPositionEnemyUnit.push_back(other->RoundData->StartRoundPosition);
+  }
+  ListMeUnit.clear();
+  for (const auto& [unitId, mine] : TargetPlayer->Units) ListMeUnit.push_back(mine->Position);
+  VisibleTiles = &TargetPlayer->VisibleTerritory;
+
+  // A unit that captured a city or destroyed a building this round goes nowhere, but the
+  // search still runs for the technology hints.
+  const bool stays = unit.RoundData->IsCaptureCity || unit.RoundData->IsDestroyBuilding;
+  Search search(*this, *TargetUnitAtrAttribute, start);
+  UnitPaths result = search.Run(!stays);
+  if (!stays && start != unit.Position) {
+    UnitPaths::FoundPath back;
+    back.StartPoint = unit.Position;
+    back.EndPoint = start;
+    back.Path = {start};
+    result.AvailablePaths.push_back(std::move(back));
+  }
+  auto hint = [&](const std::vector<Tile>& tiles, TechnologyEnum technology) {
+    if (tiles.empty()) return;
+    NoAvailableTilesItem item;
+    item.NeedTechnology = technology;
+    for (const Tile& t : tiles) {
+      if (!Holds(item.Tiles, t)) item.Tiles.push_back(t);
+    }
+    result.NoAvailableTiles.push_back(std::move(item));
+  };
+  hint(BlockWaterTiles, TechnologyEnum::Fishing);
+  hint(BlockDeepWaterTiles, TechnologyEnum::Sailing);
+  return result;
+}
+
+bool UnitAvailablePaths::IsTilePassability(const CoreGame::UnitAttribute& attribute, const Tile& tile, float budget,
+                                           ReasonBlockingMoveToCell& reason) {
+  TileFacts f;
+  CellFacts(*GS->Map->MapCells.Get(tile), f);
+  f.visible = VisibleTiles != nullptr && VisibleTiles->Contains(tile);
+  f.meUnit = Holds(ListMeUnit, tile);
+  f.coast = IsCoastTile(tile);
+  f.port = Holds(ListPort, tile);
+  f.enemy = Holds(ListEnemyUnit, tile);
+  reason = Judge(FactsOf(attribute, *TargetPlayer), f, budget);
+  if (reason == Reason::WaterCell) BlockWaterTiles.push_back(tile);
+  if (reason == Reason::DeepWaterCell) BlockDeepWaterTiles.push_back(tile);
+  return reason == Reason::None;
+}
+
+bool UnitAvailablePaths::IsCoastTile(const Tile& tile) const { return IsCoast(*GS->Map, tile.X, tile.Y); }
+
+bool UnitAvailablePaths::IsUnitLockInFight(const CoreGame::GameState& gameState, const CoreGame::Unit& unit) {
+  if (unit.RoundData->IsMoved) return false;
+  const auto units = CoreGame::GameStateExtention::GetUnitsInTile(gameState, unit.Position);
+  if (units.size() == 1) return false;
+  if (unit.RealAttribute && unit.RealAttribute->MeleeDamage > 0) return true;
+  for (const auto& u : units) {
+    if (u->RealAttribute && u->RealAttribute->MeleeDamage > 0) return true;
+  }
+  return false;
+}
+
+}  // namespace Torvane::CoreGameLogic::CoreRules
