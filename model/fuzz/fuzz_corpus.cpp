@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -75,8 +77,27 @@ std::shared_ptr<ServerGameState> MakeState() {
   auto blue = b.AddPlayer("B", TypePlayerEnum::Bot, TribesEnum::Japanese);
   b.AddCity(*blue, {4, 3});
   b.AddUnit(*blue, UnitTypeEnum::Warrior, {4, 4});
-  auto state = b.StatePtr();
-  state->IdBattle = FixedGuid(1);
+  // The builder draws fresh ids: every id in the state's text is replaced by a fixed one, in
+  // the order of first appearance, and the state is read back from that text.
+  std::string text = JsonSerialization::Serialization(std::shared_ptr<GameState>(b.StatePtr()), false, false, true);
+  static const std::regex kGuid("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}");
+  std::map<std::string, std::string> fixed;
+  std::string out;
+  auto from = text.cbegin();
+  for (std::sregex_iterator it(text.begin(), text.end(), kGuid), end; it != end; ++it) {
+    auto [slot, added] = fixed.try_emplace(it->str());
+    if (added) slot->second = FixedGuid(static_cast<std::uint8_t>(100 + fixed.size())).ToString();
+    out.append(from, (*it)[0].first);
+    out += slot->second;
+    from = (*it)[0].second;
+  }
+  out.append(from, text.cend());
+  auto state = std::dynamic_pointer_cast<ServerGameState>(JsonSerialization::Deserialization<GameState>(out));
+  if (!state) throw std::runtime_error("the state does not read back");
+  // A city's start index derives from its id.
+  for (const auto& [playerId, player] : state->Players) {
+    for (const auto& [cityId, city] : player->Cities.RawDictionary()) city->SetId(cityId);
+  }
   return state;
 }
 
