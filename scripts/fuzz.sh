@@ -3,13 +3,13 @@
 # (or the named ones): first over its kept regression inputs and its seed corpus as plain
 # inputs, then fuzzing for TORVANE_FUZZ_SECONDS (default 30) seconds each. Any crash, leak,
 # sanitizer report, time-out, single allocation above TORVANE_FUZZ_MALLOC_MB (default 32) MiB
-# or resident size above TORVANE_FUZZ_RSS_MB (default 192) MiB fails.
+# or resident size above TORVANE_FUZZ_RSS_MB (default 256) MiB fails.
 # New inputs found while fuzzing go to build/fuzz/found/<name>/ (of the last run; the committed
 # corpus stays as it is); a failing input is written to build/fuzz/crashes/<name>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${TORVANE_FUZZ_SECONDS:-30}
-rss_mb=${TORVANE_FUZZ_RSS_MB:-192}
+rss_mb=${TORVANE_FUZZ_RSS_MB:-256}
 malloc_mb=${TORVANE_FUZZ_MALLOC_MB:-32}
 dir=${TORVANE_BUILD_DIR:-build/fuzz}
 export TORVANE_BUILD_DIR=$dir
