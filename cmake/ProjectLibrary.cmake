@@ -89,7 +89,15 @@ function(project_library name)
     include(GoogleTest)
     gtest_discover_tests(${name}_tests
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-      PROPERTIES LABELS "${name};${ARG_TEST_LABELS}"
+      PROPERTIES LABELS ${name}
       DISCOVERY_TIMEOUT 60)
+    if(ARG_TEST_LABELS)
+      # Discovery cannot pass a list of labels through, so a second ctest include, read after
+      # the discovered tests, labels them all.
+      set(label_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_tests_labels.cmake)
+      file(WRITE ${label_file}
+        "if(${name}_tests_TESTS)\n  set_tests_properties(\${${name}_tests_TESTS} PROPERTIES LABELS \"${name};${ARG_TEST_LABELS}\")\nendif()\n")
+      set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${label_file})
+    endif()
   endif()
 endfunction()

@@ -6,6 +6,14 @@
 #include <cstdlib>
 
 namespace Common::IO::Serialize {
+
+std::string QualifiedName(std::string_view className, std::string_view moduleName) {
+  std::string name;
+  name.reserve(className.size() + 2 + moduleName.size());
+  name.append(className).append(", ").append(moduleName);
+  return name;
+}
+
 namespace Detail {
 
 void ThrowUnregistered(const std::type_info& t) {

@@ -237,6 +237,8 @@ const RecordOps& OpsOf(const RecordType& rt);
 
 template <class T>
 std::string TypeNameOf();
+// "ClassName, ModuleName".
+std::string QualifiedName(std::string_view className, std::string_view moduleName);
 
 namespace Detail {
 inline std::string Generic(std::string_view name, std::initializer_list<std::string> args, std::string_view module) {
@@ -306,7 +308,7 @@ std::string TypeNameOf() {
   } else if constexpr (std::is_enum_v<T>) {
     if constexpr (IsNamedEnumV<T>) {
       const auto& e = EnumTypeOf<T>();
-      return std::string(e.ClassName) + ", " + std::string(e.ModuleName);
+      return QualifiedName(e.ClassName, e.ModuleName);
     } else {
       return TypeNameOf<std::underlying_type_t<T>>();
     }

@@ -1,0 +1,24 @@
+#pragma once
+// Draws a mesh at its object's transform: a generated shape (unit sized, centred on the
+// object) or a mesh file read by the window (relative to its mesh folder), with a material.
+#include <string>
+
+#include "platform/Component.h"
+#include "platform_render/Material.h"
+
+namespace Torvane::Platform::Render {
+
+enum class MeshShape { Cube, Plane, Sphere, Cylinder };
+
+class MeshRenderer : public Component {
+ public:
+  MeshShape Shape = MeshShape::Cube;
+  // When set, the mesh file drawn instead of the shape.
+  std::string MeshFile;
+  Render::Material Material;
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace Torvane::Platform::Render

@@ -1,0 +1,92 @@
+#pragma once
+// Private to platform_render: the Irrlicht side of the window. Only this library's sources
+// include it (the Irrlicht include folder is not given to anything that links the library).
+#include <irrlicht.h>
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "platform/Color.h"
+#include "platform/Rect.h"
+#include "platform_render/MeshRenderer.h"
+#include "platform_render/Window.h"
+
+namespace Torvane::Platform::Render {
+
+inline irr::video::SColor ToIrr(const Platform::Color& c) {
+  auto channel = [](float v) { return static_cast<irr::u32>(v <= 0 ? 0 : v >= 1 ? 255 : v * 255.0f + 0.5f); };
+  return irr::video::SColor(channel(c.a), channel(c.r), channel(c.g), channel(c.b));
+}
+
+// Textures by name (sprites, material textures), read once from the texture folder; a
+// missing one is remembered as missing and drawn as plain colour.
+class TextureCache {
+ public:
+  TextureCache(irr::video::IVideoDriver& driver, std::filesystem::path folder)
+      : driver_(&driver), folder_(std::move(folder)) {}
+  irr::video::ITexture* Get(const std::string& name);
+
+ private:
+  irr::video::IVideoDriver* driver_;
+  std::filesystem::path folder_;
+  std::map<std::string, irr::video::ITexture*, std::less<>> textures_;
+};
+
+// FreeType glyphs as small alpha textures, one per code point and pixel size.
+class GlyphCache {
+ public:
+  struct Glyph {
+    irr::video::ITexture* Texture = nullptr;  // null for blank glyphs (space)
+    int Left = 0, Top = 0;                     // bitmap offset from the pen, y up
+    int Width = 0, Height = 0;
+    float Advance = 0;
+  };
+
+  GlyphCache(irr::video::IVideoDriver& driver, const std::filesystem::path& font);
+  ~GlyphCache();
+  GlyphCache(const GlyphCache&) = delete;
+  GlyphCache& operator=(const GlyphCache&) = delete;
+
+  const Glyph& Get(char32_t codePoint, int pixelSize);
+  // Distance from the top of a line to its baseline, and the line height.
+  float Ascender(int pixelSize);
+  float LineHeight(int pixelSize) { return static_cast<float>(pixelSize) * 1.2f; }
+
+ private:
+  void SetSize(int pixelSize);
+  irr::video::IVideoDriver* driver_;
+  FT_Library library_ = nullptr;
+  FT_Face face_ = nullptr;
+  int currentSize_ = 0;
+  int serial_ = 0;
+  std::map<std::pair<char32_t, int>, Glyph> glyphs_;
+};
+
+// Unit meshes for the generated shapes and meshes read from files, kept for the window's life.
+class MeshCache {
+ public:
+  MeshCache(irr::scene::ISceneManager& scene, std::filesystem::path folder)
+      : scene_(&scene), folder_(std::move(folder)) {}
+  ~MeshCache();
+  MeshCache(const MeshCache&) = delete;
+  MeshCache& operator=(const MeshCache&) = delete;
+  irr::scene::IMesh* Shape(MeshShape shape);
+  irr::scene::IMesh* File(const std::string& name);
+
+ private:
+  irr::scene::ISceneManager* scene_;
+  std::filesystem::path folder_;
+  std::map<MeshShape, irr::scene::IMesh*> shapes_;
+  std::map<std::string, irr::scene::IMesh*, std::less<>> files_;
+};
+
+// Decodes one UTF-8 code point at `i` and moves past it; invalid bytes read as U+FFFD.
+char32_t NextCodePoint(const std::string& text, std::size_t& i);
+
+}  // namespace Torvane::Platform::Render

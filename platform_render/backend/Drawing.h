@@ -1,0 +1,72 @@
+#pragma once
+// Private to platform_render: draws one frame's 3D scene and UI with Irrlicht's driver.
+#include <vector>
+
+#include "platform/Camera.h"
+#include "platform_render/backend/Backend.h"
+
+namespace Torvane::Platform {
+class Engine;
+class Transform;
+}  // namespace Torvane::Platform
+
+namespace Torvane::Platform::UI {
+class Graphic;
+class Image;
+class Label;
+}  // namespace Torvane::Platform::UI
+
+namespace Torvane::Platform::Render {
+
+class SceneRegistry;
+
+// The registry's meshes through the camera, lit by its lights. The projection is the camera's
+// own (vertical field of view or pixels per unit), so what it projects lands where it is drawn.
+class SceneDrawer {
+ public:
+  SceneDrawer(irr::video::IVideoDriver& driver, MeshCache& meshes, TextureCache& textures)
+      : driver_(&driver), meshes_(&meshes), textures_(&textures) {}
+  void Draw(const SceneRegistry& registry, const Camera& camera);
+
+ private:
+  void DrawSprites(const SceneRegistry& registry);
+  void DrawParticles(const SceneRegistry& registry, const Camera& camera);
+
+  irr::video::IVideoDriver* driver_;
+  MeshCache* meshes_;
+  TextureCache* textures_;
+  std::vector<irr::video::S3DVertex> vertices_;
+  std::vector<irr::u16> indices_;
+};
+
+// Screen-space canvases over the scene: lowest sorting order first, each in hierarchy order
+// (parents under children, earlier siblings under later ones), clipped by scroll viewports.
+class UiDrawer {
+ public:
+  UiDrawer(irr::video::IVideoDriver& driver, GlyphCache& glyphs, TextureCache& textures)
+      : driver_(&driver), glyphs_(&glyphs), textures_(&textures) {}
+  void Draw(Engine& engine);
+  // World texts, projected through the camera, over the 3D scene.
+  void DrawWorldTexts(const SceneRegistry& registry, const Camera& camera);
+
+ private:
+  // One line of plain text from `left` with its top at `top`, window pixels.
+  void DrawLine(const std::string& text, float left, float top, int px, irr::video::SColor colour,
+                const irr::core::rect<irr::s32>& clip);
+  // Window pixels, y down.
+  struct Box {
+    float left, top, right, bottom;
+  };
+  void DrawTree(const Transform& t, const irr::core::rect<irr::s32>& clip, float scale);
+  void DrawImage(const UI::Image& image, const Box& box, const irr::core::rect<irr::s32>& clip);
+  void DrawLabel(const UI::Label& label, const Box& box, const irr::core::rect<irr::s32>& clip, float scale);
+  Box ScreenBox(const Transform& t) const;
+
+  irr::video::IVideoDriver* driver_;
+  GlyphCache* glyphs_;
+  TextureCache* textures_;
+  float screenHeight_ = 0;
+  std::vector<const void*> canvases_;
+};
+
+}  // namespace Torvane::Platform::Render

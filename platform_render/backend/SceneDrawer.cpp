@@ -1,0 +1,175 @@
+#include "platform/Mathf.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform_render/Light.h"
+#include "platform_render/ParticleEffect.h"
+#include "platform_render/SceneRegistry.h"
+#include "platform_render/SpriteRenderer.h"
+#include "platform_render/backend/Drawing.h"
+
+namespace Torvane::Platform::Render {
+
+using namespace irr;
+
+namespace {
+
+constexpr float NearPlane = 0.1f;
+constexpr float FarPlane = 2000.0f;
+
+core::vector3df ToIrr(const Vector3& v) { return {v.x, v.y, v.z}; }
+
+// The object's world matrix built from the engine's own rotation, so both agree on handedness.
+// Irrlicht matrices take row vectors: rows are the scaled axes, then the translation.
+core::matrix4 WorldMatrix(const Transform& t) {
+  const Quaternion q = t.Rotation();
+  const Vector3 s = t.LossyScale();
+  const Vector3 axes[3] = {q * Vector3{s.x, 0, 0}, q * Vector3{0, s.y, 0}, q * Vector3{0, 0, s.z}};
+  const Vector3 p = t.Position();
+  core::matrix4 m;
+  for (int row = 0; row < 3; ++row) {
+    m[row * 4 + 0] = axes[row].x;
+    m[row * 4 + 1] = axes[row].y;
+    m[row * 4 + 2] = axes[row].z;
+    m[row * 4 + 3] = 0;
+  }
+  m[12] = p.x;
+  m[13] = p.y;
+  m[14] = p.z;
+  m[15] = 1;
+  return m;
+}
+
+}  // namespace
+
+void SceneDrawer::Draw(const SceneRegistry& registry, const Camera& camera) {
+  core::matrix4 projection;
+  if (camera.Orthographic) {
+    projection.buildProjectionMatrixOrthoLH(camera.ScreenWidth / camera.PixelsPerUnit,
+                                            camera.ScreenHeight / camera.PixelsPerUnit, NearPlane, FarPlane);
+  } else {
+    projection.buildProjectionMatrixPerspectiveFovLH(camera.FieldOfView * Mathf::Deg2Rad,
+                                                     camera.ScreenWidth / camera.ScreenHeight, NearPlane, FarPlane);
+  }
+  core::matrix4 view;
+  const Vector3 forward = camera.Rotation * Vector3::Forward();
+  view.buildCameraLookAtMatrixLH(ToIrr(camera.Position), ToIrr(camera.Position + forward),
+                                 ToIrr(camera.Rotation * Vector3::Up()));
+  driver_->setTransform(video::ETS_PROJECTION, projection);
+  driver_->setTransform(video::ETS_VIEW, view);
+
+  driver_->deleteAllDynamicLights();
+  bool lit = false;
+  for (const Light* light : registry.Lights()) {
+    if (light->Object().PendingDestroy()) continue;
+    video::SLight l;
+    l.Type = video::ELT_DIRECTIONAL;
+    l.Direction = ToIrr(light->GetTransform().Forward().Normalized());
+    const Color c = light->Colour;
+    l.DiffuseColor = video::SColorf(c.r * light->Intensity, c.g * light->Intensity, c.b * light->Intensity, 1);
+    l.SpecularColor = video::SColorf(0, 0, 0, 1);
+    l.AmbientColor = video::SColorf(0, 0, 0, 1);
+    l.CastShadows = false;
+    driver_->addDynamicLight(l);
+    lit = true;
+  }
+  // Ambient light goes in as each surface's emissive colour (tint x ambient; the tint alone
+  // without lights), since the software driver takes the ambient term from vertex colours.
+  // That driver also lights nothing while it has no light, so a dark one stands in.
+  if (!lit) {
+    video::SLight dark;
+    dark.Type = video::ELT_DIRECTIONAL;
+    dark.DiffuseColor = dark.SpecularColor = dark.AmbientColor = video::SColorf(0, 0, 0, 1);
+    driver_->addDynamicLight(dark);
+  }
+  driver_->setAmbientLight(video::SColorf(0, 0, 0, 1));
+  const Color ambient = lit ? registry.Ambient : Color::White();
+
+  video::SMaterial material;
+  material.ColorMaterial = video::ECM_NONE;
+  material.NormalizeNormals = true;
+  material.Lighting = true;
+  for (const MeshRenderer* r : registry.Renderers()) {
+    if (r->Object().PendingDestroy()) continue;
+    scene::IMesh* mesh = r->MeshFile.empty() ? meshes_->Shape(r->Shape) : meshes_->File(r->MeshFile);
+    if (mesh == nullptr) continue;
+    const video::SColor tint = Render::ToIrr(r->Material.Tint());
+    material.DiffuseColor = tint;
+    material.AmbientColor = video::SColor(255, 0, 0, 0);
+    const Color t = r->Material.Tint();
+    material.EmissiveColor = Render::ToIrr(Color{t.r * ambient.r, t.g * ambient.g, t.b * ambient.b, t.a});
+    material.setTexture(0, textures_->Get(r->Material.GetTexture(Material::MainTexture)));
+    driver_->setTransform(video::ETS_WORLD, WorldMatrix(r->GetTransform()));
+    driver_->setMaterial(material);
+    for (u32 i = 0; i < mesh->getMeshBufferCount(); ++i) driver_->drawMeshBuffer(mesh->getMeshBuffer(i));
+  }
+  driver_->setTransform(video::ETS_WORLD, core::matrix4());
+  DrawSprites(registry);
+  DrawParticles(registry, camera);
+}
+
+
+namespace {
+
+video::SMaterial Unlit(video::E_MATERIAL_TYPE type) {
+  video::SMaterial m;
+  m.MaterialType = type;
+  m.Lighting = false;
+  m.BackfaceCulling = false;
+  m.ZWriteEnable = false;
+  return m;
+}
+
+void Quad(std::vector<video::S3DVertex>& v, std::vector<u16>& idx, const Vector3& centre, const Vector3& right,
+          const Vector3& up, video::SColor colour) {
+  const auto base = static_cast<u16>(v.size());
+  const Vector3 corners[4] = {centre - right + up, centre + right + up, centre + right - up, centre - right - up};
+  const f32 us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+  for (int i = 0; i < 4; ++i) {
+    v.emplace_back(ToIrr(corners[i]), core::vector3df(0, 0, -1), colour, core::vector2df(us[i], vs[i]));
+  }
+  for (u16 k : {0, 1, 2, 0, 2, 3}) idx.push_back(static_cast<u16>(base + k));
+}
+
+}  // namespace
+
+void SceneDrawer::DrawSprites(const SceneRegistry& registry) {
+  video::SMaterial material = Unlit(video::EMT_TRANSPARENT_ALPHA_CHANNEL);
+  for (const SpriteRenderer* s : registry.Sprites()) {
+    if (s->Sprite == nullptr || s->Object().PendingDestroy() || s->PixelsPerUnit <= 0) continue;
+    video::ITexture* texture = textures_->Get(s->Sprite->Name);
+    if (texture == nullptr) continue;
+    const Transform& t = s->GetTransform();
+    const Quaternion q = t.Rotation();
+    const Vector3 scale = t.LossyScale();
+    const Vector3 right = q * Vector3{scale.x * s->Sprite->Size.x / s->PixelsPerUnit / 2, 0, 0};
+    const Vector3 up = q * Vector3{0, scale.y * s->Sprite->Size.y / s->PixelsPerUnit / 2, 0};
+    vertices_.clear();
+    indices_.clear();
+    Quad(vertices_, indices_, t.Position(), right, up, Render::ToIrr(s->Colour));
+    material.setTexture(0, texture);
+    driver_->setMaterial(material);
+    driver_->drawIndexedTriangleList(vertices_.data(), static_cast<u32>(vertices_.size()), indices_.data(),
+                                     static_cast<u32>(indices_.size() / 3));
+  }
+}
+
+void SceneDrawer::DrawParticles(const SceneRegistry& registry, const Camera& camera) {
+  vertices_.clear();
+  indices_.clear();
+  const Vector3 cameraRight = camera.Rotation * Vector3::Right();
+  const Vector3 cameraUp = camera.Rotation * Vector3::Up();
+  for (const ParticleEffect* e : registry.Effects()) {
+    if (e->Object().PendingDestroy()) continue;
+    const float half = e->Size / 2;
+    for (const Particle& p : e->Particles()) {
+      if (vertices_.size() + 4 > 65535) break;
+      Quad(vertices_, indices_, p.Position, cameraRight * half, cameraUp * half, Render::ToIrr(e->ColourOf(p)));
+    }
+  }
+  if (vertices_.empty()) return;
+  driver_->setMaterial(Unlit(video::EMT_TRANSPARENT_VERTEX_ALPHA));
+  driver_->drawIndexedTriangleList(vertices_.data(), static_cast<u32>(vertices_.size()), indices_.data(),
+                                   static_cast<u32>(indices_.size() / 3));
+}
+
+}  // namespace Torvane::Platform::Render

@@ -1,0 +1,95 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/Engine.h"
+#include "platform_render/Pixels.h"
+#include "platform_render/Window.h"
+#include "platform_ui/RectTransform.h"
+
+namespace Torvane::Platform::Render::Testing {
+
+// An engine on the fixed step and a small software-drawn window (run under a display, such as
+// Xvfb). Textures the test makes go to a folder of its own.
+class RenderTest : public ::testing::Test {
+ protected:
+  static constexpr int Width = 320;
+  static constexpr int Height = 240;
+
+  static std::filesystem::path Scratch() {
+    auto dir = std::filesystem::temp_directory_path() / ("torvane-render-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "textures");
+    return dir;
+  }
+  static EngineOptions Options() {
+    EngineOptions o;
+    o.DataFolder = Scratch() / "data";
+    o.FixedDeltaTime = 0.1f;
+    return o;
+  }
+  static WindowOptions Look() {
+    WindowOptions w;
+    w.Title = "render test";
+    w.Width = Width;
+    w.Height = Height;
+    w.Resizable = false;
+    w.Driver = DriverKind::Software;
+    w.TextureFolder = Scratch() / "textures";
+    w.MeshFolder = Scratch() / "meshes";
+    return w;
+  }
+
+  UI::RectTransform& Rect(Transform& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
+                          Vector2 sizeDelta, Vector2 anchored = {}) {
+    auto& rt = engine.NewObject(name, &parent).AddComponent<UI::RectTransform>();
+    rt.SetAnchors(anchorMin, anchorMax);
+    rt.SetPivot({0.5f, 0.5f});
+    rt.SetSizeDelta(sizeDelta);
+    rt.SetAnchoredPosition(anchored);
+    return rt;
+  }
+
+  // Compares the window's frame with a stored picture (platform_render/tests/data/<name>.png).
+  // TORVANE_UPDATE_SCREENSHOTS=1 stores the frame instead; a failing frame is written to the
+  // temporary folder for a look.
+  void ExpectMatchesStored(const std::string& name) {
+    const Pixels shot = window.Capture();
+    ASSERT_EQ(shot.Width, Width);
+    ASSERT_EQ(shot.Height, Height);
+    const auto stored = std::filesystem::path("platform_render/tests/data") / (name + ".png");
+    if (const char* update = std::getenv("TORVANE_UPDATE_SCREENSHOTS"); update != nullptr && *update == '1') {
+      ASSERT_TRUE(shot.SavePng(stored));
+      return;
+    }
+    const auto expected = Pixels::LoadPng(stored);
+    ASSERT_TRUE(expected.has_value()) << "missing " << stored;
+    const PixelDifference d = Pixels::Compare(shot, *expected, 24);
+    if (d.Fraction > 0.005) {
+      const auto actual = std::filesystem::temp_directory_path() / ("torvane-" + name + ".actual.png");
+      shot.SavePng(actual);
+      ADD_FAILURE() << name << ": " << d.Differing << " pixels differ (max channel delta " << d.MaxChannelDelta
+                    << "); frame written to " << actual;
+    }
+  }
+
+  // The colour of the frame at a screen point (origin lower-left).
+  static std::array<int, 3> ColourAt(const Pixels& p, Vector2 screen) {
+    const auto* px = p.At(static_cast<int>(screen.x), p.Height - 1 - static_cast<int>(screen.y));
+    return {px[0], px[1], px[2]};
+  }
+
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    std::filesystem::remove_all(Scratch(), ec);
+  }
+
+  Engine engine{Options()};
+  Window window{engine, Look()};
+};
+
+}  // namespace Torvane::Platform::Render::Testing
