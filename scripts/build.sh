@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # build.sh <kind> [targets...]: configures and builds build/<kind>.
 # Kinds: checked (Debug, ASan+UBSan), tsan (ThreadSanitizer), release (Release: the programs and
-# the benchmarks, no tests).
+# the benchmarks, no tests), fuzz (clang 14, the libFuzzer targets with ASan+UBSan; build the
+# target `fuzzers`).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-kind=${1:?usage: build.sh checked|tsan|release [targets...]}; shift || true
+kind=${1:?usage: build.sh checked|tsan|release|fuzz [targets...]}; shift || true
 case "$kind" in
   checked) args=(-DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=address) ;;
   tsan)    args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVANE_SANITIZE=thread) ;;
   release) args=(-DCMAKE_BUILD_TYPE=Release -DTORVANE_BENCHMARKS=ON -DTORVANE_TESTS=OFF) ;;
+  fuzz)    args=(-DCMAKE_BUILD_TYPE=Debug -DTORVANE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 -DTORVANE_TESTS=OFF) ;;
   *) echo "unknown build kind: $kind" >&2; exit 2 ;;
 esac
 dir=${TORVANE_BUILD_DIR:-build/$kind}  # a separate folder per developer when several build at once

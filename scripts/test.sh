@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Set-up, then every test: the whole suite under ASan+UBSan (the tests labelled "screen" open
-# windows, so they run under a virtual X display), the threaded tests under ThreadSanitizer, and
-# a Release build of the program and benchmarks with a short run of each.
+# windows, so they run under a virtual X display), the threaded tests under ThreadSanitizer,
+# every fuzz target for a bounded time (scripts/fuzz.sh, TORVANE_FUZZ_SECONDS each), and a
+# Release build of the program and benchmarks with a short run of each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -14,6 +15,8 @@ xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build/checked --output-
 
 scripts/build.sh tsan app_tests
 TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build/tsan --output-on-failure -j "$jobs" -R "ThreadsApi|TaskApi|RandomGenerator"
+
+scripts/fuzz.sh
 
 scripts/build.sh release
 build/release/apps/torvane --frames 120

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -17,6 +18,9 @@ constexpr std::array<std::int8_t, 256> MakeDecodeTable() {
   return t;
 }
 constexpr auto kDecode = MakeDecodeTable();
+
+// The first output buffer of an inflation (or less when the declared length is smaller).
+constexpr std::size_t kFirstOutput = 16 * 1024;
 
 struct Deflater {
   z_stream s{};
@@ -121,25 +125,45 @@ std::string CompressString::Decompress(std::string_view packed) {
   Inflater f;
   if (inflateInit2(&f.s, 15 + 16) != Z_OK) throw PackedTextError("Cannot start the gzip decompressor");
   f.open = true;
-  std::string out(static_cast<std::size_t>(length), '\0');
   f.s.next_in = reinterpret_cast<Bytef*>(bytes.data() + 4);
   f.s.avail_in = static_cast<uInt>(bytes.size() - 4);
+  // The output grows with what the stream really inflates to, never past the declared length:
+  // a few bytes that declare 64 MiB cost a few kilobytes.
+  const auto declared = static_cast<std::size_t>(length);
+  std::string out(std::min(declared, std::max<std::size_t>(kFirstOutput, 4 * bytes.size())), '\0');
   f.s.next_out = reinterpret_cast<Bytef*>(out.data());
   f.s.avail_out = static_cast<uInt>(out.size());
-  int rc = inflate(&f.s, Z_FINISH);
-  if (rc == Z_STREAM_END) {
-    if (f.s.total_out != static_cast<uLong>(length)) {
-      throw PackedTextError("Packed text declares " + std::to_string(length) + " bytes but holds " +
-                            std::to_string(f.s.total_out));
+  for (;;) {
+    int rc = inflate(&f.s, Z_NO_FLUSH);
+    if (rc == Z_STREAM_END) break;
+    if (rc != Z_OK && rc != Z_BUF_ERROR) {
+      throw PackedTextError(std::string("Packed text is not a valid gzip stream: ") + (f.s.msg ? f.s.msg : "error"));
     }
-    return out;
+    if (f.s.avail_out != 0) throw PackedTextError("Packed text ends inside its gzip stream");
+    if (out.size() == declared) {
+      // The declared length is full: the stream may only end now.
+      char probe = 0;
+      f.s.next_out = reinterpret_cast<Bytef*>(&probe);
+      f.s.avail_out = 1;
+      rc = inflate(&f.s, Z_NO_FLUSH);
+      if (f.s.avail_out == 0) {
+        throw PackedTextError("Packed text holds more than the declared " + std::to_string(length) + " bytes");
+      }
+      if (rc == Z_STREAM_END) break;
+      if (rc == Z_OK || rc == Z_BUF_ERROR) throw PackedTextError("Packed text ends inside its gzip stream");
+      throw PackedTextError(std::string("Packed text is not a valid gzip stream: ") + (f.s.msg ? f.s.msg : "error"));
+    }
+    std::size_t filled = out.size();
+    out.resize(std::min(declared, 2 * filled));
+    f.s.next_out = reinterpret_cast<Bytef*>(out.data() + filled);
+    f.s.avail_out = static_cast<uInt>(out.size() - filled);
   }
-  if (rc == Z_BUF_ERROR && f.s.avail_out == 0 && f.s.avail_in > 0) {
-    // The declared length is full and the stream goes on: inflation stops here.
-    throw PackedTextError("Packed text holds more than the declared " + std::to_string(length) + " bytes");
+  if (f.s.total_out != static_cast<uLong>(length)) {
+    throw PackedTextError("Packed text declares " + std::to_string(length) + " bytes but holds " +
+                          std::to_string(f.s.total_out));
   }
-  if (rc == Z_BUF_ERROR) throw PackedTextError("Packed text ends inside its gzip stream");
-  throw PackedTextError(std::string("Packed text is not a valid gzip stream: ") + (f.s.msg ? f.s.msg : "error"));
+  out.resize(declared);
+  return out;
 }
 
 }  // namespace Torvane::Utils::Serializable

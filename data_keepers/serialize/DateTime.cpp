@@ -8,8 +8,6 @@
 namespace Common {
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 86400;
-
 // Days since 0001-01-01 of a proleptic Gregorian date.
 std::int64_t DaysFromCivil(int y, int m, int d) {
   static constexpr int kBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};

@@ -116,10 +116,14 @@ JsonDocument JsonDocument::Parse(std::string_view text) {
   if (text.size() > Limits::MaxLength) throw SerializationError("JSON text longer than the limit");
   JsonDocument doc;
   try {
-    doc.value_->Root = Library::parse(text, [](int depth, Library::parse_event_t, Library&) {
-      if (depth > Limits::MaxDepth) throw SerializationError("the text nests too deeply");
-      return true;
-    });
+    // Comments ("//" to the line end, "/* */") are skipped: settings files are edited by hand.
+    doc.value_->Root = Library::parse(
+        text,
+        [](int depth, Library::parse_event_t, Library&) {
+          if (depth > Limits::MaxDepth) throw SerializationError("the text nests too deeply");
+          return true;
+        },
+        /*allow_exceptions=*/true, /*ignore_comments=*/true);
   } catch (const Library::exception& e) {
     throw SerializationError(std::string("Malformed JSON: ") + e.what());
   }

@@ -86,7 +86,8 @@ std::optional<TimeSpan> TimeSpan::TryParse(std::string_view text) {
     for (std::size_t i = pos - start; i < 7; ++i) fraction *= 10;
   }
   if (pos != text.size()) return std::nullopt;
-  // Up to 10675199 days fit; the digit limit above keeps the product in range.
+  // Up to 10675199 days fit; more would wrap the product below.
+  if (days > INT64_MAX / TicksPerDay) return std::nullopt;
   std::uint64_t magnitude = static_cast<std::uint64_t>(days) * TicksPerDay + hours * TicksPerHour +
                             minutes * TicksPerMinute + seconds * TicksPerSecond + fraction;
   if (magnitude > static_cast<std::uint64_t>(INT64_MAX) + (negative ? 1u : 0u)) return std::nullopt;

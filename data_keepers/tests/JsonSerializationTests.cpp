@@ -121,7 +121,10 @@ TEST(JsonSerialization, DatesAndDurations) {
     EXPECT_EQ(c.Value.ToString(), c.Text);
     EXPECT_EQ(TimeSpan::TryParse(c.Text), c.Value) << c.Text;
   }
-  for (const char* bad : {"1:00:00", "00:60:00", "00:00:00.12345678", "-", "1.", "00:00"}) {
+  // Beyond the largest duration, also where the day count alone would wrap 64 bits.
+  for (const char* bad : {"1:00:00", "00:60:00", "00:00:00.12345678", "-", "1.", "00:00",
+                          "10675199.02:48:05.4775808", "10675200.00:00:00", "30000000.00:00:00",
+                          "-30000000.00:00:00"}) {
     EXPECT_FALSE(TimeSpan::TryParse(bad)) << bad;
   }
 }
@@ -238,6 +241,33 @@ TEST(JsonSerialization, ReaderMatchesNamesAndKeepsConstructedValues) {
   // Enumeration values may also be given by name.
   w = JsonSerialization::Deserialization<Item>(R"({"$type":"Sample.Forms.Weapon, Sample","Speed":"Slow"})");
   EXPECT_EQ(std::dynamic_pointer_cast<Weapon>(w)->Speed, Kind::Slow);
+}
+
+TEST(JsonSerialization, CommentsAreSkipped) {
+  // Hand-edited files carry line and block comments anywhere between tokens, also before
+  // "$type" and inside the observable collections.
+  const char* text = R"({ // a bag
+    /* the first member */ "Items": [ // weapons
+      {"$type": /* type */ "Sample.Forms.Weapon, Sample", "Damage": 2.5 /* per strike */},
+      null // an empty slot
+    ],
+    "Counts": {"Fast": 2 /* two */, /* none slow */ "Slow": 0},
+    "Coins": {"Value": 4} // last
+  }
+  // trailing)";
+  auto bag = JsonSerialization::Deserialization<Bag>(text);
+  ASSERT_TRUE(bag);
+  ASSERT_EQ(bag->Items.size(), 2u);
+  auto w = std::dynamic_pointer_cast<Weapon>(bag->Items[0]);
+  ASSERT_TRUE(w);
+  EXPECT_FLOAT_EQ(w->Damage, 2.5f);
+  EXPECT_EQ(bag->Counts.size(), 2u);
+  EXPECT_EQ(bag->Coins.RawValue(), 4);
+  const Common::IO::Serialize::RecordType* rt = nullptr;
+  auto untyped = JsonSerialization::Deserialization(R"({/**/"$type"://
+"Sample.Forms.Weapon, Sample"})", Common::IO::Serialize::TypeOf<Item>(), &rt);
+  EXPECT_EQ(rt, &Common::IO::Serialize::TypeOf<Weapon>());
+  EXPECT_THROW(JsonSerialization::Deserialization<Bag>("{/* never closed }"), SerializationError);
 }
 
 TEST(JsonSerialization, RoundTripOfEveryValueKind) {

@@ -2,42 +2,22 @@
 // runs in the checked (AddressSanitizer) build and is skipped elsewhere.
 #include <gtest/gtest.h>
 
+#include "AllocationCounter.h"
 #include "data_keepers/Events.h"
 #include "data_keepers/IntHolder.h"
 #include "data_keepers/ObsDictionary.h"
 #include "data_keepers/ObsList.h"
 #include "data_keepers/SecretIntHolder.h"
 
-#include <cstddef>
-
-#if defined(__SANITIZE_ADDRESS__)
-// From the sanitizer runtime's allocator interface (its header is not always installed).
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
-                                                         void (*free_hook)(const volatile void*));
-#define TORVANE_COUNT_ALLOCATIONS 1
-#endif
+#include <utility>
 
 namespace Common::DataKeepers {
 namespace {
 
 #if defined(TORVANE_COUNT_ALLOCATIONS)
-thread_local bool counting = false;
-thread_local int allocations = 0;
-void OnMalloc(const volatile void*, std::size_t) {
-  if (counting) ++allocations;
-}
-void OnFree(const volatile void*) {}
-
-// Allocations made by `action`.
 template <class F>
 int Allocations(F&& action) {
-  static const bool installed = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree) != 0;
-  EXPECT_TRUE(installed);
-  allocations = 0;
-  counting = true;
-  action();
-  counting = false;
-  return allocations;
+  return TestSupport::CountAllocations(std::forward<F>(action)).Allocations;
 }
 #endif
 

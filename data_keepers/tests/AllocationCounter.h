@@ -1,0 +1,54 @@
+#pragma once
+// Counts the heap allocations (and their bytes) an action makes, through the sanitizer
+// allocator's hooks: available in the checked (AddressSanitizer) build only, where
+// TORVANE_COUNT_ALLOCATIONS is defined; tests that need it skip elsewhere.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer runtime's allocator interface (its header is not always installed).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+                                                         void (*free_hook)(const volatile void*));
+#define TORVANE_COUNT_ALLOCATIONS 1
+#endif
+
+namespace TestSupport {
+
+struct AllocationCount {
+  int Allocations = 0;
+  std::size_t Bytes = 0;  // the sum of every allocation's size (frees are not subtracted)
+};
+
+#if defined(TORVANE_COUNT_ALLOCATIONS)
+namespace Detail {
+inline thread_local bool counting = false;
+inline thread_local AllocationCount count;
+inline void OnMalloc(const volatile void*, std::size_t size) {
+  if (counting) {
+    ++count.Allocations;
+    count.Bytes += size;
+  }
+}
+inline void OnFree(const volatile void*) {}
+}  // namespace Detail
+
+// What `action` allocates on this thread.
+template <class F>
+AllocationCount CountAllocations(F&& action) {
+  static const bool installed = __sanitizer_install_malloc_and_free_hooks(Detail::OnMalloc, Detail::OnFree) != 0;
+  EXPECT_TRUE(installed);
+  Detail::count = {};
+  Detail::counting = true;
+  try {
+    action();
+  } catch (...) {
+    Detail::counting = false;
+    throw;
+  }
+  Detail::counting = false;
+  return Detail::count;
+}
+#endif
+
+}  // namespace TestSupport

@@ -1,0 +1,98 @@
+// Readers of outside input allocate by what the input holds, not by what it declares: a tiny
+// input that declares a huge length or count fails having allocated little.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "AllocationCounter.h"
+#include "SerializationSamples.h"
+#include "data_keepers/serialize/BinarySerialization.h"
+
+namespace Torvane::Utils::Serializable {
+namespace {
+
+using namespace Sample::Forms;
+using Common::IO::Serialize::BinOut;
+using Common::IO::Serialize::SerializationError;
+
+// Packed text whose length prefix says `declared` bytes while its gzip stream holds `text`.
+std::string PackedDeclaring(std::int32_t declared, std::string_view text) {
+  std::string bytes = CompressString::FromBase64(CompressString::Compress(text));
+  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((static_cast<std::uint32_t>(declared) >> (8 * i)) & 0xFF);
+  return CompressString::ToBase64(bytes);
+}
+
+// An object-graph stream of a Bag record that defines one member, `member`, whose value starts
+// with a variable-length number `declared` and then a few bytes.
+std::string StreamDeclaring(std::string_view type, std::string_view member, std::uint64_t declared) {
+  BinOut out;
+  Detail::WriteBinaryHeader(out);
+  out.Byte(1);  // a record referenced once
+  out.VarUInt(0);
+  out.Text(type);
+  out.VarUInt(1);
+  out.Text(member);
+  std::size_t blob = out.BeginBlob();
+  out.VarUInt(declared);
+  out.Bytes += "abcdefgh";
+  out.EndBlob(blob);
+  return CompressString::ToBase64(out.Bytes);
+}
+
+TEST(ReaderAllocation, TinyInputWithHugeDeclaredSizeAllocatesLittle) {
+#if !defined(TORVANE_COUNT_ALLOCATIONS)
+  GTEST_SKIP() << "allocation hooks need the sanitizer build";
+#else
+  const std::string packed = PackedDeclaring(CompressString::MaxLength, "x");
+  ASSERT_LE(packed.size(), 40u);
+  struct Case {
+    const char* Name;
+    std::function<void()> Read;
+  };
+  const Case cases[] = {
+      {"packed text", [&] { CompressString::Decompress(packed); }},
+      {"packed JSON", [&] { JsonSerialization::Deserialization<Bag>(packed); }},
+      {"packed object graph", [&] { BinarySerialization::Deserialization<Bag>(packed, true); }},
+      {"list count", [] {
+         BinarySerialization::Deserialization<Bag>(StreamDeclaring("Sample.Forms.Bag", "Items", 1ull << 40), false);
+       }},
+      {"dictionary count", [] {
+         BinarySerialization::Deserialization<Bag>(StreamDeclaring("Sample.Forms.Bag", "Counts", 1ull << 40), false);
+       }},
+      {"text length", [] {
+         BinarySerialization::Deserialization<Scalars>(StreamDeclaring("Sample.Forms.Scalars", "S", 1ull << 40), false);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    bool failed = false;
+    auto count = TestSupport::CountAllocations([&] {
+      try {
+        c.Read();
+      } catch (const SerializationError&) {
+        failed = true;
+      } catch (const PackedTextError&) {
+        failed = true;
+      }
+    });
+    EXPECT_TRUE(failed);
+    EXPECT_LT(count.Bytes, 256u * 1024u);
+  }
+#endif
+}
+
+TEST(ReaderAllocation, LongTextStillUnpacksWhole) {
+  // The output grows in steps: a text far longer than the first step comes back whole, and one
+  // byte more or less than declared still fails.
+  std::string text(3 * 1024 * 1024 + 17, 'a');
+  for (std::size_t i = 0; i < text.size(); i += 101) text[i] = static_cast<char>('b' + i % 23);
+  EXPECT_EQ(CompressString::Decompress(CompressString::Compress(text)), text);
+  auto n = static_cast<std::int32_t>(text.size());
+  EXPECT_THROW(CompressString::Decompress(PackedDeclaring(n - 1, text)), PackedTextError);
+  EXPECT_THROW(CompressString::Decompress(PackedDeclaring(n + 1, text)), PackedTextError);
+}
+
+}  // namespace
+}  // namespace Torvane::Utils::Serializable
