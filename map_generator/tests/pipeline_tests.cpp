@@ -1,6 +1,8 @@
 // Parameters from presets, the attempts of the pipeline, player binding and reproducibility.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -193,6 +195,21 @@ TEST(MapGeneratorTest, ThreePlayerQuarterMapHasOneCapitalPerPlayer) {
               made.Map->CityPositions.end())
         << seed;
   }
+}
+
+}  // namespace
+}  // namespace Torvane::CoreGameLogic::MapGeneratorLogic
+
+namespace Torvane::CoreGameLogic::MapGeneratorLogic {
+namespace {
+
+TEST(MapGeneratorTest, SeededMapMatchesTheStoredOne) {
+  std::ifstream in("map_generator/tests/data/seed7_M_Default_mirror.txt");
+  ASSERT_TRUE(in) << "stored map missing";
+  const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto made = SeededMap::Make(Testing::ShippedMapSettings(), 7, CommonsEntity::GameSettings::Map::MapSizeEnum::M,
+                                    "Default", CommonsEntity::Map::FractalMapUiType::Mirror, 2);
+  EXPECT_EQ(MapTextForm::Grid(*made.Map), stored);
 }
 
 }  // namespace
