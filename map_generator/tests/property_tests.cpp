@@ -128,3 +128,50 @@ TEST(MapPropertyTest, FinishedMapsHoldTheirInvariants) {
 
 }  // namespace
 }  // namespace Torvane::CoreGameLogic::MapGeneratorLogic
+
+namespace Torvane::CoreGameLogic::MapGeneratorLogic {
+namespace {
+
+// A building fits a tile when the tile is water exactly for water buildings and its resource
+// and environment resource are admitted by the building's lists (an empty list admits none).
+template <class E>
+bool Admits(const std::vector<E>& list, E value) {
+  return (list.empty() && value == E::None) || std::find(list.begin(), list.end(), value) != list.end();
+}
+
+TEST(MapPropertyTest, EveryDefaultBuildingFitsSomeTileOfATypicalMap) {
+  const auto& core = *Testing::ShippedSettings().DefaultCoreSettings();
+  ASSERT_TRUE(core.BuildingAttributes);
+  for (std::int32_t seed = 1; seed <= 3; ++seed) {
+    const auto made = SeededMap::Make(Testing::ShippedMapSettings(), seed, MapSizeEnum::M, "Default",
+                                      FractalMapUiType::Irregular, 2);
+    const auto& map = *made.Map;
+    auto isCity = [&](const Tile& t) {
+      for (const auto* list : {&map.CapitalPositions, &map.CityPositions}) {
+        if (std::find(list->begin(), list->end(), t) != list->end()) return true;
+      }
+      return false;
+    };
+    for (const auto& [type, building] : *core.BuildingAttributes) {
+      if (type == CommonsEntity::CoreGame::CoreGameEnums::BuildingTypeEnum::None || !building) continue;
+      // The generator places no mine resource, so a building that needs one only fits later.
+      const auto& needs = building->RequredResourceOnTile;
+      if (!needs.empty() && std::all_of(needs.begin(), needs.end(), [](ResourceTypeEnum r) { return r == ResourceTypeEnum::Mine; })) {
+        continue;
+      }
+      bool fits = false;
+      for (std::int32_t x = 0; x < map.Width && !fits; ++x) {
+        for (std::int32_t y = 0; y < map.Height && !fits; ++y) {
+          const auto& cell = *map.MapCells.Get(x, y);
+          fits = !isCity(Tile(x, y)) &&
+                 CommonsEntity::Map::TerrainExtensions::IsWater(cell.TerrainTypeCell) == building->IsWaterBuilding &&
+                 Admits(needs, cell.ResourceType) && Admits(building->RequredEnvResourceOnTile, cell.EnviromentResourceType);
+        }
+      }
+      EXPECT_TRUE(fits) << "building " << static_cast<int>(type) << " seed " << seed;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace Torvane::CoreGameLogic::MapGeneratorLogic
