@@ -9,7 +9,10 @@
 #include "map_generator/BaseGeometryGenerator.h"
 #include "map_generator/FractalMapConverter.h"
 #include "map_generator/FreeTiles.h"
+#include "map_generator/GenerationContext.h"
+#include "map_generator/MapStructure.h"
 #include "map_generator/PlaceUtils.h"
+#include "model/state/map/MapData.h"
 
 namespace Torvane::CoreGameLogic::MapGeneratorLogic {
 namespace {
@@ -92,6 +95,55 @@ TEST(FractalMapConverterTest, DestinationsReflectOrRotate) {
   EXPECT_EQ(FractalMapConverter::GetDestTiles(FractalMapType::SymmetryQuarters, Tile(2, 3), 16, 16),
             (T{Tile(13, 12), Tile(13, 3), Tile(2, 12)}));
   EXPECT_THROW(FractalMapConverter::GetDestTiles(FractalMapType::Irregular, Tile(2, 3), 16, 16), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace Torvane::CoreGameLogic::MapGeneratorLogic
+
+namespace Torvane::CoreGameLogic::MapGeneratorLogic {
+namespace {
+
+using CommonsEntity::Map::TerrainTypeEnum;
+
+TEST(BaseGeometryTest, MassesAreWrappedInAnExactShallowRingAndKeepOffTheEdge) {
+  for (std::int32_t seed = 1; seed <= 20; ++seed) {
+    Core::RandomExtension stream(seed);
+    const Core::MatchRandom::Scope scope(stream);
+    MapGeneratorParameters p;  // 18 x 18
+    p.ContinentsCount = 2;
+    p.LandArea = 40;
+    p.ChangeShallowWaterFarOfCoast = 0;
+    p.AllowContinentsTouchingMapEdges = false;
+    p.MinimalIslandsCount = p.MaximumIslandsCount = 2;
+    p.MinimumIslandSquare = p.MaximumIslandSquare = 4;
+    p.ChanceLakesInContinents = 0;
+    CommonsEntity::Map::MapData map;
+    map.Width = p.MapWidth;
+    map.Height = p.MapHeight;
+    map.MapCells.Init(p.MapWidth, p.MapHeight);
+    MapStructure structure;
+    BaseGeometryGenerator(GenerationContext{map, p, structure}).Create();
+
+    for (const Continent& c : structure.Continents) {
+      for (const Tile& t : c.Tileset) {
+        EXPECT_EQ(map.MapCells.Get(t.X, t.Y)->TerrainTypeCell, TerrainTypeEnum::Tundra);
+        EXPECT_TRUE(t.X >= 2 && t.Y >= 2 && t.X <= 15 && t.Y <= 15) << t.ToString();
+      }
+    }
+    for (const Island& i : structure.Islands) EXPECT_EQ(i.Tileset.Count(), 4);
+    for (std::int32_t x = 0; x < p.MapWidth; ++x) {
+      for (std::int32_t y = 0; y < p.MapHeight; ++y) {
+        const auto terrain = map.MapCells.Get(x, y)->TerrainTypeCell;
+        if (terrain != TerrainTypeEnum::ShallowWater && terrain != TerrainTypeEnum::DeepWater) continue;
+        bool touchesLand = false;
+        for (const Tile& n : PlaceUtils::GetSurroundTiles(Tile(x, y), p.MapWidth, p.MapHeight, 1, false)) {
+          const auto nt = map.MapCells.Get(n.X, n.Y)->TerrainTypeCell;
+          touchesLand = touchesLand || (nt != TerrainTypeEnum::ShallowWater && nt != TerrainTypeEnum::DeepWater);
+        }
+        EXPECT_EQ(terrain == TerrainTypeEnum::ShallowWater, touchesLand) << "seed " << seed << " at " << x << "," << y;
+      }
+    }
+  }
 }
 
 }  // namespace
