@@ -9,6 +9,7 @@
 #include <string>
 
 #include "map_generator/BaseGeometryGenerator.h"
+#include "map_generator/PlaceUtils.h"
 #include "map_generator/SeededMap.h"
 #include "map_generator/tests/MapSettingsFixture.h"
 #include "model/state/map/MapQueries.h"
@@ -74,6 +75,13 @@ void CheckMap(const SeededMap& made, const std::string& label) {
       } else if (cell.EnviromentResourceType != EnviromentResourceTypeEnum::None) {
         EXPECT_FALSE(water) << label;
       }
+    }
+  }
+  // The first player (Persians) is bound first, so its capital's whole zone is its desert.
+  for (const Tile& t : PlaceUtils::GetSurroundTiles(map.CapitalPositions[0], map.Width, map.Height, 3, true)) {
+    const auto terrain = map.MapCells.Get(t.X, t.Y)->TerrainTypeCell;
+    if (!CommonsEntity::Map::TerrainExtensions::IsWater(terrain)) {
+      EXPECT_EQ(terrain, TerrainTypeEnum::Desert) << label;
     }
   }
   for (const Tile& t : map.PathTiles) {
