@@ -14,7 +14,7 @@
 #include "map_generator/MapPresetConverter.h"
 #include "map_generator/MapTextForm.h"
 #include "map_generator/SeededMap.h"
-#include "map_generator/tests/MapSettingsFixture.h"
+#include "map_generator/tests/MapTestSupport.h"
 
 namespace Torvane::CoreGameLogic::MapGeneratorLogic {
 namespace {

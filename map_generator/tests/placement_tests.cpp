@@ -11,6 +11,7 @@
 #include "map_generator/GenerationContext.h"
 #include "map_generator/MapStructure.h"
 #include "map_generator/RuinsGenerator.h"
+#include "map_generator/tests/MapTestSupport.h"
 #include "model/state/map/MapData.h"
 
 namespace Torvane::CoreGameLogic::MapGeneratorLogic {
@@ -23,7 +24,7 @@ using CommonsEntity::Map::MapGeneratorParameters;
 using CommonsEntity::Map::ResourceTypeEnum;
 using CommonsEntity::Map::TerrainTypeEnum;
 
-std::int32_t Chebyshev(const Tile& a, const Tile& b) { return std::max(std::abs(a.X - b.X), std::abs(a.Y - b.Y)); }
+using Testing::Chebyshev;
 
 // A 14 x 14 map: tundra inside, a shallow band in column 0 to 1, deep water at the far edges.
 struct SmallMap {

@@ -11,7 +11,7 @@
 #include "map_generator/BaseGeometryGenerator.h"
 #include "map_generator/PlaceUtils.h"
 #include "map_generator/SeededMap.h"
-#include "map_generator/tests/MapSettingsFixture.h"
+#include "map_generator/tests/MapTestSupport.h"
 #include "model/state/map/MapQueries.h"
 
 namespace Torvane::CoreGameLogic::MapGeneratorLogic {
@@ -25,7 +25,7 @@ using CommonsEntity::Map::FractalMapUiType;
 using CommonsEntity::Map::ResourceTypeEnum;
 using CommonsEntity::Map::TerrainTypeEnum;
 
-std::int32_t Chebyshev(const Tile& a, const Tile& b) { return std::max(std::abs(a.X - b.X), std::abs(a.Y - b.Y)); }
+using Testing::Chebyshev;
 
 void CheckMap(const SeededMap& made, const std::string& label) {
   const auto& map = *made.Map;
