@@ -114,9 +114,6 @@ TEST(MapPropertyTest, FinishedMapsHoldTheirInvariants) {
       for (FractalMapUiType kind : kinds) {
         for (std::int32_t seed = 1; seed <= 8; ++seed) {
           const std::string& preset = presets[static_cast<std::size_t>(seed) % 4];
-          // The many small continents of this preset rarely leave room for capitals on the
-          // smallest maps.
-          if (preset == "Archipelago" && size == MapSizeEnum::S) continue;
           ++expected;
           const std::string label = "size " + std::to_string(static_cast<int>(size)) + " kind " +
                                     std::to_string(static_cast<int>(kind)) + " players " + std::to_string(players) +
