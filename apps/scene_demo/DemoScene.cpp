@@ -50,34 +50,34 @@ Platform::UI::Label& Text(Platform::Engine& engine, Platform::Transform& parent,
 
 }  // namespace
 
-void BuildBoard(Platform::Engine& engine, const BoardSpec& spec) {
-  const float half = static_cast<float>(spec.Side) / 2;
-  for (int x = 0; x < spec.Side; ++x) {
-    for (int z = 0; z < spec.Side; ++z) {
+void BuildBoard(Platform::Engine& engine, const BoardLayout& layout) {
+  const float half = static_cast<float>(layout.Side) / 2;
+  for (int x = 0; x < layout.Side; ++x) {
+    for (int z = 0; z < layout.Side; ++z) {
       const bool dark = (x + z) % 2 == 0;
       Mesh(engine, MeshShape::Cube, {static_cast<float>(x) - half + 0.5f, 0, static_cast<float>(z) - half + 0.5f},
            {0.96f, 0.2f, 0.96f}, dark ? Color{0.25f, 0.5f, 0.22f} : Color{0.55f, 0.75f, 0.35f});
     }
   }
-  for (int i = 0; i < spec.Units; ++i) {
+  for (int i = 0; i < layout.Units; ++i) {
     // Spread over the board on a fixed stride so the layout repeats.
-    const int cell = (i * 37) % (spec.Side * spec.Side);
-    const float x = static_cast<float>(cell % spec.Side) - half + 0.5f;
-    const float z = static_cast<float>(cell / spec.Side) - half + 0.5f;
+    const int cell = (i * 37) % (layout.Side * layout.Side);
+    const float x = static_cast<float>(cell % layout.Side) - half + 0.5f;
+    const float z = static_cast<float>(cell / layout.Side) - half + 0.5f;
     const Color team = i % 2 == 0 ? Color{0.85f, 0.2f, 0.2f} : Color{0.2f, 0.35f, 0.9f};
     Mesh(engine, MeshShape::Sphere, {x, 0.45f, z}, {0.5f, 0.5f, 0.5f}, team);
   }
   auto& sun = engine.CreateObject<Platform::Render::Light>("sun");
   sun.GetTransform().SetEulerAngles({50, 30, 0});
   sun.Colour = {1, 0.96f, 0.88f};
-  for (int i = 0; i < spec.DarkLights; ++i) {
+  for (int i = 0; i < layout.DarkLights; ++i) {
     auto& light = engine.CreateObject<Platform::Render::Light>("lamp");
     light.SetEnabled(false);
   }
   Platform::Camera& camera = *engine.MainCamera();
   camera.Orthographic = false;
   camera.FieldOfView = 50;
-  const float distance = static_cast<float>(spec.Side) * 0.95f;
+  const float distance = static_cast<float>(layout.Side) * 0.95f;
   camera.Position = {0, distance, -distance};
   camera.Rotation = Platform::Quaternion::Euler(45, 0, 0);
 }

@@ -13,7 +13,7 @@ class Label;
 
 namespace Torvane::SceneDemo {
 
-struct BoardSpec {
+struct BoardLayout {
   int Side = 8;          // tiles per side
   int Units = 6;         // unit meshes on the board
   int DarkLights = 0;    // extra lights, present but switched off
@@ -21,7 +21,7 @@ struct BoardSpec {
 
 // Tiles (flat boxes in two colours), units (spheres on cylinders), one sun, and the main camera
 // looking down at the board at 50 degrees.
-void BuildBoard(Platform::Engine& engine, const BoardSpec& spec);
+void BuildBoard(Platform::Engine& engine, const BoardLayout& layout);
 
 struct Hud {
   Platform::UI::Button* Button = nullptr;
