@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "model/enums/BuildingTypeEnum.h"
 #include "model/enums/TypePlayerEnum.h"
@@ -37,14 +38,15 @@ std::vector<BattleEntity> MeleeBattlesRules::GetAllBattleOnMap() const {
 
 std::vector<BattleEntity> MeleeBattlesRules::GetAllCellBattles(const std::vector<std::shared_ptr<Unit>>& units) {
   std::vector<BattleEntity> groups;
+  // Only looked up, never walked: the groups keep the order of the tiles' first occurrence.
+  std::unordered_map<Tile, std::size_t> groupOfTile;
   for (const auto& unit : units) {
-    auto it = std::find_if(groups.begin(), groups.end(), [&](const BattleEntity& b) { return b.Tile == unit->Position; });
-    if (it == groups.end()) {
+    const auto [it, added] = groupOfTile.try_emplace(unit->Position, groups.size());
+    if (added) {
       groups.emplace_back();
       groups.back().Tile = unit->Position;
-      it = groups.end() - 1;
     }
-    it->Units.push_back(UnitInBattle{unit, 0});
+    groups[it->second].Units.push_back(UnitInBattle{unit, 0});
   }
   std::erase_if(groups, [](const BattleEntity& b) { return b.Units.size() < 2; });
   return groups;

@@ -139,7 +139,7 @@ TEST(CityCaptureRules, APlayersCityChangesHandsWithItsBuildings) {
   EXPECT_EQ(capital->PlayerId, f.red->Id);
   EXPECT_EQ(capital->Level.Get(), 3);
   EXPECT_EQ(fort->PlayerId, f.red->Id);
-  EXPECT_EQ(capital->Units.RawList(), std::vector<Guid>{attacker->Id});
+  EXPECT_EQ(capital->Units.List(), std::vector<Guid>{attacker->Id});
   EXPECT_EQ(blueUnit->CityId, capital->Id());
   // The capital mark stays with the former owner: the city is nobody's capital now.
   EXPECT_EQ(f.blue->IdCapitalCity, capital->Id());
