@@ -210,7 +210,7 @@ TEST_F(CombatHandlers, APillageAppliesAtOnceAndOnlyInRaids) {
   EXPECT_TRUE(city->IsDestroy.Get());
   EXPECT_EQ(city->PlayerId, blue->Id);
   EXPECT_TRUE(raider->RoundData->IsDestroyCity);
-  EXPECT_EQ(red->DestroyedCityInfo->RewardPerDestroyCity.RawList(), std::vector<Guid>{city->Id()});
+  EXPECT_EQ(red->DestroyedCityInfo->RewardPerDestroyCity.List(), std::vector<Guid>{city->Id()});
   EXPECT_THAT(log.GetLog(), HasSubstr("[Handler:DestroyCityHandler]DestroyCity Destroy city player Red unit " +
                                       raider->Id.ToString() + " cityId " + raider->Id.ToString() +
                                       ", tile Tile 4,4 \n"));
