@@ -15,6 +15,7 @@
 #include "model/state/unit/Unit.h"
 #include "rules/combat/StealCoinsPerKillAbilityRule.h"
 #include "rules/combat/StrikeCountRules.h"
+#include "rules/units/MoveUnitRules.h"
 #include "rules/utils/CalculateLog.h"
 
 namespace Torvane::CoreGameLogic::CoreRules::MeleeBattle {
@@ -63,7 +64,7 @@ std::shared_ptr<MeleeBattlesRules::MeleeBattleData> MeleeBattlesRules::Calculate
     if (!result->ReceivedDamages.empty()) data->Strikes.push_back(std::move(result));
   }
   GameStateExtention::ClearDeadUnits(gameState);
-  if (UpdateUnitsPositionInOldTile) UpdateUnitsPositionInOldTile(gameState, battle.Tile);
+  MoveUnitRules::UpdateUnitsPositionInOldTile(gameState, battle.Tile);
   return data;
 }
 

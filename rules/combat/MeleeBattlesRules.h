@@ -5,7 +5,6 @@
 // leave after each strike and each death is credited to the other units of the tile. The client
 // replays the same battles strike by strike, so nothing here depends on more than the state.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,9 +33,6 @@ class MeleeBattlesRules {
 
   GameState& gameState;
   CalculateLog* log;
-
-  // Gives the survivors of a battle their places on its tile once the dead are gone.
-  std::function<void(GameState&, const CommonsEntity::CoreGame::Tile&)> UpdateUnitsPositionInOldTile;
 
   // Fights every battle of the map, found once before the first; one result per battle.
   std::vector<std::shared_ptr<MeleeBattleData>> CalculateAllMelee();

@@ -5,10 +5,12 @@
 #include "model/enums/GameTypeEnum.h"
 #include "model/intents/items/CaptureIntent.h"
 #include "model/intents/items/DestroyCityIntent.h"
+#include "model/intents/items/RewardPerDestroyCityIntent.h"
 #include "model/phase_events/items/CaptureCityPhaseEvent.h"
 #include "model/phase_events/items/DestroyCityPhaseEvent.h"
 #include "model/phase_events/items/PrepareCaptureCityPhaseEvent.h"
 #include "model/phase_events/items/RangeAttackPhaseEvent.h"
+#include "model/phase_events/items/RewardPerDestroyCityPhaseEvent.h"
 #include "model/phase_events/items/WildSwingPhaseEvent.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
@@ -24,6 +26,7 @@
 #include "turn_engine/calculators/UpKeepPhaseCalculator.h"
 #include "turn_engine/handlers/cities/CaptureCityHandler.h"
 #include "turn_engine/handlers/cities/DestroyCityHandler.h"
+#include "turn_engine/handlers/cities/RewardPerDestroyCityHandler.h"
 #include "turn_engine/handlers/combat/CombatSteps.h"
 #include "turn_engine/handlers/combat/RangeAttackHandler.h"
 
@@ -34,10 +37,12 @@ using CoreGameEnums::UnitTypeEnum;
 using Intents::Items::CaptureIntent;
 using Intents::Items::DestroyCityIntent;
 using Intents::Items::RangeAttackIntent;
+using Intents::Items::RewardPerDestroyCityIntent;
 using PhaseEvents::Items::CaptureCityPhaseEvent;
 using PhaseEvents::Items::DestroyCityPhaseEvent;
 using PhaseEvents::Items::PrepareCaptureCityPhaseEvent;
 using PhaseEvents::Items::RangeAttackPhaseEvent;
+using PhaseEvents::Items::RewardPerDestroyCityPhaseEvent;
 using PhaseEvents::Items::WildSwingPhaseEvent;
 using ::testing::HasSubstr;
 
@@ -223,6 +228,38 @@ TEST_F(CombatHandlers, APillageAppliesAtOnceAndOnlyInRaids) {
   handler.PerformIntent(Order<DestroyCityIntent>(*raider, {4, 4}), onNotValid);
   EXPECT_EQ(refused.back().Data, "UnitDoActionBeforeDestroy");
   EXPECT_THAT(log.GetLog(), HasSubstr("[Handler:DestroyCityHandler][NotValid]Not DestroyCity city - player Red unit "));
+}
+
+TEST_F(CombatHandlers, ARewardChoiceIsCheckedThenGranted) {
+  b.State().GameInfo->TypeGame = Enums::GameTypeEnum::AttackLand;
+  auto city = b.AddCity(*blue, {4, 4});
+  auto raider = b.AddUnit(*red, UnitTypeEnum::Warrior, {4, 4});
+  DestroyCityHandler(b.State(), log).PerformIntent(Order<DestroyCityIntent>(*raider, {4, 4}), onNotValid);
+  RewardPerDestroyCityHandler handler(b.State(), log);
+  auto choice = std::make_shared<RewardPerDestroyCityIntent>();
+  choice->PlayerId = red->Id;
+  choice->CityId = city->Id();
+  choice->Reward = CoreGameEnums::RewardPerDestroyCityEnum::Unit;
+  choice->UnitType = UnitTypeEnum::Archer;  // the default when no tier can be drawn
+  choice->UnitId = Guid::NewGuid();
+  choice->UnitPosition = Tile(4, 4);  // the raider stands there
+  EXPECT_TRUE(handler.PerformIntent(choice, onNotValid).empty());
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].Data, "NotFreeTile");
+  EXPECT_THAT(log.GetLog(), HasSubstr("[Handler:RewardPerDestroyCityHandler][NotValid]Not validate reward - player Red City " +
+                                      city->Id().ToString() + " Reward Unit - NotFreeTile\n"));
+
+  choice->UnitPosition = Tile(5, 5);
+  const auto events = handler.PerformIntent(choice, onNotValid);
+  ASSERT_EQ(events.size(), 1u);
+  const auto& event = dynamic_cast<const RewardPerDestroyCityPhaseEvent&>(*events[0]);
+  EXPECT_EQ(event.PlayerId, red->Id);
+  EXPECT_EQ(event.CityId, city->Id());
+  EXPECT_EQ(red->Units.Get(choice->UnitId)->Position, Tile(5, 5));
+  EXPECT_THAT(log.GetLog(), HasSubstr("[Handler:RewardPerDestroyCityHandler]Red cityId " + city->Id().ToString() +
+                                      " reward Unit\n"));
+  EXPECT_TRUE(handler.PerformIntent(choice, onNotValid).empty());  // taken already
+  EXPECT_EQ(refused.back().Data, "NoCityId");
 }
 
 }  // namespace
