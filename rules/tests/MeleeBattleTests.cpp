@@ -32,6 +32,7 @@ TEST(MeleeBattlesRules, LongerStrikerHitsAloneFirstAndTheDyingStillStrikeBack) {
   MeleeField f;
   auto a = f.Fighter(*f.red, {2, 2}, 2, 3.0f, 10);
   auto b = f.Fighter(*f.blue, {2, 2}, 1, 5.0f, 4);
+  a->TileUnitPosition.Set(TileUnitPosition::Left);
   CalculateLog log(Guid(), 1, "test");
   MeleeBattlesRules rules(f.State(), &log);
   const auto results = rules.CalculateAllMelee();
@@ -51,6 +52,7 @@ TEST(MeleeBattlesRules, LongerStrikerHitsAloneFirstAndTheDyingStillStrikeBack) {
   EXPECT_EQ(a->RealAttribute->Health, 5);
   EXPECT_FALSE(f.blue->Units.ContainsKey(b->Id));
   EXPECT_TRUE(f.red->Units.ContainsKey(a->Id));
+  EXPECT_EQ(a->TileUnitPosition.Get(), TileUnitPosition::Center);  // the survivor has the tile alone
   ASSERT_EQ(f.red->StatisticsManager->KilledUnits.size(), 1u);
   EXPECT_EQ(f.red->StatisticsManager->KilledUnits[0]->IdUnit, b->Id);
   EXPECT_TRUE(a->RoundData->IsTakingPartInMeleeBattle);
