@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "model/phase_events/BasePhaseEvent.h"
 #include "model/intents/items/DestroyBuildingIntent.h"
 #include "model/phase_events/items/DestroyBuildingPhaseEvent.h"
 #include "model/queries/GameStateExtention.h"
@@ -11,7 +12,7 @@
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
 #include "rules/tiles/TileCityFood.h"
-#include "turn_engine/CalculateLog.h"
+#include "rules/utils/CalculateLog.h"
 
 namespace Torvane::CoreGameLogic::CoreRules::Buildings {
 
@@ -60,8 +61,8 @@ DestroyBuildingDetails DestroyBuildingRules::PrepareDestroyBuilding(
   return detail;
 }
 
-PhaseEventList DestroyBuildingRules::DestroyBuildings(ServerGameState& state, CalculateLog& log) {
-  PhaseEventList events;
+DestroyBuildingRules::EventList DestroyBuildingRules::DestroyBuildings(ServerGameState& state, CalculateLog& log) {
+  EventList events;
   for (const auto& [playerId, player] : state.Players) {
     for (const auto& intent : player->RoundData->DestroyBuildings) {
       const auto owner = GetOwner(state, intent->BuildingId);

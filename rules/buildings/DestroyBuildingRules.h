@@ -3,12 +3,15 @@
 // carried out at upkeep, when the building's city loses the food the building once gave it.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "data_keepers/Guid.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "model/state/Tile.h"
-#include "turn_engine/handlers/IIntentHandler.h"
 
+namespace Torvane::CommonsEntity::PhaseEvents {
+class BasePhaseEvent;
+}
 namespace Torvane::CommonsEntity::CoreGame {
 class City;
 class GameState;
@@ -52,6 +55,7 @@ class DestroyBuildingDetails {
 
 class DestroyBuildingRules {
  public:
+  using EventList = std::vector<std::shared_ptr<CommonsEntity::PhaseEvents::BasePhaseEvent>>;
   using GameState = CommonsEntity::CoreGame::GameState;
   using Player = CommonsEntity::CoreGame::Player;
 
@@ -67,7 +71,7 @@ class DestroyBuildingRules {
   static DestroyBuildingDetails PrepareDestroyBuilding(
       GameState& state, Player& actingPlayer, const std::shared_ptr<CommonsEntity::Intents::Items::DestroyBuildingIntent>& intent);
   // Upkeep: carries out every queued order that still holds, in player and queue order.
-  PhaseEventList DestroyBuildings(CommonsEntity::CoreGame::ServerGameState& state, CalculateLog& log);
+  EventList DestroyBuildings(CommonsEntity::CoreGame::ServerGameState& state, CalculateLog& log);
   // Takes the building's creation food from the owner's city that holds it (nothing without one).
   static void RemoveFoodForDestroyingBuilding(const Common::Guid& buildingId, Player& owner);
   // Removes the building and records it in both players' statistics.

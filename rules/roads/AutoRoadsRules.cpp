@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "model/phase_events/BasePhaseEvent.h"
 #include "model/phase_events/items/CreateAutoRoadPhaseEvent.h"
 #include "model/state/city/City.h"
 #include "model/state/city/CityRoad.h"
@@ -53,8 +54,8 @@ std::vector<Tile> FindPath(const GameState& state, const Tile& from, const Tile&
 }
 }  // namespace
 
-PhaseEventList AutoRoadsRules::Calculate(ServerGameState& state, CalculateLog*) {
-  PhaseEventList events;
+AutoRoadsRules::EventList AutoRoadsRules::Calculate(ServerGameState& state, CalculateLog*) {
+  EventList events;
   for (const auto& [playerId, player] : state.Players) {
     if (player->TypePlayer == TypePlayerEnum::CityBot) continue;
     if (!TileActionAvailableChecker::IsRoadsTechnologyResearched(*player)) continue;

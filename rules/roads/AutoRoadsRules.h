@@ -10,8 +10,10 @@
 #include "data_keepers/Guid.h"
 #include "model/state/Tile.h"
 #include "model/state/TileSet.h"
-#include "turn_engine/handlers/IIntentHandler.h"
 
+namespace Torvane::CommonsEntity::PhaseEvents {
+class BasePhaseEvent;
+}
 namespace Torvane::CommonsEntity::CoreGame {
 class City;
 class CityRoad;
@@ -26,6 +28,7 @@ class CalculateLog;
 
 class AutoRoadsRules {
  public:
+  using EventList = std::vector<std::shared_ptr<CommonsEntity::PhaseEvents::BasePhaseEvent>>;
   using GameState = CommonsEntity::CoreGame::GameState;
   using City = CommonsEntity::CoreGame::City;
   using Player = CommonsEntity::CoreGame::Player;
@@ -38,7 +41,7 @@ class AutoRoadsRules {
 
   // Lays this upkeep's automatic roads and answers one CreateAutoRoadPhaseEvent per road. The
   // log is not written.
-  static PhaseEventList Calculate(CommonsEntity::CoreGame::ServerGameState& state, CalculateLog* log);
+  static EventList Calculate(CommonsEntity::CoreGame::ServerGameState& state, CalculateLog* log);
   // The port road of the city, else its city road.
   static bool IsCreateAutoRoad(const GameState& state, const Player& player, const City& city, RoadPtr& road);
   static bool BuildRoadToPort(const GameState& state, const City& city, RoadPtr& road);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "model/phase_events/BasePhaseEvent.h"
 #include "model/enums/UnitEventType.h"
 #include "model/intents/items/TerraformingIntent.h"
 #include "model/phase_events/items/TerraformingPhaseEvent.h"
@@ -15,7 +16,7 @@
 #include "rules/tiles/TileActionFactory.h"
 #include "rules/tiles/TileSettings.h"
 #include "rules/tiles/UserAction.h"
-#include "turn_engine/CalculateLog.h"
+#include "rules/utils/CalculateLog.h"
 
 namespace Torvane::CoreGameLogic::CoreRules::Terraforming {
 
@@ -58,8 +59,8 @@ TerraformingRules::TerraformingRulesDetail TerraformingRules::PrepareTerraformin
   return detail;
 }
 
-PhaseEventList TerraformingRules::Terraforming(ServerGameState& state, CalculateLog& log) {
-  PhaseEventList events;
+TerraformingRules::EventList TerraformingRules::Terraforming(ServerGameState& state, CalculateLog& log) {
+  EventList events;
   for (const auto& [playerId, player] : state.Players) {
     for (const auto& intent : player->RoundData->TerraformingTiles) {
       auto event = std::make_shared<PhaseEvent>();

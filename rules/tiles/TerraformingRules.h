@@ -12,8 +12,10 @@
 #include "model/state/PlayerId.h"
 #include "model/state/Tile.h"
 #include "rules/tiles/ActionBlockReason.h"
-#include "turn_engine/handlers/IIntentHandler.h"
 
+namespace Torvane::CommonsEntity::PhaseEvents {
+class BasePhaseEvent;
+}
 namespace Torvane::CommonsEntity::CoreGame {
 class GameState;
 class Player;
@@ -44,6 +46,7 @@ class TerraformingAppliedChange {
 
 class TerraformingRules {
  public:
+  using EventList = std::vector<std::shared_ptr<CommonsEntity::PhaseEvents::BasePhaseEvent>>;
   using GameState = CommonsEntity::CoreGame::GameState;
   using PlayerId = CommonsEntity::CoreGame::PlayerId;
   using Tile = CommonsEntity::CoreGame::Tile;
@@ -69,7 +72,7 @@ class TerraformingRules {
       GameState& state, const PlayerId& playerId,
       const std::shared_ptr<CommonsEntity::Intents::Items::TerraformingIntent>& intent);
   // Upkeep: applies every queued terraforming, in player and queue order.
-  PhaseEventList Terraforming(CommonsEntity::CoreGame::ServerGameState& state, CalculateLog& log);
+  EventList Terraforming(CommonsEntity::CoreGame::ServerGameState& state, CalculateLog& log);
   // Changes the tile and answers the units that can no longer stand on it.
   static TerraformingRulesDetail TerraformingItem(GameState& state, const CommonsEntity::CoreGame::Player* player,
                                                   TerraformingType type, const Tile& tile);

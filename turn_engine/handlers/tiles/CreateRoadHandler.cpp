@@ -1,4 +1,4 @@
-#include "rules/handlers/tiles/CreateRoadHandler.h"
+#include "turn_engine/handlers/tiles/CreateRoadHandler.h"
 
 #include "model/intents/RecordText.h"
 #include "model/intents/items/CreateRoadIntent.h"

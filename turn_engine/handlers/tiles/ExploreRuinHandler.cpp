@@ -1,4 +1,4 @@
-#include "rules/handlers/tiles/ExploreRuinHandler.h"
+#include "turn_engine/handlers/tiles/ExploreRuinHandler.h"
 
 #include "model/intents/RecordText.h"
 #include "model/intents/items/ExploreRuinsIntent.h"

@@ -1,4 +1,4 @@
-#include "rules/handlers/tiles/PreDefinedActionHandler.h"
+#include "turn_engine/handlers/tiles/PreDefinedActionHandler.h"
 
 #include "model/intents/PreDefinedBehaviourIntent.h"
 #include "model/queries/GameStateExtention.h"

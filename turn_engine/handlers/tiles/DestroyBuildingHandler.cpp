@@ -1,4 +1,4 @@
-#include "rules/handlers/tiles/DestroyBuildingHandler.h"
+#include "turn_engine/handlers/tiles/DestroyBuildingHandler.h"
 
 #include <typeinfo>
 

@@ -1,4 +1,4 @@
-#include "rules/handlers/tiles/TerraformingPhaseEventHandler.h"
+#include "turn_engine/handlers/tiles/TerraformingPhaseEventHandler.h"
 
 #include <typeinfo>
 

@@ -1,4 +1,4 @@
-#include "rules/handlers/tiles/TileUpkeepSteps.h"
+#include "turn_engine/handlers/tiles/TileUpkeepSteps.h"
 
 #include "rules/buildings/DestroyBuildingRules.h"
 #include "rules/roads/AutoRoadsRules.h"

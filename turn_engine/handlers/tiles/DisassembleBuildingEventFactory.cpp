@@ -1,4 +1,4 @@
-#include "rules/handlers/tiles/DisassembleBuildingEventFactory.h"
+#include "turn_engine/handlers/tiles/DisassembleBuildingEventFactory.h"
 
 #include "model/intents/RecordText.h"
 #include "model/intents/items/DisassembleBuildingIntent.h"

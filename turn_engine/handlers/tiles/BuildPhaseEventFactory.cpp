@@ -1,4 +1,4 @@
-#include "rules/handlers/tiles/BuildPhaseEventFactory.h"
+#include "turn_engine/handlers/tiles/BuildPhaseEventFactory.h"
 
 #include "model/intents/RecordText.h"
 #include "model/intents/items/BuildIntent.h"

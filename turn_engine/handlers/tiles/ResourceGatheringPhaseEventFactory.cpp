@@ -1,4 +1,4 @@
-#include "rules/handlers/tiles/ResourceGatheringPhaseEventFactory.h"
+#include "turn_engine/handlers/tiles/ResourceGatheringPhaseEventFactory.h"
 
 #include "data_keepers/serialize/JsonSerialization.h"
 #include "model/intents/RecordText.h"
@@ -7,7 +7,7 @@
 #include "model/state/city/City.h"
 #include "model/state/game/GameState.h"
 #include "rules/tiles/ResourceGatheringRules.h"
-#include "turn_engine/CalculateLog.h"
+#include "rules/utils/CalculateLog.h"
 
 namespace Torvane::CoreGameLogic::CoreRules {
 
