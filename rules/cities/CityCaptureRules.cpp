@@ -17,6 +17,7 @@
 #include "model/state/player/Player.h"
 #include "model/state/player/PlayerStatisticsManager.h"
 #include "model/state/unit/Unit.h"
+#include "rules/roads/RoadsRules.h"
 #include "rules/territories/TerritoriesRules.h"
 #include "rules/utils/CalculateLog.h"
 
@@ -179,6 +180,8 @@ CaptureRulesDetail CityCaptureRules::CapturePlayerCity(GameState& gameState, Pla
   CaptureRulesDetail detail;
   detail.CityId = city->Id();
   detail.LastOwnedPlayer = owner.Id;
+  RoadsRules::UpdateCitiesConnection(gameState, attacker);
+  RoadsRules::UpdateCitiesConnection(gameState, owner);
   return detail;
 }
 
