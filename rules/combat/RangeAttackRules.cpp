@@ -1,6 +1,8 @@
 #include "rules/combat/RangeAttackRules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "app/TextForm.h"
@@ -19,6 +21,7 @@
 #include "model/state/player/Player.h"
 #include "model/state/player/PlayerStartBattleData.h"
 #include "model/state/unit/Unit.h"
+#include "model/settings/RangeEntity.h"
 #include "rules/combat/StealCoinsPerKillAbilityRule.h"
 #include "rules/geometry/AroundTilesRules.h"
 #include "rules/utils/CalculateLog.h"
@@ -56,15 +59,26 @@ TileSet RangeAttackRules::GetAvailableAttackTiles(const GameState& gameState, co
   const auto& real = *unit.RealAttribute;
   if (real.Ability->DamagePattern == DamagePatternEnum::None) return result;
   const Player& owner = *GameStateExtention::GetPlayer(gameState, unit.PlayerId);
-  const TileSet ring = AroundTilesRules::GetAroundTiles(unit.Position, *real.ManualRangedDistance, *gameState.Map);
-  std::shared_ptr<Unit> enemy;
-  for (const Tile& tile : ring) {
-    if (GameStateExtention::HasEnemyUnitOnTile(gameState, unit.PlayerId, tile, enemy, true) &&
-        owner.VisibleTerritory.Contains(tile)) {
-      result.Add(tile);
+  // The ring's enemy-held tiles, found from the enemy units (one walk) rather than by asking
+  // every ring tile for them; sorted into ring order (column by column, each from the top).
+  const auto& range = *real.ManualRangedDistance;
+  const auto& map = *gameState.Map;
+  std::vector<Tile> held;
+  for (const auto& [id, player] : gameState.Players) {
+    if (player->Id == unit.PlayerId) continue;
+    for (const auto& [unitId, other] : player->Units) {
+      const Tile& at = other->Position;
+      const std::int32_t distance = std::max(std::abs(at.X - unit.Position.X), std::abs(at.Y - unit.Position.Y));
+      if (distance >= range.Min && distance <= range.Max && at.X >= 0 && at.Y >= 0 && at.X < map.Width &&
+          at.Y < map.Height) {
+        held.push_back(at);
+      }
     }
   }
-  return result;
+  std::sort(held.begin(), held.end(), [](const Tile& a, const Tile& b) { return a.X != b.X ? a.X < b.X : a.Y < b.Y; });
+  held.erase(std::unique(held.begin(), held.end()), held.end());
+  std::erase_if(held, [&](const Tile& tile) { return !owner.VisibleTerritory.Contains(tile); });
+  return TileSet::FromList(held);
 }
 
 std::int32_t RangeAttackRules::GetMaxRangeAttackCount(const GameState& gameState, const Unit& unit) {
@@ -146,11 +160,17 @@ std::vector<std::shared_ptr<RangeAttackRules::RangeDamage>> RangeAttackRules::At
                                                                                         const Tile& tile,
                                                                                         std::int32_t damage,
                                                                                         CalculateLog* log) {
+  return AttackTile(gameState, attacker, tile, GameStateExtention::GetUnitsInTile(gameState, tile), damage, log);
+}
+
+std::vector<std::shared_ptr<RangeAttackRules::RangeDamage>> RangeAttackRules::AttackTile(
+    GameState& gameState, const Unit& attacker, const Tile& tile, const std::vector<std::shared_ptr<Unit>>& unitsOnTile,
+    std::int32_t damage, CalculateLog* log) {
   Line(log, 1,
        "Range attack player " + attacker.PlayerId.ToString() + ", unit " + attacker.Id.ToString() + ", tile " +
            tile.ToString());
   std::vector<std::shared_ptr<RangeDamage>> hits;
-  for (const auto& target : GameStateExtention::GetUnitsInTile(gameState, tile)) {
+  for (const auto& target : unitsOnTile) {
     if (IsCanAttackUnit(gameState, attacker, *target, log)) hits.push_back(AttackUnit(gameState, attacker, *target, log, damage));
   }
   return hits;

@@ -59,6 +59,11 @@ class RangeAttackRules {
   static std::vector<std::shared_ptr<RangeDamage>> AttackTile(GameState& gameState, const Unit& attacker,
                                                               const Tile& tile, std::int32_t damage,
                                                               CalculateLog* log);
+  // AttackTile with the units on the tile listed by the caller, in tile order.
+  static std::vector<std::shared_ptr<RangeDamage>> AttackTile(GameState& gameState, const Unit& attacker,
+                                                              const Tile& tile,
+                                                              const std::vector<std::shared_ptr<Unit>>& unitsOnTile,
+                                                              std::int32_t damage, CalculateLog* log);
   // Whether a shot of the attacker hits the target: never the attacker itself, never a unit
   // already below 1 health, and not the attacker's own units when it avoids friendly fire.
   static bool IsCanAttackUnit(const GameState& gameState, const Unit& attacker, const Unit& target, CalculateLog* log);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,10 @@
 #include "model/enums/BuildingTypeEnum.h"
 #include "model/enums/EnviromentResourceTypeEnum.h"
 #include "model/state/city/City.h"
+#include "model/queries/GameStateExtention.h"
 #include "rules/combat/RangeAttackRules.h"
+#include "rules/combat/WildSwingAbility.h"
+#include "rules/geometry/AroundTilesRules.h"
 #include "rules/utils/CalculateLog.h"
 
 namespace CombatTests {
@@ -236,6 +240,55 @@ TEST(RangeAttackRules, PreviewSumsEnemyUnitsPerTileAndChangesNothing) {
   EXPECT_FALSE(aimed.isAreaDamage);
   EXPECT_EQ(preview.Damages.Find(Tile(4, 5)), nullptr);
   EXPECT_EQ(archer->RoundData->RangeAttackCount, 0);
+}
+
+}  // namespace
+}  // namespace CombatTests
+
+namespace CombatTests {
+namespace {
+
+// The target search and the swing test walk the units once instead of asking every ring tile;
+// on random crowds they must answer what the tile-by-tile questions answer.
+TEST(RangeAttackRules, TargetsAndSwingsMatchTheTileByTileQuestions) {
+  std::mt19937 draw(7);
+  for (int scene = 0; scene < 40; ++scene) {
+    Battlefield f;
+    f.Row(UnitTypeEnum::Archer).Core->RangedManualDistance =
+        std::make_shared<GameSettings::RangeEntity>(static_cast<int>(draw() % 2), 1 + static_cast<int>(draw() % 3));
+    f.Ability(UnitTypeEnum::Archer).WildSwing = true;
+    auto green = f.AddPlayer("Green");
+    std::vector<std::shared_ptr<Unit>> units;
+    for (int i = 0; i < 14; ++i) {
+      Player& owner = i % 3 == 0 ? *f.red : i % 3 == 1 ? *f.blue : *green;
+      units.push_back(f.Add(owner, UnitTypeEnum::Archer, {static_cast<int>(draw() % 8), static_cast<int>(draw() % 8)}));
+    }
+    for (int i = 0; i < 12; ++i) f.red->VisibleTerritory.Remove(Tile(static_cast<int>(draw() % 8), static_cast<int>(draw() % 8)));
+    const auto& map = *f.State().Map;
+    for (const auto& unit : units) {
+      const Player& owner = *f.State().Players.At(unit->PlayerId);
+      std::vector<Tile> expected;
+      std::shared_ptr<Unit> enemy;
+      for (const Tile& tile : Torvane::CoreGameLogic::CoreRules::AroundTilesRules::GetAroundTiles(
+               unit->Position, *unit->RealAttribute->ManualRangedDistance, map)) {
+        if (GameStateExtention::HasEnemyUnitOnTile(f.State(), unit->PlayerId, tile, enemy, true) &&
+            owner.VisibleTerritory.Contains(tile)) {
+          expected.push_back(tile);
+        }
+      }
+      EXPECT_EQ(RangeAttackRules::GetAvailableAttackTiles(f.State(), *unit).List(), expected) << scene;
+
+      bool enemyNext = false;
+      for (const Tile& tile : Torvane::CoreGameLogic::CoreRules::AroundTilesRules::GetAroundTiles(
+               unit->Position, GameSettings::RangeEntity(1, 1), map)) {
+        enemyNext = enemyNext || GameStateExtention::HasEnemyUnitOnTile(f.State(), unit->PlayerId, tile, enemy, true);
+      }
+      const bool alone = GameStateExtention::GetUnitsInTile(f.State(), unit->Position).size() == 1;
+      EXPECT_EQ(Torvane::CoreGameLogic::CoreRules::Abilities::WildSwingAbility::IsUnitCanWildSwing(f.State(), *unit),
+                alone && enemyNext)
+          << scene;
+    }
+  }
 }
 
 }  // namespace
