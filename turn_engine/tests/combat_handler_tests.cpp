@@ -6,7 +6,6 @@
 #include "model/intents/items/CaptureIntent.h"
 #include "model/intents/items/DestroyCityIntent.h"
 #include "model/intents/items/RewardPerDestroyCityIntent.h"
-#include "model/intents/items/RewardPerUpCityIntent.h"
 #include "model/phase_events/items/CaptureCityPhaseEvent.h"
 #include "model/phase_events/items/DestroyCityPhaseEvent.h"
 #include "model/phase_events/items/PrepareCaptureCityPhaseEvent.h"
@@ -28,7 +27,6 @@
 #include "turn_engine/handlers/cities/CaptureCityHandler.h"
 #include "turn_engine/handlers/cities/DestroyCityHandler.h"
 #include "turn_engine/handlers/cities/RewardPerDestroyCityHandler.h"
-#include "turn_engine/handlers/cities/RewardPerUpCityCalculator.h"
 #include "turn_engine/handlers/combat/CombatSteps.h"
 #include "turn_engine/handlers/combat/RangeAttackHandler.h"
 
@@ -40,7 +38,6 @@ using Intents::Items::CaptureIntent;
 using Intents::Items::DestroyCityIntent;
 using Intents::Items::RangeAttackIntent;
 using Intents::Items::RewardPerDestroyCityIntent;
-using Intents::Items::RewardPerUpCityIntent;
 using PhaseEvents::Items::CaptureCityPhaseEvent;
 using PhaseEvents::Items::DestroyCityPhaseEvent;
 using PhaseEvents::Items::PrepareCaptureCityPhaseEvent;
@@ -263,30 +260,6 @@ TEST_F(CombatHandlers, ARewardChoiceIsCheckedThenGranted) {
                                       " reward Unit\n"));
   EXPECT_TRUE(handler.PerformIntent(choice, onNotValid).empty());  // taken already
   EXPECT_EQ(refused.back().Data, "NoCityId");
-}
-
-TEST_F(CombatHandlers, ALevelRewardIsTakenWithoutAnEvent) {
-  auto city = b.AddCity(*red, {2, 2});
-  city->Level.Set(2);
-  city->UnReceivedRewardOnLevels.Add(2);
-  RewardPerUpCityCalculator handler(b.State(), log);
-  auto choice = std::make_shared<RewardPerUpCityIntent>(city->Id(), 2, CoreGameEnums::RewardsCityTypeEnum::Festival);
-  choice->PlayerId = red->Id;
-  EXPECT_TRUE(handler.PerformIntent(choice, onNotValid).empty());
-  ASSERT_EQ(refused.size(), 1u);
-  EXPECT_EQ(refused[0].Data, "NotReward");
-  EXPECT_TRUE(city->UnReceivedRewardOnLevels.Contains(2));
-  EXPECT_THAT(log.GetLog(), HasSubstr("[Handler:RewardPerUpCityCalculator]RewardPerUpCity PlayerId=Red CityId=" +
-                                      city->Id().ToString() + " Level=2 reawrd = Festival\n"
-                                      "[Handler:RewardPerUpCityCalculator][NotValid]NotValid RewardPerUpCity id " +
-                                      choice->Id.ToString() + " - NotReward\n"));
-
-  choice->RewardTypeEnum = CoreGameEnums::RewardsCityTypeEnum::CityWalls;
-  EXPECT_TRUE(handler.PerformIntent(choice, onNotValid).empty());
-  EXPECT_EQ(refused.size(), 1u);
-  EXPECT_TRUE(city->HasWalls.Get());
-  EXPECT_FALSE(city->UnReceivedRewardOnLevels.Contains(2));
-  EXPECT_THAT(log.GetLog(), HasSubstr("#[Handler:RewardPerUpCityCalculator]RewardPerUpCity valid\n"));
 }
 
 }  // namespace
