@@ -7,7 +7,7 @@
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
 #include "rules/cities/CityLevelUpRules.h"
-#include "turn_engine/CalculateLog.h"
+#include "rules/utils/CalculateLog.h"
 
 namespace Torvane::CoreGameLogic::CoreRules {
 
