@@ -38,8 +38,8 @@ struct Crowd {
     auto& core = *b.Settings().Core->CommandCoreParameters;
     core.CountKilledForAddSummon = 1000;
     core.DefenceAttributes = std::make_shared<GameSettings::Core::DefenceAttributesEntity>();
-    for (auto* item : {&core.DefenceAttributes->City, &core.DefenceAttributes->Fort,
-                       &core.DefenceAttributes->WallCity, &core.DefenceAttributes->Forest}) {
+    for (auto* item : {&core.DefenceAttributes->City, &core.DefenceAttributes->Fort, &core.DefenceAttributes->WallCity,
+                       &core.DefenceAttributes->Forest}) {
       *item = std::make_shared<GameSettings::Core::DefenceAttributesEntityItem>(0.25f);
     }
     b.UnitKind(UnitTypeEnum::Archer, {.Health = 1 << 30, .StrikeCount = 2, .RangedDamage = 3});

@@ -93,7 +93,8 @@ bool CityRewardPerDestroyRules::Validate(const GameState& gameState, const Playe
     reason = Reason::UnitIdInUse;
   } else if (reward == RewardPerDestroyCityEnum::Champion &&
              player.SummonToken.Get() <
-                 gameState.GameSettings->Units->GetUnitAttribute(unitType, *player.PlayerStartData->UnitsLevels)->SummonCost) {
+                 gameState.GameSettings->Units->GetUnitAttribute(unitType, *player.PlayerStartData->UnitsLevels)
+                     ->SummonCost) {
     reason = Reason::NotEnoughSummonTokens;
   } else {
     return true;
@@ -166,7 +167,8 @@ std::vector<CityRewardPerDestroyRules::UnitTypeEnum> CityRewardPerDestroyRules::
 
 std::pair<CityRewardPerDestroyRules::UnitTypeEnum, Tile> CityRewardPerDestroyRules::CreateChampion(
     const GameState& gameState, const PlayerId&, const Common::Guid& cityId, UnitTypeEnum championType) {
-  const auto& city = PlayersCitiesManagment::GetCity(*GameStateExtention::GetPlayer(gameState, PlayerId::LandBotPlayer()), cityId);
+  const auto& city =
+      PlayersCitiesManagment::GetCity(*GameStateExtention::GetPlayer(gameState, PlayerId::LandBotPlayer()), cityId);
   return {championType, GetFreeTile(gameState, city->Position)};
 }
 
@@ -180,11 +182,11 @@ Tile CityRewardPerDestroyRules::GetFreeTile(const GameState& gameState, const Ti
 }
 
 std::vector<Tile> CityRewardPerDestroyRules::GetListAroundTiles(const CommonsEntity::Map::MapData& map,
-                                                               const Tile& position) {
-  return {TileExtension::TopLeft(position),           TileExtension::Top(position),
-          TileExtension::TopRight(position, map),     TileExtension::Left(position),
-          TileExtension::Right(position, map),        TileExtension::BottomLeft(position, map),
-          TileExtension::Bottom(position, map),       TileExtension::BottomRight(position, map)};
+                                                                const Tile& position) {
+  return {TileExtension::TopLeft(position),       TileExtension::Top(position),
+          TileExtension::TopRight(position, map), TileExtension::Left(position),
+          TileExtension::Right(position, map),    TileExtension::BottomLeft(position, map),
+          TileExtension::Bottom(position, map),   TileExtension::BottomRight(position, map)};
 }
 
 void CityRewardPerDestroyRules::ChangeUnitTypeIfNeeded(const GameState& gameState, const Tile& position, Unit& unit) {

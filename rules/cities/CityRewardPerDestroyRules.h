@@ -63,7 +63,8 @@ class CityRewardPerDestroyRules {
   // bottom-right; off the map an entry is Tile::None or has a negative coordinate.
   static std::vector<Tile> GetListAroundTiles(const CommonsEntity::Map::MapData& map, const Tile& position);
   // Turns the unit into its water form when the position is water.
-  static void ChangeUnitTypeIfNeeded(const GameState& gameState, const Tile& position, CommonsEntity::CoreGame::Unit& unit);
+  static void ChangeUnitTypeIfNeeded(const GameState& gameState, const Tile& position,
+                                     CommonsEntity::CoreGame::Unit& unit);
 };
 
 }  // namespace Torvane::CoreGameLogic::CoreRules::Cities

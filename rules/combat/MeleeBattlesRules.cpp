@@ -53,7 +53,8 @@ std::vector<BattleEntity> MeleeBattlesRules::GetAllCellBattles(const std::vector
   return groups;
 }
 
-std::shared_ptr<MeleeBattlesRules::MeleeBattleData> MeleeBattlesRules::CalculateMeleeBattleOnTile(BattleEntity& battle) {
+std::shared_ptr<MeleeBattlesRules::MeleeBattleData> MeleeBattlesRules::CalculateMeleeBattleOnTile(
+    BattleEntity& battle) {
   if (log != nullptr) log->AddEventWithIndent("Calculate battle in " + battle.Tile.ToString());
   auto data = std::make_shared<MeleeBattleData>();
   data->Position = battle.Tile;
@@ -69,7 +70,7 @@ std::shared_ptr<MeleeBattlesRules::MeleeBattleData> MeleeBattlesRules::Calculate
 }
 
 std::shared_ptr<MeleeBattlesRules::StrikeEntity> MeleeBattlesRules::CalculateStrike(BattleEntity& battle,
-                                                                                  std::int32_t strike) {
+                                                                                    std::int32_t strike) {
   if (log != nullptr) log->AddEventWithIndent2("Strike " + std::to_string(strike + 1));
   auto result = std::make_shared<StrikeEntity>();
   const auto attackers = GetAttackerInStrike(battle, strike);
@@ -101,7 +102,8 @@ std::shared_ptr<MeleeBattlesRules::StrikeEntity> MeleeBattlesRules::CalculateStr
       target.RoundData->IsTakingPartInMeleeBattle = true;
       a.RoundData->IsTakingPartInMeleeBattle = true;
       result->AddDamage(other.Unit, recorded);
-      if (log != nullptr) log->AddEventWithIndent3("Enemy " + target.Id.ToString() + " new hp " + std::to_string(health));
+      if (log != nullptr)
+        log->AddEventWithIndent3("Enemy " + target.Id.ToString() + " new hp " + std::to_string(health));
     }
   }
   HandleDeadUnitsInStrike(battle);

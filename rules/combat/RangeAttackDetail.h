@@ -22,7 +22,8 @@ class RangeAttackDetail {
   CommonsEntity::CoreGame::TileSet AffectedTiles;
   CommonsEntity::CoreGame::Tile AttakerPositon;
   std::vector<std::shared_ptr<CommonsEntity::RangeAttack::RangeDamage>> Damages;
-  CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum UnitType = CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum::None;
+  CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum UnitType =
+      CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum::None;
 
   void AddDamages(std::shared_ptr<CommonsEntity::RangeAttack::RangeDamage> damage) {
     Damages.push_back(std::move(damage));

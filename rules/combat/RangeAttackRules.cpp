@@ -12,6 +12,7 @@
 #include "model/queries/PlayerExtention.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
+#include "model/settings/RangeEntity.h"
 #include "model/settings/UnitsGameSettings.h"
 #include "model/state/city/Building.h"
 #include "model/state/city/City.h"
@@ -21,7 +22,6 @@
 #include "model/state/player/Player.h"
 #include "model/state/player/PlayerStartBattleData.h"
 #include "model/state/unit/Unit.h"
-#include "model/settings/RangeEntity.h"
 #include "rules/combat/StealCoinsPerKillAbilityRule.h"
 #include "rules/geometry/AroundTilesRules.h"
 #include "rules/utils/CalculateLog.h"
@@ -145,8 +145,8 @@ RangeAttackDetail RangeAttackRules::Attack(GameState& gameState, const PlayerId&
   detail.AttakerPositon = attacker.Position;
   detail.TargetTile = targetTile;
   detail.UnitType = attacker.UnitType;
-  detail.AffectedTiles =
-      AroundTilesRules::GetAreaTiles(gameState, attacker.Position, targetTile, attacker.RealAttribute->Ability->DamagePattern);
+  detail.AffectedTiles = AroundTilesRules::GetAreaTiles(gameState, attacker.Position, targetTile,
+                                                        attacker.RealAttribute->Ability->DamagePattern);
   const std::int32_t damage = GetDamageWithAbilities(gameState, attacker, targetTile);
   for (const Tile& tile : detail.AffectedTiles) {
     for (auto& hit : AttackTile(gameState, attacker, tile, damage, log)) detail.AddDamages(std::move(hit));
@@ -155,11 +155,8 @@ RangeAttackDetail RangeAttackRules::Attack(GameState& gameState, const PlayerId&
   return detail;
 }
 
-std::vector<std::shared_ptr<RangeAttackRules::RangeDamage>> RangeAttackRules::AttackTile(GameState& gameState,
-                                                                                        const Unit& attacker,
-                                                                                        const Tile& tile,
-                                                                                        std::int32_t damage,
-                                                                                        CalculateLog* log) {
+std::vector<std::shared_ptr<RangeAttackRules::RangeDamage>> RangeAttackRules::AttackTile(
+    GameState& gameState, const Unit& attacker, const Tile& tile, std::int32_t damage, CalculateLog* log) {
   return AttackTile(gameState, attacker, tile, GameStateExtention::GetUnitsInTile(gameState, tile), damage, log);
 }
 
@@ -171,7 +168,8 @@ std::vector<std::shared_ptr<RangeAttackRules::RangeDamage>> RangeAttackRules::At
            tile.ToString());
   std::vector<std::shared_ptr<RangeDamage>> hits;
   for (const auto& target : unitsOnTile) {
-    if (IsCanAttackUnit(gameState, attacker, *target, log)) hits.push_back(AttackUnit(gameState, attacker, *target, log, damage));
+    if (IsCanAttackUnit(gameState, attacker, *target, log))
+      hits.push_back(AttackUnit(gameState, attacker, *target, log, damage));
   }
   return hits;
 }
@@ -220,8 +218,9 @@ std::int32_t RangeAttackRules::GetDamageWithAbilities(const GameState& gameState
                                                       const Tile& targetTile) {
   const auto& real = *unit.RealAttribute;
   const auto damage = static_cast<std::int32_t>(real.ManualRangedDamage);
-  if (real.Ability->IsSiege && (GameStateExtention::GetCityInTile(gameState, targetTile) != nullptr ||
-                                GameStateExtention::GetBuildingTypeInTile(gameState, targetTile) == BuildingTypeEnum::Fort)) {
+  if (real.Ability->IsSiege &&
+      (GameStateExtention::GetCityInTile(gameState, targetTile) != nullptr ||
+       GameStateExtention::GetBuildingTypeInTile(gameState, targetTile) == BuildingTypeEnum::Fort)) {
     const float bonus = static_cast<float>(real.Ability->SiegeValue) / 100.0f * static_cast<float>(damage);
     return damage + static_cast<std::int32_t>(bonus);
   }
@@ -281,8 +280,8 @@ RangeDamagesDetail RangeAttackRules::GetRangeAttackDetails(const GameState& game
   return detail;
 }
 
-void RangeAttackRules::AddRewardForKilledUnits(Player& attackerPlayer, const Unit& attacker,
-                                               const Player& victimPlayer, GameState& gameState) {
+void RangeAttackRules::AddRewardForKilledUnits(Player& attackerPlayer, const Unit& attacker, const Player& victimPlayer,
+                                               GameState& gameState) {
   if (Abilities::StealCoinsPerKillAbilityRule::Validate(attacker)) {
     Abilities::StealCoinsPerKillAbilityRule::Apply(gameState, attacker);
   }

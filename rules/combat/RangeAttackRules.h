@@ -57,8 +57,7 @@ class RangeAttackRules {
                                   const Tile& targetTile, CalculateLog* log);
   // Hits every unit on the tile that the attacker can hit (a wild swing hits tiles this way).
   static std::vector<std::shared_ptr<RangeDamage>> AttackTile(GameState& gameState, const Unit& attacker,
-                                                              const Tile& tile, std::int32_t damage,
-                                                              CalculateLog* log);
+                                                              const Tile& tile, std::int32_t damage, CalculateLog* log);
   // AttackTile with the units on the tile listed by the caller, in tile order.
   static std::vector<std::shared_ptr<RangeDamage>> AttackTile(GameState& gameState, const Unit& attacker,
                                                               const Tile& tile,

@@ -9,7 +9,9 @@ namespace Torvane::CoreGameLogic::CoreRules::Abilities {
 
 using namespace CommonsEntity::CoreGame;
 
-bool StealCoinsPerKillAbilityRule::Validate(const Unit& unit) { return unit.RealAttribute->Ability->IsStealCoinsPerKill; }
+bool StealCoinsPerKillAbilityRule::Validate(const Unit& unit) {
+  return unit.RealAttribute->Ability->IsStealCoinsPerKill;
+}
 
 void StealCoinsPerKillAbilityRule::Apply(GameState& gameState, const Unit& unit) {
   Player& owner = *GameStateExtention::GetPlayer(gameState, unit.PlayerId);

@@ -63,7 +63,8 @@ std::vector<std::shared_ptr<WildSwingDamage>> Swing(GameState& gameState, const 
   std::vector<std::shared_ptr<WildSwingDamage>> damages;
   const std::int32_t strength = attacker.RealAttribute->Ability->WildSwingAdjacentDamage;
   ForEachEnemyNeighbour(gameState, units, attacker, [&](const Tile& tile) {
-    for (const auto& hit : RangeAttack::RangeAttackRules::AttackTile(gameState, attacker, tile, units.At(tile), strength, log)) {
+    for (const auto& hit :
+         RangeAttack::RangeAttackRules::AttackTile(gameState, attacker, tile, units.At(tile), strength, log)) {
       auto damage = std::make_shared<WildSwingDamage>();
       damage->Damage = hit->Damage;
       damage->PlayerId = hit->PlayerId;
@@ -88,8 +89,8 @@ std::vector<std::shared_ptr<Unit>> WildSwingAbility::GetWildSwingUnits(const Gam
 }
 
 std::vector<std::shared_ptr<WildSwingDamage>> WildSwingAbility::ApplyWildSwingDamage(GameState& gameState,
-                                                                                    const Unit& attacker,
-                                                                                    CalculateLog* log) {
+                                                                                     const Unit& attacker,
+                                                                                     CalculateLog* log) {
   return Swing(gameState, UnitsOnTiles(gameState), attacker, log);
 }
 

@@ -38,7 +38,7 @@ class WildSwingAbility {
   static bool IsUnitCanWildSwing(const GameState& gameState, const Unit& unit);
   // One swing: the enemy-held neighbour tiles in ring order, each hit like a shot.
   static std::vector<std::shared_ptr<WildSwingDamage>> ApplyWildSwingDamage(GameState& gameState, const Unit& attacker,
-                                                                           CalculateLog* log);
+                                                                            CalculateLog* log);
 };
 
 }  // namespace Torvane::CoreGameLogic::CoreRules::Abilities

@@ -127,7 +127,7 @@ TEST(CityCaptureRules, APlayersCityChangesHandsWithItsBuildings) {
   f.b.AddCity(*f.red, {1, 1});
   auto attacker = f.Add(*f.red, UnitTypeEnum::Warrior, {5, 5});
   auto blueUnit = f.Add(*f.blue, UnitTypeEnum::Warrior, {0, 7});  // supported by the capital
-  attacker->CityId = capital->Id();  // an attacker's unit that the city supports
+  attacker->CityId = capital->Id();                               // an attacker's unit that the city supports
   EXPECT_EQ(f.Order(*attacker), ActionBlockReasonCityCapture::None);
   const auto events = f.Upkeep();
   ASSERT_EQ(events.size(), 1u);

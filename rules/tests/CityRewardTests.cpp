@@ -80,8 +80,8 @@ TEST(CityRewardPerDestroyRules, TheChoiceIsCheckedBeforeItIsGranted) {
   EXPECT_EQ(r.Check(RewardPerDestroyCityEnum::SummonToken, UnitTypeEnum::None, {}), Reason::None);
 
   Reason reason = Reason::None;
-  EXPECT_FALSE(CityRewardPerDestroyRules::Validate(r.State(), r.blue->Id, r.city->Id(), RewardPerDestroyCityEnum::SummonToken,
-                                                   reason));
+  EXPECT_FALSE(CityRewardPerDestroyRules::Validate(r.State(), r.blue->Id, r.city->Id(),
+                                                   RewardPerDestroyCityEnum::SummonToken, reason));
   EXPECT_EQ(reason, Reason::NoCityId);
   CityRewardPerDestroyRules::ApplyReward(r.State(), r.red->Id, r.city->Id(), RewardPerDestroyCityEnum::SummonToken,
                                          UnitTypeEnum::None, Guid(), {});
@@ -101,9 +101,8 @@ TEST(CityRewardPerDestroyRules, RewardsByKind) {
     Raid r;
     r.red->SummonToken.Set(1);
     const Guid id = Guid::NewGuid();
-    const auto detail = CityRewardPerDestroyRules::ApplyReward(r.State(), r.red->Id, r.city->Id(),
-                                                               RewardPerDestroyCityEnum::Champion, UnitTypeEnum::Golem,
-                                                               id, {0, 2});
+    const auto detail = CityRewardPerDestroyRules::ApplyReward(
+        r.State(), r.red->Id, r.city->Id(), RewardPerDestroyCityEnum::Champion, UnitTypeEnum::Golem, id, {0, 2});
     EXPECT_EQ(detail.Unit->Id, id);
     EXPECT_EQ(detail.Unit->Position, Tile(0, 2));
     EXPECT_TRUE(detail.Unit->RoundData->IsBorn);
@@ -114,15 +113,15 @@ TEST(CityRewardPerDestroyRules, RewardsByKind) {
     Raid r;
     r.b.Terrain({0, 0}, Map::TerrainTypeEnum::ShallowWater);
     r.b.UnitKind(UnitTypeEnum::Boat, {.Path = UnitPathTypeEnum::Water});
-    const auto detail = CityRewardPerDestroyRules::ApplyReward(r.State(), r.red->Id, r.city->Id(),
-                                                               RewardPerDestroyCityEnum::Unit, UnitTypeEnum::Spearman,
-                                                               Guid::NewGuid(), {0, 0});
+    const auto detail =
+        CityRewardPerDestroyRules::ApplyReward(r.State(), r.red->Id, r.city->Id(), RewardPerDestroyCityEnum::Unit,
+                                               UnitTypeEnum::Spearman, Guid::NewGuid(), {0, 0});
     EXPECT_EQ(detail.Unit->UnitType, UnitTypeEnum::Boat);
     EXPECT_EQ(detail.Unit->OriginType, UnitTypeEnum::Spearman);
   }
   Raid r;
-  EXPECT_THROW(CityRewardPerDestroyRules::ApplyReward(r.State(), r.red->Id, r.city->Id(), RewardPerDestroyCityEnum::None,
-                                                      UnitTypeEnum::None, Guid(), {}),
+  EXPECT_THROW(CityRewardPerDestroyRules::ApplyReward(r.State(), r.red->Id, r.city->Id(),
+                                                      RewardPerDestroyCityEnum::None, UnitTypeEnum::None, Guid(), {}),
                std::out_of_range);
   EXPECT_EQ(r.red->DestroyedCityInfo->RewardPerDestroyCity.Count(), 1);
 }
@@ -132,7 +131,8 @@ TEST(CityRewardPerDestroyRules, OfferedUnitsAndFreeTiles) {
   EXPECT_EQ(CityRewardPerDestroyRules::GetPossibleRewardUnits(r.State(), 7),
             (std::vector<UnitTypeEnum>{UnitTypeEnum::Spearman, UnitTypeEnum::Catapult}));
   // No tier can be drawn at level 0: the default archer.
-  EXPECT_EQ(CityRewardPerDestroyRules::GetPossibleRewardUnits(r.State(), 0), std::vector<UnitTypeEnum>{UnitTypeEnum::Archer});
+  EXPECT_EQ(CityRewardPerDestroyRules::GetPossibleRewardUnits(r.State(), 0),
+            std::vector<UnitTypeEnum>{UnitTypeEnum::Archer});
   r.red->PlayerStartData->ChampionsDeck->Deck = {UnitTypeEnum::Cesar};
   EXPECT_EQ(CityRewardPerDestroyRules::GetListPossibleChampions(r.State(), r.red->Id),
             std::vector<UnitTypeEnum>{UnitTypeEnum::Cesar});

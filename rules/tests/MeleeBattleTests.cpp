@@ -191,7 +191,8 @@ TEST(BattleEntity, ClearDeadKeepsTheLivingAndAnnouncesEachDeath) {
   EXPECT_EQ(deaths, 2);
   const std::string text = log.GetLog();
   std::size_t lines = 0;
-  for (std::size_t at = text.find("Remove unit "); at != std::string::npos; at = text.find("Remove unit ", at + 1)) ++lines;
+  for (std::size_t at = text.find("Remove unit "); at != std::string::npos; at = text.find("Remove unit ", at + 1))
+    ++lines;
   EXPECT_EQ(lines, 2u);
 }
 

@@ -7,8 +7,8 @@
 #include "CombatFixture.h"
 #include "model/enums/BuildingTypeEnum.h"
 #include "model/enums/EnviromentResourceTypeEnum.h"
-#include "model/state/city/City.h"
 #include "model/queries/GameStateExtention.h"
+#include "model/state/city/City.h"
 #include "rules/combat/RangeAttackRules.h"
 #include "rules/combat/WildSwingAbility.h"
 #include "rules/geometry/AroundTilesRules.h"
@@ -263,7 +263,8 @@ TEST(RangeAttackRules, TargetsAndSwingsMatchTheTileByTileQuestions) {
       Player& owner = i % 3 == 0 ? *f.red : i % 3 == 1 ? *f.blue : *green;
       units.push_back(f.Add(owner, UnitTypeEnum::Archer, {static_cast<int>(draw() % 8), static_cast<int>(draw() % 8)}));
     }
-    for (int i = 0; i < 12; ++i) f.red->VisibleTerritory.Remove(Tile(static_cast<int>(draw() % 8), static_cast<int>(draw() % 8)));
+    for (int i = 0; i < 12; ++i)
+      f.red->VisibleTerritory.Remove(Tile(static_cast<int>(draw() % 8), static_cast<int>(draw() % 8)));
     const auto& map = *f.State().Map;
     for (const auto& unit : units) {
       const Player& owner = *f.State().Players.At(unit->PlayerId);

@@ -27,7 +27,7 @@ TEST(WildSwingAbility, SwingsOnlyAloneAndNextToAnEnemy) {
   auto swinger = f.Add(*f.red, UnitTypeEnum::Berserker, {3, 3});
   f.Add(*f.red, UnitTypeEnum::Warrior, {4, 3});
   EXPECT_FALSE(WildSwingAbility::IsUnitCanWildSwing(f.State(), *swinger));  // own neighbours only
-  auto enemy = f.Add(*f.blue, UnitTypeEnum::Warrior, {2, 4});                // diagonal enemy
+  auto enemy = f.Add(*f.blue, UnitTypeEnum::Warrior, {2, 4});               // diagonal enemy
   EXPECT_TRUE(WildSwingAbility::IsUnitCanWildSwing(f.State(), *swinger));
   auto partner = f.Add(*f.red, UnitTypeEnum::Warrior, {3, 3});  // not alone any more
   EXPECT_FALSE(WildSwingAbility::IsUnitCanWildSwing(f.State(), *swinger));
@@ -44,7 +44,7 @@ TEST(WildSwingAbility, OneEventPerSwingerWithHitsInRingOrder) {
   auto swinger = f.Add(*f.red, UnitTypeEnum::Berserker, {3, 3});
   auto east = f.Add(*f.blue, UnitTypeEnum::Warrior, {4, 3});
   auto westEnemy = f.Add(*f.blue, UnitTypeEnum::Warrior, {2, 2});
-  auto westOwn = f.Add(*f.red, UnitTypeEnum::Warrior, {2, 2});  // shares the enemy's tile: hit too
+  auto westOwn = f.Add(*f.red, UnitTypeEnum::Warrior, {2, 2});   // shares the enemy's tile: hit too
   auto ownAlone = f.Add(*f.red, UnitTypeEnum::Warrior, {3, 4});  // a tile of own units only
   CalculateLog log(Guid(), 1, "test");
   const auto events = WildSwingAbility::Apply(f.State(), &log);

@@ -59,8 +59,8 @@ class CombatHandlers : public ::testing::Test {
     auto& core = *b.Settings().Core->CommandCoreParameters;
     core.CountKilledForAddSummon = 100;
     core.DefenceAttributes = std::make_shared<GameSettings::Core::DefenceAttributesEntity>();
-    for (auto* item : {&core.DefenceAttributes->City, &core.DefenceAttributes->Fort,
-                       &core.DefenceAttributes->WallCity, &core.DefenceAttributes->Forest}) {
+    for (auto* item : {&core.DefenceAttributes->City, &core.DefenceAttributes->Fort, &core.DefenceAttributes->WallCity,
+                       &core.DefenceAttributes->Forest}) {
       *item = std::make_shared<GameSettings::Core::DefenceAttributesEntityItem>(0.0f);
     }
     b.UnitKind(UnitTypeEnum::Archer, {.Health = 10, .RangedDamage = 10});
@@ -177,12 +177,12 @@ TEST_F(CombatHandlers, ACaptureIsPreparedInPlanningAndDoneAtUpkeep) {
   EXPECT_EQ(city->PlayerId, blue->Id);  // nothing changes hands before upkeep
   ASSERT_EQ(refused.size(), 1u);
   EXPECT_EQ(refused[0].Data, "UnitDoActionBeforeCapture");
+  EXPECT_THAT(planning.Log, HasSubstr("[Handler:CaptureCityHandler]PrepareCapture capture city player Red unit " +
+                                      unit->Id.ToString() + " cityId " + unit->Id.ToString() + ", tile Tile 4,4 \n"));
   EXPECT_THAT(planning.Log,
-              HasSubstr("[Handler:CaptureCityHandler]PrepareCapture capture city player Red unit " + unit->Id.ToString() +
-                        " cityId " + unit->Id.ToString() + ", tile Tile 4,4 \n"));
-  EXPECT_THAT(planning.Log, HasSubstr("[Handler:CaptureCityHandler][NotValid]Not PrepareCapture city - player Red unit " +
-                                      moved->Id.ToString() + " cityId " + moved->Id.ToString() +
-                                      ", tile Tile 4,4 - UnitDoActionBeforeCapture\n"));
+              HasSubstr("[Handler:CaptureCityHandler][NotValid]Not PrepareCapture city - player Red unit " +
+                        moved->Id.ToString() + " cityId " + moved->Id.ToString() +
+                        ", tile Tile 4,4 - UnitDoActionBeforeCapture\n"));
 
   b.State().StepIntents->Items.Clear();
   const auto upkeep = Run<UpKeepPhaseCalculator>();
@@ -216,9 +216,9 @@ TEST_F(CombatHandlers, APillageAppliesAtOnceAndOnlyInRaids) {
   EXPECT_EQ(city->PlayerId, blue->Id);
   EXPECT_TRUE(raider->RoundData->IsDestroyCity);
   EXPECT_EQ(red->DestroyedCityInfo->RewardPerDestroyCity.List(), std::vector<Guid>{city->Id()});
-  EXPECT_THAT(log.GetLog(), HasSubstr("[Handler:DestroyCityHandler]DestroyCity Destroy city player Red unit " +
-                                      raider->Id.ToString() + " cityId " + raider->Id.ToString() +
-                                      ", tile Tile 4,4 \n"));
+  EXPECT_THAT(log.GetLog(),
+              HasSubstr("[Handler:DestroyCityHandler]DestroyCity Destroy city player Red unit " +
+                        raider->Id.ToString() + " cityId " + raider->Id.ToString() + ", tile Tile 4,4 \n"));
 
   // Again: the city is already destroyed. A unit that moved is refused before the game type.
   EXPECT_TRUE(handler.PerformIntent(Order<DestroyCityIntent>(*raider, {4, 4}), onNotValid).empty());
@@ -246,8 +246,9 @@ TEST_F(CombatHandlers, ARewardChoiceIsCheckedThenGranted) {
   EXPECT_TRUE(handler.PerformIntent(choice, onNotValid).empty());
   ASSERT_EQ(refused.size(), 1u);
   EXPECT_EQ(refused[0].Data, "NotFreeTile");
-  EXPECT_THAT(log.GetLog(), HasSubstr("[Handler:RewardPerDestroyCityHandler][NotValid]Not validate reward - player Red City " +
-                                      city->Id().ToString() + " Reward Unit - NotFreeTile\n"));
+  EXPECT_THAT(log.GetLog(),
+              HasSubstr("[Handler:RewardPerDestroyCityHandler][NotValid]Not validate reward - player Red City " +
+                        city->Id().ToString() + " Reward Unit - NotFreeTile\n"));
 
   choice->UnitPosition = Tile(5, 5);
   const auto events = handler.PerformIntent(choice, onNotValid);
@@ -256,8 +257,8 @@ TEST_F(CombatHandlers, ARewardChoiceIsCheckedThenGranted) {
   EXPECT_EQ(event.PlayerId, red->Id);
   EXPECT_EQ(event.CityId, city->Id());
   EXPECT_EQ(red->Units.Get(choice->UnitId)->Position, Tile(5, 5));
-  EXPECT_THAT(log.GetLog(), HasSubstr("[Handler:RewardPerDestroyCityHandler]Red cityId " + city->Id().ToString() +
-                                      " reward Unit\n"));
+  EXPECT_THAT(log.GetLog(),
+              HasSubstr("[Handler:RewardPerDestroyCityHandler]Red cityId " + city->Id().ToString() + " reward Unit\n"));
   EXPECT_TRUE(handler.PerformIntent(choice, onNotValid).empty());  // taken already
   EXPECT_EQ(refused.back().Data, "NoCityId");
 }

@@ -31,6 +31,8 @@ PhaseEventList CaptureCityHandler::PerformIntent(const std::shared_ptr<CommonsEn
       capture->PlayerId, capture->UnitId, capture->TileCity));
 }
 
-PhaseEventList CaptureCityHandler::CaptureAll(StepContext& context) { return CityCaptureRules::CaptureAll(context.State, context.Log); }
+PhaseEventList CaptureCityHandler::CaptureAll(StepContext& context) {
+  return CityCaptureRules::CaptureAll(context.State, context.Log);
+}
 
 }  // namespace Torvane::CoreGameLogic::CoreRules

@@ -12,8 +12,8 @@ using Cities::ActionBlockReasonCityRewardPerDestroy;
 using Cities::CityRewardPerDestroyRules;
 using Common::IO::Serialize::EnumName;
 
-PhaseEventList RewardPerDestroyCityHandler::PerformIntent(const std::shared_ptr<CommonsEntity::Intents::IIntent>& intent,
-                                                          NotValidIntentChannel& onNotValidIntent) {
+PhaseEventList RewardPerDestroyCityHandler::PerformIntent(
+    const std::shared_ptr<CommonsEntity::Intents::IIntent>& intent, NotValidIntentChannel& onNotValidIntent) {
   const auto& choice = dynamic_cast<const CommonsEntity::Intents::Items::RewardPerDestroyCityIntent&>(*intent);
   ActionBlockReasonCityRewardPerDestroy reason = ActionBlockReasonCityRewardPerDestroy::None;
   if (!CityRewardPerDestroyRules::Validate(gameState, choice.PlayerId, choice.CityId, choice.Reward, choice.UnitType,
@@ -26,8 +26,8 @@ PhaseEventList RewardPerDestroyCityHandler::PerformIntent(const std::shared_ptr<
   CityRewardPerDestroyRules::ApplyReward(gameState, choice.PlayerId, choice.CityId, choice.Reward, choice.UnitType,
                                          choice.UnitId, choice.UnitPosition);
   LogValid(choice.PlayerId.ToString() + " cityId " + choice.CityId.ToString() + " reward " + EnumName(choice.Reward));
-  return GetEventList(
-      std::make_shared<CommonsEntity::PhaseEvents::Items::RewardPerDestroyCityPhaseEvent>(choice.PlayerId, choice.CityId));
+  return GetEventList(std::make_shared<CommonsEntity::PhaseEvents::Items::RewardPerDestroyCityPhaseEvent>(
+      choice.PlayerId, choice.CityId));
 }
 
 }  // namespace Torvane::CoreGameLogic::CoreRules

@@ -9,7 +9,8 @@ namespace Torvane::CoreGameLogic::CoreRules {
 
 PhaseEventList CombatSteps::WildSwing(StepContext& context) {
   PhaseEventList events;
-  for (auto& swing : Abilities::WildSwingAbility::Apply(context.State, &context.Log)) events.push_back(std::move(swing));
+  for (auto& swing : Abilities::WildSwingAbility::Apply(context.State, &context.Log))
+    events.push_back(std::move(swing));
   return events;
 }
 

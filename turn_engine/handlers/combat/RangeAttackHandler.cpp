@@ -27,7 +27,8 @@ PhaseEventList RangeAttackHandler::PerformIntent(const std::shared_ptr<CommonsEn
 
 std::shared_ptr<CommonsEntity::PhaseEvents::Items::RangeAttackPhaseEvent> RangeAttackHandler::ConvertDetailToPhaseEvent(
     const RangeAttack::RangeAttackDetail& detail) {
-  auto event = std::make_shared<CommonsEntity::PhaseEvents::Items::RangeAttackPhaseEvent>(detail.PlayerId, detail.UnitId);
+  auto event =
+      std::make_shared<CommonsEntity::PhaseEvents::Items::RangeAttackPhaseEvent>(detail.PlayerId, detail.UnitId);
   event->TargetTile = detail.TargetTile;
   event->AttakerPositon = detail.AttakerPositon;
   event->UnitType = detail.UnitType;
