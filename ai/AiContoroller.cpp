@@ -1,0 +1,87 @@
+#include "ai/AiContoroller.h"
+
+#include <optional>
+
+#include "ai/core/AiGapPhase.h"
+#include "ai/core/AiLogger.h"
+#include "ai/core/AiPlaningPhase.h"
+#include "app/MatchRandom.h"
+#include "app/RandomExtension.h"
+#include "data_keepers/serialize/BinarySerialization.h"
+#include "model/state/game/GameState.h"
+
+namespace Torvane::CoreGameLogic::AILogic {
+
+using CommonsEntity::CoreGame::Enums::GameTypeEnum;
+
+AiContoroller::AiContoroller(const GameState& gameState, const PlayerId& playerId) {
+  const auto& player = gameState.Players.At(playerId);
+  aiPlayer.PlayerAlliances.InitAllliances(gameState, *player);
+}
+
+std::shared_ptr<AiContoroller::ServerGameState> AiContoroller::PrepareCopy(const ServerGameState& srcGameState,
+                                                                            const PlayerId& playerId) {
+  auto copy = std::make_shared<ServerGameState>(Utils::Serializable::BinarySerialization::GetCopy(srcGameState));
+  auto player = copy->Players.At(playerId);
+  Core::AiLogger::SetPlayer(player);
+  aiPlayer.SetPlayerAfterTurn(player);
+  return copy;
+}
+
+Core::IntentList AiContoroller::DoPlaningPhase(const ServerGameState& srcGameState, const PlayerId& playerId) {
+  auto copy = PrepareCopy(srcGameState, playerId);
+  // A journey bot draws from a stream of its own for the call, seeded by turn and seat, so the
+  // same turn of the same state plans the same way; the match's stream is left where it was.
+  std::optional<Torvane::Core::RandomExtension> special;
+  std::optional<Torvane::Core::MatchRandom::Scope> scope;
+  if (const auto seed = SpecialRandomSeed(*copy, *aiPlayer.Player)) {
+    special.emplace(*seed);
+    scope.emplace(*special);
+  }
+  switch (ChoosePlanningLogic(srcGameState, playerId)) {
+    case PlanningLogic::Regular:
+      return Core::AiPlaningPhase(*copy, aiPlayer).DoPlaningPhase();
+    case PlanningLogic::LandDefence:
+    case PlanningLogic::LandAttack:
+      // The raid calculators are not part of this library yet: such bots plan nothing.
+      return Core::AiPhaseCalculator(*copy, aiPlayer).DoPlaningPhase();
+  }
+  return {};
+}
+
+Core::IntentList AiContoroller::DoGapPhase(const ServerGameState& srcGameState, const PlayerId& playerId) {
+  auto copy = PrepareCopy(srcGameState, playerId);
+  return Core::AiGapPhase(*copy, aiPlayer).DoGapPhase();
+}
+
+bool AiContoroller::IsLandDefenceLogic(const GameState& srcGameState, const PlayerId& playerId) {
+  return srcGameState.GameInfo->TypeGame == GameTypeEnum::AttackLand && srcGameState.GameInfo->RaiderPlayerId != playerId;
+}
+
+bool AiContoroller::IsLandAttackLogic(const GameState& srcGameState, const PlayerId& playerId) {
+  return srcGameState.GameInfo->TypeGame == GameTypeEnum::AttackLand && srcGameState.GameInfo->RaiderPlayerId == playerId;
+}
+
+AiContoroller::PlanningLogic AiContoroller::ChoosePlanningLogic(const GameState& srcGameState,
+                                                                const PlayerId& playerId) {
+  if (IsLandDefenceLogic(srcGameState, playerId)) return PlanningLogic::LandDefence;
+  if (IsLandAttackLogic(srcGameState, playerId)) return PlanningLogic::LandAttack;
+  return PlanningLogic::Regular;
+}
+
+std::optional<std::int32_t> AiContoroller::SpecialRandomSeed(const GameState& gameState,
+                                                             const CommonsEntity::CoreGame::Player& player) {
+  if (gameState.GameInfo->TypeGame != GameTypeEnum::Journey) return std::nullopt;
+  return gameState.TurnInfo->TurnNumber + GetPlayerIndex(gameState, player) * 1000;
+}
+
+std::int32_t AiContoroller::GetPlayerIndex(const GameState& gameState, const CommonsEntity::CoreGame::Player& player) {
+  std::int32_t index = 0;
+  for (const auto& [id, record] : gameState.Players) {
+    if (record.get() == &player) return index;
+    ++index;
+  }
+  return -1;
+}
+
+}  // namespace Torvane::CoreGameLogic::AILogic
