@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ai/core/AiLogger.h"
+#include "ai/units/AiUnitsActions.h"
 
 namespace Torvane::CoreGameLogic::AILogic::Core {
 
@@ -20,8 +21,12 @@ void AiPlaningPhase::LogStartGoldTurn() {
   AiLogger::Log("Started gold", "Start gold: " + std::to_string(player.Player->Coins.GetValue()));
 }
 
-// The units, research and city modules plug in below; until they do, each block only logs.
-void AiPlaningPhase::DoUnitsActions() { AiLogger::Log("Units action", AiLogger::Separator); }
+void AiPlaningPhase::DoUnitsActions() {
+  AiLogger::Log("Units action", AiLogger::Separator);
+  UnitsActions::AiUnitsActions(gameState, player, intents).DoUnitsActions();
+}
+
+// The research and city modules plug in below; until they do, their blocks only log.
 
 void AiPlaningPhase::DoResearch() { AiLogger::Log("Research action", AiLogger::Separator); }
 

@@ -48,7 +48,7 @@ TEST(CalculateAI, PlanningWritesItsBlocksWithTheBotsCoinsAndLeavesTheStateAlone)
   EXPECT_TRUE(call.errors.empty());
   const std::string sep = "======================================";
   EXPECT_EQ(call.Text(), Lines({"Started gold|" + sep + "|37", "Started gold|Start gold: 37|37",
-                                "Units action|" + sep + "|37", "Research action|" + sep + "|37",
+                                "Units action|" + sep + "|37", "Recruting unit|Skip turn|37", "Research action|" + sep + "|37",
                                 "Cities action|" + sep + "|37"}));
 
   // The memory holds the bot's record of the working copy, never the authoritative one.
@@ -61,7 +61,7 @@ TEST(CalculateAI, PlanningWritesItsBlocksWithTheBotsCoinsAndLeavesTheStateAlone)
 
   // The trace belongs to the call: a line written after it goes nowhere.
   AiLogger::Log("late");
-  EXPECT_EQ(call.logs.size(), 5u);
+  EXPECT_EQ(call.logs.size(), 6u);
 }
 
 TEST(CalculateAI, AFailureIsOneErrorAndAnEmptyListAndTheNextCallRunsNormally) {

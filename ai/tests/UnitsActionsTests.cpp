@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "AiScene.h"
+#include "ai/AiPlayer.h"
+#include "ai/core/AiLogger.h"
+#include "ai/units/AiUnitsActions.h"
+#include "ai/units/DefenceBehaviour.h"
+#include "model/intents/items/MoveIntent.h"
+#include "model/settings/AISettingsEntity.h"
+#include "model/settings/CoreGameSettings.h"
+#include "model/state/player/PlayerGameData.h"
+#include "model/state/unit/UnitAction.h"
+#include "model/state/unit/UnitRoundData.h"
+
+namespace AiTests {
+namespace {
+
+using Torvane::CoreGameLogic::AILogic::AiPlayer;
+using Torvane::CoreGameLogic::AILogic::Core::AiLogger;
+using Torvane::CoreGameLogic::AILogic::Core::IntentList;
+using Torvane::CoreGameLogic::AILogic::UnitsActions::AiUnitsActions;
+using Torvane::CoreGameLogic::AILogic::UnitsActions::DefenceBehaviour;
+using Difficulty = CoreGameEnums::SingleGameDifficultyEnum;
+using Lines = std::vector<std::string>;
+
+struct Driver : AiScene {
+  IntentList intents;
+  AiPlayer memory;
+  AiLogsEntities::AiLogList logs;
+
+  Lines Run() {
+    memory.Player = bot;
+    AiLogger::Scope scope(logs);
+    AiUnitsActions(State(), memory, intents).DoUnitsActions();
+    Lines out;
+    for (const auto& l : logs) out.push_back(l->Source.value_or("-") + "|" + l->Message);
+    return out;
+  }
+  AiUnitsActions Actions() {
+    memory.Player = bot;
+    return AiUnitsActions(State(), memory, intents);
+  }
+};
+
+TEST(AiUnitsActions, EasyAndMediumBotsWaitTheirFirstTurns) {
+  struct Case {
+    Difficulty difficulty;
+    int turn;
+    bool skip;
+  };
+  for (const Case c : {Case{Difficulty::Easy, 4, true}, Case{Difficulty::Easy, 5, false},
+                       Case{Difficulty::Medium, 2, true}, Case{Difficulty::Medium, 3, false},
+                       Case{Difficulty::Hard, 1, false}, Case{Difficulty::VeryHard, 1, false}}) {
+    Driver d;
+    d.bot->BotData->BotComplexity = c.difficulty;
+    d.State().TurnInfo->TurnNumber = c.turn;
+    d.Add(*d.bot, UnitTypeEnum::Warrior, {2, 2});
+    const auto lines = d.Run();
+    EXPECT_EQ(d.Actions().IsNeedSkipTurn(), c.skip) << int(c.difficulty) << " " << c.turn;
+    EXPECT_EQ(lines.front() == "Recruting unit|Skip turn", c.skip);
+    EXPECT_EQ(d.intents.size(), c.skip ? 0u : 1u);  // the idle unit's heal
+  }
+}
+
+TEST(AiUnitsActions, ABotWithoutUnitsLogsFiveZeroCounts) {
+  Driver d;
+  d.bot->BotData->BotComplexity = Difficulty::Hard;
+  EXPECT_EQ(d.Run(), Lines({"UnitsAction|Selected defence cities units . Units count = 0",
+                            "UnitsAction|Start defence units actions. Units count = 0",
+                            "UnitsAction|Start aggressive units actions. Units count = 0",
+                            "UnitsAction|Start support units actions. Units count = 0",
+                            "UnitsAction|Start water units actions. Units count = 0"}));
+  EXPECT_TRUE(d.intents.empty());
+}
+
+TEST(AiUnitsActions, AggressiveByMeleeAgainstRangedAndTheThreshold) {
+  struct Case {
+    int melee, ranged;
+    bool aggressive;
+  };
+  for (const Case c : {Case{3, 0, true}, Case{3, 3, true}, Case{2, 0, false}, Case{3, 4, false}}) {
+    Driver d;
+    d.b.UnitKind(UnitTypeEnum::Spearman, {.MeleeDamage = c.melee, .RangedDamage = c.ranged});
+    auto u = d.Add(*d.bot, UnitTypeEnum::Spearman, {1, 1});
+    EXPECT_EQ(d.Actions().IsAgressiveUnit(*u), c.aggressive) << c.melee << " " << c.ranged;
+    // A boat is judged by the kind it carries.
+    u->OriginType = UnitTypeEnum::Spearman;
+    u->UnitType = UnitTypeEnum::Boat;
+    EXPECT_EQ(d.Actions().IsAgressiveUnit(*u), c.aggressive);
+  }
+}
+
+TEST(AiUnitsActions, GroupsAreCountedOnceEachAndEveryIdleUnitHeals) {
+  Driver d;
+  d.bot->BotData->BotComplexity = Difficulty::Hard;
+  auto human = d.AddPlayer("Human");
+  d.b.AddCity(*d.bot, {2, 2});
+  d.b.UnitKind(UnitTypeEnum::Spearman, {.MeleeDamage = 3});
+  auto defender = d.Add(*d.bot, UnitTypeEnum::Warrior, {2, 2});
+  defender->RealAttribute->Health = 5;  // wounded too, but a defender first
+  auto queued = std::make_shared<Intents::Items::MoveIntent>();
+  queued->Target = Tile(2, 2);
+  d.State().StepIntents->Items.TryAdd(human->Id, {queued});
+  auto ship = d.Add(*d.bot, UnitTypeEnum::Warrior, {0, 9});
+  ship->RealAttribute->UnitPathType = UnitPathTypeEnum::Water;
+  auto wounded = d.Add(*d.bot, UnitTypeEnum::Warrior, {9, 9});
+  wounded->RealAttribute->Health = 5;
+  d.Add(*d.bot, UnitTypeEnum::Spearman, {5, 5});
+  d.Add(*d.bot, UnitTypeEnum::Warrior, {6, 5});
+  auto scripted = d.Add(*d.bot, UnitTypeEnum::Warrior, {7, 0});
+  scripted->DefinedBehaviour->AddPlaningPhaseBehaviour(UnitAction{});
+  const auto lines = d.Run();
+  EXPECT_EQ(lines, Lines({"UnitsAction|Selected defence cities units . Units count = 1",
+                          "UnitTile 9,9|Check is defence = True totalNearestEnemies = 0 hpLess100Persent =True "
+                          "isPathTile =False",
+                          "UnitTile 5,5|Check is defence = False totalNearestEnemies = 0 hpLess100Persent =False "
+                          "isPathTile =False",
+                          "UnitTile 6,5|Check is defence = False totalNearestEnemies = 0 hpLess100Persent =False "
+                          "isPathTile =False",
+                          "UnitsAction|Start defence units actions. Units count = 1",
+                          "UnitsAction|Start aggressive units actions. Units count = 1",
+                          "UnitsAction|Start support units actions. Units count = 1",
+                          "UnitsAction|Start water units actions. Units count = 1", "UnitsAction|Heal unit = Tile 2,2",
+                          "UnitsAction|Heal unit = Tile 0,9", "UnitsAction|Heal unit = Tile 9,9",
+                          "UnitsAction|Heal unit = Tile 5,5", "UnitsAction|Heal unit = Tile 6,5",
+                          "UnitsAction|Heal unit = Tile 7,0"}));
+  EXPECT_EQ(d.intents.size(), 6u);
+}
+
+TEST(DefenceBehaviour, DefendersHoldAnOwnCityAnotherPlayersMoveEnters) {
+  for (const bool byBot : {false, true}) {
+    Driver d;
+    auto human = d.AddPlayer("Human");
+    d.b.AddCity(*d.bot, {2, 2});
+    d.b.AddCity(*human, {6, 6});
+    auto inCity = d.Add(*d.bot, UnitTypeEnum::Warrior, {2, 2});
+    auto inEnemyCity = d.Add(*d.bot, UnitTypeEnum::Warrior, {6, 6});
+    d.memory.Player = d.bot;
+    for (const Tile target : {Tile(2, 2), Tile(6, 6)}) {
+      auto move = std::make_shared<Intents::Items::MoveIntent>();
+      move->Target = target;
+      d.State().StepIntents->Items.TryAdd(byBot ? d.bot->Id : human->Id, {});
+      d.State().StepIntents->Items.At(byBot ? d.bot->Id : human->Id).push_back(move);
+    }
+    EXPECT_EQ(DefenceBehaviour::IsUnitDefenceCity(*inCity, d.memory, d.State()), !byBot);
+    EXPECT_FALSE(DefenceBehaviour::IsUnitDefenceCity(*inEnemyCity, d.memory, d.State()));
+    // A plain match state carries no queued intents.
+    GameState plain;
+    plain.Players = d.State().Players;
+    plain.Map = d.State().Map;
+    EXPECT_FALSE(DefenceBehaviour::IsUnitDefenceCity(*inCity, d.memory, plain));
+  }
+}
+
+TEST(DefenceBehaviour, OnlyLoneWoundedUnitsOffThePathsRest) {
+  struct Case {
+    bool wounded, enemyNear, onPath, leader, capitalTaken;
+    bool rests;
+  };
+  for (const Case c : {Case{true, false, false, false, false, true}, Case{false, false, false, false, false, false},
+                       Case{true, true, false, false, false, false}, Case{true, false, true, false, false, false},
+                       Case{true, false, false, true, false, false}, Case{true, false, false, false, true, false}}) {
+    Driver d;
+    auto rival = d.AddPlayer("Rival");
+    d.b.AddCity(*d.bot, {0, 0});
+    auto u = d.Add(*d.bot, UnitTypeEnum::Warrior, {5, 5});
+    if (c.wounded) u->RealAttribute->Health = 4;
+    if (c.enemyNear) d.Add(*rival, UnitTypeEnum::Warrior, {8, 8});
+    if (c.onPath) d.State().Map->PathTiles.Add(Tile(5, 5));
+    if (c.leader) d.bot->IdLeaderUnit = u->Id;
+    if (c.capitalTaken) d.Add(*rival, UnitTypeEnum::Warrior, {0, 0});
+    d.memory.Player = d.bot;
+    EXPECT_EQ(DefenceBehaviour::IsUseDefenceBehaviourForUnit(*u, d.memory, d.State()), c.rests)
+        << c.wounded << c.enemyNear << c.onPath << c.leader << c.capitalTaken;
+  }
+}
+
+}  // namespace
+}  // namespace AiTests

@@ -1,0 +1,29 @@
+#pragma once
+// What every unit of a bot does in one planning phase: the units are split into groups (scripted,
+// city defenders, ships, resting, aggressive, support), each group goes to its behaviour in a
+// fixed order, and every unit that did nothing this round asks to heal. Easy and medium bots
+// leave their units idle for their first turns.
+#include <vector>
+
+#include "ai/units/UnitBehaviour.h"
+
+namespace Torvane::CoreGameLogic::AILogic::UnitsActions {
+
+class AiUnitsActions : public Core::AiModule {
+ public:
+  using Unit = CommonsEntity::CoreGame::Unit;
+  using Units = UnitBehaviour::Units;
+
+  AiUnitsActions(CommonsEntity::CoreGame::GameState& gameState, AiPlayer& player, Core::IntentList& intents)
+      : AiModule(gameState, player), healUnitBehaviour(gameState, player, intents) {}
+
+  void DoUnitsActions();
+  bool IsNeedSkipTurn() const;
+  // Melee at least ranged and at least the AI's threshold, by the type (a boat's carried type).
+  bool IsAgressiveUnit(const Unit& unit) const;
+
+ private:
+  UnitBehaviour healUnitBehaviour;
+};
+
+}  // namespace Torvane::CoreGameLogic::AILogic::UnitsActions

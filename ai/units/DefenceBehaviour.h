@@ -1,0 +1,25 @@
+#pragma once
+// The units that stay where they are this turn: city defenders (an own city another player's
+// queued move enters) and resting units (wounded, no enemy within 3 tiles, off the map's paths).
+#include "ai/units/UnitBehaviour.h"
+
+namespace Torvane::CoreGameLogic::AILogic::UnitsActions {
+
+class DefenceBehaviour : public UnitBehaviour {
+ public:
+  using UnitBehaviour::UnitBehaviour;
+
+  // Only a server state carries the queued intents; any other state has no defenders.
+  static bool IsUnitDefenceCity(const Unit& unit, const AiPlayer& player,
+                                const CommonsEntity::CoreGame::GameState& gameState);
+  // The leader never rests, nor does any unit while an enemy stands in the capital.
+  static bool IsUseDefenceBehaviourForUnit(const Unit& unit, const AiPlayer& player,
+                                           const CommonsEntity::CoreGame::GameState& gameState);
+};
+
+struct PathTileExtension {
+  static bool IsPathTile(const CommonsEntity::CoreGame::Tile& tile, const CommonsEntity::CoreGame::GameState& gameState,
+                         const AiPlayer& aiPlayer);
+};
+
+}  // namespace Torvane::CoreGameLogic::AILogic::UnitsActions

@@ -1,0 +1,249 @@
+#include "ai/units/UnitBehaviour.h"
+
+#include <algorithm>
+
+#include "ai/core/AiLogger.h"
+#include "app/RandomGenerator.h"
+#include "model/enums/GameTypeEnum.h"
+#include "model/intents/items/CaptureIntent.h"
+#include "model/intents/items/DestroyCityIntent.h"
+#include "model/intents/items/HealUnitIntent.h"
+#include "model/intents/items/MoveIntent.h"
+#include "model/intents/items/TeleportIntent.h"
+#include "model/queries/GameStateExtention.h"
+#include "model/settings/GameStateSettings.h"
+#include "model/settings/UnitsGameSettings.h"
+#include "model/state/city/City.h"
+#include "model/state/map/MapData.h"
+#include "model/state/map/MapQueries.h"
+#include "model/state/player/PlayerStartBattleData.h"
+#include "model/state/unit/UnitExt.h"
+#include "rules/geometry/AroundTilesRules.h"
+#include "rules/geometry/PathFinder.h"
+#include "rules/units/TeleportUnitRules.h"
+#include "rules/units/UnitAvailablePaths.h"
+
+namespace Torvane::CoreGameLogic::AILogic::UnitsActions {
+
+using namespace CommonsEntity::CoreGame;
+using Core::AiLogger;
+using CommonsEntity::Map::EnviromentResourceTypeEnum;
+using CommonsEntity::Map::ResourceTypeEnum;
+
+namespace {
+
+const CommonsEntity::Map::Cell& CellOf(const GameState& gs, const Tile& tile) { return *gs.Map->MapCells.Get(tile); }
+
+template <class F>
+void ForEachNeighbour(const GameState& gs, const Tile& centre, F&& f) {
+  CoreRules::AroundTilesRules::ForEachAroundTile(centre.X, centre.Y, 1, 1, gs.Map->Width, gs.Map->Height,
+                                                 std::forward<F>(f));
+}
+
+}  // namespace
+
+std::string UnitBehaviour::UnitSource(const Unit& unit) {
+  return "Unit" + AiLogger::TileText(unit.Position.X, unit.Position.Y);
+}
+
+bool UnitBehaviour::MoveToTile(Unit& unit, const Tile& dest) {
+  if (unit.Position == dest) return true;
+  if (dest == Tile::None) return false;
+  currentUnit = &unit;
+  destTile = dest;
+  const auto& attribute = *unit.RealAttribute;
+  CoreRules::PathFinder::Predicate blocked;
+  if (attribute.IsWaterUnit()) {
+    blocked = [this](const Tile& t) { return IsTileBlockedForWaterMove(t); };
+  } else {
+    const bool waterWalker = IsWaterWalker(unit);
+    blocked = [this, waterWalker](const Tile& t) { return IsTileBlockedForGroundMove(t, waterWalker); };
+  }
+  const auto path = CoreRules::PathFinder(*gameState.Map, unit.Position, dest, std::move(blocked)).GetPathBetweenTiles();
+  if (path.empty()) return false;
+
+  Tile step = path[0];
+  const auto speed = attribute.IsTeleportation ? attribute.Ability->TeleportSpeed : attribute.Speed;
+  if (speed >= 2 && path.size() >= 2) {
+    const auto& first = CellOf(gameState, path[0]);
+    const bool sameKind = CellExtention::IsLand(first) == CellExtention::IsLand(CellOf(gameState, path[1]));
+    const auto env = first.EnviromentResourceType;
+    if (sameKind && env != EnviromentResourceTypeEnum::Forest && env != EnviromentResourceTypeEnum::Hill) step = path[1];
+  }
+  if (IsHasFriendUnitOnTile(step)) {
+    step = FindAlternativePathForUnit(unit, step);
+    if (step == Tile::None) return false;
+  }
+  if (IsTileIsLockByOtherFriendlyUnit(step)) return false;
+
+  if (attribute.TeleportAvalable()) {
+    auto intent = std::make_shared<CommonsEntity::Intents::Items::TeleportIntent>(
+        unit.Id, step, CommonsEntity::CoreGame::Enums::TypeTeleportEnum{});
+    intent->PlayerId = unit.PlayerId;
+    intents.push_back(std::move(intent));
+  } else {
+    auto intent = std::make_shared<CommonsEntity::Intents::Items::MoveIntent>(unit, step);
+    intent->PlayerId = unit.PlayerId;
+    intents.push_back(std::move(intent));
+  }
+  unit.Position = step;
+  unit.RoundData->IsMoved = true;
+  return true;
+}
+
+bool UnitBehaviour::IsWaterWalker(const Unit& unit) const {
+  if (player.Player->Technologies.Contains(CoreGameEnums::TechnologyEnum::Fishing)) return true;
+  const auto& levels = *player.Player->PlayerStartData->UnitsLevels;
+  const auto attribute = gameState.GameSettings->Units->GetUnitAttribute(unit.UnitType, levels);
+  return attribute && attribute->Ability && attribute->Ability->IsPirateA;
+}
+
+bool UnitBehaviour::IsTileBlockedForGroundMove(const Tile& tile, bool waterWalker) const {
+  const auto& cell = CellOf(gameState, tile);
+  if (CellExtention::IsAvailableForGroundMove(cell)) return false;
+  if (CellExtention::IsWater(cell) && waterWalker) return !IsTileNearGround(tile);
+  return true;
+}
+
+bool UnitBehaviour::IsTileBlockedForGroundMove(const Unit& unit, const Tile& tile) const {
+  return IsTileBlockedForGroundMove(tile, IsWaterWalker(unit));
+}
+
+bool UnitBehaviour::IsTileBlockedForWaterMove(const Tile& tile) const {
+  const auto& cell = CellOf(gameState, tile);
+  if (CellExtention::IsWater(cell)) return false;
+  if (tile != destTile) return true;
+  return !IsTileNearWater(tile);
+}
+
+bool UnitBehaviour::IsTileNearGround(const Tile& centerTile) const {
+  bool found = false;
+  ForEachNeighbour(gameState, centerTile, [&](std::int32_t x, std::int32_t y) {
+    found = found || CellExtention::IsLand(CellOf(gameState, Tile(x, y)));
+  });
+  return found;
+}
+
+bool UnitBehaviour::IsTileNearWater(const Tile& centerTile) const {
+  bool found = false;
+  ForEachNeighbour(gameState, centerTile, [&](std::int32_t x, std::int32_t y) {
+    found = found || CellExtention::IsWater(CellOf(gameState, Tile(x, y)));
+  });
+  return found;
+}
+
+bool UnitBehaviour::IsHasFriendUnitOnTile(const Tile& tile) const {
+  std::shared_ptr<Unit> first;
+  return GameStateExtention::HasUnitOnTile(gameState, tile, first) && first->PlayerId == player.Id();
+}
+
+bool UnitBehaviour::IsTileIsLockByOtherFriendlyUnit(const Tile& curDest) const {
+  for (const auto& [id, unit] : player.Player->Units) {
+    if (unit->Position == curDest) return true;
+  }
+  return false;
+}
+
+UnitBehaviour::Tile UnitBehaviour::FindAlternativePathForUnit(const Unit& unit, const Tile& curDest) {
+  const auto source = UnitSource(unit);
+  AiLogger::Log(source, "Can't move to expected tile " + curDest.ToString() + " Trying to find alternative path");
+  std::vector<Tile> reachable;
+  if (unit.RealAttribute->IsTeleportation) {
+    for (const auto& path : CoreRules::TeleportUnitRules::GetAvaliableTeleportPosForUnit(gameState, unit)) {
+      reachable.push_back(path.EndPoint);
+    }
+  } else {
+    CoreRules::UnitAvailablePaths paths;
+    for (const auto& path : paths.GetAllPathsForUnit(gameState, unit, unit.RoundData->StartRoundTypeUnit,
+                                                     unit.RoundData->StartRoundPosition)
+                                .AvailablePaths) {
+      reachable.push_back(path.EndPoint);
+    }
+  }
+  std::vector<Tile> candidates;
+  for (const auto& tile : reachable) {
+    if (IsHasFriendUnitOnTile(tile)) continue;
+    if (std::find(candidates.begin(), candidates.end(), tile) == candidates.end()) candidates.push_back(tile);
+  }
+  if (candidates.empty()) {
+    AiLogger::Log(source, "WFR. Can't find alternative");
+    return Tile::None;
+  }
+  const auto tile = candidates[static_cast<std::size_t>(
+      Torvane::Core::RandomGenerator::GetRandom(static_cast<std::int32_t>(candidates.size())))];
+  AiLogger::Log(source, "Alternative path tile = " + tile.ToString());
+  return tile;
+}
+
+UnitBehaviour::Tile UnitBehaviour::GetAvailableToMoveTileNearTile(const Unit& unit, const Tile& position) const {
+  std::vector<Tile> around;
+  ForEachNeighbour(gameState, position, [&](std::int32_t x, std::int32_t y) { around.emplace_back(x, y); });
+  const bool waterWalker = IsWaterWalker(unit);
+  while (!around.empty()) {
+    const auto i = static_cast<std::size_t>(
+        Torvane::Core::RandomGenerator::GetRandom(static_cast<std::int32_t>(around.size())));
+    if (!IsTileBlockedForGroundMove(around[i], waterWalker)) return around[i];
+    around.erase(around.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  return Tile::None;
+}
+
+void UnitBehaviour::DoProtectCityAndRemoveFromList(Units& units) {
+  std::erase_if(units, [this](const auto& unit) { return IsProtectingCity(*unit); });
+}
+
+bool UnitBehaviour::IsProtectingCity(const Unit& unit) const {
+  const auto city = GameStateExtention::GetCityInTileForAI(gameState, unit.Position);
+  if (!city || city->PlayerId != unit.PlayerId) return false;
+  std::shared_ptr<Unit> enemy;
+  return GameStateExtention::HasEnemyUnitOnTile(gameState, player.Id(), unit.Position, enemy, true);
+}
+
+bool UnitBehaviour::IsUnitCanCaptureEnemyCity(const Unit& unit) const {
+  const auto city = GameStateExtention::GetCityInTileForAI(gameState, unit.Position);
+  if (!city || city->PlayerId == unit.PlayerId) return false;
+  std::shared_ptr<Unit> enemy;
+  return !GameStateExtention::HasEnemyUnitOnTile(gameState, player.Id(), unit.Position, enemy, true);
+}
+
+void UnitBehaviour::CaptureCity(Unit& unit) {
+  if (gameState.GameInfo->TypeGame == Enums::GameTypeEnum::AttackLand) {
+    AiLogger::Log(UnitSource(unit), "destroy city");
+    intents.push_back(std::make_shared<CommonsEntity::Intents::Items::DestroyCityIntent>(unit.Id, unit.Position));
+    unit.RoundData->IsDestroyCity = true;
+  } else {
+    AiLogger::Log(UnitSource(unit), "capture city");
+    intents.push_back(std::make_shared<CommonsEntity::Intents::Items::CaptureIntent>(unit.Id, unit.Position));
+    unit.RoundData->IsCaptureCity = true;
+  }
+}
+
+bool UnitBehaviour::IsCanCaptureRuin(const Unit& unit) const {
+  if (CellOf(gameState, unit.Position).ResourceType != ResourceTypeEnum::Ruins) return false;
+  std::shared_ptr<Unit> enemy;
+  return !GameStateExtention::HasEnemyUnitOnTile(gameState, unit.PlayerId, unit.Position, enemy, true);
+}
+
+UnitBehaviour::Tile UnitBehaviour::GetRuinsNearUnit(const Unit& unit) const {
+  Tile found = Tile::None;
+  CoreRules::AroundTilesRules::ForEachAroundTile(
+      unit.Position.X, unit.Position.Y, 1, unit.RealAttribute->Speed, gameState.Map->Width, gameState.Map->Height,
+      [&](std::int32_t x, std::int32_t y) {
+        if (found == Tile::None && CellOf(gameState, Tile(x, y)).ResourceType == ResourceTypeEnum::Ruins) {
+          found = Tile(x, y);
+        }
+      });
+  return found;
+}
+
+void UnitBehaviour::DoHealIfNeed(const Units& units) {
+  for (const auto& unit : units) {
+    if (RailsExtention::IsDidAction(*unit)) continue;
+    AiLogger::Log("UnitsAction", "Heal unit = " + unit->Position.ToString());
+    auto intent = std::make_shared<CommonsEntity::Intents::Items::HealUnitIntent>(*unit);
+    intent->PlayerId = unit->PlayerId;
+    intents.push_back(std::move(intent));
+  }
+}
+
+}  // namespace Torvane::CoreGameLogic::AILogic::UnitsActions
