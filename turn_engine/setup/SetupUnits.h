@@ -1,11 +1,7 @@
 #pragma once
-// The unit operations the match set-up needs from the unit rules, in one place: a unit made for
+// The unit operations the match set-up takes from the unit rules, in one place: a unit made for
 // a player (and listed by a city when one is given), a unit recruited in a city as recruitment
 // makes it (paid and counted), and the boat form of a unit on water.
-//
-// Until the unit rules are linked in, each operation calls a hook that a test installs; an
-// operation whose hook is not installed fails with std::logic_error.
-#include <functional>
 #include <memory>
 
 #include "data_keepers/Guid.h"
@@ -31,16 +27,6 @@ struct SetupUnits {
   using Tile = CommonsEntity::CoreGame::Tile;
   using Unit = CommonsEntity::CoreGame::Unit;
   using UnitTypeEnum = CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum;
-
-  struct Hooks {
-    std::function<std::shared_ptr<Unit>(UnitTypeEnum, Player&, const Tile&, const Common::Guid&, City*,
-                                        const CommonsEntity::GameSettings::GameStateSettings&)>
-        GenerateUnit;
-    std::function<std::shared_ptr<Unit>(GameState&, Player&, City&, UnitTypeEnum, const Common::Guid&)> CreateUnit;
-    std::function<void(const GameState&, Unit&)> ChangeTypeAfterMove;
-  };
-  // Replaces the hooks; answers the ones installed before.
-  static Hooks Install(Hooks hooks);
 
   // A unit of the type at the player's level on the tile, added to the player, and listed by
   // `city` when it is not null.

@@ -15,7 +15,7 @@
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
 #include "turn_engine/IClock.h"
-#include "turn_engine/setup/SetupUnits.h"
+#include "turn_engine/setup/GameStateInitializer.h"
 
 namespace SetupTests {
 
@@ -46,20 +46,6 @@ class FixedClock final : public IClock {
 // with a 3 x 3 territory (base) and nothing more.
 std::shared_ptr<Map::MapData> SmallMap(std::int32_t width, std::int32_t height, std::vector<Tile> capitals,
                                        std::vector<Tile> cities, bool withTerritories = true);
-
-// Makes units the way the unit rules do for the set-up (the attribute at the owner's level,
-// full health, registered with the owner and the city), while they are not linked in.
-class UnitStandIn {
- public:
-  UnitStandIn();
-  ~UnitStandIn();
-  int Generated = 0;
-  int Recruited = 0;
-  int Boats = 0;
-
- private:
-  SetupUnits::Hooks previous_;
-};
 
 // A fresh profile with an id and a name.
 std::shared_ptr<MetaGame::PlayerMeta> Profile(const char* id = "5A3F", const char* name = "Anna");

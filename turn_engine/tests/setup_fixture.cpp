@@ -3,7 +3,6 @@
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "model/state/city/City.h"
 #include "model/state/map/MapCityTerritoryData.h"
-#include "model/state/player/PlayerStatisticsManager.h"
 
 namespace SetupTests {
 
@@ -39,56 +38,6 @@ std::shared_ptr<Map::MapData> SmallMap(std::int32_t width, std::int32_t height, 
   }
   return map;
 }
-
-namespace {
-
-std::shared_ptr<Unit> MakeUnit(UnitTypeEnum type, Player& player, const Tile& tile, const ::Common::Guid& id, City* city,
-                               const GameStateSettings& settings) {
-  const auto& units = *settings.Units;
-  const std::int32_t level = player.PlayerStartData ? player.PlayerStartData->UnitsLevels->GetLevelUnit(type) : 0;
-  auto unit = std::make_shared<Unit>();
-  unit->Id = id;
-  unit->PlayerId = player.Id;
-  unit->Position = tile;
-  unit->UnitType = type;
-  unit->OriginType = type;
-  unit->Attribute = units.GetUnitAttributeCopyObject(type, level);
-  unit->RealAttribute = units.GetUnitAttributeCopyObject(type, level);
-  unit->OriginTypeRealAttribute = units.GetUnitAttributeCopyObject(type, level);
-  unit->RealAttribute->Health = unit->Attribute->Health;
-  if (city != nullptr) {
-    unit->CityId = city->Id();
-    city->Units.Add(unit->Id);
-  }
-  PlayersUnitsManagment::AddUnit(player, unit);
-  return unit;
-}
-
-}  // namespace
-
-UnitStandIn::UnitStandIn() {
-  SetupUnits::Hooks hooks;
-  hooks.GenerateUnit = [this](UnitTypeEnum type, Player& player, const Tile& tile, const ::Common::Guid& id, City* city,
-                              const GameStateSettings& settings) {
-    ++Generated;
-    return MakeUnit(type, player, tile, id, city, settings);
-  };
-  hooks.CreateUnit = [this](GameState& state, Player& player, City& city, UnitTypeEnum type, const ::Common::Guid& id) {
-    ++Recruited;
-    auto unit = MakeUnit(type, player, city.Position, id, &city, *state.GameSettings);
-    player.StatisticsManager->OnCreateUnit(*unit);
-    unit->RoundData->IsBorn = true;
-    player.Coins.Add(-unit->RealAttribute->Cost);
-    return unit;
-  };
-  hooks.ChangeTypeAfterMove = [this](const GameState&, Unit& unit) {
-    ++Boats;
-    unit.UnitType = UnitTypeEnum::Boat;
-  };
-  previous_ = SetupUnits::Install(std::move(hooks));
-}
-
-UnitStandIn::~UnitStandIn() { SetupUnits::Install(std::move(previous_)); }
 
 std::shared_ptr<MetaGame::PlayerMeta> Profile(const char* id, const char* name) {
   auto meta = std::make_shared<MetaGame::PlayerMeta>();
