@@ -176,6 +176,20 @@ TEST_F(Builder, TheSeatsAreFilledWithBotsUpToTheMapsPlayerCount) {
   other.Init(SmallMap(9, 9, {{1, 1}, {7, 7}}, {}), settings, Info(GameTypeEnum::Singleplayer, 2));
   EXPECT_FALSE(other.CreateBotPlayer(Data(), SingleGameDifficultyEnum::Easy)->PlayerName.has_value());
 
+  // A toolkit bot takes the free seat whatever index it asks for.
+  GameStateInitializer kit(&clock);
+  kit.Init(SmallMap(9, 9, {{1, 1}, {7, 7}}, {}), settings, Info(GameTypeEnum::Singleplayer, 2));
+  KitBotInitializeData described;
+  described.Index = 5;
+  described.Tribe = TribesEnum::Japanese;
+  described.Difficulty = SingleGameDifficultyEnum::Harder;
+  described.LightUnitType = UnitTypeEnum::Warrior;
+  const auto& kitBot = kit.GameState()->Players.At(kit.AddToolkitBotToGameState(described));
+  EXPECT_EQ(kitBot->Index, 0);
+  EXPECT_EQ(kitBot->Tribe, TribesEnum::Japanese);
+  EXPECT_EQ(kitBot->BotData->BotComplexity, SingleGameDifficultyEnum::Harder);
+  EXPECT_EQ(kitBot->Units.Get(kitBot->IdLeaderUnit)->UnitType, UnitTypeEnum::Warrior);
+
   // RemovePlayer of an absent id changes nothing.
   builder.RemovePlayer(PlayerId("nobody"));
   EXPECT_EQ(state.Players.size(), 3u);

@@ -1,6 +1,8 @@
 // The journey level set-up and the raid set-up.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "SetupFixture.h"
 #include "app/MatchRandom.h"
 #include "app/RandomExtension.h"
@@ -256,6 +258,26 @@ TEST(Raid, EmptyTierTablesAndOversizedArmies) {
   EXPECT_FALSE(none);
   ASSERT_TRUE(tooMany.has_value());
   EXPECT_NE(tooMany->find("Index was out of range"), std::string::npos);
+}
+
+TEST(Raid, TierProbabilitiesActAsThresholds) {
+  Torvane::Core::RandomExtension stream(47);
+  Torvane::Core::MatchRandom::Scope scope(stream);
+  using Tier = GameSettings::Land::LandUnitTire;
+  RaidGameStateInitializer::TierTable table;
+  table.Add(Tier::T0, 0.5f);
+  table.Add(Tier::T1, 0.3f);
+  table.Add(Tier::T2, 0.2f);
+  table.Add(Tier::T3, 0.0f);
+  std::map<Tier, int> seen;
+  constexpr int draws = 4000;
+  for (int i = 0; i < draws; ++i) ++seen[RaidGameStateInitializer::GetRandomTire(table)];
+  // T2 below 0.2, T1 in [0.2, 0.3), T0 otherwise; a probability of 0 is never drawn.
+  EXPECT_EQ(seen.count(Tier::T3), 0u);
+  EXPECT_EQ(seen.count(Tier::None), 0u);
+  EXPECT_NEAR(seen[Tier::T2], draws * 0.2, draws * 0.03);
+  EXPECT_NEAR(seen[Tier::T1], draws * 0.1, draws * 0.03);
+  EXPECT_NEAR(seen[Tier::T0], draws * 0.7, draws * 0.03);
 }
 
 }  // namespace
