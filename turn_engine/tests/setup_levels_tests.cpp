@@ -83,6 +83,9 @@ TEST(JourneyLevels, EveryLevelOfTheSettingsLoadsAndStarts) {
         }
         EXPECT_GT(player->Cities.Count(), 0) << id.ToString();
         EXPECT_GT(player->Units.Count(), 0) << id.ToString();
+        if (player->TypePlayer != TypePlayerEnum::Bot) continue;
+        // The scripted orders survive the file: every bot unit has some.
+        for (const auto& [unitId, unit] : player->Units) EXPECT_TRUE(unit->DefinedBehaviour->IsSetBehaviour());
       }
       MatchRun run;
       EXPECT_GE(run.Play(state, PlayerId("5A3F"), 2), 2);
