@@ -4,7 +4,7 @@
 #include "model/queries/PlayerExtention.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
-#include "rules/economy/EconomyLinks.h"
+#include "rules/cities/CityFoodExtention.h"
 #include "rules/utils/CalculateLog.h"
 #include "rules/utils/CalculateUtils.h"
 
@@ -31,7 +31,7 @@ std::int32_t CoinRules::GetCountCoinsPerRound(const GameState& state, const Play
 
 std::int32_t CoinRules::GetCoinsPassiveCity(const GameState& state, const Player& player, const City& city) {
   return city.BonusCoins.Get() + GetCoinPerBuildsCity(state, player, city) +
-         EconomyLinks::GetCoinPerStep(city, *state.GameSettings);
+         Extentions::CityFoodExtention::GetCoinPerStep(city, *state.GameSettings);
 }
 
 std::int32_t CoinRules::GetCoinPerBuildsCity(const GameState& state, const Player& player, const City& city) {

@@ -3,11 +3,11 @@
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
 #include "rules/economy/CoinRules.h"
-#include "rules/economy/EconomyLinks.h"
 #include "rules/economy/FoodRules.h"
 #include "rules/economy/ScoreRules.h"
 #include "rules/economy/TurnBonusesRules.h"
 #include "rules/technologies/InspirationRules.h"
+#include "rules/units/PreparePlayerForTurn.h"
 #include "rules/utils/CalculateLog.h"
 
 namespace Torvane::CoreGameLogic::CoreRules::EconomicRules {
@@ -23,7 +23,7 @@ void FinishTurnRules::FinishTurn(CommonsEntity::CoreGame::GameState& state, Calc
     Inspiration::InspirationRules::CalculateInspirationForPlayerPerTurn(state, *player);
     FoodRules::CalculateFoodForPlayerPerTurn(state, *player, log);
     ScoreRules::CalculateScoreForPlayerPerTurn(state, *player, scoreLog);
-    EconomyLinks::PreparePlayerForTurn(state, *player);
+    PreparePlayerForTurn::PreparePlayer(state, *player);
   }
 }
 

@@ -3,7 +3,7 @@
 #include "model/queries/BuildingExtention.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
-#include "rules/economy/EconomyLinks.h"
+#include "rules/cities/CityFoodExtention.h"
 #include "rules/utils/CalculateLog.h"
 #include "rules/utils/CalculateUtils.h"
 
@@ -30,7 +30,8 @@ void FoodRules::AddFoodForBuildingCity(const GameState& state, Player& player, C
                                                                                         resources, *state.GameSettings);
     total += food;
     if (food >= 1) {
-      EconomyLinks::AddCityFood(city, food, *state.GameSettings, building->Position);
+      bool levelUp = false;
+      Extentions::CityFoodExtention::AddFood(city, food, *state.GameSettings, building->Position, levelUp);
       player.StatisticsManager->OnAddFood(food);
     }
   }

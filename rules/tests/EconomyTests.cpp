@@ -115,7 +115,7 @@ TEST(EconomyFoodAndScore, BuildingsFeedTheirCityAndScore) {
 
   auto log = NewLog();
   FoodRules::CalculateFoodForPlayerPerTurn(w.State(), *w.red, &log);
-  EXPECT_EQ(w.calls, std::vector<std::string>{"food 2 Tile 2,3"});  // nothing for 0 or less
+  EXPECT_EQ(w.calls, std::vector<std::string>{"food"});  // nothing for 0 or less
   EXPECT_EQ(w.redCity->Food.Get(), 2);
   EXPECT_EQ(w.red->StatisticsManager->AccumulatedFoods, 2);
   const std::string cityId = w.redCity->Id().ToString();
@@ -218,16 +218,22 @@ TEST(EconomyFinishTurn, EachPlayerInOrderWithCoinsBeforeTheInspirationOffer) {
   row->Cost = 10;
   core.TechnologySettingsList->Set(TechnologyEnum::Mines, row);
   auto& farm = w.b.BuildingKind(BuildingTypeEnum::Farm);
-  farm.FoodForTurn = 1;
+  farm.FoodForTurn = 3;
   w.b.AddBuilding(*w.redCity, BuildingTypeEnum::Farm, {2, 3});
   w.red->Coins.SetValue(8);  // the level's 2 coins reach the target of 10
+  w.red->RoundData->IsInspiration = true;
+  auto unit = w.b.AddUnit(*w.blue, CoreGameEnums::UnitTypeEnum::Warrior, {6, 6});
+  unit->RoundData->IsMoved = true;
 
   auto log = NewLog();
   FinishTurnRules::FinishTurn(w.State(), &log);
   EXPECT_EQ(w.red->Coins.GetValue(), 10);
   EXPECT_TRUE(w.red->InspirationValue.Get());
   EXPECT_FALSE(w.blue->InspirationValue.Get());
-  EXPECT_EQ(w.calls, (std::vector<std::string>{"food 1 Tile 2,3", "prepare Red", "prepare Blue"}));
+  EXPECT_EQ(w.redCity->Level.Get(), 1);  // the farm's food raised the city during the turn's end
+  EXPECT_FALSE(w.red->RoundData->IsInspiration);  // both players readied for the next turn
+  EXPECT_FALSE(unit->RoundData->IsMoved);
+  EXPECT_EQ(unit->RoundData->StartRoundPosition, Tile(6, 6));
   const std::string text = log.GetLog();
   const auto start = text.find("Start calculate FinishTurn rules");
   const auto redCoins = text.find("CoinRules]Start calculate coin rules for Red");
@@ -239,7 +245,7 @@ TEST(EconomyFinishTurn, EachPlayerInOrderWithCoinsBeforeTheInspirationOffer) {
   EXPECT_LT(redScore, blueCoins);
 
   FinishTurnRules::FinishTurn(w.State(), nullptr);  // without a log the turn still ends
-  EXPECT_EQ(w.red->Coins.GetValue(), 12);
+  EXPECT_EQ(w.red->Coins.GetValue(), 15);               // the new level's coins from the next turn on
 }
 
 }  // namespace

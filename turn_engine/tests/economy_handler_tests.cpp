@@ -18,7 +18,7 @@
 #include "turn_engine/handlers/economy/ResearchTechnologyHandler.h"
 #include "turn_engine/upkeep/EconomySteps.h"
 #include "turn_engine/upkeep/SeenTilesContentEventFactory.h"
-#include "turn_engine/upkeep/SeenTilesSteps.h"
+#include "turn_engine/upkeep/PlayerUpkeepSteps.h"
 
 namespace TurnEngineTests {
 namespace {
