@@ -11,7 +11,7 @@
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
 #include "rules/units/ChangeTypeUnitAfterMoveRules.h"
-#include "turn_engine/CalculateLog.h"
+#include "rules/utils/CalculateLog.h"
 
 namespace Torvane::CoreGameLogic::CoreRules {
 
