@@ -11,7 +11,7 @@
 #include "model/state/end_game/Reward.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
-#include "rules/economy/EconomyLinks.h"
+#include "rules/ruins/ApplyRewardRules.h"
 #include "rules/technologies/TechnologyTable.h"
 
 namespace Torvane::CoreGameLogic::CoreRules::EconomicRules {
@@ -41,7 +41,7 @@ MeetEnemyBonusRules::Events MeetEnemyBonusRules::CalculatePlayerBonus(GameState&
     if (std::find(seen.begin(), seen.end(), owner->Id) != seen.end()) continue;
     seen.push_back(owner->Id);
     auto bonus = GetBonus(player, *owner, state);
-    EconomyLinks::Apply(state, player, *bonus);
+    ApplyRewardRules::Apply(player, *bonus, *state.GameSettings);
     auto event = std::make_shared<Event>();
     event->PlayerId = player.Id;
     event->SeenPlayer = owner->Id;

@@ -1,28 +1,26 @@
 #pragma once
 // A match for the economy rules: two players with cities on a grassland, a city level table
-// (level 0: 2 coins, 3 food to rise; level 1: 5 coins), a stand-in for granting rewards, and a
-// record of the food events of Red's first city.
+// (level 0: 2 coins, 3 food to rise; level 1: 5 coins), and a record of the food events of
+// Red's first city.
 #include <any>
 #include <memory>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "model/enums/CityEventType.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
-#include "model/enums/CityEventType.h"
 #include "model/state/city/City.h"
 #include "model/state/end_game/Reward.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
 #include "model/testing/TestStateBuilder.h"
-#include "rules/economy/EconomyLinks.h"
 
 namespace EconomyTests {
 
 using namespace Torvane::CommonsEntity;
 using namespace Torvane::CommonsEntity::CoreGame;
-using Torvane::CoreGameLogic::CoreRules::EconomicRules::EconomyLinks;
 using CoreGameEnums::BuildingTypeEnum;
 using CoreGameEnums::TechnologyEnum;
 
@@ -49,13 +47,6 @@ struct EconomyWorld {
     redCity->Events.AddListener([this](const CityEventType& type, const std::any&) {
       if (type == CityEventType::IncFoodStart) calls.push_back("food");
     });
-    EconomyLinks::ApplyReward = [](GameState&, Player& player, const Rewards::Reward& reward) {
-      player.Coins.Add(reward.Coins);
-      if (reward.Technology != TechnologyEnum::None) player.Technologies.Add(reward.Technology);
-    };
-  }
-  ~EconomyWorld() {
-    EconomyLinks::ApplyReward = nullptr;
   }
   ServerGameState& State() { return b.State(); }
 };

@@ -15,5 +15,7 @@ class EconomySteps {
 };
 
 TORVANE_PHASE_STEP(PlanningSpeedBonus, &EconomySteps::SpeedBonus);
+TORVANE_PHASE_STEP(UpkeepMeetEnemyBonus, &EconomySteps::MeetEnemyBonus);
+TORVANE_PHASE_STEP(UpkeepFinishTurn, &EconomySteps::FinishTurn);
 
 }  // namespace Torvane::CoreGameLogic::CoreRules
