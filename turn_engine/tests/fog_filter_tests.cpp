@@ -2,12 +2,12 @@
 // JSON and searched for any record or cell detail of a tile that player cannot see.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "data_keepers/serialize/JsonSerialization.h"
+#include "StateJson.h"
+#include "data_keepers/serialize/JsonValue.h"
 #include "model/phase_events/ResultPhaseData.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
@@ -24,7 +24,6 @@ using namespace Torvane::CommonsEntity;
 using namespace Torvane::CommonsEntity::CoreGame;
 using Torvane::CoreGameLogic::CoreRules::CalculateFilterGameState;
 using Torvane::CoreGameLogic::CoreRules::FiltredGameStateConverter;
-using Torvane::Utils::Serializable::JsonSerialization;
 using CoreGameEnums::BuildingTypeEnum;
 using CoreGameEnums::UnitTypeEnum;
 using Map::TerrainTypeEnum;
@@ -79,30 +78,40 @@ struct FogWorld {
   }
 };
 
+using Common::IO::Serialize::Json;
+
 // Every JSON object below the value, depth first.
-void Objects(const nlohmann::json& value, std::vector<const nlohmann::json*>& out) {
-  if (value.is_object()) out.push_back(&value);
-  if (value.is_structured()) {
-    for (const auto& item : value) Objects(item, out);
+void Objects(const Json& value, std::vector<Json>& out) {
+  if (value.is_object()) {
+    out.push_back(value);
+    for (auto it = value.begin(); it != value.end(); ++it) Objects(it.value(), out);
+  } else if (value.is_array()) {
+    for (std::size_t i = 0; i < value.size(); ++i) Objects(value[i], out);
   }
 }
 
-bool HiddenMarker(const nlohmann::json& cell) {
+Json Member(const Json& object, const char* key) {
+  const auto it = object.find(key);
+  return it == object.end() ? Json() : it.value();
+}
+
+bool HiddenMarker(const Json& cell) {
   const auto is = [&](const char* key, int number, const char* name) {
-    if (!cell.contains(key)) return false;
-    const auto& v = cell[key];
-    return (v.is_number() && v.get<int>() == number) || (v.is_string() && v.get<std::string>() == name);
+    const Json v = Member(cell, key);
+    return (v.is_number() && v.get<double>() == number) || (v.is_string() && v.get<std::string>() == name);
   };
+  const Json road = Member(cell, "HaveRoad");
+  const Json height = Member(cell, "Height");
   return is("TerrainTypeCell", static_cast<int>(TerrainTypeEnum::Desert), "Desert") ||
          is("ResourceType", static_cast<int>(Map::ResourceTypeEnum::Mine), "Mine") ||
          is("EnviromentResourceType", static_cast<int>(Map::EnviromentResourceTypeEnum::Mountain), "Mountain") ||
-         is("DecorationId", kHiddenDecoration, "") || (cell.contains("HaveRoad") && cell["HaveRoad"] == true) ||
-         (cell.contains("Height") && cell["Height"] != 0);
+         is("DecorationId", kHiddenDecoration, "") || (road.is_boolean() && road.get<bool>()) ||
+         (height.is_number() && height.get<double>() != 0);
 }
 
 TEST(FogFilter, NothingOfAnUnseenTileSurvivesInAnyPlayersJson) {
   FogWorld w;
-  const std::string before = JsonSerialization::Serialization(w.b.State());
+  const std::string before = StateJson(w.b.State());
   for (const auto& viewer : {w.red, w.blue, w.green}) {
     // The viewer's visible cells are the source's objects: mark them plain so that any marked
     // cell left in the answer is a hidden one.
@@ -114,10 +123,10 @@ TEST(FogFilter, NothingOfAnUnseenTileSurvivesInAnyPlayersJson) {
       cell = Map::Cell();
       cell.TerrainTypeCell = TerrainTypeEnum::Grassland;
     }
-    const std::string seenSource = JsonSerialization::Serialization(state);
+    const std::string seenSource = StateJson(state);
 
     auto filtered = CalculateFilterGameState::Calculate(state, viewer->Id, true);
-    const auto json = nlohmann::json::parse(JsonSerialization::Serialization(filtered));
+    const auto document = Common::IO::Serialize::JsonDocument::Parse(StateJson(*filtered));
 
     std::set<std::string> hidden, shown;
     for (const auto& [id, p] : state.Players) {
@@ -130,30 +139,30 @@ TEST(FogFilter, NothingOfAnUnseenTileSurvivesInAnyPlayersJson) {
       }
     }
     ASSERT_FALSE(hidden.empty());
-    std::vector<const nlohmann::json*> objects;
-    Objects(json, objects);
+    std::vector<Json> objects;
+    Objects(document.Root(), objects);
     std::set<std::string> found;
     int cells = 0;
-    for (const nlohmann::json* o : objects) {
-      if (o->contains("Id") && (*o)["Id"].is_string()) {
-        const auto id = (*o)["Id"].get<std::string>();
-        EXPECT_EQ(hidden.count(id), 0u) << viewer->Id.ToString() << " reads a hidden record " << id;
-        found.insert(id);
+    for (const Json& o : objects) {
+      if (const Json id = Member(o, "Id"); id.is_string()) {
+        EXPECT_EQ(hidden.count(id.get<std::string>()), 0u) << viewer->Id.ToString() << " reads a hidden record "
+                                                           << id.get<std::string>();
+        found.insert(id.get<std::string>());
       }
-      if (o->contains("TerrainTypeCell")) {
+      if (o.contains("TerrainTypeCell")) {
         ++cells;
-        EXPECT_FALSE(HiddenMarker(*o)) << viewer->Id.ToString() << " reads a hidden cell " << o->dump();
+        EXPECT_FALSE(HiddenMarker(o)) << viewer->Id.ToString() << " reads a hidden cell " << o.dump();
       }
     }
     EXPECT_EQ(cells, 64);
     for (const auto& id : shown) EXPECT_EQ(found.count(id), 1u) << "a visible record is missing: " << id;
     // The viewer's own record is not filtered: its unit outside its sight stays.
     EXPECT_EQ(filtered->Players.At(viewer->Id), viewer);
-    EXPECT_EQ(JsonSerialization::Serialization(state), seenSource);  // the source is unchanged
+    EXPECT_EQ(StateJson(state), seenSource);  // the source is unchanged
 
     for (auto& [cell, value] : restore) *cell = value;
   }
-  EXPECT_EQ(JsonSerialization::Serialization(w.b.State()), before);
+  EXPECT_EQ(StateJson(w.b.State()), before);
 }
 
 TEST(FogFilter, AnEnemyCityInViewKeepsItsBuildingsAndOthersKeepTheirEconomy) {
