@@ -1,7 +1,8 @@
 #pragma once
 // The one door through which the tile rules give food to a city or take it away (buildings,
 // gathering, road links, ruin rewards), and ask whether food would raise the city's level.
-// Growth and levels belong to the city rules; this forwards to them.
+// Growth and levels belong to the city rules (CityFoodExtention, CityLevelUpRules); this
+// forwards to them.
 #include <cstdint>
 
 #include "model/state/Tile.h"
