@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "EngineFixture.h"
 #include "rules/tests/TileFixture.h"
 #include "turn_engine/calculators/PlaningPhaseCalculator.h"
@@ -47,5 +49,24 @@ struct TileHandlerScene : Torvane::CoreGameLogic::CoreRules::TileTests::TileMatc
   bool Logged(const std::string& line) const { return logText.find(line + "\n") != std::string::npos; }
   std::string LastRefusal() const { return refused.empty() ? std::string() : refused.back().Data; }
 };
+
+// The scene with a farm kind (cost 4, on crops, 6 food when built, taken apart for 1) and a crop
+// at (1, 1).
+struct Builds : TileHandlerScene {
+  Builds() {
+    auto& farm = Kind(CoreGameEnums::BuildingTypeEnum::Farm, 4);
+    farm.RequredResourceOnTile = {Map::ResourceTypeEnum::Crop};
+    farm.FoodForCreate = 6;
+    farm.DisassembleBuildingCost = 1;
+    b.Resource({1, 1}, Map::ResourceTypeEnum::Crop);
+  }
+};
+
+// The one event of the list, as E (null when it is not one).
+template <class E>
+std::shared_ptr<const E> Only(const PhaseEventList& events) {
+  EXPECT_EQ(events.size(), 1u);
+  return events.empty() ? nullptr : std::dynamic_pointer_cast<const E>(events.front());
+}
 
 }  // namespace TurnEngineTests
