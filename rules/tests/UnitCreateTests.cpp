@@ -8,6 +8,8 @@
 #include "model/settings/BuildingAttribute.h"
 #include "model/state/city/CityExtension.h"
 #include "rules/tests/RecruitingScene.h"
+#include "rules/units/CityActionFactory.h"
+#include "rules/units/CreateUnitAction.h"
 #include "rules/units/CreateUnitRules.h"
 #include "rules/units/UnitFactory.h"
 
@@ -117,6 +119,34 @@ TEST(UnitFactory, APopulationOverrideChangesOnlyTheLiveValues) {
   EXPECT_EQ(veteran->Attribute->Health, 20);
   EXPECT_EQ(veteran->RealAttribute->Health, 20);
   EXPECT_TRUE(r.city->Units.Contains(veteran->Id));
+}
+
+TEST(CityActionFactory, LandKindsForTheCityWaterKindsForPortsInKindOrder) {
+  Recruiting r;
+  r.b.UnitKind(UnitTypeEnum::Archer, {.Cost = 5});
+  r.b.UnitKind(UnitTypeEnum::ArrowShip, {.Cost = 6, .Path = UnitPathTypeEnum::Water});
+  r.b.UnitKind(UnitTypeEnum::Spearman, {.Cost = 2});
+  r.Meta(UnitTypeEnum::Spearman).AvailablePlayer = false;
+  r.Row(UnitTypeEnum::Archer).Core->Cost = 7;  // the row of the player's level decides
+
+  const auto land = CityActionFactory::GetCreateUnitActions(r.S(), *r.city, r.red->Id);
+  ASSERT_EQ(land.size(), 2u);
+  EXPECT_EQ(land[0]->UnitTypeEnum, UnitTypeEnum::Warrior);  // 3 comes before 4
+  EXPECT_EQ(land[0]->Cost, 3);
+  EXPECT_EQ(land[1]->UnitTypeEnum, UnitTypeEnum::Archer);
+  EXPECT_EQ(land[1]->Cost, 7);
+  EXPECT_FALSE(land[0]->BuildingId);
+
+  CityActionFactory::UserActionList port;
+  CityActionFactory::AddAvalibleToBuildUnitToList(r.S(), port, true, r.red->Id);
+  ASSERT_EQ(port.size(), 2u);
+  EXPECT_EQ(dynamic_cast<const CreateUnitAction&>(*port[0]).UnitTypeEnum, UnitTypeEnum::ArrowShip);
+  EXPECT_EQ(dynamic_cast<const CreateUnitAction&>(*port[1]).UnitTypeEnum, UnitTypeEnum::Boat);
+
+  Reason reason = Reason::None;
+  EXPECT_TRUE(CityActionFactory::IsCreateUnitActionAvailable(*land[0], r.S(), r.red->Id, *r.city, std::nullopt, reason));
+  EXPECT_FALSE(CityActionFactory::IsCreateUnitActionAvailable(*land[0], r.S(), r.red->Id, *r.city, r.port->Id, reason));
+  EXPECT_EQ(reason, Reason::WrongTypeUnitForTile);
 }
 
 }  // namespace
