@@ -5,9 +5,12 @@
 
 #include "model/intents/items/TerraformingIntent.h"
 #include "rules/tests/TileFixture.h"
+#include "model/settings/UnitPathTypeEnum.h"
+#include "rules/tiles/BuildingActionsFactory.h"
 #include "rules/tiles/TileActionAvailableChecker.h"
 #include "rules/tiles/TileActionFactory.h"
 #include "rules/tiles/UserAction.h"
+#include "rules/units/CreateUnitAction.h"
 
 namespace Torvane::CoreGameLogic::CoreRules::TileTests {
 namespace {
@@ -260,6 +263,31 @@ TEST(TileActionCatalogue, DisassemblyOfOwnBuildingsOnly) {
   m.a->Coins.SetValue(3);
   EXPECT_FALSE(TileActionFactory::ValidateIsDisassembleBuildingActionAvailable(m.State(), m.a->Id, {1, 1}, action));
   (void)theirs;
+}
+
+TEST(TileActionCatalogue, BuildingActions) {
+  TileMatch m;
+  m.b.UnitKind(UnitTypeEnum::Warrior, {.Cost = 3});
+  m.b.UnitKind(UnitTypeEnum::ArrowShip, {.Cost = 6, .Path = UnitPathTypeEnum::Water});
+  auto port = m.b.AddBuilding(*m.capitalA, BuildingTypeEnum::Port, {1, 1});
+  auto farm = m.b.AddBuilding(*m.capitalA, BuildingTypeEnum::Farm, {3, 3});
+  const auto actions = BuildingActionsFactory::GetBuildingActions(m.State(), m.a->Id, port);
+  ASSERT_EQ(actions.size(), 2u);
+  const auto* ship = dynamic_cast<const CreateUnitAction*>(actions[0].get());
+  ASSERT_NE(ship, nullptr);
+  EXPECT_EQ(ship->UnitTypeEnum, UnitTypeEnum::ArrowShip);
+  EXPECT_EQ(ship->Cost, 6);
+  const auto* disassemble = dynamic_cast<const BuildingAction*>(actions[1].get());
+  ASSERT_NE(disassemble, nullptr);
+  EXPECT_EQ(disassemble->Building, port);
+  EXPECT_EQ(disassemble->Cost, 0);
+  EXPECT_EQ(BuildingActionsFactory::GetBuildingActions(m.State(), m.a->Id, farm).size(), 1u);
+
+  EXPECT_TRUE(BuildingActionsFactory::IsBuildingActionAvailable(*disassemble, m.State(), m.a->Id));
+  m.a->Coins.SetValue(5);
+  EXPECT_FALSE(BuildingActionsFactory::IsBuildingActionAvailable(*ship, m.State(), m.a->Id));
+  m.b.AddUnit(*m.e, UnitTypeEnum::Warrior, {1, 1})->RoundData->IsMoved = true;
+  EXPECT_FALSE(BuildingActionsFactory::IsBuildingActionAvailable(*disassemble, m.State(), m.a->Id));
 }
 
 }  // namespace
