@@ -3,6 +3,7 @@
 #include "app/MatchRandom.h"
 #include "model/state/game/GameState.h"
 #include "turn_engine/CalculateAIFactory.h"
+#include "turn_engine/StandardRules.h"
 #include "turn_engine/controller/BotsController.h"
 #include "turn_engine/controller/ForceFinishPhaseController.h"
 #include "turn_engine/controller/IntentsController.h"
@@ -31,6 +32,7 @@ CoreGameController::CoreGameController(std::shared_ptr<CommonsEntity::CoreGame::
       setup_(options.Setup),
       seed_(options.Seed ? *options.Seed : SeedOf(ServerGameState->IdBattle)),
       random_(seed_) {
+  LinkStandardRules();
   std::shared_ptr<ICalculateAI> ai = options.AI ? std::move(options.AI) : CalculateAIFactory::Create();
   BotsController = std::make_unique<class BotsController>(*this, std::move(ai));
   PhaseController = std::make_unique<class PhaseController>(*this);
