@@ -45,7 +45,7 @@ struct Farms : TileMatch {
 
 TEST(CreateBuilding, ValidationNamesTheFirstFailure) {
   Farms m;
-  EXPECT_EQ(m.Validate(BuildingTypeEnum::Farm, {1, 2}), ActionBlockReason::NoFitAction);  // no crop there
+  EXPECT_EQ(m.Validate(BuildingTypeEnum::Farm, {1, 2}), ActionBlockReason::NoFitAction);    // no crop there
   EXPECT_EQ(m.Validate(BuildingTypeEnum::Palace, {1, 1}), ActionBlockReason::NoFitAction);  // no such kind
   m.a->Coins.SetValue(3);
   EXPECT_EQ(m.Validate(BuildingTypeEnum::Farm, {1, 1}), ActionBlockReason::NotEnoughCoin);
@@ -63,7 +63,8 @@ TEST(CreateBuilding, PaysYieldsAndClearsTheTile) {
   m.capitalA->Food.Set(2);
   const Common::Guid id = Common::Guid::NewGuid();
 
-  const auto preview = CreateBuildingRules::GetPotentialBenefits(m.State(), m.a->Id, BuildingTypeEnum::Farm, {1, 1}, id);
+  const auto preview =
+      CreateBuildingRules::GetPotentialBenefits(m.State(), m.a->Id, BuildingTypeEnum::Farm, {1, 1}, id);
   EXPECT_EQ(preview.FoodForCreate, 3);
   EXPECT_EQ(preview.CoinsForCreate, 2);
   EXPECT_TRUE(preview.CityLevelUp);

@@ -30,36 +30,60 @@ TEST(Roads, VerifyReasonsInOrder) {
   const Case cases[] = {
       {"poor and untaught", [](TileMatch& m) { m.a->Coins.SetValue(0); }, {1, 1}, RoadsBlockReason::NoCoin},
       {"untaught", [](TileMatch&) {}, {1, 1}, RoadsBlockReason::NoTechnology},
-      {"unseen", [](TileMatch& m) { m.Learn(*m.a, TechnologyEnum::Roads); }, {4, 4}, RoadsBlockReason::UnVisibleTerritory},
-      {"enemy passing", [](TileMatch& m) {
+      {"unseen",
+       [](TileMatch& m) { m.Learn(*m.a, TechnologyEnum::Roads); },
+       {4, 4},
+       RoadsBlockReason::UnVisibleTerritory},
+      {"enemy passing",
+       [](TileMatch& m) {
          m.Learn(*m.a, TechnologyEnum::Roads);
          m.b.AddUnit(*m.e, UnitTypeEnum::Warrior, {1, 1})->RoundData->IsMoved = true;
-       }, {1, 1}, RoadsBlockReason::EnemyInTile},
-      {"great tree", [](TileMatch& m) {
+       },
+       {1, 1},
+       RoadsBlockReason::EnemyInTile},
+      {"great tree",
+       [](TileMatch& m) {
          m.Learn(*m.a, TechnologyEnum::Roads);
          m.b.EnvResource({1, 1}, EnviromentResourceTypeEnum::GreatTree);
-       }, {1, 1}, RoadsBlockReason::MountainOrGreatTree},
-      {"road there", [](TileMatch& m) {
+       },
+       {1, 1},
+       RoadsBlockReason::MountainOrGreatTree},
+      {"road there",
+       [](TileMatch& m) {
          m.Learn(*m.a, TechnologyEnum::Roads);
          m.Cell({1, 1}).HaveRoad = true;
-       }, {1, 1}, RoadsBlockReason::Other},
-      {"water", [](TileMatch& m) {
+       },
+       {1, 1},
+       RoadsBlockReason::Other},
+      {"water",
+       [](TileMatch& m) {
          m.Learn(*m.a, TechnologyEnum::Roads);
          m.b.Terrain({1, 1}, TerrainTypeEnum::ShallowWater);
-       }, {1, 1}, RoadsBlockReason::Other},
+       },
+       {1, 1},
+       RoadsBlockReason::Other},
       {"city", [](TileMatch& m) { m.Learn(*m.a, TechnologyEnum::Roads); }, {2, 2}, RoadsBlockReason::Other},
-      {"their land", [](TileMatch& m) {
+      {"their land",
+       [](TileMatch& m) {
          m.Learn(*m.a, TechnologyEnum::Roads);
          m.a->VisibleTerritory.Add(Tile(5, 5));
-       }, {5, 5}, RoadsBlockReason::Other},
-      {"own hill", [](TileMatch& m) {
+       },
+       {5, 5},
+       RoadsBlockReason::Other},
+      {"own hill",
+       [](TileMatch& m) {
          m.Learn(*m.a, TechnologyEnum::Roads);
          m.b.EnvResource({1, 1}, EnviromentResourceTypeEnum::Hill);
-       }, {1, 1}, RoadsBlockReason::Ok},
-      {"nobody's land", [](TileMatch& m) {
+       },
+       {1, 1},
+       RoadsBlockReason::Ok},
+      {"nobody's land",
+       [](TileMatch& m) {
          m.Learn(*m.a, TechnologyEnum::Roads);
          m.a->VisibleTerritory.Add(Tile(4, 1));
-       }, {4, 1}, RoadsBlockReason::Ok},
+       },
+       {4, 1},
+       RoadsBlockReason::Ok},
   };
   for (const auto& c : cases) {
     TileMatch m;
@@ -104,7 +128,9 @@ TEST(Roads, HandRoadsLinkTownsToTheCapitalForFood) {
   EXPECT_EQ(m.town->ConnectionsCount.Get(), 0);
 }
 
-bool Contains(const std::vector<Tile>& tiles, const Tile& t) { return std::find(tiles.begin(), tiles.end(), t) != tiles.end(); }
+bool Contains(const std::vector<Tile>& tiles, const Tile& t) {
+  return std::find(tiles.begin(), tiles.end(), t) != tiles.end();
+}
 
 TEST(AutoRoads, OneRoadPerPlayerPerUpkeepAroundHills) {
   Towns m;
@@ -151,7 +177,7 @@ TEST(AutoRoads, PortsAndPlayersThatGetNone) {
   const auto road = dynamic_cast<const PhaseEvents::Items::CreateAutoRoadPhaseEvent&>(*events[0]).Road;
   EXPECT_EQ(road->TypeEnd, TypeTargetEndRoad::Port);
   EXPECT_EQ(road->IdTarget, port->Id);  // the port next to the city gets none
-  ASSERT_EQ(road->Tiles.size(), 2u);  // one land step, then the port's own water tile
+  ASSERT_EQ(road->Tiles.size(), 2u);    // one land step, then the port's own water tile
   EXPECT_EQ(road->Tiles.back(), Tile(0, 2));
   EXPECT_TRUE(m.Cell({0, 2}).HaveRoad);
   EXPECT_TRUE(AutoRoadsRules::Calculate(m.Server(), nullptr).empty());

@@ -34,8 +34,8 @@ struct Ruins : TileMatch {
   }
   void Tech(TechnologyEnum id, Techs parents, Techs extra) {
     b.Settings().Core->TechnologySettingsList->Add(
-        id, std::make_shared<GameSettings::Core::TechnologySettings>(id, 1, parents, extra, 5, std::nullopt, std::nullopt,
-                                                                    std::nullopt, 0.0f, 0.0f));
+        id, std::make_shared<GameSettings::Core::TechnologySettings>(id, 1, parents, extra, 5, std::nullopt,
+                                                                     std::nullopt, std::nullopt, 0.0f, 0.0f));
   }
   ExploreRuinBlockReason Validate(const Tile& tile) {
     ExploreRuinBlockReason reason = ExploreRuinBlockReason::None;
@@ -89,10 +89,18 @@ TEST(Ruins, TheFirstDrawPicksTheKindByCumulativeBounds) {
     ASSERT_EQ(m.Draw(seed, &reward), expected) << seed;
     ++seen[static_cast<int>(expected)];
     switch (expected) {
-      case RewardTypeEnum::Coin: EXPECT_EQ(reward->Coins, 7); break;
-      case RewardTypeEnum::Technology: EXPECT_EQ(reward->Technology, TechnologyEnum::Fishing); break;
-      case RewardTypeEnum::SummonToken: EXPECT_EQ(reward->SummonToken, 2); break;
-      default: EXPECT_EQ(reward->Food, 3); break;
+      case RewardTypeEnum::Coin:
+        EXPECT_EQ(reward->Coins, 7);
+        break;
+      case RewardTypeEnum::Technology:
+        EXPECT_EQ(reward->Technology, TechnologyEnum::Fishing);
+        break;
+      case RewardTypeEnum::SummonToken:
+        EXPECT_EQ(reward->SummonToken, 2);
+        break;
+      default:
+        EXPECT_EQ(reward->Food, 3);
+        break;
     }
   }
   for (int kind = 1; kind <= 4; ++kind) EXPECT_GT(seen[kind], 0) << kind;
@@ -114,7 +122,8 @@ TEST(Ruins, TechnologyCandidatesAndTheCoinFallback) {
             (Techs{TechnologyEnum::Sailing, TechnologyEnum::Trawlers}));
 
   int seed = 0;
-  while (Core::RandomExtension(seed).GetDoubleRandom() < 0.5 || Core::RandomExtension(seed).GetDoubleRandom() >= 0.7) ++seed;
+  while (Core::RandomExtension(seed).GetDoubleRandom() < 0.5 || Core::RandomExtension(seed).GetDoubleRandom() >= 0.7)
+    ++seed;
   std::shared_ptr<Rewards::Reward> reward;
   EXPECT_EQ(m.Draw(seed, &reward), RewardTypeEnum::Technology);
   const auto technology = reward->Technology;

@@ -151,7 +151,8 @@ TEST(Terraforming, UnitsThatCannotStandOnTheNewTileDie) {
   auto mine = m.b.AddUnit(*m.a, UnitTypeEnum::Warrior, {1, 1});
   int dying = 0;
   mine->Events.AddListener([&](UnitEventType type, const std::any&) { dying += type == UnitEventType::Die; });
-  const auto detail = TerraformingRules::TerraformingItem(m.State(), m.a.get(), TerraformingTypeEnum::GrowGreatTree, {1, 1});
+  const auto detail =
+      TerraformingRules::TerraformingItem(m.State(), m.a.get(), TerraformingTypeEnum::GrowGreatTree, {1, 1});
   EXPECT_EQ(detail.KillUnits, TerraformingRules::Units{mine});
   EXPECT_TRUE(TerraformingRules::TerraformingItem(m.State(), m.a.get(), TerraformingTypeEnum::PumpSpring, {2, 1})
                   .KillUnits.empty());
@@ -181,7 +182,8 @@ TEST(Terraforming, AppliedChanges) {
   const auto mountain = TerraformingRules::GetAppliedChange(hill, TerraformingTypeEnum::RaiseMountain);
   EXPECT_EQ(mountain.ResourceType, ResourceTypeEnum::None);
   EXPECT_TRUE(mountain.IsEnvironmentResource);
-  EXPECT_EQ(TerraformingRules::GetAppliedChange(hill, TerraformingTypeEnum::GrowForest).ResourceType, ResourceTypeEnum::Fruits);
+  EXPECT_EQ(TerraformingRules::GetAppliedChange(hill, TerraformingTypeEnum::GrowForest).ResourceType,
+            ResourceTypeEnum::Fruits);
   EXPECT_THROW(TerraformingRules::GetAppliedChange(hill, TerraformingTypeEnum::None), std::out_of_range);
 }
 

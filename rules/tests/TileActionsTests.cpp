@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "model/intents/items/TerraformingIntent.h"
-#include "rules/tests/TileFixture.h"
 #include "model/settings/UnitPathTypeEnum.h"
+#include "rules/tests/TileFixture.h"
 #include "rules/tiles/BuildingActionsFactory.h"
 #include "rules/tiles/TileActionAvailableChecker.h"
 #include "rules/tiles/TileActionFactory.h"
@@ -35,15 +35,20 @@ TEST(TileActionCatalogue, GatheringActionsFollowTheFixedOrder) {
     std::vector<std::string> expected;
   };
   const std::vector<Case> cases = {
-      {ResourceTypeEnum::Fruits, EnviromentResourceTypeEnum::Forest,
+      {ResourceTypeEnum::Fruits,
+       EnviromentResourceTypeEnum::Forest,
        {"Consume resource HarvestFruit on tile Tile 1,1", "Consume resource ChopForest on tile Tile 1,1"}},
-      {ResourceTypeEnum::Animals, EnviromentResourceTypeEnum::GreatTree,
+      {ResourceTypeEnum::Animals,
+       EnviromentResourceTypeEnum::GreatTree,
        {"Consume resource HarvestAnimals on tile Tile 1,1", "Consume resource ChopGreatTree on tile Tile 1,1"}},
-      {ResourceTypeEnum::Crop, EnviromentResourceTypeEnum::Mountain,
+      {ResourceTypeEnum::Crop,
+       EnviromentResourceTypeEnum::Mountain,
        {"Consume resource ChopCrop on tile Tile 1,1", "Consume resource DemolishMountain on tile Tile 1,1"}},
-      {ResourceTypeEnum::Spring, EnviromentResourceTypeEnum::Hill,
+      {ResourceTypeEnum::Spring,
+       EnviromentResourceTypeEnum::Hill,
        {"Consume resource DemolishSpring on tile Tile 1,1", "Consume resource DemolishHill on tile Tile 1,1"}},
-      {ResourceTypeEnum::Whale, EnviromentResourceTypeEnum::Reefs,
+      {ResourceTypeEnum::Whale,
+       EnviromentResourceTypeEnum::Reefs,
        {"Consume resource HarvestWhales on tile Tile 1,1", "Consume resource ChopReef on tile Tile 1,1"}},
       {ResourceTypeEnum::Ruins, EnviromentResourceTypeEnum::None, {}},
   };
@@ -69,12 +74,13 @@ TEST(TileActionCatalogue, OwnedVisibleAndPotentialLists) {
 
   m.a->VisibleTerritory.Add(outside);
   EXPECT_EQ(Texts(TileActionFactory::GetPotentialActionsOnTile(m.State(), m.a->Id, outside)),
-            (std::vector<std::string>{"Consume resource HarvestFruit on tile Tile 4,2", "Building Orchard on tile Tile 4,2",
-                                      "Build road on tile Tile 4,2"}));
+            (std::vector<std::string>{"Consume resource HarvestFruit on tile Tile 4,2",
+                                      "Building Orchard on tile Tile 4,2", "Build road on tile Tile 4,2"}));
 
   m.b.Resource({1, 1}, ResourceTypeEnum::Fruits);
   EXPECT_EQ(Texts(TileActionFactory::GetPossibleActionsOnTile(m.State(), m.a->Id, {1, 1})),
-            (std::vector<std::string>{"Consume resource HarvestFruit on tile Tile 1,1", "Building Orchard on tile Tile 1,1"}));
+            (std::vector<std::string>{"Consume resource HarvestFruit on tile Tile 1,1",
+                                      "Building Orchard on tile Tile 1,1"}));
   // Without the technologies nothing of it is available now.
   EXPECT_TRUE(TileActionFactory::GetAvailableActionsOnTile(m.State(), m.a->Id, {1, 1}).empty());
   m.Learn(*m.a, TechnologyEnum::Foraging);

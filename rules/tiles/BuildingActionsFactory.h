@@ -24,7 +24,8 @@ class BuildingActionsFactory {
 
   // For a port its water recruitments first, then the disassembly (costing nothing here).
   static std::vector<std::shared_ptr<UserAction>> GetBuildingActions(
-      const GameState& state, const PlayerId& playerId, const std::shared_ptr<CommonsEntity::CoreGame::Building>& building);
+      const GameState& state, const PlayerId& playerId,
+      const std::shared_ptr<CommonsEntity::CoreGame::Building>& building);
   // The player has the action's coins and no unit of another player (moved or not) stands on
   // the building's tile.
   static bool IsBuildingActionAvailable(const UserAction& action, const GameState& state, const PlayerId& playerId);

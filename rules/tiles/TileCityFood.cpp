@@ -7,7 +7,8 @@ namespace Torvane::CoreGameLogic::CoreRules {
 
 using Extentions::CityFoodExtention;
 
-bool TileCityFood::AddFood(City& city, std::int32_t food, const Settings& settings, const CommonsEntity::CoreGame::Tile& source) {
+bool TileCityFood::AddFood(City& city, std::int32_t food, const Settings& settings,
+                           const CommonsEntity::CoreGame::Tile& source) {
   bool levelUp = false;
   CityFoodExtention::AddFood(city, food, settings, source, levelUp);
   return levelUp;

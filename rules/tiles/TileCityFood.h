@@ -22,7 +22,8 @@ struct TileCityFood {
 
   // Adds the food from the source tile (Tile::None when it has no place); true when the city
   // rose a level.
-  static bool AddFood(City& city, std::int32_t food, const Settings& settings, const CommonsEntity::CoreGame::Tile& source);
+  static bool AddFood(City& city, std::int32_t food, const Settings& settings,
+                      const CommonsEntity::CoreGame::Tile& source);
   static void RemoveFood(City& city, std::int32_t food);
   static bool IsWillCauseLevelUp(const City& city, std::int32_t food, const Settings& settings);
   // Raises the city while its food reaches its level's threshold.

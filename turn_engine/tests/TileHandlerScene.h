@@ -1,11 +1,11 @@
 #pragma once
 // The tile rules' match (rules/tests/TileFixture.h) with a calculation log and a refusal
 // channel, for running the tile handlers one by one or through the planning calculator.
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "EngineFixture.h"
 #include "rules/tests/TileFixture.h"

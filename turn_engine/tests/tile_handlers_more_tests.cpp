@@ -52,21 +52,27 @@ TEST(TileHandlers, DestroyReadsTheOwnerFromTheBuilding) {
 
   CalculateLog log(s.Server().IdBattle, 1, "");
   StepContext context(s.Server(), log);
-  const auto done = Only<DestroyBuildingPhaseEvent>(PhaseSteps::Registered().Run(PhaseStep::UpkeepDestroyBuildings, context));
+  const auto done =
+      Only<DestroyBuildingPhaseEvent>(PhaseSteps::Registered().Run(PhaseStep::UpkeepDestroyBuildings, context));
   EXPECT_EQ(done->DestroyingBuildingOwner, s.a->Id);
   EXPECT_EQ(s.capitalA->Buildings.Count(), 0);
   EXPECT_EQ(s.capitalA->Food.Get(), 1);
 
   // Own buildings and buildings out of reach are refused.
   const auto own = s.b.AddBuilding(*s.capitalE, BuildingTypeEnum::Farm, {5, 6});
-  EXPECT_TRUE(s.Perform<DestroyBuildingHandler>(*s.e, std::make_shared<DestroyBuildingIntent>(s.a->Id, raider->Id, own->Id)).empty());
+  EXPECT_TRUE(
+      s.Perform<DestroyBuildingHandler>(*s.e, std::make_shared<DestroyBuildingIntent>(s.a->Id, raider->Id, own->Id))
+          .empty());
   EXPECT_EQ(s.LastRefusal(), "OwnBuilding");
   const auto far = s.b.AddBuilding(*s.capitalA, BuildingTypeEnum::Farm, {3, 3});
   raider->Position = Tile(5, 1);
-  EXPECT_TRUE(s.Perform<DestroyBuildingHandler>(*s.e, std::make_shared<DestroyBuildingIntent>(s.a->Id, raider->Id, far->Id)).empty());
+  EXPECT_TRUE(
+      s.Perform<DestroyBuildingHandler>(*s.e, std::make_shared<DestroyBuildingIntent>(s.a->Id, raider->Id, far->Id))
+          .empty());
   EXPECT_EQ(s.LastRefusal(), "FarFromBuilding");
-  EXPECT_TRUE(s.Logged("[Handler:DestroyBuildingHandler][NotValid]Reject destroy building - player B; steal player A; building id " +
-                       far->Id.ToString() + " - FarFromBuilding"));
+  EXPECT_TRUE(s.Logged(
+      "[Handler:DestroyBuildingHandler][NotValid]Reject destroy building - player B; steal player A; building id " +
+      far->Id.ToString() + " - FarFromBuilding"));
 }
 
 TEST(TileHandlers, DisassemblyEventCarriesTheBuildingsTile) {
@@ -77,7 +83,8 @@ TEST(TileHandlers, DisassemblyEventCarriesTheBuildingsTile) {
   EXPECT_EQ(event->Tile, Tile(1, 1));
   EXPECT_EQ(event->CityId, s.capitalA->Id());
   EXPECT_EQ(event->BuildingId, farm->Id);
-  EXPECT_TRUE(s.Logged("[Handler:DisassembleBuildingEventFactory]Remove building " + farm->Id.ToString() + " Spend  food 6"));
+  EXPECT_TRUE(
+      s.Logged("[Handler:DisassembleBuildingEventFactory]Remove building " + farm->Id.ToString() + " Spend  food 6"));
   auto again = std::make_shared<DisassembleBuildingIntent>(farm->Id);
   EXPECT_TRUE(s.Perform<DisassembleBuildingEventFactory>(*s.a, again).empty());
   EXPECT_TRUE(s.Logged("[Handler:DisassembleBuildingEventFactory][NotValid]NotValid disassemble building intentId " +

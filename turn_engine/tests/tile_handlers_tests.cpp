@@ -31,7 +31,8 @@ using Map::ResourceTypeEnum;
 TEST(TileHandlers, BuildEventAndLevelUpLineFirst) {
   Builds s;
   const Guid id = Guid::NewGuid();
-  const auto events = s.Perform<BuildPhaseEventFactory>(*s.a, std::make_shared<BuildIntent>(BuildingTypeEnum::Farm, Tile(1, 1), id));
+  const auto events =
+      s.Perform<BuildPhaseEventFactory>(*s.a, std::make_shared<BuildIntent>(BuildingTypeEnum::Farm, Tile(1, 1), id));
   const auto event = Only<BuildPhaseEvent>(events);
   EXPECT_EQ(event->PlayerId, s.a->Id);
   EXPECT_EQ(event->TypeBuildingEnum, BuildingTypeEnum::Farm);
@@ -40,7 +41,8 @@ TEST(TileHandlers, BuildEventAndLevelUpLineFirst) {
   EXPECT_EQ(event->BuildingId, id);
   const std::string city = s.capitalA->Id().ToString();
   const std::string levelLine = "[Handler:BuildPhaseEventFactory]City " + city + " add Level now to 1";
-  const std::string buildLine = "[Handler:BuildPhaseEventFactory]Player A cityId " + city + " buildingId " + id.ToString() +
+  const std::string buildLine = "[Handler:BuildPhaseEventFactory]Player A cityId " + city + " buildingId " +
+                                id.ToString() +
                                 " buildingTile Tile 1,1 BuildingType Farm foodPerCreate 6 coinPerCreate 0";
   ASSERT_TRUE(s.Logged(levelLine));
   ASSERT_TRUE(s.Logged(buildLine));
@@ -51,13 +53,17 @@ TEST(TileHandlers, BuildEventAndLevelUpLineFirst) {
 TEST(TileHandlers, BuildRefusalsChangeNothing) {
   Builds s;
   const auto existing = s.b.AddBuilding(*s.capitalE, BuildingTypeEnum::Farm, {5, 5});
-  EXPECT_TRUE(s.Perform<BuildPhaseEventFactory>(*s.a, std::make_shared<BuildIntent>(BuildingTypeEnum::Farm, Tile(1, 2), Guid::NewGuid())).empty());
+  EXPECT_TRUE(s.Perform<BuildPhaseEventFactory>(
+                   *s.a, std::make_shared<BuildIntent>(BuildingTypeEnum::Farm, Tile(1, 2), Guid::NewGuid()))
+                  .empty());
   EXPECT_EQ(s.LastRefusal(), "NoFitAction");
   EXPECT_NE(s.logText.find("[Handler:BuildPhaseEventFactory][NotValid]NotValid building: player A buildingId "),
             std::string::npos);
   EXPECT_NE(s.logText.find(" buildingTile Tile 1,2 BuildingType Farm - NoFitAction"), std::string::npos);
   // The sender picks the new building's id: one already in the match is refused, not thrown on.
-  EXPECT_TRUE(s.Perform<BuildPhaseEventFactory>(*s.a, std::make_shared<BuildIntent>(BuildingTypeEnum::Farm, Tile(1, 1), existing->Id)).empty());
+  EXPECT_TRUE(s.Perform<BuildPhaseEventFactory>(
+                   *s.a, std::make_shared<BuildIntent>(BuildingTypeEnum::Farm, Tile(1, 1), existing->Id))
+                  .empty());
   EXPECT_EQ(s.LastRefusal(), "DuplicateBuildingId");
   EXPECT_EQ(s.refused.back().Type, Intents::IntentEnum::Build);
   EXPECT_EQ(s.capitalA->Buildings.Count(), 0);
@@ -71,9 +77,11 @@ TEST(TileHandlers, GatheringLinesAndEvent) {
   intent->Tile = Tile(1, 1);
   intent->ResourceGatheringType = ResourceGatheringTypeEnum::HarvestFruit;
   EXPECT_TRUE(s.Perform<ResourceGatheringPhaseEventFactory>(*s.a, intent).empty());
-  const std::string announce = "[Handler:ResourceGatheringPhaseEventFactory]ResourceGathering pl=A type=HarvestFruit tile=Tile 1,1";
-  const std::string refusal = "\t[Handler:ResourceGatheringPhaseEventFactory][NotValid]NotValid ResourceGathering " +
-                              ::Torvane::Utils::Serializable::JsonSerialization::Serialization(*intent, false, true, true) + " ";
+  const std::string announce =
+      "[Handler:ResourceGatheringPhaseEventFactory]ResourceGathering pl=A type=HarvestFruit tile=Tile 1,1";
+  const std::string refusal =
+      "\t[Handler:ResourceGatheringPhaseEventFactory][NotValid]NotValid ResourceGathering " +
+      ::Torvane::Utils::Serializable::JsonSerialization::Serialization(*intent, false, true, true) + " ";
   EXPECT_NE(s.logText.find(announce + "\n" + refusal + "\n"), std::string::npos) << s.logText;
   EXPECT_EQ(s.LastRefusal(), "NoAvailableAction");
 
@@ -85,8 +93,9 @@ TEST(TileHandlers, GatheringLinesAndEvent) {
   EXPECT_EQ(event->ResultResourceType, ResourceTypeEnum::None);
   EXPECT_FALSE(event->IsEnvironmentResource);
   EXPECT_TRUE(s.Logged(announce));
-  EXPECT_TRUE(s.Logged("[Handler:ResourceGatheringPhaseEventFactory]ResourceGathering item: food=1 coin=3 cost=2 cityId=" +
-                       s.capitalA->Id().ToString()));
+  EXPECT_TRUE(
+      s.Logged("[Handler:ResourceGatheringPhaseEventFactory]ResourceGathering item: food=1 coin=3 cost=2 cityId=" +
+               s.capitalA->Id().ToString()));
 }
 
 TEST(TileHandlers, TerraformingIsPreparedThenAppliedAtUpkeep) {
@@ -104,8 +113,10 @@ TEST(TileHandlers, TerraformingIsPreparedThenAppliedAtUpkeep) {
 
   // A second order for the tile is refused: the tile waits for the upkeep.
   EXPECT_TRUE(s.Perform<TerraformingPhaseEventHandler>(*s.a, intent).empty());
-  EXPECT_TRUE(s.Logged("[Handler:TerraformingPhaseEventHandler][NotValid]NotValid terraforming pl=A type=RaiseHill tile=Tile 1,1 intent " +
-                       intent->Id.ToString() + " - NoFitAction"));
+  EXPECT_TRUE(
+      s.Logged("[Handler:TerraformingPhaseEventHandler][NotValid]NotValid terraforming pl=A type=RaiseHill tile=Tile "
+               "1,1 intent " +
+               intent->Id.ToString() + " - NoFitAction"));
 
   CalculateLog log(s.Server().IdBattle, 1, "");
   StepContext context(s.Server(), log);
@@ -117,7 +128,8 @@ TEST(TileHandlers, TerraformingIsPreparedThenAppliedAtUpkeep) {
 TEST(TileHandlers, RoadEventAndRefusal) {
   TileHandlerScene s;
   s.Learn(*s.a, TechnologyEnum::Roads);
-  const auto event = Only<CreateRoadPhaseEvent>(s.Perform<CreateRoadHandler>(*s.a, std::make_shared<CreateRoadIntent>(Tile(1, 1))));
+  const auto event =
+      Only<CreateRoadPhaseEvent>(s.Perform<CreateRoadHandler>(*s.a, std::make_shared<CreateRoadIntent>(Tile(1, 1))));
   EXPECT_EQ(event->PlayerId, s.a->Id);
   EXPECT_EQ(event->Position, Tile(1, 1));
   EXPECT_TRUE(s.Cell({1, 1}).HaveRoad);
