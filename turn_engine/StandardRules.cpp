@@ -6,6 +6,9 @@
 #include "turn_engine/handlers/cities/RewardPerDestroyCityHandler.h"
 #include "turn_engine/handlers/combat/CombatSteps.h"
 #include "turn_engine/handlers/combat/RangeAttackHandler.h"
+#include "turn_engine/handlers/economy/CityTaxHandler.h"
+#include "turn_engine/handlers/economy/InspirationHandler.h"
+#include "turn_engine/handlers/economy/ResearchTechnologyHandler.h"
 #include "turn_engine/handlers/growth/RewardPerUpCityCalculator.h"
 #include "turn_engine/handlers/tiles/BuildPhaseEventFactory.h"
 #include "turn_engine/handlers/tiles/CreateRoadHandler.h"
@@ -22,6 +25,9 @@
 #include "turn_engine/handlers/units/MoveUnitHandler.h"
 #include "turn_engine/handlers/units/SelectFirstUnitHandler.h"
 #include "turn_engine/handlers/units/TeleportUnitHandler.h"
+#include "turn_engine/upkeep/EconomySteps.h"
+#include "turn_engine/upkeep/PlayerUpkeepSteps.h"
+#include "turn_engine/upkeep/ScriptedSteps.h"
 
 namespace Torvane::CoreGameLogic::CoreRules {
 

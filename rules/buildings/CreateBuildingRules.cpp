@@ -28,7 +28,8 @@ struct Neighbours {
 };
 
 Neighbours NeighboursOf(const GameState& state, const Player& player, const Tile& tile) {
-  return {CalculateUtils::GetAroundBuildings(tile, player, *state.Map), CalculateUtils::GetAroundResources(tile, state)};
+  return {CalculateUtils::GetAroundBuildings(tile, player, *state.Map),
+          CalculateUtils::GetAroundResources(tile, state)};
 }
 
 std::shared_ptr<Building> MakeBuilding(const PlayerId& playerId, CreateBuildingRules::BuildingTypeEnum type,
@@ -53,7 +54,8 @@ bool CreateBuildingRules::ValidateBuilding(const GameState& state, const PlayerI
   return false;
 }
 
-CreateBuildingRules::CreateBuildingDetail CreateBuildingRules::CreateBuilding(GameState& state, const PlayerId& playerId,
+CreateBuildingRules::CreateBuildingDetail CreateBuildingRules::CreateBuilding(GameState& state,
+                                                                              const PlayerId& playerId,
                                                                               BuildingTypeEnum type, const Tile& tile,
                                                                               const Common::Guid& buildingId) {
   Player& player = *GameStateExtention::GetPlayer(state, playerId);
@@ -104,7 +106,8 @@ CreateBuildingRules::CreateBuildingDetail CreateBuildingRules::GetPotentialBenef
   detail.CoinsPerTurn = BuildingExtention::GetCoinPerRound(type, around.Buildings, around.Resources, settings);
   detail.FoodForCreate = BuildingExtention::GetFoodForCreate(type, around.Buildings, around.Resources, settings);
   detail.FoodPerTurn = BuildingExtention::GetFoodPerTurn(type, around.Buildings, around.Resources, settings);
-  detail.CityLevelUp = TileCityFood::IsWillCauseLevelUp(*city, detail.FoodForCreate, settings);
+  detail.CityLevelUp =
+      !CityExtension::IsNull(city) && TileCityFood::IsWillCauseLevelUp(*city, detail.FoodForCreate, settings);
   return detail;
 }
 

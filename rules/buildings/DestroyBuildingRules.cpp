@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "model/phase_events/BasePhaseEvent.h"
 #include "model/intents/items/DestroyBuildingIntent.h"
+#include "model/phase_events/BasePhaseEvent.h"
 #include "model/phase_events/items/DestroyBuildingPhaseEvent.h"
 #include "model/queries/GameStateExtention.h"
 #include "model/queries/PlayerExtention.h"
@@ -29,7 +29,8 @@ bool DestroyBuildingRules::Validate(const GameState&, const Player& actingPlayer
                                     const Player& owner, const Common::Guid& buildingId,
                                     DestroyBuildingBlockReason& reason) {
   const auto* unit = actingPlayer.Units.RawDictionary().Find(unitId);
-  if (unit == nullptr || (*unit)->RealAttribute->Health < 1) return Refuse(reason, DestroyBuildingBlockReason::DeadUnit);
+  if (unit == nullptr || (*unit)->RealAttribute->Health < 1)
+    return Refuse(reason, DestroyBuildingBlockReason::DeadUnit);
   const auto city = PlayerExtention::GetCityForBuilding(owner, buildingId);
   if (!city) return Refuse(reason, DestroyBuildingBlockReason::NoBuilding);
   if (&owner == &actingPlayer) return Refuse(reason, DestroyBuildingBlockReason::OwnBuilding);

@@ -69,7 +69,8 @@ class DestroyBuildingRules {
   static std::shared_ptr<Player> GetOwner(const GameState& state, const Common::Guid& buildingId);
   // Queues the order and flags the unit; answers the building's position. Checks nothing.
   static DestroyBuildingDetails PrepareDestroyBuilding(
-      GameState& state, Player& actingPlayer, const std::shared_ptr<CommonsEntity::Intents::Items::DestroyBuildingIntent>& intent);
+      GameState& state, Player& actingPlayer,
+      const std::shared_ptr<CommonsEntity::Intents::Items::DestroyBuildingIntent>& intent);
   // Upkeep: carries out every queued order that still holds, in player and queue order.
   EventList DestroyBuildings(CommonsEntity::CoreGame::ServerGameState& state, CalculateLog& log);
   // Takes the building's creation food from the owner's city that holds it (nothing without one).

@@ -92,7 +92,8 @@ bool AutoRoadsRules::BuildRoadToPort(const GameState& state, const City& city, R
       maskReady = true;
     }
     // A port stands on water, which roads may not cross: the road may end on the port's own tile.
-    auto path = FindPath(state, city.Position, port, [&](const Tile& tile) { return !(tile == port) && blocked(tile); });
+    auto path =
+        FindPath(state, city.Position, port, [&](const Tile& tile) { return !(tile == port) && blocked(tile); });
     if (path.empty()) continue;
     road = std::make_shared<CityRoad>(city.Id(), building->Id, TypeTargetEndRoad::Port, std::move(path));
     return true;

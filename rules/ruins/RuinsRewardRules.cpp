@@ -31,16 +31,24 @@ std::shared_ptr<Rewards::Reward> RuinsRewardRules::GetRuinReward(const GameState
     const bool journey = state.GameInfo && state.GameInfo->TypeGame == Enums::GameTypeEnum::Journey;
     const Technologies candidates = journey ? Technologies{} : GetNotOpenTechnology(state, player);
     if (!candidates.empty()) {
-      reward->Technology = candidates[static_cast<std::size_t>(random.GetRandom(static_cast<std::int32_t>(candidates.size())))];
+      reward->Technology =
+          candidates[static_cast<std::size_t>(random.GetRandom(static_cast<std::int32_t>(candidates.size())))];
       return reward;
     }
     type = RewardTypeEnum::Coin;
   }
   switch (type) {
-    case RewardTypeEnum::Coin: reward->Coins = parameters.CoinsVal; break;
-    case RewardTypeEnum::SummonToken: reward->SummonToken = parameters.SummonTokenVal; break;
-    case RewardTypeEnum::Food: reward->Food = parameters.FoodVal; break;
-    default: throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'typeReward')");
+    case RewardTypeEnum::Coin:
+      reward->Coins = parameters.CoinsVal;
+      break;
+    case RewardTypeEnum::SummonToken:
+      reward->SummonToken = parameters.SummonTokenVal;
+      break;
+    case RewardTypeEnum::Food:
+      reward->Food = parameters.FoodVal;
+      break;
+    default:
+      throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'typeReward')");
   }
   return reward;
 }

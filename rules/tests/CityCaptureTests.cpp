@@ -27,7 +27,19 @@ using Torvane::CoreGameLogic::CoreRules::Cities::ActionBlockReasonCityCapture;
 using Torvane::CoreGameLogic::CoreRules::Cities::CityCaptureRules;
 
 struct CaptureField : Battlefield {
-  CaptureField() { State().Map->CityPositions = {Tile(1, 1), Tile(5, 5)}; }
+  CaptureField() {
+    State().Map->CityPositions = {Tile(1, 1), Tile(5, 5)};
+    // A capture recounts road links, and a city whose link changes may rise: the level table
+    // must cover every level a test gives a city.
+    auto cities = std::make_shared<GameSettings::Core::CitySettings>();
+    cities->Levels.emplace();
+    for (int food : {100, 100, 100, 100, 0}) {
+      auto row = std::make_shared<GameSettings::Core::CityLevelSettings>();
+      row->FoodForUp = food;
+      cities->Levels->push_back(row);
+    }
+    b.Settings().Core->Cities = cities;
+  }
 
   ActionBlockReasonCityCapture Order(const Unit& unit) {
     auto reason = ActionBlockReasonCityCapture::None;

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "model/intents/items/TerraformingIntent.h"
+#include "model/settings/UnitPathTypeEnum.h"
 #include "rules/tests/TileFixture.h"
+#include "rules/tiles/BuildingActionsFactory.h"
 #include "rules/tiles/TileActionAvailableChecker.h"
 #include "rules/tiles/TileActionFactory.h"
 #include "rules/tiles/UserAction.h"
+#include "rules/units/CreateUnitAction.h"
 
 namespace Torvane::CoreGameLogic::CoreRules::TileTests {
 namespace {
@@ -32,15 +35,20 @@ TEST(TileActionCatalogue, GatheringActionsFollowTheFixedOrder) {
     std::vector<std::string> expected;
   };
   const std::vector<Case> cases = {
-      {ResourceTypeEnum::Fruits, EnviromentResourceTypeEnum::Forest,
+      {ResourceTypeEnum::Fruits,
+       EnviromentResourceTypeEnum::Forest,
        {"Consume resource HarvestFruit on tile Tile 1,1", "Consume resource ChopForest on tile Tile 1,1"}},
-      {ResourceTypeEnum::Animals, EnviromentResourceTypeEnum::GreatTree,
+      {ResourceTypeEnum::Animals,
+       EnviromentResourceTypeEnum::GreatTree,
        {"Consume resource HarvestAnimals on tile Tile 1,1", "Consume resource ChopGreatTree on tile Tile 1,1"}},
-      {ResourceTypeEnum::Crop, EnviromentResourceTypeEnum::Mountain,
+      {ResourceTypeEnum::Crop,
+       EnviromentResourceTypeEnum::Mountain,
        {"Consume resource ChopCrop on tile Tile 1,1", "Consume resource DemolishMountain on tile Tile 1,1"}},
-      {ResourceTypeEnum::Spring, EnviromentResourceTypeEnum::Hill,
+      {ResourceTypeEnum::Spring,
+       EnviromentResourceTypeEnum::Hill,
        {"Consume resource DemolishSpring on tile Tile 1,1", "Consume resource DemolishHill on tile Tile 1,1"}},
-      {ResourceTypeEnum::Whale, EnviromentResourceTypeEnum::Reefs,
+      {ResourceTypeEnum::Whale,
+       EnviromentResourceTypeEnum::Reefs,
        {"Consume resource HarvestWhales on tile Tile 1,1", "Consume resource ChopReef on tile Tile 1,1"}},
       {ResourceTypeEnum::Ruins, EnviromentResourceTypeEnum::None, {}},
   };
@@ -66,12 +74,13 @@ TEST(TileActionCatalogue, OwnedVisibleAndPotentialLists) {
 
   m.a->VisibleTerritory.Add(outside);
   EXPECT_EQ(Texts(TileActionFactory::GetPotentialActionsOnTile(m.State(), m.a->Id, outside)),
-            (std::vector<std::string>{"Consume resource HarvestFruit on tile Tile 4,2", "Building Orchard on tile Tile 4,2",
-                                      "Build road on tile Tile 4,2"}));
+            (std::vector<std::string>{"Consume resource HarvestFruit on tile Tile 4,2",
+                                      "Building Orchard on tile Tile 4,2", "Build road on tile Tile 4,2"}));
 
   m.b.Resource({1, 1}, ResourceTypeEnum::Fruits);
   EXPECT_EQ(Texts(TileActionFactory::GetPossibleActionsOnTile(m.State(), m.a->Id, {1, 1})),
-            (std::vector<std::string>{"Consume resource HarvestFruit on tile Tile 1,1", "Building Orchard on tile Tile 1,1"}));
+            (std::vector<std::string>{"Consume resource HarvestFruit on tile Tile 1,1",
+                                      "Building Orchard on tile Tile 1,1"}));
   // Without the technologies nothing of it is available now.
   EXPECT_TRUE(TileActionFactory::GetAvailableActionsOnTile(m.State(), m.a->Id, {1, 1}).empty());
   m.Learn(*m.a, TechnologyEnum::Foraging);
@@ -260,6 +269,31 @@ TEST(TileActionCatalogue, DisassemblyOfOwnBuildingsOnly) {
   m.a->Coins.SetValue(3);
   EXPECT_FALSE(TileActionFactory::ValidateIsDisassembleBuildingActionAvailable(m.State(), m.a->Id, {1, 1}, action));
   (void)theirs;
+}
+
+TEST(TileActionCatalogue, BuildingActions) {
+  TileMatch m;
+  m.b.UnitKind(UnitTypeEnum::Warrior, {.Cost = 3});
+  m.b.UnitKind(UnitTypeEnum::ArrowShip, {.Cost = 6, .Path = UnitPathTypeEnum::Water});
+  auto port = m.b.AddBuilding(*m.capitalA, BuildingTypeEnum::Port, {1, 1});
+  auto farm = m.b.AddBuilding(*m.capitalA, BuildingTypeEnum::Farm, {3, 3});
+  const auto actions = BuildingActionsFactory::GetBuildingActions(m.State(), m.a->Id, port);
+  ASSERT_EQ(actions.size(), 2u);
+  const auto* ship = dynamic_cast<const CreateUnitAction*>(actions[0].get());
+  ASSERT_NE(ship, nullptr);
+  EXPECT_EQ(ship->UnitTypeEnum, UnitTypeEnum::ArrowShip);
+  EXPECT_EQ(ship->Cost, 6);
+  const auto* disassemble = dynamic_cast<const BuildingAction*>(actions[1].get());
+  ASSERT_NE(disassemble, nullptr);
+  EXPECT_EQ(disassemble->Building, port);
+  EXPECT_EQ(disassemble->Cost, 0);
+  EXPECT_EQ(BuildingActionsFactory::GetBuildingActions(m.State(), m.a->Id, farm).size(), 1u);
+
+  EXPECT_TRUE(BuildingActionsFactory::IsBuildingActionAvailable(*disassemble, m.State(), m.a->Id));
+  m.a->Coins.SetValue(5);
+  EXPECT_FALSE(BuildingActionsFactory::IsBuildingActionAvailable(*ship, m.State(), m.a->Id));
+  m.b.AddUnit(*m.e, UnitTypeEnum::Warrior, {1, 1})->RoundData->IsMoved = true;
+  EXPECT_FALSE(BuildingActionsFactory::IsBuildingActionAvailable(*disassemble, m.State(), m.a->Id));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // A small match for the tile rules: an 8 x 8 grassland map, player A with its capital at (2, 2)
 // (territory radius 1) and player B with its capital at (6, 6); every gathering kind costs 2
-// and gives 1 food and 3 coins, every terraforming kind costs 2, a road costs 1, and each
-// player starts with 10 coins.
+// and gives 1 food and 3 coins, every terraforming kind costs 2, a road costs 1, each player
+// starts with 10 coins, and a city rises a level at 5 food (four levels).
 #include <memory>
 
 #include "model/enums/TechnologyEnum.h"
@@ -10,6 +10,7 @@
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/state/city/City.h"
+#include "model/state/city/CityExtension.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
 #include "model/state/player/Player.h"
@@ -49,6 +50,13 @@ struct TileMatch {
       core.TerraformingSettings->Add(static_cast<TerraformingTypeEnum>(t), std::make_shared<TerraformingAttribute>(2));
     }
     core.CommandCoreParameters->RoadCost = 1;
+    core.Cities = std::make_shared<GameSettings::Core::CitySettings>();
+    core.Cities->Levels.emplace();
+    for (int food : {5, 5, 5, 0}) {
+      auto row = std::make_shared<GameSettings::Core::CityLevelSettings>();
+      row->FoodForUp = food;
+      core.Cities->Levels->push_back(row);
+    }
     a = b.AddPlayer(PlayerId("A"));
     e = b.AddPlayer(PlayerId("B"));
     capitalA = b.AddCity(*a, Tile(2, 2));

@@ -52,8 +52,10 @@ bool ResourceGatheringRules::Validate(const GameState& state, const PlayerId& pl
   return Refuse(reason, ResourceGatheringBlockReason::Other);
 }
 
-ResourceGatheringRules::ResourceGatheringRulesDetail ResourceGatheringRules::ResourceGathering(
-    GameState& state, const PlayerId& playerId, GatheringType type, const Tile& tile) {
+ResourceGatheringRules::ResourceGatheringRulesDetail ResourceGatheringRules::ResourceGathering(GameState& state,
+                                                                                               const PlayerId& playerId,
+                                                                                               GatheringType type,
+                                                                                               const Tile& tile) {
   Player& player = *GameStateExtention::GetPlayer(state, playerId);
   const auto city = PlayerExtention::GetCityForTile(player, tile);
   const auto& attribute = TileSettings::Gathering(state, type);

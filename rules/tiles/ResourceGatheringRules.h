@@ -19,7 +19,13 @@ class GameState;
 
 namespace Torvane::CoreGameLogic::CoreRules::Terraforming {
 
-enum class ResourceGatheringBlockReason : std::int32_t { Ok = 0, NoCoins = 1, NoCity = 2, NoAvailableAction = 3, Other = 4 };
+enum class ResourceGatheringBlockReason : std::int32_t {
+  Ok = 0,
+  NoCoins = 1,
+  NoCity = 2,
+  NoAvailableAction = 3,
+  Other = 4
+};
 
 TORVANE_ENUM(ResourceGatheringBlockReason, "Torvane.CoreGameLogic.CoreRules.Terraforming.ResourceGatheringBlockReason",
              "Torvane.CoreGameLogic", {ResourceGatheringBlockReason::Ok, "Ok"},

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "model/phase_events/BasePhaseEvent.h"
 #include "model/enums/UnitEventType.h"
 #include "model/intents/items/TerraformingIntent.h"
+#include "model/phase_events/BasePhaseEvent.h"
 #include "model/phase_events/items/TerraformingPhaseEvent.h"
 #include "model/queries/GameStateExtention.h"
 #include "model/settings/BuildingAttribute.h"
@@ -50,7 +50,8 @@ bool TerraformingRules::PrepareValidate(const GameState& state, const PlayerId& 
 }
 
 TerraformingRules::TerraformingRulesDetail TerraformingRules::PrepareTerraforming(
-    GameState& state, const PlayerId& playerId, const std::shared_ptr<CommonsEntity::Intents::Items::TerraformingIntent>& intent) {
+    GameState& state, const PlayerId& playerId,
+    const std::shared_ptr<CommonsEntity::Intents::Items::TerraformingIntent>& intent) {
   Player& player = *GameStateExtention::GetPlayer(state, playerId);
   player.RoundData->TerraformingTiles.push_back(intent);
   TerraformingRulesDetail detail;
@@ -144,7 +145,8 @@ TerraformingAppliedChange TerraformingRules::GetAppliedChange(const CommonsEntit
       change.ResourceType = ResourceTypeEnum::Crop;
       break;
     default:
-      throw std::out_of_range("Specified argument was out of the range of valid values. (Parameter 'terraformingType')");
+      throw std::out_of_range(
+          "Specified argument was out of the range of valid values. (Parameter 'terraformingType')");
   }
   return change;
 }

@@ -38,7 +38,8 @@ namespace Torvane::CoreGameLogic::CoreRules::Terraforming {
 // What a terraforming kind makes of a cell.
 class TerraformingAppliedChange {
  public:
-  CommonsEntity::Map::EnviromentResourceTypeEnum EnviromentResourceType = CommonsEntity::Map::EnviromentResourceTypeEnum::None;
+  CommonsEntity::Map::EnviromentResourceTypeEnum EnviromentResourceType =
+      CommonsEntity::Map::EnviromentResourceTypeEnum::None;
   CommonsEntity::Map::ResourceTypeEnum ResourceType = CommonsEntity::Map::ResourceTypeEnum::None;
   // The change is to the environment resource.
   bool IsEnvironmentResource = false;
@@ -65,8 +66,8 @@ class TerraformingRules {
 
   // Coins, then the action among the tile's (NoFitAction), then its availability (a unit of
   // another player that moved this round does not hold the tile).
-  static bool PrepareValidate(const GameState& state, const PlayerId& playerId, TerraformingType type,
-                              const Tile& tile, ActionBlockReason& reason);
+  static bool PrepareValidate(const GameState& state, const PlayerId& playerId, TerraformingType type, const Tile& tile,
+                              ActionBlockReason& reason);
   // Queues the intent and pays for it. Checks nothing: validate first.
   static TerraformingRulesDetail PrepareTerraforming(
       GameState& state, const PlayerId& playerId,

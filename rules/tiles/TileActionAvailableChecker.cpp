@@ -86,32 +86,47 @@ bool TileActionAvailableChecker::IsAvailableAction(const TileAction& action, con
 
 TechnologyEnum TileActionAvailableChecker::GetResourceGatheringTechnology(ResourceGatheringTypeEnum type) {
   switch (type) {
-    case ResourceGatheringTypeEnum::HarvestFruit: return TechnologyEnum::Foraging;
-    case ResourceGatheringTypeEnum::HarvestFish: return TechnologyEnum::Fishing;
-    case ResourceGatheringTypeEnum::HarvestAnimals: return TechnologyEnum::Hunting;
-    case ResourceGatheringTypeEnum::HarvestWhales: return TechnologyEnum::Trawlers;
+    case ResourceGatheringTypeEnum::HarvestFruit:
+      return TechnologyEnum::Foraging;
+    case ResourceGatheringTypeEnum::HarvestFish:
+      return TechnologyEnum::Fishing;
+    case ResourceGatheringTypeEnum::HarvestAnimals:
+      return TechnologyEnum::Hunting;
+    case ResourceGatheringTypeEnum::HarvestWhales:
+      return TechnologyEnum::Trawlers;
     case ResourceGatheringTypeEnum::DemolishHill:
     case ResourceGatheringTypeEnum::DemolishMountain:
-    case ResourceGatheringTypeEnum::DemolishSpring: return TechnologyEnum::Demolition;
+    case ResourceGatheringTypeEnum::DemolishSpring:
+      return TechnologyEnum::Demolition;
     case ResourceGatheringTypeEnum::ChopForest:
     case ResourceGatheringTypeEnum::ChopGreatTree:
-    case ResourceGatheringTypeEnum::ChopCrop: return TechnologyEnum::Assassin;
-    case ResourceGatheringTypeEnum::ChopReef: return TechnologyEnum::Trawlers;
-    default: return TechnologyEnum::None;
+    case ResourceGatheringTypeEnum::ChopCrop:
+      return TechnologyEnum::Assassin;
+    case ResourceGatheringTypeEnum::ChopReef:
+      return TechnologyEnum::Trawlers;
+    default:
+      return TechnologyEnum::None;
   }
 }
 
 TechnologyEnum TileActionAvailableChecker::GetTerraformingTechnology(TerraformingTypeEnum type) {
   switch (type) {
     case TerraformingTypeEnum::GrowForest:
-    case TerraformingTypeEnum::GrowGreatTree: return TechnologyEnum::WoodsMastery;
-    case TerraformingTypeEnum::RaiseHill: return TechnologyEnum::EarthMastery;
-    case TerraformingTypeEnum::RaiseMountain: return TechnologyEnum::Palaces;
+    case TerraformingTypeEnum::GrowGreatTree:
+      return TechnologyEnum::WoodsMastery;
+    case TerraformingTypeEnum::RaiseHill:
+      return TechnologyEnum::EarthMastery;
+    case TerraformingTypeEnum::RaiseMountain:
+      return TechnologyEnum::Palaces;
     case TerraformingTypeEnum::CreateReefOnShallowWater:
-    case TerraformingTypeEnum::CreateReefOnDeepWater: return TechnologyEnum::Pyromaniac;
-    case TerraformingTypeEnum::PumpSpring: return TechnologyEnum::EarthMastery;
-    case TerraformingTypeEnum::SlashAndBurn: return TechnologyEnum::Assassin;
-    default: return TechnologyEnum::None;
+    case TerraformingTypeEnum::CreateReefOnDeepWater:
+      return TechnologyEnum::Pyromaniac;
+    case TerraformingTypeEnum::PumpSpring:
+      return TechnologyEnum::EarthMastery;
+    case TerraformingTypeEnum::SlashAndBurn:
+      return TechnologyEnum::Assassin;
+    default:
+      return TechnologyEnum::None;
   }
 }
 

@@ -47,7 +47,8 @@ class TileActionAvailableChecker {
 
   static bool IsResourceGatheringTechnologyResearched(const Player& player, ResourceGatheringTypeEnum type);
   static bool IsTerraformingTechnologyResearched(const Player& player, TerraformingTypeEnum type);
-  static bool IsBuildingTechnologyResearched(const Player& player, const CommonsEntity::CoreGame::BuildingAttribute& attribute);
+  static bool IsBuildingTechnologyResearched(const Player& player,
+                                             const CommonsEntity::CoreGame::BuildingAttribute& attribute);
   static bool IsRoadsTechnologyResearched(const Player& player);
 
   static bool IsResourceGatheringMetaTechnologyResearched(const Player& player, ResourceGatheringTypeEnum type);

@@ -136,8 +136,8 @@ TileActionFactory::ActionList TileActionFactory::GetResourceGatheringActions(con
   }
   const auto offer = [&](bool condition, ResourceGatheringTypeEnum type, bool isEnvironment) {
     if (!condition) return;
-    const bool kept = needs != nullptr && (isEnvironment ? NeedsEnvironment(*needs, environment)
-                                                         : NeedsResource(*needs, resource));
+    const bool kept =
+        needs != nullptr && (isEnvironment ? NeedsEnvironment(*needs, environment) : NeedsResource(*needs, resource));
     if (!kept) list.push_back(Gathering(state, tile, type, isEnvironment));
   };
   offer(resource == ResourceTypeEnum::Animals, ResourceGatheringTypeEnum::HarvestAnimals, false);

@@ -1,19 +1,27 @@
 #include "rules/tiles/TileCityFood.h"
 
-#include "model/state/city/City.h"
+#include "rules/cities/CityFoodExtention.h"
+#include "rules/cities/CityLevelUpRules.h"
 
 namespace Torvane::CoreGameLogic::CoreRules {
 
-// Stand-in until the city growth rules are in: food only, no levels.
-bool TileCityFood::AddFood(City& city, std::int32_t food, const Settings&, const CommonsEntity::CoreGame::Tile&) {
-  city.Food.Add(food);
-  return false;
+using Extentions::CityFoodExtention;
+
+bool TileCityFood::AddFood(City& city, std::int32_t food, const Settings& settings,
+                           const CommonsEntity::CoreGame::Tile& source) {
+  bool levelUp = false;
+  CityFoodExtention::AddFood(city, food, settings, source, levelUp);
+  return levelUp;
 }
 
-void TileCityFood::RemoveFood(City& city, std::int32_t food) { city.Food.Add(-food); }
+void TileCityFood::RemoveFood(City& city, std::int32_t food) { CityFoodExtention::RemoveFood(city, food); }
 
-bool TileCityFood::IsWillCauseLevelUp(const City&, std::int32_t, const Settings&) { return false; }
+bool TileCityFood::IsWillCauseLevelUp(const City& city, std::int32_t food, const Settings& settings) {
+  return CityFoodExtention::IsWillCauseLevelUp(city, food, settings);
+}
 
-void TileCityFood::UpCityIfLevelUp(City&, const Settings&) {}
+void TileCityFood::UpCityIfLevelUp(City& city, const Settings& settings) {
+  Cities::CityLevelUpRules::UpCityIfLevelUp(city, settings);
+}
 
 }  // namespace Torvane::CoreGameLogic::CoreRules

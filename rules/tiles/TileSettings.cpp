@@ -32,12 +32,14 @@ const CommonsEntity::CoreGame::BuildingAttribute& TileSettings::Building(
 }
 
 const CommonsEntity::CoreGame::ResourceGatheringAttribute& TileSettings::Gathering(
-    const CommonsEntity::CoreGame::GameState& state, CommonsEntity::CoreGame::CoreGameEnums::ResourceGatheringTypeEnum type) {
+    const CommonsEntity::CoreGame::GameState& state,
+    CommonsEntity::CoreGame::CoreGameEnums::ResourceGatheringTypeEnum type) {
   return Row(state.GameSettings->Core->ResourceGatheringSettings, type);
 }
 
 const CommonsEntity::CoreGame::TerraformingAttribute& TileSettings::Terraforming(
-    const CommonsEntity::CoreGame::GameState& state, CommonsEntity::CoreGame::CoreGameEnums::TerraformingTypeEnum type) {
+    const CommonsEntity::CoreGame::GameState& state,
+    CommonsEntity::CoreGame::CoreGameEnums::TerraformingTypeEnum type) {
   return Row(state.GameSettings->Core->TerraformingSettings, type);
 }
 

@@ -22,7 +22,8 @@ struct TileSettings {
       const CommonsEntity::CoreGame::GameState& state,
       CommonsEntity::CoreGame::CoreGameEnums::ResourceGatheringTypeEnum type);
   static const CommonsEntity::CoreGame::TerraformingAttribute& Terraforming(
-      const CommonsEntity::CoreGame::GameState& state, CommonsEntity::CoreGame::CoreGameEnums::TerraformingTypeEnum type);
+      const CommonsEntity::CoreGame::GameState& state,
+      CommonsEntity::CoreGame::CoreGameEnums::TerraformingTypeEnum type);
   static int RoadCost(const CommonsEntity::CoreGame::GameState& state);
 
   // Whether the settings have a row for the kind (kinds named by a sender may be unknown).

@@ -28,7 +28,8 @@ enum class TileAvailableActionsEnum : std::int32_t {
 };
 
 TORVANE_ENUM(TileAvailableActionsEnum, "Torvane.CoreGameLogic.CoreRules.TileAvailableActionsEnum",
-             "Torvane.CoreGameLogic", {TileAvailableActionsEnum::ResourceGatheringResource, "ResourceGatheringResource"},
+             "Torvane.CoreGameLogic",
+             {TileAvailableActionsEnum::ResourceGatheringResource, "ResourceGatheringResource"},
              {TileAvailableActionsEnum::TileModifier, "TileModifier"},
              {TileAvailableActionsEnum::BuildBuilding, "BuildBuilding"}, {TileAvailableActionsEnum::LayRoad, "LayRoad"},
              {TileAvailableActionsEnum::Terraforming, "Terraforming"},

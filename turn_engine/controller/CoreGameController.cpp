@@ -9,6 +9,7 @@
 #include "turn_engine/controller/IntentsController.h"
 #include "turn_engine/controller/PhaseController.h"
 #include "turn_engine/controller/PhaseResultController.h"
+#include "turn_engine/controller/SeenAfterMoveController.h"
 
 namespace Torvane::CoreGameLogic::CoreRules::CoreGameController {
 
@@ -39,6 +40,11 @@ CoreGameController::CoreGameController(std::shared_ptr<CommonsEntity::CoreGame::
   Intents = std::make_unique<IntentsController>(*this);
   ResultController = std::make_unique<PhaseResultController>(*this);
   ForceFinishPhaseController = std::make_unique<class ForceFinishPhaseController>(*this);
+  SeenAfterMoveController = std::make_unique<class SeenAfterMoveController>(*this);
+  OnRoomChangePhaseEvent.AddListener(
+      [seen = SeenAfterMoveController.get()](const CommonsEntity::NetworkCommunication::OnRoomChangePhaseResponse& r) {
+        seen->ChangePhase(r);
+      });
 }
 
 CoreGameController::~CoreGameController() = default;

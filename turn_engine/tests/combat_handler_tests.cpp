@@ -56,6 +56,11 @@ class CombatHandlers : public ::testing::Test {
   CalculateLog log{Guid(), 1, "test"};
 
   void SetUp() override {
+    // One city level, which the end of the turn reads for every city's coins.
+    auto& cities = b.Settings().Core->Cities;
+    cities = std::make_shared<GameSettings::Core::CitySettings>();
+    cities->Levels.emplace();
+    cities->Levels->push_back(std::make_shared<GameSettings::Core::CityLevelSettings>());
     auto& core = *b.Settings().Core->CommandCoreParameters;
     core.CountKilledForAddSummon = 100;
     core.DefenceAttributes = std::make_shared<GameSettings::Core::DefenceAttributesEntity>();
@@ -170,8 +175,12 @@ TEST_F(CombatHandlers, ACaptureIsPreparedInPlanningAndDoneAtUpkeep) {
   Queue(*red, Order<CaptureIntent>(*unit, {4, 4}));
   Queue(*red, Order<CaptureIntent>(*moved, {4, 4}));
   const auto planning = Run<PlaningPhaseCalculator>();
-  ASSERT_EQ(planning.PhaseEvents.size(), 1u);
-  const auto& prepared = dynamic_cast<const PrepareCaptureCityPhaseEvent&>(*planning.PhaseEvents[0]);
+  std::vector<const PrepareCaptureCityPhaseEvent*> prepares;  // besides each player's seen tiles
+  for (const auto& e : planning.PhaseEvents) {
+    if (auto* p = dynamic_cast<const PrepareCaptureCityPhaseEvent*>(e.get())) prepares.push_back(p);
+  }
+  ASSERT_EQ(prepares.size(), 1u);
+  const auto& prepared = *prepares[0];
   EXPECT_EQ(prepared.UnitId, unit->Id);
   EXPECT_EQ(prepared.Tile, Tile(4, 4));
   EXPECT_EQ(city->PlayerId, blue->Id);  // nothing changes hands before upkeep

@@ -18,9 +18,10 @@ PhaseEventList BuildPhaseEventFactory::PerformIntent(const std::shared_ptr<Commo
   std::shared_ptr<CommonsEntity::CoreGame::Player> holder;
   ActionBlockReason reason = ActionBlockReason::None;
   // The new building's id comes from the sender: one already in the match is refused.
-  const bool idInUse = static_cast<bool>(CommonsEntity::CoreGame::GameStateExtention::GetBuilding(gameState, build.BuildingId, holder));
+  const bool idInUse =
+      static_cast<bool>(CommonsEntity::CoreGame::GameStateExtention::GetBuilding(gameState, build.BuildingId, holder));
   if (idInUse || !BuildingRules::CreateBuildingRules::ValidateBuilding(gameState, build.PlayerId, build.BuildingType,
-                                                                        build.Tile, reason)) {
+                                                                       build.Tile, reason)) {
     const std::string reasonName = idInUse ? std::string("DuplicateBuildingId") : Of(reason);
     return NotValid(*intent, onNotValidIntent, reasonName,
                     "NotValid building: player " + Of(build.PlayerId) + " buildingId " + Of(build.BuildingId) +

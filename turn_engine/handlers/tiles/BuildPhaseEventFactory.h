@@ -7,7 +7,8 @@ namespace Torvane::CoreGameLogic::CoreRules {
 
 class BuildPhaseEventFactory final : public IntentHandler {
  public:
-  BuildPhaseEventFactory(CommonsEntity::CoreGame::ServerGameState& state, CalculateLog& log) : IntentHandler(state, log, "BuildPhaseEventFactory") {}
+  BuildPhaseEventFactory(CommonsEntity::CoreGame::ServerGameState& state, CalculateLog& log)
+      : IntentHandler(state, log, "BuildPhaseEventFactory") {}
   PhaseEventList PerformIntent(const std::shared_ptr<CommonsEntity::Intents::IIntent>& intent,
                                NotValidIntentChannel& onNotValidIntent) override;
 };

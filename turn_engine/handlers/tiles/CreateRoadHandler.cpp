@@ -22,7 +22,8 @@ PhaseEventList CreateRoadHandler::PerformIntent(const std::shared_ptr<CommonsEnt
   auto& player = *CommonsEntity::CoreGame::GameStateExtention::GetPlayer(gameState, road.PlayerId);
   RoadsRules::CreateRoad(gameState, player, road.Tile);
   LogValid("Create road " + what);
-  return GetEventList(std::make_shared<CommonsEntity::PhaseEvents::Items::CreateRoadPhaseEvent>(road.PlayerId, road.Tile));
+  return GetEventList(
+      std::make_shared<CommonsEntity::PhaseEvents::Items::CreateRoadPhaseEvent>(road.PlayerId, road.Tile));
 }
 
 }  // namespace Torvane::CoreGameLogic::CoreRules

@@ -7,7 +7,8 @@ namespace Torvane::CoreGameLogic::CoreRules {
 
 class CreateRoadHandler final : public IntentHandler {
  public:
-  CreateRoadHandler(CommonsEntity::CoreGame::ServerGameState& state, CalculateLog& log) : IntentHandler(state, log, "CreateRoadHandler") {}
+  CreateRoadHandler(CommonsEntity::CoreGame::ServerGameState& state, CalculateLog& log)
+      : IntentHandler(state, log, "CreateRoadHandler") {}
   PhaseEventList PerformIntent(const std::shared_ptr<CommonsEntity::Intents::IIntent>& intent,
                                NotValidIntentChannel& onNotValidIntent) override;
 };

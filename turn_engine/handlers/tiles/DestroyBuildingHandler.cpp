@@ -25,7 +25,8 @@ PhaseEventList DestroyBuildingHandler::PerformIntent(const std::shared_ptr<Commo
   const auto owner = DestroyBuildingRules::GetOwner(gameState, destroy->BuildingId);
   const auto ownerId = owner ? owner->Id : destroy->DestroyBuildingPlayerId;
   DestroyBuildingBlockReason reason = DestroyBuildingBlockReason::NoBuilding;
-  if (!owner || !DestroyBuildingRules::Validate(gameState, player, destroy->UnitId, *owner, destroy->BuildingId, reason)) {
+  if (!owner ||
+      !DestroyBuildingRules::Validate(gameState, player, destroy->UnitId, *owner, destroy->BuildingId, reason)) {
     return NotValid(*intent, onNotValidIntent, Of(reason),
                     "Reject destroy building - player " + Of(destroy->PlayerId) + "; steal player " + Of(ownerId) +
                         "; building id " + Of(destroy->BuildingId) + " - " + Of(reason));

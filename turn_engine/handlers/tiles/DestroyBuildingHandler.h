@@ -1,5 +1,6 @@
 #pragma once
-// Queues the destruction of another player's building by a unit on or next to it; the owner is the building's, whatever the order names.
+// Queues the destruction of another player's building by a unit on or next to it; the owner is the building's, whatever
+// the order names.
 #include "turn_engine/handlers/IntentHandler.h"
 #include "turn_engine/handlers/IntentHandlerTable.h"
 
@@ -7,7 +8,8 @@ namespace Torvane::CoreGameLogic::CoreRules {
 
 class DestroyBuildingHandler final : public IntentHandler {
  public:
-  DestroyBuildingHandler(CommonsEntity::CoreGame::ServerGameState& state, CalculateLog& log) : IntentHandler(state, log, "DestroyBuildingHandler") {}
+  DestroyBuildingHandler(CommonsEntity::CoreGame::ServerGameState& state, CalculateLog& log)
+      : IntentHandler(state, log, "DestroyBuildingHandler") {}
   PhaseEventList PerformIntent(const std::shared_ptr<CommonsEntity::Intents::IIntent>& intent,
                                NotValidIntentChannel& onNotValidIntent) override;
 };

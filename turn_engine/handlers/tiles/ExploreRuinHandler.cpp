@@ -16,8 +16,8 @@ PhaseEventList ExploreRuinHandler::PerformIntent(const std::shared_ptr<CommonsEn
   ExploreRuinBlockReason reason = ExploreRuinBlockReason::None;
   if (!ExploreRuinRules::Validate(gameState, explore.PlayerId, explore.UnitId, explore.Target, reason)) {
     return NotValid(*intent, onNotValidIntent, Of(reason),
-                    "NotValid explore ruin validation! player " + Of(explore.PlayerId) + "; Unit " + Of(explore.UnitId) +
-                        "; to " + Of(explore.Target));
+                    "NotValid explore ruin validation! player " + Of(explore.PlayerId) + "; Unit " +
+                        Of(explore.UnitId) + "; to " + Of(explore.Target));
   }
   const auto detail =
       ExploreRuinRules::Explore(gameState, explore.PlayerId, explore.UnitId, explore.Target, explore.SeedReward);

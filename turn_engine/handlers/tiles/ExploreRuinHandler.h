@@ -7,7 +7,8 @@ namespace Torvane::CoreGameLogic::CoreRules {
 
 class ExploreRuinHandler final : public IntentHandler {
  public:
-  ExploreRuinHandler(CommonsEntity::CoreGame::ServerGameState& state, CalculateLog& log) : IntentHandler(state, log, "ExploreRuinHandler") {}
+  ExploreRuinHandler(CommonsEntity::CoreGame::ServerGameState& state, CalculateLog& log)
+      : IntentHandler(state, log, "ExploreRuinHandler") {}
   PhaseEventList PerformIntent(const std::shared_ptr<CommonsEntity::Intents::IIntent>& intent,
                                NotValidIntentChannel& onNotValidIntent) override;
 };

@@ -24,18 +24,19 @@ PhaseEventList ResourceGatheringPhaseEventFactory::PerformIntent(
   if (!ResourceGatheringRules::Validate(gameState, gathering.PlayerId, gathering.ResourceGatheringType, gathering.Tile,
                                         reason)) {
     // This refusal's line is indented, so it is written here rather than through NotValid.
-    log.AddEventWithCountIndent(1, "[Handler:" + Name() + "][NotValid]NotValid ResourceGathering " +
-                                       ::Torvane::Utils::Serializable::JsonSerialization::Serialization(*intent, false, true, true) +
-                                       " ");
-    onNotValidIntent.Fire(CommonsEntity::NotValidIntentEventArgs(intent->PlayerId, intent->Id, intent->GetType(), Of(reason)));
+    log.AddEventWithCountIndent(
+        1, "[Handler:" + Name() + "][NotValid]NotValid ResourceGathering " +
+               ::Torvane::Utils::Serializable::JsonSerialization::Serialization(*intent, false, true, true) + " ");
+    onNotValidIntent.Fire(
+        CommonsEntity::NotValidIntentEventArgs(intent->PlayerId, intent->Id, intent->GetType(), Of(reason)));
     return {};
   }
   auto event = std::make_shared<CommonsEntity::PhaseEvents::Items::ResourceGatheringPhaseEvent>();
   event->PlayerId = gathering.PlayerId;
   event->ResourceGatheringType = gathering.ResourceGatheringType;
   event->Tile = gathering.Tile;
-  const auto detail =
-      ResourceGatheringRules::ResourceGathering(gameState, gathering.PlayerId, gathering.ResourceGatheringType, gathering.Tile);
+  const auto detail = ResourceGatheringRules::ResourceGathering(gameState, gathering.PlayerId,
+                                                                gathering.ResourceGatheringType, gathering.Tile);
   event->IsEnvironmentResource = detail.IsEnvironmentResource;
   event->ResultResourceType = detail.ResultResourceType;
   event->ResultEnvironmentResourceType = detail.ResultEnvironmentResourceType;

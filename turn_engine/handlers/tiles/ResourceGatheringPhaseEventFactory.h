@@ -7,7 +7,8 @@ namespace Torvane::CoreGameLogic::CoreRules {
 
 class ResourceGatheringPhaseEventFactory final : public IntentHandler {
  public:
-  ResourceGatheringPhaseEventFactory(CommonsEntity::CoreGame::ServerGameState& state, CalculateLog& log) : IntentHandler(state, log, "ResourceGatheringPhaseEventFactory") {}
+  ResourceGatheringPhaseEventFactory(CommonsEntity::CoreGame::ServerGameState& state, CalculateLog& log)
+      : IntentHandler(state, log, "ResourceGatheringPhaseEventFactory") {}
   PhaseEventList PerformIntent(const std::shared_ptr<CommonsEntity::Intents::IIntent>& intent,
                                NotValidIntentChannel& onNotValidIntent) override;
 };

@@ -12,15 +12,15 @@ namespace Torvane::CoreGameLogic::CoreRules {
 
 using CommonsEntity::RecordText::Of;
 
-PhaseEventList TerraformingPhaseEventHandler::PerformIntent(const std::shared_ptr<CommonsEntity::Intents::IIntent>& intent,
-                                                            NotValidIntentChannel& onNotValidIntent) {
+PhaseEventList TerraformingPhaseEventHandler::PerformIntent(
+    const std::shared_ptr<CommonsEntity::Intents::IIntent>& intent, NotValidIntentChannel& onNotValidIntent) {
   auto terraforming = std::dynamic_pointer_cast<CommonsEntity::Intents::Items::TerraformingIntent>(intent);
   if (!terraforming) throw std::bad_cast();
   const std::string what = "pl=" + Of(terraforming->PlayerId) + " type=" + Of(terraforming->TerraformingType) +
                            " tile=" + Of(terraforming->Tile);
   ActionBlockReason reason = ActionBlockReason::None;
-  if (!Terraforming::TerraformingRules::PrepareValidate(gameState, terraforming->PlayerId, terraforming->TerraformingType,
-                                                        terraforming->Tile, reason)) {
+  if (!Terraforming::TerraformingRules::PrepareValidate(gameState, terraforming->PlayerId,
+                                                        terraforming->TerraformingType, terraforming->Tile, reason)) {
     return NotValid(*intent, onNotValidIntent, Of(reason),
                     "NotValid terraforming " + what + " intent " + Of(intent->Id) + " - " + Of(reason));
   }

@@ -7,7 +7,8 @@ namespace Torvane::CoreGameLogic::CoreRules {
 
 class TerraformingPhaseEventHandler final : public IntentHandler {
  public:
-  TerraformingPhaseEventHandler(CommonsEntity::CoreGame::ServerGameState& state, CalculateLog& log) : IntentHandler(state, log, "TerraformingPhaseEventHandler") {}
+  TerraformingPhaseEventHandler(CommonsEntity::CoreGame::ServerGameState& state, CalculateLog& log)
+      : IntentHandler(state, log, "TerraformingPhaseEventHandler") {}
   PhaseEventList PerformIntent(const std::shared_ptr<CommonsEntity::Intents::IIntent>& intent,
                                NotValidIntentChannel& onNotValidIntent) override;
 };

@@ -14,6 +14,8 @@ PhaseEventList TileUpkeepSteps::DestroyBuildings(StepContext& context) {
   return Buildings::DestroyBuildingRules().DestroyBuildings(context.State, context.Log);
 }
 
-PhaseEventList TileUpkeepSteps::AutoRoads(StepContext& context) { return AutoRoadsRules::Calculate(context.State, &context.Log); }
+PhaseEventList TileUpkeepSteps::AutoRoads(StepContext& context) {
+  return AutoRoadsRules::Calculate(context.State, &context.Log);
+}
 
 }  // namespace Torvane::CoreGameLogic::CoreRules
