@@ -8,6 +8,7 @@
 #include "ai/core/AiLogger.h"
 #include "ai/units/AiUnitsActions.h"
 #include "ai/units/DefenceBehaviour.h"
+#include "model/enums/TerrainTypeEnum.h"
 #include "model/intents/items/MoveIntent.h"
 #include "model/settings/AISettingsEntity.h"
 #include "model/settings/CoreGameSettings.h"
@@ -104,8 +105,10 @@ TEST(AiUnitsActions, GroupsAreCountedOnceEachAndEveryIdleUnitHeals) {
   auto queued = std::make_shared<Intents::Items::MoveIntent>();
   queued->Target = Tile(2, 2);
   d.State().StepIntents->Items.TryAdd(human->Id, {queued});
+  d.b.Terrain({0, 7}, {0, 9}, Map::TerrainTypeEnum::ShallowWater);
   auto ship = d.Add(*d.bot, UnitTypeEnum::Warrior, {0, 9});
   ship->RealAttribute->UnitPathType = UnitPathTypeEnum::Water;
+  d.Add(*human, UnitTypeEnum::Warrior, {0, 7});
   auto wounded = d.Add(*d.bot, UnitTypeEnum::Warrior, {9, 9});
   wounded->RealAttribute->Health = 5;
   d.Add(*d.bot, UnitTypeEnum::Spearman, {5, 5});
@@ -123,11 +126,13 @@ TEST(AiUnitsActions, GroupsAreCountedOnceEachAndEveryIdleUnitHeals) {
                           "UnitsAction|Start defence units actions. Units count = 1",
                           "UnitsAction|Start aggressive units actions. Units count = 1",
                           "UnitsAction|Start support units actions. Units count = 1",
-                          "UnitsAction|Start water units actions. Units count = 1", "UnitsAction|Heal unit = Tile 2,2",
-                          "UnitsAction|Heal unit = Tile 0,9", "UnitsAction|Heal unit = Tile 9,9",
+                          "UnitsAction|Start water units actions. Units count = 1",
+                          "UnitTile 0,9|TryToMoveToEnemyInWater", "UnitTile 0,9|Move to enemy unit in coast in Tile 0,7",
+                          "UnitsAction|Heal unit = Tile 2,2", "UnitsAction|Heal unit = Tile 9,9",
                           "UnitsAction|Heal unit = Tile 5,5", "UnitsAction|Heal unit = Tile 6,5",
                           "UnitsAction|Heal unit = Tile 7,0"}));
-  EXPECT_EQ(d.intents.size(), 6u);
+  EXPECT_EQ(d.intents.size(), 6u);  // the ship's move and five heals
+  EXPECT_EQ(ship->Position, Tile(0, 8));
 }
 
 TEST(DefenceBehaviour, DefendersHoldAnOwnCityAnotherPlayersMoveEnters) {

@@ -52,6 +52,7 @@ void AiUnitsActions::DoUnitsActions() {
   LogCount("Start aggressive units actions. Units count = ", aggressive.size());
   LogCount("Start support units actions. Units count = ", candidates.size());
   LogCount("Start water units actions. Units count = ", ships.size());
+  waterUnitsBehaviour.Action(ships);
 
   Units all;
   for (const auto& [id, unit] : player.Player->Units) all.push_back(unit);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/units/UnitBehaviour.h"
+#include "ai/units/WaterUnitsBehaviour.h"
 
 namespace Torvane::CoreGameLogic::AILogic::UnitsActions {
 
@@ -15,7 +16,9 @@ class AiUnitsActions : public Core::AiModule {
   using Units = UnitBehaviour::Units;
 
   AiUnitsActions(CommonsEntity::CoreGame::GameState& gameState, AiPlayer& player, Core::IntentList& intents)
-      : AiModule(gameState, player), healUnitBehaviour(gameState, player, intents) {}
+      : AiModule(gameState, player),
+        waterUnitsBehaviour(gameState, player, intents),
+        healUnitBehaviour(gameState, player, intents) {}
 
   void DoUnitsActions();
   bool IsNeedSkipTurn() const;
@@ -23,6 +26,7 @@ class AiUnitsActions : public Core::AiModule {
   bool IsAgressiveUnit(const Unit& unit) const;
 
  private:
+  WaterUnitsBehaviour waterUnitsBehaviour;
   UnitBehaviour healUnitBehaviour;
 };
 

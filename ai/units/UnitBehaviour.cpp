@@ -7,6 +7,7 @@
 #include "model/enums/GameTypeEnum.h"
 #include "model/intents/items/CaptureIntent.h"
 #include "model/intents/items/DestroyCityIntent.h"
+#include "model/intents/items/ExploreRuinsIntent.h"
 #include "model/intents/items/HealUnitIntent.h"
 #include "model/intents/items/MoveIntent.h"
 #include "model/intents/items/TeleportIntent.h"
@@ -18,8 +19,11 @@
 #include "model/state/map/MapQueries.h"
 #include "model/state/player/PlayerStartBattleData.h"
 #include "model/state/unit/UnitExt.h"
+#include "rules/geometry/AreasDeterminate.h"
 #include "rules/geometry/AroundTilesRules.h"
 #include "rules/geometry/PathFinder.h"
+#include "rules/ruins/ApplyRewardRules.h"
+#include "rules/ruins/RuinsRewardRules.h"
 #include "rules/units/TeleportUnitRules.h"
 #include "rules/units/UnitAvailablePaths.h"
 
@@ -222,6 +226,79 @@ bool UnitBehaviour::IsCanCaptureRuin(const Unit& unit) const {
   if (CellOf(gameState, unit.Position).ResourceType != ResourceTypeEnum::Ruins) return false;
   std::shared_ptr<Unit> enemy;
   return !GameStateExtention::HasEnemyUnitOnTile(gameState, unit.PlayerId, unit.Position, enemy, true);
+}
+
+void UnitBehaviour::CaptureRuinAction(Unit& unit) {
+  AiLogger::Log(UnitSource(unit), "capturing ruin...");
+  const auto seed = Torvane::Core::RandomGenerator::GetRandom(100000);
+  auto intent = std::make_shared<CommonsEntity::Intents::Items::ExploreRuinsIntent>();
+  intent->PlayerId = unit.PlayerId;
+  intent->UnitId = unit.Id;
+  intent->Target = unit.Position;
+  intent->SeedReward = seed;
+  intents.push_back(std::move(intent));
+  unit.RoundData->IsExploreRuins = true;
+  CoreRules::RewardTypeEnum type{};
+  const auto reward = CoreRules::RuinsRewardRules::GetRuinReward(gameState, *player.Player, seed, type);
+  if (reward) CoreRules::ApplyRewardRules::Apply(*player.Player, *reward, *gameState.GameSettings);
+  gameState.Map->MapCells.Get(unit.Position)->ResourceType = ResourceTypeEnum::None;
+}
+
+void UnitBehaviour::MoveToWaterTile(Unit& unit) {
+  TileSet landTiles;
+  const auto water = FindClosestWaterTile(unit.Position, landTiles);
+  if (MoveToTile(unit, water)) {
+    AiLogger::Log(UnitSource(unit), "Moved to water tile " + water.ToString());
+    return;
+  }
+  const auto free = FindClosestFreeGroundTile(water, landTiles, unit.Position);
+  if (free == Tile::None) {
+    AiLogger::Log(UnitSource(unit), "WFR. Can't find free tile near water");
+    return;
+  }
+  AiLogger::Log(UnitSource(unit), "moving to closest water  " + water.ToString() + "  in " + free.ToString());
+  if (!MoveToTile(unit, free)) AiLogger::Log(UnitSource(unit), "WFR. Can't move to " + free.ToString());
+}
+
+namespace {
+
+Tile Nearest(const TileSet& tiles, const Tile& to) {
+  Tile best = Tile::None;
+  std::int32_t bestDistance = 0;
+  for (const auto& tile : tiles) {
+    const auto d = tile.Distance(to);
+    if (best == Tile::None || d < bestDistance) {
+      best = tile;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+UnitBehaviour::Tile UnitBehaviour::FindClosestWaterTile(const Tile& position, TileSet& landTiles) const {
+  TileSet coastWater;
+  CoreRules::AreasDeterminate(gameState).SplitLandArea(position, landTiles, coastWater);
+  return Nearest(coastWater, position);
+}
+
+UnitBehaviour::Tile UnitBehaviour::FindClosestFreeGroundTile(const Tile&, const TileSet& landsTiles,
+                                                              const Tile& unitPos) const {
+  return Nearest(GetNearestFreeGroundTile(landsTiles), unitPos);
+}
+
+TileSet UnitBehaviour::GetNearestFreeGroundTile(const TileSet& landsTiles) const {
+  TileSet free;
+  for (const auto& tile : landsTiles) {
+    std::shared_ptr<Unit> any;
+    if (!CellExtention::IsLand(CellOf(gameState, tile)) || GameStateExtention::HasCityOnTile(gameState, tile) ||
+        GameStateExtention::HasUnitOnTile(gameState, tile, any)) {
+      continue;
+    }
+    free.Add(tile);
+  }
+  return free;
 }
 
 UnitBehaviour::Tile UnitBehaviour::GetRuinsNearUnit(const Unit& unit) const {

@@ -10,6 +10,7 @@
 
 #include "ai/core/AiModule.h"
 #include "model/state/Tile.h"
+#include "model/state/TileSet.h"
 #include "model/state/unit/Unit.h"
 
 namespace Torvane::CoreGameLogic::AILogic::UnitsActions {
@@ -34,10 +35,16 @@ class UnitBehaviour : public Core::AiModule {
   void CaptureCity(Unit& unit);
 
   bool IsCanCaptureRuin(const Unit& unit) const;
+  // Explores the ruin under the unit; its reward reaches the bot in the copy at once.
+  void CaptureRuinAction(Unit& unit);
   // The first ruin of the ring 1..Speed around the unit; Tile::None when none.
   Tile GetRuinsNearUnit(const Unit& unit) const;
   // A random neighbour of `position` the unit could stand on; Tile::None when none.
   Tile GetAvailableToMoveTileNearTile(const Unit& unit, const Tile& position) const;
+
+  // The last resort of a unit with nothing to approach: towards the nearest water of its land,
+  // else to the nearest free land tile.
+  void MoveToWaterTile(Unit& unit);
 
   // A heal intent for every unit that has done nothing this round.
   void DoHealIfNeed(const Units& units);
@@ -53,6 +60,10 @@ class UnitBehaviour : public Core::AiModule {
   bool IsHasFriendUnitOnTile(const Tile& tile) const;
   bool IsTileIsLockByOtherFriendlyUnit(const Tile& curDest) const;
   Tile FindAlternativePathForUnit(const Unit& unit, const Tile& curDest);
+  Tile FindClosestWaterTile(const Tile& position, CommonsEntity::CoreGame::TileSet& landTiles) const;
+  Tile FindClosestFreeGroundTile(const Tile& waterTile, const CommonsEntity::CoreGame::TileSet& landsTiles,
+                                 const Tile& unitPos) const;
+  CommonsEntity::CoreGame::TileSet GetNearestFreeGroundTile(const CommonsEntity::CoreGame::TileSet& landsTiles) const;
 
   Core::IntentList& intents;
   const Unit* currentUnit = nullptr;

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ai/CalculateAI.h"
+#include "app/MatchRandom.h"
+#include "app/RandomExtension.h"
+#include "data_keepers/serialize/BinarySerialization.h"
+#include "data_keepers/serialize/TimeSpan.h"
+#include "model/enums/GameTypeEnum.h"
+#include "model/intents/NotValidIntentEventArgs.h"
+#include "model/settings/SettingsLoader.h"
+#include "model/settings/TorvaneGameSettings.h"
+#include "model/state/game/GameState.h"
+#include "model/state/map/MapData.h"
+#include "turn_engine/IClock.h"
+// The set-up names its own namespace inside the controller namespace: it comes first.
+#include "turn_engine/setup/GameStateInitializer.h"
+// (keep this order)
+#include "turn_engine/controller/CoreGameController.h"
+#include "turn_engine/controller/PhaseController.h"
+
+namespace AiTests {
+namespace {
+
+using namespace Torvane::CommonsEntity;
+using namespace Torvane::CommonsEntity::CoreGame;
+using namespace Torvane::CoreGameLogic::CoreRules;
+namespace Engine = Torvane::CoreGameLogic::CoreRules::CoreGameController;
+using Torvane::CoreGameLogic::AILogic::CalculateAI;
+
+class StillClock final : public IClock {
+ public:
+  ::Common::DateTime Now = ::Common::DateTime(2026, 5, 1, 12, 0, 0);
+  ::Common::DateTime UtcNow() const override { return Now; }
+};
+
+// A 14 x 14 grassland with three seats and two neutral cities, each with a 3 x 3 territory.
+std::shared_ptr<Map::MapData> Board() {
+  auto map = std::make_shared<Map::MapData>();
+  map->Width = map->Height = 14;
+  map->MapCells.Init(14, 14);
+  for (int x = 0; x < 14; ++x) {
+    for (int y = 0; y < 14; ++y) map->MapCells.Get(Tile(x, y))->TerrainTypeCell = Map::TerrainTypeEnum::Grassland;
+  }
+  map->CapitalPositions = {{2, 2}, {11, 11}, {2, 11}};
+  map->CityPositions = {{7, 7}, {11, 3}};
+  map->MaxPlayerCount = 3;
+  std::vector<Tile> all = map->CapitalPositions;
+  all.insert(all.end(), map->CityPositions.begin(), map->CityPositions.end());
+  for (const Tile& c : all) {
+    auto data = std::make_shared<Map::MapCityTerritoryData>();
+    for (int x = c.X - 1; x <= c.X + 1; ++x) {
+      for (int y = c.Y - 1; y <= c.Y + 1; ++y) data->BaseTerritory.Add(Tile(x, y));
+    }
+    map->AllCityTerritoryData.Add(c, data);
+  }
+  return map;
+}
+
+TEST(BotsInAMatch, ManySeededTurnsAndNoIntentOfABotIsRefused) {
+  static const auto shipped = GameSettings::SettingsLoader::LoadFromFolder("resources/ConfigFiles");
+  for (const int seed : {3, 17}) {
+    auto clock = std::make_shared<StillClock>();
+    Torvane::Core::RandomExtension stream(seed);
+    std::shared_ptr<ServerGameState> state;
+    {
+      Torvane::Core::MatchRandom::Scope scope(stream);
+      Engine::GameStateInitializer builder(clock.get());
+      auto info = std::make_shared<GameInfoEntity>();
+      info->TypeGame = Enums::GameTypeEnum::Singleplayer;
+      info->MaxPlayers = 3;
+      info->MaxCountStep = 100;
+      builder.Init(Board(), Torvane::Utils::Serializable::BinarySerialization::GetCopy(shipped->GetDefaultGameSettings()),
+                   info);
+      builder.GenerateResultStateForStartGame(CoreGameEnums::SingleGameDifficultyEnum::Hard, 0);
+      state = builder.GameState();
+    }
+    Engine::CoreGameControllerOptions options;
+    options.Clock = clock;
+    options.AI = std::make_shared<CalculateAI>();
+    options.Seed = seed;
+    Engine::CoreGameController match(state, options);
+    std::vector<std::string> refused, errors;
+    std::map<Intents::IntentEnum, int> queued;
+    match.OnNotValidIntent.AddListener([&](const NotValidIntentEventArgs& e) {
+      refused.push_back(e.PlayerId.ToString() + " " + std::to_string(int(e.Type)) + " " + e.Data);
+    });
+    match.OnError.AddListener([&](const std::exception& e) { errors.push_back(e.what()); });
+    match.BeforeResultPhaseEvent.AddListener([&](const StepIntents& intents) {
+      for (const auto& [player, list] : intents.Items) {
+        for (const auto& intent : list) ++queued[intent->GetType()];
+      }
+    });
+    match.StartGame();
+    for (int i = 0; i < 60 && state->CompleteStatus == CoreGameEnums::CompleteStatusEnum::None; ++i) {
+      match.PhaseController->SwitchToNextPhase();
+    }
+    EXPECT_GE(state->TurnInfo->TurnNumber, 8) << seed << " status " << int(state->CompleteStatus) << " players " << state->Players.size();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_GT(queued[Intents::IntentEnum::HealUnit], 0);
+    EXPECT_TRUE(refused.empty()) << refused.size() << " refused, first: " << refused.front();
+  }
+}
+
+}  // namespace
+}  // namespace AiTests
