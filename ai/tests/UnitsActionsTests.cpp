@@ -131,7 +131,9 @@ TEST(AiUnitsActions, GroupsAreCountedOnceEachAndEveryIdleUnitHeals) {
                           "UnitsAction|Heal unit = Tile 2,2", "UnitsAction|Heal unit = Tile 9,9",
                           "UnitsAction|Heal unit = Tile 5,5", "UnitsAction|Heal unit = Tile 6,5",
                           "UnitsAction|Heal unit = Tile 7,0"}));
-  EXPECT_EQ(d.intents.size(), 6u);  // the ship's move and five heals
+  EXPECT_EQ(d.intents.size(), 7u);  // the script's note, the ship's move and five heals
+  EXPECT_EQ(d.intents[0]->GetType(), Intents::IntentEnum::PreDefinedBehaviour);
+  EXPECT_FALSE(scripted->DefinedBehaviour->IsSetBehaviour());
   EXPECT_EQ(ship->Position, Tile(0, 8));
 }
 

@@ -33,8 +33,9 @@ void AiUnitsActions::DoUnitsActions() {
   Units candidates;
   for (const auto& [id, unit] : player.Player->Units) candidates.push_back(unit);
 
-  // Scripted units act on their own script; it is carried out by its own behaviour.
+  // Scripted units play their script, easy and medium bots' first turns included.
   const auto scripted = TakeUnits(candidates, [](const Unit& u) { return u.DefinedBehaviour->IsSetBehaviour(); });
+  predefinedBehaviour.Action(scripted);
   if (IsNeedSkipTurn()) {
     AiLogger::Log("Recruting unit", "Skip turn");
     return;

@@ -7,6 +7,7 @@
 
 #include "ai/units/UnitBehaviour.h"
 #include "ai/units/WaterUnitsBehaviour.h"
+#include "ai/utils/PredefinedBehaviour.h"
 
 namespace Torvane::CoreGameLogic::AILogic::UnitsActions {
 
@@ -18,6 +19,7 @@ class AiUnitsActions : public Core::AiModule {
   AiUnitsActions(CommonsEntity::CoreGame::GameState& gameState, AiPlayer& player, Core::IntentList& intents)
       : AiModule(gameState, player),
         waterUnitsBehaviour(gameState, player, intents),
+        predefinedBehaviour(gameState, player, intents),
         healUnitBehaviour(gameState, player, intents) {}
 
   void DoUnitsActions();
@@ -27,6 +29,7 @@ class AiUnitsActions : public Core::AiModule {
 
  private:
   WaterUnitsBehaviour waterUnitsBehaviour;
+  Utils::PredefinedBehaviour predefinedBehaviour;
   UnitBehaviour healUnitBehaviour;
 };
 

@@ -4,7 +4,7 @@
 
 #include "ai/core/AiLogger.h"
 #include "ai/utils/ClosestEnemyUnits.h"
-#include "model/intents/items/MoveIntent.h"
+#include "ai/utils/QueuedMoves.h"
 #include "model/queries/GameStateExtention.h"
 #include "model/state/city/City.h"
 #include "model/state/map/MapData.h"
@@ -15,18 +15,9 @@ using namespace CommonsEntity::CoreGame;
 using Core::AiLogger;
 
 bool DefenceBehaviour::IsUnitDefenceCity(const Unit& unit, const AiPlayer& player, const GameState& gameState) {
-  const auto* server = dynamic_cast<const ServerGameState*>(&gameState);
-  if (server == nullptr) return false;
   const auto city = GameStateExtention::GetCityInTileForAI(gameState, unit.Position);
   if (!city || city->PlayerId != unit.PlayerId) return false;
-  for (const auto& [playerId, queued] : server->StepIntents->Items) {
-    if (playerId == player.Id()) continue;
-    for (const auto& intent : queued) {
-      const auto* move = dynamic_cast<const CommonsEntity::Intents::Items::MoveIntent*>(intent.get());
-      if (move != nullptr && move->Target == city->Position) return true;
-    }
-  }
-  return false;
+  return Utils::QueuedMoves::HasForeignMoveOnto(gameState, player.Id(), city->Position);
 }
 
 bool DefenceBehaviour::IsUseDefenceBehaviourForUnit(const Unit& unit, const AiPlayer& player,
