@@ -125,6 +125,7 @@ TEST(AiUnitsActions, GroupsAreCountedOnceEachAndEveryIdleUnitHeals) {
                           "isPathTile =False",
                           "UnitsAction|Start defence units actions. Units count = 1",
                           "UnitsAction|Start aggressive units actions. Units count = 1",
+                          "Colony Guard|City Tile 2,2 hasEnemyNear= False", "-|where is no enemies city",
                           "UnitsAction|Start support units actions. Units count = 1",
                           "UnitsAction|Start water units actions. Units count = 1",
                           "UnitTile 0,9|TryToMoveToEnemyInWater", "UnitTile 0,9|Move to enemy unit in coast in Tile 0,7",

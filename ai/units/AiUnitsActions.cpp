@@ -49,8 +49,9 @@ void AiUnitsActions::DoUnitsActions() {
   const auto resting = TakeUnits(
       candidates, [&](const Unit& u) { return DefenceBehaviour::IsUseDefenceBehaviourForUnit(u, player, gameState); });
   LogCount("Start defence units actions. Units count = ", resting.size());
-  const auto aggressive = TakeUnits(candidates, [&](const Unit& u) { return IsAgressiveUnit(u); });
+  auto aggressive = TakeUnits(candidates, [&](const Unit& u) { return IsAgressiveUnit(u); });
   LogCount("Start aggressive units actions. Units count = ", aggressive.size());
+  aggressiveUnitBehaviour.Action(aggressive);
   LogCount("Start support units actions. Units count = ", candidates.size());
   LogCount("Start water units actions. Units count = ", ships.size());
   waterUnitsBehaviour.Action(ships);

@@ -5,6 +5,7 @@
 // leave their units idle for their first turns.
 #include <vector>
 
+#include "ai/units/AggressiveUnitBehaviour.h"
 #include "ai/units/UnitBehaviour.h"
 #include "ai/units/WaterUnitsBehaviour.h"
 #include "ai/utils/PredefinedBehaviour.h"
@@ -18,6 +19,7 @@ class AiUnitsActions : public Core::AiModule {
 
   AiUnitsActions(CommonsEntity::CoreGame::GameState& gameState, AiPlayer& player, Core::IntentList& intents)
       : AiModule(gameState, player),
+        aggressiveUnitBehaviour(gameState, player, intents),
         waterUnitsBehaviour(gameState, player, intents),
         predefinedBehaviour(gameState, player, intents),
         healUnitBehaviour(gameState, player, intents) {}
@@ -28,6 +30,7 @@ class AiUnitsActions : public Core::AiModule {
   bool IsAgressiveUnit(const Unit& unit) const;
 
  private:
+  AggressiveUnitBehaviour aggressiveUnitBehaviour;
   WaterUnitsBehaviour waterUnitsBehaviour;
   Utils::PredefinedBehaviour predefinedBehaviour;
   UnitBehaviour healUnitBehaviour;
