@@ -7,6 +7,7 @@
 #include "ai/AiPlayer.h"
 #include "ai/core/AiLogger.h"
 #include "ai/units/AggressiveUnitBehaviour.h"
+#include "ai/units/SupportUnitBehaviour.h"
 #include "model/intents/items/CaptureIntent.h"
 #include "model/intents/items/ExploreRuinsIntent.h"
 #include "model/state/city/City.h"
@@ -95,6 +96,58 @@ TEST(AggressiveUnitBehaviour, WithoutEnemyCitiesNobodyMarches) {
   for (const auto& l : a.logs) lines += l->Message == "where is no enemies city" && !l->Source;
   EXPECT_EQ(lines, 2);
   EXPECT_TRUE(a.intents.empty());
+}
+
+}  // namespace
+}  // namespace AiTests
+
+namespace AiTests {
+namespace {
+
+using Torvane::CoreGameLogic::AILogic::UnitsActions::SupportUnitBehaviour;
+
+struct Support : Army {
+  void RunSupport(UnitBehaviour::Units units) {
+    memory.Player = bot;
+    memory.PlayerAlliances.InitAllliances(State(), *bot);
+    AiLogger::Scope scope(logs);
+    SupportUnitBehaviour(State(), memory, intents).Action(units);
+  }
+};
+
+TEST(SupportUnitBehaviour, StepsBackFromAnEnemyButNotFromACityBot) {
+  for (const bool cityBot : {false, true}) {
+    Support s;
+    auto cities = s.AddPlayer("Cities", TypePlayerEnum::CityBot);
+    s.Add(cityBot ? *cities : *s.rival, UnitTypeEnum::Warrior, {6, 4});
+    auto u = s.Soldier({4, 4});
+    s.RunSupport({u});
+    EXPECT_TRUE(s.Logged(std::string("has enemy unit in 2 ring = ") + (cityBot ? "False" : "True")));
+    if (cityBot) {
+      EXPECT_TRUE(s.Logged("move to closest unit in tileTile 6,4"));  // a city bot's unit is a target
+      EXPECT_EQ(u->Position.X, 5);
+    } else {
+      EXPECT_EQ(u->Position.X, 3);  // the only reachable tiles 3 away from the enemy
+    }
+  }
+}
+
+TEST(SupportUnitBehaviour, CoveredTargetsAreSkippedFirstAndNoEnemiesMeansNoOrder) {
+  Support s;
+  s.b.AddCity(*s.rival, {8, 4});
+  s.Add(*s.rival, UnitTypeEnum::Warrior, {9, 4});  // these two cover each other and the city
+  s.Add(*s.rival, UnitTypeEnum::Warrior, {8, 3});
+  auto u = s.Soldier({3, 4});
+  s.RunSupport({u});
+  EXPECT_TRUE(s.Logged("try move to closest unitTile 8,4"));
+  EXPECT_TRUE(s.Logged("can't move safely move anyway to closest enemy tileTile 8,4"));
+  EXPECT_EQ(u->Position.X, 4);
+
+  Support none;
+  auto alone = none.Soldier({3, 4});
+  none.RunSupport({alone});
+  EXPECT_TRUE(none.Logged("where is no enemies"));
+  EXPECT_TRUE(none.intents.empty());
 }
 
 }  // namespace

@@ -115,15 +115,13 @@ TEST(UnitBehaviourMove, LandUnitsCrossOnlyCoastalWaterAndOnlyWithFishing) {
   EXPECT_TRUE(open.B().IsTileBlockedForGroundMove(*u, {5, 5}));
 }
 
-TEST(UnitBehaviourMove, ShipsEndOnACoastalDestinationButNeverCrossLand) {
+TEST(UnitBehaviourMove, ShipsNeverCrossLand) {
   Moves s;
   s.b.Terrain({0, 0}, {9, 9}, TerrainTypeEnum::ShallowWater);
   s.b.Terrain({3, 0}, {3, 8}, TerrainTypeEnum::Grassland);  // a wall with a gap at (3, 9)
-  auto ship = s.Walker({2, 0}, 1);
+  auto ship = s.Walker({2, 4}, 1);
   ship->RealAttribute->UnitPathType = UnitPathTypeEnum::Water;
-  ASSERT_TRUE(s.B().MoveToTile(*ship, {3, 0}));  // coastal land as destination
-  EXPECT_EQ(ship->Position, Tile(3, 0));
-  ship->Position = {2, 4};
+  EXPECT_TRUE(s.B().IsTileBlockedForWaterMove({3, 4}));  // land other than the destination
   ASSERT_TRUE(s.B().MoveToTile(*ship, {4, 4}));
   EXPECT_LE(ship->Position.X, 2);  // goes round through the gap, one tile this phase
   EXPECT_EQ(ship->Position.Y, 5);

@@ -127,6 +127,7 @@ TEST(AiUnitsActions, GroupsAreCountedOnceEachAndEveryIdleUnitHeals) {
                           "UnitsAction|Start aggressive units actions. Units count = 1",
                           "Colony Guard|City Tile 2,2 hasEnemyNear= False", "-|where is no enemies city",
                           "UnitsAction|Start support units actions. Units count = 1",
+                          "UnitTile 6,5|has enemy unit in 2 ring = False", "UnitTile 6,5|where is no enemies",
                           "UnitsAction|Start water units actions. Units count = 1",
                           "UnitTile 0,9|TryToMoveToEnemyInWater", "UnitTile 0,9|Move to enemy unit in coast in Tile 0,7",
                           "UnitsAction|Heal unit = Tile 2,2", "UnitsAction|Heal unit = Tile 9,9",

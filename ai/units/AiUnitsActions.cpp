@@ -53,6 +53,7 @@ void AiUnitsActions::DoUnitsActions() {
   LogCount("Start aggressive units actions. Units count = ", aggressive.size());
   aggressiveUnitBehaviour.Action(aggressive);
   LogCount("Start support units actions. Units count = ", candidates.size());
+  supportUnitBehaviour.Action(candidates);
   LogCount("Start water units actions. Units count = ", ships.size());
   waterUnitsBehaviour.Action(ships);
 

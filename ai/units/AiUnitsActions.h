@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/units/AggressiveUnitBehaviour.h"
+#include "ai/units/SupportUnitBehaviour.h"
 #include "ai/units/UnitBehaviour.h"
 #include "ai/units/WaterUnitsBehaviour.h"
 #include "ai/utils/PredefinedBehaviour.h"
@@ -20,6 +21,7 @@ class AiUnitsActions : public Core::AiModule {
   AiUnitsActions(CommonsEntity::CoreGame::GameState& gameState, AiPlayer& player, Core::IntentList& intents)
       : AiModule(gameState, player),
         aggressiveUnitBehaviour(gameState, player, intents),
+        supportUnitBehaviour(gameState, player, intents),
         waterUnitsBehaviour(gameState, player, intents),
         predefinedBehaviour(gameState, player, intents),
         healUnitBehaviour(gameState, player, intents) {}
@@ -31,6 +33,7 @@ class AiUnitsActions : public Core::AiModule {
 
  private:
   AggressiveUnitBehaviour aggressiveUnitBehaviour;
+  SupportUnitBehaviour supportUnitBehaviour;
   WaterUnitsBehaviour waterUnitsBehaviour;
   Utils::PredefinedBehaviour predefinedBehaviour;
   UnitBehaviour healUnitBehaviour;

@@ -74,11 +74,17 @@ bool UnitBehaviour::MoveToTile(Unit& unit, const Tile& dest) {
     const auto env = first.EnviromentResourceType;
     if (sameKind && env != EnviromentResourceTypeEnum::Forest && env != EnviromentResourceTypeEnum::Hill) step = path[1];
   }
+  // The rules decide how far a unit really gets (foreign territory, enemies alongside, costs):
+  // a step they would refuse is cut back to the first tile, or not made at all.
+  const auto reachable = ReachableTiles(unit, unit.Position);
+  const auto canReach = [&](const Tile& t) { return std::find(reachable.begin(), reachable.end(), t) != reachable.end(); };
+  if (step != path[0] && !canReach(step)) step = path[0];
   if (IsHasFriendUnitOnTile(step)) {
     step = FindAlternativePathForUnit(unit, step);
     if (step == Tile::None) return false;
   }
   if (IsTileIsLockByOtherFriendlyUnit(step)) return false;
+  if (!canReach(step)) return false;
 
   if (attribute.TeleportAvalable()) {
     auto intent = std::make_shared<CommonsEntity::Intents::Items::TeleportIntent>(
@@ -148,9 +154,7 @@ bool UnitBehaviour::IsTileIsLockByOtherFriendlyUnit(const Tile& curDest) const {
   return false;
 }
 
-UnitBehaviour::Tile UnitBehaviour::FindAlternativePathForUnit(const Unit& unit, const Tile& curDest) {
-  const auto source = UnitSource(unit);
-  AiLogger::Log(source, "Can't move to expected tile " + curDest.ToString() + " Trying to find alternative path");
+std::vector<UnitBehaviour::Tile> UnitBehaviour::ReachableTiles(const Unit& unit, const Tile& start) const {
   std::vector<Tile> reachable;
   if (unit.RealAttribute->IsTeleportation) {
     for (const auto& path : CoreRules::TeleportUnitRules::GetAvaliableTeleportPosForUnit(gameState, unit)) {
@@ -158,12 +162,18 @@ UnitBehaviour::Tile UnitBehaviour::FindAlternativePathForUnit(const Unit& unit, 
     }
   } else {
     CoreRules::UnitAvailablePaths paths;
-    for (const auto& path : paths.GetAllPathsForUnit(gameState, unit, unit.RoundData->StartRoundTypeUnit,
-                                                     unit.RoundData->StartRoundPosition)
-                                .AvailablePaths) {
+    for (const auto& path :
+         paths.GetAllPathsForUnit(gameState, unit, unit.RoundData->StartRoundTypeUnit, start).AvailablePaths) {
       reachable.push_back(path.EndPoint);
     }
   }
+  return reachable;
+}
+
+UnitBehaviour::Tile UnitBehaviour::FindAlternativePathForUnit(const Unit& unit, const Tile& curDest) {
+  const auto source = UnitSource(unit);
+  AiLogger::Log(source, "Can't move to expected tile " + curDest.ToString() + " Trying to find alternative path");
+  const auto reachable = ReachableTiles(unit, unit.RoundData->StartRoundPosition);
   std::vector<Tile> candidates;
   for (const auto& tile : reachable) {
     if (IsHasFriendUnitOnTile(tile)) continue;

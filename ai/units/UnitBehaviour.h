@@ -60,6 +60,8 @@ class UnitBehaviour : public Core::AiModule {
   bool IsHasFriendUnitOnTile(const Tile& tile) const;
   bool IsTileIsLockByOtherFriendlyUnit(const Tile& curDest) const;
   Tile FindAlternativePathForUnit(const Unit& unit, const Tile& curDest);
+  // The end points of the rules' reachable paths from `start` (teleport landings for teleporters).
+  std::vector<Tile> ReachableTiles(const Unit& unit, const Tile& start) const;
   Tile FindClosestWaterTile(const Tile& position, CommonsEntity::CoreGame::TileSet& landTiles) const;
   Tile FindClosestFreeGroundTile(const Tile& waterTile, const CommonsEntity::CoreGame::TileSet& landsTiles,
                                  const Tile& unitPos) const;

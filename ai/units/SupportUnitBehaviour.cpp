@@ -1,0 +1,128 @@
+#include "ai/units/SupportUnitBehaviour.h"
+
+#include <algorithm>
+#include <string>
+
+#include "ai/core/AiLogger.h"
+#include "app/RandomGenerator.h"
+#include "model/queries/GameStateExtention.h"
+#include "model/state/city/City.h"
+#include "model/state/map/MapData.h"
+#include "rules/geometry/AroundTilesRules.h"
+#include "rules/units/UnitAvailablePaths.h"
+
+namespace Torvane::CoreGameLogic::AILogic::UnitsActions {
+
+using namespace CommonsEntity::CoreGame;
+using Core::AiLogger;
+
+void SupportUnitBehaviour::Action(const Units& supportUnit) {
+  for (const auto& unit : supportUnit) DoAction(*unit);
+}
+
+void SupportUnitBehaviour::DoAction(Unit& unit) {
+  if (IsProtectingCity(unit)) return;
+  PrepareEnemiesCollection();
+  if (IsUnitCanCaptureEnemyCity(unit)) {
+    CaptureCity(unit);
+    return;
+  }
+  if (IsCanCaptureRuin(unit)) {
+    CaptureRuinAction(unit);
+    return;
+  }
+  const bool threatened = HasEnemyUnitInSquaresTile(unit.Position, 2);
+  AiLogger::Log(UnitSource(unit), std::string("has enemy unit in 2 ring = ") + AiLogger::BoolText(threatened));
+  Tile ruin = Tile::None;
+  if (threatened) {
+    TrySelectSafetyTile(unit);
+  } else if (IsHasRuinNear(unit, ruin)) {
+    AiLogger::Log(UnitSource(unit), "move to ruin in pos: " + ruin.ToString());
+    MoveToTile(unit, ruin);
+  } else {
+    MoveToClosestEnemyCityOrUnit(unit);
+  }
+}
+
+void SupportUnitBehaviour::PrepareEnemiesCollection() {
+  enemiesTiles.clear();
+  TileSet seen;
+  const auto add = [&](const Tile& tile) {
+    if (seen.Contains(tile)) return;
+    seen.Add(tile);
+    enemiesTiles.push_back(tile);
+  };
+  for (const auto& enemy : player.PlayerAlliances.Enemies) {
+    for (const auto& [id, city] : enemy->Cities) add(city->Position);
+    for (const auto& [id, unit] : enemy->Units) add(unit->Position);
+  }
+}
+
+bool SupportUnitBehaviour::HasEnemyUnitInSquaresTile(const Tile& position, std::int32_t radius) const {
+  bool found = false;
+  CoreRules::AroundTilesRules::ForEachAroundTile(
+      position.X, position.Y, 1, radius, gameState.Map->Width, gameState.Map->Height,
+      [&](std::int32_t x, std::int32_t y) {
+        if (found) return;
+        std::shared_ptr<Unit> enemy;
+        if (!GameStateExtention::HasEnemyUnitOnTile(gameState, player.Id(), Tile(x, y), enemy, true)) return;
+        found = gameState.Players.At(enemy->PlayerId)->TypePlayer != TypePlayerEnum::CityBot;
+      });
+  return found;
+}
+
+void SupportUnitBehaviour::TrySelectSafetyTile(Unit& unit) {
+  CoreRules::UnitAvailablePaths search;
+  const auto paths = search.GetAllPathsForUnit(gameState, unit).AvailablePaths;
+  std::vector<Tile> safe;
+  for (const auto& path : paths) {
+    if (!HasEnemyUnitInSquaresTile(path.EndPoint, 2)) safe.push_back(path.EndPoint);
+  }
+  Tile tile;
+  std::string text;
+  if (!safe.empty()) {
+    tile = safe[static_cast<std::size_t>(Torvane::Core::RandomGenerator::GetRandom(static_cast<std::int32_t>(safe.size())))];
+    text = "moving to safety tile " + tile.ToString();
+  } else if (!paths.empty()) {
+    tile = paths[static_cast<std::size_t>(
+                     Torvane::Core::RandomGenerator::GetRandom(static_cast<std::int32_t>(paths.size())))]
+               .EndPoint;
+    text = "can't find safety tile. Move To random tile " + tile.ToString();
+  } else {
+    return;
+  }
+  AiLogger::Log(UnitSource(unit), text);
+  MoveToTile(unit, tile);
+}
+
+bool SupportUnitBehaviour::IsHasRuinNear(const Unit& unit, Tile& ruinPosition) const {
+  ruinPosition = GetRuinsNearUnit(unit);
+  return ruinPosition != Tile::None;
+}
+
+void SupportUnitBehaviour::MoveToClosestEnemyCityOrUnit(Unit& unit) {
+  const Tile from = unit.Position;
+  std::stable_sort(enemiesTiles.begin(), enemiesTiles.end(),
+                   [&](const Tile& a, const Tile& b) { return a.Distance(from) < b.Distance(from); });
+  if (enemiesTiles.empty()) {
+    AiLogger::Log(UnitSource(unit), "where is no enemies");
+    return;
+  }
+  const auto careful = std::min<std::size_t>(5, enemiesTiles.size());
+  for (std::size_t i = 0; i < careful; ++i) {
+    const Tile tile = enemiesTiles[i];
+    AiLogger::Log(UnitSource(unit), "try move to closest unit" + tile.ToString());
+    if (HasEnemyUnitInSquaresTile(tile, 1)) continue;
+    if (MoveToTile(unit, tile)) {
+      AiLogger::Log(UnitSource(unit), "move to closest unit in tile" + tile.ToString());
+      return;
+    }
+  }
+  for (const Tile& tile : enemiesTiles) {
+    AiLogger::Log(UnitSource(unit), "can't move safely move anyway to closest enemy tile" + tile.ToString());
+    if (MoveToTile(unit, tile)) return;
+  }
+  MoveToWaterTile(unit);
+}
+
+}  // namespace Torvane::CoreGameLogic::AILogic::UnitsActions

@@ -1,0 +1,28 @@
+#pragma once
+// A bot's support units (ranged and weak melee): each keeps a city it protects, captures or
+// explores what it stands on, steps back out of reach of a nearby enemy, takes a ruin within
+// reach, or else approaches the nearest enemy city or unit, first those no other enemy covers.
+#include "ai/units/UnitBehaviour.h"
+#include "model/state/TileSet.h"
+
+namespace Torvane::CoreGameLogic::AILogic::UnitsActions {
+
+class SupportUnitBehaviour : public UnitBehaviour {
+ public:
+  using UnitBehaviour::UnitBehaviour;
+
+  void Action(const Units& supportUnit);
+  void DoAction(Unit& unit);
+
+ private:
+  void PrepareEnemiesCollection();
+  // A unit of another player, not a city bot's, 1 to `radius` tiles away.
+  bool HasEnemyUnitInSquaresTile(const Tile& position, std::int32_t radius) const;
+  void TrySelectSafetyTile(Unit& unit);
+  bool IsHasRuinNear(const Unit& unit, Tile& ruinPosition) const;
+  void MoveToClosestEnemyCityOrUnit(Unit& unit);
+
+  std::vector<Tile> enemiesTiles;
+};
+
+}  // namespace Torvane::CoreGameLogic::AILogic::UnitsActions
