@@ -11,6 +11,7 @@
 #include "turn_engine/handlers/economy/ResearchTechnologyHandler.h"
 #include "turn_engine/handlers/growth/RewardPerUpCityCalculator.h"
 #include "turn_engine/handlers/tiles/BuildPhaseEventFactory.h"
+#include "turn_engine/handlers/tiles/CoreCheatHandler.h"
 #include "turn_engine/handlers/tiles/CreateRoadHandler.h"
 #include "turn_engine/handlers/tiles/DestroyBuildingHandler.h"
 #include "turn_engine/handlers/tiles/DisassembleBuildingEventFactory.h"

@@ -1,10 +1,8 @@
 #include "rules/cities/CityCaptureRules.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
-#include "app/RandomGenerator.h"
 #include "model/enums/GameTypeEnum.h"
 #include "model/intents/items/CaptureIntent.h"
 #include "model/phase_events/items/CaptureCityPhaseEvent.h"
@@ -26,20 +24,6 @@ namespace Torvane::CoreGameLogic::CoreRules::Cities {
 using namespace CommonsEntity::CoreGame;
 using CommonsEntity::Intents::Items::CaptureIntent;
 using CommonsEntity::PhaseEvents::Items::CaptureCityPhaseEvent;
-
-namespace {
-
-// A version-4 GUID drawn from the match's random stream, so that a replayed match founds its
-// cities under the same ids (and the same look seeds).
-Common::Guid NewCityId() {
-  std::array<std::uint8_t, 16> bytes{};
-  for (auto& b : bytes) b = static_cast<std::uint8_t>(Torvane::Core::RandomGenerator::GetRandom(256));
-  bytes[7] = static_cast<std::uint8_t>((bytes[7] & 0x0F) | 0x40);
-  bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);
-  return Common::Guid(bytes);
-}
-
-}  // namespace
 
 bool CityCaptureRules::IsAllowCapture(const GameState& gameState, const Unit& unit) {
   ActionBlockReasonCityCapture reason = ActionBlockReasonCityCapture::None;
@@ -148,7 +132,7 @@ CaptureRulesDetail CityCaptureRules::Capture(GameState& gameState, const PlayerI
 
 CaptureRulesDetail CityCaptureRules::CaptureVillage(GameState& gameState, Player& attacker, const Tile& tile) {
   auto city = std::make_shared<City>(tile);
-  city->SetId(NewCityId());
+  city->SetId(Common::Guid::NewGuid());  // from the match's id source while its scope is open
   PlayersCitiesManagment::AddCity(attacker, city);
   attacker.StatisticsManager->OnCaptureVillage();
   TerritoriesRules::UpdateAllTerritories(gameState, attacker);

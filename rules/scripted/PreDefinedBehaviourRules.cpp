@@ -11,7 +11,6 @@
 #include "model/state/unit/Unit.h"
 #include "rules/units/UnitFactory.h"
 #include "rules/utils/CalculateLog.h"
-#include "rules/utils/MatchGuid.h"
 
 namespace Torvane::CoreGameLogic::CoreRules {
 
@@ -57,7 +56,7 @@ PreDefinedBehaviourRules::Events PreDefinedBehaviourRules::ExecuteCreateUnitActi
     GameState& state, Player& player, const PlayerPreDefinedBehaviour& action) {
   const auto* params = dynamic_cast<const PlayerPreDefinedBehaviourCreateUnitParams*>(action.actionParameter.get());
   if (params == nullptr) throw std::bad_cast();
-  const Common::Guid unitId = MatchGuid::New();
+  const Common::Guid unitId = Common::Guid::NewGuid();
   std::shared_ptr<Unit> unit;
   Common::Guid cityId;
   if (player.Cities.Count() > 0) {

@@ -16,6 +16,8 @@
 #include "model/state/end_game/Reward.h"
 #include "model/state/unit/UnitAction.h"
 #include "turn_engine/handlers/tiles/BuildPhaseEventFactory.h"
+#include "model/intents/items/CoreCheatIntent.h"
+#include "turn_engine/handlers/tiles/CoreCheatHandler.h"
 #include "turn_engine/handlers/tiles/CreateRoadHandler.h"
 #include "turn_engine/handlers/tiles/DestroyBuildingHandler.h"
 #include "turn_engine/handlers/tiles/DisassembleBuildingEventFactory.h"
@@ -113,7 +115,7 @@ TEST(TileHandlers, RuinExplorationEventAndRefusal) {
                        "; from Tile 1,1 to " + unit->Id.ToString() + " - Ok;"));
 }
 
-TEST(TileHandlers, ScriptedActionsAreConsumedInOrder) {
+TEST(TileHandlers, ScriptedActionsAndCheatsChangeTheStateQuietly) {
   TileHandlerScene s;
   auto unit = s.b.AddUnit(*s.a, CoreGameEnums::UnitTypeEnum::Warrior, {1, 1});
   auto& script = *unit->DefinedBehaviour;
@@ -127,6 +129,13 @@ TEST(TileHandlers, ScriptedActionsAreConsumedInOrder) {
   EXPECT_EQ(script.GetList()[0].actionType, UnitActionType::Idle);
   script.Pop();
   EXPECT_NO_THROW(s.Perform<PreDefinedActionHandler>(*s.a, intent));  // nothing left: nothing happens
+  EXPECT_TRUE(s.refused.empty());
+
+  auto cheat = std::make_shared<CoreCheatIntent>();
+  cheat->CheatType = CoreCheatTypeEnum::Coins;
+  cheat->Value = "5";
+  EXPECT_TRUE(s.Perform<CoreCheatHandler>(*s.a, cheat).empty());
+  EXPECT_EQ(s.a->Coins.GetValue(), 15);
   EXPECT_TRUE(s.refused.empty());
 }
 
