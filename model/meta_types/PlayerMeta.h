@@ -25,13 +25,13 @@ class PlayerMeta {
   std::int32_t Experience = 0;
   std::int32_t EloRating = 0;
   Common::DataKeepers::OrderedDictionary<Enums::DeckCellType, CoreGame::CoreGameEnums::UnitTypeEnum> DeckUnits;
-  std::shared_ptr<UnitsLevelEntity> UnitsLevels = std::make_shared<UnitsLevelEntity>();
+  std::shared_ptr<UnitsLevelEntity> UnitsLevels = Common::IO::Serialize::MakeRecord<UnitsLevelEntity>();
   std::vector<CoreGame::TribesEnum> Tribes;
   std::vector<CoreGame::CoreGameEnums::TechnologyEnum> Technologies;
   std::vector<CoreGame::CoreGameEnums::UnitTypeEnum> OpenUnits;
   CoreGame::CoreGameEnums::UnitTypeEnum DefaultChampion = CoreGame::CoreGameEnums::UnitTypeEnum::None;
   CoreGame::TribesEnum DefaultTribe = CoreGame::TribesEnum::Non;
-  std::shared_ptr<MetaChampionsDeck> ChampionsDeck = std::make_shared<MetaChampionsDeck>();
+  std::shared_ptr<MetaChampionsDeck> ChampionsDeck = Common::IO::Serialize::MakeRecord<MetaChampionsDeck>();
 
   template <class V>
   static void Reflect(V& v) {
