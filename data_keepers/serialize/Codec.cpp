@@ -82,6 +82,97 @@ void ReadBinMember(std::string_view name, void* m, void (*read)(void*, BinIn&), 
   }
 }
 
+void FinishMemberTable(MemberTable& table) {
+  for (const MemberEntry& e : table.Members) {
+    if (e.Forms == nullptr) continue;  // a property: JSON only
+    if (HasFlag(e.Flags, Member::NotSerialized)) {
+      table.PlainCopy = false;
+      continue;
+    }
+    if (!e.Forms->PlainCopy) table.PlainCopy = false;
+    table.Stored.push_back(&e);
+    table.StoredNames.push_back(e.Name);
+  }
+}
+
+void WriteJsonMembers(const MemberTable& table, const void* obj, JsonOut& out) {
+  for (const MemberEntry& e : table.Members) {
+    if (e.Forms == nullptr) {
+      e.WriteProperty(obj, e, out);
+      continue;
+    }
+    if (HasFlag(e.Flags, Member::NotSerialized) || HasFlag(e.Flags, Member::JsonIgnore)) continue;
+    const void* m = e.At(const_cast<void*>(obj), e);
+    if (e.Forms->IsNull != nullptr && e.Forms->IsNull(m)) continue;
+    WriteJsonMember(e.Name, m, e.Forms->WriteJson, out);
+  }
+}
+
+namespace {
+
+// The member a JSON key names: by exact name, else ignoring letter case; the first in declared
+// order; null when the record has none.
+const MemberEntry* FindJsonMember(const MemberTable& table, std::string_view key) {
+  for (const MemberEntry& e : table.Members) {
+    if (e.Name == key) return &e;
+  }
+  for (const MemberEntry& e : table.Members) {
+    if (EqualsIgnoreCase(e.Name, key)) return &e;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+bool IsTypeMember(std::string_view key, bool first) {
+  if (key != "$type") return false;
+  if (!first) throw SerializationError("\"$type\" must be the first member of its object");
+  return true;
+}
+
+void ReadJsonMembers(const MemberTable& table, void* obj, const Json& j, JsonIn& in) {
+  bool first = true;
+  for (auto it = j.begin(); it != j.end(); ++it, first = false) {
+    const std::string& key = it.key();
+    if (IsTypeMember(key, first)) continue;
+    const MemberEntry* e = FindJsonMember(table, key);
+    // Members the record lacks are skipped, and so are properties (written only).
+    if (e == nullptr || e->Forms == nullptr) continue;
+    if (HasFlag(e->Flags, Member::NotSerialized) || HasFlag(e->Flags, Member::JsonIgnore)) continue;
+    const Json value = it.value();
+    if (value.is_null()) continue;
+    ReadJsonMember(e->Name, e->At(obj, *e), e->Forms->ReadJson, value, in, HasFlag(e->Flags, Member::ReadOnly));
+  }
+}
+
+void WriteBinMembers(const MemberTable& table, const void* obj, BinOut& out) {
+  for (const MemberEntry* e : table.Stored) {
+    WriteBinMember(e->Name, e->At(const_cast<void*>(obj), *e), e->Forms->WriteBin, out);
+  }
+}
+
+void ReadBinMembers(const MemberTable& table, void* obj, BinIn& in, const StreamType& st) {
+  if (st.Identity) {
+    for (const MemberEntry* e : table.Stored) ReadBinMember(e->Name, e->At(obj, *e), e->Forms->ReadBin, in);
+    return;
+  }
+  for (int local : st.Local) {
+    if (local < 0 || static_cast<std::size_t>(local) >= table.Stored.size()) {
+      std::uint32_t n = in.Fixed<std::uint32_t>();
+      in.Skip(n);  // a member this version no longer has
+      continue;
+    }
+    const MemberEntry* e = table.Stored[static_cast<std::size_t>(local)];
+    ReadBinMember(e->Name, e->At(obj, *e), e->Forms->ReadBin, in);
+  }
+}
+
+void CopyMembers(const MemberTable& table, const void* from, void* to, CopyContext& c) {
+  for (const MemberEntry* e : table.Stored) {
+    e->Forms->Copy(e->At(const_cast<void*>(from), *e), e->At(to, *e), c);
+  }
+}
+
 void WriteJsonRecordAt(const void* p, const RecordType& rt, JsonOut& out) {
   for (const auto& [open, openType] : out.Open) {
     if (open == p && openType == &rt) throw SerializationError("Self referencing loop detected for type \"" + rt.FullName + "\"");

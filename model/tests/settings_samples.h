@@ -1,0 +1,18 @@
+#pragma once
+// A settings root with two core sets ("Default" and "Hard"), one unit kind, a conquest level and
+// a rank, for the tests of the settings root, its JSON form and the loader; made in one source.
+#include <memory>
+#include <string>
+
+#include "model/settings/CoreGameSettings.h"
+#include "model/settings/TorvaneGameSettings.h"
+
+namespace SettingsSamples {
+
+// A core set named `name` whose roads cost `roadCost`.
+std::shared_ptr<Torvane::CommonsEntity::GameSettings::Core::CoreGameSettings> MakeCoreSet(const std::string& name,
+                                                                                          int roadCost);
+// The root described above.
+std::shared_ptr<Torvane::CommonsEntity::GameSettings::TorvaneGameSettings> MakeRoot();
+
+}  // namespace SettingsSamples
