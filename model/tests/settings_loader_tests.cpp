@@ -16,14 +16,8 @@ namespace {
 
 using namespace Torvane::CommonsEntity;
 using namespace Torvane::CommonsEntity::GameSettings;
-using Torvane::Utils::Serializable::JsonSerialization;
-using CoreGame::CoreGameEnums::UnitTypeEnum;
 
-template <class T>
-std::string Json(const T& value) {
-  return JsonSerialization::Serialization(value, true, false, true);
-}
-
+using SettingsSamples::Json;
 using SettingsSamples::MakeRoot;
 
 class SettingsLoaderTest : public ::testing::Test {

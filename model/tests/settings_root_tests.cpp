@@ -15,11 +15,7 @@ using namespace Torvane::CommonsEntity::GameSettings;
 using Torvane::Utils::Serializable::JsonSerialization;
 using CoreGame::CoreGameEnums::UnitTypeEnum;
 
-template <class T>
-std::string Json(const T& value) {
-  return JsonSerialization::Serialization(value, true, false, true);
-}
-
+using SettingsSamples::Json;
 using SettingsSamples::MakeCoreSet;
 using SettingsSamples::MakeRoot;
 

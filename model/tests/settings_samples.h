@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "data_keepers/serialize/JsonSerialization.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/TorvaneGameSettings.h"
 
@@ -14,5 +15,11 @@ std::shared_ptr<Torvane::CommonsEntity::GameSettings::Core::CoreGameSettings> Ma
                                                                                           int roadCost);
 // The root described above.
 std::shared_ptr<Torvane::CommonsEntity::GameSettings::TorvaneGameSettings> MakeRoot();
+
+// A part or the root as indented JSON with type names.
+template <class T>
+std::string Json(const T& value) {
+  return Torvane::Utils::Serializable::JsonSerialization::Serialization(value, true, false, true);
+}
 
 }  // namespace SettingsSamples
