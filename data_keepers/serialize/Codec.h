@@ -28,7 +28,6 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -123,8 +122,6 @@ struct RecordOps {
   void (*Copy)(const void* from, void* to, CopyContext& c);
   void (*AfterRead)(void* obj);  // OnDeserialized, or null
   const std::vector<std::string_view>& (*FieldNames)();
-  // Every member a plain value that one assignment copies (see Detail::IsPlainRecord).
-  bool PlainCopy = false;
 };
 
 namespace Detail {
@@ -559,10 +556,9 @@ namespace Detail {
 
 // Records: the members of static type T.
 //
-// A record's Reflect runs once, into an untyped table of its members (MemberTableOf); every
-// form walks that table in Codec.cpp. Per record and member only a table entry and the
-// member's address function are instantiated; the value forms of a member type (ValueForms)
-// are instantiated once per type and shared by every member of that type.
+// A visitor's Field is instantiated once per record and member, so it stays small: the value
+// codecs are reached through functions instantiated once per member type (Erased...), and the
+// work around them (keys, blobs, member paths in errors) is done once, untyped, in Codec.cpp.
 
 template <class M>
 void ErasedWriteJson(const void* m, JsonOut& out) { WriteJsonValue(*static_cast<const M*>(m), out); }
@@ -572,127 +568,36 @@ template <class M>
 void ErasedWriteBin(const void* m, BinOut& out) { WriteBinValue(*static_cast<const M*>(m), out); }
 template <class M>
 void ErasedReadBin(void* m, BinIn& in) { ReadBinValue(*static_cast<M*>(m), in); }
-template <class M>
-void ErasedCopy(const void* from, void* to, CopyContext& c) {
-  CopyValue(*static_cast<const M*>(from), *static_cast<M*>(to), c);
-}
-template <class M>
-bool ErasedIsNull(const void* m) { return IsNullValue(*static_cast<const M*>(m)); }
 
-// Whether a value of M can be null, so that JSON leaves the member out.
-template <class M>
-constexpr bool MayBeNull() {
-  if constexpr (HasCustomCodec<M>) {
-    return requires(const M& v) { Codec<M>::IsNull(v); };
-  } else {
-    return IsSharedPtrT<M>::value || IsOptionalT<M>::value;
-  }
-}
-
-// The forms of one member type.
-struct ValueForms {
-  void (*WriteJson)(const void* m, JsonOut& out);
-  void (*ReadJson)(void* m, const Json& j, JsonIn& in, bool inPlace);
-  void (*WriteBin)(const void* m, BinOut& out);
-  void (*ReadBin)(void* m, BinIn& in);
-  void (*Copy)(const void* from, void* to, CopyContext& c);
-  bool (*IsNull)(const void* m);  // null when no value of the type is null
-  bool PlainCopy;                 // one assignment copies a value completely
-};
-
-template <class M>
-inline constexpr ValueForms ValueFormsOf{&ErasedWriteJson<M>, &ErasedReadJson<M>, &ErasedWriteBin<M>,
-                                         &ErasedReadBin<M>,   &ErasedCopy<M>,
-                                         MayBeNull<M>() ? &ErasedIsNull<M> : nullptr,
-                                         IsPlainCopy<M>()};
-
-// One member as Reflect declares it: a field (Forms set) or a property (written to JSON only).
-struct MemberEntry {
-  std::string_view Name;
-  Member Flags = Member::Default;
-  const ValueForms* Forms = nullptr;
-  // The field's address in an object of the record type (its most-derived address).
-  void* (*At)(void* obj, const MemberEntry& e) = nullptr;
-  // Writes the property as "name": value, unless the value is null.
-  void (*WriteProperty)(const void* obj, const MemberEntry& e, JsonOut& out) = nullptr;
-  // The member pointer or the getter, as bytes.
-  unsigned char Pointer[2 * sizeof(void*)] = {};
-};
-
-struct MemberTable {
-  std::vector<MemberEntry> Members;  // fields and properties, in declared order
-  // The fields of the object-graph form and of copies (all but NotSerialized), in order.
-  std::vector<const MemberEntry*> Stored;
-  std::vector<std::string_view> StoredNames;
-  // Every field a plain value that is copied (none NotSerialized).
-  bool PlainCopy = true;
-};
-
-template <class T, class C, class M>
-void* FieldAt(void* obj, const MemberEntry& e) {
-  M C::*member;
-  std::memcpy(&member, e.Pointer, sizeof member);
-  return &(static_cast<C&>(*static_cast<T*>(obj)).*member);
-}
-
-template <class T, class G>
-void WritePropertyOf(const void* obj, const MemberEntry& e, JsonOut& out) {
-  alignas(G) unsigned char bytes[sizeof(G)];
-  std::memcpy(bytes, e.Pointer, sizeof(G));
-  const G& getter = *std::launder(reinterpret_cast<const G*>(bytes));
-  auto value = std::invoke(getter, *static_cast<const T*>(obj));
-  if (IsNullValue(value)) return;
-  out.Key(e.Name);
-  WriteJsonValue(value, out);
-}
+// "name": value, with the member's name on the path of an error.
+void WriteJsonMember(std::string_view name, const void* m, void (*write)(const void*, JsonOut&), JsonOut& out);
+// The member read from j, with its name on the path of an error.
+void ReadJsonMember(std::string_view name, void* m, void (*read)(void*, const Json&, JsonIn&, bool), const Json& j,
+                    JsonIn& in, bool inPlace);
+// The member as a length-prefixed blob.
+void WriteBinMember(std::string_view name, const void* m, void (*write)(const void*, BinOut&), BinOut& out);
+// The member read from its blob, which it must fill exactly.
+void ReadBinMember(std::string_view name, void* m, void (*read)(void*, BinIn&), BinIn& in);
 
 template <class T>
-struct MemberTableBuilder {
-  MemberTable& Table;
+struct JsonWriteVisitor {
+  const T& Obj;
+  JsonOut& Out;
   template <class C, class M>
   void Field(std::string_view name, M C::*member, Member flags = Member::Default) {
-    MemberEntry& e = Table.Members.emplace_back();
-    e.Name = name;
-    e.Flags = flags;
-    e.Forms = &ValueFormsOf<M>;
-    e.At = &FieldAt<T, C, M>;
-    std::memcpy(e.Pointer, &member, sizeof member);
+    if (HasFlag(flags, Member::NotSerialized) || HasFlag(flags, Member::JsonIgnore)) return;
+    const M& m = Obj.*member;
+    if (IsNullValue(m)) return;
+    WriteJsonMember(name, &m, &ErasedWriteJson<M>, Out);
   }
   template <class G>
   void Property(std::string_view name, G getter) {
-    static_assert(sizeof(G) <= sizeof(MemberEntry::Pointer) && std::is_trivially_copyable_v<G>,
-                  "a property's getter is a member function or a lambda without captures");
-    MemberEntry& e = Table.Members.emplace_back();
-    e.Name = name;
-    e.WriteProperty = &WritePropertyOf<T, G>;
-    std::memcpy(e.Pointer, &getter, sizeof(G));
+    auto value = std::invoke(getter, Obj);
+    if (IsNullValue(value)) return;
+    Out.Key(name);
+    WriteJsonValue(value, Out);
   }
 };
-
-// Fills Stored, StoredNames and PlainCopy from Members.
-void FinishMemberTable(MemberTable& table);
-
-template <class T>
-const MemberTable& MemberTableOf() {
-  static const MemberTable table = [] {
-    MemberTable t;
-    MemberTableBuilder<T> builder{t};
-    T::Reflect(builder);
-    FinishMemberTable(t);
-    return t;
-  }();
-  return table;
-}
-
-// Whether key is the "$type" member of an object (which must stand first, else this throws).
-bool IsTypeMember(std::string_view key, bool first);
-
-// The forms of a record's members, walking its table.
-void WriteJsonMembers(const MemberTable& table, const void* obj, JsonOut& out);
-void ReadJsonMembers(const MemberTable& table, void* obj, const Json& j, JsonIn& in);
-void WriteBinMembers(const MemberTable& table, const void* obj, BinOut& out);
-void ReadBinMembers(const MemberTable& table, void* obj, BinIn& in, const StreamType& st);
-void CopyMembers(const MemberTable& table, const void* from, void* to, CopyContext& c);
 
 inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -705,6 +610,162 @@ inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+template <class T>
+struct JsonReadVisitor {
+  T& Obj;
+  std::string_view Key;
+  const Json& Value;
+  JsonIn& In;
+  bool IgnoreCase;
+  bool Found = false;
+  template <class C, class M>
+  void Field(std::string_view name, M C::*member, Member flags = Member::Default) {
+    if (Found || !(IgnoreCase ? EqualsIgnoreCase(name, Key) : name == Key)) return;
+    Found = true;
+    if (HasFlag(flags, Member::NotSerialized) || HasFlag(flags, Member::JsonIgnore) || Value.is_null()) return;
+    ReadJsonMember(name, &(Obj.*member), &ErasedReadJson<M>, Value, In, HasFlag(flags, Member::ReadOnly));
+  }
+  template <class G>
+  void Property(std::string_view name, G) {
+    if (!Found && (IgnoreCase ? EqualsIgnoreCase(name, Key) : name == Key)) Found = true;  // written only
+  }
+};
+
+template <class T>
+void WriteJsonMembers(const T& obj, JsonOut& out) {
+  JsonWriteVisitor<T> v{obj, out};
+  T::Reflect(v);
+}
+
+template <class T>
+void ReadJsonMembers(T& obj, const Json& j, JsonIn& in) {
+  bool first = true;
+  for (auto it = j.begin(); it != j.end(); ++it, first = false) {
+    const std::string& key = it.key();
+    if (key == "$type") {
+      if (!first) throw SerializationError("\"$type\" must be the first member of its object");
+      continue;
+    }
+    JsonReadVisitor<T> exact{obj, key, it.value(), in, false};
+    T::Reflect(exact);
+    if (exact.Found) continue;
+    JsonReadVisitor<T> loose{obj, key, it.value(), in, true};
+    T::Reflect(loose);  // members the record lacks are skipped
+  }
+}
+
+template <class T>
+struct FieldNameVisitor {
+  std::vector<std::string_view>& Names;
+  template <class C, class M>
+  void Field(std::string_view name, M C::*, Member flags = Member::Default) {
+    if (!HasFlag(flags, Member::NotSerialized)) Names.push_back(name);
+  }
+  template <class G>
+  void Property(std::string_view, G) {}
+};
+
+// The members of the object-graph form and of copies, in declared order.
+template <class T>
+const std::vector<std::string_view>& FieldNames() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> n;
+    FieldNameVisitor<T> v{n};
+    T::Reflect(v);
+    return n;
+  }();
+  return names;
+}
+
+template <class T>
+struct BinWriteVisitor {
+  const T& Obj;
+  BinOut& Out;
+  template <class C, class M>
+  void Field(std::string_view name, M C::*member, Member flags = Member::Default) {
+    if (HasFlag(flags, Member::NotSerialized)) return;
+    WriteBinMember(name, &(Obj.*member), &ErasedWriteBin<M>, Out);
+  }
+  template <class G>
+  void Property(std::string_view, G) {}
+};
+
+template <class M>
+void ReadBlob(M& m, BinIn& in, std::string_view name) {
+  ReadBinMember(name, &m, &ErasedReadBin<M>, in);
+}
+
+template <class T>
+struct BinReadVisitor {
+  T& Obj;
+  BinIn& In;
+  int Target;  // the member to read, or -1 for every member in order
+  int Index = 0;
+  template <class C, class M>
+  void Field(std::string_view name, M C::*member, Member flags = Member::Default) {
+    if (HasFlag(flags, Member::NotSerialized)) return;
+    if (Target < 0 || Index == Target) ReadBlob(Obj.*member, In, name);
+    ++Index;
+  }
+  template <class G>
+  void Property(std::string_view, G) {}
+};
+
+template <class T>
+void WriteBinMembers(const T& obj, BinOut& out) {
+  BinWriteVisitor<T> v{obj, out};
+  T::Reflect(v);
+}
+
+template <class T>
+void ReadBinMembers(T& obj, BinIn& in, const StreamType& st) {
+  if (st.Identity) {
+    BinReadVisitor<T> v{obj, in, -1};
+    T::Reflect(v);
+    return;
+  }
+  for (std::size_t i = 0; i < st.Local.size(); ++i) {
+    if (st.Local[i] < 0) {
+      std::uint32_t n = in.Fixed<std::uint32_t>();
+      in.Skip(n);  // a member this version no longer has
+    } else {
+      BinReadVisitor<T> v{obj, in, st.Local[i]};
+      T::Reflect(v);
+    }
+  }
+}
+
+template <class T>
+struct CopyVisitor {
+  const T& From;
+  T& To;
+  CopyContext& Ctx;
+  template <class C, class M>
+  void Field(std::string_view, M C::*member, Member flags = Member::Default) {
+    if (HasFlag(flags, Member::NotSerialized)) return;
+    CopyValue(From.*member, To.*member, Ctx);
+  }
+  template <class G>
+  void Property(std::string_view, G) {}
+};
+
+template <class T>
+void CopyMembers(const T& from, T& to, CopyContext& c) {
+  CopyVisitor<T> v{from, to, c};
+  T::Reflect(v);
+}
+
+template <class T>
+struct NotSerializedProbe {
+  bool Any = false;
+  template <class C, class M>
+  void Field(std::string_view, M C::*, Member flags = Member::Default) {
+    if (HasFlag(flags, Member::NotSerialized) || !IsPlainCopy<M>()) Any = true;
+  }
+  template <class G>
+  void Property(std::string_view, G) {}
+};
+
 // A record held by value that one assignment copies completely: trivially copyable, every
 // member a plain value that is copied, and no after-read step.
 template <class T>
@@ -712,7 +773,12 @@ bool IsPlainRecord() {
   if constexpr (!std::is_trivially_copyable_v<T> || HasAfterRead<T> || !HasReflect<T>) {
     return false;
   } else {
-    return OpsOf(TypeOf<T>()).PlainCopy;
+    static const bool plain = [] {
+      NotSerializedProbe<T> p;
+      T::Reflect(p);
+      return !p.Any;
+    }();
+    return plain;
   }
 }
 
@@ -1186,7 +1252,10 @@ void ReadJsonValue(T& v, const Json& j, JsonIn& in, bool inPlace) {
     bool first = true;
     for (auto it = j.begin(); it != j.end(); ++it, first = false) {
       const std::string& key = it.key();
-      if (IsTypeMember(key, first)) continue;
+      if (key == "$type") {
+        if (!first) throw SerializationError("\"$type\" must be the first member of its object");
+        continue;
+      }
       if (key == "Value" || (EqualsIgnoreCase(key, "Value") && !j.contains("Value"))) {
         if (it.value().is_null()) continue;
         try {
@@ -1411,17 +1480,18 @@ const RecordOps* OpsFor() {
     return nullptr;
   } else {
     static const RecordOps ops{
-        [](const void* o, JsonOut& out) { WriteJsonMembers(MemberTableOf<T>(), o, out); },
-        [](void* o, const Json& j, JsonIn& in) { ReadJsonMembers(MemberTableOf<T>(), o, j, in); },
-        [](const void* o, BinOut& out) { WriteBinMembers(MemberTableOf<T>(), o, out); },
-        [](void* o, BinIn& in, const StreamType& st) { ReadBinMembers(MemberTableOf<T>(), o, in, st); },
-        [](const void* from, void* to, CopyContext& c) { CopyMembers(MemberTableOf<T>(), from, to, c); },
+        [](const void* o, JsonOut& out) { WriteJsonMembers(*static_cast<const T*>(o), out); },
+        [](void* o, const Json& j, JsonIn& in) { ReadJsonMembers(*static_cast<T*>(o), j, in); },
+        [](const void* o, BinOut& out) { WriteBinMembers(*static_cast<const T*>(o), out); },
+        [](void* o, BinIn& in, const StreamType& st) { ReadBinMembers(*static_cast<T*>(o), in, st); },
+        [](const void* from, void* to, CopyContext& c) {
+          CopyMembers(*static_cast<const T*>(from), *static_cast<T*>(to), c);
+        },
         HasAfterRead<T> ? +[](void* o) {
           if constexpr (HasAfterRead<T>) static_cast<T*>(o)->OnDeserialized();
         }
                         : nullptr,
-        []() -> const std::vector<std::string_view>& { return MemberTableOf<T>().StoredNames; },
-        MemberTableOf<T>().PlainCopy,
+        &FieldNames<T>,
     };
     return &ops;
   }
