@@ -6,7 +6,9 @@ namespace {
 thread_local RandomExtension* current = nullptr;
 }  // namespace
 
-MatchRandom::Scope::Scope(RandomExtension& stream) noexcept : previous_(current) { current = &stream; }
+MatchRandom::Scope::Scope(RandomExtension& stream) noexcept : previous_(current), ids_(stream.Ids()) {
+  current = &stream;
+}
 
 MatchRandom::Scope::~Scope() { current = previous_; }
 

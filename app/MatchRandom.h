@@ -3,7 +3,9 @@
 // MatchRandom::Scope over the match's own RandomExtension; while it is open, every
 // RandomGenerator draw made on that thread comes from that stream (without the shared lock), so a
 // match replays from its seed and matches computed on other threads never advance it. Outside
-// every scope RandomGenerator draws from the process-wide shared stream as before.
+// every scope RandomGenerator draws from the process-wide shared stream as before. The scope also
+// makes the stream's id source the one Guid::NewGuid draws from, so the units, cities and intents
+// a calculation creates get the same ids on every replay.
 #include "app/RandomExtension.h"
 
 namespace Torvane::Core {
@@ -23,6 +25,7 @@ class MatchRandom {
 
    private:
     RandomExtension* previous_;
+    Common::Guid::DrawScope ids_;
   };
 
   // This thread's current match stream; null outside every scope.

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "data_keepers/Guid.h"
 #include "data_keepers/ValidateCondition.h"
 
 namespace Torvane::Core {
@@ -91,7 +92,18 @@ class RandomExtension {
     Common::Utils::ValidateCondition::Throw("wrong probability");
   }
 
+  // The stream's own source of identifiers: a 64-bit SplitMix sequence seeded with the stream's
+  // seed and kept apart from the draws above, so making an id never shifts a rule's draw.
+  // MatchRandom::Scope hands it to Guid::NewGuid.
+  Common::Guid::IdSource& Ids() noexcept { return ids_; }
+
  private:
+  class IdStream final : public Common::Guid::IdSource {
+   public:
+    std::uint64_t Next64() noexcept override;
+    std::uint64_t State = 0;
+  };
+
   // [a, b) with b given in 64 bits (b - a up to 2^32 - 1).
   std::int32_t RangeWide(std::int32_t a, std::int64_t b);
   template <class W>
@@ -105,6 +117,7 @@ class RandomExtension {
   std::array<std::int32_t, 56> seedArray_{};
   int inext_ = 0;
   int inextp_ = 21;
+  IdStream ids_;
 };
 
 }  // namespace Torvane::Core

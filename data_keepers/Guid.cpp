@@ -24,16 +24,29 @@ std::int32_t ReadInt(const std::array<std::uint8_t, 16>& b, int at) {
 
 }  // namespace
 
+namespace {
+thread_local Guid::IdSource* currentSource = nullptr;
+}  // namespace
+
+Guid::DrawScope::DrawScope(IdSource& source) noexcept : previous_(currentSource) { currentSource = &source; }
+
+Guid::DrawScope::~DrawScope() { currentSource = previous_; }
+
 Guid Guid::NewGuid() {
-  static std::mutex lock;
-  static std::mt19937_64 engine{std::random_device{}()};
-  std::array<std::uint8_t, 16> b{};
-  {
+  std::uint64_t a = 0, c = 0;
+  if (currentSource != nullptr) {
+    a = currentSource->Next64();
+    c = currentSource->Next64();
+  } else {
+    static std::mutex lock;
+    static std::mt19937_64 engine{std::random_device{}()};
     std::lock_guard guard(lock);
-    std::uint64_t a = engine(), c = engine();
-    for (int i = 0; i < 8; ++i) b[i] = static_cast<std::uint8_t>(a >> (8 * i));
-    for (int i = 0; i < 8; ++i) b[8 + i] = static_cast<std::uint8_t>(c >> (8 * i));
+    a = engine();
+    c = engine();
   }
+  std::array<std::uint8_t, 16> b{};
+  for (int i = 0; i < 8; ++i) b[i] = static_cast<std::uint8_t>(a >> (8 * i));
+  for (int i = 0; i < 8; ++i) b[8 + i] = static_cast<std::uint8_t>(c >> (8 * i));
   b[7] = static_cast<std::uint8_t>((b[7] & 0x0F) | 0x40);  // version 4 (high nibble of group 3)
   b[8] = static_cast<std::uint8_t>((b[8] & 0x3F) | 0x80);  // variant 1
   return Guid(b);

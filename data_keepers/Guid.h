@@ -16,8 +16,32 @@ class Guid {
   constexpr Guid() = default;
   explicit constexpr Guid(const std::array<std::uint8_t, 16>& bytes) : bytes_(bytes) {}
 
+  // Where NewGuid takes its random bits on one thread while a DrawScope is open.
+  class IdSource {
+   public:
+    virtual std::uint64_t Next64() noexcept = 0;
+
+   protected:
+    ~IdSource() = default;
+  };
+  // While a DrawScope is open, NewGuid on this thread draws from `source` (without the shared
+  // lock) instead of the process-wide entropy-seeded engine, so the ids made inside a match's
+  // computation replay from the match's seed. Scopes nest; ending one restores the source that
+  // was current before it. The source must outlive the scope.
+  class DrawScope {
+   public:
+    explicit DrawScope(IdSource& source) noexcept;
+    ~DrawScope();
+    DrawScope(const DrawScope&) = delete;
+    DrawScope& operator=(const DrawScope&) = delete;
+
+   private:
+    IdSource* previous_;
+  };
+
   static constexpr Guid Empty() { return Guid(); }
-  // A new random (version 4) identifier from a process-wide source.
+  // A new random (version 4) identifier: from this thread's DrawScope source when one is open,
+  // else from a process-wide source.
   static Guid NewGuid();
   // Parses "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx" (either letter case); nullopt otherwise.
   static std::optional<Guid> TryParse(std::string_view text);

@@ -169,6 +169,28 @@ TEST(RandomGenerator, MatchScopeRoutesDrawsToTheMatchStreamOfThisThreadOnly) {
   EXPECT_EQ(RandomGenerator::GetRandom(1000), shared.GetRandom(1000));
 }
 
+TEST(RandomGenerator, MatchScopeMakesIdsReplayFromTheSeedWithoutShiftingDraws) {
+  const auto run = [](std::int32_t seed, bool makeIds) {
+    RandomExtension stream(seed);
+    MatchRandom::Scope scope(stream);
+    std::vector<Common::Guid> ids;
+    for (int i = 0; i < 3; ++i) {
+      if (makeIds) ids.push_back(Common::Guid::NewGuid());
+      ids.push_back(Common::Guid(std::array<std::uint8_t, 16>{static_cast<std::uint8_t>(RandomGenerator::GetRandom(256))}));
+    }
+    return ids;
+  };
+  const auto first = run(5, true);
+  EXPECT_EQ(first, run(5, true));
+  EXPECT_NE(first, run(6, true));
+  // Making ids leaves the rule draws where they were.
+  const auto drawsOnly = run(5, false);
+  for (std::size_t i = 0; i < drawsOnly.size(); ++i) EXPECT_EQ(drawsOnly[i], first[2 * i + 1]);
+  // Ids are version-4 shaped, and outside every scope they come from the process-wide source.
+  EXPECT_EQ(first[0].ToString()[14], '4');
+  EXPECT_NE(Common::Guid::NewGuid(), first[0]);
+}
+
 TEST(RandomGenerator, ShuffleIsReproducibleAndUsesOneDrawPerStep) {
   RandomGenerator::Reinit(5);
   std::vector<int> list{0, 1, 2, 3, 4, 5, 6, 7};

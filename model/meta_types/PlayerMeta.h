@@ -12,6 +12,7 @@
 #include "model/enums/TribesEnum.h"
 #include "model/enums/UnitTypeEnum.h"
 #include "model/meta_types/DeckCellType.h"
+#include "model/meta_types/MetaBuildingsEntity.h"
 #include "model/meta_types/MetaChampionsDeck.h"
 #include "model/meta_types/UnitsLevelEntity.h"
 
@@ -32,6 +33,11 @@ class PlayerMeta {
   CoreGame::CoreGameEnums::UnitTypeEnum DefaultChampion = CoreGame::CoreGameEnums::UnitTypeEnum::None;
   CoreGame::TribesEnum DefaultTribe = CoreGame::TribesEnum::Non;
   std::shared_ptr<MetaChampionsDeck> ChampionsDeck = Common::IO::Serialize::MakeRecord<MetaChampionsDeck>();
+  // Champions owned.
+  std::vector<CoreGame::CoreGameEnums::UnitTypeEnum> Champions;
+  // Fortress, harbour and ship of the player's base.
+  std::shared_ptr<MetaBuildings::MetaBuildingsEntity> MetaBuildings =
+      Common::IO::Serialize::MakeRecord<MetaBuildings::MetaBuildingsEntity>();
 
   template <class V>
   static void Reflect(V& v) {
@@ -47,6 +53,8 @@ class PlayerMeta {
     v.Field("DefaultChampion", &PlayerMeta::DefaultChampion);
     v.Field("DefaultTribe", &PlayerMeta::DefaultTribe);
     v.Field("ChampionsDeck", &PlayerMeta::ChampionsDeck);
+    v.Field("Champions", &PlayerMeta::Champions);
+    v.Field("MetaBuildings", &PlayerMeta::MetaBuildings);
   }
 };
 TORVANE_RECORD(PlayerMeta, void, "Torvane.CommonsEntity.MetaGame.PlayerMeta", "Torvane.CommonsEntity");

@@ -17,6 +17,8 @@ class UnitsLevelEntity {
     const std::int32_t* level = UnitsData.Find(type);
     return level != nullptr ? *level : 0;
   }
+  // Sets the kind's level, overwriting an earlier entry.
+  void SetLevelUnit(CoreGame::CoreGameEnums::UnitTypeEnum type, std::int32_t level) { UnitsData.Set(type, level); }
 
   template <class V>
   static void Reflect(V& v) {

@@ -1,6 +1,6 @@
 #include "turn_engine/calculators/CalculateRoundResult.h"
 
-#include "turn_engine/CalculateLog.h"
+#include "rules/utils/CalculateLog.h"
 
 namespace Torvane::CoreGameLogic::CoreRules {
 

@@ -5,7 +5,7 @@
 #include "model/queries/PlayerExtention.h"
 #include "model/state/end_game/PlayerEndGame.h"
 #include "model/state/game/GameState.h"
-#include "turn_engine/CalculateLog.h"
+#include "rules/utils/CalculateLog.h"
 
 namespace Torvane::CoreGameLogic::CoreRules {
 

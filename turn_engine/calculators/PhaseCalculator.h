@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "turn_engine/CalculateLog.h"
+#include "rules/utils/CalculateLog.h"
 #include "turn_engine/calculators/CalculateRoundResult.h"
 #include "turn_engine/calculators/CalculatorSetup.h"
 #include "turn_engine/handlers/IntentHandlersPool.h"

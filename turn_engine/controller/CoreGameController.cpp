@@ -3,11 +3,13 @@
 #include "app/MatchRandom.h"
 #include "model/state/game/GameState.h"
 #include "turn_engine/CalculateAIFactory.h"
+#include "turn_engine/StandardRules.h"
 #include "turn_engine/controller/BotsController.h"
 #include "turn_engine/controller/ForceFinishPhaseController.h"
 #include "turn_engine/controller/IntentsController.h"
 #include "turn_engine/controller/PhaseController.h"
 #include "turn_engine/controller/PhaseResultController.h"
+#include "turn_engine/controller/SeenAfterMoveController.h"
 
 namespace Torvane::CoreGameLogic::CoreRules::CoreGameController {
 
@@ -31,12 +33,18 @@ CoreGameController::CoreGameController(std::shared_ptr<CommonsEntity::CoreGame::
       setup_(options.Setup),
       seed_(options.Seed ? *options.Seed : SeedOf(ServerGameState->IdBattle)),
       random_(seed_) {
+  LinkStandardRules();
   std::shared_ptr<ICalculateAI> ai = options.AI ? std::move(options.AI) : CalculateAIFactory::Create();
   BotsController = std::make_unique<class BotsController>(*this, std::move(ai));
   PhaseController = std::make_unique<class PhaseController>(*this);
   Intents = std::make_unique<IntentsController>(*this);
   ResultController = std::make_unique<PhaseResultController>(*this);
   ForceFinishPhaseController = std::make_unique<class ForceFinishPhaseController>(*this);
+  SeenAfterMoveController = std::make_unique<class SeenAfterMoveController>(*this);
+  OnRoomChangePhaseEvent.AddListener(
+      [seen = SeenAfterMoveController.get()](const CommonsEntity::NetworkCommunication::OnRoomChangePhaseResponse& r) {
+        seen->ChangePhase(r);
+      });
 }
 
 CoreGameController::~CoreGameController() = default;

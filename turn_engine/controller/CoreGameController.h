@@ -37,6 +37,7 @@ class ForceFinishPhaseController;
 class IntentsController;
 class PhaseController;
 class PhaseResultController;
+class SeenAfterMoveController;
 
 class CoreGameController {
  public:
@@ -66,6 +67,8 @@ class CoreGameController {
   std::unique_ptr<IntentsController> Intents;
   std::unique_ptr<PhaseResultController> ResultController;
   std::unique_ptr<class ForceFinishPhaseController> ForceFinishPhaseController;
+  // Seen-tile answers to submitted moves; the first listener of OnRoomChangePhaseEvent.
+  std::unique_ptr<class SeenAfterMoveController> SeenAfterMoveController;
 
   std::shared_ptr<CommonsEntity::CoreGame::ServerGameState> ServerGameState;
   // The current phase; set on every phase change.

@@ -1,7 +1,7 @@
 #include "turn_engine/handlers/IntentRefusal.h"
 
 #include "model/intents/IIntent.h"
-#include "turn_engine/CalculateLog.h"
+#include "rules/utils/CalculateLog.h"
 
 namespace Torvane::CoreGameLogic::CoreRules {
 

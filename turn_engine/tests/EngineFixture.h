@@ -16,7 +16,7 @@
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
 #include "model/testing/TestStateBuilder.h"
-#include "turn_engine/CalculateLog.h"
+#include "rules/utils/CalculateLog.h"
 #include "turn_engine/IClock.h"
 #include "turn_engine/ICalculateAI.h"
 #include "turn_engine/calculators/CalculatorSetup.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "turn_engine/CalculateLog.h"
+#include "rules/utils/CalculateLog.h"
 
 namespace {
 using ::Common::Guid;

@@ -1,4 +1,4 @@
-#include "turn_engine/CalculateLog.h"
+#include "rules/utils/CalculateLog.h"
 
 namespace Torvane::CoreGameLogic::CoreRules {
 

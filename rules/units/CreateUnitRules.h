@@ -1,0 +1,51 @@
+#pragma once
+// Recruiting a unit in a city (land units) or at one of its ports (water units): whether the
+// player may, with the first failing reason or every failing reason, and the recruitment itself.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "data_keepers/Guid.h"
+#include "model/enums/UnitTypeEnum.h"
+#include "rules/units/ActionBlockReasonCreateUnit.h"
+
+namespace Torvane::CommonsEntity::CoreGame {
+class City;
+class GameState;
+class Player;
+class Unit;
+}  // namespace Torvane::CommonsEntity::CoreGame
+
+namespace Torvane::CoreGameLogic::CoreRules {
+
+class CreateUnitRules {
+ public:
+  using City = CommonsEntity::CoreGame::City;
+  using GameState = CommonsEntity::CoreGame::GameState;
+  using Player = CommonsEntity::CoreGame::Player;
+  using Unit = CommonsEntity::CoreGame::Unit;
+  using UnitTypeEnum = CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum;
+  using BuildingId = std::optional<Common::Guid>;
+
+  CreateUnitRules() = delete;
+
+  // The first failing test in this order: settings for the kind, the player's city, the port
+  // (when given), land or water kind for the spawn tile, a unit blocking the spawn tile, the
+  // kind's technology, coins, free population, the tribe's reinforcements, summon tokens and
+  // champions, the bots' allowed kinds.
+  static bool Validate(const GameState& gameState, const Player& player, const City& city, const BuildingId& buildingId,
+                       UnitTypeEnum type, ActionBlockReasonCreateUnit& reason);
+  // Every failing reason, for display: the same tests without stopping (a missing building ends
+  // the list), with the technology last.
+  static std::vector<ActionBlockReasonCreateUnit> ValidateAllBlockReasons(const GameState& gameState,
+                                                                          const Player& player, const City& city,
+                                                                          const BuildingId& buildingId,
+                                                                          UnitTypeEnum type);
+  // Recruits after a successful validation: the unit on the port's or the city's tile, born this
+  // round, paid in coins and, for champions and reinforcements, in summon tokens. A building id
+  // the city does not hold fails with std::out_of_range before anything changes.
+  static std::shared_ptr<Unit> CreateUnit(GameState& gameState, Player& player, City& city,
+                                          const BuildingId& buildingId, UnitTypeEnum type, const Common::Guid& unitId);
+};
+
+}  // namespace Torvane::CoreGameLogic::CoreRules

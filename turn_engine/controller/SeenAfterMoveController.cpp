@@ -1,0 +1,58 @@
+#include "turn_engine/controller/SeenAfterMoveController.h"
+
+#include "data_keepers/serialize/BinarySerialization.h"
+#include "model/intents/items/MoveIntent.h"
+#include "model/phase_events/items/SeenTilesContentsPhaseEvent.h"
+#include "model/settings/CoreGameSettings.h"
+#include "model/settings/GameStateSettings.h"
+#include "model/state/game/GameState.h"
+#include "model/state/player/Player.h"
+#include "model/state/unit/Unit.h"
+#include "rules/units/MoveUnitBlockReason.h"
+#include "rules/units/MoveUnitRules.h"
+#include "rules/utils/CalculateLog.h"
+#include "turn_engine/controller/CoreGameController.h"
+#include "turn_engine/upkeep/SeenTilesContentEventFactory.h"
+
+namespace Torvane::CoreGameLogic::CoreRules::CoreGameController {
+
+using namespace CommonsEntity::CoreGame;
+using CommonsEntity::Intents::IntentEnum;
+using CommonsEntity::Intents::Items::MoveIntent;
+
+std::shared_ptr<CommonsEntity::PhaseEvents::Items::SeenTilesContentsPhaseEvent> SeenAfterMoveController::CalculateSeen(
+    const PlayerId& playerId, const std::shared_ptr<CommonsEntity::Intents::IIntent>& intent) {
+  if (!intent || intent->GetType() != IntentEnum::MoveIntent) return nullptr;
+  const auto& move = dynamic_cast<const MoveIntent&>(*intent);
+  const auto& source = *coreGameController.ServerGameState;
+
+  auto* found = copiesState_.Find(playerId);
+  if (found == nullptr) {
+    std::shared_ptr<GameState> copy =
+        Torvane::Utils::Serializable::BinarySerialization::GetCopy(coreGameController.ServerGameState);
+    found = &copiesState_.Add(playerId, std::move(copy));
+  }
+  GameState& copy = **found;
+
+  // Only a move the planning computation would accept may show the player the tiles around its
+  // target; anything else would let a sender look anywhere on the map.
+  MoveUnitBlockReason reason = MoveUnitBlockReason::Ok;
+  if (!MoveUnitRules::ValidateMove(source, playerId, move.UnitId, move.Target, reason)) return nullptr;
+
+  auto* player = copy.Players.Find(playerId);
+  if (player == nullptr) return nullptr;
+  if (!(*player)->Units.ContainsKey(move.UnitId)) return nullptr;
+  (*player)->Units.Get(move.UnitId)->Position = move.Target;
+
+  const auto& settings = *copy.GameSettings;
+  CalculateLog log(copy.IdBattle, copy.TurnInfo->TurnNumber,
+                   settings.Core && settings.Core->Version ? settings.Core->Version->FullNameSettings() : "");
+  SeenTilesContentEventFactory factory;
+  return factory.Create(copy, **player, log);
+}
+
+void SeenAfterMoveController::ChangePhase(const CommonsEntity::NetworkCommunication::OnRoomChangePhaseResponse&) {
+  copiesState_.Clear();
+}
+
+}  // namespace Torvane::CoreGameLogic::CoreRules::CoreGameController
