@@ -6,8 +6,8 @@
 //                {TerrainTypeEnum::None, "None"}, {TerrainTypeEnum::Grassland, "Grassland"});
 //
 // Use at namespace scope in the enumeration's own namespace.
+#include <cstddef>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -22,11 +22,23 @@ struct EnumEntry {
   std::string_view Name;
 };
 
+// The named values of E, in declared order. A plain pointer and count rather than std::span:
+// TORVANE_ENUM's inline function is compiled in every source that includes an enumeration,
+// and span's constructor templates cost a noticeable part of a second per enumeration there.
+template <class E>
+struct EnumEntries {
+  const EnumEntry<E>* Data = nullptr;
+  std::size_t Count = 0;
+  const EnumEntry<E>* begin() const { return Data; }
+  const EnumEntry<E>* end() const { return Data + Count; }
+  std::size_t size() const { return Count; }
+};
+
 template <class E>
 struct EnumType {
   std::string_view ClassName;
   std::string_view ModuleName;
-  std::span<const EnumEntry<E>> Entries;
+  EnumEntries<E> Entries;
 };
 
 template <class E, class = void>
@@ -76,11 +88,12 @@ std::optional<E> ParseEnum(std::string_view name) {
 
 }  // namespace Common::IO::Serialize
 
-#define TORVANE_ENUM(E, CLASS_NAME, MODULE_NAME, ...)                                        \
-  inline const ::Common::IO::Serialize::EnumType<E>& TorvaneEnumTypeOf(                     \
-      ::Common::IO::Serialize::Tag<E>) {                                                    \
-    static constexpr ::Common::IO::Serialize::EnumEntry<E> entries[] = {__VA_ARGS__};        \
-    static const ::Common::IO::Serialize::EnumType<E> t{CLASS_NAME, MODULE_NAME, entries};  \
-    return t;                                                                               \
-  }                                                                                         \
+#define TORVANE_ENUM(E, CLASS_NAME, MODULE_NAME, ...)                                 \
+  inline const ::Common::IO::Serialize::EnumType<E>& TorvaneEnumTypeOf(               \
+      ::Common::IO::Serialize::Tag<E>) {                                              \
+    static constexpr ::Common::IO::Serialize::EnumEntry<E> entries[] = {__VA_ARGS__}; \
+    static const ::Common::IO::Serialize::EnumType<E> t{                              \
+        CLASS_NAME, MODULE_NAME, {entries, sizeof(entries) / sizeof(entries[0])}};    \
+    return t;                                                                         \
+  }                                                                                   \
   static_assert(true, "")

@@ -116,6 +116,19 @@ const RecordType* RuntimeTypeOf(const T& value) {
   }
 }
 
+// A new default-made T, made by its registered creator. Owned members of records start with
+// it (`std::shared_ptr<Scores> Scores = MakeRecord<Scores>();`) rather than with
+// std::make_shared: a default member initializer is compiled in every source that includes the
+// header, and make_shared there would instantiate T's construction and destruction (and those
+// of everything T owns) in each of them. The creator is instantiated once, in T's generated
+// source.
+template <class T>
+std::shared_ptr<T> MakeRecord() {
+  static_assert(!std::is_abstract_v<T> && std::is_default_constructible_v<T>,
+                "MakeRecord makes default-constructible concrete records only");
+  return std::static_pointer_cast<T>(TypeOf<T>().Create());
+}
+
 namespace Detail {
 template <class T>
 const RecordOps* OpsFor();

@@ -9,9 +9,9 @@ namespace Torvane::CommonsEntity::MetaGame::MetaBuildings {
 
 class MetaBuildingsEntity {
  public:
-  std::shared_ptr<MetaBuilding> Fortress = std::make_shared<MetaBuilding>();
-  std::shared_ptr<MetaBuilding> Harbor = std::make_shared<MetaBuilding>();
-  std::shared_ptr<MetaBuilding> Ship = std::make_shared<MetaBuilding>();
+  std::shared_ptr<MetaBuilding> Fortress = Common::IO::Serialize::MakeRecord<MetaBuilding>();
+  std::shared_ptr<MetaBuilding> Harbor = Common::IO::Serialize::MakeRecord<MetaBuilding>();
+  std::shared_ptr<MetaBuilding> Ship = Common::IO::Serialize::MakeRecord<MetaBuilding>();
 
   template <class V>
   static void Reflect(V& v) {

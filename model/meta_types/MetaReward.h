@@ -80,7 +80,7 @@ namespace Torvane::CommonsEntity::RewardContainers {
 class RewardContainer {
  public:
   Common::Guid Id;
-  std::shared_ptr<MetaGame::MetaReward> Reward = std::make_shared<MetaGame::MetaReward>();
+  std::shared_ptr<MetaGame::MetaReward> Reward = Common::IO::Serialize::MakeRecord<MetaGame::MetaReward>();
 
   virtual ~RewardContainer() = default;
 

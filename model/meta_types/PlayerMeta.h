@@ -26,17 +26,18 @@ class PlayerMeta {
   std::int32_t Experience = 0;
   std::int32_t EloRating = 0;
   Common::DataKeepers::OrderedDictionary<Enums::DeckCellType, CoreGame::CoreGameEnums::UnitTypeEnum> DeckUnits;
-  std::shared_ptr<UnitsLevelEntity> UnitsLevels = std::make_shared<UnitsLevelEntity>();
+  std::shared_ptr<UnitsLevelEntity> UnitsLevels = Common::IO::Serialize::MakeRecord<UnitsLevelEntity>();
   std::vector<CoreGame::TribesEnum> Tribes;
   std::vector<CoreGame::CoreGameEnums::TechnologyEnum> Technologies;
   std::vector<CoreGame::CoreGameEnums::UnitTypeEnum> OpenUnits;
   CoreGame::CoreGameEnums::UnitTypeEnum DefaultChampion = CoreGame::CoreGameEnums::UnitTypeEnum::None;
   CoreGame::TribesEnum DefaultTribe = CoreGame::TribesEnum::Non;
-  std::shared_ptr<MetaChampionsDeck> ChampionsDeck = std::make_shared<MetaChampionsDeck>();
+  std::shared_ptr<MetaChampionsDeck> ChampionsDeck = Common::IO::Serialize::MakeRecord<MetaChampionsDeck>();
   // Champions owned.
   std::vector<CoreGame::CoreGameEnums::UnitTypeEnum> Champions;
   // Fortress, harbour and ship of the player's base.
-  std::shared_ptr<MetaBuildings::MetaBuildingsEntity> MetaBuildings = std::make_shared<MetaBuildings::MetaBuildingsEntity>();
+  std::shared_ptr<MetaBuildings::MetaBuildingsEntity> MetaBuildings =
+      Common::IO::Serialize::MakeRecord<MetaBuildings::MetaBuildingsEntity>();
 
   template <class V>
   static void Reflect(V& v) {

@@ -16,8 +16,9 @@ class RaidLandCoreData {
  public:
   std::vector<std::shared_ptr<CityLandData>> Cities;
   std::shared_ptr<MapLandData> Map;
-  std::shared_ptr<LandStatistic> StateStatistic = std::make_shared<LandStatistic>();
-  std::shared_ptr<MetaGame::UnitsLevelEntity> UnitsLevels = std::make_shared<MetaGame::UnitsLevelEntity>();
+  std::shared_ptr<LandStatistic> StateStatistic = Common::IO::Serialize::MakeRecord<LandStatistic>();
+  std::shared_ptr<MetaGame::UnitsLevelEntity> UnitsLevels =
+      Common::IO::Serialize::MakeRecord<MetaGame::UnitsLevelEntity>();
 
   template <class V>
   static void Reflect(V& v) {

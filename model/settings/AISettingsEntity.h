@@ -95,8 +95,10 @@ TORVANE_RECORD(AiUnitsBehaviourSettings, void, "Torvane.CommonsEntity.GameSettin
 class AISettingsEntity {
  public:
   AISettingsEntity();  // out of line: its owned records are made in one source, not in every caller
-  std::shared_ptr<Core::AiEconomicSettings> AiEconomicSettings = std::make_shared<Core::AiEconomicSettings>();
-  std::shared_ptr<Core::AiRecrutingSettings> AiRecrutingSettings = std::make_shared<Core::AiRecrutingSettings>();
+  std::shared_ptr<Core::AiEconomicSettings> AiEconomicSettings =
+      Common::IO::Serialize::MakeRecord<Core::AiEconomicSettings>();
+  std::shared_ptr<Core::AiRecrutingSettings> AiRecrutingSettings =
+      Common::IO::Serialize::MakeRecord<Core::AiRecrutingSettings>();
   std::int32_t AgressiveUnitMeleeThreshold = 3;
   std::int32_t TurnBeforeActiveHomeGuard = 5;
   std::int32_t DisableUnitMoveBeforTurnOnEasyMode = 5;
@@ -110,7 +112,8 @@ class AISettingsEntity {
   SingleGameDifficultyEnum AiComplexityForRaids = SingleGameDifficultyEnum::Medium;
   std::int32_t SkipCreateUnitsOnRaids = 3;
   std::int32_t SkipCreateUnitsPerTurnsOnRaids = 5;
-  std::shared_ptr<Core::AiUnitsBehaviourSettings> AiUnitsBehaviourSettings = std::make_shared<Core::AiUnitsBehaviourSettings>();
+  std::shared_ptr<Core::AiUnitsBehaviourSettings> AiUnitsBehaviourSettings =
+      Common::IO::Serialize::MakeRecord<Core::AiUnitsBehaviourSettings>();
 
   template <class V>
   static void Reflect(V& v) {

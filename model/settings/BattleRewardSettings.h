@@ -79,8 +79,10 @@ TORVANE_RECORD(MultiplayerBattleRewardSettings, void, "Torvane.CommonsEntity.Gam
 class BattleRewardSettings : public BaseGameSettings {
  public:
   BattleRewardSettings();  // out of line: its owned records are made in one source, not in every caller
-  std::shared_ptr<BattleReward::SingleBattleRewardSettings> SingleBattleReward = std::make_shared<BattleReward::SingleBattleRewardSettings>();
-  std::shared_ptr<BattleReward::MultiplayerBattleRewardSettings> MultiplayerBattleReward = std::make_shared<BattleReward::MultiplayerBattleRewardSettings>();
+  std::shared_ptr<BattleReward::SingleBattleRewardSettings> SingleBattleReward =
+      Common::IO::Serialize::MakeRecord<BattleReward::SingleBattleRewardSettings>();
+  std::shared_ptr<BattleReward::MultiplayerBattleRewardSettings> MultiplayerBattleReward =
+      Common::IO::Serialize::MakeRecord<BattleReward::MultiplayerBattleRewardSettings>();
 
   template <class V>
   static void Reflect(V& v) {

@@ -103,12 +103,14 @@ class ContainerRewardsSettings : public BaseGameSettings {
  public:
   ContainerRewardsSettings();  // out of line: its owned records are made in one source, not in every caller
   Table<std::int32_t, std::shared_ptr<ContainerRewardSettings>> CampaignContainersSettings;
-  std::shared_ptr<ContainerRewardUnitsRarity> ChampionsRarity = std::make_shared<ContainerRewardUnitsRarity>();
+  std::shared_ptr<ContainerRewardUnitsRarity> ChampionsRarity =
+      Common::IO::Serialize::MakeRecord<ContainerRewardUnitsRarity>();
   Table<ChestType, std::shared_ptr<ContainerRewardSettings>> ChestSettings;
   std::vector<ChestType> ChestsSequence;
   Table<ChestType, std::int32_t> ChestTimeouts;
   Table<CrateTypeEnum, std::shared_ptr<ContainerRewardSettings>> CrateSettings;
-  std::shared_ptr<ContainerRewardUnitsRarity> UnitsRarity = std::make_shared<ContainerRewardUnitsRarity>();
+  std::shared_ptr<ContainerRewardUnitsRarity> UnitsRarity =
+      Common::IO::Serialize::MakeRecord<ContainerRewardUnitsRarity>();
   // Opening time of a chest kind in seconds; 0 for a kind without an entry.
   std::int32_t GetChestTimeout(ChestType type) const {
     const std::int32_t* seconds = ChestTimeouts.Find(type);

@@ -387,10 +387,11 @@ TORVANE_RECORD(RewardCity, void, "Torvane.CommonsEntity.GameSettings.Core.Reward
 class CoreGameSettings : public BaseGameSettings {
  public:
   CoreGameSettings();  // out of line: its owned records are made in one source, not in every caller
-  std::shared_ptr<Core::SocialsUrl> SocialsUrls = std::make_shared<Core::SocialsUrl>();
-  std::shared_ptr<Core::CommandCoreParameters> CommandCoreParameters = std::make_shared<Core::CommandCoreParameters>();
+  std::shared_ptr<Core::SocialsUrl> SocialsUrls = Common::IO::Serialize::MakeRecord<Core::SocialsUrl>();
+  std::shared_ptr<Core::CommandCoreParameters> CommandCoreParameters =
+      Common::IO::Serialize::MakeRecord<Core::CommandCoreParameters>();
   std::optional<std::vector<std::string>> BotNames;
-  std::shared_ptr<AISettingsEntity> AISettings = std::make_shared<AISettingsEntity>();
+  std::shared_ptr<AISettingsEntity> AISettings = Common::IO::Serialize::MakeRecord<AISettingsEntity>();
   std::optional<Table<BuildingTypeEnum, std::shared_ptr<CoreGame::BuildingAttribute>>> BuildingAttributes;
   std::optional<Table<ResourceGatheringTypeEnum, std::shared_ptr<CoreGame::ResourceGatheringAttribute>>> ResourceGatheringSettings;
   std::optional<Table<TerraformingTypeEnum, std::shared_ptr<CoreGame::TerraformingAttribute>>> TerraformingSettings;
@@ -399,10 +400,11 @@ class CoreGameSettings : public BaseGameSettings {
   std::optional<Table<GameTypeEnum, std::shared_ptr<CoreGame::GameRulesEntity>>> GameRules;
   std::optional<Table<MapSizeEnum, std::shared_ptr<CoreGame::GameMapRules>>> MapRules;
   std::shared_ptr<ScoreSettings> Scores;
-  std::shared_ptr<CostTechnologyParameters> CostTechnology = std::make_shared<CostTechnologyParameters>();
-  std::shared_ptr<RuinsRewardParameters> RuinsReward = std::make_shared<RuinsRewardParameters>();
-  std::shared_ptr<InspirationParameters> Inspiration = std::make_shared<InspirationParameters>();
-  std::shared_ptr<TurnBonusesParameters> TurnBonuses = std::make_shared<TurnBonusesParameters>();
+  std::shared_ptr<CostTechnologyParameters> CostTechnology =
+      Common::IO::Serialize::MakeRecord<CostTechnologyParameters>();
+  std::shared_ptr<RuinsRewardParameters> RuinsReward = Common::IO::Serialize::MakeRecord<RuinsRewardParameters>();
+  std::shared_ptr<InspirationParameters> Inspiration = Common::IO::Serialize::MakeRecord<InspirationParameters>();
+  std::shared_ptr<TurnBonusesParameters> TurnBonuses = Common::IO::Serialize::MakeRecord<TurnBonusesParameters>();
 
   template <class V>
   static void Reflect(V& v) {

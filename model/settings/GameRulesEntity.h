@@ -66,8 +66,9 @@ TORVANE_RECORD(EndGameRulesEntity, void, "Torvane.CommonsEntity.CoreGame.EndGame
 class GameRulesEntity {
  public:
   GameRulesEntity();  // out of line: its owned records are made in one source, not in every caller
-  std::shared_ptr<EndGameRulesEntity> EndGameRules = std::make_shared<EndGameRulesEntity>();
-  std::shared_ptr<GameSettings::Core::TimeSettings> Timers = std::make_shared<GameSettings::Core::TimeSettings>();
+  std::shared_ptr<EndGameRulesEntity> EndGameRules = Common::IO::Serialize::MakeRecord<EndGameRulesEntity>();
+  std::shared_ptr<GameSettings::Core::TimeSettings> Timers =
+      Common::IO::Serialize::MakeRecord<GameSettings::Core::TimeSettings>();
   // Coins granted when the player first meets another player.
   std::int32_t FirstSeenPlayerBonus = 0;
 

@@ -19,18 +19,19 @@ namespace Torvane::CommonsEntity::GameSettings {
 class GameStateSettings {
  public:
   GameStateSettings();  // out of line: its owned records are made in one source, not in every caller
-  std::shared_ptr<Core::CoreGameSettings> Core = std::make_shared<Core::CoreGameSettings>();
-  std::shared_ptr<Map::MapSettings> Map = std::make_shared<Map::MapSettings>();
-  std::shared_ptr<Meta::MetaGameSettings> Meta = std::make_shared<Meta::MetaGameSettings>();
-  std::shared_ptr<Land::LandsGameSettings> Lands = std::make_shared<Land::LandsGameSettings>();
+  std::shared_ptr<Core::CoreGameSettings> Core = Common::IO::Serialize::MakeRecord<Core::CoreGameSettings>();
+  std::shared_ptr<Map::MapSettings> Map = Common::IO::Serialize::MakeRecord<Map::MapSettings>();
+  std::shared_ptr<Meta::MetaGameSettings> Meta = Common::IO::Serialize::MakeRecord<Meta::MetaGameSettings>();
+  std::shared_ptr<Land::LandsGameSettings> Lands = Common::IO::Serialize::MakeRecord<Land::LandsGameSettings>();
   std::shared_ptr<BattleReward::BattleRewardSettings> BattleReward =
-      std::make_shared<BattleReward::BattleRewardSettings>();
-  std::shared_ptr<Units::UnitsGameSettings> Units = std::make_shared<Units::UnitsGameSettings>();
+      Common::IO::Serialize::MakeRecord<BattleReward::BattleRewardSettings>();
+  std::shared_ptr<Units::UnitsGameSettings> Units = Common::IO::Serialize::MakeRecord<Units::UnitsGameSettings>();
   std::shared_ptr<ContainerRewards::ContainerRewardsSettings> RewardsContainers =
-      std::make_shared<ContainerRewards::ContainerRewardsSettings>();
-  std::shared_ptr<GameSettings::ConquestSettings> ConquestSettings = std::make_shared<GameSettings::ConquestSettings>();
+      Common::IO::Serialize::MakeRecord<ContainerRewards::ContainerRewardsSettings>();
+  std::shared_ptr<GameSettings::ConquestSettings> ConquestSettings =
+      Common::IO::Serialize::MakeRecord<GameSettings::ConquestSettings>();
   std::shared_ptr<MetaBuildings::MetaBuildingsSettings> MetaBuildings =
-      std::make_shared<MetaBuildings::MetaBuildingsSettings>();
+      Common::IO::Serialize::MakeRecord<MetaBuildings::MetaBuildingsSettings>();
 
   template <class V>
   static void Reflect(V& v) {

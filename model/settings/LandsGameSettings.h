@@ -352,17 +352,25 @@ TORVANE_RECORD(GenerationLandRewardSettings, void, "Torvane.CommonsEntity.GameSe
 class LandsGameSettings : public BaseGameSettings {
  public:
   LandsGameSettings();  // out of line: its owned records are made in one source, not in every caller
-  std::shared_ptr<LandRaidsParametersSettings> Parameters = std::make_shared<LandRaidsParametersSettings>();
-  std::shared_ptr<LandsDifficultySettings> Difficulty = std::make_shared<LandsDifficultySettings>();
-  std::shared_ptr<LandsDifficultyCoefficientSettings> LandsDifficultyCoefficient = std::make_shared<LandsDifficultyCoefficientSettings>();
-  std::shared_ptr<LandsCurrencyGenerationSettings> LandsCurrencyGeneration = std::make_shared<LandsCurrencyGenerationSettings>();
-  std::shared_ptr<LandStateConversionValuesSettings> LandStateConversionValues = std::make_shared<LandStateConversionValuesSettings>();
-  std::shared_ptr<LandRaidsPillageBonusesSettings> LandRaidsPillageBonuses = std::make_shared<LandRaidsPillageBonusesSettings>();
-  std::shared_ptr<LandsRaidingLootConfigurationSettings> RaidingLootConfiguration = std::make_shared<LandsRaidingLootConfigurationSettings>();
-  std::shared_ptr<LandsCompletionBonusSettings> CompletionBonus = std::make_shared<LandsCompletionBonusSettings>();
-  std::shared_ptr<LandsSackContentSettings> SackContent = std::make_shared<LandsSackContentSettings>();
-  std::shared_ptr<LandsAiSettings> AiSettings = std::make_shared<LandsAiSettings>();
-  std::shared_ptr<LandsUnitTierSettings> AvailableUnitsByTier = std::make_shared<LandsUnitTierSettings>();
+  std::shared_ptr<LandRaidsParametersSettings> Parameters =
+      Common::IO::Serialize::MakeRecord<LandRaidsParametersSettings>();
+  std::shared_ptr<LandsDifficultySettings> Difficulty = Common::IO::Serialize::MakeRecord<LandsDifficultySettings>();
+  std::shared_ptr<LandsDifficultyCoefficientSettings> LandsDifficultyCoefficient =
+      Common::IO::Serialize::MakeRecord<LandsDifficultyCoefficientSettings>();
+  std::shared_ptr<LandsCurrencyGenerationSettings> LandsCurrencyGeneration =
+      Common::IO::Serialize::MakeRecord<LandsCurrencyGenerationSettings>();
+  std::shared_ptr<LandStateConversionValuesSettings> LandStateConversionValues =
+      Common::IO::Serialize::MakeRecord<LandStateConversionValuesSettings>();
+  std::shared_ptr<LandRaidsPillageBonusesSettings> LandRaidsPillageBonuses =
+      Common::IO::Serialize::MakeRecord<LandRaidsPillageBonusesSettings>();
+  std::shared_ptr<LandsRaidingLootConfigurationSettings> RaidingLootConfiguration =
+      Common::IO::Serialize::MakeRecord<LandsRaidingLootConfigurationSettings>();
+  std::shared_ptr<LandsCompletionBonusSettings> CompletionBonus =
+      Common::IO::Serialize::MakeRecord<LandsCompletionBonusSettings>();
+  std::shared_ptr<LandsSackContentSettings> SackContent = Common::IO::Serialize::MakeRecord<LandsSackContentSettings>();
+  std::shared_ptr<LandsAiSettings> AiSettings = Common::IO::Serialize::MakeRecord<LandsAiSettings>();
+  std::shared_ptr<LandsUnitTierSettings> AvailableUnitsByTier =
+      Common::IO::Serialize::MakeRecord<LandsUnitTierSettings>();
   std::shared_ptr<GenerationLandRewardSettings> GenerationLandReward;
 
   template <class V>

@@ -60,7 +60,8 @@ class MetaBuildingsFortressLevelSettings {
   MetaBuildingsFortressLevelSettings();  // out of line: its owned records are made in one source, not in every caller
   std::int32_t TerritorySlots = 0;
   std::int32_t StartGold = 0;
-  std::shared_ptr<MetaBuildingsUpgradeSettings> UpgradeSettings = std::make_shared<MetaBuildingsUpgradeSettings>();
+  std::shared_ptr<MetaBuildingsUpgradeSettings> UpgradeSettings =
+      Common::IO::Serialize::MakeRecord<MetaBuildingsUpgradeSettings>();
   std::int32_t UnlockMaxLevelUnit = 0;
   std::int32_t UnlockMaxLevelChampion = 0;
   std::int32_t UnlockChampDeckSlots = 0;
@@ -82,7 +83,8 @@ TORVANE_RECORD(MetaBuildingsFortressLevelSettings, void, "Torvane.CommonsEntity.
 // Base of the harbour and ship rows.
 class MetaBuildingsBaseSecondaryLevelItemSettings {
  public:
-  std::shared_ptr<MetaBuildingsUpgradeSettings> UpgradeSettings = std::make_shared<MetaBuildingsUpgradeSettings>();
+  std::shared_ptr<MetaBuildingsUpgradeSettings> UpgradeSettings =
+      Common::IO::Serialize::MakeRecord<MetaBuildingsUpgradeSettings>();
   virtual ~MetaBuildingsBaseSecondaryLevelItemSettings() = default;
 
   template <class V>
@@ -169,9 +171,11 @@ TORVANE_RECORD(MetaBuildingsShipSettings, void, "Torvane.CommonsEntity.GameSetti
 class MetaBuildingsSettings : public BaseGameSettings {
  public:
   MetaBuildingsSettings();  // out of line: its owned records are made in one source, not in every caller
-  std::shared_ptr<MetaBuildingsFortressSettings> Fortress = std::make_shared<MetaBuildingsFortressSettings>();
-  std::shared_ptr<MetaBuildingsHarborSettings> Harbor = std::make_shared<MetaBuildingsHarborSettings>();
-  std::shared_ptr<MetaBuildingsShipSettings> Ship = std::make_shared<MetaBuildingsShipSettings>();
+  std::shared_ptr<MetaBuildingsFortressSettings> Fortress =
+      Common::IO::Serialize::MakeRecord<MetaBuildingsFortressSettings>();
+  std::shared_ptr<MetaBuildingsHarborSettings> Harbor =
+      Common::IO::Serialize::MakeRecord<MetaBuildingsHarborSettings>();
+  std::shared_ptr<MetaBuildingsShipSettings> Ship = Common::IO::Serialize::MakeRecord<MetaBuildingsShipSettings>();
 
   template <class V>
   static void Reflect(V& v) {

@@ -323,14 +323,18 @@ class MetaGameSettings : public BaseGameSettings {
   Table<UnitTypeEnum, std::shared_ptr<MetaUnitSettings>> Champions;
   Table<TribesEnum, std::shared_ptr<MetaTribesSettings>> Tribes;
   std::int32_t PriceChampion = 0;
-  std::shared_ptr<GoldenAgeSettings> GoldenAge = std::make_shared<GoldenAgeSettings>();
+  std::shared_ptr<GoldenAgeSettings> GoldenAge = Common::IO::Serialize::MakeRecord<GoldenAgeSettings>();
   Table<FtueTaskEntities::FtueTaskEnum, std::shared_ptr<FtueTaskRewardSettings>> FtueTaskSettings;
-  std::shared_ptr<SingleGameDifficultyData> SingleGameDifficulty = std::make_shared<SingleGameDifficultyData>();
-  std::shared_ptr<GameQuests::QuestGeneratorSettings> GameQuestSettings = std::make_shared<GameQuests::QuestGeneratorSettings>();
-  std::shared_ptr<RankSystem::Settings::RankSystemSettings> Ranks = std::make_shared<RankSystem::Settings::RankSystemSettings>();
+  std::shared_ptr<SingleGameDifficultyData> SingleGameDifficulty =
+      Common::IO::Serialize::MakeRecord<SingleGameDifficultyData>();
+  std::shared_ptr<GameQuests::QuestGeneratorSettings> GameQuestSettings =
+      Common::IO::Serialize::MakeRecord<GameQuests::QuestGeneratorSettings>();
+  std::shared_ptr<RankSystem::Settings::RankSystemSettings> Ranks =
+      Common::IO::Serialize::MakeRecord<RankSystem::Settings::RankSystemSettings>();
   Table<TechnologyEnum, std::shared_ptr<TechnologyDependencyItem>> TechnologyDependency;
-  std::shared_ptr<Land::LandsGameSettings> LandsSetting = std::make_shared<Land::LandsGameSettings>();
-  std::shared_ptr<Meta::MetaGemsConversionRates> MetaGemsConversionRates = std::make_shared<Meta::MetaGemsConversionRates>();
+  std::shared_ptr<Land::LandsGameSettings> LandsSetting = Common::IO::Serialize::MakeRecord<Land::LandsGameSettings>();
+  std::shared_ptr<Meta::MetaGemsConversionRates> MetaGemsConversionRates =
+      Common::IO::Serialize::MakeRecord<Meta::MetaGemsConversionRates>();
 
   template <class V>
   static void Reflect(V& v) {

@@ -38,7 +38,7 @@ class RankChallengeBattleSettings {
 
   // A new challenge whose Id is "Empty"; each call makes a new one.
   static std::shared_ptr<RankChallengeBattleSettings> Empty() {
-    auto challenge = std::make_shared<RankChallengeBattleSettings>();
+    auto challenge = Common::IO::Serialize::MakeRecord<RankChallengeBattleSettings>();
     challenge->Id = EmptyChallengeSettingsId;
     return challenge;
   }

@@ -134,12 +134,16 @@ class DailyDealsShopSettingsItem {
  public:
   DailyDealsShopSettingsItem();  // out of line: its owned records are made in one source, not in every caller
   RankIdEnum Rank = RankIdEnum::None;
-  std::shared_ptr<DailyDealsFreeDeals> FreeDeals = std::make_shared<DailyDealsFreeDeals>();
-  std::shared_ptr<DailyDealsShardsDeals> ShardsDeals = std::make_shared<DailyDealsShardsDeals>();
-  std::shared_ptr<DailyDealsUnitTierProperties> CommonTierProperties = std::make_shared<DailyDealsUnitTierProperties>();
-  std::shared_ptr<DailyDealsUnitTierProperties> RareTierProperties = std::make_shared<DailyDealsUnitTierProperties>();
-  std::shared_ptr<DailyDealsUnitTierProperties> EpicTierProperties = std::make_shared<DailyDealsUnitTierProperties>();
-  std::shared_ptr<DailyDealsUnitTierProperties> LegendaryTierProperties = std::make_shared<DailyDealsUnitTierProperties>();
+  std::shared_ptr<DailyDealsFreeDeals> FreeDeals = Common::IO::Serialize::MakeRecord<DailyDealsFreeDeals>();
+  std::shared_ptr<DailyDealsShardsDeals> ShardsDeals = Common::IO::Serialize::MakeRecord<DailyDealsShardsDeals>();
+  std::shared_ptr<DailyDealsUnitTierProperties> CommonTierProperties =
+      Common::IO::Serialize::MakeRecord<DailyDealsUnitTierProperties>();
+  std::shared_ptr<DailyDealsUnitTierProperties> RareTierProperties =
+      Common::IO::Serialize::MakeRecord<DailyDealsUnitTierProperties>();
+  std::shared_ptr<DailyDealsUnitTierProperties> EpicTierProperties =
+      Common::IO::Serialize::MakeRecord<DailyDealsUnitTierProperties>();
+  std::shared_ptr<DailyDealsUnitTierProperties> LegendaryTierProperties =
+      Common::IO::Serialize::MakeRecord<DailyDealsUnitTierProperties>();
 
   template <class V>
   static void Reflect(V& v) {
@@ -175,8 +179,8 @@ class CurreciesShopSettingsItem {
   std::optional<std::string> Id;
   std::optional<std::string> Title;
   std::optional<std::string> Description;
-  std::shared_ptr<MetaReward> Reward = std::make_shared<MetaReward>();
-  std::shared_ptr<Shop::Price> Price = std::make_shared<Shop::Price>();
+  std::shared_ptr<MetaReward> Reward = Common::IO::Serialize::MakeRecord<MetaReward>();
+  std::shared_ptr<Shop::Price> Price = Common::IO::Serialize::MakeRecord<Shop::Price>();
   std::optional<std::string> DealBadge;
 
   template <class V>
@@ -210,7 +214,7 @@ class CratesShopSettingsItem {
  public:
   CratesShopSettingsItem();  // out of line: its owned records are made in one source, not in every caller
   CrateTypeEnum Id = CrateTypeEnum::None;
-  std::shared_ptr<Shop::Price> Price = std::make_shared<Shop::Price>();
+  std::shared_ptr<Shop::Price> Price = Common::IO::Serialize::MakeRecord<Shop::Price>();
 
   template <class V>
   static void Reflect(V& v) {
@@ -241,8 +245,8 @@ class IAPShopSettingsItem {
   std::optional<std::string> Id;
   std::optional<std::string> Title;
   std::optional<std::string> Description;
-  std::shared_ptr<MetaReward> Value = std::make_shared<MetaReward>();
-  std::shared_ptr<MetaReward> Bonus = std::make_shared<MetaReward>();
+  std::shared_ptr<MetaReward> Value = Common::IO::Serialize::MakeRecord<MetaReward>();
+  std::shared_ptr<MetaReward> Bonus = Common::IO::Serialize::MakeRecord<MetaReward>();
   std::optional<std::string> Image;
   std::optional<std::string> DealBonusBadge;
   std::optional<std::string> IAPAndroid;
@@ -354,11 +358,11 @@ TORVANE_RECORD(OffersShopSettings, void, "Torvane.CommonsEntity.GameSettings.Sho
 class ShopSettings : public BaseGameSettings {
  public:
   ShopSettings();  // out of line: its owned records are made in one source, not in every caller
-  std::shared_ptr<DailyDealsShopSettings> DailyDeals = std::make_shared<DailyDealsShopSettings>();
-  std::shared_ptr<CurreciesShopSettings> Currencies = std::make_shared<CurreciesShopSettings>();
-  std::shared_ptr<CratesShopSettings> Crates = std::make_shared<CratesShopSettings>();
-  std::shared_ptr<OffersShopSettings> Offers = std::make_shared<OffersShopSettings>();
-  std::shared_ptr<IAPShopSettings> Iap = std::make_shared<IAPShopSettings>();
+  std::shared_ptr<DailyDealsShopSettings> DailyDeals = Common::IO::Serialize::MakeRecord<DailyDealsShopSettings>();
+  std::shared_ptr<CurreciesShopSettings> Currencies = Common::IO::Serialize::MakeRecord<CurreciesShopSettings>();
+  std::shared_ptr<CratesShopSettings> Crates = Common::IO::Serialize::MakeRecord<CratesShopSettings>();
+  std::shared_ptr<OffersShopSettings> Offers = Common::IO::Serialize::MakeRecord<OffersShopSettings>();
+  std::shared_ptr<IAPShopSettings> Iap = Common::IO::Serialize::MakeRecord<IAPShopSettings>();
 
   template <class V>
   static void Reflect(V& v) {

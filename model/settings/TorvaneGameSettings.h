@@ -26,23 +26,27 @@ class TorvaneGameSettings {
   TorvaneGameSettings();  // out of line: its owned records are made in one source, not in every caller
   static constexpr const char* DefaultSettingsName = "Default";
 
-  std::shared_ptr<CoreContainerSettings> CoreSettings = std::make_shared<CoreContainerSettings>();
-  std::shared_ptr<Map::MapSettings> MapSettings = std::make_shared<Map::MapSettings>();
-  std::shared_ptr<Meta::MetaGameSettings> MetaSettings = std::make_shared<Meta::MetaGameSettings>();
-  std::shared_ptr<Land::LandsGameSettings> LandsSettings = std::make_shared<Land::LandsGameSettings>();
+  std::shared_ptr<CoreContainerSettings> CoreSettings = Common::IO::Serialize::MakeRecord<CoreContainerSettings>();
+  std::shared_ptr<Map::MapSettings> MapSettings = Common::IO::Serialize::MakeRecord<Map::MapSettings>();
+  std::shared_ptr<Meta::MetaGameSettings> MetaSettings = Common::IO::Serialize::MakeRecord<Meta::MetaGameSettings>();
+  std::shared_ptr<Land::LandsGameSettings> LandsSettings = Common::IO::Serialize::MakeRecord<Land::LandsGameSettings>();
   std::shared_ptr<ContainerRewards::ContainerRewardsSettings> RewardsContainersSettings =
-      std::make_shared<ContainerRewards::ContainerRewardsSettings>();
+      Common::IO::Serialize::MakeRecord<ContainerRewards::ContainerRewardsSettings>();
   std::shared_ptr<BattleReward::BattleRewardSettings> BattleRewardSettings =
-      std::make_shared<BattleReward::BattleRewardSettings>();
-  std::shared_ptr<Journey::JourneyGameSettings> JourneySettings = std::make_shared<Journey::JourneyGameSettings>();
-  std::shared_ptr<Units::UnitsGameSettings> UnitSettings = std::make_shared<Units::UnitsGameSettings>();
+      Common::IO::Serialize::MakeRecord<BattleReward::BattleRewardSettings>();
+  std::shared_ptr<Journey::JourneyGameSettings> JourneySettings =
+      Common::IO::Serialize::MakeRecord<Journey::JourneyGameSettings>();
+  std::shared_ptr<Units::UnitsGameSettings> UnitSettings =
+      Common::IO::Serialize::MakeRecord<Units::UnitsGameSettings>();
   std::shared_ptr<MetaBuildings::MetaBuildingsSettings> MetaBuildings =
-      std::make_shared<MetaBuildings::MetaBuildingsSettings>();
-  std::shared_ptr<GameSettings::ConquestSettings> ConquestSettings = std::make_shared<GameSettings::ConquestSettings>();
-  std::shared_ptr<Shop::ShopSettings> ShopSettings = std::make_shared<Shop::ShopSettings>();
-  std::shared_ptr<EloRating::EloRatingSettings> EloRatingSettings = std::make_shared<EloRating::EloRatingSettings>();
+      Common::IO::Serialize::MakeRecord<MetaBuildings::MetaBuildingsSettings>();
+  std::shared_ptr<GameSettings::ConquestSettings> ConquestSettings =
+      Common::IO::Serialize::MakeRecord<GameSettings::ConquestSettings>();
+  std::shared_ptr<Shop::ShopSettings> ShopSettings = Common::IO::Serialize::MakeRecord<Shop::ShopSettings>();
+  std::shared_ptr<EloRating::EloRatingSettings> EloRatingSettings =
+      Common::IO::Serialize::MakeRecord<EloRating::EloRatingSettings>();
   std::shared_ptr<AdsRewards::AdsRewardsSettings> AdsRewardsSettings =
-      std::make_shared<AdsRewards::AdsRewardsSettings>();
+      Common::IO::Serialize::MakeRecord<AdsRewards::AdsRewardsSettings>();
 
   // The core set named "Default"; std::out_of_range when the container has none.
   const std::shared_ptr<Core::CoreGameSettings>& DefaultCoreSettings() const;

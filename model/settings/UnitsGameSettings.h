@@ -155,8 +155,8 @@ TORVANE_RECORD(AbilityUnitSettings, void, "Torvane.CommonsEntity.GameSettings.Un
 class UnitLevelSettings {
  public:
   UnitLevelSettings();  // out of line: its owned records are made in one source, not in every caller
-  std::shared_ptr<CoreUnitSettings> Core = std::make_shared<CoreUnitSettings>();
-  std::shared_ptr<AbilityUnitSettings> Ability = std::make_shared<AbilityUnitSettings>();
+  std::shared_ptr<CoreUnitSettings> Core = Common::IO::Serialize::MakeRecord<CoreUnitSettings>();
+  std::shared_ptr<AbilityUnitSettings> Ability = Common::IO::Serialize::MakeRecord<AbilityUnitSettings>();
 
   template <class V>
   static void Reflect(V& v) {
@@ -204,7 +204,7 @@ TORVANE_RECORD(MetaUnitSettingsNew, void, "Torvane.CommonsEntity.GameSettings.Un
 class UnitSettings {
  public:
   UnitSettings();  // out of line: its owned records are made in one source, not in every caller
-  std::shared_ptr<MetaUnitSettingsNew> MetaSettings = std::make_shared<MetaUnitSettingsNew>();
+  std::shared_ptr<MetaUnitSettingsNew> MetaSettings = Common::IO::Serialize::MakeRecord<MetaUnitSettingsNew>();
   std::vector<std::shared_ptr<UnitLevelSettings>> InitSettings;
 
   // The row of the level, clamped to the first and last rows; fails on an empty list.

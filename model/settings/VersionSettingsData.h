@@ -45,7 +45,7 @@ TORVANE_RECORD(VersionSettingsData, void, "Torvane.CommonsEntity.GameSettings.Ve
 // Base of every settings part: the part's version stamp.
 class BaseGameSettings {
  public:
-  std::shared_ptr<VersionSettingsData> Version = std::make_shared<VersionSettingsData>();
+  std::shared_ptr<VersionSettingsData> Version = Common::IO::Serialize::MakeRecord<VersionSettingsData>();
 
   virtual ~BaseGameSettings() = default;
 

@@ -15,7 +15,8 @@ class InitialGameStateData {
  public:
   InitialGameStateData();  // out of line: its owned records are made in one source, not in every caller
   std::shared_ptr<::Torvane::CommonsEntity::Map::MapData> Map;
-  std::shared_ptr<PlayerInitialGameStateData> PlayerData = std::make_shared<PlayerInitialGameStateData>();
+  std::shared_ptr<PlayerInitialGameStateData> PlayerData =
+      Common::IO::Serialize::MakeRecord<PlayerInitialGameStateData>();
   std::vector<std::shared_ptr<BotInitialGameStateData>> BotsData;
 
   template <class V>

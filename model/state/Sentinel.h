@@ -101,7 +101,7 @@ void Sentinel::Relocate(std::shared_ptr<R>& p, Arena& arena) {
 template <class T, class Init>
 std::shared_ptr<T> Sentinel::Make(Init init) {
   if constexpr (!Guarded) {
-    auto p = std::make_shared<T>();
+    auto p = Common::IO::Serialize::MakeRecord<T>();
     init(*p);
     return p;
   } else {

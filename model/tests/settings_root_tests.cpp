@@ -1,15 +1,12 @@
-// The settings root, the match snapshot, the JSON form of the parts and the loader.
+// The settings root, the match snapshot and the JSON form of the parts.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 
 #include "data_keepers/serialize/JsonSerialization.h"
-#include "model/settings/SettingsLoader.h"
 #include "model/settings/TorvaneGameSettings.h"
+#include "settings_samples.h"
 
 namespace {
 
@@ -18,70 +15,9 @@ using namespace Torvane::CommonsEntity::GameSettings;
 using Torvane::Utils::Serializable::JsonSerialization;
 using CoreGame::CoreGameEnums::UnitTypeEnum;
 
-template <class T>
-std::string Json(const T& value) {
-  return JsonSerialization::Serialization(value, true, false, true);
-}
-
-std::shared_ptr<Core::CoreGameSettings> MakeCoreSet(const std::string& name, int roadCost) {
-  auto core = std::make_shared<Core::CoreGameSettings>();
-  core->Version->Set(TypeGameSettingsEnum::Core, name, "3");
-  core->CommandCoreParameters->RoadCost = roadCost;
-  core->CommandCoreParameters->AttackTempleFireDamageCenter = 7;  // read by no rule, still kept
-  core->BotNames = std::vector<std::string>{"Ada", "Bo"};
-  core->Cities = std::make_shared<Core::CitySettings>();
-  auto level = std::make_shared<Core::CityLevelSettings>();
-  level->PopulationLimit = 3;
-  level->AutoCoinPerUp = 2;  // read by nothing, still kept
-  core->Cities->Levels = std::vector<std::shared_ptr<Core::CityLevelSettings>>{level};
-  core->BuildingAttributes.emplace();
-  auto farm = std::make_shared<CoreGame::BuildingAttribute>();
-  farm->TypeBuilding = CoreGame::CoreGameEnums::BuildingTypeEnum::Farm;
-  farm->Cost = 5;
-  farm->BlockedAroundBuilding = {CoreGame::CoreGameEnums::BuildingTypeEnum::Windmill};
-  core->BuildingAttributes->Add(farm->TypeBuilding, farm);
-  core->GameRules.emplace();
-  auto rules = std::make_shared<CoreGame::GameRulesEntity>();
-  rules->Timers->TimePlanningPhase = 30.5f;
-  rules->EndGameRules->CountSteps = 30;
-  core->GameRules->Add(CoreGame::Enums::GameTypeEnum::Singleplayer, rules);
-  core->Inspiration->Rules.Add(CoreGame::Enums::GameTypeEnum::Singleplayer,
-                               std::make_shared<Core::InspirationParametersItem>());
-  return core;
-}
-
-// A root with the core sets "Default" and "Hard", one unit kind, a conquest level and a rank.
-std::shared_ptr<TorvaneGameSettings> MakeRoot() {
-  auto root = std::make_shared<TorvaneGameSettings>();
-  root->CoreSettings->Version->Set(TypeGameSettingsEnum::CoreContainer, "CoreContainer", "\tDefault\n");
-  root->CoreSettings->Settings.Add("Default", MakeCoreSet("Default", 2));
-  root->CoreSettings->Settings.Add("Hard", MakeCoreSet("Hard", 4));
-  auto archer = std::make_shared<Units::UnitSettings>();
-  archer->MetaSettings->DefualtModelName = "archer_model";
-  archer->MetaSettings->Tribes = {CoreGame::TribesEnum::Persians};
-  archer->InitSettings.push_back(std::make_shared<Units::UnitLevelSettings>());
-  archer->InitSettings.back()->Core->RangedManualDistance = std::make_shared<RangeEntity>(1, 2);
-  root->UnitSettings->Settings.Add(UnitTypeEnum::Archer, archer);
-  root->UnitSettings->Version->Set(TypeGameSettingsEnum::Units, "12");
-  auto conquest = std::make_shared<ConquestDiffLevelSettings>();
-  conquest->RequiredExp = 100;
-  conquest->StartGold = std::make_shared<TableRangedAttribute>(5, 9);
-  root->ConquestSettings->conquestDiffsLevels.push_back(conquest);
-  auto rank = std::make_shared<RankSystem::Settings::RankSettings>();
-  rank->Id = RankSystem::RankIdEnum::ChieftainI;
-  auto tribe = std::make_shared<RankSystem::Settings::TribeRankItemSettings>();
-  tribe->Tribe = CoreGame::TribesEnum::Persians;
-  rank->Items.push_back(tribe);
-  auto reward = std::make_shared<RankSystem::Settings::RewardRankItemSettings>();
-  reward->Id = "r1";
-  rank->Items.push_back(reward);
-  rank->ChallengeBattle = RankSystem::Settings::RankChallengeBattleSettings::Empty();
-  root->MetaSettings->Ranks->Ranks.Add(rank->Id, rank);
-  root->MetaSettings->GoldenAge->DurationMain = Common::TimeSpan(1, 2, 3, 4);
-  root->ShopSettings->Offers->Items.push_back(std::make_shared<Shop::OfferShopSettings>());
-  root->ShopSettings->Offers->Items.back()->TimeLimit = Common::TimeSpan(5, 0, 0);
-  return root;
-}
+using SettingsSamples::Json;
+using SettingsSamples::MakeCoreSet;
+using SettingsSamples::MakeRoot;
 
 TEST(SettingsSnapshot, FailsWithoutADefaultCoreSet) {
   TorvaneGameSettings root;
@@ -249,97 +185,6 @@ TEST(SettingsJson, MissingMembersKeepTheirDefaults) {
   ASSERT_NE(core, nullptr);
   EXPECT_FALSE(core->BotNames.has_value());
   EXPECT_EQ(core->AISettings->SkipCreateUnitsTurnsOnMediumMode, 2);
-}
-
-class SettingsLoaderTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("settings_loader_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    root_ = MakeRoot();
-    Write("CoreContainerSettings", Json(root_->CoreSettings));
-    Write("MapSettings", Json(root_->MapSettings));
-    Write("MetaSettings", Json(root_->MetaSettings));
-    Write("LandSettings", Json(root_->LandsSettings));
-    Write("RewardContainerSettings", Json(root_->RewardsContainersSettings));
-    Write("BattleRewardSettings", Json(root_->BattleRewardSettings));
-    Write("JourneySettings", Json(root_->JourneySettings));
-    Write("UnitsSettings", Json(root_->UnitSettings));
-    Write("MetaBuildingsSettings", Json(root_->MetaBuildings));
-    Write("ConquestSettings", Json(root_->ConquestSettings));
-    Write("ShopSettings", Json(root_->ShopSettings));
-    Write("EloRatingSettings", Json(root_->EloRatingSettings));
-    Write("AdsRewardsSettings", Json(root_->AdsRewardsSettings));
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-  void Write(const std::string& name, const std::string& text) {
-    std::ofstream(folder_ / (name + ".json"), std::ios::binary) << text;
-  }
-  std::string LoadError() {
-    try {
-      SettingsLoader::LoadFromFolder(folder_);
-    } catch (const std::runtime_error& e) {
-      return e.what();
-    }
-    return "";
-  }
-  std::filesystem::path folder_;
-  std::shared_ptr<TorvaneGameSettings> root_;
-};
-
-TEST_F(SettingsLoaderTest, LoadsEveryPart) {
-  const auto loaded = SettingsLoader::LoadFromFolder(folder_);
-  EXPECT_EQ(Json(loaded), Json(root_));
-  EXPECT_EQ(loaded->GetDefaultGameSettings()->Core->CommandCoreParameters->RoadCost, 2);
-  EXPECT_EQ(loaded->GetVersionSettings(), root_->GetVersionSettings());
-  EXPECT_EQ(SettingsLoader::FileName(TypeGameSettingsEnum::RewardContainer), "RewardContainerSettings");
-}
-
-TEST_F(SettingsLoaderTest, AMissingFileIsNamed) {
-  std::filesystem::remove(folder_ / "ShopSettings.json");
-  const std::string error = LoadError();
-  EXPECT_NE(error.find("ShopSettings.json"), std::string::npos) << error;
-  EXPECT_NE(error.find("missing"), std::string::npos) << error;
-}
-
-// Sets the first member named `key` anywhere in the document to `value`.
-bool Corrupt(nlohmann::ordered_json& j, const std::string& key, const nlohmann::ordered_json& value) {
-  if (j.is_object()) {
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      if (it.key() == key) {
-        it.value() = value;
-        return true;
-      }
-      if (Corrupt(it.value(), key, value)) return true;
-    }
-  } else if (j.is_array()) {
-    for (auto& e : j) {
-      if (Corrupt(e, key, value)) return true;
-    }
-  }
-  return false;
-}
-
-TEST_F(SettingsLoaderTest, AMalformedFileIsNamedWithTheMember) {
-  auto units = nlohmann::ordered_json::parse(Json(root_->UnitSettings));
-  ASSERT_TRUE(Corrupt(units, "Health", "many"));
-  Write("UnitsSettings", units.dump(2));
-  std::string error = LoadError();
-  EXPECT_NE(error.find("UnitsSettings.json"), std::string::npos) << error;
-  EXPECT_NE(error.find("Health"), std::string::npos) << error;
-
-  Write("UnitsSettings", Json(root_->UnitSettings));
-  Write("MapSettings", "{\"$type\": \"Torvane.CommonsEntity.GameSettings.Map.MapSettings, Torvane.CommonsEntity\",");
-  error = LoadError();
-  EXPECT_NE(error.find("MapSettings.json"), std::string::npos) << error;
-
-  // A file that holds another part is refused.
-  Write("MapSettings", Json(root_->UnitSettings));
-  error = LoadError();
-  EXPECT_NE(error.find("MapSettings.json"), std::string::npos) << error;
 }
 
 }  // namespace

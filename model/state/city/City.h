@@ -54,7 +54,7 @@ class City {
   Common::DataKeepers::BoolHolder HasWalls;
   Common::DataKeepers::BoolHolder HasMonument;
   Common::DataKeepers::BoolHolder IsDestroy;
-  std::shared_ptr<CityRoundData> RoundData = std::make_shared<CityRoundData>();
+  std::shared_ptr<CityRoundData> RoundData = Common::IO::Serialize::MakeRecord<CityRoundData>();
   // Presentation events; never stored or copied.
   Common::DataKeepers::Events<CityEventType, std::any> Events;
 

@@ -25,16 +25,16 @@ TORVANE_RECORD(ScorePair, void, "Torvane.CommonsEntity.CoreGame.EndGame.ScorePai
 class PlayerScores {
  public:
   PlayerScores();  // out of line: its owned records are made in one source, not in every caller
-  std::shared_ptr<ScorePair> KillUnits = std::make_shared<ScorePair>();
-  std::shared_ptr<ScorePair> KillChampion = std::make_shared<ScorePair>();
-  std::shared_ptr<ScorePair> Buildings = std::make_shared<ScorePair>();
-  std::shared_ptr<ScorePair> Technologies = std::make_shared<ScorePair>();
-  std::shared_ptr<ScorePair> ExploredTerritory = std::make_shared<ScorePair>();
-  std::shared_ptr<ScorePair> Cities = std::make_shared<ScorePair>();
-  std::shared_ptr<ScorePair> Monuments = std::make_shared<ScorePair>();
-  std::shared_ptr<ScorePair> Temples = std::make_shared<ScorePair>();
-  std::shared_ptr<ScorePair> Elimination = std::make_shared<ScorePair>();
-  std::shared_ptr<ScorePair> EarlyFinish = std::make_shared<ScorePair>();
+  std::shared_ptr<ScorePair> KillUnits = Common::IO::Serialize::MakeRecord<ScorePair>();
+  std::shared_ptr<ScorePair> KillChampion = Common::IO::Serialize::MakeRecord<ScorePair>();
+  std::shared_ptr<ScorePair> Buildings = Common::IO::Serialize::MakeRecord<ScorePair>();
+  std::shared_ptr<ScorePair> Technologies = Common::IO::Serialize::MakeRecord<ScorePair>();
+  std::shared_ptr<ScorePair> ExploredTerritory = Common::IO::Serialize::MakeRecord<ScorePair>();
+  std::shared_ptr<ScorePair> Cities = Common::IO::Serialize::MakeRecord<ScorePair>();
+  std::shared_ptr<ScorePair> Monuments = Common::IO::Serialize::MakeRecord<ScorePair>();
+  std::shared_ptr<ScorePair> Temples = Common::IO::Serialize::MakeRecord<ScorePair>();
+  std::shared_ptr<ScorePair> Elimination = Common::IO::Serialize::MakeRecord<ScorePair>();
+  std::shared_ptr<ScorePair> EarlyFinish = Common::IO::Serialize::MakeRecord<ScorePair>();
 
   // The sum of the ten scores in 32-bit arithmetic (wrapping); an absent pair counts 0.
   std::int32_t TotalScores() const;

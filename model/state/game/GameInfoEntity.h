@@ -33,7 +33,7 @@ class GameInfoEntity {
   CoreGameEnums::SingleGameDifficultyEnum SingleGameDifficulty = CoreGameEnums::SingleGameDifficultyEnum::None;
   RankSystem::RankIdEnum RankId = RankSystem::RankIdEnum::None;
   PlayerId RaiderPlayerId;
-  std::shared_ptr<LandTypeGameInfo> Land = std::make_shared<LandTypeGameInfo>();
+  std::shared_ptr<LandTypeGameInfo> Land = Common::IO::Serialize::MakeRecord<LandTypeGameInfo>();
   std::optional<std::string> JourneyId;
 
   template <class V>

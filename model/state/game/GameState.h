@@ -67,7 +67,7 @@ TORVANE_RECORD(StepIntents, void, "Torvane.CommonsEntity.CoreGame.StepIntents", 
 class ServerGameState : public GameState {
  public:
   ServerGameState();  // out of line: its owned records are made in one source, not in every caller
-  std::shared_ptr<CoreGame::StepIntents> StepIntents = std::make_shared<CoreGame::StepIntents>();
+  std::shared_ptr<CoreGame::StepIntents> StepIntents = Common::IO::Serialize::MakeRecord<CoreGame::StepIntents>();
   // Texts of players; kept, otherwise untouched.
   std::vector<std::optional<std::string>> PlayerEndRound;
 

@@ -55,21 +55,23 @@ class Player {
   TileSet OneTimeVisibleTerritory;
   Common::DataKeepers::ObsList<CoreGameEnums::TechnologyEnum> Technologies;
   Common::DataKeepers::SecretIntHolder Coins;
-  std::shared_ptr<PlayerResultGame> ResultGameData = std::make_shared<PlayerResultGame>();
+  std::shared_ptr<PlayerResultGame> ResultGameData = Common::IO::Serialize::MakeRecord<PlayerResultGame>();
   Common::Guid IdCapitalCity;
   Common::Guid IdLeaderUnit;
-  std::shared_ptr<PlayerStatisticsManager> StatisticsManager = std::make_shared<PlayerStatisticsManager>();
+  std::shared_ptr<PlayerStatisticsManager> StatisticsManager =
+      Common::IO::Serialize::MakeRecord<PlayerStatisticsManager>();
   Common::DataKeepers::IntHolder UnitKillCounterForSummon;
   Common::DataKeepers::IntHolder SummonToken;
-  std::shared_ptr<PlayerRoundData> RoundData = std::make_shared<PlayerRoundData>();
-  std::shared_ptr<PlayerGameData> GameData = std::make_shared<PlayerGameData>();
+  std::shared_ptr<PlayerRoundData> RoundData = Common::IO::Serialize::MakeRecord<PlayerRoundData>();
+  std::shared_ptr<PlayerGameData> GameData = Common::IO::Serialize::MakeRecord<PlayerGameData>();
   Common::DataKeepers::BoolHolder InspirationValue;
   // Loot sacks gathered in a raid on a land.
   Common::DataKeepers::FloatHolder Sack;
   Common::DataKeepers::BoolHolder IsOnline;
-  std::shared_ptr<CoreGame::DestroyedCityInfo> DestroyedCityInfo = std::make_shared<CoreGame::DestroyedCityInfo>();
+  std::shared_ptr<CoreGame::DestroyedCityInfo> DestroyedCityInfo =
+      Common::IO::Serialize::MakeRecord<CoreGame::DestroyedCityInfo>();
   std::vector<std::shared_ptr<PlayerPreDefinedBehaviour>> PlayerPreDefinedBehaviourCollection;
-  std::shared_ptr<BotPlayer> BotData = std::make_shared<BotPlayer>();
+  std::shared_ptr<BotPlayer> BotData = Common::IO::Serialize::MakeRecord<BotPlayer>();
 
   // The shared player with Id PlayerId::Empty() that lookups answer instead of null.
   static const std::shared_ptr<Player>& None();

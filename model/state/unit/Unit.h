@@ -38,13 +38,13 @@ class Unit {
   std::shared_ptr<UnitAttribute> OriginTypeRealAttribute;
   // Base attributes of the type at the owner's level; Health is the maximum health.
   std::shared_ptr<UnitAttribute> Attribute;
-  std::shared_ptr<UnitRoundData> RoundData = std::make_shared<UnitRoundData>();
+  std::shared_ptr<UnitRoundData> RoundData = Common::IO::Serialize::MakeRecord<UnitRoundData>();
   // A fresh random id per constructed object; distinguishes unit objects with equal Id.
   Common::Guid IdClassObj = Common::Guid::NewGuid();
   Common::DataKeepers::Holder<CoreGame::TileUnitPosition> TileUnitPosition{CoreGame::TileUnitPosition::Center};
   // Presentation events; never stored or copied.
   Common::DataKeepers::Events<UnitEventType, std::any> Events;
-  std::shared_ptr<PreDefinedBehaviour> DefinedBehaviour = std::make_shared<PreDefinedBehaviour>();
+  std::shared_ptr<PreDefinedBehaviour> DefinedBehaviour = Common::IO::Serialize::MakeRecord<PreDefinedBehaviour>();
 
   // The shared unit with the empty id that stands for a missing unit (read-only, see Sentinel).
   static const std::shared_ptr<Unit>& None();
