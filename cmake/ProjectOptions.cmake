@@ -18,11 +18,11 @@ endif()
 set(TORVANE_WARNINGS -Wall -Wextra -Wpedantic -Werror)
 
 if(TORVANE_SANITIZE STREQUAL "address")
-  # UBSan without its vptr, alignment and pointer-overflow checks: at -O0 they instrument nearly
-  # every member access and pointer step of the template code, costing about a sixth of the
-  # checked build's compile time, and what they guard is either caught by ASan (overflowed or
-  # freed objects) or harmless on the targets (unaligned loads; the readers copy bytes).
-  add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr,alignment,pointer-overflow
+  # UBSan without its alignment and pointer-overflow checks: at -O0 they instrument nearly every
+  # member access and pointer step of the template code for little gain (the readers copy bytes
+  # rather than load unaligned values, and ASan catches the objects an overflowed pointer would
+  # reach). The vptr check stays: a downcast to the wrong record or event type is caught only by it.
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize=alignment,pointer-overflow
                       -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 elseif(TORVANE_SANITIZE STREQUAL "thread")
