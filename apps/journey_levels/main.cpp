@@ -44,24 +44,24 @@ using CoreGame::CoreGameEnums::UnitTypeEnum;
 using Map::EnviromentResourceTypeEnum;
 using Map::TerrainTypeEnum;
 
-struct UnitSpec {
+struct UnitDrawing {
   UnitTypeEnum Type;
   Tile Position;
   std::vector<UnitAction> Actions;
 };
 
-struct BotSpec {
+struct BotDrawing {
   std::string Name;
   TribesEnum Tribe;
   UnitTypeEnum Champion;
-  std::vector<UnitSpec> Units;
+  std::vector<UnitDrawing> Units;
   // Units the bot recruits on a scripted round (round, type, tile).
   std::vector<std::tuple<std::int32_t, UnitTypeEnum, Tile>> Recruits;
 };
 
-struct LevelSpec {
+struct LevelDrawing {
   std::vector<std::string> Rows;
-  std::vector<BotSpec> Bots;
+  std::vector<BotDrawing> Bots;
 };
 
 UnitAction Move(std::int32_t x, std::int32_t y) { return UnitAction::MoveTo(Tile(x, y)); }
@@ -75,8 +75,8 @@ constexpr UnitTypeEnum Archer = UnitTypeEnum::Archer;
 constexpr UnitTypeEnum Catapult = UnitTypeEnum::Catapult;
 
 // The drawings, by the level's file name.
-const std::map<std::string, LevelSpec>& Levels() {
-  static const std::map<std::string, LevelSpec> levels{
+const std::map<std::string, LevelDrawing>& Levels() {
+  static const std::map<std::string, LevelDrawing> levels{
       {"Chapter1Level1",
        {{"..........",
          ".P....f...",
@@ -342,10 +342,10 @@ void SetTile(Map::Cell& cell, char c) {
 }
 
 // The level's start data from its drawing; the settings give the bots' start coins.
-std::shared_ptr<ChallengeBattle::InitialGameStateData> Build(const std::string& name, const LevelSpec& spec,
+std::shared_ptr<ChallengeBattle::InitialGameStateData> Build(const std::string& name, const LevelDrawing& drawing,
                                                              const GameSettings::Journey::JourneyLevelSettings& settings) {
-  const auto height = static_cast<std::int32_t>(spec.Rows.size());
-  const auto width = static_cast<std::int32_t>(spec.Rows.front().size());
+  const auto height = static_cast<std::int32_t>(drawing.Rows.size());
+  const auto width = static_cast<std::int32_t>(drawing.Rows.front().size());
   auto level = std::make_shared<ChallengeBattle::InitialGameStateData>();
   auto map = std::make_shared<Map::MapData>();
   map->Width = width;
@@ -353,12 +353,12 @@ std::shared_ptr<ChallengeBattle::InitialGameStateData> Build(const std::string& 
   map->MapSize = width <= 10 ? GameSettings::Map::MapSizeEnum::S
                              : (width <= 12 ? GameSettings::Map::MapSizeEnum::M : GameSettings::Map::MapSizeEnum::L);
   map->Preset = "Journey";
-  map->MaxPlayerCount = static_cast<std::int32_t>(spec.Bots.size()) + 1;
+  map->MaxPlayerCount = static_cast<std::int32_t>(drawing.Bots.size()) + 1;
   map->MapCells.Init(width, height);
-  std::vector<std::vector<Tile>> botCities(spec.Bots.size());
+  std::vector<std::vector<Tile>> botCities(drawing.Bots.size());
   for (std::int32_t x = 0; x < width; ++x) {
     for (std::int32_t y = 0; y < height; ++y) {
-      const auto& row = spec.Rows[static_cast<std::size_t>(y)];
+      const auto& row = drawing.Rows[static_cast<std::size_t>(y)];
       if (static_cast<std::int32_t>(row.size()) != width) throw std::runtime_error(name + ": rows of different widths");
       const char c = row[static_cast<std::size_t>(x)];
       SetTile(*map->MapCells.Get(Tile(x, y)), c);
@@ -369,7 +369,7 @@ std::shared_ptr<ChallengeBattle::InitialGameStateData> Build(const std::string& 
         map->CityPositions.push_back(Tile(x, y));
       } else if (c >= '1' && c <= '9') {
         const auto bot = static_cast<std::size_t>(c - '1');
-        if (bot >= spec.Bots.size()) throw std::runtime_error(name + ": a city of a bot the level lacks");
+        if (bot >= drawing.Bots.size()) throw std::runtime_error(name + ": a city of a bot the level lacks");
         botCities[bot].push_back(Tile(x, y));
         map->CapitalPositions.push_back(Tile(x, y));
       }
@@ -379,8 +379,8 @@ std::shared_ptr<ChallengeBattle::InitialGameStateData> Build(const std::string& 
   Torvane::CoreGameLogic::MapGeneratorLogic::MapGenerator::CalculatePathTiles(*map);
   level->Map = map;
 
-  for (std::size_t i = 0; i < spec.Bots.size(); ++i) {
-    const BotSpec& b = spec.Bots[i];
+  for (std::size_t i = 0; i < drawing.Bots.size(); ++i) {
+    const BotDrawing& b = drawing.Bots[i];
     if (botCities[i].empty()) throw std::runtime_error(name + ": bot " + b.Name + " has no city");
     auto bot = std::make_shared<ChallengeBattle::BotInitialGameStateData>();
     bot->Name = b.Name;
@@ -388,11 +388,11 @@ std::shared_ptr<ChallengeBattle::InitialGameStateData> Build(const std::string& 
     bot->Champion = b.Champion;
     bot->StartCoins = settings.AiStartSettings ? settings.AiStartSettings->AiStartGold : 0;
     bot->Cities = botCities[i];
-    for (const UnitSpec& u : b.Units) {
+    for (const UnitDrawing& u : b.Units) {
       if (u.Position.X < 0 || u.Position.Y < 0 || u.Position.X >= width || u.Position.Y >= height) {
         throw std::runtime_error(name + ": a unit of " + b.Name + " off the map");
       }
-      const char c = spec.Rows[static_cast<std::size_t>(u.Position.Y)][static_cast<std::size_t>(u.Position.X)];
+      const char c = drawing.Rows[static_cast<std::size_t>(u.Position.Y)][static_cast<std::size_t>(u.Position.X)];
       if (c == '~' || c == '#' || c == 'm' || c == 'n' || c == 'P') {
         throw std::runtime_error(name + ": a unit of " + b.Name + " on water, a mountain or a foreign city");
       }
@@ -440,12 +440,12 @@ int main(int argc, char** argv) {
       for (const auto& [levelId, level] : chapter->Levels) {
         const std::string path = level->StatePath.value_or("");
         const std::string name = std::filesystem::path(path).filename().string();
-        const auto spec = Levels().find(name);
-        if (path.empty() || spec == Levels().end()) {
+        const auto drawing = Levels().find(name);
+        if (path.empty() || drawing == Levels().end()) {
           std::cerr << "no drawing for the level " << levelId << " (" << path << ")\n";
           return 1;
         }
-        const auto data = Build(name, spec->second, *level);
+        const auto data = Build(name, drawing->second, *level);
         const std::filesystem::path file = out / (path + ".json");
         std::filesystem::create_directories(file.parent_path());
         std::ofstream stream(file, std::ios::binary | std::ios::trunc);
