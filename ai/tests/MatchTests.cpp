@@ -13,6 +13,7 @@
 #include "model/enums/GameTypeEnum.h"
 #include "model/intents/NotValidIntentEventArgs.h"
 #include "model/intents/items/MoveIntent.h"
+#include "model/meta_types/DeckCellType.h"
 #include "model/settings/SettingsLoader.h"
 #include "model/settings/TorvaneGameSettings.h"
 #include "model/state/game/GameState.h"
@@ -63,69 +64,106 @@ std::shared_ptr<Map::MapData> Board() {
   return map;
 }
 
-TEST(BotsInAMatch, ManySeededTurnsAndNoIntentOfABotIsRefusedButForEngagedMovers) {
+// What a seeded match of three Hard bots came to after up to 60 phases.
+struct Outcome {
+  int turn = 0;
+  std::vector<std::string> refused, errors;
+  std::map<Intents::IntentEnum, int> queued;
+};
+
+// `raid`: the same board as a land raid, the first seat raiding and the others defending.
+Outcome Play(int seed, bool raid) {
   static const auto shipped = GameSettings::SettingsLoader::LoadFromFolder("resources/ConfigFiles");
+  Outcome out;
+  auto clock = std::make_shared<StillClock>();
+  Torvane::Core::RandomExtension stream(seed);
+  std::shared_ptr<ServerGameState> state;
+  {
+    Torvane::Core::MatchRandom::Scope scope(stream);
+    Engine::GameStateInitializer builder(clock.get());
+    auto info = std::make_shared<GameInfoEntity>();
+    info->TypeGame = Enums::GameTypeEnum::Singleplayer;
+    info->MaxPlayers = 3;
+    info->MaxCountStep = 100;
+    builder.Init(Board(), Torvane::Utils::Serializable::BinarySerialization::GetCopy(shipped->GetDefaultGameSettings()),
+                 info);
+    builder.GenerateResultStateForStartGame(CoreGameEnums::SingleGameDifficultyEnum::Hard, 0);
+    state = builder.GameState();
+  }
+  if (raid) {
+    // The first bot raids; every bot recruits from a deck of the start technology's kinds.
+    state->GameInfo->TypeGame = Enums::GameTypeEnum::AttackLand;
+    bool raider = true;
+    for (const auto& [id, player] : state->Players) {
+      if (player->TypePlayer != TypePlayerEnum::Bot) continue;
+      if (raider) state->GameInfo->RaiderPlayerId = id;
+      raider = false;
+      player->PlayerStartData->DeckUnits.Set(MetaGame::Enums::DeckCellType::LightUnits, CoreGameEnums::UnitTypeEnum::Spearman);
+      player->PlayerStartData->DeckUnits.Set(MetaGame::Enums::DeckCellType::FreeUnitType, CoreGameEnums::UnitTypeEnum::Peasant);
+    }
+  }
+  Engine::CoreGameControllerOptions options;
+  options.Clock = clock;
+  options.AI = std::make_shared<CalculateAI>();
+  options.Seed = seed;
+  Engine::CoreGameController match(state, options);
+  // A move is refused only when another player's move of the same step enters the mover's tile
+  // first: the mover is then held in the fight. Any other refusal is a fault of the bots.
+  std::map<::Common::Guid, Tile> moverTile;
+  std::vector<std::pair<std::string, Tile>> entered;  // (player, target) of every queued move
+  match.OnNotValidIntent.AddListener([&](const NotValidIntentEventArgs& e) {
+    const auto from = moverTile.find(e.IntentId);
+    bool held = false;
+    for (const auto& [player, target] : entered) {
+      held = held || (from != moverTile.end() && player != e.PlayerId.ToString() && target == from->second);
+    }
+    if (!held || e.Data != "NoExistPath") {
+      out.refused.push_back(e.PlayerId.ToString() + " " + std::to_string(int(e.Type)) + " " + e.Data);
+    }
+  });
+  match.OnError.AddListener([&](const std::exception& e) { out.errors.push_back(e.what()); });
+  match.BeforeResultPhaseEvent.AddListener([&](const StepIntents& intents) {
+    moverTile.clear();
+    entered.clear();
+    for (const auto& [player, list] : intents.Items) {
+      for (const auto& intent : list) {
+        ++out.queued[intent->GetType()];
+        const auto* move = dynamic_cast<const Intents::Items::MoveIntent*>(intent.get());
+        std::shared_ptr<Unit> unit;
+        if (move == nullptr || !state->Players.At(player)->Units.TryGetValue(move->UnitId, unit)) continue;
+        moverTile[move->Id] = unit->Position;
+        entered.emplace_back(player.ToString(), move->Target);
+      }
+    }
+  });
+  match.StartGame();
+  for (int i = 0; i < 60 && state->CompleteStatus == CoreGameEnums::CompleteStatusEnum::None; ++i) {
+    match.PhaseController->SwitchToNextPhase();
+  }
+  out.turn = state->TurnInfo->TurnNumber;
+  return out;
+}
+
+TEST(BotsInAMatch, ManySeededTurnsAndNoIntentOfABotIsRefusedButForEngagedMovers) {
   for (const int seed : {3, 17}) {
-    auto clock = std::make_shared<StillClock>();
-    Torvane::Core::RandomExtension stream(seed);
-    std::shared_ptr<ServerGameState> state;
-    {
-      Torvane::Core::MatchRandom::Scope scope(stream);
-      Engine::GameStateInitializer builder(clock.get());
-      auto info = std::make_shared<GameInfoEntity>();
-      info->TypeGame = Enums::GameTypeEnum::Singleplayer;
-      info->MaxPlayers = 3;
-      info->MaxCountStep = 100;
-      builder.Init(Board(), Torvane::Utils::Serializable::BinarySerialization::GetCopy(shipped->GetDefaultGameSettings()),
-                   info);
-      builder.GenerateResultStateForStartGame(CoreGameEnums::SingleGameDifficultyEnum::Hard, 0);
-      state = builder.GameState();
-    }
-    Engine::CoreGameControllerOptions options;
-    options.Clock = clock;
-    options.AI = std::make_shared<CalculateAI>();
-    options.Seed = seed;
-    Engine::CoreGameController match(state, options);
-    std::vector<std::string> refused, errors;
-    std::map<Intents::IntentEnum, int> queued;
-    // A move is refused only when another player's move of the same step enters the mover's tile
-    // first: the mover is then held in the fight. Any other refusal is a fault of the bots.
-    std::map<::Common::Guid, Tile> moverTile;
-    std::vector<std::pair<std::string, Tile>> entered;  // (player, target) of every queued move
-    match.OnNotValidIntent.AddListener([&](const NotValidIntentEventArgs& e) {
-      const auto from = moverTile.find(e.IntentId);
-      bool held = false;
-      for (const auto& [player, target] : entered) {
-        held = held || (from != moverTile.end() && player != e.PlayerId.ToString() && target == from->second);
-      }
-      if (!held || e.Data != "NoExistPath") {
-        refused.push_back(e.PlayerId.ToString() + " " + std::to_string(int(e.Type)) + " " + e.Data);
-      }
-    });
-    match.OnError.AddListener([&](const std::exception& e) { errors.push_back(e.what()); });
-    match.BeforeResultPhaseEvent.AddListener([&](const StepIntents& intents) {
-      moverTile.clear();
-      entered.clear();
-      for (const auto& [player, list] : intents.Items) {
-        for (const auto& intent : list) {
-          ++queued[intent->GetType()];
-          const auto* move = dynamic_cast<const Intents::Items::MoveIntent*>(intent.get());
-          std::shared_ptr<Unit> unit;
-          if (move == nullptr || !state->Players.At(player)->Units.TryGetValue(move->UnitId, unit)) continue;
-          moverTile[move->Id] = unit->Position;
-          entered.emplace_back(player.ToString(), move->Target);
-        }
-      }
-    });
-    match.StartGame();
-    for (int i = 0; i < 60 && state->CompleteStatus == CoreGameEnums::CompleteStatusEnum::None; ++i) {
-      match.PhaseController->SwitchToNextPhase();
-    }
-    EXPECT_GE(state->TurnInfo->TurnNumber, 8) << seed << " status " << int(state->CompleteStatus) << " players " << state->Players.size();
-    EXPECT_TRUE(errors.empty()) << errors.front();
-    EXPECT_GT(queued[Intents::IntentEnum::MoveIntent], 0);
-    EXPECT_GT(queued[Intents::IntentEnum::HealUnit] + queued[Intents::IntentEnum::MoveIntent], 0);
-    EXPECT_TRUE(refused.empty()) << refused.size() << " refused, first: " << refused.front();
+    Outcome out = Play(seed, false);
+    EXPECT_GE(out.turn, 8) << seed;
+    EXPECT_TRUE(out.errors.empty()) << out.errors.front();
+    EXPECT_GT(out.queued[Intents::IntentEnum::MoveIntent], 0);
+    EXPECT_GT(out.queued[Intents::IntentEnum::HealUnit] + out.queued[Intents::IntentEnum::MoveIntent], 0);
+    EXPECT_TRUE(out.refused.empty()) << out.refused.size() << " refused, first: " << out.refused.front();
+  }
+}
+
+// The defenders recruit by their plan and the raider marches; the rules accept every recruit.
+TEST(BotsInAMatch, LandRaidOfBotsRecruitsAndNoIntentIsRefusedButForEngagedMovers) {
+  for (const int seed : {3, 17}) {
+    Outcome out = Play(seed, true);
+    EXPECT_GE(out.turn, 8) << seed;
+    EXPECT_TRUE(out.errors.empty()) << out.errors.front();
+    EXPECT_GT(out.queued[Intents::IntentEnum::CreateUnit], 0);
+    EXPECT_GT(out.queued[Intents::IntentEnum::MoveIntent], 0);
+    EXPECT_TRUE(out.refused.empty()) << out.refused.size() << " refused, first: " << out.refused.front();
   }
 }
 
