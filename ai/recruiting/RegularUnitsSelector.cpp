@@ -45,8 +45,8 @@ UnitTypeEnum RegularUnitsSelector::SelectRecruingUnitForCity(const City& city) {
                                       " / " +
                                       std::to_string(CityPopulationExtension::GetCityPopulationLimit(city, gamestate)));
   auto table = PrepareRecrutingProbabilityTable(city, chances);
-  // Every round either answers or takes one group out, so there are at most as many rounds as groups.
-  while (!table.empty()) {
+  // Every round either answers or takes its group out: at most one round per group.
+  for (std::size_t rounds = table.size(); rounds > 0; --rounds) {
     const RecrutingGroup group = RandomGenerator::SelectGroupUsingProbability(table);
     AiLogger::Log(CitySource(city), "recrutingGroup: " + EnumName(group));
     const auto candidates = SelectMostExpensiveUnitFromGroup(group, city);

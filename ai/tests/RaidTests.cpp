@@ -113,6 +113,26 @@ TEST(AiRaidsAttackPhase, RaiderOnlyMovesItsUnits) {
   EXPECT_EQ(Raid::Moves(intents, *unit).size(), 1u);
 }
 
+// The defence driver sorts its units: a land unit carried at sea counts by the kind it carries,
+// never as a ship.
+TEST(AiRaidsPlaningPhase, CarriedLandUnitCountsByItsKind) {
+  Raid r;
+  r.bot->Coins.SetValue(0);
+  r.Add(*r.bot, UnitTypeEnum::Boat, {5, 1})->OriginType = UnitTypeEnum::Spearman;
+  r.Add(*r.bot, UnitTypeEnum::ArrowShip, {7, 1});
+  r.Add(*r.bot, UnitTypeEnum::Archer, {5, 5});
+  r.Add(*r.rival, UnitTypeEnum::Archer, {8, 7});
+  r.Plan(6);
+  EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+  RecruitScene::Lines counts;
+  for (const auto& line : r.Text()) {
+    if (line.find("UnitsAction|Start ") == 0) counts.push_back(line);
+  }
+  EXPECT_EQ(counts, RecruitScene::Lines({"UnitsAction|Start aggressive units actions. Units count = 1",
+                           "UnitsAction|Start support units actions. Units count = 1",
+                           "UnitsAction|Start water units actions. Units count = 1"}));
+}
+
 // A defender whose aggressive units find no other side (only city bots) fails the call: one
 // error and no intents. Without aggressive units nothing asks for the other side.
 TEST(AiRaidsPlaningPhase, NoOtherSideIsAnErrorOnceAUnitLooksForIt) {
