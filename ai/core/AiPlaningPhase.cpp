@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "ai/cities/AiCitiesActions.h"
 #include "ai/core/AiLogger.h"
+#include "ai/research/AiTechnology.h"
 #include "ai/units/AiUnitsActions.h"
 
 namespace Torvane::CoreGameLogic::AILogic::Core {
@@ -26,10 +28,18 @@ void AiPlaningPhase::DoUnitsActions() {
   UnitsActions::AiUnitsActions(gameState, player, intents).DoUnitsActions();
 }
 
-// The research and city modules plug in below; until they do, their blocks only log.
+void AiPlaningPhase::DoResearch() {
+  AiLogger::Log("Research action", AiLogger::Separator);
+  Economics::AiTechnology research(gameState, player, intents);
+  research.ResearchNecessaryTechnologies();
+  haveToSaveCoin = research.HaveToSaveCoin();
+}
 
-void AiPlaningPhase::DoResearch() { AiLogger::Log("Research action", AiLogger::Separator); }
-
-void AiPlaningPhase::DoCitiesAction() { AiLogger::Log("Cities action", AiLogger::Separator); }
+void AiPlaningPhase::DoCitiesAction() {
+  AiLogger::Log("Cities action", AiLogger::Separator);
+  // The recruiting rules' turn skip joins here once recruiting exists; until then no turn is
+  // skipped.
+  Economics::AiCitiesActions(gameState, player, intents, nullptr).DoCitiesActions(haveToSaveCoin);
+}
 
 }  // namespace Torvane::CoreGameLogic::AILogic::Core
