@@ -3,6 +3,7 @@
 // order, judged from the bot's cities and the technologies it has (those researched earlier in
 // the same step count). Conditions are tested left to right and stop at the first that fails.
 #include "ai/research/AiTechnologyRequirementsUtils.h"
+#include "model/enums/TechnologyEnum.h"
 
 namespace Torvane::CoreGameLogic::AILogic::Economics {
 
