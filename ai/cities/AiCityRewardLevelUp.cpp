@@ -40,8 +40,8 @@ AiCityRewardLevelUp::RewardsCityTypeEnum AiCityRewardLevelUp::SelectRewardForLev
 
 void AiCityRewardLevelUp::SelectRewards(CommonsEntity::CoreGame::City& city) {
   // Every choice removes a level; a Harvest adds at most one level per level the city can rise.
-  const std::int32_t cap =
-      city.UnReceivedRewardOnLevels.Count() + CommonsEntity::CoreGame::SettingsExtension::MaxLevelCity(*gameState.GameSettings) + 1;
+  const std::int32_t cap = city.UnReceivedRewardOnLevels.Count() +
+                           CommonsEntity::CoreGame::SettingsExtension::MaxLevelCity(*gameState.GameSettings) + 1;
   for (std::int32_t choices = 0; city.UnReceivedRewardOnLevels.Count() > 0; ++choices) {
     if (choices == cap) {
       throw std::logic_error("The level-up rewards of the city at " + city.Position.ToString() + " did not end after " +

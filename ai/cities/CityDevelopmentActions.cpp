@@ -46,9 +46,8 @@ bool CityDevelopmentActions::DoAction(City& city) {
     actions.insert(actions.end(), onTile.begin(), onTile.end());
   }
   if (actions.empty()) return false;
-  std::stable_sort(actions.begin(), actions.end(), [](const auto& a, const auto& b) {
-    return GetTileActionCost(*a) < GetTileActionCost(*b);
-  });
+  std::stable_sort(actions.begin(), actions.end(),
+                   [](const auto& a, const auto& b) { return GetTileActionCost(*a) < GetTileActionCost(*b); });
   const TileAction& action = *actions.front();
   Core::AiLogger::Log(Source(city), "development " + Common::IO::Serialize::EnumName(action.Action));
   AddIntent(action);
@@ -62,8 +61,8 @@ void CityDevelopmentActions::AddIntent(const TileAction& action) {
         gameState, player.Id(), build->BuildingType, build->Tile, Common::Guid::NewGuid());
     intents.push_back(std::make_shared<BuildIntent>(build->BuildingType, build->Tile, detail.Building->Id));
   } else if (const auto* gathering = dynamic_cast<const TileResourceGatheringAction*>(&action)) {
-    CoreRules::Terraforming::ResourceGatheringRules::ResourceGathering(gameState, player.Id(),
-                                                                       gathering->ResourceGatheringType, gathering->Tile);
+    CoreRules::Terraforming::ResourceGatheringRules::ResourceGathering(
+        gameState, player.Id(), gathering->ResourceGatheringType, gathering->Tile);
     auto intent = std::make_shared<ResourceGatheringIntent>();
     intent->Tile = gathering->Tile;
     intent->ResourceGatheringType = gathering->ResourceGatheringType;

@@ -55,8 +55,7 @@ bool AiTechnologyRequirements::IsNeedWindmills() const {
 }
 
 bool AiTechnologyRequirements::IsNeedEarthMastery() const {
-  return utils.HasBuilding(B::Farm) && utils.HasCityWithLevelMoreOrEqualThan(5) && Has(T::Berserker) &&
-         Has(T::Archer);
+  return utils.HasBuilding(B::Farm) && utils.HasCityWithLevelMoreOrEqualThan(5) && Has(T::Berserker) && Has(T::Archer);
 }
 
 bool AiTechnologyRequirements::IsNeedResearchHunting() const {

@@ -33,7 +33,7 @@ struct BotMatchResult {
 };
 
 // `prepare` may change the start state after the set-up has built it.
-BotMatchResult PlayBotMatch(int seed,
-                            const std::function<void(Torvane::CommonsEntity::CoreGame::ServerGameState&)>& prepare = {});
+BotMatchResult PlayBotMatch(
+    int seed, const std::function<void(Torvane::CommonsEntity::CoreGame::ServerGameState&)>& prepare = {});
 
 }  // namespace AiTests

@@ -83,8 +83,8 @@ TEST(AiCitiesActions, SummonTheDearestDeckUnitThenDevelopByTheCheapestActionUnti
   const auto log = e.Cities(false);
   EXPECT_EQ(Described(e.intents),
             (Lines{"CreateUnit Archer", "Gather HarvestAnimals Tile 6,6", "Gather HarvestFruit Tile 4,4"}));
-  EXPECT_EQ(log, (Lines{"CityTile 5,5|haveEnemyNear = False haveToSaveCoin = False", "CityTile 5,5|summon|deploy Archer",
-                        "CityTile 5,5|development ResourceGatheringResource",
+  EXPECT_EQ(log, (Lines{"CityTile 5,5|haveEnemyNear = False haveToSaveCoin = False",
+                        "CityTile 5,5|summon|deploy Archer", "CityTile 5,5|development ResourceGatheringResource",
                         "CityTile 5,5|development ResourceGatheringResource"}));
   EXPECT_EQ(e.bot->Coins.GetValue(), 100 - 5 - 1 - 3);
   const auto& create = dynamic_cast<const CreateUnitIntent&>(*e.intents[0]);
@@ -105,23 +105,46 @@ TEST(AiCitiesActions, WhatACityDoesDependsOnCoinsDangerPopulationAndTheResearchF
     bool developed;
   };
   const std::vector<Case> cases = {
-      {"the archer is too dear: the warrior, then one hunt", [](Economy& e) { e.bot->Coins.SetValue(4); }, false,
-       {"CreateUnit Warrior", "Gather HarvestAnimals Tile 6,6"}, true},
+      {"the archer is too dear: the warrior, then one hunt",
+       [](Economy& e) { e.bot->Coins.SetValue(4); },
+       false,
+       {"CreateUnit Warrior", "Gather HarvestAnimals Tile 6,6"},
+       true},
       {"no coins at all: nothing, and the city is not marked developed",
-       [](Economy& e) { e.bot->Coins.SetValue(0); }, false, {}, false},
-      {"population at its limit", [](Economy& e) { e.city->BonusPopulation.Set(0); e.Add(*e.bot, UnitTypeEnum::Warrior, {8, 8}); },
-       false, {"Gather HarvestAnimals Tile 6,6", "Gather HarvestFruit Tile 4,4"}, true},
-      {"a deck of water units", [](Economy& e) {
+       [](Economy& e) { e.bot->Coins.SetValue(0); },
+       false,
+       {},
+       false},
+      {"population at its limit",
+       [](Economy& e) {
+         e.city->BonusPopulation.Set(0);
+         e.Add(*e.bot, UnitTypeEnum::Warrior, {8, 8});
+       },
+       false,
+       {"Gather HarvestAnimals Tile 6,6", "Gather HarvestFruit Tile 4,4"},
+       true},
+      {"a deck of water units",
+       [](Economy& e) {
          e.b.UnitKind(UnitTypeEnum::Boat, {.Path = UnitPathTypeEnum::Water});
          e.bot->PlayerStartData->DeckUnits.Clear();
          e.bot->PlayerStartData->DeckUnits.Set(Deck::LightUnits, UnitTypeEnum::Boat);
        },
-       false, {"Gather HarvestAnimals Tile 6,6", "Gather HarvestFruit Tile 4,4"}, true},
-      {"a turn the recruiting rules skip", [](Economy& e) { e.skipTurn = true; }, false,
-       {"Gather HarvestAnimals Tile 6,6", "Gather HarvestFruit Tile 4,4"}, true},
+       false,
+       {"Gather HarvestAnimals Tile 6,6", "Gather HarvestFruit Tile 4,4"},
+       true},
+      {"a turn the recruiting rules skip",
+       [](Economy& e) { e.skipTurn = true; },
+       false,
+       {"Gather HarvestAnimals Tile 6,6", "Gather HarvestFruit Tile 4,4"},
+       true},
       {"research saves coins and no enemy is near", [](Economy&) {}, true, {}, false},
       {"research saves coins but an enemy is near: summon only",
-       [](Economy& e) { e.Add(*e.rival, UnitTypeEnum::Warrior, {8, 8}); }, true, {"CreateUnit Archer"}, false},
+       [](Economy& e) {
+         e.Add(*e.rival, UnitTypeEnum::Warrior, {8, 8});
+       },
+       true,
+       {"CreateUnit Archer"},
+       false},
   };
   for (const Case& c : cases) {
     Economy e;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "ai/tests/BotMatch.h"
-#include "model/enums/ResourceTypeEnum.h"
 #include "model/enums/EnviromentResourceTypeEnum.h"
+#include "model/enums/ResourceTypeEnum.h"
 #include "model/meta_types/DeckCellType.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
@@ -68,8 +68,8 @@ TEST(BotsInAMatch, TheEngineAcceptsTheBotsResearchSummonsDevelopmentAndRewards) 
     EXPECT_TRUE(r.refused.empty()) << r.refused.size() << " refused, first: " << r.refused.front();
     research += r.Queued(IntentEnum::ResearchTechnology);
     summons += r.Queued(IntentEnum::CreateUnit);
-    development += r.Queued(IntentEnum::Build) + r.Queued(IntentEnum::ResourceGathering) +
-                   r.Queued(IntentEnum::Terraforming);
+    development +=
+        r.Queued(IntentEnum::Build) + r.Queued(IntentEnum::ResourceGathering) + r.Queued(IntentEnum::Terraforming);
     rewards += r.Queued(IntentEnum::RewardPerUpCity);
   }
   EXPECT_GT(research, 0);

@@ -59,7 +59,9 @@ TEST(AiResearch, TheOrderResearchesWhatTheCitiesNeedInTurn) {
       {"more than 18 water tiles within two tiles", [](Research& r) { r.Water(2, 5); }, {T::Fishing}},
       {"exactly 18 water tiles", [](Research& r) { r.Water(2, 6); }, {}},
       {"two fish tiles and nothing to gather yet",
-       [](Research& r) { r.b.Resource({3, 3}, Map::ResourceTypeEnum::Fish).Resource({7, 7}, Map::ResourceTypeEnum::Fish); },
+       [](Research& r) {
+         r.b.Resource({3, 3}, Map::ResourceTypeEnum::Fish).Resource({7, 7}, Map::ResourceTypeEnum::Fish);
+       },
        {T::Fishing}},
       {"fruit and animals: Foraging makes gathering possible, so Hunting is no longer needed",
        [](Research& r) {
@@ -67,7 +69,8 @@ TEST(AiResearch, TheOrderResearchesWhatTheCitiesNeedInTurn) {
          r.b.Resource({4, 6}, Map::ResourceTypeEnum::Animals).Resource({6, 4}, Map::ResourceTypeEnum::Animals);
        },
        {T::Foraging}},
-      {"a level-3 city has outgrown Foraging", [](Research& r) {
+      {"a level-3 city has outgrown Foraging",
+       [](Research& r) {
          r.city->Level.Set(2);
          r.b.Resource({4, 4}, Map::ResourceTypeEnum::Fruits).Resource({6, 6}, Map::ResourceTypeEnum::Fruits);
        },
@@ -81,7 +84,8 @@ TEST(AiResearch, TheOrderResearchesWhatTheCitiesNeedInTurn) {
          r.bot->Technologies.Add(T::Archer);
        },
        {T::Fishing, T::Sailing, T::Armories, T::Mines}},
-      {"a bot without cities", [](Research& r) {
+      {"a bot without cities",
+       [](Research& r) {
          r.Water(2, 0);
          r.bot->Cities.Clear();
        },
@@ -113,19 +117,20 @@ TEST(AiResearch, ParentsComeFirstDepthFirstAndPayWhatTheEngineCharges) {
   auto& twin = *engine->Players.At(r.bot->Id);
   for (T t : r.Researched()) {
     Torvane::CoreGameLogic::CoreRules::Technology::ActionBlockReasonResearchTechnology reason{};
-    ASSERT_TRUE(Torvane::CoreGameLogic::CoreRules::Technology::ResearchTechnologyRules::Validate(*engine, twin, t, reason));
+    ASSERT_TRUE(
+        Torvane::CoreGameLogic::CoreRules::Technology::ResearchTechnologyRules::Validate(*engine, twin, t, reason));
     Torvane::CoreGameLogic::CoreRules::Technology::ResearchTechnologyRules::ResearchTechnology(*engine, twin, t);
   }
   EXPECT_EQ(r.bot->Coins.GetValue(), twin.Coins.GetValue());
   EXPECT_LT(r.bot->Coins.GetValue(), 100 - 4 * CityScene::TechCost);
-  EXPECT_EQ(log, (Lines{"Research Technologies|must research Armories",
-                        "Research Technologies|need research parent technology Roads",
-                        "Research Technologies|need research parent technology Hunting",
-                        "Research Technologies|researching Hunting price 5",
-                        "Research Technologies|researching Roads price 7",
-                        "Research Technologies|need research parent technology Cabins",
-                        "Research Technologies|researching Cabins price 9",
-                        "Research Technologies|researching Armories price 11"}));
+  EXPECT_EQ(
+      log,
+      (Lines{
+          "Research Technologies|must research Armories", "Research Technologies|need research parent technology Roads",
+          "Research Technologies|need research parent technology Hunting",
+          "Research Technologies|researching Hunting price 5", "Research Technologies|researching Roads price 7",
+          "Research Technologies|need research parent technology Cabins",
+          "Research Technologies|researching Cabins price 9", "Research Technologies|researching Armories price 11"}));
   EXPECT_FALSE(r.saveCoins);
 }
 
@@ -137,14 +142,18 @@ TEST(AiResearch, ARefusedResearchSavesCoinsAndStopsItsBranchOnly) {
     std::vector<std::string> refused;
   };
   const std::vector<Case> cases = {
-      {"too few coins after the first parent", [](Research& r) { r.bot->Coins.SetValue(CityScene::TechCost + 1); },
-       {T::Hunting}, {"Roads", "Forts"}},
+      {"too few coins after the first parent",
+       [](Research& r) { r.bot->Coins.SetValue(CityScene::TechCost + 1); },
+       {T::Hunting},
+       {"Roads", "Forts"}},
       {"a parent the bot did not bring",
        [](Research& r) { std::erase(r.bot->PlayerStartData->Technologies, T::Roads); },
-       {T::Hunting, T::Forts}, {"Roads"}},
+       {T::Hunting, T::Forts},
+       {"Roads"}},
       {"the technology itself is not the bot's",
        [](Research& r) { std::erase(r.bot->PlayerStartData->Technologies, T::Armories); },
-       {T::Hunting, T::Roads, T::Cabins, T::Forts}, {"Armories"}},
+       {T::Hunting, T::Roads, T::Cabins, T::Forts},
+       {"Armories"}},
   };
   for (const Case& c : cases) {
     Research r;
@@ -161,7 +170,8 @@ TEST(AiResearch, ARefusedResearchSavesCoinsAndStopsItsBranchOnly) {
       if (line.find("can't research") != std::string::npos) refusals.push_back(line);
     }
     Lines expected;
-    for (const auto& t : c.refused) expected.push_back("Research Technologies|can't research " + t + " have to save up coins");
+    for (const auto& t : c.refused)
+      expected.push_back("Research Technologies|can't research " + t + " have to save up coins");
     EXPECT_EQ(refusals, expected) << c.name;
   }
 }
@@ -176,7 +186,8 @@ TEST(AiResearch, ParentsThatLeadBackToATechnologyFailClearly) {
     r.Step();
     FAIL() << "no error";
   } catch (const std::logic_error& e) {
-    EXPECT_STREQ(e.what(), "The parents of technology Armories lead back to it: Armories -> Roads -> Cabins -> Armories");
+    EXPECT_STREQ(e.what(),
+                 "The parents of technology Armories lead back to it: Armories -> Roads -> Cabins -> Armories");
   }
   EXPECT_TRUE(r.intents.empty());
 }
