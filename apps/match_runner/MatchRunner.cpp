@@ -1,7 +1,3 @@
-// The set-up names its own namespace inside the controller namespace, which the runner's header
-// also declares: it comes first.
-#include "turn_engine/setup/GameStateInitializer.h"
-// (keep this order)
 #include "match_runner/MatchRunner.h"
 
 #include <algorithm>
@@ -11,31 +7,24 @@
 #include <vector>
 
 #include "ai/CalculateAI.h"
-#include "app/MatchRandom.h"
-#include "app/RandomExtension.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "data_keepers/serialize/TimeSpan.h"
-#include "map_generator/MapPresetConverter.h"
-#include "model/enums/FractalMapUiType.h"
-#include "model/enums/GameTypeEnum.h"
+#include "match_runner/MatchSetup.h"
 #include "model/phase_events/ResultPhaseData.h"
 #include "model/phase_events/items/BuildPhaseEvent.h"
 #include "model/phase_events/items/CaptureCityPhaseEvent.h"
 #include "model/phase_events/items/CreateUnitPhaseEvent.h"
 #include "model/queries/PlayerExtention.h"
-#include "model/settings/TorvaneGameSettings.h"
 #include "model/state/end_game/PlayerScores.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
 #include "turn_engine/controller/CoreGameController.h"
-#include "turn_engine/setup/DefaultBotStartBattleDataCreator.h"
 
 namespace Torvane::Apps::MatchRunner {
 
 namespace {
 using namespace CommonsEntity::CoreGame;
-using CommonsEntity::GameSettings::Map::MapSizeEnum;
 using CommonsEntity::NetworkCommunication::ResultPhaseData;
 using Common::IO::Serialize::EnumName;
 namespace Engine = CoreGameLogic::CoreRules::CoreGameController;
@@ -97,46 +86,8 @@ struct MatchRunner::Impl {
 };
 
 void MatchRunner::Impl::Build(const CommonsEntity::GameSettings::TorvaneGameSettings& settings, const MatchSpec& spec) {
-  if (std::int32_t(spec.Bots.size()) < MatchSpec::MinBots || std::int32_t(spec.Bots.size()) > MatchSpec::MaxBots) {
-    throw std::invalid_argument("a match takes 2 to 8 bots");
-  }
-  const auto& maps = *settings.MapSettings;
-  if (!maps.Size || !maps.Presets) throw std::out_of_range("map settings without sizes or presets");
-  const auto* row = maps.Size->Find(spec.Size);
-  const auto* preset = maps.Presets->Find(spec.Preset);
-  if (row == nullptr || !*row) throw std::out_of_range("no map size " + EnumName(spec.Size));
-  if (preset == nullptr || !*preset) throw std::out_of_range("no map preset " + spec.Preset);
-
-  const auto players = static_cast<std::int32_t>(spec.Bots.size());
-  Core::RandomExtension stream(spec.Seed);
-  std::int32_t controllerSeed = 0;
-  {
-    const Core::MatchRandom::Scope scope(stream);
-    auto params = CoreGameLogic::MapGeneratorLogic::MapPresetConverter::GetParameters(
-        **row, **preset, CommonsEntity::Map::FractalMapUiType::Irregular, players, spec.Size, spec.Preset);
-    if (spec.Side > 0) {
-      params.MapWidth = params.MapHeight = spec.Side;
-      params.MaximumDistanceBetweenCitiesAndEdge = std::max(params.MaximumDistanceBetweenCitiesAndEdge, spec.Side / 2);
-      params.MaximumDistanceBetweenCapitalsAndEdge = std::max(params.MaximumDistanceBetweenCapitalsAndEdge, spec.Side / 3);
-    }
-    auto info = std::make_shared<GameInfoEntity>();
-    info->TypeGame = Enums::GameTypeEnum::AITest;
-    info->MaxPlayers = players;
-    auto gameSettings = Utils::Serializable::BinarySerialization::GetCopy(settings.GetDefaultGameSettings());
-    Engine::GameStateInitializer builder(clock.get());
-    builder.Init(params, gameSettings, info);
-    for (const BotSeat& seat : spec.Bots) {
-      const auto data = CoreGameLogic::DataForGameStateGenerator::DefaultBotStartBattleDataCreator(
-                            seat.Difficulty, 0, seat.Tribe, gameSettings, true)
-                            .Create();
-      builder.CreateBotPlayer(data, seat.Difficulty);
-    }
-    builder.GenerateResultStateForStartGame(CoreGameEnums::SingleGameDifficultyEnum::Hard, 0);
-    state = builder.GameState();
-    info->MaxCountStep = spec.TurnLimit > 0 ? spec.TurnLimit : info->Rules->EndGameRules->CountSteps;
-    // The engine's stream starts apart from the set-up's, so its ids never repeat the set-up's.
-    controllerSeed = stream.NextRaw();
-  }
+  MatchSetup setup = MatchSetup::Build(settings, spec, *clock);
+  state = std::move(setup.State);
   for (const auto& [id, player] : state->Players) {
     if (!InMatch(*player)) continue;
     startTechnologies[id.ToString()] = {player->Technologies.begin(), player->Technologies.end()};
@@ -146,7 +97,7 @@ void MatchRunner::Impl::Build(const CommonsEntity::GameSettings::TorvaneGameSett
   Engine::CoreGameControllerOptions options;
   options.Clock = clock;
   options.AI = std::make_shared<CoreGameLogic::AILogic::CalculateAI>();
-  options.Seed = controllerSeed;
+  options.Seed = setup.EngineSeed;
   controller = std::make_unique<Engine::CoreGameController>(state, options);
   Observe();
 }
