@@ -12,7 +12,7 @@ for runner in "$@"; do
   "$runner" --seed 5 --bots 3 --size S --turns 8 --log "$out/$i" >"$out/$i.txt"
   if ((i > 0)); then
     if ! cmp -s "$out/0/match-5.results" "$out/$i/match-5.results"; then
-      step=$(cmp "$out/0/match-5.results" "$out/$i/match-5.results" 2>&1 | sed -n 's/.* line \([0-9]*\).*/\1/p')
+      step=$(cmp "$out/0/match-5.results" "$out/$i/match-5.results" 2>&1 | sed -n 's/.* line \([0-9]*\).*/\1/p' || true)
       echo "determinism: $runner differs from $1 at step ${step:-?}" >&2
       exit 1
     fi

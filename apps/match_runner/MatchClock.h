@@ -12,7 +12,7 @@ namespace Torvane::Apps::MatchRunner {
 
 class MatchClock final : public CoreGameLogic::CoreRules::IClock {
  public:
-  Common::DateTime Now = Common::DateTime(2026, 1, 1, 0, 0, 0);
+  Common::DateTime Now = Common::DateTime(2026, 1, 1, 0, 0, 0, 0, Common::DateTimeKind::Utc);
   Common::DateTime UtcNow() const override { return Now; }
   // One second past the end of the state's current phase.
   void PassDeadline(const CommonsEntity::CoreGame::ServerGameState& state);
