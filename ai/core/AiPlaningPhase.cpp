@@ -4,6 +4,7 @@
 
 #include "ai/cities/AiCitiesActions.h"
 #include "ai/core/AiLogger.h"
+#include "ai/recruiting/AiRecrutingUnits.h"
 #include "ai/research/AiTechnology.h"
 #include "ai/units/AiUnitsActions.h"
 
@@ -37,9 +38,11 @@ void AiPlaningPhase::DoResearch() {
 
 void AiPlaningPhase::DoCitiesAction() {
   AiLogger::Log("Cities action", AiLogger::Separator);
-  // The recruiting rules' turn skip joins here once recruiting exists; until then no turn is
-  // skipped.
-  Economics::AiCitiesActions(gameState, player, intents, nullptr).DoCitiesActions(haveToSaveCoin);
+  // The summoning pauses on the turns the recruiting rules skip.
+  const auto isNeedSkipTurn = [](CommonsEntity::CoreGame::GameState& state, AiPlayer& bot) {
+    return CreatingUnits::AiRecrutingUnits::IsNeedSkipTurn(state, bot);
+  };
+  Economics::AiCitiesActions(gameState, player, intents, isNeedSkipTurn).DoCitiesActions(haveToSaveCoin);
 }
 
 }  // namespace Torvane::CoreGameLogic::AILogic::Core
