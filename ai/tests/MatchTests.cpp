@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "ai/tests/BotMatch.h"
@@ -93,14 +92,9 @@ void RichBots(ServerGameState& state) {
 TEST(BotsInAMatch, TheEngineAcceptsTheBotsResearchSummonsDevelopmentAndRewards) {
   int research = 0, summons = 0, development = 0, rewards = 0;
   for (const int seed : {3, 17}) {
-    BotMatchResult r = PlayBotMatch(seed, RichBots);
+    const BotMatchResult r = PlayBotMatch(seed, RichBots);
     EXPECT_GE(r.turn, 8) << seed << " status " << r.status << " players " << r.players;
     EXPECT_TRUE(r.errors.empty()) << r.errors.front();
-    // The gap phase orders a shot from every ranged unit, one summoned in the same turn's
-    // planning included, and the rules do not let a unit fire in the turn it was born.
-    std::erase_if(r.refused, [](const std::string& refusal) {
-      return refusal.ends_with(" " + std::to_string(int(IntentEnum::RangeAttack)) + " IsBornAtTurn");
-    });
     EXPECT_TRUE(r.refused.empty()) << r.refused.size() << " refused, first: " << r.refused.front();
     research += r.Queued(IntentEnum::ResearchTechnology);
     summons += r.Queued(IntentEnum::CreateUnit);
