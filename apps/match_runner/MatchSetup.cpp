@@ -51,9 +51,12 @@ MatchSetup MatchSetup::Build(const CommonsEntity::GameSettings::TorvaneGameSetti
   auto gameSettings = Utils::Serializable::BinarySerialization::GetCopy(settings.GetDefaultGameSettings());
   CoreGameLogic::CoreRules::CoreGameController::GameStateInitializer builder(&clock);
   builder.Init(params, gameSettings, info);
+  // Bots set up as for a match between players: each brings the technologies every new profile
+  // owns and buys more from its difficulty's fame budget. (A single-player bot keeps only what
+  // the human opponent's rank allows, and there is no human here.)
   for (const BotSeat& seat : spec.Bots) {
     const auto data = CoreGameLogic::DataForGameStateGenerator::DefaultBotStartBattleDataCreator(
-                          seat.Difficulty, 0, seat.Tribe, gameSettings, true)
+                          seat.Difficulty, 0, seat.Tribe, gameSettings, false)
                           .Create();
     builder.CreateBotPlayer(data, seat.Difficulty);
   }

@@ -9,11 +9,14 @@
 // The records are walked through their member description (Reflect); members of other kinds
 // (holders, collections, values) lie inside the record and are sealed with it.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+
+#include "data_keepers/Guid.h"
 
 namespace Torvane::CommonsEntity {
 
@@ -53,6 +56,13 @@ class Sentinel {
 
   template <class T>
   struct MemberWalk;
+
+  // A sentinel is made on first use, which may be inside a match's computation: its records take
+  // their ids (all zero bits) from this source instead of the match's, so whether a match is the
+  // first in its process to need one does not move the match's id stream.
+  struct NoIds final : Common::Guid::IdSource {
+    std::uint64_t Next64() noexcept override { return 0; }
+  };
 };
 
 // Walks obj's members with a visitor that sees the object itself, so that each member can be
@@ -100,6 +110,8 @@ void Sentinel::Relocate(std::shared_ptr<R>& p, Arena& arena) {
 
 template <class T, class Init>
 std::shared_ptr<T> Sentinel::Make(Init init) {
+  NoIds noIds;
+  const Common::Guid::DrawScope ids(noIds);
   if constexpr (!Guarded) {
     auto p = Common::IO::Serialize::MakeRecord<T>();
     init(*p);

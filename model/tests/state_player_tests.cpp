@@ -75,6 +75,21 @@ TEST(StateSentinels, AWriteToASentinelStopsTheProcess) {
   EXPECT_FALSE(Sentinel::IsSealed(cells.Get(0, 0).get()));
 }
 
+// A sentinel made while a match's id source is open takes no id from it: the first match of a
+// process to need one would otherwise draw other ids than every later match of the same seed.
+TEST(StateSentinels, MakingOneDrawsNoIdFromTheOpenSource) {
+  struct Counting final : Common::Guid::IdSource {
+    int draws = 0;
+    std::uint64_t Next64() noexcept override { return ++draws; }
+  } source;
+  const Common::Guid::DrawScope scope(source);
+  const auto unit = Sentinel::Make<Unit>([](Unit&) {});
+  EXPECT_EQ(source.draws, 0);
+  EXPECT_EQ(unit->IdClassObj, Sentinel::Make<Unit>([](Unit&) {})->IdClassObj);
+  Common::Guid::NewGuid();
+  EXPECT_EQ(source.draws, 2);  // the match's own ids still come from it
+}
+
 TEST(StatePlayer, CapitalCitiesAndUnits) {
   auto p = MakePlayer("5A3F", "Anna");
   EXPECT_EQ(PlayerExtensions::GetLogName(*p), "Anna(5A3F)");

@@ -1,11 +1,14 @@
 #include "turn_engine/setup/DefaultBotStartBattleDataCreator.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data_keepers/serialize/EnumInfo.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/settings/GameStateSettings.h"
+#include "model/settings/UnitsGameSettings.h"
 #include "model/state/player/PlayerStartBattleData.h"
+#include "turn_engine/setup/BotUnitsDeckSelector.h"
 #include "turn_engine/setup/ChampionsForBotCalculator.h"
 #include "turn_engine/setup/StartCoreTechnologiesCalculator.h"
 #include "turn_engine/setup/TechnologyForBotCalculator.h"
@@ -25,6 +28,22 @@ DefaultBotStartBattleDataCreator::DefaultBotStartBattleDataCreator(
       settings_(std::move(settings)),
       isSingleGame_(isSingleGame) {}
 
+std::vector<DefaultBotStartBattleDataCreator::UnitTypeEnum> DefaultBotStartBattleDataCreator::DeckPool(
+    const std::vector<TechnologyEnum>& technologies) const {
+  using CommonsEntity::CoreGame::CoreGameEnums::UnitGroupEnum;
+  std::vector<UnitTypeEnum> pool;
+  for (const auto& [type, unit] : settings_->Units->Settings) {
+    if (!unit || !unit->MetaSettings) continue;
+    const auto& meta = *unit->MetaSettings;
+    if (meta.Group != UnitGroupEnum::Common || !meta.AvailableAI) continue;
+    if (std::find(meta.Tribes.begin(), meta.Tribes.end(), botTribe_) == meta.Tribes.end()) continue;
+    const bool opened = meta.TechnologyType == TechnologyEnum::None || meta.TechnologyType == TechnologyEnum::Default ||
+                        std::find(technologies.begin(), technologies.end(), meta.TechnologyType) != technologies.end();
+    if (opened) pool.push_back(type);
+  }
+  return pool;
+}
+
 std::shared_ptr<CommonsEntity::CoreGame::PlayerStartBattleData> DefaultBotStartBattleDataCreator::Create() {
   const auto* row = settings_->Meta->SingleGameDifficulty->DifficultyData.Find(difficulty_);
   if (row == nullptr || !*row) throw std::runtime_error("Нет " + Common::IO::Serialize::EnumName(difficulty_));
@@ -41,6 +60,8 @@ std::shared_ptr<CommonsEntity::CoreGame::PlayerStartBattleData> DefaultBotStartB
   const auto technologies = TechnologyForBotCalculator::GetBotMetaTecnologies(botTribe_, isSingleGame_, levelBotData,
                                                                               *settings_, playerFame_);
   meta.Technologies.insert(meta.Technologies.end(), technologies.begin(), technologies.end());
+
+  BotUnitsDeckSelector(*settings_->Units, DeckPool(meta.Technologies)).SelectUnitDeck(meta.DeckUnits);
 
   auto data = std::make_shared<CommonsEntity::CoreGame::PlayerStartBattleData>(meta);
   data->StartCoreTechnologies = StartCoreTechnologiesCalculator::GetStartCoreTechnologies(data->Technologies, botTribe_);

@@ -1,6 +1,9 @@
 // Start data of a human player from the profile and of each kind of bot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "SetupFixture.h"
 #include "app/MatchRandom.h"
 #include "app/RandomExtension.h"
@@ -9,6 +12,7 @@
 #include "model/settings/ConquestSettings.h"
 #include "model/settings/MetaGameSettings.h"
 #include "model/settings/UnitsGameSettings.h"
+#include "model/state/unit/UnitExt.h"
 #include "model/start_data/BotInitialGameStateData.h"
 #include "model/state/player/PlayerStartBattleData.h"
 #include "turn_engine/setup/ConquestStartBattleDataCreator.h"
@@ -73,7 +77,7 @@ TEST_F(StartData, ADefaultBotTakesItsRowAndKeepsTheTribeItDrew) {
   EXPECT_EQ(first->IncreaseCoinsStepLength, row.IncreaseCoinsStepLength);
   EXPECT_EQ(first->Technologies.front(), T::None);
   EXPECT_NE(first->DefaultChampion, UnitTypeEnum::None);
-  EXPECT_TRUE(first->DeckUnits.empty());
+  ASSERT_EQ(first->DeckUnits.size(), 5u);
   EXPECT_NE(&first->Technologies, &second->Technologies);
 
   state.GameSettings->Meta->SingleGameDifficulty->DifficultyData.Remove(SingleGameDifficultyEnum::Trainer);
@@ -85,6 +89,43 @@ TEST_F(StartData, ADefaultBotTakesItsRowAndKeepsTheTribeItDrew) {
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "Нет Trainer");
   }
+}
+
+// A default bot's deck: per cell the highest-tier common kind of its tribe that bots may field
+// and that a technology it brings (or none) opens; a cell nothing fits stays None.
+TEST_F(StartData, ADefaultBotsDeckHoldsTheKindsItsTechnologiesOpen) {
+  auto& units = state.GameSettings->Units->Settings;
+  const auto deckOf = [&](TribesEnum tribe) {
+    DefaultBotStartBattleDataCreator creator(SingleGameDifficultyEnum::Hard, 0, tribe, state.GameSettings, false);
+    const auto data = creator.Create();
+    std::map<DeckCellType, UnitTypeEnum> deck(data->DeckUnits.begin(), data->DeckUnits.end());
+    return std::make_pair(deck, data->Technologies);
+  };
+  const auto [deck, technologies] = deckOf(TribesEnum::Tribal);
+  ASSERT_EQ(deck.size(), 5u);
+  for (const auto& [cell, type] : deck) {
+    if (type == UnitTypeEnum::None) continue;
+    const auto& meta = *units.At(type)->MetaSettings;
+    EXPECT_EQ(meta.Group, CoreGameEnums::UnitGroupEnum::Common) << int(type);
+    EXPECT_TRUE(meta.AvailableAI) << int(type);
+    const bool opened = meta.TechnologyType == T::None || meta.TechnologyType == T::Default ||
+                        std::find(technologies.begin(), technologies.end(), meta.TechnologyType) != technologies.end();
+    EXPECT_TRUE(opened) << int(type);
+    if (cell != DeckCellType::FreeUnitType) {
+      EXPECT_EQ(CoreGameEnums::UnitTypeEnumExtention::GetDeckType(type, *state.GameSettings->Units), cell) << int(type);
+    }
+  }
+  // The shipped kinds that need no technology (the spearman, the peasant) always open some cell.
+  EXPECT_TRUE(std::any_of(deck.begin(), deck.end(), [](const auto& cell) { return cell.second != UnitTypeEnum::None; }));
+
+  // Only kinds bots may field, of the bot's tribe: with every common kind closed to bots, or
+  // given to another tribe, the deck is empty.
+  for (auto& [type, unit] : units) {
+    if (unit->MetaSettings->Group == CoreGameEnums::UnitGroupEnum::Common) unit->MetaSettings->Tribes = {TribesEnum::Persians};
+  }
+  for (const auto& [cell, type] : deckOf(TribesEnum::Tribal).first) EXPECT_EQ(type, UnitTypeEnum::None) << int(cell);
+  for (auto& [type, unit] : units) unit->MetaSettings->AvailableAI = false;
+  for (const auto& [cell, type] : deckOf(TribesEnum::Persians).first) EXPECT_EQ(type, UnitTypeEnum::None) << int(cell);
 }
 
 TEST_F(StartData, AConquestBotDrawsFromItsLevel) {
