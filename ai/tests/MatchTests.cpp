@@ -63,6 +63,32 @@ std::shared_ptr<Map::MapData> Board() {
   return map;
 }
 
+// The bots' working copies share the match settings with the authoritative state: every call
+// must leave them as they were.
+class SettingsWatch final : public CalculateAI {
+ public:
+  int calls = 0, changed = 0;
+  IntentList DoPlaningPhase(const ServerGameState& gs, const PlayerId& playerId, AiLogList& onLog,
+                            ErrorChannel& onError) override {
+    return Watch(gs, [&] { return CalculateAI::DoPlaningPhase(gs, playerId, onLog, onError); });
+  }
+  IntentList DoGapPhase(const ServerGameState& gs, const PlayerId& playerId, AiLogList& onLog,
+                        ErrorChannel& onError) override {
+    return Watch(gs, [&] { return CalculateAI::DoGapPhase(gs, playerId, onLog, onError); });
+  }
+
+ private:
+  template <class Call>
+  IntentList Watch(const ServerGameState& gs, Call call) {
+    using Torvane::Utils::Serializable::BinarySerialization;
+    const auto before = BinarySerialization::Serialization(gs.GameSettings, false);
+    auto intents = call();
+    ++calls;
+    changed += BinarySerialization::Serialization(gs.GameSettings, false) != before ? 1 : 0;
+    return intents;
+  }
+};
+
 TEST(BotsInAMatch, ManySeededTurnsAndNoIntentOfABotIsRefusedButForEngagedMovers) {
   static const auto shipped = GameSettings::SettingsLoader::LoadFromFolder("resources/ConfigFiles");
   for (const int seed : {3, 17}) {
@@ -83,7 +109,8 @@ TEST(BotsInAMatch, ManySeededTurnsAndNoIntentOfABotIsRefusedButForEngagedMovers)
     }
     Engine::CoreGameControllerOptions options;
     options.Clock = clock;
-    options.AI = std::make_shared<CalculateAI>();
+    auto ai = std::make_shared<SettingsWatch>();
+    options.AI = ai;
     options.Seed = seed;
     Engine::CoreGameController match(state, options);
     std::vector<std::string> refused, errors;
@@ -126,6 +153,8 @@ TEST(BotsInAMatch, ManySeededTurnsAndNoIntentOfABotIsRefusedButForEngagedMovers)
     EXPECT_GT(queued[Intents::IntentEnum::MoveIntent], 0);
     EXPECT_GT(queued[Intents::IntentEnum::HealUnit] + queued[Intents::IntentEnum::MoveIntent], 0);
     EXPECT_TRUE(refused.empty()) << refused.size() << " refused, first: " << refused.front();
+    EXPECT_GT(ai->calls, 0);
+    EXPECT_EQ(ai->changed, 0) << seed;
   }
 }
 
