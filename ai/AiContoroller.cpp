@@ -5,6 +5,8 @@
 #include "ai/core/AiGapPhase.h"
 #include "ai/core/AiLogger.h"
 #include "ai/core/AiPlaningPhase.h"
+#include "ai/raid/AiRaidsAttackPhase.h"
+#include "ai/raid/AiRaidsPlaningPhase.h"
 #include "app/MatchRandom.h"
 #include "app/RandomExtension.h"
 #include "data_keepers/serialize/BinarySerialization.h"
@@ -48,9 +50,9 @@ Core::IntentList AiContoroller::DoPlaningPhase(const ServerGameState& srcGameSta
     case PlanningLogic::Regular:
       return Core::AiPlaningPhase(*copy, aiPlayer).DoPlaningPhase();
     case PlanningLogic::LandDefence:
+      return Core::AiRaidsPlaningPhase(*copy, aiPlayer).DoPlaningPhase();
     case PlanningLogic::LandAttack:
-      // The raid calculators are not part of this library yet: such bots plan nothing.
-      return Core::AiPhaseCalculator(*copy, aiPlayer).DoPlaningPhase();
+      return Core::AiRaidsAttackPhase(*copy, aiPlayer).DoPlaningPhase();
   }
   return {};
 }

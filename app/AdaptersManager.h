@@ -86,7 +86,8 @@ class AdaptersManager : public AppListener {
   template <class T>
   T* Get() const {
     for (const auto& adapter : adapters_) {
-      if (std::type_index(typeid(*adapter)) == std::type_index(typeid(T))) return static_cast<T*>(adapter.get());
+      const GameAdapter& held = *adapter;  // typeid of a plain reference: no call inside typeid
+      if (std::type_index(typeid(held)) == std::type_index(typeid(T))) return static_cast<T*>(adapter.get());
     }
     return nullptr;
   }

@@ -75,9 +75,11 @@ class RandomExtension {
     Common::Utils::ValidateCondition::Throw("Wrong items probabilities.");
   }
 
-  // Integer weights (one draw): the first key whose running sum reaches the draw. The sums are
-  // taken in 64 bits, so 32-bit weights whose total passes the largest integer draw over the
-  // whole total; the draw is GetRandom(total) wherever the total fits in 32 bits.
+  // Integer weights (one draw r in [0, total)): the first key whose running sum is above r, so
+  // each key comes out with the share weight / total and a key of weight 0 never does; when
+  // every weight is 0 the first key is the answer. The sums are taken in 64 bits, so 32-bit
+  // weights whose total passes the largest integer draw over the whole total; the draw is
+  // GetRandom(total) wherever the total fits in 32 bits. An empty table fails.
   template <class Map>
   auto SelectGroupUsingIntProbability(const Map& weights) {
     std::int64_t total = 0;
@@ -87,7 +89,7 @@ class RandomExtension {
     std::int64_t sum = 0;
     for (const auto& [key, weight] : weights) {
       sum = AddWeight(sum, weight);
-      if (sum >= a) return key;
+      if (sum > a || total == 0) return key;
     }
     Common::Utils::ValidateCondition::Throw("wrong probability");
   }

@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include "model/intents/items/RangeAttackIntent.h"
-#include "model/queries/GameStateExtention.h"
 #include "model/state/city/City.h"
 #include "model/state/unit/UnitExt.h"
 #include "rules/combat/RangeAttackRules.h"
 
 namespace Torvane::CoreGameLogic::AILogic::Core {
 
-using CommonsEntity::CoreGame::GameStateExtention;
 using CommonsEntity::CoreGame::UnitExt;
 using CoreRules::RangeAttack::RangeAttackRules;
 
@@ -38,7 +36,10 @@ void AiGapPhase::DoRangeAttacks() {
 }
 
 void AiGapPhase::DoRangeAttack(const Unit& unit) {
-  if (GameStateExtention::IsUnitOnMeleeBattle(gameState, unit)) return;
+  // A unit the rules would not let fire (in a melee battle, born this turn, moved with a
+  // move-or-fire ability, capturing a city) holds its fire instead of sending refused intents.
+  CoreRules::RangeAttack::RangeAttackReasonBlock reason{};
+  if (!RangeAttackRules::IsUnitCanRangeAttack(gameState, unit, reason)) return;
   const auto shots = RangeAttackRules::GetMaxRangeAttackCount(gameState, unit);
   for (std::int32_t i = 0; i < shots; ++i) {
     const auto rangeTiles = RangeAttackRules::GetAvailableAttackTiles(gameState, unit);

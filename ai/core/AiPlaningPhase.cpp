@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "ai/cities/AiCitiesActions.h"
 #include "ai/core/AiLogger.h"
+#include "ai/recruiting/AiRecrutingUnits.h"
+#include "ai/research/AiTechnology.h"
 #include "ai/units/AiUnitsActions.h"
 
 namespace Torvane::CoreGameLogic::AILogic::Core {
@@ -26,10 +29,20 @@ void AiPlaningPhase::DoUnitsActions() {
   UnitsActions::AiUnitsActions(gameState, player, intents).DoUnitsActions();
 }
 
-// The research and city modules plug in below; until they do, their blocks only log.
+void AiPlaningPhase::DoResearch() {
+  AiLogger::Log("Research action", AiLogger::Separator);
+  Economics::AiTechnology research(gameState, player, intents);
+  research.ResearchNecessaryTechnologies();
+  haveToSaveCoin = research.HaveToSaveCoin();
+}
 
-void AiPlaningPhase::DoResearch() { AiLogger::Log("Research action", AiLogger::Separator); }
-
-void AiPlaningPhase::DoCitiesAction() { AiLogger::Log("Cities action", AiLogger::Separator); }
+void AiPlaningPhase::DoCitiesAction() {
+  AiLogger::Log("Cities action", AiLogger::Separator);
+  // Cities summon only on the turns the recruiting rules leave to the bot.
+  const auto skipTurn = [](CommonsEntity::CoreGame::GameState& state, AiPlayer& bot) {
+    return CreatingUnits::AiRecrutingUnits::IsNeedSkipTurn(state, bot);
+  };
+  Economics::AiCitiesActions(gameState, player, intents, skipTurn).DoCitiesActions(haveToSaveCoin);
+}
 
 }  // namespace Torvane::CoreGameLogic::AILogic::Core

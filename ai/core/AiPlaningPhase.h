@@ -17,6 +17,8 @@ class AiPlaningPhase : public AiPhaseCalculator {
   void DoCitiesAction();
 
   IntentList intents;
+  // Set by the research step: the cities keep their coins for a technology this turn.
+  bool haveToSaveCoin = false;
 };
 
 }  // namespace Torvane::CoreGameLogic::AILogic::Core

@@ -1,160 +1,114 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "ai/CalculateAI.h"
-#include "app/MatchRandom.h"
-#include "app/RandomExtension.h"
-#include "data_keepers/serialize/BinarySerialization.h"
-#include "data_keepers/serialize/TimeSpan.h"
+#include "ai/tests/BotMatch.h"
+#include "model/enums/EnviromentResourceTypeEnum.h"
 #include "model/enums/GameTypeEnum.h"
-#include "model/intents/NotValidIntentEventArgs.h"
-#include "model/intents/items/MoveIntent.h"
-#include "model/settings/SettingsLoader.h"
-#include "model/settings/TorvaneGameSettings.h"
+#include "model/enums/ResourceTypeEnum.h"
+#include "model/meta_types/DeckCellType.h"
+#include "model/settings/CoreGameSettings.h"
+#include "model/settings/GameStateSettings.h"
+#include "model/state/game/GameInfoEntity.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
-#include "model/state/unit/Unit.h"
-#include "turn_engine/IClock.h"
-// The set-up names its own namespace inside the controller namespace: it comes first.
-#include "turn_engine/setup/GameStateInitializer.h"
-// (keep this order)
-#include "turn_engine/controller/CoreGameController.h"
-#include "turn_engine/controller/PhaseController.h"
+#include "model/state/player/Player.h"
+#include "model/state/player/PlayerStartBattleData.h"
 
 namespace AiTests {
 namespace {
 
 using namespace Torvane::CommonsEntity;
 using namespace Torvane::CommonsEntity::CoreGame;
-using namespace Torvane::CoreGameLogic::CoreRules;
-namespace Engine = Torvane::CoreGameLogic::CoreRules::CoreGameController;
-using Torvane::CoreGameLogic::AILogic::CalculateAI;
-
-class StillClock final : public IClock {
- public:
-  ::Common::DateTime Now = ::Common::DateTime(2026, 5, 1, 12, 0, 0);
-  ::Common::DateTime UtcNow() const override { return Now; }
-};
-
-// A 14 x 14 grassland with three seats and two neutral cities, each with a 3 x 3 territory.
-std::shared_ptr<Map::MapData> Board() {
-  auto map = std::make_shared<Map::MapData>();
-  map->Width = map->Height = 14;
-  map->MapCells.Init(14, 14);
-  for (int x = 0; x < 14; ++x) {
-    for (int y = 0; y < 14; ++y) map->MapCells.Get(Tile(x, y))->TerrainTypeCell = Map::TerrainTypeEnum::Grassland;
-  }
-  map->CapitalPositions = {{2, 2}, {11, 11}, {2, 11}};
-  map->CityPositions = {{7, 7}, {11, 3}};
-  map->MaxPlayerCount = 3;
-  std::vector<Tile> all = map->CapitalPositions;
-  all.insert(all.end(), map->CityPositions.begin(), map->CityPositions.end());
-  for (const Tile& c : all) {
-    auto data = std::make_shared<Map::MapCityTerritoryData>();
-    for (int x = c.X - 1; x <= c.X + 1; ++x) {
-      for (int y = c.Y - 1; y <= c.Y + 1; ++y) data->BaseTerritory.Add(Tile(x, y));
-    }
-    map->AllCityTerritoryData.Add(c, data);
-  }
-  return map;
-}
-
-// The bots' working copies share the match settings with the authoritative state: every call
-// must leave them as they were.
-class SettingsWatch final : public CalculateAI {
- public:
-  int calls = 0, changed = 0;
-  IntentList DoPlaningPhase(const ServerGameState& gs, const PlayerId& playerId, AiLogList& onLog,
-                            ErrorChannel& onError) override {
-    return Watch(gs, [&] { return CalculateAI::DoPlaningPhase(gs, playerId, onLog, onError); });
-  }
-  IntentList DoGapPhase(const ServerGameState& gs, const PlayerId& playerId, AiLogList& onLog,
-                        ErrorChannel& onError) override {
-    return Watch(gs, [&] { return CalculateAI::DoGapPhase(gs, playerId, onLog, onError); });
-  }
-
- private:
-  template <class Call>
-  IntentList Watch(const ServerGameState& gs, Call call) {
-    using Torvane::Utils::Serializable::BinarySerialization;
-    const auto before = BinarySerialization::Serialization(gs.GameSettings, false);
-    auto intents = call();
-    ++calls;
-    changed += BinarySerialization::Serialization(gs.GameSettings, false) != before ? 1 : 0;
-    return intents;
-  }
-};
+using Intents::IntentEnum;
 
 TEST(BotsInAMatch, ManySeededTurnsAndNoIntentOfABotIsRefusedButForEngagedMovers) {
-  static const auto shipped = GameSettings::SettingsLoader::LoadFromFolder("resources/ConfigFiles");
   for (const int seed : {3, 17}) {
-    auto clock = std::make_shared<StillClock>();
-    Torvane::Core::RandomExtension stream(seed);
-    std::shared_ptr<ServerGameState> state;
-    {
-      Torvane::Core::MatchRandom::Scope scope(stream);
-      Engine::GameStateInitializer builder(clock.get());
-      auto info = std::make_shared<GameInfoEntity>();
-      info->TypeGame = Enums::GameTypeEnum::Singleplayer;
-      info->MaxPlayers = 3;
-      info->MaxCountStep = 100;
-      builder.Init(Board(), Torvane::Utils::Serializable::BinarySerialization::GetCopy(shipped->GetDefaultGameSettings()),
-                   info);
-      builder.GenerateResultStateForStartGame(CoreGameEnums::SingleGameDifficultyEnum::Hard, 0);
-      state = builder.GameState();
+    const BotMatchResult r = PlayBotMatch(seed);
+    EXPECT_GE(r.turn, 8) << seed << " status " << r.status << " players " << r.players;
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    EXPECT_GT(r.Queued(IntentEnum::MoveIntent), 0);
+    EXPECT_GT(r.Queued(IntentEnum::HealUnit) + r.Queued(IntentEnum::MoveIntent), 0);
+    EXPECT_TRUE(r.refused.empty()) << r.refused.size() << " refused, first: " << r.refused.front();
+    EXPECT_GT(r.botCalls, 0);
+    EXPECT_EQ(r.settingsChanged, 0) << seed;
+  }
+}
+
+// Bots that brought every technology and a deck, on land rich in resources around their cities:
+// they research, summon, develop and take level-up rewards, and the engine accepts all of it.
+void RichBots(ServerGameState& state) {
+  std::vector<CoreGameEnums::TechnologyEnum> all;
+  for (const auto& [technology, row] : *state.GameSettings->Core->TechnologySettingsList) all.push_back(technology);
+  const Map::ResourceTypeEnum resources[] = {Map::ResourceTypeEnum::Fruits, Map::ResourceTypeEnum::Animals,
+                                             Map::ResourceTypeEnum::Crop, Map::ResourceTypeEnum::Fruits};
+  for (const auto& [id, player] : state.Players) {
+    if (player->TypePlayer != TypePlayerEnum::Bot) continue;
+    auto& start = *player->PlayerStartData;
+    start.Technologies = all;
+    start.DeckUnits.Set(MetaGame::Enums::DeckCellType::LightUnits, CoreGameEnums::UnitTypeEnum::Peasant);
+    start.DeckUnits.Set(MetaGame::Enums::DeckCellType::HeavyUnits, CoreGameEnums::UnitTypeEnum::Spearman);
+    start.DeckUnits.Set(MetaGame::Enums::DeckCellType::RangedUnits, CoreGameEnums::UnitTypeEnum::Archer);
+    for (const auto& [cityId, city] : player->Cities) {
+      int i = 0;
+      for (const Tile& tile : city->Territory) {
+        if (tile == city->Position) continue;
+        auto& cell = *state.Map->MapCells.Get(tile);
+        cell.ResourceType = resources[i % 4];
+        if (i % 3 == 0) cell.EnviromentResourceType = Map::EnviromentResourceTypeEnum::Forest;
+        ++i;
+      }
     }
-    Engine::CoreGameControllerOptions options;
-    options.Clock = clock;
-    auto ai = std::make_shared<SettingsWatch>();
-    options.AI = ai;
-    options.Seed = seed;
-    Engine::CoreGameController match(state, options);
-    std::vector<std::string> refused, errors;
-    std::map<Intents::IntentEnum, int> queued;
-    // A move is refused only when another player's move of the same step enters the mover's tile
-    // first: the mover is then held in the fight. Any other refusal is a fault of the bots.
-    std::map<::Common::Guid, Tile> moverTile;
-    std::vector<std::pair<std::string, Tile>> entered;  // (player, target) of every queued move
-    match.OnNotValidIntent.AddListener([&](const NotValidIntentEventArgs& e) {
-      const auto from = moverTile.find(e.IntentId);
-      bool held = false;
-      for (const auto& [player, target] : entered) {
-        held = held || (from != moverTile.end() && player != e.PlayerId.ToString() && target == from->second);
-      }
-      if (!held || e.Data != "NoExistPath") {
-        refused.push_back(e.PlayerId.ToString() + " " + std::to_string(int(e.Type)) + " " + e.Data);
-      }
-    });
-    match.OnError.AddListener([&](const std::exception& e) { errors.push_back(e.what()); });
-    match.BeforeResultPhaseEvent.AddListener([&](const StepIntents& intents) {
-      moverTile.clear();
-      entered.clear();
-      for (const auto& [player, list] : intents.Items) {
-        for (const auto& intent : list) {
-          ++queued[intent->GetType()];
-          const auto* move = dynamic_cast<const Intents::Items::MoveIntent*>(intent.get());
-          std::shared_ptr<Unit> unit;
-          if (move == nullptr || !state->Players.At(player)->Units.TryGetValue(move->UnitId, unit)) continue;
-          moverTile[move->Id] = unit->Position;
-          entered.emplace_back(player.ToString(), move->Target);
-        }
-      }
-    });
-    match.StartGame();
-    for (int i = 0; i < 60 && state->CompleteStatus == CoreGameEnums::CompleteStatusEnum::None; ++i) {
-      match.PhaseController->SwitchToNextPhase();
-    }
-    EXPECT_GE(state->TurnInfo->TurnNumber, 8) << seed << " status " << int(state->CompleteStatus) << " players " << state->Players.size();
-    EXPECT_TRUE(errors.empty()) << errors.front();
-    EXPECT_GT(queued[Intents::IntentEnum::MoveIntent], 0);
-    EXPECT_GT(queued[Intents::IntentEnum::HealUnit] + queued[Intents::IntentEnum::MoveIntent], 0);
-    EXPECT_TRUE(refused.empty()) << refused.size() << " refused, first: " << refused.front();
-    EXPECT_GT(ai->calls, 0);
-    EXPECT_EQ(ai->changed, 0) << seed;
+  }
+}
+
+TEST(BotsInAMatch, TheEngineAcceptsTheBotsResearchSummonsDevelopmentAndRewards) {
+  int research = 0, summons = 0, development = 0, rewards = 0;
+  for (const int seed : {3, 17}) {
+    const BotMatchResult r = PlayBotMatch(seed, RichBots);
+    EXPECT_GE(r.turn, 8) << seed << " status " << r.status << " players " << r.players;
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    EXPECT_TRUE(r.refused.empty()) << r.refused.size() << " refused, first: " << r.refused.front();
+    EXPECT_GT(r.botCalls, 0);
+    EXPECT_EQ(r.settingsChanged, 0) << seed;
+    research += r.Queued(IntentEnum::ResearchTechnology);
+    summons += r.Queued(IntentEnum::CreateUnit);
+    development +=
+        r.Queued(IntentEnum::Build) + r.Queued(IntentEnum::ResourceGathering) + r.Queued(IntentEnum::Terraforming);
+    rewards += r.Queued(IntentEnum::RewardPerUpCity);
+  }
+  EXPECT_GT(research, 0);
+  EXPECT_GT(summons, 0);
+  EXPECT_GT(development, 0);
+  EXPECT_GT(rewards, 0);
+}
+
+// The first bot raids and the others defend; every bot recruits from a deck of the start
+// technology's kinds.
+void LandRaid(ServerGameState& state) {
+  state.GameInfo->TypeGame = Enums::GameTypeEnum::AttackLand;
+  bool raider = true;
+  for (const auto& [id, player] : state.Players) {
+    if (player->TypePlayer != TypePlayerEnum::Bot) continue;
+    if (raider) state.GameInfo->RaiderPlayerId = id;
+    raider = false;
+    player->PlayerStartData->DeckUnits.Set(MetaGame::Enums::DeckCellType::LightUnits, CoreGameEnums::UnitTypeEnum::Spearman);
+    player->PlayerStartData->DeckUnits.Set(MetaGame::Enums::DeckCellType::FreeUnitType, CoreGameEnums::UnitTypeEnum::Peasant);
+  }
+}
+
+// The defenders recruit by their plan and the raider marches; the rules accept every recruit.
+TEST(BotsInAMatch, LandRaidOfBotsRecruitsAndNoIntentIsRefusedButForEngagedMovers) {
+  for (const int seed : {3, 17}) {
+    const BotMatchResult r = PlayBotMatch(seed, LandRaid);
+    EXPECT_GE(r.turn, 8) << seed << " status " << r.status << " players " << r.players;
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    EXPECT_GT(r.Queued(IntentEnum::CreateUnit), 0);
+    EXPECT_GT(r.Queued(IntentEnum::MoveIntent), 0);
+    EXPECT_TRUE(r.refused.empty()) << r.refused.size() << " refused, first: " << r.refused.front();
+    EXPECT_GT(r.botCalls, 0);
+    EXPECT_EQ(r.settingsChanged, 0) << seed;
   }
 }
 

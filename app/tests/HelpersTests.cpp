@@ -98,15 +98,18 @@ TEST(RandomGenerator, WeightedPicks) {
   std::vector<std::pair<std::string, float>> empty;
   EXPECT_THROW(r.GetItemForProbability(empty), std::runtime_error);
 
-  // Integer weights A 1, B 1: draws 0 and 1 both pick A (running sum "at least" the draw).
-  Common::DataKeepers::OrderedDictionary<std::string, std::int32_t> ints;
-  ints.Add("A", 1);
-  ints.Add("B", 1);
-  for (int i = 0; i < 50; ++i) EXPECT_EQ(r.SelectGroupUsingIntProbability(ints), "A");
+  // Integer weights: all zero gives the first key; an empty table fails.
   Common::DataKeepers::OrderedDictionary<std::string, std::int32_t> zero;
   zero.Add("first", 0);
   zero.Add("second", 0);
   EXPECT_EQ(r.SelectGroupUsingIntProbability(zero), "first");
+  zero.Clear();
+  try {
+    r.SelectGroupUsingIntProbability(zero);
+    FAIL();
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "wrong probability");
+  }
 
   Common::DataKeepers::OrderedDictionary<std::string, float> shares;
   shares.Add("x", 0.0f);
@@ -119,6 +122,56 @@ TEST(RandomGenerator, WeightedPicks) {
   }
   shares["y"] = 2.0f;
   EXPECT_EQ(RandomGenerator::SelectGroupUsingProbability(shares), "y");
+}
+
+// Each key of an integer table comes out with its share of the total: one draw r of
+// GetRandom(total), then the first key whose running sum is above r (a zero weight never wins).
+TEST(RandomGenerator, IntegerWeightsGiveEachKeyItsShare) {
+  struct Case {
+    std::vector<std::pair<std::string, std::int32_t>> weights;
+  };
+  const std::vector<Case> cases = {
+      {{{"A", 1}, {"B", 1}}},
+      {{{"A", 0}, {"B", 1}}},
+      {{{"A", 80}, {"B", 20}, {"C", 0}}},
+      {{{"A", 30}, {"B", 50}, {"C", 20}}},
+      {{{"A", 1}, {"B", 0}, {"C", 3}}},
+  };
+  constexpr int kDraws = 20000;
+  for (const Case& c : cases) {
+    Common::DataKeepers::OrderedDictionary<std::string, std::int32_t> table;
+    std::int32_t total = 0;
+    for (const auto& [key, weight] : c.weights) {
+      table.Add(key, weight);
+      total += weight;
+    }
+    RandomExtension r(41);
+    RandomExtension twin(41);
+    std::map<std::string, int> counts;
+    for (int i = 0; i < kDraws; ++i) {
+      const std::string key = r.SelectGroupUsingIntProbability(table);
+      ++counts[key];
+      // The same answer from the draw itself.
+      const std::int32_t draw = twin.GetRandom(total);
+      std::int32_t sum = 0;
+      std::string expected;
+      for (const auto& [k, weight] : c.weights) {
+        sum += weight;
+        if (sum > draw) {
+          expected = k;
+          break;
+        }
+      }
+      ASSERT_EQ(key, expected) << "draw " << draw;
+    }
+    for (const auto& [key, weight] : c.weights) {
+      const double share = static_cast<double>(counts[key]) / kDraws;
+      EXPECT_NEAR(share, static_cast<double>(weight) / total, 0.015) << key << " of " << c.weights.size();
+      if (weight == 0) {
+        EXPECT_EQ(counts[key], 0) << key;
+      }
+    }
+  }
 }
 
 TEST(RandomGenerator, SharedSourceFromTwoThreadsLosesAndRepeatsNoDraw) {

@@ -1,5 +1,7 @@
 #include "turn_engine/controller/BotsController.h"
 
+#include "data_keepers/serialize/TimeSpan.h"
+#include "model/intents/IIntent.h"
 #include "model/state/game/GameState.h"
 #include "turn_engine/controller/CoreGameController.h"
 #include "turn_engine/controller/IntentsController.h"
@@ -23,12 +25,20 @@ void BotsController::DoPhase(bool planning) {
   for (const auto& [id, player] : state.Players) {
     if (player->TypePlayer == CommonsEntity::CoreGame::TypePlayerEnum::Bot) bots.push_back(player);
   }
+  // A bot decides inside this call and has no clock of its own: its intents are made at the
+  // match's time, one tick apart in the order they are queued, so that a replay on another
+  // machine stamps them alike and the creation order stays the order the bots gave them.
+  const Common::DateTime now = coreGameController.Clock().UtcNow();
+  std::int64_t tick = 0;
   for (const auto& bot : bots) {
     auto& logs = *aiLogs.GetLogForPlayer(*bot);
     if (planning) logs.clear();
     const auto intents = planning ? ai_->DoPlaningPhase(state, bot->Id, logs, coreGameController.OnError)
                                   : ai_->DoGapPhase(state, bot->Id, logs, coreGameController.OnError);
-    for (const auto& intent : intents) coreGameController.Intents->AddIntent(bot->Id, intent);
+    for (const auto& intent : intents) {
+      if (intent) intent->TimeCreateIntent = now + Common::TimeSpan(++tick);
+      coreGameController.Intents->AddIntent(bot->Id, intent);
+    }
   }
 }
 

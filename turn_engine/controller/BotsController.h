@@ -1,6 +1,6 @@
 #pragma once
 // Asks the match's AI for every bot's intents when Planning and Gap are computed and queues them
-// through the same door as the humans'. Keeps the bots' notes per player for the host.
+// through the same door as the humans', stamped with the match clock's time. Keeps the bots' notes per player for the host.
 #include <memory>
 
 #include "model/logs/AiLogs.h"

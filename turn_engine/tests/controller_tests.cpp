@@ -365,6 +365,26 @@ TEST_F(Engine, BotsQueueThroughTheDoorAndKeepTheirNotes) {
   EXPECT_TRUE(t.record.Performed.empty());
 }
 
+TEST_F(Engine, BotIntentsCarryTheMatchClockOneTickApartInQueueOrder) {
+  auto c3 = m.AddPlayer("C3", TypePlayerEnum::Bot, Tile(2, 4));
+  auto c4 = m.AddPlayer("C4", TypePlayerEnum::Bot, Tile(4, 2));
+  // Times a bot might stamp from the wall clock: later and earlier than the match's.
+  ai->Planning["C3"] = [&](const ServerGameState&) {
+    return ICalculateAI::IntentList{Move(*c3, DateTime(2099, 1, 1)), Shot(*c3)};
+  };
+  ai->Planning["C4"] = [&](const ServerGameState&) { return ICalculateAI::IntentList{Move(*c4, DateTime(2001, 1, 1))}; };
+  Build();
+  c->StartGame();
+  std::vector<std::int64_t> stamps;
+  c->BeforeResultPhaseEvent.AddListener([&](const StepIntents& q) {
+    for (const auto& [id, list] : q.Items) {
+      for (const auto& intent : list) stamps.push_back(intent->TimeCreateIntent.Ticks() - clock->Now.Ticks());
+    }
+  });
+  c->PhaseController->SwitchToNextPhase();
+  EXPECT_THAT(stamps, ElementsAre(1, 2, 3));
+}
+
 TEST_F(Engine, TwoControllersKeepTheirBotsApart) {
   m.AddPlayer("C3", TypePlayerEnum::Bot, Tile(2, 4));
   Build();

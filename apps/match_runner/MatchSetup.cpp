@@ -1,0 +1,67 @@
+// The set-up names its own namespace inside the controller namespace: it comes first.
+#include "turn_engine/setup/GameStateInitializer.h"
+// (keep this order)
+#include "match_runner/MatchSetup.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/MatchRandom.h"
+#include "app/RandomExtension.h"
+#include "data_keepers/serialize/BinarySerialization.h"
+#include "data_keepers/serialize/EnumInfo.h"
+#include "map_generator/MapPresetConverter.h"
+#include "model/enums/FractalMapUiType.h"
+#include "model/enums/GameTypeEnum.h"
+#include "model/settings/TorvaneGameSettings.h"
+#include "model/state/game/GameState.h"
+#include "turn_engine/setup/DefaultBotStartBattleDataCreator.h"
+
+namespace Torvane::Apps::MatchRunner {
+
+using namespace CommonsEntity::CoreGame;
+using Common::IO::Serialize::EnumName;
+
+MatchSetup MatchSetup::Build(const CommonsEntity::GameSettings::TorvaneGameSettings& settings, const MatchSpec& spec,
+                             const CoreGameLogic::CoreRules::IClock& clock) {
+  const auto players = static_cast<std::int32_t>(spec.Bots.size());
+  if (players < MatchSpec::MinBots || players > MatchSpec::MaxBots) {
+    throw std::invalid_argument("a match takes 2 to 8 bots");
+  }
+  const auto& maps = *settings.MapSettings;
+  if (!maps.Size || !maps.Presets) throw std::out_of_range("map settings without sizes or presets");
+  const auto* row = maps.Size->Find(spec.Size);
+  const auto* preset = maps.Presets->Find(spec.Preset);
+  if (row == nullptr || !*row) throw std::out_of_range("no map size " + EnumName(spec.Size));
+  if (preset == nullptr || !*preset) throw std::out_of_range("no map preset " + spec.Preset);
+
+  Core::RandomExtension stream(spec.Seed);
+  const Core::MatchRandom::Scope scope(stream);
+  auto params = CoreGameLogic::MapGeneratorLogic::MapPresetConverter::GetParameters(
+      **row, **preset, CommonsEntity::Map::FractalMapUiType::Irregular, players, spec.Size, spec.Preset);
+  if (spec.Side > 0) {
+    params.MapWidth = params.MapHeight = spec.Side;
+    params.MaximumDistanceBetweenCitiesAndEdge = std::max(params.MaximumDistanceBetweenCitiesAndEdge, spec.Side / 2);
+    params.MaximumDistanceBetweenCapitalsAndEdge = std::max(params.MaximumDistanceBetweenCapitalsAndEdge, spec.Side / 3);
+  }
+  auto info = std::make_shared<GameInfoEntity>();
+  info->TypeGame = Enums::GameTypeEnum::AITest;
+  info->MaxPlayers = players;
+  // A private copy: nothing a match writes into its settings reaches another match.
+  auto gameSettings = Utils::Serializable::BinarySerialization::GetCopy(settings.GetDefaultGameSettings());
+  CoreGameLogic::CoreRules::CoreGameController::GameStateInitializer builder(&clock);
+  builder.Init(params, gameSettings, info);
+  for (const BotSeat& seat : spec.Bots) {
+    const auto data = CoreGameLogic::DataForGameStateGenerator::DefaultBotStartBattleDataCreator(
+                          seat.Difficulty, 0, seat.Tribe, gameSettings, true)
+                          .Create();
+    builder.CreateBotPlayer(data, seat.Difficulty);
+  }
+  // Every seat is taken: this only finishes the map.
+  builder.GenerateResultStateForStartGame(CoreGameEnums::SingleGameDifficultyEnum::Hard, 0);
+  info->MaxCountStep = spec.TurnLimit > 0 ? spec.TurnLimit : info->Rules->EndGameRules->CountSteps;
+  // The engine's stream starts apart from the set-up's, so its ids never repeat the set-up's.
+  return MatchSetup{builder.GameState(), stream.NextRaw()};
+}
+
+}  // namespace Torvane::Apps::MatchRunner

@@ -1,0 +1,95 @@
+#include "match_runner/MatchTable.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "data_keepers/serialize/EnumInfo.h"
+
+namespace Torvane::Apps::MatchRunner {
+
+namespace {
+using Common::IO::Serialize::EnumName;
+
+template <class K>
+void AddAll(std::map<std::string, std::int32_t>& into, const std::map<K, std::int32_t>& from) {
+  for (const auto& [key, n] : from) into[EnumName(key)] += n;
+}
+
+// "title: a 3, b 1" with the largest counts first.
+std::string Counts(const std::string& title, const std::map<std::string, std::int32_t>& counts) {
+  std::vector<std::pair<std::string, std::int32_t>> sorted(counts.begin(), counts.end());
+  std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+  std::string line = title + ":";
+  if (sorted.empty()) line += " none";
+  for (std::size_t i = 0; i < sorted.size(); ++i) {
+    line += (i == 0 ? " " : ", ") + sorted[i].first + " " + std::to_string(sorted[i].second);
+  }
+  return line + "\n";
+}
+}  // namespace
+
+void MatchTable::Add(const MatchResult& r) {
+  const PlayerOutcome* winner = r.Winner();
+  char row[256];
+  std::snprintf(row, sizeof row, "%8d  %-28s %4d  %5d  %-12s %-24s %3zu\n", r.Seed, r.Spec.c_str(), r.Side, r.Turns,
+                r.Failure.empty() ? EnumName(r.Status).c_str() : "FAILED",
+                winner ? ("P" + std::to_string(winner->Seat + 1) + " " + EnumName(winner->Tribe) + " " +
+                          EnumName(winner->Difficulty))
+                             .c_str()
+                       : "-",
+                r.Errors.size());
+  rows_.emplace_back(row);
+  if (!r.Failure.empty()) {
+    ++failed_;
+    ++status_["FAILED"];
+    return;
+  }
+  if (!r.Errors.empty()) ++withErrors_;
+  const bool first = played_++ == 0;
+  turnsMin_ = first ? r.Turns : std::min(turnsMin_, r.Turns);
+  turnsMax_ = first ? r.Turns : std::max(turnsMax_, r.Turns);
+  turnsSum_ += r.Turns;
+  ++status_[EnumName(r.Status)];
+  if (winner) {
+    ++winnerTribe_[EnumName(winner->Tribe)];
+    ++winnerDifficulty_[EnumName(winner->Difficulty)];
+  }
+  for (const PlayerOutcome& p : r.Places) {
+    ++seatsTribe_[EnumName(p.Tribe)];
+    ++seatsDifficulty_[EnumName(p.Difficulty)];
+    if (p.Result != CommonsEntity::CoreGame::Enums::ResultGameActionTypeEnum::Win) ++reasons_[EnumName(p.Reason)];
+  }
+  AddAll(recruited_, r.Counts.Recruited);
+  AddAll(researched_, r.Counts.Researched);
+  AddAll(built_, r.Counts.Built);
+  cities_ += r.Counts.CitiesCaptured;
+  villages_ += r.Counts.VillagesCaptured;
+  refused_ += r.Counts.Refused;
+}
+
+std::string MatchTable::Text() const {
+  std::string text = "    seed  match                        side  turns  end          winner                   errors\n";
+  for (const std::string& row : rows_) text += row;
+  text += "\nmatches " + std::to_string(Matches()) + ", failed " + std::to_string(failed_) + ", with errors " +
+          std::to_string(withErrors_) + "\n";
+  if (played_ > 0) {
+    char turns[96];
+    std::snprintf(turns, sizeof turns, "turns: min %d, mean %.1f, max %d\n", turnsMin_,
+                  static_cast<double>(turnsSum_) / played_, turnsMax_);
+    text += turns;
+  }
+  text += Counts("end", status_);
+  text += Counts("winners by tribe", winnerTribe_);
+  text += Counts("seats by tribe", seatsTribe_);
+  text += Counts("winners by difficulty", winnerDifficulty_);
+  text += Counts("seats by difficulty", seatsDifficulty_);
+  text += Counts("end reasons of the others", reasons_);
+  text += Counts("units recruited", recruited_);
+  text += Counts("technologies researched", researched_);
+  text += Counts("buildings built", built_);
+  text += "cities captured: " + std::to_string(cities_) + " from tribes, " + std::to_string(villages_) +
+          " neutral; intents refused: " + std::to_string(refused_) + "\n";
+  return text;
+}
+
+}  // namespace Torvane::Apps::MatchRunner
