@@ -167,9 +167,22 @@ std::vector<UnitBehaviour::Tile> UnitBehaviour::PathTowards(const Unit& unit, co
     search.waterWalker = waterWalker;
     search.plan = intents.size();
     search.finder = std::make_unique<CoreRules::PathFinder>(
-        *gameState.Map, unit.Position, [this, waterWalker](const Tile& t) { return IsTileBlockedForGroundMove(t, waterWalker); });
+        *gameState.Map, unit.Position, [this, waterWalker](const Tile& t) { return IsGroundBlockedKnown(t, waterWalker); });
   }
   return search.finder->GetPathTo(dest);
+}
+
+// The answer depends on the cell and its ring only (terrain and environment resource), which no
+// decision of a planning call changes, so each tile is asked once per behaviour.
+bool UnitBehaviour::IsGroundBlockedKnown(const Tile& tile, bool waterWalker) {
+  auto& known = groundBlocked[waterWalker ? 1 : 0];
+  const auto& map = *gameState.Map;
+  const std::size_t cells = static_cast<std::size_t>(map.Width > 0 && map.Height > 0 ? map.Width * map.Height : 0);
+  if (known.size() != cells) known.assign(cells, -1);
+  if (tile.X < 0 || tile.Y < 0 || tile.X >= map.Width || tile.Y >= map.Height) return IsTileBlockedForGroundMove(tile, waterWalker);
+  auto& answer = known[static_cast<std::size_t>(tile.X) * static_cast<std::size_t>(map.Height) + static_cast<std::size_t>(tile.Y)];
+  if (answer < 0) answer = IsTileBlockedForGroundMove(tile, waterWalker) ? 1 : 0;
+  return answer == 1;
 }
 
 const std::vector<UnitBehaviour::Tile>& UnitBehaviour::CachedEndPoints(const Unit& unit, const Tile& start,

@@ -3,6 +3,7 @@
 // tile (at most two tiles, with its fallbacks), holding or taking a city, finding ruins and the
 // final heal pass. Each decision is written into the working copy at once and its intent
 // appended to the calculator's list, so the next decision sees it.
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -86,6 +87,8 @@ class UnitBehaviour : public Core::AiModule {
   // Whether the unit may cross coastal water (pirate kind or Fishing).
   bool IsWaterWalker(const Unit& unit) const;
   bool IsTileBlockedForGroundMove(const Tile& tile, bool waterWalker) const;
+  // IsTileBlockedForGroundMove, remembered per tile for the behaviour's life.
+  bool IsGroundBlockedKnown(const Tile& tile, bool waterWalker);
 
   // The end points of one kind of search of one unit from one tile, found once while the plan
   // stays as it is: the intent list keeps its length (every decision written into the copy comes
@@ -114,6 +117,9 @@ class UnitBehaviour : public Core::AiModule {
     std::unique_ptr<CoreRules::PathFinder> finder;
   };
   GroundSearch groundSearch;
+  // Per tile (x * height + y), without and with crossing coastal water: -1 not asked yet, else
+  // whether the tile blocks a ground move.
+  std::array<std::vector<std::int8_t>, 2> groundBlocked;
 };
 
 }  // namespace Torvane::CoreGameLogic::AILogic::UnitsActions
