@@ -133,21 +133,30 @@ void PathFinder::StartLazyWaves() {
 void PathFinder::SpreadLazyWavesTo(const Tile& dest) {
   // The full search's layers: a tile gets step + 1 from the first layer that reaches it unless
   // it is blocked; a blocked tile is marked so that it is asked once.
+  // The ring of each layer tile in ring order (columns, then rows), clipped to the map; the tile
+  // itself has its value already, so the test for unreached tiles skips it.
   const std::int32_t cells = mapWidth_ * mapHeight_;
+  const auto height = static_cast<std::size_t>(mapHeight_);
   std::vector<Tile> next;
   while (WaveAt(dest.X, dest.Y) == NOT_CHECK_TILE && !lazyLayer_.empty() && lazyStep_ < cells) {
     next.clear();
+    const std::int32_t value = lazyStep_ + 1;
     for (const Tile& t : lazyLayer_) {
-      AroundTilesRules::ForEachAroundTile(t.X, t.Y, 1, 1, mapWidth_, mapHeight_, [&](std::int32_t x, std::int32_t y) {
-        std::int32_t& v = WaveAt(x, y);
-        if (v != NOT_CHECK_TILE) return;
-        if (predicateIsBlockedTile_(Tile(x, y))) {
-          v = BLOCKED_TILE;
-          return;
+      const std::int32_t x0 = t.X > 0 ? t.X - 1 : 0, x1 = t.X + 1 < mapWidth_ ? t.X + 1 : mapWidth_ - 1;
+      const std::int32_t y0 = t.Y > 0 ? t.Y - 1 : 0, y1 = t.Y + 1 < mapHeight_ ? t.Y + 1 : mapHeight_ - 1;
+      for (std::int32_t x = x0; x <= x1; ++x) {
+        std::int32_t* column = &waveMap_[static_cast<std::size_t>(x) * height];
+        for (std::int32_t y = y0; y <= y1; ++y) {
+          std::int32_t& v = column[y];
+          if (v != NOT_CHECK_TILE) continue;
+          if (predicateIsBlockedTile_(Tile(x, y))) {
+            v = BLOCKED_TILE;
+            continue;
+          }
+          v = value;
+          next.emplace_back(x, y);
         }
-        v = lazyStep_ + 1;
-        next.emplace_back(x, y);
-      });
+      }
     }
     ++lazyStep_;
     lazyLayer_.swap(next);
