@@ -1,7 +1,7 @@
 // Benchmarks of one whole turn of a match of 8 bots on a 100 x 100 generated map: both bot
 // phases of every bot, the four calculators and the packed results. The runner plays the match
-// to turn 15, where each bot gets an army of 24 warriors and archers around its capital (the
-// mid-game state), then plays on to turn 28 (the last turns of a match of the default length).
+// to turn 12, where each bot gets an army of 24 warriors and archers around its capital, on to
+// turn 15 (the mid-game state), then to turn 28 (the last turns of a match of the default length).
 // Each iteration plays the turn on a fresh copy of that state with a new controller and a new AI,
 // so the bots start the turn without their memory of earlier turns.
 #include <benchmark/benchmark.h>
@@ -79,8 +79,11 @@ struct Played {
     spec.TurnLimit = 1000;
     spec.Bots.resize(kBots);
     MatchRunner runner(*settings, spec);
-    while (runner.State().TurnInfo->TurnNumber < 15) runner.PlayTurn();
+    while (runner.State().TurnInfo->TurnNumber < 12) runner.PlayTurn();
     RaiseArmies(runner.State());
+    // The first turn of a new army (every unit plans its first long move) costs far more than
+    // the turns after it; the mid-game state is three turns later.
+    while (runner.State().TurnInfo->TurnNumber < 15) runner.PlayTurn();
     Mid = BinarySerialization::GetCopy(runner.Controller().ServerGameState);
     while (runner.State().TurnInfo->TurnNumber < 28) runner.PlayTurn();
     Late = BinarySerialization::GetCopy(runner.Controller().ServerGameState);
