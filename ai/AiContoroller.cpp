@@ -23,7 +23,13 @@ AiContoroller::AiContoroller(const GameState& gameState, const PlayerId& playerI
 
 std::shared_ptr<AiContoroller::ServerGameState> AiContoroller::PrepareCopy(const ServerGameState& srcGameState,
                                                                             const PlayerId& playerId) {
-  auto copy = std::make_shared<ServerGameState>(Utils::Serializable::BinarySerialization::GetCopy(srcGameState));
+  // The match settings are read-only for the whole match (nothing the bots or the rules they ask
+  // does writes them), so the working copy shares the source's settings instead of copying them:
+  // a shallow view of the source without them is deep-copied, then given them back.
+  ServerGameState view = srcGameState;
+  view.GameSettings = nullptr;
+  auto copy = std::make_shared<ServerGameState>(Utils::Serializable::BinarySerialization::GetCopy(view));
+  copy->GameSettings = srcGameState.GameSettings;
   auto player = copy->Players.At(playerId);
   Core::AiLogger::SetPlayer(player);
   aiPlayer.SetPlayerAfterTurn(player);

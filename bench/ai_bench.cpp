@@ -1,14 +1,14 @@
-// Benchmarks of one bot's AI calls on a 100 x 100 mid-game state: the bot holds 8 cities and
-// 40 units (warriors and archers, a third of them wounded), two rivals hold cities and units
-// around it. Each call deep-copies the state, as a match's call does.
+// Benchmarks of one bot's AI calls on a 100 x 100 mid-game state with the shipped settings: the
+// bot holds 8 cities and 40 units (warriors and archers, a third of them wounded) and some coins,
+// two rivals hold cities and units around it. Each call deep-copies the state, as a match's call
+// does. A benchmark stops with the error when a call reports one.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <stdexcept>
 
+#include "ShippedSettings.h"
 #include "ai/CalculateAI.h"
-#include "model/settings/GameStateSettings.h"
-#include "model/settings/RangeEntity.h"
-#include "model/settings/UnitsGameSettings.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
 #include "model/state/player/PlayerGameData.h"
@@ -28,11 +28,8 @@ struct MidGame {
   std::shared_ptr<CoreGame::Player> bot;
 
   MidGame() {
-    b.UnitKind(UnitTypeEnum::Archer, {.Health = 10, .MeleeDamage = 1, .RangedDamage = 4});
-    b.UnitKind(UnitTypeEnum::Warrior, {.Health = 10, .MeleeDamage = 3});
-    auto& archer = *b.Settings().Units->Settings.At(UnitTypeEnum::Archer)->InitSettings[0];
-    archer.Core->RangedManualDistance = std::make_shared<GameSettings::RangeEntity>(1, 2);
-    archer.Ability->DamagePattern = CoreGame::Enums::DamagePatternEnum::Tile;
+    b.State().GameSettings = BenchSupport::ShippedSettings();
+    if (!b.State().GameSettings) throw std::runtime_error("the shipped settings files could not be read");
     bot = b.AddPlayer(CoreGame::PlayerId("Bot"), CoreGame::TypePlayerEnum::Bot);
     bot->BotData->BotComplexity = CoreGame::CoreGameEnums::SingleGameDifficultyEnum::Hard;
     auto red = b.AddPlayer(CoreGame::PlayerId("Red"));
@@ -50,8 +47,9 @@ struct MidGame {
     for (int i = 0; i < 40; ++i) {
       auto u = b.AddUnit(*bot, i % 3 == 0 ? UnitTypeEnum::Archer : UnitTypeEnum::Warrior, Tile(5 + 2 * i, 44 + i % 5));
       u->RoundData->StartRoundPosition = u->Position;
-      if (i % 3 == 1) u->RealAttribute->Health = 5;
+      if (i % 3 == 1) u->RealAttribute->Health = u->Attribute->Health / 2;
     }
+    bot->Coins.SetValue(30);
     for (int i = 0; i < 30; ++i) {
       b.AddUnit(*red, UnitTypeEnum::Warrior, Tile(3 + 3 * i, 46 + i % 3));
       b.AddUnit(*blue, UnitTypeEnum::Archer, Tile(4 + 3 * i, 60));
@@ -65,6 +63,11 @@ void BM_BotCall(benchmark::State& st) {
   MidGame m;
   CalculateAI ai;
   CalculateAI::ErrorChannel onError;
+  bool failed = false;
+  onError.AddListener([&](const std::exception& e) {
+    if (!failed) st.SkipWithError(e.what());
+    failed = true;
+  });
   for (auto _ : st) {
     AiLogsEntities::AiLogList logs;
     benchmark::DoNotOptimize(Planning ? ai.DoPlaningPhase(m.b.State(), m.bot->Id, logs, onError)

@@ -6,13 +6,12 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
+#include "ShippedSettings.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "model/settings/GameStateSettings.h"
-#include "model/settings/SettingsLoader.h"
 #include "model/state/city/City.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
@@ -37,19 +36,6 @@ struct Shape {
 
 constexpr Shape kSmall{30, 4, 20, 4};   // 80 units, 16 cities
 constexpr Shape kLarge{100, 8, 38, 6};  // 304 units, 48 cities
-
-// The default settings snapshot, as a real match carries it; null when the files are absent.
-std::shared_ptr<GameSettings::GameStateSettings> DefaultSettings() {
-  static const std::shared_ptr<GameSettings::GameStateSettings> settings = [] {
-    const auto folder = std::filesystem::path(__FILE__).parent_path().parent_path() / "resources" / "ConfigFiles";
-    try {
-      return GameSettings::SettingsLoader::LoadFromFolder(folder)->GetDefaultGameSettings();
-    } catch (const std::exception&) {
-      return std::shared_ptr<GameSettings::GameStateSettings>();
-    }
-  }();
-  return settings;
-}
 
 // A mid-game state: players in bands of the map, each with cities (territory, level, buildings,
 // roads), units with their three attribute records, researched technologies, and explored and
@@ -98,7 +84,7 @@ std::shared_ptr<ServerGameState> MidGame(const Shape& shape, bool realSettings) 
   }
   auto state = b.StatePtr();
   if (realSettings) {
-    auto settings = DefaultSettings();
+    auto settings = BenchSupport::ShippedSettings();
     if (!settings) throw std::runtime_error("the default settings files could not be read");
     state->GameSettings = settings;
   }

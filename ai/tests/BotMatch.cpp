@@ -65,6 +65,32 @@ std::shared_ptr<Map::MapData> Board() {
   return map;
 }
 
+// The bots, with a check of the settings around each call.
+class SettingsWatch final : public CalculateAI {
+ public:
+  explicit SettingsWatch(BotMatchResult& result) : result_(result) {}
+  IntentList DoPlaningPhase(const ServerGameState& gs, const PlayerId& playerId, AiLogList& onLog,
+                            ErrorChannel& onError) override {
+    return Watch(gs, [&] { return CalculateAI::DoPlaningPhase(gs, playerId, onLog, onError); });
+  }
+  IntentList DoGapPhase(const ServerGameState& gs, const PlayerId& playerId, AiLogList& onLog,
+                        ErrorChannel& onError) override {
+    return Watch(gs, [&] { return CalculateAI::DoGapPhase(gs, playerId, onLog, onError); });
+  }
+
+ private:
+  template <class Call>
+  IntentList Watch(const ServerGameState& gs, Call call) {
+    using Torvane::Utils::Serializable::BinarySerialization;
+    const auto before = BinarySerialization::Serialization(gs.GameSettings, false);
+    auto intents = call();
+    ++result_.botCalls;
+    if (BinarySerialization::Serialization(gs.GameSettings, false) != before) ++result_.settingsChanged;
+    return intents;
+  }
+  BotMatchResult& result_;
+};
+
 }  // namespace
 
 BotMatchResult PlayBotMatch(int seed, const std::function<void(ServerGameState&)>& prepare) {
@@ -87,10 +113,10 @@ BotMatchResult PlayBotMatch(int seed, const std::function<void(ServerGameState&)
   if (prepare) prepare(*state);
   Engine::CoreGameControllerOptions options;
   options.Clock = clock;
-  options.AI = std::make_shared<CalculateAI>();
+  BotMatchResult result;
+  options.AI = std::make_shared<SettingsWatch>(result);
   options.Seed = seed;
   Engine::CoreGameController match(state, options);
-  BotMatchResult result;
   std::map<::Common::Guid, Tile> moverTile;
   std::vector<std::pair<std::string, Tile>> entered;  // (player, target) of every queued move
   match.OnNotValidIntent.AddListener([&](const NotValidIntentEventArgs& e) {

@@ -4,7 +4,7 @@
 // 60 phases have passed. It records every intent the bots queued, every refusal and every error.
 // A move is not counted as refused when another player's move of the same step entered the
 // mover's tile first (the mover is then held in the fight); any other refusal is a fault of
-// the bots.
+// the bots. It also checks that no bot call changes the match settings.
 #include <functional>
 #include <map>
 #include <string>
@@ -25,6 +25,10 @@ struct BotMatchResult {
   int turn = 0;
   int status = 0;
   int players = 0;
+  // The bots' calls, and those after which the match settings (which the bots' working copies
+  // share with the match) no longer serialize as before the call.
+  int botCalls = 0;
+  int settingsChanged = 0;
 
   int Queued(Torvane::CommonsEntity::Intents::IntentEnum kind) const {
     const auto it = queued.find(kind);

@@ -31,6 +31,8 @@ TEST(BotsInAMatch, ManySeededTurnsAndNoIntentOfABotIsRefusedButForEngagedMovers)
     EXPECT_GT(r.Queued(IntentEnum::MoveIntent), 0);
     EXPECT_GT(r.Queued(IntentEnum::HealUnit) + r.Queued(IntentEnum::MoveIntent), 0);
     EXPECT_TRUE(r.refused.empty()) << r.refused.size() << " refused, first: " << r.refused.front();
+    EXPECT_GT(r.botCalls, 0);
+    EXPECT_EQ(r.settingsChanged, 0) << seed;
   }
 }
 
@@ -59,6 +61,8 @@ TEST(BotsInAMatch, LandRaidOfBotsRecruitsAndNoIntentIsRefusedButForEngagedMovers
     EXPECT_GT(r.Queued(IntentEnum::CreateUnit), 0);
     EXPECT_GT(r.Queued(IntentEnum::MoveIntent), 0);
     EXPECT_TRUE(r.refused.empty()) << r.refused.size() << " refused, first: " << r.refused.front();
+    EXPECT_GT(r.botCalls, 0);
+    EXPECT_EQ(r.settingsChanged, 0) << seed;
   }
 }
 
@@ -96,6 +100,8 @@ TEST(BotsInAMatch, TheEngineAcceptsTheBotsResearchSummonsDevelopmentAndRewards) 
     EXPECT_GE(r.turn, 8) << seed << " status " << r.status << " players " << r.players;
     EXPECT_TRUE(r.errors.empty()) << r.errors.front();
     EXPECT_TRUE(r.refused.empty()) << r.refused.size() << " refused, first: " << r.refused.front();
+    EXPECT_GT(r.botCalls, 0);
+    EXPECT_EQ(r.settingsChanged, 0) << seed;
     research += r.Queued(IntentEnum::ResearchTechnology);
     summons += r.Queued(IntentEnum::CreateUnit);
     development +=

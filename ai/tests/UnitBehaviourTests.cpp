@@ -165,6 +165,33 @@ TEST(UnitBehaviourMove, AnOwnUnitOnTheStepSendsTheMoverElsewhereOrNowhere) {
   EXPECT_TRUE(boxed.intents.empty());
 }
 
+// One behaviour answers many questions of a planning call from what it has found so far (who
+// stands where, the mover's reachable tiles and waves): a change to the copy between two
+// questions, even one that comes with no intent, must show in the next answer.
+TEST(UnitBehaviourMove, AnswersFollowUnitsKilledOrMovedInTheCopy) {
+  struct Case {
+    const char* change;
+    void (*apply)(Player& rival, Unit& guard);
+  };
+  for (const Case c : {Case{"killed", [](Player& rival, Unit& guard) { rival.Units.Remove(guard.Id); }},
+                       Case{"moved away", [](Player&, Unit& guard) { guard.Position = Tile(6, 0); }}}) {
+    Moves s;
+    s.b.Terrain({0, 1}, {9, 9}, TerrainTypeEnum::Void);  // a corridor along row 0
+    auto rival = s.AddPlayer("Rival");
+    s.b.AddCity(*rival, {0, 0});
+    auto raider = s.Walker({0, 0}, 1);
+    auto guard = s.Add(*rival, UnitTypeEnum::Warrior, {0, 0});
+    guard->RoundData->StartRoundPosition = Tile(0, 0);
+    // Held in the fight by the guard: no capture, no step.
+    EXPECT_FALSE(s.B().IsUnitCanCaptureEnemyCity(*raider)) << c.change;
+    EXPECT_FALSE(s.B().MoveToTile(*raider, {3, 0})) << c.change;
+    c.apply(*rival, *guard);
+    EXPECT_TRUE(s.B().IsUnitCanCaptureEnemyCity(*raider)) << c.change;
+    EXPECT_TRUE(s.B().MoveToTile(*raider, {3, 0})) << c.change;
+    EXPECT_EQ(raider->Position, Tile(1, 0)) << c.change;
+  }
+}
+
 TEST(UnitBehaviourCities, HoldCaptureOrDestroy) {
   Moves s;
   auto rival = s.AddPlayer("Rival");

@@ -58,12 +58,13 @@ std::shared_ptr<Unit> AggressiveUnitBehaviour::SelectColonyGuard(const City& cit
 
 bool AggressiveUnitBehaviour::IsEnemyNearCity(const Tile& position) const {
   bool near = false;
+  const auto& occupied = Occupancy();
   CoreRules::AroundTilesRules::ForEachAroundTile(position.X, position.Y, 1, 2, gameState.Map->Width,
                                                  gameState.Map->Height, [&](std::int32_t x, std::int32_t y) {
                                                    if (near) return;
-                                                   std::shared_ptr<Unit> enemy;
-                                                   near = GameStateExtention::HasEnemyUnitOnTileExcludeCityBot(
-                                                       gameState, player.Id(), Tile(x, y), enemy);
+                                                   const Player* owner = nullptr;
+                                                   near = occupied.FirstForeignUnit(Tile(x, y), &owner) != nullptr &&
+                                                          owner->TypePlayer != TypePlayerEnum::CityBot;
                                                  });
   return near;
 }

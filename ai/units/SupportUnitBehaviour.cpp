@@ -9,7 +9,6 @@
 #include "model/state/city/City.h"
 #include "model/state/map/MapData.h"
 #include "rules/geometry/AroundTilesRules.h"
-#include "rules/units/UnitAvailablePaths.h"
 
 namespace Torvane::CoreGameLogic::AILogic::UnitsActions {
 
@@ -60,23 +59,23 @@ void SupportUnitBehaviour::PrepareEnemiesCollection() {
 
 bool SupportUnitBehaviour::HasEnemyUnitInSquaresTile(const Tile& position, std::int32_t radius) const {
   bool found = false;
+  const auto& occupied = Occupancy();
   CoreRules::AroundTilesRules::ForEachAroundTile(
       position.X, position.Y, 1, radius, gameState.Map->Width, gameState.Map->Height,
       [&](std::int32_t x, std::int32_t y) {
         if (found) return;
-        std::shared_ptr<Unit> enemy;
-        if (!GameStateExtention::HasEnemyUnitOnTile(gameState, player.Id(), Tile(x, y), enemy, true)) return;
+        const Unit* enemy = occupied.FirstForeignUnit(Tile(x, y));
+        if (enemy == nullptr) return;
         found = gameState.Players.At(enemy->PlayerId)->TypePlayer != TypePlayerEnum::CityBot;
       });
   return found;
 }
 
 void SupportUnitBehaviour::TrySelectSafetyTile(Unit& unit) {
-  CoreRules::UnitAvailablePaths search;
-  const auto paths = search.GetAllPathsForUnit(gameState, unit).AvailablePaths;
+  const auto paths = WalkableTiles(unit);
   std::vector<Tile> safe;
-  for (const auto& path : paths) {
-    if (!HasEnemyUnitInSquaresTile(path.EndPoint, 2)) safe.push_back(path.EndPoint);
+  for (const auto& end : paths) {
+    if (!HasEnemyUnitInSquaresTile(end, 2)) safe.push_back(end);
   }
   Tile tile;
   std::string text;
@@ -85,8 +84,7 @@ void SupportUnitBehaviour::TrySelectSafetyTile(Unit& unit) {
     text = "moving to safety tile " + tile.ToString();
   } else if (!paths.empty()) {
     tile = paths[static_cast<std::size_t>(
-                     Torvane::Core::RandomGenerator::GetRandom(static_cast<std::int32_t>(paths.size())))]
-               .EndPoint;
+        Torvane::Core::RandomGenerator::GetRandom(static_cast<std::int32_t>(paths.size())))];
     text = "can't find safety tile. Move To random tile " + tile.ToString();
   } else {
     return;

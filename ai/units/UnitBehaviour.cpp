@@ -56,14 +56,7 @@ bool UnitBehaviour::MoveToTile(Unit& unit, const Tile& dest) {
   currentUnit = &unit;
   destTile = dest;
   const auto& attribute = *unit.RealAttribute;
-  CoreRules::PathFinder::Predicate blocked;
-  if (attribute.IsWaterUnit()) {
-    blocked = [this](const Tile& t) { return IsTileBlockedForWaterMove(t); };
-  } else {
-    const bool waterWalker = IsWaterWalker(unit);
-    blocked = [this, waterWalker](const Tile& t) { return IsTileBlockedForGroundMove(t, waterWalker); };
-  }
-  const auto path = CoreRules::PathFinder(*gameState.Map, unit.Position, dest, std::move(blocked)).GetPathBetweenTiles();
+  const auto path = PathTowards(unit, dest);
   if (path.empty()) return false;
 
   Tile step = path[0];
@@ -76,7 +69,7 @@ bool UnitBehaviour::MoveToTile(Unit& unit, const Tile& dest) {
   }
   // The rules decide how far a unit really gets (foreign territory, enemies alongside, costs):
   // a step they would refuse is cut back to the first tile, or not made at all.
-  const auto reachable = ReachableTiles(unit, unit.Position);
+  const auto reachable = CachedEndPoints(unit, unit.Position, attribute.IsTeleportation);
   const auto canReach = [&](const Tile& t) { return std::find(reachable.begin(), reachable.end(), t) != reachable.end(); };
   if (step != path[0] && !canReach(step)) step = path[0];
   if (IsHasFriendUnitOnTile(step)) {
@@ -142,9 +135,15 @@ bool UnitBehaviour::IsTileNearWater(const Tile& centerTile) const {
   return found;
 }
 
+const Utils::TileOccupancy& UnitBehaviour::Occupancy() const {
+  if (!occupancy) occupancy.emplace(gameState, player.Id());
+  occupancy->Refresh();
+  return *occupancy;
+}
+
 bool UnitBehaviour::IsHasFriendUnitOnTile(const Tile& tile) const {
-  std::shared_ptr<Unit> first;
-  return GameStateExtention::HasUnitOnTile(gameState, tile, first) && first->PlayerId == player.Id();
+  const Unit* first = Occupancy().FirstUnit(tile);
+  return first != nullptr && first->PlayerId == player.Id();
 }
 
 bool UnitBehaviour::IsTileIsLockByOtherFriendlyUnit(const Tile& curDest) const {
@@ -154,20 +153,72 @@ bool UnitBehaviour::IsTileIsLockByOtherFriendlyUnit(const Tile& curDest) const {
   return false;
 }
 
-std::vector<UnitBehaviour::Tile> UnitBehaviour::ReachableTiles(const Unit& unit, const Tile& start) const {
-  std::vector<Tile> reachable;
-  if (unit.RealAttribute->IsTeleportation) {
+std::vector<UnitBehaviour::Tile> UnitBehaviour::PathTowards(const Unit& unit, const Tile& dest) {
+  if (unit.RealAttribute->IsWaterUnit()) {
+    return CoreRules::PathFinder(*gameState.Map, unit.Position, [this](const Tile& t) { return IsTileBlockedForWaterMove(t); })
+        .GetPathTo(dest);
+  }
+  const bool waterWalker = IsWaterWalker(unit);
+  auto& search = groundSearch;
+  if (!search.finder || search.unit != &unit || search.start != unit.Position || search.waterWalker != waterWalker ||
+      search.plan != intents.size()) {
+    search.unit = &unit;
+    search.start = unit.Position;
+    search.waterWalker = waterWalker;
+    search.plan = intents.size();
+    search.finder = std::make_unique<CoreRules::PathFinder>(
+        *gameState.Map, unit.Position, [this, waterWalker](const Tile& t) { return IsGroundBlockedKnown(t, waterWalker); });
+  }
+  return search.finder->GetPathTo(dest);
+}
+
+// The answer depends on the cell and its ring only (terrain and environment resource), which no
+// decision of a planning call changes, so each tile is asked once per behaviour.
+bool UnitBehaviour::IsGroundBlockedKnown(const Tile& tile, bool waterWalker) {
+  auto& known = groundBlocked[waterWalker ? 1 : 0];
+  const auto& map = *gameState.Map;
+  const std::size_t cells = static_cast<std::size_t>(map.Width > 0 && map.Height > 0 ? map.Width * map.Height : 0);
+  if (known.size() != cells) known.assign(cells, -1);
+  if (tile.X < 0 || tile.Y < 0 || tile.X >= map.Width || tile.Y >= map.Height) return IsTileBlockedForGroundMove(tile, waterWalker);
+  auto& answer = known[static_cast<std::size_t>(tile.X) * static_cast<std::size_t>(map.Height) + static_cast<std::size_t>(tile.Y)];
+  if (answer < 0) answer = IsTileBlockedForGroundMove(tile, waterWalker) ? 1 : 0;
+  return answer == 1;
+}
+
+const std::vector<UnitBehaviour::Tile>& UnitBehaviour::CachedEndPoints(const Unit& unit, const Tile& start,
+                                                                         bool teleport) const {
+  const auto generation = Occupancy().Generation();
+  if (endPointsPlan != intents.size() || endPointsGeneration != generation) {
+    endPoints.clear();
+    endPointsPlan = intents.size();
+    endPointsGeneration = generation;
+  }
+  for (const auto& entry : endPoints) {
+    if (entry.unit == &unit && entry.start == start && entry.teleport == teleport) return entry.tiles;
+  }
+  std::vector<Tile> tiles;
+  if (teleport) {
     for (const auto& path : CoreRules::TeleportUnitRules::GetAvaliableTeleportPosForUnit(gameState, unit)) {
-      reachable.push_back(path.EndPoint);
+      tiles.push_back(path.EndPoint);
     }
   } else {
     CoreRules::UnitAvailablePaths paths;
     for (const auto& path :
          paths.GetAllPathsForUnit(gameState, unit, unit.RoundData->StartRoundTypeUnit, start).AvailablePaths) {
-      reachable.push_back(path.EndPoint);
+      tiles.push_back(path.EndPoint);
     }
   }
-  return reachable;
+  endPoints.push_back({&unit, start, teleport, std::move(tiles)});
+  return endPoints.back().tiles;
+}
+
+std::vector<UnitBehaviour::Tile> UnitBehaviour::ReachableTiles(const Unit& unit, const Tile& start) const {
+  return CachedEndPoints(unit, start, unit.RealAttribute->IsTeleportation);
+}
+
+std::vector<UnitBehaviour::Tile> UnitBehaviour::WalkableTiles(const Unit& unit) const {
+  if (unit.RoundData->IsBorn || unit.RoundData->IsMoved) return {};
+  return CachedEndPoints(unit, unit.Position, false);
 }
 
 UnitBehaviour::Tile UnitBehaviour::FindAlternativePathForUnit(const Unit& unit, const Tile& curDest) {
@@ -209,15 +260,13 @@ void UnitBehaviour::DoProtectCityAndRemoveFromList(Units& units) {
 bool UnitBehaviour::IsProtectingCity(const Unit& unit) const {
   const auto city = GameStateExtention::GetCityInTileForAI(gameState, unit.Position);
   if (!city || city->PlayerId != unit.PlayerId) return false;
-  std::shared_ptr<Unit> enemy;
-  return GameStateExtention::HasEnemyUnitOnTile(gameState, player.Id(), unit.Position, enemy, true);
+  return Occupancy().FirstForeignUnit(unit.Position) != nullptr;
 }
 
 bool UnitBehaviour::IsUnitCanCaptureEnemyCity(const Unit& unit) const {
   const auto city = GameStateExtention::GetCityInTileForAI(gameState, unit.Position);
   if (!city || city->PlayerId == unit.PlayerId) return false;
-  std::shared_ptr<Unit> enemy;
-  return !GameStateExtention::HasEnemyUnitOnTile(gameState, player.Id(), unit.Position, enemy, true);
+  return Occupancy().FirstForeignUnit(unit.Position) == nullptr;
 }
 
 void UnitBehaviour::CaptureCity(Unit& unit) {
@@ -235,6 +284,7 @@ void UnitBehaviour::CaptureCity(Unit& unit) {
 bool UnitBehaviour::IsCanCaptureRuin(const Unit& unit) const {
   if (CellOf(gameState, unit.Position).ResourceType != ResourceTypeEnum::Ruins) return false;
   std::shared_ptr<Unit> enemy;
+  if (unit.PlayerId == player.Id()) return Occupancy().FirstForeignUnit(unit.Position) == nullptr;
   return !GameStateExtention::HasEnemyUnitOnTile(gameState, unit.PlayerId, unit.Position, enemy, true);
 }
 
@@ -254,30 +304,16 @@ void UnitBehaviour::CaptureRuinAction(Unit& unit) {
   gameState.Map->MapCells.Get(unit.Position)->ResourceType = ResourceTypeEnum::None;
 }
 
-void UnitBehaviour::MoveToWaterTile(Unit& unit) {
-  TileSet landTiles;
-  const auto water = FindClosestWaterTile(unit.Position, landTiles);
-  if (MoveToTile(unit, water)) {
-    AiLogger::Log(UnitSource(unit), "Moved to water tile " + water.ToString());
-    return;
-  }
-  const auto free = FindClosestFreeGroundTile(water, landTiles, unit.Position);
-  if (free == Tile::None) {
-    AiLogger::Log(UnitSource(unit), "WFR. Can't find free tile near water");
-    return;
-  }
-  AiLogger::Log(UnitSource(unit), "moving to closest water  " + water.ToString() + "  in " + free.ToString());
-  if (!MoveToTile(unit, free)) AiLogger::Log(UnitSource(unit), "WFR. Can't move to " + free.ToString());
-}
-
 namespace {
 
-Tile Nearest(const TileSet& tiles, const Tile& to) {
+// The first of the tiles (in their order) nearest to `to`; Tile::None when there are none.
+template <class Tiles, class Keep>
+Tile Nearest(const Tiles& tiles, const Tile& to, Keep&& keep) {
   Tile best = Tile::None;
   std::int32_t bestDistance = 0;
   for (const auto& tile : tiles) {
     const auto d = tile.Distance(to);
-    if (best == Tile::None || d < bestDistance) {
+    if ((best == Tile::None || d < bestDistance) && keep(tile)) {
       best = tile;
       bestDistance = d;
     }
@@ -285,7 +321,31 @@ Tile Nearest(const TileSet& tiles, const Tile& to) {
   return best;
 }
 
+template <class Tiles>
+Tile Nearest(const Tiles& tiles, const Tile& to) {
+  return Nearest(tiles, to, [](const Tile&) { return true; });
+}
+
 }  // namespace
+
+// FindClosestWaterTile and FindClosestFreeGroundTile on plain lists of the same land fill.
+void UnitBehaviour::MoveToWaterTile(Unit& unit) {
+  std::vector<Tile> landTiles, coastWater;
+  CoreRules::AreasDeterminate(gameState).SplitLandArea(unit.Position, landTiles, coastWater);
+  const auto water = Nearest(coastWater, unit.Position);
+  if (MoveToTile(unit, water)) {
+    AiLogger::Log(UnitSource(unit), "Moved to water tile " + water.ToString());
+    return;
+  }
+  const auto& occupied = Occupancy();
+  const auto free = Nearest(landTiles, unit.Position, [&](const Tile& t) { return IsFreeGroundTile(occupied, t); });
+  if (free == Tile::None) {
+    AiLogger::Log(UnitSource(unit), "WFR. Can't find free tile near water");
+    return;
+  }
+  AiLogger::Log(UnitSource(unit), "moving to closest water  " + water.ToString() + "  in " + free.ToString());
+  if (!MoveToTile(unit, free)) AiLogger::Log(UnitSource(unit), "WFR. Can't move to " + free.ToString());
+}
 
 UnitBehaviour::Tile UnitBehaviour::FindClosestWaterTile(const Tile& position, TileSet& landTiles) const {
   TileSet coastWater;
@@ -300,15 +360,15 @@ UnitBehaviour::Tile UnitBehaviour::FindClosestFreeGroundTile(const Tile&, const 
 
 TileSet UnitBehaviour::GetNearestFreeGroundTile(const TileSet& landsTiles) const {
   TileSet free;
+  const auto& occupied = Occupancy();
   for (const auto& tile : landsTiles) {
-    std::shared_ptr<Unit> any;
-    if (!CellExtention::IsLand(CellOf(gameState, tile)) || GameStateExtention::HasCityOnTile(gameState, tile) ||
-        GameStateExtention::HasUnitOnTile(gameState, tile, any)) {
-      continue;
-    }
-    free.Add(tile);
+    if (IsFreeGroundTile(occupied, tile)) free.Add(tile);
   }
   return free;
+}
+
+bool UnitBehaviour::IsFreeGroundTile(const Utils::TileOccupancy& occupied, const Tile& tile) const {
+  return CellExtention::IsLand(CellOf(gameState, tile)) && !occupied.HasCity(tile) && occupied.FirstUnit(tile) == nullptr;
 }
 
 UnitBehaviour::Tile UnitBehaviour::GetRuinsNearUnit(const Unit& unit) const {

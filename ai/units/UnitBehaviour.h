@@ -3,12 +3,17 @@
 // tile (at most two tiles, with its fallbacks), holding or taking a city, finding ruins and the
 // final heal pass. Each decision is written into the working copy at once and its intent
 // appended to the calculator's list, so the next decision sees it.
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ai/core/AiModule.h"
+#include "ai/utils/TileOccupancy.h"
+#include "rules/geometry/PathFinder.h"
 #include "model/state/Tile.h"
 #include "model/state/TileSet.h"
 #include "model/state/unit/Unit.h"
@@ -62,10 +67,17 @@ class UnitBehaviour : public Core::AiModule {
   Tile FindAlternativePathForUnit(const Unit& unit, const Tile& curDest);
   // The end points of the rules' reachable paths from `start` (teleport landings for teleporters).
   std::vector<Tile> ReachableTiles(const Unit& unit, const Tile& start) const;
+  // The end points of UnitAvailablePaths' paths of the unit from its position: none when it was
+  // created or has moved this round (teleporters walk here too).
+  std::vector<Tile> WalkableTiles(const Unit& unit) const;
   Tile FindClosestWaterTile(const Tile& position, CommonsEntity::CoreGame::TileSet& landTiles) const;
   Tile FindClosestFreeGroundTile(const Tile& waterTile, const CommonsEntity::CoreGame::TileSet& landsTiles,
                                  const Tile& unitPos) const;
   CommonsEntity::CoreGame::TileSet GetNearestFreeGroundTile(const CommonsEntity::CoreGame::TileSet& landsTiles) const;
+  // A land tile without a city or a unit.
+  bool IsFreeGroundTile(const Utils::TileOccupancy& occupied, const Tile& tile) const;
+  // Who stands where in the copy, current with the decisions made so far.
+  const Utils::TileOccupancy& Occupancy() const;
 
   Core::IntentList& intents;
   const Unit* currentUnit = nullptr;
@@ -75,6 +87,39 @@ class UnitBehaviour : public Core::AiModule {
   // Whether the unit may cross coastal water (pirate kind or Fishing).
   bool IsWaterWalker(const Unit& unit) const;
   bool IsTileBlockedForGroundMove(const Tile& tile, bool waterWalker) const;
+  // IsTileBlockedForGroundMove, remembered per tile for the behaviour's life.
+  bool IsGroundBlockedKnown(const Tile& tile, bool waterWalker);
+
+  // The end points of one kind of search of one unit from one tile, found once while the plan
+  // stays as it is: the intent list keeps its length (every decision written into the copy comes
+  // with an intent) and no unit or city was added, removed or moved (the occupancy generation).
+  const std::vector<Tile>& CachedEndPoints(const Unit& unit, const Tile& start, bool teleport) const;
+  // The path towards `dest`. A ground unit's waves are spread once for all of its destinations
+  // while the plan stays as it is; a water unit's blocked tiles depend on the destination, so
+  // each of its searches starts afresh.
+  std::vector<Tile> PathTowards(const Unit& unit, const Tile& dest);
+
+  mutable std::optional<Utils::TileOccupancy> occupancy;
+  struct EndPoints {
+    const Unit* unit;
+    Tile start;
+    bool teleport;
+    std::vector<Tile> tiles;
+  };
+  mutable std::deque<EndPoints> endPoints;  // a deque: an answer stays in place while others are added
+  mutable std::size_t endPointsPlan = 0;
+  mutable std::uint64_t endPointsGeneration = 0;
+  struct GroundSearch {
+    const Unit* unit = nullptr;
+    Tile start = Tile::None;
+    bool waterWalker = false;
+    std::size_t plan = 0;
+    std::unique_ptr<CoreRules::PathFinder> finder;
+  };
+  GroundSearch groundSearch;
+  // Per tile (x * height + y), without and with crossing coastal water: -1 not asked yet, else
+  // whether the tile blocks a ground move.
+  std::array<std::vector<std::int8_t>, 2> groundBlocked;
 };
 
 }  // namespace Torvane::CoreGameLogic::AILogic::UnitsActions

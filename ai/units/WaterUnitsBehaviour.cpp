@@ -5,7 +5,6 @@
 #include "model/queries/GameStateExtention.h"
 #include "model/state/city/City.h"
 #include "rules/geometry/AreasDeterminate.h"
-#include "rules/units/UnitAvailablePaths.h"
 
 namespace Torvane::CoreGameLogic::AILogic::UnitsActions {
 
@@ -54,15 +53,13 @@ bool WaterUnitsBehaviour::TryToMoveToEnemyCity(Unit& unit) {
 }
 
 void WaterUnitsBehaviour::MoveToRandomPath(Unit& unit) {
-  CoreRules::UnitAvailablePaths search;
-  const auto paths = search.GetAllPathsForUnit(gameState, unit).AvailablePaths;
+  const auto paths = WalkableTiles(unit);
   if (paths.empty()) {
     AiLogger::Log(UnitSource(unit), "There is no available path for move");
     return;
   }
-  const auto& tile = paths[static_cast<std::size_t>(
-                               Torvane::Core::RandomGenerator::GetRandom(static_cast<std::int32_t>(paths.size())))]
-                         .EndPoint;
+  const auto tile = paths[static_cast<std::size_t>(
+      Torvane::Core::RandomGenerator::GetRandom(static_cast<std::int32_t>(paths.size())))];
   AiLogger::Log(UnitSource(unit), "Move to random tile = " + tile.ToString());
   MoveToTile(unit, tile);
 }

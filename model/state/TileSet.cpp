@@ -29,12 +29,12 @@ TileSet TileSet::FromList(const std::vector<Tile>& list) {
   return s;
 }
 
-const std::unordered_map<Tile, std::uint32_t>* TileSet::CurrentIndex() const {
+const TileCounts* TileSet::CurrentIndex() const {
   return indexValid_ && indexedCount_ == Base::RawList().size() ? &index_ : nullptr;
 }
 
 void TileSet::DropIndex() {
-  index_.clear();
+  index_.Clear();
   indexedCount_ = 0;
   indexValid_ = false;
 }
@@ -47,15 +47,15 @@ void TileSet::Reindex() {
 void TileSet::EnsureIndex() {
   const auto& list = Base::RawList();
   if (CurrentIndex() != nullptr || list.size() < kIndexFrom) return;
-  index_.clear();
-  index_.reserve(list.size());
-  for (const Tile& t : list) ++index_[t];
+  index_.Clear();
+  index_.Reserve(list.size());
+  for (const Tile& t : list) index_.Add(t);
   indexedCount_ = list.size();
   indexValid_ = true;
 }
 
 bool TileSet::Contains(const Tile& tile) const {
-  if (const auto* index = CurrentIndex()) return index->count(tile) != 0;
+  if (const auto* index = CurrentIndex()) return index->Contains(tile);
   const auto& list = Base::RawList();
   return std::find(list.begin(), list.end(), tile) != list.end();
 }
@@ -92,9 +92,8 @@ void TileSet::Set(int index, Tile value) {
     EnsureIndex();
     return;
   }
-  auto it = index_.find(old);
-  if (it != index_.end() && --it->second == 0) index_.erase(it);
-  ++index_[value];
+  index_.Remove(old);
+  index_.Add(value);
 }
 
 void TileSet::ClearInternal() {
@@ -105,7 +104,7 @@ void TileSet::ClearInternal() {
 void TileSet::AddInternal(const Tile& item, int index) {
   Base::AddInternal(item, index);
   if (indexValid_ && indexedCount_ + 1 == Base::RawList().size()) {
-    ++index_[item];
+    index_.Add(item);
     ++indexedCount_;
   } else {
     DropIndex();
@@ -116,8 +115,7 @@ void TileSet::AddInternal(const Tile& item, int index) {
 void TileSet::RemoveInternal(const Tile& item, int index) {
   Base::RemoveInternal(item, index);
   if (indexValid_ && indexedCount_ == Base::RawList().size() + 1) {
-    auto it = index_.find(item);
-    if (it != index_.end() && --it->second == 0) index_.erase(it);
+    index_.Remove(item);
     --indexedCount_;
   } else {
     DropIndex();

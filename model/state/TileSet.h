@@ -2,17 +2,17 @@
 // An observable, ordered list of tiles that keeps each tile once, with the set operations of
 // territories, visible areas, city ranges and attack areas.
 //
-// Membership does not scan the list: beyond a few tiles a hash index of the members is kept in
+// Membership does not scan the list: beyond a few tiles a hash index of the members (TileCounts) is kept in
 // step by every change (notifying or Set). The index also copes with a list that holds a tile
 // twice (as the readers may produce): it counts occurrences. Reads never write, so several
 // threads may read one set: only changes build or update the index. A change through RawList()
 // (the codecs) drops the index; until Reindex() or the next change, look-ups scan the list.
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "data_keepers/ObsList.h"
+#include "model/state/TileCounts.h"
 #include "model/state/Tile.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
@@ -90,12 +90,12 @@ class TileSet : public Common::DataKeepers::ObsList<Tile> {
   // Below this many tiles a scan is cheaper than the index.
   static constexpr std::size_t kIndexFrom = 16;
   // The index when it describes the list as it is now, else null.
-  const std::unordered_map<Tile, std::uint32_t>* CurrentIndex() const;
+  const TileCounts* CurrentIndex() const;
   // Builds the index when the list is long enough and has none.
   void EnsureIndex();
   void DropIndex();
 
-  std::unordered_map<Tile, std::uint32_t> index_;
+  TileCounts index_;
   std::size_t indexedCount_ = 0;
   bool indexValid_ = false;
 };

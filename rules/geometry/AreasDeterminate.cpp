@@ -71,4 +71,10 @@ void AreasDeterminate::SplitLandArea(const Tile& start, TileSet& land, TileSet& 
   HandOut(waterTiles_, coastWater);
 }
 
+void AreasDeterminate::SplitLandArea(const Tile& start, std::vector<Tile>& land, std::vector<Tile>& coastWater) {
+  Fill(start, [](const Cell& c) { return CellExtention::IsLand(c); }, landTiles_, waterTiles_);
+  land = landTiles_;
+  coastWater = waterTiles_;
+}
+
 }  // namespace Torvane::CoreGameLogic::CoreRules

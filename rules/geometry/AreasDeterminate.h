@@ -28,6 +28,8 @@ class AreasDeterminate {
   void SplitWaterArea(const Tile& start, TileSet& water, TileSet& coast);
   // The same for land: `land` the body, `coastWater` the non-land tiles bordering it.
   void SplitLandArea(const Tile& start, TileSet& land, TileSet& coastWater);
+  // The same tiles in the same order as plain lists, for callers that only walk them.
+  void SplitLandArea(const Tile& start, std::vector<Tile>& land, std::vector<Tile>& coastWater);
 
  private:
   template <class IsBody>

@@ -12,6 +12,8 @@
 namespace Torvane::CoreGameLogic::CoreRules {
 
 namespace {
+// GetPathTo's mark of a free tile no wave reaches: below every value the walk back looks for.
+constexpr std::int32_t kCutOff = -4;
 [[noreturn]] void OutOfMap() { throw std::out_of_range("Index was outside the bounds of the array."); }
 }  // namespace
 
@@ -22,6 +24,9 @@ PathFinder::PathFinder(const CommonsEntity::Map::MapData& map, const Tile& start
   Common::Utils::ValidateCondition::ThrowExceprtionIfFalse(dest.X >= 0 && dest.Y >= 0, "you must set destination tile");
 }
 
+PathFinder::PathFinder(const CommonsEntity::Map::MapData& map, const Tile& start, Predicate predicateIsBlockedTile)
+    : PathFinder(map, start, start, std::move(predicateIsBlockedTile)) {}
+
 std::vector<PathFinder::Tile> PathFinder::GetPathBetweenTiles() {
   CreateWaveMap();
   if (ENABLE_LOG) static_cast<void>(LogWaveMap());
@@ -30,6 +35,7 @@ std::vector<PathFinder::Tile> PathFinder::GetPathBetweenTiles() {
 }
 
 void PathFinder::CreateWaveMap() {
+  lazyStarted_ = false;  // GetPathTo starts its own waves again
   mapWidth_ = mapData_->Width;
   mapHeight_ = mapData_->Height;
   waveMap_.assign(static_cast<std::size_t>(mapWidth_ > 0 && mapHeight_ > 0 ? mapWidth_ * mapHeight_ : 0), NOT_CHECK_TILE);
@@ -73,11 +79,17 @@ void PathFinder::IterateWaves() {
 }
 
 std::vector<PathFinder::Tile> PathFinder::GetPathFromWaveMap() const {
+  if (!findPath_) return {};
+  return GetPathFromWaveMap(dest_, WaveAt(dest_.X, dest_.Y));
+}
+
+// A blocked destination counts as found by the full search (its value is not NOT_CHECK_TILE),
+// so the walk back starts and draws over its ring before it fails; the lazy search does the same.
+std::vector<PathFinder::Tile> PathFinder::GetPathFromWaveMap(const Tile& dest, std::int32_t value) const {
   std::vector<Tile> path;
-  if (!findPath_) return path;
-  Tile current = dest_;
-  std::int32_t c = WaveAt(dest_.X, dest_.Y);
-  path.push_back(dest_);
+  Tile current = dest;
+  std::int32_t c = value;
+  path.push_back(dest);
   std::array<Tile, 8> candidates;
   while (true) {
     std::int32_t count = 0;
@@ -104,6 +116,65 @@ std::vector<PathFinder::Tile> PathFinder::GetPathFromWaveMap() const {
   }
   // Built from the destination backwards.
   return std::vector<Tile>(path.rbegin(), path.rend());
+}
+
+void PathFinder::StartLazyWaves() {
+  if (lazyStarted_) return;
+  mapWidth_ = mapData_->Width;
+  mapHeight_ = mapData_->Height;
+  waveMap_.assign(static_cast<std::size_t>(mapWidth_ > 0 && mapHeight_ > 0 ? mapWidth_ * mapHeight_ : 0), NOT_CHECK_TILE);
+  if (!IsInMap(start_)) OutOfMap();
+  WaveAt(start_.X, start_.Y) = 0;
+  lazyLayer_ = {start_};
+  lazyStep_ = 0;
+  lazyStarted_ = true;
+}
+
+void PathFinder::SpreadLazyWavesTo(const Tile& dest) {
+  // The full search's layers: a tile gets step + 1 from the first layer that reaches it unless
+  // it is blocked; a blocked tile is marked so that it is asked once.
+  // The ring of each layer tile in ring order (columns, then rows), clipped to the map; the tile
+  // itself has its value already, so the test for unreached tiles skips it.
+  const std::int32_t cells = mapWidth_ * mapHeight_;
+  const auto height = static_cast<std::size_t>(mapHeight_);
+  std::vector<Tile> next;
+  while (WaveAt(dest.X, dest.Y) == NOT_CHECK_TILE && !lazyLayer_.empty() && lazyStep_ < cells) {
+    next.clear();
+    const std::int32_t value = lazyStep_ + 1;
+    for (const Tile& t : lazyLayer_) {
+      const std::int32_t x0 = t.X > 0 ? t.X - 1 : 0, x1 = t.X + 1 < mapWidth_ ? t.X + 1 : mapWidth_ - 1;
+      const std::int32_t y0 = t.Y > 0 ? t.Y - 1 : 0, y1 = t.Y + 1 < mapHeight_ ? t.Y + 1 : mapHeight_ - 1;
+      for (std::int32_t x = x0; x <= x1; ++x) {
+        std::int32_t* column = &waveMap_[static_cast<std::size_t>(x) * height];
+        for (std::int32_t y = y0; y <= y1; ++y) {
+          std::int32_t& v = column[y];
+          if (v != NOT_CHECK_TILE) continue;
+          if (predicateIsBlockedTile_(Tile(x, y))) {
+            v = BLOCKED_TILE;
+            continue;
+          }
+          v = value;
+          next.emplace_back(x, y);
+        }
+      }
+    }
+    ++lazyStep_;
+    lazyLayer_.swap(next);
+  }
+}
+
+std::vector<PathFinder::Tile> PathFinder::GetPathTo(const Tile& dest) {
+  Common::Utils::ValidateCondition::ThrowExceprtionIfFalse(dest.X >= 0 && dest.Y >= 0, "you must set destination tile");
+  // One tile: the full search's answer comes from a wave map this finder no longer has.
+  if (dest == start_) return PathFinder(*mapData_, start_, dest, predicateIsBlockedTile_).GetPathBetweenTiles();
+  StartLazyWaves();
+  if (!IsInMap(dest)) OutOfMap();
+  SpreadLazyWavesTo(dest);
+  std::int32_t& v = WaveAt(dest.X, dest.Y);
+  // Not reached although the layers ran out: blocked, or cut off (marked so, for the next ask).
+  if (v == NOT_CHECK_TILE) v = predicateIsBlockedTile_(dest) ? BLOCKED_TILE : kCutOff;
+  if (v == kCutOff) return {};
+  return GetPathFromWaveMap(dest, v);
 }
 
 std::string PathFinder::LogWaveMap() const {

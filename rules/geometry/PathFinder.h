@@ -4,6 +4,7 @@
 // predecessor is picked from the ring around the current tile with RandomGenerator::GetRandom,
 // so the seeded stream of the match being computed decides (see app/MatchRandom.h).
 // One finder per search; every GetPathBetweenTiles call rebuilds the wave map and draws anew.
+// GetPathTo keeps its waves for the finder's next destination.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -31,12 +32,22 @@ class PathFinder {
   // map's far edges fail with std::out_of_range when a search runs. The map must outlive the
   // finder.
   PathFinder(const CommonsEntity::Map::MapData& map, const Tile& start, const Tile& dest, Predicate predicateIsBlockedTile);
+  // A finder for several destinations from one start (GetPathTo); the same checks of the start.
+  PathFinder(const CommonsEntity::Map::MapData& map, const Tile& start, Predicate predicateIsBlockedTile);
 
   // The path from the first step after the start to the destination; empty when there is none,
   // when the destination is blocked and when start and destination are one tile.
   std::vector<Tile> GetPathBetweenTiles();
   // Runs a full search: true when it finds a non-empty path.
   bool IsHavePathBetweenTiles() { return !GetPathBetweenTiles().empty(); }
+
+  // The answer (and the draws) of GetPathBetweenTiles on a finder made for `dest`, but the
+  // waves spread from the start are kept from one call to the next and grow only as far as the
+  // destination asked for: a finder asked for many destinations searches once. The predicate is
+  // asked for a tile when a wave first reaches it, not for the whole map, so it must answer the
+  // same for the finder's whole life. Fails as the constructor and GetPathBetweenTiles do for
+  // a destination with a negative coordinate or beyond the map.
+  std::vector<Tile> GetPathTo(const Tile& dest);
 
   // The wave map as text for a debugger: "N" unreached, "B" blocked, "S" start, "F"
   // destination, else the step number. Built only when ENABLE_LOG is set, and written nowhere.
@@ -48,6 +59,13 @@ class PathFinder {
   void CreateWaveMap();
   void IterateWaves();
   std::vector<Tile> GetPathFromWaveMap() const;
+  // Walks back from `dest`, whose wave value is `value` (BLOCKED_TILE for a blocked one).
+  std::vector<Tile> GetPathFromWaveMap(const Tile& dest, std::int32_t value) const;
+  // GetPathTo's waves: the first use fills the map with NOT_CHECK_TILE and puts the start at 0
+  // (std::out_of_range when it is beyond the map); each spread adds layers until `dest` has a
+  // value or no layer is left, asking the predicate of each newly reached tile.
+  void StartLazyWaves();
+  void SpreadLazyWavesTo(const Tile& dest);
   std::int32_t& WaveAt(std::int32_t x, std::int32_t y) {
     return waveMap_[static_cast<std::size_t>(x) * static_cast<std::size_t>(mapHeight_) + static_cast<std::size_t>(y)];
   }
@@ -61,6 +79,10 @@ class PathFinder {
   std::int32_t mapWidth_ = 0;
   // Indexed [x][y]: BLOCKED_TILE, NOT_CHECK_TILE or the number of steps from the start.
   std::vector<std::int32_t> waveMap_;
+  // GetPathTo's state: whether its waves were started, the last layer reached and its step.
+  bool lazyStarted_ = false;
+  std::vector<Tile> lazyLayer_;
+  std::int32_t lazyStep_ = 0;
   const CommonsEntity::Map::MapData* mapData_;
   Tile start_;
   Tile dest_;

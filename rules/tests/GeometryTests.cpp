@@ -244,16 +244,81 @@ TEST(PathFinder, BlockedDestinationTriesEveryCandidateOnce) {
   EXPECT_EQ(stream.NextRaw(), replay.NextRaw());
 }
 
+// A map of minSize + [0, sizes) tiles a side with about `percent` % of them blocked, drawn from
+// `layout` (width, height, then the tiles column by column).
+struct ObstacleMap {
+  ObstacleMap(Core::RandomExtension& layout, std::int32_t minSize, std::int32_t sizes, std::int32_t percent)
+      : w(minSize + layout.GetRandom(sizes)), h(minSize + layout.GetRandom(sizes)), map(MapOf(w, h)) {
+    blocked.resize(static_cast<std::size_t>(w * h));
+    for (auto&& b : blocked) b = layout.GetRandom(100) < percent;
+  }
+  bool IsBlocked(const Tile& t) const { return blocked[static_cast<std::size_t>(t.X * h + t.Y)]; }
+
+  std::int32_t w, h;
+  Map::MapData map;
+  std::vector<bool> blocked;
+};
+
+// One finder asked for many destinations answers, and draws, as a fresh full search for each:
+// random obstacle maps, destinations in random order (blocked and walled-in ones among them),
+// then the start itself; the two on two copies of one seed; the predicate is asked once a tile.
+TEST(PathFinder, OneFinderForManyDestinationsAnswersAsFreshSearches) {
+  Core::RandomExtension layout(77);
+  for (int round = 0; round < 20; ++round) {
+    const ObstacleMap obstacles(layout, 5, 12, 25);
+    const std::int32_t w = obstacles.w, h = obstacles.h;
+    const Map::MapData& map = obstacles.map;
+    std::vector<int> asked(obstacles.blocked.size(), 0);
+    auto isBlocked = [&](const Tile& t) { return obstacles.IsBlocked(t); };
+    auto counted = [&](const Tile& t) {
+      ++asked[static_cast<std::size_t>(t.X * h + t.Y)];
+      return isBlocked(t);
+    };
+    const Tile start(layout.GetRandom(w), layout.GetRandom(h));
+    const std::int32_t seed = layout.GetRandom(100000);
+    Core::RandomExtension reused(seed), fresh(seed);
+    PathFinder finder(map, start, counted);
+    const auto check = [&](const Tile& dest) {
+      Tiles got, expected;
+      {
+        Core::MatchRandom::Scope scope(reused);
+        got = finder.GetPathTo(dest);
+      }
+      {
+        Core::MatchRandom::Scope scope(fresh);
+        expected = PathFinder(map, start, dest, isBlocked).GetPathBetweenTiles();
+      }
+      ASSERT_EQ(got, expected) << "round " << round << " dest " << dest.ToString();
+      ASSERT_EQ(reused.NextRaw(), fresh.NextRaw()) << "round " << round << " dest " << dest.ToString();
+    };
+    for (int i = 0; i < 12; ++i) {
+      const Tile dest(layout.GetRandom(w), layout.GetRandom(h));
+      if (dest != start) check(dest);
+    }
+    for (std::size_t at = 0; at < asked.size(); ++at) ASSERT_LE(asked[at], 1) << "round " << round;
+    check(start);
+  }
+  const Map::MapData map = MapOf(5, 5);
+  PathFinder finder(map, {0, 0}, BlockedBy({}));
+  EXPECT_THROW(finder.GetPathTo({1, 5}), std::out_of_range);
+  try {
+    finder.GetPathTo({2, -1});
+    ADD_FAILURE() << "accepted a negative destination";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "you must set destination tile");
+  }
+  EXPECT_THROW(PathFinder(map, {5, 0}, BlockedBy({})).GetPathTo({1, 1}), std::out_of_range);
+}
+
 // Random obstacle maps: the path has the breadth-first length, steps between neighbours and
 // avoids blocked tiles; unreachable targets give no path.
 TEST(PathFinder, PathsMatchBreadthFirstDistances) {
   Core::RandomExtension layout(2024);
   for (int round = 0; round < 30; ++round) {
-    const std::int32_t w = 6 + layout.GetRandom(10), h = 6 + layout.GetRandom(10);
-    const Map::MapData map = MapOf(w, h);
-    std::vector<bool> blocked(static_cast<std::size_t>(w * h));
-    for (auto&& b : blocked) b = layout.GetRandom(100) < 30;
-    auto isBlocked = [&](const Tile& t) { return static_cast<bool>(blocked[static_cast<std::size_t>(t.X * h + t.Y)]); };
+    const ObstacleMap obstacles(layout, 6, 10, 30);
+    const std::int32_t w = obstacles.w, h = obstacles.h;
+    const Map::MapData& map = obstacles.map;
+    auto isBlocked = [&](const Tile& t) { return obstacles.IsBlocked(t); };
     const Tile start(layout.GetRandom(w), layout.GetRandom(h));
     const Tile dest(layout.GetRandom(w), layout.GetRandom(h));
     std::vector<int> dist(static_cast<std::size_t>(w * h), -1);

@@ -1,0 +1,87 @@
+#pragma once
+// Who stands on each tile of a bot's working copy, for the many per-tile questions of one
+// planning call: the first unit of any player, the first unit of a player other than the bot
+// (with that player), and whether a city stands there. "First" is the walk order of the state's
+// own lookups (players in table order, then each player's units), so the answers are those of
+// GameStateExtention's HasUnitOnTile, HasEnemyUnitOnTile (moved units counting) and HasCityOnTile.
+//
+// Refresh brings the index up to date: it walks the players' units and cities (a few hundred
+// records, not the map) and builds the index again when any of them was added, removed or moved
+// since the last build, so the answers always describe the state as it is.
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "model/state/PlayerId.h"
+#include "model/state/Tile.h"
+
+namespace Torvane::CommonsEntity::CoreGame {
+class GameState;
+class Player;
+class Unit;
+}  // namespace Torvane::CommonsEntity::CoreGame
+
+namespace Torvane::CoreGameLogic::AILogic::Utils {
+
+class TileOccupancy {
+ public:
+  using GameState = CommonsEntity::CoreGame::GameState;
+  using Player = CommonsEntity::CoreGame::Player;
+  using PlayerId = CommonsEntity::CoreGame::PlayerId;
+  using Tile = CommonsEntity::CoreGame::Tile;
+  using Unit = CommonsEntity::CoreGame::Unit;
+
+  // `me` is the bot whose foreign units are asked for; the state must outlive the index.
+  TileOccupancy(const GameState& gameState, const PlayerId& me) : gameState_(gameState), me_(me) {}
+
+  // Builds the index again when a unit or a city was added, removed or moved since the last
+  // build; call before asking.
+  void Refresh();
+  // Counts the builds: a cache of answers derived from unit positions may keep them while the
+  // generation stays the same.
+  std::uint64_t Generation() const { return generation_; }
+
+  // The first unit on the tile, of any player; null when none.
+  const Unit* FirstUnit(const Tile& tile) const;
+  // The first unit on the tile of a player other than `me`; `owner` receives the player whose
+  // table holds it (null when none).
+  const Unit* FirstForeignUnit(const Tile& tile, const Player** owner = nullptr) const;
+  // Whether a city, destroyed ones included, stands on the tile.
+  bool HasCity(const Tile& tile) const;
+
+ private:
+  struct Cell {
+    std::int32_t firstUnit = -1;     // into units_
+    std::int32_t firstForeign = -1;  // into units_
+    bool city = false;
+  };
+  struct Placed {
+    const Unit* unit;
+    const Player* owner;
+  };
+
+  // Whether the units and cities stand as at the last build.
+  bool Unchanged() const;
+  void Build();
+  // The cell of an in-map tile; null outside the map.
+  const Cell* CellAt(const Tile& tile) const;
+  // The first unit standing at an out-of-map tile (of another player than `me` if foreignOnly).
+  const Placed* Outside(const Tile& tile, bool foreignOnly) const;
+
+  const GameState& gameState_;
+  PlayerId me_;
+  bool built_ = false;
+  std::uint64_t generation_ = 0;
+  // The records and their positions at the last build, in walk order (units, then cities, per player).
+  std::vector<std::pair<const void*, Tile>> placedAtBuild_;
+  std::int32_t width_ = 0, height_ = 0;
+  std::vector<Cell> cells_;
+  std::vector<std::size_t> touched_;  // the cells the last build set, cleared by the next
+  std::vector<Placed> units_;
+  // Units and cities at out-of-map positions, in walk order: scanned.
+  std::vector<Placed> outsideUnits_;
+  std::vector<Tile> outsideCities_;
+};
+
+}  // namespace Torvane::CoreGameLogic::AILogic::Utils
