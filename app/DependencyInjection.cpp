@@ -105,7 +105,8 @@ int DependencyInjection::CollectCount() { return SharedInjectionState().collecte
 GameAdapter* DependencyInjection::FindAdapter(std::type_index type) {
   AdaptersManager* manager = App::Get<AdaptersManager>();
   for (const auto& adapter : manager->Adapters) {
-    if (std::type_index(typeid(*adapter)) == type) return adapter.get();
+    const GameAdapter& held = *adapter;  // typeid of a plain reference: no call inside typeid
+    if (std::type_index(typeid(held)) == type) return adapter.get();
   }
   return nullptr;
 }

@@ -1,19 +1,29 @@
 // Benchmarks of one whole turn of a match of 8 bots on a 100 x 100 generated map: both bot
-// phases of every bot, the four calculators and the packed results, from a state the runner
-// reached by playing the match itself (turn 15: mid-game; turn 28: the last turns of a match of
-// the default length). Each iteration plays the turn on a fresh copy of that state with a new
-// controller and a new AI, so the bots start the turn without their memory of earlier turns.
+// phases of every bot, the four calculators and the packed results. The runner plays the match
+// to turn 12, where each bot gets an army of 24 warriors and archers around its capital, on to
+// turn 15 (the mid-game state), then to turn 28 (the last turns of a match of the default length).
+// Each iteration plays the turn on a fresh copy of that state with a new controller and a new AI,
+// so the bots start the turn without their memory of earlier turns.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <set>
+#include <utility>
 
 #include "ai/CalculateAI.h"
+#include "app/MatchRandom.h"
+#include "app/RandomExtension.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "match_runner/MatchRunner.h"
 #include "model/settings/SettingsLoader.h"
 #include "model/settings/TorvaneGameSettings.h"
 #include "model/state/game/GameState.h"
+#include "model/state/map/MapCells.h"
+#include "model/state/map/MapData.h"
+#include "model/state/map/MapQueries.h"
+#include "model/state/player/Player.h"
 #include "turn_engine/controller/CoreGameController.h"
+#include "turn_engine/setup/SetupUnits.h"
 
 namespace {
 
@@ -23,6 +33,39 @@ namespace Engine = Torvane::CoreGameLogic::CoreRules::CoreGameController;
 using Torvane::Utils::Serializable::BinarySerialization;
 
 constexpr int kBots = 8;
+constexpr int kArmy = 24;
+
+// Gives every bot kArmy warriors and archers on the free land tiles nearest its capital.
+void RaiseArmies(ServerGameState& state) {
+  using namespace Torvane::CommonsEntity::CoreGame;
+  Torvane::Core::RandomExtension ids(3);
+  const Torvane::Core::MatchRandom::Scope scope(ids);
+  std::set<std::pair<int, int>> taken;
+  for (const auto& [id, player] : state.Players) {
+    for (const auto& [unitId, unit] : player->Units) taken.insert({unit->Position.X, unit->Position.Y});
+  }
+  for (const auto& [id, player] : state.Players) {
+    if (player->TypePlayer != TypePlayerEnum::Bot) continue;
+    std::shared_ptr<City> capital;
+    if (!player->Cities.TryGetValue(player->IdCapitalCity, capital)) continue;
+    const Tile c = capital->Position;
+    int made = 0;
+    for (int r = 1; r <= 6 && made < kArmy; ++r) {
+      for (int x = c.X - r; x <= c.X + r && made < kArmy; ++x) {
+        for (int y = c.Y - r; y <= c.Y + r && made < kArmy; ++y) {
+          if (x < 0 || y < 0 || x >= state.Map->Width || y >= state.Map->Height || taken.contains({x, y})) continue;
+          if (!CellExtention::IsAvailableForGroundMove(*state.Map->MapCells.Get(Tile(x, y)))) continue;
+          const auto kind = made % 3 == 0 ? CoreGameEnums::UnitTypeEnum::Archer : CoreGameEnums::UnitTypeEnum::Warrior;
+          const auto unit = Torvane::CoreGameLogic::CoreRules::CoreGameController::SetupUnits::GenerateUnit(
+              kind, *player, Tile(x, y), Common::Guid::NewGuid(), nullptr, *state.GameSettings);
+          unit->RoundData->IsBorn = false;  // an army of earlier turns: it acts at once
+          taken.insert({x, y});
+          ++made;
+        }
+      }
+    }
+  }
+}
 
 struct Played {
   std::shared_ptr<ServerGameState> Mid, Late;
@@ -36,6 +79,10 @@ struct Played {
     spec.TurnLimit = 1000;
     spec.Bots.resize(kBots);
     MatchRunner runner(*settings, spec);
+    while (runner.State().TurnInfo->TurnNumber < 12) runner.PlayTurn();
+    RaiseArmies(runner.State());
+    // The first turn of a new army (every unit plans its first long move) costs far more than
+    // the turns after it; the mid-game state is three turns later.
     while (runner.State().TurnInfo->TurnNumber < 15) runner.PlayTurn();
     Mid = BinarySerialization::GetCopy(runner.Controller().ServerGameState);
     while (runner.State().TurnInfo->TurnNumber < 28) runner.PlayTurn();
@@ -64,6 +111,11 @@ void BM_WholeTurn(benchmark::State& st, bool late) {
     controller.reset();
     st.ResumeTiming();
   }
+  int units = 0;
+  for (const auto& [id, player] : from->Players) {
+    if (player->TypePlayer == Torvane::CommonsEntity::CoreGame::TypePlayerEnum::Bot) units += player->Units.Count();
+  }
+  st.counters["bot_units"] = units;
   st.counters["per_bot_turn"] = benchmark::Counter(static_cast<double>(st.iterations() * kBots),
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

@@ -38,11 +38,11 @@ void AiPlaningPhase::DoResearch() {
 
 void AiPlaningPhase::DoCitiesAction() {
   AiLogger::Log("Cities action", AiLogger::Separator);
-  // Cities summon only on the turns the recruiting rules leave to the bot.
-  const auto skipTurn = [](CommonsEntity::CoreGame::GameState& state, AiPlayer& bot) {
+  // The summoning pauses on the turns the recruiting rules skip.
+  const auto isNeedSkipTurn = [](CommonsEntity::CoreGame::GameState& state, AiPlayer& bot) {
     return CreatingUnits::AiRecrutingUnits::IsNeedSkipTurn(state, bot);
   };
-  Economics::AiCitiesActions(gameState, player, intents, skipTurn).DoCitiesActions(haveToSaveCoin);
+  Economics::AiCitiesActions(gameState, player, intents, isNeedSkipTurn).DoCitiesActions(haveToSaveCoin);
 }
 
 }  // namespace Torvane::CoreGameLogic::AILogic::Core

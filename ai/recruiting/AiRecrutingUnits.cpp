@@ -31,7 +31,7 @@ using Torvane::Core::RandomGenerator;
 
 namespace {
 
-constexpr const char* Source = "Recruting unit";
+constexpr const char* RecrutingSource = "Recruting unit";
 
 bool IsLandAttack(const GameState& gameState) {
   return gameState.GameInfo->TypeGame == CommonsEntity::CoreGame::Enums::GameTypeEnum::AttackLand;
@@ -76,9 +76,9 @@ bool AiRecrutingUnits::IsAllowCreateUnitInCity(const City& city) {
 }
 
 void AiRecrutingUnits::RecruteUnitsWithPlan(const AiRecrutingAgenda& aiRecrutingAgenta) {
-  AiLogger::Log(Source, "RecruteUnitsWithPlan");
+  AiLogger::Log(RecrutingSource, "RecruteUnitsWithPlan");
   if (IsNeedSkipTurn(gameState, *player.Player)) {
-    AiLogger::Log(Source, "Skip turn");
+    AiLogger::Log(RecrutingSource, "Skip turn");
     return;
   }
   std::vector<std::shared_ptr<City>> safe, inDanger;
@@ -103,14 +103,14 @@ void AiRecrutingUnits::RecruteUnitInCityPort(City& city) {
   if (ports.empty()) return;
   const auto& port = *ports[static_cast<std::size_t>(RandomGenerator::GetRandom(static_cast<std::int32_t>(ports.size())))];
   const UnitTypeEnum type = RandomGenerator::GetRandom(2) == 0 ? UnitTypeEnum::ArrowShip : UnitTypeEnum::Juggernaut;
-  AiLogger::Log(Source, "Try to create warship " + EnumName(type) + " in port + " + port.Position.ToString());
+  AiLogger::Log(RecrutingSource, "Try to create warship " + EnumName(type) + " in port + " + port.Position.ToString());
   ActionBlockReasonCreateUnit reason = ActionBlockReasonCreateUnit::None;
   if (!CreateUnitRules::Validate(gameState, *player.Player, city, port.Id, type, reason)) {
-    AiLogger::Log(Source, "RecruteUnitInCityPort in city " + city.Position.ToString() + " failed " + EnumName(reason));
+    AiLogger::Log(RecrutingSource, "RecruteUnitInCityPort in city " + city.Position.ToString() + " failed " + EnumName(reason));
     return;
   }
   const auto unitId = Common::Guid::NewGuid();
-  AiLogger::Log(Source, "RecruteUnitInCity in port " + port.Position.ToString() + "  city " + city.Position.ToString() +
+  AiLogger::Log(RecrutingSource, "RecruteUnitInCity in port " + port.Position.ToString() + "  city " + city.Position.ToString() +
                             " unitType= " + EnumName(type));
   auto intent = std::make_shared<CommonsEntity::Intents::Items::CreateUnitIntent>(city.Id(), unitId, type, port.Id);
   intent->PlayerId = player.Id();
@@ -121,11 +121,11 @@ void AiRecrutingUnits::RecruteUnitInCityPort(City& city) {
 void AiRecrutingUnits::RecruteUnitInCity(City& city, UnitTypeEnum unitType) {
   ActionBlockReasonCreateUnit reason = ActionBlockReasonCreateUnit::None;
   if (!CreateUnitRules::Validate(gameState, *player.Player, city, std::nullopt, unitType, reason)) {
-    AiLogger::Log(Source, "RecruteUnitInCity in city " + city.Position.ToString() + " failed " + EnumName(reason));
+    AiLogger::Log(RecrutingSource, "RecruteUnitInCity in city " + city.Position.ToString() + " failed " + EnumName(reason));
     return;
   }
   const auto unitId = Common::Guid::NewGuid();
-  AiLogger::Log(Source, "RecruteUnitInCity in city " + city.Position.ToString() + " unitType= " + EnumName(unitType));
+  AiLogger::Log(RecrutingSource, "RecruteUnitInCity in city " + city.Position.ToString() + " unitType= " + EnumName(unitType));
   auto intent = std::make_shared<CommonsEntity::Intents::Items::CreateUnitIntent>(city.Id(), unitId, unitType);
   intent->PlayerId = player.Id();
   intents.push_back(std::move(intent));

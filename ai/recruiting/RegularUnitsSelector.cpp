@@ -25,7 +25,7 @@ using Torvane::Core::RandomGenerator;
 
 namespace {
 
-std::string CitySource(const City& city) { return "City " + city.Position.ToString(); }
+std::string RecrutingCitySource(const City& city) { return "City " + city.Position.ToString(); }
 
 }  // namespace
 
@@ -40,7 +40,7 @@ UnitTypeEnum RegularUnitsSelector::SelectRecruingUnitForCity(const City& city) {
   const auto& recruting = *gamestate.GameSettings->Core->AISettings->AiRecrutingSettings;
   const auto& chances = AiCityExtensions::IsInDanger(city, gamestate) ? *recruting.RecrutingChancesInDangers
                                                                         : *recruting.RecrutingChancesInSafety;
-  AiLogger::Log(CitySource(city), "level: " + std::to_string(city.Level.Get() + 1) + " population limits: " +
+  AiLogger::Log(RecrutingCitySource(city), "level: " + std::to_string(city.Level.Get() + 1) + " population limits: " +
                                       std::to_string(CityPopulationExtension::GetCityPopulation(city, gamestate)) +
                                       " / " +
                                       std::to_string(CityPopulationExtension::GetCityPopulationLimit(city, gamestate)));
@@ -48,7 +48,7 @@ UnitTypeEnum RegularUnitsSelector::SelectRecruingUnitForCity(const City& city) {
   // Every round either answers or takes its group out: at most one round per group.
   for (std::size_t rounds = table.size(); rounds > 0; --rounds) {
     const RecrutingGroup group = RandomGenerator::SelectGroupUsingProbability(table);
-    AiLogger::Log(CitySource(city), "recrutingGroup: " + EnumName(group));
+    AiLogger::Log(RecrutingCitySource(city), "recrutingGroup: " + EnumName(group));
     const auto candidates = SelectMostExpensiveUnitFromGroup(group, city);
     if (!candidates.empty()) return RandomGenerator::GetRandomItem(candidates, UnitTypeEnum::None);
     table.Remove(group);

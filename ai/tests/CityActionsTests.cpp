@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "ai/cities/AiCitiesActions.h"
+#include "ai/core/AiPlaningPhase.h"
 #include "ai/tests/CityScene.h"
 #include "app/MatchRandom.h"
 #include "app/RandomExtension.h"
@@ -176,6 +178,21 @@ TEST(AiCitiesActions, CitiesGoFromTheLowestLevelAndALevelUpIsRewardedInTheSameTu
   EXPECT_EQ(small->Level.Get(), 1);
   EXPECT_EQ(small->UnReceivedRewardOnLevels.Count(), 0);
   EXPECT_FALSE(e.city->RoundData->DevelopedBuilding.Get());
+}
+
+TEST(AiCitiesActions, AnEasyBotsPlanningSummonsOnlyOnTheRecruitingTurns) {
+  for (int turn = 1; turn <= 6; ++turn) {
+    Economy e;
+    e.bot->BotData->BotComplexity = CoreGameEnums::SingleGameDifficultyEnum::Easy;
+    e.b.Settings().Core->AISettings->SkipCreateUnitsTurnsOnEasyMode = 3;
+    e.State().TurnInfo->TurnNumber = turn;
+    Torvane::CoreGameLogic::AILogic::Core::IntentList planned;
+    e.Run(
+        [&] { planned = Torvane::CoreGameLogic::AILogic::Core::AiPlaningPhase(e.State(), e.memory).DoPlaningPhase(); });
+    const Lines all = Described(planned);
+    EXPECT_EQ(std::count(all.begin(), all.end(), "CreateUnit Archer"), turn % 3 == 2 ? 1 : 0) << "turn " << turn;
+    EXPECT_EQ(std::count(all.begin(), all.end(), "Gather HarvestAnimals Tile 6,6"), 1) << "turn " << turn;
+  }
 }
 
 }  // namespace

@@ -34,6 +34,34 @@ TEST(BotsInAMatch, ManySeededTurnsAndNoIntentOfABotIsRefusedButForEngagedMovers)
   }
 }
 
+// The same board as a land raid: the first bot raids and the others defend; every bot recruits
+// from a deck of the start technology's kinds.
+void LandRaid(ServerGameState& state) {
+  state.GameInfo->TypeGame = Enums::GameTypeEnum::AttackLand;
+  bool raider = true;
+  for (const auto& [id, player] : state.Players) {
+    if (player->TypePlayer != TypePlayerEnum::Bot) continue;
+    if (raider) state.GameInfo->RaiderPlayerId = id;
+    raider = false;
+    player->PlayerStartData->DeckUnits.Set(MetaGame::Enums::DeckCellType::LightUnits,
+                                           CoreGameEnums::UnitTypeEnum::Spearman);
+    player->PlayerStartData->DeckUnits.Set(MetaGame::Enums::DeckCellType::FreeUnitType,
+                                           CoreGameEnums::UnitTypeEnum::Peasant);
+  }
+}
+
+// The defenders recruit by their plan and the raider marches; the rules accept every recruit.
+TEST(BotsInAMatch, LandRaidOfBotsRecruitsAndNoIntentIsRefusedButForEngagedMovers) {
+  for (const int seed : {3, 17}) {
+    const BotMatchResult r = PlayBotMatch(seed, LandRaid);
+    EXPECT_GE(r.turn, 8) << seed;
+    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+    EXPECT_GT(r.Queued(IntentEnum::CreateUnit), 0);
+    EXPECT_GT(r.Queued(IntentEnum::MoveIntent), 0);
+    EXPECT_TRUE(r.refused.empty()) << r.refused.size() << " refused, first: " << r.refused.front();
+  }
+}
+
 // Bots that brought every technology and a deck, on land rich in resources around their cities:
 // they research, summon, develop and take level-up rewards, and the engine accepts all of it.
 void RichBots(ServerGameState& state) {
@@ -78,32 +106,6 @@ TEST(BotsInAMatch, TheEngineAcceptsTheBotsResearchSummonsDevelopmentAndRewards) 
   EXPECT_GT(summons, 0);
   EXPECT_GT(development, 0);
   EXPECT_GT(rewards, 0);
-}
-
-// The first bot raids and the others defend; every bot recruits from a deck of the start
-// technology's kinds.
-void LandRaid(ServerGameState& state) {
-  state.GameInfo->TypeGame = Enums::GameTypeEnum::AttackLand;
-  bool raider = true;
-  for (const auto& [id, player] : state.Players) {
-    if (player->TypePlayer != TypePlayerEnum::Bot) continue;
-    if (raider) state.GameInfo->RaiderPlayerId = id;
-    raider = false;
-    player->PlayerStartData->DeckUnits.Set(MetaGame::Enums::DeckCellType::LightUnits, CoreGameEnums::UnitTypeEnum::Spearman);
-    player->PlayerStartData->DeckUnits.Set(MetaGame::Enums::DeckCellType::FreeUnitType, CoreGameEnums::UnitTypeEnum::Peasant);
-  }
-}
-
-// The defenders recruit by their plan and the raider marches; the rules accept every recruit.
-TEST(BotsInAMatch, LandRaidOfBotsRecruitsAndNoIntentIsRefusedButForEngagedMovers) {
-  for (const int seed : {3, 17}) {
-    const BotMatchResult r = PlayBotMatch(seed, LandRaid);
-    EXPECT_GE(r.turn, 8) << seed << " status " << r.status << " players " << r.players;
-    EXPECT_TRUE(r.errors.empty()) << r.errors.front();
-    EXPECT_GT(r.Queued(IntentEnum::CreateUnit), 0);
-    EXPECT_GT(r.Queued(IntentEnum::MoveIntent), 0);
-    EXPECT_TRUE(r.refused.empty()) << r.refused.size() << " refused, first: " << r.refused.front();
-  }
 }
 
 }  // namespace

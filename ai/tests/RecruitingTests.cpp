@@ -100,6 +100,15 @@ TEST(AiRecrutingUnits, RaidCityWaitsAfterEachRecruit) {
   EXPECT_EQ(seen, "xxxRxxxxxRxxxx");
   EXPECT_EQ(r.memory.CityRecruirmentSkip.at(r.city->Id()), 2);
 
+  // The wait also runs on for a city that plans nothing (no coins).
+  Recruiting poor;
+  poor.OnlySpearmen();
+  poor.Raid(2, 3);
+  poor.memory.CityRecruirmentSkip[poor.city->Id()] = 0;
+  poor.bot->Coins.SetValue(0);
+  EXPECT_TRUE(poor.Turn(6).empty());
+  EXPECT_EQ(poor.memory.CityRecruirmentSkip.at(poor.city->Id()), 1);
+
   // Outside raids nothing waits.
   Recruiting plain;
   plain.OnlySpearmen();

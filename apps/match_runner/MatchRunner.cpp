@@ -60,7 +60,11 @@ std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t h) {
 }
 
 std::uint64_t StateHash(const std::shared_ptr<ServerGameState>& state) {
-  return Fnv1a(Utils::Serializable::BinarySerialization::Serialization(state, false));
+  // The bytes of the packed form before its Base64 step.
+  Common::IO::Serialize::BinOut out;
+  Utils::Serializable::Detail::WriteBinaryHeader(out);
+  Common::IO::Serialize::WriteBinValue(state, out);
+  return Fnv1a(out.Bytes);
 }
 
 struct MatchRunner::Impl {

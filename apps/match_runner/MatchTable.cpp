@@ -31,13 +31,13 @@ std::string Counts(const std::string& title, const std::map<std::string, std::in
 void MatchTable::Add(const MatchResult& r) {
   const PlayerOutcome* winner = r.Winner();
   char row[256];
-  std::snprintf(row, sizeof row, "%8d  %-28s %4d  %5d  %-12s %-24s %3zu\n", r.Seed, r.Spec.c_str(), r.Side, r.Turns,
+  std::snprintf(row, sizeof row, "%8d  %-36s %4d  %5d  %-12s %-24s %6zu %7d\n", r.Seed, r.Spec.c_str(), r.Side, r.Turns,
                 r.Failure.empty() ? EnumName(r.Status).c_str() : "FAILED",
                 winner ? ("P" + std::to_string(winner->Seat + 1) + " " + EnumName(winner->Tribe) + " " +
                           EnumName(winner->Difficulty))
                              .c_str()
                        : "-",
-                r.Errors.size());
+                r.Errors.size(), r.Counts.Refused);
   rows_.emplace_back(row);
   if (!r.Failure.empty()) {
     ++failed_;
@@ -68,7 +68,7 @@ void MatchTable::Add(const MatchResult& r) {
 }
 
 std::string MatchTable::Text() const {
-  std::string text = "    seed  match                        side  turns  end          winner                   errors\n";
+  std::string text = "    seed  match                                side  turns  end          winner                   errors refused\n";
   for (const std::string& row : rows_) text += row;
   text += "\nmatches " + std::to_string(Matches()) + ", failed " + std::to_string(failed_) + ", with errors " +
           std::to_string(withErrors_) + "\n";

@@ -14,7 +14,8 @@ std::string VersionText(const std::shared_ptr<VersionSettingsData>& version) {
 template <class Part>
 bool SetIfOfType(const std::shared_ptr<BaseGameSettings>& part, std::shared_ptr<Part>& member) {
   // Exactly the member's record type, as the part files hold them.
-  if (typeid(*part) != typeid(Part)) return false;
+  const BaseGameSettings& held = *part;  // typeid of a plain reference: no call inside typeid
+  if (typeid(held) != typeid(Part)) return false;
   member = std::static_pointer_cast<Part>(part);
   return true;
 }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <thread>
 #include <memory>
 #include <string>
@@ -67,7 +68,8 @@ class CrashD final : public CrashFile {
 
 // The writer: saves the four files through the persistence service and its background flush,
 // each batch with a counter one higher than the last one on disk, until the process is killed.
-[[noreturn]] inline void RunWriter(const std::filesystem::path& folder) {
+// `ready` runs once the service has loaded the folder, just before the first batch.
+[[noreturn]] inline void RunWriter(const std::filesystem::path& folder, const std::function<void()>& ready = {}) {
   CrashA a;
   CrashB b;
   CrashC c;
@@ -85,6 +87,7 @@ class CrashD final : public CrashFile {
   service.Load();
   std::int64_t counter = 0;
   for (CrashFile* f : files) counter = std::max(counter, f->Counter);
+  if (ready) ready();
   for (;;) {
     ++counter;
     for (CrashFile* f : files) {

@@ -4,6 +4,7 @@
 // alone with `ctest -R PersistenceCrash`.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <random>
 #include <string>
@@ -28,21 +29,36 @@ using Common::IO::FileSystem::LocalFileSystem;
 
 const char* const kFiles[] = {"CrashA", "CrashB", "CrashC", "CrashD"};
 
-// The test process has no other thread, so the child may start its own.
+// The test process has no other thread, so the child may start its own. Returns once the
+// writer has loaded the folder and is about to write its first batch, so that the kill's delay
+// is spent writing, however long the process took to start on a busy machine.
 pid_t StartWriter(const std::filesystem::path& folder) {
+  int ready[2];
+  if (::pipe(ready) != 0) return -1;
   const pid_t pid = ::fork();
   if (pid == 0) {
+    ::close(ready[0]);
     Core::QuarnHelper::ProcessStart();
     Platform::EngineLog::SetSink([](Platform::LogType type, const std::string& message, const std::string&) {
       if (type == Platform::LogType::Error || type == Platform::LogType::Exception) std::fprintf(stderr, "%s\n", message.c_str());
     });
     try {
-      RunWriter(folder);
+      RunWriter(folder, [&] {
+        const char byte = 1;
+        if (::write(ready[1], &byte, 1) != 1) ::_exit(4);
+      });
     } catch (const std::exception& e) {
       std::fprintf(stderr, "writer failed: %s\n", e.what());
     }
     ::_exit(3);
   }
+  ::close(ready[1]);
+  char byte = 0;
+  // A writer that fails before it is ready closes the pipe: the read ends and the test's checks
+  // see the process's status.
+  while (::read(ready[0], &byte, 1) < 0 && errno == EINTR) {
+  }
+  ::close(ready[0]);
   return pid;
 }
 
