@@ -21,7 +21,7 @@ struct Table {
   std::deque<AdapterEntry> entries;
   AdapterTable::SerializerFactory serializer;
 };
-Table& Shared() {
+Table& SharedAdapterTable() {
   static Table table;
   return table;
 }
@@ -39,7 +39,7 @@ std::string FailureText(const std::exception& e) { return FullTypeName(typeid(e)
 }  // namespace
 
 bool AdapterTable::Add(AdapterEntry entry) {
-  Table& t = Shared();
+  Table& t = SharedAdapterTable();
   std::lock_guard lock(t.mutex);
   for (const AdapterEntry& e : t.entries) {
     if (e.Type == entry.Type) return true;
@@ -51,7 +51,7 @@ bool AdapterTable::Add(AdapterEntry entry) {
 std::vector<AdapterEntry> AdapterTable::Entries() {
   std::vector<AdapterEntry> entries;
   {
-    Table& t = Shared();
+    Table& t = SharedAdapterTable();
     std::lock_guard lock(t.mutex);
     entries.assign(t.entries.begin(), t.entries.end());
   }
@@ -66,14 +66,14 @@ std::vector<AdapterEntry> AdapterTable::Entries() {
 }
 
 bool AdapterTable::SetSerializerFactory(SerializerFactory factory) {
-  Table& t = Shared();
+  Table& t = SharedAdapterTable();
   std::lock_guard lock(t.mutex);
   t.serializer = std::move(factory);
   return true;
 }
 
 AdapterTable::SerializerFactory AdapterTable::GetSerializerFactory() {
-  Table& t = Shared();
+  Table& t = SharedAdapterTable();
   std::lock_guard lock(t.mutex);
   return t.serializer;
 }

@@ -22,7 +22,7 @@ struct State {
   std::unordered_map<std::type_index, std::vector<const std::type_info*>> registeredBases;
   int collected = 0;
 };
-State& Shared() {
+State& SharedInjectionState() {
   static State state;
   return state;
 }
@@ -52,7 +52,7 @@ void CollectRegisteredBases(State& s, const abi::__class_type_info& type, std::v
 }  // namespace
 
 const std::vector<const std::type_info*>& DependencyInjection::RegisteredBasesOf(const std::type_info& type) {
-  State& s = Shared();
+  State& s = SharedInjectionState();
   const std::type_index key(type);
   auto it = s.registeredBases.find(key);
   if (it != s.registeredBases.end()) return it->second;
@@ -71,14 +71,14 @@ void* DependencyInjection::CastTo(const void* object, const std::type_info& from
 }
 
 bool DependencyInjection::RegisterClass(std::type_index type, Builder builder) {
-  State& s = Shared();
+  State& s = SharedInjectionState();
   std::lock_guard lock(s.mutex);
   s.builders.emplace(type, builder);
   return true;
 }
 
 const std::vector<InjectSlot>& DependencyInjection::Cached(std::type_index type, Builder builder) {
-  State& s = Shared();
+  State& s = SharedInjectionState();
   auto it = s.cachedFields.find(type);
   if (it != s.cachedFields.end()) return it->second;
   std::vector<InjectSlot> slots = builder();
@@ -87,7 +87,7 @@ const std::vector<InjectSlot>& DependencyInjection::Cached(std::type_index type,
 }
 
 const std::vector<InjectSlot>* DependencyInjection::FieldsOf(std::type_index type) {
-  State& s = Shared();
+  State& s = SharedInjectionState();
   auto cached = s.cachedFields.find(type);
   if (cached != s.cachedFields.end()) return &cached->second;
   Builder builder = nullptr;
@@ -100,7 +100,7 @@ const std::vector<InjectSlot>* DependencyInjection::FieldsOf(std::type_index typ
   return &Cached(type, builder);
 }
 
-int DependencyInjection::CollectCount() { return Shared().collected; }
+int DependencyInjection::CollectCount() { return SharedInjectionState().collected; }
 
 GameAdapter* DependencyInjection::FindAdapter(std::type_index type) {
   AdaptersManager* manager = App::Get<AdaptersManager>();

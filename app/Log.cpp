@@ -13,7 +13,7 @@ struct Filter {
   std::shared_mutex mutex;
   std::unordered_set<std::type_index> EnabledLogs;
 };
-Filter& Shared() {
+Filter& SharedLogFilter() {
   static Filter filter;
   return filter;
 }
@@ -26,7 +26,7 @@ ILogger& Log::Require() {
 }
 
 void Log::SetEnabled(std::type_index type, bool enable) {
-  Filter& f = Shared();
+  Filter& f = SharedLogFilter();
   std::unique_lock lock(f.mutex);
   if (enable) {
     f.EnabledLogs.insert(type);
@@ -36,7 +36,7 @@ void Log::SetEnabled(std::type_index type, bool enable) {
 }
 
 bool Log::Enabled(std::type_index type) {
-  Filter& f = Shared();
+  Filter& f = SharedLogFilter();
   std::shared_lock lock(f.mutex);
   return f.EnabledLogs.count(type) != 0;
 }

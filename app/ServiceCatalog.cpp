@@ -14,14 +14,14 @@ struct Catalog {
   std::mutex mutex;
   std::deque<ServiceEntry> entries;
 };
-Catalog& Shared() {
+Catalog& SharedCatalog() {
   static Catalog catalog;
   return catalog;
 }
 }  // namespace
 
 bool ServiceCatalog::Add(ServiceEntry entry) {
-  Catalog& c = Shared();
+  Catalog& c = SharedCatalog();
   std::lock_guard lock(c.mutex);
   for (const ServiceEntry& e : c.entries) {
     if (e.Type == entry.Type) return true;
@@ -31,7 +31,7 @@ bool ServiceCatalog::Add(ServiceEntry entry) {
 }
 
 const ServiceEntry* ServiceCatalog::Find(std::type_index type) {
-  Catalog& c = Shared();
+  Catalog& c = SharedCatalog();
   std::lock_guard lock(c.mutex);
   for (const ServiceEntry& e : c.entries) {
     if (e.Type == type) return &e;
@@ -42,7 +42,7 @@ const ServiceEntry* ServiceCatalog::Find(std::type_index type) {
 std::vector<ServiceEntry> ServiceCatalog::ScanTable() {
   std::vector<ServiceEntry> table;
   {
-    Catalog& c = Shared();
+    Catalog& c = SharedCatalog();
     std::lock_guard lock(c.mutex);
     for (const ServiceEntry& e : c.entries) {
       if (e.Position > 0) table.push_back(e);
@@ -59,7 +59,7 @@ std::vector<ServiceEntry> ServiceCatalog::ScanTable() {
 }
 
 std::vector<ServiceEntry> ServiceCatalog::All() {
-  Catalog& c = Shared();
+  Catalog& c = SharedCatalog();
   std::lock_guard lock(c.mutex);
   return {c.entries.begin(), c.entries.end()};
 }

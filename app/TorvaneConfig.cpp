@@ -30,7 +30,7 @@ struct Store {
   std::mutex mutex;
   std::map<std::string, std::string> values = Defaults();
 };
-Store& Shared() {
+Store& SharedConfigStore() {
   static Store store;
   return store;
 }
@@ -84,7 +84,7 @@ void Validate(const std::string& name, const std::string& value) {
 }  // namespace
 
 std::string TorvaneConfig::Value(const char* name) {
-  Store& s = Shared();
+  Store& s = SharedConfigStore();
   std::lock_guard lock(s.mutex);
   return s.values.at(name);
 }
@@ -105,7 +105,7 @@ std::string TorvaneConfig::LiveUrl() { return Value("LiveUrl"); }
 
 void TorvaneConfig::Set(const std::string& name, const std::string& value) {
   Validate(name, value);
-  Store& s = Shared();
+  Store& s = SharedConfigStore();
   std::lock_guard lock(s.mutex);
   s.values[name] = value;
 }
@@ -116,13 +116,13 @@ void TorvaneConfig::ApplySettings(const std::map<std::string, std::string>& sett
 }
 
 std::map<std::string, std::string> TorvaneConfig::Settings() {
-  Store& s = Shared();
+  Store& s = SharedConfigStore();
   std::lock_guard lock(s.mutex);
   return s.values;
 }
 
 void TorvaneConfig::ResetToDefaults() {
-  Store& s = Shared();
+  Store& s = SharedConfigStore();
   std::lock_guard lock(s.mutex);
   s.values = Defaults();
 }

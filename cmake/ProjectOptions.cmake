@@ -3,6 +3,7 @@ set(TORVANE_SANITIZE "" CACHE STRING "Sanitizers: empty, 'address' (ASan+UBSan) 
 option(TORVANE_BENCHMARKS "Build the Google Benchmark programs in bench/" OFF)
 option(TORVANE_TESTS "Build the test programs" ON)
 option(TORVANE_PCH "Precompile the headers that the libraries name (PCH, TEST_PCH)" ON)
+option(TORVANE_UNITY "Compile sources in the batches that the libraries name (UNITY, TEST_UNITY, RECORD_UNITY)" ON)
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)

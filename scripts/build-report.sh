@@ -12,14 +12,21 @@ dir=$target; [ -d "$dir" ] || dir=build/$target
 log=$dir/.ninja_log
 [ -f "$log" ] || { echo "no $log: build first (scripts/build.sh $target)" >&2; exit 1; }
 stats=$dir/compile-stats.log; [ -f "$stats" ] || stats=/dev/null
+# Only the objects of the current configuration count: a source that left the build (a file
+# removed, sources batched differently) keeps its old line in .ninja_log.
+current=$(mktemp); trap 'rm -f "$current"' EXIT
+if [ -f "$dir/compile_commands.json" ]; then
+  grep -o ' -o [^ ]*\.o ' "$dir/compile_commands.json" | awk '{ print $2 }' >"$current"
+fi
 rows=$(awk '
+  FILENAME == current { keep[$1] = 1; limited = 1; next }
   FILENAME == stats { if (NF >= 5) { cpu[$5] = $2 + $3; mem[$5] = $4 } next }
-  /^#/ || $4 !~ /\.o$/ { next }
+  /^#/ || $4 !~ /\.o$/ || (limited && !($4 in keep)) { next }
   { wall[$4] = ($2 - $1) / 1000.0 }   # the last line of an output is its latest build
   END {
     for (o in wall) printf "%s %.1f %s %s\n", ((o in cpu) ? sprintf("%.1f", cpu[o]) : "-"), wall[o],
                                              ((o in mem) ? sprintf("%.0f", mem[o] / 1024) : "-"), o
-  }' stats="$stats" "$stats" "$log" | sort -k1,1 -rn -k2,2 -rn)
+  }' current="$current" stats="$stats" "$current" "$stats" "$log" | sort -k1,1 -rn -k2,2 -rn)
 echo "   cpu s   wall s  peak MiB  source (slowest $count)"
 head -n "$count" <<<"$rows" | awk '{ printf "%8s %8s %9s  %s\n", $1, $2, $3, $4 }'
 awk '{ c += $1; w += $2; n++; if ($3 != "-" && $3 + 0 > m) m = $3 + 0 }

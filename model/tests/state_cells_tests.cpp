@@ -4,12 +4,13 @@
 #include "state_samples.h"
 
 using namespace StateSamples;
+using Torvane::CommonsEntity::Map::MapCells;
 
 // A stored, wire or level-file map whose cell list does not fit its size is refused by every
 // form (indexing such a grid read and wrote past its list).
 TEST(StateRoundTrip, MapCellsThatDoNotFitTheirSizeAreRefused) {
   using nlohmann::ordered_json;
-  auto cells = std::make_shared<Map::MapCells>();
+  auto cells = std::make_shared<MapCells>();
   cells->Init(3, 2);
   const ordered_json good = ordered_json::parse(JsonSerialization::Serialization(cells));
   auto list = [](ordered_json& j) -> ordered_json& {
@@ -25,19 +26,19 @@ TEST(StateRoundTrip, MapCellsThatDoNotFitTheirSizeAreRefused) {
     ordered_json bad = good;
     edit(bad);
     try {
-      JsonSerialization::Deserialization<Map::MapCells>(bad.dump());
+      JsonSerialization::Deserialization<MapCells>(bad.dump());
       ADD_FAILURE() << name << ": read";
     } catch (const Common::IO::Serialize::SerializationError& e) {
       EXPECT_NE(std::string(e.what()).find("MapTile"), std::string::npos) << name << ": " << e.what();
     }
   }
-  EXPECT_NO_THROW(JsonSerialization::Deserialization<Map::MapCells>(good.dump()));
+  EXPECT_NO_THROW(JsonSerialization::Deserialization<MapCells>(good.dump()));
 
   // The object-graph form, the copy and a whole state name the member too.
   cells->width = 4;
   EXPECT_THROW(cells->Get(3, 0), std::out_of_range);
   const std::string stream = BinarySerialization::Serialization(cells, false);
-  EXPECT_THROW(BinarySerialization::Deserialization<Map::MapCells>(stream, false), Common::IO::Serialize::SerializationError);
+  EXPECT_THROW(BinarySerialization::Deserialization<MapCells>(stream, false), Common::IO::Serialize::SerializationError);
   EXPECT_THROW(BinarySerialization::GetCopy(cells), Common::IO::Serialize::SerializationError);
   auto state = SmallState();
   state->Map->MapCells.height = 4;
