@@ -26,7 +26,7 @@ namespace Torvane::CoreGameLogic::CoreRules::Cities {
 
 using namespace CommonsEntity::CoreGame;
 using CommonsEntity::GameSettings::Land::LandUnitTire;
-using Reason = ActionBlockReasonCityRewardPerDestroy;
+using RewardReason = ActionBlockReasonCityRewardPerDestroy;
 
 namespace {
 
@@ -53,11 +53,11 @@ bool CityRewardPerDestroyRules::Validate(const GameState& gameState, const Playe
                                          ActionBlockReasonCityRewardPerDestroy& reason) {
   const auto& info = *GameStateExtention::GetPlayer(gameState, playerId)->DestroyedCityInfo;
   if (!info.RewardPerDestroyCity.Contains(cityId)) {
-    reason = Reason::NoCityId;
+    reason = RewardReason::NoCityId;
   } else if (info.ReceivedRewardPerDestroyCity.Contains(cityId)) {
-    reason = Reason::ReceivedReward;
+    reason = RewardReason::ReceivedReward;
   } else {
-    reason = Reason::None;
+    reason = RewardReason::None;
     return true;
   }
   return false;
@@ -76,7 +76,7 @@ bool CityRewardPerDestroyRules::Validate(const GameState& gameState, const Playe
     case RewardPerDestroyCityEnum::Champion:
       break;
     default:
-      reason = Reason::UnknownReward;
+      reason = RewardReason::UnknownReward;
       return false;
   }
   const auto offered = reward == RewardPerDestroyCityEnum::Unit
@@ -85,17 +85,17 @@ bool CityRewardPerDestroyRules::Validate(const GameState& gameState, const Playe
   const auto around = GetListAroundTiles(*gameState.Map, GameStateExtention::GetCityForId(gameState, cityId)->Position);
   const Player& player = *GameStateExtention::GetPlayer(gameState, playerId);
   if (std::find(offered.begin(), offered.end(), unitType) == offered.end()) {
-    reason = Reason::NotOfferedUnitType;
+    reason = RewardReason::NotOfferedUnitType;
   } else if (std::find(around.begin(), around.end(), unitPosition) == around.end() ||
              !IsFreeTile(gameState, unitPosition)) {
-    reason = Reason::NotFreeTile;
+    reason = RewardReason::NotFreeTile;
   } else if (unitId.IsEmpty() || HasUnitId(gameState, unitId)) {
-    reason = Reason::UnitIdInUse;
+    reason = RewardReason::UnitIdInUse;
   } else if (reward == RewardPerDestroyCityEnum::Champion &&
              player.SummonToken.Get() <
                  gameState.GameSettings->Units->GetUnitAttribute(unitType, *player.PlayerStartData->UnitsLevels)
                      ->SummonCost) {
-    reason = Reason::NotEnoughSummonTokens;
+    reason = RewardReason::NotEnoughSummonTokens;
   } else {
     return true;
   }

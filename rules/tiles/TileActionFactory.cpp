@@ -52,7 +52,7 @@ std::shared_ptr<TileAction> Gathering(const GameState& state, const Tile& tile, 
   return action;
 }
 
-std::shared_ptr<TileAction> Terraforming(const GameState& state, const Tile& tile, TerraformingTypeEnum type) {
+std::shared_ptr<TileAction> TerraformingAction(const GameState& state, const Tile& tile, TerraformingTypeEnum type) {
   auto action = std::make_shared<TileTerraformingAction>();
   action->Action = TileAvailableActionsEnum::Terraforming;
   action->Tile = tile;
@@ -193,20 +193,20 @@ TileActionFactory::ActionList TileActionFactory::GetTerraformingActions(const Ga
   const bool noResource = cell.ResourceType == ResourceTypeEnum::None;
   const bool land = CellExtention::IsLand(cell);
   if (cell.TerrainTypeCell == TerrainTypeEnum::ShallowWater && noEnvironment) {
-    list.push_back(Terraforming(state, tile, TerraformingTypeEnum::CreateReefOnShallowWater));
+    list.push_back(TerraformingAction(state, tile, TerraformingTypeEnum::CreateReefOnShallowWater));
   }
   if (cell.TerrainTypeCell == TerrainTypeEnum::DeepWater && noEnvironment) {
-    list.push_back(Terraforming(state, tile, TerraformingTypeEnum::CreateReefOnDeepWater));
+    list.push_back(TerraformingAction(state, tile, TerraformingTypeEnum::CreateReefOnDeepWater));
   }
   if (environment == EnviromentResourceTypeEnum::Forest) {
-    list.push_back(Terraforming(state, tile, TerraformingTypeEnum::SlashAndBurn));
+    list.push_back(TerraformingAction(state, tile, TerraformingTypeEnum::SlashAndBurn));
   }
   if (land && (environment == EnviromentResourceTypeEnum::Hill || noEnvironment) && noResource) {
-    list.push_back(Terraforming(state, tile, TerraformingTypeEnum::PumpSpring));
+    list.push_back(TerraformingAction(state, tile, TerraformingTypeEnum::PumpSpring));
   }
   if (land && noEnvironment && noResource) {
-    list.push_back(Terraforming(state, tile, TerraformingTypeEnum::GrowForest));
-    list.push_back(Terraforming(state, tile, TerraformingTypeEnum::RaiseHill));
+    list.push_back(TerraformingAction(state, tile, TerraformingTypeEnum::GrowForest));
+    list.push_back(TerraformingAction(state, tile, TerraformingTypeEnum::RaiseHill));
   }
   return list;
 }

@@ -28,7 +28,7 @@ using CoreGameEnums::BuildingTypeEnum;
 using CoreGameEnums::UnitGroupEnum;
 using CoreGameEnums::UnitTypeEnum;
 using Extentions::CityPopulationExtension;
-using Reason = ActionBlockReasonCreateUnit;
+using CreateReason = ActionBlockReasonCreateUnit;
 
 template <class C, class T>
 bool Holds(const C& items, const T& value) {
@@ -114,21 +114,21 @@ Checks Run(const GameState& gameState, const Player& player, const City& city,
   return c;
 }
 
-using Entry = std::pair<bool, Reason>;
+using Entry = std::pair<bool, CreateReason>;
 
 // The tests the two validations read in the same order: the spawn tile's, then the price's.
 std::vector<Entry> TileTests(const Checks& c) {
-  return {{c.notPort, Reason::BuildingNotPort},
-          {c.wrongTypeForTile, Reason::WrongTypeUnitForTile},
-          {c.tileBlocked, Reason::TileBlockedByOtherUnit}};
+  return {{c.notPort, CreateReason::BuildingNotPort},
+          {c.wrongTypeForTile, CreateReason::WrongTypeUnitForTile},
+          {c.tileBlocked, CreateReason::TileBlockedByOtherUnit}};
 }
 std::vector<Entry> PriceTests(const Checks& c) {
-  return {{c.noCoins, Reason::NotEnoughCoin},
-          {c.populationLimit, Reason::CityPopulationLimit},
-          {c.noTribe, Reason::NoAvailableTribe},
-          {c.noSummonToken, Reason::NoSummonToken},
-          {c.alreadySummoned, Reason::ChamptionAlreadySummoned},
-          {c.championFielded, Reason::OnlyOneTypeChampionAllowed}};
+  return {{c.noCoins, CreateReason::NotEnoughCoin},
+          {c.populationLimit, CreateReason::CityPopulationLimit},
+          {c.noTribe, CreateReason::NoAvailableTribe},
+          {c.noSummonToken, CreateReason::NoSummonToken},
+          {c.alreadySummoned, CreateReason::ChamptionAlreadySummoned},
+          {c.championFielded, CreateReason::OnlyOneTypeChampionAllowed}};
 }
 
 // The first failing entry, if any.
@@ -144,11 +144,11 @@ const Entry* FirstFailing(const std::vector<Entry>& entries) {
 bool CreateUnitRules::Validate(const GameState& gameState, const Player& player, const City& city,
                                const BuildingId& buildingId, UnitTypeEnum type, ActionBlockReasonCreateUnit& reason) {
   const Checks c = Run(gameState, player, city, buildingId, type);
-  std::vector<Entry> order = {{c.noConfig, Reason::NoConfigDataForUnit},
-                              {c.notPlayerCity, Reason::NotPlayerCity},
-                              {c.noBuilding, Reason::NotBuildingInTile}};
+  std::vector<Entry> order = {{c.noConfig, CreateReason::NoConfigDataForUnit},
+                              {c.notPlayerCity, CreateReason::NotPlayerCity},
+                              {c.noBuilding, CreateReason::NotBuildingInTile}};
   for (const Entry& e : TileTests(c)) order.push_back(e);
-  order.emplace_back(c.noTechnology, Reason::HaveNotTechnology);
+  order.emplace_back(c.noTechnology, CreateReason::HaveNotTechnology);
   for (const Entry& e : PriceTests(c)) order.push_back(e);
   if (const Entry* failed = FirstFailing(order)) {
     reason = failed->second;
@@ -156,7 +156,7 @@ bool CreateUnitRules::Validate(const GameState& gameState, const Player& player,
   }
   // A bot with a list of allowed kinds is judged by that list alone.
   const bool botRefused = c.isBot && (c.onlyAllowedTypes ? c.notInAllowedTypes : c.notAvailableAI);
-  reason = botRefused ? Reason::NotAllowedTypes : Reason::None;
+  reason = botRefused ? CreateReason::NotAllowedTypes : CreateReason::None;
   return !botRefused;
 }
 
@@ -166,18 +166,18 @@ std::vector<ActionBlockReasonCreateUnit> CreateUnitRules::ValidateAllBlockReason
                                                                                   const BuildingId& buildingId,
                                                                                   UnitTypeEnum type) {
   const Checks c = Run(gameState, player, city, buildingId, type);
-  std::vector<Reason> reasons;
-  if (c.noConfig) reasons.push_back(Reason::NoConfigDataForUnit);
-  if (c.notPlayerCity) reasons.push_back(Reason::NotPlayerCity);
+  std::vector<CreateReason> reasons;
+  if (c.noConfig) reasons.push_back(CreateReason::NoConfigDataForUnit);
+  if (c.notPlayerCity) reasons.push_back(CreateReason::NotPlayerCity);
   if (c.noBuilding) {
-    reasons.push_back(Reason::NotBuildingInTile);
+    reasons.push_back(CreateReason::NotBuildingInTile);
     return reasons;
   }
   std::vector<Entry> order = TileTests(c);
   for (const Entry& e : PriceTests(c)) order.push_back(e);
-  order.emplace_back(c.notInAllowedTypes, Reason::NotAllowedTypes);
-  order.emplace_back(c.isBot && c.notAvailableAI, Reason::NotAllowedTypes);
-  order.emplace_back(c.noTechnology, Reason::HaveNotTechnology);
+  order.emplace_back(c.notInAllowedTypes, CreateReason::NotAllowedTypes);
+  order.emplace_back(c.isBot && c.notAvailableAI, CreateReason::NotAllowedTypes);
+  order.emplace_back(c.noTechnology, CreateReason::HaveNotTechnology);
   for (const auto& [failed, why] : order) {
     if (failed) reasons.push_back(why);
   }

@@ -17,7 +17,7 @@ using CoreGame::CoreGameEnums::TechnologyEnum;
 using CoreGame::CoreGameEnums::UnitTypeEnum;
 using Map::EnviromentResourceTypeEnum;
 using Map::TerrainTypeEnum;
-using Reason = ReasonBlockingMoveToCell;
+using MoveReason = ReasonBlockingMoveToCell;
 
 namespace {
 
@@ -67,25 +67,25 @@ void CellFacts(const Map::Cell& cell, TileFacts& t) {
 }
 
 // The passability tests in their fixed order; the first that applies gives the reason.
-Reason Judge(const UnitFacts& u, const TileFacts& t, float budget) {
-  if (t.isVoid) return Reason::VoidCell;
-  if (t.greatTree) return Reason::GreatTreeCell;
-  if (t.mountain) return Reason::Mountain;
-  if (!t.visible) return Reason::InvisibleTerritory;
-  if (budget == 0.0f && t.meUnit) return Reason::BlockTileMeUnit;
+MoveReason Judge(const UnitFacts& u, const TileFacts& t, float budget) {
+  if (t.isVoid) return MoveReason::VoidCell;
+  if (t.greatTree) return MoveReason::GreatTreeCell;
+  if (t.mountain) return MoveReason::Mountain;
+  if (!t.visible) return MoveReason::InvisibleTerritory;
+  if (budget == 0.0f && t.meUnit) return MoveReason::BlockTileMeUnit;
   if (u.waterUnit) {
-    if (t.water) return t.deepWater && !u.pirateA && !u.sailing ? Reason::DeepWaterCell : Reason::None;
-    if (!t.coast) return Reason::NotCoast;
-    if (u.type == UnitTypeEnum::ArrowShip) return u.pirateA || u.pirateB ? Reason::None : Reason::ArrowShipNotPirate;
-    if (u.type == UnitTypeEnum::Boat) return Reason::None;
-    return Reason::WaterUnitCanGetOut;
+    if (t.water) return t.deepWater && !u.pirateA && !u.sailing ? MoveReason::DeepWaterCell : MoveReason::None;
+    if (!t.coast) return MoveReason::NotCoast;
+    if (u.type == UnitTypeEnum::ArrowShip) return u.pirateA || u.pirateB ? MoveReason::None : MoveReason::ArrowShipNotPirate;
+    if (u.type == UnitTypeEnum::Boat) return MoveReason::None;
+    return MoveReason::WaterUnitCanGetOut;
   }
   if (t.water) {
-    if (t.port) return t.enemy ? Reason::BusyPort : Reason::None;
-    if (u.pirateA) return Reason::None;
-    if (!u.fishing) return Reason::WaterCell;
+    if (t.port) return t.enemy ? MoveReason::BusyPort : MoveReason::None;
+    if (u.pirateA) return MoveReason::None;
+    if (!u.fishing) return MoveReason::WaterCell;
   }
-  return Reason::None;
+  return MoveReason::None;
 }
 
 bool Holds(const std::vector<CoreGame::Tile>& list, const CoreGame::Tile& t) {
@@ -144,8 +144,8 @@ class UnitAvailablePaths::Search {
 
  private:
   struct CellInfo {
-    Reason reasonFirst = Reason::None;  // on the first step, with the full budget
-    Reason reasonLater = Reason::None;  // on later steps (budget above 0)
+    MoveReason reasonFirst = MoveReason::None;  // on the first step, with the full budget
+    MoveReason reasonLater = MoveReason::None;  // on later steps (budget above 0)
     bool endsWalk = false;
     float costFirst = 1.0f;
     float costLater = 1.0f;
@@ -290,8 +290,8 @@ class UnitAvailablePaths::Search {
       const float budget = f.budget;
       const std::size_t i = Index(x, y);
       const CellInfo& c = info_[i];
-      const Reason reason = d == 1 ? c.reasonFirst : c.reasonLater;
-      if (reason != Reason::None) {
+      const MoveReason reason = d == 1 ? c.reasonFirst : c.reasonLater;
+      if (reason != MoveReason::None) {
         if (main) Refused(reason, i);
         continue;
       }
@@ -314,11 +314,11 @@ class UnitAvailablePaths::Search {
     }
   }
 
-  void Refused(Reason reason, std::size_t i) {
-    if (reason == Reason::WaterCell && !loggedWater_[i]) {
+  void Refused(MoveReason reason, std::size_t i) {
+    if (reason == MoveReason::WaterCell && !loggedWater_[i]) {
       loggedWater_[i] = true;
       owner_.BlockWaterTiles.push_back(TileAt(i));
-    } else if (reason == Reason::DeepWaterCell && !loggedDeep_[i]) {
+    } else if (reason == MoveReason::DeepWaterCell && !loggedDeep_[i]) {
       loggedDeep_[i] = true;
       owner_.BlockDeepWaterTiles.push_back(TileAt(i));
     }
@@ -444,9 +444,9 @@ bool UnitAvailablePaths::IsTilePassability(const CoreGame::UnitAttribute& attrib
   f.port = Holds(ListPort, tile);
   f.enemy = Holds(ListEnemyUnit, tile);
   reason = Judge(FactsOf(attribute, *TargetPlayer), f, budget);
-  if (reason == Reason::WaterCell) BlockWaterTiles.push_back(tile);
-  if (reason == Reason::DeepWaterCell) BlockDeepWaterTiles.push_back(tile);
-  return reason == Reason::None;
+  if (reason == MoveReason::WaterCell) BlockWaterTiles.push_back(tile);
+  if (reason == MoveReason::DeepWaterCell) BlockDeepWaterTiles.push_back(tile);
+  return reason == MoveReason::None;
 }
 
 bool UnitAvailablePaths::IsCoastTile(const Tile& tile) const { return IsCoast(*GS->Map, tile.X, tile.Y); }
