@@ -72,13 +72,13 @@ struct Played {
 
   Played() {
     const auto settings = Torvane::CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder("resources/ConfigFiles");
-    MatchSpec spec;
-    spec.Seed = 7;
-    spec.Size = Torvane::CommonsEntity::GameSettings::Map::MapSizeEnum::XL;
-    spec.Side = 100;
-    spec.TurnLimit = 1000;
-    spec.Bots.resize(kBots);
-    MatchRunner runner(*settings, spec);
+    MatchPlan plan;
+    plan.Seed = 7;
+    plan.Size = Torvane::CommonsEntity::GameSettings::Map::MapSizeEnum::XL;
+    plan.Side = 100;
+    plan.TurnLimit = 1000;
+    plan.Bots.resize(kBots);
+    MatchRunner runner(*settings, plan);
     while (runner.State().TurnInfo->TurnNumber < 12) runner.PlayTurn();
     RaiseArmies(runner.State());
     // The first turn of a new army (every unit plans its first long move) costs far more than

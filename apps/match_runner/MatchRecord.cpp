@@ -33,7 +33,7 @@ const PlayerOutcome* MatchResult::Winner() const {
 }
 
 std::string MatchResult::Text() const {
-  std::string text = "result: " + Spec + ": ";
+  std::string text = "result: " + Plan + ": ";
   text += Failure.empty() ? EnumName(Status) : "FAILED (" + Failure + ")";
   text += " after " + std::to_string(Turns) + " turns\n";
   for (const PlayerOutcome& p : Places) {

@@ -56,7 +56,7 @@ struct MatchCounts {
 
 struct MatchResult {
   std::int32_t Seed = 0;
-  std::string Spec;
+  std::string Plan;
   std::int32_t Side = 0;
   std::int32_t Turns = 0;  // turns played
   CommonsEntity::CoreGame::CoreGameEnums::CompleteStatusEnum Status{};

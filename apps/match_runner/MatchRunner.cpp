@@ -47,7 +47,7 @@ void MatchClock::PassDeadline(const ServerGameState& state) {
   Now = state.PhaseData->TimeEndPhase + Common::TimeSpan::FromSeconds(1);
 }
 
-std::string MatchSpec::Describe() const {
+std::string MatchPlan::Describe() const {
   std::string text = "seed " + std::to_string(Seed) + ", ";
   text += Side > 0 ? std::to_string(Side) + "x" + std::to_string(Side) : EnumName(Size);
   text += ", " + Preset + ", " + std::to_string(Bots.size()) + " bots";
@@ -83,14 +83,14 @@ struct MatchRunner::Impl {
   std::map<std::string, CoreGameEnums::SingleGameDifficultyEnum> difficulty;
   std::ofstream calculationLog, resultsLog;
 
-  void Build(const CommonsEntity::GameSettings::TorvaneGameSettings& settings, const MatchSpec& spec);
+  void Build(const CommonsEntity::GameSettings::TorvaneGameSettings& settings, const MatchPlan& plan);
   void Observe();
   void Drain();
   TurnSummary Summary() const;
 };
 
-void MatchRunner::Impl::Build(const CommonsEntity::GameSettings::TorvaneGameSettings& settings, const MatchSpec& spec) {
-  MatchSetup setup = MatchSetup::Build(settings, spec, *clock);
+void MatchRunner::Impl::Build(const CommonsEntity::GameSettings::TorvaneGameSettings& settings, const MatchPlan& plan) {
+  MatchSetup setup = MatchSetup::Build(settings, plan, *clock);
   state = std::move(setup.State);
   for (const auto& [id, player] : state->Players) {
     if (!InMatch(*player)) continue;
@@ -165,9 +165,9 @@ TurnSummary MatchRunner::Impl::Summary() const {
   return s;
 }
 
-MatchRunner::MatchRunner(const CommonsEntity::GameSettings::TorvaneGameSettings& settings, MatchSpec spec)
-    : spec_(std::move(spec)), impl_(std::make_unique<Impl>()) {
-  impl_->Build(settings, spec_);
+MatchRunner::MatchRunner(const CommonsEntity::GameSettings::TorvaneGameSettings& settings, MatchPlan plan)
+    : plan_(std::move(plan)), impl_(std::make_unique<Impl>()) {
+  impl_->Build(settings, plan_);
 }
 
 MatchRunner::~MatchRunner() = default;
@@ -195,11 +195,11 @@ bool MatchRunner::PlayTurn() {
   if (Ended()) return false;
   if (LogFolder && !m.resultsLog.is_open()) {
     std::filesystem::create_directories(*LogFolder);
-    const std::string base = "match-" + std::to_string(spec_.Seed);
+    const std::string base = "match-" + std::to_string(plan_.Seed);
     m.calculationLog.open(*LogFolder / (base + ".log"));
     m.resultsLog.open(*LogFolder / (base + ".results"));
     if (!m.calculationLog || !m.resultsLog) throw std::runtime_error("cannot write the logs in " + LogFolder->string());
-    m.calculationLog << "match " << spec_.Describe() << ", engine seed " << m.controller->Seed() << '\n';
+    m.calculationLog << "match " << plan_.Describe() << ", engine seed " << m.controller->Seed() << '\n';
   }
   const std::int32_t limit = m.state->GameInfo->MaxCountStep;
   if (m.turnsPlayed > std::max(limit, 0)) {
@@ -224,8 +224,8 @@ MatchResult MatchRunner::Run() {
 MatchResult MatchRunner::Result() const {
   const Impl& m = *impl_;
   MatchResult r;
-  r.Seed = spec_.Seed;
-  r.Spec = spec_.Describe();
+  r.Seed = plan_.Seed;
+  r.Plan = plan_.Describe();
   r.Side = m.state->Map->Width;
   r.Turns = m.turnsPlayed;
   r.Status = m.state->CompleteStatus;

@@ -1,5 +1,5 @@
 #pragma once
-// One headless match of bots: builds the start state from the spec (map, bots) inside the
+// One headless match of bots: builds the start state from the plan (map, bots) inside the
 // match's random scope, then drives the turn engine phase by phase on its own clock, which it
 // moves past each phase's deadline instead of waiting. The engine's end rules end the match; a
 // match still running a turn past its limit stops with a failure instead of looping.
@@ -12,7 +12,7 @@
 
 #include "match_runner/MatchClock.h"
 #include "match_runner/MatchRecord.h"
-#include "match_runner/MatchSpec.h"
+#include "match_runner/MatchPlan.h"
 
 namespace Torvane::CommonsEntity::GameSettings {
 class TorvaneGameSettings;
@@ -28,8 +28,8 @@ namespace Torvane::Apps::MatchRunner {
 
 class MatchRunner {
  public:
-  // Builds the start state; a map that cannot be made or a bad spec throws.
-  MatchRunner(const CommonsEntity::GameSettings::TorvaneGameSettings& settings, MatchSpec spec);
+  // Builds the start state; a map that cannot be made or a bad plan throws.
+  MatchRunner(const CommonsEntity::GameSettings::TorvaneGameSettings& settings, MatchPlan plan);
   ~MatchRunner();
   MatchRunner(const MatchRunner&) = delete;
   MatchRunner& operator=(const MatchRunner&) = delete;
@@ -46,7 +46,7 @@ class MatchRunner {
   MatchResult Run();
 
   bool Ended() const;
-  const MatchSpec& Spec() const { return spec_; }
+  const MatchPlan& Plan() const { return plan_; }
   CommonsEntity::CoreGame::ServerGameState& State();
   CoreGameLogic::CoreRules::CoreGameController::CoreGameController& Controller();
   // The result so far.
@@ -59,7 +59,7 @@ class MatchRunner {
 
  private:
   struct Impl;
-  MatchSpec spec_;
+  MatchPlan plan_;
   std::unique_ptr<Impl> impl_;
 };
 

@@ -22,27 +22,27 @@ namespace Torvane::Apps::MatchRunner {
 using namespace CommonsEntity::CoreGame;
 using Common::IO::Serialize::EnumName;
 
-MatchSetup MatchSetup::Build(const CommonsEntity::GameSettings::TorvaneGameSettings& settings, const MatchSpec& spec,
+MatchSetup MatchSetup::Build(const CommonsEntity::GameSettings::TorvaneGameSettings& settings, const MatchPlan& plan,
                              const CoreGameLogic::CoreRules::IClock& clock) {
-  const auto players = static_cast<std::int32_t>(spec.Bots.size());
-  if (players < MatchSpec::MinBots || players > MatchSpec::MaxBots) {
+  const auto players = static_cast<std::int32_t>(plan.Bots.size());
+  if (players < MatchPlan::MinBots || players > MatchPlan::MaxBots) {
     throw std::invalid_argument("a match takes 2 to 8 bots");
   }
   const auto& maps = *settings.MapSettings;
   if (!maps.Size || !maps.Presets) throw std::out_of_range("map settings without sizes or presets");
-  const auto* row = maps.Size->Find(spec.Size);
-  const auto* preset = maps.Presets->Find(spec.Preset);
-  if (row == nullptr || !*row) throw std::out_of_range("no map size " + EnumName(spec.Size));
-  if (preset == nullptr || !*preset) throw std::out_of_range("no map preset " + spec.Preset);
+  const auto* row = maps.Size->Find(plan.Size);
+  const auto* preset = maps.Presets->Find(plan.Preset);
+  if (row == nullptr || !*row) throw std::out_of_range("no map size " + EnumName(plan.Size));
+  if (preset == nullptr || !*preset) throw std::out_of_range("no map preset " + plan.Preset);
 
-  Core::RandomExtension stream(spec.Seed);
+  Core::RandomExtension stream(plan.Seed);
   const Core::MatchRandom::Scope scope(stream);
   auto params = CoreGameLogic::MapGeneratorLogic::MapPresetConverter::GetParameters(
-      **row, **preset, CommonsEntity::Map::FractalMapUiType::Irregular, players, spec.Size, spec.Preset);
-  if (spec.Side > 0) {
-    params.MapWidth = params.MapHeight = spec.Side;
-    params.MaximumDistanceBetweenCitiesAndEdge = std::max(params.MaximumDistanceBetweenCitiesAndEdge, spec.Side / 2);
-    params.MaximumDistanceBetweenCapitalsAndEdge = std::max(params.MaximumDistanceBetweenCapitalsAndEdge, spec.Side / 3);
+      **row, **preset, CommonsEntity::Map::FractalMapUiType::Irregular, players, plan.Size, plan.Preset);
+  if (plan.Side > 0) {
+    params.MapWidth = params.MapHeight = plan.Side;
+    params.MaximumDistanceBetweenCitiesAndEdge = std::max(params.MaximumDistanceBetweenCitiesAndEdge, plan.Side / 2);
+    params.MaximumDistanceBetweenCapitalsAndEdge = std::max(params.MaximumDistanceBetweenCapitalsAndEdge, plan.Side / 3);
   }
   auto info = std::make_shared<GameInfoEntity>();
   info->TypeGame = Enums::GameTypeEnum::AITest;
@@ -54,7 +54,7 @@ MatchSetup MatchSetup::Build(const CommonsEntity::GameSettings::TorvaneGameSetti
   // Bots set up as for a match between players: each brings the technologies every new profile
   // owns and buys more from its difficulty's fame budget. (A single-player bot keeps only what
   // the human opponent's rank allows, and there is no human here.)
-  for (const BotSeat& seat : spec.Bots) {
+  for (const BotSeat& seat : plan.Bots) {
     const auto data = CoreGameLogic::DataForGameStateGenerator::DefaultBotStartBattleDataCreator(
                           seat.Difficulty, 0, seat.Tribe, gameSettings, false)
                           .Create();
@@ -62,7 +62,7 @@ MatchSetup MatchSetup::Build(const CommonsEntity::GameSettings::TorvaneGameSetti
   }
   // Every seat is taken: this only finishes the map.
   builder.GenerateResultStateForStartGame(CoreGameEnums::SingleGameDifficultyEnum::Hard, 0);
-  info->MaxCountStep = spec.TurnLimit > 0 ? spec.TurnLimit : info->Rules->EndGameRules->CountSteps;
+  info->MaxCountStep = plan.TurnLimit > 0 ? plan.TurnLimit : info->Rules->EndGameRules->CountSteps;
   // The engine's stream starts apart from the set-up's, so its ids never repeat the set-up's.
   return MatchSetup{builder.GameState(), stream.NextRaw()};
 }

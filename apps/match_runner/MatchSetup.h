@@ -1,11 +1,11 @@
 #pragma once
-// The start state of a headless match: the map from the spec's size (or side) and preset, then
-// one bot per seat at its difficulty and tribe, all drawn from a stream seeded with the spec's
+// The start state of a headless match: the map from the plan's size (or side) and preset, then
+// one bot per seat at its difficulty and tribe, all drawn from a stream seeded with the plan's
 // seed; and the seed of the engine's own stream, the next draw of that stream.
 #include <cstdint>
 #include <memory>
 
-#include "match_runner/MatchSpec.h"
+#include "match_runner/MatchPlan.h"
 
 namespace Torvane::CommonsEntity::GameSettings {
 class TorvaneGameSettings;
@@ -25,8 +25,8 @@ struct MatchSetup {
 
   // A bot count outside 2 to 8 fails with std::invalid_argument, a size or preset missing from
   // the settings with std::out_of_range, a map the generator cannot make with its exception.
-  // The match is of the AITest game type; its turn limit is the spec's, else the rules' count.
-  static MatchSetup Build(const CommonsEntity::GameSettings::TorvaneGameSettings& settings, const MatchSpec& spec,
+  // The match is of the AITest game type; its turn limit is the plan's, else the rules' count.
+  static MatchSetup Build(const CommonsEntity::GameSettings::TorvaneGameSettings& settings, const MatchPlan& plan,
                           const CoreGameLogic::CoreRules::IClock& clock);
 };
 

@@ -31,7 +31,7 @@ std::string Counts(const std::string& title, const std::map<std::string, std::in
 void MatchTable::Add(const MatchResult& r) {
   const PlayerOutcome* winner = r.Winner();
   char row[256];
-  std::snprintf(row, sizeof row, "%8d  %-36s %4d  %5d  %-12s %-24s %6zu %7d\n", r.Seed, r.Spec.c_str(), r.Side, r.Turns,
+  std::snprintf(row, sizeof row, "%8d  %-36s %4d  %5d  %-12s %-24s %6zu %7d\n", r.Seed, r.Plan.c_str(), r.Side, r.Turns,
                 r.Failure.empty() ? EnumName(r.Status).c_str() : "FAILED",
                 winner ? ("P" + std::to_string(winner->Seat + 1) + " " + EnumName(winner->Tribe) + " " +
                           EnumName(winner->Difficulty))

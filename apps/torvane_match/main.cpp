@@ -93,21 +93,21 @@ struct Options {
   std::optional<std::string> Log, Settings;
 
   // Match i of a batch: the seed goes up by one, the lists are walked as mixed-radix digits.
-  MatchSpec Spec(std::int32_t i) const {
-    MatchSpec spec;
-    spec.Seed = Seed + i;
+  MatchPlan Plan(std::int32_t i) const {
+    MatchPlan plan;
+    plan.Seed = Seed + i;
     const auto n = static_cast<std::size_t>(i);
     const MapChoice& map = Maps[n % Maps.size()];
-    spec.Size = map.Size;
-    spec.Side = map.Side;
-    spec.Preset = Presets[(n / Maps.size()) % Presets.size()];
+    plan.Size = map.Size;
+    plan.Side = map.Side;
+    plan.Preset = Presets[(n / Maps.size()) % Presets.size()];
     const std::int32_t bots = Bots[(n / (Maps.size() * Presets.size())) % Bots.size()];
     for (std::int32_t seat = 0; seat < bots; ++seat) {
       const auto s = static_cast<std::size_t>(seat);
-      spec.Bots.push_back({Difficulties[s % Difficulties.size()], Tribes[s % Tribes.size()]});
+      plan.Bots.push_back({Difficulties[s % Difficulties.size()], Tribes[s % Tribes.size()]});
     }
-    spec.TurnLimit = Turns;
-    return spec;
+    plan.TurnLimit = Turns;
+    return plan;
   }
 };
 
@@ -130,7 +130,7 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o) {
       o.Bots.clear();
       for (const auto part : Split(value)) {
         const auto v = ToInt(part);
-        if (!v || *v < MatchSpec::MinBots || *v > MatchSpec::MaxBots) return std::string("--bots takes 2 to 8");
+        if (!v || *v < MatchPlan::MinBots || *v > MatchPlan::MaxBots) return std::string("--bots takes 2 to 8");
         o.Bots.push_back(*v);
       }
     } else if (arg == "--difficulty") {
@@ -176,20 +176,20 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o) {
   return std::nullopt;
 }
 
-MatchResult Play(const Torvane::CommonsEntity::GameSettings::TorvaneGameSettings& settings, const MatchSpec& spec,
+MatchResult Play(const Torvane::CommonsEntity::GameSettings::TorvaneGameSettings& settings, const MatchPlan& plan,
                  const Options& o, bool printTurns) {
   try {
-    MatchRunner runner(settings, spec);
+    MatchRunner runner(settings, plan);
     if (o.Log) runner.LogFolder = *o.Log;
     if (printTurns) {
-      std::cout << "match " << spec.Describe() << "\n";
+      std::cout << "match " << plan.Describe() << "\n";
       runner.OnTurn = [](const TurnSummary& s) { std::cout << s.Line() << "\n"; };
     }
     return runner.Run();
   } catch (const std::exception& e) {
     MatchResult failed;
-    failed.Seed = spec.Seed;
-    failed.Spec = spec.Describe();
+    failed.Seed = plan.Seed;
+    failed.Plan = plan.Describe();
     failed.Failure = e.what();
     return failed;
   }
@@ -207,7 +207,7 @@ int PlayBatch(const Torvane::CommonsEntity::GameSettings::TorvaneGameSettings& s
     for (std::int32_t w = 0; w < jobs; ++w) {
       workers.emplace_back([&] {
         for (std::int32_t i = next++; i < o.Matches; i = next++) {
-          results[static_cast<std::size_t>(i)] = Play(settings, o.Spec(i), o, false);
+          results[static_cast<std::size_t>(i)] = Play(settings, o.Plan(i), o, false);
           const std::int32_t n = ++done;
           if (!terminal) continue;
           const std::lock_guard lock(progress);
@@ -245,7 +245,7 @@ int main(int argc, char** argv) {
     const auto settings = Torvane::CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder(
         o.Settings ? std::filesystem::path(*o.Settings) : Torvane::Platform::Resources::Root() / "ConfigFiles");
     if (o.Matches > 0) return PlayBatch(*settings, o);
-    const MatchResult result = Play(*settings, o.Spec(0), o, true);
+    const MatchResult result = Play(*settings, o.Plan(0), o, true);
     std::cout << result.Text();
     return result.Failure.empty() ? 0 : 1;
   } catch (const std::exception& e) {

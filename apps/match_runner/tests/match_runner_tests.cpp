@@ -35,17 +35,17 @@ const TorvaneGameSettings& Shipped() {
   return *settings;
 }
 
-MatchSpec Spec(std::int32_t seed, std::int32_t bots, MapSizeEnum size, std::int32_t turns,
+MatchPlan Plan(std::int32_t seed, std::int32_t bots, MapSizeEnum size, std::int32_t turns,
                const std::string& preset = "Default") {
-  MatchSpec spec;
-  spec.Seed = seed;
-  spec.Size = size;
-  spec.Preset = preset;
-  spec.TurnLimit = turns;
+  MatchPlan plan;
+  plan.Seed = seed;
+  plan.Size = size;
+  plan.Preset = preset;
+  plan.TurnLimit = turns;
   for (std::int32_t i = 0; i < bots; ++i) {
-    spec.Bots.push_back({i % 2 == 0 ? SingleGameDifficultyEnum::Hard : SingleGameDifficultyEnum::Easy, TribesEnum::Non});
+    plan.Bots.push_back({i % 2 == 0 ? SingleGameDifficultyEnum::Hard : SingleGameDifficultyEnum::Easy, TribesEnum::Non});
   }
-  return spec;
+  return plan;
 }
 
 // Every step's result hash and every turn's state hash of one match.
@@ -54,8 +54,8 @@ struct Trace {
   bool operator==(const Trace&) const = default;
 };
 
-Trace Play(const MatchSpec& spec, const std::optional<std::filesystem::path>& log = std::nullopt) {
-  MatchRunner runner(Shipped(), spec);
+Trace Play(const MatchPlan& plan, const std::optional<std::filesystem::path>& log = std::nullopt) {
+  MatchRunner runner(Shipped(), plan);
   runner.LogFolder = log;
   Trace t;
   runner.OnTurn = [&](const TurnSummary& s) { t.States.push_back(s.StateHash); };
@@ -66,19 +66,19 @@ Trace Play(const MatchSpec& spec, const std::optional<std::filesystem::path>& lo
 }
 
 TEST(MatchReplay, SameSeedGivesTheSameStepsAgainWithLogsAndOnTwoThreadsAtOnce) {
-  const MatchSpec spec = Spec(11, 3, MapSizeEnum::S, 5);
-  const Trace first = Play(spec);
+  const MatchPlan plan = Plan(11, 3, MapSizeEnum::S, 5);
+  const Trace first = Play(plan);
   ASSERT_EQ(first.Steps.size(), 10u);  // two computations per turn
   ASSERT_EQ(first.States.size(), 5u);
 
   const auto folder = std::filesystem::temp_directory_path() / ("match-runner-" + std::to_string(::getpid()));
-  EXPECT_EQ(Play(spec, folder), first) << "writing the logs changed the match";
+  EXPECT_EQ(Play(plan, folder), first) << "writing the logs changed the match";
 
   Trace a, b, other;
   {
-    std::jthread ta([&] { a = Play(spec); });
-    std::jthread tb([&] { b = Play(spec); });
-    std::jthread tc([&] { other = Play(Spec(12, 3, MapSizeEnum::S, 5)); });
+    std::jthread ta([&] { a = Play(plan); });
+    std::jthread tb([&] { b = Play(plan); });
+    std::jthread tc([&] { other = Play(Plan(12, 3, MapSizeEnum::S, 5)); });
   }
   EXPECT_EQ(a, first);
   EXPECT_EQ(b, first);
@@ -112,7 +112,7 @@ TEST(MatchEnd, SeededMatchesEndByTheEngineRulesWithEveryPlayerPlaced) {
   for (const Case& c : {Case{1, 2, MapSizeEnum::S, "Default", 30}, Case{2, 3, MapSizeEnum::M, "Pangaea", 8},
                         Case{3, 4, MapSizeEnum::M, "Archipelago", 6}}) {
     SCOPED_TRACE(c.Seed);
-    MatchRunner runner(Shipped(), Spec(c.Seed, c.Bots, c.Size, c.Turns, c.Preset));
+    MatchRunner runner(Shipped(), Plan(c.Seed, c.Bots, c.Size, c.Turns, c.Preset));
     std::int32_t lastTurn = -1;
     runner.OnTurn = [&](const TurnSummary& s) {
       EXPECT_EQ(s.Turn, lastTurn + 1);
@@ -138,16 +138,16 @@ TEST(MatchEnd, AMatchTheRulesDoNotEndStopsPastItsLimitInsteadOfLooping) {
   for (auto& [name, core] : settings->CoreSettings->Settings) {
     for (auto& [type, rules] : *core->GameRules) rules->EndGameRules->IsEndCountRounds = false;
   }
-  MatchRunner runner(*settings, Spec(4, 2, MapSizeEnum::S, 2));
+  MatchRunner runner(*settings, Plan(4, 2, MapSizeEnum::S, 2));
   const MatchResult r = runner.Run();
   EXPECT_EQ(r.Failure, "the match did not end by its turn limit 2");
   EXPECT_EQ(r.Turns, 3);
   EXPECT_EQ(r.Status, CompleteStatusEnum::None);
 }
 
-TEST(MatchSpecErrors, BadSpecsFailWhileTheMatchIsMade) {
-  MatchSpec oneBot = Spec(1, 1, MapSizeEnum::S, 3), nineBots = Spec(1, 9, MapSizeEnum::S, 3);
-  MatchSpec noPreset = Spec(1, 2, MapSizeEnum::S, 3, "NoSuchPreset");
+TEST(MatchPlanErrors, BadPlansFailWhileTheMatchIsMade) {
+  MatchPlan oneBot = Plan(1, 1, MapSizeEnum::S, 3), nineBots = Plan(1, 9, MapSizeEnum::S, 3);
+  MatchPlan noPreset = Plan(1, 2, MapSizeEnum::S, 3, "NoSuchPreset");
   EXPECT_THROW(MatchRunner(Shipped(), oneBot), std::invalid_argument);
   EXPECT_THROW(MatchRunner(Shipped(), nineBots), std::invalid_argument);
   EXPECT_THROW(MatchRunner(Shipped(), noPreset), std::out_of_range);

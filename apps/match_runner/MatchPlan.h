@@ -18,7 +18,7 @@ struct BotSeat {
   CommonsEntity::CoreGame::TribesEnum Tribe = CommonsEntity::CoreGame::TribesEnum::Non;
 };
 
-struct MatchSpec {
+struct MatchPlan {
   static constexpr std::int32_t MinBots = 2;
   static constexpr std::int32_t MaxBots = 8;
 
