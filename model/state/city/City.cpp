@@ -72,3 +72,6 @@ std::shared_ptr<Building> CityBuildingExtension::GetBuilding(const City& city, c
 }
 
 }  // namespace Torvane::CommonsEntity::CoreGame
+
+template class Common::DataKeepers::OrderedDictionary<Common::Guid, std::shared_ptr<Torvane::CommonsEntity::CoreGame::Building>>;
+template class Common::DataKeepers::ObsDictionary<Common::Guid, std::shared_ptr<Torvane::CommonsEntity::CoreGame::Building>>;

@@ -75,3 +75,7 @@ inline const std::shared_ptr<Unit>& Unit::None() {
 }
 
 }  // namespace Torvane::CommonsEntity::CoreGame
+
+// The keepers of these members are compiled once, in Unit.cpp, rather than in every source that
+// includes this header.
+extern template class Common::DataKeepers::Holder<Torvane::CommonsEntity::CoreGame::TileUnitPosition>;
