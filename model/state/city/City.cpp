@@ -12,6 +12,10 @@ std::shared_ptr<T> CopyOf(const std::shared_ptr<T>& p) {
 }
 }  // namespace
 
+City::City() { UnReceivedRewardOnLevels.Owner = this; }
+
+City::~City() = default;
+
 City::City(const City& o)
     : RandomStartIndex(o.RandomStartIndex),
       Territory(o.Territory),

@@ -28,7 +28,9 @@ class City {
  public:
   using Flags = Common::IO::Serialize::Member;
 
-  City() { UnReceivedRewardOnLevels.Owner = this; }
+  // Out of line, like the destructor: the members' keepers are compiled in one source.
+  City();
+  ~City();
   explicit City(const Tile& position) : City() { Position = position; }
   // Copies every member but the event channel; the copy owns its reward list, its round data,
   // its roads and its buildings (new objects equal to the original's).

@@ -81,6 +81,7 @@ std::vector<std::shared_ptr<Building>> PlayersBuildingManagment::GetAllBuildingO
 }
 
 Player::Player() = default;
+Player::~Player() = default;
 }  // namespace Torvane::CommonsEntity::CoreGame
 
 template class Common::DataKeepers::ObsList<Torvane::CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum>;

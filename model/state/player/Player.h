@@ -35,6 +35,7 @@ namespace Torvane::CommonsEntity::CoreGame {
 class Player {
  public:
   Player();  // out of line: its owned records are made in one source, not in every caller
+  ~Player();
   using Flags = Common::IO::Serialize::Member;
 
   PlayerId Id;
