@@ -49,44 +49,55 @@ void AreasDeterminate::Fill(const Tile& start, IsBody isBody, std::vector<Tile>&
   const std::uint8_t* marks = marked_.data();
   const auto inMap = [this](std::int32_t x, std::int32_t y) { return x >= 0 && y >= 0 && x < width_ && y < height_; };
   const auto indexOf = [&](std::int32_t x, std::int32_t y) { return (x + 1) * paddedHeight + y + 1; };
-  // The unmarked in-map places of a frame's ring from its position on, as bits in ring order.
+  // The unmarked in-map places of a tile's ring from position `from` on, as bits in ring order.
   // Only a start outside the map (whose ring may still reach into it) needs bounds tests.
-  const auto openRing = [&](const Frame& f) {
+  const auto openRing = [&](std::int32_t cx, std::int32_t cy, std::ptrdiff_t at, std::int32_t from) {
     std::uint32_t open = 0;
-    if (inMap(f.centre.X, f.centre.Y)) {
-      const std::uint8_t* left = marks + f.at - paddedHeight;
-      const std::uint8_t* centre = marks + f.at;
-      const std::uint8_t* right = marks + f.at + paddedHeight;
+    if (inMap(cx, cy)) {
+      const std::uint8_t* left = marks + at - paddedHeight;
+      const std::uint8_t* centre = marks + at;
+      const std::uint8_t* right = marks + at + paddedHeight;
       const auto free = [](std::uint8_t mark, std::uint32_t k) { return static_cast<std::uint32_t>(mark == 0) << k; };
       open = free(left[-1], 0) | free(left[0], 1) | free(left[1], 2) | free(centre[-1], 3) | free(centre[1], 5) |
              free(right[-1], 6) | free(right[0], 7) | free(right[1], 8);
     } else {
       for (std::int32_t k = 0; k < 9; ++k) {
-        const std::int32_t x = f.centre.X + k / 3 - 1, y = f.centre.Y + k % 3 - 1;
+        const std::int32_t x = cx + k / 3 - 1, y = cy + k % 3 - 1;
         if (inMap(x, y) && marks[indexOf(x, y)] == 0) open |= 1u << k;
       }
     }
-    return open & ~((1u << 4) | ((1u << f.next) - 1u));
+    return open & ~((1u << 4) | ((1u << from) - 1u));
   };
-  std::vector<Frame> stack{{start, inMap(start.X, start.Y) ? indexOf(start.X, start.Y) : 0, 0}};
-  while (!stack.empty()) {
-    Frame& f = stack.back();
-    const std::uint32_t open = openRing(f);
+  // The frame being walked lives in locals; the stack holds the frames waiting for it.
+  std::int32_t cx = start.X, cy = start.Y, next = 0;
+  std::ptrdiff_t at = inMap(cx, cy) ? indexOf(cx, cy) : 0;
+  std::vector<Frame> waiting;
+  while (true) {
+    const std::uint32_t open = openRing(cx, cy, at, next);
     if (open == 0) {
-      const Tile done = f.centre;
-      stack.pop_back();
-      if (!stack.empty()) body.push_back(done);  // the start is not a body tile of its own fill
+      if (waiting.empty()) break;  // the start is not a body tile of its own fill
+      body.emplace_back(cx, cy);
+      const Frame& parent = waiting.back();
+      cx = parent.centre.X;
+      cy = parent.centre.Y;
+      at = parent.at;
+      next = parent.next;
+      waiting.pop_back();
       continue;
     }
     const auto k = static_cast<std::int32_t>(std::countr_zero(open));
-    f.next = k + 1;
-    const Tile t(f.centre.X + k / 3 - 1, f.centre.Y + k % 3 - 1);
-    const std::ptrdiff_t at = indexOf(t.X, t.Y);
-    marked_[static_cast<std::size_t>(at)] = 1;
-    if (isBody(t.X, t.Y)) {
-      stack.push_back({t, at, 0});  // invalidates f
+    const std::int32_t tx = cx + k / 3 - 1, ty = cy + k % 3 - 1;
+    const std::ptrdiff_t tat = indexOf(tx, ty);
+    marked_[static_cast<std::size_t>(tat)] = 1;
+    if (isBody(tx, ty)) {
+      waiting.push_back({Tile(cx, cy), at, k + 1});
+      cx = tx;
+      cy = ty;
+      at = tat;
+      next = 0;
     } else {
-      border.push_back(t);
+      next = k + 1;
+      border.emplace_back(tx, ty);
     }
   }
 }
