@@ -52,11 +52,14 @@ struct MatchCounts {
   std::int32_t CitiesCaptured = 0;    // taken from another tribe
   std::int32_t VillagesCaptured = 0;  // taken from the neutral cities
   std::int32_t Refused = 0;           // intents the engine refused
+  // The refused intents by "kind: reason" ("Move: NoPath"; the reason is left out when empty).
+  std::map<std::string, std::int32_t> RefusedBy;
 };
 
 struct MatchResult {
   std::int32_t Seed = 0;
   std::string Plan;
+  std::string Map;  // the size row ("M") or the fixed side ("40x40")
   std::int32_t Side = 0;
   std::int32_t Turns = 0;  // turns played
   CommonsEntity::CoreGame::CoreGameEnums::CompleteStatusEnum Status{};

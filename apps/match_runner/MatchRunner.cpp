@@ -47,9 +47,12 @@ void MatchClock::PassDeadline(const ServerGameState& state) {
   Now = state.PhaseData->TimeEndPhase + Common::TimeSpan::FromSeconds(1);
 }
 
+std::string MatchPlan::MapName() const {
+  return Side > 0 ? std::to_string(Side) + "x" + std::to_string(Side) : EnumName(Size);
+}
+
 std::string MatchPlan::Describe() const {
-  std::string text = "seed " + std::to_string(Seed) + ", ";
-  text += Side > 0 ? std::to_string(Side) + "x" + std::to_string(Side) : EnumName(Size);
+  std::string text = "seed " + std::to_string(Seed) + ", " + MapName();
   text += ", " + Preset + ", " + std::to_string(Bots.size()) + " bots";
   return text;
 }
@@ -118,7 +121,10 @@ void MatchRunner::Impl::Observe() {
     errors.push_back("turn " + std::to_string(state->TurnInfo->TurnNumber) + " " +
                      EnumName(state->PhaseData->Phase) + ": " + e.what());
   });
-  c.OnNotValidIntent.AddListener([this](const CommonsEntity::NotValidIntentEventArgs&) { ++refused; });
+  c.OnNotValidIntent.AddListener([this](const CommonsEntity::NotValidIntentEventArgs& e) {
+    ++refused;
+    ++counts.RefusedBy[EnumName(e.Type) + (e.Data.empty() ? "" : ": " + e.Data)];
+  });
 }
 
 void MatchRunner::Impl::Drain() {
@@ -226,6 +232,7 @@ MatchResult MatchRunner::Result() const {
   MatchResult r;
   r.Seed = plan_.Seed;
   r.Plan = plan_.Describe();
+  r.Map = plan_.MapName();
   r.Side = m.state->Map->Width;
   r.Turns = m.turnsPlayed;
   r.Status = m.state->CompleteStatus;
