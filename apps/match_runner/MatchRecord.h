@@ -9,6 +9,7 @@
 #include "model/enums/BuildingTypeEnum.h"
 #include "model/enums/CompleteStatusEnum.h"
 #include "model/enums/DefeatReasonEnum.h"
+#include "model/enums/ResourceGatheringTypeEnum.h"
 #include "model/enums/ResultGameActionTypeEnum.h"
 #include "model/enums/SingleGameDifficultyEnum.h"
 #include "model/enums/TechnologyEnum.h"
@@ -49,6 +50,8 @@ struct MatchCounts {
   std::map<CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum, std::int32_t> Recruited;
   std::map<CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum, std::int32_t> Researched;
   std::map<CommonsEntity::CoreGame::CoreGameEnums::BuildingTypeEnum, std::int32_t> Built;
+  std::map<CommonsEntity::CoreGame::CoreGameEnums::ResourceGatheringTypeEnum, std::int32_t> Gathered;
+  std::map<std::int32_t, std::int32_t> CityLevels;  // the players' cities at the end, by level (1 the first)
   std::int32_t CitiesCaptured = 0;    // taken from another tribe
   std::int32_t VillagesCaptured = 0;  // taken from the neutral cities
   std::int32_t Refused = 0;           // intents the engine refused

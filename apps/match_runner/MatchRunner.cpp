@@ -15,6 +15,8 @@
 #include "model/phase_events/items/BuildPhaseEvent.h"
 #include "model/phase_events/items/CaptureCityPhaseEvent.h"
 #include "model/phase_events/items/CreateUnitPhaseEvent.h"
+#include "model/phase_events/items/ResourceGatheringPhaseEvent.h"
+#include "model/state/city/City.h"
 #include "model/queries/PlayerExtention.h"
 #include "model/state/end_game/PlayerScores.h"
 #include "model/state/game/GameState.h"
@@ -142,6 +144,8 @@ void MatchRunner::Impl::Drain() {
         ++counts.Recruited[made->UnitType];
       } else if (const auto* built = dynamic_cast<const Events::BuildPhaseEvent*>(event.get())) {
         ++counts.Built[built->TypeBuildingEnum];
+      } else if (const auto* gathered = dynamic_cast<const Events::ResourceGatheringPhaseEvent*>(event.get())) {
+        ++counts.Gathered[gathered->ResourceGatheringType];
       } else if (const auto* taken = dynamic_cast<const Events::CaptureCityPhaseEvent*>(event.get())) {
         if (!taken->IsSuccess) continue;
         ++(taken->LastOwnerPlayerId == PlayerId::CityBot() ? counts.VillagesCaptured : counts.CitiesCaptured);
@@ -243,6 +247,7 @@ MatchResult MatchRunner::Result() const {
   r.Failure = m.failure;
   for (const auto& [id, player] : m.state->Players) {
     if (!InMatch(*player)) continue;
+    for (const auto& [cityId, city] : player->Cities) ++r.Counts.CityLevels[city->Level.Get() + 1];
     const auto& start = m.startTechnologies.at(id.ToString());
     for (const auto tech : player->Technologies) {
       if (!start.contains(tech)) ++r.Counts.Researched[tech];

@@ -94,9 +94,13 @@ void MatchTable::Add(const MatchResult& r) {
     ++winnerDifficulty_[EnumName(winner->Difficulty)];
   }
   if (!r.Places.empty()) {
-    // Best place, a winner or the best score at the turn limit.
-    ++firstTribe_[EnumName(r.Places.front().Tribe)];
-    ++firstDifficulty_[EnumName(r.Places.front().Difficulty)];
+    // The best score: at the turn limit the engine places the players in map order, so the
+    // places say nothing about who did best.
+    const PlayerOutcome& top = *std::max_element(r.Places.begin(), r.Places.end(), [](const auto& a, const auto& b) {
+      return a.Score < b.Score;
+    });
+    ++topTribe_[EnumName(top.Tribe)];
+    ++topDifficulty_[EnumName(top.Difficulty)];
   }
   for (const PlayerOutcome& p : r.Places) {
     ++seatsTribe_[EnumName(p.Tribe)];
@@ -106,6 +110,8 @@ void MatchTable::Add(const MatchResult& r) {
   AddAll(recruited_, r.Counts.Recruited);
   AddAll(researched_, r.Counts.Researched);
   AddAll(built_, r.Counts.Built);
+  AddAll(gathered_, r.Counts.Gathered);
+  for (const auto& [level, n] : r.Counts.CityLevels) cityLevels_["level " + std::to_string(level)] += n;
   cities_ += r.Counts.CitiesCaptured;
   villages_ += r.Counts.VillagesCaptured;
   refused_ += r.Counts.Refused;
@@ -130,10 +136,10 @@ std::string MatchTable::Text() const {
   }
   text += Counts("end", status_);
   text += Counts("winners by tribe", winnerTribe_);
-  text += Counts("first places by tribe", firstTribe_);
+  text += Counts("best scores by tribe", topTribe_);
   text += Counts("seats by tribe", seatsTribe_);
   text += Counts("winners by difficulty", winnerDifficulty_);
-  text += Counts("first places by difficulty", firstDifficulty_);
+  text += Counts("best scores by difficulty", topDifficulty_);
   text += Counts("seats by difficulty", seatsDifficulty_);
   text += "with a winner by map:";
   for (const auto& [map, n] : wonByMap_) {
@@ -145,6 +151,8 @@ std::string MatchTable::Text() const {
   text += Counts("units recruited", recruited_);
   text += Counts("technologies researched", researched_);
   text += Counts("buildings built", built_);
+  text += Counts("resources gathered", gathered_);
+  text += Counts("the players' cities at the end", cityLevels_);
   text += "cities captured: " + std::to_string(cities_) + " from tribes, " + std::to_string(villages_) +
           " neutral; intents refused: " + std::to_string(refused_) + "\n";
   text += Counts("refused by kind", refusedBy_);

@@ -1,8 +1,9 @@
 #pragma once
 // The summary of many matches: one row per match and the totals a balance review reads (how turn
-// counts spread, end reasons, winners by tribe and by difficulty, matches with a winner by map,
-// units recruited by kind, technologies researched, buildings built, cities captured, refused
-// intents) and, against the settings' catalogue, what the batch never used.
+// counts spread, end reasons, winners and best scores by tribe and by difficulty, matches with a
+// winner by map, units recruited by kind, technologies researched, buildings built, resources
+// gathered, city levels, cities captured, refused intents) and, against the settings'
+// catalogue, what the batch never used.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -44,7 +45,7 @@ class MatchTable {
   std::int32_t failed_ = 0, played_ = 0, withErrors_ = 0, turnsMin_ = 0, turnsMax_ = 0;
   std::int64_t turnsSum_ = 0;
   std::map<std::string, std::int32_t> status_, reasons_, winnerTribe_, winnerDifficulty_, seatsTribe_,
-      seatsDifficulty_, firstTribe_, firstDifficulty_, recruited_, researched_, built_, refusedBy_;
+      seatsDifficulty_, topTribe_, topDifficulty_, recruited_, researched_, built_, gathered_, cityLevels_, refusedBy_;
   std::map<std::int32_t, std::int32_t> turnBuckets_;            // by bucket index
   std::map<std::string, std::pair<std::int32_t, std::int32_t>> wonByMap_;  // with a winner, played
   std::int64_t cities_ = 0, villages_ = 0, refused_ = 0;
