@@ -44,6 +44,7 @@ struct PlayerOutcome {
   CommonsEntity::CoreGame::EndGame::DefeatReasonEnum Reason{};
   std::int32_t Place = 0;
   std::int32_t Score = 0;
+  std::int32_t Cities = 0;  // held at the end
 };
 
 struct MatchCounts {

@@ -260,6 +260,7 @@ MatchResult MatchRunner::Result() const {
     o.Reason = player->ResultGameData->DefeatReason;
     o.Place = player->ResultGameData->Place;
     o.Score = PlayerExtention::GetScores(*player, *m.state)->TotalScores();
+    o.Cities = player->Cities.Count();
     r.Places.push_back(o);
   }
   std::sort(r.Places.begin(), r.Places.end(), [](const PlayerOutcome& a, const PlayerOutcome& b) {

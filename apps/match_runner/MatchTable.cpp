@@ -103,6 +103,10 @@ void MatchTable::Add(const MatchResult& r) {
     ++topDifficulty_[EnumName(top.Difficulty)];
   }
   for (const PlayerOutcome& p : r.Places) {
+    Held& held = heldByTribe_[EnumName(p.Tribe)];
+    ++held.Seats;
+    held.Cities += p.Cities;
+    held.Score += p.Score;
     ++seatsTribe_[EnumName(p.Tribe)];
     ++seatsDifficulty_[EnumName(p.Difficulty)];
     if (p.Result != CommonsEntity::CoreGame::Enums::ResultGameActionTypeEnum::Win) ++reasons_[EnumName(p.Reason)];
@@ -138,6 +142,14 @@ std::string MatchTable::Text() const {
   text += Counts("winners by tribe", winnerTribe_);
   text += Counts("best scores by tribe", topTribe_);
   text += Counts("seats by tribe", seatsTribe_);
+  text += "mean cities and score at the end by tribe:";
+  for (const auto& [tribe, held] : heldByTribe_) {
+    char item[96];
+    std::snprintf(item, sizeof item, "%s %s %.1f cities %.0f score", tribe == heldByTribe_.begin()->first ? "" : ",",
+                  tribe.c_str(), static_cast<double>(held.Cities) / held.Seats, static_cast<double>(held.Score) / held.Seats);
+    text += item;
+  }
+  text += heldByTribe_.empty() ? " none\n" : "\n";
   text += Counts("winners by difficulty", winnerDifficulty_);
   text += Counts("best scores by difficulty", topDifficulty_);
   text += Counts("seats by difficulty", seatsDifficulty_);

@@ -46,6 +46,10 @@ class MatchTable {
   std::int64_t turnsSum_ = 0;
   std::map<std::string, std::int32_t> status_, reasons_, winnerTribe_, winnerDifficulty_, seatsTribe_,
       seatsDifficulty_, topTribe_, topDifficulty_, recruited_, researched_, built_, gathered_, cityLevels_, refusedBy_;
+  struct Held {
+    std::int64_t Seats = 0, Cities = 0, Score = 0;
+  };
+  std::map<std::string, Held> heldByTribe_;                    // at the end
   std::map<std::int32_t, std::int32_t> turnBuckets_;            // by bucket index
   std::map<std::string, std::pair<std::int32_t, std::int32_t>> wonByMap_;  // with a winner, played
   std::int64_t cities_ = 0, villages_ = 0, refused_ = 0;

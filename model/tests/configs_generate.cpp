@@ -1226,7 +1226,7 @@ Json MapPart() {
       {"Default", 2, 3, 55, 2, 20, 25, 10, 8, 20, 5, false},
       {"Continents", 2, 4, 50, 3, 15, 25, 10, 8, 25, 5, false},
       {"Pangaea", 1, 1, 70, 1, 30, 30, 12, 10, 10, 3, true},
-      {"Archipelago", 3, 4, 40, 5, 5, 20, 8, 5, 30, 8, false},
+      {"Archipelago", 3, 4, 45, 5, 5, 20, 8, 5, 30, 8, false},
   };
   Json table = Map(kString, ns + "MapPreset");
   for (const Preset& p : presets) {

@@ -171,6 +171,7 @@ TEST(MatchTableText, TotalsCountWinnersReasonsAndFailuresOverTheMatches) {
                                                          : Torvane::CommonsEntity::CoreGame::EndGame::DefeatReasonEnum::EndTurn;
     a.Score = 100;
     b.Score = 200;  // the loser scored more: the best score is not the place
+    a.Cities = 3;
     r.Places = {a, b};
     r.Counts.Recruited[Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum::Archer] = 3;
     r.Counts.CitiesCaptured = 1;
@@ -191,6 +192,8 @@ TEST(MatchTableText, TotalsCountWinnersReasonsAndFailuresOverTheMatches) {
   for (const char* expected :
        {"matches 4, failed 1, with errors 0\n", "turns: min 6, mean 16.0, max 30\n",
         "end: ExistWinner 2, EndRounds 1, FAILED 1\n", "winners by tribe: Persians 2\n", "best scores by tribe: Japanese 3\n",
+        "mean cities and score at the end by tribe: Japanese 0.0 cities 200 score, Persians 3.0 cities 100 score, "
+        "Tribal 3.0 cities 100 score\n",
         "winners by difficulty: Hard 2\n", "end reasons of the others: EndTurn 2, IsLostAllCities 2\n",
         "units recruited: Archer 9\n", "cities captured: 3 from tribes",
         "turn counts: 6-10 1, 11-15 1, 26-30 1\n", "with a winner by map: 40x40 0/1, S 2/2\n",
