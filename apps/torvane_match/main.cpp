@@ -52,8 +52,9 @@ constexpr std::string_view kUsage =
     "                     (the packed result of every step, one per line)\n"
     "  --matches K        plays K matches with seeds N, N+1, ... on all cores and prints a summary table;\n"
     "                     --bots, --size and --preset then take comma lists, and the matches walk every\n"
-    "                     combination in turn (sizes fastest, then bots, then presets); the difficulty and\n"
-    "                     tribe lists shift one seat on after each full round of combinations\n"
+    "                     combination in turn (sizes fastest, then bots, then presets); each match's\n"
+    "                     seats take the difficulty and tribe lists from a start and at a stride drawn\n"
+    "                     from its seed, so --matches 1 with that seed, layout and preset replays it\n"
     "  --layouts LIST     for --matches: SIZE:BOTS pairs (e.g. S:2,M:3,40:6) walked instead of every\n"
     "                     combination of --size and --bots\n"
     "  --jobs N           threads for --matches (default: the core count)\n"
@@ -87,6 +88,25 @@ struct MapChoice {
   std::int32_t Side = 0;
 };
 
+// SplitMix64's finaliser: a well-spread number from a seed.
+std::uint64_t SeatDraw(std::uint64_t x) {
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+
+// The seat's entry of a list walked from a start at a stride, both taken from the draw (0: from
+// the first entry, one by one). Any two entries sit side by side at some draw, so a batch pairs
+// every difficulty and tribe with every other, and the seed alone gives a match its seats.
+template <class T>
+T SeatPick(const std::vector<T>& list, std::uint64_t draw, std::int32_t seat) {
+  const std::uint64_t n = list.size();
+  const std::uint64_t start = draw % n;
+  const std::uint64_t stride = n > 1 ? 1 + (draw / n) % (n - 1) : 0;
+  return list[(start + static_cast<std::uint64_t>(seat) * stride) % n];
+}
+
 struct Layout {
   MapChoice Map;
   std::int32_t Bots = 4;
@@ -111,9 +131,9 @@ struct Options {
     return walk;
   }
 
-  // Match i of a batch: the seed goes up by one, the layouts and presets are walked as mixed-radix
-  // digits, and each full round shifts the seats' difficulties and tribes by one, so that no
-  // layout always gets the same ones.
+  // Match i of a batch: the seed goes up by one and the layouts and presets are walked as
+  // mixed-radix digits. A single match cycles the difficulty and tribe lists over its seats; in a
+  // batch, SeatPick spreads them instead.
   MatchPlan Plan(std::int32_t i) const {
     MatchPlan plan;
     plan.Seed = Seed + i;
@@ -123,10 +143,10 @@ struct Options {
     plan.Size = layout.Map.Size;
     plan.Side = layout.Map.Side;
     plan.Preset = Presets[(n / walk.size()) % Presets.size()];
-    const std::size_t shift = n / (walk.size() * Presets.size());
+    const std::uint64_t draw = Matches > 0 ? SeatDraw(static_cast<std::uint64_t>(plan.Seed)) : 0;
+    const std::uint64_t tribeDraw = Matches > 0 ? SeatDraw(draw) : 0;
     for (std::int32_t seat = 0; seat < layout.Bots; ++seat) {
-      const auto s = static_cast<std::size_t>(seat) + shift;
-      plan.Bots.push_back({Difficulties[s % Difficulties.size()], Tribes[s % Tribes.size()]});
+      plan.Bots.push_back({SeatPick(Difficulties, draw, seat), SeatPick(Tribes, tribeDraw, seat)});
     }
     plan.TurnLimit = Turns;
     return plan;
