@@ -262,41 +262,50 @@ struct ObstacleMap {
 // One finder asked for many destinations answers, and draws, as a fresh full search for each:
 // random obstacle maps, destinations in random order (blocked and walled-in ones among them),
 // then the start itself; the two on two copies of one seed; the predicate is asked once a tile.
+// Dense obstacles send most destinations around walls (the full waves); sparse and no obstacles
+// leave most with a straight-distance path (the bounded search), on maps large enough that the
+// two differ.
 TEST(PathFinder, OneFinderForManyDestinationsAnswersAsFreshSearches) {
+  struct Case {
+    std::int32_t minSize, sizes, percent;
+  };
+  const Case cases[] = {{5, 12, 25}, {12, 30, 4}, {12, 30, 0}, {8, 12, 45}};
   Core::RandomExtension layout(77);
-  for (int round = 0; round < 20; ++round) {
-    const ObstacleMap obstacles(layout, 5, 12, 25);
-    const std::int32_t w = obstacles.w, h = obstacles.h;
-    const Map::MapData& map = obstacles.map;
-    std::vector<int> asked(obstacles.blocked.size(), 0);
-    auto isBlocked = [&](const Tile& t) { return obstacles.IsBlocked(t); };
-    auto counted = [&](const Tile& t) {
-      ++asked[static_cast<std::size_t>(t.X * h + t.Y)];
-      return isBlocked(t);
-    };
-    const Tile start(layout.GetRandom(w), layout.GetRandom(h));
-    const std::int32_t seed = layout.GetRandom(100000);
-    Core::RandomExtension reused(seed), fresh(seed);
-    PathFinder finder(map, start, counted);
-    const auto check = [&](const Tile& dest) {
-      Tiles got, expected;
-      {
-        Core::MatchRandom::Scope scope(reused);
-        got = finder.GetPathTo(dest);
+  for (const Case& c : cases) {
+    for (int round = 0; round < 20; ++round) {
+      const ObstacleMap obstacles(layout, c.minSize, c.sizes, c.percent);
+      const std::int32_t w = obstacles.w, h = obstacles.h;
+      const Map::MapData& map = obstacles.map;
+      std::vector<int> asked(obstacles.blocked.size(), 0);
+      auto isBlocked = [&](const Tile& t) { return obstacles.IsBlocked(t); };
+      auto counted = [&](const Tile& t) {
+        ++asked[static_cast<std::size_t>(t.X * h + t.Y)];
+        return isBlocked(t);
+      };
+      const Tile start(layout.GetRandom(w), layout.GetRandom(h));
+      const std::int32_t seed = layout.GetRandom(100000);
+      Core::RandomExtension reused(seed), fresh(seed);
+      PathFinder finder(map, start, counted);
+      const auto check = [&](const Tile& dest) {
+        Tiles got, expected;
+        {
+          Core::MatchRandom::Scope scope(reused);
+          got = finder.GetPathTo(dest);
+        }
+        {
+          Core::MatchRandom::Scope scope(fresh);
+          expected = PathFinder(map, start, dest, isBlocked).GetPathBetweenTiles();
+        }
+        ASSERT_EQ(got, expected) << c.percent << "% round " << round << " dest " << dest.ToString();
+        ASSERT_EQ(reused.NextRaw(), fresh.NextRaw()) << c.percent << "% round " << round << " dest " << dest.ToString();
+      };
+      for (int i = 0; i < 12; ++i) {
+        const Tile dest(layout.GetRandom(w), layout.GetRandom(h));
+        if (dest != start) check(dest);
       }
-      {
-        Core::MatchRandom::Scope scope(fresh);
-        expected = PathFinder(map, start, dest, isBlocked).GetPathBetweenTiles();
-      }
-      ASSERT_EQ(got, expected) << "round " << round << " dest " << dest.ToString();
-      ASSERT_EQ(reused.NextRaw(), fresh.NextRaw()) << "round " << round << " dest " << dest.ToString();
-    };
-    for (int i = 0; i < 12; ++i) {
-      const Tile dest(layout.GetRandom(w), layout.GetRandom(h));
-      if (dest != start) check(dest);
+      for (std::size_t at = 0; at < asked.size(); ++at) ASSERT_LE(asked[at], 1) << c.percent << "% round " << round;
+      check(start);
     }
-    for (std::size_t at = 0; at < asked.size(); ++at) ASSERT_LE(asked[at], 1) << "round " << round;
-    check(start);
   }
   const Map::MapData map = MapOf(5, 5);
   PathFinder finder(map, {0, 0}, BlockedBy({}));
