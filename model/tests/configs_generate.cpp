@@ -1137,13 +1137,18 @@ Json MetaPart() {
   Json diffTable = Map(kDifficulty, ns + "SingleGameDifficultyDataItem");
   const char* diffNames[] = {"None", "Trainer", "Easy", "Medium", "Harder", "Hard", "VeryHard"};
   const int fame[] = {0, 0, 100, 300, 600, 1000, 1500};
+  // The fame a bot of each difficulty spends on meta technologies (20 a tier-2, 30 a tier-3
+  // technology) beyond the tier-1 ones every player owns: a Trainer gets one to three of the
+  // first bot level's seven, a Hard bot all of them and some of the second level, a VeryHard bot
+  // most of the first two levels.
+  const int kBotTechnologyFame[6][2] = {{20, 60}, {60, 100}, {100, 140}, {140, 200}, {200, 280}, {280, 400}};
   for (int d = 1; d <= 6; ++d) {
     Json m = Obj(ns + "SingleGameDifficultyDataItem");
     m["Type"] = d;
     m["Fame"] = fame[d];
     m["MaxPlayerFame"] = d < 6 ? fame[d + 1] - 1 : 100000;
-    m["TechnologyFameMin"] = 10 * (d - 1);
-    m["TechnologyFameMax"] = 10 * d + 10;
+    m["TechnologyFameMin"] = kBotTechnologyFame[d - 1][0];
+    m["TechnologyFameMax"] = kBotTechnologyFame[d - 1][1];
     m["ChampionsFameMin"] = 10 * (d - 1);
     m["ChampionsFameMax"] = 10 * d + 10;
     m["StartCoins"] = 3 + d;
