@@ -40,10 +40,11 @@ AreasDeterminate::AreasDeterminate(const CommonsEntity::CoreGame::GameState& gam
 // return to a frame the unmarked places of its ring are read at once, as bits in ring order.
 template <class IsBody>
 void AreasDeterminate::Fill(const Tile& start, IsBody isBody, std::vector<Tile>& body, std::vector<Tile>& border) {
+  // A waiting frame: its tile and the ring position to go on from (0..8, 4 is the tile itself).
+  // Kept small: a map-sized body stacks about one frame per tile.
   struct Frame {
     Tile centre;
-    std::ptrdiff_t at;   // into marked_
-    std::int32_t next;   // ring position 0..8 (4 is the centre itself)
+    std::int32_t next;
   };
   const std::ptrdiff_t paddedHeight = static_cast<std::ptrdiff_t>(height_) + 2;
   const std::uint8_t* marks = marked_.data();
@@ -80,7 +81,7 @@ void AreasDeterminate::Fill(const Tile& start, IsBody isBody, std::vector<Tile>&
       const Frame& parent = waiting.back();
       cx = parent.centre.X;
       cy = parent.centre.Y;
-      at = parent.at;
+      at = inMap(cx, cy) ? indexOf(cx, cy) : 0;
       next = parent.next;
       waiting.pop_back();
       continue;
@@ -90,7 +91,7 @@ void AreasDeterminate::Fill(const Tile& start, IsBody isBody, std::vector<Tile>&
     const std::ptrdiff_t tat = indexOf(tx, ty);
     marked_[static_cast<std::size_t>(tat)] = 1;
     if (isBody(tx, ty)) {
-      waiting.push_back({Tile(cx, cy), at, k + 1});
+      waiting.push_back({Tile(cx, cy), k + 1});
       cx = tx;
       cy = ty;
       at = tat;
