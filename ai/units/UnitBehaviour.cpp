@@ -307,16 +307,22 @@ void UnitBehaviour::CaptureRuinAction(Unit& unit) {
 namespace {
 
 // The first of the tiles (in their order) nearest to `to`; Tile::None when there are none.
+// Tile::Distance truncates the straight distance, so a tile is nearer than the best so far
+// (d < bestDistance) exactly when its squared distance is below bestDistance squared: the
+// square root is taken only for a new best.
 template <class Tiles, class Keep>
 Tile Nearest(const Tiles& tiles, const Tile& to, Keep&& keep) {
   Tile best = Tile::None;
-  std::int32_t bestDistance = 0;
+  std::int64_t below = 0;  // bestDistance squared
   for (const auto& tile : tiles) {
-    const auto d = tile.Distance(to);
-    if ((best == Tile::None || d < bestDistance) && keep(tile)) {
-      best = tile;
-      bestDistance = d;
+    if (best != Tile::None) {
+      const std::int64_t dx = static_cast<std::int64_t>(tile.X) - to.X, dy = static_cast<std::int64_t>(tile.Y) - to.Y;
+      if (dx * dx + dy * dy >= below) continue;
     }
+    if (!keep(tile)) continue;
+    best = tile;
+    const std::int64_t bestDistance = tile.Distance(to);
+    below = bestDistance * bestDistance;
   }
   return best;
 }
