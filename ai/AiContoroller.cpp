@@ -9,8 +9,8 @@
 #include "ai/raid/AiRaidsPlaningPhase.h"
 #include "app/MatchRandom.h"
 #include "app/RandomExtension.h"
-#include "data_keepers/serialize/BinarySerialization.h"
 #include "model/state/game/GameState.h"
+#include "model/state/game/WorkingCopy.h"
 
 namespace Torvane::CoreGameLogic::AILogic {
 
@@ -24,12 +24,8 @@ AiContoroller::AiContoroller(const GameState& gameState, const PlayerId& playerI
 std::shared_ptr<AiContoroller::ServerGameState> AiContoroller::PrepareCopy(const ServerGameState& srcGameState,
                                                                             const PlayerId& playerId) {
   // The match settings are read-only for the whole match (nothing the bots or the rules they ask
-  // does writes them), so the working copy shares the source's settings instead of copying them:
-  // a shallow view of the source without them is deep-copied, then given them back.
-  ServerGameState view = srcGameState;
-  view.GameSettings = nullptr;
-  auto copy = std::make_shared<ServerGameState>(Utils::Serializable::BinarySerialization::GetCopy(view));
-  copy->GameSettings = srcGameState.GameSettings;
+  // does writes them), so the working copy shares them with the source.
+  auto copy = CommonsEntity::CoreGame::WorkingCopy::Make(srcGameState);
   auto player = copy->Players.At(playerId);
   Core::AiLogger::SetPlayer(player);
   aiPlayer.SetPlayerAfterTurn(player);

@@ -75,6 +75,18 @@ void BM_FloodFill100(benchmark::State& state) {
 }
 BENCHMARK(BM_FloodFill100)->Unit(benchmark::kMicrosecond);
 
+// The same fill into plain lists, as the bots' last-resort move asks it.
+void BM_FloodFill100Lists(benchmark::State& state) {
+  Testing::TestStateBuilder b(100, 100);
+  for (auto _ : state) {
+    AreasDeterminate areas(b.State());
+    std::vector<Tile> land, water;
+    areas.SplitLandArea({50, 50}, land, water);
+    benchmark::DoNotOptimize(land);
+  }
+}
+BENCHMARK(BM_FloodFill100Lists)->Unit(benchmark::kMicrosecond);
+
 // A player who has explored all 10,000 tiles of a 100 x 100 map, with 4 cities and 20 units.
 void BM_TerritoryUpdate10kExplored(benchmark::State& state) {
   Testing::TestStateBuilder b(100, 100);

@@ -18,6 +18,7 @@
 #include "model/settings/SettingsLoader.h"
 #include "model/settings/TorvaneGameSettings.h"
 #include "model/state/game/GameState.h"
+#include "model/state/game/WorkingCopy.h"
 #include "model/state/map/MapCells.h"
 #include "model/state/map/MapData.h"
 #include "model/state/map/MapQueries.h"
@@ -121,6 +122,27 @@ void BM_WholeTurn(benchmark::State& st, bool late) {
 }
 BENCHMARK_CAPTURE(BM_WholeTurn, MidGame, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_WholeTurn, LateGame, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The parts of a turn that do not depend on the bots' choices: the working copy each bot call
+// plans on (two a bot a turn) and the packing of a result as large as a turn's.
+void BM_BotWorkingCopy(benchmark::State& st) {
+  const auto& from = *States().Mid;
+  for (auto _ : st) benchmark::DoNotOptimize(Torvane::CommonsEntity::CoreGame::WorkingCopy::Make(from));
+}
+BENCHMARK(BM_BotWorkingCopy)->Unit(benchmark::kMicrosecond);
+
+// The same state copied record by record, for comparison.
+void BM_StateRecordCopy(benchmark::State& st) {
+  const auto& from = States().Mid;
+  for (auto _ : st) benchmark::DoNotOptimize(BinarySerialization::GetCopy(from));
+}
+BENCHMARK(BM_StateRecordCopy)->Unit(benchmark::kMicrosecond);
+
+void BM_PackState(benchmark::State& st) {
+  const auto& from = States().Mid;
+  for (auto _ : st) benchmark::DoNotOptimize(BinarySerialization::Serialization(from, true));
+}
+BENCHMARK(BM_PackState)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -99,7 +99,15 @@ bool AiTechnology::TryToResearchTechnology(TechnologyEnum technology) {
     return true;
   }
   Core::AiLogger::Log(Source, "can't research " + Name(technology) + " have to save up coins");
-  haveToSaveCoin = true;
+  // Only coins can be saved up for. A technology the bot did not bring stays out of reach however
+  // long its cities wait, and saving for it would keep every city out of danger from summoning
+  // and developing for the rest of the match.
+  // The rules test the coins first, so a technology out of reach may be refused for coins too.
+  if (reason == ActionBlockReasonResearchTechnology::NotEnoughCoin &&
+      ResearchTechnologyRules::GetTechnologyStatus(gameState, *player.Player, technology) !=
+          CoreRules::Technology::TechnologyStatus::LockedByMeta) {
+    haveToSaveCoin = true;
+  }
   return false;
 }
 

@@ -114,5 +114,25 @@ TEST(BotsInAMatch, TheEngineAcceptsTheBotsResearchSummonsDevelopmentAndRewards) 
   EXPECT_GT(rewards, 0);
 }
 
+// Rich bots without Armories, which their cities ask for from level 2 on: a technology they did
+// not bring can never be bought, so their cities go on summoning and developing instead of
+// saving coins for it.
+void RichBotsWithoutArmories(ServerGameState& state) {
+  RichBots(state);
+  for (const auto& [id, player] : state.Players) {
+    if (player->TypePlayer != TypePlayerEnum::Bot) continue;
+    std::erase(player->PlayerStartData->Technologies, CoreGameEnums::TechnologyEnum::Armories);
+  }
+}
+
+TEST(BotsInAMatch, ATechnologyTheBotsDidNotBringDoesNotStopTheirCities) {
+  const BotMatchResult rich = PlayBotMatch(3, RichBots);
+  const BotMatchResult r = PlayBotMatch(3, RichBotsWithoutArmories);
+  EXPECT_TRUE(r.errors.empty()) << r.errors.front();
+  EXPECT_TRUE(r.refused.empty()) << r.refused.size() << " refused, first: " << r.refused.front();
+  // Saving for Armories from the first level-up on would have left them with far fewer recruits.
+  EXPECT_GE(r.Queued(IntentEnum::CreateUnit), rich.Queued(IntentEnum::CreateUnit));
+}
+
 }  // namespace
 }  // namespace AiTests

@@ -134,26 +134,41 @@ TEST(AiResearch, ParentsComeFirstDepthFirstAndPayWhatTheEngineCharges) {
   EXPECT_FALSE(r.saveCoins);
 }
 
-TEST(AiResearch, ARefusedResearchSavesCoinsAndStopsItsBranchOnly) {
+TEST(AiResearch, ARefusedResearchStopsItsBranchOnlyAndSavesCoinsOnlyForCoins) {
   struct Case {
     const char* name;
     void (*setUp)(Research&);
     Techs expected;
     std::vector<std::string> refused;
+    bool saveCoins;
   };
+  // Only a refusal for coins makes the cities save: a technology the bot did not bring can never
+  // be bought, and saving for it would stop every city for good.
   const std::vector<Case> cases = {
       {"too few coins after the first parent",
        [](Research& r) { r.bot->Coins.SetValue(CityScene::TechCost + 1); },
        {T::Hunting},
-       {"Roads", "Forts"}},
+       {"Roads", "Forts"},
+       true},
       {"a parent the bot did not bring",
        [](Research& r) { std::erase(r.bot->PlayerStartData->Technologies, T::Roads); },
        {T::Hunting, T::Forts},
-       {"Roads"}},
+       {"Roads"},
+       false},
       {"the technology itself is not the bot's",
        [](Research& r) { std::erase(r.bot->PlayerStartData->Technologies, T::Armories); },
        {T::Hunting, T::Roads, T::Cabins, T::Forts},
-       {"Armories"}},
+       {"Armories"},
+       false},
+      {"refused for coins first, but not the bot's either",
+       [](Research& r) {
+         std::erase(r.bot->PlayerStartData->Technologies, T::Armories);
+         std::erase(r.bot->PlayerStartData->Technologies, T::Forts);
+         r.bot->Coins.SetValue(3 * CityScene::TechCost);  // Hunting, Roads and Cabins
+       },
+       {T::Hunting, T::Roads, T::Cabins},
+       {"Armories", "Forts"},
+       false},
   };
   for (const Case& c : cases) {
     Research r;
@@ -164,7 +179,7 @@ TEST(AiResearch, ARefusedResearchSavesCoinsAndStopsItsBranchOnly) {
     c.setUp(r);
     const auto log = r.Step();
     EXPECT_EQ(r.Researched(), c.expected) << c.name;
-    EXPECT_TRUE(r.saveCoins) << c.name;
+    EXPECT_EQ(r.saveCoins, c.saveCoins) << c.name;
     Lines refusals;
     for (const auto& line : log) {
       if (line.find("can't research") != std::string::npos) refusals.push_back(line);

@@ -4,6 +4,8 @@
 
 #include "AiScene.h"
 #include "ai/AiPlayer.h"
+#include "app/MatchRandom.h"
+#include "app/RandomExtension.h"
 #include "ai/units/UnitBehaviour.h"
 #include "model/enums/EnviromentResourceTypeEnum.h"
 #include "model/enums/TerrainTypeEnum.h"
@@ -189,6 +191,46 @@ TEST(UnitBehaviourMove, AnswersFollowUnitsKilledOrMovedInTheCopy) {
     EXPECT_TRUE(s.B().IsUnitCanCaptureEnemyCity(*raider)) << c.change;
     EXPECT_TRUE(s.B().MoveToTile(*raider, {3, 0})) << c.change;
     EXPECT_EQ(raider->Position, Tile(1, 0)) << c.change;
+  }
+}
+
+// A behaviour that has met a destination walled off from its unit answers the later ones from
+// the bodies of passable land it found then: the same answers, steps and draws as a behaviour
+// made afresh for each move. Water three columns wide (x 4..6) splits the board; with Fishing
+// its shore columns are passable but not its middle one. The first move is a walled-off one.
+TEST(UnitBehaviourMove, WalledOffDestinationsAnswerAsFreshSearches) {
+  struct Move {
+    Tile from, to;
+  };
+  const Move moves[] = {{{1, 1}, {8, 1}}, {{2, 3}, {7, 7}}, {{0, 5}, {3, 3}}, {{3, 7}, {9, 9}}, {{1, 9}, {0, 0}},
+                        {{2, 8}, {6, 2}}, {{0, 2}, {3, 9}}, {{8, 8}, {1, 1}}, {{9, 0}, {7, 5}}, {{7, 3}, {6, 6}}};
+  for (const bool fishing : {false, true}) {
+    Moves shared, fresh;
+    Torvane::Core::RandomExtension sharedDraws(31), freshDraws(31);
+    for (Moves* s : {&shared, &fresh}) {
+      s->b.Terrain({4, 0}, {6, 9}, TerrainTypeEnum::ShallowWater);
+      if (fishing) s->bot->Technologies.Add(CoreGameEnums::TechnologyEnum::Fishing);
+    }
+    for (const Move& m : moves) {
+      auto a = shared.Walker(m.from, 2);
+      auto b = fresh.Walker(m.from, 2);
+      fresh.behaviour.reset();
+      bool movedShared = false, movedFresh = false;
+      {
+        Torvane::Core::MatchRandom::Scope scope(sharedDraws);
+        movedShared = shared.B().MoveToTile(*a, m.to);
+      }
+      {
+        Torvane::Core::MatchRandom::Scope scope(freshDraws);
+        movedFresh = fresh.B().MoveToTile(*b, m.to);
+      }
+      EXPECT_EQ(movedShared, movedFresh) << fishing << " to " << m.to.ToString();
+      // West of the water (-1), east of it (1) or in the part no one may enter (0).
+      const auto side = [&](const Tile& t) { return t.X < (fishing ? 5 : 4) ? -1 : t.X > (fishing ? 5 : 6) ? 1 : 0; };
+      EXPECT_EQ(movedShared, side(m.to) != 0 && side(m.to) == side(m.from)) << fishing << " to " << m.to.ToString();
+      EXPECT_EQ(a->Position, b->Position) << fishing << " to " << m.to.ToString();
+      EXPECT_EQ(sharedDraws.NextRaw(), freshDraws.NextRaw()) << fishing << " to " << m.to.ToString();
+    }
   }
 }
 

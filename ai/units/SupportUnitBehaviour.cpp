@@ -58,8 +58,12 @@ void SupportUnitBehaviour::PrepareEnemiesCollection() {
 }
 
 bool SupportUnitBehaviour::HasEnemyUnitInSquaresTile(const Tile& position, std::int32_t radius) const {
+  return HasEnemyUnitInSquaresTile(Occupancy(), position, radius);
+}
+
+bool SupportUnitBehaviour::HasEnemyUnitInSquaresTile(const Utils::TileOccupancy& occupied, const Tile& position,
+                                                     std::int32_t radius) const {
   bool found = false;
-  const auto& occupied = Occupancy();
   CoreRules::AroundTilesRules::ForEachAroundTile(
       position.X, position.Y, 1, radius, gameState.Map->Width, gameState.Map->Height,
       [&](std::int32_t x, std::int32_t y) {
@@ -74,8 +78,9 @@ bool SupportUnitBehaviour::HasEnemyUnitInSquaresTile(const Tile& position, std::
 void SupportUnitBehaviour::TrySelectSafetyTile(Unit& unit) {
   const auto paths = WalkableTiles(unit);
   std::vector<Tile> safe;
+  const auto& occupied = Occupancy();
   for (const auto& end : paths) {
-    if (!HasEnemyUnitInSquaresTile(end, 2)) safe.push_back(end);
+    if (!HasEnemyUnitInSquaresTile(occupied, end, 2)) safe.push_back(end);
   }
   Tile tile;
   std::string text;

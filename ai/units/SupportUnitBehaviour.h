@@ -18,6 +18,9 @@ class SupportUnitBehaviour : public UnitBehaviour {
   void PrepareEnemiesCollection();
   // A unit of another player, not a city bot's, 1 to `radius` tiles away.
   bool HasEnemyUnitInSquaresTile(const Tile& position, std::int32_t radius) const;
+  // The same on an occupancy already brought up to date, for many questions with no decision
+  // between them.
+  bool HasEnemyUnitInSquaresTile(const Utils::TileOccupancy& occupied, const Tile& position, std::int32_t radius) const;
   void TrySelectSafetyTile(Unit& unit);
   bool IsHasRuinNear(const Unit& unit, Tile& ruinPosition) const;
   void MoveToClosestEnemyCityOrUnit(Unit& unit);

@@ -169,7 +169,63 @@ std::vector<UnitBehaviour::Tile> UnitBehaviour::PathTowards(const Unit& unit, co
     search.finder = std::make_unique<CoreRules::PathFinder>(
         *gameState.Map, unit.Position, [this, waterWalker](const Tile& t) { return IsGroundBlockedKnown(t, waterWalker); });
   }
-  return search.finder->GetPathTo(dest);
+  // A free destination no wave can reach has no path and takes no draw, so once the bodies
+  // are known it is answered without a search.
+  const auto& map = *gameState.Map;
+  const bool inMap = dest.X >= 0 && dest.Y >= 0 && dest.X < map.Width && dest.Y < map.Height && unit.Position.X >= 0 &&
+                     unit.Position.Y >= 0 && unit.Position.X < map.Width && unit.Position.Y < map.Height;
+  if (inMap && dest != unit.Position && !groundBodies[waterWalker ? 1 : 0].empty() &&
+      !IsGroundBlockedKnown(dest, waterWalker) && IsWalledOff(unit.Position, dest, waterWalker)) {
+    return {};
+  }
+  auto path = search.finder->GetPathTo(dest);
+  if (path.empty() && inMap && dest != unit.Position && groundBodies[waterWalker ? 1 : 0].empty() &&
+      !IsGroundBlockedKnown(dest, waterWalker)) {
+    FindGroundBodies(waterWalker);
+  }
+  return path;
+}
+
+void UnitBehaviour::FindGroundBodies(bool waterWalker) {
+  const auto& map = *gameState.Map;
+  const std::int32_t width = map.Width, height = map.Height;
+  auto& bodies = groundBodies[waterWalker ? 1 : 0];
+  bodies.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), -1);
+  const auto at = [height](std::int32_t x, std::int32_t y) {
+    return static_cast<std::size_t>(x) * static_cast<std::size_t>(height) + static_cast<std::size_t>(y);
+  };
+  std::vector<std::int8_t> seen(bodies.size(), 0);
+  std::vector<Tile> queue;
+  std::int32_t label = 0;
+  for (std::int32_t x = 0; x < width; ++x) {
+    for (std::int32_t y = 0; y < height; ++y) {
+      if (seen[at(x, y)] || IsGroundBlockedKnown(Tile(x, y), waterWalker)) continue;
+      seen[at(x, y)] = 1;
+      queue.assign(1, Tile(x, y));
+      for (std::size_t next = 0; next < queue.size(); ++next) {
+        const Tile t = queue[next];
+        bodies[at(t.X, t.Y)] = label;
+        ForEachNeighbour(gameState, t, [&](std::int32_t nx, std::int32_t ny) {
+          if (seen[at(nx, ny)] || IsGroundBlockedKnown(Tile(nx, ny), waterWalker)) return;
+          seen[at(nx, ny)] = 1;
+          queue.emplace_back(nx, ny);
+        });
+      }
+      ++label;
+    }
+  }
+}
+
+// The waves leave the start (blocked or not) into the bodies of its free neighbours.
+bool UnitBehaviour::IsWalledOff(const Tile& start, const Tile& dest, bool waterWalker) {
+  const auto& bodies = groundBodies[waterWalker ? 1 : 0];
+  const auto height = static_cast<std::size_t>(gameState.Map->Height);
+  const std::int32_t target = bodies[static_cast<std::size_t>(dest.X) * height + static_cast<std::size_t>(dest.Y)];
+  bool reached = false;
+  ForEachNeighbour(gameState, start, [&](std::int32_t x, std::int32_t y) {
+    reached = reached || bodies[static_cast<std::size_t>(x) * height + static_cast<std::size_t>(y)] == target;
+  });
+  return !reached;
 }
 
 // The answer depends on the cell and its ring only (terrain and environment resource), which no
@@ -307,16 +363,22 @@ void UnitBehaviour::CaptureRuinAction(Unit& unit) {
 namespace {
 
 // The first of the tiles (in their order) nearest to `to`; Tile::None when there are none.
+// Tile::Distance truncates the straight distance, so a tile is nearer than the best so far
+// (d < bestDistance) exactly when its squared distance is below bestDistance squared: the
+// square root is taken only for a new best.
 template <class Tiles, class Keep>
 Tile Nearest(const Tiles& tiles, const Tile& to, Keep&& keep) {
   Tile best = Tile::None;
-  std::int32_t bestDistance = 0;
+  std::int64_t below = 0;  // bestDistance squared
   for (const auto& tile : tiles) {
-    const auto d = tile.Distance(to);
-    if ((best == Tile::None || d < bestDistance) && keep(tile)) {
-      best = tile;
-      bestDistance = d;
+    if (best != Tile::None) {
+      const std::int64_t dx = static_cast<std::int64_t>(tile.X) - to.X, dy = static_cast<std::int64_t>(tile.Y) - to.Y;
+      if (dx * dx + dy * dy >= below) continue;
     }
+    if (!keep(tile)) continue;
+    best = tile;
+    const std::int64_t bestDistance = tile.Distance(to);
+    below = bestDistance * bestDistance;
   }
   return best;
 }

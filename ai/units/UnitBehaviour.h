@@ -120,6 +120,14 @@ class UnitBehaviour : public Core::AiModule {
   // Per tile (x * height + y), without and with crossing coastal water: -1 not asked yet, else
   // whether the tile blocks a ground move.
   std::array<std::vector<std::int8_t>, 2> groundBlocked;
+  // Per tile, without and with crossing coastal water: which body of ground-passable tiles
+  // (eight-way) it belongs to, -1 for a blocked tile. Found for the whole map once a search of
+  // the behaviour has met a destination walled off from its unit, so that later such
+  // destinations answer at once instead of spreading waves over all the unit can reach.
+  std::array<std::vector<std::int32_t>, 2> groundBodies;
+  // Whether no path of the ground search could lead from `start` to the free tile `dest`.
+  bool IsWalledOff(const Tile& start, const Tile& dest, bool waterWalker);
+  void FindGroundBodies(bool waterWalker);
 };
 
 }  // namespace Torvane::CoreGameLogic::AILogic::UnitsActions

@@ -32,6 +32,8 @@ struct MatchPlan {
   // 0: the turn count of the game rules.
   std::int32_t TurnLimit = 0;
 
+  // "M", or the fixed side: "40x40".
+  std::string MapName() const;
   // "seed 7, M, Default, 4 bots" (the side when fixed).
   std::string Describe() const;
 };

@@ -9,6 +9,7 @@
 #include "model/enums/BuildingTypeEnum.h"
 #include "model/enums/CompleteStatusEnum.h"
 #include "model/enums/DefeatReasonEnum.h"
+#include "model/enums/ResourceGatheringTypeEnum.h"
 #include "model/enums/ResultGameActionTypeEnum.h"
 #include "model/enums/SingleGameDifficultyEnum.h"
 #include "model/enums/TechnologyEnum.h"
@@ -43,20 +44,26 @@ struct PlayerOutcome {
   CommonsEntity::CoreGame::EndGame::DefeatReasonEnum Reason{};
   std::int32_t Place = 0;
   std::int32_t Score = 0;
+  std::int32_t Cities = 0;  // held at the end
 };
 
 struct MatchCounts {
   std::map<CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum, std::int32_t> Recruited;
   std::map<CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum, std::int32_t> Researched;
   std::map<CommonsEntity::CoreGame::CoreGameEnums::BuildingTypeEnum, std::int32_t> Built;
+  std::map<CommonsEntity::CoreGame::CoreGameEnums::ResourceGatheringTypeEnum, std::int32_t> Gathered;
+  std::map<std::int32_t, std::int32_t> CityLevels;  // the players' cities at the end, by level (1 the first)
   std::int32_t CitiesCaptured = 0;    // taken from another tribe
   std::int32_t VillagesCaptured = 0;  // taken from the neutral cities
   std::int32_t Refused = 0;           // intents the engine refused
+  // The refused intents by "kind: reason" ("Move: NoPath"; the reason is left out when empty).
+  std::map<std::string, std::int32_t> RefusedBy;
 };
 
 struct MatchResult {
   std::int32_t Seed = 0;
   std::string Plan;
+  std::string Map;  // the size row ("M") or the fixed side ("40x40")
   std::int32_t Side = 0;
   std::int32_t Turns = 0;  // turns played
   CommonsEntity::CoreGame::CoreGameEnums::CompleteStatusEnum Status{};

@@ -15,6 +15,8 @@
 #include "model/phase_events/items/BuildPhaseEvent.h"
 #include "model/phase_events/items/CaptureCityPhaseEvent.h"
 #include "model/phase_events/items/CreateUnitPhaseEvent.h"
+#include "model/phase_events/items/ResourceGatheringPhaseEvent.h"
+#include "model/state/city/City.h"
 #include "model/queries/PlayerExtention.h"
 #include "model/state/end_game/PlayerScores.h"
 #include "model/state/game/GameState.h"
@@ -47,9 +49,12 @@ void MatchClock::PassDeadline(const ServerGameState& state) {
   Now = state.PhaseData->TimeEndPhase + Common::TimeSpan::FromSeconds(1);
 }
 
+std::string MatchPlan::MapName() const {
+  return Side > 0 ? std::to_string(Side) + "x" + std::to_string(Side) : EnumName(Size);
+}
+
 std::string MatchPlan::Describe() const {
-  std::string text = "seed " + std::to_string(Seed) + ", ";
-  text += Side > 0 ? std::to_string(Side) + "x" + std::to_string(Side) : EnumName(Size);
+  std::string text = "seed " + std::to_string(Seed) + ", " + MapName();
   text += ", " + Preset + ", " + std::to_string(Bots.size()) + " bots";
   return text;
 }
@@ -118,7 +123,10 @@ void MatchRunner::Impl::Observe() {
     errors.push_back("turn " + std::to_string(state->TurnInfo->TurnNumber) + " " +
                      EnumName(state->PhaseData->Phase) + ": " + e.what());
   });
-  c.OnNotValidIntent.AddListener([this](const CommonsEntity::NotValidIntentEventArgs&) { ++refused; });
+  c.OnNotValidIntent.AddListener([this](const CommonsEntity::NotValidIntentEventArgs& e) {
+    ++refused;
+    ++counts.RefusedBy[EnumName(e.Type) + (e.Data.empty() ? "" : ": " + e.Data)];
+  });
 }
 
 void MatchRunner::Impl::Drain() {
@@ -136,6 +144,8 @@ void MatchRunner::Impl::Drain() {
         ++counts.Recruited[made->UnitType];
       } else if (const auto* built = dynamic_cast<const Events::BuildPhaseEvent*>(event.get())) {
         ++counts.Built[built->TypeBuildingEnum];
+      } else if (const auto* gathered = dynamic_cast<const Events::ResourceGatheringPhaseEvent*>(event.get())) {
+        ++counts.Gathered[gathered->ResourceGatheringType];
       } else if (const auto* taken = dynamic_cast<const Events::CaptureCityPhaseEvent*>(event.get())) {
         if (!taken->IsSuccess) continue;
         ++(taken->LastOwnerPlayerId == PlayerId::CityBot() ? counts.VillagesCaptured : counts.CitiesCaptured);
@@ -226,6 +236,7 @@ MatchResult MatchRunner::Result() const {
   MatchResult r;
   r.Seed = plan_.Seed;
   r.Plan = plan_.Describe();
+  r.Map = plan_.MapName();
   r.Side = m.state->Map->Width;
   r.Turns = m.turnsPlayed;
   r.Status = m.state->CompleteStatus;
@@ -236,6 +247,7 @@ MatchResult MatchRunner::Result() const {
   r.Failure = m.failure;
   for (const auto& [id, player] : m.state->Players) {
     if (!InMatch(*player)) continue;
+    for (const auto& [cityId, city] : player->Cities) ++r.Counts.CityLevels[city->Level.Get() + 1];
     const auto& start = m.startTechnologies.at(id.ToString());
     for (const auto tech : player->Technologies) {
       if (!start.contains(tech)) ++r.Counts.Researched[tech];
@@ -248,6 +260,7 @@ MatchResult MatchRunner::Result() const {
     o.Reason = player->ResultGameData->DefeatReason;
     o.Place = player->ResultGameData->Place;
     o.Score = PlayerExtention::GetScores(*player, *m.state)->TotalScores();
+    o.Cities = player->Cities.Count();
     r.Places.push_back(o);
   }
   std::sort(r.Places.begin(), r.Places.end(), [](const PlayerOutcome& a, const PlayerOutcome& b) {

@@ -32,7 +32,8 @@ using Common::IO::Serialize::ParseEnum;
 
 constexpr std::string_view kUsage =
     "usage: torvane-match [--seed N] [--bots N] [--difficulty D,...] [--tribe T,...] [--size S|M|L|XL|SIDE]\n"
-    "                     [--preset NAME] [--turns N] [--log DIR] [--matches K] [--jobs N] [--settings FOLDER]\n"
+    "                     [--preset NAME] [--turns N] [--log DIR] [--matches K] [--layouts LIST] [--jobs N]\n"
+    "                     [--settings FOLDER]\n"
     "Plays a match of 2 to 8 bots on a generated map through the turn engine, on a clock that jumps to\n"
     "each phase's deadline, until the engine's end rules end it (a winner, or the turn limit). Prints\n"
     "one line per turn (per player P<seat>: cities c, units u, coins $, score s; the phase events of the\n"
@@ -51,7 +52,11 @@ constexpr std::string_view kUsage =
     "                     (the packed result of every step, one per line)\n"
     "  --matches K        plays K matches with seeds N, N+1, ... on all cores and prints a summary table;\n"
     "                     --bots, --size and --preset then take comma lists, and the matches walk every\n"
-    "                     combination in turn\n"
+    "                     combination in turn (sizes fastest, then bots, then presets); each match's\n"
+    "                     seats take the difficulty and tribe lists from a start and at a stride drawn\n"
+    "                     from its seed, so --matches 1 with that seed, layout and preset replays it\n"
+    "  --layouts LIST     for --matches: SIZE:BOTS pairs (e.g. S:2,M:3,40:6) walked instead of every\n"
+    "                     combination of --size and --bots\n"
     "  --jobs N           threads for --matches (default: the core count)\n"
     "  --settings FOLDER  the settings files (default: the resources' ConfigFiles folder)\n"
     "Exit status: 0 when every match ended, 1 when one could not be made or did not end, 2 on bad usage.\n";
@@ -83,33 +88,84 @@ struct MapChoice {
   std::int32_t Side = 0;
 };
 
+// SplitMix64's finaliser: a well-spread number from a seed.
+std::uint64_t SeatDraw(std::uint64_t x) {
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+
+// The seat's entry of a list walked from a start at a stride, both taken from the draw (0: from
+// the first entry, one by one). Any two entries sit side by side at some draw, so a batch pairs
+// every difficulty and tribe with every other, and the seed alone gives a match its seats.
+template <class T>
+T SeatPick(const std::vector<T>& list, std::uint64_t draw, std::int32_t seat) {
+  const std::uint64_t n = list.size();
+  const std::uint64_t start = draw % n;
+  const std::uint64_t stride = n > 1 ? 1 + (draw / n) % (n - 1) : 0;
+  return list[(start + static_cast<std::uint64_t>(seat) * stride) % n];
+}
+
+struct Layout {
+  MapChoice Map;
+  std::int32_t Bots = 4;
+};
+
 struct Options {
   std::int32_t Seed = 1, Turns = 0, Matches = 0, Jobs = 0;
   std::vector<std::int32_t> Bots{4};
+  std::vector<Layout> Layouts;  // when empty, every size with every bot count
   std::vector<SingleGameDifficultyEnum> Difficulties{SingleGameDifficultyEnum::Hard};
   std::vector<TribesEnum> Tribes{TribesEnum::Non};
   std::vector<MapChoice> Maps{MapChoice{}};
   std::vector<std::string> Presets{"Default"};
   std::optional<std::string> Log, Settings;
 
-  // Match i of a batch: the seed goes up by one, the lists are walked as mixed-radix digits.
+  std::vector<Layout> Walk() const {
+    if (!Layouts.empty()) return Layouts;
+    std::vector<Layout> walk;
+    for (const std::int32_t bots : Bots) {
+      for (const MapChoice& map : Maps) walk.push_back({map, bots});
+    }
+    return walk;
+  }
+
+  // Match i of a batch: the seed goes up by one and the layouts and presets are walked as
+  // mixed-radix digits. A single match cycles the difficulty and tribe lists over its seats; in a
+  // batch, SeatPick spreads them instead.
   MatchPlan Plan(std::int32_t i) const {
     MatchPlan plan;
     plan.Seed = Seed + i;
     const auto n = static_cast<std::size_t>(i);
-    const MapChoice& map = Maps[n % Maps.size()];
-    plan.Size = map.Size;
-    plan.Side = map.Side;
-    plan.Preset = Presets[(n / Maps.size()) % Presets.size()];
-    const std::int32_t bots = Bots[(n / (Maps.size() * Presets.size())) % Bots.size()];
-    for (std::int32_t seat = 0; seat < bots; ++seat) {
-      const auto s = static_cast<std::size_t>(seat);
-      plan.Bots.push_back({Difficulties[s % Difficulties.size()], Tribes[s % Tribes.size()]});
+    const std::vector<Layout> walk = Walk();
+    const Layout& layout = walk[n % walk.size()];
+    plan.Size = layout.Map.Size;
+    plan.Side = layout.Map.Side;
+    plan.Preset = Presets[(n / walk.size()) % Presets.size()];
+    const std::uint64_t draw = Matches > 0 ? SeatDraw(static_cast<std::uint64_t>(plan.Seed)) : 0;
+    const std::uint64_t tribeDraw = Matches > 0 ? SeatDraw(draw) : 0;
+    for (std::int32_t seat = 0; seat < layout.Bots; ++seat) {
+      plan.Bots.push_back({SeatPick(Difficulties, draw, seat), SeatPick(Tribes, tribeDraw, seat)});
     }
     plan.TurnLimit = Turns;
     return plan;
   }
 };
+
+// "S".."XL" or a side length; answers an error text or nothing.
+std::optional<std::string> ParseMap(std::string_view part, MapChoice& map) {
+  if (const auto side = ToInt(part)) {
+    if (*side < 8 || *side > 200) return std::string("a side length is 8 to 200");
+    map.Size = MapSizeEnum::XL;
+    map.Side = *side;
+  } else if (const auto size = ParseEnum<MapSizeEnum>(part)) {
+    map.Size = *size;
+  } else {
+    return "unknown size " + std::string(part);
+  }
+  return std::nullopt;
+}
 
 // Parses "--name value" pairs; answers an error text or nothing.
 std::optional<std::string> Parse(int argc, char** argv, Options& o) {
@@ -151,16 +207,20 @@ std::optional<std::string> Parse(int argc, char** argv, Options& o) {
       o.Maps.clear();
       for (const auto part : Split(value)) {
         MapChoice map;
-        if (const auto side = ToInt(part)) {
-          if (*side < 8 || *side > 200) return std::string("a side length is 8 to 200");
-          map.Size = MapSizeEnum::XL;
-          map.Side = *side;
-        } else if (const auto size = ParseEnum<MapSizeEnum>(part)) {
-          map.Size = *size;
-        } else {
-          return "unknown size " + std::string(part);
-        }
+        if (auto error = ParseMap(part, map)) return error;
         o.Maps.push_back(map);
+      }
+    } else if (arg == "--layouts") {
+      o.Layouts.clear();
+      for (const auto part : Split(value)) {
+        const auto colon = part.find(':');
+        Layout layout;
+        if (colon == std::string_view::npos) return "a layout is SIZE:BOTS, not " + std::string(part);
+        if (auto error = ParseMap(part.substr(0, colon), layout.Map)) return error;
+        const auto bots = ToInt(part.substr(colon + 1));
+        if (!bots || *bots < MatchPlan::MinBots || *bots > MatchPlan::MaxBots) return std::string("--bots takes 2 to 8");
+        layout.Bots = *bots;
+        o.Layouts.push_back(layout);
       }
     } else if (arg == "--preset") {
       o.Presets.clear();
@@ -190,6 +250,7 @@ MatchResult Play(const Torvane::CommonsEntity::GameSettings::TorvaneGameSettings
     MatchResult failed;
     failed.Seed = plan.Seed;
     failed.Plan = plan.Describe();
+    failed.Map = plan.MapName();
     failed.Failure = e.what();
     return failed;
   }
@@ -217,7 +278,7 @@ int PlayBatch(const Torvane::CommonsEntity::GameSettings::TorvaneGameSettings& s
     }
   }
   if (terminal) std::cerr << "\r\033[K";
-  MatchTable table;
+  MatchTable table(MatchCatalogue::Of(settings));
   for (const MatchResult& r : results) table.Add(r);
   std::cout << table.Text();
   for (const MatchResult& r : results) {
@@ -238,8 +299,8 @@ int main(int argc, char** argv) {
   }
   Options o;
   if (const auto error = Parse(argc, argv, o)) return Fail(*error);
-  if (o.Matches == 0 && (o.Bots.size() > 1 || o.Maps.size() > 1 || o.Presets.size() > 1)) {
-    return Fail("lists of bots, sizes or presets need --matches");
+  if (o.Matches == 0 && (o.Bots.size() > 1 || o.Maps.size() > 1 || o.Presets.size() > 1 || !o.Layouts.empty())) {
+    return Fail("lists of bots, sizes or presets and layouts need --matches");
   }
   try {
     const auto settings = Torvane::CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder(

@@ -40,53 +40,67 @@ struct Inflater {
 }  // namespace
 
 std::string CompressString::ToBase64(std::string_view bytes) {
-  std::string out;
-  out.reserve((bytes.size() + 2) / 3 * 4);
+  // Sized once and written by index: the packed results run to megabytes a turn.
+  std::string out((bytes.size() + 2) / 3 * 4, '\0');
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  char* o = out.data();
   std::size_t i = 0;
-  auto b = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[k])); };
-  for (; i + 3 <= bytes.size(); i += 3) {
-    std::uint32_t v = b(i) << 16 | b(i + 1) << 8 | b(i + 2);
-    out += kAlphabet[v >> 18];
-    out += kAlphabet[(v >> 12) & 63];
-    out += kAlphabet[(v >> 6) & 63];
-    out += kAlphabet[v & 63];
+  for (; i + 3 <= bytes.size(); i += 3, o += 4) {
+    const std::uint32_t v = std::uint32_t{in[i]} << 16 | std::uint32_t{in[i + 1]} << 8 | in[i + 2];
+    o[0] = kAlphabet[v >> 18];
+    o[1] = kAlphabet[(v >> 12) & 63];
+    o[2] = kAlphabet[(v >> 6) & 63];
+    o[3] = kAlphabet[v & 63];
   }
-  if (bytes.size() - i == 1) {
-    std::uint32_t v = b(i) << 16;
-    out += kAlphabet[v >> 18];
-    out += kAlphabet[(v >> 12) & 63];
-    out += "==";
-  } else if (bytes.size() - i == 2) {
-    std::uint32_t v = b(i) << 16 | b(i + 1) << 8;
-    out += kAlphabet[v >> 18];
-    out += kAlphabet[(v >> 12) & 63];
-    out += kAlphabet[(v >> 6) & 63];
-    out += '=';
+  const std::size_t rest = bytes.size() - i;
+  if (rest != 0) {
+    const std::uint32_t v = std::uint32_t{in[i]} << 16 | (rest == 2 ? std::uint32_t{in[i + 1]} << 8 : 0U);
+    o[0] = kAlphabet[v >> 18];
+    o[1] = kAlphabet[(v >> 12) & 63];
+    o[2] = rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
+    o[3] = '=';
   }
   return out;
 }
 
 std::string CompressString::FromBase64(std::string_view text) {
   if (text.size() % 4 != 0) throw PackedTextError("Packed text is not Base64: its length is not a multiple of 4");
-  std::string out;
-  out.reserve(text.size() / 4 * 3);
-  for (std::size_t i = 0; i < text.size(); i += 4) {
-    bool last = i + 4 == text.size();
-    int pad = 0;
-    if (last) pad = (text[i + 3] == '=') + (text[i + 2] == '=' && text[i + 3] == '=');
-    std::uint32_t v = 0;
-    for (int k = 0; k < 4; ++k) {
-      int d = 0;
-      if (k < 4 - pad) {
-        d = kDecode[static_cast<unsigned char>(text[i + k])];
-        if (d < 0) throw PackedTextError("Packed text is not Base64: invalid character at " + std::to_string(i + k));
+  if (text.empty()) return {};
+  const bool lastIsPad = text[text.size() - 1] == '=';
+  const int pad = lastIsPad + (lastIsPad && text[text.size() - 2] == '=');
+  std::string out(text.size() / 4 * 3 - static_cast<std::size_t>(pad), '\0');
+  const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  char* o = out.data();
+  const auto invalid = [&](std::size_t at) {
+    return PackedTextError("Packed text is not Base64: invalid character at " + std::to_string(at));
+  };
+  const std::size_t full = text.size() - 4;  // the last quad may hold padding
+  std::size_t i = 0;
+  for (; i < full; i += 4, o += 3) {
+    const int a = kDecode[in[i]], b = kDecode[in[i + 1]], c = kDecode[in[i + 2]], d = kDecode[in[i + 3]];
+    if ((a | b | c | d) < 0) {
+      for (std::size_t k = 0;; ++k) {
+        if (kDecode[in[i + k]] < 0) throw invalid(i + k);
       }
-      v = v << 6 | static_cast<std::uint32_t>(d);
     }
-    out += static_cast<char>(v >> 16);
-    if (pad < 2) out += static_cast<char>((v >> 8) & 0xFF);
-    if (pad < 1) out += static_cast<char>(v & 0xFF);
+    const std::uint32_t v = static_cast<std::uint32_t>(a) << 18 | static_cast<std::uint32_t>(b) << 12 |
+                            static_cast<std::uint32_t>(c) << 6 | static_cast<std::uint32_t>(d);
+    o[0] = static_cast<char>(v >> 16);
+    o[1] = static_cast<char>((v >> 8) & 0xFF);
+    o[2] = static_cast<char>(v & 0xFF);
   }
+  std::uint32_t v = 0;
+  for (int k = 0; k < 4; ++k) {
+    int d = 0;
+    if (k < 4 - pad) {
+      d = kDecode[in[i + static_cast<std::size_t>(k)]];
+      if (d < 0) throw invalid(i + static_cast<std::size_t>(k));
+    }
+    v = v << 6 | static_cast<std::uint32_t>(d);
+  }
+  o[0] = static_cast<char>(v >> 16);
+  if (pad < 2) o[1] = static_cast<char>((v >> 8) & 0xFF);
+  if (pad < 1) o[2] = static_cast<char>(v & 0xFF);
   return out;
 }
 

@@ -47,6 +47,13 @@ TEST(CompressString, Base64Forms) {
     EXPECT_EQ(CompressString::ToBase64(c.Bytes), c.Text);
     EXPECT_EQ(CompressString::FromBase64(c.Text), c.Bytes);
   }
+  // Every byte value in every position of a group of three, with each length of the last group.
+  std::string all;
+  for (int i = 0; i < 3 * 256; ++i) all += static_cast<char>((i * 7 + i / 256) & 0xFF);
+  for (std::size_t cut : {all.size(), all.size() - 1, all.size() - 2}) {
+    const std::string bytes = all.substr(0, cut);
+    EXPECT_EQ(CompressString::FromBase64(CompressString::ToBase64(bytes)), bytes) << cut;
+  }
 }
 
 TEST(CompressString, MalformedPackedTextFails) {
@@ -64,7 +71,9 @@ TEST(CompressString, MalformedPackedTextFails) {
   const Case cases[] = {
       {"not base64!", "not Base64"},
       {"Zm9=v", "not Base64"},
-      {"Zg==Zg==", "invalid character"},
+      {"Zg==Zg==", "invalid character at 2"},
+      {"Zm9vZ!8=", "invalid character at 5"},
+      {"Zm9vZm8!", "invalid character at 7"},
       {pack("abc"), "too short"},
       {withLength(-1), "negative length"},
       {withLength(CompressString::MaxLength + 1), "more than the limit"},

@@ -18,7 +18,7 @@ using Common::IO::Serialize::BinOut;
 using Common::IO::Serialize::SerializationError;
 
 // Packed text whose length prefix says `declared` bytes while its gzip stream holds `text`.
-std::string PackedDeclaring(std::int32_t declared, std::string_view text) {
+[[maybe_unused]] std::string PackedDeclaring(std::int32_t declared, std::string_view text) {
   std::string bytes = CompressString::FromBase64(CompressString::Compress(text));
   for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((static_cast<std::uint32_t>(declared) >> (8 * i)) & 0xFF);
   return CompressString::ToBase64(bytes);
@@ -26,7 +26,7 @@ std::string PackedDeclaring(std::int32_t declared, std::string_view text) {
 
 // An object-graph stream of a Bag record that defines one member, `member`, whose value starts
 // with a variable-length number `declared` and then a few bytes.
-std::string StreamDeclaring(std::string_view type, std::string_view member, std::uint64_t declared) {
+[[maybe_unused]] std::string StreamDeclaring(std::string_view type, std::string_view member, std::uint64_t declared) {
   BinOut out;
   Detail::WriteBinaryHeader(out);
   out.Byte(1);  // a record referenced once

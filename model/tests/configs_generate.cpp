@@ -427,6 +427,10 @@ std::vector<TechRow> TechRows() {
 }
 const int kTechCost[5] = {0, 5, 7, 10, 14};  // by tier; Default is free
 
+// What each technology opens. The gatherings and terraformings are those the tile rules ask a
+// technology for (chopping forests, great trees and crops, and slash-and-burn need Assassin;
+// whales and reefs Trawlers; reefs are raised with Pyromaniac and mountains with Palaces), so
+// the table tells a player what the rules allow.
 struct Unlocks {
   std::vector<int> Gathering, Buildings, Terraforming, Units;
 };
@@ -439,18 +443,18 @@ std::map<int, Unlocks> TechUnlocks() {
   std::map<int, Unlocks> m;
   m[T::Default] = {{}, {}, {}, {U::Peasant, U::Spearman, U::Barbarian}};
   m[T::Fishing] = {{G::HarvestFish}, {B::Port}, {}, {}};
-  m[T::Sailing] = {{G::HarvestWhales}, {}, {}, {U::Boat, U::ArrowShip}};
-  m[T::Trawlers] = {{}, {B::Trawler}, {}, {}};
+  m[T::Sailing] = {{}, {}, {}, {U::Boat, U::ArrowShip}};
+  m[T::Trawlers] = {{G::HarvestWhales, G::ChopReef}, {B::Trawler}, {}, {}};
   m[T::Juggernaut] = {{}, {}, {}, {U::Juggernaut}};
   m[T::Bombard] = {{}, {}, {}, {U::Bombard}};
   m[T::TradeHouses] = {{}, {B::TradeHouse}, {}, {}};
-  m[T::WaterMastery] = {{G::ChopReef}, {B::WaterTemple}, {F::CreateReefOnShallowWater, F::CreateReefOnDeepWater}, {}};
+  m[T::WaterMastery] = {{}, {B::WaterTemple}, {}, {}};
   m[T::Foraging] = {{G::HarvestFruit}, {}, {}, {}};
-  m[T::Farms] = {{G::ChopCrop}, {B::Farm}, {}, {}};
+  m[T::Farms] = {{}, {B::Farm}, {}, {}};
   m[T::Orchards] = {{}, {B::Orchard}, {}, {}};
   m[T::Windmills] = {{}, {B::Windmill}, {}, {}};
-  m[T::EarthMastery] = {{}, {B::EarthTemple}, {F::RaiseHill, F::RaiseMountain, F::PumpSpring}, {}};
-  m[T::Palaces] = {{}, {B::Palace}, {}, {}};
+  m[T::EarthMastery] = {{}, {B::EarthTemple}, {F::RaiseHill, F::PumpSpring}, {}};
+  m[T::Palaces] = {{}, {B::Palace}, {F::RaiseMountain}, {}};
   m[T::Hunting] = {{G::HarvestAnimals}, {}, {}, {}};
   m[T::Pastures] = {{}, {B::Pasture}, {}, {}};
   m[T::Warrior] = {{}, {}, {}, {U::Warrior}};
@@ -459,7 +463,7 @@ std::map<int, Unlocks> TechUnlocks() {
   m[T::Banks] = {{}, {B::Bank}, {}, {}};
   m[T::Berserker] = {{}, {}, {}, {U::Berserker}};
   m[T::Guard] = {{}, {}, {}, {U::Guard}};
-  m[T::Chopping] = {{G::ChopForest, G::ChopGreatTree}, {}, {F::SlashAndBurn}, {}};
+  m[T::Chopping] = {{}, {}, {}, {}};
   m[T::Cabins] = {{}, {B::Cabin}, {}, {}};
   m[T::Archer] = {{}, {}, {}, {U::Archer}};
   m[T::Sawmills] = {{}, {B::Sawmill}, {}, {}};
@@ -474,10 +478,10 @@ std::map<int, Unlocks> TechUnlocks() {
   m[T::Golem] = {{}, {}, {}, {U::Golem}};
   m[T::Caravan] = {{}, {}, {}, {U::Caravan}};
   m[T::Thief] = {{}, {}, {}, {U::Thief}};
-  m[T::Assassin] = {{}, {}, {}, {U::Assassin}};
+  m[T::Assassin] = {{G::ChopForest, G::ChopGreatTree, G::ChopCrop}, {}, {F::SlashAndBurn}, {U::Assassin}};
   m[T::Adept] = {{}, {}, {}, {U::Adept}};
   m[T::JumpMage] = {{}, {}, {}, {U::JumpMage}};
-  m[T::Pyromaniac] = {{}, {}, {}, {U::Pyromaniac}};
+  m[T::Pyromaniac] = {{}, {}, {F::CreateReefOnShallowWater, F::CreateReefOnDeepWater}, {U::Pyromaniac}};
   m[T::WarpWalker] = {{}, {}, {}, {U::WarpWalker}};
   m[T::Shadowboxer] = {{}, {}, {}, {U::Hammerdude}};
   m[T::Grenadier] = {{}, {}, {}, {U::Grenadier}};
@@ -1133,13 +1137,18 @@ Json MetaPart() {
   Json diffTable = Map(kDifficulty, ns + "SingleGameDifficultyDataItem");
   const char* diffNames[] = {"None", "Trainer", "Easy", "Medium", "Harder", "Hard", "VeryHard"};
   const int fame[] = {0, 0, 100, 300, 600, 1000, 1500};
+  // The fame a bot of each difficulty spends on meta technologies (20 a tier-2, 30 a tier-3
+  // technology) beyond the tier-1 ones every player owns: a Trainer gets one to three of the
+  // first bot level's seven, a Hard bot all of them and some of the second level, a VeryHard bot
+  // most of the first two levels.
+  const int kBotTechnologyFame[6][2] = {{20, 60}, {60, 100}, {100, 140}, {140, 200}, {200, 280}, {280, 400}};
   for (int d = 1; d <= 6; ++d) {
     Json m = Obj(ns + "SingleGameDifficultyDataItem");
     m["Type"] = d;
     m["Fame"] = fame[d];
     m["MaxPlayerFame"] = d < 6 ? fame[d + 1] - 1 : 100000;
-    m["TechnologyFameMin"] = 10 * (d - 1);
-    m["TechnologyFameMax"] = 10 * d + 10;
+    m["TechnologyFameMin"] = kBotTechnologyFame[d - 1][0];
+    m["TechnologyFameMax"] = kBotTechnologyFame[d - 1][1];
     m["ChampionsFameMin"] = 10 * (d - 1);
     m["ChampionsFameMax"] = 10 * d + 10;
     m["StartCoins"] = 3 + d;
@@ -1226,7 +1235,7 @@ Json MapPart() {
       {"Default", 2, 3, 55, 2, 20, 25, 10, 8, 20, 5, false},
       {"Continents", 2, 4, 50, 3, 15, 25, 10, 8, 25, 5, false},
       {"Pangaea", 1, 1, 70, 1, 30, 30, 12, 10, 10, 3, true},
-      {"Archipelago", 3, 4, 40, 5, 5, 20, 8, 5, 30, 8, false},
+      {"Archipelago", 3, 4, 45, 5, 5, 20, 8, 5, 30, 8, false},
   };
   Json table = Map(kString, ns + "MapPreset");
   for (const Preset& p : presets) {

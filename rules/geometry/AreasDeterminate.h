@@ -19,7 +19,8 @@ class AreasDeterminate {
   using Tile = CommonsEntity::CoreGame::Tile;
   using TileSet = CommonsEntity::CoreGame::TileSet;
 
-  // The state must outlive the instance; its map may not change size meanwhile.
+  // The state must outlive the instance; its map may not change size meanwhile, nor, once a
+  // land fill ran, which of its cells are land.
   explicit AreasDeterminate(const CommonsEntity::CoreGame::GameState& gameState);
 
   // Fills the water body around `start`: `water` receives the water tiles (each after the
@@ -34,12 +35,16 @@ class AreasDeterminate {
  private:
   template <class IsBody>
   void Fill(const Tile& start, IsBody isBody, std::vector<Tile>& body, std::vector<Tile>& border);
+  void FillLand(const Tile& start);
 
   const CommonsEntity::CoreGame::GameState* gameState_;
   std::int32_t width_;
   std::int32_t height_;
-  // Every tile already looked at, by x * height + y.
-  std::vector<bool> marked_;
+  // Every tile already looked at (1), by (x + 1) * (height + 2) + y + 1: the map with a frame of
+  // marked tiles around it.
+  std::vector<std::uint8_t> marked_;
+  // Per tile (x * height + y), read at the first land fill: 1 for land.
+  std::vector<std::uint8_t> land_;
   std::vector<Tile> waterTiles_;
   std::vector<Tile> coastTiles_;
   std::vector<Tile> landTiles_;

@@ -1,5 +1,6 @@
 #include "rules/geometry/PathFinder.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <utility>
@@ -86,6 +87,11 @@ std::vector<PathFinder::Tile> PathFinder::GetPathFromWaveMap() const {
 // A blocked destination counts as found by the full search (its value is not NOT_CHECK_TILE),
 // so the walk back starts and draws over its ring before it fails; the lazy search does the same.
 std::vector<PathFinder::Tile> PathFinder::GetPathFromWaveMap(const Tile& dest, std::int32_t value) const {
+  return WalkBack(dest, value, [this](std::int32_t x, std::int32_t y) { return WaveAt(x, y); });
+}
+
+template <class ValueAt>
+std::vector<PathFinder::Tile> PathFinder::WalkBack(const Tile& dest, std::int32_t value, const ValueAt& valueAt) const {
   std::vector<Tile> path;
   Tile current = dest;
   std::int32_t c = value;
@@ -102,7 +108,7 @@ std::vector<PathFinder::Tile> PathFinder::GetPathFromWaveMap(const Tile& dest, s
       const Tile taken = candidates[static_cast<std::size_t>(i)];
       for (std::int32_t k = i; k + 1 < count; ++k) candidates[static_cast<std::size_t>(k)] = candidates[static_cast<std::size_t>(k + 1)];
       --count;
-      if (WaveAt(taken.X, taken.Y) == c - 1) {
+      if (valueAt(taken.X, taken.Y) == c - 1) {
         found = taken;
         have = true;
         break;
@@ -116,6 +122,12 @@ std::vector<PathFinder::Tile> PathFinder::GetPathFromWaveMap(const Tile& dest, s
   }
   // Built from the destination backwards.
   return std::vector<Tile>(path.rbegin(), path.rend());
+}
+
+bool PathFinder::IsBlockedOnce(std::int32_t x, std::int32_t y) {
+  std::int8_t& known = knownBlocked_[static_cast<std::size_t>(x) * static_cast<std::size_t>(mapHeight_) + static_cast<std::size_t>(y)];
+  if (known < 0) known = predicateIsBlockedTile_(Tile(x, y)) ? 1 : 0;
+  return known == 1;
 }
 
 void PathFinder::StartLazyWaves() {
@@ -149,7 +161,7 @@ void PathFinder::SpreadLazyWavesTo(const Tile& dest) {
         for (std::int32_t y = y0; y <= y1; ++y) {
           std::int32_t& v = column[y];
           if (v != NOT_CHECK_TILE) continue;
-          if (predicateIsBlockedTile_(Tile(x, y))) {
+          if (IsBlockedOnce(x, y)) {
             v = BLOCKED_TILE;
             continue;
           }
@@ -163,18 +175,84 @@ void PathFinder::SpreadLazyWavesTo(const Tile& dest) {
   }
 }
 
+namespace {
+std::int32_t StraightSteps(const PathFinder::Tile& a, const PathFinder::Tile& b) {
+  const std::int32_t dx = a.X > b.X ? a.X - b.X : b.X - a.X;
+  const std::int32_t dy = a.Y > b.Y ? a.Y - b.Y : b.Y - a.Y;
+  return dx > dy ? dx : dy;
+}
+}  // namespace
+
+bool PathFinder::SpreadBoundedTo(const Tile& dest, std::int32_t limit) {
+  // Every tile that passes lies within `limit` straight steps of both ends.
+  const std::int32_t x0 = std::max(0, std::max(start_.X, dest.X) - limit);
+  const std::int32_t x1 = std::min(mapWidth_ - 1, std::min(start_.X, dest.X) + limit);
+  const std::int32_t y0 = std::max(0, std::max(start_.Y, dest.Y) - limit);
+  const std::int32_t y1 = std::min(mapHeight_ - 1, std::min(start_.Y, dest.Y) + limit);
+  boxX_ = x0;
+  boxY_ = y0;
+  boxWidth_ = x1 - x0 + 1;
+  boxHeight_ = y1 - y0 + 1;
+  const auto height = static_cast<std::size_t>(boxHeight_);
+  bounded_.assign(static_cast<std::size_t>(boxWidth_) * height, NOT_CHECK_TILE);
+  const auto at = [&](std::int32_t x, std::int32_t y) -> std::int32_t& {
+    return bounded_[static_cast<std::size_t>(x - x0) * height + static_cast<std::size_t>(y - y0)];
+  };
+  boundedQueue_.clear();
+  boundedQueue_.push_back(start_);
+  at(start_.X, start_.Y) = 0;
+  // First-in first-out, so each tile's first count is its least; when `dest` is reached, every
+  // tile of a lower count has its count already.
+  for (std::size_t next = 0; next < boundedQueue_.size(); ++next) {
+    const Tile t = boundedQueue_[next];
+    const std::int32_t value = at(t.X, t.Y) + 1;
+    const std::int32_t left = limit - value;  // the straight distance a neighbour may still have
+    if (left < 0) continue;
+    const std::int32_t nx0 = std::max({t.X - 1, x0, dest.X - left}), nx1 = std::min({t.X + 1, x1, dest.X + left});
+    const std::int32_t ny0 = std::max({t.Y - 1, y0, dest.Y - left}), ny1 = std::min({t.Y + 1, y1, dest.Y + left});
+    for (std::int32_t x = nx0; x <= nx1; ++x) {
+      for (std::int32_t y = ny0; y <= ny1; ++y) {
+        std::int32_t& v = at(x, y);
+        if (v != NOT_CHECK_TILE) continue;
+        if (IsBlockedOnce(x, y)) {
+          v = BLOCKED_TILE;
+          continue;
+        }
+        v = value;
+        if (x == dest.X && y == dest.Y) return true;
+        boundedQueue_.emplace_back(x, y);
+      }
+    }
+  }
+  return false;
+}
+
 std::vector<PathFinder::Tile> PathFinder::GetPathTo(const Tile& dest) {
   Common::Utils::ValidateCondition::ThrowExceprtionIfFalse(dest.X >= 0 && dest.Y >= 0, "you must set destination tile");
   // One tile: the full search's answer comes from a wave map this finder no longer has.
   if (dest == start_) return PathFinder(*mapData_, start_, dest, predicateIsBlockedTile_).GetPathBetweenTiles();
-  StartLazyWaves();
-  if (!IsInMap(dest)) OutOfMap();
-  SpreadLazyWavesTo(dest);
+  mapWidth_ = mapData_->Width;
+  mapHeight_ = mapData_->Height;
+  if (!IsInMap(start_) || !IsInMap(dest)) OutOfMap();
+  knownBlocked_.resize(static_cast<std::size_t>(mapWidth_) * static_cast<std::size_t>(mapHeight_), -1);
+  const auto lazyValue = [this](std::int32_t x, std::int32_t y) { return WaveAt(x, y); };
+  if (!lazyStarted_ || WaveAt(dest.X, dest.Y) == NOT_CHECK_TILE) {
+    // The full waves give a blocked destination its mark whether they reach it or not, and the
+    // walk back then draws over its whole ring whatever the values around it.
+    if (IsBlockedOnce(dest.X, dest.Y)) {
+      return WalkBack(dest, BLOCKED_TILE, [](std::int32_t, std::int32_t) { return NOT_CHECK_TILE; });
+    }
+    if (SpreadBoundedTo(dest, StraightSteps(start_, dest))) {
+      return WalkBack(dest, BoundedAt(dest.X, dest.Y), [this](std::int32_t x, std::int32_t y) { return BoundedAt(x, y); });
+    }
+    StartLazyWaves();
+    SpreadLazyWavesTo(dest);
+  }
   std::int32_t& v = WaveAt(dest.X, dest.Y);
   // Not reached although the layers ran out: blocked, or cut off (marked so, for the next ask).
-  if (v == NOT_CHECK_TILE) v = predicateIsBlockedTile_(dest) ? BLOCKED_TILE : kCutOff;
+  if (v == NOT_CHECK_TILE) v = IsBlockedOnce(dest.X, dest.Y) ? BLOCKED_TILE : kCutOff;
   if (v == kCutOff) return {};
-  return GetPathFromWaveMap(dest, v);
+  return WalkBack(dest, v, lazyValue);
 }
 
 std::string PathFinder::LogWaveMap() const {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <algorithm>
 #include <stdexcept>
 #include <string>
@@ -12,6 +13,7 @@
 #include "model/state/city/City.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
+#include "model/state/map/MapQueries.h"
 #include "model/testing/TestStateBuilder.h"
 #include "rules/cities/CityCapitalExtention.h"
 #include "rules/geometry/AreasDeterminate.h"
@@ -262,41 +264,50 @@ struct ObstacleMap {
 // One finder asked for many destinations answers, and draws, as a fresh full search for each:
 // random obstacle maps, destinations in random order (blocked and walled-in ones among them),
 // then the start itself; the two on two copies of one seed; the predicate is asked once a tile.
+// Dense obstacles send most destinations around walls (the full waves); sparse and no obstacles
+// leave most with a straight-distance path (the bounded search), on maps large enough that the
+// two differ.
 TEST(PathFinder, OneFinderForManyDestinationsAnswersAsFreshSearches) {
+  struct Case {
+    std::int32_t minSize, sizes, percent;
+  };
+  const Case cases[] = {{5, 12, 25}, {12, 30, 4}, {12, 30, 0}, {8, 12, 45}};
   Core::RandomExtension layout(77);
-  for (int round = 0; round < 20; ++round) {
-    const ObstacleMap obstacles(layout, 5, 12, 25);
-    const std::int32_t w = obstacles.w, h = obstacles.h;
-    const Map::MapData& map = obstacles.map;
-    std::vector<int> asked(obstacles.blocked.size(), 0);
-    auto isBlocked = [&](const Tile& t) { return obstacles.IsBlocked(t); };
-    auto counted = [&](const Tile& t) {
-      ++asked[static_cast<std::size_t>(t.X * h + t.Y)];
-      return isBlocked(t);
-    };
-    const Tile start(layout.GetRandom(w), layout.GetRandom(h));
-    const std::int32_t seed = layout.GetRandom(100000);
-    Core::RandomExtension reused(seed), fresh(seed);
-    PathFinder finder(map, start, counted);
-    const auto check = [&](const Tile& dest) {
-      Tiles got, expected;
-      {
-        Core::MatchRandom::Scope scope(reused);
-        got = finder.GetPathTo(dest);
+  for (const Case& c : cases) {
+    for (int round = 0; round < 20; ++round) {
+      const ObstacleMap obstacles(layout, c.minSize, c.sizes, c.percent);
+      const std::int32_t w = obstacles.w, h = obstacles.h;
+      const Map::MapData& map = obstacles.map;
+      std::vector<int> asked(obstacles.blocked.size(), 0);
+      auto isBlocked = [&](const Tile& t) { return obstacles.IsBlocked(t); };
+      auto counted = [&](const Tile& t) {
+        ++asked[static_cast<std::size_t>(t.X * h + t.Y)];
+        return isBlocked(t);
+      };
+      const Tile start(layout.GetRandom(w), layout.GetRandom(h));
+      const std::int32_t seed = layout.GetRandom(100000);
+      Core::RandomExtension reused(seed), fresh(seed);
+      PathFinder finder(map, start, counted);
+      const auto check = [&](const Tile& dest) {
+        Tiles got, expected;
+        {
+          Core::MatchRandom::Scope scope(reused);
+          got = finder.GetPathTo(dest);
+        }
+        {
+          Core::MatchRandom::Scope scope(fresh);
+          expected = PathFinder(map, start, dest, isBlocked).GetPathBetweenTiles();
+        }
+        ASSERT_EQ(got, expected) << c.percent << "% round " << round << " dest " << dest.ToString();
+        ASSERT_EQ(reused.NextRaw(), fresh.NextRaw()) << c.percent << "% round " << round << " dest " << dest.ToString();
+      };
+      for (int i = 0; i < 12; ++i) {
+        const Tile dest(layout.GetRandom(w), layout.GetRandom(h));
+        if (dest != start) check(dest);
       }
-      {
-        Core::MatchRandom::Scope scope(fresh);
-        expected = PathFinder(map, start, dest, isBlocked).GetPathBetweenTiles();
-      }
-      ASSERT_EQ(got, expected) << "round " << round << " dest " << dest.ToString();
-      ASSERT_EQ(reused.NextRaw(), fresh.NextRaw()) << "round " << round << " dest " << dest.ToString();
-    };
-    for (int i = 0; i < 12; ++i) {
-      const Tile dest(layout.GetRandom(w), layout.GetRandom(h));
-      if (dest != start) check(dest);
+      for (std::size_t at = 0; at < asked.size(); ++at) ASSERT_LE(asked[at], 1) << c.percent << "% round " << round;
+      check(start);
     }
-    for (std::size_t at = 0; at < asked.size(); ++at) ASSERT_LE(asked[at], 1) << "round " << round;
-    check(start);
   }
   const Map::MapData map = MapOf(5, 5);
   PathFinder finder(map, {0, 0}, BlockedBy({}));
@@ -394,6 +405,90 @@ TEST(AreasDeterminate, WaterAndLandBodiesWithTheirBorders) {
     areas.SplitLandArea({0, 0}, land, border);
     EXPECT_EQ(ListOf(land), Tiles({{0, 0}, {2, 0}, {1, 0}}));
     EXPECT_EQ(ListOf(border), Tiles({{3, 0}}));
+  }
+}
+
+// Marks by x * h + y; a body tile is added after its ring, a border tile when first seen.
+struct ReferenceFill {
+  std::int32_t w, h;
+  std::vector<bool> marked;
+  void Fill(const Tile& start, const std::function<bool(const Tile&)>& isBody, Tiles& body, Tiles& border) {
+    struct Frame {
+      Tile centre;
+      std::int32_t next;
+    };
+    std::vector<Frame> stack{{start, 0}};
+    while (!stack.empty()) {
+      bool descended = false;
+      while (stack.back().next < 9 && !descended) {
+        const std::int32_t k = stack.back().next++;
+        const Tile t(stack.back().centre.X + k / 3 - 1, stack.back().centre.Y + k % 3 - 1);
+        if (k == 4 || t.X < 0 || t.Y < 0 || t.X >= w || t.Y >= h || marked[static_cast<std::size_t>(t.X * h + t.Y)]) continue;
+        marked[static_cast<std::size_t>(t.X * h + t.Y)] = true;
+        if (isBody(t)) {
+          stack.push_back({t, 0});
+          descended = true;
+        } else {
+          border.push_back(t);
+        }
+      }
+      if (descended) continue;
+      const Tile done = stack.back().centre;
+      stack.pop_back();
+      if (!stack.empty()) body.push_back(done);
+    }
+  }
+};
+
+// The fills' order against a plain depth-first walk of the same rule: random maps of land,
+// water and Void; starts inside the map, on its edge and just outside it; a second fill of
+// another kind on the same instance skips what the first looked at.
+TEST(AreasDeterminate, FillsKeepTheDepthFirstOrderOnRandomMaps) {
+  Core::RandomExtension layout(4242);
+  for (int round = 0; round < 40; ++round) {
+    const std::int32_t w = 1 + layout.GetRandom(14), h = 1 + layout.GetRandom(14);
+    TestStateBuilder b(w, h);
+    const std::int32_t waterPercent = layout.GetRandom(70);
+    std::vector<TerrainTypeEnum> terrain(static_cast<std::size_t>(w * h), TerrainTypeEnum::Grassland);
+    for (std::int32_t x = 0; x < w; ++x) {
+      for (std::int32_t y = 0; y < h; ++y) {
+        const std::int32_t r = layout.GetRandom(100);
+        auto& t = terrain[static_cast<std::size_t>(x * h + y)];
+        if (r < waterPercent) t = r % 2 ? TerrainTypeEnum::ShallowWater : TerrainTypeEnum::DeepWater;
+        else if (r < waterPercent + 5) t = TerrainTypeEnum::Void;
+        b.Terrain({x, y}, t);
+      }
+    }
+    const auto kind = [&](const Tile& t) { return terrain[static_cast<std::size_t>(t.X * h + t.Y)]; };
+    const auto isLand = [&](const Tile& t) { return kind(t) != TerrainTypeEnum::Void && !Map::TerrainExtensions::IsWater(kind(t)); };
+    const auto isWater = [&](const Tile& t) { return Map::TerrainExtensions::IsWater(kind(t)); };
+    const Tile starts[] = {Tile(layout.GetRandom(w), layout.GetRandom(h)), Tile(-1, layout.GetRandom(h)),
+                           Tile(w, layout.GetRandom(h)), Tile(layout.GetRandom(w), h), Tile(-2, -2)};
+    for (const Tile& start : starts) {
+      const Tile second(layout.GetRandom(w), layout.GetRandom(h));
+      ReferenceFill reference{w, h, std::vector<bool>(static_cast<std::size_t>(w * h), false)};
+      Tiles land, coastWater, coast;
+      reference.Fill(start, isLand, land, coastWater);
+      // An instance keeps one list of water tiles: the water fill adds its body to the land
+      // fill's coast.
+      Tiles water = coastWater;
+      reference.Fill(second, isWater, water, coast);
+      AreasDeterminate areas(b.State());
+      Tiles gotLand, gotCoastWater;
+      TileSet gotWater, gotCoast;
+      areas.SplitLandArea(start, gotLand, gotCoastWater);
+      areas.SplitWaterArea(second, gotWater, gotCoast);
+      ASSERT_EQ(gotLand, land) << "round " << round << " start " << start.ToString();
+      ASSERT_EQ(gotCoastWater, coastWater) << "round " << round << " start " << start.ToString();
+      ASSERT_EQ(ListOf(gotWater), water) << "round " << round << " second " << second.ToString();
+      ASSERT_EQ(ListOf(gotCoast), coast) << "round " << round << " second " << second.ToString();
+      // The set form of the land fill: the same tiles in the same order.
+      AreasDeterminate fresh(b.State());
+      TileSet setLand, setCoastWater;
+      fresh.SplitLandArea(start, setLand, setCoastWater);
+      ASSERT_EQ(ListOf(setLand), land) << "round " << round;
+      ASSERT_EQ(ListOf(setCoastWater), coastWater) << "round " << round;
+    }
   }
 }
 

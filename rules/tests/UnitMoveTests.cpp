@@ -15,12 +15,12 @@ namespace {
 
 using Map::EnviromentResourceTypeEnum;
 using Map::TerrainTypeEnum;
-using Reason = MoveUnitBlockReason;
+using MoveReason = MoveUnitBlockReason;
 
-Reason Validate(const UnitScene& s, const PlayerId& player, const Common::Guid& unit, const Tile& target) {
-  Reason reason = Reason::Ok;
+MoveReason Validate(const UnitScene& s, const PlayerId& player, const Common::Guid& unit, const Tile& target) {
+  MoveReason reason = MoveReason::Ok;
   const bool ok = MoveUnitRules::ValidateMove(s.S(), player, unit, target, reason);
-  EXPECT_EQ(ok, reason == Reason::Ok);
+  EXPECT_EQ(ok, reason == MoveReason::Ok);
   return reason;
 }
 
@@ -38,21 +38,21 @@ TEST(MoveUnitRules, ValidationGivesTheFirstFailingReason) {
   auto friendUnit = s.Add(*s.red, UnitTypeEnum::Warrior, {6, 6});
   s.Add(*s.blue, UnitTypeEnum::Warrior, {4, 3});
 
-  EXPECT_EQ(Validate(s, PlayerId("C"), unit->Id, {3, 4}), Reason::NoPlayer);
-  EXPECT_EQ(Validate(s, s.blue->Id, unit->Id, {3, 4}), Reason::NoUnit);
-  EXPECT_EQ(Validate(s, s.red->Id, unit->Id, {3, 4}), Reason::Ok);
+  EXPECT_EQ(Validate(s, PlayerId("C"), unit->Id, {3, 4}), MoveReason::NoPlayer);
+  EXPECT_EQ(Validate(s, s.blue->Id, unit->Id, {3, 4}), MoveReason::NoUnit);
+  EXPECT_EQ(Validate(s, s.red->Id, unit->Id, {3, 4}), MoveReason::Ok);
   // An enemy's tile within reach is a valid target; the two fight there later.
-  EXPECT_EQ(Validate(s, s.red->Id, unit->Id, {4, 3}), Reason::Ok);
+  EXPECT_EQ(Validate(s, s.red->Id, unit->Id, {4, 3}), MoveReason::Ok);
   // A friend on the target is found before any path is searched, even out of reach.
-  EXPECT_EQ(Validate(s, s.red->Id, unit->Id, friendUnit->Position), Reason::TileBlockedByFriendsUnit);
-  EXPECT_EQ(Validate(s, s.red->Id, unit->Id, unit->Position), Reason::TileBlockedByFriendsUnit);
+  EXPECT_EQ(Validate(s, s.red->Id, unit->Id, friendUnit->Position), MoveReason::TileBlockedByFriendsUnit);
+  EXPECT_EQ(Validate(s, s.red->Id, unit->Id, unit->Position), MoveReason::TileBlockedByFriendsUnit);
 
   struct Flag {
     bool UnitRoundData::*flag;
-    Reason reason;
+    MoveReason reason;
   };
-  for (const Flag f : {Flag{&UnitRoundData::IsMoved, Reason::UnitIsMoved}, Flag{&UnitRoundData::IsBorn, Reason::UnitIsBorn},
-                       Flag{&UnitRoundData::IsDestroyBuilding, Reason::UnitIsDestroyBuilding}}) {
+  for (const Flag f : {Flag{&UnitRoundData::IsMoved, MoveReason::UnitIsMoved}, Flag{&UnitRoundData::IsBorn, MoveReason::UnitIsBorn},
+                       Flag{&UnitRoundData::IsDestroyBuilding, MoveReason::UnitIsDestroyBuilding}}) {
     (*unit->RoundData).*f.flag = true;
     EXPECT_EQ(Validate(s, s.red->Id, unit->Id, {3, 4}), f.reason);
     (*unit->RoundData).*f.flag = false;
@@ -68,14 +68,14 @@ TEST(MoveUnitRules, TargetsOutsideTheReachableTilesAreRefused) {
   auto unit = s.Add(*s.red, UnitTypeEnum::Warrior, {3, 3});
   s.Add(*s.blue, UnitTypeEnum::Warrior, {2, 2});
 
-  EXPECT_EQ(Validate(s, s.red->Id, unit->Id, {3, 1}), Reason::Ok);          // around the mountain
-  EXPECT_EQ(Validate(s, s.red->Id, unit->Id, {3, 2}), Reason::NoExistPath);  // onto the mountain
-  EXPECT_EQ(Validate(s, s.red->Id, unit->Id, {0, 3}), Reason::NoExistPath);  // three steps: too long
-  EXPECT_EQ(Validate(s, s.red->Id, unit->Id, {3, 5}), Reason::NoExistPath);  // across the void
-  EXPECT_EQ(Validate(s, s.red->Id, unit->Id, {1, 1}), Reason::NoExistPath);  // through the enemy's start
-  EXPECT_EQ(Validate(s, s.red->Id, unit->Id, {-1, 3}), Reason::NoExistPath);  // off the map
+  EXPECT_EQ(Validate(s, s.red->Id, unit->Id, {3, 1}), MoveReason::Ok);          // around the mountain
+  EXPECT_EQ(Validate(s, s.red->Id, unit->Id, {3, 2}), MoveReason::NoExistPath);  // onto the mountain
+  EXPECT_EQ(Validate(s, s.red->Id, unit->Id, {0, 3}), MoveReason::NoExistPath);  // three steps: too long
+  EXPECT_EQ(Validate(s, s.red->Id, unit->Id, {3, 5}), MoveReason::NoExistPath);  // across the void
+  EXPECT_EQ(Validate(s, s.red->Id, unit->Id, {1, 1}), MoveReason::NoExistPath);  // through the enemy's start
+  EXPECT_EQ(Validate(s, s.red->Id, unit->Id, {-1, 3}), MoveReason::NoExistPath);  // off the map
   unit->RoundData->IsWasPushedBack = true;  // a pushed-back unit passes for any target
-  EXPECT_EQ(Validate(s, s.red->Id, unit->Id, {0, 0}), Reason::Ok);
+  EXPECT_EQ(Validate(s, s.red->Id, unit->Id, {0, 0}), MoveReason::Ok);
 }
 
 TEST(MoveUnitRules, MoveUpdatesPositionFlagsAndSlotsOfBothTiles) {

@@ -28,7 +28,7 @@ using Map::EnviromentResourceTypeEnum;
 using Map::TerrainTypeEnum;
 using Testing::TestStateBuilder;
 using Tiles = std::vector<Tile>;
-using Reason = ReasonBlockingMoveToCell;
+using PathReason = ReasonBlockingMoveToCell;
 
 Tiles EndTiles(const UnitPaths& paths) {
   Tiles ends;
@@ -84,7 +84,7 @@ UnitPaths Exhaustive(const CoreGame::GameState& gs, const CoreGame::Unit& unit, 
   std::function<void(const TempFoundPath&, float, const Tile&)> visit = [&](const TempFoundPath& c, float budget,
                                                                                const Tile& reference) {
     const Tile t = c.EndPoint;
-    Reason reason;
+    PathReason reason;
     if (!calc.IsTilePassability(*unit.RealAttribute, t, budget, reason)) return;
     candidates.push_back(c);
     const Map::Cell& cell = *map.MapCells.Get(t);
@@ -274,9 +274,9 @@ TEST(UnitAvailablePaths, WaterPortsAndTechnologyHints) {
     s->Add(*s->blue, UnitTypeEnum::Archer, {3, 2}, 1);
     UnitAvailablePaths calc;
     EXPECT_FALSE(calc.GetAllPathsForUnit(s->b.State(), *unit).IsExistPathToTile({3, 2}));
-    Reason reason;
+    PathReason reason;
     EXPECT_FALSE(calc.IsTilePassability(*unit->RealAttribute, {3, 2}, 3, reason));
-    EXPECT_EQ(reason, Reason::BusyPort);
+    EXPECT_EQ(reason, PathReason::BusyPort);
   }
   {
     // A boat on shallow water: coast tiles yes (the walk ends there), land behind them no,
@@ -319,29 +319,29 @@ TEST(UnitAvailablePaths, PassabilityReasonsInTheirOrder) {
     const CoreGame::Unit* unit;
     Tile tile;
     float budget;
-    Reason expected;
+    PathReason expected;
   };
   const std::vector<Case> cases = {
-      {land.get(), {0, 0}, 2, Reason::VoidCell},
-      {land.get(), {1, 0}, 2, Reason::GreatTreeCell},
-      {land.get(), {2, 0}, 2, Reason::Mountain},
-      {land.get(), {0, 5}, 2, Reason::Mountain},  // the terrain tests come before sight
-      {land.get(), {0, 4}, 2, Reason::InvisibleTerritory},
-      {land.get(), {2, 3}, 0, Reason::BlockTileMeUnit},
-      {land.get(), {2, 3}, 0.25f, Reason::None},  // with budget left own units never block
-      {land.get(), {4, 1}, 2, Reason::WaterCell},
-      {boat.get(), {3, 2}, 2, Reason::None},     // coast
-      {boat.get(), {2, 2}, 2, Reason::NotCoast},
-      {boat.get(), {5, 5}, 2, Reason::DeepWaterCell},
-      {ship.get(), {3, 2}, 2, Reason::ArrowShipNotPirate},
-      {galley.get(), {3, 2}, 2, Reason::WaterUnitCanGetOut},
-      {galley.get(), {4, 0}, 2, Reason::None},
+      {land.get(), {0, 0}, 2, PathReason::VoidCell},
+      {land.get(), {1, 0}, 2, PathReason::GreatTreeCell},
+      {land.get(), {2, 0}, 2, PathReason::Mountain},
+      {land.get(), {0, 5}, 2, PathReason::Mountain},  // the terrain tests come before sight
+      {land.get(), {0, 4}, 2, PathReason::InvisibleTerritory},
+      {land.get(), {2, 3}, 0, PathReason::BlockTileMeUnit},
+      {land.get(), {2, 3}, 0.25f, PathReason::None},  // with budget left own units never block
+      {land.get(), {4, 1}, 2, PathReason::WaterCell},
+      {boat.get(), {3, 2}, 2, PathReason::None},     // coast
+      {boat.get(), {2, 2}, 2, PathReason::NotCoast},
+      {boat.get(), {5, 5}, 2, PathReason::DeepWaterCell},
+      {ship.get(), {3, 2}, 2, PathReason::ArrowShipNotPirate},
+      {galley.get(), {3, 2}, 2, PathReason::WaterUnitCanGetOut},
+      {galley.get(), {4, 0}, 2, PathReason::None},
   };
   for (const Case& c : cases) {
-    Reason reason = Reason::BlockTile;
+    PathReason reason = PathReason::BlockTile;
     const bool pass = calc.IsTilePassability(*c.unit->RealAttribute, c.tile, c.budget, reason);
     EXPECT_EQ(reason, c.expected) << c.tile.ToString() << " " << Common::IO::Serialize::EnumName(c.unit->UnitType);
-    EXPECT_EQ(pass, c.expected == Reason::None) << c.tile.ToString();
+    EXPECT_EQ(pass, c.expected == PathReason::None) << c.tile.ToString();
   }
   // One entry per refusal from the public test.
   EXPECT_EQ(calc.BlockWaterTiles, Tiles({{4, 1}}));
@@ -349,7 +349,7 @@ TEST(UnitAvailablePaths, PassabilityReasonsInTheirOrder) {
   // Pirates: the arrow ship may land, and a land pirate may take to the water.
   ship->RealAttribute->Ability->IsPirateB = true;
   land->RealAttribute->Ability->IsPirateA = true;
-  Reason reason;
+  PathReason reason;
   EXPECT_TRUE(calc.IsTilePassability(*ship->RealAttribute, {3, 2}, 2, reason));
   EXPECT_TRUE(calc.IsTilePassability(*land->RealAttribute, {4, 1}, 2, reason));
   EXPECT_FALSE(calc.IsTilePassability(*boat->RealAttribute, {5, 5}, 2, reason));

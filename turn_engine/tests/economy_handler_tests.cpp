@@ -198,6 +198,63 @@ TEST_F(SeenTiles, TheEventListsOnlyOtherPlayersRecordsOnSeenTiles) {
   EXPECT_EQ(all->Cities.size(), 2u);
 }
 
+// A fresh SeenTiles scene for each case of a table.
+struct SeenTilesScene : SeenTiles {
+  void TestBody() override {}
+  using SeenTiles::b;
+  using SeenTiles::blue;
+  using SeenTiles::green;
+  using SeenTiles::log;
+  using SeenTiles::red;
+  using SeenTiles::SetUp;
+};
+
+// The event's records are those the tile-by-tile queries find, in their order, however the
+// records crowd a tile; with fog (Red's seen tiles) and without (every tile).
+TEST(SeenTilesCrowded, TheEventHoldsWhatTheTileQueriesFind) {
+  struct Case {
+    const char* Name;
+    std::function<void(SeenTilesScene&)> Arrange;
+  };
+  const Case cases[] = {
+      {"the scene", [](SeenTilesScene&) {}},
+      {"a destroyed city before a standing one on a tile",
+       [](SeenTilesScene& s) {
+         for (const Tile at : {Tile(1, 1), Tile(2, 2)}) {
+           s.b.AddCity(*s.blue, at, 0)->IsDestroy.Set(true);
+           s.b.AddCity(*s.green, at, 0);
+         }
+       }},
+      {"two buildings and many units on a tile",
+       [](SeenTilesScene& s) {
+         for (const Tile at : {Tile(0, 1), Tile(3, 3)}) {
+           s.b.AddBuilding(*s.b.AddCity(*s.green, Tile(at.X + 1, at.Y + 1), 0), BuildingTypeEnum::Farm, at);
+           for (int i = 0; i < 4; ++i) s.b.AddUnit(i % 2 == 0 ? *s.green : *s.blue, UnitTypeEnum::Warrior, at);
+         }
+       }},
+  };
+  for (const auto& c : cases) {
+    for (bool fog : {true, false}) {
+      SeenTilesScene s;
+      s.SetUp();
+      c.Arrange(s);
+      s.b.State().GameInfo->DisabledFog = !fog;
+      SeenTilesContentEventFactory factory;
+      const auto event = factory.Create(s.b.State(), *s.red, s.log);
+      SeenTilesContentEventFactory::Event expected;
+      for (const Tile& tile : event->VisibleTiles) {
+        SeenTilesContentEventFactory::AddVisibleCities(s.b.State(), s.red->Id, expected, tile);
+        SeenTilesContentEventFactory::AddVisibleUnits(s.b.State(), s.red->Id, expected, tile);
+        SeenTilesContentEventFactory::AddVisibleBuilding(s.b.State(), s.red->Id, expected, tile);
+      }
+      EXPECT_FALSE(expected.Units.empty()) << c.Name;
+      EXPECT_EQ(event->Cities, expected.Cities) << c.Name << " fog " << fog;
+      EXPECT_EQ(event->Units, expected.Units) << c.Name << " fog " << fog;
+      EXPECT_EQ(event->Buildings, expected.Buildings) << c.Name << " fog " << fog;
+    }
+  }
+}
+
 TEST_F(SeenTiles, PlanningEndsWithEachPlayersEventAndRemembersTheStartTiles) {
   SeenTilesContentEventFactory factory;
   factory.OnStartPhase(*red);

@@ -15,6 +15,80 @@ namespace Torvane::CoreGameLogic::CoreRules {
 using namespace CommonsEntity::CoreGame;
 using CommonsEntity::PhaseEvents::Items::TileCell;
 
+namespace {
+
+// What stands on each tile of the grid, found in one walk of the state: the first city that is
+// not destroyed, the first building, and every unit, each in the order the tile-by-tile
+// queries of GameStateExtention find them (players, then their cities or units, in order).
+class SeenTilesContentIndex {
+ public:
+  explicit SeenTilesContentIndex(const GameState& state)
+      : width_(state.Map->MapCells.width), height_(state.Map->MapCells.height) {
+    const std::size_t n = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+    cities_.assign(n, nullptr);
+    buildings_.assign(n, nullptr);
+    firstUnit_.assign(n, -1);
+    lastUnit_.assign(n, -1);
+    for (const auto& [pid, owner] : state.Players) {
+      for (const auto& [cid, city] : owner->Cities) {
+        if (Covers(city->Position) && !city->IsDestroy.Get() && cities_[IndexOf(city->Position)] == nullptr) {
+          cities_[IndexOf(city->Position)] = &city;
+        }
+        for (const auto& [bid, building] : city->Buildings) {
+          if (Covers(building->Position) && buildings_[IndexOf(building->Position)] == nullptr) {
+            buildings_[IndexOf(building->Position)] = &building;
+          }
+        }
+      }
+      for (const auto& [uid, unit] : owner->Units) {
+        if (!Covers(unit->Position)) continue;
+        const std::size_t at = IndexOf(unit->Position);
+        const auto next = static_cast<std::int32_t>(units_.size());
+        units_.push_back(&unit);
+        nextUnit_.push_back(-1);
+        if (lastUnit_[at] < 0) {
+          firstUnit_[at] = next;
+        } else {
+          nextUnit_[static_cast<std::size_t>(lastUnit_[at])] = next;
+        }
+        lastUnit_[at] = next;
+      }
+    }
+  }
+
+  bool Covers(const Tile& tile) const { return tile.X >= 0 && tile.Y >= 0 && tile.X < width_ && tile.Y < height_; }
+
+  // What AddVisibleCities, AddVisibleUnits and AddVisibleBuilding add for a covered tile.
+  void AddOthers(const PlayerId& me, SeenTilesContentEventFactory::Event& event, const Tile& tile) const {
+    const std::size_t at = IndexOf(tile);
+    if (const auto* city = cities_[at]; city != nullptr && !CityExtension::IsNull(*city) && (*city)->PlayerId != me) {
+      event.Cities.push_back(*city);
+    }
+    for (std::int32_t u = firstUnit_[at]; u >= 0; u = nextUnit_[static_cast<std::size_t>(u)]) {
+      const auto& unit = *units_[static_cast<std::size_t>(u)];
+      if (unit->PlayerId != me) event.Units.push_back(unit);
+    }
+    if (const auto* building = buildings_[at];
+        building != nullptr && !BuildingExt::IsNull(*building) && (*building)->PlayerId != me) {
+      event.Buildings.push_back(*building);
+    }
+  }
+
+ private:
+  std::size_t IndexOf(const Tile& tile) const {
+    return static_cast<std::size_t>(tile.X) * static_cast<std::size_t>(height_) + static_cast<std::size_t>(tile.Y);
+  }
+
+  std::int32_t width_;
+  std::int32_t height_;
+  std::vector<const std::shared_ptr<City>*> cities_;
+  std::vector<const std::shared_ptr<Building>*> buildings_;
+  std::vector<const std::shared_ptr<Unit>*> units_;
+  std::vector<std::int32_t> firstUnit_, lastUnit_, nextUnit_;
+};
+
+}  // namespace
+
 std::shared_ptr<SeenTilesContentEventFactory::Event> SeenTilesContentEventFactory::Create(GameState& state,
                                                                                          Player& player,
                                                                                          CalculateLog& log) {
@@ -28,14 +102,19 @@ std::shared_ptr<SeenTilesContentEventFactory::Event> SeenTilesContentEventFactor
 
   const TileSet tiles =
       state.GameInfo->DisabledFog ? CalculateUtils::GetAllTilesForMap(*state.Map) : player.VisibleTerritory;
+  const SeenTilesContentIndex index(state);
   for (const Tile& tile : tiles) {
     auto cell = std::make_shared<TileCell>();
     cell->tile = tile;
     cell->cell = state.Map->MapCells.Get(tile);
     event->CellsData.push_back(std::move(cell));
-    AddVisibleCities(state, player.Id, *event, tile);
-    AddVisibleUnits(state, player.Id, *event, tile);
-    AddVisibleBuilding(state, player.Id, *event, tile);
+    if (!index.Covers(tile)) {
+      AddVisibleCities(state, player.Id, *event, tile);
+      AddVisibleUnits(state, player.Id, *event, tile);
+      AddVisibleBuilding(state, player.Id, *event, tile);
+      continue;
+    }
+    index.AddOthers(player.Id, *event, tile);
   }
   event->VisibleTiles.AddRange(tiles);
   AllDeadUnits(state, player, *event);

@@ -169,12 +169,18 @@ TEST(MatchTableText, TotalsCountWinnersReasonsAndFailuresOverTheMatches) {
     b.Result = status == CompleteStatusEnum::ExistWinner ? ResultGameActionTypeEnum::Defeat : ResultGameActionTypeEnum::EndStep;
     b.Reason = status == CompleteStatusEnum::ExistWinner ? Torvane::CommonsEntity::CoreGame::EndGame::DefeatReasonEnum::IsLostAllCities
                                                          : Torvane::CommonsEntity::CoreGame::EndGame::DefeatReasonEnum::EndTurn;
+    a.Score = 100;
+    b.Score = 200;  // the loser scored more: the best score is not the place
+    a.Cities = 3;
     r.Places = {a, b};
     r.Counts.Recruited[Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum::Archer] = 3;
     r.Counts.CitiesCaptured = 1;
+    r.Counts.RefusedBy["Move: NoPath"] = 1;
+    r.Counts.CityLevels = {{1, 2}, {3, turns < 20 ? 1 : 0}};
+    r.Map = turns < 20 ? "S" : "40x40";
     return r;
   };
-  MatchTable table;
+  MatchTable table(MatchCatalogue{{"Archer", "Warrior", "Rider"}, {"Farm"}, {"Fishing"}});
   table.Add(match(12, CompleteStatusEnum::ExistWinner, TribesEnum::Persians));
   table.Add(match(30, CompleteStatusEnum::EndRounds, TribesEnum::Tribal));
   table.Add(match(6, CompleteStatusEnum::ExistWinner, TribesEnum::Persians));
@@ -185,9 +191,14 @@ TEST(MatchTableText, TotalsCountWinnersReasonsAndFailuresOverTheMatches) {
   const std::string text = table.Text();
   for (const char* expected :
        {"matches 4, failed 1, with errors 0\n", "turns: min 6, mean 16.0, max 30\n",
-        "end: ExistWinner 2, EndRounds 1, FAILED 1\n", "winners by tribe: Persians 2\n",
+        "end: ExistWinner 2, EndRounds 1, FAILED 1\n", "winners by tribe: Persians 2\n", "best scores by tribe: Japanese 3\n",
+        "mean cities and score at the end by tribe: Japanese 0.0 cities 200 score, Persians 3.0 cities 100 score, "
+        "Tribal 3.0 cities 100 score\n",
         "winners by difficulty: Hard 2\n", "end reasons of the others: EndTurn 2, IsLostAllCities 2\n",
-        "units recruited: Archer 9\n", "cities captured: 3 from tribes"}) {
+        "units recruited: Archer 9\n", "cities captured: 3 from tribes",
+        "turn counts: 6-10 1, 11-15 1, 26-30 1\n", "with a winner by map: 40x40 0/1, S 2/2\n",
+        "refused by kind: Move: NoPath 3\n", "never recruited (of the kinds bots may field): Warrior, Rider\n",
+        "never researched: Fishing\n", "the players' cities at the end: level 1 6, level 3 2\n", "never built: Farm\n"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   }
   EXPECT_EQ(table.Failed(), 1);
