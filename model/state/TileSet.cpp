@@ -269,3 +269,5 @@ std::string TileSet::ToString() const {
 }
 
 }  // namespace Torvane::CommonsEntity::CoreGame
+
+template class Common::DataKeepers::ObsList<Torvane::CommonsEntity::CoreGame::Tile>;
