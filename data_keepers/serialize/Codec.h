@@ -1454,6 +1454,8 @@ void CopyValue(const T& from, T& to, CopyContext& c) {
     to.RawUpdating() = from.RawUpdating();
   } else if constexpr (ObsListLike<T>) {
     CopyValue(from.RawList(), to.RawList(), c);
+    // A list that keeps an index of its elements takes the source's (shared) instead of building one.
+    if constexpr (requires { to.ShareIndexOf(from); }) to.ShareIndexOf(from);
     // Owner stays the one the copy's constructor set: the source's owner is not the copy's.
     if constexpr (requires { to.PersistsName = from.PersistsName; }) to.PersistsName = from.PersistsName;
   } else if constexpr (ObsDictLike<T>) {

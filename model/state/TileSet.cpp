@@ -1,16 +1,34 @@
 #include "model/state/TileSet.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <stdexcept>
 
 namespace Torvane::CommonsEntity::CoreGame {
 
+TileSet::TileSet(const TileSet& other) : Base(other) { ShareOrBuildIndex(other); }
+
 TileSet& TileSet::operator=(const TileSet& other) {
+  if (this == &other) return *this;
   Base::operator=(other);
-  DropIndex();
-  Reindex();
+  ShareOrBuildIndex(other);
   return *this;
+}
+
+void TileSet::ShareOrBuildIndex(const TileSet& other) {
+  if (other.CurrentIndex() != nullptr) {
+    index_ = other.index_;
+    indexedCount_ = other.indexedCount_;
+    return;
+  }
+  DropIndex();
+  EnsureIndex();
+}
+
+void TileSet::ShareIndexOf(const TileSet& source) {
+  if (&source == this || source.Count() != Count()) return;
+  ShareOrBuildIndex(source);
 }
 
 TileSet::TileSet(const TileSet* set) {
@@ -30,16 +48,16 @@ TileSet TileSet::FromList(const std::vector<Tile>& list) {
 }
 
 const TileCounts* TileSet::CurrentIndex() const {
-  return indexValid_ && indexedCount_ == Base::RawList().size() ? &index_ : nullptr;
+  return index_ && indexedCount_ == Base::RawList().size() ? index_.get() : nullptr;
 }
 
 void TileSet::DropIndex() {
-  index_.Clear();
+  index_.reset();
   indexedCount_ = 0;
-  indexValid_ = false;
 }
 
 void TileSet::Reindex() {
+  if (CurrentIndex() != nullptr) return;
   DropIndex();
   EnsureIndex();
 }
@@ -47,11 +65,22 @@ void TileSet::Reindex() {
 void TileSet::EnsureIndex() {
   const auto& list = Base::RawList();
   if (CurrentIndex() != nullptr || list.size() < kIndexFrom) return;
-  index_.Clear();
-  index_.Reserve(list.size());
-  for (const Tile& t : list) index_.Add(t);
+  auto index = std::make_shared<TileCounts>();
+  index->Reserve(list.size());
+  for (const Tile& t : list) index->Add(t);
+  index_ = std::move(index);
   indexedCount_ = list.size();
-  indexValid_ = true;
+}
+
+TileCounts& TileSet::WritableIndex() {
+  if (index_.use_count() > 1) {
+    index_ = std::make_shared<TileCounts>(*index_);
+  } else {
+    // Sole owner: the last other owner let go with a releasing decrement; this fence orders
+    // that owner's reads of the index before the writes that follow.
+    std::atomic_thread_fence(std::memory_order_acquire);
+  }
+  return *index_;
 }
 
 bool TileSet::Contains(const Tile& tile) const {
@@ -92,8 +121,9 @@ void TileSet::Set(int index, Tile value) {
     EnsureIndex();
     return;
   }
-  index_.Remove(old);
-  index_.Add(value);
+  TileCounts& counts = WritableIndex();
+  counts.Remove(old);
+  counts.Add(value);
 }
 
 void TileSet::ClearInternal() {
@@ -103,8 +133,8 @@ void TileSet::ClearInternal() {
 
 void TileSet::AddInternal(const Tile& item, int index) {
   Base::AddInternal(item, index);
-  if (indexValid_ && indexedCount_ + 1 == Base::RawList().size()) {
-    index_.Add(item);
+  if (index_ && indexedCount_ + 1 == Base::RawList().size()) {
+    WritableIndex().Add(item);
     ++indexedCount_;
   } else {
     DropIndex();
@@ -114,8 +144,8 @@ void TileSet::AddInternal(const Tile& item, int index) {
 
 void TileSet::RemoveInternal(const Tile& item, int index) {
   Base::RemoveInternal(item, index);
-  if (indexValid_ && indexedCount_ == Base::RawList().size() + 1) {
-    index_.Remove(item);
+  if (index_ && indexedCount_ == Base::RawList().size() + 1) {
+    WritableIndex().Remove(item);
     --indexedCount_;
   } else {
     DropIndex();

@@ -7,7 +7,14 @@
 // twice (as the readers may produce): it counts occurrences. Reads never write, so several
 // threads may read one set: only changes build or update the index. A change through RawList()
 // (the codecs) drops the index; until Reindex() or the next change, look-ups scan the list.
+//
+// Copies share the index copy-on-write: a copy of a map-sized set takes the source's index
+// instead of hashing every tile again. The shared index is never written; the first change of
+// either set that touches its index gives that set an index of its own first (see
+// WritableIndex), so a copy behaves exactly as an independent one, and threads may copy and read
+// one source together.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,8 +29,9 @@ class TileSet : public Common::DataKeepers::ObsList<Tile> {
   using Base = Common::DataKeepers::ObsList<Tile>;
 
   TileSet() = default;
-  // An exact copy of the elements (duplicates included); listeners are not copied.
-  TileSet(const TileSet& other) : Base(other) { Reindex(); }
+  // An exact copy of the elements (duplicates included) that shares the index; listeners are not
+  // copied.
+  TileSet(const TileSet& other);
   TileSet& operator=(const TileSet& other);
   // A new set holding the tiles of `set` in its order, each once; null gives an empty set.
   explicit TileSet(const TileSet* set);
@@ -47,8 +55,12 @@ class TileSet : public Common::DataKeepers::ObsList<Tile> {
   void Set(int index, Tile value);
 
   bool Contains(const Tile& tile) const;
-  // Builds the membership index again (after the codecs filled the list through RawList()).
+  // Builds the membership index again (after the codecs filled the list through RawList()); an
+  // index that describes the list as it is now is kept.
   void Reindex();
+  // For the copy codec, right after it made this set's list a copy of `source`'s: takes the
+  // source's index (shared) instead of building one. Nothing happens when the sizes differ.
+  void ShareIndexOf(const TileSet& source);
 
   // With fewer than 2 tiles the tile at index 0 (an empty set fails with std::out_of_range);
   // otherwise the middle, the minimum and the maximum corner of the tiles' bounds.
@@ -91,13 +103,18 @@ class TileSet : public Common::DataKeepers::ObsList<Tile> {
   static constexpr std::size_t kIndexFrom = 16;
   // The index when it describes the list as it is now, else null.
   const TileCounts* CurrentIndex() const;
+  // Takes `other`'s index when it describes `other`'s list (the lists are equal), else builds one.
+  void ShareOrBuildIndex(const TileSet& other);
   // Builds the index when the list is long enough and has none.
   void EnsureIndex();
   void DropIndex();
+  // The index to change, this set's own: a shared one is cloned first.
+  TileCounts& WritableIndex();
 
-  TileCounts index_;
+  // Null when there is no index. Possibly shared with copies of this set, so only written
+  // through WritableIndex.
+  std::shared_ptr<TileCounts> index_;
   std::size_t indexedCount_ = 0;
-  bool indexValid_ = false;
 };
 
 }  // namespace Torvane::CommonsEntity::CoreGame

@@ -65,3 +65,36 @@ TEST(StateWorkingCopy, AGridWithoutACellFailsAsTheRecordCopyDoes) {
   state->Map->MapCells.SetCell(2, 2, nullptr);
   EXPECT_THROW(WorkingCopyOf(state), Common::IO::Serialize::SerializationError);
 }
+
+// The players' tile sets share their indexes with the source until the copy changes them: a
+// change through the copy never reaches the source, and the copy's look-ups follow its changes.
+TEST(StateWorkingCopy, ChangingAPlayersTileSetsLeavesTheSourceAlone) {
+  using SetOf = TileSet Player::*;
+  const std::pair<const char*, SetOf> sets[] = {
+      {"owned", &Player::OwnedTerritory},
+      {"explored", &Player::ExploredTerritory},
+      {"visible", &Player::VisibleTerritory},
+      {"one-time visible", &Player::OneTimeVisibleTerritory},
+  };
+  for (const auto& [name, member] : sets) {
+    auto state = SmallState();
+    auto& sourceSet = (*state->Players.At(PlayerId("A1"))).*member;
+    for (int x = 0; x < 20; ++x) sourceSet.Add(Tile(x, 40));  // enough tiles for an index
+    const std::string before = Json(state);
+    auto copy = WorkingCopyOf(state);
+    auto& copySet = (*copy->Players.At(PlayerId("A1"))).*member;
+    copySet.Add(Tile(90, 90));
+    copySet.Remove(Tile(3, 40));
+    copySet.Set(copySet.IndexOf(Tile(0, 40)), Tile(91, 91));
+    EXPECT_EQ(Json(state), before) << name;
+    EXPECT_TRUE(sourceSet.Contains(Tile(3, 40))) << name;
+    EXPECT_TRUE(sourceSet.Contains(Tile(0, 40))) << name;
+    EXPECT_FALSE(sourceSet.Contains(Tile(90, 90))) << name;
+    EXPECT_FALSE(copySet.Contains(Tile(3, 40))) << name;
+    EXPECT_FALSE(copySet.Contains(Tile(0, 40))) << name;
+    EXPECT_TRUE(copySet.Contains(Tile(91, 91))) << name;
+    // And the other way round: the source's changes stay out of the copy.
+    sourceSet.Add(Tile(92, 92));
+    EXPECT_FALSE(copySet.Contains(Tile(92, 92))) << name;
+  }
+}
