@@ -34,7 +34,10 @@ using namespace Torvane::CommonsEntity::GameSettings;
 using Torvane::Utils::Serializable::JsonSerialization;
 
 std::string ReadText(const std::string& file) {
-  std::ifstream in(std::string(ConfigsFiles::kConfigDir) + "/" + file + ".json", std::ios::binary);
+  // Appended in place: GCC 12 at -O2 takes the chain of temporaries for an overflow.
+  std::string path(ConfigsFiles::kConfigDir);
+  path.append("/").append(file).append(".json");
+  std::ifstream in(path, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
