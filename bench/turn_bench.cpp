@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "ai/CalculateAI.h"
@@ -143,6 +144,13 @@ void BM_PackState(benchmark::State& st) {
   for (auto _ : st) benchmark::DoNotOptimize(BinarySerialization::Serialization(from, true));
 }
 BENCHMARK(BM_PackState)->Unit(benchmark::kMicrosecond);
+
+// The reader's side: the runner unpacks every step's results.
+void BM_UnpackState(benchmark::State& st) {
+  const std::string packed = BinarySerialization::Serialization(States().Mid, true);
+  for (auto _ : st) benchmark::DoNotOptimize(BinarySerialization::Deserialization<ServerGameState>(packed, true));
+}
+BENCHMARK(BM_UnpackState)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
