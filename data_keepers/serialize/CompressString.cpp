@@ -26,9 +26,13 @@ constexpr std::size_t kFirstOutput = 16 * 1024;
 constexpr std::size_t kInflatePiece = 64 * 1024;
 constexpr std::size_t kDeflatePieceGroups = 16 * 1024;
 
+// One compressor and one decompressor per thread, reset between texts: a fresh one allocates
+// and clears some 300 KB. A reset stream keeps its parameters, so it makes and reads the same
+// bytes as a fresh one. The compressor also keeps its output buffer.
 struct Deflater {
   z_stream s{};
   bool open = false;
+  std::string out;
   ~Deflater() {
     if (open) deflateEnd(&s);
   }
@@ -36,10 +40,39 @@ struct Deflater {
 struct Inflater {
   z_stream s{};
   bool open = false;
+  std::string piece;
   ~Inflater() {
     if (open) inflateEnd(&s);
   }
 };
+
+// Buffers above this size are not kept for the next text.
+constexpr std::size_t kKeptBuffer = 16 * 1024 * 1024;
+
+Deflater& ThreadDeflater() {
+  thread_local Deflater d;
+  if (!d.open) {
+    // windowBits 15 + 16: a gzip wrapper (RFC 1952); default level and memory.
+    if (deflateInit2(&d.s, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+      throw PackedTextError("Cannot start the gzip compressor");
+    }
+    d.open = true;
+  } else if (deflateReset(&d.s) != Z_OK) {
+    throw PackedTextError("Cannot start the gzip compressor");
+  }
+  return d;
+}
+
+Inflater& ThreadInflater() {
+  thread_local Inflater f;
+  if (!f.open) {
+    if (inflateInit2(&f.s, 15 + 16) != Z_OK) throw PackedTextError("Cannot start the gzip decompressor");
+    f.open = true;
+  } else if (inflateReset(&f.s) != Z_OK) {
+    throw PackedTextError("Cannot start the gzip decompressor");
+  }
+  return f;
+}
 
 // Writes the Base64 text of n bytes at o (4 characters for every 3 bytes or part of them) and
 // answers its length.
@@ -117,21 +150,16 @@ std::string CompressString::FromBase64(std::string_view text) {
 
 namespace {
 
-// A gzip stream at the default level and memory for a text of textSize bytes, writing after
-// the 4-byte length prefix of bytes, which is sized for the whole stream.
-void StartPackedGzip(Deflater& d, std::size_t textSize, std::string& bytes) {
+// Starts the gzip stream of a text of textSize bytes, written after the 4-byte length prefix of
+// d.out, which is sized for the whole stream.
+void StartPackedGzip(Deflater& d, std::size_t textSize) {
   if (textSize > static_cast<std::size_t>(INT32_MAX)) throw PackedTextError("Text too long to pack");
-  // windowBits 15 + 16: a gzip wrapper (RFC 1952); default level and memory.
-  if (deflateInit2(&d.s, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-    throw PackedTextError("Cannot start the gzip compressor");
-  }
-  d.open = true;
-  bytes.assign(4, '\0');
+  const std::size_t need = 4 + deflateBound(&d.s, static_cast<uLong>(textSize));
+  if (d.out.size() < need) d.out.resize(need);
   auto n = static_cast<std::uint32_t>(textSize);
-  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((n >> (8 * i)) & 0xFF);
-  bytes.resize(4 + deflateBound(&d.s, static_cast<uLong>(textSize)));
-  d.s.next_out = reinterpret_cast<Bytef*>(bytes.data() + 4);
-  d.s.avail_out = static_cast<uInt>(bytes.size() - 4);
+  for (int i = 0; i < 4; ++i) d.out[i] = static_cast<char>((n >> (8 * i)) & 0xFF);
+  d.s.next_out = reinterpret_cast<Bytef*>(d.out.data() + 4);
+  d.s.avail_out = static_cast<uInt>(need - 4);
 }
 
 // Feeds one piece of the text; the last piece finishes the stream. Pieces go in without a
@@ -143,9 +171,10 @@ void FeedPackedGzip(Deflater& d, const char* piece, std::size_t n, bool last) {
   if (rc != (last ? Z_STREAM_END : Z_OK) || d.s.avail_in != 0) throw PackedTextError("gzip compression failed");
 }
 
-std::string FinishPackedGzip(Deflater& d, std::string& bytes) {
-  bytes.resize(4 + d.s.total_out);
-  return CompressString::ToBase64(bytes);
+std::string FinishPackedGzip(Deflater& d) {
+  std::string packed = CompressString::ToBase64(std::string_view(d.out.data(), 4 + d.s.total_out));
+  if (d.out.size() > kKeptBuffer) std::string().swap(d.out);
+  return packed;
 }
 
 // The text inflated from packed text, handed to sink a piece at a time: sink.Begin(declared
@@ -162,15 +191,14 @@ void InflatePacked(std::string_view packed, Sink& sink) {
     throw PackedTextError("Packed text declares " + std::to_string(length) + " bytes, more than the limit of " +
                           std::to_string(CompressString::MaxLength));
   }
-  Inflater f;
-  if (inflateInit2(&f.s, 15 + 16) != Z_OK) throw PackedTextError("Cannot start the gzip decompressor");
-  f.open = true;
+  Inflater& f = ThreadInflater();
   f.s.next_in = reinterpret_cast<Bytef*>(bytes.data() + 4);
   f.s.avail_in = static_cast<uInt>(bytes.size() - 4);
   const auto declared = static_cast<std::size_t>(length);
   sink.Begin(declared, bytes.size());
   // One piece buffer, never filled past the declared length.
-  std::string piece(std::min(declared, kInflatePiece), '\0');
+  std::string& piece = f.piece;
+  piece.resize(std::min(declared, kInflatePiece));
   std::size_t produced = 0;
   const auto refill = [&] {
     f.s.next_out = reinterpret_cast<Bytef*>(piece.data());
@@ -323,17 +351,15 @@ struct Base64DecodingSink {
 }  // namespace
 
 std::string CompressString::Compress(std::string_view text) {
-  Deflater d;
-  std::string bytes;
-  StartPackedGzip(d, text.size(), bytes);
+  Deflater& d = ThreadDeflater();
+  StartPackedGzip(d, text.size());
   FeedPackedGzip(d, text.data(), text.size(), true);
-  return FinishPackedGzip(d, bytes);
+  return FinishPackedGzip(d);
 }
 
 std::string CompressString::CompressBase64Of(std::string_view bytes) {
-  Deflater d;
-  std::string packed;
-  StartPackedGzip(d, (bytes.size() + 2) / 3 * 4, packed);
+  Deflater& d = ThreadDeflater();
+  StartPackedGzip(d, (bytes.size() + 2) / 3 * 4);
   std::array<char, kDeflatePieceGroups * 4> piece;
   const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
   std::size_t at = 0;
@@ -343,7 +369,7 @@ std::string CompressString::CompressBase64Of(std::string_view bytes) {
     at += take;
     FeedPackedGzip(d, piece.data(), n, at == bytes.size());
   } while (at < bytes.size());
-  return FinishPackedGzip(d, packed);
+  return FinishPackedGzip(d);
 }
 
 std::string CompressString::Decompress(std::string_view packed) {
