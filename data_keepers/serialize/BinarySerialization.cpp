@@ -10,26 +10,6 @@ void WriteBinaryHeader(Common::IO::Serialize::BinOut& out) {
   out.Fixed(kBinaryVersion);
 }
 
-namespace {
-// The stream buffer of this thread between two streams (empty while one is written, so a stream
-// written inside another gets its own). Buffers above the limit are not kept.
-thread_local std::string tKeptStreamBuffer;
-constexpr std::size_t kKeptStreamBuffer = 16 * 1024 * 1024;
-}  // namespace
-
-void StartBinary(Common::IO::Serialize::BinOut& out) {
-  out.Bytes = std::move(tKeptStreamBuffer);
-  tKeptStreamBuffer = std::string();
-  out.Bytes.clear();
-  WriteBinaryHeader(out);
-}
-
-std::string FinishBinary(Common::IO::Serialize::BinOut& out, bool isCompress) {
-  std::string text = isCompress ? CompressString::CompressBase64Of(out.Bytes) : CompressString::ToBase64(out.Bytes);
-  if (out.Bytes.capacity() <= kKeptStreamBuffer) tKeptStreamBuffer = std::move(out.Bytes);
-  return text;
-}
-
 std::string OpenBinary(std::string_view text, bool isCompress, std::size_t& offset) {
   std::string bytes;
   if (isCompress) {

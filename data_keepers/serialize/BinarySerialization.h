@@ -35,10 +35,6 @@ namespace Torvane::Utils::Serializable {
 namespace Detail {
 inline constexpr std::uint16_t kBinaryVersion = 1;
 void WriteBinaryHeader(Common::IO::Serialize::BinOut& out);
-// The header written into the thread's stream buffer, which keeps the capacity of earlier
-// streams; FinishBinary hands the buffer back and answers the text of the stream.
-void StartBinary(Common::IO::Serialize::BinOut& out);
-std::string FinishBinary(Common::IO::Serialize::BinOut& out, bool isCompress);
 // Decodes text into stream bytes and checks the header; answers the offset of the root value.
 std::string OpenBinary(std::string_view text, bool isCompress, std::size_t& offset);
 }  // namespace Detail
@@ -53,9 +49,9 @@ class BinarySerialization {
   static std::string Serialization(const T& data, bool isCompress) {
     using namespace Common::IO::Serialize;
     BinOut out;
-    Detail::StartBinary(out);
+    Detail::WriteBinaryHeader(out);
     WriteBinValue(data, out);
-    return Detail::FinishBinary(out, isCompress);
+    return isCompress ? CompressString::CompressBase64Of(out.Bytes) : CompressString::ToBase64(out.Bytes);
   }
 
   // The value read back; T as for JsonSerialization (a polymorphic record type R answers a
