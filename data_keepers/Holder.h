@@ -211,3 +211,10 @@ class Holder : public Holder<void> {
 };
 
 }  // namespace Common::DataKeepers
+
+// The holders of plain values are compiled once, in Holder.cpp, rather than in every source that
+// uses one: at -O0 their members and listener lists are a large share of each source's code.
+extern template class Common::DataKeepers::Holder<int>;
+extern template class Common::DataKeepers::Holder<bool>;
+extern template class Common::DataKeepers::Holder<float>;
+extern template class Common::DataKeepers::Holder<std::optional<std::string>>;

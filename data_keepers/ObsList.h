@@ -18,6 +18,7 @@
 
 #include "data_keepers/Callback.h"
 #include "data_keepers/Events.h"
+#include "data_keepers/Guid.h"
 #include "data_keepers/IClearable.h"
 #include "data_keepers/ObsEventType.h"
 #include "data_keepers/ObsListEventData.h"
@@ -274,3 +275,8 @@ class ObsList : public Common::IClearable {
 };
 
 }  // namespace Common::DataKeepers
+
+// The lists of plain values are compiled once, in ObsList.cpp, rather than in every source that
+// uses one.
+extern template class Common::DataKeepers::ObsList<int>;
+extern template class Common::DataKeepers::ObsList<Common::Guid>;

@@ -28,7 +28,7 @@ class SecretIntHolder {
     Updating = o.Updating;
     return *this;
   }
-  virtual ~SecretIntHolder() = default;
+  virtual ~SecretIntHolder();  // out of line: the class's virtual members are compiled once
 
   int GetValue() const { return value_; }
 
@@ -87,3 +87,6 @@ struct std::hash<Common::DataKeepers::SecretIntHolder> {
     return static_cast<std::size_t>(static_cast<unsigned>(h.GetValue()));
   }
 };
+
+// Its listener list is compiled once, in SecretIntHolder.cpp.
+extern template class Common::DataKeepers::Listeners<Common::DataKeepers::SecretIntHolder::Listener>;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Set-up, then every test: the whole suite under ASan+UBSan (the tests labelled "screen" open
+# Set-up, then every test: the whole suite under ASan+UBSan, built with clang 14 (the tests labelled "screen" open
 # windows, so they run under a virtual X display), the threaded tests under ThreadSanitizer,
 # every fuzz target for a bounded time (scripts/fuzz.sh, TORVANE_FUZZ_SECONDS each), a short
 # seeded match played by the checked build, a clang 14 Release build of the match runner and the
-# Release build, which must agree at every step, and a Release build of the program and
+# GCC Release build, which must agree at every step, and a Release build of the program and
 # benchmarks with a short run of each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,7 +20,8 @@ TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build/tsan --output-on-failure -
 
 scripts/fuzz.sh
 
-# Determinism across compilers: only the match runner is built with clang.
+# Determinism across builds: the checked clang build against a clang Release build of the runner
+# here, and against the GCC Release build below.
 cmake -S . -B build/clang-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++-14 \
   -DTORVANE_TESTS=OFF >/dev/null
 cmake --build build/clang-release --target torvane-match -j "$jobs"

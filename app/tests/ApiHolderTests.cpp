@@ -59,12 +59,18 @@ TEST_F(ApiHolderTest, StartUpScanFollowsTheTableAndScannedServicesInitializeTwic
   // The lifecycle list: services made before Initialize first, then the scan's in table order.
   ApiHolder& holder = app.ApiHolder();
   std::vector<std::type_index> order;
-  for (int i = 0; i < holder.ListenerCount(); ++i) order.emplace_back(typeid(*holder.ListenerAt(i)));
+  for (int i = 0; i < holder.ListenerCount(); ++i) {
+    const auto& listener = *holder.ListenerAt(i);
+    order.emplace_back(typeid(listener));
+  }
   EXPECT_EQ(order, (std::vector<std::type_index>{typeid(ThreadsApi), typeid(AdaptersManager), typeid(ScanProbe),
                                                  typeid(ScanUpdater)}));
   // The per-frame list: ThreadsApi, then the scan's IUpdate objects in table order.
   std::vector<std::type_index> ticks;
-  for (int i = 0; i < holder.UpdateCount(); ++i) ticks.emplace_back(typeid(*holder.UpdateAt(i)));
+  for (int i = 0; i < holder.UpdateCount(); ++i) {
+    const auto& ticker = *holder.UpdateAt(i);
+    ticks.emplace_back(typeid(ticker));
+  }
   EXPECT_EQ(ticks, (std::vector<std::type_index>{typeid(ThreadsApi), typeid(ScanUpdater), typeid(TaskApi)}));
   EXPECT_NE(holder.Find<PoolsApi>(), nullptr);
   EXPECT_NE(holder.Find<LoggerApi>(), nullptr);

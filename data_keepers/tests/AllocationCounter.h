@@ -6,7 +6,15 @@
 
 #include <cstddef>
 
+// g++ says it builds with AddressSanitizer by a macro, clang by a feature test.
 #if defined(__SANITIZE_ADDRESS__)
+#define TORVANE_WITH_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TORVANE_WITH_ASAN 1
+#endif
+#endif
+#if defined(TORVANE_WITH_ASAN)
 // From the sanitizer runtime's allocator interface (its header is not always installed).
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
                                                          void (*free_hook)(const volatile void*));

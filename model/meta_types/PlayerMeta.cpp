@@ -3,3 +3,5 @@
 namespace Torvane::CommonsEntity::MetaGame {
 PlayerMeta::PlayerMeta() = default;
 }  // namespace Torvane::CommonsEntity::MetaGame
+
+template class Common::DataKeepers::OrderedDictionary<Torvane::CommonsEntity::MetaGame::Enums::DeckCellType, Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum>;

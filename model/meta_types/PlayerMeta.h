@@ -60,3 +60,7 @@ class PlayerMeta {
 TORVANE_RECORD(PlayerMeta, void, "Torvane.CommonsEntity.MetaGame.PlayerMeta", "Torvane.CommonsEntity");
 
 }  // namespace Torvane::CommonsEntity::MetaGame
+
+// The table of this member is compiled once, in PlayerMeta.cpp, rather than in every source that
+// includes this header.
+extern template class Common::DataKeepers::OrderedDictionary<Torvane::CommonsEntity::MetaGame::Enums::DeckCellType, Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum>;

@@ -29,3 +29,7 @@ TORVANE_RECORD(UnitsLevelEntity, void, "Torvane.CommonsEntity.MetaGame.UnitsLeve
                "Torvane.CommonsEntity");
 
 }  // namespace Torvane::CommonsEntity::MetaGame
+
+// The table of this member is compiled once, in UnitsLevelEntity.cpp, rather than in every source that
+// includes this header.
+extern template class Common::DataKeepers::OrderedDictionary<Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum, std::int32_t>;

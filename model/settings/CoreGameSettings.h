@@ -430,3 +430,12 @@ class CoreGameSettings : public BaseGameSettings {
 TORVANE_RECORD(CoreGameSettings, BaseGameSettings, "Torvane.CommonsEntity.GameSettings.Core.CoreGameSettings", "Torvane.CommonsEntity");
 
 }  // namespace Torvane::CommonsEntity::GameSettings::Core
+
+// The tables of these members are compiled once, in CoreGameSettings.cpp, rather than in every source that
+// includes this header.
+extern template class Common::DataKeepers::OrderedDictionary<Torvane::CommonsEntity::CoreGame::CoreGameEnums::BuildingTypeEnum, std::shared_ptr<Torvane::CommonsEntity::CoreGame::BuildingAttribute>>;
+extern template class Common::DataKeepers::OrderedDictionary<Torvane::CommonsEntity::CoreGame::CoreGameEnums::ResourceGatheringTypeEnum, std::shared_ptr<Torvane::CommonsEntity::CoreGame::ResourceGatheringAttribute>>;
+extern template class Common::DataKeepers::OrderedDictionary<Torvane::CommonsEntity::CoreGame::CoreGameEnums::TerraformingTypeEnum, std::shared_ptr<Torvane::CommonsEntity::CoreGame::TerraformingAttribute>>;
+extern template class Common::DataKeepers::OrderedDictionary<Torvane::CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum, std::shared_ptr<Torvane::CommonsEntity::GameSettings::Core::TechnologySettings>>;
+extern template class Common::DataKeepers::OrderedDictionary<Torvane::CommonsEntity::CoreGame::Enums::GameTypeEnum, std::shared_ptr<Torvane::CommonsEntity::CoreGame::GameRulesEntity>>;
+extern template class Common::DataKeepers::OrderedDictionary<Torvane::CommonsEntity::CoreGame::Enums::GameTypeEnum, std::shared_ptr<Torvane::CommonsEntity::GameSettings::Core::InspirationParametersItem>>;

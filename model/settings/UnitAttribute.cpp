@@ -6,6 +6,11 @@
 
 namespace Torvane::CommonsEntity::CoreGame {
 
+UnitAttribute::UnitAttribute() = default;
+UnitAttribute::UnitAttribute(const UnitAttribute&) = default;
+UnitAttribute& UnitAttribute::operator=(const UnitAttribute&) = default;
+UnitAttribute::~UnitAttribute() = default;
+
 UnitAttribute::UnitAttribute(CoreGameEnums::UnitTypeEnum unitType, std::int32_t speed, std::int32_t health,
                              std::int32_t cost, std::int32_t strikeCount, float meleeDamage, std::int32_t tier,
                              float manualRangedDamage,

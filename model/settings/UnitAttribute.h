@@ -60,7 +60,11 @@ class UnitAttribute {
   UnitPathTypeEnum UnitPathType = UnitPathTypeEnum::Non;
 
   // Every member zero, empty or null.
-  UnitAttribute() = default;
+  // Out of line: the members' construction, copy and destruction are compiled in one source.
+  UnitAttribute();
+  UnitAttribute(const UnitAttribute&);
+  UnitAttribute& operator=(const UnitAttribute&);
+  ~UnitAttribute();
   UnitAttribute(CoreGameEnums::UnitTypeEnum unitType, std::int32_t speed, std::int32_t health, std::int32_t cost,
                 std::int32_t strikeCount, float meleeDamage, std::int32_t tier, float manualRangedDamage,
                 std::shared_ptr<GameSettings::RangeEntity> manualRangedDistance, std::int32_t hasMask,

@@ -125,3 +125,5 @@ CoreUnitSettings::CoreUnitSettings() = default;
 UnitLevelSettings::UnitLevelSettings() = default;
 UnitSettings::UnitSettings() = default;
 }  // namespace Torvane::CommonsEntity::GameSettings::Units
+
+template class Common::DataKeepers::OrderedDictionary<Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum, std::shared_ptr<Torvane::CommonsEntity::GameSettings::Units::UnitSettings>>;

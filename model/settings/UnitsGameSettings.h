@@ -257,3 +257,7 @@ TORVANE_RECORD(UnitsGameSettings, BaseGameSettings, "Torvane.CommonsEntity.GameS
                "Torvane.CommonsEntity");
 
 }  // namespace Torvane::CommonsEntity::GameSettings::Units
+
+// The tables of these members are compiled once, in UnitsGameSettings.cpp, rather than in every source that
+// includes this header.
+extern template class Common::DataKeepers::OrderedDictionary<Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum, std::shared_ptr<Torvane::CommonsEntity::GameSettings::Units::UnitSettings>>;

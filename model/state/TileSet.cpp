@@ -239,3 +239,5 @@ std::string TileSet::ToString() const {
 }
 
 }  // namespace Torvane::CommonsEntity::CoreGame
+
+template class Common::DataKeepers::ObsList<Torvane::CommonsEntity::CoreGame::Tile>;

@@ -101,3 +101,7 @@ class TileSet : public Common::DataKeepers::ObsList<Tile> {
 };
 
 }  // namespace Torvane::CommonsEntity::CoreGame
+
+// The keepers of these members are compiled once, in TileSet.cpp, rather than in every source that
+// includes this header.
+extern template class Common::DataKeepers::ObsList<Torvane::CommonsEntity::CoreGame::Tile>;

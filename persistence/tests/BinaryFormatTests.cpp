@@ -78,7 +78,8 @@ TEST(BinaryFormat, VarintLengths) {
   const std::vector<std::pair<std::size_t, Bytes>> cases = {
       {0, {0x00}}, {127, {0x7F}}, {128, {0x80, 0x01}}, {300, {0xAC, 0x02}}, {16384, {0x80, 0x80, 0x01}}};
   for (const auto& [length, prefix] : cases) {
-    const Bytes bytes = Written([&](auto& w) { w.WriteString(std::string(length, 'a')); });
+    const std::size_t n = length;
+    const Bytes bytes = Written([n](auto& w) { w.WriteString(std::string(n, 'a')); });
     EXPECT_EQ(Bytes(bytes.begin() + 1, bytes.begin() + 1 + static_cast<std::ptrdiff_t>(prefix.size())), prefix) << length;
     auto reader = ReaderOf(bytes);
     EXPECT_EQ(reader->ReadString()->size(), length);

@@ -15,7 +15,15 @@
 #include "platform/EngineLog.h"
 #include "PersistenceTestSupport.h"
 
+// g++ says it builds with AddressSanitizer by a macro, clang by a feature test.
 #if defined(__SANITIZE_ADDRESS__)
+#define TORVANE_WITH_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TORVANE_WITH_ASAN 1
+#endif
+#endif
+#if defined(TORVANE_WITH_ASAN)
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
                                                          void (*free_hook)(const volatile void*));
 #define TORVANE_COUNT_ALLOCATIONS 1

@@ -42,7 +42,7 @@ struct MatchRun {
     CoreGameControllerOptions options;
     options.Clock = clock;
     options.Seed = 5;
-    CoreGameController::CoreGameController controller(state, options);
+    Torvane::CoreGameLogic::CoreRules::CoreGameController::CoreGameController controller(state, options);
     controller.OnError.AddListener([this](const std::exception& e) { errors.push_back(e.what()); });
     controller.StartGame();
     for (int tick = 0; tick < 400 && state->TurnInfo->TurnNumber < turns &&

@@ -45,9 +45,4 @@ struct BuildingExt {
   static bool IsNull(const std::shared_ptr<Building>& building) { return IsNull(building.get()); }
 };
 
-inline const std::shared_ptr<Building>& Building::None() {
-  static const std::shared_ptr<Building> none = Sentinel::Make<Building>([](Building&) {});
-  return none;
-}
-
 }  // namespace Torvane::CommonsEntity::CoreGame

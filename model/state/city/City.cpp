@@ -12,6 +12,10 @@ std::shared_ptr<T> CopyOf(const std::shared_ptr<T>& p) {
 }
 }  // namespace
 
+City::City() { UnReceivedRewardOnLevels.Owner = this; }
+
+City::~City() = default;
+
 City::City(const City& o)
     : RandomStartIndex(o.RandomStartIndex),
       Territory(o.Territory),
@@ -72,3 +76,6 @@ std::shared_ptr<Building> CityBuildingExtension::GetBuilding(const City& city, c
 }
 
 }  // namespace Torvane::CommonsEntity::CoreGame
+
+template class Common::DataKeepers::OrderedDictionary<Common::Guid, std::shared_ptr<Torvane::CommonsEntity::CoreGame::Building>>;
+template class Common::DataKeepers::ObsDictionary<Common::Guid, std::shared_ptr<Torvane::CommonsEntity::CoreGame::Building>>;

@@ -28,7 +28,9 @@ class City {
  public:
   using Flags = Common::IO::Serialize::Member;
 
-  City() { UnReceivedRewardOnLevels.Owner = this; }
+  // Out of line, like the destructor: the members' keepers are compiled in one source.
+  City();
+  ~City();
   explicit City(const Tile& position) : City() { Position = position; }
   // Copies every member but the event channel; the copy owns its reward list, its round data,
   // its roads and its buildings (new objects equal to the original's).
@@ -112,3 +114,8 @@ class City {
 TORVANE_RECORD(City, void, "Torvane.CommonsEntity.CoreGame.City", "Torvane.CommonsEntity");
 
 }  // namespace Torvane::CommonsEntity::CoreGame
+
+// The keepers of these members are compiled once, in City.cpp, rather than in every source that
+// includes this header.
+extern template class Common::DataKeepers::OrderedDictionary<Common::Guid, std::shared_ptr<Torvane::CommonsEntity::CoreGame::Building>>;
+extern template class Common::DataKeepers::ObsDictionary<Common::Guid, std::shared_ptr<Torvane::CommonsEntity::CoreGame::Building>>;

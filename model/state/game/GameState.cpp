@@ -24,3 +24,6 @@ std::int32_t SettingsExtension::MaxLevelCity(const GameSettings::GameStateSettin
 
 ServerGameState::ServerGameState() = default;
 }  // namespace Torvane::CommonsEntity::CoreGame
+
+template class Common::DataKeepers::OrderedDictionary<Torvane::CommonsEntity::CoreGame::PlayerId, std::shared_ptr<Torvane::CommonsEntity::CoreGame::Player>>;
+template class Common::DataKeepers::OrderedDictionary<Torvane::CommonsEntity::CoreGame::PlayerId, std::vector<std::shared_ptr<Torvane::CommonsEntity::Intents::IIntent>>>;

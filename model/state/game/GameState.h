@@ -95,3 +95,8 @@ struct SettingsExtension {
 };
 
 }  // namespace Torvane::CommonsEntity::CoreGame
+
+// The keepers of these members are compiled once, in GameState.cpp, rather than in every source that
+// includes this header.
+extern template class Common::DataKeepers::OrderedDictionary<Torvane::CommonsEntity::CoreGame::PlayerId, std::shared_ptr<Torvane::CommonsEntity::CoreGame::Player>>;
+extern template class Common::DataKeepers::OrderedDictionary<Torvane::CommonsEntity::CoreGame::PlayerId, std::vector<std::shared_ptr<Torvane::CommonsEntity::Intents::IIntent>>>;

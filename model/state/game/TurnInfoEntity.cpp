@@ -17,3 +17,5 @@ float TurnInfoEntity::GetTimePhasePlayer(const PlayerId& player) const {
 }
 
 }  // namespace Torvane::CommonsEntity::CoreGame
+
+template class Common::DataKeepers::OrderedDictionary<Torvane::CommonsEntity::CoreGame::PlayerId, Common::DateTime>;

@@ -41,3 +41,7 @@ class TurnInfoEntity {
 TORVANE_RECORD(TurnInfoEntity, void, "Torvane.CommonsEntity.CoreGame.TurnInfoEntity", "Torvane.CommonsEntity");
 
 }  // namespace Torvane::CommonsEntity::CoreGame
+
+// The table of this member is compiled once, in TurnInfoEntity.cpp, rather than in every source that
+// includes this header.
+extern template class Common::DataKeepers::OrderedDictionary<Torvane::CommonsEntity::CoreGame::PlayerId, Common::DateTime>;

@@ -72,3 +72,11 @@ class MapData {
 TORVANE_RECORD(MapData, void, "Torvane.CommonsEntity.Map.MapData", "Torvane.CommonsEntity");
 
 }  // namespace Torvane::CommonsEntity::Map
+
+// The keepers of these members are compiled once, in MapData.cpp, rather than in every source that
+// includes this header.
+extern template class Common::DataKeepers::OrderedDictionary<Torvane::CommonsEntity::CoreGame::Tile, std::int32_t>;
+extern template class Common::DataKeepers::OrderedDictionary<Torvane::CommonsEntity::CoreGame::Tile, Common::DataKeepers::OrderedDictionary<Torvane::CommonsEntity::CoreGame::Tile, std::int32_t>>;
+extern template class Common::DataKeepers::OrderedDictionary<Torvane::CommonsEntity::CoreGame::Tile, std::vector<Torvane::CommonsEntity::CoreGame::Tile>>;
+extern template class Common::DataKeepers::OrderedDictionary<Torvane::CommonsEntity::CoreGame::Tile, Common::DataKeepers::OrderedDictionary<Torvane::CommonsEntity::CoreGame::Tile, std::vector<Torvane::CommonsEntity::CoreGame::Tile>>>;
+extern template class Common::DataKeepers::OrderedDictionary<Torvane::CommonsEntity::CoreGame::Tile, std::shared_ptr<Torvane::CommonsEntity::Map::MapCityTerritoryData>>;

@@ -81,4 +81,11 @@ std::vector<std::shared_ptr<Building>> PlayersBuildingManagment::GetAllBuildingO
 }
 
 Player::Player() = default;
+Player::~Player() = default;
 }  // namespace Torvane::CommonsEntity::CoreGame
+
+template class Common::DataKeepers::ObsList<Torvane::CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum>;
+template class Common::DataKeepers::OrderedDictionary<Common::Guid, std::shared_ptr<Torvane::CommonsEntity::CoreGame::Unit>>;
+template class Common::DataKeepers::ObsDictionary<Common::Guid, std::shared_ptr<Torvane::CommonsEntity::CoreGame::Unit>>;
+template class Common::DataKeepers::OrderedDictionary<Common::Guid, std::shared_ptr<Torvane::CommonsEntity::CoreGame::City>>;
+template class Common::DataKeepers::ObsDictionary<Common::Guid, std::shared_ptr<Torvane::CommonsEntity::CoreGame::City>>;

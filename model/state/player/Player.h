@@ -35,6 +35,7 @@ namespace Torvane::CommonsEntity::CoreGame {
 class Player {
  public:
   Player();  // out of line: its owned records are made in one source, not in every caller
+  ~Player();
   using Flags = Common::IO::Serialize::Member;
 
   PlayerId Id;
@@ -161,3 +162,11 @@ struct PlayersBuildingManagment {
 };
 
 }  // namespace Torvane::CommonsEntity::CoreGame
+
+// The keepers of these members are compiled once, in Player.cpp, rather than in every source that
+// includes this header.
+extern template class Common::DataKeepers::ObsList<Torvane::CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum>;
+extern template class Common::DataKeepers::OrderedDictionary<Common::Guid, std::shared_ptr<Torvane::CommonsEntity::CoreGame::Unit>>;
+extern template class Common::DataKeepers::ObsDictionary<Common::Guid, std::shared_ptr<Torvane::CommonsEntity::CoreGame::Unit>>;
+extern template class Common::DataKeepers::OrderedDictionary<Common::Guid, std::shared_ptr<Torvane::CommonsEntity::CoreGame::City>>;
+extern template class Common::DataKeepers::ObsDictionary<Common::Guid, std::shared_ptr<Torvane::CommonsEntity::CoreGame::City>>;

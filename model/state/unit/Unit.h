@@ -69,9 +69,8 @@ class Unit {
 
 TORVANE_RECORD(Unit, void, "Torvane.CommonsEntity.CoreGame.Unit", "Torvane.CommonsEntity");
 
-inline const std::shared_ptr<Unit>& Unit::None() {
-  static const std::shared_ptr<Unit> none = Sentinel::Make<Unit>([](Unit&) {});
-  return none;
-}
-
 }  // namespace Torvane::CommonsEntity::CoreGame
+
+// The keepers of these members are compiled once, in Unit.cpp, rather than in every source that
+// includes this header.
+extern template class Common::DataKeepers::Holder<Torvane::CommonsEntity::CoreGame::TileUnitPosition>;
