@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 
 #include "ai/CalculateAI.h"
@@ -143,6 +144,32 @@ void BM_PackState(benchmark::State& st) {
   for (auto _ : st) benchmark::DoNotOptimize(BinarySerialization::Serialization(from, true));
 }
 BENCHMARK(BM_PackState)->Unit(benchmark::kMicrosecond);
+
+// Its parts: the stream and its Base64 text, and the packing of that text from the stream's bytes.
+void BM_PackStateStream(benchmark::State& st) {
+  const auto& from = States().Mid;
+  for (auto _ : st) benchmark::DoNotOptimize(BinarySerialization::Serialization(from, false));
+}
+BENCHMARK(BM_PackStateStream)->Unit(benchmark::kMicrosecond);
+
+void BM_PackStateText(benchmark::State& st, bool onePass) {
+  using Torvane::Utils::Serializable::CompressString;
+  const std::string bytes = CompressString::FromBase64(BinarySerialization::Serialization(States().Mid, false));
+  for (auto _ : st) {
+    benchmark::DoNotOptimize(onePass ? CompressString::CompressBase64Of(bytes)
+                                     : CompressString::Compress(CompressString::ToBase64(bytes)));
+  }
+  st.counters["text_bytes"] = static_cast<double>((bytes.size() + 2) / 3 * 4);
+}
+BENCHMARK_CAPTURE(BM_PackStateText, OnePass, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PackStateText, TwoSteps, false)->Unit(benchmark::kMicrosecond);
+
+// The reader's side: the runner unpacks every step's results.
+void BM_UnpackState(benchmark::State& st) {
+  const std::string packed = BinarySerialization::Serialization(States().Mid, true);
+  for (auto _ : st) benchmark::DoNotOptimize(BinarySerialization::Deserialization<ServerGameState>(packed, true));
+}
+BENCHMARK(BM_UnpackState)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

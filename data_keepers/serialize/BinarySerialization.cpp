@@ -11,13 +11,20 @@ void WriteBinaryHeader(Common::IO::Serialize::BinOut& out) {
 }
 
 std::string OpenBinary(std::string_view text, bool isCompress, std::size_t& offset) {
-  std::string base64 = isCompress ? CompressString::Decompress(text) : std::string(text);
-  if (base64.size() > Limits::MaxLength / 3 * 4 + 4) throw SerializationError("object-graph text longer than the limit");
   std::string bytes;
-  try {
-    bytes = CompressString::FromBase64(base64);
-  } catch (const PackedTextError& e) {
-    throw SerializationError(std::string("object-graph text: ") + e.what());
+  if (isCompress) {
+    // The unpacked text never reaches the limit below: CompressString caps it lower.
+    static_assert(static_cast<std::size_t>(CompressString::MaxLength) <= Limits::MaxLength / 3 * 4 + 4);
+    std::string base64Error;
+    bytes = CompressString::DecompressBase64(text, base64Error);
+    if (!base64Error.empty()) throw SerializationError("object-graph text: " + base64Error);
+  } else {
+    if (text.size() > Limits::MaxLength / 3 * 4 + 4) throw SerializationError("object-graph text longer than the limit");
+    try {
+      bytes = CompressString::FromBase64(text);
+    } catch (const PackedTextError& e) {
+      throw SerializationError(std::string("object-graph text: ") + e.what());
+    }
   }
   if (bytes.size() < 6 || bytes.compare(0, 4, "TVOG") != 0) throw SerializationError("not an object-graph stream");
   auto version = static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[4]) | static_cast<unsigned char>(bytes[5]) << 8);

@@ -51,8 +51,7 @@ class BinarySerialization {
     BinOut out;
     Detail::WriteBinaryHeader(out);
     WriteBinValue(data, out);
-    std::string text = CompressString::ToBase64(out.Bytes);
-    return isCompress ? CompressString::Compress(text) : text;
+    return isCompress ? CompressString::CompressBase64Of(out.Bytes) : CompressString::ToBase64(out.Bytes);
   }
 
   // The value read back; T as for JsonSerialization (a polymorphic record type R answers a

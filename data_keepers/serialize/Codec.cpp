@@ -221,13 +221,21 @@ double ReadJsonFloating(const Json& j) {
 }  // namespace Detail
 
 void BinOut::TypeRef(const RecordType& rt) {
+  if (&rt == LastType) {
+    VarUInt(LastTypeIndex + 1);
+    return;
+  }
   auto it = Types.find(&rt);
   if (it != Types.end()) {
+    LastType = &rt;
+    LastTypeIndex = it->second;
     VarUInt(it->second + 1);
     return;
   }
   const auto& names = Detail::OpsOf(rt).FieldNames();
-  Types.emplace(&rt, static_cast<std::uint32_t>(Types.size()));
+  LastType = &rt;
+  LastTypeIndex = static_cast<std::uint32_t>(Types.size());
+  Types.emplace(&rt, LastTypeIndex);
   VarUInt(0);
   Text(rt.FullName);
   VarUInt(names.size());

@@ -376,6 +376,9 @@ class BinOut {
   std::unordered_map<const void*, std::uint32_t> Objects;
   std::uint32_t NextObject = 0;
   std::unordered_map<const RecordType*, std::uint32_t> Types;
+  // The type written last: the records of a list are mostly of one type.
+  const RecordType* LastType = nullptr;
+  std::uint32_t LastTypeIndex = 0;
 
   void Put(const void* p, std::size_t n) { Bytes.append(static_cast<const char*>(p), n); }
   void Byte(std::uint8_t b) { Bytes += static_cast<char>(b); }
@@ -677,6 +680,11 @@ const std::vector<std::string_view>& FieldNames() {
   return names;
 }
 
+// Members whose blob is their fixed-width value: written and read in place, without the
+// type-erased call and the patched length.
+template <class M>
+inline constexpr bool IsFixedBlobV = !HasCustomCodec<M> && (std::is_arithmetic_v<M> || std::is_enum_v<M>);
+
 template <class T>
 struct BinWriteVisitor {
   const T& Obj;
@@ -684,7 +692,12 @@ struct BinWriteVisitor {
   template <class C, class M>
   void Field(std::string_view name, M C::*member, Member flags = Member::Default) {
     if (HasFlag(flags, Member::NotSerialized)) return;
-    WriteBinMember(name, &(Obj.*member), &ErasedWriteBin<M>, Out);
+    if constexpr (IsFixedBlobV<M>) {
+      Out.Fixed(static_cast<std::uint32_t>(sizeof(M)));
+      WriteBinValue(Obj.*member, Out);
+    } else {
+      WriteBinMember(name, &(Obj.*member), &ErasedWriteBin<M>, Out);
+    }
   }
   template <class G>
   void Property(std::string_view, G) {}
@@ -692,6 +705,17 @@ struct BinWriteVisitor {
 
 template <class M>
 void ReadBlob(M& m, BinIn& in, std::string_view name) {
+  if constexpr (IsFixedBlobV<M>) {
+    // A blob of the value's width (and, for a bool, 0 or 1) is read in place; anything else
+    // takes the checked path, which names the fault.
+    const auto* p = reinterpret_cast<const unsigned char*>(in.Position());
+    if (in.Remaining() >= 4 + sizeof(M) && p[0] == sizeof(M) && p[1] == 0 && p[2] == 0 && p[3] == 0 &&
+        (!std::is_same_v<M, bool> || p[4] <= 1)) {
+      in.Skip(4);
+      ReadBinValue(m, in);
+      return;
+    }
+  }
   ReadBinMember(name, &m, &ErasedReadBin<M>, in);
 }
 

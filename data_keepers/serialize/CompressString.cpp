@@ -21,10 +21,18 @@ constexpr auto kDecode = MakeDecodeTable();
 
 // The first output buffer of an inflation (or less when the declared length is smaller).
 constexpr std::size_t kFirstOutput = 16 * 1024;
+// The pieces text is inflated into, and the groups of three bytes Base64-encoded and deflated at
+// a time: small enough to stay in the cache.
+constexpr std::size_t kInflatePiece = 64 * 1024;
+constexpr std::size_t kDeflatePieceGroups = 16 * 1024;
 
+// One compressor and one decompressor per thread, reset between texts: a fresh one allocates
+// and clears some 300 KB. A reset stream keeps its parameters, so it makes and reads the same
+// bytes as a fresh one. The compressor also keeps its output buffer.
 struct Deflater {
   z_stream s{};
   bool open = false;
+  std::string out;
   ~Deflater() {
     if (open) deflateEnd(&s);
   }
@@ -32,34 +40,70 @@ struct Deflater {
 struct Inflater {
   z_stream s{};
   bool open = false;
+  std::string piece;
   ~Inflater() {
     if (open) inflateEnd(&s);
   }
 };
 
-}  // namespace
+// Buffers above this size are not kept for the next text.
+constexpr std::size_t kKeptBuffer = 16 * 1024 * 1024;
 
-std::string CompressString::ToBase64(std::string_view bytes) {
-  // Sized once and written by index: the packed results run to megabytes a turn.
-  std::string out((bytes.size() + 2) / 3 * 4, '\0');
-  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-  char* o = out.data();
+Deflater& ThreadDeflater() {
+  thread_local Deflater d;
+  if (!d.open) {
+    // windowBits 15 + 16: a gzip wrapper (RFC 1952); default level and memory.
+    if (deflateInit2(&d.s, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+      throw PackedTextError("Cannot start the gzip compressor");
+    }
+    d.open = true;
+  } else if (deflateReset(&d.s) != Z_OK) {
+    throw PackedTextError("Cannot start the gzip compressor");
+  }
+  return d;
+}
+
+Inflater& ThreadInflater() {
+  thread_local Inflater f;
+  if (!f.open) {
+    if (inflateInit2(&f.s, 15 + 16) != Z_OK) throw PackedTextError("Cannot start the gzip decompressor");
+    f.open = true;
+  } else if (inflateReset(&f.s) != Z_OK) {
+    throw PackedTextError("Cannot start the gzip decompressor");
+  }
+  return f;
+}
+
+// Writes the Base64 text of n bytes at o (4 characters for every 3 bytes or part of them) and
+// answers its length.
+std::size_t EncodeBase64Piece(const unsigned char* in, std::size_t n, char* o) {
+  char* const start = o;
   std::size_t i = 0;
-  for (; i + 3 <= bytes.size(); i += 3, o += 4) {
+  for (; i + 3 <= n; i += 3, o += 4) {
     const std::uint32_t v = std::uint32_t{in[i]} << 16 | std::uint32_t{in[i + 1]} << 8 | in[i + 2];
     o[0] = kAlphabet[v >> 18];
     o[1] = kAlphabet[(v >> 12) & 63];
     o[2] = kAlphabet[(v >> 6) & 63];
     o[3] = kAlphabet[v & 63];
   }
-  const std::size_t rest = bytes.size() - i;
+  const std::size_t rest = n - i;
   if (rest != 0) {
     const std::uint32_t v = std::uint32_t{in[i]} << 16 | (rest == 2 ? std::uint32_t{in[i + 1]} << 8 : 0U);
     o[0] = kAlphabet[v >> 18];
     o[1] = kAlphabet[(v >> 12) & 63];
     o[2] = rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
     o[3] = '=';
+    o += 4;
   }
+  return static_cast<std::size_t>(o - start);
+}
+
+}  // namespace
+
+std::string CompressString::ToBase64(std::string_view bytes) {
+  // Sized once and written by index: the packed results run to megabytes a turn.
+  std::string out((bytes.size() + 2) / 3 * 4, '\0');
+  EncodeBase64Piece(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out.data());
   return out;
 }
 
@@ -104,57 +148,77 @@ std::string CompressString::FromBase64(std::string_view text) {
   return out;
 }
 
-std::string CompressString::Compress(std::string_view text) {
-  if (text.size() > static_cast<std::size_t>(INT32_MAX)) throw PackedTextError("Text too long to pack");
-  Deflater d;
-  // windowBits 15 + 16: a gzip wrapper (RFC 1952); default level and memory.
-  if (deflateInit2(&d.s, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-    throw PackedTextError("Cannot start the gzip compressor");
-  }
-  d.open = true;
-  std::string bytes(4, '\0');
-  auto n = static_cast<std::uint32_t>(text.size());
-  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>((n >> (8 * i)) & 0xFF);
-  bytes.resize(4 + deflateBound(&d.s, static_cast<uLong>(text.size())));
-  d.s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-  d.s.avail_in = static_cast<uInt>(text.size());
-  d.s.next_out = reinterpret_cast<Bytef*>(bytes.data() + 4);
-  d.s.avail_out = static_cast<uInt>(bytes.size() - 4);
-  if (deflate(&d.s, Z_FINISH) != Z_STREAM_END) throw PackedTextError("gzip compression failed");
-  bytes.resize(4 + d.s.total_out);
-  return ToBase64(bytes);
+namespace {
+
+// Starts the gzip stream of a text of textSize bytes, written after the 4-byte length prefix of
+// d.out, which is sized for the whole stream.
+void StartPackedGzip(Deflater& d, std::size_t textSize) {
+  if (textSize > static_cast<std::size_t>(INT32_MAX)) throw PackedTextError("Text too long to pack");
+  const std::size_t need = 4 + deflateBound(&d.s, static_cast<uLong>(textSize));
+  if (d.out.size() < need) d.out.resize(need);
+  auto n = static_cast<std::uint32_t>(textSize);
+  for (int i = 0; i < 4; ++i) d.out[i] = static_cast<char>((n >> (8 * i)) & 0xFF);
+  d.s.next_out = reinterpret_cast<Bytef*>(d.out.data() + 4);
+  d.s.avail_out = static_cast<uInt>(need - 4);
 }
 
-std::string CompressString::Decompress(std::string_view packed) {
-  std::string bytes = FromBase64(packed);
+// Feeds one piece of the text; the last piece finishes the stream. Pieces go in without a
+// flush, so deflate sees one stream: the bytes are those of the whole text given at once.
+void FeedPackedGzip(Deflater& d, const char* piece, std::size_t n, bool last) {
+  d.s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece));
+  d.s.avail_in = static_cast<uInt>(n);
+  const int rc = deflate(&d.s, last ? Z_FINISH : Z_NO_FLUSH);
+  if (rc != (last ? Z_STREAM_END : Z_OK) || d.s.avail_in != 0) throw PackedTextError("gzip compression failed");
+}
+
+std::string FinishPackedGzip(Deflater& d) {
+  std::string packed = CompressString::ToBase64(std::string_view(d.out.data(), 4 + d.s.total_out));
+  if (d.out.size() > kKeptBuffer) std::string().swap(d.out);
+  return packed;
+}
+
+// The text inflated from packed text, handed to sink a piece at a time: sink.Begin(declared
+// length, packed byte count) first, then sink.Piece(data, n).
+template <class Sink>
+void InflatePacked(std::string_view packed, Sink& sink) {
+  std::string bytes = CompressString::FromBase64(packed);
   if (bytes.size() < 4) throw PackedTextError("Packed text is too short to hold its length");
   std::uint32_t u = 0;
   for (int i = 0; i < 4; ++i) u |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << (8 * i);
   auto length = static_cast<std::int32_t>(u);
   if (length < 0) throw PackedTextError("Packed text declares a negative length " + std::to_string(length));
-  if (length > MaxLength) {
+  if (length > CompressString::MaxLength) {
     throw PackedTextError("Packed text declares " + std::to_string(length) + " bytes, more than the limit of " +
-                          std::to_string(MaxLength));
+                          std::to_string(CompressString::MaxLength));
   }
-  Inflater f;
-  if (inflateInit2(&f.s, 15 + 16) != Z_OK) throw PackedTextError("Cannot start the gzip decompressor");
-  f.open = true;
+  Inflater& f = ThreadInflater();
   f.s.next_in = reinterpret_cast<Bytef*>(bytes.data() + 4);
   f.s.avail_in = static_cast<uInt>(bytes.size() - 4);
-  // The output grows with what the stream really inflates to, never past the declared length:
-  // a few bytes that declare 64 MiB cost a few kilobytes.
   const auto declared = static_cast<std::size_t>(length);
-  std::string out(std::min(declared, std::max<std::size_t>(kFirstOutput, 4 * bytes.size())), '\0');
-  f.s.next_out = reinterpret_cast<Bytef*>(out.data());
-  f.s.avail_out = static_cast<uInt>(out.size());
+  sink.Begin(declared, bytes.size());
+  // One piece buffer, never filled past the declared length.
+  std::string& piece = f.piece;
+  piece.resize(std::min(declared, kInflatePiece));
+  std::size_t produced = 0;
+  const auto refill = [&] {
+    f.s.next_out = reinterpret_cast<Bytef*>(piece.data());
+    f.s.avail_out = static_cast<uInt>(std::min(piece.size(), declared - produced));
+  };
+  const auto hand = [&] {
+    const auto n = static_cast<std::size_t>(reinterpret_cast<char*>(f.s.next_out) - piece.data());
+    if (n != 0) sink.Piece(piece.data(), n);
+    produced += n;
+  };
+  refill();
   for (;;) {
     int rc = inflate(&f.s, Z_NO_FLUSH);
+    hand();
     if (rc == Z_STREAM_END) break;
     if (rc != Z_OK && rc != Z_BUF_ERROR) {
       throw PackedTextError(std::string("Packed text is not a valid gzip stream: ") + (f.s.msg ? f.s.msg : "error"));
     }
     if (f.s.avail_out != 0) throw PackedTextError("Packed text ends inside its gzip stream");
-    if (out.size() == declared) {
+    if (produced == declared) {
       // The declared length is full: the stream may only end now.
       char probe = 0;
       f.s.next_out = reinterpret_cast<Bytef*>(&probe);
@@ -167,17 +231,157 @@ std::string CompressString::Decompress(std::string_view packed) {
       if (rc == Z_OK || rc == Z_BUF_ERROR) throw PackedTextError("Packed text ends inside its gzip stream");
       throw PackedTextError(std::string("Packed text is not a valid gzip stream: ") + (f.s.msg ? f.s.msg : "error"));
     }
-    std::size_t filled = out.size();
-    out.resize(std::min(declared, 2 * filled));
-    f.s.next_out = reinterpret_cast<Bytef*>(out.data() + filled);
-    f.s.avail_out = static_cast<uInt>(out.size() - filled);
+    refill();
   }
   if (f.s.total_out != static_cast<uLong>(length)) {
     throw PackedTextError("Packed text declares " + std::to_string(length) + " bytes but holds " +
                           std::to_string(f.s.total_out));
   }
-  out.resize(declared);
-  return out;
+}
+
+// Collects the inflated text. It grows with what the stream really inflates to, never past the
+// declared length: a few bytes that declare 64 MiB cost a few kilobytes.
+struct PackedTextSink {
+  std::string Text;
+  void Begin(std::size_t declared, std::size_t packedBytes) {
+    Text.reserve(std::min(declared, std::max<std::size_t>(kFirstOutput, 4 * packedBytes)));
+  }
+  void Piece(const char* p, std::size_t n) { Text.append(p, n); }
+};
+
+// Decodes the inflated Base64 text as it comes, with FromBase64's checks and messages. Every
+// group is decoded as a middle one; a group that fails is kept, and when it turns out to be the
+// last one it is judged again with its padding.
+struct Base64DecodingSink {
+  std::string Bytes;
+  std::size_t Consumed = 0;           // characters seen
+  std::array<unsigned char, 4> Carry{};  // the start of a group split between pieces
+  std::size_t Carried = 0;
+  std::size_t BadAt = std::string::npos;  // the start of the first group that failed
+  std::array<unsigned char, 4> Bad{};
+
+  void Begin(std::size_t declared, std::size_t packedBytes) {
+    Bytes.reserve(std::min(declared, std::max<std::size_t>(kFirstOutput, 16 * packedBytes)) / 4 * 3);
+  }
+  void Piece(const char* p, std::size_t n) {
+    const auto* in = reinterpret_cast<const unsigned char*>(p);
+    const std::size_t groupStart = Consumed - Carried;
+    Consumed += n;
+    if (BadAt != std::string::npos) return;
+    std::size_t i = 0;
+    std::size_t at = groupStart;
+    if (Carried != 0) {
+      while (Carried < 4 && i < n) Carry[Carried++] = in[i++];
+      if (Carried < 4) return;
+      Carried = 0;
+      if (!Group(Carry.data(), at)) return;
+      at += 4;
+    }
+    const std::size_t groups = (n - i) / 4;
+    const std::size_t old = Bytes.size();
+    Bytes.resize(old + 3 * groups);
+    char* o = Bytes.data() + old;
+    for (std::size_t g = 0; g < groups; ++g, i += 4, at += 4, o += 3) {
+      const int a = kDecode[in[i]], b = kDecode[in[i + 1]], c = kDecode[in[i + 2]], d = kDecode[in[i + 3]];
+      if ((a | b | c | d) < 0) {
+        Bytes.resize(static_cast<std::size_t>(o - Bytes.data()));
+        Fail(in + i, at);
+        return;
+      }
+      const std::uint32_t v = static_cast<std::uint32_t>(a) << 18 | static_cast<std::uint32_t>(b) << 12 |
+                              static_cast<std::uint32_t>(c) << 6 | static_cast<std::uint32_t>(d);
+      o[0] = static_cast<char>(v >> 16);
+      o[1] = static_cast<char>((v >> 8) & 0xFF);
+      o[2] = static_cast<char>(v & 0xFF);
+    }
+    while (i < n) Carry[Carried++] = in[i++];
+  }
+  bool Group(const unsigned char* q, std::size_t at) {
+    const int a = kDecode[q[0]], b = kDecode[q[1]], c = kDecode[q[2]], d = kDecode[q[3]];
+    if ((a | b | c | d) < 0) {
+      Fail(q, at);
+      return false;
+    }
+    const std::uint32_t v = static_cast<std::uint32_t>(a) << 18 | static_cast<std::uint32_t>(b) << 12 |
+                            static_cast<std::uint32_t>(c) << 6 | static_cast<std::uint32_t>(d);
+    Bytes += static_cast<char>(v >> 16);
+    Bytes += static_cast<char>((v >> 8) & 0xFF);
+    Bytes += static_cast<char>(v & 0xFF);
+    return true;
+  }
+  void Fail(const unsigned char* q, std::size_t at) {
+    BadAt = at;
+    std::copy(q, q + 4, Bad.begin());
+  }
+  // The bytes, or the error FromBase64 gives for the whole text.
+  std::string Finish(std::string& error) {
+    const auto invalid = [&](std::size_t at) {
+      error = "Packed text is not Base64: invalid character at " + std::to_string(at);
+      return std::string();
+    };
+    if (Consumed % 4 != 0) {
+      error = "Packed text is not Base64: its length is not a multiple of 4";
+      return {};
+    }
+    if (BadAt == std::string::npos) return std::move(Bytes);
+    if (BadAt + 4 != Consumed) {
+      for (std::size_t k = 0;; ++k) {
+        if (kDecode[Bad[k]] < 0) return invalid(BadAt + k);
+      }
+    }
+    // The last group, with its padding.
+    const bool lastIsPad = Bad[3] == '=';
+    const int pad = lastIsPad + (lastIsPad && Bad[2] == '=');
+    std::uint32_t v = 0;
+    for (int k = 0; k < 4; ++k) {
+      int d = 0;
+      if (k < 4 - pad) {
+        d = kDecode[Bad[static_cast<std::size_t>(k)]];
+        if (d < 0) return invalid(BadAt + static_cast<std::size_t>(k));
+      }
+      v = v << 6 | static_cast<std::uint32_t>(d);
+    }
+    Bytes += static_cast<char>(v >> 16);
+    if (pad < 2) Bytes += static_cast<char>((v >> 8) & 0xFF);
+    if (pad < 1) Bytes += static_cast<char>(v & 0xFF);
+    return std::move(Bytes);
+  }
+};
+
+}  // namespace
+
+std::string CompressString::Compress(std::string_view text) {
+  Deflater& d = ThreadDeflater();
+  StartPackedGzip(d, text.size());
+  FeedPackedGzip(d, text.data(), text.size(), true);
+  return FinishPackedGzip(d);
+}
+
+std::string CompressString::CompressBase64Of(std::string_view bytes) {
+  Deflater& d = ThreadDeflater();
+  StartPackedGzip(d, (bytes.size() + 2) / 3 * 4);
+  std::array<char, kDeflatePieceGroups * 4> piece;
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::size_t at = 0;
+  do {
+    const std::size_t take = std::min(bytes.size() - at, kDeflatePieceGroups * 3);
+    const std::size_t n = EncodeBase64Piece(in + at, take, piece.data());
+    at += take;
+    FeedPackedGzip(d, piece.data(), n, at == bytes.size());
+  } while (at < bytes.size());
+  return FinishPackedGzip(d);
+}
+
+std::string CompressString::Decompress(std::string_view packed) {
+  PackedTextSink sink;
+  InflatePacked(packed, sink);
+  return std::move(sink.Text);
+}
+
+std::string CompressString::DecompressBase64(std::string_view packed, std::string& base64Error) {
+  Base64DecodingSink sink;
+  InflatePacked(packed, sink);
+  return sink.Finish(base64Error);
 }
 
 }  // namespace Torvane::Utils::Serializable

@@ -23,6 +23,14 @@ class CompressString {
   static std::string Compress(std::string_view text);
   static std::string Decompress(std::string_view packed);
 
+  // Compress(ToBase64(bytes)) in one pass: the Base64 text is made and deflated a piece at a
+  // time, never held whole. The packed bytes are the same.
+  static std::string CompressBase64Of(std::string_view bytes);
+  // FromBase64(Decompress(packed)) in one pass. A fault of the gzip stream throws as Decompress
+  // does; a fault of the Base64 text inside it is answered in base64Error (the message
+  // FromBase64 throws, found only once the gzip stream is known sound) with no bytes.
+  static std::string DecompressBase64(std::string_view packed, std::string& base64Error);
+
   // The Base64 steps on their own (RFC 4648, padded); decoding is strict and throws
   // PackedTextError on a character outside the alphabet or a wrong length or padding.
   static std::string ToBase64(std::string_view bytes);
