@@ -98,6 +98,50 @@ std::size_t EncodeBase64Piece(const unsigned char* in, std::size_t n, char* o) {
   return static_cast<std::size_t>(o - start);
 }
 
+// Decodes one group of four characters into three bytes at o; false when one of them is not of
+// the alphabet.
+inline bool DecodeGroup(const unsigned char* q, char* o) {
+  const int a = kDecode[q[0]], b = kDecode[q[1]], c = kDecode[q[2]], d = kDecode[q[3]];
+  if ((a | b | c | d) < 0) return false;
+  const std::uint32_t v = static_cast<std::uint32_t>(a) << 18 | static_cast<std::uint32_t>(b) << 12 |
+                          static_cast<std::uint32_t>(c) << 6 | static_cast<std::uint32_t>(d);
+  o[0] = static_cast<char>(v >> 16);
+  o[1] = static_cast<char>((v >> 8) & 0xFF);
+  o[2] = static_cast<char>(v & 0xFF);
+  return true;
+}
+
+// The place in a group of its first character outside the alphabet (4 when there is none).
+std::size_t FirstInvalidIn(const unsigned char* q) {
+  std::size_t k = 0;
+  while (k < 4 && kDecode[q[k]] >= 0) ++k;
+  return k;
+}
+
+// The "=" characters that end a last group: 0, 1 or 2.
+int PaddingOf(const unsigned char* q) {
+  const bool lastIsPad = q[3] == '=';
+  return lastIsPad + (lastIsPad && q[2] == '=');
+}
+
+// Decodes a last group with `pad` padding characters into its 3 - pad bytes at o; answers the
+// place of a character outside the alphabet, or 4 when the group is sound.
+std::size_t DecodeLastGroup(const unsigned char* q, int pad, char* o) {
+  std::uint32_t v = 0;
+  for (int k = 0; k < 4; ++k) {
+    int d = 0;
+    if (k < 4 - pad) {
+      d = kDecode[q[k]];
+      if (d < 0) return static_cast<std::size_t>(k);
+    }
+    v = v << 6 | static_cast<std::uint32_t>(d);
+  }
+  o[0] = static_cast<char>(v >> 16);
+  if (pad < 2) o[1] = static_cast<char>((v >> 8) & 0xFF);
+  if (pad < 1) o[2] = static_cast<char>(v & 0xFF);
+  return 4;
+}
+
 }  // namespace
 
 std::string CompressString::ToBase64(std::string_view bytes) {
@@ -110,41 +154,20 @@ std::string CompressString::ToBase64(std::string_view bytes) {
 std::string CompressString::FromBase64(std::string_view text) {
   if (text.size() % 4 != 0) throw PackedTextError("Packed text is not Base64: its length is not a multiple of 4");
   if (text.empty()) return {};
-  const bool lastIsPad = text[text.size() - 1] == '=';
-  const int pad = lastIsPad + (lastIsPad && text[text.size() - 2] == '=');
-  std::string out(text.size() / 4 * 3 - static_cast<std::size_t>(pad), '\0');
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t full = text.size() - 4;  // the last quad may hold padding
+  const int pad = PaddingOf(in + full);
+  std::string out(text.size() / 4 * 3 - static_cast<std::size_t>(pad), '\0');
   char* o = out.data();
   const auto invalid = [&](std::size_t at) {
     return PackedTextError("Packed text is not Base64: invalid character at " + std::to_string(at));
   };
-  const std::size_t full = text.size() - 4;  // the last quad may hold padding
   std::size_t i = 0;
   for (; i < full; i += 4, o += 3) {
-    const int a = kDecode[in[i]], b = kDecode[in[i + 1]], c = kDecode[in[i + 2]], d = kDecode[in[i + 3]];
-    if ((a | b | c | d) < 0) {
-      for (std::size_t k = 0;; ++k) {
-        if (kDecode[in[i + k]] < 0) throw invalid(i + k);
-      }
-    }
-    const std::uint32_t v = static_cast<std::uint32_t>(a) << 18 | static_cast<std::uint32_t>(b) << 12 |
-                            static_cast<std::uint32_t>(c) << 6 | static_cast<std::uint32_t>(d);
-    o[0] = static_cast<char>(v >> 16);
-    o[1] = static_cast<char>((v >> 8) & 0xFF);
-    o[2] = static_cast<char>(v & 0xFF);
+    if (!DecodeGroup(in + i, o)) throw invalid(i + FirstInvalidIn(in + i));
   }
-  std::uint32_t v = 0;
-  for (int k = 0; k < 4; ++k) {
-    int d = 0;
-    if (k < 4 - pad) {
-      d = kDecode[in[i + static_cast<std::size_t>(k)]];
-      if (d < 0) throw invalid(i + static_cast<std::size_t>(k));
-    }
-    v = v << 6 | static_cast<std::uint32_t>(d);
-  }
-  o[0] = static_cast<char>(v >> 16);
-  if (pad < 2) o[1] = static_cast<char>((v >> 8) & 0xFF);
-  if (pad < 1) o[2] = static_cast<char>(v & 0xFF);
+  const std::size_t bad = DecodeLastGroup(in + i, pad, o);
+  if (bad < 4) throw invalid(i + bad);
   return out;
 }
 
@@ -282,31 +305,21 @@ struct Base64DecodingSink {
     Bytes.resize(old + 3 * groups);
     char* o = Bytes.data() + old;
     for (std::size_t g = 0; g < groups; ++g, i += 4, at += 4, o += 3) {
-      const int a = kDecode[in[i]], b = kDecode[in[i + 1]], c = kDecode[in[i + 2]], d = kDecode[in[i + 3]];
-      if ((a | b | c | d) < 0) {
+      if (!DecodeGroup(in + i, o)) {
         Bytes.resize(static_cast<std::size_t>(o - Bytes.data()));
         Fail(in + i, at);
         return;
       }
-      const std::uint32_t v = static_cast<std::uint32_t>(a) << 18 | static_cast<std::uint32_t>(b) << 12 |
-                              static_cast<std::uint32_t>(c) << 6 | static_cast<std::uint32_t>(d);
-      o[0] = static_cast<char>(v >> 16);
-      o[1] = static_cast<char>((v >> 8) & 0xFF);
-      o[2] = static_cast<char>(v & 0xFF);
     }
     while (i < n) Carry[Carried++] = in[i++];
   }
   bool Group(const unsigned char* q, std::size_t at) {
-    const int a = kDecode[q[0]], b = kDecode[q[1]], c = kDecode[q[2]], d = kDecode[q[3]];
-    if ((a | b | c | d) < 0) {
+    char o[3];
+    if (!DecodeGroup(q, o)) {
       Fail(q, at);
       return false;
     }
-    const std::uint32_t v = static_cast<std::uint32_t>(a) << 18 | static_cast<std::uint32_t>(b) << 12 |
-                            static_cast<std::uint32_t>(c) << 6 | static_cast<std::uint32_t>(d);
-    Bytes += static_cast<char>(v >> 16);
-    Bytes += static_cast<char>((v >> 8) & 0xFF);
-    Bytes += static_cast<char>(v & 0xFF);
+    Bytes.append(o, 3);
     return true;
   }
   void Fail(const unsigned char* q, std::size_t at) {
@@ -324,26 +337,13 @@ struct Base64DecodingSink {
       return {};
     }
     if (BadAt == std::string::npos) return std::move(Bytes);
-    if (BadAt + 4 != Consumed) {
-      for (std::size_t k = 0;; ++k) {
-        if (kDecode[Bad[k]] < 0) return invalid(BadAt + k);
-      }
-    }
+    if (BadAt + 4 != Consumed) return invalid(BadAt + FirstInvalidIn(Bad.data()));
     // The last group, with its padding.
-    const bool lastIsPad = Bad[3] == '=';
-    const int pad = lastIsPad + (lastIsPad && Bad[2] == '=');
-    std::uint32_t v = 0;
-    for (int k = 0; k < 4; ++k) {
-      int d = 0;
-      if (k < 4 - pad) {
-        d = kDecode[Bad[static_cast<std::size_t>(k)]];
-        if (d < 0) return invalid(BadAt + static_cast<std::size_t>(k));
-      }
-      v = v << 6 | static_cast<std::uint32_t>(d);
-    }
-    Bytes += static_cast<char>(v >> 16);
-    if (pad < 2) Bytes += static_cast<char>((v >> 8) & 0xFF);
-    if (pad < 1) Bytes += static_cast<char>(v & 0xFF);
+    const int pad = PaddingOf(Bad.data());
+    char o[3];
+    const std::size_t bad = DecodeLastGroup(Bad.data(), pad, o);
+    if (bad < 4) return invalid(BadAt + bad);
+    Bytes.append(o, static_cast<std::size_t>(3 - pad));
     return std::move(Bytes);
   }
 };

@@ -10,24 +10,11 @@
 
 #include "app/TaskApi.h"
 #include "data_keepers/IntHolder.h"
+#include "data_keepers/tests/AllocationCounter.h"
 #include "persistence/adapters/TorvaneBinarySerializer.h"
 #include "persistence/binary/ClassConverter.h"
 #include "platform/EngineLog.h"
 #include "PersistenceTestSupport.h"
-
-// g++ says it builds with AddressSanitizer by a macro, clang by a feature test.
-#if defined(__SANITIZE_ADDRESS__)
-#define TORVANE_WITH_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TORVANE_WITH_ASAN 1
-#endif
-#endif
-#if defined(TORVANE_WITH_ASAN)
-extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
-                                                         void (*free_hook)(const volatile void*));
-#define TORVANE_COUNT_ALLOCATIONS 1
-#endif
 
 namespace Torvane::Serialize {
 namespace {
@@ -282,20 +269,12 @@ TEST_F(Service, IdlePassAllocatesNothing) {
 #if !defined(TORVANE_COUNT_ALLOCATIONS)
   GTEST_SKIP() << "counts allocations through the sanitizer allocator (checked build)";
 #else
-  static thread_local bool counting = false;
-  static thread_local int allocations = 0;
-  static const bool installed = __sanitizer_install_malloc_and_free_hooks(
-                                    [](const volatile void*, std::size_t) {
-                                      if (counting) ++allocations;
-                                    },
-                                    [](const volatile void*) {}) != 0;
-  ASSERT_TRUE(installed);
   auto service = MakeDefault();
   service->SaveDirty();
-  counting = true;
-  for (int i = 0; i < 100; ++i) service->SaveDirty();
-  counting = false;
-  EXPECT_EQ(allocations, 0);
+  const TestSupport::AllocationCount count = TestSupport::CountAllocations([&] {
+    for (int i = 0; i < 100; ++i) service->SaveDirty();
+  });
+  EXPECT_EQ(count.Allocations, 0);
 #endif
 }
 
