@@ -398,11 +398,10 @@ UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& game
   ListStartPositionEnemyUnit.clear();
   for (const auto& [id, player] : gameState.Players) {
     if (player->Id == TargetPlayer->Id) continue;
-    for (const auto& [unitId, other] : player->Units) ListEnemyUnit.push_back(other->Position);
-  }
-  for (const auto& [id, player] : gameState.Players) {
-    if (player->Id == TargetPlayer->Id) continue;
-    for (const auto& [unitId, other] : player->Units) ListStartPositionEnemyUnit.push_back(other->RoundData->StartRoundPosition);
+    for (const auto& [unitId, other] : player->Units) {
+      ListEnemyUnit.push_back(other->Position);
+      ListStartPositionEnemyUnit.push_back(other->RoundData->StartRoundPosition);
+    }
   }
   ListMeUnit.clear();
   for (const auto& [unitId, mine] : TargetPlayer->Units) ListMeUnit.push_back(mine->Position);
@@ -453,13 +452,19 @@ bool UnitAvailablePaths::IsCoastTile(const Tile& tile) const { return IsCoast(*G
 
 bool UnitAvailablePaths::IsUnitLockInFight(const CoreGame::GameState& gameState, const CoreGame::Unit& unit) {
   if (unit.RoundData->IsMoved) return false;
-  const auto units = CoreGame::GameStateExtention::GetUnitsInTile(gameState, unit.Position);
-  if (units.size() == 1) return false;
-  if (unit.RealAttribute && unit.RealAttribute->MeleeDamage > 0) return true;
-  for (const auto& u : units) {
-    if (u->RealAttribute && u->RealAttribute->MeleeDamage > 0) return true;
+  // The units on the tile (GameStateExtention::GetUnitsInTile), counted in place.
+  std::size_t sharing = 0;
+  bool melee = false;
+  for (const auto& [pid, player] : gameState.Players) {
+    for (const auto& [id, other] : player->Units) {
+      if (other->Position != unit.Position) continue;
+      ++sharing;
+      melee = melee || (other->RealAttribute && other->RealAttribute->MeleeDamage > 0);
+    }
   }
-  return false;
+  if (sharing == 1) return false;
+  if (unit.RealAttribute && unit.RealAttribute->MeleeDamage > 0) return true;
+  return melee;
 }
 
 }  // namespace Torvane::CoreGameLogic::CoreRules
