@@ -520,6 +520,16 @@ TEST(UnitAvailablePaths, AKeptCalculatorAnswersAsNewOnes) {
     if (i == 1) EXPECT_TRUE(answer.AvailablePaths.empty());  // beside the archer
     if (i % 3 == 2) unit.Position = moves[i % 8];  // the player's own move: allowed
   }
+  // Clearing the promise forgets the lists: a unit moved meanwhile is seen, also by the next
+  // query that keeps them again.
+  kept.KeepOtherPlayersUnits(false);
+  walker->RoundData->StartRoundPosition = Tile(1, 3);
+  EXPECT_EQ(EndTiles(kept.GetAllPathsForUnit(s.b.State(), *mine[1], mine[1]->UnitType, mine[1]->Position)),
+            EndTiles(UnitAvailablePaths().GetAllPathsForUnit(s.b.State(), *mine[1], mine[1]->UnitType, mine[1]->Position)));
+  kept.KeepOtherPlayersUnits(true);
+  EXPECT_EQ(kept.GetAllPathsForUnit(s.b.State(), *mine[0], mine[0]->UnitType, mine[0]->Position).AvailablePaths.size(),
+            UnitAvailablePaths().GetAllPathsForUnit(s.b.State(), *mine[0], mine[0]->UnitType, mine[0]->Position).AvailablePaths.size());
+  EXPECT_EQ(kept.ListStartPositionEnemyUnit, Tiles({{4, 4}, {1, 3}, {2, 6}}));
   walker->Position = Tile(7, 4);
 #ifdef NDEBUG
   EXPECT_NO_THROW(kept.GetAllPathsForUnit(s.b.State(), *mine[0], mine[0]->UnitType, mine[0]->Position));

@@ -394,23 +394,29 @@ UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& game
   TargetUnit = &unit;
   TargetUnitAtrAttribute = unit.RealAttribute;
   TargetPlayer = gameState.Players.At(unit.PlayerId);
-  const bool kept = keepOthers_ && othersOf_ == &gameState && othersOwner_ == TargetPlayer.get();
-  if (kept && kCheckKeptUnits) {
-    const std::vector<Tile> positions = ListEnemyUnit, starts = ListStartPositionEnemyUnit;
-    const std::vector<bool> melee = othersMelee_;
-    WalkOtherPlayersUnits(gameState);
-    if (positions != ListEnemyUnit || starts != ListStartPositionEnemyUnit || melee != othersMelee_) {
-      throw std::logic_error("the other players' units changed while a path calculator kept them");
+  // A keeping calculator has the other players' units at hand before the fight test (which then
+  // reads them from the lists); any other walks them only for a unit that may move.
+  if (keepOthers_) {
+    const bool kept = othersOf_ == &gameState && othersOwner_ == TargetPlayer.get();
+    if (!kept) {
+      WalkOtherPlayersUnits(gameState);
+    } else if (kCheckKeptUnits) {
+      const std::vector<Tile> positions = ListEnemyUnit, starts = ListStartPositionEnemyUnit;
+      const std::vector<bool> melee = othersMelee_;
+      WalkOtherPlayersUnits(gameState);
+      if (positions != ListEnemyUnit || starts != ListStartPositionEnemyUnit || melee != othersMelee_) {
+        throw std::logic_error("the other players' units changed while a path calculator kept them");
+      }
     }
   }
-  if (kept ? IsLockedByKeptUnits(unit) : IsUnitLockInFight(gameState, unit)) return UnitPaths();
+  if (keepOthers_ ? IsLockedByKeptUnits(unit) : IsUnitLockInFight(gameState, unit)) return UnitPaths();
 
   ListPort.clear();
   for (const auto& port : CoreGame::PlayersBuildingManagment::GetAllBuildingOfType(
            *TargetPlayer, CoreGame::CoreGameEnums::BuildingTypeEnum::Port)) {
     ListPort.push_back(port->Position);
   }
-  if (!kept) WalkOtherPlayersUnits(gameState);
+  if (!keepOthers_) WalkOtherPlayersUnits(gameState);
   ListMeUnit.clear();
   for (const auto& [unitId, mine] : TargetPlayer->Units) ListMeUnit.push_back(mine->Position);
   VisibleTiles = &TargetPlayer->VisibleTerritory;

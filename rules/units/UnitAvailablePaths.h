@@ -51,8 +51,13 @@ class UnitAvailablePaths {
   // ListEnemyUnit and ListStartPositionEnemyUnit (and those units' melee) from then instead of
   // walking them again. The caller promises that no unit of another player was added, removed or
   // moved in between; checked builds walk them anyway and fail with std::logic_error when the
-  // promise was broken. The answers are those of a new calculator.
-  void KeepOtherPlayersUnits(bool keep) { keepOthers_ = keep; }
+  // promise was broken. The paths are those of a new calculator (the lists are set even for a
+  // unit locked in a fight).
+  // Clearing it forgets the kept lists.
+  void KeepOtherPlayersUnits(bool keep) {
+    keepOthers_ = keep;
+    if (!keep) othersOf_ = nullptr;
+  }
 
   // Whether the unit may step onto the tile with `budget` points left before the step, and
   // why not. Uses the lists of the last query; a refusal for want of Fishing or Sailing appends
