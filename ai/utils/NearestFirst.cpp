@@ -5,6 +5,15 @@
 
 namespace Torvane::CoreGameLogic::AILogic::Utils {
 
+void NearestFirst::Sort(std::vector<Tile>& tiles, const Tile& from) {
+  keys_.clear();
+  for (const Tile& tile : tiles) keys_.push_back(tile.Distance(from));
+  const std::vector<std::uint32_t>& order = Order();
+  tiles_.clear();
+  for (const std::uint32_t at : order) tiles_.push_back(tiles[at]);
+  tiles.swap(tiles_);
+}
+
 const std::vector<std::uint32_t>& NearestFirst::Order() {
   const std::size_t n = keys_.size();
   order_.resize(n);

@@ -28,9 +28,8 @@ class NearestFirst {
     items = std::move(sorted);
   }
 
-  void Sort(std::vector<Tile>& tiles, const Tile& from) {
-    Sort(tiles, from, [](const Tile& tile) -> const Tile& { return tile; });
-  }
+  // Tiles are reordered through a buffer the instance keeps.
+  void Sort(std::vector<Tile>& tiles, const Tile& from);
 
  private:
   // The positions of keys_ in ascending key order, equal keys in their order.
@@ -39,6 +38,7 @@ class NearestFirst {
   std::vector<std::int32_t> keys_;
   std::vector<std::uint32_t> counts_;
   std::vector<std::uint32_t> order_;
+  std::vector<Tile> tiles_;
 };
 
 }  // namespace Torvane::CoreGameLogic::AILogic::Utils
