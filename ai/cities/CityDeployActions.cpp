@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/meta_types/UnitsLevelEntity.h"
-#include "model/queries/TileLookupScope.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/settings/UnitAttribute.h"
 #include "model/settings/UnitsGameSettings.h"
@@ -31,8 +30,6 @@ std::vector<CitySummonActions::UnitTypeEnum> CityDeployActions::GetAvailableRegu
   }
   const auto& start = player.Player->PlayerStartData;
   if (!start) return list;
-  // Validating changes nothing: one index of the tiles serves every kind of the deck.
-  const CommonsEntity::CoreGame::TileLookupScope lookups(gameState);
   for (const auto& [cell, type] : start->DeckUnits) {
     ActionBlockReasonCreateUnit reason = ActionBlockReasonCreateUnit::None;
     if (type != UnitTypeEnum::None &&

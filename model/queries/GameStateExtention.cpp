@@ -24,7 +24,7 @@ std::shared_ptr<City> FirstCityOnTile(const Player& player, const Tile& tile, bo
 
 // The owner of the first unit of another player on the tile (null when none); `unit` receives
 // that unit or Unit::None().
-const Player* WalkEnemyUnit(const GameState& gs, const PlayerId& mePlayerId, const Tile& tile,
+const Player* FindEnemyUnit(const GameState& gs, const PlayerId& mePlayerId, const Tile& tile,
                             bool isMovedUnitTakeTile, std::shared_ptr<Unit>& unit) {
   for (const auto& [pid, player] : gs.Players) {
     if (player->Id == mePlayerId) continue;
@@ -44,25 +44,6 @@ constexpr bool kCheckScopedLookups = false;
 #else
 constexpr bool kCheckScopedLookups = true;
 #endif
-
-// WalkEnemyUnit, from the open tile lookup scope over the state when moved units count.
-const Player* FindEnemyUnit(const GameState& gs, const PlayerId& mePlayerId, const Tile& tile,
-                            bool isMovedUnitTakeTile, std::shared_ptr<Unit>& unit) {
-  const std::shared_ptr<Unit>* found = nullptr;
-  const Player* owner = nullptr;
-  const auto* scope = isMovedUnitTakeTile ? TileLookupScope::Over(gs) : nullptr;
-  if (scope == nullptr || !scope->FindForeignUnit(tile, mePlayerId, found, owner)) {
-    return WalkEnemyUnit(gs, mePlayerId, tile, isMovedUnitTakeTile, unit);
-  }
-  unit = found ? *found : Unit::None();
-  if (kCheckScopedLookups) {
-    std::shared_ptr<Unit> walked;
-    if (WalkEnemyUnit(gs, mePlayerId, tile, true, walked) != owner || walked != unit) {
-      throw std::logic_error("a unit changed on " + tile.ToString() + " while the tile lookups were kept");
-    }
-  }
-  return owner;
-}
 
 // The first city on the tile over the players in table order.
 std::shared_ptr<City> WalkCityInTile(const GameState& gs, const Tile& tile, bool skipDestroyed) {

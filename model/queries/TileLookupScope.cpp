@@ -4,7 +4,6 @@
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
 #include "model/state/player/Player.h"
-#include "model/state/unit/Unit.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
 
@@ -17,16 +16,11 @@ TileLookupScope::TileLookupScope(const GameState& state) : state_(state), outer_
     width_ = state.Map->Width;
     height_ = state.Map->Height;
   }
-  innermostLookupScope = this;
-}
-
-void TileLookupScope::IndexCities() const {
-  citiesIndexed_ = true;
   const std::size_t cells = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
   buildingAt_.assign(cells, -1);
   cityAt_.assign(cells, -1);
   standingCityAt_.assign(cells, -1);
-  for (const auto& [pid, player] : state_.Players) {
+  for (const auto& [pid, player] : state.Players) {
     for (const auto& [cid, city] : player->Cities) {
       const auto cityIndex = static_cast<std::int32_t>(cities_.size());
       cities_.push_back(&city);
@@ -44,6 +38,7 @@ void TileLookupScope::IndexCities() const {
       }
     }
   }
+  innermostLookupScope = this;
 }
 
 TileLookupScope::~TileLookupScope() { innermostLookupScope = outer_; }
@@ -64,7 +59,6 @@ bool TileLookupScope::FindBuilding(const Tile& tile, const std::shared_ptr<Build
                                    const std::shared_ptr<Player>*& owner) const {
   const std::int64_t at = CellOf(tile);
   if (at < 0) return false;
-  if (!citiesIndexed_) IndexCities();
   const std::int32_t found = buildingAt_[static_cast<std::size_t>(at)];
   building = found < 0 ? nullptr : buildings_[static_cast<std::size_t>(found)].building;
   owner = found < 0 ? nullptr : buildings_[static_cast<std::size_t>(found)].owner;
@@ -74,47 +68,8 @@ bool TileLookupScope::FindBuilding(const Tile& tile, const std::shared_ptr<Build
 bool TileLookupScope::FindCity(const Tile& tile, bool skipDestroyed, const std::shared_ptr<City>*& city) const {
   const std::int64_t at = CellOf(tile);
   if (at < 0) return false;
-  if (!citiesIndexed_) IndexCities();
   const std::int32_t found = (skipDestroyed ? standingCityAt_ : cityAt_)[static_cast<std::size_t>(at)];
   city = found < 0 ? nullptr : cities_[static_cast<std::size_t>(found)];
-  return true;
-}
-
-void TileLookupScope::IndexUnits() const {
-  unitsIndexed_ = true;
-  const std::size_t cells = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-  firstUnitAt_.assign(cells, -1);
-  firstOtherOwnerAt_.assign(cells, -1);
-  for (const auto& [pid, player] : state_.Players) {
-    for (const auto& [uid, unit] : player->Units) {
-      const std::int64_t at = CellOf(unit->Position);
-      if (at < 0) continue;
-      auto& first = firstUnitAt_[static_cast<std::size_t>(at)];
-      auto& other = firstOtherOwnerAt_[static_cast<std::size_t>(at)];
-      if (first < 0) {
-        first = static_cast<std::int32_t>(units_.size());
-      } else if (other < 0 && units_[static_cast<std::size_t>(first)].owner->Id != player->Id) {
-        other = static_cast<std::int32_t>(units_.size());
-      } else {
-        continue;
-      }
-      units_.push_back({&unit, player.get()});
-    }
-  }
-}
-
-bool TileLookupScope::FindForeignUnit(const Tile& tile, const PlayerId& me, const std::shared_ptr<Unit>*& unit,
-                                      const Player*& owner) const {
-  const std::int64_t at = CellOf(tile);
-  if (at < 0) return false;
-  if (!unitsIndexed_) IndexUnits();
-  std::int32_t found = firstUnitAt_[static_cast<std::size_t>(at)];
-  // The first unit answers unless it is `me`'s; then the first of another player does.
-  if (found >= 0 && units_[static_cast<std::size_t>(found)].owner->Id == me) {
-    found = firstOtherOwnerAt_[static_cast<std::size_t>(at)];
-  }
-  unit = found < 0 ? nullptr : units_[static_cast<std::size_t>(found)].unit;
-  owner = found < 0 ? nullptr : units_[static_cast<std::size_t>(found)].owner;
   return true;
 }
 

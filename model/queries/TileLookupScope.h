@@ -1,19 +1,16 @@
 #pragma once
-// While one is open on a thread, GameStateExtention's tile lookups of buildings, cities and units
-// (GetBuildingInTile, GetCityInTile, GetCityInTileForAI, HasCityOnTile, and HasEnemyUnitOnTile
-// and its forms that count moved units) on its state answer from an index, instead of walking
-// every player's cities or units for each question: for a caller that asks about many tiles of a
-// state it does not change meanwhile. Each index is made at the first question it answers.
-// Whoever opens one promises that no
-// building, city or unit is added, removed, moved, destroyed or handed to another player on that
-// state while it is open; checked builds compare every answer with the walk and throw
-// std::logic_error on a difference. Scopes nest (the innermost over the asked state answers) and
-// belong to the thread that opened them. Tiles outside the map are walked.
+// While one is open on a thread, GameStateExtention's tile lookups of buildings and cities
+// (GetBuildingInTile, GetCityInTile, GetCityInTileForAI, HasCityOnTile) on its state answer from
+// an index made when it opened, instead of walking every player's cities for each question: for
+// a caller that asks about many tiles of a state it does not change meanwhile. Whoever opens one
+// promises that no building or city is added, removed, moved, destroyed or handed to another
+// player on that state while it is open; checked builds compare every answer with the walk and
+// throw std::logic_error on a difference. Scopes nest (the innermost over the asked state
+// answers) and belong to the thread that opened them. Tiles outside the map are walked.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "model/state/PlayerId.h"
 #include "model/state/Tile.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
@@ -22,7 +19,6 @@ class Building;
 class City;
 class GameState;
 class Player;
-class Unit;
 
 class TileLookupScope {
  public:
@@ -42,10 +38,6 @@ class TileLookupScope {
   // Whether the index covers the tile. The first city on it (players in table order, then their
   // cities), skipping destroyed ones if asked; null when none.
   bool FindCity(const Tile& tile, bool skipDestroyed, const std::shared_ptr<City>*& city) const;
-  // Whether the index covers the tile. The first unit on it (players in table order, then their
-  // units) of a player whose Id is not `me`, and that player; both null when none.
-  bool FindForeignUnit(const Tile& tile, const PlayerId& me, const std::shared_ptr<Unit>*& unit,
-                       const Player*& owner) const;
 
  private:
   // The cell of an in-map tile; -1 outside the map.
@@ -58,23 +50,10 @@ class TileLookupScope {
     const std::shared_ptr<Building>* building;
     const std::shared_ptr<Player>* owner;
   };
-  // The buildings and cities, made at the first question about them. Per cell (x * height + y):
-  // into buildings_ and cities_, -1 when none.
-  void IndexCities() const;
-  mutable bool citiesIndexed_ = false;
-  mutable std::vector<Placed> buildings_;
-  mutable std::vector<const std::shared_ptr<City>*> cities_;
-  mutable std::vector<std::int32_t> buildingAt_, cityAt_, standingCityAt_;
-  // The units, made at the first question about them: per cell the first unit and the first
-  // unit of a player other than the first one's (into units_, -1 when none).
-  void IndexUnits() const;
-  struct PlacedUnit {
-    const std::shared_ptr<Unit>* unit;
-    const Player* owner;
-  };
-  mutable bool unitsIndexed_ = false;
-  mutable std::vector<PlacedUnit> units_;
-  mutable std::vector<std::int32_t> firstUnitAt_, firstOtherOwnerAt_;
+  std::vector<Placed> buildings_;
+  std::vector<const std::shared_ptr<City>*> cities_;
+  // Per cell (x * height + y): into buildings_ and cities_, -1 when none.
+  std::vector<std::int32_t> buildingAt_, cityAt_, standingCityAt_;
 };
 
 }  // namespace Torvane::CommonsEntity::CoreGame

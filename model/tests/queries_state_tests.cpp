@@ -13,7 +13,6 @@
 #include "model/state/map/MapData.h"
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
-#include "model/state/unit/UnitRoundData.h"
 #include "model/testing/TestStateBuilder.h"
 
 using namespace Torvane::CommonsEntity;
@@ -235,7 +234,6 @@ struct TileAnswers {
   std::vector<const Building*> buildings;
   std::vector<const Player*> owners;
   std::vector<const City*> cities, standing;
-  std::vector<const Unit*> units;  // per tile: the enemy units of each asking player, moved ones counted or not
   bool operator==(const TileAnswers&) const = default;
 };
 TileAnswers AskEveryTile(const GameState& s) {
@@ -248,17 +246,6 @@ TileAnswers AskEveryTile(const GameState& s) {
       a.cities.push_back(Q::GetCityInTile(s, {x, y}).get());
       a.standing.push_back(Q::GetCityInTileForAI(s, {x, y}).get());
       EXPECT_EQ(Q::HasCityOnTile(s, {x, y}), a.cities.back() != nullptr);
-      for (const PlayerId& me : {PlayerId("A"), PlayerId("B"), PlayerId("C"), PlayerId::Empty()}) {
-        for (const bool moved : {true, false}) {
-          std::shared_ptr<Unit> enemy;
-          const bool found = Q::HasEnemyUnitOnTile(s, me, {x, y}, enemy, moved);
-          EXPECT_EQ(found, enemy != Unit::None());
-          a.units.push_back(enemy.get());
-        }
-      }
-      std::shared_ptr<Unit> any;
-      EXPECT_EQ(Q::HasUnitOnTile(s, {x, y}, any), any != Unit::None());
-      EXPECT_EQ(any.get(), a.units[a.units.size() - 2]);  // Empty is nobody: every unit counts
     }
   }
   return a;
@@ -266,9 +253,8 @@ TileAnswers AskEveryTile(const GameState& s) {
 
 }  // namespace
 
-// Inside a scope the lookups answer from its index exactly as the walks do: cities, buildings and
-// units of three players stacked on shared tiles, destroyed cities, moved units, things off the
-// map, enemies asked for by every player and by nobody, and a second
+// Inside a scope the lookups answer from its index exactly as the walks do: cities and buildings
+// of three players stacked on shared tiles, destroyed cities, things off the map, and a second
 // state with a scope of its own nested inside. Once the scope closes, changes show again; a
 // change inside one is caught by checked builds.
 TEST(QueriesGameState, TileLookupScopeAnswersAsTheWalks) {
@@ -280,11 +266,6 @@ TEST(QueriesGameState, TileLookupScopeAnswersAsTheWalks) {
       auto city = b.AddCity(*players[static_cast<std::size_t>(draw(3))], {draw(11) - 1, draw(11) - 1}, 0);
       if (draw(4) == 0) city->IsDestroy.Set(true);
       for (int k = draw(4); k > 0; --k) b.AddBuilding(*city, BuildingTypeEnum::Port, {draw(11) - 1, draw(11) - 1});
-    }
-    // Units stacked in a corner, some moved, one off the map.
-    for (int i = 0; i < 30; ++i) {
-      auto unit = b.AddUnit(*players[static_cast<std::size_t>(draw(3))], UnitTypeEnum::Warrior, {draw(5) - 1, draw(4)});
-      unit->RoundData->IsMoved = draw(3) == 0;
     }
     return players;
   };
@@ -317,16 +298,10 @@ TEST(QueriesGameState, TileLookupScopeAnswersAsTheWalks) {
   auto added = one.AddBuilding(*city, BuildingTypeEnum::Port, empty[0]);
   EXPECT_EQ(Q::GetBuildingInTile(one.State(), empty[0]), added);
   const TileLookupScope scope(one.State());
-  EXPECT_EQ(Q::GetBuildingInTile(one.State(), empty[1]), nullptr);
   one.AddBuilding(*city, BuildingTypeEnum::Port, empty[1]);
-  std::shared_ptr<Unit> standing;
-  EXPECT_FALSE(Q::HasUnitOnTile(one.State(), {7, 7}, standing));
-  one.AddUnit(*players[1], UnitTypeEnum::Warrior, {7, 7});
 #ifdef NDEBUG
   EXPECT_EQ(Q::GetBuildingInTile(one.State(), empty[1]), nullptr);  // the index, as promised
-  EXPECT_FALSE(Q::HasUnitOnTile(one.State(), {7, 7}, standing));
 #else
   EXPECT_THROW(Q::GetBuildingInTile(one.State(), empty[1]), std::logic_error);
-  EXPECT_THROW(Q::HasUnitOnTile(one.State(), {7, 7}, standing), std::logic_error);
 #endif
 }
