@@ -245,12 +245,40 @@ class UnitAvailablePaths::Search {
       }
     }
 
+    // Land and water of the window and of its frame of in-map neighbours, read once: a window
+    // tile is a coast when it is land with water on one of its in-map neighbours (IsCoast).
+    const std::int64_t fx0 = std::max<std::int64_t>(0, x0_ - 1), fy0 = std::max<std::int64_t>(0, y0_ - 1);
+    const std::int64_t fx1 = std::min<std::int64_t>(map_.Width - 1, x0_ + w_);
+    const std::int64_t fy1 = std::min<std::int64_t>(map_.Height - 1, y0_ + h_);
+    const auto frameHeight = static_cast<std::size_t>(fy1 - fy0 + 1);
+    const auto frameAt = [&](std::int64_t x, std::int64_t y) {
+      return static_cast<std::size_t>(x - fx0) * frameHeight + static_cast<std::size_t>(y - fy0);
+    };
+    constexpr std::uint8_t kLand = 1, kWater = 2;
+    std::vector<std::uint8_t> kinds(static_cast<std::size_t>(fx1 - fx0 + 1) * frameHeight);
+    for (std::int64_t x = fx0; x <= fx1; ++x) {
+      for (std::int64_t y = fy0; y <= fy1; ++y) {
+        const Map::Cell& cell = *map_.MapCells.Get(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
+        kinds[frameAt(x, y)] = static_cast<std::uint8_t>((CellExtention::IsLand(cell) ? kLand : 0) |
+                                                         (CellExtention::IsWater(cell) ? kWater : 0));
+      }
+    }
+    const auto coast = [&](std::int64_t x, std::int64_t y) {
+      if ((kinds[frameAt(x, y)] & kLand) == 0) return false;
+      for (std::int64_t nx = std::max(fx0, x - 1); nx <= std::min(fx1, x + 1); ++nx) {
+        for (std::int64_t ny = std::max(fy0, y - 1); ny <= std::min(fy1, y + 1); ++ny) {
+          if ((nx != x || ny != y) && (kinds[frameAt(nx, ny)] & kWater) != 0) return true;
+        }
+      }
+      return false;
+    };
+
     for (std::size_t i = 0; i < cells; ++i) {
       const Tile t = TileAt(i);
       const Map::Cell& cell = *map_.MapCells.Get(t.X, t.Y);
       TileFacts& f = facts[i];
       CellFacts(cell, f);
-      f.coast = IsCoast(map_, t.X, t.Y);
+      f.coast = coast(t.X, t.Y);
       CellInfo& c = info_[i];
       c.reasonLater = Judge(unit, f, 1.0f);
       c.reasonFirst = budget_ == 0.0f ? Judge(unit, f, 0.0f) : c.reasonLater;
