@@ -490,9 +490,9 @@ namespace {
 
 // One calculator told to keep the other players' units answers a run of queries for one
 // player's units as new calculators do, while that player's own units move between the
-// queries: ends, paths, units locked in a fight with a kept unit (by its melee), and enemy
-// start tiles that end a walk. Moving another player's unit breaks the promise, which checked
-// builds catch.
+// queries: ends, paths, units locked in a fight with a kept unit (by its melee), enemy start
+// tiles that end a walk, and road prices by who owns each tile. Moving another player's unit or
+// changing a territory breaks the promise, which checked builds catch.
 TEST(UnitAvailablePaths, AKeptCalculatorAnswersAsNewOnes) {
   Scene s(9, 9);
   std::vector<std::shared_ptr<CoreGame::Unit>> mine;
@@ -505,6 +505,12 @@ TEST(UnitAvailablePaths, AKeptCalculatorAnswersAsNewOnes) {
   auto walker = s.Add(*s.blue, UnitTypeEnum::Warrior, {6, 4}, 2);
   walker->RoundData->StartRoundPosition = Tile(5, 2);  // ends walks there
   s.Add(*s.blue, UnitTypeEnum::Warrior, {2, 6}, 2)->RealAttribute->MeleeDamage = 0;
+  // Roads everywhere and two territories: road prices depend on who owns each tile.
+  for (std::int32_t x = 0; x < 9; ++x) {
+    for (std::int32_t y = 0; y < 9; ++y) s.Cell({x, y}).HaveRoad = (x * 3 + y) % 5 != 0;
+  }
+  s.b.AddCity(*s.red, {2, 2}, 1);
+  s.b.AddCity(*s.blue, {6, 5}, 2);
   UnitAvailablePaths kept;
   kept.KeepOtherPlayersUnits(true);
   const Tile moves[] = {{1, 2}, {5, 5}, {6, 3}, {3, 6}, {8, 8}, {2, 2}, {5, 1}, {2, 6}};
@@ -530,12 +536,22 @@ TEST(UnitAvailablePaths, AKeptCalculatorAnswersAsNewOnes) {
   EXPECT_EQ(kept.GetAllPathsForUnit(s.b.State(), *mine[0], mine[0]->UnitType, mine[0]->Position).AvailablePaths.size(),
             UnitAvailablePaths().GetAllPathsForUnit(s.b.State(), *mine[0], mine[0]->UnitType, mine[0]->Position).AvailablePaths.size());
   EXPECT_EQ(kept.ListStartPositionEnemyUnit, Tiles({{4, 4}, {1, 3}, {2, 6}}));
-  walker->Position = Tile(7, 4);
+  for (const bool territory : {false, true}) {
+    kept.KeepOtherPlayersUnits(false);
+    kept.KeepOtherPlayersUnits(true);
+    kept.GetAllPathsForUnit(s.b.State(), *mine[0], mine[0]->UnitType, mine[0]->Position);
+    if (territory) {
+      s.blue->OwnedTerritory.Add(mine[0]->Position + Tile(0, 3));  // nobody's before
+    } else {
+      walker->Position = Tile(7, 4);
+    }
 #ifdef NDEBUG
-  EXPECT_NO_THROW(kept.GetAllPathsForUnit(s.b.State(), *mine[0], mine[0]->UnitType, mine[0]->Position));
+    EXPECT_NO_THROW(kept.GetAllPathsForUnit(s.b.State(), *mine[0], mine[0]->UnitType, mine[0]->Position));
 #else
-  EXPECT_THROW(kept.GetAllPathsForUnit(s.b.State(), *mine[0], mine[0]->UnitType, mine[0]->Position), std::logic_error);
+    EXPECT_THROW(kept.GetAllPathsForUnit(s.b.State(), *mine[0], mine[0]->UnitType, mine[0]->Position), std::logic_error)
+        << territory;
 #endif
+  }
 }
 
 }  // namespace

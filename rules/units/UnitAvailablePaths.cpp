@@ -226,7 +226,14 @@ class UnitAvailablePaths::Search {
     // Own or nobody's, per window tile: the first player in Players order whose owned territory
     // holds the tile decides. Needed only for road prices, so only when the start has a road.
     std::vector<bool> mine;
-    if (startRoad) {
+    if (startRoad && owner_.keepOthers_) {
+      const std::vector<bool>& own = owner_.KeptOwnTiles();
+      mine.resize(cells);
+      for (std::size_t i = 0; i < cells; ++i) {
+        const Tile t = TileAt(i);
+        mine[i] = own[static_cast<std::size_t>(t.X) * static_cast<std::size_t>(map_.Height) + static_cast<std::size_t>(t.Y)];
+      }
+    } else if (startRoad) {
       std::size_t owned = 0;
       for (const auto& [id, p] : gs.Players) owned += static_cast<std::size_t>(p->OwnedTerritory.Count());
       if (owned <= kListScanFactor * cells) {
@@ -431,9 +438,12 @@ UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& game
     } else if (kCheckKeptUnits) {
       const std::vector<Tile> positions = ListEnemyUnit, starts = ListStartPositionEnemyUnit;
       const std::vector<bool> melee = othersMelee_;
+      const bool hadOwnTiles = ownTilesKept_;
+      const std::vector<bool> own = ownTiles_;
       WalkOtherPlayersUnits(gameState);
-      if (positions != ListEnemyUnit || starts != ListStartPositionEnemyUnit || melee != othersMelee_) {
-        throw std::logic_error("the other players' units changed while a path calculator kept them");
+      if (positions != ListEnemyUnit || starts != ListStartPositionEnemyUnit || melee != othersMelee_ ||
+          (hadOwnTiles && own != KeptOwnTiles())) {
+        throw std::logic_error("the other players' units or the territories changed while a path calculator kept them");
       }
     }
   }
@@ -490,6 +500,29 @@ void UnitAvailablePaths::WalkOtherPlayersUnits(const CoreGame::GameState& gameSt
   // Only a calculator told to keep the lists may use them later (their melee is walked for it alone).
   othersOf_ = keepOthers_ ? &gameState : nullptr;
   othersOwner_ = keepOthers_ ? TargetPlayer.get() : nullptr;
+  ownTilesKept_ = false;
+}
+
+// The first player in table order whose owned territory holds the tile decides, as in
+// GameStateExtention::IsMeOrNeutralTile.
+const std::vector<bool>& UnitAvailablePaths::KeptOwnTiles() {
+  if (ownTilesKept_) return ownTiles_;
+  ownTilesKept_ = true;
+  const auto& map = *GS->Map;
+  const std::size_t height = static_cast<std::size_t>(map.Height > 0 ? map.Height : 0);
+  const std::size_t cells = static_cast<std::size_t>(map.Width > 0 ? map.Width : 0) * height;
+  std::vector<std::int8_t> owner(cells, -1);
+  for (const auto& [id, p] : GS->Players) {
+    const std::int8_t isMe = p->Id == TargetPlayer->Id ? 1 : 0;
+    for (const Tile& t : p->OwnedTerritory) {
+      if (t.X < 0 || t.Y < 0 || t.X >= map.Width || t.Y >= map.Height) continue;
+      auto& first = owner[static_cast<std::size_t>(t.X) * height + static_cast<std::size_t>(t.Y)];
+      if (first < 0) first = isMe;
+    }
+  }
+  ownTiles_.resize(cells);
+  for (std::size_t i = 0; i < cells; ++i) ownTiles_[i] = owner[i] != 0;
+  return ownTiles_;
 }
 
 // The same count and melee question as IsUnitLockInFight over the same units: the owner's from

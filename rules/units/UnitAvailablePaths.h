@@ -49,11 +49,11 @@ class UnitAvailablePaths {
   // For a caller that asks one calculator about many units of one player: when set, a query
   // for the same state and owner as the last one that walked the other players' units takes
   // ListEnemyUnit and ListStartPositionEnemyUnit (and those units' melee) from then instead of
-  // walking them again. The caller promises that no unit of another player was added, removed or
-  // moved in between; checked builds walk them anyway and fail with std::logic_error when the
-  // promise was broken. The paths are those of a new calculator (the lists are set even for a
-  // unit locked in a fight).
-  // Clearing it forgets the kept lists.
+  // walking them again, and the owner of every tile (for road prices) once it was needed. The
+  // caller promises that no unit of another player was added, removed or moved and no player's
+  // owned territory changed in between; checked builds walk them anyway and fail with
+  // std::logic_error when the promise was broken. The paths are those of a new calculator (the
+  // lists are set even for a unit locked in a fight). Clearing it forgets what was kept.
   void KeepOtherPlayersUnits(bool keep) {
     keepOthers_ = keep;
     if (!keep) othersOf_ = nullptr;
@@ -102,6 +102,11 @@ class UnitAvailablePaths {
   const CommonsEntity::CoreGame::Player* othersOwner_ = nullptr;
   // Per entry of ListEnemyUnit: whether that unit has melee damage.
   std::vector<bool> othersMelee_;
+  // While the lists are kept: per map tile (x * height + y) whether it is TargetPlayer's or
+  // nobody's (IsMeOrNeutralTile), made at the first query that needs it.
+  const std::vector<bool>& KeptOwnTiles();
+  std::vector<bool> ownTiles_;
+  bool ownTilesKept_ = false;
 };
 
 }  // namespace Torvane::CoreGameLogic::CoreRules
