@@ -38,6 +38,8 @@ add_compile_options(-ffp-contract=off)
 
 find_package(Threads REQUIRED)
 find_package(ZLIB REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(libdeflate REQUIRED IMPORTED_TARGET libdeflate)
 find_package(nlohmann_json 3.11 REQUIRED)
 find_package(GTest REQUIRED)
 

@@ -1,5 +1,6 @@
 #include "data_keepers/serialize/CompressString.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -32,20 +33,20 @@ constexpr auto kPairs = MakePairTable();
 
 // The first output buffer of an inflation (or less when the declared length is smaller).
 constexpr std::size_t kFirstOutput = 16 * 1024;
-// The pieces text is inflated into, and the groups of three bytes Base64-encoded and deflated at
-// a time: small enough to stay in the cache.
+// The pieces text is inflated into: small enough to stay in the cache.
 constexpr std::size_t kInflatePiece = 64 * 1024;
-constexpr std::size_t kDeflatePieceGroups = 16 * 1024;
 
-// One compressor and one decompressor per thread, reset between texts: a fresh one allocates
-// and clears some 300 KB. A reset stream keeps its parameters, so it makes and reads the same
-// bytes as a fresh one. The compressor also keeps its output buffer.
+// Packing deflates with libdeflate at the gzip default level 6 (a whole text at a time, about
+// twice as fast as zlib's streaming deflate for the same size); unpacking inflates with zlib's
+// stream, whose output grows with what really inflates. One compressor and one decompressor per
+// thread: a fresh one allocates and clears some 300 KB-1 MB. The compressor keeps no state
+// between texts, so it makes the same bytes for the same text every time.
+constexpr int kGzipDefaultLevel = 6;
+
 struct Deflater {
-  z_stream s{};
-  bool open = false;
-  std::string out;
+  libdeflate_compressor* c = nullptr;
   ~Deflater() {
-    if (open) deflateEnd(&s);
+    if (c != nullptr) libdeflate_free_compressor(c);
   }
 };
 struct Inflater {
@@ -57,21 +58,13 @@ struct Inflater {
   }
 };
 
-// Buffers above this size are not kept for the next text.
-constexpr std::size_t kKeptBuffer = 16 * 1024 * 1024;
-
-Deflater& ThreadDeflater() {
+libdeflate_compressor& ThreadDeflater() {
   thread_local Deflater d;
-  if (!d.open) {
-    // windowBits 15 + 16: a gzip wrapper (RFC 1952); default level and memory.
-    if (deflateInit2(&d.s, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-      throw PackedTextError("Cannot start the gzip compressor");
-    }
-    d.open = true;
-  } else if (deflateReset(&d.s) != Z_OK) {
-    throw PackedTextError("Cannot start the gzip compressor");
+  if (d.c == nullptr) {
+    d.c = libdeflate_alloc_compressor(kGzipDefaultLevel);
+    if (d.c == nullptr) throw PackedTextError("Cannot start the gzip compressor");
   }
-  return d;
+  return *d.c;
 }
 
 Inflater& ThreadInflater() {
@@ -182,31 +175,16 @@ std::string CompressString::FromBase64(std::string_view text) {
 
 namespace {
 
-// Starts the gzip stream of a text of textSize bytes, written after the 4-byte length prefix of
-// d.out, which is sized for the whole stream.
-void StartPackedGzip(Deflater& d, std::size_t textSize) {
-  if (textSize > static_cast<std::size_t>(INT32_MAX)) throw PackedTextError("Text too long to pack");
-  const std::size_t need = 4 + deflateBound(&d.s, static_cast<uLong>(textSize));
-  if (d.out.size() < need) d.out.resize(need);
-  auto n = static_cast<std::uint32_t>(textSize);
-  for (int i = 0; i < 4; ++i) d.out[i] = static_cast<char>((n >> (8 * i)) & 0xFF);
-  d.s.next_out = reinterpret_cast<Bytef*>(d.out.data() + 4);
-  d.s.avail_out = static_cast<uInt>(need - 4);
-}
-
-// Feeds one piece of the text; the last piece finishes the stream. Pieces go in without a
-// flush, so deflate sees one stream: the bytes are those of the whole text given at once.
-void FeedPackedGzip(Deflater& d, const char* piece, std::size_t n, bool last) {
-  d.s.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece));
-  d.s.avail_in = static_cast<uInt>(n);
-  const int rc = deflate(&d.s, last ? Z_FINISH : Z_NO_FLUSH);
-  if (rc != (last ? Z_STREAM_END : Z_OK) || d.s.avail_in != 0) throw PackedTextError("gzip compression failed");
-}
-
-std::string FinishPackedGzip(Deflater& d) {
-  std::string packed = CompressString::ToBase64(std::string_view(d.out.data(), 4 + d.s.total_out));
-  if (d.out.size() > kKeptBuffer) std::string().swap(d.out);
-  return packed;
+// The packed text of text: its byte count, its gzip stream, the whole as Base64.
+std::string PackGzip(std::string_view text) {
+  if (text.size() > static_cast<std::size_t>(INT32_MAX)) throw PackedTextError("Text too long to pack");
+  libdeflate_compressor& c = ThreadDeflater();
+  std::string out(4 + libdeflate_gzip_compress_bound(&c, text.size()), '\0');
+  const auto n = static_cast<std::uint32_t>(text.size());
+  for (int i = 0; i < 4; ++i) out[i] = static_cast<char>((n >> (8 * i)) & 0xFF);
+  const std::size_t written = libdeflate_gzip_compress(&c, text.data(), text.size(), out.data() + 4, out.size() - 4);
+  if (written == 0) throw PackedTextError("gzip compression failed");
+  return CompressString::ToBase64(std::string_view(out.data(), 4 + written));
 }
 
 // The text inflated from packed text, handed to sink a piece at a time: sink.Begin(declared
@@ -359,26 +337,14 @@ struct Base64DecodingSink {
 
 }  // namespace
 
-std::string CompressString::Compress(std::string_view text) {
-  Deflater& d = ThreadDeflater();
-  StartPackedGzip(d, text.size());
-  FeedPackedGzip(d, text.data(), text.size(), true);
-  return FinishPackedGzip(d);
-}
+std::string CompressString::Compress(std::string_view text) { return PackGzip(text); }
 
 std::string CompressString::CompressBase64Of(std::string_view bytes) {
-  Deflater& d = ThreadDeflater();
-  StartPackedGzip(d, (bytes.size() + 2) / 3 * 4);
-  std::array<char, kDeflatePieceGroups * 4> piece;
-  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-  std::size_t at = 0;
-  do {
-    const std::size_t take = std::min(bytes.size() - at, kDeflatePieceGroups * 3);
-    const std::size_t n = EncodeBase64Piece(in + at, take, piece.data());
-    at += take;
-    FeedPackedGzip(d, piece.data(), n, at == bytes.size());
-  } while (at < bytes.size());
-  return FinishPackedGzip(d);
+  if (bytes.size() / 3 * 4 > static_cast<std::size_t>(INT32_MAX)) throw PackedTextError("Text too long to pack");
+  std::string text((bytes.size() + 2) / 3 * 4, '\0');
+  const std::size_t n = EncodeBase64Piece(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), text.data());
+  text.resize(n);
+  return PackGzip(text);
 }
 
 std::string CompressString::Decompress(std::string_view packed) {

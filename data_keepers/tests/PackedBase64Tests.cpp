@@ -35,7 +35,8 @@ std::string TwoStepError(std::string_view packed) {
 }
 
 TEST(PackedBase64, OnePassPacksTheSameBytes) {
-  // Sizes around the pieces (16 Ki groups of three bytes) and the last group's lengths.
+  // Sizes around the pieces the text is inflated in (64 KiB: 16 Ki groups of three bytes) and
+  // the last group's lengths.
   const std::size_t piece = 16 * 1024 * 3;
   const std::size_t sizes[] = {0, 1, 2, 3, 4, piece - 1, piece, piece + 1, piece + 2, 3 * piece + 1, 700001};
   for (std::size_t n : sizes) {
