@@ -5,6 +5,7 @@
 # a busy machine; CPU seconds and peak memory come from compile-stats.log
 # (scripts/compile-stats.sh). Measure a clean build with ccache off: remove the build folder and
 # build with CCACHE_DISABLE=1 (a ccache hit costs nothing and records almost nothing).
+# Precompiled headers (*.pch) are compiles too: they are listed and counted in the totals.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target=${1:-checked}; count=${2:-10}
@@ -16,12 +17,12 @@ stats=$dir/compile-stats.log; [ -f "$stats" ] || stats=/dev/null
 # removed, sources batched differently) keeps its old line in .ninja_log.
 current=$(mktemp); trap 'rm -f "$current"' EXIT
 if [ -f "$dir/compile_commands.json" ]; then
-  grep -o ' -o [^ ]*\.o ' "$dir/compile_commands.json" | awk '{ print $2 }' >"$current"
+  grep -o ' -o [^ ]*\.\(o\|pch\) ' "$dir/compile_commands.json" | awk '{ print $2 }' >"$current"
 fi
 rows=$(awk '
   FILENAME == current { keep[$1] = 1; limited = 1; next }
   FILENAME == stats { if (NF >= 5) { cpu[$5] = $2 + $3; mem[$5] = $4 } next }
-  /^#/ || $4 !~ /\.o$/ || (limited && !($4 in keep)) { next }
+  /^#/ || $4 !~ /\.(o|pch)$/ || (limited && !($4 in keep)) { next }
   { wall[$4] = ($2 - $1) / 1000.0 }   # the last line of an output is its latest build
   END {
     for (o in wall) printf "%s %.1f %s %s\n", ((o in cpu) ? sprintf("%.1f", cpu[o]) : "-"), wall[o],
@@ -30,4 +31,6 @@ rows=$(awk '
 echo "   cpu s   wall s  peak MiB  source (slowest $count)"
 head -n "$count" <<<"$rows" | awk '{ printf "%8s %8s %9s  %s\n", $1, $2, $3, $4 }'
 awk '{ c += $1; w += $2; n++; if ($3 != "-" && $3 + 0 > m) m = $3 + 0 }
-     END { printf "total: %d compiles, %.1f min of CPU, %.1f min of wall time summed; largest peak %d MiB\n", n, c / 60, w / 60, m }' <<<"$rows"
+     $4 ~ /\.pch$/ { pc += $1; pn++ }
+     END { printf "total: %d compiles, %.1f min of CPU, %.1f min of wall time summed; largest peak %d MiB\n", n, c / 60, w / 60, m
+           printf "  of which %d precompiled headers, %.1f min of CPU\n", pn, pc / 60 }' <<<"$rows"

@@ -16,6 +16,7 @@ using Core::AiLogger;
 using Torvane::Core::RandomGenerator;
 
 void AggressiveUnitRaidsBehaviour::Action(Units& aggressiveUnits) {
+  const Step step(*this);
   DoColonyGuardsWithPlan(aggressiveUnits);
   DoAttackingActions(aggressiveUnits);
 }

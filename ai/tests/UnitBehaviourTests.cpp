@@ -16,6 +16,7 @@
 #include "model/intents/items/TeleportIntent.h"
 #include "model/settings/AbilityParameters.h"
 #include "model/settings/UnitAttribute.h"
+#include "model/state/city/City.h"
 #include "model/state/unit/UnitRoundData.h"
 
 namespace AiTests {
@@ -191,6 +192,42 @@ TEST(UnitBehaviourMove, AnswersFollowUnitsKilledOrMovedInTheCopy) {
     EXPECT_TRUE(s.B().IsUnitCanCaptureEnemyCity(*raider)) << c.change;
     EXPECT_TRUE(s.B().MoveToTile(*raider, {3, 0})) << c.change;
     EXPECT_EQ(raider->Position, Tile(1, 0)) << c.change;
+  }
+}
+
+// The same for a unit made, a city taken by the bot and a city destroyed between two questions.
+TEST(UnitBehaviourMove, AnswersFollowUnitsMadeAndCitiesTakenInTheCopy) {
+  struct Case {
+    const char* change;
+    void (*apply)(Moves& s, Player& rival, const std::shared_ptr<City>& city);
+    bool captureAfter, protectAfter;
+  };
+  for (const Case c : {Case{"guard made",
+                            [](Moves& s, Player& rival, const std::shared_ptr<City>&) {
+                              s.Add(rival, UnitTypeEnum::Warrior, {0, 0})->RoundData->StartRoundPosition = Tile(0, 0);
+                            },
+                            false, false},
+                       Case{"city taken",
+                            [](Moves& s, Player& rival, const std::shared_ptr<City>& city) {
+                              rival.Cities.Remove(city->Id());
+                              city->PlayerId = s.bot->Id;
+                              s.bot->Cities.Add(city->Id(), city);
+                              s.Add(rival, UnitTypeEnum::Warrior, {0, 0});
+                            },
+                            false, true},
+                       Case{"city destroyed",
+                            [](Moves&, Player&, const std::shared_ptr<City>& city) { city->IsDestroy.Set(true); }, false,
+                            false}}) {
+    Moves s;
+    s.b.Terrain({0, 1}, {9, 9}, TerrainTypeEnum::Void);
+    auto rival = s.AddPlayer("Rival");
+    auto city = s.b.AddCity(*rival, {0, 0});
+    auto raider = s.Walker({0, 0}, 1);
+    EXPECT_TRUE(s.B().IsUnitCanCaptureEnemyCity(*raider)) << c.change;
+    EXPECT_FALSE(s.B().IsProtectingCity(*raider)) << c.change;
+    c.apply(s, *rival, city);
+    EXPECT_EQ(s.B().IsUnitCanCaptureEnemyCity(*raider), c.captureAfter) << c.change;
+    EXPECT_EQ(s.B().IsProtectingCity(*raider), c.protectAfter) << c.change;
   }
 }
 

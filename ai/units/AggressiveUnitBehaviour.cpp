@@ -22,6 +22,7 @@ void RemoveUnit(UnitBehaviour::Units& units, const std::shared_ptr<Unit>& unit) 
 }  // namespace
 
 void AggressiveUnitBehaviour::Action(Units& aggressiveUnits) {
+  const Step step(*this);
   DoProtectCityAndRemoveFromList(aggressiveUnits);
   DoColonyGuardsActionAndRemoveFromList(aggressiveUnits);
   PrepareEnemiesCitiesCollection();
@@ -135,10 +136,7 @@ void AggressiveUnitBehaviour::DoInvadingActions(Units& aggressiveUnits) {
 }
 
 void AggressiveUnitBehaviour::DoInvadingAction(Unit& unit) {
-  const Tile from = unit.Position;
-  std::stable_sort(enemiesCities.begin(), enemiesCities.end(), [&](const auto& a, const auto& b) {
-    return a->Position.Distance(from) < b->Position.Distance(from);
-  });
+  nearestFirst.Sort(enemiesCities, unit.Position, [](const auto& city) -> const Tile& { return city->Position; });
   if (enemiesCities.empty()) {
     AiLogger::Log("where is no enemies city");
     return;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/units/UnitBehaviour.h"
+#include "ai/utils/NearestFirst.h"
 #include "model/state/city/City.h"
 
 namespace Torvane::CoreGameLogic::AILogic::UnitsActions {
@@ -44,6 +45,7 @@ class AggressiveUnitBehaviour : public UnitBehaviour {
   void DoInvadingAction(Unit& unit);
 
   std::vector<std::shared_ptr<City>> enemiesCities;
+  Utils::NearestFirst nearestFirst;
 };
 
 }  // namespace Torvane::CoreGameLogic::AILogic::UnitsActions

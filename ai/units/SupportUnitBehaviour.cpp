@@ -1,6 +1,7 @@
 #include "ai/units/SupportUnitBehaviour.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "ai/core/AiLogger.h"
@@ -15,11 +16,23 @@ namespace Torvane::CoreGameLogic::AILogic::UnitsActions {
 using namespace CommonsEntity::CoreGame;
 using Core::AiLogger;
 
+namespace {
+
+#ifdef NDEBUG
+constexpr bool kCheckEnemiesInSteps = false;
+#else
+constexpr bool kCheckEnemiesInSteps = true;
+#endif
+
+}  // namespace
+
 void SupportUnitBehaviour::Action(const Units& supportUnit) {
+  const Step step(*this);
   for (const auto& unit : supportUnit) DoAction(*unit);
 }
 
 void SupportUnitBehaviour::DoAction(Unit& unit) {
+  const Step step(*this);
   if (IsProtectingCity(unit)) return;
   PrepareEnemiesCollection();
   if (IsUnitCanCaptureEnemyCity(unit)) {
@@ -43,13 +56,46 @@ void SupportUnitBehaviour::DoAction(Unit& unit) {
   }
 }
 
+// Each tile once, at its first record in the walk (per enemy: cities, then units). Within a step
+// only the behaviour's own moves change the copy, so the collection is made once per step (and
+// again after a move of an enemy's unit); every unit starts from it in its collection order.
 void SupportUnitBehaviour::PrepareEnemiesCollection() {
-  enemiesTiles.clear();
-  TileSet seen;
+  const StepMark mark = CurrentStep();
+  if (mark.step == 0 || !(mark == enemiesMark)) {
+    enemiesMark = mark;
+    CollectEnemiesTiles(enemiesCollected);
+  } else if (kCheckEnemiesInSteps) {
+    std::vector<Tile> fresh;
+    CollectEnemiesTiles(fresh);
+    if (fresh != enemiesCollected) throw std::logic_error("the enemies' units or cities changed during a step of a unit behaviour");
+  }
+  enemiesTiles = enemiesCollected;
+}
+
+// A tile of the map is marked in a grid stamped anew for each collection; the rare tiles outside
+// it are looked up in a list.
+void SupportUnitBehaviour::CollectEnemiesTiles(std::vector<Tile>& tiles) {
+  tiles.clear();
+  enemiesOutside.clear();
+  const auto& map = *gameState.Map;
+  const std::int32_t width = map.Width > 0 && map.Height > 0 ? map.Width : 0, height = width > 0 ? map.Height : 0;
+  const std::size_t cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (enemiesMarks.size() != cells) enemiesMarks.assign(cells, 0);
+  if (++enemiesStamp == 0) {
+    std::fill(enemiesMarks.begin(), enemiesMarks.end(), 0);
+    enemiesStamp = 1;
+  }
   const auto add = [&](const Tile& tile) {
-    if (seen.Contains(tile)) return;
-    seen.Add(tile);
-    enemiesTiles.push_back(tile);
+    if (tile.X >= 0 && tile.Y >= 0 && tile.X < width && tile.Y < height) {
+      auto& mark = enemiesMarks[static_cast<std::size_t>(tile.X) * static_cast<std::size_t>(height) +
+                                static_cast<std::size_t>(tile.Y)];
+      if (mark == enemiesStamp) return;
+      mark = enemiesStamp;
+    } else {
+      if (std::find(enemiesOutside.begin(), enemiesOutside.end(), tile) != enemiesOutside.end()) return;
+      enemiesOutside.push_back(tile);
+    }
+    tiles.push_back(tile);
   };
   for (const auto& enemy : player.PlayerAlliances.Enemies) {
     for (const auto& [id, city] : enemy->Cities) add(city->Position);
@@ -104,9 +150,7 @@ bool SupportUnitBehaviour::IsHasRuinNear(const Unit& unit, Tile& ruinPosition) c
 }
 
 void SupportUnitBehaviour::MoveToClosestEnemyCityOrUnit(Unit& unit) {
-  const Tile from = unit.Position;
-  std::stable_sort(enemiesTiles.begin(), enemiesTiles.end(),
-                   [&](const Tile& a, const Tile& b) { return a.Distance(from) < b.Distance(from); });
+  nearestFirst.Sort(enemiesTiles, unit.Position);
   if (enemiesTiles.empty()) {
     AiLogger::Log(UnitSource(unit), "where is no enemies");
     return;

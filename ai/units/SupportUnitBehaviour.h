@@ -3,6 +3,7 @@
 // explores what it stands on, steps back out of reach of a nearby enemy, takes a ruin within
 // reach, or else approaches the nearest enemy city or unit, first those no other enemy covers.
 #include "ai/units/UnitBehaviour.h"
+#include "ai/utils/NearestFirst.h"
 #include "model/state/TileSet.h"
 
 namespace Torvane::CoreGameLogic::AILogic::UnitsActions {
@@ -25,7 +26,18 @@ class SupportUnitBehaviour : public UnitBehaviour {
   bool IsHasRuinNear(const Unit& unit, Tile& ruinPosition) const;
   void MoveToClosestEnemyCityOrUnit(Unit& unit);
 
+  // The enemies' tiles in collection order (enemiesCollected, made once per step), then ordered
+  // for the unit under way (enemiesTiles).
+  void CollectEnemiesTiles(std::vector<Tile>& tiles);
+  std::vector<Tile> enemiesCollected;
+  StepMark enemiesMark;
   std::vector<Tile> enemiesTiles;
+  // Which in-map tiles the collection under way holds (the tiles whose mark is the stamp), and
+  // its tiles outside the map.
+  std::vector<std::uint32_t> enemiesMarks;
+  std::uint32_t enemiesStamp = 0;
+  std::vector<Tile> enemiesOutside;
+  Utils::NearestFirst nearestFirst;
 };
 
 }  // namespace Torvane::CoreGameLogic::AILogic::UnitsActions

@@ -1,6 +1,7 @@
 #include "ai/units/UnitBehaviour.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "ai/core/AiLogger.h"
 #include "app/RandomGenerator.h"
@@ -36,6 +37,12 @@ using CommonsEntity::Map::ResourceTypeEnum;
 
 namespace {
 
+#ifdef NDEBUG
+constexpr bool kCheckOccupancyInSteps = false;
+#else
+constexpr bool kCheckOccupancyInSteps = true;
+#endif
+
 const CommonsEntity::Map::Cell& CellOf(const GameState& gs, const Tile& tile) { return *gs.Map->MapCells.Get(tile); }
 
 template <class F>
@@ -53,6 +60,7 @@ std::string UnitBehaviour::UnitSource(const Unit& unit) {
 bool UnitBehaviour::MoveToTile(Unit& unit, const Tile& dest) {
   if (unit.Position == dest) return true;
   if (dest == Tile::None) return false;
+  const Step planStep(*this);
   currentUnit = &unit;
   destTile = dest;
   const auto& attribute = *unit.RealAttribute;
@@ -89,8 +97,15 @@ bool UnitBehaviour::MoveToTile(Unit& unit, const Tile& dest) {
     intent->PlayerId = unit.PlayerId;
     intents.push_back(std::move(intent));
   }
+  const Tile from = unit.Position;
   unit.Position = step;
   unit.RoundData->IsMoved = true;
+  // The occupancy was current at this step's last question and only this move came since.
+  if (!(occupancy && occupancyChecked && occupancy->Moved(unit, from))) {
+    if (occupancy) occupancy->Invalidate();
+    occupancyChecked = false;
+  }
+  if (unit.PlayerId != player.Id()) ++foreignMoves;
   return true;
 }
 
@@ -137,7 +152,12 @@ bool UnitBehaviour::IsTileNearWater(const Tile& centerTile) const {
 
 const Utils::TileOccupancy& UnitBehaviour::Occupancy() const {
   if (!occupancy) occupancy.emplace(gameState, player.Id());
-  occupancy->Refresh();
+  if (!occupancyChecked) {
+    occupancy->Refresh();
+    occupancyChecked = openSteps > 0;
+  } else if (kCheckOccupancyInSteps && !occupancy->Current()) {
+    throw std::logic_error("a unit or a city changed in the working copy during a step of a unit behaviour");
+  }
   return *occupancy;
 }
 
@@ -258,9 +278,15 @@ const std::vector<UnitBehaviour::Tile>& UnitBehaviour::CachedEndPoints(const Uni
       tiles.push_back(path.EndPoint);
     }
   } else {
-    CoreRules::UnitAvailablePaths paths;
+    // Within a step the other players' units stay where they are unless the behaviour moved
+    // one of them, so one calculator keeps them for the bot's units.
+    const StepMark mark = CurrentStep();
+    reachablePaths.KeepOtherPlayersUnits(mark.step != 0 && mark == reachableMark && unit.PlayerId == player.Id());
+    reachableMark = mark;
+    reachablePaths.BlockWaterTiles.clear();
+    reachablePaths.BlockDeepWaterTiles.clear();
     for (const auto& path :
-         paths.GetAllPathsForUnit(gameState, unit, unit.RoundData->StartRoundTypeUnit, start).AvailablePaths) {
+         reachablePaths.GetAllPathsForUnit(gameState, unit, unit.RoundData->StartRoundTypeUnit, start).AvailablePaths) {
       tiles.push_back(path.EndPoint);
     }
   }
@@ -310,19 +336,22 @@ UnitBehaviour::Tile UnitBehaviour::GetAvailableToMoveTileNearTile(const Unit& un
 }
 
 void UnitBehaviour::DoProtectCityAndRemoveFromList(Units& units) {
+  const Step step(*this);
   std::erase_if(units, [this](const auto& unit) { return IsProtectingCity(*unit); });
 }
 
 bool UnitBehaviour::IsProtectingCity(const Unit& unit) const {
-  const auto city = GameStateExtention::GetCityInTileForAI(gameState, unit.Position);
-  if (!city || city->PlayerId != unit.PlayerId) return false;
-  return Occupancy().FirstForeignUnit(unit.Position) != nullptr;
+  const auto& occupied = Occupancy();
+  const City* city = occupied.FirstStandingCity(unit.Position);
+  if (city == nullptr || city->PlayerId != unit.PlayerId) return false;
+  return occupied.FirstForeignUnit(unit.Position) != nullptr;
 }
 
 bool UnitBehaviour::IsUnitCanCaptureEnemyCity(const Unit& unit) const {
-  const auto city = GameStateExtention::GetCityInTileForAI(gameState, unit.Position);
-  if (!city || city->PlayerId == unit.PlayerId) return false;
-  return Occupancy().FirstForeignUnit(unit.Position) == nullptr;
+  const auto& occupied = Occupancy();
+  const City* city = occupied.FirstStandingCity(unit.Position);
+  if (city == nullptr || city->PlayerId == unit.PlayerId) return false;
+  return occupied.FirstForeignUnit(unit.Position) == nullptr;
 }
 
 void UnitBehaviour::CaptureCity(Unit& unit) {

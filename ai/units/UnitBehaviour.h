@@ -14,6 +14,7 @@
 #include "ai/core/AiModule.h"
 #include "ai/utils/TileOccupancy.h"
 #include "rules/geometry/PathFinder.h"
+#include "rules/units/UnitAvailablePaths.h"
 #include "model/state/Tile.h"
 #include "model/state/TileSet.h"
 #include "model/state/unit/Unit.h"
@@ -79,6 +80,35 @@ class UnitBehaviour : public Core::AiModule {
   // Who stands where in the copy, current with the decisions made so far.
   const Utils::TileOccupancy& Occupancy() const;
 
+  // Open while one step of the behaviour runs (an entry point such as Action or MoveToTile;
+  // steps nest). Inside a step nothing but the behaviour's own moves changes who stands where,
+  // so the occupancy is compared with the copy once per step and built again after each own
+  // move, instead of being compared before every question. Checked builds still compare before
+  // every question and fail the call when the copy changed behind the step.
+  class Step {
+   public:
+    explicit Step(const UnitBehaviour& behaviour) : behaviour_(behaviour) {
+      if (behaviour_.openSteps++ == 0) ++behaviour_.stepSerial;
+    }
+    ~Step() {
+      if (--behaviour_.openSteps == 0) behaviour_.occupancyChecked = false;
+    }
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+
+   private:
+    const UnitBehaviour& behaviour_;
+  };
+  // The open step and the count of moves of other players' units the behaviour made in it
+  // (step 0: none open). What a step finds of other players' units and cities holds while the
+  // mark stays the same.
+  struct StepMark {
+    std::uint64_t step = 0;
+    std::uint64_t foreignMoves = 0;
+    friend bool operator==(const StepMark&, const StepMark&) = default;
+  };
+  StepMark CurrentStep() const { return {openSteps > 0 ? stepSerial : 0, foreignMoves}; }
+
   Core::IntentList& intents;
   const Unit* currentUnit = nullptr;
   Tile destTile = Tile::None;
@@ -100,12 +130,19 @@ class UnitBehaviour : public Core::AiModule {
   std::vector<Tile> PathTowards(const Unit& unit, const Tile& dest);
 
   mutable std::optional<Utils::TileOccupancy> occupancy;
+  mutable int openSteps = 0;
+  mutable std::uint64_t stepSerial = 0;
+  std::uint64_t foreignMoves = 0;
+  // Whether the occupancy was brought up to date in the open step (and no own move came since).
+  mutable bool occupancyChecked = false;
   struct EndPoints {
     const Unit* unit;
     Tile start;
     bool teleport;
     std::vector<Tile> tiles;
   };
+  mutable CoreRules::UnitAvailablePaths reachablePaths;
+  mutable StepMark reachableMark;
   mutable std::deque<EndPoints> endPoints;  // a deque: an answer stays in place while others are added
   mutable std::size_t endPointsPlan = 0;
   mutable std::uint64_t endPointsGeneration = 0;

@@ -12,6 +12,7 @@ using namespace CommonsEntity::CoreGame;
 using Core::AiLogger;
 
 void WaterUnitsBehaviour::Action(const Units& waterUnits) {
+  const Step step(*this);
   for (const auto& unit : waterUnits) Action(*unit);
 }
 

@@ -13,24 +13,24 @@ namespace Torvane::CoreGameLogic::AILogic::Utils {
 bool TileOccupancy::Unchanged() const {
   if (!built_ || gameState_.Map->Width != width_ || gameState_.Map->Height != height_) return false;
   std::size_t at = 0;
-  const auto same = [&](const void* record, const Tile& position) {
+  const auto same = [&](const void* record, const Tile& position, bool destroyed) {
     if (at >= placedAtBuild_.size()) return false;
-    const auto& [was, wasAt] = placedAtBuild_[at++];
-    return was == record && wasAt == position;
+    const Record& was = placedAtBuild_[at++];
+    return was.record == record && was.position == position && was.destroyed == destroyed;
   };
   for (const auto& [pid, player] : gameState_.Players) {
     for (const auto& [id, unit] : player->Units) {
-      if (!same(unit.get(), unit->Position)) return false;
+      if (!same(unit.get(), unit->Position, false)) return false;
     }
     for (const auto& [id, city] : player->Cities) {
-      if (!same(city.get(), city->Position)) return false;
+      if (!same(city.get(), city->Position, city->IsDestroy.Get())) return false;
     }
   }
   return at == placedAtBuild_.size();
 }
 
 void TileOccupancy::Refresh() {
-  if (!Unchanged()) Build();
+  if (stale_ || !Unchanged()) Build();
 }
 
 void TileOccupancy::Build() {
@@ -48,6 +48,7 @@ void TileOccupancy::Build() {
   outsideCities_.clear();
   placedAtBuild_.clear();
   built_ = true;
+  stale_ = false;
   ++generation_;
   const auto place = [&](const Tile& tile) -> Cell* {
     if (tile.X < 0 || tile.Y < 0 || tile.X >= width_ || tile.Y >= height_) return nullptr;
@@ -58,24 +59,90 @@ void TileOccupancy::Build() {
   for (const auto& [pid, player] : gameState_.Players) {
     const bool foreign = player->Id != me_;
     for (const auto& [id, unit] : player->Units) {
-      placedAtBuild_.emplace_back(unit.get(), unit->Position);
+      placedAtBuild_.push_back({unit.get(), unit->Position, false});
       Cell* cell = place(unit->Position);
       if (cell == nullptr) {
         outsideUnits_.push_back({unit.get(), player.get()});
         continue;
       }
       const auto index = static_cast<std::int32_t>(units_.size());
-      units_.push_back({unit.get(), player.get()});
-      if (cell->firstUnit < 0) cell->firstUnit = index;
+      units_.push_back({unit.get(), player.get(), -1, placedAtBuild_.size() - 1});
+      if (cell->firstUnit < 0) {
+        cell->firstUnit = index;
+      } else {
+        Placed* last = &units_[static_cast<std::size_t>(cell->firstUnit)];
+        while (last->next >= 0) last = &units_[static_cast<std::size_t>(last->next)];
+        last->next = index;
+      }
       if (foreign && cell->firstForeign < 0) cell->firstForeign = index;
     }
     for (const auto& [id, city] : player->Cities) {
-      placedAtBuild_.emplace_back(city.get(), city->Position);
+      const bool destroyed = city->IsDestroy.Get();
+      placedAtBuild_.push_back({city.get(), city->Position, destroyed});
       if (Cell* cell = place(city->Position)) {
         cell->city = true;
+        if (!destroyed && cell->standingCity == nullptr) cell->standingCity = city.get();
       } else {
-        outsideCities_.push_back(city->Position);
+        outsideCities_.push_back(city.get());
       }
+    }
+  }
+}
+
+bool TileOccupancy::Moved(const Unit& unit, const Tile& from) {
+  Cell* was = built_ && !stale_ ? CellAt(from) : nullptr;
+  Cell* now = CellAt(unit.Position);
+  std::int32_t index = was != nullptr ? was->firstUnit : -1;
+  while (index >= 0 && units_[static_cast<std::size_t>(index)].unit != &unit) index = units_[static_cast<std::size_t>(index)].next;
+  // A unit leaving or entering the map, or one the index does not hold at `from`, is rare:
+  // those build again.
+  if (index < 0 || now == nullptr) {
+    stale_ = true;
+    return false;
+  }
+  Placed& moved = units_[static_cast<std::size_t>(index)];
+  if (placedAtBuild_[moved.atBuild].position != from) {
+    stale_ = true;
+    return false;
+  }
+  placedAtBuild_[moved.atBuild].position = unit.Position;
+  ++generation_;
+  if (was == now) return true;
+  // Out of the old cell's list...
+  if (was->firstUnit == index) {
+    was->firstUnit = moved.next;
+  } else {
+    Placed* before = &units_[static_cast<std::size_t>(was->firstUnit)];
+    while (before->next != index) before = &units_[static_cast<std::size_t>(before->next)];
+    before->next = moved.next;
+  }
+  moved.next = -1;
+  // ...into the new one's, in walk order.
+  if (now->firstUnit < 0) {
+    const std::size_t at = static_cast<std::size_t>(unit.Position.X) * static_cast<std::size_t>(height_) +
+                           static_cast<std::size_t>(unit.Position.Y);
+    touched_.push_back(at);
+    now->firstUnit = index;
+  } else if (now->firstUnit > index) {
+    moved.next = now->firstUnit;
+    now->firstUnit = index;
+  } else {
+    Placed* before = &units_[static_cast<std::size_t>(now->firstUnit)];
+    while (before->next >= 0 && before->next < index) before = &units_[static_cast<std::size_t>(before->next)];
+    moved.next = before->next;
+    before->next = index;
+  }
+  FindFirstForeign(*was);
+  FindFirstForeign(*now);
+  return true;
+}
+
+void TileOccupancy::FindFirstForeign(Cell& cell) {
+  cell.firstForeign = -1;
+  for (std::int32_t at = cell.firstUnit; at >= 0; at = units_[static_cast<std::size_t>(at)].next) {
+    if (units_[static_cast<std::size_t>(at)].owner->Id != me_) {
+      cell.firstForeign = at;
+      return;
     }
   }
 }
@@ -115,7 +182,15 @@ const TileOccupancy::Unit* TileOccupancy::FirstForeignUnit(const Tile& tile, con
 
 bool TileOccupancy::HasCity(const Tile& tile) const {
   if (const Cell* cell = CellAt(tile)) return cell->city;
-  return std::find(outsideCities_.begin(), outsideCities_.end(), tile) != outsideCities_.end();
+  return std::any_of(outsideCities_.begin(), outsideCities_.end(), [&](const City* city) { return city->Position == tile; });
+}
+
+const TileOccupancy::City* TileOccupancy::FirstStandingCity(const Tile& tile) const {
+  if (const Cell* cell = CellAt(tile)) return cell->standingCity;
+  for (const City* city : outsideCities_) {
+    if (city->Position == tile && !city->IsDestroy.Get()) return city;
+  }
+  return nullptr;
 }
 
 }  // namespace Torvane::CoreGameLogic::AILogic::Utils

@@ -17,6 +17,7 @@
 #include "model/state/Tile.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
+class City;
 class GameState;
 class Player;
 class Unit;
@@ -26,6 +27,7 @@ namespace Torvane::CoreGameLogic::AILogic::Utils {
 
 class TileOccupancy {
  public:
+  using City = CommonsEntity::CoreGame::City;
   using GameState = CommonsEntity::CoreGame::GameState;
   using Player = CommonsEntity::CoreGame::Player;
   using PlayerId = CommonsEntity::CoreGame::PlayerId;
@@ -36,8 +38,17 @@ class TileOccupancy {
   TileOccupancy(const GameState& gameState, const PlayerId& me) : gameState_(gameState), me_(me) {}
 
   // Builds the index again when a unit or a city was added, removed or moved since the last
-  // build; call before asking.
+  // build (or Invalidate was called); call before asking.
   void Refresh();
+  // Whether the units and cities stand as at the last build (and no Invalidate came since).
+  bool Current() const { return !stale_ && Unchanged(); }
+  // Makes the next Refresh build again without comparing.
+  void Invalidate() { stale_ = true; }
+  // Brings the index up to date after its caller moved `unit` from `from` to its present
+  // position, when nothing else changed since the index was last current: the answers are those
+  // of a new build, and the generation counts it as one. False when it cannot (a move off or
+  // onto the map, a unit it does not hold there): then the next Refresh builds again.
+  bool Moved(const Unit& unit, const Tile& from);
   // Counts the builds: a cache of answers derived from unit positions may keep them while the
   // generation stays the same.
   std::uint64_t Generation() const { return generation_; }
@@ -49,16 +60,27 @@ class TileOccupancy {
   const Unit* FirstForeignUnit(const Tile& tile, const Player** owner = nullptr) const;
   // Whether a city, destroyed ones included, stands on the tile.
   bool HasCity(const Tile& tile) const;
+  // The first city on the tile that is not destroyed (GameStateExtention::GetCityInTileForAI);
+  // null when none.
+  const City* FirstStandingCity(const Tile& tile) const;
 
  private:
   struct Cell {
-    std::int32_t firstUnit = -1;     // into units_
+    std::int32_t firstUnit = -1;     // into units_; the cell's units follow in walk order by Placed::next
     std::int32_t firstForeign = -1;  // into units_
     bool city = false;
+    const City* standingCity = nullptr;  // the first city not destroyed
+  };
+  struct Record {
+    const void* record;
+    Tile position;
+    bool destroyed;  // a city's IsDestroy
   };
   struct Placed {
     const Unit* unit;
     const Player* owner;
+    std::int32_t next = -1;  // the next unit of the same cell in walk order
+    std::size_t atBuild = 0;  // into placedAtBuild_
   };
 
   // Whether the units and cities stand as at the last build.
@@ -66,22 +88,26 @@ class TileOccupancy {
   void Build();
   // The cell of an in-map tile; null outside the map.
   const Cell* CellAt(const Tile& tile) const;
+  Cell* CellAt(const Tile& tile) { return const_cast<Cell*>(std::as_const(*this).CellAt(tile)); }
+  // Sets the cell's first foreign unit from its list.
+  void FindFirstForeign(Cell& cell);
   // The first unit standing at an out-of-map tile (of another player than `me` if foreignOnly).
   const Placed* Outside(const Tile& tile, bool foreignOnly) const;
 
   const GameState& gameState_;
   PlayerId me_;
   bool built_ = false;
+  bool stale_ = false;
   std::uint64_t generation_ = 0;
   // The records and their positions at the last build, in walk order (units, then cities, per player).
-  std::vector<std::pair<const void*, Tile>> placedAtBuild_;
+  std::vector<Record> placedAtBuild_;
   std::int32_t width_ = 0, height_ = 0;
   std::vector<Cell> cells_;
   std::vector<std::size_t> touched_;  // the cells the last build set, cleared by the next
   std::vector<Placed> units_;
   // Units and cities at out-of-map positions, in walk order: scanned.
   std::vector<Placed> outsideUnits_;
-  std::vector<Tile> outsideCities_;
+  std::vector<const City*> outsideCities_;
 };
 
 }  // namespace Torvane::CoreGameLogic::AILogic::Utils

@@ -19,6 +19,17 @@ constexpr std::array<std::int8_t, 256> MakeDecodeTable() {
 }
 constexpr auto kDecode = MakeDecodeTable();
 
+// Every 12-bit value as its two Base64 characters: two look-ups for a group of three bytes.
+constexpr std::array<char, 2 * 4096> MakePairTable() {
+  std::array<char, 2 * 4096> t{};
+  for (int v = 0; v < 4096; ++v) {
+    t[static_cast<std::size_t>(2 * v)] = kAlphabet[v >> 6];
+    t[static_cast<std::size_t>(2 * v + 1)] = kAlphabet[v & 63];
+  }
+  return t;
+}
+constexpr auto kPairs = MakePairTable();
+
 // The first output buffer of an inflation (or less when the declared length is smaller).
 constexpr std::size_t kFirstOutput = 16 * 1024;
 // The pieces text is inflated into, and the groups of three bytes Base64-encoded and deflated at
@@ -81,10 +92,8 @@ std::size_t EncodeBase64Piece(const unsigned char* in, std::size_t n, char* o) {
   std::size_t i = 0;
   for (; i + 3 <= n; i += 3, o += 4) {
     const std::uint32_t v = std::uint32_t{in[i]} << 16 | std::uint32_t{in[i + 1]} << 8 | in[i + 2];
-    o[0] = kAlphabet[v >> 18];
-    o[1] = kAlphabet[(v >> 12) & 63];
-    o[2] = kAlphabet[(v >> 6) & 63];
-    o[3] = kAlphabet[v & 63];
+    std::memcpy(o, &kPairs[2 * (v >> 12)], 2);
+    std::memcpy(o + 2, &kPairs[2 * (v & 0xFFF)], 2);
   }
   const std::size_t rest = n - i;
   if (rest != 0) {

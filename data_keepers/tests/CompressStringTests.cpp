@@ -50,8 +50,32 @@ TEST(CompressString, Base64Forms) {
   // Every byte value in every position of a group of three, with each length of the last group.
   std::string all;
   for (int i = 0; i < 3 * 256; ++i) all += static_cast<char>((i * 7 + i / 256) & 0xFF);
+  // The text bit by bit: six bits a character, the last group filled with zero bits and "=".
+  const auto byBits = [](const std::string& bytes) {
+    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (std::size_t bit = 0; bit < bytes.size() * 8; bit += 6) {
+      int v = 0;
+      for (std::size_t k = bit; k < bit + 6; ++k) {
+        const bool set = k < bytes.size() * 8 && (static_cast<unsigned char>(bytes[k / 8]) >> (7 - k % 8) & 1) != 0;
+        v = v * 2 + (set ? 1 : 0);
+      }
+      text += alphabet[v];
+    }
+    while (text.size() % 4 != 0) text += '=';
+    return text;
+  };
+  // And every 12-bit value in both halves of a group.
+  std::string halves;
+  for (unsigned v = 0; v < 4096; ++v) {
+    halves += static_cast<char>(v >> 4);
+    halves += static_cast<char>(((v & 15) << 4) | (v >> 8));
+    halves += static_cast<char>(v & 255);
+  }
+  EXPECT_EQ(CompressString::ToBase64(halves), byBits(halves));
   for (std::size_t cut : {all.size(), all.size() - 1, all.size() - 2}) {
     const std::string bytes = all.substr(0, cut);
+    EXPECT_EQ(CompressString::ToBase64(bytes), byBits(bytes)) << cut;
     EXPECT_EQ(CompressString::FromBase64(CompressString::ToBase64(bytes)), bytes) << cut;
   }
 }

@@ -10,16 +10,16 @@ namespace Common::DataKeepers {
 namespace {
 
 // One observed notification: kind, element, index and the list's content at that moment.
-struct Seen {
+struct SeenListEvent {
   ObsEventType Type;
   int Element;
   int Index;
   std::vector<int> Content;
-  bool operator==(const Seen&) const = default;
+  bool operator==(const SeenListEvent&) const = default;
 };
 
-std::vector<Seen> Record(ObsList<int>& list, const std::function<void()>& action) {
-  std::vector<Seen> seen;
+std::vector<SeenListEvent> Record(ObsList<int>& list, const std::function<void()>& action) {
+  std::vector<SeenListEvent> seen;
   auto key = list.AddListener([&](const ObsEventType& t, const ObsListEventData<int>& d) {
     EXPECT_EQ(t, d.Type);
     EXPECT_EQ(d.List, &list);
@@ -37,7 +37,7 @@ TEST(ObsListTest, NotificationSequences) {
     const char* Name;
     std::vector<int> Start;
     std::function<void(ObsList<int>&)> Act;
-    std::vector<Seen> Expected;
+    std::vector<SeenListEvent> Expected;
     std::vector<int> After;
   };
   const std::vector<Case> cases = {
@@ -89,7 +89,7 @@ TEST(ObsListTest, NotificationSequences) {
 TEST(ObsListTest, OutOfRangeFailures) {
   ObsList<int> list{1, 2};
   auto seen = Record(list, [&] { EXPECT_THROW(list.Insert(5, 3), std::out_of_range); });
-  EXPECT_EQ(seen, (std::vector<Seen>{{E::AddBefore, 3, 5, {1, 2}}}));  // announced, not inserted
+  EXPECT_EQ(seen, (std::vector<SeenListEvent>{{E::AddBefore, 3, 5, {1, 2}}}));  // announced, not inserted
   EXPECT_EQ(list.Count(), 2);
   seen = Record(list, [&] { EXPECT_THROW(list.RemoveAt(2), std::out_of_range); });
   EXPECT_TRUE(seen.empty());

@@ -1,5 +1,6 @@
 #pragma once
 // A position on the square map: column X (growing to the right) and row Y (growing downward).
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -23,8 +24,13 @@ struct Tile {
   constexpr Tile() = default;
   constexpr Tile(std::int32_t x, std::int32_t y) : X(x), Y(y) {}
 
-  // Euclidean distance, computed in double precision and truncated toward zero.
-  std::int32_t Distance(const Tile& dest) const;
+  // Euclidean distance, computed in double precision and truncated toward zero. Inline: the
+  // bots ask it for every candidate of their nearest-first orders.
+  std::int32_t Distance(const Tile& dest) const {
+    const double dx = static_cast<double>(dest.X) - static_cast<double>(X);
+    const double dy = static_cast<double>(dest.Y) - static_cast<double>(Y);
+    return static_cast<std::int32_t>(std::sqrt(dx * dx + dy * dy));
+  }
 
   // X * 100 + Y in 32-bit arithmetic; not unique beyond 100 rows ((1,0) and (0,100) collide).
   constexpr std::int32_t Hash() const {

@@ -42,12 +42,12 @@ namespace S = Common::IO::Serialize;
 
 namespace {
 
-const Common::Guid kA = Common::Guid::Parse("0a1b2c3d-0000-4000-8000-00000000000a");
-const Common::Guid kB = Common::Guid::Parse("0a1b2c3d-0000-4000-8000-00000000000b");
-const Common::Guid kC = Common::Guid::Parse("0a1b2c3d-0000-4000-8000-00000000000c");
-const std::string sA = "0a1b2c3d-0000-4000-8000-00000000000a";
-const std::string sB = "0a1b2c3d-0000-4000-8000-00000000000b";
-const std::string sC = "0a1b2c3d-0000-4000-8000-00000000000c";
+const Common::Guid kIntentA = Common::Guid::Parse("0a1b2c3d-0000-4000-8000-00000000000a");
+const Common::Guid kIntentB = Common::Guid::Parse("0a1b2c3d-0000-4000-8000-00000000000b");
+const Common::Guid kIntentC = Common::Guid::Parse("0a1b2c3d-0000-4000-8000-00000000000c");
+const std::string sIntentA = "0a1b2c3d-0000-4000-8000-00000000000a";
+const std::string sIntentB = "0a1b2c3d-0000-4000-8000-00000000000b";
+const std::string sIntentC = "0a1b2c3d-0000-4000-8000-00000000000c";
 
 struct IntentCase {
   IntentEnum Type;
@@ -56,7 +56,7 @@ struct IntentCase {
 };
 
 template <class T, class F>
-std::shared_ptr<IIntent> With(F fill) {
+std::shared_ptr<IIntent> WithIntent(F fill) {
   auto intent = std::make_shared<T>();
   fill(*intent);
   return intent;
@@ -65,43 +65,43 @@ std::shared_ptr<IIntent> With(F fill) {
 std::vector<IntentCase> IntentCases() {
   return {
       {IntentEnum::MoveIntent,
-       [] { return With<MoveIntent>([](MoveIntent& i) { i.UnitId = kA, i.Target = Tile(3, 4); }); },
+       [] { return WithIntent<MoveIntent>([](MoveIntent& i) { i.UnitId = kIntentA, i.Target = Tile(3, 4); }); },
        "Torvane.CommonsEntity.Intents.Items.MoveIntent"},
       {IntentEnum::Teleport,
-       [] { return std::make_shared<TeleportIntent>(kA, Tile(3, 4), CoreGame::Enums::TypeTeleportEnum::Unit); },
-       "TeleportIntent UnitId=" + sA + "; TargetTile=Tile 3,4;"},
-      {IntentEnum::CreateUnit, [] { return std::make_shared<CreateUnitIntent>(kA, kB, E::UnitTypeEnum::Archer); },
-       "CreateUnitIntent CityId=" + sA + "; UnitType=Archer; UnitId=" + sB + ";"},
+       [] { return std::make_shared<TeleportIntent>(kIntentA, Tile(3, 4), CoreGame::Enums::TypeTeleportEnum::Unit); },
+       "TeleportIntent UnitId=" + sIntentA + "; TargetTile=Tile 3,4;"},
+      {IntentEnum::CreateUnit, [] { return std::make_shared<CreateUnitIntent>(kIntentA, kIntentB, E::UnitTypeEnum::Archer); },
+       "CreateUnitIntent CityId=" + sIntentA + "; UnitType=Archer; UnitId=" + sIntentB + ";"},
       {IntentEnum::Build,
-       [] { return std::make_shared<BuildIntent>(static_cast<E::BuildingTypeEnum>(3), Tile(0, 12), kC); },
-       "BuildIntent type " + S::EnumName(static_cast<E::BuildingTypeEnum>(3)) + "; tile Tile 0,12; Id " + sC + ";"},
+       [] { return std::make_shared<BuildIntent>(static_cast<E::BuildingTypeEnum>(3), Tile(0, 12), kIntentC); },
+       "BuildIntent type " + S::EnumName(static_cast<E::BuildingTypeEnum>(3)) + "; tile Tile 0,12; Id " + sIntentC + ";"},
       {IntentEnum::ResourceGathering,
        [] {
-         return With<ResourceGatheringIntent>([](ResourceGatheringIntent& i) {
+         return WithIntent<ResourceGatheringIntent>([](ResourceGatheringIntent& i) {
            i.Tile = Tile(5, 6);
            i.ResourceGatheringType = static_cast<E::ResourceGatheringTypeEnum>(1);
          });
        },
        "ResourceGathering Type=" + S::EnumName(static_cast<E::ResourceGatheringTypeEnum>(1)) + "; Tile=Tile 5,6;"},
-      {IntentEnum::DestroyBuilding, [] { return std::make_shared<DestroyBuildingIntent>(PlayerId("A1F"), kA, kB); },
-       "DestroyBuildingIntent DestroyBuildingPlayerId=A1F; BuildingId=" + sB + ";"},
-      {IntentEnum::DisassembleBuildingIntent, [] { return std::make_shared<DisassembleBuildingIntent>(kB); },
-       "DestroyBuildingIntent BuildingId=" + sB + ";"},
-      {IntentEnum::Capture, [] { return std::make_shared<CaptureIntent>(kA, Tile(7, 8)); },
-       "CaptureIntent UnitId=" + sA + " Tile=Tile 7,8;"},
-      {IntentEnum::ChangeType, [] { return std::make_shared<ChangeTypeIntent>(kA, E::UnitTypeEnum::Warrior); },
-       "ChangeTypeIntent UnitId=" + sA + " TargetTypeEnum=Warrior;"},
-      {IntentEnum::RangeAttack, [] { return std::make_shared<RangeAttackIntent>(kA, Tile(1, 0)); },
-       "RangeAttackIntent UnitId=" + sA + "; TargetTile=Tile 1,0;"},
+      {IntentEnum::DestroyBuilding, [] { return std::make_shared<DestroyBuildingIntent>(PlayerId("A1F"), kIntentA, kIntentB); },
+       "DestroyBuildingIntent DestroyBuildingPlayerId=A1F; BuildingId=" + sIntentB + ";"},
+      {IntentEnum::DisassembleBuildingIntent, [] { return std::make_shared<DisassembleBuildingIntent>(kIntentB); },
+       "DestroyBuildingIntent BuildingId=" + sIntentB + ";"},
+      {IntentEnum::Capture, [] { return std::make_shared<CaptureIntent>(kIntentA, Tile(7, 8)); },
+       "CaptureIntent UnitId=" + sIntentA + " Tile=Tile 7,8;"},
+      {IntentEnum::ChangeType, [] { return std::make_shared<ChangeTypeIntent>(kIntentA, E::UnitTypeEnum::Warrior); },
+       "ChangeTypeIntent UnitId=" + sIntentA + " TargetTypeEnum=Warrior;"},
+      {IntentEnum::RangeAttack, [] { return std::make_shared<RangeAttackIntent>(kIntentA, Tile(1, 0)); },
+       "RangeAttackIntent UnitId=" + sIntentA + "; TargetTile=Tile 1,0;"},
       {IntentEnum::RewardPerUpCity,
-       [] { return std::make_shared<RewardPerUpCityIntent>(kA, 4, static_cast<E::RewardsCityTypeEnum>(2)); },
-       "CreateRewardIntent CityId=" + sA + "; RewardType=" + S::EnumName(static_cast<E::RewardsCityTypeEnum>(2)) + ";"},
+       [] { return std::make_shared<RewardPerUpCityIntent>(kIntentA, 4, static_cast<E::RewardsCityTypeEnum>(2)); },
+       "CreateRewardIntent CityId=" + sIntentA + "; RewardType=" + S::EnumName(static_cast<E::RewardsCityTypeEnum>(2)) + ";"},
       {IntentEnum::ResearchTechnology,
        [] { return std::make_shared<ResearchTechnologyIntent>(static_cast<E::TechnologyEnum>(1)); },
        "Torvane.CommonsEntity.Intents.Items.ResearchTechnologyIntent"},
       {IntentEnum::Terraforming,
        [] {
-         return With<TerraformingIntent>([](TerraformingIntent& i) {
+         return WithIntent<TerraformingIntent>([](TerraformingIntent& i) {
            i.Tile = Tile(2, 2);
            i.TerraformingType = static_cast<E::TerraformingTypeEnum>(1);
          });
@@ -113,15 +113,15 @@ std::vector<IntentCase> IntentCases() {
        "Torvane.CommonsEntity.Intents.PreDefinedBehaviourIntent"},
       {IntentEnum::ExploreRuin, [] { return std::make_shared<ExploreRuinsIntent>(); },
        "Torvane.CommonsEntity.Intents.Items.ExploreRuinsIntent"},
-      {IntentEnum::DestroyCity, [] { return std::make_shared<DestroyCityIntent>(kA, Tile(4, 4)); },
-       "DestroyCityIntent UnitId=" + sA + " Tile=Tile 4,4;"},
+      {IntentEnum::DestroyCity, [] { return std::make_shared<DestroyCityIntent>(kIntentA, Tile(4, 4)); },
+       "DestroyCityIntent UnitId=" + sIntentA + " Tile=Tile 4,4;"},
       {IntentEnum::Inspiration, [] { return std::make_shared<InspirationIntent>(); },
        "Torvane.CommonsEntity.Intents.Items.InspirationIntent"},
       {IntentEnum::SelectRewardPerDestroyCity, [] { return std::make_shared<RewardPerDestroyCityIntent>(); },
        "Torvane.CommonsEntity.Intents.Items.RewardPerDestroyCityIntent"},
       {IntentEnum::CoreCheat,
        [] {
-         return With<CoreCheatIntent>([](CoreCheatIntent& i) {
+         return WithIntent<CoreCheatIntent>([](CoreCheatIntent& i) {
            i.CheatType = CoreCheatTypeEnum::Coins;
            i.Value = "250";
          });
@@ -129,10 +129,10 @@ std::vector<IntentCase> IntentCases() {
        "CoreCheatIntent Type=Coins; Value=250;"},
       {IntentEnum::HealUnit, [] { return std::make_shared<HealUnitIntent>(); },
        "Torvane.CommonsEntity.Intents.Items.HealUnitIntent"},
-      {IntentEnum::TaxCity, [] { return std::make_shared<CityTaxesIntent>(kC); }, "CityTaxesIntent CityId=" + sC + ";"},
+      {IntentEnum::TaxCity, [] { return std::make_shared<CityTaxesIntent>(kIntentC); }, "CityTaxesIntent CityId=" + sIntentC + ";"},
       {IntentEnum::SelectFirstUnit,
-       [] { return std::make_shared<SelectFirstUnitIntent>(kA, kB, E::UnitTypeEnum::Spearman, Tile(6, 6)); },
-       "SelectFirstUnitIntent CityId=" + sA + "; UnitType=Spearman; UnitId=" + sB + ";"},
+       [] { return std::make_shared<SelectFirstUnitIntent>(kIntentA, kIntentB, E::UnitTypeEnum::Spearman, Tile(6, 6)); },
+       "SelectFirstUnitIntent CityId=" + sIntentA + "; UnitType=Spearman; UnitId=" + sIntentB + ";"},
   };
 }
 
@@ -156,8 +156,8 @@ TEST(EventsIntentText, EveryKindAnswersItsNumberAndLine) {
 }
 
 TEST(EventsIntentText, UnnamedEnumValuePrintsItsNumber) {
-  CreateUnitIntent intent(kA, kB, static_cast<E::UnitTypeEnum>(987));
-  EXPECT_EQ(intent.ToString(), "CreateUnitIntent CityId=" + sA + "; UnitType=987; UnitId=" + sB + ";");
+  CreateUnitIntent intent(kIntentA, kIntentB, static_cast<E::UnitTypeEnum>(987));
+  EXPECT_EQ(intent.ToString(), "CreateUnitIntent CityId=" + sIntentA + "; UnitType=987; UnitId=" + sIntentB + ";");
   CoreCheatIntent cheat;
   cheat.CheatType = static_cast<CoreCheatTypeEnum>(-3);
   EXPECT_EQ(cheat.ToString(), "CoreCheatIntent Type=-3; Value=;");

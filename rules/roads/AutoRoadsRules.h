@@ -9,7 +9,6 @@
 
 #include "data_keepers/Guid.h"
 #include "model/state/Tile.h"
-#include "model/state/TileSet.h"
 
 namespace Torvane::CommonsEntity::PhaseEvents {
 class BasePhaseEvent;
@@ -42,15 +41,21 @@ class AutoRoadsRules {
   // Lays this upkeep's automatic roads and answers one CreateAutoRoadPhaseEvent per road. The
   // log is not written.
   static EventList Calculate(CommonsEntity::CoreGame::ServerGameState& state, CalculateLog* log);
-  // The port road of the city, else its city road.
-  static bool IsCreateAutoRoad(const GameState& state, const Player& player, const City& city, RoadPtr& road);
-  static bool BuildRoadToPort(const GameState& state, const City& city, RoadPtr& road);
-  static bool BuildRoadToCity(const GameState& state, const Player& player, const City& city, RoadPtr& road);
-  static Paths GetPathesToOtherCities(const GameState& state, const Player& player, const City& city);
   // The first entry with strictly the fewest tiles.
   static std::pair<Common::Guid, std::vector<Tile>> GetShortPath(const Paths& paths);
-  // The tiles other players own.
-  static CommonsEntity::CoreGame::TileSet GetOtherPlayersTiles(const GameState& state, const Player& player);
+
+ private:
+  // The tiles roads may not cross, kept for one calculation (see the source).
+  class BlockedTiles;
+
+  // The port road of the city, else its city road.
+  static bool IsCreateAutoRoad(const GameState& state, const Player& player, const City& city, BlockedTiles& blocked,
+                               RoadPtr& road);
+  static bool BuildRoadToPort(const GameState& state, const City& city, BlockedTiles& blocked, RoadPtr& road);
+  static bool BuildRoadToCity(const GameState& state, const Player& player, const City& city, BlockedTiles& blocked,
+                              RoadPtr& road);
+  static Paths GetPathesToOtherCities(const GameState& state, const Player& player, const City& city,
+                                      BlockedTiles& blocked);
 };
 
 }  // namespace Torvane::CoreGameLogic::CoreRules

@@ -1,5 +1,7 @@
 #include "rules/roads/RoadsRules.h"
 
+#include <optional>
+
 #include "model/queries/GameStateExtention.h"
 #include "model/state/city/City.h"
 #include "model/state/game/GameState.h"
@@ -18,6 +20,11 @@ namespace Torvane::CoreGameLogic::CoreRules {
 namespace {
 using namespace CommonsEntity::CoreGame;
 using CommonsEntity::Map::EnviromentResourceTypeEnum;
+
+// The tiles a city link may not cross: every tile without a road.
+PathFinder::Predicate RoadlessTileOf(const CommonsEntity::Map::MapCells& cells) {
+  return [&cells](const Tile& tile) { return !cells.Get(tile)->HaveRoad; };
+}
 
 bool Refuse(RoadsBlockReason& reason, RoadsBlockReason value) {
   reason = value;
@@ -67,10 +74,16 @@ void RoadsRules::UpdateCitiesConnection(GameState& state, Player& player) {
   }
   if (!capital) return;
   const auto& settings = *state.GameSettings;
+  // One finder from the capital answers every city: its waves over the road network are kept
+  // from one city to the next, and each answer, with the draws of its walk back, is the one a
+  // search made for that city alone gives (PathFinder::GetPathTo). Made at the first city, so
+  // that a lone capital is never searched from, as before. Nothing below lays or lifts a road.
+  std::optional<PathFinder> finder;
   std::int32_t linked = 0;
   for (const auto& [id, city] : player.Cities) {
     if (city == capital) continue;
-    const bool connected = IsCityConnectedToCity(state, *city, *capital);
+    if (!finder) finder.emplace(*state.Map, capital->Position, RoadlessTileOf(state.Map->MapCells));
+    const bool connected = !finder->GetPathTo(city->Position).empty();
     SetNewCityConnection(*city, connected ? 1 : 0, settings);
     if (connected) ++linked;
     TileCityFood::UpCityIfLevelUp(*city, settings);
@@ -79,9 +92,7 @@ void RoadsRules::UpdateCitiesConnection(GameState& state, Player& player) {
 }
 
 bool RoadsRules::IsCityConnectedToCity(const GameState& state, const City& city, const City& capital) {
-  const auto& cells = state.Map->MapCells;
-  PathFinder finder(*state.Map, capital.Position, city.Position,
-                    [&cells](const Tile& tile) { return !cells.Get(tile)->HaveRoad; });
+  PathFinder finder(*state.Map, capital.Position, city.Position, RoadlessTileOf(state.Map->MapCells));
   return finder.IsHavePathBetweenTiles();
 }
 

@@ -32,13 +32,15 @@ using Map::TerrainTypeEnum;
 using Testing::TestStateBuilder;
 
 struct TileMatch {
-  TestStateBuilder b{8, 8};
+  TestStateBuilder b;
   std::shared_ptr<Player> a;
   std::shared_ptr<Player> e;
   std::shared_ptr<City> capitalA;
   std::shared_ptr<City> capitalE;
 
-  TileMatch() {
+  TileMatch() : TileMatch(8) {}
+  // The same match on a larger square map.
+  explicit TileMatch(std::int32_t side) : b(side, side) {
     auto& core = *b.Settings().Core;
     core.ResourceGatheringSettings.emplace();
     for (int t = 1; t <= 11; ++t) {

@@ -124,6 +124,34 @@ TEST(MoveUnitRules, AThirdUnitTakesTheSlotOfItsDirection) {
   }
 }
 
+// SetUnitsTilePosition lists both tiles in one walk; it must set what the two updates set one
+// after the other, for crowds of every size on either tile and for one tile given twice.
+TEST(MoveUnitRules, BothTilesAtOnceSetWhatTheTwoUpdatesSet) {
+  for (int left = 0; left <= 5; ++left) {
+    for (int entering = 1; entering <= 5; ++entering) {
+      for (const Tile to : {Tile(2, 1), Tile(1, 1)}) {
+        UnitScene s;
+        std::vector<std::shared_ptr<Unit>> units;
+        for (int i = 0; i < left; ++i) units.push_back(s.Add(i % 2 ? *s.blue : *s.red, UnitTypeEnum::Warrior, {1, 1}));
+        for (int i = 0; i < entering; ++i) units.push_back(s.Add(i % 2 ? *s.red : *s.blue, UnitTypeEnum::Warrior, to));
+        Unit& mover = *units.back();
+        mover.RoundData->StartRoundPosition = Tile(1, 1);
+        MoveUnitRules::UpdateUnitsPositionInOldTile(s.S(), {1, 1});
+        MoveUnitRules::UpdateUnitsPositionInNewTile(s.S(), to, mover);
+        std::vector<TileUnitPosition> expected;
+        for (const auto& u : units) {
+          expected.push_back(u->TileUnitPosition.Get());
+          u->TileUnitPosition.Set(TileUnitPosition::Top);
+        }
+        MoveUnitRules::SetUnitsTilePosition(s.S(), mover, {1, 1}, to);
+        for (std::size_t i = 0; i < units.size(); ++i) {
+          EXPECT_EQ(units[i]->TileUnitPosition.Get(), expected[i]) << left << " " << entering << " " << to.ToString() << " " << i;
+        }
+      }
+    }
+  }
+}
+
 TEST(MoveUnitRules, SlotsOfTheTileLeftBehindFollowIdOrder) {
   UnitScene s;
   std::vector<std::shared_ptr<Unit>> units;

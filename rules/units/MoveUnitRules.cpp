@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/queries/GameStateExtention.h"
@@ -24,12 +25,31 @@ constexpr std::array<TileUnitPosition, 4> SideSlots = {TileUnitPosition::Left, T
 
 // Every unit on the tile, dead or alive, in ascending id order (a stable sort, so equal ids keep
 // the players' walk order).
-std::vector<std::shared_ptr<Unit>> UnitsByIdOn(const GameState& gameState, const Tile& tile) {
-  auto units = GameStateExtention::GetUnitsInTile(gameState, tile);
+void SortUnitsOfTileById(std::vector<std::shared_ptr<Unit>>& units) {
   std::stable_sort(units.begin(), units.end(), [](const auto& a, const auto& b) {
     return UnitExt::ComparerForBattleTilePosition(*a, *b) < 0;
   });
+}
+
+std::vector<std::shared_ptr<Unit>> UnitsByIdOn(const GameState& gameState, const Tile& tile) {
+  auto units = GameStateExtention::GetUnitsInTile(gameState, tile);
+  SortUnitsOfTileById(units);
   return units;
+}
+
+// UnitsByIdOn of both tiles (the same list twice for one tile), from one walk over every unit.
+std::pair<std::vector<std::shared_ptr<Unit>>, std::vector<std::shared_ptr<Unit>>> UnitsByIdOnTwoTiles(
+    const GameState& gameState, const Tile& first, const Tile& second) {
+  std::pair<std::vector<std::shared_ptr<Unit>>, std::vector<std::shared_ptr<Unit>>> lists;
+  for (const auto& [pid, player] : gameState.Players) {
+    for (const auto& [id, unit] : player->Units) {
+      if (unit->Position == first) lists.first.push_back(unit);
+      if (unit->Position == second) lists.second.push_back(unit);
+    }
+  }
+  SortUnitsOfTileById(lists.first);
+  SortUnitsOfTileById(lists.second);
+  return lists;
 }
 
 // The side slot of the n-th unit (from 0); units past the fourth side slot stand in the centre.
@@ -78,8 +98,7 @@ UnitMoveDetail MoveUnitRules::Move(GameState& gameState, const PlayerId& playerI
   const Tile start = unit->Position;
   unit->RoundData->IsMoved = true;
   unit->Position = target;
-  UpdateUnitsPositionInOldTile(gameState, start);
-  UpdateUnitsPositionInNewTile(gameState, target, *unit);
+  SetUnitsTilePosition(gameState, *unit, start, target);
   if (ChangeTypeUnitAfterMoveRules::IsChangeTypeAfterMove(gameState, *unit)) {
     ChangeTypeUnitAfterMoveRules::ChangeTypeAfterMove(gameState, *unit);
   }
@@ -87,7 +106,10 @@ UnitMoveDetail MoveUnitRules::Move(GameState& gameState, const PlayerId& playerI
 }
 
 void MoveUnitRules::UpdateUnitsPositionInOldTile(const GameState& gameState, const Tile& tile) {
-  const auto units = UnitsByIdOn(gameState, tile);
+  ArrangeUnitsLeftOnTile(UnitsByIdOn(gameState, tile));
+}
+
+void MoveUnitRules::ArrangeUnitsLeftOnTile(const std::vector<std::shared_ptr<Unit>>& units) {
   if (units.size() == 1) {
     units.front()->TileUnitPosition.Set(TileUnitPosition::Center);
     return;
@@ -96,7 +118,10 @@ void MoveUnitRules::UpdateUnitsPositionInOldTile(const GameState& gameState, con
 }
 
 void MoveUnitRules::UpdateUnitsPositionInNewTile(const GameState& gameState, const Tile& tile, Unit& unit) {
-  const auto units = UnitsByIdOn(gameState, tile);
+  ArrangeUnitsEnteringTile(UnitsByIdOn(gameState, tile), unit);
+}
+
+void MoveUnitRules::ArrangeUnitsEnteringTile(const std::vector<std::shared_ptr<Unit>>& units, Unit& unit) {
   if (units.size() <= 1) {
     for (const auto& u : units) u->TileUnitPosition.Set(TileUnitPosition::Center);
     return;
@@ -127,8 +152,11 @@ void MoveUnitRules::UpdateUnitsPositionInNewTile(const GameState& gameState, con
 
 void MoveUnitRules::SetUnitsTilePosition(const GameState& gameState, Unit& unit, const Tile& oldTile,
                                          const Tile& newTile) {
-  UpdateUnitsPositionInOldTile(gameState, oldTile);
-  UpdateUnitsPositionInNewTile(gameState, newTile, unit);
+  // Both lists from one walk over every unit: nothing between the two arrangements moves a unit,
+  // and the order of a list depends only on the units' ids.
+  const auto [left, entering] = UnitsByIdOnTwoTiles(gameState, oldTile, newTile);
+  ArrangeUnitsLeftOnTile(left);
+  ArrangeUnitsEnteringTile(entering, unit);
 }
 
 TileUnitPosition MoveUnitRules::GetPositionTargetUnit(const Unit& unit) {

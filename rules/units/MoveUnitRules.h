@@ -2,6 +2,9 @@
 // A unit's walk: whether it may go to a tile this round (with the reason when not), and the move
 // itself: position, moved flag, the slots of the units sharing the old and the new tile, and the
 // change to or from a boat on water.
+#include <memory>
+#include <vector>
+
 #include "data_keepers/Guid.h"
 #include "model/enums/TileUnitPosition.h"
 #include "model/state/PlayerId.h"
@@ -54,6 +57,12 @@ class MoveUnitRules {
   static TileUnitPosition GetPositionTargetUnit(const Unit& unit);
   // Left and Right, Bottom and Top swapped; anything else Center.
   static TileUnitPosition GetOppositePosition(TileUnitPosition position);
+
+ private:
+  // UpdateUnitsPositionInOldTile and UpdateUnitsPositionInNewTile on the units of the tile, as
+  // UnitsByIdOn lists them.
+  static void ArrangeUnitsLeftOnTile(const std::vector<std::shared_ptr<Unit>>& units);
+  static void ArrangeUnitsEnteringTile(const std::vector<std::shared_ptr<Unit>>& units, Unit& unit);
 };
 
 }  // namespace Torvane::CoreGameLogic::CoreRules

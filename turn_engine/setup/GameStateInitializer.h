@@ -73,7 +73,7 @@ class GameStateInitializer {
   using ServerGameState = CommonsEntity::CoreGame::ServerGameState;
   using Settings = CommonsEntity::GameSettings::GameStateSettings;
   using SingleGameDifficultyEnum = CommonsEntity::CoreGame::CoreGameEnums::SingleGameDifficultyEnum;
-  using KitBotInitializeData = CoreGameController::KitBotInitializeData;
+  using KitBotInitializeData = ::Torvane::CoreGameLogic::CoreRules::CoreGameController::KitBotInitializeData;
 
   // `clock` stamps the phase window of new states; the system clock when null. A given clock
   // must outlive the builder.

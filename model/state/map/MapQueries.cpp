@@ -51,15 +51,16 @@ CoreGame::TileSet MapDataExtention::GetAllBlockRoadCells(const MapData& map) {
   for (std::int32_t x = 0; x < map.Width; ++x) {
     for (std::int32_t y = 0; y < map.Height; ++y) {
       const auto& cell = map.MapCells.Get(CoreGame::Tile(x, y));
-      if (!cell) continue;
-      const auto env = cell->EnviromentResourceType;
-      if (CoreGame::CellExtention::IsWater(*cell) || env == EnviromentResourceTypeEnum::GreatTree ||
-          env == EnviromentResourceTypeEnum::Hill || env == EnviromentResourceTypeEnum::Mountain) {
-        result.Add(CoreGame::Tile(x, y));
-      }
+      if (cell && IsBlockRoadCell(*cell)) result.Add(CoreGame::Tile(x, y));
     }
   }
   return result;
+}
+
+bool MapDataExtention::IsBlockRoadCell(const Cell& cell) {
+  const auto env = cell.EnviromentResourceType;
+  return CoreGame::CellExtention::IsWater(cell) || env == EnviromentResourceTypeEnum::GreatTree ||
+         env == EnviromentResourceTypeEnum::Hill || env == EnviromentResourceTypeEnum::Mountain;
 }
 
 }  // namespace Torvane::CommonsEntity::Map

@@ -58,6 +58,8 @@ struct MapDataExtention {
   // Every tile on which no road may be laid (water, great tree, hill, mountain), column by
   // column from X 0, each column from Y 0.
   static CoreGame::TileSet GetAllBlockRoadCells(const MapData& map);
+  // Whether no road may be laid on the cell (water, great tree, hill, mountain).
+  static bool IsBlockRoadCell(const Cell& cell);
 };
 
 }  // namespace Torvane::CommonsEntity::Map

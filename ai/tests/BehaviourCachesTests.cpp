@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "AiScene.h"
+#include "ai/AiCityExtensions.h"
+#include "ai/AiPlayer.h"
+#include "ai/core/AiLogger.h"
+#include "ai/units/SupportUnitBehaviour.h"
+#include "ai/utils/TileOccupancy.h"
+#include "app/MatchRandom.h"
+#include "app/RandomExtension.h"
+#include "model/intents/items/MoveIntent.h"
+#include "model/queries/GameStateExtention.h"
+#include "model/state/city/City.h"
+#include "model/state/unit/UnitRoundData.h"
+#include "rules/geometry/AroundTilesRules.h"
+
+namespace AiTests {
+namespace {
+
+using Torvane::CoreGameLogic::AILogic::AiCityExtensions;
+using Torvane::CoreGameLogic::AILogic::AiPlayer;
+using Torvane::CoreGameLogic::AILogic::Core::AiLogger;
+using Torvane::CoreGameLogic::AILogic::Core::IntentList;
+using Torvane::CoreGameLogic::AILogic::UnitsActions::SupportUnitBehaviour;
+using Torvane::CoreGameLogic::AILogic::UnitsActions::UnitBehaviour;
+using Torvane::CoreGameLogic::AILogic::Utils::TileOccupancy;
+
+// Every answer of `index` on the map and a frame around it, against an index built afresh.
+void ExpectSameAnswers(const TileOccupancy& index, ServerGameState& state, const PlayerId& me, const std::string& when) {
+  TileOccupancy fresh(state, me);
+  fresh.Refresh();
+  for (int x = -2; x < AiScene::Size + 2; ++x) {
+    for (int y = -2; y < AiScene::Size + 2; ++y) {
+      const Tile t(x, y);
+      const Player *owner = nullptr, *freshOwner = nullptr;
+      ASSERT_EQ(index.FirstUnit(t), fresh.FirstUnit(t)) << when << " at " << t.ToString();
+      ASSERT_EQ(index.FirstForeignUnit(t, &owner), fresh.FirstForeignUnit(t, &freshOwner)) << when << " at " << t.ToString();
+      ASSERT_EQ(owner, freshOwner) << when << " at " << t.ToString();
+      ASSERT_EQ(index.HasCity(t), fresh.HasCity(t)) << when << " at " << t.ToString();
+      ASSERT_EQ(index.FirstStandingCity(t), GameStateExtention::GetCityInTileForAI(state, t).get()) << when << " at " << t.ToString();
+    }
+  }
+}
+
+// A move the index is told of gives the answers of a new build (and of the state's own
+// lookups): units stacked several to a tile in three players' tables, moved onto crowded and
+// empty tiles, back onto their own tile, and now and then off the map and back (which the index
+// leaves to the next build); then a city destroyed between two questions.
+TEST(TileOccupancy, AMoveItIsToldOfAnswersAsANewBuild) {
+  AiScene s;
+  auto rival = s.AddPlayer("Rival");
+  auto cities = s.AddPlayer("Cities", TypePlayerEnum::CityBot);
+  std::mt19937 draw(5);
+  std::uniform_int_distribution<int> coordinate(0, 3);  // a 4 x 4 corner: crowded tiles
+  std::vector<std::shared_ptr<Unit>> units;
+  for (int i = 0; i < 24; ++i) {
+    Player& owner = i % 3 == 0 ? *s.bot : i % 3 == 1 ? *rival : *cities;
+    units.push_back(s.Add(owner, UnitTypeEnum::Warrior, Tile(coordinate(draw), coordinate(draw))));
+  }
+  // Two cities on one tile, the first destroyed, and one outside the map.
+  s.b.AddCity(*rival, {2, 2})->IsDestroy.Set(true);
+  auto standing = s.b.AddCity(*cities, {2, 2});
+  s.b.AddCity(*rival, {-1, 2});
+  TileOccupancy index(s.State(), s.bot->Id);
+  index.Refresh();
+  for (int move = 0; move < 200; ++move) {
+    Unit& unit = *units[static_cast<std::size_t>(draw() % units.size())];
+    const Tile from = unit.Position;
+    const bool offMap = move % 37 == 36 || from.X < 0;
+    unit.Position = offMap && from.X >= 0 ? Tile(-1, 2) : Tile(coordinate(draw), coordinate(draw));
+    const auto generation = index.Generation();
+    const bool inPlace = index.Moved(unit, from);
+    EXPECT_EQ(inPlace, !offMap) << "move " << move;
+    index.Refresh();
+    EXPECT_GT(index.Generation(), generation) << "move " << move;
+    ExpectSameAnswers(index, s.State(), s.bot->Id, "move " + std::to_string(move));
+  }
+  // A city destroyed between two questions.
+  standing->IsDestroy.Set(true);
+  index.Refresh();
+  ExpectSameAnswers(index, s.State(), s.bot->Id, "after the destruction");
+  EXPECT_EQ(index.FirstStandingCity({2, 2}), nullptr);
+}
+
+struct Crowd : AiScene {
+  std::shared_ptr<Player> rival = AddPlayer("Rival");
+  std::shared_ptr<Player> cities = AddPlayer("Cities", TypePlayerEnum::CityBot);
+  IntentList intents;
+  AiPlayer memory;
+  AiLogsEntities::AiLogList logs;
+  std::vector<std::shared_ptr<Unit>> mine;
+
+  // Bot units in two columns facing rival units and cities, some tiles shared, some units wounded.
+  explicit Crowd(unsigned seed) {
+    std::mt19937 draw(seed);
+    for (int i = 0; i < 10; ++i) {
+      auto u = Add(*bot, i % 2 ? UnitTypeEnum::Archer : UnitTypeEnum::Warrior, Tile(static_cast<int>(draw() % 2), static_cast<int>(draw() % 10)));
+      u->RoundData->StartRoundPosition = u->Position;
+      mine.push_back(u);
+    }
+    for (int i = 0; i < 8; ++i) {
+      auto u = Add(i % 4 == 3 ? *cities : *rival, UnitTypeEnum::Warrior, Tile(4 + static_cast<int>(draw() % 6), static_cast<int>(draw() % 10)));
+      u->RoundData->StartRoundPosition = u->Position;
+    }
+    b.AddCity(*rival, {8, 2});
+    b.AddCity(*rival, {7, 7});
+    memory.Player = bot;
+    memory.PlayerAlliances.InitAllliances(State(), *bot);
+  }
+  std::vector<std::string> Record() const {
+    std::vector<std::string> out;
+    for (const auto& l : logs) out.push_back(l->Source.value_or("") + ": " + l->Message);
+    for (const auto& i : intents) {
+      if (const auto* move = dynamic_cast<const Intents::Items::MoveIntent*>(i.get())) out.push_back("move " + move->Target.ToString());
+    }
+    for (const auto& u : mine) out.push_back("at " + u->Position.ToString());
+    return out;
+  }
+};
+
+// One behaviour keeps what it found (who stands where, the enemies' tiles) across the units of
+// one Action and follows its own moves; each unit must still decide as a behaviour made afresh
+// for it alone would: same notes, moves, positions and draws.
+TEST(SupportUnitBehaviour, OneActionForManyUnitsDecidesAsFreshBehaviours) {
+  for (const unsigned seed : {1u, 2u, 3u, 4u}) {
+    Crowd shared(seed), fresh(seed);
+    Torvane::Core::RandomExtension sharedDraws(seed), freshDraws(seed);
+    {
+      const Torvane::Core::MatchRandom::Scope scope(sharedDraws);
+      const AiLogger::Scope log(shared.logs);
+      SupportUnitBehaviour(shared.State(), shared.memory, shared.intents).Action(shared.mine);
+    }
+    {
+      const Torvane::Core::MatchRandom::Scope scope(freshDraws);
+      const AiLogger::Scope log(fresh.logs);
+      for (const auto& unit : fresh.mine) SupportUnitBehaviour(fresh.State(), fresh.memory, fresh.intents).DoAction(*unit);
+    }
+    EXPECT_FALSE(shared.intents.empty()) << seed;
+    EXPECT_EQ(shared.Record(), fresh.Record()) << seed;
+    EXPECT_EQ(sharedDraws.NextRaw(), freshDraws.NextRaw()) << seed;
+  }
+}
+
+// A behaviour's step trusts that only its own moves change the copy; checked builds hold it to
+// that and fail the call when the copy changed behind it. Between steps every change shows.
+struct Probe : UnitBehaviour {
+  using UnitBehaviour::UnitBehaviour;
+  bool FriendAt(const Tile& tile) const { return IsHasFriendUnitOnTile(tile); }
+  template <class F>
+  void InOneStep(F&& f) {
+    const Step step(*this);
+    f();
+  }
+};
+
+TEST(UnitBehaviourSteps, ACopyChangedBehindAStepFailsInCheckedBuilds) {
+  AiScene s;
+  IntentList intents;
+  AiPlayer memory;
+  memory.Player = s.bot;
+  Probe probe(s.State(), memory, intents);
+  EXPECT_FALSE(probe.FriendAt({3, 3}));
+  s.Add(*s.bot, UnitTypeEnum::Warrior, {3, 3});
+  EXPECT_TRUE(probe.FriendAt({3, 3}));  // no step open: seen at once
+  probe.InOneStep([&] {
+    EXPECT_FALSE(probe.FriendAt({4, 4}));
+    s.Add(*s.bot, UnitTypeEnum::Warrior, {4, 4});
+#ifdef NDEBUG
+    EXPECT_FALSE(probe.FriendAt({4, 4}));  // the step's index, as trusted
+#else
+    EXPECT_THROW(probe.FriendAt({4, 4}), std::logic_error);
+#endif
+  });
+  EXPECT_TRUE(probe.FriendAt({4, 4}));  // the next step looks again
+}
+
+// A city is in danger when the first foreign unit (players in table order, then their units) of
+// some tile 1 to 3 away inside the map is not a city bot's: the same answer as judging the
+// rings tile by tile, for cities in the middle, on the edges and in the corners of crowded
+// boards, with units off the map and on the city's own tile.
+TEST(AiCityExtensions, DangerJudgesTheRingsAsATileByTileWalk) {
+  namespace Rules = Torvane::CoreGameLogic::CoreRules;
+  const auto reference = [](const City& city, const GameState& gs) {
+    bool danger = false;
+    Rules::AroundTilesRules::ForEachAroundTile(city.Position.X, city.Position.Y, 1, 3, gs.Map->Width, gs.Map->Height,
+                                               [&](std::int32_t x, std::int32_t y) {
+                                                 std::shared_ptr<Unit> enemy;
+                                                 if (danger || !GameStateExtention::HasEnemyUnitOnTile(gs, city.PlayerId, Tile(x, y), enemy, true)) return;
+                                                 danger = gs.Players.At(enemy->PlayerId)->TypePlayer != TypePlayerEnum::CityBot;
+                                               });
+    return danger;
+  };
+  std::mt19937 draw(9);
+  int dangers = 0;
+  for (int board = 0; board < 60; ++board) {
+    AiScene s;
+    auto cities = s.AddPlayer("Cities", TypePlayerEnum::CityBot);
+    auto rival = s.AddPlayer("Rival");
+    std::uniform_int_distribution<int> coordinate(-2, AiScene::Size + 1);
+    const int units = 1 + board % 12;
+    for (int i = 0; i < units; ++i) {
+      Player& owner = draw() % 3 == 0 ? *s.bot : draw() % 2 ? *cities : *rival;
+      s.Add(owner, UnitTypeEnum::Warrior, Tile(coordinate(draw), coordinate(draw)));
+    }
+    const Tile at(static_cast<int>(draw() % AiScene::Size), static_cast<int>(draw() % AiScene::Size));
+    auto city = s.b.AddCity(board % 4 == 0 ? *rival : *s.bot, at);
+    const bool expected = reference(*city, s.State());
+    dangers += expected ? 1 : 0;
+    EXPECT_EQ(AiCityExtensions::IsInDanger(*city, s.State()), expected) << "board " << board;
+  }
+  EXPECT_GT(dangers, 5);
+  EXPECT_LT(dangers, 55);
+}
+
+}  // namespace
+}  // namespace AiTests
