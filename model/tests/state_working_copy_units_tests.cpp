@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <type_traits>
+#include <vector>
 
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "model/state/game/WorkingCopy.h"
@@ -235,4 +237,27 @@ TEST(StateWorkingCopyUnits, DrawsTheIdsTheRecordCopyDraws) {
   }
   EXPECT_GT(byRecordCopy.Drawn, 0u);
   EXPECT_EQ(byWorkingCopy.Drawn, byRecordCopy.Drawn);
+}
+
+// Threads may copy one source together: the source is only read, and each copy has its pieces.
+TEST(StateWorkingCopyUnits, ThreadsCopyOneSourceTogether) {
+  auto state = SmallState();
+  MemberFiller filler;
+  for (int i = 0; i < 40; ++i) PlayersUnitsManagment::AddUnit(*state->Players.At(kOwner), FilledUnit(filler));
+  const std::string expected = Packed(state->Players.At(kOwner));
+  std::vector<std::string> packed(4);
+  {
+    std::vector<std::jthread> threads;
+    for (auto& out : packed) {
+      threads.emplace_back([&state, &out] {
+        for (int round = 0; round < 5; ++round) {
+          auto copy = WorkingCopy::Make(*state);
+          if (round == 0) out = Packed(copy->Players.At(kOwner));
+          copy->Players.At(kOwner)->Units.begin()->second->RealAttribute->Health = -round;
+        }
+      });
+    }
+  }
+  for (const auto& p : packed) EXPECT_TRUE(p == expected);
+  EXPECT_TRUE(Packed(state->Players.At(kOwner)) == expected);
 }
