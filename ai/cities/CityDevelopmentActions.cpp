@@ -8,6 +8,7 @@
 #include "model/intents/items/BuildIntent.h"
 #include "model/intents/items/ResourceGatheringIntent.h"
 #include "model/intents/items/TerraformingIntent.h"
+#include "model/queries/TileLookupScope.h"
 #include "model/state/city/City.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
@@ -41,9 +42,13 @@ std::int32_t CityDevelopmentActions::GetTileActionCost(const TileAction& action)
 
 bool CityDevelopmentActions::DoAction(City& city) {
   CoreRules::TileActionFactory::ActionList actions;
-  for (const auto& tile : city.Territory) {
-    auto onTile = CoreRules::TileActionFactory::GetAvailableActionsOnTile(gameState, player.Id(), tile);
-    actions.insert(actions.end(), onTile.begin(), onTile.end());
+  {
+    // Asking changes nothing: the buildings and cities stay where they are for all the tiles.
+    const CommonsEntity::CoreGame::TileLookupScope lookups(gameState);
+    for (const auto& tile : city.Territory) {
+      auto onTile = CoreRules::TileActionFactory::GetAvailableActionsOnTile(gameState, player.Id(), tile);
+      actions.insert(actions.end(), onTile.begin(), onTile.end());
+    }
   }
   if (actions.empty()) return false;
   std::stable_sort(actions.begin(), actions.end(),

@@ -177,13 +177,35 @@ TEST(DefenceBehaviour, OnlyLoneWoundedUnitsOffThePathsRest) {
     d.b.AddCity(*d.bot, {0, 0});
     auto u = d.Add(*d.bot, UnitTypeEnum::Warrior, {5, 5});
     if (c.wounded) u->RealAttribute->Health = 4;
-    if (c.enemyNear) d.Add(*rival, UnitTypeEnum::Warrior, {8, 8});
+    if (c.enemyNear) {
+      // Two tiles held 1 to 3 away (one by two units); one unit 4 away and one off the map.
+      for (const Tile at : {Tile(8, 8), Tile(8, 8), Tile(2, 5), Tile(5, 9), Tile(-1, 5)}) d.Add(*rival, UnitTypeEnum::Warrior, at);
+    }
     if (c.onPath) d.State().Map->PathTiles.Add(Tile(5, 5));
     if (c.leader) d.bot->IdLeaderUnit = u->Id;
     if (c.capitalTaken) d.Add(*rival, UnitTypeEnum::Warrior, {0, 0});
     d.memory.Player = d.bot;
-    EXPECT_EQ(DefenceBehaviour::IsUseDefenceBehaviourForUnit(*u, d.memory, d.State()), c.rests)
-        << c.wounded << c.enemyNear << c.onPath << c.leader << c.capitalTaken;
+    // Walking the players' units, or asking the bot's index of who stands where: the same
+    // answer and the same note.
+    AiLogsEntities::AiLogList scanned, indexed;
+    {
+      AiLogger::Scope log(scanned);
+      EXPECT_EQ(DefenceBehaviour::IsUseDefenceBehaviourForUnit(*u, d.memory, d.State()), c.rests)
+          << c.wounded << c.enemyNear << c.onPath << c.leader << c.capitalTaken;
+    }
+    Torvane::CoreGameLogic::AILogic::Utils::TileOccupancy occupied(d.State(), d.bot->Id);
+    occupied.Refresh();
+    {
+      AiLogger::Scope log(indexed);
+      EXPECT_EQ(DefenceBehaviour::IsUseDefenceBehaviourForUnit(*u, d.memory, d.State(), occupied), c.rests)
+          << c.wounded << c.enemyNear << c.onPath << c.leader << c.capitalTaken;
+    }
+    ASSERT_EQ(scanned.size(), indexed.size());
+    for (std::size_t i = 0; i < scanned.size(); ++i) EXPECT_EQ(scanned[i]->Message, indexed[i]->Message);
+    if (c.enemyNear) {
+      ASSERT_EQ(indexed.size(), 1u);
+      EXPECT_NE(indexed[0]->Message.find("totalNearestEnemies = 2 "), std::string::npos) << indexed[0]->Message;
+    }
   }
 }
 

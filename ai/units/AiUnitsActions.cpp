@@ -4,6 +4,7 @@
 
 #include "ai/core/AiLogger.h"
 #include "ai/units/DefenceBehaviour.h"
+#include "ai/utils/TileOccupancy.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/state/unit/UnitExt.h"
@@ -46,8 +47,13 @@ void AiUnitsActions::DoUnitsActions() {
   const auto ships = TakeUnits(candidates, [](const Unit& u) {
     return u.RealAttribute->IsWaterUnit() && u.UnitType != UnitTypeEnum::Boat;
   });
-  const auto resting = TakeUnits(
-      candidates, [&](const Unit& u) { return DefenceBehaviour::IsUseDefenceBehaviourForUnit(u, player, gameState); });
+  // Nothing moves while the units are sorted into their groups: one index of who stands where
+  // serves every question.
+  Utils::TileOccupancy occupied(gameState, player.Id());
+  occupied.Refresh();
+  const auto resting = TakeUnits(candidates, [&](const Unit& u) {
+    return DefenceBehaviour::IsUseDefenceBehaviourForUnit(u, player, gameState, occupied);
+  });
   LogCount("Start defence units actions. Units count = ", resting.size());
   auto aggressive = TakeUnits(candidates, [&](const Unit& u) { return IsAgressiveUnit(u); });
   LogCount("Start aggressive units actions. Units count = ", aggressive.size());

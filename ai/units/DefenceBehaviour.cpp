@@ -8,6 +8,7 @@
 #include "model/queries/GameStateExtention.h"
 #include "model/state/city/City.h"
 #include "model/state/map/MapData.h"
+#include "rules/geometry/AroundTilesRules.h"
 
 namespace Torvane::CoreGameLogic::AILogic::UnitsActions {
 
@@ -20,6 +21,25 @@ bool DefenceBehaviour::IsUnitDefenceCity(const Unit& unit, const AiPlayer& playe
   return Utils::QueuedMoves::HasForeignMoveOnto(gameState, player.Id(), city->Position);
 }
 
+namespace {
+
+// Whether a unit with no enemy in its capital rests, given the count of foreign-held tiles around
+// it; writes the decision note.
+bool DefenceRestsWith(const Unit& unit, std::int32_t totalNearestEnemies, const AiPlayer& player,
+                      const GameState& gameState) {
+  const bool hpLess100Persent = unit.RealAttribute->Health < unit.Attribute->Health;
+  const bool isPathTile = PathTileExtension::IsPathTile(unit.Position, gameState, player);
+  const bool answer = hpLess100Persent && totalNearestEnemies == 0 && !isPathTile;
+  AiLogger::Log("Unit" + AiLogger::TileText(unit.Position.X, unit.Position.Y),
+                std::string("Check is defence = ") + AiLogger::BoolText(answer) +
+                    " totalNearestEnemies = " + std::to_string(totalNearestEnemies) +
+                    " hpLess100Persent =" + AiLogger::BoolText(hpLess100Persent) +
+                    " isPathTile =" + AiLogger::BoolText(isPathTile));
+  return answer;
+}
+
+}  // namespace
+
 bool DefenceBehaviour::IsUseDefenceBehaviourForUnit(const Unit& unit, const AiPlayer& player,
                                                     const GameState& gameState) {
   const auto& owner = *gameState.Players.At(unit.PlayerId);
@@ -30,15 +50,26 @@ bool DefenceBehaviour::IsUseDefenceBehaviourForUnit(const Unit& unit, const AiPl
       GameStateExtention::HasEnemyUnitOnTile(gameState, unit.PlayerId, capital->Position, enemy, true)) {
     return false;
   }
-  const bool hpLess100Persent = unit.RealAttribute->Health < unit.Attribute->Health;
   const auto totalNearestEnemies = Utils::ClosestEnemyUnits(gameState, player).GetEnemyUnitsCountInSquares(unit.Position, 3);
-  const bool isPathTile = PathTileExtension::IsPathTile(unit.Position, gameState, player);
-  const bool answer = hpLess100Persent && totalNearestEnemies == 0 && !isPathTile;
-  AiLogger::Log(UnitSource(unit), std::string("Check is defence = ") + AiLogger::BoolText(answer) +
-                                      " totalNearestEnemies = " + std::to_string(totalNearestEnemies) +
-                                      " hpLess100Persent =" + AiLogger::BoolText(hpLess100Persent) +
-                                      " isPathTile =" + AiLogger::BoolText(isPathTile));
-  return answer;
+  return DefenceRestsWith(unit, totalNearestEnemies, player, gameState);
+}
+
+// The bot's own units only: the occupancy's foreign units are those of players other than the
+// bot, which for them are the players other than the unit's.
+bool DefenceBehaviour::IsUseDefenceBehaviourForUnit(const Unit& unit, const AiPlayer& player,
+                                                    const GameState& gameState, const Utils::TileOccupancy& occupied) {
+  if (unit.PlayerId != player.Id()) return IsUseDefenceBehaviourForUnit(unit, player, gameState);
+  const auto& owner = *gameState.Players.At(unit.PlayerId);
+  if (unit.Id == owner.IdLeaderUnit) return false;
+  const auto capital = PlayersCitiesManagment::GetCapitalCity(owner);
+  if (capital != City::None() && occupied.FirstForeignUnit(capital->Position) != nullptr) return false;
+  // Tiles 1 to 3 away inside the map holding a unit of another player.
+  std::int32_t held = 0;
+  CoreRules::AroundTilesRules::ForEachAroundTile(unit.Position.X, unit.Position.Y, 1, 3, gameState.Map->Width,
+                                                 gameState.Map->Height, [&](std::int32_t x, std::int32_t y) {
+                                                   if (occupied.FirstForeignUnit(Tile(x, y)) != nullptr) ++held;
+                                                 });
+  return DefenceRestsWith(unit, held, player, gameState);
 }
 
 bool PathTileExtension::IsPathTile(const Tile& tile, const GameState& gameState, const AiPlayer&) {

@@ -15,6 +15,11 @@ class DefenceBehaviour : public UnitBehaviour {
   // The leader never rests, nor does any unit while an enemy stands in the capital.
   static bool IsUseDefenceBehaviourForUnit(const Unit& unit, const AiPlayer& player,
                                            const CommonsEntity::CoreGame::GameState& gameState);
+  // The same, asking `occupied` (the bot's, current) who stands where instead of walking the
+  // players' units for each question.
+  static bool IsUseDefenceBehaviourForUnit(const Unit& unit, const AiPlayer& player,
+                                           const CommonsEntity::CoreGame::GameState& gameState,
+                                           const Utils::TileOccupancy& occupied);
 };
 
 struct PathTileExtension {

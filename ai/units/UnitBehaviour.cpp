@@ -278,9 +278,15 @@ const std::vector<UnitBehaviour::Tile>& UnitBehaviour::CachedEndPoints(const Uni
       tiles.push_back(path.EndPoint);
     }
   } else {
-    CoreRules::UnitAvailablePaths paths;
+    // Within a step the other players' units stay where they are unless the behaviour moved
+    // one of them, so one calculator keeps them for the bot's units.
+    const StepMark mark = CurrentStep();
+    reachablePaths.KeepOtherPlayersUnits(mark.step != 0 && mark == reachableMark && unit.PlayerId == player.Id());
+    reachableMark = mark;
+    reachablePaths.BlockWaterTiles.clear();
+    reachablePaths.BlockDeepWaterTiles.clear();
     for (const auto& path :
-         paths.GetAllPathsForUnit(gameState, unit, unit.RoundData->StartRoundTypeUnit, start).AvailablePaths) {
+         reachablePaths.GetAllPathsForUnit(gameState, unit, unit.RoundData->StartRoundTypeUnit, start).AvailablePaths) {
       tiles.push_back(path.EndPoint);
     }
   }

@@ -14,6 +14,7 @@
 #include "ai/core/AiModule.h"
 #include "ai/utils/TileOccupancy.h"
 #include "rules/geometry/PathFinder.h"
+#include "rules/units/UnitAvailablePaths.h"
 #include "model/state/Tile.h"
 #include "model/state/TileSet.h"
 #include "model/state/unit/Unit.h"
@@ -140,6 +141,8 @@ class UnitBehaviour : public Core::AiModule {
     bool teleport;
     std::vector<Tile> tiles;
   };
+  mutable CoreRules::UnitAvailablePaths reachablePaths;
+  mutable StepMark reachableMark;
   mutable std::deque<EndPoints> endPoints;  // a deque: an answer stays in place while others are added
   mutable std::size_t endPointsPlan = 0;
   mutable std::uint64_t endPointsGeneration = 0;

@@ -44,7 +44,6 @@ void TileOccupancy::Build() {
   for (const std::size_t at : touched_) cells_[at] = Cell();
   touched_.clear();
   units_.clear();
-  unitIndex_.clear();
   outsideUnits_.clear();
   outsideCities_.clear();
   placedAtBuild_.clear();
@@ -68,7 +67,6 @@ void TileOccupancy::Build() {
       }
       const auto index = static_cast<std::int32_t>(units_.size());
       units_.push_back({unit.get(), player.get(), -1, placedAtBuild_.size() - 1});
-      unitIndex_.emplace(unit.get(), index);
       if (cell->firstUnit < 0) {
         cell->firstUnit = index;
       } else {
@@ -92,16 +90,16 @@ void TileOccupancy::Build() {
 }
 
 bool TileOccupancy::Moved(const Unit& unit, const Tile& from) {
-  const auto found = unitIndex_.find(&unit);
-  Cell* was = CellAt(from);
+  Cell* was = built_ && !stale_ ? CellAt(from) : nullptr;
   Cell* now = CellAt(unit.Position);
+  std::int32_t index = was != nullptr ? was->firstUnit : -1;
+  while (index >= 0 && units_[static_cast<std::size_t>(index)].unit != &unit) index = units_[static_cast<std::size_t>(index)].next;
   // A unit leaving or entering the map, or one the index does not hold at `from`, is rare:
   // those build again.
-  if (stale_ || !built_ || found == unitIndex_.end() || was == nullptr || now == nullptr) {
+  if (index < 0 || now == nullptr) {
     stale_ = true;
     return false;
   }
-  const std::int32_t index = found->second;
   Placed& moved = units_[static_cast<std::size_t>(index)];
   if (placedAtBuild_[moved.atBuild].position != from) {
     stale_ = true;

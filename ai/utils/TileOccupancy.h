@@ -10,7 +10,6 @@
 // since the last build, so the answers always describe the state as it is.
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -106,8 +105,6 @@ class TileOccupancy {
   std::vector<Cell> cells_;
   std::vector<std::size_t> touched_;  // the cells the last build set, cleared by the next
   std::vector<Placed> units_;
-  // The in-map units by record, for Moved.
-  std::unordered_map<const Unit*, std::int32_t> unitIndex_;
   // Units and cities at out-of-map positions, in walk order: scanned.
   std::vector<Placed> outsideUnits_;
   std::vector<const City*> outsideCities_;

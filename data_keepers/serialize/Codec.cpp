@@ -189,13 +189,15 @@ std::shared_ptr<void> CopySharedAt(const void* p, bool shared, const RecordType&
       return it->second.Ptr;
     }
   }
+  runtime = &rt;
+  // Referenced once, the record cannot be met again in the graph: it needs no entry in Shared.
+  if (!shared && c.Private && rt.Ops != nullptr && rt.Ops->CopyPrivate != nullptr) return rt.Ops->CopyPrivate(p, c);
   if (rt.Create == nullptr) throw SerializationError("Cannot create an instance of type \"" + rt.FullName + "\"");
   std::shared_ptr<void> obj = rt.Create();
   if (shared) c.Shared.emplace(p, CopyContext::Copied{obj, &rt});
   const RecordOps& ops = OpsOf(rt);
   ops.Copy(p, obj.get(), c);
   if (ops.AfterRead != nullptr) c.AfterRead.emplace_back(obj, ops.AfterRead);
-  runtime = &rt;
   return obj;
 }
 

@@ -120,6 +120,10 @@ struct RecordOps {
   void (*WriteBinary)(const void* obj, BinOut& out);  // the member blobs
   void (*ReadBinary)(void* obj, BinIn& in, const StreamType& st);
   void (*Copy)(const void* from, void* to, CopyContext& c);
+  // A new copy of a record that nothing else in the graph refers to, for a private copy (see
+  // CopyContext::Private); null when the type declares no `PrivateCopy`. It runs the after-read
+  // steps of what it makes itself.
+  std::shared_ptr<void> (*CopyPrivate)(const void* from, CopyContext& c);
   void (*AfterRead)(void* obj);  // OnDeserialized, or null
   const std::vector<std::string_view>& (*FieldNames)();
 };
@@ -160,6 +164,10 @@ template <class T>
 concept HasReflect = requires(ProbeVisitor& v) { T::Reflect(v); };
 template <class T>
 concept HasAfterRead = requires(T& t) { t.OnDeserialized(); };
+template <class T>
+concept HasPrivateCopy = requires(const T& from, CopyContext& c) {
+  { T::PrivateCopy(from, c) } -> std::same_as<std::shared_ptr<T>>;
+};
 template <class T>
 concept HasCustomCodec = Codec<T>::Defined;
 
@@ -515,6 +523,12 @@ class BinIn {
 // steps to run once the whole graph is copied.
 class CopyContext {
  public:
+  // A private copy is never packed, hashed or compared by reference counts: a record referenced
+  // once may then be copied with the records it owns in one allocation (its `PrivateCopy`), so
+  // that their reference counts are the allocation's.
+  bool Private = false;
+  // The memory a private copy makes records in now (CopyBlock.h); let go of when the copy ends.
+  std::shared_ptr<void> PrivatePiece;
   struct Copied {
     std::shared_ptr<void> Ptr;  // most-derived
     const RecordType* Type;
@@ -829,9 +843,10 @@ std::shared_ptr<void> CopySharedAt(const void* p, bool shared, const RecordType&
 void* UpcastAt(void* p, const RecordType* rt, const RecordType& target);
 
 template <class B>
-std::shared_ptr<B> Upcast(const std::shared_ptr<void>& obj, const RecordType* rt) {
+std::shared_ptr<B> Upcast(std::shared_ptr<void>&& obj, const RecordType* rt) {
   if (!obj) return nullptr;
-  return std::shared_ptr<B>(obj, static_cast<B*>(UpcastAt(obj.get(), rt, TypeOf<B>())));
+  B* p = static_cast<B*>(UpcastAt(obj.get(), rt, TypeOf<B>()));
+  return std::shared_ptr<B>(std::move(obj), p);
 }
 
 template <class T>
@@ -843,7 +858,7 @@ template <class B>
 std::shared_ptr<B> ReadJsonShared(const Json& j, JsonIn& in) {
   const RecordType* rt = nullptr;
   std::shared_ptr<void> obj = ReadJsonSharedAt(TypeOf<B>(), j, in, rt);
-  return Upcast<B>(obj, rt);
+  return Upcast<B>(std::move(obj), rt);
 }
 
 template <class T>
@@ -859,7 +874,7 @@ template <class B>
 void ReadBinShared(std::shared_ptr<B>& v, BinIn& in) {
   const RecordType* rt = nullptr;
   std::shared_ptr<void> obj = ReadBinSharedAt(TypeOf<B>(), in, rt);
-  v = Upcast<B>(obj, rt);
+  v = Upcast<B>(std::move(obj), rt);
 }
 
 template <class B>
@@ -870,7 +885,7 @@ void CopyShared(const std::shared_ptr<B>& from, std::shared_ptr<B>& to, CopyCont
   }
   const RecordType* rt = nullptr;
   std::shared_ptr<void> obj = CopySharedAt(MostDerived(from.get()), from.use_count() > 1, RuntimeRecordType(*from), c, rt);
-  to = Upcast<B>(obj, rt);
+  to = Upcast<B>(std::move(obj), rt);
 }
 
 // Keys of plain maps in JSON.
@@ -1002,8 +1017,9 @@ void CopyVector(const std::vector<T>& from, std::vector<T>& to, CopyContext& c) 
   }
 }
 
-template <class D>
-void CopyDictionary(const D& from, D& to, CopyContext& c) {
+// The entries of `from` into `to` in order, each value copied by copyValue(from, to).
+template <class D, class CopyV>
+void CopyDictionaryWith(const D& from, D& to, CopyContext& c, CopyV&& copyValue) {
   using K = typename IsOrderedDictT<D>::Key;
   using V = typename IsOrderedDictT<D>::Value;
   to.Clear();
@@ -1015,10 +1031,15 @@ void CopyDictionary(const D& from, D& to, CopyContext& c) {
       to.Add(key, v);
     } else {
       V value{};
-      CopyValue(v, value, c);
+      copyValue(v, value);
       to.Add(key, std::move(value));
     }
   }
+}
+
+template <class D>
+void CopyDictionary(const D& from, D& to, CopyContext& c) {
+  CopyDictionaryWith(from, to, c, [&c](const auto& v, auto& value) { CopyValue(v, value, c); });
 }
 
 template <class D>
@@ -1513,6 +1534,11 @@ const RecordOps* OpsFor() {
         [](const void* from, void* to, CopyContext& c) {
           CopyMembers(*static_cast<const T*>(from), *static_cast<T*>(to), c);
         },
+        HasPrivateCopy<T> ? +[](const void* from, CopyContext& c) -> std::shared_ptr<void> {
+          if constexpr (HasPrivateCopy<T>) return T::PrivateCopy(*static_cast<const T*>(from), c);
+          return nullptr;
+        }
+                          : nullptr,
         HasAfterRead<T> ? +[](void* o) {
           if constexpr (HasAfterRead<T>) static_cast<T*>(o)->OnDeserialized();
         }

@@ -37,6 +37,11 @@
 namespace Common::IO::Serialize {
 
 struct RecordOps;
+class CopyContext;
+
+// Chooses the constructor of a record that a private copy uses (CopyBlock.h): it leaves null the
+// owned records that the copy makes itself, and does everything else a default construction does.
+struct PrivateCopyTag {};
 
 // Flags of one member.
 enum class Member : std::uint32_t {

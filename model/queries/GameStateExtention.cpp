@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/queries/PlayerExtention.h"
+#include "model/queries/TileLookupScope.h"
 #include "model/state/city/City.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
@@ -35,6 +36,47 @@ const Player* FindEnemyUnit(const GameState& gs, const PlayerId& mePlayerId, con
     }
   }
   unit = Unit::None();
+  return nullptr;
+}
+
+#ifdef NDEBUG
+constexpr bool kCheckScopedLookups = false;
+#else
+constexpr bool kCheckScopedLookups = true;
+#endif
+
+// The first city on the tile over the players in table order.
+std::shared_ptr<City> WalkCityInTile(const GameState& gs, const Tile& tile, bool skipDestroyed) {
+  for (const auto& [id, player] : gs.Players) {
+    if (auto city = FirstCityOnTile(*player, tile, skipDestroyed)) return city;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<City> CityInTile(const GameState& gs, const Tile& tile, bool skipDestroyed) {
+  const std::shared_ptr<City>* found = nullptr;
+  if (const auto* scope = TileLookupScope::Over(gs); scope != nullptr && scope->FindCity(tile, skipDestroyed, found)) {
+    std::shared_ptr<City> city = found ? *found : nullptr;
+    if (kCheckScopedLookups && city != WalkCityInTile(gs, tile, skipDestroyed)) {
+      throw std::logic_error("a city changed on " + tile.ToString() + " while the tile lookups were kept");
+    }
+    return city;
+  }
+  return WalkCityInTile(gs, tile, skipDestroyed);
+}
+
+std::shared_ptr<Building> WalkBuildingInTile(const GameState& gs, const Tile& tile, std::shared_ptr<Player>& player) {
+  for (const auto& [pid, p] : gs.Players) {
+    for (const auto& [cid, city] : p->Cities) {
+      for (const auto& [bid, building] : city->Buildings) {
+        if (building->Position == tile) {
+          player = p;
+          return building;
+        }
+      }
+    }
+  }
+  player = Player::None();
   return nullptr;
 }
 
@@ -72,10 +114,7 @@ void GameStateExtention::ClearDeadUnits(GameState& gs) {
 }
 
 std::shared_ptr<City> GameStateExtention::GetCityInTileForAI(const GameState& gs, const Tile& tile) {
-  for (const auto& [id, player] : gs.Players) {
-    if (auto city = FirstCityOnTile(*player, tile, true)) return city;
-  }
-  return nullptr;
+  return CityInTile(gs, tile, true);
 }
 
 std::shared_ptr<City> GameStateExtention::GetPlayerCityInTileForAI(const Player& player, const Tile& tile) {
@@ -84,10 +123,7 @@ std::shared_ptr<City> GameStateExtention::GetPlayerCityInTileForAI(const Player&
 }
 
 std::shared_ptr<City> GameStateExtention::GetCityInTile(const GameState& gs, const Tile& tile) {
-  for (const auto& [id, player] : gs.Players) {
-    if (auto city = FirstCityOnTile(*player, tile, false)) return city;
-  }
-  return nullptr;
+  return CityInTile(gs, tile, false);
 }
 
 std::shared_ptr<City> GameStateExtention::GetPlayerCityInTile(const Player& player, const Tile& tile) {
@@ -156,18 +192,20 @@ std::shared_ptr<Building> GameStateExtention::GetBuildingInTile(const GameState&
 
 std::shared_ptr<Building> GameStateExtention::GetBuildingInTile(const GameState& gs, const Tile& tile,
                                                                 std::shared_ptr<Player>& player) {
-  for (const auto& [pid, p] : gs.Players) {
-    for (const auto& [cid, city] : p->Cities) {
-      for (const auto& [bid, building] : city->Buildings) {
-        if (building->Position == tile) {
-          player = p;
-          return building;
-        }
+  const std::shared_ptr<Building>* found = nullptr;
+  const std::shared_ptr<Player>* owner = nullptr;
+  if (const auto* scope = TileLookupScope::Over(gs); scope != nullptr && scope->FindBuilding(tile, found, owner)) {
+    std::shared_ptr<Building> building = found ? *found : nullptr;
+    player = found ? *owner : Player::None();
+    if (kCheckScopedLookups) {
+      std::shared_ptr<Player> walkedOwner;
+      if (WalkBuildingInTile(gs, tile, walkedOwner) != building || walkedOwner != player) {
+        throw std::logic_error("a building changed on " + tile.ToString() + " while the tile lookups were kept");
       }
     }
+    return building;
   }
-  player = Player::None();
-  return nullptr;
+  return WalkBuildingInTile(gs, tile, player);
 }
 
 std::shared_ptr<Building> GameStateExtention::GetBuilding(const GameState& gs, const Common::Guid& buildingId,

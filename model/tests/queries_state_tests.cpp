@@ -4,8 +4,10 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "model/queries/GameStateExtention.h"
+#include "model/queries/TileLookupScope.h"
 #include "model/state/city/City.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
@@ -223,4 +225,83 @@ TEST(QueriesGameState, BuildingLookupsAndCells) {
   EXPECT_TRUE(Q::IsCellHaveEnvResourceType(s, {3, 3}, Map::EnviromentResourceTypeEnum::Forest));
   EXPECT_FALSE(Q::IsCellHaveEnvResourceType(s, {3, 2}, Map::EnviromentResourceTypeEnum::Forest));
   EXPECT_TRUE(Q::IsCellHaveEnvResourceType(s, {3, 2}, Map::EnviromentResourceTypeEnum::None));
+}
+
+namespace {
+
+// Every tile lookup of buildings and cities on the map and a frame around it.
+struct TileAnswers {
+  std::vector<const Building*> buildings;
+  std::vector<const Player*> owners;
+  std::vector<const City*> cities, standing;
+  bool operator==(const TileAnswers&) const = default;
+};
+TileAnswers AskEveryTile(const GameState& s) {
+  TileAnswers a;
+  for (int x = -2; x < 10; ++x) {
+    for (int y = -2; y < 10; ++y) {
+      std::shared_ptr<Player> owner;
+      a.buildings.push_back(Q::GetBuildingInTile(s, {x, y}, owner).get());
+      a.owners.push_back(owner.get());
+      a.cities.push_back(Q::GetCityInTile(s, {x, y}).get());
+      a.standing.push_back(Q::GetCityInTileForAI(s, {x, y}).get());
+      EXPECT_EQ(Q::HasCityOnTile(s, {x, y}), a.cities.back() != nullptr);
+    }
+  }
+  return a;
+}
+
+}  // namespace
+
+// Inside a scope the lookups answer from its index exactly as the walks do: cities and buildings
+// of three players stacked on shared tiles, destroyed cities, things off the map, and a second
+// state with a scope of its own nested inside. Once the scope closes, changes show again; a
+// change inside one is caught by checked builds.
+TEST(QueriesGameState, TileLookupScopeAnswersAsTheWalks) {
+  const auto crowd = [](TestStateBuilder& b, unsigned seed) {
+    std::uint32_t next = seed;
+    const auto draw = [&](int n) { return static_cast<int>((next = next * 1103515245u + 12345u) >> 16) % n; };
+    std::vector<std::shared_ptr<Player>> players{b.AddPlayer("A"), b.AddPlayer("B"), b.AddPlayer("C")};
+    for (int i = 0; i < 14; ++i) {
+      auto city = b.AddCity(*players[static_cast<std::size_t>(draw(3))], {draw(11) - 1, draw(11) - 1}, 0);
+      if (draw(4) == 0) city->IsDestroy.Set(true);
+      for (int k = draw(4); k > 0; --k) b.AddBuilding(*city, BuildingTypeEnum::Port, {draw(11) - 1, draw(11) - 1});
+    }
+    return players;
+  };
+  TestStateBuilder one(8, 8), two(8, 8);
+  const auto players = crowd(one, 7);
+  crowd(two, 8);
+  const TileAnswers walkedOne = AskEveryTile(one.State()), walkedTwo = AskEveryTile(two.State());
+  ASSERT_NE(walkedOne, walkedTwo);
+  {
+    const TileLookupScope scope(one.State());
+    EXPECT_EQ(AskEveryTile(one.State()), walkedOne);
+    EXPECT_EQ(AskEveryTile(two.State()), walkedTwo);  // no scope over it: walked
+    {
+      const TileLookupScope inner(two.State());
+      EXPECT_EQ(AskEveryTile(one.State()), walkedOne);
+      EXPECT_EQ(AskEveryTile(two.State()), walkedTwo);
+    }
+    EXPECT_EQ(AskEveryTile(one.State()), walkedOne);
+  }
+  // Two map tiles with no building at first: one gets a building after the scope closed, the
+  // other inside a new one.
+  std::vector<Tile> empty;
+  for (int x = 0; x < 8; ++x) {
+    for (int y = 0; y < 8; ++y) {
+      if (walkedOne.buildings[static_cast<std::size_t>((x + 2) * 12 + y + 2)] == nullptr) empty.emplace_back(x, y);
+    }
+  }
+  ASSERT_GE(empty.size(), 2u);
+  auto city = players[0]->Cities.begin()->second;
+  auto added = one.AddBuilding(*city, BuildingTypeEnum::Port, empty[0]);
+  EXPECT_EQ(Q::GetBuildingInTile(one.State(), empty[0]), added);
+  const TileLookupScope scope(one.State());
+  one.AddBuilding(*city, BuildingTypeEnum::Port, empty[1]);
+#ifdef NDEBUG
+  EXPECT_EQ(Q::GetBuildingInTile(one.State(), empty[1]), nullptr);  // the index, as promised
+#else
+  EXPECT_THROW(Q::GetBuildingInTile(one.State(), empty[1]), std::logic_error);
+#endif
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "app/TextForm.h"
 #include "model/enums/BuildingTypeEnum.h"
@@ -93,6 +94,17 @@ std::int32_t RangeAttackRules::GetMaxRangeAttackCount(const GameState& gameState
 
 bool RangeAttackRules::IsUnitCanRangeAttack(const GameState& gameState, const Unit& unit,
                                             RangeAttackReasonBlock& reason) {
+  return IsUnitCanRangeAttack(gameState, unit, reason, nullptr);
+}
+
+bool RangeAttackRules::IsUnitCanRangeAttack(const GameState& gameState, const Unit& unit, RangeAttackReasonBlock& reason,
+                                            TileSet* attackTiles) {
+  const auto tilesAreNone = [&] {
+    TileSet tiles = GetAvailableAttackTiles(gameState, unit);
+    const bool none = tiles.Count() == 0;
+    if (attackTiles != nullptr) *attackTiles = std::move(tiles);
+    return none;
+  };
   const auto& real = *unit.RealAttribute;
   const auto& round = *unit.RoundData;
   if (!(real.ManualRangedDamage > 0.0f)) {
@@ -105,7 +117,7 @@ bool RangeAttackRules::IsUnitCanRangeAttack(const GameState& gameState, const Un
     reason = RangeAttackReasonBlock::UnitIsCaptureCity;
   } else if (round.RangeAttackCount >= GetMaxRangeAttackCount(gameState, unit)) {
     reason = RangeAttackReasonBlock::MaxRangeAttackCount;
-  } else if (GetAvailableAttackTiles(gameState, unit).Count() == 0) {
+  } else if (tilesAreNone()) {
     reason = RangeAttackReasonBlock::NoAvailableAttackTiles;
   } else if (round.IsBorn) {
     reason = RangeAttackReasonBlock::IsBornAtTurn;
@@ -123,8 +135,10 @@ bool RangeAttackRules::Validate(const GameState& gameState, const PlayerId& play
     reason = RangeAttackReasonBlock::DeadAttackerUnit;
     return false;
   }
-  if (!IsUnitCanRangeAttack(gameState, *unit, reason)) return false;
-  if (!GetAvailableAttackTiles(gameState, *unit).Contains(targetTile)) {
+  // The target tiles are found once: the checks leave them when they pass.
+  TileSet attackTiles;
+  if (!IsUnitCanRangeAttack(gameState, *unit, reason, &attackTiles)) return false;
+  if (!attackTiles.Contains(targetTile)) {
     reason = RangeAttackReasonBlock::NoAvailableTile;
     return false;
   }

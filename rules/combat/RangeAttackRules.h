@@ -85,6 +85,11 @@ class RangeAttackRules {
   // The coins of a kill: the attacker's coin ability, and the coins for a unit of the city bot.
   static void AddRewardForKilledUnits(Player& attackerPlayer, const Unit& attacker, const Player& victimPlayer,
                                       GameState& gameState);
+ private:
+  // IsUnitCanRangeAttack; when it gets as far as the unit's target tiles, it leaves them in
+  // `attackTiles` (so an answer of true always leaves them).
+  static bool IsUnitCanRangeAttack(const GameState& gameState, const Unit& unit, RangeAttackReasonBlock& reason,
+                                   TileSet* attackTiles);
 };
 
 }  // namespace Torvane::CoreGameLogic::CoreRules::RangeAttack

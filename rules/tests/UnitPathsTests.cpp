@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "app/RandomExtension.h"
@@ -479,6 +480,62 @@ TEST(UnitAvailablePaths, PrunedWalkMatchesTheExhaustiveWalk) {
                       : s.Add(*s.red, UnitTypeEnum::Warrior, at, speed);
     ExpectSame(s.Paths(*unit), Exhaustive(s.b.State(), *unit, at), "round " + std::to_string(round));
   }
+}
+
+}  // namespace
+}  // namespace Torvane::CoreGameLogic::CoreRules
+
+namespace Torvane::CoreGameLogic::CoreRules {
+namespace {
+
+// One calculator told to keep the other players' units answers a run of queries for one
+// player's units as new calculators do, while that player's own units move between the
+// queries: ends, paths, units locked in a fight with a kept unit (by its melee), and enemy
+// start tiles that end a walk. Moving another player's unit breaks the promise, which checked
+// builds catch.
+TEST(UnitAvailablePaths, AKeptCalculatorAnswersAsNewOnes) {
+  Scene s(9, 9);
+  std::vector<std::shared_ptr<CoreGame::Unit>> mine;
+  for (const Tile at : {Tile(1, 1), Tile(4, 4), Tile(6, 2), Tile(2, 7), Tile(7, 7)}) {
+    mine.push_back(s.Add(*s.red, UnitTypeEnum::Warrior, at, 2));
+  }
+  mine[1]->RealAttribute->MeleeDamage = 0;  // locked only by the melee of the archer beside it
+  auto archer = s.Add(*s.blue, UnitTypeEnum::Archer, {4, 4}, 2);
+  archer->RealAttribute->MeleeDamage = 1;
+  auto walker = s.Add(*s.blue, UnitTypeEnum::Warrior, {6, 4}, 2);
+  walker->RoundData->StartRoundPosition = Tile(5, 2);  // ends walks there
+  s.Add(*s.blue, UnitTypeEnum::Warrior, {2, 6}, 2)->RealAttribute->MeleeDamage = 0;
+  UnitAvailablePaths kept;
+  kept.KeepOtherPlayersUnits(true);
+  const Tile moves[] = {{1, 2}, {5, 5}, {6, 3}, {3, 6}, {8, 8}, {2, 2}, {5, 1}, {2, 6}};
+  for (std::size_t i = 0; i < 16; ++i) {
+    auto& unit = *mine[i % mine.size()];
+    kept.BlockWaterTiles.clear();
+    kept.BlockDeepWaterTiles.clear();
+    const auto answer = kept.GetAllPathsForUnit(s.b.State(), unit, unit.UnitType, unit.Position);
+    const auto fresh = UnitAvailablePaths().GetAllPathsForUnit(s.b.State(), unit, unit.UnitType, unit.Position);
+    ASSERT_EQ(EndTiles(answer), EndTiles(fresh)) << "query " << i;
+    for (const auto& p : fresh.AvailablePaths) EXPECT_EQ(PathTo(answer, p.EndPoint), p.Path) << "query " << i;
+    EXPECT_EQ(kept.ListStartPositionEnemyUnit, Tiles({{4, 4}, {5, 2}, {2, 6}})) << "query " << i;
+    if (i == 1) EXPECT_TRUE(answer.AvailablePaths.empty());  // beside the archer
+    if (i % 3 == 2) unit.Position = moves[i % 8];  // the player's own move: allowed
+  }
+  // Clearing the promise forgets the lists: a unit moved meanwhile is seen, also by the next
+  // query that keeps them again.
+  kept.KeepOtherPlayersUnits(false);
+  walker->RoundData->StartRoundPosition = Tile(1, 3);
+  EXPECT_EQ(EndTiles(kept.GetAllPathsForUnit(s.b.State(), *mine[1], mine[1]->UnitType, mine[1]->Position)),
+            EndTiles(UnitAvailablePaths().GetAllPathsForUnit(s.b.State(), *mine[1], mine[1]->UnitType, mine[1]->Position)));
+  kept.KeepOtherPlayersUnits(true);
+  EXPECT_EQ(kept.GetAllPathsForUnit(s.b.State(), *mine[0], mine[0]->UnitType, mine[0]->Position).AvailablePaths.size(),
+            UnitAvailablePaths().GetAllPathsForUnit(s.b.State(), *mine[0], mine[0]->UnitType, mine[0]->Position).AvailablePaths.size());
+  EXPECT_EQ(kept.ListStartPositionEnemyUnit, Tiles({{4, 4}, {1, 3}, {2, 6}}));
+  walker->Position = Tile(7, 4);
+#ifdef NDEBUG
+  EXPECT_NO_THROW(kept.GetAllPathsForUnit(s.b.State(), *mine[0], mine[0]->UnitType, mine[0]->Position));
+#else
+  EXPECT_THROW(kept.GetAllPathsForUnit(s.b.State(), *mine[0], mine[0]->UnitType, mine[0]->Position), std::logic_error);
+#endif
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
 
 #include "model/queries/GameStateExtention.h"
 #include "model/state/game/GameState.h"
@@ -20,6 +21,12 @@ using Map::TerrainTypeEnum;
 using MoveReason = ReasonBlockingMoveToCell;
 
 namespace {
+
+#ifdef NDEBUG
+constexpr bool kCheckKeptUnits = false;
+#else
+constexpr bool kCheckKeptUnits = true;
+#endif
 
 // What the passability test looks at on one tile.
 struct TileFacts {
@@ -387,23 +394,29 @@ UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& game
   TargetUnit = &unit;
   TargetUnitAtrAttribute = unit.RealAttribute;
   TargetPlayer = gameState.Players.At(unit.PlayerId);
-  if (IsUnitLockInFight(gameState, unit)) return UnitPaths();
+  // A keeping calculator has the other players' units at hand before the fight test (which then
+  // reads them from the lists); any other walks them only for a unit that may move.
+  if (keepOthers_) {
+    const bool kept = othersOf_ == &gameState && othersOwner_ == TargetPlayer.get();
+    if (!kept) {
+      WalkOtherPlayersUnits(gameState);
+    } else if (kCheckKeptUnits) {
+      const std::vector<Tile> positions = ListEnemyUnit, starts = ListStartPositionEnemyUnit;
+      const std::vector<bool> melee = othersMelee_;
+      WalkOtherPlayersUnits(gameState);
+      if (positions != ListEnemyUnit || starts != ListStartPositionEnemyUnit || melee != othersMelee_) {
+        throw std::logic_error("the other players' units changed while a path calculator kept them");
+      }
+    }
+  }
+  if (keepOthers_ ? IsLockedByKeptUnits(unit) : IsUnitLockInFight(gameState, unit)) return UnitPaths();
 
   ListPort.clear();
   for (const auto& port : CoreGame::PlayersBuildingManagment::GetAllBuildingOfType(
            *TargetPlayer, CoreGame::CoreGameEnums::BuildingTypeEnum::Port)) {
     ListPort.push_back(port->Position);
   }
-  ListEnemyUnit.clear();
-  ListStartPositionEnemyUnit.clear();
-  for (const auto& [id, player] : gameState.Players) {
-    if (player->Id == TargetPlayer->Id) continue;
-    for (const auto& [unitId, other] : player->Units) ListEnemyUnit.push_back(other->Position);
-  }
-  for (const auto& [id, player] : gameState.Players) {
-    if (player->Id == TargetPlayer->Id) continue;
-    for (const auto& [unitId, other] : player->Units) ListStartPositionEnemyUnit.push_back(other->RoundData->StartRoundPosition);
-  }
+  if (!keepOthers_) WalkOtherPlayersUnits(gameState);
   ListMeUnit.clear();
   for (const auto& [unitId, mine] : TargetPlayer->Units) ListMeUnit.push_back(mine->Position);
   VisibleTiles = &TargetPlayer->VisibleTerritory;
@@ -434,6 +447,44 @@ UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& game
   return result;
 }
 
+void UnitAvailablePaths::WalkOtherPlayersUnits(const CoreGame::GameState& gameState) {
+  ListEnemyUnit.clear();
+  ListStartPositionEnemyUnit.clear();
+  othersMelee_.clear();
+  for (const auto& [id, player] : gameState.Players) {
+    if (player->Id == TargetPlayer->Id) continue;
+    for (const auto& [unitId, other] : player->Units) {
+      ListEnemyUnit.push_back(other->Position);
+      ListStartPositionEnemyUnit.push_back(other->RoundData->StartRoundPosition);
+      if (keepOthers_) othersMelee_.push_back(other->RealAttribute && other->RealAttribute->MeleeDamage > 0);
+    }
+  }
+  // Only a calculator told to keep the lists may use them later (their melee is walked for it alone).
+  othersOf_ = keepOthers_ ? &gameState : nullptr;
+  othersOwner_ = keepOthers_ ? TargetPlayer.get() : nullptr;
+}
+
+// The same count and melee question as IsUnitLockInFight over the same units: the owner's from
+// its table, the others' from the kept lists.
+bool UnitAvailablePaths::IsLockedByKeptUnits(const CoreGame::Unit& unit) const {
+  if (unit.RoundData->IsMoved) return false;
+  std::size_t sharing = 0;
+  bool melee = false;
+  for (const auto& [id, other] : TargetPlayer->Units) {
+    if (other->Position != unit.Position) continue;
+    ++sharing;
+    melee = melee || (other->RealAttribute && other->RealAttribute->MeleeDamage > 0);
+  }
+  for (std::size_t i = 0; i < ListEnemyUnit.size(); ++i) {
+    if (ListEnemyUnit[i] != unit.Position) continue;
+    ++sharing;
+    melee = melee || othersMelee_[i];
+  }
+  if (sharing == 1) return false;
+  if (unit.RealAttribute && unit.RealAttribute->MeleeDamage > 0) return true;
+  return melee;
+}
+
 bool UnitAvailablePaths::IsTilePassability(const CoreGame::UnitAttribute& attribute, const Tile& tile, float budget,
                                            ReasonBlockingMoveToCell& reason) {
   TileFacts f;
@@ -453,13 +504,19 @@ bool UnitAvailablePaths::IsCoastTile(const Tile& tile) const { return IsCoast(*G
 
 bool UnitAvailablePaths::IsUnitLockInFight(const CoreGame::GameState& gameState, const CoreGame::Unit& unit) {
   if (unit.RoundData->IsMoved) return false;
-  const auto units = CoreGame::GameStateExtention::GetUnitsInTile(gameState, unit.Position);
-  if (units.size() == 1) return false;
-  if (unit.RealAttribute && unit.RealAttribute->MeleeDamage > 0) return true;
-  for (const auto& u : units) {
-    if (u->RealAttribute && u->RealAttribute->MeleeDamage > 0) return true;
+  // The units on the tile (GameStateExtention::GetUnitsInTile), counted in place.
+  std::size_t sharing = 0;
+  bool melee = false;
+  for (const auto& [pid, player] : gameState.Players) {
+    for (const auto& [id, other] : player->Units) {
+      if (other->Position != unit.Position) continue;
+      ++sharing;
+      melee = melee || (other->RealAttribute && other->RealAttribute->MeleeDamage > 0);
+    }
   }
-  return false;
+  if (sharing == 1) return false;
+  if (unit.RealAttribute && unit.RealAttribute->MeleeDamage > 0) return true;
+  return melee;
 }
 
 }  // namespace Torvane::CoreGameLogic::CoreRules

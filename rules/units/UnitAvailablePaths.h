@@ -46,6 +46,19 @@ class UnitAvailablePaths {
                                const CommonsEntity::CoreGame::Unit& unit,
                                CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum unitType, const Tile& start);
 
+  // For a caller that asks one calculator about many units of one player: when set, a query
+  // for the same state and owner as the last one that walked the other players' units takes
+  // ListEnemyUnit and ListStartPositionEnemyUnit (and those units' melee) from then instead of
+  // walking them again. The caller promises that no unit of another player was added, removed or
+  // moved in between; checked builds walk them anyway and fail with std::logic_error when the
+  // promise was broken. The paths are those of a new calculator (the lists are set even for a
+  // unit locked in a fight).
+  // Clearing it forgets the kept lists.
+  void KeepOtherPlayersUnits(bool keep) {
+    keepOthers_ = keep;
+    if (!keep) othersOf_ = nullptr;
+  }
+
   // Whether the unit may step onto the tile with `budget` points left before the step, and
   // why not. Uses the lists of the last query; a refusal for want of Fishing or Sailing appends
   // the tile to BlockWaterTiles or BlockDeepWaterTiles.
@@ -76,6 +89,19 @@ class UnitAvailablePaths {
 
  private:
   class Search;
+
+  // Fills ListEnemyUnit, ListStartPositionEnemyUnit (and othersMelee_ when keeping them) from
+  // the state: the units of the players other than TargetPlayer, in walk order.
+  void WalkOtherPlayersUnits(const CommonsEntity::CoreGame::GameState& gameState);
+  // IsUnitLockInFight from the own units and the kept lists of the others'.
+  bool IsLockedByKeptUnits(const CommonsEntity::CoreGame::Unit& unit) const;
+
+  bool keepOthers_ = false;
+  // The state and owner the other players' lists were walked for (null: none yet).
+  const CommonsEntity::CoreGame::GameState* othersOf_ = nullptr;
+  const CommonsEntity::CoreGame::Player* othersOwner_ = nullptr;
+  // Per entry of ListEnemyUnit: whether that unit has melee damage.
+  std::vector<bool> othersMelee_;
 };
 
 }  // namespace Torvane::CoreGameLogic::CoreRules

@@ -100,8 +100,12 @@ std::shared_ptr<SeenTilesContentEventFactory::Event> SeenTilesContentEventFactor
   event->PlayerId = player.Id;
   event->StatisticKilledUnits = player.StatisticsManager->KilledUnits;
 
-  const TileSet tiles =
+  // The event's own list is a copy of the tiles (elements in order, the membership index shared):
+  // the same list that appending them one by one gives, and the new event has no listeners to
+  // tell.
+  event->VisibleTiles =
       state.GameInfo->DisabledFog ? CalculateUtils::GetAllTilesForMap(*state.Map) : player.VisibleTerritory;
+  const TileSet& tiles = event->VisibleTiles;
   const SeenTilesContentIndex index(state);
   for (const Tile& tile : tiles) {
     auto cell = std::make_shared<TileCell>();
@@ -116,7 +120,6 @@ std::shared_ptr<SeenTilesContentEventFactory::Event> SeenTilesContentEventFactor
     }
     index.AddOthers(player.Id, *event, tile);
   }
-  event->VisibleTiles.AddRange(tiles);
   AllDeadUnits(state, player, *event);
   return event;
 }

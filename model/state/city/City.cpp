@@ -1,5 +1,6 @@
 #include "model/state/city/City.h"
 
+#include "data_keepers/serialize/CopyBlock.h"
 #include "model/state/Sentinel.h"
 #include "model/state/city/CityExtension.h"
 
@@ -13,6 +14,19 @@ std::shared_ptr<T> CopyOf(const std::shared_ptr<T>& p) {
 }  // namespace
 
 City::City() { UnReceivedRewardOnLevels.Owner = this; }
+
+City::City(Common::IO::Serialize::PrivateCopyTag) : RoundData(nullptr) { UnReceivedRewardOnLevels.Owner = this; }
+
+namespace {
+// Room for a city, its round data and a few roads and buildings, with their control blocks;
+// more take the heap.
+constexpr std::size_t kCityCopyPieceBytes =
+    sizeof(City) + sizeof(CityRoundData) + 6 * sizeof(CityRoad) + 6 * sizeof(Building) + 14 * 48;
+}  // namespace
+
+std::shared_ptr<City> City::PrivateCopy(const City& from, Common::IO::Serialize::CopyContext& c) {
+  return Common::IO::Serialize::CopyInBlock<City, CityRoundData, CityRoad, Building>(from, c, kCityCopyPieceBytes);
+}
 
 City::~City() = default;
 

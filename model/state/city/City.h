@@ -30,6 +30,8 @@ class City {
 
   // Out of line, like the destructor: the members' keepers are compiled in one source.
   City();
+  // As the default construction but without RoundData, which a private copy makes itself.
+  explicit City(Common::IO::Serialize::PrivateCopyTag);
   ~City();
   explicit City(const Tile& position) : City() { Position = position; }
   // Copies every member but the event channel; the copy owns its reward list, its round data,
@@ -69,6 +71,9 @@ class City {
 
   // The shared city with the empty id that stands for a missing city.
   static const std::shared_ptr<City>& None();
+  // The copy of a city for a private copy of the state: the city, its round data, roads and
+  // buildings in one allocation (see CopyBlock.h).
+  static std::shared_ptr<City> PrivateCopy(const City& from, Common::IO::Serialize::CopyContext& c);
 
   // The first four bytes of the id's byte form, read as a little-endian 32-bit integer.
   static std::int32_t HashOf(const Common::Guid& id);

@@ -1,6 +1,7 @@
 #include "model/state/game/WorkingCopy.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <vector>
 
 #include "data_keepers/serialize/BinarySerialization.h"
@@ -9,9 +10,10 @@
 
 namespace Torvane::CommonsEntity::CoreGame {
 
+using Common::IO::Serialize::CopyContext;
 using Map::Cell;
 using Map::MapCells;
-using Torvane::Utils::Serializable::BinarySerialization;
+using Map::MapData;
 
 namespace {
 
@@ -27,34 +29,59 @@ bool CellsStandAlone(const MapCells& cells) {
   return std::adjacent_find(shared.begin(), shared.end()) == shared.end();
 }
 
+// The record copy of every member of a map but its cells.
+struct MapWithoutCellsCopy {
+  const MapData& From;
+  MapData& To;
+  CopyContext& Ctx;
+  template <class C, class M>
+  void Field(std::string_view, M C::*member, Common::IO::Serialize::Member flags = Common::IO::Serialize::Member::Default) {
+    if constexpr (!std::is_same_v<M, MapCells>) {
+      if (!Common::IO::Serialize::HasFlag(flags, Common::IO::Serialize::Member::NotSerialized)) {
+        Common::IO::Serialize::CopyValue(From.*member, To.*member, Ctx);
+      }
+    }
+  }
+  template <class G>
+  void Property(std::string_view, G) {}
+};
+
+// The copy's cells: plain values in one block, each position an aliasing reference into it.
+void CopyCellsAsBlock(const MapCells& from, MapCells& to) {
+  const std::size_t n = from.MapTile.size();
+  std::shared_ptr<Cell[]> block(new Cell[n]);
+  to.MapTile.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    block[i] = *from.MapTile[i];
+    to.MapTile[i] = std::shared_ptr<Cell>(block, &block[i]);
+  }
+  to.width = from.width;
+  to.height = from.height;
+}
+
 }  // namespace
 
 std::shared_ptr<ServerGameState> WorkingCopy::Make(const ServerGameState& source) {
   ServerGameState view = source;
   view.GameSettings = nullptr;
-  const std::shared_ptr<Map::MapData> map = source.Map;
-  const bool blockCells = map && map->MapCells.ShapeError().empty() && CellsStandAlone(map->MapCells);
+  const MapData* map = source.Map.get();
+  const bool blockCells = map != nullptr && map->MapCells.ShapeError().empty() && CellsStandAlone(map->MapCells);
+  // The map goes through the record copy but for its cells, which follow as values.
+  if (blockCells) view.Map = nullptr;
+  // Never packed, so records may be copied with what they own in shared pieces of memory.
+  CopyContext context;
+  context.Private = true;
+  auto copy = std::make_shared<ServerGameState>();
+  Common::IO::Serialize::CopyValue(view, *copy, context);
   if (blockCells) {
-    // The map without its cells goes through the record copy; the cells follow as values.
-    auto shell = std::make_shared<Map::MapData>(*map);
-    shell->MapCells = MapCells();
-    view.Map = shell;
+    copy->Map = std::make_shared<MapData>();
+    MapWithoutCellsCopy members{*map, *copy->Map, context};
+    MapData::Reflect(members);
+    copy->Map->OnDeserialized();
+    CopyCellsAsBlock(map->MapCells, copy->Map->MapCells);
   }
-  auto copy = std::make_shared<ServerGameState>(BinarySerialization::GetCopy(view));
+  context.RunAfterRead();
   copy->GameSettings = source.GameSettings;
-  if (blockCells) {
-    const auto& from = map->MapCells.MapTile;
-    const std::size_t n = from.size();
-    std::shared_ptr<Cell[]> block(new Cell[n]);
-    auto& to = copy->Map->MapCells;
-    to.MapTile.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-      block[i] = *from[i];
-      to.MapTile[i] = std::shared_ptr<Cell>(block, &block[i]);
-    }
-    to.width = map->MapCells.width;
-    to.height = map->MapCells.height;
-  }
   return copy;
 }
 

@@ -24,6 +24,12 @@ namespace Torvane::CommonsEntity::CoreGame {
 class Unit {
  public:
   Unit();  // out of line: its owned records are made in one source, not in every caller
+  // As the default construction (with its IdClassObj draw) but without RoundData and
+  // DefinedBehaviour, which a private copy makes itself.
+  explicit Unit(Common::IO::Serialize::PrivateCopyTag);
+  // The copy of a unit for a private copy of the state: the unit and the records it owns in one
+  // allocation (see CopyBlock.h).
+  static std::shared_ptr<Unit> PrivateCopy(const Unit& from, Common::IO::Serialize::CopyContext& c);
   using Flags = Common::IO::Serialize::Member;
 
   Common::Guid Id;

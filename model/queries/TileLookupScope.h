@@ -1,0 +1,59 @@
+#pragma once
+// While one is open on a thread, GameStateExtention's tile lookups of buildings and cities
+// (GetBuildingInTile, GetCityInTile, GetCityInTileForAI, HasCityOnTile) on its state answer from
+// an index made when it opened, instead of walking every player's cities for each question: for
+// a caller that asks about many tiles of a state it does not change meanwhile. Whoever opens one
+// promises that no building or city is added, removed, moved, destroyed or handed to another
+// player on that state while it is open; checked builds compare every answer with the walk and
+// throw std::logic_error on a difference. Scopes nest (the innermost over the asked state
+// answers) and belong to the thread that opened them. Tiles outside the map are walked.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "model/state/Tile.h"
+
+namespace Torvane::CommonsEntity::CoreGame {
+
+class Building;
+class City;
+class GameState;
+class Player;
+
+class TileLookupScope {
+ public:
+  explicit TileLookupScope(const GameState& state);
+  ~TileLookupScope();
+  TileLookupScope(const TileLookupScope&) = delete;
+  TileLookupScope& operator=(const TileLookupScope&) = delete;
+
+  // The innermost scope of this thread open over `state`; null when none.
+  static const TileLookupScope* Over(const GameState& state);
+
+  // Whether the index covers the tile (it lies on the map). The first building on it in the
+  // walk order (players in table order, their cities, the cities' buildings) and its player;
+  // both null when none.
+  bool FindBuilding(const Tile& tile, const std::shared_ptr<Building>*& building,
+                    const std::shared_ptr<Player>*& owner) const;
+  // Whether the index covers the tile. The first city on it (players in table order, then their
+  // cities), skipping destroyed ones if asked; null when none.
+  bool FindCity(const Tile& tile, bool skipDestroyed, const std::shared_ptr<City>*& city) const;
+
+ private:
+  // The cell of an in-map tile; -1 outside the map.
+  std::int64_t CellOf(const Tile& tile) const;
+
+  const GameState& state_;
+  const TileLookupScope* outer_;
+  std::int32_t width_ = 0, height_ = 0;
+  struct Placed {
+    const std::shared_ptr<Building>* building;
+    const std::shared_ptr<Player>* owner;
+  };
+  std::vector<Placed> buildings_;
+  std::vector<const std::shared_ptr<City>*> cities_;
+  // Per cell (x * height + y): into buildings_ and cities_, -1 when none.
+  std::vector<std::int32_t> buildingAt_, cityAt_, standingCityAt_;
+};
+
+}  // namespace Torvane::CommonsEntity::CoreGame
