@@ -152,17 +152,13 @@ void BM_PackStateStream(benchmark::State& st) {
 }
 BENCHMARK(BM_PackStateStream)->Unit(benchmark::kMicrosecond);
 
-void BM_PackStateText(benchmark::State& st, bool onePass) {
+void BM_PackStateText(benchmark::State& st) {
   using Torvane::Utils::Serializable::CompressString;
   const std::string bytes = CompressString::FromBase64(BinarySerialization::Serialization(States().Mid, false));
-  for (auto _ : st) {
-    benchmark::DoNotOptimize(onePass ? CompressString::CompressBase64Of(bytes)
-                                     : CompressString::Compress(CompressString::ToBase64(bytes)));
-  }
+  for (auto _ : st) benchmark::DoNotOptimize(CompressString::CompressBase64Of(bytes));
   st.counters["text_bytes"] = static_cast<double>((bytes.size() + 2) / 3 * 4);
 }
-BENCHMARK_CAPTURE(BM_PackStateText, OnePass, true)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PackStateText, TwoSteps, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PackStateText)->Unit(benchmark::kMicrosecond);
 
 // The reader's side: the runner unpacks every step's results.
 void BM_UnpackState(benchmark::State& st) {

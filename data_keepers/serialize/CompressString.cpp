@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 
 namespace Torvane::Utils::Serializable {
 namespace {
@@ -175,16 +176,18 @@ std::string CompressString::FromBase64(std::string_view text) {
 
 namespace {
 
-// The packed text of text: its byte count, its gzip stream, the whole as Base64.
+// The packed text of text: its byte count, its gzip stream, the whole as Base64. The buffer is
+// left unfilled before deflate writes it: it runs to megabytes for a turn's results.
 std::string PackGzip(std::string_view text) {
   if (text.size() > static_cast<std::size_t>(INT32_MAX)) throw PackedTextError("Text too long to pack");
   libdeflate_compressor& c = ThreadDeflater();
-  std::string out(4 + libdeflate_gzip_compress_bound(&c, text.size()), '\0');
+  const std::size_t bound = 4 + libdeflate_gzip_compress_bound(&c, text.size());
+  const auto out = std::make_unique_for_overwrite<char[]>(bound);
   const auto n = static_cast<std::uint32_t>(text.size());
   for (int i = 0; i < 4; ++i) out[i] = static_cast<char>((n >> (8 * i)) & 0xFF);
-  const std::size_t written = libdeflate_gzip_compress(&c, text.data(), text.size(), out.data() + 4, out.size() - 4);
+  const std::size_t written = libdeflate_gzip_compress(&c, text.data(), text.size(), out.get() + 4, bound - 4);
   if (written == 0) throw PackedTextError("gzip compression failed");
-  return CompressString::ToBase64(std::string_view(out.data(), 4 + written));
+  return CompressString::ToBase64(std::string_view(out.get(), 4 + written));
 }
 
 // The text inflated from packed text, handed to sink a piece at a time: sink.Begin(declared
@@ -339,13 +342,7 @@ struct Base64DecodingSink {
 
 std::string CompressString::Compress(std::string_view text) { return PackGzip(text); }
 
-std::string CompressString::CompressBase64Of(std::string_view bytes) {
-  if (bytes.size() / 3 * 4 > static_cast<std::size_t>(INT32_MAX)) throw PackedTextError("Text too long to pack");
-  std::string text((bytes.size() + 2) / 3 * 4, '\0');
-  const std::size_t n = EncodeBase64Piece(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), text.data());
-  text.resize(n);
-  return PackGzip(text);
-}
+std::string CompressString::CompressBase64Of(std::string_view bytes) { return Compress(ToBase64(bytes)); }
 
 std::string CompressString::Decompress(std::string_view packed) {
   PackedTextSink sink;

@@ -23,8 +23,7 @@ class CompressString {
   static std::string Compress(std::string_view text);
   static std::string Decompress(std::string_view packed);
 
-  // Compress(ToBase64(bytes)) without a second copy of the Base64 text: the packed bytes are
-  // the same.
+  // Compress(ToBase64(bytes)): the packed form of a byte stream, as the object-graph text packs.
   static std::string CompressBase64Of(std::string_view bytes);
   // FromBase64(Decompress(packed)) in one pass. A fault of the gzip stream throws as Decompress
   // does; a fault of the Base64 text inside it is answered in base64Error (the message

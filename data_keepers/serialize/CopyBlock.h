@@ -100,6 +100,14 @@ class CopyPieceAllocator {
   CopyPiece* piece_;
 };
 
+// Runs the record's after-read step once the whole copy is made, as the record copy does.
+template <class E>
+void QueueAfterRead(const std::shared_ptr<E>& made, CopyContext& c) {
+  if constexpr (HasAfterRead<E>) {
+    c.AfterRead.emplace_back(std::shared_ptr<void>(made), [](void* o) { static_cast<E*>(o)->OnDeserialized(); });
+  }
+}
+
 template <class E, class... Owned>
 inline constexpr bool IsOwnedIn = (std::is_same_v<E, Owned> || ...);
 
@@ -125,9 +133,7 @@ void CopyOwnedIntoPiece(const std::shared_ptr<E>& from, std::shared_ptr<E>& to, 
     E::Reflect(v);
     to = std::move(made);
   }
-  if constexpr (HasAfterRead<E>) {
-    c.AfterRead.emplace_back(std::shared_ptr<void>(to), [](void* o) { static_cast<E*>(o)->OnDeserialized(); });
-  }
+  QueueAfterRead(to, c);
 }
 
 // The record copy of T's members, except that owned records of the listed types are made in
@@ -217,9 +223,7 @@ std::shared_ptr<Root> CopyInBlock(const Root& from, CopyContext& c, std::size_t 
   }
   Detail::PieceCopyVisitor<Root, Owned...> v{from, *root, piece, c};
   Root::Reflect(v);
-  if constexpr (Detail::HasAfterRead<Root>) {
-    c.AfterRead.emplace_back(std::shared_ptr<void>(root), [](void* o) { static_cast<Root*>(o)->OnDeserialized(); });
-  }
+  Detail::QueueAfterRead(root, c);
   return root;
 }
 

@@ -22,6 +22,14 @@ using MoveReason = ReasonBlockingMoveToCell;
 
 namespace {
 
+// The fight-lock verdict from the units sharing the unit's tile (the unit included) and whether
+// any of them has melee damage: alone it is free; otherwise its own melee, or another's, locks it.
+bool LockedInFight(const CoreGame::Unit& unit, std::size_t sharing, bool anyMelee) {
+  if (sharing == 1) return false;
+  if (unit.RealAttribute && unit.RealAttribute->MeleeDamage > 0) return true;
+  return anyMelee;
+}
+
 #ifdef NDEBUG
 constexpr bool kCheckKeptUnits = false;
 #else
@@ -541,9 +549,7 @@ bool UnitAvailablePaths::IsLockedByKeptUnits(const CoreGame::Unit& unit) const {
     ++sharing;
     melee = melee || othersMelee_[i];
   }
-  if (sharing == 1) return false;
-  if (unit.RealAttribute && unit.RealAttribute->MeleeDamage > 0) return true;
-  return melee;
+  return LockedInFight(unit, sharing, melee);
 }
 
 bool UnitAvailablePaths::IsTilePassability(const CoreGame::UnitAttribute& attribute, const Tile& tile, float budget,
@@ -575,9 +581,7 @@ bool UnitAvailablePaths::IsUnitLockInFight(const CoreGame::GameState& gameState,
       melee = melee || (other->RealAttribute && other->RealAttribute->MeleeDamage > 0);
     }
   }
-  if (sharing == 1) return false;
-  if (unit.RealAttribute && unit.RealAttribute->MeleeDamage > 0) return true;
-  return melee;
+  return LockedInFight(unit, sharing, melee);
 }
 
 }  // namespace Torvane::CoreGameLogic::CoreRules
