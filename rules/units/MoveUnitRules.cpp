@@ -69,7 +69,7 @@ bool MoveUnitRules::ValidateMove(const GameState& gameState, const PlayerId& pla
     reason = MoveUnitBlockReason::TileBlockedByFriendsUnit;
   }
   if (reason == MoveUnitBlockReason::Ok &&
-      !UnitAvailablePaths().GetAllPathsForUnit(gameState, unit).IsExistPathToTile(target)) {
+      !UnitAvailablePaths().CanReach(gameState, unit, target)) {
     reason = MoveUnitBlockReason::NoExistPath;
   }
   return reason == MoveUnitBlockReason::Ok;

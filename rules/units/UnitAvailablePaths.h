@@ -46,6 +46,13 @@ class UnitAvailablePaths {
                                const CommonsEntity::CoreGame::Unit& unit,
                                CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum unitType, const Tile& start);
 
+  // Whether GetAllPathsForUnit(gameState, unit) would have a path ending on `target`, answered
+  // by a search that stops there and looks only at the units near the unit. The lists below
+  // then hold only what lies near the unit, and nothing is appended to the refusal lists. Not
+  // for a calculator that keeps the other players' units (std::logic_error).
+  bool CanReach(const CommonsEntity::CoreGame::GameState& gameState, const CommonsEntity::CoreGame::Unit& unit,
+                const Tile& target);
+
   // For a caller that asks one calculator about many units of one player: when set, a query
   // for the same state and owner as the last one that walked the other players' units takes
   // ListEnemyUnit and ListStartPositionEnemyUnit (and those units' melee) from then instead of
@@ -89,6 +96,11 @@ class UnitAvailablePaths {
 
  private:
   class Search;
+
+  // GS, TargetUnit, TargetUnitAtrAttribute and TargetPlayer for a query about the unit.
+  void Target(const CommonsEntity::CoreGame::GameState& gameState, const CommonsEntity::CoreGame::Unit& unit);
+  // ListPort of TargetPlayer.
+  void ListPorts();
 
   // Fills ListEnemyUnit, ListStartPositionEnemyUnit (and othersMelee_ when keeping them) from
   // the state: the units of the players other than TargetPlayer, in walk order.
