@@ -595,7 +595,9 @@ TEST(UnitAvailablePaths, AKeptCalculatorAnswersAsNewOnes) {
     ASSERT_EQ(EndTiles(answer), EndTiles(fresh)) << "query " << i;
     for (const auto& p : fresh.AvailablePaths) EXPECT_EQ(PathTo(answer, p.EndPoint), p.Path) << "query " << i;
     EXPECT_EQ(kept.ListStartPositionEnemyUnit, Tiles({{4, 4}, {5, 2}, {2, 6}})) << "query " << i;
-    if (i == 1) EXPECT_TRUE(answer.AvailablePaths.empty());  // beside the archer
+    if (i == 1) {
+      EXPECT_TRUE(answer.AvailablePaths.empty());  // beside the archer
+    }
     if (i % 3 == 2) unit.Position = moves[i % 8];  // the player's own move: allowed
   }
   // Clearing the promise forgets the lists: a unit moved meanwhile is seen, also by the next

@@ -521,7 +521,8 @@ UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& game
   return result;
 }
 
-bool UnitAvailablePaths::CanReach(const CoreGame::GameState& gameState, const CoreGame::Unit& unit, const Tile& target) {
+bool UnitAvailablePaths::CanReach(const CoreGame::GameState& gameState, const CoreGame::Unit& unit, const Tile& target,
+                                  std::vector<std::shared_ptr<CoreGame::Unit>>* standing) {
   if (keepOthers_) throw std::logic_error("CanReach asked of a path calculator that keeps the other players' units");
   const CoreGame::UnitRoundData& round = *unit.RoundData;
   if (round.IsBorn || round.IsMoved) return false;
@@ -535,6 +536,7 @@ bool UnitAvailablePaths::CanReach(const CoreGame::GameState& gameState, const Co
   ListMeUnit.clear();
   ListEnemyUnit.clear();
   ListStartPositionEnemyUnit.clear();
+  if (standing != nullptr) standing->clear();
   std::size_t sharing = 0;
   bool melee = false;
   for (const auto& [id, player] : gameState.Players) {
@@ -546,6 +548,7 @@ bool UnitAvailablePaths::CanReach(const CoreGame::GameState& gameState, const Co
         ++sharing;
         melee = melee || (u->RealAttribute && u->RealAttribute->MeleeDamage > 0);
       }
+      if (standing != nullptr && (at == unit.Position || at == target)) standing->push_back(u);
       if (own && search.InWindow(at)) ListMeUnit.push_back(at);
       if (!other) continue;
       if (search.InWindow(at)) ListEnemyUnit.push_back(at);
@@ -556,7 +559,9 @@ bool UnitAvailablePaths::CanReach(const CoreGame::GameState& gameState, const Co
   if (LockedInFight(unit, sharing, melee)) return false;
   ListPorts();
   VisibleTiles = &TargetPlayer->VisibleTerritory;
-  return search.Reaches(target);
+  const bool reaches = search.Reaches(target);
+  if (!reaches && standing != nullptr) standing->clear();
+  return reaches;
 }
 
 void UnitAvailablePaths::Target(const CoreGame::GameState& gameState, const CoreGame::Unit& unit) {

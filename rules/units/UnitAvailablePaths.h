@@ -49,9 +49,11 @@ class UnitAvailablePaths {
   // Whether GetAllPathsForUnit(gameState, unit) would have a path ending on `target`, answered
   // by a search that stops there and looks only at the units near the unit. The lists below
   // then hold only what lies near the unit, and nothing is appended to the refusal lists. Not
-  // for a calculator that keeps the other players' units (std::logic_error).
+  // for a calculator that keeps the other players' units (std::logic_error). On a yes,
+  // `standing` (when given) receives every unit on the unit's tile or the target, in the order
+  // of a walk over the players in table order and their units.
   bool CanReach(const CommonsEntity::CoreGame::GameState& gameState, const CommonsEntity::CoreGame::Unit& unit,
-                const Tile& target);
+                const Tile& target, std::vector<std::shared_ptr<CommonsEntity::CoreGame::Unit>>* standing = nullptr);
 
   // For a caller that asks one calculator about many units of one player: when set, a query
   // for the same state and owner as the last one that walked the other players' units takes
