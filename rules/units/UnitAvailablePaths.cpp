@@ -571,11 +571,16 @@ void UnitAvailablePaths::Target(const CoreGame::GameState& gameState, const Core
   TargetPlayer = gameState.Players.At(unit.PlayerId);
 }
 
+// The tiles of PlayersBuildingManagment::GetAllBuildingOfType(TargetPlayer, Port), in its order.
 void UnitAvailablePaths::ListPorts() {
   ListPort.clear();
-  for (const auto& port : CoreGame::PlayersBuildingManagment::GetAllBuildingOfType(
-           *TargetPlayer, CoreGame::CoreGameEnums::BuildingTypeEnum::Port)) {
-    ListPort.push_back(port->Position);
+  for (const auto& [cityId, city] : TargetPlayer->Cities) {
+    if (!city) continue;
+    for (const auto& [buildingId, building] : city->Buildings) {
+      if (building && building->TypeBuilding == CoreGame::CoreGameEnums::BuildingTypeEnum::Port) {
+        ListPort.push_back(building->Position);
+      }
+    }
   }
 }
 
