@@ -492,7 +492,8 @@ TEST(UnitAvailablePaths, PrunedWalkMatchesTheExhaustiveWalk) {
 // The search that stops at one tile answers as the full search's path list, on random boards
 // crowded with three players' units: every tile of the map (the start and tiles out of reach
 // included) for every unit, units that may not move, locked in a fight, that captured a city,
-// boats, roads across territories, ports, enemy round-start tiles and fog.
+// boats, roads across territories, ports, enemy round-start tiles and fog. Calculators that keep
+// the other players' units give the paths new ones give on the same boards.
 TEST(UnitAvailablePaths, CanReachAnswersAsTheFullSearch) {
   Core::RandomExtension r(31);
   std::size_t reached = 0, unreached = 0;
@@ -533,8 +534,18 @@ TEST(UnitAvailablePaths, CanReachAnswersAsTheFullSearch) {
       units.push_back(unit);
     }
     const auto& gs = s.b.State();
+    // One keeping calculator per player, asked about its units in turn, answers as new ones.
+    std::vector<UnitAvailablePaths> kept(players.size());
+    for (auto& k : kept) k.KeepOtherPlayersUnits(true);
     for (const auto& unit : units) {
       const UnitPaths paths = UnitAvailablePaths().GetAllPathsForUnit(gs, *unit);
+      auto& keeping = kept[static_cast<std::size_t>(
+          std::find(players.begin(), players.end(), gs.Players.At(unit->PlayerId)) - players.begin())];
+      keeping.BlockWaterTiles.clear();  // the refusals gather over a calculator's queries
+      keeping.BlockDeepWaterTiles.clear();
+      ExpectSame(keeping.GetAllPathsForUnit(gs, *unit, unit->UnitType, unit->Position),
+                 UnitAvailablePaths().GetAllPathsForUnit(gs, *unit, unit->UnitType, unit->Position),
+                 "kept, round " + std::to_string(round));
       for (std::int32_t x = -1; x <= 12; ++x) {
         for (std::int32_t y = -1; y <= 12; ++y) {
           const bool expected = paths.IsExistPathToTile(Tile(x, y));

@@ -223,11 +223,22 @@ class UnitAvailablePaths::Search {
       }
     };
     mark(owner_.ListMeUnit, &TileFacts::meUnit);
-    mark(owner_.ListEnemyUnit, &TileFacts::enemy);
     mark(owner_.ListPort, &TileFacts::port);
     std::vector<bool> enemyStart(cells, false);
-    for (const Tile& t : owner_.ListStartPositionEnemyUnit) {
-      if (InWindow(t)) enemyStart[Index(t.X, t.Y)] = true;
+    if (owner_.keepOthers_) {
+      // The kept lists of the other players' units, read from their map-sized marks.
+      const std::vector<std::uint8_t>& others = owner_.KeptOthersMarks();
+      for (std::size_t i = 0; i < cells; ++i) {
+        const Tile t = TileAt(i);
+        const std::uint8_t m = others[static_cast<std::size_t>(t.X) * static_cast<std::size_t>(map_.Height) + static_cast<std::size_t>(t.Y)];
+        facts[i].enemy = (m & kOtherStands) != 0;
+        enemyStart[i] = (m & kOtherStarted) != 0;
+      }
+    } else {
+      mark(owner_.ListEnemyUnit, &TileFacts::enemy);
+      for (const Tile& t : owner_.ListStartPositionEnemyUnit) {
+        if (InWindow(t)) enemyStart[Index(t.X, t.Y)] = true;
+      }
     }
     // Marking from a set's list beats a hash look-up per window tile until the list is many
     // times longer than the window.
@@ -600,6 +611,24 @@ void UnitAvailablePaths::WalkOtherPlayersUnits(const CoreGame::GameState& gameSt
   othersOf_ = keepOthers_ ? &gameState : nullptr;
   othersOwner_ = keepOthers_ ? TargetPlayer.get() : nullptr;
   ownTilesKept_ = false;
+  othersMarksKept_ = false;
+}
+
+const std::vector<std::uint8_t>& UnitAvailablePaths::KeptOthersMarks() {
+  if (othersMarksKept_) return othersMarks_;
+  othersMarksKept_ = true;
+  const auto& map = *GS->Map;
+  const std::size_t height = static_cast<std::size_t>(map.Height > 0 ? map.Height : 0);
+  othersMarks_.assign(static_cast<std::size_t>(map.Width > 0 ? map.Width : 0) * height, 0);
+  const auto mark = [&](const std::vector<Tile>& tiles, std::uint8_t flag) {
+    for (const Tile& t : tiles) {
+      if (t.X < 0 || t.Y < 0 || t.X >= map.Width || t.Y >= map.Height) continue;
+      othersMarks_[static_cast<std::size_t>(t.X) * height + static_cast<std::size_t>(t.Y)] |= flag;
+    }
+  };
+  mark(ListEnemyUnit, kOtherStands);
+  mark(ListStartPositionEnemyUnit, kOtherStarted);
+  return othersMarks_;
 }
 
 // The first player in table order whose owned territory holds the tile decides, as in

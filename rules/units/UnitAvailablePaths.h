@@ -121,6 +121,12 @@ class UnitAvailablePaths {
   const std::vector<bool>& KeptOwnTiles();
   std::vector<bool> ownTiles_;
   bool ownTilesKept_ = false;
+  // While the lists are kept: per map tile whether a kept unit stands there (kOtherStands) or
+  // began the round there (kOtherStarted), made at the first query that needs it.
+  static constexpr std::uint8_t kOtherStands = 1, kOtherStarted = 2;
+  const std::vector<std::uint8_t>& KeptOthersMarks();
+  std::vector<std::uint8_t> othersMarks_;
+  bool othersMarksKept_ = false;
 };
 
 }  // namespace Torvane::CoreGameLogic::CoreRules
