@@ -154,7 +154,7 @@ class UnitAvailablePaths::Search {
   UnitPaths Run(bool withPaths) {
     Describe(Visit::Main);
     Walk main(Cells(), depth_, true);
-    Explore(main, [](std::int32_t, std::int32_t) { return true; }, Visit::Main);
+    Explore<Visit::Main>(main, [](std::int32_t, std::int32_t) { return true; });
     UnitPaths result;
     if (withPaths) Collect(main, result);
     return result;
@@ -167,7 +167,7 @@ class UnitAvailablePaths::Search {
     Describe(Visit::Reach);
     Walk walk(Cells(), depth_, false);
     target_ = Index(target.X, target.Y);
-    return Explore(walk, [](std::int32_t, std::int32_t) { return true; }, Visit::Reach);
+    return Explore<Visit::Reach>(walk, [](std::int32_t, std::int32_t) { return true; });
   }
 
  private:
@@ -341,10 +341,10 @@ class UnitAvailablePaths::Search {
   }
 
   // Walks from the start; a reaching walk answers whether it reached target_ (and stops there).
-  template <class Allow>
-  bool Explore(Walk& walk, Allow allow, Visit visit) {
+  template <Visit visit, class Allow>
+  bool Explore(Walk& walk, Allow allow) {
     if (Cells() == 0) return false;
-    const bool main = visit == Visit::Main;
+    constexpr bool main = visit == Visit::Main;
     struct Frame {
       std::int32_t x, y;
       float budget;
@@ -376,10 +376,10 @@ class UnitAvailablePaths::Search {
       const CellInfo& c = info_[i];
       const MoveReason reason = d == 1 ? c.reasonFirst : c.reasonLater;
       if (reason != MoveReason::None) {
-        if (main) Refused(reason, i);
+        if constexpr (main) Refused(reason, i);
         continue;
       }
-      if (visit == Visit::Reach) {
+      if constexpr (visit == Visit::Reach) {
         if (i == target_) return true;
       } else {
         path[static_cast<std::size_t>(d - 1)] = Tile(x, y);
@@ -430,11 +430,11 @@ class UnitAvailablePaths::Search {
     std::unique_ptr<Walk> line;
     if (onColumn || onRow) line = std::make_unique<Walk>(Cells(), depth_, true);
     if (onColumn) {
-      Explore(*line, [&](std::int32_t x, std::int32_t) { return x == start_.X; }, Visit::Line);
+      Explore<Visit::Line>(*line, [&](std::int32_t x, std::int32_t) { return x == start_.X; });
       const auto at = line->finished.begin() + static_cast<std::ptrdiff_t>(Index(start_.X, start_.Y) * static_cast<std::size_t>(depth_ + 1));
       std::fill(at, at + depth_ + 1, -std::numeric_limits<float>::infinity());
     }
-    if (onRow) Explore(*line, [&](std::int32_t, std::int32_t y) { return y == start_.Y; }, Visit::Line);
+    if (onRow) Explore<Visit::Line>(*line, [&](std::int32_t, std::int32_t y) { return y == start_.Y; });
     const Walk* column = onColumn ? line.get() : nullptr;
     const Walk* row = onRow ? line.get() : nullptr;
     result.AvailablePaths.reserve(main.order.size());
