@@ -5,6 +5,7 @@
 #include "ai/core/AiGapPhase.h"
 #include "ai/core/AiLogger.h"
 #include "ai/core/AiPlaningPhase.h"
+#include "ai/core/UnchangedStateCheck.h"
 #include "ai/raid/AiRaidsAttackPhase.h"
 #include "ai/raid/AiRaidsPlaningPhase.h"
 #include "app/MatchRandom.h"
@@ -15,6 +16,14 @@
 namespace Torvane::CoreGameLogic::AILogic {
 
 using CommonsEntity::CoreGame::Enums::GameTypeEnum;
+
+namespace {
+#ifdef NDEBUG
+constexpr bool kCheckGapCallReadsOnly = false;
+#else
+constexpr bool kCheckGapCallReadsOnly = true;
+#endif
+}  // namespace
 
 AiContoroller::AiContoroller(const GameState& gameState, const PlayerId& playerId) {
   const auto& player = gameState.Players.At(playerId);
@@ -54,8 +63,19 @@ Core::IntentList AiContoroller::DoPlaningPhase(const ServerGameState& srcGameSta
 }
 
 Core::IntentList AiContoroller::DoGapPhase(const ServerGameState& srcGameState, const PlayerId& playerId) {
-  auto copy = PrepareCopy(srcGameState, playerId);
-  return Core::AiGapPhase(*copy, aiPlayer).DoGapPhase();
+  // The gap phase only reads (range-attack questions), so it answers from the source itself. The
+  // id source moves on as the working copy it used to make would have moved it, so every later
+  // id of the match stays the same. The bot's memory keeps its planning record.
+  CommonsEntity::CoreGame::WorkingCopy::SkipIds(srcGameState);
+  const auto& player = srcGameState.Players.At(playerId);
+  Core::AiLogger::SetPlayer(player);
+  if constexpr (kCheckGapCallReadsOnly) {
+    const Core::UnchangedStateCheck unchanged(srcGameState);
+    auto intents = Core::AiGapPhase(srcGameState, *player).DoGapPhase();
+    unchanged.Verify("the gap phase");
+    return intents;
+  }
+  return Core::AiGapPhase(srcGameState, *player).DoGapPhase();
 }
 
 bool AiContoroller::IsLandDefenceLogic(const GameState& srcGameState, const PlayerId& playerId) {

@@ -1,8 +1,12 @@
 #include "model/state/game/WorkingCopy.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <vector>
+
+#include "data_keepers/Guid.h"
 
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "model/state/game/GameState.h"
@@ -59,7 +63,73 @@ void CopyCellsAsBlock(const MapCells& from, MapCells& to) {
   to.height = from.height;
 }
 
+// Counts records made once each: a record the source holds once is met once; the others are
+// gathered and counted by identity.
+struct DistinctRecordCount {
+  std::uint64_t Single = 0;
+  std::vector<const void*> Shared;
+  template <class R>
+  void Add(const std::shared_ptr<R>& record) {
+    if (!record) return;
+    if (record.use_count() > 1) {
+      Shared.push_back(record.get());
+    } else {
+      ++Single;
+    }
+  }
+  std::uint64_t Total() {
+    std::sort(Shared.begin(), Shared.end());
+    return Single + static_cast<std::uint64_t>(std::unique(Shared.begin(), Shared.end()) - Shared.begin());
+  }
+};
+
+#ifdef NDEBUG
+constexpr bool kCheckIdDraws = false;
+#else
+constexpr bool kCheckIdDraws = true;
+#endif
+
+struct CountingIds final : Common::Guid::IdSource {
+  std::uint64_t Drawn = 0;
+  std::uint64_t Next64() noexcept override { return ++Drawn; }
+  void Skip(std::uint64_t count) noexcept override { Drawn += count; }
+};
+
 }  // namespace
+
+std::uint64_t WorkingCopy::IdDraws(const ServerGameState& source) {
+  DistinctRecordCount units, intents;
+  for (const auto& [id, player] : source.Players) {
+    if (!player) continue;
+    for (const auto& [unitId, unit] : player->Units) units.Add(unit);
+  }
+  if (source.StepIntents) {
+    for (const auto& [id, list] : source.StepIntents->Items) {
+      for (const auto& intent : list) intents.Add(intent);
+    }
+  }
+  return units.Total() + intents.Total();
+}
+
+void WorkingCopy::SkipIds(const ServerGameState& source) {
+  const std::uint64_t draws = IdDraws(source);
+  if constexpr (kCheckIdDraws) {
+    CountingIds made, skipped;
+    {
+      Common::Guid::DrawScope scope(made);
+      Make(source);
+    }
+    {
+      Common::Guid::DrawScope scope(skipped);
+      Common::Guid::SkipNewGuids(draws);
+    }
+    if (made.Drawn != skipped.Drawn) {
+      throw std::logic_error("a working copy takes " + std::to_string(made.Drawn) + " id draws, its count " +
+                             std::to_string(skipped.Drawn));
+    }
+  }
+  Common::Guid::SkipNewGuids(draws);
+}
 
 std::shared_ptr<ServerGameState> WorkingCopy::Make(const ServerGameState& source) {
   ServerGameState view = source;

@@ -2,6 +2,7 @@
 // A private copy of a match state for one caller that plans on it and may change it (a bot's
 // planning call): every record is its own, but the settings are shared with the source and the
 // map's cells are copied into one block instead of one allocation each.
+#include <cstdint>
 #include <memory>
 
 namespace Torvane::CommonsEntity::CoreGame {
@@ -16,6 +17,16 @@ class WorkingCopy {
   // (one cell at two places of the grid) is made record by record instead. A working copy is
   // never packed: its cells' reference counts are the block's.
   static std::shared_ptr<ServerGameState> Make(const ServerGameState& source);
+
+  // The ids Make(source) draws (Common::Guid::NewGuid) while it makes the copy's records: one
+  // per unit (its IdClassObj) and one per queued intent (its Id), each record counted once
+  // however often the graph refers to it. No other record of a match state draws when made.
+  static std::uint64_t IdDraws(const ServerGameState& source);
+  // Moves this thread's id source on exactly as Make(source) would, without making a copy: a
+  // caller that only reads the source answers from it and leaves every later id unchanged.
+  // Checked builds also make the copy with a counting source and fail (std::logic_error) when
+  // its draws differ from IdDraws.
+  static void SkipIds(const ServerGameState& source);
 };
 
 }  // namespace Torvane::CommonsEntity::CoreGame
