@@ -1,6 +1,7 @@
 #include "ai/AiContoroller.h"
 
 #include <optional>
+#include <utility>
 
 #include "ai/core/AiGapPhase.h"
 #include "ai/core/AiLogger.h"
@@ -34,7 +35,7 @@ std::shared_ptr<AiContoroller::ServerGameState> AiContoroller::PrepareCopy(const
                                                                             const PlayerId& playerId) {
   // The match settings are read-only for the whole match (nothing the bots or the rules they ask
   // does writes them), so the working copy shares them with the source.
-  auto copy = CommonsEntity::CoreGame::WorkingCopy::Make(srcGameState);
+  auto copy = CommonsEntity::CoreGame::WorkingCopy::Make(srcGameState, &keptCells_);
   auto player = copy->Players.At(playerId);
   Core::AiLogger::SetPlayer(player);
   aiPlayer.SetPlayerAfterTurn(player);
@@ -43,21 +44,28 @@ std::shared_ptr<AiContoroller::ServerGameState> AiContoroller::PrepareCopy(const
 
 Core::IntentList AiContoroller::DoPlaningPhase(const ServerGameState& srcGameState, const PlayerId& playerId) {
   auto copy = PrepareCopy(srcGameState, playerId);
+  auto intents = Plan(*copy, srcGameState, playerId);
+  CommonsEntity::CoreGame::WorkingCopy::Release(std::move(copy), keptCells_);
+  return intents;
+}
+
+Core::IntentList AiContoroller::Plan(ServerGameState& copy, const ServerGameState& srcGameState,
+                                     const PlayerId& playerId) {
   // A journey bot draws from a stream of its own for the call, seeded by turn and seat, so the
   // same turn of the same state plans the same way; the match's stream is left where it was.
   std::optional<Torvane::Core::RandomExtension> special;
   std::optional<Torvane::Core::MatchRandom::Scope> scope;
-  if (const auto seed = SpecialRandomSeed(*copy, *aiPlayer.Player)) {
+  if (const auto seed = SpecialRandomSeed(copy, *aiPlayer.Player)) {
     special.emplace(*seed);
     scope.emplace(*special);
   }
   switch (ChoosePlanningLogic(srcGameState, playerId)) {
     case PlanningLogic::Regular:
-      return Core::AiPlaningPhase(*copy, aiPlayer).DoPlaningPhase();
+      return Core::AiPlaningPhase(copy, aiPlayer).DoPlaningPhase();
     case PlanningLogic::LandDefence:
-      return Core::AiRaidsPlaningPhase(*copy, aiPlayer).DoPlaningPhase();
+      return Core::AiRaidsPlaningPhase(copy, aiPlayer).DoPlaningPhase();
     case PlanningLogic::LandAttack:
-      return Core::AiRaidsAttackPhase(*copy, aiPlayer).DoPlaningPhase();
+      return Core::AiRaidsAttackPhase(copy, aiPlayer).DoPlaningPhase();
   }
   return {};
 }
