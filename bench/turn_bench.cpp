@@ -6,6 +6,9 @@
 // so the bots start the turn without their memory of earlier turns.
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <cstdio>
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,6 +18,10 @@
 #include "app/MatchRandom.h"
 #include "app/RandomExtension.h"
 #include "data_keepers/serialize/BinarySerialization.h"
+#include "data_keepers/serialize/Codec.h"
+#include "model/state/unit/Unit.h"
+#include "model/state/unit/UnitRoundData.h"
+#include "model/settings/AbilityParameters.h"
 #include "match_runner/MatchRunner.h"
 #include "model/settings/SettingsLoader.h"
 #include "model/settings/TorvaneGameSettings.h"
@@ -23,8 +30,10 @@
 #include "model/state/map/MapCells.h"
 #include "model/state/map/MapData.h"
 #include "model/state/map/MapQueries.h"
+#include "model/phase_events/ResultPhaseData.h"
 #include "model/state/player/Player.h"
 #include "turn_engine/controller/CoreGameController.h"
+#include "turn_engine/network/NetworkResultPhaseData.h"
 #include "turn_engine/setup/SetupUnits.h"
 
 namespace {
@@ -166,6 +175,96 @@ void BM_UnpackState(benchmark::State& st) {
   for (auto _ : st) benchmark::DoNotOptimize(BinarySerialization::Deserialization<ServerGameState>(packed, true));
 }
 BENCHMARK(BM_UnpackState)->Unit(benchmark::kMicrosecond);
+
+// Publishing: the packing of the mid and late states and of the two phase results of one late
+// turn (read back from what the turn published), with the sizes of their streams and packed texts.
+void PackingSizes(benchmark::State& st, std::size_t stream, std::size_t packed) {
+  st.counters["stream_bytes"] = static_cast<double>(stream);
+  st.counters["packed_bytes"] = static_cast<double>(packed);
+}
+
+void BM_PackStateSizes(benchmark::State& st, bool late) {
+  using Torvane::Utils::Serializable::CompressString;
+  const auto& from = late ? States().Late : States().Mid;
+  std::size_t packed = 0;
+  for (auto _ : st) packed = BinarySerialization::Serialization(from, true).size();
+  PackingSizes(st, CompressString::FromBase64(BinarySerialization::Serialization(from, false)).size(), packed);
+}
+BENCHMARK_CAPTURE(BM_PackStateSizes, MidGame, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PackStateSizes, LateGame, true)->Unit(benchmark::kMicrosecond);
+
+void BM_PackLateTurnResults(benchmark::State& st) {
+  using Torvane::CommonsEntity::NetworkCommunication::NetworkResultPhaseData;
+  using Torvane::CommonsEntity::NetworkCommunication::ResultPhaseData;
+  using Torvane::Utils::Serializable::CompressString;
+  auto clock = std::make_shared<MatchClock>();
+  Engine::CoreGameControllerOptions options;
+  options.Clock = clock;
+  options.AI = std::make_shared<Torvane::CoreGameLogic::AILogic::CalculateAI>();
+  options.Seed = 1;
+  Engine::CoreGameController controller(BinarySerialization::GetCopy(States().Late), options);
+  std::vector<std::shared_ptr<ResultPhaseData>> results;
+  controller.OnResultPhaseEvent.AddListener(
+      [&](const Torvane::CommonsEntity::NetworkCommunication::OnResultPhaseResponse& r) {
+        results.push_back(r.Data.Unpack());
+      });
+  MatchRunner::PlayTurn(controller, *clock);
+  std::size_t packed = 0;
+  for (auto _ : st) {
+    packed = 0;
+    for (const auto& r : results) packed += NetworkResultPhaseData(r).StrGS.size();
+  }
+  std::size_t stream = 0;
+  for (const auto& r : results) stream += CompressString::FromBase64(BinarySerialization::Serialization(r, false)).size();
+  PackingSizes(st, stream, packed);
+  st.counters["results"] = static_cast<double>(results.size());
+}
+BENCHMARK(BM_PackLateTurnResults)->Unit(benchmark::kMicrosecond);
+
+// LOCAL: sizes by member.
+template <class T>
+struct SizeVisitor {
+  const T& Obj;
+  std::map<std::string, std::size_t>& Sizes;
+  std::string Prefix;
+  template <class C, class M>
+  void Field(std::string_view name, M C::*member, Common::IO::Serialize::Member flags = {}) {
+    if (HasFlag(flags, Common::IO::Serialize::Member::NotSerialized)) return;
+    static Common::IO::Serialize::BinOut out; const std::size_t before = out.Bytes.size();
+    Common::IO::Serialize::WriteBinValue(Obj.*member, out);
+    Sizes[Prefix + std::string(name)] += out.Bytes.size() - before;
+  }
+  template <class G>
+  void Property(std::string_view, G) {}
+};
+template <class T>
+void SizesOf(const T& obj, std::map<std::string, std::size_t>& sizes, std::string prefix) {
+  SizeVisitor<T> v{obj, sizes, prefix};
+  T::Reflect(v);
+}
+void BM_LocalSizes(benchmark::State& st) {
+  using namespace Torvane::CommonsEntity::CoreGame;
+  const auto& s = *States().Late;
+  std::map<std::string, std::size_t> sizes;
+  SizesOf(static_cast<const GameState&>(s), sizes, "State.");
+  SizesOf(static_cast<const ServerGameState&>(s), sizes, "Server.");
+  for (const auto& [id, p] : s.Players) {
+    SizesOf(*p, sizes, "Player.");
+    for (const auto& [uid, u] : p->Units) {
+      SizesOf(*u, sizes, "Unit.");
+      SizesOf(*u->Attribute, sizes, "Attr.");
+      if (u->Attribute->Ability) SizesOf(*u->Attribute->Ability, sizes, "Ability.");
+      SizesOf(*u->RoundData, sizes, "Round.");
+    }
+  }
+  SizesOf(*s.Map, sizes, "Map.");
+  for (auto _ : st) {}
+  std::vector<std::pair<std::size_t, std::string>> v;
+  for (auto& [k, n] : sizes) v.push_back({n, k});
+  std::sort(v.rbegin(), v.rend());
+  for (auto& [n, k] : v) if (n > 2000) std::printf("%10zu %s\n", n, k.c_str());
+}
+BENCHMARK(BM_LocalSizes)->Iterations(1);
 
 }  // namespace
 
