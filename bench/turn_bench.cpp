@@ -6,23 +6,18 @@
 // so the bots start the turn without their memory of earlier turns.
 #include <benchmark/benchmark.h>
 
-#include <map>
-#include <cstdio>
-#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ai/CalculateAI.h"
 #include "app/MatchRandom.h"
 #include "app/RandomExtension.h"
 #include "data_keepers/serialize/BinarySerialization.h"
-#include "data_keepers/serialize/Codec.h"
-#include "model/state/unit/Unit.h"
-#include "model/state/unit/UnitRoundData.h"
-#include "model/settings/AbilityParameters.h"
 #include "match_runner/MatchRunner.h"
+#include "model/phase_events/ResultPhaseData.h"
 #include "model/settings/SettingsLoader.h"
 #include "model/settings/TorvaneGameSettings.h"
 #include "model/state/game/GameState.h"
@@ -30,7 +25,6 @@
 #include "model/state/map/MapCells.h"
 #include "model/state/map/MapData.h"
 #include "model/state/map/MapQueries.h"
-#include "model/phase_events/ResultPhaseData.h"
 #include "model/state/player/Player.h"
 #include "turn_engine/controller/CoreGameController.h"
 #include "turn_engine/network/NetworkResultPhaseData.h"
@@ -220,51 +214,6 @@ void BM_PackLateTurnResults(benchmark::State& st) {
   st.counters["results"] = static_cast<double>(results.size());
 }
 BENCHMARK(BM_PackLateTurnResults)->Unit(benchmark::kMicrosecond);
-
-// LOCAL: sizes by member.
-template <class T>
-struct SizeVisitor {
-  const T& Obj;
-  std::map<std::string, std::size_t>& Sizes;
-  std::string Prefix;
-  template <class C, class M>
-  void Field(std::string_view name, M C::*member, Common::IO::Serialize::Member flags = {}) {
-    if (HasFlag(flags, Common::IO::Serialize::Member::NotSerialized)) return;
-    static Common::IO::Serialize::BinOut out; const std::size_t before = out.Bytes.size();
-    Common::IO::Serialize::WriteBinValue(Obj.*member, out);
-    Sizes[Prefix + std::string(name)] += out.Bytes.size() - before;
-  }
-  template <class G>
-  void Property(std::string_view, G) {}
-};
-template <class T>
-void SizesOf(const T& obj, std::map<std::string, std::size_t>& sizes, std::string prefix) {
-  SizeVisitor<T> v{obj, sizes, prefix};
-  T::Reflect(v);
-}
-void BM_LocalSizes(benchmark::State& st) {
-  using namespace Torvane::CommonsEntity::CoreGame;
-  const auto& s = *States().Late;
-  std::map<std::string, std::size_t> sizes;
-  SizesOf(static_cast<const GameState&>(s), sizes, "State.");
-  SizesOf(static_cast<const ServerGameState&>(s), sizes, "Server.");
-  for (const auto& [id, p] : s.Players) {
-    SizesOf(*p, sizes, "Player.");
-    for (const auto& [uid, u] : p->Units) {
-      SizesOf(*u, sizes, "Unit.");
-      SizesOf(*u->Attribute, sizes, "Attr.");
-      if (u->Attribute->Ability) SizesOf(*u->Attribute->Ability, sizes, "Ability.");
-      SizesOf(*u->RoundData, sizes, "Round.");
-    }
-  }
-  SizesOf(*s.Map, sizes, "Map.");
-  for (auto _ : st) {}
-  std::vector<std::pair<std::size_t, std::string>> v;
-  for (auto& [k, n] : sizes) v.push_back({n, k});
-  std::sort(v.rbegin(), v.rend());
-  for (auto& [n, k] : v) if (n > 2000) std::printf("%10zu %s\n", n, k.c_str());
-}
-BENCHMARK(BM_LocalSizes)->Iterations(1);
 
 }  // namespace
 
