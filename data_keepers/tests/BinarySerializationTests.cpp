@@ -162,13 +162,14 @@ TEST(BinarySerialization, MembersMatchByName) {
     out.Byte(1);
     out.VarUInt(0);
     out.Text("Sample.Forms.Point, Sample");
-    out.VarUInt(4);
+    out.VarUInt(5);
     const auto kind = [&](Common::IO::Serialize::WireKind k) {
       if (version >= 2) out.Byte(static_cast<std::uint8_t>(k));
     };
     using Common::IO::Serialize::WireKind;
     for (auto [name, k] : {std::pair{"Y", WireKind::Number}, std::pair{"Removed", WireKind::Sized},
-                           std::pair{"Gone", WireKind::Number}, std::pair{"Old", WireKind::Eight}}) {
+                           std::pair{"Gone", WireKind::Number}, std::pair{"Old", WireKind::Eight},
+                           std::pair{"Older", WireKind::Four}}) {
       out.Text(name);
       kind(k);
     }
@@ -179,6 +180,7 @@ TEST(BinarySerialization, MembersMatchByName) {
       out.EndMember(at);
       out.VarInt<std::uint64_t>(1ull << 40);
       out.Fixed<std::uint64_t>(5);
+      out.Fixed<std::uint32_t>(6);
     } else {
       std::size_t at = out.BeginBlob();
       out.Fixed<std::int32_t>(-300);
@@ -186,7 +188,7 @@ TEST(BinarySerialization, MembersMatchByName) {
       at = out.BeginBlob();
       out.Text(std::string(200, 'o'));
       out.EndBlob(at);
-      for (int i = 0; i < 2; ++i) {
+      for (int i = 0; i < 3; ++i) {
         at = out.BeginBlob();
         out.Fixed<std::uint64_t>(5);
         out.EndBlob(at);
