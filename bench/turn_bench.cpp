@@ -10,12 +10,14 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "ai/CalculateAI.h"
 #include "app/MatchRandom.h"
 #include "app/RandomExtension.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "match_runner/MatchRunner.h"
+#include "model/phase_events/ResultPhaseData.h"
 #include "model/settings/SettingsLoader.h"
 #include "model/settings/TorvaneGameSettings.h"
 #include "model/state/game/GameState.h"
@@ -25,6 +27,7 @@
 #include "model/state/map/MapQueries.h"
 #include "model/state/player/Player.h"
 #include "turn_engine/controller/CoreGameController.h"
+#include "turn_engine/network/NetworkResultPhaseData.h"
 #include "turn_engine/setup/SetupUnits.h"
 
 namespace {
@@ -176,6 +179,51 @@ void BM_BotWorkingCopyKept(benchmark::State& st) {
   for (auto _ : st) WorkingCopy::Release(WorkingCopy::Make(from, &kept), kept);
 }
 BENCHMARK(BM_BotWorkingCopyKept)->Unit(benchmark::kMicrosecond);
+
+// Publishing: the packing of the mid and late states and of the two phase results of one late
+// turn (read back from what the turn published), with the sizes of their streams and packed texts.
+void PackingSizes(benchmark::State& st, std::size_t stream, std::size_t packed) {
+  st.counters["stream_bytes"] = static_cast<double>(stream);
+  st.counters["packed_bytes"] = static_cast<double>(packed);
+}
+
+void BM_PackStateSizes(benchmark::State& st, bool late) {
+  using Torvane::Utils::Serializable::CompressString;
+  const auto& from = late ? States().Late : States().Mid;
+  std::size_t packed = 0;
+  for (auto _ : st) packed = BinarySerialization::Serialization(from, true).size();
+  PackingSizes(st, CompressString::FromBase64(BinarySerialization::Serialization(from, false)).size(), packed);
+}
+BENCHMARK_CAPTURE(BM_PackStateSizes, MidGame, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PackStateSizes, LateGame, true)->Unit(benchmark::kMicrosecond);
+
+void BM_PackLateTurnResults(benchmark::State& st) {
+  using Torvane::CommonsEntity::NetworkCommunication::NetworkResultPhaseData;
+  using Torvane::CommonsEntity::NetworkCommunication::ResultPhaseData;
+  using Torvane::Utils::Serializable::CompressString;
+  auto clock = std::make_shared<MatchClock>();
+  Engine::CoreGameControllerOptions options;
+  options.Clock = clock;
+  options.AI = std::make_shared<Torvane::CoreGameLogic::AILogic::CalculateAI>();
+  options.Seed = 1;
+  Engine::CoreGameController controller(BinarySerialization::GetCopy(States().Late), options);
+  std::vector<std::shared_ptr<ResultPhaseData>> results;
+  controller.OnResultPhaseEvent.AddListener(
+      [&](const Torvane::CommonsEntity::NetworkCommunication::OnResultPhaseResponse& r) {
+        results.push_back(r.Data.Unpack());
+      });
+  MatchRunner::PlayTurn(controller, *clock);
+  std::size_t packed = 0;
+  for (auto _ : st) {
+    packed = 0;
+    for (const auto& r : results) packed += NetworkResultPhaseData(r).StrGS.size();
+  }
+  std::size_t stream = 0;
+  for (const auto& r : results) stream += CompressString::FromBase64(BinarySerialization::Serialization(r, false)).size();
+  PackingSizes(st, stream, packed);
+  st.counters["results"] = static_cast<double>(results.size());
+}
+BENCHMARK(BM_PackLateTurnResults)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

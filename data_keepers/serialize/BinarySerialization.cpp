@@ -10,7 +10,7 @@ void WriteBinaryHeader(Common::IO::Serialize::BinOut& out) {
   out.Fixed(kBinaryVersion);
 }
 
-std::string OpenBinary(std::string_view text, bool isCompress, std::size_t& offset) {
+std::string OpenBinary(std::string_view text, bool isCompress, std::size_t& offset, std::uint16_t& version) {
   std::string bytes;
   if (isCompress) {
     // The unpacked text never reaches the limit below: CompressString caps it lower.
@@ -27,7 +27,7 @@ std::string OpenBinary(std::string_view text, bool isCompress, std::size_t& offs
     }
   }
   if (bytes.size() < 6 || bytes.compare(0, 4, "TVOG") != 0) throw SerializationError("not an object-graph stream");
-  auto version = static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[4]) | static_cast<unsigned char>(bytes[5]) << 8);
+  version = static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[4]) | static_cast<unsigned char>(bytes[5]) << 8);
   if (version == 0 || version > kBinaryVersion) {
     throw SerializationError("object-graph stream of version " + std::to_string(version) + "; this program reads up to " +
                              std::to_string(kBinaryVersion));

@@ -1,23 +1,31 @@
 #pragma once
 // The packed object-graph form of records and deep copies.
 //
-// Stream layout (all integers little-endian):
+// Stream layout, version 2 (fixed-width integers little-endian; "varint" is LEB128, seven bits
+// a byte, low bits first):
 //   header   "TVOG" and a 16-bit format version (CurrentVersion)
 //   value    the root, encoded by its declared type:
-//     bool 1 byte (0 or 1); integers and enumerations their width; float/double IEEE bits;
+//     bool 1 byte (0 or 1); integers varint, zigzag-coded when signed ((n << 1) ^ (n >> 63));
+//     enumerations as their underlying integer; float/double their IEEE bits (4 / 8 bytes);
 //     string varint byte count + UTF-8 bytes; Guid 16 bytes; DateTime 8 bytes (ticks, kind in
 //     the top two bits); TimeSpan 8 bytes of ticks; optional 1 presence byte + value;
 //     vector / ObsList varint count + elements; OrderedDictionary / ObsDictionary varint count
 //     + key, value pairs in order; holder value + 1 byte Updating;
-//     record by value: type reference + member blobs;
+//     record by value: type reference + members;
 //     shared_ptr: tag 0 null, 1 record (referenced once), 3 record that gets the next object
 //     index, 2 + varint index: the record read earlier under that index.
-//   type reference: varint 0 + full name + varint member count + member names on the first use
-//     of a type in the stream, else varint 1 + the type's index in order of definition.
-//   member blob: 4-byte length + the member's value, for every member not NotSerialized.
-// A reader matches members by name: members it lacks are skipped, members the stream lacks
-// keep their constructed value. Versions only ever append: a reader accepts every version up
-// to its own.
+//   type reference: varint 0 + full name + varint member count + each member's name and kind
+//     byte on the first use of a type in the stream, else varint 1 + the type's index in order
+//     of definition.
+//   member: every member not NotSerialized, in declared order, by its kind (WireKind in
+//     Codec.h): 0 a bool, integer or enumeration as its value above; 1 a float (4 bytes); 2 a
+//     double (8 bytes); 3 anything else: varint length + the value.
+// A reader matches members by name: members it lacks are stepped over by their kind, members the
+// stream lacks keep their constructed value; a member whose kind differs from the local one
+// fails. Versions only ever append: a reader accepts every version up to its own.
+//
+// Version 1 (still read): integers and enumerations at their full width; type definitions
+// without kind bytes; every member a blob of a 4-byte length + its value.
 //
 // Serialization answers Base64 of the stream; with isCompress that text is packed again by
 // CompressString. After a read and after a copy, every record's OnDeserialized runs once the
@@ -33,10 +41,11 @@
 namespace Torvane::Utils::Serializable {
 
 namespace Detail {
-inline constexpr std::uint16_t kBinaryVersion = 1;
+inline constexpr std::uint16_t kBinaryVersion = 2;
 void WriteBinaryHeader(Common::IO::Serialize::BinOut& out);
-// Decodes text into stream bytes and checks the header; answers the offset of the root value.
-std::string OpenBinary(std::string_view text, bool isCompress, std::size_t& offset);
+// Decodes text into stream bytes and checks the header; answers the offset of the root value
+// and the stream's format version.
+std::string OpenBinary(std::string_view text, bool isCompress, std::size_t& offset, std::uint16_t& version);
 }  // namespace Detail
 
 class BinarySerialization {
@@ -61,8 +70,9 @@ class BinarySerialization {
     using namespace Common::IO::Serialize;
     using R = typename Detail::RootOf<T>::Type;
     std::size_t offset = 0;
-    std::string bytes = Detail::OpenBinary(text, isCompress, offset);
-    BinIn in(bytes.data() + offset, bytes.data() + bytes.size());
+    std::uint16_t version = 0;
+    std::string bytes = Detail::OpenBinary(text, isCompress, offset, version);
+    BinIn in(bytes.data() + offset, bytes.data() + bytes.size(), version);
     R result{};
     ReadBinValue(result, in);
     if (in.Remaining() != 0) throw SerializationError("the stream goes on after its root value");

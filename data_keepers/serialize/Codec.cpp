@@ -61,13 +61,13 @@ void ReadJsonMember(std::string_view name, void* m, void (*read)(void*, const Js
 }
 
 void WriteBinMember(std::string_view name, const void* m, void (*write)(const void*, BinOut&), BinOut& out) {
-  std::size_t at = out.BeginBlob();
+  std::size_t at = out.BeginMember();
   try {
     write(m, out);
   } catch (const std::exception& e) {
     Rethrow("." + std::string(name), e);
   }
-  out.EndBlob(at);
+  out.EndMember(at);
 }
 
 void ReadBinMember(std::string_view name, void* m, void (*read)(void*, BinIn&), BinIn& in) {
@@ -80,6 +80,40 @@ void ReadBinMember(std::string_view name, void* m, void (*read)(void*, BinIn&), 
   } catch (const std::exception& e) {
     Rethrow("." + std::string(name), e);
   }
+}
+
+void ReadBinSizedMember(std::string_view name, void* m, void (*read)(void*, BinIn&), bool sized, BinIn& in) {
+  try {
+    if (!sized) {
+      read(m, in);
+      return;
+    }
+    const std::uint64_t n = in.VarUInt();
+    in.Need(n);
+    const char* end = in.Position() + n;
+    read(m, in);
+    if (in.Position() != end) throw SerializationError("its length does not match its contents");
+  } catch (const std::exception& e) {
+    Rethrow("." + std::string(name), e);
+  }
+}
+
+void SkipBinMember(std::string_view name, std::uint8_t kind, BinIn& in) {
+  try {
+    switch (static_cast<WireKind>(kind)) {
+      case WireKind::Number: (void)in.VarUInt(); break;
+      case WireKind::Four: in.Skip(4); break;
+      case WireKind::Eight: in.Skip(8); break;
+      case WireKind::Sized: in.Skip(in.VarUInt()); break;
+    }
+  } catch (const std::exception& e) {
+    Rethrow("." + std::string(name), e);
+  }
+}
+
+void MemberKindError(std::string_view name, std::uint8_t stored, std::uint8_t local) {
+  throw SerializationError("." + std::string(name) + ": stored as a value of kind " + std::to_string(stored) +
+                           " where this program keeps kind " + std::to_string(local));
 }
 
 void WriteJsonRecordAt(const void* p, const RecordType& rt, JsonOut& out) {
@@ -234,14 +268,33 @@ void BinOut::TypeRef(const RecordType& rt) {
     VarUInt(it->second + 1);
     return;
   }
-  const auto& names = Detail::OpsOf(rt).FieldNames();
+  const RecordOps& ops = Detail::OpsOf(rt);
+  const auto& names = ops.FieldNames();
+  const auto& kinds = ops.FieldKinds();
   LastType = &rt;
   LastTypeIndex = static_cast<std::uint32_t>(Types.size());
   Types.emplace(&rt, LastTypeIndex);
   VarUInt(0);
   Text(rt.FullName);
   VarUInt(names.size());
-  for (std::string_view n : names) Text(n);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    Text(names[i]);
+    Byte(kinds[i]);
+  }
+}
+
+void BinOut::EndLongMember(std::size_t at, std::size_t n) {
+  char length[10];
+  std::size_t k = 0;
+  for (std::uint64_t v = n; ; v >>= 7) {
+    if (v < 0x80) {
+      length[k++] = static_cast<char>(v);
+      break;
+    }
+    length[k++] = static_cast<char>((v & 0x7F) | 0x80);
+  }
+  Bytes.insert(at + 1, k - 1, '\0');
+  std::memcpy(Bytes.data() + at, length, k);
 }
 
 const StreamType& BinIn::TypeRef() {
@@ -253,13 +306,21 @@ const StreamType& BinIn::TypeRef() {
   std::string name = Text();
   const RecordType* rt = RecordRegistry::FindByName(name);
   if (rt == nullptr) Fail("Unknown record type \"" + name + "\"");
-  const auto& local = Detail::OpsOf(*rt).FieldNames();
+  const RecordOps& ops = Detail::OpsOf(*rt);
+  const auto& local = ops.FieldNames();
   StreamType st;
   st.Type = rt;
   std::size_t n = Count();
   st.Names.reserve(n);
-  for (std::size_t i = 0; i < n; ++i) st.Names.push_back(Text());
-  st.Identity = st.Names.size() == local.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    st.Names.push_back(Text());
+    if (Version >= 2) {
+      const std::uint8_t kind = Byte();
+      if (kind > kLastWireKind) Fail("member \"" + st.Names.back() + "\" of an unknown kind " + std::to_string(kind));
+      st.Kinds.push_back(kind);
+    }
+  }
+  st.Identity = st.Names.size() == local.size() && (Version < 2 || st.Kinds == ops.FieldKinds());
   for (std::size_t i = 0; i < st.Names.size(); ++i) {
     int found = -1;
     for (std::size_t j = 0; j < local.size(); ++j) {

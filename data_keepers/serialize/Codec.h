@@ -126,7 +126,15 @@ struct RecordOps {
   std::shared_ptr<void> (*CopyPrivate)(const void* from, CopyContext& c);
   void (*AfterRead)(void* obj);  // OnDeserialized, or null
   const std::vector<std::string_view>& (*FieldNames)();
+  const std::vector<std::uint8_t>& (*FieldKinds)();  // the WireKind of each of FieldNames
 };
+
+// How a member's value stands in a version-2 stream, written once per member in its record
+// type's definition so that a reader can step over a member it lacks: a variable-length number
+// (integers zigzag-coded when signed, enumerations by their underlying type, bools 0 or 1),
+// four or eight bytes (float, double), or a value with its length in front (everything else).
+enum class WireKind : std::uint8_t { Number = 0, Four = 1, Eight = 2, Sized = 3 };
+inline constexpr std::uint8_t kLastWireKind = 3;
 
 namespace Detail {
 
@@ -405,14 +413,42 @@ class BinOut {
     }
     Bytes += static_cast<char>(v);
   }
+  // An integer as a variable-length number, zigzag-coded when signed (small magnitudes of
+  // either sign take one byte).
+  template <class I>
+  void VarInt(I v) {
+    if constexpr (std::is_signed_v<I>) {
+      const auto s = static_cast<std::int64_t>(v);
+      VarUInt((static_cast<std::uint64_t>(s) << 1) ^ static_cast<std::uint64_t>(s >> 63));
+    } else {
+      VarUInt(static_cast<std::uint64_t>(v));
+    }
+  }
   void Text(std::string_view s) {
     VarUInt(s.size());
     Bytes.append(s);
   }
   // The type reference before a record body: 0 and the definition (full name, member count,
-  // member names) on first use, else 1 + the type's index.
+  // member names and kinds) on first use, else 1 + the type's index.
   void TypeRef(const RecordType& rt);
-  // A member blob: 4-byte length placeholder, patched by EndBlob.
+  // A sized member: a one-byte length placeholder, made the value's length by EndMember (which
+  // moves the value up when its length needs more bytes).
+  std::size_t BeginMember() {
+    std::size_t at = Bytes.size();
+    Bytes += '\0';
+    return at;
+  }
+  void EndMember(std::size_t at) {
+    const std::size_t n = Bytes.size() - at - 1;
+    if (n < 0x80) {
+      Bytes[at] = static_cast<char>(n);
+      return;
+    }
+    EndLongMember(at, n);
+  }
+  void EndLongMember(std::size_t at, std::size_t n);
+  // A version-1 member blob (4-byte length placeholder, patched by EndBlob): only for making
+  // streams of that version in tests.
   std::size_t BeginBlob() {
     std::size_t at = Bytes.size();
     Bytes.append(4, '\0');
@@ -429,15 +465,17 @@ class BinOut {
 struct StreamType {
   const RecordType* Type = nullptr;
   std::vector<std::string> Names;
+  std::vector<std::uint8_t> Kinds;  // version 2: each member's WireKind
   std::vector<int> Local;
-  bool Identity = false;  // the stream's members are exactly the local ones, in order
+  bool Identity = false;  // the stream's members are exactly the local ones, in order (and kinds)
 };
 
 // The object-graph stream reader.
 class BinIn {
  public:
-  BinIn(const char* begin, const char* end) : p_(begin), end_(end) {}
+  BinIn(const char* begin, const char* end, std::uint16_t version) : Version(version), p_(begin), end_(end) {}
 
+  std::uint16_t Version;  // of the stream's format
   int Depth = 0;
   std::size_t ObjectCount = 0;
   struct Object {
@@ -473,6 +511,7 @@ class BinIn {
     return static_cast<I>(u);
   }
   std::uint64_t VarUInt() {
+    if (p_ != end_ && static_cast<unsigned char>(*p_) < 0x80) return static_cast<unsigned char>(*p_++);
     std::uint64_t v = 0;
     for (int shift = 0; shift < 64; shift += 7) {
       std::uint8_t b = Byte();
@@ -481,6 +520,20 @@ class BinIn {
     }
     Fail("malformed variable-length number");
   }
+  // An integer written by BinOut::VarInt; one that does not fit I fails.
+  template <class I>
+  I VarInt() {
+    const std::uint64_t u = VarUInt();
+    if constexpr (std::is_signed_v<I>) {
+      const auto s = static_cast<std::int64_t>(u >> 1) ^ -static_cast<std::int64_t>(u & 1);
+      if (s < std::numeric_limits<I>::min() || s > std::numeric_limits<I>::max()) OutOfRange(std::to_string(s));
+      return static_cast<I>(s);
+    } else {
+      if (u > std::numeric_limits<I>::max()) OutOfRange(std::to_string(u));
+      return static_cast<I>(u);
+    }
+  }
+  [[noreturn]] static void OutOfRange(const std::string& value) { Fail("the number " + value + " is out of its range"); }
   // A count of items that each take at least one byte: never more than the bytes left.
   std::size_t Count() {
     std::uint64_t n = VarUInt();
@@ -591,10 +644,13 @@ void WriteJsonMember(std::string_view name, const void* m, void (*write)(const v
 // The member read from j, with its name on the path of an error.
 void ReadJsonMember(std::string_view name, void* m, void (*read)(void*, const Json&, JsonIn&, bool), const Json& j,
                     JsonIn& in, bool inPlace);
-// The member as a length-prefixed blob.
+// The member with its length in front.
 void WriteBinMember(std::string_view name, const void* m, void (*write)(const void*, BinOut&), BinOut& out);
-// The member read from its blob, which it must fill exactly.
+// The member read from its version-1 blob, which it must fill exactly.
 void ReadBinMember(std::string_view name, void* m, void (*read)(void*, BinIn&), BinIn& in);
+// A version-2 member read with its name on the path of an error; a sized one must fill its
+// length exactly.
+void ReadBinSizedMember(std::string_view name, void* m, void (*read)(void*, BinIn&), bool sized, BinIn& in);
 
 template <class T>
 struct JsonWriteVisitor {
@@ -694,10 +750,30 @@ const std::vector<std::string_view>& FieldNames() {
   return names;
 }
 
-// Members whose blob is their fixed-width value: written and read in place, without the
-// type-erased call and the patched length.
+// Version 1: members whose blob is their fixed-width value, written and read in place without
+// the type-erased call and the patched length.
 template <class M>
 inline constexpr bool IsFixedBlobV = !HasCustomCodec<M> && (std::is_arithmetic_v<M> || std::is_enum_v<M>);
+
+// The WireKind of a member of type M.
+template <class M>
+constexpr WireKind WireKindOf() {
+  if constexpr (!IsFixedBlobV<M>) {
+    return WireKind::Sized;
+  } else if constexpr (std::is_same_v<M, float>) {
+    return WireKind::Four;
+  } else if constexpr (std::is_floating_point_v<M>) {
+    static_assert(std::is_same_v<M, double>, "no object-graph form for this floating-point type");
+    return WireKind::Eight;
+  } else {
+    return WireKind::Number;
+  }
+}
+
+// A member the reader lacks, stepped over by its kind.
+void SkipBinMember(std::string_view name, std::uint8_t kind, BinIn& in);
+// A member whose kind in the stream is not the local one.
+[[noreturn]] void MemberKindError(std::string_view name, std::uint8_t stored, std::uint8_t local);
 
 template <class T>
 struct BinWriteVisitor {
@@ -706,11 +782,10 @@ struct BinWriteVisitor {
   template <class C, class M>
   void Field(std::string_view name, M C::*member, Member flags = Member::Default) {
     if (HasFlag(flags, Member::NotSerialized)) return;
-    if constexpr (IsFixedBlobV<M>) {
-      Out.Fixed(static_cast<std::uint32_t>(sizeof(M)));
-      WriteBinValue(Obj.*member, Out);
-    } else {
+    if constexpr (WireKindOf<M>() == WireKind::Sized) {
       WriteBinMember(name, &(Obj.*member), &ErasedWriteBin<M>, Out);
+    } else {
+      WriteBinValue(Obj.*member, Out);
     }
   }
   template <class G>
@@ -733,6 +808,38 @@ void ReadBlob(M& m, BinIn& in, std::string_view name) {
   ReadBinMember(name, &m, &ErasedReadBin<M>, in);
 }
 
+// A version-2 member. A number of one byte that fits, and a float or double with its bytes in
+// the stream, are read in place; anything else takes the checked path, which names the fault.
+template <class M>
+void ReadMember(M& m, BinIn& in, std::string_view name) {
+  constexpr WireKind kind = WireKindOf<M>();
+  if constexpr (kind == WireKind::Number) {
+    if (in.Remaining() != 0) {
+      const auto b = static_cast<unsigned char>(*in.Position());
+      if (b < 0x80 && (!std::is_same_v<M, bool> || b <= 1)) {
+        in.Skip(1);
+        if constexpr (std::is_same_v<M, bool>) {
+          m = b == 1;
+        } else {
+          using I = typename std::conditional_t<std::is_enum_v<M>, std::underlying_type<M>, std::type_identity<M>>::type;
+          if constexpr (std::is_signed_v<I>) {
+            m = static_cast<M>(static_cast<I>((b >> 1) ^ -(b & 1)));  // -64 .. 63 fits every width
+          } else {
+            m = static_cast<M>(static_cast<I>(b));
+          }
+        }
+        return;
+      }
+    }
+  } else if constexpr (kind == WireKind::Four || kind == WireKind::Eight) {
+    if (in.Remaining() >= sizeof(M)) {
+      ReadBinValue(m, in);
+      return;
+    }
+  }
+  ReadBinSizedMember(name, &m, &ErasedReadBin<M>, kind == WireKind::Sized, in);
+}
+
 template <class T>
 struct BinReadVisitor {
   T& Obj;
@@ -742,12 +849,40 @@ struct BinReadVisitor {
   template <class C, class M>
   void Field(std::string_view name, M C::*member, Member flags = Member::Default) {
     if (HasFlag(flags, Member::NotSerialized)) return;
-    if (Target < 0 || Index == Target) ReadBlob(Obj.*member, In, name);
+    if (Target < 0 || Index == Target) {
+      if (In.Version >= 2) {
+        ReadMember(Obj.*member, In, name);
+      } else {
+        ReadBlob(Obj.*member, In, name);
+      }
+    }
     ++Index;
   }
   template <class G>
   void Property(std::string_view, G) {}
 };
+
+template <class T>
+struct FieldKindVisitor {
+  std::vector<std::uint8_t>& Kinds;
+  template <class C, class M>
+  void Field(std::string_view, M C::*, Member flags = Member::Default) {
+    if (!HasFlag(flags, Member::NotSerialized)) Kinds.push_back(static_cast<std::uint8_t>(WireKindOf<M>()));
+  }
+  template <class G>
+  void Property(std::string_view, G) {}
+};
+
+template <class T>
+const std::vector<std::uint8_t>& FieldKinds() {
+  static const std::vector<std::uint8_t> kinds = [] {
+    std::vector<std::uint8_t> k;
+    FieldKindVisitor<T> v{k};
+    T::Reflect(v);
+    return k;
+  }();
+  return kinds;
+}
 
 template <class T>
 void WriteBinMembers(const T& obj, BinOut& out) {
@@ -763,13 +898,20 @@ void ReadBinMembers(T& obj, BinIn& in, const StreamType& st) {
     return;
   }
   for (std::size_t i = 0; i < st.Local.size(); ++i) {
-    if (st.Local[i] < 0) {
+    if (in.Version >= 2) {
+      if (st.Local[i] < 0) {
+        SkipBinMember(st.Names[i], st.Kinds[i], in);  // a member this version no longer has
+        continue;
+      }
+      const std::uint8_t local = FieldKinds<T>()[static_cast<std::size_t>(st.Local[i])];
+      if (st.Kinds[i] != local) MemberKindError(st.Names[i], st.Kinds[i], local);
+    } else if (st.Local[i] < 0) {
       std::uint32_t n = in.Fixed<std::uint32_t>();
       in.Skip(n);  // a member this version no longer has
-    } else {
-      BinReadVisitor<T> v{obj, in, st.Local[i]};
-      T::Reflect(v);
+      continue;
     }
+    BinReadVisitor<T> v{obj, in, st.Local[i]};
+    T::Reflect(v);
   }
 }
 
@@ -1347,9 +1489,9 @@ void WriteBinValue(const T& v, BinOut& out) {
   } else if constexpr (std::is_same_v<T, bool>) {
     out.Byte(v ? 1 : 0);
   } else if constexpr (std::is_enum_v<T>) {
-    out.Fixed(static_cast<std::underlying_type_t<T>>(v));
+    out.VarInt(static_cast<std::underlying_type_t<T>>(v));
   } else if constexpr (std::is_integral_v<T>) {
-    out.Fixed(v);
+    out.VarInt(v);
   } else if constexpr (std::is_same_v<T, float>) {
     std::uint32_t bits;
     std::memcpy(&bits, &v, 4);
@@ -1401,9 +1543,10 @@ void ReadBinValue(T& v, BinIn& in) {
     if (b > 1) BinIn::Fail("a bool of value " + std::to_string(b));
     v = b == 1;
   } else if constexpr (std::is_enum_v<T>) {
-    v = static_cast<T>(in.Fixed<std::underlying_type_t<T>>());
+    using U = std::underlying_type_t<T>;
+    v = static_cast<T>(in.Version >= 2 ? in.VarInt<U>() : in.Fixed<U>());
   } else if constexpr (std::is_integral_v<T>) {
-    v = in.Fixed<T>();
+    v = in.Version >= 2 ? in.VarInt<T>() : in.Fixed<T>();
   } else if constexpr (std::is_same_v<T, float>) {
     auto bits = in.Fixed<std::uint32_t>();
     std::memcpy(&v, &bits, 4);
@@ -1544,6 +1687,7 @@ const RecordOps* OpsFor() {
         }
                         : nullptr,
         &FieldNames<T>,
+        &FieldKinds<T>,
     };
     return &ops;
   }

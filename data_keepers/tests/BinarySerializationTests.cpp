@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SerializationSamples.h"
+#include "StreamHeader.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 
 namespace Torvane::Utils::Serializable {
@@ -117,35 +118,97 @@ TEST(BinarySerialization, StoredVersionOneStreamStaysReadable) {
   n->Next->Next = nullptr;
 }
 
+// A stream of the current version, stored when it was first written; it must stay readable.
+TEST(BinarySerialization, StoredVersionTwoStreamStaysReadable) {
+  const char* node = "VFZPRwIAAwAZU2FtcGxlLkZvcm1zLk5vZGUsIFNhbXBsZQIFVmFsdWUABE5leHQDAQYDAQQCAgA=";
+  auto n = BinarySerialization::Deserialization<Node>(node, false);
+  ASSERT_TRUE(n && n->Next);
+  EXPECT_EQ(n->Value, -1);
+  EXPECT_EQ(n->Next->Value, 2);
+  EXPECT_EQ(n->Next->Next, n);  // the loop is kept
+  n->Next->Next = nullptr;
+  const char* scalars =
+      "VFZPRwIAAQAcU2FtcGxlLkZvcm1zLlNjYWxhcnMsIFNhbXBsZRUBQgACSTgAAlU4AANJMTYAA1UxNgADSTMyAANVMzIAA0k2NAAD"
+      "VTY0AAFGAQFEAgFTAwJPUwMCT0kDAUUAAUcDBFdoZW4DBFNwYW4DBlBvaW50cwMFVGFibGUDBkZpZ3VyZQMB/wEAgwKAgAL/////"
+      "D4DQrPMO////////////Af///////////wEAAMA/AAAAAAAAEMACAWEEAQJ0dwIBewQQAAAAAAAAAAAAAAAAAAAAAAgAAAAAAAAA"
+      "AAgAAAAAAAAAACYBABpTYW1wbGUuRm9ybXMuUG9pbnQsIFNhbXBsZQIBWAABWQAICQEAAQA=";
+  auto s = BinarySerialization::Deserialization<Scalars>(scalars, false);
+  ASSERT_TRUE(s);
+  EXPECT_TRUE(s->B);
+  EXPECT_EQ(s->I8, -128);
+  EXPECT_EQ(s->U8, 0);
+  EXPECT_EQ(s->I16, -130);
+  EXPECT_EQ(s->U16, 32768u);
+  EXPECT_EQ(s->I32, std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(s->U32, 4000000000u);
+  EXPECT_EQ(s->I64, std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(s->U64, std::numeric_limits<std::uint64_t>::max());
+  EXPECT_EQ(s->F, 1.5f);
+  EXPECT_EQ(s->D, -4.0);
+  EXPECT_EQ(s->S, "a");
+  EXPECT_EQ(s->OS, std::optional<std::string>("tw"));
+  EXPECT_EQ(s->OI, std::optional<int>(-62));
+  EXPECT_EQ(s->E, Kind::Slow);
+  EXPECT_EQ(s->Points, (std::vector<Point>{{4, -5}}));
+}
+
 // Members are matched by name: a member the reader lacks is skipped, a member the stream lacks
 // keeps its constructed value.
 TEST(BinarySerialization, MembersMatchByName) {
-  BinOut out;
-  Detail::WriteBinaryHeader(out);
-  out.Byte(1);
-  out.VarUInt(0);
-  out.Text("Sample.Forms.Point, Sample");
-  out.VarUInt(2);
-  out.Text("Y");
-  out.Text("Removed");
-  std::size_t at = out.BeginBlob();
-  out.Fixed<std::int32_t>(8);
-  out.EndBlob(at);
-  at = out.BeginBlob();
-  out.Text("old data");
-  out.EndBlob(at);
-  // Point is a value record; read it inside a vector of points as the member form does.
-  std::string bytes = out.Bytes;
-  std::string vec = bytes.substr(0, 6) + std::string(1, '\x01') + bytes.substr(7);
-  auto points = BinarySerialization::Deserialization<std::vector<Point>>(CompressString::ToBase64(vec), false);
-  ASSERT_EQ(points.size(), 1u);
-  EXPECT_EQ(points[0], (Point{0, 8}));
+  for (std::uint16_t version : {1, 2}) {
+    SCOPED_TRACE(version);
+    BinOut out;
+    Testing::StreamHeader(out, version);
+    out.Byte(1);
+    out.VarUInt(0);
+    out.Text("Sample.Forms.Point, Sample");
+    out.VarUInt(5);
+    const auto kind = [&](Common::IO::Serialize::WireKind k) {
+      if (version >= 2) out.Byte(static_cast<std::uint8_t>(k));
+    };
+    using Common::IO::Serialize::WireKind;
+    for (auto [name, k] : {std::pair{"Y", WireKind::Number}, std::pair{"Removed", WireKind::Sized},
+                           std::pair{"Gone", WireKind::Number}, std::pair{"Old", WireKind::Eight},
+                           std::pair{"Older", WireKind::Four}}) {
+      out.Text(name);
+      kind(k);
+    }
+    if (version >= 2) {
+      out.VarInt<std::int32_t>(-300);
+      std::size_t at = out.BeginMember();
+      out.Text(std::string(200, 'o'));  // a length of two bytes
+      out.EndMember(at);
+      out.VarInt<std::uint64_t>(1ull << 40);
+      out.Fixed<std::uint64_t>(5);
+      out.Fixed<std::uint32_t>(6);
+    } else {
+      std::size_t at = out.BeginBlob();
+      out.Fixed<std::int32_t>(-300);
+      out.EndBlob(at);
+      at = out.BeginBlob();
+      out.Text(std::string(200, 'o'));
+      out.EndBlob(at);
+      for (int i = 0; i < 3; ++i) {
+        at = out.BeginBlob();
+        out.Fixed<std::uint64_t>(5);
+        out.EndBlob(at);
+      }
+    }
+    // Point is a value record; read it inside a vector of points as the member form does.
+    std::string bytes = out.Bytes;
+    std::string vec = bytes.substr(0, 6) + std::string(1, '\x01') + bytes.substr(7);
+    auto points = BinarySerialization::Deserialization<std::vector<Point>>(CompressString::ToBase64(vec), false);
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0], (Point{0, -300}));
+  }
 }
 
 TEST(BinarySerialization, HostileStreamsFailClearly) {
-  auto stream = [](std::initializer_list<int> tail) {
+  for (char version : {'\x01', '\x02'}) {
+  SCOPED_TRACE(static_cast<int>(version));
+  auto stream = [&](std::initializer_list<int> tail) {
     std::string b = "TVOG";
-    b += '\x01';
+    b += version;
     b += '\0';
     for (int c : tail) b += static_cast<char>(c);
     return CompressString::ToBase64(b);
@@ -153,7 +216,7 @@ TEST(BinarySerialization, HostileStreamsFailClearly) {
   std::string nodeName = "Sample.Forms.Node, Sample";
   auto withType = [&](std::initializer_list<int> after) {
     std::string b = "TVOG";
-    b += '\x01';
+    b += version;
     b += '\0';
     b += '\x01';  // a record
     b += '\0';    // type definition
@@ -177,7 +240,8 @@ TEST(BinarySerialization, HostileStreamsFailClearly) {
   const Case cases[] = {
       {CompressString::ToBase64("XXXX\x01"), "not an object-graph stream"},
       {stream({}), "ends early"},
-      {CompressString::ToBase64(std::string("TVOG\x02\0\x00", 7)), "version 2"},
+      {CompressString::ToBase64(std::string("TVOG\x03\0\x00", 7)), "version 3"},
+      {CompressString::ToBase64(std::string("TVOG\0\0\x00", 7)), "version 0"},
       {stream({}) + "=", "not Base64"},
       {stream({7}), "unknown reference tag"},
       {stream({2, 0}), "was not read"},
@@ -196,6 +260,7 @@ TEST(BinarySerialization, HostileStreamsFailClearly) {
       EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << c.Message << " -> " << e.what();
     }
   }
+  }
   // A Node in a place declared as Item is refused.
   std::string wrong = BinarySerialization::Serialization(std::make_shared<Node>(), false);
   EXPECT_THROW(BinarySerialization::Deserialization<Item>(wrong, false), SerializationError);
@@ -204,6 +269,57 @@ TEST(BinarySerialization, HostileStreamsFailClearly) {
   for (std::size_t n = 0; n < full.size(); ++n) {
     EXPECT_THROW(BinarySerialization::Deserialization<Bag>(CompressString::ToBase64(full.substr(0, n)), false), SerializationError)
         << n;
+  }
+}
+
+// Version-2 members whose bytes do not fit their kind or their local type fail, naming the member.
+TEST(BinarySerialization, BadVersionTwoMembersFailByName) {
+  using namespace std::string_literals;
+  using Common::IO::Serialize::WireKind;
+  struct Case {
+    std::uint8_t IKind;  // the kind the stream gives I32
+    std::string B, I;    // the members' bytes
+    const char* Message;  // empty: read
+  };
+  const auto number = static_cast<std::uint8_t>(WireKind::Number);
+  const Case cases[] = {
+      {number, "\x01"s, "\x0e"s, ""},
+      {number, "\x01"s, "\x8e\x00"s, ""},  // a longer form of the same number
+      {number, "\x02"s, "\x0e"s, ".B: a bool of value 2"},
+      {number, "\x01"s, "\x80\x80\x80\x80\x10"s, ".I32: the number 2147483648 is out of its range"},
+      {number, "\x01"s, "\x81\x80\x80\x80\x10"s, ".I32: the number -2147483649 is out of its range"},
+      {number, "\x01"s, "\x80"s, ".I32: the stream ends early"},
+      {number, "\x01"s, "\xff\xff\xff\xff\xff\xff\xff\xff\xff\xff\x01"s, ".I32: malformed"},
+      {static_cast<std::uint8_t>(WireKind::Sized), "\x01"s, "\x01\x0e"s, ".I32: stored as a value of kind 3"},
+      {static_cast<std::uint8_t>(WireKind::Four), "\x01"s, "\0\0\0\0"s, ".I32: stored as a value of kind 1"},
+      {4, "\x01"s, "\x0e"s, "unknown kind 4"},
+  };
+  for (const auto& c : cases) {
+    BinOut out;
+    Testing::StreamHeader(out, 2);
+    out.Byte(1);
+    out.VarUInt(0);
+    out.Text("Sample.Forms.Scalars, Sample");
+    out.VarUInt(2);
+    out.Text("B");
+    out.Byte(number);
+    out.Text("I32");
+    out.Byte(c.IKind);
+    out.Bytes += c.B + c.I;
+    const std::string text = CompressString::ToBase64(out.Bytes);
+    if (*c.Message == '\0') {
+      const auto s = BinarySerialization::Deserialization<Scalars>(text, false);
+      ASSERT_TRUE(s);
+      EXPECT_TRUE(s->B);
+      EXPECT_EQ(s->I32, 7);
+      continue;
+    }
+    try {
+      BinarySerialization::Deserialization<Scalars>(text, false);
+      ADD_FAILURE() << "no error for " << c.Message;
+    } catch (const SerializationError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << c.Message << " -> " << e.what();
+    }
   }
 }
 

@@ -1,10 +1,12 @@
-// Members of a fixed width are written and read in place; these tests hold that form to the
-// general member blob: the same bytes, the same values back, the same errors for bad blobs.
+// Numbers and floating-point members are written and read in place; these tests hold that form
+// to the general, checked path: the same values back at every width, and, for streams of version
+// 1, the same errors for bad blobs.
 #include <gtest/gtest.h>
 
 #include <random>
 
 #include "SerializationSamples.h"
+#include "StreamHeader.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 
 namespace Torvane::Utils::Serializable {
@@ -15,23 +17,10 @@ using Common::IO::Serialize::BinOut;
 using Common::IO::Serialize::SerializationError;
 namespace CodecDetail = Common::IO::Serialize::Detail;
 
-// Every member through the general blob: a patched length around the type-erased writer.
-template <class T>
-struct GeneralBlobWriter {
-  const T& Obj;
-  BinOut& Out;
-  template <class C, class M>
-  void Field(std::string_view name, M C::*member, Common::IO::Serialize::Member flags = {}) {
-    if (HasFlag(flags, Common::IO::Serialize::Member::NotSerialized)) return;
-    CodecDetail::WriteBinMember(name, &(Obj.*member), &CodecDetail::ErasedWriteBin<M>, Out);
-  }
-  template <class G>
-  void Property(std::string_view, G) {}
-};
-
-Scalars RandomScalars(std::mt19937_64& rng) {
+// Values of every magnitude when `wide`, else of one byte's (the in-place path).
+Scalars RandomScalars(std::mt19937_64& rng, bool wide) {
   Scalars s;
-  const auto r = [&] { return rng(); };
+  const auto r = [&] { return wide ? rng() : rng() % 128 - 64; };
   s.B = r() % 2 == 1;
   s.I8 = static_cast<std::int8_t>(r());
   s.U8 = static_cast<std::uint8_t>(r());
@@ -50,30 +39,29 @@ Scalars RandomScalars(std::mt19937_64& rng) {
   return s;
 }
 
-TEST(FixedBlobs, WrittenAsTheGeneralBlobAndReadBack) {
+TEST(FixedBlobs, EveryWidthReadsBack) {
   std::mt19937_64 rng(18);
-  for (int i = 0; i < 300; ++i) {
-    const Scalars s = RandomScalars(rng);
-    BinOut fast;
-    CodecDetail::WriteBinMembers(s, fast);
-    BinOut general;
-    GeneralBlobWriter<Scalars> w{s, general};
-    Scalars::Reflect(w);
-    ASSERT_EQ(fast.Bytes, general.Bytes) << i;
-
+  for (int i = 0; i < 400; ++i) {
+    const Scalars s = RandomScalars(rng, i % 2 == 0);
+    BinOut written;
+    CodecDetail::WriteBinMembers(s, written);
     const auto back = BinarySerialization::Deserialization<Scalars>(
         BinarySerialization::Serialization(std::make_shared<Scalars>(s), false), false);
     ASSERT_TRUE(back);
+    EXPECT_EQ(back->I8, s.I8);
+    EXPECT_EQ(back->U16, s.U16);
+    EXPECT_EQ(back->I64, s.I64);
+    EXPECT_EQ(back->E, s.E);
     BinOut again;
     CodecDetail::WriteBinMembers(*back, again);
-    EXPECT_EQ(again.Bytes, fast.Bytes) << i;
+    EXPECT_EQ(again.Bytes, written.Bytes) << i;
   }
 }
 
-// A Scalars stream that defines only the members B and I32, with their blobs as given.
+// A version-1 Scalars stream that defines only the members B and I32, with their blobs as given.
 std::string TwoMemberStream(std::string_view bBlob, std::string_view iBlob) {
   BinOut out;
-  Detail::WriteBinaryHeader(out);
+  Testing::StreamHeader(out, 1);
   out.Byte(1);
   out.VarUInt(0);
   out.Text("Sample.Forms.Scalars, Sample");

@@ -8,6 +8,7 @@
 
 #include "AllocationCounter.h"
 #include "SerializationSamples.h"
+#include "StreamHeader.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 
 namespace Torvane::Utils::Serializable {
@@ -24,20 +25,26 @@ using Common::IO::Serialize::SerializationError;
   return CompressString::ToBase64(bytes);
 }
 
-// An object-graph stream of a Bag record that defines one member, `member`, whose value starts
-// with a variable-length number `declared` and then a few bytes.
-[[maybe_unused]] std::string StreamDeclaring(std::string_view type, std::string_view member, std::uint64_t declared) {
+// An object-graph stream of the given format version of a record that defines one member,
+// `member`, whose value starts with a variable-length number `declared` and then a few bytes.
+[[maybe_unused]] std::string StreamDeclaring(std::string_view type, std::string_view member, std::uint64_t declared,
+                                             std::uint16_t version) {
   BinOut out;
-  Detail::WriteBinaryHeader(out);
+  Testing::StreamHeader(out, version);
   out.Byte(1);  // a record referenced once
   out.VarUInt(0);
   out.Text(type);
   out.VarUInt(1);
   out.Text(member);
-  std::size_t blob = out.BeginBlob();
+  if (version >= 2) out.Byte(static_cast<std::uint8_t>(Common::IO::Serialize::WireKind::Sized));
+  std::size_t blob = version >= 2 ? out.BeginMember() : out.BeginBlob();
   out.VarUInt(declared);
   out.Bytes += "abcdefgh";
-  out.EndBlob(blob);
+  if (version >= 2) {
+    out.EndMember(blob);
+  } else {
+    out.EndBlob(blob);
+  }
   return CompressString::ToBase64(out.Bytes);
 }
 
@@ -56,13 +63,32 @@ TEST(ReaderAllocation, TinyInputWithHugeDeclaredSizeAllocatesLittle) {
       {"packed JSON", [&] { JsonSerialization::Deserialization<Bag>(packed); }},
       {"packed object graph", [&] { BinarySerialization::Deserialization<Bag>(packed, true); }},
       {"list count", [] {
-         BinarySerialization::Deserialization<Bag>(StreamDeclaring("Sample.Forms.Bag", "Items", 1ull << 40), false);
+         BinarySerialization::Deserialization<Bag>(StreamDeclaring("Sample.Forms.Bag, Sample", "Items", 1ull << 40, 1), false);
        }},
       {"dictionary count", [] {
-         BinarySerialization::Deserialization<Bag>(StreamDeclaring("Sample.Forms.Bag", "Counts", 1ull << 40), false);
+         BinarySerialization::Deserialization<Bag>(StreamDeclaring("Sample.Forms.Bag, Sample", "Counts", 1ull << 40, 1), false);
        }},
       {"text length", [] {
-         BinarySerialization::Deserialization<Scalars>(StreamDeclaring("Sample.Forms.Scalars", "S", 1ull << 40), false);
+         BinarySerialization::Deserialization<Scalars>(StreamDeclaring("Sample.Forms.Scalars, Sample", "S", 1ull << 40, 1), false);
+       }},
+      {"list count, version 2", [] {
+         BinarySerialization::Deserialization<Bag>(StreamDeclaring("Sample.Forms.Bag, Sample", "Items", 1ull << 40, 2), false);
+       }},
+      {"text length, version 2", [] {
+         BinarySerialization::Deserialization<Scalars>(StreamDeclaring("Sample.Forms.Scalars, Sample", "S", 1ull << 40, 2), false);
+       }},
+      {"skipped member, version 2", [] {
+         BinOut out;
+         Testing::StreamHeader(out, 2);
+         out.Byte(1);
+         out.VarUInt(0);
+         out.Text("Sample.Forms.Bag, Sample");
+         out.VarUInt(1);
+         out.Text("Gone");
+         out.Byte(static_cast<std::uint8_t>(Common::IO::Serialize::WireKind::Sized));
+         out.VarUInt(1ull << 40);
+         out.Bytes += "abcdefgh";
+         BinarySerialization::Deserialization<Bag>(CompressString::ToBase64(out.Bytes), false);
        }},
   };
   for (const auto& c : cases) {

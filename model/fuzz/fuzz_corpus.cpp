@@ -2,7 +2,9 @@
 // TestStateBuilder, every intent kind, and the smaller shipped settings files. Run from the
 // repository root after a change of the forms (see scripts/fuzz.sh):
 //   scripts/build.sh fuzz fuzz_corpus && build/fuzz/fuzzers/fuzz_corpus .
-// Inputs of the model's targets start with the root selector byte of FuzzRecords.h.
+// Inputs of the model's targets start with the root selector byte of FuzzRecords.h. The
+// object-graph seeds named "v1-..." are streams of format version 1, kept from when that version
+// was written: they are not regenerated.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -148,7 +150,12 @@ int main(int argc, char** argv) {
   const fs::path graph = root / "model/fuzz/corpus/object_graph";
   const fs::path base64 = root / "data_keepers/fuzz/corpus/base64";
   const fs::path packed = root / "data_keepers/fuzz/corpus/packed_text";
-  for (const auto& dir : {json, graph, base64, packed}) fs::remove_all(dir);
+  for (const auto& dir : {json, base64, packed}) fs::remove_all(dir);
+  if (fs::exists(graph)) {
+    for (const auto& entry : fs::directory_iterator(graph)) {
+      if (entry.path().filename().string().rfind("v1-", 0) != 0) fs::remove(entry.path());
+    }
+  }
 
   auto stream = [](const auto& value) { return CompressString::FromBase64(BinarySerialization::Serialization(value, false)); };
   auto j = [](auto root, std::string_view text) { return WithRoot(static_cast<std::uint8_t>(root), text); };
