@@ -15,7 +15,7 @@ using Torvane::CoreGameLogic::AILogic::Utils::NearestFirst;
 
 // The order must be the one std::stable_sort by distance gives, ties and all, also when one list
 // is ordered again and again from new places (each order starts from the last one), and for
-// spreads of distances that take the comparison path.
+// spreads of distances that take the comparison path. The first few of an order alone are its head.
 TEST(NearestFirst, OrdersAsAStableSortByDistance) {
   struct Case {
     const char* name;
@@ -36,6 +36,12 @@ TEST(NearestFirst, OrdersAsAStableSortByDistance) {
       const Tile from = any();
       std::stable_sort(expected.begin(), expected.end(),
                        [&](const Tile& a, const Tile& b) { return a.Distance(from) < b.Distance(from); });
+      for (const std::size_t n : {std::size_t(0), std::size_t(1), std::size_t(5), tiles.size() + 1}) {
+        std::vector<Tile> first;
+        order.First(tiles, from, n, first);
+        const std::vector<Tile> head(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(std::min(n, expected.size())));
+        ASSERT_EQ(first, head) << c.name << " round " << round << " first " << n;
+      }
       order.Sort(tiles, from);
       ASSERT_EQ(tiles, expected) << c.name << " round " << round;
     }

@@ -149,15 +149,16 @@ bool SupportUnitBehaviour::IsHasRuinNear(const Unit& unit, Tile& ruinPosition) c
   return ruinPosition != Tile::None;
 }
 
+// The enemies' tiles nearest first from where the unit stood: the five nearest are ordered on
+// their own, the whole list only when none of them takes the unit.
 void SupportUnitBehaviour::MoveToClosestEnemyCityOrUnit(Unit& unit) {
-  nearestFirst.Sort(enemiesTiles, unit.Position);
   if (enemiesTiles.empty()) {
     AiLogger::Log(UnitSource(unit), "where is no enemies");
     return;
   }
-  const auto careful = std::min<std::size_t>(5, enemiesTiles.size());
-  for (std::size_t i = 0; i < careful; ++i) {
-    const Tile tile = enemiesTiles[i];
+  const Tile from = unit.Position;
+  nearestFirst.First(enemiesTiles, from, 5, nearestEnemies);
+  for (const Tile tile : nearestEnemies) {
     AiLogger::Log(UnitSource(unit), "try move to closest unit" + tile.ToString());
     if (HasEnemyUnitInSquaresTile(tile, 1)) continue;
     if (MoveToTile(unit, tile)) {
@@ -165,6 +166,7 @@ void SupportUnitBehaviour::MoveToClosestEnemyCityOrUnit(Unit& unit) {
       return;
     }
   }
+  nearestFirst.Sort(enemiesTiles, from);
   for (const Tile& tile : enemiesTiles) {
     AiLogger::Log(UnitSource(unit), "can't move safely move anyway to closest enemy tile" + tile.ToString());
     if (MoveToTile(unit, tile)) return;

@@ -38,6 +38,7 @@ class SupportUnitBehaviour : public UnitBehaviour {
   std::uint32_t enemiesStamp = 0;
   std::vector<Tile> enemiesOutside;
   Utils::NearestFirst nearestFirst;
+  std::vector<Tile> nearestEnemies;
 };
 
 }  // namespace Torvane::CoreGameLogic::AILogic::UnitsActions

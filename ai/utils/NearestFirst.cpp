@@ -1,6 +1,7 @@
 #include "ai/utils/NearestFirst.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 
 namespace Torvane::CoreGameLogic::AILogic::Utils {
@@ -12,6 +13,23 @@ void NearestFirst::Sort(std::vector<Tile>& tiles, const Tile& from) {
   tiles_.clear();
   for (const std::uint32_t at : order) tiles_.push_back(tiles[at]);
   tiles.swap(tiles_);
+}
+
+// A position enters when it comes before the last kept one, after the kept ones of equal distance
+// (their positions are smaller), so the kept ones are the first of the stable order.
+void NearestFirst::First(const std::vector<Tile>& tiles, const Tile& from, std::size_t count, std::vector<Tile>& first) {
+  first.clear();
+  nearest_.clear();
+  if (count == 0) return;
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    const std::int32_t key = tiles[i].Distance(from);
+    if (nearest_.size() == count && key >= nearest_.back().first) continue;
+    auto at = nearest_.end();
+    while (at != nearest_.begin() && std::prev(at)->first > key) --at;
+    nearest_.insert(at, {key, static_cast<std::uint32_t>(i)});
+    if (nearest_.size() > count) nearest_.pop_back();
+  }
+  for (const auto& [key, at] : nearest_) first.push_back(tiles[at]);
 }
 
 const std::vector<std::uint32_t>& NearestFirst::Order() {

@@ -30,6 +30,9 @@ class NearestFirst {
 
   // Tiles are reordered through a buffer the instance keeps.
   void Sort(std::vector<Tile>& tiles, const Tile& from);
+  // The first `count` tiles (all when fewer) of the order Sort would give, into `first`;
+  // `tiles` is left as it is.
+  void First(const std::vector<Tile>& tiles, const Tile& from, std::size_t count, std::vector<Tile>& first);
 
  private:
   // The positions of keys_ in ascending key order, equal keys in their order.
@@ -39,6 +42,8 @@ class NearestFirst {
   std::vector<std::uint32_t> counts_;
   std::vector<std::uint32_t> order_;
   std::vector<Tile> tiles_;
+  // First's nearest so far: (distance, position), ascending.
+  std::vector<std::pair<std::int32_t, std::uint32_t>> nearest_;
 };
 
 }  // namespace Torvane::CoreGameLogic::AILogic::Utils

@@ -55,8 +55,9 @@ bool HasOwnFortOnTile(const Player& owner, const Tile& tile) {
 
 // One walk over the other players' units: whether one stands on the unit's tile (the question
 // of GameStateExtention::IsUnitOnMeleeBattle) and, when `held` is given, the map tiles of the
-// unit's firing ring that they hold, in walk order.
-bool WalkEnemiesOfShooter(const GameState& gameState, const Unit& unit, std::vector<Tile>* held) {
+// unit's firing ring that they hold, in walk order. With `stopOnTile` it ends at the first unit
+// on the tile, leaving `held` unfinished (a unit in a melee does not shoot).
+bool WalkEnemiesOfShooter(const GameState& gameState, const Unit& unit, std::vector<Tile>* held, bool stopOnTile) {
   const auto* range = held != nullptr ? &*unit.RealAttribute->ManualRangedDistance : nullptr;
   const auto& map = *gameState.Map;
   bool onTile = false;
@@ -64,7 +65,10 @@ bool WalkEnemiesOfShooter(const GameState& gameState, const Unit& unit, std::vec
     if (player->Id == unit.PlayerId) continue;
     for (const auto& [unitId, other] : player->Units) {
       const Tile& at = other->Position;
-      onTile = onTile || at == unit.Position;
+      if (at == unit.Position) {
+        if (stopOnTile) return true;
+        onTile = true;
+      }
       if (held == nullptr) continue;
       const std::int32_t distance = std::max(std::abs(at.X - unit.Position.X), std::abs(at.Y - unit.Position.Y));
       if (distance >= range->Min && distance <= range->Max && at.X >= 0 && at.Y >= 0 && at.X < map.Width &&
@@ -95,7 +99,7 @@ bool HasDamagePattern(const Unit& unit) { return unit.RealAttribute->Ability->Da
 TileSet RangeAttackRules::GetAvailableAttackTiles(const GameState& gameState, const Unit& unit) {
   if (!HasDamagePattern(unit)) return TileSet();
   std::vector<Tile> held;
-  WalkEnemiesOfShooter(gameState, unit, &held);
+  WalkEnemiesOfShooter(gameState, unit, &held, false);
   return AttackTilesFromHeld(gameState, unit, std::move(held));
 }
 
@@ -132,7 +136,7 @@ bool RangeAttackRules::IsUnitCanRangeAttack(const GameState& gameState, const Un
     reason = RangeAttackReasonBlock::NotRangeUnit;
   } else if (real.Ability->IsMoveOrFire && round.IsMoved) {
     reason = RangeAttackReasonBlock::MoveOrFireAbility;
-  } else if (WalkEnemiesOfShooter(gameState, unit, pattern ? &held : nullptr)) {
+  } else if (WalkEnemiesOfShooter(gameState, unit, pattern ? &held : nullptr, true)) {
     reason = RangeAttackReasonBlock::UnitInMeleeBattle;
   } else if (round.IsCaptureCity) {
     reason = RangeAttackReasonBlock::UnitIsCaptureCity;

@@ -383,7 +383,18 @@ class UnitAvailablePaths::Search {
         if (i == target_) return true;
       } else {
         path[static_cast<std::size_t>(d - 1)] = Tile(x, y);
-        if (x != start_.X || y != start_.Y) Record(walk, path, d, i, main);
+        if (x != start_.X || y != start_.Y) {
+          // The main walk lists the tile when first reached; each walk keeps its first shortest path.
+          if (main && !walk.seen[i]) {
+            walk.seen[i] = true;
+            walk.order.push_back(static_cast<std::int32_t>(i));
+          }
+          if (d < walk.bestDepth[i]) {
+            walk.bestDepth[i] = d;
+            std::copy(path.begin(), path.begin() + d,
+                      walk.bestPath.begin() + static_cast<std::ptrdiff_t>(i * static_cast<std::size_t>(depth)));
+          }
+        }
       }
       if (c.endsWalk) continue;
       const float left = budget - (d == 1 ? c.costFirst : c.costLater);
@@ -392,20 +403,6 @@ class UnitAvailablePaths::Search {
       stack.push_back({x, y, left, d, 0});  // f is not used after this
     }
     return false;
-  }
-
-  // A visit of tile i (not the start) at depth d along `path`: the main walk lists the tile when
-  // first reached; each walk keeps the tile's first shortest path.
-  static void Record(Walk& walk, const std::vector<Tile>& path, std::int32_t d, std::size_t i, bool main) {
-    if (main && !walk.seen[i]) {
-      walk.seen[i] = true;
-      walk.order.push_back(static_cast<std::int32_t>(i));
-    }
-    if (d < walk.bestDepth[i]) {
-      walk.bestDepth[i] = d;
-      std::copy(path.begin(), path.begin() + d,
-                walk.bestPath.begin() + static_cast<std::ptrdiff_t>(i * static_cast<std::size_t>(walk.depth)));
-    }
   }
 
   void Refused(MoveReason reason, std::size_t i) {
