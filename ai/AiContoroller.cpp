@@ -1,10 +1,12 @@
 #include "ai/AiContoroller.h"
 
 #include <optional>
+#include <utility>
 
 #include "ai/core/AiGapPhase.h"
 #include "ai/core/AiLogger.h"
 #include "ai/core/AiPlaningPhase.h"
+#include "ai/core/UnchangedStateCheck.h"
 #include "ai/raid/AiRaidsAttackPhase.h"
 #include "ai/raid/AiRaidsPlaningPhase.h"
 #include "app/MatchRandom.h"
@@ -16,6 +18,14 @@ namespace Torvane::CoreGameLogic::AILogic {
 
 using CommonsEntity::CoreGame::Enums::GameTypeEnum;
 
+namespace {
+#ifdef NDEBUG
+constexpr bool kCheckGapCallReadsOnly = false;
+#else
+constexpr bool kCheckGapCallReadsOnly = true;
+#endif
+}  // namespace
+
 AiContoroller::AiContoroller(const GameState& gameState, const PlayerId& playerId) {
   const auto& player = gameState.Players.At(playerId);
   aiPlayer.PlayerAlliances.InitAllliances(gameState, *player);
@@ -25,7 +35,7 @@ std::shared_ptr<AiContoroller::ServerGameState> AiContoroller::PrepareCopy(const
                                                                             const PlayerId& playerId) {
   // The match settings are read-only for the whole match (nothing the bots or the rules they ask
   // does writes them), so the working copy shares them with the source.
-  auto copy = CommonsEntity::CoreGame::WorkingCopy::Make(srcGameState);
+  auto copy = CommonsEntity::CoreGame::WorkingCopy::Make(srcGameState, &keptCells_);
   auto player = copy->Players.At(playerId);
   Core::AiLogger::SetPlayer(player);
   aiPlayer.SetPlayerAfterTurn(player);
@@ -34,28 +44,46 @@ std::shared_ptr<AiContoroller::ServerGameState> AiContoroller::PrepareCopy(const
 
 Core::IntentList AiContoroller::DoPlaningPhase(const ServerGameState& srcGameState, const PlayerId& playerId) {
   auto copy = PrepareCopy(srcGameState, playerId);
+  auto intents = Plan(*copy, srcGameState, playerId);
+  CommonsEntity::CoreGame::WorkingCopy::Release(std::move(copy), keptCells_);
+  return intents;
+}
+
+Core::IntentList AiContoroller::Plan(ServerGameState& copy, const ServerGameState& srcGameState,
+                                     const PlayerId& playerId) {
   // A journey bot draws from a stream of its own for the call, seeded by turn and seat, so the
   // same turn of the same state plans the same way; the match's stream is left where it was.
   std::optional<Torvane::Core::RandomExtension> special;
   std::optional<Torvane::Core::MatchRandom::Scope> scope;
-  if (const auto seed = SpecialRandomSeed(*copy, *aiPlayer.Player)) {
+  if (const auto seed = SpecialRandomSeed(copy, *aiPlayer.Player)) {
     special.emplace(*seed);
     scope.emplace(*special);
   }
   switch (ChoosePlanningLogic(srcGameState, playerId)) {
     case PlanningLogic::Regular:
-      return Core::AiPlaningPhase(*copy, aiPlayer).DoPlaningPhase();
+      return Core::AiPlaningPhase(copy, aiPlayer).DoPlaningPhase();
     case PlanningLogic::LandDefence:
-      return Core::AiRaidsPlaningPhase(*copy, aiPlayer).DoPlaningPhase();
+      return Core::AiRaidsPlaningPhase(copy, aiPlayer).DoPlaningPhase();
     case PlanningLogic::LandAttack:
-      return Core::AiRaidsAttackPhase(*copy, aiPlayer).DoPlaningPhase();
+      return Core::AiRaidsAttackPhase(copy, aiPlayer).DoPlaningPhase();
   }
   return {};
 }
 
 Core::IntentList AiContoroller::DoGapPhase(const ServerGameState& srcGameState, const PlayerId& playerId) {
-  auto copy = PrepareCopy(srcGameState, playerId);
-  return Core::AiGapPhase(*copy, aiPlayer).DoGapPhase();
+  // The gap phase only reads (range-attack questions), so it answers from the source itself. The
+  // id source moves on as the working copy it used to make would have moved it, so every later
+  // id of the match stays the same. The bot's memory keeps its planning record.
+  CommonsEntity::CoreGame::WorkingCopy::SkipIds(srcGameState);
+  const auto& player = srcGameState.Players.At(playerId);
+  Core::AiLogger::SetPlayer(player);
+  if constexpr (kCheckGapCallReadsOnly) {
+    const Core::UnchangedStateCheck unchanged(srcGameState);
+    auto intents = Core::AiGapPhase(srcGameState, *player).DoGapPhase();
+    unchanged.Verify("the gap phase");
+    return intents;
+  }
+  return Core::AiGapPhase(srcGameState, *player).DoGapPhase();
 }
 
 bool AiContoroller::IsLandDefenceLogic(const GameState& srcGameState, const PlayerId& playerId) {

@@ -1,12 +1,13 @@
 #pragma once
-// One bot's controller within a match: its memory and the two phase calls, each on a fresh deep
-// copy of the authoritative state.
+// One bot's controller within a match: its memory and the two phase calls. The planning call plans
+// on a fresh deep copy of the authoritative state; the gap call only reads that state.
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "ai/AiPlayer.h"
 #include "ai/core/AiModule.h"
+#include "model/state/game/WorkingCopy.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
 class ServerGameState;
@@ -45,6 +46,10 @@ class AiContoroller {
  private:
   // The working copy, with the bot's record of it made the memory's current record.
   std::shared_ptr<ServerGameState> PrepareCopy(const ServerGameState& srcGameState, const PlayerId& playerId);
+  Core::IntentList Plan(ServerGameState& copy, const ServerGameState& srcGameState, const PlayerId& playerId);
+
+  // The cell block of the last planning copy, refilled by the next one.
+  CommonsEntity::CoreGame::WorkingCopy::KeptCells keptCells_;
 };
 
 }  // namespace Torvane::CoreGameLogic::AILogic

@@ -1,5 +1,5 @@
 #pragma once
-// A bot's memory between AI calls of one match: its record in the latest working copy, its
+// A bot's memory between AI calls of one match: its record in its latest planning copy, its
 // enemies and its cities' recruiting pauses.
 #include <cstdint>
 #include <map>
@@ -15,7 +15,7 @@ namespace Torvane::CoreGameLogic::AILogic {
 
 class AiPlayer {
  public:
-  // The bot's record in the working copy of the current call; null before the first call.
+  // The bot's record in the working copy of its latest planning call; null before the first one.
   std::shared_ptr<CommonsEntity::CoreGame::Player> Player;
   AILogic::PlayerAlliances PlayerAlliances;
   // Per city id, the turns the city has skipped recruiting since its last recruit.

@@ -27,15 +27,22 @@ RandomExtension::RandomExtension() {
 
 RandomExtension::RandomExtension(std::int32_t specialSeed) { Seed(specialSeed); }
 
+namespace {
+constexpr std::uint64_t kIdStreamStep = 0x9E3779B97F4A7C15ull;
+}  // namespace
+
 std::uint64_t RandomExtension::IdStream::Next64() noexcept {
-  std::uint64_t z = (State += 0x9E3779B97F4A7C15ull);
+  std::uint64_t z = (State += kIdStreamStep);
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return z ^ (z >> 31);
 }
 
+// SplitMix64's state moves by one constant step per draw (modulo 2^64).
+void RandomExtension::IdStream::Skip(std::uint64_t count) noexcept { State += count * kIdStreamStep; }
+
 void RandomExtension::Seed(std::int32_t seed) {
-  ids_.State = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint32_t>(seed);
+  ids_.State = kIdStreamStep ^ static_cast<std::uint32_t>(seed);
   const std::int32_t a = seed == std::numeric_limits<std::int32_t>::min() ? M : (seed < 0 ? -seed : seed);
   std::int32_t mj = Sub(MSEED, a);
   seedArray_[55] = mj;

@@ -103,6 +103,7 @@ class RandomExtension {
   class IdStream final : public Common::Guid::IdSource {
    public:
     std::uint64_t Next64() noexcept override;
+    void Skip(std::uint64_t count) noexcept override;
     std::uint64_t State = 0;
   };
 

@@ -1,4 +1,5 @@
-// Benchmarks of the core rules: reachable tiles, path search, flood fill, territory update.
+// Benchmarks of the core rules: reachable tiles, path search, flood fill, territory update, move
+// validation.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,6 +13,7 @@
 #include "rules/geometry/AreasDeterminate.h"
 #include "rules/geometry/PathFinder.h"
 #include "rules/territories/TerritoriesRules.h"
+#include "rules/units/MoveUnitRules.h"
 #include "rules/units/UnitAvailablePaths.h"
 #include "rules/utils/CalculateUtils.h"
 
@@ -100,6 +102,37 @@ void BM_TerritoryUpdate10kExplored(benchmark::State& state) {
   state.counters["explored"] = static_cast<double>(player->ExploredTerritory.Count());
 }
 BENCHMARK(BM_TerritoryUpdate10kExplored)->Unit(benchmark::kMicrosecond);
+
+// The validation of one move on a 100 x 100 map crowded like a late match: 8 players of 100
+// units each (speed 2), every unit of the first player asked about a tile two steps away.
+void BM_MoveValidation(benchmark::State& state) {
+  Testing::TestStateBuilder b(100, 100);
+  b.UnitKind(UnitTypeEnum::Warrior, {.Speed = 2});
+  std::vector<std::shared_ptr<CoreGame::Player>> players;
+  for (const char* id : {"A", "B", "C", "D", "E", "F", "G", "H"}) players.push_back(b.AddPlayer(id));
+  std::uint32_t next = 12345;
+  const auto draw = [&](std::int32_t n) { return static_cast<std::int32_t>((next = next * 1103515245u + 12345u) >> 16) % n; };
+  std::vector<std::shared_ptr<CoreGame::Unit>> movers;
+  for (const auto& player : players) {
+    player->VisibleTerritory = CalculateUtils::GetAllTilesForMap(*b.State().Map);
+    for (int i = 0; i < 100; ++i) {
+      auto unit = b.AddUnit(*player, UnitTypeEnum::Warrior, {2 + draw(96), 2 + draw(96)});
+      unit->RoundData->StartRoundPosition = unit->Position;
+      if (player == players.front()) movers.push_back(unit);
+    }
+  }
+  std::size_t valid = 0;
+  for (auto _ : state) {
+    valid = 0;
+    for (const auto& unit : movers) {
+      MoveUnitBlockReason reason = MoveUnitBlockReason::Ok;
+      valid += MoveUnitRules::ValidateMove(b.State(), unit->PlayerId, unit->Id, unit->Position + Tile(2, 1), reason) ? 1 : 0;
+    }
+  }
+  state.counters["valid"] = static_cast<double>(valid);
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(movers.size()));
+}
+BENCHMARK(BM_MoveValidation)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

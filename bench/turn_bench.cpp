@@ -167,6 +167,16 @@ void BM_UnpackState(benchmark::State& st) {
 }
 BENCHMARK(BM_UnpackState)->Unit(benchmark::kMicrosecond);
 
+// A bot's planning copy as the controller makes and lets it go: the previous copy's cell block is
+// refilled instead of made anew.
+void BM_BotWorkingCopyKept(benchmark::State& st) {
+  using Torvane::CommonsEntity::CoreGame::WorkingCopy;
+  const auto& from = *States().Mid;
+  WorkingCopy::KeptCells kept;
+  for (auto _ : st) WorkingCopy::Release(WorkingCopy::Make(from, &kept), kept);
+}
+BENCHMARK(BM_BotWorkingCopyKept)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -41,6 +41,20 @@ find_package(ZLIB REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(libdeflate REQUIRED IMPORTED_TARGET libdeflate)
 find_package(nlohmann_json 3.11 REQUIRED)
+
+# The programs and the benchmarks allocate through jemalloc wherever no sanitizer brings its own
+# allocator: a turn makes and frees millions of small records (the bots' working copies, the
+# events, the path searches), and glibc's malloc and free were a fifth of a whole turn.
+option(TORVANE_JEMALLOC "Link the programs and the benchmarks with jemalloc (builds without sanitizers)" ON)
+if(TORVANE_JEMALLOC AND TORVANE_SANITIZE STREQUAL "" AND NOT TORVANE_FUZZ)
+  pkg_check_modules(jemalloc REQUIRED IMPORTED_TARGET jemalloc)
+endif()
+# Links target's allocator: jemalloc where it is on, else the C library's.
+function(torvane_link_allocator target)
+  if(TARGET PkgConfig::jemalloc)
+    target_link_libraries(${target} PRIVATE PkgConfig::jemalloc)
+  endif()
+endfunction()
 find_package(GTest REQUIRED)
 
 # Release is -O2: -O3 gains nothing measurable here and multiplies the compile time and memory

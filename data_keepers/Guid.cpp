@@ -32,17 +32,34 @@ Guid::DrawScope::DrawScope(IdSource& source) noexcept : previous_(currentSource)
 
 Guid::DrawScope::~DrawScope() { currentSource = previous_; }
 
+namespace {
+
+// The process-wide source of ids made outside every DrawScope.
+struct ProcessIds {
+  std::mutex lock;
+  std::mt19937_64 engine{std::random_device{}()};
+};
+
+ProcessIds& TheProcessIds() {
+  static ProcessIds ids;
+  return ids;
+}
+
+// Random bits per id: two 64-bit draws.
+constexpr std::uint64_t kDrawsPerGuid = 2;
+
+}  // namespace
+
 Guid Guid::NewGuid() {
   std::uint64_t a = 0, c = 0;
   if (currentSource != nullptr) {
     a = currentSource->Next64();
     c = currentSource->Next64();
   } else {
-    static std::mutex lock;
-    static std::mt19937_64 engine{std::random_device{}()};
-    std::lock_guard guard(lock);
-    a = engine();
-    c = engine();
+    auto& ids = TheProcessIds();
+    std::lock_guard guard(ids.lock);
+    a = ids.engine();
+    c = ids.engine();
   }
   std::array<std::uint8_t, 16> b{};
   for (int i = 0; i < 8; ++i) b[i] = static_cast<std::uint8_t>(a >> (8 * i));
@@ -50,6 +67,16 @@ Guid Guid::NewGuid() {
   b[7] = static_cast<std::uint8_t>((b[7] & 0x0F) | 0x40);  // version 4 (high nibble of group 3)
   b[8] = static_cast<std::uint8_t>((b[8] & 0x3F) | 0x80);  // variant 1
   return Guid(b);
+}
+
+void Guid::SkipNewGuids(std::uint64_t count) {
+  if (currentSource != nullptr) {
+    currentSource->Skip(count * kDrawsPerGuid);
+    return;
+  }
+  auto& ids = TheProcessIds();
+  std::lock_guard guard(ids.lock);
+  ids.engine.discard(count * kDrawsPerGuid);
 }
 
 std::optional<Guid> Guid::TryParse(std::string_view text) {

@@ -20,6 +20,11 @@ class Guid {
   class IdSource {
    public:
     virtual std::uint64_t Next64() noexcept = 0;
+    // Moves the source on as `count` calls of Next64 would; a source that can jump ahead
+    // overrides it.
+    virtual void Skip(std::uint64_t count) noexcept {
+      for (; count > 0; --count) Next64();
+    }
 
    protected:
     ~IdSource() = default;
@@ -43,6 +48,10 @@ class Guid {
   // A new random (version 4) identifier: from this thread's DrawScope source when one is open,
   // else from a process-wide source.
   static Guid NewGuid();
+  // Moves this thread's id source on exactly as `count` calls of NewGuid would, without making
+  // the ids: a calculation that skips work which would have made ids leaves the ids made after
+  // it unchanged.
+  static void SkipNewGuids(std::uint64_t count);
   // Parses "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx" (either letter case); nullopt otherwise.
   static std::optional<Guid> TryParse(std::string_view text);
   // As TryParse; throws std::invalid_argument on malformed text.

@@ -21,7 +21,7 @@ IntentList AiGapPhase::DoGapPhase() {
 
 void AiGapPhase::PrepareRangeUnitList() {
   rangeUnits.clear();
-  for (const auto& [id, unit] : player.Player->Units) {
+  for (const auto& [id, unit] : player.Units) {
     if (UnitExt::IsRange(*unit)) rangeUnits.push_back(unit);
   }
   std::stable_sort(rangeUnits.begin(), rangeUnits.end(), [](const auto& a, const auto& b) {
@@ -53,7 +53,7 @@ void AiGapPhase::SelectTargetWithPriority(const Unit& unit, const TileSet& range
 }
 
 bool AiGapPhase::AttackEnemyOnOwnCapital(const Unit& unit, const TileSet& rangeTiles) {
-  const auto capital = CommonsEntity::CoreGame::PlayersCitiesManagment::GetCapitalCity(*player.Player);
+  const auto capital = CommonsEntity::CoreGame::PlayersCitiesManagment::GetCapitalCity(player);
   if (capital == CommonsEntity::CoreGame::City::None() || !rangeTiles.Contains(capital->Position)) return false;
   AddAttackIntent(unit, capital->Position);
   return true;

@@ -1,29 +1,38 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "AiScene.h"
-#include "ai/AiPlayer.h"
+#include "ai/AiContoroller.h"
 #include "ai/core/AiGapPhase.h"
+#include "ai/core/UnchangedStateCheck.h"
+#include "app/MatchRandom.h"
+#include "app/RandomExtension.h"
 #include "model/intents/items/RangeAttackIntent.h"
 #include "model/settings/UnitAttribute.h"
+#include "model/state/game/WorkingCopy.h"
 
 namespace AiTests {
 namespace {
 
-using Torvane::CoreGameLogic::AILogic::AiPlayer;
+using Torvane::CoreGameLogic::AILogic::AiContoroller;
 using Torvane::CoreGameLogic::AILogic::Core::AiGapPhase;
+using Torvane::CoreGameLogic::AILogic::Core::IntentList;
+using Torvane::CoreGameLogic::AILogic::Core::UnchangedStateCheck;
+using Torvane::Core::MatchRandom;
+using Torvane::Core::RandomExtension;
 using Shot = std::pair<Common::Guid, Tile>;
 
 struct GapScene : AiScene {
   std::shared_ptr<Player> rival = AddPlayer("Rival");
 
-  std::vector<Shot> Shots() {
-    AiPlayer memory;
-    memory.Player = bot;
+  std::vector<Shot> Shots() { return ShotsOf(AiGapPhase(State(), *bot).DoGapPhase()); }
+  static std::vector<Shot> ShotsOf(const IntentList& intents) {
     std::vector<Shot> out;
-    for (const auto& intent : AiGapPhase(State(), memory).DoGapPhase()) {
+    for (const auto& intent : intents) {
       const auto& shot = dynamic_cast<const Intents::Items::RangeAttackIntent&>(*intent);
       EXPECT_EQ(shot.PlayerId, PlayerId());  // the turn engine stamps the sender
       out.emplace_back(shot.UnitId, shot.TargetTile);
@@ -78,6 +87,63 @@ TEST(AiGapPhase, AUnitInAMeleeBattleHoldsItsFire) {
   const auto free = s.Archer({4, 7}, 5);  // sees (4, 5) only
   EXPECT_EQ(s.Shots(), (std::vector<Shot>{{free->Id, {4, 5}}}));
   (void)engaged;
+}
+
+// The controller's gap call reads the source itself: it answers the shots of the gap phase on a
+// working copy, intent ids included, leaves the id stream where that copy leaves it, and keeps
+// the bot's memory of its planning copy.
+TEST(AiGapPhase, TheGapCallAnswersAsOnAWorkingCopyAndLeavesTheIdsWhereTheCopyDoes) {
+  GapScene s;
+  s.Add(*s.rival, UnitTypeEnum::Warrior, {5, 5});
+  s.Add(*s.rival, UnitTypeEnum::Warrior, {2, 2});
+  s.Archer({4, 4}, 4);
+  s.Archer({3, 3}, 2);
+  s.Archer({8, 8}, 3);  // out of reach
+  AiContoroller controller(s.State(), s.bot->Id);
+  RandomExtension copied(5), direct(5);
+  IntentList expected, answered;
+  Common::Guid afterCopy, afterDirect;
+  {
+    MatchRandom::Scope scope(copied);
+    const auto copy = Torvane::CommonsEntity::CoreGame::WorkingCopy::Make(s.State());
+    expected = AiGapPhase(*copy, *copy->Players.At(s.bot->Id)).DoGapPhase();
+    afterCopy = Common::Guid::NewGuid();
+  }
+  {
+    MatchRandom::Scope scope(direct);
+    answered = controller.DoGapPhase(s.State(), s.bot->Id);
+    afterDirect = Common::Guid::NewGuid();
+  }
+  ASSERT_EQ(GapScene::ShotsOf(answered).size(), 2u);
+  EXPECT_EQ(GapScene::ShotsOf(answered), GapScene::ShotsOf(expected));
+  for (std::size_t i = 0; i < answered.size(); ++i) EXPECT_EQ(answered[i]->Id, expected[i]->Id);
+  EXPECT_EQ(afterDirect, afterCopy);
+  EXPECT_FALSE(controller.aiPlayer.Player);
+}
+
+// A calculation that was only to read a state and wrote it fails loudly, whatever it wrote.
+TEST(AiGapPhase, AWriteToAStateThatWasOnlyToBeReadIsCaught) {
+  const std::vector<std::pair<const char*, std::function<void(GapScene&)>>> writes{
+      {"a unit's health", [](GapScene& s) { s.bot->Units.begin()->second->RealAttribute->Health = 3; }},
+      {"a unit's tile", [](GapScene& s) { s.bot->Units.begin()->second->Position = Tile(0, 9); }},
+      {"a player's coins", [](GapScene& s) { s.rival->Coins.SetValue(99); }},
+      {"a unit killed", [](GapScene& s) { s.rival->Units.Clear(); }},
+      {"a queued intent",
+       [](GapScene& s) {
+         s.State().StepIntents->Items.Add(s.bot->Id, {std::make_shared<Intents::Items::RangeAttackIntent>(
+                                                           s.bot->Units.begin()->first, Tile(5, 5))});
+       }},
+  };
+  for (const auto& [name, write] : writes) {
+    SCOPED_TRACE(name);
+    GapScene s;
+    s.Archer({4, 4}, 4);
+    s.Add(*s.rival, UnitTypeEnum::Warrior, {5, 5});
+    const UnchangedStateCheck check(s.State());
+    EXPECT_NO_THROW(check.Verify("reading"));
+    write(s);
+    EXPECT_THROW(check.Verify("reading"), std::logic_error);
+  }
 }
 
 }  // namespace

@@ -244,6 +244,32 @@ TEST(RandomGenerator, MatchScopeMakesIdsReplayFromTheSeedWithoutShiftingDraws) {
   EXPECT_NE(Common::Guid::NewGuid(), first[0]);
 }
 
+// Skipping n ids leaves a source where making n ids does: the match stream jumps ahead, a source
+// without a jump of its own steps through its draws, and the rule draws stay where they were.
+TEST(RandomGenerator, SkippingIdsLeavesTheSourceWhereMakingThemDoes) {
+  struct Stepping final : Common::Guid::IdSource {
+    std::uint64_t state = 11;
+    std::uint64_t Next64() noexcept override { return state = state * 6364136223846793005ull + 1442695040888963407ull; }
+  };
+  for (const std::uint64_t count : {0ull, 1ull, 7ull, 1000ull}) {
+    SCOPED_TRACE(count);
+    const auto nextIdAfter = [count](Common::Guid::IdSource& source, bool skip) {
+      Common::Guid::DrawScope scope(source);
+      if (skip) {
+        Common::Guid::SkipNewGuids(count);
+      } else {
+        for (std::uint64_t i = 0; i < count; ++i) Common::Guid::NewGuid();
+      }
+      return Common::Guid::NewGuid();
+    };
+    RandomExtension skipped(42), made(42);
+    EXPECT_EQ(nextIdAfter(skipped.Ids(), true), nextIdAfter(made.Ids(), false));
+    EXPECT_EQ(skipped.NextRaw(), made.NextRaw());
+    Stepping plainSkipped, plainMade;
+    EXPECT_EQ(nextIdAfter(plainSkipped, true), nextIdAfter(plainMade, false));
+  }
+}
+
 TEST(RandomGenerator, ShuffleIsReproducibleAndUsesOneDrawPerStep) {
   RandomGenerator::Reinit(5);
   std::vector<int> list{0, 1, 2, 3, 4, 5, 6, 7};

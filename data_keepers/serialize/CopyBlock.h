@@ -33,8 +33,8 @@ namespace Common::IO::Serialize {
 
 namespace Detail {
 
-// A piece of memory handed out front to back; it frees itself when every block it handed out
-// and the reference of its maker are given back (from any thread).
+// A piece of memory handed out front to back by its maker; it frees itself when every block it
+// handed out and the maker's hold are given back (blocks from any thread).
 class alignas(alignof(std::max_align_t)) CopyPiece {
  public:
   static CopyPiece* Make(std::size_t bytes) {
@@ -45,7 +45,7 @@ class alignas(alignof(std::max_align_t)) CopyPiece {
     std::size_t at = (used_ + align - 1) & ~(align - 1);
     if (at + bytes > size_) return nullptr;
     used_ = at + bytes;
-    refs_.fetch_add(1, std::memory_order_relaxed);
+    ++taken_;
     return Data() + at;
   }
   std::size_t Left() const { return size_ - used_; }
@@ -53,11 +53,14 @@ class alignas(alignof(std::max_align_t)) CopyPiece {
     const auto* b = static_cast<const unsigned char*>(p);
     return b >= Data() && b < Data() + size_;
   }
+  // A block handed out is given back.
   void Release() {
-    if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-      this->~CopyPiece();
-      ::operator delete(static_cast<void*>(this));
-    }
+    if (refs_.fetch_sub(1, std::memory_order_acq_rel) == 1) Free();
+  }
+  // The maker lets go: its hold turns into the count of the blocks handed out, in one step.
+  void ReleaseMaker() {
+    const std::size_t drop = kMakerHold - taken_;
+    if (refs_.fetch_sub(drop, std::memory_order_acq_rel) == drop) Free();
   }
 
  private:
@@ -65,7 +68,16 @@ class alignas(alignof(std::max_align_t)) CopyPiece {
   // Right after the header, which keeps it aligned for any record.
   unsigned char* Data() { return reinterpret_cast<unsigned char*>(this + 1); }
   const unsigned char* Data() const { return reinterpret_cast<const unsigned char*>(this + 1); }
-  std::atomic<std::size_t> refs_{1};
+  void Free() {
+    this->~CopyPiece();
+    ::operator delete(static_cast<void*>(this));
+  }
+  // The maker's hold on the count: more than a piece can ever hand out, so blocks given back
+  // while the maker still fills the piece never bring the count to zero, and handing one out
+  // needs no atomic step (only the maker hands out, on its own thread).
+  static constexpr std::size_t kMakerHold = std::size_t{1} << 40;
+  std::atomic<std::size_t> refs_{kMakerHold};
+  std::size_t taken_ = 0;
   std::size_t used_ = 0;
   std::size_t size_;
 };
@@ -202,7 +214,7 @@ inline CopyPiece* PieceWithRoom(CopyContext& c, std::size_t bytes) {
   auto* piece = static_cast<CopyPiece*>(c.PrivatePiece.get());
   if (piece == nullptr || piece->Left() < bytes) {
     piece = CopyPiece::Make(bytes > kCopyPieceBytes ? bytes : kCopyPieceBytes);
-    c.PrivatePiece = std::shared_ptr<void>(piece, [](void* p) { static_cast<CopyPiece*>(p)->Release(); });
+    c.PrivatePiece = std::shared_ptr<void>(piece, [](void* p) { static_cast<CopyPiece*>(p)->ReleaseMaker(); });
   }
   return piece;
 }

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "SerializationSamples.h"
 #include "data_keepers/serialize/BinarySerialization.h"
+#include "data_keepers/serialize/CopyBlock.h"
 
 namespace Torvane::Utils::Serializable {
 namespace {
@@ -96,6 +102,36 @@ TEST(GetCopy, UnregisteredRunTimeTypeFails) {
   EXPECT_THROW(BinarySerialization::GetCopy(s), Common::IO::Serialize::SerializationError);
   EXPECT_THROW(BinarySerialization::Serialization(s, false), Common::IO::Serialize::SerializationError);
   EXPECT_THROW(JsonSerialization::Serialization(s), Common::IO::Serialize::SerializationError);
+}
+
+// A piece of a private copy lives while its maker fills it or any block made in it lives,
+// whichever ends last; blocks may go before the maker does and on other threads. (The checked
+// build's sanitizers report a piece freed too early or never.)
+TEST(CopyPiece, LivesUntilItsMakerAndEveryBlockLetGo) {
+  using Common::IO::Serialize::Detail::CopyPiece;
+  using Common::IO::Serialize::Detail::CopyPieceAllocator;
+  enum class Order { BlocksFirst, MakerFirst, BlocksOnOtherThreads };
+  for (const Order order : {Order::BlocksFirst, Order::MakerFirst, Order::BlocksOnOtherThreads}) {
+    SCOPED_TRACE(static_cast<int>(order));
+    auto* piece = CopyPiece::Make(4096);
+    std::shared_ptr<void> maker(piece, [](void* p) { static_cast<CopyPiece*>(p)->ReleaseMaker(); });
+    const CopyPieceAllocator<std::string> alloc(piece);
+    const auto text = [](int i) { return "block " + std::to_string(i) + ", longer than the small-text buffer"; };
+    std::vector<std::shared_ptr<std::string>> blocks;
+    for (int i = 0; i < 6; ++i) blocks.push_back(std::allocate_shared<std::string>(alloc, text(i)));
+    if (order == Order::BlocksFirst) {
+      blocks.clear();  // every block so far gone while the maker still fills the piece
+      blocks.push_back(std::allocate_shared<std::string>(alloc, text(6)));
+      EXPECT_TRUE(piece->Holds(blocks.back().get()));
+    }
+    maker.reset();
+    for (const auto& block : blocks) EXPECT_EQ(block->substr(0, 6), "block ");
+    if (order == Order::BlocksOnOtherThreads) {
+      std::vector<std::jthread> threads;
+      for (auto& block : blocks) threads.emplace_back([held = std::move(block)]() mutable { held.reset(); });
+    }
+    blocks.clear();
+  }
 }
 
 }  // namespace

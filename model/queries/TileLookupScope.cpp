@@ -1,5 +1,7 @@
 #include "model/queries/TileLookupScope.h"
 
+#include <memory>
+
 #include "model/state/city/City.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
@@ -7,38 +9,72 @@
 
 namespace Torvane::CommonsEntity::CoreGame {
 
+struct TileLookupScope::CellEntry {
+  std::uint32_t stamp = 0;
+  std::int32_t building = -1, city = -1, standingCity = -1;
+};
+
+struct TileLookupScope::CellTable {
+  std::vector<CellEntry> cells;
+  std::uint32_t stamp = 0;
+};
+
 namespace {
 thread_local const TileLookupScope* innermostLookupScope = nullptr;
 }  // namespace
 
-TileLookupScope::TileLookupScope(const GameState& state) : state_(state), outer_(innermostLookupScope) {
+// Scopes nest, so the one open at each depth has that depth's table to itself.
+thread_local std::vector<std::unique_ptr<TileLookupScope::CellTable>> TileLookupScope::tablesByDepth_;
+
+TileLookupScope::TileLookupScope(const GameState& state)
+    : state_(state), outer_(innermostLookupScope), depth_(outer_ != nullptr ? outer_->depth_ + 1 : 0) {
   if (state.Map && state.Map->Width > 0 && state.Map->Height > 0) {
     width_ = state.Map->Width;
     height_ = state.Map->Height;
   }
+  if (tablesByDepth_.size() <= depth_) tablesByDepth_.resize(depth_ + 1);
+  auto& table = tablesByDepth_[depth_];
+  if (!table) table = std::make_unique<CellTable>();
+  table_ = table.get();
   const std::size_t cells = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-  buildingAt_.assign(cells, -1);
-  cityAt_.assign(cells, -1);
-  standingCityAt_.assign(cells, -1);
+  if (table_->cells.size() != cells) table_->cells.assign(cells, CellEntry());
+  if (++table_->stamp == 0) {  // every stamp used: start again from a clean table
+    table_->cells.assign(cells, CellEntry());
+    table_->stamp = 1;
+  }
+  stamp_ = table_->stamp;
   for (const auto& [pid, player] : state.Players) {
     for (const auto& [cid, city] : player->Cities) {
       const auto cityIndex = static_cast<std::int32_t>(cities_.size());
       cities_.push_back(&city);
       if (const std::int64_t at = CellOf(city->Position); at >= 0) {
-        if (cityAt_[static_cast<std::size_t>(at)] < 0) cityAt_[static_cast<std::size_t>(at)] = cityIndex;
-        if (!city->IsDestroy.Get() && standingCityAt_[static_cast<std::size_t>(at)] < 0) {
-          standingCityAt_[static_cast<std::size_t>(at)] = cityIndex;
-        }
+        CellEntry& entry = Put(at);
+        if (entry.city < 0) entry.city = cityIndex;
+        if (!city->IsDestroy.Get() && entry.standingCity < 0) entry.standingCity = cityIndex;
       }
       for (const auto& [bid, building] : city->Buildings) {
         const std::int64_t at = CellOf(building->Position);
-        if (at < 0 || buildingAt_[static_cast<std::size_t>(at)] >= 0) continue;
-        buildingAt_[static_cast<std::size_t>(at)] = static_cast<std::int32_t>(buildings_.size());
+        if (at < 0) continue;
+        CellEntry& entry = Put(at);
+        if (entry.building >= 0) continue;
+        entry.building = static_cast<std::int32_t>(buildings_.size());
         buildings_.push_back({&building, &player});
       }
     }
   }
   innermostLookupScope = this;
+}
+
+const TileLookupScope::CellEntry& TileLookupScope::At(std::int64_t cell) const {
+  const CellEntry& entry = table_->cells[static_cast<std::size_t>(cell)];
+  static const CellEntry none{};
+  return entry.stamp == stamp_ ? entry : none;
+}
+
+TileLookupScope::CellEntry& TileLookupScope::Put(std::int64_t cell) {
+  CellEntry& entry = table_->cells[static_cast<std::size_t>(cell)];
+  if (entry.stamp != stamp_) entry = CellEntry{stamp_, -1, -1, -1};
+  return entry;
 }
 
 TileLookupScope::~TileLookupScope() { innermostLookupScope = outer_; }
@@ -59,7 +95,7 @@ bool TileLookupScope::FindBuilding(const Tile& tile, const std::shared_ptr<Build
                                    const std::shared_ptr<Player>*& owner) const {
   const std::int64_t at = CellOf(tile);
   if (at < 0) return false;
-  const std::int32_t found = buildingAt_[static_cast<std::size_t>(at)];
+  const std::int32_t found = At(at).building;
   building = found < 0 ? nullptr : buildings_[static_cast<std::size_t>(found)].building;
   owner = found < 0 ? nullptr : buildings_[static_cast<std::size_t>(found)].owner;
   return true;
@@ -68,7 +104,8 @@ bool TileLookupScope::FindBuilding(const Tile& tile, const std::shared_ptr<Build
 bool TileLookupScope::FindCity(const Tile& tile, bool skipDestroyed, const std::shared_ptr<City>*& city) const {
   const std::int64_t at = CellOf(tile);
   if (at < 0) return false;
-  const std::int32_t found = (skipDestroyed ? standingCityAt_ : cityAt_)[static_cast<std::size_t>(at)];
+  const CellEntry& entry = At(at);
+  const std::int32_t found = skipDestroyed ? entry.standingCity : entry.city;
   city = found < 0 ? nullptr : cities_[static_cast<std::size_t>(found)];
   return true;
 }

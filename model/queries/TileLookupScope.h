@@ -7,6 +7,7 @@
 // player on that state while it is open; checked builds compare every answer with the walk and
 // throw std::logic_error on a difference. Scopes nest (the innermost over the asked state
 // answers) and belong to the thread that opened them. Tiles outside the map are walked.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -43,6 +44,13 @@ class TileLookupScope {
   // The cell of an in-map tile; -1 outside the map.
   std::int64_t CellOf(const Tile& tile) const;
 
+  // Into buildings_ and cities_ per cell, -1 when none.
+  struct CellEntry;
+  struct CellTable;
+  // The entry of an in-map cell; none (all -1) when this scope put nothing there.
+  const CellEntry& At(std::int64_t cell) const;
+  CellEntry& Put(std::int64_t cell);
+
   const GameState& state_;
   const TileLookupScope* outer_;
   std::int32_t width_ = 0, height_ = 0;
@@ -52,8 +60,12 @@ class TileLookupScope {
   };
   std::vector<Placed> buildings_;
   std::vector<const std::shared_ptr<City>*> cities_;
-  // Per cell (x * height + y): into buildings_ and cities_, -1 when none.
-  std::vector<std::int32_t> buildingAt_, cityAt_, standingCityAt_;
+  // A per-cell table of this thread kept for every scope opened at this depth of nesting: an
+  // entry counts only when it carries this scope's stamp, so opening one never clears the map.
+  static thread_local std::vector<std::unique_ptr<CellTable>> tablesByDepth_;
+  CellTable* table_ = nullptr;
+  std::uint32_t stamp_ = 0;
+  std::size_t depth_ = 0;
 };
 
 }  // namespace Torvane::CommonsEntity::CoreGame

@@ -255,8 +255,8 @@ TileAnswers AskEveryTile(const GameState& s) {
 
 // Inside a scope the lookups answer from its index exactly as the walks do: cities and buildings
 // of three players stacked on shared tiles, destroyed cities, things off the map, and a second
-// state with a scope of its own nested inside. Once the scope closes, changes show again; a
-// change inside one is caught by checked builds.
+// state with a scope of its own nested inside, and one after the other. Once the scope closes,
+// changes show again; a change inside one is caught by checked builds.
 TEST(QueriesGameState, TileLookupScopeAnswersAsTheWalks) {
   const auto crowd = [](TestStateBuilder& b, unsigned seed) {
     std::uint32_t next = seed;
@@ -283,6 +283,11 @@ TEST(QueriesGameState, TileLookupScopeAnswersAsTheWalks) {
       EXPECT_EQ(AskEveryTile(one.State()), walkedOne);
       EXPECT_EQ(AskEveryTile(two.State()), walkedTwo);
     }
+    EXPECT_EQ(AskEveryTile(one.State()), walkedOne);
+  }
+  {  // A scope opened where another one was leaves nothing of the other's index behind.
+    { const TileLookupScope before(two.State()); }
+    const TileLookupScope after(one.State());
     EXPECT_EQ(AskEveryTile(one.State()), walkedOne);
   }
   // Two map tiles with no building at first: one gets a building after the scope closed, the

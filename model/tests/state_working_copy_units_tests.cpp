@@ -2,12 +2,16 @@
 // is copied, every record is the copy's own, and the copy draws the ids the record copy draws.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <thread>
 #include <type_traits>
 #include <vector>
 
+#include "app/MatchRandom.h"
+#include "app/RandomExtension.h"
 #include "data_keepers/serialize/BinarySerialization.h"
+#include "model/intents/items/RangeAttackIntent.h"
 #include "model/state/game/WorkingCopy.h"
 #include "state_samples.h"
 
@@ -237,6 +241,54 @@ TEST(StateWorkingCopyUnits, DrawsTheIdsTheRecordCopyDraws) {
   }
   EXPECT_GT(byRecordCopy.Drawn, 0u);
   EXPECT_EQ(byWorkingCopy.Drawn, byRecordCopy.Drawn);
+}
+
+// Skipping a copy's ids leaves the match's id stream where making the copy leaves it: one id per
+// unit and per queued intent, each record once however often the state refers to it.
+TEST(StateWorkingCopyUnits, SkippingItsIdsLeavesTheStreamWhereTheCopyLeavesIt) {
+  using Intents::Items::RangeAttackIntent;
+  struct Case {
+    const char* name;
+    std::function<void(ServerGameState&)> arrange;
+    std::uint64_t draws;
+  };
+  const std::vector<Case> cases{
+      {"four units", [](ServerGameState&) {}, 4},
+      {"a unit in two players' tables",
+       [](ServerGameState& s) {
+         auto unit = s.Players.At(PlayerId(std::string("A1")))->Units.begin()->second;
+         s.Players.At(PlayerId(std::string("B2")))->Units.Add(Common::Guid::NewGuid(), unit);
+       },
+       4},
+      {"queued intents, one queued twice",
+       [](ServerGameState& s) {
+         auto twice = std::make_shared<RangeAttackIntent>(Common::Guid::NewGuid(), Tile(1, 1));
+         s.StepIntents->Items.Add(PlayerId(std::string("A1")),
+                                  {twice, std::make_shared<RangeAttackIntent>(Common::Guid::NewGuid(), Tile(2, 1))});
+         s.StepIntents->Items.Add(PlayerId(std::string("B2")), {twice});
+       },
+       6},
+      {"no players", [](ServerGameState& s) { s.Players.Clear(); }, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto state = SmallState();
+    c.arrange(*state);
+    EXPECT_EQ(WorkingCopy::IdDraws(*state), c.draws);
+    Torvane::Core::RandomExtension copied(3), skipped(3);
+    Common::Guid afterCopy, afterSkip;
+    {
+      Torvane::Core::MatchRandom::Scope scope(copied);
+      WorkingCopy::Make(*state);
+      afterCopy = Common::Guid::NewGuid();
+    }
+    {
+      Torvane::Core::MatchRandom::Scope scope(skipped);
+      WorkingCopy::SkipIds(*state);
+      afterSkip = Common::Guid::NewGuid();
+    }
+    EXPECT_EQ(afterSkip, afterCopy);
+  }
 }
 
 // Threads may copy one source together: the source is only read, and each copy has its pieces.

@@ -53,33 +53,50 @@ bool HasOwnFortOnTile(const Player& owner, const Tile& tile) {
   return false;
 }
 
-}  // namespace
-
-TileSet RangeAttackRules::GetAvailableAttackTiles(const GameState& gameState, const Unit& unit) {
-  TileSet result;
-  const auto& real = *unit.RealAttribute;
-  if (real.Ability->DamagePattern == DamagePatternEnum::None) return result;
-  const Player& owner = *GameStateExtention::GetPlayer(gameState, unit.PlayerId);
-  // The ring's enemy-held tiles, found from the enemy units (one walk) rather than by asking
-  // every ring tile for them; sorted into ring order (column by column, each from the top).
-  const auto& range = *real.ManualRangedDistance;
+// One walk over the other players' units: whether one stands on the unit's tile (the question
+// of GameStateExtention::IsUnitOnMeleeBattle) and, when `held` is given, the map tiles of the
+// unit's firing ring that they hold, in walk order.
+bool WalkEnemiesOfShooter(const GameState& gameState, const Unit& unit, std::vector<Tile>* held) {
+  const auto* range = held != nullptr ? &*unit.RealAttribute->ManualRangedDistance : nullptr;
   const auto& map = *gameState.Map;
-  std::vector<Tile> held;
+  bool onTile = false;
   for (const auto& [id, player] : gameState.Players) {
     if (player->Id == unit.PlayerId) continue;
     for (const auto& [unitId, other] : player->Units) {
       const Tile& at = other->Position;
+      onTile = onTile || at == unit.Position;
+      if (held == nullptr) continue;
       const std::int32_t distance = std::max(std::abs(at.X - unit.Position.X), std::abs(at.Y - unit.Position.Y));
-      if (distance >= range.Min && distance <= range.Max && at.X >= 0 && at.Y >= 0 && at.X < map.Width &&
+      if (distance >= range->Min && distance <= range->Max && at.X >= 0 && at.Y >= 0 && at.X < map.Width &&
           at.Y < map.Height) {
-        held.push_back(at);
+        held->push_back(at);
       }
     }
   }
+  return onTile;
+}
+
+// The target tiles from the held tiles of the walk: sorted into ring order (column by column,
+// each from the top), each once, those the owner sees.
+TileSet AttackTilesFromHeld(const GameState& gameState, const Unit& unit, std::vector<Tile> held) {
+  const Player& owner = *GameStateExtention::GetPlayer(gameState, unit.PlayerId);
   std::sort(held.begin(), held.end(), [](const Tile& a, const Tile& b) { return a.X != b.X ? a.X < b.X : a.Y < b.Y; });
   held.erase(std::unique(held.begin(), held.end()), held.end());
   std::erase_if(held, [&](const Tile& tile) { return !owner.VisibleTerritory.Contains(tile); });
   return TileSet::FromList(held);
+}
+
+bool HasDamagePattern(const Unit& unit) { return unit.RealAttribute->Ability->DamagePattern != DamagePatternEnum::None; }
+
+}  // namespace
+
+// The ring's enemy-held tiles are found from the enemy units (one walk) rather than by asking
+// every ring tile for them.
+TileSet RangeAttackRules::GetAvailableAttackTiles(const GameState& gameState, const Unit& unit) {
+  if (!HasDamagePattern(unit)) return TileSet();
+  std::vector<Tile> held;
+  WalkEnemiesOfShooter(gameState, unit, &held);
+  return AttackTilesFromHeld(gameState, unit, std::move(held));
 }
 
 std::int32_t RangeAttackRules::GetMaxRangeAttackCount(const GameState& gameState, const Unit& unit) {
@@ -99,8 +116,12 @@ bool RangeAttackRules::IsUnitCanRangeAttack(const GameState& gameState, const Un
 
 bool RangeAttackRules::IsUnitCanRangeAttack(const GameState& gameState, const Unit& unit, RangeAttackReasonBlock& reason,
                                             TileSet* attackTiles) {
+  // The melee test and the target tiles come from one walk over the other players' units;
+  // nothing changes between the two.
+  const bool pattern = HasDamagePattern(unit);
+  std::vector<Tile> held;
   const auto tilesAreNone = [&] {
-    TileSet tiles = GetAvailableAttackTiles(gameState, unit);
+    TileSet tiles = pattern ? AttackTilesFromHeld(gameState, unit, std::move(held)) : TileSet();
     const bool none = tiles.Count() == 0;
     if (attackTiles != nullptr) *attackTiles = std::move(tiles);
     return none;
@@ -111,7 +132,7 @@ bool RangeAttackRules::IsUnitCanRangeAttack(const GameState& gameState, const Un
     reason = RangeAttackReasonBlock::NotRangeUnit;
   } else if (real.Ability->IsMoveOrFire && round.IsMoved) {
     reason = RangeAttackReasonBlock::MoveOrFireAbility;
-  } else if (GameStateExtention::IsUnitOnMeleeBattle(gameState, unit)) {
+  } else if (WalkEnemiesOfShooter(gameState, unit, pattern ? &held : nullptr)) {
     reason = RangeAttackReasonBlock::UnitInMeleeBattle;
   } else if (round.IsCaptureCity) {
     reason = RangeAttackReasonBlock::UnitIsCaptureCity;

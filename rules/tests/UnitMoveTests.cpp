@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 #include "model/enums/EnviromentResourceTypeEnum.h"
@@ -150,6 +151,58 @@ TEST(MoveUnitRules, BothTilesAtOnceSetWhatTheTwoUpdatesSet) {
       }
     }
   }
+}
+
+// A move after its validation takes the units of both tiles from what the validation saw: the
+// slots are those the walk over every unit sets, for crowds of both players on either tile (none
+// of them armed for melee, so the mover is free to go). A unit put on a tile in between breaks
+// the promise, which checked builds catch.
+TEST(MoveUnitRules, AMoveAfterItsValidationSetsWhatTheWalkSets) {
+  for (int left = 0; left <= 4; ++left) {
+    for (int entering = 0; entering <= 4; ++entering) {
+      for (const Tile to : {Tile(2, 1), Tile(3, 2)}) {
+        UnitScene s;
+        s.b.UnitKind(UnitTypeEnum::Warrior, {.Speed = 2, .MeleeDamage = 0});
+        auto mover = s.Add(*s.red, UnitTypeEnum::Warrior, {1, 1});
+        std::vector<std::shared_ptr<Unit>> units;
+        for (int i = 0; i < left; ++i) units.push_back(s.Add(i % 2 ? *s.blue : *s.red, UnitTypeEnum::Warrior, {1, 1}));
+        for (int i = 0; i < entering; ++i) units.push_back(s.Add(*s.blue, UnitTypeEnum::Warrior, to));
+        units.push_back(s.Add(*s.blue, UnitTypeEnum::Warrior, {5, 5}));
+        units.push_back(mover);
+        for (const auto& u : units) u->TileUnitPosition.Set(TileUnitPosition::Top);
+        MoveUnitRules::MoveSight sight;
+        MoveReason reason = MoveReason::Ok;
+        ASSERT_TRUE(MoveUnitRules::ValidateMove(s.S(), s.red->Id, mover->Id, to, reason, &sight)) << left << entering;
+        ASSERT_TRUE(sight.walked);
+        MoveUnitRules::Move(s.S(), s.red->Id, mover->Id, to, &sight);
+        std::vector<TileUnitPosition> seen;
+        for (const auto& u : units) {
+          seen.push_back(u->TileUnitPosition.Get());
+          u->TileUnitPosition.Set(TileUnitPosition::Top);
+        }
+        MoveUnitRules::SetUnitsTilePosition(s.S(), *mover, {1, 1}, to);
+        for (std::size_t i = 0; i < units.size(); ++i) {
+          EXPECT_EQ(seen[i], units[i]->TileUnitPosition.Get()) << left << " " << entering << " " << to.ToString() << " " << i;
+        }
+      }
+    }
+  }
+  UnitScene s;
+  s.b.UnitKind(UnitTypeEnum::Warrior, {.Speed = 2, .MeleeDamage = 0});
+  auto mover = s.Add(*s.red, UnitTypeEnum::Warrior, {1, 1});
+  MoveUnitRules::MoveSight sight;
+  MoveReason reason = MoveReason::Ok;
+  ASSERT_TRUE(MoveUnitRules::ValidateMove(s.S(), s.red->Id, mover->Id, {2, 2}, reason, &sight));
+  s.Add(*s.blue, UnitTypeEnum::Warrior, {2, 2});
+#ifdef NDEBUG
+  EXPECT_NO_THROW(MoveUnitRules::Move(s.S(), s.red->Id, mover->Id, {2, 2}, &sight));
+#else
+  EXPECT_THROW(MoveUnitRules::Move(s.S(), s.red->Id, mover->Id, {2, 2}, &sight), std::logic_error);
+#endif
+  // A unit pushed back passes without a look at the units: its move walks them.
+  mover->RoundData->IsWasPushedBack = true;
+  ASSERT_TRUE(MoveUnitRules::ValidateMove(s.S(), s.red->Id, mover->Id, {1, 2}, reason, &sight));
+  EXPECT_FALSE(sight.walked);
 }
 
 TEST(MoveUnitRules, SlotsOfTheTileLeftBehindFollowIdOrder) {

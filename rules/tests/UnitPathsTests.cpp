@@ -441,25 +441,32 @@ TEST(UnitAvailablePaths, RoadPricesAtATerritoryBorder) {
 
 // Mixed random scenes against the exhaustive walk: same end tiles in the same order, same
 // paths and the same hints.
+// Water, void, forests, hills, mountains and roads at random over the whole map.
+void RandomTerrain(Scene& s, Core::RandomExtension& r) {
+  using E = EnviromentResourceTypeEnum;
+  const auto& map = *s.b.State().Map;
+  for (std::int32_t x = 0; x < map.Width; ++x) {
+    for (std::int32_t y = 0; y < map.Height; ++y) {
+      auto& cell = s.Cell({x, y});
+      const std::int32_t roll = r.GetRandom(100);
+      if (roll < 8) cell.TerrainTypeCell = TerrainTypeEnum::ShallowWater;
+      else if (roll < 11) cell.TerrainTypeCell = TerrainTypeEnum::DeepWater;
+      else if (roll < 13) cell.TerrainTypeCell = TerrainTypeEnum::Void;
+      const std::int32_t env = r.GetRandom(100);
+      if (env < 15) cell.EnviromentResourceType = E::Forest;
+      else if (env < 22) cell.EnviromentResourceType = E::Hill;
+      else if (env < 25) cell.EnviromentResourceType = E::Mountain;
+      cell.HaveRoad = r.GetRandom(100) < 55;
+    }
+  }
+}
+
 TEST(UnitAvailablePaths, PrunedWalkMatchesTheExhaustiveWalk) {
   Core::RandomExtension r(77);
   using E = EnviromentResourceTypeEnum;
   for (int round = 0; round < 60; ++round) {
     Scene s(9, 9);
-    for (std::int32_t x = 0; x < 9; ++x) {
-      for (std::int32_t y = 0; y < 9; ++y) {
-        auto& cell = s.Cell({x, y});
-        const std::int32_t roll = r.GetRandom(100);
-        if (roll < 8) cell.TerrainTypeCell = TerrainTypeEnum::ShallowWater;
-        else if (roll < 11) cell.TerrainTypeCell = TerrainTypeEnum::DeepWater;
-        else if (roll < 13) cell.TerrainTypeCell = TerrainTypeEnum::Void;
-        const std::int32_t env = r.GetRandom(100);
-        if (env < 15) cell.EnviromentResourceType = E::Forest;
-        else if (env < 22) cell.EnviromentResourceType = E::Hill;
-        else if (env < 25) cell.EnviromentResourceType = E::Mountain;
-        cell.HaveRoad = r.GetRandom(100) < 55;
-      }
-    }
+    RandomTerrain(s, r);
     if (r.GotChance(60)) s.b.AddCity(*s.red, {4, 4}, 2);
     if (r.GotChance(50)) s.b.AddCity(*s.blue, {7, 2}, 1);
     if (r.GotChance(40)) s.red->Technologies.Add(TechnologyEnum::Fishing);
@@ -480,6 +487,82 @@ TEST(UnitAvailablePaths, PrunedWalkMatchesTheExhaustiveWalk) {
                       : s.Add(*s.red, UnitTypeEnum::Warrior, at, speed);
     ExpectSame(s.Paths(*unit), Exhaustive(s.b.State(), *unit, at), "round " + std::to_string(round));
   }
+}
+
+// The search that stops at one tile answers as the full search's path list, on random boards
+// crowded with three players' units: every tile of the map (the start and tiles out of reach
+// included) for every unit, units that may not move, locked in a fight, that captured a city,
+// boats, roads across territories, ports, enemy round-start tiles and fog. Calculators that keep
+// the other players' units give the paths new ones give on the same boards.
+TEST(UnitAvailablePaths, CanReachAnswersAsTheFullSearch) {
+  Core::RandomExtension r(31);
+  std::size_t reached = 0, unreached = 0;
+  for (int round = 0; round < 40; ++round) {
+    Scene s(12, 12);
+    RandomTerrain(s, r);
+    auto green = s.b.AddPlayer("C");
+    auto anywhere = [&] {
+      const std::int32_t x = r.GetRandom(12);
+      return Tile(x, r.GetRandom(12));
+    };
+    std::vector<std::shared_ptr<CoreGame::Player>> players = {s.red, s.blue, green};
+    for (const auto& p : players) {
+      if (p != s.red) p->VisibleTerritory = CalculateUtils::GetAllTilesForMap(*s.b.State().Map);
+      for (int k = r.GetRandom(4); k > 0; --k) p->VisibleTerritory.Remove(anywhere());
+      if (r.GotChance(70)) {
+        auto city = s.b.AddCity(*p, anywhere(), 1 + r.GetRandom(2));
+        if (r.GotChance(50)) s.b.AddBuilding(*city, CoreGame::CoreGameEnums::BuildingTypeEnum::Port, anywhere());
+      }
+      if (r.GotChance(40)) p->Technologies.Add(TechnologyEnum::Fishing);
+      if (r.GotChance(20)) p->Technologies.Add(TechnologyEnum::Sailing);
+    }
+    std::vector<std::shared_ptr<CoreGame::Unit>> units;
+    for (int k = 6 + r.GetRandom(8); k > 0; --k) {
+      auto& owner = *players[static_cast<std::size_t>(r.GetRandom(3))];
+      const Tile at = anywhere();
+      const bool boat = CoreGame::CellExtention::IsWater(s.Cell(at)) && r.GotChance(70);
+      auto unit = boat ? s.Add(owner, UnitTypeEnum::Boat, at, r.GetRandom(5), UnitPathTypeEnum::Water)
+                       : s.Add(owner, UnitTypeEnum::Warrior, at, r.GetRandom(5));
+      unit->RealAttribute->MeleeDamage = r.GetRandom(2);
+      if (r.GotChance(30)) unit->RoundData->StartRoundPosition = anywhere();
+      auto& round = *unit->RoundData;
+      const std::int32_t flag = r.GetRandom(20);
+      round.IsMoved = flag == 0;
+      round.IsBorn = flag == 1;
+      round.IsCaptureCity = flag == 2;
+      round.IsDestroyBuilding = flag == 3;
+      units.push_back(unit);
+    }
+    const auto& gs = s.b.State();
+    // One keeping calculator per player, asked about its units in turn, answers as new ones.
+    std::vector<UnitAvailablePaths> kept(players.size());
+    for (auto& k : kept) k.KeepOtherPlayersUnits(true);
+    for (const auto& unit : units) {
+      const UnitPaths paths = UnitAvailablePaths().GetAllPathsForUnit(gs, *unit);
+      auto& keeping = kept[static_cast<std::size_t>(
+          std::find(players.begin(), players.end(), gs.Players.At(unit->PlayerId)) - players.begin())];
+      keeping.BlockWaterTiles.clear();  // the refusals gather over a calculator's queries
+      keeping.BlockDeepWaterTiles.clear();
+      ExpectSame(keeping.GetAllPathsForUnit(gs, *unit, unit->UnitType, unit->Position),
+                 UnitAvailablePaths().GetAllPathsForUnit(gs, *unit, unit->UnitType, unit->Position),
+                 "kept, round " + std::to_string(round));
+      for (std::int32_t x = -1; x <= 12; ++x) {
+        for (std::int32_t y = -1; y <= 12; ++y) {
+          const bool expected = paths.IsExistPathToTile(Tile(x, y));
+          ASSERT_EQ(UnitAvailablePaths().CanReach(gs, *unit, Tile(x, y)), expected)
+              << "round " << round << " unit at " << unit->Position.ToString() << " to " << Tile(x, y).ToString();
+          ++(expected ? reached : unreached);
+        }
+      }
+    }
+  }
+  EXPECT_GT(reached, 1000u);
+  EXPECT_GT(unreached, 1000u);
+  UnitAvailablePaths keeping;
+  keeping.KeepOtherPlayersUnits(true);
+  Scene s;
+  auto unit = s.Add(*s.red, UnitTypeEnum::Warrior, {3, 3}, 2);
+  EXPECT_THROW(keeping.CanReach(s.b.State(), *unit, {3, 4}), std::logic_error);
 }
 
 }  // namespace
@@ -523,7 +606,9 @@ TEST(UnitAvailablePaths, AKeptCalculatorAnswersAsNewOnes) {
     ASSERT_EQ(EndTiles(answer), EndTiles(fresh)) << "query " << i;
     for (const auto& p : fresh.AvailablePaths) EXPECT_EQ(PathTo(answer, p.EndPoint), p.Path) << "query " << i;
     EXPECT_EQ(kept.ListStartPositionEnemyUnit, Tiles({{4, 4}, {5, 2}, {2, 6}})) << "query " << i;
-    if (i == 1) EXPECT_TRUE(answer.AvailablePaths.empty());  // beside the archer
+    if (i == 1) {
+      EXPECT_TRUE(answer.AvailablePaths.empty());  // beside the archer
+    }
     if (i % 3 == 2) unit.Position = moves[i % 8];  // the player's own move: allowed
   }
   // Clearing the promise forgets the lists: a unit moved meanwhile is seen, also by the next

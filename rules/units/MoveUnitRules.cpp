@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,16 +39,36 @@ std::vector<std::shared_ptr<Unit>> UnitsByIdOn(const GameState& gameState, const
   return units;
 }
 
+using TwoTileLists = std::pair<std::vector<std::shared_ptr<Unit>>, std::vector<std::shared_ptr<Unit>>>;
+
+#ifdef NDEBUG
+constexpr bool kCheckMoveSight = false;
+#else
+constexpr bool kCheckMoveSight = true;
+#endif
+
+void AddIfOnTwoTiles(TwoTileLists& lists, const std::shared_ptr<Unit>& unit, const Tile& first, const Tile& second) {
+  if (unit->Position == first) lists.first.push_back(unit);
+  if (unit->Position == second) lists.second.push_back(unit);
+}
+
 // UnitsByIdOn of both tiles (the same list twice for one tile), from one walk over every unit.
-std::pair<std::vector<std::shared_ptr<Unit>>, std::vector<std::shared_ptr<Unit>>> UnitsByIdOnTwoTiles(
-    const GameState& gameState, const Tile& first, const Tile& second) {
-  std::pair<std::vector<std::shared_ptr<Unit>>, std::vector<std::shared_ptr<Unit>>> lists;
+TwoTileLists UnitsByIdOnTwoTiles(const GameState& gameState, const Tile& first, const Tile& second) {
+  TwoTileLists lists;
   for (const auto& [pid, player] : gameState.Players) {
-    for (const auto& [id, unit] : player->Units) {
-      if (unit->Position == first) lists.first.push_back(unit);
-      if (unit->Position == second) lists.second.push_back(unit);
-    }
+    for (const auto& [id, unit] : player->Units) AddIfOnTwoTiles(lists, unit, first, second);
   }
+  SortUnitsOfTileById(lists.first);
+  SortUnitsOfTileById(lists.second);
+  return lists;
+}
+
+// The same from the units a validation saw on the tiles, in the walk's order: no other unit
+// stands on either tile.
+TwoTileLists UnitsByIdOnTwoTilesSeen(const std::vector<std::shared_ptr<Unit>>& seen, const Tile& first,
+                                     const Tile& second) {
+  TwoTileLists lists;
+  for (const auto& unit : seen) AddIfOnTwoTiles(lists, unit, first, second);
   SortUnitsOfTileById(lists.first);
   SortUnitsOfTileById(lists.second);
   return lists;
@@ -58,7 +80,11 @@ TileUnitPosition SideSlot(std::size_t n) { return n < SideSlots.size() ? SideSlo
 }  // namespace
 
 bool MoveUnitRules::ValidateMove(const GameState& gameState, const PlayerId& playerId, const Common::Guid& unitId,
-                                 const Tile& target, MoveUnitBlockReason& reason) {
+                                 const Tile& target, MoveUnitBlockReason& reason, MoveSight* sight) {
+  if (sight != nullptr) {
+    sight->walked = false;
+    sight->standing.clear();
+  }
   const Unit* found = FindUnit(gameState, playerId, unitId, reason);
   if (found == nullptr) return false;
   const Unit& unit = *found;
@@ -69,9 +95,10 @@ bool MoveUnitRules::ValidateMove(const GameState& gameState, const PlayerId& pla
     reason = MoveUnitBlockReason::TileBlockedByFriendsUnit;
   }
   if (reason == MoveUnitBlockReason::Ok &&
-      !UnitAvailablePaths().GetAllPathsForUnit(gameState, unit).IsExistPathToTile(target)) {
+      !UnitAvailablePaths().CanReach(gameState, unit, target, sight != nullptr ? &sight->standing : nullptr)) {
     reason = MoveUnitBlockReason::NoExistPath;
   }
+  if (sight != nullptr) sight->walked = reason == MoveUnitBlockReason::Ok;
   return reason == MoveUnitBlockReason::Ok;
 }
 
@@ -93,12 +120,12 @@ MoveUnitBlockReason MoveUnitRules::GetRoundBlockReason(const Unit& unit) {
 }
 
 UnitMoveDetail MoveUnitRules::Move(GameState& gameState, const PlayerId& playerId, const Common::Guid& unitId,
-                                   const Tile& target) {
+                                   const Tile& target, const MoveSight* sight) {
   const std::shared_ptr<Unit> unit = gameState.Players.At(playerId)->Units.Get(unitId);
   const Tile start = unit->Position;
   unit->RoundData->IsMoved = true;
   unit->Position = target;
-  SetUnitsTilePosition(gameState, *unit, start, target);
+  SetUnitsTilePosition(gameState, *unit, start, target, sight);
   if (ChangeTypeUnitAfterMoveRules::IsChangeTypeAfterMove(gameState, *unit)) {
     ChangeTypeUnitAfterMoveRules::ChangeTypeAfterMove(gameState, *unit);
   }
@@ -151,10 +178,17 @@ void MoveUnitRules::ArrangeUnitsEnteringTile(const std::vector<std::shared_ptr<U
 }
 
 void MoveUnitRules::SetUnitsTilePosition(const GameState& gameState, Unit& unit, const Tile& oldTile,
-                                         const Tile& newTile) {
-  // Both lists from one walk over every unit: nothing between the two arrangements moves a unit,
-  // and the order of a list depends only on the units' ids.
-  const auto [left, entering] = UnitsByIdOnTwoTiles(gameState, oldTile, newTile);
+                                         const Tile& newTile, const MoveSight* sight) {
+  // Both lists from one walk over every unit (or the units the validation saw on the tiles):
+  // nothing between the two arrangements moves a unit, and the order of a list depends only on
+  // the units' ids.
+  const bool seen = sight != nullptr && sight->walked;
+  const auto [left, entering] = seen ? UnitsByIdOnTwoTilesSeen(sight->standing, oldTile, newTile)
+                                     : UnitsByIdOnTwoTiles(gameState, oldTile, newTile);
+  if (kCheckMoveSight && seen && std::make_pair(left, entering) != UnitsByIdOnTwoTiles(gameState, oldTile, newTile)) {
+    throw std::logic_error("the units on " + oldTile.ToString() + " or " + newTile.ToString() +
+                           " changed between a move's validation and the move");
+  }
   ArrangeUnitsLeftOnTile(left);
   ArrangeUnitsEnteringTile(entering, unit);
 }

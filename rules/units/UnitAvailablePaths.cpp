@@ -135,7 +135,7 @@ bool IsCoast(const Map::MapData& map, std::int32_t x, std::int32_t y) {
 class UnitAvailablePaths::Search {
  public:
   Search(UnitAvailablePaths& owner, const CoreGame::UnitAttribute& attribute, const Tile& start)
-      : owner_(owner), map_(*owner.GS->Map), start_(start) {
+      : owner_(owner), attribute_(attribute), map_(*owner.GS->Map), start_(start) {
     budget_ = static_cast<float>(attribute.Speed);
     // The deepest visit: every step costs at least 0.75 and the walk goes on only while budget is left.
     depth_ = attribute.Speed <= 0 ? 1 : static_cast<std::int32_t>((4 * static_cast<std::int64_t>(attribute.Speed) + 2) / 3);
@@ -146,15 +146,28 @@ class UnitAvailablePaths::Search {
     w_ = x1 < x0_ ? 0 : static_cast<std::int32_t>(x1 - x0_ + 1);
     h_ = y1 < y0_ ? 0 : static_cast<std::int32_t>(y1 - y0_ + 1);
     if (w_ == 0 || h_ == 0) w_ = h_ = 0;
-    Describe(attribute);
   }
 
+  // Every visit of the walk lies in this window around the start.
+  bool InWindow(const Tile& t) const { return t.X >= x0_ && t.Y >= y0_ && t.X < x0_ + w_ && t.Y < y0_ + h_; }
+
   UnitPaths Run(bool withPaths) {
-    Walk main(Cells(), depth_);
-    Explore(main, [](std::int32_t, std::int32_t) { return true; }, true);
+    Describe(Visit::Main);
+    Walk main(Cells(), depth_, true);
+    Explore<Visit::Main>(main, [](std::int32_t, std::int32_t) { return true; });
     UnitPaths result;
     if (withPaths) Collect(main, result);
     return result;
+  }
+
+  // Whether the walk reaches the tile (not the start), stopping there: its visits up to then are
+  // those of Run's, in the same order, so it reaches the tile exactly when Run lists it.
+  bool Reaches(const Tile& target) {
+    if (!InWindow(target) || target == start_) return false;
+    Describe(Visit::Reach);
+    Walk walk(Cells(), depth_, false);
+    target_ = Index(target.X, target.Y);
+    return Explore<Visit::Reach>(walk, [](std::int32_t, std::int32_t) { return true; });
   }
 
  private:
@@ -166,13 +179,17 @@ class UnitAvailablePaths::Search {
     float costLater = 1.0f;
   };
 
+  // What a walk records: the main walk its end tiles in order, their paths and the refusals; a
+  // line walk the paths; a reaching walk nothing but its finished visits.
+  enum class Visit { Main, Line, Reach };
+
   struct Walk {
-    Walk(std::size_t cells, std::int32_t depth)
+    Walk(std::size_t cells, std::int32_t depth, bool paths)
         : depth(depth),
-          bestDepth(cells, std::numeric_limits<std::int32_t>::max()),
-          bestPath(cells * static_cast<std::size_t>(depth)),
+          bestDepth(paths ? cells : 0, std::numeric_limits<std::int32_t>::max()),
+          bestPath(paths ? cells * static_cast<std::size_t>(depth) : 0),
           finished(cells * static_cast<std::size_t>(depth + 1), -std::numeric_limits<float>::infinity()),
-          seen(cells, false) {}
+          seen(paths ? cells : 0, false) {}
     std::int32_t depth;
     // Per tile: the length of its first shortest path and that path.
     std::vector<std::int32_t> bestDepth;
@@ -191,13 +208,13 @@ class UnitAvailablePaths::Search {
     return Tile(static_cast<std::int32_t>(x0_ + static_cast<std::int64_t>(i / static_cast<std::size_t>(h_))),
                 static_cast<std::int32_t>(y0_ + static_cast<std::int64_t>(i % static_cast<std::size_t>(h_))));
   }
-  bool InWindow(const Tile& t) const { return t.X >= x0_ && t.Y >= y0_ && t.X < x0_ + w_ && t.Y < y0_ + h_; }
-
-  void Describe(const CoreGame::UnitAttribute& attribute) {
+  void Describe(Visit visit) {
     const std::size_t cells = Cells();
     info_.assign(cells, CellInfo());
-    loggedWater_.assign(cells, false);
-    loggedDeep_.assign(cells, false);
+    if (visit == Visit::Main) {
+      loggedWater_.assign(cells, false);
+      loggedDeep_.assign(cells, false);
+    }
     if (cells == 0) return;
     std::vector<TileFacts> facts(cells);
     auto mark = [&](const std::vector<Tile>& list, bool TileFacts::*flag) {
@@ -206,11 +223,22 @@ class UnitAvailablePaths::Search {
       }
     };
     mark(owner_.ListMeUnit, &TileFacts::meUnit);
-    mark(owner_.ListEnemyUnit, &TileFacts::enemy);
     mark(owner_.ListPort, &TileFacts::port);
     std::vector<bool> enemyStart(cells, false);
-    for (const Tile& t : owner_.ListStartPositionEnemyUnit) {
-      if (InWindow(t)) enemyStart[Index(t.X, t.Y)] = true;
+    if (owner_.keepOthers_) {
+      // The kept lists of the other players' units, read from their map-sized marks.
+      const std::vector<std::uint8_t>& others = owner_.KeptOthersMarks();
+      for (std::size_t i = 0; i < cells; ++i) {
+        const Tile t = TileAt(i);
+        const std::uint8_t m = others[static_cast<std::size_t>(t.X) * static_cast<std::size_t>(map_.Height) + static_cast<std::size_t>(t.Y)];
+        facts[i].enemy = (m & kOtherStands) != 0;
+        enemyStart[i] = (m & kOtherStarted) != 0;
+      }
+    } else {
+      mark(owner_.ListEnemyUnit, &TileFacts::enemy);
+      for (const Tile& t : owner_.ListStartPositionEnemyUnit) {
+        if (InWindow(t)) enemyStart[Index(t.X, t.Y)] = true;
+      }
     }
     // Marking from a set's list beats a hash look-up per window tile until the list is many
     // times longer than the window.
@@ -230,7 +258,7 @@ class UnitAvailablePaths::Search {
     const auto& gs = *owner_.GS;
     const auto& player = *owner_.TargetPlayer;
     const bool startMine = startRoad && CoreGame::GameStateExtention::IsMeOrNeutralTile(gs, player, start_);
-    const UnitFacts unit = FactsOf(attribute, player);
+    const UnitFacts unit = FactsOf(attribute_, player);
     // Own or nobody's, per window tile: the first player in Players order whose owned territory
     // holds the tile decides. Needed only for road prices, so only when the start has a road.
     std::vector<bool> mine;
@@ -255,8 +283,12 @@ class UnitAvailablePaths::Search {
         mine.resize(cells);
         for (std::size_t i = 0; i < cells; ++i) mine[i] = owner[i] != 0;
       } else {
+        // Asked only where a road is: nothing else reads it.
         mine.resize(cells);
-        for (std::size_t i = 0; i < cells; ++i) mine[i] = CoreGame::GameStateExtention::IsMeOrNeutralTile(gs, player, TileAt(i));
+        for (std::size_t i = 0; i < cells; ++i) {
+          const Tile t = TileAt(i);
+          mine[i] = map_.MapCells.Get(t.X, t.Y)->HaveRoad && CoreGame::GameStateExtention::IsMeOrNeutralTile(gs, player, t);
+        }
       }
     }
 
@@ -308,9 +340,11 @@ class UnitAvailablePaths::Search {
     }
   }
 
-  template <class Allow>
-  void Explore(Walk& walk, Allow allow, bool main) {
-    if (Cells() == 0) return;
+  // Walks from the start; a reaching walk answers whether it reached target_ (and stops there).
+  template <Visit visit, class Allow>
+  bool Explore(Walk& walk, Allow allow) {
+    if (Cells() == 0) return false;
+    constexpr bool main = visit == Visit::Main;
     struct Frame {
       std::int32_t x, y;
       float budget;
@@ -342,25 +376,35 @@ class UnitAvailablePaths::Search {
       const CellInfo& c = info_[i];
       const MoveReason reason = d == 1 ? c.reasonFirst : c.reasonLater;
       if (reason != MoveReason::None) {
-        if (main) Refused(reason, i);
+        if constexpr (main) Refused(reason, i);
         continue;
       }
-      path[static_cast<std::size_t>(d - 1)] = Tile(x, y);
-      if (x != start_.X || y != start_.Y) {
-        if (main && !walk.seen[i]) {
-          walk.seen[i] = true;
-          walk.order.push_back(static_cast<std::int32_t>(i));
-        }
-        if (d < walk.bestDepth[i]) {
-          walk.bestDepth[i] = d;
-          std::copy(path.begin(), path.begin() + d, walk.bestPath.begin() + static_cast<std::ptrdiff_t>(i * static_cast<std::size_t>(depth)));
-        }
+      if constexpr (visit == Visit::Reach) {
+        if (i == target_) return true;
+      } else {
+        path[static_cast<std::size_t>(d - 1)] = Tile(x, y);
+        if (x != start_.X || y != start_.Y) Record(walk, path, d, i, main);
       }
       if (c.endsWalk) continue;
       const float left = budget - (d == 1 ? c.costFirst : c.costLater);
       if (!(left > 0.0f)) continue;
       if (walk.finished[i * static_cast<std::size_t>(depth + 1) + static_cast<std::size_t>(d)] >= left) continue;
       stack.push_back({x, y, left, d, 0});  // f is not used after this
+    }
+    return false;
+  }
+
+  // A visit of tile i (not the start) at depth d along `path`: the main walk lists the tile when
+  // first reached; each walk keeps the tile's first shortest path.
+  static void Record(Walk& walk, const std::vector<Tile>& path, std::int32_t d, std::size_t i, bool main) {
+    if (main && !walk.seen[i]) {
+      walk.seen[i] = true;
+      walk.order.push_back(static_cast<std::int32_t>(i));
+    }
+    if (d < walk.bestDepth[i]) {
+      walk.bestDepth[i] = d;
+      std::copy(path.begin(), path.begin() + d,
+                walk.bestPath.begin() + static_cast<std::ptrdiff_t>(i * static_cast<std::size_t>(walk.depth)));
     }
   }
 
@@ -384,13 +428,13 @@ class UnitAvailablePaths::Search {
     // The column walk and the row walk share one record: they meet only on the start tile,
     // which has no path of its own, and whose finished visits are forgotten in between.
     std::unique_ptr<Walk> line;
-    if (onColumn || onRow) line = std::make_unique<Walk>(Cells(), depth_);
+    if (onColumn || onRow) line = std::make_unique<Walk>(Cells(), depth_, true);
     if (onColumn) {
-      Explore(*line, [&](std::int32_t x, std::int32_t) { return x == start_.X; }, false);
+      Explore<Visit::Line>(*line, [&](std::int32_t x, std::int32_t) { return x == start_.X; });
       const auto at = line->finished.begin() + static_cast<std::ptrdiff_t>(Index(start_.X, start_.Y) * static_cast<std::size_t>(depth_ + 1));
       std::fill(at, at + depth_ + 1, -std::numeric_limits<float>::infinity());
     }
-    if (onRow) Explore(*line, [&](std::int32_t, std::int32_t y) { return y == start_.Y; }, false);
+    if (onRow) Explore<Visit::Line>(*line, [&](std::int32_t, std::int32_t y) { return y == start_.Y; });
     const Walk* column = onColumn ? line.get() : nullptr;
     const Walk* row = onRow ? line.get() : nullptr;
     result.AvailablePaths.reserve(main.order.size());
@@ -415,12 +459,14 @@ class UnitAvailablePaths::Search {
   static constexpr std::size_t kListScanFactor = 16;
 
   UnitAvailablePaths& owner_;
+  const CoreGame::UnitAttribute& attribute_;
   const Map::MapData& map_;
   Tile start_;
   float budget_ = 0.0f;
   std::int32_t depth_ = 1;
   std::int64_t x0_ = 0, y0_ = 0;
   std::int32_t w_ = 0, h_ = 0;
+  std::size_t target_ = 0;
   std::vector<CellInfo> info_;
   std::vector<bool> loggedWater_;
   std::vector<bool> loggedDeep_;
@@ -433,10 +479,7 @@ UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& game
 
 UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& gameState, const CoreGame::Unit& unit,
                                                  UnitTypeEnum /*unitType*/, const Tile& start) {
-  GS = &gameState;
-  TargetUnit = &unit;
-  TargetUnitAtrAttribute = unit.RealAttribute;
-  TargetPlayer = gameState.Players.At(unit.PlayerId);
+  Target(gameState, unit);
   // A keeping calculator has the other players' units at hand before the fight test (which then
   // reads them from the lists); any other walks them only for a unit that may move.
   if (keepOthers_) {
@@ -457,11 +500,7 @@ UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& game
   }
   if (keepOthers_ ? IsLockedByKeptUnits(unit) : IsUnitLockInFight(gameState, unit)) return UnitPaths();
 
-  ListPort.clear();
-  for (const auto& port : CoreGame::PlayersBuildingManagment::GetAllBuildingOfType(
-           *TargetPlayer, CoreGame::CoreGameEnums::BuildingTypeEnum::Port)) {
-    ListPort.push_back(port->Position);
-  }
+  ListPorts();
   if (!keepOthers_) WalkOtherPlayersUnits(gameState);
   ListMeUnit.clear();
   for (const auto& [unitId, mine] : TargetPlayer->Units) ListMeUnit.push_back(mine->Position);
@@ -493,6 +532,69 @@ UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& game
   return result;
 }
 
+bool UnitAvailablePaths::CanReach(const CoreGame::GameState& gameState, const CoreGame::Unit& unit, const Tile& target,
+                                  std::vector<std::shared_ptr<CoreGame::Unit>>* standing) {
+  if (keepOthers_) throw std::logic_error("CanReach asked of a path calculator that keeps the other players' units");
+  const CoreGame::UnitRoundData& round = *unit.RoundData;
+  if (round.IsBorn || round.IsMoved) return false;
+  Target(gameState, unit);
+  // No paths for a unit that stays; the lists only serve the search.
+  if (round.IsCaptureCity || round.IsDestroyBuilding) return false;
+  Search search(*this, *TargetUnitAtrAttribute, unit.Position);
+  if (!search.InWindow(target)) return false;
+  // One walk over every unit answers the fight lock (IsUnitLockInFight) and lists the units the
+  // search looks at: those standing, or (another player's) having started the round, near the unit.
+  ListMeUnit.clear();
+  ListEnemyUnit.clear();
+  ListStartPositionEnemyUnit.clear();
+  if (standing != nullptr) standing->clear();
+  std::size_t sharing = 0;
+  bool melee = false;
+  for (const auto& [id, player] : gameState.Players) {
+    const bool own = player.get() == TargetPlayer.get();
+    const bool other = player->Id != TargetPlayer->Id;
+    for (const auto& [unitId, u] : player->Units) {
+      const Tile& at = u->Position;
+      if (at == unit.Position) {
+        ++sharing;
+        melee = melee || (u->RealAttribute && u->RealAttribute->MeleeDamage > 0);
+      }
+      if (standing != nullptr && (at == unit.Position || at == target)) standing->push_back(u);
+      if (own && search.InWindow(at)) ListMeUnit.push_back(at);
+      if (!other) continue;
+      if (search.InWindow(at)) ListEnemyUnit.push_back(at);
+      const Tile& started = u->RoundData->StartRoundPosition;
+      if (search.InWindow(started)) ListStartPositionEnemyUnit.push_back(started);
+    }
+  }
+  if (LockedInFight(unit, sharing, melee)) return false;
+  ListPorts();
+  VisibleTiles = &TargetPlayer->VisibleTerritory;
+  const bool reaches = search.Reaches(target);
+  if (!reaches && standing != nullptr) standing->clear();
+  return reaches;
+}
+
+void UnitAvailablePaths::Target(const CoreGame::GameState& gameState, const CoreGame::Unit& unit) {
+  GS = &gameState;
+  TargetUnit = &unit;
+  TargetUnitAtrAttribute = unit.RealAttribute;
+  TargetPlayer = gameState.Players.At(unit.PlayerId);
+}
+
+// The tiles of PlayersBuildingManagment::GetAllBuildingOfType(TargetPlayer, Port), in its order.
+void UnitAvailablePaths::ListPorts() {
+  ListPort.clear();
+  for (const auto& [cityId, city] : TargetPlayer->Cities) {
+    if (!city) continue;
+    for (const auto& [buildingId, building] : city->Buildings) {
+      if (building && building->TypeBuilding == CoreGame::CoreGameEnums::BuildingTypeEnum::Port) {
+        ListPort.push_back(building->Position);
+      }
+    }
+  }
+}
+
 void UnitAvailablePaths::WalkOtherPlayersUnits(const CoreGame::GameState& gameState) {
   ListEnemyUnit.clear();
   ListStartPositionEnemyUnit.clear();
@@ -509,6 +611,24 @@ void UnitAvailablePaths::WalkOtherPlayersUnits(const CoreGame::GameState& gameSt
   othersOf_ = keepOthers_ ? &gameState : nullptr;
   othersOwner_ = keepOthers_ ? TargetPlayer.get() : nullptr;
   ownTilesKept_ = false;
+  othersMarksKept_ = false;
+}
+
+const std::vector<std::uint8_t>& UnitAvailablePaths::KeptOthersMarks() {
+  if (othersMarksKept_) return othersMarks_;
+  othersMarksKept_ = true;
+  const auto& map = *GS->Map;
+  const std::size_t height = static_cast<std::size_t>(map.Height > 0 ? map.Height : 0);
+  othersMarks_.assign(static_cast<std::size_t>(map.Width > 0 ? map.Width : 0) * height, 0);
+  const auto mark = [&](const std::vector<Tile>& tiles, std::uint8_t flag) {
+    for (const Tile& t : tiles) {
+      if (t.X < 0 || t.Y < 0 || t.X >= map.Width || t.Y >= map.Height) continue;
+      othersMarks_[static_cast<std::size_t>(t.X) * height + static_cast<std::size_t>(t.Y)] |= flag;
+    }
+  };
+  mark(ListEnemyUnit, kOtherStands);
+  mark(ListStartPositionEnemyUnit, kOtherStarted);
+  return othersMarks_;
 }
 
 // The first player in table order whose owned territory holds the tile decides, as in

@@ -46,6 +46,15 @@ class UnitAvailablePaths {
                                const CommonsEntity::CoreGame::Unit& unit,
                                CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum unitType, const Tile& start);
 
+  // Whether GetAllPathsForUnit(gameState, unit) would have a path ending on `target`, answered
+  // by a search that stops there and looks only at the units near the unit. The lists below
+  // then hold only what lies near the unit, and nothing is appended to the refusal lists. Not
+  // for a calculator that keeps the other players' units (std::logic_error). On a yes,
+  // `standing` (when given) receives every unit on the unit's tile or the target, in the order
+  // of a walk over the players in table order and their units.
+  bool CanReach(const CommonsEntity::CoreGame::GameState& gameState, const CommonsEntity::CoreGame::Unit& unit,
+                const Tile& target, std::vector<std::shared_ptr<CommonsEntity::CoreGame::Unit>>* standing = nullptr);
+
   // For a caller that asks one calculator about many units of one player: when set, a query
   // for the same state and owner as the last one that walked the other players' units takes
   // ListEnemyUnit and ListStartPositionEnemyUnit (and those units' melee) from then instead of
@@ -90,6 +99,11 @@ class UnitAvailablePaths {
  private:
   class Search;
 
+  // GS, TargetUnit, TargetUnitAtrAttribute and TargetPlayer for a query about the unit.
+  void Target(const CommonsEntity::CoreGame::GameState& gameState, const CommonsEntity::CoreGame::Unit& unit);
+  // ListPort of TargetPlayer.
+  void ListPorts();
+
   // Fills ListEnemyUnit, ListStartPositionEnemyUnit (and othersMelee_ when keeping them) from
   // the state: the units of the players other than TargetPlayer, in walk order.
   void WalkOtherPlayersUnits(const CommonsEntity::CoreGame::GameState& gameState);
@@ -107,6 +121,12 @@ class UnitAvailablePaths {
   const std::vector<bool>& KeptOwnTiles();
   std::vector<bool> ownTiles_;
   bool ownTilesKept_ = false;
+  // While the lists are kept: per map tile whether a kept unit stands there (kOtherStands) or
+  // began the round there (kOtherStarted), made at the first query that needs it.
+  static constexpr std::uint8_t kOtherStands = 1, kOtherStarted = 2;
+  const std::vector<std::uint8_t>& KeptOthersMarks();
+  std::vector<std::uint8_t> othersMarks_;
+  bool othersMarksKept_ = false;
 };
 
 }  // namespace Torvane::CoreGameLogic::CoreRules

@@ -1,8 +1,13 @@
 #include "model/state/game/WorkingCopy.h"
 
 #include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <vector>
+
+#include "data_keepers/Guid.h"
 
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "model/state/game/GameState.h"
@@ -59,9 +64,128 @@ void CopyCellsAsBlock(const MapCells& from, MapCells& to) {
   to.height = from.height;
 }
 
+// Counts records made once each: a record the source holds once is met once; the others are
+// gathered and counted by identity.
+struct DistinctRecordCount {
+  std::uint64_t Single = 0;
+  std::vector<const void*> Shared;
+  template <class R>
+  void Add(const std::shared_ptr<R>& record) {
+    if (!record) return;
+    if (record.use_count() > 1) {
+      Shared.push_back(record.get());
+    } else {
+      ++Single;
+    }
+  }
+  std::uint64_t Total() {
+    std::sort(Shared.begin(), Shared.end());
+    return Single + static_cast<std::uint64_t>(std::unique(Shared.begin(), Shared.end()) - Shared.begin());
+  }
+};
+
+#ifdef NDEBUG
+constexpr bool kCheckedBuild = false;
+#else
+constexpr bool kCheckedBuild = true;
+#endif
+
+struct CountingIds final : Common::Guid::IdSource {
+  std::uint64_t Drawn = 0;
+  std::uint64_t Next64() noexcept override { return ++Drawn; }
+  void Skip(std::uint64_t count) noexcept override { Drawn += count; }
+};
+
+// Whether the grid is a block copy held by nothing else: every position refers to its own cell
+// of one block, and the block's count is exactly those references.
+bool IsUnsharedBlock(const std::vector<std::shared_ptr<Cell>>& tiles) {
+  if (tiles.empty() || !tiles[0] || tiles[0].use_count() != static_cast<long>(tiles.size())) return false;
+  const Cell* base = tiles[0].get();
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    const auto& cell = tiles[i];
+    if (cell.get() != base + i || cell.owner_before(tiles[0]) || tiles[0].owner_before(cell)) return false;
+  }
+  return true;
+}
+
+// Compares two cells member by member, each member's bytes as stored.
+struct SameCellMembers {
+  const Cell& A;
+  const Cell& B;
+  bool Same = true;
+  template <class C, class M, class F = int>
+  void Field(std::string_view, M C::*member, F = {}) {
+    Same = Same && std::memcmp(&(A.*member), &(B.*member), sizeof(M)) == 0;
+  }
+  template <class G>
+  void Property(std::string_view, G) {}
+};
+
+// The kept block refilled from `from`: the values a new block would get, at the same positions.
+void RefillCells(const MapCells& from, MapCells& to, std::vector<std::shared_ptr<Cell>>& kept) {
+  to.MapTile.swap(kept);
+  kept.clear();
+  const std::size_t n = from.MapTile.size();
+  for (std::size_t i = 0; i < n; ++i) *to.MapTile[i] = *from.MapTile[i];
+  to.width = from.width;
+  to.height = from.height;
+  if constexpr (kCheckedBuild) {
+    for (std::size_t i = 0; i < n; ++i) {
+      SameCellMembers same{*from.MapTile[i], *to.MapTile[i]};
+      Cell::Reflect(same);
+      if (!same.Same || to.MapTile[i].get() != to.MapTile[0].get() + i) {
+        throw std::logic_error("a refilled cell block differs from its source at cell " + std::to_string(i));
+      }
+    }
+  }
+}
+
 }  // namespace
 
-std::shared_ptr<ServerGameState> WorkingCopy::Make(const ServerGameState& source) {
+void WorkingCopy::Release(std::shared_ptr<ServerGameState>&& copy, KeptCells& kept) {
+  std::shared_ptr<ServerGameState> held = std::move(copy);
+  if (held && held.use_count() == 1 && held->Map && held->Map.use_count() == 1 &&
+      IsUnsharedBlock(held->Map->MapCells.MapTile)) {
+    kept.tiles_.clear();
+    kept.tiles_.swap(held->Map->MapCells.MapTile);
+  }
+}
+
+std::uint64_t WorkingCopy::IdDraws(const ServerGameState& source) {
+  DistinctRecordCount units, intents;
+  for (const auto& [id, player] : source.Players) {
+    if (!player) continue;
+    for (const auto& [unitId, unit] : player->Units) units.Add(unit);
+  }
+  if (source.StepIntents) {
+    for (const auto& [id, list] : source.StepIntents->Items) {
+      for (const auto& intent : list) intents.Add(intent);
+    }
+  }
+  return units.Total() + intents.Total();
+}
+
+void WorkingCopy::SkipIds(const ServerGameState& source) {
+  const std::uint64_t draws = IdDraws(source);
+  if constexpr (kCheckedBuild) {
+    CountingIds made, skipped;
+    {
+      Common::Guid::DrawScope scope(made);
+      Make(source);
+    }
+    {
+      Common::Guid::DrawScope scope(skipped);
+      Common::Guid::SkipNewGuids(draws);
+    }
+    if (made.Drawn != skipped.Drawn) {
+      throw std::logic_error("a working copy takes " + std::to_string(made.Drawn) + " id draws, its count " +
+                             std::to_string(skipped.Drawn));
+    }
+  }
+  Common::Guid::SkipNewGuids(draws);
+}
+
+std::shared_ptr<ServerGameState> WorkingCopy::Make(const ServerGameState& source, KeptCells* kept) {
   ServerGameState view = source;
   view.GameSettings = nullptr;
   const MapData* map = source.Map.get();
@@ -78,7 +202,11 @@ std::shared_ptr<ServerGameState> WorkingCopy::Make(const ServerGameState& source
     MapWithoutCellsCopy members{*map, *copy->Map, context};
     MapData::Reflect(members);
     copy->Map->OnDeserialized();
-    CopyCellsAsBlock(map->MapCells, copy->Map->MapCells);
+    if (kept != nullptr && !kept->tiles_.empty() && kept->tiles_.size() == map->MapCells.MapTile.size()) {
+      RefillCells(map->MapCells, copy->Map->MapCells, kept->tiles_);
+    } else {
+      CopyCellsAsBlock(map->MapCells, copy->Map->MapCells);
+    }
   }
   context.RunAfterRead();
   copy->GameSettings = source.GameSettings;

@@ -1,5 +1,7 @@
 #pragma once
 // The territory a city on a given tile starts with, and the wider ring it may claim.
+#include <memory>
+
 #include "data_keepers/serialize/Record.h"
 #include "model/state/TileSet.h"
 
@@ -9,6 +11,10 @@ class MapCityTerritoryData {
  public:
   CoreGame::TileSet BaseTerritory;
   CoreGame::TileSet ExtendedTerritory;
+
+  // A private copy (see data_keepers/serialize/CopyBlock.h) in the copy's shared piece of memory.
+  static std::shared_ptr<MapCityTerritoryData> PrivateCopy(const MapCityTerritoryData& from,
+                                                           Common::IO::Serialize::CopyContext& c);
 
   // After a read or a copy: the territories are indexed.
   void OnDeserialized() {

@@ -44,7 +44,8 @@ PhaseEventList MoveUnitHandler::PerformIntent(const std::shared_ptr<Intents::IIn
                                               NotValidIntentChannel& onNotValidIntent) {
   const auto& move = dynamic_cast<const Intents::Items::MoveIntent&>(*intent);
   MoveUnitBlockReason reason = MoveUnitBlockReason::Ok;
-  if (!MoveUnitRules::ValidateMove(gameState, move.PlayerId, move.UnitId, move.Target, reason)) {
+  MoveUnitRules::MoveSight sight;
+  if (!MoveUnitRules::ValidateMove(gameState, move.PlayerId, move.UnitId, move.Target, reason, &sight)) {
     return NotValid(*intent, onNotValidIntent, Common::IO::Serialize::EnumName(reason),
                     Format("NotValid move validation! player {0}; Unit {1}; to {2}", move.PlayerId, move.UnitId,
                            move.Target));
@@ -53,7 +54,8 @@ PhaseEventList MoveUnitHandler::PerformIntent(const std::shared_ptr<Intents::IIn
   if (unit.RoundData->IsWasPushedBack) {
     return GetEventList(MoveEvent<PhaseEvents::Items::MovePhaseEvent>(move, unit, unit.Position, unit.Position));
   }
-  const UnitMoveDetail detail = MoveUnitRules::Move(gameState, move.PlayerId, move.UnitId, move.Target);
+  // Nothing changed the state since the validation looked at the units.
+  const UnitMoveDetail detail = MoveUnitRules::Move(gameState, move.PlayerId, move.UnitId, move.Target, &sight);
   auto event = MoveEvent<PhaseEvents::Items::MovePhaseEvent>(move, unit, detail.StartPos, move.Target);
   LogValid(Format("Move: player {0}; Unit {1}; from {2} to {3} - {4};", move.PlayerId, move.UnitId, detail.StartPos,
                   unit.Position, reason));
