@@ -187,12 +187,12 @@ function(_project_unity target budget)
 endfunction()
 
 # CLANG_UNITY, CLANG_TEST_UNITY and CLANG_RECORD_UNITY replace UNITY, TEST_UNITY and
-# RECORD_UNITY when clang compiles without optimisation (the checked build; not the fuzz build,
-# which optimises). There a batch costs about half of what GCC's -O2 takes, and every batch
-# pays the precompiled header, the shared instantiations and the weak code of the headers again,
-# so fewer, larger batches cost less CPU in all; GCC's builds keep the batches sized for GCC.
+# RECORD_UNITY when clang compiles a Debug build (the checked build; not the fuzz build, which
+# optimises). There a batch costs about half of what GCC's -O2 takes, and every batch pays the
+# precompiled header, the shared instantiations and the weak code of the headers again, so
+# fewer, larger batches cost less CPU in all; GCC's builds keep the batches sized for GCC.
 macro(_project_clang_budgets)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NOT TORVANE_FUZZ)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_BUILD_TYPE STREQUAL "Debug" AND NOT TORVANE_FUZZ)
     foreach(kind UNITY TEST_UNITY RECORD_UNITY)
       if(DEFINED ARG_CLANG_${kind})
         set(ARG_${kind} ${ARG_CLANG_${kind}})
