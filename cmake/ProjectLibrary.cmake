@@ -1,6 +1,7 @@
 # project_library(<name> [DEPS <project libraries>] [EXTERNAL <imported targets>]
 #                 [PCH <headers>] [TEST_PCH <headers>]
-#                 [UNITY <KiB>] [TEST_UNITY <KiB>] [RECORD_UNITY <KiB>])
+#                 [UNITY <KiB>] [TEST_UNITY <KiB>] [RECORD_UNITY <KiB>]
+#                 [CLANG_UNITY <KiB>] [CLANG_TEST_UNITY <KiB>] [CLANG_RECORD_UNITY <KiB>])
 #
 # Makes one static library from every .cpp below the calling folder (tests/ excluded) and,
 # when the folder has tests/, one GoogleTest executable registered with ctest.
@@ -185,9 +186,28 @@ function(_project_unity target budget)
   endif()
 endfunction()
 
+# CLANG_UNITY, CLANG_TEST_UNITY and CLANG_RECORD_UNITY replace UNITY, TEST_UNITY and
+# RECORD_UNITY when clang compiles a Debug build (the checked build; not the fuzz build, which
+# optimises). There a batch costs about half of what GCC's -O2 takes, and every batch pays the
+# precompiled header, the shared instantiations and the weak code of the headers again, so
+# fewer, larger batches cost less CPU in all; GCC's builds keep the batches sized for GCC.
+macro(_project_clang_budgets)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_BUILD_TYPE STREQUAL "Debug" AND NOT TORVANE_FUZZ)
+    foreach(kind UNITY TEST_UNITY RECORD_UNITY)
+      if(DEFINED ARG_CLANG_${kind})
+        set(ARG_${kind} ${ARG_CLANG_${kind}})
+      endif()
+    endforeach()
+  endif()
+endmacro()
+
 function(project_library name)
-  cmake_parse_arguments(ARG "" "UNITY;TEST_UNITY;RECORD_UNITY;PCH_FROM;TEST_PCH_FROM"
+  cmake_parse_arguments(ARG ""
+                        "UNITY;TEST_UNITY;RECORD_UNITY;CLANG_UNITY;CLANG_TEST_UNITY;CLANG_RECORD_UNITY;PCH_FROM;TEST_PCH_FROM"
                         "DEPS;EXTERNAL;TEST_LABELS;PCH;TEST_PCH" ${ARGN})
+  # The checked build (clang, no optimisation) takes larger batches than GCC's builds and the
+  # fuzz build: see _project_clang_budgets.
+  _project_clang_budgets()
   set(src_dir ${CMAKE_CURRENT_SOURCE_DIR})
   set(inc_root ${CMAKE_BINARY_DIR}/include/${name})
   file(MAKE_DIRECTORY ${inc_root})

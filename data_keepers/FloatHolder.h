@@ -7,6 +7,9 @@ namespace Common::DataKeepers {
 class FloatHolder : public Holder<float> {
  public:
   FloatHolder() = default;
+  // Out of line, so that the class has a key function: its vtable and the virtual members
+  // of its base are compiled in FloatHolder.cpp, not in every source that includes this header.
+  ~FloatHolder() override;
   using Holder<float>::Set;
 
   float Add(float amount) { return Set(Value + amount); }

@@ -108,21 +108,9 @@ class Holder : public Holder<void> {
 
   // Stores value and notifies every listener with (this, new, old), unless value equals the held
   // one; answers the value held afterwards (the argument itself when it was equal).
-  virtual T Set(T value) {
-    Common::Utils::ValidateCondition::ThrowExceprtionIfFalse(!listeners_.Started(), kMutateInNotification);
-    if (Detail::HolderComparer<T>::Equals(value, Value)) return value;
-    T old = std::move(Value);  // SetInternal stores the new value over it
-    UpdatingScope updating(Updating);
-    try {
-      SetInternal(std::move(value));
-    } catch (...) {
-      Value = std::move(old);  // a failed store keeps the held value
-      throw;
-    }
-    typename Listeners<Listener>::Pass pass(listeners_);
-    for (int i = 0; i < pass.Count(); ++i) listeners_[i](*this, Value, old);
-    return Value;
-  }
+  // Defined below the class, not inline: a source that uses a holder compiled once in
+  // Holder.cpp then does not compile Set and its listener pass again.
+  virtual T Set(T value);
   // Set of each value in turn; answers the last result.
   T Set(T a, T b) {
     Set(std::move(a));
@@ -209,6 +197,23 @@ class Holder : public Holder<void> {
  private:
   Listeners<Listener> listeners_;
 };
+
+template <class T>
+T Holder<T>::Set(T value) {
+  Common::Utils::ValidateCondition::ThrowExceprtionIfFalse(!listeners_.Started(), kMutateInNotification);
+  if (Detail::HolderComparer<T>::Equals(value, Value)) return value;
+  T old = std::move(Value);  // SetInternal stores the new value over it
+  UpdatingScope updating(Updating);
+  try {
+    SetInternal(std::move(value));
+  } catch (...) {
+    Value = std::move(old);  // a failed store keeps the held value
+    throw;
+  }
+  typename Listeners<Listener>::Pass pass(listeners_);
+  for (int i = 0; i < pass.Count(); ++i) listeners_[i](*this, Value, old);
+  return Value;
+}
 
 }  // namespace Common::DataKeepers
 

@@ -11,6 +11,9 @@ class IntHolder : public Holder<int> {
  public:
   IntHolder() = default;
   explicit IntHolder(int value) : Holder<int>(value) {}
+  // Out of line, so that the class has a key function: its vtable and the virtual members
+  // of its base are compiled in IntHolder.cpp, not in every source that includes this header.
+  ~IntHolder() override;
   using Holder<int>::Set;
 
   int Add(int amount) { return Set(Wrap(static_cast<std::uint32_t>(Value) + static_cast<std::uint32_t>(amount))); }

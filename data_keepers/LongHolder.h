@@ -10,6 +10,9 @@ class LongHolder : public Holder<std::int64_t> {
  public:
   LongHolder() = default;
   explicit LongHolder(std::int64_t value) : Holder<std::int64_t>(value) {}
+  // Out of line, so that the class has a key function: its vtable and the virtual members
+  // of its base are compiled in LongHolder.cpp, not in every source that includes this header.
+  ~LongHolder() override;
   using Holder<std::int64_t>::Set;
 
   std::int64_t Add(std::int64_t amount) {

@@ -34,19 +34,8 @@ class SecretIntHolder {
 
   // Stores the value and notifies (this, value, old) unless it equals the held one; fails with
   // "Mutate in notification prohibited!" from inside its own notification.
-  virtual void SetValue(int value) {
-    Common::Utils::ValidateCondition::ThrowExceprtionIfTrue(listeners_.Started(), kMutateInNotification);
-    if (value == value_) return;
-    const int old = value_;
-    Updating = true;
-    value_ = value;
-    struct Reset {
-      bool& Flag;
-      ~Reset() { Flag = false; }
-    } reset{Updating};
-    Listeners<Listener>::Pass pass(listeners_);
-    for (int i = 0; i < pass.Count(); ++i) listeners_[i](*this, value, old);
-  }
+  // Out of line with the listener list it walks, so the pass is compiled once.
+  virtual void SetValue(int value);
   // SetValue of the held value plus the argument (wrapping around).
   void Add(int value) {
     SetValue(static_cast<int>(static_cast<std::uint32_t>(value_) + static_cast<std::uint32_t>(value)));

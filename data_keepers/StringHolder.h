@@ -13,6 +13,9 @@ class StringHolder : public Holder<std::optional<std::string>> {
   explicit StringHolder(std::optional<std::string> value) : Holder(std::move(value)) {}
   explicit StringHolder(const char* value)
       : Holder(value == nullptr ? std::optional<std::string>() : std::optional<std::string>(value)) {}
+  // Out of line, so that the class has a key function: its vtable and the virtual members
+  // of its base are compiled in StringHolder.cpp, not in every source that includes this header.
+  ~StringHolder() override;
   using Holder::Set;
 };
 

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# build-report.sh [kind|folder] [count]: the slowest compiles of the last build of build/<kind>
-# (default checked) with their CPU seconds, wall seconds and peak memory, and the totals, so
-# that a change that makes the build heavy shows. Wall seconds come from .ninja_log and grow on
+# build-report.sh [kind|folder] [count] [targets]: the slowest compiles of the last build of
+# build/<kind> (default checked) with their CPU seconds, wall seconds and peak memory, and the
+# totals, so that a change that makes the build heavy shows. With `targets`, also the CPU
+# seconds and compiles of each target (a library, its tests, its record sources, a PCH). Wall seconds come from .ninja_log and grow on
 # a busy machine; CPU seconds and peak memory come from compile-stats.log
 # (scripts/compile-stats.sh). Measure a clean build with ccache off: remove the build folder and
 # build with CCACHE_DISABLE=1 (a ccache hit costs nothing and records almost nothing).
 # Precompiled headers (*.pch) are compiles too: they are listed and counted in the totals.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-target=${1:-checked}; count=${2:-10}
+target=${1:-checked}; count=${2:-10}; by_target=${3:-}
 dir=$target; [ -d "$dir" ] || dir=build/$target
 log=$dir/.ninja_log
 [ -f "$log" ] || { echo "no $log: build first (scripts/build.sh $target)" >&2; exit 1; }
@@ -34,3 +35,11 @@ awk '{ c += $1; w += $2; n++; if ($3 != "-" && $3 + 0 > m) m = $3 + 0 }
      $4 ~ /\.pch$/ { pc += $1; pn++ }
      END { printf "total: %d compiles, %.1f min of CPU, %.1f min of wall time summed; largest peak %d MiB\n", n, c / 60, w / 60, m
            printf "  of which %d precompiled headers, %.1f min of CPU\n", pn, pc / 60 }' <<<"$rows"
+if [ "$by_target" = targets ]; then
+  echo "   cpu s  compiles  target"
+  # model/CMakeFiles/model.dir/__/records/... -> model (records); .../model_tests_pch.dir/cmake_pch.hxx.pch -> model_tests_pch (pch)
+  awk '{ t = $4; sub(/^.*CMakeFiles\//, "", t); sub(/\.dir\/.*/, "", t)
+         if ($4 ~ /\/records\//) t = t " (records)"; else if ($4 ~ /\.pch$/) t = t " (pch)"
+         c[t] += $1; n[t]++ }
+       END { for (t in c) printf "%8.1f %9d  %s\n", c[t], n[t], t }' <<<"$rows" | sort -rn
+fi

@@ -48,8 +48,8 @@ namespace S = Common::IO::Serialize;
 
 namespace {
 
-const Common::Guid kA = Common::Guid::Parse("5e1f0000-0000-4000-8000-0000000000aa");
-const Common::Guid kB = Common::Guid::Parse("5e1f0000-0000-4000-8000-0000000000bb");
+const Common::Guid kPhaseTextIdA = Common::Guid::Parse("5e1f0000-0000-4000-8000-0000000000aa");
+const Common::Guid kPhaseTextIdB = Common::Guid::Parse("5e1f0000-0000-4000-8000-0000000000bb");
 const std::string sA = "5e1f0000-0000-4000-8000-0000000000aa";
 const std::string sB = "5e1f0000-0000-4000-8000-0000000000bb";
 const PlayerId kP("7F3A");
@@ -74,36 +74,36 @@ std::vector<EventCase> EventCases() {
       {PhaseEventEnum::Move,
        [] {
          return With<MovePhaseEvent>([](MovePhaseEvent& e) {
-           e.PlayerId = kP, e.UnitId = kA, e.StartTile = Tile(1, 1), e.TargetTile = Tile(2, 3);
+           e.PlayerId = kP, e.UnitId = kPhaseTextIdA, e.StartTile = Tile(1, 1), e.TargetTile = Tile(2, 3);
          });
        },
        "MoveAction customPlayer=7F3A unit=" + sA + " target=Tile 2,3"},
       {PhaseEventEnum::Build,
-       [] { return std::make_shared<BuildPhaseEvent>(kP, static_cast<E::BuildingTypeEnum>(3), Tile(2, 5), kA, kB); },
+       [] { return std::make_shared<BuildPhaseEvent>(kP, static_cast<E::BuildingTypeEnum>(3), Tile(2, 5), kPhaseTextIdA, kPhaseTextIdB); },
        "BuildAction customPlayer=7F3A TypeBuildingEnum=" + S::EnumName(static_cast<E::BuildingTypeEnum>(3)) +
            " Tile=Tile 2,5"},
       {PhaseEventEnum::PrepareCaptureCity,
-       [] { return std::make_shared<PrepareCaptureCityPhaseEvent>(kP, kA, Tile(4, 4)); },
+       [] { return std::make_shared<PrepareCaptureCityPhaseEvent>(kP, kPhaseTextIdA, Tile(4, 4)); },
        name + "PrepareCaptureCityPhaseEvent"},
       {PhaseEventEnum::CaptureCity,
-       [] { return std::make_shared<CaptureCityPhaseEvent>(kP, kA, Tile(4, 4), kQ, kB, false); },
+       [] { return std::make_shared<CaptureCityPhaseEvent>(kP, kPhaseTextIdA, Tile(4, 4), kQ, kPhaseTextIdB, false); },
        "CaptureCityPhaseEvent customPlayer=7F3A unit=" + sA +
            " Tile=Tile 4,4 LastOwnerPlayerId=CityBot isSuccess=False"},
       {PhaseEventEnum::ChangeType,
-       [] { return std::make_shared<ChangeTypePhaseEvent>(kP, kA, E::UnitTypeEnum::Archer, E::UnitTypeEnum::Warrior); },
+       [] { return std::make_shared<ChangeTypePhaseEvent>(kP, kPhaseTextIdA, E::UnitTypeEnum::Archer, E::UnitTypeEnum::Warrior); },
        "ChangeTypeAction customPlayer=7F3A unit=" + sA + " "},
       {PhaseEventEnum::CreateUnit,
-       [] { return std::make_shared<CreateUnitPhaseEvent>(kP, kA, Tile(0, 1), E::UnitTypeEnum::Archer, kB); },
+       [] { return std::make_shared<CreateUnitPhaseEvent>(kP, kPhaseTextIdA, Tile(0, 1), E::UnitTypeEnum::Archer, kPhaseTextIdB); },
        name + "CreateUnitPhaseEvent"},
       {PhaseEventEnum::RangeAttack,
        [] {
-         auto e = std::make_shared<RangeAttackPhaseEvent>(kP, kA);
+         auto e = std::make_shared<RangeAttackPhaseEvent>(kP, kPhaseTextIdA);
          e->TargetTile = Tile(8, 9);
          return e;
        },
        "RangeAttackAction customPlayer=7F3A unit=" + sA + " target=Tile 8,9"},
       {PhaseEventEnum::DisassembleBuilding,
-       [] { return std::make_shared<DisassembleBuildingPhaseEvent>(kP, kA, kB, Tile(1, 2)); },
+       [] { return std::make_shared<DisassembleBuildingPhaseEvent>(kP, kPhaseTextIdA, kPhaseTextIdB, Tile(1, 2)); },
        "DisassembleBuilding PlayerId=7F3A BuildingId=" + sB},
       {PhaseEventEnum::ResourceGathering,
        [] {
@@ -117,15 +117,15 @@ std::vector<EventCase> EventCases() {
       {PhaseEventEnum::ResultGame, [] { return std::make_shared<PlayerResultGamePhaseEvent>(); },
        name + "PlayerResultGamePhaseEvent"},
       {PhaseEventEnum::PrepareDestroyBuilding,
-       [] { return std::make_shared<PrepareDestroyBuildingPhaseEvent>(kP, kQ, kA, kB, Tile(5, 5)); },
+       [] { return std::make_shared<PrepareDestroyBuildingPhaseEvent>(kP, kQ, kPhaseTextIdA, kPhaseTextIdB, Tile(5, 5)); },
        name + "PrepareDestroyBuildingPhaseEvent"},
       {PhaseEventEnum::DestroyBuilding,
-       [] { return std::make_shared<DestroyBuildingPhaseEvent>(kP, kQ, kA, kB, Tile(5, 5)); },
+       [] { return std::make_shared<DestroyBuildingPhaseEvent>(kP, kQ, kPhaseTextIdA, kPhaseTextIdB, Tile(5, 5)); },
        name + "DestroyBuildingPhaseEvent"},
       {PhaseEventEnum::Teleport,
        [] {
          return With<TeleportPhaseEvent>(
-             [](TeleportPhaseEvent& e) { e.PlayerId = kP, e.UnitId = kB, e.TargetTile = Tile(10, 0); });
+             [](TeleportPhaseEvent& e) { e.PlayerId = kP, e.UnitId = kPhaseTextIdB, e.TargetTile = Tile(10, 0); });
        },
        "TeleportAction customPlayer=7F3A unit=" + sB + " target=Tile 10,0"},
       {PhaseEventEnum::PrepareTerraforming, [] { return std::make_shared<PrepareTerraformingPhaseEvent>(); },
@@ -148,16 +148,16 @@ std::vector<EventCase> EventCases() {
       {PhaseEventEnum::PlayerMeetEnemyBonus, [] { return std::make_shared<PlayerMeetEnemyBonusPhaseEvent>(); },
        name + "PlayerMeetEnemyBonusPhaseEvent"},
       {PhaseEventEnum::DestroyCity,
-       [] { return std::make_shared<DestroyCityPhaseEvent>(kP, kA, Tile(4, 4), kQ, kB, true); },
+       [] { return std::make_shared<DestroyCityPhaseEvent>(kP, kPhaseTextIdA, Tile(4, 4), kQ, kPhaseTextIdB, true); },
        "DestroyCityPhaseEvent customPlayer=7F3A unit=" + sA +
            " Tile=Tile 4,4 LastOwnerPlayerId=CityBot isSuccess=True"},
       {PhaseEventEnum::Inspiration, [] { return std::make_shared<InspirationPhaseEvent>(); },
        name + "InspirationPhaseEvent"},
       {PhaseEventEnum::StartInspiration, [] { return std::make_shared<StartInspirationPhaseEvent>(); },
        name + "StartInspirationPhaseEvent"},
-      {PhaseEventEnum::RewardPerDestroyCity, [] { return std::make_shared<RewardPerDestroyCityPhaseEvent>(kP, kB); },
+      {PhaseEventEnum::RewardPerDestroyCity, [] { return std::make_shared<RewardPerDestroyCityPhaseEvent>(kP, kPhaseTextIdB); },
        "CaptureCityPhaseEvent customPlayer=7F3A CityId=" + sB},
-      {PhaseEventEnum::HealUnit, [] { return std::make_shared<HealPhaseEvent>(kP, kA); },
+      {PhaseEventEnum::HealUnit, [] { return std::make_shared<HealPhaseEvent>(kP, kPhaseTextIdA); },
        "HealPhaseEvent PlayerId=7F3A unit=" + sA},
       {PhaseEventEnum::CreateAutoRoad,
        [] { return std::make_shared<CreateAutoRoadPhaseEvent>(kP, std::make_shared<CoreGame::CityRoad>()); },
@@ -193,10 +193,10 @@ TEST(EventsPhaseText, NumbersWithoutAClassHaveNoRegisteredKind) {
 }
 
 TEST(EventsPhaseText, BuildEventHashAndComparer) {
-  const BuildPhaseEvent a(kP, static_cast<E::BuildingTypeEnum>(3), Tile(2, 5), kA, kB);
+  const BuildPhaseEvent a(kP, static_cast<E::BuildingTypeEnum>(3), Tile(2, 5), kPhaseTextIdA, kPhaseTextIdB);
   EXPECT_EQ(a.GetHashCode(), 208);
-  const BuildPhaseEvent b(kP, static_cast<E::BuildingTypeEnum>(1), Tile(2, 7), kA, kB);  // 1 + 207 = 208
-  const BuildPhaseEvent c(kP, static_cast<E::BuildingTypeEnum>(1), Tile(0, 5), kA, kB);
+  const BuildPhaseEvent b(kP, static_cast<E::BuildingTypeEnum>(1), Tile(2, 7), kPhaseTextIdA, kPhaseTextIdB);  // 1 + 207 = 208
+  const BuildPhaseEvent c(kP, static_cast<E::BuildingTypeEnum>(1), Tile(0, 5), kPhaseTextIdA, kPhaseTextIdB);
   EXPECT_EQ(BuildPhaseEvent::Comparer(a, b), 0);
   EXPECT_EQ(BuildPhaseEvent::Comparer(a, c), 1);
   EXPECT_EQ(BuildPhaseEvent::Comparer(c, a), -1);

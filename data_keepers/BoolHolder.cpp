@@ -1,0 +1,3 @@
+#include "data_keepers/BoolHolder.h"
+
+Common::DataKeepers::BoolHolder::~BoolHolder() = default;

@@ -1,0 +1,3 @@
+#include "data_keepers/FloatHolder.h"
+
+Common::DataKeepers::FloatHolder::~FloatHolder() = default;

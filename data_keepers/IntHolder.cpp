@@ -1,0 +1,3 @@
+#include "data_keepers/IntHolder.h"
+
+Common::DataKeepers::IntHolder::~IntHolder() = default;

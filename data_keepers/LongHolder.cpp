@@ -1,0 +1,3 @@
+#include "data_keepers/LongHolder.h"
+
+Common::DataKeepers::LongHolder::~LongHolder() = default;

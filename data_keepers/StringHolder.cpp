@@ -1,0 +1,3 @@
+#include "data_keepers/StringHolder.h"
+
+Common::DataKeepers::StringHolder::~StringHolder() = default;
