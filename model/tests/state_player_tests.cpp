@@ -45,9 +45,9 @@ TEST(StateSentinels, AWriteToASentinelStopsTheProcess) {
   EXPECT_FALSE(Player::None()->RoundData->IsInspiration);
   EXPECT_EQ(City::None()->Food.Get(), 0);
   EXPECT_FALSE(UnitExt::IsRange(*Unit::None()));
-  Map::MapCells cells;
+  Torvane::CommonsEntity::Map::MapCells cells;
   cells.Init(1, 1);
-  EXPECT_EQ(cells.Get(Tile::None), Map::Cell::None());
+  EXPECT_EQ(cells.Get(Tile::None), Torvane::CommonsEntity::Map::Cell::None());
 
   EXPECT_DEATH(Player::None()->Coins.SetValue(5), "");
   EXPECT_DEATH(Player::None()->RoundData->IsInspiration = true, "");  // an owned record
@@ -57,10 +57,10 @@ TEST(StateSentinels, AWriteToASentinelStopsTheProcess) {
   EXPECT_DEATH(Unit::None()->Position = Tile(2, 2), "");
   EXPECT_DEATH(Unit::None()->RoundData->IsMoved = true, "");
   EXPECT_DEATH(Building::None()->FoodPerCreate = 1, "");
-  EXPECT_DEATH(cells.Get(Tile::None)->ResourceType = Map::ResourceTypeEnum::Fish, "");
+  EXPECT_DEATH(cells.Get(Tile::None)->ResourceType = Torvane::CommonsEntity::Map::ResourceTypeEnum::Fish, "");
   for (const void* p : {static_cast<const void*>(Player::None().get()), static_cast<const void*>(City::None().get()),
                         static_cast<const void*>(Unit::None().get()), static_cast<const void*>(Building::None().get()),
-                        static_cast<const void*>(Map::Cell::None().get())}) {
+                        static_cast<const void*>(Torvane::CommonsEntity::Map::Cell::None().get())}) {
     EXPECT_TRUE(Sentinel::IsSealed(p));
   }
   const auto& none = *Player::None();
@@ -217,15 +217,15 @@ TEST(StateUnit, Queries) {
   a->RealAttribute->UnitGroup = CoreGameEnums::UnitGroupEnum::Common;
   EXPECT_FALSE(UnitExt::IsLeader(*a));
 
-  Map::Cell water;
-  water.TerrainTypeCell = Map::TerrainTypeEnum::DeepWater;
+  Torvane::CommonsEntity::Map::Cell water;
+  water.TerrainTypeCell = Torvane::CommonsEntity::Map::TerrainTypeEnum::DeepWater;
   EXPECT_TRUE(UnitExt::IsCanStandInTile(*a, water));
-  Map::Cell mountain;
-  mountain.TerrainTypeCell = Map::TerrainTypeEnum::Grassland;
-  mountain.EnviromentResourceType = Map::EnviromentResourceTypeEnum::Mountain;
+  Torvane::CommonsEntity::Map::Cell mountain;
+  mountain.TerrainTypeCell = Torvane::CommonsEntity::Map::TerrainTypeEnum::Grassland;
+  mountain.EnviromentResourceType = Torvane::CommonsEntity::Map::EnviromentResourceTypeEnum::Mountain;
   EXPECT_FALSE(UnitExt::IsCanStandInTile(*a, mountain));
-  Map::Cell voidCell;
-  voidCell.TerrainTypeCell = Map::TerrainTypeEnum::Void;
+  Torvane::CommonsEntity::Map::Cell voidCell;
+  voidCell.TerrainTypeCell = Torvane::CommonsEntity::Map::TerrainTypeEnum::Void;
   EXPECT_FALSE(UnitExt::IsCanStandInTile(*a, voidCell));
 
   using CoreGameEnums::UnitClassEnum;
@@ -295,7 +295,7 @@ TEST(StateTribes, GetTribe) {
 }
 
 TEST(StateMap, NeighboursAtTheEdges) {
-  Map::MapData map;
+  Torvane::CommonsEntity::Map::MapData map;
   map.Width = 10;
   map.Height = 6;
   struct Case {
@@ -324,7 +324,7 @@ TEST(StateMap, NeighboursAtTheEdges) {
 }
 
 TEST(StateMap, TerrainAndResourceQueries) {
-  using namespace Map;
+  using namespace Torvane::CommonsEntity::Map;
   EXPECT_TRUE(TerrainExtensions::IsLand(TerrainTypeEnum::Void));
   Cell voidCell, unknown;
   voidCell.TerrainTypeCell = TerrainTypeEnum::Void;
@@ -356,17 +356,17 @@ TEST(StateMap, TerrainAndResourceQueries) {
 }
 
 TEST(StateMap, BlockRoadCellsAndPaths) {
-  Map::MapData map;
+  Torvane::CommonsEntity::Map::MapData map;
   map.Width = 3;
   map.Height = 2;
   map.MapCells.Init(3, 2);  // all deep water
   for (int x = 0; x < 3; ++x)
-    for (int y = 0; y < 2; ++y) map.MapCells.Get(x, y)->TerrainTypeCell = Map::TerrainTypeEnum::Grassland;
-  map.MapCells.Get(2, 0)->TerrainTypeCell = Map::TerrainTypeEnum::ShallowWater;
-  map.MapCells.Get(0, 1)->EnviromentResourceType = Map::EnviromentResourceTypeEnum::Hill;
-  map.MapCells.Get(1, 1)->EnviromentResourceType = Map::EnviromentResourceTypeEnum::Forest;
-  map.MapCells.Get(1, 0)->EnviromentResourceType = Map::EnviromentResourceTypeEnum::GreatTree;
-  EXPECT_EQ(Map::MapDataExtention::GetAllBlockRoadCells(map).List(), (std::vector<Tile>{{0, 1}, {1, 0}, {2, 0}}));
+    for (int y = 0; y < 2; ++y) map.MapCells.Get(x, y)->TerrainTypeCell = Torvane::CommonsEntity::Map::TerrainTypeEnum::Grassland;
+  map.MapCells.Get(2, 0)->TerrainTypeCell = Torvane::CommonsEntity::Map::TerrainTypeEnum::ShallowWater;
+  map.MapCells.Get(0, 1)->EnviromentResourceType = Torvane::CommonsEntity::Map::EnviromentResourceTypeEnum::Hill;
+  map.MapCells.Get(1, 1)->EnviromentResourceType = Torvane::CommonsEntity::Map::EnviromentResourceTypeEnum::Forest;
+  map.MapCells.Get(1, 0)->EnviromentResourceType = Torvane::CommonsEntity::Map::EnviromentResourceTypeEnum::GreatTree;
+  EXPECT_EQ(Torvane::CommonsEntity::Map::MapDataExtention::GetAllBlockRoadCells(map).List(), (std::vector<Tile>{{0, 1}, {1, 0}, {2, 0}}));
 
   map.AddPathTilesDetails(Tile(0, 0), Tile(2, 1), {Tile(1, 0)});
   map.AddPathTilesDetails(Tile(0, 0), Tile(2, 1), {Tile(1, 1), Tile(2, 1)});
