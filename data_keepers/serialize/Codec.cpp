@@ -70,13 +70,21 @@ void WriteBinMember(std::string_view name, const void* m, void (*write)(const vo
   out.EndMember(at);
 }
 
+namespace {
+
+// Reads a member's value from the next n bytes of the stream, which it must fill exactly.
+void ReadBlobOf(std::uint64_t n, void* m, void (*read)(void*, BinIn&), BinIn& in) {
+  in.Need(n);
+  const char* end = in.Position() + n;
+  read(m, in);
+  if (in.Position() != end) throw SerializationError("its length does not match its contents");
+}
+
+}  // namespace
+
 void ReadBinMember(std::string_view name, void* m, void (*read)(void*, BinIn&), BinIn& in) {
   try {
-    std::uint32_t n = in.Fixed<std::uint32_t>();
-    in.Need(n);
-    const char* end = in.Position() + n;
-    read(m, in);
-    if (in.Position() != end) throw SerializationError("its length does not match its contents");
+    ReadBlobOf(in.Fixed<std::uint32_t>(), m, read, in);
   } catch (const std::exception& e) {
     Rethrow("." + std::string(name), e);
   }
@@ -88,11 +96,7 @@ void ReadBinSizedMember(std::string_view name, void* m, void (*read)(void*, BinI
       read(m, in);
       return;
     }
-    const std::uint64_t n = in.VarUInt();
-    in.Need(n);
-    const char* end = in.Position() + n;
-    read(m, in);
-    if (in.Position() != end) throw SerializationError("its length does not match its contents");
+    ReadBlobOf(in.VarUInt(), m, read, in);
   } catch (const std::exception& e) {
     Rethrow("." + std::string(name), e);
   }

@@ -307,19 +307,8 @@ TEST(BinarySerialization, BadVersionTwoMembersFailByName) {
     out.Byte(c.IKind);
     out.Bytes += c.B + c.I;
     const std::string text = CompressString::ToBase64(out.Bytes);
-    if (*c.Message == '\0') {
-      const auto s = BinarySerialization::Deserialization<Scalars>(text, false);
-      ASSERT_TRUE(s);
-      EXPECT_TRUE(s->B);
-      EXPECT_EQ(s->I32, 7);
-      continue;
-    }
-    try {
-      BinarySerialization::Deserialization<Scalars>(text, false);
-      ADD_FAILURE() << "no error for " << c.Message;
-    } catch (const SerializationError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << c.Message << " -> " << e.what();
-    }
+    SCOPED_TRACE(c.Message);
+    Testing::ExpectScalarsReadOrFailure(text, c.Message);
   }
 }
 
