@@ -8,6 +8,7 @@ using Common::IO::Serialize::SerializationError;
 void WriteBinaryHeader(Common::IO::Serialize::BinOut& out) {
   out.Bytes = "TVOG";
   out.Fixed(kBinaryVersion);
+  out.RootAt = out.Bytes.size();
 }
 
 std::string OpenBinary(std::string_view text, bool isCompress, std::size_t& offset, std::uint16_t& version) {

@@ -1,7 +1,7 @@
 #pragma once
 // The packed object-graph form of records and deep copies.
 //
-// Stream layout, version 2 (fixed-width integers little-endian; "varint" is LEB128, seven bits
+// Stream layout, version 3 (fixed-width integers little-endian; "varint" is LEB128, seven bits
 // a byte, low bits first):
 //   header   "TVOG" and a 16-bit format version (CurrentVersion)
 //   value    the root, encoded by its declared type:
@@ -13,7 +13,9 @@
 //     + key, value pairs in order; holder value + 1 byte Updating;
 //     record by value: type reference + members;
 //     shared_ptr: tag 0 null, 1 record (referenced once), 3 record that gets the next object
-//     index, 2 + varint index: the record read earlier under that index.
+//     index, 2 + varint index: the record read earlier under that index; 5 record referenced
+//     once that gets the next copyable index, 4 + varint index: a new record read from the
+//     bytes (type reference and members) of the copyable record of that index.
 //   type reference: varint 0 + full name + varint member count + each member's name and kind
 //     byte on the first use of a type in the stream, else varint 1 + the type's index in order
 //     of definition.
@@ -23,6 +25,16 @@
 // A reader matches members by name: members it lacks are stepped over by their kind, members the
 // stream lacks keep their constructed value; a member whose kind differs from the local one
 // fails. Versions only ever append: a reader accepts every version up to its own.
+//
+// Copies (version 3): the writer writes a record referenced once as a copy (tag 4) when its
+// bytes equal those of an earlier copyable record and hold no shared reference (tag 2 or 3) and
+// no type definition, so that they read back alone to an equal, separate record. The records
+// inside a copy are not copyable themselves; copyable records are numbered when their bytes
+// end. Reading copies reads bytes again: a reader refuses a stream whose copies take more than
+// Limits::CopyFactor times its bytes (the writer keeps to that bound), so a small stream never
+// makes a large graph.
+//
+// Version 2 (still read): the same without tags 4 and 5.
 //
 // Version 1 (still read): integers and enumerations at their full width; type definitions
 // without kind bytes; every member a blob of a 4-byte length + its value.
@@ -41,7 +53,7 @@
 namespace Torvane::Utils::Serializable {
 
 namespace Detail {
-inline constexpr std::uint16_t kBinaryVersion = 2;
+inline constexpr std::uint16_t kBinaryVersion = 3;
 void WriteBinaryHeader(Common::IO::Serialize::BinOut& out);
 // Decodes text into stream bytes and checks the header; answers the offset of the root value
 // and the stream's format version.

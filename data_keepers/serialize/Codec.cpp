@@ -173,21 +173,47 @@ void WriteBinSharedAt(const void* p, long useCount, const RecordType* rt, BinOut
     out.Byte(0);
     return;
   }
-  if (useCount > 1) {
-    auto it = out.Objects.find(p);
-    if (it != out.Objects.end()) {
-      out.Byte(2);
-      out.VarUInt(it->second);
-      return;
-    }
-    out.Objects.emplace(p, out.NextObject++);
-    out.Byte(3);  // a record that later references name by index
-  } else {
-    out.Byte(1);
+  if (useCount <= 1) {
+    const BinOut::OnceMark mark = out.BeginOnce();
+    out.TypeRef(*rt);
+    OpsOf(*rt).WriteBinary(p, out);
+    out.EndOnce(mark);
+    return;
   }
+  ++out.SharedWritten;
+  auto it = out.Objects.find(p);
+  if (it != out.Objects.end()) {
+    out.Byte(2);
+    out.VarUInt(it->second);
+    return;
+  }
+  out.Objects.emplace(p, out.NextObject++);
+  out.Byte(3);  // a record that later references name by index
   out.TypeRef(*rt);
   OpsOf(*rt).WriteBinary(p, out);
 }
+
+namespace {
+
+// A new record of the type at the stream's position (its type reference, then its members),
+// read at a place declared as `declared`.
+std::shared_ptr<void> ReadBinRecordBody(const RecordType& declared, BinIn& in, const RecordType*& runtime, bool indexed) {
+  BinIn::Nest nest(in);
+  in.CountObject();
+  const StreamType& st = in.TypeRef();
+  const RecordType& rt = *st.Type;
+  if (!rt.IsA(declared)) BinIn::Fail("a \"" + rt.FullName + "\" where \"" + declared.FullName + "\" is declared");
+  if (rt.Create == nullptr) BinIn::Fail("Cannot create an instance of abstract type \"" + rt.FullName + "\"");
+  std::shared_ptr<void> obj = rt.Create();
+  if (indexed) in.Objects.push_back({obj, &rt});
+  const RecordOps& ops = OpsOf(rt);
+  ops.ReadBinary(obj.get(), in, st);
+  if (ops.AfterRead != nullptr) in.AfterRead.emplace_back(obj, ops.AfterRead);
+  runtime = &rt;
+  return obj;
+}
+
+}  // namespace
 
 std::shared_ptr<void> ReadBinSharedAt(const RecordType& declared, BinIn& in, const RecordType*& runtime) {
   std::uint8_t tag = in.Byte();
@@ -202,19 +228,21 @@ std::shared_ptr<void> ReadBinSharedAt(const RecordType& declared, BinIn& in, con
     runtime = o.Type;
     return o.Ptr;
   }
-  if (tag != 1 && tag != 3) BinIn::Fail("unknown reference tag " + std::to_string(tag));
-  BinIn::Nest nest(in);
-  in.CountObject();
-  const StreamType& st = in.TypeRef();
-  const RecordType& rt = *st.Type;
-  if (!rt.IsA(declared)) BinIn::Fail("a \"" + rt.FullName + "\" where \"" + declared.FullName + "\" is declared");
-  if (rt.Create == nullptr) BinIn::Fail("Cannot create an instance of abstract type \"" + rt.FullName + "\"");
-  std::shared_ptr<void> obj = rt.Create();
-  if (tag == 3) in.Objects.push_back({obj, &rt});
-  const RecordOps& ops = OpsOf(rt);
-  ops.ReadBinary(obj.get(), in, st);
-  if (ops.AfterRead != nullptr) in.AfterRead.emplace_back(obj, ops.AfterRead);
-  runtime = &rt;
+  const bool copies = in.Version >= 3;
+  if (tag == 4 && copies) {
+    // A new record read from the bytes of an earlier copyable one.
+    const std::uint64_t index = in.VarUInt();
+    if (index >= in.Copyable.size()) BinIn::Fail("a copy of record " + std::to_string(index) + " that was not read");
+    const BinIn::Span span = in.Copyable[static_cast<std::size_t>(index)];
+    BinIn::Copy copy(in, span);
+    std::shared_ptr<void> obj = ReadBinRecordBody(declared, in, runtime, false);
+    if (in.Position() != span.End) BinIn::Fail("a copy of record " + std::to_string(index) + " does not fill its bytes");
+    return obj;
+  }
+  if (tag != 1 && tag != 3 && !(tag == 5 && copies)) BinIn::Fail("unknown reference tag " + std::to_string(tag));
+  const char* begin = in.Position();
+  std::shared_ptr<void> obj = ReadBinRecordBody(declared, in, runtime, tag == 3);
+  if (tag == 5 && in.Copying == 0) in.Copyable.push_back({begin, in.Position()});
   return obj;
 }
 
@@ -287,6 +315,112 @@ void BinOut::TypeRef(const RecordType& rt) {
   }
 }
 
+namespace {
+
+constexpr std::size_t kSmallestCopyable = 4;         // a copy takes 2 to 4 bytes
+constexpr std::size_t kLargestCopyable = 64 * 1024;  // larger records are hardly ever equal
+
+void AppendKeyNumber(std::string& key, std::uint64_t v) {
+  for (; v >= 0x80; v >>= 7) key += static_cast<char>((v & 0x7F) | 0x80);
+  key += static_cast<char>(v);
+}
+
+// A stretch of bytes in a key, its length in front so that no two keys read alike.
+void AppendKeyBytes(std::string& key, const std::string& bytes, std::size_t from, std::size_t to) {
+  AppendKeyNumber(key, to - from);
+  key.append(bytes, from, to - from);
+}
+
+// A hash of a key, eight bytes at a time.
+std::uint64_t KeyHash(std::string_view key) {
+  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ key.size();
+  const char* p = key.data();
+  std::size_t n = key.size();
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 32;
+  }
+  std::uint64_t w = 0;
+  std::memcpy(&w, p, n);
+  h = (h ^ w) * 0xC4CEB9FE1A85EC53ull;
+  return h ^ (h >> 29);
+}
+
+// The class of the key in out.Key: an earlier one, or a new one (added) that the next copyable
+// record stands for.
+BinOut::RecordClass& FindRecordClass(BinOut& out, bool& added) {
+  if (out.ClassCount * 2 >= out.Classes.size()) {
+    std::vector<BinOut::RecordClass> grown(out.Classes.empty() ? 1024 : out.Classes.size() * 2);
+    for (const auto& c : out.Classes) {
+      if (c.Copy == BinOut::kNoCopy) continue;
+      std::size_t i = c.Hash & (grown.size() - 1);
+      while (grown[i].Copy != BinOut::kNoCopy) i = (i + 1) & (grown.size() - 1);
+      grown[i] = c;
+    }
+    out.Classes = std::move(grown);
+  }
+  const std::uint64_t hash = KeyHash(out.Key);
+  const std::size_t mask = out.Classes.size() - 1;
+  for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+    BinOut::RecordClass& c = out.Classes[i];
+    if (c.Copy == BinOut::kNoCopy) {
+      added = true;
+      c = {hash, static_cast<std::uint32_t>(out.KeyStore.size()), static_cast<std::uint32_t>(out.Key.size()), out.ClassCount++,
+           static_cast<std::uint32_t>(out.Copyables.size())};
+      out.KeyStore += out.Key;
+      return c;
+    }
+    if (c.Hash == hash && c.KeyLength == out.Key.size() && out.KeyStore.compare(c.KeyAt, c.KeyLength, out.Key) == 0) {
+      added = false;
+      return c;
+    }
+  }
+}
+
+}  // namespace
+
+void BinOut::EndOnce(const OnceMark& m) {
+  // Only a record that reads back alone to an equal one may be copied or copy: no record shared
+  // in the graph and no type defined inside it.
+  const std::size_t at = m.Tag + 1;
+  const std::size_t n = Bytes.size() - at;
+  if (!CopyEqualRecords || SharedWritten != m.Shared || Types.size() != m.Types || n < kSmallestCopyable ||
+      n > kLargestCopyable) {
+    Parts.resize(m.Parts);
+    return;
+  }
+  Key.clear();
+  std::size_t from = at;
+  for (std::size_t i = m.Parts; i < Parts.size(); ++i) {
+    AppendKeyBytes(Key, Bytes, from, Parts[i].Begin);
+    AppendKeyNumber(Key, Parts[i].Class);
+    from = Parts[i].End;
+  }
+  AppendKeyBytes(Key, Bytes, from, Bytes.size());
+  Parts.resize(m.Parts);
+  bool added = false;
+  const RecordClass& found = FindRecordClass(*this, added);
+  const std::uint64_t cost = n + (CopyCost - m.Cost);
+  // A copy is made only while the reader's bound on the bytes it reads again allows it.
+  if (!added && m.Cost + Copyables[found.Copy] <= Limits::CopyFactor * (m.Tag - RootAt)) {
+    // The records inside were never seen by the reader: they are not copyable. None of them
+    // stands for a class: each is of a class older than this record, as the earlier record of
+    // this record's class holds records of the same classes.
+    Copyables.resize(m.Copyables);
+    CopyCost = m.Cost + Copyables[found.Copy];
+    Bytes.resize(m.Tag);
+    Byte(4);
+    VarUInt(found.Copy);
+    Parts.push_back({m.Tag, Bytes.size(), found.Id});
+    return;
+  }
+  Bytes[m.Tag] = 5;
+  Copyables.push_back(cost);
+  Parts.push_back({m.Tag, Bytes.size(), found.Id});
+}
+
 void BinOut::EndLongMember(std::size_t at, std::size_t n) {
   char length[10];
   std::size_t k = 0;
@@ -299,6 +433,11 @@ void BinOut::EndLongMember(std::size_t at, std::size_t n) {
   }
   Bytes.insert(at + 1, k - 1, '\0');
   std::memcpy(Bytes.data() + at, length, k);
+  // The records of a class inside the value moved up with it.
+  for (auto part = Parts.rbegin(); part != Parts.rend() && part->Begin > at; ++part) {
+    part->Begin += k - 1;
+    part->End += k - 1;
+  }
 }
 
 const StreamType& BinIn::TypeRef() {

@@ -73,6 +73,9 @@ struct Limits {
   static constexpr int MaxDepth = 200;                       // nesting of records and collections
   static constexpr std::size_t MaxObjects = 4'000'000;       // records in one graph
   static constexpr std::size_t MaxLength = 64 * 1024 * 1024;  // bytes of one text or stream
+  // Reading the copies of earlier records in a stream reads at most this many times the
+  // stream's bytes again (so at most that many more records than the stream itself holds).
+  static constexpr std::size_t CopyFactor = 8;
 };
 
 template <class T, class = void>
@@ -395,6 +398,54 @@ class BinOut {
   // The type written last: the records of a list are mostly of one type.
   const RecordType* LastType = nullptr;
   std::uint32_t LastTypeIndex = 0;
+  // Version 3: a record referenced once that equals an earlier such record is written as a copy
+  // of it (see BinarySerialization.h). Off, the stream is a version-2 body.
+  bool CopyEqualRecords = true;
+  std::size_t RootAt = 0;  // where the root value starts (after the header)
+  // The records referenced once that later ones may copy (tag 5), by index: what reading a copy
+  // of each costs the reader (the length of its bytes and the costs of the copies inside).
+  std::vector<std::uint64_t> Copyables;
+  // Classes of equal records, found by key: a record's bytes with the bytes of each record of a
+  // class inside replaced by that class's number (so that a record written in full and one
+  // written as a copy stand alike there). The keys are kept one after another in KeyStore.
+  struct RecordClass {
+    std::uint64_t Hash = 0;
+    std::uint32_t KeyAt = 0, KeyLength = 0;
+    std::uint32_t Id = 0;
+    std::uint32_t Copy = kNoCopy;  // the copyable record that stands for the class; kNoCopy: a free slot
+  };
+  static constexpr std::uint32_t kNoCopy = 0xFFFFFFFF;
+  std::vector<RecordClass> Classes;  // open addressing, a power of two long
+  std::uint32_t ClassCount = 0;
+  std::string KeyStore;
+  std::string Key;
+  // The records of a class written inside the records still open, innermost last.
+  struct Part {
+    std::size_t Begin, End;
+    std::uint32_t Class;
+  };
+  std::vector<Part> Parts;
+  std::uint32_t SharedWritten = 0;  // tags 2 and 3 written
+  std::uint64_t CopyCost = 0;       // what reading every copy written so far costs the reader
+  // The writer's state before a record referenced once, to tell whether it may be copied.
+  struct OnceMark {
+    std::size_t Tag;
+    std::uint32_t Shared, Types, Copyables, Parts;
+    std::uint64_t Cost;
+  };
+  OnceMark BeginOnce() {
+    OnceMark m{Bytes.size(),
+               SharedWritten,
+               static_cast<std::uint32_t>(Types.size()),
+               static_cast<std::uint32_t>(Copyables.size()),
+               static_cast<std::uint32_t>(Parts.size()),
+               CopyCost};
+    Byte(1);
+    return m;
+  }
+  // After the record's bytes: keeps them as a copyable record, replaces them by a copy of an
+  // earlier equal one, or leaves them as they are (tag 1).
+  void EndOnce(const OnceMark& m);
 
   void Put(const void* p, std::size_t n) { Bytes.append(static_cast<const char*>(p), n); }
   void Byte(std::uint8_t b) { Bytes += static_cast<char>(b); }
@@ -473,7 +524,8 @@ struct StreamType {
 // The object-graph stream reader.
 class BinIn {
  public:
-  BinIn(const char* begin, const char* end, std::uint16_t version) : Version(version), p_(begin), end_(end) {}
+  BinIn(const char* begin, const char* end, std::uint16_t version)
+      : Version(version), CopyBudget(static_cast<std::size_t>(end - begin) * Limits::CopyFactor), p_(begin), end_(end) {}
 
   std::uint16_t Version;  // of the stream's format
   int Depth = 0;
@@ -485,6 +537,40 @@ class BinIn {
   std::vector<Object> Objects;
   std::deque<StreamType> Types;  // stable references while nested records are read
   std::vector<std::pair<std::shared_ptr<void>, void (*)(void*)>> AfterRead;
+  // Version 3: the bytes of the records that later ones may copy (tag 5), by index, and the
+  // bytes that reading copies may still take.
+  struct Span {
+    const char* Begin;
+    const char* End;
+  };
+  std::vector<Span> Copyable;
+  std::size_t CopyBudget;
+  int Copying = 0;  // the depth of copies being read: their records are not copyable again
+
+  // Reads the bytes of an earlier copyable record again, then goes on where it was.
+  class Copy {
+   public:
+    Copy(BinIn& in, Span s) : in_(in), p_(in.p_), end_(in.end_) {
+      const auto n = static_cast<std::size_t>(s.End - s.Begin);
+      if (n > in.CopyBudget) Fail("the copies of earlier records exceed what the stream may hold");
+      in.CopyBudget -= n;
+      in.p_ = s.Begin;
+      in.end_ = s.End;
+      ++in.Copying;
+    }
+    ~Copy() {
+      in_.p_ = p_;
+      in_.end_ = end_;
+      --in_.Copying;
+    }
+    Copy(const Copy&) = delete;
+    Copy& operator=(const Copy&) = delete;
+
+   private:
+    BinIn& in_;
+    const char* p_;
+    const char* end_;
+  };
 
   std::size_t Remaining() const { return static_cast<std::size_t>(end_ - p_); }
   const char* Position() const { return p_; }

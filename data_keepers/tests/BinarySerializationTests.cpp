@@ -118,7 +118,7 @@ TEST(BinarySerialization, StoredVersionOneStreamStaysReadable) {
   n->Next->Next = nullptr;
 }
 
-// A stream of the current version, stored when it was first written; it must stay readable.
+// A stream of format version 2, stored when that version was written; it must stay readable.
 TEST(BinarySerialization, StoredVersionTwoStreamStaysReadable) {
   const char* node = "VFZPRwIAAwAZU2FtcGxlLkZvcm1zLk5vZGUsIFNhbXBsZQIFVmFsdWUABE5leHQDAQYDAQQCAgA=";
   auto n = BinarySerialization::Deserialization<Node>(node, false);
@@ -155,7 +155,7 @@ TEST(BinarySerialization, StoredVersionTwoStreamStaysReadable) {
 // Members are matched by name: a member the reader lacks is skipped, a member the stream lacks
 // keeps its constructed value.
 TEST(BinarySerialization, MembersMatchByName) {
-  for (std::uint16_t version : {1, 2}) {
+  for (std::uint16_t version : {1, 2, 3}) {
     SCOPED_TRACE(version);
     BinOut out;
     Testing::StreamHeader(out, version);
@@ -204,7 +204,7 @@ TEST(BinarySerialization, MembersMatchByName) {
 }
 
 TEST(BinarySerialization, HostileStreamsFailClearly) {
-  for (char version : {'\x01', '\x02'}) {
+  for (char version : {'\x01', '\x02', '\x03'}) {
   SCOPED_TRACE(static_cast<int>(version));
   auto stream = [&](std::initializer_list<int> tail) {
     std::string b = "TVOG";
@@ -240,7 +240,7 @@ TEST(BinarySerialization, HostileStreamsFailClearly) {
   const Case cases[] = {
       {CompressString::ToBase64("XXXX\x01"), "not an object-graph stream"},
       {stream({}), "ends early"},
-      {CompressString::ToBase64(std::string("TVOG\x03\0\x00", 7)), "version 3"},
+      {CompressString::ToBase64(std::string("TVOG\x04\0\x00", 7)), "version 4"},
       {CompressString::ToBase64(std::string("TVOG\0\0\x00", 7)), "version 0"},
       {stream({}) + "=", "not Base64"},
       {stream({7}), "unknown reference tag"},

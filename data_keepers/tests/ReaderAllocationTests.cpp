@@ -109,6 +109,46 @@ TEST(ReaderAllocation, TinyInputWithHugeDeclaredSizeAllocatesLittle) {
 #endif
 }
 
+// Copies of an earlier record read its bytes again: a small stream of many copies of a large
+// record fails once they pass the bound tied to the stream's length, having made few records.
+TEST(ReaderAllocation, CopiesOfALargeRecordStayWithinTheStreamsBound) {
+  BinOut out;
+  Testing::StreamHeader(out, 3);
+  constexpr int kCopies = 30000;
+  out.VarUInt(kCopies + 2);
+  out.Byte(1);  // the first item defines the type
+  out.VarUInt(0);
+  out.Text("Sample.Forms.Item, Sample");
+  out.VarUInt(1);
+  out.Text("Name");
+  out.Byte(static_cast<std::uint8_t>(Common::IO::Serialize::WireKind::Sized));
+  out.VarUInt(1);
+  out.Byte(0);  // no name
+  out.Byte(5);  // a copyable item with a long name
+  out.VarUInt(1);
+  const std::size_t at = out.BeginMember();
+  out.Byte(1);
+  out.Text(std::string(1000, 'n'));
+  out.EndMember(at);
+  for (int i = 0; i < kCopies; ++i) out.Bytes += std::string("\x04\x00", 2);
+  const std::string text = CompressString::ToBase64(out.Bytes);
+  bool failed = false;
+  const auto read = [&] {
+    try {
+      BinarySerialization::Deserialization<std::vector<std::shared_ptr<Item>>>(text, false);
+    } catch (const SerializationError& e) {
+      failed = std::string(e.what()).find("copies of earlier records exceed") != std::string::npos;
+    }
+  };
+#if defined(TORVANE_COUNT_ALLOCATIONS)
+  // Of the order of the stream's length: without the bound, 30,000 items of a thousand bytes.
+  EXPECT_LT(TestSupport::CountAllocations(read).Bytes, 48 * out.Bytes.size());
+#else
+  read();
+#endif
+  EXPECT_TRUE(failed);
+}
+
 TEST(ReaderAllocation, LongTextStillUnpacksWhole) {
   // The output grows in steps: a text far longer than the first step comes back whole, and one
   // byte more or less than declared still fails.

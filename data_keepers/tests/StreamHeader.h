@@ -15,6 +15,7 @@ namespace Torvane::Utils::Serializable::Testing {
 inline void StreamHeader(Common::IO::Serialize::BinOut& out, std::uint16_t version) {
   out.Bytes = "TVOG";
   out.Fixed(version);
+  out.RootAt = out.Bytes.size();
 }
 
 // The stream text reads back as B true and I32 7 when message is empty; else its read fails

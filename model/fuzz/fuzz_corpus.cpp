@@ -3,8 +3,8 @@
 // repository root after a change of the forms (see scripts/fuzz.sh):
 //   scripts/build.sh fuzz fuzz_corpus && build/fuzz/fuzzers/fuzz_corpus .
 // Inputs of the model's targets start with the root selector byte of FuzzRecords.h. The
-// object-graph seeds named "v1-..." are streams of format version 1, kept from when that version
-// was written: they are not regenerated.
+// object-graph seeds named "v1-..." and "v2-..." are streams of format versions 1 and 2, kept
+// from when those versions were written: they are not regenerated.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -153,7 +153,8 @@ int main(int argc, char** argv) {
   for (const auto& dir : {json, base64, packed}) fs::remove_all(dir);
   if (fs::exists(graph)) {
     for (const auto& entry : fs::directory_iterator(graph)) {
-      if (entry.path().filename().string().rfind("v1-", 0) != 0) fs::remove(entry.path());
+      const std::string name = entry.path().filename().string();
+      if (name.rfind("v1-", 0) != 0 && name.rfind("v2-", 0) != 0) fs::remove(entry.path());
     }
   }
 
