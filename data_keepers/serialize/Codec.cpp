@@ -332,10 +332,8 @@ void AppendKeyBytes(std::string& key, const std::string& bytes, std::size_t from
 }
 
 // A hash of a key, eight bytes at a time.
-std::uint64_t KeyHash(std::string_view key) {
-  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ key.size();
-  const char* p = key.data();
-  std::size_t n = key.size();
+std::uint64_t KeyHash(const char* p, std::size_t n, bool parts) {
+  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ (n << 1) ^ static_cast<std::uint64_t>(parts);
   for (; n >= 8; p += 8, n -= 8) {
     std::uint64_t w;
     std::memcpy(&w, p, 8);
@@ -348,33 +346,41 @@ std::uint64_t KeyHash(std::string_view key) {
   return h ^ (h >> 29);
 }
 
-// The class of the key in out.Key: an earlier one, or a new one (added) that the next copyable
-// record stands for.
-BinOut::RecordClass& FindRecordClass(BinOut& out, bool& added) {
-  if (out.ClassCount * 2 >= out.Classes.size()) {
-    std::vector<BinOut::RecordClass> grown(out.Classes.empty() ? 1024 : out.Classes.size() * 2);
-    for (const auto& c : out.Classes) {
-      if (c.Copy == BinOut::kNoCopy) continue;
-      std::size_t i = c.Hash & (grown.size() - 1);
-      while (grown[i].Copy != BinOut::kNoCopy) i = (i + 1) & (grown.size() - 1);
-      grown[i] = c;
+// The class of the key of n bytes at key: an earlier one, or a new one (added) that the next
+// copyable record stands for.
+std::uint32_t FindRecordClass(BinOut& out, const char* key, std::size_t n, bool parts, bool& added) {
+  auto& slots = out.ClassSlots;
+  if (out.Classes.size() * 2 >= slots.size()) {
+    std::vector<std::uint64_t> grown(slots.empty() ? 4096 : slots.size() * 2, 0);
+    const std::size_t mask = grown.size() - 1;
+    for (const std::uint64_t slot : slots) {
+      if (slot == 0) continue;
+      std::size_t i = (slot >> 32) & mask;
+      while (grown[i] != 0) i = (i + 1) & mask;
+      grown[i] = slot;
     }
-    out.Classes = std::move(grown);
+    slots = std::move(grown);
   }
-  const std::uint64_t hash = KeyHash(out.Key);
-  const std::size_t mask = out.Classes.size() - 1;
+  const std::uint64_t hash = KeyHash(key, n, parts) & 0xFFFFFFFFull;
+  const std::uint64_t high = hash << 32;
+  const std::size_t mask = slots.size() - 1;
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-    BinOut::RecordClass& c = out.Classes[i];
-    if (c.Copy == BinOut::kNoCopy) {
+    const std::uint64_t slot = slots[i];
+    if (slot == 0) {
       added = true;
-      c = {hash, static_cast<std::uint32_t>(out.KeyStore.size()), static_cast<std::uint32_t>(out.Key.size()), out.ClassCount++,
-           static_cast<std::uint32_t>(out.Copyables.size())};
-      out.KeyStore += out.Key;
-      return c;
+      const auto number = static_cast<std::uint32_t>(out.Classes.size());
+      out.Classes.push_back({static_cast<std::uint32_t>(out.KeyStore.size()), static_cast<std::uint32_t>(n),
+                             static_cast<std::uint32_t>(out.Copyables.size()), parts});
+      out.KeyStore.append(key, n);
+      slots[i] = high | (number + 1);
+      return number;
     }
-    if (c.Hash == hash && c.KeyLength == out.Key.size() && out.KeyStore.compare(c.KeyAt, c.KeyLength, out.Key) == 0) {
+    if ((slot & 0xFFFFFFFF00000000ull) != high) continue;
+    const auto number = static_cast<std::uint32_t>(slot) - 1;
+    const auto& c = out.Classes[number];
+    if (c.KeyLength == n && c.Parts == parts && std::memcmp(out.KeyStore.data() + c.KeyAt, key, n) == 0) {
       added = false;
-      return c;
+      return number;
     }
   }
 }
@@ -391,34 +397,40 @@ void BinOut::EndOnce(const OnceMark& m) {
     Parts.resize(m.Parts);
     return;
   }
-  Key.clear();
-  std::size_t from = at;
-  for (std::size_t i = m.Parts; i < Parts.size(); ++i) {
-    AppendKeyBytes(Key, Bytes, from, Parts[i].Begin);
-    AppendKeyNumber(Key, Parts[i].Class);
-    from = Parts[i].End;
+  // A record with no record of a class inside is its own key; else the key is made in Key.
+  const bool parts = Parts.size() > m.Parts;
+  if (parts) {
+    Key.clear();
+    std::size_t from = at;
+    for (std::size_t i = m.Parts; i < Parts.size(); ++i) {
+      AppendKeyBytes(Key, Bytes, from, Parts[i].Begin);
+      AppendKeyNumber(Key, Parts[i].Class);
+      from = Parts[i].End;
+    }
+    AppendKeyBytes(Key, Bytes, from, Bytes.size());
+    Parts.resize(m.Parts);
   }
-  AppendKeyBytes(Key, Bytes, from, Bytes.size());
-  Parts.resize(m.Parts);
   bool added = false;
-  const RecordClass& found = FindRecordClass(*this, added);
+  const std::uint32_t number =
+      parts ? FindRecordClass(*this, Key.data(), Key.size(), true, added) : FindRecordClass(*this, Bytes.data() + at, n, false, added);
+  const std::uint32_t earlier = Classes[number].Copy;
   const std::uint64_t cost = n + (CopyCost - m.Cost);
   // A copy is made only while the reader's bound on the bytes it reads again allows it.
-  if (!added && m.Cost + Copyables[found.Copy] <= Limits::CopyFactor * (m.Tag - RootAt)) {
+  if (!added && m.Cost + Copyables[earlier] <= Limits::CopyFactor * (m.Tag - RootAt)) {
     // The records inside were never seen by the reader: they are not copyable. None of them
     // stands for a class: each is of a class older than this record, as the earlier record of
     // this record's class holds records of the same classes.
     Copyables.resize(m.Copyables);
-    CopyCost = m.Cost + Copyables[found.Copy];
+    CopyCost = m.Cost + Copyables[earlier];
     Bytes.resize(m.Tag);
     Byte(4);
-    VarUInt(found.Copy);
-    Parts.push_back({m.Tag, Bytes.size(), found.Id});
+    VarUInt(earlier);
+    Parts.push_back({m.Tag, Bytes.size(), number});
     return;
   }
   Bytes[m.Tag] = 5;
   Copyables.push_back(cost);
-  Parts.push_back({m.Tag, Bytes.size(), found.Id});
+  Parts.push_back({m.Tag, Bytes.size(), number});
 }
 
 void BinOut::EndLongMember(std::size_t at, std::size_t n) {

@@ -407,16 +407,17 @@ class BinOut {
   std::vector<std::uint64_t> Copyables;
   // Classes of equal records, found by key: a record's bytes with the bytes of each record of a
   // class inside replaced by that class's number (so that a record written in full and one
-  // written as a copy stand alike there). The keys are kept one after another in KeyStore.
+  // written as a copy stand alike there); a record with none inside is its own key. The keys are
+  // kept one after another in KeyStore; a class's number is its place in Classes.
   struct RecordClass {
-    std::uint64_t Hash = 0;
-    std::uint32_t KeyAt = 0, KeyLength = 0;
-    std::uint32_t Id = 0;
-    std::uint32_t Copy = kNoCopy;  // the copyable record that stands for the class; kNoCopy: a free slot
+    std::uint32_t KeyAt, KeyLength;
+    std::uint32_t Copy;  // the copyable record that stands for the class
+    bool Parts;          // the key holds records of classes (else it is the record's bytes)
   };
-  static constexpr std::uint32_t kNoCopy = 0xFFFFFFFF;
-  std::vector<RecordClass> Classes;  // open addressing, a power of two long
-  std::uint32_t ClassCount = 0;
+  std::vector<RecordClass> Classes;
+  // Open addressing, a power of two long: the low half of a key's hash (which picks the slot)
+  // above its class number + 1 (0 for a free slot).
+  std::vector<std::uint64_t> ClassSlots;
   std::string KeyStore;
   std::string Key;
   // The records of a class written inside the records still open, innermost last.
