@@ -319,6 +319,8 @@ namespace {
 
 constexpr std::size_t kSmallestCopyable = 4;         // a copy takes 2 to 4 bytes
 constexpr std::size_t kLargestCopyable = 64 * 1024;  // larger records are hardly ever equal
+// The keys' offsets are 32-bit: past this, a stream's later records are written in full.
+constexpr std::size_t kLargestKeyStore = std::size_t{1} << 31;
 
 void AppendKeyNumber(std::string& key, std::uint64_t v) {
   for (; v >= 0x80; v >>= 7) key += static_cast<char>((v & 0x7F) | 0x80);
@@ -393,7 +395,7 @@ void BinOut::EndOnce(const OnceMark& m) {
   const std::size_t at = m.Tag + 1;
   const std::size_t n = Bytes.size() - at;
   if (!CopyEqualRecords || SharedWritten != m.Shared || Types.size() != m.Types || n < kSmallestCopyable ||
-      n > kLargestCopyable) {
+      n > kLargestCopyable || KeyStore.size() > kLargestKeyStore) {
     Parts.resize(m.Parts);
     return;
   }
