@@ -20,7 +20,7 @@ std::string PackedStateBytes(const CommonsEntity::CoreGame::ServerGameState& sta
   const std::shared_ptr<CommonsEntity::CoreGame::ServerGameState> root(
       std::shared_ptr<void>(), const_cast<CommonsEntity::CoreGame::ServerGameState*>(&state));
   ::Common::IO::Serialize::WriteBinValue(root, out);
-  return std::move(out.Bytes);
+  return out.Bytes.Take();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -288,6 +289,66 @@ double ReadJsonFloating(const Json& j) {
 
 }  // namespace Detail
 
+namespace {
+
+// What a writer leaves for the next one on its thread: its emptied tables and buffer. Kept only
+// while they are of a size that streams here reach, so a rare huge stream does not pin its memory.
+struct SpareWriterTables {
+  bool Held = false;
+  ByteBuffer Bytes;
+  std::unordered_map<const void*, std::uint32_t> Objects;
+  std::unordered_map<const RecordType*, std::uint32_t> Types;
+  std::vector<std::uint64_t> Copyables;
+  std::vector<BinOut::RecordClass> Classes;
+  std::vector<std::uint64_t> ClassSlots;
+  std::string KeyStore;
+  ByteBuffer Key;
+  std::vector<BinOut::Part> Parts;
+};
+thread_local SpareWriterTables tSpareWriterTables;
+constexpr std::size_t kLargestSpareBuffer = std::size_t{64} << 20;
+constexpr std::size_t kLargestSpareSlots = std::size_t{1} << 22;
+
+void SwapWriterTables(BinOut& out, SpareWriterTables& t) {
+  out.Bytes.swap(t.Bytes);
+  out.Objects.swap(t.Objects);
+  out.Types.swap(t.Types);
+  out.Copyables.swap(t.Copyables);
+  out.Classes.swap(t.Classes);
+  out.ClassSlots.swap(t.ClassSlots);
+  out.KeyStore.swap(t.KeyStore);
+  out.Key.swap(t.Key);
+  out.Parts.swap(t.Parts);
+}
+
+}  // namespace
+
+BinOut::BinOut() {
+  SpareWriterTables& spare = tSpareWriterTables;
+  if (!spare.Held) return;
+  SwapWriterTables(*this, spare);
+  spare.Held = false;
+}
+
+BinOut::~BinOut() {
+  SpareWriterTables& spare = tSpareWriterTables;
+  if (spare.Held || Bytes.capacity() > kLargestSpareBuffer || KeyStore.capacity() > kLargestSpareBuffer ||
+      ClassSlots.size() > kLargestSpareSlots) {
+    return;
+  }
+  Bytes.clear();
+  Objects.clear();
+  Types.clear();
+  Copyables.clear();
+  Classes.clear();
+  std::fill(ClassSlots.begin(), ClassSlots.end(), 0);
+  KeyStore.clear();
+  Key.clear();
+  Parts.clear();
+  SwapWriterTables(*this, spare);
+  spare.Held = true;
+}
+
 void BinOut::TypeRef(const RecordType& rt) {
   if (&rt == LastType) {
     VarUInt(LastTypeIndex + 1);
@@ -322,15 +383,15 @@ constexpr std::size_t kLargestCopyable = 64 * 1024;  // larger records are hardl
 // The keys' offsets are 32-bit: past this, a stream's later records are written in full.
 constexpr std::size_t kLargestKeyStore = std::size_t{1} << 31;
 
-void AppendKeyNumber(std::string& key, std::uint64_t v) {
-  for (; v >= 0x80; v >>= 7) key += static_cast<char>((v & 0x7F) | 0x80);
-  key += static_cast<char>(v);
+void AppendKeyNumber(ByteBuffer& key, std::uint64_t v) {
+  for (; v >= 0x80; v >>= 7) key.push_back(static_cast<char>((v & 0x7F) | 0x80));
+  key.push_back(static_cast<char>(v));
 }
 
 // A stretch of bytes in a key, its length in front so that no two keys read alike.
-void AppendKeyBytes(std::string& key, const std::string& bytes, std::size_t from, std::size_t to) {
+void AppendKeyBytes(ByteBuffer& key, const ByteBuffer& bytes, std::size_t from, std::size_t to) {
   AppendKeyNumber(key, to - from);
-  key.append(bytes, from, to - from);
+  key.append(bytes.data() + from, to - from);
 }
 
 // A hash of a key, eight bytes at a time.

@@ -40,6 +40,7 @@
 
 #include "data_keepers/Guid.h"
 #include "data_keepers/OrderedDictionary.h"
+#include "data_keepers/serialize/ByteBuffer.h"
 #include "data_keepers/serialize/DateTime.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "data_keepers/serialize/JsonOut.h"
@@ -390,7 +391,14 @@ class JsonIn {
 // The object-graph stream writer. Layout: see BinarySerialization.h.
 class BinOut {
  public:
-  std::string Bytes;
+  // The tables and the byte buffer are those a writer that ended earlier on this thread left
+  // (emptied), so that writing stream after stream does not grow them again each time.
+  BinOut();
+  ~BinOut();
+  BinOut(const BinOut&) = delete;
+  BinOut& operator=(const BinOut&) = delete;
+
+  ByteBuffer Bytes;
   // Records written with an index (those referenced more than once), by most-derived address.
   std::unordered_map<const void*, std::uint32_t> Objects;
   std::uint32_t NextObject = 0;
@@ -419,7 +427,7 @@ class BinOut {
   // above its class number + 1 (0 for a free slot).
   std::vector<std::uint64_t> ClassSlots;
   std::string KeyStore;
-  std::string Key;
+  ByteBuffer Key;
   // The records of a class written inside the records still open, innermost last.
   struct Part {
     std::size_t Begin, End;
@@ -449,21 +457,21 @@ class BinOut {
   void EndOnce(const OnceMark& m);
 
   void Put(const void* p, std::size_t n) { Bytes.append(static_cast<const char*>(p), n); }
-  void Byte(std::uint8_t b) { Bytes += static_cast<char>(b); }
+  void Byte(std::uint8_t b) { Bytes.push_back(static_cast<char>(b)); }
   template <class I>
   void Fixed(I v) {
     using U = std::make_unsigned_t<I>;
     U u = static_cast<U>(v);
-    char b[sizeof(I)];
+    char* b = Bytes.Reserve(sizeof(I));
     for (std::size_t i = 0; i < sizeof(I); ++i) b[i] = static_cast<char>((u >> (8 * i)) & 0xFF);
-    Bytes.append(b, sizeof(I));
+    Bytes.Commit(sizeof(I));
   }
   void VarUInt(std::uint64_t v) {
-    while (v >= 0x80) {
-      Bytes += static_cast<char>((v & 0x7F) | 0x80);
-      v >>= 7;
-    }
-    Bytes += static_cast<char>(v);
+    char* b = Bytes.Reserve(10);
+    std::size_t k = 0;
+    for (; v >= 0x80; v >>= 7) b[k++] = static_cast<char>((v & 0x7F) | 0x80);
+    b[k++] = static_cast<char>(v);
+    Bytes.Commit(k);
   }
   // An integer as a variable-length number, zigzag-coded when signed (small magnitudes of
   // either sign take one byte).
@@ -487,7 +495,7 @@ class BinOut {
   // moves the value up when its length needs more bytes).
   std::size_t BeginMember() {
     std::size_t at = Bytes.size();
-    Bytes += '\0';
+    Bytes.push_back('\0');
     return at;
   }
   void EndMember(std::size_t at) {

@@ -81,6 +81,27 @@ TEST(EqualRecordCopies, RandomGraphsReadBackWithTheirSharing) {
   EXPECT_LT(withCopies, without * 9 / 10);
 }
 
+// A writer takes the tables that the last one on its thread left; one made while another is
+// still open starts with new ones. Both must write the same bytes, whatever came before.
+TEST(EqualRecordCopies, AWriterAfterAnotherWritesWhatAFreshOneWrites) {
+  std::mt19937 draw(5);
+  Nodes large;
+  for (int i = 0; i < 30; ++i) {
+    const Nodes more = RandomChains(draw);
+    large.insert(large.end(), more.begin(), more.end());
+  }
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    const Nodes roots = RandomChains(draw);
+    StreamOf(round % 2 == 0 ? large : RandomChains(draw), true);
+    const std::string afterAnother = StreamOf(roots, true);
+    BinOut open;  // holds the spare tables, so the next writer starts empty
+    const std::string fresh = StreamOf(roots, true);
+    ASSERT_EQ(afterAnother, fresh);
+    ASSERT_EQ(StreamOf(ReadBack<Nodes>(afterAnother), false), StreamOf(roots, false));
+  }
+}
+
 TEST(EqualRecordCopies, EqualRecordsStayApartAndSharedOnesShared) {
   auto weapon = [](float damage) {
     auto w = std::make_shared<Weapon>();
