@@ -105,7 +105,7 @@ class ByteBuffer {
   }
 
  private:
-  void Grow(std::size_t n) {
+  [[gnu::noinline, gnu::cold]] void Grow(std::size_t n) {
     std::size_t cap = store_.size() < 256 ? 256 : store_.size() * 2;
     while (cap - size_ < n) cap *= 2;
     store_.resize(cap);

@@ -467,6 +467,13 @@ class BinOut {
     Bytes.Commit(sizeof(I));
   }
   void VarUInt(std::uint64_t v) {
+    if (v < 0x80) {
+      Bytes.push_back(static_cast<char>(v));
+      return;
+    }
+    VarUIntLong(v);
+  }
+  void VarUIntLong(std::uint64_t v) {
     char* b = Bytes.Reserve(10);
     std::size_t k = 0;
     for (; v >= 0x80; v >>= 7) b[k++] = static_cast<char>((v & 0x7F) | 0x80);
