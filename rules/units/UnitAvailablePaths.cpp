@@ -9,6 +9,7 @@
 #include "model/state/map/MapData.h"
 #include "model/state/map/MapQueries.h"
 #include "rules/geometry/AroundTilesRules.h"
+#include "rules/units/UnitsByTile.h"
 
 namespace Torvane::CoreGameLogic::CoreRules {
 
@@ -22,11 +23,13 @@ using MoveReason = ReasonBlockingMoveToCell;
 
 namespace {
 
+bool UnitHasMeleeDamage(const CoreGame::Unit& unit) { return unit.RealAttribute && unit.RealAttribute->MeleeDamage > 0; }
+
 // The fight-lock verdict from the units sharing the unit's tile (the unit included) and whether
 // any of them has melee damage: alone it is free; otherwise its own melee, or another's, locks it.
 bool LockedInFight(const CoreGame::Unit& unit, std::size_t sharing, bool anyMelee) {
   if (sharing == 1) return false;
-  if (unit.RealAttribute && unit.RealAttribute->MeleeDamage > 0) return true;
+  if (UnitHasMeleeDamage(unit)) return true;
   return anyMelee;
 }
 
@@ -150,6 +153,12 @@ class UnitAvailablePaths::Search {
 
   // Every visit of the walk lies in this window around the start.
   bool InWindow(const Tile& t) const { return t.X >= x0_ && t.Y >= y0_ && t.X < x0_ + w_ && t.Y < y0_ + h_; }
+  template <class F>
+  void ForEachWindowTile(F visit) const {
+    for (std::int32_t i = 0; i < w_; ++i) {
+      for (std::int32_t j = 0; j < h_; ++j) visit(Tile(static_cast<std::int32_t>(x0_ + i), static_cast<std::int32_t>(y0_ + j)));
+    }
+  }
 
   UnitPaths Run(bool withPaths) {
     Describe(Visit::Main);
@@ -530,7 +539,7 @@ UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& game
 }
 
 bool UnitAvailablePaths::CanReach(const CoreGame::GameState& gameState, const CoreGame::Unit& unit, const Tile& target,
-                                  std::vector<std::shared_ptr<CoreGame::Unit>>* standing) {
+                                  std::vector<std::shared_ptr<CoreGame::Unit>>* standing, UnitsByTile* units) {
   if (keepOthers_) throw std::logic_error("CanReach asked of a path calculator that keeps the other players' units");
   const CoreGame::UnitRoundData& round = *unit.RoundData;
   if (round.IsBorn || round.IsMoved) return false;
@@ -539,24 +548,47 @@ bool UnitAvailablePaths::CanReach(const CoreGame::GameState& gameState, const Co
   if (round.IsCaptureCity || round.IsDestroyBuilding) return false;
   Search search(*this, *TargetUnitAtrAttribute, unit.Position);
   if (!search.InWindow(target)) return false;
-  // One walk over every unit answers the fight lock (IsUnitLockInFight) and lists the units the
-  // search looks at: those standing, or (another player's) having started the round, near the unit.
+  // The units answer the fight lock (IsUnitLockInFight) and give the units the search looks at:
+  // those standing, or (another player's) having started the round, near the unit.
+  UnitsAround around;
+  around.standing = standing;
+  if (units == nullptr) {
+    ListUnitsNear(gameState, search, unit, target, around);
+  } else {
+    if (!units->Indexes(gameState)) {
+      units->Build(gameState);
+    } else if (kCheckKeptUnits) {
+      UnitsByTile now;
+      now.Build(gameState);
+      if (!units->SameAs(now)) throw std::logic_error("the units changed while a unit index was kept");
+    }
+    ListUnitsNear(*units, search, unit, target, around);
+    if (kCheckKeptUnits) CheckUnitsNear(gameState, search, unit, target, around);
+  }
+  if (LockedInFight(unit, around.sharing, around.melee)) return false;
+  ListPorts();
+  VisibleTiles = &TargetPlayer->VisibleTerritory;
+  const bool reaches = search.Reaches(target);
+  if (!reaches && standing != nullptr) standing->clear();
+  return reaches;
+}
+
+void UnitAvailablePaths::ListUnitsNear(const CoreGame::GameState& gameState, const Search& search,
+                                       const CoreGame::Unit& unit, const Tile& target, UnitsAround& around) {
   ListMeUnit.clear();
   ListEnemyUnit.clear();
   ListStartPositionEnemyUnit.clear();
-  if (standing != nullptr) standing->clear();
-  std::size_t sharing = 0;
-  bool melee = false;
+  if (around.standing != nullptr) around.standing->clear();
   for (const auto& [id, player] : gameState.Players) {
     const bool own = player.get() == TargetPlayer.get();
     const bool other = player->Id != TargetPlayer->Id;
     for (const auto& [unitId, u] : player->Units) {
       const Tile& at = u->Position;
       if (at == unit.Position) {
-        ++sharing;
-        melee = melee || (u->RealAttribute && u->RealAttribute->MeleeDamage > 0);
+        ++around.sharing;
+        around.melee = around.melee || UnitHasMeleeDamage(*u);
       }
-      if (standing != nullptr && (at == unit.Position || at == target)) standing->push_back(u);
+      if (around.standing != nullptr && (at == unit.Position || at == target)) around.standing->push_back(u);
       if (own && search.InWindow(at)) ListMeUnit.push_back(at);
       if (!other) continue;
       if (search.InWindow(at)) ListEnemyUnit.push_back(at);
@@ -564,12 +596,65 @@ bool UnitAvailablePaths::CanReach(const CoreGame::GameState& gameState, const Co
       if (search.InWindow(started)) ListStartPositionEnemyUnit.push_back(started);
     }
   }
-  if (LockedInFight(unit, sharing, melee)) return false;
-  ListPorts();
-  VisibleTiles = &TargetPlayer->VisibleTerritory;
-  const bool reaches = search.Reaches(target);
-  if (!reaches && standing != nullptr) standing->clear();
-  return reaches;
+}
+
+void UnitAvailablePaths::ListUnitsNear(const UnitsByTile& units, const Search& search, const CoreGame::Unit& unit,
+                                       const Tile& target, UnitsAround& around) {
+  ListMeUnit.clear();
+  ListEnemyUnit.clear();
+  ListStartPositionEnemyUnit.clear();
+  const CoreGame::Player* owner = TargetPlayer.get();
+  // The units on a tile (off the map the index lists every unit off it).
+  const auto on = [&](const Tile& tile, auto&& visit) {
+    for (std::int32_t r = units.FirstOn(tile); r != UnitsByTile::End; r = units.NextOn(r)) {
+      if (units.UnitAt(r)->Position == tile) visit(r);
+    }
+  };
+  on(unit.Position, [&](std::int32_t r) {
+    ++around.sharing;
+    around.melee = around.melee || UnitHasMeleeDamage(*units.UnitAt(r));
+  });
+  if (around.standing != nullptr) {
+    // Both tiles' lists merged in rank order, as the walk meets them.
+    auto& standing = *around.standing;
+    standing.clear();
+    std::vector<std::int32_t> ranks;
+    on(unit.Position, [&](std::int32_t r) { ranks.push_back(r); });
+    const auto onStart = static_cast<std::ptrdiff_t>(ranks.size());
+    if (target != unit.Position) on(target, [&](std::int32_t r) { ranks.push_back(r); });
+    std::inplace_merge(ranks.begin(), ranks.begin() + onStart, ranks.end());
+    for (const std::int32_t r : ranks) standing.push_back(units.UnitAt(r));
+  }
+  search.ForEachWindowTile([&](const Tile& tile) {
+    for (std::int32_t r = units.FirstOn(tile); r != UnitsByTile::End; r = units.NextOn(r)) {
+      const CoreGame::Player* of = units.OwnerAt(r);
+      if (of == owner) ListMeUnit.push_back(tile);
+      if (of->Id != owner->Id) ListEnemyUnit.push_back(tile);
+    }
+    for (std::int32_t r = units.FirstStartedOn(tile); r != UnitsByTile::End; r = units.NextStarted(r)) {
+      if (units.OwnerAt(r)->Id != owner->Id) ListStartPositionEnemyUnit.push_back(tile);
+    }
+  });
+}
+
+// The index's answer against the walk's: the same count, melee and units on the two tiles, and
+// the same tiles in every list (the walk's lists in walk order, the index's in tile order).
+void UnitAvailablePaths::CheckUnitsNear(const CoreGame::GameState& gameState, const Search& search,
+                                        const CoreGame::Unit& unit, const Tile& target, const UnitsAround& indexed) {
+  const auto sorted = [](std::vector<Tile> tiles) {
+    std::sort(tiles.begin(), tiles.end(), [](const Tile& a, const Tile& b) { return a.X != b.X ? a.X < b.X : a.Y < b.Y; });
+    return tiles;
+  };
+  const std::vector<Tile> me = sorted(ListMeUnit), enemy = sorted(ListEnemyUnit), started = sorted(ListStartPositionEnemyUnit);
+  std::vector<std::shared_ptr<CoreGame::Unit>> standing;
+  UnitsAround walked;
+  walked.standing = indexed.standing != nullptr ? &standing : nullptr;
+  ListUnitsNear(gameState, search, unit, target, walked);
+  if (walked.sharing != indexed.sharing || walked.melee != indexed.melee ||
+      (indexed.standing != nullptr && standing != *indexed.standing) || sorted(ListMeUnit) != me ||
+      sorted(ListEnemyUnit) != enemy || sorted(ListStartPositionEnemyUnit) != started) {
+    throw std::logic_error("the unit index differs from the units of the state near " + unit.Position.ToString());
+  }
 }
 
 void UnitAvailablePaths::Target(const CoreGame::GameState& gameState, const CoreGame::Unit& unit) {
@@ -601,7 +686,7 @@ void UnitAvailablePaths::WalkOtherPlayersUnits(const CoreGame::GameState& gameSt
     for (const auto& [unitId, other] : player->Units) {
       ListEnemyUnit.push_back(other->Position);
       ListStartPositionEnemyUnit.push_back(other->RoundData->StartRoundPosition);
-      if (keepOthers_) othersMelee_.push_back(other->RealAttribute && other->RealAttribute->MeleeDamage > 0);
+      if (keepOthers_) othersMelee_.push_back(UnitHasMeleeDamage(*other));
     }
   }
   // Only a calculator told to keep the lists may use them later (their melee is walked for it alone).
@@ -659,7 +744,7 @@ bool UnitAvailablePaths::IsLockedByKeptUnits(const CoreGame::Unit& unit) const {
   for (const auto& [id, other] : TargetPlayer->Units) {
     if (other->Position != unit.Position) continue;
     ++sharing;
-    melee = melee || (other->RealAttribute && other->RealAttribute->MeleeDamage > 0);
+    melee = melee || UnitHasMeleeDamage(*other);
   }
   for (std::size_t i = 0; i < ListEnemyUnit.size(); ++i) {
     if (ListEnemyUnit[i] != unit.Position) continue;
@@ -695,7 +780,7 @@ bool UnitAvailablePaths::IsUnitLockInFight(const CoreGame::GameState& gameState,
     for (const auto& [id, other] : player->Units) {
       if (other->Position != unit.Position) continue;
       ++sharing;
-      melee = melee || (other->RealAttribute && other->RealAttribute->MeleeDamage > 0);
+      melee = melee || UnitHasMeleeDamage(*other);
     }
   }
   return LockedInFight(unit, sharing, melee);

@@ -28,6 +28,8 @@ class UnitAttribute;
 
 namespace Torvane::CoreGameLogic::CoreRules {
 
+class UnitsByTile;
+
 class UnitAvailablePaths {
  public:
   using Tile = CommonsEntity::CoreGame::Tile;
@@ -52,8 +54,12 @@ class UnitAvailablePaths {
   // for a calculator that keeps the other players' units (std::logic_error). On a yes,
   // `standing` (when given) receives every unit on the unit's tile or the target, in the order
   // of a walk over the players in table order and their units.
+  // With `units`, the units are looked up there instead of walked (it is built for the state
+  // first when it indexes another or none); the caller promises that it holds the state's units
+  // as they stand, and checked builds walk them anyway and fail with std::logic_error when not.
   bool CanReach(const CommonsEntity::CoreGame::GameState& gameState, const CommonsEntity::CoreGame::Unit& unit,
-                const Tile& target, std::vector<std::shared_ptr<CommonsEntity::CoreGame::Unit>>* standing = nullptr);
+                const Tile& target, std::vector<std::shared_ptr<CommonsEntity::CoreGame::Unit>>* standing = nullptr,
+                UnitsByTile* units = nullptr);
 
   // For a caller that asks one calculator about many units of one player: when set, a query
   // for the same state and owner as the last one that walked the other players' units takes
@@ -103,6 +109,25 @@ class UnitAvailablePaths {
   void Target(const CommonsEntity::CoreGame::GameState& gameState, const CommonsEntity::CoreGame::Unit& unit);
   // ListPort of TargetPlayer.
   void ListPorts();
+
+  // What CanReach looks at of the units besides the lists near the unit: how many units share
+  // its tile and whether one of them has melee damage, and (when asked) the units standing on
+  // its tile or the target in walk order.
+  struct UnitsAround {
+    std::size_t sharing = 0;
+    bool melee = false;
+    std::vector<std::shared_ptr<CommonsEntity::CoreGame::Unit>>* standing = nullptr;
+  };
+  // ListMeUnit, ListEnemyUnit and ListStartPositionEnemyUnit inside the search's window and
+  // `around`, from one walk over every unit, or from the index (the lists then in tile order).
+  void ListUnitsNear(const CommonsEntity::CoreGame::GameState& gameState, const Search& search,
+                     const CommonsEntity::CoreGame::Unit& unit, const Tile& target, UnitsAround& around);
+  void ListUnitsNear(const UnitsByTile& units, const Search& search, const CommonsEntity::CoreGame::Unit& unit,
+                     const Tile& target, UnitsAround& around);
+  // Walks the units after ListUnitsNear answered from the index and fails with std::logic_error
+  // when the walk answers otherwise (it leaves the walk's lists).
+  void CheckUnitsNear(const CommonsEntity::CoreGame::GameState& gameState, const Search& search,
+                      const CommonsEntity::CoreGame::Unit& unit, const Tile& target, const UnitsAround& indexed);
 
   // Fills ListEnemyUnit, ListStartPositionEnemyUnit (and othersMelee_ when keeping them) from
   // the state: the units of the players other than TargetPlayer, in walk order.
