@@ -15,7 +15,7 @@
 #include "rules/territories/TerritoriesRules.h"
 #include "rules/units/MoveUnitRules.h"
 #include "rules/units/UnitAvailablePaths.h"
-#include "rules/units/UnitsByTile.h"
+#include "rules/units/MoveRun.h"
 #include "rules/utils/CalculateUtils.h"
 
 namespace {
@@ -124,14 +124,14 @@ void MoveValidations(benchmark::State& state, bool indexed) {
     }
   }
   std::size_t valid = 0;
-  UnitsByTile index;
+  MoveRun run;
   for (auto _ : state) {
     valid = 0;
-    index.Clear();
+    run.Clear();
     for (const auto& unit : movers) {
       MoveUnitBlockReason reason = MoveUnitBlockReason::Ok;
       valid += MoveUnitRules::ValidateMove(b.State(), unit->PlayerId, unit->Id, unit->Position + Tile(2, 1), reason,
-                                           nullptr, indexed ? &index : nullptr)
+                                           nullptr, indexed ? &run : nullptr)
                    ? 1
                    : 0;
     }

@@ -9,7 +9,7 @@
 #include "model/state/map/MapData.h"
 #include "model/state/map/MapQueries.h"
 #include "rules/geometry/AroundTilesRules.h"
-#include "rules/units/UnitsByTile.h"
+#include "rules/units/MoveRun.h"
 
 namespace Torvane::CoreGameLogic::CoreRules {
 
@@ -217,6 +217,11 @@ class UnitAvailablePaths::Search {
     return Tile(static_cast<std::int32_t>(x0_ + static_cast<std::int64_t>(i / static_cast<std::size_t>(h_))),
                 static_cast<std::int32_t>(y0_ + static_cast<std::int64_t>(i % static_cast<std::size_t>(h_))));
   }
+  // The map cell (x * height + y) of a window tile.
+  std::size_t MapCell(std::size_t i) const {
+    const Tile t = TileAt(i);
+    return static_cast<std::size_t>(t.X) * static_cast<std::size_t>(map_.Height) + static_cast<std::size_t>(t.Y);
+  }
   void Describe(Visit visit) {
     const std::size_t cells = Cells();
     info_.assign(cells, CellInfo());
@@ -252,7 +257,10 @@ class UnitAvailablePaths::Search {
     // Marking from a set's list beats a hash look-up per window tile until the list is many
     // times longer than the window.
     const auto& visible = *owner_.VisibleTiles;
-    if (static_cast<std::size_t>(visible.Count()) <= kListScanFactor * cells) {
+    if (owner_.territory_ != nullptr) {
+      const std::vector<std::uint8_t>& seen = owner_.territory_->VisibleOf(*owner_.GS, *owner_.TargetPlayer);
+      for (std::size_t i = 0; i < cells; ++i) facts[i].visible = seen[MapCell(i)] != 0;
+    } else if (static_cast<std::size_t>(visible.Count()) <= kListScanFactor * cells) {
       for (const Tile& t : visible) {
         if (InWindow(t)) facts[Index(t.X, t.Y)].visible = true;
       }
@@ -278,6 +286,10 @@ class UnitAvailablePaths::Search {
         const Tile t = TileAt(i);
         mine[i] = own[static_cast<std::size_t>(t.X) * static_cast<std::size_t>(map_.Height) + static_cast<std::size_t>(t.Y)];
       }
+    } else if (startRoad && owner_.territory_ != nullptr) {
+      const std::vector<std::uint8_t>& own = owner_.territory_->MineOrNobodysOf(gs, player);
+      mine.resize(cells);
+      for (std::size_t i = 0; i < cells; ++i) mine[i] = own[MapCell(i)] != 0;
     } else if (startRoad) {
       std::size_t owned = 0;
       for (const auto& [id, p] : gs.Players) owned += static_cast<std::size_t>(p->OwnedTerritory.Count());
@@ -485,6 +497,7 @@ UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& game
 
 UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& gameState, const CoreGame::Unit& unit,
                                                  UnitTypeEnum /*unitType*/, const Tile& start) {
+  territory_ = nullptr;
   Target(gameState, unit);
   // A keeping calculator has the other players' units at hand before the fight test (which then
   // reads them from the lists); any other walks them only for a unit that may move.
@@ -539,7 +552,7 @@ UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& game
 }
 
 bool UnitAvailablePaths::CanReach(const CoreGame::GameState& gameState, const CoreGame::Unit& unit, const Tile& target,
-                                  std::vector<std::shared_ptr<CoreGame::Unit>>* standing, UnitsByTile* units) {
+                                  std::vector<std::shared_ptr<CoreGame::Unit>>* standing, MoveRun* run) {
   if (keepOthers_) throw std::logic_error("CanReach asked of a path calculator that keeps the other players' units");
   const CoreGame::UnitRoundData& round = *unit.RoundData;
   if (round.IsBorn || round.IsMoved) return false;
@@ -552,6 +565,8 @@ bool UnitAvailablePaths::CanReach(const CoreGame::GameState& gameState, const Co
   // those standing, or (another player's) having started the round, near the unit.
   UnitsAround around;
   around.standing = standing;
+  UnitsByTile* units = run != nullptr ? &run->Units : nullptr;
+  territory_ = run != nullptr ? &run->Territory : nullptr;
   if (units == nullptr) {
     ListUnitsNear(gameState, search, unit, target, around);
   } else {

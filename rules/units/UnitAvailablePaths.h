@@ -28,6 +28,8 @@ class UnitAttribute;
 
 namespace Torvane::CoreGameLogic::CoreRules {
 
+struct MoveRun;
+class TerritoryGrid;
 class UnitsByTile;
 
 class UnitAvailablePaths {
@@ -54,12 +56,13 @@ class UnitAvailablePaths {
   // for a calculator that keeps the other players' units (std::logic_error). On a yes,
   // `standing` (when given) receives every unit on the unit's tile or the target, in the order
   // of a walk over the players in table order and their units.
-  // With `units`, the units are looked up there instead of walked (it is built for the state
-  // first when it indexes another or none); the caller promises that it holds the state's units
-  // as they stand, and checked builds walk them anyway and fail with std::logic_error when not.
+  // With `run`, the units are looked up in its index instead of walked (built for the state
+  // first when it indexes another or none), and the owner's visible tiles and the tiles' owners
+  // are read from its grids; the caller promises that they hold the state as it stands, and
+  // checked builds walk the units and make the grids again, failing with std::logic_error when not.
   bool CanReach(const CommonsEntity::CoreGame::GameState& gameState, const CommonsEntity::CoreGame::Unit& unit,
                 const Tile& target, std::vector<std::shared_ptr<CommonsEntity::CoreGame::Unit>>* standing = nullptr,
-                UnitsByTile* units = nullptr);
+                MoveRun* run = nullptr);
 
   // For a caller that asks one calculator about many units of one player: when set, a query
   // for the same state and owner as the last one that walked the other players' units takes
@@ -136,6 +139,8 @@ class UnitAvailablePaths {
   bool IsLockedByKeptUnits(const CommonsEntity::CoreGame::Unit& unit) const;
 
   bool keepOthers_ = false;
+  // The grids of the run the current CanReach belongs to (null: none).
+  TerritoryGrid* territory_ = nullptr;
   // The state and owner the other players' lists were walked for (null: none yet).
   const CommonsEntity::CoreGame::GameState* othersOf_ = nullptr;
   const CommonsEntity::CoreGame::Player* othersOwner_ = nullptr;
