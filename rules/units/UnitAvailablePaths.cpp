@@ -570,13 +570,7 @@ bool UnitAvailablePaths::CanReach(const CoreGame::GameState& gameState, const Co
   if (units == nullptr) {
     ListUnitsNear(gameState, search, unit, target, around);
   } else {
-    if (!units->Indexes(gameState)) {
-      units->Build(gameState);
-    } else if (kCheckKeptUnits) {
-      UnitsByTile now;
-      now.Build(gameState);
-      if (!units->SameAs(now)) throw std::logic_error("the units changed while a unit index was kept");
-    }
+    units->Ready(gameState);
     ListUnitsNear(*units, search, unit, target, around);
     if (kCheckKeptUnits) CheckUnitsNear(gameState, search, unit, target, around);
   }

@@ -10,6 +10,32 @@
 
 namespace Torvane::CoreGameLogic::CoreRules {
 
+namespace {
+#ifdef NDEBUG
+constexpr bool kCheckUnitsByTile = false;
+#else
+constexpr bool kCheckUnitsByTile = true;
+#endif
+}  // namespace
+
+void UnitsByTile::Ready(const GameState& gameState) {
+  if (!Indexes(gameState)) {
+    Build(gameState);
+  } else if (kCheckUnitsByTile) {
+    UnitsByTile now;
+    now.Build(gameState);
+    if (!SameAs(now)) throw std::logic_error("the units changed while a unit index was kept");
+  }
+}
+
+std::vector<std::shared_ptr<UnitsByTile::Unit>> UnitsByTile::UnitsOn(const Tile& tile) const {
+  std::vector<std::shared_ptr<Unit>> units;
+  for (std::int32_t r = FirstOn(tile); r != End; r = NextOn(r)) {
+    if (UnitAt(r)->Position == tile) units.push_back(UnitAt(r));
+  }
+  return units;
+}
+
 void UnitsByTile::Build(const GameState& gameState) {
   Clear();
   width_ = gameState.Map ? std::max(gameState.Map->Width, 0) : 0;

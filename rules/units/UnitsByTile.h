@@ -32,6 +32,9 @@ class UnitsByTile {
 
   // Indexes the units of the state as they stand now.
   void Build(const GameState& gameState);
+  // Build unless it indexes the state already. A kept index is trusted to hold the units as
+  // they stand: checked builds make a new one and fail with std::logic_error when it differs.
+  void Ready(const GameState& gameState);
   // Whether it indexes this state (and has not been cleared since).
   bool Indexes(const GameState& gameState) const { return state_ == &gameState; }
   void Clear();
@@ -46,6 +49,8 @@ class UnitsByTile {
   std::int32_t FirstStartedOn(const Tile& tile) const;
   std::int32_t NextStarted(std::int32_t rank) const { return nextStarted_[static_cast<std::size_t>(rank)]; }
 
+  // The units standing on the tile in walk order (GameStateExtention::GetUnitsInTile).
+  std::vector<std::shared_ptr<Unit>> UnitsOn(const Tile& tile) const;
   // The unit's entry in its owner's table, and its owner.
   const std::shared_ptr<Unit>& UnitAt(std::int32_t rank) const { return *units_[static_cast<std::size_t>(rank)]; }
   const Player* OwnerAt(std::int32_t rank) const { return owners_[static_cast<std::size_t>(rank)]; }
