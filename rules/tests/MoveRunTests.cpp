@@ -68,6 +68,7 @@ TEST(MoveRun, ARunOfMovesValidatesAsTheWalk) {
     CrowdedRun run(r);
     MoveRun index;
     for (int step = 0; step < 40; ++step) {
+      if (r.GotChance(10)) index.Clear();  // as when another handler ran: built again, reusing its lists
       const auto& unit = run.units[static_cast<std::size_t>(r.GetRandom(static_cast<std::int32_t>(run.units.size())))];
       const Tile target = unit->Position + Tile(r.GetRandom(7) - 3, r.GetRandom(7) - 3);
       const std::string at = "round " + std::to_string(round) + " step " + std::to_string(step);

@@ -153,10 +153,12 @@ class UnitAvailablePaths::Search {
 
   // Every visit of the walk lies in this window around the start.
   bool InWindow(const Tile& t) const { return t.X >= x0_ && t.Y >= y0_ && t.X < x0_ + w_ && t.Y < y0_ + h_; }
+  // Visits every window tile with its index, in index order (column by column).
   template <class F>
-  void ForEachWindowTile(F visit) const {
-    for (std::int32_t i = 0; i < w_; ++i) {
-      for (std::int32_t j = 0; j < h_; ++j) visit(Tile(static_cast<std::int32_t>(x0_ + i), static_cast<std::int32_t>(y0_ + j)));
+  void ForEachCell(F visit) const {
+    std::size_t i = 0;
+    for (std::int32_t a = 0; a < w_; ++a) {
+      for (std::int32_t b = 0; b < h_; ++b) visit(i++, Tile(static_cast<std::int32_t>(x0_ + a), static_cast<std::int32_t>(y0_ + b)));
     }
   }
 
@@ -217,9 +219,8 @@ class UnitAvailablePaths::Search {
     return Tile(static_cast<std::int32_t>(x0_ + static_cast<std::int64_t>(i / static_cast<std::size_t>(h_))),
                 static_cast<std::int32_t>(y0_ + static_cast<std::int64_t>(i % static_cast<std::size_t>(h_))));
   }
-  // The map cell (x * height + y) of a window tile.
-  std::size_t MapCell(std::size_t i) const {
-    const Tile t = TileAt(i);
+  // The map cell (x * height + y) of a map tile.
+  std::size_t MapCell(const Tile& t) const {
     return static_cast<std::size_t>(t.X) * static_cast<std::size_t>(map_.Height) + static_cast<std::size_t>(t.Y);
   }
   void Describe(Visit visit) {
@@ -242,12 +243,11 @@ class UnitAvailablePaths::Search {
     if (owner_.keepOthers_) {
       // The kept lists of the other players' units, read from their map-sized marks.
       const std::vector<std::uint8_t>& others = owner_.KeptOthersMarks();
-      for (std::size_t i = 0; i < cells; ++i) {
-        const Tile t = TileAt(i);
-        const std::uint8_t m = others[static_cast<std::size_t>(t.X) * static_cast<std::size_t>(map_.Height) + static_cast<std::size_t>(t.Y)];
+      ForEachCell([&](std::size_t i, const Tile& t) {
+        const std::uint8_t m = others[MapCell(t)];
         facts[i].enemy = (m & kOtherStands) != 0;
         enemyStart[i] = (m & kOtherStarted) != 0;
-      }
+      });
     } else {
       mark(owner_.ListEnemyUnit, &TileFacts::enemy);
       for (const Tile& t : owner_.ListStartPositionEnemyUnit) {
@@ -259,13 +259,13 @@ class UnitAvailablePaths::Search {
     const auto& visible = *owner_.VisibleTiles;
     if (owner_.territory_ != nullptr) {
       const std::vector<std::uint8_t>& seen = owner_.territory_->VisibleOf(*owner_.GS, *owner_.TargetPlayer);
-      for (std::size_t i = 0; i < cells; ++i) facts[i].visible = seen[MapCell(i)] != 0;
+      ForEachCell([&](std::size_t i, const Tile& t) { facts[i].visible = seen[MapCell(t)] != 0; });
     } else if (static_cast<std::size_t>(visible.Count()) <= kListScanFactor * cells) {
       for (const Tile& t : visible) {
         if (InWindow(t)) facts[Index(t.X, t.Y)].visible = true;
       }
     } else {
-      for (std::size_t i = 0; i < cells; ++i) facts[i].visible = visible.Contains(TileAt(i));
+      ForEachCell([&](std::size_t i, const Tile& t) { facts[i].visible = visible.Contains(t); });
     }
 
     const Map::Cell& startCell = *map_.MapCells.Get(start_);
@@ -282,14 +282,11 @@ class UnitAvailablePaths::Search {
     if (startRoad && owner_.keepOthers_) {
       const std::vector<bool>& own = owner_.KeptOwnTiles();
       mine.resize(cells);
-      for (std::size_t i = 0; i < cells; ++i) {
-        const Tile t = TileAt(i);
-        mine[i] = own[static_cast<std::size_t>(t.X) * static_cast<std::size_t>(map_.Height) + static_cast<std::size_t>(t.Y)];
-      }
+      ForEachCell([&](std::size_t i, const Tile& t) { mine[i] = own[MapCell(t)]; });
     } else if (startRoad && owner_.territory_ != nullptr) {
       const std::vector<std::uint8_t>& own = owner_.territory_->MineOrNobodysOf(gs, player);
       mine.resize(cells);
-      for (std::size_t i = 0; i < cells; ++i) mine[i] = own[MapCell(i)] != 0;
+      ForEachCell([&](std::size_t i, const Tile& t) { mine[i] = own[MapCell(t)] != 0; });
     } else if (startRoad) {
       std::size_t owned = 0;
       for (const auto& [id, p] : gs.Players) owned += static_cast<std::size_t>(p->OwnedTerritory.Count());
@@ -306,10 +303,9 @@ class UnitAvailablePaths::Search {
       } else {
         // Asked only where a road is: nothing else reads it.
         mine.resize(cells);
-        for (std::size_t i = 0; i < cells; ++i) {
-          const Tile t = TileAt(i);
+        ForEachCell([&](std::size_t i, const Tile& t) {
           mine[i] = map_.MapCells.Get(t.X, t.Y)->HaveRoad && CoreGame::GameStateExtention::IsMeOrNeutralTile(gs, player, t);
-        }
+        });
       }
     }
 
@@ -341,8 +337,7 @@ class UnitAvailablePaths::Search {
       return false;
     };
 
-    for (std::size_t i = 0; i < cells; ++i) {
-      const Tile t = TileAt(i);
+    ForEachCell([&](std::size_t i, const Tile& t) {
       const Map::Cell& cell = *map_.MapCells.Get(t.X, t.Y);
       TileFacts& f = facts[i];
       CellFacts(cell, f);
@@ -358,7 +353,7 @@ class UnitAvailablePaths::Search {
         c.costLater = ValRoadCell;
         if (startMine) c.costFirst = ValRoadCell;
       }
-    }
+    });
   }
 
   // Walks from the start; a reaching walk answers whether it reached target_ (and stops there).
@@ -634,7 +629,7 @@ void UnitAvailablePaths::ListUnitsNear(const UnitsByTile& units, const Search& s
     std::inplace_merge(ranks.begin(), ranks.begin() + onStart, ranks.end());
     for (const std::int32_t r : ranks) standing.push_back(units.UnitAt(r));
   }
-  search.ForEachWindowTile([&](const Tile& tile) {
+  search.ForEachCell([&](std::size_t, const Tile& tile) {
     for (std::int32_t r = units.FirstOn(tile); r != UnitsByTile::End; r = units.NextOn(r)) {
       const CoreGame::Player* of = units.OwnerAt(r);
       if (of == owner) ListMeUnit.push_back(tile);

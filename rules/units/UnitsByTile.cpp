@@ -41,8 +41,16 @@ void UnitsByTile::Build(const GameState& gameState) {
   width_ = gameState.Map ? std::max(gameState.Map->Width, 0) : 0;
   height_ = gameState.Map ? std::max(gameState.Map->Height, 0) : 0;
   const std::size_t cells = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-  headOn_.assign(cells + 1, End);
-  headStarted_.assign(cells + 1, End);
+  if (headOn_.size() == cells + 1) {
+    // Only the lists of the last build and its moves began: the rest of the heads are still End.
+    for (const std::size_t slot : begun_) headOn_[slot] = End;
+    for (const std::size_t slot : begunStarted_) headStarted_[slot] = End;
+  } else {
+    headOn_.assign(cells + 1, End);
+    headStarted_.assign(cells + 1, End);
+  }
+  begun_.clear();
+  begunStarted_.clear();
   for (const auto& [id, player] : gameState.Players) {
     for (const auto& [unitId, unit] : player->Units) {
       units_.push_back(&unit);
@@ -59,6 +67,7 @@ void UnitsByTile::Build(const GameState& gameState) {
     const Tile& started = unit.RoundData->StartRoundPosition;
     const std::size_t slot = Slot(started);
     if (slot == cells) continue;
+    if (headStarted_[slot] == End) begunStarted_.push_back(slot);
     nextStarted_[r] = headStarted_[slot];
     headStarted_[slot] = rank;
   }
@@ -80,6 +89,7 @@ std::size_t UnitsByTile::Slot(const Tile& tile) const {
 
 // Puts the rank into the slot's list before the first greater rank.
 void UnitsByTile::Link(std::int32_t rank, std::size_t slot) {
+  if (headOn_[slot] == End) begun_.push_back(slot);
   std::int32_t* at = &headOn_[slot];
   while (*at != End && *at < rank) at = &nextOn_[static_cast<std::size_t>(*at)];
   nextOn_[static_cast<std::size_t>(rank)] = *at;

@@ -72,6 +72,9 @@ class UnitsByTile {
   std::vector<const Player*> owners_;
   std::vector<std::int32_t> headOn_, nextOn_;
   std::vector<std::int32_t> headStarted_, nextStarted_;
+  // The slots whose lists began since the heads were last all End (a list left empty by a move
+  // among them), so that the next build resets only those.
+  std::vector<std::size_t> begun_, begunStarted_;
 };
 
 }  // namespace Torvane::CoreGameLogic::CoreRules
