@@ -337,23 +337,28 @@ class UnitAvailablePaths::Search {
       return false;
     };
 
-    ForEachCell([&](std::size_t i, const Tile& t) {
-      const Map::Cell& cell = *map_.MapCells.Get(t.X, t.Y);
-      TileFacts& f = facts[i];
-      CellFacts(cell, f);
-      f.coast = coast(t.X, t.Y);
-      CellInfo& c = info_[i];
-      c.reasonLater = Judge(unit, f, 1.0f);
-      c.reasonFirst = budget_ == 0.0f ? Judge(unit, f, 0.0f) : c.reasonLater;
-      c.endsWalk = (startWater && f.coast) || (startLand && f.water) || enemyStart[i];
-      const bool rough = cell.EnviromentResourceType == EnviromentResourceTypeEnum::Forest ||
-                         cell.EnviromentResourceType == EnviromentResourceTypeEnum::Hill;
-      c.costLater = c.costFirst = rough ? ValTreeCell : ValOtherCell;
-      if (startRoad && cell.HaveRoad && mine[i]) {
-        c.costLater = ValRoadCell;
-        if (startMine) c.costFirst = ValRoadCell;
+    // Column by column, in index order (a plain loop: the compiler keeps this body inline).
+    std::size_t i = 0;
+    for (std::int32_t a = 0; a < w_; ++a) {
+      for (std::int32_t b = 0; b < h_; ++b, ++i) {
+        const Tile t(static_cast<std::int32_t>(x0_ + a), static_cast<std::int32_t>(y0_ + b));
+        const Map::Cell& cell = *map_.MapCells.Get(t.X, t.Y);
+        TileFacts& f = facts[i];
+        CellFacts(cell, f);
+        f.coast = coast(t.X, t.Y);
+        CellInfo& c = info_[i];
+        c.reasonLater = Judge(unit, f, 1.0f);
+        c.reasonFirst = budget_ == 0.0f ? Judge(unit, f, 0.0f) : c.reasonLater;
+        c.endsWalk = (startWater && f.coast) || (startLand && f.water) || enemyStart[i];
+        const bool rough = cell.EnviromentResourceType == EnviromentResourceTypeEnum::Forest ||
+                           cell.EnviromentResourceType == EnviromentResourceTypeEnum::Hill;
+        c.costLater = c.costFirst = rough ? ValTreeCell : ValOtherCell;
+        if (startRoad && cell.HaveRoad && mine[i]) {
+          c.costLater = ValRoadCell;
+          if (startMine) c.costFirst = ValRoadCell;
+        }
       }
-    });
+    }
   }
 
   // Walks from the start; a reaching walk answers whether it reached target_ (and stops there).
