@@ -42,8 +42,9 @@ std::int32_t CityDevelopmentActions::GetTileActionCost(const TileAction& action)
 bool CityDevelopmentActions::DoAction(City& city) {
   CoreRules::TileActionFactory::ActionList actions;
   {
-    // Asking changes nothing: the buildings and cities stay where they are for all the tiles.
-    const CommonsEntity::CoreGame::TileLookupScope lookups(gameState);
+    // Asking changes nothing: the buildings and cities stay where they are for all the tiles,
+    // and only the territory's tiles are asked about.
+    const CommonsEntity::CoreGame::TileLookupScope lookups(gameState, city.Territory);
     for (const auto& tile : city.Territory) {
       auto onTile = CoreRules::TileActionFactory::GetAvailableActionsOnTile(gameState, player.Id(), tile);
       actions.insert(actions.end(), onTile.begin(), onTile.end());
