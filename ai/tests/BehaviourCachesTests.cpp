@@ -87,6 +87,38 @@ TEST(TileOccupancy, AMoveItIsToldOfAnswersAsANewBuild) {
   EXPECT_EQ(index.FirstStandingCity({2, 2}), nullptr);
 }
 
+// The cell table an index leaves behind for the next one on the thread is clean, moves included:
+// a new index over an empty board of the same size finds nothing anywhere.
+TEST(TileOccupancy, AnIndexLeavesACleanTableBehind) {
+  {
+    AiScene s;
+    auto rival = s.AddPlayer("Rival");
+    std::vector<std::shared_ptr<Unit>> units;
+    for (int i = 0; i < 12; ++i) units.push_back(s.Add(i % 2 ? *rival : *s.bot, UnitTypeEnum::Warrior, Tile(i % 5, i / 5)));
+    s.b.AddCity(*rival, {3, 3});
+    TileOccupancy first(s.State(), s.bot->Id), second(s.State(), rival->Id);
+    first.Refresh();
+    second.Refresh();
+    for (std::size_t i = 0; i < units.size(); ++i) {
+      const Tile from = units[i]->Position;
+      units[i]->Position = Tile(6, static_cast<int>(i % 4));
+      EXPECT_TRUE(first.Moved(*units[i], from));
+    }
+  }
+  AiScene empty;
+  TileOccupancy clean(empty.State(), empty.bot->Id);
+  clean.Refresh();
+  for (int x = 0; x < AiScene::Size; ++x) {
+    for (int y = 0; y < AiScene::Size; ++y) {
+      const Tile t(x, y);
+      ASSERT_EQ(clean.FirstUnit(t), nullptr) << t.ToString();
+      ASSERT_EQ(clean.FirstForeignUnit(t), nullptr) << t.ToString();
+      ASSERT_FALSE(clean.HasCity(t)) << t.ToString();
+      ASSERT_EQ(clean.FirstStandingCity(t), nullptr) << t.ToString();
+    }
+  }
+}
+
 struct Crowd : AiScene {
   std::shared_ptr<Player> rival = AddPlayer("Rival");
   std::shared_ptr<Player> cities = AddPlayer("Cities", TypePlayerEnum::CityBot);
