@@ -48,8 +48,8 @@ class AiContoroller {
   std::shared_ptr<ServerGameState> PrepareCopy(const ServerGameState& srcGameState, const PlayerId& playerId);
   Core::IntentList Plan(ServerGameState& copy, const ServerGameState& srcGameState, const PlayerId& playerId);
 
-  // The cell block of the last planning copy, refilled by the next one.
-  CommonsEntity::CoreGame::WorkingCopy::KeptCells keptCells_;
+  // What the last planning copy leaves for the next one: its cell block and its free units.
+  CommonsEntity::CoreGame::WorkingCopy::Kept kept_;
 };
 
 }  // namespace Torvane::CoreGameLogic::AILogic

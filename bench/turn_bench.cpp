@@ -175,7 +175,7 @@ BENCHMARK(BM_UnpackState)->Unit(benchmark::kMicrosecond);
 void BM_BotWorkingCopyKept(benchmark::State& st) {
   using Torvane::CommonsEntity::CoreGame::WorkingCopy;
   const auto& from = *States().Mid;
-  WorkingCopy::KeptCells kept;
+  WorkingCopy::Kept kept;
   for (auto _ : st) WorkingCopy::Release(WorkingCopy::Make(from, &kept), kept);
 }
 BENCHMARK(BM_BotWorkingCopyKept)->Unit(benchmark::kMicrosecond);
