@@ -586,6 +586,8 @@ class CopyContext {
   // Records of an earlier private copy that nothing reaches any more, which a private copy may
   // refresh in place instead of making new ones (CopyBlock.h, KeptRecords); null for none.
   KeptRecords* Kept = nullptr;
+  // The piece of the records that a later copy may refresh, apart from the others (CopyBlock.h).
+  std::shared_ptr<void> ReusablePiece;
   struct Copied {
     std::shared_ptr<void> Ptr;  // most-derived
     const RecordType* Type;

@@ -210,14 +210,25 @@ struct PieceCopyVisitor {
 // allocation large enough to make the heap sort its free lists each time.
 inline constexpr std::size_t kCopyPieceBytes = 64 * 1024;
 
-// The piece of the copy with at least `bytes` left, made when there is none.
-inline CopyPiece* PieceWithRoom(CopyContext& c, std::size_t bytes) {
-  auto* piece = static_cast<CopyPiece*>(c.PrivatePiece.get());
+// The copy's current piece in `slot` with at least `bytes` left, made when there is none.
+inline CopyPiece* PieceWithRoom(std::shared_ptr<void>& slot, std::size_t bytes) {
+  auto* piece = static_cast<CopyPiece*>(slot.get());
   if (piece == nullptr || piece->Left() < bytes) {
     piece = CopyPiece::Make(bytes > kCopyPieceBytes ? bytes : kCopyPieceBytes);
-    c.PrivatePiece = std::shared_ptr<void>(piece, [](void* p) { static_cast<CopyPiece*>(p)->ReleaseMaker(); });
+    slot = std::shared_ptr<void>(piece, [](void* p) { static_cast<CopyPiece*>(p)->ReleaseMaker(); });
   }
   return piece;
+}
+
+// Records that a later copy may refresh (KeptRecords.h) take pieces of their own: a kept record
+// then pins no memory of records that died with its copy.
+template <class Root>
+std::shared_ptr<void>& PieceSlotOf(CopyContext& c) {
+  if constexpr (ReusableRecord<Root>) {
+    return c.ReusablePiece;
+  } else {
+    return c.PrivatePiece;
+  }
 }
 
 template <class E>
@@ -278,7 +289,7 @@ void RefreshOwned(const std::shared_ptr<E>& from, std::shared_ptr<E>& to, CopyCo
       return;
     }
   }
-  CopyOwnedIntoPiece<E, Owned...>(from, to, PieceWithRoom(c, kRefreshRecordBytes), c);
+  CopyOwnedIntoPiece<E, Owned...>(from, to, PieceWithRoom(c.ReusablePiece, kRefreshRecordBytes), c);
 }
 
 // The private copy's assignment of T's members to a kept record: every member assigned from the
@@ -297,7 +308,7 @@ struct PieceRefreshVisitor {
     } else if constexpr (!HoldsOwnedRefs<M, Owned...>()) {
       CopyValue(From.*member, To.*member, Ctx);
     } else {
-      PieceCopyVisitor<T, Owned...> v{From, To, PieceWithRoom(Ctx, kRefreshRecordBytes), Ctx};
+      PieceCopyVisitor<T, Owned...> v{From, To, PieceWithRoom(Ctx.ReusablePiece, kRefreshRecordBytes), Ctx};
       v.CopyMember(From.*member, To.*member);
     }
   }
@@ -336,7 +347,7 @@ std::shared_ptr<Root> CopyInBlock(const Root& from, CopyContext& c, std::size_t 
       }
     }
   }
-  Detail::CopyPiece* piece = Detail::PieceWithRoom(c, bytes);
+  Detail::CopyPiece* piece = Detail::PieceWithRoom(Detail::PieceSlotOf<Root>(c), bytes);
   Detail::CopyPieceAllocator<Root> alloc(piece);
   std::shared_ptr<Root> root;
   if constexpr (std::is_constructible_v<Root, PrivateCopyTag>) {

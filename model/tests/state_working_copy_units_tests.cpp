@@ -404,3 +404,34 @@ TEST(StateWorkingCopyUnits, AKeptUnitIsRefreshedAsANewCopyWouldBe) {
     if (held.Copy) EXPECT_EQ(held.Copy->Players.At(kOwner)->Units.Get(id)->RealAttribute->Health, 1) << c.Name;
   }
 }
+
+// A player of the copy that something else holds when the copy goes (a bot's memory keeps its
+// own) gives its units only at a later release, once nothing holds it any more.
+TEST(StateWorkingCopyUnits, APlayerHeldBeyondItsCopyGivesItsUnitsOnceLetGo) {
+  auto state = SmallState();
+  MemberFiller filler;
+  PlayersUnitsManagment::AddUnit(*state->Players.At(kOwner), FilledUnit(filler));
+  std::size_t units = 0;
+  for (const auto& [playerId, player] : state->Players) units += static_cast<std::size_t>(player->Units.Count());
+  const auto owned = static_cast<std::size_t>(state->Players.At(kOwner)->Units.Count());
+  ASSERT_GT(owned, 0u);
+  ASSERT_GT(units, owned);
+
+  WorkingCopy::Kept kept;
+  auto first = WorkingCopy::Make(*state, &kept);
+  auto memory = first->Players.At(kOwner);
+  WorkingCopy::Release(std::move(first), kept);
+  EXPECT_EQ(kept.Units(), units - owned);
+  const Unit* ownUnit = memory->Units.begin()->second.get();
+
+  auto second = WorkingCopy::Make(*state, &kept);
+  memory = second->Players.At(kOwner);  // the earlier record is let go
+  WorkingCopy::Release(std::move(second), kept);
+  EXPECT_EQ(kept.Units(), units);
+  // Still held: written by no later copy.
+  auto third = WorkingCopy::Make(*state, &kept);
+  memory->Units.begin()->second->RealAttribute->Health = 1;
+  WorkingCopy::Release(std::move(third), kept);
+  EXPECT_EQ(memory->Units.begin()->second->RealAttribute->Health, 1);
+  EXPECT_NE(memory->Units.begin()->second.get(), ownUnit);
+}

@@ -161,14 +161,43 @@ void WorkingCopy::Release(std::shared_ptr<ServerGameState>&& copy, Kept& kept) {
     kept.tiles_.swap(held->Map->MapCells.MapTile);
   }
   // A unit is kept when nothing holds it once the copy is gone: the copy may refer to it more
-  // than once, but nothing outside it may.
+  // than once, but nothing outside it may. A player that something else holds (a bot's memory
+  // keeps its own until its next copy) waits for the next release, when its units are kept if
+  // nothing holds it any more.
   std::vector<std::shared_ptr<Unit>> units;
-  for (const auto& [id, player] : held->Players) {
-    if (!player || player.use_count() != 1) continue;
-    for (const auto& [unitId, unit] : player->Units) {
+  auto gather = [&units](const Player& player) {
+    for (const auto& [unitId, unit] : player.Units) {
       if (unit) units.push_back(unit);
     }
+  };
+  // Bots that share what is kept release in turn, so a player waits until its bot's memory lets
+  // it go; no more wait than the copy has players (the oldest go first).
+  std::vector<std::shared_ptr<Player>> waited = std::move(kept.players_);
+  kept.players_.clear();
+  for (auto& player : waited) {
+    if (player.use_count() == 1) {
+      gather(*player);
+      player.reset();
+    }
   }
+  std::vector<std::shared_ptr<Player>> heldElsewhere;
+  for (const auto& [id, player] : held->Players) {
+    if (!player) continue;
+    if (player.use_count() == 1) {
+      gather(*player);
+    } else {
+      heldElsewhere.push_back(player);
+    }
+  }
+  const std::size_t room = static_cast<std::size_t>(held->Players.size());
+  for (auto& player : waited) {
+    if (player) kept.players_.push_back(std::move(player));
+  }
+  for (auto& player : heldElsewhere) kept.players_.push_back(std::move(player));
+  if (kept.players_.size() > room) {
+    kept.players_.erase(kept.players_.begin(), kept.players_.end() - static_cast<std::ptrdiff_t>(room));
+  }
+  waited.clear();
   held.reset();
   for (auto& unit : units) kept.records_.Keep(std::move(unit));
 }

@@ -15,6 +15,7 @@ class Cell;
 
 namespace Torvane::CommonsEntity::CoreGame {
 
+class Player;
 class ServerGameState;
 
 class WorkingCopy {
@@ -34,6 +35,7 @@ class WorkingCopy {
     friend class WorkingCopy;
     std::vector<std::shared_ptr<Map::Cell>> tiles_;
     Common::IO::Serialize::KeptRecords records_;
+    std::vector<std::shared_ptr<Player>> players_;  // held elsewhere when their copy went
     bool refreshed_ = false;  // whether the last copy refreshed kept units
   };
 
@@ -51,7 +53,8 @@ class WorkingCopy {
   // Lets `copy` go, keeping in `kept` its cell block when nothing else can reach it (the copy
   // and its map are held only here, and the block's cells only by the map's grid, each at its
   // own position), and the units of its players that nothing else holds once the copy is gone.
-  // The rest dies with the copy.
+  // A player of the copy that something else holds is kept until the next Release, which keeps
+  // its units when nothing else holds it by then. The rest dies with the copy.
   static void Release(std::shared_ptr<ServerGameState>&& copy, Kept& kept);
 
   // The ids Make(source) draws (Common::Guid::NewGuid) while it makes the copy's records: one
