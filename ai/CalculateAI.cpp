@@ -12,11 +12,14 @@ void CalculateAI::Install() {
   CoreRules::CalculateAIFactory::Install([] { return std::make_shared<CalculateAI>(); });
 }
 
-void CalculateAI::clear() { aiControllers.Clear(); }
+void CalculateAI::clear() {
+  aiControllers.Clear();
+  kept_ = std::make_shared<CommonsEntity::CoreGame::WorkingCopy::Kept>();
+}
 
 AiContoroller& CalculateAI::GetPlayerAiController(const GameState& gameState, const PlayerId& playerId) {
   if (auto* controller = aiControllers.Find(playerId)) return **controller;
-  auto controller = std::make_shared<AiContoroller>(gameState, playerId);
+  auto controller = std::make_shared<AiContoroller>(gameState, playerId, kept_);
   aiControllers.TryAdd(playerId, controller);
   return *controller;
 }

@@ -313,3 +313,125 @@ TEST(StateWorkingCopyUnits, ThreadsCopyOneSourceTogether) {
   for (const auto& p : packed) EXPECT_TRUE(p == expected);
   EXPECT_TRUE(Packed(state->Players.At(kOwner)) == expected);
 }
+
+// A bot's next copy refreshes the units its last copy left (their members assigned from the
+// source in place): the copy then packs as a new one, the earlier copy's writes and listeners are
+// gone, and the ids drawn are the same. A unit or an owned record that something still holds
+// after the copy is gone, and a unit with listeners on its events, is not written.
+TEST(StateWorkingCopyUnits, AKeptUnitIsRefreshedAsANewCopyWouldBe) {
+  struct Held {
+    std::shared_ptr<Unit> Unit;
+    std::shared_ptr<UnitAttribute> Attribute;
+    std::shared_ptr<ServerGameState> Copy;
+  };
+  struct Case {
+    const char* Name;
+    std::function<void(const std::shared_ptr<ServerGameState>& first, const std::shared_ptr<Unit>& unit, Held& held)> Arrange;
+    int NotKept;  // units of the earlier copy that are not kept
+  };
+  const Case cases[] = {
+      {"nothing held", [](const auto&, const auto&, Held&) {}, 0},
+      {"the unit held beyond its copy", [](const auto&, const auto& u, Held& h) { h.Unit = u; }, 1},
+      {"its live attributes held beyond its copy", [](const auto&, const auto& u, Held& h) { h.Attribute = u->RealAttribute; }, 0},
+      {"a listener on its events",
+       [](const auto&, const auto& u, Held&) { u->Events.AddListener([](const UnitEventType&, const std::any&) {}); }, 1},
+      {"the copy held elsewhere", [](const auto& first, const auto&, Held& h) { h.Copy = first; }, -1},
+  };
+  for (const Case& c : cases) {
+    auto state = SmallState();
+    MemberFiller filler;
+    auto filled = FilledUnit(filler);
+    const Common::Guid id = filled->Id;
+    PlayersUnitsManagment::AddUnit(*state->Players.At(kOwner), filled);
+    PlayersUnitsManagment::AddUnit(*state->Players.At(kOwner), FilledUnit(filler));
+    filled.reset();
+    std::size_t units = 0;
+    for (const auto& [playerId, player] : state->Players) units += static_cast<std::size_t>(player->Units.Count());
+
+    WorkingCopy::Kept kept;
+    auto first = WorkingCopy::Make(*state, &kept);
+    std::shared_ptr<Unit> unit = first->Players.At(kOwner)->Units.Get(id);
+    Unit& written = *unit;
+    written.RealAttribute->Health = 1;
+    written.RealAttribute->DescriptionID = "a text the next copy must not show";
+    written.Attribute->Tribes.push_back(TribesEnum::Non);
+    written.RoundData->RangeAttackCount = 99;
+    written.DefinedBehaviour->AddPlaningPhaseBehaviour(UnitAction());
+    int heard = 0;
+    written.TileUnitPosition.AddListener([&heard](auto&, const auto&, const auto&) { ++heard; });
+    Held held;
+    c.Arrange(first, unit, held);
+    unit.reset();
+    WorkingCopy::Release(std::move(first), kept);
+    const std::size_t keptUnits = c.NotKept < 0 ? 0 : units - static_cast<std::size_t>(c.NotKept);
+    ASSERT_EQ(kept.Units(), keptUnits) << c.Name;
+    state->Players.At(kOwner)->Units.Get(id)->Attribute->DescriptionID = "the source's own change, also long";
+
+    struct CountingIds : Common::Guid::IdSource {
+      std::uint64_t Drawn = 0;
+      std::uint64_t Next64() noexcept override { return ++Drawn; }
+    } refreshedIds, newIds;
+    std::shared_ptr<ServerGameState> second, fresh;
+    {
+      Common::Guid::DrawScope scope(refreshedIds);
+      second = WorkingCopy::Make(*state, &kept);
+    }
+    {
+      Common::Guid::DrawScope scope(newIds);
+      fresh = WorkingCopy::Make(*state);
+    }
+    EXPECT_EQ(kept.Units(), 0u) << c.Name;
+    EXPECT_EQ(refreshedIds.Drawn, newIds.Drawn) << c.Name;
+    for (const auto& [playerId, player] : state->Players) {
+      EXPECT_TRUE(Packed(second->Players.At(playerId)) == Packed(player)) << c.Name << " " << playerId.ToString();
+      EXPECT_TRUE(Packed(second->Players.At(playerId)) == Packed(fresh->Players.At(playerId))) << c.Name;
+    }
+    const auto& refreshed = second->Players.At(kOwner)->Units.Get(id);
+    EXPECT_EQ(refreshed->DefinedBehaviour->GetList().size(),
+              state->Players.At(kOwner)->Units.Get(id)->DefinedBehaviour->GetList().size())
+        << c.Name;
+    refreshed->TileUnitPosition.Set(TileUnitPosition::Left);
+    EXPECT_EQ(heard, 0) << c.Name;
+    // What was held beyond the earlier copy keeps its values, apart from the new copy's records.
+    if (held.Unit) {
+      EXPECT_NE(held.Unit, refreshed) << c.Name;
+      EXPECT_EQ(held.Unit->RealAttribute->Health, 1) << c.Name;
+    }
+    if (held.Attribute) {
+      EXPECT_NE(held.Attribute, refreshed->RealAttribute) << c.Name;
+      EXPECT_EQ(held.Attribute->Health, 1) << c.Name;
+    }
+    if (held.Copy) EXPECT_EQ(held.Copy->Players.At(kOwner)->Units.Get(id)->RealAttribute->Health, 1) << c.Name;
+  }
+}
+
+// A player of the copy that something else holds when the copy goes (a bot's memory keeps its
+// own) gives its units only at a later release, once nothing holds it any more.
+TEST(StateWorkingCopyUnits, APlayerHeldBeyondItsCopyGivesItsUnitsOnceLetGo) {
+  auto state = SmallState();
+  MemberFiller filler;
+  PlayersUnitsManagment::AddUnit(*state->Players.At(kOwner), FilledUnit(filler));
+  std::size_t units = 0;
+  for (const auto& [playerId, player] : state->Players) units += static_cast<std::size_t>(player->Units.Count());
+  const auto owned = static_cast<std::size_t>(state->Players.At(kOwner)->Units.Count());
+  ASSERT_GT(owned, 0u);
+  ASSERT_GT(units, owned);
+
+  WorkingCopy::Kept kept;
+  auto first = WorkingCopy::Make(*state, &kept);
+  auto memory = first->Players.At(kOwner);
+  WorkingCopy::Release(std::move(first), kept);
+  EXPECT_EQ(kept.Units(), units - owned);
+  const Unit* ownUnit = memory->Units.begin()->second.get();
+
+  auto second = WorkingCopy::Make(*state, &kept);
+  memory = second->Players.At(kOwner);  // the earlier record is let go
+  WorkingCopy::Release(std::move(second), kept);
+  EXPECT_EQ(kept.Units(), units);
+  // Still held: written by no later copy.
+  auto third = WorkingCopy::Make(*state, &kept);
+  memory->Units.begin()->second->RealAttribute->Health = 1;
+  WorkingCopy::Release(std::move(third), kept);
+  EXPECT_EQ(memory->Units.begin()->second->RealAttribute->Health, 1);
+  EXPECT_NE(memory->Units.begin()->second.get(), ownUnit);
+}
