@@ -164,7 +164,8 @@ struct Crowd : AiScene {
 // One behaviour keeps what it found (who stands where, the enemies' tiles) across the units of
 // one Action and follows its own moves; each unit must still decide as a behaviour made afresh
 // for it alone would: same notes, moves, positions and draws. So must fresh behaviours that share
-// one ground knowledge, already filled by a behaviour's whole Action on another copy of the board.
+// one index of who stands where and one ground knowledge, already filled by a behaviour's whole
+// Action on another copy of the board.
 TEST(SupportUnitBehaviour, OneActionForManyUnitsDecidesAsFreshBehaviours) {
   for (const auto& [seed, island] : {std::pair{1u, false}, std::pair{2u, false}, std::pair{3u, false},
                                      std::pair{4u, false}, std::pair{1u, true}, std::pair{2u, true},
@@ -180,8 +181,9 @@ TEST(SupportUnitBehaviour, OneActionForManyUnitsDecidesAsFreshBehaviours) {
     {
       const Torvane::Core::MatchRandom::Scope scope(learntDraws);
       const AiLogger::Scope log(learnt.logs);
+      const auto occupied = std::make_shared<TileOccupancy>(learnt.State(), learnt.bot->Id);
       for (const auto& unit : learnt.mine) {
-        SupportUnitBehaviour(learnt.State(), learnt.memory, learnt.intents, ground).DoAction(*unit);
+        SupportUnitBehaviour(learnt.State(), learnt.memory, learnt.intents, ground, occupied).DoAction(*unit);
       }
     }
     {

@@ -22,11 +22,12 @@ class AiUnitsActions : public Core::AiModule {
   AiUnitsActions(CommonsEntity::CoreGame::GameState& gameState, AiPlayer& player, Core::IntentList& intents)
       : AiModule(gameState, player),
         ground(std::make_shared<UnitBehaviour::GroundKnowledge>()),
-        aggressiveUnitBehaviour(gameState, player, intents, ground),
-        supportUnitBehaviour(gameState, player, intents, ground),
-        waterUnitsBehaviour(gameState, player, intents, ground),
-        predefinedBehaviour(gameState, player, intents, ground),
-        healUnitBehaviour(gameState, player, intents, ground) {}
+        occupied(std::make_shared<Utils::TileOccupancy>(gameState, player.Id())),
+        aggressiveUnitBehaviour(gameState, player, intents, ground, occupied),
+        supportUnitBehaviour(gameState, player, intents, ground, occupied),
+        waterUnitsBehaviour(gameState, player, intents, ground, occupied),
+        predefinedBehaviour(gameState, player, intents, ground, occupied),
+        healUnitBehaviour(gameState, player, intents, ground, occupied) {}
 
   void DoUnitsActions();
   bool IsNeedSkipTurn() const;
@@ -34,8 +35,10 @@ class AiUnitsActions : public Core::AiModule {
   bool IsAgressiveUnit(const Unit& unit) const;
 
  private:
-  // One for all the behaviours below: the map's ground is learnt once per planning call.
+  // One for all the behaviours below: the map's ground is learnt once per planning call, and one
+  // index of who stands where serves the grouping and every behaviour.
   std::shared_ptr<UnitBehaviour::GroundKnowledge> ground;
+  std::shared_ptr<Utils::TileOccupancy> occupied;
   AggressiveUnitBehaviour aggressiveUnitBehaviour;
   SupportUnitBehaviour supportUnitBehaviour;
   WaterUnitsBehaviour waterUnitsBehaviour;

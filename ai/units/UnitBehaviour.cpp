@@ -153,7 +153,7 @@ bool UnitBehaviour::IsTileNearWater(const Tile& centerTile) const {
 }
 
 const Utils::TileOccupancy& UnitBehaviour::Occupancy() const {
-  if (!occupancy) occupancy.emplace(gameState, player.Id());
+  if (!occupancy) occupancy = std::make_shared<Utils::TileOccupancy>(gameState, player.Id());
   if (!occupancyChecked) {
     occupancy->Refresh();
     occupancyChecked = openSteps > 0;

@@ -38,10 +38,15 @@ class UnitBehaviour : public Core::AiModule {
     std::array<std::vector<std::int32_t>, 2> bodies;
   };
 
+  // `occupied`, when given, is an index of the copy (for the bot) that the behaviours of one
+  // planning call's units share: each compares it with the copy where it would have compared its
+  // own and tells it of its moves, so one build serves them all.
   UnitBehaviour(CommonsEntity::CoreGame::GameState& gameState, AiPlayer& player, Core::IntentList& intents,
-                std::shared_ptr<GroundKnowledge> ground = nullptr)
+                std::shared_ptr<GroundKnowledge> ground = nullptr,
+                std::shared_ptr<Utils::TileOccupancy> occupied = nullptr)
       : AiModule(gameState, player),
         intents(intents),
+        occupancy(std::move(occupied)),
         ground_(ground ? std::move(ground) : std::make_shared<GroundKnowledge>()) {}
 
   // True when the unit already stands there or a move was planned.
@@ -144,7 +149,7 @@ class UnitBehaviour : public Core::AiModule {
   // each of its searches starts afresh.
   std::vector<Tile> PathTowards(const Unit& unit, const Tile& dest);
 
-  mutable std::optional<Utils::TileOccupancy> occupancy;
+  mutable std::shared_ptr<Utils::TileOccupancy> occupancy;
   mutable int openSteps = 0;
   mutable std::uint64_t stepSerial = 0;
   std::uint64_t foreignMoves = 0;
