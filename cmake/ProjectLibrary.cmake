@@ -1,5 +1,5 @@
 # project_library(<name> [DEPS <project libraries>] [EXTERNAL <imported targets>]
-#                 [PCH <headers>] [TEST_PCH <headers>]
+#                 [PCH <headers>] [TEST_PCH <headers>] [SOURCE_PCH <headers>]
 #                 [UNITY <KiB>] [TEST_UNITY <KiB>] [RECORD_UNITY <KiB>]
 #                 [CLANG_UNITY <KiB>] [CLANG_TEST_UNITY <KiB>] [CLANG_RECORD_UNITY <KiB>])
 #
@@ -16,6 +16,10 @@
 # need the same state headers. PCH_FROM names a library in DEPS (its PCH is built with it);
 # TEST_PCH_FROM names any library with a TEST_PCH (its tests' PCH is built by the small target
 # <library>_tests_pch, not by the test program).
+# SOURCE_PCH (with PCH) names headers of the library itself, its record headers included, that its
+# own sources compile once on top of PCH. Its generated record sources then compile apart, in the
+# object library <name>_records with PCH alone (they must reach their headers at include level 1),
+# and their objects go into the library.
 #
 # Layering: a library's headers are reachable as "<name>/File.h" only through an include
 # folder of its own (build/include/<name>/<name> links to the source folder), and only a target
@@ -204,7 +208,7 @@ endmacro()
 function(project_library name)
   cmake_parse_arguments(ARG ""
                         "UNITY;TEST_UNITY;RECORD_UNITY;CLANG_UNITY;CLANG_TEST_UNITY;CLANG_RECORD_UNITY;PCH_FROM;TEST_PCH_FROM"
-                        "DEPS;EXTERNAL;TEST_LABELS;PCH;TEST_PCH" ${ARGN})
+                        "DEPS;EXTERNAL;TEST_LABELS;PCH;TEST_PCH;SOURCE_PCH" ${ARGN})
   # The checked build (clang, no optimisation) takes larger batches than GCC's builds and the
   # fuzz build: see _project_clang_budgets.
   _project_clang_budgets()
@@ -223,13 +227,26 @@ function(project_library name)
   list(FILTER headers EXCLUDE REGEX "/tests/")
   list(FILTER test_headers INCLUDE REGEX "/tests/")
   _project_record_sources(record_sources ${name} ${src_dir} "${name}/" "${headers}" "${ARG_RECORD_UNITY}")
-  list(APPEND sources ${record_sources})
+  set(records_apart FALSE)
+  if(ARG_SOURCE_PCH AND ARG_PCH AND TORVANE_PCH AND record_sources AND sources)
+    set(records_apart TRUE)
+  else()
+    list(APPEND sources ${record_sources})
+  endif()
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${inc_root})
     target_compile_options(${name} PRIVATE ${TORVANE_WARNINGS})
     target_link_libraries(${name} PUBLIC ${ARG_DEPS} ${ARG_EXTERNAL})
-    if(ARG_PCH AND TORVANE_PCH)
+    if(records_apart)
+      add_library(${name}_records OBJECT ${record_sources})
+      target_include_directories(${name}_records PRIVATE ${inc_root})
+      target_compile_options(${name}_records PRIVATE ${TORVANE_WARNINGS})
+      target_link_libraries(${name}_records PRIVATE ${ARG_DEPS} ${ARG_EXTERNAL})
+      target_precompile_headers(${name}_records PRIVATE ${ARG_PCH})
+      target_sources(${name} PRIVATE $<TARGET_OBJECTS:${name}_records>)
+      target_precompile_headers(${name} PRIVATE ${ARG_PCH} ${ARG_SOURCE_PCH})
+    elseif(ARG_PCH AND TORVANE_PCH)
       target_precompile_headers(${name} PRIVATE ${ARG_PCH})
     elseif(ARG_PCH_FROM AND TORVANE_PCH)
       target_precompile_headers(${name} REUSE_FROM ${ARG_PCH_FROM})

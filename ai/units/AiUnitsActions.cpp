@@ -41,16 +41,17 @@ void AiUnitsActions::DoUnitsActions() {
     AiLogger::Log("Recruting unit", "Skip turn");
     return;
   }
+  // Nothing moves while the units are sorted into their groups: one index of who stands where
+  // and one list of the other players' queued moves serve every question.
+  Utils::TileOccupancy occupied(gameState, player.Id());
+  occupied.Refresh();
+  const Utils::QueuedMoves queued(gameState, player.Id());
   const auto defenders = TakeUnits(
-      candidates, [&](const Unit& u) { return DefenceBehaviour::IsUnitDefenceCity(u, player, gameState); });
+      candidates, [&](const Unit& u) { return DefenceBehaviour::IsUnitDefenceCity(u, gameState, occupied, queued); });
   LogCount("Selected defence cities units . Units count = ", defenders.size());
   const auto ships = TakeUnits(candidates, [](const Unit& u) {
     return u.RealAttribute->IsWaterUnit() && u.UnitType != UnitTypeEnum::Boat;
   });
-  // Nothing moves while the units are sorted into their groups: one index of who stands where
-  // serves every question.
-  Utils::TileOccupancy occupied(gameState, player.Id());
-  occupied.Refresh();
   const auto resting = TakeUnits(candidates, [&](const Unit& u) {
     return DefenceBehaviour::IsUseDefenceBehaviourForUnit(u, player, gameState, occupied);
   });

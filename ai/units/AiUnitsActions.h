@@ -3,6 +3,7 @@
 // city defenders, ships, resting, aggressive, support), each group goes to its behaviour in a
 // fixed order, and every unit that did nothing this round asks to heal. Easy and medium bots
 // leave their units idle for their first turns.
+#include <memory>
 #include <vector>
 
 #include "ai/units/AggressiveUnitBehaviour.h"
@@ -20,11 +21,12 @@ class AiUnitsActions : public Core::AiModule {
 
   AiUnitsActions(CommonsEntity::CoreGame::GameState& gameState, AiPlayer& player, Core::IntentList& intents)
       : AiModule(gameState, player),
-        aggressiveUnitBehaviour(gameState, player, intents),
-        supportUnitBehaviour(gameState, player, intents),
-        waterUnitsBehaviour(gameState, player, intents),
-        predefinedBehaviour(gameState, player, intents),
-        healUnitBehaviour(gameState, player, intents) {}
+        ground(std::make_shared<UnitBehaviour::GroundKnowledge>()),
+        aggressiveUnitBehaviour(gameState, player, intents, ground),
+        supportUnitBehaviour(gameState, player, intents, ground),
+        waterUnitsBehaviour(gameState, player, intents, ground),
+        predefinedBehaviour(gameState, player, intents, ground),
+        healUnitBehaviour(gameState, player, intents, ground) {}
 
   void DoUnitsActions();
   bool IsNeedSkipTurn() const;
@@ -32,6 +34,8 @@ class AiUnitsActions : public Core::AiModule {
   bool IsAgressiveUnit(const Unit& unit) const;
 
  private:
+  // One for all the behaviours below: the map's ground is learnt once per planning call.
+  std::shared_ptr<UnitBehaviour::GroundKnowledge> ground;
   AggressiveUnitBehaviour aggressiveUnitBehaviour;
   SupportUnitBehaviour supportUnitBehaviour;
   WaterUnitsBehaviour waterUnitsBehaviour;
