@@ -40,27 +40,17 @@ class KeptRecords {
       if (typeid(*held) != typeid(T)) return false;
     }
     if (!held->PrepareForReuse()) return false;
-    Pool& pool = PoolOf(typeid(T));
-    if (pool.Next != 0) {
-      pool.Records.erase(pool.Records.begin(), pool.Records.begin() + static_cast<std::ptrdiff_t>(pool.Next));
-      pool.Next = 0;
-    }
-    pool.Records.push_back(std::shared_ptr<void>(std::move(held)));
+    PoolOf(typeid(T)).push_back(std::shared_ptr<void>(std::move(held)));
     return true;
   }
 
-  // A kept record of type T (held only by the answer), or null when there is none. Records come
-  // in the order they were kept: a copy that walks its source in the order the last one did then
-  // walks the kept records in the order they lie in memory.
+  // A kept record of type T (held only by the answer), or null when there is none.
   template <ReusableRecord T>
   std::shared_ptr<T> Take() {
     for (auto& pool : pools_) {
-      if (*pool.Type != typeid(T) || pool.Next == pool.Records.size()) continue;
-      std::shared_ptr<void> record = std::move(pool.Records[pool.Next++]);
-      if (pool.Next == pool.Records.size()) {
-        pool.Records.clear();
-        pool.Next = 0;
-      }
+      if (*pool.Type != typeid(T) || pool.Records.empty()) continue;
+      std::shared_ptr<void> record = std::move(pool.Records.back());
+      pool.Records.pop_back();
       return std::static_pointer_cast<T>(std::move(record));
     }
     return nullptr;
@@ -69,7 +59,7 @@ class KeptRecords {
   // The records kept, of every type.
   std::size_t Count() const {
     std::size_t n = 0;
-    for (const auto& pool : pools_) n += pool.Records.size() - pool.Next;
+    for (const auto& pool : pools_) n += pool.Records.size();
     return n;
   }
   void Clear() { pools_.clear(); }
@@ -78,14 +68,13 @@ class KeptRecords {
   struct Pool {
     const std::type_info* Type;
     std::vector<std::shared_ptr<void>> Records;
-    std::size_t Next = 0;  // the first record not taken yet
   };
-  Pool& PoolOf(const std::type_info& type) {
+  std::vector<std::shared_ptr<void>>& PoolOf(const std::type_info& type) {
     for (auto& pool : pools_) {
-      if (*pool.Type == type) return pool;
+      if (*pool.Type == type) return pool.Records;
     }
-    pools_.push_back(Pool{&type, {}, 0});
-    return pools_.back();
+    pools_.push_back(Pool{&type, {}});
+    return pools_.back().Records;
   }
   std::vector<Pool> pools_;
 };
