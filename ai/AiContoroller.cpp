@@ -26,9 +26,7 @@ constexpr bool kCheckGapCallReadsOnly = true;
 #endif
 }  // namespace
 
-AiContoroller::AiContoroller(const GameState& gameState, const PlayerId& playerId,
-                             std::shared_ptr<CommonsEntity::CoreGame::WorkingCopy::Kept> kept)
-    : kept_(kept ? std::move(kept) : std::make_shared<CommonsEntity::CoreGame::WorkingCopy::Kept>()) {
+AiContoroller::AiContoroller(const GameState& gameState, const PlayerId& playerId) {
   const auto& player = gameState.Players.At(playerId);
   aiPlayer.PlayerAlliances.InitAllliances(gameState, *player);
 }
@@ -37,7 +35,7 @@ std::shared_ptr<AiContoroller::ServerGameState> AiContoroller::PrepareCopy(const
                                                                             const PlayerId& playerId) {
   // The match settings are read-only for the whole match (nothing the bots or the rules they ask
   // does writes them), so the working copy shares them with the source.
-  auto copy = CommonsEntity::CoreGame::WorkingCopy::Make(srcGameState, kept_.get());
+  auto copy = CommonsEntity::CoreGame::WorkingCopy::Make(srcGameState, &keptCells_);
   auto player = copy->Players.At(playerId);
   Core::AiLogger::SetPlayer(player);
   aiPlayer.SetPlayerAfterTurn(player);
@@ -47,7 +45,7 @@ std::shared_ptr<AiContoroller::ServerGameState> AiContoroller::PrepareCopy(const
 Core::IntentList AiContoroller::DoPlaningPhase(const ServerGameState& srcGameState, const PlayerId& playerId) {
   auto copy = PrepareCopy(srcGameState, playerId);
   auto intents = Plan(*copy, srcGameState, playerId);
-  CommonsEntity::CoreGame::WorkingCopy::Release(std::move(copy), *kept_);
+  CommonsEntity::CoreGame::WorkingCopy::Release(std::move(copy), keptCells_);
   return intents;
 }
 

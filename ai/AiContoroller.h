@@ -25,10 +25,8 @@ class AiContoroller {
   enum class PlanningLogic { Regular, LandDefence, LandAttack };
 
   // The bot's enemies are the other player records of `gameState`; std::out_of_range when the
-  // bot is not one of its players. The bots of one match, which plan one after the other, may
-  // share `kept` (what their planning copies leave for the next one); null gives the bot its own.
-  AiContoroller(const GameState& gameState, const PlayerId& playerId,
-                std::shared_ptr<CommonsEntity::CoreGame::WorkingCopy::Kept> kept = nullptr);
+  // bot is not one of its players.
+  AiContoroller(const GameState& gameState, const PlayerId& playerId);
 
   Core::IntentList DoPlaningPhase(const ServerGameState& srcGameState, const PlayerId& playerId);
   Core::IntentList DoGapPhase(const ServerGameState& srcGameState, const PlayerId& playerId);
@@ -50,8 +48,8 @@ class AiContoroller {
   std::shared_ptr<ServerGameState> PrepareCopy(const ServerGameState& srcGameState, const PlayerId& playerId);
   Core::IntentList Plan(ServerGameState& copy, const ServerGameState& srcGameState, const PlayerId& playerId);
 
-  // What the last planning copy leaves for the next one: its cell block and its free units.
-  std::shared_ptr<CommonsEntity::CoreGame::WorkingCopy::Kept> kept_;
+  // The cell block of the last planning copy, refilled by the next one.
+  CommonsEntity::CoreGame::WorkingCopy::KeptCells keptCells_;
 };
 
 }  // namespace Torvane::CoreGameLogic::AILogic

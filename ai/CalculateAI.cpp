@@ -12,14 +12,11 @@ void CalculateAI::Install() {
   CoreRules::CalculateAIFactory::Install([] { return std::make_shared<CalculateAI>(); });
 }
 
-void CalculateAI::clear() {
-  aiControllers.Clear();
-  kept_ = std::make_shared<CommonsEntity::CoreGame::WorkingCopy::Kept>();
-}
+void CalculateAI::clear() { aiControllers.Clear(); }
 
 AiContoroller& CalculateAI::GetPlayerAiController(const GameState& gameState, const PlayerId& playerId) {
   if (auto* controller = aiControllers.Find(playerId)) return **controller;
-  auto controller = std::make_shared<AiContoroller>(gameState, playerId, kept_);
+  auto controller = std::make_shared<AiContoroller>(gameState, playerId);
   aiControllers.TryAdd(playerId, controller);
   return *controller;
 }

@@ -35,10 +35,6 @@ class CalculateAI : public CoreRules::ICalculateAI {
                  Phase phase);
 
   Common::DataKeepers::OrderedDictionary<PlayerId, std::shared_ptr<AiContoroller>> aiControllers;
-  // Shared by the bots, which plan one after the other: one set of kept units for the match
-  // instead of one a bot.
-  std::shared_ptr<CommonsEntity::CoreGame::WorkingCopy::Kept> kept_ =
-      std::make_shared<CommonsEntity::CoreGame::WorkingCopy::Kept>();
 };
 
 }  // namespace Torvane::CoreGameLogic::AILogic

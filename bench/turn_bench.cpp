@@ -175,7 +175,7 @@ BENCHMARK(BM_UnpackState)->Unit(benchmark::kMicrosecond);
 void BM_BotWorkingCopyKept(benchmark::State& st) {
   using Torvane::CommonsEntity::CoreGame::WorkingCopy;
   const auto& from = *States().Mid;
-  WorkingCopy::Kept kept;
+  WorkingCopy::KeptCells kept;
   for (auto _ : st) WorkingCopy::Release(WorkingCopy::Make(from, &kept), kept);
 }
 BENCHMARK(BM_BotWorkingCopyKept)->Unit(benchmark::kMicrosecond);
@@ -224,34 +224,6 @@ void BM_PackLateTurnResults(benchmark::State& st) {
   st.counters["results"] = static_cast<double>(results.size());
 }
 BENCHMARK(BM_PackLateTurnResults)->Unit(benchmark::kMicrosecond);
-
-// A whole turn as in a match, where the bots' controllers live from turn to turn: the same bots
-// (one AI, warmed by an untimed turn) play the turn again and again from the same state, so each
-// planning copy starts from what the bot's previous copy left.
-void BM_WholeTurnKeptBots(benchmark::State& st, bool late) {
-  const auto& from = late ? States().Late : States().Mid;
-  const auto ai = std::make_shared<Torvane::CoreGameLogic::AILogic::CalculateAI>();
-  auto play = [&](bool timed) {
-    if (timed) st.PauseTiming();
-    auto clock = std::make_shared<MatchClock>();
-    Engine::CoreGameControllerOptions options;
-    options.Clock = clock;
-    options.AI = ai;
-    options.Seed = 1;
-    auto controller = std::make_unique<Engine::CoreGameController>(BinarySerialization::GetCopy(from), options);
-    if (timed) st.ResumeTiming();
-    MatchRunner::PlayTurn(*controller, *clock);
-    if (timed) st.PauseTiming();
-    controller.reset();
-    if (timed) st.ResumeTiming();
-  };
-  play(false);
-  for (auto _ : st) play(true);
-  st.counters["per_bot_turn"] = benchmark::Counter(static_cast<double>(st.iterations() * kBots),
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-BENCHMARK_CAPTURE(BM_WholeTurnKeptBots, MidGame, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_WholeTurnKeptBots, LateGame, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

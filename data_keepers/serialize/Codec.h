@@ -110,7 +110,6 @@ class JsonIn;
 class BinOut;
 class BinIn;
 class CopyContext;
-class KeptRecords;
 struct StreamType;
 
 // The type-erased engines of one record type, working on a pointer to an object of exactly
@@ -583,11 +582,6 @@ class CopyContext {
   bool Private = false;
   // The memory a private copy makes records in now (CopyBlock.h); let go of when the copy ends.
   std::shared_ptr<void> PrivatePiece;
-  // Records of an earlier private copy that nothing reaches any more, which a private copy may
-  // refresh in place instead of making new ones (CopyBlock.h, KeptRecords); null for none.
-  KeptRecords* Kept = nullptr;
-  // The piece of the records that a later copy may refresh, apart from the others (CopyBlock.h).
-  std::shared_ptr<void> ReusablePiece;
   struct Copied {
     std::shared_ptr<void> Ptr;  // most-derived
     const RecordType* Type;

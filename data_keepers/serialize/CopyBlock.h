@@ -28,7 +28,6 @@
 #include <utility>
 
 #include "data_keepers/serialize/Codec.h"
-#include "data_keepers/serialize/KeptRecords.h"
 
 namespace Common::IO::Serialize {
 
@@ -127,29 +126,6 @@ inline constexpr bool IsOwnedIn = (std::is_same_v<E, Owned> || ...);
 template <class T, class... Owned>
 struct PieceCopyVisitor;
 
-// A reference to an owned record of one of the listed types.
-template <class M, class... Owned>
-constexpr bool IsOwnedRef() {
-  if constexpr (IsSharedPtrT<M>::value) {
-    return IsOwnedIn<typename IsSharedPtrT<M>::Elem, Owned...>;
-  } else {
-    return false;
-  }
-}
-// A list or table whose values are owned references of the listed types.
-template <class M, class... Owned>
-constexpr bool HoldsOwnedRefs() {
-  if constexpr (IsVectorT<M>::value) {
-    return IsOwnedRef<typename IsVectorT<M>::Elem, Owned...>();
-  } else if constexpr (ObsDictLike<M>) {
-    return HoldsOwnedRefs<std::remove_cvref_t<decltype(std::declval<M&>().RawDictionary())>, Owned...>();
-  } else if constexpr (IsOrderedDictT<M>::value) {
-    return IsOwnedRef<typename IsOrderedDictT<M>::Value, Owned...>();
-  } else {
-    return false;
-  }
-}
-
 template <class E, class... Owned>
 void CopyOwnedIntoPiece(const std::shared_ptr<E>& from, std::shared_ptr<E>& to, CopyPiece* piece, CopyContext& c) {
   bool exact = true;
@@ -188,11 +164,34 @@ struct PieceCopyVisitor {
   template <class G>
   void Property(std::string_view, G) {}
 
+ private:
+  template <class M>
+  static constexpr bool IsOwnedRef() {
+    if constexpr (IsSharedPtrT<M>::value) {
+      return IsOwnedIn<typename IsSharedPtrT<M>::Elem, Owned...>;
+    } else {
+      return false;
+    }
+  }
+  // A list or table whose values are owned references of the listed types.
+  template <class M>
+  static constexpr bool HoldsOwnedRefs() {
+    if constexpr (IsVectorT<M>::value) {
+      return IsOwnedRef<typename IsVectorT<M>::Elem>();
+    } else if constexpr (ObsDictLike<M>) {
+      return HoldsOwnedRefs<std::remove_cvref_t<decltype(std::declval<M&>().RawDictionary())>>();
+    } else if constexpr (IsOrderedDictT<M>::value) {
+      return IsOwnedRef<typename IsOrderedDictT<M>::Value>();
+    } else {
+      return false;
+    }
+  }
+
   template <class M>
   void CopyMember(const M& from, M& to) {
-    if constexpr (IsOwnedRef<M, Owned...>()) {
+    if constexpr (IsOwnedRef<M>()) {
       CopyOwnedIntoPiece<typename IsSharedPtrT<M>::Elem, Owned...>(from, to, Piece, Ctx);
-    } else if constexpr (!HoldsOwnedRefs<M, Owned...>()) {
+    } else if constexpr (!HoldsOwnedRefs<M>()) {
       CopyValue(from, to, Ctx);
     } else if constexpr (IsVectorT<M>::value) {
       to.clear();
@@ -210,144 +209,23 @@ struct PieceCopyVisitor {
 // allocation large enough to make the heap sort its free lists each time.
 inline constexpr std::size_t kCopyPieceBytes = 64 * 1024;
 
-// The copy's current piece in `slot` with at least `bytes` left, made when there is none.
-inline CopyPiece* PieceWithRoom(std::shared_ptr<void>& slot, std::size_t bytes) {
-  auto* piece = static_cast<CopyPiece*>(slot.get());
+// The piece of the copy with at least `bytes` left, made when there is none.
+inline CopyPiece* PieceWithRoom(CopyContext& c, std::size_t bytes) {
+  auto* piece = static_cast<CopyPiece*>(c.PrivatePiece.get());
   if (piece == nullptr || piece->Left() < bytes) {
     piece = CopyPiece::Make(bytes > kCopyPieceBytes ? bytes : kCopyPieceBytes);
-    slot = std::shared_ptr<void>(piece, [](void* p) { static_cast<CopyPiece*>(p)->ReleaseMaker(); });
+    c.PrivatePiece = std::shared_ptr<void>(piece, [](void* p) { static_cast<CopyPiece*>(p)->ReleaseMaker(); });
   }
   return piece;
-}
-
-// Records that a later copy may refresh (KeptRecords.h) take pieces of their own: a kept record
-// then pins no memory of records that died with its copy.
-template <class Root>
-std::shared_ptr<void>& PieceSlotOf(CopyContext& c) {
-  if constexpr (ReusableRecord<Root>) {
-    return c.ReusablePiece;
-  } else {
-    return c.PrivatePiece;
-  }
-}
-
-template <class E>
-bool IsExactly(const E& record) {
-  if constexpr (std::is_polymorphic_v<E>) {
-    return typeid(record) == typeid(E);
-  } else {
-    return true;
-  }
-}
-
-// Whether a record of type T may be refreshed in place: none of its members is left out of the
-// copy (NotSerialized keeps a new record's value, which a refresh would not restore).
-struct AllMembersCopied {
-  bool All = true;
-  template <class C, class M>
-  void Field(std::string_view, M C::*, Member flags = Member::Default) {
-    if (HasFlag(flags, Member::NotSerialized)) All = false;
-  }
-  template <class G>
-  void Property(std::string_view, G) {}
-};
-template <class T>
-bool CopiesAllMembers() {
-  static const bool all = [] {
-    AllMembersCopied v;
-    T::Reflect(v);
-    return v.All;
-  }();
-  return all;
-}
-
-// Room asked of a piece for one owned record that a refresh has to make anew.
-inline constexpr std::size_t kRefreshRecordBytes = 512;
-
-template <class T, class... Owned>
-struct PieceRefreshVisitor;
-
-// The owned record `to` refreshed from `from` when only `to` reaches it and its type allows it;
-// otherwise made as a private copy makes it, so the result is what that copy gives.
-template <class E, class... Owned>
-void RefreshOwned(const std::shared_ptr<E>& from, std::shared_ptr<E>& to, CopyContext& c) {
-  if (!from || from.use_count() > 1 || !IsExactly(*from)) {
-    CopyValue(from, to, c);
-    return;
-  }
-  if constexpr (ReusableRecord<E>) {
-    if (to && to.use_count() == 1 && IsExactly(*to) && CopiesAllMembers<E>() && to->PrepareForReuse()) {
-      bool plain = false;
-      if constexpr (std::is_trivially_copyable_v<E>) plain = IsPlainRecord<E>();
-      if (plain) {
-        if constexpr (std::is_trivially_copyable_v<E>) *to = *from;
-      } else {
-        PieceRefreshVisitor<E, Owned...> v{*from, *to, c};
-        E::Reflect(v);
-      }
-      QueueAfterRead(to, c);
-      return;
-    }
-  }
-  CopyOwnedIntoPiece<E, Owned...>(from, to, PieceWithRoom(c.ReusablePiece, kRefreshRecordBytes), c);
-}
-
-// The private copy's assignment of T's members to a kept record: every member assigned from the
-// source as the record copy assigns it (texts and lists keep their capacity), owned records of
-// the listed types refreshed in turn.
-template <class T, class... Owned>
-struct PieceRefreshVisitor {
-  const T& From;
-  T& To;
-  CopyContext& Ctx;
-  template <class C, class M>
-  void Field(std::string_view, M C::*member, Member flags = Member::Default) {
-    if (HasFlag(flags, Member::NotSerialized)) return;
-    if constexpr (IsOwnedRef<M, Owned...>()) {
-      RefreshOwned<typename IsSharedPtrT<M>::Elem, Owned...>(From.*member, To.*member, Ctx);
-    } else if constexpr (!HoldsOwnedRefs<M, Owned...>()) {
-      CopyValue(From.*member, To.*member, Ctx);
-    } else {
-      PieceCopyVisitor<T, Owned...> v{From, To, PieceWithRoom(Ctx.ReusablePiece, kRefreshRecordBytes), Ctx};
-      v.CopyMember(From.*member, To.*member);
-    }
-  }
-  template <class G>
-  void Property(std::string_view, G) {}
-};
-
-// A kept record refreshed from `from`, with the random draws that a new one's construction makes.
-template <class Root, class... Owned>
-void RefreshRoot(const Root& from, Root& to, CopyContext& c) {
-  if constexpr (std::is_constructible_v<Root, PrivateCopyTag>) {
-    [[maybe_unused]] const Root drawn(PrivateCopyTag{});
-  } else {
-    [[maybe_unused]] const Root drawn{};
-  }
-  PieceRefreshVisitor<Root, Owned...> v{from, to, c};
-  Root::Reflect(v);
 }
 
 }  // namespace Detail
 
 // The private copy of `from`, and of the records of the types Owned that it owns, in the copy's
 // current piece, which has `bytes` left for them (what does not fit after all takes the heap).
-// A record type that allows reuse (KeptRecords.h) takes a kept record of the copy's
-// (CopyContext::Kept) when there is one and refreshes it in place instead: the members and the
-// owned records it can reuse are assigned from the source, the rest made as above, with the same
-// random draws.
 template <class Root, class... Owned>
 std::shared_ptr<Root> CopyInBlock(const Root& from, CopyContext& c, std::size_t bytes) {
-  if constexpr (ReusableRecord<Root>) {
-    if (c.Kept != nullptr && Detail::CopiesAllMembers<Root>()) {
-      if (std::shared_ptr<Root> kept = c.Kept->Take<Root>()) {
-        Detail::RefreshRoot<Root, Owned...>(from, *kept, c);
-        Detail::QueueAfterRead(kept, c);
-        return kept;
-      }
-    }
-  }
-  Detail::CopyPiece* piece = Detail::PieceWithRoom(Detail::PieceSlotOf<Root>(c), bytes);
+  Detail::CopyPiece* piece = Detail::PieceWithRoom(c, bytes);
   Detail::CopyPieceAllocator<Root> alloc(piece);
   std::shared_ptr<Root> root;
   if constexpr (std::is_constructible_v<Root, PrivateCopyTag>) {

@@ -35,9 +35,6 @@ class AbilityParameters {
   bool AvoidFriendlyFire = false;
 
   bool operator==(const AbilityParameters&) const = default;
-  // Every member is in Reflect and none has listeners: a kept record refreshed by a private copy
-  // stands as a new one (KeptRecords.h).
-  bool PrepareForReuse() { return true; }
 
   template <class V>
   static void Reflect(V& v) {

@@ -23,9 +23,6 @@ class RangeEntity {
   bool operator==(const RangeEntity& other) const { return Equals(&other); }
   // "Min-Max", e.g. "1-3".
   std::string ToString() const { return std::to_string(Min) + "-" + std::to_string(Max); }
-  // Every member is in Reflect and none has listeners: a kept record refreshed by a private copy
-  // stands as a new one (KeptRecords.h).
-  bool PrepareForReuse() { return true; }
 
   template <class V>
   static void Reflect(V& v) {

@@ -89,10 +89,6 @@ class UnitAttribute {
   // Ascending comparison by damage: negative, zero or positive.
   static int SortByValue(const SpecialParam& x, const SpecialParam& y);
 
-  // Every member is in Reflect and none has listeners: a kept record refreshed by a private copy
-  // stands as a new one (KeptRecords.h).
-  bool PrepareForReuse() { return true; }
-
   template <class V>
   static void Reflect(V& v) {
     v.Field("DescriptionID", &UnitAttribute::DescriptionID);

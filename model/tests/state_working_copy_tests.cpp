@@ -104,16 +104,16 @@ TEST(StateWorkingCopy, ChangingAPlayersTileSetsLeavesTheSourceAlone) {
 // something else still reaches, or one of another size, is not kept or not taken.
 TEST(StateWorkingCopy, AKeptCellBlockIsRefilledAsAFreshCopyWouldBe) {
   auto state = SmallState();
-  WorkingCopy::Kept kept;
+  WorkingCopy::KeptCells kept;
   auto first = WorkingCopy::Make(*state, &kept);
   const Map::Cell* block = first->Map->MapCells.Get(0, 0).get();
   first->Map->MapCells.Get(2, 2)->HaveRoad = true;  // a write the next copy must not show
   WorkingCopy::Release(std::move(first), kept);
-  ASSERT_TRUE(kept.HasCells());
+  ASSERT_FALSE(kept.Empty());
   state->Map->MapCells.Get(3, 0)->TerrainTypeCell = Map::TerrainTypeEnum::Desert;
 
   auto second = WorkingCopy::Make(*state, &kept);
-  EXPECT_FALSE(kept.HasCells());
+  EXPECT_TRUE(kept.Empty());
   EXPECT_EQ(second->Map->MapCells.Get(0, 0).get(), block);
   EXPECT_EQ(Json(second), Json(WorkingCopy::Make(*state)));
   second->Map->MapCells.Get(1, 2)->HaveRoad = true;
@@ -124,24 +124,24 @@ TEST(StateWorkingCopy, AKeptCellBlockIsRefilledAsAFreshCopyWouldBe) {
   // A cell held beyond the copy keeps the block out of reuse, and keeps its own value.
   const auto held = second->Map->MapCells.Get(1, 2);
   WorkingCopy::Release(std::move(second), kept);
-  EXPECT_FALSE(kept.HasCells());
+  EXPECT_TRUE(kept.Empty());
   EXPECT_TRUE(held->HaveRoad);
 
   // A copy held elsewhere is not robbed of its cells.
   auto third = WorkingCopy::Make(*state, &kept);
   const auto alsoHeld = third;
   WorkingCopy::Release(std::move(third), kept);
-  EXPECT_FALSE(kept.HasCells());
+  EXPECT_TRUE(kept.Empty());
   EXPECT_EQ(alsoHeld->Map->MapCells.MapTile.size(), 12u);
 
   // Kept cells of another size are left alone and the copy makes its own block.
   auto fourth = WorkingCopy::Make(*state, &kept);
   WorkingCopy::Release(std::move(fourth), kept);
-  ASSERT_TRUE(kept.HasCells());
+  ASSERT_FALSE(kept.Empty());
   auto larger = SmallState();
   larger->Map->Width = 5;
   larger->Map->MapCells.Init(5, 3);
   auto fifth = WorkingCopy::Make(*larger, &kept);
-  EXPECT_TRUE(kept.HasCells());
+  EXPECT_FALSE(kept.Empty());
   EXPECT_EQ(Json(fifth), Json(larger));
 }

@@ -96,17 +96,6 @@ struct CountingIds final : Common::Guid::IdSource {
   void Skip(std::uint64_t count) noexcept override { Drawn += count; }
 };
 
-// The stream bytes of a copy's packed form: its records, and which of them it refers to more
-// than once (every block cell does, in a copy and in a new one alike).
-std::string PackedCopyBytes(const ServerGameState& copy) {
-  Common::IO::Serialize::BinOut out;
-  Torvane::Utils::Serializable::Detail::WriteBinaryHeader(out);
-  // A root reference that owns nothing: the writer only reads through it.
-  const std::shared_ptr<ServerGameState> root(std::shared_ptr<void>(), const_cast<ServerGameState*>(&copy));
-  Common::IO::Serialize::WriteBinValue(root, out);
-  return std::move(out.Bytes);
-}
-
 // Whether the grid is a block copy held by nothing else: every position refers to its own cell
 // of one block, and the block's count is exactly those references.
 bool IsUnsharedBlock(const std::vector<std::shared_ptr<Cell>>& tiles) {
@@ -153,53 +142,13 @@ void RefillCells(const MapCells& from, MapCells& to, std::vector<std::shared_ptr
 
 }  // namespace
 
-void WorkingCopy::Release(std::shared_ptr<ServerGameState>&& copy, Kept& kept) {
+void WorkingCopy::Release(std::shared_ptr<ServerGameState>&& copy, KeptCells& kept) {
   std::shared_ptr<ServerGameState> held = std::move(copy);
-  if (!held || held.use_count() != 1) return;
-  if (held->Map && held->Map.use_count() == 1 && IsUnsharedBlock(held->Map->MapCells.MapTile)) {
+  if (held && held.use_count() == 1 && held->Map && held->Map.use_count() == 1 &&
+      IsUnsharedBlock(held->Map->MapCells.MapTile)) {
     kept.tiles_.clear();
     kept.tiles_.swap(held->Map->MapCells.MapTile);
   }
-  // A unit is kept when nothing holds it once the copy is gone: the copy may refer to it more
-  // than once, but nothing outside it may. A player that something else holds (a bot's memory
-  // keeps its own until its next copy) waits for the next release, when its units are kept if
-  // nothing holds it any more.
-  std::vector<std::shared_ptr<Unit>> units;
-  auto gather = [&units](const Player& player) {
-    for (const auto& [unitId, unit] : player.Units) {
-      if (unit) units.push_back(unit);
-    }
-  };
-  // Bots that share what is kept release in turn, so a player waits until its bot's memory lets
-  // it go; no more wait than the copy has players (the oldest go first).
-  std::vector<std::shared_ptr<Player>> waited = std::move(kept.players_);
-  kept.players_.clear();
-  for (auto& player : waited) {
-    if (player.use_count() == 1) {
-      gather(*player);
-      player.reset();
-    }
-  }
-  std::vector<std::shared_ptr<Player>> heldElsewhere;
-  for (const auto& [id, player] : held->Players) {
-    if (!player) continue;
-    if (player.use_count() == 1) {
-      gather(*player);
-    } else {
-      heldElsewhere.push_back(player);
-    }
-  }
-  const std::size_t room = static_cast<std::size_t>(held->Players.size());
-  for (auto& player : waited) {
-    if (player) kept.players_.push_back(std::move(player));
-  }
-  for (auto& player : heldElsewhere) kept.players_.push_back(std::move(player));
-  if (kept.players_.size() > room) {
-    kept.players_.erase(kept.players_.begin(), kept.players_.end() - static_cast<std::ptrdiff_t>(room));
-  }
-  waited.clear();
-  held.reset();
-  for (auto& unit : units) kept.records_.Keep(std::move(unit));
 }
 
 std::uint64_t WorkingCopy::IdDraws(const ServerGameState& source) {
@@ -236,15 +185,7 @@ void WorkingCopy::SkipIds(const ServerGameState& source) {
   Common::Guid::SkipNewGuids(draws);
 }
 
-std::shared_ptr<ServerGameState> WorkingCopy::Make(const ServerGameState& source, Kept* kept) {
-  std::shared_ptr<ServerGameState> copy = MakeCopy(source, kept);
-  if constexpr (kCheckedBuild) {
-    if (kept != nullptr && kept->refreshed_) CheckAsNewCopy(source, *copy);
-  }
-  return copy;
-}
-
-std::shared_ptr<ServerGameState> WorkingCopy::MakeCopy(const ServerGameState& source, Kept* kept) {
+std::shared_ptr<ServerGameState> WorkingCopy::Make(const ServerGameState& source, KeptCells* kept) {
   ServerGameState view = source;
   view.GameSettings = nullptr;
   const MapData* map = source.Map.get();
@@ -254,8 +195,6 @@ std::shared_ptr<ServerGameState> WorkingCopy::MakeCopy(const ServerGameState& so
   // Never packed, so records may be copied with what they own in shared pieces of memory.
   CopyContext context;
   context.Private = true;
-  const std::size_t keptUnits = kept != nullptr ? kept->records_.Count() : 0;
-  if (keptUnits != 0) context.Kept = &kept->records_;
   auto copy = std::make_shared<ServerGameState>();
   Common::IO::Serialize::CopyValue(view, *copy, context);
   if (blockCells) {
@@ -271,21 +210,7 @@ std::shared_ptr<ServerGameState> WorkingCopy::MakeCopy(const ServerGameState& so
   }
   context.RunAfterRead();
   copy->GameSettings = source.GameSettings;
-  if (kept != nullptr) kept->refreshed_ = kept->records_.Count() != keptUnits;
   return copy;
-}
-
-void WorkingCopy::CheckAsNewCopy(const ServerGameState& source, const ServerGameState& copy) {
-  std::shared_ptr<ServerGameState> fresh;
-  {
-    // Its id draws go to a counter: the match's stream has already moved on for this copy.
-    CountingIds ids;
-    Common::Guid::DrawScope scope(ids);
-    fresh = MakeCopy(source, nullptr);
-  }
-  if (PackedCopyBytes(copy) != PackedCopyBytes(*fresh)) {
-    throw std::logic_error("a working copy with refreshed units differs from a new copy");
-  }
 }
 
 }  // namespace Torvane::CommonsEntity::CoreGame

@@ -20,12 +20,6 @@ std::shared_ptr<Unit> Unit::PrivateCopy(const Unit& from, Common::IO::Serialize:
                                             UnitRoundData, PreDefinedBehaviour>(from, c, kUnitCopyPieceBytes);
 }
 
-bool Unit::PrepareForReuse() {
-  if (Events.Size() != 0 || Events.IsFiring()) return false;
-  TileUnitPosition.RemoveAllListeners();
-  return true;
-}
-
 // Out of line: making the sentinel walks every member record, compiled here once.
 const std::shared_ptr<Unit>& Unit::None() {
   static const std::shared_ptr<Unit> none = Sentinel::Make<Unit>([](Unit&) {});

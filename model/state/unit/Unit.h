@@ -30,10 +30,6 @@ class Unit {
   // The copy of a unit for a private copy of the state: the unit and the records it owns in one
   // allocation (see CopyBlock.h).
   static std::shared_ptr<Unit> PrivateCopy(const Unit& from, Common::IO::Serialize::CopyContext& c);
-  // Makes what a copy does not assign as a new unit has it, for a kept unit that a later private
-  // copy refreshes (KeptRecords.h): drops the listeners of TileUnitPosition. False while Events
-  // has listeners, which cannot be dropped.
-  bool PrepareForReuse();
   using Flags = Common::IO::Serialize::Member;
 
   Common::Guid Id;

@@ -41,9 +41,6 @@ class PreDefinedBehaviour {
   const std::vector<UnitAction>& GetList() const { return list_; }
   void AddPlaningPhaseBehaviour(UnitAction action) { list_.push_back(std::move(action)); }
   bool IsSetBehaviour() const { return !list_.empty(); }
-  // Every member is in Reflect and none has listeners: a kept record refreshed by a private copy
-  // stands as a new one (KeptRecords.h).
-  bool PrepareForReuse() { return true; }
   // Removes and answers the first action; an empty list fails with std::out_of_range.
   UnitAction Pop();
 

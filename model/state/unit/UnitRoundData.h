@@ -38,9 +38,6 @@ class UnitRoundData {
     return IsMoved || IsCaptureCity || IsBorn || IsExploreRuins || IsDestroyCity || IsRested || IsDestroyBuilding;
   }
   bool IsAnyMoved() const { return IsMoved || IsWasPushedBack || IsPushBack; }
-  // Every member is in Reflect and none has listeners: a kept record refreshed by a private copy
-  // stands as a new one (KeptRecords.h).
-  bool PrepareForReuse() { return true; }
 
   template <class V>
   static void Reflect(V& v) {
