@@ -30,10 +30,12 @@ std::vector<CitySummonActions::UnitTypeEnum> CityDeployActions::GetAvailableRegu
   }
   const auto& start = player.Player->PlayerStartData;
   if (!start) return list;
+  // Nothing changes while the kinds are asked: the city's spawn tile and population are looked at once.
+  CreateUnitRules::KindlessFacts facts;
   for (const auto& [cell, type] : start->DeckUnits) {
     ActionBlockReasonCreateUnit reason = ActionBlockReasonCreateUnit::None;
     if (type != UnitTypeEnum::None &&
-        CreateUnitRules::Validate(gameState, *player.Player, city, std::nullopt, type, reason)) {
+        CreateUnitRules::Validate(gameState, *player.Player, city, std::nullopt, type, reason, facts)) {
       list.push_back(type);
     }
   }

@@ -1,6 +1,5 @@
 #include "ai/cities/CityDevelopmentActions.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "ai/core/AiLogger.h"
@@ -32,9 +31,9 @@ using CoreRules::TileTerraformingAction;
 }  // namespace
 
 std::int32_t CityDevelopmentActions::GetTileActionCost(const TileAction& action) {
-  if (dynamic_cast<const TileBuildAction*>(&action) == nullptr &&
-      dynamic_cast<const TileResourceGatheringAction*>(&action) == nullptr &&
-      dynamic_cast<const TileTerraformingAction*>(&action) == nullptr) {
+  const auto kind = action.ActionClass();
+  if (kind != TileAction::Class::Build && kind != TileAction::Class::ResourceGathering &&
+      kind != TileAction::Class::Terraforming) {
     NotSupported();
   }
   return action.Cost;
@@ -43,17 +42,29 @@ std::int32_t CityDevelopmentActions::GetTileActionCost(const TileAction& action)
 bool CityDevelopmentActions::DoAction(City& city) {
   CoreRules::TileActionFactory::ActionList actions;
   {
-    // Asking changes nothing: the buildings and cities stay where they are for all the tiles.
-    const CommonsEntity::CoreGame::TileLookupScope lookups(gameState);
+    // Asking changes nothing: the buildings and cities stay where they are for all the tiles,
+    // and only the territory's tiles are asked about.
+    const CommonsEntity::CoreGame::TileLookupScope lookups(gameState, city.Territory);
     for (const auto& tile : city.Territory) {
       auto onTile = CoreRules::TileActionFactory::GetAvailableActionsOnTile(gameState, player.Id(), tile);
       actions.insert(actions.end(), onTile.begin(), onTile.end());
     }
   }
   if (actions.empty()) return false;
-  std::stable_sort(actions.begin(), actions.end(),
-                   [](const auto& a, const auto& b) { return GetTileActionCost(*a) < GetTileActionCost(*b); });
-  const TileAction& action = *actions.front();
+  // The first of the cheapest: the head of a stable sort by cost. Of two or more, every kind is
+  // checked, as the sort's comparisons would (a lone action is checked when it is applied).
+  std::size_t cheapest = 0;
+  if (actions.size() > 1) {
+    std::int32_t lowest = GetTileActionCost(*actions.front());
+    for (std::size_t i = 1; i < actions.size(); ++i) {
+      const std::int32_t cost = GetTileActionCost(*actions[i]);
+      if (cost < lowest) {
+        lowest = cost;
+        cheapest = i;
+      }
+    }
+  }
+  const TileAction& action = *actions[cheapest];
   Core::AiLogger::Log(Source(city), "development " + Common::IO::Serialize::EnumName(action.Action));
   AddIntent(action);
   city.RoundData->DevelopedBuilding.SetTrue();
@@ -61,18 +72,18 @@ bool CityDevelopmentActions::DoAction(City& city) {
 }
 
 void CityDevelopmentActions::AddIntent(const TileAction& action) {
-  if (const auto* build = dynamic_cast<const TileBuildAction*>(&action)) {
+  if (const auto* build = action.As<TileBuildAction>()) {
     const auto detail = CoreRules::BuildingRules::CreateBuildingRules::CreateBuilding(
         gameState, player.Id(), build->BuildingType, build->Tile, Common::Guid::NewGuid());
     intents.push_back(std::make_shared<BuildIntent>(build->BuildingType, build->Tile, detail.Building->Id));
-  } else if (const auto* gathering = dynamic_cast<const TileResourceGatheringAction*>(&action)) {
+  } else if (const auto* gathering = action.As<TileResourceGatheringAction>()) {
     CoreRules::Terraforming::ResourceGatheringRules::ResourceGathering(
         gameState, player.Id(), gathering->ResourceGatheringType, gathering->Tile);
     auto intent = std::make_shared<ResourceGatheringIntent>();
     intent->Tile = gathering->Tile;
     intent->ResourceGatheringType = gathering->ResourceGatheringType;
     intents.push_back(std::move(intent));
-  } else if (const auto* terraforming = dynamic_cast<const TileTerraformingAction*>(&action)) {
+  } else if (const auto* terraforming = action.As<TileTerraformingAction>()) {
     auto intent = std::make_shared<TerraformingIntent>();
     intent->Tile = terraforming->Tile;
     intent->TerraformingType = terraforming->TerraformingType;

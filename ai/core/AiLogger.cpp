@@ -1,8 +1,11 @@
 #include "ai/core/AiLogger.h"
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <utility>
 
+#include "data_keepers/serialize/DateTime.h"
 #include "model/state/player/Player.h"
 
 namespace Torvane::CoreGameLogic::AILogic::Core {
@@ -18,11 +21,30 @@ Current& ThisThread() {
   return current;
 }
 
+// DateTime::UtcNow().ToLocalTime(), the zone's offset looked up once per second of this thread: a
+// zone's offset changes only on whole seconds, and the C library reads the zone's rules once, so
+// the same second always has the same offset. A planning call writes thousands of notes.
+Common::DateTime NoteTime() {
+  thread_local std::int64_t second = std::numeric_limits<std::int64_t>::min();
+  thread_local std::int64_t offset = 0;
+  const Common::DateTime utc = Common::DateTime::UtcNow();
+  const std::int64_t now = utc.Ticks() / Common::TimeSpan::TicksPerSecond;
+  if (now != second) {
+    const Common::DateTime local = utc.ToLocalTime();
+    offset = local.Ticks() - utc.Ticks();
+    second = now;
+    return local;
+  }
+  return Common::DateTime(utc.Ticks() + offset, Common::DateTimeKind::Local);
+}
+
 void Append(std::optional<std::string> source, std::string log) {
   auto& current = ThisThread();
   if (current.list == nullptr) return;
-  auto line = std::make_shared<CommonsEntity::AiLogsEntities::AiLog>(
-      std::move(log), current.player ? current.player->Coins.GetValue() : 0);
+  auto line = std::make_shared<CommonsEntity::AiLogsEntities::AiLog>();
+  line->Message = std::move(log);
+  line->Coins = current.player ? current.player->Coins.GetValue() : 0;
+  line->DateTime = NoteTime();
   line->Source = std::move(source);
   current.list->push_back(std::move(line));
 }

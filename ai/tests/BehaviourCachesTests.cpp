@@ -3,6 +3,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AiScene.h"
@@ -87,6 +88,38 @@ TEST(TileOccupancy, AMoveItIsToldOfAnswersAsANewBuild) {
   EXPECT_EQ(index.FirstStandingCity({2, 2}), nullptr);
 }
 
+// The cell table an index leaves behind for the next one on the thread is clean, moves included:
+// a new index over an empty board of the same size finds nothing anywhere.
+TEST(TileOccupancy, AnIndexLeavesACleanTableBehind) {
+  {
+    AiScene s;
+    auto rival = s.AddPlayer("Rival");
+    std::vector<std::shared_ptr<Unit>> units;
+    for (int i = 0; i < 12; ++i) units.push_back(s.Add(i % 2 ? *rival : *s.bot, UnitTypeEnum::Warrior, Tile(i % 5, i / 5)));
+    s.b.AddCity(*rival, {3, 3});
+    TileOccupancy first(s.State(), s.bot->Id), second(s.State(), rival->Id);
+    first.Refresh();
+    second.Refresh();
+    for (std::size_t i = 0; i < units.size(); ++i) {
+      const Tile from = units[i]->Position;
+      units[i]->Position = Tile(6, static_cast<int>(i % 4));
+      EXPECT_TRUE(first.Moved(*units[i], from));
+    }
+  }
+  AiScene empty;
+  TileOccupancy clean(empty.State(), empty.bot->Id);
+  clean.Refresh();
+  for (int x = 0; x < AiScene::Size; ++x) {
+    for (int y = 0; y < AiScene::Size; ++y) {
+      const Tile t(x, y);
+      ASSERT_EQ(clean.FirstUnit(t), nullptr) << t.ToString();
+      ASSERT_EQ(clean.FirstForeignUnit(t), nullptr) << t.ToString();
+      ASSERT_FALSE(clean.HasCity(t)) << t.ToString();
+      ASSERT_EQ(clean.FirstStandingCity(t), nullptr) << t.ToString();
+    }
+  }
+}
+
 struct Crowd : AiScene {
   std::shared_ptr<Player> rival = AddPlayer("Rival");
   std::shared_ptr<Player> cities = AddPlayer("Cities", TypePlayerEnum::CityBot);
@@ -95,9 +128,14 @@ struct Crowd : AiScene {
   AiLogsEntities::AiLogList logs;
   std::vector<std::shared_ptr<Unit>> mine;
 
-  // Bot units in two columns facing rival units and cities, some tiles shared, some units wounded.
-  explicit Crowd(unsigned seed) {
+  // Bot units in two columns facing rival units and cities, some tiles shared, some units wounded;
+  // on an island board the first rival city stands alone in a ring of water.
+  explicit Crowd(unsigned seed, bool island = false) {
     std::mt19937 draw(seed);
+    if (island) {
+      b.Terrain({7, 1}, {9, 3}, Map::TerrainTypeEnum::ShallowWater);
+      b.Terrain({8, 2}, Map::TerrainTypeEnum::Grassland);
+    }
     for (int i = 0; i < 10; ++i) {
       auto u = Add(*bot, i % 2 ? UnitTypeEnum::Archer : UnitTypeEnum::Warrior, Tile(static_cast<int>(draw() % 2), static_cast<int>(draw() % 10)));
       u->RoundData->StartRoundPosition = u->Position;
@@ -125,11 +163,29 @@ struct Crowd : AiScene {
 
 // One behaviour keeps what it found (who stands where, the enemies' tiles) across the units of
 // one Action and follows its own moves; each unit must still decide as a behaviour made afresh
-// for it alone would: same notes, moves, positions and draws.
+// for it alone would: same notes, moves, positions and draws. So must fresh behaviours that share
+// one index of who stands where and one ground knowledge, already filled by a behaviour's whole
+// Action on another copy of the board.
 TEST(SupportUnitBehaviour, OneActionForManyUnitsDecidesAsFreshBehaviours) {
-  for (const unsigned seed : {1u, 2u, 3u, 4u}) {
-    Crowd shared(seed), fresh(seed);
-    Torvane::Core::RandomExtension sharedDraws(seed), freshDraws(seed);
+  for (const auto& [seed, island] : {std::pair{1u, false}, std::pair{2u, false}, std::pair{3u, false},
+                                     std::pair{4u, false}, std::pair{1u, true}, std::pair{2u, true},
+                                     std::pair{5u, true}}) {
+    Crowd shared(seed, island), fresh(seed, island), learnt(seed, island), learner(seed, island);
+    Torvane::Core::RandomExtension sharedDraws(seed), freshDraws(seed), learntDraws(seed), learnerDraws(seed);
+    const auto ground = std::make_shared<UnitBehaviour::GroundKnowledge>();
+    {
+      const Torvane::Core::MatchRandom::Scope scope(learnerDraws);
+      const AiLogger::Scope log(learner.logs);
+      SupportUnitBehaviour(learner.State(), learner.memory, learner.intents, ground).Action(learner.mine);
+    }
+    {
+      const Torvane::Core::MatchRandom::Scope scope(learntDraws);
+      const AiLogger::Scope log(learnt.logs);
+      const auto occupied = std::make_shared<TileOccupancy>(learnt.State(), learnt.bot->Id);
+      for (const auto& unit : learnt.mine) {
+        SupportUnitBehaviour(learnt.State(), learnt.memory, learnt.intents, ground, occupied).DoAction(*unit);
+      }
+    }
     {
       const Torvane::Core::MatchRandom::Scope scope(sharedDraws);
       const AiLogger::Scope log(shared.logs);
@@ -141,8 +197,11 @@ TEST(SupportUnitBehaviour, OneActionForManyUnitsDecidesAsFreshBehaviours) {
       for (const auto& unit : fresh.mine) SupportUnitBehaviour(fresh.State(), fresh.memory, fresh.intents).DoAction(*unit);
     }
     EXPECT_FALSE(shared.intents.empty()) << seed;
-    EXPECT_EQ(shared.Record(), fresh.Record()) << seed;
-    EXPECT_EQ(sharedDraws.NextRaw(), freshDraws.NextRaw()) << seed;
+    EXPECT_EQ(shared.Record(), fresh.Record()) << seed << " " << island;
+    EXPECT_EQ(learnt.Record(), fresh.Record()) << seed << " " << island;
+    const auto freshNext = freshDraws.NextRaw();
+    EXPECT_EQ(sharedDraws.NextRaw(), freshNext) << seed << " " << island;
+    EXPECT_EQ(learntDraws.NextRaw(), freshNext) << seed << " " << island;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "app/MatchRandom.h"
 #include "app/RandomExtension.h"
 #include "app/RandomGenerator.h"
+#include "data_keepers/serialize/DateTime.h"
 #include "model/intents/items/RangeAttackIntent.h"
 #include "model/state/city/City.h"
 #include "turn_engine/CalculateAIFactory.h"
@@ -153,6 +154,21 @@ TEST(AiContoroller, InALandAttackTheRaiderAttacksAndTheOthersDefend) {
   s.State().GameInfo->RaiderPlayerId = raider->Id;
   EXPECT_EQ(AiContoroller::ChoosePlanningLogic(s.State(), raider->Id), Logic::LandAttack);
   EXPECT_EQ(AiContoroller::ChoosePlanningLogic(s.State(), s.bot->Id), Logic::LandDefence);
+}
+
+// A note carries the local time it was written at (the zone's offset is looked up once a second).
+TEST(AiLogger, NotesCarryTheLocalTimeOfWriting) {
+  AiLogList logs;
+  const AiLogger::Scope scope(logs);
+  for (int i = 0; i < 200; ++i) {
+    const auto before = ::Common::DateTime::UtcNow().ToLocalTime();
+    AiLogger::Log("Test", "note");
+    const auto after = ::Common::DateTime::UtcNow().ToLocalTime();
+    const auto& written = logs.back()->DateTime;
+    ASSERT_EQ(written.Kind(), ::Common::DateTimeKind::Local);
+    ASSERT_LE(before.Ticks(), written.Ticks());
+    ASSERT_LE(written.Ticks(), after.Ticks());
+  }
 }
 
 }  // namespace

@@ -8,8 +8,12 @@
 #include "ai/core/AiLogger.h"
 #include "ai/units/AiUnitsActions.h"
 #include "ai/units/DefenceBehaviour.h"
+#include "ai/utils/QueuedMoves.h"
+#include "ai/utils/TileOccupancy.h"
 #include "model/enums/TerrainTypeEnum.h"
+#include "model/intents/items/HealUnitIntent.h"
 #include "model/intents/items/MoveIntent.h"
+#include "model/intents/items/TeleportIntent.h"
 #include "model/settings/AISettingsEntity.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/state/player/PlayerGameData.h"
@@ -24,6 +28,7 @@ using Torvane::CoreGameLogic::AILogic::Core::AiLogger;
 using Torvane::CoreGameLogic::AILogic::Core::IntentList;
 using Torvane::CoreGameLogic::AILogic::UnitsActions::AiUnitsActions;
 using Torvane::CoreGameLogic::AILogic::UnitsActions::DefenceBehaviour;
+namespace Utils = Torvane::CoreGameLogic::AILogic::Utils;
 using Difficulty = CoreGameEnums::SingleGameDifficultyEnum;
 using Lines = std::vector<std::string>;
 
@@ -161,6 +166,59 @@ TEST(DefenceBehaviour, DefendersHoldAnOwnCityAnotherPlayersMoveEnters) {
     plain.Players = d.State().Players;
     plain.Map = d.State().Map;
     EXPECT_FALSE(DefenceBehaviour::IsUnitDefenceCity(*inCity, d.memory, plain));
+    // The same from an occupancy and the listed moves.
+    for (const GameState* state : {static_cast<const GameState*>(&d.State()), static_cast<const GameState*>(&plain)}) {
+      Utils::TileOccupancy occupied(*state, d.bot->Id);
+      occupied.Refresh();
+      const Utils::QueuedMoves queued(*state, d.bot->Id);
+      for (const auto& unit : {inCity, inEnemyCity}) {
+        EXPECT_EQ(DefenceBehaviour::IsUnitDefenceCity(*unit, *state, occupied, queued),
+                  DefenceBehaviour::IsUnitDefenceCity(*unit, d.memory, *state));
+      }
+    }
+  }
+}
+
+// The listed moves answer as the walk for every tile: moves and teleports of several players
+// (the bot's own do not count), other intents among them, targets shared and off the map.
+TEST(QueuedMoves, ListedTargetsAnswerAsTheWalk) {
+  for (unsigned seed = 1; seed <= 5; ++seed) {
+    Driver d;
+    std::vector<PlayerId> ids{d.bot->Id, d.AddPlayer("Human")->Id, d.AddPlayer("Other")->Id};
+    std::uint32_t next = seed;
+    const auto draw = [&](int n) { return static_cast<int>((next = next * 1103515245u + 12345u) >> 16) % n; };
+    for (int i = 0; i < 30; ++i) {
+      const PlayerId& who = ids[static_cast<std::size_t>(draw(3))];
+      std::shared_ptr<Intents::IIntent> intent;
+      const Tile target(draw(11) - 1, draw(11) - 1);
+      switch (draw(3)) {
+        case 0: {
+          auto move = std::make_shared<Intents::Items::MoveIntent>();
+          move->Target = target;
+          intent = move;
+          break;
+        }
+        case 1:
+          intent = std::make_shared<Intents::Items::TeleportIntent>(Common::Guid::NewGuid(), target,
+                                                                    CoreGame::Enums::TypeTeleportEnum{});
+          break;
+        default:
+          intent = std::make_shared<Intents::Items::HealUnitIntent>();
+          break;
+      }
+      d.State().StepIntents->Items.TryAdd(who, {});
+      d.State().StepIntents->Items.At(who).push_back(intent);
+    }
+    const Utils::QueuedMoves queued(d.State(), d.bot->Id);
+    int listed = 0;
+    for (int x = -1; x < 10; ++x) {
+      for (int y = -1; y < 10; ++y) {
+        const bool walked = Utils::QueuedMoves::HasForeignMoveOnto(d.State(), d.bot->Id, Tile(x, y));
+        EXPECT_EQ(queued.HasForeignMoveOnto(Tile(x, y)), walked) << seed << " " << x << "," << y;
+        listed += walked ? 1 : 0;
+      }
+    }
+    EXPECT_GT(listed, 0) << seed;
   }
 }
 

@@ -41,18 +41,18 @@ void AiUnitsActions::DoUnitsActions() {
     AiLogger::Log("Recruting unit", "Skip turn");
     return;
   }
+  // Nothing moves while the units are sorted into their groups: the index of who stands where
+  // (the behaviours' too) and one list of the other players' queued moves serve every question.
+  occupied->Refresh();
+  const Utils::QueuedMoves queued(gameState, player.Id());
   const auto defenders = TakeUnits(
-      candidates, [&](const Unit& u) { return DefenceBehaviour::IsUnitDefenceCity(u, player, gameState); });
+      candidates, [&](const Unit& u) { return DefenceBehaviour::IsUnitDefenceCity(u, gameState, *occupied, queued); });
   LogCount("Selected defence cities units . Units count = ", defenders.size());
   const auto ships = TakeUnits(candidates, [](const Unit& u) {
     return u.RealAttribute->IsWaterUnit() && u.UnitType != UnitTypeEnum::Boat;
   });
-  // Nothing moves while the units are sorted into their groups: one index of who stands where
-  // serves every question.
-  Utils::TileOccupancy occupied(gameState, player.Id());
-  occupied.Refresh();
   const auto resting = TakeUnits(candidates, [&](const Unit& u) {
-    return DefenceBehaviour::IsUseDefenceBehaviourForUnit(u, player, gameState, occupied);
+    return DefenceBehaviour::IsUseDefenceBehaviourForUnit(u, player, gameState, *occupied);
   });
   LogCount("Start defence units actions. Units count = ", resting.size());
   auto aggressive = TakeUnits(candidates, [&](const Unit& u) { return IsAgressiveUnit(u); });

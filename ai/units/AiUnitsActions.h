@@ -3,6 +3,7 @@
 // city defenders, ships, resting, aggressive, support), each group goes to its behaviour in a
 // fixed order, and every unit that did nothing this round asks to heal. Easy and medium bots
 // leave their units idle for their first turns.
+#include <memory>
 #include <vector>
 
 #include "ai/units/AggressiveUnitBehaviour.h"
@@ -20,11 +21,13 @@ class AiUnitsActions : public Core::AiModule {
 
   AiUnitsActions(CommonsEntity::CoreGame::GameState& gameState, AiPlayer& player, Core::IntentList& intents)
       : AiModule(gameState, player),
-        aggressiveUnitBehaviour(gameState, player, intents),
-        supportUnitBehaviour(gameState, player, intents),
-        waterUnitsBehaviour(gameState, player, intents),
-        predefinedBehaviour(gameState, player, intents),
-        healUnitBehaviour(gameState, player, intents) {}
+        ground(std::make_shared<UnitBehaviour::GroundKnowledge>()),
+        occupied(std::make_shared<Utils::TileOccupancy>(gameState, player.Id())),
+        aggressiveUnitBehaviour(gameState, player, intents, ground, occupied),
+        supportUnitBehaviour(gameState, player, intents, ground, occupied),
+        waterUnitsBehaviour(gameState, player, intents, ground, occupied),
+        predefinedBehaviour(gameState, player, intents, ground, occupied),
+        healUnitBehaviour(gameState, player, intents, ground, occupied) {}
 
   void DoUnitsActions();
   bool IsNeedSkipTurn() const;
@@ -32,6 +35,10 @@ class AiUnitsActions : public Core::AiModule {
   bool IsAgressiveUnit(const Unit& unit) const;
 
  private:
+  // One for all the behaviours below: the map's ground is learnt once per planning call, and one
+  // index of who stands where serves the grouping and every behaviour.
+  std::shared_ptr<UnitBehaviour::GroundKnowledge> ground;
+  std::shared_ptr<Utils::TileOccupancy> occupied;
   AggressiveUnitBehaviour aggressiveUnitBehaviour;
   SupportUnitBehaviour supportUnitBehaviour;
   WaterUnitsBehaviour waterUnitsBehaviour;

@@ -1,5 +1,6 @@
 #include "ai/units/DefenceBehaviour.h"
 
+#include <stdexcept>
 #include <string>
 
 #include "ai/core/AiLogger.h"
@@ -19,6 +20,26 @@ bool DefenceBehaviour::IsUnitDefenceCity(const Unit& unit, const AiPlayer& playe
   const auto city = GameStateExtention::GetCityInTileForAI(gameState, unit.Position);
   if (!city || city->PlayerId != unit.PlayerId) return false;
   return Utils::QueuedMoves::HasForeignMoveOnto(gameState, player.Id(), city->Position);
+}
+
+namespace {
+
+#ifdef NDEBUG
+constexpr bool kCheckDefendedCity = false;
+#else
+constexpr bool kCheckDefendedCity = true;
+#endif
+
+}  // namespace
+
+bool DefenceBehaviour::IsUnitDefenceCity(const Unit& unit, const GameState& gameState,
+                                         const Utils::TileOccupancy& occupied, const Utils::QueuedMoves& queued) {
+  const City* city = occupied.FirstStandingCity(unit.Position);
+  if (kCheckDefendedCity && city != GameStateExtention::GetCityInTileForAI(gameState, unit.Position).get()) {
+    throw std::logic_error("a city changed on " + unit.Position.ToString() + " while the units were sorted");
+  }
+  if (city == nullptr || city->PlayerId != unit.PlayerId) return false;
+  return queued.HasForeignMoveOnto(city->Position);
 }
 
 namespace {

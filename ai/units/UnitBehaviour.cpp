@@ -39,8 +39,10 @@ namespace {
 
 #ifdef NDEBUG
 constexpr bool kCheckOccupancyInSteps = false;
+constexpr bool kCheckGroundKnowledge = false;
 #else
 constexpr bool kCheckOccupancyInSteps = true;
+constexpr bool kCheckGroundKnowledge = true;
 #endif
 
 const CommonsEntity::Map::Cell& CellOf(const GameState& gs, const Tile& tile) { return *gs.Map->MapCells.Get(tile); }
@@ -151,7 +153,7 @@ bool UnitBehaviour::IsTileNearWater(const Tile& centerTile) const {
 }
 
 const Utils::TileOccupancy& UnitBehaviour::Occupancy() const {
-  if (!occupancy) occupancy.emplace(gameState, player.Id());
+  if (!occupancy) occupancy = std::make_shared<Utils::TileOccupancy>(gameState, player.Id());
   if (!occupancyChecked) {
     occupancy->Refresh();
     occupancyChecked = openSteps > 0;
@@ -194,12 +196,12 @@ std::vector<UnitBehaviour::Tile> UnitBehaviour::PathTowards(const Unit& unit, co
   const auto& map = *gameState.Map;
   const bool inMap = dest.X >= 0 && dest.Y >= 0 && dest.X < map.Width && dest.Y < map.Height && unit.Position.X >= 0 &&
                      unit.Position.Y >= 0 && unit.Position.X < map.Width && unit.Position.Y < map.Height;
-  if (inMap && dest != unit.Position && !groundBodies[waterWalker ? 1 : 0].empty() &&
+  if (inMap && dest != unit.Position && !ground_->bodies[waterWalker ? 1 : 0].empty() &&
       !IsGroundBlockedKnown(dest, waterWalker) && IsWalledOff(unit.Position, dest, waterWalker)) {
     return {};
   }
   auto path = search.finder->GetPathTo(dest);
-  if (path.empty() && inMap && dest != unit.Position && groundBodies[waterWalker ? 1 : 0].empty() &&
+  if (path.empty() && inMap && dest != unit.Position && ground_->bodies[waterWalker ? 1 : 0].empty() &&
       !IsGroundBlockedKnown(dest, waterWalker)) {
     FindGroundBodies(waterWalker);
   }
@@ -209,7 +211,7 @@ std::vector<UnitBehaviour::Tile> UnitBehaviour::PathTowards(const Unit& unit, co
 void UnitBehaviour::FindGroundBodies(bool waterWalker) {
   const auto& map = *gameState.Map;
   const std::int32_t width = map.Width, height = map.Height;
-  auto& bodies = groundBodies[waterWalker ? 1 : 0];
+  auto& bodies = ground_->bodies[waterWalker ? 1 : 0];
   bodies.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), -1);
   const auto at = [height](std::int32_t x, std::int32_t y) {
     return static_cast<std::size_t>(x) * static_cast<std::size_t>(height) + static_cast<std::size_t>(y);
@@ -238,7 +240,7 @@ void UnitBehaviour::FindGroundBodies(bool waterWalker) {
 
 // The waves leave the start (blocked or not) into the bodies of its free neighbours.
 bool UnitBehaviour::IsWalledOff(const Tile& start, const Tile& dest, bool waterWalker) {
-  const auto& bodies = groundBodies[waterWalker ? 1 : 0];
+  const auto& bodies = ground_->bodies[waterWalker ? 1 : 0];
   const auto height = static_cast<std::size_t>(gameState.Map->Height);
   const std::int32_t target = bodies[static_cast<std::size_t>(dest.X) * height + static_cast<std::size_t>(dest.Y)];
   bool reached = false;
@@ -251,13 +253,17 @@ bool UnitBehaviour::IsWalledOff(const Tile& start, const Tile& dest, bool waterW
 // The answer depends on the cell and its ring only (terrain and environment resource), which no
 // decision of a planning call changes, so each tile is asked once per behaviour.
 bool UnitBehaviour::IsGroundBlockedKnown(const Tile& tile, bool waterWalker) {
-  auto& known = groundBlocked[waterWalker ? 1 : 0];
+  auto& known = ground_->blocked[waterWalker ? 1 : 0];
   const auto& map = *gameState.Map;
   const std::size_t cells = static_cast<std::size_t>(map.Width > 0 && map.Height > 0 ? map.Width * map.Height : 0);
   if (known.size() != cells) known.assign(cells, -1);
   if (tile.X < 0 || tile.Y < 0 || tile.X >= map.Width || tile.Y >= map.Height) return IsTileBlockedForGroundMove(tile, waterWalker);
   auto& answer = known[static_cast<std::size_t>(tile.X) * static_cast<std::size_t>(map.Height) + static_cast<std::size_t>(tile.Y)];
-  if (answer < 0) answer = IsTileBlockedForGroundMove(tile, waterWalker) ? 1 : 0;
+  if (answer < 0) {
+    answer = IsTileBlockedForGroundMove(tile, waterWalker) ? 1 : 0;
+  } else if (kCheckGroundKnowledge && (answer == 1) != IsTileBlockedForGroundMove(tile, waterWalker)) {
+    throw std::logic_error("the ground of " + tile.ToString() + " changed while the bots' unit behaviours kept it");
+  }
   return answer == 1;
 }
 

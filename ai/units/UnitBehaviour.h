@@ -27,8 +27,27 @@ class UnitBehaviour : public Core::AiModule {
   using Unit = CommonsEntity::CoreGame::Unit;
   using Units = std::vector<std::shared_ptr<Unit>>;
 
-  UnitBehaviour(CommonsEntity::CoreGame::GameState& gameState, AiPlayer& player, Core::IntentList& intents)
-      : AiModule(gameState, player), intents(intents) {}
+  // What the ground searches learn of the map: per tile (x * height + y), without and with
+  // crossing coastal water, -1 not asked yet or whether the tile blocks a ground move; and which
+  // body of ground-passable tiles (eight-way) each tile belongs to, -1 for a blocked tile, found
+  // for the whole map once a search has met a destination walled off from its unit. It rests on
+  // the cells' terrain and environment resources, which no decision of the units changes, so
+  // the behaviours of one planning call's units may share one.
+  struct GroundKnowledge {
+    std::array<std::vector<std::int8_t>, 2> blocked;
+    std::array<std::vector<std::int32_t>, 2> bodies;
+  };
+
+  // `occupied`, when given, is an index of the copy (for the bot) that the behaviours of one
+  // planning call's units share: each compares it with the copy where it would have compared its
+  // own and tells it of its moves, so one build serves them all.
+  UnitBehaviour(CommonsEntity::CoreGame::GameState& gameState, AiPlayer& player, Core::IntentList& intents,
+                std::shared_ptr<GroundKnowledge> ground = nullptr,
+                std::shared_ptr<Utils::TileOccupancy> occupied = nullptr)
+      : AiModule(gameState, player),
+        intents(intents),
+        occupancy(std::move(occupied)),
+        ground_(ground ? std::move(ground) : std::make_shared<GroundKnowledge>()) {}
 
   // True when the unit already stands there or a move was planned.
   bool MoveToTile(Unit& unit, const Tile& destTile);
@@ -117,7 +136,8 @@ class UnitBehaviour : public Core::AiModule {
   // Whether the unit may cross coastal water (pirate kind or Fishing).
   bool IsWaterWalker(const Unit& unit) const;
   bool IsTileBlockedForGroundMove(const Tile& tile, bool waterWalker) const;
-  // IsTileBlockedForGroundMove, remembered per tile for the behaviour's life.
+  // IsTileBlockedForGroundMove, remembered per tile in the ground knowledge (checked builds ask
+  // again and fail with std::logic_error on a difference).
   bool IsGroundBlockedKnown(const Tile& tile, bool waterWalker);
 
   // The end points of one kind of search of one unit from one tile, found once while the plan
@@ -129,7 +149,7 @@ class UnitBehaviour : public Core::AiModule {
   // each of its searches starts afresh.
   std::vector<Tile> PathTowards(const Unit& unit, const Tile& dest);
 
-  mutable std::optional<Utils::TileOccupancy> occupancy;
+  mutable std::shared_ptr<Utils::TileOccupancy> occupancy;
   mutable int openSteps = 0;
   mutable std::uint64_t stepSerial = 0;
   std::uint64_t foreignMoves = 0;
@@ -154,14 +174,9 @@ class UnitBehaviour : public Core::AiModule {
     std::unique_ptr<CoreRules::PathFinder> finder;
   };
   GroundSearch groundSearch;
-  // Per tile (x * height + y), without and with crossing coastal water: -1 not asked yet, else
-  // whether the tile blocks a ground move.
-  std::array<std::vector<std::int8_t>, 2> groundBlocked;
-  // Per tile, without and with crossing coastal water: which body of ground-passable tiles
-  // (eight-way) it belongs to, -1 for a blocked tile. Found for the whole map once a search of
-  // the behaviour has met a destination walled off from its unit, so that later such
-  // destinations answer at once instead of spreading waves over all the unit can reach.
-  std::array<std::vector<std::int32_t>, 2> groundBodies;
+  // The bodies let later walled-off destinations answer at once instead of spreading waves over
+  // all the unit can reach.
+  std::shared_ptr<GroundKnowledge> ground_;
   // Whether no path of the ground search could lead from `start` to the free tile `dest`.
   bool IsWalledOff(const Tile& start, const Tile& dest, bool waterWalker);
   void FindGroundBodies(bool waterWalker);

@@ -16,12 +16,24 @@ void NearestFirst::Sort(std::vector<Tile>& tiles, const Tile& from) {
 }
 
 // A position enters when it comes before the last kept one, after the kept ones of equal distance
-// (their positions are smaller), so the kept ones are the first of the stable order.
+// (their positions are smaller), so the kept ones are the first of the stable order. Once `count`
+// are kept, a tile whose squared distance reaches the square of the last kept distance k cannot
+// enter (its truncated distance is k or more) and takes no square root: below 2^20 on each axis
+// the squares are exact in double precision and the root of k^2 - 1 stays far enough below k.
 void NearestFirst::First(const std::vector<Tile>& tiles, const Tile& from, std::size_t count, std::vector<Tile>& first) {
   first.clear();
   nearest_.clear();
   if (count == 0) return;
+  constexpr std::int64_t kExactAxis = std::int64_t{1} << 20;
   for (std::size_t i = 0; i < tiles.size(); ++i) {
+    if (nearest_.size() == count) {
+      const std::int64_t dx = static_cast<std::int64_t>(from.X) - tiles[i].X;
+      const std::int64_t dy = static_cast<std::int64_t>(from.Y) - tiles[i].Y;
+      const std::int64_t last = nearest_.back().first;
+      if (dx > -kExactAxis && dx < kExactAxis && dy > -kExactAxis && dy < kExactAxis && dx * dx + dy * dy >= last * last) {
+        continue;
+      }
+    }
     const std::int32_t key = tiles[i].Distance(from);
     if (nearest_.size() == count && key >= nearest_.back().first) continue;
     auto at = nearest_.end();

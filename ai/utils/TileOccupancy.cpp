@@ -10,6 +10,35 @@
 
 namespace Torvane::CoreGameLogic::AILogic::Utils {
 
+namespace {
+// Spare cell tables kept per thread: one per index a planning call keeps at a time is plenty.
+constexpr std::size_t kSpareOccupancyTables = 8;
+}  // namespace
+
+std::vector<std::vector<TileOccupancy::Cell>>& TileOccupancy::SpareTables() {
+  thread_local std::vector<std::vector<Cell>> spare;
+  return spare;
+}
+
+std::vector<TileOccupancy::Cell> TileOccupancy::CleanTable(std::size_t cells) {
+  auto& spare = SpareTables();
+  for (auto table = spare.begin(); table != spare.end(); ++table) {
+    if (table->size() != cells) continue;
+    std::vector<Cell> taken = std::move(*table);
+    spare.erase(table);
+    return taken;
+  }
+  return std::vector<Cell>(cells, Cell());
+}
+
+// Every cell a build or a move set is in touched_, so resetting those leaves a clean table.
+TileOccupancy::~TileOccupancy() {
+  if (cells_.empty()) return;
+  for (const std::size_t at : touched_) cells_[at] = Cell();
+  auto& spare = SpareTables();
+  if (spare.size() < kSpareOccupancyTables) spare.push_back(std::move(cells_));
+}
+
 bool TileOccupancy::Unchanged() const {
   if (!built_ || gameState_.Map->Width != width_ || gameState_.Map->Height != height_) return false;
   std::size_t at = 0;
@@ -38,7 +67,7 @@ void TileOccupancy::Build() {
   if (!built_ || width_ != map.Width || height_ != map.Height) {
     width_ = map.Width > 0 && map.Height > 0 ? map.Width : 0;
     height_ = width_ > 0 ? map.Height : 0;
-    cells_.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Cell());
+    cells_ = CleanTable(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
     touched_.clear();
   }
   for (const std::size_t at : touched_) cells_[at] = Cell();

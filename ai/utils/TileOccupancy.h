@@ -36,6 +36,11 @@ class TileOccupancy {
 
   // `me` is the bot whose foreign units are asked for; the state must outlive the index.
   TileOccupancy(const GameState& gameState, const PlayerId& me) : gameState_(gameState), me_(me) {}
+  // Hands its cell table, cleaned, to the next index made on this thread (a planning call makes
+  // several, and a map-sized table is costly to allocate and fill each time).
+  ~TileOccupancy();
+  TileOccupancy(const TileOccupancy&) = delete;
+  TileOccupancy& operator=(const TileOccupancy&) = delete;
 
   // Builds the index again when a unit or a city was added, removed or moved since the last
   // build (or Invalidate was called); call before asking.
@@ -89,6 +94,9 @@ class TileOccupancy {
   // The cell of an in-map tile; null outside the map.
   const Cell* CellAt(const Tile& tile) const;
   Cell* CellAt(const Tile& tile) { return const_cast<Cell*>(std::as_const(*this).CellAt(tile)); }
+  // A table of `cells` empty cells: a spare one of this thread when there is one of that size.
+  static std::vector<Cell> CleanTable(std::size_t cells);
+  static std::vector<std::vector<Cell>>& SpareTables();
   // Sets the cell's first foreign unit from its list.
   void FindFirstForeign(Cell& cell);
   // The first unit standing at an out-of-map tile (of another player than `me` if foreignOnly).

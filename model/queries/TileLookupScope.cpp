@@ -5,6 +5,7 @@
 #include "model/state/city/City.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
+#include "model/state/TileSet.h"
 #include "model/state/player/Player.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
@@ -17,6 +18,9 @@ struct TileLookupScope::CellEntry {
 struct TileLookupScope::CellTable {
   std::vector<CellEntry> cells;
   std::uint32_t stamp = 0;
+  // One bit per cell, set only for the cells of an open scope over a few tiles: small enough to
+  // stay in the nearest cache while every city and building of the state is looked at.
+  std::vector<std::uint64_t> coveredBits;
 };
 
 namespace {
@@ -28,6 +32,29 @@ thread_local std::vector<std::unique_ptr<TileLookupScope::CellTable>> TileLookup
 
 TileLookupScope::TileLookupScope(const GameState& state)
     : state_(state), outer_(innermostLookupScope), depth_(outer_ != nullptr ? outer_->depth_ + 1 : 0) {
+  OpenTable(state);
+  Index(state);
+  innermostLookupScope = this;
+}
+
+TileLookupScope::TileLookupScope(const GameState& state, const TileSet& tiles)
+    : state_(state), outer_(innermostLookupScope), depth_(outer_ != nullptr ? outer_->depth_ + 1 : 0), everyCell_(false) {
+  OpenTable(state);
+  auto& bits = table_->coveredBits;
+  for (const Tile& tile : tiles) {
+    const std::int64_t at = CellOf(tile);
+    if (at < 0) continue;
+    auto& word = bits[static_cast<std::size_t>(at) / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (static_cast<std::size_t>(at) % 64);
+    if ((word & bit) != 0) continue;
+    word |= bit;
+    covered_.push_back(at);
+  }
+  Index(state);
+  innermostLookupScope = this;
+}
+
+void TileLookupScope::OpenTable(const GameState& state) {
   if (state.Map && state.Map->Width > 0 && state.Map->Height > 0) {
     width_ = state.Map->Width;
     height_ = state.Map->Height;
@@ -37,23 +64,29 @@ TileLookupScope::TileLookupScope(const GameState& state)
   if (!table) table = std::make_unique<CellTable>();
   table_ = table.get();
   const std::size_t cells = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-  if (table_->cells.size() != cells) table_->cells.assign(cells, CellEntry());
+  if (table_->cells.size() != cells) {
+    table_->cells.assign(cells, CellEntry());
+    table_->coveredBits.assign((cells + 63) / 64, 0);
+  }
   if (++table_->stamp == 0) {  // every stamp used: start again from a clean table
     table_->cells.assign(cells, CellEntry());
     table_->stamp = 1;
   }
   stamp_ = table_->stamp;
+}
+
+void TileLookupScope::Index(const GameState& state) {
   for (const auto& [pid, player] : state.Players) {
     for (const auto& [cid, city] : player->Cities) {
       const auto cityIndex = static_cast<std::int32_t>(cities_.size());
-      cities_.push_back(&city);
-      if (const std::int64_t at = CellOf(city->Position); at >= 0) {
+      if (const std::int64_t at = CoveredCell(city->Position); at >= 0) {
+        cities_.push_back(&city);
         CellEntry& entry = Put(at);
         if (entry.city < 0) entry.city = cityIndex;
         if (!city->IsDestroy.Get() && entry.standingCity < 0) entry.standingCity = cityIndex;
       }
       for (const auto& [bid, building] : city->Buildings) {
-        const std::int64_t at = CellOf(building->Position);
+        const std::int64_t at = CoveredCell(building->Position);
         if (at < 0) continue;
         CellEntry& entry = Put(at);
         if (entry.building >= 0) continue;
@@ -62,7 +95,6 @@ TileLookupScope::TileLookupScope(const GameState& state)
       }
     }
   }
-  innermostLookupScope = this;
 }
 
 const TileLookupScope::CellEntry& TileLookupScope::At(std::int64_t cell) const {
@@ -77,7 +109,12 @@ TileLookupScope::CellEntry& TileLookupScope::Put(std::int64_t cell) {
   return entry;
 }
 
-TileLookupScope::~TileLookupScope() { innermostLookupScope = outer_; }
+TileLookupScope::~TileLookupScope() {
+  for (const std::int64_t at : covered_) {
+    table_->coveredBits[static_cast<std::size_t>(at) / 64] &= ~(std::uint64_t{1} << (static_cast<std::size_t>(at) % 64));
+  }
+  innermostLookupScope = outer_;
+}
 
 const TileLookupScope* TileLookupScope::Over(const GameState& state) {
   for (const TileLookupScope* scope = innermostLookupScope; scope != nullptr; scope = scope->outer_) {
@@ -91,9 +128,16 @@ std::int64_t TileLookupScope::CellOf(const Tile& tile) const {
   return static_cast<std::int64_t>(tile.X) * height_ + tile.Y;
 }
 
+std::int64_t TileLookupScope::CoveredCell(const Tile& tile) const {
+  const std::int64_t at = CellOf(tile);
+  if (at < 0 || everyCell_) return at;
+  const std::uint64_t word = table_->coveredBits[static_cast<std::size_t>(at) / 64];
+  return (word >> (static_cast<std::size_t>(at) % 64)) & 1u ? at : -1;
+}
+
 bool TileLookupScope::FindBuilding(const Tile& tile, const std::shared_ptr<Building>*& building,
                                    const std::shared_ptr<Player>*& owner) const {
-  const std::int64_t at = CellOf(tile);
+  const std::int64_t at = CoveredCell(tile);
   if (at < 0) return false;
   const std::int32_t found = At(at).building;
   building = found < 0 ? nullptr : buildings_[static_cast<std::size_t>(found)].building;
@@ -102,7 +146,7 @@ bool TileLookupScope::FindBuilding(const Tile& tile, const std::shared_ptr<Build
 }
 
 bool TileLookupScope::FindCity(const Tile& tile, bool skipDestroyed, const std::shared_ptr<City>*& city) const {
-  const std::int64_t at = CellOf(tile);
+  const std::int64_t at = CoveredCell(tile);
   if (at < 0) return false;
   const CellEntry& entry = At(at);
   const std::int32_t found = skipDestroyed ? entry.standingCity : entry.city;

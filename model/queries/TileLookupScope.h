@@ -6,7 +6,8 @@
 // promises that no building or city is added, removed, moved, destroyed or handed to another
 // player on that state while it is open; checked builds compare every answer with the walk and
 // throw std::logic_error on a difference. Scopes nest (the innermost over the asked state
-// answers) and belong to the thread that opened them. Tiles outside the map are walked.
+// answers) and belong to the thread that opened them. Tiles outside the map are walked, and so
+// are the tiles a scope opened over a few tiles does not cover.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -20,10 +21,14 @@ class Building;
 class City;
 class GameState;
 class Player;
+class TileSet;
 
 class TileLookupScope {
  public:
   explicit TileLookupScope(const GameState& state);
+  // An index of the given tiles only, for a caller that asks about a few tiles (a city's
+  // territory): opening it looks at every city and building but keeps only those on the tiles.
+  TileLookupScope(const GameState& state, const TileSet& tiles);
   ~TileLookupScope();
   TileLookupScope(const TileLookupScope&) = delete;
   TileLookupScope& operator=(const TileLookupScope&) = delete;
@@ -31,7 +36,8 @@ class TileLookupScope {
   // The innermost scope of this thread open over `state`; null when none.
   static const TileLookupScope* Over(const GameState& state);
 
-  // Whether the index covers the tile (it lies on the map). The first building on it in the
+  // Whether the index covers the tile (it lies on the map, and among the tiles of a scope opened
+  // over a few). The first building on it in the
   // walk order (players in table order, their cities, the cities' buildings) and its player;
   // both null when none.
   bool FindBuilding(const Tile& tile, const std::shared_ptr<Building>*& building,
@@ -43,6 +49,12 @@ class TileLookupScope {
  private:
   // The cell of an in-map tile; -1 outside the map.
   std::int64_t CellOf(const Tile& tile) const;
+  // The cell of a tile the index covers; -1 for any other.
+  std::int64_t CoveredCell(const Tile& tile) const;
+  // Sizes the table of this scope's depth and takes a new stamp.
+  void OpenTable(const GameState& state);
+  // Indexes the cities and buildings of the covered cells.
+  void Index(const GameState& state);
 
   // Into buildings_ and cities_ per cell, -1 when none.
   struct CellEntry;
@@ -66,6 +78,9 @@ class TileLookupScope {
   CellTable* table_ = nullptr;
   std::uint32_t stamp_ = 0;
   std::size_t depth_ = 0;
+  // For a scope over a few tiles: their cells, marked in the table's bit per cell while it is open.
+  bool everyCell_ = true;
+  std::vector<std::int64_t> covered_;
 };
 
 }  // namespace Torvane::CommonsEntity::CoreGame

@@ -11,6 +11,7 @@
 #include "model/state/city/City.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
+#include "model/state/TileSet.h"
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
 #include "model/testing/TestStateBuilder.h"
@@ -289,6 +290,29 @@ TEST(QueriesGameState, TileLookupScopeAnswersAsTheWalks) {
     { const TileLookupScope before(two.State()); }
     const TileLookupScope after(one.State());
     EXPECT_EQ(AskEveryTile(one.State()), walkedOne);
+  }
+  // Scopes over a few tiles (off the map too) answer the same, covered or not: alone, inside a
+  // full one and around one, and one after the other over other tiles.
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    std::uint32_t next = seed;
+    const auto pick = [&] { return ((next = next * 1103515245u + 12345u) >> 16) % 3 == 0; };
+    TileSet few;
+    for (int x = -1; x < 9; ++x) {
+      for (int y = -1; y < 9; ++y) {
+        if (pick()) few.Add(Tile(x, y));
+      }
+    }
+    const TileLookupScope part(one.State(), few);
+    EXPECT_EQ(AskEveryTile(one.State()), walkedOne) << seed;
+    {
+      const TileLookupScope full(one.State());
+      const TileLookupScope inner(one.State(), few);
+      EXPECT_EQ(AskEveryTile(one.State()), walkedOne) << seed;
+      EXPECT_EQ(AskEveryTile(two.State()), walkedTwo) << seed;
+    }
+    const TileLookupScope other(two.State(), few);
+    EXPECT_EQ(AskEveryTile(two.State()), walkedTwo) << seed;
+    EXPECT_EQ(AskEveryTile(one.State()), walkedOne) << seed;
   }
   // Two map tiles with no building at first: one gets a building after the scope closed, the
   // other inside a new one.

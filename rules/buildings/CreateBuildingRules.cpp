@@ -44,7 +44,7 @@ std::shared_ptr<Building> MakeBuilding(const PlayerId& playerId, CreateBuildingR
 bool CreateBuildingRules::ValidateBuilding(const GameState& state, const PlayerId& playerId, BuildingTypeEnum type,
                                            const Tile& tile, ActionBlockReason& reason) {
   for (const auto& action : TileActionFactory::GetBuildingActions(state, playerId, tile)) {
-    const auto* build = dynamic_cast<const TileBuildAction*>(action.get());
+    const auto* build = action->As<TileBuildAction>();
     if (build == nullptr || build->Action != TileAvailableActionsEnum::BuildBuilding || build->BuildingType != type) {
       continue;
     }

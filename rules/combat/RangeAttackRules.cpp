@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -25,6 +26,7 @@
 #include "model/state/unit/Unit.h"
 #include "rules/combat/StealCoinsPerKillAbilityRule.h"
 #include "rules/geometry/AroundTilesRules.h"
+#include "rules/units/UnitsByTile.h"
 #include "rules/utils/CalculateLog.h"
 
 namespace Torvane::CoreGameLogic::CoreRules::RangeAttack {
@@ -80,6 +82,52 @@ bool WalkEnemiesOfShooter(const GameState& gameState, const Unit& unit, std::vec
   return onTile;
 }
 
+#ifdef NDEBUG
+constexpr bool kCheckShotIndex = false;
+#else
+constexpr bool kCheckShotIndex = true;
+#endif
+
+// WalkEnemiesOfShooter from the units by tile: the held tiles come sorted column by column and
+// each once (AttackTilesFromHeld's order), from a look at every tile of the firing ring.
+bool EnemiesOfShooterIndexed(const GameState& gameState, const UnitsByTile& units, const Unit& unit,
+                             std::vector<Tile>* held) {
+  const auto enemyOn = [&](const Tile& tile) {
+    for (std::int32_t r = units.FirstOn(tile); r != UnitsByTile::End; r = units.NextOn(r)) {
+      if (units.OwnerAt(r)->Id != unit.PlayerId && units.UnitAt(r)->Position == tile) return true;
+    }
+    return false;
+  };
+  if (enemyOn(unit.Position)) return true;
+  if (held == nullptr) return false;
+  const auto& range = *unit.RealAttribute->ManualRangedDistance;
+  const auto& map = *gameState.Map;
+  const Tile& at = unit.Position;
+  for (std::int32_t x = std::max(0, at.X - range.Max); x <= std::min(map.Width - 1, at.X + range.Max); ++x) {
+    for (std::int32_t y = std::max(0, at.Y - range.Max); y <= std::min(map.Height - 1, at.Y + range.Max); ++y) {
+      const std::int32_t distance = std::max(std::abs(x - at.X), std::abs(y - at.Y));
+      if (distance >= range.Min && enemyOn(Tile(x, y))) held->push_back(Tile(x, y));
+    }
+  }
+  return false;
+}
+
+// The walk's answer, or the index's (checked builds compare it with the walk's).
+bool EnemiesOfShooter(const GameState& gameState, const UnitsByTile* units, const Unit& unit, std::vector<Tile>* held) {
+  if (units == nullptr) return WalkEnemiesOfShooter(gameState, unit, held, true);
+  const bool onTile = EnemiesOfShooterIndexed(gameState, *units, unit, held);
+  if (kCheckShotIndex) {
+    std::vector<Tile> walked;
+    const bool walkedOnTile = WalkEnemiesOfShooter(gameState, unit, held != nullptr ? &walked : nullptr, true);
+    std::sort(walked.begin(), walked.end(), [](const Tile& a, const Tile& b) { return a.X != b.X ? a.X < b.X : a.Y < b.Y; });
+    walked.erase(std::unique(walked.begin(), walked.end()), walked.end());
+    if (walkedOnTile != onTile || (!onTile && held != nullptr && walked != *held)) {
+      throw std::logic_error("the unit index differs from the units around the shooter at " + unit.Position.ToString());
+    }
+  }
+  return onTile;
+}
+
 // The target tiles from the held tiles of the walk: sorted into ring order (column by column,
 // each from the top), each once, those the owner sees.
 TileSet AttackTilesFromHeld(const GameState& gameState, const Unit& unit, std::vector<Tile> held) {
@@ -119,7 +167,7 @@ bool RangeAttackRules::IsUnitCanRangeAttack(const GameState& gameState, const Un
 }
 
 bool RangeAttackRules::IsUnitCanRangeAttack(const GameState& gameState, const Unit& unit, RangeAttackReasonBlock& reason,
-                                            TileSet* attackTiles) {
+                                            TileSet* attackTiles, const UnitsByTile* units) {
   // The melee test and the target tiles come from one walk over the other players' units;
   // nothing changes between the two.
   const bool pattern = HasDamagePattern(unit);
@@ -136,7 +184,7 @@ bool RangeAttackRules::IsUnitCanRangeAttack(const GameState& gameState, const Un
     reason = RangeAttackReasonBlock::NotRangeUnit;
   } else if (real.Ability->IsMoveOrFire && round.IsMoved) {
     reason = RangeAttackReasonBlock::MoveOrFireAbility;
-  } else if (WalkEnemiesOfShooter(gameState, unit, pattern ? &held : nullptr, true)) {
+  } else if (EnemiesOfShooter(gameState, units, unit, pattern ? &held : nullptr)) {
     reason = RangeAttackReasonBlock::UnitInMeleeBattle;
   } else if (round.IsCaptureCity) {
     reason = RangeAttackReasonBlock::UnitIsCaptureCity;
@@ -154,7 +202,7 @@ bool RangeAttackRules::IsUnitCanRangeAttack(const GameState& gameState, const Un
 }
 
 bool RangeAttackRules::Validate(const GameState& gameState, const PlayerId& playerId, const Common::Guid& unitId,
-                                const Tile& targetTile, RangeAttackReasonBlock& reason) {
+                                const Tile& targetTile, RangeAttackReasonBlock& reason, UnitsByTile* units) {
   std::shared_ptr<Unit> unit;
   if (!GameStateExtention::GetPlayer(gameState, playerId)->Units.TryGetValue(unitId, unit)) {
     reason = RangeAttackReasonBlock::DeadAttackerUnit;
@@ -162,7 +210,8 @@ bool RangeAttackRules::Validate(const GameState& gameState, const PlayerId& play
   }
   // The target tiles are found once: the checks leave them when they pass.
   TileSet attackTiles;
-  if (!IsUnitCanRangeAttack(gameState, *unit, reason, &attackTiles)) return false;
+  if (units != nullptr) units->Ready(gameState);
+  if (!IsUnitCanRangeAttack(gameState, *unit, reason, &attackTiles, units)) return false;
   if (!attackTiles.Contains(targetTile)) {
     reason = RangeAttackReasonBlock::NoAvailableTile;
     return false;
@@ -172,7 +221,7 @@ bool RangeAttackRules::Validate(const GameState& gameState, const PlayerId& play
 }
 
 RangeAttackDetail RangeAttackRules::Attack(GameState& gameState, const PlayerId& playerId, const Common::Guid& unitId,
-                                           const Tile& targetTile, CalculateLog* log) {
+                                           const Tile& targetTile, CalculateLog* log, UnitsByTile* units) {
   RangeAttackDetail detail;
   detail.PlayerId = playerId;
   detail.UnitId = unitId;
@@ -187,8 +236,11 @@ RangeAttackDetail RangeAttackRules::Attack(GameState& gameState, const PlayerId&
   detail.AffectedTiles = AroundTilesRules::GetAreaTiles(gameState, attacker.Position, targetTile,
                                                         attacker.RealAttribute->Ability->DamagePattern);
   const std::int32_t damage = GetDamageWithAbilities(gameState, attacker, targetTile);
+  if (units != nullptr) units->Ready(gameState);
   for (const Tile& tile : detail.AffectedTiles) {
-    for (auto& hit : AttackTile(gameState, attacker, tile, damage, log)) detail.AddDamages(std::move(hit));
+    auto hits = units != nullptr ? AttackTile(gameState, attacker, tile, units->UnitsOn(tile), damage, log)
+                                 : AttackTile(gameState, attacker, tile, damage, log);
+    for (auto& hit : hits) detail.AddDamages(std::move(hit));
   }
   ++attacker.RoundData->RangeAttackCount;
   return detail;

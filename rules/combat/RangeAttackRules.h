@@ -23,6 +23,7 @@ class Unit;
 
 namespace Torvane::CoreGameLogic::CoreRules {
 class CalculateLog;
+class UnitsByTile;
 }
 
 namespace Torvane::CoreGameLogic::CoreRules::RangeAttack {
@@ -47,14 +48,17 @@ class RangeAttackRules {
   static std::int32_t GetMaxRangeAttackCount(const GameState& gameState, const Unit& unit);
   // Whether the unit may shoot now; `reason` receives the first failing test, or Ok.
   static bool IsUnitCanRangeAttack(const GameState& gameState, const Unit& unit, RangeAttackReasonBlock& reason);
-  // Whether the player's unit may shoot at the tile now.
+  // Whether the player's unit may shoot at the tile now. With `units` (made ready for the state
+  // first, see UnitsByTile::Ready) the units near the shooter are looked up there.
   static bool Validate(const GameState& gameState, const PlayerId& playerId, const Common::Guid& unitId,
-                       const Tile& targetTile, RangeAttackReasonBlock& reason);
+                       const Tile& targetTile, RangeAttackReasonBlock& reason, UnitsByTile* units = nullptr);
 
   // Carries a validated shot out: every unit on every hit tile takes the shot's damage less its
-  // defence, and the shooter's shot count grows by one. `log` may be null.
+  // defence, and the shooter's shot count grows by one. `log` may be null. With `units` (the
+  // state's units as they stand, see UnitsByTile::Ready) the units of a hit tile come from there;
+  // a shot moves, adds and removes no unit, so the index stays true.
   static RangeAttackDetail Attack(GameState& gameState, const PlayerId& playerId, const Common::Guid& unitId,
-                                  const Tile& targetTile, CalculateLog* log);
+                                  const Tile& targetTile, CalculateLog* log, UnitsByTile* units = nullptr);
   // Hits every unit on the tile that the attacker can hit (a wild swing hits tiles this way).
   static std::vector<std::shared_ptr<RangeDamage>> AttackTile(GameState& gameState, const Unit& attacker,
                                                               const Tile& tile, std::int32_t damage, CalculateLog* log);
@@ -89,7 +93,7 @@ class RangeAttackRules {
   // IsUnitCanRangeAttack; when it gets as far as the unit's target tiles, it leaves them in
   // `attackTiles` (so an answer of true always leaves them).
   static bool IsUnitCanRangeAttack(const GameState& gameState, const Unit& unit, RangeAttackReasonBlock& reason,
-                                   TileSet* attackTiles);
+                                   TileSet* attackTiles, const UnitsByTile* units = nullptr);
 };
 
 }  // namespace Torvane::CoreGameLogic::CoreRules::RangeAttack

@@ -1,6 +1,7 @@
 #pragma once
 // The recruiting scene of the unit creation tests.
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "model/enums/BuildingTypeEnum.h"
@@ -34,8 +35,22 @@ struct Recruiting : UnitScene {
   ActionBlockReasonCreateUnit First(UnitTypeEnum type, CreateUnitRules::BuildingId building = std::nullopt, City* at = nullptr,
                Player* who = nullptr) {
     ActionBlockReasonCreateUnit reason = ActionBlockReasonCreateUnit::None;
-    const bool ok = CreateUnitRules::Validate(S(), who ? *who : *red, at ? *at : *city, building, type, reason);
+    Player& player = who ? *who : *red;
+    City& in = at ? *at : *city;
+    const bool ok = CreateUnitRules::Validate(S(), player, in, building, type, reason);
     EXPECT_EQ(ok, reason == ActionBlockReasonCreateUnit::None);
+    // The same answer with facts kept from validations of other kinds (in the city, at the port
+    // and in the other city, so kept for another spawn tile or city before).
+    for (const auto& [before, from, fromCity] : {std::tuple{UnitTypeEnum::Warrior, CreateUnitRules::BuildingId{}, &in},
+                                                 std::tuple{UnitTypeEnum::Boat, CreateUnitRules::BuildingId{port->Id}, &in},
+                                                 std::tuple{UnitTypeEnum::Archer, CreateUnitRules::BuildingId{}, &in},
+                                                 std::tuple{UnitTypeEnum::Warrior, CreateUnitRules::BuildingId{}, enemyCity.get()}}) {
+      CreateUnitRules::KindlessFacts facts;
+      ActionBlockReasonCreateUnit first = ActionBlockReasonCreateUnit::None, kept = ActionBlockReasonCreateUnit::None;
+      CreateUnitRules::Validate(S(), player, *fromCity, from, before, first, facts);
+      EXPECT_EQ(CreateUnitRules::Validate(S(), player, in, building, type, kept, facts), ok);
+      EXPECT_EQ(kept, reason);
+    }
     return reason;
   }
   Reasons All(UnitTypeEnum type, CreateUnitRules::BuildingId building = std::nullopt, Player* who = nullptr) {

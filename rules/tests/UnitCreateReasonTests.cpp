@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "model/enums/UnitGroupEnum.h"
@@ -161,6 +162,22 @@ TEST(CreateUnitRules, EachReasonHasItsCase) {
     Recruiting r;
     EXPECT_EQ(c.run(r), c.expected) << c.name;
   }
+}
+
+// Facts kept across validations trust that the city's tile and population stay as they were;
+// checked builds look again and fail on a change.
+TEST(CreateUnitRules, KeptFactsFailOnAChangeInCheckedBuilds) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "checked builds only";
+#else
+  Recruiting r;
+  CreateUnitRules::KindlessFacts facts;
+  Reason reason = Reason::None;
+  EXPECT_TRUE(CreateUnitRules::Validate(r.S(), *r.red, *r.city, std::nullopt, UnitTypeEnum::Warrior, reason, facts));
+  r.Add(*r.red, UnitTypeEnum::Warrior, {1, 1});
+  EXPECT_THROW(CreateUnitRules::Validate(r.S(), *r.red, *r.city, std::nullopt, UnitTypeEnum::Warrior, reason, facts),
+               std::logic_error);
+#endif
 }
 
 }  // namespace

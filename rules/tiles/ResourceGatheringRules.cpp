@@ -40,7 +40,7 @@ bool ResourceGatheringRules::Validate(const GameState& state, const PlayerId& pl
     return Refuse(reason, ResourceGatheringBlockReason::NoCity);
   }
   for (const auto& action : TileActionFactory::GetResourceGatheringActions(state, playerId, tile)) {
-    const auto* gathering = dynamic_cast<const TileResourceGatheringAction*>(action.get());
+    const auto* gathering = action->As<TileResourceGatheringAction>();
     if (gathering == nullptr || gathering->ResourceGatheringType != type) continue;
     ActionBlockReason detail = ActionBlockReason::None;
     if (!TileActionAvailableChecker::IsAvailableAction(*gathering, state, playerId, detail, false)) {

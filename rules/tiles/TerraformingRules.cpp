@@ -41,7 +41,7 @@ bool TerraformingRules::PrepareValidate(const GameState& state, const PlayerId& 
     return false;
   }
   for (const auto& action : TileActionFactory::GetTerraformingActions(state, playerId, tile)) {
-    const auto* terraforming = dynamic_cast<const TileTerraformingAction*>(action.get());
+    const auto* terraforming = action->As<TileTerraformingAction>();
     if (terraforming == nullptr || terraforming->TerraformingType != type) continue;
     return TileActionAvailableChecker::IsAvailableAction(*terraforming, state, playerId, reason, false);
   }

@@ -28,22 +28,6 @@ bool KnowsFromMeta(const Player& player, TechnologyEnum technology) {
   return std::find(list.begin(), list.end(), technology) != list.end();
 }
 
-// The coins and the enemy test every action ends with.
-bool CheckCoinsAndEnemy(const TileAction& action, const GameState& state, const Player& player,
-                        ActionBlockReason& reason, bool isMovedUnitTakeTile) {
-  if (action.Cost > player.Coins.GetValue()) {
-    reason = ActionBlockReason::NotEnoughCoin;
-    return false;
-  }
-  std::shared_ptr<Unit> enemy;
-  if (GameStateExtention::HasEnemyUnitOnTile(state, player.Id, action.Tile, enemy, isMovedUnitTakeTile)) {
-    reason = ActionBlockReason::EnemyUnitBlock;
-    return false;
-  }
-  reason = ActionBlockReason::None;
-  return true;
-}
-
 bool Fail(ActionBlockReason& reason, ActionBlockReason value) {
   reason = value;
   return false;
@@ -53,35 +37,73 @@ bool Fail(ActionBlockReason& reason, ActionBlockReason value) {
 bool TileActionAvailableChecker::IsAvailableAction(const TileAction& action, const GameState& state,
                                                    const PlayerId& playerId, ActionBlockReason& reason,
                                                    bool isMovedUnitTakeTile) {
-  const Player& player = *GameStateExtention::GetPlayer(state, playerId);
-  if (const auto* gathering = dynamic_cast<const TileResourceGatheringAction*>(&action)) {
+  return OnTile(state, playerId, action.Tile, isMovedUnitTakeTile).IsAvailable(action, reason);
+}
+
+TileActionAvailableChecker::OnTile::OnTile(const GameState& state, const PlayerId& playerId, const Tile& tile,
+                                           bool isMovedUnitTakeTile)
+    : state_(state),
+      playerId_(playerId),
+      tile_(tile),
+      isMovedUnitTakeTile_(isMovedUnitTakeTile),
+      player_(*GameStateExtention::GetPlayer(state, playerId)) {}
+
+const std::shared_ptr<City>& TileActionAvailableChecker::OnTile::TerritoryCity() {
+  if (!cityKnown_) {
+    city_ = GameStateExtention::GetCityByCityTerritoryTile(state_, playerId_, tile_);
+    cityKnown_ = true;
+  }
+  return city_;
+}
+
+bool TileActionAvailableChecker::OnTile::CityBuildingOnTile() {
+  if (cityBuilding_ < 0) {
+    const auto& city = TerritoryCity();
+    cityBuilding_ = !CityExtension::IsNull(city) && CityBuildingExtension::GetBuilding(*city, tile_) ? 1 : 0;
+  }
+  return cityBuilding_ == 1;
+}
+
+bool TileActionAvailableChecker::OnTile::EnemyUnitOnTile() {
+  if (enemy_ < 0) {
+    std::shared_ptr<Unit> enemy;
+    enemy_ = GameStateExtention::HasEnemyUnitOnTile(state_, player_.Id, tile_, enemy, isMovedUnitTakeTile_) ? 1 : 0;
+  }
+  return enemy_ == 1;
+}
+
+// The kind's own tests, then the coins, then the enemy test every action ends with.
+bool TileActionAvailableChecker::OnTile::IsAvailable(const TileAction& action, ActionBlockReason& reason) {
+  if (action.Tile != tile_) return OnTile(state_, playerId_, action.Tile, isMovedUnitTakeTile_).IsAvailable(action, reason);
+  const Player& player = player_;
+  if (const auto* gathering = action.As<TileResourceGatheringAction>()) {
     if (!IsResourceGatheringTechnologyResearched(player, gathering->ResourceGatheringType)) {
       return Fail(reason, ActionBlockReason::HaveNotTechnology);
     }
-    const auto city = GameStateExtention::GetCityByCityTerritoryTile(state, playerId, action.Tile);
-    if (!CityExtension::IsNull(city) && CityBuildingExtension::GetBuilding(*city, action.Tile)) {
-      return Fail(reason, ActionBlockReason::BlockFromBuilding);
-    }
-  } else if (dynamic_cast<const TileRoadAction*>(&action) != nullptr) {
+    if (CityBuildingOnTile()) return Fail(reason, ActionBlockReason::BlockFromBuilding);
+  } else if (action.As<TileRoadAction>() != nullptr) {
     if (!IsRoadsTechnologyResearched(player)) return Fail(reason, ActionBlockReason::HaveNotTechnology);
-  } else if (const auto* terraforming = dynamic_cast<const TileTerraformingAction*>(&action)) {
+  } else if (const auto* terraforming = action.As<TileTerraformingAction>()) {
     if (!IsTerraformingTechnologyResearched(player, terraforming->TerraformingType)) {
       return Fail(reason, ActionBlockReason::HaveNotTechnology);
     }
-  } else if (const auto* build = dynamic_cast<const TileBuildAction*>(&action)) {
-    const BuildingAttribute& attribute = TileSettings::Building(state, build->BuildingType);
+  } else if (const auto* build = action.As<TileBuildAction>()) {
+    const BuildingAttribute& attribute = TileSettings::Building(state_, build->BuildingType);
     if (!IsBuildingTechnologyResearched(player, attribute)) return Fail(reason, ActionBlockReason::HaveNotTechnology);
-    const auto city = GameStateExtention::GetCityByCityTerritoryTile(state, playerId, action.Tile);
+    const auto& city = TerritoryCity();
     if (CityExtension::IsNull(city)) return Fail(reason, ActionBlockReason::NoCity);
     if (city->Level.Get() + 1 < attribute.MinCityLevel) return Fail(reason, ActionBlockReason::MinCityLevel);
     if (ExceedsBuildingLimitPerCity(*city, attribute, build->BuildingType)) {
       return Fail(reason, ActionBlockReason::LimitPerCity);
     }
-    if (!HaveAdjacentRequredBuilding(state, action.Tile, player, attribute.RequredAroundBuilding)) {
+    if (!HaveAdjacentRequredBuilding(state_, action.Tile, player, attribute.RequredAroundBuilding)) {
       return Fail(reason, ActionBlockReason::HaveNotAdjacentRequredBuilding);
     }
   }
-  return CheckCoinsAndEnemy(action, state, player, reason, isMovedUnitTakeTile);
+  if (action.Cost > player.Coins.GetValue()) return Fail(reason, ActionBlockReason::NotEnoughCoin);
+  if (EnemyUnitOnTile()) return Fail(reason, ActionBlockReason::EnemyUnitBlock);
+  reason = ActionBlockReason::None;
+  return true;
 }
 
 TechnologyEnum TileActionAvailableChecker::GetResourceGatheringTechnology(ResourceGatheringTypeEnum type) {

@@ -2,6 +2,7 @@
 // Whether a player may take a tile action now, with the first reason that stops it, and the
 // technology tests of the tile actions (in the match, and from the technologies a player
 // brought from the meta game, which the client uses to decide whether to show an action).
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -41,6 +42,35 @@ class TileActionAvailableChecker {
   static bool IsAvailableAction(const TileAction& action, const CommonsEntity::CoreGame::GameState& state,
                                 const CommonsEntity::CoreGame::PlayerId& playerId, ActionBlockReason& reason,
                                 bool isMovedUnitTakeTile);
+
+  // IsAvailableAction for many actions of one player on one tile, on a state that does not change
+  // between the questions: the player, the city whose territory holds the tile, that city's
+  // building on it and another player's unit on it are looked up once, at the first question
+  // that needs them. An action on another tile is judged afresh. A missing player fails at
+  // construction (std::out_of_range), as IsAvailableAction does.
+  class OnTile {
+   public:
+    OnTile(const CommonsEntity::CoreGame::GameState& state, const CommonsEntity::CoreGame::PlayerId& playerId,
+           const CommonsEntity::CoreGame::Tile& tile, bool isMovedUnitTakeTile);
+    bool IsAvailable(const TileAction& action, ActionBlockReason& reason);
+
+   private:
+    // The city of the player whose territory holds the tile (City::None() when none).
+    const std::shared_ptr<CommonsEntity::CoreGame::City>& TerritoryCity();
+    bool CityBuildingOnTile();
+    bool EnemyUnitOnTile();
+
+    const CommonsEntity::CoreGame::GameState& state_;
+    const CommonsEntity::CoreGame::PlayerId& playerId_;
+    CommonsEntity::CoreGame::Tile tile_;
+    bool isMovedUnitTakeTile_;
+    const Player& player_;
+    std::shared_ptr<CommonsEntity::CoreGame::City> city_;
+    bool cityKnown_ = false;
+    // -1: not asked yet, else the answer.
+    std::int8_t cityBuilding_ = -1;
+    std::int8_t enemy_ = -1;
+  };
 
   static TechnologyEnum GetResourceGatheringTechnology(ResourceGatheringTypeEnum type);
   static TechnologyEnum GetTerraformingTechnology(TerraformingTypeEnum type);

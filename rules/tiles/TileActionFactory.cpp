@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/queries/GameStateExtention.h"
+#include "model/queries/TileLookupScope.h"
 #include "model/settings/BuildingAttribute.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
@@ -69,9 +70,16 @@ bool NeedsEnvironment(const BuildingAttribute& needs, EnviromentResourceTypeEnum
   return environment != EnviromentResourceTypeEnum::None && Has(needs.RequredEnvResourceOnTile, environment);
 }
 
-// The player's first building on the tile (cities in order); null when none.
-std::shared_ptr<Building> PlayersBuilding(const GameState& state, const PlayerId& playerId, const Tile& tile) {
-  const Player& player = *GameStateExtention::GetPlayer(state, playerId);
+// The player's first building on the tile (cities in order); null when none. With the tile
+// lookups of a scope at hand the first building of any player answers first: none on the tile
+// means none of the player's, and when it is the player's it is the player's first one too (the
+// scope's walk goes over the players' cities in the same order).
+std::shared_ptr<Building> PlayersBuilding(const GameState& state, const Player& player, const Tile& tile) {
+  if (TileLookupScope::Over(state) != nullptr) {
+    std::shared_ptr<Player> owner;
+    auto first = GameStateExtention::GetBuildingInTile(state, tile, owner);
+    if (!first || owner.get() == &player) return first;
+  }
   for (const auto& [cityId, city] : player.Cities) {
     if (auto building = CityBuildingExtension::GetBuilding(*city, tile)) return building;
   }
@@ -82,56 +90,21 @@ bool HasAnyBuildingOnTile(const GameState& state, const Tile& tile) {
   return static_cast<bool>(GameStateExtention::GetBuildingInTile(state, tile));
 }
 
-void Append(TileActionFactory::ActionList& to, TileActionFactory::ActionList from) {
-  to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
-}
-}  // namespace
-
-TileActionFactory::ActionList TileActionFactory::GetPossibleActionsOnTile(const GameState& state,
-                                                                          const PlayerId& playerId, const Tile& tile) {
-  const Player& player = *GameStateExtention::GetPlayer(state, playerId);
-  ActionList list;
-  if (!player.OwnedTerritory.Contains(tile)) return list;
-  Append(list, GetResourceGatheringActions(state, playerId, tile));
-  Append(list, GetBuildingActions(state, playerId, tile));
-  Append(list, GetTerraformingActions(state, playerId, tile));
-  return list;
+bool IsTerraformingTileOf(const Player& player, const Tile& tile) {
+  const auto& pending = player.RoundData->TerraformingTiles;
+  return std::any_of(pending.begin(), pending.end(), [&](const auto& intent) { return intent->Tile == tile; });
 }
 
-TileActionFactory::ActionList TileActionFactory::GetAvailableActionsOnTile(const GameState& state,
-                                                                           const PlayerId& playerId, const Tile& tile) {
-  ActionList list = GetPossibleActionsOnTile(state, playerId, tile);
-  std::erase_if(list, [&](const std::shared_ptr<TileAction>& action) {
-    ActionBlockReason reason = ActionBlockReason::None;
-    return !TileActionAvailableChecker::IsAvailableAction(*action, state, playerId, reason, true);
-  });
-  return list;
-}
-
-TileActionFactory::ActionList TileActionFactory::GetPotentialActionsOnTile(const GameState& state,
-                                                                           const PlayerId& playerId, const Tile& tile) {
-  const Player& player = *GameStateExtention::GetPlayer(state, playerId);
-  ActionList list;
-  if (player.VisibleTerritory.Contains(tile)) {
-    Append(list, GetResourceGatheringActions(state, playerId, tile));
-    Append(list, GetBuildingActions(state, playerId, tile));
-  }
-  AddRoadActions(list, state, playerId, tile);
-  return list;
-}
-
-TileActionFactory::ActionList TileActionFactory::GetResourceGatheringActions(const GameState& state,
-                                                                             const PlayerId& playerId,
-                                                                             const Tile& tile) {
-  ActionList list;
-  if (!IsInMap(state, tile)) return list;
+void AppendGatheringActions(TileActionFactory::ActionList& list, const GameState& state, const Player& player,
+                            const Tile& tile) {
+  if (!IsInMap(state, tile)) return;
   const Cell& cell = *state.Map->MapCells.Get(tile);
   const auto resource = cell.ResourceType;
   const auto environment = cell.EnviromentResourceType;
   // A building on the tile keeps what it needs: its resource, or its environment resource.
   // The test is per kind, so fruits under a cabin that needs the forest can still be harvested.
   const BuildingAttribute* needs = nullptr;
-  if (const auto building = PlayersBuilding(state, playerId, tile)) {
+  if (const auto building = PlayersBuilding(state, player, tile)) {
     needs = &TileSettings::Building(state, building->TypeBuilding);
   }
   const auto offer = [&](bool condition, ResourceGatheringTypeEnum type, bool isEnvironment) {
@@ -144,7 +117,7 @@ TileActionFactory::ActionList TileActionFactory::GetResourceGatheringActions(con
   offer(resource == ResourceTypeEnum::Fish, ResourceGatheringTypeEnum::HarvestFish, false);
   offer(resource == ResourceTypeEnum::Fruits, ResourceGatheringTypeEnum::HarvestFruit, false);
   offer(resource == ResourceTypeEnum::Whale, ResourceGatheringTypeEnum::HarvestWhales, false);
-  offer(environment == EnviromentResourceTypeEnum::Forest && !IsTerraformingTiles(state, playerId, tile),
+  offer(environment == EnviromentResourceTypeEnum::Forest && !IsTerraformingTileOf(player, tile),
         ResourceGatheringTypeEnum::ChopForest, true);
   offer(environment == EnviromentResourceTypeEnum::GreatTree, ResourceGatheringTypeEnum::ChopGreatTree, true);
   offer(environment == EnviromentResourceTypeEnum::Reefs, ResourceGatheringTypeEnum::ChopReef, true);
@@ -152,18 +125,16 @@ TileActionFactory::ActionList TileActionFactory::GetResourceGatheringActions(con
   offer(environment == EnviromentResourceTypeEnum::Mountain, ResourceGatheringTypeEnum::DemolishMountain, true);
   offer(resource == ResourceTypeEnum::Spring, ResourceGatheringTypeEnum::DemolishSpring, true);
   offer(environment == EnviromentResourceTypeEnum::Hill, ResourceGatheringTypeEnum::DemolishHill, true);
-  return list;
 }
 
-TileActionFactory::ActionList TileActionFactory::GetBuildingActions(const GameState& state, const PlayerId& playerId,
-                                                                    const Tile& tile) {
-  ActionList list;
-  if (!IsInMap(state, tile) || IsTerraformingTiles(state, playerId, tile)) return list;
-  if (GameStateExtention::HasCityOnTile(state, tile) || HasAnyBuildingOnTile(state, tile)) return list;
+void AppendBuildingActions(TileActionFactory::ActionList& list, const GameState& state, const Player& player,
+                           const Tile& tile) {
+  if (!IsInMap(state, tile) || IsTerraformingTileOf(player, tile)) return;
+  if (GameStateExtention::HasCityOnTile(state, tile) || HasAnyBuildingOnTile(state, tile)) return;
   const Cell& cell = *state.Map->MapCells.Get(tile);
   const bool water = CellExtention::IsWater(cell);
   const auto& table = state.GameSettings->Core->BuildingAttributes;
-  if (!table) return list;
+  if (!table) return;
   for (const auto& [type, attribute] : *table) {
     if (type == BuildingTypeEnum::None || !attribute) continue;
     if (water != attribute->IsWaterBuilding) continue;
@@ -176,17 +147,14 @@ TileActionFactory::ActionList TileActionFactory::GetBuildingActions(const GameSt
     action->Cost = attribute->Cost;
     list.push_back(std::move(action));
   }
-  return list;
 }
 
-TileActionFactory::ActionList TileActionFactory::GetTerraformingActions(const GameState& state,
-                                                                        const PlayerId& playerId, const Tile& tile) {
-  const Player& player = *GameStateExtention::GetPlayer(state, playerId);
-  ActionList list;
-  if (!player.OwnedTerritory.Contains(tile) || !IsInMap(state, tile)) return list;
-  if (IsTerraformingTiles(state, playerId, tile)) return list;
-  if (Has(state.Map->CapitalPositions, tile) || Has(state.Map->CityPositions, tile)) return list;
-  if (HasAnyBuildingOnTile(state, tile)) return list;
+void AppendTerraformingActions(TileActionFactory::ActionList& list, const GameState& state, const Player& player,
+                               const Tile& tile) {
+  if (!player.OwnedTerritory.Contains(tile) || !IsInMap(state, tile)) return;
+  if (IsTerraformingTileOf(player, tile)) return;
+  if (Has(state.Map->CapitalPositions, tile) || Has(state.Map->CityPositions, tile)) return;
+  if (HasAnyBuildingOnTile(state, tile)) return;
   const Cell& cell = *state.Map->MapCells.Get(tile);
   const auto environment = cell.EnviromentResourceType;
   const bool noEnvironment = environment == EnviromentResourceTypeEnum::None;
@@ -208,6 +176,72 @@ TileActionFactory::ActionList TileActionFactory::GetTerraformingActions(const Ga
     list.push_back(TerraformingAction(state, tile, TerraformingTypeEnum::GrowForest));
     list.push_back(TerraformingAction(state, tile, TerraformingTypeEnum::RaiseHill));
   }
+}
+
+// GetPossibleActionsOnTile with the player looked up.
+void AppendPossibleActions(TileActionFactory::ActionList& list, const GameState& state, const Player& player,
+                           const Tile& tile) {
+  if (!player.OwnedTerritory.Contains(tile)) return;
+  AppendGatheringActions(list, state, player, tile);
+  AppendBuildingActions(list, state, player, tile);
+  AppendTerraformingActions(list, state, player, tile);
+}
+}  // namespace
+
+TileActionFactory::ActionList TileActionFactory::GetPossibleActionsOnTile(const GameState& state,
+                                                                          const PlayerId& playerId, const Tile& tile) {
+  ActionList list;
+  AppendPossibleActions(list, state, *GameStateExtention::GetPlayer(state, playerId), tile);
+  return list;
+}
+
+TileActionFactory::ActionList TileActionFactory::GetAvailableActionsOnTile(const GameState& state,
+                                                                           const PlayerId& playerId, const Tile& tile) {
+  ActionList list;
+  AppendPossibleActions(list, state, *GameStateExtention::GetPlayer(state, playerId), tile);
+  if (list.empty()) return list;
+  // Every action lies on the tile, and asking changes nothing.
+  TileActionAvailableChecker::OnTile checker(state, playerId, tile, true);
+  std::erase_if(list, [&](const std::shared_ptr<TileAction>& action) {
+    ActionBlockReason reason = ActionBlockReason::None;
+    return !checker.IsAvailable(*action, reason);
+  });
+  return list;
+}
+
+TileActionFactory::ActionList TileActionFactory::GetPotentialActionsOnTile(const GameState& state,
+                                                                           const PlayerId& playerId, const Tile& tile) {
+  const Player& player = *GameStateExtention::GetPlayer(state, playerId);
+  ActionList list;
+  if (player.VisibleTerritory.Contains(tile)) {
+    AppendGatheringActions(list, state, player, tile);
+    AppendBuildingActions(list, state, player, tile);
+  }
+  AddRoadActions(list, state, playerId, tile);
+  return list;
+}
+
+TileActionFactory::ActionList TileActionFactory::GetResourceGatheringActions(const GameState& state,
+                                                                             const PlayerId& playerId,
+                                                                             const Tile& tile) {
+  ActionList list;
+  if (!IsInMap(state, tile)) return list;  // before the player is looked up
+  AppendGatheringActions(list, state, *GameStateExtention::GetPlayer(state, playerId), tile);
+  return list;
+}
+
+TileActionFactory::ActionList TileActionFactory::GetBuildingActions(const GameState& state, const PlayerId& playerId,
+                                                                    const Tile& tile) {
+  ActionList list;
+  if (!IsInMap(state, tile)) return list;  // before the player is looked up
+  AppendBuildingActions(list, state, *GameStateExtention::GetPlayer(state, playerId), tile);
+  return list;
+}
+
+TileActionFactory::ActionList TileActionFactory::GetTerraformingActions(const GameState& state,
+                                                                        const PlayerId& playerId, const Tile& tile) {
+  ActionList list;
+  AppendTerraformingActions(list, state, *GameStateExtention::GetPlayer(state, playerId), tile);
   return list;
 }
 
@@ -224,16 +258,14 @@ void TileActionFactory::AddRoadActions(ActionList& list, const GameState& state,
 
 bool TileActionFactory::BuildingNotDependOnCell(const GameState& state, const PlayerId& playerId, const Tile& tile,
                                                 const Cell& cell) {
-  const auto building = PlayersBuilding(state, playerId, tile);
+  const auto building = PlayersBuilding(state, *GameStateExtention::GetPlayer(state, playerId), tile);
   if (!building) return true;
   const BuildingAttribute& needs = TileSettings::Building(state, building->TypeBuilding);
   return !NeedsResource(needs, cell.ResourceType) && !NeedsEnvironment(needs, cell.EnviromentResourceType);
 }
 
 bool TileActionFactory::IsTerraformingTiles(const GameState& state, const PlayerId& playerId, const Tile& tile) {
-  const Player& player = *GameStateExtention::GetPlayer(state, playerId);
-  const auto& pending = player.RoundData->TerraformingTiles;
-  return std::any_of(pending.begin(), pending.end(), [&](const auto& intent) { return intent->Tile == tile; });
+  return IsTerraformingTileOf(*GameStateExtention::GetPlayer(state, playerId), tile);
 }
 
 std::vector<std::shared_ptr<DisassembleBuildingAction>> TileActionFactory::GetAvailableDisassembleActions(

@@ -50,10 +50,23 @@ class TileAction : public UserAction {
   CommonsEntity::CoreGame::Tile Tile;
   // The action's one-line text; the five tile kinds say what they do where.
   virtual std::string ToString() const;
+
+  // Which of the five classes below the action is an instance of (Other: none). Each class
+  // answers with a final override, so the answer is the one dynamic_cast gives, without walking
+  // the type information (the tile-action lists are filtered and sorted by class on hot paths).
+  enum class Class : std::uint8_t { Other, Build, ResourceGathering, Terraforming, Road, Disassemble };
+  virtual Class ActionClass() const { return Class::Other; }
+  // The action as T, one of the five classes; null when it is not one.
+  template <class T>
+  const T* As() const {
+    return ActionClass() == T::kClass ? static_cast<const T*>(this) : nullptr;
+  }
 };
 
 class TileBuildAction : public TileAction {
  public:
+  static constexpr Class kClass = Class::Build;
+  Class ActionClass() const final { return kClass; }
   CommonsEntity::CoreGame::CoreGameEnums::BuildingTypeEnum BuildingType =
       CommonsEntity::CoreGame::CoreGameEnums::BuildingTypeEnum::None;
   std::string ToString() const override;  // "Building {type} on tile {tile}"
@@ -61,6 +74,8 @@ class TileBuildAction : public TileAction {
 
 class TileResourceGatheringAction : public TileAction {
  public:
+  static constexpr Class kClass = Class::ResourceGathering;
+  Class ActionClass() const final { return kClass; }
   CommonsEntity::CoreGame::CoreGameEnums::ResourceGatheringTypeEnum ResourceGatheringType =
       CommonsEntity::CoreGame::CoreGameEnums::ResourceGatheringTypeEnum::None;
   // The environment resource is consumed (not the resource).
@@ -70,6 +85,8 @@ class TileResourceGatheringAction : public TileAction {
 
 class TileTerraformingAction : public TileAction {
  public:
+  static constexpr Class kClass = Class::Terraforming;
+  Class ActionClass() const final { return kClass; }
   CommonsEntity::CoreGame::CoreGameEnums::TerraformingTypeEnum TerraformingType =
       CommonsEntity::CoreGame::CoreGameEnums::TerraformingTypeEnum::None;
   bool EnvironmentResource = false;
@@ -78,11 +95,15 @@ class TileTerraformingAction : public TileAction {
 
 class TileRoadAction : public TileAction {
  public:
+  static constexpr Class kClass = Class::Road;
+  Class ActionClass() const final { return kClass; }
   std::string ToString() const override;  // "Build road on tile {tile}"
 };
 
 class DisassembleBuildingAction : public TileAction {
  public:
+  static constexpr Class kClass = Class::Disassemble;
+  Class ActionClass() const final { return kClass; }
   std::shared_ptr<CommonsEntity::CoreGame::Building> Building;
   std::string ToString() const override;  // "Disassemble {building} on tile {tile}"
 };

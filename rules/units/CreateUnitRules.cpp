@@ -57,8 +57,37 @@ struct Checks {
   bool notAvailableAI = false;
 };
 
+#ifdef NDEBUG
+constexpr bool kCheckKindlessFacts = false;
+#else
+constexpr bool kCheckKindlessFacts = true;
+#endif
+
+// The spawn tile's test: a unit stands there that has not moved away this round, or is the player's.
+bool RecruitSpawnBlocked(const GameState& gameState, const Player& player, const Tile& spawn) {
+  std::shared_ptr<Unit> standing;
+  if (!GameStateExtention::HasUnitOnTile(gameState, spawn, standing)) return false;
+  return !standing->RoundData->IsMoved || standing->PlayerId == player.Id;
+}
+
+std::int32_t RecruitFreePopulation(const GameState& gameState, const City& city) {
+  return CityPopulationExtension::GetCityPopulationLimit(city, gameState) -
+         CityPopulationExtension::GetCityPopulation(city, gameState);
+}
+
+// Each kindless answer once per set of facts (and checked again in checked builds).
+template <class T, class Compute>
+void KeepKindlessAnswer(bool& known, T& value, Compute&& compute) {
+  if (!known) {
+    value = compute();
+    known = true;
+  } else if (kCheckKindlessFacts && compute() != value) {
+    throw std::logic_error("the units or the population of a city changed between two recruiting validations");
+  }
+}
+
 Checks Run(const GameState& gameState, const Player& player, const City& city,
-           const CreateUnitRules::BuildingId& buildingId, UnitTypeEnum type) {
+           const CreateUnitRules::BuildingId& buildingId, UnitTypeEnum type, CreateUnitRules::KindlessFacts& facts) {
   Checks c;
   const auto& settings = *gameState.GameSettings;
   static const CommonsEntity::MetaGame::UnitsLevelEntity noLevels;
@@ -81,15 +110,15 @@ Checks Run(const GameState& gameState, const Player& player, const City& city,
   const bool water = attribute->IsWaterUnit();
   c.wrongTypeForTile = water != buildingId.has_value();
 
-  std::shared_ptr<Unit> standing;
-  if (GameStateExtention::HasUnitOnTile(gameState, spawn, standing)) {
-    c.tileBlocked = !standing->RoundData->IsMoved || standing->PlayerId == player.Id;
+  if (facts.ForPlayer != &player || facts.InCity != &city || facts.Spawn != spawn) {
+    facts = CreateUnitRules::KindlessFacts{&player, &city, spawn};
   }
+  KeepKindlessAnswer(facts.TileKnown, facts.TileBlocked, [&] { return RecruitSpawnBlocked(gameState, player, spawn); });
+  c.tileBlocked = facts.TileBlocked;
   c.noTechnology = !player.Technologies.Contains(attribute->TechnologyType);
   c.noCoins = player.Coins.GetValue() < attribute->Cost;
-  c.populationLimit = CityPopulationExtension::GetCityPopulationLimit(city, gameState) -
-                          CityPopulationExtension::GetCityPopulation(city, gameState) <
-                      attribute->PopulationCost;
+  KeepKindlessAnswer(facts.PopulationKnown, facts.FreePopulation, [&] { return RecruitFreePopulation(gameState, city); });
+  c.populationLimit = facts.FreePopulation < attribute->PopulationCost;
 
   const UnitGroupEnum group = attribute->UnitGroup;
   if (group == UnitGroupEnum::Reinforcements) {
@@ -143,7 +172,14 @@ const Entry* FirstFailing(const std::vector<Entry>& entries) {
 
 bool CreateUnitRules::Validate(const GameState& gameState, const Player& player, const City& city,
                                const BuildingId& buildingId, UnitTypeEnum type, ActionBlockReasonCreateUnit& reason) {
-  const Checks c = Run(gameState, player, city, buildingId, type);
+  KindlessFacts facts;
+  return Validate(gameState, player, city, buildingId, type, reason, facts);
+}
+
+bool CreateUnitRules::Validate(const GameState& gameState, const Player& player, const City& city,
+                               const BuildingId& buildingId, UnitTypeEnum type, ActionBlockReasonCreateUnit& reason,
+                               KindlessFacts& facts) {
+  const Checks c = Run(gameState, player, city, buildingId, type, facts);
   std::vector<Entry> order = {{c.noConfig, CreateReason::NoConfigDataForUnit},
                               {c.notPlayerCity, CreateReason::NotPlayerCity},
                               {c.noBuilding, CreateReason::NotBuildingInTile}};
@@ -165,7 +201,8 @@ std::vector<ActionBlockReasonCreateUnit> CreateUnitRules::ValidateAllBlockReason
                                                                                   const City& city,
                                                                                   const BuildingId& buildingId,
                                                                                   UnitTypeEnum type) {
-  const Checks c = Run(gameState, player, city, buildingId, type);
+  KindlessFacts facts;
+  const Checks c = Run(gameState, player, city, buildingId, type, facts);
   std::vector<CreateReason> reasons;
   if (c.noConfig) reasons.push_back(CreateReason::NoConfigDataForUnit);
   if (c.notPlayerCity) reasons.push_back(CreateReason::NotPlayerCity);

@@ -1,12 +1,14 @@
 #pragma once
 // Recruiting a unit in a city (land units) or at one of its ports (water units): whether the
 // player may, with the first failing reason or every failing reason, and the recruitment itself.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "data_keepers/Guid.h"
 #include "model/enums/UnitTypeEnum.h"
+#include "model/state/Tile.h"
 #include "rules/units/ActionBlockReasonCreateUnit.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
@@ -35,6 +37,23 @@ class CreateUnitRules {
   // champions, the bots' allowed kinds.
   static bool Validate(const GameState& gameState, const Player& player, const City& city, const BuildingId& buildingId,
                        UnitTypeEnum type, ActionBlockReasonCreateUnit& reason);
+
+  // What a validation finds that does not depend on the kind: whether a unit blocks the spawn
+  // tile and the city's free population. A caller that validates many kinds of one player in one
+  // city on a state that does not change in between passes one to each call, and the first call
+  // that reaches a test fills it in; checked builds look again and fail with std::logic_error on
+  // a difference.
+  struct KindlessFacts {
+    // Whom the answers are for; a call for another player, city or spawn tile starts afresh.
+    const Player* ForPlayer = nullptr;
+    const City* InCity = nullptr;
+    CommonsEntity::CoreGame::Tile Spawn;
+    bool TileKnown = false, TileBlocked = false;
+    bool PopulationKnown = false;
+    std::int32_t FreePopulation = 0;
+  };
+  static bool Validate(const GameState& gameState, const Player& player, const City& city, const BuildingId& buildingId,
+                       UnitTypeEnum type, ActionBlockReasonCreateUnit& reason, KindlessFacts& facts);
   // Every failing reason, for display: the same tests without stopping (a missing building ends
   // the list), with the technology last.
   static std::vector<ActionBlockReasonCreateUnit> ValidateAllBlockReasons(const GameState& gameState,

@@ -80,7 +80,8 @@ TileUnitPosition SideSlot(std::size_t n) { return n < SideSlots.size() ? SideSlo
 }  // namespace
 
 bool MoveUnitRules::ValidateMove(const GameState& gameState, const PlayerId& playerId, const Common::Guid& unitId,
-                                 const Tile& target, MoveUnitBlockReason& reason, MoveSight* sight) {
+                                 const Tile& target, MoveUnitBlockReason& reason, MoveSight* sight,
+                                 MoveRun* run) {
   if (sight != nullptr) {
     sight->walked = false;
     sight->standing.clear();
@@ -95,7 +96,7 @@ bool MoveUnitRules::ValidateMove(const GameState& gameState, const PlayerId& pla
     reason = MoveUnitBlockReason::TileBlockedByFriendsUnit;
   }
   if (reason == MoveUnitBlockReason::Ok &&
-      !UnitAvailablePaths().CanReach(gameState, unit, target, sight != nullptr ? &sight->standing : nullptr)) {
+      !UnitAvailablePaths().CanReach(gameState, unit, target, sight != nullptr ? &sight->standing : nullptr, run)) {
     reason = MoveUnitBlockReason::NoExistPath;
   }
   if (sight != nullptr) sight->walked = reason == MoveUnitBlockReason::Ok;

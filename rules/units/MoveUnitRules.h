@@ -19,6 +19,8 @@ class Unit;
 
 namespace Torvane::CoreGameLogic::CoreRules {
 
+struct MoveRun;
+
 class MoveUnitRules {
  public:
   using GameState = CommonsEntity::CoreGame::GameState;
@@ -40,8 +42,11 @@ class MoveUnitRules {
   // The first failing test of: the player and its unit exist; a unit pushed back this round is
   // valid at once; not moved, born or busy destroying a building this round; no own unit on the
   // target; the target ends one of the unit's reachable paths. Never throws for unknown ids.
+  // With `run`, the reachability question reads the units and the territories from it (see
+  // UnitAvailablePaths::CanReach).
   static bool ValidateMove(const GameState& gameState, const PlayerId& playerId, const Common::Guid& unitId,
-                           const Tile& target, MoveUnitBlockReason& reason, MoveSight* sight = nullptr);
+                           const Tile& target, MoveUnitBlockReason& reason, MoveSight* sight = nullptr,
+                           MoveRun* run = nullptr);
   // The player's unit, or null with NoPlayer or NoUnit.
   static const Unit* FindUnit(const GameState& gameState, const PlayerId& playerId, const Common::Guid& unitId,
                               MoveUnitBlockReason& reason);

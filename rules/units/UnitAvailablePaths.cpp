@@ -9,6 +9,7 @@
 #include "model/state/map/MapData.h"
 #include "model/state/map/MapQueries.h"
 #include "rules/geometry/AroundTilesRules.h"
+#include "rules/units/MoveRun.h"
 
 namespace Torvane::CoreGameLogic::CoreRules {
 
@@ -22,11 +23,13 @@ using MoveReason = ReasonBlockingMoveToCell;
 
 namespace {
 
+bool UnitHasMeleeDamage(const CoreGame::Unit& unit) { return unit.RealAttribute && unit.RealAttribute->MeleeDamage > 0; }
+
 // The fight-lock verdict from the units sharing the unit's tile (the unit included) and whether
 // any of them has melee damage: alone it is free; otherwise its own melee, or another's, locks it.
 bool LockedInFight(const CoreGame::Unit& unit, std::size_t sharing, bool anyMelee) {
   if (sharing == 1) return false;
-  if (unit.RealAttribute && unit.RealAttribute->MeleeDamage > 0) return true;
+  if (UnitHasMeleeDamage(unit)) return true;
   return anyMelee;
 }
 
@@ -150,6 +153,14 @@ class UnitAvailablePaths::Search {
 
   // Every visit of the walk lies in this window around the start.
   bool InWindow(const Tile& t) const { return t.X >= x0_ && t.Y >= y0_ && t.X < x0_ + w_ && t.Y < y0_ + h_; }
+  // Visits every window tile with its index, in index order (column by column).
+  template <class F>
+  void ForEachCell(F visit) const {
+    std::size_t i = 0;
+    for (std::int32_t a = 0; a < w_; ++a) {
+      for (std::int32_t b = 0; b < h_; ++b) visit(i++, Tile(static_cast<std::int32_t>(x0_ + a), static_cast<std::int32_t>(y0_ + b)));
+    }
+  }
 
   UnitPaths Run(bool withPaths) {
     Describe(Visit::Main);
@@ -208,6 +219,10 @@ class UnitAvailablePaths::Search {
     return Tile(static_cast<std::int32_t>(x0_ + static_cast<std::int64_t>(i / static_cast<std::size_t>(h_))),
                 static_cast<std::int32_t>(y0_ + static_cast<std::int64_t>(i % static_cast<std::size_t>(h_))));
   }
+  // The map cell (x * height + y) of a map tile.
+  std::size_t MapCell(const Tile& t) const {
+    return static_cast<std::size_t>(t.X) * static_cast<std::size_t>(map_.Height) + static_cast<std::size_t>(t.Y);
+  }
   void Describe(Visit visit) {
     const std::size_t cells = Cells();
     info_.assign(cells, CellInfo());
@@ -228,12 +243,11 @@ class UnitAvailablePaths::Search {
     if (owner_.keepOthers_) {
       // The kept lists of the other players' units, read from their map-sized marks.
       const std::vector<std::uint8_t>& others = owner_.KeptOthersMarks();
-      for (std::size_t i = 0; i < cells; ++i) {
-        const Tile t = TileAt(i);
-        const std::uint8_t m = others[static_cast<std::size_t>(t.X) * static_cast<std::size_t>(map_.Height) + static_cast<std::size_t>(t.Y)];
+      ForEachCell([&](std::size_t i, const Tile& t) {
+        const std::uint8_t m = others[MapCell(t)];
         facts[i].enemy = (m & kOtherStands) != 0;
         enemyStart[i] = (m & kOtherStarted) != 0;
-      }
+      });
     } else {
       mark(owner_.ListEnemyUnit, &TileFacts::enemy);
       for (const Tile& t : owner_.ListStartPositionEnemyUnit) {
@@ -243,12 +257,15 @@ class UnitAvailablePaths::Search {
     // Marking from a set's list beats a hash look-up per window tile until the list is many
     // times longer than the window.
     const auto& visible = *owner_.VisibleTiles;
-    if (static_cast<std::size_t>(visible.Count()) <= kListScanFactor * cells) {
+    if (owner_.territory_ != nullptr) {
+      const std::vector<std::uint8_t>& seen = owner_.territory_->VisibleOf(*owner_.GS, *owner_.TargetPlayer);
+      ForEachCell([&](std::size_t i, const Tile& t) { facts[i].visible = seen[MapCell(t)] != 0; });
+    } else if (static_cast<std::size_t>(visible.Count()) <= kListScanFactor * cells) {
       for (const Tile& t : visible) {
         if (InWindow(t)) facts[Index(t.X, t.Y)].visible = true;
       }
     } else {
-      for (std::size_t i = 0; i < cells; ++i) facts[i].visible = visible.Contains(TileAt(i));
+      ForEachCell([&](std::size_t i, const Tile& t) { facts[i].visible = visible.Contains(t); });
     }
 
     const Map::Cell& startCell = *map_.MapCells.Get(start_);
@@ -265,10 +282,11 @@ class UnitAvailablePaths::Search {
     if (startRoad && owner_.keepOthers_) {
       const std::vector<bool>& own = owner_.KeptOwnTiles();
       mine.resize(cells);
-      for (std::size_t i = 0; i < cells; ++i) {
-        const Tile t = TileAt(i);
-        mine[i] = own[static_cast<std::size_t>(t.X) * static_cast<std::size_t>(map_.Height) + static_cast<std::size_t>(t.Y)];
-      }
+      ForEachCell([&](std::size_t i, const Tile& t) { mine[i] = own[MapCell(t)]; });
+    } else if (startRoad && owner_.territory_ != nullptr) {
+      const std::vector<std::uint8_t>& own = owner_.territory_->MineOrNobodysOf(gs, player);
+      mine.resize(cells);
+      ForEachCell([&](std::size_t i, const Tile& t) { mine[i] = own[MapCell(t)] != 0; });
     } else if (startRoad) {
       std::size_t owned = 0;
       for (const auto& [id, p] : gs.Players) owned += static_cast<std::size_t>(p->OwnedTerritory.Count());
@@ -285,10 +303,9 @@ class UnitAvailablePaths::Search {
       } else {
         // Asked only where a road is: nothing else reads it.
         mine.resize(cells);
-        for (std::size_t i = 0; i < cells; ++i) {
-          const Tile t = TileAt(i);
+        ForEachCell([&](std::size_t i, const Tile& t) {
           mine[i] = map_.MapCells.Get(t.X, t.Y)->HaveRoad && CoreGame::GameStateExtention::IsMeOrNeutralTile(gs, player, t);
-        }
+        });
       }
     }
 
@@ -320,22 +337,26 @@ class UnitAvailablePaths::Search {
       return false;
     };
 
-    for (std::size_t i = 0; i < cells; ++i) {
-      const Tile t = TileAt(i);
-      const Map::Cell& cell = *map_.MapCells.Get(t.X, t.Y);
-      TileFacts& f = facts[i];
-      CellFacts(cell, f);
-      f.coast = coast(t.X, t.Y);
-      CellInfo& c = info_[i];
-      c.reasonLater = Judge(unit, f, 1.0f);
-      c.reasonFirst = budget_ == 0.0f ? Judge(unit, f, 0.0f) : c.reasonLater;
-      c.endsWalk = (startWater && f.coast) || (startLand && f.water) || enemyStart[i];
-      const bool rough = cell.EnviromentResourceType == EnviromentResourceTypeEnum::Forest ||
-                         cell.EnviromentResourceType == EnviromentResourceTypeEnum::Hill;
-      c.costLater = c.costFirst = rough ? ValTreeCell : ValOtherCell;
-      if (startRoad && cell.HaveRoad && mine[i]) {
-        c.costLater = ValRoadCell;
-        if (startMine) c.costFirst = ValRoadCell;
+    // Column by column, in index order (a plain loop: the compiler keeps this body inline).
+    std::size_t i = 0;
+    for (std::int32_t a = 0; a < w_; ++a) {
+      for (std::int32_t b = 0; b < h_; ++b, ++i) {
+        const Tile t(static_cast<std::int32_t>(x0_ + a), static_cast<std::int32_t>(y0_ + b));
+        const Map::Cell& cell = *map_.MapCells.Get(t.X, t.Y);
+        TileFacts& f = facts[i];
+        CellFacts(cell, f);
+        f.coast = coast(t.X, t.Y);
+        CellInfo& c = info_[i];
+        c.reasonLater = Judge(unit, f, 1.0f);
+        c.reasonFirst = budget_ == 0.0f ? Judge(unit, f, 0.0f) : c.reasonLater;
+        c.endsWalk = (startWater && f.coast) || (startLand && f.water) || enemyStart[i];
+        const bool rough = cell.EnviromentResourceType == EnviromentResourceTypeEnum::Forest ||
+                           cell.EnviromentResourceType == EnviromentResourceTypeEnum::Hill;
+        c.costLater = c.costFirst = rough ? ValTreeCell : ValOtherCell;
+        if (startRoad && cell.HaveRoad && mine[i]) {
+          c.costLater = ValRoadCell;
+          if (startMine) c.costFirst = ValRoadCell;
+        }
       }
     }
   }
@@ -476,6 +497,7 @@ UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& game
 
 UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& gameState, const CoreGame::Unit& unit,
                                                  UnitTypeEnum /*unitType*/, const Tile& start) {
+  territory_ = nullptr;
   Target(gameState, unit);
   // A keeping calculator has the other players' units at hand before the fight test (which then
   // reads them from the lists); any other walks them only for a unit that may move.
@@ -530,7 +552,7 @@ UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& game
 }
 
 bool UnitAvailablePaths::CanReach(const CoreGame::GameState& gameState, const CoreGame::Unit& unit, const Tile& target,
-                                  std::vector<std::shared_ptr<CoreGame::Unit>>* standing) {
+                                  std::vector<std::shared_ptr<CoreGame::Unit>>* standing, MoveRun* run) {
   if (keepOthers_) throw std::logic_error("CanReach asked of a path calculator that keeps the other players' units");
   const CoreGame::UnitRoundData& round = *unit.RoundData;
   if (round.IsBorn || round.IsMoved) return false;
@@ -539,24 +561,43 @@ bool UnitAvailablePaths::CanReach(const CoreGame::GameState& gameState, const Co
   if (round.IsCaptureCity || round.IsDestroyBuilding) return false;
   Search search(*this, *TargetUnitAtrAttribute, unit.Position);
   if (!search.InWindow(target)) return false;
-  // One walk over every unit answers the fight lock (IsUnitLockInFight) and lists the units the
-  // search looks at: those standing, or (another player's) having started the round, near the unit.
+  // The units answer the fight lock (IsUnitLockInFight) and give the units the search looks at:
+  // those standing, or (another player's) having started the round, near the unit.
+  UnitsAround around;
+  around.standing = standing;
+  UnitsByTile* units = run != nullptr ? &run->Units : nullptr;
+  territory_ = run != nullptr ? &run->Territory : nullptr;
+  if (units == nullptr) {
+    ListUnitsNear(gameState, search, unit, target, around);
+  } else {
+    units->Ready(gameState);
+    ListUnitsNear(*units, search, unit, target, around);
+    if (kCheckKeptUnits) CheckUnitsNear(gameState, search, unit, target, around);
+  }
+  if (LockedInFight(unit, around.sharing, around.melee)) return false;
+  ListPorts();
+  VisibleTiles = &TargetPlayer->VisibleTerritory;
+  const bool reaches = search.Reaches(target);
+  if (!reaches && standing != nullptr) standing->clear();
+  return reaches;
+}
+
+void UnitAvailablePaths::ListUnitsNear(const CoreGame::GameState& gameState, const Search& search,
+                                       const CoreGame::Unit& unit, const Tile& target, UnitsAround& around) {
   ListMeUnit.clear();
   ListEnemyUnit.clear();
   ListStartPositionEnemyUnit.clear();
-  if (standing != nullptr) standing->clear();
-  std::size_t sharing = 0;
-  bool melee = false;
+  if (around.standing != nullptr) around.standing->clear();
   for (const auto& [id, player] : gameState.Players) {
     const bool own = player.get() == TargetPlayer.get();
     const bool other = player->Id != TargetPlayer->Id;
     for (const auto& [unitId, u] : player->Units) {
       const Tile& at = u->Position;
       if (at == unit.Position) {
-        ++sharing;
-        melee = melee || (u->RealAttribute && u->RealAttribute->MeleeDamage > 0);
+        ++around.sharing;
+        around.melee = around.melee || UnitHasMeleeDamage(*u);
       }
-      if (standing != nullptr && (at == unit.Position || at == target)) standing->push_back(u);
+      if (around.standing != nullptr && (at == unit.Position || at == target)) around.standing->push_back(u);
       if (own && search.InWindow(at)) ListMeUnit.push_back(at);
       if (!other) continue;
       if (search.InWindow(at)) ListEnemyUnit.push_back(at);
@@ -564,12 +605,65 @@ bool UnitAvailablePaths::CanReach(const CoreGame::GameState& gameState, const Co
       if (search.InWindow(started)) ListStartPositionEnemyUnit.push_back(started);
     }
   }
-  if (LockedInFight(unit, sharing, melee)) return false;
-  ListPorts();
-  VisibleTiles = &TargetPlayer->VisibleTerritory;
-  const bool reaches = search.Reaches(target);
-  if (!reaches && standing != nullptr) standing->clear();
-  return reaches;
+}
+
+void UnitAvailablePaths::ListUnitsNear(const UnitsByTile& units, const Search& search, const CoreGame::Unit& unit,
+                                       const Tile& target, UnitsAround& around) {
+  ListMeUnit.clear();
+  ListEnemyUnit.clear();
+  ListStartPositionEnemyUnit.clear();
+  const CoreGame::Player* owner = TargetPlayer.get();
+  // The units on a tile (off the map the index lists every unit off it).
+  const auto on = [&](const Tile& tile, auto&& visit) {
+    for (std::int32_t r = units.FirstOn(tile); r != UnitsByTile::End; r = units.NextOn(r)) {
+      if (units.UnitAt(r)->Position == tile) visit(r);
+    }
+  };
+  on(unit.Position, [&](std::int32_t r) {
+    ++around.sharing;
+    around.melee = around.melee || UnitHasMeleeDamage(*units.UnitAt(r));
+  });
+  if (around.standing != nullptr) {
+    // Both tiles' lists merged in rank order, as the walk meets them.
+    auto& standing = *around.standing;
+    standing.clear();
+    std::vector<std::int32_t> ranks;
+    on(unit.Position, [&](std::int32_t r) { ranks.push_back(r); });
+    const auto onStart = static_cast<std::ptrdiff_t>(ranks.size());
+    if (target != unit.Position) on(target, [&](std::int32_t r) { ranks.push_back(r); });
+    std::inplace_merge(ranks.begin(), ranks.begin() + onStart, ranks.end());
+    for (const std::int32_t r : ranks) standing.push_back(units.UnitAt(r));
+  }
+  search.ForEachCell([&](std::size_t, const Tile& tile) {
+    for (std::int32_t r = units.FirstOn(tile); r != UnitsByTile::End; r = units.NextOn(r)) {
+      const CoreGame::Player* of = units.OwnerAt(r);
+      if (of == owner) ListMeUnit.push_back(tile);
+      if (of->Id != owner->Id) ListEnemyUnit.push_back(tile);
+    }
+    for (std::int32_t r = units.FirstStartedOn(tile); r != UnitsByTile::End; r = units.NextStarted(r)) {
+      if (units.OwnerAt(r)->Id != owner->Id) ListStartPositionEnemyUnit.push_back(tile);
+    }
+  });
+}
+
+// The index's answer against the walk's: the same count, melee and units on the two tiles, and
+// the same tiles in every list (the walk's lists in walk order, the index's in tile order).
+void UnitAvailablePaths::CheckUnitsNear(const CoreGame::GameState& gameState, const Search& search,
+                                        const CoreGame::Unit& unit, const Tile& target, const UnitsAround& indexed) {
+  const auto sorted = [](std::vector<Tile> tiles) {
+    std::sort(tiles.begin(), tiles.end(), [](const Tile& a, const Tile& b) { return a.X != b.X ? a.X < b.X : a.Y < b.Y; });
+    return tiles;
+  };
+  const std::vector<Tile> me = sorted(ListMeUnit), enemy = sorted(ListEnemyUnit), started = sorted(ListStartPositionEnemyUnit);
+  std::vector<std::shared_ptr<CoreGame::Unit>> standing;
+  UnitsAround walked;
+  walked.standing = indexed.standing != nullptr ? &standing : nullptr;
+  ListUnitsNear(gameState, search, unit, target, walked);
+  if (walked.sharing != indexed.sharing || walked.melee != indexed.melee ||
+      (indexed.standing != nullptr && standing != *indexed.standing) || sorted(ListMeUnit) != me ||
+      sorted(ListEnemyUnit) != enemy || sorted(ListStartPositionEnemyUnit) != started) {
+    throw std::logic_error("the unit index differs from the units of the state near " + unit.Position.ToString());
+  }
 }
 
 void UnitAvailablePaths::Target(const CoreGame::GameState& gameState, const CoreGame::Unit& unit) {
@@ -601,7 +695,7 @@ void UnitAvailablePaths::WalkOtherPlayersUnits(const CoreGame::GameState& gameSt
     for (const auto& [unitId, other] : player->Units) {
       ListEnemyUnit.push_back(other->Position);
       ListStartPositionEnemyUnit.push_back(other->RoundData->StartRoundPosition);
-      if (keepOthers_) othersMelee_.push_back(other->RealAttribute && other->RealAttribute->MeleeDamage > 0);
+      if (keepOthers_) othersMelee_.push_back(UnitHasMeleeDamage(*other));
     }
   }
   // Only a calculator told to keep the lists may use them later (their melee is walked for it alone).
@@ -659,7 +753,7 @@ bool UnitAvailablePaths::IsLockedByKeptUnits(const CoreGame::Unit& unit) const {
   for (const auto& [id, other] : TargetPlayer->Units) {
     if (other->Position != unit.Position) continue;
     ++sharing;
-    melee = melee || (other->RealAttribute && other->RealAttribute->MeleeDamage > 0);
+    melee = melee || UnitHasMeleeDamage(*other);
   }
   for (std::size_t i = 0; i < ListEnemyUnit.size(); ++i) {
     if (ListEnemyUnit[i] != unit.Position) continue;
@@ -695,7 +789,7 @@ bool UnitAvailablePaths::IsUnitLockInFight(const CoreGame::GameState& gameState,
     for (const auto& [id, other] : player->Units) {
       if (other->Position != unit.Position) continue;
       ++sharing;
-      melee = melee || (other->RealAttribute && other->RealAttribute->MeleeDamage > 0);
+      melee = melee || UnitHasMeleeDamage(*other);
     }
   }
   return LockedInFight(unit, sharing, melee);

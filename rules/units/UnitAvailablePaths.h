@@ -28,6 +28,10 @@ class UnitAttribute;
 
 namespace Torvane::CoreGameLogic::CoreRules {
 
+struct MoveRun;
+class TerritoryGrid;
+class UnitsByTile;
+
 class UnitAvailablePaths {
  public:
   using Tile = CommonsEntity::CoreGame::Tile;
@@ -52,8 +56,13 @@ class UnitAvailablePaths {
   // for a calculator that keeps the other players' units (std::logic_error). On a yes,
   // `standing` (when given) receives every unit on the unit's tile or the target, in the order
   // of a walk over the players in table order and their units.
+  // With `run`, the units are looked up in its index instead of walked (built for the state
+  // first when it indexes another or none), and the owner's visible tiles and the tiles' owners
+  // are read from its grids; the caller promises that they hold the state as it stands, and
+  // checked builds walk the units and make the grids again, failing with std::logic_error when not.
   bool CanReach(const CommonsEntity::CoreGame::GameState& gameState, const CommonsEntity::CoreGame::Unit& unit,
-                const Tile& target, std::vector<std::shared_ptr<CommonsEntity::CoreGame::Unit>>* standing = nullptr);
+                const Tile& target, std::vector<std::shared_ptr<CommonsEntity::CoreGame::Unit>>* standing = nullptr,
+                MoveRun* run = nullptr);
 
   // For a caller that asks one calculator about many units of one player: when set, a query
   // for the same state and owner as the last one that walked the other players' units takes
@@ -104,6 +113,25 @@ class UnitAvailablePaths {
   // ListPort of TargetPlayer.
   void ListPorts();
 
+  // What CanReach looks at of the units besides the lists near the unit: how many units share
+  // its tile and whether one of them has melee damage, and (when asked) the units standing on
+  // its tile or the target in walk order.
+  struct UnitsAround {
+    std::size_t sharing = 0;
+    bool melee = false;
+    std::vector<std::shared_ptr<CommonsEntity::CoreGame::Unit>>* standing = nullptr;
+  };
+  // ListMeUnit, ListEnemyUnit and ListStartPositionEnemyUnit inside the search's window and
+  // `around`, from one walk over every unit, or from the index (the lists then in tile order).
+  void ListUnitsNear(const CommonsEntity::CoreGame::GameState& gameState, const Search& search,
+                     const CommonsEntity::CoreGame::Unit& unit, const Tile& target, UnitsAround& around);
+  void ListUnitsNear(const UnitsByTile& units, const Search& search, const CommonsEntity::CoreGame::Unit& unit,
+                     const Tile& target, UnitsAround& around);
+  // Walks the units after ListUnitsNear answered from the index and fails with std::logic_error
+  // when the walk answers otherwise (it leaves the walk's lists).
+  void CheckUnitsNear(const CommonsEntity::CoreGame::GameState& gameState, const Search& search,
+                      const CommonsEntity::CoreGame::Unit& unit, const Tile& target, const UnitsAround& indexed);
+
   // Fills ListEnemyUnit, ListStartPositionEnemyUnit (and othersMelee_ when keeping them) from
   // the state: the units of the players other than TargetPlayer, in walk order.
   void WalkOtherPlayersUnits(const CommonsEntity::CoreGame::GameState& gameState);
@@ -111,6 +139,8 @@ class UnitAvailablePaths {
   bool IsLockedByKeptUnits(const CommonsEntity::CoreGame::Unit& unit) const;
 
   bool keepOthers_ = false;
+  // The grids of the run the current CanReach belongs to (null: none).
+  TerritoryGrid* territory_ = nullptr;
   // The state and owner the other players' lists were walked for (null: none yet).
   const CommonsEntity::CoreGame::GameState* othersOf_ = nullptr;
   const CommonsEntity::CoreGame::Player* othersOwner_ = nullptr;

@@ -73,6 +73,8 @@ CalculateRoundResult PhaseCalculator::Calculate(NotValidIntentChannel& onNotVali
 
 void PhaseCalculator::PerformPlayerIntents(const PlayerId& player, const std::vector<std::shared_ptr<IIntent>>& intents,
                                            NotValidIntentChannel& onNotValidIntent, PhaseEventList& events) {
+  // The steps of the calculation run between two players' intents.
+  factoryPool.Interrupt();
   for (const auto& intent : intents) {
     if (!intent || !IsPerformedIntent(*intent)) continue;
     if (const IntentDoorReason reason = IntentDoor::Check(gameState, player, intent.get());

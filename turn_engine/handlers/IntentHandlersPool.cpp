@@ -12,10 +12,17 @@ IntentHandlersPool::IntentHandlersPool(CommonsEntity::CoreGame::ServerGameState&
 
 IIntentHandler& IntentHandlersPool::GetFactory(const CommonsEntity::Intents::IIntent& intent) {
   const auto kind = intent.GetType();
-  if (auto it = factoryPool_.find(kind); it != factoryPool_.end()) return *it->second;
-  const IntentHandlerTable::Entry* entry = table_.Find(kind);
-  if (entry == nullptr) throw std::runtime_error("unsupported intent  type");
-  return *factoryPool_.emplace(kind, entry->Make(gameState_, log_)).first->second;
+  IIntentHandler* handler = nullptr;
+  if (auto it = factoryPool_.find(kind); it != factoryPool_.end()) {
+    handler = it->second.get();
+  } else {
+    const IntentHandlerTable::Entry* entry = table_.Find(kind);
+    if (entry == nullptr) throw std::runtime_error("unsupported intent  type");
+    handler = factoryPool_.emplace(kind, entry->Make(gameState_, log_)).first->second.get();
+  }
+  if (handler != last_) handler->Resume();
+  last_ = handler;
+  return *handler;
 }
 
 }  // namespace Torvane::CoreGameLogic::CoreRules

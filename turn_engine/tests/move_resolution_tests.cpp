@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <optional>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "UnitHandlerScene.h"
 #include "model/enums/TerrainTypeEnum.h"
 #include "model/intents/items/TeleportIntent.h"
+#include "model/state/map/MapQueries.h"
 #include "model/phase_events/items/MovePhaseEvent.h"
 #include "turn_engine/handlers/units/ExchangeUnitTileRules.h"
 #include "turn_engine/handlers/units/MoveUnitHandler.h"
@@ -222,6 +227,82 @@ TEST(ExchangeUnitTileRules, TheScanKeepsArrivalOrderAndLeavesTeleportsOut) {
   ASSERT_EQ(pairs.size(), 1u);  // found once, from either side
   EXPECT_EQ(pairs[0].MoveAction1, late);
   EXPECT_EQ(pairs[0].MoveAction2, swap);
+}
+
+// The pairs found with the first move aiming at each tile looked up are those of the scan that
+// looks for it in the whole list (written out below as the reference), on random crowds of two
+// players' units with several moves of one unit, moves aimed off the map, water and units
+// standing off the map.
+TEST(ExchangeUnitTileRules, PairsAsTheScanOfTheWholeListFindsThem) {
+  using MoveIntent = Intents::Items::MoveIntent;
+  const auto scanned = [](const ServerGameState& state, const ExchangeUnitTileRules::MoveList& moves) {
+    const auto unitOf = [&](const MoveIntent& m) -> const Unit* {
+      const auto* player = state.Players.Find(m.PlayerId);
+      const auto* unit = player != nullptr ? (*player)->Units.RawDictionary().Find(m.UnitId) : nullptr;
+      return unit != nullptr ? unit->get() : nullptr;
+    };
+    const auto land = [&](const Tile& t) { return CellExtention::IsLand(*state.Map->MapCells.Get(t)); };
+    std::vector<std::pair<const MoveIntent*, const MoveIntent*>> pairs;
+    for (const auto& p : moves) {
+      const Unit* pu = unitOf(*p);
+      if (pu == nullptr) continue;
+      const MoveIntent* q = nullptr;
+      for (const auto& c : moves) {
+        if (c->Target == pu->Position) {
+          q = c.get();
+          break;
+        }
+      }
+      const Unit* qu = q != nullptr ? unitOf(*q) : nullptr;
+      if (qu == nullptr || !(p->Target == qu->Position)) continue;
+      bool fresh = true, free = true;
+      for (const auto& [x, y] : pairs) fresh = fresh && !((x == p.get() && y == q) || (x == q && y == p.get()));
+      for (const auto& m : moves) {
+        free = free && !(m->PlayerId == q->PlayerId && m->Target == qu->Position) &&
+               !(m->PlayerId == p->PlayerId && m->Target == pu->Position);
+      }
+      if (fresh && land(p->Target) == land(q->Target) && free && std::abs(pu->Position.X - qu->Position.X) <= 1 &&
+          std::abs(pu->Position.Y - qu->Position.Y) <= 1) {
+        pairs.emplace_back(p.get(), q);
+      }
+    }
+    return pairs;
+  };
+  std::mt19937 draw(5);
+  const auto below = [&](int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); };
+  std::size_t found = 0;
+  for (int scene = 0; scene < 200; ++scene) {
+    UnitHandlerScene s;
+    for (int i = 0; i < 6; ++i) s.b.Terrain({below(7), below(7)}, Map::TerrainTypeEnum::ShallowWater);
+    std::vector<std::shared_ptr<Unit>> units;
+    for (int i = 0; i < 14; ++i) units.push_back(s.Warrior(below(2) == 0 ? *s.a : *s.e, {below(4), below(4)}));
+    if (below(3) == 0) units.front()->Position = Tile(-1, 2);
+    for (int i = 0; i < 16; ++i) {
+      const auto& unit = units[static_cast<std::size_t>(below(static_cast<int>(units.size())))];
+      Tile target = below(12) == 0 ? Tile(7, below(9) - 1) : unit->Position + Tile(below(3) - 1, below(3) - 1);
+      if (unit->Position.X < 0) target = Tile(0, 2);  // never aimed at: its tile has no terrain to compare
+      s.QueueMove(*s.S().Players.At(unit->PlayerId), *unit, target);
+      // Often a neighbour answers with the swap.
+      for (const auto& other : units) {
+        if (below(2) == 0 && other != unit && other->Position.X >= 0 && other->Position == target) {
+          s.QueueMove(*s.S().Players.At(other->PlayerId), *other, unit->Position);
+          break;
+        }
+      }
+    }
+    CalculateLog log(s.S().IdBattle, 1, "");
+    ExchangeUnitTileRules rules(s.S(), log);
+    const auto moves = rules.GetListMoveIntents();
+    const auto pairs = rules.GetListExchangeCell(moves);
+    const auto expected = scanned(s.S(), moves);
+    ASSERT_EQ(pairs.size(), expected.size()) << scene;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+      EXPECT_EQ(pairs[i].MoveAction1.get(), expected[i].first) << scene;
+      EXPECT_EQ(pairs[i].MoveAction2.get(), expected[i].second) << scene;
+    }
+    found += pairs.size();
+  }
+  EXPECT_GT(found, 30u);
 }
 
 }  // namespace

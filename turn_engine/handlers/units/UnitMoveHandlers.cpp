@@ -45,7 +45,7 @@ PhaseEventList MoveUnitHandler::PerformIntent(const std::shared_ptr<Intents::IIn
   const auto& move = dynamic_cast<const Intents::Items::MoveIntent&>(*intent);
   MoveUnitBlockReason reason = MoveUnitBlockReason::Ok;
   MoveUnitRules::MoveSight sight;
-  if (!MoveUnitRules::ValidateMove(gameState, move.PlayerId, move.UnitId, move.Target, reason, &sight)) {
+  if (!MoveUnitRules::ValidateMove(gameState, move.PlayerId, move.UnitId, move.Target, reason, &sight, &run_)) {
     return NotValid(*intent, onNotValidIntent, Common::IO::Serialize::EnumName(reason),
                     Format("NotValid move validation! player {0}; Unit {1}; to {2}", move.PlayerId, move.UnitId,
                            move.Target));
@@ -56,6 +56,7 @@ PhaseEventList MoveUnitHandler::PerformIntent(const std::shared_ptr<Intents::IIn
   }
   // Nothing changed the state since the validation looked at the units.
   const UnitMoveDetail detail = MoveUnitRules::Move(gameState, move.PlayerId, move.UnitId, move.Target, &sight);
+  if (run_.Units.Indexes(gameState)) run_.Units.Moved(unit, detail.StartPos);
   auto event = MoveEvent<PhaseEvents::Items::MovePhaseEvent>(move, unit, detail.StartPos, move.Target);
   LogValid(Format("Move: player {0}; Unit {1}; from {2} to {3} - {4};", move.PlayerId, move.UnitId, detail.StartPos,
                   unit.Position, reason));

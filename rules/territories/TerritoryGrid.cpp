@@ -1,0 +1,90 @@
+#include "rules/territories/TerritoryGrid.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "model/state/game/GameState.h"
+#include "model/state/map/MapData.h"
+#include "model/state/player/Player.h"
+
+namespace Torvane::CoreGameLogic::CoreRules {
+
+namespace {
+using CommonsEntity::CoreGame::GameState;
+using CommonsEntity::CoreGame::Player;
+using CommonsEntity::CoreGame::Tile;
+using CommonsEntity::CoreGame::TileSet;
+
+#ifdef NDEBUG
+constexpr bool kCheckTerritoryGrid = false;
+#else
+constexpr bool kCheckTerritoryGrid = true;
+#endif
+
+struct GridShape {
+  std::size_t width = 0, height = 0;
+  explicit GridShape(const GameState& gameState) {
+    if (!gameState.Map) return;
+    width = static_cast<std::size_t>(std::max(gameState.Map->Width, 0));
+    height = static_cast<std::size_t>(std::max(gameState.Map->Height, 0));
+  }
+  // Visits the cell of every tile of the set that lies on the map.
+  template <class F>
+  void ForEachCell(const TileSet& tiles, F visit) const {
+    for (const Tile& t : tiles) {
+      if (t.X < 0 || t.Y < 0 || static_cast<std::size_t>(t.X) >= width || static_cast<std::size_t>(t.Y) >= height) continue;
+      visit(static_cast<std::size_t>(t.X) * height + static_cast<std::size_t>(t.Y));
+    }
+  }
+};
+
+void MakeVisible(const GameState& gameState, const Player& player, std::vector<std::uint8_t>& cells) {
+  const GridShape shape(gameState);
+  cells.assign(shape.width * shape.height, 0);
+  shape.ForEachCell(player.VisibleTerritory, [&](std::size_t i) { cells[i] = 1; });
+}
+
+// The first player in table order whose owned territory holds a tile decides.
+void MakeMineOrNobodys(const GameState& gameState, const Player& player, std::vector<std::uint8_t>& cells) {
+  const GridShape shape(gameState);
+  constexpr std::uint8_t kNobody = 2;
+  cells.assign(shape.width * shape.height, kNobody);
+  for (const auto& [id, p] : gameState.Players) {
+    const std::uint8_t isMe = p->Id == player.Id ? 1 : 0;
+    shape.ForEachCell(p->OwnedTerritory, [&](std::size_t i) {
+      if (cells[i] == kNobody) cells[i] = isMe;
+    });
+  }
+  for (auto& c : cells) c = c != 0 ? 1 : 0;
+}
+}  // namespace
+
+void TerritoryGrid::Clear() {
+  visible_.state = mine_.state = nullptr;
+  visible_.player = mine_.player = nullptr;
+}
+
+template <class Make>
+const std::vector<std::uint8_t>& TerritoryGrid::Kept(Grid& grid, const GameState& gameState, const Player& player,
+                                                     Make make) {
+  if (grid.state != &gameState || grid.player != &player) {
+    make(gameState, player, grid.cells);
+    grid.state = &gameState;
+    grid.player = &player;
+  } else if (kCheckTerritoryGrid) {
+    std::vector<std::uint8_t> now;
+    make(gameState, player, now);
+    if (now != grid.cells) throw std::logic_error("a territory changed while its grid was kept");
+  }
+  return grid.cells;
+}
+
+const std::vector<std::uint8_t>& TerritoryGrid::VisibleOf(const GameState& gameState, const Player& player) {
+  return Kept(visible_, gameState, player, MakeVisible);
+}
+
+const std::vector<std::uint8_t>& TerritoryGrid::MineOrNobodysOf(const GameState& gameState, const Player& player) {
+  return Kept(mine_, gameState, player, MakeMineOrNobodys);
+}
+
+}  // namespace Torvane::CoreGameLogic::CoreRules
