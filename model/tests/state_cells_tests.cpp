@@ -1,6 +1,7 @@
 // Map cell lists that do not fit their map size, through every form of the state.
 #include <gtest/gtest.h>
 
+#include "model/state/map/MapGrid.h"
 #include "state_samples.h"
 
 using namespace StateSamples;
@@ -47,5 +48,34 @@ TEST(StateRoundTrip, MapCellsThatDoNotFitTheirSizeAreRefused) {
     ADD_FAILURE() << "a state with a short cell list was read";
   } catch (const Common::IO::Serialize::SerializationError& e) {
     EXPECT_NE(std::string(e.what()).find("MapCells"), std::string::npos) << e.what();
+  }
+}
+
+// The flat grid the rules and the bots index map-sized tables with: cell x * height + y, and no
+// cell at all for a map with a side of zero or less.
+TEST(StateMapGrid, CellsAndContainsFollowTheMapShape) {
+  using Torvane::CommonsEntity::Map::MapGrid;
+  using Torvane::CommonsEntity::CoreGame::Tile;
+  const MapGrid grid(3, 2);
+  EXPECT_EQ(grid.Cells(), 6u);
+  std::vector<bool> seen(grid.Cells(), false);
+  for (std::int32_t x = 0; x < 3; ++x) {
+    for (std::int32_t y = 0; y < 2; ++y) {
+      ASSERT_TRUE(grid.Contains(Tile(x, y)));
+      ASSERT_LT(grid.Cell(Tile(x, y)), grid.Cells());
+      EXPECT_FALSE(seen[grid.Cell(x, y)]) << x << "," << y;
+      seen[grid.Cell(x, y)] = true;
+    }
+  }
+  EXPECT_EQ(grid.Cell(Tile(2, 1)), 5u);
+  EXPECT_EQ(grid.Cell(Tile(1, 0)), 2u);
+  for (const Tile& off : {Tile(-1, 0), Tile(0, -1), Tile(3, 0), Tile(0, 2), Tile::None}) {
+    EXPECT_FALSE(grid.Contains(off)) << off.X << "," << off.Y;
+  }
+  for (const auto& [w, h] : std::vector<std::pair<int, int>>{{0, 5}, {5, 0}, {5, -1}, {-3, -2}}) {
+    const MapGrid empty(w, h);
+    EXPECT_EQ(empty.Cells(), 0u) << w << "x" << h;
+    EXPECT_FALSE(empty.Contains(0, 0)) << w << "x" << h;
+    EXPECT_EQ(empty, MapGrid()) << w << "x" << h;
   }
 }
