@@ -9,6 +9,7 @@
 #include "model/queries/GameStateExtention.h"
 #include "model/state/city/City.h"
 #include "model/state/map/MapData.h"
+#include "model/state/map/MapGrid.h"
 #include "rules/geometry/AroundTilesRules.h"
 
 namespace Torvane::CoreGameLogic::AILogic::UnitsActions {
@@ -77,18 +78,15 @@ void SupportUnitBehaviour::PrepareEnemiesCollection() {
 void SupportUnitBehaviour::CollectEnemiesTiles(std::vector<Tile>& tiles) {
   tiles.clear();
   enemiesOutside.clear();
-  const auto& map = *gameState.Map;
-  const std::int32_t width = map.Width > 0 && map.Height > 0 ? map.Width : 0, height = width > 0 ? map.Height : 0;
-  const std::size_t cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  if (enemiesMarks.size() != cells) enemiesMarks.assign(cells, 0);
+  const CommonsEntity::Map::MapGrid grid(gameState.Map->Width, gameState.Map->Height);
+  if (enemiesMarks.size() != grid.Cells()) enemiesMarks.assign(grid.Cells(), 0);
   if (++enemiesStamp == 0) {
     std::fill(enemiesMarks.begin(), enemiesMarks.end(), 0);
     enemiesStamp = 1;
   }
   const auto add = [&](const Tile& tile) {
-    if (tile.X >= 0 && tile.Y >= 0 && tile.X < width && tile.Y < height) {
-      auto& mark = enemiesMarks[static_cast<std::size_t>(tile.X) * static_cast<std::size_t>(height) +
-                                static_cast<std::size_t>(tile.Y)];
+    if (grid.Contains(tile)) {
+      auto& mark = enemiesMarks[grid.Cell(tile)];
       if (mark == enemiesStamp) return;
       mark = enemiesStamp;
     } else {
