@@ -208,26 +208,36 @@ std::vector<UnitBehaviour::Tile> UnitBehaviour::PathTowards(const Unit& unit, co
   return path;
 }
 
+// Every cell's blocking is asked once (and remembered), then each body is flooded over the free
+// cells, labelled in the order of its first cell column by column.
 void UnitBehaviour::FindGroundBodies(bool waterWalker) {
   const CommonsEntity::Map::MapGrid grid(gameState.Map->Width, gameState.Map->Height);
   auto& bodies = ground_->bodies[waterWalker ? 1 : 0];
   bodies.assign(grid.Cells(), -1);
-  std::vector<std::int8_t> seen(bodies.size(), 0);
+  std::vector<std::uint8_t> open(grid.Cells(), 0);  // free and not yet in a body
+  for (std::int32_t x = 0; x < grid.Width(); ++x) {
+    for (std::int32_t y = 0; y < grid.Height(); ++y) open[grid.Cell(x, y)] = IsGroundBlockedKnown(Tile(x, y), waterWalker) ? 0 : 1;
+  }
   std::vector<Tile> queue;
   std::int32_t label = 0;
   for (std::int32_t x = 0; x < grid.Width(); ++x) {
     for (std::int32_t y = 0; y < grid.Height(); ++y) {
-      if (seen[grid.Cell(x, y)] || IsGroundBlockedKnown(Tile(x, y), waterWalker)) continue;
-      seen[grid.Cell(x, y)] = 1;
+      if (open[grid.Cell(x, y)] == 0) continue;
+      open[grid.Cell(x, y)] = 0;
       queue.assign(1, Tile(x, y));
       for (std::size_t next = 0; next < queue.size(); ++next) {
         const Tile t = queue[next];
         bodies[grid.Cell(t)] = label;
-        ForEachNeighbour(gameState, t, [&](std::int32_t nx, std::int32_t ny) {
-          if (seen[grid.Cell(nx, ny)] || IsGroundBlockedKnown(Tile(nx, ny), waterWalker)) return;
-          seen[grid.Cell(nx, ny)] = 1;
-          queue.emplace_back(nx, ny);
-        });
+        const std::int32_t x0 = std::max(t.X - 1, 0), x1 = std::min(t.X + 1, grid.Width() - 1);
+        const std::int32_t y0 = std::max(t.Y - 1, 0), y1 = std::min(t.Y + 1, grid.Height() - 1);
+        for (std::int32_t nx = x0; nx <= x1; ++nx) {
+          for (std::int32_t ny = y0; ny <= y1; ++ny) {
+            auto& free = open[grid.Cell(nx, ny)];
+            if (free == 0) continue;
+            free = 0;
+            queue.emplace_back(nx, ny);
+          }
+        }
       }
       ++label;
     }
