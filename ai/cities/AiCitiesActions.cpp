@@ -8,6 +8,7 @@
 
 #include "ai/AiCityExtensions.h"
 #include "ai/core/AiLogger.h"
+#include "ai/utils/DangerGrid.h"
 #include "model/state/city/City.h"
 #include "model/state/player/Player.h"
 
@@ -20,6 +21,12 @@ using Core::AiLogger;
 // Gathering a resource, gathering an environment resource, building and terraforming, twice
 // over: far more than one tile offers in a turn.
 constexpr std::int32_t StepsPerTile = 8;
+
+#ifdef NDEBUG
+constexpr bool kCheckCitiesDanger = false;
+#else
+constexpr bool kCheckCitiesDanger = true;
+#endif
 }  // namespace
 
 std::int32_t AiCitiesActions::MaxDevelopmentSteps(const City& city) {
@@ -32,14 +39,21 @@ void AiCitiesActions::DoCitiesActions(bool haveToSaveCoin) {
   for (const auto& [id, city] : player.Cities()) cities.push_back(city);
   std::stable_sort(cities.begin(), cities.end(),
                    [](const auto& a, const auto& b) { return a->Level.Get() < b->Level.Get(); });
+  // The cities' actions make and change only the bot's own units and records, so the other
+  // players' units stand as marked for all of its cities.
+  const Utils::DangerGrid danger(gameState, player.Id());
   for (const auto& city : cities) {
-    DoCityActions(*city);
+    DoCityActions(*city, danger);
     if (city->RoundData->LevelUpInRound.Get()) cityRewardLevelUp.SelectRewards(*city);
   }
 }
 
-void AiCitiesActions::DoCityActions(City& city) {
-  const bool haveEnemyNear = AiCityExtensions::IsInDanger(city, gameState);
+void AiCitiesActions::DoCityActions(City& city, const Utils::DangerGrid& danger) {
+  const bool haveEnemyNear = danger.IsInDanger(city);
+  if (kCheckCitiesDanger && haveEnemyNear != AiCityExtensions::IsInDanger(city, gameState)) {
+    throw std::logic_error("another player's unit changed near the city at " + city.Position.ToString() +
+                           " during the cities' actions");
+  }
   AiLogger::Log(CityActions::CityActions::Source(city), std::string("haveEnemyNear = ") +
                                                             AiLogger::BoolText(haveEnemyNear) +
                                                             " haveToSaveCoin = " + AiLogger::BoolText(haveToSaveCoin));

@@ -9,6 +9,10 @@
 #include "ai/cities/CityDeployActions.h"
 #include "ai/cities/CityDevelopmentActions.h"
 
+namespace Torvane::CoreGameLogic::AILogic::Utils {
+class DangerGrid;
+}
+
 namespace Torvane::CoreGameLogic::AILogic::Economics {
 
 class AiCitiesActions : public Core::AiModule {
@@ -27,7 +31,7 @@ class AiCitiesActions : public Core::AiModule {
   static std::int32_t MaxDevelopmentSteps(const CommonsEntity::CoreGame::City& city);
 
  private:
-  void DoCityActions(CommonsEntity::CoreGame::City& city);
+  void DoCityActions(CommonsEntity::CoreGame::City& city, const Utils::DangerGrid& danger);
 
   CityActions::CityDeployActions cityDeployActions;
   CityActions::CityDevelopmentActions cityDevelopment;

@@ -3,11 +3,13 @@
 // the weakest shooters, each shot at an enemy on the bot's own capital when one is in reach,
 // else at the first attackable tile. It only reads the state (so it needs no working copy), and
 // all shots of one unit aim at the same tile.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "ai/core/AiModule.h"
 #include "model/state/TileSet.h"
+#include "model/state/map/MapGrid.h"
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
 
@@ -30,6 +32,11 @@ class AiGapPhase {
 
   void PrepareRangeUnitList();
   void DoRangeAttacks();
+  // Marks the map cells where a unit of another player stands (othersHere).
+  void MarkOtherPlayersUnits();
+  // False when no unit of another player stands on the map within the unit's firing ring: the
+  // rules then find no target tile and the unit cannot fire (checked builds ask them anyway).
+  bool MayHaveTarget(const Unit& unit) const;
   void DoRangeAttack(const Unit& unit);
   void SelectTargetWithPriority(const Unit& unit, const TileSet& rangeTiles);
   bool AttackEnemyOnOwnCapital(const Unit& unit, const TileSet& rangeTiles);
@@ -39,6 +46,9 @@ class AiGapPhase {
   const CommonsEntity::CoreGame::Player& player;
   IntentList intents;
   std::vector<std::shared_ptr<Unit>> rangeUnits;
+  // The state is only read, so the marks made for the first shooter hold for all of them.
+  CommonsEntity::Map::MapGrid grid;
+  std::vector<std::uint8_t> othersHere;
 };
 
 }  // namespace Torvane::CoreGameLogic::AILogic::Core

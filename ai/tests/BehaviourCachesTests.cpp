@@ -11,6 +11,7 @@
 #include "ai/AiPlayer.h"
 #include "ai/core/AiLogger.h"
 #include "ai/units/SupportUnitBehaviour.h"
+#include "ai/utils/DangerGrid.h"
 #include "ai/utils/TileOccupancy.h"
 #include "app/MatchRandom.h"
 #include "app/RandomExtension.h"
@@ -241,7 +242,8 @@ TEST(UnitBehaviourSteps, ACopyChangedBehindAStepFailsInCheckedBuilds) {
 // A city is in danger when the first foreign unit (players in table order, then their units) of
 // some tile 1 to 3 away inside the map is not a city bot's: the same answer as judging the
 // rings tile by tile, for cities in the middle, on the edges and in the corners of crowded
-// boards, with units off the map and on the city's own tile.
+// boards, with units off the map and on the city's own tile; so answers a grid of the first
+// foreign units made for the city's owner, or for another player.
 TEST(AiCityExtensions, DangerJudgesTheRingsAsATileByTileWalk) {
   namespace Rules = Torvane::CoreGameLogic::CoreRules;
   const auto reference = [](const City& city, const GameState& gs) {
@@ -271,6 +273,12 @@ TEST(AiCityExtensions, DangerJudgesTheRingsAsATileByTileWalk) {
     const bool expected = reference(*city, s.State());
     dangers += expected ? 1 : 0;
     EXPECT_EQ(AiCityExtensions::IsInDanger(*city, s.State()), expected) << "board " << board;
+    EXPECT_EQ(Torvane::CoreGameLogic::AILogic::Utils::DangerGrid(s.State(), city->PlayerId).IsInDanger(*city), expected)
+        << "board " << board;
+    EXPECT_EQ(Torvane::CoreGameLogic::AILogic::Utils::DangerGrid(s.State(), rival->Id == city->PlayerId ? s.bot->Id : rival->Id)
+                  .IsInDanger(*city),
+              expected)
+        << "board " << board;
   }
   EXPECT_GT(dangers, 5);
   EXPECT_LT(dangers, 55);

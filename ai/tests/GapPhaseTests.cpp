@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,8 +14,10 @@
 #include "app/MatchRandom.h"
 #include "app/RandomExtension.h"
 #include "model/intents/items/RangeAttackIntent.h"
+#include "model/settings/RangeEntity.h"
 #include "model/settings/UnitAttribute.h"
 #include "model/state/game/WorkingCopy.h"
+#include "rules/combat/RangeAttackRules.h"
 
 namespace AiTests {
 namespace {
@@ -87,6 +91,42 @@ TEST(AiGapPhase, AUnitInAMeleeBattleHoldsItsFire) {
   const auto free = s.Archer({4, 7}, 5);  // sees (4, 5) only
   EXPECT_EQ(s.Shots(), (std::vector<Shot>{{free->Id, {4, 5}}}));
   (void)engaged;
+}
+
+// A shooter with no other player's unit in its ring is not asked of the rules: on random crowds
+// (rings of several widths, units off the map, on the shooters' tiles, of a second rival) every
+// shooter fires exactly the shots the rules allow it.
+TEST(AiGapPhase, EveryShooterFiresAsTheRulesJudgeIt) {
+  using Torvane::CoreGameLogic::CoreRules::RangeAttack::RangeAttackReasonBlock;
+  using Torvane::CoreGameLogic::CoreRules::RangeAttack::RangeAttackRules;
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    GapScene s;
+    const auto second = s.AddPlayer("Second");
+    std::mt19937 draw(seed);
+    const auto any = [&](int margin) {
+      return Tile(static_cast<int>(draw() % (GapScene::Size + 2 * margin)) - margin,
+                  static_cast<int>(draw() % (GapScene::Size + 2 * margin)) - margin);
+    };
+    std::vector<std::shared_ptr<Unit>> shooters;
+    for (int i = 0; i < 6; ++i) {
+      auto archer = s.Archer(any(0), 2 + static_cast<int>(draw() % 5));
+      const int min = static_cast<int>(draw() % 3), max = min + static_cast<int>(draw() % 3);
+      archer->RealAttribute->ManualRangedDistance = std::make_shared<Torvane::CommonsEntity::GameSettings::RangeEntity>(min, max);
+      shooters.push_back(archer);
+    }
+    for (int i = 0; i < 1 + static_cast<int>(seed % 4); ++i) {
+      s.Add(i % 2 ? *second : *s.rival, UnitTypeEnum::Warrior, i == 0 && seed % 3 == 0 ? shooters[0]->Position : any(2));
+    }
+    std::map<Common::Guid, int> expected, fired;
+    for (const auto& shooter : shooters) {
+      RangeAttackReasonBlock reason{};
+      if (RangeAttackRules::IsUnitCanRangeAttack(s.State(), *shooter, reason)) {
+        expected[shooter->Id] = RangeAttackRules::GetMaxRangeAttackCount(s.State(), *shooter);
+      }
+    }
+    for (const auto& [unit, target] : s.Shots()) ++fired[unit];
+    EXPECT_EQ(fired, expected) << "seed " << seed;
+  }
 }
 
 // The controller's gap call reads the source itself: it answers the shots of the gap phase on a
