@@ -231,7 +231,7 @@ BENCHMARK(BM_PackLateTurnResults)->Unit(benchmark::kMicrosecond);
 void BM_ReadStateJson(benchmark::State& st) {
   using Common::IO::Serialize::JsonIn;
   using Torvane::Utils::Serializable::JsonSerialization;
-  const std::string text = JsonSerialization::Serialization(States().Mid);
+  const std::string text = JsonSerialization::Serialization(States().Mid, false, false, true);
   const auto doc = Torvane::Utils::Serializable::Detail::ParseJson(text);
   for (auto _ : st) {
     std::shared_ptr<ServerGameState> read;
