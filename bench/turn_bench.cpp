@@ -101,8 +101,11 @@ const Played& States() {
   return played;
 }
 
-void BM_WholeTurn(benchmark::State& st, bool late) {
-  const auto& from = late ? States().Late : States().Mid;
+const std::shared_ptr<ServerGameState>& LongMatchState();
+
+// which: 0 the mid-game state, 1 the late one, 2 the late one with a long match's history.
+void BM_WholeTurn(benchmark::State& st, int which) {
+  const auto& from = which == 2 ? LongMatchState() : which == 1 ? States().Late : States().Mid;
   for (auto _ : st) {
     st.PauseTiming();
     auto clock = std::make_shared<MatchClock>();
@@ -225,6 +228,42 @@ void BM_PackLateTurnResults(benchmark::State& st) {
   st.counters["results"] = static_cast<double>(results.size());
 }
 BENCHMARK(BM_PackLateTurnResults)->Unit(benchmark::kMicrosecond);
+
+// The latest turns of a long match: the late state with the kill and loss history that a
+// 200-turn match of the runner's seed 7 (8 bots, 100 x 100) has gathered by turn 180, 19,447
+// units killed and as many lost, spread over the bots. Every seen-tiles event carries its player's
+// kills and the losses of all the others, so each turn's results grow with that history.
+constexpr int kLongMatchKills = 19'447;
+
+const std::shared_ptr<ServerGameState>& LongMatchState() {
+  static const std::shared_ptr<ServerGameState> state = [] {
+    using namespace Torvane::CommonsEntity::CoreGame;
+    auto s = BinarySerialization::GetCopy(States().Late);
+    std::vector<std::shared_ptr<Player>> bots;
+    for (const auto& [id, player] : s->Players) {
+      if (player->TypePlayer == TypePlayerEnum::Bot) bots.push_back(player);
+    }
+    Torvane::Core::RandomExtension ids(5);
+    const Torvane::Core::MatchRandom::Scope scope(ids);
+    const CoreGameEnums::UnitTypeEnum kinds[] = {CoreGameEnums::UnitTypeEnum::Warrior, CoreGameEnums::UnitTypeEnum::Archer,
+                                                 CoreGameEnums::UnitTypeEnum::Spearman};
+    for (int k = 0; k < kLongMatchKills; ++k) {
+      Player& killer = *bots[static_cast<std::size_t>(k) % bots.size()];
+      Player& victim = *bots[static_cast<std::size_t>(k * 3 + 1) % bots.size()];
+      if (&killer == &victim) continue;
+      auto kill = std::make_shared<KilledUnitStatistic>();
+      kill->IdPlayer = victim.Id;
+      kill->IdUnit = Common::Guid::NewGuid();
+      kill->TypeUnit = kinds[k % 3];
+      killer.StatisticsManager->KilledUnits.push_back(kill);
+      victim.StatisticsManager->LostUnit(kill->IdUnit);
+    }
+    return s;
+  }();
+  return state;
+}
+
+BENCHMARK_CAPTURE(BM_WholeTurn, LongMatch, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The JSON form with type names read into a new state (the mid state, parsed once outside the
 // loop): the JSON reader's member look-up and value readers.

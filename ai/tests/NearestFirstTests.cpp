@@ -5,13 +5,17 @@
 #include <vector>
 
 #include "ai/utils/NearestFirst.h"
+#include "ai/utils/NearestTiles.h"
 #include "model/state/Tile.h"
+#include "model/state/map/MapGrid.h"
 
 namespace AiTests {
 namespace {
 
 using Torvane::CommonsEntity::CoreGame::Tile;
+using Torvane::CommonsEntity::Map::MapGrid;
 using Torvane::CoreGameLogic::AILogic::Utils::NearestFirst;
+using Torvane::CoreGameLogic::AILogic::Utils::NearestTiles;
 
 // The order must be the one std::stable_sort by distance gives, ties and all, also when one list
 // is ordered again and again from new places (each order starts from the last one), and for
@@ -59,6 +63,40 @@ TEST(NearestFirst, OrdersItemsByTheirTiles) {
   std::vector<int> order;
   for (const Item& item : items) order.push_back(item.payload.at(0));
   EXPECT_EQ(order, (std::vector<int>{2, 4, 5, 3, 1}));  // (1,1) and (0,1) are both 1 away
+}
+
+// The index by map blocks answers what a scan of the whole list answers, ties in list order: on
+// maps whose sides are and are not whole blocks, sparse and crowded (repeated tiles among them),
+// with tiles and asking tiles off the map and in the corners, for heads of every length.
+TEST(NearestTiles, AnswersTheHeadsOfAScan) {
+  struct Case {
+    const char* name;
+    int width, height, count;
+    int margin;  // tiles and asking tiles are drawn up to this far off the map
+  };
+  for (const Case c : {Case{"no map", 0, 0, 20, 5}, Case{"one tile", 1, 1, 3, 0}, Case{"empty list", 30, 30, 0, 0},
+                       Case{"sparse", 100, 100, 12, 0}, Case{"crowded", 100, 100, 1500, 0},
+                       Case{"odd sides", 37, 21, 300, 0}, Case{"a thin strip", 3, 90, 80, 0},
+                       Case{"off the map too", 50, 40, 400, 30}}) {
+    std::mt19937 draw(7);
+    std::uniform_int_distribution<int> x(-c.margin, std::max(0, c.width - 1) + c.margin);
+    std::uniform_int_distribution<int> y(-c.margin, std::max(0, c.height - 1) + c.margin);
+    std::vector<Tile> tiles;
+    for (int i = 0; i < c.count; ++i) tiles.push_back(Tile(x(draw), y(draw)));
+    NearestTiles index;
+    index.Build(tiles, MapGrid(c.width, c.height));
+    NearestFirst scan;
+    std::vector<Tile> froms{Tile(0, 0), Tile(c.width - 1, c.height - 1), Tile(0, c.height - 1), Tile(-3, 4)};
+    for (int i = 0; i < 40; ++i) froms.push_back(Tile(x(draw), y(draw)));
+    for (const Tile& from : froms) {
+      for (const std::size_t n : {std::size_t(0), std::size_t(1), std::size_t(5), std::size_t(16), tiles.size() + 1}) {
+        std::vector<Tile> indexed, scanned;
+        index.First(from, n, indexed);
+        scan.First(tiles, from, n, scanned);
+        ASSERT_EQ(indexed, scanned) << c.name << " from " << from.ToString() << " first " << n;
+      }
+    }
+  }
 }
 
 }  // namespace

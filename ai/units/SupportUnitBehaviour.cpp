@@ -9,6 +9,7 @@
 #include "model/queries/GameStateExtention.h"
 #include "model/state/city/City.h"
 #include "model/state/map/MapData.h"
+#include "model/state/map/MapGrid.h"
 #include "rules/geometry/AroundTilesRules.h"
 
 namespace Torvane::CoreGameLogic::AILogic::UnitsActions {
@@ -23,6 +24,11 @@ constexpr bool kCheckEnemiesInSteps = false;
 #else
 constexpr bool kCheckEnemiesInSteps = true;
 #endif
+
+// How many of the nearest enemy tiles a unit tries to approach safely, and how many it tries
+// anyway before the whole list is ordered.
+constexpr std::size_t kNearestTried = 5;
+constexpr std::size_t kNearestHead = 16;
 
 }  // namespace
 
@@ -64,12 +70,12 @@ void SupportUnitBehaviour::PrepareEnemiesCollection() {
   if (mark.step == 0 || !(mark == enemiesMark)) {
     enemiesMark = mark;
     CollectEnemiesTiles(enemiesCollected);
+    enemiesNearest.Build(enemiesCollected, CommonsEntity::Map::MapGrid(gameState.Map->Width, gameState.Map->Height));
   } else if (kCheckEnemiesInSteps) {
     std::vector<Tile> fresh;
     CollectEnemiesTiles(fresh);
     if (fresh != enemiesCollected) throw std::logic_error("the enemies' units or cities changed during a step of a unit behaviour");
   }
-  enemiesTiles = enemiesCollected;
 }
 
 // A tile of the map is marked in a grid stamped anew for each collection; the rare tiles outside
@@ -77,18 +83,15 @@ void SupportUnitBehaviour::PrepareEnemiesCollection() {
 void SupportUnitBehaviour::CollectEnemiesTiles(std::vector<Tile>& tiles) {
   tiles.clear();
   enemiesOutside.clear();
-  const auto& map = *gameState.Map;
-  const std::int32_t width = map.Width > 0 && map.Height > 0 ? map.Width : 0, height = width > 0 ? map.Height : 0;
-  const std::size_t cells = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  if (enemiesMarks.size() != cells) enemiesMarks.assign(cells, 0);
+  const CommonsEntity::Map::MapGrid grid(gameState.Map->Width, gameState.Map->Height);
+  if (enemiesMarks.size() != grid.Cells()) enemiesMarks.assign(grid.Cells(), 0);
   if (++enemiesStamp == 0) {
     std::fill(enemiesMarks.begin(), enemiesMarks.end(), 0);
     enemiesStamp = 1;
   }
   const auto add = [&](const Tile& tile) {
-    if (tile.X >= 0 && tile.Y >= 0 && tile.X < width && tile.Y < height) {
-      auto& mark = enemiesMarks[static_cast<std::size_t>(tile.X) * static_cast<std::size_t>(height) +
-                                static_cast<std::size_t>(tile.Y)];
+    if (grid.Contains(tile)) {
+      auto& mark = enemiesMarks[grid.Cell(tile)];
       if (mark == enemiesStamp) return;
       mark = enemiesStamp;
     } else {
@@ -150,14 +153,15 @@ bool SupportUnitBehaviour::IsHasRuinNear(const Unit& unit, Tile& ruinPosition) c
 }
 
 // The enemies' tiles nearest first from where the unit stood: the five nearest are ordered on
-// their own, the whole list only when none of them takes the unit.
+// their own, then the first sixteen, and the whole list only when none of those takes the unit
+// (each head is the head of the whole order).
 void SupportUnitBehaviour::MoveToClosestEnemyCityOrUnit(Unit& unit) {
-  if (enemiesTiles.empty()) {
+  if (enemiesCollected.empty()) {
     AiLogger::Log(UnitSource(unit), "where is no enemies");
     return;
   }
   const Tile from = unit.Position;
-  nearestFirst.First(enemiesTiles, from, 5, nearestEnemies);
+  NearestEnemies(from, kNearestTried, nearestEnemies);
   for (const Tile tile : nearestEnemies) {
     AiLogger::Log(UnitSource(unit), "try move to closest unit" + tile.ToString());
     if (HasEnemyUnitInSquaresTile(tile, 1)) continue;
@@ -166,12 +170,31 @@ void SupportUnitBehaviour::MoveToClosestEnemyCityOrUnit(Unit& unit) {
       return;
     }
   }
-  nearestFirst.Sort(enemiesTiles, from);
-  for (const Tile& tile : enemiesTiles) {
+  const auto moveAnyway = [&](const Tile& tile) {
     AiLogger::Log(UnitSource(unit), "can't move safely move anyway to closest enemy tile" + tile.ToString());
-    if (MoveToTile(unit, tile)) return;
+    return MoveToTile(unit, tile);
+  };
+  NearestEnemies(from, kNearestHead, nearestEnemies);
+  for (const Tile& tile : nearestEnemies) {
+    if (moveAnyway(tile)) return;
+  }
+  if (enemiesCollected.size() > kNearestHead) {
+    enemiesTiles = enemiesCollected;
+    nearestFirst.Sort(enemiesTiles, from);
+    for (auto tile = enemiesTiles.begin() + static_cast<std::ptrdiff_t>(kNearestHead); tile != enemiesTiles.end(); ++tile) {
+      if (moveAnyway(*tile)) return;
+    }
   }
   MoveToWaterTile(unit);
+}
+
+void SupportUnitBehaviour::NearestEnemies(const Tile& from, std::size_t count, std::vector<Tile>& first) {
+  enemiesNearest.First(from, count, first);
+  if (kCheckEnemiesInSteps) {
+    std::vector<Tile> scanned;
+    nearestFirst.First(enemiesCollected, from, count, scanned);
+    if (scanned != first) throw std::logic_error("the enemies' index answers the nearest to " + from.ToString() + " otherwise than a scan");
+  }
 }
 
 }  // namespace Torvane::CoreGameLogic::AILogic::UnitsActions

@@ -4,6 +4,7 @@
 // reach, or else approaches the nearest enemy city or unit, first those no other enemy covers.
 #include "ai/units/UnitBehaviour.h"
 #include "ai/utils/NearestFirst.h"
+#include "ai/utils/NearestTiles.h"
 #include "model/state/TileSet.h"
 
 namespace Torvane::CoreGameLogic::AILogic::UnitsActions {
@@ -25,12 +26,17 @@ class SupportUnitBehaviour : public UnitBehaviour {
   void TrySelectSafetyTile(Unit& unit);
   bool IsHasRuinNear(const Unit& unit, Tile& ruinPosition) const;
   void MoveToClosestEnemyCityOrUnit(Unit& unit);
+  // NearestFirst::First of the enemies' collection (checked builds scan it too and fail with
+  // std::logic_error on a difference).
+  void NearestEnemies(const Tile& from, std::size_t count, std::vector<Tile>& first);
 
-  // The enemies' tiles in collection order (enemiesCollected, made once per step), then ordered
-  // for the unit under way (enemiesTiles).
+  // The enemies' tiles in collection order (enemiesCollected, made once per step, and indexed by
+  // map blocks in enemiesNearest for the units' nearest-first questions), then ordered for the
+  // unit under way when its nearest few do not take it (enemiesTiles).
   void CollectEnemiesTiles(std::vector<Tile>& tiles);
   std::vector<Tile> enemiesCollected;
   StepMark enemiesMark;
+  Utils::NearestTiles enemiesNearest;
   std::vector<Tile> enemiesTiles;
   // Which in-map tiles the collection under way holds (the tiles whose mark is the stamp), and
   // its tiles outside the map.

@@ -17,6 +17,7 @@
 #include "model/settings/UnitsGameSettings.h"
 #include "model/state/city/City.h"
 #include "model/state/map/MapData.h"
+#include "model/state/map/MapGrid.h"
 #include "model/state/map/MapQueries.h"
 #include "model/state/player/PlayerStartBattleData.h"
 #include "model/state/unit/UnitExt.h"
@@ -193,9 +194,8 @@ std::vector<UnitBehaviour::Tile> UnitBehaviour::PathTowards(const Unit& unit, co
   }
   // A free destination no wave can reach has no path and takes no draw, so once the bodies
   // are known it is answered without a search.
-  const auto& map = *gameState.Map;
-  const bool inMap = dest.X >= 0 && dest.Y >= 0 && dest.X < map.Width && dest.Y < map.Height && unit.Position.X >= 0 &&
-                     unit.Position.Y >= 0 && unit.Position.X < map.Width && unit.Position.Y < map.Height;
+  const CommonsEntity::Map::MapGrid grid(gameState.Map->Width, gameState.Map->Height);
+  const bool inMap = grid.Contains(dest) && grid.Contains(unit.Position);
   if (inMap && dest != unit.Position && !ground_->bodies[waterWalker ? 1 : 0].empty() &&
       !IsGroundBlockedKnown(dest, waterWalker) && IsWalledOff(unit.Position, dest, waterWalker)) {
     return {};
@@ -208,30 +208,36 @@ std::vector<UnitBehaviour::Tile> UnitBehaviour::PathTowards(const Unit& unit, co
   return path;
 }
 
+// Every cell's blocking is asked once (and remembered), then each body is flooded over the free
+// cells, labelled in the order of its first cell column by column.
 void UnitBehaviour::FindGroundBodies(bool waterWalker) {
-  const auto& map = *gameState.Map;
-  const std::int32_t width = map.Width, height = map.Height;
+  const CommonsEntity::Map::MapGrid grid(gameState.Map->Width, gameState.Map->Height);
   auto& bodies = ground_->bodies[waterWalker ? 1 : 0];
-  bodies.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), -1);
-  const auto at = [height](std::int32_t x, std::int32_t y) {
-    return static_cast<std::size_t>(x) * static_cast<std::size_t>(height) + static_cast<std::size_t>(y);
-  };
-  std::vector<std::int8_t> seen(bodies.size(), 0);
+  bodies.assign(grid.Cells(), -1);
+  std::vector<std::uint8_t> open(grid.Cells(), 0);  // free and not yet in a body
+  for (std::int32_t x = 0; x < grid.Width(); ++x) {
+    for (std::int32_t y = 0; y < grid.Height(); ++y) open[grid.Cell(x, y)] = IsGroundBlockedKnown(Tile(x, y), waterWalker) ? 0 : 1;
+  }
   std::vector<Tile> queue;
   std::int32_t label = 0;
-  for (std::int32_t x = 0; x < width; ++x) {
-    for (std::int32_t y = 0; y < height; ++y) {
-      if (seen[at(x, y)] || IsGroundBlockedKnown(Tile(x, y), waterWalker)) continue;
-      seen[at(x, y)] = 1;
+  for (std::int32_t x = 0; x < grid.Width(); ++x) {
+    for (std::int32_t y = 0; y < grid.Height(); ++y) {
+      if (open[grid.Cell(x, y)] == 0) continue;
+      open[grid.Cell(x, y)] = 0;
       queue.assign(1, Tile(x, y));
       for (std::size_t next = 0; next < queue.size(); ++next) {
         const Tile t = queue[next];
-        bodies[at(t.X, t.Y)] = label;
-        ForEachNeighbour(gameState, t, [&](std::int32_t nx, std::int32_t ny) {
-          if (seen[at(nx, ny)] || IsGroundBlockedKnown(Tile(nx, ny), waterWalker)) return;
-          seen[at(nx, ny)] = 1;
-          queue.emplace_back(nx, ny);
-        });
+        bodies[grid.Cell(t)] = label;
+        const std::int32_t x0 = std::max(t.X - 1, 0), x1 = std::min(t.X + 1, grid.Width() - 1);
+        const std::int32_t y0 = std::max(t.Y - 1, 0), y1 = std::min(t.Y + 1, grid.Height() - 1);
+        for (std::int32_t nx = x0; nx <= x1; ++nx) {
+          for (std::int32_t ny = y0; ny <= y1; ++ny) {
+            auto& free = open[grid.Cell(nx, ny)];
+            if (free == 0) continue;
+            free = 0;
+            queue.emplace_back(nx, ny);
+          }
+        }
       }
       ++label;
     }
@@ -241,11 +247,11 @@ void UnitBehaviour::FindGroundBodies(bool waterWalker) {
 // The waves leave the start (blocked or not) into the bodies of its free neighbours.
 bool UnitBehaviour::IsWalledOff(const Tile& start, const Tile& dest, bool waterWalker) {
   const auto& bodies = ground_->bodies[waterWalker ? 1 : 0];
-  const auto height = static_cast<std::size_t>(gameState.Map->Height);
-  const std::int32_t target = bodies[static_cast<std::size_t>(dest.X) * height + static_cast<std::size_t>(dest.Y)];
+  const CommonsEntity::Map::MapGrid grid(gameState.Map->Width, gameState.Map->Height);
+  const std::int32_t target = bodies[grid.Cell(dest)];
   bool reached = false;
   ForEachNeighbour(gameState, start, [&](std::int32_t x, std::int32_t y) {
-    reached = reached || bodies[static_cast<std::size_t>(x) * height + static_cast<std::size_t>(y)] == target;
+    reached = reached || bodies[grid.Cell(x, y)] == target;
   });
   return !reached;
 }
@@ -254,11 +260,10 @@ bool UnitBehaviour::IsWalledOff(const Tile& start, const Tile& dest, bool waterW
 // decision of a planning call changes, so each tile is asked once per behaviour.
 bool UnitBehaviour::IsGroundBlockedKnown(const Tile& tile, bool waterWalker) {
   auto& known = ground_->blocked[waterWalker ? 1 : 0];
-  const auto& map = *gameState.Map;
-  const std::size_t cells = static_cast<std::size_t>(map.Width > 0 && map.Height > 0 ? map.Width * map.Height : 0);
-  if (known.size() != cells) known.assign(cells, -1);
-  if (tile.X < 0 || tile.Y < 0 || tile.X >= map.Width || tile.Y >= map.Height) return IsTileBlockedForGroundMove(tile, waterWalker);
-  auto& answer = known[static_cast<std::size_t>(tile.X) * static_cast<std::size_t>(map.Height) + static_cast<std::size_t>(tile.Y)];
+  const CommonsEntity::Map::MapGrid grid(gameState.Map->Width, gameState.Map->Height);
+  if (known.size() != grid.Cells()) known.assign(grid.Cells(), -1);
+  if (!grid.Contains(tile)) return IsTileBlockedForGroundMove(tile, waterWalker);
+  auto& answer = known[grid.Cell(tile)];
   if (answer < 0) {
     answer = IsTileBlockedForGroundMove(tile, waterWalker) ? 1 : 0;
   } else if (kCheckGroundKnowledge && (answer == 1) != IsTileBlockedForGroundMove(tile, waterWalker)) {

@@ -40,7 +40,7 @@ TileOccupancy::~TileOccupancy() {
 }
 
 bool TileOccupancy::Unchanged() const {
-  if (!built_ || gameState_.Map->Width != width_ || gameState_.Map->Height != height_) return false;
+  if (!built_ || gameState_.Map->Width != grid_.Width() || gameState_.Map->Height != grid_.Height()) return false;
   std::size_t at = 0;
   const auto same = [&](const void* record, const Tile& position, bool destroyed) {
     if (at >= placedAtBuild_.size()) return false;
@@ -64,10 +64,9 @@ void TileOccupancy::Refresh() {
 
 void TileOccupancy::Build() {
   const auto& map = *gameState_.Map;
-  if (!built_ || width_ != map.Width || height_ != map.Height) {
-    width_ = map.Width > 0 && map.Height > 0 ? map.Width : 0;
-    height_ = width_ > 0 ? map.Height : 0;
-    cells_ = CleanTable(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+  if (!built_ || grid_.Width() != map.Width || grid_.Height() != map.Height) {
+    grid_ = CommonsEntity::Map::MapGrid(map.Width, map.Height);
+    cells_ = CleanTable(grid_.Cells());
     touched_.clear();
   }
   for (const std::size_t at : touched_) cells_[at] = Cell();
@@ -80,8 +79,8 @@ void TileOccupancy::Build() {
   stale_ = false;
   ++generation_;
   const auto place = [&](const Tile& tile) -> Cell* {
-    if (tile.X < 0 || tile.Y < 0 || tile.X >= width_ || tile.Y >= height_) return nullptr;
-    const std::size_t at = static_cast<std::size_t>(tile.X) * static_cast<std::size_t>(height_) + static_cast<std::size_t>(tile.Y);
+    if (!grid_.Contains(tile)) return nullptr;
+    const std::size_t at = grid_.Cell(tile);
     touched_.push_back(at);
     return &cells_[at];
   };
@@ -148,9 +147,7 @@ bool TileOccupancy::Moved(const Unit& unit, const Tile& from) {
   moved.next = -1;
   // ...into the new one's, in walk order.
   if (now->firstUnit < 0) {
-    const std::size_t at = static_cast<std::size_t>(unit.Position.X) * static_cast<std::size_t>(height_) +
-                           static_cast<std::size_t>(unit.Position.Y);
-    touched_.push_back(at);
+    touched_.push_back(grid_.Cell(unit.Position));
     now->firstUnit = index;
   } else if (now->firstUnit > index) {
     moved.next = now->firstUnit;
@@ -177,8 +174,8 @@ void TileOccupancy::FindFirstForeign(Cell& cell) {
 }
 
 const TileOccupancy::Cell* TileOccupancy::CellAt(const Tile& tile) const {
-  if (tile.X < 0 || tile.Y < 0 || tile.X >= width_ || tile.Y >= height_) return nullptr;
-  return &cells_[static_cast<std::size_t>(tile.X) * static_cast<std::size_t>(height_) + static_cast<std::size_t>(tile.Y)];
+  if (!grid_.Contains(tile)) return nullptr;
+  return &cells_[grid_.Cell(tile)];
 }
 
 const TileOccupancy::Placed* TileOccupancy::Outside(const Tile& tile, bool foreignOnly) const {

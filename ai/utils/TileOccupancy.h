@@ -15,6 +15,7 @@
 
 #include "model/state/PlayerId.h"
 #include "model/state/Tile.h"
+#include "model/state/map/MapGrid.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
 class City;
@@ -109,7 +110,7 @@ class TileOccupancy {
   std::uint64_t generation_ = 0;
   // The records and their positions at the last build, in walk order (units, then cities, per player).
   std::vector<Record> placedAtBuild_;
-  std::int32_t width_ = 0, height_ = 0;
+  CommonsEntity::Map::MapGrid grid_;  // the map's shape at the last build
   std::vector<Cell> cells_;
   std::vector<std::size_t> touched_;  // the cells the last build set, cleared by the next
   std::vector<Placed> units_;

@@ -33,8 +33,9 @@ namespace Engine = CoreGameLogic::CoreRules::CoreGameController;
 namespace Events = CommonsEntity::PhaseEvents::Items;
 using CoreGameEnums::CompleteStatusEnum;
 
-// One computed step as the engine published it; read back after the engine's call returns, so
-// that nothing the runner does happens inside the match's random scope.
+// One computed step as the engine published it; hashed and logged after the engine's call
+// returns. Inside the call the runner only counts the events of each result (Count), reading the
+// records the engine is about to pack: nothing it does there draws or writes.
 struct Step {
   std::int32_t Turn = 0;
   PhaseBattleEnum Phase{};
@@ -90,6 +91,8 @@ struct MatchRunner::Impl {
 
   void Build(const CommonsEntity::GameSettings::TorvaneGameSettings& settings, const MatchPlan& plan);
   void Observe();
+  // Counts the events of a result as the engine publishes it (reads only).
+  void Count(const ResultPhaseData& result);
   void Drain();
   TurnSummary Summary() const;
 };
@@ -116,6 +119,7 @@ void MatchRunner::Impl::Observe() {
   c.OnResultPhaseEvent.AddListener([this](const CommonsEntity::NetworkCommunication::OnResultPhaseResponse& r) {
     pending.push_back({state->TurnInfo->TurnNumber, state->PhaseData->Phase, r.Data.StrGS});
   });
+  c.OnResultPhaseData.AddListener([this](const ResultPhaseData& result) { Count(result); });
   c.OnLog.AddListener([this](const PhaseLog& log) {
     if (calculationLog.is_open()) calculationLog << log.GetStrLog() << '\n';
   });
@@ -129,27 +133,27 @@ void MatchRunner::Impl::Observe() {
   });
 }
 
+void MatchRunner::Impl::Count(const ResultPhaseData& result) {
+  turnEvents += static_cast<std::int32_t>(result.PhaseEvents.size());
+  for (const auto& event : result.PhaseEvents) {
+    if (const auto* made = dynamic_cast<const Events::CreateUnitPhaseEvent*>(event.get())) {
+      ++counts.Recruited[made->UnitType];
+    } else if (const auto* built = dynamic_cast<const Events::BuildPhaseEvent*>(event.get())) {
+      ++counts.Built[built->TypeBuildingEnum];
+    } else if (const auto* gathered = dynamic_cast<const Events::ResourceGatheringPhaseEvent*>(event.get())) {
+      ++counts.Gathered[gathered->ResourceGatheringType];
+    } else if (const auto* taken = dynamic_cast<const Events::CaptureCityPhaseEvent*>(event.get())) {
+      if (!taken->IsSuccess) continue;
+      ++(taken->LastOwnerPlayerId == PlayerId::CityBot() ? counts.VillagesCaptured : counts.CitiesCaptured);
+    }
+  }
+}
+
 void MatchRunner::Impl::Drain() {
   for (const Step& step : pending) {
     stepHashes.push_back(Fnv1a(step.Packed));
     if (resultsLog.is_open()) {
       resultsLog << "T:" << step.Turn << " P:" << EnumName(step.Phase) << ' ' << step.Packed << '\n';
-    }
-    CommonsEntity::NetworkCommunication::NetworkResultPhaseData packed;
-    packed.StrGS = step.Packed;
-    const auto result = packed.Unpack();
-    turnEvents += static_cast<std::int32_t>(result->PhaseEvents.size());
-    for (const auto& event : result->PhaseEvents) {
-      if (const auto* made = dynamic_cast<const Events::CreateUnitPhaseEvent*>(event.get())) {
-        ++counts.Recruited[made->UnitType];
-      } else if (const auto* built = dynamic_cast<const Events::BuildPhaseEvent*>(event.get())) {
-        ++counts.Built[built->TypeBuildingEnum];
-      } else if (const auto* gathered = dynamic_cast<const Events::ResourceGatheringPhaseEvent*>(event.get())) {
-        ++counts.Gathered[gathered->ResourceGatheringType];
-      } else if (const auto* taken = dynamic_cast<const Events::CaptureCityPhaseEvent*>(event.get())) {
-        if (!taken->IsSuccess) continue;
-        ++(taken->LastOwnerPlayerId == PlayerId::CityBot() ? counts.VillagesCaptured : counts.CitiesCaptured);
-      }
     }
   }
   pending.clear();

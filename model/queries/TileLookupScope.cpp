@@ -55,15 +55,12 @@ TileLookupScope::TileLookupScope(const GameState& state, const TileSet& tiles)
 }
 
 void TileLookupScope::OpenTable(const GameState& state) {
-  if (state.Map && state.Map->Width > 0 && state.Map->Height > 0) {
-    width_ = state.Map->Width;
-    height_ = state.Map->Height;
-  }
+  if (state.Map) grid_ = Map::MapGrid(state.Map->Width, state.Map->Height);
   if (tablesByDepth_.size() <= depth_) tablesByDepth_.resize(depth_ + 1);
   auto& table = tablesByDepth_[depth_];
   if (!table) table = std::make_unique<CellTable>();
   table_ = table.get();
-  const std::size_t cells = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+  const std::size_t cells = grid_.Cells();
   if (table_->cells.size() != cells) {
     table_->cells.assign(cells, CellEntry());
     table_->coveredBits.assign((cells + 63) / 64, 0);
@@ -124,8 +121,7 @@ const TileLookupScope* TileLookupScope::Over(const GameState& state) {
 }
 
 std::int64_t TileLookupScope::CellOf(const Tile& tile) const {
-  if (tile.X < 0 || tile.Y < 0 || tile.X >= width_ || tile.Y >= height_) return -1;
-  return static_cast<std::int64_t>(tile.X) * height_ + tile.Y;
+  return grid_.Contains(tile) ? static_cast<std::int64_t>(grid_.Cell(tile)) : -1;
 }
 
 std::int64_t TileLookupScope::CoveredCell(const Tile& tile) const {

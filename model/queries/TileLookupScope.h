@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/state/Tile.h"
+#include "model/state/map/MapGrid.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
 
@@ -65,7 +66,7 @@ class TileLookupScope {
 
   const GameState& state_;
   const TileLookupScope* outer_;
-  std::int32_t width_ = 0, height_ = 0;
+  Map::MapGrid grid_;
   struct Placed {
     const std::shared_ptr<Building>* building;
     const std::shared_ptr<Player>* owner;

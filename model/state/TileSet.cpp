@@ -128,7 +128,19 @@ void TileSet::Set(int index, Tile value) {
 
 void TileSet::ClearInternal() {
   Base::ClearInternal();
-  DropIndex();
+  // A set is mostly cleared to be filled again (a territory worked out anew): its index keeps
+  // its room, so the refill neither allocates nor rehashes while the index grows. An index a copy
+  // still shares is left to the copy, and this set takes a fresh one of the same room.
+  if (!index_) return;
+  const std::size_t room = index_->Room();
+  if (index_.use_count() > 1) {
+    index_ = std::make_shared<TileCounts>();
+    index_->Reserve(room);
+  } else {
+    std::atomic_thread_fence(std::memory_order_acquire);  // as in WritableIndex
+    index_->Empty();
+  }
+  indexedCount_ = 0;
 }
 
 void TileSet::AddInternal(const Tile& item, int index) {

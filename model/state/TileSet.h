@@ -13,6 +13,9 @@
 // either set that touches its index gives that set an index of its own first (see
 // WritableIndex), so a copy behaves exactly as an independent one, and threads may copy and read
 // one source together.
+//
+// Clear keeps the index's room (a fresh table of that room when a copy shares it), since a set is
+// mostly cleared to be filled again.
 #include <cstdint>
 #include <memory>
 #include <string>

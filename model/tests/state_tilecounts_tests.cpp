@@ -1,7 +1,8 @@
 // The flat tile multiset behind TileSet's membership index, against a plain map of counts:
 // long random runs of additions and removals over a small area (so runs of the table collide,
 // wrap around its end and are shifted back by removals) and over tiles with negative and
-// large coordinates.
+// large coordinates, and map-sized counts (kept partly in a grid) with tiles on both sides of the
+// grid's square.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -18,7 +19,9 @@ TEST(TileCounts, MatchesAPlainCountAcrossLongRandomRuns) {
     bool reserveFirst;
   };
   for (const Case c : {Case{0, 6, 4000, false}, Case{0, 40, 20000, true}, Case{-3, 5, 3000, false},
-                       Case{2000000000, 3, 2000, false}, Case{0, 100, 30000, false}}) {
+                       Case{2000000000, 3, 2000, false}, Case{0, 100, 30000, false},
+                       // Map-sized: the grid from the start, or mixed with tiles off its square.
+                       Case{0, 100, 10000, true}, Case{-20, 160, 20000, false}, Case{100, 60, 12000, false}}) {
     TileCounts counts;
     std::map<std::pair<std::int32_t, std::int32_t>, int> expected;
     if (c.reserveFirst) counts.Reserve(static_cast<std::size_t>(c.span * c.span));

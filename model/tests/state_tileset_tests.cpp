@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -232,4 +233,58 @@ TEST(StateTileSet, ThreadsReadOneSetTogether) {
   EXPECT_TRUE(s.Contains(Tile(-1, -1)));
   EXPECT_FALSE(s.Contains(Tile(3, 0)));
   EXPECT_TRUE(s.Contains(Tile(kTiles - 1, 0)));
+}
+
+// A cleared set keeps its index's room for the refill: whatever it held before and whoever shares
+// its index, it answers as a set built afresh, and a copy sharing the old index keeps its tiles.
+TEST(StateTileSet, ClearedAndRefilledAnswersAsAFreshSet) {
+  const auto square = [](int from, int side) {
+    std::vector<Tile> tiles;
+    for (int x = from; x < from + side; ++x)
+      for (int y = from; y < from + side; ++y) tiles.emplace_back(x, y);
+    return tiles;
+  };
+  struct Case {
+    const char* name;
+    int before;      // side of the square held before the clear (0: empty)
+    bool shared;     // a copy shares the index when it is cleared
+    bool rawFilled;  // the list was last filled through RawList (no current index)
+    int after;       // side of the refill
+  };
+  for (const Case c : {Case{"large to large", 30, false, false, 30}, Case{"large to small", 30, false, false, 3},
+                       Case{"small to large", 3, false, false, 40}, Case{"shared", 30, true, false, 25},
+                       Case{"shared to small", 30, true, false, 2}, Case{"raw filled", 30, false, true, 20},
+                       Case{"empty", 0, false, false, 10}, Case{"map-sized", 60, false, false, 50},
+                       Case{"map-sized shared", 60, true, false, 55}, Case{"map-sized to small", 60, false, false, 4}}) {
+    TileSet s;
+    if (c.rawFilled) {
+      s.RawList() = square(0, c.before);
+    } else {
+      for (const Tile& t : square(0, c.before)) s.Add(t);
+    }
+    std::optional<TileSet> copy;
+    if (c.shared) copy.emplace(s);
+    Recorder events;
+    events.Attach(s);
+    s.Clear();
+    EXPECT_EQ(events.events.size(), 2u) << c.name;
+    EXPECT_FALSE(s.Contains(Tile(0, 0))) << c.name;
+    // The refill overlaps the old tiles and adds some twice.
+    TileSet fresh;
+    for (const Tile& t : square(5, c.after)) {
+      s.Add(t);
+      s.Add(t);
+      fresh.Add(t);
+    }
+    s.Base::Remove(Tile(5, 5));
+    fresh.Base::Remove(Tile(5, 5));
+    ASSERT_EQ(Tiles(s), Tiles(fresh)) << c.name;
+    for (int x = -1; x < 70; ++x)
+      for (int y = -1; y < 70; ++y) ASSERT_EQ(s.Contains(Tile(x, y)), fresh.Contains(Tile(x, y))) << c.name << " " << x << "," << y;
+    if (copy) {
+      EXPECT_EQ(Tiles(*copy), square(0, c.before)) << c.name;
+      for (const Tile& t : square(0, c.before)) ASSERT_TRUE(copy->Contains(t)) << c.name;
+      EXPECT_FALSE(copy->Contains(Tile(c.before, c.before))) << c.name;
+    }
+  }
 }

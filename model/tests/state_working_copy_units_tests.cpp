@@ -164,6 +164,35 @@ TEST(StateWorkingCopyUnits, EveryMemberOfACityIsCopied) {
   }
 }
 
+// The same for a player's statistics with its kill records (none, one, and a long match's worth),
+// and a record the state refers to twice stays one record in the copy.
+TEST(StateWorkingCopyUnits, EveryMemberOfTheStatisticsAndItsKillsIsCopied) {
+  for (int kills : {0, 1, 3000}) {
+    auto state = SmallState();
+    auto& source = *state->Players.At(kOwner)->StatisticsManager;
+    MemberFiller filler;
+    filler.Fill(source);
+    source.KilledUnits.clear();
+    for (int i = 0; i < kills; ++i) {
+      source.KilledUnits.push_back(std::make_shared<KilledUnitStatistic>());
+      filler.Fill(*source.KilledUnits.back());
+    }
+    if (kills > 1) source.KilledUnits.push_back(source.KilledUnits.front());
+    auto copy = WorkingCopy::Make(*state);
+    EXPECT_TRUE(Packed(copy->Players.At(kOwner)) == Packed(state->Players.At(kOwner))) << kills;
+    auto& copied = *copy->Players.At(kOwner)->StatisticsManager;
+    ASSERT_EQ(copied.KilledUnits.size(), source.KilledUnits.size()) << kills;
+    if (kills == 0) continue;
+    EXPECT_NE(copied.KilledUnits.front(), source.KilledUnits.front()) << kills;
+    if (kills > 1) EXPECT_EQ(copied.KilledUnits.front(), copied.KilledUnits.back()) << kills;
+    const PlayerId killedOwner = source.KilledUnits[0]->IdPlayer;
+    copied.KilledUnits[0]->IdPlayer = PlayerId("B2");
+    copied.LostUnits.clear();
+    EXPECT_EQ(source.KilledUnits[0]->IdPlayer, killedOwner) << kills;
+    EXPECT_FALSE(source.LostUnits.empty()) << kills;
+  }
+}
+
 // A write through either side, to the unit or to any record it owns, leaves the other alone.
 TEST(StateWorkingCopyUnits, AWriteToEitherSideLeavesTheOtherAlone) {
   struct Case {

@@ -11,6 +11,7 @@
 #include "model/state/city/CityRoad.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
+#include "model/state/map/MapGrid.h"
 #include "model/state/map/MapQueries.h"
 #include "model/state/player/Player.h"
 #include "rules/geometry/PathFinder.h"
@@ -43,11 +44,11 @@ class AutoRoadsRules::BlockedTiles {
   using Mask = std::vector<std::uint8_t>;
 
   explicit BlockedTiles(const CommonsEntity::Map::MapData& map)
-      : map_(map), height_(map.Height), size_(static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(map.Height)) {}
+      : map_(map), grid_(map.Width, map.Height) {}
 
   const Mask& Terrain() {
     if (!terrainReady_) {
-      terrain_.assign(size_, 0);
+      terrain_.assign(grid_.Cells(), 0);
       for (std::int32_t x = 0; x < map_.Width; ++x) {
         for (std::int32_t y = 0; y < map_.Height; ++y) {
           const auto& cell = map_.MapCells.Get(Tile(x, y));
@@ -65,7 +66,7 @@ class AutoRoadsRules::BlockedTiles {
       for (const auto& [id, other] : state.Players) {
         if (other.get() == &player) continue;
         for (const auto& tile : other->OwnedTerritory) {
-          if (tile.X >= 0 && tile.Y >= 0 && tile.X < map_.Width && tile.Y < map_.Height) cityRoads_[Index(tile)] = 1;
+          if (grid_.Contains(tile)) cityRoads_[Index(tile)] = 1;
         }
       }
       cityRoadsOf_ = &player;
@@ -73,14 +74,11 @@ class AutoRoadsRules::BlockedTiles {
     return cityRoads_;
   }
 
-  std::size_t Index(const Tile& tile) const {
-    return static_cast<std::size_t>(tile.X) * static_cast<std::size_t>(height_) + static_cast<std::size_t>(tile.Y);
-  }
+  std::size_t Index(const Tile& tile) const { return grid_.Cell(tile); }
 
  private:
   const CommonsEntity::Map::MapData& map_;
-  std::int32_t height_;
-  std::size_t size_;
+  CommonsEntity::Map::MapGrid grid_;
   bool terrainReady_ = false;
   Mask terrain_;
   const Player* cityRoadsOf_ = nullptr;

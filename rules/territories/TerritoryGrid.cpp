@@ -5,6 +5,7 @@
 
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
+#include "model/state/map/MapGrid.h"
 #include "model/state/player/Player.h"
 
 namespace Torvane::CoreGameLogic::CoreRules {
@@ -22,25 +23,22 @@ constexpr bool kCheckTerritoryGrid = true;
 #endif
 
 struct GridShape {
-  std::size_t width = 0, height = 0;
-  explicit GridShape(const GameState& gameState) {
-    if (!gameState.Map) return;
-    width = static_cast<std::size_t>(std::max(gameState.Map->Width, 0));
-    height = static_cast<std::size_t>(std::max(gameState.Map->Height, 0));
-  }
+  CommonsEntity::Map::MapGrid grid;
+  explicit GridShape(const GameState& gameState)
+      : grid(gameState.Map ? CommonsEntity::Map::MapGrid(gameState.Map->Width, gameState.Map->Height)
+                           : CommonsEntity::Map::MapGrid()) {}
   // Visits the cell of every tile of the set that lies on the map.
   template <class F>
   void ForEachCell(const TileSet& tiles, F visit) const {
     for (const Tile& t : tiles) {
-      if (t.X < 0 || t.Y < 0 || static_cast<std::size_t>(t.X) >= width || static_cast<std::size_t>(t.Y) >= height) continue;
-      visit(static_cast<std::size_t>(t.X) * height + static_cast<std::size_t>(t.Y));
+      if (grid.Contains(t)) visit(grid.Cell(t));
     }
   }
 };
 
 void MakeVisible(const GameState& gameState, const Player& player, std::vector<std::uint8_t>& cells) {
   const GridShape shape(gameState);
-  cells.assign(shape.width * shape.height, 0);
+  cells.assign(shape.grid.Cells(), 0);
   shape.ForEachCell(player.VisibleTerritory, [&](std::size_t i) { cells[i] = 1; });
 }
 
@@ -48,7 +46,7 @@ void MakeVisible(const GameState& gameState, const Player& player, std::vector<s
 void MakeMineOrNobodys(const GameState& gameState, const Player& player, std::vector<std::uint8_t>& cells) {
   const GridShape shape(gameState);
   constexpr std::uint8_t kNobody = 2;
-  cells.assign(shape.width * shape.height, kNobody);
+  cells.assign(shape.grid.Cells(), kNobody);
   for (const auto& [id, p] : gameState.Players) {
     const std::uint8_t isMe = p->Id == player.Id ? 1 : 0;
     shape.ForEachCell(p->OwnedTerritory, [&](std::size_t i) {

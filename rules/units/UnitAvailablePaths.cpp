@@ -7,6 +7,7 @@
 #include "model/queries/GameStateExtention.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
+#include "model/state/map/MapGrid.h"
 #include "model/state/map/MapQueries.h"
 #include "rules/geometry/AroundTilesRules.h"
 #include "rules/units/MoveRun.h"
@@ -138,7 +139,7 @@ bool IsCoast(const Map::MapData& map, std::int32_t x, std::int32_t y) {
 class UnitAvailablePaths::Search {
  public:
   Search(UnitAvailablePaths& owner, const CoreGame::UnitAttribute& attribute, const Tile& start)
-      : owner_(owner), attribute_(attribute), map_(*owner.GS->Map), start_(start) {
+      : owner_(owner), attribute_(attribute), map_(*owner.GS->Map), grid_(map_.Width, map_.Height), start_(start) {
     budget_ = static_cast<float>(attribute.Speed);
     // The deepest visit: every step costs at least 0.75 and the walk goes on only while budget is left.
     depth_ = attribute.Speed <= 0 ? 1 : static_cast<std::int32_t>((4 * static_cast<std::int64_t>(attribute.Speed) + 2) / 3);
@@ -220,9 +221,7 @@ class UnitAvailablePaths::Search {
                 static_cast<std::int32_t>(y0_ + static_cast<std::int64_t>(i % static_cast<std::size_t>(h_))));
   }
   // The map cell (x * height + y) of a map tile.
-  std::size_t MapCell(const Tile& t) const {
-    return static_cast<std::size_t>(t.X) * static_cast<std::size_t>(map_.Height) + static_cast<std::size_t>(t.Y);
-  }
+  std::size_t MapCell(const Tile& t) const { return grid_.Cell(t); }
   void Describe(Visit visit) {
     const std::size_t cells = Cells();
     info_.assign(cells, CellInfo());
@@ -479,6 +478,7 @@ class UnitAvailablePaths::Search {
   UnitAvailablePaths& owner_;
   const CoreGame::UnitAttribute& attribute_;
   const Map::MapData& map_;
+  Map::MapGrid grid_;
   Tile start_;
   float budget_ = 0.0f;
   std::int32_t depth_ = 1;
@@ -708,13 +708,11 @@ void UnitAvailablePaths::WalkOtherPlayersUnits(const CoreGame::GameState& gameSt
 const std::vector<std::uint8_t>& UnitAvailablePaths::KeptOthersMarks() {
   if (othersMarksKept_) return othersMarks_;
   othersMarksKept_ = true;
-  const auto& map = *GS->Map;
-  const std::size_t height = static_cast<std::size_t>(map.Height > 0 ? map.Height : 0);
-  othersMarks_.assign(static_cast<std::size_t>(map.Width > 0 ? map.Width : 0) * height, 0);
+  const Map::MapGrid grid(GS->Map->Width, GS->Map->Height);
+  othersMarks_.assign(grid.Cells(), 0);
   const auto mark = [&](const std::vector<Tile>& tiles, std::uint8_t flag) {
     for (const Tile& t : tiles) {
-      if (t.X < 0 || t.Y < 0 || t.X >= map.Width || t.Y >= map.Height) continue;
-      othersMarks_[static_cast<std::size_t>(t.X) * height + static_cast<std::size_t>(t.Y)] |= flag;
+      if (grid.Contains(t)) othersMarks_[grid.Cell(t)] |= flag;
     }
   };
   mark(ListEnemyUnit, kOtherStands);
@@ -727,15 +725,14 @@ const std::vector<std::uint8_t>& UnitAvailablePaths::KeptOthersMarks() {
 const std::vector<bool>& UnitAvailablePaths::KeptOwnTiles() {
   if (ownTilesKept_) return ownTiles_;
   ownTilesKept_ = true;
-  const auto& map = *GS->Map;
-  const std::size_t height = static_cast<std::size_t>(map.Height > 0 ? map.Height : 0);
-  const std::size_t cells = static_cast<std::size_t>(map.Width > 0 ? map.Width : 0) * height;
+  const Map::MapGrid grid(GS->Map->Width, GS->Map->Height);
+  const std::size_t cells = grid.Cells();
   std::vector<std::int8_t> owner(cells, -1);
   for (const auto& [id, p] : GS->Players) {
     const std::int8_t isMe = p->Id == TargetPlayer->Id ? 1 : 0;
     for (const Tile& t : p->OwnedTerritory) {
-      if (t.X < 0 || t.Y < 0 || t.X >= map.Width || t.Y >= map.Height) continue;
-      auto& first = owner[static_cast<std::size_t>(t.X) * height + static_cast<std::size_t>(t.Y)];
+      if (!grid.Contains(t)) continue;
+      auto& first = owner[grid.Cell(t)];
       if (first < 0) first = isMe;
     }
   }

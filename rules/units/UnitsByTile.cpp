@@ -38,9 +38,9 @@ std::vector<std::shared_ptr<UnitsByTile::Unit>> UnitsByTile::UnitsOn(const Tile&
 
 void UnitsByTile::Build(const GameState& gameState) {
   Clear();
-  width_ = gameState.Map ? std::max(gameState.Map->Width, 0) : 0;
-  height_ = gameState.Map ? std::max(gameState.Map->Height, 0) : 0;
-  const std::size_t cells = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+  grid_ = gameState.Map ? CommonsEntity::Map::MapGrid(gameState.Map->Width, gameState.Map->Height)
+                        : CommonsEntity::Map::MapGrid();
+  const std::size_t cells = grid_.Cells();
   if (headOn_.size() == cells + 1) {
     // Only the lists of the last build and its moves began: the rest of the heads are still End.
     for (const std::size_t slot : begun_) headOn_[slot] = End;
@@ -81,10 +81,7 @@ void UnitsByTile::Clear() {
 }
 
 std::size_t UnitsByTile::Slot(const Tile& tile) const {
-  if (tile.X < 0 || tile.Y < 0 || tile.X >= width_ || tile.Y >= height_) {
-    return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-  }
-  return static_cast<std::size_t>(tile.X) * static_cast<std::size_t>(height_) + static_cast<std::size_t>(tile.Y);
+  return grid_.Contains(tile) ? grid_.Cell(tile) : grid_.Cells();
 }
 
 // Puts the rank into the slot's list before the first greater rank.

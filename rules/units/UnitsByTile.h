@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/state/Tile.h"
+#include "model/state/map/MapGrid.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
 class GameState;
@@ -65,7 +66,7 @@ class UnitsByTile {
   void Link(std::int32_t rank, std::size_t slot);
 
   const GameState* state_ = nullptr;
-  std::int32_t width_ = 0, height_ = 0;
+  CommonsEntity::Map::MapGrid grid_;
   // The entries of the players' unit tables (no reference of its own: the packed form of a
   // state tells records held more than once apart).
   std::vector<const std::shared_ptr<Unit>*> units_;

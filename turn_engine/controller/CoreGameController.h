@@ -29,6 +29,9 @@ class StepIntents;
 namespace Torvane::CommonsEntity::Intents {
 class IIntent;
 }
+namespace Torvane::CommonsEntity::NetworkCommunication {
+class ResultPhaseData;
+}
 
 namespace Torvane::CoreGameLogic::CoreRules::CoreGameController {
 
@@ -53,6 +56,10 @@ class CoreGameController {
   // The queued intents, just before a computation.
   Events<CommonsEntity::CoreGame::StepIntents> BeforeResultPhaseEvent;
   Events<CommonsEntity::NetworkCommunication::OnResultPhaseResponse> OnResultPhaseEvent;
+  // The result of a computed phase just before it is packed for OnResultPhaseEvent: the match's
+  // own records, for a host that counts what a match publishes without unpacking it again. A
+  // listener only reads them, and keeps nothing.
+  Events<CommonsEntity::NetworkCommunication::ResultPhaseData> OnResultPhaseData;
   Events<CommonsEntity::NetworkCommunication::OnRoomChangePhaseResponse> OnRoomChangePhaseEvent;
   // A failure outside the calculators' own guard, or of the AI.
   Events<std::exception> OnError;

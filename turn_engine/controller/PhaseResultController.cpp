@@ -65,7 +65,13 @@ void PhaseResultController::CalculateGapPhase() {
 void PhaseResultController::Publish(const CalculateRoundResult& result, PhaseBattleEnum phase) {
   auto& c = coreGameController;
   c.OnLog.Fire(PhaseLog(c.ServerGameState->TurnInfo->TurnNumber, phase, result.Log));
-  c.OnResultPhaseEvent.Fire(OnResultPhaseResponse(NetworkResultPhaseData(GetResultRound(result.PhaseEvents))));
+  Send(GetResultRound(result.PhaseEvents));
+}
+
+void PhaseResultController::Send(const std::shared_ptr<ResultPhaseData>& round) {
+  auto& c = coreGameController;
+  c.OnResultPhaseData.Fire(*round);
+  c.OnResultPhaseEvent.Fire(OnResultPhaseResponse(NetworkResultPhaseData(round)));
 }
 
 std::shared_ptr<ResultPhaseData> PhaseResultController::GetResultRound(const PhaseEventList& events) {
@@ -122,7 +128,7 @@ void PhaseResultController::ForceDebugFinish(bool win) {
   auto event = std::make_shared<PlayerResultGamePhaseEvent>();
   event->Players.push_back(entry);
   c.OnPlayerEndGame.Fire(PlayerEndGameEventEntity{human->Id, event});
-  c.OnResultPhaseEvent.Fire(OnResultPhaseResponse(NetworkResultPhaseData(GetResultRound({event}))));
+  Send(GetResultRound({event}));
   state.PhaseData->Phase = PhaseBattleEnum::GapReceiveAndMeleeAndUpkeep;
   c.OnRoomChangePhaseEvent.Fire(OnRoomChangePhaseResponse(state.PhaseData, state.TurnInfo->TurnNumber + 1));
 }

@@ -34,6 +34,8 @@ class PhaseResultController : public CoreGameModule {
   template <class F>
   void Guarded(F&& computation);
   void Publish(const CalculateRoundResult& result, CommonsEntity::CoreGame::PhaseBattleEnum phase);
+  // Fires the result to the watching hosts, then packed to the room.
+  void Send(const std::shared_ptr<CommonsEntity::NetworkCommunication::ResultPhaseData>& round);
 };
 
 }  // namespace Torvane::CoreGameLogic::CoreRules::CoreGameController

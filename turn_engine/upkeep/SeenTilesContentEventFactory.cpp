@@ -5,6 +5,7 @@
 #include "model/state/city/CityExtension.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
+#include "model/state/map/MapGrid.h"
 #include "model/state/player/Player.h"
 #include "rules/territories/TerritoriesRules.h"
 #include "rules/utils/CalculateLog.h"
@@ -75,9 +76,7 @@ class SeenTilesContentIndex {
   }
 
  private:
-  std::size_t IndexOf(const Tile& tile) const {
-    return static_cast<std::size_t>(tile.X) * static_cast<std::size_t>(height_) + static_cast<std::size_t>(tile.Y);
-  }
+  std::size_t IndexOf(const Tile& tile) const { return CommonsEntity::Map::MapGrid(width_, height_).Cell(tile); }
 
   std::int32_t width_;
   std::int32_t height_;

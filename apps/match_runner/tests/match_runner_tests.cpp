@@ -12,6 +12,7 @@
 #include "match_runner/MatchRunner.h"
 #include "match_runner/MatchTable.h"
 #include "model/phase_events/ResultPhaseData.h"
+#include "model/phase_events/items/CreateUnitPhaseEvent.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/settings/SettingsLoader.h"
@@ -48,9 +49,11 @@ MatchPlan Plan(std::int32_t seed, std::int32_t bots, MapSizeEnum size, std::int3
   return plan;
 }
 
-// Every step's result hash and every turn's state hash of one match.
+// Every step's result hash and every turn's state hash of one match, and the events the runner
+// counted in its results: all of them, and the units recruited.
 struct Trace {
   std::vector<std::uint64_t> Steps, States;
+  std::int32_t Events = 0, Recruited = 0;
   bool operator==(const Trace&) const = default;
 };
 
@@ -58,10 +61,14 @@ Trace Play(const MatchPlan& plan, const std::optional<std::filesystem::path>& lo
   MatchRunner runner(Shipped(), plan);
   runner.LogFolder = log;
   Trace t;
-  runner.OnTurn = [&](const TurnSummary& s) { t.States.push_back(s.StateHash); };
+  runner.OnTurn = [&](const TurnSummary& s) {
+    t.States.push_back(s.StateHash);
+    t.Events += s.Events;
+  };
   const MatchResult r = runner.Run();
   EXPECT_TRUE(r.Failure.empty()) << r.Failure;
   t.Steps = r.StepHashes;
+  for (const auto& [kind, count] : r.Counts.Recruited) t.Recruited += count;
   return t;
 }
 
@@ -85,20 +92,29 @@ TEST(MatchReplay, SameSeedGivesTheSameStepsAgainWithLogsAndOnTwoThreadsAtOnce) {
   EXPECT_NE(other.Steps, first.Steps);
 
   // The logs: the seeds in the calculation log's first line, and one packed result per step
-  // that reads back.
+  // that reads back, with the events the runner counted.
   std::ifstream calc(folder / "match-11.log"), results(folder / "match-11.results");
   std::string line;
   ASSERT_TRUE(std::getline(calc, line));
   EXPECT_NE(line.find("seed 11"), std::string::npos) << line;
   std::size_t steps = 0;
+  std::int32_t events = 0, recruited = 0;
   while (std::getline(results, line)) {
     const auto packed = line.substr(line.rfind(' ') + 1);
     EXPECT_EQ(Fnv1a(packed), first.Steps.at(steps++));
     Torvane::CommonsEntity::NetworkCommunication::NetworkResultPhaseData data;
     data.StrGS = packed;
-    EXPECT_NE(data.Unpack(), nullptr);
+    const auto result = data.Unpack();
+    ASSERT_NE(result, nullptr);
+    events += static_cast<std::int32_t>(result->PhaseEvents.size());
+    for (const auto& event : result->PhaseEvents) {
+      recruited += dynamic_cast<const Torvane::CommonsEntity::PhaseEvents::Items::CreateUnitPhaseEvent*>(event.get()) != nullptr;
+    }
   }
   EXPECT_EQ(steps, first.Steps.size());
+  EXPECT_EQ(events, first.Events);
+  EXPECT_EQ(recruited, first.Recruited);
+  EXPECT_GT(recruited, 0);
   std::filesystem::remove_all(folder);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data_keepers/serialize/CopyBlock.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
@@ -22,6 +23,13 @@ const EndGameRulesEntity& EndRules(const GameState& state) {
 }
 std::int32_t RatingOf(const Player& p) { return p.PlayerStartData ? p.PlayerStartData->EloRating : 0; }
 }  // namespace
+
+std::shared_ptr<PlayerStatisticsManager> PlayerStatisticsManager::PrivateCopy(const PlayerStatisticsManager& from,
+                                                                              Common::IO::Serialize::CopyContext& c) {
+  // Room for the manager, each kill record and their control blocks.
+  const std::size_t bytes = sizeof(PlayerStatisticsManager) + 64 + from.KilledUnits.size() * (sizeof(KilledUnitStatistic) + 32);
+  return Common::IO::Serialize::CopyInBlock<PlayerStatisticsManager, KilledUnitStatistic>(from, c, bytes);
+}
 
 void PlayerStatisticsManager::Eliminate(Player& owner, const Player& by) {
   if (std::find(EliminationPlayers.begin(), EliminationPlayers.end(), owner.Id) == EliminationPlayers.end()) {

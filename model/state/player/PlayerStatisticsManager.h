@@ -59,6 +59,11 @@ class PlayerStatisticsManager {
   // The players this player eliminated, each once, in the order of elimination.
   std::vector<PlayerId> EliminationPlayers;
 
+  // A bot's private copy: the kill records (one per unit killed in the match) are made in one
+  // piece of memory with the manager instead of one allocation each.
+  static std::shared_ptr<PlayerStatisticsManager> PrivateCopy(const PlayerStatisticsManager& from,
+                                                              Common::IO::Serialize::CopyContext& c);
+
   // On the attacker's statistics: records the captured city's level and eliminates its owner
   // when the match's end conditions say so (lost capital, lost all cities).
   void OnCaptureCity(Player& owner, const City& city, const GameState& state, const Player& attacker);

@@ -9,6 +9,7 @@
 #include "model/intents/items/MoveIntent.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
+#include "model/state/map/MapGrid.h"
 #include "model/state/map/MapQueries.h"
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
@@ -65,23 +66,19 @@ ExchangeUnitTileRules::MoveList ExchangeUnitTileRules::GetListMoveIntents() cons
 std::vector<FindExchangeTileEntity> ExchangeUnitTileRules::GetListExchangeCell(const MoveList& moves) const {
   // The first move (in list order) aiming at each map tile, instead of a scan of the list for
   // every move; a unit off the map is looked for by the scan.
-  const std::int32_t width = gameState.Map->Width, height = gameState.Map->Height;
-  const auto onMap = [&](const Tile& t) { return t.X >= 0 && t.Y >= 0 && t.X < width && t.Y < height; };
-  const auto cell = [&](const Tile& t) {
-    return static_cast<std::size_t>(t.X) * static_cast<std::size_t>(height) + static_cast<std::size_t>(t.Y);
-  };
+  const CommonsEntity::Map::MapGrid grid(gameState.Map->Width, gameState.Map->Height);
   constexpr std::int32_t kNoMove = -1;
-  std::vector<std::int32_t> firstAiming(static_cast<std::size_t>(std::max(width, 0)) * static_cast<std::size_t>(std::max(height, 0)), kNoMove);
+  std::vector<std::int32_t> firstAiming(grid.Cells(), kNoMove);
   for (std::size_t i = moves.size(); i-- > 0;) {
-    if (onMap(moves[i]->Target)) firstAiming[cell(moves[i]->Target)] = static_cast<std::int32_t>(i);
+    if (grid.Contains(moves[i]->Target)) firstAiming[grid.Cell(moves[i]->Target)] = static_cast<std::int32_t>(i);
   }
   std::vector<FindExchangeTileEntity> pairs;
   for (const auto& p : moves) {
     const Unit* pUnit = UnitOf(*p);
     if (pUnit == nullptr) continue;
     std::shared_ptr<MoveIntent> q;
-    if (onMap(pUnit->Position)) {
-      const std::int32_t first = firstAiming[cell(pUnit->Position)];
+    if (grid.Contains(pUnit->Position)) {
+      const std::int32_t first = firstAiming[grid.Cell(pUnit->Position)];
       if (first != kNoMove) q = moves[static_cast<std::size_t>(first)];
     } else {
       for (const auto& candidate : moves) {
