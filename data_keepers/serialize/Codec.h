@@ -962,7 +962,7 @@ struct MemberSlotVisitor {
 
 template <class T>
 MemberSlot SlotOf(void* obj, int index) {
-  MemberSlotVisitor<T> v{*static_cast<T*>(obj), index};
+  MemberSlotVisitor<T> v{*static_cast<T*>(obj), index, 0, {}};
   T::Reflect(v);
   return v.Slot;
 }
