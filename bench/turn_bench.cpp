@@ -16,6 +16,7 @@
 #include "app/MatchRandom.h"
 #include "app/RandomExtension.h"
 #include "data_keepers/serialize/BinarySerialization.h"
+#include "data_keepers/serialize/JsonSerialization.h"
 #include "match_runner/MatchRunner.h"
 #include "model/phase_events/ResultPhaseData.h"
 #include "model/settings/SettingsLoader.h"
@@ -263,6 +264,23 @@ const std::shared_ptr<ServerGameState>& LongMatchState() {
 }
 
 BENCHMARK_CAPTURE(BM_WholeTurn, LongMatch, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The JSON form with type names read into a new state (the mid state, parsed once outside the
+// loop): the JSON reader's member look-up and value readers.
+void BM_ReadStateJson(benchmark::State& st) {
+  using Common::IO::Serialize::JsonIn;
+  using Torvane::Utils::Serializable::JsonSerialization;
+  const std::string text = JsonSerialization::Serialization(States().Mid, false, false, true);
+  const auto doc = Torvane::Utils::Serializable::Detail::ParseJson(text);
+  for (auto _ : st) {
+    std::shared_ptr<ServerGameState> read;
+    JsonIn in;
+    Common::IO::Serialize::ReadJsonValue(read, doc.Root(), in, false);
+    benchmark::DoNotOptimize(read);
+  }
+  st.counters["json_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_ReadStateJson)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -33,15 +33,6 @@ namespace Engine = CoreGameLogic::CoreRules::CoreGameController;
 namespace Events = CommonsEntity::PhaseEvents::Items;
 using CoreGameEnums::CompleteStatusEnum;
 
-// One computed step as the engine published it; hashed and logged after the engine's call
-// returns. Inside the call the runner only counts the events of each result (Count), reading the
-// records the engine is about to pack: nothing it does there draws or writes.
-struct Step {
-  std::int32_t Turn = 0;
-  PhaseBattleEnum Phase{};
-  std::string Packed;
-};
-
 bool InMatch(const Player& p) { return p.TypePlayer != TypePlayerEnum::CityBot; }
 
 }  // namespace
@@ -77,7 +68,6 @@ struct MatchRunner::Impl {
   std::shared_ptr<MatchClock> clock = std::make_shared<MatchClock>();
   std::shared_ptr<ServerGameState> state;
   std::unique_ptr<Engine::CoreGameController> controller;
-  std::vector<Step> pending;
   std::vector<std::string> errors;
   std::int32_t refused = 0;
   std::int32_t turnEvents = 0;
@@ -91,9 +81,12 @@ struct MatchRunner::Impl {
 
   void Build(const CommonsEntity::GameSettings::TorvaneGameSettings& settings, const MatchPlan& plan);
   void Observe();
-  // Counts the events of a result as the engine publishes it (reads only).
+  // What the runner keeps of each step, inside the engine's call: the events of the result as the
+  // engine is about to pack it (Count), then the hash of the packed text and its line in the
+  // results log (Record). Both only read what the engine hands them: they draw nothing and write
+  // nothing of the match, and keep no copy of a result (late in a long match each is megabytes).
   void Count(const ResultPhaseData& result);
-  void Drain();
+  void Record(const std::string& packed);
   TurnSummary Summary() const;
 };
 
@@ -117,7 +110,7 @@ void MatchRunner::Impl::Build(const CommonsEntity::GameSettings::TorvaneGameSett
 void MatchRunner::Impl::Observe() {
   auto& c = *controller;
   c.OnResultPhaseEvent.AddListener([this](const CommonsEntity::NetworkCommunication::OnResultPhaseResponse& r) {
-    pending.push_back({state->TurnInfo->TurnNumber, state->PhaseData->Phase, r.Data.StrGS});
+    Record(r.Data.StrGS);
   });
   c.OnResultPhaseData.AddListener([this](const ResultPhaseData& result) { Count(result); });
   c.OnLog.AddListener([this](const PhaseLog& log) {
@@ -149,14 +142,12 @@ void MatchRunner::Impl::Count(const ResultPhaseData& result) {
   }
 }
 
-void MatchRunner::Impl::Drain() {
-  for (const Step& step : pending) {
-    stepHashes.push_back(Fnv1a(step.Packed));
-    if (resultsLog.is_open()) {
-      resultsLog << "T:" << step.Turn << " P:" << EnumName(step.Phase) << ' ' << step.Packed << '\n';
-    }
+void MatchRunner::Impl::Record(const std::string& packed) {
+  stepHashes.push_back(Fnv1a(packed));
+  if (resultsLog.is_open()) {
+    resultsLog << "T:" << state->TurnInfo->TurnNumber << " P:" << EnumName(state->PhaseData->Phase) << ' ' << packed
+               << '\n';
   }
-  pending.clear();
 }
 
 TurnSummary MatchRunner::Impl::Summary() const {
@@ -224,7 +215,6 @@ bool MatchRunner::PlayTurn() {
   m.turnEvents = 0;
   PlayTurn(*m.controller, *m.clock);
   ++m.turnsPlayed;
-  m.Drain();
   if (OnTurn) OnTurn(m.Summary());
   return true;
 }

@@ -52,6 +52,12 @@ void WriteJsonMember(std::string_view name, const void* m, void (*write)(const v
   }
 }
 
+bool IsTypeNameMember(std::string_view key, bool first) {
+  if (key != "$type") return false;
+  if (!first) throw SerializationError("\"$type\" must be the first member of its object");
+  return true;
+}
+
 void ReadJsonMember(std::string_view name, void* m, void (*read)(void*, const Json&, JsonIn&, bool), const Json& j,
                     JsonIn& in, bool inPlace) {
   try {
@@ -119,6 +125,69 @@ void SkipBinMember(std::string_view name, std::uint8_t kind, BinIn& in) {
 void MemberKindError(std::string_view name, std::uint8_t stored, std::uint8_t local) {
   throw SerializationError("." + std::string(name) + ": stored as a value of kind " + std::to_string(stored) +
                            " where this program keeps kind " + std::to_string(local));
+}
+
+void AddTableField(FieldTable& table, std::string_view name, Member flags, WireKind kind) {
+  if (HasFlag(flags, Member::NotSerialized)) {
+    table.Json.push_back({name, -1, false});
+    return;
+  }
+  const int slot = static_cast<int>(table.Names.size());
+  table.Names.push_back(name);
+  table.Kinds.push_back(static_cast<std::uint8_t>(kind));
+  table.Json.push_back({name, HasFlag(flags, Member::JsonIgnore) ? -1 : slot, HasFlag(flags, Member::ReadOnly)});
+}
+
+void AddTableProperty(FieldTable& table, std::string_view name) { table.Json.push_back({name, -1, false}); }
+
+namespace {
+
+// The first name equal to key, else the first equal to it ignoring case; null when none is.
+const FieldTable::JsonName* FindJsonName(const FieldTable& table, std::string_view key) {
+  for (const auto& n : table.Json) {
+    if (n.Name == key) return &n;
+  }
+  for (const auto& n : table.Json) {
+    if (EqualsIgnoreCase(n.Name, key)) return &n;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ReadJsonMembersBySlot(void* obj, MemberSlot (*slotOf)(void*, int), const FieldTable& table, const Json& j,
+                           JsonIn& in) {
+  bool first = true;
+  for (auto it = j.begin(); it != j.end(); ++it, first = false) {
+    const std::string& key = it.key();
+    if (IsTypeNameMember(key, first)) continue;
+    const FieldTable::JsonName* name = FindJsonName(table, key);
+    if (name == nullptr || name->Slot < 0) continue;  // skipped: unknown, written only, or not in JSON
+    const Json value = it.value();
+    if (value.is_null()) continue;
+    const MemberSlot slot = slotOf(obj, name->Slot);
+    ReadJsonMember(name->Name, slot.Address, slot.Readers->ReadJson, value, in, name->ReadOnly);
+  }
+}
+
+void ReadBinMembersBySlot(void* obj, MemberSlot (*slotOf)(void*, int), const FieldTable& table, BinIn& in,
+                          const StreamType& st) {
+  for (std::size_t i = 0; i < st.Local.size(); ++i) {
+    if (in.Version >= 2) {
+      if (st.Local[i] < 0) {
+        SkipBinMember(st.Names[i], st.Kinds[i], in);  // a member this version no longer has
+        continue;
+      }
+      const std::uint8_t local = table.Kinds[static_cast<std::size_t>(st.Local[i])];
+      if (st.Kinds[i] != local) MemberKindError(st.Names[i], st.Kinds[i], local);
+    } else if (st.Local[i] < 0) {
+      std::uint32_t n = in.Fixed<std::uint32_t>();
+      in.Skip(n);  // a member this version no longer has
+      continue;
+    }
+    const MemberSlot slot = slotOf(obj, st.Local[i]);
+    slot.Readers->ReadBin(slot.Address, in, table.Names[static_cast<std::size_t>(st.Local[i])]);
+  }
 }
 
 void WriteJsonRecordAt(const void* p, const RecordType& rt, JsonOut& out) {
@@ -362,8 +431,8 @@ void BinOut::TypeRef(const RecordType& rt) {
     return;
   }
   const RecordOps& ops = Detail::OpsOf(rt);
-  const auto& names = ops.FieldNames();
-  const auto& kinds = ops.FieldKinds();
+  const auto& names = ops.Fields().Names;
+  const auto& kinds = ops.Fields().Kinds;
   LastType = &rt;
   LastTypeIndex = static_cast<std::uint32_t>(Types.size());
   Types.emplace(&rt, LastTypeIndex);
@@ -525,7 +594,7 @@ const StreamType& BinIn::TypeRef() {
   const RecordType* rt = RecordRegistry::FindByName(name);
   if (rt == nullptr) Fail("Unknown record type \"" + name + "\"");
   const RecordOps& ops = Detail::OpsOf(*rt);
-  const auto& local = ops.FieldNames();
+  const auto& local = ops.Fields().Names;
   StreamType st;
   st.Type = rt;
   std::size_t n = Count();
@@ -538,7 +607,7 @@ const StreamType& BinIn::TypeRef() {
       st.Kinds.push_back(kind);
     }
   }
-  st.Identity = st.Names.size() == local.size() && (Version < 2 || st.Kinds == ops.FieldKinds());
+  st.Identity = st.Names.size() == local.size() && (Version < 2 || st.Kinds == ops.Fields().Kinds);
   for (std::size_t i = 0; i < st.Names.size(); ++i) {
     int found = -1;
     for (std::size_t j = 0; j < local.size(); ++j) {

@@ -116,6 +116,23 @@ class BinIn;
 class CopyContext;
 struct StreamType;
 
+// The members of one record type, gathered in one walk of its Reflect.
+struct FieldTable {
+  // The members of the object-graph form and of copies (all but NotSerialized), in declared
+  // order, and the WireKind of each.
+  std::vector<std::string_view> Names;
+  std::vector<std::uint8_t> Kinds;
+  // Every name the JSON reader knows, members and properties, in declared order. Slot is the
+  // member's index in Names, or -1 where the reader only skips the value (a property, a member
+  // that JSON leaves out).
+  struct JsonName {
+    std::string_view Name;
+    int Slot;
+    bool ReadOnly;
+  };
+  std::vector<JsonName> Json;
+};
+
 // The type-erased engines of one record type, working on a pointer to an object of exactly
 // that type (its most-derived address).
 struct RecordOps {
@@ -129,8 +146,7 @@ struct RecordOps {
   // steps of what it makes itself.
   std::shared_ptr<void> (*CopyPrivate)(const void* from, CopyContext& c);
   void (*AfterRead)(void* obj);  // OnDeserialized, or null
-  const std::vector<std::string_view>& (*FieldNames)();
-  const std::vector<std::uint8_t>& (*FieldKinds)();  // the WireKind of each of FieldNames
+  const FieldTable& (*Fields)();
 };
 
 // How a member's value stands in a version-2 stream, written once per member in its record
@@ -741,6 +757,9 @@ void ErasedWriteBin(const void* m, BinOut& out) { WriteBinValue(*static_cast<con
 template <class M>
 void ErasedReadBin(void* m, BinIn& in) { ReadBinValue(*static_cast<M*>(m), in); }
 
+// True for the "$type" member of a JSON object, which must be its first member.
+bool IsTypeNameMember(std::string_view key, bool first);
+
 // "name": value, with the member's name on the path of an error.
 void WriteJsonMember(std::string_view name, const void* m, void (*write)(const void*, JsonOut&), JsonOut& out);
 // The member read from j, with its name on the path of an error.
@@ -786,70 +805,9 @@ inline bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 }
 
 template <class T>
-struct JsonReadVisitor {
-  T& Obj;
-  std::string_view Key;
-  const Json& Value;
-  JsonIn& In;
-  bool IgnoreCase;
-  bool Found = false;
-  template <class C, class M>
-  void Field(std::string_view name, M C::*member, Member flags = Member::Default) {
-    if (Found || !(IgnoreCase ? EqualsIgnoreCase(name, Key) : name == Key)) return;
-    Found = true;
-    if (HasFlag(flags, Member::NotSerialized) || HasFlag(flags, Member::JsonIgnore) || Value.is_null()) return;
-    ReadJsonMember(name, &(Obj.*member), &ErasedReadJson<M>, Value, In, HasFlag(flags, Member::ReadOnly));
-  }
-  template <class G>
-  void Property(std::string_view name, G) {
-    if (!Found && (IgnoreCase ? EqualsIgnoreCase(name, Key) : name == Key)) Found = true;  // written only
-  }
-};
-
-template <class T>
 void WriteJsonMembers(const T& obj, JsonOut& out) {
   JsonWriteVisitor<T> v{obj, out};
   T::Reflect(v);
-}
-
-template <class T>
-void ReadJsonMembers(T& obj, const Json& j, JsonIn& in) {
-  bool first = true;
-  for (auto it = j.begin(); it != j.end(); ++it, first = false) {
-    const std::string& key = it.key();
-    if (key == "$type") {
-      if (!first) throw SerializationError("\"$type\" must be the first member of its object");
-      continue;
-    }
-    JsonReadVisitor<T> exact{obj, key, it.value(), in, false};
-    T::Reflect(exact);
-    if (exact.Found) continue;
-    JsonReadVisitor<T> loose{obj, key, it.value(), in, true};
-    T::Reflect(loose);  // members the record lacks are skipped
-  }
-}
-
-template <class T>
-struct FieldNameVisitor {
-  std::vector<std::string_view>& Names;
-  template <class C, class M>
-  void Field(std::string_view name, M C::*, Member flags = Member::Default) {
-    if (!HasFlag(flags, Member::NotSerialized)) Names.push_back(name);
-  }
-  template <class G>
-  void Property(std::string_view, G) {}
-};
-
-// The members of the object-graph form and of copies, in declared order.
-template <class T>
-const std::vector<std::string_view>& FieldNames() {
-  static const std::vector<std::string_view> names = [] {
-    std::vector<std::string_view> n;
-    FieldNameVisitor<T> v{n};
-    T::Reflect(v);
-    return n;
-  }();
-  return names;
 }
 
 // Version 1: members whose blob is their fixed-width value, written and read in place without
@@ -942,48 +900,110 @@ void ReadMember(M& m, BinIn& in, std::string_view name) {
   ReadBinSizedMember(name, &m, &ErasedReadBin<M>, kind == WireKind::Sized, in);
 }
 
+// A member of type M read from the object-graph form of the stream's version.
+template <class M>
+void ReadBinMemberOf(M& m, BinIn& in, std::string_view name) {
+  if (in.Version >= 2) {
+    ReadMember(m, in, name);
+  } else {
+    ReadBlob(m, in, name);
+  }
+}
+
+// Every member in order, from a stream whose members are exactly the local ones.
 template <class T>
 struct BinReadVisitor {
   T& Obj;
   BinIn& In;
-  int Target;  // the member to read, or -1 for every member in order
-  int Index = 0;
   template <class C, class M>
   void Field(std::string_view name, M C::*member, Member flags = Member::Default) {
-    if (HasFlag(flags, Member::NotSerialized)) return;
-    if (Target < 0 || Index == Target) {
-      if (In.Version >= 2) {
-        ReadMember(Obj.*member, In, name);
-      } else {
-        ReadBlob(Obj.*member, In, name);
-      }
-    }
-    ++Index;
+    if (!HasFlag(flags, Member::NotSerialized)) ReadBinMemberOf(Obj.*member, In, name);
   }
   template <class G>
   void Property(std::string_view, G) {}
 };
 
+// The readers of a member type, untyped: one table per type that records' members have.
+struct MemberReaders {
+  void (*ReadJson)(void*, const Json&, JsonIn&, bool);
+  void (*ReadBin)(void*, BinIn&, std::string_view);
+};
+template <class M>
+void ErasedReadBinMember(void* m, BinIn& in, std::string_view name) {
+  ReadBinMemberOf(*static_cast<M*>(m), in, name);
+}
+template <class M>
+inline constexpr MemberReaders kMemberReadersOf{&ErasedReadJson<M>, &ErasedReadBinMember<M>};
+
+// One member of an object, found by its index in FieldTable::Names, with its readers.
+struct MemberSlot {
+  void* Address = nullptr;
+  const MemberReaders* Readers = nullptr;
+};
+
+// The one per-member path of the readers that take members by name: the JSON reader, and the
+// object-graph reader of a stream whose members differ from the local ones.
 template <class T>
-struct FieldKindVisitor {
-  std::vector<std::uint8_t>& Kinds;
+struct MemberSlotVisitor {
+  T& Obj;
+  int Target;
+  int Index = 0;
+  MemberSlot Slot;
   template <class C, class M>
-  void Field(std::string_view, M C::*, Member flags = Member::Default) {
-    if (!HasFlag(flags, Member::NotSerialized)) Kinds.push_back(static_cast<std::uint8_t>(WireKindOf<M>()));
+  void Field(std::string_view, M C::*member, Member flags = Member::Default) {
+    if (HasFlag(flags, Member::NotSerialized)) return;
+    if (Index++ != Target) return;
+    Slot.Address = &(Obj.*member);
+    Slot.Readers = &kMemberReadersOf<M>;
   }
   template <class G>
   void Property(std::string_view, G) {}
 };
 
 template <class T>
-const std::vector<std::uint8_t>& FieldKinds() {
-  static const std::vector<std::uint8_t> kinds = [] {
-    std::vector<std::uint8_t> k;
-    FieldKindVisitor<T> v{k};
+MemberSlot SlotOf(void* obj, int index) {
+  MemberSlotVisitor<T> v{*static_cast<T*>(obj), index, 0, {}};
+  T::Reflect(v);
+  return v.Slot;
+}
+
+void AddTableField(FieldTable& table, std::string_view name, Member flags, WireKind kind);
+void AddTableProperty(FieldTable& table, std::string_view name);
+
+struct FieldTableVisitor {
+  FieldTable& Table;
+  template <class C, class M>
+  void Field(std::string_view name, M C::*, Member flags = Member::Default) {
+    AddTableField(Table, name, flags, WireKindOf<M>());
+  }
+  template <class G>
+  void Property(std::string_view name, G) {
+    AddTableProperty(Table, name);
+  }
+};
+
+template <class T>
+const FieldTable& FieldTableOf() {
+  static const FieldTable table = [] {
+    FieldTable t;
+    FieldTableVisitor v{t};
     T::Reflect(v);
-    return k;
+    return t;
   }();
-  return kinds;
+  return table;
+}
+
+// The members of a JSON object, each found by name (exactly, else ignoring case) in the table;
+// names the record lacks are skipped.
+void ReadJsonMembersBySlot(void* obj, MemberSlot (*slotOf)(void*, int), const FieldTable& table, const Json& j,
+                           JsonIn& in);
+// The members of a stream whose members differ from the local ones, by the stream type's map.
+void ReadBinMembersBySlot(void* obj, MemberSlot (*slotOf)(void*, int), const FieldTable& table, BinIn& in,
+                          const StreamType& st);
+
+template <class T>
+void ReadJsonMembers(T& obj, const Json& j, JsonIn& in) {
+  ReadJsonMembersBySlot(&obj, &SlotOf<T>, FieldTableOf<T>(), j, in);
 }
 
 template <class T>
@@ -995,26 +1015,11 @@ void WriteBinMembers(const T& obj, BinOut& out) {
 template <class T>
 void ReadBinMembers(T& obj, BinIn& in, const StreamType& st) {
   if (st.Identity) {
-    BinReadVisitor<T> v{obj, in, -1};
+    BinReadVisitor<T> v{obj, in};
     T::Reflect(v);
     return;
   }
-  for (std::size_t i = 0; i < st.Local.size(); ++i) {
-    if (in.Version >= 2) {
-      if (st.Local[i] < 0) {
-        SkipBinMember(st.Names[i], st.Kinds[i], in);  // a member this version no longer has
-        continue;
-      }
-      const std::uint8_t local = FieldKinds<T>()[static_cast<std::size_t>(st.Local[i])];
-      if (st.Kinds[i] != local) MemberKindError(st.Names[i], st.Kinds[i], local);
-    } else if (st.Local[i] < 0) {
-      std::uint32_t n = in.Fixed<std::uint32_t>();
-      in.Skip(n);  // a member this version no longer has
-      continue;
-    }
-    BinReadVisitor<T> v{obj, in, st.Local[i]};
-    T::Reflect(v);
-  }
+  ReadBinMembersBySlot(&obj, &SlotOf<T>, FieldTableOf<T>(), in, st);
 }
 
 template <class T>
@@ -1541,10 +1546,7 @@ void ReadJsonValue(T& v, const Json& j, JsonIn& in, bool inPlace) {
     bool first = true;
     for (auto it = j.begin(); it != j.end(); ++it, first = false) {
       const std::string& key = it.key();
-      if (key == "$type") {
-        if (!first) throw SerializationError("\"$type\" must be the first member of its object");
-        continue;
-      }
+      if (IsTypeNameMember(key, first)) continue;
       if (key == "Value" || (EqualsIgnoreCase(key, "Value") && !j.contains("Value"))) {
         if (it.value().is_null()) continue;
         try {
@@ -1788,8 +1790,7 @@ const RecordOps* OpsFor() {
           if constexpr (HasAfterRead<T>) static_cast<T*>(o)->OnDeserialized();
         }
                         : nullptr,
-        &FieldNames<T>,
-        &FieldKinds<T>,
+        &FieldTableOf<T>,
     };
     return &ops;
   }

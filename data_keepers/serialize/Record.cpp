@@ -50,6 +50,22 @@ const RecordType& RecordRegistry::Add(RecordType type) {
   return *p;
 }
 
+namespace Detail {
+
+const RecordType& RegisterType(std::string_view className, std::string_view moduleName, const std::type_info& type,
+                               const RecordType* base, void* (*toBase)(void*), bool abstract,
+                               std::shared_ptr<void> (*create)(), const RecordOps* ops) {
+  RecordType t{className, moduleName, std::string(className) + ", " + std::string(moduleName), std::type_index(type)};
+  t.Base = base;
+  t.ToBase = toBase;
+  t.Abstract = abstract;
+  t.Create = create;
+  t.Ops = ops;
+  return RecordRegistry::Add(std::move(t));
+}
+
+}  // namespace Detail
+
 std::vector<const RecordType*> RecordRegistry::All() {
   Registry& r = TheRegistry();
   std::lock_guard lock(r.Lock);

@@ -138,21 +138,26 @@ namespace Detail {
 template <class T>
 const RecordOps* OpsFor();
 
+// Builds the description of one record type and adds it to the registry; the untyped part of
+// Register, compiled once.
+const RecordType& RegisterType(std::string_view className, std::string_view moduleName, const std::type_info& type,
+                               const RecordType* base, void* (*toBase)(void*), bool abstract,
+                               std::shared_ptr<void> (*create)(), const RecordOps* ops);
+
 template <class T, class Base>
 const RecordType& Register(std::string_view className, std::string_view moduleName) {
-  RecordType t{className, moduleName, std::string(className) + ", " + std::string(moduleName),
-               std::type_index(typeid(T))};
+  const RecordType* base = nullptr;
+  void* (*toBase)(void*) = nullptr;
   if constexpr (!std::is_void_v<Base>) {
     static_assert(std::is_base_of_v<Base, T>, "a record's registered base must be its base class");
-    t.Base = &TypeOf<Base>();
-    t.ToBase = [](void* p) -> void* { return static_cast<Base*>(static_cast<T*>(p)); };
+    base = &TypeOf<Base>();
+    toBase = [](void* p) -> void* { return static_cast<Base*>(static_cast<T*>(p)); };
   }
-  t.Abstract = std::is_abstract_v<T>;
+  std::shared_ptr<void> (*create)() = nullptr;
   if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-    t.Create = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
+    create = [] { return std::static_pointer_cast<void>(std::make_shared<T>()); };
   }
-  t.Ops = OpsFor<T>();
-  return RecordRegistry::Add(std::move(t));
+  return RegisterType(className, moduleName, typeid(T), base, toBase, std::is_abstract_v<T>, create, OpsFor<T>());
 }
 }  // namespace Detail
 

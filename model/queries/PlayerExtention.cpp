@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "model/enums/UnitGroupEnum.h"
 #include "model/settings/CoreGameSettings.h"
@@ -106,9 +108,7 @@ void PlayerExtention::DeleteAllDeadUnits(Player& player) {
 
 void PlayerExtention::OnKilledEnemy(Player& player, const Unit& killedUnit, const GameState& state) {
   auto& statistics = *player.StatisticsManager;
-  const bool counted = std::any_of(statistics.KilledUnits.begin(), statistics.KilledUnits.end(),
-                                   [&](const auto& kill) { return kill->IdUnit == killedUnit.Id; });
-  if (counted) return;
+  if (statistics.HasKilled(killedUnit.Id)) return;
   Player& owner = *state.Players.At(killedUnit.PlayerId);
   statistics.OnKilledUnit(killedUnit, owner, state, player);
   player.UnitKillCounterForSummon.Next();
@@ -131,8 +131,17 @@ std::shared_ptr<EndGame::PlayerScores> PlayerExtention::GetScores(const Player& 
   const MetaGame::UnitsLevelEntity& levels = player.PlayerStartData && player.PlayerStartData->UnitsLevels
                                                  ? *player.PlayerStartData->UnitsLevels
                                                  : noLevels;
+  // A kill list holds a few kinds many times over (thousands of kills late in a long match): each
+  // kind's attribute is made once.
+  std::vector<std::pair<CoreGameEnums::UnitTypeEnum, std::shared_ptr<UnitAttribute>>> killedKinds;
   for (const auto& kill : statistics.KilledUnits) {
-    const auto attribute = state.GameSettings->Units->GetUnitAttribute(kill->TypeUnit, levels);
+    auto known = std::find_if(killedKinds.begin(), killedKinds.end(),
+                              [&](const auto& kind) { return kind.first == kill->TypeUnit; });
+    if (known == killedKinds.end()) {
+      killedKinds.emplace_back(kill->TypeUnit, state.GameSettings->Units->GetUnitAttribute(kill->TypeUnit, levels));
+      known = killedKinds.end() - 1;
+    }
+    const auto& attribute = known->second;
     if (attribute->UnitGroup == CoreGameEnums::UnitGroupEnum::Champions) {
       AddScore(*sheet->KillChampion, factors.KillingChampionsPerCount);
     } else {

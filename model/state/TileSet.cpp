@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -97,6 +98,31 @@ void TileSet::Add(const Tile& tile) {
 void TileSet::Add(const TileSet& set) {
   if (&set == this) return;  // every tile is present already
   for (const Tile& t : set.List()) Add(t);
+}
+
+void TileSet::AppendEach(std::span<const Tile> tiles) {
+  if (Events.IsFiring() || Events.Size() != 0) {
+    for (const Tile& t : tiles) Base::Add(t);
+    return;
+  }
+  // Nobody hears the notifications: what is left of each Add is AddInternal's work, done at once.
+  auto& list = Base::RawList();
+  if (!tiles.empty() && !std::less<const Tile*>()(tiles.data(), list.data()) &&
+      std::less<const Tile*>()(tiles.data(), list.data() + list.size())) {
+    const std::vector<Tile> copy(tiles.begin(), tiles.end());  // tiles of this very list
+    AppendEach(copy);
+    return;
+  }
+  const bool indexed = CurrentIndex() != nullptr;
+  list.insert(list.end(), tiles.begin(), tiles.end());
+  if (!indexed) {
+    DropIndex();
+    EnsureIndex();
+    return;
+  }
+  TileCounts& counts = WritableIndex();
+  for (const Tile& t : tiles) counts.Add(t);
+  indexedCount_ = list.size();
 }
 
 void TileSet::Remove(const TileSet& set) {

@@ -18,6 +18,7 @@
 // mostly cleared to be filled again.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ class TileSet : public Common::DataKeepers::ObsList<Tile> {
   void Add(const Tile& tile);
   // Add of each tile of `set`, in its order.
   void Add(const TileSet& set);
+  // ObsList::Add of each tile in order, duplicates and tiles already present included (as
+  // AddRange). With no listener to tell, the list and its index grow in one step.
+  void AppendEach(std::span<const Tile> tiles);
   // For each tile of `set`, in its order, removes it from this set when present.
   void Remove(const TileSet& set);
   // Removes the first occurrence of the tile; false when absent.

@@ -113,6 +113,39 @@ TEST(StateStatistics, KillsAndChampions) {
   EXPECT_EQ(stats.CreatedChampions, 1);
 }
 
+// The kill look-up follows the list however it changes between questions: appended records, a
+// shorter list, a list of other records of the same length, and a copy of the manager.
+TEST(StateStatistics, KnownKillsFollowTheList) {
+  auto record = [](const Common::Guid& id) {
+    auto kill = std::make_shared<KilledUnitStatistic>();
+    kill->IdUnit = id;
+    return kill;
+  };
+  std::vector<Common::Guid> ids;
+  for (int i = 0; i < 6; ++i) ids.push_back(Common::Guid::NewGuid());
+  PlayerStatisticsManager stats;
+  auto answers = [&](const PlayerStatisticsManager& s) {
+    std::vector<bool> known;
+    for (const auto& id : ids) known.push_back(s.HasKilled(id));
+    return known;
+  };
+  EXPECT_EQ(answers(stats), std::vector<bool>(6, false));
+  for (int i = 0; i < 3; ++i) stats.KilledUnits.push_back(record(ids[static_cast<std::size_t>(i)]));
+  EXPECT_EQ(answers(stats), (std::vector<bool>{true, true, true, false, false, false}));
+  stats.KilledUnits.push_back(record(ids[4]));
+  EXPECT_EQ(answers(stats), (std::vector<bool>{true, true, true, false, true, false}));
+  stats.KilledUnits.resize(1);
+  EXPECT_EQ(answers(stats), (std::vector<bool>{true, false, false, false, false, false}));
+  stats.KilledUnits = {record(ids[5]), record(ids[3]), record(ids[2]), record(ids[1])};
+  EXPECT_EQ(answers(stats), (std::vector<bool>{false, true, true, true, false, true}));
+  stats.KilledUnits = {record(ids[0]), record(ids[3]), record(ids[2]), record(ids[4])};
+  EXPECT_EQ(answers(stats), (std::vector<bool>{true, false, true, true, true, false}));
+  PlayerStatisticsManager copy = stats;
+  copy.KilledUnits.push_back(record(ids[1]));
+  EXPECT_EQ(answers(copy), (std::vector<bool>{true, true, true, true, true, false}));
+  EXPECT_EQ(answers(stats), (std::vector<bool>{true, false, true, true, true, false}));
+}
+
 TEST(StateGame, ServerStateAndSettingsQueries) {
   auto state = std::make_shared<GameState>();
   state->Map = std::make_shared<Map::MapData>();

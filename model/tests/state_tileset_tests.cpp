@@ -288,3 +288,76 @@ TEST(StateTileSet, ClearedAndRefilledAnswersAsAFreshSet) {
     }
   }
 }
+
+// Appending a run of tiles is ObsList::Add of each: the same list, duplicates included, the same
+// membership, the same notifications when someone listens, and a copy sharing the index unchanged.
+TEST(StateTileSet, AppendEachIsAddOfEachTile) {
+  const auto run = [](int from, int count) {
+    std::vector<Tile> tiles;
+    for (int i = 0; i < count; ++i) tiles.emplace_back((from + i) % 37, (from + i) / 37);
+    return tiles;
+  };
+  struct Case {
+    const char* name;
+    int held;        // tiles in the set before
+    bool rawFilled;  // those came through RawList (no current index)
+    bool shared;     // a copy shares the index
+    bool listened;
+    int from, count;  // the appended run (overlapping the held tiles when from < held)
+  };
+  for (const Case c : {Case{"empty, short", 0, false, false, false, 0, 5},
+                       Case{"empty, crossing the index size", 0, false, false, false, 0, 40},
+                       Case{"small, crossing", 10, false, false, false, 5, 20},
+                       Case{"indexed, overlapping", 60, false, false, false, 50, 30},
+                       Case{"map-sized", 1500, false, false, false, 1400, 300},
+                       Case{"raw filled", 30, true, false, false, 20, 30},
+                       Case{"shared index", 60, false, true, false, 55, 20},
+                       Case{"listened", 20, false, false, true, 10, 15},
+                       Case{"nothing", 20, false, false, false, 0, 0}}) {
+    TileSet s, expected;
+    if (c.rawFilled) {
+      s.RawList() = run(0, c.held);
+      expected.RawList() = run(0, c.held);
+    } else {
+      for (const Tile& t : run(0, c.held)) {
+        s.Add(t);
+        expected.Add(t);
+      }
+    }
+    std::optional<TileSet> copy;
+    if (c.shared) copy.emplace(s);
+    Recorder heard, expectedHeard;
+    if (c.listened) {
+      heard.Attach(s);
+      expectedHeard.Attach(expected);
+    }
+    std::vector<Tile> tiles = run(c.from, c.count);
+    if (!tiles.empty()) tiles.push_back(tiles.front());  // a duplicate within the run
+    s.AppendEach(tiles);
+    for (const Tile& t : tiles) expected.Base::Add(t);
+    ASSERT_EQ(Tiles(s), Tiles(expected)) << c.name;
+    EXPECT_EQ(heard.events, expectedHeard.events) << c.name;
+    for (int x = -1; x <= 37; ++x)
+      for (int y = -1; y <= 60; ++y) ASSERT_EQ(s.Contains(Tile(x, y)), expected.Contains(Tile(x, y))) << c.name << " " << x << "," << y;
+    // Removing one occurrence of a tile held twice leaves it in.
+    if (!tiles.empty()) {
+      s.Base::Remove(tiles.front());
+      EXPECT_TRUE(s.Contains(tiles.front())) << c.name;
+    }
+    if (copy) {
+      EXPECT_EQ(Tiles(*copy), run(0, c.held)) << c.name;
+      EXPECT_FALSE(copy->Contains(run(c.held, 1).front())) << c.name;
+    }
+  }
+  // A set's own tiles appended to it.
+  TileSet self;
+  for (const Tile& t : run(0, 20)) self.Add(t);
+  self.AppendEach(self.List());
+  EXPECT_EQ(self.Count(), 40);
+  EXPECT_EQ(Tiles(self), [&] {
+    std::vector<Tile> twice = run(0, 20);
+    const std::vector<Tile> once = run(0, 20);
+    twice.insert(twice.end(), once.begin(), once.end());
+    return twice;
+  }());
+}

@@ -4,6 +4,7 @@
 
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
+#include "model/state/map/MapGrid.h"
 #include "rules/geometry/AroundTilesRules.h"
 #include "rules/utils/CalculateUtils.h"
 
@@ -35,7 +36,7 @@ void TerritoriesRules::UpdateAllTerritories(GameState& gameState, Player& player
 
 void TerritoriesRules::UpdateOwner(Player& player) {
   player.OwnedTerritory.Clear();
-  for (const auto& [id, city] : player.Cities) player.OwnedTerritory.AddRange(city->Territory);
+  for (const auto& [id, city] : player.Cities) player.OwnedTerritory.AppendEach(city->Territory.List());
 }
 
 void TerritoriesRules::UpdateVisibleTerritory(const GameState& gameState, Player& player) {
@@ -46,23 +47,28 @@ void TerritoriesRules::UpdateVisibleTerritory(const GameState& gameState, Player
     return;
   }
   TileSet& visible = player.VisibleTerritory;
+  const auto before = static_cast<std::size_t>(visible.Count());
   visible.Clear();
-  // Membership by a grid of the map instead of the set's own look-up; each new tile is
-  // appended (and announced) as TileSet::Add would.
-  const std::int32_t w = map.Width, h = map.Height;
-  std::vector<bool> present(static_cast<std::size_t>(w > 0 && h > 0 ? w * h : 0), false);
+  // Membership by a grid of the map instead of the set's own look-up; the new tiles are
+  // appended (and announced) in the order TileSet::Add would take them.
+  const Map::MapGrid grid(map.Width, map.Height);
+  std::vector<bool> present(grid.Cells(), false);
+  std::vector<Tile> seen;
+  seen.reserve(before);
   auto sight = [&](const Tile& centre, std::int32_t radius) {
-    AroundTilesRules::ForEachAroundTile(centre.X, centre.Y, 0, radius, w, h, [&](std::int32_t x, std::int32_t y) {
-      const std::size_t at = static_cast<std::size_t>(x) * static_cast<std::size_t>(h) + static_cast<std::size_t>(y);
-      if (present[at]) return;
-      present[at] = true;
-      visible.TileSet::Base::Add(Tile(x, y));
-    });
+    AroundTilesRules::ForEachAroundTile(centre.X, centre.Y, 0, radius, map.Width, map.Height,
+                                        [&](std::int32_t x, std::int32_t y) {
+                                          const std::size_t at = grid.Cell(x, y);
+                                          if (present[at]) return;
+                                          present[at] = true;
+                                          seen.emplace_back(x, y);
+                                        });
   };
   const auto& settings = *gameState.GameSettings;
   for (const auto& [id, unit] : player.Units) sight(unit->Position, SightRadius(*unit, settings, map));
   const std::int32_t cityRadius = settings.Core->CommandCoreParameters->ExploreCity;
   for (const auto& [id, city] : player.Cities) sight(city->Position, cityRadius);
+  visible.AppendEach(seen);
 }
 
 void TerritoriesRules::UpdateExploredTerritory(Player& player) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "model/queries/GameStateExtention.h"
@@ -273,19 +274,22 @@ class UnitAvailablePaths::Search {
     const bool startRoad = startCell.HaveRoad;
     const auto& gs = *owner_.GS;
     const auto& player = *owner_.TargetPlayer;
-    const bool startMine = startRoad && CoreGame::GameStateExtention::IsMeOrNeutralTile(gs, player, start_);
     const UnitFacts unit = FactsOf(attribute_, player);
     // Own or nobody's, per window tile: the first player in Players order whose owned territory
     // holds the tile decides. Needed only for road prices, so only when the start has a road.
+    // The start's own answer comes from the same grid when there is one.
     std::vector<bool> mine;
+    std::optional<bool> startMineOnGrid;
     if (startRoad && owner_.keepOthers_) {
       const std::vector<bool>& own = owner_.KeptOwnTiles();
       mine.resize(cells);
       ForEachCell([&](std::size_t i, const Tile& t) { mine[i] = own[MapCell(t)]; });
+      if (grid_.Contains(start_)) startMineOnGrid = own[MapCell(start_)];
     } else if (startRoad && owner_.territory_ != nullptr) {
       const std::vector<std::uint8_t>& own = owner_.territory_->MineOrNobodysOf(gs, player);
       mine.resize(cells);
       ForEachCell([&](std::size_t i, const Tile& t) { mine[i] = own[MapCell(t)] != 0; });
+      if (grid_.Contains(start_)) startMineOnGrid = own[MapCell(start_)] != 0;
     } else if (startRoad) {
       std::size_t owned = 0;
       for (const auto& [id, p] : gs.Players) owned += static_cast<std::size_t>(p->OwnedTerritory.Count());
@@ -305,6 +309,16 @@ class UnitAvailablePaths::Search {
         ForEachCell([&](std::size_t i, const Tile& t) {
           mine[i] = map_.MapCells.Get(t.X, t.Y)->HaveRoad && CoreGame::GameStateExtention::IsMeOrNeutralTile(gs, player, t);
         });
+      }
+    }
+
+    bool startMine = false;
+    if (startMineOnGrid && !kCheckKeptUnits) {
+      startMine = *startMineOnGrid;
+    } else if (startRoad) {
+      startMine = CoreGame::GameStateExtention::IsMeOrNeutralTile(gs, player, start_);
+      if (startMineOnGrid && *startMineOnGrid != startMine) {
+        throw std::logic_error("the territories changed while their grid was kept");
       }
     }
 

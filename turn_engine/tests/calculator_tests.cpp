@@ -81,6 +81,20 @@ TEST_F(Calculators, HandlersResumeWhenOtherCodeRanSinceTheirLastIntent) {
   EXPECT_THAT(t.record.Resumed, ElementsAre(0u, 2u, 3u, 5u));
 }
 
+// Nothing runs between the queues of a gap phase: its shots share what the handler kept.
+TEST_F(Calculators, GapShotsOfAllQueuesShareWhatTheHandlerKept) {
+  for (const auto& p : {a, b}) {
+    for (int s = 1; s <= 2; ++s) {
+      auto shot = Shot(*p);
+      shot->TimeCreateIntent = At(s);
+      Queue(*p, shot);
+    }
+  }
+  Run<GapPhaseCalculator>();
+  ASSERT_EQ(t.record.Performed.size(), 4u);
+  EXPECT_THAT(t.record.Resumed, ElementsAre(0u));
+}
+
 TEST_F(Calculators, PoolMakesOneHandlerPerKindAndRefusesKindsWithout) {
   CalculateLog log(m.State().IdBattle, 0, "");
   IntentHandlersPool pool(m.State(), log, PhaseBattleEnum::Planning, t.handlers);

@@ -1,6 +1,7 @@
 #include "model/state/player/PlayerStatisticsManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "data_keepers/serialize/CopyBlock.h"
 #include "model/settings/CoreGameSettings.h"
@@ -22,7 +23,31 @@ const EndGameRulesEntity& EndRules(const GameState& state) {
   return *entry->EndGameRules;
 }
 std::int32_t RatingOf(const Player& p) { return p.PlayerStartData ? p.PlayerStartData->EloRating : 0; }
+#ifdef NDEBUG
+constexpr bool kCheckKillIndex = false;
+#else
+constexpr bool kCheckKillIndex = true;
+#endif
 }  // namespace
+
+bool PlayerStatisticsManager::HasKilled(const Common::Guid& unitId) const {
+  if (killedIndexed_ > KilledUnits.size() ||
+      (killedIndexed_ > 0 && KilledUnits[killedIndexed_ - 1].get() != killedLast_)) {
+    killedIds_.clear();
+    killedIndexed_ = 0;
+  }
+  for (; killedIndexed_ < KilledUnits.size(); ++killedIndexed_) {
+    killedLast_ = KilledUnits[killedIndexed_].get();
+    killedIds_.insert(killedLast_->IdUnit);
+  }
+  const bool found = killedIds_.contains(unitId);
+  if constexpr (kCheckKillIndex) {
+    const bool listed = std::any_of(KilledUnits.begin(), KilledUnits.end(),
+                                    [&](const auto& kill) { return kill->IdUnit == unitId; });
+    if (found != listed) throw std::logic_error("the index of killed units is out of step with KilledUnits");
+  }
+  return found;
+}
 
 std::shared_ptr<PlayerStatisticsManager> PlayerStatisticsManager::PrivateCopy(const PlayerStatisticsManager& from,
                                                                               Common::IO::Serialize::CopyContext& c) {
