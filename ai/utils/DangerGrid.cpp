@@ -15,14 +15,12 @@ using namespace CommonsEntity::CoreGame;
 
 DangerGrid::DangerGrid(const GameState& gameState, const PlayerId& owner)
     : gameState_(gameState), owner_(owner), grid_(gameState.Map->Width, gameState.Map->Height), first_(grid_.Cells(), kNobody) {
-  std::vector<bool> judged(grid_.Cells(), false);
   for (const auto& [pid, player] : gameState.Players) {
     if (player->Id == owner) continue;
     for (const auto& [id, unit] : player->Units) {
       if (!grid_.Contains(unit->Position)) continue;
       const std::size_t cell = grid_.Cell(unit->Position);
-      if (judged[cell]) continue;
-      judged[cell] = true;
+      if (first_[cell] != kNobody) continue;  // judged by an earlier unit
       first_[cell] = gameState.Players.At(unit->PlayerId)->TypePlayer == TypePlayerEnum::CityBot ? kCityBot : kThreat;
     }
   }
