@@ -114,7 +114,8 @@ TEST(StateStatistics, KillsAndChampions) {
 }
 
 // The kill look-up follows the list however it changes between questions: appended records, a
-// shorter list, a list of other records of the same length, and a copy of the manager.
+// shorter list, a list of other records of the same length, a last record given another id, and
+// a copy of the manager.
 TEST(StateStatistics, KnownKillsFollowTheList) {
   auto record = [](const Common::Guid& id) {
     auto kill = std::make_shared<KilledUnitStatistic>();
@@ -124,7 +125,7 @@ TEST(StateStatistics, KnownKillsFollowTheList) {
   std::vector<Common::Guid> ids;
   for (int i = 0; i < 6; ++i) ids.push_back(Common::Guid::NewGuid());
   PlayerStatisticsManager stats;
-  auto answers = [&](const PlayerStatisticsManager& s) {
+  auto answers = [&](PlayerStatisticsManager& s) {
     std::vector<bool> known;
     for (const auto& id : ids) known.push_back(s.HasKilled(id));
     return known;
@@ -140,6 +141,11 @@ TEST(StateStatistics, KnownKillsFollowTheList) {
   EXPECT_EQ(answers(stats), (std::vector<bool>{false, true, true, true, false, true}));
   stats.KilledUnits = {record(ids[0]), record(ids[3]), record(ids[2]), record(ids[4])};
   EXPECT_EQ(answers(stats), (std::vector<bool>{true, false, true, true, true, false}));
+  // The last record given another id in place (what a record freed and made anew at the same
+  // address looks like).
+  stats.KilledUnits.back()->IdUnit = ids[5];
+  EXPECT_EQ(answers(stats), (std::vector<bool>{true, false, true, true, false, true}));
+  stats.KilledUnits.back()->IdUnit = ids[4];
   PlayerStatisticsManager copy = stats;
   copy.KilledUnits.push_back(record(ids[1]));
   EXPECT_EQ(answers(copy), (std::vector<bool>{true, true, true, true, true, false}));

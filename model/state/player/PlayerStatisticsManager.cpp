@@ -30,15 +30,17 @@ constexpr bool kCheckKillIndex = true;
 #endif
 }  // namespace
 
-bool PlayerStatisticsManager::HasKilled(const Common::Guid& unitId) const {
+bool PlayerStatisticsManager::HasKilled(const Common::Guid& unitId) {
   if (killedIndexed_ > KilledUnits.size() ||
-      (killedIndexed_ > 0 && KilledUnits[killedIndexed_ - 1].get() != killedLast_)) {
+      (killedIndexed_ > 0 && (KilledUnits[killedIndexed_ - 1].get() != killedLast_ ||
+                              KilledUnits[killedIndexed_ - 1]->IdUnit != killedLastId_))) {
     killedIds_.clear();
     killedIndexed_ = 0;
   }
   for (; killedIndexed_ < KilledUnits.size(); ++killedIndexed_) {
     killedLast_ = KilledUnits[killedIndexed_].get();
-    killedIds_.insert(killedLast_->IdUnit);
+    killedLastId_ = killedLast_->IdUnit;
+    killedIds_.insert(killedLastId_);
   }
   const bool found = killedIds_.contains(unitId);
   if constexpr (kCheckKillIndex) {

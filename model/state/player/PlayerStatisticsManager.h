@@ -78,8 +78,9 @@ class PlayerStatisticsManager {
   // On the killer's statistics: records the kill and eliminates the owner when the match's end
   // conditions say so (lost leader, lost all units).
   void OnKilledUnit(const Unit& unit, Player& owner, const GameState& state, const Player& killer);
-  // Whether KilledUnits records a kill of the unit.
-  bool HasKilled(const Common::Guid& unitId) const;
+  // Whether KilledUnits records a kill of the unit. Not const: it brings the manager's index of
+  // the list up to date, so two threads must not ask one manager at once.
+  bool HasKilled(const Common::Guid& unitId);
   void OnAddCoins(std::int32_t count) { AccumulatedCoins += count; }
   void OnAddFood(std::int32_t count) { AccumulatedFoods += count; }
   void AddBuildingRoundScores(std::int32_t scores) { BuildingRoundScore += scores; }
@@ -112,12 +113,13 @@ class PlayerStatisticsManager {
 
   // The ids of the first killedIndexed_ records of KilledUnits, brought up to date by HasKilled.
   // The rules only append to the list, so the records past killedIndexed_ are the new ones; a
-  // list that is shorter, or whose last indexed place holds another record (read or assigned
-  // anew), is indexed again. Checked builds compare every answer with the list. Not a member of
-  // the record: a record copy or a stream starts with none.
-  mutable std::unordered_set<Common::Guid> killedIds_;
-  mutable std::size_t killedIndexed_ = 0;
-  mutable const KilledUnitStatistic* killedLast_ = nullptr;
+  // list that is shorter, or whose last indexed place holds another record or another id (read
+  // or assigned anew), is indexed again. Checked builds compare every answer with the list. Not
+  // a member of the record: a record copy or a stream starts with none.
+  std::unordered_set<Common::Guid> killedIds_;
+  std::size_t killedIndexed_ = 0;
+  const KilledUnitStatistic* killedLast_ = nullptr;
+  Common::Guid killedLastId_;
 };
 
 TORVANE_RECORD(PlayerStatisticsManager, void, "Torvane.CommonsEntity.CoreGame.PlayerStatisticsManager",
