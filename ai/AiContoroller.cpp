@@ -11,6 +11,7 @@
 #include "ai/raid/AiRaidsPlaningPhase.h"
 #include "app/MatchRandom.h"
 #include "app/RandomExtension.h"
+#include "data_keepers/CheckedBuild.h"
 #include "model/state/game/GameState.h"
 #include "model/state/game/WorkingCopy.h"
 
@@ -19,11 +20,7 @@ namespace Torvane::CoreGameLogic::AILogic {
 using CommonsEntity::CoreGame::Enums::GameTypeEnum;
 
 namespace {
-#ifdef NDEBUG
-constexpr bool kCheckGapCallReadsOnly = false;
-#else
-constexpr bool kCheckGapCallReadsOnly = true;
-#endif
+constexpr bool kCheckGapCallReadsOnly = Common::kCheckedBuild;
 }  // namespace
 
 AiContoroller::AiContoroller(const GameState& gameState, const PlayerId& playerId) {

@@ -9,6 +9,7 @@
 #include "ai/AiCityExtensions.h"
 #include "ai/core/AiLogger.h"
 #include "ai/utils/DangerGrid.h"
+#include "data_keepers/CheckedBuild.h"
 #include "model/state/city/City.h"
 #include "model/state/player/Player.h"
 
@@ -22,11 +23,7 @@ using Core::AiLogger;
 // over: far more than one tile offers in a turn.
 constexpr std::int32_t StepsPerTile = 8;
 
-#ifdef NDEBUG
-constexpr bool kCheckCitiesDanger = false;
-#else
-constexpr bool kCheckCitiesDanger = true;
-#endif
+constexpr bool kCheckCitiesDanger = Common::kCheckedBuild;
 }  // namespace
 
 std::int32_t AiCitiesActions::MaxDevelopmentSteps(const City& city) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "data_keepers/CheckedBuild.h"
 #include "model/intents/items/RangeAttackIntent.h"
 #include "model/state/city/City.h"
 #include "model/state/game/GameState.h"
@@ -16,11 +17,7 @@ using CommonsEntity::CoreGame::UnitExt;
 using CoreRules::RangeAttack::RangeAttackRules;
 
 namespace {
-#ifdef NDEBUG
-constexpr bool kCheckShooterTargets = false;
-#else
-constexpr bool kCheckShooterTargets = true;
-#endif
+constexpr bool kCheckShooterTargets = Common::kCheckedBuild;
 }  // namespace
 
 IntentList AiGapPhase::DoGapPhase() {

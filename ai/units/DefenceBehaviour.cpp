@@ -6,6 +6,7 @@
 #include "ai/core/AiLogger.h"
 #include "ai/utils/ClosestEnemyUnits.h"
 #include "ai/utils/QueuedMoves.h"
+#include "data_keepers/CheckedBuild.h"
 #include "model/queries/GameStateExtention.h"
 #include "model/state/city/City.h"
 #include "model/state/map/MapData.h"
@@ -24,11 +25,7 @@ bool DefenceBehaviour::IsUnitDefenceCity(const Unit& unit, const AiPlayer& playe
 
 namespace {
 
-#ifdef NDEBUG
-constexpr bool kCheckDefendedCity = false;
-#else
-constexpr bool kCheckDefendedCity = true;
-#endif
+constexpr bool kCheckDefendedCity = Common::kCheckedBuild;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "ai/core/AiLogger.h"
 #include "app/RandomGenerator.h"
+#include "data_keepers/CheckedBuild.h"
 #include "model/queries/GameStateExtention.h"
 #include "model/state/city/City.h"
 #include "model/state/map/MapData.h"
@@ -19,11 +20,7 @@ using Core::AiLogger;
 
 namespace {
 
-#ifdef NDEBUG
-constexpr bool kCheckEnemiesInSteps = false;
-#else
-constexpr bool kCheckEnemiesInSteps = true;
-#endif
+constexpr bool kCheckEnemiesInSteps = Common::kCheckedBuild;
 
 // How many of the nearest enemy tiles a unit tries to approach safely, and how many it tries
 // anyway before the whole list is ordered.

@@ -5,6 +5,7 @@
 
 #include "ai/core/AiLogger.h"
 #include "app/RandomGenerator.h"
+#include "data_keepers/CheckedBuild.h"
 #include "model/enums/GameTypeEnum.h"
 #include "model/intents/items/CaptureIntent.h"
 #include "model/intents/items/DestroyCityIntent.h"
@@ -38,13 +39,8 @@ using CommonsEntity::Map::ResourceTypeEnum;
 
 namespace {
 
-#ifdef NDEBUG
-constexpr bool kCheckOccupancyInSteps = false;
-constexpr bool kCheckGroundKnowledge = false;
-#else
-constexpr bool kCheckOccupancyInSteps = true;
-constexpr bool kCheckGroundKnowledge = true;
-#endif
+constexpr bool kCheckOccupancyInSteps = Common::kCheckedBuild;
+constexpr bool kCheckGroundKnowledge = Common::kCheckedBuild;
 
 const CommonsEntity::Map::Cell& CellOf(const GameState& gs, const Tile& tile) { return *gs.Map->MapCells.Get(tile); }
 

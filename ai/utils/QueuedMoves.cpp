@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "data_keepers/CheckedBuild.h"
 #include "model/intents/items/MoveIntent.h"
 #include "model/state/game/GameState.h"
 
@@ -10,11 +11,7 @@ namespace Torvane::CoreGameLogic::AILogic::Utils {
 
 namespace {
 
-#ifdef NDEBUG
-constexpr bool kCheckQueuedMoves = false;
-#else
-constexpr bool kCheckQueuedMoves = true;
-#endif
+constexpr bool kCheckQueuedMoves = Common::kCheckedBuild;
 
 bool QueuedTileBefore(const CommonsEntity::CoreGame::Tile& a, const CommonsEntity::CoreGame::Tile& b) {
   return a.X != b.X ? a.X < b.X : a.Y < b.Y;

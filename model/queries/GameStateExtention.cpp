@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "data_keepers/CheckedBuild.h"
 #include "model/queries/PlayerExtention.h"
 #include "model/queries/TileLookupScope.h"
 #include "model/state/city/City.h"
@@ -39,11 +40,7 @@ const Player* FindEnemyUnit(const GameState& gs, const PlayerId& mePlayerId, con
   return nullptr;
 }
 
-#ifdef NDEBUG
-constexpr bool kCheckScopedLookups = false;
-#else
-constexpr bool kCheckScopedLookups = true;
-#endif
+constexpr bool kCheckScopedLookups = Common::kCheckedBuild;
 
 // The first city on the tile over the players in table order.
 std::shared_ptr<City> WalkCityInTile(const GameState& gs, const Tile& tile, bool skipDestroyed) {

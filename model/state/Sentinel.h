@@ -16,17 +16,14 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "data_keepers/CheckedBuild.h"
 #include "data_keepers/Guid.h"
 
 namespace Torvane::CommonsEntity {
 
 class Sentinel {
  public:
-#ifdef NDEBUG
-  static constexpr bool Guarded = false;
-#else
-  static constexpr bool Guarded = true;
-#endif
+  static constexpr bool Guarded = Common::kCheckedBuild;
 
   // The sentinel: a T made by its default constructor, then `init(T&)`.
   template <class T, class Init>

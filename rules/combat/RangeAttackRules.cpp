@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "app/TextForm.h"
+#include "data_keepers/CheckedBuild.h"
 #include "model/enums/BuildingTypeEnum.h"
 #include "model/enums/TypePlayerEnum.h"
 #include "model/queries/GameStateExtention.h"
@@ -82,11 +83,7 @@ bool WalkEnemiesOfShooter(const GameState& gameState, const Unit& unit, std::vec
   return onTile;
 }
 
-#ifdef NDEBUG
-constexpr bool kCheckShotIndex = false;
-#else
-constexpr bool kCheckShotIndex = true;
-#endif
+constexpr bool kCheckShotIndex = Common::kCheckedBuild;
 
 // WalkEnemiesOfShooter from the units by tile: the held tiles come sorted column by column and
 // each once (AttackTilesFromHeld's order), from a look at every tile of the firing ring.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "data_keepers/CheckedBuild.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
 #include "model/state/map/MapGrid.h"
@@ -16,11 +17,7 @@ using CommonsEntity::CoreGame::Player;
 using CommonsEntity::CoreGame::Tile;
 using CommonsEntity::CoreGame::TileSet;
 
-#ifdef NDEBUG
-constexpr bool kCheckTerritoryGrid = false;
-#else
-constexpr bool kCheckTerritoryGrid = true;
-#endif
+constexpr bool kCheckTerritoryGrid = Common::kCheckedBuild;
 
 struct GridShape {
   CommonsEntity::Map::MapGrid grid;

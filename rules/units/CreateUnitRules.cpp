@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "data_keepers/CheckedBuild.h"
 #include "model/enums/BuildingTypeEnum.h"
 #include "model/enums/TypePlayerEnum.h"
 #include "model/enums/UnitGroupEnum.h"
@@ -57,11 +58,7 @@ struct Checks {
   bool notAvailableAI = false;
 };
 
-#ifdef NDEBUG
-constexpr bool kCheckKindlessFacts = false;
-#else
-constexpr bool kCheckKindlessFacts = true;
-#endif
+constexpr bool kCheckKindlessFacts = Common::kCheckedBuild;
 
 // The spawn tile's test: a unit stands there that has not moved away this round, or is the player's.
 bool RecruitSpawnBlocked(const GameState& gameState, const Player& player, const Tile& spawn) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "data_keepers/CheckedBuild.h"
 #include "model/queries/GameStateExtention.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
@@ -41,11 +42,7 @@ std::vector<std::shared_ptr<Unit>> UnitsByIdOn(const GameState& gameState, const
 
 using TwoTileLists = std::pair<std::vector<std::shared_ptr<Unit>>, std::vector<std::shared_ptr<Unit>>>;
 
-#ifdef NDEBUG
-constexpr bool kCheckMoveSight = false;
-#else
-constexpr bool kCheckMoveSight = true;
-#endif
+constexpr bool kCheckMoveSight = Common::kCheckedBuild;
 
 void AddIfOnTwoTiles(TwoTileLists& lists, const std::shared_ptr<Unit>& unit, const Tile& first, const Tile& second) {
   if (unit->Position == first) lists.first.push_back(unit);

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "data_keepers/CheckedBuild.h"
 #include "model/queries/GameStateExtention.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
@@ -35,11 +36,7 @@ bool LockedInFight(const CoreGame::Unit& unit, std::size_t sharing, bool anyMele
   return anyMelee;
 }
 
-#ifdef NDEBUG
-constexpr bool kCheckKeptUnits = false;
-#else
-constexpr bool kCheckKeptUnits = true;
-#endif
+constexpr bool kCheckKeptUnits = Common::kCheckedBuild;
 
 // What the passability test looks at on one tile.
 struct TileFacts {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "data_keepers/CheckedBuild.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
 #include "model/state/player/Player.h"
@@ -11,11 +12,7 @@
 namespace Torvane::CoreGameLogic::CoreRules {
 
 namespace {
-#ifdef NDEBUG
-constexpr bool kCheckUnitsByTile = false;
-#else
-constexpr bool kCheckUnitsByTile = true;
-#endif
+constexpr bool kCheckUnitsByTile = Common::kCheckedBuild;
 }  // namespace
 
 void UnitsByTile::Ready(const GameState& gameState) {

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "data_keepers/CheckedBuild.h"
 #include "data_keepers/Guid.h"
 
 #include "data_keepers/serialize/BinarySerialization.h"
@@ -84,12 +85,6 @@ struct DistinctRecordCount {
   }
 };
 
-#ifdef NDEBUG
-constexpr bool kCheckedBuild = false;
-#else
-constexpr bool kCheckedBuild = true;
-#endif
-
 struct CountingIds final : Common::Guid::IdSource {
   std::uint64_t Drawn = 0;
   std::uint64_t Next64() noexcept override { return ++Drawn; }
@@ -129,7 +124,7 @@ void RefillCells(const MapCells& from, MapCells& to, std::vector<std::shared_ptr
   for (std::size_t i = 0; i < n; ++i) *to.MapTile[i] = *from.MapTile[i];
   to.width = from.width;
   to.height = from.height;
-  if constexpr (kCheckedBuild) {
+  if constexpr (Common::kCheckedBuild) {
     for (std::size_t i = 0; i < n; ++i) {
       SameCellMembers same{*from.MapTile[i], *to.MapTile[i]};
       Cell::Reflect(same);
@@ -167,7 +162,7 @@ std::uint64_t WorkingCopy::IdDraws(const ServerGameState& source) {
 
 void WorkingCopy::SkipIds(const ServerGameState& source) {
   const std::uint64_t draws = IdDraws(source);
-  if constexpr (kCheckedBuild) {
+  if constexpr (Common::kCheckedBuild) {
     CountingIds made, skipped;
     {
       Common::Guid::DrawScope scope(made);

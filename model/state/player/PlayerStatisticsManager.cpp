@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "data_keepers/CheckedBuild.h"
 #include "data_keepers/serialize/CopyBlock.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/state/game/GameState.h"
@@ -23,11 +24,7 @@ const EndGameRulesEntity& EndRules(const GameState& state) {
   return *entry->EndGameRules;
 }
 std::int32_t RatingOf(const Player& p) { return p.PlayerStartData ? p.PlayerStartData->EloRating : 0; }
-#ifdef NDEBUG
-constexpr bool kCheckKillIndex = false;
-#else
-constexpr bool kCheckKillIndex = true;
-#endif
+constexpr bool kCheckKillIndex = Common::kCheckedBuild;
 }  // namespace
 
 bool PlayerStatisticsManager::HasKilled(const Common::Guid& unitId) {
