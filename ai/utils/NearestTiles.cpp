@@ -8,12 +8,9 @@ namespace Torvane::CoreGameLogic::AILogic::Utils {
 void NearestTiles::Build(const std::vector<Tile>& tiles, const MapGrid& grid) {
   tiles_ = tiles;
   grid_ = grid;
-  blocksX_ = (grid.Width() + kSide - 1) / kSide;
-  blocksY_ = (grid.Height() + kSide - 1) / kSide;
-  const auto blocks = static_cast<std::size_t>(blocksX_) * static_cast<std::size_t>(blocksY_);
-  const auto blockOf = [this](const Tile& t) {
-    return static_cast<std::size_t>(t.X / kSide) * static_cast<std::size_t>(blocksY_) + static_cast<std::size_t>(t.Y / kSide);
-  };
+  blocks_ = MapGrid((grid.Width() + kSide - 1) / kSide, (grid.Height() + kSide - 1) / kSide);
+  const std::size_t blocks = blocks_.Cells();
+  const auto blockOf = [this](const Tile& t) { return blocks_.Cell(t.X / kSide, t.Y / kSide); };
   starts_.assign(blocks + 1, 0);
   outside_.clear();
   for (const Tile& t : tiles_) {
@@ -51,10 +48,10 @@ void NearestTiles::First(const Tile& from, std::size_t count, std::vector<Tile>&
   } else {
     for (const std::uint32_t at : outside_) Consider(at, from, count);
     const std::int32_t bx = from.X / kSide, by = from.Y / kSide;
-    const std::int32_t rings = std::max({bx, blocksX_ - 1 - bx, by, blocksY_ - 1 - by});
+    const std::int32_t rings = std::max({bx, blocks_.Width() - 1 - bx, by, blocks_.Height() - 1 - by});
     const auto visitBlock = [&](std::int32_t x, std::int32_t y) {
-      if (x < 0 || y < 0 || x >= blocksX_ || y >= blocksY_) return;
-      const std::size_t block = static_cast<std::size_t>(x) * static_cast<std::size_t>(blocksY_) + static_cast<std::size_t>(y);
+      if (!blocks_.Contains(x, y)) return;
+      const std::size_t block = blocks_.Cell(x, y);
       for (std::uint32_t e = starts_[block]; e < starts_[block + 1]; ++e) {
         const std::uint32_t at = entries_[e];
         if (nearest_.size() == count) {

@@ -33,7 +33,7 @@ class NearestTiles {
 
   std::vector<Tile> tiles_;
   MapGrid grid_;
-  std::int32_t blocksX_ = 0, blocksY_ = 0;
+  MapGrid blocks_;  // the map's blocks, in the same layout as its tiles
   // The list positions of each block's tiles, in list order: block b holds
   // entries_[starts_[b] .. starts_[b + 1]).
   std::vector<std::uint32_t> starts_;
