@@ -16,7 +16,7 @@ using namespace CommonsEntity::CoreGame;
 // table order, then each player's units), marking the tiles already judged, instead of a walk per
 // tile.
 bool AiCityExtensions::IsInDanger(const City& city, const GameState& gameState) {
-  constexpr std::int32_t kRadius = 3, kSide = 2 * kRadius + 1;
+  constexpr std::int32_t kRadius = DangerRadius, kSide = 2 * kRadius + 1;
   const auto& map = *gameState.Map;
   const Tile centre = city.Position;
   bool judged[kSide * kSide] = {};

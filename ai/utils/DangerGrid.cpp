@@ -28,7 +28,7 @@ DangerGrid::DangerGrid(const GameState& gameState, const PlayerId& owner)
 
 bool DangerGrid::IsInDanger(const City& city) const {
   if (city.PlayerId != owner_) return AiCityExtensions::IsInDanger(city, gameState_);
-  constexpr std::int32_t kRadius = 3;
+  constexpr std::int32_t kRadius = AiCityExtensions::DangerRadius;
   const Tile at = city.Position;
   for (std::int32_t x = std::max(0, at.X - kRadius); x <= std::min(grid_.Width() - 1, at.X + kRadius); ++x) {
     for (std::int32_t y = std::max(0, at.Y - kRadius); y <= std::min(grid_.Height() - 1, at.Y + kRadius); ++y) {
