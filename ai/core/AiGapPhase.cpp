@@ -87,10 +87,11 @@ void AiGapPhase::DoRangeAttack(const Unit& unit) {
     }
     return;
   }
-  if (!RangeAttackRules::IsUnitCanRangeAttack(gameState, unit, reason)) return;
+  // The planned shots change nothing in the state, so the target tiles of the test serve every shot.
+  TileSet rangeTiles;
+  if (!RangeAttackRules::IsUnitCanRangeAttack(gameState, unit, reason, &rangeTiles)) return;
   const auto shots = RangeAttackRules::GetMaxRangeAttackCount(gameState, unit);
   for (std::int32_t i = 0; i < shots; ++i) {
-    const auto rangeTiles = RangeAttackRules::GetAvailableAttackTiles(gameState, unit);
     if (rangeTiles.Count() > 0) SelectTargetWithPriority(unit, rangeTiles);
   }
 }
