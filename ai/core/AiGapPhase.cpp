@@ -40,8 +40,11 @@ void AiGapPhase::PrepareRangeUnitList() {
 }
 
 void AiGapPhase::DoRangeAttacks() {
-  if (!rangeUnits.empty()) MarkOtherPlayersUnits();
+  if (rangeUnits.empty()) return;
+  MarkOtherPlayersUnits();
+  units.Build(gameState);
   for (const auto& unit : rangeUnits) DoRangeAttack(*unit);
+  units.Clear();
 }
 
 void AiGapPhase::MarkOtherPlayersUnits() {
@@ -89,7 +92,7 @@ void AiGapPhase::DoRangeAttack(const Unit& unit) {
   }
   // The planned shots change nothing in the state, so the target tiles of the test serve every shot.
   TileSet rangeTiles;
-  if (!RangeAttackRules::IsUnitCanRangeAttack(gameState, unit, reason, &rangeTiles)) return;
+  if (!RangeAttackRules::IsUnitCanRangeAttack(gameState, unit, reason, &rangeTiles, &units)) return;
   const auto shots = RangeAttackRules::GetMaxRangeAttackCount(gameState, unit);
   for (std::int32_t i = 0; i < shots; ++i) {
     if (rangeTiles.Count() > 0) SelectTargetWithPriority(unit, rangeTiles);

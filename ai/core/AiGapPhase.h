@@ -12,6 +12,7 @@
 #include "model/state/map/MapGrid.h"
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
+#include "rules/units/UnitsByTile.h"
 
 namespace Torvane::CoreGameLogic::AILogic::Core {
 
@@ -49,6 +50,8 @@ class AiGapPhase {
   // The state is only read, so the marks made for the first shooter hold for all of them.
   CommonsEntity::Map::MapGrid grid;
   std::vector<std::uint8_t> othersHere;
+  // The units by tile, for the rules' questions about every shooter.
+  CoreRules::UnitsByTile units;
 };
 
 }  // namespace Torvane::CoreGameLogic::AILogic::Core
