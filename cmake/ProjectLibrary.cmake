@@ -1,7 +1,8 @@
 # project_library(<name> [DEPS <project libraries>] [EXTERNAL <imported targets>]
 #                 [PCH <headers>] [TEST_PCH <headers>]
 #                 [UNITY <KiB>] [TEST_UNITY <KiB>] [RECORD_UNITY <KiB>]
-#                 [CLANG_UNITY <KiB>] [CLANG_TEST_UNITY <KiB>] [CLANG_RECORD_UNITY <KiB>])
+#                 [CLANG_UNITY <KiB>] [CLANG_TEST_UNITY <KiB>] [CLANG_RECORD_UNITY <KiB>]
+#                 [TEST_BATCH_STARTS <file names>])
 #
 # Makes one static library from every .cpp below the calling folder (tests/ excluded) and,
 # when the folder has tests/, one GoogleTest executable registered with ctest.
@@ -31,6 +32,11 @@
 # name (anonymous namespace, static) and must not rely on a using-directive or a macro of
 # their own staying local; a source that declares records stays out of batches (its records
 # are defined at include level 0).
+# TEST_BATCH_STARTS names test sources (file names, e.g. events_text_tests.cpp) that begin a new
+# batch even where the budget has room: the size of a source's text is a rough measure of its
+# compile time (a test of records that compiles their JSON and object-graph round trips costs
+# twice as much per KiB as a test of plain queries), so a library whose tests differ that much
+# places its batch boundaries by hand and keeps a larger budget for the rest.
 #
 # Headers in dependency order: a header comes after every header of the library that it
 # includes, directly or through others (the longest include chain below it, then the name).
@@ -145,6 +151,7 @@ endfunction()
 
 # Puts the target's sources into unity batches of at most `budget` KiB each (see above).
 function(_project_unity target budget)
+  set(starts ${ARGN})  # file names that begin a new batch
   if(NOT budget OR NOT TORVANE_UNITY)
     return()
   endif()
@@ -164,7 +171,14 @@ function(_project_unity target budget)
         math(EXPR total "${filled} + ${kib}")
       endif()
     endif()
-    if(batch AND (source STREQUAL "<end>" OR (take AND total GREATER budget)))
+    set(starts_here FALSE)
+    if(take)
+      get_filename_component(file_name ${source} NAME)
+      if(file_name IN_LIST starts)
+        set(starts_here TRUE)
+      endif()
+    endif()
+    if(batch AND (source STREQUAL "<end>" OR (take AND (total GREATER budget OR starts_here))))
       list(LENGTH batch count)
       if(count GREATER 1)
         set_source_files_properties(${batch} PROPERTIES UNITY_GROUP ${target}_${index})
@@ -204,7 +218,7 @@ endmacro()
 function(project_library name)
   cmake_parse_arguments(ARG ""
                         "UNITY;TEST_UNITY;RECORD_UNITY;CLANG_UNITY;CLANG_TEST_UNITY;CLANG_RECORD_UNITY;PCH_FROM;TEST_PCH_FROM"
-                        "DEPS;EXTERNAL;TEST_LABELS;PCH;TEST_PCH" ${ARGN})
+                        "DEPS;EXTERNAL;TEST_LABELS;PCH;TEST_PCH;TEST_BATCH_STARTS" ${ARGN})
   # The checked build (clang, no optimisation) takes larger batches than GCC's builds and the
   # fuzz build: see _project_clang_budgets.
   _project_clang_budgets()
@@ -264,7 +278,7 @@ function(project_library name)
     elseif(ARG_TEST_PCH_FROM AND TORVANE_PCH)
       target_precompile_headers(${name}_tests REUSE_FROM ${ARG_TEST_PCH_FROM}_tests_pch)
     endif()
-    _project_unity(${name}_tests "${ARG_TEST_UNITY}")
+    _project_unity(${name}_tests "${ARG_TEST_UNITY}" ${ARG_TEST_BATCH_STARTS})
     include(GoogleTest)
     gtest_discover_tests(${name}_tests
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
