@@ -1247,25 +1247,13 @@ void ReadJsonArrayInto(std::vector<T>& list, const Json& arr, JsonIn& in) {
   }
 }
 
-// A list of trivially copyable values as one block: the vector's own copy walks element by
-// element when T has default member initializers (a tile, a GUID), and the lists a state holds
-// run to a map's tiles.
-template <class T>
-void CopyBlockOfValues(const std::vector<T>& from, std::vector<T>& to) {
-  static_assert(std::is_trivially_copyable_v<T>);
-  to.resize(from.size());
-  if (!from.empty()) std::memcpy(static_cast<void*>(to.data()), from.data(), from.size() * sizeof(T));
-}
-
 template <class T>
 void CopyVector(const std::vector<T>& from, std::vector<T>& to, CopyContext& c) {
-  if constexpr (IsPlainCopy<T>() && std::is_trivially_copyable_v<T>) {
-    CopyBlockOfValues(from, to);
-  } else if constexpr (IsPlainCopy<T>()) {
+  if constexpr (IsPlainCopy<T>()) {
     to = from;
   } else if constexpr (IsRecordV<T> && !IsSharedPtrT<T>::value && std::is_trivially_copyable_v<T>) {
     if (IsPlainRecord<T>()) {
-      CopyBlockOfValues(from, to);
+      to = from;
       return;
     }
     to.clear();
