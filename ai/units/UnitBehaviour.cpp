@@ -295,10 +295,7 @@ const std::vector<UnitBehaviour::Tile>& UnitBehaviour::CachedEndPoints(const Uni
     reachableMark = mark;
     reachablePaths.BlockWaterTiles.clear();
     reachablePaths.BlockDeepWaterTiles.clear();
-    for (const auto& path :
-         reachablePaths.GetAllPathsForUnit(gameState, unit, unit.RoundData->StartRoundTypeUnit, start).AvailablePaths) {
-      tiles.push_back(path.EndPoint);
-    }
+    tiles = reachablePaths.ReachableEndTiles(gameState, unit, start);
   }
   endPoints.push_back({&unit, start, teleport, std::move(tiles)});
   return endPoints.back().tiles;
