@@ -78,7 +78,8 @@ class UnitAvailablePaths {
   // caller promises that no unit of another player was added, removed or moved and no player's
   // owned territory changed in between; checked builds walk them anyway and fail with
   // std::logic_error when the promise was broken. The paths are those of a new calculator (the
-  // lists are set even for a unit locked in a fight). Clearing it forgets what was kept.
+  // lists, ListMeUnit included, are set even for a unit locked in a fight). Clearing it forgets
+  // what was kept.
   void KeepOtherPlayersUnits(bool keep) {
     keepOthers_ = keep;
     if (!keep) othersOf_ = nullptr;
@@ -147,8 +148,9 @@ class UnitAvailablePaths {
   // Fills ListEnemyUnit, ListStartPositionEnemyUnit (and othersMelee_ when keeping them) from
   // the state: the units of the players other than TargetPlayer, in walk order.
   void WalkOtherPlayersUnits(const CommonsEntity::CoreGame::GameState& gameState);
-  // IsUnitLockInFight from the own units and the kept lists of the others'.
-  bool IsLockedByKeptUnits(const CommonsEntity::CoreGame::Unit& unit);
+  // IsUnitLockInFight from the count of the own units on the unit's tile and whether one of them
+  // has melee damage, and the kept lists of the others'.
+  bool IsLockedByKeptUnits(const CommonsEntity::CoreGame::Unit& unit, std::size_t sharing, bool melee);
 
   bool keepOthers_ = false;
   // The grids of the run the current CanReach belongs to (null: none).
