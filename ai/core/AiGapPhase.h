@@ -47,11 +47,11 @@ class AiGapPhase {
   const CommonsEntity::CoreGame::Player& player;
   IntentList intents;
   std::vector<std::shared_ptr<Unit>> rangeUnits;
-  // The state is only read, so the marks made for the first shooter hold for all of them.
+  // The state is only read, so the marks and the index of who stands where made for the first
+  // shooter hold for all of them.
   CommonsEntity::Map::MapGrid grid;
   std::vector<std::uint8_t> othersHere;
-  // The units by tile, for the rules' questions about every shooter.
-  CoreRules::UnitsByTile units;
+  CoreRules::UnitsByTile unitsByTile;
 };
 
 }  // namespace Torvane::CoreGameLogic::AILogic::Core

@@ -166,10 +166,13 @@ bool UnitBehaviour::IsHasFriendUnitOnTile(const Tile& tile) const {
 }
 
 bool UnitBehaviour::IsTileIsLockByOtherFriendlyUnit(const Tile& curDest) const {
-  for (const auto& [id, unit] : player.Player->Units) {
-    if (unit->Position == curDest) return true;
+  const bool locked = Occupancy().HasOwnUnit(curDest);
+  if (kCheckOccupancyInSteps) {
+    bool walked = false;
+    for (const auto& [id, unit] : player.Player->Units) walked = walked || unit->Position == curDest;
+    if (walked != locked) throw std::logic_error("the occupancy answers otherwise than the bot's units whether one stands on " + curDest.ToString());
   }
-  return false;
+  return locked;
 }
 
 std::vector<UnitBehaviour::Tile> UnitBehaviour::PathTowards(const Unit& unit, const Tile& dest) {

@@ -8,7 +8,10 @@
 
 namespace {
 
-using namespace Torvane::CommonsEntity::GameSettings;
+using Torvane::CommonsEntity::CoreGame::TribesEnum;
+using Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum;
+using Torvane::CommonsEntity::GameSettings::RangeEntity;
+using Torvane::CommonsEntity::GameSettings::TableRangedAttribute;
 using namespace Torvane::CommonsEntity::GameSettings::Units;
 using Torvane::CommonsEntity::CoreGame::TypeAttackEnum;
 using Torvane::CommonsEntity::CoreGame::UnitAttribute;
