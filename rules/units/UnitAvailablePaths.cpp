@@ -695,7 +695,20 @@ bool UnitAvailablePaths::CanReach(const CoreGame::GameState& gameState, const Co
     if (kCheckKeptUnits) CheckUnitsNear(gameState, search, unit, target, around);
   }
   if (LockedInFight(unit, around.sharing, around.melee)) return false;
-  ListPorts();
+  if (run == nullptr) {
+    ListPorts();
+  } else if (run->PortsState == &gameState && run->PortsOwner == TargetPlayer.get()) {
+    ListPort = run->Ports;
+    if (kCheckKeptUnits) {
+      ListPorts();
+      if (ListPort != run->Ports) throw std::logic_error("a player's ports changed during a run of moves");
+    }
+  } else {
+    ListPorts();
+    run->Ports = ListPort;
+    run->PortsState = &gameState;
+    run->PortsOwner = TargetPlayer.get();
+  }
   VisibleTiles = &TargetPlayer->VisibleTerritory;
   const bool reaches = search.Reaches(target);
   if (!reaches && standing != nullptr) standing->clear();

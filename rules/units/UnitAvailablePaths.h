@@ -64,8 +64,9 @@ class UnitAvailablePaths {
   // `standing` (when given) receives every unit on the unit's tile or the target, in the order
   // of a walk over the players in table order and their units.
   // With `run`, the units are looked up in its index instead of walked (built for the state
-  // first when it indexes another or none), and the owner's visible tiles and the tiles' owners
-  // are read from its grids; the caller promises that they hold the state as it stands, and
+  // first when it indexes another or none), the owner's visible tiles and the tiles' owners are
+  // read from its grids and the owner's ports from its list (made at the run's first question
+  // for the owner); the caller promises that they hold the state as it stands, and
   // checked builds walk the units and make the grids again, failing with std::logic_error when not.
   bool CanReach(const CommonsEntity::CoreGame::GameState& gameState, const CommonsEntity::CoreGame::Unit& unit,
                 const Tile& target, std::vector<std::shared_ptr<CommonsEntity::CoreGame::Unit>>* standing = nullptr,
