@@ -525,6 +525,80 @@ std::uint32_t FindRecordClass(BinOut& out, const char* key, std::size_t n, bool 
 
 }  // namespace
 
+namespace {
+
+static_assert(sizeof(Common::Guid) == 16 && std::is_trivially_copyable_v<Common::Guid>);
+constexpr std::uint32_t kNoGuidPlace = 0xFFFFFFFFu;
+// A slot whose entry was taken back with its record: looked past, and free to take.
+constexpr std::uint32_t kTakenBackGuid = 0xFFFFFFFFu;
+// A copy chunk takes 2 to 6 bytes: a run of one Guid is left in its literal chunk.
+constexpr std::size_t kShortestGuidRun = 2;
+// Slot values are 32-bit places + 1: the Guids past this place are not indexed (so not copied).
+constexpr std::size_t kLargestGuidPlace = 0xFFFFFFF0u;
+
+std::size_t GuidSlotOf(const Common::Guid& g, std::size_t mask) {
+  std::uint64_t a, b;
+  std::memcpy(&a, g.ToByteArray().data(), 8);
+  std::memcpy(&b, g.ToByteArray().data() + 8, 8);
+  std::uint64_t h = (a ^ (b * 0x9E3779B97F4A7C15ull)) * 0xFF51AFD7ED558CCDull;
+  return static_cast<std::size_t>(h ^ (h >> 32)) & mask;
+}
+
+// The place of g in the writer's history (its first), or kNoGuidPlace. At a miss, `free` is the
+// slot that an entry for g takes.
+std::uint32_t FindGuidPlace(const BinOut& out, const Common::Guid& g, std::size_t& free) {
+  const auto& slots = out.GuidSlots;
+  const std::size_t mask = slots.size() - 1;
+  const std::size_t size = out.GuidHistory.size();
+  free = SIZE_MAX;
+  for (std::size_t i = GuidSlotOf(g, mask);; i = (i + 1) & mask) {
+    const std::uint32_t slot = slots[i];
+    if (slot == 0) {
+      if (free == SIZE_MAX) free = i;
+      return kNoGuidPlace;
+    }
+    if (slot == kTakenBackGuid) {
+      if (free == SIZE_MAX) free = i;
+      continue;
+    }
+    const std::uint32_t place = slot - 1;
+    if (place < size && out.GuidHistory[place] == g) return place;
+  }
+}
+
+// Rolls the history back to its first `size` Guids, taking their entries out of the index, so
+// that every entry names the first place of its Guid in the history (what is looked up does
+// not depend on the index's size, nor so on what the writer wrote before).
+void TakeBackGuids(BinOut& out, std::size_t size) {
+  if (!out.GuidSlots.empty()) {
+    const std::size_t mask = out.GuidSlots.size() - 1;
+    for (std::size_t place = size; place < out.GuidHistory.size(); ++place) {
+      for (std::size_t i = GuidSlotOf(out.GuidHistory[place], mask); out.GuidSlots[i] != 0; i = (i + 1) & mask) {
+        if (out.GuidSlots[i] == place + 1) {
+          out.GuidSlots[i] = kTakenBackGuid;
+          break;
+        }
+      }
+    }
+  }
+  out.GuidHistory.resize(size);
+}
+
+// Makes the index twice as large (at least 4096 slots), from the history.
+void GrowGuidIndex(BinOut& out) {
+  out.GuidSlots.assign(out.GuidSlots.empty() ? 4096 : out.GuidSlots.size() * 2, 0);
+  out.GuidSlotsUsed = 0;
+  const std::size_t size = out.GuidHistory.size();
+  for (std::size_t place = 0; place < size && place < kLargestGuidPlace; ++place) {
+    std::size_t free = 0;
+    if (FindGuidPlace(out, out.GuidHistory[place], free) != kNoGuidPlace) continue;
+    ++out.GuidSlotsUsed;
+    out.GuidSlots[free] = static_cast<std::uint32_t>(place + 1);
+  }
+}
+
+}  // namespace
+
 void BinOut::EndOnce(const OnceMark& m) {
   // Only a record that reads back alone to an equal one may be copied or copy: no record shared
   // in the graph and no type defined inside it.
@@ -561,7 +635,7 @@ void BinOut::EndOnce(const OnceMark& m) {
     Copyables.resize(m.Copyables);
     CopyCost = m.Cost + Copyables[earlier];
     // The reader adds no Guids from the bytes of a copy.
-    GuidHistory.resize(m.Guids);
+    TakeBackGuids(*this, m.Guids);
     Bytes.resize(m.Tag);
     Byte(4);
     VarUInt(earlier);
@@ -572,60 +646,6 @@ void BinOut::EndOnce(const OnceMark& m) {
   Copyables.push_back(cost);
   Parts.push_back({m.Tag, Bytes.size(), number});
 }
-
-namespace {
-
-static_assert(sizeof(Common::Guid) == 16 && std::is_trivially_copyable_v<Common::Guid>);
-constexpr std::uint32_t kNoGuidPlace = 0xFFFFFFFFu;
-// A copy chunk takes 2 to 6 bytes: a run of one Guid is left in its literal chunk.
-constexpr std::size_t kShortestGuidRun = 2;
-// Slot values are 32-bit places: the Guids past this place are not indexed (so not copied).
-constexpr std::size_t kLargestGuidPlace = 0xFFFFFFF0u;
-
-std::size_t GuidSlotOf(const Common::Guid& g, std::size_t mask) {
-  std::uint64_t a, b;
-  std::memcpy(&a, g.ToByteArray().data(), 8);
-  std::memcpy(&b, g.ToByteArray().data() + 8, 8);
-  std::uint64_t h = (a ^ (b * 0x9E3779B97F4A7C15ull)) * 0xFF51AFD7ED558CCDull;
-  return static_cast<std::size_t>(h ^ (h >> 32)) & mask;
-}
-
-// The place of g in the writer's history, or kNoPlace. At a miss, `free` is the slot that an
-// entry for g takes.
-std::uint32_t FindGuidPlace(const BinOut& out, const Common::Guid& g, std::size_t& free) {
-  const auto& slots = out.GuidSlots;
-  const std::size_t mask = slots.size() - 1;
-  const std::size_t size = out.GuidHistory.size();
-  free = SIZE_MAX;
-  for (std::size_t i = GuidSlotOf(g, mask);; i = (i + 1) & mask) {
-    const std::uint32_t slot = slots[i];
-    if (slot == 0) {
-      if (free == SIZE_MAX) free = i;
-      return kNoGuidPlace;
-    }
-    const std::uint32_t place = slot - 1;
-    if (place >= size) {
-      if (free == SIZE_MAX) free = i;  // an entry taken back with its record
-    } else if (out.GuidHistory[place] == g) {
-      return place;
-    }
-  }
-}
-
-// Makes the index twice as large (at least 4096 slots), from the history.
-void GrowGuidIndex(BinOut& out) {
-  out.GuidSlots.assign(out.GuidSlots.empty() ? 4096 : out.GuidSlots.size() * 2, 0);
-  out.GuidSlotsUsed = 0;
-  const std::size_t size = out.GuidHistory.size();
-  for (std::size_t place = 0; place < size && place < kLargestGuidPlace; ++place) {
-    std::size_t free = 0;
-    if (FindGuidPlace(out, out.GuidHistory[place], free) != kNoGuidPlace) continue;
-    ++out.GuidSlotsUsed;
-    out.GuidSlots[free] = static_cast<std::uint32_t>(place + 1);
-  }
-}
-
-}  // namespace
 
 void BinOut::GuidList(const Common::Guid* v, std::size_t n) {
   VarUInt(n);

@@ -457,8 +457,8 @@ class BinOut {
   // version-3 body; set it before WriteBinaryHeader, which writes the version it gives.
   bool CopyGuidRuns = true;
   // The Guids of the literal chunks that the reader adds to its history, in order, and an index
-  // of their places: open addressing, a power of two long, each slot a place + 1 (0 for free).
-  // A slot whose place is past the history (after a record was taken back) is free to reuse.
+  // of the first place of each: open addressing, a power of two long, each slot a place + 1 (0
+  // for free; entries taken back with a record that was written as a copy are marked free).
   std::vector<Common::Guid> GuidHistory;
   std::vector<std::uint32_t> GuidSlots;
   std::size_t GuidSlotsUsed = 0;

@@ -94,11 +94,10 @@ TEST(GuidRuns, RunsWithinAListAcrossListsAndAcrossRecordsReadBack) {
   EXPECT_EQ(GuidStreamRead<Rosters>(plain)[1]->Ids, mixed);
 }
 
-// Lists drawn from a small pool in runs, some of the rosters shared and some equal to earlier
-// ones (so written as copies of them).
-TEST(GuidRuns, RandomListsReadBack) {
-  std::mt19937 draw(17);
-  const Guids pool = NumberedGuids(1000, 64);
+// Rosters whose lists are drawn from a small pool in runs, some of them shared and some equal
+// to earlier ones (so written as copies of them).
+Rosters RandomRosters(std::mt19937& draw) {
+  static const Guids pool = NumberedGuids(1000, 64);
   auto list = [&] {
     Guids v;
     const int runs = static_cast<int>(draw() % 5);
@@ -110,19 +109,41 @@ TEST(GuidRuns, RandomListsReadBack) {
     if (draw() % 4 == 0) v.push_back(NumberedGuid(5000 + static_cast<std::uint32_t>(draw() % 1000)));
     return v;
   };
+  Rosters rosters;
+  const int count = 1 + static_cast<int>(draw() % 20);
+  for (int i = 0; i < count; ++i) {
+    if (!rosters.empty() && draw() % 6 == 0) {
+      const auto& earlier = rosters[draw() % rosters.size()];
+      rosters.push_back(draw() % 2 == 0 ? earlier : MakeRoster(earlier->Ids, earlier->Lost.RawList(), earlier->Turn));
+      continue;
+    }
+    rosters.push_back(MakeRoster(list(), list(), static_cast<int>(draw() % 2)));
+  }
+  return rosters;
+}
+
+TEST(GuidRuns, RandomListsReadBack) {
+  std::mt19937 draw(17);
   for (int round = 0; round < 200; ++round) {
     SCOPED_TRACE(round);
-    Rosters rosters;
-    const int count = 1 + static_cast<int>(draw() % 20);
-    for (int i = 0; i < count; ++i) {
-      if (!rosters.empty() && draw() % 6 == 0) {
-        const auto& earlier = rosters[draw() % rosters.size()];
-        rosters.push_back(draw() % 2 == 0 ? earlier : MakeRoster(earlier->Ids, earlier->Lost.RawList(), earlier->Turn));
-        continue;
-      }
-      rosters.push_back(MakeRoster(list(), list(), static_cast<int>(draw() % 2)));
-    }
+    const Rosters rosters = RandomRosters(draw);
     ExpectSameRosters(rosters, GuidStreamOf(rosters, true));
+  }
+}
+
+// A writer takes the Guid index that the last one on its thread left (large after a large
+// stream); one made while another is open starts with a new one. Both write the same bytes.
+TEST(GuidRuns, AWriterAfterAnotherWritesWhatAFreshOneWrites) {
+  std::mt19937 draw(23);
+  Rosters large;
+  for (std::uint32_t i = 0; i < 40; ++i) large.push_back(MakeRoster(NumberedGuids(20000 + 1000 * i, 800), {}));
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    const Rosters rosters = RandomRosters(draw);
+    GuidStreamOf(large, true);
+    const std::string afterAnother = GuidStreamOf(rosters, true);
+    BinOut open;  // holds the spare tables, so the next writer starts empty
+    ASSERT_EQ(afterAnother, GuidStreamOf(rosters, true));
   }
 }
 
