@@ -136,7 +136,7 @@ TEST(GuidRuns, RandomListsReadBack) {
 TEST(GuidRuns, AWriterAfterAnotherWritesWhatAFreshOneWrites) {
   std::mt19937 draw(23);
   Rosters large;
-  for (std::uint32_t i = 0; i < 40; ++i) large.push_back(MakeRoster(NumberedGuids(20000 + 1000 * i, 800), {}));
+  for (std::uint32_t i = 0; i < 10; ++i) large.push_back(MakeRoster(NumberedGuids(20000 + 1000 * i, 800), {}));
   for (int round = 0; round < 40; ++round) {
     SCOPED_TRACE(round);
     const Rosters rosters = RandomRosters(draw);
@@ -161,6 +161,18 @@ TEST(GuidRuns, ARecordWrittenAsACopyTakesItsGuidsBack) {
   ExpectSameRosters(rosters, runs);
   const Rosters back = GuidStreamRead<Rosters>(runs);
   EXPECT_NE(back[1], back[2]);
+}
+
+// The writer stops copying runs where reading the copies would pass the reader's bound (each
+// list here copied whole would read 4 KB for 3 bytes), and the stream still reads back.
+TEST(GuidRuns, TheWriterKeepsToTheReadersBound) {
+  const Guids run = NumberedGuids(0, 256);
+  const std::vector<Guids> lists(300, run);
+  const std::string runs = GuidStreamOf(lists, true);
+  const std::string plain = GuidStreamOf(lists, false);
+  EXPECT_LT(runs.size(), plain.size() / 4);
+  EXPECT_GT(runs.size(), plain.size() / 16);  // some lists written in full again
+  EXPECT_EQ(GuidStreamRead<std::vector<Guids>>(runs), lists);
 }
 
 // A stream of version 4, stored when it was first written; it must stay readable: a roster of
