@@ -1,7 +1,9 @@
 # project_library(<name> [DEPS <project libraries>] [EXTERNAL <imported targets>]
 #                 [PCH <headers>] [TEST_PCH <headers>]
-#                 [UNITY <KiB>] [TEST_UNITY <KiB>] [RECORD_UNITY <KiB>]
-#                 [CLANG_UNITY <KiB>] [CLANG_TEST_UNITY <KiB>] [CLANG_RECORD_UNITY <KiB>])
+#                 [UNITY <KiB>] [TEST_UNITY <KiB>] [RECORD_UNITY <KiB>] [TEST_RECORD_UNITY <KiB>]
+#                 [CLANG_UNITY <KiB>] [CLANG_TEST_UNITY <KiB>] [CLANG_RECORD_UNITY <KiB>]
+#                 [CLANG_TEST_RECORD_UNITY <KiB>]
+#                 [TEST_BATCH_STARTS <file names>])
 #
 # Makes one static library from every .cpp below the calling folder (tests/ excluded) and,
 # when the folder has tests/, one GoogleTest executable registered with ctest.
@@ -30,16 +32,24 @@
 # A file above the budget stays alone. Files of one batch must not define the same file-local
 # name (anonymous namespace, static) and must not rely on a using-directive or a macro of
 # their own staying local; a source that declares records stays out of batches (its records
-# are defined at include level 0).
+# are defined at include level 0). TEST_RECORD_UNITY does for the record headers of the tests
+# (tests/*.h) what RECORD_UNITY does for the library's.
+# TEST_BATCH_STARTS names test sources (file names, e.g. events_text_tests.cpp) that begin a new
+# batch even where the budget has room: the size of a source's text is a rough measure of its
+# compile time (a test of records that compiles their JSON and object-graph round trips costs
+# twice as much per KiB as a test of plain queries), so a library whose tests differ that much
+# places its batch boundaries by hand and keeps a larger budget for the rest.
 #
 # Headers in dependency order: a header comes after every header of the library that it
 # includes, directly or through others (the longest include chain below it, then the name).
-function(_project_headers_in_include_order out name base_dir headers)
+# The library's headers are included as "<include_prefix>File.h" ("model/..."; the tests' own
+# headers without a prefix).
+function(_project_headers_in_include_order out include_prefix base_dir headers)
   foreach(header IN LISTS headers)
-    file(STRINGS ${header} lines REGEX "^#include [<\"]${name}/")
+    file(STRINGS ${header} lines REGEX "^#include [<\"]${include_prefix}")
     set(deps_${header})
     foreach(line IN LISTS lines)
-      if(line MATCHES "^#include [<\"]${name}/([^>\"]+)[>\"]")
+      if(line MATCHES "^#include [<\"]${include_prefix}([^>\"]+)[>\"]")
         list(APPEND deps_${header} ${base_dir}/${CMAKE_MATCH_1})
       endif()
     endforeach()
@@ -89,7 +99,7 @@ function(_project_record_sources out name base_dir include_prefix headers budget
     endif()
   endforeach()
   if(budget AND TORVANE_UNITY)
-    _project_headers_in_include_order(ordered ${name} ${base_dir} "${headers}")
+    _project_headers_in_include_order(ordered "${include_prefix}" ${base_dir} "${headers}")
     set(record_headers)
     foreach(header IN LISTS ordered)
       if(is_record_${header})
@@ -145,6 +155,7 @@ endfunction()
 
 # Puts the target's sources into unity batches of at most `budget` KiB each (see above).
 function(_project_unity target budget)
+  set(starts ${ARGN})  # file names that begin a new batch
   if(NOT budget OR NOT TORVANE_UNITY)
     return()
   endif()
@@ -164,7 +175,14 @@ function(_project_unity target budget)
         math(EXPR total "${filled} + ${kib}")
       endif()
     endif()
-    if(batch AND (source STREQUAL "<end>" OR (take AND total GREATER budget)))
+    set(starts_here FALSE)
+    if(take)
+      get_filename_component(file_name ${source} NAME)
+      if(file_name IN_LIST starts)
+        set(starts_here TRUE)
+      endif()
+    endif()
+    if(batch AND (source STREQUAL "<end>" OR (take AND (total GREATER budget OR starts_here))))
       list(LENGTH batch count)
       if(count GREATER 1)
         set_source_files_properties(${batch} PROPERTIES UNITY_GROUP ${target}_${index})
@@ -186,14 +204,14 @@ function(_project_unity target budget)
   endif()
 endfunction()
 
-# CLANG_UNITY, CLANG_TEST_UNITY and CLANG_RECORD_UNITY replace UNITY, TEST_UNITY and
-# RECORD_UNITY when clang compiles a Debug build (the checked build; not the fuzz build, which
+# CLANG_UNITY, CLANG_TEST_UNITY, CLANG_RECORD_UNITY and CLANG_TEST_RECORD_UNITY replace UNITY,
+# TEST_UNITY, RECORD_UNITY and TEST_RECORD_UNITY when clang compiles a Debug build (the checked build; not the fuzz build, which
 # optimises). There a batch costs about half of what GCC's -O2 takes, and every batch pays the
 # precompiled header, the shared instantiations and the weak code of the headers again, so
 # fewer, larger batches cost less CPU in all; GCC's builds keep the batches sized for GCC.
 macro(_project_clang_budgets)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_BUILD_TYPE STREQUAL "Debug" AND NOT TORVANE_FUZZ)
-    foreach(kind UNITY TEST_UNITY RECORD_UNITY)
+    foreach(kind UNITY TEST_UNITY RECORD_UNITY TEST_RECORD_UNITY)
       if(DEFINED ARG_CLANG_${kind})
         set(ARG_${kind} ${ARG_CLANG_${kind}})
       endif()
@@ -203,8 +221,8 @@ endmacro()
 
 function(project_library name)
   cmake_parse_arguments(ARG ""
-                        "UNITY;TEST_UNITY;RECORD_UNITY;CLANG_UNITY;CLANG_TEST_UNITY;CLANG_RECORD_UNITY;PCH_FROM;TEST_PCH_FROM"
-                        "DEPS;EXTERNAL;TEST_LABELS;PCH;TEST_PCH" ${ARGN})
+                        "UNITY;TEST_UNITY;RECORD_UNITY;TEST_RECORD_UNITY;CLANG_UNITY;CLANG_TEST_UNITY;CLANG_RECORD_UNITY;CLANG_TEST_RECORD_UNITY;PCH_FROM;TEST_PCH_FROM"
+                        "DEPS;EXTERNAL;TEST_LABELS;PCH;TEST_PCH;TEST_BATCH_STARTS" ${ARGN})
   # The checked build (clang, no optimisation) takes larger batches than GCC's builds and the
   # fuzz build: see _project_clang_budgets.
   _project_clang_budgets()
@@ -245,7 +263,7 @@ function(project_library name)
 
   file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${src_dir}/tests/*.cpp)
   if(test_sources AND TORVANE_TESTS)
-    _project_record_sources(test_record_sources ${name}_tests ${src_dir}/tests "" "${test_headers}" "")
+    _project_record_sources(test_record_sources ${name}_tests ${src_dir}/tests "" "${test_headers}" "${ARG_TEST_RECORD_UNITY}")
     add_executable(${name}_tests ${test_sources} ${test_record_sources})
     target_compile_options(${name}_tests PRIVATE ${TORVANE_WARNINGS})
     target_include_directories(${name}_tests PRIVATE ${src_dir}/tests)
@@ -264,7 +282,7 @@ function(project_library name)
     elseif(ARG_TEST_PCH_FROM AND TORVANE_PCH)
       target_precompile_headers(${name}_tests REUSE_FROM ${ARG_TEST_PCH_FROM}_tests_pch)
     endif()
-    _project_unity(${name}_tests "${ARG_TEST_UNITY}")
+    _project_unity(${name}_tests "${ARG_TEST_UNITY}" ${ARG_TEST_BATCH_STARTS})
     include(GoogleTest)
     gtest_discover_tests(${name}_tests
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}

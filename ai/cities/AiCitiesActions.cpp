@@ -39,9 +39,15 @@ void AiCitiesActions::DoCitiesActions(bool haveToSaveCoin) {
   // The cities' actions make and change only the bot's own units and records, so the other
   // players' units stand as marked for all of its cities.
   const Utils::DangerGrid danger(gameState, player.Id());
+  // Summoning changes no building or city, nor do the developments but a build (which ends the
+  // kept index itself); a city's rewards may.
+  const CityActions::CityDevelopmentActions::KeptLookups lookups(cityDevelopment);
   for (const auto& city : cities) {
     DoCityActions(*city, danger);
-    if (city->RoundData->LevelUpInRound.Get()) cityRewardLevelUp.SelectRewards(*city);
+    if (city->RoundData->LevelUpInRound.Get()) {
+      lookups.Forget();
+      cityRewardLevelUp.SelectRewards(*city);
+    }
   }
 }
 

@@ -32,7 +32,8 @@ using Torvane::CoreGameLogic::AILogic::UnitsActions::SupportUnitBehaviour;
 using Torvane::CoreGameLogic::AILogic::UnitsActions::UnitBehaviour;
 using Torvane::CoreGameLogic::AILogic::Utils::TileOccupancy;
 
-// Every answer of `index` on the map and a frame around it, against an index built afresh.
+// Every answer of `index` on the map and a frame around it, against an index built afresh (and
+// the state's walks over the units where it has one).
 void ExpectSameAnswers(const TileOccupancy& index, ServerGameState& state, const PlayerId& me, const std::string& when) {
   TileOccupancy fresh(state, me);
   fresh.Refresh();
@@ -44,6 +45,7 @@ void ExpectSameAnswers(const TileOccupancy& index, ServerGameState& state, const
       ASSERT_EQ(index.FirstForeignUnit(t, &owner), fresh.FirstForeignUnit(t, &freshOwner)) << when << " at " << t.ToString();
       ASSERT_EQ(owner, freshOwner) << when << " at " << t.ToString();
       ASSERT_EQ(index.HasCity(t), fresh.HasCity(t)) << when << " at " << t.ToString();
+      ASSERT_EQ(index.HasOwnUnit(t), GameStateExtention::HasFriendlyUnitOnTile(state, me, t)) << when << " at " << t.ToString();
       ASSERT_EQ(index.FirstStandingCity(t), GameStateExtention::GetCityInTileForAI(state, t).get()) << when << " at " << t.ToString();
     }
   }

@@ -7,13 +7,13 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "configs_files.h"
+#include "json_text.h"
 #include "model/enums/GameTypeEnum.h"
 #include "model/enums/MapSizeEnum.h"
 #include "model/meta_types/ChestType.h"
@@ -38,7 +38,7 @@ const Json& File(const std::string& file) {
   auto it = cache.find(file);
   if (it == cache.end()) {
     std::string text = ReadText(file);
-    Json j = text.empty() ? Json() : Json::parse(text, nullptr, false);
+    Json j = text.empty() ? Json() : JsonText::ParseOrDiscarded(text);
     it = cache.emplace(file, std::move(j)).first;
   }
   return it->second;

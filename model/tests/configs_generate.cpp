@@ -10,11 +10,11 @@
 #include <cmath>
 #include <fstream>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "configs_files.h"
+#include "json_text.h"
 #include "data_keepers/serialize/JsonOut.h"
 
 namespace {
@@ -1809,7 +1809,7 @@ void MarkFloats(Json& j) {
 }
 std::string Text(Json j) {
   MarkFloats(j);
-  std::string s = j.dump(2);
+  std::string s = JsonText::Dump(j, 2);
   const std::string open = "\"" + kFloatMark;
   for (std::size_t at = s.find(open); at != std::string::npos; at = s.find(open, at)) {
     std::size_t end = s.find('"', at + open.size());

@@ -1,6 +1,5 @@
 // JSON with type names, the packed object-graph form and copies of intents and phase events.
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <memory>
@@ -21,6 +20,7 @@
 #include "model/phase_events/items/MovePhaseEvent.h"
 #include "model/phase_events/items/RangeAttackPhaseEvent.h"
 #include "model/phase_events/items/WildSwingPhaseEvent.h"
+#include "json_text.h"
 
 using namespace Torvane::CommonsEntity;
 using namespace Torvane::CommonsEntity::Intents;
@@ -51,7 +51,7 @@ TEST(EventsIntentJson, ContainerRoundTripKeepsKindAndFields) {
   container.Intent = intent;
 
   const std::string text = WithTypes(container);
-  const Json j = Json::parse(text);
+  const Json j = JsonText::Parse(text);
   EXPECT_EQ(j.begin().key(), "$type");
   EXPECT_EQ(j["$type"], "Torvane.CommonsEntity.Intents.IntentContainer, Torvane.CommonsEntity");
   const Json& ji = j["Intent"];
@@ -80,7 +80,7 @@ TEST(EventsIntentJson, AbsentBuildingIdIsLeftOutAndReadsBackAbsent) {
   IntentContainer container;
   container.Intent = std::make_shared<CreateUnitIntent>(kA, kB, E::UnitTypeEnum::Warrior);
   const std::string text = WithTypes(container);
-  EXPECT_FALSE(Json::parse(text)["Intent"].contains("BuildingId"));
+  EXPECT_FALSE(JsonText::Parse(text)["Intent"].contains("BuildingId"));
   const auto back = JsonSerialization::Deserialization<IntentContainer>(text);
   const auto read = std::dynamic_pointer_cast<CreateUnitIntent>(back.Intent);
   ASSERT_NE(read, nullptr);
@@ -91,9 +91,9 @@ TEST(EventsIntentJson, TypeNameDecidesTheKindNotTheTypeMember) {
   RangeAttackIntent shot(kA, Tile(3, 9));
   IntentContainer container;
   container.Intent = std::make_shared<RangeAttackIntent>(shot);
-  Json j = Json::parse(WithTypes(container));
+  Json j = JsonText::Parse(WithTypes(container));
   j["Intent"]["Type"] = 1;  // says MoveIntent
-  const auto back = JsonSerialization::Deserialization<IntentContainer>(j.dump());
+  const auto back = JsonSerialization::Deserialization<IntentContainer>(JsonText::Dump(j));
   ASSERT_NE(std::dynamic_pointer_cast<RangeAttackIntent>(back.Intent), nullptr);
   EXPECT_EQ(back.Intent->GetType(), IntentEnum::RangeAttack);
   EXPECT_EQ(back.Intent->ToString(), shot.ToString());
@@ -145,7 +145,7 @@ TEST(EventsPhaseJson, ContainerRoundTripWithTypeNames) {
   container.ListPhaseEvents = {capture, shot, swing, std::make_shared<ErrorServerPhaseEvent>("e", "s")};
 
   const std::string text = WithTypes(container);
-  const Json j = Json::parse(text);
+  const Json j = JsonText::Parse(text);
   EXPECT_EQ(j["$type"], "Torvane.CommonsEntity.PhaseEvents.PhaseEventContainer, Torvane.CommonsEntity");
   const Json& list = j["ListPhaseEvents"];
   ASSERT_TRUE(list.contains("$values")) << text;

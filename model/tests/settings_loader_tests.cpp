@@ -3,13 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 
 #include "data_keepers/serialize/JsonSerialization.h"
 #include "model/settings/SettingsLoader.h"
 #include "model/settings/TorvaneGameSettings.h"
+#include "json_text.h"
 #include "settings_samples.h"
 
 namespace {
@@ -93,9 +93,9 @@ bool Corrupt(nlohmann::ordered_json& j, const std::string& key, const nlohmann::
 }
 
 TEST_F(SettingsLoaderTest, AMalformedFileIsNamedWithTheMember) {
-  auto units = nlohmann::ordered_json::parse(Json(root_->UnitSettings));
+  auto units = JsonText::Parse(Json(root_->UnitSettings));
   ASSERT_TRUE(Corrupt(units, "Health", "many"));
-  Write("UnitsSettings", units.dump(2));
+  Write("UnitsSettings", JsonText::Dump(units, 2));
   std::string error = LoadError();
   EXPECT_NE(error.find("UnitsSettings.json"), std::string::npos) << error;
   EXPECT_NE(error.find("Health"), std::string::npos) << error;

@@ -8,7 +8,10 @@
 
 namespace {
 
-using namespace Torvane::CommonsEntity::GameSettings;
+using Torvane::CommonsEntity::CoreGame::TribesEnum;
+using Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum;
+using Torvane::CommonsEntity::GameSettings::RangeEntity;
+using Torvane::CommonsEntity::GameSettings::TableRangedAttribute;
 using namespace Torvane::CommonsEntity::GameSettings::Units;
 using Torvane::CommonsEntity::CoreGame::TypeAttackEnum;
 using Torvane::CommonsEntity::CoreGame::UnitAttribute;
@@ -104,6 +107,34 @@ TEST(SettingsUnits, AMissingRowPartIsReportedWithKindLevelAndCount) {
   units.Settings.At(UnitTypeEnum::Archer)->InitSettings[2]->Core = nullptr;
   try {
     units.GetUnitAttribute(UnitTypeEnum::Archer, 5);
+    FAIL() << "expected an error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), "Archer 2 3 Object reference not set to an instance of an object.");
+  }
+}
+
+// The path type without the record: as the record's for every kind and level (rows of each
+// path type, a kind without rows, an unknown kind), and the record's error for a missing part.
+TEST(SettingsUnits, PathTypeAnswersAsTheAttributeRecord) {
+  UnitsGameSettings units = MakeUnits();
+  using Torvane::CommonsEntity::CoreGame::UnitPathTypeEnum;
+  auto& rows = units.Settings.At(UnitTypeEnum::Archer)->InitSettings;
+  rows[0]->Core->TypePath = UnitPathTypeEnum::Water;
+  rows[2]->Core->TypePath = UnitPathTypeEnum::Land;
+  for (UnitTypeEnum kind : {UnitTypeEnum::Archer, UnitTypeEnum::Warrior, UnitTypeEnum::Golem}) {
+    for (int level : {-1, 0, 1, 2, 5}) {
+      Torvane::CommonsEntity::MetaGame::UnitsLevelEntity levels;
+      levels.UnitsData.Add(kind, level);
+      EXPECT_EQ(units.GetUnitPathType(kind, levels), units.GetUnitAttribute(kind, levels)->UnitPathType)
+          << static_cast<int>(kind) << " level " << level;
+    }
+  }
+  rows[2]->Ability = nullptr;
+  Torvane::CommonsEntity::MetaGame::UnitsLevelEntity top;
+  top.UnitsData.Add(UnitTypeEnum::Archer, 4);
+  EXPECT_THROW(units.GetUnitAttribute(UnitTypeEnum::Archer, top), std::runtime_error);
+  try {
+    units.GetUnitPathType(UnitTypeEnum::Archer, top);
     FAIL() << "expected an error";
   } catch (const std::runtime_error& e) {
     EXPECT_EQ(std::string(e.what()), "Archer 2 3 Object reference not set to an instance of an object.");

@@ -1,6 +1,7 @@
 // Map cell lists that do not fit their map size, through every form of the state.
 #include <gtest/gtest.h>
 
+#include "json_text.h"
 #include "model/state/map/MapGrid.h"
 #include "state_samples.h"
 
@@ -13,7 +14,7 @@ TEST(StateRoundTrip, MapCellsThatDoNotFitTheirSizeAreRefused) {
   using nlohmann::ordered_json;
   auto cells = std::make_shared<MapCells>();
   cells->Init(3, 2);
-  const ordered_json good = ordered_json::parse(JsonSerialization::Serialization(cells));
+  const ordered_json good = JsonText::Parse(JsonSerialization::Serialization(cells));
   auto list = [](ordered_json& j) -> ordered_json& {
     return j["MapTile"].is_array() ? j["MapTile"] : j["MapTile"]["$values"];
   };
@@ -27,13 +28,13 @@ TEST(StateRoundTrip, MapCellsThatDoNotFitTheirSizeAreRefused) {
     ordered_json bad = good;
     edit(bad);
     try {
-      JsonSerialization::Deserialization<MapCells>(bad.dump());
+      JsonSerialization::Deserialization<MapCells>(JsonText::Dump(bad));
       ADD_FAILURE() << name << ": read";
     } catch (const Common::IO::Serialize::SerializationError& e) {
       EXPECT_NE(std::string(e.what()).find("MapTile"), std::string::npos) << name << ": " << e.what();
     }
   }
-  EXPECT_NO_THROW(JsonSerialization::Deserialization<MapCells>(good.dump()));
+  EXPECT_NO_THROW(JsonSerialization::Deserialization<MapCells>(JsonText::Dump(good)));
 
   // The object-graph form, the copy and a whole state name the member too.
   cells->width = 4;

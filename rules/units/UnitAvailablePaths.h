@@ -50,6 +50,13 @@ class UnitAvailablePaths {
                                const CommonsEntity::CoreGame::Unit& unit,
                                CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum unitType, const Tile& start);
 
+  // The end points of GetAllPathsForUnit(gameState, unit, type, start)'s paths in their order,
+  // from the same walk without the paths and the technology hints (the refusal lists and the
+  // kept units as there). Checked builds make the full search of a new calculator too and fail
+  // with std::logic_error when its ends differ.
+  std::vector<Tile> ReachableEndTiles(const CommonsEntity::CoreGame::GameState& gameState,
+                                      const CommonsEntity::CoreGame::Unit& unit, const Tile& start);
+
   // Whether GetAllPathsForUnit(gameState, unit) would have a path ending on `target`, answered
   // by a search that stops there and looks only at the units near the unit. The lists below
   // then hold only what lies near the unit, and nothing is appended to the refusal lists. Not
@@ -112,6 +119,11 @@ class UnitAvailablePaths {
   void Target(const CommonsEntity::CoreGame::GameState& gameState, const CommonsEntity::CoreGame::Unit& unit);
   // ListPort of TargetPlayer.
   void ListPorts();
+  // Target and the lists for a search of every path from a tile; false when the unit is locked
+  // in a fight (no paths).
+  bool BeginSearch(const CommonsEntity::CoreGame::GameState& gameState, const CommonsEntity::CoreGame::Unit& unit);
+  // A unit that may not move this round although its search runs.
+  static bool Stays(const CommonsEntity::CoreGame::Unit& unit);
 
   // What CanReach looks at of the units besides the lists near the unit: how many units share
   // its tile and whether one of them has melee damage, and (when asked) the units standing on
@@ -136,7 +148,7 @@ class UnitAvailablePaths {
   // the state: the units of the players other than TargetPlayer, in walk order.
   void WalkOtherPlayersUnits(const CommonsEntity::CoreGame::GameState& gameState);
   // IsUnitLockInFight from the own units and the kept lists of the others'.
-  bool IsLockedByKeptUnits(const CommonsEntity::CoreGame::Unit& unit) const;
+  bool IsLockedByKeptUnits(const CommonsEntity::CoreGame::Unit& unit);
 
   bool keepOthers_ = false;
   // The grids of the run the current CanReach belongs to (null: none).
@@ -147,9 +159,9 @@ class UnitAvailablePaths {
   // Per entry of ListEnemyUnit: whether that unit has melee damage.
   std::vector<bool> othersMelee_;
   // While the lists are kept: per map tile (x * height + y) whether it is TargetPlayer's or
-  // nobody's (IsMeOrNeutralTile), made at the first query that needs it.
-  const std::vector<bool>& KeptOwnTiles();
-  std::vector<bool> ownTiles_;
+  // nobody's (IsMeOrNeutralTile; 0 where not), made at the first query that needs it.
+  const std::vector<std::uint8_t>& KeptOwnTiles();
+  std::vector<std::uint8_t> ownTiles_;
   bool ownTilesKept_ = false;
   // While the lists are kept: per map tile whether a kept unit stands there (kOtherStands) or
   // began the round there (kOtherStarted), made at the first query that needs it.
