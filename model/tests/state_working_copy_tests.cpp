@@ -14,6 +14,14 @@ std::shared_ptr<ServerGameState> WorkingCopyOf(const std::shared_ptr<ServerGameS
   return WorkingCopy::Make(*state);
 }
 
+// The cell block of a copy of the small state, let go of and kept.
+WorkingCopy::KeptCells KeptCellsOfTheSmallMap() {
+  WorkingCopy::KeptCells kept;
+  WorkingCopy::Release(WorkingCopy::Make(*SmallState(), &kept), kept);
+  EXPECT_FALSE(kept.Empty());
+  return kept;
+}
+
 }  // namespace
 
 TEST(StateWorkingCopy, SameStateOwnRecordsSharedSettings) {
@@ -48,22 +56,30 @@ TEST(StateWorkingCopy, CellsReferencedMoreThanOnceCopyAsTheRecordCopyDoes) {
       {"one cell at two places", [](Map::MapData& m, auto&) { m.MapCells.SetCell(3, 2, m.MapCells.Get(0, 0)); }, true},
       {"a cell also held outside the state", [](Map::MapData& m, auto& held) { held = m.MapCells.Get(0, 0); }, false},
   };
+  // With the cell block of an earlier copy kept, too: the walk that refills it finds the cell
+  // at two places.
   for (const auto& c : cases) {
-    auto state = SmallState();
-    std::shared_ptr<Map::Cell> held;
-    c.Arrange(*state->Map, held);
-    auto copy = WorkingCopyOf(state);
-    EXPECT_EQ(Json(copy), Json(state)) << c.Name;
-    const auto& cells = copy->Map->MapCells;
-    EXPECT_EQ(cells.Get(0, 0) == cells.Get(3, 2), c.SameCellAtBothPlaces) << c.Name;
-    EXPECT_NE(cells.Get(0, 0), state->Map->MapCells.Get(0, 0)) << c.Name;
+    for (bool withKeptCells : {false, true}) {
+      WorkingCopy::KeptCells kept = KeptCellsOfTheSmallMap();
+      auto state = SmallState();
+      std::shared_ptr<Map::Cell> held;
+      c.Arrange(*state->Map, held);
+      auto copy = WorkingCopy::Make(*state, withKeptCells ? &kept : nullptr);
+      EXPECT_EQ(Json(copy), Json(state)) << c.Name;
+      const auto& cells = copy->Map->MapCells;
+      EXPECT_EQ(cells.Get(0, 0) == cells.Get(3, 2), c.SameCellAtBothPlaces) << c.Name;
+      EXPECT_NE(cells.Get(0, 0), state->Map->MapCells.Get(0, 0)) << c.Name;
+    }
   }
 }
 
 TEST(StateWorkingCopy, AGridWithoutACellFailsAsTheRecordCopyDoes) {
-  auto state = SmallState();
-  state->Map->MapCells.SetCell(2, 2, nullptr);
-  EXPECT_THROW(WorkingCopyOf(state), Common::IO::Serialize::SerializationError);
+  for (bool withKeptCells : {false, true}) {
+    WorkingCopy::KeptCells kept = KeptCellsOfTheSmallMap();
+    auto state = SmallState();
+    state->Map->MapCells.SetCell(2, 2, nullptr);
+    EXPECT_THROW(WorkingCopy::Make(*state, withKeptCells ? &kept : nullptr), Common::IO::Serialize::SerializationError);
+  }
 }
 
 // The players' tile sets share their indexes with the source until the copy changes them: a

@@ -23,6 +23,12 @@ using Map::MapData;
 
 namespace {
 
+// Whether one of the gathered cells (those referenced more than once) stands at two positions.
+bool AnyCellTwice(std::vector<const Cell*>& shared) {
+  std::sort(shared.begin(), shared.end());
+  return std::adjacent_find(shared.begin(), shared.end()) != shared.end();
+}
+
 // Whether every position of the grid holds a cell of its own: no null, and no cell at two
 // positions (only a cell referenced more than once can be).
 bool CellsStandAlone(const MapCells& cells) {
@@ -31,8 +37,7 @@ bool CellsStandAlone(const MapCells& cells) {
     if (!cell) return false;
     if (cell.use_count() > 1) shared.push_back(cell.get());
   }
-  std::sort(shared.begin(), shared.end());
-  return std::adjacent_find(shared.begin(), shared.end()) == shared.end();
+  return !AnyCellTwice(shared);
 }
 
 // The record copy of every member of a map but its cells.
@@ -116,12 +121,34 @@ struct SameCellMembers {
   void Property(std::string_view, G) {}
 };
 
-// The kept block refilled from `from`: the values a new block would get, at the same positions.
-void RefillCells(const MapCells& from, MapCells& to, std::vector<std::shared_ptr<Cell>>& kept) {
+// The kept block (of the grid's cell count) refilled from `from` with the values a new block
+// would get, at the same positions, in the same walk that tells whether every position holds a
+// cell of its own (as CellsStandAlone). When one does not, the block is let go of (it is part
+// refilled) and the answer is false: the grid is then copied record by record.
+bool RefillStandAloneCells(const MapCells& from, std::vector<std::shared_ptr<Cell>>& kept) {
+  std::vector<const Cell*> shared;
+  const std::size_t n = from.MapTile.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto& cell = from.MapTile[i];
+    if (!cell) {
+      kept.clear();
+      return false;
+    }
+    if (cell.use_count() > 1) shared.push_back(cell.get());
+    *kept[i] = *cell;
+  }
+  if (AnyCellTwice(shared)) {
+    kept.clear();
+    return false;
+  }
+  return true;
+}
+
+// The refilled block handed to the copy's grid.
+void TakeRefilledCells(const MapCells& from, MapCells& to, std::vector<std::shared_ptr<Cell>>& kept) {
   to.MapTile.swap(kept);
   kept.clear();
   const std::size_t n = from.MapTile.size();
-  for (std::size_t i = 0; i < n; ++i) *to.MapTile[i] = *from.MapTile[i];
   to.width = from.width;
   to.height = from.height;
   if constexpr (Common::kCheckedBuild) {
@@ -184,7 +211,11 @@ std::shared_ptr<ServerGameState> WorkingCopy::Make(const ServerGameState& source
   ServerGameState view = source;
   view.GameSettings = nullptr;
   const MapData* map = source.Map.get();
-  const bool blockCells = map != nullptr && map->MapCells.ShapeError().empty() && CellsStandAlone(map->MapCells);
+  const bool shaped = map != nullptr && map->MapCells.ShapeError().empty();
+  const bool refill =
+      shaped && kept != nullptr && !kept->tiles_.empty() && kept->tiles_.size() == map->MapCells.MapTile.size();
+  const bool refilled = refill && RefillStandAloneCells(map->MapCells, kept->tiles_);
+  const bool blockCells = refilled || (shaped && !refill && CellsStandAlone(map->MapCells));
   // The map goes through the record copy but for its cells, which follow as values.
   if (blockCells) view.Map = nullptr;
   // Never packed, so records may be copied with what they own in shared pieces of memory.
@@ -197,8 +228,8 @@ std::shared_ptr<ServerGameState> WorkingCopy::Make(const ServerGameState& source
     MapWithoutCellsCopy members{*map, *copy->Map, context};
     MapData::Reflect(members);
     copy->Map->OnDeserialized();
-    if (kept != nullptr && !kept->tiles_.empty() && kept->tiles_.size() == map->MapCells.MapTile.size()) {
-      RefillCells(map->MapCells, copy->Map->MapCells, kept->tiles_);
+    if (refilled) {
+      TakeRefilledCells(map->MapCells, copy->Map->MapCells, kept->tiles_);
     } else {
       CopyCellsAsBlock(map->MapCells, copy->Map->MapCells);
     }
