@@ -379,7 +379,8 @@ class UnitAvailablePaths::Search {
       f.visible = (m & kMarkVisible) != 0;
     }
     CellFacts(cell, f);
-    if (CellExtention::IsLand(cell)) {
+    // Only a water unit's passability and the walk of a unit starting on water ask for coasts.
+    if ((unit_.waterUnit || startWater_) && CellExtention::IsLand(cell)) {
       for (std::int64_t nx = std::max<std::int64_t>(frameX0_, x - 1); nx <= std::min<std::int64_t>(frameX1_, x + 1) && !f.coast; ++nx) {
         for (std::int64_t ny = std::max<std::int64_t>(frameY0_, y - 1); ny <= std::min<std::int64_t>(frameY1_, y + 1); ++ny) {
           if ((nx != x || ny != y) && FrameWater(nx, ny)) {
@@ -591,12 +592,25 @@ bool UnitAvailablePaths::BeginSearch(const CoreGame::GameState& gameState, const
       }
     }
   }
-  if (keepOthers_ ? IsLockedByKeptUnits(unit) : IsUnitLockInFight(gameState, unit)) return false;
-
+  if (keepOthers_) {
+    // The own units' walk lists them and counts those on the unit's tile for the fight test.
+    ListMeUnit.clear();
+    std::size_t sharing = 0;
+    bool melee = false;
+    for (const auto& [unitId, mine] : TargetPlayer->Units) {
+      ListMeUnit.push_back(mine->Position);
+      if (mine->Position != unit.Position) continue;
+      ++sharing;
+      melee = melee || UnitHasMeleeDamage(*mine);
+    }
+    if (IsLockedByKeptUnits(unit, sharing, melee)) return false;
+  } else {
+    if (IsUnitLockInFight(gameState, unit)) return false;
+    WalkOtherPlayersUnits(gameState);
+    ListMeUnit.clear();
+    for (const auto& [unitId, mine] : TargetPlayer->Units) ListMeUnit.push_back(mine->Position);
+  }
   ListPorts();
-  if (!keepOthers_) WalkOtherPlayersUnits(gameState);
-  ListMeUnit.clear();
-  for (const auto& [unitId, mine] : TargetPlayer->Units) ListMeUnit.push_back(mine->Position);
   VisibleTiles = &TargetPlayer->VisibleTerritory;
   return true;
 }
@@ -681,7 +695,20 @@ bool UnitAvailablePaths::CanReach(const CoreGame::GameState& gameState, const Co
     if (kCheckKeptUnits) CheckUnitsNear(gameState, search, unit, target, around);
   }
   if (LockedInFight(unit, around.sharing, around.melee)) return false;
-  ListPorts();
+  if (run == nullptr) {
+    ListPorts();
+  } else if (run->PortsState == &gameState && run->PortsOwner == TargetPlayer.get()) {
+    ListPort = run->Ports;
+    if (kCheckKeptUnits) {
+      ListPorts();
+      if (ListPort != run->Ports) throw std::logic_error("a player's ports changed during a run of moves");
+    }
+  } else {
+    ListPorts();
+    run->Ports = ListPort;
+    run->PortsState = &gameState;
+    run->PortsOwner = TargetPlayer.get();
+  }
   VisibleTiles = &TargetPlayer->VisibleTerritory;
   const bool reaches = search.Reaches(target);
   if (!reaches && standing != nullptr) standing->clear();
@@ -846,17 +873,10 @@ const std::vector<std::uint8_t>& UnitAvailablePaths::KeptOwnTiles() {
   return ownTiles_;
 }
 
-// The same count and melee question as IsUnitLockInFight over the same units: the owner's from
-// its table, the others' from the kept lists.
-bool UnitAvailablePaths::IsLockedByKeptUnits(const CoreGame::Unit& unit) {
+// The same count and melee question as IsUnitLockInFight over the same units: the owner's as
+// counted by the caller, the others' from the kept lists.
+bool UnitAvailablePaths::IsLockedByKeptUnits(const CoreGame::Unit& unit, std::size_t sharing, bool melee) {
   if (unit.RoundData->IsMoved) return false;
-  std::size_t sharing = 0;
-  bool melee = false;
-  for (const auto& [id, other] : TargetPlayer->Units) {
-    if (other->Position != unit.Position) continue;
-    ++sharing;
-    melee = melee || UnitHasMeleeDamage(*other);
-  }
   // The kept lists are walked only when their marks put one of them on the tile.
   const Map::MapGrid grid(GS->Map->Width, GS->Map->Height);
   const bool othersHere = !grid.Contains(unit.Position) || (KeptOthersMarks()[grid.Cell(unit.Position)] & kOtherStands) != 0;

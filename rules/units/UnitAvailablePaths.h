@@ -64,8 +64,9 @@ class UnitAvailablePaths {
   // `standing` (when given) receives every unit on the unit's tile or the target, in the order
   // of a walk over the players in table order and their units.
   // With `run`, the units are looked up in its index instead of walked (built for the state
-  // first when it indexes another or none), and the owner's visible tiles and the tiles' owners
-  // are read from its grids; the caller promises that they hold the state as it stands, and
+  // first when it indexes another or none), the owner's visible tiles and the tiles' owners are
+  // read from its grids and the owner's ports from its list (made at the run's first question
+  // for the owner); the caller promises that they hold the state as it stands, and
   // checked builds walk the units and make the grids again, failing with std::logic_error when not.
   bool CanReach(const CommonsEntity::CoreGame::GameState& gameState, const CommonsEntity::CoreGame::Unit& unit,
                 const Tile& target, std::vector<std::shared_ptr<CommonsEntity::CoreGame::Unit>>* standing = nullptr,
@@ -78,7 +79,8 @@ class UnitAvailablePaths {
   // caller promises that no unit of another player was added, removed or moved and no player's
   // owned territory changed in between; checked builds walk them anyway and fail with
   // std::logic_error when the promise was broken. The paths are those of a new calculator (the
-  // lists are set even for a unit locked in a fight). Clearing it forgets what was kept.
+  // lists, ListMeUnit included, are set even for a unit locked in a fight). Clearing it forgets
+  // what was kept.
   void KeepOtherPlayersUnits(bool keep) {
     keepOthers_ = keep;
     if (!keep) othersOf_ = nullptr;
@@ -147,8 +149,9 @@ class UnitAvailablePaths {
   // Fills ListEnemyUnit, ListStartPositionEnemyUnit (and othersMelee_ when keeping them) from
   // the state: the units of the players other than TargetPlayer, in walk order.
   void WalkOtherPlayersUnits(const CommonsEntity::CoreGame::GameState& gameState);
-  // IsUnitLockInFight from the own units and the kept lists of the others'.
-  bool IsLockedByKeptUnits(const CommonsEntity::CoreGame::Unit& unit);
+  // IsUnitLockInFight from the count of the own units on the unit's tile and whether one of them
+  // has melee damage, and the kept lists of the others'.
+  bool IsLockedByKeptUnits(const CommonsEntity::CoreGame::Unit& unit, std::size_t sharing, bool melee);
 
   bool keepOthers_ = false;
   // The grids of the run the current CanReach belongs to (null: none).
