@@ -43,8 +43,10 @@ void AiCitiesActions::DoCitiesActions(bool haveToSaveCoin) {
   // Summoning changes no building or city, nor do the developments but a build (which ends the
   // kept index itself); a city's rewards may.
   const CityActions::CityDevelopmentActions::KeptLookups lookups(cityDevelopment);
-  // The summons make the bot's own units only.
-  const Utils::FirstUnitOnTiles spawnUnits(gameState, *player.Player);
+  // The summons make the bot's own units only, on their cities' tiles.
+  std::vector<CommonsEntity::CoreGame::Tile> spawnTiles;
+  for (const auto& city : cities) spawnTiles.push_back(city->Position);
+  const Utils::FirstUnitOnTiles spawnUnits(gameState, *player.Player, spawnTiles);
   struct SpawnUnitsForTheStep {
     CityActions::CityDeployActions& deploy;
     ~SpawnUnitsForTheStep() { deploy.SpawnUnitsFrom(nullptr); }

@@ -287,8 +287,8 @@ TEST(AiCityExtensions, DangerJudgesTheRingsAsATileByTileWalk) {
   EXPECT_LT(dangers, 55);
 }
 
-// The first unit on every tile of a crowded corner, a frame off the map and the rest of the board
-// is the walk's, for an owner first, in the middle and last in table order, also after the owner
+// The first unit on every tile of a crowded corner that it is to be asked about, a frame off the
+// map and the rest of the board is the walk's, for an owner first, in the middle and last in table order, also after the owner
 // made units of its own (on tiles that others hold too).
 TEST(FirstUnitOnTiles, AnswersAsTheWalkWhileTheOwnerMakesUnits) {
   using Torvane::CoreGameLogic::AILogic::Utils::FirstUnitOnTiles;
@@ -303,7 +303,13 @@ TEST(FirstUnitOnTiles, AnswersAsTheWalkWhileTheOwnerMakesUnits) {
     for (int i = 0; i < 30; ++i) {
       s.Add(*players[draw() % 3], UnitTypeEnum::Warrior, Tile(coordinate(draw), coordinate(draw)));
     }
-    const FirstUnitOnTiles index(s.State(), owner);
+    // Asked about: the corner's tiles (twice over), a tile off the map and one far away; any
+    // other tile is walked.
+    std::vector<Tile> asked{Tile(-1, 0), Tile(8, 8)};
+    for (int x = 0; x < 5; ++x) {
+      for (int y = 0; y < 5; ++y) asked.insert(asked.end(), 2, Tile(x, y));
+    }
+    const FirstUnitOnTiles index(s.State(), owner, asked);
     for (int made = 0; made < 4; ++made) {
       for (int x = -2; x < AiScene::Size + 2; ++x) {
         for (int y = -2; y < AiScene::Size + 2; ++y) {

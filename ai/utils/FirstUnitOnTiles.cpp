@@ -8,38 +8,44 @@
 
 namespace Torvane::CoreGameLogic::AILogic::Utils {
 
-FirstUnitOnTiles::FirstUnitOnTiles(const GameState& gameState, const Player& owner)
-    : gameState_(gameState),
-      owner_(owner),
-      grid_(gameState.Map->Width, gameState.Map->Height),
-      before_(grid_.Cells(), nullptr),
-      after_(grid_.Cells(), nullptr) {
+FirstUnitOnTiles::FirstUnitOnTiles(const GameState& gameState, const Player& owner, const std::vector<Tile>& asked)
+    : gameState_(gameState), owner_(owner), grid_(gameState.Map->Width, gameState.Map->Height) {
+  if (asked.empty()) return;
+  placeOf_.assign(grid_.Cells(), -1);
+  for (const Tile& tile : asked) {
+    if (!grid_.Contains(tile) || placeOf_[grid_.Cell(tile)] >= 0) continue;
+    placeOf_[grid_.Cell(tile)] = static_cast<std::int32_t>(asked_.size());
+    asked_.push_back({tile});
+  }
   bool ownerPassed = false;
   for (const auto& [pid, player] : gameState.Players) {
     if (player.get() == &owner_) {
       ownerPassed = true;
       continue;
     }
-    auto& first = ownerPassed ? after_ : before_;
     for (const auto& [id, unit] : player->Units) {
       if (!grid_.Contains(unit->Position)) continue;
-      const Unit*& cell = first[grid_.Cell(unit->Position)];
-      if (cell == nullptr) cell = unit.get();
+      const std::int32_t place = placeOf_[grid_.Cell(unit->Position)];
+      if (place < 0) continue;
+      Asked& entry = asked_[static_cast<std::size_t>(place)];
+      const Unit*& first = ownerPassed ? entry.after : entry.before;
+      if (first == nullptr) first = unit.get();
     }
   }
 }
 
 const FirstUnitOnTiles::Unit* FirstUnitOnTiles::At(const Tile& tile) const {
-  if (!grid_.Contains(tile)) {
+  const std::int32_t place = placeOf_.empty() || !grid_.Contains(tile) ? -1 : placeOf_[grid_.Cell(tile)];
+  if (place < 0) {
     std::shared_ptr<Unit> unit;
     return CommonsEntity::CoreGame::GameStateExtention::HasUnitOnTile(gameState_, tile, unit) ? unit.get() : nullptr;
   }
-  const std::size_t cell = grid_.Cell(tile);
-  if (before_[cell] != nullptr) return before_[cell];
+  const Asked& entry = asked_[static_cast<std::size_t>(place)];
+  if (entry.before != nullptr) return entry.before;
   for (const auto& [id, unit] : owner_.Units) {
     if (unit->Position == tile) return unit.get();
   }
-  return after_[cell];
+  return entry.after;
 }
 
 }  // namespace Torvane::CoreGameLogic::AILogic::Utils

@@ -1,8 +1,10 @@
 #pragma once
 // The first unit on a tile over the players in table order and their units in table order (the
-// unit of GameStateExtention::HasUnitOnTile), for the many spawn questions of one bot's cities
-// step, which makes and moves only the bot's own units: the other players' units are marked per
-// map cell once, when it is made, and the bot's own units are walked for each question.
+// unit of GameStateExtention::HasUnitOnTile), for the spawn questions of one bot's cities step,
+// which makes and moves only the bot's own units: the other players' units on the tiles to be
+// asked about are found once, when it is made, and the bot's own units are walked for each
+// question. Any other tile is walked.
+#include <cstdint>
 #include <vector>
 
 #include "model/state/Tile.h"
@@ -23,18 +25,26 @@ class FirstUnitOnTiles {
   using Tile = CommonsEntity::CoreGame::Tile;
   using Unit = CommonsEntity::CoreGame::Unit;
 
-  // `owner` is the bot's record in the state; both must outlive it.
-  FirstUnitOnTiles(const GameState& gameState, const Player& owner);
+  // `owner` is the bot's record in the state; both must outlive it. `asked` are the tiles the
+  // questions will be about.
+  FirstUnitOnTiles(const GameState& gameState, const Player& owner, const std::vector<Tile>& asked);
 
-  // The first unit on the tile; null when none. A tile off the map is walked.
+  // The first unit on the tile; null when none.
   const Unit* At(const Tile& tile) const;
 
  private:
   const GameState& gameState_;
   const Player& owner_;
   CommonsEntity::Map::MapGrid grid_;
-  // Per cell: the first unit of the players before the owner in table order, and of those after it.
-  std::vector<const Unit*> before_, after_;
+  // The asked tiles on the map, in order, with the first unit on each of the players before the
+  // owner in table order and of those after it; each cell's place among them (-1: not asked).
+  struct Asked {
+    Tile tile;
+    const Unit* before = nullptr;
+    const Unit* after = nullptr;
+  };
+  std::vector<Asked> asked_;
+  std::vector<std::int32_t> placeOf_;
 };
 
 }  // namespace Torvane::CoreGameLogic::AILogic::Utils

@@ -269,15 +269,13 @@ class UnitAvailablePaths::Search {
       mark(owner_.ListEnemyUnit, kMarkEnemy);
       mark(owner_.ListStartPositionEnemyUnit, kMarkEnemyStart);
     }
-    // Marking from a set's list beats a hash look-up per window tile until the list is many
-    // times longer than the window.
+    // Marking from a set's list beats a hash look-up for every tile the walk looks at only while
+    // the list is no longer than a few times the window.
     const auto& visible = *owner_.VisibleTiles;
     if (owner_.territory_ != nullptr) {
       seenGrid_ = &owner_.territory_->VisibleOf(*owner_.GS, *owner_.TargetPlayer);
-    } else if (static_cast<std::size_t>(visible.Count()) <= kListScanFactor * cells) {
-      for (const Tile& t : visible) {
-        if (InWindow(t)) marks_[Index(t.X, t.Y)] |= kMarkVisible;
-      }
+    } else if (static_cast<std::size_t>(visible.Count()) <= kVisibleScanFactor * cells) {
+      mark(visible.RawList(), kMarkVisible);
     } else {
       seenSet_ = &visible;
     }
@@ -527,6 +525,7 @@ class UnitAvailablePaths::Search {
   }
 
   static constexpr std::size_t kListScanFactor = 16;
+  static constexpr std::size_t kVisibleScanFactor = 4;
 
   UnitAvailablePaths& owner_;
   const CoreGame::UnitAttribute& attribute_;
