@@ -9,6 +9,7 @@
 #include "ai/AiCityExtensions.h"
 #include "ai/core/AiLogger.h"
 #include "ai/utils/DangerGrid.h"
+#include "ai/utils/FirstUnitOnTiles.h"
 #include "data_keepers/CheckedBuild.h"
 #include "model/state/city/City.h"
 #include "model/state/player/Player.h"
@@ -39,9 +40,22 @@ void AiCitiesActions::DoCitiesActions(bool haveToSaveCoin) {
   // The cities' actions make and change only the bot's own units and records, so the other
   // players' units stand as marked for all of its cities.
   const Utils::DangerGrid danger(gameState, player.Id());
+  // Summoning changes no building or city, nor do the developments but a build (which ends the
+  // kept index itself); a city's rewards may.
+  const CityActions::CityDevelopmentActions::KeptLookups lookups(cityDevelopment);
+  // The summons make the bot's own units only.
+  const Utils::FirstUnitOnTiles spawnUnits(gameState, *player.Player);
+  struct SpawnUnitsForTheStep {
+    CityActions::CityDeployActions& deploy;
+    ~SpawnUnitsForTheStep() { deploy.SpawnUnitsFrom(nullptr); }
+  } const spawnStep{cityDeployActions};
+  cityDeployActions.SpawnUnitsFrom(&spawnUnits);
   for (const auto& city : cities) {
     DoCityActions(*city, danger);
-    if (city->RoundData->LevelUpInRound.Get()) cityRewardLevelUp.SelectRewards(*city);
+    if (city->RoundData->LevelUpInRound.Get()) {
+      lookups.Forget();
+      cityRewardLevelUp.SelectRewards(*city);
+    }
   }
 }
 

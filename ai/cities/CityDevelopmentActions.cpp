@@ -42,9 +42,15 @@ std::int32_t CityDevelopmentActions::GetTileActionCost(const TileAction& action)
 bool CityDevelopmentActions::DoAction(City& city) {
   CoreRules::TileActionFactory::ActionList actions;
   {
-    // Asking changes nothing: the buildings and cities stay where they are for all the tiles,
-    // and only the territory's tiles are asked about.
-    const CommonsEntity::CoreGame::TileLookupScope lookups(gameState, city.Territory);
+    // Asking changes nothing: the buildings and cities stay where they are for all the tiles.
+    // Kept from sweep to sweep, the index covers the whole state; else only the territory's
+    // tiles, which are all that is asked about.
+    std::optional<CommonsEntity::CoreGame::TileLookupScope> territoryLookups;
+    if (!keep) {
+      territoryLookups.emplace(gameState, city.Territory);
+    } else if (!lookups) {
+      lookups.emplace(gameState);
+    }
     for (const auto& tile : city.Territory) {
       auto onTile = CoreRules::TileActionFactory::GetAvailableActionsOnTile(gameState, player.Id(), tile);
       actions.insert(actions.end(), onTile.begin(), onTile.end());
@@ -73,6 +79,7 @@ bool CityDevelopmentActions::DoAction(City& city) {
 
 void CityDevelopmentActions::AddIntent(const TileAction& action) {
   if (const auto* build = action.As<TileBuildAction>()) {
+    lookups.reset();  // the new building is not in the index
     const auto detail = CoreRules::BuildingRules::CreateBuildingRules::CreateBuilding(
         gameState, player.Id(), build->BuildingType, build->Tile, Common::Guid::NewGuid());
     intents.push_back(std::make_shared<BuildIntent>(build->BuildingType, build->Tile, detail.Building->Id));

@@ -18,6 +18,10 @@ using CoreRules::RangeAttack::RangeAttackRules;
 
 namespace {
 constexpr bool kCheckShooterTargets = Common::kCheckedBuild;
+
+bool SameTargetTiles(const CommonsEntity::CoreGame::TileSet& a, const CommonsEntity::CoreGame::TileSet& b) {
+  return a.List() == b.List();
+}
 }  // namespace
 
 IntentList AiGapPhase::DoGapPhase() {
@@ -40,7 +44,10 @@ void AiGapPhase::PrepareRangeUnitList() {
 }
 
 void AiGapPhase::DoRangeAttacks() {
-  if (!rangeUnits.empty()) MarkOtherPlayersUnits();
+  if (!rangeUnits.empty()) {
+    MarkOtherPlayersUnits();
+    unitsByTile.Build(gameState);
+  }
   for (const auto& unit : rangeUnits) DoRangeAttack(*unit);
 }
 
@@ -87,10 +94,19 @@ void AiGapPhase::DoRangeAttack(const Unit& unit) {
     }
     return;
   }
-  if (!RangeAttackRules::IsUnitCanRangeAttack(gameState, unit, reason)) return;
+  // The test leaves the target tiles, which hold for every shot: a shot is only an intent here.
+  TileSet rangeTiles;
+  const bool canFire = RangeAttackRules::IsUnitCanRangeAttack(gameState, unit, reason, rangeTiles, unitsByTile);
+  if (kCheckShooterTargets && canFire != RangeAttackRules::IsUnitCanRangeAttack(gameState, unit, reason)) {
+    throw std::logic_error("the unit index answers otherwise than the rules whether the unit at " +
+                           unit.Position.ToString() + " may fire");
+  }
+  if (!canFire) return;
   const auto shots = RangeAttackRules::GetMaxRangeAttackCount(gameState, unit);
   for (std::int32_t i = 0; i < shots; ++i) {
-    const auto rangeTiles = RangeAttackRules::GetAvailableAttackTiles(gameState, unit);
+    if (kCheckShooterTargets && !SameTargetTiles(rangeTiles, RangeAttackRules::GetAvailableAttackTiles(gameState, unit))) {
+      throw std::logic_error("the target tiles of the unit at " + unit.Position.ToString() + " changed between its shots");
+    }
     if (rangeTiles.Count() > 0) SelectTargetWithPriority(unit, rangeTiles);
   }
 }

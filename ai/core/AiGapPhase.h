@@ -12,6 +12,7 @@
 #include "model/state/map/MapGrid.h"
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
+#include "rules/units/UnitsByTile.h"
 
 namespace Torvane::CoreGameLogic::AILogic::Core {
 
@@ -46,9 +47,11 @@ class AiGapPhase {
   const CommonsEntity::CoreGame::Player& player;
   IntentList intents;
   std::vector<std::shared_ptr<Unit>> rangeUnits;
-  // The state is only read, so the marks made for the first shooter hold for all of them.
+  // The state is only read, so the marks and the index of who stands where made for the first
+  // shooter hold for all of them.
   CommonsEntity::Map::MapGrid grid;
   std::vector<std::uint8_t> othersHere;
+  CoreRules::UnitsByTile unitsByTile;
 };
 
 }  // namespace Torvane::CoreGameLogic::AILogic::Core

@@ -12,6 +12,7 @@
 #include "ai/core/AiLogger.h"
 #include "ai/units/SupportUnitBehaviour.h"
 #include "ai/utils/DangerGrid.h"
+#include "ai/utils/FirstUnitOnTiles.h"
 #include "ai/utils/TileOccupancy.h"
 #include "app/MatchRandom.h"
 #include "app/RandomExtension.h"
@@ -32,7 +33,8 @@ using Torvane::CoreGameLogic::AILogic::UnitsActions::SupportUnitBehaviour;
 using Torvane::CoreGameLogic::AILogic::UnitsActions::UnitBehaviour;
 using Torvane::CoreGameLogic::AILogic::Utils::TileOccupancy;
 
-// Every answer of `index` on the map and a frame around it, against an index built afresh.
+// Every answer of `index` on the map and a frame around it, against an index built afresh (and
+// the state's walks over the units where it has one).
 void ExpectSameAnswers(const TileOccupancy& index, ServerGameState& state, const PlayerId& me, const std::string& when) {
   TileOccupancy fresh(state, me);
   fresh.Refresh();
@@ -44,6 +46,7 @@ void ExpectSameAnswers(const TileOccupancy& index, ServerGameState& state, const
       ASSERT_EQ(index.FirstForeignUnit(t, &owner), fresh.FirstForeignUnit(t, &freshOwner)) << when << " at " << t.ToString();
       ASSERT_EQ(owner, freshOwner) << when << " at " << t.ToString();
       ASSERT_EQ(index.HasCity(t), fresh.HasCity(t)) << when << " at " << t.ToString();
+      ASSERT_EQ(index.HasOwnUnit(t), GameStateExtention::HasFriendlyUnitOnTile(state, me, t)) << when << " at " << t.ToString();
       ASSERT_EQ(index.FirstStandingCity(t), GameStateExtention::GetCityInTileForAI(state, t).get()) << when << " at " << t.ToString();
     }
   }
@@ -282,6 +285,36 @@ TEST(AiCityExtensions, DangerJudgesTheRingsAsATileByTileWalk) {
   }
   EXPECT_GT(dangers, 5);
   EXPECT_LT(dangers, 55);
+}
+
+// The first unit on every tile of a crowded corner, a frame off the map and the rest of the board
+// is the walk's, for an owner first, in the middle and last in table order, also after the owner
+// made units of its own (on tiles that others hold too).
+TEST(FirstUnitOnTiles, AnswersAsTheWalkWhileTheOwnerMakesUnits) {
+  using Torvane::CoreGameLogic::AILogic::Utils::FirstUnitOnTiles;
+  for (int first = 0; first < 3; ++first) {
+    AiScene s;
+    auto middle = s.AddPlayer("Middle");
+    auto last = s.AddPlayer("Last", TypePlayerEnum::CityBot);
+    const std::vector<Player*> players{s.bot.get(), middle.get(), last.get()};
+    Player& owner = *players[static_cast<std::size_t>(first)];
+    std::mt19937 draw(11 + static_cast<unsigned>(first));
+    std::uniform_int_distribution<int> coordinate(-1, 4);  // a crowded corner and the frame beside it
+    for (int i = 0; i < 30; ++i) {
+      s.Add(*players[draw() % 3], UnitTypeEnum::Warrior, Tile(coordinate(draw), coordinate(draw)));
+    }
+    const FirstUnitOnTiles index(s.State(), owner);
+    for (int made = 0; made < 4; ++made) {
+      for (int x = -2; x < AiScene::Size + 2; ++x) {
+        for (int y = -2; y < AiScene::Size + 2; ++y) {
+          std::shared_ptr<Unit> walked;
+          const bool any = GameStateExtention::HasUnitOnTile(s.State(), Tile(x, y), walked);
+          ASSERT_EQ(index.At(Tile(x, y)), any ? walked.get() : nullptr) << "owner " << first << ", made " << made << " at " << x << "," << y;
+        }
+      }
+      s.Add(owner, UnitTypeEnum::Warrior, Tile(coordinate(draw), coordinate(draw)));
+    }
+  }
 }
 
 }  // namespace

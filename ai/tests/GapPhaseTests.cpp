@@ -95,7 +95,7 @@ TEST(AiGapPhase, AUnitInAMeleeBattleHoldsItsFire) {
 
 // A shooter with no other player's unit in its ring is not asked of the rules: on random crowds
 // (rings of several widths, units off the map, on the shooters' tiles, of a second rival) every
-// shooter fires exactly the shots the rules allow it.
+// shooter fires exactly the shots the rules allow it, at the first tile the rules offer it.
 TEST(AiGapPhase, EveryShooterFiresAsTheRulesJudgeIt) {
   using Torvane::CoreGameLogic::CoreRules::RangeAttack::RangeAttackReasonBlock;
   using Torvane::CoreGameLogic::CoreRules::RangeAttack::RangeAttackRules;
@@ -103,6 +103,11 @@ TEST(AiGapPhase, EveryShooterFiresAsTheRulesJudgeIt) {
     GapScene s;
     const auto second = s.AddPlayer("Second");
     std::mt19937 draw(seed);
+    if (seed % 2 == 0) {  // several shots each, all at the same tile
+      auto& ability = *s.b.Settings().Units->Settings.At(UnitTypeEnum::Archer)->InitSettings[0]->Ability;
+      ability.Barrage = true;
+      ability.CountRangeAttack = 2 + static_cast<int>(seed % 3);
+    }
     const auto any = [&](int margin) {
       return Tile(static_cast<int>(draw() % (GapScene::Size + 2 * margin)) - margin,
                   static_cast<int>(draw() % (GapScene::Size + 2 * margin)) - margin);
@@ -117,14 +122,18 @@ TEST(AiGapPhase, EveryShooterFiresAsTheRulesJudgeIt) {
     for (int i = 0; i < 1 + static_cast<int>(seed % 4); ++i) {
       s.Add(i % 2 ? *second : *s.rival, UnitTypeEnum::Warrior, i == 0 && seed % 3 == 0 ? shooters[0]->Position : any(2));
     }
-    std::map<Common::Guid, int> expected, fired;
+    // Every shot of a unit at the first of its target tiles (there is no capital here).
+    std::map<Common::Guid, std::vector<Tile>> expected, fired;
     for (const auto& shooter : shooters) {
       RangeAttackReasonBlock reason{};
       if (RangeAttackRules::IsUnitCanRangeAttack(s.State(), *shooter, reason)) {
-        expected[shooter->Id] = RangeAttackRules::GetMaxRangeAttackCount(s.State(), *shooter);
+        const auto targets = RangeAttackRules::GetAvailableAttackTiles(s.State(), *shooter);
+        ASSERT_GT(targets.Count(), 0);
+        expected[shooter->Id].assign(static_cast<std::size_t>(RangeAttackRules::GetMaxRangeAttackCount(s.State(), *shooter)),
+                                     *targets.begin());
       }
     }
-    for (const auto& [unit, target] : s.Shots()) ++fired[unit];
+    for (const auto& [unit, target] : s.Shots()) fired[unit].push_back(target);
     EXPECT_EQ(fired, expected) << "seed " << seed;
   }
 }

@@ -11,6 +11,7 @@
 #include "model/state/city/City.h"
 #include "model/state/map/MapData.h"
 #include "model/state/map/MapGrid.h"
+#include "model/state/player/Player.h"
 #include "rules/geometry/AroundTilesRules.h"
 
 namespace Torvane::CoreGameLogic::AILogic::UnitsActions {
@@ -114,9 +115,13 @@ bool SupportUnitBehaviour::HasEnemyUnitInSquaresTile(const Utils::TileOccupancy&
       position.X, position.Y, 1, radius, gameState.Map->Width, gameState.Map->Height,
       [&](std::int32_t x, std::int32_t y) {
         if (found) return;
-        const Unit* enemy = occupied.FirstForeignUnit(Tile(x, y));
+        const Player* owner = nullptr;
+        const Unit* enemy = occupied.FirstForeignUnit(Tile(x, y), &owner);
         if (enemy == nullptr) return;
-        found = gameState.Players.At(enemy->PlayerId)->TypePlayer != TypePlayerEnum::CityBot;
+        if (kCheckEnemiesInSteps && owner != gameState.Players.At(enemy->PlayerId).get()) {
+          throw std::logic_error("the unit on " + Tile(x, y).ToString() + " stands in another player's table than its own");
+        }
+        found = owner->TypePlayer != TypePlayerEnum::CityBot;
       });
   return found;
 }

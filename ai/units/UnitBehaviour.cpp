@@ -166,10 +166,13 @@ bool UnitBehaviour::IsHasFriendUnitOnTile(const Tile& tile) const {
 }
 
 bool UnitBehaviour::IsTileIsLockByOtherFriendlyUnit(const Tile& curDest) const {
-  for (const auto& [id, unit] : player.Player->Units) {
-    if (unit->Position == curDest) return true;
+  const bool locked = Occupancy().HasOwnUnit(curDest);
+  if (kCheckOccupancyInSteps) {
+    bool walked = false;
+    for (const auto& [id, unit] : player.Player->Units) walked = walked || unit->Position == curDest;
+    if (walked != locked) throw std::logic_error("the occupancy answers otherwise than the bot's units whether one stands on " + curDest.ToString());
   }
-  return false;
+  return locked;
 }
 
 std::vector<UnitBehaviour::Tile> UnitBehaviour::PathTowards(const Unit& unit, const Tile& dest) {
@@ -292,10 +295,7 @@ const std::vector<UnitBehaviour::Tile>& UnitBehaviour::CachedEndPoints(const Uni
     reachableMark = mark;
     reachablePaths.BlockWaterTiles.clear();
     reachablePaths.BlockDeepWaterTiles.clear();
-    for (const auto& path :
-         reachablePaths.GetAllPathsForUnit(gameState, unit, unit.RoundData->StartRoundTypeUnit, start).AvailablePaths) {
-      tiles.push_back(path.EndPoint);
-    }
+    tiles = reachablePaths.ReachableEndTiles(gameState, unit, start);
   }
   endPoints.push_back({&unit, start, teleport, std::move(tiles)});
   return endPoints.back().tiles;

@@ -206,6 +206,18 @@ const TileOccupancy::Unit* TileOccupancy::FirstForeignUnit(const Tile& tile, con
   return found ? found->unit : nullptr;
 }
 
+bool TileOccupancy::HasOwnUnit(const Tile& tile) const {
+  const Cell* cell = CellAt(tile);
+  if (cell == nullptr) {
+    return std::any_of(outsideUnits_.begin(), outsideUnits_.end(),
+                       [&](const Placed& placed) { return placed.unit->Position == tile && placed.owner->Id == me_; });
+  }
+  for (std::int32_t at = cell->firstUnit; at >= 0; at = units_[static_cast<std::size_t>(at)].next) {
+    if (units_[static_cast<std::size_t>(at)].owner->Id == me_) return true;
+  }
+  return false;
+}
+
 bool TileOccupancy::HasCity(const Tile& tile) const {
   if (const Cell* cell = CellAt(tile)) return cell->city;
   return std::any_of(outsideCities_.begin(), outsideCities_.end(), [&](const City* city) { return city->Position == tile; });

@@ -64,6 +64,8 @@ class TileOccupancy {
   // The first unit on the tile of a player other than `me`; `owner` receives the player whose
   // table holds it (null when none).
   const Unit* FirstForeignUnit(const Tile& tile, const Player** owner = nullptr) const;
+  // Whether a unit of `me` stands on the tile.
+  bool HasOwnUnit(const Tile& tile) const;
   // Whether a city, destroyed ones included, stands on the tile.
   bool HasCity(const Tile& tile) const;
   // The first city on the tile that is not destroyed (GameStateExtention::GetCityInTileForAI);

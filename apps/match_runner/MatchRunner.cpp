@@ -57,8 +57,10 @@ std::uint64_t Fnv1a(std::string_view bytes, std::uint64_t h) {
 }
 
 std::uint64_t StateHash(const std::shared_ptr<ServerGameState>& state) {
-  // The bytes of the packed form before its Base64 step.
+  // The bytes of the packed form before its Base64 step, in its version-3 form: the hash does
+  // not change with the writer's search for runs of Guids, and skips its cost.
   Common::IO::Serialize::BinOut out;
+  out.CopyGuidRuns = false;
   Utils::Serializable::Detail::WriteBinaryHeader(out);
   Common::IO::Serialize::WriteBinValue(state, out);
   return Fnv1a(out.Bytes);

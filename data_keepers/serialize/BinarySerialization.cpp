@@ -7,7 +7,7 @@ using Common::IO::Serialize::SerializationError;
 
 void WriteBinaryHeader(Common::IO::Serialize::BinOut& out) {
   out.Bytes = "TVOG";
-  out.Fixed(kBinaryVersion);
+  out.Fixed(out.CopyGuidRuns ? kBinaryVersion : std::uint16_t{3});
   out.RootAt = out.Bytes.size();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The packed object-graph form of records and deep copies.
 //
-// Stream layout, version 3 (fixed-width integers little-endian; "varint" is LEB128, seven bits
+// Stream layout, version 4 (fixed-width integers little-endian; "varint" is LEB128, seven bits
 // a byte, low bits first):
 //   header   "TVOG" and a 16-bit format version (CurrentVersion)
 //   value    the root, encoded by its declared type:
@@ -9,7 +9,8 @@
 //     enumerations as their underlying integer; float/double their IEEE bits (4 / 8 bytes);
 //     string varint byte count + UTF-8 bytes; Guid 16 bytes; DateTime 8 bytes (ticks, kind in
 //     the top two bits); TimeSpan 8 bytes of ticks; optional 1 presence byte + value;
-//     vector / ObsList varint count + elements; OrderedDictionary / ObsDictionary varint count
+//     vector / ObsList varint count + elements (of Guids: varint count + chunks, below);
+//     OrderedDictionary / ObsDictionary varint count
 //     + key, value pairs in order; holder value + 1 byte Updating;
 //     record by value: type reference + members;
 //     shared_ptr: tag 0 null, 1 record (referenced once), 3 record that gets the next object
@@ -34,7 +35,19 @@
 // Limits::CopyFactor times its bytes (the writer keeps to that bound), so a small stream never
 // makes a large graph.
 //
-// Version 2 (still read): the same without tags 4 and 5.
+// Runs of Guids (version 4): a list of Guids is its count n, then chunks that hold n Guids in
+// all, each a varint h = (k << 1) | copy with k >= 1: a literal chunk (copy 0) is followed by
+// k Guids of 16 bytes; a copy chunk (copy 1) by a varint `from`, and holds entries from ..
+// from + k - 1 of the reader's Guid history: the Guids of the literal chunks read so far, in
+// order, outside the bytes of record copies (whose Guids were added when they were first read).
+// The writer copies the runs of two or more Guids that it finds in its own history (so a
+// player's list of losses that another list repeats takes a few bytes); it takes the Guids of
+// a record back out of its history when it writes that record as a copy. Copy chunks count
+// 16 bytes a Guid against the reader's bound on copies (above).
+//
+// Version 3 (still read): the same with Guid lists as other vectors.
+//
+// Version 2 (still read): the same as 3 without tags 4 and 5.
 //
 // Version 1 (still read): integers and enumerations at their full width; type definitions
 // without kind bytes; every member a blob of a 4-byte length + its value.
@@ -53,7 +66,8 @@
 namespace Torvane::Utils::Serializable {
 
 namespace Detail {
-inline constexpr std::uint16_t kBinaryVersion = 3;
+inline constexpr std::uint16_t kBinaryVersion = 4;
+// The header of the version the writer's switches give (BinOut::CopyGuidRuns off: version 3).
 void WriteBinaryHeader(Common::IO::Serialize::BinOut& out);
 // Decodes text into stream bytes and checks the header; answers the offset of the root value
 // and the stream's format version.

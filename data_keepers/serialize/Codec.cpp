@@ -373,6 +373,8 @@ struct SpareWriterTables {
   std::string KeyStore;
   ByteBuffer Key;
   std::vector<BinOut::Part> Parts;
+  std::vector<Common::Guid> GuidHistory;
+  std::vector<std::uint32_t> GuidSlots;
 };
 thread_local SpareWriterTables tSpareWriterTables;
 constexpr std::size_t kLargestSpareBuffer = std::size_t{64} << 20;
@@ -388,6 +390,8 @@ void SwapWriterTables(BinOut& out, SpareWriterTables& t) {
   out.KeyStore.swap(t.KeyStore);
   out.Key.swap(t.Key);
   out.Parts.swap(t.Parts);
+  out.GuidHistory.swap(t.GuidHistory);
+  out.GuidSlots.swap(t.GuidSlots);
 }
 
 }  // namespace
@@ -402,7 +406,7 @@ BinOut::BinOut() {
 BinOut::~BinOut() {
   SpareWriterTables& spare = tSpareWriterTables;
   if (spare.Held || Bytes.capacity() > kLargestSpareBuffer || KeyStore.capacity() > kLargestSpareBuffer ||
-      ClassSlots.size() > kLargestSpareSlots) {
+      ClassSlots.size() > kLargestSpareSlots || GuidSlots.size() > kLargestSpareSlots) {
     return;
   }
   Bytes.clear();
@@ -414,6 +418,8 @@ BinOut::~BinOut() {
   KeyStore.clear();
   Key.clear();
   Parts.clear();
+  GuidHistory.clear();
+  std::fill(GuidSlots.begin(), GuidSlots.end(), 0);
   SwapWriterTables(*this, spare);
   spare.Held = true;
 }
@@ -519,6 +525,80 @@ std::uint32_t FindRecordClass(BinOut& out, const char* key, std::size_t n, bool 
 
 }  // namespace
 
+namespace {
+
+static_assert(sizeof(Common::Guid) == 16 && std::is_trivially_copyable_v<Common::Guid>);
+constexpr std::uint32_t kNoGuidPlace = 0xFFFFFFFFu;
+// A slot whose entry was taken back with its record: looked past, and free to take.
+constexpr std::uint32_t kTakenBackGuid = 0xFFFFFFFFu;
+// A copy chunk takes 2 to 6 bytes: a run of one Guid is left in its literal chunk.
+constexpr std::size_t kShortestGuidRun = 2;
+// Slot values are 32-bit places + 1: the Guids past this place are not indexed (so not copied).
+constexpr std::size_t kLargestGuidPlace = 0xFFFFFFF0u;
+
+std::size_t GuidSlotOf(const Common::Guid& g, std::size_t mask) {
+  std::uint64_t a, b;
+  std::memcpy(&a, g.ToByteArray().data(), 8);
+  std::memcpy(&b, g.ToByteArray().data() + 8, 8);
+  std::uint64_t h = (a ^ (b * 0x9E3779B97F4A7C15ull)) * 0xFF51AFD7ED558CCDull;
+  return static_cast<std::size_t>(h ^ (h >> 32)) & mask;
+}
+
+// The place of g in the writer's history (its first), or kNoGuidPlace. At a miss, `free` is the
+// slot that an entry for g takes.
+std::uint32_t FindGuidPlace(const BinOut& out, const Common::Guid& g, std::size_t& free) {
+  const auto& slots = out.GuidSlots;
+  const std::size_t mask = slots.size() - 1;
+  const std::size_t size = out.GuidHistory.size();
+  free = SIZE_MAX;
+  for (std::size_t i = GuidSlotOf(g, mask);; i = (i + 1) & mask) {
+    const std::uint32_t slot = slots[i];
+    if (slot == 0) {
+      if (free == SIZE_MAX) free = i;
+      return kNoGuidPlace;
+    }
+    if (slot == kTakenBackGuid) {
+      if (free == SIZE_MAX) free = i;
+      continue;
+    }
+    const std::uint32_t place = slot - 1;
+    if (place < size && out.GuidHistory[place] == g) return place;
+  }
+}
+
+// Rolls the history back to its first `size` Guids, taking their entries out of the index, so
+// that every entry names the first place of its Guid in the history (what is looked up does
+// not depend on the index's size, nor so on what the writer wrote before).
+void TakeBackGuids(BinOut& out, std::size_t size) {
+  if (!out.GuidSlots.empty()) {
+    const std::size_t mask = out.GuidSlots.size() - 1;
+    for (std::size_t place = size; place < out.GuidHistory.size(); ++place) {
+      for (std::size_t i = GuidSlotOf(out.GuidHistory[place], mask); out.GuidSlots[i] != 0; i = (i + 1) & mask) {
+        if (out.GuidSlots[i] == place + 1) {
+          out.GuidSlots[i] = kTakenBackGuid;
+          break;
+        }
+      }
+    }
+  }
+  out.GuidHistory.resize(size);
+}
+
+// Makes the index twice as large (at least 4096 slots), from the history.
+void GrowGuidIndex(BinOut& out) {
+  out.GuidSlots.assign(out.GuidSlots.empty() ? 4096 : out.GuidSlots.size() * 2, 0);
+  out.GuidSlotsUsed = 0;
+  const std::size_t size = out.GuidHistory.size();
+  for (std::size_t place = 0; place < size && place < kLargestGuidPlace; ++place) {
+    std::size_t free = 0;
+    if (FindGuidPlace(out, out.GuidHistory[place], free) != kNoGuidPlace) continue;
+    ++out.GuidSlotsUsed;
+    out.GuidSlots[free] = static_cast<std::uint32_t>(place + 1);
+  }
+}
+
+}  // namespace
+
 void BinOut::EndOnce(const OnceMark& m) {
   // Only a record that reads back alone to an equal one may be copied or copy: no record shared
   // in the graph and no type defined inside it.
@@ -554,6 +634,8 @@ void BinOut::EndOnce(const OnceMark& m) {
     // this record's class holds records of the same classes.
     Copyables.resize(m.Copyables);
     CopyCost = m.Cost + Copyables[earlier];
+    // The reader adds no Guids from the bytes of a copy.
+    TakeBackGuids(*this, m.Guids);
     Bytes.resize(m.Tag);
     Byte(4);
     VarUInt(earlier);
@@ -563,6 +645,78 @@ void BinOut::EndOnce(const OnceMark& m) {
   Bytes[m.Tag] = 5;
   Copyables.push_back(cost);
   Parts.push_back({m.Tag, Bytes.size(), number});
+}
+
+void BinOut::GuidList(const Common::Guid* v, std::size_t n) {
+  VarUInt(n);
+  if (!CopyGuidRuns) {
+    Put(v, 16 * n);
+    return;
+  }
+  std::size_t literal = 0;  // where the literal run not yet written starts
+  auto writeLiterals = [&](std::size_t end) {
+    if (end == literal) return;
+    VarUInt((end - literal) << 1);
+    Put(v + literal, 16 * (end - literal));
+  };
+  for (std::size_t i = 0; i < n;) {
+    if ((GuidSlotsUsed + 1) * 2 > GuidSlots.size()) GrowGuidIndex(*this);
+    std::size_t free = 0;
+    const std::uint32_t from = FindGuidPlace(*this, v[i], free);
+    if (from != kNoGuidPlace) {
+      // The run goes on while the Guids after it follow in the history too.
+      const std::size_t size = GuidHistory.size();
+      std::size_t k = 1;
+      while (i + k < n && from + k < size && GuidHistory[from + k] == v[i + k]) ++k;
+      // A copy is made only while the reader's bound on the bytes it copies allows it.
+      if (k >= kShortestGuidRun && CopyCost + 16 * k <= Limits::CopyFactor * (Bytes.size() - RootAt)) {
+        writeLiterals(i);
+        VarUInt((k << 1) | 1);
+        VarUInt(from);
+        CopyCost += 16 * k;
+        i += k;
+        literal = i;
+        continue;
+      }
+    }
+    // The reader adds every literal Guid outside copies to its history.
+    if (from == kNoGuidPlace && GuidHistory.size() < kLargestGuidPlace) {
+      GuidSlotsUsed += GuidSlots[free] == 0 ? 1 : 0;
+      GuidSlots[free] = static_cast<std::uint32_t>(GuidHistory.size() + 1);
+    }
+    GuidHistory.push_back(v[i]);
+    ++i;
+  }
+  writeLiterals(n);
+}
+
+void BinIn::GuidList(std::vector<Common::Guid>& v) {
+  const std::uint64_t n = VarUInt();
+  if (n > Limits::MaxLength) Fail("a count of " + std::to_string(n) + " exceeds the stream");
+  v.clear();
+  v.reserve(n < 4096 ? static_cast<std::size_t>(n) : 4096);
+  while (v.size() < n) {
+    const std::uint64_t head = VarUInt();
+    const std::uint64_t k = head >> 1;
+    if (k == 0) Fail("a chunk of no Guids");
+    if (k > n - v.size()) Fail("chunks of more Guids than the list holds");
+    const auto at = v.size();
+    if ((head & 1) == 0) {
+      if (k > Remaining() / 16) Fail("the stream ends early");
+      v.resize(at + static_cast<std::size_t>(k));
+      Get(v.data() + at, 16 * static_cast<std::size_t>(k));
+      if (Copying == 0) GuidHistory.insert(GuidHistory.end(), v.begin() + static_cast<std::ptrdiff_t>(at), v.end());
+      continue;
+    }
+    const std::uint64_t from = VarUInt();
+    if (from > GuidHistory.size() || k > GuidHistory.size() - from) {
+      Fail("a copy of Guids " + std::to_string(from) + " to " + std::to_string(from + k) + " that were not read");
+    }
+    if (16 * k > CopyBudget) Fail("the copies of earlier Guids exceed what the stream may hold");
+    CopyBudget -= static_cast<std::size_t>(16 * k);
+    const auto first = GuidHistory.begin() + static_cast<std::ptrdiff_t>(from);
+    v.insert(v.end(), first, first + static_cast<std::ptrdiff_t>(k));
+  }
 }
 
 void BinOut::EndLongMember(std::size_t at, std::size_t n) {

@@ -452,11 +452,24 @@ class BinOut {
   std::vector<Part> Parts;
   std::uint32_t SharedWritten = 0;  // tags 2 and 3 written
   std::uint64_t CopyCost = 0;       // what reading every copy written so far costs the reader
+  // Version 4: a list of Guids is written in chunks, literal runs and copies of runs of the
+  // Guids that earlier literal chunks held (see BinarySerialization.h). Off, the stream is a
+  // version-3 body; set it before WriteBinaryHeader, which writes the version it gives.
+  bool CopyGuidRuns = true;
+  // The Guids of the literal chunks that the reader adds to its history, in order, and an index
+  // of the first place of each: open addressing, a power of two long, each slot a place + 1 (0
+  // for free; entries taken back with a record that was written as a copy are marked free).
+  std::vector<Common::Guid> GuidHistory;
+  std::vector<std::uint32_t> GuidSlots;
+  std::size_t GuidSlotsUsed = 0;
+  // The list's Guids: varint n, then chunks.
+  void GuidList(const Common::Guid* v, std::size_t n);
   // The writer's state before a record referenced once, to tell whether it may be copied.
   struct OnceMark {
     std::size_t Tag;
     std::uint32_t Shared, Types, Copyables, Parts;
     std::uint64_t Cost;
+    std::size_t Guids;
   };
   OnceMark BeginOnce() {
     OnceMark m{Bytes.size(),
@@ -464,7 +477,8 @@ class BinOut {
                static_cast<std::uint32_t>(Types.size()),
                static_cast<std::uint32_t>(Copyables.size()),
                static_cast<std::uint32_t>(Parts.size()),
-               CopyCost};
+               CopyCost,
+               GuidHistory.size()};
     Byte(1);
     return m;
   }
@@ -578,6 +592,11 @@ class BinIn {
   std::vector<Span> Copyable;
   std::size_t CopyBudget;
   int Copying = 0;  // the depth of copies being read: their records are not copyable again
+  // Version 4: the Guids of the literal chunks of lists read outside copies, in order, that
+  // later chunks may copy.
+  std::vector<Common::Guid> GuidHistory;
+  // A list of Guids written by BinOut::GuidList.
+  void GuidList(std::vector<Common::Guid>& v);
 
   // Reads the bytes of an earlier copyable record again, then goes on where it was.
   class Copy {
@@ -1617,6 +1636,8 @@ void WriteBinValue(const T& v, BinOut& out) {
     if (v) WriteBinValue(*v, out);
   } else if constexpr (IsSharedPtrT<T>::value) {
     WriteBinShared(v, out);
+  } else if constexpr (std::is_same_v<T, std::vector<Common::Guid>>) {
+    out.GuidList(v.data(), v.size());
   } else if constexpr (IsVectorT<T>::value) {
     out.VarUInt(v.size());
     for (const auto& e : v) WriteBinValue(static_cast<const typename IsVectorT<T>::Elem&>(e), out);
@@ -1686,6 +1707,12 @@ void ReadBinValue(T& v, BinIn& in) {
   } else if constexpr (IsVectorT<T>::value) {
     using E = typename IsVectorT<T>::Elem;
     BinIn::Nest nest(in);
+    if constexpr (std::is_same_v<T, std::vector<Common::Guid>>) {
+      if (in.Version >= 4) {
+        in.GuidList(v);
+        return;
+      }
+    }
     std::size_t n = in.Count();
     v.clear();
     v.reserve(n < 4096 ? n : 4096);

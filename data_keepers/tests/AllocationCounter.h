@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <exception>
+#include <string>
 
 // g++ says it builds with AddressSanitizer by a macro, clang by a feature test.
 #if defined(__SANITIZE_ADDRESS__)
@@ -58,5 +60,26 @@ AllocationCount CountAllocations(F&& action) {
   return Detail::count;
 }
 #endif
+
+// Runs `action`, which must fail with an exception whose text holds `message`; where
+// allocations are counted, it must have allocated fewer than `bound` bytes.
+template <class F>
+void ExpectFailureAllocatingUnder(F&& action, const char* message, std::size_t bound) {
+  bool failed = false;
+  const auto run = [&] {
+    try {
+      action();
+    } catch (const std::exception& e) {
+      failed = std::string(e.what()).find(message) != std::string::npos;
+    }
+  };
+#if defined(TORVANE_COUNT_ALLOCATIONS)
+  EXPECT_LT(CountAllocations(run).Bytes, bound);
+#else
+  (void)bound;
+  run();
+#endif
+  EXPECT_TRUE(failed) << message;
+}
 
 }  // namespace TestSupport

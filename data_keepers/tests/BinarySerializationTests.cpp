@@ -240,7 +240,7 @@ TEST(BinarySerialization, HostileStreamsFailClearly) {
   const Case cases[] = {
       {CompressString::ToBase64("XXXX\x01"), "not an object-graph stream"},
       {stream({}), "ends early"},
-      {CompressString::ToBase64(std::string("TVOG\x04\0\x00", 7)), "version 4"},
+      {CompressString::ToBase64(std::string("TVOG\x05\0\x00", 7)), "version 5"},
       {CompressString::ToBase64(std::string("TVOG\0\0\x00", 7)), "version 0"},
       {stream({}) + "=", "not Base64"},
       {stream({7}), "unknown reference tag"},

@@ -132,21 +132,10 @@ TEST(ReaderAllocation, CopiesOfALargeRecordStayWithinTheStreamsBound) {
   out.EndMember(at);
   for (int i = 0; i < kCopies; ++i) out.Bytes += std::string("\x04\x00", 2);
   const std::string text = CompressString::ToBase64(out.Bytes);
-  bool failed = false;
-  const auto read = [&] {
-    try {
-      BinarySerialization::Deserialization<std::vector<std::shared_ptr<Item>>>(text, false);
-    } catch (const SerializationError& e) {
-      failed = std::string(e.what()).find("copies of earlier records exceed") != std::string::npos;
-    }
-  };
-#if defined(TORVANE_COUNT_ALLOCATIONS)
   // Of the order of the stream's length: without the bound, 30,000 items of a thousand bytes.
-  EXPECT_LT(TestSupport::CountAllocations(read).Bytes, 48 * out.Bytes.size());
-#else
-  read();
-#endif
-  EXPECT_TRUE(failed);
+  TestSupport::ExpectFailureAllocatingUnder(
+      [&] { BinarySerialization::Deserialization<std::vector<std::shared_ptr<Item>>>(text, false); },
+      "copies of earlier records exceed", 48 * out.Bytes.size());
 }
 
 TEST(ReaderAllocation, LongTextStillUnpacksWhole) {

@@ -98,4 +98,20 @@ class Keepers {
 };
 TORVANE_RECORD(Keepers, void, "Sample.Forms.Keepers", "Sample");
 
+// Lists of ids, as a player's record of its losses keeps them.
+class Roster {
+ public:
+  virtual ~Roster() = default;
+  std::vector<Common::Guid> Ids;
+  Common::DataKeepers::ObsList<Common::Guid> Lost;
+  int Turn = 0;
+  template <class V>
+  static void Reflect(V& v) {
+    v.Field("Ids", &Roster::Ids);
+    v.Field("Lost", &Roster::Lost, Member::ReadOnly);
+    v.Field("Turn", &Roster::Turn);
+  }
+};
+TORVANE_RECORD(Roster, void, "Sample.Forms.Roster", "Sample");
+
 }  // namespace Sample::Forms

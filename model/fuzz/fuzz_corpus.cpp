@@ -3,8 +3,8 @@
 // repository root after a change of the forms (see scripts/fuzz.sh):
 //   scripts/build.sh fuzz fuzz_corpus && build/fuzz/fuzzers/fuzz_corpus .
 // Inputs of the model's targets start with the root selector byte of FuzzRecords.h. The
-// object-graph seeds named "v1-..." and "v2-..." are streams of format versions 1 and 2, kept
-// from when those versions were written: they are not regenerated.
+// object-graph seeds named "v1-...", "v2-..." and "v3-..." are streams of format versions 1 to
+// 3, kept from when those versions were written: they are not regenerated.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
   if (fs::exists(graph)) {
     for (const auto& entry : fs::directory_iterator(graph)) {
       const std::string name = entry.path().filename().string();
-      if (name.rfind("v1-", 0) != 0 && name.rfind("v2-", 0) != 0) fs::remove(entry.path());
+      if (name.rfind("v1-", 0) != 0 && name.rfind("v2-", 0) != 0 && name.rfind("v3-", 0) != 0) fs::remove(entry.path());
     }
   }
 
@@ -166,6 +166,16 @@ int main(int argc, char** argv) {
   Write(json, "state", j(JsonRoot::State, stateJson));
   Write(json, "state-untyped", j(JsonRoot::State, JsonSerialization::Serialization(state, false, false, false)));
   Write(graph, "state", j(GraphRoot::State, stream(state)));
+  // Lists of lost units where one repeats a run of another, so that the stream holds copies of
+  // runs of Guids.
+  std::shared_ptr<GameState> losses = BinarySerialization::GetCopy(state);
+  std::uint8_t lost = 200;
+  for (const auto& [playerId, player] : losses->Players) {
+    auto& list = player->StatisticsManager->LostUnits;
+    for (std::uint8_t i = 0; i < 4; ++i) list.push_back(FixedGuid(static_cast<std::uint8_t>(lost + i)));
+    ++lost;
+  }
+  Write(graph, "state-lost-units", j(GraphRoot::State, stream(losses)));
 
   for (const auto& [name, intent] : MakeIntents()) {
     Write(json, "intent-" + name, j(JsonRoot::Intent, JsonSerialization::Serialization(intent, false, false, true)));

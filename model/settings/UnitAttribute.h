@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data_keepers/SharedValue.h"
 #include "data_keepers/serialize/Record.h"
 #include "model/enums/TechnologyEnum.h"
 #include "model/enums/TribesEnum.h"
@@ -31,7 +32,9 @@ class UnitAttribute {
     bool operator==(const SpecialParam&) const = default;
   };
 
-  std::optional<std::string> DescriptionID;
+  // The texts and the tribe list come from the unit settings and are only ever replaced whole:
+  // every copy of an attribute (three a unit, in every copy of the state) shares them.
+  Common::DataKeepers::SharedValue<std::optional<std::string>> DescriptionID;
   CoreGameEnums::UnitTypeEnum UnitType = CoreGameEnums::UnitTypeEnum::None;
   std::int32_t Speed = 0;
   std::int32_t Health = 0;
@@ -47,8 +50,8 @@ class UnitAttribute {
   std::int32_t ExploreRange = 0;
   std::int32_t PopulationCost = 0;
   bool IsTeleportation = false;
-  std::optional<std::string> IconName;
-  std::optional<std::string> ModelName;
+  Common::DataKeepers::SharedValue<std::optional<std::string>> IconName;
+  Common::DataKeepers::SharedValue<std::optional<std::string>> ModelName;
   bool IsAvailablePlayer = false;
   bool IsAvailableAI = false;
   CoreGameEnums::UnitClassEnum UnitClass = CoreGameEnums::UnitClassEnum::Soldier;
@@ -56,7 +59,7 @@ class UnitAttribute {
   CoreGameEnums::UnitGroupEnum UnitGroup = CoreGameEnums::UnitGroupEnum::None;
   std::int32_t SummonCost = 0;
   std::shared_ptr<AbilityParameters> Ability;
-  std::vector<TribesEnum> Tribes;
+  Common::DataKeepers::SharedValue<std::vector<TribesEnum>> Tribes;
   UnitPathTypeEnum UnitPathType = UnitPathTypeEnum::Non;
 
   // Every member zero, empty or null.

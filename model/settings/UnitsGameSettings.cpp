@@ -39,15 +39,37 @@ std::shared_ptr<CoreGame::UnitAttribute> UnitsGameSettings::GetUnitAttribute(
   return GetUnitAttribute(type, levels.GetLevelUnit(type));
 }
 
+const UnitSettings* UnitsGameSettings::RowsOf(UnitTypeEnum type, std::int32_t& level) const {
+  const std::shared_ptr<UnitSettings>* found = Settings.Find(type);
+  if (found == nullptr || !*found || (*found)->InitSettings.empty()) return nullptr;
+  level = std::clamp(level, 0, static_cast<std::int32_t>((*found)->InitSettings.size()) - 1);
+  return found->get();
+}
+
+UnitPathTypeEnum UnitsGameSettings::GetUnitPathType(UnitTypeEnum type, const MetaGame::UnitsLevelEntity& levels) const {
+  std::int32_t level = levels.GetLevelUnit(type);
+  const UnitSettings* rows = RowsOf(type, level);
+  if (rows == nullptr) return CoreGame::UnitAttribute().UnitPathType;
+  const UnitSettings& unit = *rows;
+  const auto count = static_cast<std::int32_t>(unit.InitSettings.size());
+  try {
+    // The rows GetUnitAttribute requires, in its order.
+    const UnitLevelSettings& row = Require(unit.InitSettings[static_cast<std::size_t>(level)]);
+    const CoreUnitSettings& core = Require(row.Core);
+    Require(unit.MetaSettings);
+    Require(row.Ability);
+    return core.TypePath;
+  } catch (const std::exception& e) {
+    throw std::runtime_error(Torvane::Core::Format("{0} {1} {2} {3}", type, level, count, std::string(e.what())));
+  }
+}
+
 std::shared_ptr<CoreGame::UnitAttribute> UnitsGameSettings::GetUnitAttribute(UnitTypeEnum type,
                                                                              std::int32_t level) const {
-  const std::shared_ptr<UnitSettings>* found = Settings.Find(type);
-  if (found == nullptr || !*found || (*found)->InitSettings.empty()) {
-    return std::make_shared<CoreGame::UnitAttribute>();
-  }
-  const UnitSettings& unit = **found;
+  const UnitSettings* rows = RowsOf(type, level);
+  if (rows == nullptr) return std::make_shared<CoreGame::UnitAttribute>();
+  const UnitSettings& unit = *rows;
   const auto count = static_cast<std::int32_t>(unit.InitSettings.size());
-  level = std::clamp(level, 0, count - 1);
   try {
     const UnitLevelSettings& row = Require(unit.InitSettings[static_cast<std::size_t>(level)]);
     const CoreUnitSettings& core = Require(row.Core);

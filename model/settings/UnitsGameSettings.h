@@ -234,6 +234,8 @@ class UnitsGameSettings : public BaseGameSettings {
   // The attributes of the kind at the level, clamped to its rows; an empty attribute for a kind
   // without rows. The range and tribe values come from the settings rows.
   std::shared_ptr<CoreGame::UnitAttribute> GetUnitAttribute(UnitTypeEnum type, std::int32_t level) const;
+  // GetUnitAttribute(type, levels)->UnitPathType (failing as it does), without making the record.
+  UnitPathTypeEnum GetUnitPathType(UnitTypeEnum type, const MetaGame::UnitsLevelEntity& levels) const;
   // A deep copy of GetUnitAttribute's answer, sharing nothing with the settings.
   std::shared_ptr<CoreGame::UnitAttribute> GetUnitAttributeCopyObject(UnitTypeEnum type, std::int32_t level) const;
   // The kind's meta data; std::out_of_range for a kind without an entry.
@@ -252,6 +254,10 @@ class UnitsGameSettings : public BaseGameSettings {
     v.Field("Settings", &UnitsGameSettings::Settings);
     v.Property("UnitsTypeList", &UnitsGameSettings::UnitsTypeList);
   }
+
+ private:
+  // The kind's entry with `level` clamped to its rows; null for a kind without an entry or rows.
+  const UnitSettings* RowsOf(UnitTypeEnum type, std::int32_t& level) const;
 };
 TORVANE_RECORD(UnitsGameSettings, BaseGameSettings, "Torvane.CommonsEntity.GameSettings.Units.UnitsGameSettings",
                "Torvane.CommonsEntity");

@@ -13,6 +13,25 @@ PlayerId::PlayerId(std::optional<std::string> text) : StrVal(std::move(text)) {
   LongVal = TryParseHex(StrVal).value_or(LongValForErrorParseId);
 }
 
+// Each thread keeps its own made value, so the copies taken on different threads count
+// references apart.
+PlayerId PlayerId::Empty() {
+  static thread_local const PlayerId made(std::string(), 0);
+  return made;
+}
+PlayerId PlayerId::OfflinePlayer() {
+  static thread_local const PlayerId made(std::string("OfflineUserId"), -1);
+  return made;
+}
+PlayerId PlayerId::CityBot() {
+  static thread_local const PlayerId made(std::string("CityBot"), -2);
+  return made;
+}
+PlayerId PlayerId::LandBotPlayer() {
+  static thread_local const PlayerId made(std::string("LandBotPlayer"), -3);
+  return made;
+}
+
 PlayerId PlayerId::FromNumber(std::int64_t number) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::uint64_t u = static_cast<std::uint64_t>(number);
@@ -56,10 +75,11 @@ std::vector<std::uint8_t> PlayerId::ToByteArray() const {
 }
 
 std::int32_t PlayerId::GetHashCode() const {
-  if (!StrVal) return 0;
+  const auto& text = StrVal.Get();
+  if (!text) return 0;
   // 31-multiplier hash of the bytes: stable across runs and machines.
   std::uint32_t h = 0;
-  for (unsigned char c : *StrVal) h = h * 31u + c;
+  for (unsigned char c : *text) h = h * 31u + c;
   return static_cast<std::int32_t>(h);
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data_keepers/SharedValue.h"
 #include "data_keepers/serialize/Record.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
@@ -31,17 +32,17 @@ class PlayerId {
   PlayerId(const char* text);
   PlayerId(std::optional<std::string> text);
 
-  // The fixed identities; each call builds a fresh value.
-  static PlayerId Empty() { return PlayerId(std::string(), 0); }
-  static PlayerId OfflinePlayer() { return PlayerId(std::string("OfflineUserId"), -1); }
-  static PlayerId CityBot() { return PlayerId(std::string("CityBot"), -2); }
-  static PlayerId LandBotPlayer() { return PlayerId(std::string("LandBotPlayer"), -3); }
+  // The fixed identities; each call answers a value of its own (its text shared, as any copy's).
+  static PlayerId Empty();
+  static PlayerId OfflinePlayer();
+  static PlayerId CityBot();
+  static PlayerId LandBotPlayer();
 
   // The text read as hexadecimal (0-9, a-f, A-F; no sign, prefix or spaces; at most 64 bits).
   static std::optional<std::int64_t> TryParseHex(const std::optional<std::string>& text);
 
   // The text, "" for a null text.
-  std::string ToString() const { return StrVal.value_or(std::string()); }
+  std::string ToString() const { return StrVal->value_or(std::string()); }
   // The hexadecimal value of the text as 8 bytes, least significant first; empty when the
   // text does not read as hexadecimal.
   std::vector<std::uint8_t> ToByteArray() const;
@@ -52,7 +53,9 @@ class PlayerId {
   // Same text (ordinal, case-sensitive; two null texts are equal); the number is ignored.
   friend bool operator==(const PlayerId& a, const PlayerId& b) { return a.StrVal == b.StrVal; }
 
-  std::optional<std::string> StrVal;
+  // Shared by the copies of an identity (a unit, a city, a kill record... each holds one), which
+  // take a reference instead of copying the text; it is only ever replaced whole.
+  Common::DataKeepers::SharedValue<std::optional<std::string>> StrVal;
   std::int64_t LongVal = 0;
 
   template <class V>
@@ -85,6 +88,7 @@ struct KeyCodec<::Torvane::CommonsEntity::CoreGame::PlayerId> {
 template <>
 struct std::hash<Torvane::CommonsEntity::CoreGame::PlayerId> {
   std::size_t operator()(const Torvane::CommonsEntity::CoreGame::PlayerId& p) const noexcept {
-    return p.StrVal ? std::hash<std::string>{}(*p.StrVal) : 0;
+    const auto& text = p.StrVal.Get();
+    return text ? std::hash<std::string>{}(*text) : 0;
   }
 };

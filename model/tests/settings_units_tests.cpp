@@ -113,6 +113,34 @@ TEST(SettingsUnits, AMissingRowPartIsReportedWithKindLevelAndCount) {
   }
 }
 
+// The path type without the record: as the record's for every kind and level (rows of each
+// path type, a kind without rows, an unknown kind), and the record's error for a missing part.
+TEST(SettingsUnits, PathTypeAnswersAsTheAttributeRecord) {
+  UnitsGameSettings units = MakeUnits();
+  using Torvane::CommonsEntity::CoreGame::UnitPathTypeEnum;
+  auto& rows = units.Settings.At(UnitTypeEnum::Archer)->InitSettings;
+  rows[0]->Core->TypePath = UnitPathTypeEnum::Water;
+  rows[2]->Core->TypePath = UnitPathTypeEnum::Land;
+  for (UnitTypeEnum kind : {UnitTypeEnum::Archer, UnitTypeEnum::Warrior, UnitTypeEnum::Golem}) {
+    for (int level : {-1, 0, 1, 2, 5}) {
+      Torvane::CommonsEntity::MetaGame::UnitsLevelEntity levels;
+      levels.UnitsData.Add(kind, level);
+      EXPECT_EQ(units.GetUnitPathType(kind, levels), units.GetUnitAttribute(kind, levels)->UnitPathType)
+          << static_cast<int>(kind) << " level " << level;
+    }
+  }
+  rows[2]->Ability = nullptr;
+  Torvane::CommonsEntity::MetaGame::UnitsLevelEntity top;
+  top.UnitsData.Add(UnitTypeEnum::Archer, 4);
+  EXPECT_THROW(units.GetUnitAttribute(UnitTypeEnum::Archer, top), std::runtime_error);
+  try {
+    units.GetUnitPathType(UnitTypeEnum::Archer, top);
+    FAIL() << "expected an error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), "Archer 2 3 Object reference not set to an instance of an object.");
+  }
+}
+
 TEST(SettingsUnits, LookupsFailForMissingKindsAndRows) {
   const UnitsGameSettings units = MakeUnits();
   EXPECT_THROW(units.GetUnitMeta(UnitTypeEnum::Golem), std::out_of_range);

@@ -43,7 +43,7 @@ TEST(StatePlayerId, TextAndNumberConstruction) {
     EXPECT_EQ(c.id.ToString(), c.text);
   }
   PlayerId fromNull(static_cast<const char*>(nullptr));
-  EXPECT_FALSE(fromNull.StrVal.has_value());
+  EXPECT_FALSE(fromNull.StrVal.Get().has_value());
   EXPECT_EQ(fromNull.LongVal, -10);
 }
 

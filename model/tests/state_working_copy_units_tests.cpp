@@ -21,6 +21,11 @@ namespace {
 
 using Common::IO::Serialize::Member;
 
+template <class T>
+struct FillsSharedValue : std::false_type {};
+template <class T>
+struct FillsSharedValue<Common::DataKeepers::SharedValue<T>> : std::true_type {};
+
 // Gives every stored member a value of its own (counting up), following the records' Reflect:
 // a member added to a record and left out by a copy then shows in the packed forms.
 class MemberFiller {
@@ -40,6 +45,10 @@ class MemberFiller {
       std::array<std::uint8_t, 16> bytes{};
       bytes[0] = static_cast<std::uint8_t>(next_++);
       v = Common::Guid(bytes);
+    } else if constexpr (FillsSharedValue<T>::value) {
+      auto value = v.Get();
+      Fill(value);
+      v = std::move(value);
     } else if constexpr (IsOptionalT<T>::value) {
       v.emplace();
       Fill(*v);
@@ -203,7 +212,7 @@ TEST(StateWorkingCopyUnits, AWriteToEitherSideLeavesTheOtherAlone) {
       {"unit", [](Unit& u) { u.Position = Tile(77, 78); }},
       {"live attribute", [](Unit& u) { u.RealAttribute->Health = -5; }},
       {"origin attribute text", [](Unit& u) { u.OriginTypeRealAttribute->IconName = "another icon, on the heap too"; }},
-      {"base attribute tribes", [](Unit& u) { u.Attribute->Tribes.clear(); }},
+      {"base attribute tribes", [](Unit& u) { u.Attribute->Tribes = std::vector<TribesEnum>{}; }},
       {"ability", [](Unit& u) { u.Attribute->Ability->IsCharge = false; }},
       {"ranged distance", [](Unit& u) { u.RealAttribute->ManualRangedDistance->Max = 99; }},
       {"round data", [](Unit& u) { u.RoundData->IsMoved = false; }},
@@ -245,7 +254,7 @@ TEST(StateWorkingCopyUnits, AnOwnedRecordOutlivesItsUnitAndTheCopy) {
   std::shared_ptr<UnitAttribute> attribute = copied->OriginTypeRealAttribute;
   copy.reset();
   EXPECT_EQ(range->Max, unit->Attribute->ManualRangedDistance->Max);
-  EXPECT_EQ(*attribute->IconName, *unit->OriginTypeRealAttribute->IconName);
+  EXPECT_EQ(attribute->IconName.Get(), unit->OriginTypeRealAttribute->IconName.Get());
 }
 
 // A made unit draws its IdClassObj; the working copy makes exactly the draws the record copy

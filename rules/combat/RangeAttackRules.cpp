@@ -164,6 +164,11 @@ bool RangeAttackRules::IsUnitCanRangeAttack(const GameState& gameState, const Un
 }
 
 bool RangeAttackRules::IsUnitCanRangeAttack(const GameState& gameState, const Unit& unit, RangeAttackReasonBlock& reason,
+                                            TileSet& attackTiles, const UnitsByTile& units) {
+  return IsUnitCanRangeAttack(gameState, unit, reason, &attackTiles, &units);
+}
+
+bool RangeAttackRules::IsUnitCanRangeAttack(const GameState& gameState, const Unit& unit, RangeAttackReasonBlock& reason,
                                             TileSet* attackTiles, const UnitsByTile* units) {
   // The melee test and the target tiles come from one walk over the other players' units;
   // nothing changes between the two.

@@ -48,6 +48,11 @@ class RangeAttackRules {
   static std::int32_t GetMaxRangeAttackCount(const GameState& gameState, const Unit& unit);
   // Whether the unit may shoot now; `reason` receives the first failing test, or Ok.
   static bool IsUnitCanRangeAttack(const GameState& gameState, const Unit& unit, RangeAttackReasonBlock& reason);
+  // The same for many shooters of a state that nothing changes meanwhile: the units near the
+  // shooter come from `units` (made for the state, see UnitsByTile::Build), and an answer of true
+  // leaves the unit's target tiles (GetAvailableAttackTiles) in `attackTiles`.
+  static bool IsUnitCanRangeAttack(const GameState& gameState, const Unit& unit, RangeAttackReasonBlock& reason,
+                                   TileSet& attackTiles, const UnitsByTile& units);
   // Whether the player's unit may shoot at the tile now. With `units` (made ready for the state
   // first, see UnitsByTile::Ready) the units near the shooter are looked up there.
   static bool Validate(const GameState& gameState, const PlayerId& playerId, const Common::Guid& unitId,

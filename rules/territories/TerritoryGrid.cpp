@@ -50,7 +50,6 @@ void MakeMineOrNobodys(const GameState& gameState, const Player& player, std::ve
       if (cells[i] == kNobody) cells[i] = isMe;
     });
   }
-  for (auto& c : cells) c = c != 0 ? 1 : 0;
 }
 }  // namespace
 

@@ -23,7 +23,8 @@ class TerritoryGrid {
   void Clear();
   // 1 where the player sees the tile, else 0.
   const std::vector<std::uint8_t>& VisibleOf(const GameState& gameState, const Player& player);
-  // 1 where the tile is the player's or nobody's (GameStateExtention::IsMeOrNeutralTile), else 0.
+  // Not 0 where the tile is the player's or nobody's (GameStateExtention::IsMeOrNeutralTile): 1
+  // for the player's, 2 for nobody's; 0 for another player's.
   const std::vector<std::uint8_t>& MineOrNobodysOf(const GameState& gameState, const Player& player);
 
  private:

@@ -108,13 +108,15 @@ TEST(MoveRun, ChangesBehindTheRunFailInCheckedBuilds) {
 #ifdef NDEBUG
   GTEST_SKIP() << "other builds trust the index";
 #endif
-  enum class Breach { Moved, Added, Started, Seen, Owned };
-  for (const Breach breach : {Breach::Moved, Breach::Added, Breach::Started, Breach::Seen, Breach::Owned}) {
+  enum class Breach { Moved, Added, Started, Seen, Owned, Port };
+  for (const Breach breach :
+       {Breach::Moved, Breach::Added, Breach::Started, Breach::Seen, Breach::Owned, Breach::Port}) {
     UnitScene s;
     s.b.UnitKind(UnitTypeEnum::Warrior, {.Speed = 2});
     s.S().Map->MapCells.Get(1, 1)->HaveRoad = true;  // road prices read who owns the tiles
     auto mover = s.Add(*s.red, UnitTypeEnum::Warrior, {1, 1});
     auto other = s.Add(*s.blue, UnitTypeEnum::Warrior, {4, 4});
+    const auto city = breach == Breach::Port ? s.b.AddCity(*s.red, {0, 0}, 1) : nullptr;
     MoveRun index;
     MoveUnitBlockReason reason = MoveUnitBlockReason::Ok;
     ASSERT_TRUE(MoveUnitRules::ValidateMove(s.S(), s.red->Id, mover->Id, {2, 2}, reason, nullptr, &index));
@@ -123,6 +125,7 @@ TEST(MoveRun, ChangesBehindTheRunFailInCheckedBuilds) {
     if (breach == Breach::Started) other->RoundData->StartRoundPosition = Tile(2, 1);
     if (breach == Breach::Seen) s.red->VisibleTerritory.Remove(Tile(3, 3));
     if (breach == Breach::Owned) s.blue->OwnedTerritory.Add(Tile(0, 0));
+    if (breach == Breach::Port) s.b.AddBuilding(*city, CommonsEntity::CoreGame::CoreGameEnums::BuildingTypeEnum::Port, {0, 1});
     EXPECT_THROW(UnitAvailablePaths().CanReach(s.S(), *mover, {2, 2}, nullptr, &index), std::logic_error)
         << static_cast<int>(breach);
   }

@@ -493,7 +493,8 @@ TEST(UnitAvailablePaths, PrunedWalkMatchesTheExhaustiveWalk) {
 // crowded with three players' units: every tile of the map (the start and tiles out of reach
 // included) for every unit, units that may not move, locked in a fight, that captured a city,
 // boats, roads across territories, ports, enemy round-start tiles and fog. Calculators that keep
-// the other players' units give the paths new ones give on the same boards.
+// the other players' units give the paths new ones give on the same boards, and the end-tiles
+// query the ends of the paths.
 TEST(UnitAvailablePaths, CanReachAnswersAsTheFullSearch) {
   Core::RandomExtension r(31);
   std::size_t reached = 0, unreached = 0;
@@ -546,6 +547,16 @@ TEST(UnitAvailablePaths, CanReachAnswersAsTheFullSearch) {
       ExpectSame(keeping.GetAllPathsForUnit(gs, *unit, unit->UnitType, unit->Position),
                  UnitAvailablePaths().GetAllPathsForUnit(gs, *unit, unit->UnitType, unit->Position),
                  "kept, round " + std::to_string(round));
+      // The end-tiles query gives the paths' ends and the same refusals, kept or new, from the
+      // unit's tile and from its round-start tile (the bots' start).
+      for (const Tile& from : {unit->Position, unit->RoundData->StartRoundPosition}) {
+        UnitAvailablePaths full, ends;
+        const Tiles expected = EndTiles(full.GetAllPathsForUnit(gs, *unit, unit->UnitType, from));
+        ASSERT_EQ(ends.ReachableEndTiles(gs, *unit, from), expected) << "round " << round << " from " << from.ToString();
+        EXPECT_EQ(ends.BlockWaterTiles, full.BlockWaterTiles) << "round " << round;
+        EXPECT_EQ(ends.BlockDeepWaterTiles, full.BlockDeepWaterTiles) << "round " << round;
+        ASSERT_EQ(keeping.ReachableEndTiles(gs, *unit, from), expected) << "kept, round " << round;
+      }
       for (std::int32_t x = -1; x <= 12; ++x) {
         for (std::int32_t y = -1; y <= 12; ++y) {
           const bool expected = paths.IsExistPathToTile(Tile(x, y));

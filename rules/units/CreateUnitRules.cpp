@@ -64,7 +64,7 @@ constexpr bool kCheckKindlessFacts = Common::kCheckedBuild;
 bool RecruitSpawnBlocked(const GameState& gameState, const Player& player, const Tile& spawn) {
   std::shared_ptr<Unit> standing;
   if (!GameStateExtention::HasUnitOnTile(gameState, spawn, standing)) return false;
-  return !standing->RoundData->IsMoved || standing->PlayerId == player.Id;
+  return CreateUnitRules::IsSpawnBlockedBy(player, standing.get());
 }
 
 std::int32_t RecruitFreePopulation(const GameState& gameState, const City& city) {
@@ -166,6 +166,10 @@ const Entry* FirstFailing(const std::vector<Entry>& entries) {
 }
 
 }  // namespace
+
+bool CreateUnitRules::IsSpawnBlockedBy(const Player& player, const Unit* standing) {
+  return standing != nullptr && (!standing->RoundData->IsMoved || standing->PlayerId == player.Id);
+}
 
 bool CreateUnitRules::Validate(const GameState& gameState, const Player& player, const City& city,
                                const BuildingId& buildingId, UnitTypeEnum type, ActionBlockReasonCreateUnit& reason) {

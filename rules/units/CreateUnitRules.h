@@ -38,6 +38,10 @@ class CreateUnitRules {
   static bool Validate(const GameState& gameState, const Player& player, const City& city, const BuildingId& buildingId,
                        UnitTypeEnum type, ActionBlockReasonCreateUnit& reason);
 
+  // The spawn tile's test given the first unit standing on it (null when none): it blocks the
+  // player's recruit unless it is another player's unit that moved away this round.
+  static bool IsSpawnBlockedBy(const Player& player, const Unit* standing);
+
   // What a validation finds that does not depend on the kind: whether a unit blocks the spawn
   // tile and the city's free population. A caller that validates many kinds of one player in one
   // city on a state that does not change in between passes one to each call, and the first call

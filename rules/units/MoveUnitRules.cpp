@@ -15,6 +15,7 @@
 #include "model/state/unit/Unit.h"
 #include "model/state/unit/UnitExt.h"
 #include "rules/units/ChangeTypeUnitAfterMoveRules.h"
+#include "rules/units/MoveRun.h"
 #include "rules/units/UnitAvailablePaths.h"
 
 namespace Torvane::CoreGameLogic::CoreRules {
@@ -38,6 +39,23 @@ std::vector<std::shared_ptr<Unit>> UnitsByIdOn(const GameState& gameState, const
   auto units = GameStateExtention::GetUnitsInTile(gameState, tile);
   SortUnitsOfTileById(units);
   return units;
+}
+
+constexpr bool kCheckFriendOnTarget = Common::kCheckedBuild;
+
+// GameStateExtention::HasFriendlyUnitOnTile, from the run's index when there is one.
+bool FriendOnTile(const GameState& gameState, const PlayerId& playerId, const Tile& tile, MoveRun* run) {
+  if (run == nullptr) return GameStateExtention::HasFriendlyUnitOnTile(gameState, playerId, tile);
+  UnitsByTile& units = run->Units;
+  units.Ready(gameState);
+  bool found = false;
+  for (std::int32_t r = units.FirstOn(tile); r != UnitsByTile::End && !found; r = units.NextOn(r)) {
+    found = units.OwnerAt(r)->Id == playerId && units.UnitAt(r)->Position == tile;
+  }
+  if (kCheckFriendOnTarget && found != GameStateExtention::HasFriendlyUnitOnTile(gameState, playerId, tile)) {
+    throw std::logic_error("the unit index differs from the player's units on " + tile.ToString());
+  }
+  return found;
 }
 
 using TwoTileLists = std::pair<std::vector<std::shared_ptr<Unit>>, std::vector<std::shared_ptr<Unit>>>;
@@ -89,7 +107,7 @@ bool MoveUnitRules::ValidateMove(const GameState& gameState, const PlayerId& pla
   reason = MoveUnitBlockReason::Ok;
   if (unit.RoundData->IsWasPushedBack) return true;
   reason = GetRoundBlockReason(unit);
-  if (reason == MoveUnitBlockReason::Ok && GameStateExtention::HasFriendlyUnitOnTile(gameState, playerId, target)) {
+  if (reason == MoveUnitBlockReason::Ok && FriendOnTile(gameState, playerId, target, run)) {
     reason = MoveUnitBlockReason::TileBlockedByFriendsUnit;
   }
   if (reason == MoveUnitBlockReason::Ok &&

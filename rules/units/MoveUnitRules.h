@@ -42,8 +42,8 @@ class MoveUnitRules {
   // The first failing test of: the player and its unit exist; a unit pushed back this round is
   // valid at once; not moved, born or busy destroying a building this round; no own unit on the
   // target; the target ends one of the unit's reachable paths. Never throws for unknown ids.
-  // With `run`, the reachability question reads the units and the territories from it (see
-  // UnitAvailablePaths::CanReach).
+  // With `run`, the own-unit test and the reachability question read the units and the
+  // territories from it (see UnitAvailablePaths::CanReach).
   static bool ValidateMove(const GameState& gameState, const PlayerId& playerId, const Common::Guid& unitId,
                            const Tile& target, MoveUnitBlockReason& reason, MoveSight* sight = nullptr,
                            MoveRun* run = nullptr);

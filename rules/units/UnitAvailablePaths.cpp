@@ -37,6 +37,7 @@ bool LockedInFight(const CoreGame::Unit& unit, std::size_t sharing, bool anyMele
 }
 
 constexpr bool kCheckKeptUnits = Common::kCheckedBuild;
+constexpr bool kCheckEndTiles = Common::kCheckedBuild;
 
 // What the passability test looks at on one tile.
 struct TileFacts {
@@ -163,11 +164,24 @@ class UnitAvailablePaths::Search {
 
   UnitPaths Run(bool withPaths) {
     Describe(Visit::Main);
-    Walk main(Cells(), depth_, true);
+    Walk main(Cells(), depth_, true, true);
     Explore<Visit::Main>(main, [](std::int32_t, std::int32_t) { return true; });
     UnitPaths result;
     if (withPaths) Collect(main, result);
     return result;
+  }
+
+  // The end tiles of Run's paths in their order, from the same walk without its paths (none
+  // without `withEnds`: the walk then runs for its refusals alone).
+  std::vector<Tile> Ends(bool withEnds) {
+    Describe(Visit::Ends);
+    Walk main(Cells(), depth_, false, true);
+    Explore<Visit::Ends>(main, [](std::int32_t, std::int32_t) { return true; });
+    std::vector<Tile> ends;
+    if (!withEnds) return ends;
+    ends.reserve(main.order.size() + 1);
+    for (const std::int32_t i : main.order) ends.push_back(TileAt(static_cast<std::size_t>(i)));
+    return ends;
   }
 
   // Whether the walk reaches the tile (not the start), stopping there: its visits up to then are
@@ -175,7 +189,7 @@ class UnitAvailablePaths::Search {
   bool Reaches(const Tile& target) {
     if (!InWindow(target) || target == start_) return false;
     Describe(Visit::Reach);
-    Walk walk(Cells(), depth_, false);
+    Walk walk(Cells(), depth_, false, false);
     target_ = Index(target.X, target.Y);
     return Explore<Visit::Reach>(walk, [](std::int32_t, std::int32_t) { return true; });
   }
@@ -185,21 +199,23 @@ class UnitAvailablePaths::Search {
     MoveReason reasonFirst = MoveReason::None;  // on the first step, with the full budget
     MoveReason reasonLater = MoveReason::None;  // on later steps (budget above 0)
     bool endsWalk = false;
+    bool described = false;  // the fields above are set
     float costFirst = 1.0f;
     float costLater = 1.0f;
   };
 
-  // What a walk records: the main walk its end tiles in order, their paths and the refusals; a
-  // line walk the paths; a reaching walk nothing but its finished visits.
-  enum class Visit { Main, Line, Reach };
+  // What a walk records: the main walk its end tiles in order, their paths and the refusals; an
+  // end walk the same without the paths; a line walk the paths; a reaching walk nothing but its
+  // finished visits.
+  enum class Visit { Main, Ends, Line, Reach };
 
   struct Walk {
-    Walk(std::size_t cells, std::int32_t depth, bool paths)
+    Walk(std::size_t cells, std::int32_t depth, bool paths, bool ends)
         : depth(depth),
           bestDepth(paths ? cells : 0, std::numeric_limits<std::int32_t>::max()),
           bestPath(paths ? cells * static_cast<std::size_t>(depth) : 0),
           finished(cells * static_cast<std::size_t>(depth + 1), -std::numeric_limits<float>::infinity()),
-          seen(paths ? cells : 0, false) {}
+          seen(ends ? cells : 0, false) {}
     std::int32_t depth;
     // Per tile: the length of its first shortest path and that path.
     std::vector<std::int32_t> bestDepth;
@@ -220,74 +236,71 @@ class UnitAvailablePaths::Search {
   }
   // The map cell (x * height + y) of a map tile.
   std::size_t MapCell(const Tile& t) const { return grid_.Cell(t); }
+  // What the walk needs of the window, made before it: the per-tile marks of the short lists and
+  // where every other per-tile answer comes from. A tile itself is described (DescribeCell) when
+  // the walk first looks at it, so a search that stops early, or a walk that stays near the
+  // start, reads only the map cells it needs.
   void Describe(Visit visit) {
     const std::size_t cells = Cells();
     info_.assign(cells, CellInfo());
-    if (visit == Visit::Main) {
+    if (visit != Visit::Reach) {
       loggedWater_.assign(cells, false);
       loggedDeep_.assign(cells, false);
     }
     if (cells == 0) return;
-    std::vector<TileFacts> facts(cells);
-    auto mark = [&](const std::vector<Tile>& list, bool TileFacts::*flag) {
+    marks_.assign(cells, 0);
+    // The window's bounds in locals: the byte stores would make the compiler read them again
+    // for every entry of a list as long as all units.
+    const std::int64_t x0 = x0_, y0 = y0_;
+    const auto w = static_cast<std::uint64_t>(w_), h = static_cast<std::uint64_t>(h_);
+    std::uint8_t* const marks = marks_.data();
+    auto mark = [x0, y0, w, h, marks](const std::vector<Tile>& list, std::uint8_t flag) {
       for (const Tile& t : list) {
-        if (InWindow(t)) facts[Index(t.X, t.Y)].*flag = true;
+        const auto a = static_cast<std::uint64_t>(t.X - x0), b = static_cast<std::uint64_t>(t.Y - y0);
+        if (a < w && b < h) marks[a * h + b] |= flag;
       }
     };
-    mark(owner_.ListMeUnit, &TileFacts::meUnit);
-    mark(owner_.ListPort, &TileFacts::port);
-    std::vector<bool> enemyStart(cells, false);
+    mark(owner_.ListMeUnit, kMarkMeUnit);
+    mark(owner_.ListPort, kMarkPort);
     if (owner_.keepOthers_) {
       // The kept lists of the other players' units, read from their map-sized marks.
-      const std::vector<std::uint8_t>& others = owner_.KeptOthersMarks();
-      ForEachCell([&](std::size_t i, const Tile& t) {
-        const std::uint8_t m = others[MapCell(t)];
-        facts[i].enemy = (m & kOtherStands) != 0;
-        enemyStart[i] = (m & kOtherStarted) != 0;
-      });
+      othersGrid_ = &owner_.KeptOthersMarks();
     } else {
-      mark(owner_.ListEnemyUnit, &TileFacts::enemy);
-      for (const Tile& t : owner_.ListStartPositionEnemyUnit) {
-        if (InWindow(t)) enemyStart[Index(t.X, t.Y)] = true;
-      }
+      mark(owner_.ListEnemyUnit, kMarkEnemy);
+      mark(owner_.ListStartPositionEnemyUnit, kMarkEnemyStart);
     }
     // Marking from a set's list beats a hash look-up per window tile until the list is many
     // times longer than the window.
     const auto& visible = *owner_.VisibleTiles;
     if (owner_.territory_ != nullptr) {
-      const std::vector<std::uint8_t>& seen = owner_.territory_->VisibleOf(*owner_.GS, *owner_.TargetPlayer);
-      ForEachCell([&](std::size_t i, const Tile& t) { facts[i].visible = seen[MapCell(t)] != 0; });
+      seenGrid_ = &owner_.territory_->VisibleOf(*owner_.GS, *owner_.TargetPlayer);
     } else if (static_cast<std::size_t>(visible.Count()) <= kListScanFactor * cells) {
       for (const Tile& t : visible) {
-        if (InWindow(t)) facts[Index(t.X, t.Y)].visible = true;
+        if (InWindow(t)) marks_[Index(t.X, t.Y)] |= kMarkVisible;
       }
     } else {
-      ForEachCell([&](std::size_t i, const Tile& t) { facts[i].visible = visible.Contains(t); });
+      seenSet_ = &visible;
     }
 
     const Map::Cell& startCell = *map_.MapCells.Get(start_);
-    const bool startWater = CellExtention::IsWater(startCell);
-    const bool startLand = CellExtention::IsLand(startCell);
-    const bool startRoad = startCell.HaveRoad;
+    startWater_ = CellExtention::IsWater(startCell);
+    startLand_ = CellExtention::IsLand(startCell);
+    startRoad_ = startCell.HaveRoad;
     const auto& gs = *owner_.GS;
     const auto& player = *owner_.TargetPlayer;
-    const UnitFacts unit = FactsOf(attribute_, player);
+    unit_ = FactsOf(attribute_, player);
     // Own or nobody's, per window tile: the first player in Players order whose owned territory
-    // holds the tile decides. Needed only for road prices, so only when the start has a road.
-    // The start's own answer comes from the same grid when there is one.
-    std::vector<bool> mine;
+    // holds the tile decides. Needed only for road prices, so only when the start has a road,
+    // and asked only where a road is. The start's own answer comes from the same grid when
+    // there is one.
     std::optional<bool> startMineOnGrid;
-    if (startRoad && owner_.keepOthers_) {
-      const std::vector<bool>& own = owner_.KeptOwnTiles();
-      mine.resize(cells);
-      ForEachCell([&](std::size_t i, const Tile& t) { mine[i] = own[MapCell(t)]; });
-      if (grid_.Contains(start_)) startMineOnGrid = own[MapCell(start_)];
-    } else if (startRoad && owner_.territory_ != nullptr) {
-      const std::vector<std::uint8_t>& own = owner_.territory_->MineOrNobodysOf(gs, player);
-      mine.resize(cells);
-      ForEachCell([&](std::size_t i, const Tile& t) { mine[i] = own[MapCell(t)] != 0; });
-      if (grid_.Contains(start_)) startMineOnGrid = own[MapCell(start_)] != 0;
-    } else if (startRoad) {
+    if (startRoad_ && owner_.keepOthers_) {
+      ownKept_ = &owner_.KeptOwnTiles();
+      if (grid_.Contains(start_)) startMineOnGrid = (*ownKept_)[MapCell(start_)] != 0;
+    } else if (startRoad_ && owner_.territory_ != nullptr) {
+      ownGrid_ = &owner_.territory_->MineOrNobodysOf(gs, player);
+      if (grid_.Contains(start_)) startMineOnGrid = (*ownGrid_)[MapCell(start_)] != 0;
+    } else if (startRoad_) {
       std::size_t owned = 0;
       for (const auto& [id, p] : gs.Players) owned += static_cast<std::size_t>(p->OwnedTerritory.Count());
       if (owned <= kListScanFactor * cells) {
@@ -298,84 +311,113 @@ class UnitAvailablePaths::Search {
             if (InWindow(t) && owner[Index(t.X, t.Y)] < 0) owner[Index(t.X, t.Y)] = isMe;
           }
         }
-        mine.resize(cells);
-        for (std::size_t i = 0; i < cells; ++i) mine[i] = owner[i] != 0;
+        for (std::size_t i = 0; i < cells; ++i) {
+          if (owner[i] != 0) marks_[i] |= kMarkMine;
+        }
       } else {
-        // Asked only where a road is: nothing else reads it.
-        mine.resize(cells);
-        ForEachCell([&](std::size_t i, const Tile& t) {
-          mine[i] = map_.MapCells.Get(t.X, t.Y)->HaveRoad && CoreGame::GameStateExtention::IsMeOrNeutralTile(gs, player, t);
-        });
+        askOwner_ = true;
       }
     }
 
-    bool startMine = false;
+    startMine_ = false;
     if (startMineOnGrid && !kCheckKeptUnits) {
-      startMine = *startMineOnGrid;
-    } else if (startRoad) {
-      startMine = CoreGame::GameStateExtention::IsMeOrNeutralTile(gs, player, start_);
-      if (startMineOnGrid && *startMineOnGrid != startMine) {
+      startMine_ = *startMineOnGrid;
+    } else if (startRoad_) {
+      startMine_ = CoreGame::GameStateExtention::IsMeOrNeutralTile(gs, player, start_);
+      if (startMineOnGrid && *startMineOnGrid != startMine_) {
         throw std::logic_error("the territories changed while their grid was kept");
       }
     }
 
-    // Land and water of the window and of its frame of in-map neighbours, read once: a window
-    // tile is a coast when it is land with water on one of its in-map neighbours (IsCoast).
-    const std::int64_t fx0 = std::max<std::int64_t>(0, x0_ - 1), fy0 = std::max<std::int64_t>(0, y0_ - 1);
-    const std::int64_t fx1 = std::min<std::int64_t>(map_.Width - 1, x0_ + w_);
-    const std::int64_t fy1 = std::min<std::int64_t>(map_.Height - 1, y0_ + h_);
-    const auto frameHeight = static_cast<std::size_t>(fy1 - fy0 + 1);
-    const auto frameAt = [&](std::int64_t x, std::int64_t y) {
-      return static_cast<std::size_t>(x - fx0) * frameHeight + static_cast<std::size_t>(y - fy0);
-    };
-    constexpr std::uint8_t kLand = 1, kWater = 2;
-    std::vector<std::uint8_t> kinds(static_cast<std::size_t>(fx1 - fx0 + 1) * frameHeight);
-    for (std::int64_t x = fx0; x <= fx1; ++x) {
-      for (std::int64_t y = fy0; y <= fy1; ++y) {
-        const Map::Cell& cell = *map_.MapCells.Get(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
-        kinds[frameAt(x, y)] = static_cast<std::uint8_t>((CellExtention::IsLand(cell) ? kLand : 0) |
-                                                         (CellExtention::IsWater(cell) ? kWater : 0));
-      }
-    }
-    const auto coast = [&](std::int64_t x, std::int64_t y) {
-      if ((kinds[frameAt(x, y)] & kLand) == 0) return false;
-      for (std::int64_t nx = std::max(fx0, x - 1); nx <= std::min(fx1, x + 1); ++nx) {
-        for (std::int64_t ny = std::max(fy0, y - 1); ny <= std::min(fy1, y + 1); ++ny) {
-          if ((nx != x || ny != y) && (kinds[frameAt(nx, ny)] & kWater) != 0) return true;
-        }
-      }
-      return false;
-    };
+    // Water of the window and of its frame of in-map neighbours, read once each when first
+    // needed: a window tile is a coast when it is land with water on one of its in-map
+    // neighbours (IsCoast).
+    frameX0_ = std::max<std::int64_t>(0, x0_ - 1);
+    frameY0_ = std::max<std::int64_t>(0, y0_ - 1);
+    frameX1_ = std::min<std::int64_t>(map_.Width - 1, x0_ + w_);
+    frameY1_ = std::min<std::int64_t>(map_.Height - 1, y0_ + h_);
+    frameHeight_ = static_cast<std::size_t>(frameY1_ - frameY0_ + 1);
+    frameWater_.assign(static_cast<std::size_t>(frameX1_ - frameX0_ + 1) * frameHeight_, kFrameUnread);
+  }
 
-    // Column by column, in index order (a plain loop: the compiler keeps this body inline).
-    std::size_t i = 0;
-    for (std::int32_t a = 0; a < w_; ++a) {
-      for (std::int32_t b = 0; b < h_; ++b, ++i) {
-        const Tile t(static_cast<std::int32_t>(x0_ + a), static_cast<std::int32_t>(y0_ + b));
-        const Map::Cell& cell = *map_.MapCells.Get(t.X, t.Y);
-        TileFacts& f = facts[i];
-        CellFacts(cell, f);
-        f.coast = coast(t.X, t.Y);
-        CellInfo& c = info_[i];
-        c.reasonLater = Judge(unit, f, 1.0f);
-        c.reasonFirst = budget_ == 0.0f ? Judge(unit, f, 0.0f) : c.reasonLater;
-        c.endsWalk = (startWater && f.coast) || (startLand && f.water) || enemyStart[i];
-        const bool rough = cell.EnviromentResourceType == EnviromentResourceTypeEnum::Forest ||
-                           cell.EnviromentResourceType == EnviromentResourceTypeEnum::Hill;
-        c.costLater = c.costFirst = rough ? ValTreeCell : ValOtherCell;
-        if (startRoad && cell.HaveRoad && mine[i]) {
-          c.costLater = ValRoadCell;
-          if (startMine) c.costFirst = ValRoadCell;
+  // Whether the frame tile is water, read from the map at the first question.
+  bool FrameWater(std::int64_t x, std::int64_t y) {
+    std::uint8_t& water = frameWater_[static_cast<std::size_t>(x - frameX0_) * frameHeight_ + static_cast<std::size_t>(y - frameY0_)];
+    if (water == kFrameUnread) {
+      water = CellExtention::IsWater(*map_.MapCells.Get(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y))) ? 1 : 0;
+    }
+    return water != 0;
+  }
+
+  // The walk's facts of window tile i (at x, y).
+  const CellInfo& Info(std::size_t i, std::int32_t x, std::int32_t y) {
+    CellInfo& c = info_[i];
+    if (!c.described) DescribeCell(c, i, x, y);
+    return c;
+  }
+
+  void DescribeCell(CellInfo& c, std::size_t i, std::int32_t x, std::int32_t y) {
+    c.described = true;
+    const Tile t(x, y);
+    const Map::Cell& cell = *map_.MapCells.Get(x, y);
+    const std::uint8_t m = marks_[i];
+    TileFacts f;
+    f.meUnit = (m & kMarkMeUnit) != 0;
+    f.port = (m & kMarkPort) != 0;
+    bool enemyStart = (m & kMarkEnemyStart) != 0;
+    f.enemy = (m & kMarkEnemy) != 0;
+    if (othersGrid_ != nullptr) {
+      const std::uint8_t others = (*othersGrid_)[MapCell(t)];
+      f.enemy = (others & kOtherStands) != 0;
+      enemyStart = (others & kOtherStarted) != 0;
+    }
+    if (seenGrid_ != nullptr) {
+      f.visible = (*seenGrid_)[MapCell(t)] != 0;
+    } else if (seenSet_ != nullptr) {
+      f.visible = seenSet_->Contains(t);
+    } else {
+      f.visible = (m & kMarkVisible) != 0;
+    }
+    CellFacts(cell, f);
+    // Only a water unit's passability and the walk of a unit starting on water ask for coasts.
+    if ((unit_.waterUnit || startWater_) && CellExtention::IsLand(cell)) {
+      for (std::int64_t nx = std::max<std::int64_t>(frameX0_, x - 1); nx <= std::min<std::int64_t>(frameX1_, x + 1) && !f.coast; ++nx) {
+        for (std::int64_t ny = std::max<std::int64_t>(frameY0_, y - 1); ny <= std::min<std::int64_t>(frameY1_, y + 1); ++ny) {
+          if ((nx != x || ny != y) && FrameWater(nx, ny)) {
+            f.coast = true;
+            break;
+          }
         }
       }
     }
+    c.reasonLater = Judge(unit_, f, 1.0f);
+    c.reasonFirst = budget_ == 0.0f ? Judge(unit_, f, 0.0f) : c.reasonLater;
+    c.endsWalk = (startWater_ && f.coast) || (startLand_ && f.water) || enemyStart;
+    const bool rough = cell.EnviromentResourceType == EnviromentResourceTypeEnum::Forest ||
+                       cell.EnviromentResourceType == EnviromentResourceTypeEnum::Hill;
+    c.costLater = c.costFirst = rough ? ValTreeCell : ValOtherCell;
+    if (startRoad_ && cell.HaveRoad && MineOrNobodys(i, t)) {
+      c.costLater = ValRoadCell;
+      if (startMine_) c.costFirst = ValRoadCell;
+    }
+  }
+
+  // For a window tile with a road, when the start has one.
+  bool MineOrNobodys(std::size_t i, const Tile& t) const {
+    if (ownKept_ != nullptr) return (*ownKept_)[MapCell(t)] != 0;
+    if (ownGrid_ != nullptr) return (*ownGrid_)[MapCell(t)] != 0;
+    if (askOwner_) return CoreGame::GameStateExtention::IsMeOrNeutralTile(*owner_.GS, *owner_.TargetPlayer, t);
+    return (marks_[i] & kMarkMine) != 0;
   }
 
   // Walks from the start; a reaching walk answers whether it reached target_ (and stops there).
   template <Visit visit, class Allow>
   bool Explore(Walk& walk, Allow allow) {
     if (Cells() == 0) return false;
-    constexpr bool main = visit == Visit::Main;
+    // The main and end walks list the end tiles and log the refusals; the main and line walks
+    // keep paths.
+    constexpr bool main = visit == Visit::Main || visit == Visit::Ends;
+    constexpr bool paths = visit == Visit::Main || visit == Visit::Line;
     struct Frame {
       std::int32_t x, y;
       float budget;
@@ -385,7 +427,7 @@ class UnitAvailablePaths::Search {
     const std::int32_t depth = walk.depth;
     std::vector<Frame> stack;
     stack.reserve(static_cast<std::size_t>(depth) + 1);
-    std::vector<Tile> path(static_cast<std::size_t>(depth));
+    std::vector<Tile> path(paths ? static_cast<std::size_t>(depth) : 0);
     stack.push_back({start_.X, start_.Y, budget_, 0, 0});
     while (!stack.empty()) {
       Frame& f = stack.back();
@@ -404,7 +446,7 @@ class UnitAvailablePaths::Search {
       const std::int32_t d = f.depth + 1;
       const float budget = f.budget;
       const std::size_t i = Index(x, y);
-      const CellInfo& c = info_[i];
+      const CellInfo& c = Info(i, x, y);
       const MoveReason reason = d == 1 ? c.reasonFirst : c.reasonLater;
       if (reason != MoveReason::None) {
         if constexpr (main) Refused(reason, i);
@@ -413,14 +455,14 @@ class UnitAvailablePaths::Search {
       if constexpr (visit == Visit::Reach) {
         if (i == target_) return true;
       } else {
-        path[static_cast<std::size_t>(d - 1)] = Tile(x, y);
+        if constexpr (paths) path[static_cast<std::size_t>(d - 1)] = Tile(x, y);
         if (x != start_.X || y != start_.Y) {
           // The main walk lists the tile when first reached; each walk keeps its first shortest path.
           if (main && !walk.seen[i]) {
             walk.seen[i] = true;
             walk.order.push_back(static_cast<std::int32_t>(i));
           }
-          if (d < walk.bestDepth[i]) {
+          if (paths && d < walk.bestDepth[i]) {
             walk.bestDepth[i] = d;
             std::copy(path.begin(), path.begin() + d,
                       walk.bestPath.begin() + static_cast<std::ptrdiff_t>(i * static_cast<std::size_t>(depth)));
@@ -456,7 +498,7 @@ class UnitAvailablePaths::Search {
     // The column walk and the row walk share one record: they meet only on the start tile,
     // which has no path of its own, and whose finished visits are forgotten in between.
     std::unique_ptr<Walk> line;
-    if (onColumn || onRow) line = std::make_unique<Walk>(Cells(), depth_, true);
+    if (onColumn || onRow) line = std::make_unique<Walk>(Cells(), depth_, true, false);
     if (onColumn) {
       Explore<Visit::Line>(*line, [&](std::int32_t x, std::int32_t) { return x == start_.X; });
       const auto at = line->finished.begin() + static_cast<std::ptrdiff_t>(Index(start_.X, start_.Y) * static_cast<std::size_t>(depth_ + 1));
@@ -499,6 +541,24 @@ class UnitAvailablePaths::Search {
   std::vector<CellInfo> info_;
   std::vector<bool> loggedWater_;
   std::vector<bool> loggedDeep_;
+
+  // What Describe gathers for DescribeCell: marks of the lists per window tile, and the grids or
+  // set asked instead where there are (null: the marks hold the answer).
+  static constexpr std::uint8_t kMarkMeUnit = 1, kMarkPort = 2, kMarkEnemy = 4, kMarkEnemyStart = 8,
+                                kMarkVisible = 16, kMarkMine = 32;
+  std::vector<std::uint8_t> marks_;
+  const std::vector<std::uint8_t>* othersGrid_ = nullptr;
+  const std::vector<std::uint8_t>* seenGrid_ = nullptr;
+  const CommonsEntity::CoreGame::TileSet* seenSet_ = nullptr;
+  const std::vector<std::uint8_t>* ownKept_ = nullptr;
+  const std::vector<std::uint8_t>* ownGrid_ = nullptr;
+  bool askOwner_ = false;
+  UnitFacts unit_;
+  bool startWater_ = false, startLand_ = false, startRoad_ = false, startMine_ = false;
+  static constexpr std::uint8_t kFrameUnread = 2;
+  std::int64_t frameX0_ = 0, frameY0_ = 0, frameX1_ = -1, frameY1_ = -1;
+  std::size_t frameHeight_ = 0;
+  std::vector<std::uint8_t> frameWater_;
 };
 
 UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& gameState, const CoreGame::Unit& unit) {
@@ -506,8 +566,7 @@ UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& game
   return GetAllPathsForUnit(gameState, unit, unit.UnitType, unit.Position);
 }
 
-UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& gameState, const CoreGame::Unit& unit,
-                                                 UnitTypeEnum /*unitType*/, const Tile& start) {
+bool UnitAvailablePaths::BeginSearch(const CoreGame::GameState& gameState, const CoreGame::Unit& unit) {
   territory_ = nullptr;
   Target(gameState, unit);
   // A keeping calculator has the other players' units at hand before the fight test (which then
@@ -520,25 +579,75 @@ UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& game
       const std::vector<Tile> positions = ListEnemyUnit, starts = ListStartPositionEnemyUnit;
       const std::vector<bool> melee = othersMelee_;
       const bool hadOwnTiles = ownTilesKept_;
-      const std::vector<bool> own = ownTiles_;
+      const std::vector<std::uint8_t> own = ownTiles_;
       WalkOtherPlayersUnits(gameState);
+      // The road prices read only whether a tile is the owner's or nobody's.
+      const auto sameRoadPrices = [&](const std::vector<std::uint8_t>& now) {
+        return std::equal(own.begin(), own.end(), now.begin(), now.end(),
+                          [](std::uint8_t a, std::uint8_t b) { return (a != 0) == (b != 0); });
+      };
       if (positions != ListEnemyUnit || starts != ListStartPositionEnemyUnit || melee != othersMelee_ ||
-          (hadOwnTiles && own != KeptOwnTiles())) {
+          (hadOwnTiles && !sameRoadPrices(KeptOwnTiles()))) {
         throw std::logic_error("the other players' units or the territories changed while a path calculator kept them");
       }
     }
   }
-  if (keepOthers_ ? IsLockedByKeptUnits(unit) : IsUnitLockInFight(gameState, unit)) return UnitPaths();
-
+  if (keepOthers_) {
+    // The own units' walk lists them and counts those on the unit's tile for the fight test.
+    ListMeUnit.clear();
+    std::size_t sharing = 0;
+    bool melee = false;
+    for (const auto& [unitId, mine] : TargetPlayer->Units) {
+      ListMeUnit.push_back(mine->Position);
+      if (mine->Position != unit.Position) continue;
+      ++sharing;
+      melee = melee || UnitHasMeleeDamage(*mine);
+    }
+    if (IsLockedByKeptUnits(unit, sharing, melee)) return false;
+  } else {
+    if (IsUnitLockInFight(gameState, unit)) return false;
+    WalkOtherPlayersUnits(gameState);
+    ListMeUnit.clear();
+    for (const auto& [unitId, mine] : TargetPlayer->Units) ListMeUnit.push_back(mine->Position);
+  }
   ListPorts();
-  if (!keepOthers_) WalkOtherPlayersUnits(gameState);
-  ListMeUnit.clear();
-  for (const auto& [unitId, mine] : TargetPlayer->Units) ListMeUnit.push_back(mine->Position);
   VisibleTiles = &TargetPlayer->VisibleTerritory;
+  return true;
+}
 
-  // A unit that captured a city or destroyed a building this round goes nowhere, but the
-  // search still runs for the technology hints.
-  const bool stays = unit.RoundData->IsCaptureCity || unit.RoundData->IsDestroyBuilding;
+// A unit that captured a city or destroyed a building this round goes nowhere, but the search
+// still runs for the technology hints.
+bool UnitAvailablePaths::Stays(const CoreGame::Unit& unit) {
+  return unit.RoundData->IsCaptureCity || unit.RoundData->IsDestroyBuilding;
+}
+
+std::vector<UnitAvailablePaths::Tile> UnitAvailablePaths::ReachableEndTiles(const CoreGame::GameState& gameState,
+                                                                            const CoreGame::Unit& unit,
+                                                                            const Tile& start) {
+  std::vector<Tile> ends;
+  if (BeginSearch(gameState, unit)) {
+    const bool stays = Stays(unit);
+    Search search(*this, *TargetUnitAtrAttribute, start);
+    ends = search.Ends(!stays);
+    if (!stays && start != unit.Position) ends.push_back(start);
+  }
+  if (kCheckEndTiles) {
+    // The full search of a new calculator must end on the same tiles in the same order.
+    std::vector<Tile> full;
+    for (const auto& path : UnitAvailablePaths().GetAllPathsForUnit(gameState, unit, unit.UnitType, start).AvailablePaths) {
+      full.push_back(path.EndPoint);
+    }
+    if (full != ends) {
+      throw std::logic_error("the end tiles of the unit at " + unit.Position.ToString() + " differ from its paths' ends");
+    }
+  }
+  return ends;
+}
+
+UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& gameState, const CoreGame::Unit& unit,
+                                                 UnitTypeEnum /*unitType*/, const Tile& start) {
+  if (!BeginSearch(gameState, unit)) return UnitPaths();
+  const bool stays = Stays(unit);
   Search search(*this, *TargetUnitAtrAttribute, start);
   UnitPaths result = search.Run(!stays);
   if (!stays && start != unit.Position) {
@@ -586,7 +695,20 @@ bool UnitAvailablePaths::CanReach(const CoreGame::GameState& gameState, const Co
     if (kCheckKeptUnits) CheckUnitsNear(gameState, search, unit, target, around);
   }
   if (LockedInFight(unit, around.sharing, around.melee)) return false;
-  ListPorts();
+  if (run == nullptr) {
+    ListPorts();
+  } else if (run->PortsState == &gameState && run->PortsOwner == TargetPlayer.get()) {
+    ListPort = run->Ports;
+    if (kCheckKeptUnits) {
+      ListPorts();
+      if (ListPort != run->Ports) throw std::logic_error("a player's ports changed during a run of moves");
+    }
+  } else {
+    ListPorts();
+    run->Ports = ListPort;
+    run->PortsState = &gameState;
+    run->PortsOwner = TargetPlayer.get();
+  }
   VisibleTiles = &TargetPlayer->VisibleTerritory;
   const bool reaches = search.Reaches(target);
   if (!reaches && standing != nullptr) standing->clear();
@@ -733,37 +855,32 @@ const std::vector<std::uint8_t>& UnitAvailablePaths::KeptOthersMarks() {
 
 // The first player in table order whose owned territory holds the tile decides, as in
 // GameStateExtention::IsMeOrNeutralTile.
-const std::vector<bool>& UnitAvailablePaths::KeptOwnTiles() {
+const std::vector<std::uint8_t>& UnitAvailablePaths::KeptOwnTiles() {
   if (ownTilesKept_) return ownTiles_;
   ownTilesKept_ = true;
   const Map::MapGrid grid(GS->Map->Width, GS->Map->Height);
-  const std::size_t cells = grid.Cells();
-  std::vector<std::int8_t> owner(cells, -1);
+  // kNobodys until a player's territory holds the tile: 1 for the owner's, 0 for another's.
+  constexpr std::uint8_t kNobodys = 2;
+  ownTiles_.assign(grid.Cells(), kNobodys);
   for (const auto& [id, p] : GS->Players) {
-    const std::int8_t isMe = p->Id == TargetPlayer->Id ? 1 : 0;
+    const std::uint8_t isMe = p->Id == TargetPlayer->Id ? 1 : 0;
     for (const Tile& t : p->OwnedTerritory) {
       if (!grid.Contains(t)) continue;
-      auto& first = owner[grid.Cell(t)];
-      if (first < 0) first = isMe;
+      auto& first = ownTiles_[grid.Cell(t)];
+      if (first == kNobodys) first = isMe;
     }
   }
-  ownTiles_.resize(cells);
-  for (std::size_t i = 0; i < cells; ++i) ownTiles_[i] = owner[i] != 0;
   return ownTiles_;
 }
 
-// The same count and melee question as IsUnitLockInFight over the same units: the owner's from
-// its table, the others' from the kept lists.
-bool UnitAvailablePaths::IsLockedByKeptUnits(const CoreGame::Unit& unit) const {
+// The same count and melee question as IsUnitLockInFight over the same units: the owner's as
+// counted by the caller, the others' from the kept lists.
+bool UnitAvailablePaths::IsLockedByKeptUnits(const CoreGame::Unit& unit, std::size_t sharing, bool melee) {
   if (unit.RoundData->IsMoved) return false;
-  std::size_t sharing = 0;
-  bool melee = false;
-  for (const auto& [id, other] : TargetPlayer->Units) {
-    if (other->Position != unit.Position) continue;
-    ++sharing;
-    melee = melee || UnitHasMeleeDamage(*other);
-  }
-  for (std::size_t i = 0; i < ListEnemyUnit.size(); ++i) {
+  // The kept lists are walked only when their marks put one of them on the tile.
+  const Map::MapGrid grid(GS->Map->Width, GS->Map->Height);
+  const bool othersHere = !grid.Contains(unit.Position) || (KeptOthersMarks()[grid.Cell(unit.Position)] & kOtherStands) != 0;
+  for (std::size_t i = 0; othersHere && i < ListEnemyUnit.size(); ++i) {
     if (ListEnemyUnit[i] != unit.Position) continue;
     ++sharing;
     melee = melee || othersMelee_[i];

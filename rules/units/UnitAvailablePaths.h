@@ -50,6 +50,13 @@ class UnitAvailablePaths {
                                const CommonsEntity::CoreGame::Unit& unit,
                                CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum unitType, const Tile& start);
 
+  // The end points of GetAllPathsForUnit(gameState, unit, type, start)'s paths in their order,
+  // from the same walk without the paths and the technology hints (the refusal lists and the
+  // kept units as there). Checked builds make the full search of a new calculator too and fail
+  // with std::logic_error when its ends differ.
+  std::vector<Tile> ReachableEndTiles(const CommonsEntity::CoreGame::GameState& gameState,
+                                      const CommonsEntity::CoreGame::Unit& unit, const Tile& start);
+
   // Whether GetAllPathsForUnit(gameState, unit) would have a path ending on `target`, answered
   // by a search that stops there and looks only at the units near the unit. The lists below
   // then hold only what lies near the unit, and nothing is appended to the refusal lists. Not
@@ -57,8 +64,9 @@ class UnitAvailablePaths {
   // `standing` (when given) receives every unit on the unit's tile or the target, in the order
   // of a walk over the players in table order and their units.
   // With `run`, the units are looked up in its index instead of walked (built for the state
-  // first when it indexes another or none), and the owner's visible tiles and the tiles' owners
-  // are read from its grids; the caller promises that they hold the state as it stands, and
+  // first when it indexes another or none), the owner's visible tiles and the tiles' owners are
+  // read from its grids and the owner's ports from its list (made at the run's first question
+  // for the owner); the caller promises that they hold the state as it stands, and
   // checked builds walk the units and make the grids again, failing with std::logic_error when not.
   bool CanReach(const CommonsEntity::CoreGame::GameState& gameState, const CommonsEntity::CoreGame::Unit& unit,
                 const Tile& target, std::vector<std::shared_ptr<CommonsEntity::CoreGame::Unit>>* standing = nullptr,
@@ -71,7 +79,8 @@ class UnitAvailablePaths {
   // caller promises that no unit of another player was added, removed or moved and no player's
   // owned territory changed in between; checked builds walk them anyway and fail with
   // std::logic_error when the promise was broken. The paths are those of a new calculator (the
-  // lists are set even for a unit locked in a fight). Clearing it forgets what was kept.
+  // lists, ListMeUnit included, are set even for a unit locked in a fight). Clearing it forgets
+  // what was kept.
   void KeepOtherPlayersUnits(bool keep) {
     keepOthers_ = keep;
     if (!keep) othersOf_ = nullptr;
@@ -112,6 +121,11 @@ class UnitAvailablePaths {
   void Target(const CommonsEntity::CoreGame::GameState& gameState, const CommonsEntity::CoreGame::Unit& unit);
   // ListPort of TargetPlayer.
   void ListPorts();
+  // Target and the lists for a search of every path from a tile; false when the unit is locked
+  // in a fight (no paths).
+  bool BeginSearch(const CommonsEntity::CoreGame::GameState& gameState, const CommonsEntity::CoreGame::Unit& unit);
+  // A unit that may not move this round although its search runs.
+  static bool Stays(const CommonsEntity::CoreGame::Unit& unit);
 
   // What CanReach looks at of the units besides the lists near the unit: how many units share
   // its tile and whether one of them has melee damage, and (when asked) the units standing on
@@ -135,8 +149,9 @@ class UnitAvailablePaths {
   // Fills ListEnemyUnit, ListStartPositionEnemyUnit (and othersMelee_ when keeping them) from
   // the state: the units of the players other than TargetPlayer, in walk order.
   void WalkOtherPlayersUnits(const CommonsEntity::CoreGame::GameState& gameState);
-  // IsUnitLockInFight from the own units and the kept lists of the others'.
-  bool IsLockedByKeptUnits(const CommonsEntity::CoreGame::Unit& unit) const;
+  // IsUnitLockInFight from the count of the own units on the unit's tile and whether one of them
+  // has melee damage, and the kept lists of the others'.
+  bool IsLockedByKeptUnits(const CommonsEntity::CoreGame::Unit& unit, std::size_t sharing, bool melee);
 
   bool keepOthers_ = false;
   // The grids of the run the current CanReach belongs to (null: none).
@@ -147,9 +162,9 @@ class UnitAvailablePaths {
   // Per entry of ListEnemyUnit: whether that unit has melee damage.
   std::vector<bool> othersMelee_;
   // While the lists are kept: per map tile (x * height + y) whether it is TargetPlayer's or
-  // nobody's (IsMeOrNeutralTile), made at the first query that needs it.
-  const std::vector<bool>& KeptOwnTiles();
-  std::vector<bool> ownTiles_;
+  // nobody's (IsMeOrNeutralTile; 0 where not), made at the first query that needs it.
+  const std::vector<std::uint8_t>& KeptOwnTiles();
+  std::vector<std::uint8_t> ownTiles_;
   bool ownTilesKept_ = false;
   // While the lists are kept: per map tile whether a kept unit stands there (kOtherStands) or
   // began the round there (kOtherStarted), made at the first query that needs it.

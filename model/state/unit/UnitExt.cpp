@@ -80,7 +80,10 @@ std::shared_ptr<UnitAttribute> AttributeFor(UnitTypeEnum type, const GameSetting
 
 bool UnitTypeEnumExtension::IsWaterUnit(UnitTypeEnum type, const GameSettings::Units::UnitsGameSettings& units,
                                         const Player& player) {
-  return AttributeFor(type, units, player)->UnitPathType == UnitPathTypeEnum::Water;
+  if (player.PlayerStartData && player.PlayerStartData->UnitsLevels) {
+    return units.GetUnitPathType(type, *player.PlayerStartData->UnitsLevels) == UnitPathTypeEnum::Water;
+  }
+  return units.GetUnitPathType(type, MetaGame::UnitsLevelEntity()) == UnitPathTypeEnum::Water;
 }
 
 bool UnitTypeEnumExtension::IsAgressiveUnit(UnitTypeEnum type, const GameSettings::Units::UnitsGameSettings& units,

@@ -58,8 +58,9 @@ PhaseEventList MoveUnitHandler::PerformIntent(const std::shared_ptr<Intents::IIn
   const UnitMoveDetail detail = MoveUnitRules::Move(gameState, move.PlayerId, move.UnitId, move.Target, &sight);
   if (run_.Units.Indexes(gameState)) run_.Units.Moved(unit, detail.StartPos);
   auto event = MoveEvent<PhaseEvents::Items::MovePhaseEvent>(move, unit, detail.StartPos, move.Target);
-  LogValid(Format("Move: player {0}; Unit {1}; from {2} to {3} - {4};", move.PlayerId, move.UnitId, detail.StartPos,
-                  unit.Position, reason));
+  // Format("Move: player {0}; Unit {1}; from {2} to {3} - {4};", ...) written out: one line per move.
+  LogValid("Move: player " + Core::ToText(move.PlayerId) + "; Unit " + Core::ToText(move.UnitId) + "; from " +
+           Core::ToText(detail.StartPos) + " to " + Core::ToText(unit.Position) + " - " + Core::ToText(reason) + ";");
   return GetEventList(std::move(event));
 }
 
