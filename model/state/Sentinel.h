@@ -18,6 +18,7 @@
 
 #include "data_keepers/CheckedBuild.h"
 #include "data_keepers/Guid.h"
+#include "data_keepers/serialize/Record.h"
 
 namespace Torvane::CommonsEntity {
 
