@@ -69,3 +69,14 @@ if(TORVANE_FULL_DEBUG_INFO)
 else()
   set(CMAKE_CXX_FLAGS_DEBUG "-g1" CACHE STRING "" FORCE)
 endif()
+# Line tables are written for the libraries' and programs' own sources, where the faulting frame
+# of a sanitizer report is. The test programs and the generated record sources are compiled
+# without debug information: a test's failure names its file and line itself, a sanitizer report
+# still names every function (from the symbol table), and their line tables cost 10-20 % of
+# their compile time, which is most of the checked build. The fuzz build keeps them everywhere;
+# -DTORVANE_LEAN_DEBUG_INFO=OFF (or TORVANE_FULL_DEBUG_INFO) gives them to every source.
+option(TORVANE_LEAN_DEBUG_INFO "No debug information for tests and record sources in Debug builds" ON)
+set(TORVANE_LEAN_DEBUG_FLAGS)
+if(TORVANE_LEAN_DEBUG_INFO AND NOT TORVANE_FULL_DEBUG_INFO AND NOT TORVANE_FUZZ)
+  set(TORVANE_LEAN_DEBUG_FLAGS $<$<CONFIG:Debug>:-g0>)
+endif()
