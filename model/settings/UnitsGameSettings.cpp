@@ -18,6 +18,21 @@ const T& Require(const std::shared_ptr<T>& p) {
   return *p;
 }
 
+// `read(row, core, meta)` over the kind's rows at the (clamped) level; a missing row, or a
+// failure of `read`, fails as "<type> <level> <row count> <what>".
+template <class Read>
+auto ReadLevelRows(UnitTypeEnum type, std::int32_t level, const UnitSettings& unit, Read&& read) {
+  const auto count = static_cast<std::int32_t>(unit.InitSettings.size());
+  try {
+    const UnitLevelSettings& row = Require(unit.InitSettings[static_cast<std::size_t>(level)]);
+    const CoreUnitSettings& core = Require(row.Core);
+    const MetaUnitSettingsNew& meta = Require(unit.MetaSettings);
+    return read(row, core, meta);
+  } catch (const std::exception& e) {
+    throw std::runtime_error(Torvane::Core::Format("{0} {1} {2} {3}", type, level, count, std::string(e.what())));
+  }
+}
+
 }  // namespace
 
 const std::shared_ptr<UnitLevelSettings>& UnitSettings::GetSettingsForLevel(std::int32_t level) const {
@@ -50,39 +65,27 @@ UnitPathTypeEnum UnitsGameSettings::GetUnitPathType(UnitTypeEnum type, const Met
   std::int32_t level = levels.GetLevelUnit(type);
   const UnitSettings* rows = RowsOf(type, level);
   if (rows == nullptr) return CoreGame::UnitAttribute().UnitPathType;
-  const UnitSettings& unit = *rows;
-  const auto count = static_cast<std::int32_t>(unit.InitSettings.size());
-  try {
-    // The rows GetUnitAttribute requires, in its order.
-    const UnitLevelSettings& row = Require(unit.InitSettings[static_cast<std::size_t>(level)]);
-    const CoreUnitSettings& core = Require(row.Core);
-    Require(unit.MetaSettings);
-    Require(row.Ability);
-    return core.TypePath;
-  } catch (const std::exception& e) {
-    throw std::runtime_error(Torvane::Core::Format("{0} {1} {2} {3}", type, level, count, std::string(e.what())));
-  }
+  return ReadLevelRows(type, level, *rows,
+                       [](const UnitLevelSettings& row, const CoreUnitSettings& core, const MetaUnitSettingsNew&) {
+                         Require(row.Ability);  // the one row more that GetUnitAttribute requires
+                         return core.TypePath;
+                       });
 }
 
 std::shared_ptr<CoreGame::UnitAttribute> UnitsGameSettings::GetUnitAttribute(UnitTypeEnum type,
                                                                              std::int32_t level) const {
   const UnitSettings* rows = RowsOf(type, level);
   if (rows == nullptr) return std::make_shared<CoreGame::UnitAttribute>();
-  const UnitSettings& unit = *rows;
-  const auto count = static_cast<std::int32_t>(unit.InitSettings.size());
-  try {
-    const UnitLevelSettings& row = Require(unit.InitSettings[static_cast<std::size_t>(level)]);
-    const CoreUnitSettings& core = Require(row.Core);
-    const MetaUnitSettingsNew& meta = Require(unit.MetaSettings);
+  const auto make = [type](const UnitLevelSettings& row, const CoreUnitSettings& core,
+                           const MetaUnitSettingsNew& meta) {
     return std::make_shared<CoreGame::UnitAttribute>(
         type, core.Speed, core.Health, core.Cost, core.StrikeCount, static_cast<float>(core.MeleeDamage),
         meta.Tier, static_cast<float>(core.RangedManualDamage), core.RangedManualDistance, core.HasMask,
         core.DropMask, meta.DescriptionID, core.CityLevel, core.Explore, core.PopulationCost, core.Teleportaion,
         meta.DefaultIconName, meta.DefualtModelName, meta.AvailablePlayer, meta.AvailableAI, core.TypePath,
         meta.Class, meta.TechnologyType, meta.Group, core.SummonCost, meta.Tribes, ConvertAbility(row, meta));
-  } catch (const std::exception& e) {
-    throw std::runtime_error(Torvane::Core::Format("{0} {1} {2} {3}", type, level, count, std::string(e.what())));
-  }
+  };
+  return ReadLevelRows(type, level, *rows, make);
 }
 
 std::shared_ptr<CoreGame::UnitAttribute> UnitsGameSettings::GetUnitAttributeCopyObject(UnitTypeEnum type,

@@ -148,11 +148,10 @@ bool RefillStandAloneCells(const MapCells& from, std::vector<std::shared_ptr<Cel
 void TakeRefilledCells(const MapCells& from, MapCells& to, std::vector<std::shared_ptr<Cell>>& kept) {
   to.MapTile.swap(kept);
   kept.clear();
-  const std::size_t n = from.MapTile.size();
   to.width = from.width;
   to.height = from.height;
   if constexpr (Common::kCheckedBuild) {
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < from.MapTile.size(); ++i) {
       SameCellMembers same{*from.MapTile[i], *to.MapTile[i]};
       Cell::Reflect(same);
       if (!same.Same || to.MapTile[i].get() != to.MapTile[0].get() + i) {

@@ -69,21 +69,25 @@ DeckCellType UnitTypeEnumExtention::GetDeckType(UnitTypeEnum type, const GameSet
 }
 
 namespace {
+// `ask(levels)` with the player's unit levels, or with the default levels when it has none.
+template <class Ask>
+auto WithUnitLevels(const Player& player, Ask&& ask) {
+  if (player.PlayerStartData && player.PlayerStartData->UnitsLevels) return ask(*player.PlayerStartData->UnitsLevels);
+  return ask(MetaGame::UnitsLevelEntity());
+}
+
 std::shared_ptr<UnitAttribute> AttributeFor(UnitTypeEnum type, const GameSettings::Units::UnitsGameSettings& units,
                                             const Player& player) {
-  if (player.PlayerStartData && player.PlayerStartData->UnitsLevels) {
-    return units.GetUnitAttribute(type, *player.PlayerStartData->UnitsLevels);
-  }
-  return units.GetUnitAttribute(type, MetaGame::UnitsLevelEntity());
+  return WithUnitLevels(player,
+                        [&](const MetaGame::UnitsLevelEntity& levels) { return units.GetUnitAttribute(type, levels); });
 }
 }  // namespace
 
 bool UnitTypeEnumExtension::IsWaterUnit(UnitTypeEnum type, const GameSettings::Units::UnitsGameSettings& units,
                                         const Player& player) {
-  if (player.PlayerStartData && player.PlayerStartData->UnitsLevels) {
-    return units.GetUnitPathType(type, *player.PlayerStartData->UnitsLevels) == UnitPathTypeEnum::Water;
-  }
-  return units.GetUnitPathType(type, MetaGame::UnitsLevelEntity()) == UnitPathTypeEnum::Water;
+  return WithUnitLevels(player, [&](const MetaGame::UnitsLevelEntity& levels) {
+    return units.GetUnitPathType(type, levels) == UnitPathTypeEnum::Water;
+  });
 }
 
 bool UnitTypeEnumExtension::IsAgressiveUnit(UnitTypeEnum type, const GameSettings::Units::UnitsGameSettings& units,
