@@ -19,5 +19,7 @@ cmake -S . -B "$dir" -G Ninja "${args[@]}" >/dev/null
 mem_kib=$(awk '/MemAvailable/ {print $2}' /proc/meminfo)
 jobs=$(( mem_kib / (1024 * 1024) )); cores=$(nproc)
 (( jobs > cores )) && jobs=$cores; (( jobs < 1 )) && jobs=1
+# Several developers building on one machine each take a share: TORVANE_JOBS caps the jobs.
+[ -n "${TORVANE_JOBS:-}" ] && (( jobs > TORVANE_JOBS )) && jobs=$TORVANE_JOBS
 limit=(-j "$jobs")
 if (($#)); then cmake --build "$dir" --target "$@" "${limit[@]}"; else cmake --build "$dir" "${limit[@]}"; fi

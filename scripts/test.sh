@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-jobs=$(nproc)
+jobs=${TORVANE_JOBS:-$(nproc)}
 
 scripts/build.sh checked
 scripts/build-report.sh checked 10
