@@ -32,6 +32,10 @@ void PhaseController::OnTick() {
 }
 
 void PhaseController::SwitchToNextPhase() {
+  // A match whose end is decided computes nothing more: no early finish, tick or late call may
+  // play further turns (only a winner's choice to play on reopens it, as AfterWin).
+  const auto status = coreGameController.ServerGameState->CompleteStatus;
+  if (status != CompleteStatusEnum::None && status != CompleteStatusEnum::AfterWin) return;
   Core::MatchRandom::Scope scope(coreGameController.Random());
   const Phase phase = coreGameController.Phase.Get();
   CalculatePhaseResult(phase);
