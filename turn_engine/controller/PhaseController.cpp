@@ -7,6 +7,7 @@
 #include "model/state/game/GameState.h"
 #include "turn_engine/controller/CoreGameController.h"
 #include "turn_engine/controller/PhaseResultController.h"
+#include "turn_engine/controller/RewardSeeds.h"
 
 namespace Torvane::CoreGameLogic::CoreRules::CoreGameController {
 
@@ -47,8 +48,12 @@ void PhaseController::ChangePhase(Phase phase) {
   auto& state = *coreGameController.ServerGameState;
   const float timeout = GetPhaseTimeout(phase);
   StartPhase();
-  // The speed bonus measures this planning only: earlier finishes are forgotten.
-  if (phase == Phase::Planning) state.TurnInfo->TimePlayersEndPhase.Clear();
+  // The speed bonus measures this planning only: earlier finishes are forgotten. Each planning
+  // issues the turn's reward seeds before the players hear of the phase.
+  if (phase == Phase::Planning) {
+    state.TurnInfo->TimePlayersEndPhase.Clear();
+    RewardSeeds::Issue(state, coreGameController.Seed());
+  }
   const Common::DateTime now = coreGameController.Clock().UtcNow();
   state.PhaseData->TimeStartPhase = now;
   state.PhaseData->TimeEndPhase = now + Common::TimeSpan::FromSeconds(static_cast<double>(timeout));

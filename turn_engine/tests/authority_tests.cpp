@@ -12,11 +12,13 @@
 #include "model/intents/items/CoreCheatIntent.h"
 #include "model/intents/items/DestroyBuildingIntent.h"
 #include "model/intents/items/DestroyCityIntent.h"
+#include "model/intents/items/ExploreRuinsIntent.h"
 #include "model/intents/items/RewardPerDestroyCityIntent.h"
 #include "model/intents/items/SelectFirstUnitIntent.h"
 #include "model/phase_events/items/CaptureCityPhaseEvent.h"
 #include "model/phase_events/items/DestroyBuildingPhaseEvent.h"
 #include "model/phase_events/items/ErrorServerPhaseEvent.h"
+#include "model/phase_events/items/ExploreRuinsPhaseEvent.h"
 #include "model/phase_events/items/RewardPerDestroyCityPhaseEvent.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
@@ -25,6 +27,7 @@
 #include "model/state/city/DestroyedCityInfo.h"
 #include "model/state/game/GameInfoEntity.h"
 #include "model/state/map/MapData.h"
+#include "rules/ruins/RuinsRewardRules.h"
 #include "turn_engine/StandardRules.h"
 #include "turn_engine/calculators/GapPhaseCalculator.h"
 #include "turn_engine/calculators/PlaningPhaseCalculator.h"
@@ -40,11 +43,13 @@ using Intents::Items::CoreCheatIntent;
 using Intents::Items::CoreCheatTypeEnum;
 using Intents::Items::DestroyBuildingIntent;
 using Intents::Items::DestroyCityIntent;
+using Intents::Items::ExploreRuinsIntent;
 using Intents::Items::RewardPerDestroyCityIntent;
 using Intents::Items::SelectFirstUnitIntent;
 using PhaseEvents::Items::CaptureCityPhaseEvent;
 using PhaseEvents::Items::DestroyBuildingPhaseEvent;
 using PhaseEvents::Items::ErrorServerPhaseEvent;
+using PhaseEvents::Items::ExploreRuinsPhaseEvent;
 using PhaseEvents::Items::RewardPerDestroyCityPhaseEvent;
 
 // Red and Blue on a 6 x 6 grassland, both seeing every tile, warriors of 10 health.
@@ -208,6 +213,36 @@ TEST_F(Authority, AMalformedCheatIsRefusedAloneAndSumsSaturate) {
   EXPECT_EQ(red->Coins.GetValue(), coins);
   EXPECT_EQ(red->SummonToken.Get(), std::numeric_limits<std::int32_t>::max());
   EXPECT_EQ(blue->Coins.GetValue(), std::numeric_limits<std::int32_t>::min());
+}
+
+TEST_F(Authority, ARuinRewardIsDrawnWithTheIssuedSeedNotTheSentOne) {
+  auto& reward = *b.Settings().Core->RuinsReward;
+  reward = {};
+  reward.CoinsVal = 7;
+  reward.CoinsWeight = 0.5f;
+  reward.SummonTokenVal = 2;
+  reward.SummonTokenWeight = 0.5f;
+  // Two seeds that draw different rewards for Red.
+  std::int32_t coins = -1, tokens = -1;
+  for (std::int32_t seed = 0; seed < 64 && (coins < 0 || tokens < 0); ++seed) {
+    RewardTypeEnum type{};
+    RuinsRewardRules::GetRuinReward(b.State(), *red, seed, type);
+    (type == RewardTypeEnum::Coin ? coins : tokens) = seed;
+  }
+  ASSERT_GE(coins, 0);
+  ASSERT_GE(tokens, 0);
+  b.Resource({1, 1}, Map::ResourceTypeEnum::Ruins);
+  auto unit = b.AddUnit(*red, UnitTypeEnum::Warrior, {1, 1});
+  red->RoundData->SeedReward = coins;  // issued when the planning started
+  auto explore = std::make_shared<ExploreRuinsIntent>();
+  explore->UnitId = unit->Id;
+  explore->Target = Tile(1, 1);
+  explore->SeedReward = tokens;  // what a modified client searched for
+  Queue(*red, explore);
+  const auto found = Events<ExploreRuinsPhaseEvent>(Run<PlaningPhaseCalculator>());
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0]->Reward->Coins, 7);
+  EXPECT_EQ(found[0]->Reward->SummonToken, 0);
 }
 
 }  // namespace

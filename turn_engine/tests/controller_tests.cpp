@@ -13,6 +13,7 @@
 #include "turn_engine/controller/ForceFinishPhaseController.h"
 #include "turn_engine/controller/IntentsController.h"
 #include "turn_engine/controller/PhaseController.h"
+#include "turn_engine/controller/RewardSeeds.h"
 
 namespace TurnEngineTests {
 namespace {
@@ -188,6 +189,21 @@ TEST_F(Engine, Cancellations) {
   // A state that has no queue at all answers the same.
   S().StepIntents = nullptr;
   EXPECT_FALSE(c->CancelIntent(a->Id, move->Id));
+}
+
+TEST_F(Engine, EachPlanningIssuesEveryPlayerItsOwnRewardSeed) {
+  using CGC::RewardSeeds;
+  Build(11);
+  c->StartGame();
+  EXPECT_EQ(a->RoundData->SeedReward, RewardSeeds::For(11, a->Id, 0));
+  EXPECT_EQ(b->RoundData->SeedReward, RewardSeeds::For(11, b->Id, 0));
+  EXPECT_NE(a->RoundData->SeedReward, b->RoundData->SeedReward);
+  for (int i = 0; i < 4; ++i) c->PhaseController->SwitchToNextPhase();
+  ASSERT_EQ(S().TurnInfo->TurnNumber, 1);
+  EXPECT_EQ(a->RoundData->SeedReward, RewardSeeds::For(11, a->Id, 1));
+  EXPECT_NE(RewardSeeds::For(11, a->Id, 1), RewardSeeds::For(11, a->Id, 0));
+  EXPECT_NE(RewardSeeds::For(12, a->Id, 1), RewardSeeds::For(11, a->Id, 1));
+  EXPECT_GE(RewardSeeds::For(-5, a->Id, 1), 0);
 }
 
 TEST_F(Engine, OnePlayersQueueIsBoundedPerPhase) {
