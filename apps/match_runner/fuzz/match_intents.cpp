@@ -23,7 +23,6 @@
 #include <nlohmann/json.hpp>
 
 #include "ai/CalculateAI.h"
-#include "app/RandomExtension.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "data_keepers/serialize/JsonSerialization.h"
 #include "match_runner/MatchClock.h"
