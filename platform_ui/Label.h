@@ -15,6 +15,8 @@ class Label : public Graphic {
   float FontSize = 36;
   bool RichTextEnabled = true;
   int MaxVisibleCharacters = -1;
+  // The key of the text a text table gives this label ("" for a literal text).
+  std::string TextKey;
 
   const std::string& Text() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
