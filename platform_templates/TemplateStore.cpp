@@ -40,12 +40,18 @@ std::string_view ShortName(const RecordType& t) {
 
 const char* KindOf(const Json& j) {
   switch (j.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::array: return "an array";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::boolean: return "a boolean";
-    default: return "a number";
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::object:
+      return "an object";
+    case Json::value_t::array:
+      return "an array";
+    case Json::value_t::string:
+      return "a string";
+    case Json::value_t::boolean:
+      return "a boolean";
+    default:
+      return "a number";
   }
 }
 
@@ -91,7 +97,8 @@ void ReadObject(std::string_view name, const Json& j, const std::string& parentP
   if (!j.is_object()) Refuse(name, parentPath, "", std::string("an object must be a JSON object, found ") + KindOf(j));
   const auto nameIt = j.find("Name");
   if (nameIt == j.end() || !nameIt->is_string()) {
-    Refuse(name, parentPath, "Name", nameIt == j.end() ? "missing" : std::string("expected a string, found ") + KindOf(*nameIt));
+    Refuse(name, parentPath, "Name",
+           nameIt == j.end() ? "missing" : std::string("expected a string, found ") + KindOf(*nameIt));
   }
   out.Name = nameIt->get<std::string>();
   const std::string path = parentPath.empty() ? out.Name : parentPath + "/" + out.Name;
@@ -117,7 +124,9 @@ void ReadObject(std::string_view name, const Json& j, const std::string& parentP
       }
     } else if (key == "Components") {
       expect(v.is_array(), "an array");
-      for (std::size_t i = 0; i < v.size(); ++i) out.Components.push_back(ReadComponent(name, path, v[i], static_cast<int>(i)));
+      for (std::size_t i = 0; i < v.size(); ++i) {
+        out.Components.push_back(ReadComponent(name, path, v[i], static_cast<int>(i)));
+      }
     } else if (key == "Children") {
       expect(v.is_array(), "an array");
       for (const Json& c : v) ReadObject(name, c, path, out.Children.emplace_back());
@@ -161,8 +170,7 @@ void WriteObject(const TemplateObject& o, int indent, std::string& out) {
       out += i == 0 ? "\n" : ",\n";
       out += pad + "  {\"$type\": ";
       Escape(out, rt->FullName);
-      if (fields.size() > 2) out += ", " + fields.substr(1);
-      else out += "}";
+      out += fields.size() > 2 ? ", " + fields.substr(1) : std::string("}");
     }
     out += "\n" + pad + "]";
   }
@@ -287,7 +295,8 @@ class Compiler {
     if (!r.Component.empty()) {
       wanted = ComponentTypeNamed(r.Component);
       if (wanted == nullptr || !wanted->IsA(TypeOf<ComponentData>())) {
-        Refuse(name_, objectPath, field, "reference \"" + r.Object + "\" names no component type \"" + r.Component + "\"");
+        Refuse(name_, objectPath, field,
+               "reference \"" + r.Object + "\" names no component type \"" + r.Component + "\"");
       }
       if (r.Expected != nullptr && !wanted->IsA(*r.Expected)) {
         Refuse(name_, objectPath, field,

@@ -39,6 +39,12 @@ void LabelData::Apply(UI::Label& label) const {
   label.FontSize = FontSize;
   label.RichTextEnabled = RichText;
   label.RaycastTarget = RaycastTarget;
+  label.Format.Alignment = Alignment;
+  label.Format.Overflow = Overflow;
+  label.Format.LineSpacing = LineSpacing;
+  label.Format.BestFit = BestFit;
+  label.Format.MinFontSize = MinFontSize;
+  label.Format.MaxFontSize = MaxFontSize;
 }
 
 void LayoutGroupFields::FillGroup(UI::LayoutGroup& group) const {

@@ -3,6 +3,7 @@
 #include "data_keepers/serialize/EnumInfo.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/LayoutGroup.h"
+#include "platform_ui/TextLayout.h"
 
 namespace Torvane::Platform::UI {
 
@@ -16,5 +17,7 @@ TORVANE_ENUM(TextAnchor, "Torvane.Platform.UI.TextAnchor", "Torvane.Platform", {
              {TextAnchor::MiddleLeft, "MiddleLeft"}, {TextAnchor::MiddleCenter, "MiddleCenter"},
              {TextAnchor::MiddleRight, "MiddleRight"}, {TextAnchor::LowerLeft, "LowerLeft"},
              {TextAnchor::LowerCenter, "LowerCenter"}, {TextAnchor::LowerRight, "LowerRight"});
+TORVANE_ENUM(TextOverflow, "Torvane.Platform.UI.TextOverflow", "Torvane.Platform", {TextOverflow::Overflow, "Overflow"},
+             {TextOverflow::Wrap, "Wrap"}, {TextOverflow::Truncate, "Truncate"}, {TextOverflow::Ellipsis, "Ellipsis"});
 
 }  // namespace Torvane::Platform::UI
