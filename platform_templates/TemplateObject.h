@@ -24,7 +24,7 @@ struct TemplateObject {
   std::vector<std::shared_ptr<ComponentData>> Components;
   std::vector<TemplateObject> Children;
 
-  // Adds a child and answers it.
+  // Adds a child and answers it (the answer stays valid until the next child is added here).
   TemplateObject& Add(std::string name) {
     Children.push_back(TemplateObject{});
     Children.back().Name = std::move(name);

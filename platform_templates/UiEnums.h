@@ -1,6 +1,7 @@
 #pragma once
 // Names of the UI layer's enumerations in stored templates.
 #include "data_keepers/serialize/EnumInfo.h"
+#include "platform_ui/ContentSizeFitter.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/LayoutGroup.h"
 #include "platform_ui/TextLayout.h"
@@ -17,6 +18,8 @@ TORVANE_ENUM(TextAnchor, "Torvane.Platform.UI.TextAnchor", "Torvane.Platform", {
              {TextAnchor::MiddleLeft, "MiddleLeft"}, {TextAnchor::MiddleCenter, "MiddleCenter"},
              {TextAnchor::MiddleRight, "MiddleRight"}, {TextAnchor::LowerLeft, "LowerLeft"},
              {TextAnchor::LowerCenter, "LowerCenter"}, {TextAnchor::LowerRight, "LowerRight"});
+TORVANE_ENUM(FitMode, "Torvane.Platform.UI.FitMode", "Torvane.Platform", {FitMode::Unconstrained, "Unconstrained"},
+             {FitMode::MinSize, "MinSize"}, {FitMode::PreferredSize, "PreferredSize"});
 TORVANE_ENUM(TextOverflow, "Torvane.Platform.UI.TextOverflow", "Torvane.Platform", {TextOverflow::Overflow, "Overflow"},
              {TextOverflow::Wrap, "Wrap"}, {TextOverflow::Truncate, "Truncate"}, {TextOverflow::Ellipsis, "Ellipsis"});
 

@@ -10,6 +10,7 @@
 #include "TestViews.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
+#include "platform_templates/ContentSizeFitterData.h"
 #include "platform_templates/ImageData.h"
 #include "platform_templates/RectTransformData.h"
 #include "platform_templates/TemplateError.h"
@@ -151,6 +152,10 @@ TEST_F(TemplateTest, WrittenTemplatesReadBackToTheSameTree) {
   caption.Tag = "Caption";
   caption.With<LabelData>().Text = "Año";
   caption.With<ButtonData>().Interactable = false;
+  caption.With<ContentSizeFitterData>().VerticalFit = UI::FitMode::PreferredSize;
+  auto& title = root.Add("Title").With<LabelData>();
+  title.Alignment = UI::TextAnchor::LowerRight;
+  title.Overflow = UI::TextOverflow::Ellipsis;
   auto& image = root.Add("Icon").With<ImageData>();
   image.Sprite = "icons/star";
   image.SpriteSize = {32, 32};
@@ -166,6 +171,11 @@ TEST_F(TemplateTest, WrittenTemplatesReadBackToTheSameTree) {
   EXPECT_EQ(card.GetComponent<UI::RectTransform>()->Size(), (Vector2{160, 90}));
   EXPECT_EQ(card.GetComponent<PanelView>()->Style, "a \"quoted\" style");
   EXPECT_FALSE(card.GetComponent<PanelView>()->Ok->Interactable);
+  SceneObject& shownCaption = card.GetTransform().Find("Caption")->Object();
+  EXPECT_EQ(shownCaption.GetComponent<UI::ContentSizeFitter>()->VerticalFit, UI::FitMode::PreferredSize);
+  const auto* shownTitle = card.GetTransform().Find("Title")->Object().GetComponent<UI::Label>();
+  EXPECT_EQ(shownTitle->Format.Alignment, UI::TextAnchor::LowerRight);
+  EXPECT_EQ(shownTitle->Format.Overflow, UI::TextOverflow::Ellipsis);
   SceneObject& icon = card.GetTransform().Find("Icon")->Object();
   EXPECT_FALSE(icon.ActiveSelf());
   const auto* shown = icon.GetComponent<UI::Image>();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "platform_ui/ContentSizeFitter.h"
 #include "platform_ui/Label.h"
 #include "platform_ui/LayoutGroup.h"
 #include "platform_ui/TextLayout.h"
@@ -206,6 +207,35 @@ TEST_F(UiTest, LabelsAndLayoutGroupsUseTheInstalledMeasures) {
   TextMeasurer::Install(nullptr);
   // The estimate again: half the size per character.
   EXPECT_FLOAT_EQ(wide.PreferredSize(Axis::Horizontal), 20);
+}
+
+// A fitter sizes a label to its measured text, the width first so a wrapping text's height
+// follows the width it has.
+TEST_F(UiTest, ContentSizeFittersSizeLabelsToTheirMeasuredText) {
+  RuledMeasurer ruled;
+  TextMeasurer::Install(&ruled);
+  auto label = [&](const char* text, FitMode h, FitMode v, Vector2 size) -> Label& {
+    auto& rt = Rect(Root(), text, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size);
+    auto& l = rt.Object().AddComponent<Label>();
+    l.FontSize = 10;
+    l.SetText(text);
+    auto& fit = rt.Object().AddComponent<ContentSizeFitter>();
+    fit.HorizontalFit = h;
+    fit.VerticalFit = v;
+    return l;
+  };
+  Label& both = label("WWWW\naa", FitMode::PreferredSize, FitMode::PreferredSize, {1, 1});
+  Label& wrapped = label("aa aa aa", FitMode::Unconstrained, FitMode::PreferredSize, {12, 1});
+  wrapped.Format.Overflow = TextOverflow::Wrap;
+  Label& fixed = label("aa", FitMode::Unconstrained, FitMode::Unconstrained, {70, 30});
+  engine.Frame();
+  EXPECT_EQ(both.Rect()->Size(), (Vector2{40, 24}));
+  EXPECT_EQ(wrapped.Rect()->Size(), (Vector2{12, 36}));
+  EXPECT_EQ(fixed.Rect()->Size(), (Vector2{70, 30}));
+  both.SetText("a");
+  engine.Frame();
+  EXPECT_EQ(both.Rect()->Size(), (Vector2{5, 12}));
+  TextMeasurer::Install(nullptr);
 }
 
 }  // namespace
