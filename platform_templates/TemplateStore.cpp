@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 
+#include "data_keepers/serialize/Codec.h"
 #include "data_keepers/serialize/JsonSerialization.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
@@ -68,10 +69,16 @@ std::shared_ptr<ComponentData> ReadComponent(std::string_view name, const std::s
   if (!rt->IsA(TypeOf<ComponentData>()) || rt->Create == nullptr) {
     Refuse(name, path, at + ".$type", "\"" + typeName + "\" is not a component type");
   }
+  // A field the record does not have would be skipped by the record form: a misspelt field
+  // would lose its value without a word.
+  const Common::IO::Serialize::FieldTable* fields = rt->Ops != nullptr ? &rt->Ops->Fields() : nullptr;
   // "$type" first, as the record form wants it.
   std::string text = "{\"$type\":" + type->dump();
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (it.key() == "$type") continue;
+    auto named = [&](const auto& f) { return f.Slot >= 0 && f.Name == it.key(); };
+    const bool known = fields == nullptr || std::any_of(fields->Json.begin(), fields->Json.end(), named);
+    if (!known) Refuse(name, path, std::string(ShortName(*rt)) + "." + it.key(), "unknown field");
     text += ',' + Json(it.key()).dump() + ':' + it.value().dump();
   }
   text += '}';

@@ -145,7 +145,7 @@ void UiDrawer::DrawLabel(const UI::Label& label, const Box& box, const core::rec
   // The layout's positions are the ones the label measured with: the window's font measures.
   const UI::TextLayout& layout = label.Layout(scale);
   int shadedRun = -1;
-  video::SColor colour;
+  video::SColor colour(0, 0, 0, 0);
   for (const UI::PlacedGlyph& placed : layout.Glyphs) {
     const UI::TextRun& run = layout.Text.Runs[static_cast<std::size_t>(placed.Run)];
     if (placed.Run != shadedRun) {
