@@ -32,14 +32,16 @@ const std::string FD = "\"Torvane.Tests.FaultyData, Torvane.Tests\"";
 const std::string ButtonJson = R"({"Name": "Button", "Components": [
   {"$type": )" + RT + R"(, "SizeDelta": {"x": 80, "y": 30}},
   {"$type": )" + IM + R"(, "Color": {"r": 0.2, "g": 0.4, "b": 0.8, "a": 1}},
-  {"$type": )" + BD + R"(}],
+  {"$type": )" + BD + R"(},
+  {"$type": )" + PV + R"(, "Title": {"Object": "Label"}, "Ok": {"Object": "."}, "Style": "button"}],
   "Children": [{"Name": "Label", "Components": [{"$type": )" + RT + R"(}, {"$type": )" + LD + R"(, "Text": "OK"}]}]})";
 
 // A panel with a view that refers to its parts, and a nested button whose rectangle it replaces.
 const std::string PanelJson = R"({"Name": "Panel", "Components": [
   {"$type": )" + RT + R"(, "AnchorMin": {"x": 0, "y": 0}, "AnchorMax": {"x": 1, "y": 1}, "SizeDelta": {"x": -20, "y": -20}},
   {"$type": )" + PV + R"(, "Title": {"Object": "Header/Title"}, "Ok": {"Object": "Ok"}, "Body": {"Object": "Body"},
-   "Lines": [{"Object": "Body/Line", "Component": "Torvane.Platform.Templates.LabelData"}], "Style": "dark"}],
+   "Lines": [{"Object": "Body/Line", "Component": "Torvane.Platform.Templates.LabelData"},
+             {"Object": "Ok/Label", "Component": "Torvane.Platform.Templates.LabelData"}], "Style": "dark"}],
   "Children": [
     {"Name": "Header", "Components": [{"$type": )" + RT + R"(, "SizeDelta": {"x": 200, "y": 40}}],
      "Children": [{"Name": "Title", "Components": [{"$type": )" + RT + R"(},
@@ -131,8 +133,16 @@ TEST_F(TemplateTest, InstancesCarryTheStoredTreeFieldsAndTheirOwnReferences) {
     EXPECT_EQ(view->Title, t.Find("Header/Title")->Object().GetComponent<UI::Label>());
     EXPECT_EQ(view->Ok, t.Find("Ok")->Object().GetComponent<UI::Button>());
     EXPECT_EQ(view->Body, &t.Find("Body")->Object());
-    ASSERT_EQ(view->Lines.size(), 1u);
+    ASSERT_EQ(view->Lines.size(), 2u);
     EXPECT_EQ(view->Lines[0], t.Find("Body/Line")->Object().GetComponent<UI::Label>());
+    EXPECT_EQ(view->Lines[1], t.Find("Ok/Label")->Object().GetComponent<UI::Label>());
+    // The nested button's own view refers inside the nested copy.
+    SceneObject& button = t.Find("Ok")->Object();
+    auto* inner = button.GetComponent<PanelView>();
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->Style, "button");
+    EXPECT_EQ(inner->Title, button.GetTransform().Find("Label")->Object().GetComponent<UI::Label>());
+    EXPECT_EQ(inner->Ok, button.GetComponent<UI::Button>());
   }
   EXPECT_NE(a.GetComponent<PanelView>()->Title, b.GetComponent<PanelView>()->Title);
 }
