@@ -57,8 +57,14 @@ float Label::PreferredSize(Axis axis) const {
     if (const RectTransform* rect = Rect()) width = rect->Size().x;
   }
   if (width < 0 || axis == Axis::Horizontal) s.Format.Overflow = TextOverflow::Overflow;
-  const TextLayout l = TextLayout::Make(text_, s, {width, -1}, 1, TextMeasurer::Current());
-  return axis == Axis::Horizontal ? l.Size.x : l.Size.y;
+  // Layout groups ask every frame: the answer is kept while nothing it depends on changes.
+  TextMeasurer& measurer = TextMeasurer::Current();
+  Measured& m = measured_[axis == Axis::Horizontal ? 0 : 1];
+  if (!m.Valid || m.Text != text_ || !(m.Style == s) || m.Width != width || m.Measurer != &measurer) {
+    const TextLayout l = TextLayout::Make(text_, s, {width, -1}, 1, measurer);
+    m = {true, text_, s, width, &measurer, axis == Axis::Horizontal ? l.Size.x : l.Size.y};
+  }
+  return m.Size;
 }
 
 }  // namespace Torvane::Platform::UI

@@ -47,6 +47,16 @@ class Label : public Graphic {
     TextLayout Result;
   };
   mutable Cache cache_;
+  // The last measured size per axis, with what it was measured from.
+  struct Measured {
+    bool Valid = false;
+    std::string Text;
+    TextStyle Style;
+    float Width = 0;
+    const TextMeasurer* Measurer = nullptr;
+    float Size = 0;
+  };
+  mutable Measured measured_[2];
 };
 
 }  // namespace Torvane::Platform::UI

@@ -204,6 +204,24 @@ TEST_F(UiTest, LabelsAndLayoutGroupsUseTheInstalledMeasures) {
   narrow.Rect()->SetSizeDelta({12, 10});
   EXPECT_FLOAT_EQ(narrow.PreferredSize(Axis::Vertical), 36);
   EXPECT_FLOAT_EQ(narrow.PreferredSize(Axis::Horizontal), 35);
+  // A still frame measures nothing again; a changed text is measured anew.
+  struct Counting : RuledMeasurer {
+    int advances = 0;
+    float Advance(char32_t cp, int px) override {
+      ++advances;
+      return RuledMeasurer::Advance(cp, px);
+    }
+  } counting;
+  TextMeasurer::Install(&counting);
+  engine.Frame();
+  EXPECT_GT(counting.advances, 0);
+  counting.advances = 0;
+  engine.Frame();
+  EXPECT_EQ(counting.advances, 0);
+  narrow.SetText("aaaa");
+  engine.Frame();
+  EXPECT_GT(counting.advances, 0);
+  EXPECT_FLOAT_EQ(narrow.Rect()->Size().x, 20);
   TextMeasurer::Install(nullptr);
   // The estimate again: half the size per character.
   EXPECT_FLOAT_EQ(wide.PreferredSize(Axis::Horizontal), 20);
