@@ -13,8 +13,6 @@ using namespace irr;
 
 namespace {
 
-constexpr float NearPlane = 0.1f;
-constexpr float FarPlane = 2000.0f;
 
 core::vector3df ToIrr(const Vector3& v) { return {v.x, v.y, v.z}; }
 

@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform_render/Pixels.h"
 #include "platform_render/Window.h"
+#include "platform_ui/Image.h"
 #include "platform_ui/RectTransform.h"
 
 namespace Torvane::Platform::Render::Testing {
@@ -52,6 +53,13 @@ class RenderTest : public ::testing::Test {
     rt.SetSizeDelta(sizeDelta);
     rt.SetAnchoredPosition(anchored);
     return rt;
+  }
+
+  // A centred element with a colour image.
+  UI::Image& Box(Transform& parent, const std::string& name, Vector2 size, Vector2 at, Color colour) {
+    auto& image = Rect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, size, at).Object().AddComponent<UI::Image>();
+    image.SetColor(colour);
+    return image;
   }
 
   // Compares the window's frame with a stored picture (platform_render/tests/data/<name>.png).
