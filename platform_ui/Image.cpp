@@ -104,7 +104,9 @@ void Image::FillPolygon(std::vector<Vector2>& out) const {
     if (progress < 0) progress += 2 * Pi;
     if (progress > 1e-5f && progress < sweep - 1e-5f) corners[n++] = {progress, k};
   }
-  std::sort(corners, corners + n, [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (int i = 1; i < n; ++i) {  // at most four: an insertion sort
+    for (int j = i; j > 0 && corners[j].first < corners[j - 1].first; --j) std::swap(corners[j], corners[j - 1]);
+  }
   for (int i = 0; i < n; ++i) out.push_back(corners[i].second);
   out.push_back(along(first + sign * sweep));
 }

@@ -32,4 +32,8 @@ struct Hud {
 // button with a caption at the lower right.
 Hud BuildHud(Platform::Engine& engine, int panels, int labels, const std::string& title);
 
+// `count` indicators over the board's tiles (world-space canvases turned to the camera): a
+// health bar, an icon with the sprite `icon` and a name each, in two players' tints.
+void BuildIndicators(Platform::Engine& engine, const BoardLayout& layout, int count, const std::string& icon);
+
 }  // namespace Torvane::SceneDemo
