@@ -34,6 +34,11 @@ class SceneDrawer {
   void Draw(const SceneRegistry& registry, const Camera& camera);
 
  private:
+  void DrawShadows(const SceneRegistry& registry);
+  // Appends the triangles of `mesh` that face the light, flattened onto the ground along `light`.
+  void FlattenMesh(irr::scene::IMesh& mesh, const irr::core::matrix4& world, const Vector3& light, float ground,
+                   irr::video::ITexture* shade);
+  void FlushTriangles(irr::video::ITexture* shade);
   void DrawSprites(const SceneRegistry& registry);
   void DrawParticles(const SceneRegistry& registry, const Camera& camera);
 

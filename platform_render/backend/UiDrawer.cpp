@@ -197,8 +197,14 @@ void UiDrawer::DrawPolygon(std::vector<Corner>& poly, video::ITexture* texture, 
   for (std::size_t i = 1; i + 1 < poly.size(); ++i) {
     for (std::size_t k : {std::size_t{0}, i, i + 1}) indices_.push_back(static_cast<u16>(k));
   }
+  // Plain colours as a texture of that colour: the software driver blends triangles by their
+  // texture's alpha only.
+  if (texture == nullptr) {
+    texture = textures_->Plain(colour);
+    for (auto& v : vertices_) v.Color = video::SColor(255, 255, 255, 255);
+  }
   video::SMaterial m;
-  m.MaterialType = texture != nullptr ? video::EMT_TRANSPARENT_ALPHA_CHANNEL : video::EMT_TRANSPARENT_VERTEX_ALPHA;
+  m.MaterialType = video::EMT_TRANSPARENT_ALPHA_CHANNEL;
   m.Lighting = false;
   m.BackfaceCulling = false;
   m.ZBuffer = video::ECFN_NEVER;
@@ -215,7 +221,8 @@ void UiDrawer::DrawImage(const UI::Image& image, const Quad& q, const core::rect
   video::ITexture* texture = sprite != nullptr ? textures_->Get(sprite->Name) : nullptr;
   const video::SColor colour = Shade(image, image.GetColor());
   if (colour.getAlpha() == 0) return;
-  const bool tinted = texture != nullptr && (colour.getRed() != 255 || colour.getGreen() != 255 || colour.getBlue() != 255);
+  const bool tinted = texture != nullptr && driver_->getDriverType() == video::EDT_BURNINGSVIDEO &&
+                      (colour.getRed() != 255 || colour.getGreen() != 255 || colour.getBlue() != 255);
   // A point of the element's unit square ((0, 0) lower-left) on the screen.
   auto at = [&q](float s, float t) {
     return q.c[0] + (q.c[3] - q.c[0]) * s + (q.c[1] - q.c[0]) * t;
@@ -226,8 +233,8 @@ void UiDrawer::DrawImage(const UI::Image& image, const Quad& q, const core::rect
   // (v down).
   auto piece = [&](float s0, float t0, float s1, float t1, float u0, float v0, float u1, float v1) {
     if (s1 <= s0 || t1 <= t0) return;
-    // Turned and projected quads are triangles; so are tinted pictures, since the software
-    // driver's 2D blits take only the alpha of their colours.
+    // Turned and projected quads are triangles; so are tinted pictures with the software
+    // driver, whose 2D blits take only the alpha of their colours (OpenGL's tint them).
     if (!q.aligned || tinted) {
       std::vector<Corner>& poly = polygon_;
       poly.clear();
