@@ -79,6 +79,8 @@ AudioDevice::~AudioDevice() {
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  // With nothing else of SDL in use, its own state goes too (the error text of each thread).
+  if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
   gOpen = false;
 }
 
@@ -89,7 +91,10 @@ ClipRef AudioDevice::Clip(std::string_view name) {
     EngineLog::Write(LogType::Error, "asset not found: " + std::string(name));
     return nullptr;
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(file->string().c_str());
+  // The file is opened and closed here: SDL_mixer's own opening leaks it when decoding fails.
+  SDL_RWops* in = SDL_RWFromFile(file->string().c_str(), "rb");
+  Mix_Chunk* chunk = in != nullptr ? Mix_LoadWAV_RW(in, 0) : nullptr;
+  if (in != nullptr) SDL_RWclose(in);
   if (chunk == nullptr) {
     EngineLog::Write(LogType::Error, "cannot decode audio clip " + std::string(name) + ": " + Mix_GetError());
     return nullptr;

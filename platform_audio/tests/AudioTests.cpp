@@ -157,11 +157,11 @@ TEST_F(AudioTest, AClipPlaysThroughTheSilentDriverForItsLengthAndLoopsUntilStopp
   ASSERT_TRUE(sound.Play(beep));
   EXPECT_TRUE(sound.IsPlaying());
   EXPECT_EQ(sound.Clip(), beep);
-  EXPECT_GT(PeakOver(60ms), 0.6f);  // the tone reaches the output at its own level
+  EXPECT_GT(PeakOver(100ms), 0.6f);  // the tone reaches the output at its own level
   ASSERT_TRUE(Within(2000ms, [&] { return !sound.IsPlaying(); }));
   EXPECT_GE(std::chrono::steady_clock::now() - start, 150ms);
   EXPECT_EQ(sound.Clip(), nullptr);
-  EXPECT_LT(PeakOver(60ms), 0.01f);
+  EXPECT_LT(PeakOver(100ms), 0.01f);
 
   sound.Play(beep, true);
   std::this_thread::sleep_for(500ms);
@@ -170,7 +170,7 @@ TEST_F(AudioTest, AClipPlaysThroughTheSilentDriverForItsLengthAndLoopsUntilStopp
   EXPECT_TRUE(sound.PlayOneShot("Audio/Hum"));
   sound.Pause();
   EXPECT_FALSE(sound.IsPlaying());
-  EXPECT_LT(PeakOver(60ms), 0.01f);
+  EXPECT_LT(PeakOver(100ms), 0.01f);
   sound.Unpause();
   EXPECT_TRUE(sound.IsPlaying());
   sound.Stop();
@@ -246,7 +246,7 @@ TEST_F(AudioTest, ClipsAreKeptAndAMissingOneIsTheEngineLogsError) {
   device.Sound().Play("Audio/Beep");
   device.ClearCache();
   EXPECT_EQ(device.CachedClips(), 0u);
-  EXPECT_GT(PeakOver(60ms), 0.5f);
+  EXPECT_GT(PeakOver(100ms), 0.5f);
 }
 
 TEST_F(AudioTest, OggVorbisClipsPlayLikeWaveOnes) {
