@@ -14,8 +14,6 @@
 
 #include "DemoScene.h"
 #include "platform/Engine.h"
-#include "platform_render/Light.h"
-#include "platform_render/MeshRenderer.h"
 #include "platform_render/Pixels.h"
 #include "platform_render/SceneRegistry.h"
 #include "platform_render/Window.h"
@@ -62,7 +60,7 @@ void Frames(benchmark::State& state, Platform::Render::DriverKind driver, bool i
     state.SkipWithError("driver not available");
     return;
   }
-  const SceneDemo::BoardLayout board{.Side = 30, .Units = 100, .DarkLights = 20};
+  const SceneDemo::BoardLayout board{.Side = 30, .Units = 100, .DarkLights = 20, .Shadows = shadows >= 0};
   SceneDemo::BuildBoard(engine, board);
   if (indicators) {
     SceneDemo::BuildIndicators(engine, board, 300, "unit");
@@ -71,13 +69,7 @@ void Frames(benchmark::State& state, Platform::Render::DriverKind driver, bool i
     SceneDemo::BuildHud(engine, 200, 50, "Turn 12");
   }
   if (shadows >= 0) {
-    auto& registry = engine.System<Platform::Render::SceneRegistry>();
-    registry.Shadows = static_cast<Platform::Render::ShadowQuality>(shadows);
-    registry.ShadowPlane = 0.1f;  // the tiles' tops
-    registry.Lights().front()->Shadows = Platform::Render::LightShadows::Soft;
-    for (Platform::Render::MeshRenderer* r : registry.Renderers()) {
-      r->CastShadows = r->Shape != Platform::Render::MeshShape::Cube;  // the units, not the tiles
-    }
+    engine.System<Platform::Render::SceneRegistry>().Shadows = static_cast<Platform::Render::ShadowQuality>(shadows);
   }
   for (int i = 0; i < 3; ++i) window->Frame();  // glyphs, textures and meshes made once
   if (const char* shot = std::getenv("TORVANE_BENCH_SCREENSHOT")) window->SaveScreenshot(shot);

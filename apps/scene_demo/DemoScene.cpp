@@ -4,6 +4,7 @@
 #include "platform/SceneObject.h"
 #include "platform_render/Light.h"
 #include "platform_render/MeshRenderer.h"
+#include "platform_render/SceneRegistry.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Canvas.h"
 #include "platform_ui/Image.h"
@@ -58,7 +59,8 @@ void BuildBoard(Platform::Engine& engine, const BoardLayout& layout) {
     for (int z = 0; z < layout.Side; ++z) {
       const bool dark = (x + z) % 2 == 0;
       Mesh(engine, MeshShape::Cube, {static_cast<float>(x) - half + 0.5f, 0, static_cast<float>(z) - half + 0.5f},
-           {0.96f, 0.2f, 0.96f}, dark ? Color{0.25f, 0.5f, 0.22f} : Color{0.55f, 0.75f, 0.35f});
+           {0.96f, 0.2f, 0.96f}, dark ? Color{0.25f, 0.5f, 0.22f} : Color{0.55f, 0.75f, 0.35f})
+        .CastShadows = false;
     }
   }
   for (int i = 0; i < layout.Units; ++i) {
@@ -72,6 +74,10 @@ void BuildBoard(Platform::Engine& engine, const BoardLayout& layout) {
   auto& sun = engine.CreateObject<Platform::Render::Light>("sun");
   sun.GetTransform().SetEulerAngles({50, 30, 0});
   sun.Colour = {1, 0.96f, 0.88f};
+  if (layout.Shadows) {
+    sun.Shadows = Platform::Render::LightShadows::Soft;
+    engine.System<Platform::Render::SceneRegistry>().ShadowPlane = 0.1f;  // the tiles' tops
+  }
   for (int i = 0; i < layout.DarkLights; ++i) {
     auto& light = engine.CreateObject<Platform::Render::Light>("lamp");
     light.SetEnabled(false);

@@ -17,6 +17,7 @@ struct BoardLayout {
   int Side = 8;          // tiles per side
   int Units = 6;         // unit meshes on the board
   int DarkLights = 0;    // extra lights, present but switched off
+  bool Shadows = false;  // the sun casts soft shadows of the units onto the tiles
 };
 
 // Tiles (flat boxes in two colours), units (spheres on cylinders), one sun, and the main camera
