@@ -221,7 +221,11 @@ void UiDrawer::DrawImage(const UI::Image& image, const Quad& q, const core::rect
   video::ITexture* texture = sprite != nullptr ? textures_->Get(sprite->Name) : nullptr;
   const video::SColor colour = Shade(image, image.GetColor());
   if (colour.getAlpha() == 0) return;
+  // The software driver's 2D blits take only the alpha of their colours and its triangles only
+  // the tint (they blend by the texture's alpha): an opaque tinted sprite is drawn as triangles,
+  // a fading one as a blit (it fades untinted).
   const bool tinted = texture != nullptr && driver_->getDriverType() == video::EDT_BURNINGSVIDEO &&
+                      colour.getAlpha() == 255 &&
                       (colour.getRed() != 255 || colour.getGreen() != 255 || colour.getBlue() != 255);
   // A point of the element's unit square ((0, 0) lower-left) on the screen.
   auto at = [&q](float s, float t) {
@@ -233,8 +237,7 @@ void UiDrawer::DrawImage(const UI::Image& image, const Quad& q, const core::rect
   // (v down).
   auto piece = [&](float s0, float t0, float s1, float t1, float u0, float v0, float u1, float v1) {
     if (s1 <= s0 || t1 <= t0) return;
-    // Turned and projected quads are triangles; so are tinted pictures with the software
-    // driver, whose 2D blits take only the alpha of their colours (OpenGL's tint them).
+    // Turned and projected quads are triangles; so are tinted sprites with the software driver.
     if (!q.aligned || tinted) {
       std::vector<Corner>& poly = polygon_;
       poly.clear();
