@@ -35,10 +35,8 @@ class SceneDrawer {
 
  private:
   void DrawShadows(const SceneRegistry& registry);
-  // Appends the triangles of `mesh` that face the light, flattened onto the ground along `light`.
-  void FlattenMesh(irr::scene::IMesh& mesh, const irr::core::matrix4& world, const Vector3& light, float ground,
-                   irr::video::ITexture* shade);
-  void FlushTriangles(irr::video::ITexture* shade);
+  // Appends the world corners of the triangles of `mesh` that face the light to shadowCorners_.
+  void FlattenMesh(irr::scene::IMesh& mesh, const irr::core::matrix4& world, const Vector3& light);
   void DrawSprites(const SceneRegistry& registry);
   void DrawParticles(const SceneRegistry& registry, const Camera& camera);
 
@@ -47,6 +45,7 @@ class SceneDrawer {
   TextureCache* textures_;
   std::vector<irr::video::S3DVertex> vertices_;
   std::vector<irr::u16> indices_;
+  std::vector<irr::core::vector3df> shadowCorners_;
 };
 
 // Screen-space canvases over the scene: lowest sorting order first, each in hierarchy order

@@ -134,25 +134,8 @@ void Quad(std::vector<video::S3DVertex>& v, std::vector<u16>& idx, const Vector3
 
 }  // namespace
 
-void SceneDrawer::FlushTriangles(video::ITexture* texture) {
-  if (indices_.empty()) return;
-  video::SMaterial m = Unlit(video::EMT_TRANSPARENT_ALPHA_CHANNEL);
-  m.setTexture(0, texture);
-  driver_->setMaterial(m);
-  driver_->drawIndexedTriangleList(vertices_.data(), static_cast<u32>(vertices_.size()), indices_.data(),
-                                   static_cast<u32>(indices_.size() / 3));
-  vertices_.clear();
-  indices_.clear();
-}
-
-void SceneDrawer::FlattenMesh(scene::IMesh& mesh, const core::matrix4& world, const Vector3& light, float ground,
-                              video::ITexture* texture) {
+void SceneDrawer::FlattenMesh(scene::IMesh& mesh, const core::matrix4& world, const Vector3& light) {
   const core::vector3df l(light.x, light.y, light.z);
-  // Along the light down to the plane y = ground.
-  auto flatten = [&](core::vector3df p) {
-    const f32 t = (p.Y - ground) / l.Y;
-    return core::vector3df(p.X - l.X * t, ground, p.Z - l.Z * t);
-  };
   for (u32 b = 0; b < mesh.getMeshBufferCount(); ++b) {
     const scene::IMeshBuffer& buffer = *mesh.getMeshBuffer(b);
     if (buffer.getIndexType() != video::EIT_16BIT) continue;
@@ -170,12 +153,7 @@ void SceneDrawer::FlattenMesh(scene::IMesh& mesh, const core::matrix4& world, co
       core::vector3df face = (p[1] - p[0]).crossProduct(p[2] - p[0]);
       if (face.dotProduct(n) < 0) face = -face;
       if (face.dotProduct(l) >= 0) continue;
-      if (vertices_.size() + 3 > 65535) FlushTriangles(texture);
-      for (const core::vector3df& q : p) {
-        indices_.push_back(static_cast<u16>(vertices_.size()));
-        vertices_.emplace_back(flatten(q), core::vector3df(0, 1, 0), video::SColor(255, 255, 255, 255),
-                               core::vector2df(0.5f, 0.5f));
-      }
+      for (const core::vector3df& q : p) shadowCorners_.push_back(q);
     }
   }
 }
@@ -192,8 +170,16 @@ void SceneDrawer::DrawShadows(const SceneRegistry& registry) {
   if (sun == nullptr) return;
   const Vector3 l = sun->GetTransform().Forward().Normalized();
   if (l.y > -0.05f) return;  // level with the ground or from below: no shadow on it
+  shadowCorners_.clear();
+  for (const MeshRenderer* r : registry.Renderers()) {
+    if (!r->CastShadows || r->Object().PendingDestroy()) continue;
+    scene::IMesh* mesh = r->MeshFile.empty() ? meshes_->Shape(r->Shape) : meshes_->File(r->MeshFile);
+    if (mesh != nullptr) FlattenMesh(*mesh, WorldMatrix(r->GetTransform()), l);
+  }
+  if (shadowCorners_.empty()) return;
   // Soft edges: the shadow drawn from four directions around the light's, each lighter, so the
-  // core is as dark as one hard shadow and the rim fades.
+  // core is as dark as one hard shadow and the rim fades. The casting triangles are those that
+  // face the light's own direction.
   const bool soft = registry.Shadows == ShadowQuality::High && sun->Shadows == LightShadows::Soft;
   const float strength = std::clamp(sun->ShadowStrength, 0.0f, 1.0f);
   const int passes = soft ? 4 : 1;
@@ -206,17 +192,29 @@ void SceneDrawer::DrawShadows(const SceneRegistry& registry) {
                              (l + across * spread).Normalized(), (l - across * spread).Normalized()};
   // Lifted a little over the ground so the ground's own surface does not hide it.
   const float ground = registry.ShadowPlane + 0.005f;
-  vertices_.clear();
-  indices_.clear();
+  video::SMaterial material = Unlit(video::EMT_TRANSPARENT_ALPHA_CHANNEL);
+  material.setTexture(0, shade);
+  constexpr std::size_t batch = 65535 / 3 * 3;  // whole triangles of 16-bit indices
   for (int pass = 0; pass < passes; ++pass) {
     const Vector3 d = soft ? around[pass] : l;
-    for (const MeshRenderer* r : registry.Renderers()) {
-      if (!r->CastShadows || r->Object().PendingDestroy()) continue;
-      scene::IMesh* mesh = r->MeshFile.empty() ? meshes_->Shape(r->Shape) : meshes_->File(r->MeshFile);
-      if (mesh != nullptr) FlattenMesh(*mesh, WorldMatrix(r->GetTransform()), d, ground, shade);
-    }
+    // Along the light down to the plane y = ground.
+    const f32 kx = d.x / d.y, kz = d.z / d.y;
     // Each pass blends on its own, so the passes darken each other only where they overlap.
-    FlushTriangles(shade);
+    for (std::size_t start = 0; start < shadowCorners_.size(); start += batch) {
+      const std::size_t count = std::min(batch, shadowCorners_.size() - start);
+      vertices_.clear();
+      indices_.clear();
+      for (std::size_t i = 0; i < count; ++i) {
+        const core::vector3df& p = shadowCorners_[start + i];
+        const f32 t = p.Y - ground;
+        vertices_.emplace_back(core::vector3df(p.X - kx * t, ground, p.Z - kz * t), core::vector3df(0, 1, 0),
+                               video::SColor(255, 255, 255, 255), core::vector2df(0.5f, 0.5f));
+        indices_.push_back(static_cast<u16>(i));
+      }
+      driver_->setMaterial(material);
+      driver_->drawIndexedTriangleList(vertices_.data(), static_cast<u32>(vertices_.size()), indices_.data(),
+                                       static_cast<u32>(indices_.size() / 3));
+    }
   }
 }
 
