@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -260,6 +261,22 @@ TEST_F(AudioTest, OggVorbisClipsPlayLikeWaveOnes) {
 
 TEST_F(AudioTest, OnlyOneDeviceOpensAtATime) {
   EXPECT_THROW(AudioDevice{Silent()}, std::runtime_error);
+}
+
+// A machine whose default driver does not open (here: the one named by SDL_AUDIODRIVER does not
+// exist) plays through the silent driver; a driver asked for by name does not fall back.
+TEST(AudioDeviceTest, WithoutAWorkingDefaultDriverTheSilentOneIsUsed) {
+  ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  {
+    AudioDevice device;
+    EXPECT_EQ(device.DriverName(), "dummy");
+  }
+  AudioOptions named;
+  named.Driver = "no-such-driver";
+  EXPECT_THROW(AudioDevice{named}, std::runtime_error);
+  ::unsetenv("SDL_AUDIODRIVER");
+  AudioDevice again{AudioOptions{.Driver = "dummy"}};  // a refused device left nothing open
+  EXPECT_EQ(again.DriverName(), "dummy");
 }
 
 }  // namespace
