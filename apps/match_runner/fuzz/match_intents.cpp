@@ -62,7 +62,8 @@ struct Fixture {
 
 template <class I>
 Json TemplateOf() {
-  return Json::parse(JsonSerialization::Serialization(std::shared_ptr<Intents::IIntent>(std::make_shared<I>())));
+  return Json::parse(
+      JsonSerialization::Serialization(std::shared_ptr<Intents::IIntent>(std::make_shared<I>()), false, false, true));
 }
 
 const Fixture& TheFixture() {
@@ -83,7 +84,7 @@ const Fixture& TheFixture() {
     for (const auto& [id, player] : f.start->Players) {
       Intents::Items::MoveIntent probe;
       probe.PlayerId = id;
-      f.players.push_back(Json::parse(JsonSerialization::Serialization(probe))["PlayerId"]);
+      f.players.push_back(Json::parse(JsonSerialization::Serialization(probe, false, false, true))["PlayerId"]);
       if (first && player->TypePlayer == CoreGame::TypePlayerEnum::Bot) {
         // The fuzzed seat: a human the clock does not wait for.
         player->TypePlayer = CoreGame::TypePlayerEnum::User;
@@ -157,8 +158,14 @@ void Play(const Json& intents) {
       for (std::size_t end = std::min(count, next + chunk); next < end; ++next) {
         const Json& item = intents[next];
         if (item.is_string()) {
-          const std::string text = item.get<std::string>();
-          if (text.size() == 36) controller.CancelIntent(f.seat, Common::Guid::Parse(text));
+          // The host reads the id before it reaches the engine; text that is no id is dropped.
+          Common::Guid id;
+          try {
+            id = Common::Guid::Parse(item.get<std::string>());
+          } catch (const std::exception&) {
+            continue;
+          }
+          controller.CancelIntent(f.seat, id);
           continue;
         }
         std::shared_ptr<Intents::IIntent> intent;
