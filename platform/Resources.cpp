@@ -34,17 +34,26 @@ std::filesystem::path Resources::Root() {
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view name) {
+  return LoadFrom(Root(), name, {".txt", ".json", ".cfg"});
+}
+
+std::optional<std::string> Resources::LoadFrom(const std::filesystem::path& root, std::string_view name,
+                                               std::initializer_list<const char*> extensions) {
   const std::filesystem::path relative(name);
   if (!SafeRelative(relative)) return std::nullopt;
-  const std::filesystem::path base = Root() / relative;
-  for (const char* ext : {"", ".txt", ".json", ".cfg"}) {
+  const std::filesystem::path base = root / relative;
+  auto load = [&](const char* ext) -> std::optional<std::string> {
     std::filesystem::path candidate = base;
     candidate += ext;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(candidate, ec)) continue;
+    if (!std::filesystem::is_regular_file(candidate, ec)) return std::nullopt;
     std::ifstream in(candidate, std::ios::binary);
-    if (!in) continue;
+    if (!in) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  if (auto bytes = load("")) return bytes;
+  for (const char* ext : extensions) {
+    if (auto bytes = load(ext)) return bytes;
   }
   return std::nullopt;
 }
