@@ -13,10 +13,23 @@
 #include "app/App.h"
 #include "app/QuarnHelper.h"
 #include "platform/Engine.h"
+#include "persistence/binary/PrimitiveReader.h"
+#include "persistence/files/MemoryStreamEx.h"
 #include "ui_toolkit/l10n/LangTableSource.h"
+#include "ui_toolkit/l10n/LocaleApi.h"
 #include "ui_toolkit/resources/ResourceApi.h"
 
 namespace Common::Quarn::Api::L10n::Testing {
+
+// Reads the entries into the locale's texts as a table of theirs.
+inline void LoadEntries(LocaleApi& locale, const std::vector<LangSourceEntry>& entries) {
+  const std::string table = WriteLangTable(entries);
+  auto stream = std::make_shared<Torvane::Persistence::MemoryStreamEx>();
+  stream->Write(reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
+  stream->SetPosition(0);
+  Torvane::Persistence::PrimitiveReader reader(stream);
+  locale.ReadLangTable(reader);
+}
 
 class LocaleFolder : public ::testing::Test {
  protected:

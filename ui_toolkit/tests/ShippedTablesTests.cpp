@@ -32,6 +32,9 @@
 #include "persistence/files/MemoryStreamEx.h"
 #include "ui_toolkit/l10n/LangTableSource.h"
 #include "ui_toolkit/l10n/LocaleApi.h"
+#include "ui_toolkit/text_builders/DescriptionCreators.h"
+#include "ui_toolkit/utils/ViewsUtils.h"
+#include "LocaleTestSupport.h"
 
 namespace Common::Quarn::Api::L10n {
 namespace {
@@ -59,6 +62,13 @@ std::string Upper(std::string_view name) {
   std::string s(name);
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return s;
+}
+
+std::shared_ptr<Torvane::CommonsEntity::GameSettings::GameStateSettings> DefaultSettings() {
+  using namespace Torvane::CommonsEntity::GameSettings;
+  static const auto settings =
+      SettingsLoader::LoadFromFolder(std::filesystem::path(TORVANE_SOURCE_RESOURCES_DIR) / "ConfigFiles")->GetDefaultGameSettings();
+  return settings;
 }
 
 // "TXT_" + the member's name upper-cased for every member but the empty one, and with
@@ -90,9 +100,7 @@ std::set<std::string> BuiltKeys() {
     if (entry.Name != "None") keys.insert("TXT_TECH_" + Upper(entry.Name) + "_DESCRIPTION");
   }
   // The technology names of the research screens are the name keys of the default settings.
-  using namespace Torvane::CommonsEntity::GameSettings;
-  const auto settings = SettingsLoader::LoadFromFolder(std::filesystem::path(TORVANE_SOURCE_RESOURCES_DIR) / "ConfigFiles")
-                            ->GetDefaultGameSettings();
+  const auto settings = DefaultSettings();
   EXPECT_TRUE(settings && settings->Core && settings->Core->TechnologySettingsList);
   if (settings && settings->Core && settings->Core->TechnologySettingsList) {
     for (const auto& [tech, entry] : *settings->Core->TechnologySettingsList) {
@@ -172,6 +180,36 @@ TEST(ShippedTables, TheBuiltTablesReadBackToTheirSources) {
       ASSERT_NE(read, nullptr) << key;
       EXPECT_EQ(*read, text) << key;
     }
+  }
+}
+
+TEST(ShippedTables, TheBuildersFillEveryFormatTheyUseInBothLanguages) {
+  using namespace Torvane::Quarn::View::Utils;
+  using Torvane::Core::Utils::UnitAbilityType;
+  const auto settings = DefaultSettings();
+  ASSERT_TRUE(settings && settings->Core && settings->Core->BuildingAttributes);
+  for (const char* lang : {"EN", "ES"}) {
+    SCOPED_TRACE(lang);
+    LocaleApi locale;
+    std::vector<LangSourceEntry> entries;
+    for (const auto& [key, text] : Texts(lang)) entries.push_back({key, text});
+    Testing::LoadEntries(locale, entries);
+    Common::Quarn::Utils::ViewsUtils::SetLocale(&locale);
+    const Color white{1, 1, 1, 1};
+    for (const auto& [type, attribute] : *settings->Core->BuildingAttributes) {
+      const std::string text = BuildingDescriptionCreator(*settings->Core, type, white).GetBuildingDescription();
+      EXPECT_FALSE(text.empty()) << Common::IO::Serialize::EnumName(type);
+      EXPECT_EQ(text.find('{'), std::string::npos) << text;
+    }
+    for (const auto& entry : Common::IO::Serialize::EnumTypeOf<UnitAbilityType>().Entries) {
+      if (entry.Value == UnitAbilityType::None) continue;
+      const std::string text = UnitAbilityDescriptionCreator().CreateDescription({entry.Value, 2}, white, white, white);
+      EXPECT_EQ(text.find('{'), std::string::npos) << text;
+      EXPECT_GT(text.size(), 60u) << text;  // a header and a description
+    }
+    EXPECT_EQ(Common::Quarn::Utils::ViewsUtils::GetFormattedTimeFromSeconds(93784),
+              "1d 2h");
+    Common::Quarn::Utils::ViewsUtils::SetLocale(nullptr);
   }
 }
 
