@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "app/CompositeFormat.h"
+#include "app_base/CompositeFormat.h"
 #include "app/LangIds.h"
-#include "app/TextForm.h"
+#include "app_base/TextForm.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "model/enums/ResourceTypeEnum.h"
 #include "model/settings/BuildingAttribute.h"

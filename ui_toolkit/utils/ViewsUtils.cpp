@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "app/App.h"
-#include "app/CompositeFormat.h"
+#include "app_base/CompositeFormat.h"
 #include "app/LangIds.h"
 #include "ui_toolkit/l10n/LocaleApi.h"
 #include "ui_toolkit/utils/ReadableAbbreviationTimeFormatter.h"
