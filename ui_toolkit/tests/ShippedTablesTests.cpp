@@ -33,6 +33,7 @@
 #include "ui_toolkit/l10n/LangTableSource.h"
 #include "ui_toolkit/l10n/LocaleApi.h"
 #include "ui_toolkit/text_builders/DescriptionCreators.h"
+#include "ui_toolkit/text_builders/QuestDescriptionCreator.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 #include "LocaleTestSupport.h"
 
@@ -206,6 +207,16 @@ TEST(ShippedTables, TheBuildersFillEveryFormatTheyUseInBothLanguages) {
       const std::string text = UnitAbilityDescriptionCreator().CreateDescription({entry.Value, 2}, white, white, white);
       EXPECT_EQ(text.find('{'), std::string::npos) << text;
       EXPECT_GT(text.size(), 60u) << text;  // a header and a description
+    }
+    for (int kind = 1; kind <= 16; ++kind) {
+      QuestTextParameters quest;
+      quest.TypeGameQuest = kind;
+      quest.TargetValue = 2;
+      quest.NeedTribe = Torvane::CommonsEntity::CoreGame::TribesEnum::Japanese;
+      const QuestDescriptionCreator creator(quest);
+      EXPECT_FALSE(creator.GetTitle().empty()) << kind;
+      const std::string text = creator.GetDescription();
+      EXPECT_EQ(text.find('{'), std::string::npos) << kind << ": " << text;
     }
     EXPECT_EQ(Common::Quarn::Utils::ViewsUtils::GetFormattedTimeFromSeconds(93784),
               "1d 2h");
