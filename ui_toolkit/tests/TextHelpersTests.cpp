@@ -6,6 +6,7 @@
 #include "LocaleTestSupport.h"
 #include "model/settings/BuildingAttribute.h"
 #include "model/settings/CoreGameSettings.h"
+#include "model/settings/TableRangedAttribute.h"
 #include "ui_toolkit/text_builders/DescriptionCreators.h"
 #include "ui_toolkit/utils/NetworkUtils.h"
 #include "ui_toolkit/utils/ReadableAbbreviationTimeFormatter.h"
@@ -73,6 +74,12 @@ TEST_F(TextHelpers, TagsAndTextsOfBuiltKeys) {
   EXPECT_EQ(*ViewsUtils::GetLocalizedValueDescription("Farm"), "On crops. ");
   EXPECT_EQ(*ViewsUtils::GetLocalizedTechValueDescription("Roads"), "Roads.");
   EXPECT_EQ(ViewsUtils::GetLocalizedValue("Pasture"), nullptr);
+  using Torvane::CommonsEntity::GameSettings::TableRangedAttribute;
+  const TableRangedAttribute three(3, 3), range(2, 5);
+  EXPECT_EQ(ViewsUtils::GetFormattedRangeValuesText(&three), "3");
+  EXPECT_EQ(ViewsUtils::GetFormattedRangeValuesText(&range), "2 - 5");
+  EXPECT_EQ(ViewsUtils::GetFormattedRangeValuesText(nullptr), "0 - 0");
+  EXPECT_EQ(ViewsUtils::GetCrateDescription(Torvane::CommonsEntity::RewardContainers::CrateTypeEnum::RawPvpBattle), "");
 }
 
 TEST_F(TextHelpers, DurationsShowTheFirstTwoUnitsThatAreNotZero) {

@@ -8,6 +8,7 @@
 #include "app/App.h"
 #include "app_base/CompositeFormat.h"
 #include "app/LangIds.h"
+#include "model/settings/TableRangedAttribute.h"
 #include "ui_toolkit/l10n/LocaleApi.h"
 #include "ui_toolkit/utils/ReadableAbbreviationTimeFormatter.h"
 
@@ -61,6 +62,25 @@ const std::string* ViewsUtils::GetLocalizedValueDescription(std::string_view nam
 
 const std::string* ViewsUtils::GetLocalizedTechValueDescription(std::string_view name) {
   return Lookup(LOCALIZING_PREFIX_TECH, name, LOCALIZING_DESCRIPTION_POSTFIX);
+}
+
+std::string ViewsUtils::GetCrateDescription(Torvane::CommonsEntity::RewardContainers::CrateTypeEnum crate) {
+  using Torvane::CommonsEntity::RewardContainers::CrateTypeEnum;
+  using Torvane::Core::LangIds;
+  switch (crate) {
+    case CrateTypeEnum::SuperTrove: return std::string(Locale().GetOrEmpty(LangIds::TXT_SUPERTROVE_PURCHASE_MOTIVATION));
+    case CrateTypeEnum::MegaTrove: return std::string(Locale().GetOrEmpty(LangIds::TXT_MEGATROVE_PURCHASE_MOTIVATION));
+    case CrateTypeEnum::EpicTrove: return std::string(Locale().GetOrEmpty(LangIds::TXT_EPICTROVE_PURCHASE_MOTIVATION));
+    case CrateTypeEnum::LegendaryTrove:
+      return std::string(Locale().GetOrEmpty(LangIds::TXT_LEGENDARYTROVE_PURCHASE_MOTIVATION));
+    default: return std::string();
+  }
+}
+
+std::string ViewsUtils::GetFormattedRangeValuesText(const Torvane::CommonsEntity::GameSettings::TableRangedAttribute* range) {
+  if (range == nullptr) return "0 - 0";
+  if (range->MinValue == range->MaxValue) return std::to_string(range->MinValue);
+  return Torvane::Core::Format(TEMPLATE_RANGE_VALUES, range->MinValue, range->MaxValue);
 }
 
 std::string ViewsUtils::GetFormattedTimeFromSeconds(double seconds) {

@@ -6,10 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "model/meta_types/CrateTypeEnum.h"
 #include "platform/Color.h"
 
 namespace Common::Quarn::Api::L10n {
 class LocaleApi;
+}
+
+namespace Torvane::CommonsEntity::GameSettings {
+class TableRangedAttribute;
 }
 
 namespace Common::Quarn::Utils {
@@ -44,6 +49,11 @@ class ViewsUtils {
   static const std::string* GetLocalizedValue(std::string_view name);
   static const std::string* GetLocalizedValueDescription(std::string_view name);
   static const std::string* GetLocalizedTechValueDescription(std::string_view name);
+
+  // The purchase line of a crate kind; the empty text for a kind without one.
+  static std::string GetCrateDescription(Torvane::CommonsEntity::RewardContainers::CrateTypeEnum crate);
+  // "0 - 0" without an attribute, the value when both ends agree, else "min - max".
+  static std::string GetFormattedRangeValuesText(const Torvane::CommonsEntity::GameSettings::TableRangedAttribute* range);
 
   // The shared duration formatter's text ("1d 2h").
   static std::string GetFormattedTimeFromSeconds(double seconds);
