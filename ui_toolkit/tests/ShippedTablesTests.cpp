@@ -17,6 +17,7 @@
 #include "model/enums/BuildingTypeEnum.h"
 #include "model/enums/EnviromentResourceTypeEnum.h"
 #include "model/enums/ResourceGatheringTypeEnum.h"
+#include "model/enums/RankIdEnum.h"
 #include "model/enums/ResourceTypeEnum.h"
 #include "model/enums/TechnologyEnum.h"
 #include "model/enums/TerraformingTypeEnum.h"
@@ -97,6 +98,7 @@ std::set<std::string> BuiltKeys() {
   AddEnumKeys<Torvane::CommonsEntity::CoreGame::TribesEnum>(keys, false);
   AddEnumKeys<Torvane::CommonsEntity::RewardContainers::CrateTypeEnum>(keys, false);
   AddEnumKeys<Enums::TechnologyEnum>(keys, false);
+  AddEnumKeys<Torvane::CommonsEntity::RankSystem::RankIdEnum>(keys, false, "TXT_RANK_");
   for (const auto& entry : Common::IO::Serialize::EnumTypeOf<Enums::TechnologyEnum>().Entries) {
     if (entry.Name != "None") keys.insert("TXT_TECH_" + Upper(entry.Name) + "_DESCRIPTION");
   }
@@ -106,6 +108,14 @@ std::set<std::string> BuiltKeys() {
   if (settings && settings->Core && settings->Core->TechnologySettingsList) {
     for (const auto& [tech, entry] : *settings->Core->TechnologySettingsList) {
       if (entry && entry->Name) keys.insert(*entry->Name);
+    }
+  }
+  // Every text key the shipped settings files name (technology, unit, rank, shop and offer texts).
+  static const std::regex kKey(R"re("(TXT_[A-Za-z0-9_.]+)")re");
+  for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(TORVANE_SOURCE_RESOURCES_DIR) / "ConfigFiles")) {
+    const std::string text = ReadFile(file.path());
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kKey); it != std::sregex_iterator(); ++it) {
+      keys.insert((*it)[1].str());
     }
   }
   return keys;
