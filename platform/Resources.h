@@ -18,10 +18,16 @@ class Resources {
   // The text of `name` (tried as given, then with ".txt", ".json", ".cfg"); nullopt when absent
   // or when the name is absolute or climbs out of the folder.
   static std::optional<std::string> LoadText(std::string_view name);
-  // The bytes of `name` below `root`, tried as given and then with each extension in turn;
-  // nullopt when absent or when the name is absolute or climbs out of `root`.
+  // Whether `name` is a resource name: relative and never climbing out of the folder.
+  static bool IsResourceName(std::string_view name);
+  // The file of `name` with the first of `extensions` that exists ("" tries the name as
+  // given); nullopt when none does or when the name is absolute or climbs out of the folder.
+  static std::optional<std::filesystem::path> Find(std::string_view name,
+                                                   std::initializer_list<std::string_view> extensions);
+  // The bytes of the file Find would give, looked for below another folder `root` (the assets a
+  // build writes).
   static std::optional<std::string> LoadFrom(const std::filesystem::path& root, std::string_view name,
-                                             std::initializer_list<const char*> extensions);
+                                             std::initializer_list<std::string_view> extensions);
 };
 
 }  // namespace Torvane::Platform

@@ -15,7 +15,7 @@ std::filesystem::path gBuiltRoot;
 
 // A built asset is found under its path as given or with the extension of its kind.
 std::optional<std::string> LoadBuilt(std::string_view path) {
-  return Torvane::Platform::Resources::LoadFrom(ResourceApi::BuiltRoot(), path, {".bytes", ".wav"});
+  return Torvane::Platform::Resources::LoadFrom(ResourceApi::BuiltRoot(), path, {"", ".bytes", ".wav"});
 }
 }  // namespace
 
