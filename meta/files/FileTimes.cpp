@@ -33,6 +33,7 @@ DateTime FromFileTime(std::int64_t fileTime) {
   if (fileTime < 0 || fileTime > room) {
     throw Persistence::BinaryFormatError("File time out of the range of dates: " + std::to_string(fileTime));
   }
+  if (fileTime == 0) return DateTime(0, DateTimeKind::Utc);
   return DateTime(fileTime + FileTimeEpochTicks, DateTimeKind::Utc);
 }
 

@@ -44,6 +44,7 @@ TEST(ProfileFileDates, EncodingsOfKnownMoments) {
     EXPECT_EQ(Files::ToUnixSeconds(c.value), c.unixSeconds);
     EXPECT_EQ(Files::FromTicks(c.ticks), c.value);
   }
+  EXPECT_EQ(Files::FromFileTime(0), DateTime());
   const DateTime read = Files::FromFileTime(132'223'104'000'000'000);
   EXPECT_EQ(read, DateTime(2020, 1, 1));
   EXPECT_EQ(read.Kind(), DateTimeKind::Utc);
@@ -197,7 +198,7 @@ TEST(ProfileRecordsFile, SmallRecordsHaveTheirExactBytes) {
   EXPECT_EQ(Write(research), stored);
   research->Clear();
   EXPECT_EQ(Write(research), Hex({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(Read<Ptr<MG::ResearchTechnology>>(stored)->StartDate, DateTime(1601, 1, 1));
+  EXPECT_EQ(Read<Ptr<MG::ResearchTechnology>>(stored)->StartDate, DateTime()) << "0 reads as the zero date-time";
 
   // An absent record is a single 0; reading it keeps what is given.
   EXPECT_EQ(Write(Ptr<MG::ShardsCollection>()), Hex({0}));

@@ -95,7 +95,7 @@ class PlayerMeta {
   template <class V>
   static void Reflect(V& v) {
     v.Field("Id", &PlayerMeta::Id);
-    v.Field("HashedPassword", &PlayerMeta::HashedPassword);
+    v.Field("HashedPassword", &PlayerMeta::HashedPassword, Common::IO::Serialize::Member::NotSerialized);
     v.Field("ProfileVersion", &PlayerMeta::ProfileVersion);
     v.Field("ProfileStructureVersion", &PlayerMeta::ProfileStructureVersion);
     v.Field("Name", &PlayerMeta::Name);
