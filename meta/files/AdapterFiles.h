@@ -19,8 +19,7 @@
 #include "data_keepers/OrderedDictionary.h"
 #include "data_keepers/StringHolder.h"
 #include "data_keepers/serialize/DateTime.h"
-#include "persistence/adapters/GameConverterTable.h"
-#include "persistence/binary/ClassConverter.h"
+#include "meta/files/RecordConverter.h"
 
 namespace Torvane::Meta::Files {
 
@@ -119,17 +118,6 @@ struct JourneyLeaderboardsFile {
   // Leaderboard key to its rows.
   Common::DataKeepers::OrderedDictionary<std::string, std::shared_ptr<JourneyLeaderboard>> CachedLeaderboards;
 };
-
-// Declares the converter of std::shared_ptr<RECORD> at layout VERSION and registers it at POSITION.
-#define TORVANE_META_FILE_CONVERTER(NAME, RECORD, VERSION, POSITION)                                           \
-  class NAME final : public Persistence::ClassConverter<std::shared_ptr<RECORD>> {                              \
-   public:                                                                                                      \
-    using Ptr = std::shared_ptr<RECORD>;                                                                        \
-    std::uint8_t WriteVersion() const override { return VERSION; }                                              \
-    void WriteObj(Persistence::BinaryDataWriter& writer, const Ptr& value) override;                            \
-    Ptr ReadObj(Persistence::BinaryDataReader& reader, Ptr populate) override;                                  \
-  };                                                                                                            \
-  TORVANE_GAME_CONVERTER(NAME, POSITION)
 
 TORVANE_META_FILE_CONVERTER(SettingsFileConverter, SettingsFile, 0, 2);
 TORVANE_META_FILE_CONVERTER(MenuFileConverter, MenuFile, 0, 3);

@@ -17,6 +17,7 @@
 #include "model/settings/MetaGameSettings.h"
 #include "model/settings/VersionSettingsData.h"
 #include "model/state/PlayerId.h"
+#include "meta/files/RecordConverter.h"
 #include "persistence/adapters/GameConverterTable.h"
 #include "persistence/binary/ClassConverter.h"
 
@@ -24,14 +25,6 @@ namespace Torvane::Meta::Files {
 
 namespace MG = CommonsEntity::MetaGame;
 namespace GS = CommonsEntity::GameSettings;
-
-// A record converter of std::shared_ptr<R> at layout version `Version`.
-template <class R, std::uint8_t Version = 0>
-class RecordConverter : public Persistence::ClassConverter<std::shared_ptr<R>> {
- public:
-  using Ptr = std::shared_ptr<R>;
-  std::uint8_t WriteVersion() const override { return Version; }
-};
 
 // The text of the identity; read back with the number 0.
 class PlayerIdConverter final : public Persistence::ClassConverter<CommonsEntity::CoreGame::PlayerId> {
@@ -44,121 +37,41 @@ TORVANE_GAME_CONVERTER(PlayerIdConverter, 42);
 
 // Version 2 adds shards and unit levels, version 1 the daily deals' end date. Reading makes a
 // new record: the members the file does not hold keep their constructed values.
-class PlayerMetaConverter final : public RecordConverter<MG::PlayerMeta, 2> {
- public:
-  void WriteObj(Persistence::BinaryDataWriter& writer, const Ptr& value) override;
-  Ptr ReadObj(Persistence::BinaryDataReader& reader, Ptr populate) override;
-};
-TORVANE_GAME_CONVERTER(PlayerMetaConverter, 9);
+TORVANE_META_FILE_CONVERTER(PlayerMetaConverter, MG::PlayerMeta, 2, 9);
 
-class MetaBuildingsEntityConverter final : public RecordConverter<MG::MetaBuildings::MetaBuildingsEntity> {
- public:
-  void WriteObj(Persistence::BinaryDataWriter& writer, const Ptr& value) override;
-  Ptr ReadObj(Persistence::BinaryDataReader& reader, Ptr populate) override;
-};
-TORVANE_GAME_CONVERTER(MetaBuildingsEntityConverter, 10);
+TORVANE_META_FILE_CONVERTER(MetaBuildingsEntityConverter, MG::MetaBuildings::MetaBuildingsEntity, 0, 10);
 
-class MetaBuildingConverter final : public RecordConverter<MG::MetaBuildings::MetaBuilding> {
- public:
-  void WriteObj(Persistence::BinaryDataWriter& writer, const Ptr& value) override;
-  Ptr ReadObj(Persistence::BinaryDataReader& reader, Ptr populate) override;
-};
-TORVANE_GAME_CONVERTER(MetaBuildingConverter, 11);
+TORVANE_META_FILE_CONVERTER(MetaBuildingConverter, MG::MetaBuildings::MetaBuilding, 0, 11);
 
 // Every field is read in every version; the version record and the tables are read as new ones.
-class MetaGameSettingsConverter final : public RecordConverter<GS::Meta::MetaGameSettings, 3> {
- public:
-  void WriteObj(Persistence::BinaryDataWriter& writer, const Ptr& value) override;
-  Ptr ReadObj(Persistence::BinaryDataReader& reader, Ptr populate) override;
-};
-TORVANE_GAME_CONVERTER(MetaGameSettingsConverter, 12);
+TORVANE_META_FILE_CONVERTER(MetaGameSettingsConverter, GS::Meta::MetaGameSettings, 3, 12);
 
-class ResearchTechnologyConverter final : public RecordConverter<MG::ResearchTechnology> {
- public:
-  void WriteObj(Persistence::BinaryDataWriter& writer, const Ptr& value) override;
-  Ptr ReadObj(Persistence::BinaryDataReader& reader, Ptr populate) override;
-};
-TORVANE_GAME_CONVERTER(ResearchTechnologyConverter, 13);
+TORVANE_META_FILE_CONVERTER(ResearchTechnologyConverter, MG::ResearchTechnology, 0, 13);
 
-class MetaTechnologySettingsConverter final : public RecordConverter<GS::Meta::MetaTechnologySettings> {
- public:
-  void WriteObj(Persistence::BinaryDataWriter& writer, const Ptr& value) override;
-  Ptr ReadObj(Persistence::BinaryDataReader& reader, Ptr populate) override;
-};
-TORVANE_GAME_CONVERTER(MetaTechnologySettingsConverter, 14);
+TORVANE_META_FILE_CONVERTER(MetaTechnologySettingsConverter, GS::Meta::MetaTechnologySettings, 0, 14);
 
-class MetaUnitSettingsConverter final : public RecordConverter<GS::Meta::MetaUnitSettings> {
- public:
-  void WriteObj(Persistence::BinaryDataWriter& writer, const Ptr& value) override;
-  Ptr ReadObj(Persistence::BinaryDataReader& reader, Ptr populate) override;
-};
-TORVANE_GAME_CONVERTER(MetaUnitSettingsConverter, 15);
+TORVANE_META_FILE_CONVERTER(MetaUnitSettingsConverter, GS::Meta::MetaUnitSettings, 0, 15);
 
-class MetaTribesSettingsConverter final : public RecordConverter<GS::Meta::MetaTribesSettings> {
- public:
-  void WriteObj(Persistence::BinaryDataWriter& writer, const Ptr& value) override;
-  Ptr ReadObj(Persistence::BinaryDataReader& reader, Ptr populate) override;
-};
-TORVANE_GAME_CONVERTER(MetaTribesSettingsConverter, 16);
+TORVANE_META_FILE_CONVERTER(MetaTribesSettingsConverter, GS::Meta::MetaTribesSettings, 0, 16);
 
 // A list of int32 as a record of its own; reading gives a new list.
-class ListIntConverter final : public RecordConverter<std::vector<std::int32_t>> {
- public:
-  void WriteObj(Persistence::BinaryDataWriter& writer, const Ptr& value) override;
-  Ptr ReadObj(Persistence::BinaryDataReader& reader, Ptr populate) override;
-};
-TORVANE_GAME_CONVERTER(ListIntConverter, 17);
+TORVANE_META_FILE_CONVERTER(ListIntConverter, std::vector<std::int32_t>, 0, 17);
 
 // The settings kind as a full int32 here, not as an int16; the update date is not stored.
-class VersionSettingsDataConverter final : public RecordConverter<GS::VersionSettingsData> {
- public:
-  void WriteObj(Persistence::BinaryDataWriter& writer, const Ptr& value) override;
-  Ptr ReadObj(Persistence::BinaryDataReader& reader, Ptr populate) override;
-};
-TORVANE_GAME_CONVERTER(VersionSettingsDataConverter, 23);
+TORVANE_META_FILE_CONVERTER(VersionSettingsDataConverter, GS::VersionSettingsData, 0, 23);
 
-class JourneyConverter final : public RecordConverter<MG::Journey> {
- public:
-  void WriteObj(Persistence::BinaryDataWriter& writer, const Ptr& value) override;
-  Ptr ReadObj(Persistence::BinaryDataReader& reader, Ptr populate) override;
-};
-TORVANE_GAME_CONVERTER(JourneyConverter, 34);
+TORVANE_META_FILE_CONVERTER(JourneyConverter, MG::Journey, 0, 34);
 
-class JourneyLevelResultConverter final : public RecordConverter<MG::JourneyLevelResult> {
- public:
-  void WriteObj(Persistence::BinaryDataWriter& writer, const Ptr& value) override;
-  Ptr ReadObj(Persistence::BinaryDataReader& reader, Ptr populate) override;
-};
-TORVANE_GAME_CONVERTER(JourneyLevelResultConverter, 38);
+TORVANE_META_FILE_CONVERTER(JourneyLevelResultConverter, MG::JourneyLevelResult, 0, 38);
 
 // Fills the existing pool: its pending list, holders and slots.
-class ChestPoolConverter final : public RecordConverter<MG::ChestPool> {
- public:
-  void WriteObj(Persistence::BinaryDataWriter& writer, const Ptr& value) override;
-  Ptr ReadObj(Persistence::BinaryDataReader& reader, Ptr populate) override;
-};
-TORVANE_GAME_CONVERTER(ChestPoolConverter, 39);
+TORVANE_META_FILE_CONVERTER(ChestPoolConverter, MG::ChestPool, 0, 39);
 
 // Kind, opened flag and the two unlock times; a chest read back has the empty id and reward.
-class ChestConverter final : public RecordConverter<CommonsEntity::RewardContainers::Chest> {
- public:
-  void WriteObj(Persistence::BinaryDataWriter& writer, const Ptr& value) override;
-  Ptr ReadObj(Persistence::BinaryDataReader& reader, Ptr populate) override;
-};
-TORVANE_GAME_CONVERTER(ChestConverter, 40);
+TORVANE_META_FILE_CONVERTER(ChestConverter, CommonsEntity::RewardContainers::Chest, 0, 40);
 
-class ShardsCollectionConverter final : public RecordConverter<MG::ShardsCollection> {
- public:
-  void WriteObj(Persistence::BinaryDataWriter& writer, const Ptr& value) override;
-  Ptr ReadObj(Persistence::BinaryDataReader& reader, Ptr populate) override;
-};
-TORVANE_GAME_CONVERTER(ShardsCollectionConverter, 44);
+TORVANE_META_FILE_CONVERTER(ShardsCollectionConverter, MG::ShardsCollection, 0, 44);
 
-class UnitsLevelEntityConverter final : public RecordConverter<MG::UnitsLevelEntity> {
- public:
-  void WriteObj(Persistence::BinaryDataWriter& writer, const Ptr& value) override;
-  Ptr ReadObj(Persistence::BinaryDataReader& reader, Ptr populate) override;
-};
-TORVANE_GAME_CONVERTER(UnitsLevelEntityConverter, 45);
+TORVANE_META_FILE_CONVERTER(UnitsLevelEntityConverter, MG::UnitsLevelEntity, 0, 45);
 
 }  // namespace Torvane::Meta::Files
