@@ -187,3 +187,75 @@ TEST(PlayerMetaRecord, DefaultMetaSyncAndOpenedUnits) {
 
 }  // namespace
 }  // namespace Torvane::Meta::Rules
+
+#include "meta/rules/RaidUnits.h"
+
+namespace Torvane::Meta::Rules {
+namespace {
+
+using Common::Guid;
+using Common::IO::Serialize::MakeRecord;
+
+std::shared_ptr<UnitInstance> Owned(UnitTypeEnum type, int level) {
+  auto u = MakeRecord<UnitInstance>();
+  u->Id = Guid::NewGuid();
+  u->TypeUnit = type;
+  u->Level = level;
+  return u;
+}
+
+TEST(RaidUnits, TextFormsAndComparison) {
+  const auto unit = Owned(UnitTypeEnum::Archer, 3);
+  const std::string text = UnitToStringStorage(*unit);
+  EXPECT_EQ(text, unit->Id.ToString() + ":Archer:3");
+  const auto back = UnitFromStringStorage(text + ":extra");
+  EXPECT_EQ(back->Id, unit->Id);
+  EXPECT_TRUE(SameUnit(back.get(), unit.get()));
+  const auto blank = UnitFromStringStorage(std::string("   "));
+  EXPECT_TRUE(blank->Id.IsEmpty());
+  EXPECT_EQ(blank->TypeUnit, UnitTypeEnum::None);
+  for (const std::string& bad : {unit->Id.ToString() + ":Archer", std::string("nope:Archer:1"), unit->Id.ToString() + ":Bogus:1",
+                                unit->Id.ToString() + ":Archer:x"}) {
+    EXPECT_THROW(UnitFromStringStorage(bad), std::invalid_argument) << bad;
+  }
+  EXPECT_TRUE(SameUnit(Owned(UnitTypeEnum::Archer, 3).get(), unit.get())) << "ids take no part";
+  const UnitTypeWithLevel plain(UnitTypeEnum::Archer, 3);
+  EXPECT_FALSE(SameUnit(&plain, unit.get())) << "a plain kind never equals an owned unit";
+  EXPECT_FALSE(SameUnit(nullptr, unit.get()));
+
+  MG::RaidUnitsPool pool;
+  pool.AddUnits({unit, Owned(UnitTypeEnum::Spearman, 0)});
+  const auto copy = RaidUnitsFromStringStorage(RaidUnitsToStringStorage(pool));
+  ASSERT_EQ(copy->Units.Count(), 2);
+  EXPECT_EQ(copy->Units.Get(1)->TypeUnit, UnitTypeEnum::Spearman);
+}
+
+TEST(RaidUnits, PoolsRemoveUntilAnIdIsMissing) {
+  MG::RaidUnitsPool pool;
+  const auto a = Owned(UnitTypeEnum::Archer, 1), b = Owned(UnitTypeEnum::Spearman, 1);
+  pool.AddUnits({a, b});
+  EXPECT_FALSE(pool.RemoveUnits({a->Id, Guid::NewGuid(), b->Id}));
+  ASSERT_EQ(pool.Units.Count(), 1);
+  EXPECT_EQ(pool.Units.Get(0), b);
+
+  MG::CratePool crates;
+  auto crate = MakeRecord<CommonsEntity::RewardContainers::Crate>();
+  crate->Id = Guid::NewGuid();
+  crates.AddCrate(crate);
+  EXPECT_EQ(crates.OpenCrate(Guid::NewGuid())->CrateType, CommonsEntity::RewardContainers::CrateTypeEnum::None);
+  EXPECT_EQ(crates.Values.size(), 1u);
+  EXPECT_EQ(crates.OpenCrate(crate->Id), crate);
+  EXPECT_TRUE(crates.Values.empty());
+
+  MG::UnitsLevelEntity levels;
+  levels.UpgradeUnit(UnitTypeEnum::Archer);
+  EXPECT_EQ(levels.GetLevelUnit(UnitTypeEnum::Archer), 1);
+  levels.SetLevelUnit(UnitTypeEnum::Spearman, 0);
+  levels.DowngradeUnit(UnitTypeEnum::Spearman);
+  EXPECT_EQ(levels.GetLevelUnit(UnitTypeEnum::Spearman), 0);
+  levels.DowngradeUnit(UnitTypeEnum::Hellion);
+  EXPECT_FALSE(levels.UnitsData.ContainsKey(UnitTypeEnum::Hellion));
+}
+
+}  // namespace
+}  // namespace Torvane::Meta::Rules

@@ -34,7 +34,9 @@ void PlayerMeta::Sync(const PlayerMeta& from) {
   ProfileStructureVersion = from.ProfileStructureVersion;
   if (from.UnitShards) UnitShards->Sync(*from.UnitShards);
   if (from.ChampionShards) ChampionShards->Sync(*from.ChampionShards);
+  if (from.RaidUnits) RaidUnits->Sync(*from.RaidUnits);
   if (from.Chests) Chests->Sync(*from.Chests);
+  if (from.Crates) Crates->Sync(*from.Crates);
   OpenUnits = from.OpenUnits;
   CompletedTutorial.Clear();
   for (int i = 0; i < from.CompletedTutorial.Count(); ++i) CompletedTutorial.Add(from.CompletedTutorial.Get(i));

@@ -21,6 +21,7 @@
 #include "model/meta_types/MetaBuildingsEntity.h"
 #include "model/meta_types/MetaChampionsDeck.h"
 #include "model/meta_types/ResearchTechnology.h"
+#include "model/meta_types/RewardPools.h"
 #include "model/meta_types/ShardsCollection.h"
 #include "model/meta_types/TutorialType.h"
 #include "model/meta_types/UnitsLevelEntity.h"
@@ -57,7 +58,9 @@ class PlayerMeta {
   Ptr<UnitsLevelEntity> UnitsLevels = Common::IO::Serialize::MakeRecord<UnitsLevelEntity>();
   Common::DataKeepers::OrderedDictionary<std::string, Ptr<AdsViewed::PlacementViewedInfo>> AdsViewedInfo;
   Ptr<ShardsCollection> ChampionShards = Common::IO::Serialize::MakeRecord<ShardsCollection>();
+  Ptr<RaidUnitsPool> RaidUnits = Common::IO::Serialize::MakeRecord<RaidUnitsPool>();
   Ptr<ChestPool> Chests = Common::IO::Serialize::MakeRecord<ChestPool>();
+  Ptr<CratePool> Crates = Common::IO::Serialize::MakeRecord<CratePool>();
   Ptr<MetaGame::Journey> Journey = Common::IO::Serialize::MakeRecord<MetaGame::Journey>();
   // Fortress, harbour and ship of the player's base.
   Ptr<MetaBuildings::MetaBuildingsEntity> MetaBuildings =
@@ -112,7 +115,9 @@ class PlayerMeta {
     v.Field("UnitsLevels", &PlayerMeta::UnitsLevels);
     v.Field("AdsViewedInfo", &PlayerMeta::AdsViewedInfo);
     v.Field("ChampionShards", &PlayerMeta::ChampionShards);
+    v.Field("RaidUnits", &PlayerMeta::RaidUnits);
     v.Field("Chests", &PlayerMeta::Chests);
+    v.Field("Crates", &PlayerMeta::Crates);
     v.Field("Journey", &PlayerMeta::Journey);
     v.Field("MetaBuildings", &PlayerMeta::MetaBuildings);
     v.Field("CompletedTutorial", &PlayerMeta::CompletedTutorial);
