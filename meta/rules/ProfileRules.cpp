@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "meta/rules/Lists.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "data_keepers/Guid.h"
 #include "meta/rules/Lists.h"
 #include "meta/rules/ProfileRules.h"

@@ -1,7 +1,7 @@
 // Rewards, prices, purchase queries, the profile's collections and their text forms.
 #include <gtest/gtest.h>
 
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "meta/rules/ProfileRules.h"
 #include "model/meta_types/PlayerMeta.h"
 

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "meta/rules/RewardContainerRules.h"
 
 namespace Torvane::Meta::Rules {

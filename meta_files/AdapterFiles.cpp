@@ -1,6 +1,6 @@
-#include "meta/files/AdapterFiles.h"
+#include "meta_files/AdapterFiles.h"
 
-#include "meta/files/FileTimes.h"
+#include "meta_files/FileTimes.h"
 
 namespace Torvane::Meta::Files {
 

@@ -13,8 +13,8 @@
 #include "data_keepers/ObsDictionary.h"
 #include "data_keepers/ObsList.h"
 #include "data_keepers/StringHolder.h"
-#include "meta/files/AdapterFiles.h"
-#include "meta/files/ProfileRecordConverters.h"
+#include "meta_files/AdapterFiles.h"
+#include "meta_files/ProfileRecordConverters.h"
 #include "persistence/binary/HolderConverter.h"
 
 namespace Torvane::Meta::Files {

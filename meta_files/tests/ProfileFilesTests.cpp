@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "MetaTestSupport.h"
-#include "meta/files/FileTimes.h"
-#include "meta/files/ProfileRecordConverters.h"
+#include "meta_files/FileTimes.h"
+#include "meta_files/ProfileRecordConverters.h"
 #include "persistence/binary/BinaryFormatError.h"
 
 namespace Torvane::Meta {

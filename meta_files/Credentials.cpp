@@ -1,4 +1,4 @@
-#include "meta/files/Credentials.h"
+#include "meta_files/Credentials.h"
 
 #include <sodium.h>
 

@@ -8,9 +8,9 @@
 #include <unistd.h>
 
 #include "MetaTestSupport.h"
-#include "meta/files/AdapterFiles.h"
-#include "meta/files/Credentials.h"
-#include "meta/files/ProfileFile.h"
+#include "meta_files/AdapterFiles.h"
+#include "meta_files/Credentials.h"
+#include "meta_files/ProfileFile.h"
 
 namespace Torvane::Meta::Files {
 namespace {

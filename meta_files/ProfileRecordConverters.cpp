@@ -1,8 +1,8 @@
-#include "meta/files/ProfileRecordConverters.h"
+#include "meta_files/ProfileRecordConverters.h"
 
 #include <utility>
 
-#include "meta/files/FileTimes.h"
+#include "meta_files/FileTimes.h"
 
 namespace Torvane::Meta::Files {
 

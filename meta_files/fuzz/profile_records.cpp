@@ -8,10 +8,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "meta/files/AdapterFiles.h"
-#include "meta/files/Credentials.h"
-#include "meta/files/ProfileFile.h"
-#include "meta/files/ProfileRecordConverters.h"
+#include "meta_files/AdapterFiles.h"
+#include "meta_files/Credentials.h"
+#include "meta_files/ProfileFile.h"
+#include "meta_files/ProfileRecordConverters.h"
 #include "persistence/binary/BinaryDataReader.h"
 #include "persistence/binary/BinaryDataWriter.h"
 #include "persistence/files/MemoryStreamEx.h"

@@ -19,7 +19,7 @@
 #include "data_keepers/OrderedDictionary.h"
 #include "data_keepers/StringHolder.h"
 #include "data_keepers/serialize/DateTime.h"
-#include "meta/files/RecordConverter.h"
+#include "meta_files/RecordConverter.h"
 
 namespace Torvane::Meta::Files {
 

@@ -1,6 +1,6 @@
-#include "meta/files/ProfileFile.h"
+#include "meta_files/ProfileFile.h"
 
-#include "meta/files/Credentials.h"
+#include "meta_files/Credentials.h"
 
 namespace Torvane::Meta::Files {
 

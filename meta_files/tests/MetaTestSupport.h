@@ -55,7 +55,7 @@ T Read(const Bytes& bytes, T populate = T()) {
   return value;
 }
 
-inline std::string FixturePath(const std::string& name) { return "meta/tests/fixtures/" + name; }
+inline std::string FixturePath(const std::string& name) { return "meta_files/tests/fixtures/" + name; }
 
 inline Bytes LoadFixture(const std::string& name) {
   std::ifstream in(FixturePath(name), std::ios::binary);

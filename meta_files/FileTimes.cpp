@@ -1,4 +1,4 @@
-#include "meta/files/FileTimes.h"
+#include "meta_files/FileTimes.h"
 
 #include <string>
 

@@ -17,7 +17,7 @@
 #include "model/settings/MetaGameSettings.h"
 #include "model/settings/VersionSettingsData.h"
 #include "model/state/PlayerId.h"
-#include "meta/files/RecordConverter.h"
+#include "meta_files/RecordConverter.h"
 #include "persistence/adapters/GameConverterTable.h"
 #include "persistence/binary/ClassConverter.h"
 
