@@ -207,3 +207,29 @@ TEST(Leaderboards, ResetTimes) {
 
 }  // namespace
 }  // namespace Torvane::Meta::Rules
+
+#include "meta/rules/QuestRules.h"
+
+namespace Torvane::Meta::Rules {
+namespace {
+
+TEST(StartQuests, DatedAtTheCurrentHalfDayAndCopied) {
+  MetaGameSettings settings;
+  auto quest = Common::IO::Serialize::MakeRecord<CommonsEntity::GameQuests::GameQuestParameters>();
+  quest->TypeGameQuest = CommonsEntity::GameQuests::TypeGameQuestEnum::KillUnit;
+  quest->DateStart = Common::DateTime(2020, 1, 1);
+  quest->Duration = Common::TimeSpan(24, 0, 0);
+  settings.GameQuestSettings->StartQuests.push_back(quest);
+  const auto morning = StartGameQuestsGenerator::GetStartGameQuests(settings, [] { return Common::DateTime(2024, 4, 5, 11, 59, 0); });
+  ASSERT_EQ(morning.size(), 1u);
+  EXPECT_EQ(morning[0]->DateStart, Common::DateTime(2024, 4, 5, 0, 0, 0));
+  const auto noon = StartGameQuestsGenerator::GetStartGameQuests(settings, [] { return Common::DateTime(2024, 4, 5, 12, 0, 0); });
+  EXPECT_EQ(noon[0]->DateStart, Common::DateTime(2024, 4, 5, 12, 0, 0));
+  EXPECT_EQ(noon[0]->DateEnd(), Common::DateTime(2024, 4, 6, 12, 0, 0));
+  EXPECT_EQ(noon[0]->TypeGameQuest, CommonsEntity::GameQuests::TypeGameQuestEnum::KillUnit);
+  EXPECT_NE(noon[0], quest);
+  EXPECT_EQ(quest->DateStart, Common::DateTime(2020, 1, 1)) << "the settings keep their own date";
+}
+
+}  // namespace
+}  // namespace Torvane::Meta::Rules

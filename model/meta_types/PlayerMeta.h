@@ -17,6 +17,7 @@
 #include "model/meta_types/Chest.h"
 #include "model/meta_types/DailyDeals.h"
 #include "model/meta_types/DeckCellType.h"
+#include "model/meta_types/GameQuests.h"
 #include "model/meta_types/Journey.h"
 #include "model/meta_types/MetaBuildingsEntity.h"
 #include "model/meta_types/MetaChampionsDeck.h"
@@ -75,6 +76,7 @@ class PlayerMeta {
   Common::DataKeepers::ObsList<Enums::UnlockContentTypeEnum> UnlockContents;
   UnitTypeEnum DefaultChampion = UnitTypeEnum::None;
   TribesEnum DefaultTribe = TribesEnum::Non;
+  std::vector<Ptr<CommonsEntity::GameQuests::GameQuestParameters>> GameQuests;
   std::vector<CustomReward::ClaimedOneTimeRewardType> ClaimedOneTimeRewards;
   Ptr<MetaChampionsDeck> ChampionsDeck = Common::IO::Serialize::MakeRecord<MetaChampionsDeck>();
   Ptr<MetaGame::DailyDeals::DailyDealsEntity> DailyDeals =
@@ -129,6 +131,7 @@ class PlayerMeta {
     v.Field("UnlockContents", &PlayerMeta::UnlockContents);
     v.Field("DefaultChampion", &PlayerMeta::DefaultChampion);
     v.Field("DefaultTribe", &PlayerMeta::DefaultTribe);
+    v.Field("GameQuests", &PlayerMeta::GameQuests);
     v.Field("ClaimedOneTimeRewards", &PlayerMeta::ClaimedOneTimeRewards);
     v.Field("ChampionsDeck", &PlayerMeta::ChampionsDeck);
     v.Field("DailyDeals", &PlayerMeta::DailyDeals);
