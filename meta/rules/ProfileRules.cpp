@@ -86,6 +86,40 @@ void AddReward(MetaReward& into, const MetaReward& other) {
   Append(into.FixedCrate, other.FixedCrate);
 }
 
+std::string AppliedRewardToString(const CommonsEntity::MetaGame::Rewards::AppliedMetaReward& r) {
+  using Common::IO::Serialize::EnumName;
+  std::string text;
+  const std::pair<const char*, std::int32_t> amounts[] = {{" Gold:", r.Gold},        {" Gems:", r.Gems},
+                                                          {" Exp:", r.Experience},   {" Hmr:", r.Hammers},
+                                                          {" Bpt:", r.BattlePoints}, {" Trc:", r.TribalCoins},
+                                                          {" ELO:", r.EloRating}};
+  for (const auto& [label, amount] : amounts) text.append(label).append(std::to_string(amount)).append("\n");
+  const auto names = [&](const char* label, const auto& list) {
+    if (!list) return;
+    text += label;
+    for (const auto& value : *list) text.append(EnumName(value)).append(", ");
+    text += "\n";
+  };
+  names(" UnitShards:", r.UnitShards);
+  names(" ChampionShards:", r.ChampionShards);
+  if (r.RaidUnits) {
+    text += " RaidUnits:";
+    for (const auto& unit : *r.RaidUnits) {
+      if (unit) text.append("(").append(EnumName(unit->TypeUnit)).append(",").append(std::to_string(unit->Level)).append("), ");
+    }
+    text += "\n";
+  }
+  names(" ChestTypeList:", r.ChestTypeList);
+  if (r.Crates) {
+    text += " Crates:";
+    for (const auto& crate : *r.Crates) {
+      if (crate) text.append(EnumName(crate->CrateType)).append(", ");
+    }
+    text += "\n";
+  }
+  return text;
+}
+
 bool CheckPrice(const PlayerMeta& meta, const Price& price) {
   if (price.Hammers >= 1 && meta.Hammers < price.Hammers) return false;
   if (price.Gems >= 1 && meta.Gems < price.Gems) return false;

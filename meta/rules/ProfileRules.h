@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/meta_types/AppliedMetaReward.h"
 #include "model/meta_types/MetaReward.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/meta_types/Price.h"
@@ -26,6 +27,10 @@ using CommonsEntity::MetaGame::Price;
 // Adds the other reward's amounts (wrapping at 32 bits) and appends its lists; rank, champion,
 // tribe and technology stay this reward's.
 void AddReward(MetaReward& into, const MetaReward& other);
+
+// The amounts (" Gold:5\n" ...), then each list that is there; fames, scrolls and the opened
+// champion, tribe and technology are not part of the text.
+std::string AppliedRewardToString(const CommonsEntity::MetaGame::Rewards::AppliedMetaReward& reward);
 
 // Every part of the price above 0 is covered by the player's hammers, gems and gold.
 bool CheckPrice(const PlayerMeta& meta, const Price& price);

@@ -259,3 +259,24 @@ TEST(RaidUnits, PoolsRemoveUntilAnIdIsMissing) {
 
 }  // namespace
 }  // namespace Torvane::Meta::Rules
+
+namespace Torvane::Meta::Rules {
+namespace {
+
+TEST(AppliedRewards, TextListsAmountsThenThePresentLists) {
+  CommonsEntity::MetaGame::Rewards::AppliedMetaReward r;
+  r.Gold = 5;
+  r.EloRating = -3;
+  r.Scrolls = 9;  // not part of the text
+  r.UnitShards = std::vector<UnitTypeEnum>{UnitTypeEnum::Spearman, UnitTypeEnum::Archer};
+  auto unit = Common::IO::Serialize::MakeRecord<UnitInstance>();
+  unit->TypeUnit = UnitTypeEnum::Archer;
+  unit->Level = 2;
+  r.RaidUnits->push_back(unit);
+  EXPECT_EQ(AppliedRewardToString(r),
+            " Gold:5\n Gems:0\n Exp:0\n Hmr:0\n Bpt:0\n Trc:0\n ELO:-3\n"
+            " UnitShards:Spearman, Archer, \n ChampionShards:\n RaidUnits:(Archer,2), \n ChestTypeList:\n");
+}
+
+}  // namespace
+}  // namespace Torvane::Meta::Rules
