@@ -10,6 +10,7 @@
 
 #include "meta_files/AdapterFiles.h"
 #include "meta_files/Credentials.h"
+#include "meta_files/LandsFile.h"
 #include "meta_files/ProfileFile.h"
 #include "meta_files/ProfileRecordConverters.h"
 #include "meta_files/QuestsFile.h"
@@ -94,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t n = size - 1;
   try {
     using namespace Meta::Files;
-    switch (data[0] % 20) {
+    switch (data[0] % 21) {
       case 0: RoundTrip<std::shared_ptr<MG::PlayerMeta>>(rest, n); break;
       case 1: RoundTrip<std::shared_ptr<MG::ChestPool>>(rest, n); break;
       case 2: RoundTrip<std::shared_ptr<MG::Journey>>(rest, n); break;
@@ -114,7 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 16: RoundTrip<std::shared_ptr<OffersFile>>(rest, n); break;
       case 17: RoundTrip<std::shared_ptr<LoginDaysFile>>(rest, n); break;
       case 18: RoundTrip<std::shared_ptr<MenuFile>>(rest, n); break;
-      default: RoundTrip<std::shared_ptr<QuestsFile>>(rest, n); break;
+      case 19: RoundTrip<std::shared_ptr<QuestsFile>>(rest, n); break;
+      default: RoundTrip<std::shared_ptr<LandGameFile>>(rest, n); break;
     }
   } catch (const Persistence::BinaryFormatError&) {
   }
