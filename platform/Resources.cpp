@@ -33,6 +33,8 @@ std::filesystem::path Resources::Root() {
   return std::filesystem::current_path() / "resources";
 }
 
+bool Resources::IsResourceName(std::string_view name) { return SafeRelative(std::filesystem::path(name)); }
+
 std::optional<std::string> Resources::LoadText(std::string_view name) {
   const std::filesystem::path relative(name);
   if (!SafeRelative(relative)) return std::nullopt;
@@ -45,6 +47,20 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
     std::ifstream in(candidate, std::ios::binary);
     if (!in) continue;
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return std::nullopt;
+}
+
+std::optional<std::filesystem::path> Resources::Find(std::string_view name,
+                                                    std::initializer_list<std::string_view> extensions) {
+  const std::filesystem::path relative(name);
+  if (!SafeRelative(relative)) return std::nullopt;
+  const std::filesystem::path base = Root() / relative;
+  for (const std::string_view ext : extensions) {
+    std::filesystem::path candidate = base;
+    candidate += ext;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
   }
   return std::nullopt;
 }

@@ -16,6 +16,7 @@
 #include "platform/Rect.h"
 #include "platform_render/MeshRenderer.h"
 #include "platform_render/Window.h"
+#include "platform_ui/CodePoints.h"
 
 namespace Torvane::Platform::Render {
 
@@ -31,9 +32,13 @@ class TextureCache {
   TextureCache(irr::video::IVideoDriver& driver, std::filesystem::path folder)
       : driver_(&driver), folder_(std::move(folder)) {}
   irr::video::ITexture* Get(const std::string& name);
+  // A small texture of one colour, made once per colour: the software driver blends what it
+  // draws in 3D by the texture's alpha, not by the vertices' alpha.
+  irr::video::ITexture* Plain(irr::video::SColor colour);
 
  private:
   irr::video::IVideoDriver* driver_;
+  std::map<irr::u32, irr::video::ITexture*> plain_;
   std::filesystem::path folder_;
   std::map<std::string, irr::video::ITexture*, std::less<>> textures_;
 };
@@ -86,7 +91,6 @@ class MeshCache {
   std::map<std::string, irr::scene::IMesh*, std::less<>> files_;
 };
 
-// Decodes one UTF-8 code point at `i` and moves past it; invalid bytes read as U+FFFD.
-char32_t NextCodePoint(const std::string& text, std::size_t& i);
+using UI::NextCodePoint;
 
 }  // namespace Torvane::Platform::Render
