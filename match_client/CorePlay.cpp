@@ -4,6 +4,7 @@
 
 #include "data_keepers/ValidateCondition.h"
 #include "data_keepers/serialize/BinarySerialization.h"
+#include "match_client/CoreUnitsToasts.h"
 #include "match_client/DayPartSwitcher.h"
 #include "match_client/EndOfGame.h"
 #include "match_client/InitCorePlayLogic.h"
@@ -68,6 +69,7 @@ CorePlay::CorePlay(MatchServices services) : services_(services), tasks_(*servic
   PhaseController = std::make_unique<MatchClient::PhaseController>(*this);
   InitLogic = std::make_unique<InitCorePlayLogic>(*this);
   DayPartSwitcher = std::make_unique<MatchClient::DayPartSwitcher>(*this);
+  CoreUnitsToasts = std::make_unique<MatchClient::CoreUnitsToasts>(*this);
   FinishGameHandler = std::make_unique<MatchClient::FinishGameHandler>(*this);
   EndGamePopupsController = std::make_unique<MatchClient::EndGamePopupsController>(*this);
   EndGameController = std::make_unique<MatchClient::EndGameController>(*this);
@@ -80,6 +82,7 @@ CorePlay::CorePlay(MatchServices services) : services_(services), tasks_(*servic
   put(ImplementerSlot::PhaseController, PhaseController.get());
   put(ImplementerSlot::DayPartSwitcher, DayPartSwitcher.get());
   put(ImplementerSlot::InitCorePlayLogic, InitLogic.get());
+  put(ImplementerSlot::CoreUnitsToasts, CoreUnitsToasts.get());
   put(ImplementerSlot::FinishGameHandler, FinishGameHandler.get());
   put(ImplementerSlot::EndGamePopupsController, EndGamePopupsController.get());
   put(ImplementerSlot::EndGameController, EndGameController.get());

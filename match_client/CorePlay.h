@@ -22,6 +22,7 @@
 #include "match_client/MatchServices.h"
 #include "model/enums/PhaseBattleEnum.h"
 #include "model/state/PlayerId.h"
+#include "model/state/Tile.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
 class GameState;
@@ -46,6 +47,7 @@ class FinishGameHandler;
 class EndGamePopupsController;
 class EndGameController;
 class InspirationController;
+class CoreUnitsToasts;
 
 // One entry of the HUD's notification strip.
 class CorePlayNotification {
@@ -62,7 +64,7 @@ class CorePlayNotification {
 
 // A unit toast over a tile.
 struct ToastGameActionData {
-  std::int32_t X = 0, Y = 0;
+  CommonsEntity::CoreGame::Tile Tile;
   std::int32_t Value = 0;
   std::string ValuePostfix;
   std::string Msg;
@@ -188,6 +190,7 @@ class CorePlay {
   std::unique_ptr<class PhaseController> PhaseController;
   std::unique_ptr<class DayPartSwitcher> DayPartSwitcher;
   std::unique_ptr<InitCorePlayLogic> InitLogic;
+  std::unique_ptr<class CoreUnitsToasts> CoreUnitsToasts;
   std::unique_ptr<class FinishGameHandler> FinishGameHandler;
   std::unique_ptr<class EndGamePopupsController> EndGamePopupsController;
   std::unique_ptr<class EndGameController> EndGameController;

@@ -4,6 +4,7 @@
 
 #include "MatchFixture.h"
 #include "app/ViewRequests.h"
+#include "match_client/CoreUnitsToasts.h"
 #include "match_client/DayPartSwitcher.h"
 #include "match_client/EndOfGame.h"
 #include "match_client/InspirationController.h"
@@ -24,6 +25,7 @@ TEST(CorePlayImplementers, TheBuiltOnesStandAtTheirPlacesOfTheFixedOrder) {
       {ImplementerSlot::PhaseController, m.play.PhaseController.get()},
       {ImplementerSlot::DayPartSwitcher, m.play.DayPartSwitcher.get()},
       {ImplementerSlot::InitCorePlayLogic, m.play.InitLogic.get()},
+      {ImplementerSlot::CoreUnitsToasts, m.play.CoreUnitsToasts.get()},
       {ImplementerSlot::FinishGameHandler, m.play.FinishGameHandler.get()},
       {ImplementerSlot::EndGamePopupsController, m.play.EndGamePopupsController.get()},
       {ImplementerSlot::EndGameController, m.play.EndGameController.get()},
@@ -32,7 +34,7 @@ TEST(CorePlayImplementers, TheBuiltOnesStandAtTheirPlacesOfTheFixedOrder) {
   };
   int filled = 0;
   for (const auto* s : slots) filled += s != nullptr ? 1 : 0;
-  EXPECT_EQ(filled, 8);
+  EXPECT_EQ(filled, 9);
   for (const auto& [slot, implementer] : built) {
     EXPECT_EQ(slots[static_cast<std::size_t>(slot)], implementer) << ImplementerSlotName(slot);
   }
