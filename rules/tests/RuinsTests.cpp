@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/RandomExtension.h"
+#include "app_base/RandomExtension.h"
 #include "model/state/end_game/Reward.h"
 #include "rules/ruins/ApplyRewardRules.h"
 #include "rules/ruins/ExploreRuinRules.h"
