@@ -3,8 +3,8 @@
 // (keep this order)
 #include "MatchStates.h"
 
-#include "app/MatchRandom.h"
-#include "app/RandomExtension.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "map_generator/MapPresetConverter.h"
 #include "model/enums/FractalMapUiType.h"
