@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,7 +104,11 @@ struct RecordingMeta final : IMetaGame {
 
 struct RecordingMapScene final : IMapScene {
   int Resets = 0;
-  void ResetBlockingUserAction() override { ++Resets; }
+  bool Fail = false;
+  void ResetBlockingUserAction() override {
+    ++Resets;
+    if (Fail) throw std::runtime_error("no map scene");
+  }
 };
 
 // Everything one CorePlay needs, owned together.

@@ -83,6 +83,19 @@ TEST(StartUp, ARebuildStartedInsideTheFirstBuildsEndKeepsTheLoadingScreenUntilIt
   EXPECT_EQ(m.transport->Count("FinishedPrepareGame"), 1);
 }
 
+TEST(StartUp, AFailureWhileShowingTheScreenTellsThePlayerAndTheStartGoesOn) {
+  StartUp m;
+  m.services.MapScene.Fail = true;
+  m.Start();
+  m.services.MapScene.Fail = false;
+  ASSERT_EQ(m.services.Views.InfoPopups.size(), 1u);
+  EXPECT_EQ(m.services.Views.InfoPopups[0].Title, "Can't run core play");
+  EXPECT_EQ(m.services.Views.InfoPopups[0].Description, "no map scene");
+  EXPECT_TRUE(m.services.Views.InfoPopups[0].Closable);
+  EXPECT_TRUE(m.play.Playing.Get());
+  EXPECT_EQ(m.transport->Count("OnStartGame"), 1);  // the implementers after it and the transport started
+}
+
 TEST(StartUp, AMapSceneThatReportsNoLayerLeavesTheLoadingScreen) {
   StartUp m;
   m.screens.Layers = 0;
