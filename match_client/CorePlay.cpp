@@ -200,7 +200,7 @@ void CorePlay::QuitGame() {
   for (ICorePlayImplementer* implementer : slots_) {
     if (implementer) implementer->OnQuitGame();
   }
-  CoreController->OnQuitGame();
+  if (CoreController) CoreController->OnQuitGame();
   services_.Views->RemoveNotMainLayerViews();
   for (ICorePlayImplementer* implementer : slots_) {
     if (implementer) implementer->UnInit();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "match_client/CorePlayEnums.h"
 #include "match_client/ICorePlayController.h"
 #include "match_client/MatchServices.h"
+#include "match_client/Subscriptions.h"
 #include "model/enums/PhaseBattleEnum.h"
 #include "model/state/PlayerId.h"
 #include "model/state/Tile.h"
@@ -72,6 +74,23 @@ struct ToastGameActionData {
   bool operator==(const ToastGameActionData&) const = default;
 };
 
+// One player's room status in a network match.
+struct PlayerStatus {
+  std::string PlayerId;
+  std::int32_t PlayerIndex = 0;
+  bool IsOnline = false;
+  bool IsEndRound = false;
+  bool IsBot = false;
+  std::string PlayerName;
+  bool IsDefeat = false;
+  bool operator==(const PlayerStatus&) const = default;
+};
+
+// A camera move by a shift.
+struct CameraShift {
+  float X = 0, Y = 0;
+};
+
 class ICorePlayImplementer {
  public:
   virtual ~ICorePlayImplementer() = default;
@@ -90,6 +109,18 @@ class CorePlayImplementer : public ICorePlayImplementer {
  protected:
   ICorePlayController& controller() const;
   class CorePlay& corePlay;
+};
+
+// An implementer that listens for the length of a match: what it adds to subs_ in OnStartGame
+// is removed at quit (an override of OnQuitGame calls this one or clears subs_ itself).
+class ListeningImplementer : public CorePlayImplementer {
+ public:
+  using CorePlayImplementer::CorePlayImplementer;
+  void OnQuitGame() override { subs_.Clear(); }
+  int Subscribed() const override { return subs_.Count(); }
+
+ protected:
+  Subscriptions subs_;
 };
 
 // The 29 aspects of a running match in their fixed registration order: every OnStartGame,
@@ -175,7 +206,10 @@ class CorePlay {
   Events<MapEventType, std::any> MapEvents;
   Events<UnitsEventType, std::shared_ptr<CommonsEntity::CoreGame::Unit>> UnitEvents;
   Events<ActionPhaseEventType> ActionPhaseEvent;
+  Events<CameraShift> ScrollMapEvent;
   Events<ToastGameActionData> ToastGameActionDataEvent;
+  // Replaced whole on each room update of a network match; emptied by an offline transport's start.
+  Common::DataKeepers::ObsList<PlayerStatus> PlayerStatuses;
   Common::DataKeepers::IntHolder TurnNumber;
   Events<GameEventType> GameEvents;
   Events<GameTurnEventType> GameTurnEvents;

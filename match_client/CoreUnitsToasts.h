@@ -5,16 +5,13 @@
 #include <memory>
 
 #include "match_client/CorePlay.h"
-#include "match_client/Subscriptions.h"
 
 namespace Torvane::MatchClient {
 
-class CoreUnitsToasts final : public CorePlayImplementer {
+class CoreUnitsToasts final : public ListeningImplementer {
  public:
-  using CorePlayImplementer::CorePlayImplementer;
+  using ListeningImplementer::ListeningImplementer;
   void OnStartGame() override;
-  void OnQuitGame() override { subs_.Clear(); }
-  int Subscribed() const override { return subs_.Count(); }
 
  private:
   void OnUnitArrived(const CommonsEntity::CoreGame::Unit& unit);
@@ -22,7 +19,6 @@ class CoreUnitsToasts final : public CorePlayImplementer {
   void Toast(const CommonsEntity::CoreGame::Tile& tile, std::int32_t msg, std::int32_t value, std::int32_t postfix,
              bool percent);
 
-  Subscriptions subs_;
 };
 
 }  // namespace Torvane::MatchClient

@@ -10,7 +10,6 @@
 
 #include "data_keepers/ObsList.h"
 #include "match_client/CorePlay.h"
-#include "match_client/Subscriptions.h"
 
 namespace Torvane::CommonsEntity::PhaseEvents::Items {
 class PlayerResultGamePhaseEvent;
@@ -32,34 +31,31 @@ class FinishGameHandler final : public CorePlayImplementer {
   void OnGameEnd(const std::shared_ptr<CommonsEntity::CoreGame::EndGame::PlayerEndGame>& record);
 };
 
-class EndGamePopupsController final : public CorePlayImplementer {
+class EndGamePopupsController final : public ListeningImplementer {
  public:
   struct PopupToOpen {
     Core::View::ViewType ViewType = Core::View::ViewType::None;
     std::shared_ptr<CommonsEntity::CoreGame::EndGame::PlayerEndGame> Model;
     bool operator==(const PopupToOpen&) const = default;
   };
-  using CorePlayImplementer::CorePlayImplementer;
+  using ListeningImplementer::ListeningImplementer;
 
   void OnStartGame() override;
   void OnQuitGame() override;
-  int Subscribed() const override { return subs_.Count(); }
   void DisplayEventContent(const CommonsEntity::PhaseEvents::Items::PlayerResultGamePhaseEvent& event);
   const Common::DataKeepers::ObsList<PopupToOpen>& PopupsToOpen() const { return popupsToOpen_; }
 
  private:
   Common::DataKeepers::ObsList<PopupToOpen> popupsToOpen_;
-  Subscriptions subs_;
 };
 
-class EndGameController final : public CorePlayImplementer {
+class EndGameController final : public ListeningImplementer {
  public:
   static constexpr int ADDITIONAL_SECONDS_NUMBER_FOR_WAITING = 5;
-  using CorePlayImplementer::CorePlayImplementer;
+  using ListeningImplementer::ListeningImplementer;
 
   void OnStartGame() override;
   void OnQuitGame() override;
-  int Subscribed() const override { return subs_.Count(); }
   // Quits the match and goes back to the main menu with an error toast.
   void AbortGame();
   bool IsCheckingConnectionsExpireTimeNeeded() const { return checking_; }
@@ -69,7 +65,6 @@ class EndGameController final : public CorePlayImplementer {
   void OnStateChange(CorePlayState state);
   bool checking_ = true;
   IScheduler::Handle task_;
-  Subscriptions subs_;
 };
 
 }  // namespace Torvane::MatchClient

@@ -44,6 +44,7 @@ void InProcessCorePlayController::Post(std::function<void()> fire) {
 }
 
 void InProcessCorePlayController::OnStartGame() {
+  if (corePlay_) corePlay_->PlayerStatuses.Clear();  // no room: no statuses
   running_ = true;
   *alive_ = true;
   // Each event is copied out of the engine's records before it is posted: the client never

@@ -7,17 +7,14 @@
 #include <cstdint>
 
 #include "match_client/CorePlay.h"
-#include "match_client/Subscriptions.h"
 
 namespace Torvane::MatchClient {
 
-class InitCorePlayLogic final : public CorePlayImplementer {
+class InitCorePlayLogic final : public ListeningImplementer {
  public:
-  using CorePlayImplementer::CorePlayImplementer;
+  using ListeningImplementer::ListeningImplementer;
 
   void OnStartGame() override;
-  void OnQuitGame() override { subs_.Clear(); }
-  int Subscribed() const override { return subs_.Count(); }
 
   // The match screen has been shown (its map view calls this after binding to the match).
   void GameViewShown();
@@ -40,7 +37,6 @@ class InitCorePlayLogic final : public CorePlayImplementer {
   // Map builds requested (the first one and every rebuild) whose layers have not all been
   // reported done; the loading screen stays while any is pending.
   std::int32_t pendingBuilds_ = 0;
-  Subscriptions subs_;
 };
 
 }  // namespace Torvane::MatchClient

@@ -4,21 +4,18 @@
 // the offer stands.
 #include "data_keepers/BoolHolder.h"
 #include "match_client/CorePlay.h"
-#include "match_client/Subscriptions.h"
 
 namespace Torvane::MatchClient {
 
-class InspirationController final : public CorePlayImplementer {
+class InspirationController final : public ListeningImplementer {
  public:
-  using CorePlayImplementer::CorePlayImplementer;
+  using ListeningImplementer::ListeningImplementer;
 
   // Inspiration exists in this match's game type; set at every start.
   Common::DataKeepers::BoolHolder IsInspirationAvaliableAtGameMode;
 
   // std::out_of_range naming the game type when the settings have no inspiration entry for it.
   void OnStartGame() override;
-  void OnQuitGame() override { subs_.Clear(); }
-  int Subscribed() const override { return subs_.Count(); }
   void RemoveNotification() { isNotificationShow_.Set(false); }
   bool IsNotificationShown() const { return isNotificationShow_.Get(); }
 
@@ -29,7 +26,6 @@ class InspirationController final : public CorePlayImplementer {
   void SetupNotification(bool show);
 
   Common::DataKeepers::BoolHolder isNotificationShow_;
-  Subscriptions subs_;
 };
 
 }  // namespace Torvane::MatchClient

@@ -13,7 +13,6 @@
 #include "data_keepers/Events.h"
 #include "data_keepers/Holder.h"
 #include "match_client/CorePlay.h"
-#include "match_client/Subscriptions.h"
 #include "model/state/game/PhaseDataEntity.h"
 
 namespace Torvane::MatchClient {
@@ -28,10 +27,10 @@ struct CorePlayStateExtension {
   static CorePlayState ToCorePlayState(CommonsEntity::CoreGame::PhaseBattleEnum phase);
 };
 
-class PhaseController final : public CorePlayImplementer {
+class PhaseController final : public ListeningImplementer {
  public:
   using Callback = std::function<void()>;
-  using CorePlayImplementer::CorePlayImplementer;
+  using ListeningImplementer::ListeningImplementer;
 
   // The user has ended the current planning or gap phase.
   Common::DataKeepers::BoolHolder FinishedTurn;
@@ -40,7 +39,6 @@ class PhaseController final : public CorePlayImplementer {
 
   void OnStartGame() override;
   void OnQuitGame() override;
-  int Subscribed() const override { return subs_.Count(); }
 
   // The user ends the current planning or gap phase; `done` (may be empty) runs on the main
   // thread once the transport has handled it.
@@ -65,12 +63,11 @@ class PhaseController final : public CorePlayImplementer {
   // While a map rebuild drains the queue, phases that end themselves must not take the next one
   // out as well: the drain runs each of them exactly once, in order.
   bool draining_ = false;
-  Subscriptions subs_;
 };
 
-class AnimationController final : public CorePlayImplementer {
+class AnimationController final : public ListeningImplementer {
  public:
-  using CorePlayImplementer::CorePlayImplementer;
+  using ListeningImplementer::ListeningImplementer;
 
   Common::DataKeepers::Events<AnimationsRailsStateEventType> AnimationRailsBarPhaseStartEvent;
   Common::DataKeepers::Events<AnimationsRailsStateEventType> AnimationRailsBarPhaseEndEvent;
@@ -90,7 +87,6 @@ class AnimationController final : public CorePlayImplementer {
 
   void OnStartGame() override;
   void OnQuitGame() override;
-  int Subscribed() const override { return subs_.Count(); }
   const std::deque<AnimationsRailsStateEventType>& Queue() const { return queueActions_; }
 
  private:
@@ -101,7 +97,6 @@ class AnimationController final : public CorePlayImplementer {
   bool Empty(CorePlayState state) const { return IsEmptyPhase && IsEmptyPhase(state); }
 
   std::deque<AnimationsRailsStateEventType> queueActions_;
-  Subscriptions subs_;
 };
 
 }  // namespace Torvane::MatchClient

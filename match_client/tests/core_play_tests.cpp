@@ -72,6 +72,7 @@ TEST(CorePlayStart, ASecondStartWhilePlayingFailsWithThePopupAndLeavesTheFirstMa
 
 TEST(CorePlayStart, AQuitThenAStartBeginsClean) {
   ScriptedMatch m;
+  EXPECT_NO_THROW(m.play.QuitGame());  // nothing started yet
   int started = 0;
   m.play.GameEvents.AddListener([&](const GameEventType& e) { started += e == GameEventType::StartGame ? 1 : 0; });
   m.StartAndBuild();

@@ -145,9 +145,9 @@ TEST(WholeMatch, TwoSeededMatchesInOneProcessPlayToTheirResultsAndLeaveNothingOf
   EXPECT_EQ(std::count(client.states.begin(), client.states.end(), CorePlayState::PlaningPhase), 3);  // one a turn
   EXPECT_GE(client.resultsRead, 6);  // two computed phases a turn
   EXPECT_EQ(client.gameEvents.front(), GameEventType::StartGame);
-  EXPECT_NE(client.gameEvents.back(), GameEventType::StartGame);
+  EXPECT_EQ(client.gameEvents.back(), GameEventType::EndStep);  // the turn limit ended it
   EXPECT_EQ(client.services.Views.ShownViews.back().Type, ViewType::Game_BattleResultsTransitionScreen);
-  EXPECT_FALSE(client.services.Meta.Fired.empty());
+  EXPECT_EQ(client.services.Meta.Fired, std::vector<MetaGameEventType>{MetaGameEventType::SurviveSingleGame});
 
   client.play.QuitGame();
   EXPECT_EQ(Count(client.play), before);
@@ -163,6 +163,8 @@ TEST(WholeMatch, TwoSeededMatchesInOneProcessPlayToTheirResultsAndLeaveNothingOf
   EXPECT_TRUE(firstTransport.expired());
   ASSERT_TRUE(client.PlayToTheEnd());
   EXPECT_EQ(client.gameEvents[firstEvents], GameEventType::StartGame);
+  EXPECT_EQ(client.gameEvents.back(), GameEventType::EndStep);
+  EXPECT_EQ(client.services.Meta.Fired.size(), 2u);
   EXPECT_EQ(client.services.Views.ShownViews.back().Type, ViewType::Game_BattleResultsTransitionScreen);
   EXPECT_EQ(Count(client.play), during);  // the second match subscribed exactly as the first
   client.play.QuitGame();
@@ -171,10 +173,12 @@ TEST(WholeMatch, TwoSeededMatchesInOneProcessPlayToTheirResultsAndLeaveNothingOf
   EXPECT_EQ(unrelated, 1);
 }
 
-TEST(InProcessTransport, TakesBackAStepAtOnceAndOffersTheDebugFinishOnlyToDevelopers) {
+TEST(InProcessTransport, StartsWithoutRoomStatusesTakesBackAStepAtOnceAndOffersTheDebugFinishOnlyToDevelopers) {
   for (const bool developer : {false, true}) {
     ClientProcess client;
+    client.play.PlayerStatuses.Add(PlayerStatus{"77AA", 1, true, false, false, "left from a room", false});
     client.Start({.Seed = 5, .Turns = 10}, developer);
+    EXPECT_EQ(client.play.PlayerStatuses.Count(), 0);
     int answered = 0;
     client.play.CoreController->CancelEndStep([&] { ++answered; });
     EXPECT_EQ(answered, 1);
