@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "MatchFixture.h"
+#include "app/TaskApi.h"
 #include "app/ViewRequests.h"
 #include "match_client/CoreUnitsToasts.h"
 #include "match_client/DayPartSwitcher.h"
@@ -205,6 +206,29 @@ TEST(DayPart, FollowsTheStateAndKeepsSunriseThroughMeleeAndUpkeep) {
     m.play.State.Set(state);
     EXPECT_EQ(m.play.DayPart.Get(), part) << static_cast<int>(state);
   }
+}
+
+}  // namespace
+}  // namespace MatchClientTests
+
+namespace MatchClientTests {
+namespace {
+
+// The match's tasks on the application's own scheduler: a quit cancels them and no other.
+TEST(MatchTasksOnTheTaskScheduler, CancelAllTakesTheMatchsTasksOnly) {
+  Torvane::Core::TaskApi api;
+  TaskScheduler scheduler(api);
+  MatchTasks match(scheduler);
+  const auto own = match.ScheduleAfterSec([] {}, 5.0f);
+  const auto other = scheduler.ScheduleAfterSec([] {}, 5.0f);
+  EXPECT_TRUE(scheduler.IsScheduled(own));
+  EXPECT_EQ(match.Pending(), 1);
+  match.CancelAll();
+  EXPECT_FALSE(scheduler.IsScheduled(own));
+  EXPECT_TRUE(scheduler.IsScheduled(other));
+  EXPECT_EQ(api.GetSheduledTasksCount(), 1);
+  scheduler.Cancel(other);
+  EXPECT_EQ(api.GetSheduledTasksCount(), 0);
 }
 
 }  // namespace
