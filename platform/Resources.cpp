@@ -51,4 +51,18 @@ std::optional<std::string> Resources::LoadText(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<std::filesystem::path> Resources::Find(std::string_view name,
+                                                    std::initializer_list<std::string_view> extensions) {
+  const std::filesystem::path relative(name);
+  if (!SafeRelative(relative)) return std::nullopt;
+  const std::filesystem::path base = Root() / relative;
+  for (const std::string_view ext : extensions) {
+    std::filesystem::path candidate = base;
+    candidate += ext;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+  }
+  return std::nullopt;
+}
+
 }  // namespace Torvane::Platform
