@@ -10,7 +10,7 @@
 #include <string>
 
 #include "ui_toolkit/IViews.h"
-#include "ui_toolkit/SoundType.h"
+#include "ui_toolkit/ISounds.h"
 
 namespace Torvane::Core {
 class TaskApi;

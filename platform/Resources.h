@@ -24,6 +24,10 @@ class Resources {
   // given); nullopt when none does or when the name is absolute or climbs out of the folder.
   static std::optional<std::filesystem::path> Find(std::string_view name,
                                                    std::initializer_list<std::string_view> extensions);
+  // The bytes of the file Find would give, looked for below another folder `root` (the assets a
+  // build writes).
+  static std::optional<std::string> LoadFrom(const std::filesystem::path& root, std::string_view name,
+                                             std::initializer_list<std::string_view> extensions);
 };
 
 }  // namespace Torvane::Platform
