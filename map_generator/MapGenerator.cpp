@@ -35,8 +35,8 @@ MapGenerator::MapGenerator(CommonsEntity::Map::MapGeneratorParameters params) : 
 void MapGenerator::ValidateParameters(const CommonsEntity::Map::MapGeneratorParameters& p) {
   const auto atLeast = [](const char* name, std::int32_t value, std::int32_t least) {
     if (value < least) {
-      throw MapGenerationException::BadParameter(name, "is " + std::to_string(value) + ", below " +
-                                                           std::to_string(least));
+      throw MapGenerationException::BadParameter(name,
+                                                 "is " + std::to_string(value) + ", below " + std::to_string(least));
     }
   };
   const auto percent = [&](const char* name, std::int32_t value) {
@@ -46,16 +46,18 @@ void MapGenerator::ValidateParameters(const CommonsEntity::Map::MapGeneratorPara
   const auto window = [&](const char* minName, std::int32_t min, const char* maxName, std::int32_t max) {
     atLeast(minName, min, 0);
     if (max < min) {
-      throw MapGenerationException::BadParameter(maxName, "is " + std::to_string(max) + ", below " + minName + " " +
-                                                              std::to_string(min));
+      throw MapGenerationException::BadParameter(
+          maxName, "is " + std::to_string(max) + ", below " + minName + " " + std::to_string(min));
     }
   };
   // A side beyond this would ask for millions of cells; no map size comes near it.
   constexpr std::int32_t kMaxSide = 1024;
   atLeast("MapWidth", p.MapWidth, 1);
   atLeast("MapHeight", p.MapHeight, 1);
-  if (p.MapWidth > kMaxSide) throw MapGenerationException::BadParameter("MapWidth", "is above " + std::to_string(kMaxSide));
-  if (p.MapHeight > kMaxSide) throw MapGenerationException::BadParameter("MapHeight", "is above " + std::to_string(kMaxSide));
+  if (p.MapWidth > kMaxSide)
+    throw MapGenerationException::BadParameter("MapWidth", "is above " + std::to_string(kMaxSide));
+  if (p.MapHeight > kMaxSide)
+    throw MapGenerationException::BadParameter("MapHeight", "is above " + std::to_string(kMaxSide));
   atLeast("PlayersCount", p.PlayersCount, 1);
   atLeast("ContinentsCount", p.ContinentsCount, 0);
   percent("LandArea", p.LandArea);
@@ -207,9 +209,11 @@ void MapGenerator::CalculateCityTerritories(MapData& map) {
   std::vector<char> occupied(static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(map.Height), 0);
   auto territory = [&](const Tile& city, std::int32_t min, std::int32_t max) {
     std::vector<Tile> tiles;
-    AroundTilesRules::ForEachAroundTile(city.X, city.Y, min, max, map.Width, map.Height, [&](std::int32_t x, std::int32_t y) {
-      if (occupied[static_cast<std::size_t>(x) * map.Height + y] == 0) tiles.emplace_back(x, y);
-    });
+    AroundTilesRules::ForEachAroundTile(city.X, city.Y, min, max, map.Width, map.Height,
+                                        [&](std::int32_t x, std::int32_t y) {
+                                          if (occupied[static_cast<std::size_t>(x) * map.Height + y] == 0)
+                                            tiles.emplace_back(x, y);
+                                        });
     for (const Tile& t : tiles) occupied[static_cast<std::size_t>(t.X) * map.Height + t.Y] = 1;
     return TileSet::FromList(tiles);
   };
