@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "app/CompositeFormat.h"
+#include "app_base/CompositeFormat.h"
 #include "data_keepers/ValidateCondition.h"
 #include "platform/EngineLog.h"
 #include "platform/MainThread.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <typeindex>
 
-#include "app/CompositeFormat.h"
+#include "app_base/CompositeFormat.h"
 #include "app/ILogger.h"
-#include "app/TextForm.h"
+#include "app_base/TextForm.h"
 
 namespace Torvane::Core {
 

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "app/Utf8Text.h"
+#include "app_base/Utf8Text.h"
 
 namespace Torvane::Core {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/CompositeFormat.h"
-#include "app/TextForm.h"
+#include "app_base/CompositeFormat.h"
+#include "app_base/TextForm.h"
 
 namespace Torvane::Core {
 

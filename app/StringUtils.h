@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/TextForm.h"
+#include "app_base/TextForm.h"
 
 namespace Torvane::Core {
 

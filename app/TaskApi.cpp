@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-#include "app/CompositeFormat.h"
+#include "app_base/CompositeFormat.h"
 #include "data_keepers/ValidateCondition.h"
 #include "platform/Engine.h"
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "ai/CalculateAI.h"
-#include "app/MatchRandom.h"
-#include "app/RandomExtension.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "data_keepers/serialize/JsonSerialization.h"
 #include "match_runner/MatchRunner.h"

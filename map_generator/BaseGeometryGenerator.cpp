@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "map_generator/PlaceUtils.h"
 
 namespace Torvane::CoreGameLogic::MapGeneratorLogic {

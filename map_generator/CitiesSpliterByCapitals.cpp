@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 
 namespace Torvane::CoreGameLogic::MapGeneratorLogic {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "map_generator/PlaceUtils.h"
 #include "model/state/map/MapQueries.h"
 #include "model/state/player/StartProperties.h"

@@ -1,6 +1,6 @@
 #include "map_generator/DecorGenerator.h"
 
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "model/state/map/MapQueries.h"
 
 namespace Torvane::CoreGameLogic::MapGeneratorLogic {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "model/state/map/MapQueries.h"
 
 namespace Torvane::CoreGameLogic::MapGeneratorLogic {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "map_generator/PlaceUtils.h"
 
 namespace Torvane::CoreGameLogic::MapGeneratorLogic {

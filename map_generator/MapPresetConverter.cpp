@@ -1,6 +1,6 @@
 #include "map_generator/MapPresetConverter.h"
 
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 
 namespace Torvane::CoreGameLogic::MapGeneratorLogic {
 

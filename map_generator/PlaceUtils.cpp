@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "map_generator/FreeTiles.h"
 #include "model/state/map/MapGeneratorParameters.h"
 

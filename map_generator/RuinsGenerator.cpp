@@ -1,6 +1,6 @@
 #include "map_generator/RuinsGenerator.h"
 
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "map_generator/PlaceUtils.h"
 
 namespace Torvane::CoreGameLogic::MapGeneratorLogic {

@@ -3,8 +3,8 @@
 #include <array>
 #include <stdexcept>
 
-#include "app/MatchRandom.h"
-#include "app/RandomExtension.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
 #include "map_generator/MapPresetConverter.h"
 
 namespace Torvane::CoreGameLogic::MapGeneratorLogic {

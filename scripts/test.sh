@@ -15,7 +15,7 @@ scripts/build-report.sh checked 10
 ctest --test-dir build/checked --output-on-failure -j "$jobs" -LE screen
 xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build/checked --output-on-failure -L screen
 
-scripts/build.sh tsan app_tests
+scripts/build.sh tsan app_tests app_base_tests
 TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build/tsan --output-on-failure -j "$jobs" -R "ThreadsApi|TaskApi|RandomGenerator"
 
 scripts/fuzz.sh

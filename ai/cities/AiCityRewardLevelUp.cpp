@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ai/core/AiLogger.h"
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "model/intents/items/RewardPerUpCityIntent.h"
 #include "model/state/city/City.h"

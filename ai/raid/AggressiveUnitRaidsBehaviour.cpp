@@ -4,7 +4,7 @@
 
 #include "ai/core/AiLogger.h"
 #include "ai/recruiting/AiRecrutingAgenda.h"
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "model/enums/TypePlayerEnum.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"

@@ -7,7 +7,7 @@
 #include "ai/core/AiLogger.h"
 #include "ai/recruiting/AiRecrutingAgenda.h"
 #include "ai/utils/QueuedMoves.h"
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "model/enums/BuildingTypeEnum.h"
 #include "model/enums/GameTypeEnum.h"
 #include "model/intents/items/CreateUnitIntent.h"

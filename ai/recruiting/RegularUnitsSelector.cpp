@@ -4,7 +4,7 @@
 
 #include "ai/AiCityExtensions.h"
 #include "ai/core/AiLogger.h"
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "model/settings/AISettingsEntity.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"

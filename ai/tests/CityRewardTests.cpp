@@ -7,8 +7,8 @@
 
 #include "ai/cities/AiCityRewardLevelUp.h"
 #include "ai/tests/CityScene.h"
-#include "app/MatchRandom.h"
-#include "app/RandomExtension.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
 #include "model/intents/items/RewardPerUpCityIntent.h"
 #include "rules/cities/CityLevelUpRules.h"
 

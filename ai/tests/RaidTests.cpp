@@ -6,8 +6,8 @@
 
 #include "RecruitScene.h"
 #include "ai/CalculateAI.h"
-#include "app/MatchRandom.h"
-#include "app/RandomExtension.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
 #include "model/intents/items/CreateUnitIntent.h"
 #include "model/intents/items/MoveIntent.h"
 

@@ -4,8 +4,8 @@
 
 #include "AiScene.h"
 #include "ai/AiPlayer.h"
-#include "app/MatchRandom.h"
-#include "app/RandomExtension.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
 #include "ai/units/UnitBehaviour.h"
 #include "model/enums/EnviromentResourceTypeEnum.h"
 #include "model/enums/TerrainTypeEnum.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ai/core/AiLogger.h"
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "data_keepers/CheckedBuild.h"
 #include "model/queries/GameStateExtention.h"
 #include "model/state/city/City.h"

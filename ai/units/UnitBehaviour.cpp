@@ -4,7 +4,7 @@
 #include <stdexcept>
 
 #include "ai/core/AiLogger.h"
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "data_keepers/CheckedBuild.h"
 #include "model/enums/GameTypeEnum.h"
 #include "model/intents/items/CaptureIntent.h"

@@ -1,7 +1,7 @@
 #include "ai/units/WaterUnitsBehaviour.h"
 
 #include "ai/core/AiLogger.h"
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "model/queries/GameStateExtention.h"
 #include "model/state/city/City.h"
 #include "rules/geometry/AreasDeterminate.h"

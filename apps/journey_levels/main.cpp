@@ -25,8 +25,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/MatchRandom.h"
-#include "app/RandomExtension.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
 #include "data_keepers/serialize/JsonSerialization.h"
 #include "map_generator/MapGenerator.h"
 #include "model/settings/JourneyGameSettings.h"

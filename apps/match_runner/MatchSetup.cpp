@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/MatchRandom.h"
-#include "app/RandomExtension.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "map_generator/MapPresetConverter.h"

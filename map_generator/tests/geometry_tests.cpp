@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/MatchRandom.h"
-#include "app/RandomExtension.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
 #include "map_generator/BaseGeometryGenerator.h"
 #include "map_generator/FractalMapConverter.h"
 #include "map_generator/FreeTiles.h"

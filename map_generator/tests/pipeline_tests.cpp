@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/MatchRandom.h"
-#include "app/RandomExtension.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
 #include "map_generator/MapGenerationException.h"
 #include "map_generator/MapGenerator.h"
 #include "map_generator/MapPresetConverter.h"

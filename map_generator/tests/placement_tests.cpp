@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/MatchRandom.h"
-#include "app/RandomExtension.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
 #include "map_generator/ConsumableResourcesGenerator.h"
 #include "map_generator/GenerationContext.h"
 #include "map_generator/MapStructure.h"

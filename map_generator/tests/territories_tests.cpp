@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/MatchRandom.h"
-#include "app/RandomExtension.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
 #include "map_generator/MapGenerator.h"
 #include "model/state/map/MapData.h"
 

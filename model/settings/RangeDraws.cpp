@@ -1,5 +1,5 @@
 // The random draws of the two range records, from the shared random source.
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "model/settings/RangeEntity.h"
 #include "model/settings/TableRangedAttribute.h"
 

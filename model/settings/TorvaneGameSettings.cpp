@@ -1,6 +1,6 @@
 #include "model/settings/TorvaneGameSettings.h"
 
-#include "app/CompositeFormat.h"
+#include "app_base/CompositeFormat.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 
 namespace Torvane::CommonsEntity::GameSettings {

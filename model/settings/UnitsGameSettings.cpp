@@ -4,7 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "app/CompositeFormat.h"
+#include "app_base/CompositeFormat.h"
 
 namespace Torvane::CommonsEntity::GameSettings::Units {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/CompositeFormat.h"
+#include "app_base/CompositeFormat.h"
 
 namespace Torvane::CommonsEntity::GameSettings {
 

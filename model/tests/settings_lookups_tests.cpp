@@ -4,7 +4,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "model/settings/AdsRewardsSettings.h"
 #include "model/settings/AiBalanceHelper.h"
 #include "model/settings/BattleRewardSettings.h"

@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/MatchRandom.h"
-#include "app/RandomExtension.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "model/intents/items/RangeAttackIntent.h"
 #include "model/state/game/WorkingCopy.h"

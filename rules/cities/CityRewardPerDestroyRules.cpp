@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/ListExtention.h"
+#include "app_base/ListExtention.h"
 #include "model/queries/GameStateExtention.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/settings/LandsGameSettings.h"

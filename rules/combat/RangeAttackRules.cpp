@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "app/TextForm.h"
+#include "app_base/TextForm.h"
 #include "data_keepers/CheckedBuild.h"
 #include "model/enums/BuildingTypeEnum.h"
 #include "model/enums/TypePlayerEnum.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "data_keepers/ValidateCondition.h"
 #include "model/state/map/MapData.h"
 #include "rules/geometry/AroundTilesRules.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "app/RandomExtension.h"
+#include "app_base/RandomExtension.h"
 #include "model/queries/GameStateExtention.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/RandomExtension.h"
+#include "app_base/RandomExtension.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
 #include "rules/geometry/AroundTilesRules.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/MatchRandom.h"
-#include "app/RandomExtension.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
 #include "model/settings/RangeEntity.h"
 #include "model/state/city/City.h"
 #include "model/state/game/GameState.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/RandomExtension.h"
+#include "app_base/RandomExtension.h"
 #include "model/enums/TerrainTypeEnum.h"
 #include "model/state/map/MapData.h"
 #include "rules/tests/UnitScene.h"

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/MatchRandom.h"
-#include "app/RandomExtension.h"
-#include "app/RandomGenerator.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
+#include "app_base/RandomGenerator.h"
 #include "model/phase_events/items/CreateAutoRoadPhaseEvent.h"
 #include "model/state/city/CityRoad.h"
 #include "model/state/map/MapQueries.h"

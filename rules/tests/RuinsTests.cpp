@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/RandomExtension.h"
+#include "app_base/RandomExtension.h"
 #include "model/state/end_game/Reward.h"
 #include "rules/ruins/ApplyRewardRules.h"
 #include "rules/ruins/ExploreRuinRules.h"

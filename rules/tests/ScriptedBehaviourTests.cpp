@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/MatchRandom.h"
-#include "app/RandomExtension.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
 #include "model/phase_events/items/CreateUnitPhaseEvent.h"
 #include "model/state/city/City.h"
 #include "model/state/game/GameState.h"

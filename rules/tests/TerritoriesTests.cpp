@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/RandomExtension.h"
+#include "app_base/RandomExtension.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/state/game/GameState.h"

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/RandomExtension.h"
+#include "app_base/RandomExtension.h"
 #include "model/queries/GameStateExtention.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"

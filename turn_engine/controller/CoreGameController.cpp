@@ -1,6 +1,6 @@
 #include "turn_engine/controller/CoreGameController.h"
 
-#include "app/MatchRandom.h"
+#include "app_base/MatchRandom.h"
 #include "model/state/game/GameState.h"
 #include "turn_engine/CalculateAIFactory.h"
 #include "turn_engine/StandardRules.h"

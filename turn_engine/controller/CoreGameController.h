@@ -8,7 +8,7 @@
 #include <exception>
 #include <memory>
 
-#include "app/RandomExtension.h"
+#include "app_base/RandomExtension.h"
 #include "data_keepers/Events.h"
 #include "data_keepers/Guid.h"
 #include "data_keepers/Holder.h"

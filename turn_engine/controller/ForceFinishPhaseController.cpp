@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "model/state/game/GameState.h"
 #include "turn_engine/controller/CoreGameController.h"
 #include "turn_engine/controller/PhaseController.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/MatchRandom.h"
+#include "app_base/MatchRandom.h"
 #include "data_keepers/serialize/TimeSpan.h"
 #include "model/state/game/GameState.h"
 #include "turn_engine/controller/CoreGameController.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "model/meta_types/DefaultLeaderForTribeRules.h"
 #include "model/settings/GameStateSettings.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/settings/ConquestSettings.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "model/settings/ConquestSettings.h"
 #include "map_generator/MapGenerator.h"
 #include "model/logs/SingleStoredGameState.h"

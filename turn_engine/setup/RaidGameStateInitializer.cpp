@@ -6,8 +6,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "app/ListExtention.h"
-#include "app/RandomGenerator.h"
+#include "app_base/ListExtention.h"
+#include "app_base/RandomGenerator.h"
 #include "model/meta_types/AttackRaidArmyData.h"
 #include "model/meta_types/LandStateConvertor.h"
 #include "model/meta_types/PlayerMeta.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "model/meta_types/RankCalculatorRules.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/state/player/StartProperties.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "model/settings/GameStateSettings.h"
 
 namespace Torvane::CoreGameLogic::DataForGameStateGenerator::Calculators {

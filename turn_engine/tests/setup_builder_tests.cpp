@@ -5,8 +5,8 @@
 #include <set>
 
 #include "SetupFixture.h"
-#include "app/MatchRandom.h"
-#include "app/RandomExtension.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
 #include "map_generator/MapPresetConverter.h"
 #include "model/logs/SingleStoredGameState.h"
 #include "model/meta_types/RoomPlayerData.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "SetupFixture.h"
-#include "app/MatchRandom.h"
-#include "app/RandomExtension.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
 #include "model/settings/MetaGameSettings.h"
 #include "model/settings/RankSystemSettings.h"
 #include "model/settings/UnitsGameSettings.h"

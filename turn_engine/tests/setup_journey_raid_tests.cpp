@@ -4,8 +4,8 @@
 #include <map>
 
 #include "SetupFixture.h"
-#include "app/MatchRandom.h"
-#include "app/RandomExtension.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
 #include "model/meta_types/AttackRaidArmyData.h"
 #include "model/meta_types/RaidLandCoreData.h"
 #include "model/settings/AISettingsEntity.h"

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "SetupFixture.h"
-#include "app/MatchRandom.h"
-#include "app/RandomExtension.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
 #include "map_generator/MapPresetConverter.h"
 #include "model/meta_types/RoomPlayerData.h"
 #include "model/settings/MapSettings.h"

@@ -5,8 +5,8 @@
 #include <map>
 
 #include "SetupFixture.h"
-#include "app/MatchRandom.h"
-#include "app/RandomExtension.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
 #include "model/meta_types/MetaBuildingsEntity.h"
 #include "model/settings/AISettingsEntity.h"
 #include "model/settings/ConquestSettings.h"

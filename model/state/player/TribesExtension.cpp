@@ -1,6 +1,6 @@
 #include "model/state/player/TribesExtension.h"
 
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 #include "data_keepers/serialize/EnumInfo.h"
 
 namespace Torvane::CommonsEntity::CoreGame::Tribes {

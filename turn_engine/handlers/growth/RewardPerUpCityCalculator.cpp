@@ -1,6 +1,6 @@
 #include "turn_engine/handlers/growth/RewardPerUpCityCalculator.h"
 
-#include "app/CompositeFormat.h"
+#include "app_base/CompositeFormat.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "model/intents/items/RewardPerUpCityIntent.h"
 #include "model/state/city/City.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/CompositeFormat.h"
+#include "app_base/CompositeFormat.h"
 #include "model/intents/items/MoveIntent.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "app/CompositeFormat.h"
+#include "app_base/CompositeFormat.h"
 #include "model/intents/items/CreateUnitIntent.h"
 #include "model/intents/items/HealUnitIntent.h"
 #include "model/intents/items/SelectFirstUnitIntent.h"

@@ -1,7 +1,7 @@
 // The move and the teleport handler: one shape, two rules.
 #include <memory>
 
-#include "app/CompositeFormat.h"
+#include "app_base/CompositeFormat.h"
 #include "model/intents/items/MoveIntent.h"
 #include "model/intents/items/TeleportIntent.h"
 #include "model/phase_events/items/MovePhaseEvent.h"

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 
 namespace Torvane::Core {
 

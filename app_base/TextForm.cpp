@@ -1,4 +1,4 @@
-#include "app/TextForm.h"
+#include "app_base/TextForm.h"
 
 #include <array>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "app/MatchRandom.h"
+#include "app_base/MatchRandom.h"
 
 namespace Torvane::Core {
 

@@ -1,4 +1,4 @@
-#include "app/RandomExtension.h"
+#include "app_base/RandomExtension.h"
 
 #include <limits>
 #include <random>

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/MatchRandom.h"
-#include "app/RandomExtension.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
 
 namespace Torvane::Core {
 

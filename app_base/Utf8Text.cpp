@@ -1,4 +1,4 @@
-#include "app/Utf8Text.h"
+#include "app_base/Utf8Text.h"
 
 namespace Torvane::Core {
 

@@ -1,9 +1,9 @@
-#include "app/CompositeFormat.h"
+#include "app_base/CompositeFormat.h"
 
 #include <cctype>
 #include <stdexcept>
 
-#include "app/Utf8Text.h"
+#include "app_base/Utf8Text.h"
 
 namespace Torvane::Core {
 

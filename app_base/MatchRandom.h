@@ -6,7 +6,7 @@
 // every scope RandomGenerator draws from the process-wide shared stream as before. The scope also
 // makes the stream's id source the one Guid::NewGuid draws from, so the units, cities and intents
 // a calculation creates get the same ids on every replay.
-#include "app/RandomExtension.h"
+#include "app_base/RandomExtension.h"
 
 namespace Torvane::Core {
 

@@ -1,4 +1,4 @@
-#include "app/RandomGenerator.h"
+#include "app_base/RandomGenerator.h"
 
 namespace Torvane::Core {
 
