@@ -33,6 +33,8 @@ std::filesystem::path Resources::Root() {
   return std::filesystem::current_path() / "resources";
 }
 
+bool Resources::IsResourceName(std::string_view name) { return SafeRelative(std::filesystem::path(name)); }
+
 std::optional<std::string> Resources::LoadText(std::string_view name) {
   const std::filesystem::path relative(name);
   if (!SafeRelative(relative)) return std::nullopt;

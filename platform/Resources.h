@@ -17,6 +17,8 @@ class Resources {
   // The text of `name` (tried as given, then with ".txt", ".json", ".cfg"); nullopt when absent
   // or when the name is absolute or climbs out of the folder.
   static std::optional<std::string> LoadText(std::string_view name);
+  // Whether `name` is a resource name: relative and never climbing out of the folder.
+  static bool IsResourceName(std::string_view name);
 };
 
 }  // namespace Torvane::Platform

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/Engine.h"
+#include "platform_render/FontMeasurer.h"
 #include "platform_render/backend/Backend.h"
 #include "platform_render/SceneRegistry.h"
 #include "platform_render/backend/Drawing.h"
@@ -139,6 +140,7 @@ struct Window::Backend {
   IrrlichtDevice* device = nullptr;
   std::unique_ptr<TextureCache> textures;
   std::unique_ptr<GlyphCache> glyphs;
+  std::unique_ptr<FontMeasurer> measurer;  // the labels' layout measures, from the drawn font
   std::unique_ptr<MeshCache> meshes;
   std::unique_ptr<SceneDrawer> sceneDrawer;
   std::unique_ptr<UiDrawer> uiDrawer;
@@ -235,6 +237,8 @@ Window::Window(Engine& engine, WindowOptions options) : backend_(std::make_uniqu
   b.textures = std::make_unique<TextureCache>(driver, b.options.TextureFolder);
   b.glyphs = std::make_unique<GlyphCache>(
       driver, b.options.FontFile.empty() ? std::filesystem::path(TORVANE_DEFAULT_FONT) : b.options.FontFile);
+  b.measurer = std::make_unique<FontMeasurer>(b.options.FontFile);
+  UI::TextMeasurer::Install(b.measurer.get());
   b.meshes = std::make_unique<MeshCache>(*b.device->getSceneManager(), b.options.MeshFolder);
   b.sceneDrawer = std::make_unique<SceneDrawer>(driver, *b.meshes, *b.textures);
   b.uiDrawer = std::make_unique<UiDrawer>(driver, *b.glyphs, *b.textures);

@@ -4,6 +4,7 @@
 
 #include "platform/SceneObject.h"
 #include "platform_ui/Canvas.h"
+#include "platform_ui/ContentSizeFitter.h"
 #include "platform_ui/LayoutGroup.h"
 
 namespace Torvane::Platform::UI {
@@ -14,6 +15,20 @@ int Depth(const Component& c) {
   for (const Transform* t = c.GetTransform().Parent(); t != nullptr; t = t->Parent()) ++depth;
   return depth;
 }
+// An insertion sort by depth: it keeps registration order among equals and allocates nothing.
+template <class T>
+void OuterFirst(std::vector<T*>& items) {
+  for (std::size_t i = 1; i < items.size(); ++i) {
+    T* item = items[i];
+    const int d = Depth(*item);
+    std::size_t j = i;
+    while (j > 0 && Depth(*items[j - 1]) > d) {
+      items[j] = items[j - 1];
+      --j;
+    }
+    items[j] = item;
+  }
+}
 }  // namespace
 
 void CanvasUpdater::Step(FramePhase phase) {
@@ -23,18 +38,10 @@ void CanvasUpdater::Step(FramePhase phase) {
 void CanvasUpdater::ForceUpdate() {
   (void)engine_;
   for (std::size_t i = 0; i < canvases_.size(); ++i) canvases_[i]->Refresh();
-  // Outer groups first: an inner group is laid out inside the size its parent gave it. The
-  // insertion sort keeps registration order among equals and allocates nothing.
-  for (std::size_t i = 1; i < groups_.size(); ++i) {
-    LayoutGroup* g = groups_[i];
-    const int d = Depth(*g);
-    std::size_t j = i;
-    while (j > 0 && Depth(*groups_[j - 1]) > d) {
-      groups_[j] = groups_[j - 1];
-      --j;
-    }
-    groups_[j] = g;
-  }
+  // Outer ones first: an inner group is laid out inside the size its parent gave it.
+  OuterFirst(fitters_);
+  for (std::size_t i = 0; i < fitters_.size(); ++i) fitters_[i]->Apply();
+  OuterFirst(groups_);
   for (std::size_t i = 0; i < groups_.size(); ++i) groups_[i]->Apply();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The engine's UI layout step (at the Layout phase of every frame): sizes and places the root
-// canvases for the current screen, then runs the enabled layout groups, outer ones first.
+// canvases for the current screen, then runs the enabled content-size fitters and then the
+// layout groups, outer ones first.
 #include <vector>
 
 #include "platform/FrameSystem.h"
@@ -12,6 +13,7 @@ class Engine;
 namespace Torvane::Platform::UI {
 
 class Canvas;
+class ContentSizeFitter;
 class LayoutGroup;
 
 class CanvasUpdater : public FrameSystem {
@@ -27,12 +29,15 @@ class CanvasUpdater : public FrameSystem {
   void Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
   void Add(LayoutGroup& group) { groups_.push_back(&group); }
   void Remove(LayoutGroup& group) { std::erase(groups_, &group); }
+  void Add(ContentSizeFitter& fitter) { fitters_.push_back(&fitter); }
+  void Remove(ContentSizeFitter& fitter) { std::erase(fitters_, &fitter); }
   const std::vector<Canvas*>& Canvases() const { return canvases_; }
 
  private:
   Engine* engine_;
   std::vector<Canvas*> canvases_;
   std::vector<LayoutGroup*> groups_;
+  std::vector<ContentSizeFitter*> fitters_;
 };
 
 }  // namespace Torvane::Platform::UI

@@ -1,6 +1,7 @@
 #include "platform_ui/Label.h"
 
-#include <algorithm>
+#include "platform_ui/RectTransform.h"
+#include "platform_ui/TextMeasurer.h"
 
 namespace Torvane::Platform::UI {
 
@@ -19,30 +20,51 @@ std::string Label::ShownText() const {
   return RichText::VisiblePrefix(shown, MaxVisibleCharacters);
 }
 
-float Label::PreferredSize(Axis axis) const {
-  const ParsedText p = Parse();
-  float width = 0, lineWidth = 0, lineSize = FontSize, height = 0;
-  for (const auto& run : p.Runs) {
-    const float size = run.Size >= 0 ? run.Size : FontSize;
-    lineSize = std::max(lineSize, size);
-    if (!run.Sprite.empty()) {
-      lineWidth += size;
-      continue;
-    }
-    for (const char c : run.Text) {
-      if (c == '\n') {
-        width = std::max(width, lineWidth);
-        height += lineSize * 1.2f;
-        lineWidth = 0;
-        lineSize = FontSize;
-      } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
-        lineWidth += size * 0.5f;
-      }
-    }
+TextStyle Label::Style() const {
+  TextStyle s;
+  s.FontSize = FontSize;
+  s.RichText = RichTextEnabled;
+  s.Format = Format;
+  s.MaxVisibleCharacters = MaxVisibleCharacters;
+  return s;
+}
+
+const TextLayout& Label::Layout(float scale) const {
+  const RectTransform* rect = Rect();
+  const Vector2 size = rect != nullptr ? rect->Size() : Vector2{-1, -1};
+  const Vector2 box{size.x * scale, size.y * scale};
+  const TextStyle style = Style();
+  TextMeasurer& measurer = TextMeasurer::Current();
+  Cache& c = cache_;
+  if (!c.Valid || c.Text != text_ || !(c.Style == style) || !(c.Box == box) || c.Scale != scale ||
+      c.Measurer != &measurer) {
+    c.Result = TextLayout::Make(text_, style, box, scale, measurer);
+    c.Text = text_;
+    c.Style = style;
+    c.Box = box;
+    c.Scale = scale;
+    c.Measurer = &measurer;
+    c.Valid = true;
   }
-  width = std::max(width, lineWidth);
-  height += lineSize * 1.2f;
-  return axis == Axis::Horizontal ? width : height;
+  return c.Result;
+}
+
+float Label::PreferredSize(Axis axis) const {
+  TextStyle s = Style();
+  s.Format.BestFit = false;
+  float width = -1;
+  if (axis == Axis::Vertical && s.Format.Overflow != TextOverflow::Overflow) {
+    if (const RectTransform* rect = Rect()) width = rect->Size().x;
+  }
+  if (width < 0 || axis == Axis::Horizontal) s.Format.Overflow = TextOverflow::Overflow;
+  // Layout groups ask every frame: the answer is kept while nothing it depends on changes.
+  TextMeasurer& measurer = TextMeasurer::Current();
+  Measured& m = measured_[axis == Axis::Horizontal ? 0 : 1];
+  if (!m.Valid || m.Text != text_ || !(m.Style == s) || m.Width != width || m.Measurer != &measurer) {
+    const TextLayout l = TextLayout::Make(text_, s, {width, -1}, 1, measurer);
+    m = {true, text_, s, width, &measurer, axis == Axis::Horizontal ? l.Size.x : l.Size.y};
+  }
+  return m.Size;
 }
 
 }  // namespace Torvane::Platform::UI

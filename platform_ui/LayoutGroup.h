@@ -8,20 +8,9 @@
 // corner. The canvas updater runs every group once per frame, outer groups first.
 #include "platform/Component.h"
 #include "platform_ui/LayoutSource.h"
+#include "platform_ui/TextAnchor.h"
 
 namespace Torvane::Platform::UI {
-
-enum class TextAnchor {
-  UpperLeft = 0,
-  UpperCenter,
-  UpperRight,
-  MiddleLeft,
-  MiddleCenter,
-  MiddleRight,
-  LowerLeft,
-  LowerCenter,
-  LowerRight,
-};
 
 struct Padding {
   float Left = 0, Right = 0, Top = 0, Bottom = 0;

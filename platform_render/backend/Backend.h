@@ -16,6 +16,7 @@
 #include "platform/Rect.h"
 #include "platform_render/MeshRenderer.h"
 #include "platform_render/Window.h"
+#include "platform_ui/CodePoints.h"
 
 namespace Torvane::Platform::Render {
 
@@ -86,7 +87,6 @@ class MeshCache {
   std::map<std::string, irr::scene::IMesh*, std::less<>> files_;
 };
 
-// Decodes one UTF-8 code point at `i` and moves past it; invalid bytes read as U+FFFD.
-char32_t NextCodePoint(const std::string& text, std::size_t& i);
+using UI::NextCodePoint;
 
 }  // namespace Torvane::Platform::Render

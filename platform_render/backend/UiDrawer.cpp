@@ -142,19 +142,20 @@ void UiDrawer::DrawImage(const UI::Image& image, const Box& box, const core::rec
 }
 
 void UiDrawer::DrawLabel(const UI::Label& label, const Box& box, const core::rect<s32>& clip, float scale) {
-  const UI::ParsedText parsed = label.Parse();
-  int budget = label.MaxVisibleCharacters < 0 ? -1 : label.MaxVisibleCharacters;
-  const int basePx = std::max(1, Px(label.FontSize * scale));
-  float lineTop = box.top;
-  float penX = box.left;
-  float lineHeight = glyphs_->LineHeight(basePx);
-  float baseline = lineTop + glyphs_->Ascender(basePx);
-  for (const UI::TextRun& run : parsed.Runs) {
-    const int px = run.Size >= 0 ? std::max(1, Px(run.Size * scale)) : basePx;
-    const video::SColor colour = Shade(label, run.Colour.value_or(label.GetColor()));
-    if (!run.Sprite.empty()) {
-      if (budget == 0) return;
-      if (budget > 0) --budget;
+  // The layout's positions are the ones the label measured with: the window's font measures.
+  const UI::TextLayout& layout = label.Layout(scale);
+  int shadedRun = -1;
+  video::SColor colour(0, 0, 0, 0);
+  for (const UI::PlacedGlyph& placed : layout.Glyphs) {
+    const UI::TextRun& run = layout.Text.Runs[static_cast<std::size_t>(placed.Run)];
+    if (placed.Run != shadedRun) {
+      colour = Shade(label, run.Colour.value_or(label.GetColor()));
+      shadedRun = placed.Run;
+    }
+    const float penX = box.left + placed.X;
+    const float baseline = box.top + placed.Baseline;
+    const int px = placed.PixelSize;
+    if (placed.CodePoint == 0) {
       if (video::ITexture* texture = textures_->Get(run.Sprite)) {
         const core::dimension2d<u32> ts = texture->getSize();
         const video::SColor white[4] = {video::SColor(colour.getAlpha(), 255, 255, 255),
@@ -165,26 +166,12 @@ void UiDrawer::DrawLabel(const UI::Label& label, const Box& box, const core::rec
                              core::rect<s32>(0, 0, static_cast<s32>(ts.Width), static_cast<s32>(ts.Height)), &clip,
                              white, true);
       }
-      penX += static_cast<float>(px);
       continue;
     }
-    for (std::size_t i = 0; i < run.Text.size();) {
-      const char32_t cp = NextCodePoint(run.Text, i);
-      if (cp == U'\n') {
-        lineTop += lineHeight;
-        penX = box.left;
-        lineHeight = glyphs_->LineHeight(basePx);
-        baseline = lineTop + glyphs_->Ascender(basePx);
-        continue;
-      }
-      if (budget == 0) return;
-      if (budget > 0) --budget;
-      const GlyphCache::Glyph& g = glyphs_->Get(cp, px);
-      if (g.Texture != nullptr) {
-        driver_->draw2DImage(g.Texture, core::position2d<s32>(Px(penX) + g.Left, Px(baseline) - g.Top),
-                             core::rect<s32>(0, 0, g.Width, g.Height), &clip, colour, true);
-      }
-      penX += g.Advance;
+    const GlyphCache::Glyph& g = glyphs_->Get(placed.CodePoint, px);
+    if (g.Texture != nullptr) {
+      driver_->draw2DImage(g.Texture, core::position2d<s32>(Px(penX) + g.Left, Px(baseline) - g.Top),
+                           core::rect<s32>(0, 0, g.Width, g.Height), &clip, colour, true);
     }
   }
 }

@@ -54,14 +54,16 @@ class RenderTest : public ::testing::Test {
     return rt;
   }
 
-  // Compares the window's frame with a stored picture (platform_render/tests/data/<name>.png).
+  // Compares the window's frame with a stored picture (<folder>/<name>.png, by default
+  // platform_render/tests/data).
   // TORVANE_UPDATE_SCREENSHOTS=1 stores the frame instead; a failing frame is written to the
   // temporary folder for a look.
-  void ExpectMatchesStored(const std::string& name) {
+  void ExpectMatchesStored(const std::string& name,
+                           const std::filesystem::path& folder = "platform_render/tests/data") {
     const Pixels shot = window.Capture();
     ASSERT_EQ(shot.Width, Width);
     ASSERT_EQ(shot.Height, Height);
-    const auto stored = std::filesystem::path("platform_render/tests/data") / (name + ".png");
+    const auto stored = folder / (name + ".png");
     if (const char* update = std::getenv("TORVANE_UPDATE_SCREENSHOTS"); update != nullptr && *update == '1') {
       ASSERT_TRUE(shot.SavePng(stored));
       return;

@@ -1,0 +1,108 @@
+#include "RenderFixture.h"
+#include "platform/SceneObject.h"
+#include "platform_render/FontMeasurer.h"
+#include "platform_ui/Canvas.h"
+#include "platform_ui/Image.h"
+#include "platform_ui/Label.h"
+
+namespace Torvane::Platform::Render::Testing {
+namespace {
+
+// The font's own measures, without a window.
+TEST(FontMeasurerTest, MeasuresComeFromTheFontWithItsKerning) {
+  FontMeasurer m;
+  auto width = [&](const std::string& text, float size) {
+    UI::TextStyle s;
+    s.FontSize = size;
+    return UI::TextLayout::Make(text, s, {-1, -1}, 1, m).Size.x;
+  };
+  EXPECT_GT(width("WWWW", 20), 1.5f * width("iiii", 20));
+  EXPECT_GT(width("aaaa", 40), 1.8f * width("aaaa", 20));
+  EXPECT_LT(m.Kerning(U'A', U'V', 20), 0);
+  EXPECT_FLOAT_EQ(width("AV", 20), m.Advance(U'A', 20) + m.Advance(U'V', 20) + m.Kerning(U'A', U'V', 20));
+  const UI::FontMetrics metrics = m.Metrics(20);
+  EXPECT_GT(metrics.Ascender, 14);
+  EXPECT_LE(metrics.Ascender, 20);
+  EXPECT_FLOAT_EQ(metrics.LineHeight, 24);
+  EXPECT_THROW(FontMeasurer("/nonexistent/font.ttf"), std::runtime_error);
+}
+
+class TextDrawTest : public RenderTest {
+ protected:
+  UI::Label& Boxed(Transform& parent, Vector2 size, Vector2 at, const std::string& text, float fontSize) {
+    auto& box = Rect(parent, "box", {0.5f, 0.5f}, {0.5f, 0.5f}, size, at).Object().AddComponent<UI::Image>();
+    box.SetColor({0.22f, 0.24f, 0.3f});
+    auto& rt = engine.NewObject("text", &box.GetTransform()).AddComponent<UI::RectTransform>();
+    rt.SetAnchors({0, 0}, {1, 1});
+    rt.SetSizeDelta({-6, -4});
+    auto& label = rt.Object().AddComponent<UI::Label>();
+    label.SetText(text);
+    label.FontSize = fontSize;
+    label.SetColor(Color::White());
+    return label;
+  }
+};
+
+// The nine alignments of a word, and one long text wrapped (running out of its box),
+// truncated, ended with an ellipsis and fitted by size.
+TEST_F(TextDrawTest, AlignedWrappedAndCutTextMatchesTheStoredFrame) {
+  engine.MainCamera()->Position = {0, 0, -10};
+  auto& canvas = engine.CreateObject<UI::Canvas>("canvas");
+  Transform& c = canvas.GetTransform();
+  Rect(c, "back", {0, 0}, {1, 1}, {0, 0}).Object().AddComponent<UI::Image>().SetColor({0.08f, 0.08f, 0.1f});
+  for (int i = 0; i < 9; ++i) {
+    const Vector2 at{-104.0f + 104.0f * static_cast<float>(i % 3), 92.0f - 42.0f * static_cast<float>(i / 3)};
+    Boxed(c, {100, 38}, at, "Wave", 14).Format.Alignment = static_cast<UI::TextAnchor>(i);
+  }
+  const std::string text = "Rivers flood <color=#FFD040>the valley</color> in spring";
+  const UI::TextOverflow modes[] = {UI::TextOverflow::Wrap, UI::TextOverflow::Truncate, UI::TextOverflow::Ellipsis,
+                                    UI::TextOverflow::Truncate};
+  for (int i = 0; i < 4; ++i) {
+    UI::Label& l = Boxed(c, {74, 44}, {-117.0f + 78.0f * static_cast<float>(i), -60}, text, 14);
+    l.Format.Overflow = modes[i];
+    if (i == 3) {
+      l.Format.BestFit = true;
+      l.Format.MinFontSize = 6;
+      l.Format.MaxFontSize = 20;
+    }
+  }
+  window.Frame();
+  ExpectMatchesStored("text");
+}
+
+// What the label measures is what the window draws: the ink of a right-aligned line ends at
+// the box's right edge, that of a centred line is centred.
+TEST_F(TextDrawTest, DrawnTextStandsWhereTheLayoutPutsIt) {
+  engine.MainCamera()->Position = {0, 0, -10};
+  auto& canvas = engine.CreateObject<UI::Canvas>("canvas");
+  auto& rt = Rect(canvas.GetTransform(), "line", {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 40});
+  auto& label = rt.Object().AddComponent<UI::Label>();
+  label.SetText("HHHHHHHH");
+  label.FontSize = 20;
+  label.SetColor(Color::White());
+  auto inkColumns = [&] {
+    window.Frame();
+    const Pixels shot = window.Capture();
+    int first = -1, last = -1;
+    for (int x = 0; x < shot.Width; ++x) {
+      for (int y = 0; y < shot.Height; ++y) {
+        if (shot.At(x, y)[0] > 128) {
+          if (first < 0) first = x;
+          last = x;
+          break;
+        }
+      }
+    }
+    return std::pair{first, last};
+  };
+  label.Format.Alignment = UI::TextAnchor::MiddleRight;
+  const auto right = inkColumns();
+  EXPECT_NEAR(right.second, 60 + 200 - 1, 3);  // the box spans columns 60 to 259
+  label.Format.Alignment = UI::TextAnchor::MiddleCenter;
+  const auto centre = inkColumns();
+  EXPECT_NEAR((centre.first + centre.second) / 2.0, 159.5, 2);
+  EXPECT_NEAR(centre.second - centre.first, right.second - right.first, 1);
+}
+
+}  // namespace
+}  // namespace Torvane::Platform::Render::Testing
