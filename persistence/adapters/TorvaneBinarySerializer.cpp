@@ -205,7 +205,6 @@ void TorvaneBinarySerializer::Flush(Shared& shared) {
         transaction.WriteStream(name, *source);
         source->Dispose();
       }
-      shared.memory.Clear();
     } catch (...) {
       // The file whose copy failed stays out of the commit; every staged file stays in memory
       // and is written again by the next flush. The failed one is left read to its end, as the
@@ -218,6 +217,10 @@ void TorvaneBinarySerializer::Flush(Shared& shared) {
   }
   transaction.End();
   if (failure) std::rethrow_exception(failure);
+  // The staged files leave memory only once their batch is committed: a commit that fails (a
+  // full disk, a move refused) keeps all of them for the next flush, whose journal replaces this
+  // one's, instead of losing the batch whose adapters are no longer marked dirty.
+  shared.memory.Clear();
 }
 
 }  // namespace Torvane::Serialize

@@ -265,6 +265,24 @@ TEST_F(Service, AFailedFlushKeepsTheStagedFilesWhole) {
   EXPECT_EQ(Contents("Menu"), FileOf(-1, "constructed"));
 }
 
+TEST_F(Service, ACommitThatFailsKeepsItsBatchForTheNextFlush) {
+  auto service = MakeDefault();
+  profile.Value.Set(2);
+  profile.DirtySet();
+  service->SaveDirty();
+  // A folder stands where Profile's file goes, so moving the copy into place fails at the commit.
+  std::filesystem::create_directories(folder / "Profile" / "inside");
+  EXPECT_ANY_THROW(executor.RunAll());
+  EXPECT_FALSE(profile.Dirty);
+
+  std::filesystem::remove_all(folder / "Profile");
+  menu.DirtySet();
+  service->SaveDirty();
+  executor.RunAll();
+  EXPECT_EQ(Contents("Profile"), FileOf(2, "constructed"));
+  EXPECT_EQ(Contents("Menu"), FileOf(-1, "constructed"));
+}
+
 TEST_F(Service, IdlePassAllocatesNothing) {
 #if !defined(TORVANE_COUNT_ALLOCATIONS)
   GTEST_SKIP() << "counts allocations through the sanitizer allocator (checked build)";
