@@ -110,13 +110,20 @@ void TorvaneBinarySerializer::LoadAdapter(Core::GameAdapter& adapter) {
     bytes = shared_->local->ReadBytes(name);
   }
   if (!bytes || bytes->empty()) return;  // no file: the constructed state; an empty file: nothing to read
+  // Read into a scratch copy first where the adapter has one, so that a file failing halfway
+  // leaves the adapter as it was constructed; without one the adapter keeps what was read.
   try {
     if (options_.MakeScratch) {
       if (std::unique_ptr<Core::GameAdapter> scratch = options_.MakeScratch(adapter)) ReadInto(*bytes, *scratch);
     }
+  } catch (const std::exception& e) {
+    SetAside(name, "LoadAdapter(" + name + ") failed " + e.what(), "the adapter keeps its constructed state");
+    return;
+  }
+  try {
     ReadInto(*bytes, adapter);
   } catch (const std::exception& e) {
-    SetAside(name, "LoadAdapter(" + name + ") failed " + e.what());
+    SetAside(name, "LoadAdapter(" + name + ") failed " + e.what(), "the adapter keeps what was read before the failure");
   }
 }
 
@@ -129,12 +136,12 @@ void TorvaneBinarySerializer::ReadInto(const std::vector<std::uint8_t>& bytes, C
   reader.Dispose();
 }
 
-void TorvaneBinarySerializer::SetAside(const std::string& name, const std::string& message) {
+void TorvaneBinarySerializer::SetAside(const std::string& name, const std::string& message, const std::string& state) {
   const std::string kept = name + CorruptSuffix;
   try {
     std::lock_guard lock(shared_->lock);
     shared_->local->Move(name, kept);
-    ReportError(message + "; the file was kept as " + kept + " and the adapter keeps its constructed state");
+    ReportError(message + "; the file was kept as " + kept + " and " + state);
   } catch (const std::exception& e) {
     ReportError(message + "; it could not be set aside: " + e.what());
   }

@@ -212,6 +212,18 @@ TEST_F(Service, AnUnreadableFileIsSetAside) {
   ASSERT_EQ(errors.Lines().size(), 1u);
   EXPECT_THAT(errors.Lines()[0], HasSubstr("LoadAdapter(Profile) failed "));
   EXPECT_THAT(errors.Lines()[0], HasSubstr("Profile.corrupt"));
+  EXPECT_THAT(errors.Lines()[0], HasSubstr("keeps its constructed state"));
+}
+
+TEST_F(Service, AnUnreadableFileWithoutAScratchCopySaysTheAdapterWasPartlyRead) {
+  // Settings has no scratch copy: its number is read before the file ends, and the log says so.
+  const std::string whole = FileOf(9, "long text");
+  Put("Settings", whole.substr(0, whole.size() - 3));
+  auto service = MakeDefault();
+  EXPECT_EQ(settings.Value.Get(), 9);
+  EXPECT_EQ(Contents("Settings.corrupt"), whole.substr(0, whole.size() - 3));
+  ASSERT_EQ(errors.Lines().size(), 1u);
+  EXPECT_THAT(errors.Lines()[0], HasSubstr("keeps what was read before the failure"));
 }
 
 TEST_F(Service, AFailingSaveHoldsBackNoOneAndIsReportedOnce) {
