@@ -10,6 +10,8 @@
 #include "platform/SceneObject.h"
 #include "platform_ui/Canvas.h"
 #include "platform_ui/RectTransform.h"
+#include "platform_ui/LayoutElement.h"
+#include "ui_toolkit/layout/FastAxisLayoutGroup.h"
 #include "ui_toolkit/layout/FastGridLayoutGroup.h"
 
 namespace Common::Quarn::Layout {
@@ -168,6 +170,133 @@ TEST(FastLayoutGroup, WithoutARectangleItDoesNothing) {
   engine.Frame();
   EXPECT_EQ(fired, 0);
   EXPECT_EQ(group->Rect(), nullptr);
+}
+
+}  // namespace
+}  // namespace Common::Quarn::Layout
+
+namespace Common::Quarn::Layout {
+namespace {
+
+using Torvane::Platform::UI::LayoutElement;
+
+// A row of three children whose layout elements ask for 100 x 40, 10 apart, 5 in from the left
+// and right edges.
+class RowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& object = engine.NewObject("row", &canvas.GetTransform());
+    rect = &object.AddComponent<RectTransform>();
+    rect->SetSizeDelta({330, 60});
+    for (int i = 0; i < 3; ++i) {
+      auto& child = engine.NewObject("item" + std::to_string(i), &object.GetTransform());
+      children.push_back(&child.AddComponent<RectTransform>());
+      auto& element = child.AddComponent<LayoutElement>();
+      element.PreferredWidth = 100;
+      element.PreferredHeight = 40;
+      elements.push_back(&element);
+    }
+    row = &object.AddComponent<FastAxisLayoutGroup>();
+    row->Pad = {5, 5, 0, 0};
+    row->Spacing = 10;
+    row->SizeWidth = true;
+    row->SizeHeight = true;
+  }
+
+  float Left(int i) const {
+    const RectTransform& c = *children[static_cast<std::size_t>(i)];
+    return c.AnchoredPosition().x - c.SizeDelta().x * c.Pivot().x;
+  }
+
+  Engine engine{Options()};
+  Canvas& canvas = engine.CreateObject<Canvas>("Canvas");
+  RectTransform* rect = nullptr;
+  std::vector<RectTransform*> children;
+  std::vector<LayoutElement*> elements;
+  FastAxisLayoutGroup* row = nullptr;
+};
+
+TEST_F(RowTest, PacksAlignsAndSharesTheSurplus) {
+  struct Case {
+    const char* name;
+    float width;
+    std::int32_t alignment;
+    bool expand, exemptKnown;
+    float left1, width1;
+  };
+  const Case cases[] = {
+      {"exact fit", 330, 0, false, false, 115, 100},
+      {"centred block", 430, 1, false, false, 55 + 110, 100},
+      {"forced expansion shares the surplus", 430, 0, true, false, 5 + 133.333f + 10, 133.333f},
+      {"known sizes are exempt", 430, 0, true, true, 115, 100},
+      // Too little room: each child goes from its preferred towards its minimum (0) by
+      // (170 - 30) / (330 - 30), the share of the room beyond the minimum total.
+      {"shrinks towards the minimum", 170, 0, false, false, 5 + 46.667f + 10, 46.667f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    rect->SetSizeDelta({c.width, 60});
+    row->ChildAlignment = c.alignment;
+    row->ExpandWidth = c.expand;
+    row->DisableExpandWidthForKnowSizes = c.exemptKnown;
+    row->Rebuild();
+    EXPECT_FLOAT_EQ(row->TotalPreferredSize().x, 330);
+    EXPECT_NEAR(Left(1), c.left1, 1e-2);
+    EXPECT_NEAR(children[1]->SizeDelta().x, c.width1, 1e-2);
+    EXPECT_NEAR(children[1]->SizeDelta().y, 40, 1e-3);  // across: preferred, not flexible
+  }
+  EXPECT_NEAR(Left(0), 5, 1e-3);
+}
+
+TEST_F(RowTest, SizeSourcesAndInactiveChildren) {
+  // A second element of the same priority with a larger value wins; a higher priority wins over
+  // both; a disabled one and a negative value count for nothing.
+  auto& same = children[0]->Object().AddComponent<LayoutElement>();
+  same.PreferredWidth = 130;
+  row->Rebuild();
+  EXPECT_FLOAT_EQ(row->TotalPreferredSize().x, 360);
+  auto& high = children[0]->Object().AddComponent<LayoutElement>();
+  high.Priority = 5;
+  high.PreferredWidth = 40;
+  row->Rebuild();
+  EXPECT_FLOAT_EQ(row->TotalPreferredSize().x, 270);
+  high.SetEnabled(false);
+  same.PreferredWidth = -1;
+  row->Rebuild();
+  EXPECT_FLOAT_EQ(row->TotalPreferredSize().x, 330);
+
+  children[2]->Object().SetActive(false);
+  children[2]->SetAnchoredPosition({3, 3});
+  row->Rebuild();
+  EXPECT_FLOAT_EQ(row->TotalPreferredSize().x, 220);
+  EXPECT_EQ(children[2]->AnchoredPosition(), (Vector2{3, 3}));
+}
+
+TEST_F(RowTest, EmptyRowFitsToItsPaddings) {
+  for (RectTransform* c : children) c->Object().SetActive(false);
+  row->Pad = {7, 9, 3, 4};
+  row->HorizontalFit = FitMode::PreferredSize;
+  row->Rebuild();
+  EXPECT_FLOAT_EQ(row->TotalMinSize().x, 16);
+  EXPECT_FLOAT_EQ(row->TotalPreferredSize().x, 16);
+  EXPECT_FLOAT_EQ(row->TotalPreferredSize().y, 7);
+  EXPECT_FLOAT_EQ(rect->Size().x, 16);
+}
+
+TEST_F(RowTest, AColumnStacksDownwardAndLeavesUncontrolledSizes) {
+  row->Axis = 1;
+  row->Pad = {0, 0, 6, 0};
+  row->SizeHeight = false;
+  for (RectTransform* c : children) c->SetSizeDelta({20, 25});
+  rect->SetSizeDelta({330, 300});
+  row->Rebuild();
+  for (int i = 0; i < 3; ++i) {
+    const RectTransform& c = *children[static_cast<std::size_t>(i)];
+    EXPECT_FLOAT_EQ(c.SizeDelta().y, 25);
+    float top = -(c.AnchoredPosition().y + c.SizeDelta().y * (1 - c.Pivot().y));
+    EXPECT_NEAR(top, 6 + 35.0f * static_cast<float>(i), 1e-3) << i;
+  }
+  EXPECT_FLOAT_EQ(row->TotalPreferredSize().y, 6 + 25 * 3 + 20);
 }
 
 }  // namespace
