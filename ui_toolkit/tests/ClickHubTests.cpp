@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "EngineTestSupport.h"
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -29,13 +31,7 @@ using Torvane::Platform::UI::Label;
 using Torvane::Platform::UI::RectTransform;
 using Torvane::Quarn::Game::Interaction::PointerOverUiChecker;
 
-EngineOptions Options() {
-  EngineOptions o;
-  o.DataFolder = std::filesystem::temp_directory_path() / ("torvane-clicks-" + std::to_string(::getpid()));
-  o.ScreenMetrics.Width = 1000;
-  o.ScreenMetrics.Height = 2000;
-  return o;
-}
+EngineOptions Options() { return Common::Quarn::Testing::EngineOptionsFor("clicks"); }
 
 // A "Play" button whose child label reads "Start", and a record of what the hub called.
 class ClickHub : public ::testing::Test {

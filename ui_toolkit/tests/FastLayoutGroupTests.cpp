@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "EngineTestSupport.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,13 +24,7 @@ using Torvane::Platform::EngineOptions;
 using Torvane::Platform::Vector2;
 using Torvane::Platform::UI::Canvas;
 
-EngineOptions Options() {
-  EngineOptions o;
-  o.DataFolder = std::filesystem::temp_directory_path() / ("torvane-layout-" + std::to_string(::getpid()));
-  o.ScreenMetrics.Width = 1000;
-  o.ScreenMetrics.Height = 2000;
-  return o;
-}
+EngineOptions Options() { return Common::Quarn::Testing::EngineOptionsFor("layout"); }
 
 // A 210 x 170 group with a two-column grid of 100 x 50 cells, 10 apart, and five centred
 // children (plus a sixth, inactive one).
