@@ -4,12 +4,9 @@
 
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
-#include "platform_ui/LayoutSource.h"
+#include "ui_toolkit/layout/LayoutHelper.h"
 
 namespace Common::Quarn::Layout {
-
-using Torvane::Platform::UI::LayoutSource;
-using UiAxis = Torvane::Platform::UI::Axis;
 
 namespace {
 float Along(Size2 v, int axis) { return axis == 0 ? v.x : v.y; }
@@ -32,9 +29,8 @@ FastAxisLayoutGroup::ChildSizes FastAxisLayoutGroup::GetChildSizes(const RectTra
   const bool exemptKnown = axis == 0 ? DisableExpandWidthForKnowSizes : DisableExpandHeightForKnowSizes;
   ChildSizes sizes{};
   if (control) {
-    const UiAxis a = axis == 0 ? UiAxis::Horizontal : UiAxis::Vertical;
-    sizes = {LayoutSource::Min(child.Object(), a), LayoutSource::Preferred(child.Object(), a),
-             LayoutSource::Flexible(child.Object(), a)};
+    sizes = {LayoutHelper::GetMinSize(&child, axis), LayoutHelper::GetPreferredSize(&child, axis),
+             LayoutHelper::GetFlexibleSize(&child, axis)};
   } else {
     const float current = Along(child.SizeDelta(), axis);
     sizes = {current, current, 0};

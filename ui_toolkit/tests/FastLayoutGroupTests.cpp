@@ -15,6 +15,8 @@
 #include "platform_ui/LayoutElement.h"
 #include "ui_toolkit/layout/FastAxisLayoutGroup.h"
 #include "ui_toolkit/layout/FastGridLayoutGroup.h"
+#include "ui_toolkit/layout/LayoutHelper.h"
+#include "platform_ui/CanvasScaler.h"
 
 namespace Common::Quarn::Layout {
 namespace {
@@ -293,6 +295,19 @@ TEST_F(RowTest, AColumnStacksDownwardAndLeavesUncontrolledSizes) {
     EXPECT_NEAR(top, 6 + 35.0f * static_cast<float>(i), 1e-3) << i;
   }
   EXPECT_FLOAT_EQ(row->TotalPreferredSize().y, 6 + 25 * 3 + 20);
+}
+
+TEST(LayoutHelper, CanvasSizeInReferenceUnitsAndAbsentRectangles) {
+  Engine engine{Options()};
+  Canvas& canvas = engine.CreateObject<Canvas>("Canvas");
+  EXPECT_FLOAT_EQ(LayoutHelper::GetCanvasSize(canvas).x, 1000);
+  auto& scaler = canvas.Object().AddComponent<Torvane::Platform::UI::CanvasScaler>();
+  scaler.ReferenceResolution = {500, 500};
+  scaler.MatchMode = Torvane::Platform::UI::ScreenMatchMode::Shrink;  // the greater ratio: 4
+  Size2 size = LayoutHelper::GetCanvasSize(canvas);
+  EXPECT_FLOAT_EQ(size.x, 250);
+  EXPECT_FLOAT_EQ(size.y, 500);
+  EXPECT_EQ(LayoutHelper::GetPreferredSize(nullptr, 0), 0);
 }
 
 }  // namespace
