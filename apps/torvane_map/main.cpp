@@ -9,9 +9,9 @@
 
 #include "map_generator/MapTextForm.h"
 #include "map_generator/SeededMap.h"
+#include "ProgramResources.h"
 #include "model/settings/SettingsLoader.h"
 #include "model/settings/TorvaneGameSettings.h"
-#include "platform/Resources.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ constexpr std::string_view kUsage =
     "Generates a map with every draw from a stream seeded with N and prints it as text, three\n"
     "characters per tile and one row per line, followed by a legend.\n"
     "Defaults: --seed 1 --size M --preset Default --players 2 --kind irregular; the settings\n"
-    "come from the resources' ConfigFiles folder.\n";
+    "come from the resources' ConfigFiles folder ($TORVANE_RESOURCES, ./resources, or the one\n"
+    "above or beside the program).\n";
 
 std::optional<std::int32_t> ToInt(std::string_view s) {
   std::int32_t v = 0;
@@ -101,7 +102,15 @@ int main(int argc, char** argv) {
   }
   try {
     const auto settings = Torvane::CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder(
-        folder ? std::filesystem::path(*folder) : Torvane::Platform::Resources::Root() / "ConfigFiles");
+        folder ? std::filesystem::path(*folder) : Torvane::Apps::ProgramResources(argv[0]) / "ConfigFiles");
+    const auto& presets = settings->MapSettings->Presets;
+    if (!presets || presets->Find(preset) == nullptr) {
+      std::string known;
+      if (presets) {
+        for (const auto& [name, row] : *presets) known += (known.empty() ? "" : ", ") + name;
+      }
+      return Fail("unknown preset " + preset + " (presets: " + known + ")");
+    }
     const auto made = Gen::SeededMap::Make(*settings->MapSettings, seed, size, preset, kind, players);
     std::cout << "seed " << seed << ", " << made.Map->Width << " x " << made.Map->Height << ", preset " << preset
               << ", " << players << " players, " << made.Map->CityPositions.size() << " neutral cities\n";

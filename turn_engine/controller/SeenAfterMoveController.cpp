@@ -12,6 +12,7 @@
 #include "rules/units/MoveUnitRules.h"
 #include "rules/utils/CalculateLog.h"
 #include "turn_engine/controller/CoreGameController.h"
+#include "turn_engine/fog/CalculateFilterPhaseEvents.h"
 #include "turn_engine/upkeep/SeenTilesContentEventFactory.h"
 
 namespace Torvane::CoreGameLogic::CoreRules::CoreGameController {
@@ -42,13 +43,19 @@ std::shared_ptr<CommonsEntity::PhaseEvents::Items::SeenTilesContentsPhaseEvent> 
   auto* player = copy.Players.Find(playerId);
   if (player == nullptr) return nullptr;
   if (!(*player)->Units.ContainsKey(move.UnitId)) return nullptr;
-  (*player)->Units.Get(move.UnitId)->Position = move.Target;
+  // A unit pushed back this turn is accepted but stays where it is (its move keeps it in place),
+  // so its preview shows what it sees from there, never the tiles around a target it names.
+  auto& unit = *(*player)->Units.Get(move.UnitId);
+  if (!source.Players.At(playerId)->Units.Get(move.UnitId)->RoundData->IsWasPushedBack) unit.Position = move.Target;
 
   const auto& settings = *copy.GameSettings;
   CalculateLog log(copy.IdBattle, copy.TurnInfo->TurnNumber,
                    settings.Core && settings.Core->Version ? settings.Core->Version->FullNameSettings() : "");
   SeenTilesContentEventFactory factory;
-  return factory.Create(copy, **player, log);
+  // The answer goes to the mover alone: the other players' records in it are reduced as in
+  // every other result it receives.
+  const auto seen = factory.Create(copy, **player, log);
+  return CalculateFilterPhaseEvents::GetFilteredSeen(*seen, copy, seen->VisibleTiles);
 }
 
 void SeenAfterMoveController::ChangePhase(const CommonsEntity::NetworkCommunication::OnRoomChangePhaseResponse&) {

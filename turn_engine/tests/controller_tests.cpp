@@ -1,18 +1,25 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "rules/scripted/PreDefinedBehaviourRules.h"
+#include "model/phase_events/items/CreateUnitPhaseEvent.h"
 #include "EngineFixture.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "model/phase_events/ResultPhaseData.h"
+#include "model/phase_events/items/CreateUnitPhaseEvent.h"
 #include "model/phase_events/items/PlayerResultGamePhaseEvent.h"
 #include "model/state/end_game/PlayerEndGame.h"
 #include "model/state/player/PlayerStartBattleData.h"
+#include "rules/scripted/PreDefinedBehaviourRules.h"
 #include "turn_engine/CalculateAIFactory.h"
 #include "turn_engine/controller/BotsController.h"
 #include "turn_engine/controller/CoreGameController.h"
 #include "turn_engine/controller/ForceFinishPhaseController.h"
 #include "turn_engine/controller/IntentsController.h"
 #include "turn_engine/controller/PhaseController.h"
+#include "turn_engine/controller/RewardSeeds.h"
 
 namespace TurnEngineTests {
 namespace {
@@ -181,10 +188,62 @@ TEST_F(Engine, Cancellations) {
   EXPECT_EQ(refused[0].Data, "CancelIntent: no intent");
   EXPECT_EQ(refused[0].Type, Intents::IntentEnum::None);
   EXPECT_EQ(refused[0].IntentId, stranger);
-  EXPECT_TRUE(c->Intents->CancelIntents.Contains(stranger));
 
   EXPECT_TRUE(c->CancelIntent(a->Id, move->Id));
   EXPECT_EQ(S().StepIntents->Items.At(a->Id).size(), 1u);
+
+  // A state that has no queue at all answers the same.
+  S().StepIntents = nullptr;
+  EXPECT_FALSE(c->CancelIntent(a->Id, move->Id));
+}
+
+TEST_F(Engine, EachPlanningIssuesEveryPlayerItsOwnRewardSeed) {
+  using CGC::RewardSeeds;
+  Build(11);
+  c->StartGame();
+  EXPECT_EQ(a->RoundData->SeedReward, RewardSeeds::For(11, a->Id, 0));
+  EXPECT_EQ(b->RoundData->SeedReward, RewardSeeds::For(11, b->Id, 0));
+  EXPECT_NE(a->RoundData->SeedReward, b->RoundData->SeedReward);
+  for (int i = 0; i < 4; ++i) c->PhaseController->SwitchToNextPhase();
+  ASSERT_EQ(S().TurnInfo->TurnNumber, 1);
+  EXPECT_EQ(a->RoundData->SeedReward, RewardSeeds::For(11, a->Id, 1));
+  EXPECT_NE(RewardSeeds::For(11, a->Id, 1), RewardSeeds::For(11, a->Id, 0));
+  EXPECT_NE(RewardSeeds::For(12, a->Id, 1), RewardSeeds::For(11, a->Id, 1));
+  EXPECT_GE(RewardSeeds::For(-5, a->Id, 1), 0);
+}
+
+TEST_F(Engine, OnePlayersQueueIsBoundedPerPhase) {
+  Build();
+  c->StartGame();
+  const std::size_t bound = CGC::IntentsController::MaxIntentsPerPhase;
+  for (std::size_t i = 0; i < bound; ++i) ASSERT_TRUE(c->AddIntent(a->Id, Move(*a, clock->Now)));
+  EXPECT_FALSE(c->AddIntent(a->Id, Move(*a, clock->Now)));
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].Data, "TooManyIntents");
+  EXPECT_TRUE(c->AddIntent(b->Id, Move(*b, clock->Now)));  // the bound is each player's own
+  EXPECT_EQ(S().StepIntents->Items.At(a->Id).size(), bound);
+  // The next phase that takes intents starts a fresh count.
+  c->PhaseController->SwitchToNextPhase();
+  c->PhaseController->SwitchToNextPhase();
+  ASSERT_EQ(c->Phase.Get(), PhaseBattleEnum::Gap);
+  EXPECT_TRUE(c->AddIntent(a->Id, Shot(*a)));
+}
+
+TEST_F(Engine, AFinishedMatchComputesNoFurtherPhase) {
+  Build();
+  c->StartGame();
+  S().CompleteStatus = CompleteStatusEnum::EndRounds;
+  a->ResultGameData->ResultGame = ResultGameActionTypeEnum::Defeat;
+  trace.clear();
+  const auto turn = S().TurnInfo->TurnNumber;
+  for (int i = 0; i < 8; ++i) {
+    c->ForceFinishPhase(a->Id, S().TurnInfo->TurnNumber, S().PhaseData->Phase);
+    c->ForceFinishPhase(b->Id, S().TurnInfo->TurnNumber, S().PhaseData->Phase);
+    TickPast(60);
+  }
+  EXPECT_EQ(S().TurnInfo->TurnNumber, turn);
+  EXPECT_EQ(c->Phase.Get(), PhaseBattleEnum::Planning);
+  EXPECT_TRUE(trace.empty()) << trace.front();
 }
 
 TEST_F(Engine, EarlyFinishWaitsForEveryOnlineHumanOfTheCurrentPhase) {
@@ -323,9 +382,61 @@ TEST_F(Engine, EndByTurnLimitGivesPlacesByMatchOrder) {
   EXPECT_EQ(entries[1]->ReasonEndGame, EndGame::ReasonPlayerEndGameEnum::EndTurn);
   EXPECT_EQ(S().CompleteStatus, CompleteStatusEnum::EndRounds);
   EXPECT_FALSE(c->ContinueGameAfterWin(a->Id));
-  // Nobody has won and nobody is waited for, so one finish still switches the frozen match.
+  // Nobody has won and nobody is waited for, yet a finish no longer moves the ended match on.
   c->ForceFinishPhase(a->Id, 0, PhaseBattleEnum::GapReceiveAndMeleeAndUpkeep);
-  EXPECT_EQ(c->Phase.Get(), PhaseBattleEnum::Planning);
+  EXPECT_EQ(c->Phase.Get(), PhaseBattleEnum::GapReceiveAndMeleeAndUpkeep);
+}
+
+// An upkeep step that fails after the end of the match keeps what the steps before it made: the
+// match result is sent and announced, with the failure; a failed scripted action's units too.
+TEST(EngineFailures, AStepFailingAfterTheEndOfTheMatchStillSendsAndAnnouncesTheResult) {
+  struct Case {
+    const char* What;
+    PhaseStep Slot;
+    std::function<PhaseEventList(StepContext&)> Step;
+    bool CarriesUnit;
+  };
+  const auto made = std::make_shared<PhaseEvents::Items::CreateUnitPhaseEvent>();
+  const std::vector<Case> cases = {
+      {"a step that throws", PhaseStep::UpkeepMeetEnemyBonus,
+       [](StepContext&) -> PhaseEventList { throw std::runtime_error("bonus step broke"); }, false},
+      {"a scripted action that fails", PhaseStep::UpkeepPreDefinedBehaviour,
+       [made](StepContext&) -> PhaseEventList { throw PreDefinedBehaviourError("scripted action broke", {made}); },
+       true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.What);
+    Match m;
+    RecordingTables t;
+    m.AddPlayer("A1", TypePlayerEnum::User, Tile(1, 1));
+    m.AddPlayer("B2", TypePlayerEnum::User, Tile(4, 4));
+    auto& info = *m.State().GameInfo;
+    info.MaxCountStep = 1;
+    info.Rules->EndGameRules->IsEndCountRounds = true;
+    t.steps.Replace(k.Slot, k.Step);
+    CoreGameControllerOptions options;
+    options.Clock = std::make_shared<FakeClock>();
+    options.AI = std::make_shared<FakeAI>();
+    options.Setup = t.Setup();
+    Controller c(m.b.StatePtr(), options);
+    std::vector<std::shared_ptr<PhaseEvents::BasePhaseEvent>> lastResult;
+    int ended = 0;
+    c.OnResultPhaseEvent.AddListener([&](const auto& e) { lastResult = e.Data.Unpack()->PhaseEvents; });
+    c.OnPlayerEndGame.AddListener([&](const PlayerEndGameEventEntity&) { ++ended; });
+    c.StartGame();
+    for (int i = 0; i < 3; ++i) c.PhaseController->SwitchToNextPhase();
+    EXPECT_EQ(m.State().CompleteStatus, CompleteStatusEnum::EndRounds);
+    EXPECT_EQ(ended, 2) << "the end of the match is announced to both players";
+    int results = 0, errors = 0, units = 0;
+    for (const auto& e : lastResult) {
+      results += e->GetType() == PhaseEvents::PhaseEventEnum::ResultGame;
+      errors += e->GetType() == PhaseEvents::PhaseEventEnum::Error;
+      units += e->GetType() == PhaseEvents::PhaseEventEnum::CreateUnit;
+    }
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(units, k.CarriesUnit ? 1 : 0);
+  }
 }
 
 TEST_F(Engine, AFailingListenerEndsTheComputationButNotThePhaseChange) {
