@@ -138,12 +138,14 @@ TEST_F(Transaction, RecoveryCases) {
       {"end line is exact", "Profile\n* \n", {"Profile"}, "old P", "old S", true},
       {"an altered journal", "../outside\nProfile\n*\n", {"Profile"}, "new P", "old S", false},
       {"a line naming the folder", ".\nsub/\nProfile\n*\n", {".", "Profile"}, "new P", "old S", false},
+      {"a line naming a sub-folder", "sub\nProfile\n*\n", {"sub", "Profile"}, "new P", "old S", false},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     Put("Profile", "old P");
     Put("Settings", "old S");
+    std::filesystem::create_directories(folder / "sub");
     for (const std::string& t : c.temps) Put(t + ".$$$", t == "Profile" ? "new P" : "new S");
     if (!c.journal.empty()) Put("$$$.txt", c.journal);
     FileSystemTransaction fresh(*store);
