@@ -9,6 +9,7 @@
 #include "app/TaskApi.h"
 #include "app/ThreadsApi.h"
 #include "persistence/adapters/GameConverterTable.h"
+#include "persistence/files/StreamExtensions.h"
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
 
@@ -105,9 +106,14 @@ Core::IExecutor<TorvaneBinarySerializer::Action>& TorvaneBinarySerializer::Execu
 void TorvaneBinarySerializer::LoadAdapter(Core::GameAdapter& adapter) {
   const std::string& name = adapter.Name();
   std::optional<std::vector<std::uint8_t>> bytes;
-  {
+  try {
     std::lock_guard lock(shared_->lock);
-    bytes = shared_->local->ReadBytes(name);
+    bytes = shared_->local->ReadBytes(name, MaxFileBytes);
+  } catch (const Persistence::FileTooLargeError& e) {
+    // Far larger than any adapter writes: damaged or not ours, and read whole it could take
+    // the memory of every start.
+    SetAside(name, "LoadAdapter(" + name + ") failed " + e.what(), "the adapter keeps its constructed state");
+    return;
   }
   if (!bytes || bytes->empty()) return;  // no file: the constructed state; an empty file: nothing to read
   // Read into a scratch copy first where the adapter has one, so that a file failing halfway

@@ -35,6 +35,9 @@ namespace Torvane::Serialize {
 class TorvaneBinarySerializer final : public Core::IAdapterSerializer {
  public:
   static constexpr const char* CorruptSuffix = ".corrupt";
+  // The largest adapter file read at start-up (a saved 100 x 100 match is a few MiB); a larger
+  // one is set aside unread.
+  static constexpr std::size_t MaxFileBytes = std::size_t{64} << 20;
   using Action = std::function<void()>;
 
   // What the service works with. The adapter manager's constructor fills it from the

@@ -226,6 +226,20 @@ TEST_F(Service, AnUnreadableFileWithoutAScratchCopySaysTheAdapterWasPartlyRead) 
   EXPECT_THAT(errors.Lines()[0], HasSubstr("keeps what was read before the failure"));
 }
 
+TEST_F(Service, AFileLargerThanAnyAdapterWritesIsSetAsideUnread) {
+  Put("Profile", FileOf(9, "text"));
+  // Sparse: the size is there without the bytes.
+  std::filesystem::resize_file(folder / "Profile", TorvaneBinarySerializer::MaxFileBytes + 1);
+  Put("Menu", FileOf(4, "menu"));
+  auto service = MakeDefault();
+  EXPECT_EQ(profile.Value.Get(), -1);
+  EXPECT_EQ(menu.Value.Get(), 4);
+  EXPECT_FALSE(Has("Profile"));
+  EXPECT_TRUE(Has("Profile.corrupt"));
+  ASSERT_EQ(errors.Lines().size(), 1u);
+  EXPECT_THAT(errors.Lines()[0], HasSubstr("holds more than"));
+}
+
 TEST_F(Service, AFailingSaveHoldsBackNoOneAndIsReportedOnce) {
   auto service = MakeDefault();
   profile.Value.Set(1);
