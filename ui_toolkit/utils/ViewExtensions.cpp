@@ -2,12 +2,14 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "data_keepers/ValidateCondition.h"
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
+#include "platform_tween/Tween.h"
 #include "platform_ui/RectTransform.h"
 
 namespace Torvane::Quarn::Game::MapRender::Units {
@@ -54,6 +56,20 @@ Platform::Rect ViewExtensions::GetUIRectByName(Platform::Engine& engine, std::st
   const auto corners = rect->WorldCorners();
   return {corners[0].x + static_cast<float>(offsetX), corners[0].y + static_cast<float>(offsetY), corners[2].x - corners[0].x,
           corners[2].y - corners[0].y};
+}
+
+const std::shared_ptr<Platform::Tweening::Tween>& ViewExtensions::OnFinishAnimation(
+    const std::shared_ptr<Platform::Tweening::Tween>& tween, std::function<void()> action) {
+  if (!tween || !tween->IsActive()) return tween;
+  auto pending = std::make_shared<std::function<void()>>(std::move(action));
+  tween->OnComplete([pending] {
+    if (auto run = std::exchange(*pending, nullptr)) run();
+  });
+  tween->OnKill([pending] {
+    Platform::EngineLog::Write(Platform::LogType::Log, *pending ? "OnKill Tween With Callback" : "OnKill Tween Simple");
+    if (auto run = std::exchange(*pending, nullptr)) run();
+  });
+  return tween;
 }
 
 }  // namespace Torvane::Quarn::Game::MapRender::Units

@@ -2,6 +2,8 @@
 // Scene helpers of the views: emptying a container and the screen places of named interface
 // elements (the battle tutorial's pointers and tips). Main thread only.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string_view>
 
 #include "platform/Rect.h"
@@ -10,6 +12,9 @@
 namespace Torvane::Platform {
 class Engine;
 class Transform;
+namespace Tweening {
+class Tween;
+}
 }  // namespace Torvane::Platform
 
 namespace Torvane::Quarn::Game::MapRender::Units {
@@ -30,6 +35,12 @@ class ViewExtensions {
   // without a rectangle fails (std::runtime_error).
   static Platform::Rect GetUIRectByName(Platform::Engine& engine, std::string_view name, std::int32_t offsetX = 0,
                                         std::int32_t offsetY = 0);
+  // Runs `action` exactly once, when the tween completes or, first, when it is killed (the
+  // engine's log then says "OnKill Tween With Callback"; "OnKill Tween Simple" after the
+  // action ran). Replaces the tween's completion and kill callbacks. An absent or finished
+  // tween gets nothing and the action never runs.
+  static const std::shared_ptr<Platform::Tweening::Tween>& OnFinishAnimation(
+      const std::shared_ptr<Platform::Tweening::Tween>& tween, std::function<void()> action);
 };
 
 }  // namespace Torvane::Quarn::Game::MapRender::Units
