@@ -11,7 +11,7 @@
 #include "model/meta_types/CrateTypeEnum.h"
 #include "platform_ui/Sprite.h"
 
-namespace Torvane::Quarn::View::Common {
+namespace Torvane::Quarn::View::Shared {
 
 using SpriteRef = Platform::UI::SpriteRef;
 
@@ -46,4 +46,4 @@ class ChestIconHolder {
   ContainerSprites GetCrateSprites(CommonsEntity::RewardContainers::CrateTypeEnum type) const;
 };
 
-}  // namespace Torvane::Quarn::View::Common
+}  // namespace Torvane::Quarn::View::Shared

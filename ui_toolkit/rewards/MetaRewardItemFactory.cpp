@@ -6,7 +6,7 @@
 
 #include "model/meta_types/MetaReward.h"
 
-namespace Torvane::Quarn::View::Common {
+namespace Torvane::Quarn::View::Shared {
 
 namespace {
 using CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum;
@@ -105,4 +105,4 @@ std::string MetaRewardItemFactory::GetDebugString() const {
   return debugString_ + "\nTotal rewards count is: " + Num(static_cast<std::int32_t>(rewards.size()));
 }
 
-}  // namespace Torvane::Quarn::View::Common
+}  // namespace Torvane::Quarn::View::Shared

@@ -15,7 +15,7 @@ namespace Torvane::CommonsEntity::MetaGame {
 class MetaReward;
 }
 
-namespace Torvane::Quarn::View::Common {
+namespace Torvane::Quarn::View::Shared {
 
 // What the chests a reward counts (not names) are dealt from: the settings' cycle of chest
 // types and the profile's position in it.
@@ -41,4 +41,4 @@ class MetaRewardItemFactory {
   ChestSequenceSource chests_;
 };
 
-}  // namespace Torvane::Quarn::View::Common
+}  // namespace Torvane::Quarn::View::Shared

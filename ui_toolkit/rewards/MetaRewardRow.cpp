@@ -3,7 +3,7 @@
 #include "model/meta_types/MetaReward.h"
 #include "ui_toolkit/utils/ViewExtensions.h"
 
-namespace Torvane::Quarn::View::Common {
+namespace Torvane::Quarn::View::Shared {
 
 void MetaRewardRow::OnBind() {
   Game::MapRender::Units::ViewExtensions::CleanChildren(*layoutContent);
@@ -11,4 +11,4 @@ void MetaRewardRow::OnBind() {
   for (const RewardItem& item : factory.ParseRewardsList(*Model)) BindBindable(item, rewardTemplate(*layoutContent));
 }
 
-}  // namespace Torvane::Quarn::View::Common
+}  // namespace Torvane::Quarn::View::Shared

@@ -13,7 +13,7 @@ namespace Torvane::Platform {
 class Transform;
 }
 
-namespace Torvane::Quarn::View::Common {
+namespace Torvane::Quarn::View::Shared {
 
 class MetaRewardRow : public ::Common::Bind::Bindable<std::shared_ptr<const CommonsEntity::MetaGame::MetaReward>> {
  public:
@@ -34,4 +34,4 @@ class MetaRewardRow : public ::Common::Bind::Bindable<std::shared_ptr<const Comm
   ChestSequenceSource chests_;
 };
 
-}  // namespace Torvane::Quarn::View::Common
+}  // namespace Torvane::Quarn::View::Shared

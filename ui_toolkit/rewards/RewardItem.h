@@ -13,7 +13,7 @@ namespace Torvane::CommonsEntity::GameSettings {
 class TableRangedAttribute;
 }
 
-namespace Torvane::Quarn::View::Common {
+namespace Torvane::Quarn::View::Shared {
 
 enum class RewardType : std::int32_t {
   Gold = 0,
@@ -43,13 +43,13 @@ TORVANE_ENUM(RewardType, "Torvane.Quarn.View.Popups.RewardType", "Torvane.Quarn"
 enum class ShardType : std::int32_t { None = 0, Common = 1, Rare = 2, Epic = 3, Legendary = 4 };
 
 struct RewardItem {
-  Common::RewardType RewardType = Common::RewardType::Gold;
+  Shared::RewardType RewardType = Shared::RewardType::Gold;
   std::int32_t Count = 0;
   CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum UnitType{};
   CommonsEntity::CoreGame::TribesEnum TribesEnum = CommonsEntity::CoreGame::TribesEnum::Non;
   CommonsEntity::RewardContainers::ChestType ChestType{};
   CommonsEntity::RewardContainers::CrateTypeEnum CrateType{};
-  Common::ShardType ShardType = Common::ShardType::None;
+  Shared::ShardType ShardType = Shared::ShardType::None;
   const CommonsEntity::GameSettings::TableRangedAttribute* TableRangedAttribute = nullptr;
 };
 
@@ -75,4 +75,4 @@ enum class ShopEventType : std::int32_t {
   GemsBarsPurchased = 18,
 };
 
-}  // namespace Torvane::Quarn::View::Common
+}  // namespace Torvane::Quarn::View::Shared

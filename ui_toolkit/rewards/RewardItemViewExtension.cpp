@@ -11,7 +11,7 @@
 #include "ui_toolkit/l10n/LocaleApi.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 
-namespace Torvane::Quarn::View::Common {
+namespace Torvane::Quarn::View::Shared {
 
 using Core::LangIds;
 using CommonsEntity::CoreGame::TribesEnum;
@@ -197,4 +197,4 @@ bool MetaRewardViewExtension::IsRewardContains(const CommonsEntity::MetaGame::Me
          !reward.Crates.empty() || reward.TribalCoins > 0 || !reward.FixedCrate.empty();
 }
 
-}  // namespace Torvane::Quarn::View::Common
+}  // namespace Torvane::Quarn::View::Shared

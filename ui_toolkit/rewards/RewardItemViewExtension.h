@@ -15,7 +15,7 @@ namespace Torvane::CommonsEntity::MetaGame {
 class MetaReward;
 }
 
-namespace Torvane::Quarn::View::Common {
+namespace Torvane::Quarn::View::Shared {
 
 class RewardItemViewExtension {
  public:
@@ -47,4 +47,4 @@ class MetaRewardViewExtension {
   static bool IsRewardContains(const CommonsEntity::MetaGame::MetaReward& reward);
 };
 
-}  // namespace Torvane::Quarn::View::Common
+}  // namespace Torvane::Quarn::View::Shared

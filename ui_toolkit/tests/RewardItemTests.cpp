@@ -18,7 +18,7 @@
 #include "ui_toolkit/rewards/MetaRewardRow.h"
 #include "ui_toolkit/rewards/RewardItemViewExtension.h"
 
-namespace Torvane::Quarn::View::Common {
+namespace Torvane::Quarn::View::Shared {
 namespace {
 
 using CommonsEntity::CoreGame::TribesEnum;
@@ -278,4 +278,4 @@ TEST(MetaRewardRow, EachBindReplacesTheItemViewsAndTheyAreUnboundWithTheRow) {
 }
 
 }  // namespace
-}  // namespace Torvane::Quarn::View::Common
+}  // namespace Torvane::Quarn::View::Shared
