@@ -79,8 +79,16 @@ TEST_F(ClientUtils, TheTouchPointIsWhereTheCameraRayMeetsThePlane) {
   camera->Rotation = {};
   const Vector3 along = TouchUtils::GetTouchWorldPosition(engine, ground);
   EXPECT_EQ(along, camera->ScreenPointToRay({10, 10, 0}).origin);
+  // A tile's screen point is the camera's, and touching there finds the tile again.
+  camera->Rotation = Platform::Quaternion::Euler({90, 0, 0});
+  const Vector2 tile = ViewExtensions::GetTileCanvasPosition(engine, {4, 0, 1});
+  PointAt(tile);
+  const Vector3 back = TouchUtils::GetTouchWorldPosition(engine, ground);
+  EXPECT_NEAR(back.x, 4, 1e-3);
+  EXPECT_NEAR(back.z, 1, 1e-3);
   engine.SetMainCameraPresent(false);
   EXPECT_EQ(TouchUtils::GetTouchWorldPosition(engine, ground), (Vector3{0, 0, 0}));
+  EXPECT_EQ(ViewExtensions::GetTileCanvasPosition(engine, {4, 0, 1}), (Vector2{0, 0}));
 }
 
 TEST_F(ClientUtils, AWaitRunsItsCallbackOnceUnlessClearedOrItsObjectIsGone) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "data_keepers/ValidateCondition.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
 #include "platform/SceneObject.h"
@@ -19,6 +20,13 @@ using Platform::UI::RectTransform;
 void ViewExtensions::CleanChildren(Platform::Transform& transform) {
   Platform::Engine& engine = transform.Object().Host();
   for (Platform::Transform* child : transform.Children()) engine.Destroy(child->Object());
+}
+
+Platform::Vector2 ViewExtensions::GetTileCanvasPosition(Platform::Engine& engine, const Platform::Vector3& tileWorldPosition) {
+  const Platform::Camera* camera = engine.MainCamera();
+  if (!camera) return {0, 0};
+  const Platform::Vector3 screen = camera->WorldToScreenPoint(tileWorldPosition);
+  return {screen.x, screen.y};
 }
 
 Platform::Vector2 ViewExtensions::GetUIPositionByName(Platform::Engine& engine, std::string_view name) {

@@ -8,6 +8,7 @@
 
 #include "platform/Rect.h"
 #include "platform/Vector2.h"
+#include "platform/Vector3.h"
 
 namespace Torvane::Platform {
 class Engine;
@@ -25,6 +26,9 @@ class ViewExtensions {
 
   // Destroys every child object; they go at the end of the frame and are counted until then.
   static void CleanChildren(Platform::Transform& transform);
+  // The main camera's screen point (pixels) of a tile's world position (as the map's
+  // dimensions place it); (0, 0) without a main camera.
+  static Platform::Vector2 GetTileCanvasPosition(Platform::Engine& engine, const Platform::Vector3& tileWorldPosition);
   // The centre of the named element's world rectangle (on an overlay canvas: screen pixels).
   // The active object of that name first, else any rectangle of that name, inactive ones
   // included; (-inf, -inf) for an empty name or when no rectangle is found (with a line in the
