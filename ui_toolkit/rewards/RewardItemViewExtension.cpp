@@ -89,16 +89,23 @@ SpriteRef RewardItemViewExtension::GetIcon(const IconsHolder& icons, const Chest
   return nullptr;
 }
 
+std::int32_t RewardItemViewExtension::CurrencyTextKey(RewardType type) {
+  switch (type) {
+    case RewardType::Gold: return LangIds::TXT_GOLD_BARS;
+    case RewardType::Gems: return LangIds::TXT_GEMS;
+    case RewardType::Experience: return LangIds::TXT_EXPERIENCE;
+    case RewardType::Hammers: return LangIds::TXT_HAMMERS;
+    case RewardType::TribalCoins: return LangIds::TXT_TRIBAL_COINS;
+    case RewardType::Fame: return LangIds::TXT_FAME;
+    case RewardType::Scroll: return LangIds::TXT_SCROLLS;
+    case RewardType::BattlePoints: return LangIds::TXT_BATTLE_POINTS;
+    default: return 0;
+  }
+}
+
 std::string RewardItemViewExtension::GetTitle(const RewardItem& item) const {
+  if (const std::int32_t key = CurrencyTextKey(item.RewardType); key != 0) return Text(key);
   switch (item.RewardType) {
-    case RewardType::Gold: return Text(LangIds::TXT_GOLD_BARS);
-    case RewardType::Gems: return Text(LangIds::TXT_GEMS);
-    case RewardType::Experience: return Text(LangIds::TXT_EXPERIENCE);
-    case RewardType::Hammers: return Text(LangIds::TXT_HAMMERS);
-    case RewardType::TribalCoins: return Text(LangIds::TXT_TRIBAL_COINS);
-    case RewardType::Fame: return Text(LangIds::TXT_FAME);
-    case RewardType::Scroll: return Text(LangIds::TXT_SCROLLS);
-    case RewardType::BattlePoints: return Text(LangIds::TXT_BATTLE_POINTS);
     case RewardType::UnitShard:
     case RewardType::RaidUnits: return GetUnitName(item);
     case RewardType::Tribe: return GetTribeName(item);

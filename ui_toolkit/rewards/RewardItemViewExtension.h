@@ -2,6 +2,7 @@
 // The look-ups from a reward item to its icon, its title and the shop event that announces its
 // purchase, and two checks on a whole reward. Kinds outside a table give an empty result with
 // a warning in the log, not an error. Main thread only.
+#include <cstdint>
 #include <string>
 
 #include "ui_toolkit/rewards/IconsHolder.h"
@@ -30,6 +31,8 @@ class RewardItemViewExtension {
   std::string GetChestName(const RewardItem& item) const;
   std::string GetTribeName(const RewardItem& item) const;
   ShopEventType GetShopEventForReward(const RewardItem& item) const;
+  // The text key of a currency's name (gold to scrolls and battle points); 0 for other kinds.
+  static std::int32_t CurrencyTextKey(RewardType type);
 
  private:
   const ::Common::Quarn::Api::L10n::LocaleApi& Locale() const;

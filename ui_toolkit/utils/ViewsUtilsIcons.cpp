@@ -28,18 +28,12 @@ std::string Text(std::int32_t key) { return std::string(ViewsUtils::Locale().Get
 }  // namespace
 
 std::string ViewsUtils::GetLocalizedRewardValue(const RewardItem& item) {
+  using Torvane::Quarn::View::Shared::RewardItemViewExtension;
+  if (const std::int32_t key = RewardItemViewExtension::CurrencyTextKey(item.RewardType); key != 0) return Text(key);
   switch (item.RewardType) {
-    case RewardType::Gold: return Text(LangIds::TXT_GOLD_BARS);
-    case RewardType::Gems: return Text(LangIds::TXT_GEMS);
-    case RewardType::Experience: return Text(LangIds::TXT_EXPERIENCE);
-    case RewardType::Hammers: return Text(LangIds::TXT_HAMMERS);
-    case RewardType::TribalCoins: return Text(LangIds::TXT_TRIBAL_COINS);
-    case RewardType::Fame: return Text(LangIds::TXT_FAME);
-    case RewardType::Scroll: return Text(LangIds::TXT_SCROLLS);
     case RewardType::UnitShard: return GetLocalizedShardValue(item.ShardType);
     case RewardType::RaidUnits: return Text(LangIds::TXT_ARMY_UNITS);
     case RewardType::Tribe: return Text(LangIds::TXT_TRIBE);
-    case RewardType::BattlePoints: return Text(LangIds::TXT_BATTLE_POINTS);
     case RewardType::ChampionShard: return Text(LangIds::TXT_CHAMPION_SHARDS);
     default: return {};
   }
