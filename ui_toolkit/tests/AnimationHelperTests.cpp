@@ -192,6 +192,15 @@ TEST_F(Animations, PulseScaleInOutWaitBallisticAndSingleFly) {
   Frames(4);
   EXPECT_EQ(calls.back(), "flown");
   EXPECT_TRUE(coinRef.Destroyed());
+
+  // From a template: made under the parent, then flown the same way.
+  engine.RegisterTemplate("FlyCoin", [](SceneObject& o) { o.GetTransform().SetLocalPosition({9, 9, 9}); });
+  SceneObject& made = AnimationHelper::CreateAndRunFlyObjectAnimation("FlyCoin", parent, {2, 0, 0}, {6, 0, 0}, 0.2f,
+                                                                      [this] { calls.push_back("made flown"); });
+  EXPECT_EQ(made.GetTransform().Parent(), &parent.GetTransform());
+  EXPECT_EQ(made.GetTransform().Position(), (Vector3{2, 0, 0}));
+  Frames(4);
+  EXPECT_EQ(calls.back(), "made flown");
 }
 
 TEST_F(Animations, AFinishActionRunsOnceWhetherTheTweenCompletesOrIsKilled) {
