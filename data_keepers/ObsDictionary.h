@@ -10,6 +10,7 @@
 //
 // Codec access: RawDictionary() is for the JSON, object-graph and copy codecs of
 // data_keepers/serialize only; it reads and fills the pairs without notifications.
+#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -38,7 +39,10 @@ class ObsDictionary final : public Common::IClearable {
   ObsDictionary(const ObsDictionary& o) : dictionary_(o.dictionary_) { eventData_.Dict = this; }
   // Copies the pairs silently; the listeners stay those of this dictionary.
   ObsDictionary& operator=(const ObsDictionary& o) {
-    if (this != &o) dictionary_ = o.dictionary_;
+    if (this != &o) {
+      dictionary_ = o.dictionary_;
+      ++revision_;
+    }
     return *this;
   }
   ~ObsDictionary() override = default;
@@ -53,6 +57,7 @@ class ObsDictionary final : public Common::IClearable {
   void Add(const TKey& key, const TValue& value) {
     Notify(ObsEventType::AddBefore, key, value);
     dictionary_.Add(key, value);
+    ++revision_;
     Notify(ObsEventType::AddAfter, key, value);
   }
   void Add(const value_type& pair) { Add(pair.first, pair.second); }
@@ -61,6 +66,7 @@ class ObsDictionary final : public Common::IClearable {
   void Set(const TKey& key, const TValue& value) {
     Notify(ObsEventType::AddBefore, key, value);
     dictionary_.Set(key, value);
+    ++revision_;
     Notify(ObsEventType::AddAfter, key, value);
   }
 
@@ -70,6 +76,7 @@ class ObsDictionary final : public Common::IClearable {
     const TKey k = key;  // the caller's key may live in the pair being removed
     Notify(ObsEventType::RemoveBefore, k, TValue());
     const bool removed = dictionary_.Remove(k);
+    ++revision_;
     Notify(ObsEventType::RemoveAfter, k, TValue());
     return removed;
   }
@@ -80,6 +87,7 @@ class ObsDictionary final : public Common::IClearable {
   void Clear() override {
     Notify(ObsEventType::ClearBefore, TKey(), TValue());
     dictionary_.Clear();
+    ++revision_;
     Notify(ObsEventType::ClearAfter, TKey(), TValue());
   }
 
@@ -104,6 +112,9 @@ class ObsDictionary final : public Common::IClearable {
     return v != nullptr && *v == pair.second;
   }
   int Count() const { return static_cast<int>(dictionary_.size()); }
+  // Moves on with every change of the pairs (also through RawDictionary() and an assignment),
+  // so an index over the values can tell that it is out of date without walking them.
+  std::uint64_t Revision() const { return revision_; }
   bool IsReadOnly() const { return false; }
 
   const_iterator begin() const { return dictionary_.begin(); }
@@ -187,8 +198,11 @@ class ObsDictionary final : public Common::IClearable {
   void RemoveListener(const Listener& listener) { Events.RemoveListener(listener); }
   void RemoveListener(const ListenerKey& key) { Events.RemoveListener(key); }
 
-  // Codec access only (see the file comment).
-  Table& RawDictionary() { return dictionary_; }
+  // Codec access only (see the file comment). Handing out the writable table counts as a change.
+  Table& RawDictionary() {
+    ++revision_;
+    return dictionary_;
+  }
   const Table& RawDictionary() const { return dictionary_; }
 
  private:
@@ -240,6 +254,7 @@ class ObsDictionary final : public Common::IClearable {
 
   EventData eventData_;
   Table dictionary_;
+  std::uint64_t revision_ = 0;
 };
 
 }  // namespace Common::DataKeepers

@@ -1,0 +1,176 @@
+// The index of units by tile (Player::UnitIndex) against the walk over every unit it replaces,
+// through every way a unit's tile or a player's table changes, and across copies and reads.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "data_keepers/serialize/BinarySerialization.h"
+#include "model/queries/GameStateExtention.h"
+#include "model/state/game/GameState.h"
+#include "model/state/game/WorkingCopy.h"
+#include "model/state/player/Player.h"
+#include "model/state/unit/Unit.h"
+#include "model/testing/TestStateBuilder.h"
+
+using namespace Torvane::CommonsEntity;
+using namespace Torvane::CommonsEntity::CoreGame;
+using CoreGameEnums::UnitTypeEnum;
+using Testing::TestStateBuilder;
+using Torvane::Utils::Serializable::BinarySerialization;
+using Q = GameStateExtention;
+
+namespace {
+
+constexpr std::int32_t kSide = 5;
+
+using Units = std::vector<std::shared_ptr<Unit>>;
+
+Units WalkUnitsOn(const GameState& gs, const Tile& tile) {
+  Units units;
+  for (const auto& [pid, player] : gs.Players) {
+    for (const auto& [id, unit] : player->Units) {
+      if (unit->Position == tile) units.push_back(unit);
+    }
+  }
+  return units;
+}
+
+std::shared_ptr<Unit> WalkEnemyOn(const GameState& gs, const PlayerId& me, const Tile& tile, bool movedTakeTile) {
+  for (const auto& [pid, player] : gs.Players) {
+    if (player->Id == me) continue;
+    for (const auto& [id, unit] : player->Units) {
+      if (unit->Position == tile && (movedTakeTile || !unit->RoundData->IsMoved)) return unit;
+    }
+  }
+  return Unit::None();
+}
+
+// Every question on every tile of the map (and one tile off it) answers as the walk does.
+void ExpectAsWalk(const GameState& gs, const std::string& when) {
+  for (std::int32_t x = -1; x < kSide; ++x) {
+    for (std::int32_t y = 0; y < kSide; ++y) {
+      const Tile tile{x, y};
+      ASSERT_EQ(Q::GetUnitsInTile(gs, tile), WalkUnitsOn(gs, tile)) << when << " on " << tile.ToString();
+      for (const auto& [pid, player] : gs.Players) {
+        for (const bool moved : {false, true}) {
+          std::shared_ptr<Unit> enemy;
+          const bool has = Q::HasEnemyUnitOnTile(gs, player->Id, tile, enemy, moved);
+          ASSERT_EQ(enemy, WalkEnemyOn(gs, player->Id, tile, moved)) << when << " on " << tile.ToString();
+          ASSERT_EQ(has, enemy != Unit::None());
+        }
+        bool friendly = false;
+        for (const auto& [id, unit] : player->Units) friendly = friendly || unit->Position == tile;
+        ASSERT_EQ(Q::HasFriendlyUnitOnTile(gs, player->Id, tile), friendly) << when << " on " << tile.ToString();
+      }
+    }
+  }
+}
+
+struct Board {
+  TestStateBuilder b{kSide, kSide};
+  std::vector<std::shared_ptr<Player>> players;
+  std::mt19937 random{7};
+
+  Board() {
+    for (const char* id : {"A", "B", "C"}) players.push_back(b.AddPlayer(id));
+    for (int i = 0; i < 12; ++i) Add();
+  }
+  int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
+  Tile AnyTile() { return {Pick(kSide), Pick(kSide)}; }
+  Player& AnyPlayer() { return *players[static_cast<std::size_t>(Pick(static_cast<int>(players.size())))]; }
+  std::shared_ptr<Unit> AnyUnit(Player& player) {
+    if (player.Units.Count() == 0) return nullptr;
+    int n = Pick(player.Units.Count());
+    for (const auto& [id, unit] : player.Units) {
+      if (n-- == 0) return unit;
+    }
+    return nullptr;
+  }
+  std::shared_ptr<Unit> Add() { return b.AddUnit(AnyPlayer(), UnitTypeEnum::Warrior, AnyTile()); }
+};
+
+}  // namespace
+
+// Moves, additions, removals, replacements, round flags and whole-table assignments, in a random
+// order, each followed by every question on every tile.
+TEST(UnitsOnTiles, AnswersAsTheWalkThroughEveryChangeOfUnitsAndTables) {
+  Board board;
+  GameState& gs = board.b.State();
+  ExpectAsWalk(gs, "built");
+  Units removed;
+  for (int step = 0; step < 300; ++step) {
+    Player& player = board.AnyPlayer();
+    auto unit = board.AnyUnit(player);
+    const int op = board.Pick(8);
+    const std::string when = "step " + std::to_string(step) + " op " + std::to_string(op);
+    if (op <= 2 && unit) {
+      unit->Position = board.AnyTile();
+    } else if (op == 3) {
+      board.Add();
+    } else if (op == 4 && unit) {
+      removed.push_back(unit);
+      PlayersUnitsManagment::RemoveUnit(player, *unit);
+    } else if (op == 5 && unit) {
+      // The same id under a new record: the old record leaves the table but lives on.
+      auto copy = BinarySerialization::GetCopy(unit);
+      copy->Position = board.AnyTile();
+      player.Units.Set(unit->Id, copy);
+      removed.push_back(unit);
+    } else if (op == 6 && unit) {
+      unit->RoundData->IsMoved = !unit->RoundData->IsMoved;
+    } else if (!removed.empty()) {
+      // A unit no longer in any table moves: no index may take it for one of its own.
+      removed[static_cast<std::size_t>(board.Pick(static_cast<int>(removed.size())))]->Position = board.AnyTile();
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectAsWalk(gs, when));
+  }
+  // A table assigned whole, and a table emptied, are indexed again.
+  Player& a = *board.players[0];
+  Player& c = *board.players[2];
+  a.Units = c.Units;
+  ExpectAsWalk(gs, "assigned");
+  PlayersUnitsManagment::ClearUnits(a);
+  ExpectAsWalk(gs, "cleared");
+}
+
+// Copies and reads index their own units: moves on either side never show on the other, and a
+// read state answers as its walk.
+TEST(UnitsOnTiles, CopiesAndReadsIndexTheirOwnUnits) {
+  Board board;
+  ServerGameState& source = board.b.State();
+  ExpectAsWalk(source, "source");
+  std::vector<std::shared_ptr<GameState>> copies{
+      WorkingCopy::Make(source), BinarySerialization::GetCopy(board.b.StatePtr()),
+      BinarySerialization::Deserialization<ServerGameState>(BinarySerialization::Serialization(board.b.StatePtr(), true), true)};
+  for (std::size_t i = 0; i < copies.size(); ++i) {
+    GameState& copy = *copies[i];
+    const std::string which = "copy " + std::to_string(i);
+    ExpectAsWalk(copy, which);
+    for (int step = 0; step < 20; ++step) {
+      std::vector<Player*> players;
+      for (const auto& [pid, player] : copy.Players) players.push_back(player.get());
+      if (auto unit = board.AnyUnit(*players[static_cast<std::size_t>(board.Pick(static_cast<int>(players.size())))])) {
+        unit->Position = board.AnyTile();
+      }
+      if (auto unit = board.AnyUnit(board.AnyPlayer())) unit->Position = board.AnyTile();
+      ASSERT_NO_FATAL_FAILURE(ExpectAsWalk(copy, which + " step " + std::to_string(step)));
+      ASSERT_NO_FATAL_FAILURE(ExpectAsWalk(source, which + " source step " + std::to_string(step)));
+    }
+  }
+}
+
+// A unit that outlives its player (and so its player's index) still moves without harm.
+TEST(UnitsOnTiles, AUnitOutlivingItsIndexMovesFreely) {
+  std::shared_ptr<Unit> kept;
+  {
+    Board board;
+    kept = board.AnyUnit(*board.players[0]);
+    ASSERT_NE(kept, nullptr);
+    ASSERT_EQ(Q::GetUnitsInTile(board.b.State(), kept->Position), WalkUnitsOn(board.b.State(), kept->Position));
+  }
+  kept->Position = {1, 1};
+  EXPECT_EQ(Tile(kept->Position), Tile(1, 1));
+}
