@@ -11,8 +11,10 @@ class Light : public Component {
  public:
   Platform::Color Colour = Platform::Color::White();
   float Intensity = 1;
-  // Kept for the callers that set it; the window draws no shadows.
+  // Whether it casts shadows, hard- or soft-edged (soft ones need ShadowQuality::High).
   LightShadows Shadows = LightShadows::None;
+  // How dark a shadow is: 0 none, 1 black.
+  float ShadowStrength = 0.5f;
 
   void OnEnable() override;
   void OnDisable() override;

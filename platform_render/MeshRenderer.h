@@ -16,6 +16,8 @@ class MeshRenderer : public Component {
   // When set, the mesh file drawn instead of the shape.
   std::string MeshFile;
   Render::Material Material;
+  // Whether it casts a shadow on the ground (the ground's own tiles need not).
+  bool CastShadows = true;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's list of what the window draws in 3D: enabled mesh renderers, lights, sprites,
 // world texts and particle effects in the order they were enabled, and the scene-wide
-// settings (sky colour, ambient light). It does
+// settings (sky colour, ambient light, shadows). It does
 // nothing at the frame phases; the window reads it when it draws.
 #include <vector>
 
@@ -16,6 +16,10 @@ namespace Torvane::Platform::Render {
 
 class Light;
 class MeshRenderer;
+
+// How the sun's shadows are drawn: not at all; hard-edged; or with soft edges for a light whose
+// `Shadows` is Soft (hard ones stay hard).
+enum class ShadowQuality { Off, Low, High };
 class ParticleEffect;
 class SpriteRenderer;
 class WorldText;
@@ -28,6 +32,10 @@ class SceneRegistry : public FrameSystem {
 
   Platform::Color SkyColor{0.19f, 0.30f, 0.47f, 1};
   Platform::Color Ambient{0.35f, 0.35f, 0.35f, 1};
+  // Shadows of the first enabled light whose `Shadows` is not None fall from the meshes that
+  // cast them onto the ground: the horizontal plane at `ShadowPlane` (the top of the board).
+  ShadowQuality Shadows = ShadowQuality::Low;
+  float ShadowPlane = 0;
 
   void Add(MeshRenderer& renderer) { renderers_.push_back(&renderer); }
   void Remove(MeshRenderer& renderer) { std::erase(renderers_, &renderer); }

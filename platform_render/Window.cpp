@@ -281,6 +281,7 @@ video::IImage* Window::Backend::DrawFrame(bool capture) {
   if (const Camera* camera = engine->MainCamera()) {
     sceneDrawer->Draw(registry, *camera);
     uiDrawer->DrawWorldTexts(registry, *camera);
+    uiDrawer->DrawWorldCanvases(*engine, *camera);
   }
   uiDrawer->Draw(*engine);
   // OpenGL is read before the buffers swap, from the back buffer: Irrlicht reads the front

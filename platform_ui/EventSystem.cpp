@@ -31,7 +31,13 @@ void EventSystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& out) co
     if (canvas == nullptr || !canvas->IsActiveAndEnabled()) continue;
     if (!CanvasGroup::BlocksRaycastsAt(g->Object())) continue;
     if (!g->HitTest(screen)) continue;
-    out.push_back({g, &g->Object(), canvas->RootCanvas().SortingOrder});
+    const Canvas& root = canvas->RootCanvas();
+    RaycastResult hit{g, &g->Object(), root.SortingOrder};
+    if (const Camera* camera = root.EventCamera()) {
+      hit.WorldSpace = true;
+      hit.Depth = camera->WorldToScreenPoint(root.GetTransform().Position()).z;
+    }
+    out.push_back(hit);
   }
   if (out.size() < 2) return;
   std::vector<std::vector<int>> paths(out.size());
@@ -39,7 +45,9 @@ void EventSystem::RaycastAll(Vector2 screen, std::vector<RaycastResult>& out) co
   std::vector<std::size_t> order(out.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    if (out[a].WorldSpace != out[b].WorldSpace) return !out[a].WorldSpace;
     if (out[a].SortingOrder != out[b].SortingOrder) return out[a].SortingOrder > out[b].SortingOrder;
+    if (out[a].Depth != out[b].Depth) return out[a].Depth < out[b].Depth;
     return paths[a] > paths[b];  // drawn later: on top
   });
   std::vector<RaycastResult> sorted;

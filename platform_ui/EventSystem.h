@@ -1,7 +1,8 @@
 #pragma once
 // The engine's pointer event processing (at the EarlyUpdate phase of every frame): the first
 // touch (the mouse stands in for it without a touch screen) is cast through the enabled
-// graphics of the enabled canvases, topmost first: canvases by sorting order, then elements in
+// graphics of the enabled canvases, topmost first: screen-space canvases over world-space
+// ones, canvases by sorting order (world-space ones of one order nearest first), then elements in
 // drawing order (later in the hierarchy over earlier, children over parents). A press goes to
 // the down handler above the topmost hit, a release to its up handler, and a click when the
 // pointer was released over the same click handler without having started a drag. Moving the
@@ -29,6 +30,10 @@ struct RaycastResult {
   Graphic* Element = nullptr;
   SceneObject* Object = nullptr;
   int SortingOrder = 0;
+  // World-space canvases lie under the screen-space ones; among themselves the nearer is on
+  // top within one sorting order (Depth: distance in front of their camera).
+  bool WorldSpace = false;
+  float Depth = 0;
 };
 
 class EventSystem : public FrameSystem {

@@ -5,6 +5,7 @@
 #include "platform_ui/CanvasGroup.h"
 #include "platform_ui/EventSystem.h"
 #include "platform_ui/RaycastFilter.h"
+#include "platform_ui/RectMask.h"
 #include "platform_ui/RectTransform.h"
 
 namespace Torvane::Platform::UI {
@@ -24,23 +25,19 @@ float Cross(Vector2 a, Vector2 b, Vector2 p) { return (b.x - a.x) * (p.y - a.y) 
 
 bool Graphic::HitTest(Vector2 screenPoint) const {
   const RectTransform* rt = Rect();
-  const Canvas* canvas = GetCanvas();
-  if (rt == nullptr || canvas == nullptr) return false;
-  const Camera* camera = canvas->RootCanvas().EventCamera();
-  // The rectangle's corners on the screen; the point must lie inside that quadrilateral.
-  const auto corners = rt->WorldCorners();
-  Vector2 q[4];
-  for (int i = 0; i < 4; ++i) {
-    q[i] = camera != nullptr ? camera->WorldToScreenPoint(corners[static_cast<std::size_t>(i)]).XY()
-                             : corners[static_cast<std::size_t>(i)].XY();
-  }
+  if (rt == nullptr || GetCanvas() == nullptr) return false;
+  // The rectangle's corners on the screen; the point must lie inside that quadrilateral, so a
+  // rotated element is hit where it is drawn.
+  std::array<Vector2, 4> q;
+  if (!rt->ScreenCorners(q)) return false;
   bool anyPositive = false, anyNegative = false;
-  for (int i = 0; i < 4; ++i) {
+  for (std::size_t i = 0; i < 4; ++i) {
     const float c = Cross(q[i], q[(i + 1) % 4], screenPoint);
     anyPositive = anyPositive || c > 0;
     anyNegative = anyNegative || c < 0;
   }
   if (anyPositive && anyNegative) return false;
+  if (!RectMask::PassesAt(Object(), screenPoint)) return false;
   for (const auto& c : Object().Components()) {
     const auto* filter = dynamic_cast<const RaycastFilter*>(c.get());
     if (filter != nullptr && c->IsActiveAndEnabled() && !filter->IsRaycastLocationValid(screenPoint)) return false;

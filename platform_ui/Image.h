@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform_ui/Graphic.h"
 #include "platform_ui/Sprite.h"
@@ -9,11 +10,24 @@ namespace Torvane::Platform::UI {
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
 
+// Where a fill starts, by method (the values of one method share the numbers 0 to 3).
+namespace FillOrigin {
+enum Horizontal { Left = 0, Right = 1 };
+enum Vertical { Bottom = 0, Top = 1 };
+enum Radial90 { BottomLeft = 0, TopLeft = 1, TopRight = 2, BottomRight = 3 };
+enum Radial180 { Bottom180 = 0, Left180 = 1, Top180 = 2, Right180 = 3 };
+enum Radial360 { Bottom360 = 0, Right360 = 1, Top360 = 2, Left360 = 3 };
+}  // namespace FillOrigin
+
 // A picture: a sprite tinted by the colour, optionally filled only in part.
 class Image : public Graphic {
  public:
   ImageType Type = ImageType::Simple;
   FillMethod Fill = FillMethod::Horizontal;
+  // One of the FillOrigin values of `Fill` (0 to 3; horizontal and vertical fills use 0 and 1).
+  int Origin = 0;
+  // Radial fills sweep clockwise from the origin, or counter-clockwise.
+  bool Clockwise = true;
   bool PreserveAspect = false;
   // A material by name ("" for none).
   std::string Material;
@@ -22,6 +36,11 @@ class Image : public Graphic {
   void SetSprite(SpriteRef sprite) { sprite_ = std::move(sprite); }
   float FillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount);
+  // The shown part of a filled image as a polygon in the unit square of its rectangle ((0, 0)
+  // lower-left, (1, 1) upper-right), star-shaped around its first point: a rectangle for
+  // horizontal and vertical fills, a sector around the pivot for radial ones. Empty when
+  // nothing shows; the whole square for images that are not filled.
+  void FillPolygon(std::vector<Vector2>& out) const;
 
   // Cross-fades to another sprite over `duration` seconds of game time: meanwhile the old one
   // is CrossFadeFrom and CrossFadeProgress runs from 0 to 1; at 1 only the new one is left.

@@ -1,5 +1,7 @@
 #include "platform_ui/RectTransform.h"
 
+#include "platform_ui/Canvas.h"
+
 #include "platform/Camera.h"
 #include "platform/Plane.h"
 #include "platform/SceneObject.h"
@@ -182,6 +184,22 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
   const Transform& t = GetTransform();
   return {t.TransformPoint({r.x, r.y, 0}), t.TransformPoint({r.x, r.y + r.height, 0}),
           t.TransformPoint({r.x + r.width, r.y + r.height, 0}), t.TransformPoint({r.x + r.width, r.y, 0})};
+}
+
+bool RectTransform::ScreenCorners(std::array<Vector2, 4>& out) const {
+  const auto corners = WorldCorners();
+  const Canvas* canvas = Object().GetComponentInParent<Canvas>();
+  const Camera* camera = canvas != nullptr ? canvas->RootCanvas().EventCamera() : nullptr;
+  for (std::size_t i = 0; i < 4; ++i) {
+    if (camera == nullptr) {
+      out[i] = corners[i].XY();
+      continue;
+    }
+    const Vector3 s = camera->WorldToScreenPoint(corners[i]);
+    if (!camera->Orthographic && s.z <= 1e-3f) return false;
+    out[i] = s.XY();
+  }
+  return true;
 }
 
 bool RectTransform::ScreenPointToLocalPoint(Vector2 screen, const Camera* camera, Vector2& local) const {

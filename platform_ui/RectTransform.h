@@ -53,6 +53,10 @@ class RectTransform : public Component {
   Vector2 Size() const { return size_; }
   // World corners: lower-left, upper-left, upper-right, lower-right.
   std::array<Vector3, 4> WorldCorners() const;
+  // The world corners on the screen (screen points, origin lower-left), through the camera of
+  // the enclosing world-space canvas or as they are on a screen-space one. False when a corner
+  // is not in front of that camera (the element is then neither drawn nor hit).
+  bool ScreenCorners(std::array<Vector2, 4>& out) const;
   // A screen point in local coordinates of this rectangle's plane; false when the point's ray
   // does not meet the plane. Screen-space canvases need no camera.
   bool ScreenPointToLocalPoint(Vector2 screen, const Camera* camera, Vector2& local) const;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build needs (only those missing).
 set -euo pipefail
-packages=(cmake ninja-build g++ ccache time pkg-config nlohmann-json3-dev zlib1g-dev libdeflate-dev libjemalloc-dev libgtest-dev libgmock-dev googletest libbenchmark-dev clang-14 libclang-rt-14-dev
-          llvm-14 libirrlicht-dev libfreetype-dev libpng-dev fonts-dejavu-core xvfb xauth)
+packages=(cmake ninja-build g++ ccache time pkg-config nlohmann-json3-dev zlib1g-dev libdeflate-dev libjemalloc-dev libgtest-dev libgmock-dev googletest libbenchmark-dev clang-14 libclang-rt-14-dev libsodium-dev
+          llvm-14 libirrlicht-dev libfreetype-dev libpng-dev fonts-dejavu-core xvfb xauth
+          libsdl2-mixer-dev libvorbis-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

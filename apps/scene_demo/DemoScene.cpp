@@ -4,11 +4,14 @@
 #include "platform/SceneObject.h"
 #include "platform_render/Light.h"
 #include "platform_render/MeshRenderer.h"
+#include "platform_render/SceneRegistry.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Canvas.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
 #include "platform_ui/RectTransform.h"
+#include "platform_ui/TintGroup.h"
+#include "platform_ui/WorldCanvas.h"
 
 namespace Torvane::SceneDemo {
 
@@ -56,7 +59,8 @@ void BuildBoard(Platform::Engine& engine, const BoardLayout& layout) {
     for (int z = 0; z < layout.Side; ++z) {
       const bool dark = (x + z) % 2 == 0;
       Mesh(engine, MeshShape::Cube, {static_cast<float>(x) - half + 0.5f, 0, static_cast<float>(z) - half + 0.5f},
-           {0.96f, 0.2f, 0.96f}, dark ? Color{0.25f, 0.5f, 0.22f} : Color{0.55f, 0.75f, 0.35f});
+           {0.96f, 0.2f, 0.96f}, dark ? Color{0.25f, 0.5f, 0.22f} : Color{0.55f, 0.75f, 0.35f})
+        .CastShadows = false;
     }
   }
   for (int i = 0; i < layout.Units; ++i) {
@@ -70,6 +74,10 @@ void BuildBoard(Platform::Engine& engine, const BoardLayout& layout) {
   auto& sun = engine.CreateObject<Platform::Render::Light>("sun");
   sun.GetTransform().SetEulerAngles({50, 30, 0});
   sun.Colour = {1, 0.96f, 0.88f};
+  if (layout.Shadows) {
+    sun.Shadows = Platform::Render::LightShadows::Soft;
+    engine.System<Platform::Render::SceneRegistry>().ShadowPlane = 0.1f;  // the tiles' tops
+  }
   for (int i = 0; i < layout.DarkLights; ++i) {
     auto& light = engine.CreateObject<Platform::Render::Light>("lamp");
     light.SetEnabled(false);
@@ -111,6 +119,35 @@ Hud BuildHud(Platform::Engine& engine, int panels, int labels, const std::string
   hud.Status = &Text(engine, buttonRect.GetTransform(), {0, 1}, {170, 40}, {14, -14}, "Click me", 22);
   hud.Status->SetColor(Color::Black());
   return hud;
+}
+
+void BuildIndicators(Platform::Engine& engine, const BoardLayout& layout, int count, const std::string& icon) {
+  namespace UI = Platform::UI;
+  const float half = static_cast<float>(layout.Side) / 2;
+  const auto sprite = std::make_shared<const UI::Sprite>(UI::Sprite{icon, {16, 16}, {}});
+  for (int i = 0; i < count; ++i) {
+    const int cell = (i * 53) % (layout.Side * layout.Side);
+    auto& canvas = engine.CreateObject<UI::Canvas>("indicator");
+    canvas.Mode = UI::RenderMode::WorldSpace;
+    canvas.Refresh();
+    canvas.GetTransform().SetPosition({static_cast<float>(cell % layout.Side) - half + 0.5f, 1.0f,
+                                       static_cast<float>(cell / layout.Side) - half + 0.5f});
+    canvas.Object().GetComponent<UI::RectTransform>()->SetSizeDelta({80, 40});
+    canvas.Object().AddComponent<UI::WorldCanvas>().Scale = 0.025f;
+    canvas.Object().AddComponent<UI::TintGroup>().Tint = i % 2 == 0 ? Color{1, 0.45f, 0.4f} : Color{0.45f, 0.6f, 1};
+    Platform::Transform& root = canvas.GetTransform();
+    auto& back = Rect(engine, root, "back", {0.5f, 0.5f}, {80, 12}, {0, -12}).Object().AddComponent<UI::Image>();
+    back.SetColor({0.1f, 0.1f, 0.1f, 0.8f});
+    back.RaycastTarget = false;
+    auto& bar = Rect(engine, root, "bar", {0.5f, 0.5f}, {76, 8}, {0, -12}).Object().AddComponent<UI::Image>();
+    bar.Type = UI::ImageType::Filled;
+    bar.SetFillAmount(static_cast<float>(1 + i % 10) / 10);
+    bar.RaycastTarget = false;
+    auto& image = Rect(engine, root, "icon", {0.5f, 0.5f}, {16, 16}, {-30, 8}).Object().AddComponent<UI::Image>();
+    image.SetSprite(sprite);
+    image.RaycastTarget = false;
+    Text(engine, root, {0.5f, 0.5f}, {56, 18}, {12, 8}, "Unit " + std::to_string(i + 1), 14).SetColor(Color::White());
+  }
 }
 
 }  // namespace Torvane::SceneDemo

@@ -17,6 +17,7 @@ struct BoardLayout {
   int Side = 8;          // tiles per side
   int Units = 6;         // unit meshes on the board
   int DarkLights = 0;    // extra lights, present but switched off
+  bool Shadows = false;  // the sun casts soft shadows of the units onto the tiles
 };
 
 // Tiles (flat boxes in two colours), units (spheres on cylinders), one sun, and the main camera
@@ -31,5 +32,9 @@ struct Hud {
 // A top bar with a title, a row of `panels` small coloured panels, `labels` text labels, and a
 // button with a caption at the lower right.
 Hud BuildHud(Platform::Engine& engine, int panels, int labels, const std::string& title);
+
+// `count` indicators over the board's tiles (world-space canvases turned to the camera): a
+// health bar, an icon with the sprite `icon` and a name each, in two players' tints.
+void BuildIndicators(Platform::Engine& engine, const BoardLayout& layout, int count, const std::string& icon);
 
 }  // namespace Torvane::SceneDemo

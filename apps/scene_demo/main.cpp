@@ -1,5 +1,5 @@
-// The scene demo: opens a window with a small board, a HUD and a button that counts its clicks,
-// so the engine layer can be seen and touched.
+// The scene demo: opens a window with a small board (its units casting soft shadows, indicators
+// over it), a HUD and a button that counts its clicks, so the engine layer can be seen and touched.
 //
 //   torvane-scene-demo [--driver auto|opengl|software] [--width N] [--height N] [--fullscreen]
 //                      [--frames N] [--screenshot FILE]
@@ -15,6 +15,7 @@
 
 #include "DemoScene.h"
 #include "platform/Engine.h"
+#include "platform_render/SceneRegistry.h"
 #include "platform_render/Window.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Label.h"
@@ -79,7 +80,10 @@ int main(int argc, char** argv) {
     Platform::Engine engine;
     engine.SetTargetFrameRate(60);
     Platform::Render::Window window(engine, look);
-    SceneDemo::BuildBoard(engine, {.Side = 8, .Units = 6, .DarkLights = 0});
+    const SceneDemo::BoardLayout board{.Side = 8, .Units = 6, .DarkLights = 0, .Shadows = true};
+    SceneDemo::BuildBoard(engine, board);
+    engine.System<Platform::Render::SceneRegistry>().Shadows = Platform::Render::ShadowQuality::High;
+    SceneDemo::BuildIndicators(engine, board, 6, "unit");
     const SceneDemo::Hud hud = SceneDemo::BuildHud(engine, 12, 3, "Torvane: scene demo (Esc quits)");
     int clicks = 0;
     Platform::UI::Label* status = hud.Status;

@@ -19,6 +19,12 @@ class UnitsLevelEntity {
   }
   // Sets the kind's level, overwriting an earlier entry.
   void SetLevelUnit(CoreGame::CoreGameEnums::UnitTypeEnum type, std::int32_t level) { UnitsData.Set(type, level); }
+  // One level up; a kind without an entry gets 1.
+  void UpgradeUnit(CoreGame::CoreGameEnums::UnitTypeEnum type) { UnitsData.Set(type, GetLevelUnit(type) + 1); }
+  // One level down, not below 0; a kind without an entry is left alone.
+  void DowngradeUnit(CoreGame::CoreGameEnums::UnitTypeEnum type) {
+    if (std::int32_t* level = UnitsData.Find(type)) *level = *level > 0 ? *level - 1 : 0;
+  }
 
   template <class V>
   static void Reflect(V& v) {

@@ -1177,6 +1177,9 @@ Json MetaPart() {
   Json quests = Obj("Torvane.CommonsEntity.GameQuests.QuestGeneratorSettings");
   quests["TimeUpdateCompleteQuest"] = "1.00:00:00";
   quests["TimeUpdateEndQuest"] = "1.00:00:00";
+  quests["Quests"] = Map("Torvane.CommonsEntity.GameQuests.TypeGameQuestEnum",
+                         "Torvane.CommonsEntity.GameQuests.QuestItemGeneratorSettings");
+  quests["StartQuests"] = List("Torvane.CommonsEntity.GameQuests.GameQuestParameters", Json());
   part["GameQuestSettings"] = quests;
   part["Ranks"] = RanksPart();
   Json dep = Map(kTech, ns + "TechnologyDependencyItem");

@@ -32,9 +32,13 @@ class TextureCache {
   TextureCache(irr::video::IVideoDriver& driver, std::filesystem::path folder)
       : driver_(&driver), folder_(std::move(folder)) {}
   irr::video::ITexture* Get(const std::string& name);
+  // A small texture of one colour, made once per colour: the software driver blends what it
+  // draws in 3D by the texture's alpha, not by the vertices' alpha.
+  irr::video::ITexture* Plain(irr::video::SColor colour);
 
  private:
   irr::video::IVideoDriver* driver_;
+  std::map<irr::u32, irr::video::ITexture*> plain_;
   std::filesystem::path folder_;
   std::map<std::string, irr::video::ITexture*, std::less<>> textures_;
 };

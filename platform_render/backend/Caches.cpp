@@ -6,6 +6,16 @@ namespace Torvane::Platform::Render {
 
 using namespace irr;
 
+video::ITexture* TextureCache::Plain(video::SColor colour) {
+  if (auto it = plain_.find(colour.color); it != plain_.end()) return it->second;
+  video::IImage* image = driver_->createImage(video::ECF_A8R8G8B8, core::dimension2d<u32>(2, 2));
+  image->fill(colour);
+  video::ITexture* texture = driver_->addTexture(("torvane:plain:" + std::to_string(colour.color)).c_str(), image);
+  image->drop();
+  plain_.emplace(colour.color, texture);
+  return texture;
+}
+
 video::ITexture* TextureCache::Get(const std::string& name) {
   if (name.empty()) return nullptr;
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;

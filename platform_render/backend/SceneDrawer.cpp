@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Mathf.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -13,8 +16,6 @@ using namespace irr;
 
 namespace {
 
-constexpr float NearPlane = 0.1f;
-constexpr float FarPlane = 2000.0f;
 
 core::vector3df ToIrr(const Vector3& v) { return {v.x, v.y, v.z}; }
 
@@ -103,6 +104,7 @@ void SceneDrawer::Draw(const SceneRegistry& registry, const Camera& camera) {
     for (u32 i = 0; i < mesh->getMeshBufferCount(); ++i) driver_->drawMeshBuffer(mesh->getMeshBuffer(i));
   }
   driver_->setTransform(video::ETS_WORLD, core::matrix4());
+  DrawShadows(registry);
   DrawSprites(registry);
   DrawParticles(registry, camera);
 }
@@ -131,6 +133,90 @@ void Quad(std::vector<video::S3DVertex>& v, std::vector<u16>& idx, const Vector3
 }
 
 }  // namespace
+
+void SceneDrawer::FlattenMesh(scene::IMesh& mesh, const core::matrix4& world, const Vector3& light) {
+  const core::vector3df l(light.x, light.y, light.z);
+  for (u32 b = 0; b < mesh.getMeshBufferCount(); ++b) {
+    const scene::IMeshBuffer& buffer = *mesh.getMeshBuffer(b);
+    if (buffer.getIndexType() != video::EIT_16BIT) continue;
+    const u16* index = buffer.getIndices();
+    for (u32 i = 0; i + 2 < buffer.getIndexCount(); i += 3) {
+      core::vector3df p[3], n;
+      for (int k = 0; k < 3; ++k) {
+        world.transformVect(p[k], buffer.getPosition(index[i + static_cast<u32>(k)]));
+        core::vector3df vn = buffer.getNormal(index[i + static_cast<u32>(k)]);
+        world.rotateVect(vn);
+        n += vn;
+      }
+      // Only the side facing the light: for the convex shapes that cast here, that covers the
+      // shadow exactly once, so it is evenly dark.
+      core::vector3df face = (p[1] - p[0]).crossProduct(p[2] - p[0]);
+      if (face.dotProduct(n) < 0) face = -face;
+      if (face.dotProduct(l) >= 0) continue;
+      for (const core::vector3df& q : p) shadowCorners_.push_back(q);
+    }
+  }
+}
+
+void SceneDrawer::DrawShadows(const SceneRegistry& registry) {
+  if (registry.Shadows == ShadowQuality::Off) return;
+  const Light* sun = nullptr;
+  for (const Light* light : registry.Lights()) {
+    if (light->Shadows != LightShadows::None && !light->Object().PendingDestroy()) {
+      sun = light;
+      break;
+    }
+  }
+  if (sun == nullptr) return;
+  const Vector3 l = sun->GetTransform().Forward().Normalized();
+  if (l.y > -0.05f) return;  // level with the ground or from below: no shadow on it
+  shadowCorners_.clear();
+  for (const MeshRenderer* r : registry.Renderers()) {
+    if (!r->CastShadows || r->Object().PendingDestroy()) continue;
+    scene::IMesh* mesh = r->MeshFile.empty() ? meshes_->Shape(r->Shape) : meshes_->File(r->MeshFile);
+    if (mesh != nullptr) FlattenMesh(*mesh, WorldMatrix(r->GetTransform()), l);
+  }
+  if (shadowCorners_.empty()) return;
+  // Soft edges: the shadow drawn from four directions around the light's, each lighter, so the
+  // core is as dark as one hard shadow and the rim fades. The casting triangles are those that
+  // face the light's own direction.
+  const bool soft = registry.Shadows == ShadowQuality::High && sun->Shadows == LightShadows::Soft;
+  const float strength = std::clamp(sun->ShadowStrength, 0.0f, 1.0f);
+  const int passes = soft ? 4 : 1;
+  const float alpha = 1 - std::pow(1 - strength, 1.0f / static_cast<float>(passes));
+  video::ITexture* shade = textures_->Plain(video::SColor(static_cast<u32>(std::lround(alpha * 255)), 0, 0, 0));
+  const Vector3 side = Vector3::Cross(l, Vector3::Up()).Normalized();
+  const Vector3 across = Vector3::Cross(side, l).Normalized();
+  constexpr float spread = 0.04f;  // about 2.3 degrees
+  const Vector3 around[4] = {(l + side * spread).Normalized(), (l - side * spread).Normalized(),
+                             (l + across * spread).Normalized(), (l - across * spread).Normalized()};
+  // Lifted a little over the ground so the ground's own surface does not hide it.
+  const float ground = registry.ShadowPlane + 0.005f;
+  video::SMaterial material = Unlit(video::EMT_TRANSPARENT_ALPHA_CHANNEL);
+  material.setTexture(0, shade);
+  constexpr std::size_t batch = 65535 / 3 * 3;  // whole triangles of 16-bit indices
+  for (int pass = 0; pass < passes; ++pass) {
+    const Vector3 d = soft ? around[pass] : l;
+    // Along the light down to the plane y = ground.
+    const f32 kx = d.x / d.y, kz = d.z / d.y;
+    // Each pass blends on its own, so the passes darken each other only where they overlap.
+    for (std::size_t start = 0; start < shadowCorners_.size(); start += batch) {
+      const std::size_t count = std::min(batch, shadowCorners_.size() - start);
+      vertices_.clear();
+      indices_.clear();
+      for (std::size_t i = 0; i < count; ++i) {
+        const core::vector3df& p = shadowCorners_[start + i];
+        const f32 t = p.Y - ground;
+        vertices_.emplace_back(core::vector3df(p.X - kx * t, ground, p.Z - kz * t), core::vector3df(0, 1, 0),
+                               video::SColor(255, 255, 255, 255), core::vector2df(0.5f, 0.5f));
+        indices_.push_back(static_cast<u16>(i));
+      }
+      driver_->setMaterial(material);
+      driver_->drawIndexedTriangleList(vertices_.data(), static_cast<u32>(vertices_.size()), indices_.data(),
+                                       static_cast<u32>(indices_.size() / 3));
+    }
+  }
+}
 
 void SceneDrawer::DrawSprites(const SceneRegistry& registry) {
   video::SMaterial material = Unlit(video::EMT_TRANSPARENT_ALPHA_CHANNEL);

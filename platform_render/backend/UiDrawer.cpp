@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/Engine.h"
@@ -12,7 +13,9 @@
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
 #include "platform_ui/RectTransform.h"
+#include "platform_ui/RectMask.h"
 #include "platform_ui/ScrollRect.h"
+#include "platform_ui/TintGroup.h"
 
 namespace Torvane::Platform::Render {
 
@@ -27,28 +30,57 @@ core::rect<s32> Intersect(core::rect<s32> a, const core::rect<s32>& b) {
   return a;
 }
 
+// The element's colour under its fading groups and tints.
 video::SColor Shade(const UI::Graphic& g, const Color& base) {
-  return Render::ToIrr(base.WithAlpha(base.a * g.EffectiveAlpha() / std::max(g.Alpha(), 1e-6f)));
+  const Color tint = UI::TintGroup::TintAt(g.Object());
+  const float alpha = base.a * g.EffectiveAlpha() / std::max(g.Alpha(), 1e-6f) * tint.a;
+  return Render::ToIrr(Color{base.r * tint.r, base.g * tint.g, base.b * tint.b, alpha});
 }
 
 }  // namespace
 
-UiDrawer::Box UiDrawer::ScreenBox(const Transform& t) const {
+bool UiDrawer::ScreenQuad(const Transform& t, Quad& q) const {
   const auto* rt = t.Object().GetComponent<UI::RectTransform>();
-  if (rt == nullptr) return {0, 0, 0, 0};
-  const auto c = rt->WorldCorners();
-  float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
-  for (const auto& p : c) {
-    minX = std::min(minX, p.x);
-    maxX = std::max(maxX, p.x);
-    minY = std::min(minY, p.y);
-    maxY = std::max(maxY, p.y);
+  std::array<Vector2, 4> c;
+  if (rt == nullptr || !rt->ScreenCorners(c)) return false;
+  for (std::size_t i = 0; i < 4; ++i) q.c[i] = {c[i].x, screenHeight_ - c[i].y};
+  // Upright and unmirrored: corners in the order lower-left, upper-left, upper-right, lower-right.
+  constexpr float e = 0.01f;
+  q.aligned = std::fabs(q.c[0].x - q.c[1].x) < e && std::fabs(q.c[2].x - q.c[3].x) < e &&
+              std::fabs(q.c[1].y - q.c[2].y) < e && std::fabs(q.c[0].y - q.c[3].y) < e && q.c[0].x <= q.c[3].x &&
+              q.c[1].y <= q.c[0].y;
+  return true;
+}
+
+UiDrawer::Box UiDrawer::Bounds(const Quad& q) {
+  Box b{q.c[0].x, q.c[0].y, q.c[0].x, q.c[0].y};
+  for (const Vector2& p : q.c) {
+    b.left = std::min(b.left, p.x);
+    b.right = std::max(b.right, p.x);
+    b.top = std::min(b.top, p.y);
+    b.bottom = std::max(b.bottom, p.y);
   }
-  return {minX, screenHeight_ - maxY, maxX, screenHeight_ - minY};
+  return b;
+}
+
+void UiDrawer::BeginPixelSpace() {
+  // Triangles in window pixels (y down) for what 2D blits cannot draw: rotated and projected
+  // quads and radial fills. Both drivers draw these the same way.
+  const core::dimension2d<u32> size = driver_->getScreenSize();
+  core::matrix4 projection;
+  projection.makeIdentity();
+  projection[0] = 2.0f / static_cast<f32>(size.Width);
+  projection[5] = -2.0f / static_cast<f32>(size.Height);
+  projection[12] = -1;
+  projection[13] = 1;
+  driver_->setTransform(video::ETS_PROJECTION, projection);
+  driver_->setTransform(video::ETS_VIEW, core::matrix4());
+  driver_->setTransform(video::ETS_WORLD, core::matrix4());
 }
 
 void UiDrawer::Draw(Engine& engine) {
   screenHeight_ = static_cast<float>(engine.GetScreen().Height);
+  BeginPixelSpace();
   std::vector<const UI::Canvas*> roots;
   for (const UI::Canvas* c : engine.System<UI::CanvasUpdater>().Canvases()) {
     if (c->IsRootCanvas() && c->Mode != UI::RenderMode::WorldSpace && c->Object().ActiveInHierarchy()) {
@@ -62,82 +94,224 @@ void UiDrawer::Draw(Engine& engine) {
   for (const UI::Canvas* c : roots) DrawTree(c->GetTransform(), screen, c->ScaleFactor());
 }
 
+void UiDrawer::DrawWorldCanvases(Engine& engine, const Camera& camera) {
+  screenHeight_ = static_cast<float>(engine.GetScreen().Height);
+  BeginPixelSpace();
+  using Placed = PlacedCanvas;
+  std::vector<Placed>& placed = worldCanvases_;
+  placed.clear();
+  for (const UI::Canvas* c : engine.System<UI::CanvasUpdater>().Canvases()) {
+    if (c->Mode != UI::RenderMode::WorldSpace || !c->IsRootCanvas() || !c->Object().ActiveInHierarchy()) continue;
+    const Camera* eye = c->EventCamera();
+    if (eye != &camera) continue;  // drawn by the main camera only
+    const float depth = camera.WorldToScreenPoint(c->GetTransform().Position()).z;
+    if (!camera.Orthographic && depth <= NearPlane) continue;  // behind the camera
+    placed.push_back({c, depth});
+  }
+  // Lower sorting orders first; within one, the farthest first, so nearer canvases cover it.
+  std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+    if (a.canvas->SortingOrder != b.canvas->SortingOrder) return a.canvas->SortingOrder < b.canvas->SortingOrder;
+    return a.depth > b.depth;
+  });
+  const core::dimension2d<u32> size = driver_->getScreenSize();
+  const core::rect<s32> screen(0, 0, static_cast<s32>(size.Width), static_cast<s32>(size.Height));
+  for (const Placed& p : placed) {
+    // Text sizes follow the canvas: screen pixels per canvas unit, from its projected width.
+    Quad q;
+    if (!ScreenQuad(p.canvas->GetTransform(), q)) continue;
+    const float width = p.canvas->Size().x;
+    const float pixels = width > 0 ? std::hypot(q.c[3].x - q.c[0].x, q.c[3].y - q.c[0].y) / width : 0;
+    if (pixels <= 0) continue;
+    DrawTree(p.canvas->GetTransform(), screen, pixels);
+  }
+}
+
 void UiDrawer::DrawTree(const Transform& t, const core::rect<s32>& clip, float scale) {
   const SceneObject& object = t.Object();
   if (!object.ActiveInHierarchy() || object.PendingDestroy()) return;
   core::rect<s32> inner = clip;
+  Quad q;
+  const bool placed = ScreenQuad(t, q);
   for (const auto& component : object.Components()) {
     if (!component->IsActiveAndEnabled()) continue;
     if (const auto* image = dynamic_cast<const UI::Image*>(component.get())) {
-      DrawImage(*image, ScreenBox(t), clip);
+      if (placed) DrawImage(*image, q, clip);
     } else if (const auto* label = dynamic_cast<const UI::Label*>(component.get())) {
-      DrawLabel(*label, ScreenBox(t), clip, scale);
+      if (placed) DrawLabel(*label, Bounds(q), clip, scale);
     } else if (const auto* scroll = dynamic_cast<const UI::ScrollRect*>(component.get())) {
       // A scroll area shows its content only inside its viewport.
-      const Transform& viewport = scroll->Viewport != nullptr ? scroll->Viewport->GetTransform() : t;
-      const Box v = ScreenBox(viewport);
-      inner = Intersect(inner, core::rect<s32>(Px(v.left), Px(v.top), Px(v.right), Px(v.bottom)));
+      Quad v = q;
+      if (scroll->Viewport != nullptr && !ScreenQuad(scroll->Viewport->GetTransform(), v)) continue;
+      const Box b = Bounds(v);
+      inner = Intersect(inner, core::rect<s32>(Px(b.left), Px(b.top), Px(b.right), Px(b.bottom)));
+    } else if (dynamic_cast<const UI::RectMask*>(component.get()) != nullptr && placed) {
+      const Box b = Bounds(q);
+      inner = Intersect(inner, core::rect<s32>(Px(b.left), Px(b.top), Px(b.right), Px(b.bottom)));
     }
   }
+  if (inner.getWidth() <= 0 || inner.getHeight() <= 0) return;  // masked away entirely
   for (const Transform* child : t.Children()) DrawTree(*child, inner, scale);
 }
 
-void UiDrawer::DrawImage(const UI::Image& image, const Box& box, const core::rect<s32>& clip) {
-  Box b = box;
+void UiDrawer::DrawPolygon(std::vector<Corner>& poly, video::ITexture* texture, video::SColor colour,
+                           const core::rect<s32>& clip) {
+  // Cut to the clip rectangle edge by edge (Sutherland-Hodgman), interpolating the texture
+  // coordinates, then drawn as a fan: the polygons here are convex or star-shaped around their
+  // first corner, and cutting a star-shaped polygon by half-planes keeps that for this use.
+  std::vector<Corner>& next = scratch_;
+  const float edges[4] = {static_cast<float>(clip.UpperLeftCorner.X), static_cast<float>(clip.UpperLeftCorner.Y),
+                          static_cast<float>(clip.LowerRightCorner.X), static_cast<float>(clip.LowerRightCorner.Y)};
+  for (int e = 0; e < 4 && !poly.empty(); ++e) {
+    auto inside = [&](const Corner& c) {
+      switch (e) {
+        case 0:
+          return c.x >= edges[0];
+        case 1:
+          return c.y >= edges[1];
+        case 2:
+          return c.x <= edges[2];
+        default:
+          return c.y <= edges[3];
+      }
+    };
+    auto cross = [&](const Corner& a, const Corner& b) {
+      const float t = e % 2 == 0 ? (edges[e] - a.x) / (b.x - a.x) : (edges[e] - a.y) / (b.y - a.y);
+      return Corner{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.u + (b.u - a.u) * t, a.v + (b.v - a.v) * t};
+    };
+    next.clear();
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+      const Corner& a = poly[i];
+      const Corner& b = poly[(i + 1) % poly.size()];
+      const bool ia = inside(a), ib = inside(b);
+      if (ia) next.push_back(a);
+      if (ia != ib) next.push_back(cross(a, b));
+    }
+    poly.swap(next);
+  }
+  if (poly.size() < 3 || poly.size() > 60000) return;
+  vertices_.clear();
+  indices_.clear();
+  for (const Corner& c : poly) {
+    vertices_.emplace_back(core::vector3df(c.x, c.y, 0), core::vector3df(0, 0, -1), colour, core::vector2df(c.u, c.v));
+  }
+  for (std::size_t i = 1; i + 1 < poly.size(); ++i) {
+    for (std::size_t k : {std::size_t{0}, i, i + 1}) indices_.push_back(static_cast<u16>(k));
+  }
+  // Plain colours as a texture of that colour: the software driver blends triangles by their
+  // texture's alpha only.
+  if (texture == nullptr) {
+    texture = textures_->Plain(colour);
+    for (auto& v : vertices_) v.Color = video::SColor(255, 255, 255, 255);
+  }
+  video::SMaterial m;
+  m.MaterialType = video::EMT_TRANSPARENT_ALPHA_CHANNEL;
+  m.Lighting = false;
+  m.BackfaceCulling = false;
+  m.ZBuffer = video::ECFN_NEVER;
+  m.ZWriteEnable = false;
+  m.setTexture(0, texture);
+  m.TextureLayer[0].BilinearFilter = false;
+  driver_->setMaterial(m);
+  driver_->drawIndexedTriangleList(vertices_.data(), static_cast<u32>(vertices_.size()), indices_.data(),
+                                   static_cast<u32>(indices_.size() / 3));
+}
+
+void UiDrawer::DrawImage(const UI::Image& image, const Quad& q, const core::rect<s32>& clip) {
   const UI::SpriteRef& sprite = image.GetSprite();
   video::ITexture* texture = sprite != nullptr ? textures_->Get(sprite->Name) : nullptr;
-  core::rect<f32> uv(0, 0, 1, 1);  // the part of the texture shown
-  if (image.Type == UI::ImageType::Filled) {
-    // Radial fills are shown as horizontal ones.
-    const float f = image.FillAmount();
-    if (image.Fill == UI::FillMethod::Vertical) {
-      b.top = b.bottom - (b.bottom - b.top) * f;
-      uv.UpperLeftCorner.Y = 1 - f;
-    } else {
-      b.right = b.left + (b.right - b.left) * f;
-      uv.LowerRightCorner.X = f;
-    }
-  }
   const video::SColor colour = Shade(image, image.GetColor());
-  if (colour.getAlpha() == 0 || b.right <= b.left || b.bottom <= b.top) return;
-  if (texture == nullptr) {
-    driver_->draw2DRectangle(colour, core::rect<s32>(Px(b.left), Px(b.top), Px(b.right), Px(b.bottom)), &clip);
-    return;
-  }
-  const core::dimension2d<u32> ts = texture->getSize();  // as stored: may be scaled to a power of two
-  const float tw = static_cast<float>(ts.Width), th = static_cast<float>(ts.Height);
-  const video::SColor colours[4] = {colour, colour, colour, colour};
-  // Clipped here: the software driver ignores the clip rectangle of stretched images.
+  if (colour.getAlpha() == 0) return;
+  // The software driver's 2D blits take only the alpha of their colours and its triangles only
+  // the tint (they blend by the texture's alpha): an opaque tinted sprite is drawn as triangles,
+  // a fading one as a blit (it fades untinted).
+  const bool tinted = texture != nullptr && driver_->getDriverType() == video::EDT_BURNINGSVIDEO &&
+                      colour.getAlpha() == 255 &&
+                      (colour.getRed() != 255 || colour.getGreen() != 255 || colour.getBlue() != 255);
+  // A point of the element's unit square ((0, 0) lower-left) on the screen.
+  auto at = [&q](float s, float t) {
+    return q.c[0] + (q.c[3] - q.c[0]) * s + (q.c[1] - q.c[0]) * t;
+  };
   const float cl = static_cast<float>(clip.UpperLeftCorner.X), ct = static_cast<float>(clip.UpperLeftCorner.Y);
   const float cr = static_cast<float>(clip.LowerRightCorner.X), cb = static_cast<float>(clip.LowerRightCorner.Y);
-  auto blit = [&](float l, float t, float r, float btm, float u0, float v0, float u1, float v1) {
-    if (r <= l || btm <= t) return;
-    const float du = (u1 - u0) / (r - l), dv = (v1 - v0) / (btm - t);
+  // One rectangle of the unit square [s0, s1] x [t0, t1] showing the texture's [u0, u1] x [v0, v1]
+  // (v down).
+  auto piece = [&](float s0, float t0, float s1, float t1, float u0, float v0, float u1, float v1) {
+    if (s1 <= s0 || t1 <= t0) return;
+    // Turned and projected quads are triangles; so are tinted sprites with the software driver.
+    if (!q.aligned || tinted) {
+      std::vector<Corner>& poly = polygon_;
+      poly.clear();
+      for (const auto [s, t, u, v] : {std::array{s0, t0, u0, v1}, std::array{s0, t1, u0, v0},
+                                      std::array{s1, t1, u1, v0}, std::array{s1, t0, u1, v1}}) {
+        const Vector2 p = at(s, t);
+        poly.push_back({p.x, p.y, u, v});
+      }
+      DrawPolygon(poly, texture, colour, clip);
+      return;
+    }
+    float l = at(s0, 0).x, r = at(s1, 0).x, top = at(0, t1).y, btm = at(0, t0).y;
+    if (r <= l || btm <= top) return;
+    if (texture == nullptr) {
+      driver_->draw2DRectangle(colour, core::rect<s32>(Px(l), Px(top), Px(r), Px(btm)), &clip);
+      return;
+    }
+    // Clipped here: the software driver ignores the clip rectangle of stretched images.
+    const core::dimension2d<u32> ts = texture->getSize();  // as stored: may be scaled to a power of two
+    const float tw = static_cast<float>(ts.Width), th = static_cast<float>(ts.Height);
+    const float du = (u1 - u0) / (r - l), dv = (v1 - v0) / (btm - top);
     if (l < cl) u0 += (cl - l) * du, l = cl;
     if (r > cr) u1 -= (r - cr) * du, r = cr;
-    if (t < ct) v0 += (ct - t) * dv, t = ct;
+    if (top < ct) v0 += (ct - top) * dv, top = ct;
     if (btm > cb) v1 -= (btm - cb) * dv, btm = cb;
-    if (r <= l || btm <= t) return;
-    driver_->draw2DImage(texture, core::rect<s32>(Px(l), Px(t), Px(r), Px(btm)),
+    if (r <= l || btm <= top) return;
+    const video::SColor colours[4] = {colour, colour, colour, colour};
+    driver_->draw2DImage(texture, core::rect<s32>(Px(l), Px(top), Px(r), Px(btm)),
                          core::rect<s32>(Px(u0 * tw), Px(v0 * th), Px(u1 * tw), Px(v1 * th)), &clip, colours, true);
   };
-  const UI::SpriteBorder& border = sprite->Border;
-  const bool sliced = image.Type == UI::ImageType::Sliced &&
-                      (border.Left > 0 || border.Right > 0 || border.Top > 0 || border.Bottom > 0);
-  if (!sliced) {
-    blit(b.left, b.top, b.right, b.bottom, uv.UpperLeftCorner.X, uv.UpperLeftCorner.Y, uv.LowerRightCorner.X,
-         uv.LowerRightCorner.Y);
+
+  if (image.Type == UI::ImageType::Filled) {
+    std::vector<Vector2>& fill = fill_;
+    image.FillPolygon(fill);
+    if (fill.empty()) return;
+    const bool rectangle = image.Fill == UI::FillMethod::Horizontal || image.Fill == UI::FillMethod::Vertical ||
+                           image.FillAmount() >= 1;
+    if (rectangle) {
+      const float s0 = fill[0].x, t0 = fill[0].y, s1 = fill[2].x, t1 = fill[2].y;
+      piece(s0, t0, s1, t1, s0, 1 - t1, s1, 1 - t0);
+      return;
+    }
+    std::vector<Corner>& poly = polygon_;
+    poly.clear();
+    for (const Vector2 f : fill) {
+      const Vector2 p = at(f.x, f.y);
+      poly.push_back({p.x, p.y, f.x, 1 - f.y});
+    }
+    DrawPolygon(poly, texture, colour, clip);
     return;
   }
-  // Nine slices: the corners keep their size, the edges stretch along one axis, the centre both.
-  const float xs[4] = {b.left, b.left + border.Left, b.right - border.Right, b.right};
-  const float ys[4] = {b.top, b.top + border.Top, b.bottom - border.Bottom, b.bottom};
+  const bool sliced = texture != nullptr && image.Type == UI::ImageType::Sliced &&
+                      (sprite->Border.Left > 0 || sprite->Border.Right > 0 || sprite->Border.Top > 0 ||
+                       sprite->Border.Bottom > 0);
+  if (!sliced) {
+    piece(0, 0, 1, 1, 0, 0, 1, 1);
+    return;
+  }
+  // Nine slices: the corners keep their size in pixels, the edges stretch along one axis, the
+  // centre both.
+  const UI::SpriteBorder& border = sprite->Border;
+  const float w = std::hypot(q.c[3].x - q.c[0].x, q.c[3].y - q.c[0].y);
+  const float h = std::hypot(q.c[1].x - q.c[0].x, q.c[1].y - q.c[0].y);
+  if (w <= 0 || h <= 0) return;
+  const float ss[4] = {0, border.Left / w, 1 - border.Right / w, 1};
+  const float ts[4] = {0, border.Bottom / h, 1 - border.Top / h, 1};
   const core::dimension2d<u32> os = texture->getOriginalSize();
   const float ow = static_cast<float>(os.Width), oh = static_cast<float>(os.Height);
   const float us[4] = {0, border.Left / ow, 1 - border.Right / ow, 1};
-  const float vs[4] = {0, border.Top / oh, 1 - border.Bottom / oh, 1};
+  const float vs[4] = {1, 1 - border.Bottom / oh, border.Top / oh, 0};  // by t: bottom row first
   for (int row = 0; row < 3; ++row) {
-    for (int col = 0; col < 3; ++col) blit(xs[col], ys[row], xs[col + 1], ys[row + 1], us[col], vs[row], us[col + 1], vs[row + 1]);
+    for (int col = 0; col < 3; ++col) {
+      piece(ss[col], ts[row], ss[col + 1], ts[row + 1], us[col], vs[row + 1], us[col + 1], vs[row]);
+    }
   }
 }
 

@@ -8,15 +8,27 @@
 #include <unistd.h>
 
 #include "platform/Engine.h"
+#include "platform_render/MeshRenderer.h"
 #include "platform_render/Pixels.h"
 #include "platform_render/Window.h"
+#include "platform_ui/Image.h"
 #include "platform_ui/RectTransform.h"
 
 namespace Torvane::Platform::Render::Testing {
 
-// An engine on the fixed step and a small software-drawn window (run under a display, such as
-// Xvfb). Textures the test makes go to a folder of its own.
-class RenderTest : public ::testing::Test {
+// A generated shape placed, scaled and coloured.
+inline MeshRenderer& AddMesh(Engine& engine, MeshShape shape, Vector3 at, Vector3 scale, Color colour) {
+  auto& r = engine.CreateObject<MeshRenderer>("mesh");
+  r.Shape = shape;
+  r.Material.SetColor(Material::MainColor, colour);
+  r.GetTransform().SetPosition(at);
+  r.GetTransform().SetLocalScale(scale);
+  return r;
+}
+
+// The engine and window settings of the drawing tests: the fixed step and a small window (run
+// under a display, such as Xvfb). Textures the test makes go to a folder of its own.
+class RenderSetup : public ::testing::Test {
  protected:
   static constexpr int Width = 320;
   static constexpr int Height = 240;
@@ -44,6 +56,21 @@ class RenderTest : public ::testing::Test {
     return w;
   }
 
+  // The colour of the frame at a screen point (origin lower-left).
+  static std::array<int, 3> ColourAt(const Pixels& p, Vector2 screen) {
+    const auto* px = p.At(static_cast<int>(screen.x), p.Height - 1 - static_cast<int>(screen.y));
+    return {px[0], px[1], px[2]};
+  }
+
+  static void TearDownTestSuite() {
+    std::error_code ec;
+    std::filesystem::remove_all(Scratch(), ec);
+  }
+};
+
+// An engine and a software-drawn window.
+class RenderTest : public RenderSetup {
+ protected:
   UI::RectTransform& Rect(Transform& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
                           Vector2 sizeDelta, Vector2 anchored = {}) {
     auto& rt = engine.NewObject(name, &parent).AddComponent<UI::RectTransform>();
@@ -52,6 +79,13 @@ class RenderTest : public ::testing::Test {
     rt.SetSizeDelta(sizeDelta);
     rt.SetAnchoredPosition(anchored);
     return rt;
+  }
+
+  // A centred element with a colour image.
+  UI::Image& Box(Transform& parent, const std::string& name, Vector2 size, Vector2 at, Color colour) {
+    auto& image = Rect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, size, at).Object().AddComponent<UI::Image>();
+    image.SetColor(colour);
+    return image;
   }
 
   // Compares the window's frame with a stored picture (<folder>/<name>.png, by default
@@ -77,17 +111,6 @@ class RenderTest : public ::testing::Test {
       ADD_FAILURE() << name << ": " << d.Differing << " pixels differ (max channel delta " << d.MaxChannelDelta
                     << "); frame written to " << actual;
     }
-  }
-
-  // The colour of the frame at a screen point (origin lower-left).
-  static std::array<int, 3> ColourAt(const Pixels& p, Vector2 screen) {
-    const auto* px = p.At(static_cast<int>(screen.x), p.Height - 1 - static_cast<int>(screen.y));
-    return {px[0], px[1], px[2]};
-  }
-
-  static void TearDownTestSuite() {
-    std::error_code ec;
-    std::filesystem::remove_all(Scratch(), ec);
   }
 
   Engine engine{Options()};

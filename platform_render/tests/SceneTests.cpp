@@ -15,12 +15,7 @@ namespace {
 class SceneTest : public RenderTest {
  protected:
   MeshRenderer& Mesh(MeshShape shape, Vector3 at, Vector3 scale, Color colour) {
-    auto& r = engine.CreateObject<MeshRenderer>("mesh");
-    r.Shape = shape;
-    r.Material.SetColor(Material::MainColor, colour);
-    r.GetTransform().SetPosition(at);
-    r.GetTransform().SetLocalScale(scale);
-    return r;
+    return AddMesh(engine, shape, at, scale, colour);
   }
   // A 6 x 6 checkerboard of flat tiles around the origin, seen from above at an angle.
   void Board() {

@@ -12,11 +12,6 @@ namespace {
 
 class UiDrawTest : public RenderTest {
  protected:
-  UI::Image& Box(Transform& parent, const std::string& name, Vector2 size, Vector2 at, Color colour) {
-    auto& image = Rect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, size, at).Object().AddComponent<UI::Image>();
-    image.SetColor(colour);
-    return image;
-  }
   UI::Label& Text(Transform& parent, Vector2 size, Vector2 at, const std::string& text, float fontSize) {
     auto& label = Rect(parent, "label", {0.5f, 0.5f}, {0.5f, 0.5f}, size, at).Object().AddComponent<UI::Label>();
     label.SetText(text);

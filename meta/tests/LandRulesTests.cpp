@@ -1,0 +1,152 @@
+// Land records, raid reports and sacks, land rewards and a new player's lands.
+#include <gtest/gtest.h>
+
+#include "data_keepers/serialize/JsonSerialization.h"
+#include "meta/rules/LandRules.h"
+#include "model/state/city/City.h"
+#include "model/state/player/Player.h"
+
+namespace Torvane::Meta::Rules {
+namespace {
+
+using Common::DateTime;
+using Common::TimeSpan;
+using Common::IO::Serialize::MakeRecord;
+using CommonsEntity::RankSystem::RankIdEnum;
+namespace L = CommonsEntity::Lands;
+namespace GSL = CommonsEntity::GameSettings::Land;
+using Building = CommonsEntity::CoreGame::CoreGameEnums::BuildingTypeEnum;
+
+TEST(LandRecords, HistoryAppendsAndFreshRecords) {
+  L::LandHistory history;
+  history.SaveLand();
+  const Common::Guid battle = Common::Guid::NewGuid();
+  history.RetributionAttack(battle);
+  L::ResultAttackRaidRewards rewards;
+  rewards.CountReceivedSacks = 4;
+  rewards.CityDestroyed = 2;
+  history.DestroyLand(CommonsEntity::CoreGame::PlayerId("A1"), std::string("Ann"), battle, rewards);
+  ASSERT_EQ(history.Items.size(), 3u);
+  EXPECT_EQ(history.Items[1]->TypeItem, L::TypeLandHistoryEnum::RetributionAttack);
+  EXPECT_FALSE(history.Items[1]->PlayerId.has_value());
+  EXPECT_EQ(history.Items[1]->IdBattle, battle);
+  const auto& destroyed = *history.Items[2];
+  EXPECT_EQ(destroyed.PlayerId, "A1");
+  ASSERT_TRUE(destroyed.Data.has_value());
+  EXPECT_NE(destroyed.Data->front(), '{') << "packed";
+  const auto shown = Utils::Serializable::JsonSerialization::Deserialization<std::shared_ptr<L::DestroyLandResultData>>(*destroyed.Data);
+  EXPECT_EQ(shown->PlayerName, "Ann");
+  EXPECT_EQ(shown->CountReceivedSacks, 4);
+  EXPECT_EQ(shown->CityDestroyed, 2);
+
+  EXPECT_EQ(L::RaidLandCoreData().Map, nullptr);
+  L::RaidLandInfo info;
+  EXPECT_TRUE(info.History->Items.empty());
+  EXPECT_EQ(info.StateStatistic->CountCity, 0);
+
+  CommonsEntity::MetaGame::PlayerLands lands;
+  const auto missing = lands.GetLand(LandPosition::Top);
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(lands.Lands.size(), 0u) << "the new land is not stored";
+}
+
+GSL::LandsGameSettings Settings() {
+  GSL::LandsGameSettings s;
+  auto loot = MakeRecord<GSL::LandsRaidingLootConfigurationSettingsItem>();
+  loot->Default = 2;
+  loot->SackPerBuilding = 0.5f;
+  loot->SackPerPillaged = 1.0f;
+  s.RaidingLootConfiguration->Ranks.Set(RankIdEnum::Warrior, loot);
+  s.GenerationLandReward = MakeRecord<GSL::GenerationLandRewardSettings>();
+  auto row = MakeRecord<GSL::GenerationLandRewardRankSettings>();
+  row->HammersCoof = 0.5f;
+  row->MinHourHammersValue = 8;
+  row->MaxHourHammersValue = 60;
+  row->MaxHammersValue = 40;
+  s.GenerationLandReward->Values.Set(RankIdEnum::Warrior, row);
+  s.Parameters->TimeDelayAttacked = TimeSpan(2, 0, 0);
+  return s;
+}
+
+TEST(LandSacks, ReportFromTheMatchAndTheCappedCount) {
+  CommonsEntity::CoreGame::GameState state;
+  state.GameInfo = MakeRecord<CommonsEntity::CoreGame::GameInfoEntity>();
+  auto attacker = MakeRecord<CommonsEntity::CoreGame::Player>();
+  attacker->TypePlayer = CommonsEntity::CoreGame::TypePlayerEnum::User;
+  attacker->StatisticsManager->ListTypeDestroyedBuilding = {Building::Farm, Building::Farm, Building::Farm, Building::Farm, Building::Farm};
+  attacker->StatisticsManager->ListLevelsDestroyedCities = {2, 3};
+  auto defender = MakeRecord<CommonsEntity::CoreGame::Player>();
+  defender->TypePlayer = CommonsEntity::CoreGame::TypePlayerEnum::Bot;
+  auto city = MakeRecord<CommonsEntity::CoreGame::City>();
+  city->Level.Set(3);
+  defender->Cities.Set(Common::Guid::NewGuid(), city);
+  state.Players.Set(CommonsEntity::CoreGame::PlayerId("U"), attacker);
+  state.Players.Set(CommonsEntity::CoreGame::PlayerId("B"), defender);
+  auto& land = *state.GameInfo->Land;
+  land.LandResultBonus = 1.5f;
+  land.LandStatistic = MakeRecord<L::LandStatistic>();
+  land.LandStatistic->PlayerRank = RankIdEnum::Warrior;
+  land.LandStatistic->CountCity = 2;
+  land.LandStatistic->Buildings.Set(Building::Farm, 5);
+
+  const auto report = CalculateCountSackRules::ParseStateToResultAttackRaidLandData(state, true);
+  EXPECT_TRUE(report->IsDestoyedLand);
+  EXPECT_EQ(report->AllCountBuildingsOnBot, 5) << "every building of the base, as every destroyed one counts";
+  EXPECT_EQ(report->AllCitiesOnBotLevels, std::vector<std::int32_t>{3});
+  const auto sacks = CalculateCountSackRules::CalculateCountSack(*report, Settings());
+  EXPECT_FLOAT_EQ(sacks.MaxCount, 2 + 0.5f * 5 + 1.0f * 2);
+  EXPECT_FLOAT_EQ(sacks.CountNow, sacks.MaxCount) << "1.5 + 2 + 2.5 + 2 = 8 is capped at the maximum 6.5";
+  EXPECT_EQ(sacks.MaxCountInt(), 6);
+  EXPECT_EQ(CountSacksEntity(2.99f, 0).CountNowInt(), 2);
+  EXPECT_EQ(CountSacksEntity(-0.5f, 0).CountNowInt(), 0);
+
+  report->LandRank = RankIdEnum::GeneralI;
+  EXPECT_THROW(CalculateCountSackRules::CalculateCountSack(*report, Settings()), std::out_of_range);
+  state.Players.Remove(CommonsEntity::CoreGame::PlayerId("B"));
+  EXPECT_THROW(CalculateCountSackRules::ParseStateToResultAttackRaidLandData(state, false), std::invalid_argument);
+}
+
+TEST(LandRewards, HourlyBoundsAccrualAndDefaults) {
+  const auto settings = Settings();
+  L::LandStatistic stat;
+  stat.PlayerRank = RankIdEnum::Warrior;
+  stat.CoinPerRound = 10;
+  EXPECT_EQ(LandsRules::RewardPerHour(stat, settings)->Hammers, 8) << "raised to the minimum";
+  stat.CoinPerRound = 1000;
+  EXPECT_EQ(LandsRules::RewardPerHour(stat, settings)->Hammers, 60) << "lowered to the maximum";
+  stat.PlayerRank = RankIdEnum::TorvaneIV;
+  EXPECT_EQ(LandsRules::RewardPerHour(stat, settings)->Hammers, 0) << "no row";
+
+  L::RaidLandInfo info;
+  info.StateStatistic->PlayerRank = RankIdEnum::Warrior;
+  info.StateStatistic->CoinPerRound = 120;  // 60 hammers an hour
+  info.DateStartAccumulationReward = DateTime(2024, 1, 1, 10, 0, 0);
+  const DateTime almostHour = DateTime(2024, 1, 1, 10, 59, 59);
+  auto r = LandsRules::GetReward(info, LandStatus::Normal, settings, DateTime(2024, 1, 1, 10, 30, 59));
+  EXPECT_EQ(r->Hammers, 30);
+  EXPECT_EQ(LandsRules::GetReward(info, LandStatus::Normal, settings, almostHour)->Hammers, 40) << "59, capped at 40";
+  EXPECT_EQ(LandsRules::GetReward(info, LandStatus::Normal, settings, DateTime(2024, 1, 1, 9, 0, 0))->Hammers, 0)
+      << "a start after now accrues nothing";
+  for (LandStatus s : {LandStatus::Empty, LandStatus::Attacked, LandStatus::Destroyed}) {
+    EXPECT_EQ(LandsRules::GetReward(info, s, settings, almostHour)->Hammers, 0);
+  }
+
+  const auto lands = LandsRules::GetDefaultLands("P1");
+  ASSERT_EQ(lands.size(), 2u);
+  const auto& bottom = *lands.Find(LandPosition::Bottom);
+  EXPECT_EQ(bottom->Status, LandStatus::Empty);
+  EXPECT_EQ(bottom->Rank, 1);
+  EXPECT_EQ(bottom->Id, "P1");
+  EXPECT_TRUE(lands.ContainsKey(LandPosition::BottomLeft));
+
+  CommonsEntity::MetaGame::PlayerLand land;
+  land.Status = LandStatus::Normal;
+  EXPECT_EQ(LandsRules::TimeToEndAttack(land, settings, almostHour), TimeSpan());
+  land.Status = LandStatus::Attacked;
+  land.LandInfo->DateStartAttack = DateTime(2024, 1, 1, 10, 0, 0);
+  EXPECT_EQ(LandsRules::TimeToEndAttack(land, settings, DateTime(2024, 1, 1, 11, 0, 0)), TimeSpan(1, 0, 0));
+  EXPECT_EQ(LandsRules::TimeToEndAttack(land, settings, DateTime(2024, 1, 1, 13, 0, 0)), -TimeSpan(1, 0, 0));
+}
+
+}  // namespace
+}  // namespace Torvane::Meta::Rules

@@ -1,0 +1,282 @@
+// Rewards, prices, purchase queries, the profile's collections and their text forms.
+#include <gtest/gtest.h>
+
+#include "app_base/RandomGenerator.h"
+#include "meta/rules/ProfileRules.h"
+#include "model/meta_types/PlayerMeta.h"
+
+namespace Torvane::Meta::Rules {
+namespace {
+
+using Common::DateTime;
+using Common::IO::Serialize::MakeRecord;
+using CommonsEntity::RewardContainers::Chest;
+namespace MG = CommonsEntity::MetaGame;
+
+TEST(MetaRewards, AddingSumsAmountsAndAppendsLists) {
+  MetaReward a;
+  a.Gold = 10;
+  a.EloRating = 2;
+  a.Champion = UnitTypeEnum::ExileKing;
+  MetaReward b;
+  b.Gold = 5;
+  b.EloRating = 1;
+  b.Champion = UnitTypeEnum::Hellion;
+  b.UnitShards = {UnitTypeEnum::Spearman};
+  b.Hammers = 1;
+  a.Hammers = INT32_MAX;
+  AddReward(a, b);
+  EXPECT_EQ(a.Gold, 15);
+  EXPECT_EQ(a.EloRating, 3);
+  EXPECT_EQ(a.UnitShards, std::vector<UnitTypeEnum>{UnitTypeEnum::Spearman});
+  EXPECT_EQ(a.Champion, UnitTypeEnum::ExileKing);
+  EXPECT_EQ(a.Hammers, INT32_MIN) << "sums wrap at 32 bits";
+}
+
+TEST(MetaPrices, EachPositivePartMustBeCovered) {
+  PlayerMeta meta;
+  meta.Gems = 9;
+  meta.Gold = 1000;
+  meta.Hammers = 3;
+  struct Case {
+    Price price;
+    bool affordable;
+  };
+  const Case cases[] = {
+      {{0, 0, 0}, true},   {{10, 0, 0}, false}, {{9, 3, 1000}, true}, {{0, 4, 0}, false},
+      {{0, 0, 1001}, false}, {{-5, -5, -5}, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CheckPrice(meta, c.price), c.affordable) << c.price.Gems << "/" << c.price.Hammers << "/" << c.price.Gold;
+  }
+}
+
+TEST(MetaPurchases, RandomPicksChooseOnlyWhatIsNotOwned) {
+  Core::RandomGenerator::Reinit(7);
+  PlayerMeta meta;
+  for (const auto& e : Common::IO::Serialize::EnumTypeOf<TechnologyEnum>().Entries) {
+    if (e.Value != TechnologyEnum::Sailing) meta.Technologies.push_back(e.Value);
+  }
+  EXPECT_EQ(TechnologyPurchase::GetRandomNotPurchasedTechnologyType(meta), TechnologyEnum::Sailing);
+  meta.Technologies.push_back(TechnologyEnum::Sailing);
+  EXPECT_THROW(TechnologyPurchase::GetRandomNotPurchasedTechnologyType(meta), std::out_of_range);
+
+  for (int i = 0; i < 20; ++i) {
+    const TribesEnum t = TribePurchase::GetRandomNotPurchasedTribeType(meta);
+    EXPECT_NE(t, TribesEnum::Non);
+  }
+  meta.Champions = {UnitTypeEnum::Dreadbeard, UnitTypeEnum::Hellion, UnitTypeEnum::Deadeye,
+                    UnitTypeEnum::Axebiter, UnitTypeEnum::BlackKnight};
+  EXPECT_EQ(ChampionPurchase::GetRandomChampionForQuestType(meta), UnitTypeEnum::Hammerdude);
+  meta.Champions.push_back(UnitTypeEnum::Hammerdude);
+  EXPECT_EQ(ChampionPurchase::GetRandomChampionForQuestType(meta), UnitTypeEnum::None);
+
+  MetaGameSettings settings;
+  settings.Champions.Set(UnitTypeEnum::Hellion, MakeRecord<CommonsEntity::GameSettings::Meta::MetaUnitSettings>());
+  EXPECT_EQ(ChampionPurchase::GetRandomNotPurchasedChampionType(meta, settings), UnitTypeEnum::None);
+  EXPECT_THROW(TechnologyPurchase::GetPriceNextTechnology(TechnologyEnum::Fishing, settings), std::out_of_range);
+}
+
+TEST(MetaCollections, ShardsAddSubAndSync) {
+  MG::ShardsCollection shards;
+  shards.Add({UnitTypeEnum::Spearman, UnitTypeEnum::Spearman});
+  EXPECT_EQ(shards.Get(UnitTypeEnum::Spearman), 2);
+  shards.Add(UnitTypeEnum::Archer, 5);
+  EXPECT_TRUE(shards.Sub(UnitTypeEnum::Archer, 5));
+  EXPECT_FALSE(shards.Contains(UnitTypeEnum::Archer));
+  EXPECT_EQ(shards.Get(UnitTypeEnum::Archer), 0);
+  EXPECT_FALSE(shards.Sub(UnitTypeEnum::Archer, 1));
+  MG::ShardsCollection other;
+  other.Add(UnitTypeEnum::Hellion, 3);
+  shards.Sync(other);
+  EXPECT_EQ(shards.GetExistTypes(), std::vector<UnitTypeEnum>{UnitTypeEnum::Hellion});
+}
+
+TEST(MetaCollections, TextFormsOfShardsAndLevels) {
+  MG::ShardsCollection shards;
+  shards.Add(UnitTypeEnum::Spearman, 5);
+  shards.Add(UnitTypeEnum::Archer, 12);
+  EXPECT_EQ(ShardsToStringStorage(shards), "Spearman:5,Archer:12");
+  EXPECT_EQ(ShardsFromStringStorage(std::string("Spearman:5,Archer:12")).Get(UnitTypeEnum::Archer), 12);
+  EXPECT_EQ(ShardsFromStringStorage(std::string("4:7")).Get(UnitTypeEnum::Archer), 7) << "a number names the kind too";
+  for (const char* bad : {"Spearman:5,Bogus:1", "", "   ", "Spearman", "Spearman:x", "Spearman:1,Spearman:2"}) {
+    EXPECT_EQ(ShardsFromStringStorage(std::string(bad)).Values.size(), 0u) << bad;
+  }
+  EXPECT_EQ(ShardsFromStringStorage(std::nullopt).Values.size(), 0u);
+
+  const auto levels = UnitsLevelsFromStringStorage(std::string("Spearman&3,Archer&1"));
+  EXPECT_EQ(levels.GetLevelUnit(UnitTypeEnum::Spearman), 3);
+  EXPECT_EQ(levels.GetLevelUnit(UnitTypeEnum::Archer), 1);
+  EXPECT_EQ(UnitsLevelsFromStringStorage(std::string(" ")).UnitsData.size(), 0u);
+  EXPECT_THROW(UnitsLevelsFromStringStorage(std::string("Spearman&x")), std::invalid_argument);
+  EXPECT_THROW(UnitsLevelsFromStringStorage(std::string("Bogus&1")), std::invalid_argument);
+}
+
+TEST(MetaCollections, ChestSlotsAndTheOpeningChest) {
+  MG::ChestPool pool;
+  auto chest = MakeRecord<Chest>();
+  chest->UnlockTime = DateTime(2024, 1, 1, 12, 0, 0);
+  EXPECT_FALSE(pool.SetChestAtIndex(4, chest)) << "4 slots: 0..3";
+  EXPECT_FALSE(pool.SetChestAtIndex(-1, chest));
+  EXPECT_EQ(pool.GetChestAtIndex(1), Chest::EmptyChest());
+  ASSERT_TRUE(pool.SetChestAtIndex(1, chest));
+  pool.OpeningChestIndex.Set(1);
+  // The unlock time is the server's: the caller passes the server's now.
+  pool.UpdateOpenningStatus(DateTime(2024, 1, 1, 11, 59, 59));
+  EXPECT_FALSE(chest->Openned);
+  EXPECT_EQ(pool.OpeningChestIndex.Get(), 1);
+  pool.UpdateOpenningStatus(DateTime(2024, 1, 1, 12, 0, 0));
+  EXPECT_TRUE(chest->Openned);
+  EXPECT_EQ(pool.OpeningChestIndex.Get(), -1);
+
+  MG::ChestPool other;
+  other.SlotCount.Set(5);
+  other.PendingChests.Add(MakeRecord<Chest>());
+  other.SequenceIndex.Set(3);
+  pool.Sync(other);
+  EXPECT_EQ(pool.SlotCount.Get(), 4) << "the slot count is not taken over";
+  EXPECT_EQ(pool.PendingChests.Count(), 1);
+  EXPECT_EQ(pool.SequenceIndex.Get(), 3);
+  EXPECT_EQ(pool.chests.Count(), 0);
+}
+
+TEST(MetaCollections, JourneyResultsAndTheSharedEmptyResult) {
+  MG::Journey journey;
+  EXPECT_EQ(journey.GetLevelResult("Chapter1", "level3"), MG::JourneyLevelResult::Empty());
+  auto result = MakeRecord<MG::JourneyLevelResult>();
+  result->Star = 2;
+  journey.SetLevelResult("Chapter1", "level3", result);
+  EXPECT_TRUE(journey.Results.ContainsKey("Chapter1:level3"));
+  MG::Journey copy;
+  copy.Sync(journey);
+  EXPECT_EQ(copy.GetLevelResult("Chapter1", "level3"), result) << "the same result object";
+}
+
+TEST(PlayerMetaRecord, DefaultMetaSyncAndOpenedUnits) {
+  const PlayerMeta& d = PlayerMeta::DefaultMeta();
+  EXPECT_EQ(d.Name, std::string());
+  EXPECT_EQ(d.Technologies.size(), 11u);
+  EXPECT_EQ(d.Technologies.front(), TechnologyEnum::Default);
+  ASSERT_EQ(d.DeckUnits.size(), 5u);
+  for (const auto& [cell, unit] : d.DeckUnits) EXPECT_EQ(unit, UnitTypeEnum::None);
+  EXPECT_EQ(d.Chests->SlotCount.Get(), 4);
+  EXPECT_EQ(d.Chests->OpeningChestIndex.Get(), -1);
+
+  PlayerMeta mine;
+  mine.EloRating = 1500;
+  mine.Gold = 1;
+  PlayerMeta server;
+  server.EloRating = 10;
+  server.Gold = 700;
+  server.Name = "Bo";
+  server.CompletedTutorial.Add(CommonsEntity::MetaGame::Tutorial::TutorialType::DeckIntro);
+  server.UnitShards->Add(UnitTypeEnum::Archer, 2);
+  mine.Sync(server);
+  EXPECT_EQ(mine.EloRating, 1500) << "the rating is not taken over";
+  EXPECT_EQ(mine.Gold, 700);
+  EXPECT_EQ(mine.Name, "Bo");
+  EXPECT_EQ(mine.DailyDeals, server.DailyDeals);
+  EXPECT_EQ(mine.CompletedTutorial.Count(), 1);
+  EXPECT_EQ(mine.UnitShards->Get(UnitTypeEnum::Archer), 2);
+  EXPECT_NE(mine.UnitShards, server.UnitShards) << "collections are filled, not shared";
+
+  mine.OpenUnits.clear();
+  mine.OnShardsAdd({UnitTypeEnum::Spearman, UnitTypeEnum::Spearman, UnitTypeEnum::Archer});
+  EXPECT_EQ(mine.OpenUnits, (std::vector<UnitTypeEnum>{UnitTypeEnum::Spearman, UnitTypeEnum::Archer}));
+}
+
+}  // namespace
+}  // namespace Torvane::Meta::Rules
+
+#include "meta/rules/RaidUnits.h"
+
+namespace Torvane::Meta::Rules {
+namespace {
+
+using Common::Guid;
+using Common::IO::Serialize::MakeRecord;
+
+std::shared_ptr<UnitInstance> Owned(UnitTypeEnum type, int level) {
+  auto u = MakeRecord<UnitInstance>();
+  u->Id = Guid::NewGuid();
+  u->TypeUnit = type;
+  u->Level = level;
+  return u;
+}
+
+TEST(RaidUnits, TextFormsAndComparison) {
+  const auto unit = Owned(UnitTypeEnum::Archer, 3);
+  const std::string text = UnitToStringStorage(*unit);
+  EXPECT_EQ(text, unit->Id.ToString() + ":Archer:3");
+  const auto back = UnitFromStringStorage(text + ":extra");
+  EXPECT_EQ(back->Id, unit->Id);
+  EXPECT_TRUE(SameUnit(back.get(), unit.get()));
+  const auto blank = UnitFromStringStorage(std::string("   "));
+  EXPECT_TRUE(blank->Id.IsEmpty());
+  EXPECT_EQ(blank->TypeUnit, UnitTypeEnum::None);
+  for (const std::string& bad : {unit->Id.ToString() + ":Archer", std::string("nope:Archer:1"), unit->Id.ToString() + ":Bogus:1",
+                                unit->Id.ToString() + ":Archer:x"}) {
+    EXPECT_THROW(UnitFromStringStorage(bad), std::invalid_argument) << bad;
+  }
+  EXPECT_TRUE(SameUnit(Owned(UnitTypeEnum::Archer, 3).get(), unit.get())) << "ids take no part";
+  const UnitTypeWithLevel plain(UnitTypeEnum::Archer, 3);
+  EXPECT_FALSE(SameUnit(&plain, unit.get())) << "a plain kind never equals an owned unit";
+  EXPECT_FALSE(SameUnit(nullptr, unit.get()));
+
+  MG::RaidUnitsPool pool;
+  pool.AddUnits({unit, Owned(UnitTypeEnum::Spearman, 0)});
+  const auto copy = RaidUnitsFromStringStorage(RaidUnitsToStringStorage(pool));
+  ASSERT_EQ(copy->Units.Count(), 2);
+  EXPECT_EQ(copy->Units.Get(1)->TypeUnit, UnitTypeEnum::Spearman);
+}
+
+TEST(RaidUnits, PoolsRemoveUntilAnIdIsMissing) {
+  MG::RaidUnitsPool pool;
+  const auto a = Owned(UnitTypeEnum::Archer, 1), b = Owned(UnitTypeEnum::Spearman, 1);
+  pool.AddUnits({a, b});
+  EXPECT_FALSE(pool.RemoveUnits({a->Id, Guid::NewGuid(), b->Id}));
+  ASSERT_EQ(pool.Units.Count(), 1);
+  EXPECT_EQ(pool.Units.Get(0), b);
+
+  MG::CratePool crates;
+  auto crate = MakeRecord<CommonsEntity::RewardContainers::Crate>();
+  crate->Id = Guid::NewGuid();
+  crates.AddCrate(crate);
+  EXPECT_EQ(crates.OpenCrate(Guid::NewGuid())->CrateType, CommonsEntity::RewardContainers::CrateTypeEnum::None);
+  EXPECT_EQ(crates.Values.size(), 1u);
+  EXPECT_EQ(crates.OpenCrate(crate->Id), crate);
+  EXPECT_TRUE(crates.Values.empty());
+
+  MG::UnitsLevelEntity levels;
+  levels.UpgradeUnit(UnitTypeEnum::Archer);
+  EXPECT_EQ(levels.GetLevelUnit(UnitTypeEnum::Archer), 1);
+  levels.SetLevelUnit(UnitTypeEnum::Spearman, 0);
+  levels.DowngradeUnit(UnitTypeEnum::Spearman);
+  EXPECT_EQ(levels.GetLevelUnit(UnitTypeEnum::Spearman), 0);
+  levels.DowngradeUnit(UnitTypeEnum::Hellion);
+  EXPECT_FALSE(levels.UnitsData.ContainsKey(UnitTypeEnum::Hellion));
+}
+
+}  // namespace
+}  // namespace Torvane::Meta::Rules
+
+namespace Torvane::Meta::Rules {
+namespace {
+
+TEST(AppliedRewards, TextListsAmountsThenThePresentLists) {
+  CommonsEntity::MetaGame::Rewards::AppliedMetaReward r;
+  r.Gold = 5;
+  r.EloRating = -3;
+  r.Scrolls = 9;  // not part of the text
+  r.UnitShards = std::vector<UnitTypeEnum>{UnitTypeEnum::Spearman, UnitTypeEnum::Archer};
+  auto unit = Common::IO::Serialize::MakeRecord<UnitInstance>();
+  unit->TypeUnit = UnitTypeEnum::Archer;
+  unit->Level = 2;
+  r.RaidUnits->push_back(unit);
+  EXPECT_EQ(AppliedRewardToString(r),
+            " Gold:5\n Gems:0\n Exp:0\n Hmr:0\n Bpt:0\n Trc:0\n ELO:-3\n"
+            " UnitShards:Spearman, Archer, \n ChampionShards:\n RaidUnits:(Archer,2), \n ChestTypeList:\n");
+}
+
+}  // namespace
+}  // namespace Torvane::Meta::Rules

@@ -1,0 +1,235 @@
+// New profiles, deck cells, meta research, ranks and leaderboards.
+#include <gtest/gtest.h>
+
+#include "meta/rules/ProgressRules.h"
+
+namespace Torvane::Meta::Rules {
+namespace {
+
+using Common::DateTime;
+using Common::TimeSpan;
+using Common::IO::Serialize::MakeRecord;
+namespace GSM = CommonsEntity::GameSettings::Meta;
+namespace GSU = CommonsEntity::GameSettings::Units;
+namespace GSB = CommonsEntity::GameSettings::MetaBuildings;
+namespace RS = CommonsEntity::RankSystem::Settings;
+
+std::shared_ptr<GSM::MetaTechnologySettings> Tech(TechnologyEnum id, bool newPlayer, std::vector<TribesEnum> openTribes = {}) {
+  auto t = MakeRecord<GSM::MetaTechnologySettings>();
+  t->Id = id;
+  t->IsOpenInNewPlayer = newPlayer;
+  t->IsOpenPerBuyTribe = !openTribes.empty();
+  t->OpenTribes = std::move(openTribes);
+  return t;
+}
+
+std::shared_ptr<GSU::UnitSettings> Unit(std::int32_t tier, bool available, UnitClassEnum unitClass = UnitClassEnum::Soldier) {
+  auto u = MakeRecord<GSU::UnitSettings>();
+  u->MetaSettings->Tier = tier;
+  u->MetaSettings->AvailablePlayer = available;
+  u->MetaSettings->Class = unitClass;
+  return u;
+}
+
+TEST(NewPlayer, StartTribeTechnologiesLevelsAndDeck) {
+  MetaGameSettings meta;
+  meta.Technologies.Set(TechnologyEnum::Fishing, Tech(TechnologyEnum::Fishing, true, {TribesEnum::Europeans}));
+  meta.Technologies.Set(TechnologyEnum::Sailing, Tech(TechnologyEnum::Sailing, false, {TribesEnum::Europeans}));
+  meta.Technologies.Set(TechnologyEnum::Farms, Tech(TechnologyEnum::Farms, false, {TribesEnum::Japanese}));
+  UnitsGameSettings units;
+  units.Settings.Set(UnitTypeEnum::Spearman, Unit(1, true));
+  units.Settings.Set(UnitTypeEnum::Archer, Unit(2, true));
+  units.Settings.Set(UnitTypeEnum::Hellion, Unit(4, true));
+  units.Settings.Set(UnitTypeEnum::Deadeye, Unit(3, false));
+  units.Settings.Set(UnitTypeEnum::Peasant, Unit(4, true));
+  units.Settings.Set(UnitTypeEnum::Boat, Unit(3, true));
+  PlayerMeta player;
+  CreateUserRules(player, meta, units).FillNewUser();
+
+  EXPECT_EQ(player.Tribes, std::vector<TribesEnum>{TribesEnum::Europeans});
+  EXPECT_EQ(player.DefaultTribe, TribesEnum::Europeans);
+  EXPECT_EQ(player.Technologies, (std::vector<TechnologyEnum>{TechnologyEnum::Fishing, TechnologyEnum::Sailing}))
+      << "a technology open for both reasons is added once";
+  EXPECT_EQ(player.UnitsLevels->GetLevelUnit(UnitTypeEnum::Spearman), 0);
+  EXPECT_FALSE(player.UnitsLevels->UnitsData.ContainsKey(UnitTypeEnum::Spearman));
+  EXPECT_EQ(player.UnitsLevels->GetLevelUnit(UnitTypeEnum::Archer), 2);
+  EXPECT_EQ(player.UnitsLevels->GetLevelUnit(UnitTypeEnum::Hellion), 9);
+  EXPECT_EQ(player.UnitsLevels->GetLevelUnit(UnitTypeEnum::Deadeye), 0);
+  EXPECT_FALSE(player.UnitsLevels->UnitsData.ContainsKey(UnitTypeEnum::Peasant));
+  EXPECT_FALSE(player.UnitsLevels->UnitsData.ContainsKey(UnitTypeEnum::Boat));
+  EXPECT_EQ(player.DeckUnits.size(), 5u);
+
+  EXPECT_FALSE(MetaTechnologyRules::AddTechnologyForBuyTribe(TribesEnum::Europeans, player, meta));
+  EXPECT_TRUE(MetaTechnologyRules::AddTechnologyForBuyTribe(TribesEnum::Japanese, player, meta));
+}
+
+TEST(DeckCells, EachClassHasItsCell) {
+  const std::pair<UnitClassEnum, DeckCellType> cases[] = {
+      {UnitClassEnum::Soldier, DeckCellType::LightUnits},  {UnitClassEnum::Assault, DeckCellType::HeavyUnits},
+      {UnitClassEnum::Ranged, DeckCellType::RangedUnits},  {UnitClassEnum::Support, DeckCellType::SiegeUnits},
+      {UnitClassEnum::Tank, DeckCellType::FreeUnitType},   {UnitClassEnum::None, DeckCellType::FreeUnitType},
+      {UnitClassEnum::Scout, DeckCellType::LightUnits},    {UnitClassEnum::Sedge, DeckCellType::SiegeUnits},
+      {UnitClassEnum::Defend, DeckCellType::HeavyUnits},   {static_cast<UnitClassEnum>(42), DeckCellType::FreeUnitType},
+  };
+  for (const auto& [unitClass, cell] : cases) EXPECT_EQ(DeckRules::GetSuitableDeckCellType(unitClass), cell);
+  UnitsGameSettings units;
+  units.Settings.Set(UnitTypeEnum::Archer, Unit(1, true, UnitClassEnum::Tank));
+  EXPECT_EQ(DeckRules::GetSuitableDeckCellType(UnitTypeEnum::Archer, units), DeckCellType::FreeUnitType);
+  EXPECT_THROW(DeckRules::GetUnitClass(UnitTypeEnum::Spearman, units), std::out_of_range);
+}
+
+class ResearchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto t = Tech(TechnologyEnum::Archer, false);
+    t->Parents = {TechnologyEnum::Fishing, TechnologyEnum::Sailing};
+    t->Cost = 50;
+    t->ResearchingTechnologyTimeSeconds = 3600;
+    meta.Technologies.Set(TechnologyEnum::Archer, t);
+    auto late = Tech(TechnologyEnum::Chopping, false);
+    late->AdditionalUnlockConditions = {TechnologyEnum::Farms, TechnologyEnum::Hunting};
+    meta.Technologies.Set(TechnologyEnum::Chopping, late);
+    meta.GoldenAge->ReductionTechnologyTime = 0.25f;
+    for (int level = 0; level < 4; ++level) buildings.Fortress->Levels.push_back(MakeRecord<GSB::MetaBuildingsFortressLevelSettings>());
+    buildings.Fortress->Levels[0]->UnlockAvailableTechnologies = {TechnologyEnum::Archer};
+    buildings.Fortress->Levels[3]->UnlockAvailableTechnologies = {TechnologyEnum::Chopping};
+    player.Technologies = {TechnologyEnum::Sailing};
+    player.Hammers = 50;
+  }
+  StartResearchMetaTechnologyResultEnum Check(TechnologyEnum t) {
+    StartResearchMetaTechnologyResultEnum result{};
+    const bool ok = MetaTechnologyRules::ValidateStartResearchMetaTechnology(player, meta, buildings, t, result);
+    EXPECT_EQ(ok, result == StartResearchMetaTechnologyResultEnum::Ok);
+    return result;
+  }
+  MetaGameSettings meta;
+  GSB::MetaBuildingsSettings buildings;
+  PlayerMeta player;
+};
+
+TEST_F(ResearchTest, ChecksInTheirOrder) {
+  using R = StartResearchMetaTechnologyResultEnum;
+  EXPECT_EQ(Check(TechnologyEnum::Archer), R::Ok) << "one parent owned, hammers equal to the cost";
+  player.Hammers = 49;
+  EXPECT_EQ(Check(TechnologyEnum::Archer), R::NoGold);
+  auto running = MakeRecord<CommonsEntity::MetaGame::ResearchTechnology>();
+  running->Technology = TechnologyEnum::Archer;
+  player.ResearchingTechnology.push_back(running);
+  EXPECT_EQ(Check(TechnologyEnum::Archer), R::ThisTechnologyResearchingInProgress);
+  player.Technologies.push_back(TechnologyEnum::Archer);
+  EXPECT_EQ(Check(TechnologyEnum::Archer), R::ExistTechnology);
+
+  player.Hammers = 100;
+  EXPECT_EQ(Check(TechnologyEnum::Chopping), R::NoParentTechnology);
+  player.Technologies.push_back(TechnologyEnum::Farms);
+  EXPECT_EQ(Check(TechnologyEnum::Chopping), R::NoParentTechnology) << "only one of the two conditions";
+  player.Technologies.push_back(TechnologyEnum::Hunting);
+  player.MetaBuildings->Fortress->Level = 2;
+  EXPECT_EQ(Check(TechnologyEnum::Chopping), R::LowFortressLevel);
+  player.MetaBuildings->Fortress->Level = 3;
+  EXPECT_EQ(Check(TechnologyEnum::Chopping), R::Ok);
+  meta.Technologies.Find(TechnologyEnum::Chopping)->get()->AdditionalUnlockConditions.push_back(TechnologyEnum::Sailing);
+  EXPECT_EQ(Check(TechnologyEnum::Chopping), R::NoParentTechnology) << "the count must be exactly two";
+}
+
+TEST_F(ResearchTest, TimesAndDurations) {
+  CommonsEntity::MetaGame::ResearchTechnology research;
+  research.Technology = TechnologyEnum::Archer;
+  research.StartDate = DateTime(2024, 1, 1, 10, 0, 0);
+  const auto left = MetaTechnologyRules::TimeToEndResearch(DateTime(2024, 1, 1, 10, 30, 0), research, meta);
+  EXPECT_EQ(left.FullTimeSecons, 3600);
+  EXPECT_FLOAT_EQ(left.SecondsToEnd, 1800.0f);
+  EXPECT_LT(MetaTechnologyRules::TimeToEndResearch(DateTime(2024, 1, 1, 12, 0, 0), research, meta).SecondsToEnd, 0.0f);
+  EXPECT_FALSE(MetaTechnologyRules::IsEndResearch(TechnologyEnum::Archer, research.StartDate, meta, DateTime(2024, 1, 1, 11, 0, 0)));
+  EXPECT_TRUE(MetaTechnologyRules::IsEndResearch(TechnologyEnum::Archer, research.StartDate, meta, DateTime(2024, 1, 1, 11, 0, 1)));
+  const auto duration = MetaTechnologyRules::GetDurationResearchTechnology(TechnologyEnum::Archer, meta);
+  EXPECT_EQ(duration.FullTime, TimeSpan(1, 0, 0));
+  EXPECT_EQ(duration.TimeWithGoldenAge, TimeSpan(0, 45, 0));
+}
+
+RS::RankSystemSettings Ladder() {
+  RS::RankSystemSettings s;
+  for (int i = 1; i <= 15; ++i) {
+    auto r = MakeRecord<RS::RankSettings>();
+    r->Id = static_cast<RankIdEnum>(i);
+    r->Experience = (i - 1) * 100;
+    s.Ranks.Set(r->Id, r);
+  }
+  auto reward = MakeRecord<RS::RewardRankItemSettings>();
+  reward->Id = "gift";
+  reward->Cost = 7;
+  (*s.Ranks.Find(RankIdEnum::CommanderI))->Items.push_back(reward);
+  return s;
+}
+
+TEST(Ranks, NextThresholdRewardsAndCeilings) {
+  RS::RankSystemSettings s = Ladder();
+  EXPECT_EQ(RankRules::GetNextRankELO(150, s), 200);
+  EXPECT_EQ(RankRules::GetNextRankELO(5000, s), 5000) << "the last rank";
+  EXPECT_EQ(RankRules::GetRankReward("gift", s)->Cost, 7);
+  EXPECT_EQ(RankRules::GetRankReward("none", s), nullptr);
+  RankRules::FillExperienceMax(s);
+  EXPECT_EQ((*s.Ranks.Find(RankIdEnum::Warrior))->ExperienceMax, 100);
+  EXPECT_EQ((*s.Ranks.Find(RankIdEnum::TorvaneIV))->ExperienceMax, INT32_MAX);
+  EXPECT_TRUE(RankRules::IsLastRank(RankIdEnum::TorvaneIV));
+}
+
+TEST(Leaderboards, KeysOfRanksAndModes) {
+  using G = LeaderboardNameRules::GameTypeEnum;
+  using F = LeaderboardsTimeFrequencyType;
+  struct Case {
+    int rank;
+    G game;
+    F frequency;
+    const char* key;
+  };
+  const Case cases[] = {
+      {13, G::Singleplayer, F::Total, "Rank12SPTotal"},  {3, G::Singleplayer, F::Monthly, "Rank3SPMonthly"},
+      {7, G::Multiplayer, F::Monthly, "MultiplayerMonthly"}, {5, G::Journey, F::Monthly, "NoLeaderboard"},
+      {0, G::Singleplayer, F::Total, "NoLeaderboard"},   {3, G::Singleplayer, F::Non, "NoLeaderboard"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LeaderboardNameRules::GetLeaderboardKey(static_cast<RankIdEnum>(c.rank), c.game, c.frequency), c.key);
+  }
+  EXPECT_EQ(LeaderboardNameRules::GetRankBattleLeaderboardKey(RankIdEnum::Warrior), "WarriorChallengeBattle");
+}
+
+TEST(Leaderboards, ResetTimes) {
+  EXPECT_EQ(LeaderboardTimeResetRules::GetTimeToReset(DateTime(2023, 12, 31, 18, 0, 0), LeaderboardsTimeFrequencyType::Monthly),
+            TimeSpan(6, 0, 0));
+  EXPECT_EQ(LeaderboardTimeResetRules::GetTimeToReset(DateTime(2023, 12, 31), LeaderboardsTimeFrequencyType::Total),
+            TimeSpan::MaxValue());
+  EXPECT_EQ(LeaderboardTimeResetRules::TimeToNextDay(DateTime(2024, 2, 29, 23, 0, 0)), TimeSpan(1, 0, 0));
+  // 2024-01-01 was a Monday.
+  EXPECT_EQ(LeaderboardTimeResetRules::TimeToMonday(DateTime(2024, 1, 1, 6, 0, 0)), TimeSpan(6, 18, 0, 0));
+  EXPECT_EQ(LeaderboardTimeResetRules::TimeToMonday(DateTime(2024, 1, 7, 12, 0, 0)), TimeSpan(12, 0, 0));
+}
+
+}  // namespace
+}  // namespace Torvane::Meta::Rules
+
+#include "meta/rules/QuestRules.h"
+
+namespace Torvane::Meta::Rules {
+namespace {
+
+TEST(StartQuests, DatedAtTheCurrentHalfDayAndCopied) {
+  MetaGameSettings settings;
+  auto quest = Common::IO::Serialize::MakeRecord<CommonsEntity::GameQuests::GameQuestParameters>();
+  quest->TypeGameQuest = CommonsEntity::GameQuests::TypeGameQuestEnum::KillUnit;
+  quest->DateStart = Common::DateTime(2020, 1, 1);
+  quest->Duration = Common::TimeSpan(24, 0, 0);
+  settings.GameQuestSettings->StartQuests.push_back(quest);
+  const auto morning = StartGameQuestsGenerator::GetStartGameQuests(settings, [] { return Common::DateTime(2024, 4, 5, 11, 59, 0); });
+  ASSERT_EQ(morning.size(), 1u);
+  EXPECT_EQ(morning[0]->DateStart, Common::DateTime(2024, 4, 5, 0, 0, 0));
+  const auto noon = StartGameQuestsGenerator::GetStartGameQuests(settings, [] { return Common::DateTime(2024, 4, 5, 12, 0, 0); });
+  EXPECT_EQ(noon[0]->DateStart, Common::DateTime(2024, 4, 5, 12, 0, 0));
+  EXPECT_EQ(noon[0]->DateEnd(), Common::DateTime(2024, 4, 6, 12, 0, 0));
+  EXPECT_EQ(noon[0]->TypeGameQuest, CommonsEntity::GameQuests::TypeGameQuestEnum::KillUnit);
+  EXPECT_NE(noon[0], quest);
+  EXPECT_EQ(quest->DateStart, Common::DateTime(2020, 1, 1)) << "the settings keep their own date";
+}
+
+}  // namespace
+}  // namespace Torvane::Meta::Rules

@@ -1,0 +1,177 @@
+#include "RenderFixture.h"
+#include "platform/SceneObject.h"
+#include "platform_render/Light.h"
+#include "platform_render/MeshRenderer.h"
+#include "platform_ui/Button.h"
+#include "platform_ui/Canvas.h"
+#include "platform_ui/Image.h"
+#include "platform_ui/Label.h"
+#include "platform_ui/RectMask.h"
+#include "platform_ui/TintGroup.h"
+#include "platform_ui/WorldCanvas.h"
+
+namespace Torvane::Platform::Render::Testing {
+namespace {
+
+class CanvasDrawTest : public RenderTest {
+ protected:
+  UI::Image& Radial(Transform& parent, Vector2 at, UI::FillMethod method, int origin, bool clockwise, float amount) {
+    auto& image = Box(parent, "radial", {40, 40}, at, {0.95f, 0.75f, 0.2f});
+    image.Type = UI::ImageType::Filled;
+    image.Fill = method;
+    image.Origin = origin;
+    image.Clockwise = clockwise;
+    image.SetFillAmount(amount);
+    return image;
+  }
+  // A 16 x 16 sprite: an arrow pointing up (white on clear), so a turned one shows its turn.
+  static UI::SpriteRef ArrowSprite() {
+    Pixels p;
+    p.Width = p.Height = 16;
+    p.Rgba.assign(16 * 16 * 4, 0);
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        const bool head = y < 8 && std::abs(x - 8) <= y;
+        const bool shaft = y >= 8 && x >= 6 && x < 10;
+        if (!head && !shaft) continue;
+        auto* px = &p.Rgba[static_cast<std::size_t>(y * 16 + x) * 4];
+        px[0] = px[1] = px[2] = px[3] = 255;
+      }
+    }
+    EXPECT_TRUE(p.SavePng(Scratch() / "textures" / "arrow.png"));
+    return std::make_shared<const UI::Sprite>(UI::Sprite{"arrow", {16, 16}, {}});
+  }
+  // A board of 5 x 5 tiles seen at an angle, with a sun.
+  void Board() {
+    Camera& camera = *engine.MainCamera();
+    camera.Orthographic = false;
+    camera.FieldOfView = 50;
+    camera.Position = {0, 6, -6};
+    camera.Rotation = Quaternion::Euler(45, 0, 0);
+    for (int x = 0; x < 5; ++x) {
+      for (int z = 0; z < 5; ++z) {
+        auto& r = engine.CreateObject<MeshRenderer>("tile");
+        r.Shape = MeshShape::Cube;
+        r.Material.SetColor(Material::MainColor, (x + z) % 2 == 0 ? Color{0.2f, 0.5f, 0.2f} : Color{0.6f, 0.8f, 0.4f});
+        r.GetTransform().SetPosition({static_cast<float>(x) - 2, 0, static_cast<float>(z) - 2});
+        r.GetTransform().SetLocalScale({0.95f, 0.2f, 0.95f});
+      }
+    }
+    auto& sun = engine.CreateObject<Light>("sun");
+    sun.GetTransform().SetEulerAngles({50, 30, 0});
+  }
+  // An indicator over a tile: a world-space canvas facing the camera with a health bar, an
+  // icon and a name.
+  UI::Canvas& Indicator(Vector3 at, float health, const std::string& name, Color player) {
+    auto& canvas = engine.CreateObject<UI::Canvas>("indicator");
+    canvas.Mode = UI::RenderMode::WorldSpace;
+    canvas.Refresh();  // no longer sized as the screen
+    canvas.GetTransform().SetPosition(at);
+    canvas.Object().GetComponent<UI::RectTransform>()->SetSizeDelta({80, 40});
+    auto& facing = canvas.Object().AddComponent<UI::WorldCanvas>();
+    facing.Scale = 0.025f;
+    canvas.Object().AddComponent<UI::TintGroup>().Tint = player;
+    Transform& root = canvas.GetTransform();
+    Box(root, "back", {80, 14}, {0, -12}, {0.1f, 0.1f, 0.1f});
+    auto& bar = Box(root, "bar", {76, 10}, {0, -12}, Color::White());
+    bar.Type = UI::ImageType::Filled;
+    bar.SetFillAmount(health);
+    Box(root, "icon", {16, 16}, {-30, 8}, Color::White()).SetSprite(ArrowSprite());
+    auto& label = Rect(root, "name", {0.5f, 0.5f}, {0.5f, 0.5f}, {56, 18}, {12, 8}).Object().AddComponent<UI::Label>();
+    label.SetText(name);
+    label.FontSize = 16;
+    label.SetColor(Color::White());
+    return canvas;
+  }
+};
+
+// Radial fills of each method from two origins, both ways round; an arrow and a bar turned by
+// 30 degrees; a mask inside a mask cutting a large picture to their overlap; tinted copies.
+TEST_F(CanvasDrawTest, FillsTurnedElementsMasksAndTintsMatchTheStoredFrame) {
+  auto& canvas = engine.CreateObject<UI::Canvas>("hud");
+  Transform& root = canvas.GetTransform();
+  Box(root, "panel", {320, 240}, {}, {0.12f, 0.12f, 0.16f});
+  using M = UI::FillMethod;
+  Radial(root, {-130, 90}, M::Radial360, UI::FillOrigin::Top360, true, 0.3f);
+  Radial(root, {-80, 90}, M::Radial360, UI::FillOrigin::Bottom360, false, 0.6f);
+  Radial(root, {-30, 90}, M::Radial180, UI::FillOrigin::Bottom180, true, 0.7f);
+  Radial(root, {20, 90}, M::Radial180, UI::FillOrigin::Left180, false, 0.4f);
+  Radial(root, {70, 90}, M::Radial90, UI::FillOrigin::BottomLeft, true, 0.5f);
+  Radial(root, {120, 90}, M::Radial90, UI::FillOrigin::TopRight, false, 0.8f);
+  auto& vertical = Radial(root, {-130, 40}, M::Vertical, UI::FillOrigin::Top, true, 0.5f);
+  vertical.SetColor({0.3f, 0.7f, 1.0f});
+
+  auto& arrow = Box(root, "arrow", {40, 40}, {-70, 30}, {1, 0.6f, 0.2f});
+  arrow.SetSprite(ArrowSprite());
+  arrow.GetTransform().SetLocalEulerAngles({0, 0, -30});
+  auto& bar = Box(root, "bar", {90, 14}, {10, 30}, {0.9f, 0.3f, 0.3f});
+  bar.GetTransform().SetLocalEulerAngles({0, 0, 30});
+
+  auto& outer = Rect(root, "outer", {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 60}, {-80, -60});
+  outer.Object().AddComponent<UI::RectMask>();
+  auto& inner = Rect(outer.GetTransform(), "inner", {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 100}, {30, 0});
+  inner.Object().AddComponent<UI::RectMask>();
+  // Shows only where both masks overlap: 50 x 60 pixels.
+  Box(inner.GetTransform(), "masked", {200, 200}, {}, {0.4f, 0.9f, 0.5f});
+
+  for (int i = 0; i < 3; ++i) {
+    static constexpr Color players[] = {{1, 0.3f, 0.3f}, {0.3f, 0.5f, 1}, {1, 0.85f, 0.2f}};
+    auto& group = Rect(root, "player", {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30}, {40.0f + 40.0f * static_cast<float>(i), -60});
+    group.Object().AddComponent<UI::TintGroup>().Tint = players[i];
+    Box(group.GetTransform(), "swatch", {30, 30}, {}, {0.9f, 0.9f, 0.9f});
+  }
+  window.Frame();
+  const Pixels shot = window.Capture();
+  // The masks' overlap: left of the inner mask's left edge nothing green shows.
+  EXPECT_GT(ColourAt(shot, {160 - 80 + 5, 120 - 60})[1], 200);
+  EXPECT_LT(ColourAt(shot, {160 - 80 - 5, 120 - 60})[1], 100);
+  ExpectMatchesStored("canvas_fills");
+}
+
+// Indicators over a board: nearer ones drawn over farther ones, a canvas behind the camera left
+// out, the label sized with the canvas.
+TEST_F(CanvasDrawTest, WorldSpaceIndicatorsOverABoardMatchTheStoredFrame) {
+  Board();
+  Indicator({-1.3f, 0.8f, 1.2f}, 0.8f, "Scout", {1, 0.4f, 0.4f});
+  Indicator({1.3f, 0.8f, 1.2f}, 0.35f, "Rider", {0.4f, 0.6f, 1});
+  Indicator({-0.5f, 0.8f, -0.6f}, 0.6f, "Archer", {1, 0.9f, 0.3f});
+  Indicator({0.2f, 0.6f, -1.2f}, 1.0f, "Near", {0.5f, 1, 0.5f});  // nearer: covers "Archer"
+  Indicator({0, 6, -8}, 1.0f, "Behind", {1, 1, 1});              // behind the camera
+  window.Frame();
+  window.Frame();
+  ExpectMatchesStored("canvas_world");
+}
+
+// A click at a world-space button's screen position goes through the window, the input and
+// the event system's ray cast to that button and to no other.
+TEST_F(CanvasDrawTest, AClickAtAWorldSpaceButtonReachesIt) {
+  Board();
+  int far = 0, near = 0;
+  auto& back = Indicator({0, 0.8f, 1}, 1, "far", Color::White());
+  auto& front = Indicator({0, 0.8f, -0.5f}, 1, "near", Color::White());
+  back.GetTransform().GetChild(1).Object().AddComponent<UI::Button>().OnClick.AddListener([&far] { ++far; });
+  front.GetTransform().GetChild(1).Object().AddComponent<UI::Button>().OnClick.AddListener([&near] { ++near; });
+  window.Frame();
+  // At the screen point of a spot of an element's rectangle ((0, 0) its lower-left corner).
+  auto click = [&](UI::Canvas& canvas, Vector2 spot) {
+    const auto c = canvas.GetTransform().GetChild(1).Object().GetComponent<UI::RectTransform>()->WorldCorners();
+    const Vector3 world = c[0] + (c[3] - c[0]) * spot.x + (c[1] - c[0]) * spot.y;
+    const Vector2 at = engine.MainCamera()->WorldToScreenPoint(world).XY();
+    window.PostPointerMove(at);
+    window.PostButton(0, true, at);
+    window.Frame();
+    window.PostButton(0, false, at);
+    window.Frame();
+  };
+  click(back, {0.5f, 0.5f});
+  EXPECT_EQ(far, 1);
+  click(front, {0.1f, 0.5f});
+  EXPECT_EQ(near, 1);
+  EXPECT_EQ(far, 1);
+  click(back, {1.1f, 0.5f});  // beside it
+  click(back, {0.5f, -0.3f});  // below it
+  EXPECT_EQ(far, 1);
+}
+
+}  // namespace
+}  // namespace Torvane::Platform::Render::Testing

@@ -1,0 +1,100 @@
+#pragma once
+// The sounds of the game: one clip each, at "Audio/" followed by the member's name. MenuTrack,
+// IntroTrack, PlanningPhase and ActionPhase are the music loops; the others are one-shot sounds.
+#include <cstdint>
+
+#include "data_keepers/serialize/EnumInfo.h"
+
+namespace Torvane::Core::Audio {
+
+enum class SoundType : std::int32_t {
+  Click = 0,
+  TilePick = 1,
+  UnitSelected = 2,
+  Melee01 = 3,
+  Melee02 = 4,
+  Melee03 = 5,
+  Melee04 = 6,
+  BuildingBuilt = 7,
+  PlanningPhase = 8,
+  ActionPhase = 9,
+  BoatBuilt = 10,
+  ChampionRising = 11,
+  CityCaptured = 12,
+  CityLost = 13,
+  Fishing = 14,
+  Forage = 15,
+  Hunting = 16,
+  PortBuilt = 17,
+  TempleBuilt = 18,
+  TimerTickingOut = 19,
+  ShamanAttackFired = 20,
+  MenuTrack = 21,
+  IntroTrack = 22,
+  Victory01 = 23,
+  Defeat01 = 24,
+  Defeat02 = 25,
+  Result01 = 26,
+  ResearchStart = 27,
+  ResearchFinish = 28,
+  NegativeNotif02 = 29,
+  ChestOpen = 30,
+  ChestItem = 31,
+  ChestFinal = 32,
+  SetUnitSlot = 33,
+  Upgrade01 = 34,
+  Purchase01 = 35,
+  Purchase02 = 36,
+  TurnStart = 37,
+  EliminationJingle = 38,
+  ReadyBtn = 39,
+  EnemyMeet = 40,
+  RuinsExplored = 41,
+  LevelUpCity = 42,
+  LevelUpCityBonus = 43,
+  NegativeNotif01 = 44,
+  UnitWalk = 45,
+  SelectCity = 46,
+  GapAttack01 = 47,
+  GapAttack02 = 48,
+  GapHit01 = 49,
+  UnitDeath01 = 50,
+  UnitDeploy = 51,
+  UnitWaterMove = 52,
+  SelectWater = 53,
+  GatherMetaResources = 54,
+  TapMetaLand = 55,
+  MenuSwoosh = 56,
+  UnlockStuff = 57,
+  LevelUpUnit = 58,
+  LaboratoryOpen = 59,
+  CityTax = 60,
+  DevelopTileSelect = 61,
+  Demolition = 62,
+  CityFood = 63,
+};
+
+// Whether the sound is one of the four music loops.
+constexpr bool IsMusic(SoundType s) {
+  return s == SoundType::MenuTrack || s == SoundType::IntroTrack || s == SoundType::PlanningPhase || s == SoundType::ActionPhase;
+}
+
+TORVANE_ENUM(SoundType, "Torvane.Core.Audio.SoundType", "Torvane.Core",
+             {SoundType::Click, "Click"}, {SoundType::TilePick, "TilePick"}, {SoundType::UnitSelected, "UnitSelected"}, {SoundType::Melee01, "Melee01"},
+             {SoundType::Melee02, "Melee02"}, {SoundType::Melee03, "Melee03"}, {SoundType::Melee04, "Melee04"}, {SoundType::BuildingBuilt, "BuildingBuilt"},
+             {SoundType::PlanningPhase, "PlanningPhase"}, {SoundType::ActionPhase, "ActionPhase"}, {SoundType::BoatBuilt, "BoatBuilt"}, {SoundType::ChampionRising, "ChampionRising"},
+             {SoundType::CityCaptured, "CityCaptured"}, {SoundType::CityLost, "CityLost"}, {SoundType::Fishing, "Fishing"}, {SoundType::Forage, "Forage"},
+             {SoundType::Hunting, "Hunting"}, {SoundType::PortBuilt, "PortBuilt"}, {SoundType::TempleBuilt, "TempleBuilt"}, {SoundType::TimerTickingOut, "TimerTickingOut"},
+             {SoundType::ShamanAttackFired, "ShamanAttackFired"}, {SoundType::MenuTrack, "MenuTrack"}, {SoundType::IntroTrack, "IntroTrack"}, {SoundType::Victory01, "Victory01"},
+             {SoundType::Defeat01, "Defeat01"}, {SoundType::Defeat02, "Defeat02"}, {SoundType::Result01, "Result01"}, {SoundType::ResearchStart, "ResearchStart"},
+             {SoundType::ResearchFinish, "ResearchFinish"}, {SoundType::NegativeNotif02, "NegativeNotif02"}, {SoundType::ChestOpen, "ChestOpen"}, {SoundType::ChestItem, "ChestItem"},
+             {SoundType::ChestFinal, "ChestFinal"}, {SoundType::SetUnitSlot, "SetUnitSlot"}, {SoundType::Upgrade01, "Upgrade01"}, {SoundType::Purchase01, "Purchase01"},
+             {SoundType::Purchase02, "Purchase02"}, {SoundType::TurnStart, "TurnStart"}, {SoundType::EliminationJingle, "EliminationJingle"}, {SoundType::ReadyBtn, "ReadyBtn"},
+             {SoundType::EnemyMeet, "EnemyMeet"}, {SoundType::RuinsExplored, "RuinsExplored"}, {SoundType::LevelUpCity, "LevelUpCity"}, {SoundType::LevelUpCityBonus, "LevelUpCityBonus"},
+             {SoundType::NegativeNotif01, "NegativeNotif01"}, {SoundType::UnitWalk, "UnitWalk"}, {SoundType::SelectCity, "SelectCity"}, {SoundType::GapAttack01, "GapAttack01"},
+             {SoundType::GapAttack02, "GapAttack02"}, {SoundType::GapHit01, "GapHit01"}, {SoundType::UnitDeath01, "UnitDeath01"}, {SoundType::UnitDeploy, "UnitDeploy"},
+             {SoundType::UnitWaterMove, "UnitWaterMove"}, {SoundType::SelectWater, "SelectWater"}, {SoundType::GatherMetaResources, "GatherMetaResources"}, {SoundType::TapMetaLand, "TapMetaLand"},
+             {SoundType::MenuSwoosh, "MenuSwoosh"}, {SoundType::UnlockStuff, "UnlockStuff"}, {SoundType::LevelUpUnit, "LevelUpUnit"}, {SoundType::LaboratoryOpen, "LaboratoryOpen"},
+             {SoundType::CityTax, "CityTax"}, {SoundType::DevelopTileSelect, "DevelopTileSelect"}, {SoundType::Demolition, "Demolition"}, {SoundType::CityFood, "CityFood"});
+
+}  // namespace Torvane::Core::Audio

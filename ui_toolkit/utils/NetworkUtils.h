@@ -1,0 +1,29 @@
+#pragma once
+// The toast text of a failed match request, and the escaping of text that comes from outside
+// (a server's error detail) before it is shown in a rich-text label.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Common::Quarn::Api::L10n {
+class LocaleApi;
+}
+
+namespace Torvane::Quarn::View::Utils {
+
+class NetworkUtils {
+ public:
+  static constexpr std::size_t MaxOutsideCharacters = 160;
+
+  // Outside text made safe to show: its angle brackets become the look-alike quotation marks
+  // "‹" and "›", so no tag in it is interpreted; control characters become spaces, ill-formed
+  // UTF-8 becomes U+FFFD, and the text is cut to `maxCharacters` characters with "…".
+  static std::string EscapeOutsideText(std::string_view text, std::size_t maxCharacters = MaxOutsideCharacters);
+  // The "could not connect" text, a space, the error's status name, a space and the escaped
+  // detail (nothing when there is none).
+  static std::string GetFailRequestText(const Common::Quarn::Api::L10n::LocaleApi& locale, std::string_view status,
+                                        const std::optional<std::string>& additionalData);
+};
+
+}  // namespace Torvane::Quarn::View::Utils

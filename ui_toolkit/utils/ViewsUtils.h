@@ -1,0 +1,66 @@
+#pragma once
+// The text side of the shared view helpers: rich-text colour, size and sprite tags, texts of keys
+// built from names ("TXT_" + NAME [+ "_DESCRIPTION"]) and the duration text of the menu timers.
+// The look-ups use the registry's localisation service; main thread only.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/meta_types/CrateTypeEnum.h"
+#include "platform/Color.h"
+
+namespace Common::Quarn::Api::L10n {
+class LocaleApi;
+}
+
+namespace Torvane::CommonsEntity::GameSettings {
+class TableRangedAttribute;
+}
+
+namespace Common::Quarn::Utils {
+
+class ViewsUtils {
+ public:
+  ViewsUtils() = delete;
+
+  static constexpr std::string_view LOCALIZING_PREFIX = "TXT_";
+  static constexpr std::string_view LOCALIZING_PREFIX_TECH = "TXT_TECH_";
+  static constexpr std::string_view LOCALIZING_DESCRIPTION_POSTFIX = "_DESCRIPTION";
+  static constexpr std::string_view TEMPLATE_RANGE_VALUES = "{0} - {1}";
+
+  // "<color=#RRGGBBAA>": each channel clamped to [0, 1], times 255, rounded to the nearest.
+  static std::string GetColoredPrefixString(const Torvane::Platform::Color& color);
+  static std::string_view GetColoredPostfixString() { return "</color>"; }
+  static std::string GetColoredString(std::string_view text, const Torvane::Platform::Color& color);
+  static std::string GetTextWithDefinedSize(std::string_view text, int size);
+
+  static std::string_view GetCoinSprite() { return "<sprite name=\"coin\">"; }
+  static std::string_view GetGemSprite() { return "<sprite name=\"gems\">"; }
+  static std::string_view GetSummonTokenSprite() { return "<sprite name=\"summon\">"; }
+  static std::string_view GetHealthSprite() { return "<sprite name=\"health\">"; }
+  static std::string_view GetUnitSlotEmptySprite() { return "<sprite name=\"unitslot\">"; }
+  static std::string_view GetUnitSlotFullSprite() { return "<sprite name=\"unitslot_filled\">"; }
+  static std::string_view GetCornSprite() { return "<sprite name=\"corn\">"; }
+  static std::string_view GetGoldBarsSprite() { return "<sprite name=\"gold_bars\">"; }
+  static std::string_view GetHammerSprite() { return "<sprite name=\"hammers\">"; }
+
+  // The texts of "TXT_" + NAME, "TXT_" + NAME + "_DESCRIPTION" and "TXT_TECH_" + NAME +
+  // "_DESCRIPTION" (the name upper-cased); null when the table has none.
+  static const std::string* GetLocalizedValue(std::string_view name);
+  static const std::string* GetLocalizedValueDescription(std::string_view name);
+  static const std::string* GetLocalizedTechValueDescription(std::string_view name);
+
+  // The purchase line of a crate kind; the empty text for a kind without one.
+  static std::string GetCrateDescription(Torvane::CommonsEntity::RewardContainers::CrateTypeEnum crate);
+  // "0 - 0" without an attribute, the value when both ends agree, else "min - max".
+  static std::string GetFormattedRangeValuesText(const Torvane::CommonsEntity::GameSettings::TableRangedAttribute* range);
+
+  // The shared duration formatter's text ("1d 2h").
+  static std::string GetFormattedTimeFromSeconds(double seconds);
+
+  // The localisation service the helpers use (the registry's until set; tests set their own).
+  static const Api::L10n::LocaleApi& Locale();
+  static void SetLocale(const Api::L10n::LocaleApi* locale);
+};
+
+}  // namespace Common::Quarn::Utils
