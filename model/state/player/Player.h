@@ -28,7 +28,7 @@
 #include "model/state/player/PlayerRoundData.h"
 #include "model/state/player/PlayerStartBattleData.h"
 #include "model/state/player/PlayerStatisticsManager.h"
-#include "model/state/player/UnitsOnTiles.h"
+#include "model/state/player/TileUnitIndex.h"
 #include "model/state/unit/Unit.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
@@ -44,7 +44,7 @@ class Player {
   std::int32_t Index = 0;
   Common::DataKeepers::ObsDictionary<Common::Guid, std::shared_ptr<Unit>> Units;
   // Units by tile, derived from Units; never stored or copied (GameStateExtention asks it).
-  UnitsOnTiles UnitIndex;
+  TileUnitIndex UnitIndex;
   std::optional<std::string> PlayerName;
   TypePlayerEnum TypePlayer = TypePlayerEnum::User;
   TribesEnum Tribe = TribesEnum::Non;

@@ -35,7 +35,7 @@ class Unit {
 
   Common::Guid Id;
   CoreGame::PlayerId PlayerId;
-  // Assigning it moves the unit in its player's index of units by tile (UnitsOnTiles).
+  // Assigning it moves the unit in its player's index of units by tile (TileUnitIndex).
   UnitTile Position;
   CoreGameEnums::UnitTypeEnum UnitType = CoreGameEnums::UnitTypeEnum::None;
   Common::Guid CityId;

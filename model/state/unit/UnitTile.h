@@ -1,6 +1,6 @@
 #pragma once
 // The tile a unit stands on (Unit::Position): a Tile in every form and every read, whose
-// assignment tells the index of units by tile that holds the unit (UnitsOnTiles), so that the
+// assignment tells the index of units by tile that holds the unit (TileUnitIndex), so that the
 // index follows a move without being told by the mover. Copies carry the tile, never the link to
 // an index: a copied unit is indexed by the table it is put in.
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "model/state/player/UnitsOnTiles.h"
+#include "model/state/player/TileUnitIndex.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ bool Before(const E& a, const E& b) {
 
 }  // namespace
 
-const UnitsOnTiles::Core& UnitsOnTiles::Ready(const Table& table) const {
+const TileUnitIndex::Core& TileUnitIndex::Ready(const Table& table) const {
   const std::uint64_t revision = table.Revision();
   // Only a writer moves the revision on, and nobody reads while the state is written: a
   // revision equal to the built one was stored before any reader of this revision came.
@@ -27,7 +27,7 @@ const UnitsOnTiles::Core& UnitsOnTiles::Ready(const Table& table) const {
   return *core_;
 }
 
-void UnitsOnTiles::Core::Build(const Table& from, const std::shared_ptr<Core>& self) {
+void TileUnitIndex::Core::Build(const Table& from, const std::shared_ptr<Core>& self) {
   table = &from;
   revision = from.Revision();
   entries.clear();
@@ -47,12 +47,12 @@ void UnitsOnTiles::Core::Build(const Table& from, const std::shared_ptr<Core>& s
   std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
 }
 
-std::vector<UnitsOnTiles::Entry>::const_iterator UnitsOnTiles::Core::First(std::int64_t key) const {
+std::vector<TileUnitIndex::Entry>::const_iterator TileUnitIndex::Core::First(std::int64_t key) const {
   return std::lower_bound(entries.begin(), entries.end(), key,
                           [](const Entry& e, std::int64_t k) { return e.key < k; });
 }
 
-void UnitsOnTiles::Core::Moved(const UnitTile& tile, const Tile& from) {
+void TileUnitIndex::Core::Moved(const UnitTile& tile, const Tile& from) {
   // A table changed since the build is indexed again at the next question; a tile that is not
   // the one indexed under its rank belongs to a unit this index no longer holds.
   if (table == nullptr || table->Revision() != revision) return;

@@ -96,7 +96,7 @@ struct Board {
 
 // Moves, additions, removals, replacements, round flags and whole-table assignments, in a random
 // order, each followed by every question on every tile.
-TEST(UnitsOnTiles, AnswersAsTheWalkThroughEveryChangeOfUnitsAndTables) {
+TEST(TileUnitIndex, AnswersAsTheWalkThroughEveryChangeOfUnitsAndTables) {
   Board board;
   GameState& gs = board.b.State();
   ExpectAsWalk(gs, "built");
@@ -138,7 +138,7 @@ TEST(UnitsOnTiles, AnswersAsTheWalkThroughEveryChangeOfUnitsAndTables) {
 
 // Copies and reads index their own units: moves on either side never show on the other, and a
 // read state answers as its walk.
-TEST(UnitsOnTiles, CopiesAndReadsIndexTheirOwnUnits) {
+TEST(TileUnitIndex, CopiesAndReadsIndexTheirOwnUnits) {
   Board board;
   ServerGameState& source = board.b.State();
   ExpectAsWalk(source, "source");
@@ -163,7 +163,7 @@ TEST(UnitsOnTiles, CopiesAndReadsIndexTheirOwnUnits) {
 }
 
 // A unit that outlives its player (and so its player's index) still moves without harm.
-TEST(UnitsOnTiles, AUnitOutlivingItsIndexMovesFreely) {
+TEST(TileUnitIndex, AUnitOutlivingItsIndexMovesFreely) {
   std::shared_ptr<Unit> kept;
   {
     Board board;

@@ -22,16 +22,16 @@
 
 namespace Torvane::CommonsEntity::CoreGame {
 
-class UnitsOnTiles {
+class TileUnitIndex {
  public:
   using Table = Common::DataKeepers::ObsDictionary<Common::Guid, std::shared_ptr<Unit>>;
 
-  UnitsOnTiles() = default;
+  TileUnitIndex() = default;
   // A copy starts unbuilt: it indexes the table of its own holder.
-  UnitsOnTiles(const UnitsOnTiles&) {}
+  TileUnitIndex(const TileUnitIndex&) {}
   // The holder's table was assigned too, and its revision moved on: nothing to take over.
-  UnitsOnTiles& operator=(const UnitsOnTiles&) { return *this; }
-  ~UnitsOnTiles() = default;
+  TileUnitIndex& operator=(const TileUnitIndex&) { return *this; }
+  ~TileUnitIndex() = default;
 
   // Calls `f(const std::shared_ptr<Unit>&)` for the table's units on the tile, in table order,
   // until it answers true; answers whether it did.
