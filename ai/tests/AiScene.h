@@ -3,6 +3,7 @@
 // whole map, an archer kind (range 1..2) and a warrior kind.
 #include <memory>
 
+#include "model/intents/items/MoveIntent.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/settings/RangeEntity.h"
 #include "model/settings/UnitsGameSettings.h"
@@ -39,6 +40,17 @@ struct AiScene {
     return p;
   }
   std::shared_ptr<Unit> Add(Player& owner, UnitTypeEnum type, Tile at) { return b.AddUnit(owner, type, at); }
+  // A move the engine would carry out: a fast warrior of `mover` set on `from`, queued onto
+  // `target` (the bots count only moves that can happen).
+  std::shared_ptr<Intents::Items::MoveIntent> MoveOnto(Player& mover, Tile from, Tile target) {
+    auto unit = b.AddUnit(mover, UnitTypeEnum::Warrior, from);
+    unit->RealAttribute->Speed = Size;
+    auto move = std::make_shared<Intents::Items::MoveIntent>();
+    move->PlayerId = mover.Id;
+    move->UnitId = unit->Id;
+    move->Target = target;
+    return move;
+  }
   ServerGameState& State() { return b.State(); }
 };
 

@@ -41,9 +41,8 @@ TEST(PredefinedBehaviour, EachTurnConsumesOneActionAndPlaysIt) {
     own->Target = at;
     s.State().StepIntents->Items.TryAdd(s.bot->Id, {own});
     for (int i = 0; i < c.foreignMovesOntoUnit; ++i) {
-      auto move = std::make_shared<Intents::Items::MoveIntent>();
-      move->Target = at;
-      s.State().StepIntents->Items.TryAdd(s.AddPlayer(i == 0 ? "A" : "B")->Id, {move});
+      auto rival = s.AddPlayer(i == 0 ? "A" : "B");
+      s.State().StepIntents->Items.TryAdd(rival->Id, {s.MoveOnto(*rival, Tile(0, i), at)});
     }
     AiPlayer memory;
     memory.Player = s.bot;

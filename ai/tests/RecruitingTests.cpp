@@ -121,10 +121,8 @@ TEST(AiRecrutingUnits, ForeignMoveOntoTheCityStopsItsRecruitButAnOwnMoveDoesNot)
   for (const bool foreign : {true, false}) {
     Recruiting r;
     r.OnlySpearmen();
-    auto move = std::make_shared<Intents::Items::MoveIntent>();
-    move->Target = r.city->Position;
-    const auto mover = foreign ? r.rival->Id : r.bot->Id;
-    r.State().StepIntents->Items.Set(mover, {move});
+    auto& mover = foreign ? *r.rival : *r.bot;
+    r.State().StepIntents->Items.Set(mover.Id, {r.MoveOnto(mover, Tile(0, 9), r.city->Position)});
     EXPECT_EQ(r.Turn(3).empty(), foreign);
   }
 }

@@ -43,14 +43,14 @@ struct Scene : AiScene {
 TEST(UnitBehaviourRuins, ExploringAppliesTheRewardOfTheSeedItSends) {
   Scene s({3, 3});
   s.b.Resource({3, 3}, Map::ResourceTypeEnum::Ruins);
+  s.bot->RoundData->SeedReward = 4242;  // what the engine issued the bot for this turn
   s.B().CaptureRuinAction(*s.unit);
   ASSERT_EQ(s.intents.size(), 1u);
   const auto& explore = dynamic_cast<const Intents::Items::ExploreRuinsIntent&>(*s.intents[0]);
   EXPECT_EQ(explore.UnitId, s.unit->Id);
   EXPECT_EQ(explore.PlayerId, s.bot->Id);
   EXPECT_EQ(explore.Target, Tile(3, 3));
-  EXPECT_GE(explore.SeedReward, 0);
-  EXPECT_LT(explore.SeedReward, 100000);
+  EXPECT_EQ(explore.SeedReward, 4242);  // the engine draws with it, so the bot previews with it
   EXPECT_TRUE(s.unit->RoundData->IsExploreRuins);
   EXPECT_EQ(s.State().Map->MapCells.Get(Tile(3, 3))->ResourceType, Map::ResourceTypeEnum::None);
 

@@ -107,9 +107,7 @@ TEST(AiUnitsActions, GroupsAreCountedOnceEachAndEveryIdleUnitHeals) {
   d.b.UnitKind(UnitTypeEnum::Spearman, {.MeleeDamage = 3});
   auto defender = d.Add(*d.bot, UnitTypeEnum::Warrior, {2, 2});
   defender->RealAttribute->Health = 5;  // wounded too, but a defender first
-  auto queued = std::make_shared<Intents::Items::MoveIntent>();
-  queued->Target = Tile(2, 2);
-  d.State().StepIntents->Items.TryAdd(human->Id, {queued});
+  d.State().StepIntents->Items.TryAdd(human->Id, {d.MoveOnto(*human, Tile(9, 0), Tile(2, 2))});
   d.b.Terrain({0, 7}, {0, 9}, Map::TerrainTypeEnum::ShallowWater);
   auto ship = d.Add(*d.bot, UnitTypeEnum::Warrior, {0, 9});
   ship->RealAttribute->UnitPathType = UnitPathTypeEnum::Water;
@@ -154,10 +152,9 @@ TEST(DefenceBehaviour, DefendersHoldAnOwnCityAnotherPlayersMoveEnters) {
     auto inEnemyCity = d.Add(*d.bot, UnitTypeEnum::Warrior, {6, 6});
     d.memory.Player = d.bot;
     for (const Tile target : {Tile(2, 2), Tile(6, 6)}) {
-      auto move = std::make_shared<Intents::Items::MoveIntent>();
-      move->Target = target;
-      d.State().StepIntents->Items.TryAdd(byBot ? d.bot->Id : human->Id, {});
-      d.State().StepIntents->Items.At(byBot ? d.bot->Id : human->Id).push_back(move);
+      auto& mover = byBot ? *d.bot : *human;
+      d.State().StepIntents->Items.TryAdd(mover.Id, {});
+      d.State().StepIntents->Items.At(mover.Id).push_back(d.MoveOnto(mover, Tile(target.X + 3, 0), target));
     }
     EXPECT_EQ(DefenceBehaviour::IsUnitDefenceCity(*inCity, d.memory, d.State()), !byBot);
     EXPECT_FALSE(DefenceBehaviour::IsUnitDefenceCity(*inEnemyCity, d.memory, d.State()));
@@ -179,25 +176,51 @@ TEST(DefenceBehaviour, DefendersHoldAnOwnCityAnotherPlayersMoveEnters) {
   }
 }
 
+// Only moves the engine would carry out count: a move of a unit the sender does not have, of
+// another player's unit, out of reach, or standing in another player's queue steers nothing.
+TEST(QueuedMoves, MovesThatWouldBeRefusedDoNotCount) {
+  Driver d;
+  auto human = d.AddPlayer("Human");
+  auto other = d.AddPlayer("Other");
+  const Tile city(2, 2);
+  auto slow = d.Add(*human, UnitTypeEnum::Warrior, {7, 7});  // speed 1: five tiles away
+  auto unknown = std::make_shared<Intents::Items::MoveIntent>();
+  unknown->PlayerId = human->Id;
+  unknown->UnitId = Common::Guid::NewGuid();
+  unknown->Target = city;
+  auto outOfReach = std::make_shared<Intents::Items::MoveIntent>();
+  outOfReach->PlayerId = human->Id;
+  outOfReach->UnitId = slow->Id;
+  outOfReach->Target = city;
+  auto othersUnit = d.MoveOnto(*other, {9, 9}, city);
+  othersUnit->PlayerId = human->Id;  // names a unit of Other's
+  auto wrongQueue = d.MoveOnto(*human, {0, 9}, city);
+  d.State().StepIntents->Items.TryAdd(human->Id, {unknown, outOfReach, othersUnit});
+  d.State().StepIntents->Items.TryAdd(other->Id, {wrongQueue});
+  EXPECT_FALSE(Utils::QueuedMoves::HasForeignMoveOnto(d.State(), d.bot->Id, city));
+  EXPECT_FALSE(Utils::QueuedMoves(d.State(), d.bot->Id).HasForeignMoveOnto(city));
+
+  d.State().StepIntents->Items.At(human->Id).push_back(d.MoveOnto(*human, {5, 5}, city));
+  EXPECT_TRUE(Utils::QueuedMoves::HasForeignMoveOnto(d.State(), d.bot->Id, city));
+}
+
 // The listed moves answer as the walk for every tile: moves and teleports of several players
 // (the bot's own do not count), other intents among them, targets shared and off the map.
 TEST(QueuedMoves, ListedTargetsAnswerAsTheWalk) {
   for (unsigned seed = 1; seed <= 5; ++seed) {
     Driver d;
-    std::vector<PlayerId> ids{d.bot->Id, d.AddPlayer("Human")->Id, d.AddPlayer("Other")->Id};
+    const std::vector<std::shared_ptr<Player>> players{d.bot, d.AddPlayer("Human"), d.AddPlayer("Other")};
     std::uint32_t next = seed;
     const auto draw = [&](int n) { return static_cast<int>((next = next * 1103515245u + 12345u) >> 16) % n; };
     for (int i = 0; i < 30; ++i) {
-      const PlayerId& who = ids[static_cast<std::size_t>(draw(3))];
+      Player& player = *players[static_cast<std::size_t>(draw(3))];
+      const PlayerId& who = player.Id;
       std::shared_ptr<Intents::IIntent> intent;
       const Tile target(draw(11) - 1, draw(11) - 1);
       switch (draw(3)) {
-        case 0: {
-          auto move = std::make_shared<Intents::Items::MoveIntent>();
-          move->Target = target;
-          intent = move;
+        case 0:  // of a unit of the player's (some cannot be carried out: off the map, onto a friend)
+          intent = d.MoveOnto(player, Tile(draw(10), draw(10)), target);
           break;
-        }
         case 1:
           intent = std::make_shared<Intents::Items::TeleportIntent>(Common::Guid::NewGuid(), target,
                                                                     CoreGame::Enums::TypeTeleportEnum{});

@@ -382,7 +382,8 @@ bool UnitBehaviour::IsCanCaptureRuin(const Unit& unit) const {
 
 void UnitBehaviour::CaptureRuinAction(Unit& unit) {
   AiLogger::Log(UnitSource(unit), "capturing ruin...");
-  const auto seed = Torvane::Core::RandomGenerator::GetRandom(100000);
+  // The engine draws the reward with the seed it issued for the turn, whatever the intent says.
+  const auto seed = player.Player->RoundData->SeedReward;
   auto intent = std::make_shared<CommonsEntity::Intents::Items::ExploreRuinsIntent>();
   intent->PlayerId = unit.PlayerId;
   intent->UnitId = unit.Id;

@@ -6,6 +6,10 @@
 #include "data_keepers/CheckedBuild.h"
 #include "model/intents/items/MoveIntent.h"
 #include "model/state/game/GameState.h"
+#include "rules/units/MoveUnitBlockReason.h"
+#include "rules/units/MoveUnitRules.h"
+#include "rules/units/TeleportUnitRules.h"
+#include "turn_engine/handlers/IntentDoor.h"
 
 namespace Torvane::CoreGameLogic::AILogic::Utils {
 
@@ -17,17 +21,32 @@ bool QueuedTileBefore(const CommonsEntity::CoreGame::Tile& a, const CommonsEntit
   return a.X != b.X ? a.X < b.X : a.Y < b.Y;
 }
 
-// Every queued move of a player other than the bot, in queue order, until `visit` answers true.
-template <class Visit>
+// Whether the engine would carry the queued move out on this state: it passes the door (the
+// sender's own unit, in the sender's queue) and the move or teleport rules. A refused move must
+// not steer the bots: anybody could queue moves of units they do not have onto every bot city.
+bool CanBeCarriedOut(const CommonsEntity::CoreGame::ServerGameState& state, const CommonsEntity::CoreGame::PlayerId& queue,
+                     const CommonsEntity::Intents::Items::MoveIntent& move) {
+  if (CoreRules::IntentDoor::Check(state, queue, &move) != CoreRules::IntentDoorReason::None) return false;
+  CoreRules::MoveUnitBlockReason reason = CoreRules::MoveUnitBlockReason::Ok;
+  if (move.GetType() == CommonsEntity::Intents::IntentEnum::Teleport) {
+    return CoreRules::TeleportUnitRules::ValidateTeleport(state, move.PlayerId, move.UnitId, move.Target, reason);
+  }
+  if (move.GetType() != CommonsEntity::Intents::IntentEnum::MoveIntent) return false;
+  return CoreRules::MoveUnitRules::ValidateMove(state, move.PlayerId, move.UnitId, move.Target, reason);
+}
+
+// Every queued move of a player other than the bot that the engine would carry out, in queue
+// order, until `visit` answers true. `wanted` picks the moves worth validating.
+template <class Wanted, class Visit>
 bool AnyForeignMove(const CommonsEntity::CoreGame::GameState& gameState, const CommonsEntity::CoreGame::PlayerId& botId,
-                    Visit&& visit) {
+                    Wanted&& wanted, Visit&& visit) {
   const auto* server = dynamic_cast<const CommonsEntity::CoreGame::ServerGameState*>(&gameState);
-  if (server == nullptr) return false;
+  if (server == nullptr || server->StepIntents == nullptr) return false;
   for (const auto& [playerId, queued] : server->StepIntents->Items) {
     if (playerId == botId) continue;
     for (const auto& intent : queued) {
       const auto* move = dynamic_cast<const CommonsEntity::Intents::Items::MoveIntent*>(intent.get());
-      if (move != nullptr && visit(*move)) return true;
+      if (move != nullptr && wanted(*move) && CanBeCarriedOut(*server, playerId, *move) && visit(*move)) return true;
     }
   }
   return false;
@@ -36,14 +55,17 @@ bool AnyForeignMove(const CommonsEntity::CoreGame::GameState& gameState, const C
 }  // namespace
 
 bool QueuedMoves::HasForeignMoveOnto(const GameState& gameState, const PlayerId& botId, const Tile& tile) {
-  return AnyForeignMove(gameState, botId, [&](const auto& move) { return move.Target == tile; });
+  return AnyForeignMove(
+      gameState, botId, [&](const auto& move) { return move.Target == tile; }, [](const auto&) { return true; });
 }
 
 QueuedMoves::QueuedMoves(const GameState& gameState, const PlayerId& botId) : gameState_(gameState), botId_(botId) {
-  AnyForeignMove(gameState, botId, [&](const auto& move) {
-    targets_.push_back(move.Target);
-    return false;
-  });
+  AnyForeignMove(
+      gameState, botId, [](const auto&) { return true; },
+      [&](const auto& move) {
+        targets_.push_back(move.Target);
+        return false;
+      });
   std::sort(targets_.begin(), targets_.end(), QueuedTileBefore);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Whether another player than the bot has queued a move (a teleport counts) onto a tile, read
-// from the queued intents of a server state; a plain match state carries none.
+// from the queued intents of a server state; a plain match state carries none. Only moves the
+// engine would carry out on the state count.
 #include <vector>
 
 #include "model/state/PlayerId.h"

@@ -54,6 +54,11 @@ std::shared_ptr<CoreGame::UnitAttribute> UnitsGameSettings::GetUnitAttribute(
   return GetUnitAttribute(type, levels.GetLevelUnit(type));
 }
 
+bool UnitsGameSettings::HasUnitSettings(UnitTypeEnum type) const {
+  std::int32_t level = 0;
+  return RowsOf(type, level) != nullptr;
+}
+
 const UnitSettings* UnitsGameSettings::RowsOf(UnitTypeEnum type, std::int32_t& level) const {
   const std::shared_ptr<UnitSettings>* found = Settings.Find(type);
   if (found == nullptr || !*found || (*found)->InitSettings.empty()) return nullptr;
@@ -75,7 +80,11 @@ UnitPathTypeEnum UnitsGameSettings::GetUnitPathType(UnitTypeEnum type, const Met
 std::shared_ptr<CoreGame::UnitAttribute> UnitsGameSettings::GetUnitAttribute(UnitTypeEnum type,
                                                                              std::int32_t level) const {
   const UnitSettings* rows = RowsOf(type, level);
-  if (rows == nullptr) return std::make_shared<CoreGame::UnitAttribute>();
+  if (rows == nullptr) {
+    auto empty = std::make_shared<CoreGame::UnitAttribute>();
+    empty->Ability = std::make_shared<CoreGame::AbilityParameters>();
+    return empty;
+  }
   const auto make = [type](const UnitLevelSettings& row, const CoreUnitSettings& core,
                            const MetaUnitSettingsNew& meta) {
     return std::make_shared<CoreGame::UnitAttribute>(

@@ -227,12 +227,15 @@ class UnitsGameSettings : public BaseGameSettings {
 
   // The table's keys in table order.
   std::vector<UnitTypeEnum> UnitsTypeList() const;
+  // Whether the kind has an entry with at least one level row: a kind without one cannot be
+  // made into a unit.
+  bool HasUnitSettings(UnitTypeEnum type) const;
 
   // The attributes of the kind at the player's level of it (0 without an entry).
   std::shared_ptr<CoreGame::UnitAttribute> GetUnitAttribute(UnitTypeEnum type,
                                                             const MetaGame::UnitsLevelEntity& levels) const;
-  // The attributes of the kind at the level, clamped to its rows; an empty attribute for a kind
-  // without rows. The range and tribe values come from the settings rows.
+  // The attributes of the kind at the level, clamped to its rows; an empty attribute (with an
+  // empty ability block, so no rule meets a missing one) for a kind without rows. The range and tribe values come from the settings rows.
   std::shared_ptr<CoreGame::UnitAttribute> GetUnitAttribute(UnitTypeEnum type, std::int32_t level) const;
   // GetUnitAttribute(type, levels)->UnitPathType (failing as it does), without making the record.
   UnitPathTypeEnum GetUnitPathType(UnitTypeEnum type, const MetaGame::UnitsLevelEntity& levels) const;

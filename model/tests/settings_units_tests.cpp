@@ -75,7 +75,8 @@ TEST(SettingsUnits, UnknownKindsAndKindsWithoutRowsAnswerAnEmptyAttribute) {
   for (UnitTypeEnum kind : {UnitTypeEnum::Warrior, UnitTypeEnum::Golem}) {
     auto a = units.GetUnitAttribute(kind, 3);
     EXPECT_EQ(a->Health, 0);
-    EXPECT_EQ(a->Ability, nullptr);
+    ASSERT_NE(a->Ability, nullptr);  // empty, never missing
+    EXPECT_FALSE(a->Ability->IsRapidFire);
     EXPECT_EQ(a->UnitType, UnitTypeEnum::None);
   }
 }

@@ -36,13 +36,16 @@ enum class DestroyBuildingBlockReason : std::int32_t {
   OwnBuilding = 3,
   // The unit stands neither on the building's tile nor next to it.
   FarFromBuilding = 4,
+  // The unit already destroys a building this turn: one building per unit and turn.
+  UnitDestroysBuilding = 5,
 };
 
 TORVANE_ENUM(DestroyBuildingBlockReason, "Torvane.CoreGameLogic.CoreRules.Buildings.DestroyBuildingBlockReason",
              "Torvane.CoreGameLogic", {DestroyBuildingBlockReason::None, "None"},
              {DestroyBuildingBlockReason::DeadUnit, "DeadUnit"}, {DestroyBuildingBlockReason::NoBuilding, "NoBuilding"},
              {DestroyBuildingBlockReason::OwnBuilding, "OwnBuilding"},
-             {DestroyBuildingBlockReason::FarFromBuilding, "FarFromBuilding"});
+             {DestroyBuildingBlockReason::FarFromBuilding, "FarFromBuilding"},
+             {DestroyBuildingBlockReason::UnitDestroysBuilding, "UnitDestroysBuilding"});
 
 class DestroyBuildingDetails {
  public:

@@ -15,6 +15,8 @@ enum class ActionBlockReasonCityCapture : std::int32_t {
   YourCity = 5,
   MineCity = 6,
   AttackLandGame = 7,
+  // The unit does not stand on the city's tile (the order and its execution both ask).
+  UnitNotOnTile = 8,
 };
 
 TORVANE_ENUM(ActionBlockReasonCityCapture, "Torvane.CoreGameLogic.CoreRules.Cities.ActionBlockReasonCityCapture",
@@ -24,6 +26,7 @@ TORVANE_ENUM(ActionBlockReasonCityCapture, "Torvane.CoreGameLogic.CoreRules.Citi
              {ActionBlockReasonCityCapture::EnemyUnitInTile, "EnemyUnitInTile"},
              {ActionBlockReasonCityCapture::UnitDoActionBeforeCapture, "UnitDoActionBeforeCapture"},
              {ActionBlockReasonCityCapture::YourCity, "YourCity"}, {ActionBlockReasonCityCapture::MineCity, "MineCity"},
-             {ActionBlockReasonCityCapture::AttackLandGame, "AttackLandGame"});
+             {ActionBlockReasonCityCapture::AttackLandGame, "AttackLandGame"},
+             {ActionBlockReasonCityCapture::UnitNotOnTile, "UnitNotOnTile"});
 
 }  // namespace Torvane::CoreGameLogic::CoreRules::Cities

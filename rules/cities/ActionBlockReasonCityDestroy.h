@@ -14,6 +14,8 @@ enum class ActionBlockReasonCityDestroy : std::int32_t {
   UnitDoActionBeforeDestroy = 4,
   DestroyedCity = 5,
   GameIsNotAttackLandType = 6,
+  // The unit does not stand on the city's tile.
+  UnitNotOnTile = 7,
 };
 
 TORVANE_ENUM(ActionBlockReasonCityDestroy, "Torvane.CoreGameLogic.CoreRules.Cities.ActionBlockReasonCityDestroy",
@@ -23,6 +25,7 @@ TORVANE_ENUM(ActionBlockReasonCityDestroy, "Torvane.CoreGameLogic.CoreRules.Citi
              {ActionBlockReasonCityDestroy::EnemyUnitInTile, "EnemyUnitInTile"},
              {ActionBlockReasonCityDestroy::UnitDoActionBeforeDestroy, "UnitDoActionBeforeDestroy"},
              {ActionBlockReasonCityDestroy::DestroyedCity, "DestroyedCity"},
-             {ActionBlockReasonCityDestroy::GameIsNotAttackLandType, "GameIsNotAttackLandType"});
+             {ActionBlockReasonCityDestroy::GameIsNotAttackLandType, "GameIsNotAttackLandType"},
+             {ActionBlockReasonCityDestroy::UnitNotOnTile, "UnitNotOnTile"});
 
 }  // namespace Torvane::CoreGameLogic::CoreRules::Cities

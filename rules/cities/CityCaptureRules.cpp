@@ -47,6 +47,11 @@ bool CityCaptureRules::PrepareValidateCapture(const GameState& gameState, const 
     reason = ActionBlockReasonCityCapture::UnitDoActionBeforeCapture;
     return false;
   }
+  // The unit captures the tile it stands on, not one named from afar.
+  if (!(unit->Position == tile)) {
+    reason = ActionBlockReasonCityCapture::UnitNotOnTile;
+    return false;
+  }
   const auto city = GameStateExtention::GetCityInTile(gameState, tile);
   if (city == nullptr) {
     const auto& sites = gameState.Map->CityPositions;
@@ -82,7 +87,10 @@ bool CityCaptureRules::Validate(const GameState& gameState, const PlayerId& play
                                 const Tile& tile) {
   std::shared_ptr<Unit> enemy;
   if (GameStateExtention::HasEnemyUnitOnTile(gameState, playerId, tile, enemy, true)) return false;
-  return GameStateExtention::GetPlayer(gameState, playerId)->Units.ContainsKey(unitId);
+  std::shared_ptr<Unit> unit;
+  if (!GameStateExtention::GetPlayer(gameState, playerId)->Units.TryGetValue(unitId, unit)) return false;
+  // Still on the tile: a unit pushed off it in the turn's battles takes nothing.
+  return unit->Position == tile;
 }
 
 std::vector<std::shared_ptr<CommonsEntity::PhaseEvents::BasePhaseEvent>> CityCaptureRules::CaptureAll(

@@ -27,10 +27,13 @@ bool CityDestroyRules::ValidateDestroyCity(const GameState& gameState, const Pla
   std::shared_ptr<City> city;
   if (!GameStateExtention::GetPlayer(gameState, playerId)->Units.TryGetValue(unitId, unit)) {
     reason = ActionBlockReasonCityDestroy::NoUnit;
-  } else if (unit->RoundData->IsCaptureCity || unit->RoundData->IsMoved) {
+  } else if (unit->RoundData->IsCaptureCity || unit->RoundData->IsMoved || unit->RoundData->IsDestroyCity) {
+    // One pillage per unit and turn.
     reason = ActionBlockReasonCityDestroy::UnitDoActionBeforeDestroy;
   } else if (gameState.GameInfo->TypeGame != Enums::GameTypeEnum::AttackLand) {
     reason = ActionBlockReasonCityDestroy::GameIsNotAttackLandType;
+  } else if (!(unit->Position == tile)) {
+    reason = ActionBlockReasonCityDestroy::UnitNotOnTile;
   } else if ((city = GameStateExtention::GetCityInTile(gameState, tile)) == nullptr) {
     reason = ActionBlockReasonCityDestroy::NoCityInTile;
   } else if (city->IsDestroy.Get()) {

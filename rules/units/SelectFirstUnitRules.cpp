@@ -2,6 +2,8 @@
 
 #include "model/enums/GameTypeEnum.h"
 #include "model/queries/GameStateExtention.h"
+#include "model/settings/GameStateSettings.h"
+#include "model/settings/UnitsGameSettings.h"
 #include "model/state/city/City.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
@@ -14,8 +16,10 @@ namespace Torvane::CoreGameLogic::CoreRules {
 
 using namespace CommonsEntity::CoreGame;
 
-bool SelectFirstUnitRules::IsValid(const GameState& gameState, const Player& player, const City&, UnitTypeEnum) {
-  return gameState.GameInfo->TypeGame != Enums::GameTypeEnum::Multiplayer && player.Units.Count() == 0;
+bool SelectFirstUnitRules::IsValid(const GameState& gameState, const Player& player, const City&, UnitTypeEnum type) {
+  // A kind the settings do not describe (None among them) would make a unit without attributes.
+  return gameState.GameInfo->TypeGame != Enums::GameTypeEnum::Multiplayer && player.Units.Count() == 0 &&
+         gameState.GameSettings->Units->HasUnitSettings(type);
 }
 
 bool SelectFirstUnitRules::IsValidPosition(const GameState& gameState, const City& city, const Tile& position) {

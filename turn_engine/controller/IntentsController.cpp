@@ -14,19 +14,12 @@ using CommonsEntity::Intents::IIntent;
 using CommonsEntity::Intents::IntentEnum;
 }  // namespace
 
-void CancelledIntentIds::Add(const Common::Guid& id) {
-  std::lock_guard lock(mutex_);
-  ids_.push_back(id);
-}
-
-bool CancelledIntentIds::Contains(const Common::Guid& id) const {
-  std::lock_guard lock(mutex_);
-  return std::find(ids_.begin(), ids_.end(), id) != ids_.end();
-}
-
-std::size_t CancelledIntentIds::Count() const {
-  std::lock_guard lock(mutex_);
-  return ids_.size();
+IntentsController::IntentsController(CoreGameController& controller) : CoreGameModule(controller) {
+  // Each phase starts with a fresh bound for every player.
+  using Phase = Common::DataKeepers::Holder<PhaseBattleEnum>;
+  controller.Phase.AddListener(
+      Phase::Listener([this](Phase&, const PhaseBattleEnum&, const PhaseBattleEnum&) { queuedInPhase_.clear(); }),
+      false);
 }
 
 bool IntentsController::AddIntent(const PlayerId& playerId, const std::shared_ptr<IIntent>& intent) {
@@ -44,6 +37,13 @@ bool IntentsController::AddIntent(const PlayerId& playerId, const std::shared_pt
       state.GameInfo->TypeGame != Enums::GameTypeEnum::AttackLand) {
     return false;
   }
+  std::size_t& queued = queuedInPhase_[playerId];
+  if (queued >= MaxIntentsPerPhase) {
+    coreGameController.OnNotValidIntent.Fire(
+        CommonsEntity::NotValidIntentEventArgs(playerId, intent->Id, intent->GetType(), "TooManyIntents"));
+    return false;
+  }
+  ++queued;
   intent->PlayerId = playerId;
   if (!state.StepIntents) state.StepIntents = std::make_shared<StepIntents>();
   auto& items = state.StepIntents->Items;
@@ -55,14 +55,14 @@ bool IntentsController::AddIntent(const PlayerId& playerId, const std::shared_pt
 
 bool IntentsController::CancelIntent(const PlayerId& playerId, const Common::Guid& requestIdIntent,
                                      NotValidIntentChannel& onNotValidIntent) {
-  auto* list = coreGameController.ServerGameState->StepIntents->Items.Find(playerId);
+  const auto& queue = coreGameController.ServerGameState->StepIntents;
+  auto* list = queue ? queue->Items.Find(playerId) : nullptr;
   if (list == nullptr) return false;
   auto it = std::find_if(list->begin(), list->end(), [&](const auto& i) { return i && i->Id == requestIdIntent; });
   if (it != list->end()) {
     list->erase(it);
     return true;
   }
-  CancelIntents.Add(requestIdIntent);
   onNotValidIntent.Fire(
       CommonsEntity::NotValidIntentEventArgs(playerId, requestIdIntent, IntentEnum::None, "CancelIntent: no intent"));
   return false;

@@ -1,8 +1,9 @@
 #pragma once
 // The per-player intent queue of the match (the state's StepIntents): intents are taken in
-// Planning and Gap from players still in the match, and taken back out by cancellation.
+// Planning and Gap from players still in the match, and taken back out by cancellation. One
+// player may queue at most MaxIntentsPerPhase intents in one phase; the rest are refused.
 #include <memory>
-#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "data_keepers/Guid.h"
@@ -18,33 +19,27 @@ class IIntent;
 
 namespace Torvane::CoreGameLogic::CoreRules::CoreGameController {
 
-// Ids of cancellations that found no queued intent; safe from any thread.
-class CancelledIntentIds {
- public:
-  void Add(const Common::Guid& id);
-  bool Contains(const Common::Guid& id) const;
-  std::size_t Count() const;
-
- private:
-  mutable std::mutex mutex_;
-  std::vector<Common::Guid> ids_;
-};
-
 class IntentsController : public CoreGameModule {
  public:
-  using CoreGameModule::CoreGameModule;
+  explicit IntentsController(CoreGameController& controller);
 
   // Queues the intent under the player, stamped with the player's id. False in the action
   // phases and for a player whose match ended (outside raids). An empty intent, a player who is
   // not in the match and a cheat outside test rooms are refused as not valid.
+  // Past the phase's bound the intent is refused as not valid ("TooManyIntents").
   bool AddIntent(const CommonsEntity::CoreGame::PlayerId& playerId,
                  const std::shared_ptr<CommonsEntity::Intents::IIntent>& intent);
   // Removes the player's first queued intent with the id. A player with a queue but no such
-  // intent gets "CancelIntent: no intent" and the id is remembered.
+  // intent gets "CancelIntent: no intent"; the id is not kept, so cancellations that name
+  // nothing cost nothing after their answer.
   bool CancelIntent(const CommonsEntity::CoreGame::PlayerId& playerId, const Common::Guid& requestIdIntent,
                     NotValidIntentChannel& onNotValidIntent);
+  // Far above what a player or a bot queues in one phase (a bot of a large empire queues a few
+  // hundred), low enough that a flood cannot grow the queue or the computation without bound.
+  static constexpr std::size_t MaxIntentsPerPhase = 2048;
 
-  CancelledIntentIds CancelIntents;
+ private:
+  std::unordered_map<CommonsEntity::CoreGame::PlayerId, std::size_t> queuedInPhase_;
 };
 
 }  // namespace Torvane::CoreGameLogic::CoreRules::CoreGameController

@@ -7,6 +7,7 @@
 #include "model/state/game/GameState.h"
 #include "turn_engine/controller/CoreGameController.h"
 #include "turn_engine/controller/PhaseResultController.h"
+#include "turn_engine/controller/RewardSeeds.h"
 
 namespace Torvane::CoreGameLogic::CoreRules::CoreGameController {
 
@@ -32,6 +33,10 @@ void PhaseController::OnTick() {
 }
 
 void PhaseController::SwitchToNextPhase() {
+  // A match whose end is decided computes nothing more: no early finish, tick or late call may
+  // play further turns (only a winner's choice to play on reopens it, as AfterWin).
+  const auto status = coreGameController.ServerGameState->CompleteStatus;
+  if (status != CompleteStatusEnum::None && status != CompleteStatusEnum::AfterWin) return;
   Core::MatchRandom::Scope scope(coreGameController.Random());
   const Phase phase = coreGameController.Phase.Get();
   CalculatePhaseResult(phase);
@@ -43,8 +48,12 @@ void PhaseController::ChangePhase(Phase phase) {
   auto& state = *coreGameController.ServerGameState;
   const float timeout = GetPhaseTimeout(phase);
   StartPhase();
-  // The speed bonus measures this planning only: earlier finishes are forgotten.
-  if (phase == Phase::Planning) state.TurnInfo->TimePlayersEndPhase.Clear();
+  // The speed bonus measures this planning only: earlier finishes are forgotten. Each planning
+  // issues the turn's reward seeds before the players hear of the phase.
+  if (phase == Phase::Planning) {
+    state.TurnInfo->TimePlayersEndPhase.Clear();
+    RewardSeeds::Issue(state, coreGameController.Seed());
+  }
   const Common::DateTime now = coreGameController.Clock().UtcNow();
   state.PhaseData->TimeStartPhase = now;
   state.PhaseData->TimeEndPhase = now + Common::TimeSpan::FromSeconds(static_cast<double>(timeout));

@@ -42,7 +42,10 @@ std::shared_ptr<CommonsEntity::PhaseEvents::Items::SeenTilesContentsPhaseEvent> 
   auto* player = copy.Players.Find(playerId);
   if (player == nullptr) return nullptr;
   if (!(*player)->Units.ContainsKey(move.UnitId)) return nullptr;
-  (*player)->Units.Get(move.UnitId)->Position = move.Target;
+  // A unit pushed back this turn is accepted but stays where it is (its move keeps it in place),
+  // so its preview shows what it sees from there, never the tiles around a target it names.
+  auto& unit = *(*player)->Units.Get(move.UnitId);
+  if (!source.Players.At(playerId)->Units.Get(move.UnitId)->RoundData->IsWasPushedBack) unit.Position = move.Target;
 
   const auto& settings = *copy.GameSettings;
   CalculateLog log(copy.IdBattle, copy.TurnInfo->TurnNumber,

@@ -5,7 +5,6 @@
 #include "model/intents/items/CityTaxesIntent.h"
 #include "model/intents/items/DisassembleBuildingIntent.h"
 #include "model/intents/items/ExploreRuinsIntent.h"
-#include "model/intents/items/RewardPerDestroyCityIntent.h"
 #include "model/intents/items/RewardPerUpCityIntent.h"
 #include "model/queries/PlayerExtention.h"
 #include "model/state/game/GameState.h"
@@ -38,10 +37,6 @@ IntentDoorReason CheckOwnership(const Player& player, const IIntent& intent) {
       return OwnsCity(player, static_cast<const Items::RewardPerUpCityIntent&>(intent).CityId)
                  ? IntentDoorReason::None
                  : IntentDoorReason::UnknownCity;
-    case IntentEnum::SelectRewardPerDestroyCity:
-      return OwnsUnit(player, static_cast<const Items::RewardPerDestroyCityIntent&>(intent).UnitId)
-                 ? IntentDoorReason::None
-                 : IntentDoorReason::UnknownUnit;
     case IntentEnum::ExploreRuin:
       return OwnsUnit(player, static_cast<const Items::ExploreRuinsIntent&>(intent).UnitId)
                  ? IntentDoorReason::None
@@ -51,6 +46,9 @@ IntentDoorReason CheckOwnership(const Player& player, const IIntent& intent) {
                                                  static_cast<const Items::DisassembleBuildingIntent&>(intent).BuildingId)
                  ? IntentDoorReason::None
                  : IntentDoorReason::UnknownBuilding;
+    // The other kinds name nothing of the sender's to check here. A pillage reward's unit id
+    // names the unit it creates (token and bonus rewards carry none); its rule checks the city
+    // among the sender's pending rewards and that the id is unused.
     default:
       return IntentDoorReason::None;
   }

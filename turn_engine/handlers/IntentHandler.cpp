@@ -1,6 +1,9 @@
 #include "turn_engine/handlers/IntentHandler.h"
 
 #include "model/intents/IIntent.h"
+#include "model/state/game/GameState.h"
+#include "model/state/player/Player.h"
+#include "model/state/player/PlayerRoundData.h"
 #include "rules/utils/CalculateLog.h"
 #include "turn_engine/handlers/IntentRefusal.h"
 
@@ -13,6 +16,10 @@ PhaseEventList IntentHandler::NotValid(const CommonsEntity::Intents::IIntent& in
                                        std::string_view details) {
   IntentRefusal::Refuse(log, name_, intent, onNotValidIntent, std::move(reasonName), details);
   return {};
+}
+
+std::int32_t IntentHandler::IssuedSeed(const CommonsEntity::CoreGame::PlayerId& player) const {
+  return gameState.Players.At(player)->RoundData->SeedReward;
 }
 
 }  // namespace Torvane::CoreGameLogic::CoreRules

@@ -37,6 +37,9 @@ class IntentHandler : public IIntentHandler {
   // block reason's name (empty when the rule gives none) and answers the empty event list.
   PhaseEventList NotValid(const CommonsEntity::Intents::IIntent& intent, NotValidIntentChannel& onNotValidIntent,
                           std::string reasonName, std::string_view details);
+  // The reward seed the authority issued the player for this turn; a reward drawn with the
+  // seed an intent carries could be searched for by a modified client.
+  std::int32_t IssuedSeed(const CommonsEntity::CoreGame::PlayerId& player) const;
 
   CommonsEntity::CoreGame::ServerGameState& gameState;
   CalculateLog& log;

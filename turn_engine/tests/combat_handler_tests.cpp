@@ -229,9 +229,14 @@ TEST_F(CombatHandlers, APillageAppliesAtOnceAndOnlyInRaids) {
               HasSubstr("[Handler:DestroyCityHandler]DestroyCity Destroy city player Red unit " +
                         raider->Id.ToString() + " cityId " + raider->Id.ToString() + ", tile Tile 4,4 \n"));
 
-  // Again: the city is already destroyed. A unit that moved is refused before the game type.
+  // Again: the raider has pillaged this turn; another unit finds the city destroyed. A unit that
+  // moved is refused before the game type.
   EXPECT_TRUE(handler.PerformIntent(Order<DestroyCityIntent>(*raider, {4, 4}), onNotValid).empty());
+  EXPECT_EQ(refused.back().Data, "UnitDoActionBeforeDestroy");
+  auto second = b.AddUnit(*red, UnitTypeEnum::Warrior, {4, 4});
+  EXPECT_TRUE(handler.PerformIntent(Order<DestroyCityIntent>(*second, {4, 4}), onNotValid).empty());
   EXPECT_EQ(refused.back().Data, "DestroyedCity");
+  raider->RoundData->IsDestroyCity = false;
   raider->RoundData->IsMoved = true;
   b.State().GameInfo->TypeGame = Enums::GameTypeEnum::Sandbox;
   handler.PerformIntent(Order<DestroyCityIntent>(*raider, {4, 4}), onNotValid);

@@ -13,6 +13,7 @@
 #include "turn_engine/controller/ForceFinishPhaseController.h"
 #include "turn_engine/controller/IntentsController.h"
 #include "turn_engine/controller/PhaseController.h"
+#include "turn_engine/controller/RewardSeeds.h"
 
 namespace TurnEngineTests {
 namespace {
@@ -181,10 +182,62 @@ TEST_F(Engine, Cancellations) {
   EXPECT_EQ(refused[0].Data, "CancelIntent: no intent");
   EXPECT_EQ(refused[0].Type, Intents::IntentEnum::None);
   EXPECT_EQ(refused[0].IntentId, stranger);
-  EXPECT_TRUE(c->Intents->CancelIntents.Contains(stranger));
 
   EXPECT_TRUE(c->CancelIntent(a->Id, move->Id));
   EXPECT_EQ(S().StepIntents->Items.At(a->Id).size(), 1u);
+
+  // A state that has no queue at all answers the same.
+  S().StepIntents = nullptr;
+  EXPECT_FALSE(c->CancelIntent(a->Id, move->Id));
+}
+
+TEST_F(Engine, EachPlanningIssuesEveryPlayerItsOwnRewardSeed) {
+  using CGC::RewardSeeds;
+  Build(11);
+  c->StartGame();
+  EXPECT_EQ(a->RoundData->SeedReward, RewardSeeds::For(11, a->Id, 0));
+  EXPECT_EQ(b->RoundData->SeedReward, RewardSeeds::For(11, b->Id, 0));
+  EXPECT_NE(a->RoundData->SeedReward, b->RoundData->SeedReward);
+  for (int i = 0; i < 4; ++i) c->PhaseController->SwitchToNextPhase();
+  ASSERT_EQ(S().TurnInfo->TurnNumber, 1);
+  EXPECT_EQ(a->RoundData->SeedReward, RewardSeeds::For(11, a->Id, 1));
+  EXPECT_NE(RewardSeeds::For(11, a->Id, 1), RewardSeeds::For(11, a->Id, 0));
+  EXPECT_NE(RewardSeeds::For(12, a->Id, 1), RewardSeeds::For(11, a->Id, 1));
+  EXPECT_GE(RewardSeeds::For(-5, a->Id, 1), 0);
+}
+
+TEST_F(Engine, OnePlayersQueueIsBoundedPerPhase) {
+  Build();
+  c->StartGame();
+  const std::size_t bound = CGC::IntentsController::MaxIntentsPerPhase;
+  for (std::size_t i = 0; i < bound; ++i) ASSERT_TRUE(c->AddIntent(a->Id, Move(*a, clock->Now)));
+  EXPECT_FALSE(c->AddIntent(a->Id, Move(*a, clock->Now)));
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].Data, "TooManyIntents");
+  EXPECT_TRUE(c->AddIntent(b->Id, Move(*b, clock->Now)));  // the bound is each player's own
+  EXPECT_EQ(S().StepIntents->Items.At(a->Id).size(), bound);
+  // The next phase that takes intents starts a fresh count.
+  c->PhaseController->SwitchToNextPhase();
+  c->PhaseController->SwitchToNextPhase();
+  ASSERT_EQ(c->Phase.Get(), PhaseBattleEnum::Gap);
+  EXPECT_TRUE(c->AddIntent(a->Id, Shot(*a)));
+}
+
+TEST_F(Engine, AFinishedMatchComputesNoFurtherPhase) {
+  Build();
+  c->StartGame();
+  S().CompleteStatus = CompleteStatusEnum::EndRounds;
+  a->ResultGameData->ResultGame = ResultGameActionTypeEnum::Defeat;
+  trace.clear();
+  const auto turn = S().TurnInfo->TurnNumber;
+  for (int i = 0; i < 8; ++i) {
+    c->ForceFinishPhase(a->Id, S().TurnInfo->TurnNumber, S().PhaseData->Phase);
+    c->ForceFinishPhase(b->Id, S().TurnInfo->TurnNumber, S().PhaseData->Phase);
+    TickPast(60);
+  }
+  EXPECT_EQ(S().TurnInfo->TurnNumber, turn);
+  EXPECT_EQ(c->Phase.Get(), PhaseBattleEnum::Planning);
+  EXPECT_TRUE(trace.empty()) << trace.front();
 }
 
 TEST_F(Engine, EarlyFinishWaitsForEveryOnlineHumanOfTheCurrentPhase) {
@@ -323,9 +376,9 @@ TEST_F(Engine, EndByTurnLimitGivesPlacesByMatchOrder) {
   EXPECT_EQ(entries[1]->ReasonEndGame, EndGame::ReasonPlayerEndGameEnum::EndTurn);
   EXPECT_EQ(S().CompleteStatus, CompleteStatusEnum::EndRounds);
   EXPECT_FALSE(c->ContinueGameAfterWin(a->Id));
-  // Nobody has won and nobody is waited for, so one finish still switches the frozen match.
+  // Nobody has won and nobody is waited for, yet a finish no longer moves the ended match on.
   c->ForceFinishPhase(a->Id, 0, PhaseBattleEnum::GapReceiveAndMeleeAndUpkeep);
-  EXPECT_EQ(c->Phase.Get(), PhaseBattleEnum::Planning);
+  EXPECT_EQ(c->Phase.Get(), PhaseBattleEnum::GapReceiveAndMeleeAndUpkeep);
 }
 
 TEST_F(Engine, AFailingListenerEndsTheComputationButNotThePhaseChange) {

@@ -88,5 +88,15 @@ TEST_F(SeenAfterMove, OnlyAMoveTheRulesWouldAcceptIsAnswered) {
   EXPECT_NE(Preview(*a, MoveTo(*warrior, Tile(1, 2))), nullptr);
 }
 
+TEST_F(SeenAfterMove, APushedBackUnitsPreviewShowsOnlyWhereItStays) {
+  auto warrior = Match::FirstUnit(*a);
+  warrior->RoundData->IsWasPushedBack = true;  // its move is accepted and keeps it in place
+  const auto seen = Preview(*a, MoveTo(*warrior, Tile(5, 5)));
+  ASSERT_NE(seen, nullptr);
+  EXPECT_TRUE(seen->VisibleTiles.Contains(Tile(2, 2)));
+  EXPECT_FALSE(seen->VisibleTiles.Contains(Tile(4, 5)));
+  EXPECT_FALSE(seen->VisibleTiles.Contains(Tile(5, 5)));
+}
+
 }  // namespace
 }  // namespace TurnEngineTests

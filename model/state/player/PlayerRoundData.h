@@ -19,8 +19,13 @@ class PlayerRoundData {
   std::vector<std::shared_ptr<Intents::Items::CaptureIntent>> CapturesCity;
   std::vector<std::shared_ptr<Intents::Items::DestroyCityIntent>> DestroysCity;
   bool IsInspiration = false;
+  // The seed of this turn's reward draws (ruins, inspiration), issued by the match's authority
+  // when the turn's planning starts; the player's client previews with it, and the engine draws
+  // with it whatever seed an intent carries.
+  std::int32_t SeedReward = 0;
 
-  // Empties the four lists (the same list objects) and resets IsInspiration.
+  // Empties the four lists (the same list objects) and resets IsInspiration; the seed stays
+  // until the next one is issued.
   void Clear() {
     TerraformingTiles.clear();
     DestroyBuildings.clear();
@@ -36,6 +41,7 @@ class PlayerRoundData {
     v.Field("CapturesCity", &PlayerRoundData::CapturesCity);
     v.Field("DestroysCity", &PlayerRoundData::DestroysCity);
     v.Field("IsInspiration", &PlayerRoundData::IsInspiration);
+    v.Field("SeedReward", &PlayerRoundData::SeedReward);
   }
 };
 

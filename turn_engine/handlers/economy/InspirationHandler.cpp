@@ -21,7 +21,7 @@ PhaseEventList InspirationHandler::PerformIntent(const std::shared_ptr<CommonsEn
                     "NotValid Inspiration validation! player " + order.PlayerId.ToString() + ";");
   }
   auto& player = *gameState.Players.At(order.PlayerId);
-  const auto details = InspirationRules::Calculate(gameState, player, order.SeedReward);
+  const auto details = InspirationRules::Calculate(gameState, player, IssuedSeed(order.PlayerId));
   auto event = std::make_shared<CommonsEntity::PhaseEvents::Items::InspirationPhaseEvent>();
   event->PlayerId = order.PlayerId;
   event->Reward = details.Reward;

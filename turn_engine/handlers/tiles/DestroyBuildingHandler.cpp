@@ -25,8 +25,13 @@ PhaseEventList DestroyBuildingHandler::PerformIntent(const std::shared_ptr<Commo
   const auto owner = DestroyBuildingRules::GetOwner(gameState, destroy->BuildingId);
   const auto ownerId = owner ? owner->Id : destroy->DestroyBuildingPlayerId;
   DestroyBuildingBlockReason reason = DestroyBuildingBlockReason::NoBuilding;
-  if (!owner ||
-      !DestroyBuildingRules::Validate(gameState, player, destroy->UnitId, *owner, destroy->BuildingId, reason)) {
+  const bool valid =
+      owner && DestroyBuildingRules::Validate(gameState, player, destroy->UnitId, *owner, destroy->BuildingId, reason);
+  // A unit destroys one building a turn; its first order holds it until upkeep.
+  if (valid && player.Units.Get(destroy->UnitId)->RoundData->IsDestroyBuilding) {
+    reason = DestroyBuildingBlockReason::UnitDestroysBuilding;
+  }
+  if (!valid || reason != DestroyBuildingBlockReason::None) {
     return NotValid(*intent, onNotValidIntent, Of(reason),
                     "Reject destroy building - player " + Of(destroy->PlayerId) + "; steal player " + Of(ownerId) +
                         "; building id " + Of(destroy->BuildingId) + " - " + Of(reason));

@@ -20,7 +20,7 @@ PhaseEventList ExploreRuinHandler::PerformIntent(const std::shared_ptr<CommonsEn
                         Of(explore.UnitId) + "; to " + Of(explore.Target));
   }
   const auto detail =
-      ExploreRuinRules::Explore(gameState, explore.PlayerId, explore.UnitId, explore.Target, explore.SeedReward);
+      ExploreRuinRules::Explore(gameState, explore.PlayerId, explore.UnitId, explore.Target, IssuedSeed(explore.PlayerId));
   auto event = std::make_shared<CommonsEntity::PhaseEvents::Items::ExploreRuinsPhaseEvent>();
   event->PlayerId = explore.PlayerId;
   event->UnitId = explore.UnitId;
