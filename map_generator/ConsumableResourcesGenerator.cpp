@@ -144,4 +144,11 @@ ConsumableResourcesGenerator::Tile ConsumableResourcesGenerator::SelectAndPrepar
   return chosen;
 }
 
+bool ConsumableResourcesGenerator::IsAllowedTileForResource(const Tile& t, Resource r) const {
+  const auto& cell = ctx_.CellAt(t);
+  return cell.ResourceType == Resource::None &&
+         CommonsEntity::Map::ResourceExtensions::IsWater(r) ==
+             CommonsEntity::Map::TerrainExtensions::IsWater(cell.TerrainTypeCell);
+}
+
 }  // namespace Torvane::CoreGameLogic::MapGeneratorLogic

@@ -31,6 +31,8 @@ class ConsumableResourcesGenerator : public ResourcesGenerator {
   // Every neutral city, capital by capital, with the tribe of its capital.
   void CompleteResourceGeneration();
   void AddResourcesToCity(const Tile& city, Tribe tribe, std::int32_t shift);
+  // The tile holds no resource yet, and the resource lives in water exactly when the tile is water.
+  bool IsAllowedTileForResource(const Tile& t, Resource r) const;
 
   // max(a - shift, 0) main then max(b - shift, 0) second resources, a and b drawn in the tribe's
   // ranges, cut at random to `count` entries.

@@ -136,4 +136,16 @@ void EnvResourcesGenerator::FillMap() {
   }
 }
 
+bool EnvResourcesGenerator::IsAllowedTileForResource(const Tile& t, Feature f) const {
+  const auto& cell = ctx_.CellAt(t);
+  if (cell.EnviromentResourceType != Feature::None) return false;
+  if (CommonsEntity::Map::EnviromentResourceExtensions::IsWater(f) !=
+      CommonsEntity::Map::TerrainExtensions::IsWater(cell.TerrainTypeCell)) {
+    return false;
+  }
+  if (cell.ResourceType == CommonsEntity::Map::ResourceTypeEnum::None) return true;
+  const auto allowed = CommonsEntity::Map::ResourceExtensions::GetAllowedEnviromentResource(cell.ResourceType);
+  return std::find(allowed.begin(), allowed.end(), f) != allowed.end();
+}
+
 }  // namespace Torvane::CoreGameLogic::MapGeneratorLogic

@@ -27,6 +27,9 @@ class EnvResourcesGenerator : public ResourcesGenerator {
   // Every neutral city, capital by capital, then the fill of the rest of the land.
   void CompleteResourceGeneration();
   void AddResourcesToCity(const Tile& city, Tribe tribe);
+  // The tile holds no feature yet, the feature lives in water exactly when the tile is water, and
+  // the tile's resource (if any) allows the feature beside it.
+  bool IsAllowedTileForResource(const Tile& t, Feature f) const;
   void FillMap();
 
   // Hill or forest, or also mountain or great tree off path tiles; half of the draws favour one

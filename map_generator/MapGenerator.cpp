@@ -32,6 +32,69 @@ using CoreRules::PathFinder;
 
 MapGenerator::MapGenerator(CommonsEntity::Map::MapGeneratorParameters params) : params_(std::move(params)) {}
 
+void MapGenerator::ValidateParameters(const CommonsEntity::Map::MapGeneratorParameters& p) {
+  const auto atLeast = [](const char* name, std::int32_t value, std::int32_t least) {
+    if (value < least) {
+      throw MapGenerationException::BadParameter(name,
+                                                 "is " + std::to_string(value) + ", below " + std::to_string(least));
+    }
+  };
+  const auto percent = [&](const char* name, std::int32_t value) {
+    atLeast(name, value, 0);
+    if (value > 100) throw MapGenerationException::BadParameter(name, "is " + std::to_string(value) + ", above 100");
+  };
+  const auto window = [&](const char* minName, std::int32_t min, const char* maxName, std::int32_t max) {
+    atLeast(minName, min, 0);
+    if (max < min) {
+      throw MapGenerationException::BadParameter(
+          maxName, "is " + std::to_string(max) + ", below " + minName + " " + std::to_string(min));
+    }
+  };
+  // A side beyond this would ask for millions of cells; no map size comes near it.
+  constexpr std::int32_t kMaxSide = 1024;
+  atLeast("MapWidth", p.MapWidth, 1);
+  atLeast("MapHeight", p.MapHeight, 1);
+  if (p.MapWidth > kMaxSide)
+    throw MapGenerationException::BadParameter("MapWidth", "is above " + std::to_string(kMaxSide));
+  if (p.MapHeight > kMaxSide)
+    throw MapGenerationException::BadParameter("MapHeight", "is above " + std::to_string(kMaxSide));
+  atLeast("PlayersCount", p.PlayersCount, 1);
+  atLeast("ContinentsCount", p.ContinentsCount, 0);
+  percent("LandArea", p.LandArea);
+  atLeast("MaximumContinentSizeDispersion", p.MaximumContinentSizeDispersion, 0);
+  percent("ChangeShallowWaterFarOfCoast", p.ChangeShallowWaterFarOfCoast);
+  window("MinimalIslandsCount", p.MinimalIslandsCount, "MaximumIslandsCount", p.MaximumIslandsCount);
+  window("MinimumIslandSquare", p.MinimumIslandSquare, "MaximumIslandSquare", p.MaximumIslandSquare);
+  percent("ChanceLakesInContinents", p.ChanceLakesInContinents);
+  window("MinimumLakesSize", p.MinimumLakesSize, "MaximumLakesSize", p.MaximumLakesSize);
+  atLeast("MinimumDistanceBetweenCities", p.MinimumDistanceBetweenCities, 0);
+  atLeast("MinimumDistanceBetweenCapitals", p.MinimumDistanceBetweenCapitals, 0);
+  window("MinimumDistanceBetweenCitiesAndEdge", p.MinimumDistanceBetweenCitiesAndEdge,
+         "MaximumDistanceBetweenCitiesAndEdge", p.MaximumDistanceBetweenCitiesAndEdge);
+  window("MinimumDistanceBetweenCapitalsAndEdge", p.MinimumDistanceBetweenCapitalsAndEdge,
+         "MaximumDistanceBetweenCapitalsAndEdge", p.MaximumDistanceBetweenCapitalsAndEdge);
+  atLeast("MinimumContinentSizeForCapital", p.MinimumContinentSizeForCapital, 0);
+  percent("SkipCitiesProbability", p.SkipCitiesProbability);
+  atLeast("MaximumSkipCities", p.MaximumSkipCities, 0);
+  window("MinimumTilesPerClimateZone", p.MinimumTilesPerClimateZone, "MaximumTilesPerClimateZone",
+         p.MaximumTilesPerClimateZone);
+  window("MinResourcesCount", p.MinResourcesCount, "MaxResourcesCount", p.MaxResourcesCount);
+  window("MinEnvResourcesCount", p.MinEnvResourcesCount, "MaxEnvResourcesCount", p.MaxEnvResourcesCount);
+  atLeast("MinDistanceBetweenCitiesAndRuins", p.MinDistanceBetweenCitiesAndRuins, 0);
+  atLeast("MinDistanceBetweenRuins", p.MinDistanceBetweenRuins, 0);
+  percent("RuinsProbability", p.RuinsProbability);
+  atLeast("PlaneWeight", p.PlaneWeight, 0);
+  atLeast("ForestWeight", p.ForestWeight, 0);
+  atLeast("GreatTreeWeight", p.GreatTreeWeight, 0);
+  atLeast("HillWeight", p.HillWeight, 0);
+  atLeast("MountainWeight", p.MountainWeight, 0);
+  atLeast("PlaneWaterWeight", p.PlaneWaterWeight, 0);
+  atLeast("ReefWeight", p.ReefWeight, 0);
+  atLeast("WhaleMaxCount", p.WhaleMaxCount, 0);
+  atLeast("GuaranteeResourcesInFirstRing", p.GuaranteeResourcesInFirstRing, 0);
+  atLeast("GuaranteeEnvResourcesInFirstRing", p.GuaranteeEnvResourcesInFirstRing, 0);
+}
+
 MapGenerator::~MapGenerator() = default;
 
 void MapGenerator::RunWithAttempts(const std::function<void(std::string& stage)>& attempt) {
@@ -48,6 +111,7 @@ void MapGenerator::RunWithAttempts(const std::function<void(std::string& stage)>
 }
 
 std::shared_ptr<MapGenerator::MapData> MapGenerator::CreateMap() {
+  ValidateParameters(params_);
   structure_.Reset();
   structure_.PreparePlayers(params_.PlayersCount);
   RunWithAttempts([this](std::string& stage) { GenerateBaseMap(stage); });
@@ -145,9 +209,11 @@ void MapGenerator::CalculateCityTerritories(MapData& map) {
   std::vector<char> occupied(static_cast<std::size_t>(map.Width) * static_cast<std::size_t>(map.Height), 0);
   auto territory = [&](const Tile& city, std::int32_t min, std::int32_t max) {
     std::vector<Tile> tiles;
-    AroundTilesRules::ForEachAroundTile(city.X, city.Y, min, max, map.Width, map.Height, [&](std::int32_t x, std::int32_t y) {
-      if (occupied[static_cast<std::size_t>(x) * map.Height + y] == 0) tiles.emplace_back(x, y);
-    });
+    AroundTilesRules::ForEachAroundTile(city.X, city.Y, min, max, map.Width, map.Height,
+                                        [&](std::int32_t x, std::int32_t y) {
+                                          if (occupied[static_cast<std::size_t>(x) * map.Height + y] == 0)
+                                            tiles.emplace_back(x, y);
+                                        });
     for (const Tile& t : tiles) occupied[static_cast<std::size_t>(t.X) * map.Height + t.Y] = 1;
     return TileSet::FromList(tiles);
   };

@@ -35,6 +35,7 @@ class MapGenerator {
 
   // The base map with cities, sorted cities, territories and path tiles. Each base-map attempt
   // starts from a fresh map; when all attempts fail, MapGenerationException names the stage.
+  // Parameters out of range fail first, with MapGenerationException naming the parameter.
   std::shared_ptr<MapData> CreateMap();
   // "None player not allowed" for tribe Non, "adding a player to the completed map" for an
   // index not below the players count (std::runtime_error, nothing changed); std::logic_error
@@ -46,6 +47,10 @@ class MapGenerator {
   // names its current stage in the string it is given. Ten failures raise
   // MapGenerationException with the stage and message of the last.
   static void RunWithAttempts(const std::function<void(std::string& stage)>& attempt);
+  // MapGenerationException::BadParameter for the first parameter out of its range: a side below 1
+  // or above 1024, no player, a negative count, size, distance or weight, a percentage above 100,
+  // or a maximum below its minimum.
+  static void ValidateParameters(const CommonsEntity::Map::MapGeneratorParameters& params);
 
   // Neutral cities in rounds: each capital in turn takes its nearest remaining city.
   static void SortCities(MapData& map);

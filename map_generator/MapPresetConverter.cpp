@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "map_generator/MapPresetConverter.h"
 
 #include "app_base/RandomGenerator.h"
@@ -78,6 +80,12 @@ MapGeneratorParameters MapPresetConverter::GetParameters(const CommonsEntity::Ga
   p.MinimumDistanceBetweenCapitalsAndEdge = size.MinimumDistanceBetweenCapitalsAndEdge;
   p.MaximumDistanceBetweenCapitalsAndEdge = size.MaximumDistanceBetweenCapitalsAndEdge;
   return p;
+}
+
+void MapPresetConverter::SetSide(CommonsEntity::Map::MapGeneratorParameters& params, std::int32_t side) {
+  params.MapWidth = params.MapHeight = side;
+  params.MaximumDistanceBetweenCitiesAndEdge = std::max(params.MaximumDistanceBetweenCitiesAndEdge, side / 2);
+  params.MaximumDistanceBetweenCapitalsAndEdge = std::max(params.MaximumDistanceBetweenCapitalsAndEdge, side / 3);
 }
 
 }  // namespace Torvane::CoreGameLogic::MapGeneratorLogic

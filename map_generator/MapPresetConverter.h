@@ -20,6 +20,11 @@ struct MapPresetConverter {
       const CommonsEntity::GameSettings::Map::MapPreset& preset, CommonsEntity::Map::FractalMapUiType ui,
       std::int32_t playersCount, CommonsEntity::GameSettings::Map::MapSizeEnum mapSize, const std::string& presetName);
 
+  // A fixed side instead of the row's drawn one: the map is side x side, and the edge windows of
+  // cities and capitals are widened to it (half and a third of the side), so a large side still
+  // spreads its cities over the whole map. The row's distances are kept.
+  static void SetSide(CommonsEntity::Map::MapGeneratorParameters& params, std::int32_t side);
+
   // Halves for two players, quarters otherwise; Irregular for any other choice.
   static CommonsEntity::Map::FractalMapType GetFractalMapFromUI(std::int32_t playersCount,
                                                                 CommonsEntity::Map::FractalMapUiType ui);

@@ -5,6 +5,8 @@
 
 #include "app_base/RandomGenerator.h"
 #include "map_generator/FreeTiles.h"
+#include "model/state/map/MapData.h"
+#include "model/state/map/MapQueries.h"
 #include "model/state/map/MapGeneratorParameters.h"
 
 namespace Torvane::CoreGameLogic::MapGeneratorLogic {
@@ -73,6 +75,37 @@ bool PlaceUtils::SelectRandomFreePosition(const FreeTiles& free, std::int32_t e,
 PlaceUtils::Tile PlaceUtils::GetRandomTileFromSet(const TileSet& set) {
   if (set.Count() == 0) throw std::runtime_error("tileset is empty");
   return set[RandomGenerator::GetRandom(set.Count())];
+}
+
+namespace {
+
+enum class Contact { LandOnlyByCorner, LandPairAcrossWater };
+
+// The first corner that shows the contact; false when one does.
+bool NoCornerContact(const Tile& t, const CommonsEntity::Map::MapData& map, Contact contact) {
+  const auto land = [&](std::int32_t x, std::int32_t y) {
+    return CommonsEntity::Map::TerrainExtensions::IsLand(map.MapCells.Get(Tile(x, y))->TerrainTypeCell);
+  };
+  if (!land(t.X, t.Y)) return true;
+  constexpr std::int32_t kCorners[4][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+  for (const auto& [dx, dy] : kCorners) {
+    const std::int32_t x = t.X + dx, y = t.Y + dy;
+    if (x < 0 || y < 0 || x >= map.Width || y >= map.Height) continue;
+    const bool diagonal = land(x, y), besideX = land(x, t.Y), besideY = land(t.X, y);
+    if (contact == Contact::LandOnlyByCorner && diagonal && !besideX && !besideY) return false;
+    if (contact == Contact::LandPairAcrossWater && !diagonal && besideX && besideY) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool PlaceUtils::Check3TileRule(const Tile& t, const CommonsEntity::Map::MapData& map) {
+  return NoCornerContact(t, map, Contact::LandOnlyByCorner);
+}
+
+bool PlaceUtils::Check3TileRuleIfPlaceWaterInTile(const Tile& t, const CommonsEntity::Map::MapData& map) {
+  return NoCornerContact(t, map, Contact::LandPairAcrossWater);
 }
 
 }  // namespace Torvane::CoreGameLogic::MapGeneratorLogic

@@ -8,6 +8,7 @@
 #include "model/state/TileSet.h"
 
 namespace Torvane::CommonsEntity::Map {
+class MapData;
 class MapGeneratorParameters;
 }
 
@@ -35,6 +36,14 @@ struct PlaceUtils {
   static bool SelectRandomFreePosition(const FreeTiles& free, std::int32_t e, Tile& out);
   // A uniform draw from the set; an empty set fails with std::runtime_error "tileset is empty".
   static Tile GetRandomTileFromSet(const TileSet& set);
+  // Diagonal contact, corners top-left, top-right, bottom-left, bottom-right (a corner whose
+  // diagonal leaves the map is skipped); true at once for a water tile. False when the land tile
+  // would touch land only through a corner: a land diagonal with neither orthogonal beside that
+  // corner land.
+  static bool Check3TileRule(const Tile& t, const CommonsEntity::Map::MapData& map);
+  // False when turning the tile into water would leave two land tiles touching only through a
+  // corner: a corner with both orthogonals land and the diagonal not land.
+  static bool Check3TileRuleIfPlaceWaterInTile(const Tile& t, const CommonsEntity::Map::MapData& map);
 };
 
 }  // namespace Torvane::CoreGameLogic::MapGeneratorLogic

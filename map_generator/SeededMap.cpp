@@ -13,7 +13,7 @@ using CommonsEntity::CoreGame::TribesEnum;
 
 SeededMap SeededMap::Make(const CommonsEntity::GameSettings::Map::MapSettings& settings, std::int32_t seed,
                           CommonsEntity::GameSettings::Map::MapSizeEnum size, const std::string& preset,
-                          CommonsEntity::Map::FractalMapUiType ui, std::int32_t players) {
+                          CommonsEntity::Map::FractalMapUiType ui, std::int32_t players, std::int32_t side) {
   if (!settings.Size || !settings.Presets) throw std::out_of_range("map settings without sizes or presets");
   const auto& row = settings.Size->At(size);
   const auto& named = settings.Presets->At(preset);
@@ -23,6 +23,7 @@ SeededMap SeededMap::Make(const CommonsEntity::GameSettings::Map::MapSettings& s
   const Core::MatchRandom::Scope scope(stream);
   SeededMap out;
   out.Params = MapPresetConverter::GetParameters(*row, *named, ui, players, size, preset);
+  if (side > 0) MapPresetConverter::SetSide(out.Params, side);
   out.Generator = std::make_unique<MapGenerator>(out.Params);
   out.Map = out.Generator->CreateMap();
   static constexpr std::array<TribesEnum, 4> kTribes{TribesEnum::Persians, TribesEnum::Europeans, TribesEnum::Japanese,

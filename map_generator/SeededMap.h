@@ -17,10 +17,11 @@ struct SeededMap {
   std::unique_ptr<MapGenerator> Generator;
   std::shared_ptr<CommonsEntity::Map::MapData> Map;
 
-  // A size or preset missing from the settings fails with std::out_of_range.
+  // A size or preset missing from the settings fails with std::out_of_range. A side above 0 fixes
+  // the map's side instead of drawing it in the size row's range (MapPresetConverter::SetSide).
   static SeededMap Make(const CommonsEntity::GameSettings::Map::MapSettings& settings, std::int32_t seed,
                         CommonsEntity::GameSettings::Map::MapSizeEnum size, const std::string& preset,
-                        CommonsEntity::Map::FractalMapUiType ui, std::int32_t players);
+                        CommonsEntity::Map::FractalMapUiType ui, std::int32_t players, std::int32_t side = 0);
 };
 
 }  // namespace Torvane::CoreGameLogic::MapGeneratorLogic

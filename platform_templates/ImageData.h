@@ -20,6 +20,9 @@ class ImageData : public ComponentRecord<ImageData, UI::Image> {
   UI::ImageType Type = UI::ImageType::Simple;
   UI::FillMethod Fill = UI::FillMethod::Horizontal;
   float FillAmount = 1;
+  // Where a fill starts (a FillOrigin value of `Fill`) and, for radial fills, which way it turns.
+  int FillOrigin = 0;
+  bool FillClockwise = true;
   bool PreserveAspect = false;
   bool RaycastTarget = true;
 
@@ -34,6 +37,8 @@ class ImageData : public ComponentRecord<ImageData, UI::Image> {
     v.Field("Type", &ImageData::Type);
     v.Field("Fill", &ImageData::Fill);
     v.Field("FillAmount", &ImageData::FillAmount);
+    v.Field("FillOrigin", &ImageData::FillOrigin);
+    v.Field("FillClockwise", &ImageData::FillClockwise);
     v.Field("PreserveAspect", &ImageData::PreserveAspect);
     v.Field("RaycastTarget", &ImageData::RaycastTarget);
   }

@@ -28,6 +28,8 @@ void ImageData::Apply(UI::Image& image) const {
   image.Type = Type;
   image.Fill = Fill;
   image.SetFillAmount(FillAmount);
+  image.Origin = FillOrigin;
+  image.Clockwise = FillClockwise;
   image.PreserveAspect = PreserveAspect;
   image.RaycastTarget = RaycastTarget;
 }

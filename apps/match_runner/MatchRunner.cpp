@@ -15,6 +15,7 @@
 #include "model/phase_events/items/BuildPhaseEvent.h"
 #include "model/phase_events/items/CaptureCityPhaseEvent.h"
 #include "model/phase_events/items/CreateUnitPhaseEvent.h"
+#include "model/phase_events/items/ErrorServerPhaseEvent.h"
 #include "model/phase_events/items/ResourceGatheringPhaseEvent.h"
 #include "model/state/city/City.h"
 #include "model/queries/PlayerExtention.h"
@@ -140,6 +141,10 @@ void MatchRunner::Impl::Count(const ResultPhaseData& result) {
     } else if (const auto* taken = dynamic_cast<const Events::CaptureCityPhaseEvent*>(event.get())) {
       if (!taken->IsSuccess) continue;
       ++(taken->LastOwnerPlayerId == PlayerId::CityBot() ? counts.VillagesCaptured : counts.CitiesCaptured);
+    } else if (const auto* failed = dynamic_cast<const Events::ErrorServerPhaseEvent*>(event.get())) {
+      // A calculator that failed inside its own guard reports it as an event, not through OnError.
+      errors.push_back("turn " + std::to_string(state->TurnInfo->TurnNumber) + " " +
+                       EnumName(state->PhaseData->Phase) + ": calculation failed: " + failed->Error);
     }
   }
 }

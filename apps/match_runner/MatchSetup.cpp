@@ -39,11 +39,7 @@ MatchSetup MatchSetup::Build(const CommonsEntity::GameSettings::TorvaneGameSetti
   const Core::MatchRandom::Scope scope(stream);
   auto params = CoreGameLogic::MapGeneratorLogic::MapPresetConverter::GetParameters(
       **row, **preset, CommonsEntity::Map::FractalMapUiType::Irregular, players, plan.Size, plan.Preset);
-  if (plan.Side > 0) {
-    params.MapWidth = params.MapHeight = plan.Side;
-    params.MaximumDistanceBetweenCitiesAndEdge = std::max(params.MaximumDistanceBetweenCitiesAndEdge, plan.Side / 2);
-    params.MaximumDistanceBetweenCapitalsAndEdge = std::max(params.MaximumDistanceBetweenCapitalsAndEdge, plan.Side / 3);
-  }
+  if (plan.Side > 0) CoreGameLogic::MapGeneratorLogic::MapPresetConverter::SetSide(params, plan.Side);
   auto info = std::make_shared<GameInfoEntity>();
   info->TypeGame = Enums::GameTypeEnum::AITest;
   info->MaxPlayers = players;

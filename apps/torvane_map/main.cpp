@@ -9,9 +9,9 @@
 
 #include "map_generator/MapTextForm.h"
 #include "map_generator/SeededMap.h"
+#include "ProgramResources.h"
 #include "model/settings/SettingsLoader.h"
 #include "model/settings/TorvaneGameSettings.h"
-#include "platform/Resources.h"
 
 namespace {
 
@@ -20,12 +20,14 @@ using Torvane::CommonsEntity::Map::FractalMapUiType;
 namespace Gen = Torvane::CoreGameLogic::MapGeneratorLogic;
 
 constexpr std::string_view kUsage =
-    "usage: torvane-map [--seed N] [--size S|M|L|XL] [--preset NAME] [--players 2|3|4]\n"
+    "usage: torvane-map [--seed N] [--size S|M|L|XL|SIDE] [--preset NAME] [--players 2|3|4]\n"
     "                   [--kind irregular|symmetry|mirror] [--settings FOLDER] [--no-legend]\n"
     "Generates a map with every draw from a stream seeded with N and prints it as text, three\n"
-    "characters per tile and one row per line, followed by a legend.\n"
+    "characters per tile and one row per line, followed by a legend. A side length (8 to 200)\n"
+    "for --size gives a square map of that side with the XL row's distances, as torvane-match does.\n"
     "Defaults: --seed 1 --size M --preset Default --players 2 --kind irregular; the settings\n"
-    "come from the resources' ConfigFiles folder.\n";
+    "come from the resources' ConfigFiles folder ($TORVANE_RESOURCES, ./resources, or the one\n"
+    "above or beside the program).\n";
 
 std::optional<std::int32_t> ToInt(std::string_view s) {
   std::int32_t v = 0;
@@ -59,6 +61,7 @@ int Fail(const std::string& message) {
 int main(int argc, char** argv) {
   std::int32_t seed = 1, players = 2;
   MapSizeEnum size = MapSizeEnum::M;
+  std::int32_t side = 0;
   FractalMapUiType kind = FractalMapUiType::Irregular;
   std::string preset = "Default";
   std::optional<std::string> folder;
@@ -84,9 +87,16 @@ int main(int argc, char** argv) {
       if (!v || *v < 2 || *v > 4) return Fail("the players count must be 2, 3 or 4");
       players = *v;
     } else if (arg == "--size") {
-      const auto v = ToSize(value);
-      if (!v) return Fail("unknown size " + std::string(value));
-      size = *v;
+      if (const auto n = ToInt(value)) {
+        if (*n < 8 || *n > 200) return Fail("a side length is 8 to 200");
+        size = MapSizeEnum::XL;
+        side = *n;
+      } else if (const auto v = ToSize(value)) {
+        size = *v;
+        side = 0;
+      } else {
+        return Fail("unknown size " + std::string(value));
+      }
     } else if (arg == "--kind") {
       const auto v = ToKind(value);
       if (!v) return Fail("unknown kind " + std::string(value));
@@ -101,8 +111,16 @@ int main(int argc, char** argv) {
   }
   try {
     const auto settings = Torvane::CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder(
-        folder ? std::filesystem::path(*folder) : Torvane::Platform::Resources::Root() / "ConfigFiles");
-    const auto made = Gen::SeededMap::Make(*settings->MapSettings, seed, size, preset, kind, players);
+        folder ? std::filesystem::path(*folder) : Torvane::Apps::ProgramResources(argv[0]) / "ConfigFiles");
+    const auto& presets = settings->MapSettings->Presets;
+    if (!presets || presets->Find(preset) == nullptr) {
+      std::string known;
+      if (presets) {
+        for (const auto& [name, row] : *presets) known += (known.empty() ? "" : ", ") + name;
+      }
+      return Fail("unknown preset " + preset + " (presets: " + known + ")");
+    }
+    const auto made = Gen::SeededMap::Make(*settings->MapSettings, seed, size, preset, kind, players, side);
     std::cout << "seed " << seed << ", " << made.Map->Width << " x " << made.Map->Height << ", preset " << preset
               << ", " << players << " players, " << made.Map->CityPositions.size() << " neutral cities\n";
     std::cout << Gen::MapTextForm::Grid(*made.Map);

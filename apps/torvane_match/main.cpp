@@ -18,9 +18,9 @@
 #include "data_keepers/serialize/EnumInfo.h"
 #include "match_runner/MatchRunner.h"
 #include "match_runner/MatchTable.h"
+#include "ProgramResources.h"
 #include "model/settings/SettingsLoader.h"
 #include "model/settings/TorvaneGameSettings.h"
-#include "platform/Resources.h"
 
 namespace {
 
@@ -304,7 +304,7 @@ int main(int argc, char** argv) {
   }
   try {
     const auto settings = Torvane::CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder(
-        o.Settings ? std::filesystem::path(*o.Settings) : Torvane::Platform::Resources::Root() / "ConfigFiles");
+        o.Settings ? std::filesystem::path(*o.Settings) : Torvane::Apps::ProgramResources(argv[0]) / "ConfigFiles");
     if (o.Matches > 0) return PlayBatch(*settings, o);
     const MatchResult result = Play(*settings, o.Plan(0), o, true);
     std::cout << result.Text();

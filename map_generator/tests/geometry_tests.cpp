@@ -1,6 +1,9 @@
 // Placement helpers, continent sizes and the fractal destinations.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <stdexcept>
 #include <vector>
 
@@ -32,6 +35,42 @@ TEST(PlaceUtilsTest, NeighbourhoodsAreClippedAndInColumnOrder) {
   p.MapWidth = p.MapHeight = 10;
   EXPECT_EQ(PlaceUtils::GetDirectCrossList(Tile(2, 5), p, 2), (std::vector<Tile>{Tile(2, 4), Tile(3, 5), Tile(2, 6)}));
   EXPECT_EQ(PlaceUtils::GetTiltedCrossList(Tile(9, 0), p, 0), (std::vector<Tile>{Tile(8, 1)}));
+}
+
+// Maps drawn as rows of '#' (land) and '.' (water); each case checks the centre tile (1, 1) or the
+// named one.
+TEST(PlaceUtilsTest, DiagonalContactRules) {
+  struct Case {
+    const char* What;
+    std::vector<std::string> Rows;
+    Tile At;
+    bool Rule, IfWater;
+  };
+  const std::vector<Case> cases = {
+      {"land touching land only at its top-left corner", {"#..", ".#.", "..."}, Tile(1, 1), false, true},
+      {"land with an orthogonal neighbour at that corner", {"##.", ".#.", "..."}, Tile(1, 1), true, true},
+      {"water is always fine", {"#..", "...", "..."}, Tile(1, 1), true, true},
+      {"water here would leave two land tiles meeting at a corner", {".#.", "##.", "..."}, Tile(1, 1), true, false},
+      {"all land", {"###", "###", "###"}, Tile(1, 1), true, true},
+      {"a corner tile skips the corners outside", {"#.", ".."}, Tile(0, 0), true, true},
+      {"the bottom-right corner counts too", {"...", ".#.", "..#"}, Tile(1, 1), false, true},
+  };
+  for (const Case& c : cases) {
+    CommonsEntity::Map::MapData map;
+    map.Height = static_cast<std::int32_t>(c.Rows.size());
+    map.Width = static_cast<std::int32_t>(c.Rows[0].size());
+    map.MapCells.Init(map.Width, map.Height);
+    for (std::int32_t y = 0; y < map.Height; ++y) {
+      for (std::int32_t x = 0; x < map.Width; ++x) {
+        map.MapCells.Get(Tile(x, y))->TerrainTypeCell =
+            c.Rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '#'
+                ? CommonsEntity::Map::TerrainTypeEnum::Grassland
+                : CommonsEntity::Map::TerrainTypeEnum::ShallowWater;
+      }
+    }
+    EXPECT_EQ(PlaceUtils::Check3TileRule(c.At, map), c.Rule) << c.What;
+    EXPECT_EQ(PlaceUtils::Check3TileRuleIfPlaceWaterInTile(c.At, map), c.IfWater) << c.What;
+  }
 }
 
 TEST(PlaceUtilsTest, EmptyChoicesAreReported) {

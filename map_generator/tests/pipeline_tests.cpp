@@ -104,8 +104,7 @@ TEST(MapGeneratorTest, LandWithoutRoomForCapitalsFailsInTheCapitalStage) {
   Core::RandomExtension stream(3);
   const Core::MatchRandom::Scope scope(stream);
   MapGeneratorParameters p;
-  p.MinimumDistanceBetweenCapitalsAndEdge = 5;
-  p.MaximumDistanceBetweenCapitalsAndEdge = 4;  // an empty window
+  p.MinimumDistanceBetweenCapitals = 40;  // farther than the map is wide
   MapGenerator generator(p);
   try {
     generator.CreateMap();
@@ -114,6 +113,42 @@ TEST(MapGeneratorTest, LandWithoutRoomForCapitalsFailsInTheCapitalStage) {
     EXPECT_EQ(e.Stage(), "capitals");
     EXPECT_EQ(e.Reason(), "Can't place capitals");
   }
+}
+
+TEST(MapGeneratorTest, ABadParameterFailsBeforeAnyStageAndIsNamed) {
+  struct Case {
+    const char* Name;
+    void (*Set)(MapGeneratorParameters&);
+  };
+  const Case cases[] = {
+      {"MinDistanceBetweenRuins", [](MapGeneratorParameters& p) { p.MinDistanceBetweenRuins = -1; }},
+      {"MinDistanceBetweenCitiesAndRuins", [](MapGeneratorParameters& p) { p.MinDistanceBetweenCitiesAndRuins = -3; }},
+      {"MinimumDistanceBetweenCities", [](MapGeneratorParameters& p) { p.MinimumDistanceBetweenCities = -1; }},
+      {"MapWidth", [](MapGeneratorParameters& p) { p.MapWidth = 0; }},
+      {"MapHeight", [](MapGeneratorParameters& p) { p.MapHeight = 5000; }},
+      {"PlayersCount", [](MapGeneratorParameters& p) { p.PlayersCount = 0; }},
+      {"RuinsProbability", [](MapGeneratorParameters& p) { p.RuinsProbability = 101; }},
+      {"MaximumLakesSize", [](MapGeneratorParameters& p) { p.MaximumLakesSize = p.MinimumLakesSize - 1; }},
+      {"MaximumDistanceBetweenCapitalsAndEdge",
+       [](MapGeneratorParameters& p) {
+         p.MinimumDistanceBetweenCapitalsAndEdge = 5;
+         p.MaximumDistanceBetweenCapitalsAndEdge = 4;
+       }},
+  };
+  for (const Case& c : cases) {
+    MapGeneratorParameters p;
+    c.Set(p);
+    MapGenerator generator(p);
+    try {
+      generator.CreateMap();
+      ADD_FAILURE() << c.Name << ": no exception";
+    } catch (const MapGenerationException& e) {
+      EXPECT_EQ(e.Stage(), "parameters") << c.Name;
+      EXPECT_EQ(e.Parameter(), c.Name);
+      EXPECT_NE(std::string(e.what()).find(c.Name), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_NO_THROW(MapGenerator::ValidateParameters(MapGeneratorParameters()));
 }
 
 TEST(MapGeneratorTest, FractalChecksFailTheirStage) {

@@ -8,6 +8,7 @@
 #include "app_base/MatchRandom.h"
 #include "app_base/RandomExtension.h"
 #include "map_generator/ConsumableResourcesGenerator.h"
+#include "map_generator/EnvResourcesGenerator.h"
 #include "map_generator/GenerationContext.h"
 #include "map_generator/MapStructure.h"
 #include "map_generator/RuinsGenerator.h"
@@ -80,6 +81,38 @@ TEST(RuinsTest, RuinsKeepTheirDistancesAndStayOffShallowWater) {
       EXPECT_GT(Chebyshev(found[i], Tile(6, 6)), 2);
       for (std::size_t j = i + 1; j < found.size(); ++j) EXPECT_GT(Chebyshev(found[i], found[j]), 3);
     }
+  }
+}
+
+// Columns 0 and 1 are shallow water, the middle tundra.
+TEST(ConsumableResourcesTest, ATileTakesAResourceOnlyOfItsOwnTerrainAndOnlyOnce) {
+  SmallMap m;
+  using Env = CommonsEntity::Map::EnviromentResourceTypeEnum;
+  m.map.MapCells.Get(5, 5)->ResourceType = ResourceTypeEnum::Fruits;
+  m.map.MapCells.Get(6, 6)->ResourceType = ResourceTypeEnum::Mine;
+  m.map.MapCells.Get(7, 7)->EnviromentResourceType = Env::Hill;
+  const ConsumableResourcesGenerator consumable(m.Ctx());
+  const EnvResourcesGenerator env(m.Ctx());
+  struct Case {
+    Tile At;
+    ResourceTypeEnum Resource;
+    bool Allowed;
+  };
+  for (const Case& c : {Case{{0, 3}, ResourceTypeEnum::Fish, true}, Case{{0, 3}, ResourceTypeEnum::Fruits, false},
+                        Case{{4, 4}, ResourceTypeEnum::Fish, false}, Case{{4, 4}, ResourceTypeEnum::Mine, true},
+                        Case{{5, 5}, ResourceTypeEnum::Animals, false}}) {
+    EXPECT_EQ(consumable.IsAllowedTileForResource(c.At, c.Resource), c.Allowed) << c.At.X << "," << c.At.Y;
+  }
+  struct EnvCase {
+    Tile At;
+    Env Feature;
+    bool Allowed;
+  };
+  for (const EnvCase& c : {EnvCase{{0, 3}, Env::Reefs, true}, EnvCase{{4, 4}, Env::Reefs, false},
+                           EnvCase{{4, 4}, Env::Forest, true}, EnvCase{{5, 5}, Env::Hill, true},
+                           EnvCase{{5, 5}, Env::Mountain, false}, EnvCase{{6, 6}, Env::Mountain, true},
+                           EnvCase{{7, 7}, Env::Forest, false}}) {
+    EXPECT_EQ(env.IsAllowedTileForResource(c.At, c.Feature), c.Allowed) << c.At.X << "," << c.At.Y;
   }
 }
 

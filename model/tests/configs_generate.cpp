@@ -793,12 +793,14 @@ Json CoreSet() {
 
   Json ruins = Obj(core + "RuinsRewardParameters");
   ruins["CoinsVal"] = 10;
-  ruins["CoinsWeight"] = 40.0;
-  ruins["TechnologyWeight"] = 20.0;
+  // Shares of 1: the draw compares running sums of the first three with a number in [0, 1), and
+  // food takes what is left.
+  ruins["CoinsWeight"] = 0.4;
+  ruins["TechnologyWeight"] = 0.2;
   ruins["SummonTokenVal"] = 1;
-  ruins["SummonTokenWeight"] = 10.0;
+  ruins["SummonTokenWeight"] = 0.1;
   ruins["FoodVal"] = 3;
-  ruins["FoodWeight"] = 30.0;
+  ruins["FoodWeight"] = 0.3;
   c["RuinsReward"] = ruins;
 
   Json insp = Obj(core + "InspirationParameters");

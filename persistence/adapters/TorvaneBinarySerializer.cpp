@@ -9,6 +9,7 @@
 #include "app/TaskApi.h"
 #include "app/ThreadsApi.h"
 #include "persistence/adapters/GameConverterTable.h"
+#include "persistence/files/StreamExtensions.h"
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
 
@@ -105,18 +106,30 @@ Core::IExecutor<TorvaneBinarySerializer::Action>& TorvaneBinarySerializer::Execu
 void TorvaneBinarySerializer::LoadAdapter(Core::GameAdapter& adapter) {
   const std::string& name = adapter.Name();
   std::optional<std::vector<std::uint8_t>> bytes;
-  {
+  try {
     std::lock_guard lock(shared_->lock);
-    bytes = shared_->local->ReadBytes(name);
+    bytes = shared_->local->ReadBytes(name, MaxFileBytes);
+  } catch (const Persistence::FileTooLargeError& e) {
+    // Far larger than any adapter writes: damaged or not ours, and read whole it could take
+    // the memory of every start.
+    SetAside(name, "LoadAdapter(" + name + ") failed " + e.what(), "the adapter keeps its constructed state");
+    return;
   }
   if (!bytes || bytes->empty()) return;  // no file: the constructed state; an empty file: nothing to read
+  // Read into a scratch copy first where the adapter has one, so that a file failing halfway
+  // leaves the adapter as it was constructed; without one the adapter keeps what was read.
   try {
     if (options_.MakeScratch) {
       if (std::unique_ptr<Core::GameAdapter> scratch = options_.MakeScratch(adapter)) ReadInto(*bytes, *scratch);
     }
+  } catch (const std::exception& e) {
+    SetAside(name, "LoadAdapter(" + name + ") failed " + e.what(), "the adapter keeps its constructed state");
+    return;
+  }
+  try {
     ReadInto(*bytes, adapter);
   } catch (const std::exception& e) {
-    SetAside(name, "LoadAdapter(" + name + ") failed " + e.what());
+    SetAside(name, "LoadAdapter(" + name + ") failed " + e.what(), "the adapter keeps what was read before the failure");
   }
 }
 
@@ -129,12 +142,12 @@ void TorvaneBinarySerializer::ReadInto(const std::vector<std::uint8_t>& bytes, C
   reader.Dispose();
 }
 
-void TorvaneBinarySerializer::SetAside(const std::string& name, const std::string& message) {
+void TorvaneBinarySerializer::SetAside(const std::string& name, const std::string& message, const std::string& state) {
   const std::string kept = name + CorruptSuffix;
   try {
     std::lock_guard lock(shared_->lock);
     shared_->local->Move(name, kept);
-    ReportError(message + "; the file was kept as " + kept + " and the adapter keeps its constructed state");
+    ReportError(message + "; the file was kept as " + kept + " and " + state);
   } catch (const std::exception& e) {
     ReportError(message + "; it could not be set aside: " + e.what());
   }
@@ -205,7 +218,6 @@ void TorvaneBinarySerializer::Flush(Shared& shared) {
         transaction.WriteStream(name, *source);
         source->Dispose();
       }
-      shared.memory.Clear();
     } catch (...) {
       // The file whose copy failed stays out of the commit; every staged file stays in memory
       // and is written again by the next flush. The failed one is left read to its end, as the
@@ -218,6 +230,10 @@ void TorvaneBinarySerializer::Flush(Shared& shared) {
   }
   transaction.End();
   if (failure) std::rethrow_exception(failure);
+  // The staged files leave memory only once their batch is committed: a commit that fails (a
+  // full disk, a move refused) keeps all of them for the next flush, whose journal replaces this
+  // one's, instead of losing the batch whose adapters are no longer marked dirty.
+  shared.memory.Clear();
 }
 
 }  // namespace Torvane::Serialize

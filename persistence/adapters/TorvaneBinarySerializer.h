@@ -6,7 +6,8 @@
 // disk in one journaled transaction (Persistence thread).
 //
 // Unlike a bare read-and-fail start-up, a file that cannot be read is set aside (renamed to
-// name + ".corrupt" and logged) and its adapter keeps its constructed state; an adapter whose
+// name + ".corrupt" and logged) and its adapter keeps its constructed state (an adapter without a
+// scratch copy to read into first keeps what was read before the failure); an adapter whose
 // save fails is reported once and does not hold back the others; a file whose copy failed is
 // not committed over the good one.
 #include <cstdint>
@@ -34,6 +35,9 @@ namespace Torvane::Serialize {
 class TorvaneBinarySerializer final : public Core::IAdapterSerializer {
  public:
   static constexpr const char* CorruptSuffix = ".corrupt";
+  // The largest adapter file read at start-up (a saved 100 x 100 match is a few MiB); a larger
+  // one is set aside unread.
+  static constexpr std::size_t MaxFileBytes = std::size_t{64} << 20;
   using Action = std::function<void()>;
 
   // What the service works with. The adapter manager's constructor fills it from the
@@ -88,7 +92,8 @@ class TorvaneBinarySerializer final : public Core::IAdapterSerializer {
   };
   static void Flush(Shared& shared);
   void ReadInto(const std::vector<std::uint8_t>& bytes, Core::GameAdapter& adapter);
-  void SetAside(const std::string& name, const std::string& message);
+  // Renames the unreadable file aside and reports `message` with what the adapter now holds.
+  void SetAside(const std::string& name, const std::string& message, const std::string& state);
   Core::IExecutor<Action>& Executor();
 
   Options options_;

@@ -58,11 +58,11 @@ std::unique_ptr<BinaryDataWriter> FileSystem::BinaryWriter(const std::string& na
   return std::make_unique<BinaryDataWriter>(Write(name));
 }
 
-std::optional<std::vector<std::uint8_t>> FileSystem::ReadBytes(const std::string& name) {
+std::optional<std::vector<std::uint8_t>> FileSystem::ReadBytes(const std::string& name, std::size_t limit) {
   auto stream = Read(name);
   if (!stream) return std::nullopt;
   Closing closing{*stream};
-  auto bytes = StreamExtensions::ReadBytes(*stream);
+  auto bytes = StreamExtensions::ReadBytes(*stream, limit);
   closing.Close();
   return bytes;
 }

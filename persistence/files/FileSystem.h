@@ -48,7 +48,8 @@ class FileSystem {
   std::unique_ptr<Torvane::Persistence::TextWriter> TextWriter(const std::string& name);
   std::unique_ptr<Torvane::Persistence::BinaryDataReader> BinaryReader(const std::string& name);
   std::unique_ptr<Torvane::Persistence::BinaryDataWriter> BinaryWriter(const std::string& name);
-  std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& name);
+  // The whole file (none: nothing); more than `limit` bytes throw FileTooLargeError unread.
+  std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& name, std::size_t limit = SIZE_MAX);
   std::optional<std::string> ReadString(const std::string& name);
   void WriteString(const std::string& name, std::string_view content);
   void WriteBytes(const std::string& name, std::span<const std::uint8_t> bytes);

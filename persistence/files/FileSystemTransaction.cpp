@@ -1,6 +1,7 @@
 #include "persistence/files/FileSystemTransaction.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "data_keepers/ValidateCondition.h"
@@ -56,6 +57,9 @@ void FileSystemTransaction::End() {
   for (const std::string& name : names) provider_.Move(GetTempName(name), name);
   provider_.SyncNames();
   provider_.Delete(LogFileName);
+  // The journal's removal reaches the device too; otherwise a power loss brings it back and the
+  // next start moves again what a later batch may have replaced.
+  provider_.SyncNames();
 }
 
 const std::string& FileSystemTransaction::GetTempName(const std::string& name) {
@@ -81,6 +85,10 @@ void FileSystemTransaction::Check() {
   reader->Dispose();
   if (!complete) return;
   for (const std::string& name : names) {
+    // A line naming a folder ("." or one ending in "/") names no file of the store: moving a file
+    // onto it fails with an I/O error, which would stop every later start.
+    const std::filesystem::path path(name);
+    if (name.empty() || name.back() == '/' || path.filename() == "." || path.filename() == "..") continue;
     const std::string& temp = GetTempName(name);
     try {
       if (provider_.Exists(temp)) provider_.Move(temp, name);
@@ -90,6 +98,7 @@ void FileSystemTransaction::Check() {
   }
   provider_.SyncNames();
   provider_.Delete(LogFileName);
+  provider_.SyncNames();
 }
 
 }  // namespace Common::IO::FileSystem

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <stdexcept>
 #include <system_error>
 
 #include <fcntl.h>
@@ -63,6 +64,9 @@ void LocalFileSystem::Move(const std::string& nameFrom, const std::string& nameT
   std::error_code ec;
   Common::Utils::ValidateCondition::ThrowExceprtionIfFalse(std::filesystem::is_regular_file(from, ec),
                                                             "File not exists: " + from.string());
+  // A folder is no file of the store: a file is never moved onto one (rename would fail with an
+  // I/O error, and recovery would stop at that journal line at every start).
+  if (std::filesystem::is_directory(to, ec)) throw std::invalid_argument("Invalid file name: '" + nameTo + "' is a folder");
   Torvane::Platform::EngineLog::Write(Torvane::Platform::LogType::Log, nameFrom);
   Torvane::Platform::EngineLog::Write(Torvane::Platform::LogType::Log, to.string());
   // rename replaces an existing target in one step, so the name always holds a whole file.

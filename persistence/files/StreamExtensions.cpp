@@ -4,14 +4,19 @@
 
 namespace Torvane::Persistence {
 
-std::vector<std::uint8_t> StreamExtensions::ReadBytes(Stream& stream) {
+std::vector<std::uint8_t> StreamExtensions::ReadBytes(Stream& stream, std::size_t limit) {
+  const auto tooLarge = [limit] {
+    return FileTooLargeError("IOException: the file holds more than " + std::to_string(limit) + " bytes");
+  };
   std::vector<std::uint8_t> bytes;
   const std::int64_t left = stream.Remaining();
+  if (left > 0 && static_cast<std::uint64_t>(left) > limit) throw tooLarge();
   if (left > 0) bytes.reserve(static_cast<std::size_t>(left));
   std::uint8_t chunk[4096];
   for (;;) {
     const std::size_t n = stream.Read(chunk, sizeof chunk);
     if (n == 0) break;
+    if (n > limit - bytes.size()) throw tooLarge();
     bytes.insert(bytes.end(), chunk, chunk + n);
   }
   return bytes;

@@ -11,11 +11,18 @@
 
 namespace Torvane::Persistence {
 
+// A stored file larger than its reader takes.
+class FileTooLargeError : public IOError {
+ public:
+  using IOError::IOError;
+};
+
 class StreamExtensions {
  public:
   StreamExtensions() = delete;
-  // Everything from the position to the end; the stream stays open.
-  static std::vector<std::uint8_t> ReadBytes(Stream& stream);
+  // Everything from the position to the end; the stream stays open. More than `limit` bytes
+  // throw FileTooLargeError before they are read (or as soon as a stream of unknown length passes it).
+  static std::vector<std::uint8_t> ReadBytes(Stream& stream, std::size_t limit = SIZE_MAX);
   // Writes the bytes at the position; nothing for an empty array.
   static void WriteBytes(Stream& stream, std::span<const std::uint8_t> bytes);
   // Everything from the position to the end as UTF-8 text: a leading byte-order mark is

@@ -212,6 +212,32 @@ TEST_F(Service, AnUnreadableFileIsSetAside) {
   ASSERT_EQ(errors.Lines().size(), 1u);
   EXPECT_THAT(errors.Lines()[0], HasSubstr("LoadAdapter(Profile) failed "));
   EXPECT_THAT(errors.Lines()[0], HasSubstr("Profile.corrupt"));
+  EXPECT_THAT(errors.Lines()[0], HasSubstr("keeps its constructed state"));
+}
+
+TEST_F(Service, AnUnreadableFileWithoutAScratchCopySaysTheAdapterWasPartlyRead) {
+  // Settings has no scratch copy: its number is read before the file ends, and the log says so.
+  const std::string whole = FileOf(9, "long text");
+  Put("Settings", whole.substr(0, whole.size() - 3));
+  auto service = MakeDefault();
+  EXPECT_EQ(settings.Value.Get(), 9);
+  EXPECT_EQ(Contents("Settings.corrupt"), whole.substr(0, whole.size() - 3));
+  ASSERT_EQ(errors.Lines().size(), 1u);
+  EXPECT_THAT(errors.Lines()[0], HasSubstr("keeps what was read before the failure"));
+}
+
+TEST_F(Service, AFileLargerThanAnyAdapterWritesIsSetAsideUnread) {
+  Put("Profile", FileOf(9, "text"));
+  // Sparse: the size is there without the bytes.
+  std::filesystem::resize_file(folder / "Profile", TorvaneBinarySerializer::MaxFileBytes + 1);
+  Put("Menu", FileOf(4, "menu"));
+  auto service = MakeDefault();
+  EXPECT_EQ(profile.Value.Get(), -1);
+  EXPECT_EQ(menu.Value.Get(), 4);
+  EXPECT_FALSE(Has("Profile"));
+  EXPECT_TRUE(Has("Profile.corrupt"));
+  ASSERT_EQ(errors.Lines().size(), 1u);
+  EXPECT_THAT(errors.Lines()[0], HasSubstr("holds more than"));
 }
 
 TEST_F(Service, AFailingSaveHoldsBackNoOneAndIsReportedOnce) {
@@ -262,6 +288,24 @@ TEST_F(Service, AFailedFlushKeepsTheStagedFilesWhole) {
   service->SaveDirty();
   executor.RunAll();
   EXPECT_EQ(Contents("Profile"), FileOf(1, "constructed"));
+  EXPECT_EQ(Contents("Menu"), FileOf(-1, "constructed"));
+}
+
+TEST_F(Service, ACommitThatFailsKeepsItsBatchForTheNextFlush) {
+  auto service = MakeDefault();
+  profile.Value.Set(2);
+  profile.DirtySet();
+  service->SaveDirty();
+  // A folder stands where Profile's file goes, so moving the copy into place fails at the commit.
+  std::filesystem::create_directories(folder / "Profile" / "inside");
+  EXPECT_ANY_THROW(executor.RunAll());
+  EXPECT_FALSE(profile.Dirty);
+
+  std::filesystem::remove_all(folder / "Profile");
+  menu.DirtySet();
+  service->SaveDirty();
+  executor.RunAll();
+  EXPECT_EQ(Contents("Profile"), FileOf(2, "constructed"));
   EXPECT_EQ(Contents("Menu"), FileOf(-1, "constructed"));
 }
 

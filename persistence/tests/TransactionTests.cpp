@@ -94,8 +94,9 @@ TEST_F(Transaction, CommitsTheBatchAfterTheEndLine) {
   EXPECT_THAT(store->disk.List(), ElementsAre("Menu", "Profile"));  // no temporary file, no journal
   // Durable before anything moves: the temporary files, then the journal's names; the moves'
   // names before the journal goes.
+  // The folder is synced again after the journal is deleted.
   EXPECT_THAT(store->events, ElementsAre("sync Menu.$$$", "sync Profile.$$$", "sync folder", "move Menu.$$$",
-                                         "move Profile.$$$", "sync folder"));
+                                         "move Profile.$$$", "sync folder", "sync folder"));
 }
 
 TEST_F(Transaction, EmptyTransactionAndDirectWrites) {
@@ -136,12 +137,15 @@ TEST_F(Transaction, RecoveryCases) {
       {"lines after the end are ignored", "Settings\n*\nProfile\n", {"Profile", "Settings"}, "old P", "new S", false},
       {"end line is exact", "Profile\n* \n", {"Profile"}, "old P", "old S", true},
       {"an altered journal", "../outside\nProfile\n*\n", {"Profile"}, "new P", "old S", false},
+      {"a line naming the folder", ".\nsub/\nProfile\n*\n", {".", "Profile"}, "new P", "old S", false},
+      {"a line naming a sub-folder", "sub\nProfile\n*\n", {"sub", "Profile"}, "new P", "old S", false},
   };
   for (const Case& c : cases) {
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     Put("Profile", "old P");
     Put("Settings", "old S");
+    std::filesystem::create_directories(folder / "sub");
     for (const std::string& t : c.temps) Put(t + ".$$$", t == "Profile" ? "new P" : "new S");
     if (!c.journal.empty()) Put("$$$.txt", c.journal);
     FileSystemTransaction fresh(*store);

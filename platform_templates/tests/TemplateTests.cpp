@@ -171,6 +171,9 @@ TEST_F(TemplateTest, WrittenTemplatesReadBackToTheSameTree) {
   image.SpriteSize = {32, 32};
   image.SpriteBorder = {1, 2, 3, 4};
   image.Type = UI::ImageType::Filled;
+  image.Fill = UI::FillMethod::Radial180;
+  image.FillOrigin = UI::FillOrigin::Right180;
+  image.FillClockwise = false;
   root.Children.back().Active = false;
 
   const std::string text = TemplateStore::Write(root);
@@ -194,6 +197,9 @@ TEST_F(TemplateTest, WrittenTemplatesReadBackToTheSameTree) {
   EXPECT_EQ(shown->GetSprite()->Size, (Vector2{32, 32}));
   EXPECT_EQ(shown->GetSprite()->Border.Top, 4);
   EXPECT_EQ(shown->Type, UI::ImageType::Filled);
+  EXPECT_EQ(shown->Fill, UI::FillMethod::Radial180);
+  EXPECT_EQ(shown->Origin, UI::FillOrigin::Right180);
+  EXPECT_FALSE(shown->Clockwise);
 }
 
 struct Refusal {

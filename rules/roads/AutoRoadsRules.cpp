@@ -63,11 +63,8 @@ class AutoRoadsRules::BlockedTiles {
   const Mask& ForCityRoads(const GameState& state, const Player& player) {
     if (cityRoadsOf_ != &player) {
       cityRoads_ = Terrain();
-      for (const auto& [id, other] : state.Players) {
-        if (other.get() == &player) continue;
-        for (const auto& tile : other->OwnedTerritory) {
-          if (grid_.Contains(tile)) cityRoads_[Index(tile)] = 1;
-        }
+      for (const auto& tile : AutoRoadsRules::GetOtherPlayersTiles(state, player)) {
+        if (grid_.Contains(tile)) cityRoads_[Index(tile)] = 1;
       }
       cityRoadsOf_ = &player;
     }
@@ -164,6 +161,14 @@ std::pair<Common::Guid, std::vector<AutoRoadsRules::Tile>> AutoRoadsRules::GetSh
     if (entry.second.size() < best->second.size()) best = &entry;
   }
   return *best;
+}
+
+TileSet AutoRoadsRules::GetOtherPlayersTiles(const GameState& state, const Player& player) {
+  TileSet tiles;
+  for (const auto& [id, other] : state.Players) {
+    if (other.get() != &player) tiles.Add(other->OwnedTerritory);
+  }
+  return tiles;
 }
 
 }  // namespace Torvane::CoreGameLogic::CoreRules

@@ -9,6 +9,7 @@
 
 #include "data_keepers/Guid.h"
 #include "model/state/Tile.h"
+#include "model/state/TileSet.h"
 
 namespace Torvane::CommonsEntity::PhaseEvents {
 class BasePhaseEvent;
@@ -43,6 +44,9 @@ class AutoRoadsRules {
   static EventList Calculate(CommonsEntity::CoreGame::ServerGameState& state, CalculateLog* log);
   // The first entry with strictly the fewest tiles.
   static std::pair<Common::Guid, std::vector<Tile>> GetShortPath(const Paths& paths);
+  // The owned tiles of every other player (players in match order, each tile once): where the
+  // player's automatic city roads may not go.
+  static CommonsEntity::CoreGame::TileSet GetOtherPlayersTiles(const GameState& state, const Player& player);
 
  private:
   // The tiles roads may not cross, kept for one calculation (see the source).

@@ -1,5 +1,7 @@
 #include "rules/ruins/ExploreRuinRules.h"
 
+#include "rules/technologies/TechnologyTable.h"
+
 #include "model/queries/GameStateExtention.h"
 #include "model/state/end_game/Reward.h"
 #include "model/state/game/GameState.h"
@@ -8,6 +10,7 @@
 #include "rules/geometry/AroundTilesRules.h"
 #include "rules/ruins/ApplyRewardRules.h"
 #include "rules/ruins/RuinsRewardRules.h"
+#include "rules/technologies/TechnologyTable.h"
 
 namespace Torvane::CoreGameLogic::CoreRules {
 
@@ -41,6 +44,7 @@ bool ExploreRuinRules::Validate(const GameState& state, const PlayerId& playerId
 ExploreRuinDetails ExploreRuinRules::Explore(GameState& state, const PlayerId& playerId, const Common::Guid& unitId,
                                              const Tile& target, std::int32_t seed) {
   Player& player = *GameStateExtention::GetPlayer(state, playerId);
+  Technology::TechnologyTable::RemoveFirstNone(player);
   RewardTypeEnum type = RewardTypeEnum::None;
   auto reward = RuinsRewardRules::GetRuinReward(state, player, seed, type);
   ApplyRewardRules::Apply(player, *reward, *state.GameSettings);

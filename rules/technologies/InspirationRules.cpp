@@ -25,9 +25,9 @@ namespace {
 
 // Technologies inspiration never grants.
 constexpr std::array<TechnologyEnum, 12> kNeverGranted = {
-    TechnologyEnum::Palaces, TechnologyEnum::Thief,       TechnologyEnum::Markets, TechnologyEnum::Sharpshooter,
-    TechnologyEnum::Banks,   TechnologyEnum::Grenadier,   TechnologyEnum::Forges,  TechnologyEnum::Golem,
-    TechnologyEnum::Shadowboxer, TechnologyEnum::JumpMage, TechnologyEnum::Adept,  TechnologyEnum::Pyromaniac,
+    TechnologyEnum::Palaces,     TechnologyEnum::Thief,     TechnologyEnum::Markets, TechnologyEnum::Sharpshooter,
+    TechnologyEnum::Banks,       TechnologyEnum::Grenadier, TechnologyEnum::Forges,  TechnologyEnum::Golem,
+    TechnologyEnum::Shadowboxer, TechnologyEnum::JumpMage,  TechnologyEnum::Adept,   TechnologyEnum::Pyromaniac,
 };
 
 const InspirationParametersItem& RulesOf(const InspirationRules::GameState& state) {
@@ -63,6 +63,7 @@ bool InspirationRules::Validate(const GameState& state, const CommonsEntity::Cor
 }
 
 InspirationResultDetails InspirationRules::Calculate(const GameState& state, Player& player, std::int32_t seed) {
+  TechnologyTable::RemoveFirstNone(player);
   const TechnologyEnum technology = GetRewardTechnology(seed, state, player);
   player.Coins.SetValue(player.Coins.GetValue() - GetResultInspirationValue(state, player));
   player.Technologies.Add(technology);
@@ -144,7 +145,8 @@ std::vector<const InspirationRules::TechnologySettings*> InspirationRules::GetSe
 }
 
 bool InspirationRules::IsStudiedParent(const TechnologySettings& settings, const TechnologyList& technologies) {
-  const auto researched = [&](TechnologyEnum t) { return technologies.Contains(t); };
+  // A None entry of the player's list is no technology: it satisfies no condition.
+  const auto researched = [&](TechnologyEnum t) { return t != TechnologyEnum::None && technologies.Contains(t); };
   return std::all_of(settings.Parents.begin(), settings.Parents.end(), researched) ||
          std::all_of(settings.AdditionalUnlockConditions.begin(), settings.AdditionalUnlockConditions.end(),
                      researched);
@@ -152,7 +154,8 @@ bool InspirationRules::IsStudiedParent(const TechnologySettings& settings, const
 
 bool InspirationRules::IsContainsAllItemInCollection(const TechnologyList& technologies,
                                                      const std::vector<TechnologyEnum>& list) {
-  return std::all_of(list.begin(), list.end(), [&](TechnologyEnum t) { return technologies.Contains(t); });
+  return std::all_of(list.begin(), list.end(),
+                     [&](TechnologyEnum t) { return t != TechnologyEnum::None && technologies.Contains(t); });
 }
 
 const std::vector<TechnologyEnum>& InspirationRules::GetAllTechnologies() {
@@ -167,6 +170,10 @@ const std::vector<TechnologyEnum>& InspirationRules::GetAllTechnologies() {
 }
 
 void InspirationRules::CalculateInspirationForPlayerPerTurn(const GameState& state, Player& player) {
+  // The offer looks for candidates only while technologies are left to find, and takes the first
+  // None entry out before it does.
+  if (player.Technologies.Count() < static_cast<int>(GetAllTechnologies().size()))
+    TechnologyTable::RemoveFirstNone(player);
   player.InspirationValue.Set(IsInspirationForPlayer(state, player));
 }
 

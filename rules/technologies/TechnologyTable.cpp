@@ -5,6 +5,7 @@
 
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
+#include "model/state/player/Player.h"
 
 namespace Torvane::CoreGameLogic::CoreRules::Technology {
 
@@ -24,6 +25,10 @@ const TechnologyTable::TechnologySettings& TechnologyTable::Get(
                             "' was not present in the dictionary.");
   }
   return *row;
+}
+
+void TechnologyTable::RemoveFirstNone(CommonsEntity::CoreGame::Player& player) {
+  if (player.Technologies.Contains(TechnologyEnum::None)) player.Technologies.Remove(TechnologyEnum::None);
 }
 
 }  // namespace Torvane::CoreGameLogic::CoreRules::Technology

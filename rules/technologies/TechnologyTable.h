@@ -12,6 +12,10 @@ class TechnologySettings;
 }
 }  // namespace Torvane::CommonsEntity::GameSettings
 
+namespace Torvane::CommonsEntity::CoreGame {
+class Player;
+}
+
 namespace Torvane::CoreGameLogic::CoreRules::Technology {
 
 class TechnologyTable {
@@ -27,6 +31,10 @@ class TechnologyTable {
   // The technology's row; std::out_of_range when it is missing.
   static const TechnologySettings& Get(const CommonsEntity::GameSettings::GameStateSettings& settings,
                                        TechnologyEnum technology);
+  // Removes the first None entry of the player's technologies (every player starts with one),
+  // when there is one; the steps that change a player (an inspiration purchase, a ruin reward,
+  // the end-of-turn offer) take it out before they test and price.
+  static void RemoveFirstNone(CommonsEntity::CoreGame::Player& player);
 };
 
 }  // namespace Torvane::CoreGameLogic::CoreRules::Technology

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "model/state/player/PlayerRoundData.h"
 #include "rules/technologies/InspirationRules.h"
@@ -34,6 +35,33 @@ struct InspirationWorld : TechWorld {
   }
   T Buy(int seed) { return InspirationRules::Calculate(State(), *red, seed).Reward->Technology; }
 };
+
+// A None entry in a player's technologies (every player starts with one) opens no condition; the
+// purchase and the end-of-turn offer take the first one out before they test and price, while
+// the candidate query leaves the list as it is.
+TEST(Inspiration, TheNoneEntryOpensNothingAndIsTakenOutBeforeThePrice) {
+  InspirationWorld w;
+  // Parents the player lacks, and an extra condition that names None.
+  w.Tech(T::Sailing, 1, 1, {T::Archer}, {T::None});
+  w.Tech(T::Fishing, 1, 1);
+  w.Tech(T::Hunting, 1, 1);
+  w.Has({T::Fishing, T::Hunting});
+  w.Core().CostTechnology->TechnologyPower = {4, 4, 4, 4, 4};  // each technology past three costs more
+  const int value = InspirationRules::GetResultInspirationValue(w.State(), *w.red);
+  w.Has({T::None});
+  EXPECT_GT(InspirationRules::GetResultInspirationValue(w.State(), *w.red), value);
+  EXPECT_EQ(InspirationRules::GetNotOpenTechnology(w.State(), *w.red), std::vector<T>{T::Warrior});
+  EXPECT_TRUE(w.red->Technologies.Contains(T::None)) << "a query changes nothing";
+
+  w.Coins(1000);
+  EXPECT_EQ(w.Buy(1), T::Warrior);
+  EXPECT_FALSE(w.red->Technologies.Contains(T::None));
+  EXPECT_EQ(w.red->Coins.GetValue(), 1000 - value);
+
+  w.red->Technologies.Add(T::None);
+  InspirationRules::CalculateInspirationForPlayerPerTurn(w.State(), *w.red);
+  EXPECT_FALSE(w.red->Technologies.Contains(T::None));
+}
 
 TEST(Inspiration, TargetAndPriceFollowTheReferenceTechnology) {
   InspirationWorld w;

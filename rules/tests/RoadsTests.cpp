@@ -165,6 +165,18 @@ TEST(AutoRoads, OneRoadPerPlayerPerUpkeepAroundHills) {
   EXPECT_TRUE(AutoRoadsRules::Calculate(m.Server(), nullptr).empty());
 }
 
+TEST(AutoRoads, OtherPlayersTilesAreTheUnionOfTheOthersOwnedTiles) {
+  TileMatch m;
+  auto third = m.b.AddPlayer("Third");
+  m.a->OwnedTerritory = TileSet::FromList({Tile(0, 0), Tile(1, 0)});
+  m.e->OwnedTerritory = TileSet::FromList({Tile(5, 5), Tile(6, 5)});
+  third->OwnedTerritory = TileSet::FromList({Tile(6, 5), Tile(7, 7)});
+  const TileSet others = AutoRoadsRules::GetOtherPlayersTiles(m.State(), *m.a);
+  EXPECT_EQ(others.List(), (std::vector<Tile>{Tile(5, 5), Tile(6, 5), Tile(7, 7)}));
+  EXPECT_EQ(AutoRoadsRules::GetOtherPlayersTiles(m.State(), *third).List(),
+            (std::vector<Tile>{Tile(0, 0), Tile(1, 0), Tile(5, 5), Tile(6, 5)}));
+}
+
 TEST(AutoRoads, PortsAndPlayersThatGetNone) {
   TileMatch m;
   m.b.Terrain({0, 0}, {0, 7}, TerrainTypeEnum::ShallowWater);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app_base/RandomExtension.h"
 #include "model/state/end_game/Reward.h"
 #include "rules/ruins/ApplyRewardRules.h"
@@ -154,6 +156,13 @@ TEST(Ruins, ExplorationCreditsFlagsAndClears) {
   EXPECT_EQ(m.capitalA->Food.Get(), 1);
   EXPECT_TRUE(m.explorer->RoundData->IsExploreRuins);
   EXPECT_EQ(m.Cell({1, 1}).ResourceType, ResourceTypeEnum::None);
+
+  // A stray None in the explorer's technologies is taken out first, and only the first one.
+  m.Cell({1, 1}).ResourceType = ResourceTypeEnum::Ruins;
+  m.a->Technologies.Add(TechnologyEnum::None);
+  m.a->Technologies.Add(TechnologyEnum::None);
+  ExploreRuinRules::Explore(m.State(), m.a->Id, m.explorer->Id, {1, 1}, 11);
+  EXPECT_EQ(std::count(m.a->Technologies.begin(), m.a->Technologies.end(), TechnologyEnum::None), 1);
 }
 
 TEST(Ruins, RewardsWithoutACityKeepOnlyThePlayerParts) {

@@ -5,6 +5,7 @@
 
 #include "model/phase_events/items/ErrorServerPhaseEvent.h"
 #include "model/state/game/GameState.h"
+#include "rules/scripted/PreDefinedBehaviourRules.h"
 #include "turn_engine/handlers/IntentDoor.h"
 #include "turn_engine/handlers/IntentRefusal.h"
 
@@ -56,6 +57,14 @@ CalculateRoundResult PhaseCalculator::Calculate(NotValidIntentChannel& onNotVali
     for (auto& [id, player] : gameState.Players) Append(events, PerformOnFinishPhaseActions(*player));
     Append(events, AfterIntents());
     for (auto& [id, player] : gameState.Players) Append(events, PlayerAfterIntents(*player));
+  } catch (const StepsFailure& e) {
+    Append(events, PhaseEventList(e.Made));
+    log.AddError(e);
+    events.push_back(std::make_shared<PhaseEvents::Items::ErrorServerPhaseEvent>(e.what(), std::string()));
+  } catch (const PreDefinedBehaviourError& e) {
+    Append(events, PhaseEventList(e.Created));
+    log.AddError(e);
+    events.push_back(std::make_shared<PhaseEvents::Items::ErrorServerPhaseEvent>(e.what(), std::string()));
   } catch (const std::exception& e) {
     log.AddError(e);
     events.push_back(std::make_shared<PhaseEvents::Items::ErrorServerPhaseEvent>(e.what(), std::string()));

@@ -2,8 +2,11 @@
 // The fixed order of every phase calculation: the steps before the intents, each player's intents
 // (players in match order, each player's by creation time) through their handlers, the steps
 // after them. Each kind of calculator picks the intents it performs and its steps. A failure
-// anywhere stops the calculation with an error event; what was applied stays.
+// anywhere stops the calculation with an error event; what was applied stays, and so do the
+// events made before it (also those a StepsFailure or a failed scripted action carries).
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "rules/utils/CalculateLog.h"
@@ -16,6 +19,14 @@ class Player;
 }
 
 namespace Torvane::CoreGameLogic::CoreRules {
+
+// A list of steps that failed part way: the events the steps before the failure made (the match
+// result among them) travel with it, so that the calculation still sends them.
+class StepsFailure : public std::runtime_error {
+ public:
+  StepsFailure(const std::string& message, PhaseEventList made) : std::runtime_error(message), Made(std::move(made)) {}
+  PhaseEventList Made;
+};
 
 class PhaseCalculator {
  public:

@@ -55,7 +55,13 @@ class CoreGameController {
 
   // The queued intents, just before a computation.
   Events<CommonsEntity::CoreGame::StepIntents> BeforeResultPhaseEvent;
+  // The whole result of a computed phase, for the host's own record; a player of a match with
+  // fog receives OnPlayerResultPhaseEvent instead.
   Events<CommonsEntity::NetworkCommunication::OnResultPhaseResponse> OnResultPhaseEvent;
+  // The result one player may receive (see CalculateFilterPhaseEvents), fired for every player of
+  // the match in seat order after OnResultPhaseEvent.
+  Events<CommonsEntity::CoreGame::PlayerId, CommonsEntity::NetworkCommunication::OnResultPhaseResponse>
+      OnPlayerResultPhaseEvent;
   // The result of a computed phase just before it is packed for OnResultPhaseEvent: the match's
   // own records, for a host that counts what a match publishes without unpacking it again. A
   // listener only reads them, and keeps nothing.

@@ -13,6 +13,7 @@
 #include "turn_engine/calculators/UpKeepPhaseCalculator.h"
 #include "turn_engine/controller/BotsController.h"
 #include "turn_engine/controller/CoreGameController.h"
+#include "turn_engine/fog/CalculateFilterPhaseEvents.h"
 
 namespace Torvane::CoreGameLogic::CoreRules::CoreGameController {
 
@@ -72,6 +73,11 @@ void PhaseResultController::Send(const std::shared_ptr<ResultPhaseData>& round) 
   auto& c = coreGameController;
   c.OnResultPhaseData.Fire(*round);
   c.OnResultPhaseEvent.Fire(OnResultPhaseResponse(NetworkResultPhaseData(round)));
+  if (c.OnPlayerResultPhaseEvent.Size() == 0) return;
+  for (const auto& [id, player] : c.ServerGameState->Players) {
+    const auto filtered = CalculateFilterPhaseEvents::GetFilterPhases(round, *c.ServerGameState, id);
+    c.OnPlayerResultPhaseEvent.Fire(id, OnResultPhaseResponse(NetworkResultPhaseData(filtered)));
+  }
 }
 
 std::shared_ptr<ResultPhaseData> PhaseResultController::GetResultRound(const PhaseEventList& events) {

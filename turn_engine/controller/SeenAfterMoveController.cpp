@@ -12,6 +12,7 @@
 #include "rules/units/MoveUnitRules.h"
 #include "rules/utils/CalculateLog.h"
 #include "turn_engine/controller/CoreGameController.h"
+#include "turn_engine/fog/CalculateFilterPhaseEvents.h"
 #include "turn_engine/upkeep/SeenTilesContentEventFactory.h"
 
 namespace Torvane::CoreGameLogic::CoreRules::CoreGameController {
@@ -51,7 +52,10 @@ std::shared_ptr<CommonsEntity::PhaseEvents::Items::SeenTilesContentsPhaseEvent> 
   CalculateLog log(copy.IdBattle, copy.TurnInfo->TurnNumber,
                    settings.Core && settings.Core->Version ? settings.Core->Version->FullNameSettings() : "");
   SeenTilesContentEventFactory factory;
-  return factory.Create(copy, **player, log);
+  // The answer goes to the mover alone: the other players' records in it are reduced as in
+  // every other result it receives.
+  const auto seen = factory.Create(copy, **player, log);
+  return CalculateFilterPhaseEvents::GetFilteredSeen(*seen, copy, seen->VisibleTiles);
 }
 
 void SeenAfterMoveController::ChangePhase(const CommonsEntity::NetworkCommunication::OnRoomChangePhaseResponse&) {

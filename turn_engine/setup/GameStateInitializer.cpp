@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "app_base/RandomGenerator.h"
@@ -192,6 +193,12 @@ UnitTypeEnum GameStateInitializer::GetStartUnitType(const Player& player) {
 
 void GameStateInitializer::AddGamerToGameState(const std::shared_ptr<Player>& player,
                                                const std::shared_ptr<PlayerStartBattleData>& data) {
+  // The free-index query answers 0 also when every seat is taken; placing there would put a
+  // second player on the first capital.
+  if (!HasFreeSeat()) {
+    throw std::length_error("The match has no free seat: all " + std::to_string(gameState_->GameInfo->MaxPlayers) +
+                            " of GameInfo.MaxPlayers are taken.");
+  }
   const std::int32_t index = GameStateExtention::GetFreePlayerIndex(*gameState_);
   const auto& capitals = gameState_->Map->CapitalPositions;
   if (index < 0 || static_cast<std::size_t>(index) >= capitals.size()) {
@@ -277,10 +284,20 @@ std::int32_t GameStateInitializer::FreeSeatsStart() const {
   return static_cast<std::int32_t>(gameState_->Players.size());
 }
 
+bool GameStateInitializer::HasFreeSeat() const {
+  const std::int32_t seats = gameState_->GameInfo ? gameState_->GameInfo->MaxPlayers : 0;
+  for (std::int32_t i = 0; i < seats; ++i) {
+    bool taken = false;
+    for (const auto& [id, player] : gameState_->Players) taken = taken || player->Index == i;
+    if (!taken) return true;
+  }
+  return false;
+}
+
 void GameStateInitializer::AddBotsToGameState(SingleGameDifficultyEnum difficulty, std::int32_t playerFame) {
   const bool isSingleGame = gameState_->GameInfo->TypeGame != GameTypeEnum::Multiplayer;
   // The city bot counts, so a map for N players ends with N humans and bots.
-  for (std::int32_t count = FreeSeatsStart(); count <= gameState_->Map->MaxPlayerCount; ++count) {
+  for (std::int32_t count = FreeSeatsStart(); count <= gameState_->Map->MaxPlayerCount && HasFreeSeat(); ++count) {
     const auto data = Generator::DefaultBotStartBattleDataCreator(difficulty, playerFame, TribesEnum::Non,
                                                                   gameState_->GameSettings, isSingleGame)
                           .Create();
@@ -339,7 +356,7 @@ void GameStateInitializer::AddBotsToConquest(const CommonsEntity::GameSettings::
   ai.SkipCreateUnitsTurnsOnEasyMode = skip;
   ai.SkipCreateUnitsTurnsOnMediumMode = skip;
   ai.AiRecrutingSettings->MaxSummonCount = conquestDiff.AISummonsCount->GetCurrentRandomValue();
-  for (std::int32_t count = FreeSeatsStart(); count <= gameState_->Map->MaxPlayerCount; ++count) {
+  for (std::int32_t count = FreeSeatsStart(); count <= gameState_->Map->MaxPlayerCount && HasFreeSeat(); ++count) {
     const auto data = Generator::ConquestStartBattleDataCreator(conquestDiff, *gameState_).Create();
     CreateBotPlayer(data, conquestDiff.BotComplexity);
   }

@@ -185,6 +185,8 @@ class GameStateInitializer {
   void SetTechnology();
   void GenerateResultMap();
   std::int32_t FreeSeatsStart() const;
+  // Whether some index below GameInfo.MaxPlayers is held by no player.
+  bool HasFreeSeat() const;
 
   const IClock* clock_;
   std::shared_ptr<ServerGameState> gameState_;

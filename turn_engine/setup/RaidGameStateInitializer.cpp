@@ -12,9 +12,12 @@
 #include "model/meta_types/LandStateConvertor.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/meta_types/RaidLandCoreData.h"
+#include "model/queries/GameStateExtention.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapQueries.h"
+#include "model/state/player/Player.h"
+#include "rules/cities/CityRewardPerDestroyRules.h"
 #include "rules/territories/TerritoriesRules.h"
 #include "turn_engine/IClock.h"
 #include "turn_engine/setup/DefaultBotStartBattleDataCreator.h"
@@ -215,6 +218,29 @@ RaidGameStateInitializer::LandUnitTire RaidGameStateInitializer::GetRandomTire(c
   // Drawn from the match's stream, so that a raid replays from its seed.
   const LandUnitTire tier = Core::RandomGenerator::GetItemForProbability(pairs);
   return table.At(tier) == 0.0f ? LandUnitTire::None : tier;
+}
+
+std::pair<RaidGameStateInitializer::UnitTypeEnum, CommonsEntity::CoreGame::Tile>
+RaidGameStateInitializer::CreateRandomUnit(const CommonsEntity::CoreGame::GameState& state,
+                                           const CommonsEntity::CoreGame::PlayerId& playerId,
+                                           const Common::Guid& cityId) {
+  const auto& land =
+      CommonsEntity::CoreGame::GameStateExtention::GetPlayer(state, CommonsEntity::CoreGame::PlayerId::LandBotPlayer());
+  const auto& city = CommonsEntity::CoreGame::PlayersCitiesManagment::GetCity(*land, cityId);
+  const CommonsEntity::CoreGame::Tile tile = Cities::CityRewardPerDestroyRules::GetFreeTile(state, city->Position);
+  const auto& raider = *CommonsEntity::CoreGame::GameStateExtention::GetPlayer(state, playerId);
+  return {GetRandomUnitType(state, city->Level.Get(), raider, UnitTypeEnum::Archer), tile};
+}
+
+RaidGameStateInitializer::UnitTypeEnum RaidGameStateInitializer::GetRandomUnitType(
+    const CommonsEntity::CoreGame::GameState& state, std::int32_t cityLevel, const CommonsEntity::CoreGame::Player&,
+    UnitTypeEnum defaultType) {
+  const auto& lands = *state.GameSettings->Lands;
+  const LandUnitTire tier = GetRandomTire(GetProbabilityCity(cityLevel, lands));
+  if (tier == LandUnitTire::None) return defaultType;
+  const auto* units = lands.AvailableUnitsByTier->Units.Find(tier);
+  if (units == nullptr || units->empty()) return defaultType;
+  return Core::ListExtention::GetRandomStruct(*units);
 }
 
 RaidGameStateInitializer::LandUnitTire RaidGameStateInitializer::GetTireForCity(std::int32_t levelCity,

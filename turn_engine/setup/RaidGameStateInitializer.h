@@ -16,6 +16,7 @@
 #include "model/meta_types/PlayerRaidLandPositionEnum.h"
 #include "model/settings/LandsGameSettings.h"
 #include "model/state/PlayerId.h"
+#include "model/state/Tile.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
 class GameState;
@@ -91,6 +92,18 @@ class RaidGameStateInitializer {
   static LandUnitTire GetRandomTire(const TierTable& table);
   static LandUnitTire GetTireForCity(std::int32_t levelCity,
                                      const CommonsEntity::GameSettings::Land::LandsGameSettings& landSettings);
+
+  // The unit of a pillaged land city's Unit reward, as the raider's client fills its reward
+  // intent: the type drawn for the city's level (Archer when the draw gives none) and a free tile
+  // next to the city of the land's bot with that id. std::out_of_range for an unknown city,
+  // std::runtime_error "No free tile" when every neighbour is taken.
+  static std::pair<UnitTypeEnum, CommonsEntity::CoreGame::Tile> CreateRandomUnit(
+      const CommonsEntity::CoreGame::GameState& state, const CommonsEntity::CoreGame::PlayerId& playerId,
+      const Common::Guid& cityId);
+  // A type of the tier drawn for the city level (uniform over the tier's list); defaultType when
+  // the drawn tier is none or its list is empty.
+  static UnitTypeEnum GetRandomUnitType(const CommonsEntity::CoreGame::GameState& state, std::int32_t cityLevel,
+                                        const CommonsEntity::CoreGame::Player& player, UnitTypeEnum defaultType);
 };
 
 }  // namespace Torvane::CoreGameLogic::CoreRules::CoreGameController

@@ -1,12 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "rules/scripted/PreDefinedBehaviourRules.h"
+#include "model/phase_events/items/CreateUnitPhaseEvent.h"
 #include "EngineFixture.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "model/phase_events/ResultPhaseData.h"
+#include "model/phase_events/items/CreateUnitPhaseEvent.h"
 #include "model/phase_events/items/PlayerResultGamePhaseEvent.h"
 #include "model/state/end_game/PlayerEndGame.h"
 #include "model/state/player/PlayerStartBattleData.h"
+#include "rules/scripted/PreDefinedBehaviourRules.h"
 #include "turn_engine/CalculateAIFactory.h"
 #include "turn_engine/controller/BotsController.h"
 #include "turn_engine/controller/CoreGameController.h"
@@ -379,6 +385,58 @@ TEST_F(Engine, EndByTurnLimitGivesPlacesByMatchOrder) {
   // Nobody has won and nobody is waited for, yet a finish no longer moves the ended match on.
   c->ForceFinishPhase(a->Id, 0, PhaseBattleEnum::GapReceiveAndMeleeAndUpkeep);
   EXPECT_EQ(c->Phase.Get(), PhaseBattleEnum::GapReceiveAndMeleeAndUpkeep);
+}
+
+// An upkeep step that fails after the end of the match keeps what the steps before it made: the
+// match result is sent and announced, with the failure; a failed scripted action's units too.
+TEST(EngineFailures, AStepFailingAfterTheEndOfTheMatchStillSendsAndAnnouncesTheResult) {
+  struct Case {
+    const char* What;
+    PhaseStep Slot;
+    std::function<PhaseEventList(StepContext&)> Step;
+    bool CarriesUnit;
+  };
+  const auto made = std::make_shared<PhaseEvents::Items::CreateUnitPhaseEvent>();
+  const std::vector<Case> cases = {
+      {"a step that throws", PhaseStep::UpkeepMeetEnemyBonus,
+       [](StepContext&) -> PhaseEventList { throw std::runtime_error("bonus step broke"); }, false},
+      {"a scripted action that fails", PhaseStep::UpkeepPreDefinedBehaviour,
+       [made](StepContext&) -> PhaseEventList { throw PreDefinedBehaviourError("scripted action broke", {made}); },
+       true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.What);
+    Match m;
+    RecordingTables t;
+    m.AddPlayer("A1", TypePlayerEnum::User, Tile(1, 1));
+    m.AddPlayer("B2", TypePlayerEnum::User, Tile(4, 4));
+    auto& info = *m.State().GameInfo;
+    info.MaxCountStep = 1;
+    info.Rules->EndGameRules->IsEndCountRounds = true;
+    t.steps.Replace(k.Slot, k.Step);
+    CoreGameControllerOptions options;
+    options.Clock = std::make_shared<FakeClock>();
+    options.AI = std::make_shared<FakeAI>();
+    options.Setup = t.Setup();
+    Controller c(m.b.StatePtr(), options);
+    std::vector<std::shared_ptr<PhaseEvents::BasePhaseEvent>> lastResult;
+    int ended = 0;
+    c.OnResultPhaseEvent.AddListener([&](const auto& e) { lastResult = e.Data.Unpack()->PhaseEvents; });
+    c.OnPlayerEndGame.AddListener([&](const PlayerEndGameEventEntity&) { ++ended; });
+    c.StartGame();
+    for (int i = 0; i < 3; ++i) c.PhaseController->SwitchToNextPhase();
+    EXPECT_EQ(m.State().CompleteStatus, CompleteStatusEnum::EndRounds);
+    EXPECT_EQ(ended, 2) << "the end of the match is announced to both players";
+    int results = 0, errors = 0, units = 0;
+    for (const auto& e : lastResult) {
+      results += e->GetType() == PhaseEvents::PhaseEventEnum::ResultGame;
+      errors += e->GetType() == PhaseEvents::PhaseEventEnum::Error;
+      units += e->GetType() == PhaseEvents::PhaseEventEnum::CreateUnit;
+    }
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(units, k.CarriesUnit ? 1 : 0);
+  }
 }
 
 TEST_F(Engine, AFailingListenerEndsTheComputationButNotThePhaseChange) {

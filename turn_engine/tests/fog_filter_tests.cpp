@@ -2,6 +2,8 @@
 // JSON and searched for any record or cell detail of a tile that player cannot see.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,9 +11,21 @@
 #include "StateJson.h"
 #include "data_keepers/serialize/JsonValue.h"
 #include "model/phase_events/ResultPhaseData.h"
+#include "model/phase_events/items/CaptureCityPhaseEvent.h"
+#include "model/phase_events/items/CreateUnitPhaseEvent.h"
+#include "model/phase_events/items/ErrorServerPhaseEvent.h"
+#include "model/phase_events/items/ExploreRuinsPhaseEvent.h"
+#include "model/phase_events/items/InspirationPhaseEvent.h"
+#include "model/phase_events/items/MovePhaseEvent.h"
+#include "model/phase_events/items/PlayerResultGamePhaseEvent.h"
+#include "model/phase_events/items/RangeAttackPhaseEvent.h"
+#include "model/phase_events/items/SeenTilesContentsPhaseEvent.h"
+#include "model/results/RangeDamage.h"
+#include "model/state/city/City.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
 #include "model/state/player/Player.h"
+#include "model/state/unit/Unit.h"
 #include "model/testing/TestStateBuilder.h"
 #include "turn_engine/fog/CalculateFilterGameState.h"
 #include "turn_engine/fog/CalculateFilterPhaseEvents.h"
@@ -22,11 +36,11 @@ namespace {
 
 using namespace Torvane::CommonsEntity;
 using namespace Torvane::CommonsEntity::CoreGame;
-using Torvane::CoreGameLogic::CoreRules::CalculateFilterGameState;
-using Torvane::CoreGameLogic::CoreRules::FiltredGameStateConverter;
 using CoreGameEnums::BuildingTypeEnum;
 using CoreGameEnums::UnitTypeEnum;
 using Map::TerrainTypeEnum;
+using Torvane::CoreGameLogic::CoreRules::CalculateFilterGameState;
+using Torvane::CoreGameLogic::CoreRules::FiltredGameStateConverter;
 
 constexpr int kHiddenDecoration = 770001;
 
@@ -55,13 +69,13 @@ struct FogWorld {
     blue = b.AddPlayer("Blue");
     green = b.AddPlayer("Green", TypePlayerEnum::Bot);
     auto redCity = b.AddCity(*red, {1, 1});
-    auto blueCity = b.AddCity(*blue, {3, 3});   // seen by red
-    auto blueFar = b.AddCity(*blue, {6, 6});    // seen by nobody else
+    auto blueCity = b.AddCity(*blue, {3, 3});  // seen by red
+    auto blueFar = b.AddCity(*blue, {6, 6});   // seen by nobody else
     b.AddBuilding(*blueCity, BuildingTypeEnum::Farm, {3, 4});
     b.AddBuilding(*blueFar, BuildingTypeEnum::Farm, {6, 5});
     b.AddCity(*green, {6, 1});
     b.AddUnit(*red, UnitTypeEnum::Warrior, {1, 2});
-    b.AddUnit(*red, UnitTypeEnum::Warrior, {7, 7});  // red's own unit outside its sight
+    b.AddUnit(*red, UnitTypeEnum::Warrior, {7, 7});   // red's own unit outside its sight
     b.AddUnit(*blue, UnitTypeEnum::Warrior, {3, 2});  // in red's sight
     b.AddUnit(*blue, UnitTypeEnum::Warrior, {4, 2});  // one tile outside red's sight
     b.AddUnit(*blue, UnitTypeEnum::Archer, {6, 6});
@@ -145,8 +159,8 @@ TEST(FogFilter, NothingOfAnUnseenTileSurvivesInAnyPlayersJson) {
     int cells = 0;
     for (const Json& o : objects) {
       if (const Json id = Member(o, "Id"); id.is_string()) {
-        EXPECT_EQ(hidden.count(id.get<std::string>()), 0u) << viewer->Id.ToString() << " reads a hidden record "
-                                                           << id.get<std::string>();
+        EXPECT_EQ(hidden.count(id.get<std::string>()), 0u)
+            << viewer->Id.ToString() << " reads a hidden record " << id.get<std::string>();
         found.insert(id.get<std::string>());
       }
       if (o.contains("TerrainTypeCell")) {
@@ -165,25 +179,54 @@ TEST(FogFilter, NothingOfAnUnseenTileSurvivesInAnyPlayersJson) {
   EXPECT_EQ(StateJson(w.b.State()), before);
 }
 
-TEST(FogFilter, AnEnemyCityInViewKeepsItsBuildingsAndOthersKeepTheirEconomy) {
+TEST(FogFilter, AnEnemyInViewShowsItsVisibleRecordsAndItsCardButNoSecrets) {
   FogWorld w;
   w.blue->Coins.SetValue(41);
   w.blue->Technologies.Add(CoreGameEnums::TechnologyEnum::Fishing);
+  w.blue->ExploredTerritory.Add(Tile(5, 5));
+  w.blue->OwnedTerritory.Add(Tile(3, 3));
+  w.blue->OwnedTerritory.Add(Tile(5, 5));
+  w.blue->RoundData->IsInspiration = true;
+  w.blue->Tribe = TribesEnum::Persians;
+  auto blueCity = w.blue->Cities.begin()->second;
+  w.b.AddBuilding(*blueCity, BuildingTypeEnum::Farm, {4, 3});  // next to the city, out of red's sight
+  blueCity->RoundData->UnitCreated.Set(true);
+  w.blue->Units.begin()->second->RoundData->IsMoved = true;
+
   auto filtered = CalculateFilterGameState::Calculate(w.b.State(), w.red->Id, true);
   const auto& blue = *filtered->Players.At(w.blue->Id);
   ASSERT_NE(&blue, w.blue.get());
+  EXPECT_EQ(blue.PlayerName, w.blue->PlayerName);
+  EXPECT_EQ(blue.Tribe, TribesEnum::Persians);
+  EXPECT_EQ(blue.Index, w.blue->Index);
   ASSERT_EQ(blue.Cities.Count(), 1);
   const auto& city = *blue.Cities.begin()->second;
   EXPECT_EQ(city.Position, Tile(3, 3));
-  EXPECT_EQ(city.Buildings.Count(), 1);
+  ASSERT_EQ(city.Buildings.Count(), 1);
+  EXPECT_EQ(city.Buildings.begin()->second->Position, Tile(3, 4));
+  EXPECT_FALSE(city.RoundData->UnitCreated.Get());
   ASSERT_EQ(blue.Units.Count(), 1);
   EXPECT_EQ(blue.Units.begin()->second->Position, Tile(3, 2));
-  EXPECT_EQ(blue.Coins.GetValue(), 41);
-  EXPECT_TRUE(blue.Technologies.Contains(CoreGameEnums::TechnologyEnum::Fishing));
-  EXPECT_EQ(w.blue->Units.Count(), 3);  // the source player keeps everything
+  EXPECT_FALSE(blue.Units.begin()->second->RoundData->IsMoved);
+  EXPECT_EQ(blue.Coins.GetValue(), 0);
+  EXPECT_EQ(blue.Technologies.Count(), 0);
+  EXPECT_EQ(blue.ExploredTerritory.Count(), 0);
+  EXPECT_EQ(blue.VisibleTerritory.Count(), 0);
+  EXPECT_TRUE(blue.OwnedTerritory.Contains(Tile(3, 3)));
+  for (const Tile& t : blue.OwnedTerritory) EXPECT_TRUE(w.red->VisibleTerritory.Contains(t)) << t.X << "," << t.Y;
+  EXPECT_FALSE(blue.RoundData->IsInspiration);
+  // The source keeps everything.
+  EXPECT_EQ(w.blue->Units.Count(), 3);
+  EXPECT_EQ(blueCity->Buildings.Count(), 2);
+  EXPECT_TRUE(blueCity->RoundData->UnitCreated.Get());
+  EXPECT_EQ(w.blue->Coins.GetValue(), 41);
   EXPECT_EQ(filtered->Map->MapCells.Get(Tile(5, 5))->TerrainTypeCell, TerrainTypeEnum::Unknown);
   EXPECT_EQ(w.b.State().Map->MapCells.Get(Tile(5, 5))->TerrainTypeCell, TerrainTypeEnum::Desert);
-  EXPECT_EQ(filtered->Map->CapitalPositions, w.b.State().Map->CapitalPositions);
+  // Only the capital site red has seen is listed.
+  EXPECT_EQ(filtered->Map->CapitalPositions, std::vector<Tile>{Tile(1, 1)});
+  w.red->ExploredTerritory.Add(Tile(6, 6));
+  EXPECT_EQ(CalculateFilterGameState::Calculate(w.b.State(), w.red->Id, true)->Map->CapitalPositions,
+            w.b.State().Map->CapitalPositions);
   EXPECT_EQ(filtered->GameSettings, w.b.State().GameSettings);
   EXPECT_EQ(filtered->CompleteStatus, CoreGameEnums::CompleteStatusEnum::None);
 }
@@ -206,11 +249,107 @@ TEST(FogFilter, WholeMapWithoutFogOrInTestRooms) {
   w.b.State().GameInfo->DisabledFog = true;
   EXPECT_TRUE(whole(CalculateFilterGameState::Calculate(w.b.State(), w.red->Id, true)));
   EXPECT_THROW(CalculateFilterGameState::Calculate(w.b.State(), "nobody", true), std::out_of_range);
+}
 
+// Each case: an event and whether red (who sees columns 0 to 3) receives it.
+TEST(FogFilter, APhaseResultGivesEachPlayerItsOwnEventsAndOfTheOthersOnlyWhatItSees) {
+  using namespace PhaseEvents::Items;
+  using Torvane::CoreGameLogic::CoreRules::CalculateFilterPhaseEvents;
+  FogWorld w;
+  const PlayerId red = w.red->Id, blue = w.blue->Id, green = w.green->Id;
+  const auto unitOf = [](const Player& p, int i) {
+    auto it = p.Units.begin();
+    std::advance(it, i);
+    return it->second;
+  };
+  const auto move = [&](const PlayerId& who, const std::shared_ptr<Unit>& unit, Tile target) {
+    return std::make_shared<MovePhaseEvent>(who, *unit, unit->Position, target, false, false);
+  };
+  const auto ranged = [&](Tile from, const PlayerId& hit) {
+    auto e = std::make_shared<RangeAttackPhaseEvent>(blue, unitOf(*w.blue, 2)->Id);
+    e->AttakerPositon = from;
+    e->TargetTile = Tile(6, 6);
+    e->SetDamages.push_back(std::make_shared<RangeAttack::RangeDamage>(hit, Guid::NewGuid(), 2, UnitTypeEnum::Archer));
+    return e;
+  };
+  const auto owned = [](auto e, const PlayerId& who) {
+    e->PlayerId = who;
+    return e;
+  };
+  auto redSeen = std::make_shared<SeenTilesContentsPhaseEvent>();
+  redSeen->PlayerId = red;
+  redSeen->MePlayer = w.red;
+  redSeen->Cities.push_back(w.blue->Cities.begin()->second);
+  w.b.AddBuilding(*w.blue->Cities.begin()->second, BuildingTypeEnum::Farm, {4, 3});
+  auto blueSeen = std::make_shared<SeenTilesContentsPhaseEvent>();
+  blueSeen->PlayerId = blue;
+  blueSeen->MePlayer = w.blue;
+
+  struct Case {
+    const char* What;
+    std::shared_ptr<PhaseEvents::BasePhaseEvent> Event;
+    bool RedGetsIt;
+  };
+  const std::vector<Case> cases = {
+      {"red's own move out of its sight", move(red, unitOf(*w.red, 1), Tile(6, 7)), true},
+      {"blue's move into red's sight", move(blue, unitOf(*w.blue, 1), Tile(3, 1)), true},
+      {"blue's move out of red's sight", move(blue, unitOf(*w.blue, 0), Tile(4, 2)), false},
+      {"blue's recruit in sight",
+       std::make_shared<CreateUnitPhaseEvent>(blue, Guid(), Tile(3, 3), UnitTypeEnum::Warrior, Guid::NewGuid()), true},
+      {"blue's recruit far away",
+       std::make_shared<CreateUnitPhaseEvent>(blue, Guid(), Tile(6, 6), UnitTypeEnum::Warrior, Guid::NewGuid()), false},
+      {"blue's capture of red's city",
+       std::make_shared<CaptureCityPhaseEvent>(blue, Guid(), Tile(1, 1), red, Guid(), true), true},
+      {"blue's capture of green's city",
+       std::make_shared<CaptureCityPhaseEvent>(blue, Guid(), Tile(6, 1), green, Guid(), true), false},
+      {"a far shot that hits red", ranged(Tile(6, 6), red), true},
+      {"a far shot that hits green", ranged(Tile(6, 6), green), false},
+      {"blue's ruin reward in red's sight", owned(std::make_shared<ExploreRuinsPhaseEvent>(), blue), false},
+      {"blue's inspiration", owned(std::make_shared<InspirationPhaseEvent>(), blue), false},
+      {"red's inspiration", owned(std::make_shared<InspirationPhaseEvent>(), red), true},
+      {"blue's seen tiles", blueSeen, false},
+      {"red's seen tiles", redSeen, true},
+      {"the match result", std::make_shared<PlayerResultGamePhaseEvent>(), true},
+      {"a server error", std::make_shared<ErrorServerPhaseEvent>("failed", ""), true},
+  };
   auto result = std::make_shared<NetworkCommunication::ResultPhaseData>();
-  EXPECT_EQ(Torvane::CoreGameLogic::CoreRules::CalculateFilterPhaseEvents::GetFilterPhases(result, w.b.State(),
-                                                                                          w.red->Id),
-            result);
+  for (const Case& c : cases) result->PhaseEvents.push_back(c.Event);
+
+  const auto forRed = CalculateFilterPhaseEvents::GetFilterPhases(result, w.b.State(), red);
+  ASSERT_NE(forRed, result);
+  std::size_t at = 0;
+  for (const Case& c : cases) {
+    const bool got =
+        at < forRed->PhaseEvents.size() &&
+        (forRed->PhaseEvents[at] == c.Event ||
+         (c.Event == redSeen && forRed->PhaseEvents[at]->GetType() == PhaseEvents::PhaseEventEnum::SeenTilesContents));
+    EXPECT_EQ(got, c.RedGetsIt) << c.What;
+    if (got) ++at;
+  }
+  EXPECT_EQ(at, forRed->PhaseEvents.size());
+  EXPECT_EQ(result->PhaseEvents.size(), cases.size());  // the source result is unchanged
+
+  // Red's seen-tiles event is a copy whose blue city holds only the building in red's sight.
+  const auto seen = std::find_if(forRed->PhaseEvents.begin(), forRed->PhaseEvents.end(), [](const auto& e) {
+    return e->GetType() == PhaseEvents::PhaseEventEnum::SeenTilesContents;
+  });
+  ASSERT_NE(seen, forRed->PhaseEvents.end());
+  const auto& seenCity = *static_cast<const SeenTilesContentsPhaseEvent&>(**seen).Cities.at(0);
+  EXPECT_EQ(seenCity.Buildings.Count(), 1);
+  EXPECT_EQ(w.blue->Cities.begin()->second->Buildings.Count(), 2);
+
+  // Blue receives its own seen tiles and not red's; a test room passes everything.
+  const auto forBlue = CalculateFilterPhaseEvents::GetFilterPhases(result, w.b.State(), blue);
+  int blueSeens = 0;
+  for (const auto& e : forBlue->PhaseEvents) {
+    if (e->GetType() != PhaseEvents::PhaseEventEnum::SeenTilesContents) continue;
+    EXPECT_EQ(static_cast<const SeenTilesContentsPhaseEvent&>(*e).PlayerId, blue);
+    ++blueSeens;
+  }
+  EXPECT_EQ(blueSeens, 1);
+  w.b.State().GameInfo->IsTestRoom = true;
+  EXPECT_EQ(CalculateFilterPhaseEvents::GetFilterPhases(result, w.b.State(), red)->PhaseEvents, result->PhaseEvents);
+  EXPECT_THROW(CalculateFilterPhaseEvents::GetFilterPhases(result, w.b.State(), "nobody"), std::out_of_range);
 }
 
 }  // namespace

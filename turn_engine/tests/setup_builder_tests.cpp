@@ -2,6 +2,8 @@
 // PvP technologies, conquest, reloading and the builder's errors.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "SetupFixture.h"
 #include "app_base/MatchRandom.h"
 #include "app_base/RandomExtension.h"
@@ -193,6 +195,33 @@ TEST_F(Builder, TheSeatsAreFilledWithBotsUpToTheMapsPlayerCount) {
   // RemovePlayer of an absent id changes nothing.
   builder.RemovePlayer(PlayerId("nobody"));
   EXPECT_EQ(state.Players.size(), 3u);
+}
+
+TEST_F(Builder, AMapWithMoreCapitalsThanSeatsGetsOnePlayerPerCapitalAndNoMore) {
+  for (const bool fromInfo : {false, true}) {
+    SCOPED_TRACE(fromInfo);
+    GameStateInitializer three(&clock);
+    three.Init(SmallMap(9, 9, {{1, 1}, {7, 7}, {1, 7}}, {}), settings, Info(GameTypeEnum::Singleplayer, 2));
+    three.AddRealPlayerToGameState(PlayerId("5A3F"), Data());
+    if (fromInfo) {
+      three.GameState()->GameInfo->SingleGameDifficulty = SingleGameDifficultyEnum::Medium;
+      three.GenerateResultStateForStartGame();
+    } else {
+      three.GenerateResultStateForStartGame(SingleGameDifficultyEnum::Medium, 0);
+    }
+    const auto& state = *three.GameState();
+    EXPECT_EQ(state.Players.size(), 3u);  // the human, one bot and the city bot
+    std::set<std::int32_t> indices;
+    std::set<std::pair<std::int32_t, std::int32_t>> capitals;
+    for (const auto& [id, p] : state.Players) {
+      if (p->TypePlayer == TypePlayerEnum::CityBot) continue;
+      EXPECT_TRUE(indices.insert(p->Index).second) << "seat " << p->Index << " twice";
+      const Tile at = p->Cities.Get(p->IdCapitalCity)->Position;
+      EXPECT_TRUE(capitals.insert({at.X, at.Y}).second) << "two players on " << at.X << "," << at.Y;
+    }
+    EXPECT_THROW(three.AddRealPlayerToGameState(PlayerId("B0B0"), Data()), std::length_error);
+    EXPECT_EQ(state.Players.size(), 3u);
+  }
 }
 
 TEST_F(Builder, PvpHumansShareTheUnionOfTheirMetaTechnologies) {

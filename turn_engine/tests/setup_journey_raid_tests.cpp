@@ -1,9 +1,12 @@
 // The journey level set-up and the raid set-up.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <map>
 
 #include "SetupFixture.h"
+#include "model/queries/GameStateExtention.h"
 #include "app_base/MatchRandom.h"
 #include "app_base/RandomExtension.h"
 #include "model/meta_types/AttackRaidArmyData.h"
@@ -258,6 +261,48 @@ TEST(Raid, EmptyTierTablesAndOversizedArmies) {
   EXPECT_FALSE(none);
   ASSERT_TRUE(tooMany.has_value());
   EXPECT_NE(tooMany->find("Index was out of range"), std::string::npos);
+}
+
+TEST(Raid, APillagedCitysUnitRewardIsDrawnFromItsLevelsTierNextToIt) {
+  Torvane::Core::RandomExtension stream(53);
+  Torvane::Core::MatchRandom::Scope scope(stream);
+  using Tier = GameSettings::Land::LandUnitTire;
+  Land land;
+  auto [error, state] = RaidGameStateInitializer::InitAttackLandMode(
+      PlayerId("0B0B"), land.core, land.army, FreshSettings(), Profile(), Lands::Enums::PlayerRaidLandPositionEnum::Top,
+      ::Common::Guid::NewGuid(), true);
+  ASSERT_TRUE(state) << error.value_or("");
+  auto& lands = *state->GameSettings->Lands;
+  auto& tables = *lands.LandStateConversionValues;
+  const auto setAll = [&](float t1) {
+    for (auto* table : {&tables.CityLevel0, &tables.CityLevel1, &tables.CityLevel2, &tables.CityLevel3,
+                        &tables.CityLevel4, &tables.CityLevelOther}) {
+      for (auto& [tier, p] : *table) p = tier == Tier::T1 ? t1 : 0.0f;
+    }
+  };
+  lands.AvailableUnitsByTier->Units.Set(Tier::T1, {UnitTypeEnum::Adept});
+  const auto& defender = state->Players.At(PlayerId::LandBotPlayer());
+  const PlayerId raider("5A3F");  // the profile's player
+  ASSERT_GT(defender->Cities.Count(), 0);
+  const auto& city = *defender->Cities.begin()->second;
+  const auto near = [&](const Tile& t) {
+    return std::abs(t.X - city.Position.X) <= 1 && std::abs(t.Y - city.Position.Y) <= 1 && !(t == city.Position);
+  };
+
+  setAll(1.0f);
+  const auto [type, tile] = RaidGameStateInitializer::CreateRandomUnit(*state, raider, city.Id());
+  EXPECT_EQ(type, UnitTypeEnum::Adept);
+  EXPECT_TRUE(near(tile)) << tile.X << "," << tile.Y;
+  EXPECT_TRUE(GameStateExtention::GetUnitsInTile(*state, tile).empty());
+  // No tier for the level, or an empty tier: the default type.
+  setAll(0.0f);
+  EXPECT_EQ(RaidGameStateInitializer::CreateRandomUnit(*state, raider, city.Id()).first, UnitTypeEnum::Archer);
+  setAll(1.0f);
+  lands.AvailableUnitsByTier->Units.Set(Tier::T1, {});
+  EXPECT_EQ(RaidGameStateInitializer::GetRandomUnitType(*state, city.Level.Get(), *defender, UnitTypeEnum::Warrior),
+            UnitTypeEnum::Warrior);
+  EXPECT_THROW(RaidGameStateInitializer::CreateRandomUnit(*state, raider, ::Common::Guid::NewGuid()),
+               std::out_of_range);
 }
 
 TEST(Raid, TierProbabilitiesActAsThresholds) {

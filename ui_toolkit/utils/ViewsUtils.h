@@ -3,11 +3,19 @@
 // built from names ("TXT_" + NAME [+ "_DESCRIPTION"]) and the duration text of the menu timers.
 // The look-ups use the registry's localisation service; main thread only.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "data_keepers/Events.h"
 
 #include "model/meta_types/CrateTypeEnum.h"
 #include "platform/Color.h"
+
+namespace Torvane::Platform {
+class SceneObject;
+}
 
 namespace Common::Quarn::Api::L10n {
 class LocaleApi;
@@ -57,6 +65,18 @@ class ViewsUtils {
 
   // The shared duration formatter's text ("1d 2h").
   static std::string GetFormattedTimeFromSeconds(double seconds);
+
+  // The click hub every bound button click passes through (after the click gate): the
+  // analytics hook gets the click label, the listeners the object, then the default click
+  // sound plays when asked for and installed.
+  static inline Common::DataKeepers::Events<Torvane::Platform::SceneObject*> OnClickListeners;
+  static inline std::function<void(const std::string&)> OnClickAnalitics;
+  static void OnButtonClick(Torvane::Platform::SceneObject& object, bool withDefaultSound = true);
+  // The object's name, with "_" and the text of the first active label on it or below it.
+  static std::string ClickLabel(const Torvane::Platform::SceneObject& object);
+  // Every descendant after its own descendants, children in order, and the parent last.
+  static std::vector<Torvane::Platform::SceneObject*> ChildrenAsList(Torvane::Platform::SceneObject& parent,
+                                                                     bool includeParent = true);
 
   // The localisation service the helpers use (the registry's until set; tests set their own).
   static const Api::L10n::LocaleApi& Locale();

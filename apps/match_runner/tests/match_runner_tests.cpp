@@ -11,8 +11,10 @@
 
 #include "match_runner/MatchRunner.h"
 #include "match_runner/MatchTable.h"
+#include "turn_engine/controller/CoreGameController.h"
 #include "model/phase_events/ResultPhaseData.h"
 #include "model/phase_events/items/CreateUnitPhaseEvent.h"
+#include "model/phase_events/items/ErrorServerPhaseEvent.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/settings/SettingsLoader.h"
@@ -159,6 +161,20 @@ TEST(MatchEnd, AMatchTheRulesDoNotEndStopsPastItsLimitInsteadOfLooping) {
   EXPECT_EQ(r.Failure, "the match did not end by its turn limit 2");
   EXPECT_EQ(r.Turns, 3);
   EXPECT_EQ(r.Status, CompleteStatusEnum::None);
+}
+
+TEST(MatchEnd, ACalculationThatFailedInsideItsGuardCountsAmongTheErrors) {
+  MatchRunner runner(Shipped(), Plan(6, 2, MapSizeEnum::S, 2));
+  ASSERT_TRUE(runner.PlayTurn());
+  EXPECT_TRUE(runner.Result().Errors.empty());
+  // What a calculator publishes when a step throws inside its guard.
+  Torvane::CommonsEntity::NetworkCommunication::ResultPhaseData failed;
+  failed.PhaseEvents.push_back(
+      std::make_shared<Torvane::CommonsEntity::PhaseEvents::Items::ErrorServerPhaseEvent>("step broke", ""));
+  runner.Controller().OnResultPhaseData.Fire(failed);
+  const MatchResult r = runner.Result();
+  ASSERT_EQ(r.Errors.size(), 1u);
+  EXPECT_NE(r.Errors[0].find("calculation failed: step broke"), std::string::npos) << r.Errors[0];
 }
 
 TEST(MatchPlanErrors, BadPlansFailWhileTheMatchIsMade) {

@@ -2,6 +2,7 @@
 // technology opens is what the tile rules ask that technology for.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -9,6 +10,12 @@
 #include "model/settings/MetaGameSettings.h"
 #include "model/settings/SettingsLoader.h"
 #include "model/settings/TorvaneGameSettings.h"
+#include "match_runner/MatchRunner.h"
+#include "model/settings/CoreGameSettings.h"
+#include "model/settings/GameStateSettings.h"
+#include "model/state/game/GameState.h"
+#include "model/state/player/Player.h"
+#include "rules/ruins/RuinsRewardRules.h"
 #include "rules/tiles/TileActionAvailableChecker.h"
 
 namespace ShippedSettingsTests {
@@ -43,6 +50,40 @@ TEST(ShippedSettings, TheTechnologyTableOpensEachGatheringAndTerraformingWhereTh
     if (e.Value == TerraformingTypeEnum::None) continue;
     EXPECT_EQ(EnumName(terraformingOpenedBy[e.Value]), EnumName(TileActionAvailableChecker::GetTerraformingTechnology(e.Value)))
         << e.Name;
+  }
+}
+
+// Over many seeds, each ruin reward comes up with its share of the shipped settings.
+TEST(ShippedSettings, RuinRewardsComeUpWithTheirSharesOverManySeeds) {
+  using Torvane::CoreGameLogic::CoreRules::RuinsRewardRules;
+  using Type = Torvane::CoreGameLogic::CoreRules::RewardTypeEnum;
+  const auto settings = Torvane::CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder("resources/ConfigFiles");
+  Torvane::Apps::MatchRunner::MatchPlan plan;
+  plan.Bots.resize(2);
+  Torvane::Apps::MatchRunner::MatchRunner runner(*settings, plan);
+  const auto& state = runner.State();
+  const auto& player = *state.Players.begin()->second;
+  const auto& weights = *state.GameSettings->Core->RuinsReward;
+  const std::map<Type, double> intended = {{Type::Coin, weights.CoinsWeight},
+                                           {Type::Technology, weights.TechnologyWeight},
+                                           {Type::SummonToken, weights.SummonTokenWeight},
+                                           {Type::Food, weights.FoodWeight}};
+  double total = 0;
+  for (const auto& [type, weight] : intended) {
+    EXPECT_GT(weight, 0.0) << static_cast<int>(type);
+    total += weight;
+  }
+  EXPECT_NEAR(total, 1.0, 1e-6) << "the weights are shares of one draw in [0, 1)";
+  ASSERT_FALSE(RuinsRewardRules::GetNotOpenTechnology(state, player).empty());
+  constexpr int kSeeds = 20000;
+  std::map<Type, int> drawn;
+  for (int seed = 1; seed <= kSeeds; ++seed) {
+    Type type = Type::None;
+    RuinsRewardRules::GetRuinReward(state, player, seed * 7919, type);
+    ++drawn[type];
+  }
+  for (const auto& [type, weight] : intended) {
+    EXPECT_NEAR(static_cast<double>(drawn[type]) / kSeeds, weight / total, 0.015) << static_cast<int>(type);
   }
 }
 

@@ -1,0 +1,129 @@
+#pragma once
+// The services a running match on the client calls, each as the narrow interface the match
+// needs: navigation (ui_toolkit's IViews), sounds, the main-thread queue, the game-clock
+// scheduler, the map scene's touch block, toasts, texts and the meta game. The view layer and the
+// application core provide the real ones (ThreadsMainQueue and TaskScheduler below wrap the
+// core's services); headless tests give recording fakes.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ui_toolkit/IViews.h"
+#include "ui_toolkit/ISounds.h"
+
+namespace Torvane::Core {
+class TaskApi;
+class ThreadsApi;
+}  // namespace Torvane::Core
+namespace Torvane::CommonsEntity::CoreGame::EndGame {
+class PlayerEndGame;
+}
+
+namespace Torvane::MatchClient {
+
+class IMainQueue {
+ public:
+  using Action = std::function<void()>;
+  virtual ~IMainQueue() = default;
+  // At once on the main thread, else queued for it.
+  virtual void RunInMain(Action action) = 0;
+  // On the next frame; from any thread.
+  virtual void RunNextTime(Action action) = 0;
+};
+
+// Delayed actions on the game clock. A handle stays valid after its action ran or was cancelled.
+class IScheduler {
+ public:
+  using Handle = std::shared_ptr<void>;
+  virtual ~IScheduler() = default;
+  virtual Handle ScheduleAfterSec(std::function<void()> action, float delaySeconds) = 0;
+  // Cancels a task that is still scheduled; others are left alone.
+  virtual void Cancel(const Handle& task) = 0;
+  virtual bool IsScheduled(const Handle& task) const = 0;
+};
+
+class IMapScene {
+ public:
+  virtual ~IMapScene() = default;
+  // Lets the player touch the map again (a playback may have blocked it).
+  virtual void ResetBlockingUserAction() = 0;
+};
+
+class IToasts {
+ public:
+  virtual ~IToasts() = default;
+  // An empty text is ignored.
+  virtual void ShowToast(const std::string& text) = 0;
+};
+
+class ILocale {
+ public:
+  virtual ~ILocale() = default;
+  // The localized text of a key; empty when there is none.
+  virtual std::string Get(std::uint32_t key) const = 0;
+};
+
+// Meta-game events that count quests and progress at the end of a match.
+enum class MetaGameEventType : std::int32_t {
+  WinSingleGame,
+  SurviveSingleGame,
+  WinMultiplayerGame,
+  SurviveMultiplayerGame,
+  WinSandboxGame,
+  SurviveSandboxGame,
+  WinAiTestGame,
+  SurviveAiTestGame,
+  WinAttackLandGame,
+  SurviveAttackLandGame,
+  WinJourneyGame,
+  SurviveJourneyGame,
+  DefeatGame,
+};
+
+class IMetaGame {
+ public:
+  virtual ~IMetaGame() = default;
+  // `record` is the local player's end-of-match line (null for the survive events).
+  virtual void Fire(MetaGameEventType event,
+                    const std::shared_ptr<CommonsEntity::CoreGame::EndGame::PlayerEndGame>& record) = 0;
+};
+
+// Everything is non-owning and must outlive the CorePlay that uses it.
+struct MatchServices {
+  Core::View::IViews* Views = nullptr;
+  Core::Audio::ISounds* Sounds = nullptr;
+  IMainQueue* Main = nullptr;
+  IScheduler* Scheduler = nullptr;
+  IMapScene* MapScene = nullptr;
+  IToasts* Toasts = nullptr;
+  ILocale* Locale = nullptr;
+  IMetaGame* MetaGame = nullptr;
+  // The player's settings switch: offline matches show the whole map (no fog filter).
+  bool TestMode = false;
+};
+
+// The core's main-thread queue.
+class ThreadsMainQueue final : public IMainQueue {
+ public:
+  explicit ThreadsMainQueue(Core::ThreadsApi& threads) : threads_(threads) {}
+  void RunInMain(Action action) override;
+  void RunNextTime(Action action) override;
+
+ private:
+  Core::ThreadsApi& threads_;
+};
+
+// The core's game-clock task scheduler.
+class TaskScheduler final : public IScheduler {
+ public:
+  explicit TaskScheduler(Core::TaskApi& tasks) : tasks_(tasks) {}
+  Handle ScheduleAfterSec(std::function<void()> action, float delaySeconds) override;
+  void Cancel(const Handle& task) override;
+  bool IsScheduled(const Handle& task) const override;
+
+ private:
+  Core::TaskApi& tasks_;
+};
+
+}  // namespace Torvane::MatchClient

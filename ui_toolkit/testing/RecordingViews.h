@@ -1,0 +1,69 @@
+#pragma once
+// A navigation facade for headless tests: it records every call as one line ("Show
+// Game_CoreGameScreen 0", "HideLoading", ...) and keeps the shown models, and it announces
+// opens and closes on Events like the view manager does. Close(type) plays a view closing.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui_toolkit/IViews.h"
+
+namespace Torvane::Core::View::Testing {
+
+class RecordingViews final : public IViews {
+ public:
+  struct Shown {
+    ViewType Type = ViewType::None;
+    std::shared_ptr<void> Model;
+    ViewLayer Layer = ViewLayer::Undefined;
+  };
+  struct InfoPopup {
+    std::string Title, Description;
+    bool Closable = false;
+  };
+
+  std::vector<std::string> Calls;
+  std::vector<Shown> ShownViews;
+  std::vector<InfoPopup> InfoPopups;
+  bool LoadingShown = false;
+
+  void Show(ViewType type, std::shared_ptr<void> model, ViewLayer layer, bool) override {
+    Calls.push_back(std::string("Show ") + ViewTypeName(type) + " " + std::to_string(static_cast<int>(layer)));
+    ShownViews.push_back({type, std::move(model), layer});
+    Events.Fire(ViewsEventType::OpenView, type);
+  }
+  void ShowInfoPopup(const std::string& title, const std::string& description, const std::string&, Action,
+                     const std::string&, Action, Action, bool closable) override {
+    Calls.push_back("ShowInfoPopup " + title);
+    InfoPopups.push_back({title, description, closable});
+  }
+  void Hide(ViewType type, std::shared_ptr<void>) override { Calls.push_back(std::string("Hide ") + ViewTypeName(type)); }
+  void HidePopup() override { Calls.emplace_back("HidePopup"); }
+  void RemoveNotMainLayerViews() override { Calls.emplace_back("RemoveNotMainLayerViews"); }
+  void ShowLoadingWithTransition(Action done) override {
+    Calls.emplace_back("ShowLoadingWithTransition");
+    LoadingShown = true;
+    if (done) done();
+  }
+  void HideLoading() override {
+    Calls.emplace_back("HideLoading");
+    LoadingShown = false;
+  }
+  void ClearHistory() override { Calls.emplace_back("ClearHistory"); }
+  void SwitchMain(ViewType type, std::shared_ptr<void> model, ViewLayer layer) override {
+    Calls.push_back(std::string("SwitchMain ") + ViewTypeName(type));
+    ShownViews.push_back({type, std::move(model), layer});
+  }
+  void OnBack() override { Calls.emplace_back("OnBack"); }
+
+  // The view `type` closes (a player tapped it away).
+  void Close(ViewType type) { Events.Fire(ViewsEventType::CloseView, type); }
+  int CountShown(ViewType type) const {
+    int n = 0;
+    for (const auto& s : ShownViews) n += s.Type == type ? 1 : 0;
+    return n;
+  }
+};
+
+}  // namespace Torvane::Core::View::Testing

@@ -1,0 +1,47 @@
+#pragma once
+// Engine-facing helpers of the views: the default click sound hook, the pixel-density
+// coefficient, child counting, pivot moves and range remapping. Main thread only.
+#include <functional>
+
+namespace Torvane::Platform {
+class Transform;
+namespace UI {
+class RectTransform;
+}
+}  // namespace Torvane::Platform
+
+namespace Common::Quarn::Utils {
+
+class QuarnHelper {
+ public:
+  QuarnHelper() = delete;
+
+  // The pixels per world unit at which the coefficient is 1.
+  static constexpr float TargetPixelDensity = 195;
+  // Set once at start-up from the main camera; read by the snap scroll.
+  static inline float PixelDensityCoef = 1;
+  // Plays the default click sound; the audio service installs it.
+  static inline std::function<void()> OnDefaultClickSound;
+
+  // Pixels per world unit (at least 0.1) from the screen distance of two points one unit apart.
+  static float PixelDensityFromScreenSpan(float screenSpan);
+  static float PixelDensityCoefFromScreenSpan(float screenSpan) {
+    return PixelDensityFromScreenSpan(screenSpan) / TargetPixelDensity;
+  }
+
+  // The number of direct children whose object is itself active.
+  static int GetActiveChild(const Torvane::Platform::Transform& parent);
+  // Moves the pivot and the position together, so the rectangle stays where it was.
+  static void SetPivot(Torvane::Platform::UI::RectTransform& rect, float x, float y);
+};
+
+class CalcUtils {
+ public:
+  CalcUtils() = delete;
+  // Maps x from [min, max] to [remapMin, remapMax] without clamping; max must differ from min.
+  static float remap(float x, float min, float max, float remapMin, float remapMax) {
+    return (x - min) * (remapMax - remapMin) / (max - min) + remapMin;
+  }
+};
+
+}  // namespace Common::Quarn::Utils
