@@ -5,6 +5,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data_keepers/serialize/BinarySerialization.h"
@@ -48,8 +49,45 @@ std::shared_ptr<Unit> WalkEnemyOn(const GameState& gs, const PlayerId& me, const
   return Unit::None();
 }
 
-// Every question on every tile of the map (and one tile off it) answers as the walk does.
+// A player's units standing (or having begun the round) in the rectangle, column by column, each
+// tile in table order, with their tiles: from the index and from a walk.
+using Placed = std::vector<std::pair<Tile, std::shared_ptr<Unit>>>;
+Placed IndexedIn(const Player& player, const Tile& corner, std::int32_t w, std::int32_t h, bool started) {
+  Placed placed;
+  const auto add = [&](const Tile& t, const std::shared_ptr<Unit>& u) { placed.emplace_back(t, u); };
+  if (started) {
+    player.UnitIndex.ForEachStartedIn(player.Units, corner.X, corner.Y, w, h, add);
+  } else {
+    player.UnitIndex.ForEachIn(player.Units, corner.X, corner.Y, w, h, add);
+  }
+  return placed;
+}
+Placed WalkedIn(const Player& player, const Tile& corner, std::int32_t w, std::int32_t h, bool started) {
+  Placed placed;
+  for (std::int32_t x = corner.X; x < corner.X + w; ++x) {
+    for (std::int32_t y = corner.Y; y < corner.Y + h; ++y) {
+      for (const auto& [id, unit] : player.Units) {
+        const Tile at = started ? Tile(unit->RoundData->StartRoundPosition) : Tile(unit->Position);
+        if (at == Tile(x, y)) placed.emplace_back(at, unit);
+      }
+    }
+  }
+  return placed;
+}
+
+// Every question on every tile of the map (and one tile off it) answers as the walk does, and so
+// do the rectangles of a few corners and sizes (off the map too).
 void ExpectAsWalk(const GameState& gs, const std::string& when) {
+  for (const auto& [pid, player] : gs.Players) {
+    for (const bool started : {false, true}) {
+      for (const Tile corner : {Tile(0, 0), Tile(-1, -1), Tile(1, 2), Tile(3, 0)}) {
+        for (const auto& [w, h] : {std::pair{kSide + 1, kSide + 1}, std::pair{2, 3}, std::pair{1, 1}, std::pair{0, 2}}) {
+          ASSERT_EQ(IndexedIn(*player, corner, w, h, started), WalkedIn(*player, corner, w, h, started))
+              << when << " in " << corner.ToString() << " " << w << "x" << h << (started ? " started" : "");
+        }
+      }
+    }
+  }
   for (std::int32_t x = -1; x < kSide; ++x) {
     for (std::int32_t y = 0; y < kSide; ++y) {
       const Tile tile{x, y};
@@ -62,8 +100,17 @@ void ExpectAsWalk(const GameState& gs, const std::string& when) {
           ASSERT_EQ(has, enemy != Unit::None());
         }
         bool friendly = false;
-        for (const auto& [id, unit] : player->Units) friendly = friendly || unit->Position == tile;
+        Units started, indexed;
+        for (const auto& [id, unit] : player->Units) {
+          friendly = friendly || unit->Position == tile;
+          if (unit->RoundData->StartRoundPosition == tile) started.push_back(unit);
+        }
         ASSERT_EQ(Q::HasFriendlyUnitOnTile(gs, player->Id, tile), friendly) << when << " on " << tile.ToString();
+        player->UnitIndex.FindStarted(player->Units, tile, [&](const std::shared_ptr<Unit>& unit) {
+          indexed.push_back(unit);
+          return false;
+        });
+        ASSERT_EQ(indexed, started) << when << " started on " << tile.ToString();
       }
     }
   }
@@ -94,8 +141,8 @@ struct Board {
 
 }  // namespace
 
-// Moves, additions, removals, replacements, round flags and whole-table assignments, in a random
-// order, each followed by every question on every tile.
+// Moves, new round-start tiles, additions, removals, replacements, round flags and whole-table
+// assignments, in a random order, each followed by every question on every tile.
 TEST(TileUnitIndex, AnswersAsTheWalkThroughEveryChangeOfUnitsAndTables) {
   Board board;
   GameState& gs = board.b.State();
@@ -104,7 +151,7 @@ TEST(TileUnitIndex, AnswersAsTheWalkThroughEveryChangeOfUnitsAndTables) {
   for (int step = 0; step < 300; ++step) {
     Player& player = board.AnyPlayer();
     auto unit = board.AnyUnit(player);
-    const int op = board.Pick(8);
+    const int op = board.Pick(10);
     const std::string when = "step " + std::to_string(step) + " op " + std::to_string(op);
     if (op <= 2 && unit) {
       unit->Position = board.AnyTile();
@@ -121,6 +168,10 @@ TEST(TileUnitIndex, AnswersAsTheWalkThroughEveryChangeOfUnitsAndTables) {
       removed.push_back(unit);
     } else if (op == 6 && unit) {
       unit->RoundData->IsMoved = !unit->RoundData->IsMoved;
+    } else if (op == 7 && unit) {
+      unit->RoundData->StartRoundPosition = board.AnyTile();
+    } else if (op == 8 && unit) {
+      unit->RoundData->Clear();  // the start tile becomes Tile::None, off the map
     } else if (!removed.empty()) {
       // A unit no longer in any table moves: no index may take it for one of its own.
       removed[static_cast<std::size_t>(board.Pick(static_cast<int>(removed.size())))]->Position = board.AnyTile();

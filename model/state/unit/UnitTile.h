@@ -1,7 +1,8 @@
 #pragma once
-// The tile a unit stands on (Unit::Position): a Tile in every form and every read, whose
-// assignment tells the index of units by tile that holds the unit (TileUnitIndex), so that the
-// index follows a move without being told by the mover. Copies carry the tile, never the link to
+// The tile a unit stands on (Unit::Position) or began the round on (UnitRoundData::
+// StartRoundPosition): a Tile in every form and every read, whose assignment tells the index of
+// units by tile that holds the unit (TileUnitIndex), so that the index follows a move without
+// being told by the mover. Copies carry the tile, never the link to
 // an index: a copied unit is indexed by the table it is put in.
 #include <cstdint>
 #include <memory>
@@ -42,7 +43,8 @@ class UnitTile : public Tile {
   // The link to the index that holds the unit, set by that index when it is built; the rank is
   // the index's own number for the unit.
   void Watch(const std::shared_ptr<UnitTileWatcher>& watcher, std::int32_t rank) const {
-    watcher_ = watcher;
+    // Built again, an index links the tiles it already watches: no new reference for those.
+    if (watcher_.owner_before(watcher) || watcher.owner_before(watcher_)) watcher_ = watcher;
     rank_ = rank;
   }
   std::int32_t WatchRank() const { return rank_; }
