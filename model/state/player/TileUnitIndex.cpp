@@ -41,6 +41,7 @@ void TileUnitIndex::Core::Build(const Table& from, const std::shared_ptr<Core>& 
   started.clear();
   atKey_.assign(count, kNoKey);
   startedKey_.assign(count, kNoKey);
+  standing.fill(0);
   const std::shared_ptr<UnitTileWatcher> watcher = self;
   for (std::size_t slot = 0; slot < count; ++slot) {
     const auto* pair = slots.SlotAt(slot);
@@ -50,6 +51,7 @@ void TileUnitIndex::Core::Build(const Table& from, const std::shared_ptr<Core>& 
     unit.Position.Watch(watcher, rank);
     atKey_[slot] = Key(unit.Position);
     at.push_back({atKey_[slot], rank});
+    ++standing[Bucket(atKey_[slot])];
     if (const UnitTile* start = StartedOf(unit)) {
       start->Watch(watcher, rank);
       startedKey_[slot] = Key(*start);
@@ -60,6 +62,7 @@ void TileUnitIndex::Core::Build(const Table& from, const std::shared_ptr<Core>& 
   const auto byKey = [](const Entry& a, const Entry& b) { return a.key < b.key; };
   std::stable_sort(at.begin(), at.end(), byKey);
   std::stable_sort(started.begin(), started.end(), byKey);
+  ++changes;
   built.store(from.Revision(), std::memory_order_release);
 }
 
@@ -89,6 +92,17 @@ void TileUnitIndex::Core::Unplace(std::vector<Entry>& entries, std::vector<std::
   if (it != entries.end() && it->key == e.key && it->slot == e.slot) entries.erase(it);
 }
 
+void TileUnitIndex::Core::PlaceStanding(std::size_t slot, std::int64_t key) {
+  Place(at, atKey_, slot, key);
+  ++standing[Bucket(key)];
+}
+
+void TileUnitIndex::Core::UnplaceStanding(std::size_t slot) {
+  if (slot >= atKey_.size() || atKey_[slot] == kNoKey) return;
+  --standing[Bucket(atKey_[slot])];
+  Unplace(at, atKey_, slot);
+}
+
 void TileUnitIndex::Core::Insert(std::size_t slot) {
   const auto* pair = table->RawDictionary().SlotAt(slot);
   if (pair == nullptr || !pair->second) return;
@@ -96,7 +110,7 @@ void TileUnitIndex::Core::Insert(std::size_t slot) {
   const std::shared_ptr<Core> self = self_.lock();
   const auto rank = static_cast<std::int32_t>(slot);
   unit.Position.Watch(self, rank);
-  Place(at, atKey_, slot, Key(unit.Position));
+  PlaceStanding(slot, Key(unit.Position));
   if (const UnitTile* start = StartedOf(unit)) {
     start->Watch(self, rank);
     Place(started, startedKey_, slot, Key(*start));
@@ -104,19 +118,21 @@ void TileUnitIndex::Core::Insert(std::size_t slot) {
 }
 
 void TileUnitIndex::Core::Erase(std::size_t slot) {
-  Unplace(at, atKey_, slot);
+  UnplaceStanding(slot);
   Unplace(started, startedKey_, slot);
 }
 
 void TileUnitIndex::Core::Added(const Table& dictionary, std::size_t slot) {
   if (!Follows(dictionary)) return;
   Insert(slot);
+  ++changes;
   built.store(dictionary.Revision(), std::memory_order_release);
 }
 
 void TileUnitIndex::Core::Removing(const Table& dictionary, std::size_t slot) {
   if (!Follows(dictionary)) return;
   Erase(slot);
+  ++changes;
   built.store(dictionary.Revision(), std::memory_order_release);
 }
 
@@ -126,6 +142,8 @@ void TileUnitIndex::Core::Cleared(const Table& dictionary) {
   started.clear();
   atKey_.clear();
   startedKey_.clear();
+  standing.fill(0);
+  ++changes;
   built.store(dictionary.Revision(), std::memory_order_release);
 }
 
@@ -138,9 +156,10 @@ void TileUnitIndex::Core::Moved(const UnitTile& tile, const Tile& /*from*/) {
   if (pair == nullptr || !pair->second) return;
   const Unit& unit = *pair->second;
   const auto slot = static_cast<std::size_t>(rank);
+  ++changes;
   if (&tile == &unit.Position) {
-    Unplace(at, atKey_, slot);
-    Place(at, atKey_, slot, Key(tile));
+    UnplaceStanding(slot);
+    PlaceStanding(slot, Key(tile));
   } else if (&tile == StartedOf(unit)) {
     Unplace(started, startedKey_, slot);
     Place(started, startedKey_, slot, Key(tile));

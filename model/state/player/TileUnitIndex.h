@@ -10,6 +10,7 @@
 //
 // Questions may come from several threads at once while nobody writes the state; the first of
 // them after an untold change builds the index under a lock.
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -41,7 +42,10 @@ class TileUnitIndex {
   template <class F>
   bool Find(const Table& table, const Tile& tile, F&& f) const {
     const Core& core = Ready(table);
-    return core.FindIn(core.at, Key(tile), f);
+    const std::int64_t key = Key(tile);
+    // Most tiles asked about are empty: their bucket tells so without a search.
+    if (core.standing[Bucket(key)] == 0) return false;
+    return core.FindIn(core.at, key, f);
   }
   // The same for the units that began the round on the tile (UnitRoundData::StartRoundPosition).
   template <class F>
@@ -64,6 +68,9 @@ class TileUnitIndex {
     const Core& core = Ready(table);
     core.ForEachIn(core.started, x0, y0, width, height, f);
   }
+  // Counts the builds and every change followed since: while it stays the same, so does every
+  // answer of the index.
+  std::uint64_t Changes(const Table& table) const { return Ready(table).changes; }
 
  private:
   struct Entry {
@@ -77,6 +84,12 @@ class TileUnitIndex {
   static std::int64_t Key(const Tile& tile) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(tile.X)) << 32 |
                                      (static_cast<std::uint32_t>(tile.Y) ^ 0x80000000u));
+  }
+  // Tiles share a bucket of the standing counts by a hash of their key.
+  static constexpr std::size_t kBuckets = 1024;
+  static std::size_t Bucket(std::int64_t key) {
+    const auto k = static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(k >> 54);
   }
   static Tile TileOf(std::int64_t key) {
     return Tile(static_cast<std::int32_t>(key >> 32),
@@ -102,12 +115,13 @@ class TileUnitIndex {
     void ForEachIn(const std::vector<Entry>& entries, std::int32_t x0, std::int32_t y0, std::int32_t width,
                    std::int32_t height, F& f) const {
       if (width <= 0 || height <= 0) return;
-      for (std::int64_t x = x0; x < std::int64_t(x0) + width; ++x) {
-        const auto column = static_cast<std::int32_t>(x);
-        const std::int64_t last = Key(Tile(column, static_cast<std::int32_t>(std::int64_t(y0) + height - 1)));
-        for (auto it = First(entries, Key(Tile(column, y0))); it != entries.end() && it->key <= last; ++it) {
-          f(TileOf(it->key), UnitAt(it->slot));
-        }
+      // One search for the first corner, then the entries in key order up to the last corner:
+      // those of the columns' other rows are passed over (a column holds few units).
+      const auto y1 = static_cast<std::int32_t>(std::int64_t(y0) + height - 1);
+      const std::int64_t last = Key(Tile(static_cast<std::int32_t>(std::int64_t(x0) + width - 1), y1));
+      for (auto it = First(entries, Key(Tile(x0, y0))); it != entries.end() && it->key <= last; ++it) {
+        const Tile tile = TileOf(it->key);
+        if (tile.Y >= y0 && tile.Y <= y1) f(tile, UnitAt(it->slot));
       }
     }
 
@@ -120,6 +134,9 @@ class TileUnitIndex {
     std::atomic<std::uint64_t> built{kUnbuilt};
     // Sorted by key, then slot: by the tile a unit stands on, and by the tile it began the round on.
     std::vector<Entry> at, started;
+    // Per bucket: how many units stand on its tiles.
+    std::array<std::uint32_t, kBuckets> standing{};
+    std::uint64_t changes = 0;
 
    private:
     friend class TileUnitIndex;
@@ -134,6 +151,9 @@ class TileUnitIndex {
     static void Place(std::vector<Entry>& entries, std::vector<std::int64_t>& keys, std::size_t slot,
                       std::int64_t key);
     static void Unplace(std::vector<Entry>& entries, std::vector<std::int64_t>& keys, std::size_t slot);
+    // Place and Unplace for the tiles units stand on, with their buckets' counts.
+    void PlaceStanding(std::size_t slot, std::int64_t key);
+    void UnplaceStanding(std::size_t slot);
 
     // Per slot: the key each list holds for it (kNoKey: none).
     std::vector<std::int64_t> atKey_, startedKey_;
