@@ -39,9 +39,11 @@ std::string ErrorBody(Code code, const std::string& text) {
   return JsonSerialization::Serialization(error);
 }
 
+// Replies name their classes ("$type"): the settings and rewards they carry hold members whose
+// declared type has kinds, which a reader can only make from the name.
 template <class T>
 std::string Write(const T& reply) {
-  return JsonSerialization::Serialization(reply);
+  return JsonSerialization::Serialization(reply, false, false, true);
 }
 
 template <class Req>
