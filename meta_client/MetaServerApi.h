@@ -65,7 +65,7 @@ class MetaServerApi {
   // What the re-login after a 401 sends (the stored user id and password); none: no re-login.
   void SetReloginRequest(std::function<std::shared_ptr<Wire::LoginRequest>()> source) { relogin_ = std::move(source); }
   // Receives each successful reply's player messages, after its success callback.
-  void SetPlayerMessageHandler(std::function<void(const Wire::PlayerMessages&)> handler) { messages_ = std::move(handler); }
+  void SetPlayerMessageHandler(std::function<void(const Wire::PlayerMessageDictionary&)> handler) { messages_ = std::move(handler); }
   void SetErrorLog(std::function<void(const std::string&)> log) { log_ = std::move(log); }
   void SetClock(Clock clock) { clock_ = std::move(clock); }
   // Valid inside a success callback: the timing of the exchange being delivered.
@@ -88,7 +88,7 @@ class MetaServerApi {
     };
     call->Messages = [](const std::string& body) {
       auto reply = Utils::Serializable::JsonSerialization::Deserialization<Wire::BaseMetaResponse>(body);
-      return reply ? reply->PlayerMessages : Wire::PlayerMessages{};
+      return reply ? reply->PlayerMessages : Wire::PlayerMessageDictionary{};
     };
     Send(std::move(call));
   }
@@ -108,7 +108,7 @@ class MetaServerApi {
     std::function<std::string()> Write;
     // Reads the body as the reply type (throws when it cannot) and answers its delivery.
     std::function<std::function<void()>(const std::string&)> Read;
-    std::function<Wire::PlayerMessages(const std::string&)> Messages;
+    std::function<Wire::PlayerMessageDictionary(const std::string&)> Messages;
     OnFail Fail;
   };
   void Send(std::shared_ptr<Call> call);
@@ -123,7 +123,7 @@ class MetaServerApi {
   std::string token_;
   std::atomic<std::uint64_t> nextRequestId_{1};
   std::function<std::shared_ptr<Wire::LoginRequest>()> relogin_;
-  std::function<void(const Wire::PlayerMessages&)> messages_;
+  std::function<void(const Wire::PlayerMessageDictionary&)> messages_;
   std::function<void(const std::string&)> log_;
   Clock clock_;
   ExchangeTiming timing_;

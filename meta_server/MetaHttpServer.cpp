@@ -63,6 +63,7 @@ MetaHttpServer::MetaHttpServer(MetaService& service, HttpServerOptions options)
   server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
     if (request.has_header("Content-Encoding") && request.get_header_value("Content-Encoding") != "identity") {
       response.status = 415;
+      response.set_header("Connection", "close");
       response.set_content("{\"Error\":true,\"Code\":7,\"Data\":\"compressed bodies are not served\"}", "application/json");
       return httplib::Server::HandlerResponse::Handled;
     }

@@ -235,11 +235,11 @@ class BaseResponse {
 TORVANE_RECORD(BaseResponse, void, "Torvane.CommonsEntity.NetworkCommunication.ServerClientDataEntities.BaseResponse",
                "Torvane.CommonsEntity");
 
-using PlayerMessages = Common::DataKeepers::OrderedDictionary<Common::Guid, Ptr<PlayerMessage>>;
+using PlayerMessageDictionary = Common::DataKeepers::OrderedDictionary<Common::Guid, Ptr<PlayerMessage>>;
 
 class BaseMetaResponse : public BaseResponse {
  public:
-  PlayerMessages PlayerMessages;
+  PlayerMessageDictionary PlayerMessages;
   template <class V>
   static void Reflect(V& v) {
     BaseResponse::Reflect(v);

@@ -186,7 +186,7 @@ TEST(MetaClient, CallsGoOutOneAtATimeInCallOrderAndMessagesFollowTheCallback) {
   const std::string message = R"({"PlayerMessages":{"3f2504e0-4f89-11d3-9a0c-0305e82c3301":{"Id":"3f2504e0-4f89-11d3-9a0c-0305e82c3301","TypeMessage":2}}})";
   c.transport->steps = {{200, message}, {200, "{}"}, {200, "{}"}};
   std::vector<std::string> order;
-  c.api.SetPlayerMessageHandler([&](const W::PlayerMessages& messages) { order.push_back("messages " + std::to_string(messages.size())); });
+  c.api.SetPlayerMessageHandler([&](const W::PlayerMessageDictionary& messages) { order.push_back("messages " + std::to_string(messages.size())); });
   c.api.GetServerTimer(std::make_shared<W::GetServerTimerRequest>(), [&](auto&) {
     order.push_back("first");
     throw std::runtime_error("a failing callback is only logged");
