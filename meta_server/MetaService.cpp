@@ -473,6 +473,81 @@ void MetaService::Register() {
     return reply;
   });
 
+  // ---- Choices among what the player owns, and developer unit levels and content ----
+  On<Wire::SelectDefaultTribeRequest, Wire::SelectDefaultTribeResponse>("SelectDefaultTribe", true, [this](S session, auto& request) {
+    auto reply = std::make_shared<Wire::SelectDefaultTribeResponse>();
+    Mutate(
+        *session,
+        [&](PlayerMeta& m, IProfileTransaction&) {
+          if (std::find(m.Tribes.begin(), m.Tribes.end(), request.TypeTribe) == m.Tribes.end()) return false;
+          m.DefaultTribe = request.TypeTribe;
+          return true;
+        },
+        &reply->Result);
+    return reply;
+  });
+
+  On<Wire::SelectDefaultChampionRequest, Wire::SelectDefaultChampionResponse>(
+      "SelectDefaultChampion", true, [this](S session, auto& request) {
+        auto reply = std::make_shared<Wire::SelectDefaultChampionResponse>();
+        Mutate(
+            *session,
+            [&](PlayerMeta& m, IProfileTransaction&) {
+              if (std::find(m.Champions.begin(), m.Champions.end(), request.TypeChampion) == m.Champions.end()) return false;
+              m.DefaultChampion = request.TypeChampion;
+              return true;
+            },
+            &reply->Result);
+        return reply;
+      });
+
+  OnDeveloper<Wire::SetUnitLevelRequest, Wire::SetUnitLevelResponse>("SetUnitLevel", [this](const Session& session, auto& request) {
+    Require(ValidUnit(request.UnitType) && request.Level >= 0 && request.Level <= 100, Code::ErrorParams, "unit level out of range");
+    auto reply = std::make_shared<Wire::SetUnitLevelResponse>();
+    reply->PlayerMeta = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
+      m.UnitsLevels->SetLevelUnit(request.UnitType, request.Level);
+      return true;
+    });
+    return reply;
+  });
+
+  OnDeveloper<Wire::UpgradeUnitLevelDebugRequest, Wire::UpgradeUnitLevelDebugResponse>(
+      "UpgradeUnitLevelDebug", [this](const Session& session, auto& request) {
+        Require(ValidUnit(request.TypeUnit), Code::ErrorParams, "no such unit");
+        auto reply = std::make_shared<Wire::UpgradeUnitLevelDebugResponse>();
+        bool changed = false;
+        reply->MetaData = Mutate(
+            session,
+            [&](PlayerMeta& m, IProfileTransaction&) {
+              std::int32_t level = m.UnitsLevels->GetLevelUnit(request.TypeUnit);
+              if (request.DebugDowngrade ? level <= 0 : level >= 100) return false;
+              if (request.DebugDowngrade) m.UnitsLevels->DowngradeUnit(request.TypeUnit);
+              else m.UnitsLevels->UpgradeUnit(request.TypeUnit);
+              return true;
+            },
+            &changed);
+        reply->Result = changed ? Wire::ResultCommonEnum::Ok : Wire::ResultCommonEnum::Failed;
+        return reply;
+      });
+
+  OnDeveloper<Wire::UnlockContentRequest, Wire::UnlockContentResponse>("UnlockContent", [this](const Session& session, auto& request) {
+    auto value = static_cast<std::int32_t>(request.Type);
+    Require(value > 0 && value < 64, Code::ErrorParams, "no such content");
+    auto reply = std::make_shared<Wire::UnlockContentResponse>();
+    bool changed = false;
+    reply->Meta = Mutate(
+        session,
+        [&](PlayerMeta& m, IProfileTransaction&) {
+          for (int i = 0; i < static_cast<int>(m.UnlockContents.Count()); ++i)
+            if (m.UnlockContents[i] == request.Type) return false;
+          m.UnlockContents.Add(request.Type);
+          return true;
+        },
+        &changed);
+    reply->Result = changed ? Wire::ResultCommonEnum::Ok : Wire::ResultCommonEnum::Failed;
+    return reply;
+  });
+
   // ---- Single-player results: once per battle the server registered, within caps ----
   On<Wire::PlayerStartSingleGameRequest, Wire::PlayerStartSingleGameResponse>(
       "PlayerStartSingleGame", true, [this](S session, auto& request) {

@@ -17,7 +17,7 @@ enum class StatusFriendEnum : std::int32_t { Offline = 0, InRoom = 1, InLobby = 
 
 class RegisterUserRequest : public BaseRequest {
  public:
-  Ptr<ClientData> ClientData;
+  Ptr<ServerClientDataEntities::ClientData> ClientData;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -28,13 +28,13 @@ TORVANE_RECORD(RegisterUserRequest, BaseRequest, "Torvane.CommonsEntity.NetworkC
 
 class RegisterUserResponse : public BaseMetaResponse {
  public:
-  PlayerId Login;
+  ServerClientDataEntities::PlayerId Login;
   std::string Password;
   std::string Token;
   std::int64_t ServerTime = 0;
-  Ptr<PlayerMeta> PlayerMeta;
-  Ptr<ServerConfigsData> ServerConfigs;
-  Ptr<MetaGameSettings> MetaGameSettings;
+  Ptr<ServerClientDataEntities::PlayerMeta> PlayerMeta;
+  Ptr<ServerClientDataEntities::ServerConfigsData> ServerConfigs;
+  Ptr<ServerClientDataEntities::MetaGameSettings> MetaGameSettings;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -51,9 +51,9 @@ TORVANE_RECORD(RegisterUserResponse, BaseMetaResponse, "Torvane.CommonsEntity.Ne
 
 class LoginRequest : public BaseRequest {
  public:
-  PlayerId PlayerId;
+  ServerClientDataEntities::PlayerId PlayerId;
   std::string SessionKey;
-  Ptr<ClientData> Client;
+  Ptr<ServerClientDataEntities::ClientData> Client;
   std::string Password;
   template <class V>
   static void Reflect(V& v) {
@@ -68,12 +68,12 @@ TORVANE_RECORD(LoginRequest, BaseRequest, "Torvane.CommonsEntity.NetworkCommunic
 
 class LoginResponse : public BaseMetaResponse {
  public:
-  PlayerId PlayerId;
+  ServerClientDataEntities::PlayerId PlayerId;
   std::string Token;
-  Ptr<PlayerMeta> MetaData;
+  Ptr<ServerClientDataEntities::PlayerMeta> MetaData;
   std::int64_t ServerTime = 0;
-  Ptr<ServerConfigsData> ServerConfigs;
-  Ptr<MetaGameSettings> MetaSettings;
+  Ptr<ServerClientDataEntities::ServerConfigsData> ServerConfigs;
+  Ptr<ServerClientDataEntities::MetaGameSettings> MetaSettings;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -98,7 +98,7 @@ TORVANE_RECORD(GetPlayerMetaDataRequest, BaseRequest, "Torvane.CommonsEntity.Net
 
 class GetPlayerMetaDataResponse : public BaseMetaResponse {
  public:
-  Ptr<PlayerMeta> MetaData;
+  Ptr<ServerClientDataEntities::PlayerMeta> MetaData;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -160,7 +160,7 @@ TORVANE_RECORD(ChangePlayerNameRequest, BaseRequest, "Torvane.CommonsEntity.Netw
 
 class ChangePlayerNameResponse : public BaseMetaResponse {
  public:
-  SetDisplayNameResultEnum Result{};
+  ServerClientDataEntities::SetDisplayNameResultEnum Result{};
   std::optional<std::string> ResultName;
   template <class V>
   static void Reflect(V& v) {
@@ -173,7 +173,7 @@ TORVANE_RECORD(ChangePlayerNameResponse, BaseMetaResponse, "Torvane.CommonsEntit
 
 class TutorialCompletedRequest : public BaseRequest {
  public:
-  TutorialType TutorialType{};
+  ServerClientDataEntities::TutorialType TutorialType{};
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -184,7 +184,7 @@ TORVANE_RECORD(TutorialCompletedRequest, BaseRequest, "Torvane.CommonsEntity.Net
 
 class TutorialCompletedResponse : public BaseMetaResponse {
  public:
-  Ptr<PlayerMeta> PlayerMeta;
+  Ptr<ServerClientDataEntities::PlayerMeta> PlayerMeta;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -216,8 +216,8 @@ TORVANE_RECORD(SetEndTutorialFlagResponse, BaseMetaResponse, "Torvane.CommonsEnt
 class SendBattleLogDataRequest : public BaseRequest {
  public:
   std::int32_t NumberTurn = 0;
-  PhaseBattleEnum Phase{};
-  TypeClientLogEnum TypeLog{};
+  ServerClientDataEntities::PhaseBattleEnum Phase{};
+  ServerClientDataEntities::TypeClientLogEnum TypeLog{};
   std::string Data;
   template <class V>
   static void Reflect(V& v) {
@@ -243,7 +243,7 @@ TORVANE_RECORD(SendBattleLogDataResponse, BaseMetaResponse, "Torvane.CommonsEnti
 
 class CheatRequest : public BaseRequest {
  public:
-  CheatTypeEnum CheatType{};
+  ServerClientDataEntities::CheatTypeEnum CheatType{};
   std::string Data;
   template <class V>
   static void Reflect(V& v) {
@@ -267,7 +267,7 @@ TORVANE_RECORD(CheatResponse, BaseMetaResponse, "Torvane.CommonsEntity.NetworkCo
 
 class AddFriendRequest : public BaseRequest {
  public:
-  PlayerId PlayerId;
+  ServerClientDataEntities::PlayerId PlayerId;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -289,7 +289,7 @@ TORVANE_RECORD(AddFriendResponse, BaseMetaResponse, "Torvane.CommonsEntity.Netwo
 
 class RemoveFriendRequest : public BaseRequest {
  public:
-  PlayerId PlayerId;
+  ServerClientDataEntities::PlayerId PlayerId;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -311,7 +311,7 @@ TORVANE_RECORD(RemoveFriendResponse, BaseMetaResponse, "Torvane.CommonsEntity.Ne
 
 class OnRequestNewFriendResponse : public BaseMetaResponse {
  public:
-  PlayerId PlayerId;
+  ServerClientDataEntities::PlayerId PlayerId;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -322,7 +322,7 @@ TORVANE_RECORD(OnRequestNewFriendResponse, BaseMetaResponse, "Torvane.CommonsEnt
 
 class OnConfirmFriendResponse : public BaseMetaResponse {
  public:
-  PlayerId PlayerId;
+  ServerClientDataEntities::PlayerId PlayerId;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -333,8 +333,8 @@ TORVANE_RECORD(OnConfirmFriendResponse, BaseMetaResponse, "Torvane.CommonsEntity
 
 class OnChangeStatusFriendResponse : public BaseMetaResponse {
  public:
-  PlayerId PlayerId;
-  StatusFriendEnum Status{};
+  ServerClientDataEntities::PlayerId PlayerId;
+  ServerClientDataEntities::StatusFriendEnum Status{};
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -346,7 +346,7 @@ TORVANE_RECORD(OnChangeStatusFriendResponse, BaseMetaResponse, "Torvane.CommonsE
 
 class AdminPlayerMessageRequest : public BaseRequest {
  public:
-  TypePlayerMessage TypeMessage{};
+  ServerClientDataEntities::TypePlayerMessage TypeMessage{};
   std::string Text;
   template <class V>
   static void Reflect(V& v) {
@@ -423,7 +423,7 @@ class ReceiveConfigResponse : public BaseResponse {
  public:
   bool Success = false;
   bool ExistVersionIsNewest = false;
-  Ptr<TorvaneGameSettings> TorvaneGameSettings;
+  Ptr<ServerClientDataEntities::TorvaneGameSettings> TorvaneGameSettings;
   template <class V>
   static void Reflect(V& v) {
     BaseResponse::Reflect(v);

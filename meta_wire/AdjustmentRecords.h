@@ -25,8 +25,8 @@ TORVANE_RECORD(AddGoldRequest, BaseRequest, "Torvane.CommonsEntity.NetworkCommun
 
 class AddGoldResponse : public BaseMetaResponse {
  public:
-  ResultChangeMetaValueEnum Result{};
-  Ptr<PlayerMeta> PlayerMeta;
+  ServerClientDataEntities::ResultChangeMetaValueEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> PlayerMeta;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -49,8 +49,8 @@ TORVANE_RECORD(SubGoldRequest, BaseRequest, "Torvane.CommonsEntity.NetworkCommun
 
 class SubGoldResponse : public BaseMetaResponse {
  public:
-  ResultChangeMetaValueEnum Result{};
-  Ptr<PlayerMeta> PlayerMeta;
+  ServerClientDataEntities::ResultChangeMetaValueEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> PlayerMeta;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -73,8 +73,8 @@ TORVANE_RECORD(AddGemsRequest, BaseRequest, "Torvane.CommonsEntity.NetworkCommun
 
 class AddGemsResponse : public BaseMetaResponse {
  public:
-  ResultChangeMetaValueEnum Result{};
-  Ptr<PlayerMeta> PlayerMeta;
+  ServerClientDataEntities::ResultChangeMetaValueEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> PlayerMeta;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -97,8 +97,8 @@ TORVANE_RECORD(SubGemsRequest, BaseRequest, "Torvane.CommonsEntity.NetworkCommun
 
 class SubGemsResponse : public BaseMetaResponse {
  public:
-  ResultChangeMetaValueEnum Result{};
-  Ptr<PlayerMeta> PlayerMeta;
+  ServerClientDataEntities::ResultChangeMetaValueEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> PlayerMeta;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -121,8 +121,8 @@ TORVANE_RECORD(AddHammersRequest, BaseRequest, "Torvane.CommonsEntity.NetworkCom
 
 class AddHammersResponse : public BaseMetaResponse {
  public:
-  ResultChangeMetaValueEnum Result{};
-  Ptr<PlayerMeta> PlayerMeta;
+  ServerClientDataEntities::ResultChangeMetaValueEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> PlayerMeta;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -145,8 +145,8 @@ TORVANE_RECORD(SubHammersRequest, BaseRequest, "Torvane.CommonsEntity.NetworkCom
 
 class SubHammersResponse : public BaseMetaResponse {
  public:
-  ResultChangeMetaValueEnum Result{};
-  Ptr<PlayerMeta> PlayerMeta;
+  ServerClientDataEntities::ResultChangeMetaValueEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> PlayerMeta;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -169,8 +169,8 @@ TORVANE_RECORD(AddTribalCoinsRequest, BaseRequest, "Torvane.CommonsEntity.Networ
 
 class AddTribalCoinsResponse : public BaseMetaResponse {
  public:
-  ResultChangeMetaValueEnum Result{};
-  Ptr<PlayerMeta> PlayerMeta;
+  ServerClientDataEntities::ResultChangeMetaValueEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> PlayerMeta;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -193,8 +193,8 @@ TORVANE_RECORD(SubTribalCoinsRequest, BaseRequest, "Torvane.CommonsEntity.Networ
 
 class SubTribalCoinsResponse : public BaseMetaResponse {
  public:
-  ResultChangeMetaValueEnum Result{};
-  Ptr<PlayerMeta> PlayerMeta;
+  ServerClientDataEntities::ResultChangeMetaValueEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> PlayerMeta;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -217,8 +217,8 @@ TORVANE_RECORD(AddExperienceRequest, BaseRequest, "Torvane.CommonsEntity.Network
 
 class AddExperienceResponse : public BaseMetaResponse {
  public:
-  ResultChangeMetaValueEnum Result{};
-  Ptr<PlayerMeta> PlayerMeta;
+  ServerClientDataEntities::ResultChangeMetaValueEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> PlayerMeta;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -241,8 +241,8 @@ TORVANE_RECORD(SubExperienceRequest, BaseRequest, "Torvane.CommonsEntity.Network
 
 class SubExperienceResponse : public BaseMetaResponse {
  public:
-  ResultChangeMetaValueEnum Result{};
-  Ptr<PlayerMeta> PlayerMeta;
+  ServerClientDataEntities::ResultChangeMetaValueEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> PlayerMeta;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -265,8 +265,8 @@ TORVANE_RECORD(AddBattlePointsRequest, BaseRequest, "Torvane.CommonsEntity.Netwo
 
 class AddBattlePointsResponse : public BaseMetaResponse {
  public:
-  ResultChangeMetaValueEnum Result{};
-  Ptr<PlayerMeta> PlayerMeta;
+  ServerClientDataEntities::ResultChangeMetaValueEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> PlayerMeta;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -289,8 +289,8 @@ TORVANE_RECORD(SubBattlePointsRequest, BaseRequest, "Torvane.CommonsEntity.Netwo
 
 class SubBattlePointsResponse : public BaseMetaResponse {
  public:
-  ResultChangeMetaValueEnum Result{};
-  Ptr<PlayerMeta> PlayerMeta;
+  ServerClientDataEntities::ResultChangeMetaValueEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> PlayerMeta;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -313,8 +313,8 @@ TORVANE_RECORD(AddEloRatingRequest, BaseRequest, "Torvane.CommonsEntity.NetworkC
 
 class AddEloRatingResponse : public BaseMetaResponse {
  public:
-  ResultChangeMetaValueEnum Result{};
-  Ptr<PlayerMeta> PlayerMeta;
+  ServerClientDataEntities::ResultChangeMetaValueEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> PlayerMeta;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -326,7 +326,7 @@ TORVANE_RECORD(AddEloRatingResponse, BaseMetaResponse, "Torvane.CommonsEntity.Ne
 
 class AddToChampionShardsCollectionRequest : public BaseRequest {
  public:
-  UnitTypeEnum TypeChampion = UnitTypeEnum::None;
+  ServerClientDataEntities::UnitTypeEnum TypeChampion = ServerClientDataEntities::UnitTypeEnum::None;
   std::int32_t Count = 0;
   template <class V>
   static void Reflect(V& v) {
@@ -339,7 +339,7 @@ TORVANE_RECORD(AddToChampionShardsCollectionRequest, BaseRequest, "Torvane.Commo
 
 class AddToChampionShardsCollectionResponse : public BaseMetaResponse {
  public:
-  ResultChangeCollectionEnum Result{};
+  ServerClientDataEntities::ResultChangeCollectionEnum Result{};
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -350,7 +350,7 @@ TORVANE_RECORD(AddToChampionShardsCollectionResponse, BaseMetaResponse, "Torvane
 
 class SubFromChampionShardsCollectionRequest : public BaseRequest {
  public:
-  UnitTypeEnum TypeChampion = UnitTypeEnum::None;
+  ServerClientDataEntities::UnitTypeEnum TypeChampion = ServerClientDataEntities::UnitTypeEnum::None;
   std::int32_t Count = 0;
   template <class V>
   static void Reflect(V& v) {
@@ -363,7 +363,7 @@ TORVANE_RECORD(SubFromChampionShardsCollectionRequest, BaseRequest, "Torvane.Com
 
 class SubFromChampionShardsCollectionResponse : public BaseMetaResponse {
  public:
-  ResultChangeCollectionEnum Result{};
+  ServerClientDataEntities::ResultChangeCollectionEnum Result{};
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -374,7 +374,7 @@ TORVANE_RECORD(SubFromChampionShardsCollectionResponse, BaseMetaResponse, "Torva
 
 class AddToUnitShardsCollectionRequest : public BaseRequest {
  public:
-  UnitTypeEnum TypeUnit = UnitTypeEnum::None;
+  ServerClientDataEntities::UnitTypeEnum TypeUnit = ServerClientDataEntities::UnitTypeEnum::None;
   std::int32_t Count = 0;
   template <class V>
   static void Reflect(V& v) {
@@ -387,7 +387,7 @@ TORVANE_RECORD(AddToUnitShardsCollectionRequest, BaseRequest, "Torvane.CommonsEn
 
 class AddToUnitShardsCollectionResponse : public BaseMetaResponse {
  public:
-  ResultChangeCollectionEnum Result{};
+  ServerClientDataEntities::ResultChangeCollectionEnum Result{};
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -398,7 +398,7 @@ TORVANE_RECORD(AddToUnitShardsCollectionResponse, BaseMetaResponse, "Torvane.Com
 
 class SubFromUnitShardsCollectionRequest : public BaseRequest {
  public:
-  UnitTypeEnum TypeUnit = UnitTypeEnum::None;
+  ServerClientDataEntities::UnitTypeEnum TypeUnit = ServerClientDataEntities::UnitTypeEnum::None;
   std::int32_t Count = 0;
   template <class V>
   static void Reflect(V& v) {
@@ -411,7 +411,7 @@ TORVANE_RECORD(SubFromUnitShardsCollectionRequest, BaseRequest, "Torvane.Commons
 
 class SubFromUnitShardsCollectionResponse : public BaseMetaResponse {
  public:
-  ResultChangeCollectionEnum Result{};
+  ServerClientDataEntities::ResultChangeCollectionEnum Result{};
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -422,7 +422,7 @@ TORVANE_RECORD(SubFromUnitShardsCollectionResponse, BaseMetaResponse, "Torvane.C
 
 class AddToRaidUnitsCollectionRequest : public BaseRequest {
  public:
-  std::optional<std::vector<Ptr<UnitInstance>>> Value;
+  std::optional<std::vector<Ptr<ServerClientDataEntities::UnitInstance>>> Value;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -433,8 +433,8 @@ TORVANE_RECORD(AddToRaidUnitsCollectionRequest, BaseRequest, "Torvane.CommonsEnt
 
 class AddToRaidUnitsCollectionResponse : public BaseMetaResponse {
  public:
-  ResultChangeCollectionEnum Result{};
-  Ptr<RaidUnitsPool> RaidUnitsPool;
+  ServerClientDataEntities::ResultChangeCollectionEnum Result{};
+  Ptr<ServerClientDataEntities::RaidUnitsPool> RaidUnitsPool;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -457,8 +457,8 @@ TORVANE_RECORD(SubFromRaidUnitsCollectionRequest, BaseRequest, "Torvane.CommonsE
 
 class SubFromRaidUnitsCollectionResponse : public BaseMetaResponse {
  public:
-  ResultChangeCollectionEnum Result{};
-  Ptr<RaidUnitsPool> RaidUnitsPool;
+  ServerClientDataEntities::ResultChangeCollectionEnum Result{};
+  Ptr<ServerClientDataEntities::RaidUnitsPool> RaidUnitsPool;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -470,7 +470,7 @@ TORVANE_RECORD(SubFromRaidUnitsCollectionResponse, BaseMetaResponse, "Torvane.Co
 
 class AddToCrateCollectionRequest : public BaseRequest {
  public:
-  Ptr<Crate> Value;
+  Ptr<ServerClientDataEntities::Crate> Value;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -481,7 +481,7 @@ TORVANE_RECORD(AddToCrateCollectionRequest, BaseRequest, "Torvane.CommonsEntity.
 
 class AddToCrateCollectionResponse : public BaseMetaResponse {
  public:
-  ResultChangeCollectionEnum Result{};
+  ServerClientDataEntities::ResultChangeCollectionEnum Result{};
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -493,7 +493,7 @@ TORVANE_RECORD(AddToCrateCollectionResponse, BaseMetaResponse, "Torvane.CommonsE
 class AddCustomRewardRequest : public BaseRequest {
  public:
   std::string KeyReward;
-  Ptr<MetaReward> DataReward;
+  Ptr<ServerClientDataEntities::MetaReward> DataReward;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -505,7 +505,7 @@ TORVANE_RECORD(AddCustomRewardRequest, BaseRequest, "Torvane.CommonsEntity.Netwo
 
 class AddCustomRewardResponse : public BaseMetaResponse {
  public:
-  AddCustomRewardResultEnum Result{};
+  ServerClientDataEntities::AddCustomRewardResultEnum Result{};
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);

@@ -30,8 +30,8 @@ TORVANE_RECORD(OpenChestInSlotRequest, BaseRequest, "Torvane.CommonsEntity.Netwo
 
 class OpenChestInSlotResponse : public BaseMetaResponse {
  public:
-  ResultChangeCollectionEnum Result{};
-  Ptr<ChestPool> ResultValue;
+  ServerClientDataEntities::ResultChangeCollectionEnum Result{};
+  Ptr<ServerClientDataEntities::ChestPool> ResultValue;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -54,8 +54,8 @@ TORVANE_RECORD(SpeedUpChestOpeningRequest, BaseRequest, "Torvane.CommonsEntity.N
 
 class SpeedUpChestOpeningResponse : public BaseMetaResponse {
  public:
-  SpeedUpChestOpeningResultEnum Result{};
-  Ptr<PlayerMeta> Data;
+  ServerClientDataEntities::SpeedUpChestOpeningResultEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> Data;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -78,8 +78,8 @@ TORVANE_RECORD(ClaimChestInSlotRequest, BaseRequest, "Torvane.CommonsEntity.Netw
 
 class ClaimChestInSlotResponse : public BaseMetaResponse {
  public:
-  Ptr<PlayerMeta> ResultValue;
-  ClaimChestInSlotResultEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> ResultValue;
+  ServerClientDataEntities::ClaimChestInSlotResultEnum Result{};
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -91,7 +91,7 @@ TORVANE_RECORD(ClaimChestInSlotResponse, BaseMetaResponse, "Torvane.CommonsEntit
 
 class AddChestRequest : public BaseRequest {
  public:
-  ChestType Type{};
+  ServerClientDataEntities::ChestType Type{};
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -102,8 +102,8 @@ TORVANE_RECORD(AddChestRequest, BaseRequest, "Torvane.CommonsEntity.NetworkCommu
 
 class AddChestResponse : public BaseMetaResponse {
  public:
-  AddNextChestResultEnum Result{};
-  Ptr<ChestPool> ResultValue;
+  ServerClientDataEntities::AddNextChestResultEnum Result{};
+  Ptr<ServerClientDataEntities::ChestPool> ResultValue;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -124,8 +124,8 @@ TORVANE_RECORD(AddNextChestRequest, BaseRequest, "Torvane.CommonsEntity.NetworkC
 
 class AddNextChestResponse : public BaseMetaResponse {
  public:
-  AddNextChestResultEnum Result{};
-  Ptr<ChestPool> Data;
+  ServerClientDataEntities::AddNextChestResultEnum Result{};
+  Ptr<ServerClientDataEntities::ChestPool> Data;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -146,9 +146,9 @@ TORVANE_RECORD(BuyPendingChestRequest, BaseRequest, "Torvane.CommonsEntity.Netwo
 
 class BuyPendingChestResponse : public BaseMetaResponse {
  public:
-  BuyPendingChestResultEnum Result{};
-  Ptr<PlayerMeta> Data;
-  std::optional<std::vector<Ptr<Chest>>> RewardList;
+  ServerClientDataEntities::BuyPendingChestResultEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> Data;
+  std::optional<std::vector<Ptr<ServerClientDataEntities::Chest>>> RewardList;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -170,8 +170,8 @@ TORVANE_RECORD(DeniedPendingChestRequest, BaseRequest, "Torvane.CommonsEntity.Ne
 
 class DeniedPendingChestResponse : public BaseMetaResponse {
  public:
-  DeniedPendingChestResultEnum Result{};
-  Ptr<ChestPool> Data;
+  ServerClientDataEntities::DeniedPendingChestResultEnum Result{};
+  Ptr<ServerClientDataEntities::ChestPool> Data;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -194,9 +194,9 @@ TORVANE_RECORD(OpenCrateRequest, BaseRequest, "Torvane.CommonsEntity.NetworkComm
 
 class OpenCrateResponse : public BaseMetaResponse {
  public:
-  ResultChangeCollectionEnum Result{};
-  Ptr<Crate> ResultValue;
-  Ptr<PlayerMeta> PlayerMeta;
+  ServerClientDataEntities::ResultChangeCollectionEnum Result{};
+  Ptr<ServerClientDataEntities::Crate> ResultValue;
+  Ptr<ServerClientDataEntities::PlayerMeta> PlayerMeta;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -220,8 +220,8 @@ TORVANE_RECORD(ClaimAdsRewardRequest, BaseRequest, "Torvane.CommonsEntity.Networ
 
 class ClaimAdsRewardResponse : public BaseMetaResponse {
  public:
-  Ptr<PlayerMeta> ResultValue;
-  Ptr<AppliedMetaReward> AppliedReward;
+  Ptr<ServerClientDataEntities::PlayerMeta> ResultValue;
+  Ptr<ServerClientDataEntities::AppliedMetaReward> AppliedReward;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -233,7 +233,7 @@ TORVANE_RECORD(ClaimAdsRewardResponse, BaseMetaResponse, "Torvane.CommonsEntity.
 
 class GetFtueTaskRewardRequest : public BaseRequest {
  public:
-  FtueTaskEnum FtueTask{};
+  ServerClientDataEntities::FtueTaskEnum FtueTask{};
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -244,9 +244,9 @@ TORVANE_RECORD(GetFtueTaskRewardRequest, BaseRequest, "Torvane.CommonsEntity.Net
 
 class GetFtueTaskRewardResponse : public BaseMetaResponse {
  public:
-  GetFtueTaskRewardResultEnum Result{};
-  FtueTaskEnum FtueTask{};
-  Ptr<MetaReward> Reward;
+  ServerClientDataEntities::GetFtueTaskRewardResultEnum Result{};
+  ServerClientDataEntities::FtueTaskEnum FtueTask{};
+  Ptr<ServerClientDataEntities::MetaReward> Reward;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);

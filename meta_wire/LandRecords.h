@@ -26,7 +26,7 @@ TORVANE_RECORD(GetRaidLandsDataRequest, BaseRequest, "Torvane.CommonsEntity.Netw
 
 class GetRaidLandsDataResponse : public BaseMetaResponse {
  public:
-  Ptr<PlayerLands> Data;
+  Ptr<ServerClientDataEntities::PlayerLands> Data;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -37,7 +37,7 @@ TORVANE_RECORD(GetRaidLandsDataResponse, BaseMetaResponse, "Torvane.CommonsEntit
 
 class UnLockRaidLandRequest : public BaseRequest {
  public:
-  PlayerRaidLandPositionEnum Position = PlayerRaidLandPositionEnum::None;
+  ServerClientDataEntities::PlayerRaidLandPositionEnum Position = ServerClientDataEntities::PlayerRaidLandPositionEnum::None;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -48,8 +48,8 @@ TORVANE_RECORD(UnLockRaidLandRequest, BaseRequest, "Torvane.CommonsEntity.Networ
 
 class UnLockRaidLandResponse : public BaseMetaResponse {
  public:
-  RaidLandActionResultEnum Result{};
-  Ptr<PlayerLands> Lands;
+  ServerClientDataEntities::RaidLandActionResultEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerLands> Lands;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -61,7 +61,7 @@ TORVANE_RECORD(UnLockRaidLandResponse, BaseMetaResponse, "Torvane.CommonsEntity.
 
 class RestoreLandRequest : public BaseRequest {
  public:
-  PlayerRaidLandPositionEnum Position = PlayerRaidLandPositionEnum::None;
+  ServerClientDataEntities::PlayerRaidLandPositionEnum Position = ServerClientDataEntities::PlayerRaidLandPositionEnum::None;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -72,8 +72,8 @@ TORVANE_RECORD(RestoreLandRequest, BaseRequest, "Torvane.CommonsEntity.NetworkCo
 
 class RestoreLandResponse : public BaseMetaResponse {
  public:
-  RaidLandActionResultEnum Result{};
-  Ptr<PlayerLands> Lands;
+  ServerClientDataEntities::RaidLandActionResultEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerLands> Lands;
   std::int32_t ScrollsPrice = 0;
   template <class V>
   static void Reflect(V& v) {
@@ -87,7 +87,7 @@ TORVANE_RECORD(RestoreLandResponse, BaseMetaResponse, "Torvane.CommonsEntity.Net
 
 class RemoveRaidLandRequest : public BaseRequest {
  public:
-  PlayerRaidLandPositionEnum Position = PlayerRaidLandPositionEnum::None;
+  ServerClientDataEntities::PlayerRaidLandPositionEnum Position = ServerClientDataEntities::PlayerRaidLandPositionEnum::None;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -98,8 +98,8 @@ TORVANE_RECORD(RemoveRaidLandRequest, BaseRequest, "Torvane.CommonsEntity.Networ
 
 class RemoveRaidLandResponse : public BaseMetaResponse {
  public:
-  RaidLandActionResultEnum Result{};
-  Ptr<PlayerLands> Lands;
+  ServerClientDataEntities::RaidLandActionResultEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerLands> Lands;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -111,7 +111,7 @@ TORVANE_RECORD(RemoveRaidLandResponse, BaseMetaResponse, "Torvane.CommonsEntity.
 
 class CollectProfitRaidLandRequest : public BaseRequest {
  public:
-  PlayerRaidLandPositionEnum Position = PlayerRaidLandPositionEnum::None;
+  ServerClientDataEntities::PlayerRaidLandPositionEnum Position = ServerClientDataEntities::PlayerRaidLandPositionEnum::None;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -122,9 +122,9 @@ TORVANE_RECORD(CollectProfitRaidLandRequest, BaseRequest, "Torvane.CommonsEntity
 
 class CollectProfitRaidLandResponse : public BaseMetaResponse {
  public:
-  RaidLandActionResultEnum Result{};
-  Ptr<PlayerLands> Lands;
-  Ptr<MetaReward> Reward;
+  ServerClientDataEntities::RaidLandActionResultEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerLands> Lands;
+  Ptr<ServerClientDataEntities::MetaReward> Reward;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -137,8 +137,8 @@ TORVANE_RECORD(CollectProfitRaidLandResponse, BaseMetaResponse, "Torvane.Commons
 
 class SaveRaidLandDataRequest : public BaseRequest {
  public:
-  Ptr<RaidLandCoreData> Data;
-  PlayerRaidLandPositionEnum Position = PlayerRaidLandPositionEnum::None;
+  Ptr<ServerClientDataEntities::RaidLandCoreData> Data;
+  ServerClientDataEntities::PlayerRaidLandPositionEnum Position = ServerClientDataEntities::PlayerRaidLandPositionEnum::None;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -150,7 +150,7 @@ TORVANE_RECORD(SaveRaidLandDataRequest, BaseRequest, "Torvane.CommonsEntity.Netw
 
 class SaveRaidLandDataResponse : public BaseMetaResponse {
  public:
-  SaveRaidLandDataResultEnum Result{};
+  ServerClientDataEntities::SaveRaidLandDataResultEnum Result{};
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -161,7 +161,7 @@ TORVANE_RECORD(SaveRaidLandDataResponse, BaseMetaResponse, "Torvane.CommonsEntit
 
 class FindRaidLandsForAttackRequest : public BaseRequest {
  public:
-  RankIdEnum TargetRank{};
+  ServerClientDataEntities::RankIdEnum TargetRank{};
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -172,7 +172,7 @@ TORVANE_RECORD(FindRaidLandsForAttackRequest, BaseRequest, "Torvane.CommonsEntit
 
 class FindRaidLandsForAttackResponse : public BaseMetaResponse {
  public:
-  Ptr<FindRaidLandsForAttackResult> Data;
+  Ptr<ServerClientDataEntities::FindRaidLandsForAttackResult> Data;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -183,7 +183,7 @@ TORVANE_RECORD(FindRaidLandsForAttackResponse, BaseMetaResponse, "Torvane.Common
 
 class FindRaidLandsCurrentPlayerForAttackRequest : public BaseRequest {
  public:
-  PlayerId TargetPlayer;
+  ServerClientDataEntities::PlayerId TargetPlayer;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -194,7 +194,7 @@ TORVANE_RECORD(FindRaidLandsCurrentPlayerForAttackRequest, BaseRequest, "Torvane
 
 class FindRaidLandsCurrentPlayerForAttackResponse : public BaseMetaResponse {
  public:
-  Ptr<FindRaidLandsForAttackResult> Data;
+  Ptr<ServerClientDataEntities::FindRaidLandsForAttackResult> Data;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -205,8 +205,8 @@ TORVANE_RECORD(FindRaidLandsCurrentPlayerForAttackResponse, BaseMetaResponse, "T
 
 class RetributionLandAttackRequest : public BaseRequest {
  public:
-  PlayerRaidLandPositionEnum MeAttackedLand = PlayerRaidLandPositionEnum::None;
-  PlayerId TargetPlayer;
+  ServerClientDataEntities::PlayerRaidLandPositionEnum MeAttackedLand = ServerClientDataEntities::PlayerRaidLandPositionEnum::None;
+  ServerClientDataEntities::PlayerId TargetPlayer;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -218,7 +218,7 @@ TORVANE_RECORD(RetributionLandAttackRequest, BaseRequest, "Torvane.CommonsEntity
 
 class RetributionLandAttackResponse : public BaseMetaResponse {
  public:
-  Ptr<FindRaidLandsForAttackResult> Data;
+  Ptr<ServerClientDataEntities::FindRaidLandsForAttackResult> Data;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -229,9 +229,9 @@ TORVANE_RECORD(RetributionLandAttackResponse, BaseMetaResponse, "Torvane.Commons
 
 class AttackRaidLandRequest : public BaseRequest {
  public:
-  PlayerId Player;
-  PlayerRaidLandPositionEnum Position = PlayerRaidLandPositionEnum::None;
-  Ptr<AttackRaidArmyData> LandArmy;
+  ServerClientDataEntities::PlayerId Player;
+  ServerClientDataEntities::PlayerRaidLandPositionEnum Position = ServerClientDataEntities::PlayerRaidLandPositionEnum::None;
+  Ptr<ServerClientDataEntities::AttackRaidArmyData> LandArmy;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -244,10 +244,10 @@ TORVANE_RECORD(AttackRaidLandRequest, BaseRequest, "Torvane.CommonsEntity.Networ
 
 class AttackRaidLandResponse : public BaseMetaResponse {
  public:
-  Ptr<RaidLandCoreData> Data;
+  Ptr<ServerClientDataEntities::RaidLandCoreData> Data;
   Common::Guid IdBattle;
-  StartAttackRaidLandResultEnum Result{};
-  Ptr<RaidUnitsPool> RaidUnits;
+  ServerClientDataEntities::StartAttackRaidLandResultEnum Result{};
+  Ptr<ServerClientDataEntities::RaidUnitsPool> RaidUnits;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -261,9 +261,9 @@ TORVANE_RECORD(AttackRaidLandResponse, BaseMetaResponse, "Torvane.CommonsEntity.
 
 class ResultAttackRaidLandRequest : public BaseRequest {
  public:
-  PlayerId Player;
-  PlayerRaidLandPositionEnum Position = PlayerRaidLandPositionEnum::None;
-  Ptr<ResultAttackRaidLandData> ResultAttack;
+  ServerClientDataEntities::PlayerId Player;
+  ServerClientDataEntities::PlayerRaidLandPositionEnum Position = ServerClientDataEntities::PlayerRaidLandPositionEnum::None;
+  Ptr<ServerClientDataEntities::ResultAttackRaidLandData> ResultAttack;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -276,10 +276,10 @@ TORVANE_RECORD(ResultAttackRaidLandRequest, BaseRequest, "Torvane.CommonsEntity.
 
 class ResultAttackRaidLandResponse : public BaseMetaResponse {
  public:
-  ResultAttackRaidLandResultEnum Result{};
-  Ptr<ResultAttackRaidRewards> Reward;
-  Ptr<AppliedMetaReward> MetaReward;
-  Ptr<PlayerMeta> PlayerMeta;
+  ServerClientDataEntities::ResultAttackRaidLandResultEnum Result{};
+  Ptr<ServerClientDataEntities::ResultAttackRaidRewards> Reward;
+  Ptr<ServerClientDataEntities::AppliedMetaReward> MetaReward;
+  Ptr<ServerClientDataEntities::PlayerMeta> PlayerMeta;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -293,9 +293,9 @@ TORVANE_RECORD(ResultAttackRaidLandResponse, BaseMetaResponse, "Torvane.CommonsE
 
 class SetTestAttackLandRequest : public BaseRequest {
  public:
-  PlayerId PlayerLand;
-  PlayerRaidLandPositionEnum Position = PlayerRaidLandPositionEnum::None;
-  PlayerId PlayerAttacker;
+  ServerClientDataEntities::PlayerId PlayerLand;
+  ServerClientDataEntities::PlayerRaidLandPositionEnum Position = ServerClientDataEntities::PlayerRaidLandPositionEnum::None;
+  ServerClientDataEntities::PlayerId PlayerAttacker;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -319,9 +319,9 @@ TORVANE_RECORD(SetTestAttackLandResponse, BaseMetaResponse, "Torvane.CommonsEnti
 
 class OnRaidLandChangeStatusResponse : public BaseMetaResponse {
  public:
-  PlayerRaidLandPositionEnum PositionLand = PlayerRaidLandPositionEnum::None;
-  PlayerRaidLandStatusEnum Status{};
-  PlayerId AttackingPlayer;
+  ServerClientDataEntities::PlayerRaidLandPositionEnum PositionLand = ServerClientDataEntities::PlayerRaidLandPositionEnum::None;
+  ServerClientDataEntities::PlayerRaidLandStatusEnum Status{};
+  ServerClientDataEntities::PlayerId AttackingPlayer;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);

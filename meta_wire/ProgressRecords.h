@@ -24,7 +24,7 @@ class PlayerEndSingleGameRequest : public BaseRequest {
   std::int32_t EndCountRounds = 0;
   Common::Guid IdBattle;
   std::int32_t Scores = 0;
-  SingleGameDifficultyEnum SingleGameDifficulty{};
+  ServerClientDataEntities::SingleGameDifficultyEnum SingleGameDifficulty{};
   std::int32_t CountEliminationEnemy = 0;
   template <class V>
   static void Reflect(V& v) {
@@ -43,10 +43,10 @@ TORVANE_RECORD(PlayerEndSingleGameRequest, BaseRequest, "Torvane.CommonsEntity.N
 
 class PlayerEndSingleGameResponse : public BaseMetaResponse {
  public:
-  PlayerEndSingleGameResultEnum Result{};
-  Ptr<PlayerMeta> PlayerMeta;
+  ServerClientDataEntities::PlayerEndSingleGameResultEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> PlayerMeta;
   Common::Guid IdBattle;
-  Ptr<AppliedMetaReward> AppliedReward;
+  Ptr<ServerClientDataEntities::AppliedMetaReward> AppliedReward;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -71,7 +71,7 @@ TORVANE_RECORD(PlayerStartSingleGameRequest, BaseRequest, "Torvane.CommonsEntity
 
 class PlayerStartSingleGameResponse : public BaseMetaResponse {
  public:
-  PlayerStartSingleGameResultEnum Result{};
+  ServerClientDataEntities::PlayerStartSingleGameResultEnum Result{};
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -82,7 +82,7 @@ TORVANE_RECORD(PlayerStartSingleGameResponse, BaseMetaResponse, "Torvane.Commons
 
 class PlayerEndChallengeBattleRequest : public BaseRequest {
  public:
-  RankIdEnum Rank{};
+  ServerClientDataEntities::RankIdEnum Rank{};
   std::int32_t Scores = 0;
   template <class V>
   static void Reflect(V& v) {
@@ -95,8 +95,8 @@ TORVANE_RECORD(PlayerEndChallengeBattleRequest, BaseRequest, "Torvane.CommonsEnt
 
 class PlayerEndChallengeBattleResponse : public BaseCoreResponse {
  public:
-  ResultPlayerEndChallengeBattleEnum Result{};
-  Ptr<AppliedMetaReward> Reward;
+  ServerClientDataEntities::ResultPlayerEndChallengeBattleEnum Result{};
+  Ptr<ServerClientDataEntities::AppliedMetaReward> Reward;
   template <class V>
   static void Reflect(V& v) {
     BaseCoreResponse::Reflect(v);
@@ -121,7 +121,7 @@ TORVANE_RECORD(PlayerStartJourneyRequest, BaseRequest, "Torvane.CommonsEntity.Ne
 
 class PlayerStartJourneyResponse : public BaseMetaResponse {
  public:
-  ResultCommonEnum Result{};
+  ServerClientDataEntities::ResultCommonEnum Result{};
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -149,8 +149,8 @@ TORVANE_RECORD(PlayerEndJourneyRequest, BaseRequest, "Torvane.CommonsEntity.Netw
 
 class PlayerEndJourneyResponse : public BaseMetaResponse {
  public:
-  Ptr<PlayerMeta> PlayerMeta;
-  ResultCommonEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> PlayerMeta;
+  ServerClientDataEntities::ResultCommonEnum Result{};
   bool UpdatedResult = false;
   template <class V>
   static void Reflect(V& v) {
@@ -177,8 +177,8 @@ TORVANE_RECORD(ClaimJourneyRewardRequest, BaseRequest, "Torvane.CommonsEntity.Ne
 
 class ClaimJourneyRewardResponse : public BaseMetaResponse {
  public:
-  ResultCommonEnum Result{};
-  Ptr<PlayerMeta> PlayerMeta;
+  ServerClientDataEntities::ResultCommonEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> PlayerMeta;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -203,7 +203,7 @@ TORVANE_RECORD(JourneyLeaderboardRequest, BaseRequest, "Torvane.CommonsEntity.Ne
 
 class JourneyLeaderboardResponse : public BaseMetaResponse {
  public:
-  std::optional<std::vector<Ptr<JourneyLeaderboardRow>>> Rows;
+  std::optional<std::vector<Ptr<ServerClientDataEntities::JourneyLeaderboardRow>>> Rows;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -225,10 +225,10 @@ TORVANE_RECORD(CompleteGameQuestRequest, BaseRequest, "Torvane.CommonsEntity.Net
 
 class CompleteGameQuestResponse : public BaseMetaResponse {
  public:
-  ResultEndGameTaskEnum Result{};
-  Ptr<MetaReward> Reward;
-  Ptr<PlayerMeta> MetaData;
-  std::optional<std::vector<Ptr<GameQuestParameters>>> GameQuests;
+  ServerClientDataEntities::ResultEndGameTaskEnum Result{};
+  Ptr<ServerClientDataEntities::MetaReward> Reward;
+  Ptr<ServerClientDataEntities::PlayerMeta> MetaData;
+  std::optional<std::vector<Ptr<ServerClientDataEntities::GameQuestParameters>>> GameQuests;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -242,7 +242,7 @@ TORVANE_RECORD(CompleteGameQuestResponse, BaseMetaResponse, "Torvane.CommonsEnti
 
 class UpdateGameQuestStatusRequest : public BaseRequest {
  public:
-  std::optional<std::vector<Ptr<GameQuestPlayerStatus>>> PlayerStatusGameQuest;
+  std::optional<std::vector<Ptr<ServerClientDataEntities::GameQuestPlayerStatus>>> PlayerStatusGameQuest;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -253,7 +253,7 @@ TORVANE_RECORD(UpdateGameQuestStatusRequest, BaseRequest, "Torvane.CommonsEntity
 
 class UpdateGameQuestStatusResponse : public BaseMetaResponse {
  public:
-  std::optional<std::vector<Ptr<GameQuestParameters>>> GameQuests;
+  std::optional<std::vector<Ptr<ServerClientDataEntities::GameQuestParameters>>> GameQuests;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -274,7 +274,7 @@ TORVANE_RECORD(ClearAndUpdateGameQuestsRequest, BaseRequest, "Torvane.CommonsEnt
 class ClearAndUpdateGameQuestsResponse : public BaseMetaResponse {
  public:
   bool Result = false;
-  std::optional<std::vector<Ptr<GameQuestParameters>>> GameQuests;
+  std::optional<std::vector<Ptr<ServerClientDataEntities::GameQuestParameters>>> GameQuests;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -286,7 +286,7 @@ TORVANE_RECORD(ClearAndUpdateGameQuestsResponse, BaseMetaResponse, "Torvane.Comm
 
 class StartResearchMetaTechnologyRequest : public BaseRequest {
  public:
-  TechnologyEnum Request = TechnologyEnum::None;
+  ServerClientDataEntities::TechnologyEnum Request = ServerClientDataEntities::TechnologyEnum::None;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -297,10 +297,10 @@ TORVANE_RECORD(StartResearchMetaTechnologyRequest, BaseRequest, "Torvane.Commons
 
 class StartResearchMetaTechnologyResponse : public BaseMetaResponse {
  public:
-  StartResearchMetaTechnologyResultEnum Result{};
-  Ptr<ResearchTechnology> TargetResearchTechnology;
+  ServerClientDataEntities::StartResearchMetaTechnologyResultEnum Result{};
+  Ptr<ServerClientDataEntities::ResearchTechnology> TargetResearchTechnology;
   Common::DateTime EndDate;
-  Ptr<PlayerMeta> PlayerMeta;
+  Ptr<ServerClientDataEntities::PlayerMeta> PlayerMeta;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -314,7 +314,7 @@ TORVANE_RECORD(StartResearchMetaTechnologyResponse, BaseMetaResponse, "Torvane.C
 
 class SpeedUpResearchMetaTechnologyRequest : public BaseRequest {
  public:
-  TechnologyEnum Technology = TechnologyEnum::None;
+  ServerClientDataEntities::TechnologyEnum Technology = ServerClientDataEntities::TechnologyEnum::None;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -325,7 +325,7 @@ TORVANE_RECORD(SpeedUpResearchMetaTechnologyRequest, BaseRequest, "Torvane.Commo
 
 class SpeedUpResearchMetaTechnologyResponse : public BaseMetaResponse {
  public:
-  Ptr<PlayerMeta> PM;
+  Ptr<ServerClientDataEntities::PlayerMeta> PM;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -336,7 +336,7 @@ TORVANE_RECORD(SpeedUpResearchMetaTechnologyResponse, BaseMetaResponse, "Torvane
 
 class OnEndResearchMetaTechnologyResponse : public BaseMetaResponse {
  public:
-  TechnologyEnum Technology = TechnologyEnum::None;
+  ServerClientDataEntities::TechnologyEnum Technology = ServerClientDataEntities::TechnologyEnum::None;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -347,7 +347,7 @@ TORVANE_RECORD(OnEndResearchMetaTechnologyResponse, BaseMetaResponse, "Torvane.C
 
 class UpgradeMetaBuildingRequest : public BaseRequest {
  public:
-  MetaBuildingTypeEnum TypeBuild = MetaBuildingTypeEnum::None;
+  ServerClientDataEntities::MetaBuildingTypeEnum TypeBuild = ServerClientDataEntities::MetaBuildingTypeEnum::None;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -358,8 +358,8 @@ TORVANE_RECORD(UpgradeMetaBuildingRequest, BaseRequest, "Torvane.CommonsEntity.N
 
 class UpgradeMetaBuildingResponse : public BaseMetaResponse {
  public:
-  ResultCommonEnum Result{};
-  Ptr<PlayerMeta> Meta;
+  ServerClientDataEntities::ResultCommonEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> Meta;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -371,7 +371,7 @@ TORVANE_RECORD(UpgradeMetaBuildingResponse, BaseMetaResponse, "Torvane.CommonsEn
 
 class SpeedupUpgradeMetaBuildingRequest : public BaseRequest {
  public:
-  MetaBuildingTypeEnum TypeBuilding = MetaBuildingTypeEnum::None;
+  ServerClientDataEntities::MetaBuildingTypeEnum TypeBuilding = ServerClientDataEntities::MetaBuildingTypeEnum::None;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -382,8 +382,8 @@ TORVANE_RECORD(SpeedupUpgradeMetaBuildingRequest, BaseRequest, "Torvane.CommonsE
 
 class SpeedupUpgradeMetaBuildingResponse : public BaseMetaResponse {
  public:
-  ResultCommonEnum Result{};
-  Ptr<PlayerMeta> Meta;
+  ServerClientDataEntities::ResultCommonEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> Meta;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -395,7 +395,7 @@ TORVANE_RECORD(SpeedupUpgradeMetaBuildingResponse, BaseMetaResponse, "Torvane.Co
 
 class UnlockContentRequest : public BaseRequest {
  public:
-  UnlockContentTypeEnum Type{};
+  ServerClientDataEntities::UnlockContentTypeEnum Type{};
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -406,8 +406,8 @@ TORVANE_RECORD(UnlockContentRequest, BaseRequest, "Torvane.CommonsEntity.Network
 
 class UnlockContentResponse : public BaseMetaResponse {
  public:
-  ResultCommonEnum Result{};
-  Ptr<PlayerMeta> Meta;
+  ServerClientDataEntities::ResultCommonEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> Meta;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -428,8 +428,8 @@ TORVANE_RECORD(CheckMetaTimersRequest, BaseRequest, "Torvane.CommonsEntity.Netwo
 
 class CheckMetaTimersResponse : public BaseMetaResponse {
  public:
-  ResultCommonEnum Result{};
-  Ptr<PlayerMeta> Meta;
+  ServerClientDataEntities::ResultCommonEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> Meta;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);

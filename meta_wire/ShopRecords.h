@@ -20,7 +20,7 @@ enum class BuyGoldenAgeResultEnum : std::int32_t { None = 0, Ok = 1, PlayfabErro
 
 class BuyTribeRequest : public BaseRequest {
  public:
-  TribesEnum TypeTribe = TribesEnum::Non;
+  ServerClientDataEntities::TribesEnum TypeTribe = ServerClientDataEntities::TribesEnum::Non;
   bool AllowSpendGems = false;
   template <class V>
   static void Reflect(V& v) {
@@ -33,7 +33,7 @@ TORVANE_RECORD(BuyTribeRequest, BaseRequest, "Torvane.CommonsEntity.NetworkCommu
 
 class BuyTribeResponse : public BaseMetaResponse {
  public:
-  Ptr<PlayerMeta> PM;
+  Ptr<ServerClientDataEntities::PlayerMeta> PM;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -44,7 +44,7 @@ TORVANE_RECORD(BuyTribeResponse, BaseMetaResponse, "Torvane.CommonsEntity.Networ
 
 class PurchaseCrateRequest : public BaseRequest {
  public:
-  CrateTypeEnum CrateType{};
+  ServerClientDataEntities::CrateTypeEnum CrateType{};
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -55,9 +55,9 @@ TORVANE_RECORD(PurchaseCrateRequest, BaseRequest, "Torvane.CommonsEntity.Network
 
 class PurchaseCrateResponse : public BaseMetaResponse {
  public:
-  Ptr<PlayerMeta> PM;
-  Ptr<AppliedMetaReward> AMR;
-  Ptr<Crate> IssuedCrate;
+  Ptr<ServerClientDataEntities::PlayerMeta> PM;
+  Ptr<ServerClientDataEntities::AppliedMetaReward> AMR;
+  Ptr<ServerClientDataEntities::Crate> IssuedCrate;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -81,8 +81,8 @@ TORVANE_RECORD(PurchaseCurrenciesRequest, BaseRequest, "Torvane.CommonsEntity.Ne
 
 class PurchaseCurrenciesResponse : public BaseMetaResponse {
  public:
-  Ptr<PlayerMeta> PM;
-  Ptr<AppliedMetaReward> AMR;
+  Ptr<ServerClientDataEntities::PlayerMeta> PM;
+  Ptr<ServerClientDataEntities::AppliedMetaReward> AMR;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -105,8 +105,8 @@ TORVANE_RECORD(PurchaseDailyDealsRequest, BaseRequest, "Torvane.CommonsEntity.Ne
 
 class PurchaseDailyDealsResponse : public BaseMetaResponse {
  public:
-  Ptr<PlayerMeta> PM;
-  Ptr<AppliedMetaReward> AMR;
+  Ptr<ServerClientDataEntities::PlayerMeta> PM;
+  Ptr<ServerClientDataEntities::AppliedMetaReward> AMR;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -129,9 +129,9 @@ TORVANE_RECORD(BuySpecialOfferRequest, BaseRequest, "Torvane.CommonsEntity.Netwo
 
 class BuySpecialOfferResponse : public BaseMetaResponse {
  public:
-  Ptr<PlayerMeta> PlayerMeta;
-  Ptr<MetaReward> Reward;
-  Ptr<AppliedMetaReward> AppliedMetaReward;
+  Ptr<ServerClientDataEntities::PlayerMeta> PlayerMeta;
+  Ptr<ServerClientDataEntities::MetaReward> Reward;
+  Ptr<ServerClientDataEntities::AppliedMetaReward> AppliedMetaReward;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -145,7 +145,7 @@ TORVANE_RECORD(BuySpecialOfferResponse, BaseMetaResponse, "Torvane.CommonsEntity
 class PurchaseIAPRequest : public BaseRequest {
  public:
   std::string IdIAP;
-  TypeIAPShopEnum TypeStore{};
+  ServerClientDataEntities::TypeIAPShopEnum TypeStore{};
   std::string SignStr;
   template <class V>
   static void Reflect(V& v) {
@@ -159,9 +159,9 @@ TORVANE_RECORD(PurchaseIAPRequest, BaseRequest, "Torvane.CommonsEntity.NetworkCo
 
 class PurchaseIAPResponse : public BaseMetaResponse {
  public:
-  Ptr<PlayerMeta> PM;
-  Ptr<AppliedMetaReward> MainReward;
-  Ptr<AppliedMetaReward> BonusReward;
+  Ptr<ServerClientDataEntities::PlayerMeta> PM;
+  Ptr<ServerClientDataEntities::AppliedMetaReward> MainReward;
+  Ptr<ServerClientDataEntities::AppliedMetaReward> BonusReward;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -183,7 +183,7 @@ TORVANE_RECORD(TestGetDailyDealsRequest, BaseRequest, "Torvane.CommonsEntity.Net
 
 class TestGetDailyDealsResponse : public BaseMetaResponse {
  public:
-  Ptr<DailyDealsEntity> Result;
+  Ptr<ServerClientDataEntities::DailyDealsEntity> Result;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -194,7 +194,7 @@ TORVANE_RECORD(TestGetDailyDealsResponse, BaseMetaResponse, "Torvane.CommonsEnti
 
 class SelectDefaultTribeRequest : public BaseRequest {
  public:
-  TribesEnum TypeTribe = TribesEnum::Non;
+  ServerClientDataEntities::TribesEnum TypeTribe = ServerClientDataEntities::TribesEnum::Non;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -216,7 +216,7 @@ TORVANE_RECORD(SelectDefaultTribeResponse, BaseMetaResponse, "Torvane.CommonsEnt
 
 class UpgradeUnitLevelRequest : public BaseRequest {
  public:
-  UnitTypeEnum TypeUnit = UnitTypeEnum::None;
+  ServerClientDataEntities::UnitTypeEnum TypeUnit = ServerClientDataEntities::UnitTypeEnum::None;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -227,8 +227,8 @@ TORVANE_RECORD(UpgradeUnitLevelRequest, BaseRequest, "Torvane.CommonsEntity.Netw
 
 class UpgradeUnitLevelResponse : public BaseMetaResponse {
  public:
-  ResultCommonEnum Result{};
-  Ptr<PlayerMeta> MetaData;
+  ServerClientDataEntities::ResultCommonEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> MetaData;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -240,7 +240,7 @@ TORVANE_RECORD(UpgradeUnitLevelResponse, BaseMetaResponse, "Torvane.CommonsEntit
 
 class UpgradeUnitLevelDebugRequest : public BaseRequest {
  public:
-  UnitTypeEnum TypeUnit = UnitTypeEnum::None;
+  ServerClientDataEntities::UnitTypeEnum TypeUnit = ServerClientDataEntities::UnitTypeEnum::None;
   bool DebugDowngrade = false;
   template <class V>
   static void Reflect(V& v) {
@@ -253,8 +253,8 @@ TORVANE_RECORD(UpgradeUnitLevelDebugRequest, BaseRequest, "Torvane.CommonsEntity
 
 class UpgradeUnitLevelDebugResponse : public BaseMetaResponse {
  public:
-  ResultCommonEnum Result{};
-  Ptr<PlayerMeta> MetaData;
+  ServerClientDataEntities::ResultCommonEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> MetaData;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -267,7 +267,7 @@ TORVANE_RECORD(UpgradeUnitLevelDebugResponse, BaseMetaResponse, "Torvane.Commons
 class SetUnitLevelRequest : public BaseRequest {
  public:
   std::int32_t Level = 0;
-  UnitTypeEnum UnitType = UnitTypeEnum::None;
+  ServerClientDataEntities::UnitTypeEnum UnitType = ServerClientDataEntities::UnitTypeEnum::None;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -279,7 +279,7 @@ TORVANE_RECORD(SetUnitLevelRequest, BaseRequest, "Torvane.CommonsEntity.NetworkC
 
 class SetUnitLevelResponse : public BaseMetaResponse {
  public:
-  Ptr<PlayerMeta> PlayerMeta;
+  Ptr<ServerClientDataEntities::PlayerMeta> PlayerMeta;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -290,7 +290,7 @@ TORVANE_RECORD(SetUnitLevelResponse, BaseMetaResponse, "Torvane.CommonsEntity.Ne
 
 class SelectDefaultChampionRequest : public BaseRequest {
  public:
-  UnitTypeEnum TypeChampion = UnitTypeEnum::None;
+  ServerClientDataEntities::UnitTypeEnum TypeChampion = ServerClientDataEntities::UnitTypeEnum::None;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -312,7 +312,7 @@ TORVANE_RECORD(SelectDefaultChampionResponse, BaseMetaResponse, "Torvane.Commons
 
 class SelectFirstChampionRequest : public BaseRequest {
  public:
-  UnitTypeEnum TypeChampion = UnitTypeEnum::None;
+  ServerClientDataEntities::UnitTypeEnum TypeChampion = ServerClientDataEntities::UnitTypeEnum::None;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -323,7 +323,7 @@ TORVANE_RECORD(SelectFirstChampionRequest, BaseRequest, "Torvane.CommonsEntity.N
 
 class SelectFirstChampionResponse : public BaseMetaResponse {
  public:
-  BuyChampionResultEnum Result{};
+  ServerClientDataEntities::BuyChampionResultEnum Result{};
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -334,7 +334,7 @@ TORVANE_RECORD(SelectFirstChampionResponse, BaseMetaResponse, "Torvane.CommonsEn
 
 class SetChampionMetaDeckRequest : public BaseRequest {
  public:
-  std::optional<std::vector<UnitTypeEnum>> ListChampions;
+  std::optional<std::vector<ServerClientDataEntities::UnitTypeEnum>> ListChampions;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -345,8 +345,8 @@ TORVANE_RECORD(SetChampionMetaDeckRequest, BaseRequest, "Torvane.CommonsEntity.N
 
 class SetChampionMetaDeckResponse : public BaseMetaResponse {
  public:
-  ResultSetChampionMetaDeckEnum Result{};
-  Ptr<PlayerMeta> PlayerMeta;
+  ServerClientDataEntities::ResultSetChampionMetaDeckEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> PlayerMeta;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -358,7 +358,7 @@ TORVANE_RECORD(SetChampionMetaDeckResponse, BaseMetaResponse, "Torvane.CommonsEn
 
 class SelectFirstTribeRequest : public BaseRequest {
  public:
-  TribesEnum TypeTribe = TribesEnum::Non;
+  ServerClientDataEntities::TribesEnum TypeTribe = ServerClientDataEntities::TribesEnum::Non;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -369,7 +369,7 @@ TORVANE_RECORD(SelectFirstTribeRequest, BaseRequest, "Torvane.CommonsEntity.Netw
 
 class SelectFirstTribeResponse : public BaseMetaResponse {
  public:
-  Ptr<PlayerMeta> PM;
+  Ptr<ServerClientDataEntities::PlayerMeta> PM;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -380,7 +380,7 @@ TORVANE_RECORD(SelectFirstTribeResponse, BaseMetaResponse, "Torvane.CommonsEntit
 
 class BuyChampionRequest : public BaseRequest {
  public:
-  UnitTypeEnum TypeChampion = UnitTypeEnum::None;
+  ServerClientDataEntities::UnitTypeEnum TypeChampion = ServerClientDataEntities::UnitTypeEnum::None;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -391,8 +391,8 @@ TORVANE_RECORD(BuyChampionRequest, BaseRequest, "Torvane.CommonsEntity.NetworkCo
 
 class BuyChampionResponse : public BaseMetaResponse {
  public:
-  BuyChampionResultEnum Result{};
-  UnitTypeEnum TypeChampion = UnitTypeEnum::None;
+  ServerClientDataEntities::BuyChampionResultEnum Result{};
+  ServerClientDataEntities::UnitTypeEnum TypeChampion = ServerClientDataEntities::UnitTypeEnum::None;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -404,7 +404,7 @@ TORVANE_RECORD(BuyChampionResponse, BaseMetaResponse, "Torvane.CommonsEntity.Net
 
 class BuyRankChampionRequest : public BaseRequest {
  public:
-  UnitTypeEnum TypeChampion = UnitTypeEnum::None;
+  ServerClientDataEntities::UnitTypeEnum TypeChampion = ServerClientDataEntities::UnitTypeEnum::None;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -415,8 +415,8 @@ TORVANE_RECORD(BuyRankChampionRequest, BaseRequest, "Torvane.CommonsEntity.Netwo
 
 class BuyRankChampionResponse : public BaseMetaResponse {
  public:
-  BuyRankChampionResultEnum Result{};
-  Ptr<PlayerMeta> PM;
+  ServerClientDataEntities::BuyRankChampionResultEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> PM;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -439,9 +439,9 @@ TORVANE_RECORD(BuyRankRewardRequest, BaseRequest, "Torvane.CommonsEntity.Network
 
 class BuyRankRewardResponse : public BaseMetaResponse {
  public:
-  BuyRankRewardResultEnum Result{};
-  Ptr<MetaReward> Reward;
-  Ptr<PlayerMeta> PM;
+  ServerClientDataEntities::BuyRankRewardResultEnum Result{};
+  Ptr<ServerClientDataEntities::MetaReward> Reward;
+  Ptr<ServerClientDataEntities::PlayerMeta> PM;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -454,7 +454,7 @@ TORVANE_RECORD(BuyRankRewardResponse, BaseMetaResponse, "Torvane.CommonsEntity.N
 
 class BuyRankTribeRequest : public BaseRequest {
  public:
-  TribesEnum TypeTribe = TribesEnum::Non;
+  ServerClientDataEntities::TribesEnum TypeTribe = ServerClientDataEntities::TribesEnum::Non;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
@@ -465,8 +465,8 @@ TORVANE_RECORD(BuyRankTribeRequest, BaseRequest, "Torvane.CommonsEntity.NetworkC
 
 class BuyRankTribeResponse : public BaseMetaResponse {
  public:
-  BuyRankTribeResultEnum Result{};
-  Ptr<PlayerMeta> PM;
+  ServerClientDataEntities::BuyRankTribeResultEnum Result{};
+  Ptr<ServerClientDataEntities::PlayerMeta> PM;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
@@ -487,7 +487,7 @@ TORVANE_RECORD(BuyGoldenAgeRequest, BaseRequest, "Torvane.CommonsEntity.NetworkC
 
 class BuyGoldenAgeResponse : public BaseMetaResponse {
  public:
-  BuyGoldenAgeResultEnum Result{};
+  ServerClientDataEntities::BuyGoldenAgeResultEnum Result{};
   Common::DateTime DateStart;
   template <class V>
   static void Reflect(V& v) {

@@ -218,6 +218,39 @@ TEST_F(MetaServerProcess, AccountCallsRoundTrip) {
   EXPECT_EQ(client->Call<W::OpenChestInSlotResponse>("OpenChestInSlot", chest).error->Status, ErrorApiCodeEnum::NotImplemented);
 }
 
+TEST_F(MetaServerProcess, ChoicesAmongOwnedThingsAndDeveloperUnitCalls) {
+  auto client = SignedIn();
+  MakeDeveloper(*client);
+  auto meta = client->host.meta;
+  ASSERT_FALSE(meta->Tribes.empty());
+  auto tribe = Make<W::SelectDefaultTribeRequest>();
+  tribe->TypeTribe = meta->Tribes.front();
+  EXPECT_TRUE(client->Call<W::SelectDefaultTribeResponse>("SelectDefaultTribe", tribe).reply->Result);
+  tribe->TypeTribe = static_cast<W::TribesEnum>(63);  // not owned
+  EXPECT_FALSE(client->Call<W::SelectDefaultTribeResponse>("SelectDefaultTribe", tribe).reply->Result);
+  auto champion = Make<W::SelectDefaultChampionRequest>();
+  champion->TypeChampion = W::UnitTypeEnum::Archer;  // not a champion the player owns
+  EXPECT_FALSE(client->Call<W::SelectDefaultChampionResponse>("SelectDefaultChampion", champion).reply->Result);
+
+  auto level = Make<W::SetUnitLevelRequest>();
+  level->UnitType = W::UnitTypeEnum::Archer;
+  level->Level = 5;
+  EXPECT_EQ(client->Call<W::SetUnitLevelResponse>("SetUnitLevel", level).reply->PlayerMeta->UnitsLevels->GetLevelUnit(W::UnitTypeEnum::Archer), 5);
+  level->Level = 1000;
+  EXPECT_EQ(client->Call<W::SetUnitLevelResponse>("SetUnitLevel", level).error->Status, ErrorApiCodeEnum::ErrorParams);
+  auto debug = Make<W::UpgradeUnitLevelDebugRequest>();
+  debug->TypeUnit = W::UnitTypeEnum::Archer;
+  auto up = client->Call<W::UpgradeUnitLevelDebugResponse>("UpgradeUnitLevelDebug", debug).reply;
+  EXPECT_EQ(up->MetaData->UnitsLevels->GetLevelUnit(W::UnitTypeEnum::Archer), 6);
+  debug->DebugDowngrade = true;
+  EXPECT_EQ(client->Call<W::UpgradeUnitLevelDebugResponse>("UpgradeUnitLevelDebug", debug).reply->MetaData->UnitsLevels->GetLevelUnit(W::UnitTypeEnum::Archer), 5);
+
+  auto unlock = Make<W::UnlockContentRequest>();
+  unlock->Type = static_cast<W::UnlockContentTypeEnum>(1);
+  EXPECT_EQ(client->Call<W::UnlockContentResponse>("UnlockContent", unlock).reply->Result, W::ResultCommonEnum::Ok);
+  EXPECT_EQ(client->Call<W::UnlockContentResponse>("UnlockContent", unlock).reply->Result, W::ResultCommonEnum::Failed);
+}
+
 TEST_F(MetaServerProcess, ASinglePlayerResultCountsOnceForARegisteredBattleWithinCaps) {
   auto client = SignedIn();
   auto battle = Common::Guid::NewGuid();
