@@ -5,6 +5,9 @@
 
 #include <httplib.h>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <chrono>
 #include <stdexcept>
 
@@ -12,6 +15,25 @@ namespace Torvane::MetaServer {
 
 namespace {
 bool IsLoopback(const std::string& host) { return host == "127.0.0.1" || host == "::1" || host == "localhost"; }
+
+// The HTTP library listens with a queue of 5 pending connections, so that a burst of clients
+// (each call is a new connection) waits for the kernel's one-second retry. Listening again on
+// the same socket only enlarges its queue; the socket is found as this process's listening
+// socket on the bound port.
+void EnlargeListenQueue(int port) {
+  for (int fd = 3; fd < 4096; ++fd) {
+    int listening = 0;
+    socklen_t size = sizeof listening;
+    if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || !listening) continue;
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) continue;
+    int bound = address.ss_family == AF_INET ? ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port)
+                : address.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port)
+                                                : -1;
+    if (bound == port) listen(fd, 1024);
+  }
+}
 
 bool ValidRequestId(const std::string& id) {
   if (id.empty() || id.size() > 20) return false;
@@ -101,6 +123,7 @@ int MetaHttpServer::Bind() {
     impl_->port = impl_->server->bind_to_port(o.Host.c_str(), o.Port) ? o.Port : -1;
   }
   if (impl_->port <= 0) throw std::runtime_error("cannot listen on " + o.Host + ":" + std::to_string(o.Port));
+  EnlargeListenQueue(impl_->port);
   return impl_->port;
 }
 

@@ -33,7 +33,8 @@ const char* kHelp =
     "  --url URL       use a running server (http:// to loopback, or https://)\n"
     "  --clients N     concurrent clients (100)\n"
     "  --seconds S     how long each client calls (60)\n"
-    "  --max-p99-ms M  exit 1 when the 99th percentile is above M milliseconds\n";
+    "  --max-p99-ms M  exit 1 when the 99th percentile is above M milliseconds\n"
+    "  --timeout-s T   a call's read time-out (15)\n";
 
 struct ServerChild {
   pid_t pid = -1;
@@ -75,6 +76,7 @@ int main(int argc, char** argv) {
   int clients = 100;
   double seconds = 60;
   double maxP99 = 0;
+  Api::HttpOptions http;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> std::string {
@@ -92,6 +94,7 @@ int main(int argc, char** argv) {
     else if (a == "--clients") clients = std::stoi(next());
     else if (a == "--seconds") seconds = std::stod(next());
     else if (a == "--max-p99-ms") maxP99 = std::stod(next());
+    else if (a == "--timeout-s") http.ReadTimeout = std::chrono::milliseconds(static_cast<long>(std::stod(next()) * 1000));
     else {
       std::cerr << kHelp;
       return 2;
@@ -118,7 +121,7 @@ int main(int argc, char** argv) {
   std::vector<std::thread> threads;
   for (int c = 0; c < clients; ++c) {
     threads.emplace_back([&, c] {
-      Api::HttpMetaTransport transport(url);
+      Api::HttpMetaTransport transport(url, http);
       std::vector<double> mine;
       long id = 0;
       auto post = [&](const std::string& path, const std::string& body, const std::string& token) -> std::string {
