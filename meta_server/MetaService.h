@@ -74,6 +74,9 @@ class MetaService {
 
  private:
   void Register();
+  void RegisterAccount();
+  void RegisterDeveloper();
+  void RegisterPlay();
   template <class Req, class Res>
   void On(const std::string& path, bool auth, std::function<std::shared_ptr<Res>(const Session*, Req&)> handler);
   template <class Req, class Res>
