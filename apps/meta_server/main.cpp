@@ -1,0 +1,158 @@
+// torvane-meta-server: the project's meta server. One command and a data folder:
+//   torvane-meta-server --data DIR [--port N] [--cert FILE --key FILE] ...
+// Prints "listening on <port>" once it serves; stops on SIGINT or SIGTERM.
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <mutex>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "ProgramResources.h"
+#include "data_keepers/serialize/JsonSerialization.h"
+#include "meta_server/MetaHttpServer.h"
+#include "meta_server/MetaService.h"
+#include "meta_server/MetaStore.h"
+#include "meta_server/Secrets.h"
+
+namespace fs = std::filesystem;
+using namespace Torvane;
+
+namespace {
+
+const char* kHelp =
+    "usage: torvane-meta-server --data DIR [options]\n"
+    "  --data DIR            data folder; the store is DIR/meta.sqlite3 (made when missing)\n"
+    "  --host ADDR           address to listen on (127.0.0.1); plain HTTP only on loopback\n"
+    "  --port N              port (0: any free port; the chosen one is printed)\n"
+    "  --cert FILE --key FILE  serve HTTPS with this certificate and key (PEM)\n"
+    "  --store-key-file FILE key the stand-in store signs purchase receipts with (mode 0600,\n"
+    "                        at least 32 bytes); without it purchases are refused\n"
+    "  --settings DIR        folder with MetaSettings.json and UnitsSettings.json\n"
+    "                        (default: the game's resources/ConfigFiles)\n"
+    "  --min-version V       lowest client version served (0.1)\n"
+    "  --bad-words FILE      words refused in player names, one a line\n"
+    "  --maintenance         answer the maintenance question with true and refuse calls\n"
+    "  --threads N           worker threads (16)\n"
+    "  --quiet               no line per request\n"
+    "  --grant-developer ID  give the account ID the developer role, then exit\n"
+    "  --help                this text\n";
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+MetaServer::MetaHttpServer* running = nullptr;
+void OnSignal(int) {
+  if (running) running->Stop();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string data, host = "127.0.0.1", settingsDir, grant, storeKeyFile, badWordsFile;
+  std::optional<std::string> cert, key;
+  std::string minVersion = "0.1";
+  int port = 0;
+  std::size_t threads = 16;
+  bool maintenance = false, quiet = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto next = [&]() -> std::string {
+      if (i + 1 >= argc) {
+        std::cerr << "missing value after " << a << "\n";
+        std::exit(2);
+      }
+      return argv[++i];
+    };
+    if (a == "--help" || a == "-h") {
+      std::cout << kHelp;
+      return 0;
+    } else if (a == "--data") data = next();
+    else if (a == "--host") host = next();
+    else if (a == "--port") port = std::stoi(next());
+    else if (a == "--cert") cert = next();
+    else if (a == "--key") key = next();
+    else if (a == "--store-key-file") storeKeyFile = next();
+    else if (a == "--settings") settingsDir = next();
+    else if (a == "--min-version") minVersion = next();
+    else if (a == "--bad-words") badWordsFile = next();
+    else if (a == "--maintenance") maintenance = true;
+    else if (a == "--threads") threads = static_cast<std::size_t>(std::stoul(next()));
+    else if (a == "--quiet") quiet = true;
+    else if (a == "--grant-developer") grant = next();
+    else {
+      std::cerr << "unknown option " << a << "\n" << kHelp;
+      return 2;
+    }
+  }
+  if (data.empty()) {
+    std::cerr << "--data is required\n" << kHelp;
+    return 2;
+  }
+  if (cert.has_value() != key.has_value()) {
+    std::cerr << "--cert and --key go together\n";
+    return 2;
+  }
+  try {
+    fs::create_directories(data);
+    auto store = MetaServer::OpenSqliteStore((fs::path(data) / "meta.sqlite3").string());
+    if (!grant.empty()) {
+      store->SetRole(grant, MetaServer::AccountRole::Developer);
+      std::cout << "developer role given to " << grant << "\n";
+      return 0;
+    }
+    MetaServer::ServiceOptions options;
+    fs::path settings = settingsDir.empty() ? Apps::ProgramResources(argv[0]) / "ConfigFiles" : fs::path(settingsDir);
+    using Utils::Serializable::JsonSerialization;
+    options.MetaSettings = JsonSerialization::Deserialization<std::shared_ptr<CommonsEntity::GameSettings::Meta::MetaGameSettings>>(
+        ReadText(settings / "MetaSettings.json"));
+    options.UnitsSettings = JsonSerialization::Deserialization<std::shared_ptr<CommonsEntity::GameSettings::Units::UnitsGameSettings>>(
+        ReadText(settings / "UnitsSettings.json"));
+    if (!storeKeyFile.empty()) options.StoreKey = MetaServer::Secrets::LoadKeyFile(storeKeyFile);
+    // The stand-in store's catalogue.
+    options.Products = {{"gems_small", {100, 0}}, {"gems_large", {1200, 0}}, {"gold_pack", {0, 5000}}};
+    options.MinimalSupportVersion = minVersion;
+    if (!badWordsFile.empty()) {
+      std::istringstream lines(ReadText(badWordsFile));
+      for (std::string line; std::getline(lines, line);) {
+        while (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) options.BadWords.push_back(line);
+      }
+    }
+    MetaServer::MetaService service(*store, options);
+    MetaServer::HttpServerOptions http;
+    http.Host = host;
+    http.Port = port;
+    http.CertFile = cert;
+    http.KeyFile = key;
+    http.Maintenance = maintenance;
+    http.Threads = threads;
+    static std::mutex logMutex;
+    http.Log = [quiet](const std::string& line) {
+      if (quiet) return;
+      std::lock_guard lock(logMutex);
+      std::cerr << line << "\n";
+    };
+    MetaServer::MetaHttpServer server(service, http);
+    int bound = server.Bind();
+    running = &server;
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    std::cout << "listening on " << bound << (cert ? " (https)" : " (http)") << std::endl;
+    server.Listen();
+    running = nullptr;
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "torvane-meta-server: " << e.what() << "\n";
+    return 1;
+  }
+}

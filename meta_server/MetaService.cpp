@@ -1,0 +1,126 @@
+#include "meta_server/MetaService.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "meta_server/MetaServiceDetail.h"
+
+namespace Torvane::MetaServer {
+
+using namespace Detail;
+using Wire::PlayerMeta;
+
+MetaService::MetaService(IMetaStore& store, ServiceOptions options) : store_(store), options_(std::move(options)) {
+  if (!options_.NowTicks) {
+    options_.NowTicks = [] { return Common::DateTime::UtcNow().Ticks(); };
+  }
+  Register();
+}
+
+std::string MetaService::SignReceipt(const std::string& key, const std::string& receiptId, const std::string& productId,
+                                     const std::string& playerId) {
+  std::string payload = receiptId + ":" + productId + ":" + playerId;
+  return payload + ":" + Secrets::HmacSha256Hex(key, payload);
+}
+
+std::vector<std::string> MetaService::ServedPaths() const {
+  std::vector<std::string> paths;
+  for (const auto& [path, handler] : handlers_)
+    if (!notServed_.count(path)) paths.push_back(path);
+  return paths;
+}
+
+std::optional<MetaService::Session> MetaService::Authenticate(const std::string& authorization) {
+  const std::string scheme = "Bearer ";
+  if (authorization.size() <= scheme.size() || authorization.compare(0, scheme.size(), scheme) != 0) return std::nullopt;
+  std::string token = authorization.substr(scheme.size());
+  if (token.size() != 64) return std::nullopt;
+  std::int64_t nowUnix = (options_.NowTicks() - kUnixEpochTicks) / kTicksPerSecond;
+  auto player = store_.SessionPlayer(Secrets::Sha256Hex(token), nowUnix);
+  if (!player) return std::nullopt;
+  auto account = store_.FindAccount(*player);
+  if (!account) return std::nullopt;
+  return Session{account->PlayerId, account->Role};
+}
+
+
+
+ServiceReply MetaService::Handle(const std::string& path, const std::string& authorization, const std::string& body) {
+  auto found = handlers_.find(path);
+  if (found == handlers_.end()) return {404, ErrorBody(Code::WrongRequest, "unknown call")};
+  if (body.size() > options_.MaxBodyBytes) return {413, ErrorBody(Code::WrongRequest, "request too large")};
+  try {
+    return {200, found->second(authorization, body)};
+  } catch (const Unauthorized&) {
+    return {401, ErrorBody(Code::NotLogin, "no session")};
+  } catch (const Refused& refused) {
+    return {200, ErrorBody(refused.GetCode(), refused.what())};
+  }
+  // Anything else leaves to the HTTP layer, which logs it and answers 500 without detail.
+}
+
+std::shared_ptr<PlayerMeta> MetaService::Load(const Session& session) {
+  auto json = store_.LoadProfile(session.PlayerId);
+  if (!json) throw Refused(Code::NotLogin, "no profile");
+  auto meta = ReadProfile(*json);
+  meta->IsDeveloper = session.Role == AccountRole::Developer;
+  return meta;
+}
+
+std::shared_ptr<PlayerMeta> MetaService::Mutate(const Session& session,
+                                                const std::function<bool(PlayerMeta&, IProfileTransaction&)>& change,
+                                                bool* changed) {
+  std::shared_ptr<PlayerMeta> result;
+  bool stored = store_.UpdateProfile(session.PlayerId, [&](std::string& json, IProfileTransaction& tx) {
+    auto meta = ReadProfile(json);
+    result = meta;
+    if (!change(*meta, tx)) return false;
+    json = WriteProfile(meta);
+    return true;
+  });
+  if (changed) *changed = stored;
+  if (!result) throw Refused(Code::NotLogin, "no profile");
+  if (!stored) result = Load(session);
+  result->IsDeveloper = session.Role == AccountRole::Developer;
+  return result;
+}
+
+std::shared_ptr<Wire::ServerConfigsData> MetaService::Configs() const {
+  auto configs = std::make_shared<Wire::ServerConfigsData>();
+  configs->MinimalSupportAndroidVersion = options_.MinimalSupportVersion;
+  configs->MinimalSupportIosVersion = options_.MinimalSupportVersion;
+  configs->MinimalSupportWindowsVersion = options_.MinimalSupportVersion;
+  configs->VersionApi = kApiVersion;
+  configs->GameSettingsList = options_.GameSettingsList;
+  configs->MapPresetsList = options_.MapPresetsList;
+  return configs;
+}
+
+std::string MetaService::IssueSession(const std::string& playerId) {
+  std::string token = Secrets::RandomHex(32);
+  std::int64_t nowUnix = (options_.NowTicks() - kUnixEpochTicks) / kTicksPerSecond;
+  store_.SaveSession(Secrets::Sha256Hex(token), playerId, nowUnix + options_.SessionSeconds);
+  return token;
+}
+
+void MetaService::Register() {
+  RegisterAccount();
+  RegisterDeveloper();
+  RegisterPlay();
+
+  // The calls of the wire not served yet: a logged-in caller learns that (status 2), anyone
+  // else gets 401 as for every other call.
+#define TORVANE_NOT_SERVED(OP, PATH, REQ, RES, AUTH) \
+  if (!handlers_.count(PATH)) notServed_.insert(PATH);
+  TORVANE_META_ENDPOINTS(TORVANE_NOT_SERVED)
+  for (const std::string& path : notServed_) {
+    handlers_[path] = [this](const std::string& authorization, const std::string&) -> std::string {
+      if (!Authenticate(authorization)) throw Unauthorized();
+      throw Refused(Code::NotImplemented, "not served yet");
+    };
+  }
+#undef TORVANE_NOT_SERVED
+}
+
+}  // namespace Torvane::MetaServer

@@ -1,0 +1,101 @@
+#pragma once
+// The meta server's calls, apart from HTTP: a call is (path, Authorization header, body) and
+// answers an HTTP status and a JSON body. Every request is checked before it touches a profile:
+// the body is a bounded JSON object of the call's own record (the JSON reader's closed type
+// table), the bearer token names a live session, developer calls need the developer role in
+// the store, a battle result needs a battle the server registered and not yet finished, and a
+// purchase a store receipt whose signature the server checks.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "meta_server/MetaStore.h"
+#include "meta_wire/Endpoints.h"
+#include "model/settings/UnitsGameSettings.h"
+
+namespace Torvane::MetaServer {
+
+namespace Wire = CommonsEntity::NetworkCommunication::ServerClientDataEntities;
+
+struct ServiceReply {
+  int Status = 200;
+  std::string Body;
+};
+
+// One product of the stand-in store: what a verified receipt for it grants.
+struct StoreProduct {
+  std::int32_t Gems = 0;
+  std::int32_t Gold = 0;
+};
+
+struct ServiceOptions {
+  std::shared_ptr<const Wire::MetaGameSettings> MetaSettings;
+  std::shared_ptr<const CommonsEntity::GameSettings::Units::UnitsGameSettings> UnitsSettings;
+  // The key the stand-in store signs receipts with; no key: purchases are refused.
+  std::optional<std::string> StoreKey;
+  std::map<std::string, StoreProduct> Products;
+  std::string MinimalSupportVersion = "0.1";
+  std::vector<std::string> GameSettingsList{"Default"};
+  std::vector<std::string> MapPresetsList{"Default"};
+  std::vector<std::string> BadWords;
+  std::int64_t SessionSeconds = 7 * 86400;
+  std::size_t MaxBodyBytes = 256 * 1024;
+  // Server clock in ticks since 0001-01-01 UTC.
+  std::function<std::int64_t()> NowTicks;
+};
+
+// Plausibility caps of a single-player result.
+struct SingleGameCaps {
+  static constexpr std::int32_t MaxPlayers = 8;
+  static constexpr std::int32_t MaxRounds = 1000;
+  static constexpr std::int32_t MaxScores = 1000000;
+};
+
+class MetaService {
+ public:
+  MetaService(IMetaStore& store, ServiceOptions options);
+  ServiceReply Handle(const std::string& path, const std::string& authorization, const std::string& body);
+  // The calls served, by path.
+  std::vector<std::string> ServedPaths() const;
+  // The signature the stand-in store puts on a receipt: "<receipt>:<product>:<player>:<hmac>".
+  static std::string SignReceipt(const std::string& key, const std::string& receiptId, const std::string& productId,
+                                 const std::string& playerId);
+
+  struct Session {
+    std::string PlayerId;
+    AccountRole Role = AccountRole::Player;
+  };
+  using Handler = std::function<std::string(const std::string& authorization, const std::string& body)>;
+
+ private:
+  void Register();
+  void RegisterAccount();
+  void RegisterDeveloper();
+  void RegisterPlay();
+  template <class Req, class Res>
+  void On(const std::string& path, bool auth, std::function<std::shared_ptr<Res>(const Session*, Req&)> handler);
+  template <class Req, class Res>
+  void OnDeveloper(const std::string& path, std::function<std::shared_ptr<Res>(const Session&, Req&)> handler);
+  std::optional<Session> Authenticate(const std::string& authorization);
+
+  // Loads, changes and stores the player's profile in one transaction; answers the stored
+  // profile (or, when `change` declines, the unchanged one).
+  std::shared_ptr<Wire::PlayerMeta> Mutate(const Session& session,
+                                           const std::function<bool(Wire::PlayerMeta&, IProfileTransaction&)>& change,
+                                           bool* changed = nullptr);
+  std::shared_ptr<Wire::PlayerMeta> Load(const Session& session);
+  std::shared_ptr<Wire::ServerConfigsData> Configs() const;
+  std::string IssueSession(const std::string& playerId);
+
+  IMetaStore& store_;
+  ServiceOptions options_;
+  std::map<std::string, Handler> handlers_;
+  std::set<std::string> notServed_;
+};
+
+}  // namespace Torvane::MetaServer

@@ -1,0 +1,154 @@
+// The account calls: registration, login, clock, profile, messages, name, tutorial, the match
+// log, and the choices among what the player owns.
+#include "meta_server/MetaServiceDetail.h"
+#include "meta/rules/EconomyRules.h"
+#include "meta/rules/ProgressRules.h"
+
+namespace Torvane::MetaServer {
+
+using namespace Detail;
+using Wire::PlayerMeta;
+
+void MetaService::RegisterAccount() {
+  using S = const Session*;
+  auto metaSettings = [this]() -> std::shared_ptr<Wire::MetaGameSettings> {
+    return options_.MetaSettings ? std::make_shared<Wire::MetaGameSettings>(*options_.MetaSettings) : nullptr;
+  };
+
+  // ---- Account, login, clock ----
+  On<Wire::RegisterUserRequest, Wire::RegisterUserResponse>("RegisterUser", false, [this, metaSettings](S, auto& request) {
+    Require(request.ClientData && request.ClientData->ApiVersion == kApiVersion, Code::ResponseParseError,
+            "this client version is not served");
+    Account account;
+    // 15 hexadecimal digits: a positive 64-bit number as the id's number.
+    account.PlayerId = Upper(Secrets::RandomHex(8).substr(1));
+    std::string password = Secrets::RandomHex(24);
+    account.PasswordSalt = Secrets::RandomHex(16);
+    account.PasswordDigest = Secrets::Sha256Hex(account.PasswordSalt + password);
+    auto meta = std::make_shared<PlayerMeta>(PlayerMeta::DefaultMeta());
+    meta->Id = account.PlayerId;
+    if (options_.MetaSettings && options_.UnitsSettings) {
+      Meta::Rules::CreateUserRules(*meta, *options_.MetaSettings, *options_.UnitsSettings).FillNewUser();
+    }
+    if (!store_.CreateAccount(account, WriteProfile(meta))) throw Refused(Code::Exception, "account id taken, try again");
+    auto reply = std::make_shared<Wire::RegisterUserResponse>();
+    reply->Login = Wire::PlayerId(account.PlayerId);
+    reply->Password = password;
+    reply->Token = IssueSession(account.PlayerId);
+    reply->ServerTime = options_.NowTicks();
+    reply->PlayerMeta = meta;
+    reply->ServerConfigs = Configs();
+    reply->MetaGameSettings = metaSettings();
+    return reply;
+  });
+
+  On<Wire::LoginRequest, Wire::LoginResponse>("Login", false, [this, metaSettings](S, auto& request) {
+    Require(request.Client && request.Client->ApiVersion == kApiVersion, Code::ResponseParseError,
+            "this client version is not served");
+    const std::string id = request.PlayerId.ToString();
+    Require(!id.empty() && id.size() <= 32 && request.Password.size() <= 128, Code::NotLogin, "login refused");
+    auto account = store_.FindAccount(id);
+    // The same answer for an unknown id and a wrong password; the digest is compared in
+    // constant time.
+    std::string digest = Secrets::Sha256Hex((account ? account->PasswordSalt : std::string(32, '0')) + request.Password);
+    if (!account || !Secrets::ConstantTimeEquals(digest, account->PasswordDigest)) throw Refused(Code::NotLogin, "login refused");
+    Session session{account->PlayerId, account->Role};
+    auto reply = std::make_shared<Wire::LoginResponse>();
+    reply->PlayerId = Wire::PlayerId(account->PlayerId);
+    reply->Token = IssueSession(account->PlayerId);
+    reply->MetaData = Load(session);
+    reply->ServerTime = options_.NowTicks();
+    reply->ServerConfigs = Configs();
+    reply->MetaSettings = metaSettings();
+    return reply;
+  });
+
+  On<Wire::GetServerTimerRequest, Wire::GetServerTimerResponse>("GetServerTimer", true, [this](S, auto&) {
+    auto reply = std::make_shared<Wire::GetServerTimerResponse>();
+    reply->ServerTime = options_.NowTicks();
+    return reply;
+  });
+
+  On<Wire::GetPlayerMetaDataRequest, Wire::GetPlayerMetaDataResponse>("SyncPlayerMeta", true, [this](S session, auto&) {
+    auto reply = std::make_shared<Wire::GetPlayerMetaDataResponse>();
+    reply->MetaData = Load(*session);
+    return reply;
+  });
+
+  On<Wire::SynchronizedPlayerMessageRequest, Wire::SynchronizedPlayerMessageResponse>(
+      "SynchronizedPlayerMessage", true, [](S, auto& request) {
+        Require(!request.Messages || request.Messages->size() <= kMaxListItems, Code::ErrorParams, "too many messages");
+        return std::make_shared<Wire::SynchronizedPlayerMessageResponse>();
+      });
+
+  On<Wire::ChangePlayerNameRequest, Wire::ChangePlayerNameResponse>("ChangePlayerName", true, [this](S session, auto& request) {
+    auto reply = std::make_shared<Wire::ChangePlayerNameResponse>();
+    Meta::Rules::SetDisplayNameResultEnum result = Meta::Rules::SetDisplayNameResultEnum::Ok;
+    bool valid = !request.NewPlayerName.empty() &&
+                 Meta::Rules::PlayerNameRules::ValidateName(request.NewPlayerName, options_.BadWords, result);
+    if (!valid) {
+      if (request.NewPlayerName.empty()) result = Meta::Rules::SetDisplayNameResultEnum::NameContainsForbiddenSymbols;
+      reply->Result = static_cast<Wire::SetDisplayNameResultEnum>(result);
+      return reply;
+    }
+    auto meta = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
+      m.Name = request.NewPlayerName;
+      return true;
+    });
+    reply->Result = Wire::SetDisplayNameResultEnum::Ok;
+    reply->ResultName = meta->Name;
+    return reply;
+  });
+
+  On<Wire::TutorialCompletedRequest, Wire::TutorialCompletedResponse>("TutorialCompleted", true, [this](S session, auto& request) {
+    auto value = static_cast<std::int32_t>(request.TutorialType);
+    Require(value > 0 && value < 64, Code::ErrorParams, "unknown tutorial");
+    auto reply = std::make_shared<Wire::TutorialCompletedResponse>();
+    reply->PlayerMeta = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
+      for (int i = 0; i < static_cast<int>(m.CompletedTutorial.Count()); ++i)
+        if (m.CompletedTutorial[i] == request.TutorialType) return false;
+      m.CompletedTutorial.Add(request.TutorialType);
+      return true;
+    });
+    return reply;
+  });
+
+  On<Wire::SendBattleLogDataRequest, Wire::SendBattleLogDataResponse>("SendBattleLogData", true, [](S, auto& request) {
+    // Logs are taken for diagnosis only and bounded; nothing of them reaches a profile.
+    Require(request.Data.size() <= 128 * 1024, Code::ErrorParams, "log entry too large");
+    auto reply = std::make_shared<Wire::SendBattleLogDataResponse>();
+    reply->Result = true;
+    return reply;
+  });
+
+  // ---- Choices among what the player owns, and developer unit levels and content ----
+  On<Wire::SelectDefaultTribeRequest, Wire::SelectDefaultTribeResponse>("SelectDefaultTribe", true, [this](S session, auto& request) {
+    auto reply = std::make_shared<Wire::SelectDefaultTribeResponse>();
+    Mutate(
+        *session,
+        [&](PlayerMeta& m, IProfileTransaction&) {
+          if (std::find(m.Tribes.begin(), m.Tribes.end(), request.TypeTribe) == m.Tribes.end()) return false;
+          m.DefaultTribe = request.TypeTribe;
+          return true;
+        },
+        &reply->Result);
+    return reply;
+  });
+
+  On<Wire::SelectDefaultChampionRequest, Wire::SelectDefaultChampionResponse>(
+      "SelectDefaultChampion", true, [this](S session, auto& request) {
+        auto reply = std::make_shared<Wire::SelectDefaultChampionResponse>();
+        Mutate(
+            *session,
+            [&](PlayerMeta& m, IProfileTransaction&) {
+              if (std::find(m.Champions.begin(), m.Champions.end(), request.TypeChampion) == m.Champions.end()) return false;
+              m.DefaultChampion = request.TypeChampion;
+              return true;
+            },
+            &reply->Result);
+        return reply;
+      });
+
+}
+
+}  // namespace Torvane::MetaServer

@@ -1,0 +1,202 @@
+// The developer calls: currency and collection adjustments, cheats, unit levels and content;
+// each needs the developer role in the store.
+#include "meta_server/MetaServiceDetail.h"
+#include "meta/rules/EconomyRules.h"
+#include "meta/rules/ProgressRules.h"
+
+namespace Torvane::MetaServer {
+
+using namespace Detail;
+using Wire::PlayerMeta;
+
+void MetaService::RegisterDeveloper() {
+  // ---- Developer adjustments: only for accounts with the developer role in the store ----
+  auto value = [this](const std::string& path, auto member, int sign, auto tag) {
+    using Req = typename decltype(tag)::first_type;
+    using Res = typename decltype(tag)::second_type;
+    OnDeveloper<Req, Res>(path, [this, member, sign](const Session& session, Req& request) {
+      Require(request.Value >= 0 && request.Value <= kMaxAdjustment, Code::ErrorParams, "adjustment out of range");
+      auto reply = std::make_shared<Res>();
+      reply->PlayerMeta = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
+        m.*member = AddClamped(m.*member, static_cast<std::int64_t>(sign) * request.Value);
+        return true;
+      });
+      reply->Result = Wire::ResultChangeMetaValueEnum::Ok;
+      return reply;
+    });
+  };
+#define TORVANE_VALUE(PATH, NAME, MEMBER, SIGN) \
+  value(PATH, &PlayerMeta::MEMBER, SIGN, std::pair<Wire::NAME##Request, Wire::NAME##Response>{});
+  TORVANE_VALUE("AddGold", AddGold, Gold, 1)
+  TORVANE_VALUE("SubGold", SubGold, Gold, -1)
+  TORVANE_VALUE("AddGems", AddGems, Gems, 1)
+  TORVANE_VALUE("SubGems", SubGems, Gems, -1)
+  TORVANE_VALUE("AddHammers", AddHammers, Hammers, 1)
+  TORVANE_VALUE("SubHammers", SubHammers, Hammers, -1)
+  TORVANE_VALUE("AddTribalCoins", AddTribalCoins, TribalCoins, 1)
+  TORVANE_VALUE("SubTribalCoins", SubTribalCoins, TribalCoins, -1)
+  TORVANE_VALUE("AddExp", AddExperience, Experience, 1)
+  TORVANE_VALUE("SubExp", SubExperience, Experience, -1)
+  TORVANE_VALUE("AddBattlePoints", AddBattlePoints, BattlePoints, 1)
+  TORVANE_VALUE("SubBattlePoints", SubBattlePoints, BattlePoints, -1)
+  TORVANE_VALUE("AddEloRating", AddEloRating, EloRating, 1)
+#undef TORVANE_VALUE
+
+  auto shards = [this](const std::string& path, bool champion, int sign, auto tag) {
+    using Req = typename decltype(tag)::first_type;
+    using Res = typename decltype(tag)::second_type;
+    OnDeveloper<Req, Res>(path, [this, champion, sign](const Session& session, Req& request) {
+      Wire::UnitTypeEnum unit;
+      if constexpr (requires { request.TypeChampion; }) unit = request.TypeChampion;
+      else unit = request.TypeUnit;
+      Require(ValidUnit(unit) && request.Count > 0 && request.Count <= kMaxAdjustment, Code::ErrorParams,
+              "shards out of range");
+      auto reply = std::make_shared<Res>();
+      bool changed = false;
+      Mutate(
+          session,
+          [&](PlayerMeta& m, IProfileTransaction&) {
+            auto& collection = champion ? *m.ChampionShards : *m.UnitShards;
+            std::int32_t now = collection.Get(unit);
+            if (sign < 0 && now < request.Count) return false;
+            collection.Values.Set(unit, now + sign * request.Count);
+            return true;
+          },
+          &changed);
+      reply->Result = changed ? Wire::ResultChangeCollectionEnum::Ok : Wire::ResultChangeCollectionEnum::UnsuccessfulCheck;
+      return reply;
+    });
+  };
+#define TORVANE_SHARDS(NAME, CHAMPION, SIGN) \
+  shards(#NAME, CHAMPION, SIGN, std::pair<Wire::NAME##Request, Wire::NAME##Response>{});
+  TORVANE_SHARDS(AddToChampionShardsCollection, true, 1)
+  TORVANE_SHARDS(SubFromChampionShardsCollection, true, -1)
+  TORVANE_SHARDS(AddToUnitShardsCollection, false, 1)
+  TORVANE_SHARDS(SubFromUnitShardsCollection, false, -1)
+#undef TORVANE_SHARDS
+
+  OnDeveloper<Wire::AddToRaidUnitsCollectionRequest, Wire::AddToRaidUnitsCollectionResponse>(
+      "AddToRaidUnitsCollection", [this](const Session& session, auto& request) {
+        Require(request.Value && !request.Value->empty() && request.Value->size() <= kMaxListItems, Code::ErrorParams,
+                "raid units out of range");
+        for (const auto& unit : *request.Value)
+          Require(unit && ValidUnit(unit->TypeUnit) && unit->Level >= 0 && unit->Level <= 100, Code::ErrorParams,
+                  "bad raid unit");
+        auto reply = std::make_shared<Wire::AddToRaidUnitsCollectionResponse>();
+        auto meta = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
+          // Fresh ids of the server's own: a client cannot pick an id of an existing unit.
+          for (auto& unit : *request.Value) unit->Id = Common::Guid::Parse(NewGuidText());
+          m.RaidUnits->AddUnits(*request.Value);
+          return true;
+        });
+        reply->Result = Wire::ResultChangeCollectionEnum::Ok;
+        reply->RaidUnitsPool = meta->RaidUnits;
+        return reply;
+      });
+
+  OnDeveloper<Wire::SubFromRaidUnitsCollectionRequest, Wire::SubFromRaidUnitsCollectionResponse>(
+      "SubFromRaidUnitsCollection", [this](const Session& session, auto& request) {
+        Require(request.Value && !request.Value->empty() && request.Value->size() <= kMaxListItems, Code::ErrorParams,
+                "raid unit ids out of range");
+        auto reply = std::make_shared<Wire::SubFromRaidUnitsCollectionResponse>();
+        bool changed = false;
+        auto meta = Mutate(
+            session, [&](PlayerMeta& m, IProfileTransaction&) { return m.RaidUnits->RemoveUnits(*request.Value); }, &changed);
+        reply->Result = changed ? Wire::ResultChangeCollectionEnum::Ok : Wire::ResultChangeCollectionEnum::ElementNotFound;
+        reply->RaidUnitsPool = meta->RaidUnits;
+        return reply;
+      });
+
+  OnDeveloper<Wire::CheatRequest, Wire::CheatResponse>("RunCheat", [this](const Session& session, auto& request) {
+    using C = Wire::CheatTypeEnum;
+    auto reply = std::make_shared<Wire::CheatResponse>();
+    std::int32_t parameter = 0;
+    try {
+      parameter = request.Data.empty() ? 0 : std::stoi(request.Data);
+    } catch (const std::exception&) {
+      throw Refused(Code::ErrorParams, "cheat parameter is not a number");
+    }
+    bool changed = false;
+    Mutate(
+        session,
+        [&](PlayerMeta& m, IProfileTransaction&) {
+          auto addOnce = [](auto& list, auto item) {
+            if (std::find(list.begin(), list.end(), item) != list.end()) return false;
+            list.push_back(item);
+            return true;
+          };
+          auto removeAll = [](auto& list, auto item) {
+            auto size = list.size();
+            list.erase(std::remove(list.begin(), list.end(), item), list.end());
+            return list.size() != size;
+          };
+          switch (request.CheatType) {
+            case C::AddMetaChampion: return ValidUnit(static_cast<Wire::UnitTypeEnum>(parameter)) && addOnce(m.Champions, static_cast<Wire::UnitTypeEnum>(parameter));
+            case C::RemoveMetaChampion: return removeAll(m.Champions, static_cast<Wire::UnitTypeEnum>(parameter));
+            case C::AddMetaTribe: return parameter > 0 && parameter < 64 && addOnce(m.Tribes, static_cast<Wire::TribesEnum>(parameter));
+            case C::RemoveMetaTribe: return removeAll(m.Tribes, static_cast<Wire::TribesEnum>(parameter));
+            case C::AddMetaTechnology: return parameter > 0 && parameter < 200 && addOnce(m.Technologies, static_cast<Wire::TechnologyEnum>(parameter));
+            case C::RemoveMetaTechnology: return removeAll(m.Technologies, static_cast<Wire::TechnologyEnum>(parameter));
+            case C::RemoveMetaResearchingTechnology: {
+              auto size = m.ResearchingTechnology.size();
+              m.ResearchingTechnology.clear();
+              return size != 0;
+            }
+            default: return false;
+          }
+        },
+        &changed);
+    reply->Result = changed;
+    return reply;
+  });
+
+  OnDeveloper<Wire::SetUnitLevelRequest, Wire::SetUnitLevelResponse>("SetUnitLevel", [this](const Session& session, auto& request) {
+    Require(ValidUnit(request.UnitType) && request.Level >= 0 && request.Level <= 100, Code::ErrorParams, "unit level out of range");
+    auto reply = std::make_shared<Wire::SetUnitLevelResponse>();
+    reply->PlayerMeta = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
+      m.UnitsLevels->SetLevelUnit(request.UnitType, request.Level);
+      return true;
+    });
+    return reply;
+  });
+
+  OnDeveloper<Wire::UpgradeUnitLevelDebugRequest, Wire::UpgradeUnitLevelDebugResponse>(
+      "UpgradeUnitLevelDebug", [this](const Session& session, auto& request) {
+        Require(ValidUnit(request.TypeUnit), Code::ErrorParams, "no such unit");
+        auto reply = std::make_shared<Wire::UpgradeUnitLevelDebugResponse>();
+        bool changed = false;
+        reply->MetaData = Mutate(
+            session,
+            [&](PlayerMeta& m, IProfileTransaction&) {
+              std::int32_t level = m.UnitsLevels->GetLevelUnit(request.TypeUnit);
+              if (request.DebugDowngrade ? level <= 0 : level >= 100) return false;
+              if (request.DebugDowngrade) m.UnitsLevels->DowngradeUnit(request.TypeUnit);
+              else m.UnitsLevels->UpgradeUnit(request.TypeUnit);
+              return true;
+            },
+            &changed);
+        reply->Result = changed ? Wire::ResultCommonEnum::Ok : Wire::ResultCommonEnum::Failed;
+        return reply;
+      });
+
+  OnDeveloper<Wire::UnlockContentRequest, Wire::UnlockContentResponse>("UnlockContent", [this](const Session& session, auto& request) {
+    auto value = static_cast<std::int32_t>(request.Type);
+    Require(value > 0 && value < 64, Code::ErrorParams, "no such content");
+    auto reply = std::make_shared<Wire::UnlockContentResponse>();
+    bool changed = false;
+    reply->Meta = Mutate(
+        session,
+        [&](PlayerMeta& m, IProfileTransaction&) {
+          for (int i = 0; i < static_cast<int>(m.UnlockContents.Count()); ++i)
+            if (m.UnlockContents[i] == request.Type) return false;
+          m.UnlockContents.Add(request.Type);
+          return true;
+        },
+        &changed);
+    reply->Result = changed ? Wire::ResultCommonEnum::Ok : Wire::ResultCommonEnum::Failed;
+    return reply;
+  });
+
+}
+
+}  // namespace Torvane::MetaServer

@@ -1,0 +1,113 @@
+// Battle results and purchases: a result once per registered battle within caps, a purchase
+// once per receipt whose signature checks.
+#include "meta_server/MetaServiceDetail.h"
+#include "meta/rules/EconomyRules.h"
+#include "meta/rules/ProgressRules.h"
+
+namespace Torvane::MetaServer {
+
+using namespace Detail;
+using Wire::PlayerMeta;
+
+void MetaService::RegisterPlay() {
+  using S = const Session*;
+  // ---- Single-player results: once per battle the server registered, within caps ----
+  On<Wire::PlayerStartSingleGameRequest, Wire::PlayerStartSingleGameResponse>(
+      "PlayerStartSingleGame", true, [this](S session, auto& request) {
+        Require(request.IdBattle != Common::Guid(), Code::ErrorParams, "no battle id");
+        auto reply = std::make_shared<Wire::PlayerStartSingleGameResponse>();
+        bool changed = false;
+        Mutate(
+            *session,
+            [&](PlayerMeta&, IProfileTransaction& tx) {
+              try {
+                tx.IssueBattle(request.IdBattle.ToString(), "single", (options_.NowTicks() - kUnixEpochTicks) / kTicksPerSecond);
+              } catch (const std::exception&) {
+                return false;  // the id is registered already
+              }
+              return true;
+            },
+            &changed);
+        Require(changed, Code::MisbehaveError, "battle id used before");
+        reply->Result = Wire::PlayerStartSingleGameResultEnum::Ok;
+        return reply;
+      });
+
+  On<Wire::PlayerEndSingleGameRequest, Wire::PlayerEndSingleGameResponse>(
+      "PlayerEndSingleGame", true, [this](S session, auto& request) {
+        using Caps = SingleGameCaps;
+        Require(request.MaxPlayerInRoom >= 2 && request.MaxPlayerInRoom <= Caps::MaxPlayers && request.PlaceResult >= 1 &&
+                    request.PlaceResult <= request.MaxPlayerInRoom && request.MaxCountRounds >= 1 &&
+                    request.MaxCountRounds <= Caps::MaxRounds && request.EndCountRounds >= 1 &&
+                    request.EndCountRounds <= request.MaxCountRounds && request.Scores >= 0 &&
+                    request.Scores <= Caps::MaxScores && request.CountEliminationEnemy >= 0 &&
+                    request.CountEliminationEnemy < request.MaxPlayerInRoom,
+                Code::ErrorParams, "implausible result");
+        auto reward = std::make_shared<Wire::AppliedMetaReward>();
+        // The server's own reward for a place and the enemies eliminated; the client's score
+        // only counts within its cap.
+        reward->Gold = (request.MaxPlayerInRoom - request.PlaceResult) * 10 + request.CountEliminationEnemy * 5;
+        reward->Experience = std::min(request.Scores / 100, 500);
+        bool consumed = false;
+        auto meta = Mutate(
+            *session,
+            [&](PlayerMeta& m, IProfileTransaction& tx) {
+              if (!tx.ConsumeBattle(request.IdBattle.ToString(), "single")) return false;
+              m.Gold = AddClamped(m.Gold, reward->Gold);
+              m.Experience = AddClamped(m.Experience, reward->Experience);
+              return true;
+            },
+            &consumed);
+        Require(consumed, Code::MisbehaveError, "battle unknown or finished");
+        auto reply = std::make_shared<Wire::PlayerEndSingleGameResponse>();
+        reply->Result = Wire::PlayerEndSingleGameResultEnum::Ok;
+        reply->PlayerMeta = meta;
+        reply->IdBattle = request.IdBattle;
+        reply->AppliedReward = reward;
+        return reply;
+      });
+
+  // ---- Purchases through the store: only with a receipt whose signature checks ----
+  On<Wire::PurchaseIAPRequest, Wire::PurchaseIAPResponse>("PurchaseIAP", true, [this](S session, auto& request) {
+    Require(options_.StoreKey.has_value(), Code::ServiceDontInited, "purchases are not served");
+    auto product = options_.Products.find(request.IdIAP);
+    Require(product != options_.Products.end(), Code::ErrorParams, "unknown product");
+    const std::string& sign = request.SignStr;
+    Require(sign.size() <= 512, Code::ErrorParams, "receipt too long");
+    auto last = sign.rfind(':');
+    Require(last != std::string::npos, Code::MisbehaveError, "receipt refused");
+    std::string payload = sign.substr(0, last);
+    std::string mac = sign.substr(last + 1);
+    Require(Secrets::ConstantTimeEquals(mac, Secrets::HmacSha256Hex(*options_.StoreKey, payload)), Code::MisbehaveError,
+            "receipt refused");
+    auto first = payload.find(':');
+    auto second = payload.find(':', first == std::string::npos ? 0 : first + 1);
+    Require(first != std::string::npos && second != std::string::npos, Code::MisbehaveError, "receipt refused");
+    std::string receiptId = payload.substr(0, first);
+    Require(payload.substr(first + 1, second - first - 1) == request.IdIAP && payload.substr(second + 1) == session->PlayerId &&
+                !receiptId.empty(),
+            Code::MisbehaveError, "receipt refused");
+    auto reward = std::make_shared<Wire::AppliedMetaReward>();
+    reward->Gems = product->second.Gems;
+    reward->Gold = product->second.Gold;
+    bool granted = false;
+    auto meta = Mutate(
+        *session,
+        [&](PlayerMeta& m, IProfileTransaction& tx) {
+          if (!tx.ConsumeReceipt(receiptId)) return false;
+          m.Gems = AddClamped(m.Gems, reward->Gems);
+          m.Gold = AddClamped(m.Gold, reward->Gold);
+          return true;
+        },
+        &granted);
+    Require(granted, Code::MisbehaveError, "receipt used before");
+    auto reply = std::make_shared<Wire::PurchaseIAPResponse>();
+    reply->PM = meta;
+    reply->MainReward = reward;
+    reply->BonusReward = std::make_shared<Wire::AppliedMetaReward>();
+    return reply;
+  });
+
+}
+
+}  // namespace Torvane::MetaServer

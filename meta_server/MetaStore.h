@@ -1,0 +1,59 @@
+#pragma once
+// The meta server's storage: accounts, sessions, profiles, issued battles and used purchase
+// receipts. The server keeps no state outside it, so several server processes can serve one
+// store. Every change of a profile runs in one transaction together with the battle or receipt
+// it consumes: a profile is never torn and a battle or receipt is never used twice.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Torvane::MetaServer {
+
+enum class AccountRole { Player, Developer };
+
+struct Account {
+  std::string PlayerId;
+  // Salt and digest of the account password (never the password).
+  std::string PasswordSalt;
+  std::string PasswordDigest;
+  AccountRole Role = AccountRole::Player;
+};
+
+// What one profile transaction may do besides changing the profile text.
+class IProfileTransaction {
+ public:
+  virtual ~IProfileTransaction() = default;
+  // Marks a battle this player was issued as finished; false when it is unknown, another
+  // player's, of another kind, or finished already.
+  virtual bool ConsumeBattle(const std::string& battleId, const std::string& kind) = 0;
+  virtual void IssueBattle(const std::string& battleId, const std::string& kind, std::int64_t unixSeconds) = 0;
+  // Records a purchase receipt as used; false when it was used before.
+  virtual bool ConsumeReceipt(const std::string& receiptId) = 0;
+};
+
+class IMetaStore {
+ public:
+  virtual ~IMetaStore() = default;
+  // Creates the account and its first profile in one transaction; false when the id exists.
+  virtual bool CreateAccount(const Account& account, const std::string& profileJson) = 0;
+  virtual std::optional<Account> FindAccount(const std::string& playerId) = 0;
+  virtual void SetRole(const std::string& playerId, AccountRole role) = 0;
+  // Sessions are kept by the digest of their token.
+  virtual void SaveSession(const std::string& tokenDigest, const std::string& playerId, std::int64_t expiresUnix) = 0;
+  virtual std::optional<std::string> SessionPlayer(const std::string& tokenDigest, std::int64_t nowUnix) = 0;
+  virtual std::optional<std::string> LoadProfile(const std::string& playerId) = 0;
+  // Runs `change` on the stored profile text inside one transaction; the profile is written
+  // when `change` answers true, and nothing of the transaction is kept when it answers false or
+  // throws. False when the player has no profile or the change declined.
+  virtual bool UpdateProfile(const std::string& playerId,
+                             const std::function<bool(std::string& profileJson, IProfileTransaction& tx)>& change) = 0;
+  // The profiles' journey leaderboard rows etc. are read through this: every profile, in id order.
+  virtual void ForEachProfile(const std::function<void(const std::string& playerId, const std::string& json)>& visit) = 0;
+};
+
+// The embedded store: one SQLite file (write-ahead log, full sync), opened by each process.
+std::unique_ptr<IMetaStore> OpenSqliteStore(const std::string& file);
+
+}  // namespace Torvane::MetaServer

@@ -1,0 +1,230 @@
+#include <sqlite3.h>
+
+#include <mutex>
+#include <stdexcept>
+
+#include "meta_server/MetaStore.h"
+
+namespace Torvane::MetaServer {
+
+namespace {
+
+class Statement {
+ public:
+  Statement(sqlite3* db, const char* sql) : db_(db) {
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK)
+      throw std::runtime_error(std::string("store: ") + sqlite3_errmsg(db));
+  }
+  ~Statement() { sqlite3_finalize(stmt_); }
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  Statement& Bind(int index, const std::string& text) {
+    Check(sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+    return *this;
+  }
+  Statement& Bind(int index, std::int64_t value) {
+    Check(sqlite3_bind_int64(stmt_, index, value));
+    return *this;
+  }
+  // True while a row is there.
+  bool Step() {
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    throw std::runtime_error(std::string("store: ") + sqlite3_errmsg(db_));
+  }
+  std::string Text(int column) const {
+    auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
+  }
+  std::int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+
+ private:
+  void Check(int rc) {
+    if (rc != SQLITE_OK) throw std::runtime_error(std::string("store: ") + sqlite3_errmsg(db_));
+  }
+  sqlite3* db_;
+  sqlite3_stmt* stmt_ = nullptr;
+};
+
+void Exec(sqlite3* db, const char* sql) {
+  char* error = nullptr;
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+    std::string text = error ? error : "unknown";
+    sqlite3_free(error);
+    throw std::runtime_error("store: " + text);
+  }
+}
+
+// BEGIN IMMEDIATE ... COMMIT, rolled back unless committed.
+class Transaction {
+ public:
+  explicit Transaction(sqlite3* db) : db_(db) { Exec(db_, "BEGIN IMMEDIATE"); }
+  ~Transaction() {
+    if (!done_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  void Commit() {
+    Exec(db_, "COMMIT");
+    done_ = true;
+  }
+
+ private:
+  sqlite3* db_;
+  bool done_ = false;
+};
+
+class SqliteTx : public IProfileTransaction {
+ public:
+  SqliteTx(sqlite3* db, std::string playerId) : db_(db), player_(std::move(playerId)) {}
+  bool ConsumeBattle(const std::string& battleId, const std::string& kind) override {
+    Statement s(db_, "UPDATE battles SET finished = 1 WHERE id = ?1 AND player = ?2 AND kind = ?3 AND finished = 0");
+    s.Bind(1, battleId).Bind(2, player_).Bind(3, kind).Step();
+    return sqlite3_changes(db_) == 1;
+  }
+  void IssueBattle(const std::string& battleId, const std::string& kind, std::int64_t unixSeconds) override {
+    Statement s(db_, "INSERT INTO battles(id, player, kind, issued, finished) VALUES(?1, ?2, ?3, ?4, 0)");
+    s.Bind(1, battleId).Bind(2, player_).Bind(3, kind).Bind(4, unixSeconds).Step();
+  }
+  bool ConsumeReceipt(const std::string& receiptId) override {
+    Statement s(db_, "INSERT OR IGNORE INTO receipts(id, player) VALUES(?1, ?2)");
+    s.Bind(1, receiptId).Bind(2, player_).Step();
+    return sqlite3_changes(db_) == 1;
+  }
+
+ private:
+  sqlite3* db_;
+  std::string player_;
+};
+
+class SqliteStore : public IMetaStore {
+ public:
+  explicit SqliteStore(const std::string& file) {
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
+        SQLITE_OK) {
+      std::string text = db_ ? sqlite3_errmsg(db_) : "cannot open";
+      sqlite3_close(db_);
+      throw std::runtime_error("store: " + text);
+    }
+    sqlite3_busy_timeout(db_, 5000);
+    Exec(db_, "PRAGMA journal_mode=WAL");
+    Exec(db_, "PRAGMA synchronous=FULL");
+    Exec(db_, "PRAGMA foreign_keys=ON");
+    Exec(db_,
+         "CREATE TABLE IF NOT EXISTS accounts(id TEXT PRIMARY KEY, salt TEXT NOT NULL, digest TEXT NOT NULL,"
+         " role INTEGER NOT NULL DEFAULT 0);"
+         "CREATE TABLE IF NOT EXISTS profiles(player TEXT PRIMARY KEY REFERENCES accounts(id), json TEXT NOT NULL,"
+         " version INTEGER NOT NULL DEFAULT 0);"
+         "CREATE TABLE IF NOT EXISTS sessions(digest TEXT PRIMARY KEY, player TEXT NOT NULL REFERENCES accounts(id),"
+         " expires INTEGER NOT NULL);"
+         "CREATE TABLE IF NOT EXISTS battles(id TEXT PRIMARY KEY, player TEXT NOT NULL, kind TEXT NOT NULL,"
+         " issued INTEGER NOT NULL, finished INTEGER NOT NULL);"
+         "CREATE TABLE IF NOT EXISTS receipts(id TEXT PRIMARY KEY, player TEXT NOT NULL);");
+  }
+  ~SqliteStore() override { sqlite3_close(db_); }
+
+  bool CreateAccount(const Account& account, const std::string& profileJson) override {
+    std::lock_guard lock(mutex_);
+    Transaction tx(db_);
+    {
+      Statement s(db_, "INSERT OR IGNORE INTO accounts(id, salt, digest, role) VALUES(?1, ?2, ?3, ?4)");
+      s.Bind(1, account.PlayerId).Bind(2, account.PasswordSalt).Bind(3, account.PasswordDigest);
+      s.Bind(4, static_cast<std::int64_t>(account.Role)).Step();
+      if (sqlite3_changes(db_) != 1) return false;
+    }
+    {
+      Statement s(db_, "INSERT INTO profiles(player, json, version) VALUES(?1, ?2, 1)");
+      s.Bind(1, account.PlayerId).Bind(2, profileJson).Step();
+    }
+    tx.Commit();
+    return true;
+  }
+
+  std::optional<Account> FindAccount(const std::string& playerId) override {
+    std::lock_guard lock(mutex_);
+    Statement s(db_, "SELECT id, salt, digest, role FROM accounts WHERE id = ?1");
+    s.Bind(1, playerId);
+    if (!s.Step()) return std::nullopt;
+    Account a;
+    a.PlayerId = s.Text(0);
+    a.PasswordSalt = s.Text(1);
+    a.PasswordDigest = s.Text(2);
+    a.Role = s.Int(3) == 1 ? AccountRole::Developer : AccountRole::Player;
+    return a;
+  }
+
+  void SetRole(const std::string& playerId, AccountRole role) override {
+    std::lock_guard lock(mutex_);
+    Statement s(db_, "UPDATE accounts SET role = ?2 WHERE id = ?1");
+    s.Bind(1, playerId).Bind(2, static_cast<std::int64_t>(role)).Step();
+    if (sqlite3_changes(db_) != 1) throw std::runtime_error("store: no account " + playerId);
+  }
+
+  void SaveSession(const std::string& tokenDigest, const std::string& playerId, std::int64_t expiresUnix) override {
+    std::lock_guard lock(mutex_);
+    Transaction tx(db_);
+    {
+      Statement purge(db_, "DELETE FROM sessions WHERE expires < ?1");
+      purge.Bind(1, expiresUnix - 2 * 86400 * 30).Step();
+    }
+    {
+      Statement s(db_, "INSERT OR REPLACE INTO sessions(digest, player, expires) VALUES(?1, ?2, ?3)");
+      s.Bind(1, tokenDigest).Bind(2, playerId).Bind(3, expiresUnix).Step();
+    }
+    tx.Commit();
+  }
+
+  std::optional<std::string> SessionPlayer(const std::string& tokenDigest, std::int64_t nowUnix) override {
+    std::lock_guard lock(mutex_);
+    Statement s(db_, "SELECT player FROM sessions WHERE digest = ?1 AND expires > ?2");
+    s.Bind(1, tokenDigest).Bind(2, nowUnix);
+    if (!s.Step()) return std::nullopt;
+    return s.Text(0);
+  }
+
+  std::optional<std::string> LoadProfile(const std::string& playerId) override {
+    std::lock_guard lock(mutex_);
+    Statement s(db_, "SELECT json FROM profiles WHERE player = ?1");
+    s.Bind(1, playerId);
+    if (!s.Step()) return std::nullopt;
+    return s.Text(0);
+  }
+
+  bool UpdateProfile(const std::string& playerId,
+                     const std::function<bool(std::string&, IProfileTransaction&)>& change) override {
+    std::lock_guard lock(mutex_);
+    Transaction tx(db_);
+    std::string json;
+    {
+      Statement s(db_, "SELECT json FROM profiles WHERE player = ?1");
+      s.Bind(1, playerId);
+      if (!s.Step()) return false;
+      json = s.Text(0);
+    }
+    SqliteTx inner(db_, playerId);
+    if (!change(json, inner)) return false;
+    {
+      Statement s(db_, "UPDATE profiles SET json = ?2, version = version + 1 WHERE player = ?1");
+      s.Bind(1, playerId).Bind(2, json).Step();
+    }
+    tx.Commit();
+    return true;
+  }
+
+  void ForEachProfile(const std::function<void(const std::string&, const std::string&)>& visit) override {
+    std::lock_guard lock(mutex_);
+    Statement s(db_, "SELECT player, json FROM profiles ORDER BY player");
+    while (s.Step()) visit(s.Text(0), s.Text(1));
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+  // One connection per process; the store's own lock keeps its statements apart, SQLite's file
+  // locks keep processes apart.
+  std::mutex mutex_;
+};
+
+}  // namespace
+
+std::unique_ptr<IMetaStore> OpenSqliteStore(const std::string& file) { return std::make_unique<SqliteStore>(file); }
+
+}  // namespace Torvane::MetaServer

@@ -1,0 +1,249 @@
+#pragma once
+// The real meta server as a child process on loopback, and the meta client driven by a test:
+// its network work on one worker thread, its main-thread work pumped by the test.
+#include <signal.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "meta_client/LoginMechanic.h"
+#include "meta_client/MetaServerApi.h"
+
+namespace Torvane::MetaTests {
+
+namespace fs = std::filesystem;
+
+inline fs::path TempFolder(const std::string& name) {
+  fs::path dir = fs::temp_directory_path() / ("torvane-meta-" + name + "-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+class ServerProcess {
+ public:
+  ServerProcess(fs::path data, std::vector<std::string> extra = {}) : data_(std::move(data)), extra_(std::move(extra)) { Start(); }
+  ~ServerProcess() { Stop(SIGTERM); }
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+
+  void Start(int port = 0) {
+    int out[2];
+    if (pipe(out) != 0) throw std::runtime_error("pipe");
+    std::vector<std::string> args{TORVANE_META_SERVER_PATH, "--data", data_.string(), "--port", std::to_string(port), "--quiet"};
+    args.insert(args.end(), extra_.begin(), extra_.end());
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(out[1], 1);
+      close(out[0]);
+      close(out[1]);
+      std::vector<char*> argv;
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    close(out[1]);
+    FILE* in = fdopen(out[0], "r");
+    char line[256] = {0};
+    if (!fgets(line, sizeof line, in)) {
+      fclose(in);
+      throw std::runtime_error("the meta server did not start");
+    }
+    fclose(in);
+    if (std::sscanf(line, "listening on %d", &port_) != 1) throw std::runtime_error(std::string("unexpected: ") + line);
+  }
+  // Ends the process with the signal and waits for it.
+  void Stop(int signal) {
+    if (pid_ <= 0) return;
+    kill(pid_, signal);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+  }
+  void Restart(int signal = SIGTERM) {
+    int port = port_;
+    Stop(signal);
+    Start(port);
+  }
+  int Port() const { return port_; }
+  std::string Url(const std::string& host = "127.0.0.1") const { return "http://" + host + ":" + std::to_string(port_) + "/"; }
+  const fs::path& Data() const { return data_; }
+  // Runs the program once more on the same data folder with these options (an admin command).
+  int RunCommand(const std::vector<std::string>& options) const {
+    std::string command = std::string(TORVANE_META_SERVER_PATH) + " --data " + data_.string();
+    for (const auto& o : options) command += " " + o;
+    command += " > /dev/null";
+    return std::system(command.c_str());
+  }
+
+ private:
+  fs::path data_;
+  std::vector<std::string> extra_;
+  pid_t pid_ = -1;
+  int port_ = 0;
+};
+
+// A serial worker for the network work and a queue for the main-thread work, pumped by Pump.
+class TestThreads : public Api::IMetaThreads {
+ public:
+  TestThreads() : worker_([this] { Work(); }) {}
+  ~TestThreads() override { Shutdown(); }
+  // Lets the worker finish what is queued and stop; the owner calls it before the client the
+  // work refers to goes away.
+  void Shutdown() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+  }
+  void RunNetwork(std::function<void()> work) override {
+    {
+      std::lock_guard lock(mutex_);
+      network_.push_back(std::move(work));
+    }
+    wake_.notify_all();
+  }
+  void RunInMain(std::function<void()> work) override {
+    std::lock_guard lock(mutex_);
+    main_.push_back(std::move(work));
+  }
+  // Runs the main-thread work until `done` holds; false after the time-out.
+  bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+    auto end = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::deque<std::function<void()>> batch;
+      {
+        std::lock_guard lock(mutex_);
+        batch.swap(main_);
+      }
+      for (auto& work : batch) work();
+      if (batch.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+  }
+
+ private:
+  void Work() {
+    while (true) {
+      std::function<void()> work;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [this] { return stop_ || !network_.empty(); });
+        if (network_.empty()) return;
+        work = std::move(network_.front());
+        network_.pop_front();
+      }
+      work();
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> network_;
+  std::deque<std::function<void()>> main_;
+  bool stop_ = false;
+  std::thread worker_;
+};
+
+// The rest of the client as the login sees it: a stored account, a network switch, a timer.
+class FakeLoginHost : public Api::ILoginHost {
+ public:
+  bool network = true;
+  bool registered = false;
+  CommonsEntity::CoreGame::PlayerId userId;
+  std::string password;
+  std::string version = "1.0";
+  int logins = 0;
+  int updatePopups = 0;
+  std::shared_ptr<CommonsEntity::MetaGame::PlayerMeta> meta;
+  std::vector<std::pair<double, std::function<void()>>> scheduled;
+
+  bool IsNetworkAvailable() override { return network; }
+  bool IsRegisteredUser() override { return registered; }
+  CommonsEntity::CoreGame::PlayerId UserId() override { return userId; }
+  std::string StoredPassword() override { return password; }
+  void OnRegistered(const CommonsEntity::CoreGame::PlayerId& id, const std::string& pass) override {
+    userId = id;
+    password = pass;
+    registered = true;
+  }
+  void OnLogined(const std::shared_ptr<Api::Wire::ServerConfigsData>&, const std::shared_ptr<Api::Wire::MetaGameSettings>&,
+                 const std::shared_ptr<CommonsEntity::MetaGame::PlayerMeta>& m) override {
+    ++logins;
+    meta = m;
+  }
+  void ShowUpdatePopup() override { ++updatePopups; }
+  void Schedule(double seconds, std::function<void()> work) override { scheduled.emplace_back(seconds, std::move(work)); }
+  std::string AppVersion() override { return version; }
+  // Runs the scheduled work due first.
+  void RunScheduled() {
+    auto due = std::move(scheduled);
+    scheduled.clear();
+    for (auto& [delay, work] : due) work();
+  }
+};
+
+// A client of one account: API, clock, login.
+struct TestClient {
+  TestThreads threads;
+  std::shared_ptr<Api::IMetaTransport> transport;
+  Api::MetaServerApi api;
+  Api::SynchronizedTime time;
+  FakeLoginHost host;
+  Api::LoginMechanic login;
+
+  explicit TestClient(const std::string& url, Api::HttpOptions options = {})
+      : transport(std::make_shared<Api::HttpMetaTransport>(url, options)),
+        api(transport, threads),
+        time(&api),
+        login(api, time, host) {
+    api.SetErrorLog([](const std::string&) {});
+  }
+  ~TestClient() { threads.Shutdown(); }
+  // Registers (or logs in) and waits for the outcome.
+  bool SignIn() {
+    login.StartLogin();
+    return threads.PumpUntil([this] { return !login.Loggining(); }) && login.Logined();
+  }
+  template <class Res, class Req>
+  struct Outcome {
+    std::shared_ptr<Res> reply;
+    std::optional<Api::ServerError> error;
+  };
+  // Sends one call and waits for its outcome.
+  template <class Res, class Req>
+  Outcome<Res, Req> Call(const std::string& path, std::shared_ptr<Req> request) {
+    Outcome<Res, Req> outcome;
+    bool done = false;
+    api.SendRequest<Res>(
+        path, request,
+        [&](const std::shared_ptr<Res>& reply) {
+          outcome.reply = reply;
+          done = true;
+        },
+        [&](const Api::ServerError& error) {
+          outcome.error.emplace(error);
+          done = true;
+        },
+        path != "RegisterUser" && path != "Login");
+    threads.PumpUntil([&] { return done; });
+    return outcome;
+  }
+};
+
+}  // namespace Torvane::MetaTests
