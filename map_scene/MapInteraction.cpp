@@ -344,18 +344,21 @@ void LightManager::Switch(DayPart part) {
 
 void LightManager::Apply(float t) {
   const float s = std::min(elapsed_ / animationTime, 1.0f);
-  lights_[0]->Colour = Color::Lerp(from_.Main, to_.Main, t);
-  lights_[1]->Colour = Color::Lerp(from_.Add, to_.Add, t);
-  lights_[2]->Colour = Color::Lerp(from_.More, to_.More, t);
-  lights_[0]->Intensity = from_.MainIntensity + (to_.MainIntensity - from_.MainIntensity) * t;
-  lights_[1]->Intensity = from_.AddIntensity + (to_.AddIntensity - from_.AddIntensity) * t;
-  lights_[2]->Intensity = from_.MoreIntensity + (to_.MoreIntensity - from_.MoreIntensity) * t;
+  // The end of a blend is the target exactly.
+  auto mix = [t](Color a, Color b) { return t >= 1 ? b : Color::Lerp(a, b, t); };
+  auto mixf = [t](float a, float b) { return t >= 1 ? b : a + (b - a) * t; };
+  lights_[0]->Colour = mix(from_.Main, to_.Main);
+  lights_[1]->Colour = mix(from_.Add, to_.Add);
+  lights_[2]->Colour = mix(from_.More, to_.More);
+  lights_[0]->Intensity = mixf(from_.MainIntensity, to_.MainIntensity);
+  lights_[1]->Intensity = mixf(from_.AddIntensity, to_.AddIntensity);
+  lights_[2]->Intensity = mixf(from_.MoreIntensity, to_.MoreIntensity);
   // Slerp takes the shorter way round.
-  lights_[0]->GetTransform().SetLocalRotation(Platform::Quaternion::Slerp(sunFrom_, sunTo_, t >= 1 ? 1 : s));
+  lights_[0]->GetTransform().SetLocalRotation(t >= 1 && s >= 1 ? sunTo_ : Platform::Quaternion::Slerp(sunFrom_, sunTo_, s));
   auto& scene = Host().System<Platform::Render::SceneRegistry>();
-  scene.SkyColor = Color::Lerp(from_.Sky, to_.Sky, t);
-  scene.Ambient = Color::Lerp(from_.Ambient, to_.Ambient, t);
-  if (Fog != nullptr) Fog->SetCloudTint(Color::Lerp(from_.Cloud, to_.Cloud, t));
+  scene.SkyColor = mix(from_.Sky, to_.Sky);
+  scene.Ambient = mix(from_.Ambient, to_.Ambient);
+  if (Fog != nullptr) Fog->SetCloudTint(mix(from_.Cloud, to_.Cloud));
 }
 
 void LightManager::Update() {
