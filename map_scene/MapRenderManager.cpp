@@ -48,9 +48,13 @@ void MapRenderManager::Awake() {
   selectedTileIndicator->Selection = &Selection;
   buildingsRender = Add<BuildingsRender>("Buildings");
   roadsView = Add<RoadsView>("Roads");
-  layers_ = {terrainView,          resourcesView,       envResourcesView,      decorationView,
-             citiesRender,         citiesBordersRender, fogOfUnknownManager,   selectedTileIndicator,
-             buildingsRender,      roadsView};
+  actionsMarker = Add<SelectedUnitActionsMarkers>("UnitActionMarkers");
+  actionsMarker->Targets = &Targets;
+  unitPathsRender = Add<UnitPathsRender>("UnitPaths");
+  highlightsManager = Add<HighlightsManager>("Highlights");
+  layers_ = {terrainView,         resourcesView,    envResourcesView,      decorationView,  citiesRender,
+             citiesBordersRender, fogOfUnknownManager, selectedTileIndicator, buildingsRender, roadsView,
+             actionsMarker,       unitPathsRender,  highlightsManager};
 }
 
 void MapRenderManager::OnDestroy() { Unbind(); }

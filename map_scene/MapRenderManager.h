@@ -11,6 +11,7 @@
 #include "data_keepers/Holder.h"
 #include "map_scene/MapCommonRenderer.h"
 #include "map_scene/MapElements.h"
+#include "map_scene/MapMarkers.h"
 #include "map_scene/TileLayers.h"
 
 namespace Torvane::Quarn::Game::MapRender {
@@ -50,6 +51,7 @@ class MapRenderManager final : public Platform::Component {
 
   MapDimension mapDimension;
   MapSelection Selection;
+  UnitTargets Targets;
   SceneRandom Random;
 
   TerrainView* terrainView = nullptr;
@@ -62,6 +64,9 @@ class MapRenderManager final : public Platform::Component {
   SelectedTileIndicator* selectedTileIndicator = nullptr;
   BuildingsRender* buildingsRender = nullptr;
   RoadsView* roadsView = nullptr;
+  SelectedUnitActionsMarkers* actionsMarker = nullptr;
+  UnitPathsRender* unitPathsRender = nullptr;
+  HighlightsManager* highlightsManager = nullptr;
 
   // The bound layers in bind order.
   const std::vector<MapLayer*>& Layers() const { return layers_; }
