@@ -113,17 +113,7 @@ SceneObject* FogOfUnknownManager::InitMesh(const Cell& /*cell*/, int column, int
   SceneObject& cloud = Place(MapKit::Cloud(), TileName("Cloud_", column, row), {x, y, z});
   auto& t = cloud.GetTransform();
   t.SetPosition(t.Position() + t.TransformDirection(fogShift));
-  SetTint(cloud, cloudTint_);
   return &cloud;
-}
-
-void FogOfUnknownManager::SetCloudTint(Platform::Color tint) {
-  cloudTint_ = tint;
-  for (int x = 0; x < MeshWidth(); ++x) {
-    for (int y = 0; y < MeshHeight(); ++y) {
-      if (SceneObject* cloud = MeshAt(x, y)) SetTint(*cloud, tint);
-    }
-  }
 }
 
 SceneObject& FogOfUnknownManager::Effect(const Tile& tile, Platform::Color colour) {

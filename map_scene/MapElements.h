@@ -33,8 +33,6 @@ class FogOfUnknownManager final : public MapCommonRenderer {
   // Reveals a tile: its cloud shrinks away and an exploration effect plays, once.
   void ExploreFog(const Tile& tile);
   Platform::SceneObject* CloudAt(const Tile& tile) const { return MeshAt(tile.X, tile.Y); }
-  // The colour every cloud takes (the day part's), now and for clouds made later.
-  void SetCloudTint(Platform::Color tint);
   int WillShowEffects() const { return static_cast<int>(willShow_.size()); }
   int ExplorationEffects() const { return static_cast<int>(explored_.size()); }
 
@@ -47,7 +45,6 @@ class FogOfUnknownManager final : public MapCommonRenderer {
   Platform::SceneObject& Effect(const Tile& tile, Platform::Color colour);
   TileMap<Platform::ObjectRef<Platform::SceneObject>> willShow_;
   TileMap<Platform::ObjectRef<Platform::SceneObject>> explored_;
-  Platform::Color cloudTint_{1, 1, 1, 1};
 };
 
 enum class BorderType : std::int32_t { None = 0, Line = 1, Corner = 2, ThreeLine = 3, InnerCorner = 4 };

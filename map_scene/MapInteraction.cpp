@@ -272,8 +272,8 @@ constexpr Color Rgb(int r, int g, int b) {
 }  // namespace
 
 LightManager::LightGroup LightManager::GroupOf(DayPart part) {
-  // Sky: the part's ground colour; clouds: its cloud background colour; the lights are the
-  // map's own choice for each part.
+  // Sky: the part's ground colour; the lights are the map's own choice for each part (the clouds
+  // take the part's light; the cloud colour is kept for the HUD's cloud backgrounds).
   switch (part) {
     case DayPart::Day:
       return {Rgb(255, 246, 228), Rgb(170, 200, 255), Rgb(255, 255, 255), 1.0f, 0.35f, 0.15f, {50, 135, 0},
@@ -358,7 +358,6 @@ void LightManager::Apply(float t) {
   auto& scene = Host().System<Platform::Render::SceneRegistry>();
   scene.SkyColor = mix(from_.Sky, to_.Sky);
   scene.Ambient = mix(from_.Ambient, to_.Ambient);
-  if (Fog != nullptr) Fog->SetCloudTint(mix(from_.Cloud, to_.Cloud));
 }
 
 void LightManager::Update() {

@@ -15,7 +15,6 @@
 namespace Torvane::Quarn::Game::MapRender {
 
 class MapSelection;
-class FogOfUnknownManager;
 
 struct ZoomConfig {
   float MinZoom = 0.5f, MaxZoom = 30;
@@ -129,7 +128,6 @@ class LightManager final : public Platform::Component {
   float switchDuration = 2;
   float animationTime = 1.5f;
   DisplayingQuality Quality = DisplayingQuality::Medium;
-  FogOfUnknownManager* Fog = nullptr;
 
   // The look of each day part.
   static LightGroup GroupOf(MatchClient::DayPart part);

@@ -1,5 +1,6 @@
 #include "map_scene/MapKit.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -65,13 +66,13 @@ class MeshBuilder {
     Triangle(a, b, c, colour);
     Triangle(a, c, d, colour);
   }
-  // An axis-aligned box from its centre and size; `top` colours the upper face.
+  // An axis-aligned box from its centre and size; `top` colours the upper face. The map is only
+  // seen from above, so shapes have no bottom faces.
   void Box(Vector3 c, Vector3 s, int side, int top = -1) {
     const Vector3 h = s * 0.5f;
     const float x0 = c.x - h.x, x1 = c.x + h.x, y0 = c.y - h.y, y1 = c.y + h.y, z0 = c.z - h.z, z1 = c.z + h.z;
     const int t = top < 0 ? side : top;
     Quad({x0, y1, z0}, {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0}, t);       // up
-    Quad({x0, y0, z0}, {x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}, side);    // down
     Quad({x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, {x1, y0, z0}, side);    // -z
     Quad({x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}, {x0, y0, z1}, side);    // +z
     Quad({x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}, {x0, y0, z0}, side);    // -x
@@ -89,17 +90,17 @@ class MeshBuilder {
       const Vector3 u0{base.x + r1 * std::cos(a0), y1, base.z + r1 * std::sin(a0)};
       const Vector3 u1{base.x + r1 * std::cos(a1), y1, base.z + r1 * std::sin(a1)};
       if (r1 > 0) {
-        Quad(b0, u0, u1, b1, side);
-        Triangle({base.x, y1, base.z}, u1, u0, t);
+        Quad(b0, b1, u1, u0, side);
+        Triangle({base.x, y1, base.z}, u0, u1, t);
       } else {
-        Triangle(b0, {base.x, y1, base.z}, b1, side);
+        Triangle(b0, b1, {base.x, y1, base.z}, side);
       }
-      Triangle({base.x, y0, base.z}, b0, b1, side);
     }
   }
   // A low dome: stacked frustums.
   void Dome(Vector3 base, float radius, float height, int sides, int colour, int top = -1) {
-    const int rings = 3;
+    const int rings = 2;
+    sides = std::min(sides, 6);
     for (int k = 0; k < rings; ++k) {
       const float f0 = static_cast<float>(k) / rings, f1 = static_cast<float>(k + 1) / rings;
       const float r0 = radius * std::cos(f0 * 1.5707963f), r1 = radius * std::cos(f1 * 1.5707963f);
@@ -117,7 +118,8 @@ class MeshBuilder {
     Triangle({x1, y0, z0}, {x1, y1, c.z}, {x1, y0, z1}, colour);
   }
   // The tri-list written as OBJ text. OBJ is right-handed: x is mirrored and each triangle
-  // written in the opposite order, which the reader undoes both of.
+  // written in the opposite order, which the reader undoes both of. A face's colour is a texture
+  // point in the palette.
   std::string Obj() const {
     std::ostringstream out;
     out.precision(5);
@@ -126,13 +128,16 @@ class MeshBuilder {
       const float u = (static_cast<float>(slot % 8) + 0.5f) / 8.0f, v = (static_cast<float>(slot / 8) + 0.5f) / 8.0f;
       out << "vt " << u << ' ' << 1.0f - v << '\n';
     }
+    std::vector<const Tri*> sorted;
+    for (const Tri& t : tris_) sorted.push_back(&t);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Tri* a, const Tri* b) { return a->colour < b->colour; });
     int n = 0;
-    for (const Tri& t : tris_) {
-      const Vector3 normal = Vector3::Cross(t.b - t.a, t.c - t.a).Normalized();
-      for (const Vector3& p : {t.a, t.c, t.b}) out << "v " << -p.x << ' ' << p.y << ' ' << p.z << '\n';
+    for (const Tri* t : sorted) {
+      const Vector3 normal = Vector3::Cross(t->b - t->a, t->c - t->a).Normalized();
+      for (const Vector3& p : {t->a, t->c, t->b}) out << "v " << -p.x << ' ' << p.y << ' ' << p.z << '\n';
       out << "vn " << -normal.x << ' ' << normal.y << ' ' << normal.z << '\n';
       ++n;
-      const int vt = t.colour + 1;
+      const int vt = t->colour + 1;
       out << "f " << 3 * n - 2 << '/' << vt << '/' << n << ' ' << 3 * n - 1 << '/' << vt << '/' << n << ' ' << 3 * n
           << '/' << vt << '/' << n << '\n';
     }
@@ -188,7 +193,7 @@ const char* FamilyName(TerrainFamily f) {
 }
 
 void Tree(MeshBuilder& m, Vector3 at, float scale, const FamilyLook& look, TerrainFamily family, int variant) {
-  m.Frustum(at, 0.18f * scale, 0.14f * scale, 0.6f * scale, 5, Trunk);
+  m.Frustum(at, 0.18f * scale, 0.14f * scale, 0.6f * scale, 4, Trunk);
   if (family == TerrainFamily::Desert) {
     // A cactus: a column and an arm.
     m.Frustum(at, 0.3f * scale, 0.25f * scale, 1.8f * scale, 6, look.leaf);
@@ -196,21 +201,20 @@ void Tree(MeshBuilder& m, Vector3 at, float scale, const FamilyLook& look, Terra
     return;
   }
   const int leaf = variant % 2 == 0 ? look.leaf : look.leafDark;
-  m.Frustum({at.x, at.y + 0.5f * scale, at.z}, 0.8f * scale, 0, 1.4f * scale, 6, leaf);
-  m.Frustum({at.x, at.y + 1.2f * scale, at.z}, 0.6f * scale, 0, 1.1f * scale, 6, leaf);
+  m.Frustum({at.x, at.y + 0.5f * scale, at.z}, 0.85f * scale, 0, 1.5f * scale, 5, leaf);
+  m.Frustum({at.x, at.y + 1.3f * scale, at.z}, 0.6f * scale, 0, 1.1f * scale, 5, leaf);
   if (family == TerrainFamily::Frozen) m.Frustum({at.x, at.y + 1.9f * scale, at.z}, 0.28f * scale, 0, 0.5f * scale, 6, Snow);
 }
 
 void Forest(MeshBuilder& m, TerrainFamily family, int variant, bool clearing) {
   const FamilyLook look = LookOf(family);
   ShapeNoise noise(static_cast<std::uint32_t>(static_cast<int>(family) * 31 + variant * 7 + (clearing ? 101 : 0)));
-  // Trees on a 3 x 3 pattern around the centre, each moved a little; a forest with something
-  // on it leaves the middle free.
-  for (int i = 0; i < 9; ++i) {
-    if (clearing && (i == 4 || i == 1 || i == 3)) continue;
-    const float x = (static_cast<float>(i % 3) - 1) * 1.45f + noise.Range(-0.3f, 0.3f);
-    const float z = (static_cast<float>(i / 3) - 1) * 1.45f + noise.Range(-0.3f, 0.3f);
-    Tree(m, {x, 0, z}, noise.Range(0.8f, 1.15f), look, family, i + variant);
+  // Trees at the centre and the four corners, each moved a little; a forest with something on
+  // it leaves the middle free.
+  static constexpr float kSpots[5][2] = {{0, 0}, {-1.4f, -1.3f}, {1.4f, -1.2f}, {-1.3f, 1.4f}, {1.3f, 1.3f}};
+  for (int i = clearing ? 1 : 0; i < 5; ++i) {
+    const float x = kSpots[i][0] + noise.Range(-0.35f, 0.35f), z = kSpots[i][1] + noise.Range(-0.35f, 0.35f);
+    Tree(m, {x, 0, z}, noise.Range(0.95f, 1.3f), look, family, i + variant);
   }
 }
 
@@ -325,45 +329,29 @@ int TerrainTop(TerrainTypeEnum t) {
     default: return Unknown;
   }
 }
-int TerrainSide(TerrainTypeEnum t) {
-  switch (t) {
-    case TerrainTypeEnum::Winter: return SnowSide;
-    case TerrainTypeEnum::Tundra: return TundraSide;
-    case TerrainTypeEnum::Grassland: return GrassSide;
-    case TerrainTypeEnum::Desert: return SandSide;
-    case TerrainTypeEnum::Rocky: return RockSide;
-    case TerrainTypeEnum::ShallowWater:
-    case TerrainTypeEnum::DeepWater: return WaterSide;
-    default: return Dark;
-  }
+void GridLines(MeshBuilder& m, float y) {
+  // Two edges per tile: with its neighbours' every tile is framed.
+  const float w = 0.08f;
+  m.Quad({-kHalf, y, -kHalf}, {-kHalf, y, kHalf}, {-kHalf + w, y, kHalf}, {-kHalf + w, y, -kHalf}, GridLine);
+  m.Quad({-kHalf, y, -kHalf}, {-kHalf, y, -kHalf + w}, {kHalf, y, -kHalf + w}, {kHalf, y, -kHalf}, GridLine);
 }
 
-void TerrainTile(MeshBuilder& m, TerrainTypeEnum t) {
+void TerrainTile(MeshBuilder& m, TerrainTypeEnum t, bool grid) {
   const bool water = t == TerrainTypeEnum::ShallowWater || t == TerrainTypeEnum::DeepWater;
   // Water stands a little below the land so coasts read as a step; land tiles are slabs with
-  // soil under a coloured top layer.
-  if (water) {
-    m.Box({0, -0.35f, 0}, {kTile, 0.5f, kTile}, TerrainSide(t), TerrainTop(t));
-    m.Box({0, -1.6f, 0}, {kTile, 2.0f, kTile}, WaterSide);
-  } else {
-    m.Box({0, -0.15f, 0}, {kTile, 0.3f, kTile}, TerrainSide(t), TerrainTop(t));
-    m.Box({0, -1.3f, 0}, {kTile, 2.0f, kTile}, Soil);
-  }
+  // their colour on top and soil on the sides.
+  const float top = water ? -0.1f : 0.0f;
+  m.Box({0, top - 1.2f, 0}, {kTile, 2.4f, kTile}, water ? WaterSide : Soil, TerrainTop(t));
   if (t == TerrainTypeEnum::Rocky) {
     m.Box({1.2f, 0.08f, -1.1f}, {0.6f, 0.16f, 0.5f}, RockSide);
     m.Box({-1.3f, 0.06f, 1.0f}, {0.5f, 0.12f, 0.4f}, RockSide);
   }
+  if (grid) GridLines(m, top + 0.02f);
 }
 
 void WaterSkirt(MeshBuilder& m, bool deep) {
   // The skirt closes the far edge of the map under a water tile (the tile's +z side).
   m.Box({0, -2.2f, kHalf - 0.05f}, {kTile, 3.2f, 0.1f}, deep ? Deep : Shallow);
-}
-
-void GridCell(MeshBuilder& m) {
-  const float w = 0.07f, y = 0.01f;
-  m.Box({0, y, -kHalf + w / 2}, {kTile, 0.02f, w}, GridLine);
-  m.Box({-kHalf + w / 2, y, 0}, {w, 0.02f, kTile}, GridLine);
 }
 
 void RoadPieceShape(MeshBuilder& m, RoadPiece p) {
@@ -413,11 +401,9 @@ void BorderShape(MeshBuilder& m, BorderPiece p, int colour) {
 
 void CloudShape(MeshBuilder& m) {
   // Wider than a tile, so that neighbouring clouds merge into one cover.
-  m.Dome({0, 0, 0}, 3.0f, 2.0f, 8, Cloud);
-  m.Dome({2.0f, -0.3f, 0.8f}, 2.0f, 1.4f, 7, Cloud);
-  m.Dome({-2.0f, -0.3f, -0.6f}, 2.1f, 1.5f, 7, Cloud);
-  m.Dome({0.4f, -0.4f, -2.0f}, 1.8f, 1.2f, 7, Cloud);
-  m.Dome({-0.5f, -0.4f, 2.0f}, 1.8f, 1.2f, 7, Cloud);
+  m.Dome({0, 0, 0}, 3.0f, 2.0f, 6, Cloud);
+  m.Dome({1.9f, -0.3f, 0.9f}, 2.0f, 1.4f, 5, Cloud);
+  m.Dome({-1.8f, -0.3f, -0.8f}, 2.1f, 1.5f, 5, Cloud);
 }
 
 // A house: walls and a roof in the given colour.
@@ -642,9 +628,11 @@ constexpr std::array<TribesEnum, 5> kTribes = {TribesEnum::Non, TribesEnum::Pers
 // Every model with its maker, in a fixed order.
 std::vector<std::pair<std::string, std::function<void(MeshBuilder&)>>> Catalogue() {
   std::vector<std::pair<std::string, std::function<void(MeshBuilder&)>>> all;
-  for (TerrainTypeEnum t : kTerrains) all.emplace_back(MapKit::Terrain(t), [t](MeshBuilder& m) { TerrainTile(m, t); });
+  for (TerrainTypeEnum t : kTerrains) {
+    all.emplace_back(MapKit::Terrain(t), [t](MeshBuilder& m) { TerrainTile(m, t, false); });
+    all.emplace_back(MapKit::Terrain(t, true), [t](MeshBuilder& m) { TerrainTile(m, t, true); });
+  }
   for (bool deep : {false, true}) all.emplace_back(MapKit::WaterSide(deep), [deep](MeshBuilder& m) { WaterSkirt(m, deep); });
-  all.emplace_back(MapKit::Grid(), GridCell);
   for (ResourceTypeEnum r : kResources) all.emplace_back(MapKit::Resource(r), [r](MeshBuilder& m) { Resource(m, r); });
   for (int f = 0; f < MapKit::Families; ++f) {
     const auto family = static_cast<TerrainFamily>(f);
@@ -734,21 +722,23 @@ int MapKit::Write(const std::filesystem::path& meshFolder, const std::filesystem
     WriteIfChanged(meshFolder / name, m.Obj());
     ++n;
   }
-  Platform::Render::Pixels palette;
-  palette.Width = palette.Height = 32;
-  palette.Rgba.resize(32 * 32 * 4);
-  for (int y = 0; y < 32; ++y) {
-    for (int x = 0; x < 32; ++x) {
-      const std::uint32_t c = kPalette[static_cast<std::size_t>((y / 4) * 8 + x / 4)];
-      auto* px = &palette.Rgba[static_cast<std::size_t>((y * 32 + x) * 4)];
-      px[0] = static_cast<std::uint8_t>(c >> 16);
-      px[1] = static_cast<std::uint8_t>(c >> 8);
-      px[2] = static_cast<std::uint8_t>(c);
-      px[3] = 255;
-    }
-  }
   std::filesystem::create_directories(textureFolder);
-  if (!palette.SavePng(textureFolder / (std::string(Palette) + ".png"))) throw std::runtime_error("can't write the map palette");
+  for (const auto& [file, scale] : {std::pair{Palette, 1.0f}, std::pair{DarkPalette, kDarkScale}}) {
+    Platform::Render::Pixels palette;
+    palette.Width = palette.Height = 32;
+    palette.Rgba.resize(32 * 32 * 4);
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        const std::uint32_t c = kPalette[static_cast<std::size_t>((y / 4) * 8 + x / 4)];
+        auto* px = &palette.Rgba[static_cast<std::size_t>((y * 32 + x) * 4)];
+        px[0] = static_cast<std::uint8_t>(static_cast<float>((c >> 16) & 0xff) * scale);
+        px[1] = static_cast<std::uint8_t>(static_cast<float>((c >> 8) & 0xff) * scale);
+        px[2] = static_cast<std::uint8_t>(static_cast<float>(c & 0xff) * scale);
+        px[3] = 255;
+      }
+    }
+    if (!palette.SavePng(textureFolder / (std::string(file) + ".png"))) throw std::runtime_error("can't write the map palette");
+  }
   return n;
 }
 
@@ -758,12 +748,11 @@ std::vector<std::string> MapKit::AllModels() {
   return names;
 }
 
-std::string MapKit::Terrain(TerrainTypeEnum terrain) {
+std::string MapKit::Terrain(TerrainTypeEnum terrain, bool grid) {
   if (terrain == TerrainTypeEnum::Void) return "";
-  return "kit/terrain/" + Common::IO::Serialize::EnumName(terrain) + ".obj";
+  return "kit/terrain/" + Common::IO::Serialize::EnumName(terrain) + (grid ? "_Grid.obj" : ".obj");
 }
 std::string MapKit::WaterSide(bool deep) { return deep ? "kit/terrain/DeepWaterSide.obj" : "kit/terrain/ShallowSide.obj"; }
-std::string MapKit::Grid() { return "kit/terrain/Grid.obj"; }
 std::string MapKit::Resource(ResourceTypeEnum resource) {
   if (resource == ResourceTypeEnum::None) return "";
   return "kit/resource/" + Common::IO::Serialize::EnumName(resource) + ".obj";

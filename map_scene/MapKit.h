@@ -51,6 +51,9 @@ enum class MarkerKind : std::int32_t {
 class MapKit {
  public:
   static constexpr std::string_view Palette = "map_kit_palette";
+  // The same colours darker: models on explored tiles out of sight.
+  static constexpr std::string_view DarkPalette = "map_kit_palette_dark";
+  static constexpr float kDarkScale = 0.55f;
   static constexpr int Families = 5;
   static constexpr int DecorationsPerFamily = 7;
   // Border colour sets: one per player index, then the neutral one.
@@ -65,9 +68,9 @@ class MapKit {
   static std::vector<std::string> AllModels();
 
   // Model names; "" where the kind has no model (Void terrain, resource None).
-  static std::string Terrain(CommonsEntity::Map::TerrainTypeEnum terrain);
+  // With `grid`, the tile carries the grid lines on its top.
+  static std::string Terrain(CommonsEntity::Map::TerrainTypeEnum terrain, bool grid = false);
   static std::string WaterSide(bool deep);
-  static std::string Grid();
   static std::string Resource(CommonsEntity::Map::ResourceTypeEnum resource);
   // Variants of an environment set of a family.
   static int Variants(EnvSet set);

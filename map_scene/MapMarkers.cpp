@@ -271,7 +271,11 @@ bool IsParentsOfMetaTechOpenedAtCore(const CorePlay& play, const Player& user, T
 
 std::vector<Tile> HighlightsManager::CalculateResourcesAvaliable(const std::vector<Tile>& tiles) const {
   std::vector<Tile> kept;
-  if (Play().GameState == nullptr || !Play().GameState->Players.ContainsKey(Play().PlayerId)) return kept;
+  // The rules need the match's settings; a state without them offers nothing.
+  if (Play().GameState == nullptr || Play().GameState->GameSettings == nullptr ||
+      !Play().GameState->Players.ContainsKey(Play().PlayerId)) {
+    return kept;
+  }
   const auto& state = *Play().GameState;
   const Player& user = Play().UserPlayer();
   for (const Tile& tile : tiles) {

@@ -40,7 +40,12 @@ void Pulse(SceneObject& model) {
 }  // namespace
 
 void SetTint(SceneObject& model, Platform::Color tint) {
-  if (auto* r = model.GetComponent<Platform::Render::MeshRenderer>()) r->Material.SetColor(Platform::Render::Material::MainColor, tint);
+  auto* r = model.GetComponent<Platform::Render::MeshRenderer>();
+  if (r == nullptr) return;
+  // Out of sight a model takes the darker palette; anything else is tinted.
+  const bool dark = tint == kOutOfSightTint || tint == kOutOfSightWaterTint;
+  r->Material.SetTexture(Platform::Render::Material::MainTexture, std::string(dark ? MapKit::DarkPalette : MapKit::Palette));
+  r->Material.SetColor(Platform::Render::Material::MainColor, dark ? Platform::Color::White() : tint);
 }
 
 TerrainFamily FamilyOf(TerrainTypeEnum terrain) {
@@ -69,7 +74,7 @@ SceneObject* TerrainView::InitMesh(const Cell& cell, int column, int row, float 
   if (cell.TerrainTypeCell == TerrainTypeEnum::Void) return nullptr;
   const float h = Dimension().GetTileHeight(column, row);
   const bool water = IsWater(cell.TerrainTypeCell);
-  SceneObject& tile = Place(MapKit::Terrain(cell.TerrainTypeCell), TileName(water ? "Water_" : "Tile_", column, row), {x, h, z});
+  SceneObject& tile = Place(MapKit::Terrain(cell.TerrainTypeCell, ShowGrid), TileName(water ? "Water_" : "Tile_", column, row), {x, h, z});
   if (water) {
     const bool deep = cell.TerrainTypeCell == TerrainTypeEnum::DeepWater;
     auto& sides = sideMeshes_[Tile(column, row)];
@@ -85,8 +90,11 @@ void TerrainView::AfterFillTile(int column, int row) {
   const Tile tile(column, row);
   if (!ShowGrid || grids_.contains(tile)) return;
   const float h = Dimension().GetTileHeight(column, row);
-  grids_[tile] = Place(MapKit::Grid(), TileName("Grid_", column, row),
-                       {Dimension().GetTilePosX(column), h + gridShiftY, Dimension().GetTilePosY(row)});
+  // The lines themselves are drawn by the tile's model (one draw instead of two per tile); the
+  // grid cell marks the cell, Void tiles included.
+  SceneObject& cell = Host().NewObject(TileName("Grid_", column, row), &Root());
+  cell.GetTransform().SetPosition({Dimension().GetTilePosX(column), h + gridShiftY, Dimension().GetTilePosY(row)});
+  grids_[tile] = cell;
 }
 
 void TerrainView::FillTiles(const std::vector<Tile>& tiles) {

@@ -116,7 +116,6 @@ SceneWindow::SceneWindow(int width, int height)
       camera(engine.CreateObject<CameraNavigation>("CameraRig")),
       selection(engine.CreateObject<SelectionController>("Selection")),
       lights(engine.CreateObject<LightManager>("Lights")) {
-  lights.Fog = map.fogOfUnknownManager;
 }
 
 void SceneWindow::Bind(Torvane::MatchClient::CorePlay& play) {

@@ -178,11 +178,12 @@ TEST(MapKitModels, EveryModelALayerCanAskForIsWritten) {
   using Torvane::CommonsEntity::CoreGame::TribesEnum;
   using Torvane::CommonsEntity::CoreGame::CoreGameEnums::BuildingTypeEnum;
   for (int t = 0; t <= 8; ++t) {
-    if (auto name = MapKit::Terrain(static_cast<TerrainTypeEnum>(t)); !name.empty()) asked.push_back(name);
+    for (bool grid : {false, true}) {
+      if (auto name = MapKit::Terrain(static_cast<TerrainTypeEnum>(t), grid); !name.empty()) asked.push_back(name);
+    }
   }
   asked.push_back(MapKit::WaterSide(true));
   asked.push_back(MapKit::WaterSide(false));
-  asked.push_back(MapKit::Grid());
   for (int r = 1; r <= 8; ++r) asked.push_back(MapKit::Resource(static_cast<ResourceTypeEnum>(r)));
   for (int f = 0; f < MapKit::Families; ++f) {
     for (int set = 0; set < 4; ++set) {

@@ -73,10 +73,14 @@ TEST(TerrainLayer, TilesSkirtsGridAndOutOfSight) {
   dark.Add(Tile(2, 1));
   dark.Add(Tile(1, 0));  // no model: skipped
   s.Fire(MapEventType::BlackOutTiles, std::any(dark));
-  auto tint = [&](int x, int y) { return terrain.MeshAt(x, y)->GetComponent<Platform::Render::MeshRenderer>()->Material.Tint(); };
-  EXPECT_EQ(tint(0, 0), kOutOfSightTint);
-  EXPECT_EQ(tint(2, 1), kOutOfSightWaterTint);
-  EXPECT_EQ(tint(1, 1), Platform::Color::White());
+  // Out of sight: the darker palette.
+  auto palette = [&](int x, int y) {
+    return terrain.MeshAt(x, y)->GetComponent<Platform::Render::MeshRenderer>()->Material.GetTexture(Platform::Render::Material::MainTexture);
+  };
+  auto model = [&](int x, int y) { return LayerScene::Model(*terrain.MeshAt(x, y)); };
+  EXPECT_EQ(palette(0, 0), MapKit::DarkPalette);
+  EXPECT_EQ(palette(2, 1), MapKit::DarkPalette);
+  EXPECT_EQ(palette(1, 1), MapKit::Palette);
 
   // Back in sight: rebuilt with the model's own look, one grid cell, no duplicate.
   s.Cell(0, 0).TerrainTypeCell = TerrainTypeEnum::Desert;
@@ -84,8 +88,8 @@ TEST(TerrainLayer, TilesSkirtsGridAndOutOfSight) {
   changed.Add(Tile(0, 0));
   s.Fire(MapEventType::ChangeTerrain, std::any(changed));
   s.Frames(1);
-  EXPECT_EQ(LayerScene::Model(*terrain.MeshAt(0, 0)), MapKit::Terrain(TerrainTypeEnum::Desert));
-  EXPECT_EQ(tint(0, 0), Platform::Color::White());
+  EXPECT_EQ(model(0, 0), MapKit::Terrain(TerrainTypeEnum::Desert, true));
+  EXPECT_EQ(palette(0, 0), MapKit::Palette);
   int grids = 0;
   for (auto* c : terrain.Root().Children()) grids += c->Object().Name() == "Grid_0_0" && !c->Object().PendingDestroy();
   EXPECT_EQ(grids, 1);

@@ -4,6 +4,7 @@
 
 #include "SceneFixture.h"
 #include "model/state/game/GameState.h"
+#include "model/state/city/City.h"
 #include "model/state/player/Player.h"
 
 namespace MapSceneTests {
@@ -40,6 +41,25 @@ TEST(MapSceneScreens, SeededMatchByDayAndNight) {
     scene.Frames(match, 1);
     scene.ExpectMatchesStored(c.name);
   }
+}
+
+// The picture of docs/map-scene.md: a mid-game match at 1280 x 720 at the rig's start zoom over
+// the user's capital (run with --gtest_also_run_disabled_tests to write it again).
+TEST(MapSceneScreens, DISABLED_DocsPicture) {
+  auto played = Played(11, 30, 12);
+  SceneMatch match(played.State, played.User);
+  SceneWindow scene(1280, 720);
+  scene.Bind(match.play);
+  const auto& user = *match.play.GameState->Players.At(played.User);
+  match.FireInit();
+  scene.Settle(match);
+  if (!user.Cities.begin()->first.ToString().empty()) {
+    const Tile capital = user.Cities.begin()->second->Position;
+    scene.camera.MoveCameraToPoint(scene.map.mapDimension.GetTilePosX(capital.X), scene.map.mapDimension.GetTilePosY(capital.Y) + 12);
+  }
+  scene.camera.SetZoom(11, 11 / scene.camera.GetZoom());
+  scene.Frames(match, 2);
+  ASSERT_TRUE(scene.window.SaveScreenshot("docs/map-scene-midgame.png"));
 }
 
 }  // namespace
