@@ -72,6 +72,11 @@ int SceneRandom::GetRandom(int bound) {
   return static_cast<int>(z % static_cast<std::uint64_t>(bound));
 }
 
+void DestroyNow(Platform::ObjectRef<SceneObject>& ref) {
+  if (SceneObject* o = ref.Get(); o != nullptr && !o->PendingDestroy()) o->Host().Destroy(*o);
+  ref.Reset();
+}
+
 std::vector<Tile> TilesOf(const std::any& payload) {
   if (const auto* set = std::any_cast<TileSet>(&payload)) return set->RawList();
   if (const auto* shared = std::any_cast<std::shared_ptr<TileSet>>(&payload)) {

@@ -100,6 +100,10 @@ class SceneRandom {
   std::uint64_t state_ = 0;
 };
 
+// Destroys the object a handle points at, if it still lives and is not already going, and
+// resets the handle.
+void DestroyNow(Platform::ObjectRef<Platform::SceneObject>& ref);
+
 // The tiles a map event carries: a TileSet, a list of tiles or one Tile (by value or shared);
 // nothing for any other payload.
 std::vector<Tile> TilesOf(const std::any& payload);

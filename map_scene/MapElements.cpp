@@ -35,11 +35,6 @@ using Platform::SceneObject;
 namespace Tweens = Platform::Tweening::Tweens;
 
 namespace {
-void DestroyNow(Platform::ObjectRef<SceneObject>& ref) {
-  if (SceneObject* o = ref.Get(); o != nullptr && !o->PendingDestroy()) o->Host().Destroy(*o);
-  ref.Reset();
-}
-
 bool FogDisabled(const CorePlay& play) {
   return play.GameState != nullptr && play.GameState->GameInfo != nullptr && play.GameState->GameInfo->DisabledFog;
 }

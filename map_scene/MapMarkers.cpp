@@ -32,10 +32,6 @@ using Platform::SceneObject;
 namespace Tweens = Platform::Tweening::Tweens;
 
 namespace {
-void DestroyNow(Platform::ObjectRef<SceneObject>& ref) {
-  if (SceneObject* o = ref.Get(); o != nullptr && !o->PendingDestroy()) o->Host().Destroy(*o);
-  ref.Reset();
-}
 using TileList = Common::DataKeepers::ObsList<Tile>;
 }  // namespace
 

@@ -25,11 +25,6 @@ namespace Tweens = Platform::Tweening::Tweens;
 namespace {
 bool IsWater(TerrainTypeEnum t) { return t == TerrainTypeEnum::ShallowWater || t == TerrainTypeEnum::DeepWater; }
 
-void DestroyRef(Platform::ObjectRef<SceneObject>& ref) {
-  if (SceneObject* object = ref.Get(); object != nullptr && !object->PendingDestroy()) object->Host().Destroy(*object);
-  ref.Reset();
-}
-
 // The short pulse of a tapped tile's model.
 void Pulse(SceneObject& model) {
   auto& t = model.GetTransform();
@@ -111,12 +106,12 @@ void TerrainView::Rebuild(const Tile& tile) {
     Host().Destroy(*model);
     SetMesh(tile.X, tile.Y, nullptr);
     if (auto it = sideMeshes_.find(tile); it != sideMeshes_.end()) {
-      for (auto& side : it->second) DestroyRef(side);
+      for (auto& side : it->second) DestroyNow(side);
       sideMeshes_.erase(it);
     }
   }
   if (auto it = grids_.find(tile); it != grids_.end()) {
-    DestroyRef(it->second);
+    DestroyNow(it->second);
     grids_.erase(it);
   }
   FillTile(tile.X, tile.Y);
@@ -153,7 +148,7 @@ void TerrainView::HandleMapEvent(MapEventType type, const std::any& payload) {
     case MapEventType::CanceledTerraformingTile:
       for (const Tile& t : TilesOf(payload)) {
         if (auto it = terraforming_.find(t); it != terraforming_.end()) {
-          DestroyRef(it->second);
+          DestroyNow(it->second);
           terraforming_.erase(it);
         }
       }
@@ -384,7 +379,7 @@ SceneObject* RoadsView::InitMesh(const Cell& cell, int column, int row, float x,
 void RoadsView::DropPieces(const Tile& tile) {
   auto it = roads_.find(tile);
   if (it == roads_.end()) return;
-  for (auto& piece : it->second) DestroyRef(piece);
+  for (auto& piece : it->second) DestroyNow(piece);
   roads_.erase(it);
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "data_keepers/serialize/BinarySerialization.h"
+#include "match_client/InitCorePlayLogic.h"
 #include "match_runner/MatchRunner.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/settings/SettingsLoader.h"
@@ -76,6 +77,36 @@ PlayedMatch Played(int seed, int side, int turns) {
   }
   cache.emplace(key, PlayedMatch{state, user});
   return {Torvane::Utils::Serializable::BinarySerialization::GetCopy(state), user};
+}
+
+HeadlessScene::HeadlessScene(std::shared_ptr<GameState> state, const PlayerId& user) : match(std::move(state), user) {
+  map.Bind(match.play);
+}
+
+void HeadlessScene::Frames(int n) {
+  for (int i = 0; i < n; ++i) {
+    engine.Frame();
+    match.services.Frames.NextFrame();
+  }
+}
+
+void HeadlessScene::Build() {
+  match.FireInit();
+  Frames(match.play.MapData()->Width + 2);
+}
+
+Map::Cell& HeadlessScene::Cell(int x, int y) { return *match.play.GameState->Map->MapCells.Get(x, y); }
+
+int HeadlessScene::Building() const { return match.play.InitLogic->InitialisingRendererCount(); }
+
+int HeadlessScene::Children(const MapLayer& layer, const std::string& prefix) {
+  int n = 0;
+  for (auto* c : layer.Root().Children()) n += !c->Object().PendingDestroy() && c->Object().Name().rfind(prefix, 0) == 0;
+  return n;
+}
+
+std::string HeadlessScene::Model(const Platform::SceneObject& o) {
+  return o.GetComponent<Platform::Render::MeshRenderer>()->MeshFile;
 }
 
 std::filesystem::path Scratch() {

@@ -5,6 +5,7 @@
 // written to a scratch folder.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +23,9 @@ namespace Torvane::CommonsEntity::CoreGame {
 class GameState;
 class Player;
 }  // namespace Torvane::CommonsEntity::CoreGame
+namespace Torvane::CommonsEntity::Map {
+class Cell;
+}
 
 namespace MapSceneTests {
 
@@ -73,6 +77,26 @@ std::filesystem::path Scratch();
 // Writes the map kit once per process.
 void EnsureKit();
 Platform::EngineOptions SceneEngineOptions();
+
+// A map scene without a window: the engine steps frames headless. The match outlives the
+// engine: the layers unbind from it as the engine shuts down.
+struct HeadlessScene {
+  SceneMatch match;
+  Platform::Engine engine{SceneEngineOptions()};
+  MapRenderManager& map = engine.CreateObject<MapRenderManager>("Map");
+
+  explicit HeadlessScene(std::shared_ptr<GameState> state, const PlayerId& user = SmallUser());
+  void Frames(int n);
+  // Fires Init and steps until a map of that width has built.
+  void Build();
+  Torvane::CommonsEntity::Map::Cell& Cell(int x, int y);
+  void Fire(Torvane::MatchClient::MapEventType type, std::any payload) { match.play.MapEvents.Fire(type, std::move(payload)); }
+  int Building() const;
+  // Live children of a layer whose names start with `prefix`.
+  static int Children(const MapLayer& layer, const std::string& prefix);
+  static std::string Model(const Platform::SceneObject& o);
+};
+
 
 // A map scene under a window: the map, the camera rig, selection and lights.
 class SceneWindow {

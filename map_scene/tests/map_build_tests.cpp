@@ -23,43 +23,18 @@ using Torvane::CommonsEntity::Map::EnviromentResourceTypeEnum;
 using Torvane::CommonsEntity::Map::ResourceTypeEnum;
 using Torvane::MatchClient::MapEventType;
 
-// A headless map scene: the engine steps without a window.
-// The match outlives the engine: the layers unbind from it as the engine shuts down.
-struct HeadlessScene {
-  SceneMatch match;
-  Platform::Engine engine{SceneEngineOptions()};
-  MapRenderManager& map = engine.CreateObject<MapRenderManager>("Map");
-
-  explicit HeadlessScene(std::shared_ptr<GameState> state, const PlayerId& user = SmallUser()) : match(std::move(state), user) {
-    map.Bind(match.play);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      engine.Frame();
-      match.services.Frames.NextFrame();
-    }
-  }
-  int Building() const { return match.play.InitLogic->InitialisingRendererCount(); }
-  Torvane::CommonsEntity::Map::Cell& Cell(int x, int y) { return *match.play.GameState->Map->MapCells.Get(x, y); }
-  int Children(const MapLayer& layer, const std::string& prefix) const {
-    int n = 0;
-    for (auto* c : layer.Root().Children()) n += !c->Object().PendingDestroy() && c->Object().Name().rfind(prefix, 0) == 0;
-    return n;
-  }
-};
-
 TEST(MapBuild, OneColumnPerFrameInsideOneBracket) {
   HeadlessScene s(SmallState(4, 3));
   s.match.FireInit();
   // The first column is built inside the dispatch; then one column a frame.
   EXPECT_EQ(s.map.terrainView->BuiltColumns(), 1);
-  EXPECT_EQ(s.Children(*s.map.terrainView, "Tile_"), 3);
+  EXPECT_EQ(HeadlessScene::Children(*s.map.terrainView, "Tile_"), 3);
   EXPECT_GT(s.Building(), 0);
   for (int frame = 1; frame < 4; ++frame) {
     EXPECT_EQ(s.match.PrepareReports(), 0) << "frame " << frame;
     s.Frames(1);
     EXPECT_EQ(s.map.terrainView->BuiltColumns(), frame + 1);
-    EXPECT_EQ(s.Children(*s.map.terrainView, "Tile_"), 3 * (frame + 1));
+    EXPECT_EQ(HeadlessScene::Children(*s.map.terrainView, "Tile_"), 3 * (frame + 1));
   }
   EXPECT_EQ(s.Building(), 0);
   EXPECT_EQ(s.match.PrepareReports(), 1);
@@ -104,8 +79,8 @@ TEST(MapBuild, SecondInitDuringABuildReplacesIt) {
   s.match.FireInit();
   s.Frames(12);
   // One model per tile: the stopped build's models were cleared, its bracket closed once.
-  EXPECT_EQ(s.Children(*s.map.terrainView, "Tile_"), 12);
-  EXPECT_EQ(s.Children(*s.map.terrainView, "Grid_"), 12);
+  EXPECT_EQ(HeadlessScene::Children(*s.map.terrainView, "Tile_"), 12);
+  EXPECT_EQ(HeadlessScene::Children(*s.map.terrainView, "Grid_"), 12);
   EXPECT_EQ(s.Building(), 0);
   EXPECT_EQ(s.match.PrepareReports(), 1);
 }
@@ -135,7 +110,7 @@ TEST(MapBuild, CosmeticDrawsLeaveTheMatchStreamAlone) {
     HeadlessScene s(state);
     s.match.FireInit();
     s.Frames(10);
-    EXPECT_GT(s.Children(*s.map.fogOfUnknownManager, "Cloud_"), 0);
+    EXPECT_GT(HeadlessScene::Children(*s.map.fogOfUnknownManager, "Cloud_"), 0);
     EXPECT_EQ(Torvane::Core::RandomGenerator::GetRandom(1 << 30), untouched.Range(0, 1 << 30));
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "SceneFixture.h"
 #include "match_client/InitCorePlayLogic.h"
@@ -22,36 +23,14 @@ using Torvane::CommonsEntity::Map::EnviromentResourceTypeEnum;
 using Torvane::CommonsEntity::Map::ResourceTypeEnum;
 using Torvane::MatchClient::MapEventType;
 
-struct LayerScene {
-  SceneMatch match;
-  Platform::Engine engine{SceneEngineOptions()};
-  MapRenderManager& map = engine.CreateObject<MapRenderManager>("Map");
-
-  explicit LayerScene(std::shared_ptr<GameState> state) : match(std::move(state), SmallUser()) { map.Bind(match.play); }
-  void Build() {
-    match.FireInit();
-    Frames(match.play.MapData()->Width + 2);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      engine.Frame();
-      match.services.Frames.NextFrame();
-    }
-  }
-  Torvane::CommonsEntity::Map::Cell& Cell(int x, int y) { return *match.play.GameState->Map->MapCells.Get(x, y); }
-  void Fire(MapEventType type, std::any payload) { match.play.MapEvents.Fire(type, payload); }
-  static float Yaw(const Platform::SceneObject& o) {
-    const float y = o.GetTransform().LocalEulerAngles().y;
-    return std::round(y) == 360 ? 0 : std::round(y);
-  }
-  static std::string Model(const Platform::SceneObject& o) {
-    return o.GetComponent<Platform::Render::MeshRenderer>()->MeshFile;
-  }
-};
+float Yaw(const Platform::SceneObject& o) {
+  const float y = std::round(o.GetTransform().LocalEulerAngles().y);
+  return y == 360 ? 0 : y;
+}
 
 TEST(TerrainLayer, TilesSkirtsGridAndOutOfSight) {
   auto state = SmallState(3, 2);
-  LayerScene s(state);
+  HeadlessScene s(state);
   s.Cell(2, 1).TerrainTypeCell = TerrainTypeEnum::DeepWater;
   s.Cell(0, 1).TerrainTypeCell = TerrainTypeEnum::ShallowWater;
   s.Cell(1, 0).TerrainTypeCell = TerrainTypeEnum::Void;
@@ -77,7 +56,7 @@ TEST(TerrainLayer, TilesSkirtsGridAndOutOfSight) {
   auto palette = [&](int x, int y) {
     return terrain.MeshAt(x, y)->GetComponent<Platform::Render::MeshRenderer>()->Material.GetTexture(Platform::Render::Material::MainTexture);
   };
-  auto model = [&](int x, int y) { return LayerScene::Model(*terrain.MeshAt(x, y)); };
+  auto model = [&](int x, int y) { return HeadlessScene::Model(*terrain.MeshAt(x, y)); };
   EXPECT_EQ(palette(0, 0), MapKit::DarkPalette);
   EXPECT_EQ(palette(2, 1), MapKit::DarkPalette);
   EXPECT_EQ(palette(1, 1), MapKit::Palette);
@@ -104,7 +83,7 @@ TEST(TerrainLayer, TilesSkirtsGridAndOutOfSight) {
 
 TEST(ContentLayers, ResourcesEnvironmentAndDecorations) {
   auto state = SmallState(4, 2);
-  LayerScene s(state);
+  HeadlessScene s(state);
   s.Cell(0, 0).ResourceType = ResourceTypeEnum::Ruins;
   s.Cell(1, 0).EnviromentResourceType = EnviromentResourceTypeEnum::Forest;
   s.Cell(1, 0).ResourceType = ResourceTypeEnum::Animals;
@@ -124,15 +103,15 @@ TEST(ContentLayers, ResourcesEnvironmentAndDecorations) {
   ASSERT_NE(res.GlowAt(0, 0), nullptr);
   EXPECT_EQ(res.MeshAt(0, 0)->Name(), "Res_0_0");
   // A forest with something on it leaves room: the clearing variant.
-  EXPECT_NE(LayerScene::Model(*env.MeshAt(1, 0)).find("GrasslandForestWithBuildingTiles_"), std::string::npos);
-  EXPECT_NE(LayerScene::Model(*env.MeshAt(2, 0)).find("GrasslandForests_"), std::string::npos);
-  EXPECT_EQ(LayerScene::Model(*env.MeshAt(0, 1)), MapKit::Reefs());
+  EXPECT_NE(HeadlessScene::Model(*env.MeshAt(1, 0)).find("GrasslandForestWithBuildingTiles_"), std::string::npos);
+  EXPECT_NE(HeadlessScene::Model(*env.MeshAt(2, 0)).find("GrasslandForests_"), std::string::npos);
+  EXPECT_EQ(HeadlessScene::Model(*env.MeshAt(0, 1)), MapKit::Reefs());
   // The hill stands on the ground; the mine on it 2 higher.
   EXPECT_FLOAT_EQ(env.MeshAt(3, 0)->GetTransform().Position().y, 0);
   EXPECT_FLOAT_EQ(res.MeshAt(3, 0)->GetTransform().Position().y, 2);
   // Water decorations come from the tundra family; the angle turns the model.
-  EXPECT_EQ(LayerScene::Model(*deco.MeshAt(0, 1)), MapKit::Decoration(TerrainFamily::Tundra, 2));
-  EXPECT_EQ(LayerScene::Yaw(*deco.MeshAt(1, 1)), 90);
+  EXPECT_EQ(HeadlessScene::Model(*deco.MeshAt(0, 1)), MapKit::Decoration(TerrainFamily::Tundra, 2));
+  EXPECT_EQ(Yaw(*deco.MeshAt(1, 1)), 90);
 
   // A ruins tile rebuilt keeps exactly one glow.
   TileSet again;
@@ -157,7 +136,7 @@ TEST(ContentLayers, ResourcesEnvironmentAndDecorations) {
 
 TEST(RoadsLayer, PiecesTurnTowardsRoadNeighbours) {
   auto state = SmallState(5, 4);
-  LayerScene s(state);
+  HeadlessScene s(state);
   auto road = [&](int x, int y) { s.Cell(x, y).HaveRoad = true; };
   road(0, 0);  // alone in the corner
   road(3, 0);
@@ -173,7 +152,7 @@ TEST(RoadsLayer, PiecesTurnTowardsRoadNeighbours) {
   auto& roads = *s.map.roadsView;
   auto names = [&](const Tile& t) {
     std::vector<std::pair<std::string, float>> out;
-    for (auto* p : roads.PiecesAt(t)) out.emplace_back(LayerScene::Model(*p), LayerScene::Yaw(*p));
+    for (auto* p : roads.PiecesAt(t)) out.emplace_back(HeadlessScene::Model(*p), Yaw(*p));
     return out;
   };
   using P = std::vector<std::pair<std::string, float>>;
@@ -218,7 +197,7 @@ TEST(FogLayer, CloudsOverUnexploredTilesShrinkOnce) {
   auto& user = UserOf(*state);
   user.ExploredTerritory.Clear();
   user.ExploredTerritory.Add(Tile(2, 1));
-  LayerScene s(state);
+  HeadlessScene s(state);
   auto& fog = *s.map.fogOfUnknownManager;
   fog.CreateFogInTileProbability = -1;  // every candidate gets a cloud
   s.Build();
@@ -261,7 +240,7 @@ TEST(FogLayer, NoCloudsWithoutFog) {
   auto state = SmallState(4, 4);
   UserOf(*state).ExploredTerritory.Clear();
   state->GameInfo->DisabledFog = true;
-  LayerScene s(state);
+  HeadlessScene s(state);
   s.Build();
   for (int x = 0; x < 4; ++x)
     for (int y = 0; y < 4; ++y) EXPECT_EQ(s.map.fogOfUnknownManager->CloudAt(Tile(x, y)), nullptr);
@@ -314,7 +293,7 @@ TEST(BorderLayer, RedrawsOnlyWhatTheUserSees) {
   auto& user = UserOf(*state);
   user.OwnedTerritory = Territory({".....", ".##..", ".##..", ".....", "....."});
   user.VisibleTerritory.Remove(Tile(2, 2));
-  LayerScene s(state);
+  HeadlessScene s(state);
   s.Build();
   auto& borders = *s.map.citiesBordersRender;
   EXPECT_EQ(borders.PieceCount(), 3);  // three corners; the unseen tile has none

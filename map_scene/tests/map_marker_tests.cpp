@@ -11,22 +11,8 @@ namespace {
 using Torvane::MatchClient::CorePlayState;
 using Torvane::MatchClient::MapEventType;
 
-struct MarkerScene {
-  SceneMatch match;
-  Platform::Engine engine{SceneEngineOptions()};
-  MapRenderManager& map = engine.CreateObject<MapRenderManager>("Map");
-
-  MarkerScene(std::shared_ptr<GameState> state, const PlayerId& user) : match(std::move(state), user) { map.Bind(match.play); }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      engine.Frame();
-      match.services.Frames.NextFrame();
-    }
-  }
-};
-
 TEST(UnitMarkers, OneMarkerPerTargetTileAndPooledLockedMarkers) {
-  MarkerScene s(SmallState(8, 8), SmallUser());
+  HeadlessScene s(SmallState(8, 8), SmallUser());
   auto& targets = s.map.Targets;
   auto& markers = *s.map.actionsMarker;
   targets.SelectedUnitTile.Set(Tile(3, 3));
@@ -72,7 +58,7 @@ TEST(UnitRoute, CirclesDotsAndStepPoints) {
   EXPECT_EQ(points.back(), (Vector3{4, 0, 0}));
   EXPECT_TRUE(UnitPathsRender::FindAllPoints({0, 0, 0}, {0, 0, 0}, 1).empty());
 
-  MarkerScene s(SmallState(8, 8), SmallUser());
+  HeadlessScene s(SmallState(8, 8), SmallUser());
   auto& paths = *s.map.unitPathsRender;
   paths.ShowRoute({Tile(1, 1), Tile(2, 1), Tile(3, 2)});
   // Start and end circles, one big dot between, 4 step points on the straight step and
@@ -86,7 +72,7 @@ TEST(UnitRoute, CirclesDotsAndStepPoints) {
 
 TEST(TerritoryHighlights, ResourceHighlightsShowThroughThePlanningPhase) {
   auto played = Played(11, 30, 3);
-  MarkerScene s(played.State, played.User);
+  HeadlessScene s(played.State, played.User);
   auto& highlights = *s.map.highlightsManager;
   const auto& user = s.match.play.UserPlayer();
   s.match.play.State.Set(CorePlayState::PlaningPhase);
