@@ -7,6 +7,7 @@
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/state/city/City.h"
+#include "model/state/map/Cell.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
 #include "platform/Engine.h"
@@ -275,7 +276,14 @@ std::vector<Tile> HighlightsManager::CalculateResourcesAvaliable(const std::vect
   const auto& state = *Play().GameState;
   const Player& user = Play().UserPlayer();
   for (const Tile& tile : tiles) {
-    if (tile.IsNone()) continue;
+    if (tile.IsNone() || !Dimension().OnMap(tile.X, tile.Y)) continue;
+    // Gathering takes a resource or an environment resource: a bare tile offers none, and the
+    // rules need not be asked about it.
+    const auto& cell = Dimension().CellAt(tile.X, tile.Y);
+    if (cell.ResourceType == CommonsEntity::Map::ResourceTypeEnum::None &&
+        cell.EnviromentResourceType == CommonsEntity::Map::EnviromentResourceTypeEnum::None) {
+      continue;
+    }
     for (const auto& action : TileActionFactory::GetPossibleActionsOnTile(state, Play().PlayerId, tile)) {
       const auto* gathering = action->As<TileResourceGatheringAction>();
       if (gathering == nullptr) continue;
