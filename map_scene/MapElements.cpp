@@ -1,0 +1,424 @@
+#include "map_scene/MapElements.h"
+
+#include "map_scene/TileLayers.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "data_keepers/serialize/EnumInfo.h"
+#include "model/state/TileSet.h"
+#include "model/state/city/Building.h"
+#include "model/state/city/City.h"
+#include "model/state/game/GameInfoEntity.h"
+#include "model/state/game/GameState.h"
+#include "model/state/map/Cell.h"
+#include "model/state/map/MapData.h"
+#include "model/state/player/Player.h"
+#include "platform/Engine.h"
+#include "platform_render/ParticleEffect.h"
+#include "platform_tween/Sequence.h"
+#include "platform_tween/Tween.h"
+#include "platform_tween/TweenManager.h"
+#include "platform_tween/Tweens.h"
+
+namespace Torvane::Quarn::Game::MapRender {
+
+using CommonsEntity::CoreGame::Building;
+using CommonsEntity::CoreGame::City;
+using CommonsEntity::CoreGame::Player;
+using CommonsEntity::CoreGame::TileSet;
+using CommonsEntity::CoreGame::TypePlayerEnum;
+using CommonsEntity::CoreGame::CoreGameEnums::BuildingTypeEnum;
+using CommonsEntity::Map::Cell;
+using CommonsEntity::Map::EnviromentResourceTypeEnum;
+using Platform::SceneObject;
+namespace Tweens = Platform::Tweening::Tweens;
+
+namespace {
+bool FogDisabled(const CorePlay& play) {
+  return play.GameState != nullptr && play.GameState->GameInfo != nullptr && play.GameState->GameInfo->DisabledFog;
+}
+
+const Player* UserOf(const CorePlay& play) {
+  if (play.GameState == nullptr || !play.GameState->Players.ContainsKey(play.PlayerId)) return nullptr;
+  return play.GameState->Players.At(play.PlayerId).get();
+}
+
+// A tint between white and the owner's colour: the model keeps its own colours and takes on
+// the owner's hue.
+Platform::Color OwnerTint(const Player* owner) {
+  const Platform::Color c = owner != nullptr ? MapKit::PlayerColour(ColourSetOf(*owner)) : MapKit::PlayerColour(-1);
+  return Platform::Color::Lerp(Platform::Color::White(), c, 0.35f);
+}
+}  // namespace
+
+bool UserKnows(const CorePlay& play, const Tile& tile) {
+  if (FogDisabled(play)) return true;
+  const Player* user = UserOf(play);
+  return user != nullptr && user->ExploredTerritory.Contains(tile);
+}
+
+int ColourSetOf(const Player& player) {
+  if (player.TypePlayer == TypePlayerEnum::CityBot) return MapKit::NeutralBorders;
+  return player.Index >= 0 && player.Index < MapKit::PlayerColours ? player.Index : MapKit::NeutralBorders;
+}
+
+// ---- fog clouds
+
+void FogOfUnknownManager::OnBind() {
+  Host().System<Platform::Tweening::TweenManager>().SetCapacity(200, 400);
+  MapCommonRenderer::OnBind();
+  if (Player* user = const_cast<Player*>(UserOf(Play()))) {
+    Subs().Add(user->ExploredTerritory, [this](const Common::DataKeepers::ObsEventType& type, const TileSet::EventData& data) {
+      if (type == Common::DataKeepers::ObsEventType::AddAfter) ExploreFog(data.Element);
+    });
+    Subs().Add(user->OneTimeVisibleTerritory,
+               [this](const Common::DataKeepers::ObsEventType& type, const TileSet::EventData& data) {
+                 if (type == Common::DataKeepers::ObsEventType::AddAfter && !willShow_.contains(data.Element) &&
+                     Dimension().OnMap(data.Element.X, data.Element.Y)) {
+                   willShow_[data.Element] = Effect(data.Element, {0.6f, 0.9f, 1, 1});
+                 } else if (type == Common::DataKeepers::ObsEventType::ClearAfter) {
+                   for (auto& [tile, effect] : willShow_) DestroyNow(effect);
+                   willShow_.clear();
+                 }
+               });
+  }
+  Subs().Add(Play().MapEvents, [this](const MapEventType& type, const std::any& payload) {
+    if (type == MapEventType::SeenTiles) {
+      for (const Tile& t : TilesOf(payload)) ExploreFog(t);
+    }
+  });
+}
+
+void FogOfUnknownManager::Clear() {
+  MapCommonRenderer::Clear();
+  willShow_.clear();
+}
+
+SceneObject* FogOfUnknownManager::InitMesh(const Cell& /*cell*/, int column, int row, float x, float z, float /*height*/) {
+  if (FogDisabled(Play())) return nullptr;
+  const Player* user = UserOf(Play());
+  if (user == nullptr || user->ExploredTerritory.Contains(Tile(column, row))) return nullptr;
+  if (Dimension().OnMap(column + 1, row + 1) && user->ExploredTerritory.Contains(Tile(column + 1, row + 1))) return nullptr;
+  SceneRandom fallback;
+  SceneRandom& random = Random != nullptr ? *Random : fallback;
+  const int r = random.GetRandom(100);
+  if (!(CreateFogInTileProbability < static_cast<float>(r))) return nullptr;
+  const float y = MinCloudPosY + (MaxCloudPosY - MinCloudPosY) * static_cast<float>(random.GetRandom(100)) / 100.0f;
+  SceneObject& cloud = Place(MapKit::Cloud(), TileName("Cloud_", column, row), {x, y, z});
+  auto& t = cloud.GetTransform();
+  t.SetPosition(t.Position() + t.TransformDirection(fogShift));
+  return &cloud;
+}
+
+SceneObject& FogOfUnknownManager::Effect(const Tile& tile, Platform::Color colour) {
+  SceneObject& object = Host().NewObject(TileName("Effect_", tile.X, tile.Y), &Root());
+  object.GetTransform().SetPosition(
+      {Dimension().GetTilePosX(tile.X), MaxCloudPosY + willShowEffectShift, Dimension().GetTilePosY(tile.Y)});
+  auto& effect = object.AddComponent<Platform::Render::ParticleEffect>();
+  effect.Duration = 0.6f;
+  effect.Size = 0.5f;
+  effect.StartColour = colour;
+  effect.EndColour = colour.WithAlpha(0);
+  effect.Seed = static_cast<std::uint32_t>(tile.X * 977 + tile.Y + 3);
+  return object;
+}
+
+void FogOfUnknownManager::ExploreFog(const Tile& tile) {
+  SceneObject* cloud = MeshAt(tile.X, tile.Y);
+  if (cloud == nullptr) return;
+  SetMesh(tile.X, tile.Y, nullptr);
+  if (auto it = willShow_.find(tile); it != willShow_.end()) {
+    DestroyNow(it->second);
+    willShow_.erase(it);
+  }
+  Platform::ObjectRef<SceneObject> shrinking(*cloud);
+  Tweens::ScaleTo(cloud->GetTransform(), 0.0f, FogScallDownDuraction)->OnComplete([shrinking] {
+    if (SceneObject* o = shrinking.Get(); o != nullptr && !o->PendingDestroy()) o->Host().Destroy(*o);
+  });
+  if (!explored_.contains(tile)) explored_[tile] = Effect(tile, {1, 1, 1, 0.9f});
+}
+
+// ---- borders
+
+TileBorder CitiesBordersRender::GetTileBorder(const Tile& tile, const TileSet& territory, int width, int height) {
+  auto outside = [&](int x, int y) { return x < 0 || y < 0 || x >= width || y >= height || !territory.Contains(Tile(x, y)); };
+  return {outside(tile.X - 1, tile.Y), outside(tile.X + 1, tile.Y), outside(tile.X, tile.Y - 1), outside(tile.X, tile.Y + 1)};
+}
+
+std::vector<CellBorderData> CitiesBordersRender::CalculateBorderData(const Tile& tile, const TileSet& territory, int width,
+                                                                     int height) {
+  const TileBorder b = GetTileBorder(tile, territory, width, height);
+  const int n = b.Count();
+  std::vector<CellBorderData> out;
+  auto line = [&](int angle) { out.push_back({BorderType::Line, angle}); };
+  if (n == 1) {
+    line(b.HasLeft ? -270 : b.HasBottom ? -180 : b.HasRight ? -90 : 0);
+  } else if (n == 2) {
+    if (b.HasLeft && b.HasRight) {
+      line(-270);
+      line(-90);
+    } else if (b.HasTop && b.HasBottom) {
+      line(0);
+      line(-180);
+    } else {
+      const int angle = b.HasTop && b.HasRight ? 0 : b.HasBottom && b.HasRight ? 270 : b.HasTop && b.HasLeft ? 90 : 180;
+      out.push_back({BorderType::Corner, angle});
+    }
+  } else if (n == 3) {
+    const int angle = !b.HasBottom ? 0 : !b.HasTop ? 180 : !b.HasRight ? 90 : 270;
+    out.push_back({BorderType::ThreeLine, angle});
+  } else if (n == 4) {
+    for (int angle : {0, -90, -180, -270}) line(angle);
+  } else {
+    auto on = [&](int x, int y) { return x >= 0 && y >= 0 && x < width && y < height; };
+    auto sides = [&](int x, int y) { return GetTileBorder(Tile(x, y), territory, width, height); };
+    const int x = tile.X, y = tile.Y;
+    if (on(x, y - 1)) {
+      if (on(x - 1, y) && sides(x - 1, y).HasTop && sides(x, y - 1).HasLeft) out.push_back({BorderType::InnerCorner, 90});
+      if (on(x + 1, y) && sides(x + 1, y).HasTop && sides(x, y - 1).HasRight) out.push_back({BorderType::InnerCorner, 0});
+    }
+    if (on(x, y + 1)) {
+      if (on(x - 1, y) && sides(x - 1, y).HasBottom && sides(x, y + 1).HasLeft) out.push_back({BorderType::InnerCorner, 180});
+      if (on(x + 1, y) && sides(x + 1, y).HasBottom && sides(x, y + 1).HasRight) out.push_back({BorderType::InnerCorner, 270});
+    }
+  }
+  return out;
+}
+
+void CitiesBordersRender::OnBind() {
+  Subs().Add(Play().MapEvents, [this](const MapEventType& type, const std::any&) {
+    if (type == MapEventType::Init || type == MapEventType::FinishedCaptureCity || type == MapEventType::UpdateCityTerritory ||
+        type == MapEventType::SeenTiles) {
+      UpdateBorders();
+    }
+  });
+  Clear();
+}
+
+void CitiesBordersRender::Clear() {
+  for (Platform::Transform* child : Root().Children()) {
+    if (!child->Object().PendingDestroy()) Host().Destroy(child->Object());
+  }
+  borders_.clear();
+}
+
+void CitiesBordersRender::UpdateBorders() {
+  if (Play().GameState == nullptr) return;
+  const Player* user = UserOf(Play());
+  const bool all = FogDisabled(Play());
+  const int width = Dimension().Width(), height = Dimension().Height();
+  for (auto& [id, pieces] : borders_) {
+    for (auto& piece : pieces) DestroyNow(piece);
+  }
+  borders_.clear();
+  for (const auto& [id, player] : Play().GameState->Players) {
+    auto& pieces = borders_.emplace_back(id, std::vector<Platform::ObjectRef<SceneObject>>{}).second;
+    const int colourSet = ColourSetOf(*player);
+    for (const Tile& tile : player->OwnedTerritory) {
+      if (!all && (user == nullptr || !user->VisibleTerritory.Contains(tile))) continue;
+      for (const CellBorderData& d : CalculateBorderData(tile, player->OwnedTerritory, width, height)) {
+        const float y = useSameY ? borderShiftY : Dimension().GetTileHeight(tile.X, tile.Y) + borderShiftY;
+        SceneObject& piece = Place(MapKit::Border(static_cast<BorderPiece>(d.Type), colourSet), TileName("Border_", tile.X, tile.Y),
+                                   {Dimension().GetTilePosX(tile.X), y, Dimension().GetTilePosY(tile.Y)}, static_cast<float>(d.angle));
+        if (d.Type == BorderType::Line) piece.GetTransform().SetLocalScale({singleLBorderLineScaleValue, 1, 1});
+        pieces.emplace_back(piece);
+      }
+    }
+  }
+}
+
+void CitiesBordersRender::SetActiveStateForBorders(bool active) {
+  for (auto& [id, pieces] : borders_) {
+    for (auto& piece : pieces) {
+      if (SceneObject* o = piece.Get()) o->SetActive(active);
+    }
+  }
+}
+
+int CitiesBordersRender::PieceCount() const {
+  int n = 0;
+  for (const auto& [id, pieces] : borders_) n += static_cast<int>(pieces.size());
+  return n;
+}
+
+// ---- buildings
+
+void BuildingsRender::OnBind() {
+  Subs().Add(Play().MapEvents, [this](const MapEventType& type, const std::any& payload) { HandleMapEvent(type, payload); });
+}
+
+void BuildingsRender::Clear() {
+  for (auto& [tile, model] : byTile_) DestroyNow(model);
+  byTile_.clear();
+}
+
+bool BuildingsRender::Known(const Tile& tile) const { return UserKnows(Play(), tile); }
+
+void BuildingsRender::Build() {
+  Clear();
+  if (Play().GameState == nullptr) return;
+  for (const auto& [id, player] : Play().GameState->Players) {
+    for (const auto& [cityId, city] : player->Cities) {
+      for (const auto& [buildingId, building] : city->Buildings) {
+        if (Known(building->Position)) InitPlayerBuilding(*player, *building);
+      }
+    }
+  }
+}
+
+void BuildingsRender::InitPlayerBuilding(const Player& owner, const Building& building) {
+  const Tile tile = building.Position;
+  if (!Dimension().OnMap(tile.X, tile.Y)) return;
+  if (auto it = byTile_.find(tile); it != byTile_.end()) DestroyNow(it->second);
+  if (building.TypeBuilding == BuildingTypeEnum::None || static_cast<int>(building.TypeBuilding) > 21) {
+    throw std::runtime_error("Unsupported building type: " + Common::IO::Serialize::EnumName(building.TypeBuilding));
+  }
+  const auto env = Dimension().CellAt(tile.X, tile.Y).EnviromentResourceType;
+  std::string model = MapKit::Building(building.TypeBuilding);
+  if (building.TypeBuilding == BuildingTypeEnum::Cabin && env == EnviromentResourceTypeEnum::GreatTree) model = MapKit::CabinOnTree();
+  if (building.TypeBuilding == BuildingTypeEnum::Mine && env != EnviromentResourceTypeEnum::Hill) model = MapKit::MineOnMountain();
+  SceneObject& object = Place(model, TileName("Building_", tile.X, tile.Y), Dimension().GetTilePosition(tile.X, tile.Y), 0,
+                              nullptr, true);
+  SetTint(object, OwnerTint(&owner));
+  byTile_[tile] = object;
+}
+
+void BuildingsRender::Remove(const Building& building, bool immediate) {
+  auto it = byTile_.find(building.Position);
+  if (it == byTile_.end()) return;
+  if (SceneObject* model = it->second.Get(); model != nullptr && !immediate) {
+    Platform::ObjectRef<SceneObject> sinking(*model);
+    Tweens::MoveYTo(model->GetTransform(), finalYOnDestroy, moveDuraction)->OnComplete([sinking] {
+      if (SceneObject* o = sinking.Get(); o != nullptr && !o->PendingDestroy()) o->Host().Destroy(*o);
+    });
+    it->second.Reset();
+  } else {
+    DestroyNow(it->second);
+  }
+  byTile_.erase(it);
+}
+
+void BuildingsRender::HandleMapEvent(MapEventType type, const std::any& payload) {
+  const auto* building = std::any_cast<std::shared_ptr<Building>>(&payload);
+  const Player* owner = nullptr;
+  if (building != nullptr && *building != nullptr && Play().GameState->Players.ContainsKey((*building)->PlayerId)) {
+    owner = Play().GameState->Players.At((*building)->PlayerId).get();
+  }
+  switch (type) {
+    case MapEventType::Init: Build(); break;
+    case MapEventType::CreateBuilding:
+    case MapEventType::SeenBuilding:
+      if (owner == nullptr) break;
+      InitPlayerBuilding(*owner, **building);
+      if (type == MapEventType::CreateBuilding) {
+        if (SceneObject* model = ModelAt((*building)->Position)) {
+          auto& t = model->GetTransform();
+          const float y = t.Position().y;
+          t.SetPosition(t.Position() + Vector3{0, startYShift, 0});
+          Tweens::MoveYTo(t, y, moveDuraction);
+        }
+      }
+      break;
+    case MapEventType::DestroyBuilding:
+      if (building != nullptr && *building != nullptr) Remove(**building, false);
+      break;
+    case MapEventType::BlackOutTiles:
+      for (const Tile& t : TilesOf(payload)) {
+        if (SceneObject* model = ModelAt(t)) SetTint(*model, {0.5f, 0.5f, 0.56f, 1});
+      }
+      break;
+    default: break;
+  }
+}
+
+SceneObject* BuildingsRender::ModelAt(const Tile& tile) const {
+  auto it = byTile_.find(tile);
+  SceneObject* o = it == byTile_.end() ? nullptr : it->second.Get();
+  return o != nullptr && !o->PendingDestroy() ? o : nullptr;
+}
+
+int BuildingsRender::Count() const {
+  return static_cast<int>(std::count_if(byTile_.begin(), byTile_.end(), [](const auto& e) { return e.second.Get() != nullptr; }));
+}
+
+// ---- cities
+
+void CitiesRender::OnBind() {
+  Subs().Add(Play().MapEvents, [this](const MapEventType& type, const std::any& payload) { HandleMapEvent(type, payload); });
+}
+
+void CitiesRender::Clear() {
+  for (auto& [tile, model] : byTile_) DestroyNow(model);
+  byTile_.clear();
+}
+
+void CitiesRender::Build() {
+  Clear();
+  if (Play().GameState == nullptr) return;
+  for (const auto& [id, player] : Play().GameState->Players) {
+    for (const auto& [cityId, city] : player->Cities) {
+      if (UserKnows(Play(), city->Position)) MakeCity(*city);
+    }
+  }
+}
+
+void CitiesRender::MakeCity(const City& city) {
+  const Tile tile = city.Position;
+  if (!Dimension().OnMap(tile.X, tile.Y)) return;
+  if (auto it = byTile_.find(tile); it != byTile_.end()) DestroyNow(it->second);
+  const Player* owner = Play().GameState->Players.ContainsKey(city.PlayerId) ? Play().GameState->Players.At(city.PlayerId).get() : nullptr;
+  const auto tribe = owner != nullptr && owner->TypePlayer != TypePlayerEnum::CityBot ? owner->Tribe : CommonsEntity::CoreGame::TribesEnum::Non;
+  const Vector3 at = Dimension().GetTilePosition(tile.X, tile.Y);
+  SceneObject& root = Place(MapKit::CityTower(tribe), TileName("City_", tile.X, tile.Y), at, 0, nullptr, true);
+  // Houses around the tower, one more per level (up to eight), placed from the city's own seed
+  // so a city keeps its look.
+  static constexpr float kSpots[8][2] = {{-1.5f, -1.5f}, {1.5f, 1.4f}, {1.5f, -1.5f}, {-1.5f, 1.5f},
+                                         {0.0f, -1.8f},  {0.0f, 1.8f}, {-1.8f, 0.0f}, {1.8f, 0.0f}};
+  const int houses = std::clamp(city.Level.Get() + 1, 1, 8);
+  const int start = (city.RandomStartIndex % 8 + 8) % 8;
+  for (int i = 0; i < houses; ++i) {
+    const auto& spot = kSpots[(start + i) % 8];
+    Place(MapKit::CityHouse(tribe), TileName("House_", tile.X, tile.Y), at + Vector3{spot[0], 0, spot[1]},
+          static_cast<float>(((start + i) * 37) % 4 * 90), &root.GetTransform(), true);
+  }
+  if (city.HasWalls.Get()) Place(MapKit::CityWall(), TileName("Walls_", tile.X, tile.Y), at, 0, &root.GetTransform());
+  SceneObject& flag = Place(MapKit::CityFlag(), TileName("Flag_", tile.X, tile.Y), at + Vector3{0.7f, 0, -0.7f}, 0,
+                            &root.GetTransform(), true);
+  SetTint(flag, owner != nullptr ? MapKit::PlayerColour(ColourSetOf(*owner)) : MapKit::PlayerColour(-1));
+  byTile_[tile] = root;
+}
+
+void CitiesRender::HandleMapEvent(MapEventType type, const std::any& payload) {
+  const auto* city = std::any_cast<std::shared_ptr<City>>(&payload);
+  switch (type) {
+    case MapEventType::Init: Build(); break;
+    case MapEventType::SeenCity:
+    case MapEventType::FinishedCaptureCity:
+    case MapEventType::ChangedCityLevel:
+      if (city != nullptr && *city != nullptr) MakeCity(**city);
+      break;
+    case MapEventType::HideCity:
+      if (city != nullptr && *city != nullptr) {
+        if (SceneObject* model = CityAt((*city)->Position)) {
+          for (auto* r : model->GetComponentsInChildren<Platform::Render::MeshRenderer>()) {
+            r->Material.SetColor(Platform::Render::Material::MainColor, {0.5f, 0.5f, 0.56f, 1});
+          }
+        }
+      }
+      break;
+    default: break;
+  }
+}
+
+SceneObject* CitiesRender::CityAt(const Tile& tile) const {
+  auto it = byTile_.find(tile);
+  SceneObject* o = it == byTile_.end() ? nullptr : it->second.Get();
+  return o != nullptr && !o->PendingDestroy() ? o : nullptr;
+}
+
+int CitiesRender::Count() const {
+  return static_cast<int>(std::count_if(byTile_.begin(), byTile_.end(), [](const auto& e) { return e.second.Get() != nullptr; }));
+}
+
+}  // namespace Torvane::Quarn::Game::MapRender

@@ -1,0 +1,133 @@
+#pragma once
+// The map layers above the ground: fog clouds over unexplored tiles, the players' territory
+// borders, buildings and cities.
+#include <cstdint>
+#include <vector>
+
+#include "data_keepers/Guid.h"
+#include "map_scene/MapCommonRenderer.h"
+#include "model/state/PlayerId.h"
+
+namespace Torvane::CommonsEntity::CoreGame {
+class Building;
+class City;
+class Player;
+class TileSet;
+}  // namespace Torvane::CommonsEntity::CoreGame
+
+namespace Torvane::Quarn::Game::MapRender {
+
+// Clouds over the tiles the user has never explored; they shrink away as tiles are explored.
+class FogOfUnknownManager final : public MapCommonRenderer {
+ public:
+  float MinCloudPosY = 3.0f;
+  float MaxCloudPosY = 4.5f;
+  float FogScallDownDuraction = 0.8f;
+  float willShowEffectShift = 1.0f;
+  float CreateFogInTileProbability = 45;
+  Vector3 fogShift{0, 0, 0};
+  // The stream the cloud draws come from (the scene's own).
+  SceneRandom* Random = nullptr;
+
+  void Clear() override;
+  // Reveals a tile: its cloud shrinks away and an exploration effect plays, once.
+  void ExploreFog(const Tile& tile);
+  Platform::SceneObject* CloudAt(const Tile& tile) const { return MeshAt(tile.X, tile.Y); }
+  int WillShowEffects() const { return static_cast<int>(willShow_.size()); }
+  int ExplorationEffects() const { return static_cast<int>(explored_.size()); }
+
+ protected:
+  void OnBind() override;
+  Platform::SceneObject* InitMesh(const CommonsEntity::Map::Cell& cell, int column, int row, float x, float z,
+                                  float height) override;
+
+ private:
+  Platform::SceneObject& Effect(const Tile& tile, Platform::Color colour);
+  TileMap<Platform::ObjectRef<Platform::SceneObject>> willShow_;
+  TileMap<Platform::ObjectRef<Platform::SceneObject>> explored_;
+};
+
+enum class BorderType : std::int32_t { None = 0, Line = 1, Corner = 2, ThreeLine = 3, InnerCorner = 4 };
+struct TileBorder {
+  bool HasLeft = false, HasRight = false, HasTop = false, HasBottom = false;
+  int Count() const { return int(HasLeft) + int(HasRight) + int(HasTop) + int(HasBottom); }
+};
+struct CellBorderData {
+  BorderType Type = BorderType::None;
+  int angle = 0;
+  bool operator==(const CellBorderData&) const = default;
+};
+
+// The outlines of the players' territories, as far as the user sees them.
+class CitiesBordersRender final : public MapLayer {
+ public:
+  float borderShiftY = 0.08f;
+  bool useSameY = false;
+  float singleLBorderLineScaleValue = 1.0f;
+
+  void Clear();
+  void UpdateBorders();
+  void SetActiveStateForBorders(bool active);
+  int PieceCount() const;
+
+  // The sides of a tile that face outside the territory (or the map).
+  static TileBorder GetTileBorder(const Tile& tile, const CommonsEntity::CoreGame::TileSet& territory, int width, int height);
+  // The pieces that outline one tile. Two opposite sides give two lines and a lone tile four, so
+  // every side that faces outside is drawn.
+  static std::vector<CellBorderData> CalculateBorderData(const Tile& tile, const CommonsEntity::CoreGame::TileSet& territory,
+                                                         int width, int height);
+
+ protected:
+  void OnBind() override;
+
+ private:
+  std::vector<std::pair<CommonsEntity::CoreGame::PlayerId, std::vector<Platform::ObjectRef<Platform::SceneObject>>>> borders_;
+};
+
+// One model per building the user knows of, tinted towards its owner's colour.
+class BuildingsRender final : public MapLayer {
+ public:
+  float startYShift = -2.0f;
+  float moveDuraction = 0.6f;
+  float finalYOnDestroy = -1.0f;
+
+  void Clear();
+  void Build();
+  Platform::SceneObject* ModelAt(const Tile& tile) const;
+  int Count() const;
+
+ protected:
+  void OnBind() override;
+
+ private:
+  void InitPlayerBuilding(const CommonsEntity::CoreGame::Player& owner, const CommonsEntity::CoreGame::Building& building);
+  void Remove(const CommonsEntity::CoreGame::Building& building, bool immediate);
+  void HandleMapEvent(MapEventType type, const std::any& payload);
+  bool Known(const Tile& tile) const;
+  TileMap<Platform::ObjectRef<Platform::SceneObject>> byTile_;
+};
+
+// One model per city the user knows of: a tower in its tribe's style, houses by level, walls,
+// and a flag in the owner's colour.
+class CitiesRender final : public MapLayer {
+ public:
+  void Clear();
+  void Build();
+  Platform::SceneObject* CityAt(const Tile& tile) const;
+  int Count() const;
+
+ protected:
+  void OnBind() override;
+
+ private:
+  void MakeCity(const CommonsEntity::CoreGame::City& city);
+  void HandleMapEvent(MapEventType type, const std::any& payload);
+  TileMap<Platform::ObjectRef<Platform::SceneObject>> byTile_;
+};
+
+// Whether the user knows a tile (explored, or the whole map without fog).
+bool UserKnows(const CorePlay& play, const Tile& tile);
+// The colour set of a player's borders and flags: its index, or the neutral set.
+int ColourSetOf(const CommonsEntity::CoreGame::Player& player);
+
+}  // namespace Torvane::Quarn::Game::MapRender

@@ -1,0 +1,155 @@
+#pragma once
+// The player's hands on the map: the camera rig (drag to scroll, wheel and pinch to zoom, a glide
+// after a drag, a spring back into the comfortable zoom range, scripted moves to a point), tap
+// selection, and the day-part lighting of the map.
+#include <functional>
+#include <optional>
+
+#include "map_scene/MapCommonRenderer.h"
+#include "match_client/CorePlayEnums.h"
+#include "platform/Camera.h"
+#include "platform/Quaternion.h"
+#include "platform/Vector2.h"
+#include "platform_render/Light.h"
+
+namespace Torvane::Quarn::Game::MapRender {
+
+class MapSelection;
+
+struct ZoomConfig {
+  float MinZoom = 0.5f, MaxZoom = 30;
+  float ZoomWithWheelStep = 0.05f;
+  float BounceZoomZone = 0.3f;
+  float BounceZoomStrength = 0.01f;
+  float MaxZoomRotation = 30, MinZoomRotation = 48;
+};
+
+enum class CameraEventType : std::int32_t { StartedMove = 0, Move = 1, MoveWithInertia = 2, Zoom = 3, EndMove = 4, EndZoom = 5, StopInertia = 6 };
+
+// The rig: this component's object is the pivot that scrolling moves; the camera hangs below it
+// at `startCameraPos` and moves along the line to the pivot as it zooms, while the pivot pitches
+// from MinZoomRotation (far) to MaxZoomRotation (close). It drives the engine's main camera.
+class CameraNavigation final : public Platform::Component {
+ public:
+  ZoomConfig portraitZoomConfig, landscapeZoomConfig;
+  float BounceOffset = 0.05f;
+  float BounceStrength = 6;
+  float InertiaFading = 0.95f;
+  float MinimalInertia = 0.05f;
+  float InertiaFactor = 3;
+  float StartZoomKof = 0.6f;
+  Vector3 startCameraPos{-0.3f, -1, -81};
+  float FieldOfView = 30;
+  // Pinches whose previous finger distance on the map is below this are skipped: the zoom step
+  // would divide by (nearly) zero.
+  static constexpr float MinPinchDistance = 1e-3f;
+
+  void Bind(CorePlay& play, MapDimension& dimension);
+  void Unbind();
+  void Update() override;
+  void LateUpdate() override;
+
+  const ZoomConfig& GetActiveZoomConfig() const;
+  float GetZoom() const { return zoom_; }
+  void SetZoom(float zoom, float step);
+  void ZoomCamera(float factor) { SetZoom(zoom_ * factor, factor); }
+  void MoveCamera(Vector3 translation, bool allowInertia);
+  void MoveCameraToPoint(float x, float z);
+  // The pinch step of two fingers: their distance on the map now over before; nothing when the
+  // earlier distance is (nearly) zero.
+  static std::optional<float> PinchStep(Vector3 a, Vector3 b, Vector3 previousA, Vector3 previousB);
+  // Where the camera's ray through a screen point meets the map plane (the ray's origin when
+  // it runs parallel to it).
+  Vector3 GetPointWorldPosition(Platform::Vector2 screen) const;
+  Tile CalculateTileForPoint(Platform::Vector2 screen) const;
+  // The rig's camera as the engine draws it (the main camera follows it after the late update).
+  Platform::Camera CurrentCamera() const;
+  // The camera events in order (a test hook and the HUD's bubbles listen here).
+  std::function<void(CameraEventType, Vector3)> OnCameraEvent;
+
+ private:
+  void Report(CameraEventType type, Vector3 v = {});
+  Platform::Transform& CameraTransform() const;
+  void Pinch();
+  CorePlay* play_ = nullptr;
+  MapDimension* dimension_ = nullptr;
+  Platform::ObjectRef<Platform::SceneObject> camera_;
+  float zoom_ = 1;
+  bool moving_ = false;
+  bool dragging_ = false;
+  bool zooming_ = false;
+  // Glide after a drag.
+  Vector3 velocity_{};
+  bool inertiaOn_ = false;
+  bool shifted_ = false;
+  // Zoom spring.
+  bool rollbackOn_ = false;
+  float zoomTo_ = 0;
+};
+
+// Turns a short press-and-release on the map into a tap on a tile. A press fires SelectTile
+// (the layers' press feedback); a tap goes to `OnTap` when set, otherwise it switches the map's
+// tile selection (a second tap on the selected tile clears it).
+class SelectionController final : public Platform::Component {
+ public:
+  float touchThresholdDpx = 0.09f;
+  std::function<void(const Tile&)> OnTap;
+
+  void Bind(CorePlay& play, MapDimension& dimension, MapSelection& selection, CameraNavigation& camera);
+  void Unbind() { play_ = nullptr; }
+  void Update() override;
+  void SwitchTileSelections(const Tile& tile);
+
+ private:
+  bool IsStateAllowSelection() const;
+  CorePlay* play_ = nullptr;
+  MapDimension* dimension_ = nullptr;
+  MapSelection* selection_ = nullptr;
+  CameraNavigation* camera_ = nullptr;
+  Platform::Vector2 startTouchPos_{};
+  bool isBeginTouch_ = false;
+  float touchThreshold_ = 20;
+};
+
+enum class DisplayingQuality : std::int32_t { Low = 0, Medium = 1, High = 2, Ultra = 3 };
+
+// The map's look by day part: the three lights blend to the part's colours and intensities and
+// the sun turns, the sky and the clouds take the part's colours, over `switchDuration` seconds.
+// The quality chooses the shadows once, at bind: none at Low, soft ones otherwise.
+class LightManager final : public Platform::Component {
+ public:
+  struct LightGroup {
+    Platform::Color Main, Add, More;
+    float MainIntensity = 1, AddIntensity = 0.3f, MoreIntensity = 0.2f;
+    Vector3 SunRotation{50, 135, 0};
+    Platform::Color Sky, Cloud;
+    Platform::Color Ambient;
+  };
+  float switchDuration = 2;
+  float animationTime = 1.5f;
+  DisplayingQuality Quality = DisplayingQuality::Medium;
+
+  // The look of each day part.
+  static LightGroup GroupOf(MatchClient::DayPart part);
+
+  void Awake() override;
+  void Bind(CorePlay& play);
+  void Unbind();
+  void Update() override;
+  // Jumps to the end of the running blend (screenshots, tests).
+  void FinishBlend();
+  Platform::Render::Light& MainLight() const { return *lights_[0]; }
+
+ private:
+  void Switch(MatchClient::DayPart part);
+  void Apply(float t);
+  CorePlay* play_ = nullptr;
+  MatchClient::Subscriptions subs_;
+  Platform::Render::Light* lights_[3] = {nullptr, nullptr, nullptr};
+  LightGroup from_{}, to_{};
+  Platform::Quaternion sunFrom_{}, sunTo_{};
+  float elapsed_ = 0;
+  bool blending_ = false;
+};
+
+}  // namespace Torvane::Quarn::Game::MapRender

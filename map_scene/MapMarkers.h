@@ -1,0 +1,110 @@
+#pragma once
+// The map's markers of what the player can do: the selected unit's ring and its move, locked and
+// range targets, its planned route, and the highlights of the user's territory (resource
+// gathering open now, the guidance marker, the inspiration burst).
+#include <vector>
+
+#include "data_keepers/Holder.h"
+#include "data_keepers/ObsList.h"
+#include "map_scene/MapCommonRenderer.h"
+#include "model/state/TileSet.h"
+
+namespace Torvane::Quarn::Game::MapRender {
+
+// What the selected unit can do, as the map shows it. The match's selection logic fills it (a
+// tile in both the move and the teleport list is one target); the markers draw from it.
+class UnitTargets {
+ public:
+  // The selected unit's tile; Tile::None when no unit is selected.
+  Common::DataKeepers::Holder<Tile> SelectedUnitTile{Tile::None};
+  // Whether the selected unit has already moved this turn (the move markers' look).
+  bool UnitMoved = false;
+  Common::DataKeepers::ObsList<Tile> MoveTiles;
+  Common::DataKeepers::ObsList<Tile> TeleportTiles;
+  // Tiles the unit could reach with a technology the player lacks.
+  Common::DataKeepers::ObsList<Tile> NotAvailableTiles;
+  Common::DataKeepers::ObsList<Tile> RangeTiles;
+};
+
+// The selected unit's ring and target markers.
+class SelectedUnitActionsMarkers final : public MapLayer {
+ public:
+  float markerShiftY = 0.1f;
+  UnitTargets* Targets = nullptr;
+
+  // One marker per target tile, whether it came as a move or a teleport target.
+  int MoveMarkers() const;
+  int NotAvailableMarkers() const;
+  int RangeMarkers() const;
+  Platform::SceneObject* Ring() const { return ring_.Get(); }
+
+ protected:
+  void OnBind() override;
+  void OnUnbind() override;
+
+ private:
+  void AddMoveMarker(const Tile& tile);
+  void HideAllMoveMarkers();
+  void RedrawNotAvailable();
+  void RedrawRange();
+  void ShowRing(const Tile& tile);
+  Vector3 MarkerPosition(const Tile& tile) const;
+  TileMap<Platform::ObjectRef<Platform::SceneObject>> moveMarkers_;
+  std::vector<Platform::ObjectRef<Platform::SceneObject>> notAvailablePool_;
+  std::vector<Platform::ObjectRef<Platform::SceneObject>> rangeMarkers_;
+  Platform::ObjectRef<Platform::SceneObject> ring_;
+};
+
+// The planned route of the selected unit: a circle where it started the turn, one where it
+// stands, a big dot on each tile between and small dots every world unit along each step.
+class UnitPathsRender final : public MapLayer {
+ public:
+  float markerShiftY = 0.3f;
+
+  // `route`: the tiles from the start of the turn to the unit's tile, both included.
+  void ShowRoute(const std::vector<Tile>& route);
+  void ClearAllPaths();
+  const std::vector<Platform::ObjectRef<Platform::SceneObject>>& PathObjects() const { return paths_; }
+  // The points from `from` towards `to` every `spacing` world units, both ends left out.
+  static std::vector<Vector3> FindAllPoints(Vector3 from, Vector3 to, float spacing);
+
+ private:
+  Vector3 PositionOf(const Tile& tile) const;
+  Platform::SceneObject& Marker(const Tile& tile, MarkerKind kind, float scale);
+  std::vector<Platform::ObjectRef<Platform::SceneObject>> paths_;
+};
+
+// Highlights over the user's territory. The resource highlights hang under a root of their own
+// that stays active, so they show through the whole planning phase; the guidance marker (a tile
+// or a unit) has its own root, shown and hidden on request.
+class HighlightsManager final : public MapLayer {
+ public:
+  // Rebuilds the resource highlights over the user's territory.
+  void HighlightAllPlayerTerritory();
+  void HighlightResources(const std::vector<Tile>& tiles);
+  void CleanUpHighlights();
+  // Shows the guidance marker on a tile (a unit's when `unit`); Tile::None only hides.
+  void Show(const Tile& tile, bool unit);
+  void Hide();
+  // The user's tiles where a resource-gathering action is open now.
+  std::vector<Tile> CalculateResourcesAvaliable(const std::vector<Tile>& tiles) const;
+  void ShowInspirationAnimation();
+
+  Platform::SceneObject* HighlightAt(const Tile& tile) const;
+  int HighlightCount() const { return static_cast<int>(highlights_.size()); }
+  Platform::SceneObject* Guidance() const { return guidance_.Get(); }
+  bool ResourceHighlightsVisible() const;
+
+ protected:
+  void OnBind() override;
+  void OnUnbind() override;
+
+ private:
+  void Destroy(const Tile& tile);
+  Platform::Transform& ResourceRoot();
+  Platform::ObjectRef<Platform::SceneObject> resourceRoot_;
+  Platform::ObjectRef<Platform::SceneObject> guidance_;
+  TileMap<Platform::ObjectRef<Platform::SceneObject>> highlights_;
+};
+
+}  // namespace Torvane::Quarn::Game::MapRender

@@ -1,0 +1,81 @@
+#pragma once
+// The root of the match map: makes the layers' scene objects and binds them to the running match
+// in their fixed order (the order in which they hear every map event), and the selection marker.
+//
+//   MapRenderManager& map = engine.CreateObject<MapRenderManager>("Map");
+//   map.Bind(corePlay);   // layers listen from now on; the map builds on MapEvents Init
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "data_keepers/Holder.h"
+#include "map_scene/MapCommonRenderer.h"
+#include "map_scene/MapElements.h"
+#include "map_scene/MapMarkers.h"
+#include "map_scene/TileLayers.h"
+
+namespace Torvane::Quarn::Game::MapRender {
+
+// The selection as the map shows it: the selected tile (Tile::None when none). The match's
+// selection logic writes it; the marker layers read it.
+class MapSelection {
+ public:
+  Common::DataKeepers::Holder<Tile> SelectedTile{Tile::None};
+};
+
+// A marker on the selected tile.
+class SelectedTileIndicator final : public MapLayer {
+ public:
+  MapSelection* Selection = nullptr;
+  Platform::SceneObject* Marker() const { return marker_.Get(); }
+
+ protected:
+  void OnBind() override;
+  void OnUnbind() override;
+
+ private:
+  void Show(const Tile& tile);
+  Platform::ObjectRef<Platform::SceneObject> marker_;
+};
+
+class MapRenderManager final : public Platform::Component {
+ public:
+  // The number of layer slots in the bind order; the unit and projectile layers are slots of
+  // their own libraries and stay empty here.
+  static constexpr int LayerSlots = 19;
+
+  void Awake() override;
+  void OnDestroy() override;
+  void Bind(CorePlay& play);
+  void Unbind();
+
+  MapDimension mapDimension;
+  MapSelection Selection;
+  UnitTargets Targets;
+  SceneRandom Random;
+
+  TerrainView* terrainView = nullptr;
+  ResourcesView* resourcesView = nullptr;
+  EnvResourcesView* envResourcesView = nullptr;
+  DecorationView* decorationView = nullptr;
+  CitiesRender* citiesRender = nullptr;
+  CitiesBordersRender* citiesBordersRender = nullptr;
+  FogOfUnknownManager* fogOfUnknownManager = nullptr;
+  SelectedTileIndicator* selectedTileIndicator = nullptr;
+  BuildingsRender* buildingsRender = nullptr;
+  RoadsView* roadsView = nullptr;
+  SelectedUnitActionsMarkers* actionsMarker = nullptr;
+  UnitPathsRender* unitPathsRender = nullptr;
+  HighlightsManager* highlightsManager = nullptr;
+
+  // The bound layers in bind order.
+  const std::vector<MapLayer*>& Layers() const { return layers_; }
+
+ private:
+  template <class L>
+  L* Add(const char* name);
+  std::vector<MapLayer*> layers_;
+  CorePlay* play_ = nullptr;
+};
+
+}  // namespace Torvane::Quarn::Game::MapRender

@@ -1,0 +1,314 @@
+// What the layers put on the map and how they answer map events: terrain, resources,
+// environment, roads, fog clouds and borders.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "SceneFixture.h"
+#include "match_client/InitCorePlayLogic.h"
+#include "model/state/TileSet.h"
+#include "model/state/game/GameInfoEntity.h"
+#include "model/state/game/GameState.h"
+#include "model/state/map/Cell.h"
+#include "model/state/map/MapData.h"
+#include "model/state/player/Player.h"
+#include "platform/Quaternion.h"
+
+namespace MapSceneTests {
+namespace {
+
+using Torvane::CommonsEntity::CoreGame::TileSet;
+using Torvane::CommonsEntity::Map::EnviromentResourceTypeEnum;
+using Torvane::CommonsEntity::Map::ResourceTypeEnum;
+using Torvane::MatchClient::MapEventType;
+
+float Yaw(const Platform::SceneObject& o) {
+  const float y = std::round(o.GetTransform().LocalEulerAngles().y);
+  return y == 360 ? 0 : y;
+}
+
+TEST(TerrainLayer, TilesSkirtsGridAndOutOfSight) {
+  auto state = SmallState(3, 2);
+  HeadlessScene s(state);
+  s.Cell(2, 1).TerrainTypeCell = TerrainTypeEnum::DeepWater;
+  s.Cell(0, 1).TerrainTypeCell = TerrainTypeEnum::ShallowWater;
+  s.Cell(1, 0).TerrainTypeCell = TerrainTypeEnum::Void;
+  s.Cell(1, 1).Height = 2;
+  s.Build();
+  auto& terrain = *s.map.terrainView;
+  EXPECT_EQ(terrain.MeshAt(1, 0), nullptr);
+  ASSERT_NE(terrain.GridAt(Tile(1, 0)), nullptr) << "a void tile still has its grid cell";
+  EXPECT_EQ(terrain.MeshAt(2, 1)->Name(), "Water_2_1");
+  EXPECT_EQ(terrain.MeshAt(0, 0)->Name(), "Tile_0_0");
+  EXPECT_FLOAT_EQ(terrain.MeshAt(1, 1)->GetTransform().Position().y, 1.5f);
+  // Skirts: the corner water tile has both, a last-row water tile one, land none.
+  EXPECT_EQ(terrain.SideCount(Tile(2, 1)), 2);
+  EXPECT_EQ(terrain.SideCount(Tile(0, 1)), 1);
+  EXPECT_EQ(terrain.SideCount(Tile(1, 1)), 0);
+
+  TileSet dark;
+  dark.Add(Tile(0, 0));
+  dark.Add(Tile(2, 1));
+  dark.Add(Tile(1, 0));  // no model: skipped
+  s.Fire(MapEventType::BlackOutTiles, std::any(dark));
+  // Out of sight: the darker palette.
+  auto palette = [&](int x, int y) {
+    return terrain.MeshAt(x, y)->GetComponent<Platform::Render::MeshRenderer>()->Material.GetTexture(Platform::Render::Material::MainTexture);
+  };
+  auto model = [&](int x, int y) { return HeadlessScene::Model(*terrain.MeshAt(x, y)); };
+  EXPECT_EQ(palette(0, 0), MapKit::DarkPalette);
+  EXPECT_EQ(palette(2, 1), MapKit::DarkPalette);
+  EXPECT_EQ(palette(1, 1), MapKit::Palette);
+
+  // Back in sight: rebuilt with the model's own look, one grid cell, no duplicate.
+  s.Cell(0, 0).TerrainTypeCell = TerrainTypeEnum::Desert;
+  TileSet changed;
+  changed.Add(Tile(0, 0));
+  s.Fire(MapEventType::ChangeTerrain, std::any(changed));
+  s.Frames(1);
+  EXPECT_EQ(model(0, 0), MapKit::Terrain(TerrainTypeEnum::Desert, true));
+  EXPECT_EQ(palette(0, 0), MapKit::Palette);
+  int grids = 0;
+  for (auto* c : terrain.Root().Children()) grids += c->Object().Name() == "Grid_0_0" && !c->Object().PendingDestroy();
+  EXPECT_EQ(grids, 1);
+
+  s.Fire(MapEventType::StartTerraformingTile, std::any(Tile(1, 1)));
+  s.Fire(MapEventType::StartTerraformingTile, std::any(Tile(1, 1)));
+  EXPECT_TRUE(terrain.HasTerraforming(Tile(1, 1)));
+  EXPECT_EQ(terrain.MeshAt(1, 1)->GetTransform().ChildCount(), 1);
+  s.Fire(MapEventType::CanceledTerraformingTile, std::any(Tile(1, 1)));
+  EXPECT_FALSE(terrain.HasTerraforming(Tile(1, 1)));
+}
+
+TEST(ContentLayers, ResourcesEnvironmentAndDecorations) {
+  auto state = SmallState(4, 2);
+  HeadlessScene s(state);
+  s.Cell(0, 0).ResourceType = ResourceTypeEnum::Ruins;
+  s.Cell(1, 0).EnviromentResourceType = EnviromentResourceTypeEnum::Forest;
+  s.Cell(1, 0).ResourceType = ResourceTypeEnum::Animals;
+  s.Cell(2, 0).EnviromentResourceType = EnviromentResourceTypeEnum::Forest;
+  s.Cell(3, 0).EnviromentResourceType = EnviromentResourceTypeEnum::Hill;
+  s.Cell(3, 0).ResourceType = ResourceTypeEnum::Mine;
+  s.Cell(0, 1).TerrainTypeCell = TerrainTypeEnum::ShallowWater;
+  s.Cell(0, 1).EnviromentResourceType = EnviromentResourceTypeEnum::Reefs;
+  s.Cell(0, 1).DecorationId = 3;
+  s.Cell(1, 1).DecorationId = 2;
+  s.Cell(1, 1).DecorationAngle = 90;
+  s.Build();
+  auto& res = *s.map.resourcesView;
+  auto& env = *s.map.envResourcesView;
+  auto& deco = *s.map.decorationView;
+  EXPECT_EQ(res.KindAt(0, 0), ResourceTypeEnum::Ruins);
+  ASSERT_NE(res.GlowAt(0, 0), nullptr);
+  EXPECT_EQ(res.MeshAt(0, 0)->Name(), "Res_0_0");
+  // A forest with something on it leaves room: the clearing variant.
+  EXPECT_NE(HeadlessScene::Model(*env.MeshAt(1, 0)).find("GrasslandForestWithBuildingTiles_"), std::string::npos);
+  EXPECT_NE(HeadlessScene::Model(*env.MeshAt(2, 0)).find("GrasslandForests_"), std::string::npos);
+  EXPECT_EQ(HeadlessScene::Model(*env.MeshAt(0, 1)), MapKit::Reefs());
+  // The hill stands on the ground; the mine on it 2 higher.
+  EXPECT_FLOAT_EQ(env.MeshAt(3, 0)->GetTransform().Position().y, 0);
+  EXPECT_FLOAT_EQ(res.MeshAt(3, 0)->GetTransform().Position().y, 2);
+  // Water decorations come from the tundra family; the angle turns the model.
+  EXPECT_EQ(HeadlessScene::Model(*deco.MeshAt(0, 1)), MapKit::Decoration(TerrainFamily::Tundra, 2));
+  EXPECT_EQ(Yaw(*deco.MeshAt(1, 1)), 90);
+
+  // A ruins tile rebuilt keeps exactly one glow.
+  TileSet again;
+  again.Add(Tile(0, 0));
+  s.Fire(MapEventType::ChangeTerrain, std::any(again));
+  s.Frames(1);
+  int glows = 0;
+  for (auto* c : res.MeshAt(0, 0)->GetTransform().Children()) glows += c->Object().Name() == "RuinsGlow_0_0";
+  EXPECT_EQ(glows, 1);
+
+  // Exploring the ruins: the glow goes, the old model sinks away, the new resource stands at once.
+  auto* ruins = res.MeshAt(0, 0);
+  s.Cell(0, 0).ResourceType = ResourceTypeEnum::Fruits;
+  s.Fire(MapEventType::ChangeResource, std::any(Tile(0, 0)));
+  EXPECT_EQ(res.GlowAt(0, 0), nullptr);
+  EXPECT_EQ(res.KindAt(0, 0), ResourceTypeEnum::Fruits);
+  EXPECT_NE(res.MeshAt(0, 0), ruins);
+  Platform::ObjectRef<Platform::SceneObject> sinking(*ruins);
+  s.Frames(12);
+  EXPECT_TRUE(sinking.Destroyed());
+}
+
+TEST(RoadsLayer, PiecesTurnTowardsRoadNeighbours) {
+  auto state = SmallState(5, 4);
+  HeadlessScene s(state);
+  auto road = [&](int x, int y) { s.Cell(x, y).HaveRoad = true; };
+  road(0, 0);  // alone in the corner
+  road(3, 0);
+  road(4, 0);  // a pair along the top row, on the map's edge
+  // A junction at (2, 2) with five road neighbours.
+  road(2, 2);
+  road(1, 2);
+  road(3, 2);
+  road(2, 3);
+  road(1, 3);
+  road(3, 3);
+  s.Build();
+  auto& roads = *s.map.roadsView;
+  auto names = [&](const Tile& t) {
+    std::vector<std::pair<std::string, float>> out;
+    for (auto* p : roads.PiecesAt(t)) out.emplace_back(HeadlessScene::Model(*p), Yaw(*p));
+    return out;
+  };
+  using P = std::vector<std::pair<std::string, float>>;
+  EXPECT_EQ(names(Tile(0, 0)), (P{{MapKit::Road(RoadPiece::Center), 0}}));
+  EXPECT_EQ(names(Tile(3, 0)), (P{{MapKit::Road(RoadPiece::Line), 180}, {MapKit::Road(RoadPiece::Center), 0}}));
+  EXPECT_EQ(names(Tile(4, 0)), (P{{MapKit::Road(RoadPiece::Line), 0}, {MapKit::Road(RoadPiece::Center), 0}}));
+  const auto junction = names(Tile(2, 2));
+  ASSERT_EQ(junction.size(), 7u);
+  EXPECT_EQ(junction.back().first, MapKit::Road(RoadPiece::Sign));
+  EXPECT_EQ(roads.PiecesAt(Tile(2, 2)).front()->Name(), "Road_2_2");
+
+  // The same junction on water has no sign.
+  s.Cell(2, 2).TerrainTypeCell = TerrainTypeEnum::ShallowWater;
+  s.Fire(MapEventType::HideRoads, std::any(TileSet::InitWithTile(Tile(2, 2))));
+  EXPECT_TRUE(roads.PiecesAt(Tile(2, 2)).empty());
+  s.Fire(MapEventType::CreateRoad, std::any(Tile(2, 2)));
+  const auto wet = names(Tile(2, 2));
+  EXPECT_EQ(wet.size(), 6u);
+  EXPECT_EQ(wet.back().first, MapKit::Road(RoadPiece::WaterCenter));
+
+  // A new road in the corner redraws the clipped 3 x 3 square: 4 tiles, 4 effects; the
+  // neighbour grows a half towards it.
+  auto effects = [&] {
+    int n = 0;
+    for (auto* c : roads.Root().Children()) n += c->Object().Name().rfind("Effect_", 0) == 0 && !c->Object().PendingDestroy();
+    return n;
+  };
+  const int before = effects();
+  road(4, 3);
+  road(3, 3);
+  s.Fire(MapEventType::CreateRoad, std::any(Tile(4, 3)));
+  EXPECT_EQ(effects() - before, 4);
+  EXPECT_EQ(names(Tile(4, 3)).size(), 3u);  // halves to (3, 3) and (3, 2), the centre
+  // On a tile that already shows pieces nothing happens.
+  s.Fire(MapEventType::CreateRoad, std::any(Tile(4, 3)));
+  EXPECT_EQ(effects() - before, 4);
+  s.Fire(MapEventType::HideRoads, std::any(TileSet::InitWithTile(Tile(1, 1))));  // no pieces: nothing
+}
+
+TEST(FogLayer, CloudsOverUnexploredTilesShrinkOnce) {
+  auto state = SmallState(6, 3);
+  auto& user = UserOf(*state);
+  user.ExploredTerritory.Clear();
+  user.ExploredTerritory.Add(Tile(2, 1));
+  HeadlessScene s(state);
+  auto& fog = *s.map.fogOfUnknownManager;
+  fog.CreateFogInTileProbability = -1;  // every candidate gets a cloud
+  s.Build();
+  EXPECT_EQ(fog.CloudAt(Tile(2, 1)), nullptr) << "explored";
+  EXPECT_EQ(fog.CloudAt(Tile(1, 0)), nullptr) << "its lower-right neighbour is explored";
+  ASSERT_NE(fog.CloudAt(Tile(0, 0)), nullptr);
+  EXPECT_NE(fog.CloudAt(Tile(5, 0)), nullptr) << "the last column";
+  EXPECT_EQ(fog.CloudAt(Tile(0, 0))->Name(), "Cloud_0_0");
+  const float y = fog.CloudAt(Tile(0, 0))->GetTransform().Position().y;
+  EXPECT_GE(y, fog.MinCloudPosY);
+  EXPECT_LT(y, fog.MaxCloudPosY);
+
+  // Revealed through the explored list and through SeenTiles: one shrink, one effect.
+  Platform::ObjectRef<Platform::SceneObject> cloud(*fog.CloudAt(Tile(0, 0)));
+  user.ExploredTerritory.Add(Tile(0, 0));
+  s.Fire(MapEventType::SeenTiles, std::any(TileSet::InitWithTile(Tile(0, 0))));
+  EXPECT_EQ(fog.CloudAt(Tile(0, 0)), nullptr);
+  EXPECT_EQ(fog.ExplorationEffects(), 1);
+  s.Frames(12);
+  EXPECT_TRUE(cloud.Destroyed());
+
+  // Tiles an ancient map will show: one marker per tile, all gone when the list is cleared.
+  user.OneTimeVisibleTerritory.Add(Tile(4, 0));
+  user.OneTimeVisibleTerritory.Add(Tile(5, 0));
+  EXPECT_EQ(fog.WillShowEffects(), 2);
+  user.OneTimeVisibleTerritory.Clear();
+  EXPECT_EQ(fog.WillShowEffects(), 0);
+
+  // No draw is a cloud at the threshold; every draw above it is.
+  fog.CreateFogInTileProbability = 99;
+  s.match.FireInit();
+  s.Frames(10);
+  int clouds = 0;
+  for (int x = 0; x < 6; ++x)
+    for (int yy = 0; yy < 3; ++yy) clouds += fog.CloudAt(Tile(x, yy)) != nullptr;
+  EXPECT_EQ(clouds, 0);
+}
+
+TEST(FogLayer, NoCloudsWithoutFog) {
+  auto state = SmallState(4, 4);
+  UserOf(*state).ExploredTerritory.Clear();
+  state->GameInfo->DisabledFog = true;
+  HeadlessScene s(state);
+  s.Build();
+  for (int x = 0; x < 4; ++x)
+    for (int y = 0; y < 4; ++y) EXPECT_EQ(s.map.fogOfUnknownManager->CloudAt(Tile(x, y)), nullptr);
+}
+
+// Territory drawings: "#" owned, "." not; one row per string.
+TileSet Territory(const std::vector<std::string>& rows) {
+  TileSet t;
+  for (int y = 0; y < static_cast<int>(rows.size()); ++y) {
+    for (int x = 0; x < static_cast<int>(rows[static_cast<std::size_t>(y)].size()); ++x) {
+      if (rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] == '#') t.Add(Tile(x, y));
+    }
+  }
+  return t;
+}
+
+TEST(BorderLayer, PiecesOutlineEverySideFacingOut) {
+  using B = BorderType;
+  using D = std::vector<CellBorderData>;
+  struct Case {
+    const char* name;
+    std::vector<std::string> map;
+    Tile tile;
+    D expected;
+  };
+  const Case cases[] = {
+      {"top edge", {".....", ".###.", ".###.", ".###.", "....."}, {2, 1}, {{B::Line, 0}}},
+      {"left edge", {".....", ".###.", ".###.", ".###.", "....."}, {1, 2}, {{B::Line, -270}}},
+      {"right edge", {".....", ".###.", ".###.", ".###.", "....."}, {3, 2}, {{B::Line, -90}}},
+      {"bottom edge", {".....", ".###.", ".###.", ".###.", "....."}, {2, 3}, {{B::Line, -180}}},
+      {"top-right corner", {".....", ".###.", ".###.", ".###.", "....."}, {3, 1}, {{B::Corner, 0}}},
+      {"bottom-left corner", {".....", ".###.", ".###.", ".###.", "....."}, {1, 3}, {{B::Corner, 180}}},
+      {"a strip: two parallel lines", {".....", ".###.", "....."}, {2, 1}, {{B::Line, 0}, {B::Line, -180}}},
+      {"a column: two parallel lines", {".#.", ".#.", ".#."}, {1, 1}, {{B::Line, -270}, {B::Line, -90}}},
+      {"end of a strip", {".....", ".###.", "....."}, {3, 1}, {{B::ThreeLine, 270}}},
+      {"a lone tile: all four sides", {"...", ".#.", "..."}, {1, 1}, {{B::Line, 0}, {B::Line, -90}, {B::Line, -180}, {B::Line, -270}}},
+      {"inside", {".....", ".###.", ".###.", ".###.", "....."}, {2, 2}, {}},
+      {"map edge counts as outside", {"##", "##"}, {0, 0}, {{B::Corner, 90}}},
+      {"inner corner", {"##.", "###", "###"}, {1, 1}, {{B::InnerCorner, 0}}},
+  };
+  for (const Case& c : cases) {
+    const TileSet t = Territory(c.map);
+    const int w = static_cast<int>(c.map[0].size()), h = static_cast<int>(c.map.size());
+    EXPECT_EQ(CitiesBordersRender::CalculateBorderData(c.tile, t, w, h), c.expected) << c.name;
+  }
+}
+
+TEST(BorderLayer, RedrawsOnlyWhatTheUserSees) {
+  auto state = SmallState(5, 5);
+  auto& user = UserOf(*state);
+  user.OwnedTerritory = Territory({".....", ".##..", ".##..", ".....", "....."});
+  user.VisibleTerritory.Remove(Tile(2, 2));
+  HeadlessScene s(state);
+  s.Build();
+  auto& borders = *s.map.citiesBordersRender;
+  EXPECT_EQ(borders.PieceCount(), 3);  // three corners; the unseen tile has none
+  user.OwnedTerritory.Add(Tile(3, 1));
+  s.Fire(MapEventType::UpdateCityTerritory, std::any());
+  s.Frames(1);
+  EXPECT_EQ(borders.PieceCount(), 4);  // (1,1) corner, (2,1) line, (3,1) three-line, (1,2) corner
+  int live = 0;
+  for (auto* c : borders.Root().Children()) live += !c->Object().PendingDestroy();
+  EXPECT_EQ(live, 4) << "the old pieces are gone";
+  borders.SetActiveStateForBorders(false);
+  for (auto* c : borders.Root().Children()) {
+    if (!c->Object().PendingDestroy()) EXPECT_FALSE(c->Object().ActiveSelf());
+  }
+}
+
+}  // namespace
+}  // namespace MapSceneTests

@@ -1,0 +1,113 @@
+// The selected unit's markers, its route and the territory highlights.
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "model/state/game/GameState.h"
+#include "model/state/player/Player.h"
+
+namespace MapSceneTests {
+namespace {
+
+using Torvane::MatchClient::CorePlayState;
+using Torvane::MatchClient::MapEventType;
+
+TEST(UnitMarkers, OneMarkerPerTargetTileAndPooledLockedMarkers) {
+  HeadlessScene s(SmallState(8, 8), SmallUser());
+  auto& targets = s.map.Targets;
+  auto& markers = *s.map.actionsMarker;
+  targets.SelectedUnitTile.Set(Tile(3, 3));
+  ASSERT_NE(markers.Ring(), nullptr);
+  EXPECT_EQ(s.map.mapDimension.TileAt(markers.Ring()->GetTransform().Position().x, markers.Ring()->GetTransform().Position().z),
+            Tile(3, 3));
+  // Teleport targets are move targets too: the tiles in both lists have one marker each.
+  for (const Tile t : {Tile(3, 4), Tile(4, 4), Tile(6, 6)}) targets.MoveTiles.Add(t);
+  for (const Tile t : {Tile(6, 6), Tile(7, 7)}) targets.TeleportTiles.Add(t);
+  EXPECT_EQ(markers.MoveMarkers(), 4);
+  int named = 0;
+  for (auto* c : markers.Root().Children()) named += c->Object().Name() == "MoveMarker_" + Tile(6, 6).ToString();
+  EXPECT_EQ(named, 1);
+  targets.MoveTiles.Clear();
+  EXPECT_EQ(markers.MoveMarkers(), 0);
+  s.Frames(5);
+  for (auto* c : markers.Root().Children()) EXPECT_NE(c->Object().Name().rfind("MoveMarker_", 0), 0u) << "hidden markers go away";
+
+  // Locked tiles reuse their markers across redraws.
+  targets.NotAvailableTiles.Add(Tile(1, 1));
+  targets.NotAvailableTiles.Add(Tile(1, 2));
+  EXPECT_EQ(markers.NotAvailableMarkers(), 2);
+  const int children = markers.Root().ChildCount();
+  targets.NotAvailableTiles.Clear();
+  EXPECT_EQ(markers.NotAvailableMarkers(), 0);
+  targets.NotAvailableTiles.Add(Tile(5, 1));
+  EXPECT_EQ(markers.NotAvailableMarkers(), 1);
+  EXPECT_EQ(markers.Root().ChildCount(), children);
+
+  targets.RangeTiles.Add(Tile(2, 2));
+  targets.RangeTiles.Add(Tile(2, 3));
+  EXPECT_EQ(markers.RangeMarkers(), 2);
+  targets.RangeTiles.Clear();
+  EXPECT_EQ(markers.RangeMarkers(), 0);
+  targets.SelectedUnitTile.Set(Tile::None);
+  EXPECT_EQ(markers.Ring(), nullptr);
+}
+
+TEST(UnitRoute, CirclesDotsAndStepPoints) {
+  const auto points = UnitPathsRender::FindAllPoints({0, 0, 0}, {5, 0, 0}, 1);
+  ASSERT_EQ(points.size(), 4u);
+  EXPECT_EQ(points.front(), (Vector3{1, 0, 0}));
+  EXPECT_EQ(points.back(), (Vector3{4, 0, 0}));
+  EXPECT_TRUE(UnitPathsRender::FindAllPoints({0, 0, 0}, {0, 0, 0}, 1).empty());
+
+  HeadlessScene s(SmallState(8, 8), SmallUser());
+  auto& paths = *s.map.unitPathsRender;
+  paths.ShowRoute({Tile(1, 1), Tile(2, 1), Tile(3, 2)});
+  // Start and end circles, one big dot between, 4 step points on the straight step and
+  // 7 on the diagonal one (5 x sqrt 2 world units).
+  EXPECT_EQ(paths.PathObjects().size(), 2u + 1u + 4u + 7u);
+  EXPECT_EQ(paths.PathObjects()[0].Get()->Name(), "Point_" + Tile(1, 1).ToString());
+  paths.ShowRoute({});
+  EXPECT_TRUE(paths.PathObjects().empty());
+  EXPECT_EQ(paths.Root().ChildCount(), 0) << "cleared at once";
+}
+
+TEST(TerritoryHighlights, ResourceHighlightsShowThroughThePlanningPhase) {
+  auto played = Played(11, 30, 3);
+  HeadlessScene s(played.State, played.User);
+  auto& highlights = *s.map.highlightsManager;
+  const auto& user = s.match.play.UserPlayer();
+  s.match.play.State.Set(CorePlayState::PlaningPhase);
+  ASSERT_GT(highlights.HighlightCount(), 0) << "a seeded match's territory has something to gather";
+  for (int x = 0; x < 30; ++x) {
+    for (int y = 0; y < 30; ++y) {
+      if (highlights.HighlightAt(Tile(x, y)) != nullptr) EXPECT_TRUE(user.OwnedTerritory.Contains(Tile(x, y)));
+    }
+  }
+  // Shown and hidden guidance leaves them in sight.
+  highlights.Show(user.OwnedTerritory.RawList().front(), true);
+  EXPECT_TRUE(highlights.Guidance()->ActiveInHierarchy());
+  highlights.Hide();
+  EXPECT_FALSE(highlights.Guidance()->ActiveInHierarchy());
+  EXPECT_TRUE(highlights.ResourceHighlightsVisible());
+  // Two events for one tile never leave two highlights on it.
+  const Tile lit = [&] {
+    for (const Tile& t : user.OwnedTerritory) {
+      if (highlights.HighlightAt(t) != nullptr) return t;
+    }
+    return Tile::None;
+  }();
+  const int before = highlights.HighlightCount();
+  s.match.play.MapEvents.Fire(MapEventType::ChangeResource, std::any(lit));
+  s.match.play.MapEvents.Fire(MapEventType::ChangeResource, std::any(lit));
+  EXPECT_EQ(highlights.HighlightCount(), before);
+  s.Frames(1);
+  int onTile = 0;
+  for (auto* c : highlights.Root().GetChild(0).Children()) {
+    onTile += !c->Object().PendingDestroy() && c->Object().Name() == "HighLight_" + std::to_string(lit.X) + "_" + std::to_string(lit.Y);
+  }
+  EXPECT_EQ(onTile, 1);
+  s.match.play.State.Set(CorePlayState::MovePhase);
+  EXPECT_EQ(highlights.HighlightCount(), 0);
+}
+
+}  // namespace
+}  // namespace MapSceneTests
