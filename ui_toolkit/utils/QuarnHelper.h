@@ -3,7 +3,11 @@
 // coefficient, child counting, pivot moves and range remapping. Main thread only.
 #include <functional>
 
+namespace Common::Quarn::Api::L10n {
+class LocaleApi;
+}
 namespace Torvane::Platform {
+class Component;
 class Transform;
 namespace UI {
 class RectTransform;
@@ -31,6 +35,9 @@ class QuarnHelper {
 
   // The number of direct children whose object is itself active.
   static int GetActiveChild(const Torvane::Platform::Transform& parent);
+  // Localises a view's texts: every label on its object and below (inactive ones too) whose
+  // object's name is a key of the table takes that text; other labels keep theirs.
+  static void Localise(Torvane::Platform::Component& view, const Api::L10n::LocaleApi& locale);
   // Moves the pivot and the position together, so the rectangle stays where it was.
   static void SetPivot(Torvane::Platform::UI::RectTransform& rect, float x, float y);
 };
