@@ -68,6 +68,11 @@ class BindableMono<void> : public Torvane::Platform::Component {
   virtual const CanvasList& GetCanvases() = 0;
   // The device back action; true when the view handled it.
   virtual bool HandleBack() = 0;
+  // A model to show the view with in tools and checks (a default-made one unless the view
+  // offers a richer sample); none when the model type cannot be made.
+  virtual ViewModel SampleModel() const = 0;
+  // Adds the names of the links the view needs that its template left empty.
+  virtual void MissingReferences(std::vector<std::string>& /*out*/) const {}
 
  protected:
   virtual void OnBind() = 0;
@@ -137,6 +142,15 @@ class BindableMono : public BindableMono<void>, public Common::Bind::IBindable<T
 
   const CanvasList& GetCanvases() override { return Detail::FindCanvases(Object(), canvasCache_); }
   bool HandleBack() override { return false; }
+  ViewModel SampleModel() const override {
+    if constexpr (Detail::SharedRecord<T>::value) {
+      using R = typename Detail::SharedRecord<T>::Type;
+      if constexpr (std::is_default_constructible_v<R>) return ViewModel(std::make_shared<R>());
+      return nullptr;
+    } else {
+      return ViewModel::Value(T{});
+    }
+  }
   // The close button's action: the same path as the back action.
   virtual void DefaultAction() { HandleBack(); }
 
@@ -144,6 +158,7 @@ class BindableMono : public BindableMono<void>, public Common::Bind::IBindable<T
   void OnBind() override {}
   void OnUnbind() override {}
 
+ public:
   // ---- binding operations ----
 
   // The label shows the holder's value (or `transformer()`), now and on every change.
@@ -237,6 +252,7 @@ class BindableMono : public BindableMono<void>, public Common::Bind::IBindable<T
   template <class V>
   static void BindDropdown(Torvane::Platform::UI::Dropdown& dropdown, const std::vector<V>& presetsList,
                            const V& selectedRow) {
+    const int previous = dropdown.Value();  // the engine's dropdown forgets it when cleared
     dropdown.ClearOptions();
     const std::string selected = Common::DataKeepers::ToText(selectedRow);
     std::vector<std::string> options;
@@ -247,7 +263,7 @@ class BindableMono : public BindableMono<void>, public Common::Bind::IBindable<T
       if (options.back() == selected) chosen = static_cast<int>(i);
     }
     dropdown.AddOptions(options);
-    if (chosen >= 0) dropdown.SetValueWithoutNotify(chosen);
+    dropdown.SetValueWithoutNotify(chosen >= 0 ? chosen : previous);
   }
   // Binds a child view for as long as this view stays bound; a null record model unbinds it.
   template <class M>
@@ -308,6 +324,11 @@ class BindableMono : public BindableMono<void>, public Common::Bind::IBindable<T
     AddUnbind([dict, k] { dict->RemoveListener(k); });
   }
 
+  // Adds `name` to `out` when `link` is null (for MissingReferences).
+  template <class P>
+  static void Require(const P* link, const char* name, std::vector<std::string>& out) {
+    if (link == nullptr) out.emplace_back(name);
+  }
   // Registers an action that the next unbind runs.
   void AddUnbind(std::function<void()> action) { _bindable.UnbindActions.push_back(std::move(action)); }
 

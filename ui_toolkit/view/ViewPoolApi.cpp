@@ -4,6 +4,10 @@
 #include "data_keepers/ValidateCondition.h"
 #include "platform/Engine.h"
 #include "platform_templates/Template.h"
+// The stored forms of the toolkit's components register with the record registry wherever the
+// pool is linked, so every template a view manager loads can name them.
+#include "ui_toolkit/generic/GenericViews.h"
+#include "ui_toolkit/templates/ToolkitData.h"
 #include "ui_toolkit/utils/QuarnHelper.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 

@@ -62,9 +62,20 @@ void InfoPopupData::Clear() {
 
 // ---- Views ----
 
-Views::Views() : _pool([] { return std::make_shared<PendingViewData>(); }), self_(std::shared_ptr<void>(), this) {}
+namespace {
+Views* gViews = nullptr;
+Toasts* gToasts = nullptr;
+}  // namespace
 
-Views::~Views() = default;
+Views::Views() : _pool([] { return std::make_shared<PendingViewData>(); }), self_(std::shared_ptr<void>(), this) {
+  gViews = this;
+}
+
+Views::~Views() {
+  if (gViews == this) gViews = nullptr;
+}
+
+Views* Views::Current() { return gViews; }
 
 bool Views::BeginViewChange(bool show, ViewType type, const ViewModel& model, ViewLayer layer, bool addToHistory) {
   if (!_viewManager.Mutating()) return false;
@@ -252,7 +263,15 @@ ViewModel Views::ResolveModel(ViewType type) {
 
 Toasts::Toasts(Views& views, std::function<const std::string*(std::int32_t)> lookUp,
                std::function<void(std::function<void()>)> runOnMain, std::function<bool()> isMainThread)
-    : views_(views), lookUp_(std::move(lookUp)), runOnMain_(std::move(runOnMain)), isMainThread_(std::move(isMainThread)) {}
+    : views_(views), lookUp_(std::move(lookUp)), runOnMain_(std::move(runOnMain)), isMainThread_(std::move(isMainThread)) {
+  gToasts = this;
+}
+
+Toasts::~Toasts() {
+  if (gToasts == this) gToasts = nullptr;
+}
+
+Toasts* Toasts::Current() { return gToasts; }
 
 void Toasts::ShowToast(std::int32_t keyHash) {
   const std::string* text = lookUp_ ? lookUp_(keyHash) : nullptr;

@@ -115,6 +115,8 @@ class Views final : public IViews {
 
   Views();
   ~Views() override;
+  // The facade made last (the generic views close themselves through it); null when none lives.
+  static Views* Current();
 
   // Whether a match runs (the match client's Playing holder); none: no match.
   const Common::DataKeepers::Holder<bool>* Playing = nullptr;
@@ -181,6 +183,11 @@ class Toasts final {
  public:
   Toasts(Views& views, std::function<const std::string*(std::int32_t)> lookUp,
          std::function<void(std::function<void()>)> runOnMain, std::function<bool()> isMainThread);
+  ~Toasts();
+  Toasts(const Toasts&) = delete;
+  Toasts& operator=(const Toasts&) = delete;
+  // The queue made last (the toast view reports its hiding to it); null when none lives.
+  static Toasts* Current();
 
   void ShowToast(std::int32_t keyHash);
   void ShowToast(const std::string& text);
