@@ -104,6 +104,7 @@ class TextItemView final : public Bind::BindableMono<std::string> {
  public:
   Torvane::Platform::UI::Label* Text = nullptr;
   void MissingReferences(std::vector<std::string>& out) const override { Require(Text, "Text", out); }
+  ViewModel SampleModel() const override { return ViewModel::Value(std::string("Row")); }
 
  protected:
   void OnBind() override {
@@ -115,6 +116,12 @@ class TextListView final : public Bind::ObsListAdapter<std::string, TextItemView
  public:
   void MissingReferences(std::vector<std::string>& out) const override { Require(Holder, "Holder", out); }
   ViewModel SampleModel() const override;
+};
+
+// A view with nothing to bind: a template that only arranges widgets (a sample page, a frame).
+class StaticView final : public Bind::BindableMono<bool> {
+ public:
+  ViewModel SampleModel() const override { return ViewModel::Value(true); }
 };
 
 // ---- stored forms ----
@@ -245,5 +252,12 @@ class TextListViewData : public T::ComponentRecord<TextListViewData, TextListVie
   }
 };
 TORVANE_RECORD(TextListViewData, T::ComponentData, "Common.Quarn.Generic.TextListViewData", "Torvane.Client");
+
+class StaticViewData : public T::ComponentRecord<StaticViewData, StaticView> {
+ public:
+  template <class V>
+  static void Reflect(V&) {}
+};
+TORVANE_RECORD(StaticViewData, T::ComponentData, "Common.Quarn.Generic.StaticViewData", "Torvane.Client");
 
 }  // namespace Common::Quarn::Generic

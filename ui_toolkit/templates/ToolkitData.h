@@ -2,7 +2,9 @@
 // The stored forms of the engine and toolkit components that view templates need beyond the
 // UI layer's own: a view's canvas, the toolkit's row and column layout group, the scroll view
 // and its mask.
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "platform_templates/ComponentData.h"
 #include "platform_templates/RectTransformData.h"
@@ -12,6 +14,8 @@
 #include "platform_ui/RectTransform.h"
 #include "platform_ui/ScrollRect.h"
 #include "ui_toolkit/layout/FastAxisLayoutGroup.h"
+#include "ui_toolkit/scroll/SnapScroll.h"
+#include "platform_templates/ButtonData.h"
 
 namespace Common::Quarn::Templates {
 
@@ -107,5 +111,91 @@ class RectMaskData : public T::ComponentRecord<RectMaskData, Torvane::Platform::
   static void Reflect(V&) {}
 };
 TORVANE_RECORD(RectMaskData, T::ComponentData, "Common.Quarn.Templates.RectMaskData", "Torvane.Client");
+
+// A paged scroll view on the object of its ScrollRect.
+class SnapScrollData : public T::ComponentRecord<SnapScrollData, View::Scroll::SnapScroll> {
+ public:
+  float DelayBeforeViewedCall = 1.5f;
+  std::int32_t MovementAxis = 0;
+  std::int32_t StartingPanel = 0;
+  bool SwipeGestures = true, DisableScroll = false, HardSnap = true;
+  float MinimumSwipeSpeed = 10;
+  std::int32_t SnapTarget = 2;
+  float SnappingSpeed = 10, ThresholdSnappingSpeed = -1;
+
+  void Apply(View::Scroll::SnapScroll& s) const {
+    s.DelayBeforeViewedCall = DelayBeforeViewedCall;
+    s.Axis = static_cast<View::Scroll::MovementAxis>(MovementAxis);
+    s.StartingPanel = StartingPanel;
+    s.SwipeGestures = SwipeGestures;
+    s.DisableScroll = DisableScroll;
+    s.HardSnap = HardSnap;
+    s.MinimumSwipeSpeed = MinimumSwipeSpeed;
+    s.Target = static_cast<View::Scroll::SnapTarget>(SnapTarget);
+    s.SnappingSpeed = std::clamp(SnappingSpeed, 0.0f, 1000.0f);
+    s.ThresholdSnappingSpeed = ThresholdSnappingSpeed;
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    v.Field("DelayBeforeViewedCall", &SnapScrollData::DelayBeforeViewedCall);
+    v.Field("MovementAxis", &SnapScrollData::MovementAxis);
+    v.Field("StartingPanel", &SnapScrollData::StartingPanel);
+    v.Field("SwipeGestures", &SnapScrollData::SwipeGestures);
+    v.Field("DisableScroll", &SnapScrollData::DisableScroll);
+    v.Field("HardSnap", &SnapScrollData::HardSnap);
+    v.Field("MinimumSwipeSpeed", &SnapScrollData::MinimumSwipeSpeed);
+    v.Field("SnapTarget", &SnapScrollData::SnapTarget);
+    v.Field("SnappingSpeed", &SnapScrollData::SnappingSpeed);
+    v.Field("ThresholdSnappingSpeed", &SnapScrollData::ThresholdSnappingSpeed);
+  }
+};
+TORVANE_RECORD(SnapScrollData, T::ComponentData, "Common.Quarn.Templates.SnapScrollData", "Torvane.Client");
+
+class SnapScrollArrowsData : public T::ComponentRecord<SnapScrollArrowsData, View::Scroll::SnapScrollArrows> {
+ public:
+  T::TemplateReference ButtonUp = T::TemplateReference::To<T::ButtonData>();
+  T::TemplateReference ButtonDown = T::TemplateReference::To<T::ButtonData>();
+  T::TemplateReference Scroll = T::TemplateReference::To<SnapScrollData>();
+  void Connect(View::Scroll::SnapScrollArrows& a, const T::TemplateLinks& links) const {
+    a.ButtonUp = links.Get<Torvane::Platform::UI::Button>(ButtonUp);
+    a.ButtonDown = links.Get<Torvane::Platform::UI::Button>(ButtonDown);
+    a.Scroll = links.Get<View::Scroll::SnapScroll>(Scroll);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    v.Field("ButtonUp", &SnapScrollArrowsData::ButtonUp);
+    v.Field("ButtonDown", &SnapScrollArrowsData::ButtonDown);
+    v.Field("Scroll", &SnapScrollArrowsData::Scroll);
+  }
+};
+TORVANE_RECORD(SnapScrollArrowsData, T::ComponentData, "Common.Quarn.Templates.SnapScrollArrowsData", "Torvane.Client");
+
+class PaginationControllerData : public T::ComponentRecord<PaginationControllerData, View::Scroll::PaginationController> {
+ public:
+  T::TemplateReference Scroll = T::TemplateReference::To<SnapScrollData>();
+  std::vector<T::TemplateReference> Pins;
+  float MinScale = 0.6f, MaxScale = 1.0f;
+  void Apply(View::Scroll::PaginationController& p) const {
+    p.MinScale = MinScale;
+    p.MaxScale = MaxScale;
+  }
+  void Connect(View::Scroll::PaginationController& p, const T::TemplateLinks& links) const {
+    p.Scroll = links.Get<View::Scroll::SnapScroll>(Scroll);
+    for (const auto& pin : Pins) {
+      if (auto* object = links.Object(pin)) {
+        if (auto* rect = object->GetComponent<Torvane::Platform::UI::RectTransform>()) p.Pins.push_back(rect);
+      }
+    }
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    v.Field("Scroll", &PaginationControllerData::Scroll);
+    v.Field("Pins", &PaginationControllerData::Pins);
+    v.Field("MinScale", &PaginationControllerData::MinScale);
+    v.Field("MaxScale", &PaginationControllerData::MaxScale);
+  }
+};
+TORVANE_RECORD(PaginationControllerData, T::ComponentData, "Common.Quarn.Templates.PaginationControllerData",
+               "Torvane.Client");
 
 }  // namespace Common::Quarn::Templates
