@@ -9,6 +9,8 @@
 #include "platform_ui/RectTransform.h"
 #include "platform_ui/ScrollRect.h"
 #include "ui_toolkit/scroll/SnapMath.h"
+#include "ui_toolkit/scroll/ScrollExtension.h"
+#include "ui_toolkit/scroll/ScrollRects.h"
 #include "ui_toolkit/scroll/SnapScroll.h"
 
 namespace Common::Quarn::View::Scroll::Testing {
@@ -180,6 +182,87 @@ TEST_F(SnapScene, PaginationFollowsThePosition) {
   scroll->GoToPanel(2, false, true);
   fixed.Rebuild();
   EXPECT_FLOAT_EQ(fixed.GetPos(), 0.5f);  // 2 / 4, not 2 / 3
+}
+
+}  // namespace
+}  // namespace Common::Quarn::View::Scroll::Testing
+
+namespace Common::Quarn::View::Scroll::Testing {
+namespace {
+
+// A vertical list inside a horizontal pager.
+class NestedScrolls : public ::testing::Test {
+ protected:
+  NestedScrolls() {
+    auto& pagerRect = engine.NewObject("pager").AddComponent<RectTransform>();
+    pagerRect.SetSizeDelta({300, 200});
+    pager = &pagerRect.Object().AddComponent<Torvane::Platform::UI::ScrollRect>();
+    pager->Vertical = false;
+    auto& pages = engine.NewObject("pages", &pagerRect.GetTransform()).AddComponent<RectTransform>();
+    pages.SetSizeDelta({900, 200});
+    pager->Content = &pages;
+    auto& listRect = engine.NewObject("list", &pages.GetTransform()).AddComponent<RectTransform>();
+    listRect.SetSizeDelta({300, 200});
+    list = &listRect.Object().AddComponent<ScrollRectNested>();
+    list->Horizontal = false;
+    list->ParentScroll = pager;
+    auto& rows = engine.NewObject("rows", &listRect.GetTransform()).AddComponent<RectTransform>();
+    rows.SetAnchors({0, 1}, {1, 1});
+    rows.SetPivot({0.5f, 1});
+    rows.SetSizeDelta({0, 1000});
+    list->Content = &rows;
+    engine.Frame();
+  }
+  Torvane::Platform::Engine engine{[] {
+    auto o = Common::Quarn::Testing::EngineOptionsFor("nested");
+    o.FixedDeltaTime = 0.05f;
+    return o;
+  }()};
+  Torvane::Platform::UI::ScrollRect* pager = nullptr;
+  ScrollRectNested* list = nullptr;
+};
+
+TEST_F(NestedScrolls, ADragAlongTheAxisTheListCannotScrollPagesTheParent) {
+  struct Case {
+    Vector2 delta;
+    bool toParent;
+  };
+  for (const Case& c : {Case{{20, 3}, true}, Case{{3, 20}, false}, Case{{10, 10}, false}}) {
+    Torvane::Platform::UI::PointerEventData data;
+    data.Position = data.PressPosition = {150, 100};
+    list->OnInitializePotentialDrag(data);
+    data.Delta = c.delta;
+    data.Position = Vector2{150, 100} + c.delta;
+    list->OnBeginDrag(data);
+    EXPECT_EQ(list->RoutesToParent(), c.toParent) << c.delta.x << "," << c.delta.y;
+    EXPECT_EQ(pager->IsDragging(), c.toParent);
+    EXPECT_EQ(list->IsDragging(), !c.toParent);
+    list->OnEndDrag(data);
+    EXPECT_FALSE(list->RoutesToParent());
+    EXPECT_FALSE(pager->IsDragging());
+  }
+  EXPECT_EQ(list->Threshold(), 10);
+}
+
+TEST_F(NestedScrolls, FocusingEasesOverUnscaledTimeAndCentresAnItem) {
+  using Torvane::Quarn::View::CommonElements::ScrollExtension;
+  auto& item = engine.NewObject("item", &list->Content->GetTransform()).AddComponent<RectTransform>();
+  item.SetAnchors({0.5f, 1}, {0.5f, 1});
+  item.SetSizeDelta({100, 100});
+  item.SetAnchoredPosition({0, -500});  // the middle of the rows
+  EXPECT_NEAR(ScrollExtension::CalculateFocusedScrollPosition(*list, item).y, 0.5f, 1e-4f);
+
+  engine.SetTimeScale(0);  // game time stands still; the routine runs on unscaled time
+  list->SetNormalizedPosition({0, 1});
+  list->StartRoutine(ScrollExtension::LerpToScrollPositionOverTime(*list, {0, 0}, 2));
+  int frames = 0;
+  while (list->NormalizedPosition().y > 0 && frames < 100) {
+    engine.Frame();
+    ++frames;
+  }
+  EXPECT_NEAR(list->NormalizedPosition().y, 0, 1e-6f);
+  EXPECT_GE(frames, 9);  // half a second of 0.05 s steps
+  EXPECT_LE(frames, 12);
 }
 
 }  // namespace
