@@ -42,6 +42,7 @@ TEST(ViewManager, AnEqualModelShowsOnceAndAnotherModelShowsASecondInstance) {
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(r.manager.List.Count(), 2);
   EXPECT_EQ(r.manager.Find(ViewType::Popup_UnitInfoPopup), second);
+  EXPECT_EQ(second->ToString(), "ViewId: Popup_UnitInfoPopup, Model: int, Layer: Popups, Exclusive: False, State: Shown");
 
   // Boxed values compare by value; two nulls are equal.
   EXPECT_NE(r.manager.Show(ViewType::Popup_TechTreeView, ViewModel::Value(3), ViewLayer::Popups, false), nullptr);

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/Log.h"
+#include "app/TypeName.h"
 #include "data_keepers/Events.h"
 #include "data_keepers/ObsList.h"
 #include "data_keepers/ValidateCondition.h"
@@ -43,6 +44,10 @@ class ViewInstance {
   L Layer{};
   bool Exclusive = false;
   ViewState State = ViewState::Hidden;
+
+  // "ViewId: Popup_HelpPopup, Model: <type>, Layer: Popups, Exclusive: False, State: Shown"
+  // (the model by its type's name, empty for none).
+  std::string ToString() const;
 };
 
 // The empty marker of every manager.
@@ -151,6 +156,7 @@ class ViewManager final : public IViewManager {
   }
 
  private:
+  friend class ViewInstance<V, L>;
   // An enumeration value's name when its namespace names it (ViewTypeName, ViewLayerName), else
   // its number.
   template <class E>
@@ -177,5 +183,14 @@ class ViewManager final : public IViewManager {
     }
   }
 };
+
+template <class V, class L>
+std::string ViewInstance<V, L>::ToString() const {
+  static const char* states[] = {"Hidden", "Pending", "Shown"};
+  return "ViewId: " + ViewManager<V, L>::Name(ViewId) + ", Model: " +
+         (Model.IsNull() ? std::string() : Torvane::Core::FullTypeName(Model.Type())) +
+         ", Layer: " + ViewManager<V, L>::Name(Layer) + ", Exclusive: " + (Exclusive ? "True" : "False") +
+         ", State: " + states[static_cast<int>(State)];
+}
 
 }  // namespace Common::View

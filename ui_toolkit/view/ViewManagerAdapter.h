@@ -154,3 +154,10 @@ class QuarnViewManagerAdapter : public Common::Bind::Bindable<Common::View::View
 };
 
 }  // namespace Common::Quarn::View
+
+#include "ui_toolkit/ViewType.h"
+
+namespace Torvane::Core::View {
+// The engine side of the game's view manager.
+using ViewManagerAdapter = Common::Quarn::View::QuarnViewManagerAdapter<ViewType, ViewLayer>;
+}  // namespace Torvane::Core::View

@@ -100,6 +100,27 @@ class InfoPopupData final : public Common::IClearable {
   void Clear() override;
 };
 
+// The model of the small information popup: a title, a message and up to two buttons.
+class InfoSmallPopup {
+ public:
+  struct ButtonData {
+    std::string Text;
+    std::function<void()> Action;
+  };
+  InfoSmallPopup(std::string title, std::string message, ButtonData close, ButtonData submit = {})
+      : Title(std::move(title)), Message(std::move(message)), ActionDataClose(std::move(close)),
+        ActionDataSubmit(std::move(submit)) {}
+  std::string Title, Message;
+  ButtonData ActionDataClose, ActionDataSubmit;
+};
+
+// What runs when a store purchase starts and when it finishes.
+class InfoPurchaseData {
+ public:
+  std::function<void()> InitPurcahseGooglePlayAction;
+  std::function<void()> FinishPusrchaseGooglePlayAction;
+};
+
 // The model of the transition loading screen.
 class LoadingScreenData {
  public:
