@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramArgs.h"
 #include "ProgramResources.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
@@ -53,18 +54,10 @@ constexpr const char* UsageText =
     "  --width, --height  the window or sheet cell size (default 400 x 300)\n"
     "  --columns N        sheet columns (default 3)\n";
 
-[[noreturn]] void Usage(const std::string& problem) {
-  std::cerr << "torvane-views: " << problem << "\n" << UsageText;
-  std::exit(2);
-}
+[[noreturn]] void Usage(const std::string& problem) { Torvane::Apps::UsageExit("torvane-views", UsageText, problem); }
 
 int Number(int argc, char** argv, int& i, int min) {
-  if (i + 1 >= argc) Usage(std::string(argv[i]) + " needs a value");
-  const std::string text = argv[++i];
-  char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (end == text.c_str() || *end != '\0' || value < min || value > 100000) Usage("bad value for " + std::string(argv[i - 1]));
-  return static_cast<int>(value);
+  return Torvane::Apps::NumberArgument("torvane-views", UsageText, argc, argv, i, min);
 }
 
 // Every template below Templates/UI, as resource paths without ".json", sorted.

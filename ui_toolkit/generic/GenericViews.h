@@ -137,6 +137,20 @@ void ConnectList(Torvane::Platform::Transform*& holder, Api::Pools::ViewTemplate
 // The store the item templates of list views are loaded from.
 T::TemplateStore& ItemTemplates();
 
+// The stored form of a list view V: its holder and its item template.
+template <class D, class V>
+class ListViewRecord : public T::ComponentRecord<D, V> {
+ public:
+  T::TemplateReference Holder = T::TemplateReference::To<T::RectTransformData>();
+  std::string ViewPrefab;
+  void Connect(V& v, const T::TemplateLinks& links) const { ConnectList(v.Holder, v.ViewPrefab, {Holder, ViewPrefab}, links); }
+  template <class Visitor>
+  static void Reflect(Visitor& v) {
+    v.Field("Holder", &ListViewRecord::Holder);
+    v.Field("ViewPrefab", &ListViewRecord::ViewPrefab);
+  }
+};
+
 class PopupButtonViewData : public T::ComponentRecord<PopupButtonViewData, PopupButtonView> {
  public:
   T::TemplateReference Button = T::TemplateReference::To<T::ButtonData>();
@@ -153,19 +167,7 @@ class PopupButtonViewData : public T::ComponentRecord<PopupButtonViewData, Popup
 };
 TORVANE_RECORD(PopupButtonViewData, T::ComponentData, "Common.Quarn.Generic.PopupButtonViewData", "Torvane.Client");
 
-class PopupButtonsListData : public T::ComponentRecord<PopupButtonsListData, PopupButtonsList> {
- public:
-  T::TemplateReference Holder = T::TemplateReference::To<T::RectTransformData>();
-  std::string ViewPrefab;
-  void Connect(PopupButtonsList& v, const T::TemplateLinks& links) const {
-    ConnectList(v.Holder, v.ViewPrefab, {Holder, ViewPrefab}, links);
-  }
-  template <class V>
-  static void Reflect(V& v) {
-    v.Field("Holder", &PopupButtonsListData::Holder);
-    v.Field("ViewPrefab", &PopupButtonsListData::ViewPrefab);
-  }
-};
+class PopupButtonsListData : public ListViewRecord<PopupButtonsListData, PopupButtonsList> {};
 TORVANE_RECORD(PopupButtonsListData, T::ComponentData, "Common.Quarn.Generic.PopupButtonsListData", "Torvane.Client");
 
 class InfoPopupViewData : public T::ComponentRecord<InfoPopupViewData, InfoPopupView> {
@@ -238,19 +240,7 @@ class TextItemViewData : public T::ComponentRecord<TextItemViewData, TextItemVie
 };
 TORVANE_RECORD(TextItemViewData, T::ComponentData, "Common.Quarn.Generic.TextItemViewData", "Torvane.Client");
 
-class TextListViewData : public T::ComponentRecord<TextListViewData, TextListView> {
- public:
-  T::TemplateReference Holder = T::TemplateReference::To<T::RectTransformData>();
-  std::string ViewPrefab;
-  void Connect(TextListView& v, const T::TemplateLinks& links) const {
-    ConnectList(v.Holder, v.ViewPrefab, {Holder, ViewPrefab}, links);
-  }
-  template <class V>
-  static void Reflect(V& v) {
-    v.Field("Holder", &TextListViewData::Holder);
-    v.Field("ViewPrefab", &TextListViewData::ViewPrefab);
-  }
-};
+class TextListViewData : public ListViewRecord<TextListViewData, TextListView> {};
 TORVANE_RECORD(TextListViewData, T::ComponentData, "Common.Quarn.Generic.TextListViewData", "Torvane.Client");
 
 class StaticViewData : public T::ComponentRecord<StaticViewData, StaticView> {
