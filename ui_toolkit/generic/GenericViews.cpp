@@ -67,18 +67,26 @@ ViewModel InfoPopupView::SampleModel() const {
 
 // ---- ToastView ----
 
-namespace {
-Torvane::Platform::Routine HideLater(ToastView& view, float seconds) {
-  co_await Torvane::Platform::WaitSeconds{seconds};
+Torvane::Platform::Routine ToastView::HideLater() {
+  co_await Torvane::Platform::WaitSeconds{Seconds};
+  timer_ = 0;  // ran out: the unbind below must not stop this very routine
   Views* views = Views::Current();
-  if (views != nullptr && views->IsShown(ViewType::Toast_ToastView)) views->Hide(ViewType::Toast_ToastView, view.GetModelRaw());
+  if (views != nullptr && views->IsShown(ViewType::Toast_ToastView)) views->Hide(ViewType::Toast_ToastView, GetModelRaw());
   if (auto* toasts = Torvane::Core::View::Toasts::Current()) toasts->OnToastHide();
 }
-}  // namespace
 
 void ToastView::OnBind() {
   if (Text != nullptr) Text->SetText(*Model());
-  if (Object().ActiveInHierarchy()) timer_ = StartRoutine(HideLater(*this, Seconds));
+  if (timer_ == 0 && Object().ActiveInHierarchy()) timer_ = StartRoutine(HideLater());
+}
+
+void ToastView::OnEnable() {
+  if (IsBound() && timer_ == 0) timer_ = StartRoutine(HideLater());
+}
+
+void ToastView::OnDisable() {
+  if (timer_ != 0) StopRoutine(timer_);
+  timer_ = 0;
 }
 
 void ToastView::OnUnbind() {

@@ -78,11 +78,16 @@ class ToastView final : public Bind::BindableMono<std::shared_ptr<std::string>> 
   void MissingReferences(std::vector<std::string>& out) const override { Require(Text, "Text", out); }
   ViewModel SampleModel() const override { return ViewModel(std::make_shared<std::string>("Game saved")); }
 
+  // The timer starts when the bound view is active (the pool binds before it activates).
+  void OnEnable() override;
+  void OnDisable() override;
+
  protected:
   void OnBind() override;
   void OnUnbind() override;
 
  private:
+  Torvane::Platform::Routine HideLater();
   Torvane::Platform::RoutineId timer_ = 0;
 };
 

@@ -100,6 +100,10 @@ TEST_F(ViewScreen, ASwipePagesTheSnapScroll) {
   auto* scroll = page.GetTransform().Find("Pager")->Object().GetComponent<View::Scroll::SnapScroll>();
   ASSERT_NE(scroll, nullptr);
   window.Frame();
+  auto& previous = page.GetTransform().Find("Arrows/Previous")->Object();
+  auto& next = page.GetTransform().Find("Arrows/Next")->Object();
+  EXPECT_FALSE(previous.ActiveSelf());  // hidden at the first panel
+  EXPECT_TRUE(next.ActiveSelf());
   Vector2 at = Centre(*scroll) + Vector2{60, 0};
   window.PostPointerMove(at);
   window.PostButton(0, true, at);
@@ -112,6 +116,8 @@ TEST_F(ViewScreen, ASwipePagesTheSnapScroll) {
   window.PostButton(0, false, at);
   for (int i = 0; i < 20; ++i) window.Frame();
   EXPECT_EQ(scroll->CurrentPanel, 1);
+  EXPECT_TRUE(previous.ActiveSelf());
+  EXPECT_TRUE(next.ActiveSelf());
   ExpectMatchesStored("views_pager", "ui_toolkit/tests/data");
 }
 
