@@ -189,6 +189,16 @@ TEST(Views, TheInfoPopupCarriesAButtonPerActionGiven) {
   EXPECT_EQ(pressed, 1);
 }
 
+TEST(Views, TheCoresErrorPopupRequestArrivesTyped) {
+  Navigation n;
+  auto data = std::make_shared<Core::ErrorPopupData>();
+  static_cast<Core::IViewRequests&>(n.views).Show(Core::CoreViews::Popup_ErrorPopupView, data, Core::CoreViews::Toast, true);
+  const auto popup = n.views.GetViewManager().Find(ViewType::Popup_ErrorPopupView);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->Layer, ViewLayer::Toast);
+  EXPECT_EQ(popup->Model.Record<Core::ErrorPopupData>(), data);
+}
+
 TEST(Views, DefaultModelsAndTheirAbsence) {
   Views views;
   EXPECT_EQ(*views.ResolveModel(ViewType::Popup_TournamentPopup).ValueOf<bool>(), true);

@@ -130,6 +130,13 @@ void Views::Show(ViewType type, ViewModel model, ViewLayer layer, bool addToHist
   EndViewChange();
 }
 
+void Views::Show(std::int32_t viewType, std::shared_ptr<void> model, std::int32_t layer, bool addToHistory) {
+  const auto type = static_cast<ViewType>(viewType);
+  ViewModel typed = model;
+  if (type == ViewType::Popup_ErrorPopupView && model) typed = std::static_pointer_cast<Core::ErrorPopupData>(model);
+  Show(type, std::move(typed), static_cast<ViewLayer>(layer), addToHistory);
+}
+
 void Views::Hide(ViewType type, ViewModel model) {
   if (BeginViewChange(false, type, model, ViewLayer::Undefined, false)) return;
   {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/Pool.h"
+#include "app/ViewRequests.h"
 #include "data_keepers/Holder.h"
 #include "data_keepers/IClearable.h"
 #include "data_keepers/ObsList.h"
@@ -127,7 +128,7 @@ class LoadingScreenData {
   std::function<void()> FinishCloudCLosing;
 };
 
-class Views final : public IViews {
+class Views final : public IViews, public Core::IViewRequests {
  public:
   using Action = IViews::Action;
   // The default model of a view type that the application knows (the menu, profile, settings
@@ -149,6 +150,9 @@ class Views final : public IViews {
 
   void Show(ViewType type, ViewModel model = nullptr, ViewLayer layer = ViewLayer::Undefined,
             bool addToHistory = true) override;
+  // The application core's request (its error popup): the view and layer by number; the error
+  // popup's model is the core's ErrorPopupData.
+  void Show(std::int32_t viewType, std::shared_ptr<void> model, std::int32_t layer, bool addToHistory) override;
   void Hide(ViewType type, ViewModel model = nullptr) override;
   void SwitchMain(ViewType type, ViewModel model = nullptr, ViewLayer layer = ViewLayer::Undefined) override;
   void OnBack() override;
