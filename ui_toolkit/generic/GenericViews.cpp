@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Routine.h"
+#include "ui_toolkit/utils/RoutineAttributes.h"
 
 namespace Common::Quarn::Generic {
 
@@ -67,7 +68,7 @@ ViewModel InfoPopupView::SampleModel() const {
 
 // ---- ToastView ----
 
-Torvane::Platform::Routine ToastView::HideLater() {
+TORVANE_ROUTINE Torvane::Platform::Routine ToastView::HideLater() {
   co_await Torvane::Platform::WaitSeconds{Seconds};
   timer_ = 0;  // ran out: the unbind below must not stop this very routine
   Views* views = Views::Current();

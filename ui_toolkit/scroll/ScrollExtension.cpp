@@ -6,6 +6,7 @@
 #include "platform_ui/RectTransform.h"
 #include "platform_ui/ScrollRect.h"
 #include "ui_toolkit/scroll/SnapMath.h"
+#include "ui_toolkit/utils/RoutineAttributes.h"
 
 namespace Torvane::Quarn::View::CommonElements {
 
@@ -45,7 +46,7 @@ void ScrollExtension::FocusOnItem(ScrollRect& scroll, const RectTransform& item)
   scroll.SetNormalizedPosition(CalculateFocusedScrollPosition(scroll, item));
 }
 
-Platform::Routine ScrollExtension::LerpToScrollPositionOverTime(ScrollRect& scroll, Vector2 target, float speed) {
+TORVANE_ROUTINE Platform::Routine ScrollExtension::LerpToScrollPositionOverTime(ScrollRect& scroll, Vector2 target, float speed) {
   const Vector2 start = scroll.NormalizedPosition();
   float t = 0;
   scroll.SetNormalizedPosition(start);

@@ -10,6 +10,7 @@
 #include "platform_ui/RectTransform.h"
 #include "ui_toolkit/layout/FastLayoutGroup.h"
 #include "ui_toolkit/utils/QuarnHelper.h"
+#include "ui_toolkit/utils/RoutineAttributes.h"
 
 namespace Common::Quarn::View::Scroll {
 
@@ -19,7 +20,7 @@ using Torvane::Platform::UI::RectTransform;
 namespace {
 float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
-Torvane::Platform::Routine RaiseLater(SnapScroll& scroll, float seconds, Torvane::Platform::RoutineId* pending) {
+TORVANE_ROUTINE Torvane::Platform::Routine RaiseLater(SnapScroll& scroll, float seconds, Torvane::Platform::RoutineId* pending) {
   co_await Torvane::Platform::WaitSeconds{seconds};
   *pending = 0;  // ran: nothing left to cancel on its account
   scroll.Events.Fire(ScrollActionType::LongView, &scroll);
