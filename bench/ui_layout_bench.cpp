@@ -3,10 +3,7 @@
 // replacing the global allocation functions of this program); a steady frame should make none.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
 #include <unistd.h>
@@ -19,22 +16,7 @@
 #include "ui_toolkit/layout/FastAxisLayoutGroup.h"
 #include "ui_toolkit/layout/FastGridLayoutGroup.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size == 0 ? 1 : size);
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "AllocationCount.h"
 
 namespace {
 
@@ -86,13 +68,7 @@ struct View {
   }
 };
 
-template <class Run>
-void CountingAllocations(benchmark::State& state, Run&& run) {
-  long before = gAllocations.load();
-  for (auto _ : state) run();
-  state.counters["allocs_per_iter"] =
-      benchmark::Counter(static_cast<double>(gAllocations.load() - before), benchmark::Counter::kAvgIterations);
-}
+using TorvaneBench::CountingAllocations;
 
 void BM_GridRebuild50(benchmark::State& state) {
   View view;

@@ -8,6 +8,7 @@
 
 #include "data_keepers/Events.h"
 #include "ui_toolkit/ViewType.h"
+#include "ui_toolkit/view/ViewModel.h"
 
 namespace Torvane::Core::View {
 
@@ -22,13 +23,13 @@ class IViews {
 
   // Shows `type` with `model` on `layer` (Undefined: the view's default layer); a view already
   // shown is not shown again. addToHistory matters for the Main layer only.
-  virtual void Show(ViewType type, std::shared_ptr<void> model = nullptr, ViewLayer layer = ViewLayer::Undefined,
+  virtual void Show(ViewType type, ViewModel model = nullptr, ViewLayer layer = ViewLayer::Undefined,
                     bool addToHistory = true) = 0;
   // The generic info popup on the popup layer; a button without text is not shown.
   virtual void ShowInfoPopup(const std::string& title, const std::string& description, const std::string& button1,
                              Action action1, const std::string& button2, Action action2, Action close,
                              bool closable) = 0;
-  virtual void Hide(ViewType type, std::shared_ptr<void> model = nullptr) = 0;
+  virtual void Hide(ViewType type, ViewModel model = nullptr) = 0;
   // Hides the most recently opened popup, if any.
   virtual void HidePopup() = 0;
   // Hides every open view that is not on the Main layer, newest first.
@@ -37,7 +38,7 @@ class IViews {
   virtual void HideLoading() = 0;
   virtual void ClearHistory() = 0;
   // Shows a Main view without adding it to the history.
-  virtual void SwitchMain(ViewType type, std::shared_ptr<void> model, ViewLayer layer) = 0;
+  virtual void SwitchMain(ViewType type, ViewModel model, ViewLayer layer) = 0;
   virtual void OnBack() = 0;
 
  protected:

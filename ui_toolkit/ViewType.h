@@ -3,6 +3,9 @@
 // group; the name with "_" read as "/" is its template path. Numbers are stable: stored
 // settings and requests from the application core carry them.
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
 
 namespace Torvane::Core::View {
 
@@ -178,5 +181,11 @@ enum class ViewsEventType : std::int32_t {
 
 // The name of a view type ("Game_CoreGameScreen"); "" for a number outside the table.
 const char* ViewTypeName(ViewType type);
+// Every member of ViewType, in declaration order.
+std::span<const ViewType> AllViewTypes();
+// The member with that name; nullopt for a name outside the table.
+std::optional<ViewType> ViewTypeFromName(std::string_view name);
+// "Main", "Popups", ...; "" for a number outside the table.
+const char* ViewLayerName(ViewLayer layer);
 
 }  // namespace Torvane::Core::View

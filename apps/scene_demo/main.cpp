@@ -14,6 +14,7 @@
 #include <string>
 
 #include "DemoScene.h"
+#include "ProgramArgs.h"
 #include "platform/Engine.h"
 #include "platform_render/SceneRegistry.h"
 #include "platform_render/Window.h"
@@ -31,18 +32,10 @@ constexpr const char* UsageText =
     "  --frames N         close after N frames (default: until the window is closed or Escape)\n"
     "  --screenshot FILE  write the last frame to FILE (PNG) before closing\n";
 
-[[noreturn]] void Usage(const std::string& problem) {
-  std::cerr << "torvane-scene-demo: " << problem << "\n" << UsageText;
-  std::exit(2);
-}
+[[noreturn]] void Usage(const std::string& problem) { Torvane::Apps::UsageExit("torvane-scene-demo", UsageText, problem); }
 
 int Number(int argc, char** argv, int& i, int min) {
-  if (i + 1 >= argc) Usage(std::string(argv[i]) + " needs a value");
-  const std::string text = argv[++i];
-  char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (end == text.c_str() || *end != '\0' || value < min || value > 100000) Usage("bad value for " + std::string(argv[i - 1]));
-  return static_cast<int>(value);
+  return Torvane::Apps::NumberArgument("torvane-scene-demo", UsageText, argc, argv, i, min);
 }
 
 }  // namespace

@@ -28,9 +28,9 @@ class RecordingViews final : public IViews {
   std::vector<InfoPopup> InfoPopups;
   bool LoadingShown = false;
 
-  void Show(ViewType type, std::shared_ptr<void> model, ViewLayer layer, bool) override {
+  void Show(ViewType type, ViewModel model, ViewLayer layer, bool) override {
     Calls.push_back(std::string("Show ") + ViewTypeName(type) + " " + std::to_string(static_cast<int>(layer)));
-    ShownViews.push_back({type, std::move(model), layer});
+    ShownViews.push_back({type, model.Pointer(), layer});
     Events.Fire(ViewsEventType::OpenView, type);
   }
   void ShowInfoPopup(const std::string& title, const std::string& description, const std::string&, Action,
@@ -38,7 +38,7 @@ class RecordingViews final : public IViews {
     Calls.push_back("ShowInfoPopup " + title);
     InfoPopups.push_back({title, description, closable});
   }
-  void Hide(ViewType type, std::shared_ptr<void>) override { Calls.push_back(std::string("Hide ") + ViewTypeName(type)); }
+  void Hide(ViewType type, ViewModel) override { Calls.push_back(std::string("Hide ") + ViewTypeName(type)); }
   void HidePopup() override { Calls.emplace_back("HidePopup"); }
   void RemoveNotMainLayerViews() override { Calls.emplace_back("RemoveNotMainLayerViews"); }
   void ShowLoadingWithTransition(Action done) override {
@@ -51,9 +51,9 @@ class RecordingViews final : public IViews {
     LoadingShown = false;
   }
   void ClearHistory() override { Calls.emplace_back("ClearHistory"); }
-  void SwitchMain(ViewType type, std::shared_ptr<void> model, ViewLayer layer) override {
+  void SwitchMain(ViewType type, ViewModel model, ViewLayer layer) override {
     Calls.push_back(std::string("SwitchMain ") + ViewTypeName(type));
-    ShownViews.push_back({type, std::move(model), layer});
+    ShownViews.push_back({type, model.Pointer(), layer});
   }
   void OnBack() override { Calls.emplace_back("OnBack"); }
 

@@ -4,12 +4,17 @@
 // ignores the touch that pressed the button). Main thread only.
 #include <functional>
 
+#include "platform/Component.h"
+
 namespace Torvane::Platform {
 class Engine;
 class SceneObject;
 }  // namespace Torvane::Platform
 
 namespace Torvane::Quarn::Game::Interaction {
+
+// Marks a UI element a tutorial stage keeps for itself: touches on it belong to the tutorial.
+class TutorialLock : public Torvane::Platform::Component {};
 
 class PointerOverUiChecker {
  public:
@@ -24,6 +29,9 @@ class PointerOverUiChecker {
   // True while blocked, else when a UI element that takes ray casts is under the pointer.
   static bool IsPointerOverUIObject(Torvane::Platform::Engine& engine);
   static bool IsOverUi(Torvane::Platform::Engine& engine) { return IsPointerOverUIObject(engine); }
+  // Whether a UI element under the pointer is named "TintTutorial" or carries a TutorialLock
+  // (the block flag is not consulted).
+  static bool IsOverTutorial(Torvane::Platform::Engine& engine);
 
   // A bound button's click: the over-click hook alone when one is set, else the click hub
   // (ViewsUtils::OnButtonClick) and then `action`. The block flag is cleared afterwards even

@@ -1,9 +1,21 @@
 #pragma once
 // Engine-facing helpers of the views: the default click sound hook, the pixel-density
 // coefficient, child counting, pivot moves and range remapping. Main thread only.
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
+#include "platform/Color.h"
+#include "platform/Vector2.h"
+#include "platform/Vector3.h"
+
+namespace Common::Quarn::Api::L10n {
+class LocaleApi;
+}
 namespace Torvane::Platform {
+class Component;
 class Transform;
 namespace UI {
 class RectTransform;
@@ -31,6 +43,23 @@ class QuarnHelper {
 
   // The number of direct children whose object is itself active.
   static int GetActiveChild(const Torvane::Platform::Transform& parent);
+  // Localises a view's texts: every label on its object and below (inactive ones too) whose
+  // object's name is a key of the table takes that text; other labels keep theirs.
+  static void Localise(Torvane::Platform::Component& view, const Api::L10n::LocaleApi& locale);
+  // Red from the top byte, then green, blue, and alpha from the low byte.
+  static Torvane::Platform::Color RgbaToColor(std::uint32_t rgba);
+  // "x: 1.5, y: 2" and "x: 1.5, y: 2, z: 0" (shortest round-trip numbers).
+  static std::string ToStringPrecise(const Torvane::Platform::Vector2& v);
+  static std::string ToStringPrecise(const Torvane::Platform::Vector3& v);
+  static Torvane::Platform::Vector2 Avg(const Torvane::Platform::Vector2& a, const Torvane::Platform::Vector2& b);
+  static Torvane::Platform::Vector3 Avg(const Torvane::Platform::Vector3& a, const Torvane::Platform::Vector3& b);
+  // Sets the world X and Y, keeping Z.
+  static void SetXY(Torvane::Platform::Transform& transform, float x, float y);
+  // Width x and height y with the current anchors.
+  static void SetSize(Torvane::Platform::UI::RectTransform& rect, float x, float y);
+  // The text resource at `path`; a missing one fails with "Path not found: $<path>", or is
+  // nullopt when `safe`.
+  static std::optional<std::string> ResourceLoadTextAsset(std::string_view path, bool safe = false);
   // Moves the pivot and the position together, so the rectangle stays where it was.
   static void SetPivot(Torvane::Platform::UI::RectTransform& rect, float x, float y);
 };

@@ -19,6 +19,11 @@
 
 namespace Torvane::Platform {
 class SceneObject;
+class Component;
+class Transform;
+namespace UI {
+class RectTransform;
+}
 }
 
 namespace Common::Quarn::Api::L10n {
@@ -128,6 +133,17 @@ class ViewsUtils {
   // Every descendant after its own descendants, children in order, and the parent last.
   static std::vector<Torvane::Platform::SceneObject*> ChildrenAsList(Torvane::Platform::SceneObject& parent,
                                                                      bool includeParent = true);
+
+  // Scene-object helpers of the views.
+  static void SetActive(Torvane::Platform::Component& component, bool active);
+  // False for no component; else whether its object is itself active.
+  static bool IsActiveSelf(const Torvane::Platform::Component* component);
+  // The component's rectangle (null when its object has none), and a transform's.
+  static Torvane::Platform::UI::RectTransform* GetRect(const Torvane::Platform::Component& component);
+  static Torvane::Platform::UI::RectTransform* GetRect(const Torvane::Platform::Transform& transform);
+  // Destroys every child's object, last child first: at the end of the frame, or at once.
+  static void DestroyChildren(Torvane::Platform::Transform& parent);
+  static void DestroyChildrenImmediate(Torvane::Platform::Transform& parent);
 
   // The localisation service the helpers use (the registry's until set; tests set their own).
   static const Api::L10n::LocaleApi& Locale();

@@ -1,0 +1,133 @@
+#include "ui_toolkit/generic/GenericViews.h"
+
+#include "platform/Engine.h"
+#include "platform/Routine.h"
+#include "ui_toolkit/utils/RoutineAttributes.h"
+
+namespace Common::Quarn::Generic {
+
+using Torvane::Core::View::ViewLayer;
+using Torvane::Core::View::Views;
+using Torvane::Core::View::ViewType;
+
+// ---- PopupButtonView ----
+
+void PopupButtonView::OnBind() {
+  if (Caption != nullptr) Caption->SetText(Model()->Text);
+  BindClick(Button, [this] {
+    const std::shared_ptr<ButtonInfo> info = Model();  // kept: closing the popup unbinds this view
+    if (info->_hideOnClick) {
+      if (auto* popup = Object().GetComponentInParent<InfoPopupView>()) popup->Close();
+    }
+    info->Action();
+  });
+}
+
+ViewModel PopupButtonView::SampleModel() const {
+  auto info = std::make_shared<ButtonInfo>();
+  info->Set("OK", [] {});
+  return info;
+}
+
+// ---- InfoPopupView ----
+
+void InfoPopupView::OnBind() {
+  const auto& data = Model();
+  if (Title != nullptr) Title->SetText(data->Title);
+  if (Description != nullptr) Description->SetText(data->Description);
+  if (Buttons != nullptr) {
+    // The popup's record owns the list; the list view holds it through the record.
+    BindBindable(std::shared_ptr<Common::DataKeepers::ObsList<std::shared_ptr<ButtonInfo>>>(data, &data->Buttons),
+                 static_cast<Common::Bind::IBindable<std::shared_ptr<Common::DataKeepers::ObsList<std::shared_ptr<ButtonInfo>>>>*>(Buttons));
+  }
+  if (CloseButton != nullptr) {
+    CloseButton->Object().SetActive(data->Closeable);
+    BindClick(CloseButton, [this] { DefaultAction(); });
+  }
+}
+
+bool InfoPopupView::HandleBack() {
+  if (!IsBound() || !Model()->Closeable) return true;  // a popup that may not be closed keeps the back action
+  const std::shared_ptr<InfoPopupData> data = Model();
+  Close();
+  if (data->CloseAction) data->CloseAction();
+  return true;
+}
+
+void InfoPopupView::Close() {
+  if (!IsBound()) return;
+  if (Views* views = Views::Current(); views != nullptr && views->GetViewManager().IsShown(ViewType::Popup_InfoPopupView)) {
+    views->Hide(ViewType::Popup_InfoPopupView, GetModelRaw());
+  }
+}
+
+ViewModel InfoPopupView::SampleModel() const {
+  return InfoPopupData::Get("Leave the match?", "Your tribe keeps its cities, but the turn is lost.", "Leave", [] {},
+                            "Stay", [] {});
+}
+
+// ---- ToastView ----
+
+TORVANE_ROUTINE Torvane::Platform::Routine ToastView::HideLater() {
+  co_await Torvane::Platform::WaitSeconds{Seconds};
+  timer_ = 0;  // ran out: the unbind below must not stop this very routine
+  Views* views = Views::Current();
+  if (views != nullptr && views->IsShown(ViewType::Toast_ToastView)) views->Hide(ViewType::Toast_ToastView, GetModelRaw());
+  if (auto* toasts = Torvane::Core::View::Toasts::Current()) toasts->OnToastHide();
+}
+
+void ToastView::OnBind() {
+  if (Text != nullptr) Text->SetText(*Model());
+  if (timer_ == 0 && Object().ActiveInHierarchy()) timer_ = StartRoutine(HideLater());
+}
+
+void ToastView::OnEnable() {
+  if (IsBound() && timer_ == 0) timer_ = StartRoutine(HideLater());
+}
+
+void ToastView::OnDisable() {
+  if (timer_ != 0) StopRoutine(timer_);
+  timer_ = 0;
+}
+
+void ToastView::OnUnbind() {
+  if (timer_ != 0) StopRoutine(timer_);
+  timer_ = 0;
+}
+
+// ---- LoadingScreenView ----
+
+void LoadingScreenView::Update() {
+  if (Spinner == nullptr) return;
+  auto& t = Spinner->GetTransform();
+  t.SetLocalEulerAngles({0, 0, t.LocalEulerAngles().z - TurnSpeed * Host().UnscaledDeltaTime()});
+}
+
+ViewModel LoadingScreenView::SampleModel() const {
+  // The screen needs no facade to draw; a facade stands in when there is none.
+  static Views stand_in;
+  return Views::Current() != nullptr ? Views::Current()->SelfModel() : stand_in.SelfModel();
+}
+
+// ---- TextListView ----
+
+ViewModel TextListView::SampleModel() const {
+  auto list = std::make_shared<Common::DataKeepers::ObsList<std::string>>();
+  for (const char* row : {"Warriors", "Archers", "Riders", "Catapults", "Swordsmen"}) list->Add(row);
+  return ViewModel(list);
+}
+
+// ---- stored forms ----
+
+T::TemplateStore& ItemTemplates() {
+  static T::TemplateStore store;
+  return store;
+}
+
+void ConnectList(Torvane::Platform::Transform*& holder, Api::Pools::ViewTemplate& prefab, const ListFields& fields,
+                 const T::TemplateLinks& links) {
+  if (auto* object = links.Object(fields.Holder)) holder = &object->GetTransform();
+  if (!fields.ViewPrefab.empty()) prefab = ItemTemplates().Load(fields.ViewPrefab);
+}
+
+}  // namespace Common::Quarn::Generic

@@ -1,0 +1,258 @@
+#pragma once
+// The generic views that later screens reuse, and their stored forms for templates:
+// - InfoPopupView (Popup_InfoPopupView): a title, a text, one button per action of its model
+//   (one: a message box, two: a confirm box) and a close button when the popup is closeable;
+//   a button or the back action closes it through the navigation facade.
+// - ToastView (Toast_ToastView): one line of text that stays for `Seconds` of game time, then
+//   hides itself and lets the toast queue place the next one.
+// - LoadingScreenView (Menu_LoadingScreen): a caption and a turning spinner.
+// - TextListView: a list of text rows (a list view over ObsList<std::string>), the list of the
+//   tools and the tests.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform_templates/ButtonData.h"
+#include "platform_templates/ComponentData.h"
+#include "platform_templates/LabelData.h"
+#include "platform_templates/RectTransformData.h"
+#include "platform_templates/TemplateStore.h"
+#include "platform_ui/RectTransform.h"
+#include "ui_toolkit/bind/BindableMono.h"
+#include "ui_toolkit/bind/ObsListAdapter.h"
+#include "ui_toolkit/view/Views.h"
+
+namespace Common::Quarn::Generic {
+
+namespace T = Torvane::Platform::Templates;
+using Torvane::Core::View::ButtonInfo;
+using Torvane::Core::View::InfoPopupData;
+using Torvane::Core::View::ViewModel;
+
+class InfoPopupView;
+
+// One button of the info popup.
+class PopupButtonView final : public Bind::BindableMono<std::shared_ptr<ButtonInfo>> {
+ public:
+  Torvane::Platform::UI::Button* Button = nullptr;
+  Torvane::Platform::UI::Label* Caption = nullptr;
+  void MissingReferences(std::vector<std::string>& out) const override {
+    Require(Button, "Button", out);
+    Require(Caption, "Caption", out);
+  }
+  ViewModel SampleModel() const override;
+
+ protected:
+  void OnBind() override;
+};
+
+class PopupButtonsList final : public Bind::ObsListAdapter<std::shared_ptr<ButtonInfo>, PopupButtonView> {};
+
+class InfoPopupView final : public Bind::BindableMono<std::shared_ptr<InfoPopupData>> {
+ public:
+  Torvane::Platform::UI::Label* Title = nullptr;
+  Torvane::Platform::UI::Label* Description = nullptr;
+  PopupButtonsList* Buttons = nullptr;
+  Torvane::Platform::UI::Button* CloseButton = nullptr;
+
+  // Closes the popup when it may be closed: hidden, then its close action runs.
+  bool HandleBack() override;
+  // Hides this popup (the instance showing this very model) and runs no action.
+  void Close();
+  void MissingReferences(std::vector<std::string>& out) const override {
+    Require(Title, "Title", out);
+    Require(Description, "Description", out);
+    Require(Buttons, "Buttons", out);
+    Require(CloseButton, "CloseButton", out);
+  }
+  ViewModel SampleModel() const override;
+
+ protected:
+  void OnBind() override;
+};
+
+class ToastView final : public Bind::BindableMono<std::shared_ptr<std::string>> {
+ public:
+  Torvane::Platform::UI::Label* Text = nullptr;
+  float Seconds = 2.5f;
+  void MissingReferences(std::vector<std::string>& out) const override { Require(Text, "Text", out); }
+  ViewModel SampleModel() const override { return ViewModel(std::make_shared<std::string>("Game saved")); }
+
+  // The timer starts when the bound view is active (the pool binds before it activates).
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  void OnBind() override;
+  void OnUnbind() override;
+
+ private:
+  Torvane::Platform::Routine HideLater();
+  Torvane::Platform::RoutineId timer_ = 0;
+};
+
+class LoadingScreenView final : public Bind::BindableMono<std::shared_ptr<Torvane::Core::View::Views>> {
+ public:
+  Torvane::Platform::UI::Label* Caption = nullptr;
+  Torvane::Platform::UI::RectTransform* Spinner = nullptr;
+  // Degrees per second of unscaled time.
+  float TurnSpeed = 180;
+  void Update() override;
+  void MissingReferences(std::vector<std::string>& out) const override {
+    Require(Caption, "Caption", out);
+    Require(Spinner, "Spinner", out);
+  }
+  ViewModel SampleModel() const override;
+};
+
+class TextItemView final : public Bind::BindableMono<std::string> {
+ public:
+  Torvane::Platform::UI::Label* Text = nullptr;
+  void MissingReferences(std::vector<std::string>& out) const override { Require(Text, "Text", out); }
+  ViewModel SampleModel() const override { return ViewModel::Value(std::string("Row")); }
+
+ protected:
+  void OnBind() override {
+    if (Text != nullptr) Text->SetText(Model());
+  }
+};
+
+class TextListView final : public Bind::ObsListAdapter<std::string, TextItemView> {
+ public:
+  void MissingReferences(std::vector<std::string>& out) const override { Require(Holder, "Holder", out); }
+  ViewModel SampleModel() const override;
+};
+
+// A view with nothing to bind: a template that only arranges widgets (a sample page, a frame).
+class StaticView final : public Bind::BindableMono<bool> {
+ public:
+  ViewModel SampleModel() const override { return ViewModel::Value(true); }
+};
+
+// ---- stored forms ----
+
+// The fields every list view stores: where the items go and the item template.
+struct ListFields {
+  T::TemplateReference Holder = T::TemplateReference::To<T::RectTransformData>();
+  std::string ViewPrefab;
+};
+// Sets a list view's holder and loads its item template (through the shared template store).
+void ConnectList(Torvane::Platform::Transform*& holder, Api::Pools::ViewTemplate& prefab, const ListFields& fields,
+                 const T::TemplateLinks& links);
+// The store the item templates of list views are loaded from.
+T::TemplateStore& ItemTemplates();
+
+// The stored form of a list view V: its holder and its item template.
+template <class D, class V>
+class ListViewRecord : public T::ComponentRecord<D, V> {
+ public:
+  T::TemplateReference Holder = T::TemplateReference::To<T::RectTransformData>();
+  std::string ViewPrefab;
+  void Connect(V& v, const T::TemplateLinks& links) const { ConnectList(v.Holder, v.ViewPrefab, {Holder, ViewPrefab}, links); }
+  template <class Visitor>
+  static void Reflect(Visitor& v) {
+    v.Field("Holder", &ListViewRecord::Holder);
+    v.Field("ViewPrefab", &ListViewRecord::ViewPrefab);
+  }
+};
+
+class PopupButtonViewData : public T::ComponentRecord<PopupButtonViewData, PopupButtonView> {
+ public:
+  T::TemplateReference Button = T::TemplateReference::To<T::ButtonData>();
+  T::TemplateReference Caption = T::TemplateReference::To<T::LabelData>();
+  void Connect(PopupButtonView& v, const T::TemplateLinks& links) const {
+    v.Button = links.Get<Torvane::Platform::UI::Button>(Button);
+    v.Caption = links.Get<Torvane::Platform::UI::Label>(Caption);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    v.Field("Button", &PopupButtonViewData::Button);
+    v.Field("Caption", &PopupButtonViewData::Caption);
+  }
+};
+TORVANE_RECORD(PopupButtonViewData, T::ComponentData, "Common.Quarn.Generic.PopupButtonViewData", "Torvane.Client");
+
+class PopupButtonsListData : public ListViewRecord<PopupButtonsListData, PopupButtonsList> {};
+TORVANE_RECORD(PopupButtonsListData, T::ComponentData, "Common.Quarn.Generic.PopupButtonsListData", "Torvane.Client");
+
+class InfoPopupViewData : public T::ComponentRecord<InfoPopupViewData, InfoPopupView> {
+ public:
+  T::TemplateReference Title = T::TemplateReference::To<T::LabelData>();
+  T::TemplateReference Description = T::TemplateReference::To<T::LabelData>();
+  T::TemplateReference Buttons = T::TemplateReference::To<PopupButtonsListData>();
+  T::TemplateReference CloseButton = T::TemplateReference::To<T::ButtonData>();
+  void Connect(InfoPopupView& v, const T::TemplateLinks& links) const {
+    v.Title = links.Get<Torvane::Platform::UI::Label>(Title);
+    v.Description = links.Get<Torvane::Platform::UI::Label>(Description);
+    v.Buttons = links.Get<PopupButtonsList>(Buttons);
+    v.CloseButton = links.Get<Torvane::Platform::UI::Button>(CloseButton);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    v.Field("Title", &InfoPopupViewData::Title);
+    v.Field("Description", &InfoPopupViewData::Description);
+    v.Field("Buttons", &InfoPopupViewData::Buttons);
+    v.Field("CloseButton", &InfoPopupViewData::CloseButton);
+  }
+};
+TORVANE_RECORD(InfoPopupViewData, T::ComponentData, "Common.Quarn.Generic.InfoPopupViewData", "Torvane.Client");
+
+class ToastViewData : public T::ComponentRecord<ToastViewData, ToastView> {
+ public:
+  T::TemplateReference Text = T::TemplateReference::To<T::LabelData>();
+  float Seconds = 2.5f;
+  void Apply(ToastView& v) const { v.Seconds = Seconds; }
+  void Connect(ToastView& v, const T::TemplateLinks& links) const {
+    v.Text = links.Get<Torvane::Platform::UI::Label>(Text);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    v.Field("Text", &ToastViewData::Text);
+    v.Field("Seconds", &ToastViewData::Seconds);
+  }
+};
+TORVANE_RECORD(ToastViewData, T::ComponentData, "Common.Quarn.Generic.ToastViewData", "Torvane.Client");
+
+class LoadingScreenViewData : public T::ComponentRecord<LoadingScreenViewData, LoadingScreenView> {
+ public:
+  T::TemplateReference Caption = T::TemplateReference::To<T::LabelData>();
+  T::TemplateReference Spinner = T::TemplateReference::To<T::RectTransformData>();
+  float TurnSpeed = 180;
+  void Apply(LoadingScreenView& v) const { v.TurnSpeed = TurnSpeed; }
+  void Connect(LoadingScreenView& v, const T::TemplateLinks& links) const {
+    v.Caption = links.Get<Torvane::Platform::UI::Label>(Caption);
+    v.Spinner = links.Get<Torvane::Platform::UI::RectTransform>(Spinner);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    v.Field("Caption", &LoadingScreenViewData::Caption);
+    v.Field("Spinner", &LoadingScreenViewData::Spinner);
+    v.Field("TurnSpeed", &LoadingScreenViewData::TurnSpeed);
+  }
+};
+TORVANE_RECORD(LoadingScreenViewData, T::ComponentData, "Common.Quarn.Generic.LoadingScreenViewData", "Torvane.Client");
+
+class TextItemViewData : public T::ComponentRecord<TextItemViewData, TextItemView> {
+ public:
+  T::TemplateReference Text = T::TemplateReference::To<T::LabelData>();
+  void Connect(TextItemView& v, const T::TemplateLinks& links) const {
+    v.Text = links.Get<Torvane::Platform::UI::Label>(Text);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    v.Field("Text", &TextItemViewData::Text);
+  }
+};
+TORVANE_RECORD(TextItemViewData, T::ComponentData, "Common.Quarn.Generic.TextItemViewData", "Torvane.Client");
+
+class TextListViewData : public ListViewRecord<TextListViewData, TextListView> {};
+TORVANE_RECORD(TextListViewData, T::ComponentData, "Common.Quarn.Generic.TextListViewData", "Torvane.Client");
+
+class StaticViewData : public T::ComponentRecord<StaticViewData, StaticView> {
+ public:
+  template <class V>
+  static void Reflect(V&) {}
+};
+TORVANE_RECORD(StaticViewData, T::ComponentData, "Common.Quarn.Generic.StaticViewData", "Torvane.Client");
+
+}  // namespace Common::Quarn::Generic

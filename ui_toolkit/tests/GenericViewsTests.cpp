@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "EngineTestSupport.h"
+#include "platform/Engine.h"
+#include "platform/Resources.h"
+#include "platform_templates/TemplateStore.h"
+#include "ui_toolkit/generic/GenericViews.h"
+#include "ui_toolkit/view/ViewManagerAdapter.h"
+#include "ui_toolkit/view/ViewPoolApi.h"
+#include "ui_toolkit/view/ViewProvider.h"
+#include "ui_toolkit/view/Views.h"
+
+namespace Common::Quarn::Testing {
+namespace {
+
+using Torvane::Core::View::ViewLayer;
+using Torvane::Core::View::ViewType;
+
+// The shipped generic views behind the game's view machinery, on a fixed 0.1 s step.
+class GenericViews : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Torvane::Platform::Resources::SetRoot("resources");
+    pool.SetRoot(&engine.NewObject("AppManager").GetTransform());
+    adapter.SetViewProvider(std::make_shared<View::ViewProvider<ViewType>>(pool, store));
+    adapter.Bind(&views.GetViewManager());
+  }
+  void TearDown() override {
+    adapter.Unbind();
+    Torvane::Platform::Resources::SetRoot({});
+  }
+  void Seconds(float s) {
+    for (int i = 0; i < static_cast<int>(s * 10 + 0.5f); ++i) engine.Frame();
+  }
+  std::string ToastText() {
+    auto* toast = dynamic_cast<Generic::ToastView*>(adapter.ViewOf(views.GetViewManager().Find(ViewType::Toast_ToastView)));
+    return toast != nullptr ? toast->Text->Text() : "-";
+  }
+
+  Torvane::Platform::Engine engine{[] {
+    auto o = Testing::EngineOptionsFor("generic");
+    o.FixedDeltaTime = 0.1f;
+    return o;
+  }()};
+  Torvane::Platform::Templates::TemplateStore store;
+  Api::Pools::ViewPoolApi pool{engine};
+  Torvane::Core::View::Views views;
+  Torvane::Core::View::ViewManagerAdapter adapter{engine, pool, store, 6};
+};
+
+TEST_F(GenericViews, ToastsFollowEachOtherAsEachOneHidesItself) {
+  Torvane::Core::View::Toasts toasts(views, nullptr, nullptr, nullptr);
+  toasts.ShowToast(std::string("Saved"));
+  toasts.ShowToast(std::string("Connected"));
+  toasts.ShowToast(std::string("Turn 3"));
+  EXPECT_EQ(ToastText(), "Saved");
+  Seconds(3);
+  EXPECT_EQ(ToastText(), "Connected");
+  Seconds(3);
+  EXPECT_EQ(ToastText(), "Turn 3");
+  Seconds(3);
+  EXPECT_EQ(ToastText(), "-");
+  EXPECT_EQ(pool.MadeCount("Templates/UI/Toast/ToastView"), 1);
+}
+
+TEST_F(GenericViews, TheInfoPopupClosesByBackOnlyWhenCloseable) {
+  int closed = 0;
+  views.ShowInfoPopup("Saved", "The game is saved.", "OK", [] {}, "", nullptr, [&closed] { ++closed; }, false);
+  auto* popup = dynamic_cast<Generic::InfoPopupView*>(adapter.GetTopView());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->CloseButton->Object().ActiveSelf());
+  EXPECT_EQ(popup->Buttons->Views().size(), 1u);
+  views.OnBack();
+  EXPECT_TRUE(views.IsShown(ViewType::Popup_InfoPopupView));
+  EXPECT_EQ(closed, 0);
+  views.Hide(ViewType::Popup_InfoPopupView);
+
+  views.ShowInfoPopup("Quit?", "", "Yes", [] {}, "No", [] {}, [&closed] { ++closed; }, true);
+  popup = dynamic_cast<Generic::InfoPopupView*>(adapter.GetTopView());
+  EXPECT_TRUE(popup->CloseButton->Object().ActiveSelf());
+  EXPECT_EQ(popup->Buttons->Views().size(), 2u);
+  popup->CloseButton->OnClick.Invoke();  // the close button takes the back path
+  EXPECT_FALSE(views.IsShown(ViewType::Popup_InfoPopupView));
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(pool.MadeCount("Templates/UI/Popup/InfoPopupView"), 1);
+  EXPECT_EQ(pool.MadeCount("Templates/UI/Items/PopupButton"), 2);
+}
+
+TEST_F(GenericViews, TheLoadingScreenTurnsItsSpinnerOnUnscaledTime) {
+  views.ShowLoading();
+  auto* screen = dynamic_cast<Generic::LoadingScreenView*>(adapter.GetTopView());
+  ASSERT_NE(screen, nullptr);
+  engine.SetTimeScale(0);  // a paused game still shows a turning spinner
+  const float before = screen->Spinner->GetTransform().LocalEulerAngles().z;
+  Seconds(0.5f);
+  EXPECT_NE(screen->Spinner->GetTransform().LocalEulerAngles().z, before);
+  views.HideLoading();
+  EXPECT_FALSE(views.IsShownLoading());
+}
+
+}  // namespace
+}  // namespace Common::Quarn::Testing

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "EngineTestSupport.h"
+#include "platform/Engine.h"
+#include "platform/Resources.h"
+#include "platform_templates/TemplateStore.h"
+#include "platform_ui/Canvas.h"
+#include "ui_toolkit/generic/GenericViews.h"
+#include "ui_toolkit/view/ViewPoolApi.h"
+
+namespace Common::Quarn::Testing {
+namespace {
+
+using Generic::TextItemView;
+using Generic::TextListView;
+using Rows = Common::DataKeepers::ObsList<std::string>;
+
+// The sample list template (a column of text rows) over the shipped resources.
+class ListView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Torvane::Platform::Resources::SetRoot("resources");
+    pool.SetRoot(&engine.NewObject("AppManager").GetTransform());
+    auto& object = store.Instantiate("Templates/UI/Samples/TextList", nullptr);
+    list = object.GetComponent<TextListView>();
+    ASSERT_NE(list, nullptr);
+    list->_poolApi = &pool;
+  }
+  void TearDown() override { Torvane::Platform::Resources::SetRoot({}); }
+
+  // The texts of the item views under the holder, in child order.
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> out;
+    for (auto* child : list->Holder->Children()) {
+      auto* item = child->Object().GetComponent<TextItemView>();
+      out.push_back(item != nullptr && item->IsBound() ? item->Text->Text() : "?");
+    }
+    return out;
+  }
+
+  Torvane::Platform::Engine engine{Testing::EngineOptionsFor("lists")};
+  Torvane::Platform::Templates::TemplateStore store;
+  Api::Pools::ViewPoolApi pool{engine};
+  TextListView* list = nullptr;
+  std::shared_ptr<Rows> rows = std::make_shared<Rows>(Rows{"a", "b", "c"});
+};
+
+TEST_F(ListView, ItemViewsFollowTheListAndComeFromThePool) {
+  list->Bind(rows);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"a", "b", "c"}));
+  TextItemView* a = list->ViewOf("a");
+
+  rows->Insert(1, "x");
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"a", "x", "b", "c"}));
+  rows->RemoveAt(0);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"x", "b", "c"}));
+  EXPECT_FALSE(a->IsBound());
+  EXPECT_EQ(a->GetTransform().Parent(), pool.PooledViewHolder());
+  rows->Add("d");  // the released view comes back for the next element
+  EXPECT_EQ(list->ViewOf("d"), a);
+  EXPECT_EQ(pool.MadeCount("Templates/UI/Items/TextRow"), 4);
+
+  rows->Clear();
+  EXPECT_EQ(list->Holder->ChildCount(), 0);
+  EXPECT_EQ(pool.ParkedCount("Templates/UI/Items/TextRow"), 4);
+}
+
+TEST_F(ListView, UnbindingStopsFollowingAndRebindingReusesTheItems) {
+  list->Bind(rows);
+  list->Unbind();
+  EXPECT_EQ(list->Holder->ChildCount(), 0);
+  rows->Add("late");
+  EXPECT_EQ(list->Holder->ChildCount(), 0);
+  list->Bind(rows);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"a", "b", "c", "late"}));
+  EXPECT_EQ(pool.MadeCount("Templates/UI/Items/TextRow"), 4);
+  list->Bind(rows);  // the same list again: rebuilt from parked objects
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"a", "b", "c", "late"}));
+  EXPECT_EQ(pool.MadeCount("Templates/UI/Items/TextRow"), 4);
+}
+
+TEST_F(ListView, ATwiceAddedElementIsRefusedBeforeAnyViewIsMade) {
+  list->Bind(rows);
+  EXPECT_THROW(rows->Add("b"), std::runtime_error);
+  EXPECT_EQ(list->Holder->ChildCount(), 3);
+  EXPECT_EQ(list->Views().size(), 3u);
+}
+
+TEST_F(ListView, WithoutAnItemTemplateTheBindFailsNamingTheItemType) {
+  list->ViewPrefab = nullptr;
+  try {
+    list->Bind(rows);
+    FAIL();
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "ViewPrefab NOT FOUND for: Common.Quarn.Generic.TextItemView");
+  }
+  EXPECT_FALSE(list->IsBound());
+}
+
+// Every template of the UI folder loads (each reference names something of the expected kind,
+// every nested and item template exists), its view needs no link the template left empty, and
+// it binds its sample model and lives through a frame; so a later template cannot ship broken.
+TEST(EveryTemplate, LoadsAndBindsWithASampleModel) {
+  Torvane::Platform::Resources::SetRoot("resources");
+  Torvane::Platform::Engine engine{Testing::EngineOptionsFor("every-template")};
+  Api::Pools::ViewPoolApi pool{engine};
+  pool.SetRoot(&engine.NewObject("AppManager").GetTransform());
+  Torvane::Core::View::Views views;
+  auto& canvas = engine.CreateObject<Torvane::Platform::UI::Canvas>("canvas");
+  Torvane::Platform::Templates::TemplateStore store;
+  int checked = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator("resources/Templates/UI")) {
+    if (entry.path().extension() != ".json") continue;
+    std::string name = std::filesystem::relative(entry.path(), "resources").replace_extension().generic_string();
+    SCOPED_TRACE(name);
+    try {
+      auto tmpl = store.Load(name);
+      auto& view = pool.ObtainView(tmpl, &canvas.GetTransform(), nullptr, false, true);
+      std::vector<std::string> missing;
+      view.MissingReferences(missing);
+      EXPECT_TRUE(missing.empty()) << "empty link " << missing.front();
+      const auto sample = view.SampleModel();
+      ASSERT_FALSE(sample.IsNull()) << "no sample model";
+      view.BindRaw(sample);
+      engine.Frame();
+      pool.ReleaseView(view);
+      ++checked;
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+  EXPECT_GE(checked, 6);
+  Torvane::Platform::Resources::SetRoot({});
+}
+
+}  // namespace
+}  // namespace Common::Quarn::Testing

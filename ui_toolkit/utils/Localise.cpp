@@ -1,0 +1,28 @@
+#include <vector>
+
+#include "platform/SceneObject.h"
+#include "platform_ui/Label.h"
+#include "ui_toolkit/l10n/LocaleApi.h"
+#include "ui_toolkit/utils/QuarnHelper.h"
+
+namespace Common::Quarn::Utils {
+
+void QuarnHelper::Localise(Torvane::Platform::Component& view, const Api::L10n::LocaleApi& locale) {
+  // One list, reused by every call (main thread only), so handing out a pooled view allocates
+  // nothing here once the list has grown to the largest view's size.
+  static std::vector<Torvane::Platform::UI::Label*> labels;
+  labels.clear();
+  struct Collect {
+    static void Walk(Torvane::Platform::SceneObject& object, std::vector<Torvane::Platform::UI::Label*>& out) {
+      object.GetComponents(out);
+      for (Torvane::Platform::Transform* child : object.GetTransform().Children()) Walk(child->Object(), out);
+    }
+  };
+  Collect::Walk(view.Object(), labels);
+  for (Torvane::Platform::UI::Label* label : labels) {
+    if (const std::string* text = locale.Get(label->Object().Name())) label->SetText(*text);
+  }
+  labels.clear();
+}
+
+}  // namespace Common::Quarn::Utils
