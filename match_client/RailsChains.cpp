@@ -128,9 +128,7 @@ void RailsChains::BuildGapChain() {
 bool RailsChains::IsUnitDidAction(const Unit& unit) const {
   if (corePlay.State.Get() != CorePlayState::GapPhase) return CommonsEntity::CoreGame::RailsExtention::IsDidAction(unit);
   if (!unit.RoundData->IsTakingPartInRangedBattle) return false;
-  const auto attribute =
-      corePlay.Settings().Units->GetUnitAttribute(unit.UnitType, *corePlay.UserPlayer().PlayerStartData->UnitsLevels);
-  return attribute && attribute->Ability && unit.RoundData->RangeAttackCount >= attribute->Ability->CountRangeAttack;
+  return unit.RoundData->RangeAttackCount >= RangeAttackRules::GetMaxRangeAttackCount(*corePlay.GameState, unit);
 }
 
 void RailsChains::SkipAllAction() {

@@ -55,15 +55,6 @@ bool AllowMove(CorePlayState state) {
   return state == CorePlayState::WaitingOtherPlayer || state == CorePlayState::PlaningPhase;
 }
 
-namespace {
-// The attribute of the unit's type at its owner's unit levels.
-std::shared_ptr<CommonsEntity::CoreGame::UnitAttribute> AttributeOf(const CorePlay& play,
-                                                                    const CommonsEntity::CoreGame::Unit& unit) {
-  const auto& owner = *play.GameState->Players.At(unit.PlayerId);
-  return play.Settings().Units->GetUnitAttribute(unit.UnitType, *owner.PlayerStartData->UnitsLevels);
-}
-}  // namespace
-
 void SelectedUnitAvailableTiles::OnStartGame() {
   subs_.Add(corePlay.Selection->SelectedUnit, [this](auto&, const std::shared_ptr<Unit>& unit, const std::shared_ptr<Unit>& old) {
     if (!UnitExt::IsNull(old)) old->Events.Fire(UnitEventType::Unselected, std::any());
@@ -212,8 +203,8 @@ void SelectedUnitAvailableTiles::ComputeMoveTiles(const Unit& unit) {
 
 void SelectedUnitAvailableTiles::ComputeRangeTiles(const std::shared_ptr<Unit>& shooter) {
   Unit& unit = *shooter;
-  const auto attribute = AttributeOf(corePlay, unit);
-  if (attribute && attribute->Ability && unit.RoundData->RangeAttackCount >= attribute->Ability->CountRangeAttack) return;
+  // The round's shot limit as the engine counts it (a moved rapid-fire unit has one).
+  if (unit.RoundData->RangeAttackCount >= RangeAttackRules::GetMaxRangeAttackCount(*corePlay.GameState, unit)) return;
   const TileSet tiles = RangeAttackRules::GetAvailableAttackTiles(*corePlay.GameState, unit);
   if (tiles.Count() == 0) return;
   for (const Tile& t : tiles) SelectedUnitDetailAttacks.push_back(GetRangeAttackDetails(unit, t));

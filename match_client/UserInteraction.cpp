@@ -253,10 +253,8 @@ void UserInteraction::RangeAttack(const std::shared_ptr<Unit>& attackerUnit, con
   SendIntent(intent);
   RangeAttackDetail detail = RangeAttackRules::Attack(*corePlay.GameState, corePlay.PlayerId, attackerUnit->Id, tile, nullptr);
   attackerUnit->Events.Fire(UnitEventType::RangeAttack, std::any(std::move(detail)));
-  const auto attribute =
-      corePlay.Settings().Units->GetUnitAttribute(attackerUnit->UnitType, *corePlay.UserPlayer().PlayerStartData->UnitsLevels);
-  if (attribute && attribute->Ability &&
-      attackerUnit->RoundData->RangeAttackCount >= attribute->Ability->CountRangeAttack) {
+  if (attackerUnit->RoundData->RangeAttackCount >=
+      RangeAttackRules::GetMaxRangeAttackCount(*corePlay.GameState, *attackerUnit)) {
     corePlay.AvailableTiles->ClearRangeTiles();
   }
 }
