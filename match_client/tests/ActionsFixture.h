@@ -23,6 +23,8 @@
 #include "model/intents/IIntent.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
+#include "model/settings/RangeEntity.h"
+#include "model/settings/UnitsGameSettings.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
@@ -101,6 +103,24 @@ struct ActionMatch {
     s.Scenario = &scenario;
     s.Camera = withCamera ? &camera : nullptr;
     return s;
+  }
+  // Archers shoot 1 to 2 tiles far at one tile, once a round; the defence shares are known.
+  void ArcherKind() {
+    using namespace Torvane::CommonsEntity::GameSettings::Core;
+    auto& core = *b.Settings().Core->CommandCoreParameters;
+    core.DefenceAttributes = std::make_shared<DefenceAttributesEntity>();
+    auto& d = *core.DefenceAttributes;
+    d.City = std::make_shared<DefenceAttributesEntityItem>(0.1f);
+    d.Fort = std::make_shared<DefenceAttributesEntityItem>(0.3f);
+    d.WallCity = std::make_shared<DefenceAttributesEntityItem>(0.5f);
+    d.Forest = std::make_shared<DefenceAttributesEntityItem>(0.25f);
+    b.UnitKind(UnitTypeEnum::Archer, {.Health = 10, .MeleeDamage = 1, .RangedDamage = 3});
+    auto& row = *ArcherRow();
+    row.Core->RangedManualDistance = std::make_shared<Torvane::CommonsEntity::GameSettings::RangeEntity>(1, 2);
+    row.Ability->DamagePattern = Torvane::CommonsEntity::CoreGame::Enums::DamagePatternEnum::Tile;
+  }
+  std::shared_ptr<Torvane::CommonsEntity::GameSettings::Units::UnitLevelSettings> ArcherRow() {
+    return b.Settings().Units->Settings.At(UnitTypeEnum::Archer)->InitSettings[0];
   }
   // A unit of the local player whose round starts where it stands.
   std::shared_ptr<Unit> Mine(UnitTypeEnum type, const Tile& at) { return Placed(b.AddUnit(*me, type, at)); }

@@ -14,9 +14,7 @@
 #include "model/intents/items/RangeAttackIntent.h"
 #include "model/intents/items/ResearchTechnologyIntent.h"
 #include "model/intents/items/TeleportIntent.h"
-#include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
-#include "model/settings/RangeEntity.h"
 #include "model/settings/UnitsGameSettings.h"
 #include "model/state/city/City.h"
 #include "model/state/game/GameInfoEntity.h"
@@ -124,27 +122,10 @@ TEST(PlayerActions, TheTutorialGateStopsTileActionsUnlessTheyAreOnTheTileItWaits
   EXPECT_EQ(m.SentKinds(), std::vector<IntentEnum>{IntentEnum::MoveIntent});
 }
 
-// An archer that shoots once a round, or twice with rapid fire when it has not moved.
-struct Shooters : ActionMatch {
-  Shooters() {
-    auto& core = *b.Settings().Core->CommandCoreParameters;
-    using namespace Torvane::CommonsEntity::GameSettings::Core;
-    core.DefenceAttributes = std::make_shared<DefenceAttributesEntity>();
-    auto& d = *core.DefenceAttributes;
-    d.City = std::make_shared<DefenceAttributesEntityItem>(0.1f);
-    d.Fort = std::make_shared<DefenceAttributesEntityItem>(0.3f);
-    d.WallCity = std::make_shared<DefenceAttributesEntityItem>(0.5f);
-    d.Forest = std::make_shared<DefenceAttributesEntityItem>(0.25f);
-    b.UnitKind(UnitTypeEnum::Archer, {.Health = 10, .MeleeDamage = 1, .RangedDamage = 3});
-    auto& row = *b.Settings().Units->Settings.At(UnitTypeEnum::Archer)->InitSettings[0];
-    row.Core->RangedManualDistance = std::make_shared<Torvane::CommonsEntity::GameSettings::RangeEntity>(1, 2);
-    row.Ability->DamagePattern = Torvane::CommonsEntity::CoreGame::Enums::DamagePatternEnum::Tile;
-  }
-};
-
 TEST(PlayerRangeAttacks, TheLastShotOfTheRoundTakesTheOfferedTargetsAwayAndAnEarlierOneKeepsThem) {
   for (const bool rapid : {false, true}) {
-    Shooters m;
+    ActionMatch m;
+    m.ArcherKind();
     if (rapid) {
       auto& ability = *m.b.Settings().Units->Settings.At(UnitTypeEnum::Archer)->InitSettings[0]->Ability;
       ability.RapidFire = true;
