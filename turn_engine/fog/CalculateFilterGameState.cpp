@@ -114,7 +114,12 @@ std::shared_ptr<Player> CalculateFilterGameState::GetFilteredPlayer(const std::s
 
 std::shared_ptr<Unit> CalculateFilterGameState::GetVisibleUnit(const std::shared_ptr<Unit>& unit) {
   auto copy = BinarySerialization::GetCopy(unit);
+  // What the unit did this round stays hidden; where and in which form it began the round is
+  // not a secret (it stood there in view) and every walk rule reads it: a rival's round-start
+  // tile ends a walk, so a viewer without it would offer walks the engine refuses.
   copy->RoundData = MakeRecord<UnitRoundData>();
+  copy->RoundData->StartRoundPosition = unit->RoundData->StartRoundPosition;
+  copy->RoundData->StartRoundTypeUnit = unit->RoundData->StartRoundTypeUnit;
   copy->DefinedBehaviour = MakeRecord<PreDefinedBehaviour>();
   return copy;
 }

@@ -192,6 +192,7 @@ TEST(FogFilter, AnEnemyInViewShowsItsVisibleRecordsAndItsCardButNoSecrets) {
   w.b.AddBuilding(*blueCity, BuildingTypeEnum::Farm, {4, 3});  // next to the city, out of red's sight
   blueCity->RoundData->UnitCreated.Set(true);
   w.blue->Units.begin()->second->RoundData->IsMoved = true;
+  w.blue->Units.begin()->second->RoundData->StartRoundPosition = Tile(3, 1);
 
   auto filtered = CalculateFilterGameState::Calculate(w.b.State(), w.red->Id, true);
   const auto& blue = *filtered->Players.At(w.blue->Id);
@@ -208,6 +209,8 @@ TEST(FogFilter, AnEnemyInViewShowsItsVisibleRecordsAndItsCardButNoSecrets) {
   ASSERT_EQ(blue.Units.Count(), 1);
   EXPECT_EQ(blue.Units.begin()->second->Position, Tile(3, 2));
   EXPECT_FALSE(blue.Units.begin()->second->RoundData->IsMoved);
+  // Where it began the round is in view, and the walk rules of the viewer's client need it.
+  EXPECT_EQ(blue.Units.begin()->second->RoundData->StartRoundPosition, Tile(3, 1));
   EXPECT_EQ(blue.Coins.GetValue(), 0);
   EXPECT_EQ(blue.Technologies.Count(), 0);
   EXPECT_EQ(blue.ExploredTerritory.Count(), 0);
