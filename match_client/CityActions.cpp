@@ -2,6 +2,7 @@
 #include <stdexcept>
 
 #include "match_client/PhaseSequencer.h"
+#include "match_client/RuleFamilies.h"
 #include "match_client/Selection.h"
 #include "match_client/UserInteraction.h"
 #include "model/intents/items/BuildIntent.h"
@@ -33,7 +34,6 @@
 #include "rules/cities/CityRewardPerDestroyRules.h"
 #include "rules/economy/CoinRules.h"
 #include "rules/roads/RoadsRules.h"
-#include "rules/ruins/ApplyRewardRules.h"
 #include "rules/technologies/InspirationBlockReason.h"
 #include "rules/technologies/InspirationRules.h"
 #include "rules/tiles/ResourceGatheringRules.h"
@@ -43,31 +43,11 @@
 #include "rules/units/SelectFirstUnitRules.h"
 #include "ui_toolkit/ViewType.h"
 
-// The rules live in nested namespaces by family; a file names each rule without its family.
-namespace Torvane::CoreGameLogic::CoreRules::Cities {}
-namespace Torvane::CoreGameLogic::CoreRules::Buildings {}
-namespace Torvane::CoreGameLogic::CoreRules::BuildingRules {}
-namespace Torvane::CoreGameLogic::CoreRules::Terraforming {}
-namespace Torvane::CoreGameLogic::CoreRules::Inspiration {}
-namespace Torvane::CoreGameLogic::CoreRules::RangeAttack {}
-namespace Torvane::CoreGameLogic::CoreRules::Abilities {}
-namespace Torvane::CoreGameLogic::CoreRules::EconomicRules {}
-
 namespace Torvane::MatchClient {
 
-using namespace CoreGameLogic::CoreRules;
-using namespace CoreGameLogic::CoreRules::Cities;
-using namespace CoreGameLogic::CoreRules::Buildings;
-using namespace CoreGameLogic::CoreRules::BuildingRules;
-using namespace CoreGameLogic::CoreRules::Terraforming;
-using namespace CoreGameLogic::CoreRules::Inspiration;
-using namespace CoreGameLogic::CoreRules::RangeAttack;
-using namespace CoreGameLogic::CoreRules::Abilities;
-using namespace CoreGameLogic::CoreRules::EconomicRules;
 using namespace CommonsEntity::CoreGame;
 using namespace CommonsEntity::CoreGame::CoreGameEnums;
 using namespace CommonsEntity::Intents::Items;
-using namespace CoreGameLogic::CoreRules;
 using Core::View::ViewLayer;
 using Core::View::ViewType;
 using Core::View::ViewsEventType;
@@ -276,8 +256,8 @@ void UserInteraction::GetInspiration() {
   const auto& list = state.GameSettings->Core->TechnologySettingsList;
   if (technology == TechnologyEnum::None || !list || !list->ContainsKey(technology)) return;
 
-  const auto details = InspirationRules::Calculate(state, player, seed);
-  ApplyRewardRules::Apply(player, *details.Reward, corePlay.Settings());
+  // The rule has granted the technology itself: applying its reward as well would list it twice.
+  InspirationRules::Calculate(state, player, seed);
   auto& views = *corePlay.Services().Views;
   views.Show(ViewType::Popup_TechnologyInfoPopup, list->At(technology), ViewLayer::Popups, true);
   auto intent = std::make_shared<InspirationIntent>();

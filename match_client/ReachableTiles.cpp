@@ -1,4 +1,5 @@
 #include "match_client/ReachableTiles.h"
+#include "match_client/RuleFamilies.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -23,33 +24,13 @@
 #include "rules/units/TeleportUnitRules.h"
 #include "rules/units/UnitAvailablePaths.h"
 
-// The rules live in nested namespaces by family; a file names each rule without its family.
-namespace Torvane::CoreGameLogic::CoreRules::Cities {}
-namespace Torvane::CoreGameLogic::CoreRules::Buildings {}
-namespace Torvane::CoreGameLogic::CoreRules::BuildingRules {}
-namespace Torvane::CoreGameLogic::CoreRules::Terraforming {}
-namespace Torvane::CoreGameLogic::CoreRules::Inspiration {}
-namespace Torvane::CoreGameLogic::CoreRules::RangeAttack {}
-namespace Torvane::CoreGameLogic::CoreRules::Abilities {}
-namespace Torvane::CoreGameLogic::CoreRules::EconomicRules {}
-
 namespace Torvane::MatchClient {
 
-using namespace CoreGameLogic::CoreRules;
-using namespace CoreGameLogic::CoreRules::Cities;
-using namespace CoreGameLogic::CoreRules::Buildings;
-using namespace CoreGameLogic::CoreRules::BuildingRules;
-using namespace CoreGameLogic::CoreRules::Terraforming;
-using namespace CoreGameLogic::CoreRules::Inspiration;
-using namespace CoreGameLogic::CoreRules::RangeAttack;
-using namespace CoreGameLogic::CoreRules::Abilities;
-using namespace CoreGameLogic::CoreRules::EconomicRules;
 using CommonsEntity::CoreGame::Building;
 using CommonsEntity::CoreGame::BuildingExt;
 using CommonsEntity::CoreGame::GameStateExtention;
 using CommonsEntity::CoreGame::UnitEventType;
 using CommonsEntity::CoreGame::UnitExt;
-using namespace CoreGameLogic::CoreRules;
 
 bool AllowMove(CorePlayState state) {
   return state == CorePlayState::WaitingOtherPlayer || state == CorePlayState::PlaningPhase;

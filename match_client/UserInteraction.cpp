@@ -1,6 +1,7 @@
 // The frame of the player's actions (the send path, the tutorial gate, the move bookkeeping of
 // one planning phase) and the unit actions.
 #include "match_client/UserInteraction.h"
+#include "match_client/RuleFamilies.h"
 
 #include <cmath>
 
@@ -46,31 +47,11 @@
 #include "turn_engine/handlers/units/NewUnitId.h"
 #include "ui_toolkit/ViewType.h"
 
-// The rules live in nested namespaces by family; a file names each rule without its family.
-namespace Torvane::CoreGameLogic::CoreRules::Cities {}
-namespace Torvane::CoreGameLogic::CoreRules::Buildings {}
-namespace Torvane::CoreGameLogic::CoreRules::BuildingRules {}
-namespace Torvane::CoreGameLogic::CoreRules::Terraforming {}
-namespace Torvane::CoreGameLogic::CoreRules::Inspiration {}
-namespace Torvane::CoreGameLogic::CoreRules::RangeAttack {}
-namespace Torvane::CoreGameLogic::CoreRules::Abilities {}
-namespace Torvane::CoreGameLogic::CoreRules::EconomicRules {}
-
 namespace Torvane::MatchClient {
 
-using namespace CoreGameLogic::CoreRules;
-using namespace CoreGameLogic::CoreRules::Cities;
-using namespace CoreGameLogic::CoreRules::Buildings;
-using namespace CoreGameLogic::CoreRules::BuildingRules;
-using namespace CoreGameLogic::CoreRules::Terraforming;
-using namespace CoreGameLogic::CoreRules::Inspiration;
-using namespace CoreGameLogic::CoreRules::RangeAttack;
-using namespace CoreGameLogic::CoreRules::Abilities;
-using namespace CoreGameLogic::CoreRules::EconomicRules;
 using namespace CommonsEntity::CoreGame;
 using namespace CommonsEntity::Intents;
 using namespace CommonsEntity::Intents::Items;
-using namespace CoreGameLogic::CoreRules;
 using Core::View::ViewLayer;
 using Core::View::ViewType;
 

@@ -24,6 +24,9 @@
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/settings/RangeEntity.h"
+#include "model/settings/SettingsLoader.h"
+#include "model/settings/TorvaneGameSettings.h"
+#include "data_keepers/serialize/BinarySerialization.h"
 #include "model/settings/UnitsGameSettings.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
@@ -82,19 +85,29 @@ struct ActionMatch {
 
   explicit ActionMatch(int size = 10, bool withCamera = false)
       : play(play_.emplace(Wiring(withCamera))), b(size, size) {
-    // Inspiration is off in every match type a test sets.
-    auto& inspiration = *b.Settings().Core->Inspiration;
-    using Torvane::CommonsEntity::CoreGame::Enums::GameTypeEnum;
-    for (const GameTypeEnum type : {GameTypeEnum::Sandbox, GameTypeEnum::Singleplayer, GameTypeEnum::AttackLand}) {
-      if (!inspiration.Rules.ContainsKey(type)) {
-        inspiration.Rules.Add(type, std::make_shared<Torvane::CommonsEntity::GameSettings::Core::InspirationParametersItem>());
-      }
-    }
+    InspirationOff();
     me = b.AddPlayer(LocalPlayer());
     rival = b.AddPlayer(RivalPlayer(), Torvane::CommonsEntity::CoreGame::TypePlayerEnum::Bot);
     for (auto* p : {me.get(), rival.get()}) {
       for (int x = 0; x < size; ++x) {
         for (int y = 0; y < size; ++y) p->VisibleTerritory.Add(Tile(x, y));
+      }
+    }
+  }
+  // The shipped settings in place of the builder's simple kinds (before any unit is added).
+  void ShippedSettings() {
+    static const auto shipped =
+        Torvane::CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder("resources/ConfigFiles")->GetDefaultGameSettings();
+    b.State().GameSettings = Torvane::Utils::Serializable::BinarySerialization::GetCopy(shipped);
+    InspirationOff();
+  }
+  // Inspiration is off in every match type a test sets.
+  void InspirationOff() {
+    auto& inspiration = *b.Settings().Core->Inspiration;
+    using Torvane::CommonsEntity::CoreGame::Enums::GameTypeEnum;
+    for (const GameTypeEnum type : {GameTypeEnum::Sandbox, GameTypeEnum::Singleplayer, GameTypeEnum::AttackLand}) {
+      if (!inspiration.Rules.ContainsKey(type)) {
+        inspiration.Rules.Add(type, std::make_shared<Torvane::CommonsEntity::GameSettings::Core::InspirationParametersItem>());
       }
     }
   }

@@ -13,6 +13,7 @@
 
 #include "MatchFakes.h"
 #include "MatchStates.h"
+#include "StandIns.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "match_client/EndOfGame.h"
 #include "match_client/GapTargeting.h"
@@ -144,28 +145,8 @@ class ChooserProcess {
       case CorePlayState::GapPhase:
         Refresh();
         break;
-      case CorePlayState::MovePhase:
-        play.RunNextFrame([this] {
-          play.FinishedDrawUIState.Fire(PhaseBattleEnum::MoveAndSync);
-          play.CoreController->FinishedViewActionPhase();
-        });
-        break;
-      case CorePlayState::RangePhase:
-        play.RunNextFrame([this] { play.AnimationController->PhaseState.Set(CorePlayState::MeleePhase); });
-        break;
-      case CorePlayState::MeleePhase:
-        play.RunNextFrame([this] { play.AnimationController->PhaseState.Set(CorePlayState::Upkeep); });
-        break;
-      case CorePlayState::Upkeep:
-        play.RunNextFrame([this] {
-          if (play.PhaseController->IsServerOnFinishPhase()) {
-            play.CoreController->FinishedViewActionPhase();
-          } else {
-            play.PhaseController->ForceSwitchToCorrectPhase();
-          }
-        });
-        break;
       default:
+        ShowActionPhaseAtOnce(play, state);
         break;
     }
   }
@@ -307,10 +288,7 @@ class ChooserProcess {
   }
 
   void Read(const Torvane::CommonsEntity::NetworkCommunication::OnResultPhaseResponse& response) {
-    const auto result = response.Data.Unpack();
-    for (const auto& event : result->PhaseEvents) {
-      if (const auto* end = dynamic_cast<const PlayerResultGamePhaseEvent*>(event.get())) play.FinishGameHandler->Handle(*end);
-    }
+    ReadEndOfMatch(play, response);
   }
 
   Subscriptions binds_;
