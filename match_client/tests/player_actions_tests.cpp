@@ -260,3 +260,46 @@ TEST(PlayerCityActions, AResearchWithoutASelectedCityIsSentWithoutNamingTheSenti
 
 }  // namespace
 }  // namespace MatchClientTests
+
+namespace MatchClientTests {
+namespace {
+
+TEST(PlayerUnitActions, APillageSendsTheDestructionShowsTheLootAndOpensTheRewardChoiceAndWithoutACityOnlyTheUnitEvent) {
+  for (const bool city : {true, false}) {
+    ActionMatch m;
+    m.ShippedSettings();
+    m.b.State().GameInfo->TypeGame = Torvane::CommonsEntity::CoreGame::Enums::GameTypeEnum::AttackLand;
+    std::shared_ptr<City> target;
+    if (city) target = m.b.AddCity(*m.rival, {6, 6});
+    auto unit = m.Mine(UnitTypeEnum::Warrior, {6, 6});
+    m.Start();
+    m.Act().CountSacks = [](const auto&) { return 2.5f; };
+    std::vector<MapEventType> map;
+    std::vector<int> loot;
+    m.play.MapEvents.AddListener([&](const MapEventType& t, const std::any&) { map.push_back(t); });
+    m.play.AnimationController->AnimationEvent.AddListener([&](const AnimationsEventType& t, const std::any& gain) {
+      if (t == AnimationsEventType::RaidLootReward) loot.push_back(std::any_cast<int>(gain));
+    });
+    UnitEventLog events(*unit);
+    m.Selection().SelectUnit(unit);
+    events.Types.clear();
+    m.Act().DestroyCity();
+    if (!city) {
+      EXPECT_EQ(events.Types, std::vector<UnitEventType>{UnitEventType::DestroyCity});
+      EXPECT_TRUE(m.transport->Sent.empty());
+      EXPECT_TRUE(map.empty());
+      continue;
+    }
+    ASSERT_EQ(m.SentKinds(), std::vector<IntentEnum>{IntentEnum::DestroyCity});
+    EXPECT_EQ(m.Last<DestroyCityIntent>()->TileCity, Tile(6, 6));
+    EXPECT_EQ(map, std::vector<MapEventType>{MapEventType::FinishedDestroyCity});
+    EXPECT_EQ(loot, std::vector<int>{2});
+    const auto& popup = m.services.Views.ShownViews.back();
+    EXPECT_EQ(popup.Type, ViewType::Popup_PillageBonusPopup);
+    EXPECT_EQ(*std::static_pointer_cast<::Common::Guid>(popup.Model), target->Id());
+    EXPECT_TRUE(m.Selection().SelectedUnit.Get() == Unit::None());
+  }
+}
+
+}  // namespace
+}  // namespace MatchClientTests
