@@ -176,6 +176,9 @@ TEST(PlayerUnitActions, RestNeverNamesTheEmptySelectionAndMarksAnOwnUnitOnce) {
   auto unit = m.Mine(Warrior, {4, 4});
   m.Start();
   m.Act().RestUnit();  // the sentinel is selected after the start's clearing
+  m.Act().PrepareHealIntent(Unit::None());  // the rails bar's skip with a stale entry
+  m.Act().SendIntent(std::make_shared<HealUnitIntent>());  // a developer popup's empty order
+  m.Act().CreateUnit(Warrior);                              // no city selected
   EXPECT_TRUE(m.transport->Sent.empty());
 
   std::vector<RailsUserActions> rails;
