@@ -114,12 +114,13 @@ std::shared_ptr<Player> CalculateFilterGameState::GetFilteredPlayer(const std::s
 
 std::shared_ptr<Unit> CalculateFilterGameState::GetVisibleUnit(const std::shared_ptr<Unit>& unit) {
   auto copy = BinarySerialization::GetCopy(unit);
-  // What the unit did this round stays hidden; where and in which form it began the round is
-  // not a secret (it stood there in view) and every walk rule reads it: a rival's round-start
-  // tile ends a walk, so a viewer without it would offer walks the engine refuses.
+  // What the unit did this round stays hidden. Its round start is given as the tile and form
+  // the viewer sees it in (in the planning phase they are the round start): every walk rule reads
+  // a rival's round-start tile (it ends a walk), and a viewer without it would offer walks the
+  // engine refuses; where it came from stays unknown.
   copy->RoundData = MakeRecord<UnitRoundData>();
-  copy->RoundData->StartRoundPosition = unit->RoundData->StartRoundPosition;
-  copy->RoundData->StartRoundTypeUnit = unit->RoundData->StartRoundTypeUnit;
+  copy->RoundData->StartRoundPosition = unit->Position;
+  copy->RoundData->StartRoundTypeUnit = unit->UnitType;
   copy->DefinedBehaviour = MakeRecord<PreDefinedBehaviour>();
   return copy;
 }
