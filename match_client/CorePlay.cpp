@@ -7,6 +7,11 @@
 #include "match_client/CoreUnitsToasts.h"
 #include "match_client/DayPartSwitcher.h"
 #include "match_client/EndOfGame.h"
+#include "match_client/GapTargeting.h"
+#include "match_client/RailsChains.h"
+#include "match_client/ReachableTiles.h"
+#include "match_client/Selection.h"
+#include "match_client/UserInteraction.h"
 #include "match_client/InitCorePlayLogic.h"
 #include "match_client/InspirationController.h"
 #include "match_client/PhaseSequencer.h"
@@ -75,6 +80,11 @@ CorePlay::CorePlay(MatchServices services) : services_(services), tasks_(*servic
   EndGameController = std::make_unique<MatchClient::EndGameController>(*this);
   InspirationController = std::make_unique<MatchClient::InspirationController>(*this);
   AnimationController = std::make_unique<MatchClient::AnimationController>(*this);
+  Interaction = std::make_unique<UserInteraction>(*this);
+  Selection = std::make_unique<SelectionImplementer>(*this);
+  AvailableTiles = std::make_unique<SelectedUnitAvailableTiles>(*this);
+  GAPPhaseController = std::make_unique<MatchClient::GAPPhaseController>(*this);
+  RailsChains = std::make_unique<MatchClient::RailsChains>(*this);
 
   const auto put = [this](ImplementerSlot slot, ICorePlayImplementer* implementer) {
     slots_[static_cast<std::size_t>(slot)] = implementer;
@@ -88,6 +98,11 @@ CorePlay::CorePlay(MatchServices services) : services_(services), tasks_(*servic
   put(ImplementerSlot::EndGameController, EndGameController.get());
   put(ImplementerSlot::InspirationController, InspirationController.get());
   put(ImplementerSlot::AnimationController, AnimationController.get());
+  put(ImplementerSlot::UserInteraction, Interaction.get());
+  put(ImplementerSlot::SelectionImplementer, Selection.get());
+  put(ImplementerSlot::SelectedUnitAvailableTiles, AvailableTiles.get());
+  put(ImplementerSlot::GAPPhaseController, GAPPhaseController.get());
+  put(ImplementerSlot::RailsChains, RailsChains.get());
 
   for (ICorePlayImplementer* implementer : slots_) {
     if (implementer) implementer->Init();

@@ -50,6 +50,11 @@ class EndGamePopupsController;
 class EndGameController;
 class InspirationController;
 class CoreUnitsToasts;
+class UserInteraction;
+class SelectionImplementer;
+class SelectedUnitAvailableTiles;
+class GAPPhaseController;
+class RailsChains;
 
 // One entry of the HUD's notification strip.
 class CorePlayNotification {
@@ -230,6 +235,13 @@ class CorePlay {
   std::unique_ptr<class EndGameController> EndGameController;
   std::unique_ptr<class InspirationController> InspirationController;
   std::unique_ptr<class AnimationController> AnimationController;
+  // The player's actions, the selection, what the selected unit can reach, the gap phase's
+  // targeting and the rails bar's chains.
+  std::unique_ptr<UserInteraction> Interaction;
+  std::unique_ptr<SelectionImplementer> Selection;
+  std::unique_ptr<SelectedUnitAvailableTiles> AvailableTiles;
+  std::unique_ptr<class GAPPhaseController> GAPPhaseController;
+  std::unique_ptr<class RailsChains> RailsChains;
 
   // The implementers of the registration order; null where the slot's aspect is not built.
   const std::array<ICorePlayImplementer*, kImplementerSlots>& Implementers() const { return slots_; }

@@ -184,4 +184,30 @@ enum class AnimationIncomeEventType : std::int32_t {
   TokensLastAnimationComplete = 8,
 };
 
+// Change notices of the selected unit's marker sets; the flag is the unit's moved flag (false for
+// the clearing notices).
+enum class SelectedUnitTileEventType : std::int32_t {
+  None = 0,
+  AvailableTilesAdded = 1,
+  AvailableTilesCleared = 2,
+  NotAvailableTilesAdded = 3,
+  NotAvailableTilesCleared = 4,
+  AvailableRangeTilesAdded = 5,
+  AvailableRangeTilesCleared = 6,
+  AvailableTeleportTilesAdded = 7,
+  AvailableTeleportTilesCleared = 8,
+};
+
+// What the rails bar's animations are doing; written by the bar.
+enum class RailsAnimationStateEnum : std::int32_t {
+  StartMoveSpace = 0,
+  StopMoveSpace = 1,
+  RebuildMain = 2,
+  StartClearChainSpace = 3,
+  StopClearChainSpace = 4,
+  Move = 5,
+  Fight = 6,
+  Upkeep = 7,
+};
+
 }  // namespace Torvane::MatchClient

@@ -19,6 +19,9 @@ class ThreadsApi;
 namespace Torvane::CommonsEntity::CoreGame::EndGame {
 class PlayerEndGame;
 }
+namespace Torvane::CommonsEntity::CoreGame {
+struct Tile;
+}
 
 namespace Torvane::MatchClient {
 
@@ -89,6 +92,26 @@ class IMetaGame {
                     const std::shared_ptr<CommonsEntity::CoreGame::EndGame::PlayerEndGame>& record) = 0;
 };
 
+// The tutorial's hold on the player's actions while a battle scenario waits for one step.
+class IScenarioActionBlocker {
+ public:
+  virtual ~IScenarioActionBlocker() = default;
+  // Blocked while the scenario waits for a UI element, or waits for a tile other than `tile`.
+  virtual bool IsBlockTileByTutorial(const CommonsEntity::CoreGame::Tile& tile) const = 0;
+  // Blocked while the scenario waits for something other than the named button.
+  virtual bool IsBlockedByTutorial(const std::string& buttonName) const = 0;
+};
+
+// The map camera's flights that the match asks for.
+class ICameraCinematic {
+ public:
+  virtual ~ICameraCinematic() = default;
+  // Flies to `middle` so that an area of the given spans (in tiles) is in view; `arrived` runs
+  // once on arrival.
+  virtual void MoveToGap(const CommonsEntity::CoreGame::Tile& middle, std::function<void()> arrived, float spanX,
+                         float spanY) = 0;
+};
+
 // Everything is non-owning and must outlive the CorePlay that uses it.
 struct MatchServices {
   Core::View::IViews* Views = nullptr;
@@ -101,6 +124,9 @@ struct MatchServices {
   IMetaGame* MetaGame = nullptr;
   // The player's settings switch: offline matches show the whole map (no fog filter).
   bool TestMode = false;
+  // Without a scenario nothing is blocked; without a camera a flight arrives at once.
+  IScenarioActionBlocker* Scenario = nullptr;
+  ICameraCinematic* Camera = nullptr;
 };
 
 // The core's main-thread queue.

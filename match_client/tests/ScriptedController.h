@@ -18,6 +18,9 @@ class ScriptedController final : public Torvane::MatchClient::ICorePlayControlle
  public:
   using PhaseBattleEnum = Torvane::CommonsEntity::CoreGame::PhaseBattleEnum;
   std::vector<std::string> Calls;
+  // The intents handed over and the ids of those taken back, in order.
+  std::vector<std::shared_ptr<Torvane::CommonsEntity::Intents::IIntent>> Sent;
+  std::vector<::Common::Guid> Cancelled;
   // The state the prepared event carries (a copy on every Get).
   std::shared_ptr<Torvane::CommonsEntity::CoreGame::GameState> Prepared;
   bool PrepareAnswersAtOnce = false;
@@ -44,8 +47,14 @@ class ScriptedController final : public Torvane::MatchClient::ICorePlayControlle
   }
   void FinishedViewActionPhase() override { Calls.emplace_back("FinishedViewActionPhase"); }
   void FinishedViewActionPhase(std::int32_t, PhaseBattleEnum) override { Calls.emplace_back("FinishedViewActionPhase"); }
-  void SendIntent(const Torvane::CommonsEntity::Intents::IntentContainer&) override { Calls.emplace_back("SendIntent"); }
-  void CancelIntent(const ::Common::Guid&) override { Calls.emplace_back("CancelIntent"); }
+  void SendIntent(const Torvane::CommonsEntity::Intents::IntentContainer& intent) override {
+    Calls.emplace_back("SendIntent");
+    Sent.push_back(intent.Intent);
+  }
+  void CancelIntent(const ::Common::Guid& id) override {
+    Calls.emplace_back("CancelIntent");
+    Cancelled.push_back(id);
+  }
   void FinishedPrepareGame() override {
     Calls.emplace_back("FinishedPrepareGame");
     if (PrepareAnswersAtOnce) FirePrepared();

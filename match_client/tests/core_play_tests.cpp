@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <stdexcept>
 
 #include "MatchFixture.h"
@@ -8,6 +9,11 @@
 #include "match_client/CoreUnitsToasts.h"
 #include "match_client/DayPartSwitcher.h"
 #include "match_client/EndOfGame.h"
+#include "match_client/GapTargeting.h"
+#include "match_client/RailsChains.h"
+#include "match_client/ReachableTiles.h"
+#include "match_client/Selection.h"
+#include "match_client/UserInteraction.h"
 #include "match_client/InspirationController.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
@@ -32,10 +38,15 @@ TEST(CorePlayImplementers, TheBuiltOnesStandAtTheirPlacesOfTheFixedOrder) {
       {ImplementerSlot::EndGameController, m.play.EndGameController.get()},
       {ImplementerSlot::InspirationController, m.play.InspirationController.get()},
       {ImplementerSlot::AnimationController, m.play.AnimationController.get()},
+      {ImplementerSlot::UserInteraction, m.play.Interaction.get()},
+      {ImplementerSlot::SelectionImplementer, m.play.Selection.get()},
+      {ImplementerSlot::SelectedUnitAvailableTiles, m.play.AvailableTiles.get()},
+      {ImplementerSlot::GAPPhaseController, m.play.GAPPhaseController.get()},
+      {ImplementerSlot::RailsChains, m.play.RailsChains.get()},
   };
   int filled = 0;
   for (const auto* s : slots) filled += s != nullptr ? 1 : 0;
-  EXPECT_EQ(filled, 9);
+  EXPECT_EQ(filled, static_cast<int>(std::size(built)));
   for (const auto& [slot, implementer] : built) {
     EXPECT_EQ(slots[static_cast<std::size_t>(slot)], implementer) << ImplementerSlotName(slot);
   }

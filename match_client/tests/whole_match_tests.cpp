@@ -7,6 +7,7 @@
 
 #include "MatchFakes.h"
 #include "MatchStates.h"
+#include "StandIns.h"
 #include "match_client/EndOfGame.h"
 #include "match_client/InProcessCorePlayController.h"
 #include "model/phase_events/ResultPhaseData.h"
@@ -72,43 +73,14 @@ class ClientProcess {
 
  private:
   void OnState(CorePlayState state) {
-    auto later = [this](auto action) { play.RunNextFrame(action); };
-    switch (state) {
-      case CorePlayState::PlaningPhase:
-      case CorePlayState::GapPhase:
-        later([this] { play.PhaseController->FinishStep(); });
-        break;
-      case CorePlayState::MovePhase:
-        later([this] {
-          play.FinishedDrawUIState.Fire(PhaseBattleEnum::MoveAndSync);
-          play.CoreController->FinishedViewActionPhase();
-        });
-        break;
-      case CorePlayState::RangePhase:
-        later([this] { play.AnimationController->PhaseState.Set(CorePlayState::MeleePhase); });
-        break;
-      case CorePlayState::MeleePhase:
-        later([this] { play.AnimationController->PhaseState.Set(CorePlayState::Upkeep); });
-        break;
-      case CorePlayState::Upkeep:
-        later([this] {
-          if (play.PhaseController->IsServerOnFinishPhase()) {
-            play.CoreController->FinishedViewActionPhase();
-          } else {
-            play.PhaseController->ForceSwitchToCorrectPhase();
-          }
-        });
-        break;
-      default:
-        break;
+    if (state == CorePlayState::PlaningPhase || state == CorePlayState::GapPhase) {
+      play.RunNextFrame([this] { play.PhaseController->FinishStep(); });
     }
+    ShowActionPhaseAtOnce(play, state);
   }
   void Read(const Torvane::CommonsEntity::NetworkCommunication::OnResultPhaseResponse& response) {
     ++resultsRead;
-    const auto result = response.Data.Unpack();
-    for (const auto& event : result->PhaseEvents) {
-      if (const auto* end = dynamic_cast<const PlayerResultGamePhaseEvent*>(event.get())) play.FinishGameHandler->Handle(*end);
-    }
+    ReadEndOfMatch(play, response);
   }
 };
 

@@ -114,7 +114,13 @@ std::shared_ptr<Player> CalculateFilterGameState::GetFilteredPlayer(const std::s
 
 std::shared_ptr<Unit> CalculateFilterGameState::GetVisibleUnit(const std::shared_ptr<Unit>& unit) {
   auto copy = BinarySerialization::GetCopy(unit);
+  // What the unit did this round stays hidden. Its round start is given as the tile and form
+  // the viewer sees it in (in the planning phase they are the round start): every walk rule reads
+  // a rival's round-start tile (it ends a walk), and a viewer without it would offer walks the
+  // engine refuses; where it came from stays unknown.
   copy->RoundData = MakeRecord<UnitRoundData>();
+  copy->RoundData->StartRoundPosition = unit->Position;
+  copy->RoundData->StartRoundTypeUnit = unit->UnitType;
   copy->DefinedBehaviour = MakeRecord<PreDefinedBehaviour>();
   return copy;
 }

@@ -194,6 +194,7 @@ TEST(FogFilter, AnEnemyInViewShowsItsVisibleRecordsAndItsCardButNoSecrets) {
   w.b.AddBuilding(*blueCity, BuildingTypeEnum::Farm, {4, 3});  // next to the city, out of red's sight
   blueCity->RoundData->UnitCreated.Set(true);
   w.blue->Units.begin()->second->RoundData->IsMoved = true;
+  w.blue->Units.begin()->second->RoundData->StartRoundPosition = Tile(3, 1);  // came from out of sight
 
   auto filtered = CalculateFilterGameState::Calculate(w.b.State(), w.red->Id, true);
   const auto& blue = *filtered->Players.At(w.blue->Id);
@@ -210,6 +211,10 @@ TEST(FogFilter, AnEnemyInViewShowsItsVisibleRecordsAndItsCardButNoSecrets) {
   ASSERT_EQ(blue.Units.Count(), 1);
   EXPECT_EQ(blue.Units.begin()->second->Position, Tile(3, 2));
   EXPECT_FALSE(blue.Units.begin()->second->RoundData->IsMoved);
+  // Its round start is given as where it is seen (the walk rules of the viewer's client read it),
+  // never where it came from.
+  EXPECT_EQ(blue.Units.begin()->second->RoundData->StartRoundPosition, Tile(3, 2));
+  EXPECT_EQ(blue.Units.begin()->second->RoundData->StartRoundTypeUnit, blue.Units.begin()->second->UnitType);
   EXPECT_EQ(blue.Coins.GetValue(), 0);
   EXPECT_EQ(blue.Technologies.Count(), 0);
   EXPECT_EQ(blue.ExploredTerritory.Count(), 0);

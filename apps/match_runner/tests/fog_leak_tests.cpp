@@ -63,6 +63,16 @@ std::string DefaultRoundData(const std::shared_ptr<T>& record) {
   return Member(doc.Root(), "RoundData").dump();
 }
 
+// The round data of a seen unit that says no more than its record: the round start given as the
+// tile and form it is seen in.
+std::string SeenUnitRound(const Json& o) {
+  auto unit = std::make_shared<Unit>();
+  const auto [x, y] = KeyOf(Member(o, "Position"));
+  unit->RoundData->StartRoundPosition = Tile(static_cast<std::int32_t>(x), static_cast<std::int32_t>(y));
+  unit->RoundData->StartRoundTypeUnit = static_cast<CoreGameEnums::UnitTypeEnum>(Number(Member(o, "UnitType")));
+  return DefaultRoundData(unit);
+}
+
 struct Inspector {
   PlayerId Me;
   std::set<TileKey> Sight;
@@ -99,7 +109,9 @@ struct Inspector {
         ++OthersSeen;
       if (o.contains("RoundData")) {
         const std::string round = Member(o, "RoundData").dump();
-        if (round != UnitRound && round != CityRound) Leak("another player's round data", o);
+        if (round != UnitRound && round != CityRound && (!o.contains("UnitType") || round != SeenUnitRound(o))) {
+          Leak("another player's round data", o);
+        }
       }
     }
     // A player record.

@@ -1,0 +1,54 @@
+#pragma once
+// Stand-ins for the parts of the match client still to come: the playback that shows each
+// action phase at once, and the reader of round results that hands the end-of-match lines to the
+// end-of-game handler.
+#include "match_client/CorePlay.h"
+#include "match_client/EndOfGame.h"
+#include "match_client/PhaseSequencer.h"
+#include "model/phase_events/ResultPhaseData.h"
+#include "model/phase_events/items/PlayerResultGamePhaseEvent.h"
+#include "turn_engine/network/OnResultPhaseResponse.h"
+
+namespace MatchClientTests {
+
+// On the next frame, ends the action phase the match has just entered as a finished playback
+// would; other states are left alone.
+inline void ShowActionPhaseAtOnce(Torvane::MatchClient::CorePlay& play, Torvane::MatchClient::CorePlayState state) {
+  using Torvane::MatchClient::CorePlayState;
+  switch (state) {
+    case CorePlayState::MovePhase:
+      play.RunNextFrame([&play] {
+        play.FinishedDrawUIState.Fire(Torvane::CommonsEntity::CoreGame::PhaseBattleEnum::MoveAndSync);
+        play.CoreController->FinishedViewActionPhase();
+      });
+      break;
+    case CorePlayState::RangePhase:
+      play.RunNextFrame([&play] { play.AnimationController->PhaseState.Set(CorePlayState::MeleePhase); });
+      break;
+    case CorePlayState::MeleePhase:
+      play.RunNextFrame([&play] { play.AnimationController->PhaseState.Set(CorePlayState::Upkeep); });
+      break;
+    case CorePlayState::Upkeep:
+      play.RunNextFrame([&play] {
+        if (play.PhaseController->IsServerOnFinishPhase()) {
+          play.CoreController->FinishedViewActionPhase();
+        } else {
+          play.PhaseController->ForceSwitchToCorrectPhase();
+        }
+      });
+      break;
+    default:
+      break;
+  }
+}
+
+inline void ReadEndOfMatch(Torvane::MatchClient::CorePlay& play,
+                           const Torvane::CommonsEntity::NetworkCommunication::OnResultPhaseResponse& response) {
+  using Torvane::CommonsEntity::PhaseEvents::Items::PlayerResultGamePhaseEvent;
+  const auto result = response.Data.Unpack();
+  for (const auto& event : result->PhaseEvents) {
+    if (const auto* end = dynamic_cast<const PlayerResultGamePhaseEvent*>(event.get())) play.FinishGameHandler->Handle(*end);
+  }
+}
+
+}  // namespace MatchClientTests
