@@ -1,0 +1,92 @@
+#include "offline_host/SingleGameStoreAdapter.h"
+
+#include "app_base/CompositeFormat.h"
+#include "model/state/game/GameInfoEntity.h"
+#include "model/state/game/TurnInfoEntity.h"
+#include "offline_host/SingleGameStoreConverters.h"
+#include "persistence/binary/BinarySerializer.h"
+
+namespace Torvane::OfflineHost {
+
+namespace {
+using CommonsEntity::CoreGame::Enums::GameTypeEnum;
+
+std::string TitleOf(const SingleStoredGameState& record) {
+  const auto& state = *record.State;
+  return Core::Format("Turn: {0}/{1}", state.TurnInfo->TurnNumber + 1, state.GameInfo->MaxCountStep);
+}
+}  // namespace
+
+SingleGameStoreAdapter::SingleGameStoreAdapter() : ConquestStoredState(std::make_shared<SingleStoredGameState>()) {}
+
+void SingleGameStoreAdapter::Write(Persistence::BinaryDataWriter& writer, Persistence::BinarySerializer& serializer) {
+  serializer.WriteSelf(writer, *this);
+}
+
+void SingleGameStoreAdapter::Read(Persistence::BinaryDataReader& reader, Persistence::BinarySerializer& serializer) {
+  serializer.ReadSelf(reader, *this);
+}
+
+bool SingleGameStoreAdapter::IsPresent(const std::shared_ptr<SingleStoredGameState>& record) {
+  if (!record || !record->State) return false;
+  const auto& state = *record->State;
+  if (!state.TurnInfo || !state.GameInfo || !state.PhaseData || !state.Map || !state.GameSettings) return false;
+  return state.IdBattle != Common::Guid();
+}
+
+bool SingleGameStoreAdapter::IsExistConquestState() const { return IsPresent(ConquestStoredState); }
+
+std::string SingleGameStoreAdapter::GetConquestGameTitle() const {
+  return IsExistConquestState() ? TitleOf(*ConquestStoredState) : "No C stored state";
+}
+
+bool SingleGameStoreAdapter::IsExistJourneyState(const std::string& journeyId) const {
+  const auto* record = JourneyStoredState.Find(journeyId);
+  return record != nullptr && IsPresent(*record);
+}
+
+const std::shared_ptr<SingleStoredGameState>& SingleGameStoreAdapter::GetJourneyGameState(const std::string& journeyId) const {
+  return JourneyStoredState.At(journeyId);
+}
+
+std::string SingleGameStoreAdapter::GetJourneyGameTitle(const std::string& journeyId) const {
+  return IsExistJourneyState(journeyId) ? TitleOf(*JourneyStoredState.At(journeyId)) : "No J stored state";
+}
+
+bool SingleGameStoreAdapter::IsSaveJourneyGameState(const ServerGameState& state) {
+  if (state.TurnInfo->TurnNumber < 2) return false;
+  const auto& id = state.GameInfo->JourneyId;
+  if (!id || id->empty()) return false;
+  return *id != "Chapter0:level1" && *id != "Chapter0:level2";
+}
+
+bool SingleGameStoreAdapter::IsSaveConquestGameState(const ServerGameState& state) { return state.TurnInfo->TurnNumber > 1; }
+
+void SingleGameStoreAdapter::SaveState(std::shared_ptr<ServerGameState> state, std::shared_ptr<StoredRandomPosition> random) {
+  if (!state || !state->GameInfo || !state->TurnInfo) return;
+  auto record = std::make_shared<SingleStoredGameState>();
+  record->State = std::move(state);
+  record->RandomPosition = std::move(random);
+  const auto& stored = *record->State;
+  switch (stored.GameInfo->TypeGame) {
+    case GameTypeEnum::Journey:
+      if (!IsSaveJourneyGameState(stored)) return;
+      JourneyStoredState.Set(*stored.GameInfo->JourneyId, std::move(record));
+      break;
+    case GameTypeEnum::Singleplayer:
+      if (!IsSaveConquestGameState(stored)) return;
+      ConquestStoredState = std::move(record);
+      break;
+    default:
+      return;
+  }
+  DirtySet();
+}
+
+void SingleGameStoreAdapter::RemoveAllStoredGame() {
+  ConquestStoredState = std::make_shared<SingleStoredGameState>();
+  JourneyStoredState.Clear();
+  DirtySet();
+}
+
+}  // namespace Torvane::OfflineHost
