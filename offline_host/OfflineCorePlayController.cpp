@@ -23,10 +23,32 @@ using CommonsEntity::CoreGame::PhaseDataEntity;
 using MatchClient::CorePlayStateExtension;
 using Utils::Serializable::BinarySerialization;
 
+namespace {
+// Records draw an id when they are made (a unit its IdClassObj), also as parts of a copy whose
+// values then replace them. A copy taken inside the engine's computation would move the match's
+// id stream, so a resumed match (which takes one more, at its start) would make other ids than
+// the uninterrupted one: the save point's copy draws from a source of its own.
+class CopyIds final : public Common::Guid::IdSource {
+ public:
+  std::uint64_t Next64() noexcept override { return state_ += 0x9E3779B97F4A7C15ull; }
+
+ private:
+  std::uint64_t state_ = 0;
+};
+
+std::shared_ptr<CommonsEntity::CoreGame::ServerGameState> CopyOutsideTheMatch(
+    const std::shared_ptr<CommonsEntity::CoreGame::ServerGameState>& state) {
+  CopyIds ids;
+  Common::Guid::DrawScope scope(ids);
+  return BinarySerialization::GetCopy(state);
+}
+}  // namespace
+
 // What queued work keeps alive: the engine on its state, and the channels the client listens to.
 struct OfflineCorePlayController::Shared {
   std::shared_ptr<ServerGameState> state;
   std::unique_ptr<Engine> engine;
+  std::shared_ptr<CoreGameLogic::CoreRules::ICalculateAI> ai;
   MatchClient::IMainQueue* main = nullptr;
   SingleGameStoreAdapter* store = nullptr;
   SingleGameLoggerAdapter* logger = nullptr;
@@ -58,14 +80,17 @@ OfflineCorePlayController::OfflineCorePlayController(std::shared_ptr<ServerGameS
 
   CoreGameLogic::CoreRules::CoreGameController::CoreGameControllerOptions engine;
   engine.Clock = std::move(options.Clock);
-  engine.AI = options.AI ? std::move(options.AI) : std::make_shared<CoreGameLogic::AILogic::CalculateAI>();
+  s.ai = options.AI ? std::move(options.AI) : std::make_shared<CoreGameLogic::AILogic::CalculateAI>();
+  engine.AI = s.ai;
   std::optional<Core::RandomExtension::Position> resumeAt;
-  if (options.Random) {
-    resumeAt = PositionOf(*options.Random);
-    engine.Seed = options.Random->Seed;
+  const auto& resumed = options.ResumedFrom;
+  if (resumed && resumed->RandomPosition) {
+    resumeAt = PositionOf(*resumed->RandomPosition);
+    engine.Seed = resumed->RandomPosition->Seed;
   }
   s.engine = std::make_unique<Engine>(s.state, std::move(engine));
   if (resumeAt) s.engine->Random().Restore(*resumeAt);
+  if (resumed) s.ai->RestoreMemory(*s.state, resumed->BotsMemory);
   s.logger->CreateController(*s.state);
 
   // The engine fires on the Loader thread; each listener hands a copy to the main thread. The
@@ -93,8 +118,9 @@ OfflineCorePlayController::OfflineCorePlayController(std::shared_ptr<ServerGameS
     response.PlayerId = args.PlayerId.ToString();
     s->main->RunInMain([s, response] { s->notValid.Fire(response); });
   });
-  // The save point: a copy of the state at the start of planning, with the stream's position
-  // at that moment, goes to the store on the main thread (the store decides whether to keep it).
+  // The save point: a copy of the state at the start of planning, with the stream's position and
+  // the bots' memory at that moment, goes to the store on the main thread (the store decides
+  // whether to keep it).
   e.OnRoomChangePhaseEvent.AddListener([weak](const Net::OnRoomChangePhaseResponse& change) {
     auto s = weak.lock();
     if (!s) return;
@@ -104,11 +130,11 @@ OfflineCorePlayController::OfflineCorePlayController(std::shared_ptr<ServerGameS
       s->logger->SetGameStates(change.StepNumber, phase, nullptr, *s->state);
     }
     if (phase != PhaseBattleEnum::Planning) return;
-    auto copy = BinarySerialization::GetCopy(s->state);
-    auto random = StoreRandom(s->engine->Seed(), s->engine->Random());
-    s->main->RunInMain([s, copy = std::move(copy), random = std::move(random)]() mutable {
-      s->store->SaveState(std::move(copy), std::move(random));
-    });
+    auto record = std::make_shared<SingleStoredGameState>();
+    record->State = CopyOutsideTheMatch(s->state);
+    record->RandomPosition = StoreRandom(s->engine->Seed(), s->engine->Random());
+    record->BotsMemory = s->ai->SaveMemory();
+    s->main->RunInMain([s, record = std::move(record)]() mutable { s->store->SaveRecord(std::move(record)); });
   });
   e.OnResultPhaseEvent.AddListener([weak](const Net::OnResultPhaseResponse&) {
     if (auto s = weak.lock()) s->logger->ResultPhaseEvent(s->state->TurnInfo->TurnNumber, s->state->PhaseData->Phase);

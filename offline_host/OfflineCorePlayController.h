@@ -17,7 +17,7 @@
 #include "app/Executor.h"
 #include "match_client/ICorePlayController.h"
 #include "match_client/MatchServices.h"
-#include "model/logs/StoredRandomPosition.h"
+#include "model/logs/SingleStoredGameState.h"
 #include "model/state/PlayerId.h"
 #include "turn_engine/ICalculateAI.h"
 #include "turn_engine/IClock.h"
@@ -50,15 +50,16 @@ class OfflineCorePlayController final : public MatchClient::ICorePlayController 
   using ServerGameState = CommonsEntity::CoreGame::ServerGameState;
   using PhaseBattleEnum = CommonsEntity::CoreGame::PhaseBattleEnum;
   using Engine = CoreGameLogic::CoreRules::CoreGameController::CoreGameController;
-  using StoredRandomPosition = CommonsEntity::SingleStoredGameStateEntities::StoredRandomPosition;
+  using SingleStoredGameState = CommonsEntity::SingleStoredGameStateEntities::SingleStoredGameState;
 
   struct Options {
     // Null: the system clock (the device's UTC time).
     std::shared_ptr<CoreGameLogic::CoreRules::IClock> Clock;
     // Null: the bots of the AI library.
     std::shared_ptr<CoreGameLogic::CoreRules::ICalculateAI> AI;
-    // A resumed match: its stream goes on from here (with the stored seed).
-    std::shared_ptr<StoredRandomPosition> Random;
+    // A resumed match: the stored record whose random stream (with its seed) and bots' memory
+    // it goes on from; its State is not read.
+    std::shared_ptr<const SingleStoredGameState> ResumedFrom;
     // Developer operations (the debug finish) are offered only when set, or in a test room.
     bool DeveloperActions = false;
     // The tick's period in seconds of game time.

@@ -192,11 +192,11 @@ void OfflineGame::StartOfflineGame(std::shared_ptr<IGameStatePreparer> preparer)
 }
 
 void OfflineGame::Begin(const std::shared_ptr<ServerGameState>& state,
-                        std::shared_ptr<SingleStoredGameStateEntities::StoredRandomPosition> random, const PlayerId& user) {
+                        std::shared_ptr<const SingleStoredGameState> resumedFrom, const PlayerId& user) {
   auto make = services_.MakeTransport;
   try {
-    services_.CorePlay->StartOfflineGame(state, user, [make, random](std::shared_ptr<ServerGameState> own) {
-      return make(std::move(own), random);
+    services_.CorePlay->StartOfflineGame(state, user, [make, resumedFrom](std::shared_ptr<ServerGameState> own) {
+      return make(std::move(own), resumedFrom);
     });
   } catch (...) {
     // A match that cannot start (a transport refusing its state) returns to the menu too.
@@ -241,13 +241,13 @@ void OfflineGame::Resume(std::function<std::shared_ptr<SingleStoredGameState>()>
         });
         return;
       }
-      auto state = BinarySerialization::GetCopy(record->State);
-      auto random = record->RandomPosition ? BinarySerialization::GetCopy(record->RandomPosition) : nullptr;
+      std::shared_ptr<const SingleStoredGameState> resumedFrom = BinarySerialization::GetCopy(record);
+      auto state = resumedFrom->State;
       state->GameInfo->RoundOnBeginGame = state->TurnInfo->TurnNumber;
-      services_.Main->RunNextTime([this, alive, state, random, user] {
+      services_.Main->RunNextTime([this, alive, state, resumedFrom, user] {
         if (!*alive) return;
         serverGameState = state;
-        Begin(state, random, user);
+        Begin(state, resumedFrom, user);
         services_.CorePlay->TurnNumber.Set(state->TurnInfo->TurnNumber);
       });
     } catch (...) {

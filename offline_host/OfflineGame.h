@@ -26,7 +26,6 @@
 #include "model/enums/SingleGameDifficultyEnum.h"
 #include "model/enums/TribesEnum.h"
 #include "model/enums/UnitTypeEnum.h"
-#include "model/logs/StoredRandomPosition.h"
 #include "model/meta_types/PlayerRaidLandPositionEnum.h"
 #include "model/settings/MapSettings.h"
 #include "model/state/PlayerId.h"
@@ -62,6 +61,9 @@ class AttackRaidArmyData;
 namespace Torvane::CoreGameLogic::CoreRules::CoreGameController {
 class GameStateInitializer;
 }
+namespace Torvane::CommonsEntity::SingleStoredGameStateEntities {
+class SingleStoredGameState;
+}
 
 namespace Torvane::OfflineHost {
 
@@ -96,10 +98,11 @@ struct OfflineGameServices {
   std::function<Common::DateTime()> SynchronizedTime;
   // Text resources of the bundled resources only (absolute and climbing names answer nothing).
   std::function<std::optional<std::string>(std::string_view)> TextResource;
-  // The transport of a match on its state; `random` is where a resumed match's stream stood.
+  // The transport of a match on its state; `resumedFrom` is the stored record a resumed match
+  // goes on from (null for a new match).
   std::function<std::shared_ptr<MatchClient::ICorePlayController>(
       std::shared_ptr<CommonsEntity::CoreGame::ServerGameState> state,
-      std::shared_ptr<CommonsEntity::SingleStoredGameStateEntities::StoredRandomPosition> random)>
+      std::shared_ptr<const CommonsEntity::SingleStoredGameStateEntities::SingleStoredGameState> resumedFrom)>
       MakeTransport;
   // Makes the main camera's scene object active (the match screen draws through it); optional.
   std::function<void()> ActivateMainCamera;
@@ -177,7 +180,7 @@ class OfflineGame : public Core::GameAdapter {
  private:
   void Resume(std::function<std::shared_ptr<CommonsEntity::SingleStoredGameStateEntities::SingleStoredGameState>()> find, const char* missing);
   void Begin(const std::shared_ptr<ServerGameState>& state,
-             std::shared_ptr<CommonsEntity::SingleStoredGameStateEntities::StoredRandomPosition> random,
+             std::shared_ptr<const CommonsEntity::SingleStoredGameStateEntities::SingleStoredGameState> resumedFrom,
              const PlayerId& user);
 
   std::unique_ptr<CoreGameLogic::CoreRules::CoreGameController::GameStateInitializer> gameStateInitializer;

@@ -62,11 +62,14 @@ bool SingleGameStoreAdapter::IsSaveJourneyGameState(const ServerGameState& state
 
 bool SingleGameStoreAdapter::IsSaveConquestGameState(const ServerGameState& state) { return state.TurnInfo->TurnNumber > 1; }
 
-void SingleGameStoreAdapter::SaveState(std::shared_ptr<ServerGameState> state, std::shared_ptr<StoredRandomPosition> random) {
-  if (!state || !state->GameInfo || !state->TurnInfo) return;
+void SingleGameStoreAdapter::SaveState(std::shared_ptr<ServerGameState> state) {
   auto record = std::make_shared<SingleStoredGameState>();
   record->State = std::move(state);
-  record->RandomPosition = std::move(random);
+  SaveRecord(std::move(record));
+}
+
+void SingleGameStoreAdapter::SaveRecord(std::shared_ptr<SingleStoredGameState> record) {
+  if (!record || !record->State || !record->State->GameInfo || !record->State->TurnInfo) return;
   const auto& stored = *record->State;
   switch (stored.GameInfo->TypeGame) {
     case GameTypeEnum::Journey:

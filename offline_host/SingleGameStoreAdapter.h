@@ -39,9 +39,12 @@ class SingleGameStoreAdapter : public Core::GameAdapter {
   const std::shared_ptr<SingleStoredGameState>& GetJourneyGameState(const std::string& journeyId) const;
   std::string GetJourneyGameTitle(const std::string& journeyId) const;
 
-  // Stores the state (kept as given, so the caller hands over a copy) with where the match's
-  // random stream stood, or ignores it, by game type, turn and journey id.
-  void SaveState(std::shared_ptr<ServerGameState> state, std::shared_ptr<StoredRandomPosition> random = nullptr);
+  // Stores the state (kept as given, so the caller hands over a copy), or ignores it, by game
+  // type, turn and journey id.
+  void SaveState(std::shared_ptr<ServerGameState> state);
+  // The same for a whole record: the state with where the match's random stream stood and what
+  // its bots remember.
+  void SaveRecord(std::shared_ptr<SingleStoredGameState> record);
   static bool IsSaveJourneyGameState(const ServerGameState& state);
   static bool IsSaveConquestGameState(const ServerGameState& state);
   void RemoveAllStoredGame();

@@ -48,17 +48,23 @@ SingleGameStoreConverter::Ptr SingleGameStoreConverter::ReadObj(Persistence::Bin
 
 void SingleStoredGameStateConverter::WriteObj(Persistence::BinaryDataWriter& writer, const Ptr& value) {
   writer.WriteString(BinarySerialization::Serialization(value->State, true));
-  if (value->RandomPosition) {
-    writer.WriteString(BinarySerialization::Serialization(value->RandomPosition, true));
-  } else {
-    writer.WriteString(std::optional<std::string>());
-  }
+  auto rest = std::make_shared<SingleStoredGameState>();
+  rest->RandomPosition = value->RandomPosition;
+  rest->BotsMemory = value->BotsMemory;
+  writer.WriteString(BinarySerialization::Serialization(rest, true));
 }
 
 SingleStoredGameStateConverter::Ptr SingleStoredGameStateConverter::ReadObj(Persistence::BinaryDataReader& reader,
                                                                             Ptr populate) {
   populate->State = Unpack<ServerGameState>(reader.ReadString());
-  populate->RandomPosition = ReadVersion >= 2 ? Unpack<StoredRandomPosition>(reader.ReadString()) : nullptr;
+  populate->RandomPosition = nullptr;
+  populate->BotsMemory.clear();
+  if (ReadVersion >= 2) {
+    if (auto rest = Unpack<SingleStoredGameState>(reader.ReadString())) {
+      populate->RandomPosition = std::move(rest->RandomPosition);
+      populate->BotsMemory = std::move(rest->BotsMemory);
+    }
+  }
   CheckRandom(*populate);
   return populate;
 }

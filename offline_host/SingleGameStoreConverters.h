@@ -23,8 +23,8 @@ class SingleGameStoreConverter final : public Persistence::ClassConverter<std::s
   Ptr ReadObj(Persistence::BinaryDataReader& reader, Ptr populate) override;
 };
 
-// Version 1 held the state text alone; version 2 appends the random position's text (null when
-// the match kept none).
+// Version 1 held the state text alone; version 2 appends the packed text of the rest of the
+// record (the random position and the bots' memory: the record without its state).
 class SingleStoredGameStateConverter final
     : public Persistence::ClassConverter<
           std::shared_ptr<CommonsEntity::SingleStoredGameStateEntities::SingleStoredGameState>> {
