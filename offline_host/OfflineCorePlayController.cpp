@@ -13,6 +13,7 @@
 #include "model/state/game/TurnInfoEntity.h"
 #include "offline_host/SingleGameLoggerAdapter.h"
 #include "offline_host/SingleGameStoreAdapter.h"
+#include "offline_host/SingleGameStoreConverters.h"
 #include "offline_host/StoredRandom.h"
 #include "turn_engine/controller/CoreGameController.h"
 
@@ -134,7 +135,18 @@ OfflineCorePlayController::OfflineCorePlayController(std::shared_ptr<ServerGameS
     record->State = CopyOutsideTheMatch(s->state);
     record->RandomPosition = StoreRandom(s->engine->Seed(), s->engine->Random());
     record->BotsMemory = s->ai->SaveMemory();
-    s->main->RunInMain([s, record = std::move(record)]() mutable { s->store->SaveRecord(std::move(record)); });
+    // The texts of the file are packed here too, when the store will keep the match, so that
+    // the main thread's save only copies them.
+    std::shared_ptr<const PackedStoredGame> packed;
+    const auto& info = *record->State->GameInfo;
+    using CommonsEntity::CoreGame::Enums::GameTypeEnum;
+    if ((info.TypeGame == GameTypeEnum::Singleplayer && SingleGameStoreAdapter::IsSaveConquestGameState(*record->State)) ||
+        (info.TypeGame == GameTypeEnum::Journey && SingleGameStoreAdapter::IsSaveJourneyGameState(*record->State))) {
+      packed = PackedStoredGame::Pack(record);
+    }
+    s->main->RunInMain([s, record = std::move(record), packed = std::move(packed)]() mutable {
+      s->store->SaveRecord(std::move(record), std::move(packed));
+    });
   });
   e.OnResultPhaseEvent.AddListener([weak](const Net::OnResultPhaseResponse&) {
     if (auto s = weak.lock()) s->logger->ResultPhaseEvent(s->state->TurnInfo->TurnNumber, s->state->PhaseData->Phase);

@@ -17,13 +17,28 @@ std::string TitleOf(const SingleStoredGameState& record) {
 }
 }  // namespace
 
+namespace {
+// The texts of the store being written on this thread: the record converter reaches them
+// through the record alone (a journey record is written by the dictionary's writer).
+thread_local const std::vector<std::shared_ptr<const PackedStoredGame>>* tPacked = nullptr;
+}  // namespace
+
 SingleGameStoreAdapter::SingleGameStoreAdapter() : ConquestStoredState(std::make_shared<SingleStoredGameState>()) {}
 
 void SingleGameStoreAdapter::Write(Persistence::BinaryDataWriter& writer, Persistence::BinarySerializer& serializer) {
-  serializer.WriteSelf(writer, *this);
+  const auto* previous = tPacked;
+  tPacked = &packed_;
+  try {
+    serializer.WriteSelf(writer, *this);
+  } catch (...) {
+    tPacked = previous;
+    throw;
+  }
+  tPacked = previous;
 }
 
 void SingleGameStoreAdapter::Read(Persistence::BinaryDataReader& reader, Persistence::BinarySerializer& serializer) {
+  packed_.clear();  // the records read replace every stored one
   serializer.ReadSelf(reader, *this);
 }
 
@@ -62,13 +77,23 @@ bool SingleGameStoreAdapter::IsSaveJourneyGameState(const ServerGameState& state
 
 bool SingleGameStoreAdapter::IsSaveConquestGameState(const ServerGameState& state) { return state.TurnInfo->TurnNumber > 1; }
 
+const std::shared_ptr<const PackedStoredGame>& SingleGameStoreAdapter::PackedOf(const SingleStoredGameState& record) {
+  static const std::shared_ptr<const PackedStoredGame> none;
+  if (tPacked == nullptr) return none;
+  for (const auto& p : *tPacked) {
+    if (p->Record == &record) return p;
+  }
+  return none;
+}
+
 void SingleGameStoreAdapter::SaveState(std::shared_ptr<ServerGameState> state) {
   auto record = std::make_shared<SingleStoredGameState>();
   record->State = std::move(state);
   SaveRecord(std::move(record));
 }
 
-void SingleGameStoreAdapter::SaveRecord(std::shared_ptr<SingleStoredGameState> record) {
+void SingleGameStoreAdapter::SaveRecord(std::shared_ptr<SingleStoredGameState> record,
+                                        std::shared_ptr<const PackedStoredGame> packed) {
   if (!record || !record->State || !record->State->GameInfo || !record->State->TurnInfo) return;
   const auto& stored = *record->State;
   switch (stored.GameInfo->TypeGame) {
@@ -83,12 +108,22 @@ void SingleGameStoreAdapter::SaveRecord(std::shared_ptr<SingleStoredGameState> r
     default:
       return;
   }
+  // Keep only the texts of records still stored, and this record's own.
+  std::erase_if(packed_, [this](const std::shared_ptr<const PackedStoredGame>& p) {
+    if (ConquestStoredState.get() == p->Record) return false;
+    for (const auto& [id, r] : JourneyStoredState) {
+      if (r.get() == p->Record) return false;
+    }
+    return true;
+  });
+  if (packed) packed_.push_back(std::move(packed));
   DirtySet();
 }
 
 void SingleGameStoreAdapter::RemoveAllStoredGame() {
   ConquestStoredState = std::make_shared<SingleStoredGameState>();
   JourneyStoredState.Clear();
+  packed_.clear();
   DirtySet();
 }
 

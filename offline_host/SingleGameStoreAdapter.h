@@ -5,6 +5,7 @@
 // Main thread only.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameAdapter.h"
 #include "data_keepers/OrderedDictionary.h"
@@ -14,6 +15,8 @@ namespace Torvane::OfflineHost {
 
 using CommonsEntity::SingleStoredGameStateEntities::SingleStoredGameState;
 using CommonsEntity::SingleStoredGameStateEntities::StoredRandomPosition;
+
+struct PackedStoredGame;
 
 class SingleGameStoreAdapter : public Core::GameAdapter {
  public:
@@ -43,8 +46,10 @@ class SingleGameStoreAdapter : public Core::GameAdapter {
   // type, turn and journey id.
   void SaveState(std::shared_ptr<ServerGameState> state);
   // The same for a whole record: the state with where the match's random stream stood and what
-  // its bots remember.
-  void SaveRecord(std::shared_ptr<SingleStoredGameState> record);
+  // its bots remember; `packed` holds its file texts when they were packed beforehand.
+  void SaveRecord(std::shared_ptr<SingleStoredGameState> record, std::shared_ptr<const PackedStoredGame> packed = nullptr);
+  // The texts packed beforehand for a stored record, or null.
+  static const std::shared_ptr<const PackedStoredGame>& PackedOf(const SingleStoredGameState& record);
   static bool IsSaveJourneyGameState(const ServerGameState& state);
   static bool IsSaveConquestGameState(const ServerGameState& state);
   void RemoveAllStoredGame();
@@ -52,6 +57,11 @@ class SingleGameStoreAdapter : public Core::GameAdapter {
   // Whether a record stands for a stored match: it exists, holds a state with the parts a match
   // needs (a read file may lack any of them) and the state's battle id is not the empty GUID.
   static bool IsPresent(const std::shared_ptr<SingleStoredGameState>& record);
+
+ private:
+  // The texts packed beforehand, by the record they were packed for (the records stay alive
+  // while they are stored; an entry for a record no longer stored is dropped when replaced).
+  std::vector<std::shared_ptr<const PackedStoredGame>> packed_;
 };
 
 }  // namespace Torvane::OfflineHost

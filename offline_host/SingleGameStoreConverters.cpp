@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "data_keepers/serialize/BinarySerialization.h"
+#include "model/state/game/GameInfoEntity.h"
 #include "offline_host/SingleGameStoreAdapter.h"
 #include "offline_host/StoredRandom.h"
 #include "persistence/binary/BinaryFormatError.h"
@@ -28,10 +29,41 @@ void CheckRandom(const SingleStoredGameState& record) {
     throw Persistence::BinaryFormatError(e.what());
   }
 }
+std::shared_ptr<SingleStoredGameState> RestOf(const SingleStoredGameState& record) {
+  auto rest = std::make_shared<SingleStoredGameState>();
+  rest->RandomPosition = record.RandomPosition;
+  rest->BotsMemory = record.BotsMemory;
+  return rest;
+}
+
+// The record's texts as packed beforehand when they were packed for this record, else now.
+const PackedStoredGame* PackedFor(const SingleStoredGameState& record) {
+  const auto& packed = SingleGameStoreAdapter::PackedOf(record);
+  return packed && packed->Record == &record ? packed.get() : nullptr;
+}
 }  // namespace
 
+std::shared_ptr<const PackedStoredGame> PackedStoredGame::Pack(const std::shared_ptr<SingleStoredGameState>& record) {
+  auto packed = std::make_shared<PackedStoredGame>();
+  packed->Record = record.get();
+  if (record->State && record->State->GameInfo &&
+      record->State->GameInfo->TypeGame == CommonsEntity::CoreGame::Enums::GameTypeEnum::Journey) {
+    packed->State = BinarySerialization::Serialization(record->State, true);
+    packed->Rest = BinarySerialization::Serialization(RestOf(*record), true);
+  } else {
+    packed->Whole = BinarySerialization::Serialization(record, true);
+  }
+  return packed;
+}
+
 void SingleGameStoreConverter::WriteObj(Persistence::BinaryDataWriter& writer, const Ptr& value) {
-  writer.WriteString(BinarySerialization::Serialization(value->ConquestStoredState, true));
+  const auto& conquest = value->ConquestStoredState;
+  const PackedStoredGame* packed = conquest ? PackedFor(*conquest) : nullptr;
+  if (packed && !packed->Whole.empty()) {
+    writer.WriteString(packed->Whole);
+  } else {
+    writer.WriteString(BinarySerialization::Serialization(conquest, true));
+  }
   writer.WriteDict<std::string, std::shared_ptr<SingleStoredGameState>>(value->JourneyStoredState);
 }
 
@@ -47,11 +79,14 @@ SingleGameStoreConverter::Ptr SingleGameStoreConverter::ReadObj(Persistence::Bin
 }
 
 void SingleStoredGameStateConverter::WriteObj(Persistence::BinaryDataWriter& writer, const Ptr& value) {
+  const PackedStoredGame* packed = PackedFor(*value);
+  if (packed && !packed->State.empty()) {
+    writer.WriteString(packed->State);
+    writer.WriteString(packed->Rest);
+    return;
+  }
   writer.WriteString(BinarySerialization::Serialization(value->State, true));
-  auto rest = std::make_shared<SingleStoredGameState>();
-  rest->RandomPosition = value->RandomPosition;
-  rest->BotsMemory = value->BotsMemory;
-  writer.WriteString(BinarySerialization::Serialization(rest, true));
+  writer.WriteString(BinarySerialization::Serialization(RestOf(*value), true));
 }
 
 SingleStoredGameStateConverter::Ptr SingleStoredGameStateConverter::ReadObj(Persistence::BinaryDataReader& reader,

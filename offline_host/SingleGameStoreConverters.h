@@ -6,6 +6,7 @@
 // the persistence service sets the file aside and the store reads as empty.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "model/logs/SingleStoredGameState.h"
 #include "persistence/adapters/GameConverterTable.h"
@@ -14,6 +15,20 @@
 namespace Torvane::OfflineHost {
 
 class SingleGameStoreAdapter;
+
+// The texts the file holds of one record, packed where the record was made (the Loader thread
+// of a running match), so that the per-frame save on the main thread only copies them: the
+// whole record for the single-player slot, the state and the rest for a journey slot.
+struct PackedStoredGame {
+  const CommonsEntity::SingleStoredGameStateEntities::SingleStoredGameState* Record = nullptr;
+  std::string Whole;
+  std::string State;
+  std::string Rest;
+
+  // The texts the record's slot needs (by the state's game type).
+  static std::shared_ptr<const PackedStoredGame> Pack(
+      const std::shared_ptr<CommonsEntity::SingleStoredGameStateEntities::SingleStoredGameState>& record);
+};
 
 class SingleGameStoreConverter final : public Persistence::ClassConverter<std::shared_ptr<SingleGameStoreAdapter>> {
  public:

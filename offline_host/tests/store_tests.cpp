@@ -139,11 +139,12 @@ TEST_F(StoreFile, BothSlotsComeBackWithTheStreamPositionAndTheBotsMemory) {
     bot->Cities = {::Common::Guid::NewGuid()};
     bot->SkippedTurns = {2};
     record->BotsMemory = {bot};
-    store.SaveRecord(record);
+    // Both slots with their texts packed where the records were made (the match's thread).
+    store.SaveRecord(record, PackedStoredGame::Pack(record));
     auto journey = BinarySerialization::GetCopy(record);
     journey->State->GameInfo->TypeGame = GameTypeEnum::Journey;
     journey->State->GameInfo->JourneyId = "Chapter1:level3";
-    store.SaveRecord(journey);
+    store.SaveRecord(journey, PackedStoredGame::Pack(journey));
     Open(store, true);
   }
   SingleGameStoreAdapter read;
