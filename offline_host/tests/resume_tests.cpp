@@ -168,8 +168,9 @@ TEST(OfflineResume, KilledAtRandomMomentsTheResumedMatchPlaysOnLikeTheUninterrup
       std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
   const auto folder = base / ("torvane-offline-resume-" + std::to_string(::getpid()));
   std::mt19937 random(2027);
-  // A kill anywhere from the start to a little past the whole match's time.
-  const auto span = static_cast<int>(reference.seconds * 1.1e6);
+  // A kill anywhere in the match's time (the child also starts up and saves, so some kills land
+  // after its end too).
+  const auto span = static_cast<int>(reference.seconds * 0.9e6);
   std::uniform_int_distribution<int> delayMicros(0, std::max(span, 1000));
   const int trials = Trials();
   std::map<std::int32_t, int> resumedAt;
