@@ -7,6 +7,10 @@ option(TORVANE_UNITY "Compile sources in the batches that the libraries name (UN
 
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
+  # ccache refuses compiles that use a precompiled header unless told that the PCH's macros and the
+  # time macros are not to be hashed; without this almost every compile here bypasses the cache.
+  set(CCACHE_PROGRAM ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${CCACHE_PROGRAM})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
 endif()
 # Each compile's time and peak memory go to compile-stats.log for scripts/build-report.sh.
