@@ -190,7 +190,7 @@ class OfflineGame : public Core::GameAdapter {
   std::atomic<bool> loaded_{false};
   std::exception_ptr exceptionOnLoading;
   // Shared with queued work: false once the adapter is gone.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::shared_ptr<std::atomic<bool>> alive_ = std::make_shared<std::atomic<bool>>(true);
 };
 
 }  // namespace Torvane::OfflineHost
