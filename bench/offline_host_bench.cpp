@@ -23,6 +23,7 @@
 #include "offline_host/SingleGameStoreAdapter.h"
 #include "offline_host/SingleGameStoreConverters.h"
 #include "offline_host/StoredRandom.h"
+#include "turn_engine/controller/CoreGameController.h"
 #include "persistence/adapters/TorvaneBinarySerializer.h"
 #include "platform/EngineLog.h"
 
