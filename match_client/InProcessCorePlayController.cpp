@@ -11,6 +11,8 @@
 #include "model/state/game/GameState.h"
 #include "model/state/game/PhaseDataEntity.h"
 #include "model/state/game/TurnInfoEntity.h"
+#include "model/state/player/Player.h"
+#include "model/state/player/PlayerRoundData.h"
 #include "turn_engine/controller/CoreGameController.h"
 #include "turn_engine/fog/CalculateFilterGameState.h"
 
@@ -53,6 +55,19 @@ void InProcessCorePlayController::OnStartGame() {
     Net::OnRoomChangePhaseResponse copy(std::make_shared<PhaseDataEntity>(*change.PhaseData), change.StepNumber);
     Post([this, copy] { phaseChange_.Fire(copy); });
   });
+  // The local player's reward seed reaches its own copy of the state before the planning is
+  // announced, so the previews of ruin and inspiration rewards draw as the engine will; the
+  // other players' seeds never leave the engine.
+  engineSubs_.Add(engine_->OnPlayerRewardSeedEvent,
+                  [this](const CommonsEntity::CoreGame::PlayerId& player, const Net::OnRewardSeedResponse& seed) {
+                    if (player != local_) return;
+                    Post([this, seed] {
+                      if (!corePlay_ || !corePlay_->GameState) return;
+                      const auto& players = corePlay_->GameState->Players;
+                      if (!players.ContainsKey(local_)) return;
+                      if (auto& round = players.At(local_)->RoundData) round->SeedReward = seed.SeedReward;
+                    });
+                  });
   engineSubs_.Add(engine_->OnResultPhaseEvent, [this](const Net::OnResultPhaseResponse& result) {
     Post([this, result] { resultRound_.Fire(result); });
   });

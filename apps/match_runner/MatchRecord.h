@@ -45,6 +45,8 @@ struct PlayerOutcome {
   std::int32_t Place = 0;
   std::int32_t Score = 0;
   std::int32_t Cities = 0;  // held at the end
+  std::int32_t Coins = 0;   // held at the end
+  std::int32_t Income = 0;  // coins a turn at the end (the upkeep's own sum)
 };
 
 struct MatchCounts {

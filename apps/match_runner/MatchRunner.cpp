@@ -22,6 +22,7 @@
 #include "model/state/end_game/PlayerScores.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
+#include "rules/economy/CoinRules.h"
 #include "turn_engine/controller/CoreGameController.h"
 
 namespace Torvane::Apps::MatchRunner {
@@ -262,6 +263,8 @@ MatchResult MatchRunner::Result() const {
     o.Place = player->ResultGameData->Place;
     o.Score = PlayerExtention::GetScores(*player, *m.state)->TotalScores();
     o.Cities = player->Cities.Count();
+    o.Coins = player->Coins.GetValue();
+    o.Income = CoreGameLogic::CoreRules::EconomicRules::CoinRules::GetCountCoinsPerRound(*m.state, *player);
     r.Places.push_back(o);
   }
   std::sort(r.Places.begin(), r.Places.end(), [](const PlayerOutcome& a, const PlayerOutcome& b) {

@@ -18,6 +18,14 @@ void AddAll(std::map<std::string, std::int32_t>& into, const std::map<K, std::in
   for (const auto& [key, n] : from) into[EnumName(key)] += n;
 }
 
+template <class T>
+double Median(std::vector<T> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 == 1 ? static_cast<double>(values[n / 2])
+                    : (static_cast<double>(values[n / 2 - 1]) + static_cast<double>(values[n / 2])) / 2.0;
+}
+
 // "title: a 3, b 1" with the largest counts first.
 std::string Counts(const std::string& title, const std::map<std::string, std::int32_t>& counts) {
   std::vector<std::pair<std::string, std::int32_t>> sorted(counts.begin(), counts.end());
@@ -110,6 +118,11 @@ void MatchTable::Add(const MatchResult& r) {
     ++seatsTribe_[EnumName(p.Tribe)];
     ++seatsDifficulty_[EnumName(p.Difficulty)];
     if (p.Result != CommonsEntity::CoreGame::Enums::ResultGameActionTypeEnum::Win) ++reasons_[EnumName(p.Reason)];
+    if (p.Result != CommonsEntity::CoreGame::Enums::ResultGameActionTypeEnum::Defeat) {
+      heldCoins_.push_back(p.Coins);
+      income_.push_back(p.Income);
+      heldTurns_.push_back(static_cast<double>(p.Coins) / std::max(p.Income, 1));
+    }
   }
   AddAll(recruited_, r.Counts.Recruited);
   AddAll(researched_, r.Counts.Researched);
@@ -160,6 +173,13 @@ std::string MatchTable::Text() const {
   }
   if (wonByMap_.empty()) text += " none\n";
   text += Counts("end reasons of the others", reasons_);
+  if (!heldCoins_.empty()) {
+    char held[160];
+    std::snprintf(held, sizeof held,
+                  "coins of the living players at the end: median %.1f held, %.1f income, %.2f turns of income\n",
+                  Median(heldCoins_), Median(income_), Median(heldTurns_));
+    text += held;
+  }
   text += Counts("units recruited", recruited_);
   text += Counts("technologies researched", researched_);
   text += Counts("buildings built", built_);

@@ -53,6 +53,10 @@ class MatchTable {
   std::map<std::int32_t, std::int32_t> turnBuckets_;            // by bucket index
   std::map<std::string, std::pair<std::int32_t, std::int32_t>> wonByMap_;  // with a winner, played
   std::int64_t cities_ = 0, villages_ = 0, refused_ = 0;
+  // Of each player still in its match at the end: coins held, income, and coins held in turns
+  // of income (an income of 0 or less counts as one coin a turn).
+  std::vector<std::int32_t> heldCoins_, income_;
+  std::vector<double> heldTurns_;
 };
 
 }  // namespace Torvane::Apps::MatchRunner

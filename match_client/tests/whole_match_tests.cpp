@@ -13,6 +13,8 @@
 #include "model/phase_events/items/PlayerResultGamePhaseEvent.h"
 #include "model/state/game/GameState.h"
 #include "model/state/game/TurnInfoEntity.h"
+#include "model/state/player/Player.h"
+#include "model/state/player/PlayerRoundData.h"
 #include "turn_engine/controller/CoreGameController.h"
 
 namespace MatchClientTests {
@@ -171,6 +173,23 @@ TEST(WholeMatch, TwoSeededMatchesInOneProcessPlayToTheirResultsAndLeaveNothingOf
   EXPECT_EQ(Count(client.play), before);
   client.services.Scheduler.Advance(2000);
   EXPECT_EQ(unrelated, 1);
+}
+
+TEST(InProcessTransport, EachPlanningTheClientHoldsItsOwnRewardSeedOfTheTurn) {
+  ClientProcess client;
+  client.Start({.Seed = 9, .Turns = 3});
+  std::vector<std::int32_t> seeds;
+  client.play.State.AddListener([&](auto&, const CorePlayState& state, const CorePlayState&) {
+    if (state != CorePlayState::PlaningPhase) return;
+    const auto& engine = *client.Transport().Engine().ServerGameState;
+    const std::int32_t issued = engine.Players.At(LocalPlayer())->RoundData->SeedReward;
+    EXPECT_EQ(client.play.UserPlayer().RoundData->SeedReward, issued) << "turn " << engine.TurnInfo->TurnNumber;
+    seeds.push_back(issued);
+  });
+  ASSERT_TRUE(client.PlayToTheEnd());
+  ASSERT_EQ(seeds.size(), 3u);
+  EXPECT_NE(seeds[0], seeds[1]);  // a new seed each turn, not the start state's kept
+  EXPECT_NE(seeds[1], seeds[2]);
 }
 
 TEST(InProcessTransport, StartsWithoutRoomStatusesTakesBackAStepAtOnceAndOffersTheDebugFinishOnlyToDevelopers) {

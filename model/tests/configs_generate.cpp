@@ -211,53 +211,53 @@ std::vector<UnitRow> UnitRows() {
   auto add = [&](UnitRow row) { r.push_back(std::move(row)); };
   // Type, group, class, tier, technology, speed, health, cost, strikes, melee, ranged,
   // range min, range max, explore, population, summon, path, tribes ...
-  add({U::Barbarian, 1, 0, 1, T::Default, 2, 10, 3, 1, 3, 0, 0, 0, 1, 1, 0, 2, kAllTribes, kNone, 0, 0, 0, 0, 0, false, true});
-  add({U::Peasant, 2, 3, 1, T::Default, 2, 8, 2, 1, 2, 0, 0, 0, 1, 1, 0, 2, kAllTribes});
-  add({U::Spearman, 2, 8, 1, T::Default, 2, 12, 4, 1, 3, 0, 0, 0, 1, 1, 0, 2, kAllTribes, kFortify});
-  add({U::Warrior, 2, 0, 1, T::Warrior, 2, 12, 5, 2, 3, 0, 0, 0, 1, 1, 0, 2, kAllTribes, kCharge});
-  add({U::Archer, 2, 2, 1, T::Archer, 2, 8, 6, 1, 1, 3, 2, 3, 1, 1, 0, 2, kAllTribes, kNone, 1});
-  add({U::Guard, 2, 8, 2, T::Guard, 1, 20, 7, 1, 3, 0, 0, 0, 1, 2, 0, 2, kAllTribes, kFortify});
-  add({U::Thief, 2, 6, 2, T::Thief, 4, 8, 5, 1, 2, 0, 0, 0, 3, 1, 0, 2, kAllTribes, kSteal, 0, 0, 3});
-  add({U::Adept, 2, 3, 2, T::Adept, 2, 10, 7, 1, 1, 2, 1, 2, 2, 1, 0, 2, kAllTribes, kDodge, 1, 0, 0, 0.25f});
-  add({U::Grenadier, 2, 2, 2, T::Grenadier, 2, 10, 9, 1, 1, 4, 2, 3, 1, 2, 0, 2, kAllTribes, kMoveOrFire | kAvoidFriendly, 2});
-  add({U::JumpMage, 2, 6, 2, T::JumpMage, 2, 9, 8, 1, 2, 2, 1, 2, 2, 1, 0, 2, kAllTribes, kTeleport, 1, 0, 0, 0.0f, 3});
-  add({U::Berserker, 2, 1, 2, T::Berserker, 2, 14, 8, 2, 4, 0, 0, 0, 1, 2, 0, 2, kAllTribes, kWildSwing, 0, 0, 2});
-  add({U::Assassin, 2, 1, 3, T::Assassin, 3, 10, 9, 3, 4, 0, 0, 0, 2, 1, 0, 2, kAllTribes, kDodge, 0, 0, 0, 0.5f});
-  add({U::Sharpshooter, 2, 2, 3, T::Sharpshooter, 2, 8, 9, 1, 1, 5, 2, 4, 2, 1, 0, 2, kAllTribes, kRapidFire, 1, 2});
-  add({U::Pyromaniac, 2, 2, 3, T::Pyromaniac, 2, 10, 10, 1, 1, 4, 1, 2, 1, 2, 0, 2, kAllTribes, kNone, 3});
-  add({U::WarpWalker, 2, 6, 3, T::WarpWalker, 3, 10, 10, 2, 3, 0, 0, 0, 2, 1, 0, 2, kAllTribes, kTeleport, 0, 0, 0, 0.0f, 4});
-  add({U::Golem, 2, 4, 3, T::Golem, 1, 30, 12, 1, 5, 0, 0, 0, 1, 3, 0, 2, kAllTribes, kUrban, 0, 0, 100});
-  add({U::Hammerdude, 2, 1, 3, T::Shadowboxer, 2, 16, 10, 2, 5, 0, 0, 0, 1, 2, 0, 2, kAllTribes, kCharge});
-  add({U::Caravan, 2, 3, 1, T::Caravan, 3, 10, 6, 1, 1, 0, 0, 0, 2, 1, 0, 2, kAllTribes});
-  add({U::Catapult, 2, 7, 3, T::Forges, 1, 10, 12, 1, 0, 5, 2, 4, 1, 2, 0, 2, kAllTribes, kSiege | kMoveOrFire, 1, 0, 50});
+  add({U::Barbarian, 1, 0, 1, T::Default, 2, 10, 4, 1, 3, 0, 0, 0, 1, 1, 0, 2, kAllTribes, kNone, 0, 0, 0, 0, 0, false, true});
+  add({U::Peasant, 2, 3, 1, T::Default, 2, 8, 3, 1, 2, 0, 0, 0, 1, 1, 0, 2, kAllTribes});
+  add({U::Spearman, 2, 8, 1, T::Default, 2, 12, 5, 1, 3, 0, 0, 0, 1, 1, 0, 2, kAllTribes, kFortify});
+  add({U::Warrior, 2, 0, 1, T::Warrior, 2, 12, 6, 2, 3, 0, 0, 0, 1, 1, 0, 2, kAllTribes, kCharge});
+  add({U::Archer, 2, 2, 1, T::Archer, 2, 8, 8, 1, 1, 3, 2, 3, 1, 1, 0, 2, kAllTribes, kNone, 1});
+  add({U::Guard, 2, 8, 2, T::Guard, 1, 20, 9, 1, 3, 0, 0, 0, 1, 2, 0, 2, kAllTribes, kFortify});
+  add({U::Thief, 2, 6, 2, T::Thief, 4, 8, 6, 1, 2, 0, 0, 0, 3, 1, 0, 2, kAllTribes, kSteal, 0, 0, 3});
+  add({U::Adept, 2, 3, 2, T::Adept, 2, 10, 9, 1, 1, 2, 1, 2, 2, 1, 0, 2, kAllTribes, kDodge, 1, 0, 0, 0.25f});
+  add({U::Grenadier, 2, 2, 2, T::Grenadier, 2, 10, 12, 1, 1, 4, 2, 3, 1, 2, 0, 2, kAllTribes, kMoveOrFire | kAvoidFriendly, 2});
+  add({U::JumpMage, 2, 6, 2, T::JumpMage, 2, 9, 10, 1, 2, 2, 1, 2, 2, 1, 0, 2, kAllTribes, kTeleport, 1, 0, 0, 0.0f, 3});
+  add({U::Berserker, 2, 1, 2, T::Berserker, 2, 14, 10, 2, 4, 0, 0, 0, 1, 2, 0, 2, kAllTribes, kWildSwing, 0, 0, 2});
+  add({U::Assassin, 2, 1, 3, T::Assassin, 3, 10, 12, 3, 4, 0, 0, 0, 2, 1, 0, 2, kAllTribes, kDodge, 0, 0, 0, 0.5f});
+  add({U::Sharpshooter, 2, 2, 3, T::Sharpshooter, 2, 8, 12, 1, 1, 5, 2, 4, 2, 1, 0, 2, kAllTribes, kRapidFire, 1, 2});
+  add({U::Pyromaniac, 2, 2, 3, T::Pyromaniac, 2, 10, 13, 1, 1, 4, 1, 2, 1, 2, 0, 2, kAllTribes, kNone, 3});
+  add({U::WarpWalker, 2, 6, 3, T::WarpWalker, 3, 10, 13, 2, 3, 0, 0, 0, 2, 1, 0, 2, kAllTribes, kTeleport, 0, 0, 0, 0.0f, 4});
+  add({U::Golem, 2, 4, 3, T::Golem, 1, 30, 16, 1, 5, 0, 0, 0, 1, 3, 0, 2, kAllTribes, kUrban, 0, 0, 100});
+  add({U::Hammerdude, 2, 1, 3, T::Shadowboxer, 2, 16, 13, 2, 5, 0, 0, 0, 1, 2, 0, 2, kAllTribes, kCharge});
+  add({U::Caravan, 2, 3, 1, T::Caravan, 3, 10, 8, 1, 1, 0, 0, 0, 2, 1, 0, 2, kAllTribes});
+  add({U::Catapult, 2, 7, 3, T::Forges, 1, 10, 16, 1, 0, 5, 2, 4, 1, 2, 0, 2, kAllTribes, kSiege | kMoveOrFire, 1, 0, 50});
   // Ships: built in a port; the boat and the arrow ship are the water forms of land units.
   add({U::Boat, 5, 3, 1, T::Sailing, 2, 8, 0, 1, 1, 0, 0, 0, 2, 0, 0, 1, kAllTribes, kNone, 0, 0, 0, 0.0f, 0, false, false});
   add({U::ArrowShip, 5, 2, 1, T::Sailing, 3, 10, 0, 1, 1, 2, 1, 2, 2, 0, 0, 1, kAllTribes, kPirateA | kPirateB, 1, 0, 0, 0.0f, 0, false, false});
-  add({U::Juggernaut, 5, 4, 3, T::Juggernaut, 2, 30, 14, 1, 5, 0, 0, 0, 2, 2, 0, 1, kAllTribes, kUrban, 0, 0, 100});
-  add({U::Bombard, 5, 2, 3, T::Bombard, 2, 14, 14, 1, 1, 5, 2, 4, 2, 2, 0, 1, kAllTribes, kSiege | kBarrage, 1, 2, 50});
+  add({U::Juggernaut, 5, 4, 3, T::Juggernaut, 2, 30, 18, 1, 5, 0, 0, 0, 2, 2, 0, 1, kAllTribes, kUrban, 0, 0, 100});
+  add({U::Bombard, 5, 2, 3, T::Bombard, 2, 14, 18, 1, 1, 5, 2, 4, 2, 2, 0, 1, kAllTribes, kSiege | kBarrage, 1, 2, 50});
   // Reinforcements: summoned with tokens by the tribes whose start properties offer them
   // (Mercenary by every tribe, one more kind per tribe); Tribes names exactly those tribes.
   // Tribes: Persians 1, Europeans 2, Japanese 3, Tribal 4.
-  add({U::Mercenary, 3, 0, 3, T::Default, 2, 18, 6, 2, 4, 0, 0, 0, 1, 1, 1, 2, kAllTribes, kCharge});
-  add({U::Corsair, 3, 0, 3, T::Default, 3, 18, 7, 2, 4, 0, 0, 0, 2, 1, 1, 2, {1}, kPirateA | kPirateB | kSteal, 0, 0, 3});
-  add({U::Greatsword, 3, 1, 3, T::Default, 2, 20, 7, 2, 5, 0, 0, 0, 1, 1, 1, 2, {2}, kWildSwing, 0, 0, 2});
-  add({U::Sentinel, 3, 8, 3, T::Default, 1, 26, 6, 1, 4, 0, 0, 0, 2, 1, 1, 2, {3}, kFortify});
-  add({U::SoulSniper, 3, 2, 3, T::Default, 2, 12, 7, 1, 1, 5, 2, 4, 2, 1, 1, 2, {4}, kRapidFire, 1, 2});
+  add({U::Mercenary, 3, 0, 3, T::Default, 2, 18, 8, 2, 4, 0, 0, 0, 1, 1, 1, 2, kAllTribes, kCharge});
+  add({U::Corsair, 3, 0, 3, T::Default, 3, 18, 9, 2, 4, 0, 0, 0, 2, 1, 1, 2, {1}, kPirateA | kPirateB | kSteal, 0, 0, 3});
+  add({U::Greatsword, 3, 1, 3, T::Default, 2, 20, 9, 2, 5, 0, 0, 0, 1, 1, 1, 2, {2}, kWildSwing, 0, 0, 2});
+  add({U::Sentinel, 3, 8, 3, T::Default, 1, 26, 8, 1, 4, 0, 0, 0, 2, 1, 1, 2, {3}, kFortify});
+  add({U::SoulSniper, 3, 2, 3, T::Default, 2, 12, 9, 1, 1, 5, 2, 4, 2, 1, 1, 2, {4}, kRapidFire, 1, 2});
   // Champions: one per player at a time, summoned with tokens.
-  add({U::Cesar, 4, 0, 4, T::Default, 2, 30, 8, 2, 6, 0, 0, 0, 2, 1, 2, 2, {1}, kCharge | kFortify});
-  add({U::ExileKing, 4, 8, 4, T::Default, 2, 36, 8, 1, 5, 0, 0, 0, 2, 1, 2, 2, {1}, kFortify});
-  add({U::Hellion, 4, 2, 4, T::Default, 2, 22, 8, 1, 2, 6, 2, 4, 2, 1, 2, 2, {1}, kBarrage | kAvoidFriendly, 2, 2});
-  add({U::Hellfiend, 4, 1, 4, T::Default, 2, 30, 8, 2, 6, 0, 0, 0, 2, 1, 2, 2, {1}, kWildSwing, 0, 0, 3});
-  add({U::BlackKnight, 4, 1, 4, T::Default, 3, 30, 8, 2, 6, 0, 0, 0, 2, 1, 2, 2, {2}, kCharge});
-  add({U::King, 4, 8, 4, T::Default, 2, 34, 8, 1, 5, 0, 0, 0, 3, 1, 2, 2, {2}, kFortify});
-  add({U::SwordSaint, 4, 1, 4, T::Default, 3, 26, 8, 3, 6, 0, 0, 0, 2, 1, 2, 2, {2}, kDodge, 0, 0, 0, 0.5f});
-  add({U::Devy, 4, 2, 4, T::Default, 2, 20, 8, 1, 2, 6, 2, 4, 3, 1, 2, 2, {3}, kRapidFire, 1, 2});
-  add({U::Deadeye, 4, 2, 4, T::Default, 2, 22, 8, 1, 2, 6, 2, 4, 3, 1, 2, 2, {3}, kMoveOrFire | kSiege, 1, 0, 50});
-  add({U::QueenOfLife, 4, 3, 4, T::Default, 2, 28, 8, 1, 3, 3, 1, 3, 2, 1, 2, 2, {3}, kDodge | kAvoidFriendly, 2, 0, 0, 0.25f});
-  add({U::Goat, 4, 6, 4, T::Default, 4, 26, 8, 2, 5, 0, 0, 0, 3, 1, 2, 2, {4}, kCharge});
-  add({U::Badfang, 4, 1, 4, T::Default, 3, 30, 8, 2, 6, 0, 0, 0, 2, 1, 2, 2, {4}, kCharge | kUrban, 0, 0, 100});
-  add({U::Axebiter, 4, 1, 4, T::Default, 2, 32, 8, 2, 6, 0, 0, 0, 2, 1, 2, 2, {4}, kWildSwing, 0, 0, 3});
-  add({U::Dreadbeard, 4, 4, 4, T::Default, 2, 38, 8, 1, 5, 0, 0, 0, 2, 1, 2, 2, {4}, kFortify | kPirateA});
+  add({U::Cesar, 4, 0, 4, T::Default, 2, 30, 10, 2, 6, 0, 0, 0, 2, 1, 2, 2, {1}, kCharge | kFortify});
+  add({U::ExileKing, 4, 8, 4, T::Default, 2, 36, 10, 1, 5, 0, 0, 0, 2, 1, 2, 2, {1}, kFortify});
+  add({U::Hellion, 4, 2, 4, T::Default, 2, 22, 10, 1, 2, 6, 2, 4, 2, 1, 2, 2, {1}, kBarrage | kAvoidFriendly, 2, 2});
+  add({U::Hellfiend, 4, 1, 4, T::Default, 2, 30, 10, 2, 6, 0, 0, 0, 2, 1, 2, 2, {1}, kWildSwing, 0, 0, 3});
+  add({U::BlackKnight, 4, 1, 4, T::Default, 3, 30, 10, 2, 6, 0, 0, 0, 2, 1, 2, 2, {2}, kCharge});
+  add({U::King, 4, 8, 4, T::Default, 2, 34, 10, 1, 5, 0, 0, 0, 3, 1, 2, 2, {2}, kFortify});
+  add({U::SwordSaint, 4, 1, 4, T::Default, 3, 26, 10, 3, 6, 0, 0, 0, 2, 1, 2, 2, {2}, kDodge, 0, 0, 0, 0.5f});
+  add({U::Devy, 4, 2, 4, T::Default, 2, 20, 10, 1, 2, 6, 2, 4, 3, 1, 2, 2, {3}, kRapidFire, 1, 2});
+  add({U::Deadeye, 4, 2, 4, T::Default, 2, 22, 10, 1, 2, 6, 2, 4, 3, 1, 2, 2, {3}, kMoveOrFire | kSiege, 1, 0, 50});
+  add({U::QueenOfLife, 4, 3, 4, T::Default, 2, 28, 10, 1, 3, 3, 1, 3, 2, 1, 2, 2, {3}, kDodge | kAvoidFriendly, 2, 0, 0, 0.25f});
+  add({U::Goat, 4, 6, 4, T::Default, 4, 26, 10, 2, 5, 0, 0, 0, 3, 1, 2, 2, {4}, kCharge});
+  add({U::Badfang, 4, 1, 4, T::Default, 3, 30, 10, 2, 6, 0, 0, 0, 2, 1, 2, 2, {4}, kCharge | kUrban, 0, 0, 100});
+  add({U::Axebiter, 4, 1, 4, T::Default, 2, 32, 10, 2, 6, 0, 0, 0, 2, 1, 2, 2, {4}, kWildSwing, 0, 0, 3});
+  add({U::Dreadbeard, 4, 4, 4, T::Default, 2, 38, 10, 1, 5, 0, 0, 0, 2, 1, 2, 2, {4}, kFortify | kPirateA});
   return r;
 }
 
@@ -546,11 +546,11 @@ const double kNoLimit = 2147483648.0;
 
 std::vector<GameRulesRow> GameRulesRows() {
   return {
-      {0, 30, false, true, false, true, false, false, kNoLimit, kNoLimit, 6.0, 6.0, true},   // Singleplayer
-      {1, 30, false, true, false, true, false, false, 40.0, 15.0, 8.0, 8.0, true},           // Multiplayer
-      {2, 50, false, true, false, true, false, false, kNoLimit, kNoLimit, 6.0, 6.0, true},   // Sandbox
+      {0, 30, true, true, false, true, false, false, kNoLimit, kNoLimit, 6.0, 6.0, true},    // Singleplayer
+      {1, 30, true, true, false, true, false, false, 40.0, 15.0, 8.0, 8.0, true},            // Multiplayer
+      {2, 50, true, true, false, true, false, false, kNoLimit, kNoLimit, 6.0, 6.0, true},    // Sandbox
       {3, 20, false, true, false, true, false, false, kNoLimit, kNoLimit, 6.0, 6.0, false},  // Tutorial
-      {4, 30, false, true, false, true, false, false, 2.0, 2.0, 1.0, 1.0, true},             // AITest
+      {4, 30, true, true, false, true, false, false, 2.0, 2.0, 1.0, 1.0, true},              // AITest
       {5, 15, false, false, false, true, true, true, kNoLimit, kNoLimit, 6.0, 6.0, false},   // AttackLand
       {6, 25, false, true, false, true, false, false, kNoLimit, kNoLimit, 6.0, 6.0, true},   // Journey
   };

@@ -20,6 +20,7 @@
 #include "turn_engine/controller/CoreGameControllerOptions.h"
 #include "turn_engine/controller/PlayerEndGameEventEntity.h"
 #include "turn_engine/network/OnResultPhaseResponse.h"
+#include "turn_engine/network/OnRewardSeedResponse.h"
 #include "turn_engine/network/OnRoomChangePhaseResponse.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
@@ -67,6 +68,11 @@ class CoreGameController {
   // listener only reads them, and keeps nothing.
   Events<CommonsEntity::NetworkCommunication::ResultPhaseData> OnResultPhaseData;
   Events<CommonsEntity::NetworkCommunication::OnRoomChangePhaseResponse> OnRoomChangePhaseEvent;
+  // Each planning, every player's own reward seed for the turn, fired once per player in seat
+  // order just before OnRoomChangePhaseEvent announces the planning. A host hands each payload
+  // to the named player only: the seed of another player is a secret.
+  Events<CommonsEntity::CoreGame::PlayerId, CommonsEntity::NetworkCommunication::OnRewardSeedResponse>
+      OnPlayerRewardSeedEvent;
   // A failure outside the calculators' own guard, or of the AI.
   Events<std::exception> OnError;
   Events<PlayerEndGameEventEntity> OnPlayerEndGame;

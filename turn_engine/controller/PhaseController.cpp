@@ -5,6 +5,8 @@
 #include "app_base/MatchRandom.h"
 #include "data_keepers/serialize/TimeSpan.h"
 #include "model/state/game/GameState.h"
+#include "model/state/player/Player.h"
+#include "model/state/player/PlayerRoundData.h"
 #include "turn_engine/controller/CoreGameController.h"
 #include "turn_engine/controller/PhaseResultController.h"
 #include "turn_engine/controller/RewardSeeds.h"
@@ -59,6 +61,14 @@ void PhaseController::ChangePhase(Phase phase) {
   state.PhaseData->TimeEndPhase = now + Common::TimeSpan::FromSeconds(static_cast<double>(timeout));
   state.PhaseData->Phase = phase;
   coreGameController.Phase.Set(phase);
+  if (phase == Phase::Planning) {
+    for (const auto& [id, player] : state.Players) {
+      if (!player || !player->RoundData) continue;
+      coreGameController.OnPlayerRewardSeedEvent.Fire(
+          id, CommonsEntity::NetworkCommunication::OnRewardSeedResponse(state.TurnInfo->TurnNumber,
+                                                                       player->RoundData->SeedReward));
+    }
+  }
   coreGameController.OnRoomChangePhaseEvent.Fire(
       CommonsEntity::NetworkCommunication::OnRoomChangePhaseResponse(state.PhaseData, state.TurnInfo->TurnNumber));
 }

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app_base/RandomGenerator.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/settings/UnitsGameSettings.h"
 #include "model/state/player/PlayerStartBattleData.h"
-#include "turn_engine/setup/BotUnitsDeckSelector.h"
+#include "model/state/unit/UnitExt.h"
 #include "turn_engine/setup/ChampionsForBotCalculator.h"
 #include "turn_engine/setup/StartCoreTechnologiesCalculator.h"
 #include "turn_engine/setup/TechnologyForBotCalculator.h"
@@ -28,8 +29,7 @@ DefaultBotStartBattleDataCreator::DefaultBotStartBattleDataCreator(
       settings_(std::move(settings)),
       isSingleGame_(isSingleGame) {}
 
-std::vector<DefaultBotStartBattleDataCreator::UnitTypeEnum> DefaultBotStartBattleDataCreator::DeckPool(
-    const std::vector<TechnologyEnum>& technologies) const {
+std::vector<DefaultBotStartBattleDataCreator::UnitTypeEnum> DefaultBotStartBattleDataCreator::DeckPool() const {
   using CommonsEntity::CoreGame::CoreGameEnums::UnitGroupEnum;
   std::vector<UnitTypeEnum> pool;
   for (const auto& [type, unit] : settings_->Units->Settings) {
@@ -37,11 +37,27 @@ std::vector<DefaultBotStartBattleDataCreator::UnitTypeEnum> DefaultBotStartBattl
     const auto& meta = *unit->MetaSettings;
     if (meta.Group != UnitGroupEnum::Common || !meta.AvailableAI) continue;
     if (std::find(meta.Tribes.begin(), meta.Tribes.end(), botTribe_) == meta.Tribes.end()) continue;
-    const bool opened = meta.TechnologyType == TechnologyEnum::None || meta.TechnologyType == TechnologyEnum::Default ||
-                        std::find(technologies.begin(), technologies.end(), meta.TechnologyType) != technologies.end();
-    if (opened) pool.push_back(type);
+    pool.push_back(type);
   }
   return pool;
+}
+
+void DefaultBotStartBattleDataCreator::DrawDeck(std::vector<UnitTypeEnum> pool, Deck& deck) const {
+  using CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnumExtention;
+  using CommonsEntity::MetaGame::Enums::DeckCellType;
+  deck.Clear();
+  for (DeckCellType cell : {DeckCellType::LightUnits, DeckCellType::HeavyUnits, DeckCellType::FreeUnitType,
+                            DeckCellType::RangedUnits, DeckCellType::SiegeUnits}) {
+    std::vector<UnitTypeEnum> fits;
+    for (UnitTypeEnum type : pool) {
+      if (cell == DeckCellType::FreeUnitType || UnitTypeEnumExtention::GetDeckType(type, *settings_->Units) == cell) {
+        fits.push_back(type);
+      }
+    }
+    const UnitTypeEnum pick = Core::RandomGenerator::GetRandomItem(fits, UnitTypeEnum::None);
+    deck.Set(cell, pick);
+    if (auto it = std::find(pool.begin(), pool.end(), pick); it != pool.end()) pool.erase(it);
+  }
 }
 
 std::shared_ptr<CommonsEntity::CoreGame::PlayerStartBattleData> DefaultBotStartBattleDataCreator::Create() {
@@ -61,10 +77,20 @@ std::shared_ptr<CommonsEntity::CoreGame::PlayerStartBattleData> DefaultBotStartB
                                                                               *settings_, playerFame_);
   meta.Technologies.insert(meta.Technologies.end(), technologies.begin(), technologies.end());
 
-  BotUnitsDeckSelector(*settings_->Units, DeckPool(meta.Technologies)).SelectUnitDeck(meta.DeckUnits);
+  DrawDeck(DeckPool(), meta.DeckUnits);
 
   auto data = std::make_shared<CommonsEntity::CoreGame::PlayerStartBattleData>(meta);
   data->StartCoreTechnologies = StartCoreTechnologiesCalculator::GetStartCoreTechnologies(data->Technologies, botTribe_);
+  // The bot owns the technologies of its deck from the start, as journey bots do: its research
+  // follows its economy and would never reach most of them.
+  for (const auto& [cell, type] : data->DeckUnits) {
+    if (type == UnitTypeEnum::None) continue;
+    const TechnologyEnum technology = settings_->Units->GetUnitMeta(type)->TechnologyType;
+    if (std::find(data->StartCoreTechnologies.begin(), data->StartCoreTechnologies.end(), technology) ==
+        data->StartCoreTechnologies.end()) {
+      data->StartCoreTechnologies.push_back(technology);
+    }
+  }
   data->StartCoins = levelBotData.StartCoins;
   data->ExtraCoinPerTurn = levelBotData.ExtraCoinsPerTurn;
   data->ExtraCoinPerTurnIncreaseAmount = levelBotData.ExtraCoinsPerTurnIncreaseAmount;

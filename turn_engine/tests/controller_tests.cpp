@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "rules/scripted/PreDefinedBehaviourRules.h"
@@ -200,12 +201,27 @@ TEST_F(Engine, Cancellations) {
 TEST_F(Engine, EachPlanningIssuesEveryPlayerItsOwnRewardSeed) {
   using CGC::RewardSeeds;
   Build(11);
+  // Each player hears its own seed, once per planning, before the planning is announced.
+  c->OnPlayerRewardSeedEvent.AddListener(
+      [this](const PlayerId& id, const Torvane::CommonsEntity::NetworkCommunication::OnRewardSeedResponse& e) {
+        EXPECT_EQ(e.SeedReward, S().Players.At(id)->RoundData->SeedReward);
+        trace.push_back("seed " + id.ToString() + " " + std::to_string(e.StepNumber) + " " +
+                        std::to_string(e.SeedReward));
+      });
+  const auto seed = [](const std::shared_ptr<Player>& p, int turn) {
+    return "seed " + p->Id.ToString() + " " + std::to_string(turn) + " " +
+           std::to_string(RewardSeeds::For(11, p->Id, turn));
+  };
   c->StartGame();
+  EXPECT_THAT(trace, ElementsAre(seed(a, 0), seed(b, 0), "change Planning 0"));
   EXPECT_EQ(a->RoundData->SeedReward, RewardSeeds::For(11, a->Id, 0));
   EXPECT_EQ(b->RoundData->SeedReward, RewardSeeds::For(11, b->Id, 0));
   EXPECT_NE(a->RoundData->SeedReward, b->RoundData->SeedReward);
+  trace.clear();
   for (int i = 0; i < 4; ++i) c->PhaseController->SwitchToNextPhase();
   ASSERT_EQ(S().TurnInfo->TurnNumber, 1);
+  EXPECT_EQ(std::count_if(trace.begin(), trace.end(), [](const std::string& l) { return l.starts_with("seed"); }), 2);
+  EXPECT_THAT(std::vector(trace.end() - 3, trace.end()), ElementsAre(seed(a, 1), seed(b, 1), "change Planning 1"));
   EXPECT_EQ(a->RoundData->SeedReward, RewardSeeds::For(11, a->Id, 1));
   EXPECT_NE(RewardSeeds::For(11, a->Id, 1), RewardSeeds::For(11, a->Id, 0));
   EXPECT_NE(RewardSeeds::For(12, a->Id, 1), RewardSeeds::For(11, a->Id, 1));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "StateJson.h"
+#include "data_keepers/Guid.h"
 #include "data_keepers/serialize/JsonValue.h"
 #include "model/phase_events/ResultPhaseData.h"
 #include "model/phase_events/items/CaptureCityPhaseEvent.h"
@@ -38,6 +39,7 @@ using namespace Torvane::CommonsEntity;
 using namespace Torvane::CommonsEntity::CoreGame;
 using CoreGameEnums::BuildingTypeEnum;
 using CoreGameEnums::UnitTypeEnum;
+using ::Common::Guid;
 using Map::TerrainTypeEnum;
 using Torvane::CoreGameLogic::CoreRules::CalculateFilterGameState;
 using Torvane::CoreGameLogic::CoreRules::FiltredGameStateConverter;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "SetupFixture.h"
 #include "app_base/MatchRandom.h"
@@ -91,32 +92,40 @@ TEST_F(StartData, ADefaultBotTakesItsRowAndKeepsTheTribeItDrew) {
   }
 }
 
-// A default bot's deck: per cell the highest-tier common kind of its tribe that bots may field
-// and that a technology it brings (or none) opens; a cell nothing fits stays None.
-TEST_F(StartData, ADefaultBotsDeckHoldsTheKindsItsTechnologiesOpen) {
+// A default bot's deck: per cell a kind drawn from the common kinds of its tribe that bots may
+// field, each kind once; the bot owns each deck kind's technology from the start.
+TEST_F(StartData, ADefaultBotsDeckIsDrawnFromItsTribesKindsAndItsTechnologiesAreOwned) {
   auto& units = state.GameSettings->Units->Settings;
   const auto deckOf = [&](TribesEnum tribe) {
     DefaultBotStartBattleDataCreator creator(SingleGameDifficultyEnum::Hard, 0, tribe, state.GameSettings, false);
     const auto data = creator.Create();
     std::map<DeckCellType, UnitTypeEnum> deck(data->DeckUnits.begin(), data->DeckUnits.end());
-    return std::make_pair(deck, data->Technologies);
+    return std::make_pair(deck, data->StartCoreTechnologies);
   };
-  const auto [deck, technologies] = deckOf(TribesEnum::Tribal);
-  ASSERT_EQ(deck.size(), 5u);
-  for (const auto& [cell, type] : deck) {
-    if (type == UnitTypeEnum::None) continue;
-    const auto& meta = *units.At(type)->MetaSettings;
-    EXPECT_EQ(meta.Group, CoreGameEnums::UnitGroupEnum::Common) << int(type);
-    EXPECT_TRUE(meta.AvailableAI) << int(type);
-    const bool opened = meta.TechnologyType == T::None || meta.TechnologyType == T::Default ||
-                        std::find(technologies.begin(), technologies.end(), meta.TechnologyType) != technologies.end();
-    EXPECT_TRUE(opened) << int(type);
-    if (cell != DeckCellType::FreeUnitType) {
-      EXPECT_EQ(CoreGameEnums::UnitTypeEnumExtention::GetDeckType(type, *state.GameSettings->Units), cell) << int(type);
+  std::set<UnitTypeEnum> drawn;
+  for (int bot = 0; bot < 200; ++bot) {
+    const auto [deck, owned] = deckOf(TribesEnum::Tribal);
+    ASSERT_EQ(deck.size(), 5u);
+    std::set<UnitTypeEnum> kinds;
+    for (const auto& [cell, type] : deck) {
+      ASSERT_NE(type, UnitTypeEnum::None) << int(cell);  // the shipped kinds fill every cell
+      EXPECT_TRUE(kinds.insert(type).second) << "twice in one deck: " << int(type);
+      const auto& meta = *units.At(type)->MetaSettings;
+      EXPECT_EQ(meta.Group, CoreGameEnums::UnitGroupEnum::Common) << int(type);
+      EXPECT_TRUE(meta.AvailableAI) << int(type);
+      EXPECT_NE(std::find(owned.begin(), owned.end(), meta.TechnologyType), owned.end()) << int(type);
+      if (cell != DeckCellType::FreeUnitType) {
+        EXPECT_EQ(CoreGameEnums::UnitTypeEnumExtention::GetDeckType(type, *state.GameSettings->Units), cell) << int(type);
+      }
     }
+    drawn.insert(kinds.begin(), kinds.end());
   }
-  // The shipped kinds that need no technology (the spearman, the peasant) always open some cell.
-  EXPECT_TRUE(std::any_of(deck.begin(), deck.end(), [](const auto& cell) { return cell.second != UnitTypeEnum::None; }));
+  // The draw reaches every kind the bots may field, not only the strongest of each cell.
+  for (const auto& [type, unit] : units) {
+    const auto& meta = *unit->MetaSettings;
+    if (meta.Group != CoreGameEnums::UnitGroupEnum::Common || !meta.AvailableAI) continue;
+    EXPECT_EQ(drawn.count(type), 1u) << "never drawn: " << int(type);
+  }
 
   // Only kinds bots may field, of the bot's tribe: with every common kind closed to bots, or
   // given to another tribe, the deck is empty.

@@ -16,6 +16,7 @@
 #include "model/settings/TorvaneGameSettings.h"
 #include "model/state/city/City.h"
 #include "model/state/game/GameState.h"
+#include "model/state/game/TurnInfoEntity.h"
 #include "model/state/map/Cell.h"
 #include "model/state/map/MapData.h"
 #include "model/state/player/Player.h"
@@ -181,9 +182,18 @@ TEST(FogLeaks, NoPlayerReceivesAnotherPlayersHiddenRecordsOverAWholeMatch) {
         const auto doc = JsonDocument::Parse(JsonSerialization::Serialization(*result));
         inspector.Walk(doc.Root());
       });
+  // Each player's own reward seed, and only its own, once a planning.
+  std::map<std::string, int> seeds;
+  runner.Controller().OnPlayerRewardSeedEvent.AddListener(
+      [&](const PlayerId& id, const Torvane::CommonsEntity::NetworkCommunication::OnRewardSeedResponse& e) {
+        ++seeds[id.ToString()];
+        EXPECT_EQ(e.SeedReward, state.Players.At(id)->RoundData->SeedReward) << id.ToString();
+        EXPECT_EQ(e.StepNumber, state.TurnInfo->TurnNumber);
+      });
   const MatchResult r = runner.Run();
   EXPECT_TRUE(r.Failure.empty()) << r.Failure;
   EXPECT_GE(deliveries, 2 * 4 * 5);
+  for (const auto& [id, inspector] : inspectors) EXPECT_GE(seeds[id], 5) << id;
   int seen = 0;
   for (const auto& [id, inspector] : inspectors) {
     EXPECT_EQ(inspector.Leaks, 0) << id;

@@ -204,6 +204,9 @@ TEST(MatchTableText, TotalsCountWinnersReasonsAndFailuresOverTheMatches) {
     a.Score = 100;
     b.Score = 200;  // the loser scored more: the best score is not the place
     a.Cities = 3;
+    a.Coins = turns;
+    a.Income = 4;
+    b.Coins = 50;  // counted only where b is still in the match, with no income as one coin a turn
     r.Places = {a, b};
     r.Counts.Recruited[Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum::Archer] = 3;
     r.Counts.CitiesCaptured = 1;
@@ -230,7 +233,8 @@ TEST(MatchTableText, TotalsCountWinnersReasonsAndFailuresOverTheMatches) {
         "units recruited: Archer 9\n", "cities captured: 3 from tribes",
         "turn counts: 6-10 1, 11-15 1, 26-30 1\n", "with a winner by map: 40x40 0/1, S 2/2\n",
         "refused by kind: Move: NoPath 3\n", "never recruited (of the kinds bots may field): Warrior, Rider\n",
-        "never researched: Fishing\n", "the players' cities at the end: level 1 6, level 3 2\n", "never built: Farm\n"}) {
+        "never researched: Fishing\n", "the players' cities at the end: level 1 6, level 3 2\n", "never built: Farm\n",
+        "coins of the living players at the end: median 21.0 held, 4.0 income, 5.25 turns of income\n"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
   }
   EXPECT_EQ(table.Failed(), 1);
