@@ -15,7 +15,6 @@
 #include "rules/territories/TerritoriesRules.h"
 #include "rules/units/MoveUnitRules.h"
 #include "rules/units/UnitAvailablePaths.h"
-#include "rules/units/MoveRun.h"
 #include "rules/utils/CalculateUtils.h"
 
 namespace {
@@ -105,9 +104,8 @@ void BM_TerritoryUpdate10kExplored(benchmark::State& state) {
 BENCHMARK(BM_TerritoryUpdate10kExplored)->Unit(benchmark::kMicrosecond);
 
 // The validation of one move on a 100 x 100 map crowded like a late match: 8 players of 100
-// units each (speed 2), every unit of the first player asked about a tile two steps away; with
-// `indexed`, the 100 validations share one unit index, built at the first.
-void MoveValidations(benchmark::State& state, bool indexed) {
+// units each (speed 2), every unit of the first player asked about a tile two steps away.
+void BM_MoveValidation(benchmark::State& state) {
   Testing::TestStateBuilder b(100, 100);
   b.UnitKind(UnitTypeEnum::Warrior, {.Speed = 2});
   std::vector<std::shared_ptr<CoreGame::Player>> players;
@@ -124,26 +122,17 @@ void MoveValidations(benchmark::State& state, bool indexed) {
     }
   }
   std::size_t valid = 0;
-  MoveRun run;
   for (auto _ : state) {
     valid = 0;
-    run.Clear();
     for (const auto& unit : movers) {
       MoveUnitBlockReason reason = MoveUnitBlockReason::Ok;
-      valid += MoveUnitRules::ValidateMove(b.State(), unit->PlayerId, unit->Id, unit->Position + Tile(2, 1), reason,
-                                           nullptr, indexed ? &run : nullptr)
-                   ? 1
-                   : 0;
+      valid += MoveUnitRules::ValidateMove(b.State(), unit->PlayerId, unit->Id, unit->Position + Tile(2, 1), reason) ? 1 : 0;
     }
   }
   state.counters["valid"] = static_cast<double>(valid);
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(movers.size()));
 }
-void BM_MoveValidation(benchmark::State& state) { MoveValidations(state, false); }
 BENCHMARK(BM_MoveValidation)->Unit(benchmark::kMicrosecond);
-
-void BM_MoveValidationIndexed(benchmark::State& state) { MoveValidations(state, true); }
-BENCHMARK(BM_MoveValidationIndexed)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -10,6 +10,11 @@
 //
 // Codec access: RawDictionary() is for the JSON, object-graph and copy codecs of
 // data_keepers/serialize only; it reads and fills the pairs without notifications.
+//
+// A derived index over the values (Index, one at most) follows the notifying changes as they
+// happen; the revision tells it of every other change (the codecs' raw access, assignments).
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <utility>
@@ -34,11 +39,29 @@ class ObsDictionary final : public Common::IClearable {
   using value_type = std::pair<TKey, TValue>;
   using const_iterator = typename Table::template Iter<true>;
 
+  // A derived index over the values, told of each notifying change with the slot of its pair
+  // (Table::SlotAt), so that one current before the change can follow it instead of being built
+  // again: Added after a pair took the slot, Removing before the pair in the slot leaves (a
+  // replacement through Set is both, around the new value), Cleared after a Clear. The revision
+  // has already moved on at each call. Changes of other kinds reach it through the revision.
+  class Index {
+   public:
+    virtual void Added(const ObsDictionary& dictionary, std::size_t slot) = 0;
+    virtual void Removing(const ObsDictionary& dictionary, std::size_t slot) = 0;
+    virtual void Cleared(const ObsDictionary& dictionary) = 0;
+
+   protected:
+    ~Index() = default;
+  };
+
   ObsDictionary() { eventData_.Dict = this; }
   ObsDictionary(const ObsDictionary& o) : dictionary_(o.dictionary_) { eventData_.Dict = this; }
   // Copies the pairs silently; the listeners stay those of this dictionary.
   ObsDictionary& operator=(const ObsDictionary& o) {
-    if (this != &o) dictionary_ = o.dictionary_;
+    if (this != &o) {
+      dictionary_ = o.dictionary_;
+      ++revision_;
+    }
     return *this;
   }
   ~ObsDictionary() override = default;
@@ -53,6 +76,8 @@ class ObsDictionary final : public Common::IClearable {
   void Add(const TKey& key, const TValue& value) {
     Notify(ObsEventType::AddBefore, key, value);
     dictionary_.Add(key, value);
+    ++revision_;
+    if (index_ != nullptr) index_->Added(*this, static_cast<std::size_t>(dictionary_.SlotOf(key)));
     Notify(ObsEventType::AddAfter, key, value);
   }
   void Add(const value_type& pair) { Add(pair.first, pair.second); }
@@ -60,7 +85,16 @@ class ObsDictionary final : public Common::IClearable {
   // The indexer's set: inserts or replaces, announced as AddBefore and AddAfter.
   void Set(const TKey& key, const TValue& value) {
     Notify(ObsEventType::AddBefore, key, value);
+    if (index_ != nullptr) {
+      const int slot = dictionary_.SlotOf(key);
+      if (slot >= 0) {
+        ++revision_;
+        index_->Removing(*this, static_cast<std::size_t>(slot));
+      }
+    }
     dictionary_.Set(key, value);
+    ++revision_;
+    if (index_ != nullptr) index_->Added(*this, static_cast<std::size_t>(dictionary_.SlotOf(key)));
     Notify(ObsEventType::AddAfter, key, value);
   }
 
@@ -69,7 +103,12 @@ class ObsDictionary final : public Common::IClearable {
   bool Remove(const TKey& key) {
     const TKey k = key;  // the caller's key may live in the pair being removed
     Notify(ObsEventType::RemoveBefore, k, TValue());
-    const bool removed = dictionary_.Remove(k);
+    const int slot = dictionary_.SlotOf(k);
+    if (slot >= 0) {
+      ++revision_;
+      if (index_ != nullptr) index_->Removing(*this, static_cast<std::size_t>(slot));
+    }
+    const bool removed = slot >= 0 && dictionary_.Remove(k);
     Notify(ObsEventType::RemoveAfter, k, TValue());
     return removed;
   }
@@ -80,6 +119,8 @@ class ObsDictionary final : public Common::IClearable {
   void Clear() override {
     Notify(ObsEventType::ClearBefore, TKey(), TValue());
     dictionary_.Clear();
+    ++revision_;
+    if (index_ != nullptr) index_->Cleared(*this);
     Notify(ObsEventType::ClearAfter, TKey(), TValue());
   }
 
@@ -88,6 +129,8 @@ class ObsDictionary final : public Common::IClearable {
   // The value of a present key; std::out_of_range for an absent one.
   const TValue& operator[](const TKey& key) const { return dictionary_.At(key); }
   const TValue& Get(const TKey& key) const { return dictionary_.At(key); }
+  // The value of a present key, or null.
+  const TValue* Find(const TKey& key) const { return dictionary_.Find(key); }
   // True and the value when present; false and the default value when absent.
   bool TryGetValue(const TKey& key, TValue& value) const {
     if (const TValue* v = dictionary_.Find(key)) {
@@ -104,7 +147,13 @@ class ObsDictionary final : public Common::IClearable {
     return v != nullptr && *v == pair.second;
   }
   int Count() const { return static_cast<int>(dictionary_.size()); }
+  // Moves on with every change of the pairs (also through RawDictionary() and an assignment),
+  // so an index over the values can tell that it is out of date without walking them.
+  std::uint64_t Revision() const { return revision_; }
   bool IsReadOnly() const { return false; }
+  // The index told of the notifying changes from now on (null: none); copies have none.
+  void AttachIndex(Index* index) const { index_ = index; }
+  const Index* AttachedIndex() const { return index_; }
 
   const_iterator begin() const { return dictionary_.begin(); }
   const_iterator end() const { return dictionary_.end(); }
@@ -187,8 +236,11 @@ class ObsDictionary final : public Common::IClearable {
   void RemoveListener(const Listener& listener) { Events.RemoveListener(listener); }
   void RemoveListener(const ListenerKey& key) { Events.RemoveListener(key); }
 
-  // Codec access only (see the file comment).
-  Table& RawDictionary() { return dictionary_; }
+  // Codec access only (see the file comment). Handing out the writable table counts as a change.
+  Table& RawDictionary() {
+    ++revision_;
+    return dictionary_;
+  }
   const Table& RawDictionary() const { return dictionary_; }
 
  private:
@@ -240,6 +292,8 @@ class ObsDictionary final : public Common::IClearable {
 
   EventData eventData_;
   Table dictionary_;
+  std::uint64_t revision_ = 0;
+  mutable Index* index_ = nullptr;
 };
 
 }  // namespace Common::DataKeepers

@@ -65,6 +65,8 @@ class OrderedDictionary {
     return i >= 0 ? &slots_[i].Item->second : nullptr;
   }
   bool ContainsKey(const K& key) const { return FindIndex(key) >= 0; }
+  // The slot of a present key (see SlotAt), or -1.
+  int SlotOf(const K& key) const { return FindIndex(key); }
 
   // The value of a present key; throws std::out_of_range otherwise.
   V& At(const K& key) {

@@ -13,6 +13,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "data_keepers/serialize/CodecEngines.h"
+
 namespace Common::DataKeepers {
 
 template <class T>
@@ -64,27 +66,6 @@ class SharedValue {
 }  // namespace Common::DataKeepers
 
 namespace Common::IO::Serialize {
-
-template <class T, class>
-struct Codec;
-class JsonOut;
-class JsonIn;
-class BinOut;
-class BinIn;
-class CopyContext;
-class Json;
-template <class T>
-void WriteJsonValue(const T& v, JsonOut& out);
-template <class T>
-void ReadJsonValue(T& v, const Json& j, JsonIn& in, bool inPlace);
-template <class T>
-void WriteBinValue(const T& v, BinOut& out);
-template <class T>
-void ReadBinValue(T& v, BinIn& in);
-template <class T>
-bool IsNullValue(const T& v);
-template <class T>
-std::string TypeNameOf();
 
 // Every form is the held value's; a copy shares it.
 template <class T>

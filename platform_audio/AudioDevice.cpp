@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -99,11 +100,27 @@ ClipRef AudioDevice::Clip(std::string_view name) {
     EngineLog::Write(LogType::Error, "cannot decode audio clip " + std::string(name) + ": " + Mix_GetError());
     return nullptr;
   }
-  const float bytesPerSecond = static_cast<float>(frequency_ * channels_ * bytesPerSample_);
-  auto clip = std::make_shared<const AudioClip>(std::string(name), chunk,
-                                                bytesPerSecond > 0 ? static_cast<float>(chunk->alen) / bytesPerSecond : 0);
+  auto clip = Wrap(name, chunk);
   clips_.emplace(std::string(name), clip);
   return clip;
+}
+
+ClipRef AudioDevice::Decode(std::string_view name, std::string_view bytes) {
+  const bool fits = !bytes.empty() && bytes.size() <= static_cast<std::size_t>(INT32_MAX);
+  SDL_RWops* in = !fits ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  Mix_Chunk* chunk = in != nullptr ? Mix_LoadWAV_RW(in, 0) : nullptr;
+  if (in != nullptr) SDL_RWclose(in);
+  if (chunk == nullptr) {
+    EngineLog::Write(LogType::Error, "cannot decode audio clip " + std::string(name) + ": " + Mix_GetError());
+    return nullptr;
+  }
+  return Wrap(name, chunk);
+}
+
+ClipRef AudioDevice::Wrap(std::string_view name, Mix_Chunk* chunk) const {
+  const float bytesPerSecond = static_cast<float>(frequency_ * channels_ * bytesPerSample_);
+  return std::make_shared<const AudioClip>(std::string(name), chunk,
+                                           bytesPerSecond > 0 ? static_cast<float>(chunk->alen) / bytesPerSecond : 0);
 }
 
 }  // namespace Torvane::Platform::Audio

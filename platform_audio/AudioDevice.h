@@ -40,6 +40,9 @@ class AudioDevice {
   // kept. Null when there is none, with the engine log's error "asset not found: " plus the
   // name (names that leave the resources folder find nothing), or when it cannot be decoded.
   ClipRef Clip(std::string_view name);
+  // A clip decoded from the bytes of a WAV or Ogg Vorbis file (assets found elsewhere than the
+  // resources folder), not kept. Null, with the engine log's error, when they do not decode.
+  ClipRef Decode(std::string_view name, std::string_view bytes);
   // Drops the kept clips (those playing stay alive until they end).
   void ClearCache() { clips_.clear(); }
   std::size_t CachedClips() const { return clips_.size(); }
@@ -52,6 +55,7 @@ class AudioDevice {
   MusicChannel& Music() { return *music_; }
 
  private:
+  ClipRef Wrap(std::string_view name, Mix_Chunk* chunk) const;
   std::string driver_;
   int frequency_ = 0;
   int channels_ = 0;

@@ -9,7 +9,6 @@
 #include "ai/AiCityExtensions.h"
 #include "ai/core/AiLogger.h"
 #include "ai/utils/DangerGrid.h"
-#include "ai/utils/FirstUnitOnTiles.h"
 #include "data_keepers/CheckedBuild.h"
 #include "model/state/city/City.h"
 #include "model/state/player/Player.h"
@@ -43,15 +42,6 @@ void AiCitiesActions::DoCitiesActions(bool haveToSaveCoin) {
   // Summoning changes no building or city, nor do the developments but a build (which ends the
   // kept index itself); a city's rewards may.
   const CityActions::CityDevelopmentActions::KeptLookups lookups(cityDevelopment);
-  // The summons make the bot's own units only, on their cities' tiles.
-  std::vector<CommonsEntity::CoreGame::Tile> spawnTiles;
-  for (const auto& city : cities) spawnTiles.push_back(city->Position);
-  const Utils::FirstUnitOnTiles spawnUnits(gameState, *player.Player, spawnTiles);
-  struct SpawnUnitsForTheStep {
-    CityActions::CityDeployActions& deploy;
-    ~SpawnUnitsForTheStep() { deploy.SpawnUnitsFrom(nullptr); }
-  } const spawnStep{cityDeployActions};
-  cityDeployActions.SpawnUnitsFrom(&spawnUnits);
   for (const auto& city : cities) {
     DoCityActions(*city, danger);
     if (city->RoundData->LevelUpInRound.Get()) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ai/utils/FirstUnitOnTiles.h"
 
 #include "model/meta_types/UnitsLevelEntity.h"
 #include "model/settings/GameStateSettings.h"
@@ -35,11 +34,6 @@ std::vector<CitySummonActions::UnitTypeEnum> CityDeployActions::GetAvailableRegu
   // Nothing changes while the kinds are asked: the city's spawn tile and population are looked at
   // once (checked builds look again at every kind).
   CreateUnitRules::KindlessFacts facts;
-  if (spawnUnits != nullptr) {
-    facts = CreateUnitRules::KindlessFacts{player.Player.get(), &city, city.Position};
-    facts.TileKnown = true;
-    facts.TileBlocked = CreateUnitRules::IsSpawnBlockedBy(*player.Player, spawnUnits->At(city.Position));
-  }
   for (const auto& [cell, type] : start->DeckUnits) {
     ActionBlockReasonCreateUnit reason = ActionBlockReasonCreateUnit::None;
     if (type != UnitTypeEnum::None &&

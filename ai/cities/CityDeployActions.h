@@ -5,10 +5,6 @@
 
 #include "ai/cities/CitySummonActions.h"
 
-namespace Torvane::CoreGameLogic::AILogic::Utils {
-class FirstUnitOnTiles;
-}
-
 namespace Torvane::CoreGameLogic::AILogic::CityActions {
 
 class CityDeployActions : public CitySummonActions {
@@ -19,12 +15,6 @@ class CityDeployActions : public CitySummonActions {
   // The deck's types, in deck order, that pass the recruiting validation in the city; empty
   // when the city's population is at its limit.
   std::vector<UnitTypeEnum> GetAvailableRegularUnitList(const CommonsEntity::CoreGame::City& city) const;
-  // Where the cities step answers who stands on a spawn tile from (null: the rules walk the
-  // units); it must describe the state as it is at every question.
-  void SpawnUnitsFrom(const Utils::FirstUnitOnTiles* units) { spawnUnits = units; }
-
- private:
-  const Utils::FirstUnitOnTiles* spawnUnits = nullptr;
 };
 
 }  // namespace Torvane::CoreGameLogic::AILogic::CityActions

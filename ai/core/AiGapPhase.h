@@ -9,10 +9,8 @@
 
 #include "ai/core/AiModule.h"
 #include "model/state/TileSet.h"
-#include "model/state/map/MapGrid.h"
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
-#include "rules/units/UnitsByTile.h"
 
 namespace Torvane::CoreGameLogic::AILogic::Core {
 
@@ -33,11 +31,6 @@ class AiGapPhase {
 
   void PrepareRangeUnitList();
   void DoRangeAttacks();
-  // Marks the map cells where a unit of another player stands (othersHere).
-  void MarkOtherPlayersUnits();
-  // False when no unit of another player stands on the map within the unit's firing ring: the
-  // rules then find no target tile and the unit cannot fire (checked builds ask them anyway).
-  bool MayHaveTarget(const Unit& unit) const;
   void DoRangeAttack(const Unit& unit);
   void SelectTargetWithPriority(const Unit& unit, const TileSet& rangeTiles);
   bool AttackEnemyOnOwnCapital(const Unit& unit, const TileSet& rangeTiles);
@@ -47,11 +40,6 @@ class AiGapPhase {
   const CommonsEntity::CoreGame::Player& player;
   IntentList intents;
   std::vector<std::shared_ptr<Unit>> rangeUnits;
-  // The state is only read, so the marks and the index of who stands where made for the first
-  // shooter hold for all of them.
-  CommonsEntity::Map::MapGrid grid;
-  std::vector<std::uint8_t> othersHere;
-  CoreRules::UnitsByTile unitsByTile;
 };
 
 }  // namespace Torvane::CoreGameLogic::AILogic::Core

@@ -12,7 +12,6 @@
 #include "ai/core/AiLogger.h"
 #include "ai/units/SupportUnitBehaviour.h"
 #include "ai/utils/DangerGrid.h"
-#include "ai/utils/FirstUnitOnTiles.h"
 #include "ai/utils/TileOccupancy.h"
 #include "app_base/MatchRandom.h"
 #include "app_base/RandomExtension.h"
@@ -33,30 +32,41 @@ using Torvane::CoreGameLogic::AILogic::UnitsActions::SupportUnitBehaviour;
 using Torvane::CoreGameLogic::AILogic::UnitsActions::UnitBehaviour;
 using Torvane::CoreGameLogic::AILogic::Utils::TileOccupancy;
 
-// Every answer of `index` on the map and a frame around it, against an index built afresh (and
-// the state's walks over the units where it has one).
-void ExpectSameAnswers(const TileOccupancy& index, ServerGameState& state, const PlayerId& me, const std::string& when) {
-  TileOccupancy fresh(state, me);
-  fresh.Refresh();
+// The first unit on the tile in the walk over the players and their units (of a player other
+// than `me` when `foreign`), with its player.
+std::pair<const Unit*, const Player*> WalkedFirst(const ServerGameState& state, const PlayerId& me, const Tile& t,
+                                                  bool foreign) {
+  for (const auto& [pid, player] : state.Players) {
+    if (foreign && player->Id == me) continue;
+    for (const auto& [id, unit] : player->Units) {
+      if (unit->Position == t) return {unit.get(), player.get()};
+    }
+  }
+  return {nullptr, nullptr};
+}
+
+// Every answer of `view` on the map and a frame around it, against walks over the units and
+// the state's own lookups.
+void ExpectAsTheWalks(const TileOccupancy& view, ServerGameState& state, const PlayerId& me, const std::string& when) {
   for (int x = -2; x < AiScene::Size + 2; ++x) {
     for (int y = -2; y < AiScene::Size + 2; ++y) {
       const Tile t(x, y);
-      const Player *owner = nullptr, *freshOwner = nullptr;
-      ASSERT_EQ(index.FirstUnit(t), fresh.FirstUnit(t)) << when << " at " << t.ToString();
-      ASSERT_EQ(index.FirstForeignUnit(t, &owner), fresh.FirstForeignUnit(t, &freshOwner)) << when << " at " << t.ToString();
-      ASSERT_EQ(owner, freshOwner) << when << " at " << t.ToString();
-      ASSERT_EQ(index.HasCity(t), fresh.HasCity(t)) << when << " at " << t.ToString();
-      ASSERT_EQ(index.HasOwnUnit(t), GameStateExtention::HasFriendlyUnitOnTile(state, me, t)) << when << " at " << t.ToString();
-      ASSERT_EQ(index.FirstStandingCity(t), GameStateExtention::GetCityInTileForAI(state, t).get()) << when << " at " << t.ToString();
+      const Player* owner = nullptr;
+      ASSERT_EQ(view.FirstUnit(t), WalkedFirst(state, me, t, false).first) << when << " at " << t.ToString();
+      ASSERT_EQ(std::make_pair(view.FirstForeignUnit(t, &owner), owner), WalkedFirst(state, me, t, true))
+          << when << " at " << t.ToString();
+      ASSERT_EQ(view.HasCity(t), GameStateExtention::HasCityOnTile(state, t)) << when << " at " << t.ToString();
+      ASSERT_EQ(view.HasOwnUnit(t), GameStateExtention::HasFriendlyUnitOnTile(state, me, t)) << when << " at " << t.ToString();
+      ASSERT_EQ(view.FirstStandingCity(t), GameStateExtention::GetCityInTileForAI(state, t).get()) << when << " at " << t.ToString();
     }
   }
 }
 
-// A move the index is told of gives the answers of a new build (and of the state's own
-// lookups): units stacked several to a tile in three players' tables, moved onto crowded and
-// empty tiles, back onto their own tile, and now and then off the map and back (which the index
-// leaves to the next build); then a city destroyed between two questions.
-TEST(TileOccupancy, AMoveItIsToldOfAnswersAsANewBuild) {
+// The view answers as the walks after every move (units stacked several to a tile in three
+// players' tables, moved onto crowded and empty tiles, back onto their own tile, and now and then
+// off the map and back), and its generation moves on with each; then a city destroyed between
+// two questions.
+TEST(TileOccupancy, AnswersAsTheWalksAfterEveryMove) {
   AiScene s;
   auto rival = s.AddPlayer("Rival");
   auto cities = s.AddPlayer("Cities", TypePlayerEnum::CityBot);
@@ -71,57 +81,20 @@ TEST(TileOccupancy, AMoveItIsToldOfAnswersAsANewBuild) {
   s.b.AddCity(*rival, {2, 2})->IsDestroy.Set(true);
   auto standing = s.b.AddCity(*cities, {2, 2});
   s.b.AddCity(*rival, {-1, 2});
-  TileOccupancy index(s.State(), s.bot->Id);
-  index.Refresh();
+  const TileOccupancy view(s.State(), s.bot->Id);
+  ExpectAsTheWalks(view, s.State(), s.bot->Id, "before");
   for (int move = 0; move < 200; ++move) {
     Unit& unit = *units[static_cast<std::size_t>(draw() % units.size())];
     const Tile from = unit.Position;
     const bool offMap = move % 37 == 36 || from.X < 0;
+    const auto generation = view.Generation();
     unit.Position = offMap && from.X >= 0 ? Tile(-1, 2) : Tile(coordinate(draw), coordinate(draw));
-    const auto generation = index.Generation();
-    const bool inPlace = index.Moved(unit, from);
-    EXPECT_EQ(inPlace, !offMap) << "move " << move;
-    index.Refresh();
-    EXPECT_GT(index.Generation(), generation) << "move " << move;
-    ExpectSameAnswers(index, s.State(), s.bot->Id, "move " + std::to_string(move));
+    if (unit.Position != from) EXPECT_GT(view.Generation(), generation) << "move " << move;
+    ExpectAsTheWalks(view, s.State(), s.bot->Id, "move " + std::to_string(move));
   }
-  // A city destroyed between two questions.
   standing->IsDestroy.Set(true);
-  index.Refresh();
-  ExpectSameAnswers(index, s.State(), s.bot->Id, "after the destruction");
-  EXPECT_EQ(index.FirstStandingCity({2, 2}), nullptr);
-}
-
-// The cell table an index leaves behind for the next one on the thread is clean, moves included:
-// a new index over an empty board of the same size finds nothing anywhere.
-TEST(TileOccupancy, AnIndexLeavesACleanTableBehind) {
-  {
-    AiScene s;
-    auto rival = s.AddPlayer("Rival");
-    std::vector<std::shared_ptr<Unit>> units;
-    for (int i = 0; i < 12; ++i) units.push_back(s.Add(i % 2 ? *rival : *s.bot, UnitTypeEnum::Warrior, Tile(i % 5, i / 5)));
-    s.b.AddCity(*rival, {3, 3});
-    TileOccupancy first(s.State(), s.bot->Id), second(s.State(), rival->Id);
-    first.Refresh();
-    second.Refresh();
-    for (std::size_t i = 0; i < units.size(); ++i) {
-      const Tile from = units[i]->Position;
-      units[i]->Position = Tile(6, static_cast<int>(i % 4));
-      EXPECT_TRUE(first.Moved(*units[i], from));
-    }
-  }
-  AiScene empty;
-  TileOccupancy clean(empty.State(), empty.bot->Id);
-  clean.Refresh();
-  for (int x = 0; x < AiScene::Size; ++x) {
-    for (int y = 0; y < AiScene::Size; ++y) {
-      const Tile t(x, y);
-      ASSERT_EQ(clean.FirstUnit(t), nullptr) << t.ToString();
-      ASSERT_EQ(clean.FirstForeignUnit(t), nullptr) << t.ToString();
-      ASSERT_FALSE(clean.HasCity(t)) << t.ToString();
-      ASSERT_EQ(clean.FirstStandingCity(t), nullptr) << t.ToString();
-    }
-  }
+  ExpectAsTheWalks(view, s.State(), s.bot->Id, "after the destruction");
+  EXPECT_EQ(view.FirstStandingCity({2, 2}), nullptr);
 }
 
 struct Crowd : AiScene {
@@ -209,8 +182,8 @@ TEST(SupportUnitBehaviour, OneActionForManyUnitsDecidesAsFreshBehaviours) {
   }
 }
 
-// A behaviour's step trusts that only its own moves change the copy; checked builds hold it to
-// that and fail the call when the copy changed behind it. Between steps every change shows.
+// A behaviour asks the copy's own indexes: a change of the copy shows at once, inside one of its
+// steps as between them.
 struct Probe : UnitBehaviour {
   using UnitBehaviour::UnitBehaviour;
   bool FriendAt(const Tile& tile) const { return IsHasFriendUnitOnTile(tile); }
@@ -221,7 +194,7 @@ struct Probe : UnitBehaviour {
   }
 };
 
-TEST(UnitBehaviourSteps, ACopyChangedBehindAStepFailsInCheckedBuilds) {
+TEST(UnitBehaviourSteps, ACopyChangedInsideOrBetweenStepsShowsAtOnce) {
   AiScene s;
   IntentList intents;
   AiPlayer memory;
@@ -229,17 +202,15 @@ TEST(UnitBehaviourSteps, ACopyChangedBehindAStepFailsInCheckedBuilds) {
   Probe probe(s.State(), memory, intents);
   EXPECT_FALSE(probe.FriendAt({3, 3}));
   s.Add(*s.bot, UnitTypeEnum::Warrior, {3, 3});
-  EXPECT_TRUE(probe.FriendAt({3, 3}));  // no step open: seen at once
+  EXPECT_TRUE(probe.FriendAt({3, 3}));
   probe.InOneStep([&] {
     EXPECT_FALSE(probe.FriendAt({4, 4}));
-    s.Add(*s.bot, UnitTypeEnum::Warrior, {4, 4});
-#ifdef NDEBUG
-    EXPECT_FALSE(probe.FriendAt({4, 4}));  // the step's index, as trusted
-#else
-    EXPECT_THROW(probe.FriendAt({4, 4}), std::logic_error);
-#endif
+    auto added = s.Add(*s.bot, UnitTypeEnum::Warrior, {4, 4});
+    EXPECT_TRUE(probe.FriendAt({4, 4}));
+    added->Position = Tile(5, 5);
+    EXPECT_FALSE(probe.FriendAt({4, 4}));
+    EXPECT_TRUE(probe.FriendAt({5, 5}));
   });
-  EXPECT_TRUE(probe.FriendAt({4, 4}));  // the next step looks again
 }
 
 // A city is in danger when the first foreign unit (players in table order, then their units) of
@@ -285,42 +256,6 @@ TEST(AiCityExtensions, DangerJudgesTheRingsAsATileByTileWalk) {
   }
   EXPECT_GT(dangers, 5);
   EXPECT_LT(dangers, 55);
-}
-
-// The first unit on every tile of a crowded corner that it is to be asked about, a frame off the
-// map and the rest of the board is the walk's, for an owner first, in the middle and last in table order, also after the owner
-// made units of its own (on tiles that others hold too).
-TEST(FirstUnitOnTiles, AnswersAsTheWalkWhileTheOwnerMakesUnits) {
-  using Torvane::CoreGameLogic::AILogic::Utils::FirstUnitOnTiles;
-  for (int first = 0; first < 3; ++first) {
-    AiScene s;
-    auto middle = s.AddPlayer("Middle");
-    auto last = s.AddPlayer("Last", TypePlayerEnum::CityBot);
-    const std::vector<Player*> players{s.bot.get(), middle.get(), last.get()};
-    Player& owner = *players[static_cast<std::size_t>(first)];
-    std::mt19937 draw(11 + static_cast<unsigned>(first));
-    std::uniform_int_distribution<int> coordinate(-1, 4);  // a crowded corner and the frame beside it
-    for (int i = 0; i < 30; ++i) {
-      s.Add(*players[draw() % 3], UnitTypeEnum::Warrior, Tile(coordinate(draw), coordinate(draw)));
-    }
-    // Asked about: the corner's tiles (twice over), a tile off the map and one far away; any
-    // other tile is walked.
-    std::vector<Tile> asked{Tile(-1, 0), Tile(8, 8)};
-    for (int x = 0; x < 5; ++x) {
-      for (int y = 0; y < 5; ++y) asked.insert(asked.end(), 2, Tile(x, y));
-    }
-    const FirstUnitOnTiles index(s.State(), owner, asked);
-    for (int made = 0; made < 4; ++made) {
-      for (int x = -2; x < AiScene::Size + 2; ++x) {
-        for (int y = -2; y < AiScene::Size + 2; ++y) {
-          std::shared_ptr<Unit> walked;
-          const bool any = GameStateExtention::HasUnitOnTile(s.State(), Tile(x, y), walked);
-          ASSERT_EQ(index.At(Tile(x, y)), any ? walked.get() : nullptr) << "owner " << first << ", made " << made << " at " << x << "," << y;
-        }
-      }
-      s.Add(owner, UnitTypeEnum::Warrior, Tile(coordinate(draw), coordinate(draw)));
-    }
-  }
 }
 
 }  // namespace

@@ -165,8 +165,7 @@ TEST(DefenceBehaviour, DefendersHoldAnOwnCityAnotherPlayersMoveEnters) {
     EXPECT_FALSE(DefenceBehaviour::IsUnitDefenceCity(*inCity, d.memory, plain));
     // The same from an occupancy and the listed moves.
     for (const GameState* state : {static_cast<const GameState*>(&d.State()), static_cast<const GameState*>(&plain)}) {
-      Utils::TileOccupancy occupied(*state, d.bot->Id);
-      occupied.Refresh();
+      const Utils::TileOccupancy occupied(*state, d.bot->Id);
       const Utils::QueuedMoves queued(*state, d.bot->Id);
       for (const auto& unit : {inCity, inEnemyCity}) {
         EXPECT_EQ(DefenceBehaviour::IsUnitDefenceCity(*unit, *state, occupied, queued),
@@ -274,8 +273,7 @@ TEST(DefenceBehaviour, OnlyLoneWoundedUnitsOffThePathsRest) {
       EXPECT_EQ(DefenceBehaviour::IsUseDefenceBehaviourForUnit(*u, d.memory, d.State()), c.rests)
           << c.wounded << c.enemyNear << c.onPath << c.leader << c.capitalTaken;
     }
-    Torvane::CoreGameLogic::AILogic::Utils::TileOccupancy occupied(d.State(), d.bot->Id);
-    occupied.Refresh();
+    const Torvane::CoreGameLogic::AILogic::Utils::TileOccupancy occupied(d.State(), d.bot->Id);
     {
       AiLogger::Scope log(indexed);
       EXPECT_EQ(DefenceBehaviour::IsUseDefenceBehaviourForUnit(*u, d.memory, d.State(), occupied), c.rests)

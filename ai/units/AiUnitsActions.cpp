@@ -41,9 +41,8 @@ void AiUnitsActions::DoUnitsActions() {
     AiLogger::Log("Recruting unit", "Skip turn");
     return;
   }
-  // Nothing moves while the units are sorted into their groups: the index of who stands where
-  // (the behaviours' too) and one list of the other players' queued moves serve every question.
-  occupied->Refresh();
+  // Nothing moves while the units are sorted into their groups: one list of the other players'
+  // queued moves serves every question.
   const Utils::QueuedMoves queued(gameState, player.Id());
   const auto defenders = TakeUnits(
       candidates, [&](const Unit& u) { return DefenceBehaviour::IsUnitDefenceCity(u, gameState, *occupied, queued); });

@@ -1,5 +1,6 @@
 #include "ai/units/DefenceBehaviour.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -83,10 +84,13 @@ bool DefenceBehaviour::IsUseDefenceBehaviourForUnit(const Unit& unit, const AiPl
   if (capital != City::None() && occupied.FirstForeignUnit(capital->Position) != nullptr) return false;
   // Tiles 1 to 3 away inside the map holding a unit of another player.
   std::int32_t held = 0;
-  CoreRules::AroundTilesRules::ForEachAroundTile(unit.Position.X, unit.Position.Y, 1, 3, gameState.Map->Width,
-                                                 gameState.Map->Height, [&](std::int32_t x, std::int32_t y) {
-                                                   if (occupied.FirstForeignUnit(Tile(x, y)) != nullptr) ++held;
-                                                 });
+  const Tile& at = unit.Position;
+  const std::int32_t x0 = std::max(0, at.X - 3), y0 = std::max(0, at.Y - 3);
+  const std::int32_t x1 = std::min(gameState.Map->Width - 1, at.X + 3), y1 = std::min(gameState.Map->Height - 1, at.Y + 3);
+  occupied.AnyForeignTileIn(x0, y0, x1 - x0 + 1, y1 - y0 + 1, [&](const Tile& tile, const Player&) {
+    if (tile != at) ++held;
+    return false;
+  });
   return DefenceRestsWith(unit, held, player, gameState);
 }
 

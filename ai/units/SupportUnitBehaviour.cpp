@@ -110,20 +110,13 @@ bool SupportUnitBehaviour::HasEnemyUnitInSquaresTile(const Tile& position, std::
 
 bool SupportUnitBehaviour::HasEnemyUnitInSquaresTile(const Utils::TileOccupancy& occupied, const Tile& position,
                                                      std::int32_t radius) const {
-  bool found = false;
-  CoreRules::AroundTilesRules::ForEachAroundTile(
-      position.X, position.Y, 1, radius, gameState.Map->Width, gameState.Map->Height,
-      [&](std::int32_t x, std::int32_t y) {
-        if (found) return;
-        const Player* owner = nullptr;
-        const Unit* enemy = occupied.FirstForeignUnit(Tile(x, y), &owner);
-        if (enemy == nullptr) return;
-        if (kCheckEnemiesInSteps && owner != gameState.Players.At(enemy->PlayerId).get()) {
-          throw std::logic_error("the unit on " + Tile(x, y).ToString() + " stands in another player's table than its own");
-        }
-        found = owner->TypePlayer != TypePlayerEnum::CityBot;
-      });
-  return found;
+  // The tiles 1 to `radius` away inside the map.
+  const std::int32_t x0 = std::max(0, position.X - radius), y0 = std::max(0, position.Y - radius);
+  const std::int32_t x1 = std::min(gameState.Map->Width - 1, position.X + radius);
+  const std::int32_t y1 = std::min(gameState.Map->Height - 1, position.Y + radius);
+  return occupied.AnyForeignTileIn(x0, y0, x1 - x0 + 1, y1 - y0 + 1, [&](const Tile& tile, const Player& owner) {
+    return tile != position && owner.TypePlayer != TypePlayerEnum::CityBot;
+  });
 }
 
 void SupportUnitBehaviour::TrySelectSafetyTile(Unit& unit) {

@@ -39,7 +39,6 @@ using CommonsEntity::Map::ResourceTypeEnum;
 
 namespace {
 
-constexpr bool kCheckOccupancyInSteps = Common::kCheckedBuild;
 constexpr bool kCheckGroundKnowledge = Common::kCheckedBuild;
 
 const CommonsEntity::Map::Cell& CellOf(const GameState& gs, const Tile& tile) { return *gs.Map->MapCells.Get(tile); }
@@ -96,14 +95,8 @@ bool UnitBehaviour::MoveToTile(Unit& unit, const Tile& dest) {
     intent->PlayerId = unit.PlayerId;
     intents.push_back(std::move(intent));
   }
-  const Tile from = unit.Position;
   unit.Position = step;
   unit.RoundData->IsMoved = true;
-  // The occupancy was current at this step's last question and only this move came since.
-  if (!(occupancy && occupancyChecked && occupancy->Moved(unit, from))) {
-    if (occupancy) occupancy->Invalidate();
-    occupancyChecked = false;
-  }
   if (unit.PlayerId != player.Id()) ++foreignMoves;
   return true;
 }
@@ -151,12 +144,6 @@ bool UnitBehaviour::IsTileNearWater(const Tile& centerTile) const {
 
 const Utils::TileOccupancy& UnitBehaviour::Occupancy() const {
   if (!occupancy) occupancy = std::make_shared<Utils::TileOccupancy>(gameState, player.Id());
-  if (!occupancyChecked) {
-    occupancy->Refresh();
-    occupancyChecked = openSteps > 0;
-  } else if (kCheckOccupancyInSteps && !occupancy->Current()) {
-    throw std::logic_error("a unit or a city changed in the working copy during a step of a unit behaviour");
-  }
   return *occupancy;
 }
 
@@ -166,13 +153,7 @@ bool UnitBehaviour::IsHasFriendUnitOnTile(const Tile& tile) const {
 }
 
 bool UnitBehaviour::IsTileIsLockByOtherFriendlyUnit(const Tile& curDest) const {
-  const bool locked = Occupancy().HasOwnUnit(curDest);
-  if (kCheckOccupancyInSteps) {
-    bool walked = false;
-    for (const auto& [id, unit] : player.Player->Units) walked = walked || unit->Position == curDest;
-    if (walked != locked) throw std::logic_error("the occupancy answers otherwise than the bot's units whether one stands on " + curDest.ToString());
-  }
-  return locked;
+  return Occupancy().HasOwnUnit(curDest);
 }
 
 std::vector<UnitBehaviour::Tile> UnitBehaviour::PathTowards(const Unit& unit, const Tile& dest) {

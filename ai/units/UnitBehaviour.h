@@ -38,9 +38,8 @@ class UnitBehaviour : public Core::AiModule {
     std::array<std::vector<std::int32_t>, 2> bodies;
   };
 
-  // `occupied`, when given, is an index of the copy (for the bot) that the behaviours of one
-  // planning call's units share: each compares it with the copy where it would have compared its
-  // own and tells it of its moves, so one build serves them all.
+  // `occupied`, when given, is the view of who stands where in the copy (for the bot) that the
+  // behaviours of one planning call's units share.
   UnitBehaviour(CommonsEntity::CoreGame::GameState& gameState, AiPlayer& player, Core::IntentList& intents,
                 std::shared_ptr<GroundKnowledge> ground = nullptr,
                 std::shared_ptr<Utils::TileOccupancy> occupied = nullptr)
@@ -100,18 +99,13 @@ class UnitBehaviour : public Core::AiModule {
   const Utils::TileOccupancy& Occupancy() const;
 
   // Open while one step of the behaviour runs (an entry point such as Action or MoveToTile;
-  // steps nest). Inside a step nothing but the behaviour's own moves changes who stands where,
-  // so the occupancy is compared with the copy once per step and built again after each own
-  // move, instead of being compared before every question. Checked builds still compare before
-  // every question and fail the call when the copy changed behind the step.
+  // steps nest). Inside a step nothing but the behaviour's own moves changes who stands where.
   class Step {
    public:
     explicit Step(const UnitBehaviour& behaviour) : behaviour_(behaviour) {
       if (behaviour_.openSteps++ == 0) ++behaviour_.stepSerial;
     }
-    ~Step() {
-      if (--behaviour_.openSteps == 0) behaviour_.occupancyChecked = false;
-    }
+    ~Step() { --behaviour_.openSteps; }
     Step(const Step&) = delete;
     Step& operator=(const Step&) = delete;
 
@@ -153,8 +147,6 @@ class UnitBehaviour : public Core::AiModule {
   mutable int openSteps = 0;
   mutable std::uint64_t stepSerial = 0;
   std::uint64_t foreignMoves = 0;
-  // Whether the occupancy was brought up to date in the open step (and no own move came since).
-  mutable bool occupancyChecked = false;
   struct EndPoints {
     const Unit* unit;
     Tile start;

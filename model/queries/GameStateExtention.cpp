@@ -29,12 +29,12 @@ const Player* FindEnemyUnit(const GameState& gs, const PlayerId& mePlayerId, con
                             bool isMovedUnitTakeTile, std::shared_ptr<Unit>& unit) {
   for (const auto& [pid, player] : gs.Players) {
     if (player->Id == mePlayerId) continue;
-    for (const auto& [id, candidate] : player->Units) {
-      if (candidate->Position == tile && (isMovedUnitTakeTile || !candidate->RoundData->IsMoved)) {
-        unit = candidate;
-        return player.get();
-      }
-    }
+    const bool found = player->UnitIndex.Find(player->Units, tile, [&](const std::shared_ptr<Unit>& candidate) {
+      if (!isMovedUnitTakeTile && candidate->RoundData->IsMoved) return false;
+      unit = candidate;
+      return true;
+    });
+    if (found) return player.get();
   }
   unit = Unit::None();
   return nullptr;
@@ -175,9 +175,10 @@ bool GameStateExtention::IsCellHaveEnvResourceType(const GameState& gs, const Ti
 std::vector<std::shared_ptr<Unit>> GameStateExtention::GetUnitsInTile(const GameState& gs, const Tile& tile) {
   std::vector<std::shared_ptr<Unit>> units;
   for (const auto& [pid, player] : gs.Players) {
-    for (const auto& [id, unit] : player->Units) {
-      if (unit->Position == tile) units.push_back(unit);
-    }
+    player->UnitIndex.Find(player->Units, tile, [&](const std::shared_ptr<Unit>& unit) {
+      units.push_back(unit);
+      return false;
+    });
   }
   return units;
 }
@@ -243,10 +244,7 @@ bool GameStateExtention::HasEnemyUnitOnTileExcludeCityBot(const GameState& gs, c
 
 bool GameStateExtention::HasFriendlyUnitOnTile(const GameState& gs, const PlayerId& myPlayerId, const Tile& tile) {
   const Player& player = *gs.Players.At(myPlayerId);
-  for (const auto& [id, unit] : player.Units) {
-    if (unit->Position == tile) return true;
-  }
-  return false;
+  return player.UnitIndex.Find(player.Units, tile, [](const std::shared_ptr<Unit>&) { return true; });
 }
 
 bool GameStateExtention::HasUnitOnTile(const GameState& gs, const Tile& tile, std::shared_ptr<Unit>& unit) {

@@ -1,8 +1,10 @@
 #pragma once
 // Lookups over one match state: players, cities, buildings and units by id or by tile, and the
-// questions the rules ask all the time (an enemy on this tile, the owner of this tile). There is
-// no index: each lookup walks the players in their order, then the player's collection in its
-// order, and the first match wins. Only ClearDeadUnits changes the state.
+// questions the rules ask all the time (an enemy on this tile, the owner of this tile). Each
+// lookup walks the players in their order, then the player's collection in its order, and the
+// first match wins; the questions about units on a tile ask each player's index of units by tile
+// (Player::UnitIndex) instead of walking its units, with the same answers in the same order.
+// Only ClearDeadUnits changes the state.
 #include <cstdint>
 #include <memory>
 #include <vector>

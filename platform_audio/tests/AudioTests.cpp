@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -247,6 +248,25 @@ TEST_F(AudioTest, ClipsAreKeptAndAMissingOneIsTheEngineLogsError) {
   device.Sound().Play("Audio/Beep");
   device.ClearCache();
   EXPECT_EQ(device.CachedClips(), 0u);
+  EXPECT_GT(PeakOver(100ms), 0.5f);
+}
+
+TEST_F(AudioTest, ClipsDecodeFromBytesAsFromFilesAndBadBytesGiveNone) {
+  auto bytesOf = [](const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const ClipRef wav = device.Decode("Beep", bytesOf(Folder() / "Audio" / "Beep.wav"));
+  const ClipRef ogg = device.Decode("Chime", bytesOf(Folder() / "Audio" / "Chime.ogg"));
+  ASSERT_NE(wav, nullptr);
+  ASSERT_NE(ogg, nullptr);
+  EXPECT_EQ(wav->Name(), "Beep");
+  EXPECT_FLOAT_EQ(wav->Length(), device.Clip("Audio/Beep")->Length());
+  EXPECT_NEAR(ogg->Length(), 0.4f, 0.02f);
+  EXPECT_EQ(device.CachedClips(), 1u);  // decoded clips are not kept
+  EXPECT_EQ(device.Decode("Broken", "not a sound"), nullptr);
+  EXPECT_EQ(device.Decode("Empty", ""), nullptr);
+  EXPECT_TRUE(device.Sound().PlayOneShot(wav));
   EXPECT_GT(PeakOver(100ms), 0.5f);
 }
 

@@ -28,7 +28,7 @@ bool Refuse(DestroyBuildingBlockReason& reason, DestroyBuildingBlockReason value
 bool DestroyBuildingRules::Validate(const GameState&, const Player& actingPlayer, const Common::Guid& unitId,
                                     const Player& owner, const Common::Guid& buildingId,
                                     DestroyBuildingBlockReason& reason) {
-  const auto* unit = actingPlayer.Units.RawDictionary().Find(unitId);
+  const auto* unit = actingPlayer.Units.Find(unitId);
   if (unit == nullptr || (*unit)->RealAttribute->Health < 1)
     return Refuse(reason, DestroyBuildingBlockReason::DeadUnit);
   const auto city = PlayerExtention::GetCityForBuilding(owner, buildingId);

@@ -28,7 +28,7 @@ std::int32_t CityPopulationExtension::GetCityPopulation(const City& city, const 
   if (owner == nullptr) return 0;
   std::int32_t used = 0;
   for (const Common::Guid& id : city.Units) {
-    const std::shared_ptr<Unit>* unit = (*owner)->Units.RawDictionary().Find(id);
+    const std::shared_ptr<Unit>* unit = (*owner)->Units.Find(id);
     if (unit != nullptr) used += (*unit)->RealAttribute->PopulationCost;
   }
   return used;

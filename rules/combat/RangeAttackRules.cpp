@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "app_base/TextForm.h"
-#include "data_keepers/CheckedBuild.h"
 #include "model/enums/BuildingTypeEnum.h"
 #include "model/enums/TypePlayerEnum.h"
 #include "model/queries/GameStateExtention.h"
@@ -27,7 +26,6 @@
 #include "model/state/unit/Unit.h"
 #include "rules/combat/StealCoinsPerKillAbilityRule.h"
 #include "rules/geometry/AroundTilesRules.h"
-#include "rules/units/UnitsByTile.h"
 #include "rules/utils/CalculateLog.h"
 
 namespace Torvane::CoreGameLogic::CoreRules::RangeAttack {
@@ -56,73 +54,30 @@ bool HasOwnFortOnTile(const Player& owner, const Tile& tile) {
   return false;
 }
 
-// One walk over the other players' units: whether one stands on the unit's tile (the question
-// of GameStateExtention::IsUnitOnMeleeBattle) and, when `held` is given, the map tiles of the
-// unit's firing ring that they hold, in walk order. With `stopOnTile` it ends at the first unit
-// on the tile, leaving `held` unfinished (a unit in a melee does not shoot).
-bool WalkEnemiesOfShooter(const GameState& gameState, const Unit& unit, std::vector<Tile>* held, bool stopOnTile) {
-  const auto* range = held != nullptr ? &*unit.RealAttribute->ManualRangedDistance : nullptr;
-  const auto& map = *gameState.Map;
-  bool onTile = false;
+// From the players' indexes of units by tile: with `stopOnTile`, whether a unit of another player
+// stands on the unit's tile (the question of GameStateExtention::IsUnitOnMeleeBattle), and then
+// nothing more (a unit in a melee does not shoot); when `held` is given, the map tiles of the
+// unit's firing ring that the other players' units hold, column by column, each as often as
+// units stand there.
+bool EnemiesOfShooter(const GameState& gameState, const Unit& unit, std::vector<Tile>* held, bool stopOnTile) {
   for (const auto& [id, player] : gameState.Players) {
+    if (!stopOnTile) break;
     if (player->Id == unit.PlayerId) continue;
-    for (const auto& [unitId, other] : player->Units) {
-      const Tile& at = other->Position;
-      if (at == unit.Position) {
-        if (stopOnTile) return true;
-        onTile = true;
-      }
-      if (held == nullptr) continue;
-      const std::int32_t distance = std::max(std::abs(at.X - unit.Position.X), std::abs(at.Y - unit.Position.Y));
-      if (distance >= range->Min && distance <= range->Max && at.X >= 0 && at.Y >= 0 && at.X < map.Width &&
-          at.Y < map.Height) {
-        held->push_back(at);
-      }
-    }
+    if (player->UnitIndex.Find(player->Units, unit.Position, [](const auto&) { return true; })) return true;
   }
-  return onTile;
-}
-
-constexpr bool kCheckShotIndex = Common::kCheckedBuild;
-
-// WalkEnemiesOfShooter from the units by tile: the held tiles come sorted column by column and
-// each once (AttackTilesFromHeld's order), from a look at every tile of the firing ring.
-bool EnemiesOfShooterIndexed(const GameState& gameState, const UnitsByTile& units, const Unit& unit,
-                             std::vector<Tile>* held) {
-  const auto enemyOn = [&](const Tile& tile) {
-    for (std::int32_t r = units.FirstOn(tile); r != UnitsByTile::End; r = units.NextOn(r)) {
-      if (units.OwnerAt(r)->Id != unit.PlayerId && units.UnitAt(r)->Position == tile) return true;
-    }
-    return false;
-  };
-  if (enemyOn(unit.Position)) return true;
   if (held == nullptr) return false;
   const auto& range = *unit.RealAttribute->ManualRangedDistance;
   const auto& map = *gameState.Map;
   const Tile& at = unit.Position;
-  for (std::int32_t x = std::max(0, at.X - range.Max); x <= std::min(map.Width - 1, at.X + range.Max); ++x) {
-    for (std::int32_t y = std::max(0, at.Y - range.Max); y <= std::min(map.Height - 1, at.Y + range.Max); ++y) {
-      const std::int32_t distance = std::max(std::abs(x - at.X), std::abs(y - at.Y));
-      if (distance >= range.Min && enemyOn(Tile(x, y))) held->push_back(Tile(x, y));
-    }
+  const std::int32_t x0 = std::max(0, at.X - range.Max), y0 = std::max(0, at.Y - range.Max);
+  const std::int32_t x1 = std::min(map.Width - 1, at.X + range.Max), y1 = std::min(map.Height - 1, at.Y + range.Max);
+  for (const auto& [id, player] : gameState.Players) {
+    if (player->Id == unit.PlayerId) continue;
+    player->UnitIndex.ForEachIn(player->Units, x0, y0, x1 - x0 + 1, y1 - y0 + 1, [&](const Tile& tile, const auto&) {
+      if (std::max(std::abs(tile.X - at.X), std::abs(tile.Y - at.Y)) >= range.Min) held->push_back(tile);
+    });
   }
   return false;
-}
-
-// The walk's answer, or the index's (checked builds compare it with the walk's).
-bool EnemiesOfShooter(const GameState& gameState, const UnitsByTile* units, const Unit& unit, std::vector<Tile>* held) {
-  if (units == nullptr) return WalkEnemiesOfShooter(gameState, unit, held, true);
-  const bool onTile = EnemiesOfShooterIndexed(gameState, *units, unit, held);
-  if (kCheckShotIndex) {
-    std::vector<Tile> walked;
-    const bool walkedOnTile = WalkEnemiesOfShooter(gameState, unit, held != nullptr ? &walked : nullptr, true);
-    std::sort(walked.begin(), walked.end(), [](const Tile& a, const Tile& b) { return a.X != b.X ? a.X < b.X : a.Y < b.Y; });
-    walked.erase(std::unique(walked.begin(), walked.end()), walked.end());
-    if (walkedOnTile != onTile || (!onTile && held != nullptr && walked != *held)) {
-      throw std::logic_error("the unit index differs from the units around the shooter at " + unit.Position.ToString());
-    }
-  }
-  return onTile;
 }
 
 // The target tiles from the held tiles of the walk: sorted into ring order (column by column,
@@ -139,12 +94,11 @@ bool HasDamagePattern(const Unit& unit) { return unit.RealAttribute->Ability->Da
 
 }  // namespace
 
-// The ring's enemy-held tiles are found from the enemy units (one walk) rather than by asking
-// every ring tile for them.
+// The ring's enemy-held tiles are found from the players' indexes of units by tile.
 TileSet RangeAttackRules::GetAvailableAttackTiles(const GameState& gameState, const Unit& unit) {
   if (!HasDamagePattern(unit)) return TileSet();
   std::vector<Tile> held;
-  WalkEnemiesOfShooter(gameState, unit, &held, false);
+  EnemiesOfShooter(gameState, unit, &held, false);
   return AttackTilesFromHeld(gameState, unit, std::move(held));
 }
 
@@ -164,14 +118,14 @@ bool RangeAttackRules::IsUnitCanRangeAttack(const GameState& gameState, const Un
 }
 
 bool RangeAttackRules::IsUnitCanRangeAttack(const GameState& gameState, const Unit& unit, RangeAttackReasonBlock& reason,
-                                            TileSet& attackTiles, const UnitsByTile& units) {
-  return IsUnitCanRangeAttack(gameState, unit, reason, &attackTiles, &units);
+                                            TileSet& attackTiles) {
+  return IsUnitCanRangeAttack(gameState, unit, reason, &attackTiles);
 }
 
 bool RangeAttackRules::IsUnitCanRangeAttack(const GameState& gameState, const Unit& unit, RangeAttackReasonBlock& reason,
-                                            TileSet* attackTiles, const UnitsByTile* units) {
-  // The melee test and the target tiles come from one walk over the other players' units;
-  // nothing changes between the two.
+                                            TileSet* attackTiles) {
+  // The melee test and the target tiles come from one look at the players' indexes around the
+  // unit; nothing changes between the two.
   const bool pattern = HasDamagePattern(unit);
   std::vector<Tile> held;
   const auto tilesAreNone = [&] {
@@ -186,7 +140,7 @@ bool RangeAttackRules::IsUnitCanRangeAttack(const GameState& gameState, const Un
     reason = RangeAttackReasonBlock::NotRangeUnit;
   } else if (real.Ability->IsMoveOrFire && round.IsMoved) {
     reason = RangeAttackReasonBlock::MoveOrFireAbility;
-  } else if (EnemiesOfShooter(gameState, units, unit, pattern ? &held : nullptr)) {
+  } else if (EnemiesOfShooter(gameState, unit, pattern ? &held : nullptr, true)) {
     reason = RangeAttackReasonBlock::UnitInMeleeBattle;
   } else if (round.IsCaptureCity) {
     reason = RangeAttackReasonBlock::UnitIsCaptureCity;
@@ -204,7 +158,7 @@ bool RangeAttackRules::IsUnitCanRangeAttack(const GameState& gameState, const Un
 }
 
 bool RangeAttackRules::Validate(const GameState& gameState, const PlayerId& playerId, const Common::Guid& unitId,
-                                const Tile& targetTile, RangeAttackReasonBlock& reason, UnitsByTile* units) {
+                                const Tile& targetTile, RangeAttackReasonBlock& reason) {
   std::shared_ptr<Unit> unit;
   if (!GameStateExtention::GetPlayer(gameState, playerId)->Units.TryGetValue(unitId, unit)) {
     reason = RangeAttackReasonBlock::DeadAttackerUnit;
@@ -212,8 +166,7 @@ bool RangeAttackRules::Validate(const GameState& gameState, const PlayerId& play
   }
   // The target tiles are found once: the checks leave them when they pass.
   TileSet attackTiles;
-  if (units != nullptr) units->Ready(gameState);
-  if (!IsUnitCanRangeAttack(gameState, *unit, reason, &attackTiles, units)) return false;
+  if (!IsUnitCanRangeAttack(gameState, *unit, reason, &attackTiles)) return false;
   if (!attackTiles.Contains(targetTile)) {
     reason = RangeAttackReasonBlock::NoAvailableTile;
     return false;
@@ -223,7 +176,7 @@ bool RangeAttackRules::Validate(const GameState& gameState, const PlayerId& play
 }
 
 RangeAttackDetail RangeAttackRules::Attack(GameState& gameState, const PlayerId& playerId, const Common::Guid& unitId,
-                                           const Tile& targetTile, CalculateLog* log, UnitsByTile* units) {
+                                           const Tile& targetTile, CalculateLog* log) {
   RangeAttackDetail detail;
   detail.PlayerId = playerId;
   detail.UnitId = unitId;
@@ -238,10 +191,8 @@ RangeAttackDetail RangeAttackRules::Attack(GameState& gameState, const PlayerId&
   detail.AffectedTiles = AroundTilesRules::GetAreaTiles(gameState, attacker.Position, targetTile,
                                                         attacker.RealAttribute->Ability->DamagePattern);
   const std::int32_t damage = GetDamageWithAbilities(gameState, attacker, targetTile);
-  if (units != nullptr) units->Ready(gameState);
   for (const Tile& tile : detail.AffectedTiles) {
-    auto hits = units != nullptr ? AttackTile(gameState, attacker, tile, units->UnitsOn(tile), damage, log)
-                                 : AttackTile(gameState, attacker, tile, damage, log);
+    auto hits = AttackTile(gameState, attacker, tile, damage, log);
     for (auto& hit : hits) detail.AddDamages(std::move(hit));
   }
   ++attacker.RoundData->RangeAttackCount;

@@ -23,7 +23,6 @@ class Unit;
 
 namespace Torvane::CoreGameLogic::CoreRules {
 class CalculateLog;
-class UnitsByTile;
 }
 
 namespace Torvane::CoreGameLogic::CoreRules::RangeAttack {
@@ -48,22 +47,18 @@ class RangeAttackRules {
   static std::int32_t GetMaxRangeAttackCount(const GameState& gameState, const Unit& unit);
   // Whether the unit may shoot now; `reason` receives the first failing test, or Ok.
   static bool IsUnitCanRangeAttack(const GameState& gameState, const Unit& unit, RangeAttackReasonBlock& reason);
-  // The same for many shooters of a state that nothing changes meanwhile: the units near the
-  // shooter come from `units` (made for the state, see UnitsByTile::Build), and an answer of true
-  // leaves the unit's target tiles (GetAvailableAttackTiles) in `attackTiles`.
+  // The same, and an answer of true leaves the unit's target tiles (GetAvailableAttackTiles) in
+  // `attackTiles`.
   static bool IsUnitCanRangeAttack(const GameState& gameState, const Unit& unit, RangeAttackReasonBlock& reason,
-                                   TileSet& attackTiles, const UnitsByTile& units);
-  // Whether the player's unit may shoot at the tile now. With `units` (made ready for the state
-  // first, see UnitsByTile::Ready) the units near the shooter are looked up there.
+                                   TileSet& attackTiles);
+  // Whether the player's unit may shoot at the tile now.
   static bool Validate(const GameState& gameState, const PlayerId& playerId, const Common::Guid& unitId,
-                       const Tile& targetTile, RangeAttackReasonBlock& reason, UnitsByTile* units = nullptr);
+                       const Tile& targetTile, RangeAttackReasonBlock& reason);
 
   // Carries a validated shot out: every unit on every hit tile takes the shot's damage less its
-  // defence, and the shooter's shot count grows by one. `log` may be null. With `units` (the
-  // state's units as they stand, see UnitsByTile::Ready) the units of a hit tile come from there;
-  // a shot moves, adds and removes no unit, so the index stays true.
+  // defence, and the shooter's shot count grows by one. `log` may be null.
   static RangeAttackDetail Attack(GameState& gameState, const PlayerId& playerId, const Common::Guid& unitId,
-                                  const Tile& targetTile, CalculateLog* log, UnitsByTile* units = nullptr);
+                                  const Tile& targetTile, CalculateLog* log);
   // Hits every unit on the tile that the attacker can hit (a wild swing hits tiles this way).
   static std::vector<std::shared_ptr<RangeDamage>> AttackTile(GameState& gameState, const Unit& attacker,
                                                               const Tile& tile, std::int32_t damage, CalculateLog* log);
@@ -98,7 +93,7 @@ class RangeAttackRules {
   // IsUnitCanRangeAttack; when it gets as far as the unit's target tiles, it leaves them in
   // `attackTiles` (so an answer of true always leaves them).
   static bool IsUnitCanRangeAttack(const GameState& gameState, const Unit& unit, RangeAttackReasonBlock& reason,
-                                   TileSet* attackTiles, const UnitsByTile* units = nullptr);
+                                   TileSet* attackTiles);
 };
 
 }  // namespace Torvane::CoreGameLogic::CoreRules::RangeAttack

@@ -153,11 +153,9 @@ TEST(MoveUnitRules, BothTilesAtOnceSetWhatTheTwoUpdatesSet) {
   }
 }
 
-// A move after its validation takes the units of both tiles from what the validation saw: the
-// slots are those the walk over every unit sets, for crowds of both players on either tile (none
-// of them armed for melee, so the mover is free to go). A unit put on a tile in between breaks
-// the promise, which checked builds catch.
-TEST(MoveUnitRules, AMoveAfterItsValidationSetsWhatTheWalkSets) {
+// A move after its validation sets the slots that the arrangement of both tiles sets, for crowds
+// of both players on either tile (none of them armed for melee, so the mover is free to go).
+TEST(MoveUnitRules, AMoveAfterItsValidationSetsWhatTheArrangementSets) {
   for (int left = 0; left <= 4; ++left) {
     for (int entering = 0; entering <= 4; ++entering) {
       for (const Tile to : {Tile(2, 1), Tile(3, 2)}) {
@@ -170,11 +168,9 @@ TEST(MoveUnitRules, AMoveAfterItsValidationSetsWhatTheWalkSets) {
         units.push_back(s.Add(*s.blue, UnitTypeEnum::Warrior, {5, 5}));
         units.push_back(mover);
         for (const auto& u : units) u->TileUnitPosition.Set(TileUnitPosition::Top);
-        MoveUnitRules::MoveSight sight;
         MoveReason reason = MoveReason::Ok;
-        ASSERT_TRUE(MoveUnitRules::ValidateMove(s.S(), s.red->Id, mover->Id, to, reason, &sight)) << left << entering;
-        ASSERT_TRUE(sight.walked);
-        MoveUnitRules::Move(s.S(), s.red->Id, mover->Id, to, &sight);
+        ASSERT_TRUE(MoveUnitRules::ValidateMove(s.S(), s.red->Id, mover->Id, to, reason)) << left << entering;
+        MoveUnitRules::Move(s.S(), s.red->Id, mover->Id, to);
         std::vector<TileUnitPosition> seen;
         for (const auto& u : units) {
           seen.push_back(u->TileUnitPosition.Get());
@@ -187,22 +183,6 @@ TEST(MoveUnitRules, AMoveAfterItsValidationSetsWhatTheWalkSets) {
       }
     }
   }
-  UnitScene s;
-  s.b.UnitKind(UnitTypeEnum::Warrior, {.Speed = 2, .MeleeDamage = 0});
-  auto mover = s.Add(*s.red, UnitTypeEnum::Warrior, {1, 1});
-  MoveUnitRules::MoveSight sight;
-  MoveReason reason = MoveReason::Ok;
-  ASSERT_TRUE(MoveUnitRules::ValidateMove(s.S(), s.red->Id, mover->Id, {2, 2}, reason, &sight));
-  s.Add(*s.blue, UnitTypeEnum::Warrior, {2, 2});
-#ifdef NDEBUG
-  EXPECT_NO_THROW(MoveUnitRules::Move(s.S(), s.red->Id, mover->Id, {2, 2}, &sight));
-#else
-  EXPECT_THROW(MoveUnitRules::Move(s.S(), s.red->Id, mover->Id, {2, 2}, &sight), std::logic_error);
-#endif
-  // A unit pushed back passes without a look at the units: its move walks them.
-  mover->RoundData->IsWasPushedBack = true;
-  ASSERT_TRUE(MoveUnitRules::ValidateMove(s.S(), s.red->Id, mover->Id, {1, 2}, reason, &sight));
-  EXPECT_FALSE(sight.walked);
 }
 
 TEST(MoveUnitRules, SlotsOfTheTileLeftBehindFollowIdOrder) {

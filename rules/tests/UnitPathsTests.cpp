@@ -549,7 +549,7 @@ TEST(UnitAvailablePaths, CanReachAnswersAsTheFullSearch) {
                  "kept, round " + std::to_string(round));
       // The end-tiles query gives the paths' ends and the same refusals, kept or new, from the
       // unit's tile and from its round-start tile (the bots' start).
-      for (const Tile& from : {unit->Position, unit->RoundData->StartRoundPosition}) {
+      for (const Tile& from : {Tile(unit->Position), Tile(unit->RoundData->StartRoundPosition)}) {
         UnitAvailablePaths full, ends;
         const Tiles expected = EndTiles(full.GetAllPathsForUnit(gs, *unit, unit->UnitType, from));
         ASSERT_EQ(ends.ReachableEndTiles(gs, *unit, from), expected) << "round " << round << " from " << from.ToString();

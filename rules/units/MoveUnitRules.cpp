@@ -8,14 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "data_keepers/CheckedBuild.h"
 #include "model/queries/GameStateExtention.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
 #include "model/state/unit/UnitExt.h"
 #include "rules/units/ChangeTypeUnitAfterMoveRules.h"
-#include "rules/units/MoveRun.h"
 #include "rules/units/UnitAvailablePaths.h"
 
 namespace Torvane::CoreGameLogic::CoreRules {
@@ -41,87 +39,32 @@ std::vector<std::shared_ptr<Unit>> UnitsByIdOn(const GameState& gameState, const
   return units;
 }
 
-constexpr bool kCheckFriendOnTarget = Common::kCheckedBuild;
-
-// GameStateExtention::HasFriendlyUnitOnTile, from the run's index when there is one.
-bool FriendOnTile(const GameState& gameState, const PlayerId& playerId, const Tile& tile, MoveRun* run) {
-  if (run == nullptr) return GameStateExtention::HasFriendlyUnitOnTile(gameState, playerId, tile);
-  UnitsByTile& units = run->Units;
-  units.Ready(gameState);
-  bool found = false;
-  for (std::int32_t r = units.FirstOn(tile); r != UnitsByTile::End && !found; r = units.NextOn(r)) {
-    found = units.OwnerAt(r)->Id == playerId && units.UnitAt(r)->Position == tile;
-  }
-  if (kCheckFriendOnTarget && found != GameStateExtention::HasFriendlyUnitOnTile(gameState, playerId, tile)) {
-    throw std::logic_error("the unit index differs from the player's units on " + tile.ToString());
-  }
-  return found;
-}
-
-using TwoTileLists = std::pair<std::vector<std::shared_ptr<Unit>>, std::vector<std::shared_ptr<Unit>>>;
-
-constexpr bool kCheckMoveSight = Common::kCheckedBuild;
-
-void AddIfOnTwoTiles(TwoTileLists& lists, const std::shared_ptr<Unit>& unit, const Tile& first, const Tile& second) {
-  if (unit->Position == first) lists.first.push_back(unit);
-  if (unit->Position == second) lists.second.push_back(unit);
-}
-
-// UnitsByIdOn of both tiles (the same list twice for one tile), from one walk over every unit.
-TwoTileLists UnitsByIdOnTwoTiles(const GameState& gameState, const Tile& first, const Tile& second) {
-  TwoTileLists lists;
-  for (const auto& [pid, player] : gameState.Players) {
-    for (const auto& [id, unit] : player->Units) AddIfOnTwoTiles(lists, unit, first, second);
-  }
-  SortUnitsOfTileById(lists.first);
-  SortUnitsOfTileById(lists.second);
-  return lists;
-}
-
-// The same from the units a validation saw on the tiles, in the walk's order: no other unit
-// stands on either tile.
-TwoTileLists UnitsByIdOnTwoTilesSeen(const std::vector<std::shared_ptr<Unit>>& seen, const Tile& first,
-                                     const Tile& second) {
-  TwoTileLists lists;
-  for (const auto& unit : seen) AddIfOnTwoTiles(lists, unit, first, second);
-  SortUnitsOfTileById(lists.first);
-  SortUnitsOfTileById(lists.second);
-  return lists;
-}
-
 // The side slot of the n-th unit (from 0); units past the fourth side slot stand in the centre.
 TileUnitPosition SideSlot(std::size_t n) { return n < SideSlots.size() ? SideSlots[n] : TileUnitPosition::Center; }
 
 }  // namespace
 
 bool MoveUnitRules::ValidateMove(const GameState& gameState, const PlayerId& playerId, const Common::Guid& unitId,
-                                 const Tile& target, MoveUnitBlockReason& reason, MoveSight* sight,
-                                 MoveRun* run) {
-  if (sight != nullptr) {
-    sight->walked = false;
-    sight->standing.clear();
-  }
+                                 const Tile& target, MoveUnitBlockReason& reason) {
   const Unit* found = FindUnit(gameState, playerId, unitId, reason);
   if (found == nullptr) return false;
   const Unit& unit = *found;
   reason = MoveUnitBlockReason::Ok;
   if (unit.RoundData->IsWasPushedBack) return true;
   reason = GetRoundBlockReason(unit);
-  if (reason == MoveUnitBlockReason::Ok && FriendOnTile(gameState, playerId, target, run)) {
+  if (reason == MoveUnitBlockReason::Ok && GameStateExtention::HasFriendlyUnitOnTile(gameState, playerId, target)) {
     reason = MoveUnitBlockReason::TileBlockedByFriendsUnit;
   }
-  if (reason == MoveUnitBlockReason::Ok &&
-      !UnitAvailablePaths().CanReach(gameState, unit, target, sight != nullptr ? &sight->standing : nullptr, run)) {
+  if (reason == MoveUnitBlockReason::Ok && !UnitAvailablePaths().CanReach(gameState, unit, target)) {
     reason = MoveUnitBlockReason::NoExistPath;
   }
-  if (sight != nullptr) sight->walked = reason == MoveUnitBlockReason::Ok;
   return reason == MoveUnitBlockReason::Ok;
 }
 
 const Unit* MoveUnitRules::FindUnit(const GameState& gameState, const PlayerId& playerId, const Common::Guid& unitId,
                                     MoveUnitBlockReason& reason) {
   const std::shared_ptr<Player>* player = gameState.Players.Find(playerId);
-  const std::shared_ptr<Unit>* unit = player != nullptr ? (*player)->Units.RawDictionary().Find(unitId) : nullptr;
+  const std::shared_ptr<Unit>* unit = player != nullptr ? (*player)->Units.Find(unitId) : nullptr;
   reason = player == nullptr ? MoveUnitBlockReason::NoPlayer
                              : (unit == nullptr ? MoveUnitBlockReason::NoUnit : MoveUnitBlockReason::Ok);
   return unit != nullptr ? unit->get() : nullptr;
@@ -136,12 +79,12 @@ MoveUnitBlockReason MoveUnitRules::GetRoundBlockReason(const Unit& unit) {
 }
 
 UnitMoveDetail MoveUnitRules::Move(GameState& gameState, const PlayerId& playerId, const Common::Guid& unitId,
-                                   const Tile& target, const MoveSight* sight) {
+                                   const Tile& target) {
   const std::shared_ptr<Unit> unit = gameState.Players.At(playerId)->Units.Get(unitId);
   const Tile start = unit->Position;
   unit->RoundData->IsMoved = true;
   unit->Position = target;
-  SetUnitsTilePosition(gameState, *unit, start, target, sight);
+  SetUnitsTilePosition(gameState, *unit, start, target);
   if (ChangeTypeUnitAfterMoveRules::IsChangeTypeAfterMove(gameState, *unit)) {
     ChangeTypeUnitAfterMoveRules::ChangeTypeAfterMove(gameState, *unit);
   }
@@ -194,17 +137,11 @@ void MoveUnitRules::ArrangeUnitsEnteringTile(const std::vector<std::shared_ptr<U
 }
 
 void MoveUnitRules::SetUnitsTilePosition(const GameState& gameState, Unit& unit, const Tile& oldTile,
-                                         const Tile& newTile, const MoveSight* sight) {
-  // Both lists from one walk over every unit (or the units the validation saw on the tiles):
-  // nothing between the two arrangements moves a unit, and the order of a list depends only on
-  // the units' ids.
-  const bool seen = sight != nullptr && sight->walked;
-  const auto [left, entering] = seen ? UnitsByIdOnTwoTilesSeen(sight->standing, oldTile, newTile)
-                                     : UnitsByIdOnTwoTiles(gameState, oldTile, newTile);
-  if (kCheckMoveSight && seen && std::make_pair(left, entering) != UnitsByIdOnTwoTiles(gameState, oldTile, newTile)) {
-    throw std::logic_error("the units on " + oldTile.ToString() + " or " + newTile.ToString() +
-                           " changed between a move's validation and the move");
-  }
+                                         const Tile& newTile) {
+  // Both lists before either arrangement: nothing between the two moves a unit, and the order of
+  // a list depends only on the units' ids.
+  const auto left = UnitsByIdOn(gameState, oldTile);
+  const auto entering = UnitsByIdOn(gameState, newTile);
   ArrangeUnitsLeftOnTile(left);
   ArrangeUnitsEnteringTile(entering, unit);
 }

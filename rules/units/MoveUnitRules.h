@@ -19,8 +19,6 @@ class Unit;
 
 namespace Torvane::CoreGameLogic::CoreRules {
 
-struct MoveRun;
-
 class MoveUnitRules {
  public:
   using GameState = CommonsEntity::CoreGame::GameState;
@@ -31,22 +29,11 @@ class MoveUnitRules {
 
   MoveUnitRules() = delete;
 
-  // What a passing ValidateMove saw of the units, for the Move that follows it on the state as
-  // it left it: every unit on the mover's tile or the target, in the walk order of the players
-  // and their units (`walked` is false when it did not look, e.g. for a unit pushed back).
-  struct MoveSight {
-    bool walked = false;
-    std::vector<std::shared_ptr<Unit>> standing;
-  };
-
   // The first failing test of: the player and its unit exist; a unit pushed back this round is
   // valid at once; not moved, born or busy destroying a building this round; no own unit on the
   // target; the target ends one of the unit's reachable paths. Never throws for unknown ids.
-  // With `run`, the own-unit test and the reachability question read the units and the
-  // territories from it (see UnitAvailablePaths::CanReach).
   static bool ValidateMove(const GameState& gameState, const PlayerId& playerId, const Common::Guid& unitId,
-                           const Tile& target, MoveUnitBlockReason& reason, MoveSight* sight = nullptr,
-                           MoveRun* run = nullptr);
+                           const Tile& target, MoveUnitBlockReason& reason);
   // The player's unit, or null with NoPlayer or NoUnit.
   static const Unit* FindUnit(const GameState& gameState, const PlayerId& playerId, const Common::Guid& unitId,
                               MoveUnitBlockReason& reason);
@@ -54,10 +41,8 @@ class MoveUnitRules {
   // UnitIsBorn or UnitIsDestroyBuilding in this order; Ok otherwise.
   static MoveUnitBlockReason GetRoundBlockReason(const Unit& unit);
   // Moves without validating; unknown ids fail with std::out_of_range before anything changes.
-  // With the sight of the ValidateMove just before it, the units sharing the two tiles are those
-  // it saw (checked builds walk them anyway and throw std::logic_error when the state changed).
   static UnitMoveDetail Move(GameState& gameState, const PlayerId& playerId, const Common::Guid& unitId,
-                             const Tile& target, const MoveSight* sight = nullptr);
+                             const Tile& target);
 
   // The slots of the units left on a tile: one at Center; two at Left and Right; more by their
   // rank in id order (Left, Right, Bottom, Top).
@@ -66,8 +51,7 @@ class MoveUnitRules {
   // Left and the arriving unit at Right; with more, the arriving unit takes the slot of its
   // direction and the others the remaining side slots in id order.
   static void UpdateUnitsPositionInNewTile(const GameState& gameState, const Tile& tile, Unit& unit);
-  static void SetUnitsTilePosition(const GameState& gameState, Unit& unit, const Tile& oldTile, const Tile& newTile,
-                                   const MoveSight* sight = nullptr);
+  static void SetUnitsTilePosition(const GameState& gameState, Unit& unit, const Tile& oldTile, const Tile& newTile);
   // The side the unit arrived from, by its step from the round-start tile: Bottom or Top when its
   // row changed, else Left or Right.
   static TileUnitPosition GetPositionTargetUnit(const Unit& unit);

@@ -12,7 +12,7 @@
 #include "model/state/map/MapGrid.h"
 #include "model/state/map/MapQueries.h"
 #include "rules/geometry/AroundTilesRules.h"
-#include "rules/units/MoveRun.h"
+#include "model/state/player/Player.h"
 
 namespace Torvane::CoreGameLogic::CoreRules {
 
@@ -153,6 +153,11 @@ class UnitAvailablePaths::Search {
 
   // Every visit of the walk lies in this window around the start.
   bool InWindow(const Tile& t) const { return t.X >= x0_ && t.Y >= y0_ && t.X < x0_ + w_ && t.Y < y0_ + h_; }
+  // The window's corner and size (inside the map).
+  std::int32_t X0() const { return static_cast<std::int32_t>(x0_); }
+  std::int32_t Y0() const { return static_cast<std::int32_t>(y0_); }
+  std::int32_t Width() const { return w_; }
+  std::int32_t Height() const { return h_; }
   // Visits every window tile with its index, in index order (column by column).
   template <class F>
   void ForEachCell(F visit) const {
@@ -272,9 +277,7 @@ class UnitAvailablePaths::Search {
     // Marking from a set's list beats a hash look-up for every tile the walk looks at only while
     // the list is no longer than a few times the window.
     const auto& visible = *owner_.VisibleTiles;
-    if (owner_.territory_ != nullptr) {
-      seenGrid_ = &owner_.territory_->VisibleOf(*owner_.GS, *owner_.TargetPlayer);
-    } else if (static_cast<std::size_t>(visible.Count()) <= kVisibleScanFactor * cells) {
+    if (static_cast<std::size_t>(visible.Count()) <= kVisibleScanFactor * cells) {
       mark(visible.RawList(), kMarkVisible);
     } else {
       seenSet_ = &visible;
@@ -295,9 +298,6 @@ class UnitAvailablePaths::Search {
     if (startRoad_ && owner_.keepOthers_) {
       ownKept_ = &owner_.KeptOwnTiles();
       if (grid_.Contains(start_)) startMineOnGrid = (*ownKept_)[MapCell(start_)] != 0;
-    } else if (startRoad_ && owner_.territory_ != nullptr) {
-      ownGrid_ = &owner_.territory_->MineOrNobodysOf(gs, player);
-      if (grid_.Contains(start_)) startMineOnGrid = (*ownGrid_)[MapCell(start_)] != 0;
     } else if (startRoad_) {
       std::size_t owned = 0;
       for (const auto& [id, p] : gs.Players) owned += static_cast<std::size_t>(p->OwnedTerritory.Count());
@@ -369,9 +369,7 @@ class UnitAvailablePaths::Search {
       f.enemy = (others & kOtherStands) != 0;
       enemyStart = (others & kOtherStarted) != 0;
     }
-    if (seenGrid_ != nullptr) {
-      f.visible = (*seenGrid_)[MapCell(t)] != 0;
-    } else if (seenSet_ != nullptr) {
+    if (seenSet_ != nullptr) {
       f.visible = seenSet_->Contains(t);
     } else {
       f.visible = (m & kMarkVisible) != 0;
@@ -403,7 +401,6 @@ class UnitAvailablePaths::Search {
   // For a window tile with a road, when the start has one.
   bool MineOrNobodys(std::size_t i, const Tile& t) const {
     if (ownKept_ != nullptr) return (*ownKept_)[MapCell(t)] != 0;
-    if (ownGrid_ != nullptr) return (*ownGrid_)[MapCell(t)] != 0;
     if (askOwner_) return CoreGame::GameStateExtention::IsMeOrNeutralTile(*owner_.GS, *owner_.TargetPlayer, t);
     return (marks_[i] & kMarkMine) != 0;
   }
@@ -547,10 +544,8 @@ class UnitAvailablePaths::Search {
                                 kMarkVisible = 16, kMarkMine = 32;
   std::vector<std::uint8_t> marks_;
   const std::vector<std::uint8_t>* othersGrid_ = nullptr;
-  const std::vector<std::uint8_t>* seenGrid_ = nullptr;
   const CommonsEntity::CoreGame::TileSet* seenSet_ = nullptr;
   const std::vector<std::uint8_t>* ownKept_ = nullptr;
-  const std::vector<std::uint8_t>* ownGrid_ = nullptr;
   bool askOwner_ = false;
   UnitFacts unit_;
   bool startWater_ = false, startLand_ = false, startRoad_ = false, startMine_ = false;
@@ -566,7 +561,6 @@ UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& game
 }
 
 bool UnitAvailablePaths::BeginSearch(const CoreGame::GameState& gameState, const CoreGame::Unit& unit) {
-  territory_ = nullptr;
   Target(gameState, unit);
   // A keeping calculator has the other players' units at hand before the fight test (which then
   // reads them from the lists); any other walks them only for a unit that may move.
@@ -670,8 +664,7 @@ UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& game
   return result;
 }
 
-bool UnitAvailablePaths::CanReach(const CoreGame::GameState& gameState, const CoreGame::Unit& unit, const Tile& target,
-                                  std::vector<std::shared_ptr<CoreGame::Unit>>* standing, MoveRun* run) {
+bool UnitAvailablePaths::CanReach(const CoreGame::GameState& gameState, const CoreGame::Unit& unit, const Tile& target) {
   if (keepOthers_) throw std::logic_error("CanReach asked of a path calculator that keeps the other players' units");
   const CoreGame::UnitRoundData& round = *unit.RoundData;
   if (round.IsBorn || round.IsMoved) return false;
@@ -682,119 +675,35 @@ bool UnitAvailablePaths::CanReach(const CoreGame::GameState& gameState, const Co
   if (!search.InWindow(target)) return false;
   // The units answer the fight lock (IsUnitLockInFight) and give the units the search looks at:
   // those standing, or (another player's) having started the round, near the unit.
-  UnitsAround around;
-  around.standing = standing;
-  UnitsByTile* units = run != nullptr ? &run->Units : nullptr;
-  territory_ = run != nullptr ? &run->Territory : nullptr;
-  if (units == nullptr) {
-    ListUnitsNear(gameState, search, unit, target, around);
-  } else {
-    units->Ready(gameState);
-    ListUnitsNear(*units, search, unit, target, around);
-    if (kCheckKeptUnits) CheckUnitsNear(gameState, search, unit, target, around);
-  }
-  if (LockedInFight(unit, around.sharing, around.melee)) return false;
-  if (run == nullptr) {
-    ListPorts();
-  } else if (run->PortsState == &gameState && run->PortsOwner == TargetPlayer.get()) {
-    ListPort = run->Ports;
-    if (kCheckKeptUnits) {
-      ListPorts();
-      if (ListPort != run->Ports) throw std::logic_error("a player's ports changed during a run of moves");
-    }
-  } else {
-    ListPorts();
-    run->Ports = ListPort;
-    run->PortsState = &gameState;
-    run->PortsOwner = TargetPlayer.get();
-  }
+  std::size_t sharing = 0;
+  bool melee = false;
+  ListUnitsNear(gameState, search, unit, sharing, melee);
+  if (LockedInFight(unit, sharing, melee)) return false;
+  ListPorts();
   VisibleTiles = &TargetPlayer->VisibleTerritory;
-  const bool reaches = search.Reaches(target);
-  if (!reaches && standing != nullptr) standing->clear();
-  return reaches;
+  return search.Reaches(target);
 }
 
 void UnitAvailablePaths::ListUnitsNear(const CoreGame::GameState& gameState, const Search& search,
-                                       const CoreGame::Unit& unit, const Tile& target, UnitsAround& around) {
+                                       const CoreGame::Unit& unit, std::size_t& sharing, bool& melee) {
   ListMeUnit.clear();
   ListEnemyUnit.clear();
   ListStartPositionEnemyUnit.clear();
-  if (around.standing != nullptr) around.standing->clear();
+  const std::int32_t x0 = search.X0(), y0 = search.Y0(), w = search.Width(), h = search.Height();
   for (const auto& [id, player] : gameState.Players) {
-    const bool own = player.get() == TargetPlayer.get();
-    const bool other = player->Id != TargetPlayer->Id;
-    for (const auto& [unitId, u] : player->Units) {
-      const Tile& at = u->Position;
-      if (at == unit.Position) {
-        ++around.sharing;
-        around.melee = around.melee || UnitHasMeleeDamage(*u);
-      }
-      if (around.standing != nullptr && (at == unit.Position || at == target)) around.standing->push_back(u);
-      if (own && search.InWindow(at)) ListMeUnit.push_back(at);
-      if (!other) continue;
-      if (search.InWindow(at)) ListEnemyUnit.push_back(at);
-      const Tile& started = u->RoundData->StartRoundPosition;
-      if (search.InWindow(started)) ListStartPositionEnemyUnit.push_back(started);
+    const auto& index = player->UnitIndex;
+    index.Find(player->Units, unit.Position, [&](const std::shared_ptr<CoreGame::Unit>& u) {
+      ++sharing;
+      melee = melee || UnitHasMeleeDamage(*u);
+      return false;
+    });
+    if (player.get() == TargetPlayer.get()) {
+      index.ForEachIn(player->Units, x0, y0, w, h, [&](const Tile& t, const auto&) { ListMeUnit.push_back(t); });
     }
-  }
-}
-
-void UnitAvailablePaths::ListUnitsNear(const UnitsByTile& units, const Search& search, const CoreGame::Unit& unit,
-                                       const Tile& target, UnitsAround& around) {
-  ListMeUnit.clear();
-  ListEnemyUnit.clear();
-  ListStartPositionEnemyUnit.clear();
-  const CoreGame::Player* owner = TargetPlayer.get();
-  // The units on a tile (off the map the index lists every unit off it).
-  const auto on = [&](const Tile& tile, auto&& visit) {
-    for (std::int32_t r = units.FirstOn(tile); r != UnitsByTile::End; r = units.NextOn(r)) {
-      if (units.UnitAt(r)->Position == tile) visit(r);
-    }
-  };
-  on(unit.Position, [&](std::int32_t r) {
-    ++around.sharing;
-    around.melee = around.melee || UnitHasMeleeDamage(*units.UnitAt(r));
-  });
-  if (around.standing != nullptr) {
-    // Both tiles' lists merged in rank order, as the walk meets them.
-    auto& standing = *around.standing;
-    standing.clear();
-    std::vector<std::int32_t> ranks;
-    on(unit.Position, [&](std::int32_t r) { ranks.push_back(r); });
-    const auto onStart = static_cast<std::ptrdiff_t>(ranks.size());
-    if (target != unit.Position) on(target, [&](std::int32_t r) { ranks.push_back(r); });
-    std::inplace_merge(ranks.begin(), ranks.begin() + onStart, ranks.end());
-    for (const std::int32_t r : ranks) standing.push_back(units.UnitAt(r));
-  }
-  search.ForEachCell([&](std::size_t, const Tile& tile) {
-    for (std::int32_t r = units.FirstOn(tile); r != UnitsByTile::End; r = units.NextOn(r)) {
-      const CoreGame::Player* of = units.OwnerAt(r);
-      if (of == owner) ListMeUnit.push_back(tile);
-      if (of->Id != owner->Id) ListEnemyUnit.push_back(tile);
-    }
-    for (std::int32_t r = units.FirstStartedOn(tile); r != UnitsByTile::End; r = units.NextStarted(r)) {
-      if (units.OwnerAt(r)->Id != owner->Id) ListStartPositionEnemyUnit.push_back(tile);
-    }
-  });
-}
-
-// The index's answer against the walk's: the same count, melee and units on the two tiles, and
-// the same tiles in every list (the walk's lists in walk order, the index's in tile order).
-void UnitAvailablePaths::CheckUnitsNear(const CoreGame::GameState& gameState, const Search& search,
-                                        const CoreGame::Unit& unit, const Tile& target, const UnitsAround& indexed) {
-  const auto sorted = [](std::vector<Tile> tiles) {
-    std::sort(tiles.begin(), tiles.end(), [](const Tile& a, const Tile& b) { return a.X != b.X ? a.X < b.X : a.Y < b.Y; });
-    return tiles;
-  };
-  const std::vector<Tile> me = sorted(ListMeUnit), enemy = sorted(ListEnemyUnit), started = sorted(ListStartPositionEnemyUnit);
-  std::vector<std::shared_ptr<CoreGame::Unit>> standing;
-  UnitsAround walked;
-  walked.standing = indexed.standing != nullptr ? &standing : nullptr;
-  ListUnitsNear(gameState, search, unit, target, walked);
-  if (walked.sharing != indexed.sharing || walked.melee != indexed.melee ||
-      (indexed.standing != nullptr && standing != *indexed.standing) || sorted(ListMeUnit) != me ||
-      sorted(ListEnemyUnit) != enemy || sorted(ListStartPositionEnemyUnit) != started) {
-    throw std::logic_error("the unit index differs from the units of the state near " + unit.Position.ToString());
+    if (player->Id == TargetPlayer->Id) continue;
+    index.ForEachIn(player->Units, x0, y0, w, h, [&](const Tile& t, const auto&) { ListEnemyUnit.push_back(t); });
+    index.ForEachStartedIn(player->Units, x0, y0, w, h,
+                           [&](const Tile& t, const auto&) { ListStartPositionEnemyUnit.push_back(t); });
   }
 }
 
@@ -910,11 +819,11 @@ bool UnitAvailablePaths::IsUnitLockInFight(const CoreGame::GameState& gameState,
   std::size_t sharing = 0;
   bool melee = false;
   for (const auto& [pid, player] : gameState.Players) {
-    for (const auto& [id, other] : player->Units) {
-      if (other->Position != unit.Position) continue;
+    player->UnitIndex.Find(player->Units, unit.Position, [&](const std::shared_ptr<CoreGame::Unit>& other) {
       ++sharing;
       melee = melee || UnitHasMeleeDamage(*other);
-    }
+      return false;
+    });
   }
   return LockedInFight(unit, sharing, melee);
 }

@@ -28,10 +28,6 @@ class UnitAttribute;
 
 namespace Torvane::CoreGameLogic::CoreRules {
 
-struct MoveRun;
-class TerritoryGrid;
-class UnitsByTile;
-
 class UnitAvailablePaths {
  public:
   using Tile = CommonsEntity::CoreGame::Tile;
@@ -58,19 +54,12 @@ class UnitAvailablePaths {
                                       const CommonsEntity::CoreGame::Unit& unit, const Tile& start);
 
   // Whether GetAllPathsForUnit(gameState, unit) would have a path ending on `target`, answered
-  // by a search that stops there and looks only at the units near the unit. The lists below
-  // then hold only what lies near the unit, and nothing is appended to the refusal lists. Not
-  // for a calculator that keeps the other players' units (std::logic_error). On a yes,
-  // `standing` (when given) receives every unit on the unit's tile or the target, in the order
-  // of a walk over the players in table order and their units.
-  // With `run`, the units are looked up in its index instead of walked (built for the state
-  // first when it indexes another or none), the owner's visible tiles and the tiles' owners are
-  // read from its grids and the owner's ports from its list (made at the run's first question
-  // for the owner); the caller promises that they hold the state as it stands, and
-  // checked builds walk the units and make the grids again, failing with std::logic_error when not.
+  // by a search that stops there and looks only at the units near the unit (asked of the
+  // players' indexes of units by tile). The lists below then hold only what lies near the unit,
+  // in tile order, and nothing is appended to the refusal lists. Not for a calculator that keeps
+  // the other players' units (std::logic_error).
   bool CanReach(const CommonsEntity::CoreGame::GameState& gameState, const CommonsEntity::CoreGame::Unit& unit,
-                const Tile& target, std::vector<std::shared_ptr<CommonsEntity::CoreGame::Unit>>* standing = nullptr,
-                MoveRun* run = nullptr);
+                const Tile& target);
 
   // For a caller that asks one calculator about many units of one player: when set, a query
   // for the same state and owner as the last one that walked the other players' units takes
@@ -127,24 +116,11 @@ class UnitAvailablePaths {
   // A unit that may not move this round although its search runs.
   static bool Stays(const CommonsEntity::CoreGame::Unit& unit);
 
-  // What CanReach looks at of the units besides the lists near the unit: how many units share
-  // its tile and whether one of them has melee damage, and (when asked) the units standing on
-  // its tile or the target in walk order.
-  struct UnitsAround {
-    std::size_t sharing = 0;
-    bool melee = false;
-    std::vector<std::shared_ptr<CommonsEntity::CoreGame::Unit>>* standing = nullptr;
-  };
-  // ListMeUnit, ListEnemyUnit and ListStartPositionEnemyUnit inside the search's window and
-  // `around`, from one walk over every unit, or from the index (the lists then in tile order).
+  // ListMeUnit, ListEnemyUnit and ListStartPositionEnemyUnit inside the search's window, from the
+  // players' indexes, and how many units share the unit's tile (`sharing`) and whether one of them
+  // has melee damage (`melee`).
   void ListUnitsNear(const CommonsEntity::CoreGame::GameState& gameState, const Search& search,
-                     const CommonsEntity::CoreGame::Unit& unit, const Tile& target, UnitsAround& around);
-  void ListUnitsNear(const UnitsByTile& units, const Search& search, const CommonsEntity::CoreGame::Unit& unit,
-                     const Tile& target, UnitsAround& around);
-  // Walks the units after ListUnitsNear answered from the index and fails with std::logic_error
-  // when the walk answers otherwise (it leaves the walk's lists).
-  void CheckUnitsNear(const CommonsEntity::CoreGame::GameState& gameState, const Search& search,
-                      const CommonsEntity::CoreGame::Unit& unit, const Tile& target, const UnitsAround& indexed);
+                     const CommonsEntity::CoreGame::Unit& unit, std::size_t& sharing, bool& melee);
 
   // Fills ListEnemyUnit, ListStartPositionEnemyUnit (and othersMelee_ when keeping them) from
   // the state: the units of the players other than TargetPlayer, in walk order.
@@ -154,8 +130,6 @@ class UnitAvailablePaths {
   bool IsLockedByKeptUnits(const CommonsEntity::CoreGame::Unit& unit, std::size_t sharing, bool melee);
 
   bool keepOthers_ = false;
-  // The grids of the run the current CanReach belongs to (null: none).
-  TerritoryGrid* territory_ = nullptr;
   // The state and owner the other players' lists were walked for (null: none yet).
   const CommonsEntity::CoreGame::GameState* othersOf_ = nullptr;
   const CommonsEntity::CoreGame::Player* othersOwner_ = nullptr;

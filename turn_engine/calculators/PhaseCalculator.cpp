@@ -82,10 +82,6 @@ CalculateRoundResult PhaseCalculator::Calculate(NotValidIntentChannel& onNotVali
 
 void PhaseCalculator::PerformPlayerIntents(const PlayerId& player, const std::vector<std::shared_ptr<IIntent>>& intents,
                                            NotValidIntentChannel& onNotValidIntent, PhaseEventList& events) {
-  // The steps of the calculation run between two players' intents; where none ran (a gap
-  // phase's shots), the handlers go on with what they kept.
-  if (stepRan_) factoryPool.Interrupt();
-  stepRan_ = false;
   for (const auto& intent : intents) {
     if (!intent || !IsPerformedIntent(*intent)) continue;
     if (const IntentDoorReason reason = IntentDoor::Check(gameState, player, intent.get());
@@ -110,13 +106,11 @@ bool PhaseCalculator::IsOutOfOrder(const std::vector<std::shared_ptr<IIntent>>& 
 }
 
 PhaseEventList PhaseCalculator::RunStep(PhaseStep slot) {
-  stepRan_ = true;
   context_.Player = nullptr;
   return setup_.Steps->Run(slot, context_);
 }
 
 PhaseEventList PhaseCalculator::RunStep(PhaseStep slot, Player& player) {
-  stepRan_ = true;
   context_.Player = &player;
   PhaseEventList events = setup_.Steps->Run(slot, context_);
   context_.Player = nullptr;

@@ -48,8 +48,7 @@ class PhaseCalculator {
   virtual bool IsPerformedIntent(const CommonsEntity::Intents::IIntent& intent) = 0;
   virtual PhaseEventList PerformOnFinishPhaseActions(CommonsEntity::CoreGame::Player&) { return {}; }
 
-  // Runs a whole-state step. Code that changes the state between two players' queues of intents
-  // runs as steps: the handlers resume at the next queue only when a step ran since the last one.
+  // Runs a whole-state step.
   PhaseEventList RunStep(PhaseStep slot);
   // Runs a per-player step for one player.
   PhaseEventList RunStep(PhaseStep slot, CommonsEntity::CoreGame::Player& player);
@@ -68,8 +67,6 @@ class PhaseCalculator {
 
   CalculatorSetup setup_;
   StepContext context_;
-  // A step ran since the last queue of intents began (or none began yet).
-  bool stepRan_ = true;
 };
 
 }  // namespace Torvane::CoreGameLogic::CoreRules

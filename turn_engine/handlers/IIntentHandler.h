@@ -25,9 +25,6 @@ class IIntentHandler {
   virtual ~IIntentHandler() = default;
   virtual PhaseEventList PerformIntent(const std::shared_ptr<CommonsEntity::Intents::IIntent>& intent,
                                        NotValidIntentChannel& onNotValidIntent) = 0;
-  // Called before an intent when other code may have changed the state since this handler's
-  // previous intent: whatever it kept of the state between its intents is stale.
-  virtual void Resume() {}
 };
 
 }  // namespace Torvane::CoreGameLogic::CoreRules

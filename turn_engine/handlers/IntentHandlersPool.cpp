@@ -20,8 +20,6 @@ IIntentHandler& IntentHandlersPool::GetFactory(const CommonsEntity::Intents::IIn
     if (entry == nullptr) throw std::runtime_error("unsupported intent  type");
     handler = factoryPool_.emplace(kind, entry->Make(gameState_, log_)).first->second.get();
   }
-  if (handler != last_) handler->Resume();
-  last_ = handler;
   return *handler;
 }
 

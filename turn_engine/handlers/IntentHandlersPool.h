@@ -16,10 +16,8 @@ class IntentHandlersPool {
                      CommonsEntity::CoreGame::PhaseBattleEnum phase, const IntentHandlerTable& table);
 
   // The handler of the intent's kind; std::runtime_error "unsupported intent  type" for a kind
-  // without one. A handler gets Resume unless it was the last one handed out since Interrupt.
+  // without one.
   IIntentHandler& GetFactory(const CommonsEntity::Intents::IIntent& intent);
-  // Other code than the handlers may change the state before the next intent.
-  void Interrupt() { last_ = nullptr; }
   // How many handlers this calculation has made.
   std::size_t Count() const { return factoryPool_.size(); }
 
@@ -28,7 +26,6 @@ class IntentHandlersPool {
   CalculateLog& log_;
   const IntentHandlerTable& table_;
   std::map<CommonsEntity::Intents::IntentEnum, std::unique_ptr<IIntentHandler>> factoryPool_;
-  IIntentHandler* last_ = nullptr;
 };
 
 }  // namespace Torvane::CoreGameLogic::CoreRules

@@ -70,8 +70,6 @@ struct Record {
   std::vector<std::string> Steps;
   Guid ThrowOn;
   int HandlersMade = 0;
-  // How many intents had been performed at each Resume of a handler.
-  std::vector<std::size_t> Resumed;
 };
 
 // Performs any intent by noting it; refuses an intent whose unit has no health left ("UnitDead");
@@ -93,7 +91,6 @@ class RecordingHandler final : public IntentHandler {
     LogValid("performed " + intent->Id.ToString());
     return GetEventList(std::make_shared<PhaseEvents::Items::MovePhaseEvent>());
   }
-  void Resume() override { record_.Resumed.push_back(record_.Performed.size()); }
 
  private:
   Record& record_;

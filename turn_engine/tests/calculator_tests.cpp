@@ -64,37 +64,6 @@ TEST_F(Calculators, PlayersInMatchOrderAndEachPlayersIntentsByCreationTime) {
   EXPECT_EQ(t.record.HandlersMade, 1);  // one handler per kind and calculation
 }
 
-// A handler resumes (forgets what it kept of the state) before its first intent of each
-// player's queue and after another handler's intent, not between two intents of its own.
-TEST_F(Calculators, HandlersResumeWhenOtherCodeRanSinceTheirLastIntent) {
-  auto teleport = std::make_shared<TeleportIntent>();
-  teleport->UnitId = Match::FirstUnit(*a)->Id;
-  teleport->PlayerId = a->Id;
-  teleport->TimeCreateIntent = At(3);
-  for (auto& i : std::vector<std::shared_ptr<Intents::IIntent>>{Move(*a, At(1)), Move(*a, At(2)), teleport,
-                                                                Move(*a, At(4)), Move(*a, At(5))}) {
-    Queue(*a, i);
-  }
-  Queue(*b, Move(*b, At(1)));
-  Run<PlaningPhaseCalculator>();
-  ASSERT_EQ(t.record.Performed.size(), 6u);
-  EXPECT_THAT(t.record.Resumed, ElementsAre(0u, 2u, 3u, 5u));
-}
-
-// Nothing runs between the queues of a gap phase: its shots share what the handler kept.
-TEST_F(Calculators, GapShotsOfAllQueuesShareWhatTheHandlerKept) {
-  for (const auto& p : {a, b}) {
-    for (int s = 1; s <= 2; ++s) {
-      auto shot = Shot(*p);
-      shot->TimeCreateIntent = At(s);
-      Queue(*p, shot);
-    }
-  }
-  Run<GapPhaseCalculator>();
-  ASSERT_EQ(t.record.Performed.size(), 4u);
-  EXPECT_THAT(t.record.Resumed, ElementsAre(0u));
-}
-
 TEST_F(Calculators, PoolMakesOneHandlerPerKindAndRefusesKindsWithout) {
   CalculateLog log(m.State().IdBattle, 0, "");
   IntentHandlersPool pool(m.State(), log, PhaseBattleEnum::Planning, t.handlers);

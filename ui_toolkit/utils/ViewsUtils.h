@@ -4,14 +4,18 @@
 // The look-ups use the registry's localisation service; main thread only.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data_keepers/Events.h"
 
+#include "model/enums/UnitTypeEnum.h"
 #include "model/meta_types/CrateTypeEnum.h"
 #include "platform/Color.h"
+#include "platform_ui/Sprite.h"
+#include "ui_toolkit/rewards/RewardItem.h"
 
 namespace Torvane::Platform {
 class SceneObject;
@@ -23,7 +27,26 @@ class LocaleApi;
 
 namespace Torvane::CommonsEntity::GameSettings {
 class TableRangedAttribute;
+namespace Units {
+class UnitsGameSettings;
 }
+}  // namespace Torvane::CommonsEntity::GameSettings
+
+namespace Torvane::CommonsEntity::CoreGame {
+class Unit;
+class UnitAttribute;
+class PlayerId;
+}  // namespace Torvane::CommonsEntity::CoreGame
+
+namespace Torvane::CommonsEntity::MetaGame {
+class UnitsLevelEntity;
+}
+
+namespace Torvane::Quarn::View::Shared {
+class IconsHolder;
+class ChestIconHolder;
+class RewardItemViewExtension;
+}  // namespace Torvane::Quarn::View::Shared
 
 namespace Common::Quarn::Utils {
 
@@ -62,6 +85,34 @@ class ViewsUtils {
   static std::string GetCrateDescription(Torvane::CommonsEntity::RewardContainers::CrateTypeEnum crate);
   // "0 - 0" without an attribute, the value when both ends agree, else "min - max".
   static std::string GetFormattedRangeValuesText(const Torvane::CommonsEntity::GameSettings::TableRangedAttribute* range);
+
+  // The name of a reward item's kind ("Gems"; a unit shard's rarity); the empty text for a
+  // chest, a crate or a rating.
+  static std::string GetLocalizedRewardValue(const Torvane::Quarn::View::Shared::RewardItem& item);
+  // The empty text for None; a value outside the rarities fails (std::out_of_range naming it).
+  static std::string GetLocalizedShardValue(Torvane::Quarn::View::Shared::ShardType shard);
+  // The title, icon and shop event of a reward item, by the shared reward-item look-ups.
+  static std::string GetRewardTitle(const Torvane::Quarn::View::Shared::RewardItem& item);
+  static Torvane::Platform::UI::SpriteRef GetRewardIcon(const Torvane::Quarn::View::Shared::IconsHolder& iconsHolder,
+                                                        const Torvane::Quarn::View::Shared::ChestIconHolder& chestIconHolder,
+                                                        const Torvane::Quarn::View::Shared::RewardItem& item);
+  static Torvane::Quarn::View::Shared::ShopEventType GetShopEventForReward(const Torvane::Quarn::View::Shared::RewardItem& item);
+
+  // A display-only unit of the kind a boat carries: its kind, its attributes at the player's
+  // level of it, the player as owner; it belongs to no match.
+  static std::shared_ptr<Torvane::CommonsEntity::CoreGame::Unit> GetUnitInBoat(
+      const Torvane::CommonsEntity::CoreGame::Unit& boat, const Torvane::CommonsEntity::GameSettings::Units::UnitsGameSettings& units,
+      const Torvane::CommonsEntity::MetaGame::UnitsLevelEntity& levels, const Torvane::CommonsEntity::CoreGame::PlayerId& user);
+  // The player's stored level of the kind (0 without one) plus 1.
+  static int GetDisplayingUnitLevel(Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum type,
+                                    const Torvane::CommonsEntity::MetaGame::UnitsLevelEntity& levels);
+  // The naval icon for a ship, else the icon of the unit's class.
+  static Torvane::Platform::UI::SpriteRef GetUnitClassIcon(const Torvane::Quarn::View::Shared::IconsHolder& iconsHolder,
+                                                           const Torvane::CommonsEntity::CoreGame::UnitAttribute& attribute);
+  static Torvane::Platform::UI::SpriteRef GetUnitClassIcon(const Torvane::Quarn::View::Shared::IconsHolder& iconsHolder,
+                                                           Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum type,
+                                                           const Torvane::CommonsEntity::GameSettings::Units::UnitsGameSettings& units,
+                                                           const Torvane::CommonsEntity::MetaGame::UnitsLevelEntity& levels);
 
   // The shared duration formatter's text ("1d 2h").
   static std::string GetFormattedTimeFromSeconds(double seconds);

@@ -28,6 +28,7 @@
 #include "model/state/player/PlayerRoundData.h"
 #include "model/state/player/PlayerStartBattleData.h"
 #include "model/state/player/PlayerStatisticsManager.h"
+#include "model/state/player/TileUnitIndex.h"
 #include "model/state/unit/Unit.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
@@ -42,6 +43,8 @@ class Player {
   // The seat in the match, 0 up to the seat count - 1.
   std::int32_t Index = 0;
   Common::DataKeepers::ObsDictionary<Common::Guid, std::shared_ptr<Unit>> Units;
+  // Units by tile, derived from Units; never stored or copied (GameStateExtention asks it).
+  TileUnitIndex UnitIndex;
   std::optional<std::string> PlayerName;
   TypePlayerEnum TypePlayer = TypePlayerEnum::User;
   TribesEnum Tribe = TribesEnum::Non;

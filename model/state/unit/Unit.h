@@ -18,6 +18,7 @@
 #include "model/state/Tile.h"
 #include "model/state/unit/UnitAction.h"
 #include "model/state/unit/UnitRoundData.h"
+#include "model/state/unit/UnitTile.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
 
@@ -34,7 +35,8 @@ class Unit {
 
   Common::Guid Id;
   CoreGame::PlayerId PlayerId;
-  Tile Position;
+  // Assigning it moves the unit in its player's index of units by tile (TileUnitIndex).
+  UnitTile Position;
   CoreGameEnums::UnitTypeEnum UnitType = CoreGameEnums::UnitTypeEnum::None;
   Common::Guid CityId;
   CoreGameEnums::UnitTypeEnum OriginType = CoreGameEnums::UnitTypeEnum::None;

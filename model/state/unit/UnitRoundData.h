@@ -5,6 +5,7 @@
 #include "data_keepers/serialize/Record.h"
 #include "model/enums/UnitTypeEnum.h"
 #include "model/state/Tile.h"
+#include "model/state/unit/UnitTile.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
 
@@ -17,7 +18,8 @@ class UnitRoundData {
   bool IsTakingDamageInRangedBattle = false;
   bool IsTakingPartInMeleeBattle = false;
   bool IsBorn = false;
-  Tile StartRoundPosition;
+  // Assigning it moves the unit in its player's index of units by round-start tile.
+  UnitTile StartRoundPosition;
   bool IsWasPushedBack = false;
   bool IsPushBack = false;
   std::int32_t RangeAttackCount = 0;

@@ -15,13 +15,13 @@ PhaseEventList RangeAttackHandler::PerformIntent(const std::shared_ptr<CommonsEn
                                                  NotValidIntentChannel& onNotValidIntent) {
   const auto& shot = dynamic_cast<const CommonsEntity::Intents::Items::RangeAttackIntent&>(*intent);
   RangeAttackReasonBlock reason = RangeAttackReasonBlock::Ok;
-  if (!RangeAttackRules::Validate(gameState, shot.PlayerId, shot.UnitId, shot.TargetTile, reason, &units_)) {
+  if (!RangeAttackRules::Validate(gameState, shot.PlayerId, shot.UnitId, shot.TargetTile, reason)) {
     const std::string name = Common::IO::Serialize::EnumName(reason);
     return NotValid(shot, onNotValidIntent, name,
                     "Range attack not validation intent id " + shot.Id.ToString() + " - " + name);
   }
   LogValid("Range attack: intent id " + shot.Id.ToString());
-  const auto detail = RangeAttackRules::Attack(gameState, shot.PlayerId, shot.UnitId, shot.TargetTile, &log, &units_);
+  const auto detail = RangeAttackRules::Attack(gameState, shot.PlayerId, shot.UnitId, shot.TargetTile, &log);
   return GetEventList(ConvertDetailToPhaseEvent(detail));
 }
 

@@ -103,7 +103,7 @@ std::vector<FindExchangeTileEntity> ExchangeUnitTileRules::GetListExchangeCell(c
 ExchangeUnitTileRules::Unit* ExchangeUnitTileRules::UnitOf(const MoveIntent& move) const {
   const std::shared_ptr<Player>* player = gameState.Players.Find(move.PlayerId);
   if (player == nullptr) return nullptr;
-  const std::shared_ptr<Unit>* unit = (*player)->Units.RawDictionary().Find(move.UnitId);
+  const std::shared_ptr<Unit>* unit = (*player)->Units.Find(move.UnitId);
   return unit != nullptr ? unit->get() : nullptr;
 }
 

@@ -1,9 +1,7 @@
 #pragma once
 // Performs a move intent: validates it again on the current state (a pushed-back unit stays and
 // still reports its move, start equal to target) and answers one move event, or refuses it with
-// the move's block reason. Between the moves of a run (no other handler or step in between)
-// it keeps the units by tile (moving them along) and the territories.
-#include "rules/units/MoveRun.h"
+// the move's block reason.
 #include "turn_engine/handlers/IntentHandler.h"
 #include "turn_engine/handlers/IntentHandlerTable.h"
 
@@ -17,12 +15,6 @@ class MoveUnitHandler final : public IntentHandler {
   // `intent` must be a MoveIntent (std::bad_cast otherwise).
   PhaseEventList PerformIntent(const std::shared_ptr<CommonsEntity::Intents::IIntent>& intent,
                                NotValidIntentChannel& onNotValidIntent) override;
-  void Resume() override { run_.Clear(); }
-
- private:
-  // The units by tile and the territories across a run of moves: only this handler's moves
-  // change the state in between.
-  MoveRun run_;
 };
 
 TORVANE_INTENT_HANDLER(MoveUnitHandler, IntentEnum::MoveIntent);

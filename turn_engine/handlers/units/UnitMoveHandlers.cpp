@@ -44,8 +44,7 @@ PhaseEventList MoveUnitHandler::PerformIntent(const std::shared_ptr<Intents::IIn
                                               NotValidIntentChannel& onNotValidIntent) {
   const auto& move = dynamic_cast<const Intents::Items::MoveIntent&>(*intent);
   MoveUnitBlockReason reason = MoveUnitBlockReason::Ok;
-  MoveUnitRules::MoveSight sight;
-  if (!MoveUnitRules::ValidateMove(gameState, move.PlayerId, move.UnitId, move.Target, reason, &sight, &run_)) {
+  if (!MoveUnitRules::ValidateMove(gameState, move.PlayerId, move.UnitId, move.Target, reason)) {
     return NotValid(*intent, onNotValidIntent, Common::IO::Serialize::EnumName(reason),
                     Format("NotValid move validation! player {0}; Unit {1}; to {2}", move.PlayerId, move.UnitId,
                            move.Target));
@@ -54,9 +53,7 @@ PhaseEventList MoveUnitHandler::PerformIntent(const std::shared_ptr<Intents::IIn
   if (unit.RoundData->IsWasPushedBack) {
     return GetEventList(MoveEvent<PhaseEvents::Items::MovePhaseEvent>(move, unit, unit.Position, unit.Position));
   }
-  // Nothing changed the state since the validation looked at the units.
-  const UnitMoveDetail detail = MoveUnitRules::Move(gameState, move.PlayerId, move.UnitId, move.Target, &sight);
-  if (run_.Units.Indexes(gameState)) run_.Units.Moved(unit, detail.StartPos);
+  const UnitMoveDetail detail = MoveUnitRules::Move(gameState, move.PlayerId, move.UnitId, move.Target);
   auto event = MoveEvent<PhaseEvents::Items::MovePhaseEvent>(move, unit, detail.StartPos, move.Target);
   // Format("Move: player {0}; Unit {1}; from {2} to {3} - {4};", ...) written out: one line per move.
   LogValid("Move: player " + Core::ToText(move.PlayerId) + "; Unit " + Core::ToText(move.UnitId) + "; from " +
