@@ -14,6 +14,31 @@ void CalculateAI::Install() {
 
 void CalculateAI::clear() { aiControllers.Clear(); }
 
+CalculateAI::BotMemory CalculateAI::SaveMemory() const {
+  BotMemory memory;
+  for (const auto& [id, controller] : aiControllers) {
+    auto bot = std::make_shared<CommonsEntity::SingleStoredGameStateEntities::StoredBotMemory>();
+    bot->Bot = id;
+    for (const auto& [city, skipped] : controller->aiPlayer.CityRecruirmentSkip) {
+      bot->Cities.push_back(city);
+      bot->SkippedTurns.push_back(skipped);
+    }
+    memory.push_back(std::move(bot));
+  }
+  return memory;
+}
+
+void CalculateAI::RestoreMemory(const ServerGameState& state, const BotMemory& memory) {
+  for (const auto& bot : memory) {
+    // A bot the state no longer holds, or lists that do not pair up, come from a damaged store.
+    if (!bot || !state.Players.ContainsKey(bot->Bot) || bot->Cities.size() != bot->SkippedTurns.size()) continue;
+    auto& controller = GetPlayerAiController(state, bot->Bot);
+    for (std::size_t i = 0; i < bot->Cities.size(); ++i) {
+      controller.aiPlayer.CityRecruirmentSkip[bot->Cities[i]] = bot->SkippedTurns[i];
+    }
+  }
+}
+
 AiContoroller& CalculateAI::GetPlayerAiController(const GameState& gameState, const PlayerId& playerId) {
   if (auto* controller = aiControllers.Find(playerId)) return **controller;
   auto controller = std::make_shared<AiContoroller>(gameState, playerId);

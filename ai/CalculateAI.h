@@ -26,6 +26,10 @@ class CalculateAI : public CoreRules::ICalculateAI {
   IntentList DoGapPhase(const ServerGameState& gs, const PlayerId& playerId, AiLogList& onLog,
                         ErrorChannel& onError) override;
 
+  // Each bot's recruiting pauses, bots in the order of their first call and cities by id.
+  BotMemory SaveMemory() const override;
+  void RestoreMemory(const ServerGameState& state, const BotMemory& memory) override;
+
   // The bot's controller, made with `gameState` when there is none yet.
   AiContoroller& GetPlayerAiController(const GameState& gameState, const PlayerId& playerId);
 

@@ -79,6 +79,23 @@ std::int32_t RandomExtension::NextRaw() {
   return v;
 }
 
+RandomExtension::Position RandomExtension::Save() const noexcept {
+  return Position{seedArray_, inext_, inextp_, ids_.State};
+}
+
+void RandomExtension::Restore(const Position& position) {
+  const auto inTable = [](std::int32_t i) { return i >= 0 && i < 56; };
+  // Both indices step together and wrap from 55 to 1, so they stay 21 apart modulo 55.
+  const bool apart = ((position.Inextp - position.Inext) % 55 + 55) % 55 == 21;
+  if (!inTable(position.Inext) || !inTable(position.Inextp) || !apart) {
+    throw std::invalid_argument("not a position of the random stream");
+  }
+  seedArray_ = position.SeedArray;
+  inext_ = position.Inext;
+  inextp_ = position.Inextp;
+  ids_.State = position.Ids;
+}
+
 std::int32_t RandomExtension::Range(std::int32_t a, std::int32_t b) { return RangeWide(a, b); }
 
 std::int32_t RandomExtension::RangeWide(std::int32_t a, std::int64_t b) {

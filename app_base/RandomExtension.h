@@ -99,6 +99,20 @@ class RandomExtension {
   // MatchRandom::Scope hands it to Guid::NewGuid.
   Common::Guid::IdSource& Ids() noexcept { return ids_; }
 
+  // Everything that decides the stream's next draws and ids, so that a stored match goes on
+  // where it stopped instead of starting its stream again from the seed.
+  struct Position {
+    std::array<std::int32_t, 56> SeedArray{};
+    std::int32_t Inext = 0;
+    std::int32_t Inextp = 21;
+    std::uint64_t Ids = 0;
+    bool operator==(const Position&) const = default;
+  };
+  Position Save() const noexcept;
+  // Throws std::invalid_argument for a position no stream reaches (an index outside the table,
+  // or the two indices not 21 apart), and leaves the stream as it was.
+  void Restore(const Position& position);
+
  private:
   class IdStream final : public Common::Guid::IdSource {
    public:

@@ -8,6 +8,7 @@
 
 #include "data_keepers/Events.h"
 #include "model/logs/AiLogs.h"
+#include "model/logs/StoredBotMemory.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
 class PlayerId;
@@ -36,6 +37,13 @@ class ICalculateAI {
   virtual IntentList DoGapPhase(const CommonsEntity::CoreGame::ServerGameState& state,
                                 const CommonsEntity::CoreGame::PlayerId& bot,
                                 CommonsEntity::AiLogsEntities::AiLogList& logs, ErrorChannel& onError) = 0;
+
+  using BotMemory = std::vector<std::shared_ptr<CommonsEntity::SingleStoredGameStateEntities::StoredBotMemory>>;
+  // What the bots keep between turns beyond the match state, so that a stored match resumes with
+  // the same bots; nothing by default.
+  virtual BotMemory SaveMemory() const { return {}; }
+  // Gives the bots of `state` that memory back, before their first call.
+  virtual void RestoreMemory(const CommonsEntity::CoreGame::ServerGameState& /*state*/, const BotMemory& /*memory*/) {}
 };
 
 }  // namespace Torvane::CoreGameLogic::CoreRules

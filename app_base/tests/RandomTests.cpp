@@ -294,5 +294,36 @@ TEST(ListExtention, UpDownAndPicks) {
             (std::vector<std::shared_ptr<int>>{one}));
 }
 
+// A stream restored from a saved position goes on with the draws and ids of the original, past
+// the table's wrap; positions no stream reaches are refused and leave the stream as it was.
+TEST(RandomGenerator, ARestoredPositionGoesOnWithTheSameDrawsAndIds) {
+  RandomExtension original(31);
+  for (int i = 0; i < 1000; ++i) original.NextRaw();
+  {
+    MatchRandom::Scope scope(original);
+    Common::Guid::NewGuid();
+  }
+  const auto saved = original.Save();
+  RandomExtension resumed(8);
+  resumed.Restore(saved);
+  EXPECT_EQ(resumed.Save(), saved);
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(resumed.NextRaw(), original.NextRaw()) << i;
+  const auto idOf = [](RandomExtension& stream) {
+    MatchRandom::Scope scope(stream);
+    return Common::Guid::NewGuid();
+  };
+  EXPECT_EQ(idOf(resumed), idOf(original));
+
+  RandomExtension untouched(9);
+  const auto before = untouched.Save();
+  auto bad = saved;
+  for (const auto& [inext, inextp] : {std::pair{-1, 20}, std::pair{56, 21}, std::pair{3, 3}, std::pair{0, 22}}) {
+    bad.Inext = inext;
+    bad.Inextp = inextp;
+    EXPECT_THROW(untouched.Restore(bad), std::invalid_argument) << inext << " " << inextp;
+    EXPECT_EQ(untouched.Save(), before);
+  }
+}
+
 }  // namespace
 }  // namespace Torvane::Core

@@ -1,0 +1,319 @@
+#include "offline_host/OfflineCorePlayController.h"
+
+#include <stdexcept>
+
+#include "ai/CalculateAI.h"
+#include "data_keepers/serialize/BinarySerialization.h"
+#include "match_client/CorePlay.h"
+#include "match_client/PhaseSequencer.h"
+#include "model/intents/IIntent.h"
+#include "model/state/game/GameInfoEntity.h"
+#include "model/state/game/GameState.h"
+#include "model/state/game/PhaseDataEntity.h"
+#include "model/state/game/TurnInfoEntity.h"
+#include "offline_host/SingleGameLoggerAdapter.h"
+#include "offline_host/SingleGameStoreAdapter.h"
+#include "offline_host/SingleGameStoreConverters.h"
+#include "offline_host/StoredRandom.h"
+#include "turn_engine/controller/CoreGameController.h"
+
+namespace Torvane::OfflineHost {
+
+namespace Net = CommonsEntity::NetworkCommunication;
+using CommonsEntity::CoreGame::PhaseDataEntity;
+using MatchClient::CorePlayStateExtension;
+using Utils::Serializable::BinarySerialization;
+
+namespace {
+// Records draw an id when they are made (a unit its IdClassObj), also as parts of a copy whose
+// values then replace them. A copy taken inside the engine's computation would move the match's
+// id stream, so a resumed match (which takes one more, at its start) would make other ids than
+// the uninterrupted one: the save point's copy draws from a source of its own.
+class CopyIds final : public Common::Guid::IdSource {
+ public:
+  std::uint64_t Next64() noexcept override { return state_ += 0x9E3779B97F4A7C15ull; }
+
+ private:
+  std::uint64_t state_ = 0;
+};
+
+std::shared_ptr<CommonsEntity::CoreGame::ServerGameState> CopyOutsideTheMatch(
+    const std::shared_ptr<CommonsEntity::CoreGame::ServerGameState>& state) {
+  CopyIds ids;
+  Common::Guid::DrawScope scope(ids);
+  return BinarySerialization::GetCopy(state);
+}
+}  // namespace
+
+// What queued work keeps alive: the engine on its state, and the channels the client listens to.
+struct OfflineCorePlayController::Shared {
+  std::shared_ptr<ServerGameState> state;
+  std::unique_ptr<Engine> engine;
+  std::shared_ptr<CoreGameLogic::CoreRules::ICalculateAI> ai;
+  MatchClient::IMainQueue* main = nullptr;
+  SingleGameStoreAdapter* store = nullptr;
+  SingleGameLoggerAdapter* logger = nullptr;
+  Events<Net::OnRoomChangePhaseResponse> phaseChange;
+  Events<Net::OnResultPhaseResponse> resultRound;
+  Events<MatchClient::OnPrePhaseEventResponse> prePhase;
+  Events<MatchClient::OnGamePreparedResponse> gamePrepared;
+  Events<MatchClient::OnNotValidIntentResponse> notValid;
+  Common::DataKeepers::ListenerKey errorListener{};
+  Common::DataKeepers::ListenerKey logListener{};
+  bool listening = false;
+};
+
+OfflineCorePlayController::OfflineCorePlayController(std::shared_ptr<ServerGameState> state, OfflineServices services,
+                                                     Options options)
+    : services_(services),
+      shared_(std::make_shared<Shared>()),
+      tickSeconds_(options.TickSeconds),
+      developerActions_(options.DeveloperActions) {
+  if (!state || !services_.Main || !services_.Scheduler || !services_.Loader || !services_.Store || !services_.Logger) {
+    throw std::invalid_argument("an offline match needs its state, the main queue, the scheduler, the Loader executor, "
+                                "the save store and the logger");
+  }
+  Shared& s = *shared_;
+  s.state = std::move(state);
+  s.main = services_.Main;
+  s.store = services_.Store;
+  s.logger = services_.Logger;
+
+  CoreGameLogic::CoreRules::CoreGameController::CoreGameControllerOptions engine;
+  engine.Clock = std::move(options.Clock);
+  s.ai = options.AI ? std::move(options.AI) : std::make_shared<CoreGameLogic::AILogic::CalculateAI>();
+  engine.AI = s.ai;
+  std::optional<Core::RandomExtension::Position> resumeAt;
+  const auto& resumed = options.ResumedFrom;
+  if (resumed && resumed->RandomPosition) {
+    resumeAt = PositionOf(*resumed->RandomPosition);
+    engine.Seed = resumed->RandomPosition->Seed;
+  }
+  s.engine = std::make_unique<Engine>(s.state, std::move(engine));
+  if (resumeAt) s.engine->Random().Restore(*resumeAt);
+  if (resumed) s.ai->RestoreMemory(*s.state, resumed->BotsMemory);
+  s.logger->CreateController(*s.state);
+
+  // The engine fires on the Loader thread; each listener hands a copy to the main thread. The
+  // weak reference lets a listener find the block without keeping it alive from inside itself.
+  std::weak_ptr<Shared> weak = shared_;
+  Engine& e = *s.engine;
+  e.OnRoomChangePhaseEvent.AddListener([weak](const Net::OnRoomChangePhaseResponse& change) {
+    auto s = weak.lock();
+    if (!s) return;
+    Net::OnRoomChangePhaseResponse copy(std::make_shared<PhaseDataEntity>(*change.PhaseData), change.StepNumber);
+    s->main->RunInMain([s, copy] { s->phaseChange.Fire(copy); });
+  });
+  e.OnResultPhaseEvent.AddListener([weak](const Net::OnResultPhaseResponse& result) {
+    auto s = weak.lock();
+    if (!s) return;
+    s->main->RunInMain([s, result] { s->resultRound.Fire(result); });
+  });
+  e.OnNotValidIntent.AddListener([weak](const CommonsEntity::NotValidIntentEventArgs& args) {
+    auto s = weak.lock();
+    if (!s) return;
+    MatchClient::OnNotValidIntentResponse response;
+    response.IdIntent = args.IntentId;
+    response.TypeIntent = static_cast<std::int32_t>(args.Type);
+    response.Data = args.Data;
+    response.PlayerId = args.PlayerId.ToString();
+    s->main->RunInMain([s, response] { s->notValid.Fire(response); });
+  });
+  // The save point: a copy of the state at the start of planning, with the stream's position and
+  // the bots' memory at that moment, goes to the store on the main thread (the store decides
+  // whether to keep it).
+  e.OnRoomChangePhaseEvent.AddListener([weak](const Net::OnRoomChangePhaseResponse& change) {
+    auto s = weak.lock();
+    if (!s) return;
+    s->logger->RoomChangePhaseEvent(change.StepNumber, *change.PhaseData);
+    const auto phase = change.PhaseData->Phase;
+    if (phase == PhaseBattleEnum::MoveAndSync || phase == PhaseBattleEnum::GapReceiveAndMeleeAndUpkeep) {
+      s->logger->SetGameStates(change.StepNumber, phase, nullptr, *s->state);
+    }
+    if (phase != PhaseBattleEnum::Planning) return;
+    auto record = std::make_shared<SingleStoredGameState>();
+    record->State = CopyOutsideTheMatch(s->state);
+    record->RandomPosition = StoreRandom(s->engine->Seed(), s->engine->Random());
+    record->BotsMemory = s->ai->SaveMemory();
+    // The texts of the file are packed here too, when the store will keep the match, so that
+    // the main thread's save only copies them.
+    std::shared_ptr<const PackedStoredGame> packed;
+    const auto& info = *record->State->GameInfo;
+    using CommonsEntity::CoreGame::Enums::GameTypeEnum;
+    if ((info.TypeGame == GameTypeEnum::Singleplayer && SingleGameStoreAdapter::IsSaveConquestGameState(*record->State)) ||
+        (info.TypeGame == GameTypeEnum::Journey && SingleGameStoreAdapter::IsSaveJourneyGameState(*record->State))) {
+      packed = PackedStoredGame::Pack(record);
+    }
+    s->main->RunInMain([s, record = std::move(record), packed = std::move(packed)]() mutable {
+      s->store->SaveRecord(std::move(record), std::move(packed));
+    });
+  });
+  e.OnResultPhaseEvent.AddListener([weak](const Net::OnResultPhaseResponse&) {
+    if (auto s = weak.lock()) s->logger->ResultPhaseEvent(s->state->TurnInfo->TurnNumber, s->state->PhaseData->Phase);
+  });
+  e.OnNotValidIntent.AddListener([weak](const CommonsEntity::NotValidIntentEventArgs& args) {
+    if (auto s = weak.lock()) s->logger->NotValidIntent(s->state->TurnInfo->TurnNumber, args);
+  });
+}
+
+OfflineCorePlayController::~OfflineCorePlayController() {
+  if (tickTask_) services_.Scheduler->Cancel(tickTask_);
+}
+
+void OfflineCorePlayController::OnLoader(std::function<void(Shared&)> work) {
+  services_.Loader->Run([shared = shared_, work = std::move(work)] { work(*shared); });
+}
+
+Common::DataKeepers::Events<Net::OnRoomChangePhaseResponse>& OfflineCorePlayController::GetPhaseChangeEvent() {
+  return shared_->phaseChange;
+}
+Common::DataKeepers::Events<Net::OnResultPhaseResponse>& OfflineCorePlayController::GetResultRoundEvent() {
+  return shared_->resultRound;
+}
+Common::DataKeepers::Events<MatchClient::OnPrePhaseEventResponse>& OfflineCorePlayController::GetPrePhaseEventEvent() {
+  return shared_->prePhase;
+}
+Common::DataKeepers::Events<MatchClient::OnGamePreparedResponse>& OfflineCorePlayController::GetGamePreparedEvent() {
+  return shared_->gamePrepared;
+}
+Common::DataKeepers::Events<MatchClient::OnNotValidIntentResponse>& OfflineCorePlayController::GetNotValidIntentResponse() {
+  return shared_->notValid;
+}
+
+OfflineCorePlayController::Engine& OfflineCorePlayController::coreGameController() { return *shared_->engine; }
+
+void OfflineCorePlayController::EndStep(Callback done) {
+  const std::int32_t turn = corePlay_->GameState->TurnInfo->TurnNumber;
+  const PhaseBattleEnum phase = CorePlayStateExtension::ToPhaseBattleEnum(corePlay_->State.Get());
+  const auto player = corePlay_->PlayerId;
+  OnLoader([player, turn, phase, done = std::move(done)](Shared& s) {
+    s.engine->ForceFinishPhase(player, turn, phase);
+    s.logger->EndStep(turn);
+    if (done) done();
+  });
+}
+
+void OfflineCorePlayController::CancelEndStep(Callback done) {
+  if (done) done();
+}
+
+void OfflineCorePlayController::FinishedViewActionPhase() {
+  FinishedViewActionPhase(corePlay_->GameState->TurnInfo->TurnNumber,
+                          CorePlayStateExtension::ToPhaseBattleEnum(corePlay_->State.Get()));
+}
+
+void OfflineCorePlayController::FinishedViewActionPhase(std::int32_t turn, PhaseBattleEnum phase) {
+  const auto player = corePlay_->PlayerId;
+  OnLoader([player, turn, phase](Shared& s) {
+    s.engine->ForceFinishPhase(player, turn, phase);
+    s.logger->FinishedViewActionPhase();
+  });
+}
+
+void OfflineCorePlayController::SendIntent(const CommonsEntity::Intents::IntentContainer& intent) {
+  if (!intent.Intent) return;
+  auto copy = BinarySerialization::GetCopy(intent.Intent);
+  const auto player = corePlay_->PlayerId;
+  OnLoader([player, copy = std::move(copy)](Shared& s) {
+    s.engine->AddIntent(player, copy);
+    s.logger->AddIntent(s.state->TurnInfo->TurnNumber, copy);
+  });
+}
+
+void OfflineCorePlayController::CancelIntent(const Common::Guid& intentId) {
+  const auto player = corePlay_->PlayerId;
+  OnLoader([player, intentId](Shared& s) {
+    s.engine->CancelIntent(player, intentId);
+    s.logger->CancelIntent(s.state->TurnInfo->TurnNumber, intentId);
+  });
+}
+
+void OfflineCorePlayController::FinishedPrepareGame() {
+  // What the client holds of the match, packed as a server would send it.
+  const std::string packed = BinarySerialization::Serialization(corePlay_->GameState, true);
+  MatchClient::OnGamePreparedResponse prepared;
+  prepared.State = [packed] {
+    return BinarySerialization::Deserialization<CommonsEntity::CoreGame::GameState>(packed, true);
+  };
+  shared_->gamePrepared.Fire(prepared);
+  if (engineStarted_) return;
+  engineStarted_ = true;
+  const CommonsEntity::CoreGame::GameState* client = corePlay_->GameState.get();
+  services_.Logger->FinishedPrepareGame(client);
+  OnLoader([](Shared& s) { s.engine->StartGame(); });
+}
+
+void OfflineCorePlayController::OnStartGame() {
+  if (corePlay_) corePlay_->PlayerStatuses.Clear();
+  ticking_ = true;
+  ScheduleTick();
+  OnLoader([](Shared& s) {
+    if (s.listening) return;
+    s.listening = true;
+    SingleGameLoggerAdapter* logger = s.logger;
+    s.errorListener = s.engine->OnError.AddListener([logger](const std::exception& e) { logger->OnError(e); });
+    s.logListener = s.engine->OnLog.AddListener([logger](const CommonsEntity::CoreGame::PhaseLog& log) { logger->OnLog(log); });
+  });
+}
+
+void OfflineCorePlayController::ScheduleTick() {
+  // Re-armed from the time of each run: runs are at least one period of game time apart and
+  // stop while the game clock stands.
+  tickTask_ = services_.Scheduler->ScheduleAfterSec(
+      [this] {
+        if (!ticking_) return;
+        if (engineStarted_) {
+          ++ticksQueued_;
+          OnLoader([](Shared& s) { s.engine->OnTick(); });
+        }
+        ScheduleTick();
+      },
+      tickSeconds_);
+}
+
+bool OfflineCorePlayController::TickScheduled() const { return tickTask_ && services_.Scheduler->IsScheduled(tickTask_); }
+
+void OfflineCorePlayController::OnQuitGame() {
+  ticking_ = false;
+  if (tickTask_ && services_.Scheduler->IsScheduled(tickTask_)) services_.Scheduler->Cancel(tickTask_);
+  services_.Logger->QuitGame();
+  OnLoader([](Shared& s) {
+    if (!s.listening) return;
+    s.listening = false;
+    s.engine->OnError.RemoveListener(s.errorListener);
+    s.engine->OnLog.RemoveListener(s.logListener);
+  });
+}
+
+Common::DateTime OfflineCorePlayController::GetTimeNow() const { return shared_->engine->Clock().UtcNow(); }
+
+void OfflineCorePlayController::Cheat(MatchClient::CheatKind, Callback done) {
+  if (done) done();
+}
+
+void OfflineCorePlayController::ContinueAfterWin(std::function<void(bool)> done) {
+  services_.Logger->ContinueAfterWin();
+  const auto player = corePlay_->PlayerId;
+  OnLoader([player, done = std::move(done)](Shared& s) {
+    const bool allowed = s.engine->ContinueGameAfterWin(player);
+    if (done) s.main->RunInMain([done, allowed] { done(allowed); });
+  });
+}
+
+bool OfflineCorePlayController::AllowsDeveloperActions() const {
+  return developerActions_ || shared_->state->GameInfo->IsTestRoom;
+}
+
+void OfflineCorePlayController::ForceDebugFinish(bool win) {
+  if (!AllowsDeveloperActions()) throw std::logic_error("debug finish is a developer action");
+  OnLoader([win](Shared& s) { s.engine->ForceDebugFinish(win); });
+}
+
+void OfflineCorePlayController::CopyState(std::function<void(std::shared_ptr<ServerGameState>)> done) {
+  OnLoader([done = std::move(done)](Shared& s) {
+    auto copy = BinarySerialization::GetCopy(s.state);
+    s.main->RunInMain([done, copy] { done(copy); });
+  });
+}
+
+}  // namespace Torvane::OfflineHost

@@ -1,0 +1,192 @@
+// The scripted tutorial maps and the journey preparers: the closed table of scripts, what each
+// script builds, the level's state file read from the bundled resources only, and every
+// tutorial and a challenge level played for their first turns through the offline host.
+#include <gtest/gtest.h>
+
+#include "OfflineFixture.h"
+#include "model/meta_types/PlayerMeta.h"
+#include "model/meta_types/UnitTypeWithLevel.h"
+#include "model/meta_types/UnitsLevelEntity.h"
+#include "model/settings/AISettingsEntity.h"
+#include "model/settings/CoreGameSettings.h"
+#include "model/settings/GameStateSettings.h"
+#include "model/settings/JourneyGameSettings.h"
+#include "model/state/city/City.h"
+#include "model/state/game/GameInfoEntity.h"
+#include "model/state/game/GameState.h"
+#include "model/state/map/Cell.h"
+#include "model/state/map/MapData.h"
+#include "model/state/player/Player.h"
+#include "model/state/player/PlayerStartBattleData.h"
+#include "model/state/unit/Unit.h"
+#include "offline_host/JourneyPreparers.h"
+#include "offline_host/SingleGameTutors.h"
+
+namespace OfflineHostTests {
+namespace {
+
+using namespace Torvane::CommonsEntity;
+using namespace Torvane::CommonsEntity::CoreGame;
+using GameSettings::Journey::JourneyLevelSettings;
+
+std::shared_ptr<JourneyLevelSettings> Level(const std::string& statePath, int maxUnitLevel = 5) {
+  auto level = std::make_shared<JourneyLevelSettings>();
+  level->StatePath = statePath;
+  level->TurnsLimit = 12;
+  level->MaxUnitLevel = maxUnitLevel;
+  level->AiStartSettings = std::make_shared<GameSettings::Core::AiStartSettings>();
+  auto warrior = std::make_shared<Lands::Army::UnitTypeWithLevel>();
+  warrior->TypeUnit = CoreGameEnums::UnitTypeEnum::Warrior;
+  level->AiStartSettings->AiUnitsList = {warrior};
+  level->AiStartSettings->AiStartMove = 2;
+  return level;
+}
+
+Player& User(ServerGameState& s) { return *s.Players.At(LocalPlayer()); }
+Player& Bot(ServerGameState& s) {
+  for (auto& [id, p] : s.Players) {
+    if (p->TypePlayer == TypePlayerEnum::Bot) return *p;
+  }
+  throw std::runtime_error("no bot");
+}
+City& CapitalOf(Player& p) { return *p.Cities.Get(p.IdCapitalCity); }
+std::vector<std::pair<CoreGameEnums::UnitTypeEnum, Tile>> UnitsOf(const Player& p) {
+  std::vector<std::pair<CoreGameEnums::UnitTypeEnum, Tile>> units;
+  for (const auto& [id, u] : p.Units) units.emplace_back(u->UnitType, u->Position);
+  return units;
+}
+
+TEST(TutorialMaps, TheScriptsAreAClosedTableOfFiveByFullName) {
+  const auto names = SingleGameTutors::Names();
+  ASSERT_EQ(names.size(), 5u);
+  EXPECT_EQ(names[0], "Torvane.Core.OfflineGame.SingleGameTutor1");
+  EXPECT_EQ(names[4], "Torvane.Core.OfflineGame.TestBattleTutor");
+  OfflineProfile profile;
+  for (const std::string bad : {"Torvane.Core.OfflineGame.OfflineGame", "Torvane.Core.OfflineGame.", "SingleGameTutor1",
+                                "Torvane.Core.OfflineGame.SingleGameTutor1 ", "Torvane.Core.OfflineGame.../SingleGameTutor1"}) {
+    try {
+      SingleGameTutors::Make(bad, profile);
+      ADD_FAILURE() << bad;
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()), "class " + bad + " not found. Check Journey settings");
+    }
+  }
+}
+
+// What each script makes of the tutorial's match.
+TEST(TutorialMaps, EachScriptPlacesItsMapBotUnitsBuildingsAndPatches) {
+  ClientProcess client;
+  const auto prepare = [&](const std::string& script) {
+    TutorGameStatePreparer preparer(*client.game, Level(script, 1));
+    return preparer.Prepare(LocalPlayer());
+  };
+  using U = CoreGameEnums::UnitTypeEnum;
+  {
+    auto s = prepare("SingleGameTutor1");
+    EXPECT_EQ(s->GameInfo->TypeGame, Enums::GameTypeEnum::Journey);
+    EXPECT_EQ(s->GameInfo->DoNotCheckEndGameBerforeTurn, 3);
+    EXPECT_EQ(s->Map->Width, 6);
+    const auto& whale = *s->Map->MapCells.Get({0, 1});
+    EXPECT_EQ(whale.TerrainTypeCell, Map::TerrainTypeEnum::ShallowWater);
+    EXPECT_EQ(whale.ResourceType, Map::ResourceTypeEnum::Whale);
+    const auto& decorated = *s->Map->MapCells.Get({1, 3});
+    EXPECT_EQ(decorated.ResourceType, Map::ResourceTypeEnum::Fruits);
+    EXPECT_EQ(decorated.DecorationId, 9);
+    EXPECT_EQ(decorated.DecorationAngle, 90);
+    EXPECT_TRUE(s->Map->MapCells.Get({4, 1})->HaveRoad);
+    Player& user = User(*s);
+    EXPECT_EQ(user.Coins.GetValue(), 4);
+    EXPECT_TRUE(user.PlayerStartData->Technologies.empty());
+    EXPECT_EQ(CapitalOf(user).Position, Tile(4, 1));
+    ASSERT_EQ(CapitalOf(user).Buildings.Count(), 1);
+    EXPECT_EQ(CapitalOf(user).Buildings.begin()->second->Position, Tile(3, 1));
+    EXPECT_EQ(UnitsOf(user).front().second, Tile(3, 2));
+    Player& bot = Bot(*s);
+    EXPECT_EQ(UnitsOf(bot), (std::vector<std::pair<U, Tile>>{{U::Warrior, {2, 4}}}));
+    EXPECT_EQ(bot.Units.begin()->second->DefinedBehaviour->GetList().size(), 9u);
+  }
+  {
+    auto s = prepare("SingleGameTutor2");
+    EXPECT_EQ(Bot(*s).VisibleTerritory.Count(), 64);
+    const auto& land = *s->Map->AllCityTerritoryData.At({5, 1});
+    EXPECT_TRUE(land.ExtendedTerritory.Contains({3, 0}));  // around (4,1), not around the city
+    EXPECT_FALSE(land.ExtendedTerritory.Contains({6, 2}));
+    EXPECT_TRUE(UnitsOf(User(*s)).empty());
+    EXPECT_EQ(User(*s).Coins.GetValue(), 7);
+    ASSERT_EQ(User(*s).PlayerPreDefinedBehaviourCollection.size(), 1u);
+    EXPECT_EQ(User(*s).PlayerPreDefinedBehaviourCollection[0]->Round, 4);
+    EXPECT_EQ(UnitsOf(Bot(*s)), (std::vector<std::pair<U, Tile>>{{U::Spearman, {1, 7}}, {U::Warrior, {2, 3}}}));
+  }
+  {
+    auto s = prepare("SingleGameTutor3");
+    City& capital = CapitalOf(User(*s));
+    EXPECT_EQ(capital.Level.Get(), 3);
+    EXPECT_EQ(capital.Food.Get(), 1);
+    EXPECT_EQ(capital.Buildings.begin()->second->Position, Tile(9, 3));
+    for (Tile neutral : {Tile(1, 6), Tile(1, 2), Tile(4, 1), Tile(4, 4), Tile(4, 8)}) {
+      EXPECT_EQ(s->Map->AllCityTerritoryData.At(neutral)->ExtendedTerritory.Count(), 0);
+    }
+    // Ring 2 of (8,1): 16 tiles, of which row -1 and column 10 (9 tiles) lie off the map.
+    EXPECT_EQ(s->Map->AllCityTerritoryData.At({8, 1})->ExtendedTerritory.Count(), 7);
+    EXPECT_EQ(s->GameInfo->DoNotCheckEndGameBerforeTurn, 0);  // nothing patched
+  }
+  {
+    auto s = prepare("TestBattleTutor");
+    EXPECT_EQ(s->Map->AllCityTerritoryData.At({4, 1})->BaseTerritory.Count(), 1);
+    EXPECT_EQ(UnitsOf(Bot(*s)).front().second, Tile(1, 4));
+    auto scenario = prepare("SingleGameTutor_scenario1");
+    EXPECT_EQ(scenario->Map->AllCityTerritoryData.At({4, 1})->BaseTerritory.Count(), 9);
+  }
+  // Each match limited its own AI to the level's units; the presets' settings stay as loaded.
+  auto s = prepare("SingleGameTutor3");
+  EXPECT_TRUE(s->GameSettings->Core->AISettings->BuildOnlyAllowedTypes);
+  EXPECT_EQ(s->GameSettings->Core->AISettings->AllowedUnitTypes, std::vector<U>{U::Warrior});
+  EXPECT_FALSE(ShippedSettings()->Core->AISettings->BuildOnlyAllowedTypes);
+}
+
+TEST(TutorialMaps, UnitLevelsAboveTheLevelsCapAreLoweredOnACopy) {
+  auto state = MatchState({.Seed = 4});
+  auto& data = *state->Players.At(LocalPlayer())->PlayerStartData;
+  auto profileLevels = std::make_shared<MetaGame::UnitsLevelEntity>();
+  profileLevels->SetLevelUnit(CoreGameEnums::UnitTypeEnum::Archer, 4);
+  profileLevels->SetLevelUnit(CoreGameEnums::UnitTypeEnum::Warrior, 1);
+  data.UnitsLevels = profileLevels;
+  CapUnitLevels(*state, LocalPlayer(), 2);
+  EXPECT_EQ(data.UnitsLevels->GetLevelUnit(CoreGameEnums::UnitTypeEnum::Archer), 2);
+  EXPECT_EQ(data.UnitsLevels->GetLevelUnit(CoreGameEnums::UnitTypeEnum::Warrior), 1);
+  EXPECT_EQ(profileLevels->GetLevelUnit(CoreGameEnums::UnitTypeEnum::Archer), 4);  // the profile's record
+}
+
+TEST(JourneyLevels, TheStateFileIsReadFromTheBundledResourcesOnly) {
+  ClientProcess client;
+  for (const std::string path : {"../CMakeLists.txt", "/etc/hostname", "JourneyLevels/../../README.md", "JourneyLevels/Nowhere"}) {
+    EXPECT_THROW(JourneyGamePreparer(*client.game, Level(path), "Chapter1", "level1"), std::runtime_error) << path;
+  }
+  JourneyGamePreparer level(*client.game, Level("JourneyLevels/Chapter1Level1"), "Chapter1", "level1");
+  auto state = level.Prepare(LocalPlayer());
+  EXPECT_EQ(state->GameInfo->JourneyId, "Chapter1:level1");
+}
+
+TEST(JourneyLevels, EveryTutorialAndAChallengeLevelPlayTheirFirstTurns) {
+  std::vector<std::string> levels;
+  for (const auto& name : SingleGameTutors::Names()) levels.push_back(name.substr(SingleGameTutors::NamePrefix.size()));
+  levels.push_back("JourneyLevels/Chapter1Level1");
+  for (const auto& path : levels) {
+    ClientProcess client;
+    std::shared_ptr<IGameStatePreparer> preparer;
+    if (path.starts_with("JourneyLevels/")) {
+      preparer = std::make_shared<JourneyGamePreparer>(*client.game, Level(path), "Chapter1", "level1");
+    } else {
+      preparer = std::make_shared<TutorGameStatePreparer>(*client.game, Level(path));
+    }
+    client.game->StartOfflineGame(preparer);
+    ASSERT_TRUE(client.PlayUntilPlanning(2)) << path;
+    EXPECT_FALSE(client.play->Finished.Get()) << path;
+    EXPECT_EQ(client.ClientTurn(), 2) << path;
+    EXPECT_GE(client.results.size(), 4u) << path;
+    EXPECT_TRUE(client.views.InfoPopups.empty()) << path;
+  }
+}
+
+}  // namespace
+}  // namespace OfflineHostTests
