@@ -58,6 +58,8 @@ struct OfflineCorePlayController::Shared {
   Events<MatchClient::OnPrePhaseEventResponse> prePhase;
   Events<MatchClient::OnGamePreparedResponse> gamePrepared;
   Events<MatchClient::OnNotValidIntentResponse> notValid;
+  // The client's match, read and written on the main thread only; cleared when the transport goes.
+  MatchClient::CorePlay* corePlay = nullptr;
   Common::DataKeepers::ListenerKey errorListener{};
   Common::DataKeepers::ListenerKey logListener{};
   bool listening = false;
@@ -104,6 +106,21 @@ OfflineCorePlayController::OfflineCorePlayController(std::shared_ptr<ServerGameS
     Net::OnRoomChangePhaseResponse copy(std::make_shared<PhaseDataEntity>(*change.PhaseData), change.StepNumber);
     s->main->RunInMain([s, copy] { s->phaseChange.Fire(copy); });
   });
+  // The local player's reward seed reaches its own copy of the state before the planning is
+  // announced, so the previews of ruin and inspiration rewards draw as the engine will; the bots'
+  // seeds never leave the engine.
+  e.OnPlayerRewardSeedEvent.AddListener(
+      [weak](const CommonsEntity::CoreGame::PlayerId& player, const Net::OnRewardSeedResponse& seed) {
+        auto s = weak.lock();
+        if (!s) return;
+        s->main->RunInMain([s, player, seed] {
+          MatchClient::CorePlay* play = s->corePlay;
+          if (!play || player != play->PlayerId || !play->GameState) return;
+          const auto& players = play->GameState->Players;
+          if (!players.ContainsKey(player)) return;
+          if (auto& round = players.At(player)->RoundData) round->SeedReward = seed.SeedReward;
+        });
+      });
   e.OnResultPhaseEvent.AddListener([weak](const Net::OnResultPhaseResponse& result) {
     auto s = weak.lock();
     if (!s) return;
@@ -157,7 +174,13 @@ OfflineCorePlayController::OfflineCorePlayController(std::shared_ptr<ServerGameS
 }
 
 OfflineCorePlayController::~OfflineCorePlayController() {
+  shared_->corePlay = nullptr;
   if (tickTask_) services_.Scheduler->Cancel(tickTask_);
+}
+
+void OfflineCorePlayController::AttachTo(MatchClient::CorePlay& corePlay) {
+  corePlay_ = &corePlay;
+  shared_->corePlay = &corePlay;
 }
 
 void OfflineCorePlayController::OnLoader(std::function<void(Shared&)> work) {

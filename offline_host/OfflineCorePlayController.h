@@ -73,7 +73,7 @@ class OfflineCorePlayController final : public MatchClient::ICorePlayController 
       : OfflineCorePlayController(std::move(state), services, Options{}) {}
   ~OfflineCorePlayController() override;
 
-  void AttachTo(MatchClient::CorePlay& corePlay) override { corePlay_ = &corePlay; }
+  void AttachTo(MatchClient::CorePlay& corePlay) override;
   Events<CommonsEntity::NetworkCommunication::OnRoomChangePhaseResponse>& GetPhaseChangeEvent() override;
   Events<CommonsEntity::NetworkCommunication::OnResultPhaseResponse>& GetResultRoundEvent() override;
   Events<MatchClient::OnPrePhaseEventResponse>& GetPrePhaseEventEvent() override;

@@ -210,6 +210,24 @@ TEST(OfflineTransport, IntentsTravelAsCopiesAndTheEnginesAnswersComeOnTheMainThr
   EXPECT_THROW(transport.ForceDebugFinish(true), std::logic_error);
 }
 
+TEST(OfflineTransport, EachPlanningTheClientHoldsItsOwnRewardSeedOfTheTurn) {
+  ClientProcess client;
+  client.StartNew({.Seed = 9, .Turns = 4});
+  std::vector<std::int32_t> seeds;
+  client.play->State.AddListener([&](auto&, const CorePlayState& state, const CorePlayState&) {
+    if (state != CorePlayState::PlaningPhase) return;
+    client.loader.WaitIdle();
+    const auto& engine = *client.Controller().coreGameController().ServerGameState;
+    const std::int32_t issued = engine.Players.At(LocalPlayer())->RoundData->SeedReward;
+    EXPECT_EQ(client.play->UserPlayer().RoundData->SeedReward, issued) << "turn " << engine.TurnInfo->TurnNumber;
+    seeds.push_back(issued);
+  });
+  ASSERT_TRUE(client.PlayUntilPlanning(3));
+  ASSERT_GE(seeds.size(), 3u);
+  EXPECT_NE(seeds[0], seeds[1]);  // a new seed each turn, not the start state's kept
+  EXPECT_NE(seeds[1], seeds[2]);
+}
+
 TEST(OfflineTransport, AQuitBeforeTheStartCancelsNothingAndDropsCleanly) {
   ClientProcess client;
   auto transport = std::make_shared<OfflineCorePlayController>(MatchState({}), client.Transport());
