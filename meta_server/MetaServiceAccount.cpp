@@ -1,6 +1,7 @@
 // The account calls: registration, login, clock, profile, messages, name, tutorial, the match
 // log, and the choices among what the player owns.
 #include "meta_server/MetaServiceDetail.h"
+#include "data_keepers/serialize/BinarySerialization.h"
 #include "meta/rules/EconomyRules.h"
 #include "meta/rules/ProgressRules.h"
 
@@ -25,7 +26,9 @@ void MetaService::RegisterAccount() {
     std::string password = Secrets::RandomHex(24);
     account.PasswordSalt = Secrets::RandomHex(16);
     account.PasswordDigest = Secrets::Sha256Hex(account.PasswordSalt + password);
-    auto meta = std::make_shared<PlayerMeta>(PlayerMeta::DefaultMeta());
+    // A deep copy: a plain copy of the shared default would share its records (unit levels,
+    // shards, chests) between every new player, and concurrent registrations would write them at once.
+    auto meta = std::make_shared<PlayerMeta>(Utils::Serializable::BinarySerialization::GetCopy(PlayerMeta::DefaultMeta()));
     meta->Id = account.PlayerId;
     if (options_.MetaSettings && options_.UnitsSettings) {
       Meta::Rules::CreateUserRules(*meta, *options_.MetaSettings, *options_.UnitsSettings).FillNewUser();
