@@ -1241,6 +1241,8 @@ Json MapPart() {
       {"Continents", 2, 4, 50, 3, 15, 25, 10, 8, 25, 5, false},
       {"Pangaea", 1, 1, 70, 1, 30, 30, 12, 10, 10, 3, true},
       {"Archipelago", 3, 4, 45, 5, 5, 20, 8, 5, 30, 8, false},
+      // The single-player host's default: from one continent to four, between the others.
+      {"Varied", 1, 4, 55, 3, 20, 25, 10, 8, 20, 5, false},
   };
   Json table = Map(kString, ns + "MapPreset");
   for (const Preset& p : presets) {

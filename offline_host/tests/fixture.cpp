@@ -212,7 +212,6 @@ ClientProcess::ClientProcess() {
     return transport;
   };
   game = std::make_unique<OfflineGame>(g);
-  game->SetMapType("Default");  // the shipped presets
   game->Load();
   loader.WaitIdle();
 
