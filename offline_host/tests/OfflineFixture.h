@@ -43,7 +43,7 @@ inline const Torvane::CommonsEntity::CoreGame::PlayerId& LocalPlayer() {
   return id;
 }
 
-struct MatchSpec {
+struct MatchPlan {
   std::int32_t Seed = 9;
   std::int32_t Turns = 8;
   std::int32_t Bots = 1;
@@ -56,7 +56,7 @@ struct MatchSpec {
 // The shipped settings (read once) and a start state of the local player and bots on a
 // generated map, every draw from the seed.
 std::shared_ptr<Torvane::CommonsEntity::GameSettings::GameStateSettings> ShippedSettings();
-std::shared_ptr<ServerGameState> MatchState(const MatchSpec& spec);
+std::shared_ptr<ServerGameState> MatchState(const MatchPlan& plan);
 
 // A background executor on one thread of its own, first in first out.
 class LoaderThread final : public Torvane::Core::IExecutor<std::function<void()>> {
@@ -151,7 +151,7 @@ class ClientProcess {
   OfflineServices Transport() { return {&main, &scheduler, &loader, &store, &logger}; }
   OfflineCorePlayController& Controller() { return static_cast<OfflineCorePlayController&>(*play->CoreController); }
   // A new match through the adapter's start sequence, on the seeded state.
-  void StartNew(const MatchSpec& spec);
+  void StartNew(const MatchPlan& plan);
   // One frame: the main queue, one second of game clock, the Loader's work done, the save.
   void Frame();
   // Plays frames until the client is in planning at `turn` (or the match ended); false when

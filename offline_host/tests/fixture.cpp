@@ -33,21 +33,21 @@ std::shared_ptr<GameSettings::GameStateSettings> ShippedSettings() {
   return snapshot;
 }
 
-std::shared_ptr<ServerGameState> MatchState(const MatchSpec& spec) {
+std::shared_ptr<ServerGameState> MatchState(const MatchPlan& plan) {
   auto settings = BinarySerialization::GetCopy(ShippedSettings());
-  Torvane::Core::RandomExtension stream(spec.Seed);
+  Torvane::Core::RandomExtension stream(plan.Seed);
   Torvane::Core::MatchRandom::Scope scope(stream);
   const auto& map = *settings->Map;
-  const int players = spec.Bots + 1;
+  const int players = plan.Bots + 1;
   auto params = Torvane::CoreGameLogic::MapGeneratorLogic::MapPresetConverter::GetParameters(
       *map.Size->At(GameSettings::Map::MapSizeEnum::S), *map.Presets->At("Default"), Map::FractalMapUiType::Irregular, players,
       GameSettings::Map::MapSizeEnum::S, "Default");
-  if (spec.Side > 0) Torvane::CoreGameLogic::MapGeneratorLogic::MapPresetConverter::SetSide(params, spec.Side);
+  if (plan.Side > 0) Torvane::CoreGameLogic::MapGeneratorLogic::MapPresetConverter::SetSide(params, plan.Side);
   params.PlayersCount = players;
   auto info = std::make_shared<GameInfoEntity>();
-  info->TypeGame = spec.Type;
+  info->TypeGame = plan.Type;
   info->MaxPlayers = players;
-  info->MaxCountStep = spec.Turns;
+  info->MaxCountStep = plan.Turns;
   info->SingleGameDifficulty = CoreGameEnums::SingleGameDifficultyEnum::Medium;
   Torvane::CoreGameLogic::CoreRules::CoreGameController::GameStateInitializer builder;
   auto state = builder.Init(params, settings, info);
@@ -283,8 +283,8 @@ void ClientProcess::OnState(CorePlayState state) {
   }
 }
 
-void ClientProcess::StartNew(const MatchSpec& spec) {
-  game->StartOfflineGame(std::make_shared<OfflineGSPreparer>([spec](const auto&) { return MatchState(spec); }));
+void ClientProcess::StartNew(const MatchPlan& plan) {
+  game->StartOfflineGame(std::make_shared<OfflineGSPreparer>([plan](const auto&) { return MatchState(plan); }));
 }
 
 std::int32_t ClientProcess::ClientTurn() const {

@@ -30,7 +30,7 @@ namespace {
 using Torvane::Serialize::TorvaneBinarySerializer;
 using Torvane::Utils::Serializable::BinarySerialization;
 
-constexpr MatchSpec kMatch{.Seed = 11, .Turns = 9, .Bots = 1};
+constexpr MatchPlan kMatch{.Seed = 11, .Turns = 9, .Bots = 1};
 
 // The persistence service of one process on `folder`, saving the store each frame.
 std::unique_ptr<TorvaneBinarySerializer> Persist(ClientProcess& client, const std::filesystem::path& folder,
