@@ -15,11 +15,14 @@ using Torvane::Core::View::ViewType;
 void PopupButtonView::OnBind() {
   if (Caption != nullptr) Caption->SetText(Model()->Text);
   BindClick(Button, [this] {
-    const std::shared_ptr<ButtonInfo> info = Model();  // kept: closing the popup unbinds this view
+    // Taken first: closing the popup sends its record and this button back to their pools,
+    // which clears them.
+    const std::shared_ptr<ButtonInfo> info = Model();
+    const std::function<void()> action = info->_callable;
     if (info->_hideOnClick) {
       if (auto* popup = Object().GetComponentInParent<InfoPopupView>()) popup->Close();
     }
-    info->Action();
+    if (action) action();
   });
 }
 
@@ -48,11 +51,13 @@ void InfoPopupView::OnBind() {
 
 bool InfoPopupView::HandleBack() {
   if (!IsBound() || !Model()->Closeable) return true;  // a popup that may not be closed keeps the back action
-  const std::shared_ptr<InfoPopupData> data = Model();
+  const std::function<void()> closeAction = Model()->CloseAction;  // the record is pooled once closed
   Close();
-  if (data->CloseAction) data->CloseAction();
+  if (closeAction) closeAction();
   return true;
 }
+
+void InfoPopupView::OnUnbind() { InfoPopupData::Release(Model()); }
 
 void InfoPopupView::Close() {
   if (!IsBound()) return;

@@ -69,6 +69,8 @@ class InfoPopupView final : public Bind::BindableMono<std::shared_ptr<InfoPopupD
 
  protected:
   void OnBind() override;
+  // The record goes back to its pool (its buttons to theirs): the popup is done with it.
+  void OnUnbind() override;
 };
 
 class ToastView final : public Bind::BindableMono<std::shared_ptr<std::string>> {

@@ -89,6 +89,25 @@ TEST_F(GenericViews, TheInfoPopupClosesByBackOnlyWhenCloseable) {
   EXPECT_EQ(pool.MadeCount("Templates/UI/Items/PopupButton"), 2);
 }
 
+TEST_F(GenericViews, AClosedInfoPopupsRecordGoesBackToItsPoolAfterItsButtonRan) {
+  int pressed = 0;
+  views.ShowInfoPopup("Saved", "The game is saved.", "OK", [&pressed] { ++pressed; }, "", nullptr, nullptr, true);
+  auto* popup = dynamic_cast<Generic::InfoPopupView*>(adapter.GetTopView());
+  ASSERT_NE(popup, nullptr);
+  const std::shared_ptr<Torvane::Core::View::InfoPopupData> record = popup->Model();
+  Generic::PopupButtonView* ok = popup->Buttons->Views().at(0).second;
+  ASSERT_NE(ok, nullptr);
+  ok->Button->OnClick.Invoke();  // closes the popup (the record is cleared), then runs the action
+  EXPECT_EQ(pressed, 1);
+  EXPECT_FALSE(views.IsShown(ViewType::Popup_InfoPopupView));
+  EXPECT_TRUE(record->Title.empty());
+  EXPECT_EQ(record->Buttons.Count(), 0);
+  // The next popup reuses the record.
+  const auto next = Torvane::Core::View::InfoPopupData::Get("Again", "");
+  EXPECT_EQ(next, record);
+  Torvane::Core::View::InfoPopupData::Release(next);
+}
+
 TEST_F(GenericViews, TheLoadingScreenTurnsItsSpinnerOnUnscaledTime) {
   views.ShowLoading();
   auto* screen = dynamic_cast<Generic::LoadingScreenView*>(adapter.GetTopView());
