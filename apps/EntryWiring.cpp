@@ -13,6 +13,7 @@
 #include "app/App.h"
 #include "app/Log.h"
 #include "app/QuarnHelper.h"
+#include "app/TaskApi.h"
 #include "app/ThreadsApi.h"
 #include "app/TorvaneAppManager.h"
 #include "data_keepers/BoolHolder.h"
@@ -37,12 +38,13 @@ using Core::View::ViewType;
 
 class ViewWiring final : public Core::IEntryWiring {
  public:
-  explicit ViewWiring(TorvaneAppManager& entry) : pool_(entry.Object().Host()), adapter_(entry.Object().Host(), pool_, store_, 6) {
-    pool_.SetRoot(&entry.GetTransform());
+  // Made while the entry object is constructed, before it is attached to its scene object.
+  explicit ViewWiring(Platform::Engine& engine) : pool_(engine), adapter_(engine, pool_, store_, 6) {
     adapter_.SetViewProvider(std::make_shared<Common::Quarn::View::ViewProvider<ViewType>>(pool_, store_));
   }
 
   void Bind(TorvaneAppManager& entry) override {
+    pool_.SetRoot(&entry.GetTransform());
     auto* views = entry.manager->Get<Core::View::Views>();
     if (views == nullptr) throw std::logic_error("the Views adapter is not in the registry");
     adapter_.Bind(&views->GetViewManager());
@@ -94,7 +96,11 @@ class AudioWiring final : public Core::IEntryWiring {
 };
 
 [[maybe_unused]] const bool kViewWiring = TorvaneAppManager::AddWiring(
-    1, [](TorvaneAppManager& entry) -> std::unique_ptr<Core::IEntryWiring> { return std::make_unique<ViewWiring>(entry); });
+    1, [](TorvaneAppManager&) -> std::unique_ptr<Core::IEntryWiring> {
+      Platform::Engine* engine = Platform::Engine::Current();
+      if (engine == nullptr) throw std::logic_error("the entry object is made without an engine");
+      return std::make_unique<ViewWiring>(*engine);
+    });
 [[maybe_unused]] const bool kAudioWiring = TorvaneAppManager::AddWiring(
     3, [](TorvaneAppManager&) -> std::unique_ptr<Core::IEntryWiring> { return std::make_unique<AudioWiring>(); });
 

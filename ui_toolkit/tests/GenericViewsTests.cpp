@@ -120,5 +120,46 @@ TEST_F(GenericViews, TheLoadingScreenTurnsItsSpinnerOnUnscaledTime) {
   EXPECT_FALSE(views.IsShownLoading());
 }
 
+TEST_F(GenericViews, TheCloudTransitionCoversRunsTheCallbackAndHidesAfterItsSecondPass) {
+  engine.SetTimeScale(0);  // the clouds and the dots run on unscaled time
+  int finished = 0;
+  views.ShowLoadingWithTransition([&finished] { ++finished; });
+  auto* screen = dynamic_cast<Generic::LoadingTransitionView*>(adapter.GetTopView());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->LoadingText->Text(), "Loading.");
+  EXPECT_FALSE(screen->Splash->Object().ActiveSelf());
+  // A second request shows nothing and runs its callback at once.
+  int second = 0;
+  views.ShowLoadingWithTransition([&second] { ++second; });
+  EXPECT_EQ(second, 1);
+
+  Seconds(0.7f);  // past half of the 1.2 s pass: covered, the splash is up
+  EXPECT_GT(screen->Closed(), 0.9f);
+  EXPECT_TRUE(screen->Splash->Object().ActiveSelf());
+  EXPECT_EQ(finished, 0);
+  Seconds(0.6f);  // the first pass has ended on the splash
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(screen->Closed(), 0);
+  // The dots: one, two, three, then one again, a step a second (now 1.3 s in).
+  EXPECT_EQ(screen->LoadingText->Text(), "Loading..");
+  Seconds(1);
+  EXPECT_EQ(screen->LoadingText->Text(), "Loading...");
+  Seconds(1);
+  EXPECT_EQ(screen->LoadingText->Text(), "Loading.");
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(views.IsShownLoading());
+
+  views.HideLoading();  // the second pass; a repeated close changes nothing
+  EXPECT_TRUE(screen->IsNowClosingCloud());
+  Seconds(0.3f);
+  views.HideLoading();
+  Seconds(0.4f);
+  EXPECT_FALSE(screen->Splash->Object().ActiveSelf());  // covered again: the splash goes
+  EXPECT_TRUE(views.IsShownLoading());
+  Seconds(0.6f);
+  EXPECT_FALSE(views.IsShownLoading());
+  EXPECT_EQ(finished, 1);
+}
+
 }  // namespace
 }  // namespace Common::Quarn::Testing
