@@ -113,6 +113,9 @@ SceneObject& MapLayer::Place(const std::string& model, const std::string& name, 
   renderer.MeshFile = model;
   renderer.Material.SetTexture(Platform::Render::Material::MainTexture, std::string(MapKit::Palette));
   renderer.CastShadows = castShadows;
+  // The map's models stay where they are made, so the window merges them with their
+  // neighbours; the few that move (a pulse, a sinking building) are drawn alone meanwhile.
+  renderer.Static = true;
   return object;
 }
 

@@ -116,7 +116,7 @@ class MapLayer : public Platform::Component {
   bool IsBound() const { return play_ != nullptr; }
 
   // Makes a model object under `parent` (this layer's object when null), at a world point,
-  // turned about the vertical axis.
+  // turned about the vertical axis. Its renderer is static (merged with its neighbours).
   Platform::SceneObject& Place(const std::string& model, const std::string& name, Vector3 at, float yawDegrees = 0,
                                Platform::Transform* parent = nullptr, bool castShadows = false);
   // The object of this layer that models go under.
