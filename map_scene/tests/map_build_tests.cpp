@@ -159,6 +159,7 @@ TEST(MapKitModels, EveryModelALayerCanAskForIsWritten) {
   }
   asked.push_back(MapKit::WaterSide(true));
   asked.push_back(MapKit::WaterSide(false));
+  for (bool water : {false, true}) asked.push_back(MapKit::SlabSide(water));
   for (int r = 1; r <= 8; ++r) asked.push_back(MapKit::Resource(static_cast<ResourceTypeEnum>(r)));
   for (int f = 0; f < MapKit::Families; ++f) {
     for (int set = 0; set < 4; ++set) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "SceneFixture.h"
 #include "match_client/InitCorePlayLogic.h"
@@ -47,6 +48,23 @@ TEST(TerrainLayer, TilesSkirtsGridAndOutOfSight) {
   EXPECT_EQ(terrain.SideCount(Tile(0, 1)), 1);
   EXPECT_EQ(terrain.SideCount(Tile(1, 1)), 0);
 
+  // Slab sides only where a side stands above its neighbour, as deep as the drop: to the
+  // slab's bottom at the map's edge and beside a void tile, 0.1 from land down to water.
+  using Drops = std::map<float, float>;  // yaw (0: the -z side, 90: -x, 180: +z, 270: +x) -> drop
+  auto drops = [&](const Tile& t) {
+    Drops out;
+    for (auto* side : terrain.SlabSidesAt(t)) out[Yaw(*side)] = side->GetTransform().LocalScale().y;
+    return out;
+  };
+  auto expectDrops = [&](const Tile& t, const Drops& want) {
+    const Drops got = drops(t);
+    ASSERT_EQ(got.size(), want.size()) << t.ToString();
+    for (const auto& [yaw, drop] : want) EXPECT_NEAR(got.at(yaw), drop, 1e-4) << t.ToString() << " side " << yaw;
+  };
+  expectDrops(Tile(1, 1), {{0, 2.4f}, {90, 1.6f}, {180, 2.4f}, {270, 1.6f}});
+  expectDrops(Tile(0, 0), {{0, 2.4f}, {90, 2.4f}, {180, 0.1f}, {270, 2.4f}});
+  expectDrops(Tile(0, 1), {{90, 2.4f}, {180, 2.4f}});
+
   TileSet dark;
   dark.Add(Tile(0, 0));
   dark.Add(Tile(2, 1));
@@ -72,11 +90,21 @@ TEST(TerrainLayer, TilesSkirtsGridAndOutOfSight) {
   int grids = 0;
   for (auto* c : terrain.Root().Children()) grids += c->Object().Name() == "Grid_0_0" && !c->Object().PendingDestroy();
   EXPECT_EQ(grids, 1);
+  // The water beside it turned to land: the neighbours' sides follow the new top.
+  s.Cell(0, 1).TerrainTypeCell = TerrainTypeEnum::Grassland;
+  TileSet filled;
+  filled.Add(Tile(0, 1));
+  s.Fire(MapEventType::ChangeTerrain, std::any(filled));
+  s.Frames(1);
+  expectDrops(Tile(0, 0), {{0, 2.4f}, {90, 2.4f}, {270, 2.4f}});
+  expectDrops(Tile(1, 1), {{0, 2.4f}, {90, 1.5f}, {180, 2.4f}, {270, 1.6f}});
 
   s.Fire(MapEventType::StartTerraformingTile, std::any(Tile(1, 1)));
   s.Fire(MapEventType::StartTerraformingTile, std::any(Tile(1, 1)));
   EXPECT_TRUE(terrain.HasTerraforming(Tile(1, 1)));
-  EXPECT_EQ(terrain.MeshAt(1, 1)->GetTransform().ChildCount(), 1);
+  int marks = 0;
+  for (auto* c : terrain.MeshAt(1, 1)->GetTransform().Children()) marks += c->Object().Name().starts_with("Terratorm_");
+  EXPECT_EQ(marks, 1);
   s.Fire(MapEventType::CanceledTerraformingTile, std::any(Tile(1, 1)));
   EXPECT_FALSE(terrain.HasTerraforming(Tile(1, 1)));
 }

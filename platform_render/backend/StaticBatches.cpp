@@ -1,6 +1,7 @@
 #include "platform_render/backend/StaticBatches.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -220,26 +221,48 @@ void StaticBatches::Append(Chunk& chunk, std::size_t& filling, const Key& key) {
     Part& part = chunk.parts[filling];
     scene::SMeshBuffer& target = *part.buffer;
     const u16 base = static_cast<u16>(target.Vertices.size());
+    const Shared& shared = SharedOf(source);
     // Every vertex type starts with the standard vertex's fields.
     const u32 pitch = video::getVertexPitchFromType(source.getVertexType());
     const auto* bytes = static_cast<const u8*>(source.getVertices());
-    for (u32 i = 0; i < count; ++i) {
+    const video::SColor white(255, 255, 255, 255);
+    for (const u32 i : shared.unique) {
       const auto& v = *reinterpret_cast<const video::S3DVertex*>(bytes + i * pitch);
       video::S3DVertex out = v;
       key.world.transformVect(out.Pos);
       normals.rotateVect(out.Normal);
       out.Normal.normalize();
-      const video::SColor white(255, 255, 255, 255);
-      const video::SColor texel = key.image != nullptr ? Texel(*key.image, v.TCoords) : white;
       // A mesh's own vertex colours play no part: lit meshes drawn alone ignore them too (mesh
       // files come with their loader's grey in them).
-      part.colours.push_back(texel);
+      part.colours.push_back(key.image != nullptr ? Texel(*key.image, v.TCoords) : white);
       part.tints.push_back(tint);
       target.Vertices.push_back(out);
     }
     const u16* indices = source.getIndices();
-    for (u32 i = 0; i < source.getIndexCount(); ++i) target.Indices.push_back(static_cast<u16>(base + indices[i]));
+    for (u32 i = 0; i < source.getIndexCount(); ++i) {
+      target.Indices.push_back(static_cast<u16>(base + shared.slot[indices[i]]));
+    }
   }
+}
+
+const StaticBatches::Shared& StaticBatches::SharedOf(const scene::IMeshBuffer& source) {
+  auto [it, added] = shared_.try_emplace(&source);
+  if (!added) return it->second;
+  // Flat-shaded models repeat each corner once per face; equal corners are merged, so the
+  // driver transforms each once.
+  Shared& s = it->second;
+  const u32 pitch = video::getVertexPitchFromType(source.getVertexType());
+  const auto* bytes = static_cast<const u8*>(source.getVertices());
+  std::map<std::array<f32, 8>, u32> seen;
+  s.slot.resize(source.getVertexCount());
+  for (u32 i = 0; i < source.getVertexCount(); ++i) {
+    const auto& v = *reinterpret_cast<const video::S3DVertex*>(bytes + i * pitch);
+    const std::array<f32, 8> k{v.Pos.X, v.Pos.Y, v.Pos.Z, v.Normal.X, v.Normal.Y, v.Normal.Z, v.TCoords.X, v.TCoords.Y};
+    auto [at, fresh] = seen.try_emplace(k, static_cast<u32>(s.unique.size()));
+    if (fresh) s.unique.push_back(i);
+    s.slot[i] = at->second;
+  }
+  return s;
 }
 
 void StaticBatches::Relight(Chunk& chunk) {

@@ -100,6 +100,14 @@ class StaticBatches {
     bool dirty = false;
   };
 
+  // A mesh buffer's distinct vertices (`unique`, source indices) and each source vertex's slot
+  // among them.
+  struct Shared {
+    std::vector<irr::u32> unique;
+    std::vector<irr::u32> slot;
+  };
+  const Shared& SharedOf(const irr::scene::IMeshBuffer& source);
+
   Key KeyOf(const MeshRenderer& renderer, Member& member);
   void Leave(Member& member, const MeshRenderer* renderer);
   void Rebuild(Chunk& chunk);
@@ -118,6 +126,8 @@ class StaticBatches {
   std::map<ChunkId, Chunk> chunks_;
   std::vector<std::pair<float, Chunk*>> visible_;
   std::vector<std::pair<float, const Key*>> order_;
+  // By mesh buffer: the meshes live as long as the window's mesh cache, which outlives this.
+  std::unordered_map<const irr::scene::IMeshBuffer*, Shared> shared_;
 };
 
 // Whether a world box lies wholly outside the view (beyond one of its planes).
