@@ -232,11 +232,15 @@ SceneObject* MapCommonRenderer::MeshAt(int column, int row) const {
   return object != nullptr && !object->PendingDestroy() ? object : nullptr;
 }
 
-void MapCommonRenderer::InitAndPlayEffect(int column, int row) {
-  SceneObject& object = Host().NewObject(TileName("Effect_", column, row), &Root());
+Platform::Render::ParticleEffect& MapLayer::TileEffect(int column, int row, Platform::Transform* parent) {
+  SceneObject& object = Host().NewObject(TileName("Effect_", column, row), parent != nullptr ? parent : &Root());
   object.GetTransform().SetPosition(Dimension().GetTilePosition(column, row));
   object.GetTransform().SetRotation(Platform::Quaternion::Euler(-90, 0, 0));
-  auto& effect = object.AddComponent<Platform::Render::ParticleEffect>();
+  return object.AddComponent<Platform::Render::ParticleEffect>();
+}
+
+void MapLayer::InitAndPlayEffect(int column, int row) {
+  auto& effect = TileEffect(column, row);
   effect.Duration = 0.4f;
   effect.Lifetime = 0.6f;
   effect.Speed = 2.5f;

@@ -28,6 +28,9 @@
 namespace Torvane::CommonsEntity::Map {
 class Cell;
 }
+namespace Torvane::Platform::Render {
+class ParticleEffect;
+}
 
 namespace Torvane::Quarn::Game::MapRender {
 
@@ -121,6 +124,11 @@ class MapLayer : public Platform::Component {
                                Platform::Transform* parent = nullptr, bool castShadows = false);
   // The object of this layer that models go under.
   Platform::Transform& Root() const { return GetTransform(); }
+  // The short burst of a tile whose content changes ("Effect_<column>_<row>", under the layer).
+  void InitAndPlayEffect(int column, int row);
+  // A particle effect object "Effect_<column>_<row>" at a tile's content height, pointing up,
+  // under `parent` (this layer's object when null).
+  Platform::Render::ParticleEffect& TileEffect(int column, int row, Platform::Transform* parent = nullptr);
 
  protected:
   virtual void OnBind() {}
@@ -146,7 +154,6 @@ class MapCommonRenderer : public MapLayer {
   virtual void Clear();
   virtual void FillTiles();
   void FillTile(int column, int row);
-  void InitAndPlayEffect(int column, int row);
 
   // The model of a tile in this layer, or null.
   Platform::SceneObject* MeshAt(int column, int row) const;

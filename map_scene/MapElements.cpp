@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "data_keepers/serialize/EnumInfo.h"
+#include "match_client/Selection.h"
 #include "model/state/TileSet.h"
 #include "model/state/city/Building.h"
 #include "model/state/city/City.h"
@@ -246,6 +247,14 @@ int CitiesBordersRender::PieceCount() const {
 
 void BuildingsRender::OnBind() {
   Subs().Add(Play().MapEvents, [this](const MapEventType& type, const std::any& payload) { HandleMapEvent(type, payload); });
+  if (Play().Selection != nullptr) {
+    Subs().Add(Play().Selection->SelectedBuilding,
+               [this](Common::DataKeepers::Holder<std::shared_ptr<Building>>&, const std::shared_ptr<Building>& now,
+                      const std::shared_ptr<Building>&) {
+                 if (now == nullptr || now == Building::None()) return;
+                 if (SceneObject* model = ModelAt(now->Position)) Pulse(*model);
+               });
+  }
 }
 
 void BuildingsRender::Clear() {
@@ -285,6 +294,7 @@ void BuildingsRender::InitPlayerBuilding(const Player& owner, const Building& bu
 }
 
 void BuildingsRender::Remove(const Building& building, bool immediate) {
+  if (!immediate) InitAndPlayEffect(building.Position.X, building.Position.Y);
   auto it = byTile_.find(building.Position);
   if (it == byTile_.end()) return;
   if (SceneObject* model = it->second.Get(); model != nullptr && !immediate) {
@@ -310,6 +320,7 @@ void BuildingsRender::HandleMapEvent(MapEventType type, const std::any& payload)
     case MapEventType::CreateBuilding:
     case MapEventType::SeenBuilding:
       if (owner == nullptr) break;
+      if (type == MapEventType::CreateBuilding) InitAndPlayEffect((*building)->Position.X, (*building)->Position.Y);
       InitPlayerBuilding(*owner, **building);
       if (type == MapEventType::CreateBuilding) {
         if (SceneObject* model = ModelAt((*building)->Position)) {
@@ -325,10 +336,51 @@ void BuildingsRender::HandleMapEvent(MapEventType type, const std::any& payload)
       break;
     case MapEventType::BlackOutTiles:
       for (const Tile& t : TilesOf(payload)) {
-        if (SceneObject* model = ModelAt(t)) SetTint(*model, {0.5f, 0.5f, 0.56f, 1});
+        if (SceneObject* model = ModelAt(t)) SetTint(*model, kOutOfSightTint);
+      }
+      break;
+    case MapEventType::StartedDestroyingBuilding:
+      if (building != nullptr && *building != nullptr) Smoke(**building);
+      break;
+    case MapEventType::FinishedCaptureCity:
+      if (const auto* city = std::any_cast<std::shared_ptr<City>>(&payload); city != nullptr && *city != nullptr) {
+        Recapture(**city);
       }
       break;
     default: break;
+  }
+}
+
+void BuildingsRender::Smoke(const Building& building) {
+  SceneObject* model = ModelAt(building.Position);
+  if (model == nullptr) return;
+  const Tile tile = building.Position;
+  // It lives as long as the model it hangs under.
+  auto& effect = TileEffect(tile.X, tile.Y, &model->GetTransform());
+  effect.Duration = 1e6f;
+  effect.Rate = 10;
+  effect.Lifetime = 1.4f;
+  effect.Speed = 1.2f;
+  effect.Size = 0.5f;
+  effect.StartColour = {0.35f, 0.35f, 0.37f, 0.9f};
+  effect.EndColour = {0.75f, 0.75f, 0.78f, 0};
+  effect.Seed = static_cast<std::uint32_t>(tile.X * 977 + tile.Y * 31 + 5);
+}
+
+void BuildingsRender::Recapture(const City& city) {
+  const Player* owner = Play().GameState->Players.ContainsKey(city.PlayerId) ? Play().GameState->Players.At(city.PlayerId).get() : nullptr;
+  const Player* user = UserOf(Play());
+  const bool seen = FogDisabled(Play()) || (user != nullptr && user->VisibleTerritory.Contains(city.Position));
+  for (const auto& [id, building] : city.Buildings) {
+    SceneObject* model = ModelAt(building->Position);
+    if (model == nullptr) continue;
+    // Out of sight the user does not know the new owner yet: the model goes, and comes back in
+    // the owner's colour when the building is seen again.
+    if (seen) {
+      SetTint(*model, OwnerTint(owner));
+    } else {
+      Remove(*building, true);
+    }
   }
 }
 

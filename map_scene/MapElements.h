@@ -84,7 +84,8 @@ class CitiesBordersRender final : public MapLayer {
   std::vector<std::pair<CommonsEntity::CoreGame::PlayerId, std::vector<Platform::ObjectRef<Platform::SceneObject>>>> borders_;
 };
 
-// One model per building the user knows of, tinted towards its owner's colour.
+// One model per building the user knows of, tinted towards its owner's colour: new ones rise
+// with a burst, destroyed ones sink, one being destroyed smokes, the selected one pulses.
 class BuildingsRender final : public MapLayer {
  public:
   float startYShift = -2.0f;
@@ -104,6 +105,11 @@ class BuildingsRender final : public MapLayer {
   void Remove(const CommonsEntity::CoreGame::Building& building, bool immediate);
   void HandleMapEvent(MapEventType type, const std::any& payload);
   bool Known(const Tile& tile) const;
+  // Smoke over a building being destroyed, under its model.
+  void Smoke(const CommonsEntity::CoreGame::Building& building);
+  // A captured city's buildings: in the new owner's colour when the user sees the city, else
+  // removed until they are seen again.
+  void Recapture(const CommonsEntity::CoreGame::City& city);
   TileMap<Platform::ObjectRef<Platform::SceneObject>> byTile_;
 };
 

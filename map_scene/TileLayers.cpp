@@ -25,15 +25,14 @@ namespace Tweens = Platform::Tweening::Tweens;
 
 namespace {
 bool IsWater(TerrainTypeEnum t) { return t == TerrainTypeEnum::ShallowWater || t == TerrainTypeEnum::DeepWater; }
+}  // namespace
 
-// The short pulse of a tapped tile's model.
 void Pulse(SceneObject& model) {
   auto& t = model.GetTransform();
   const Vector3 scale = t.LocalScale();
   t.SetLocalScale(scale * 1.12f);
   Tweens::ScaleTo(t, scale, 0.25f);
 }
-}  // namespace
 
 void SetTint(SceneObject& model, Platform::Color tint) {
   auto* r = model.GetComponent<Platform::Render::MeshRenderer>();

@@ -14,6 +14,8 @@ namespace Torvane::Quarn::Game::MapRender {
 inline constexpr Platform::Color kOutOfSightTint{0.5f, 0.5f, 0.56f, 1};
 inline constexpr Platform::Color kOutOfSightWaterTint{0.45f, 0.5f, 0.62f, 1};
 void SetTint(Platform::SceneObject& model, Platform::Color tint);
+// The short scale pulse of a tapped or selected model.
+void Pulse(Platform::SceneObject& model);
 
 // The terrain family of a cell; throws "Unsupported terrain type" for Void and Unknown.
 TerrainFamily FamilyOf(CommonsEntity::Map::TerrainTypeEnum terrain);

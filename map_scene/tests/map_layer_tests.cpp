@@ -8,6 +8,10 @@
 
 #include "SceneFixture.h"
 #include "match_client/InitCorePlayLogic.h"
+#include "match_client/Selection.h"
+#include "model/state/city/Building.h"
+#include "model/state/city/City.h"
+#include "platform_render/ParticleEffect.h"
 #include "model/state/TileSet.h"
 #include "model/state/game/GameInfoEntity.h"
 #include "model/state/game/GameState.h"
@@ -107,6 +111,98 @@ TEST(TerrainLayer, TilesSkirtsGridAndOutOfSight) {
   EXPECT_EQ(marks, 1);
   s.Fire(MapEventType::CanceledTerraformingTile, std::any(Tile(1, 1)));
   EXPECT_FALSE(terrain.HasTerraforming(Tile(1, 1)));
+}
+
+// Buildings: the model by kind and by what stands on the tile, rising and sinking, smoke while
+// one is destroyed, a captured city's buildings recoloured or removed, the selected one pulsing.
+TEST(BuildingsLayer, ModelsRiseSinkSmokeChangeOwnerAndPulse) {
+  using Torvane::CommonsEntity::CoreGame::Building;
+  using Torvane::CommonsEntity::CoreGame::City;
+  using Torvane::CommonsEntity::CoreGame::CoreGameEnums::BuildingTypeEnum;
+  auto state = SmallState(4, 2);
+  auto enemy = std::make_shared<Player>();
+  enemy->Id = PlayerId("0B0B");
+  enemy->Index = 1;
+  state->Players.Set(enemy->Id, enemy);
+  auto cityOf = [](Player& owner, Tile at) {
+    auto city = std::make_shared<City>(at);
+    city->PlayerId = owner.Id;
+    owner.Cities.Add(city->Id(), city);
+    return city;
+  };
+  auto add = [](City& city, BuildingTypeEnum type, Tile at) {
+    auto b = std::make_shared<Building>();
+    b->Id = Common::Guid::NewGuid();
+    b->Position = at;
+    b->TypeBuilding = type;
+    b->PlayerId = city.PlayerId;
+    b->CityId = city.Id();
+    city.Buildings.Add(b->Id, b);
+    return b;
+  };
+  auto home = cityOf(UserOf(*state), Tile(0, 0));
+  auto far = cityOf(*enemy, Tile(3, 1));
+  auto cabin = add(*home, BuildingTypeEnum::Cabin, Tile(1, 0));
+  add(*home, BuildingTypeEnum::Mine, Tile(2, 0));
+  add(*home, BuildingTypeEnum::Mine, Tile(3, 0));
+  auto farm = add(*far, BuildingTypeEnum::Farm, Tile(2, 1));
+  HeadlessScene s(state);
+  s.Cell(1, 0).EnviromentResourceType = EnviromentResourceTypeEnum::GreatTree;
+  s.Cell(2, 0).EnviromentResourceType = EnviromentResourceTypeEnum::Mountain;
+  s.Cell(3, 0).EnviromentResourceType = EnviromentResourceTypeEnum::Hill;
+  s.Build();
+  auto& buildings = *s.map.buildingsRender;
+  ASSERT_EQ(buildings.Count(), 4);
+  EXPECT_EQ(HeadlessScene::Model(*buildings.ModelAt(Tile(1, 0))), MapKit::CabinOnTree());
+  EXPECT_EQ(HeadlessScene::Model(*buildings.ModelAt(Tile(2, 0))), MapKit::MineOnMountain());
+  EXPECT_EQ(HeadlessScene::Model(*buildings.ModelAt(Tile(3, 0))), MapKit::Building(BuildingTypeEnum::Mine));
+  EXPECT_FLOAT_EQ(buildings.ModelAt(Tile(3, 0))->GetTransform().Position().y, 2);
+
+  // A new fort rises from below to its tile with a burst; destroyed, it leaves both records at
+  // once, so a new one on its tile can be made while it sinks.
+  auto fort = add(*home, BuildingTypeEnum::Fort, Tile(0, 1));
+  s.Fire(MapEventType::CreateBuilding, std::any(fort));
+  ASSERT_NE(buildings.ModelAt(Tile(0, 1)), nullptr);
+  EXPECT_FLOAT_EQ(buildings.ModelAt(Tile(0, 1))->GetTransform().Position().y, buildings.startYShift);
+  EXPECT_EQ(HeadlessScene::Children(buildings, "Effect_0_1"), 1);
+  s.Frames(10);
+  EXPECT_NEAR(buildings.ModelAt(Tile(0, 1))->GetTransform().Position().y, 0, 1e-4);
+  s.Fire(MapEventType::DestroyBuilding, std::any(fort));
+  EXPECT_EQ(buildings.ModelAt(Tile(0, 1)), nullptr);
+  s.Fire(MapEventType::CreateBuilding, std::any(fort));
+  EXPECT_NE(buildings.ModelAt(Tile(0, 1)), nullptr);
+  s.Frames(10);
+  EXPECT_EQ(HeadlessScene::Children(buildings, "Building_0_1"), 1) << "the sunk one is gone";
+
+  // Smoke while the farm is being destroyed, under its model.
+  s.Fire(MapEventType::StartedDestroyingBuilding, std::any(farm));
+  auto smoke = buildings.ModelAt(Tile(2, 1))->GetTransform().Find("Effect_2_1");
+  ASSERT_NE(smoke, nullptr);
+  EXPECT_NE(smoke->Object().GetComponent<Platform::Render::ParticleEffect>(), nullptr);
+
+  // Captured where the user sees it: the user's colour; captured out of sight: gone.
+  auto tint = [&](const Tile& t) {
+    return buildings.ModelAt(t)->GetComponent<Platform::Render::MeshRenderer>()->Material.GetColor(Platform::Render::Material::MainColor);
+  };
+  const Platform::Color enemyTint = tint(Tile(2, 1));
+  far->PlayerId = SmallUser();
+  s.Fire(MapEventType::FinishedCaptureCity, std::any(far));
+  EXPECT_EQ(tint(Tile(2, 1)), tint(Tile(0, 1))) << "as the user's fort";
+  EXPECT_NE(tint(Tile(2, 1)), enemyTint);
+  UserOf(*state).VisibleTerritory.Remove(Tile(3, 1));
+  far->PlayerId = enemy->Id;
+  s.Fire(MapEventType::FinishedCaptureCity, std::any(far));
+  EXPECT_EQ(buildings.ModelAt(Tile(2, 1)), nullptr);
+
+  // The selected building pulses; selecting none does nothing.
+  auto& selected = s.match.play.Selection->SelectedBuilding;
+  auto scale = [&] { return buildings.ModelAt(Tile(1, 0))->GetTransform().LocalScale().x; };
+  selected.Set(Building::None());
+  EXPECT_FLOAT_EQ(scale(), 1);
+  selected.Set(cabin);
+  EXPECT_GT(scale(), 1.05f);
+  s.Frames(5);
+  EXPECT_NEAR(scale(), 1, 1e-4);
 }
 
 TEST(ContentLayers, ResourcesEnvironmentAndDecorations) {
