@@ -239,15 +239,21 @@ Platform::Render::ParticleEffect& MapLayer::TileEffect(int column, int row, Plat
   return object.AddComponent<Platform::Render::ParticleEffect>();
 }
 
+void EffectLook::ApplyTo(Platform::Render::ParticleEffect& effect, std::uint32_t seed) const {
+  effect.Duration = Duration;
+  effect.Rate = Rate;
+  effect.Lifetime = Lifetime;
+  effect.Speed = Speed;
+  effect.Size = Size;
+  effect.StartColour = Start;
+  effect.EndColour = End;
+  effect.Seed = seed;
+}
+
 void MapLayer::InitAndPlayEffect(int column, int row) {
+  static constexpr EffectLook kBurst{0.4f, 40, 0.6f, 2.5f, 0.35f, {1, 0.95f, 0.7f, 1}, {1, 1, 1, 0}};
   auto& effect = TileEffect(column, row);
-  effect.Duration = 0.4f;
-  effect.Lifetime = 0.6f;
-  effect.Speed = 2.5f;
-  effect.Size = 0.35f;
-  effect.StartColour = {1, 0.95f, 0.7f, 1};
-  effect.EndColour = {1, 1, 1, 0};
-  effect.Seed = static_cast<std::uint32_t>(column * 131 + row * 7 + 1);
+  kBurst.ApplyTo(effect, static_cast<std::uint32_t>(column * 131 + row * 7 + 1));
   effect.DestroyWhenDone = true;
 }
 

@@ -111,6 +111,14 @@ void DestroyNow(Platform::ObjectRef<Platform::SceneObject>& ref);
 // nothing for any other payload.
 std::vector<Tile> TilesOf(const std::any& payload);
 
+// How a particle effect of the map looks: emitting for `Duration` at `Rate` a second, each
+// particle living `Lifetime`, fading from `Start` to `End`.
+struct EffectLook {
+  float Duration, Rate, Lifetime, Speed, Size;
+  Platform::Color Start, End;
+  void ApplyTo(Platform::Render::ParticleEffect& effect, std::uint32_t seed) const;
+};
+
 // The common parts of every layer bound to the match: the binding and the model making.
 class MapLayer : public Platform::Component {
  public:

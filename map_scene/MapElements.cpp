@@ -356,15 +356,18 @@ void BuildingsRender::Smoke(const Building& building) {
   if (model == nullptr) return;
   const Tile tile = building.Position;
   // It lives as long as the model it hangs under.
-  auto& effect = TileEffect(tile.X, tile.Y, &model->GetTransform());
-  effect.Duration = 1e6f;
-  effect.Rate = 10;
-  effect.Lifetime = 1.4f;
-  effect.Speed = 1.2f;
-  effect.Size = 0.5f;
-  effect.StartColour = {0.35f, 0.35f, 0.37f, 0.9f};
-  effect.EndColour = {0.75f, 0.75f, 0.78f, 0};
-  effect.Seed = static_cast<std::uint32_t>(tile.X * 977 + tile.Y * 31 + 5);
+  MakeSmoke(TileEffect(tile.X, tile.Y, &model->GetTransform()), tile.X * 977 + tile.Y * 31);
+}
+
+void MakeSmoke(Platform::Render::ParticleEffect& effect, int seed) {
+  // Until the object it hangs under goes.
+  static constexpr EffectLook kSmoke{1e6f, 10, 1.4f, 1.2f, 0.5f, {0.35f, 0.35f, 0.37f, 0.9f}, {0.75f, 0.75f, 0.78f, 0}};
+  kSmoke.ApplyTo(effect, static_cast<std::uint32_t>(seed) * 2654435761u + 5);
+}
+
+void MakeFlames(Platform::Render::ParticleEffect& effect, int seed) {
+  static constexpr EffectLook kFlames{1e6f, 24, 0.7f, 1.8f, 0.35f, {1, 0.75f, 0.2f, 1}, {0.8f, 0.15f, 0.05f, 0}};
+  kFlames.ApplyTo(effect, static_cast<std::uint32_t>(seed) * 2246822519u + 11);
 }
 
 void BuildingsRender::Recapture(const City& city) {
@@ -401,7 +404,7 @@ void CitiesRender::OnBind() {
 }
 
 void CitiesRender::Clear() {
-  for (auto& [tile, model] : byTile_) DestroyNow(model);
+  for (auto& [tile, view] : byTile_) DestroyNow(view.model);
   byTile_.clear();
 }
 
@@ -418,7 +421,7 @@ void CitiesRender::Build() {
 void CitiesRender::MakeCity(const City& city) {
   const Tile tile = city.Position;
   if (!Dimension().OnMap(tile.X, tile.Y)) return;
-  if (auto it = byTile_.find(tile); it != byTile_.end()) DestroyNow(it->second);
+  if (auto it = byTile_.find(tile); it != byTile_.end()) DestroyNow(it->second.model);
   const Player* owner = Play().GameState->Players.ContainsKey(city.PlayerId) ? Play().GameState->Players.At(city.PlayerId).get() : nullptr;
   const auto tribe = owner != nullptr && owner->TypePlayer != TypePlayerEnum::CityBot ? owner->Tribe : CommonsEntity::CoreGame::TribesEnum::Non;
   const Vector3 at = Dimension().GetTilePosition(tile.X, tile.Y);
@@ -438,23 +441,123 @@ void CitiesRender::MakeCity(const City& city) {
   SceneObject& flag = Place(MapKit::CityFlag(), TileName("Flag_", tile.X, tile.Y), at + Vector3{0.7f, 0, -0.7f}, 0,
                             &root.GetTransform(), true);
   SetTint(flag, owner != nullptr ? MapKit::PlayerColour(ColourSetOf(*owner)) : MapKit::PlayerColour(-1));
-  byTile_[tile] = root;
+  byTile_[tile] = CityView{Platform::ObjectRef<SceneObject>(root), {}, {}, {}, false};
+}
+
+CitiesRender::CityView* CitiesRender::ViewOf(const Tile& tile) {
+  auto it = byTile_.find(tile);
+  return it == byTile_.end() || it->second.model.Get() == nullptr ? nullptr : &it->second;
+}
+
+const CitiesRender::CityView* CitiesRender::ViewOf(const Tile& tile) const {
+  auto it = byTile_.find(tile);
+  return it == byTile_.end() || it->second.model.Get() == nullptr ? nullptr : &it->second;
+}
+
+void CitiesRender::StartCapture(const City* city) {
+  if (city == nullptr) throw std::runtime_error("started captured city is null");
+  CityView* view = ViewOf(city->Position);
+  if (view == nullptr) throw std::runtime_error("cityViewElements for city ID " + city->Id().ToString() + " not found");
+  const Tile t = city->Position;
+  SceneObject& model = *view->model.Get();
+  if (view->warBanner.Get() == nullptr) {
+    view->warBanner = Place(MapKit::WarBanner(), TileName("WarBanner_", t.X, t.Y), Dimension().GetTilePosition(t.X, t.Y) + Vector3{-0.9f, 0, 0.6f},
+                            0, &model.GetTransform(), true);
+  }
+  if (view->smoke.Get() == nullptr) {
+    auto& smoke = TileEffect(t.X, t.Y, &model.GetTransform());
+    MakeSmoke(smoke, t.X * 31 + t.Y);
+    view->smoke = smoke.Object();
+  }
+}
+
+void CitiesRender::FinishCapture(const City& city) {
+  if (auto it = byTile_.find(city.Position); it != byTile_.end()) {
+    DestroyNow(it->second.model);
+    byTile_.erase(it);
+  }
+  // Out of the user's sight the city has no model until it is seen again, with its new owner.
+  const Player* user = UserOf(Play());
+  if (FogDisabled(Play()) || (user != nullptr && user->VisibleTerritory.Contains(city.Position))) MakeCity(city);
+}
+
+void CitiesRender::CancelEffects(const City& city) {
+  CityView* view = ViewOf(city.Position);
+  if (view == nullptr) return;
+  DestroyNow(view->warBanner);
+  DestroyNow(view->smoke);
+  DestroyNow(view->pillaged);
+}
+
+void CitiesRender::FinishDestroy(const City& city) {
+  CityView* view = ViewOf(city.Position);
+  if (view == nullptr) return;
+  const Tile t = city.Position;
+  SceneObject& model = *view->model.Get();
+  if (view->pillaged.Get() == nullptr) {
+    auto& flames = TileEffect(t.X, t.Y, &model.GetTransform());
+    flames.Object().SetName(TileName("CityPillagedEffect_", t.X, t.Y));
+    MakeFlames(flames, t.X * 17 + t.Y);
+    view->pillaged = flames.Object();
+  }
+  if (view->smoke.Get() == nullptr) {
+    auto& smoke = TileEffect(t.X, t.Y, &model.GetTransform());
+    MakeSmoke(smoke, t.X * 31 + t.Y);
+    view->smoke = smoke.Object();
+  }
+  // The houses, walls and flag go; the tower stays, burning.
+  for (Platform::Transform* part : model.GetTransform().Children()) {
+    const std::string& name = part->Object().Name();
+    if (name.starts_with("House_") || name.starts_with("Walls_") || name.starts_with("Flag_")) Host().Destroy(part->Object());
+  }
+  view->destroyed = true;
+}
+
+void CitiesRender::OnSelectTile(const Tile& tile) {
+  if (isCityAnimate_ || Play().GameState == nullptr) return;
+  const Player* user = UserOf(Play());
+  if (user == nullptr) return;
+  for (const auto& [id, city] : user->Cities) {
+    if (!city->Territory.Contains(tile)) continue;
+    CityView* view = ViewOf(city->Position);
+    if (view == nullptr) return;
+    auto& t = view->model.Get()->GetTransform();
+    const Vector3 scale = t.LocalScale();
+    t.SetLocalScale(scale * 1.12f);
+    isCityAnimate_ = true;
+    Tweens::ScaleTo(t, scale, 0.25f)->OnComplete([this] { isCityAnimate_ = false; });
+    return;
+  }
 }
 
 void CitiesRender::HandleMapEvent(MapEventType type, const std::any& payload) {
-  const auto* city = std::any_cast<std::shared_ptr<City>>(&payload);
+  const auto* shared = std::any_cast<std::shared_ptr<City>>(&payload);
+  const City* city = shared != nullptr ? shared->get() : nullptr;
   switch (type) {
     case MapEventType::Init: Build(); break;
     case MapEventType::SeenCity:
-    case MapEventType::FinishedCaptureCity:
     case MapEventType::ChangedCityLevel:
-      if (city != nullptr && *city != nullptr) MakeCity(**city);
+      if (city != nullptr) MakeCity(*city);
+      break;
+    case MapEventType::FinishedCaptureCity:
+      if (city != nullptr) FinishCapture(*city);
+      break;
+    case MapEventType::StartedCapturingCity: StartCapture(city); break;
+    case MapEventType::CanceledCaptureCity:
+    case MapEventType::CanceledDestroyCity:
+      if (city != nullptr) CancelEffects(*city);
+      break;
+    case MapEventType::FinishedDestroyCity:
+      if (city != nullptr) FinishDestroy(*city);
+      break;
+    case MapEventType::SelectTile:
+      for (const Tile& t : TilesOf(payload)) OnSelectTile(t);
       break;
     case MapEventType::HideCity:
-      if (city != nullptr && *city != nullptr) {
-        if (SceneObject* model = CityAt((*city)->Position)) {
+      if (city != nullptr) {
+        if (SceneObject* model = CityAt(city->Position)) {
           for (auto* r : model->GetComponentsInChildren<Platform::Render::MeshRenderer>()) {
-            r->Material.SetColor(Platform::Render::Material::MainColor, {0.5f, 0.5f, 0.56f, 1});
+            r->Material.SetColor(Platform::Render::Material::MainColor, kOutOfSightTint);
           }
         }
       }
@@ -464,13 +567,33 @@ void CitiesRender::HandleMapEvent(MapEventType type, const std::any& payload) {
 }
 
 SceneObject* CitiesRender::CityAt(const Tile& tile) const {
-  auto it = byTile_.find(tile);
-  SceneObject* o = it == byTile_.end() ? nullptr : it->second.Get();
+  const CityView* view = ViewOf(tile);
+  SceneObject* o = view == nullptr ? nullptr : view->model.Get();
   return o != nullptr && !o->PendingDestroy() ? o : nullptr;
 }
 
+namespace {
+SceneObject* Live(const Platform::ObjectRef<SceneObject>& ref) {
+  SceneObject* o = ref.Get();
+  return o != nullptr && !o->PendingDestroy() ? o : nullptr;
+}
+}  // namespace
+
+SceneObject* CitiesRender::WarBannerAt(const Tile& tile) const {
+  const CityView* view = ViewOf(tile);
+  return view == nullptr ? nullptr : Live(view->warBanner);
+}
+SceneObject* CitiesRender::SmokeAt(const Tile& tile) const {
+  const CityView* view = ViewOf(tile);
+  return view == nullptr ? nullptr : Live(view->smoke);
+}
+SceneObject* CitiesRender::PillageAt(const Tile& tile) const {
+  const CityView* view = ViewOf(tile);
+  return view == nullptr ? nullptr : Live(view->pillaged);
+}
+
 int CitiesRender::Count() const {
-  return static_cast<int>(std::count_if(byTile_.begin(), byTile_.end(), [](const auto& e) { return e.second.Get() != nullptr; }));
+  return static_cast<int>(std::count_if(byTile_.begin(), byTile_.end(), [](const auto& e) { return Live(e.second.model) != nullptr; }));
 }
 
 }  // namespace Torvane::Quarn::Game::MapRender

@@ -689,6 +689,12 @@ std::vector<std::pair<std::string, std::function<void(MeshBuilder&)>>> Catalogue
     m.Box({0, 1.1f, 0}, {0.1f, 2.2f, 0.1f}, MarkWhite);
     m.Box({0.45f, 1.85f, 0}, {0.8f, 0.5f, 0.06f}, MarkWhite);
   });
+  // The banner of a city under capture: a taller pole with a red banner and a dark stripe.
+  all.emplace_back(MapKit::WarBanner(), [](MeshBuilder& m) {
+    m.Box({0, 1.6f, 0}, {0.12f, 3.2f, 0.12f}, Trunk);
+    m.Box({0.6f, 2.7f, 0}, {1.1f, 0.8f, 0.06f}, MarkRed);
+    m.Box({0.6f, 2.7f, 0}, {1.1f, 0.16f, 0.08f}, Dark);
+  });
   all.emplace_back(MapKit::CabinOnTree(), [](MeshBuilder& m) {
     m.Box({0, 2.3f, 0}, {2.0f, 0.15f, 2.0f}, Wood);
     House(m, {0, 2.4f, 0}, 1.4f, 1.1f, 0.7f, Wood, RoofGreen);
@@ -789,6 +795,7 @@ std::string MapKit::CityHouse(TribesEnum tribe) { return "kit/city/" + Common::I
 std::string MapKit::CityTower(TribesEnum tribe) { return "kit/city/" + Common::IO::Serialize::EnumName(tribe) + "_Tower.obj"; }
 std::string MapKit::CityWall() { return "kit/city/Wall.obj"; }
 std::string MapKit::CityFlag() { return "kit/city/Flag.obj"; }
+std::string MapKit::WarBanner() { return "kit/city/WarBanner.obj"; }
 std::string MapKit::CabinOnTree() { return "kit/building/CabinOnTree.obj"; }
 std::string MapKit::MineOnMountain() { return "kit/building/MineOnMountain.obj"; }
 std::string MapKit::Marker(MarkerKind kind) { return std::string("kit/marker/") + MarkerName(kind) + ".obj"; }

@@ -92,6 +92,8 @@ class MapKit {
   static std::string CityTower(CommonsEntity::CoreGame::TribesEnum tribe);
   static std::string CityWall();
   static std::string CityFlag();
+  // The banner over a city being captured.
+  static std::string WarBanner();
   // The two buildings whose look depends on what stands on their tile.
   static std::string CabinOnTree();
   static std::string MineOnMountain();

@@ -205,6 +205,88 @@ TEST(BuildingsLayer, ModelsRiseSinkSmokeChangeOwnerAndPulse) {
   EXPECT_NEAR(scale(), 1, 1e-4);
 }
 
+// Cities: a war banner and smoke while captured (once, again after a cancel), flames and no
+// houses when destroyed, a capture remade for the new owner only in sight, one pulse at a time.
+TEST(CitiesLayer, CaptureDestructionAndPulse) {
+  using Torvane::CommonsEntity::CoreGame::City;
+  auto state = SmallState(4, 2);
+  auto enemy = std::make_shared<Player>();
+  enemy->Id = PlayerId("0B0B");
+  enemy->Index = 1;
+  state->Players.Set(enemy->Id, enemy);
+  auto home = std::make_shared<City>(Tile(0, 0));
+  home->PlayerId = SmallUser();
+  home->Level.Set(3);
+  for (const Tile t : {Tile(0, 0), Tile(1, 0), Tile(0, 1)}) home->Territory.Add(t);
+  UserOf(*state).Cities.Add(home->Id(), home);
+  auto far = std::make_shared<City>(Tile(3, 1));
+  far->PlayerId = enemy->Id;
+  enemy->Cities.Add(far->Id(), far);
+  HeadlessScene s(state);
+  s.Build();
+  auto& cities = *s.map.citiesRender;
+  ASSERT_EQ(cities.Count(), 2);
+  auto houses = [&](const Tile& t) {
+    int n = 0;
+    for (auto* c : cities.CityAt(t)->GetTransform().Children()) n += c->Object().Name().starts_with("House_") && !c->Object().PendingDestroy();
+    return n;
+  };
+  EXPECT_EQ(houses(Tile(0, 0)), 4);
+
+  for (int i = 0; i < 2; ++i) s.Fire(MapEventType::StartedCapturingCity, std::any(far));
+  ASSERT_NE(cities.WarBannerAt(Tile(3, 1)), nullptr);
+  ASSERT_NE(cities.SmokeAt(Tile(3, 1)), nullptr);
+  EXPECT_EQ(cities.WarBannerAt(Tile(3, 1))->Name(), "WarBanner_3_1");
+  int banners = 0;
+  for (auto* c : cities.CityAt(Tile(3, 1))->GetTransform().Children()) banners += c->Object().Name() == "WarBanner_3_1";
+  EXPECT_EQ(banners, 1);
+  s.Fire(MapEventType::CanceledCaptureCity, std::any(far));
+  EXPECT_EQ(cities.WarBannerAt(Tile(3, 1)), nullptr);
+  EXPECT_EQ(cities.SmokeAt(Tile(3, 1)), nullptr);
+  s.Fire(MapEventType::StartedCapturingCity, std::any(far));
+  EXPECT_NE(cities.WarBannerAt(Tile(3, 1)), nullptr);
+
+  s.Fire(MapEventType::FinishedDestroyCity, std::any(home));
+  ASSERT_NE(cities.PillageAt(Tile(0, 0)), nullptr);
+  EXPECT_EQ(cities.PillageAt(Tile(0, 0))->Name(), "CityPillagedEffect_0_0");
+  EXPECT_NE(cities.SmokeAt(Tile(0, 0)), nullptr);
+  EXPECT_EQ(houses(Tile(0, 0)), 0);
+  s.Fire(MapEventType::CanceledDestroyCity, std::any(home));
+  EXPECT_EQ(cities.PillageAt(Tile(0, 0)), nullptr);
+
+  // Taken by the user in sight: remade for the new owner, without the capture's effects.
+  far->PlayerId = SmallUser();
+  s.Fire(MapEventType::FinishedCaptureCity, std::any(far));
+  ASSERT_NE(cities.CityAt(Tile(3, 1)), nullptr);
+  EXPECT_EQ(cities.WarBannerAt(Tile(3, 1)), nullptr);
+  // Taken back out of sight: no model until it is seen again.
+  UserOf(*state).VisibleTerritory.Remove(Tile(3, 1));
+  far->PlayerId = enemy->Id;
+  s.Fire(MapEventType::FinishedCaptureCity, std::any(far));
+  EXPECT_EQ(cities.CityAt(Tile(3, 1)), nullptr);
+  s.Fire(MapEventType::SeenCity, std::any(far));
+  EXPECT_NE(cities.CityAt(Tile(3, 1)), nullptr);
+
+  // A tap in the user's city's territory pulses it; a second tap during the pulse does not.
+  auto scale = [&] { return cities.CityAt(Tile(0, 0))->GetTransform().LocalScale().x; };
+  s.Fire(MapEventType::SelectTile, std::any(Tile(1, 0)));
+  EXPECT_TRUE(cities.IsCityAnimate());
+  const float pulsed = scale();
+  EXPECT_GT(pulsed, 1.05f);
+  s.Fire(MapEventType::SelectTile, std::any(Tile(0, 1)));
+  EXPECT_FLOAT_EQ(scale(), pulsed);
+  s.Frames(5);
+  EXPECT_FALSE(cities.IsCityAnimate());
+  EXPECT_NEAR(scale(), 1, 1e-4);
+  s.Fire(MapEventType::SelectTile, std::any(Tile(3, 0)));  // outside every city of the user
+  EXPECT_FALSE(cities.IsCityAnimate());
+
+  // A capture of no city, or of one without a model, is an error.
+  EXPECT_THROW(s.Fire(MapEventType::StartedCapturingCity, std::any(std::shared_ptr<City>())), std::runtime_error);
+  auto unseen = std::make_shared<City>(Tile(2, 1));
+  EXPECT_THROW(s.Fire(MapEventType::StartedCapturingCity, std::any(unseen)), std::runtime_error);
+}
+
 TEST(ContentLayers, ResourcesEnvironmentAndDecorations) {
   auto state = SmallState(4, 2);
   HeadlessScene s(state);
