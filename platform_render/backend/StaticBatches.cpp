@@ -74,6 +74,11 @@ StaticBatches::Key StaticBatches::KeyOf(const MeshRenderer& r, Member& m) {
     m.shapeKind = r.Shape;
     m.meshFile = r.MeshFile;
     m.mesh = shape ? meshes_->Shape(r.Shape) : meshes_->File(r.MeshFile);
+    m.mergeable = true;
+    for (u32 b = 0; m.mesh != nullptr && b < m.mesh->getMeshBufferCount(); ++b) {
+      const scene::IMeshBuffer& buffer = *m.mesh->getMeshBuffer(b);
+      if (buffer.getIndexType() != video::EIT_16BIT || buffer.getVertexCount() > 65535) m.mergeable = false;
+    }
   }
   const std::string& texture = r.Material.GetTexture(Material::MainTexture);
   if (!m.resolved || texture != m.texture) {
@@ -119,8 +124,9 @@ void StaticBatches::Update(const std::vector<MeshRenderer*>& renderers, float ch
       ++m.still;
     }
     m.key = key;
-    if (key.mesh == nullptr) {
+    if (key.mesh == nullptr || !m.mergeable) {
       Leave(m, r);
+      if (key.mesh != nullptr) loose.push_back(r);
       continue;
     }
     if (!m.baked && m.still >= StillFrames) {

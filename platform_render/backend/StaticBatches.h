@@ -76,6 +76,9 @@ class StaticBatches {
     std::string texture;
     irr::scene::IMesh* mesh = nullptr;
     irr::video::IImage* image = nullptr;
+    // Whether the mesh fits a merged buffer (16-bit indices, at most 65,535 vertices a buffer);
+    // one that does not is always drawn alone.
+    bool mergeable = true;
     bool resolved = false;
     bool shape = false;
     MeshShape shapeKind = MeshShape::Cube;

@@ -193,6 +193,31 @@ TEST_F(StaticMeshTest, ChangesToStaticMeshesShowAtOnce) {
   EXPECT_EQ(window.Stats().StaticChunks, 1);
 }
 
+// A static mesh too big for a merged buffer is drawn alone.
+TEST_F(StaticMeshTest, AMeshTooBigToMergeIsDrawnAlone) {
+  std::filesystem::create_directories(Scratch() / "meshes");
+  {
+    // A square of 257 x 257 corners (66,049, more than 16-bit indices reach) facing the camera.
+    std::ofstream obj(Scratch() / "meshes" / "big.obj");
+    constexpr int n = 257;
+    for (int y = 0; y < n; ++y) {
+      for (int x = 0; x < n; ++x) obj << "v " << -2 + 4.0 * x / (n - 1) << ' ' << -2 + 4.0 * y / (n - 1) << " 0\n";
+    }
+    for (int y = 0; y + 1 < n; ++y) {
+      for (int x = 0; x + 1 < n; ++x) {
+        const int a = y * n + x + 1;
+        obj << "f " << a << ' ' << a + n << ' ' << a + n + 1 << ' ' << a + 1 << "\nf " << a + 1 << ' ' << a + n + 1 << ' '
+            << a + n << ' ' << a << '\n';
+      }
+    }
+  }
+  auto& big = StaticCube({0, 0, 0}, {1, 0.5f, 0});
+  big.MeshFile = "big.obj";
+  window.Frame();
+  EXPECT_EQ(window.Stats().MeshesDrawn, 1);
+  ExpectColour(At({1, 1, 0}), {255, 128, 0}, "the big square");
+}
+
 // Chunks and lone meshes out of view are left out; one that reaches into the view is drawn.
 TEST_F(StaticMeshTest, ChunksAndMeshesOutOfViewAreLeftOut) {
   // The view is 16 x 12 world units around the origin; the cubes stand 5 apart along x.
