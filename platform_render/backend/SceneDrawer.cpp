@@ -113,6 +113,13 @@ void SceneDrawer::Draw(const SceneRegistry& registry, const Camera& camera) {
     }
     ++stats_.MeshesDrawn;
     const Color t = r.Material.Tint();
+    // Models coloured from a palette texture take the chunks' path: no texture to fill.
+    if (video::IImage* image = textures_->Image(r.Material.GetTexture(Material::MainTexture))) {
+      if (batches_.DrawAlone(*mesh, *image, Render::ToIrr(t).color, world)) {
+        first = true;  // the driver's material is not `material` any more
+        return;
+      }
+    }
     video::SMaterial next = material;
     next.DiffuseColor = Render::ToIrr(t);
     next.EmissiveColor = Render::ToIrr(Color{t.r * ambient.r, t.g * ambient.g, t.b * ambient.b, t.a});

@@ -271,24 +271,75 @@ const StaticBatches::Shared& StaticBatches::SharedOf(const scene::IMeshBuffer& s
   return s;
 }
 
+video::SColor StaticBatches::LitColour(const core::vector3df& normal, video::SColor tint, video::SColor texel) const {
+  // The fixed-function model of both drivers: the ambient plus each light's colour by the
+  // cosine of its angle to the normal; the tint takes it, clamped, times the texel.
+  core::vector3df light = lighting_.ambient;
+  for (const SceneLighting::Directional& d : lighting_.lights) {
+    const f32 facing = normal.dotProduct(d.toLight);
+    if (facing > 0) light += d.colour * facing;
+  }
+  return video::SColor(Product(texel.getAlpha(), tint.getAlpha()), Lit(tint.getRed(), light.X, texel.getRed()),
+                       Lit(tint.getGreen(), light.Y, texel.getGreen()), Lit(tint.getBlue(), light.Z, texel.getBlue()));
+}
+
 void StaticBatches::Relight(Chunk& chunk) {
   chunk.litWith = lightingVersion_;
   for (Part& part : chunk.parts) {
     for (u32 i = 0; i < part.buffer->Vertices.size(); ++i) {
       video::S3DVertex& v = part.buffer->Vertices[i];
-      // The fixed-function model of both drivers: the ambient plus each light's colour by the
-      // cosine of its angle to the normal, clamped, times the surface colour.
-      core::vector3df light = lighting_.ambient;
-      for (const SceneLighting::Directional& d : lighting_.lights) {
-        const f32 facing = v.Normal.dotProduct(d.toLight);
-        if (facing > 0) light += d.colour * facing;
-      }
-      const video::SColor c = part.colours[i], t = part.tints[i];
-      v.Color = video::SColor(Product(c.getAlpha(), t.getAlpha()), Lit(t.getRed(), light.X, c.getRed()),
-                              Lit(t.getGreen(), light.Y, c.getGreen()), Lit(t.getBlue(), light.Z, c.getBlue()));
+      v.Color = LitColour(v.Normal, part.tints[i], part.colours[i]);
     }
     part.buffer->setDirty(scene::EBT_VERTEX_AND_INDEX);
   }
+}
+
+const std::vector<video::SColor>& StaticBatches::TexelsOf(const scene::IMeshBuffer& source, video::IImage& image) {
+  auto [it, added] = texels_.try_emplace({&source, &image});
+  if (!added) return it->second;
+  const u32 pitch = video::getVertexPitchFromType(source.getVertexType());
+  const auto* bytes = static_cast<const u8*>(source.getVertices());
+  for (const u32 i : SharedOf(source).unique) {
+    it->second.push_back(Texel(image, reinterpret_cast<const video::S3DVertex*>(bytes + i * pitch)->TCoords));
+  }
+  return it->second;
+}
+
+bool StaticBatches::DrawAlone(scene::IMesh& mesh, video::IImage& image, u32 tint, const core::matrix4& world) {
+  for (u32 b = 0; b < mesh.getMeshBufferCount(); ++b) {
+    const scene::IMeshBuffer& buffer = *mesh.getMeshBuffer(b);
+    if (buffer.getIndexType() != video::EIT_16BIT || buffer.getVertexCount() > 65535) return false;
+  }
+  core::matrix4 inverse;
+  world.getInverse(inverse);
+  const core::matrix4 normals = inverse.getTransposed();
+  video::SMaterial material;
+  material.Lighting = false;
+  driver_->setTransform(video::ETS_WORLD, world);
+  driver_->setMaterial(material);
+  for (u32 b = 0; b < mesh.getMeshBufferCount(); ++b) {
+    const scene::IMeshBuffer& source = *mesh.getMeshBuffer(b);
+    const Shared& shared = SharedOf(source);
+    const std::vector<video::SColor>& texels = TexelsOf(source, image);
+    const u32 pitch = video::getVertexPitchFromType(source.getVertexType());
+    const auto* bytes = static_cast<const u8*>(source.getVertices());
+    aloneVertices_.clear();
+    for (std::size_t k = 0; k < shared.unique.size(); ++k) {
+      video::S3DVertex v = *reinterpret_cast<const video::S3DVertex*>(bytes + shared.unique[k] * pitch);
+      core::vector3df n = v.Normal;
+      normals.rotateVect(n);
+      n.normalize();
+      v.Color = LitColour(n, video::SColor(tint), texels[k]);
+      aloneVertices_.push_back(v);
+    }
+    aloneIndices_.clear();
+    const u16* indices = source.getIndices();
+    for (u32 i = 0; i < source.getIndexCount(); ++i) aloneIndices_.push_back(static_cast<u16>(shared.slot[indices[i]]));
+    if (aloneIndices_.size() < 3) continue;
+    driver_->drawIndexedTriangleList(aloneVertices_.data(), static_cast<u32>(aloneVertices_.size()), aloneIndices_.data(),
+                                     static_cast<u32>(aloneIndices_.size() / 3));
+  }
+  return true;
 }
 
 void StaticBatches::Draw(const scene::SViewFrustum& frustum, const core::vector3df& eye, FrameStats& stats) {

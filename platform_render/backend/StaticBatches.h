@@ -57,6 +57,11 @@ class StaticBatches {
   // Draws the chunks that are in view, nearest first, unlit with their vertex colours (lit
   // again first when the light changed since). The caller has set the view and the projection.
   void Draw(const irr::scene::SViewFrustum& frustum, const irr::core::vector3df& eye, FrameStats& stats);
+  // Draws one mesh on its own as the chunks are drawn: coloured from its texture at its
+  // vertices, lit on the CPU with this frame's light, unlit and untextured for the driver (the
+  // fast path of moving models of the palette kind). False, drawing nothing, when the mesh does
+  // not fit (32-bit indices).
+  bool DrawAlone(irr::scene::IMesh& mesh, irr::video::IImage& image, irr::u32 tint, const irr::core::matrix4& world);
 
  private:
   using ChunkId = std::pair<int, int>;
@@ -110,6 +115,10 @@ class StaticBatches {
     std::vector<irr::u32> slot;
   };
   const Shared& SharedOf(const irr::scene::IMeshBuffer& source);
+  // The texel under each distinct vertex of a mesh buffer, for one texture.
+  const std::vector<irr::video::SColor>& TexelsOf(const irr::scene::IMeshBuffer& source, irr::video::IImage& image);
+  // A vertex's colour under this frame's light: the tint takes the light, clamped, times the texel.
+  irr::video::SColor LitColour(const irr::core::vector3df& normal, irr::video::SColor tint, irr::video::SColor texel) const;
 
   Key KeyOf(const MeshRenderer& renderer, Member& member);
   void Leave(Member& member, const MeshRenderer* renderer);
@@ -131,6 +140,9 @@ class StaticBatches {
   std::vector<std::pair<float, const Key*>> order_;
   // By mesh buffer: the meshes live as long as the window's mesh cache, which outlives this.
   std::unordered_map<const irr::scene::IMeshBuffer*, Shared> shared_;
+  std::map<std::pair<const irr::scene::IMeshBuffer*, const irr::video::IImage*>, std::vector<irr::video::SColor>> texels_;
+  std::vector<irr::video::S3DVertex> aloneVertices_;
+  std::vector<irr::u16> aloneIndices_;
 };
 
 // Whether a world box lies wholly outside the view (beyond one of its planes).
