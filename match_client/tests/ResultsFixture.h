@@ -3,6 +3,7 @@
 // handlers told the map and the units, and a way to hand the match a round result or a pre-phase
 // list as a transport would.
 #include <any>
+#include <stdexcept>
 #include <memory>
 #include <vector>
 
@@ -47,6 +48,14 @@ struct ResultsMatch : ActionMatch {
   }
   int Count(MapEventType type) const { return static_cast<int>(std::count(MapTypes.begin(), MapTypes.end(), type)); }
   int Count(UnitsEventType type) const { return static_cast<int>(std::count(UnitTypes.begin(), UnitTypes.end(), type)); }
+  // The payload of the last map event of the kind.
+  template <class T>
+  T Last(MapEventType type) const {
+    for (std::size_t i = MapTypes.size(); i-- > 0;) {
+      if (MapTypes[i] == type) return std::any_cast<T>(MapPayloads[i]);
+    }
+    throw std::logic_error("no such map event");
+  }
   // The map events of the listed kinds, in order, the others left out.
   std::vector<MapEventType> Only(std::initializer_list<MapEventType> kinds) const {
     std::vector<MapEventType> out;
