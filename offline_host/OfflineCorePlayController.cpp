@@ -173,6 +173,12 @@ OfflineCorePlayController::OfflineCorePlayController(std::shared_ptr<ServerGameS
   });
 }
 
+void OfflineCorePlayController::AddDesyncData(std::int32_t turn, const CommonsEntity::CoreGame::Player& before,
+                                              const CommonsEntity::CoreGame::Player& server,
+                                              const std::vector<std::string>& lines) {
+  shared_->logger->AddDesyncData(turn, before, server, lines);
+}
+
 OfflineCorePlayController::~OfflineCorePlayController() {
   shared_->corePlay = nullptr;
   if (tickTask_) services_.Scheduler->Cancel(tickTask_);
