@@ -2,10 +2,10 @@
 // A client process whose local player is a scripted chooser acting through the client's offers
 // (the selection, the reachable tiles, the unit menu's actions, the city menu's validated
 // actions, the rails bar's skip and the gap targeting), never by building intents, with
-// stand-ins for what is still to come: the playback of each action phase at once, the rails
-// bar's clearing and the map's shot animations. With FreshViewEachPhase the client's copy is
-// replaced by a fresh view of the authority at each planning and gap phase instead of following
-// it through the round results.
+// stand-ins for what is still to come: the playback of each action phase at once (what the
+// gap's shots and battles did to the user's units is taken from the authority's copy the round
+// result carries), the rails bar's clearing and the map's shot animations. The client's copy
+// follows the authority through the round results alone.
 
 #include <algorithm>
 #include <map>
@@ -18,6 +18,7 @@
 #include "MatchStates.h"
 #include "StandIns.h"
 #include "data_keepers/serialize/BinarySerialization.h"
+#include "match_client/ActionHandler.h"
 #include "match_client/EndOfGame.h"
 #include "match_client/GapTargeting.h"
 #include "match_client/InProcessCorePlayController.h"
@@ -25,10 +26,12 @@
 #include "match_client/ReachableTiles.h"
 #include "match_client/Selection.h"
 #include "match_client/UserInteraction.h"
+#include "match_client/UserPlayerSyncer.h"
 #include "model/intents/IntentContainer.h"
 #include "model/intents/items/MoveIntent.h"
 #include "model/phase_events/ResultPhaseData.h"
 #include "model/phase_events/items/PlayerResultGamePhaseEvent.h"
+#include "model/phase_events/items/SeenTilesContentsPhaseEvent.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/state/city/City.h"
@@ -49,7 +52,6 @@
 #include "rules/units/CityActionFactory.h"
 #include "rules/units/CreateUnitAction.h"
 #include "turn_engine/controller/CoreGameController.h"
-#include "turn_engine/fog/CalculateFilterGameState.h"
 
 
 namespace Torvane::CoreGameLogic::CoreRules::Cities {}
@@ -80,7 +82,6 @@ class ChooserProcess {
   std::map<IntentEnum, int> offered;  // intents sent, by kind
   // Also sends, at the first planning phase, one move the client did not offer.
   bool Sabotage = false;
-  bool FreshViewEachPhase = true;
   std::shared_ptr<ServerGameState> authority;
   std::mt19937 pick;
   std::map<::Common::Guid, std::string> described;  // each intent sent, by id
@@ -117,6 +118,14 @@ class ChooserProcess {
     binds_.Add(play.Selection->SelectedUnit, [this](auto&, const std::shared_ptr<Unit>& unit, const auto&) {
       if (play.State.Get() == CorePlayState::GapPhase && !UnitExt::IsNull(unit)) play.RunNextFrame([this, unit] { Shoot(unit); });
     });
+    // The stand-in of the range and melee playback, after the upkeep's replay (added after the
+    // start, it runs after the match's own listener).
+    binds_.Add(play.State, [this](auto&, const CorePlayState& state, const CorePlayState&) {
+      if (state != CorePlayState::Upkeep) return;
+      if (const auto& seen = play.ActionHandler->Seen().PendingEvent(); seen && seen->MePlayer) {
+        UserPlayerSyncer(play).Sync(*seen->MePlayer);
+      }
+    });
   }
   InProcessCorePlayController& Transport() { return static_cast<InProcessCorePlayController&>(*play.CoreController); }
 
@@ -140,25 +149,14 @@ class ChooserProcess {
   void OnState(CorePlayState state) {
     switch (state) {
       case CorePlayState::PlaningPhase:
-        Refresh();
         play.RunNextFrame([this] { Plan(); });
         break;
       case CorePlayState::GapPhase:
-        Refresh();
         break;
       default:
         ShowActionPhaseAtOnce(play, state);
         break;
     }
-  }
-
-  // What the client may see of the authoritative state now, as the client's copy. The copies
-  // replaced are kept: listeners the match holds on them go at quit.
-  void Refresh() {
-    if (!authority || !FreshViewEachPhase) return;
-    kept_.push_back(play.GameState);
-    play.GameState = Torvane::Utils::Serializable::BinarySerialization::GetCopy(
-        CalculateFilterGameState::Calculate(*authority, LocalPlayer(), true));
   }
 
   template <class T>
@@ -293,7 +291,6 @@ class ChooserProcess {
   }
 
   Subscriptions binds_;
-  std::vector<std::shared_ptr<GameState>> kept_;
 };
 
 }  // namespace Choosing

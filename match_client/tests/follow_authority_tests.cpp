@@ -158,11 +158,6 @@ class Follower {
     subs_.Add(play_.State, [this](auto&, const CorePlayState& state, const CorePlayState&) {
       if (state == CorePlayState::PlaningPhase) MoveRivals();
       if (state != CorePlayState::Upkeep) return;
-      // The stand-in of the range and melee playback: what the gap's shots and battles did to the
-      // user's own units is taken from the authority's copy the result carries.
-      if (const auto& seen = play_.ActionHandler->Seen().PendingEvent(); seen && seen->MePlayer) {
-        UserPlayerSyncer(play_).Sync(*seen->MePlayer);
-      }
       ++upkeepChecks;
       Check("after the upkeep", true);
     });
@@ -221,7 +216,6 @@ TEST(FollowTheAuthority, AfterEveryPhaseTheClientsCopyIsTheAuthoritysViewAndTheS
   int moves = 0;
   for (const std::int32_t seed : {3, 9, 21, 40}) {
     ChooserProcess client(static_cast<std::uint32_t>(seed));
-    client.FreshViewEachPhase = false;
     client.Start({.Seed = seed, .Turns = 20, .Players = 3});
     Follower follow(client);
     ASSERT_TRUE(client.PlayToTheEnd()) << seed;
@@ -242,7 +236,6 @@ TEST(FollowTheAuthority, AfterEveryPhaseTheClientsCopyIsTheAuthoritysViewAndTheS
 // and the copy is the authority's view again.
 TEST(FollowTheAuthority, TheSyncerRepairsAMovedUnitALostCityAndAChangedTerritoryWithALineEach) {
   ChooserProcess client(9);
-  client.FreshViewEachPhase = false;
   client.Start({.Seed = 9, .Turns = 6});
   Follower follow(client);
   std::vector<std::string> lines, expected, after;
@@ -283,7 +276,6 @@ TEST(FollowTheAuthority, TheSyncerRepairsAMovedUnitALostCityAndAChangedTerritory
 // turn's results were applied, and a reconcile with a whole authoritative state keeps them too.
 TEST(FollowTheAuthority, RecordsHeldAcrossAPhaseStayTheClientsOwn) {
   ChooserProcess client(21);
-  client.FreshViewEachPhase = false;
   client.Start({.Seed = 21, .Turns = 6});
   Follower follow(client);
   std::map<Common::Guid, std::shared_ptr<Unit>> units;
