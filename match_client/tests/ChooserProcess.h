@@ -97,8 +97,6 @@ class ChooserProcess {
       authority = state;
       auto transport = std::make_shared<InProcessCorePlayController>(state, LocalPlayer(), services.Frames,
                                                                      InProcessCorePlayController::Options{});
-      transport->GetResultRoundEvent().AddListener(
-          [this](const Torvane::CommonsEntity::NetworkCommunication::OnResultPhaseResponse& r) { Read(r); });
       transport->GetNotValidIntentResponse().AddListener(
           [this](const OnNotValidIntentResponse& r) { refused.push_back({r.TypeIntent, r.Data + " " + described[r.IdIntent]}); });
       return transport;
@@ -286,9 +284,6 @@ class ChooserProcess {
     }
   }
 
-  void Read(const Torvane::CommonsEntity::NetworkCommunication::OnResultPhaseResponse& response) {
-    ReadEndOfMatch(play, response);
-  }
 
   Subscriptions binds_;
 };
