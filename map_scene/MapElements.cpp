@@ -514,7 +514,7 @@ void CitiesRender::FinishDestroy(const City& city) {
 }
 
 void CitiesRender::OnSelectTile(const Tile& tile) {
-  if (isCityAnimate_ || Play().GameState == nullptr) return;
+  if (*isCityAnimate_ || Play().GameState == nullptr) return;
   const Player* user = UserOf(Play());
   if (user == nullptr) return;
   for (const auto& [id, city] : user->Cities) {
@@ -524,8 +524,8 @@ void CitiesRender::OnSelectTile(const Tile& tile) {
     auto& t = view->model.Get()->GetTransform();
     const Vector3 scale = t.LocalScale();
     t.SetLocalScale(scale * 1.12f);
-    isCityAnimate_ = true;
-    Tweens::ScaleTo(t, scale, 0.25f)->OnComplete([this] { isCityAnimate_ = false; });
+    *isCityAnimate_ = true;
+    Tweens::ScaleTo(t, scale, 0.25f)->OnKill([running = isCityAnimate_] { *running = false; });
     return;
   }
 }

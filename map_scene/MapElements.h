@@ -127,7 +127,7 @@ class CitiesRender final : public MapLayer {
   Platform::SceneObject* SmokeAt(const Tile& tile) const;
   Platform::SceneObject* PillageAt(const Tile& tile) const;
   // A city pulse is running (one at a time for all cities).
-  bool IsCityAnimate() const { return isCityAnimate_; }
+  bool IsCityAnimate() const { return *isCityAnimate_; }
 
  protected:
   void OnBind() override;
@@ -147,7 +147,9 @@ class CitiesRender final : public MapLayer {
   CityView* ViewOf(const Tile& tile);
   const CityView* ViewOf(const Tile& tile) const;
   TileMap<CityView> byTile_;
-  bool isCityAnimate_ = false;
+  // Shared with the pulse's tween, whose end clears it even when the tween is killed early
+  // (the city's model remade or gone mid-pulse) or outlives the layer.
+  std::shared_ptr<bool> isCityAnimate_ = std::make_shared<bool>(false);
 };
 
 // The effects over map models: smoke rising (a building being destroyed, a city under

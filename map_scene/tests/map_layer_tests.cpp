@@ -280,6 +280,15 @@ TEST(CitiesLayer, CaptureDestructionAndPulse) {
   EXPECT_NEAR(scale(), 1, 1e-4);
   s.Fire(MapEventType::SelectTile, std::any(Tile(3, 0)));  // outside every city of the user
   EXPECT_FALSE(cities.IsCityAnimate());
+  // The city remade mid-pulse kills the pulse; a later tap pulses again.
+  s.Fire(MapEventType::SelectTile, std::any(Tile(1, 0)));
+  ASSERT_TRUE(cities.IsCityAnimate());
+  s.Fire(MapEventType::ChangedCityLevel, std::any(home));
+  s.Frames(2);
+  EXPECT_FALSE(cities.IsCityAnimate());
+  s.Fire(MapEventType::SelectTile, std::any(Tile(1, 0)));
+  EXPECT_TRUE(cities.IsCityAnimate());
+  s.Frames(5);
 
   // A capture of no city, or of one without a model, is an error.
   EXPECT_THROW(s.Fire(MapEventType::StartedCapturingCity, std::any(std::shared_ptr<City>())), std::runtime_error);
