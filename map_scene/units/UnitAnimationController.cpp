@@ -159,7 +159,8 @@ void UnitRig::Pose(const UnitClip& c, float t, float inputZ, bool loop) {
   const float lunge = c.lunge * once + c.draw * -once * 0.5f;
   pivot->SetLocalPosition({0, bob + hop - c.sink * fallT, lunge});
   pivot->SetLocalRotation(Platform::Quaternion::Euler(lean, c.spin * cycle, 0));
-  pivot->SetLocalScale({1 + (1 - squash) * 0.5f, squash, 1 + (1 - squash) * 0.5f});
+  const float wide = scale * (1 + (1 - squash) * 0.5f);
+  pivot->SetLocalScale({wide, scale * squash, wide});
   if (weapon != nullptr) {
     const float walkSwing = loop ? c.swing * blend * std::sin(2 * pi * cycle) * 0.3f : 0;
     const float swing = loop ? walkSwing : -c.swing * once;

@@ -83,7 +83,8 @@ class UnitRig : public Platform::Component {
   Platform::Animation::Animator* animator = nullptr;
   Platform::Transform* pivot = nullptr;   // every part hangs under it
   Platform::Transform* weapon = nullptr;  // turns about its hand
-  float height = 1.8f;
+  // The figure's own scale, which the squash multiplies.
+  float scale = 1;
 
   void LateUpdate() override;
   // The pose of a clip at normalised time t and blend value inputZ, applied to the parts.

@@ -112,6 +112,8 @@ constexpr Color kCanvas{0.95f, 0.92f, 0.82f, 1};
 constexpr Color kIron{0.25f, 0.25f, 0.28f, 1};
 constexpr Color kFire{1.0f, 0.5f, 0.12f, 1};
 constexpr Color kMagic{0.55f, 0.85f, 1.0f, 1};
+constexpr Color kShaft{0.96f, 0.9f, 0.75f, 1};
+constexpr float kFigureScale = 1.4f;
 
 // ---- the parts
 
@@ -286,8 +288,9 @@ std::map<std::string, std::function<void(PartMesh&)>> Parts() {
   };
   p["mask"] = [](PartMesh& m) { m.Box({0, 1.5f, 0.2f}, {0.38f, 0.34f, 0.06f}); };
   p["arrow"] = [](PartMesh& m) {
-    m.Box({0, 0, 0}, {0.05f, 0.05f, 1.1f});
-    m.LyingPrism({0, 0, 0.62f}, 0.09f, 0.0f, 0.2f, 4);
+    m.Box({0, 0, 0}, {0.14f, 0.14f, 1.8f});
+    m.LyingPrism({0, 0, 1.0f}, 0.22f, 0.0f, 0.4f, 4);
+    m.Box({0, 0, -0.8f}, {0.4f, 0.06f, 0.3f});  // fletching
   };
   p["ball"] = [](PartMesh& m) {
     m.Prism({0, -0.25f, 0}, 0.0f, 0.28f, 0.25f, 8);
@@ -366,11 +369,16 @@ void BuildUnit(SceneObject& root, const UnitLook& look) {
   root.AddComponent<UnitAnimationEvents>();
   auto& view = root.AddComponent<UnitView>();
   view.unitAnimation = &controller;
+  // Towards the camera, a little to its left: the three-quarter view of the planning pose.
+  view.lookAtPlayerVector = {-1, 1, -1};
   auto& rig = root.AddComponent<UnitRig>();
   rig.animator = &animator;
   auto& pivot = root.Host().NewObject("Rig", &root.GetTransform());
-  pivot.GetTransform().SetLocalScale({look.Size, look.Size, look.Size});
+  // Figures stand a little over half a tile's side tall, so they read at the usual zoom.
+  const float size = look.Size * kFigureScale;
+  pivot.GetTransform().SetLocalScale({size, size, size});
   rig.pivot = &pivot.GetTransform();
+  rig.scale = size;
 
   const bool rider = look.Body == UnitBody::Mounted;
   const bool vessel = look.Body == UnitBody::Ship || look.Body == UnitBody::Boat;
@@ -564,7 +572,7 @@ void UnitKit::Register(Platform::Engine& engine, const CommonsEntity::GameSettin
   burst("Units/Effects/HitFire", {1, 0.6f, 0.1f, 1}, {0.9f, 0.1f, 0.05f, 0}, 120, 2.6f, 0.2f);
   burst("Units/Effects/HitArrow", {0.95f, 0.9f, 0.8f, 1}, {0.6f, 0.5f, 0.4f, 0}, 40, 1.2f, 0.1f);
   burst("Units/Effects/HitSupport", kMagic, {0.4f, 0.6f, 1, 0}, 70, 1.6f, 0.14f);
-  mesh("Units/Projectiles/Arrow", "arrow", kWood);
+  mesh("Units/Projectiles/Arrow", "arrow", kShaft);
   mesh("Units/Projectiles/Bomb", "ball", kIron);
   mesh("Units/Projectiles/FireBall", "ball", kFire);
   mesh("Units/Projectiles/MeleeRange", "ball", {1, 0.9f, 0.6f, 1}, 0.6f);

@@ -156,8 +156,9 @@ void DamageNumber::Bind(int damage, int playerIndex) {
   auto* text = Object().GetComponent<Platform::Render::WorldText>();
   if (text == nullptr) text = &Object().AddComponent<Platform::Render::WorldText>();
   text->Text = "-" + std::to_string(damage);
-  text->Colour = Platform::Color::Lerp(MapKit::PlayerColour(playerIndex), Platform::Color{1, 0.2f, 0.15f, 1}, 0.6f);
-  text->CharacterSize = 0.7f;
+  // Red, with a trace of the owner's colour.
+  text->Colour = Platform::Color::Lerp(MapKit::PlayerColour(playerIndex), Platform::Color{1, 0.18f, 0.12f, 1}, 0.8f);
+  text->CharacterSize = 1.1f;
   auto& t = GetTransform();
   auto rising = Tw::Tweens::LocalMoveYTo(t, t.LocalPosition().y + rise, duration);
   rising->SetLink(Object());

@@ -196,6 +196,7 @@ Vector3 UnitsRender::GetWorldPositionUnit(const Unit& unit) const {
 UnitView& UnitsRender::PlaceUnit(Player& player, const std::shared_ptr<Unit>& unit) {
   Platform::SceneObject& holder = Host().NewObject("Unit_" + unit->Id.ToString(), &RootObject());
   holder.GetTransform().SetPosition(GetWorldPositionUnit(*unit));
+  holder.GetTransform().SetRotation(Platform::Quaternion::Euler(0, holderYaw, 0));
   const auto& levels = LocalLevels();
   const std::string prefab = unitsHolder.GetUnitView(Host(), unit->UnitType, Play().Settings(), levels);
   Platform::SceneObject& model = Host().Instantiate(prefab, &holder.GetTransform());

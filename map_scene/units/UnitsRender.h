@@ -77,6 +77,9 @@ class UnitsRender final : public BaseElementRenderer<UnitViewGroup> {
   Vector3 championIndicatorShift{-0.8f, 2.9f, -0.8f};
   Vector3 boatIndicatorShift{-0.8f, 0, -0.8f};
   Vector3 unitIndicatorRotation{0, 0, 0};
+  // The turn of every holder about the vertical axis: a model that has not turned yet faces the
+  // camera's side of the map (the camera looks along +z).
+  float holderYaw = 180;
   std::string unitIndicatorPrefab = "Units/Indicator";
   UnitsHolder unitsHolder;
   MasksHolder masksHolder;
