@@ -190,7 +190,7 @@ TEST(UnitCombatTest, ATypeChangeWaitsForTheMoveToEndAndFiresOnce) {
   u->Events.Fire(UnitEventType::Move, std::any(Torvane::CommonsEntity::PathFinder::FoundPath{{1, 1}, {3, 1}, {{2, 1}, {3, 1}}}));
   s.Frames(3);
   EXPECT_EQ(s.answers.Count(UnitsEventType::ChangeUnitType, u.get()), 0);
-  EXPECT_EQ(s.ViewOf(*u)->meshRenderers.front()->MeshFile, "units/body_melee.obj");  // still walking as before
+  EXPECT_EQ(s.ViewOf(*u)->meshRenderers.front()->MeshFile, "units/body_melee_shield.obj");  // still walking as before
   s.Frames(30);
   EXPECT_EQ(s.answers.Count(UnitsEventType::ChangeUnitType, u.get()), 1);
   EXPECT_EQ(s.ViewOf(*u)->meshRenderers.front()->MeshFile, "units/hull_boat.obj");

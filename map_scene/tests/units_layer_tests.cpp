@@ -91,13 +91,16 @@ TEST(UnitKitTest, ClassesLookApart) {
   };
   EXPECT_EQ(mesh("Archer", "Weapon"), "units/bow.obj");
   EXPECT_EQ(mesh("Spearman", "Weapon"), "units/spear.obj");
-  EXPECT_EQ(mesh("Spearman", "Shield"), "units/shield.obj");
+  EXPECT_EQ(mesh("Spearman", "Body"), "units/body_melee_shield.obj");
+  EXPECT_EQ(mesh("Warrior", "Body"), "units/body_melee_shield.obj");
+  EXPECT_EQ(mesh("Barbarian", "Body"), "units/body_melee.obj");
   EXPECT_EQ(mesh("Archer", "Body"), "units/body_ranged.obj");
   EXPECT_EQ(mesh("Thief", "Mount"), "units/mount_horse.obj");
   EXPECT_EQ(mesh("Boat", "Body"), "units/hull_boat.obj");
   EXPECT_EQ(mesh("ArrowShip", "Body"), "units/hull_ship.obj");
   EXPECT_EQ(mesh("Catapult", "Weapon"), "units/arm.obj");
   EXPECT_EQ(mesh("King", "Crown"), "units/crown.obj");
+  EXPECT_EQ(mesh("King", "Body"), "units/body_heavy_shield_cape.obj");
   EXPECT_EQ(mesh("Warrior", "Crown"), "");
   // Every mesh a model names is one the kit writes.
   const auto all = Units::UnitKit::AllMeshes();

@@ -23,18 +23,20 @@ class PartMesh {
     Tri(a, b, c);
     Tri(a, c, d);
   }
-  // A box from its centre and size, all six faces.
-  void Box(Vector3 c, Vector3 s) {
+  // A box from its centre and size; without `bottom` the face underneath is left out (the map
+  // is seen from above, and every triangle costs the software driver).
+  void Box(Vector3 c, Vector3 s, bool bottom = false) {
     const Vector3 h = s * 0.5f;
     const float x0 = c.x - h.x, x1 = c.x + h.x, y0 = c.y - h.y, y1 = c.y + h.y, z0 = c.z - h.z, z1 = c.z + h.z;
     Quad({x0, y1, z0}, {x0, y1, z1}, {x1, y1, z1}, {x1, y1, z0});
-    Quad({x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}, {x0, y0, z0});
+    if (bottom) Quad({x1, y0, z0}, {x1, y0, z1}, {x0, y0, z1}, {x0, y0, z0});
     Quad({x0, y0, z0}, {x0, y1, z0}, {x1, y1, z0}, {x1, y0, z0});
     Quad({x1, y0, z1}, {x1, y1, z1}, {x0, y1, z1}, {x0, y0, z1});
     Quad({x0, y0, z1}, {x0, y1, z1}, {x0, y1, z0}, {x0, y0, z0});
     Quad({x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x1, y0, z1});
   }
-  // A closed prism or frustum about the vertical axis (r1 0: a cone, r0 0: an upside-down cone).
+  // A prism or frustum about the vertical axis (r1 0: a cone, r0 0: an upside-down cone), open
+  // underneath unless the base is a point.
   // `turn` (radians) turns the corners; the default puts an octagon's faces on the axes.
   void Prism(Vector3 base, float r0, float r1, float height, int sides, float turn = 0.3926991f) {
     const float y0 = base.y, y1 = base.y + height;
@@ -45,7 +47,6 @@ class PartMesh {
       const Vector3 u0{base.x + r1 * std::cos(a0), y1, base.z + r1 * std::sin(a0)};
       const Vector3 u1{base.x + r1 * std::cos(a1), y1, base.z + r1 * std::sin(a1)};
       if (r1 > 0) Tri({base.x, y1, base.z}, u0, u1);
-      if (r0 > 0) Tri({base.x, y0, base.z}, b1, b0);
       if (r0 > 0 && r1 > 0) {
         Quad(b0, b1, u1, u0);
       } else if (r0 > 0) {

@@ -193,7 +193,7 @@ void ProjectilesRender::ShowDamagesForUnit(const std::shared_ptr<RangeAttackDeta
     (*unit)->Events.Fire(UnitEventType::ReceiveDamage, std::any(static_cast<int>(damage->Damage)));
     (*unit)->Events.Fire(UnitEventType::ReceiveDamageAnimation, std::any());
   }
-  play.MapEvents.Fire(MapEventType::ProjectileAttackComplete, std::any(detail));
+  play.MapEvents.Fire(MapEventType::ProjectileAttackComplete, std::any(RangeAttackDetail(*detail)));
 }
 
 }  // namespace Torvane::Quarn::Game::MapRender::Units

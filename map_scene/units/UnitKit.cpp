@@ -44,91 +44,92 @@ constexpr float kFigureScale = 1.4f;
 
 // ---- the parts
 
-void Legs(PartMesh& m, float w) {
-  m.Box({-w * 0.22f, 0.32f, 0}, {w * 0.36f, 0.64f, 0.3f});
-  m.Box({w * 0.22f, 0.32f, 0}, {w * 0.36f, 0.64f, 0.3f});
-}
-void Arms(PartMesh& m, float w, float y) {
-  m.Box({-w * 0.62f, y, 0.02f}, {0.18f, 0.62f, 0.2f});
-  m.Box({w * 0.62f, y, 0.02f}, {0.18f, 0.62f, 0.2f});
-}
-
 std::map<std::string, std::function<void(PartMesh&)>> Parts() {
   std::map<std::string, std::function<void(PartMesh&)>> p;
-  p["body_melee"] = [](PartMesh& m) {
-    Legs(m, 0.6f);
-    m.Box({0, 1.02f, 0}, {0.62f, 0.76f, 0.38f});
-    m.Box({0, 0.7f, 0.0f}, {0.68f, 0.12f, 0.42f});  // belt line
-    Arms(m, 0.62f, 1.05f);
+  // Bodies carry the banner on the back and, where the look has them, the shield (in the owner's
+  // colour) and the champion's cape: one mesh, one draw.
+  struct BodyKind {
+    const char* name;
+    std::function<void(PartMesh&)> make;
+    float raise;   // riders sit higher
+    float shieldX;
   };
-  p["body_heavy"] = [](PartMesh& m) {
-    Legs(m, 0.8f);
-    m.Box({0, 1.08f, 0}, {0.9f, 0.9f, 0.55f});
-    m.Box({-0.5f, 1.42f, 0}, {0.3f, 0.22f, 0.5f});  // shoulders
-    m.Box({0.5f, 1.42f, 0}, {0.3f, 0.22f, 0.5f});
-    Arms(m, 0.9f, 1.0f);
+  const BodyKind bodies[] = {
+      {"melee",
+       [](PartMesh& m) {
+         m.Box({0, 0.32f, 0}, {0.5f, 0.64f, 0.3f});
+         m.Box({0, 1.02f, 0}, {0.62f, 0.76f, 0.38f});
+         m.Box({0, 1.2f, 0.02f}, {0.96f, 0.36f, 0.22f});  // shoulders and upper arms
+       },
+       0, -0.5f},
+      {"heavy",
+       [](PartMesh& m) {
+         m.Box({0, 0.32f, 0}, {0.66f, 0.64f, 0.4f});
+         m.Box({0, 1.08f, 0}, {0.9f, 0.9f, 0.55f});
+         m.Box({0, 1.4f, 0}, {1.3f, 0.26f, 0.5f});
+       },
+       0, -0.68f},
+      {"ranged",
+       [](PartMesh& m) {
+         m.Box({0, 0.32f, 0}, {0.44f, 0.64f, 0.28f});
+         m.Prism({0, 0.64f, 0}, 0.3f, 0.24f, 0.76f, 4, 0.7853982f);
+         m.Box({0, 1.16f, 0.02f}, {0.8f, 0.3f, 0.2f});
+         m.Prism({0, 1.58f, -0.04f}, 0.26f, 0.0f, 0.42f, 4, 0.7853982f);  // the hood's point
+       },
+       0, -0.42f},
+      {"robe",
+       [](PartMesh& m) {
+         m.Prism({0, 0, 0}, 0.46f, 0.22f, 1.42f, 6);
+         m.Box({0, 1.16f, 0.02f}, {0.78f, 0.3f, 0.2f});
+         m.Prism({0, 1.6f, -0.02f}, 0.25f, 0.0f, 0.5f, 6);
+       },
+       0, -0.42f},
+      {"rider",
+       [](PartMesh& m) {
+         m.Box({0, 1.02f, 0.12f}, {0.72f, 0.36f, 0.34f});  // thighs astride
+         m.Box({0, 1.38f, 0}, {0.54f, 0.62f, 0.34f});
+         m.Box({0, 1.52f, 0.02f}, {0.86f, 0.3f, 0.2f});
+       },
+       0.36f, -0.46f},
   };
-  p["body_ranged"] = [](PartMesh& m) {
-    Legs(m, 0.5f);
-    m.Prism({0, 0.66f, 0}, 0.28f, 0.24f, 0.74f, 6);
-    Arms(m, 0.5f, 1.04f);
-    m.Prism({0, 1.58f, -0.04f}, 0.26f, 0.0f, 0.42f, 6);  // the hood's point over the head
-  };
-  p["body_robe"] = [](PartMesh& m) {
-    m.Prism({0, 0, 0}, 0.46f, 0.22f, 1.42f, 8);
-    Arms(m, 0.42f, 1.08f);
-    m.Prism({0, 1.6f, -0.02f}, 0.25f, 0.0f, 0.5f, 8);
-  };
-  p["body_rider"] = [](PartMesh& m) {
-    m.Box({-0.28f, 1.02f, 0.12f}, {0.16f, 0.4f, 0.34f});  // thighs astride
-    m.Box({0.28f, 1.02f, 0.12f}, {0.16f, 0.4f, 0.34f});
-    m.Box({0, 1.38f, 0}, {0.54f, 0.62f, 0.34f});
-    Arms(m, 0.54f, 1.4f);
-  };
+  for (const auto& body : bodies) {
+    for (int shield = 0; shield < 2; ++shield) {
+      for (int cape = 0; cape < 2; ++cape) {
+        std::string name = std::string("body_") + body.name + (shield ? "_shield" : "") + (cape ? "_cape" : "");
+        p[name] = [body, shield, cape](PartMesh& m) {
+          body.make(m);
+          const float r = body.raise;
+          m.Box({0, 1.55f + r, -0.28f}, {0.05f, 1.3f, 0.05f});  // the banner's pole and flag
+          m.Box({0.2f, 2.02f + r, -0.28f}, {0.4f, 0.34f, 0.03f});
+          if (shield) m.LyingPrism({body.shieldX, 1.0f + r, 0.14f}, 0.32f, 0.32f, 0.07f, 6);
+          if (cape) m.Box({0, 1.0f + r, -0.26f}, {0.7f, 1.0f, 0.06f});
+        };
+      }
+    }
+  }
   p["mount_horse"] = [](PartMesh& m) {
     m.Box({0, 0.8f, 0}, {0.52f, 0.5f, 1.3f});
-    for (float x : {-0.18f, 0.18f}) {
-      for (float z : {-0.46f, 0.46f}) m.Box({x, 0.3f, z}, {0.14f, 0.6f, 0.14f});
-    }
-    m.Box({0, 1.18f, 0.64f}, {0.24f, 0.5f, 0.28f});  // neck
-    m.Box({0, 1.38f, 0.86f}, {0.22f, 0.24f, 0.46f});  // head
-    m.Box({0, 0.86f, -0.74f}, {0.1f, 0.4f, 0.12f});   // tail
+    m.Box({0, 0.3f, 0.46f}, {0.44f, 0.6f, 0.14f});  // fore legs
+    m.Box({0, 0.3f, -0.46f}, {0.44f, 0.6f, 0.14f});  // hind legs
+    m.Box({0, 1.28f, 0.76f}, {0.24f, 0.5f, 0.42f});  // neck and head
   };
-  p["head"] = [](PartMesh& m) {
-    m.Prism({0, 1.4f, 0}, 0.2f, 0.22f, 0.18f, 8);
-    m.Prism({0, 1.58f, 0}, 0.22f, 0.12f, 0.16f, 8);
-    m.Box({0, 1.48f, 0.22f}, {0.07f, 0.08f, 0.06f});  // nose: the face is forward
-  };
-  p["head_rider"] = [](PartMesh& m) {
-    m.Prism({0, 1.72f, 0}, 0.2f, 0.22f, 0.18f, 8);
-    m.Prism({0, 1.9f, 0}, 0.22f, 0.12f, 0.16f, 8);
-    m.Box({0, 1.8f, 0.22f}, {0.07f, 0.08f, 0.06f});
-  };
+  p["head"] = [](PartMesh& m) { m.Prism({0, 1.4f, 0}, 0.21f, 0.17f, 0.34f, 6); };
+  p["head_rider"] = [](PartMesh& m) { m.Prism({0, 1.72f, 0}, 0.21f, 0.17f, 0.34f, 6); };
   p["crown"] = [](PartMesh& m) {
-    m.Prism({0, 1.74f, 0}, 0.2f, 0.22f, 0.1f, 8);
-    for (int i = 0; i < 4; ++i) {
-      const float a = static_cast<float>(i) * 1.5707963f;
-      m.Prism({0.17f * std::cos(a), 1.84f, 0.17f * std::sin(a)}, 0.06f, 0.0f, 0.14f, 4);
+    m.Prism({0, 1.74f, 0}, 0.2f, 0.22f, 0.1f, 6);
+    for (int i = 0; i < 3; ++i) {
+      const float a = static_cast<float>(i) * 2.0943951f;
+      m.Prism({0.17f * std::cos(a), 1.84f, 0.17f * std::sin(a)}, 0.06f, 0.0f, 0.14f, 3);
     }
   };
-  p["cape"] = [](PartMesh& m) { m.Box({0, 1.0f, -0.26f}, {0.7f, 1.0f, 0.06f}); };
-  p["banner"] = [](PartMesh& m) {
-    m.Box({0, 1.55f, -0.28f}, {0.05f, 1.3f, 0.05f});
-    m.Box({0.2f, 2.02f, -0.28f}, {0.4f, 0.34f, 0.03f});
-  };
-  p["shield"] = [](PartMesh& m) { m.LyingPrism({0, 0, 0}, 0.32f, 0.32f, 0.07f, 8); };
   // Weapons in the right hand's frame (the hand at the origin, the blade up).
   p["sword"] = [](PartMesh& m) {
-    m.Box({0, 0.1f, 0}, {0.06f, 0.2f, 0.06f});
     m.Box({0, 0.22f, 0}, {0.26f, 0.05f, 0.08f});
-    m.Box({0, 0.62f, 0}, {0.1f, 0.76f, 0.03f});
-    m.Prism({0, 1.0f, 0}, 0.06f, 0.0f, 0.12f, 4);
+    m.Box({0, 0.56f, 0}, {0.1f, 0.9f, 0.03f});
   };
   p["greatsword"] = [](PartMesh& m) {
-    m.Box({0, 0.1f, 0}, {0.07f, 0.3f, 0.07f});
     m.Box({0, 0.28f, 0}, {0.4f, 0.06f, 0.1f});
-    m.Box({0, 0.95f, 0}, {0.14f, 1.3f, 0.04f});
-    m.Prism({0, 1.6f, 0}, 0.08f, 0.0f, 0.16f, 4);
+    m.Box({0, 0.95f, 0}, {0.14f, 1.4f, 0.04f});
   };
   p["spear"] = [](PartMesh& m) {
     m.Box({0, 0.55f, 0}, {0.05f, 2.0f, 0.05f});
@@ -143,19 +144,18 @@ std::map<std::string, std::function<void(PartMesh&)>> Parts() {
     m.Box({0, 0.95f, 0}, {0.24f, 0.24f, 0.46f});
   };
   p["bow"] = [](PartMesh& m) {
-    m.Box({0, 0, 0.06f}, {0.05f, 0.5f, 0.05f});
-    m.Box({0, 0.38f, 0.0f}, {0.05f, 0.34f, 0.05f});
-    m.Box({0, -0.38f, 0.0f}, {0.05f, 0.34f, 0.05f});
-    m.Box({0, 0, -0.08f}, {0.015f, 1.05f, 0.015f});  // string
+    m.Box({0, 0, 0.06f}, {0.06f, 0.5f, 0.06f});
+    m.Box({0, 0.38f, 0.0f}, {0.06f, 0.34f, 0.06f});
+    m.Box({0, -0.38f, 0.0f}, {0.06f, 0.34f, 0.06f});
   };
   p["staff"] = [](PartMesh& m) {
     m.Box({0, 0.5f, 0}, {0.05f, 1.8f, 0.05f});
-    m.Prism({0, 1.38f, 0}, 0.0f, 0.14f, 0.14f, 6);
-    m.Prism({0, 1.52f, 0}, 0.14f, 0.0f, 0.14f, 6);
+    m.Prism({0, 1.38f, 0}, 0.0f, 0.14f, 0.14f, 4);
+    m.Prism({0, 1.52f, 0}, 0.14f, 0.0f, 0.14f, 4);
   };
   p["bomb"] = [](PartMesh& m) {
-    m.Prism({0, 0.05f, 0}, 0.0f, 0.17f, 0.16f, 8);
-    m.Prism({0, 0.21f, 0}, 0.17f, 0.0f, 0.16f, 8);
+    m.Prism({0, 0.05f, 0}, 0.0f, 0.17f, 0.16f, 5);
+    m.Prism({0, 0.21f, 0}, 0.17f, 0.0f, 0.16f, 5);
     m.Box({0, 0.4f, 0}, {0.03f, 0.1f, 0.03f});
   };
   p["dagger"] = [](PartMesh& m) {
@@ -298,8 +298,11 @@ void BuildUnit(SceneObject& root, const UnitLook& look) {
   const bool rider = look.Body == UnitBody::Mounted;
   const bool vessel = look.Body == UnitBody::Ship || look.Body == UnitBody::Boat;
   const bool machine = look.Body == UnitBody::Siege || look.Body == UnitBody::Cart;
-  const char* body = "body_melee";
+  // The body (with banner, shield and cape) takes the player's materials; the other parts keep
+  // their own colours.
+  std::string body;
   switch (look.Body) {
+    case UnitBody::Melee: body = "body_melee"; break;
     case UnitBody::Heavy: body = "body_heavy"; break;
     case UnitBody::Ranged: body = "body_ranged"; break;
     case UnitBody::Robe: body = "body_robe"; break;
@@ -308,8 +311,8 @@ void BuildUnit(SceneObject& root, const UnitLook& look) {
     case UnitBody::Boat: body = "hull_boat"; break;
     case UnitBody::Siege: body = "frame_siege"; break;
     case UnitBody::Cart: body = "frame_cart"; break;
-    case UnitBody::Melee: break;
   }
+  if (!vessel && !machine) body += std::string(look.Shield ? "_shield" : "") + (look.Champion ? "_cape" : "");
   view.meshRenderers.push_back(&Part(pivot, "Body", body, {0.6f, 0.6f, 0.6f, 1}));
   if (vessel) {
     Part(pivot, "Sails", look.Body == UnitBody::Ship ? "sail_ship" : "sail_boat", kCanvas);
@@ -325,13 +328,7 @@ void BuildUnit(SceneObject& root, const UnitLook& look) {
     view.maskHolder = &mask;
   }
   if (rider) Part(pivot, "Mount", "mount_horse", look.Mount);
-  if (look.Champion) {
-    Part(pivot, "Crown", "crown", kGold, {0, rider ? 0.32f : 0.0f, 0});
-    view.additionalMeshRenderers.push_back(&Part(pivot, "Cape", "cape", {0.6f, 0.6f, 0.6f, 1}, {0, rider ? 0.36f : 0.0f, 0}));
-  }
-  if (!vessel) {
-    view.additionalMeshRenderers.push_back(&Part(pivot, "Banner", "banner", {0.6f, 0.6f, 0.6f, 1}, {0, rider ? 0.36f : 0.0f, 0}));
-  }
+  if (look.Champion) Part(pivot, "Crown", "crown", kGold, {0, rider ? 0.32f : 0.0f, 0});
   if (look.Weapon != UnitWeapon::None) {
     Vector3 hand{0.4f, rider ? 1.28f : 0.92f, 0.12f};
     if (look.Body == UnitBody::Heavy) hand = {0.56f, 0.88f, 0.14f};
@@ -341,10 +338,6 @@ void BuildUnit(SceneObject& root, const UnitLook& look) {
     if (look.Weapon == UnitWeapon::Bow) weapon.GetTransform().SetLocalPosition({0.34f, hand.y + 0.12f, 0.3f});
     if (look.Weapon == UnitWeapon::Arm) weapon.GetTransform().SetLocalRotation(Platform::Quaternion::Euler(-30, 0, 0));
     rig.weapon = &weapon.GetTransform();
-  }
-  if (look.Shield) {
-    auto& shield = Part(pivot, "Shield", "shield", kWood, {-0.46f, 1.0f, 0.14f});
-    shield.GetTransform().SetLocalRotation(Platform::Quaternion::Euler(0, -20, 0));
   }
   if (vessel || machine) {
     controller.AllowJump = false;

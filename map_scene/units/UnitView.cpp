@@ -187,7 +187,8 @@ void MoveUnitAnimator::Move(const FoundPath& path) {
     }
     play->UnitEvents.Fire(UnitsEventType::UnitArrivedToDestination, unit);
     unit->Events.Fire(UnitEventType::FinishMoveAnimation, std::any());
-    if (viewAlive) {
+    // A listener of the finish may have replaced the view (a type change).
+    if (viewAlive && alive.Get() != nullptr && !alive->PendingDestroy() && unitView.IsBound()) {
       if (unit->RoundData != nullptr && unit->RoundData->IsMoved) {
         Animation().StartMovedAnimation();
       } else {
@@ -330,7 +331,8 @@ void RangeUnitAnimations::RangeAttack(const std::any& parameter) {
   const auto& d = *unitView.MapDimension;
   unitView.moveUnitAnimator->AnimationLookAt(d.GetTilePosition(detail.TargetTile.X, detail.TargetTile.Y));
   Animation().PlayRangeAttack(1);
-  Play().MapEvents.Fire(MapEventType::ProjectileAttack, std::any(rangeAttack));
+  // The detail goes by value, as the match controller sends it when the shooter has no view.
+  Play().MapEvents.Fire(MapEventType::ProjectileAttack, std::any(*rangeAttack));
   const std::shared_ptr<Unit> unit = unitView.BoundUnit();
   Play().UnitEvents.Fire(UnitsEventType::RangeAttack, unit);
 }
