@@ -7,7 +7,6 @@
 
 #include "SceneFixture.h"
 #include "map_scene/city/CityRender.h"
-#include "map_scene/units/UnitKit.h"
 #include "model/state/city/City.h"
 #include "model/state/game/GameState.h"
 
@@ -141,10 +140,7 @@ TEST(CityViewTest, VillagesFogAndFailures) {
 
 void EnsureCityKit() {
   static std::once_flag once;
-  std::call_once(once, [] {
-    CR::CitiesBlocksHolder::Write(Scratch() / "meshes");
-    Torvane::Quarn::Game::MapRender::Units::UnitKit::Write(Scratch() / "meshes");
-  });
+  std::call_once(once, [] { CR::CitiesBlocksHolder::Write(Scratch() / "meshes"); });
 }
 
 TEST(CityViewScreens, EveryTribeAtLevelsOneThreeAndFive) {

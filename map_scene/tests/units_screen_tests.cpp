@@ -2,10 +2,7 @@
 // stored frames.
 #include <gtest/gtest.h>
 
-#include <mutex>
-
 #include "UnitsFixture.h"
-#include "map_scene/units/UnitKit.h"
 #include "model/results/RangeDamage.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
@@ -16,15 +13,10 @@ namespace {
 
 using Torvane::CommonsEntity::Map::TerrainTypeEnum;
 
-void EnsureUnitKit() {
-  static std::once_flag once;
-  std::call_once(once, [] { Units::UnitKit::Write(Scratch() / "meshes"); });
-}
-
 // A small board with a sea in its lower rows, drawn close up.
 struct Board {
   Board() : builder(8, 6) {
-    EnsureUnitKit();
+    EnsureKit();
     builder.Terrain({0, 4}, {7, 5}, TerrainTypeEnum::ShallowWater);
     user = builder.AddPlayer(PlayerId("U"));
     enemy = builder.AddPlayer(PlayerId("E"), Torvane::CommonsEntity::CoreGame::TypePlayerEnum::Bot,
