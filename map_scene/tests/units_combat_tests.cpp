@@ -227,3 +227,74 @@ TEST(UnitMaskTest, MasksCloseAndOpenOnceEach) {
 
 }  // namespace
 }  // namespace MapSceneTests
+
+namespace MapSceneTests {
+namespace {
+
+int Live(const Platform::Transform& parent, const std::string& name) {
+  int n = 0;
+  for (auto* c : parent.Children()) n += c->Object().Name() == name && !c->Object().PendingDestroy() ? 1 : 0;
+  return n;
+}
+const Platform::Transform* First(const Platform::Transform& parent, const std::string& name) {
+  for (auto* c : parent.Children()) {
+    if (c->Object().Name() == name && !c->Object().PendingDestroy()) return c;
+  }
+  return nullptr;
+}
+
+TEST(UnitEffectsTest, HitsComeLateAndHighTeleportsLowAndAllGoAfterTheirTime) {
+  UnitScene s;
+  s.builder.EnvResource({2, 2}, Torvane::CommonsEntity::Map::EnviromentResourceTypeEnum::Hill);
+  auto u = s.Add(*s.user, UnitTypeEnum::Warrior, {2, 2});
+  s.Start();
+  auto& view = s.ViewOf(*u)->GetTransform();
+  const auto& d = s.map->mapDimension;
+  u->Events.Fire(UnitEventType::Attack, std::any());
+  EXPECT_EQ(Live(view, "Units/Effects/SwordHit(Clone)"), 0);  // 0.18 s later
+  s.Frames(2);
+  ASSERT_EQ(Live(view, "Units/Effects/SwordHit(Clone)"), 1);
+  EXPECT_NEAR(First(view, "Units/Effects/SwordHit(Clone)")->Position().y, d.GetContentTileHeight(2, 2) + 2, 1e-3);
+  EXPECT_GT(d.GetContentTileHeight(2, 2), d.GetTileHeight(2, 2));  // raised on the hill
+  u->Position = Tile(4, 4);
+  u->Events.Fire(UnitEventType::Teleport, std::any(Torvane::CommonsEntity::PathFinder::FoundPath{{2, 2}, {4, 4}, {{4, 4}}}));
+  ASSERT_EQ(Live(view, "Units/Effects/Teleport(Clone)"), 2);
+  for (auto* c : view.Children()) {
+    if (c->Object().Name() == "Units/Effects/Teleport(Clone)") {
+      const bool old = std::fabs(c->Position().x - d.GetTilePosX(2)) < 1e-3f;
+      EXPECT_NEAR(c->Position().y, (old ? d.GetContentTileHeight(2, 2) : d.GetContentTileHeight(4, 4)) + 0.3f, 1e-3);
+    }
+  }
+  s.Frames(16);
+  EXPECT_EQ(Live(view, "Units/Effects/SwordHit(Clone)"), 0);
+  EXPECT_EQ(Live(view, "Units/Effects/Teleport(Clone)"), 0);
+}
+
+TEST(UnitEffectsTest, TheTombstoneLandsNearTheBodyAndHopsOn) {
+  for (int seed = 0; seed < 6; ++seed) {
+    UnitScene s;
+    auto u = s.Add(*s.user, UnitTypeEnum::Warrior, {3, 3});
+    s.Start();
+    s.map->Random.Seed(static_cast<std::uint64_t>(seed));
+    const Vector3 body = s.ViewOf(*u)->GetTransform().Position();
+    s.ViewOf(*u)->meshRenderers.clear();  // straight to the remains
+    u->Events.Fire(UnitEventType::Die, std::any());
+    const auto* tomb = First(s.Layer().GetTransform(), "Units/Effects/Tomb(Clone)");
+    ASSERT_NE(tomb, nullptr);
+    s.Frames(10);  // the throw takes 1 s
+    const Vector3 landed = tomb->Position();
+    const float first = std::hypot(landed.x - body.x, landed.z - body.z);
+    EXPECT_GE(first, 0.4f - 1e-3f);
+    EXPECT_LE(first, 1.0f + 1e-3f);
+    s.Frames(13);
+    const Vector3 rest = tomb->Position();
+    EXPECT_NEAR(std::hypot(rest.x - body.x, rest.z - body.z), first + 0.2f, 1e-2);
+    EXPECT_NEAR(rest.y, body.y, 1e-3);
+    const auto* shadow = First(s.Layer().GetTransform(), "Units/Effects/DeathShadow(Clone)");
+    EXPECT_EQ(shadow, nullptr);  // gone after 2 s; the tomb stays
+    EXPECT_NE(First(s.Layer().GetTransform(), "Units/Effects/Tomb(Clone)"), nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace MapSceneTests
