@@ -101,7 +101,7 @@ std::map<std::string, std::function<void(PartMesh&)>> Parts() {
           const float r = body.raise;
           m.Box({0, 1.55f + r, -0.28f}, {0.05f, 1.3f, 0.05f});  // the banner's pole and flag
           m.Box({0.2f, 2.02f + r, -0.28f}, {0.4f, 0.34f, 0.03f});
-          if (shield) m.LyingPrism({body.shieldX, 1.0f + r, 0.14f}, 0.32f, 0.32f, 0.07f, 6);
+          if (shield) m.Box({body.shieldX, 1.0f + r, 0.14f}, {0.08f, 0.62f, 0.5f});
           if (cape) m.Box({0, 1.0f + r, -0.26f}, {0.7f, 1.0f, 0.06f});
         };
       }
@@ -113,8 +113,8 @@ std::map<std::string, std::function<void(PartMesh&)>> Parts() {
     m.Box({0, 0.3f, -0.46f}, {0.44f, 0.6f, 0.14f});  // hind legs
     m.Box({0, 1.28f, 0.76f}, {0.24f, 0.5f, 0.42f});  // neck and head
   };
-  p["head"] = [](PartMesh& m) { m.Prism({0, 1.4f, 0}, 0.21f, 0.17f, 0.34f, 6); };
-  p["head_rider"] = [](PartMesh& m) { m.Prism({0, 1.72f, 0}, 0.21f, 0.17f, 0.34f, 6); };
+  p["head"] = [](PartMesh& m) { m.Box({0, 1.57f, 0}, {0.34f, 0.34f, 0.32f}); };
+  p["head_rider"] = [](PartMesh& m) { m.Box({0, 1.89f, 0}, {0.34f, 0.34f, 0.32f}); };
   p["crown"] = [](PartMesh& m) {
     m.Prism({0, 1.74f, 0}, 0.2f, 0.22f, 0.1f, 6);
     for (int i = 0; i < 3; ++i) {
