@@ -42,7 +42,8 @@ ProjectileAnimation::ProjectileAnimation(Platform::Transform& parent, const Proj
       config(common.GetRangeAttackEffectData(type)),
       commonConfig(common),
       transform(parent),
-      onHitCallback(std::move(onHit)) {}
+      onHitCallback(std::move(onHit)),
+      parentObject(parent.Object()) {}
 
 void ProjectileAnimation::RangeAttackUnit(Vector3 start, Vector3 destination) {
   Platform::Engine& engine = transform.Object().Host();
@@ -75,9 +76,10 @@ void ProjectileAnimation::RangeAttackUnit(Vector3 start, Vector3 destination) {
 }
 
 void ProjectileAnimation::OnHit(const std::shared_ptr<ProjectileAnimation>& self) {
-  Platform::Transform& parent = self->transform;
-  if (!parent.Object().PendingDestroy() && !parent.Object().Destroyed()) {
-    auto& hit = parent.Object().Host().Instantiate(self->config.PrefabHitPFX, self->hitPosition, Platform::Quaternion::Identity(), &parent);
+  Platform::SceneObject* parentObject = self->parentObject.Get();
+  if (parentObject != nullptr && !parentObject->PendingDestroy()) {
+    Platform::Transform& parent = parentObject->GetTransform();
+    auto& hit = parentObject->Host().Instantiate(self->config.PrefabHitPFX, self->hitPosition, Platform::Quaternion::Identity(), &parent);
     hit.GetTransform().SetLocalScale(hit.GetTransform().LocalScale() * 2.0f);
   }
   if (self->onHitCallback) self->onHitCallback();

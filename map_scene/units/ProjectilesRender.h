@@ -13,6 +13,7 @@
 #include <string>
 
 #include "map_scene/MapCommonRenderer.h"
+#include "platform/ObjectRef.h"
 #include "model/enums/UnitTypeEnum.h"
 #include "rules/combat/RangeAttackDetail.h"
 
@@ -54,6 +55,8 @@ class ProjectileAnimation {
   Vector3 hitPosition{0, 0, 0};
   Platform::Transform& transform;
   std::function<void()> onHitCallback;
+  // The parent's life: a landing after the layer is gone makes no hit effect.
+  Platform::ObjectRef<Platform::SceneObject> parentObject;
 
  private:
   static void OnHit(const std::shared_ptr<ProjectileAnimation>& self);
