@@ -128,6 +128,10 @@ void BM_MapSceneFrame(benchmark::State& state) {
   for (auto _ : state) scene->Frame();
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["objects"] = static_cast<double>(scene->engine->System<Platform::Render::SceneRegistry>().Renderers().size());
+  const auto& drawn = scene->window->Stats();
+  state.counters["chunks"] = drawn.StaticChunks;
+  state.counters["in_view"] = drawn.ChunksDrawn;
+  state.counters["alone"] = drawn.MeshesDrawn;
 }
 BENCHMARK(BM_MapSceneFrame)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -113,6 +113,9 @@ SceneObject& MapLayer::Place(const std::string& model, const std::string& name, 
   renderer.MeshFile = model;
   renderer.Material.SetTexture(Platform::Render::Material::MainTexture, std::string(MapKit::Palette));
   renderer.CastShadows = castShadows;
+  // The map's models stay where they are made, so the window merges them with their
+  // neighbours; the few that move (a pulse, a sinking building) are drawn alone meanwhile.
+  renderer.Static = true;
   return object;
 }
 
@@ -229,18 +232,28 @@ SceneObject* MapCommonRenderer::MeshAt(int column, int row) const {
   return object != nullptr && !object->PendingDestroy() ? object : nullptr;
 }
 
-void MapCommonRenderer::InitAndPlayEffect(int column, int row) {
-  SceneObject& object = Host().NewObject(TileName("Effect_", column, row), &Root());
+Platform::Render::ParticleEffect& MapLayer::TileEffect(int column, int row, Platform::Transform* parent) {
+  SceneObject& object = Host().NewObject(TileName("Effect_", column, row), parent != nullptr ? parent : &Root());
   object.GetTransform().SetPosition(Dimension().GetTilePosition(column, row));
   object.GetTransform().SetRotation(Platform::Quaternion::Euler(-90, 0, 0));
-  auto& effect = object.AddComponent<Platform::Render::ParticleEffect>();
-  effect.Duration = 0.4f;
-  effect.Lifetime = 0.6f;
-  effect.Speed = 2.5f;
-  effect.Size = 0.35f;
-  effect.StartColour = {1, 0.95f, 0.7f, 1};
-  effect.EndColour = {1, 1, 1, 0};
-  effect.Seed = static_cast<std::uint32_t>(column * 131 + row * 7 + 1);
+  return object.AddComponent<Platform::Render::ParticleEffect>();
+}
+
+void EffectLook::ApplyTo(Platform::Render::ParticleEffect& effect, std::uint32_t seed) const {
+  effect.Duration = Duration;
+  effect.Rate = Rate;
+  effect.Lifetime = Lifetime;
+  effect.Speed = Speed;
+  effect.Size = Size;
+  effect.StartColour = Start;
+  effect.EndColour = End;
+  effect.Seed = seed;
+}
+
+void MapLayer::InitAndPlayEffect(int column, int row) {
+  static constexpr EffectLook kBurst{0.4f, 40, 0.6f, 2.5f, 0.35f, {1, 0.95f, 0.7f, 1}, {1, 1, 1, 0}};
+  auto& effect = TileEffect(column, row);
+  kBurst.ApplyTo(effect, static_cast<std::uint32_t>(column * 131 + row * 7 + 1));
   effect.DestroyWhenDone = true;
 }
 

@@ -28,6 +28,9 @@
 namespace Torvane::CommonsEntity::Map {
 class Cell;
 }
+namespace Torvane::Platform::Render {
+class ParticleEffect;
+}
 
 namespace Torvane::Quarn::Game::MapRender {
 
@@ -108,6 +111,14 @@ void DestroyNow(Platform::ObjectRef<Platform::SceneObject>& ref);
 // nothing for any other payload.
 std::vector<Tile> TilesOf(const std::any& payload);
 
+// How a particle effect of the map looks: emitting for `Duration` at `Rate` a second, each
+// particle living `Lifetime`, fading from `Start` to `End`.
+struct EffectLook {
+  float Duration, Rate, Lifetime, Speed, Size;
+  Platform::Color Start, End;
+  void ApplyTo(Platform::Render::ParticleEffect& effect, std::uint32_t seed) const;
+};
+
 // The common parts of every layer bound to the match: the binding and the model making.
 class MapLayer : public Platform::Component {
  public:
@@ -116,11 +127,16 @@ class MapLayer : public Platform::Component {
   bool IsBound() const { return play_ != nullptr; }
 
   // Makes a model object under `parent` (this layer's object when null), at a world point,
-  // turned about the vertical axis.
+  // turned about the vertical axis. Its renderer is static (merged with its neighbours).
   Platform::SceneObject& Place(const std::string& model, const std::string& name, Vector3 at, float yawDegrees = 0,
                                Platform::Transform* parent = nullptr, bool castShadows = false);
   // The object of this layer that models go under.
   Platform::Transform& Root() const { return GetTransform(); }
+  // The short burst of a tile whose content changes ("Effect_<column>_<row>", under the layer).
+  void InitAndPlayEffect(int column, int row);
+  // A particle effect object "Effect_<column>_<row>" at a tile's content height, pointing up,
+  // under `parent` (this layer's object when null).
+  Platform::Render::ParticleEffect& TileEffect(int column, int row, Platform::Transform* parent = nullptr);
 
  protected:
   virtual void OnBind() {}
@@ -146,7 +162,6 @@ class MapCommonRenderer : public MapLayer {
   virtual void Clear();
   virtual void FillTiles();
   void FillTile(int column, int row);
-  void InitAndPlayEffect(int column, int row);
 
   // The model of a tile in this layer, or null.
   Platform::SceneObject* MeshAt(int column, int row) const;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "data_keepers/serialize/EnumInfo.h"
+#include "match_client/Selection.h"
 #include "model/state/TileSet.h"
 #include "model/state/city/Building.h"
 #include "model/state/city/City.h"
@@ -246,6 +247,14 @@ int CitiesBordersRender::PieceCount() const {
 
 void BuildingsRender::OnBind() {
   Subs().Add(Play().MapEvents, [this](const MapEventType& type, const std::any& payload) { HandleMapEvent(type, payload); });
+  if (Play().Selection != nullptr) {
+    Subs().Add(Play().Selection->SelectedBuilding,
+               [this](Common::DataKeepers::Holder<std::shared_ptr<Building>>&, const std::shared_ptr<Building>& now,
+                      const std::shared_ptr<Building>&) {
+                 if (now == nullptr || now == Building::None()) return;
+                 if (SceneObject* model = ModelAt(now->Position)) Pulse(*model);
+               });
+  }
 }
 
 void BuildingsRender::Clear() {
@@ -285,6 +294,7 @@ void BuildingsRender::InitPlayerBuilding(const Player& owner, const Building& bu
 }
 
 void BuildingsRender::Remove(const Building& building, bool immediate) {
+  if (!immediate) InitAndPlayEffect(building.Position.X, building.Position.Y);
   auto it = byTile_.find(building.Position);
   if (it == byTile_.end()) return;
   if (SceneObject* model = it->second.Get(); model != nullptr && !immediate) {
@@ -310,6 +320,7 @@ void BuildingsRender::HandleMapEvent(MapEventType type, const std::any& payload)
     case MapEventType::CreateBuilding:
     case MapEventType::SeenBuilding:
       if (owner == nullptr) break;
+      if (type == MapEventType::CreateBuilding) InitAndPlayEffect((*building)->Position.X, (*building)->Position.Y);
       InitPlayerBuilding(*owner, **building);
       if (type == MapEventType::CreateBuilding) {
         if (SceneObject* model = ModelAt((*building)->Position)) {
@@ -325,10 +336,54 @@ void BuildingsRender::HandleMapEvent(MapEventType type, const std::any& payload)
       break;
     case MapEventType::BlackOutTiles:
       for (const Tile& t : TilesOf(payload)) {
-        if (SceneObject* model = ModelAt(t)) SetTint(*model, {0.5f, 0.5f, 0.56f, 1});
+        if (SceneObject* model = ModelAt(t)) SetTint(*model, kOutOfSightTint);
+      }
+      break;
+    case MapEventType::StartedDestroyingBuilding:
+      if (building != nullptr && *building != nullptr) Smoke(**building);
+      break;
+    case MapEventType::FinishedCaptureCity:
+      if (const auto* city = std::any_cast<std::shared_ptr<City>>(&payload); city != nullptr && *city != nullptr) {
+        Recapture(**city);
       }
       break;
     default: break;
+  }
+}
+
+void BuildingsRender::Smoke(const Building& building) {
+  SceneObject* model = ModelAt(building.Position);
+  if (model == nullptr) return;
+  const Tile tile = building.Position;
+  // It lives as long as the model it hangs under.
+  MakeSmoke(TileEffect(tile.X, tile.Y, &model->GetTransform()), tile.X * 977 + tile.Y * 31);
+}
+
+void MakeSmoke(Platform::Render::ParticleEffect& effect, int seed) {
+  // Until the object it hangs under goes.
+  static constexpr EffectLook kSmoke{1e6f, 10, 1.4f, 1.2f, 0.5f, {0.35f, 0.35f, 0.37f, 0.9f}, {0.75f, 0.75f, 0.78f, 0}};
+  kSmoke.ApplyTo(effect, static_cast<std::uint32_t>(seed) * 2654435761u + 5);
+}
+
+void MakeFlames(Platform::Render::ParticleEffect& effect, int seed) {
+  static constexpr EffectLook kFlames{1e6f, 24, 0.7f, 1.8f, 0.35f, {1, 0.75f, 0.2f, 1}, {0.8f, 0.15f, 0.05f, 0}};
+  kFlames.ApplyTo(effect, static_cast<std::uint32_t>(seed) * 2246822519u + 11);
+}
+
+void BuildingsRender::Recapture(const City& city) {
+  const Player* owner = Play().GameState->Players.ContainsKey(city.PlayerId) ? Play().GameState->Players.At(city.PlayerId).get() : nullptr;
+  const Player* user = UserOf(Play());
+  const bool seen = FogDisabled(Play()) || (user != nullptr && user->VisibleTerritory.Contains(city.Position));
+  for (const auto& [id, building] : city.Buildings) {
+    SceneObject* model = ModelAt(building->Position);
+    if (model == nullptr) continue;
+    // Out of sight the user does not know the new owner yet: the model goes, and comes back in
+    // the owner's colour when the building is seen again.
+    if (seen) {
+      SetTint(*model, OwnerTint(owner));
+    } else {
+      Remove(*building, true);
+    }
   }
 }
 
@@ -349,7 +404,7 @@ void CitiesRender::OnBind() {
 }
 
 void CitiesRender::Clear() {
-  for (auto& [tile, model] : byTile_) DestroyNow(model);
+  for (auto& [tile, view] : byTile_) DestroyNow(view.model);
   byTile_.clear();
 }
 
@@ -366,7 +421,7 @@ void CitiesRender::Build() {
 void CitiesRender::MakeCity(const City& city) {
   const Tile tile = city.Position;
   if (!Dimension().OnMap(tile.X, tile.Y)) return;
-  if (auto it = byTile_.find(tile); it != byTile_.end()) DestroyNow(it->second);
+  if (auto it = byTile_.find(tile); it != byTile_.end()) DestroyNow(it->second.model);
   const Player* owner = Play().GameState->Players.ContainsKey(city.PlayerId) ? Play().GameState->Players.At(city.PlayerId).get() : nullptr;
   const auto tribe = owner != nullptr && owner->TypePlayer != TypePlayerEnum::CityBot ? owner->Tribe : CommonsEntity::CoreGame::TribesEnum::Non;
   const Vector3 at = Dimension().GetTilePosition(tile.X, tile.Y);
@@ -386,23 +441,123 @@ void CitiesRender::MakeCity(const City& city) {
   SceneObject& flag = Place(MapKit::CityFlag(), TileName("Flag_", tile.X, tile.Y), at + Vector3{0.7f, 0, -0.7f}, 0,
                             &root.GetTransform(), true);
   SetTint(flag, owner != nullptr ? MapKit::PlayerColour(ColourSetOf(*owner)) : MapKit::PlayerColour(-1));
-  byTile_[tile] = root;
+  byTile_[tile] = CityView{Platform::ObjectRef<SceneObject>(root), {}, {}, {}, false};
+}
+
+CitiesRender::CityView* CitiesRender::ViewOf(const Tile& tile) {
+  auto it = byTile_.find(tile);
+  return it == byTile_.end() || it->second.model.Get() == nullptr ? nullptr : &it->second;
+}
+
+const CitiesRender::CityView* CitiesRender::ViewOf(const Tile& tile) const {
+  auto it = byTile_.find(tile);
+  return it == byTile_.end() || it->second.model.Get() == nullptr ? nullptr : &it->second;
+}
+
+void CitiesRender::StartCapture(const City* city) {
+  if (city == nullptr) throw std::runtime_error("started captured city is null");
+  CityView* view = ViewOf(city->Position);
+  if (view == nullptr) throw std::runtime_error("cityViewElements for city ID " + city->Id().ToString() + " not found");
+  const Tile t = city->Position;
+  SceneObject& model = *view->model.Get();
+  if (view->warBanner.Get() == nullptr) {
+    view->warBanner = Place(MapKit::WarBanner(), TileName("WarBanner_", t.X, t.Y), Dimension().GetTilePosition(t.X, t.Y) + Vector3{-0.9f, 0, 0.6f},
+                            0, &model.GetTransform(), true);
+  }
+  if (view->smoke.Get() == nullptr) {
+    auto& smoke = TileEffect(t.X, t.Y, &model.GetTransform());
+    MakeSmoke(smoke, t.X * 31 + t.Y);
+    view->smoke = smoke.Object();
+  }
+}
+
+void CitiesRender::FinishCapture(const City& city) {
+  if (auto it = byTile_.find(city.Position); it != byTile_.end()) {
+    DestroyNow(it->second.model);
+    byTile_.erase(it);
+  }
+  // Out of the user's sight the city has no model until it is seen again, with its new owner.
+  const Player* user = UserOf(Play());
+  if (FogDisabled(Play()) || (user != nullptr && user->VisibleTerritory.Contains(city.Position))) MakeCity(city);
+}
+
+void CitiesRender::CancelEffects(const City& city) {
+  CityView* view = ViewOf(city.Position);
+  if (view == nullptr) return;
+  DestroyNow(view->warBanner);
+  DestroyNow(view->smoke);
+  DestroyNow(view->pillaged);
+}
+
+void CitiesRender::FinishDestroy(const City& city) {
+  CityView* view = ViewOf(city.Position);
+  if (view == nullptr) return;
+  const Tile t = city.Position;
+  SceneObject& model = *view->model.Get();
+  if (view->pillaged.Get() == nullptr) {
+    auto& flames = TileEffect(t.X, t.Y, &model.GetTransform());
+    flames.Object().SetName(TileName("CityPillagedEffect_", t.X, t.Y));
+    MakeFlames(flames, t.X * 17 + t.Y);
+    view->pillaged = flames.Object();
+  }
+  if (view->smoke.Get() == nullptr) {
+    auto& smoke = TileEffect(t.X, t.Y, &model.GetTransform());
+    MakeSmoke(smoke, t.X * 31 + t.Y);
+    view->smoke = smoke.Object();
+  }
+  // The houses, walls and flag go; the tower stays, burning.
+  for (Platform::Transform* part : model.GetTransform().Children()) {
+    const std::string& name = part->Object().Name();
+    if (name.starts_with("House_") || name.starts_with("Walls_") || name.starts_with("Flag_")) Host().Destroy(part->Object());
+  }
+  view->destroyed = true;
+}
+
+void CitiesRender::OnSelectTile(const Tile& tile) {
+  if (isCityAnimate_ || Play().GameState == nullptr) return;
+  const Player* user = UserOf(Play());
+  if (user == nullptr) return;
+  for (const auto& [id, city] : user->Cities) {
+    if (!city->Territory.Contains(tile)) continue;
+    CityView* view = ViewOf(city->Position);
+    if (view == nullptr) return;
+    auto& t = view->model.Get()->GetTransform();
+    const Vector3 scale = t.LocalScale();
+    t.SetLocalScale(scale * 1.12f);
+    isCityAnimate_ = true;
+    Tweens::ScaleTo(t, scale, 0.25f)->OnComplete([this] { isCityAnimate_ = false; });
+    return;
+  }
 }
 
 void CitiesRender::HandleMapEvent(MapEventType type, const std::any& payload) {
-  const auto* city = std::any_cast<std::shared_ptr<City>>(&payload);
+  const auto* shared = std::any_cast<std::shared_ptr<City>>(&payload);
+  const City* city = shared != nullptr ? shared->get() : nullptr;
   switch (type) {
     case MapEventType::Init: Build(); break;
     case MapEventType::SeenCity:
-    case MapEventType::FinishedCaptureCity:
     case MapEventType::ChangedCityLevel:
-      if (city != nullptr && *city != nullptr) MakeCity(**city);
+      if (city != nullptr) MakeCity(*city);
+      break;
+    case MapEventType::FinishedCaptureCity:
+      if (city != nullptr) FinishCapture(*city);
+      break;
+    case MapEventType::StartedCapturingCity: StartCapture(city); break;
+    case MapEventType::CanceledCaptureCity:
+    case MapEventType::CanceledDestroyCity:
+      if (city != nullptr) CancelEffects(*city);
+      break;
+    case MapEventType::FinishedDestroyCity:
+      if (city != nullptr) FinishDestroy(*city);
+      break;
+    case MapEventType::SelectTile:
+      for (const Tile& t : TilesOf(payload)) OnSelectTile(t);
       break;
     case MapEventType::HideCity:
-      if (city != nullptr && *city != nullptr) {
-        if (SceneObject* model = CityAt((*city)->Position)) {
+      if (city != nullptr) {
+        if (SceneObject* model = CityAt(city->Position)) {
           for (auto* r : model->GetComponentsInChildren<Platform::Render::MeshRenderer>()) {
-            r->Material.SetColor(Platform::Render::Material::MainColor, {0.5f, 0.5f, 0.56f, 1});
+            r->Material.SetColor(Platform::Render::Material::MainColor, kOutOfSightTint);
           }
         }
       }
@@ -412,13 +567,33 @@ void CitiesRender::HandleMapEvent(MapEventType type, const std::any& payload) {
 }
 
 SceneObject* CitiesRender::CityAt(const Tile& tile) const {
-  auto it = byTile_.find(tile);
-  SceneObject* o = it == byTile_.end() ? nullptr : it->second.Get();
+  const CityView* view = ViewOf(tile);
+  SceneObject* o = view == nullptr ? nullptr : view->model.Get();
   return o != nullptr && !o->PendingDestroy() ? o : nullptr;
 }
 
+namespace {
+SceneObject* Live(const Platform::ObjectRef<SceneObject>& ref) {
+  SceneObject* o = ref.Get();
+  return o != nullptr && !o->PendingDestroy() ? o : nullptr;
+}
+}  // namespace
+
+SceneObject* CitiesRender::WarBannerAt(const Tile& tile) const {
+  const CityView* view = ViewOf(tile);
+  return view == nullptr ? nullptr : Live(view->warBanner);
+}
+SceneObject* CitiesRender::SmokeAt(const Tile& tile) const {
+  const CityView* view = ViewOf(tile);
+  return view == nullptr ? nullptr : Live(view->smoke);
+}
+SceneObject* CitiesRender::PillageAt(const Tile& tile) const {
+  const CityView* view = ViewOf(tile);
+  return view == nullptr ? nullptr : Live(view->pillaged);
+}
+
 int CitiesRender::Count() const {
-  return static_cast<int>(std::count_if(byTile_.begin(), byTile_.end(), [](const auto& e) { return e.second.Get() != nullptr; }));
+  return static_cast<int>(std::count_if(byTile_.begin(), byTile_.end(), [](const auto& e) { return Live(e.second.model) != nullptr; }));
 }
 
 }  // namespace Torvane::Quarn::Game::MapRender

@@ -84,7 +84,8 @@ class CitiesBordersRender final : public MapLayer {
   std::vector<std::pair<CommonsEntity::CoreGame::PlayerId, std::vector<Platform::ObjectRef<Platform::SceneObject>>>> borders_;
 };
 
-// One model per building the user knows of, tinted towards its owner's colour.
+// One model per building the user knows of, tinted towards its owner's colour: new ones rise
+// with a burst, destroyed ones sink, one being destroyed smokes, the selected one pulses.
 class BuildingsRender final : public MapLayer {
  public:
   float startYShift = -2.0f;
@@ -104,26 +105,55 @@ class BuildingsRender final : public MapLayer {
   void Remove(const CommonsEntity::CoreGame::Building& building, bool immediate);
   void HandleMapEvent(MapEventType type, const std::any& payload);
   bool Known(const Tile& tile) const;
+  // Smoke over a building being destroyed, under its model.
+  void Smoke(const CommonsEntity::CoreGame::Building& building);
+  // A captured city's buildings: in the new owner's colour when the user sees the city, else
+  // removed until they are seen again.
+  void Recapture(const CommonsEntity::CoreGame::City& city);
   TileMap<Platform::ObjectRef<Platform::SceneObject>> byTile_;
 };
 
 // One model per city the user knows of: a tower in its tribe's style, houses by level, walls,
-// and a flag in the owner's colour.
+// and a flag in the owner's colour. A city under capture flies a war banner and smokes, a
+// destroyed one loses its houses and burns; a tap in the user's city's territory pulses it.
 class CitiesRender final : public MapLayer {
  public:
   void Clear();
   void Build();
   Platform::SceneObject* CityAt(const Tile& tile) const;
   int Count() const;
+  // The capture banner, the smoke and the pillage effect of a city, or null.
+  Platform::SceneObject* WarBannerAt(const Tile& tile) const;
+  Platform::SceneObject* SmokeAt(const Tile& tile) const;
+  Platform::SceneObject* PillageAt(const Tile& tile) const;
+  // A city pulse is running (one at a time for all cities).
+  bool IsCityAnimate() const { return isCityAnimate_; }
 
  protected:
   void OnBind() override;
 
  private:
+  struct CityView {
+    Platform::ObjectRef<Platform::SceneObject> model, warBanner, smoke, pillaged;
+    bool destroyed = false;
+  };
   void MakeCity(const CommonsEntity::CoreGame::City& city);
   void HandleMapEvent(MapEventType type, const std::any& payload);
-  TileMap<Platform::ObjectRef<Platform::SceneObject>> byTile_;
+  void StartCapture(const CommonsEntity::CoreGame::City* city);
+  void FinishCapture(const CommonsEntity::CoreGame::City& city);
+  void CancelEffects(const CommonsEntity::CoreGame::City& city);
+  void FinishDestroy(const CommonsEntity::CoreGame::City& city);
+  void OnSelectTile(const Tile& tile);
+  CityView* ViewOf(const Tile& tile);
+  const CityView* ViewOf(const Tile& tile) const;
+  TileMap<CityView> byTile_;
+  bool isCityAnimate_ = false;
 };
+
+// The effects over map models: smoke rising (a building being destroyed, a city under
+// capture) and the flames of a pillaged city, both until their object goes.
+void MakeSmoke(Platform::Render::ParticleEffect& effect, int seed);
+void MakeFlames(Platform::Render::ParticleEffect& effect, int seed);
 
 // Whether the user knows a tile (explored, or the whole map without fog).
 bool UserKnows(const CorePlay& play, const Tile& tile);

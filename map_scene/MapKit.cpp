@@ -338,15 +338,21 @@ void GridLines(MeshBuilder& m, float y) {
 
 void TerrainTile(MeshBuilder& m, TerrainTypeEnum t, bool grid) {
   const bool water = t == TerrainTypeEnum::ShallowWater || t == TerrainTypeEnum::DeepWater;
-  // Water stands a little below the land so coasts read as a step; land tiles are slabs with
-  // their colour on top and soil on the sides.
+  // Water stands a little below the land so coasts read as a step. A tile is its top: the slab's
+  // sides (soil under land) are pieces of their own, placed only where a side shows.
   const float top = water ? -0.1f : 0.0f;
-  m.Box({0, top - 1.2f, 0}, {kTile, 2.4f, kTile}, water ? WaterSide : Soil, TerrainTop(t));
+  m.Quad({-kHalf, top, -kHalf}, {-kHalf, top, kHalf}, {kHalf, top, kHalf}, {kHalf, top, -kHalf}, TerrainTop(t));
   if (t == TerrainTypeEnum::Rocky) {
     m.Box({1.2f, 0.08f, -1.1f}, {0.6f, 0.16f, 0.5f}, RockSide);
     m.Box({-1.3f, 0.06f, 1.0f}, {0.5f, 0.12f, 0.4f}, RockSide);
   }
   if (grid) GridLines(m, top + 0.02f);
+}
+
+// One side of a tile's slab, one unit deep from the tile's top down, on its -z edge facing out;
+// the layer scales it to the drop to the neighbour and turns it to its side.
+void SlabSide(MeshBuilder& m, bool water) {
+  m.Quad({-kHalf, -1, -kHalf}, {-kHalf, 0, -kHalf}, {kHalf, 0, -kHalf}, {kHalf, -1, -kHalf}, water ? WaterSide : Soil);
 }
 
 void WaterSkirt(MeshBuilder& m, bool deep) {
@@ -633,6 +639,7 @@ std::vector<std::pair<std::string, std::function<void(MeshBuilder&)>>> Catalogue
     all.emplace_back(MapKit::Terrain(t, true), [t](MeshBuilder& m) { TerrainTile(m, t, true); });
   }
   for (bool deep : {false, true}) all.emplace_back(MapKit::WaterSide(deep), [deep](MeshBuilder& m) { WaterSkirt(m, deep); });
+  for (bool water : {false, true}) all.emplace_back(MapKit::SlabSide(water), [water](MeshBuilder& m) { SlabSide(m, water); });
   for (ResourceTypeEnum r : kResources) all.emplace_back(MapKit::Resource(r), [r](MeshBuilder& m) { Resource(m, r); });
   for (int f = 0; f < MapKit::Families; ++f) {
     const auto family = static_cast<TerrainFamily>(f);
@@ -681,6 +688,12 @@ std::vector<std::pair<std::string, std::function<void(MeshBuilder&)>>> Catalogue
   all.emplace_back(MapKit::CityFlag(), [](MeshBuilder& m) {
     m.Box({0, 1.1f, 0}, {0.1f, 2.2f, 0.1f}, MarkWhite);
     m.Box({0.45f, 1.85f, 0}, {0.8f, 0.5f, 0.06f}, MarkWhite);
+  });
+  // The banner of a city under capture: a taller pole with a red banner and a dark stripe.
+  all.emplace_back(MapKit::WarBanner(), [](MeshBuilder& m) {
+    m.Box({0, 1.6f, 0}, {0.12f, 3.2f, 0.12f}, Trunk);
+    m.Box({0.6f, 2.7f, 0}, {1.1f, 0.8f, 0.06f}, MarkRed);
+    m.Box({0.6f, 2.7f, 0}, {1.1f, 0.16f, 0.08f}, Dark);
   });
   all.emplace_back(MapKit::CabinOnTree(), [](MeshBuilder& m) {
     m.Box({0, 2.3f, 0}, {2.0f, 0.15f, 2.0f}, Wood);
@@ -752,6 +765,7 @@ std::string MapKit::Terrain(TerrainTypeEnum terrain, bool grid) {
   if (terrain == TerrainTypeEnum::Void) return "";
   return "kit/terrain/" + Common::IO::Serialize::EnumName(terrain) + (grid ? "_Grid.obj" : ".obj");
 }
+std::string MapKit::SlabSide(bool water) { return water ? "kit/terrain/WaterSlabSide.obj" : "kit/terrain/SoilSlabSide.obj"; }
 std::string MapKit::WaterSide(bool deep) { return deep ? "kit/terrain/DeepWaterSide.obj" : "kit/terrain/ShallowSide.obj"; }
 std::string MapKit::Resource(ResourceTypeEnum resource) {
   if (resource == ResourceTypeEnum::None) return "";
@@ -781,6 +795,7 @@ std::string MapKit::CityHouse(TribesEnum tribe) { return "kit/city/" + Common::I
 std::string MapKit::CityTower(TribesEnum tribe) { return "kit/city/" + Common::IO::Serialize::EnumName(tribe) + "_Tower.obj"; }
 std::string MapKit::CityWall() { return "kit/city/Wall.obj"; }
 std::string MapKit::CityFlag() { return "kit/city/Flag.obj"; }
+std::string MapKit::WarBanner() { return "kit/city/WarBanner.obj"; }
 std::string MapKit::CabinOnTree() { return "kit/building/CabinOnTree.obj"; }
 std::string MapKit::MineOnMountain() { return "kit/building/MineOnMountain.obj"; }
 std::string MapKit::Marker(MarkerKind kind) { return std::string("kit/marker/") + MarkerName(kind) + ".obj"; }

@@ -71,6 +71,9 @@ class MapKit {
   // With `grid`, the tile carries the grid lines on its top.
   static std::string Terrain(CommonsEntity::Map::TerrainTypeEnum terrain, bool grid = false);
   static std::string WaterSide(bool deep);
+  // A tile's side from its top one unit down, on its -z edge (soil, or the water's side).
+  static constexpr float SlabDepth = 2.4f;
+  static std::string SlabSide(bool water);
   static std::string Resource(CommonsEntity::Map::ResourceTypeEnum resource);
   // Variants of an environment set of a family.
   static int Variants(EnvSet set);
@@ -89,6 +92,8 @@ class MapKit {
   static std::string CityTower(CommonsEntity::CoreGame::TribesEnum tribe);
   static std::string CityWall();
   static std::string CityFlag();
+  // The banner over a city being captured.
+  static std::string WarBanner();
   // The two buildings whose look depends on what stands on their tile.
   static std::string CabinOnTree();
   static std::string MineOnMountain();

@@ -1,5 +1,6 @@
 #include "map_scene/TileLayers.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data_keepers/serialize/EnumInfo.h"
@@ -24,15 +25,14 @@ namespace Tweens = Platform::Tweening::Tweens;
 
 namespace {
 bool IsWater(TerrainTypeEnum t) { return t == TerrainTypeEnum::ShallowWater || t == TerrainTypeEnum::DeepWater; }
+}  // namespace
 
-// The short pulse of a tapped tile's model.
 void Pulse(SceneObject& model) {
   auto& t = model.GetTransform();
   const Vector3 scale = t.LocalScale();
   t.SetLocalScale(scale * 1.12f);
   Tweens::ScaleTo(t, scale, 0.25f);
 }
-}  // namespace
 
 void SetTint(SceneObject& model, Platform::Color tint) {
   auto* r = model.GetComponent<Platform::Render::MeshRenderer>();
@@ -61,6 +61,7 @@ TerrainFamily FamilyOf(TerrainTypeEnum terrain) {
 void TerrainView::Clear() {
   MapCommonRenderer::Clear();
   sideMeshes_.clear();
+  slabSides_.clear();
   grids_.clear();
   terraforming_.clear();
 }
@@ -81,8 +82,55 @@ SceneObject* TerrainView::InitMesh(const Cell& cell, int column, int row, float 
   return &tile;
 }
 
+float TerrainView::SurfaceTop(int column, int row) const {
+  const auto terrain = Dimension().CellAt(column, row).TerrainTypeCell;
+  if (!Dimension().OnMap(column, row) || terrain == TerrainTypeEnum::Void) return -1e9f;
+  return Dimension().GetTileHeight(column, row) + (IsWater(terrain) ? -0.1f : 0.0f);
+}
+
+void TerrainView::PlaceSlabSides(int column, int row) {
+  SceneObject* tile = MeshAt(column, row);
+  if (tile == nullptr) return;
+  // Only the part of a side above its neighbour's top can show (down to the slab's bottom at
+  // the map's edge), so that is all that is drawn: a slab buried in its neighbours costs nothing.
+  struct Side {
+    int dx, dy;
+    float yaw;
+  };
+  static constexpr Side kSides[] = {{0, -1, 0}, {-1, 0, 90}, {0, 1, 180}, {1, 0, 270}};
+  const float top = SurfaceTop(column, row);
+  const bool water = IsWater(Dimension().CellAt(column, row).TerrainTypeCell);
+  auto& sides = slabSides_[Tile(column, row)];
+  for (const Side& side : kSides) {
+    const float drop = std::min(top - SurfaceTop(column + side.dx, row + side.dy), MapKit::SlabDepth);
+    if (drop <= 0.001f) continue;
+    SceneObject& piece = Place(MapKit::SlabSide(water), TileName("Side_", column, row),
+                               {Dimension().GetTilePosX(column), top, Dimension().GetTilePosY(row)}, side.yaw, &tile->GetTransform());
+    piece.GetTransform().SetLocalScale({1, drop, 1});
+    sides.emplace_back(piece);
+  }
+}
+
+void TerrainView::DropSlabSides(const Tile& tile) {
+  auto it = slabSides_.find(tile);
+  if (it == slabSides_.end()) return;
+  for (auto& piece : it->second) DestroyNow(piece);
+  slabSides_.erase(it);
+}
+
+std::vector<SceneObject*> TerrainView::SlabSidesAt(const Tile& tile) const {
+  std::vector<SceneObject*> out;
+  if (auto it = slabSides_.find(tile); it != slabSides_.end()) {
+    for (const auto& piece : it->second) {
+      if (SceneObject* o = piece.Get(); o != nullptr && !o->PendingDestroy()) out.push_back(o);
+    }
+  }
+  return out;
+}
+
 void TerrainView::AfterFillTile(int column, int row) {
   const Tile tile(column, row);
+  if (!slabSides_.contains(tile)) PlaceSlabSides(column, row);
   if (!ShowGrid || grids_.contains(tile)) return;
   const float h = Dimension().GetTileHeight(column, row);
   // The lines themselves are drawn by the tile's model (one draw instead of two per tile); the
@@ -114,8 +162,16 @@ void TerrainView::Rebuild(const Tile& tile) {
     DestroyNow(it->second);
     grids_.erase(it);
   }
+  DropSlabSides(tile);
   FillTile(tile.X, tile.Y);
   AfterFillTile(tile.X, tile.Y);
+  // A changed top changes how far the neighbours' sides reach down to it.
+  for (const auto& [dx, dy] : {std::pair{0, -1}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{1, 0}}) {
+    const Tile n(tile.X + dx, tile.Y + dy);
+    if (!Dimension().OnMap(n.X, n.Y)) continue;
+    DropSlabSides(n);
+    PlaceSlabSides(n.X, n.Y);
+  }
 }
 
 void TerrainView::BlackOut(const std::vector<Tile>& tiles) {
@@ -125,7 +181,9 @@ void TerrainView::BlackOut(const std::vector<Tile>& tiles) {
       Platform::EngineLog::Write(Platform::LogType::Log, "BlackOutTiles meshes.Get(tile) == null");
       continue;
     }
-    SetTint(*model, IsWater(Dimension().CellAt(tile.X, tile.Y).TerrainTypeCell) ? kOutOfSightWaterTint : kOutOfSightTint);
+    const Platform::Color tint = IsWater(Dimension().CellAt(tile.X, tile.Y).TerrainTypeCell) ? kOutOfSightWaterTint : kOutOfSightTint;
+    SetTint(*model, tint);
+    for (SceneObject* side : SlabSidesAt(tile)) SetTint(*side, tint);
   }
 }
 

@@ -14,6 +14,8 @@ namespace Torvane::Quarn::Game::MapRender {
 inline constexpr Platform::Color kOutOfSightTint{0.5f, 0.5f, 0.56f, 1};
 inline constexpr Platform::Color kOutOfSightWaterTint{0.45f, 0.5f, 0.62f, 1};
 void SetTint(Platform::SceneObject& model, Platform::Color tint);
+// The short scale pulse of a tapped or selected model.
+void Pulse(Platform::SceneObject& model);
 
 // The terrain family of a cell; throws "Unsupported terrain type" for Void and Unknown.
 TerrainFamily FamilyOf(CommonsEntity::Map::TerrainTypeEnum terrain);
@@ -28,6 +30,9 @@ class TerrainView final : public MapCommonRenderer {
   void FillTiles(const std::vector<Tile>& tiles);
   using MapCommonRenderer::FillTiles;
   int SideCount(const Tile& tile) const;
+  // The slab sides of a tile: one on each side that stands above its neighbour (or the map's
+  // edge), as deep as the drop.
+  std::vector<Platform::SceneObject*> SlabSidesAt(const Tile& tile) const;
   Platform::SceneObject* GridAt(const Tile& tile) const;
   bool HasTerraforming(const Tile& tile) const { return terraforming_.contains(tile); }
 
@@ -40,6 +45,11 @@ class TerrainView final : public MapCommonRenderer {
  private:
   void Rebuild(const Tile& tile);
   void BlackOut(const std::vector<Tile>& tiles);
+  // The top of a tile's surface in world units; the slab's bottom where there is no tile.
+  float SurfaceTop(int column, int row) const;
+  void PlaceSlabSides(int column, int row);
+  void DropSlabSides(const Tile& tile);
+  TileMap<std::vector<Platform::ObjectRef<Platform::SceneObject>>> slabSides_;
   TileMap<std::vector<Platform::ObjectRef<Platform::SceneObject>>> sideMeshes_;
   TileMap<Platform::ObjectRef<Platform::SceneObject>> grids_;
   TileMap<Platform::ObjectRef<Platform::SceneObject>> terraforming_;

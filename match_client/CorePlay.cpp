@@ -4,6 +4,8 @@
 
 #include "data_keepers/ValidateCondition.h"
 #include "data_keepers/serialize/BinarySerialization.h"
+#include "match_client/ActionHandler.h"
+#include "match_client/Actualizers.h"
 #include "match_client/CoreUnitsToasts.h"
 #include "match_client/DayPartSwitcher.h"
 #include "match_client/EndOfGame.h"
@@ -14,7 +16,9 @@
 #include "match_client/UserInteraction.h"
 #include "match_client/InitCorePlayLogic.h"
 #include "match_client/InspirationController.h"
+#include "match_client/PhaseEventManager.h"
 #include "match_client/PhaseSequencer.h"
+#include "match_client/PhaseTimeBonus.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
 #include "turn_engine/fog/CalculateFilterGameState.h"
@@ -85,6 +89,11 @@ CorePlay::CorePlay(MatchServices services) : services_(services), tasks_(*servic
   AvailableTiles = std::make_unique<SelectedUnitAvailableTiles>(*this);
   GAPPhaseController = std::make_unique<MatchClient::GAPPhaseController>(*this);
   RailsChains = std::make_unique<MatchClient::RailsChains>(*this);
+  Actualizer = std::make_unique<GameStateActualizer>(*this);
+  PhaseEvents = std::make_unique<PhaseEventManager>(*this);
+  ActionHandler = std::make_unique<MatchClient::ActionHandler>(*this);
+  PhaseTimeBonus = std::make_unique<PhaseTimeBonusActionHandler>(*this);
+  AnimationController->IsEmptyPhase = [this](CorePlayState state) { return PhaseEvents->IsEmptyPhase(state); };
 
   const auto put = [this](ImplementerSlot slot, ICorePlayImplementer* implementer) {
     slots_[static_cast<std::size_t>(slot)] = implementer;
@@ -103,6 +112,10 @@ CorePlay::CorePlay(MatchServices services) : services_(services), tasks_(*servic
   put(ImplementerSlot::SelectedUnitAvailableTiles, AvailableTiles.get());
   put(ImplementerSlot::GAPPhaseController, GAPPhaseController.get());
   put(ImplementerSlot::RailsChains, RailsChains.get());
+  put(ImplementerSlot::GameStateActualizer, Actualizer.get());
+  put(ImplementerSlot::PhaseEventManager, PhaseEvents.get());
+  put(ImplementerSlot::ActionHandler, ActionHandler.get());
+  put(ImplementerSlot::PhaseTimeBonusActionHandler, PhaseTimeBonus.get());
 
   for (ICorePlayImplementer* implementer : slots_) {
     if (implementer) implementer->Init();

@@ -55,6 +55,10 @@ class SelectionImplementer;
 class SelectedUnitAvailableTiles;
 class GAPPhaseController;
 class RailsChains;
+class GameStateActualizer;
+class ActionHandler;
+class PhaseTimeBonusActionHandler;
+class PhaseEventManager;
 
 // One entry of the HUD's notification strip.
 class CorePlayNotification {
@@ -242,6 +246,12 @@ class CorePlay {
   std::unique_ptr<SelectedUnitAvailableTiles> AvailableTiles;
   std::unique_ptr<class GAPPhaseController> GAPPhaseController;
   std::unique_ptr<class RailsChains> RailsChains;
+  // The round results: their store, the dispatcher that applies them, the state actualizer and
+  // the speed bonus of ending the planning early.
+  std::unique_ptr<class GameStateActualizer> Actualizer;
+  std::unique_ptr<class PhaseEventManager> PhaseEvents;
+  std::unique_ptr<class ActionHandler> ActionHandler;
+  std::unique_ptr<class PhaseTimeBonusActionHandler> PhaseTimeBonus;
 
   // The implementers of the registration order; null where the slot's aspect is not built.
   const std::array<ICorePlayImplementer*, kImplementerSlots>& Implementers() const { return slots_; }

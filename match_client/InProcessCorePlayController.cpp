@@ -68,9 +68,19 @@ void InProcessCorePlayController::OnStartGame() {
                       if (auto& round = players.At(local_)->RoundData) round->SeedReward = seed.SeedReward;
                     });
                   });
-  engineSubs_.Add(engine_->OnResultPhaseEvent, [this](const Net::OnResultPhaseResponse& result) {
-    Post([this, result] { resultRound_.Fire(result); });
-  });
+  // With the fog on, the local player gets what it may receive of each result, as a room
+  // sends it; without it, the whole result.
+  if (fogFilter_) {
+    engineSubs_.Add(engine_->OnPlayerResultPhaseEvent,
+                    [this](const CommonsEntity::CoreGame::PlayerId& player, const Net::OnResultPhaseResponse& result) {
+                      if (player != local_) return;
+                      Post([this, result] { resultRound_.Fire(result); });
+                    });
+  } else {
+    engineSubs_.Add(engine_->OnResultPhaseEvent, [this](const Net::OnResultPhaseResponse& result) {
+      Post([this, result] { resultRound_.Fire(result); });
+    });
+  }
   engineSubs_.Add(engine_->OnNotValidIntent, [this](const CommonsEntity::NotValidIntentEventArgs& e) {
     if (e.PlayerId != local_) return;
     OnNotValidIntentResponse response;

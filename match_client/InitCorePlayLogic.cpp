@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Log.h"
+#include "match_client/Actualizers.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
 #include "model/state/player/PlayerStartBattleData.h"
@@ -67,9 +68,9 @@ void InitCorePlayLogic::GameWorldGenerated() {
 
 void InitCorePlayLogic::OnGamePrepare(const OnGamePreparedResponse& prepared) {
   const auto state = prepared.State();
-  // Bringing the rest of the client copy up to the prepared state keeps the client's records
-  // (views are bound to them); that is the state actualizer's work. The local player takes only
-  // its start technologies from the prepared state.
+  // The rest of the client copy follows the prepared state in place, keeping the client's
+  // records (views are bound to them). The local player takes only its start technologies.
+  corePlay.Actualizer->UpdateGameStateExceptPlayer(*state, corePlay.PlayerId);
   const auto& mine = state->Players.At(corePlay.PlayerId);
   corePlay.UserPlayer().PlayerStartData->Technologies = mine->PlayerStartData->Technologies;
   if (baseMapGenerated_) {

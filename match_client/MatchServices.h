@@ -110,7 +110,24 @@ class ICameraCinematic {
   // once on arrival.
   virtual void MoveToGap(const CommonsEntity::CoreGame::Tile& middle, std::function<void()> arrived, float spanX,
                          float spanY) = 0;
+  // Flies to a city that has just come into sight; `arrived` (may be empty) runs once on
+  // arrival. Without a camera of its own it arrives at once.
+  virtual void MoveToNewVisibleCity(const CommonsEntity::CoreGame::Tile& tile, std::function<void()> arrived) {
+    (void)tile;
+    if (arrived) arrived();
+  }
+  // Starts the flights queued by the playback.
+  virtual void StartCameraMovements() {}
 };
+
+// Where a match reports failures the other side told it of, for the crash-report log.
+class IAnalytics {
+ public:
+  virtual ~IAnalytics() = default;
+  virtual void LogTessaryEvent(const std::string& text) = 0;
+};
+
+class IPhaseEventLog;
 
 // Everything is non-owning and must outlive the CorePlay that uses it.
 struct MatchServices {
@@ -127,6 +144,9 @@ struct MatchServices {
   // Without a scenario nothing is blocked; without a camera a flight arrives at once.
   IScenarioActionBlocker* Scenario = nullptr;
   ICameraCinematic* Camera = nullptr;
+  // Optional: the battle log of round results and the crash-report log.
+  IPhaseEventLog* PhaseEventLog = nullptr;
+  IAnalytics* Analytics = nullptr;
 };
 
 // The core's main-thread queue.

@@ -7,6 +7,7 @@
 #include "match_client/CorePlay.h"
 #include "match_client/PhaseSequencer.h"
 #include "model/intents/IIntent.h"
+#include "model/phase_events/ResultPhaseData.h"
 #include "model/state/game/GameInfoEntity.h"
 #include "model/state/game/GameState.h"
 #include "model/state/game/PhaseDataEntity.h"
@@ -16,6 +17,7 @@
 #include "offline_host/SingleGameStoreConverters.h"
 #include "offline_host/StoredRandom.h"
 #include "turn_engine/controller/CoreGameController.h"
+#include "turn_engine/fog/CalculateFilterPhaseEvents.h"
 
 namespace Torvane::OfflineHost {
 
@@ -121,10 +123,20 @@ OfflineCorePlayController::OfflineCorePlayController(std::shared_ptr<ServerGameS
           if (auto& round = players.At(player)->RoundData) round->SeedReward = seed.SeedReward;
         });
       });
-  e.OnResultPhaseEvent.AddListener([weak](const Net::OnResultPhaseResponse& result) {
+  // The local player gets what it may receive of each result, as from a room (a test room's
+  // filter passes everything). Only the human seats' results are filtered and packed.
+  e.OnResultPhaseData.AddListener([weak](const Net::ResultPhaseData& round) {
     auto s = weak.lock();
     if (!s) return;
-    s->main->RunInMain([s, result] { s->resultRound.Fire(result); });
+    const std::shared_ptr<Net::ResultPhaseData> whole(std::shared_ptr<Net::ResultPhaseData>(), const_cast<Net::ResultPhaseData*>(&round));
+    for (const auto& [id, player] : s->state->Players) {
+      if (player->TypePlayer != CommonsEntity::CoreGame::TypePlayerEnum::User) continue;
+      Net::OnResultPhaseResponse result(
+          Net::NetworkResultPhaseData(CoreGameLogic::CoreRules::CalculateFilterPhaseEvents::GetFilterPhases(whole, *s->state, id)));
+      s->main->RunInMain([s, player = id, result] {
+        if (s->corePlay != nullptr && s->corePlay->PlayerId == player) s->resultRound.Fire(result);
+      });
+    }
   });
   e.OnNotValidIntent.AddListener([weak](const CommonsEntity::NotValidIntentEventArgs& args) {
     auto s = weak.lock();
@@ -171,6 +183,12 @@ OfflineCorePlayController::OfflineCorePlayController(std::shared_ptr<ServerGameS
   e.OnNotValidIntent.AddListener([weak](const CommonsEntity::NotValidIntentEventArgs& args) {
     if (auto s = weak.lock()) s->logger->NotValidIntent(s->state->TurnInfo->TurnNumber, args);
   });
+}
+
+void OfflineCorePlayController::AddDesyncData(std::int32_t turn, const CommonsEntity::CoreGame::Player& before,
+                                              const CommonsEntity::CoreGame::Player& server,
+                                              const std::vector<std::string>& lines) {
+  shared_->logger->AddDesyncData(turn, before, server, lines);
 }
 
 OfflineCorePlayController::~OfflineCorePlayController() {

@@ -13,10 +13,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "app/Executor.h"
 #include "match_client/ICorePlayController.h"
 #include "match_client/MatchServices.h"
+#include "match_client/UserPlayerSyncer.h"
 #include "model/logs/SingleStoredGameState.h"
 #include "model/state/PlayerId.h"
 #include "turn_engine/ICalculateAI.h"
@@ -45,7 +48,7 @@ struct OfflineServices {
   SingleGameLoggerAdapter* Logger = nullptr;
 };
 
-class OfflineCorePlayController final : public MatchClient::ICorePlayController {
+class OfflineCorePlayController final : public MatchClient::ICorePlayController, public MatchClient::IDesyncLog {
  public:
   using ServerGameState = CommonsEntity::CoreGame::ServerGameState;
   using PhaseBattleEnum = CommonsEntity::CoreGame::PhaseBattleEnum;
@@ -72,6 +75,10 @@ class OfflineCorePlayController final : public MatchClient::ICorePlayController 
   OfflineCorePlayController(std::shared_ptr<ServerGameState> state, OfflineServices services)
       : OfflineCorePlayController(std::move(state), services, Options{}) {}
   ~OfflineCorePlayController() override;
+
+  // The client's repairs of the local player's record, for the match logger.
+  void AddDesyncData(std::int32_t turn, const CommonsEntity::CoreGame::Player& before,
+                     const CommonsEntity::CoreGame::Player& server, const std::vector<std::string>& lines) override;
 
   void AttachTo(MatchClient::CorePlay& corePlay) override;
   Events<CommonsEntity::NetworkCommunication::OnRoomChangePhaseResponse>& GetPhaseChangeEvent() override;

@@ -18,6 +18,13 @@ class MeshRenderer : public Component {
   Render::Material Material;
   // Whether it casts a shadow on the ground (the ground's own tiles need not).
   bool CastShadows = true;
+  // A mesh that stays where it is (ground tiles, trees, buildings): the window merges static
+  // meshes that stand near each other into one draw, coloured from their texture at their
+  // vertices (meant for flat-coloured palette textures), and draws the merged chunk again
+  // only while it is in view. A static mesh that moves or changes is drawn on its own until it
+  // has been still for a few frames, so moving one costs a rebuild of its chunk, not a wrong
+  // picture.
+  bool Static = false;
 
   void OnEnable() override;
   void OnDisable() override;

@@ -36,6 +36,9 @@ class SceneRegistry : public FrameSystem {
   // cast them onto the ground: the horizontal plane at `ShadowPlane` (the top of the board).
   ShadowQuality Shadows = ShadowQuality::Low;
   float ShadowPlane = 0;
+  // The side of the square cells (world units, on the ground plane) in which static meshes are
+  // merged: a cell's static meshes are one draw, rebuilt when one of them changes.
+  float StaticChunkSize = 40;
 
   void Add(MeshRenderer& renderer) { renderers_.push_back(&renderer); }
   void Remove(MeshRenderer& renderer) { std::erase(renderers_, &renderer); }

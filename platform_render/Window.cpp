@@ -257,6 +257,8 @@ void Window::Close() {
 
 DriverKind Window::Driver() const { return backend_->driver; }
 
+const FrameStats& Window::Stats() const { return backend_->sceneDrawer->Stats(); }
+
 Vector2 Window::Size() const {
   return {static_cast<float>(backend_->size.Width), static_cast<float>(backend_->size.Height)};
 }

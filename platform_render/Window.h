@@ -43,6 +43,15 @@ struct WindowOptions {
   std::filesystem::path FontFile;
 };
 
+// What the last frame's 3D drawing took (for tests and benchmarks).
+struct FrameStats {
+  int StaticChunks = 0;    // chunks of merged static meshes
+  int ChunksDrawn = 0;     // of those, the ones in view
+  int ChunksRebuilt = 0;   // chunks merged again this frame
+  int MeshesDrawn = 0;     // meshes drawn on their own (not static, or static and changing)
+  int MeshesCulled = 0;    // meshes drawn on their own that were out of view
+};
+
 class Window {
  public:
   // Opens the window and sets the engine's screen (and main camera) to its size. Throws
@@ -74,6 +83,7 @@ class Window {
   // The last drawn frame (with OpenGL, the current state drawn once more).
   Pixels Capture() const;
   bool SaveScreenshot(const std::filesystem::path& file) const { return Capture().SavePng(file); }
+  const FrameStats& Stats() const;
 
   struct Backend;
 

@@ -159,6 +159,7 @@ TEST(MapKitModels, EveryModelALayerCanAskForIsWritten) {
   }
   asked.push_back(MapKit::WaterSide(true));
   asked.push_back(MapKit::WaterSide(false));
+  for (bool water : {false, true}) asked.push_back(MapKit::SlabSide(water));
   for (int r = 1; r <= 8; ++r) asked.push_back(MapKit::Resource(static_cast<ResourceTypeEnum>(r)));
   for (int f = 0; f < MapKit::Families; ++f) {
     for (int set = 0; set < 4; ++set) {
@@ -184,6 +185,7 @@ TEST(MapKitModels, EveryModelALayerCanAskForIsWritten) {
   }
   asked.push_back(MapKit::CityWall());
   asked.push_back(MapKit::CityFlag());
+  asked.push_back(MapKit::WarBanner());
   for (int k = 0; k < 9; ++k) asked.push_back(MapKit::Marker(static_cast<MarkerKind>(k)));
   for (const std::string& name : asked) {
     EXPECT_TRUE(written.contains(name)) << name;

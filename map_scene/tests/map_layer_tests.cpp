@@ -4,9 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "SceneFixture.h"
 #include "match_client/InitCorePlayLogic.h"
+#include "match_client/Selection.h"
+#include "model/state/city/Building.h"
+#include "model/state/city/City.h"
+#include "platform_render/ParticleEffect.h"
 #include "model/state/TileSet.h"
 #include "model/state/game/GameInfoEntity.h"
 #include "model/state/game/GameState.h"
@@ -47,6 +52,23 @@ TEST(TerrainLayer, TilesSkirtsGridAndOutOfSight) {
   EXPECT_EQ(terrain.SideCount(Tile(0, 1)), 1);
   EXPECT_EQ(terrain.SideCount(Tile(1, 1)), 0);
 
+  // Slab sides only where a side stands above its neighbour, as deep as the drop: to the
+  // slab's bottom at the map's edge and beside a void tile, 0.1 from land down to water.
+  using Drops = std::map<float, float>;  // yaw (0: the -z side, 90: -x, 180: +z, 270: +x) -> drop
+  auto drops = [&](const Tile& t) {
+    Drops out;
+    for (auto* side : terrain.SlabSidesAt(t)) out[Yaw(*side)] = side->GetTransform().LocalScale().y;
+    return out;
+  };
+  auto expectDrops = [&](const Tile& t, const Drops& want) {
+    const Drops got = drops(t);
+    ASSERT_EQ(got.size(), want.size()) << t.ToString();
+    for (const auto& [yaw, drop] : want) EXPECT_NEAR(got.at(yaw), drop, 1e-4) << t.ToString() << " side " << yaw;
+  };
+  expectDrops(Tile(1, 1), {{0, 2.4f}, {90, 1.6f}, {180, 2.4f}, {270, 1.6f}});
+  expectDrops(Tile(0, 0), {{0, 2.4f}, {90, 2.4f}, {180, 0.1f}, {270, 2.4f}});
+  expectDrops(Tile(0, 1), {{90, 2.4f}, {180, 2.4f}});
+
   TileSet dark;
   dark.Add(Tile(0, 0));
   dark.Add(Tile(2, 1));
@@ -72,13 +94,197 @@ TEST(TerrainLayer, TilesSkirtsGridAndOutOfSight) {
   int grids = 0;
   for (auto* c : terrain.Root().Children()) grids += c->Object().Name() == "Grid_0_0" && !c->Object().PendingDestroy();
   EXPECT_EQ(grids, 1);
+  // The water beside it turned to land: the neighbours' sides follow the new top.
+  s.Cell(0, 1).TerrainTypeCell = TerrainTypeEnum::Grassland;
+  TileSet filled;
+  filled.Add(Tile(0, 1));
+  s.Fire(MapEventType::ChangeTerrain, std::any(filled));
+  s.Frames(1);
+  expectDrops(Tile(0, 0), {{0, 2.4f}, {90, 2.4f}, {270, 2.4f}});
+  expectDrops(Tile(1, 1), {{0, 2.4f}, {90, 1.5f}, {180, 2.4f}, {270, 1.6f}});
 
   s.Fire(MapEventType::StartTerraformingTile, std::any(Tile(1, 1)));
   s.Fire(MapEventType::StartTerraformingTile, std::any(Tile(1, 1)));
   EXPECT_TRUE(terrain.HasTerraforming(Tile(1, 1)));
-  EXPECT_EQ(terrain.MeshAt(1, 1)->GetTransform().ChildCount(), 1);
+  int marks = 0;
+  for (auto* c : terrain.MeshAt(1, 1)->GetTransform().Children()) marks += c->Object().Name().starts_with("Terratorm_");
+  EXPECT_EQ(marks, 1);
   s.Fire(MapEventType::CanceledTerraformingTile, std::any(Tile(1, 1)));
   EXPECT_FALSE(terrain.HasTerraforming(Tile(1, 1)));
+}
+
+// Buildings: the model by kind and by what stands on the tile, rising and sinking, smoke while
+// one is destroyed, a captured city's buildings recoloured or removed, the selected one pulsing.
+TEST(BuildingsLayer, ModelsRiseSinkSmokeChangeOwnerAndPulse) {
+  using Torvane::CommonsEntity::CoreGame::Building;
+  using Torvane::CommonsEntity::CoreGame::City;
+  using Torvane::CommonsEntity::CoreGame::CoreGameEnums::BuildingTypeEnum;
+  auto state = SmallState(4, 2);
+  auto enemy = std::make_shared<Player>();
+  enemy->Id = PlayerId("0B0B");
+  enemy->Index = 1;
+  state->Players.Set(enemy->Id, enemy);
+  auto cityOf = [](Player& owner, Tile at) {
+    auto city = std::make_shared<City>(at);
+    city->PlayerId = owner.Id;
+    owner.Cities.Add(city->Id(), city);
+    return city;
+  };
+  auto add = [](City& city, BuildingTypeEnum type, Tile at) {
+    auto b = std::make_shared<Building>();
+    b->Id = Common::Guid::NewGuid();
+    b->Position = at;
+    b->TypeBuilding = type;
+    b->PlayerId = city.PlayerId;
+    b->CityId = city.Id();
+    city.Buildings.Add(b->Id, b);
+    return b;
+  };
+  auto home = cityOf(UserOf(*state), Tile(0, 0));
+  auto far = cityOf(*enemy, Tile(3, 1));
+  auto cabin = add(*home, BuildingTypeEnum::Cabin, Tile(1, 0));
+  add(*home, BuildingTypeEnum::Mine, Tile(2, 0));
+  add(*home, BuildingTypeEnum::Mine, Tile(3, 0));
+  auto farm = add(*far, BuildingTypeEnum::Farm, Tile(2, 1));
+  HeadlessScene s(state);
+  s.Cell(1, 0).EnviromentResourceType = EnviromentResourceTypeEnum::GreatTree;
+  s.Cell(2, 0).EnviromentResourceType = EnviromentResourceTypeEnum::Mountain;
+  s.Cell(3, 0).EnviromentResourceType = EnviromentResourceTypeEnum::Hill;
+  s.Build();
+  auto& buildings = *s.map.buildingsRender;
+  ASSERT_EQ(buildings.Count(), 4);
+  EXPECT_EQ(HeadlessScene::Model(*buildings.ModelAt(Tile(1, 0))), MapKit::CabinOnTree());
+  EXPECT_EQ(HeadlessScene::Model(*buildings.ModelAt(Tile(2, 0))), MapKit::MineOnMountain());
+  EXPECT_EQ(HeadlessScene::Model(*buildings.ModelAt(Tile(3, 0))), MapKit::Building(BuildingTypeEnum::Mine));
+  EXPECT_FLOAT_EQ(buildings.ModelAt(Tile(3, 0))->GetTransform().Position().y, 2);
+
+  // A new fort rises from below to its tile with a burst; destroyed, it leaves both records at
+  // once, so a new one on its tile can be made while it sinks.
+  auto fort = add(*home, BuildingTypeEnum::Fort, Tile(0, 1));
+  s.Fire(MapEventType::CreateBuilding, std::any(fort));
+  ASSERT_NE(buildings.ModelAt(Tile(0, 1)), nullptr);
+  EXPECT_FLOAT_EQ(buildings.ModelAt(Tile(0, 1))->GetTransform().Position().y, buildings.startYShift);
+  EXPECT_EQ(HeadlessScene::Children(buildings, "Effect_0_1"), 1);
+  s.Frames(10);
+  EXPECT_NEAR(buildings.ModelAt(Tile(0, 1))->GetTransform().Position().y, 0, 1e-4);
+  s.Fire(MapEventType::DestroyBuilding, std::any(fort));
+  EXPECT_EQ(buildings.ModelAt(Tile(0, 1)), nullptr);
+  s.Fire(MapEventType::CreateBuilding, std::any(fort));
+  EXPECT_NE(buildings.ModelAt(Tile(0, 1)), nullptr);
+  s.Frames(10);
+  EXPECT_EQ(HeadlessScene::Children(buildings, "Building_0_1"), 1) << "the sunk one is gone";
+
+  // Smoke while the farm is being destroyed, under its model.
+  s.Fire(MapEventType::StartedDestroyingBuilding, std::any(farm));
+  auto smoke = buildings.ModelAt(Tile(2, 1))->GetTransform().Find("Effect_2_1");
+  ASSERT_NE(smoke, nullptr);
+  EXPECT_NE(smoke->Object().GetComponent<Platform::Render::ParticleEffect>(), nullptr);
+
+  // Captured where the user sees it: the user's colour; captured out of sight: gone.
+  auto tint = [&](const Tile& t) {
+    return buildings.ModelAt(t)->GetComponent<Platform::Render::MeshRenderer>()->Material.GetColor(Platform::Render::Material::MainColor);
+  };
+  const Platform::Color enemyTint = tint(Tile(2, 1));
+  far->PlayerId = SmallUser();
+  s.Fire(MapEventType::FinishedCaptureCity, std::any(far));
+  EXPECT_EQ(tint(Tile(2, 1)), tint(Tile(0, 1))) << "as the user's fort";
+  EXPECT_NE(tint(Tile(2, 1)), enemyTint);
+  UserOf(*state).VisibleTerritory.Remove(Tile(3, 1));
+  far->PlayerId = enemy->Id;
+  s.Fire(MapEventType::FinishedCaptureCity, std::any(far));
+  EXPECT_EQ(buildings.ModelAt(Tile(2, 1)), nullptr);
+
+  // The selected building pulses; selecting none does nothing.
+  auto& selected = s.match.play.Selection->SelectedBuilding;
+  auto scale = [&] { return buildings.ModelAt(Tile(1, 0))->GetTransform().LocalScale().x; };
+  selected.Set(Building::None());
+  EXPECT_FLOAT_EQ(scale(), 1);
+  selected.Set(cabin);
+  EXPECT_GT(scale(), 1.05f);
+  s.Frames(5);
+  EXPECT_NEAR(scale(), 1, 1e-4);
+}
+
+// Cities: a war banner and smoke while captured (once, again after a cancel), flames and no
+// houses when destroyed, a capture remade for the new owner only in sight, one pulse at a time.
+TEST(CitiesLayer, CaptureDestructionAndPulse) {
+  using Torvane::CommonsEntity::CoreGame::City;
+  auto state = SmallState(4, 2);
+  auto enemy = std::make_shared<Player>();
+  enemy->Id = PlayerId("0B0B");
+  enemy->Index = 1;
+  state->Players.Set(enemy->Id, enemy);
+  auto home = std::make_shared<City>(Tile(0, 0));
+  home->PlayerId = SmallUser();
+  home->Level.Set(3);
+  for (const Tile t : {Tile(0, 0), Tile(1, 0), Tile(0, 1)}) home->Territory.Add(t);
+  UserOf(*state).Cities.Add(home->Id(), home);
+  auto far = std::make_shared<City>(Tile(3, 1));
+  far->PlayerId = enemy->Id;
+  enemy->Cities.Add(far->Id(), far);
+  HeadlessScene s(state);
+  s.Build();
+  auto& cities = *s.map.citiesRender;
+  ASSERT_EQ(cities.Count(), 2);
+  auto houses = [&](const Tile& t) {
+    int n = 0;
+    for (auto* c : cities.CityAt(t)->GetTransform().Children()) n += c->Object().Name().starts_with("House_") && !c->Object().PendingDestroy();
+    return n;
+  };
+  EXPECT_EQ(houses(Tile(0, 0)), 4);
+
+  for (int i = 0; i < 2; ++i) s.Fire(MapEventType::StartedCapturingCity, std::any(far));
+  ASSERT_NE(cities.WarBannerAt(Tile(3, 1)), nullptr);
+  ASSERT_NE(cities.SmokeAt(Tile(3, 1)), nullptr);
+  EXPECT_EQ(cities.WarBannerAt(Tile(3, 1))->Name(), "WarBanner_3_1");
+  int banners = 0;
+  for (auto* c : cities.CityAt(Tile(3, 1))->GetTransform().Children()) banners += c->Object().Name() == "WarBanner_3_1";
+  EXPECT_EQ(banners, 1);
+  s.Fire(MapEventType::CanceledCaptureCity, std::any(far));
+  EXPECT_EQ(cities.WarBannerAt(Tile(3, 1)), nullptr);
+  EXPECT_EQ(cities.SmokeAt(Tile(3, 1)), nullptr);
+  s.Fire(MapEventType::StartedCapturingCity, std::any(far));
+  EXPECT_NE(cities.WarBannerAt(Tile(3, 1)), nullptr);
+
+  s.Fire(MapEventType::FinishedDestroyCity, std::any(home));
+  ASSERT_NE(cities.PillageAt(Tile(0, 0)), nullptr);
+  EXPECT_EQ(cities.PillageAt(Tile(0, 0))->Name(), "CityPillagedEffect_0_0");
+  EXPECT_NE(cities.SmokeAt(Tile(0, 0)), nullptr);
+  EXPECT_EQ(houses(Tile(0, 0)), 0);
+  s.Fire(MapEventType::CanceledDestroyCity, std::any(home));
+  EXPECT_EQ(cities.PillageAt(Tile(0, 0)), nullptr);
+
+  // Taken by the user in sight: remade for the new owner, without the capture's effects.
+  far->PlayerId = SmallUser();
+  s.Fire(MapEventType::FinishedCaptureCity, std::any(far));
+  ASSERT_NE(cities.CityAt(Tile(3, 1)), nullptr);
+  EXPECT_EQ(cities.WarBannerAt(Tile(3, 1)), nullptr);
+  // Taken back out of sight: no model until it is seen again.
+  UserOf(*state).VisibleTerritory.Remove(Tile(3, 1));
+  far->PlayerId = enemy->Id;
+  s.Fire(MapEventType::FinishedCaptureCity, std::any(far));
+  EXPECT_EQ(cities.CityAt(Tile(3, 1)), nullptr);
+  s.Fire(MapEventType::SeenCity, std::any(far));
+  EXPECT_NE(cities.CityAt(Tile(3, 1)), nullptr);
+
+  // A tap in the user's city's territory pulses it; a second tap during the pulse does not.
+  auto scale = [&] { return cities.CityAt(Tile(0, 0))->GetTransform().LocalScale().x; };
+  s.Fire(MapEventType::SelectTile, std::any(Tile(1, 0)));
+  EXPECT_TRUE(cities.IsCityAnimate());
+  const float pulsed = scale();
+  EXPECT_GT(pulsed, 1.05f);
+  s.Fire(MapEventType::SelectTile, std::any(Tile(0, 1)));
+  EXPECT_FLOAT_EQ(scale(), pulsed);
+  s.Frames(5);
+  EXPECT_FALSE(cities.IsCityAnimate());
+  EXPECT_NEAR(scale(), 1, 1e-4);
+  s.Fire(MapEventType::SelectTile, std::any(Tile(3, 0)));  // outside every city of the user
+  EXPECT_FALSE(cities.IsCityAnimate());
+
+  // A capture of no city, or of one without a model, is an error.
+  EXPECT_THROW(s.Fire(MapEventType::StartedCapturingCity, std::any(std::shared_ptr<City>())), std::runtime_error);
+  auto unseen = std::make_shared<City>(Tile(2, 1));
+  EXPECT_THROW(s.Fire(MapEventType::StartedCapturingCity, std::any(unseen)), std::runtime_error);
 }
 
 TEST(ContentLayers, ResourcesEnvironmentAndDecorations) {

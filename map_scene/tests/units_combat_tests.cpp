@@ -5,6 +5,7 @@
 #include "map_scene/units/ProjectilesRender.h"
 #include "map_scene/units/UnitAnimationController.h"
 #include "map_scene/units/UnitKit.h"
+#include "match_client/UnitEventHandlers.h"
 #include "model/phase_events/items/WildSwingDamage.h"
 #include "model/results/RangeDamage.h"
 #include "model/state/player/Player.h"
@@ -184,7 +185,7 @@ TEST(UnitCombatTest, ATypeChangeWaitsForTheMoveToEndAndFiresOnce) {
   UnitScene s;
   auto u = s.Add(*s.user, UnitTypeEnum::Warrior, {1, 1});
   s.Start();
-  Units::ChangeTypeHandler::Handle(s.Play(), u);
+  Torvane::MatchClient::ChangeTypeHandler(s.Play()).Handle(u);
   u->Position = Tile(3, 1);
   u->UnitType = UnitTypeEnum::Boat;
   u->Events.Fire(UnitEventType::Move, std::any(Torvane::CommonsEntity::PathFinder::FoundPath{{1, 1}, {3, 1}, {{2, 1}, {3, 1}}}));

@@ -9,6 +9,7 @@
 #include "UnitsFixture.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "match_client/InitCorePlayLogic.h"
+#include "match_client/UnitEventHandlers.h"
 #include "match_runner/MatchRunner.h"
 #include "model/phase_events/ResultPhaseData.h"
 #include "model/phase_events/items/MovePhaseEvent.h"
@@ -111,7 +112,7 @@ Tally PlaySeed(int seed) {
           unit->Events.Fire(UnitEventType::PushedBack, std::any(move.StartTile));
           continue;
         }
-        if (move.IsChangeType) Units::ChangeTypeHandler::Handle(match.play, unit);
+        if (move.IsChangeType) Torvane::MatchClient::ChangeTypeHandler(match.play).Handle(unit);
         unit->Position = move.TargetTile;
         const PathFinder::FoundPath path{move.StartTile, move.TargetTile, StraightPath(move.StartTile, move.TargetTile)};
         unit->Events.Fire(kind == PhaseEventEnum::Move ? UnitEventType::Move : UnitEventType::Teleport, std::any(path));

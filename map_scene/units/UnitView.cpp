@@ -601,21 +601,4 @@ void UnitView::TurnToPlayer() {
   moveUnitAnimator->AnimationLookAt(fullLookAtPlayerVector);
 }
 
-// ---- ChangeTypeHandler
-
-void ChangeTypeHandler::Handle(CorePlay& play, const std::shared_ptr<Unit>& unit) {
-  auto handler = std::make_shared<ChangeTypeHandler>(play);
-  handler->unit = unit;
-  // The listener owns the handler; it removes itself on the finish, which ends both.
-  auto key = std::make_shared<Common::DataKeepers::ListenerKey>();
-  *key = unit->Events.AddListener([handler, key](const UnitEventType& type, const std::any&) {
-    if (type != UnitEventType::FinishMoveAnimation || handler->unit == nullptr) return;
-    auto keep = handler;  // outlives the removal of this listener
-    auto u = std::move(keep->unit);
-    keep->unit = nullptr;
-    u->Events.RemoveListener(*key);
-    keep->corePlay.UnitEvents.Fire(UnitsEventType::ChangeUnitType, u);
-  });
-}
-
 }  // namespace Torvane::Quarn::Game::MapRender::Units

@@ -16,8 +16,8 @@
 //   projectile layer) and the wild swing.
 // - `HealAnimator`, `DieUnitAnimations` (sink, shadow, tombstone, then `DestroyUnit`).
 //
-// `ChangeTypeHandler` waits for a unit's move to finish and then asks the unit layer to rebuild
-// its view with the new type.
+// A type change after a move is announced by match_client's `ChangeTypeHandler`, once the
+// unit's move animation has ended; the unit layer then rebuilds the view with the new type.
 #include <any>
 #include <functional>
 #include <memory>
@@ -182,17 +182,6 @@ class UnitView : public Platform::Component {
   CorePlay* play_ = nullptr;
   std::shared_ptr<Unit> unit_;
   MatchClient::Subscriptions subs_;
-};
-
-class ChangeTypeHandler {
- public:
-  explicit ChangeTypeHandler(CorePlay& play) : corePlay(play) {}
-  // Listens to the unit's channel until its next FinishMoveAnimation, then fires
-  // ChangeUnitType once. The handler keeps itself alive until then.
-  static void Handle(CorePlay& play, const std::shared_ptr<Unit>& unit);
-
-  std::shared_ptr<Unit> unit;
-  CorePlay& corePlay;
 };
 
 }  // namespace Torvane::Quarn::Game::MapRender::Units

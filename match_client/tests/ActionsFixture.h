@@ -105,7 +105,8 @@ struct ActionMatch {
   void InspirationOff() {
     auto& inspiration = *b.Settings().Core->Inspiration;
     using Torvane::CommonsEntity::CoreGame::Enums::GameTypeEnum;
-    for (const GameTypeEnum type : {GameTypeEnum::Sandbox, GameTypeEnum::Singleplayer, GameTypeEnum::AttackLand}) {
+    for (const GameTypeEnum type :
+         {GameTypeEnum::Sandbox, GameTypeEnum::Singleplayer, GameTypeEnum::AttackLand, GameTypeEnum::Multiplayer}) {
       if (!inspiration.Rules.ContainsKey(type)) {
         inspiration.Rules.Add(type, std::make_shared<Torvane::CommonsEntity::GameSettings::Core::InspirationParametersItem>());
       }

@@ -10,6 +10,7 @@
 #include "ScriptedController.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "model/state/game/GameState.h"
+#include "turn_engine/fog/CalculateFilterGameState.h"
 
 namespace MatchClientTests {
 
@@ -24,9 +25,10 @@ struct ScriptedMatch {
     screens.Bind();
     transport->Prepared = Client();
   }
+  // A plain match state (not the engine's kind) holding everything of the server's.
   std::shared_ptr<Torvane::CommonsEntity::CoreGame::GameState> Client() const {
     return Torvane::Utils::Serializable::BinarySerialization::GetCopy(
-        std::static_pointer_cast<Torvane::CommonsEntity::CoreGame::GameState>(server));
+        Torvane::CoreGameLogic::CoreRules::CalculateFilterGameState::Calculate(*server, LocalPlayer(), false));
   }
   void Start() { play.StartGame(LocalPlayer(), Client(), transport); }
   void Frames(int n) {

@@ -21,11 +21,14 @@ inline const Torvane::CommonsEntity::CoreGame::PlayerId& LocalPlayer() {
 struct MatchStateOptions {
   std::int32_t Seed = 9;
   std::int32_t Turns = 4;
+  // Seats: the local player and bots.
+  std::int32_t Players = 2;
   Torvane::CommonsEntity::CoreGame::Enums::GameTypeEnum Type =
       Torvane::CommonsEntity::CoreGame::Enums::GameTypeEnum::Singleplayer;
 };
 
-// The local player and one bot (and the neutral cities' owner) on a small generated map.
+// The local player and bots (one by default; and the neutral cities' owner) on a small generated
+// map.
 std::shared_ptr<Torvane::CommonsEntity::CoreGame::ServerGameState> MatchState(const MatchStateOptions& options = {});
 
 }  // namespace MatchClientTests

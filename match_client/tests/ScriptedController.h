@@ -14,7 +14,7 @@
 
 namespace MatchClientTests {
 
-class ScriptedController final : public Torvane::MatchClient::ICorePlayController {
+class ScriptedController : public Torvane::MatchClient::ICorePlayController {
  public:
   using PhaseBattleEnum = Torvane::CommonsEntity::CoreGame::PhaseBattleEnum;
   std::vector<std::string> Calls;

@@ -1,7 +1,8 @@
 #pragma once
 // Stand-ins for the parts of the match client still to come: the playback that shows each
-// action phase at once, and the reader of round results that hands the end-of-match lines to the
-// end-of-game handler.
+// action phase at once, and a reader that hands the end-of-match lines of every result to the
+// end-of-game handler as it arrives (the dispatcher plays them only at the move phase and the
+// upkeep, so a debug finish in the planning would otherwise wait for a phase that never comes).
 #include "match_client/CorePlay.h"
 #include "match_client/EndOfGame.h"
 #include "match_client/PhaseSequencer.h"

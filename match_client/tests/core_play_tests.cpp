@@ -5,6 +5,10 @@
 
 #include "MatchFixture.h"
 #include "app/TaskApi.h"
+#include "match_client/ActionHandler.h"
+#include "match_client/Actualizers.h"
+#include "match_client/PhaseEventManager.h"
+#include "match_client/PhaseTimeBonus.h"
 #include "app/ViewRequests.h"
 #include "match_client/CoreUnitsToasts.h"
 #include "match_client/DayPartSwitcher.h"
@@ -43,6 +47,10 @@ TEST(CorePlayImplementers, TheBuiltOnesStandAtTheirPlacesOfTheFixedOrder) {
       {ImplementerSlot::SelectedUnitAvailableTiles, m.play.AvailableTiles.get()},
       {ImplementerSlot::GAPPhaseController, m.play.GAPPhaseController.get()},
       {ImplementerSlot::RailsChains, m.play.RailsChains.get()},
+      {ImplementerSlot::GameStateActualizer, m.play.Actualizer.get()},
+      {ImplementerSlot::PhaseEventManager, m.play.PhaseEvents.get()},
+      {ImplementerSlot::ActionHandler, m.play.ActionHandler.get()},
+      {ImplementerSlot::PhaseTimeBonusActionHandler, m.play.PhaseTimeBonus.get()},
   };
   int filled = 0;
   for (const auto* s : slots) filled += s != nullptr ? 1 : 0;

@@ -30,11 +30,11 @@ std::shared_ptr<ServerGameState> MatchState(const MatchStateOptions& options) {
   Torvane::Core::MatchRandom::Scope scope(stream);
   const auto& map = *settings->Map;
   auto params = Torvane::CoreGameLogic::MapGeneratorLogic::MapPresetConverter::GetParameters(
-      *map.Size->At(GameSettings::Map::MapSizeEnum::S), *map.Presets->At("Default"), Map::FractalMapUiType::Irregular, 2,
+      *map.Size->At(GameSettings::Map::MapSizeEnum::S), *map.Presets->At("Default"), Map::FractalMapUiType::Irregular, options.Players,
       GameSettings::Map::MapSizeEnum::S, "Default");
   auto info = std::make_shared<GameInfoEntity>();
   info->TypeGame = options.Type;
-  info->MaxPlayers = 2;
+  info->MaxPlayers = options.Players;
   info->MaxCountStep = options.Turns;
   info->SingleGameDifficulty = CoreGameEnums::SingleGameDifficultyEnum::Medium;
   Torvane::CoreGameLogic::CoreRules::CoreGameController::GameStateInitializer builder;

@@ -199,15 +199,8 @@ ClientProcess::ClientProcess() {
     o.Clock = clock;
     o.ResumedFrom = std::move(resumedFrom);
     auto transport = std::make_shared<OfflineCorePlayController>(std::move(state), Transport(), std::move(o));
-    // The reader of round results is still a stand-in: it hands the end-of-match lines on.
     transport->GetResultRoundEvent().AddListener([this](const NetworkCommunication::OnResultPhaseResponse& r) {
       results.push_back({ClientTurn(), r.Data.StrGS});
-      const auto unpacked = r.Data.Unpack();
-      for (const auto& event : unpacked->PhaseEvents) {
-        if (const auto* end = dynamic_cast<const PhaseEvents::Items::PlayerResultGamePhaseEvent*>(event.get())) {
-          play->FinishGameHandler->Handle(*end);
-        }
-      }
     });
     return transport;
   };

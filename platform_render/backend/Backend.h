@@ -31,7 +31,13 @@ class TextureCache {
  public:
   TextureCache(irr::video::IVideoDriver& driver, std::filesystem::path folder)
       : driver_(&driver), folder_(std::move(folder)) {}
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
   irr::video::ITexture* Get(const std::string& name);
+  // The pixels of a named texture, read once (null when there is none), for colouring merged
+  // meshes on the CPU.
+  irr::video::IImage* Image(const std::string& name);
   // A small texture of one colour, made once per colour: the software driver blends what it
   // draws in 3D by the texture's alpha, not by the vertices' alpha.
   irr::video::ITexture* Plain(irr::video::SColor colour);
@@ -41,6 +47,7 @@ class TextureCache {
   std::map<irr::u32, irr::video::ITexture*> plain_;
   std::filesystem::path folder_;
   std::map<std::string, irr::video::ITexture*, std::less<>> textures_;
+  std::map<std::string, irr::video::IImage*, std::less<>> images_;
 };
 
 // FreeType glyphs as small alpha textures, one per code point and pixel size.

@@ -16,18 +16,38 @@ video::ITexture* TextureCache::Plain(video::SColor colour) {
   return texture;
 }
 
+namespace {
+// The file of a texture name, or empty: names are resource names, never paths out of the folder.
+std::filesystem::path TextureFile(const std::filesystem::path& folder, const std::string& name) {
+  if (name.empty() || name.find("..") != std::string::npos || name.front() == '/') return {};
+  auto file = folder / (name + ".png");
+  std::error_code ec;
+  return std::filesystem::exists(file, ec) ? file : std::filesystem::path();
+}
+}  // namespace
+
+TextureCache::~TextureCache() {
+  for (auto& [name, image] : images_) {
+    if (image != nullptr) image->drop();
+  }
+}
+
 video::ITexture* TextureCache::Get(const std::string& name) {
   if (name.empty()) return nullptr;
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
-  video::ITexture* texture = nullptr;
-  // Names are resource names, never paths out of the folder.
-  if (name.find("..") == std::string::npos && name.front() != '/') {
-    const auto file = folder_ / (name + ".png");
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) texture = driver_->getTexture(file.c_str());
-  }
+  const auto file = TextureFile(folder_, name);
+  video::ITexture* texture = file.empty() ? nullptr : driver_->getTexture(file.c_str());
   textures_.emplace(name, texture);
   return texture;
+}
+
+video::IImage* TextureCache::Image(const std::string& name) {
+  if (name.empty()) return nullptr;
+  if (auto it = images_.find(name); it != images_.end()) return it->second;
+  const auto file = TextureFile(folder_, name);
+  video::IImage* image = file.empty() ? nullptr : driver_->createImageFromFile(file.c_str());
+  images_.emplace(name, image);
+  return image;
 }
 
 GlyphCache::GlyphCache(video::IVideoDriver& driver, const std::filesystem::path& font) : driver_(&driver) {

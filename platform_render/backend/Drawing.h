@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "platform/Camera.h"
+#include "platform_render/Window.h"
 #include "platform_render/backend/Backend.h"
+#include "platform_render/backend/StaticBatches.h"
 
 namespace Torvane::Platform {
 class Engine;
@@ -30,8 +32,9 @@ inline constexpr float FarPlane = 2000.0f;
 class SceneDrawer {
  public:
   SceneDrawer(irr::video::IVideoDriver& driver, MeshCache& meshes, TextureCache& textures)
-      : driver_(&driver), meshes_(&meshes), textures_(&textures) {}
+      : driver_(&driver), meshes_(&meshes), textures_(&textures), batches_(driver, meshes, textures) {}
   void Draw(const SceneRegistry& registry, const Camera& camera);
+  const FrameStats& Stats() const { return stats_; }
 
  private:
   void DrawShadows(const SceneRegistry& registry);
@@ -43,6 +46,9 @@ class SceneDrawer {
   irr::video::IVideoDriver* driver_;
   MeshCache* meshes_;
   TextureCache* textures_;
+  StaticBatches batches_;
+  FrameStats stats_;
+  std::vector<const MeshRenderer*> loose_;
   std::vector<irr::video::S3DVertex> vertices_;
   std::vector<irr::u16> indices_;
   std::vector<irr::core::vector3df> shadowCorners_;

@@ -9,6 +9,8 @@
 #include "platform_render/SceneRegistry.h"
 #include "platform_render/SpriteRenderer.h"
 #include "platform_render/backend/Drawing.h"
+#include "platform_render/Window.h"
+#include "platform_render/backend/StaticBatches.h"
 
 namespace Torvane::Platform::Render {
 
@@ -16,10 +18,10 @@ using namespace irr;
 
 namespace {
 
-
 core::vector3df ToIrr(const Vector3& v) { return {v.x, v.y, v.z}; }
 
-// The object's world matrix built from the engine's own rotation, so both agree on handedness.
+}  // namespace
+
 // Irrlicht matrices take row vectors: rows are the scaled axes, then the translation.
 core::matrix4 WorldMatrix(const Transform& t) {
   const Quaternion q = t.Rotation();
@@ -40,8 +42,6 @@ core::matrix4 WorldMatrix(const Transform& t) {
   return m;
 }
 
-}  // namespace
-
 void SceneDrawer::Draw(const SceneRegistry& registry, const Camera& camera) {
   core::matrix4 projection;
   if (camera.Orthographic) {
@@ -60,6 +60,8 @@ void SceneDrawer::Draw(const SceneRegistry& registry, const Camera& camera) {
 
   driver_->deleteAllDynamicLights();
   bool lit = false;
+  // The same light for the merged static chunks, which are lit on the CPU.
+  SceneLighting lighting;
   for (const Light* light : registry.Lights()) {
     if (light->Object().PendingDestroy()) continue;
     video::SLight l;
@@ -72,6 +74,7 @@ void SceneDrawer::Draw(const SceneRegistry& registry, const Camera& camera) {
     l.CastShadows = false;
     driver_->addDynamicLight(l);
     lit = true;
+    lighting.lights.push_back({-l.Direction, core::vector3df(l.DiffuseColor.r, l.DiffuseColor.g, l.DiffuseColor.b)});
   }
   // Ambient light goes in as each surface's emissive colour (tint x ambient; the tint alone
   // without lights), since the software driver takes the ambient term from vertex colours.
@@ -84,25 +87,54 @@ void SceneDrawer::Draw(const SceneRegistry& registry, const Camera& camera) {
   }
   driver_->setAmbientLight(video::SColorf(0, 0, 0, 1));
   const Color ambient = lit ? registry.Ambient : Color::White();
+  lighting.ambient = core::vector3df(ambient.r, ambient.g, ambient.b);
+
+  stats_ = {};
+  loose_.clear();
+  batches_.Update(registry.Renderers(), registry.StaticChunkSize, lighting, loose_, stats_);
+  const scene::SViewFrustum frustum(projection * view);
+  batches_.Draw(frustum, ToIrr(camera.Position), stats_);
 
   video::SMaterial material;
   material.ColorMaterial = video::ECM_NONE;
   material.NormalizeNormals = true;
   material.Lighting = true;
-  for (const MeshRenderer* r : registry.Renderers()) {
-    if (r->Object().PendingDestroy()) continue;
-    scene::IMesh* mesh = r->MeshFile.empty() ? meshes_->Shape(r->Shape) : meshes_->File(r->MeshFile);
-    if (mesh == nullptr) continue;
-    const video::SColor tint = Render::ToIrr(r->Material.Tint());
-    material.DiffuseColor = tint;
-    material.AmbientColor = video::SColor(255, 0, 0, 0);
-    const Color t = r->Material.Tint();
-    material.EmissiveColor = Render::ToIrr(Color{t.r * ambient.r, t.g * ambient.g, t.b * ambient.b, t.a});
-    material.setTexture(0, textures_->Get(r->Material.GetTexture(Material::MainTexture)));
-    driver_->setTransform(video::ETS_WORLD, WorldMatrix(r->GetTransform()));
-    driver_->setMaterial(material);
+  material.AmbientColor = video::SColor(255, 0, 0, 0);
+  bool first = true;
+  auto drawOne = [&](const MeshRenderer& r) {
+    scene::IMesh* mesh = r.MeshFile.empty() ? meshes_->Shape(r.Shape) : meshes_->File(r.MeshFile);
+    if (mesh == nullptr) return;
+    const core::matrix4 world = WorldMatrix(r.GetTransform());
+    core::aabbox3df box = mesh->getBoundingBox();
+    world.transformBoxEx(box);
+    if (OutsideView(frustum, box)) {
+      ++stats_.MeshesCulled;
+      return;
+    }
+    ++stats_.MeshesDrawn;
+    const Color t = r.Material.Tint();
+    // Models coloured from a palette texture take the chunks' path: no texture to fill.
+    if (video::IImage* image = textures_->Image(r.Material.GetTexture(Material::MainTexture))) {
+      if (batches_.DrawAlone(*mesh, *image, Render::ToIrr(t).color, world)) {
+        first = true;  // the driver's material is not `material` any more
+        return;
+      }
+    }
+    video::SMaterial next = material;
+    next.DiffuseColor = Render::ToIrr(t);
+    next.EmissiveColor = Render::ToIrr(Color{t.r * ambient.r, t.g * ambient.g, t.b * ambient.b, t.a});
+    next.setTexture(0, textures_->Get(r.Material.GetTexture(Material::MainTexture)));
+    driver_->setTransform(video::ETS_WORLD, world);
+    // Neighbours of one look change no state.
+    if (first || next != material) driver_->setMaterial(next);
+    material = next;
+    first = false;
     for (u32 i = 0; i < mesh->getMeshBufferCount(); ++i) driver_->drawMeshBuffer(mesh->getMeshBuffer(i));
+  };
+  for (const MeshRenderer* r : registry.Renderers()) {
+    if (!r->Static && !r->Object().PendingDestroy()) drawOne(*r);
   }
+  for (const MeshRenderer* r : loose_) drawOne(*r);
   driver_->setTransform(video::ETS_WORLD, core::matrix4());
   DrawShadows(registry);
   DrawSprites(registry);

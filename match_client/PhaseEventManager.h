@@ -1,0 +1,94 @@
+#pragma once
+// The store of what the authoritative side reports about resolved phases: the latest round
+// result (its seen-tiles events first) and the latest pre-phase list, and the playback's
+// questions about them. Nothing here changes the client's copy; the dispatcher (ActionHandler)
+// and the playback apply the lists. Main thread only.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data_keepers/Events.h"
+#include "data_keepers/Guid.h"
+#include "match_client/CorePlay.h"
+#include "model/phase_events/BasePhaseEvent.h"
+
+namespace Torvane::CommonsEntity::NetworkCommunication {
+class NetworkResultPhaseData;
+}
+namespace Torvane::CommonsEntity::PhaseEvents {
+class UnitPhaseEvent;
+namespace Items {
+class MovePhaseEvent;
+}
+}  // namespace Torvane::CommonsEntity::PhaseEvents
+namespace Torvane::CoreGameLogic::CoreRules {
+class BattleEntity;
+}
+
+namespace Torvane::MatchClient {
+
+using PhaseEventList = std::vector<std::shared_ptr<CommonsEntity::PhaseEvents::BasePhaseEvent>>;
+
+// A packed list of phase events read back from the other side. The reader makes only records
+// the declared types allow and keeps to its bounds of size, depth and count; of what it made,
+// only the concrete phase-event kinds the client knows are kept (an allow-list by exact class):
+// anything else, a null entry included, is dropped and counted.
+struct PhaseEventReader {
+  struct Result {
+    PhaseEventList Events;
+    int Dropped = 0;
+  };
+  // std::runtime_error (the codec's SerializationError) for a text that does not read.
+  static Result Read(const CommonsEntity::NetworkCommunication::NetworkResultPhaseData& data);
+  static bool IsKnownKind(const CommonsEntity::PhaseEvents::BasePhaseEvent& event);
+};
+
+// The battle log of network matches: every round result as it arrives.
+class IPhaseEventLog {
+ public:
+  virtual ~IPhaseEventLog() = default;
+  virtual void LogPhaseEvent(const PhaseEventList& events, const Common::Guid& battleId, std::int32_t turn,
+                             CommonsEntity::CoreGame::PhaseBattleEnum phase,
+                             const CommonsEntity::CoreGame::PlayerId& player) = 0;
+};
+
+enum class PhaseManagerEventType : std::int32_t { PrePhaseEventReady = 0 };
+
+class PhaseEventManager final : public ListeningImplementer {
+ public:
+  using MovePhaseEvent = CommonsEntity::PhaseEvents::Items::MovePhaseEvent;
+  using UnitPhaseEvent = CommonsEntity::PhaseEvents::UnitPhaseEvent;
+  using ListeningImplementer::ListeningImplementer;
+
+  Common::DataKeepers::Events<PhaseManagerEventType> Events;
+  // The latest pre-phase list as received; the latest round result, seen-tiles events first.
+  PhaseEventList PrePhaseEvents;
+  PhaseEventList PhaseEvents;
+  // Events the reader refused since the process started (unknown kinds).
+  int DroppedEvents() const { return dropped_; }
+
+  void OnStartGame() override;
+
+  void OnRoundResult(const CommonsEntity::NetworkCommunication::OnResultPhaseResponse& response);
+  void OnPrePhaseEvent(const OnPrePhaseEventResponse& response);
+
+  // Other players' moves and teleports, in list order.
+  std::vector<std::shared_ptr<MovePhaseEvent>> GetMoveEvents() const;
+  std::vector<std::shared_ptr<MovePhaseEvent>> GetMoveEventsForUnit(const Common::Guid& unitId) const;
+  // Every pushed-back move, the user's included.
+  std::vector<std::shared_ptr<MovePhaseEvent>> GetMoveEventsWithPushedBack() const;
+  // Other players' range attacks and wild swings.
+  std::vector<std::shared_ptr<UnitPhaseEvent>> GetRangeEvents() const;
+  // The melee battles on the client's map now, on tiles the user sees.
+  std::vector<CoreGameLogic::CoreRules::BattleEntity> GetMeleeEvents() const;
+  // Whether the move, range or melee state has nothing to show; false for every other state.
+  bool IsEmptyPhase(CorePlayState state) const;
+  // Seen-tiles events rank first: -1, +1 or 0.
+  static int OnSort(const CommonsEntity::PhaseEvents::BasePhaseEvent* event1,
+                    const CommonsEntity::PhaseEvents::BasePhaseEvent* event2);
+
+ private:
+  int dropped_ = 0;
+};
+
+}  // namespace Torvane::MatchClient
