@@ -52,9 +52,19 @@ void MapRenderManager::Awake() {
   actionsMarker->Targets = &Targets;
   unitPathsRender = Add<UnitPathsRender>("UnitPaths");
   highlightsManager = Add<HighlightsManager>("Highlights");
+  unitsEffects = Add<Units::UnitsEffects>("UnitsEffects");
+  unitsEffects->Random = &Random;
+  unitsRender = Add<Units::UnitsRender>("Units");
+  unitsRender->unitsEffects = unitsEffects;
+  unitsRender->Random = &Random;
+  unitsRender->UsePlayerColours(MapKit::PlayerColours);
+  unitsRender->changeEffect = [](Platform::Transform& parent, Vector3 at, Platform::Quaternion rotation) -> SceneObject& {
+    return parent.Object().Host().Instantiate("Units/Effects/Change", at, rotation, &parent);
+  };
+  projectilesRender = Add<Units::ProjectilesRender>("Projectiles");
   layers_ = {terrainView,         resourcesView,    envResourcesView,      decorationView,  citiesRender,
              citiesBordersRender, fogOfUnknownManager, selectedTileIndicator, buildingsRender, roadsView,
-             actionsMarker,       unitPathsRender,  highlightsManager};
+             actionsMarker,       unitPathsRender,  highlightsManager,     unitsRender,     projectilesRender};
 }
 
 void MapRenderManager::OnDestroy() { Unbind(); }

@@ -13,6 +13,8 @@
 #include "map_scene/MapElements.h"
 #include "map_scene/MapMarkers.h"
 #include "map_scene/TileLayers.h"
+#include "map_scene/units/ProjectilesRender.h"
+#include "map_scene/units/UnitsRender.h"
 
 namespace Torvane::Quarn::Game::MapRender {
 
@@ -40,8 +42,7 @@ class SelectedTileIndicator final : public MapLayer {
 
 class MapRenderManager final : public Platform::Component {
  public:
-  // The number of layer slots in the bind order; the unit and projectile layers are slots of
-  // their own libraries and stay empty here.
+  // The number of layer slots in the bind order.
   static constexpr int LayerSlots = 19;
 
   void Awake() override;
@@ -67,6 +68,9 @@ class MapRenderManager final : public Platform::Component {
   SelectedUnitActionsMarkers* actionsMarker = nullptr;
   UnitPathsRender* unitPathsRender = nullptr;
   HighlightsManager* highlightsManager = nullptr;
+  Units::UnitsEffects* unitsEffects = nullptr;
+  Units::UnitsRender* unitsRender = nullptr;
+  Units::ProjectilesRender* projectilesRender = nullptr;
 
   // The bound layers in bind order.
   const std::vector<MapLayer*>& Layers() const { return layers_; }

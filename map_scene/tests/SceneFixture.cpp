@@ -18,6 +18,7 @@
 #include "model/state/map/Cell.h"
 #include "model/state/map/MapData.h"
 #include "model/state/player/Player.h"
+#include "map_scene/units/UnitKit.h"
 #include "platform_render/Pixels.h"
 
 namespace MapSceneTests {
@@ -116,7 +117,10 @@ std::filesystem::path Scratch() {
 
 void EnsureKit() {
   static std::once_flag once;
-  std::call_once(once, [] { MapKit::Write(Scratch() / "meshes", Scratch() / "textures"); });
+  std::call_once(once, [] {
+    MapKit::Write(Scratch() / "meshes", Scratch() / "textures");
+    Units::UnitKit::Write(Scratch() / "meshes");
+  });
 }
 
 Platform::EngineOptions SceneEngineOptions() {

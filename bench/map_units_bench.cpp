@@ -1,0 +1,163 @@
+// The units on the match map in a real window (run under a display, such as Xvfb), software
+// driver, 1280 x 720:
+// - UnitsFrame/400/<ground>/<zoom>: frames of a 30 x 30 map with 400 units of every class, all
+//   walking from tile to tile; ground 1 draws the grassland, 0 leaves the ground out (the units'
+//   own cost); zoom 0 is the rig's start zoom over the map centre, 1 the whole map in view.
+//   Reports frames per second and the renderers drawn.
+// - CityPlan/5: one level-5 city's building plan (seeded, with a monument).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include <unistd.h>
+
+#include "MatchFakes.h"
+#include "ScriptedController.h"
+#include "map_scene/MapInteraction.h"
+#include "map_scene/MapKit.h"
+#include "map_scene/MapRenderManager.h"
+#include "map_scene/city/CityBuildingPlan.h"
+#include "map_scene/units/UnitKit.h"
+#include "model/results/FoundPath.h"
+#include "model/settings/GameStateSettings.h"
+#include "model/settings/SettingsLoader.h"
+#include "model/settings/TorvaneGameSettings.h"
+#include "model/state/game/GameState.h"
+#include "model/state/player/Player.h"
+#include "model/state/unit/Unit.h"
+#include "model/testing/TestStateBuilder.h"
+#include "platform/Engine.h"
+#include "platform_render/SceneRegistry.h"
+#include "platform_render/Window.h"
+
+namespace {
+
+using namespace Torvane;
+using namespace Torvane::Quarn::Game::MapRender;
+using CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum;
+using CommonsEntity::CoreGame::Tile;
+
+std::filesystem::path Scratch() {
+  static const auto dir = std::filesystem::temp_directory_path() / ("torvane-units-bench-" + std::to_string(::getpid()));
+  return dir;
+}
+
+struct UnitsScene {
+  CommonsEntity::Testing::TestStateBuilder builder;
+  MatchClientTests::Services services;
+  MatchClient::CorePlay play{services.Wiring()};
+  std::shared_ptr<MatchClientTests::ScriptedController> transport = std::make_shared<MatchClientTests::ScriptedController>();
+  std::unique_ptr<Platform::Engine> engine;
+  std::unique_ptr<Platform::Render::Window> window;
+  MapRenderManager* map = nullptr;
+  CameraNavigation* camera = nullptr;
+  std::vector<std::shared_ptr<CommonsEntity::CoreGame::Unit>> units;
+  int step = 0;
+
+  UnitsScene(int count, bool ground)
+      : builder(30, 30, ground ? CommonsEntity::Map::TerrainTypeEnum::Grassland : CommonsEntity::Map::TerrainTypeEnum::Void) {
+    MapKit::Write(Scratch() / "meshes", Scratch() / "textures");
+    Units::UnitKit::Write(Scratch() / "meshes");
+    auto user = builder.AddPlayer(CommonsEntity::CoreGame::PlayerId("U"));
+    auto enemy = builder.AddPlayer(CommonsEntity::CoreGame::PlayerId("E"), CommonsEntity::CoreGame::TypePlayerEnum::Bot,
+                                   CommonsEntity::CoreGame::TribesEnum::Persians);
+    for (int x = 0; x < 30; ++x) {
+      for (int y = 0; y < 30; ++y) {
+        user->ExploredTerritory.Add(Tile(x, y));
+        user->VisibleTerritory.Add(Tile(x, y));
+      }
+    }
+    static const auto settings = CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder("resources/ConfigFiles")->GetDefaultGameSettings();
+    const UnitTypeEnum kinds[] = {UnitTypeEnum::Warrior, UnitTypeEnum::Archer, UnitTypeEnum::Spearman, UnitTypeEnum::Thief,
+                                  UnitTypeEnum::Catapult, UnitTypeEnum::King, UnitTypeEnum::Adept, UnitTypeEnum::Golem};
+    for (int i = 0; i < count; ++i) {
+      const Tile at((i * 7) % 30, (i * 13 + i / 30) % 30);
+      units.push_back(builder.AddUnit(i % 2 == 0 ? *user : *enemy, kinds[i % 8], at));
+    }
+    builder.StatePtr()->GameSettings = settings;
+    play.GameState = builder.StatePtr();
+    play.PlayerId = user->Id;
+    play.CoreController = transport;
+    Platform::EngineOptions o;
+    o.DataFolder = Scratch() / "data";
+    o.FixedDeltaTime = 1.0f / 60;
+    engine = std::make_unique<Platform::Engine>(o);
+    Platform::Render::WindowOptions look;
+    look.Title = "units bench";
+    look.Width = 1280;
+    look.Height = 720;
+    look.Resizable = false;
+    look.Driver = Platform::Render::DriverKind::Software;
+    look.TextureFolder = Scratch() / "textures";
+    look.MeshFolder = Scratch() / "meshes";
+    window = std::make_unique<Platform::Render::Window>(*engine, look);
+    map = &engine->CreateObject<MapRenderManager>("Map");
+    camera = &engine->CreateObject<CameraNavigation>("CameraRig");
+    auto& lights = engine->CreateObject<LightManager>("Lights");
+    map->Bind(play);
+    camera->Bind(play, map->mapDimension);
+    lights.Bind(play);
+    play.MapEvents.Fire(MatchClient::MapEventType::Init, std::any(play.MapData()));
+    for (int i = 0; i < 200 && play.InitLogic->InitialisingRendererCount() > 0; ++i) Frame();
+  }
+  ~UnitsScene() {
+    window.reset();
+    engine.reset();
+  }
+  // Every 40 frames a quarter of the units walk one tile on.
+  void Frame() {
+    if (!units.empty() && ++step % 10 == 0) {
+      const std::size_t quarter = (static_cast<std::size_t>(step) / 10) % 4;
+      for (std::size_t i = quarter; i < units.size(); i += 4) {
+        auto& u = *units[i];
+        const Tile from = u.Position;
+        const Tile to((from.X + 1) % 30, from.Y);
+        u.Position = to;
+        u.Events.Fire(CommonsEntity::CoreGame::UnitEventType::Move, std::any(CommonsEntity::PathFinder::FoundPath{from, to, {to}}));
+      }
+    }
+    window->Frame();
+    services.Frames.NextFrame();
+  }
+};
+
+void BM_UnitsFrame(benchmark::State& state) {
+  std::unique_ptr<UnitsScene> scene;
+  try {
+    scene = std::make_unique<UnitsScene>(static_cast<int>(state.range(0)), state.range(1) != 0);
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  if (state.range(2) != 0) scene->camera->SetZoom(4.5f, 4.5f / scene->camera->GetZoom());
+  for (int i = 0; i < 60; ++i) scene->Frame();
+  for (auto _ : state) scene->Frame();
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["renderers"] = static_cast<double>(scene->engine->System<Platform::Render::SceneRegistry>().Renderers().size());
+  state.counters["units"] = static_cast<double>(scene->map->unitsRender->elements.size());
+}
+BENCHMARK(BM_UnitsFrame)
+    ->Args({400, 1, 0})
+    ->Args({400, 0, 0})
+    ->Args({400, 1, 1})
+    ->Args({400, 0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_CityPlan(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
+  std::int32_t seed = 1;
+  std::size_t houses = 0;
+  for (auto _ : state) {
+    CityRender::CityRandom random(seed++);
+    const auto plan = CityRender::PlanCity(random, level, true);
+    houses += plan.ListHouses.size();
+    benchmark::DoNotOptimize(houses);
+  }
+}
+BENCHMARK(BM_CityPlan)->Arg(5)->Arg(12)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
