@@ -8,7 +8,6 @@
 #include "model/queries/GameStateExtention.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
-#include "model/state/map/MapGrid.h"
 #include "model/state/map/MapQueries.h"
 #include "rules/geometry/AroundTilesRules.h"
 #include "model/state/player/Player.h"
@@ -136,7 +135,7 @@ bool IsCoast(const Map::MapData& map, std::int32_t x, std::int32_t y) {
 class UnitAvailablePaths::Search {
  public:
   Search(UnitAvailablePaths& owner, const CoreGame::UnitAttribute& attribute, const Tile& start)
-      : owner_(owner), attribute_(attribute), map_(*owner.GS->Map), grid_(map_.Width, map_.Height), start_(start) {
+      : owner_(owner), attribute_(attribute), map_(*owner.GS->Map), start_(start) {
     budget_ = static_cast<float>(attribute.Speed);
     // The deepest visit: every step costs at least 0.75 and the walk goes on only while budget is left.
     depth_ = attribute.Speed <= 0 ? 1 : static_cast<std::int32_t>((4 * static_cast<std::int64_t>(attribute.Speed) + 2) / 3);
@@ -237,8 +236,6 @@ class UnitAvailablePaths::Search {
     return Tile(static_cast<std::int32_t>(x0_ + static_cast<std::int64_t>(i / static_cast<std::size_t>(h_))),
                 static_cast<std::int32_t>(y0_ + static_cast<std::int64_t>(i % static_cast<std::size_t>(h_))));
   }
-  // The map cell (x * height + y) of a map tile.
-  std::size_t MapCell(const Tile& t) const { return grid_.Cell(t); }
   // What the walk needs of the window, made before it: the per-tile marks of the short lists and
   // where every other per-tile answer comes from. A tile itself is described (DescribeCell) when
   // the walk first looks at it, so a search that stops early, or a walk that stays near the
@@ -500,7 +497,6 @@ class UnitAvailablePaths::Search {
   UnitAvailablePaths& owner_;
   const CoreGame::UnitAttribute& attribute_;
   const Map::MapData& map_;
-  Map::MapGrid grid_;
   Tile start_;
   float budget_ = 0.0f;
   std::int32_t depth_ = 1;
