@@ -29,7 +29,7 @@ class CowVector {
     } else if (data_.use_count() > 1) {
       data_ = std::make_shared<std::vector<T>>(*data_);
     } else {
-      std::atomic_thread_fence(std::memory_order_acquire);
+      AfterOthersLetGo();
     }
     return *data_;
   }
@@ -39,7 +39,7 @@ class CowVector {
     if (data_ && data_.use_count() > 1) {
       data_.reset();
     } else if (data_) {
-      std::atomic_thread_fence(std::memory_order_acquire);
+      AfterOthersLetGo();
       data_->clear();
     }
   }
@@ -48,6 +48,16 @@ class CowVector {
   bool SharesBufferWith(const CowVector& other) const { return data_ != nullptr && data_ == other.data_; }
 
  private:
+  // A sole owner about to write in place: the last other holder let go with a releasing
+  // decrement, and this fence orders that holder's reads of the buffer before the writes that
+  // follow. ThreadSanitizer cannot follow fences (GCC refuses them there), so its builds go
+  // without.
+  static void AfterOthersLetGo() {
+#if !defined(__SANITIZE_THREAD__)
+    std::atomic_thread_fence(std::memory_order_acquire);
+#endif
+  }
+
   static const std::vector<T>& Empty() {
     static const std::vector<T> empty;
     return empty;
