@@ -21,6 +21,7 @@ using CommonsEntity::CoreGame::Enums::GameTypeEnum;
 
 namespace {
 constexpr bool kCheckGapCallReadsOnly = Common::kCheckedBuild;
+constexpr bool kCheckPlanningLeavesTheSource = Common::kCheckedBuild;
 }  // namespace
 
 AiContoroller::AiContoroller(const GameState& gameState, const PlayerId& playerId) {
@@ -41,7 +42,17 @@ std::shared_ptr<AiContoroller::ServerGameState> AiContoroller::PrepareCopy(const
 
 Core::IntentList AiContoroller::DoPlaningPhase(const ServerGameState& srcGameState, const PlayerId& playerId) {
   auto copy = PrepareCopy(srcGameState, playerId);
-  auto intents = Plan(*copy, srcGameState, playerId);
+  Core::IntentList intents;
+  if constexpr (kCheckPlanningLeavesTheSource) {
+    // The copy shares what it has not written yet with the source (tile lists, settings): every
+    // write of the planning must still reach the copy alone. Taken and verified while the copy
+    // lives, so both packed forms see the same sharing.
+    const Core::UnchangedStateCheck unchanged(srcGameState);
+    intents = Plan(*copy, srcGameState, playerId);
+    unchanged.Verify("the planning phase on its working copy");
+  } else {
+    intents = Plan(*copy, srcGameState, playerId);
+  }
   CommonsEntity::CoreGame::WorkingCopy::Release(std::move(copy), keptCells_);
   return intents;
 }

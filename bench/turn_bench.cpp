@@ -184,6 +184,41 @@ void BM_BotWorkingCopyKept(benchmark::State& st) {
 }
 BENCHMARK(BM_BotWorkingCopyKept)->Unit(benchmark::kMicrosecond);
 
+// What the bots' working copy of the mid-game state spends its time on: the copy of the whole
+// state, and of the same state without the players' units, without their cities, without their
+// tile sets (owned, explored, visible), and of the map's cells alone (their values into one block).
+void BM_BotWorkingCopyParts(benchmark::State& st, int without) {
+  using namespace Torvane::CommonsEntity::CoreGame;
+  auto from = BinarySerialization::GetCopy(States().Mid);
+  for (const auto& [id, player] : from->Players) {
+    if (without == 1) player->Units.Clear();
+    if (without == 2) player->Cities.Clear();
+    if (without == 3) {
+      for (TileSet* set : {&player->OwnedTerritory, &player->ExploredTerritory, &player->VisibleTerritory,
+                           &player->OneTimeVisibleTerritory}) {
+        set->Clear();
+      }
+    }
+  }
+  if (without == 4) {
+    const auto& tiles = from->Map->MapCells.MapTile;
+    std::vector<Torvane::CommonsEntity::Map::Cell> block(tiles.size());
+    for (auto _ : st) {
+      for (std::size_t i = 0; i < tiles.size(); ++i) block[i] = *tiles[i];
+      benchmark::DoNotOptimize(block.data());
+      benchmark::ClobberMemory();
+    }
+    return;
+  }
+  WorkingCopy::KeptCells kept;
+  for (auto _ : st) WorkingCopy::Release(WorkingCopy::Make(*from, &kept), kept);
+}
+BENCHMARK_CAPTURE(BM_BotWorkingCopyParts, Whole, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BotWorkingCopyParts, WithoutUnits, 1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BotWorkingCopyParts, WithoutCities, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BotWorkingCopyParts, WithoutTileSets, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BotWorkingCopyParts, CellValuesOnly, 4)->Unit(benchmark::kMicrosecond);
+
 // Publishing: the packing of the mid and late states and of the two phase results of one late
 // turn (read back from what the turn published), with the sizes of their streams and packed texts.
 void PackingSizes(benchmark::State& st, std::size_t stream, std::size_t packed) {

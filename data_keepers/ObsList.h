@@ -4,7 +4,9 @@
 // (ObsListEventData). A notifying change made from inside a notification of the same list fails
 // with "Mutate in notification prohibited!". Replacing an element (Set) and Sort announce nothing.
 //
-// Copies carry the elements, Owner and PersistsName, never the listeners.
+// Copies carry the elements, Owner and PersistsName, never the listeners. A copy shares the
+// source's elements until either list changes (CowVector): it behaves exactly as an independent
+// list, and copying a long list of plain values costs no more than a short one.
 //
 // Codec access: RawList() is for the JSON, object-graph and copy codecs of data_keepers/serialize
 // only; it reads and fills the elements without notifications.
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "data_keepers/Callback.h"
+#include "data_keepers/CowVector.h"
 #include "data_keepers/Events.h"
 #include "data_keepers/Guid.h"
 #include "data_keepers/IClearable.h"
@@ -34,6 +37,7 @@ class ObsList : public Common::IClearable {
   using Listener = typename Channel::Listener;
   using const_reference = typename std::vector<T>::const_reference;
   using const_iterator = typename std::vector<T>::const_iterator;
+  using value_type = T;
 
   ObsList() { eventData_.List = this; }
   ObsList(std::initializer_list<T> items) : list_(items) { eventData_.List = this; }
@@ -73,8 +77,8 @@ class ObsList : public Common::IClearable {
   void AddRange(const Range& items) {
     if constexpr (std::is_same_v<Range, ObsList> || std::is_same_v<Range, std::vector<T>>) {
       if (static_cast<const void*>(&items) == static_cast<const void*>(this) ||
-          static_cast<const void*>(&items) == static_cast<const void*>(&list_)) {
-        const std::vector<T> copy = list_;
+          static_cast<const void*>(&items) == static_cast<const void*>(&list_.Read())) {
+        const std::vector<T> copy = list_.Read();
         for (const T& e : copy) Add(e);
         return;
       }
@@ -100,8 +104,8 @@ class ObsList : public Common::IClearable {
     if (items.empty()) return;
     const T first = items.front();
     const int start = Count();
-    const std::vector<T> source = &items == &list_ ? items : std::vector<T>();
-    const std::vector<T>& src = &items == &list_ ? source : items;
+    const std::vector<T> source = &items == &list_.Read() ? items : std::vector<T>();
+    const std::vector<T>& src = &items == &list_.Read() ? source : items;
     Notify(ObsEventType::AddBefore, first, start);
     for (const T& e : src) AddInternal(e, Count());
     Notify(ObsEventType::AddAfter, first, start);
@@ -135,54 +139,56 @@ class ObsList : public Common::IClearable {
   // Replaces the element at index (the indexer's set); no notification.
   void Set(int index, T value) {
     CheckIndex(index);
-    list_[static_cast<std::size_t>(index)] = std::move(value);
+    list_.Write()[static_cast<std::size_t>(index)] = std::move(value);
   }
 
   // Sorts in place with a comparison answering negative, zero or positive; no notification.
   // Equal elements keep their order.
   template <class Comparison>
   void Sort(Comparison comparison) {
-    std::stable_sort(list_.begin(), list_.end(), [&](const T& a, const T& b) { return comparison(a, b) < 0; });
+    auto& list = list_.Write();
+    std::stable_sort(list.begin(), list.end(), [&](const T& a, const T& b) { return comparison(a, b) < 0; });
   }
 
   // --- reads ---
 
-  int Count() const { return static_cast<int>(list_.size()); }
+  int Count() const { return static_cast<int>(list_.Read().size()); }
   bool IsReadOnly() const { return false; }
   bool IsFixedSize() const { return false; }
   // The elements, live.
-  const std::vector<T>& List() const { return list_; }
+  const std::vector<T>& List() const { return list_.Read(); }
   // True while a notification of this list is being delivered.
   bool IsMutating() const { return Events.IsFiring(); }
 
   const_reference Get(int index) const {
     CheckIndex(index);
-    return list_[static_cast<std::size_t>(index)];
+    return list_.Read()[static_cast<std::size_t>(index)];
   }
   const_reference operator[](int index) const { return Get(index); }
   // The element, or the default value when index is out of range.
-  T GetSafe(int index) const { return index < 0 || index >= Count() ? T() : list_[static_cast<std::size_t>(index)]; }
+  T GetSafe(int index) const { return index < 0 || index >= Count() ? T() : list_.Read()[static_cast<std::size_t>(index)]; }
 
   bool Contains(const T& item) const { return IndexOf(item) >= 0; }
   int IndexOf(const T& item) const {
-    auto it = std::find(list_.begin(), list_.end(), item);
-    return it == list_.end() ? -1 : static_cast<int>(it - list_.begin());
+    const auto& list = list_.Read();
+    auto it = std::find(list.begin(), list.end(), item);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
   }
   // Copies the elements into array from arrayIndex on; throws when they do not fit.
   void CopyTo(std::span<T> array, int arrayIndex) const {
     if (arrayIndex < 0 || static_cast<std::size_t>(arrayIndex) > array.size() ||
-        array.size() - static_cast<std::size_t>(arrayIndex) < list_.size()) {
+        array.size() - static_cast<std::size_t>(arrayIndex) < list_.Read().size()) {
       throw std::out_of_range("Destination array was not long enough.");
     }
-    std::copy(list_.begin(), list_.end(), array.begin() + arrayIndex);
+    std::copy(list_.Read().begin(), list_.Read().end(), array.begin() + arrayIndex);
   }
 
-  const_iterator begin() const { return list_.begin(); }
-  const_iterator end() const { return list_.end(); }
+  const_iterator begin() const { return list_.Read().begin(); }
+  const_iterator end() const { return list_.Read().end(); }
 
   template <class Predicate>
   T FindFirst(Predicate filter) const {
-    for (const T& e : list_) {
+    for (const T& e : list_.Read()) {
       if (filter(e)) return e;
     }
     return T();
@@ -190,18 +196,18 @@ class ObsList : public Common::IClearable {
   // The element after the first occurrence of item; default when absent or last.
   T FindNext(const T& item) const {
     const int i = IndexOf(item);
-    return i < 0 || i + 1 >= Count() ? T() : list_[static_cast<std::size_t>(i + 1)];
+    return i < 0 || i + 1 >= Count() ? T() : list_.Read()[static_cast<std::size_t>(i + 1)];
   }
   // As FindNext, with the first element after the last; default only when absent.
   T FindNextCycled(const T& item) const {
     const int i = IndexOf(item);
     if (i < 0) return T();
-    return list_[static_cast<std::size_t>(i + 1 == Count() ? 0 : i + 1)];
+    return list_.Read()[static_cast<std::size_t>(i + 1 == Count() ? 0 : i + 1)];
   }
   // The element before the first occurrence of item; default when absent or first.
   T FindPrev(const T& item) const {
     const int i = IndexOf(item);
-    return i <= 0 ? T() : list_[static_cast<std::size_t>(i - 1)];
+    return i <= 0 ? T() : list_.Read()[static_cast<std::size_t>(i - 1)];
   }
   // True only during a RemoveBefore notification of this list for that index.
   bool IsRemovingIndex(int index) const {
@@ -226,18 +232,26 @@ class ObsList : public Common::IClearable {
   void RemoveListener(const Listener& listener) { Events.RemoveListener(listener); }
   void RemoveListener(const ListenerKey& key) { Events.RemoveListener(key); }
 
-  // Codec access only (see the file comment).
-  std::vector<T>& RawList() { return list_; }
-  const std::vector<T>& RawList() const { return list_; }
+  // Codec access only (see the file comment). The changeable list is this list's own.
+  std::vector<T>& RawList() { return list_.Write(); }
+  const std::vector<T>& RawList() const { return list_.Read(); }
+  // For the copy codec: the elements of `source`, shared until either list changes (as a copy).
+  void ShareElementsOf(const ObsList& source) { list_ = source.list_; }
+  // Whether both lists hold one buffer of elements (tests and checks).
+  bool SharesElementsWith(const ObsList& other) const { return list_.SharesBufferWith(other.list_); }
 
  protected:
   // The steps of the notifying changes that a subclass may extend.
-  virtual void ClearInternal() { list_.clear(); }
+  virtual void ClearInternal() { list_.Clear(); }
   virtual void AddInternal(const T& item, int index) {
     if (index < 0 || index > Count()) throw std::out_of_range("Index must be within the bounds of the List.");
-    list_.insert(list_.begin() + index, item);
+    auto& list = list_.Write();
+    list.insert(list.begin() + index, item);
   }
-  virtual void RemoveInternal(const T& /*item*/, int index) { list_.erase(list_.begin() + index); }
+  virtual void RemoveInternal(const T& /*item*/, int index) {
+    auto& list = list_.Write();
+    list.erase(list.begin() + index);
+  }
 
  private:
   void CheckIndex(int index) const {
@@ -263,7 +277,7 @@ class ObsList : public Common::IClearable {
     EventData& record = IsMutating() ? own : eventData_;
     for (int i = 0; i < Count(); ++i) {
       record.List = this;
-      record.Element = list_[static_cast<std::size_t>(i)];
+      record.Element = list_.Read()[static_cast<std::size_t>(i)];
       record.Index = i;
       listener(ObsEventType::AddAfter, record);
       record.Element = T();
@@ -271,7 +285,7 @@ class ObsList : public Common::IClearable {
   }
 
   EventData eventData_;
-  std::vector<T> list_;
+  CowVector<T> list_;
 };
 
 }  // namespace Common::DataKeepers

@@ -8,8 +8,6 @@
 
 #include "ai/AiCityExtensions.h"
 #include "ai/core/AiLogger.h"
-#include "ai/utils/DangerGrid.h"
-#include "data_keepers/CheckedBuild.h"
 #include "model/state/city/City.h"
 #include "model/state/player/Player.h"
 
@@ -22,8 +20,6 @@ using Core::AiLogger;
 // Gathering a resource, gathering an environment resource, building and terraforming, twice
 // over: far more than one tile offers in a turn.
 constexpr std::int32_t StepsPerTile = 8;
-
-constexpr bool kCheckCitiesDanger = Common::kCheckedBuild;
 }  // namespace
 
 std::int32_t AiCitiesActions::MaxDevelopmentSteps(const City& city) {
@@ -36,14 +32,11 @@ void AiCitiesActions::DoCitiesActions(bool haveToSaveCoin) {
   for (const auto& [id, city] : player.Cities()) cities.push_back(city);
   std::stable_sort(cities.begin(), cities.end(),
                    [](const auto& a, const auto& b) { return a->Level.Get() < b->Level.Get(); });
-  // The cities' actions make and change only the bot's own units and records, so the other
-  // players' units stand as marked for all of its cities.
-  const Utils::DangerGrid danger(gameState, player.Id());
   // Summoning changes no building or city, nor do the developments but a build (which ends the
   // kept index itself); a city's rewards may.
   const CityActions::CityDevelopmentActions::KeptLookups lookups(cityDevelopment);
   for (const auto& city : cities) {
-    DoCityActions(*city, danger);
+    DoCityActions(*city);
     if (city->RoundData->LevelUpInRound.Get()) {
       lookups.Forget();
       cityRewardLevelUp.SelectRewards(*city);
@@ -51,12 +44,8 @@ void AiCitiesActions::DoCitiesActions(bool haveToSaveCoin) {
   }
 }
 
-void AiCitiesActions::DoCityActions(City& city, const Utils::DangerGrid& danger) {
-  const bool haveEnemyNear = danger.IsInDanger(city);
-  if (kCheckCitiesDanger && haveEnemyNear != AiCityExtensions::IsInDanger(city, gameState)) {
-    throw std::logic_error("another player's unit changed near the city at " + city.Position.ToString() +
-                           " during the cities' actions");
-  }
+void AiCitiesActions::DoCityActions(City& city) {
+  const bool haveEnemyNear = AiCityExtensions::IsInDanger(city, gameState);
   AiLogger::Log(CityActions::CityActions::Source(city), std::string("haveEnemyNear = ") +
                                                             AiLogger::BoolText(haveEnemyNear) +
                                                             " haveToSaveCoin = " + AiLogger::BoolText(haveToSaveCoin));

@@ -9,10 +9,6 @@
 #include "ai/cities/CityDeployActions.h"
 #include "ai/cities/CityDevelopmentActions.h"
 
-namespace Torvane::CoreGameLogic::AILogic::Utils {
-class DangerGrid;
-}
-
 namespace Torvane::CoreGameLogic::AILogic::Economics {
 
 class AiCitiesActions : public Core::AiModule {
@@ -31,7 +27,7 @@ class AiCitiesActions : public Core::AiModule {
   static std::int32_t MaxDevelopmentSteps(const CommonsEntity::CoreGame::City& city);
 
  private:
-  void DoCityActions(CommonsEntity::CoreGame::City& city, const Utils::DangerGrid& danger);
+  void DoCityActions(CommonsEntity::CoreGame::City& city);
 
   CityActions::CityDeployActions cityDeployActions;
   CityActions::CityDevelopmentActions cityDevelopment;

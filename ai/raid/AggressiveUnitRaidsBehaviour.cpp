@@ -16,7 +16,6 @@ using Core::AiLogger;
 using Torvane::Core::RandomGenerator;
 
 void AggressiveUnitRaidsBehaviour::Action(Units& aggressiveUnits) {
-  const Step step(*this);
   DoColonyGuardsWithPlan(aggressiveUnits);
   DoAttackingActions(aggressiveUnits);
 }

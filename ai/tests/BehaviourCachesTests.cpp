@@ -11,7 +11,6 @@
 #include "ai/AiPlayer.h"
 #include "ai/core/AiLogger.h"
 #include "ai/units/SupportUnitBehaviour.h"
-#include "ai/utils/DangerGrid.h"
 #include "ai/utils/TileOccupancy.h"
 #include "app_base/MatchRandom.h"
 #include "app_base/RandomExtension.h"
@@ -182,19 +181,55 @@ TEST(SupportUnitBehaviour, OneActionForManyUnitsDecidesAsFreshBehaviours) {
   }
 }
 
-// A behaviour asks the copy's own indexes: a change of the copy shows at once, inside one of its
-// steps as between them.
+// One behaviour asked about unit after unit, while enemy units move, appear and vanish between
+// the questions, decides as a behaviour made afresh for each unit: what it found of the enemies
+// follows every such change.
+TEST(SupportUnitBehaviour, OneBehaviourFollowsTheEnemiesChangedBetweenItsUnits) {
+  for (const unsigned seed : {1u, 2u, 3u, 6u}) {
+    Crowd kept(seed), fresh(seed);
+    Torvane::Core::RandomExtension keptDraws(seed), freshDraws(seed);
+    const auto change = [](Crowd& c, std::size_t i) {
+      auto& rival = *c.State().Players.At(c.memory.PlayerAlliances.Enemies.front()->Id);
+      std::vector<std::shared_ptr<Unit>> units;
+      for (const auto& [id, unit] : rival.Units) units.push_back(unit);
+      if (units.empty()) return;
+      auto& unit = *units[i % units.size()];
+      switch (i % 3) {
+        case 0: unit.Position = Tile(unit.Position.X - 2, unit.Position.Y); break;  // closer to the bot's columns
+        case 1: c.Add(rival, UnitTypeEnum::Warrior, Tile(3, static_cast<int>(i % 10))); break;
+        default: rival.Units.Remove(unit.Id); break;
+      }
+    };
+    {
+      const Torvane::Core::MatchRandom::Scope scope(keptDraws);
+      const AiLogger::Scope log(kept.logs);
+      SupportUnitBehaviour behaviour(kept.State(), kept.memory, kept.intents);
+      for (std::size_t i = 0; i < kept.mine.size(); ++i) {
+        behaviour.DoAction(*kept.mine[i]);
+        change(kept, i);
+      }
+    }
+    {
+      const Torvane::Core::MatchRandom::Scope scope(freshDraws);
+      const AiLogger::Scope log(fresh.logs);
+      for (std::size_t i = 0; i < fresh.mine.size(); ++i) {
+        SupportUnitBehaviour(fresh.State(), fresh.memory, fresh.intents).DoAction(*fresh.mine[i]);
+        change(fresh, i);
+      }
+    }
+    EXPECT_FALSE(kept.intents.empty()) << seed;
+    EXPECT_EQ(kept.Record(), fresh.Record()) << seed;
+    EXPECT_EQ(keptDraws.NextRaw(), freshDraws.NextRaw()) << seed;
+  }
+}
+
+// A behaviour asks the copy's own indexes: a change of the copy shows at once.
 struct Probe : UnitBehaviour {
   using UnitBehaviour::UnitBehaviour;
   bool FriendAt(const Tile& tile) const { return IsHasFriendUnitOnTile(tile); }
-  template <class F>
-  void InOneStep(F&& f) {
-    const Step step(*this);
-    f();
-  }
 };
 
-TEST(UnitBehaviourSteps, ACopyChangedInsideOrBetweenStepsShowsAtOnce) {
+TEST(UnitBehaviourOccupancy, ACopyChangedBetweenQuestionsShowsAtOnce) {
   AiScene s;
   IntentList intents;
   AiPlayer memory;
@@ -203,21 +238,18 @@ TEST(UnitBehaviourSteps, ACopyChangedInsideOrBetweenStepsShowsAtOnce) {
   EXPECT_FALSE(probe.FriendAt({3, 3}));
   s.Add(*s.bot, UnitTypeEnum::Warrior, {3, 3});
   EXPECT_TRUE(probe.FriendAt({3, 3}));
-  probe.InOneStep([&] {
-    EXPECT_FALSE(probe.FriendAt({4, 4}));
-    auto added = s.Add(*s.bot, UnitTypeEnum::Warrior, {4, 4});
-    EXPECT_TRUE(probe.FriendAt({4, 4}));
-    added->Position = Tile(5, 5);
-    EXPECT_FALSE(probe.FriendAt({4, 4}));
-    EXPECT_TRUE(probe.FriendAt({5, 5}));
-  });
+  EXPECT_FALSE(probe.FriendAt({4, 4}));
+  auto added = s.Add(*s.bot, UnitTypeEnum::Warrior, {4, 4});
+  EXPECT_TRUE(probe.FriendAt({4, 4}));
+  added->Position = Tile(5, 5);
+  EXPECT_FALSE(probe.FriendAt({4, 4}));
+  EXPECT_TRUE(probe.FriendAt({5, 5}));
 }
 
 // A city is in danger when the first foreign unit (players in table order, then their units) of
 // some tile 1 to 3 away inside the map is not a city bot's: the same answer as judging the
 // rings tile by tile, for cities in the middle, on the edges and in the corners of crowded
-// boards, with units off the map and on the city's own tile; so answers a grid of the first
-// foreign units made for the city's owner, or for another player.
+// boards, with units off the map and on the city's own tile, before and after every unit moves.
 TEST(AiCityExtensions, DangerJudgesTheRingsAsATileByTileWalk) {
   namespace Rules = Torvane::CoreGameLogic::CoreRules;
   const auto reference = [](const City& city, const GameState& gs) {
@@ -247,12 +279,11 @@ TEST(AiCityExtensions, DangerJudgesTheRingsAsATileByTileWalk) {
     const bool expected = reference(*city, s.State());
     dangers += expected ? 1 : 0;
     EXPECT_EQ(AiCityExtensions::IsInDanger(*city, s.State()), expected) << "board " << board;
-    EXPECT_EQ(Torvane::CoreGameLogic::AILogic::Utils::DangerGrid(s.State(), city->PlayerId).IsInDanger(*city), expected)
-        << "board " << board;
-    EXPECT_EQ(Torvane::CoreGameLogic::AILogic::Utils::DangerGrid(s.State(), rival->Id == city->PlayerId ? s.bot->Id : rival->Id)
-                  .IsInDanger(*city),
-              expected)
-        << "board " << board;
+    // The answer follows the units' moves at once.
+    for (const auto& [pid, owner] : s.State().Players) {
+      for (const auto& [id, unit] : owner->Units) unit->Position = Tile(coordinate(draw), coordinate(draw));
+    }
+    EXPECT_EQ(AiCityExtensions::IsInDanger(*city, s.State()), reference(*city, s.State())) << "board " << board << " moved";
   }
   EXPECT_GT(dangers, 5);
   EXPECT_LT(dangers, 55);

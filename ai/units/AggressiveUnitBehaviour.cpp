@@ -22,7 +22,6 @@ void RemoveUnit(UnitBehaviour::Units& units, const std::shared_ptr<Unit>& unit) 
 }  // namespace
 
 void AggressiveUnitBehaviour::Action(Units& aggressiveUnits) {
-  const Step step(*this);
   DoProtectCityAndRemoveFromList(aggressiveUnits);
   DoColonyGuardsActionAndRemoveFromList(aggressiveUnits);
   PrepareEnemiesCitiesCollection();

@@ -21,7 +21,7 @@ using Core::AiLogger;
 
 namespace {
 
-constexpr bool kCheckEnemiesInSteps = Common::kCheckedBuild;
+constexpr bool kCheckNearestEnemies = Common::kCheckedBuild;
 
 // How many of the nearest enemy tiles a unit tries to approach safely, and how many it tries
 // anyway before the whole list is ordered.
@@ -31,12 +31,10 @@ constexpr std::size_t kNearestHead = 16;
 }  // namespace
 
 void SupportUnitBehaviour::Action(const Units& supportUnit) {
-  const Step step(*this);
   for (const auto& unit : supportUnit) DoAction(*unit);
 }
 
 void SupportUnitBehaviour::DoAction(Unit& unit) {
-  const Step step(*this);
   if (IsProtectingCity(unit)) return;
   PrepareEnemiesCollection();
   if (IsUnitCanCaptureEnemyCity(unit)) {
@@ -60,20 +58,25 @@ void SupportUnitBehaviour::DoAction(Unit& unit) {
   }
 }
 
-// Each tile once, at its first record in the walk (per enemy: cities, then units). Within a step
-// only the behaviour's own moves change the copy, so the collection is made once per step (and
-// again after a move of an enemy's unit); every unit starts from it in its collection order.
+// Each tile once, at its first record in the walk (per enemy: cities, then units). The
+// collection is made again only when the enemies' units or cities changed (their indexes and
+// tables tell so); every unit starts from it in its collection order.
 void SupportUnitBehaviour::PrepareEnemiesCollection() {
-  const StepMark mark = CurrentStep();
-  if (mark.step == 0 || !(mark == enemiesMark)) {
-    enemiesMark = mark;
-    CollectEnemiesTiles(enemiesCollected);
-    enemiesNearest.Build(enemiesCollected, CommonsEntity::Map::MapGrid(gameState.Map->Width, gameState.Map->Height));
-  } else if (kCheckEnemiesInSteps) {
-    std::vector<Tile> fresh;
-    CollectEnemiesTiles(fresh);
-    if (fresh != enemiesCollected) throw std::logic_error("the enemies' units or cities changed during a step of a unit behaviour");
+  const std::uint64_t generation = EnemiesGeneration();
+  if (enemiesCollectedValid && generation == enemiesGeneration) return;
+  enemiesCollectedValid = true;
+  enemiesGeneration = generation;
+  CollectEnemiesTiles(enemiesCollected);
+  enemiesNearest.Build(enemiesCollected, CommonsEntity::Map::MapGrid(gameState.Map->Width, gameState.Map->Height));
+}
+
+// Every count only grows, so the sum moves on with any of them.
+std::uint64_t SupportUnitBehaviour::EnemiesGeneration() const {
+  std::uint64_t changes = player.PlayerAlliances.Enemies.size();
+  for (const auto& enemy : player.PlayerAlliances.Enemies) {
+    changes += enemy->UnitIndex.Changes(enemy->Units) + enemy->Cities.Revision();
   }
+  return changes;
 }
 
 // A tile of the map is marked in a grid stamped anew for each collection; the rare tiles outside
@@ -185,7 +188,7 @@ void SupportUnitBehaviour::MoveToClosestEnemyCityOrUnit(Unit& unit) {
 
 void SupportUnitBehaviour::NearestEnemies(const Tile& from, std::size_t count, std::vector<Tile>& first) {
   enemiesNearest.First(from, count, first);
-  if (kCheckEnemiesInSteps) {
+  if (kCheckNearestEnemies) {
     std::vector<Tile> scanned;
     nearestFirst.First(enemiesCollected, from, count, scanned);
     if (scanned != first) throw std::logic_error("the enemies' index answers the nearest to " + from.ToString() + " otherwise than a scan");

@@ -30,12 +30,17 @@ class SupportUnitBehaviour : public UnitBehaviour {
   // std::logic_error on a difference).
   void NearestEnemies(const Tile& from, std::size_t count, std::vector<Tile>& first);
 
-  // The enemies' tiles in collection order (enemiesCollected, made once per step, and indexed by
-  // map blocks in enemiesNearest for the units' nearest-first questions), then ordered for the
-  // unit under way when its nearest few do not take it (enemiesTiles).
+  // The enemies' tiles in collection order (enemiesCollected, made again whenever the enemies'
+  // generation moved on, and indexed by map blocks in enemiesNearest for the units'
+  // nearest-first questions), then ordered for the unit under way when its nearest few do not
+  // take it (enemiesTiles).
   void CollectEnemiesTiles(std::vector<Tile>& tiles);
+  // Moves on whenever an enemy's unit is added, removed, replaced or moved (or began the round
+  // elsewhere), or an enemy's city table changes.
+  std::uint64_t EnemiesGeneration() const;
   std::vector<Tile> enemiesCollected;
-  StepMark enemiesMark;
+  bool enemiesCollectedValid = false;
+  std::uint64_t enemiesGeneration = 0;
   Utils::NearestTiles enemiesNearest;
   std::vector<Tile> enemiesTiles;
   // Which in-map tiles the collection under way holds (the tiles whose mark is the stamp), and

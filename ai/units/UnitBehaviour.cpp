@@ -58,7 +58,6 @@ std::string UnitBehaviour::UnitSource(const Unit& unit) {
 bool UnitBehaviour::MoveToTile(Unit& unit, const Tile& dest) {
   if (unit.Position == dest) return true;
   if (dest == Tile::None) return false;
-  const Step planStep(*this);
   currentUnit = &unit;
   destTile = dest;
   const auto& attribute = *unit.RealAttribute;
@@ -97,7 +96,6 @@ bool UnitBehaviour::MoveToTile(Unit& unit, const Tile& dest) {
   }
   unit.Position = step;
   unit.RoundData->IsMoved = true;
-  if (unit.PlayerId != player.Id()) ++foreignMoves;
   return true;
 }
 
@@ -269,11 +267,6 @@ const std::vector<UnitBehaviour::Tile>& UnitBehaviour::CachedEndPoints(const Uni
       tiles.push_back(path.EndPoint);
     }
   } else {
-    // Within a step the other players' units stay where they are unless the behaviour moved
-    // one of them, so one calculator keeps them for the bot's units.
-    const StepMark mark = CurrentStep();
-    reachablePaths.KeepOtherPlayersUnits(mark.step != 0 && mark == reachableMark && unit.PlayerId == player.Id());
-    reachableMark = mark;
     reachablePaths.BlockWaterTiles.clear();
     reachablePaths.BlockDeepWaterTiles.clear();
     tiles = reachablePaths.ReachableEndTiles(gameState, unit, start);
@@ -324,7 +317,6 @@ UnitBehaviour::Tile UnitBehaviour::GetAvailableToMoveTileNearTile(const Unit& un
 }
 
 void UnitBehaviour::DoProtectCityAndRemoveFromList(Units& units) {
-  const Step step(*this);
   std::erase_if(units, [this](const auto& unit) { return IsProtectingCity(*unit); });
 }
 

@@ -98,30 +98,6 @@ class UnitBehaviour : public Core::AiModule {
   // Who stands where in the copy, current with the decisions made so far.
   const Utils::TileOccupancy& Occupancy() const;
 
-  // Open while one step of the behaviour runs (an entry point such as Action or MoveToTile;
-  // steps nest). Inside a step nothing but the behaviour's own moves changes who stands where.
-  class Step {
-   public:
-    explicit Step(const UnitBehaviour& behaviour) : behaviour_(behaviour) {
-      if (behaviour_.openSteps++ == 0) ++behaviour_.stepSerial;
-    }
-    ~Step() { --behaviour_.openSteps; }
-    Step(const Step&) = delete;
-    Step& operator=(const Step&) = delete;
-
-   private:
-    const UnitBehaviour& behaviour_;
-  };
-  // The open step and the count of moves of other players' units the behaviour made in it
-  // (step 0: none open). What a step finds of other players' units and cities holds while the
-  // mark stays the same.
-  struct StepMark {
-    std::uint64_t step = 0;
-    std::uint64_t foreignMoves = 0;
-    friend bool operator==(const StepMark&, const StepMark&) = default;
-  };
-  StepMark CurrentStep() const { return {openSteps > 0 ? stepSerial : 0, foreignMoves}; }
-
   Core::IntentList& intents;
   const Unit* currentUnit = nullptr;
   Tile destTile = Tile::None;
@@ -144,9 +120,6 @@ class UnitBehaviour : public Core::AiModule {
   std::vector<Tile> PathTowards(const Unit& unit, const Tile& dest);
 
   mutable std::shared_ptr<Utils::TileOccupancy> occupancy;
-  mutable int openSteps = 0;
-  mutable std::uint64_t stepSerial = 0;
-  std::uint64_t foreignMoves = 0;
   struct EndPoints {
     const Unit* unit;
     Tile start;
@@ -154,7 +127,6 @@ class UnitBehaviour : public Core::AiModule {
     std::vector<Tile> tiles;
   };
   mutable CoreRules::UnitAvailablePaths reachablePaths;
-  mutable StepMark reachableMark;
   mutable std::deque<EndPoints> endPoints;  // a deque: an answer stays in place while others are added
   mutable std::size_t endPointsPlan = 0;
   mutable std::uint64_t endPointsGeneration = 0;

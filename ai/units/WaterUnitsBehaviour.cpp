@@ -12,7 +12,6 @@ using namespace CommonsEntity::CoreGame;
 using Core::AiLogger;
 
 void WaterUnitsBehaviour::Action(const Units& waterUnits) {
-  const Step step(*this);
   for (const auto& unit : waterUnits) Action(*unit);
 }
 

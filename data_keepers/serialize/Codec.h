@@ -1772,7 +1772,19 @@ void CopyValue(const T& from, T& to, CopyContext& c) {
     CopyValue(from.RawValue(), to.RawValue(), c);
     to.RawUpdating() = from.RawUpdating();
   } else if constexpr (ObsListLike<T>) {
-    CopyValue(from.RawList(), to.RawList(), c);
+    // Plain values (those an assignment copies completely): the copy shares the source's
+    // elements until either list changes.
+    using E = typename std::decay_t<decltype(from.RawList())>::value_type;
+    bool shared = false;
+    if constexpr (requires { to.ShareElementsOf(from); }) {
+      if constexpr (IsPlainCopy<E>()) {
+        shared = true;
+      } else if constexpr (IsRecordV<E> && !IsSharedPtrT<E>::value && std::is_trivially_copyable_v<E>) {
+        shared = IsPlainRecord<E>();
+      }
+      if (shared) to.ShareElementsOf(from);
+    }
+    if (!shared) CopyValue(from.RawList(), to.RawList(), c);
     // A list that keeps an index of its elements takes the source's (shared) instead of building one.
     if constexpr (requires { to.ShareIndexOf(from); }) to.ShareIndexOf(from);
     // Owner stays the one the copy's constructor set: the source's owner is not the copy's.

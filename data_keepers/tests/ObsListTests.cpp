@@ -1,8 +1,12 @@
 #include "data_keepers/ObsList.h"
 
+#include "SerializationSamples.h"
+#include "data_keepers/serialize/BinarySerialization.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -197,6 +201,62 @@ TEST(ObsListTest, CopiesHaveNoListenersAndTheirOwnRecord) {
   EXPECT_EQ(calls, 0);
   ASSERT_NE(record, nullptr);
   EXPECT_EQ(record->List, &copy);
+}
+
+// A copy (constructor, assignment, copy codec) shares the source's elements until either list
+// changes: each change below, made on either side, leaves the other side's elements as they were.
+// Lists of records are copied element by element by the codec, never shared.
+TEST(ObsListTest, ACopySharesItsElementsUntilEitherSideChanges) {
+  const std::vector<int> start{1, 2, 3, 4};
+  const std::vector<std::pair<const char*, std::function<void(ObsList<int>&)>>> changes{
+      {"Add", [](ObsList<int>& l) { l.Add(9); }},
+      {"Insert", [](ObsList<int>& l) { l.Insert(0, 9); }},
+      {"RemoveAt", [](ObsList<int>& l) { l.RemoveAt(1); }},
+      {"Remove", [](ObsList<int>& l) { l.Remove(3); }},
+      {"Clear", [](ObsList<int>& l) { l.Clear(); }},
+      {"Set", [](ObsList<int>& l) { l.Set(0, 9); }},
+      {"Sort", [](ObsList<int>& l) { l.Sort([](int a, int b) { return b - a; }); }},
+      {"AddRange of itself", [](ObsList<int>& l) { l.AddRange(l.List()); }},
+      {"Add list", [](ObsList<int>& l) { l.Add(std::vector<int>{7, 8}); }},
+      {"RawList", [](ObsList<int>& l) { l.RawList().push_back(9); }},
+  };
+  const std::vector<std::pair<const char*, std::function<ObsList<int>(const ObsList<int>&)>>> ways{
+      {"constructor", [](const ObsList<int>& l) { return ObsList<int>(l); }},
+      {"assignment",
+       [](const ObsList<int>& l) {
+         ObsList<int> c{5};
+         c = l;
+         return c;
+       }},
+      {"copy codec", [](const ObsList<int>& l) { return Torvane::Utils::Serializable::BinarySerialization::GetCopy(l); }},
+  };
+  for (const auto& [way, make] : ways) {
+    for (const auto& [name, change] : changes) {
+      for (const bool onCopy : {true, false}) {
+        ObsList<int> source;
+        for (int v : start) source.Add(v);
+        ObsList<int> copy = make(source);
+        ASSERT_TRUE(copy.SharesElementsWith(source)) << way;
+        ObsList<int>& changed = onCopy ? copy : source;
+        const ObsList<int>& other = onCopy ? source : copy;
+        int heard = 0;
+        auto key = changed.AddListener([&](const ObsEventType&, const ObsListEventData<int>&) { ++heard; });
+        change(changed);
+        changed.RemoveListener(key);
+        EXPECT_EQ(other.List(), start) << way << " / " << name << (onCopy ? " on the copy" : " on the source");
+        EXPECT_FALSE(changed.SharesElementsWith(other)) << way << " / " << name;
+        EXPECT_NE(changed.List(), start) << way << " / " << name;
+      }
+    }
+  }
+  auto keepers = std::make_shared<Sample::Forms::Keepers>();
+  keepers->Numbers.Add(1);
+  keepers->Things.Add(std::make_shared<Sample::Forms::Item>());
+  const auto copied = Torvane::Utils::Serializable::BinarySerialization::GetCopy(keepers);
+  EXPECT_TRUE(copied->Numbers.SharesElementsWith(keepers->Numbers));
+  EXPECT_FALSE(copied->Things.SharesElementsWith(keepers->Things));
+  ASSERT_EQ(copied->Things.Count(), 1);
+  EXPECT_NE(copied->Things[0], keepers->Things[0]);
 }
 
 TEST(ObsListTest, ThrowingListenerLeavesListUsable) {

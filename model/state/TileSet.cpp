@@ -64,7 +64,7 @@ void TileSet::Reindex() {
 }
 
 void TileSet::EnsureIndex() {
-  const auto& list = Base::RawList();
+  const auto& list = List();
   if (CurrentIndex() != nullptr || list.size() < kIndexFrom) return;
   auto index = std::make_shared<TileCounts>();
   index->Reserve(list.size());
@@ -171,7 +171,7 @@ void TileSet::ClearInternal() {
 
 void TileSet::AddInternal(const Tile& item, int index) {
   Base::AddInternal(item, index);
-  if (index_ && indexedCount_ + 1 == Base::RawList().size()) {
+  if (index_ && indexedCount_ + 1 == List().size()) {
     WritableIndex().Add(item);
     ++indexedCount_;
   } else {
@@ -182,7 +182,7 @@ void TileSet::AddInternal(const Tile& item, int index) {
 
 void TileSet::RemoveInternal(const Tile& item, int index) {
   Base::RemoveInternal(item, index);
-  if (index_ && indexedCount_ == Base::RawList().size() + 1) {
+  if (index_ && indexedCount_ == List().size() + 1) {
     WritableIndex().Remove(item);
     --indexedCount_;
   } else {

@@ -8,8 +8,9 @@
 // threads may read one set: only changes build or update the index. A change through RawList()
 // (the codecs) drops the index; until Reindex() or the next change, look-ups scan the list.
 //
-// Copies share the index copy-on-write: a copy of a map-sized set takes the source's index
-// instead of hashing every tile again. The shared index is never written; the first change of
+// Copies share the tile list and the index copy-on-write: a copy of a map-sized set takes the
+// source's list (ObsList's CowVector) and index instead of copying every tile and hashing it
+// again. The shared index is never written; the first change of
 // either set that touches its index gives that set an index of its own first (see
 // WritableIndex), so a copy behaves exactly as an independent one, and threads may copy and read
 // one source together.

@@ -136,3 +136,33 @@ TEST(StateTileSetCopy, ThreadsCopyOneSourceAndChangeTheirCopies) {
   EXPECT_EQ(wrong, std::vector<int>(kThreads, 0));
   ExpectLookupsMatchList(source, "source");
 }
+
+// A copy holds the source's tile list itself until one of them changes, by every way of copying,
+// and so do copies of copies: a change of any one of them parts it from the others alone, which
+// keep sharing and keep their tiles.
+TEST(StateTileSetCopy, CopiesShareTheirListUntilOneOfThemChanges) {
+  const TileSet reference = IndexedSample();
+  for (const CopyWay& way : CopyWays()) {
+    for (const Change& change : Changes()) {
+      for (int changed = 0; changed < 3; ++changed) {
+        const std::string what = std::string(way.name) + " / " + change.name + " on set " + std::to_string(changed);
+        TileSet source = IndexedSample();
+        TileSet copy = way.make(source);
+        TileSet copyOfCopy = way.make(copy);
+        ASSERT_TRUE(copy.SharesElementsWith(source)) << what;
+        ASSERT_TRUE(copyOfCopy.SharesElementsWith(source)) << what;
+        TileSet* sets[] = {&source, &copy, &copyOfCopy};
+        change.apply(*sets[changed]);
+        for (int other = 0; other < 3; ++other) {
+          if (other == changed) continue;
+          EXPECT_EQ(sets[other]->List(), reference.List()) << what << ", set " << other;
+          EXPECT_FALSE(sets[changed]->SharesElementsWith(*sets[other])) << what << ", set " << other;
+          ExpectLookupsMatchList(*sets[other], what + ", untouched");
+        }
+        const int first = changed == 0 ? 1 : 0, second = changed == 2 ? 1 : 2;
+        EXPECT_TRUE(sets[first]->SharesElementsWith(*sets[second])) << what;
+        ExpectLookupsMatchList(*sets[changed], what + ", changed");
+      }
+    }
+  }
+}

@@ -2,6 +2,9 @@
 // but the settings shared with it, and cells that stay apart from the source's and each other's.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "model/state/game/WorkingCopy.h"
 #include "model/state/map/MapData.h"
 #include "state_samples.h"
@@ -112,6 +115,58 @@ TEST(StateWorkingCopy, ChangingAPlayersTileSetsLeavesTheSourceAlone) {
     // And the other way round: the source's changes stay out of the copy.
     sourceSet.Add(Tile(92, 92));
     EXPECT_FALSE(copySet.Contains(Tile(92, 92))) << name;
+  }
+}
+
+// Every tile set of a state (a player's four, a city's two, a map territory's two, the map's
+// path tiles) is shared by a working copy and by a record copy, and by their copies, until one of
+// them changes it: a change through any one state never shows in the others, which keep sharing.
+TEST(StateWorkingCopy, EveryTileSetIsSharedUntilOneStateChangesIt) {
+  using SetOf = std::function<TileSet&(ServerGameState&)>;
+  const auto player = [](ServerGameState& s) -> Player& { return *s.Players.At(PlayerId("A1")); };
+  const std::pair<const char*, SetOf> sets[] = {
+      {"owned", [&](ServerGameState& s) -> TileSet& { return player(s).OwnedTerritory; }},
+      {"explored", [&](ServerGameState& s) -> TileSet& { return player(s).ExploredTerritory; }},
+      {"visible", [&](ServerGameState& s) -> TileSet& { return player(s).VisibleTerritory; }},
+      {"one-time visible", [&](ServerGameState& s) -> TileSet& { return player(s).OneTimeVisibleTerritory; }},
+      {"city territory", [&](ServerGameState& s) -> TileSet& { return player(s).Cities.begin()->second->Territory; }},
+      {"city extended", [&](ServerGameState& s) -> TileSet& { return player(s).Cities.begin()->second->ExtendedTerritory; }},
+      {"map territory", [](ServerGameState& s) -> TileSet& { return s.Map->AllCityTerritoryData.At(Tile(1, 1))->BaseTerritory; }},
+      {"map extended", [](ServerGameState& s) -> TileSet& { return s.Map->AllCityTerritoryData.At(Tile(1, 1))->ExtendedTerritory; }},
+      {"path tiles", [](ServerGameState& s) -> TileSet& { return s.Map->PathTiles; }},
+  };
+  const std::pair<const char*, std::function<std::shared_ptr<ServerGameState>(const std::shared_ptr<ServerGameState>&)>> ways[] = {
+      {"working copy", WorkingCopyOf},
+      {"record copy", [](const std::shared_ptr<ServerGameState>& s) { return BinarySerialization::GetCopy(s); }},
+  };
+  for (const auto& [name, setOf] : sets) {
+    for (const auto& [way, copyOf] : ways) {
+      for (int changed = 0; changed < 3; ++changed) {
+        const std::string what = std::string(name) + " / " + way + " / state " + std::to_string(changed);
+        auto source = SmallState();
+        for (int x = 0; x < 20; ++x) setOf(*source).Add(Tile(x, 40));  // enough tiles for an index
+        auto copy = copyOf(source);
+        auto copyOfCopy = copyOf(copy);
+        std::shared_ptr<ServerGameState> states[] = {source, copy, copyOfCopy};
+        std::string before[3];
+        for (int k = 0; k < 3; ++k) before[k] = Json(states[k]);
+        ASSERT_TRUE(setOf(*copy).SharesElementsWith(setOf(*source))) << what;
+        ASSERT_TRUE(setOf(*copyOfCopy).SharesElementsWith(setOf(*source))) << what;
+        TileSet& set = setOf(*states[changed]);
+        set.Add(Tile(90, 90));
+        set.Remove(Tile(3, 40));
+        EXPECT_TRUE(set.Contains(Tile(90, 90))) << what;
+        EXPECT_FALSE(set.Contains(Tile(3, 40))) << what;
+        for (int k = 0; k < 3; ++k) {
+          if (k == changed) continue;
+          EXPECT_EQ(Json(states[k]), before[k]) << what << ", state " << k;
+          EXPECT_TRUE(setOf(*states[k]).Contains(Tile(3, 40))) << what << ", state " << k;
+          EXPECT_FALSE(setOf(*states[k]).Contains(Tile(90, 90))) << what << ", state " << k;
+        }
+        const int first = changed == 0 ? 1 : 0, second = changed == 2 ? 1 : 2;
+        EXPECT_TRUE(setOf(*states[first]).SharesElementsWith(setOf(*states[second]))) << what;
+      }
+    }
   }
 }
 

@@ -535,9 +535,8 @@ TEST(UnitAvailablePaths, CanReachAnswersAsTheFullSearch) {
       units.push_back(unit);
     }
     const auto& gs = s.b.State();
-    // One keeping calculator per player, asked about its units in turn, answers as new ones.
+    // One calculator per player, asked about its units in turn, answers as new ones.
     std::vector<UnitAvailablePaths> kept(players.size());
-    for (auto& k : kept) k.KeepOtherPlayersUnits(true);
     for (const auto& unit : units) {
       const UnitPaths paths = UnitAvailablePaths().GetAllPathsForUnit(gs, *unit);
       auto& keeping = kept[static_cast<std::size_t>(
@@ -569,11 +568,6 @@ TEST(UnitAvailablePaths, CanReachAnswersAsTheFullSearch) {
   }
   EXPECT_GT(reached, 1000u);
   EXPECT_GT(unreached, 1000u);
-  UnitAvailablePaths keeping;
-  keeping.KeepOtherPlayersUnits(true);
-  Scene s;
-  auto unit = s.Add(*s.red, UnitTypeEnum::Warrior, {3, 3}, 2);
-  EXPECT_THROW(keeping.CanReach(s.b.State(), *unit, {3, 4}), std::logic_error);
 }
 
 }  // namespace
@@ -582,12 +576,12 @@ TEST(UnitAvailablePaths, CanReachAnswersAsTheFullSearch) {
 namespace Torvane::CoreGameLogic::CoreRules {
 namespace {
 
-// One calculator told to keep the other players' units answers a run of queries for one
-// player's units as new calculators do, while that player's own units move between the
-// queries: ends, paths, units locked in a fight with a kept unit (by its melee), enemy start
-// tiles that end a walk, and road prices by who owns each tile. Moving another player's unit or
-// changing a territory breaks the promise, which checked builds catch.
-TEST(UnitAvailablePaths, AKeptCalculatorAnswersAsNewOnes) {
+// One calculator asked a run of queries for one player's units answers as new calculators do,
+// while units of both players move, round-start tiles change and territories grow between the
+// queries: ends, paths, units locked in a fight with another player's unit (by its melee), enemy
+// start tiles that end a walk, and road prices by who owns each tile. Nothing of an earlier query
+// lingers in the next.
+TEST(UnitAvailablePaths, OneCalculatorAnswersARunOfQueriesAsNewOnes) {
   Scene s(9, 9);
   std::vector<std::shared_ptr<CoreGame::Unit>> mine;
   for (const Tile at : {Tile(1, 1), Tile(4, 4), Tile(6, 2), Tile(2, 7), Tile(7, 7)}) {
@@ -605,49 +599,27 @@ TEST(UnitAvailablePaths, AKeptCalculatorAnswersAsNewOnes) {
   }
   s.b.AddCity(*s.red, {2, 2}, 1);
   s.b.AddCity(*s.blue, {6, 5}, 2);
-  UnitAvailablePaths kept;
-  kept.KeepOtherPlayersUnits(true);
+  UnitAvailablePaths calc;
   const Tile moves[] = {{1, 2}, {5, 5}, {6, 3}, {3, 6}, {8, 8}, {2, 2}, {5, 1}, {2, 6}};
-  for (std::size_t i = 0; i < 16; ++i) {
+  std::size_t locked = 0;
+  for (std::size_t i = 0; i < 24; ++i) {
     auto& unit = *mine[i % mine.size()];
-    kept.BlockWaterTiles.clear();
-    kept.BlockDeepWaterTiles.clear();
-    const auto answer = kept.GetAllPathsForUnit(s.b.State(), unit, unit.UnitType, unit.Position);
+    calc.BlockWaterTiles.clear();
+    calc.BlockDeepWaterTiles.clear();
+    const auto answer = calc.GetAllPathsForUnit(s.b.State(), unit, unit.UnitType, unit.Position);
     const auto fresh = UnitAvailablePaths().GetAllPathsForUnit(s.b.State(), unit, unit.UnitType, unit.Position);
     ASSERT_EQ(EndTiles(answer), EndTiles(fresh)) << "query " << i;
     for (const auto& p : fresh.AvailablePaths) EXPECT_EQ(PathTo(answer, p.EndPoint), p.Path) << "query " << i;
-    EXPECT_EQ(kept.ListStartPositionEnemyUnit, Tiles({{4, 4}, {5, 2}, {2, 6}})) << "query " << i;
-    if (i == 1) {
-      EXPECT_TRUE(answer.AvailablePaths.empty());  // beside the archer
-    }
-    if (i % 3 == 2) unit.Position = moves[i % 8];  // the player's own move: allowed
+    ASSERT_EQ(calc.ReachableEndTiles(s.b.State(), unit, unit.Position), EndTiles(fresh)) << "query " << i;
+    if (i == 1) EXPECT_TRUE(answer.AvailablePaths.empty());  // beside the archer
+    locked += answer.AvailablePaths.empty() ? 1 : 0;
+    if (i % 3 == 2) unit.Position = moves[i % 8];  // the player's own move
+    if (i % 4 == 1) walker->Position = moves[(i + 3) % 8];
+    if (i % 5 == 3) walker->RoundData->StartRoundPosition = moves[(i + 5) % 8];
+    if (i % 6 == 4) s.blue->OwnedTerritory.Add(unit.Position + Tile(0, 3));
+    if (i == 9) archer->Position = mine[0]->Position;  // locks the next query of that unit
   }
-  // Clearing the promise forgets the lists: a unit moved meanwhile is seen, also by the next
-  // query that keeps them again.
-  kept.KeepOtherPlayersUnits(false);
-  walker->RoundData->StartRoundPosition = Tile(1, 3);
-  EXPECT_EQ(EndTiles(kept.GetAllPathsForUnit(s.b.State(), *mine[1], mine[1]->UnitType, mine[1]->Position)),
-            EndTiles(UnitAvailablePaths().GetAllPathsForUnit(s.b.State(), *mine[1], mine[1]->UnitType, mine[1]->Position)));
-  kept.KeepOtherPlayersUnits(true);
-  EXPECT_EQ(kept.GetAllPathsForUnit(s.b.State(), *mine[0], mine[0]->UnitType, mine[0]->Position).AvailablePaths.size(),
-            UnitAvailablePaths().GetAllPathsForUnit(s.b.State(), *mine[0], mine[0]->UnitType, mine[0]->Position).AvailablePaths.size());
-  EXPECT_EQ(kept.ListStartPositionEnemyUnit, Tiles({{4, 4}, {1, 3}, {2, 6}}));
-  for (const bool territory : {false, true}) {
-    kept.KeepOtherPlayersUnits(false);
-    kept.KeepOtherPlayersUnits(true);
-    kept.GetAllPathsForUnit(s.b.State(), *mine[0], mine[0]->UnitType, mine[0]->Position);
-    if (territory) {
-      s.blue->OwnedTerritory.Add(mine[0]->Position + Tile(0, 3));  // nobody's before
-    } else {
-      walker->Position = Tile(7, 4);
-    }
-#ifdef NDEBUG
-    EXPECT_NO_THROW(kept.GetAllPathsForUnit(s.b.State(), *mine[0], mine[0]->UnitType, mine[0]->Position));
-#else
-    EXPECT_THROW(kept.GetAllPathsForUnit(s.b.State(), *mine[0], mine[0]->UnitType, mine[0]->Position), std::logic_error)
-        << territory;
-#endif
-  }
+  EXPECT_GE(locked, 2u);
 }
 
 }  // namespace

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 #include <stdexcept>
 
 #include "data_keepers/CheckedBuild.h"
 #include "model/queries/GameStateExtention.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
-#include "model/state/map/MapGrid.h"
 #include "model/state/map/MapQueries.h"
 #include "rules/geometry/AroundTilesRules.h"
 #include "model/state/player/Player.h"
@@ -36,7 +34,6 @@ bool LockedInFight(const CoreGame::Unit& unit, std::size_t sharing, bool anyMele
   return anyMelee;
 }
 
-constexpr bool kCheckKeptUnits = Common::kCheckedBuild;
 constexpr bool kCheckEndTiles = Common::kCheckedBuild;
 
 // What the passability test looks at on one tile.
@@ -138,7 +135,7 @@ bool IsCoast(const Map::MapData& map, std::int32_t x, std::int32_t y) {
 class UnitAvailablePaths::Search {
  public:
   Search(UnitAvailablePaths& owner, const CoreGame::UnitAttribute& attribute, const Tile& start)
-      : owner_(owner), attribute_(attribute), map_(*owner.GS->Map), grid_(map_.Width, map_.Height), start_(start) {
+      : owner_(owner), attribute_(attribute), map_(*owner.GS->Map), start_(start) {
     budget_ = static_cast<float>(attribute.Speed);
     // The deepest visit: every step costs at least 0.75 and the walk goes on only while budget is left.
     depth_ = attribute.Speed <= 0 ? 1 : static_cast<std::int32_t>((4 * static_cast<std::int64_t>(attribute.Speed) + 2) / 3);
@@ -239,8 +236,6 @@ class UnitAvailablePaths::Search {
     return Tile(static_cast<std::int32_t>(x0_ + static_cast<std::int64_t>(i / static_cast<std::size_t>(h_))),
                 static_cast<std::int32_t>(y0_ + static_cast<std::int64_t>(i % static_cast<std::size_t>(h_))));
   }
-  // The map cell (x * height + y) of a map tile.
-  std::size_t MapCell(const Tile& t) const { return grid_.Cell(t); }
   // What the walk needs of the window, made before it: the per-tile marks of the short lists and
   // where every other per-tile answer comes from. A tile itself is described (DescribeCell) when
   // the walk first looks at it, so a search that stops early, or a walk that stays near the
@@ -267,13 +262,8 @@ class UnitAvailablePaths::Search {
     };
     mark(owner_.ListMeUnit, kMarkMeUnit);
     mark(owner_.ListPort, kMarkPort);
-    if (owner_.keepOthers_) {
-      // The kept lists of the other players' units, read from their map-sized marks.
-      othersGrid_ = &owner_.KeptOthersMarks();
-    } else {
-      mark(owner_.ListEnemyUnit, kMarkEnemy);
-      mark(owner_.ListStartPositionEnemyUnit, kMarkEnemyStart);
-    }
+    mark(owner_.ListEnemyUnit, kMarkEnemy);
+    mark(owner_.ListStartPositionEnemyUnit, kMarkEnemyStart);
     // Marking from a set's list beats a hash look-up for every tile the walk looks at only while
     // the list is no longer than a few times the window.
     const auto& visible = *owner_.VisibleTiles;
@@ -292,13 +282,8 @@ class UnitAvailablePaths::Search {
     unit_ = FactsOf(attribute_, player);
     // Own or nobody's, per window tile: the first player in Players order whose owned territory
     // holds the tile decides. Needed only for road prices, so only when the start has a road,
-    // and asked only where a road is. The start's own answer comes from the same grid when
-    // there is one.
-    std::optional<bool> startMineOnGrid;
-    if (startRoad_ && owner_.keepOthers_) {
-      ownKept_ = &owner_.KeptOwnTiles();
-      if (grid_.Contains(start_)) startMineOnGrid = (*ownKept_)[MapCell(start_)] != 0;
-    } else if (startRoad_) {
+    // and asked only where a road is.
+    if (startRoad_) {
       std::size_t owned = 0;
       for (const auto& [id, p] : gs.Players) owned += static_cast<std::size_t>(p->OwnedTerritory.Count());
       if (owned <= kListScanFactor * cells) {
@@ -316,16 +301,7 @@ class UnitAvailablePaths::Search {
         askOwner_ = true;
       }
     }
-
-    startMine_ = false;
-    if (startMineOnGrid && !kCheckKeptUnits) {
-      startMine_ = *startMineOnGrid;
-    } else if (startRoad_) {
-      startMine_ = CoreGame::GameStateExtention::IsMeOrNeutralTile(gs, player, start_);
-      if (startMineOnGrid && *startMineOnGrid != startMine_) {
-        throw std::logic_error("the territories changed while their grid was kept");
-      }
-    }
+    startMine_ = startRoad_ && CoreGame::GameStateExtention::IsMeOrNeutralTile(gs, player, start_);
 
     // Water of the window and of its frame of in-map neighbours, read once each when first
     // needed: a window tile is a coast when it is land with water on one of its in-map
@@ -362,13 +338,8 @@ class UnitAvailablePaths::Search {
     TileFacts f;
     f.meUnit = (m & kMarkMeUnit) != 0;
     f.port = (m & kMarkPort) != 0;
-    bool enemyStart = (m & kMarkEnemyStart) != 0;
+    const bool enemyStart = (m & kMarkEnemyStart) != 0;
     f.enemy = (m & kMarkEnemy) != 0;
-    if (othersGrid_ != nullptr) {
-      const std::uint8_t others = (*othersGrid_)[MapCell(t)];
-      f.enemy = (others & kOtherStands) != 0;
-      enemyStart = (others & kOtherStarted) != 0;
-    }
     if (seenSet_ != nullptr) {
       f.visible = seenSet_->Contains(t);
     } else {
@@ -400,7 +371,6 @@ class UnitAvailablePaths::Search {
 
   // For a window tile with a road, when the start has one.
   bool MineOrNobodys(std::size_t i, const Tile& t) const {
-    if (ownKept_ != nullptr) return (*ownKept_)[MapCell(t)] != 0;
     if (askOwner_) return CoreGame::GameStateExtention::IsMeOrNeutralTile(*owner_.GS, *owner_.TargetPlayer, t);
     return (marks_[i] & kMarkMine) != 0;
   }
@@ -527,7 +497,6 @@ class UnitAvailablePaths::Search {
   UnitAvailablePaths& owner_;
   const CoreGame::UnitAttribute& attribute_;
   const Map::MapData& map_;
-  Map::MapGrid grid_;
   Tile start_;
   float budget_ = 0.0f;
   std::int32_t depth_ = 1;
@@ -543,9 +512,7 @@ class UnitAvailablePaths::Search {
   static constexpr std::uint8_t kMarkMeUnit = 1, kMarkPort = 2, kMarkEnemy = 4, kMarkEnemyStart = 8,
                                 kMarkVisible = 16, kMarkMine = 32;
   std::vector<std::uint8_t> marks_;
-  const std::vector<std::uint8_t>* othersGrid_ = nullptr;
   const CommonsEntity::CoreGame::TileSet* seenSet_ = nullptr;
-  const std::vector<std::uint8_t>* ownKept_ = nullptr;
   bool askOwner_ = false;
   UnitFacts unit_;
   bool startWater_ = false, startLand_ = false, startRoad_ = false, startMine_ = false;
@@ -560,49 +527,14 @@ UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& game
   return GetAllPathsForUnit(gameState, unit, unit.UnitType, unit.Position);
 }
 
-bool UnitAvailablePaths::BeginSearch(const CoreGame::GameState& gameState, const CoreGame::Unit& unit) {
-  Target(gameState, unit);
-  // A keeping calculator has the other players' units at hand before the fight test (which then
-  // reads them from the lists); any other walks them only for a unit that may move.
-  if (keepOthers_) {
-    const bool kept = othersOf_ == &gameState && othersOwner_ == TargetPlayer.get();
-    if (!kept) {
-      WalkOtherPlayersUnits(gameState);
-    } else if (kCheckKeptUnits) {
-      const std::vector<Tile> positions = ListEnemyUnit, starts = ListStartPositionEnemyUnit;
-      const std::vector<bool> melee = othersMelee_;
-      const bool hadOwnTiles = ownTilesKept_;
-      const std::vector<std::uint8_t> own = ownTiles_;
-      WalkOtherPlayersUnits(gameState);
-      // The road prices read only whether a tile is the owner's or nobody's.
-      const auto sameRoadPrices = [&](const std::vector<std::uint8_t>& now) {
-        return std::equal(own.begin(), own.end(), now.begin(), now.end(),
-                          [](std::uint8_t a, std::uint8_t b) { return (a != 0) == (b != 0); });
-      };
-      if (positions != ListEnemyUnit || starts != ListStartPositionEnemyUnit || melee != othersMelee_ ||
-          (hadOwnTiles && !sameRoadPrices(KeptOwnTiles()))) {
-        throw std::logic_error("the other players' units or the territories changed while a path calculator kept them");
-      }
-    }
-  }
-  if (keepOthers_) {
-    // The own units' walk lists them and counts those on the unit's tile for the fight test.
-    ListMeUnit.clear();
-    std::size_t sharing = 0;
-    bool melee = false;
-    for (const auto& [unitId, mine] : TargetPlayer->Units) {
-      ListMeUnit.push_back(mine->Position);
-      if (mine->Position != unit.Position) continue;
-      ++sharing;
-      melee = melee || UnitHasMeleeDamage(*mine);
-    }
-    if (IsLockedByKeptUnits(unit, sharing, melee)) return false;
-  } else {
-    if (IsUnitLockInFight(gameState, unit)) return false;
-    WalkOtherPlayersUnits(gameState);
-    ListMeUnit.clear();
-    for (const auto& [unitId, mine] : TargetPlayer->Units) ListMeUnit.push_back(mine->Position);
-  }
+bool UnitAvailablePaths::BeginSearch(const CoreGame::GameState& gameState, const CoreGame::Unit& unit,
+                                     const Search& search) {
+  // The units answer the fight lock (IsUnitLockInFight) and give the units the search looks at:
+  // those standing, or (another player's) having started the round, in its window.
+  std::size_t sharing = 0;
+  bool melee = false;
+  ListUnitsNear(gameState, search, unit, sharing, melee);
+  if (!unit.RoundData->IsMoved && LockedInFight(unit, sharing, melee)) return false;
   ListPorts();
   VisibleTiles = &TargetPlayer->VisibleTerritory;
   return true;
@@ -618,9 +550,10 @@ std::vector<UnitAvailablePaths::Tile> UnitAvailablePaths::ReachableEndTiles(cons
                                                                             const CoreGame::Unit& unit,
                                                                             const Tile& start) {
   std::vector<Tile> ends;
-  if (BeginSearch(gameState, unit)) {
+  Target(gameState, unit);
+  Search search(*this, *TargetUnitAtrAttribute, start);
+  if (BeginSearch(gameState, unit, search)) {
     const bool stays = Stays(unit);
-    Search search(*this, *TargetUnitAtrAttribute, start);
     ends = search.Ends(!stays);
     if (!stays && start != unit.Position) ends.push_back(start);
   }
@@ -639,9 +572,10 @@ std::vector<UnitAvailablePaths::Tile> UnitAvailablePaths::ReachableEndTiles(cons
 
 UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& gameState, const CoreGame::Unit& unit,
                                                  UnitTypeEnum /*unitType*/, const Tile& start) {
-  if (!BeginSearch(gameState, unit)) return UnitPaths();
-  const bool stays = Stays(unit);
+  Target(gameState, unit);
   Search search(*this, *TargetUnitAtrAttribute, start);
+  if (!BeginSearch(gameState, unit, search)) return UnitPaths();
+  const bool stays = Stays(unit);
   UnitPaths result = search.Run(!stays);
   if (!stays && start != unit.Position) {
     UnitPaths::FoundPath back;
@@ -665,7 +599,6 @@ UnitPaths UnitAvailablePaths::GetAllPathsForUnit(const CoreGame::GameState& game
 }
 
 bool UnitAvailablePaths::CanReach(const CoreGame::GameState& gameState, const CoreGame::Unit& unit, const Tile& target) {
-  if (keepOthers_) throw std::logic_error("CanReach asked of a path calculator that keeps the other players' units");
   const CoreGame::UnitRoundData& round = *unit.RoundData;
   if (round.IsBorn || round.IsMoved) return false;
   Target(gameState, unit);
@@ -673,14 +606,7 @@ bool UnitAvailablePaths::CanReach(const CoreGame::GameState& gameState, const Co
   if (round.IsCaptureCity || round.IsDestroyBuilding) return false;
   Search search(*this, *TargetUnitAtrAttribute, unit.Position);
   if (!search.InWindow(target)) return false;
-  // The units answer the fight lock (IsUnitLockInFight) and give the units the search looks at:
-  // those standing, or (another player's) having started the round, near the unit.
-  std::size_t sharing = 0;
-  bool melee = false;
-  ListUnitsNear(gameState, search, unit, sharing, melee);
-  if (LockedInFight(unit, sharing, melee)) return false;
-  ListPorts();
-  VisibleTiles = &TargetPlayer->VisibleTerritory;
+  if (!BeginSearch(gameState, unit, search)) return false;
   return search.Reaches(target);
 }
 
@@ -725,75 +651,6 @@ void UnitAvailablePaths::ListPorts() {
       }
     }
   }
-}
-
-void UnitAvailablePaths::WalkOtherPlayersUnits(const CoreGame::GameState& gameState) {
-  ListEnemyUnit.clear();
-  ListStartPositionEnemyUnit.clear();
-  othersMelee_.clear();
-  for (const auto& [id, player] : gameState.Players) {
-    if (player->Id == TargetPlayer->Id) continue;
-    for (const auto& [unitId, other] : player->Units) {
-      ListEnemyUnit.push_back(other->Position);
-      ListStartPositionEnemyUnit.push_back(other->RoundData->StartRoundPosition);
-      if (keepOthers_) othersMelee_.push_back(UnitHasMeleeDamage(*other));
-    }
-  }
-  // Only a calculator told to keep the lists may use them later (their melee is walked for it alone).
-  othersOf_ = keepOthers_ ? &gameState : nullptr;
-  othersOwner_ = keepOthers_ ? TargetPlayer.get() : nullptr;
-  ownTilesKept_ = false;
-  othersMarksKept_ = false;
-}
-
-const std::vector<std::uint8_t>& UnitAvailablePaths::KeptOthersMarks() {
-  if (othersMarksKept_) return othersMarks_;
-  othersMarksKept_ = true;
-  const Map::MapGrid grid(GS->Map->Width, GS->Map->Height);
-  othersMarks_.assign(grid.Cells(), 0);
-  const auto mark = [&](const std::vector<Tile>& tiles, std::uint8_t flag) {
-    for (const Tile& t : tiles) {
-      if (grid.Contains(t)) othersMarks_[grid.Cell(t)] |= flag;
-    }
-  };
-  mark(ListEnemyUnit, kOtherStands);
-  mark(ListStartPositionEnemyUnit, kOtherStarted);
-  return othersMarks_;
-}
-
-// The first player in table order whose owned territory holds the tile decides, as in
-// GameStateExtention::IsMeOrNeutralTile.
-const std::vector<std::uint8_t>& UnitAvailablePaths::KeptOwnTiles() {
-  if (ownTilesKept_) return ownTiles_;
-  ownTilesKept_ = true;
-  const Map::MapGrid grid(GS->Map->Width, GS->Map->Height);
-  // kNobodys until a player's territory holds the tile: 1 for the owner's, 0 for another's.
-  constexpr std::uint8_t kNobodys = 2;
-  ownTiles_.assign(grid.Cells(), kNobodys);
-  for (const auto& [id, p] : GS->Players) {
-    const std::uint8_t isMe = p->Id == TargetPlayer->Id ? 1 : 0;
-    for (const Tile& t : p->OwnedTerritory) {
-      if (!grid.Contains(t)) continue;
-      auto& first = ownTiles_[grid.Cell(t)];
-      if (first == kNobodys) first = isMe;
-    }
-  }
-  return ownTiles_;
-}
-
-// The same count and melee question as IsUnitLockInFight over the same units: the owner's as
-// counted by the caller, the others' from the kept lists.
-bool UnitAvailablePaths::IsLockedByKeptUnits(const CoreGame::Unit& unit, std::size_t sharing, bool melee) {
-  if (unit.RoundData->IsMoved) return false;
-  // The kept lists are walked only when their marks put one of them on the tile.
-  const Map::MapGrid grid(GS->Map->Width, GS->Map->Height);
-  const bool othersHere = !grid.Contains(unit.Position) || (KeptOthersMarks()[grid.Cell(unit.Position)] & kOtherStands) != 0;
-  for (std::size_t i = 0; othersHere && i < ListEnemyUnit.size(); ++i) {
-    if (ListEnemyUnit[i] != unit.Position) continue;
-    ++sharing;
-    melee = melee || othersMelee_[i];
-  }
-  return LockedInFight(unit, sharing, melee);
 }
 
 bool UnitAvailablePaths::IsTilePassability(const CoreGame::UnitAttribute& attribute, const Tile& tile, float budget,

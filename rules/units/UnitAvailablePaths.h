@@ -47,33 +47,16 @@ class UnitAvailablePaths {
                                CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum unitType, const Tile& start);
 
   // The end points of GetAllPathsForUnit(gameState, unit, type, start)'s paths in their order,
-  // from the same walk without the paths and the technology hints (the refusal lists and the
-  // kept units as there). Checked builds make the full search of a new calculator too and fail
-  // with std::logic_error when its ends differ.
+  // from the same walk without the paths and the technology hints (the refusal lists as there).
+  // Checked builds make the full search of a new calculator too and fail with std::logic_error
+  // when its ends differ.
   std::vector<Tile> ReachableEndTiles(const CommonsEntity::CoreGame::GameState& gameState,
                                       const CommonsEntity::CoreGame::Unit& unit, const Tile& start);
 
   // Whether GetAllPathsForUnit(gameState, unit) would have a path ending on `target`, answered
-  // by a search that stops there and looks only at the units near the unit (asked of the
-  // players' indexes of units by tile). The lists below then hold only what lies near the unit,
-  // in tile order, and nothing is appended to the refusal lists. Not for a calculator that keeps
-  // the other players' units (std::logic_error).
+  // by a search that stops there; nothing is appended to the refusal lists.
   bool CanReach(const CommonsEntity::CoreGame::GameState& gameState, const CommonsEntity::CoreGame::Unit& unit,
                 const Tile& target);
-
-  // For a caller that asks one calculator about many units of one player: when set, a query
-  // for the same state and owner as the last one that walked the other players' units takes
-  // ListEnemyUnit and ListStartPositionEnemyUnit (and those units' melee) from then instead of
-  // walking them again, and the owner of every tile (for road prices) once it was needed. The
-  // caller promises that no unit of another player was added, removed or moved and no player's
-  // owned territory changed in between; checked builds walk them anyway and fail with
-  // std::logic_error when the promise was broken. The paths are those of a new calculator (the
-  // lists, ListMeUnit included, are set even for a unit locked in a fight). Clearing it forgets
-  // what was kept.
-  void KeepOtherPlayersUnits(bool keep) {
-    keepOthers_ = keep;
-    if (!keep) othersOf_ = nullptr;
-  }
 
   // Whether the unit may step onto the tile with `budget` points left before the step, and
   // why not. Uses the lists of the last query; a refusal for want of Fishing or Sailing appends
@@ -87,7 +70,9 @@ class UnitAvailablePaths {
   static bool IsUnitLockInFight(const CommonsEntity::CoreGame::GameState& gameState,
                                 const CommonsEntity::CoreGame::Unit& unit);
 
-  // The state of the last query.
+  // The state of the last query. Every search looks only at the units in its window (the tiles
+  // its walk can visit), asked of the players' indexes of units by tile: the unit lists hold
+  // those, in tile order.
   const CommonsEntity::CoreGame::GameState* GS = nullptr;
   std::shared_ptr<CommonsEntity::CoreGame::Player> TargetPlayer;
   const CommonsEntity::CoreGame::Unit* TargetUnit = nullptr;
@@ -110,9 +95,10 @@ class UnitAvailablePaths {
   void Target(const CommonsEntity::CoreGame::GameState& gameState, const CommonsEntity::CoreGame::Unit& unit);
   // ListPort of TargetPlayer.
   void ListPorts();
-  // Target and the lists for a search of every path from a tile; false when the unit is locked
-  // in a fight (no paths).
-  bool BeginSearch(const CommonsEntity::CoreGame::GameState& gameState, const CommonsEntity::CoreGame::Unit& unit);
+  // The lists for `search` of the unit (after Target); false when the unit is locked in a fight
+  // (no paths).
+  bool BeginSearch(const CommonsEntity::CoreGame::GameState& gameState, const CommonsEntity::CoreGame::Unit& unit,
+                   const Search& search);
   // A unit that may not move this round although its search runs.
   static bool Stays(const CommonsEntity::CoreGame::Unit& unit);
 
@@ -121,31 +107,6 @@ class UnitAvailablePaths {
   // has melee damage (`melee`).
   void ListUnitsNear(const CommonsEntity::CoreGame::GameState& gameState, const Search& search,
                      const CommonsEntity::CoreGame::Unit& unit, std::size_t& sharing, bool& melee);
-
-  // Fills ListEnemyUnit, ListStartPositionEnemyUnit (and othersMelee_ when keeping them) from
-  // the state: the units of the players other than TargetPlayer, in walk order.
-  void WalkOtherPlayersUnits(const CommonsEntity::CoreGame::GameState& gameState);
-  // IsUnitLockInFight from the count of the own units on the unit's tile and whether one of them
-  // has melee damage, and the kept lists of the others'.
-  bool IsLockedByKeptUnits(const CommonsEntity::CoreGame::Unit& unit, std::size_t sharing, bool melee);
-
-  bool keepOthers_ = false;
-  // The state and owner the other players' lists were walked for (null: none yet).
-  const CommonsEntity::CoreGame::GameState* othersOf_ = nullptr;
-  const CommonsEntity::CoreGame::Player* othersOwner_ = nullptr;
-  // Per entry of ListEnemyUnit: whether that unit has melee damage.
-  std::vector<bool> othersMelee_;
-  // While the lists are kept: per map tile (x * height + y) whether it is TargetPlayer's or
-  // nobody's (IsMeOrNeutralTile; 0 where not), made at the first query that needs it.
-  const std::vector<std::uint8_t>& KeptOwnTiles();
-  std::vector<std::uint8_t> ownTiles_;
-  bool ownTilesKept_ = false;
-  // While the lists are kept: per map tile whether a kept unit stands there (kOtherStands) or
-  // began the round there (kOtherStarted), made at the first query that needs it.
-  static constexpr std::uint8_t kOtherStands = 1, kOtherStarted = 2;
-  const std::vector<std::uint8_t>& KeptOthersMarks();
-  std::vector<std::uint8_t> othersMarks_;
-  bool othersMarksKept_ = false;
 };
 
 }  // namespace Torvane::CoreGameLogic::CoreRules
