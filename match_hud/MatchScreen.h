@@ -1,0 +1,68 @@
+#pragma once
+// The match screen's root (GameViewController: the map scene and the HUD bound to the running
+// match in a fixed order, then the match told 0.1 s later that its screen is shown) and the HUD
+// root (GameUiView: every widget, the turn label, the menu button, Escape, developer buttons).
+#include <vector>
+
+#include "match_hud/HudView.h"
+#include "match_hud/PhaseViews.h"
+#include "match_hud/Rails.h"
+#include "match_hud/TopBar.h"
+#include "platform_tween/Tween.h"
+#include "platform_ui/Button.h"
+#include "platform_ui/Label.h"
+
+namespace Torvane::Quarn::Game::MapRender {
+class MapRenderManager;
+}
+
+namespace Torvane::Quarn::Game::Ui {
+
+class GameUiView final : public HudView {
+ public:
+  Platform::UI::Button* settingsButton = nullptr;
+  EndingPhaseAnimationView* endingPhaseAnimationView = nullptr;
+  EconomyParametersView* economyParametersView = nullptr;
+  PlayersStatusListView* playersStatusListView = nullptr;
+  Platform::SceneObject* playersStatusListObject = nullptr;
+  SwitchPhaseView* switchPhaseView = nullptr;
+  Platform::UI::Label* turnValue = nullptr;
+  Platform::UI::Label* totalTurnsLabel = nullptr;
+  Platform::UI::Button* cheatGameButton = nullptr;
+  Platform::UI::Button* autoBattleWin = nullptr;
+  Platform::UI::Button* autoBattleLose = nullptr;
+  PhaseButtonView* phaseButtonView = nullptr;
+  RailsBar::RailsView* railsBar = nullptr;
+  TurnTimerView* turnTimer = nullptr;
+  RailsBar::RailsSkipUnitButton* railsSkipButton = nullptr;
+  ChargesPerRound* chargesPerRound = nullptr;
+
+  void UpdateTurnLabel(int turnNumber);
+  void OnSettingsButtonClick();
+  void Update() override;
+  void MissingReferences(std::vector<std::string>& out) const override;
+
+ protected:
+  void OnBind() override;
+};
+
+class GameViewController final : public HudView {
+ public:
+  GameUiView* gameUiView = nullptr;
+  // The map; bound after the HUD, so that every widget hears CorePlay.State first.
+  MapRender::MapRenderManager* mapRender = nullptr;
+  float gameViewShownDelay = 0.1f;
+
+  bool GameViewShownPending() const;
+  void MissingReferences(std::vector<std::string>& out) const override { Require(gameUiView, "gameUiView", out); }
+
+ protected:
+  void OnBind() override;
+  void OnUnbind() override;
+
+ private:
+  Platform::Tweening::TweenPtr gameViewShown_;
+  bool mapBound_ = false;
+};
+
+}  // namespace Torvane::Quarn::Game::Ui

@@ -1,0 +1,431 @@
+#include "match_hud/Rails.h"
+
+#include "app/LangIds.h"
+#include "data_keepers/ToText.h"
+#include "match_client/PhaseSequencer.h"
+#include "match_client/RailsChains.h"
+#include "model/state/city/City.h"
+#include "model/state/unit/Unit.h"
+#include "model/state/unit/UnitExt.h"
+#include "platform/Engine.h"
+#include "platform_tween/TweenManager.h"
+#include "platform_tween/Tweens.h"
+
+namespace Torvane::Quarn::Game::RailsBar {
+
+namespace Tw = Platform::Tweening;
+using MatchClient::AnimationsEventType;
+using MatchClient::RailsAnimationStateEnum;
+using RailsAnimation = AnimationsRailsStateEventType;
+
+namespace {
+Tw::TweenManager& RailsTweens(const Platform::Component& c) { return c.Host().System<Tw::TweenManager>(); }
+void SetRailsState(CorePlay& play, RailsAnimationStateEnum state) {
+  if (play.RailsChains) play.RailsChains->RailsAnimationState.Set(state);
+}
+void SetWidth(Platform::UI::RectTransform& rect, float width) { rect.SetSizeDelta({width, rect.SizeDelta().y}); }
+void SetLocalX(Platform::Transform& t, float x) {
+  auto p = t.LocalPosition();
+  t.SetLocalPosition({x, p.y, p.z});
+}
+}  // namespace
+
+// ---- phase icon ----
+
+void RailsPhaseIconView::MissingReferences(std::vector<std::string>& out) const {
+  Require(mainViewRect, "mainViewRect", out);
+  Require(labelGroup, "labelGroup", out);
+  Require(labelText, "labelText", out);
+  Require(dotText, "dotText", out);
+}
+
+std::string RailsPhaseIconView::DotPattern(int index, int size) {
+  const std::string big = "<size=" + std::to_string(size) + "%>.</size>";
+  if (index == 0) return big + "..";
+  if (index == 1) return "." + big + ".";
+  return ".." + big;
+}
+
+void RailsPhaseIconView::OnBind() {
+  if (Model() == nullptr) return;
+  BindHolderEventNotify(&Play().State, [this](auto&, const CorePlayState&, const CorePlayState&) { Recolour(); });
+  std::int32_t key = 0;
+  switch (state) {
+    case CorePlayState::MovePhase: key = Core::LangIds::TXT_PHASBAR_MOVE; break;
+    case CorePlayState::RangePhase: key = Core::LangIds::TXT_PHASBAR_RANGED; break;
+    case CorePlayState::MeleePhase: key = Core::LangIds::TXT_PHASBAR_MELEE; break;
+    case CorePlayState::Upkeep: key = Core::LangIds::TXT_PHASBAR_UPKEEP; break;
+    default: break;
+  }
+  if (labelText != nullptr) labelText->SetText(key != 0 ? Text(key) : std::string());
+  Reset();
+}
+
+void RailsPhaseIconView::OnUnbind() {
+  isActive_ = false;
+  if (dots_) dots_->Kill();
+  dots_.reset();
+  StopSequence();
+}
+
+void RailsPhaseIconView::StopSequence() {
+  // Killing runs the finish hook of a sequence that has not answered yet.
+  if (auto s = std::move(sequence_)) s->Kill();
+}
+
+void RailsPhaseIconView::Recolour() {
+  const auto& colour = Play().State.Get() == state ? activeColor : notActiveColor;
+  if (image != nullptr) image->SetColor(colour);
+  if (bgImage != nullptr) bgImage->SetColor(image != nullptr ? image->GetColor() : colour);
+}
+
+void RailsPhaseIconView::Reset() {
+  if (mainViewRect != nullptr) SetWidth(*mainViewRect, normalStateWidth);
+  if (labelGroup != nullptr) {
+    SetLocalX(labelGroup->GetTransform(), -phaseStateWidth);
+    labelGroup->Alpha = 0;
+  }
+  currentIndexDot_ = 0;
+  if (dotText != nullptr) dotText->SetText(DotPattern(0, dotSize));
+  SetRailsState(Play(), RailsAnimationStateEnum::RebuildMain);
+}
+
+Tw::TweenPtr RailsPhaseIconView::RunShowAnimationPhase(RailsAnimation kind) {
+  StopSequence();
+  Reset();
+  auto seq = RailsTweens(*this).NewSequence();
+  seq->Pause();
+  CorePlay* play = Model();
+  auto answered = std::make_shared<bool>(false);
+  seq->OnKill([play, kind, answered] {
+    if (*answered) return;
+    *answered = true;
+    play->AnimationController->AnimationRailsBarPhaseEndEvent.Fire(kind);
+  });
+  if (state == CorePlayState::Upkeep) {
+    seq->AppendInterval(0.9f);
+    sequence_ = seq;
+    return seq;
+  }
+  isActive_ = true;
+  if (mainViewRect != nullptr) seq->Append(Tw::Tweens::WidthTo(*mainViewRect, phaseStateWidth, contentTimeMoveDeltaX));
+  if (labelGroup != nullptr) {
+    seq->Append(Tw::Tweens::LocalMoveXTo(labelGroup->GetTransform(), moveXPosEnd, labelTimeMoveX));
+    seq->Join(Tw::Tweens::FadeTo(*labelGroup, 1, labelTimeFadeIn));
+  }
+  seq->AppendInterval(delayBeforeHide);
+  seq->OnStart([play] { SetRailsState(*play, RailsAnimationStateEnum::StartMoveSpace); });
+  seq->OnComplete([play] { SetRailsState(*play, RailsAnimationStateEnum::StopMoveSpace); });
+  sequence_ = seq;
+  StepDots();
+  return seq;
+}
+
+void RailsPhaseIconView::RunHideAnimationPhase(RailsAnimation kind) {
+  if (state == CorePlayState::Upkeep) {
+    Play().AnimationController->AnimationRailsBarPhaseEndEvent.Fire(kind);
+    return;
+  }
+  StopSequence();
+  auto seq = RailsTweens(*this).NewSequence();
+  CorePlay* play = Model();
+  Platform::ObjectRef<RailsPhaseIconView> self(this);
+  auto answered = std::make_shared<bool>(false);
+  seq->OnKill([play, kind, answered, self] {
+    if (*answered) return;
+    *answered = true;
+    if (auto* v = self.Get()) v->isActive_ = false;
+    play->AnimationController->AnimationRailsBarPhaseEndEvent.Fire(kind);
+  });
+  if (mainViewRect != nullptr) seq->Join(Tw::Tweens::WidthTo(*mainViewRect, normalStateWidth, contentTimeMoveDeltaX));
+  if (labelGroup != nullptr) {
+    seq->Join(Tw::Tweens::LocalMoveXTo(labelGroup->GetTransform(), -200, labelTimeMoveX));
+    seq->Join(Tw::Tweens::FadeTo(*labelGroup, 0, labelTimeFadeOut));
+  }
+  seq->OnStart([play] { SetRailsState(*play, RailsAnimationStateEnum::StartMoveSpace); });
+  seq->OnComplete([play] { SetRailsState(*play, RailsAnimationStateEnum::StopMoveSpace); });
+  sequence_ = seq;
+}
+
+void RailsPhaseIconView::StepDots() {
+  if (!isActive_) {
+    dots_.reset();
+    return;
+  }
+  if (dotText != nullptr) dotText->SetText(DotPattern(currentIndexDot_, dotSize));
+  Platform::ObjectRef<RailsPhaseIconView> self(this);
+  dots_ = RailsTweens(*this).DelayedCall(
+      dotReplaceTime,
+      [self] {
+        auto* v = self.Get();
+        if (v == nullptr) return;
+        v->currentIndexDot_ = (v->currentIndexDot_ + 1) % 3;
+        v->StepDots();
+      },
+      &Object());
+}
+
+// ---- items ----
+
+template <class T>
+void RailsAnimationView<T>::OnBind() {
+  if (!this->Model() || corePlay == nullptr) return;
+  BindItem();
+  this->BindEvent(corePlay->AnimationController->AnimationStartEvent, [this](const AnimationsEventType& type) {
+    if (type == AnimationsEventType::ClearRails) PlayExit();
+  });
+  CheckActionState();
+  if (mainContent != nullptr) mainContent->Alpha = 0;
+  PlayEntrance();
+}
+
+template <class T>
+void RailsAnimationView<T>::OnUnbind() {
+  if (auto s = std::move(sequence_)) s->Kill();
+}
+
+template <class T>
+void RailsAnimationView<T>::ResetActionState() {
+  if (parentRect != nullptr) parentRect->GetTransform().SetLocalScale({1, 1, 1});
+  if (mainContent != nullptr) mainContent->GetTransform().SetLocalScale({1, 1, 1});
+  if (actionCompleteContainer != nullptr) actionCompleteContainer->Alpha = 0;
+  if (icon != nullptr) icon->SetColor({1, 1, 1, 1});
+}
+
+template <class T>
+void RailsAnimationView<T>::CheckActionState() {
+  if (!IsDidAction()) {
+    ResetActionState();
+    return;
+  }
+  if (actionCompleteContainer == nullptr || actionCompleteContainer->Alpha > 0 || mainContent == nullptr) return;
+  auto seq = RailsTweens(*this).NewSequence();
+  seq->Append(Tw::Tweens::ScaleTo(mainContent->GetTransform(), contentScaleUp, contentTimeScaleUp));
+  seq->Append(Tw::Tweens::ScaleTo(mainContent->GetTransform(), 1, contentTimeScaleDown));
+  seq->Join(Tw::Tweens::FadeTo(*actionCompleteContainer, 1, completeIconTimeAlpha));
+  if (icon != nullptr) seq->Join(Tw::Tweens::ColorTo(*icon, activeColor, completeBgTimeColor));
+  seq->SetLink(this->Object());
+}
+
+template <class T>
+void RailsAnimationView<T>::PlayEntrance() {
+  ResetActionState();
+  if (auto s = std::move(sequence_)) s->Kill();
+  if (parentRect == nullptr || mainContent == nullptr) return;
+  SetWidth(*parentRect, 0);
+  SetLocalX(mainContent->GetTransform(), -contentDistanceMove);
+  auto seq = RailsTweens(*this).NewSequence();
+  seq->Append(Tw::Tweens::WidthTo(*parentRect, mainWidth, contentTimeMoveDeltaX));
+  seq->Append(Tw::Tweens::LocalMoveXTo(mainContent->GetTransform(), 0, contentTimeMove));
+  seq->Join(Tw::Tweens::FadeTo(*mainContent, 1, contentTimeAlpha));
+  CorePlay* play = corePlay;
+  seq->OnStart([play] { SetRailsState(*play, RailsAnimationStateEnum::StartMoveSpace); });
+  seq->OnComplete([play] { SetRailsState(*play, RailsAnimationStateEnum::StopMoveSpace); });
+  seq->SetLink(this->Object());
+  sequence_ = seq;
+}
+
+template <class T>
+void RailsAnimationView<T>::PlayExit() {
+  CorePlay* play = corePlay;
+  SetRailsState(*play, RailsAnimationStateEnum::StartClearChainSpace);
+  if (auto s = std::move(sequence_)) s->Kill();
+  auto seq = RailsTweens(*this).NewSequence();
+  if (parentRect != nullptr) {
+    seq->Join(Tw::Tweens::WidthTo(*parentRect, 0, contentTimeMoveDeltaX));
+    seq->Join(Tw::Tweens::ScaleTo(parentRect->GetTransform(), 0, contentTimeScaleDown));
+  }
+  if (mainContent != nullptr) seq->Join(Tw::Tweens::FadeTo(*mainContent, 0, contentTimeAlpha));
+  if (parentRect == nullptr && mainContent == nullptr) seq->AppendInterval(0);
+  const auto serial = play->MatchSerial();
+  seq->OnComplete([play, serial] {
+    if (play->MatchSerial() != serial) return;
+    play->AnimationController->AnimationEndEvent.Fire(AnimationsEventType::ClearRails);
+    SetRailsState(*play, RailsAnimationStateEnum::StopClearChainSpace);
+  });
+  seq->SetLink(this->Object());
+  sequence_ = seq;
+}
+
+template class RailsAnimationView<CommonsEntity::CoreGame::Unit>;
+template class RailsAnimationView<CommonsEntity::CoreGame::City>;
+
+bool RailsUnitView::IsDidAction() const {
+  if (corePlay != nullptr && corePlay->RailsChains) return corePlay->RailsChains->IsUnitDidAction(*Model());
+  return CommonsEntity::CoreGame::RailsExtention::IsDidAction(*Model());
+}
+
+Core::View::ViewModel RailsUnitView::SampleModel() const { return Core::View::ViewModel(std::make_shared<CommonsEntity::CoreGame::Unit>()); }
+
+void RailsUnitView::BindItem() {
+  if (nameLabel != nullptr) nameLabel->SetText(Common::DataKeepers::ToText(Model()->UnitType));
+}
+
+bool RailsCityView::IsDidAction() const { return false; }
+
+Core::View::ViewModel RailsCityView::SampleModel() const { return Core::View::ViewModel(std::make_shared<CommonsEntity::CoreGame::City>()); }
+
+void RailsCityView::BindItem() {
+  if (nameLabel != nullptr) nameLabel->SetText("Lv " + std::to_string(Model()->Level.Get()));
+}
+
+// ---- the bar ----
+
+void RailsView::MissingReferences(std::vector<std::string>& out) const {
+  Require(content, "content", out);
+  Require(mainLayout, "mainLayout", out);
+  Require(planingUnitsIcons, "planingUnitsIcons", out);
+  Require(rangeUnitsIcons, "rangeUnitsIcons", out);
+  Require(citiesIcons, "citiesIcons", out);
+  if (phaseIconViews.empty()) out.emplace_back("phaseIconViews");
+}
+
+namespace {
+template <class L>
+std::shared_ptr<L> Borrowed(L& list) {
+  return std::shared_ptr<L>(std::shared_ptr<void>{}, &list);
+}
+}  // namespace
+
+void RailsView::OnBind() {
+  if (Model() == nullptr) return;
+  auto& chains = *Play().RailsChains;
+  for (auto* list : {planingUnitsIcons, rangeUnitsIcons}) {
+    if (list != nullptr) list->corePlay = Model();
+  }
+  if (citiesIcons != nullptr) citiesIcons->corePlay = Model();
+  BindBindable(Borrowed(chains.PlaningChain), planingUnitsIcons);
+  BindBindable(Borrowed(chains.GapChain), rangeUnitsIcons);
+  BindBindable(Borrowed(chains.CitiesChain), citiesIcons);
+  for (auto* icon : phaseIconViews) BindBindable(Model(), icon);
+  BindHolderEventNotify(&chains.RailsAnimationState, [this](auto&, const RailsAnimationStateEnum& s, const RailsAnimationStateEnum&) {
+    MarkDirty();
+    if (s == RailsAnimationStateEnum::StartClearChainSpace) SnapTo(planingRectItem, true);
+  });
+  BindEvent(Play().AnimationController->AnimationRailsBarPhaseStartEvent,
+                [this](const RailsAnimation& kind) { OnPhaseStart(kind); });
+  BindEnumEvent(Play().AnimationController->AnimationEvent, [this](const AnimationsEventType& type, const std::any& payload) {
+    if (type != AnimationsEventType::ScrollToRailsUnitView && type != AnimationsEventType::ScrollToRailsCityView) return;
+    if (const auto* rect = std::any_cast<Platform::UI::RectTransform*>(&payload); rect != nullptr && *rect != nullptr) {
+      SnapTo(*rect, true, (*rect)->SizeDelta().x);
+    }
+  });
+  BindHolderEventNotify(&Play().State, [this](auto&, const CorePlayState& s, const CorePlayState&) {
+    if (s == CorePlayState::GapPhase) SnapTo(gapRectItem, true);
+  });
+  // Items coming and going change the chains' widths.
+  auto dirty = [this](const auto&, const auto&) { MarkDirty(); };
+  BindListEvent(&chains.PlaningChain, dirty);
+  BindListEvent(&chains.GapChain, dirty);
+  BindListEvent(&chains.CitiesChain, dirty);
+  MarkDirty();
+}
+
+void RailsView::OnUnbind() {
+  if (auto s = std::move(sequenceScroll_)) s->Kill();
+}
+
+RailsPhaseIconView* RailsView::IconOf(CorePlayState phase) const {
+  for (auto* icon : phaseIconViews) {
+    if (icon != nullptr && icon->GetState() == phase) return icon;
+  }
+  return nullptr;
+}
+
+Platform::UI::RectTransform* RailsView::RectOf(CorePlayState phase) const {
+  switch (phase) {
+    case CorePlayState::PlaningPhase: return planingRectItem;
+    case CorePlayState::MovePhase: return moveRectItem;
+    case CorePlayState::RangePhase: return rangeRectItem;
+    case CorePlayState::MeleePhase: return fightRectItem;
+    case CorePlayState::Upkeep: return upkeepRectItem;
+    default: return nullptr;
+  }
+}
+
+void RailsView::OnPhaseStart(RailsAnimation kind) {
+  switch (kind) {
+    case RailsAnimation::NewTurnShow: SnapTo(planingRectItem, true); break;
+    case RailsAnimation::RangeShow: ShowPhase(CorePlayState::RangePhase, kind); break;
+    case RailsAnimation::RangeHide: HidePhase(CorePlayState::RangePhase, kind); break;
+    case RailsAnimation::MeleeShow: ShowPhase(CorePlayState::MeleePhase, kind); break;
+    case RailsAnimation::MeleeHide: HidePhase(CorePlayState::MeleePhase, kind); break;
+    case RailsAnimation::MoveShow: ShowPhase(CorePlayState::MovePhase, kind); break;
+    case RailsAnimation::MoveHide: HidePhase(CorePlayState::MovePhase, kind); break;
+    case RailsAnimation::UpkeepShow: ShowPhase(CorePlayState::Upkeep, kind); break;
+    case RailsAnimation::UpkeepHide: HidePhase(CorePlayState::Upkeep, kind); break;
+    default: break;
+  }
+}
+
+void RailsView::ShowPhase(CorePlayState phase, RailsAnimation kind) {
+  auto* icon = IconOf(phase);
+  if (icon == nullptr) {
+    // No icon for the phase: answer at once, or the match would wait for good.
+    Play().AnimationController->AnimationRailsBarPhaseEndEvent.Fire(kind);
+    return;
+  }
+  // The content scrolls to the phase first; the icon's show plays when the scroll is done.
+  auto scroll = SnapTo(RectOf(phase), true);
+  auto show = icon->RunShowAnimationPhase(kind);
+  if (scroll) show->SetDelay(toCityTimeMove);
+  show->Play();
+}
+
+void RailsView::HidePhase(CorePlayState phase, RailsAnimation kind) {
+  auto* icon = IconOf(phase);
+  if (icon == nullptr) {
+    Play().AnimationController->AnimationRailsBarPhaseEndEvent.Fire(kind);
+    return;
+  }
+  icon->RunHideAnimationPhase(kind);
+}
+
+float RailsView::ScrollPosition(const Platform::UI::RectTransform& target, float margin) const {
+  const float spacing = mainLayout != nullptr ? mainLayout->Spacing : 0;
+  const float contentX = content != nullptr ? content->GetTransform().LocalPosition().x : 0;
+  return contentX - target.GetTransform().LocalPosition().x + target.SizeDelta().x / 2 + spacing + margin;
+}
+
+Tw::TweenPtr RailsView::SnapTo(Platform::UI::RectTransform* target, bool autoStart, float margin) {
+  if (target == nullptr || content == nullptr) return nullptr;
+  auto scroll = Tw::Tweens::AnchorPosXTo(*content, ScrollPosition(*target, margin), toCityTimeMove);
+  scroll->SetEase(Tw::Ease::OutCubic);
+  if (autoStart) {
+    if (sequenceScroll_) sequenceScroll_->Kill();
+    sequenceScroll_ = scroll;
+  } else {
+    scroll->Pause();
+  }
+  return scroll;
+}
+
+void RailsView::LateUpdate() {
+  if (!IsBound() || !dirty_) return;
+  // Widths animate while an item enters or leaves or an icon widens: keep laying out until the
+  // bar's own animations have settled.
+  const bool moving = Model() != nullptr && Play().RailsChains &&
+                      Play().RailsChains->RailsAnimationState.Get() == RailsAnimationStateEnum::StartMoveSpace;
+  for (auto* layout : {citiesLayout, unitsPlaningLayout, unitsRangeLayout}) {
+    if (layout != nullptr && layout->GetTransform().ChildCount() > 0) layout->Rebuild();
+  }
+  if (mainLayout != nullptr) mainLayout->Rebuild();
+  ++rebuilds_;
+  dirty_ = moving || Play().RailsChains->RailsAnimationState.Get() == RailsAnimationStateEnum::StartClearChainSpace;
+}
+
+// ---- skip button ----
+
+void RailsSkipUnitButton::OnBind() {
+  if (Model() == nullptr) return;
+  BindClick(mainButton, [this] {
+    auto* chains = Model();
+    if (corePlay != nullptr && corePlay->State.Get() == CorePlayState::PlaningPhase) {
+      chains->SkipAllAction();
+    } else {
+      chains->SkipAllGapUnitsAction();
+    }
+  });
+}
+
+}  // namespace Torvane::Quarn::Game::RailsBar
