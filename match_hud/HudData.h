@@ -7,6 +7,8 @@
 #include "match_hud/MatchScreen.h"
 #include "platform/SceneObject.h"
 #include "platform_templates/ComponentData.h"
+#include "platform_templates/StoredValues.h"
+#include "platform_ui/CanvasScaler.h"
 #include "platform_templates/TemplateReference.h"
 #include "ui_toolkit/generic/GenericViews.h"
 
@@ -24,6 +26,25 @@ C* Linked(const T::TemplateLinks& links, const Ref& r) {
 inline Platform::SceneObject* LinkedObject(const T::TemplateLinks& links, const Ref& r) { return links.Object(r); }
 
 #define TORVANE_HUD_FIELD(Name) v.Field(#Name, &Self::Name)
+
+// A root canvas's scaler: the HUD is laid out for its reference resolution and scaled to the
+// window.
+class CanvasScalerData : public T::ComponentRecord<CanvasScalerData, Platform::UI::CanvasScaler> {
+ public:
+  using Self = CanvasScalerData;
+  T::StoredVector2 ReferenceResolution{800, 600};
+  float MatchWidthOrHeight = 0;
+  void Apply(Platform::UI::CanvasScaler& c) const {
+    c.ReferenceResolution = ReferenceResolution.Get();
+    c.MatchWidthOrHeight = MatchWidthOrHeight;
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_HUD_FIELD(ReferenceResolution);
+    TORVANE_HUD_FIELD(MatchWidthOrHeight);
+  }
+};
+TORVANE_RECORD(CanvasScalerData, T::ComponentData, "Torvane.Quarn.Game.Ui.CanvasScalerData", "Torvane.Client");
 
 class GameViewControllerData : public T::ComponentRecord<GameViewControllerData, GameViewController> {
  public:
@@ -278,7 +299,13 @@ class RailsPhaseIconViewData : public T::ComponentRecord<RailsPhaseIconViewData,
   using Self = RailsPhaseIconViewData;
   Ref image, bgImage, labelGroup, mainViewRect, labelText, dotText;
   std::int32_t state = 4;
-  void Apply(RailsBar::RailsPhaseIconView& c) const { c.state = static_cast<CorePlayState>(state); }
+  float normalStateWidth = 125, phaseStateWidth = 750, moveXPosEnd = 67;
+  void Apply(RailsBar::RailsPhaseIconView& c) const {
+    c.state = static_cast<CorePlayState>(state);
+    c.normalStateWidth = normalStateWidth;
+    c.phaseStateWidth = phaseStateWidth;
+    c.moveXPosEnd = moveXPosEnd;
+  }
   void Connect(RailsBar::RailsPhaseIconView& c, const T::TemplateLinks& l) const {
     c.image = Linked<Platform::UI::Image>(l, image);
     c.bgImage = Linked<Platform::UI::Image>(l, bgImage);
@@ -296,6 +323,9 @@ class RailsPhaseIconViewData : public T::ComponentRecord<RailsPhaseIconViewData,
     TORVANE_HUD_FIELD(labelText);
     TORVANE_HUD_FIELD(dotText);
     TORVANE_HUD_FIELD(state);
+    TORVANE_HUD_FIELD(normalStateWidth);
+    TORVANE_HUD_FIELD(phaseStateWidth);
+    TORVANE_HUD_FIELD(moveXPosEnd);
   }
 };
 TORVANE_RECORD(RailsPhaseIconViewData, T::ComponentData, "Torvane.Quarn.Game.RailsBar.RailsPhaseIconViewData", "Torvane.Client");
@@ -304,6 +334,11 @@ template <class D, class V>
 class RailsItemRecord : public T::ComponentRecord<D, V> {
  public:
   Ref icon, parentRect, mainContent, actionCompleteContainer, nameLabel;
+  float mainWidth = 216, contentDistanceMove = 250;
+  void Apply(V& c) const {
+    c.mainWidth = mainWidth;
+    c.contentDistanceMove = contentDistanceMove;
+  }
   void Connect(V& c, const T::TemplateLinks& l) const {
     c.icon = Linked<Platform::UI::Image>(l, icon);
     c.parentRect = Linked<Platform::UI::RectTransform>(l, parentRect);
@@ -318,6 +353,8 @@ class RailsItemRecord : public T::ComponentRecord<D, V> {
     v.Field("mainContent", &RailsItemRecord::mainContent);
     v.Field("actionCompleteContainer", &RailsItemRecord::actionCompleteContainer);
     v.Field("nameLabel", &RailsItemRecord::nameLabel);
+    v.Field("mainWidth", &RailsItemRecord::mainWidth);
+    v.Field("contentDistanceMove", &RailsItemRecord::contentDistanceMove);
   }
 };
 class RailsUnitViewData : public RailsItemRecord<RailsUnitViewData, RailsBar::RailsUnitView> {};

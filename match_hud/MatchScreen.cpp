@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "map_scene/MapInteraction.h"
 #include "map_scene/MapRenderManager.h"
 #include "match_client/InitCorePlayLogic.h"
 #include "match_client/PhaseSequencer.h"
@@ -94,12 +95,45 @@ void GameUiView::Update() {
 
 // ---- screen root ----
 
+void GameViewController::Awake() {
+  auto& engine = Host();
+  mapRender = &engine.CreateObject<MapRender::MapRenderManager>("Map");
+  cameraNavigation = &engine.CreateObject<MapRender::CameraNavigation>("CameraRig");
+  selectionController = &engine.CreateObject<MapRender::SelectionController>("Selection");
+  lightManager = &engine.CreateObject<MapRender::LightManager>("Lights");
+  // The map is drawn only while the screen is shown.
+  for (Platform::Component* c : std::initializer_list<Platform::Component*>{mapRender, cameraNavigation, selectionController, lightManager}) {
+    c->Object().SetActive(false);
+  }
+}
+
+void GameViewController::OnDestroy() {
+  auto& engine = Host();
+  for (Platform::Component* c : std::initializer_list<Platform::Component*>{mapRender, cameraNavigation, selectionController, lightManager}) {
+    if (c != nullptr && !engine.IsShutDown()) engine.Destroy(c->Object());
+  }
+  mapRender = nullptr;
+  cameraNavigation = nullptr;
+  selectionController = nullptr;
+  lightManager = nullptr;
+}
+
 void GameViewController::OnBind() {
   if (Model() == nullptr) return;
   CorePlay* m = Model();
+  // The fixed order: selection, camera, the HUD, the map layers, the lights; the HUD hears
+  // CorePlay.State before the map layers build.
+  if (mapRender != nullptr) {
+    for (Platform::Component* c : std::initializer_list<Platform::Component*>{mapRender, cameraNavigation, selectionController, lightManager}) {
+      c->Object().SetActive(true);
+    }
+    selectionController->Bind(*m, mapRender->mapDimension, mapRender->Selection, *cameraNavigation);
+    cameraNavigation->Bind(*m, mapRender->mapDimension);
+  }
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(gameUiView));
   if (mapRender != nullptr) {
     mapRender->Bind(*m);
+    lightManager->Bind(*m);
     mapBound_ = true;
   }
   // The match hears that its screen is shown a moment after the bind; a screen taken down
@@ -115,7 +149,15 @@ void GameViewController::OnBind() {
 
 void GameViewController::OnUnbind() {
   if (auto t = std::move(gameViewShown_)) t->Kill();
-  if (mapBound_ && mapRender != nullptr) mapRender->Unbind();
+  if (mapBound_ && mapRender != nullptr) {
+    selectionController->Unbind();
+    cameraNavigation->Unbind();
+    mapRender->Unbind();
+    lightManager->Unbind();
+    for (Platform::Component* c : std::initializer_list<Platform::Component*>{mapRender, cameraNavigation, selectionController, lightManager}) {
+      c->Object().SetActive(false);
+    }
+  }
   mapBound_ = false;
 }
 

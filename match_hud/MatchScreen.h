@@ -14,6 +14,9 @@
 
 namespace Torvane::Quarn::Game::MapRender {
 class MapRenderManager;
+class CameraNavigation;
+class SelectionController;
+class LightManager;
 }
 
 namespace Torvane::Quarn::Game::Ui {
@@ -46,13 +49,19 @@ class GameUiView final : public HudView {
   void OnBind() override;
 };
 
+// The match screen: the HUD over the 3D map. The map's objects (its layers, the camera rig, tap
+// selection and the lights) are scene roots that the screen makes once and keeps with it.
 class GameViewController final : public HudView {
  public:
   GameUiView* gameUiView = nullptr;
-  // The map; bound after the HUD, so that every widget hears CorePlay.State first.
+  MapRender::SelectionController* selectionController = nullptr;
+  MapRender::CameraNavigation* cameraNavigation = nullptr;
   MapRender::MapRenderManager* mapRender = nullptr;
+  MapRender::LightManager* lightManager = nullptr;
   float gameViewShownDelay = 0.1f;
 
+  void Awake() override;
+  void OnDestroy() override;
   bool GameViewShownPending() const;
   void MissingReferences(std::vector<std::string>& out) const override { Require(gameUiView, "gameUiView", out); }
 

@@ -462,7 +462,10 @@ void SwitchPhaseView::OnBind() {
     hightLight->SetAlpha(0);
     hightLight->GetTransform().SetLocalScale({0, 0, 1});
   }
-  if (threeStepsLeft != nullptr) threeStepsLeft->GetTransform().SetLocalScale({0, 0, 1});
+  if (threeStepsLeft != nullptr) {
+    threeStepsLeft->GetTransform().SetLocalScale({0, 0, 1});
+    threeStepsLeft->SetActive(false);
+  }
 }
 
 void SwitchPhaseView::OnUnbind() {
@@ -520,10 +523,19 @@ void SwitchPhaseView::ShowLeftThreeStepsAnimation() {
   KillTween(threeStepsLeftSequence_);
   auto& t = threeStepsLeft->GetTransform();
   auto seq = TweensFor(*this).NewSequence();
+  // Between its showings the warning is switched off as well as shrunk to nothing.
+  Platform::ObjectRef<Platform::SceneObject> warning(threeStepsLeft);
+  auto show = [warning](bool on) {
+    return [warning, on] {
+      if (auto* o = warning.Get()) o->SetActive(on);
+    };
+  };
   for (int i = 0; i < 3; ++i) {
+    seq->AppendCallback(show(true));
     seq->Append(Tw::Tweens::ScaleTo(t, {1, 1, 1}, showingTime));
     seq->AppendInterval(idleTiming);
     seq->Append(Tw::Tweens::ScaleTo(t, {0, 0, 1}, showingTime));
+    seq->AppendCallback(show(false));
     if (i < 2) seq->AppendInterval(idleTiming);
   }
   threeStepsLeftSequence_ = seq;

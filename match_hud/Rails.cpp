@@ -382,9 +382,13 @@ void RailsView::HidePhase(CorePlayState phase, RailsAnimation kind) {
 }
 
 float RailsView::ScrollPosition(const Platform::UI::RectTransform& target, float margin) const {
+  // In the scroll area's space (the content's anchored X): the content's X minus the target's
+  // (the content's X plus the target's own X in the content), then half the target's width,
+  // the spacing and the margin.
   const float spacing = mainLayout != nullptr ? mainLayout->Spacing : 0;
-  const float contentX = content != nullptr ? content->GetTransform().LocalPosition().x : 0;
-  return contentX - target.GetTransform().LocalPosition().x + target.SizeDelta().x / 2 + spacing + margin;
+  const float contentX = content != nullptr ? content->AnchoredPosition().x : 0;
+  const float targetX = contentX + target.GetTransform().LocalPosition().x;
+  return contentX - targetX + target.SizeDelta().x / 2 + spacing + margin;
 }
 
 Tw::TweenPtr RailsView::SnapTo(Platform::UI::RectTransform* target, bool autoStart, float margin) {
