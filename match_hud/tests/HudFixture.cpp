@@ -157,11 +157,12 @@ MatchServices HudProcess::Wiring() {
   return s;
 }
 
-void HudProcess::Start(const MatchClientTests::MatchStateOptions& options) {
+void HudProcess::Start(const MatchClientTests::MatchStateOptions& options, bool developerActions) {
   auto server = MatchClientTests::MatchState(options);
-  play.StartOfflineGame(server, MatchClientTests::LocalPlayer(), [this](auto state) {
-    auto transport = std::make_shared<InProcessCorePlayController>(state, MatchClientTests::LocalPlayer(), services.Frames,
-                                                                   InProcessCorePlayController::Options{});
+  play.StartOfflineGame(server, MatchClientTests::LocalPlayer(), [this, developerActions](auto state) {
+    InProcessCorePlayController::Options o;
+    o.DeveloperActions = developerActions;
+    auto transport = std::make_shared<InProcessCorePlayController>(state, MatchClientTests::LocalPlayer(), services.Frames, o);
     transport->GetResultRoundEvent().AddListener(
         [this](const Torvane::CommonsEntity::NetworkCommunication::OnResultPhaseResponse& r) {
           MatchClientTests::ReadEndOfMatch(play, r);

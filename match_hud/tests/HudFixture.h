@@ -65,7 +65,7 @@ class HudProcess {
   Torvane::Core::View::ViewManagerAdapter adapter{engine, pool, store, 6};
   CorePlay play{Wiring()};
 
-  void Start(const MatchClientTests::MatchStateOptions& options);
+  void Start(const MatchClientTests::MatchStateOptions& options, bool developerActions = false);
   InProcessCorePlayController& Transport() { return static_cast<InProcessCorePlayController&>(*play.CoreController); }
   // One frame: the engine (or the window), the next-frame queue, the game-clock scheduler.
   void Frame();

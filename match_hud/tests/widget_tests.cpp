@@ -1,0 +1,215 @@
+// The match screen's widgets on a match state with a scripted transport (the clock is the
+// test's): the countdown's end, the phase button's fill, the wheel, the economy bar's next-turn
+// income, the players list's names, the delayed start and the developer buttons.
+#include <gtest/gtest.h>
+
+#include "HudFixture.h"
+#include "ScriptedController.h"
+#include "app/LangIds.h"
+#include "match_client/PhaseSequencer.h"
+#include "match_client/Selection.h"
+#include "model/state/city/City.h"
+#include "model/state/game/GameInfoEntity.h"
+#include "model/state/game/GameState.h"
+#include "model/state/game/PhaseDataEntity.h"
+#include "model/state/game/TurnInfoEntity.h"
+#include "model/state/player/Player.h"
+#include "platform/Resources.h"
+#include "model/state/game/GameState.h"
+
+namespace MatchHudTests {
+namespace {
+
+using Torvane::Core::View::ViewModel;
+using Torvane::Quarn::Game::Ui::PlayerStatusView;
+
+// The screen made from its template and bound to a match that is not started: only the HUD and
+// the map listen, and the test moves the state and the clock.
+struct Widgets {
+  MatchClientTests::Services services;
+  EnglishTexts texts;
+  CorePlay play{Wiring()};
+  std::shared_ptr<MatchClientTests::ScriptedController> transport = std::make_shared<MatchClientTests::ScriptedController>();
+  Platform::Engine engine{HudEngineOptions()};
+  Platform::Templates::TemplateStore store;
+  Common::Quarn::Api::Pools::ViewPoolApi pool{engine};
+  GameViewController* screen = nullptr;
+
+  Widgets() {
+    Platform::Resources::SetRoot("resources");
+    pool.SetRoot(&engine.NewObject("AppManager").GetTransform());
+    play.GameState = MatchClientTests::MatchState({.Seed = 9, .Turns = 10});
+    play.PlayerId = MatchClientTests::LocalPlayer();
+    play.CoreController = transport;
+    screen = store.Instantiate("Templates/UI/Game/CoreGameScreen", nullptr).GetComponent<GameViewController>();
+  }
+  ~Widgets() {
+    if (screen->IsBound()) screen->Unbind();
+    Platform::Resources::SetRoot({});
+  }
+  MatchServices Wiring() {
+    MatchServices s = services.Wiring();
+    s.Locale = &texts;
+    return s;
+  }
+  void Bind() { screen->BindRaw(ViewModel::Value(&play)); }
+  GameUiView& Hud() { return *screen->gameUiView; }
+  // Frames of 0.1 s; the match clock follows.
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      engine.Frame();
+      services.Frames.NextFrame();
+      transport->Now = transport->Now + Common::TimeSpan::FromSeconds(0.1);
+    }
+  }
+  // A timed phase from `startIn` to `endIn` seconds from now.
+  void Phase(CorePlayState state, double startIn, double endIn) {
+    auto& p = *play.GameState->PhaseData;
+    p.TimeStartPhase = transport->Now + Common::TimeSpan::FromSeconds(startIn);
+    p.TimeEndPhase = transport->Now + Common::TimeSpan::FromSeconds(endIn);
+    p.IsInfinity = false;
+    p.Phase = state == CorePlayState::GapPhase ? Torvane::CommonsEntity::CoreGame::PhaseBattleEnum::Gap
+                                               : Torvane::CommonsEntity::CoreGame::PhaseBattleEnum::Planning;
+    play.State.Set(state);
+  }
+};
+
+TEST(PhaseWidgets, ThePlanningTimeRunsOutOnceAPhaseTwoSecondsBeforeTheStatesEnd) {
+  Widgets w;
+  w.Bind();
+  auto& countdown = *w.Hud().endingPhaseAnimationView;
+  for (int phase = 1; phase <= 2; ++phase) {
+    SCOPED_TRACE(phase);
+    w.Phase(CorePlayState::PlaningPhase, -20, 4);  // the client's end: 2 s from now
+    w.Frames(15);
+    EXPECT_EQ(countdown.EndSequencesStarted(), phase - 1);
+    EXPECT_FALSE(w.play.Selection->IsBlocked());
+    EXPECT_TRUE(countdown.countDownLabel->Object().ActiveSelf());  // 3, 2, 1 on the way
+    w.Frames(30);                                                  // long past the end
+    EXPECT_EQ(countdown.EndSequencesStarted(), phase);
+    EXPECT_TRUE(w.play.Selection->IsBlocked());
+    EXPECT_TRUE(countdown.endingLabel->Object().ActiveSelf());
+    w.play.State.Set(CorePlayState::MovePhase);
+    EXPECT_FALSE(w.play.Selection->IsBlocked());
+  }
+}
+
+TEST(PhaseWidgets, ThePhaseButtonFillsTheShareOfThePhaseLeftAndNothingForAPhaseOfNoLength) {
+  struct Case {
+    double start, end;
+    float fill;
+  };
+  Widgets w;
+  w.Bind();
+  auto& button = *w.Hud().phaseButtonView;
+  for (const Case c : {Case{-10, 10, 0.5f}, Case{-5, 0, 0.0f}, Case{0, 0, 0.0f}, Case{-1, -1, 0.0f}, Case{0, 20, 1.0f}}) {
+    SCOPED_TRACE(c.end);
+    w.play.State.Set(CorePlayState::WaitingOtherPlayer);
+    w.Phase(CorePlayState::GapPhase, c.start, c.end);  // no planning buffer in the gap
+    button.Update();
+    EXPECT_NEAR(button.fillImage->FillAmount(), c.fill, 0.01f);
+  }
+}
+
+TEST(PhaseWidgets, TheWheelFollowsTheMatchStateAndEndsEachTurnOnThePlanningPhase) {
+  Widgets w;
+  int ended = 0;
+  w.play.ActionPhaseEvent.AddListener([&](const ActionPhaseEventType& e) { ended += e == ActionPhaseEventType::WheelAnimationEnded; });
+  w.Bind();
+  auto& wheel = *w.Hud().switchPhaseView;
+  w.play.GameState->TurnInfo->TurnNumber = 0;
+  w.play.State.Set(CorePlayState::PlaningPhase);  // the first turn's planning only empties the queue
+  EXPECT_TRUE(wheel.WheelQueue().empty());
+  for (const CorePlayState s : {CorePlayState::MovePhase, CorePlayState::GapPhase, CorePlayState::RangePhase, CorePlayState::MeleePhase}) {
+    w.play.State.Set(s);
+  }
+  w.play.GameState->TurnInfo->TurnNumber = 1;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  EXPECT_EQ(wheel.WheelQueue().size(), 4u);  // move, range, combat and plan, one after another
+  EXPECT_EQ(wheel.namePhase->Text(), "Plan");
+  w.Frames(40);
+  EXPECT_TRUE(wheel.WheelQueue().empty());
+  EXPECT_EQ(ended, 1);
+}
+
+TEST(TopBarWidgets, TheNextTurnIncomeFollowsTheCitiesHeldAtBind) {
+  Widgets w;
+  w.Bind();
+  auto& bar = *w.Hud().economyParametersView;
+  auto& city = *w.play.UserPlayer().Cities.begin()->second;
+  const int before = bar.CoinsPerTurn();
+  EXPECT_EQ(bar.coinsPerTurnValue->Text(), "+" + std::to_string(before));
+  city.Level.Set(city.Level.Get() + 2);  // no dictionary event: the city's own listener
+  EXPECT_GT(bar.CoinsPerTurn(), before);
+  EXPECT_EQ(bar.coinsPerTurnValue->Text(), "+" + std::to_string(bar.CoinsPerTurn()));
+  w.screen->Unbind();
+  const int unbound = bar.CoinsPerTurn();
+  city.Level.Set(city.Level.Get() + 1);  // nothing listens once unbound
+  EXPECT_EQ(bar.CoinsPerTurn(), unbound);
+}
+
+TEST(TopBarWidgets, PlayersAreNumberedFromOneAndTheirNamesShownAsTheyStand) {
+  Widgets w;
+  w.play.PlayerStatuses.Add(PlayerStatus{"77AA", 0, true, true, false, "<color=#FF0000FF>Red</color><sprite name=\"coin\">", false});
+  w.play.PlayerStatuses.Add(PlayerStatus{MatchClientTests::LocalPlayer().ToString(), 1, false, false, false, "me myself", false});
+  w.Bind();
+  auto& list = *w.Hud().playersStatusListView;
+  ASSERT_EQ(list.Views().size(), 2u);
+  EXPECT_TRUE(w.Hud().playersStatusListObject->ActiveSelf());
+  const PlayerStatusView& other = *list.Views()[0].second;
+  EXPECT_EQ(other.playerIndexValue->Text(), "1");
+  EXPECT_FALSE(other.playerNameValue->RichTextEnabled);
+  EXPECT_EQ(other.playerNameValue->ShownText(), "<color=#FF0000FF>Red</color><sprite name=\"coin\">");
+  EXPECT_TRUE(other.endTurnIcon->ActiveSelf());
+  const PlayerStatusView& me = *list.Views()[1].second;
+  EXPECT_EQ(me.playerNameValue->Text(), w.texts.Get(static_cast<std::uint32_t>(Torvane::Core::LangIds::TXT_ME)));
+  EXPECT_TRUE(me.disconnectedIcon->ActiveSelf());
+  w.play.PlayerStatuses.Clear();
+  EXPECT_FALSE(w.Hud().playersStatusListObject->ActiveSelf());
+}
+
+TEST(MatchScreen, TheMatchHearsItsScreenShownATenthOfASecondAfterTheBindUnlessTheScreenIsGoneByThen) {
+  for (const bool leaveEarly : {false, true}) {
+    SCOPED_TRACE(leaveEarly);
+    Widgets w;
+    w.play.Playing.Set(true);  // what the match's start sets
+    w.Bind();
+    EXPECT_TRUE(w.screen->GameViewShownPending());
+    if (leaveEarly) w.screen->Unbind();
+    w.Frames(3);
+    EXPECT_EQ(w.play.State.Get(), leaveEarly ? CorePlayState::Initialize : CorePlayState::LoadingScreen);
+    EXPECT_FALSE(w.screen->GameViewShownPending());
+  }
+}
+
+TEST(MatchScreen, TheTurnLabelCountsFromOneAgainstTheTurnLimit) {
+  struct Case {
+    int turn, limit;
+    const char* shown;
+    const char* total;
+  };
+  Widgets w;
+  w.Bind();
+  for (const Case c : {Case{0, 30, "1", "/30"}, Case{4, 30, "5", "/30"}, Case{-1, 12, "1", "/12"}}) {
+    w.play.GameState->GameInfo->MaxCountStep = c.limit;
+    w.Hud().UpdateTurnLabel(c.turn);
+    EXPECT_EQ(w.Hud().turnValue->Text(), c.shown);
+    EXPECT_EQ(w.Hud().totalTurnsLabel->Text(), c.total);
+  }
+}
+
+TEST(MatchScreen, DeveloperShortcutsShowOnlyWhereTheTransportAllowsDeveloperActions) {
+  for (const bool developer : {false, true}) {
+    SCOPED_TRACE(developer);
+    HudProcess client;
+    client.Start({.Seed = 9, .Turns = 3}, developer);
+    client.Frames(3);
+    ASSERT_NE(client.Hud(), nullptr);
+    for (const auto* button : {client.Hud()->autoBattleWin, client.Hud()->autoBattleLose, client.Hud()->cheatGameButton}) {
+      EXPECT_EQ(button->Object().ActiveSelf(), developer);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace MatchHudTests
