@@ -63,7 +63,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
   using Self = GameUiViewData;
   Ref settingsButton, endingPhaseAnimationView, economyParametersView, playersStatusListView, playersStatusListObject,
       switchPhaseView, turnValue, totalTurnsLabel, cheatGameButton, autoBattleWin, autoBattleLose, phaseButtonView, railsBar,
-      turnTimer, railsSkipButton, chargesPerRound;
+      turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView;
   void Connect(GameUiView& c, const T::TemplateLinks& l) const {
     c.settingsButton = Linked<Platform::UI::Button>(l, settingsButton);
     c.endingPhaseAnimationView = Linked<EndingPhaseAnimationView>(l, endingPhaseAnimationView);
@@ -81,6 +81,8 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     c.turnTimer = Linked<TurnTimerView>(l, turnTimer);
     c.railsSkipButton = Linked<RailsBar::RailsSkipUnitButton>(l, railsSkipButton);
     c.chargesPerRound = Linked<ChargesPerRound>(l, chargesPerRound);
+    c.notificationsView = Linked<NotificationsView>(l, notificationsView);
+    c.battleFooterView = Linked<BattleFooterView>(l, battleFooterView);
   }
   template <class V>
   static void Reflect(V& v) {
@@ -100,6 +102,8 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     TORVANE_HUD_FIELD(turnTimer);
     TORVANE_HUD_FIELD(railsSkipButton);
     TORVANE_HUD_FIELD(chargesPerRound);
+    TORVANE_HUD_FIELD(notificationsView);
+    TORVANE_HUD_FIELD(battleFooterView);
   }
 };
 TORVANE_RECORD(GameUiViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.GameUiViewData", "Torvane.Client");
@@ -426,6 +430,74 @@ class RailsSkipUnitButtonData : public T::ComponentRecord<RailsSkipUnitButtonDat
   }
 };
 TORVANE_RECORD(RailsSkipUnitButtonData, T::ComponentData, "Torvane.Quarn.Game.RailsBar.RailsSkipUnitButtonData", "Torvane.Client");
+
+class BattleFooterViewData : public T::ComponentRecord<BattleFooterViewData, BattleFooterView> {
+ public:
+  using Self = BattleFooterViewData;
+  Ref battleFooterContainer, battleFooterOverlay, nextUnitButton, lostFreeUnitCountBadge, lostFreeUnitCountText,
+      researchLabButton, researchLabButtonNotification, phaseButton;
+  void Connect(BattleFooterView& c, const T::TemplateLinks& l) const {
+    c.battleFooterContainer = LinkedObject(l, battleFooterContainer);
+    c.battleFooterOverlay = LinkedObject(l, battleFooterOverlay);
+    c.nextUnitButton = Linked<Platform::UI::Button>(l, nextUnitButton);
+    c.lostFreeUnitCountBadge = LinkedObject(l, lostFreeUnitCountBadge);
+    c.lostFreeUnitCountText = Linked<Platform::UI::Label>(l, lostFreeUnitCountText);
+    c.researchLabButton = Linked<Platform::UI::Button>(l, researchLabButton);
+    c.researchLabButtonNotification = LinkedObject(l, researchLabButtonNotification);
+    c.phaseButton = LinkedObject(l, phaseButton);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_HUD_FIELD(battleFooterContainer);
+    TORVANE_HUD_FIELD(battleFooterOverlay);
+    TORVANE_HUD_FIELD(nextUnitButton);
+    TORVANE_HUD_FIELD(lostFreeUnitCountBadge);
+    TORVANE_HUD_FIELD(lostFreeUnitCountText);
+    TORVANE_HUD_FIELD(researchLabButton);
+    TORVANE_HUD_FIELD(researchLabButtonNotification);
+    TORVANE_HUD_FIELD(phaseButton);
+  }
+};
+TORVANE_RECORD(BattleFooterViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.BattleFooterViewData", "Torvane.Client");
+
+class NotificationItemViewData : public T::ComponentRecord<NotificationItemViewData, NotificationItemView> {
+ public:
+  using Self = NotificationItemViewData;
+  Ref icon, iconGlyph, background, labelContainer, label, button;
+  void Connect(NotificationItemView& c, const T::TemplateLinks& l) const {
+    c.icon = Linked<Platform::UI::Image>(l, icon);
+    c.iconGlyph = Linked<Platform::UI::Label>(l, iconGlyph);
+    c.background = Linked<Platform::UI::Image>(l, background);
+    c.labelContainer = LinkedObject(l, labelContainer);
+    c.label = Linked<Platform::UI::Label>(l, label);
+    c.button = Linked<Platform::UI::Button>(l, button);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_HUD_FIELD(icon);
+    TORVANE_HUD_FIELD(iconGlyph);
+    TORVANE_HUD_FIELD(background);
+    TORVANE_HUD_FIELD(labelContainer);
+    TORVANE_HUD_FIELD(label);
+    TORVANE_HUD_FIELD(button);
+  }
+};
+TORVANE_RECORD(NotificationItemViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.NotificationItemViewData", "Torvane.Client");
+class NotificationsScrollViewData
+    : public Common::Quarn::Generic::ListViewRecord<NotificationsScrollViewData, NotificationsScrollView> {};
+TORVANE_RECORD(NotificationsScrollViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.NotificationsScrollViewData", "Torvane.Client");
+
+class NotificationsViewData : public T::ComponentRecord<NotificationsViewData, NotificationsView> {
+ public:
+  using Self = NotificationsViewData;
+  Ref scrollView;
+  void Connect(NotificationsView& c, const T::TemplateLinks& l) const { c.scrollView = Linked<NotificationsScrollView>(l, scrollView); }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_HUD_FIELD(scrollView);
+  }
+};
+TORVANE_RECORD(NotificationsViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.NotificationsViewData", "Torvane.Client");
 
 #undef TORVANE_HUD_FIELD
 

@@ -350,6 +350,42 @@ void Players(TemplateObject& hud) {
   d.ViewPrefab = "Templates/UI/Game/PlayerStatus";
 }
 
+void FooterRow(TemplateObject& hud) {
+  auto& footer = Rect(hud, "Footer", {0, 0}, {0, 0}, {0, 0}, {380, 56}, {14, 130});
+  auto& overlay = Stretch(footer, "Overlay");
+  Fill(overlay, {0.12f, 0.14f, 0.2f, 0.6f});
+  auto& next = Button(footer, "NextUnit", "Next unit", {0, 0.5f}, {0, 0.5f}, {170, 44}, {6, 0}, kPanelLight, kText, 20);
+  auto& badge = Rect(next, "Badge", {1, 1}, {1, 1}, {0.5f, 0.5f}, {28, 28}, {-4, -4});
+  Fill(badge, {0.85f, 0.25f, 0.2f, 1});
+  Label(badge, "Count", "0", 18, kText, {28, 28});
+  auto& research = Button(footer, "Research", "Research", {0, 0.5f}, {0, 0.5f}, {170, 44}, {196, 0}, kPanelLight, kText, 20);
+  auto& dot = Rect(research, "Dot", {1, 1}, {1, 1}, {0.5f, 0.5f}, {16, 16}, {-6, -6});
+  Fill(dot, kGreen);
+  dot.Active = false;
+  auto& d = footer.With<Data::BattleFooterViewData>();
+  d.battleFooterContainer = At("Hud/Footer");
+  d.battleFooterOverlay = At("Hud/Footer/Overlay");
+  d.nextUnitButton = At("Hud/Footer/NextUnit");
+  d.lostFreeUnitCountBadge = At("Hud/Footer/NextUnit/Badge");
+  d.lostFreeUnitCountText = At("Hud/Footer/NextUnit/Badge/Count");
+  d.researchLabButton = At("Hud/Footer/Research");
+  d.researchLabButtonNotification = At("Hud/Footer/Research/Dot");
+  d.phaseButton = At("Hud/PhaseButton");
+}
+
+void Notifications(TemplateObject& hud) {
+  auto& box = Rect(hud, "Notifications", {0, 1}, {0, 1}, {0, 1}, {300, 8}, {14, -126});
+  auto& list = Rect(box, "List", {0, 1}, {1, 1}, {0.5f, 1}, {0, 8});
+  auto& column = list.With<Common::Quarn::Templates::FastAxisLayoutGroupData>();
+  column.Axis = 1;
+  column.Spacing = 6;
+  column.VerticalFit = 2;
+  auto& d = list.With<Data::NotificationsScrollViewData>();
+  d.Holder = At("Hud/Notifications/List");
+  d.ViewPrefab = "Templates/UI/Game/Notification";
+  box.With<Data::NotificationsViewData>().scrollView = At("Hud/Notifications/List");
+}
+
 void DeveloperButtons(TemplateObject& hud) {
   auto& dev = Rect(hud, "Developer", {0, 1}, {0, 1}, {0, 1}, {220, 40}, {14, -78});
   Button(dev, "Win", "Win", {0, 0.5f}, {0, 0.5f}, {100, 36}, {0, 0}, kPanelLight, kGreen, 18);
@@ -367,6 +403,8 @@ TemplateObject CoreGameScreen() {
   Timer(hud);
   PhaseButton(hud);
   Players(hud);
+  FooterRow(hud);
+  Notifications(hud);
   DeveloperButtons(hud);
   auto& ui = hud.With<Data::GameUiViewData>();
   ui.settingsButton = At("Hud/TopBar/MenuButton");
@@ -385,6 +423,8 @@ TemplateObject CoreGameScreen() {
   ui.railsBar = At("Hud/RailsBar");
   ui.turnTimer = At("Hud/TurnTimer");
   ui.railsSkipButton = At("Hud/SkipButton");
+  ui.notificationsView = At("Hud/Notifications");
+  ui.battleFooterView = At("Hud/Footer");
   return root;
 }
 
@@ -466,6 +506,29 @@ TemplateObject PlayerLine() {
   return root;
 }
 
+TemplateObject NotificationItem() {
+  TemplateObject root = Root("Notification", {0, 1}, {1, 1}, {0.5f, 1}, {0, 48});
+  root.With<T::ButtonData>();
+  auto& icon = Rect(root, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {48, 48});
+  Fill(icon, kPanel, true);
+  auto& bg = Stretch(icon, "Background", {3, 3});
+  Fill(bg, kGreen);
+  auto& glyph = Stretch(icon, "Glyph");
+  Text(glyph, "", 26, kText);
+  auto& label = Rect(root, "LabelContainer", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {240, 40}, {54, 0});
+  Fill(label, kPanel);
+  auto& text = Stretch(label, "Label", {8, 0});
+  Text(text, "", 18, kText, TextAnchor::MiddleLeft);
+  auto& d = root.With<Data::NotificationItemViewData>();
+  d.icon = At("Icon");
+  d.iconGlyph = At("Icon/Glyph");
+  d.background = At("Icon/Background");
+  d.labelContainer = At("LabelContainer");
+  d.label = At("LabelContainer/Label");
+  d.button = At(".");
+  return root;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, TemplateObject>> HudTemplates::All() {
@@ -475,6 +538,7 @@ std::vector<std::pair<std::string, TemplateObject>> HudTemplates::All() {
   all.emplace_back("Templates/UI/Game/RailsUnit", RailsItem<Data::RailsUnitViewData>("RailsUnit", {0.4f, 0.62f, 0.92f, 1}, "U"));
   all.emplace_back("Templates/UI/Game/RailsCity", RailsItem<Data::RailsCityViewData>("RailsCity", kAmber, "C"));
   all.emplace_back("Templates/UI/Game/PlayerStatus", PlayerLine());
+  all.emplace_back("Templates/UI/Game/Notification", NotificationItem());
   return all;
 }
 

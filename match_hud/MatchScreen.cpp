@@ -46,9 +46,12 @@ void GameUiView::OnBind() {
     if (playersStatusListObject != nullptr) playersStatusListObject->SetActive(Play().PlayerStatuses.Count() > 0);
   });
   if (playersStatusListObject != nullptr) playersStatusListObject->SetActive(m->PlayerStatuses.Count() > 0);
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(notificationsView));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(switchPhaseView));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(railsBar));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(turnTimer));
+  if (battleFooterView != nullptr) battleFooterView->phaseButtonView = phaseButtonView;
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(battleFooterView));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(phaseButtonView));
   BindClick(settingsButton, [this] { OnSettingsButtonClick(); });
   // The developer shortcuts are offered only where the transport accepts developer actions

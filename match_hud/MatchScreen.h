@@ -4,6 +4,7 @@
 // root (GameUiView: every widget, the turn label, the menu button, Escape, developer buttons).
 #include <vector>
 
+#include "match_hud/Footer.h"
 #include "match_hud/HudView.h"
 #include "match_hud/PhaseViews.h"
 #include "match_hud/Rails.h"
@@ -39,6 +40,8 @@ class GameUiView final : public HudView {
   TurnTimerView* turnTimer = nullptr;
   RailsBar::RailsSkipUnitButton* railsSkipButton = nullptr;
   ChargesPerRound* chargesPerRound = nullptr;
+  NotificationsView* notificationsView = nullptr;
+  BattleFooterView* battleFooterView = nullptr;
 
   void UpdateTurnLabel(int turnNumber);
   void OnSettingsButtonClick();

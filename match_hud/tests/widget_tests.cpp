@@ -14,6 +14,9 @@
 #include "model/state/game/PhaseDataEntity.h"
 #include "model/state/game/TurnInfoEntity.h"
 #include "model/state/player/Player.h"
+#include "model/state/unit/Unit.h"
+#include "model/state/unit/UnitRoundData.h"
+#include "platform_ui/Label.h"
 #include "platform/Resources.h"
 #include "model/state/game/GameState.h"
 
@@ -208,6 +211,105 @@ TEST(MatchScreen, DeveloperShortcutsShowOnlyWhereTheTransportAllowsDeveloperActi
     for (const auto* button : {client.Hud()->autoBattleWin, client.Hud()->autoBattleLose, client.Hud()->cheatGameButton}) {
       EXPECT_EQ(button->Object().ActiveSelf(), developer);
     }
+  }
+}
+
+TEST(FooterWidgets, TheBadgeCountsTheUnitsThatCanStillActAndTheNextUnitTapWalksThroughThem) {
+  Widgets w;
+  auto& units = w.play.UserPlayer().Units;
+  ASSERT_GE(units.Count(), 1);
+  std::vector<std::shared_ptr<Torvane::CommonsEntity::CoreGame::Unit>> highlighted;
+  w.play.AnimationController->AnimationEvent.AddListener([&](const AnimationsEventType& e, const std::any& payload) {
+    if (e == AnimationsEventType::HighlightUnit) highlighted.push_back(std::any_cast<std::shared_ptr<Torvane::CommonsEntity::CoreGame::Unit>>(payload));
+  });
+  w.play.GameState->PhaseData->Phase = Torvane::CommonsEntity::CoreGame::PhaseBattleEnum::Planning;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  w.Bind();
+  auto& footer = *w.Hud().battleFooterView;
+  const int free = footer.FreeUnits();
+  EXPECT_EQ(free, static_cast<int>(units.Count()));  // nobody has acted at the start
+  EXPECT_TRUE(footer.lostFreeUnitCountBadge->ActiveSelf());
+  EXPECT_EQ(footer.lostFreeUnitCountText->Text(), std::to_string(free));
+
+  // Taps reach every free unit in order and wrap round; nothing is selected in the planning.
+  for (int tap = 0; tap < free + 1; ++tap) footer.OnNextUnitClick();
+  ASSERT_EQ(highlighted.size(), static_cast<std::size_t>(free + 1));
+  EXPECT_EQ(highlighted.front(), units.begin()->second);
+  EXPECT_EQ(highlighted.back(), highlighted.front());
+  EXPECT_NE(w.play.Selection->SelectedUnit.Get(), highlighted.front());
+
+  // A unit that has moved no longer counts; a unit event refreshes the badge.
+  units.begin()->second->RoundData->IsMoved = true;
+  w.play.UnitEvents.Fire(UnitsEventType::SyncUnit, units.begin()->second);
+  EXPECT_EQ(footer.FreeUnits(), free - 1);
+  EXPECT_EQ(footer.lostFreeUnitCountBadge->ActiveSelf(), free - 1 > 0);
+  // While the engine computes a phase there is no badge, and no research or next unit.
+  w.play.GameState->PhaseData->Phase = Torvane::CommonsEntity::CoreGame::PhaseBattleEnum::MoveAndSync;
+  w.play.State.Set(CorePlayState::MovePhase);
+  EXPECT_FALSE(footer.lostFreeUnitCountBadge->ActiveSelf());
+  EXPECT_FALSE(footer.nextUnitButton->Object().ActiveSelf());
+  EXPECT_FALSE(footer.researchLabButton->Object().ActiveSelf());
+}
+
+TEST(FooterWidgets, TheResearchDotFollowsTheInspirationAndARaidNeverOffersResearch) {
+  for (const bool raid : {false, true}) {
+    SCOPED_TRACE(raid);
+    Widgets w;
+    if (raid) w.play.GameState->GameInfo->TypeGame = Torvane::CommonsEntity::CoreGame::Enums::GameTypeEnum::AttackLand;
+    w.play.State.Set(CorePlayState::PlaningPhase);
+    w.Bind();
+    auto& footer = *w.Hud().battleFooterView;
+    EXPECT_EQ(footer.researchLabButton->Object().ActiveSelf(), !raid);
+    w.play.ActionPhaseEvent.Fire(ActionPhaseEventType::InspirationAvaliableAndEnoughCoins);
+    EXPECT_TRUE(footer.researchLabButtonNotification->ActiveSelf());
+    w.play.ActionPhaseEvent.Fire(ActionPhaseEventType::InspirationAvaliableAndNotEnoughCoins);
+    EXPECT_FALSE(footer.researchLabButtonNotification->ActiveSelf());
+  }
+}
+
+TEST(Notifications, EachKindHasItsTextTheListShowsOnlyInThePlanningAndATapRunsTheAction) {
+  Widgets w;
+  int ran = 0;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  w.Bind();
+  auto& view = *w.Hud().notificationsView;
+  for (const auto type : {CorePlayNotificationType::CityLevelUp, CorePlayNotificationType::CityAvailableCapture,
+                          CorePlayNotificationType::CityLost, CorePlayNotificationType::InspirationAvaliable,
+                          CorePlayNotificationType::CityPillaged}) {
+    w.play.Notifications.Add(std::make_shared<CorePlayNotification>(type, [&ran] { ++ran; }));
+  }
+  ASSERT_EQ(view.scrollView->Views().size(), 5u);
+  for (const auto& [entry, item] : view.scrollView->Views()) {
+    const std::string expected = w.texts.Get(static_cast<std::uint32_t>(Torvane::Quarn::Game::Ui::NotificationItemView::LabelKey(entry->Type)));
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(item->label->Text(), expected);
+  }
+  view.scrollView->Views()[2].second->button->OnClick.Invoke();
+  EXPECT_EQ(ran, 1);
+  EXPECT_TRUE(view.Object().ActiveSelf());
+  w.play.State.Set(CorePlayState::MovePhase);
+  EXPECT_FALSE(view.Object().ActiveSelf());
+}
+
+TEST(RankBox, TheChangeCarriesItsSignAndTheColourOfAGainOrALoss) {
+  struct Case {
+    Torvane::Quarn::Game::Ui::RankResult rank;
+    const char* shown;
+    bool gain;
+  };
+  Widgets w;
+  auto& box = w.engine.NewObject("Ranks").AddComponent<Torvane::Quarn::Game::Ui::BattleRanksView>();
+  box.oldScore = &w.engine.NewObject("Old").AddComponent<Platform::UI::Label>();
+  box.newScore = &w.engine.NewObject("New").AddComponent<Platform::UI::Label>();
+  box.incScore = &w.engine.NewObject("Inc").AddComponent<Platform::UI::Label>();
+  for (const Case c : {Case{{1200, 1212, 12}, "+12", true}, Case{{1200, 1185, -15}, "-15", false}, Case{{900, 900, 0}, "0", false},
+                       Case{{0, 1, 1}, "+1", true}}) {
+    SCOPED_TRACE(c.shown);
+    box.Bind(c.rank);
+    EXPECT_EQ(box.oldScore->Text(), std::to_string(c.rank.StartELO));
+    EXPECT_EQ(box.newScore->Text(), std::to_string(c.rank.ResultELO));
+    EXPECT_EQ(box.incScore->Text(), c.shown);
+    EXPECT_EQ(box.incScore->GetColor(), c.gain ? box.positiveTxtColor : box.negativeTxtColor);
   }
 }
 
