@@ -30,6 +30,7 @@
 #include "platform_render/SceneRegistry.h"
 #include "platform_render/Window.h"
 #include "platform_templates/TemplateStore.h"
+#include "ui_toolkit/view/ViewPoolApi.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ struct Screen {
   std::unique_ptr<Platform::Engine> engine;
   std::unique_ptr<Platform::Render::Window> window;
   Platform::Templates::TemplateStore store;
+  std::unique_ptr<Common::Quarn::Api::Pools::ViewPoolApi> pool;
   GameViewController* screen = nullptr;
 
   Screen(std::shared_ptr<GameState> state, const PlayerId& user, bool map) {
@@ -89,6 +91,8 @@ struct Screen {
     look.TextureFolder = Scratch() / "textures";
     look.MeshFolder = Scratch() / "meshes";
     window = std::make_unique<Platform::Render::Window>(*engine, look);
+    pool = std::make_unique<Common::Quarn::Api::Pools::ViewPoolApi>(*engine);  // the rails items come from it
+    pool->SetRoot(&engine->NewObject("AppManager").GetTransform());
     auto& object = store.Instantiate("Templates/UI/Game/CoreGameScreen", nullptr);
     screen = object.GetComponent<GameViewController>();
     if (!map) screen->mapRender = nullptr;  // the HUD alone
@@ -104,6 +108,7 @@ struct Screen {
   }
   ~Screen() {
     if (screen != nullptr) screen->Unbind();
+    pool.reset();
     window.reset();
     engine.reset();
     Platform::Resources::SetRoot({});

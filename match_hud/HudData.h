@@ -6,11 +6,17 @@
 
 #include "match_hud/MatchScreen.h"
 #include "platform/SceneObject.h"
+#include "platform_templates/ButtonData.h"
+#include "platform_templates/CanvasGroupData.h"
 #include "platform_templates/ComponentData.h"
+#include "platform_templates/ImageData.h"
+#include "platform_templates/LabelData.h"
+#include "platform_templates/RectTransformData.h"
 #include "platform_templates/StoredValues.h"
 #include "platform_ui/CanvasScaler.h"
 #include "platform_templates/TemplateReference.h"
 #include "ui_toolkit/generic/GenericViews.h"
+#include "ui_toolkit/templates/ToolkitData.h"
 
 namespace Torvane::Quarn::Game::Ui::Data {
 

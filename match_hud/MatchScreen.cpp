@@ -1,5 +1,8 @@
 #include "match_hud/MatchScreen.h"
 
+// The views' stored forms come with the screen: a program that shows it reads its templates.
+#include "match_hud/HudData.h"
+
 #include <algorithm>
 
 #include "map_scene/MapInteraction.h"

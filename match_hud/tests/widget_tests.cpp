@@ -7,6 +7,7 @@
 #include "ScriptedController.h"
 #include "app/LangIds.h"
 #include "match_client/PhaseSequencer.h"
+#include "match_client/RailsChains.h"
 #include "match_client/Selection.h"
 #include "model/state/city/City.h"
 #include "model/state/game/GameInfoEntity.h"
@@ -17,6 +18,7 @@
 #include "model/state/unit/Unit.h"
 #include "model/state/unit/UnitRoundData.h"
 #include "platform_ui/Label.h"
+#include "platform_ui/RectTransform.h"
 #include "platform/Resources.h"
 #include "model/state/game/GameState.h"
 
@@ -212,6 +214,28 @@ TEST(MatchScreen, DeveloperShortcutsShowOnlyWhereTheTransportAllowsDeveloperActi
       EXPECT_EQ(button->Object().ActiveSelf(), developer);
     }
   }
+}
+
+TEST(RailsWidgets, TheBarLaysItsChainsOutOnlyOnFramesAfterSomethingInItChanged) {
+  Widgets w;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  w.Bind();
+  auto& bar = *w.Hud().railsBar;
+  auto& chains = *w.play.RailsChains;
+  for (const auto& [id, unit] : w.play.UserPlayer().Units) chains.PlaningChain.Add(unit);
+  w.Frames(40);  // the entrances run out
+  const int settled = bar.Rebuilds();
+  w.Frames(20);
+  EXPECT_EQ(bar.Rebuilds(), settled);  // still frames lay nothing out
+  for (const auto& [id, city] : w.play.UserPlayer().Cities) chains.CitiesChain.Add(city);
+  w.Frames(1);
+  EXPECT_GT(bar.Rebuilds(), settled);
+  // The city's item entered: the cities' chain is as wide as its item, laid out after it.
+  const auto* cities = bar.citiesIcons->Holder;
+  ASSERT_GT(cities->ChildCount(), 0);
+  w.Frames(40);
+  const auto* chain = cities->Object().GetComponent<Platform::UI::RectTransform>();
+  EXPECT_NEAR(chain->SizeDelta().x, 76.0f * static_cast<float>(cities->ChildCount()) + 6.0f * static_cast<float>(cities->ChildCount() - 1), 0.5f);
 }
 
 TEST(FooterWidgets, TheBadgeCountsTheUnitsThatCanStillActAndTheNextUnitTapWalksThroughThem) {
