@@ -380,7 +380,7 @@ class RailsViewData : public T::ComponentRecord<RailsViewData, RailsBar::RailsVi
  public:
   using Self = RailsViewData;
   Ref planingUnitsIcons, rangeUnitsIcons, citiesIcons, content, planingRectItem, moveRectItem, gapRectItem, rangeRectItem,
-      fightRectItem, upkeepRectItem, mainLayout, unitsPlaningLayout, unitsRangeLayout, citiesLayout;
+      fightRectItem, upkeepRectItem, mainLayout, unitsPlaningLayout, unitsRangeLayout, citiesLayout, animationTarget;
   std::vector<Ref> phaseIconViews;
   void Connect(RailsBar::RailsView& c, const T::TemplateLinks& l) const {
     c.planingUnitsIcons = Linked<RailsBar::RailsUnitsView>(l, planingUnitsIcons);
@@ -397,6 +397,7 @@ class RailsViewData : public T::ComponentRecord<RailsViewData, RailsBar::RailsVi
     c.unitsPlaningLayout = Linked<Common::Quarn::Layout::FastAxisLayoutGroup>(l, unitsPlaningLayout);
     c.unitsRangeLayout = Linked<Common::Quarn::Layout::FastAxisLayoutGroup>(l, unitsRangeLayout);
     c.citiesLayout = Linked<Common::Quarn::Layout::FastAxisLayoutGroup>(l, citiesLayout);
+    if (auto* o = LinkedObject(l, animationTarget)) c.animationTarget = &o->GetTransform();
     c.phaseIconViews.clear();
     for (const auto& r : phaseIconViews) {
       if (auto* icon = Linked<RailsBar::RailsPhaseIconView>(l, r)) c.phaseIconViews.push_back(icon);
@@ -418,6 +419,7 @@ class RailsViewData : public T::ComponentRecord<RailsViewData, RailsBar::RailsVi
     TORVANE_HUD_FIELD(unitsPlaningLayout);
     TORVANE_HUD_FIELD(unitsRangeLayout);
     TORVANE_HUD_FIELD(citiesLayout);
+    TORVANE_HUD_FIELD(animationTarget);
     TORVANE_HUD_FIELD(phaseIconViews);
   }
 };
@@ -426,13 +428,18 @@ TORVANE_RECORD(RailsViewData, T::ComponentData, "Torvane.Quarn.Game.RailsBar.Rai
 class RailsSkipUnitButtonData : public T::ComponentRecord<RailsSkipUnitButtonData, RailsBar::RailsSkipUnitButton> {
  public:
   using Self = RailsSkipUnitButtonData;
-  Ref mainButton;
+  Ref mainButton, animationTarget;
+  float TransitionDistance = 200;
+  void Apply(RailsBar::RailsSkipUnitButton& c) const { c.TransitionDistance = TransitionDistance; }
   void Connect(RailsBar::RailsSkipUnitButton& c, const T::TemplateLinks& l) const {
     c.mainButton = Linked<Platform::UI::Button>(l, mainButton);
+    if (auto* o = LinkedObject(l, animationTarget)) c.animationTarget = &o->GetTransform();
   }
   template <class V>
   static void Reflect(V& v) {
     TORVANE_HUD_FIELD(mainButton);
+    TORVANE_HUD_FIELD(animationTarget);
+    TORVANE_HUD_FIELD(TransitionDistance);
   }
 };
 TORVANE_RECORD(RailsSkipUnitButtonData, T::ComponentData, "Torvane.Quarn.Game.RailsBar.RailsSkipUnitButtonData", "Torvane.Client");

@@ -303,9 +303,13 @@ void RailsBarOf(TemplateObject& hud) {
   d.unitsRangeLayout = At(c + "/GapChain");
   d.citiesLayout = At(c + "/Cities");
   for (const char* icon : {"MoveIcon", "RangeIcon", "FightIcon", "UpkeepIcon"}) d.phaseIconViews.push_back(At(c + "/" + icon));
+  d.animationTarget = At("Hud/RailsBar");
 
   auto& skip = Button(hud, "SkipButton", "Skip all", {1, 0}, {1, 0}, {140, 40}, {-196, 130}, kPanelLight, kAmber, 20);
-  skip.With<Data::RailsSkipUnitButtonData>().mainButton = At("Hud/SkipButton");
+  auto& sd = skip.With<Data::RailsSkipUnitButtonData>();
+  sd.mainButton = At("Hud/SkipButton");
+  sd.animationTarget = At("Hud/SkipButton");
+  sd.TransitionDistance = 420;  // out past the window's right edge
 }
 
 void Overlays(TemplateObject& hud) {

@@ -3,7 +3,11 @@
 #include "app/LangIds.h"
 #include "data_keepers/ToText.h"
 #include "match_client/PhaseSequencer.h"
+#include "match_client/GapTargeting.h"
 #include "match_client/RailsChains.h"
+#include "match_client/Selection.h"
+#include "model/state/game/GameState.h"
+#include "model/state/game/TurnInfoEntity.h"
 #include "model/state/city/City.h"
 #include "model/state/unit/Unit.h"
 #include "model/state/unit/UnitExt.h"
@@ -29,6 +33,47 @@ void SetLocalX(Platform::Transform& t, float x) {
   t.SetLocalPosition({x, p.y, p.z});
 }
 }  // namespace
+
+// ---- slides ----
+
+void ElementSlide::Start(bool show) {
+  currentState.Set(show ? GameUiElementAnimationState::MovingForShow : GameUiElementAnimationState::MovingForHide);
+  auto ended = [this, show] {
+    (show ? showing_ : hiding_).reset();
+    currentState.Set(show ? GameUiElementAnimationState::Shown : GameUiElementAnimationState::Hided);
+  };
+  auto& maker = show ? makeShow : makeHide;
+  (show ? showing_ : hiding_) = maker ? maker(ended) : nullptr;
+  if (!(show ? showing_ : hiding_)) ended();
+}
+
+void ElementSlide::Request(bool show) {
+  const auto state = currentState.Get();
+  if (state == GameUiElementAnimationState::Shown && !show) {
+    Start(false);
+  } else if (state == GameUiElementAnimationState::Hided && show) {
+    Start(true);
+  } else if (state == GameUiElementAnimationState::MovingForShow && !show) {
+    // The running show jumps to its end position; its end step does not run.
+    if (auto s = std::move(showing_)) s->Complete();
+    Start(false);
+  } else if (state == GameUiElementAnimationState::MovingForHide && show) {
+    if (auto s = std::move(hiding_)) s->Complete();
+    Start(true);
+  }
+}
+
+void ElementSlide::CompleteRunning() {
+  for (auto* running : {&showing_, &hiding_}) {
+    if (auto s = std::move(*running)) s->Complete();
+  }
+}
+
+void ElementSlide::Reset() {
+  showing_.reset();
+  hiding_.reset();
+  currentState.Set(GameUiElementAnimationState::Shown);
+}
 
 // ---- phase icon ----
 
@@ -313,6 +358,30 @@ void RailsView::OnBind() {
   BindHolderEventNotify(&Play().State, [this](auto&, const CorePlayState& s, const CorePlayState&) {
     if (s == CorePlayState::GapPhase) SnapTo(gapRectItem, true);
   });
+  // Out of the way while something is selected on the map, back when nothing is.
+  slide.Reset();
+  if (animationTarget != nullptr) {
+    auto* target = animationTarget;
+    restY_ = target->Position().y;
+    slide.makeHide = [this, target](std::function<void()> ended) {
+      auto seq = RailsTweens(*this).NewSequence();
+      seq->Append(Tw::Tweens::MoveYTo(*target, target->Position().y - TransitionDistance, TransitionTime));
+      seq->AppendCallback(std::move(ended));
+      seq->SetLink(Object());
+      return Tw::TweenPtr(seq);
+    };
+    slide.makeShow = [this, target](std::function<void()> ended) {
+      auto seq = RailsTweens(*this).NewSequence();
+      seq->AppendInterval(TransitionTime);
+      seq->Append(Tw::Tweens::MoveYTo(*target, restY_, TransitionTime));
+      seq->AppendCallback(std::move(ended));
+      seq->SetLink(Object());
+      return Tw::TweenPtr(seq);
+    };
+  }
+  BindEnumEvent(Play().Selection->SelectionEvents, [this](const auto& kind, const std::any&) {
+    slide.Request(kind == CommonsEntity::CoreGame::SelectionEventType::None);
+  });
   // Items coming and going change the chains' widths.
   auto dirty = [this](const auto&, const auto&) { MarkDirty(); };
   BindListEvent(&chains.PlaningChain, dirty);
@@ -323,6 +392,7 @@ void RailsView::OnBind() {
 
 void RailsView::OnUnbind() {
   if (auto s = std::move(sequenceScroll_)) s->Kill();
+  slide.CompleteRunning();
 }
 
 RailsPhaseIconView* RailsView::IconOf(CorePlayState phase) const {
@@ -421,15 +491,66 @@ void RailsView::LateUpdate() {
 // ---- skip button ----
 
 void RailsSkipUnitButton::OnBind() {
-  if (Model() == nullptr) return;
+  if (Model() == nullptr || corePlay == nullptr) return;
+  slide.Reset();
+  if (animationTarget != nullptr) {
+    auto* target = animationTarget;
+    restX_ = target->Position().x;
+    Platform::ObjectRef<Platform::UI::Button> button(mainButton);
+    slide.makeHide = [this, target, button](std::function<void()> ended) {
+      if (auto* b = button.Get()) b->Interactable = false;
+      auto seq = Host().System<Tw::TweenManager>().NewSequence();
+      seq->Append(Tw::Tweens::MoveXTo(*target, restX_ + TransitionDistance, TransitionTime));
+      seq->AppendCallback(std::move(ended));
+      seq->SetLink(Object());
+      return Tw::TweenPtr(seq);
+    };
+    slide.makeShow = [this, target, button](std::function<void()> ended) {
+      auto seq = Host().System<Tw::TweenManager>().NewSequence();
+      seq->Append(Tw::Tweens::MoveXTo(*target, restX_, TransitionTime));
+      seq->AppendCallback([ended = std::move(ended), button] {
+        ended();
+        if (auto* b = button.Get()) b->Interactable = true;
+      });
+      seq->SetLink(Object());
+      return Tw::TweenPtr(seq);
+    };
+  }
+  BindHolderEvent(&corePlay->State, [this](auto&, const CorePlayState& s, const CorePlayState&) { OnStateChange(s); });
+  BindEvent(corePlay->AnimationController->AnimationRailsBarPhaseStartEvent, [this](const RailsAnimation& kind) {
+    if (kind == RailsAnimation::PlaningPhaseEnded) slide.Request(false);
+  });
+  const std::string me = corePlay->PlayerId.ToString();
+  BindListEvent(&corePlay->PlayerStatuses, [this, me](const Common::DataKeepers::ObsEventType& type, const auto& data) {
+    if (type != Common::DataKeepers::ObsEventType::AddAfter) return;
+    const auto& status = data.Element;
+    if (status.PlayerId == me && status.IsOnline && status.IsEndRound) slide.Request(false);
+  }, true);
   BindClick(mainButton, [this] {
     auto* chains = Model();
-    if (corePlay != nullptr && corePlay->State.Get() == CorePlayState::PlaningPhase) {
+    if (corePlay->State.Get() == CorePlayState::PlaningPhase) {
       chains->SkipAllAction();
     } else {
       chains->SkipAllGapUnitsAction();
     }
   });
+}
+
+void RailsSkipUnitButton::OnUnbind() {
+  slide.CompleteRunning();
+  if (mainButton != nullptr) mainButton->Interactable = true;
+}
+
+void RailsSkipUnitButton::OnStateChange(CorePlayState state) {
+  if (state == CorePlayState::Initialize || state == CorePlayState::LoadingScreen) return;
+  bool show = false;
+  if (state == CorePlayState::PlaningPhase) show = true;  // no tutorial hides it yet
+  if (state == CorePlayState::WaitingOtherPlayer) show = corePlay->GameState->TurnInfo->TurnNumber != -1;
+  if (state == CorePlayState::GapPhase) {
+    show = corePlay->GAPPhaseController &&
+           !CommonsEntity::CoreGame::UnitExt::IsNull(corePlay->GAPPhaseController->GetFirstAvailableUnitForGap());
+  }
+  slide.Request(show);
 }
 
 }  // namespace Torvane::Quarn::Game::RailsBar

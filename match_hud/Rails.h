@@ -4,6 +4,7 @@
 // starts is answered exactly once on AnimationRailsBarPhaseEndEvent (by the phase's icon, or at
 // once when the bar holds no icon for it), and the items' exit at the end of the player's step
 // reports StopClearChainSpace, on which the rails chains end the step.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,26 @@ using MatchClient::AnimationsRailsStateEventType;
 
 // The slide state of a HUD element that slides out of view and back.
 enum class GameUiElementAnimationState : std::int32_t { None = 0, Shown = 1, MovingForShow = 2, MovingForHide = 3, Hided = 4 };
+
+// The slide of a HUD element out of view and back. A hide request while shown starts the hide;
+// a show request while hidden starts the show; a request against the running slide jumps that
+// slide to its end (without its end step) and starts the other. Anything else does nothing.
+class ElementSlide {
+ public:
+  Common::DataKeepers::Holder<GameUiElementAnimationState> currentState{GameUiElementAnimationState::Shown};
+  // The slides; each ends by calling the given end step (which the slide places last).
+  std::function<Platform::Tweening::TweenPtr(std::function<void()> ended)> makeHide, makeShow;
+
+  void Request(bool show);
+  // Completes a running slide at once (an unbind).
+  void CompleteRunning();
+  // Forgets the slides without touching them (their objects are gone).
+  void Reset();
+
+ private:
+  void Start(bool show);
+  Platform::Tweening::TweenPtr showing_, hiding_;
+};
 
 class RailsPhaseIconView final : public Ui::HudView {
  public:
@@ -175,6 +196,11 @@ class RailsView final : public Ui::HudView {
   Common::Quarn::Layout::FastAxisLayoutGroup* unitsRangeLayout = nullptr;
   Common::Quarn::Layout::FastAxisLayoutGroup* citiesLayout = nullptr;
   float toCityTimeMove = 0.5f;
+  // What slides down out of view while something is selected on the map.
+  Platform::Transform* animationTarget = nullptr;
+  float TransitionDistance = 300;
+  float TransitionTime = 0.5f;
+  ElementSlide slide;
 
   // The bar's own layouts are rebuilt on the frames after something in the bar changed
   // (an item came or went, an icon changed width), not on every frame.
@@ -199,19 +225,30 @@ class RailsView final : public Ui::HudView {
 
   bool dirty_ = true;
   int rebuilds_ = 0;
+  float restY_ = 0;
   Platform::Tweening::TweenPtr sequenceScroll_;
 };
 
-// Skips the remaining units of the planning or gap phase (and so ends the player's step).
+// Skips the remaining units of the planning or gap phase (and so ends the player's step); it
+// slides out of view to the right while it has nothing to skip.
 class RailsSkipUnitButton final : public Common::Quarn::Bind::BindableMono<MatchClient::RailsChains*> {
  public:
   Platform::UI::Button* mainButton = nullptr;
+  Platform::Transform* animationTarget = nullptr;
+  float TransitionDistance = 200;
+  float TransitionTime = 1;
+  ElementSlide slide;
   CorePlay* corePlay = nullptr;
   Core::View::ViewModel SampleModel() const override { return Core::View::ViewModel::Value(static_cast<MatchClient::RailsChains*>(nullptr)); }
   void MissingReferences(std::vector<std::string>& out) const override { Require(mainButton, "mainButton", out); }
 
  protected:
   void OnBind() override;
+  void OnUnbind() override;
+
+ private:
+  void OnStateChange(CorePlayState state);
+  float restX_ = 0;
 };
 
 }  // namespace Torvane::Quarn::Game::RailsBar

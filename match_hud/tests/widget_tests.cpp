@@ -19,6 +19,8 @@
 #include "model/state/unit/UnitRoundData.h"
 #include "platform_ui/Label.h"
 #include "platform_ui/RectTransform.h"
+#include "platform_tween/TweenManager.h"
+#include "platform_tween/Tweens.h"
 #include "platform/Resources.h"
 #include "model/state/game/GameState.h"
 
@@ -236,6 +238,65 @@ TEST(RailsWidgets, TheBarLaysItsChainsOutOnlyOnFramesAfterSomethingInItChanged) 
   w.Frames(40);
   const auto* chain = cities->Object().GetComponent<Platform::UI::RectTransform>();
   EXPECT_NEAR(chain->SizeDelta().x, 76.0f * static_cast<float>(cities->ChildCount()) + 6.0f * static_cast<float>(cities->ChildCount() - 1), 0.5f);
+}
+
+TEST(RailsWidgets, ASlideTurnsBackFromTheStateItIsInAndNamesTheSlideThatRuns) {
+  using Torvane::Quarn::Game::RailsBar::ElementSlide;
+  using State = Torvane::Quarn::Game::RailsBar::GameUiElementAnimationState;
+  Widgets w;  // an engine for the tweens
+  auto& target = w.engine.NewObject("Target").GetTransform();
+  ElementSlide slide;
+  slide.makeHide = [&](std::function<void()> ended) {
+    auto seq = w.engine.System<Platform::Tweening::TweenManager>().NewSequence();
+    seq->Append(Platform::Tweening::Tweens::MoveYTo(target, -300, 0.5f));
+    seq->AppendCallback(std::move(ended));
+    return Platform::Tweening::TweenPtr(seq);
+  };
+  slide.makeShow = [&](std::function<void()> ended) {
+    auto seq = w.engine.System<Platform::Tweening::TweenManager>().NewSequence();
+    seq->Append(Platform::Tweening::Tweens::MoveYTo(target, 0, 0.5f));
+    seq->AppendCallback(std::move(ended));
+    return Platform::Tweening::TweenPtr(seq);
+  };
+  struct Step {
+    bool show;
+    int frames;
+    State after;
+    float y;  // where the target is after the frames
+  };
+  const Step steps[] = {
+      {true, 2, State::Shown, 0},             // shown already: nothing
+      {false, 2, State::MovingForHide, -1},   // hiding
+      {true, 0, State::MovingForShow, -300},  // the hide jumps to its end, the show starts
+      {false, 0, State::MovingForHide, 0},    // the show jumps to its end, the hide starts
+      {false, 8, State::Hided, -300},         // the hide runs out
+      {false, 2, State::Hided, -300},         // hidden already: nothing
+      {true, 8, State::Shown, 0},
+  };
+  for (const Step& s : steps) {
+    slide.Request(s.show);
+    w.Frames(s.frames);
+    EXPECT_EQ(slide.currentState.Get(), s.after);
+    if (s.y != -1) EXPECT_NEAR(target.Position().y, s.y, 0.5f);
+  }
+}
+
+TEST(RailsWidgets, TheBarSlidesAwayWhileSomethingIsSelected) {
+  using State = Torvane::Quarn::Game::RailsBar::GameUiElementAnimationState;
+  Widgets w;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  w.Bind();
+  auto& bar = *w.Hud().railsBar;
+  const float rest = bar.animationTarget->Position().y;
+  using Kind = Torvane::CommonsEntity::CoreGame::SelectionEventType;
+  w.play.Selection->SelectionEvents.Fire(Kind::TileSelected, std::any());
+  w.Frames(8);
+  EXPECT_EQ(bar.slide.currentState.Get(), State::Hided);
+  EXPECT_NEAR(bar.animationTarget->Position().y, rest - bar.TransitionDistance, 0.5f);
+  w.play.Selection->SelectionEvents.Fire(Kind::None, std::any());
+  w.Frames(12);
+  EXPECT_EQ(bar.slide.currentState.Get(), State::Shown);
+  EXPECT_NEAR(bar.animationTarget->Position().y, rest, 0.5f);
 }
 
 TEST(FooterWidgets, TheBadgeCountsTheUnitsThatCanStillActAndTheNextUnitTapWalksThroughThem) {
