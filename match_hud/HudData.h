@@ -343,7 +343,7 @@ TORVANE_RECORD(RailsPhaseIconViewData, T::ComponentData, "Torvane.Quarn.Game.Rai
 template <class D, class V>
 class RailsItemRecord : public T::ComponentRecord<D, V> {
  public:
-  Ref icon, parentRect, mainContent, actionCompleteContainer, nameLabel;
+  Ref icon, parentRect, mainContent, actionCompleteContainer, nameLabel, valueLabel, level, mainButton;
   float mainWidth = 216, contentDistanceMove = 250;
   void Apply(V& c) const {
     c.mainWidth = mainWidth;
@@ -355,6 +355,9 @@ class RailsItemRecord : public T::ComponentRecord<D, V> {
     c.mainContent = Linked<Platform::UI::CanvasGroup>(l, mainContent);
     c.actionCompleteContainer = Linked<Platform::UI::CanvasGroup>(l, actionCompleteContainer);
     c.nameLabel = Linked<Platform::UI::Label>(l, nameLabel);
+    c.valueLabel = Linked<Platform::UI::Label>(l, valueLabel);
+    c.level = Linked<Platform::UI::Label>(l, level);
+    c.mainButton = Linked<Platform::UI::Button>(l, mainButton);
   }
   template <class Visitor>
   static void Reflect(Visitor& v) {
@@ -363,6 +366,9 @@ class RailsItemRecord : public T::ComponentRecord<D, V> {
     v.Field("mainContent", &RailsItemRecord::mainContent);
     v.Field("actionCompleteContainer", &RailsItemRecord::actionCompleteContainer);
     v.Field("nameLabel", &RailsItemRecord::nameLabel);
+    v.Field("valueLabel", &RailsItemRecord::valueLabel);
+    v.Field("level", &RailsItemRecord::level);
+    v.Field("mainButton", &RailsItemRecord::mainButton);
     v.Field("mainWidth", &RailsItemRecord::mainWidth);
     v.Field("contentDistanceMove", &RailsItemRecord::contentDistanceMove);
   }

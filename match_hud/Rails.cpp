@@ -9,6 +9,12 @@
 #include "model/state/game/GameState.h"
 #include "model/state/game/TurnInfoEntity.h"
 #include "model/state/city/City.h"
+#include "model/meta_types/UnitsLevelEntity.h"
+#include "model/state/player/Player.h"
+#include "model/state/player/PlayerStartBattleData.h"
+#include "model/enums/UnitEventType.h"
+#include "rules/cities/CityFoodExtention.h"
+#include <cstdio>
 #include "model/state/unit/Unit.h"
 #include "model/state/unit/UnitExt.h"
 #include "platform/Engine.h"
@@ -292,6 +298,16 @@ void RailsAnimationView<T>::PlayExit() {
   sequence_ = seq;
 }
 
+template <class T>
+void RailsAnimationView<T>::SetSelected(bool selected) {
+  selected_ = selected;
+  if (mainContent == nullptr) return;
+  // The selected item stands out a little; the look's sizes are the template's.
+  auto seq = RailsTweens(*this).NewSequence();
+  seq->Append(Tw::Tweens::ScaleTo(mainContent->GetTransform(), selected ? 1.1f : 1.0f, selected ? 0.6f : 0.4f));
+  seq->SetLink(this->Object());
+}
+
 template class RailsAnimationView<CommonsEntity::CoreGame::Unit>;
 template class RailsAnimationView<CommonsEntity::CoreGame::City>;
 
@@ -303,7 +319,56 @@ bool RailsUnitView::IsDidAction() const {
 Core::View::ViewModel RailsUnitView::SampleModel() const { return Core::View::ViewModel(std::make_shared<CommonsEntity::CoreGame::Unit>()); }
 
 void RailsUnitView::BindItem() {
-  if (nameLabel != nullptr) nameLabel->SetText(Common::DataKeepers::ToText(Model()->UnitType));
+  const auto& unit = *Model();
+  const std::string type = Common::DataKeepers::ToText(unit.UnitType);
+  Object().SetName("RailsUnit" + type);  // the battle tutorial finds the item by this name
+  if (nameLabel != nullptr) nameLabel->SetText(type);
+  BindEnumEvent(Model()->Events, [this](const CommonsEntity::CoreGame::UnitEventType& e, const std::any&) {
+    using E = CommonsEntity::CoreGame::UnitEventType;
+    if (e == E::Move || e == E::RangeAttack || e == E::CaptureCity || e == E::ExploreRuins || e == E::Rested) CheckActionState();
+  });
+  BindHolderEventNotify(&corePlay->Selection->SelectedUnit, [this](auto&, const std::shared_ptr<CommonsEntity::CoreGame::Unit>& s, const auto&) {
+    SetSelected(s && !CommonsEntity::CoreGame::UnitExt::IsNull(s) && s->Id == Model()->Id);
+  });
+  BindClick(mainButton, [this] { OnMainClick(); });
+  if (valueLabel != nullptr) {
+    const int real = unit.RealAttribute ? unit.RealAttribute->Health : 0;
+    const int max = unit.Attribute ? unit.Attribute->Health : 0;
+    const auto& c = notFocusedTextColor;
+    char hex[10];
+    std::snprintf(hex, sizeof hex, "%02X%02X%02X%02X", static_cast<int>(c.r * 255 + 0.5f), static_cast<int>(c.g * 255 + 0.5f),
+                  static_cast<int>(c.b * 255 + 0.5f), static_cast<int>(c.a * 255 + 0.5f));
+    valueLabel->SetText("<sprite name=\"health\">" + std::to_string(real) + "<size=" + std::to_string(notFocusedTextSize) +
+                        "><color=#" + hex + ">/" + std::to_string(max) + "</color></size>");
+  }
+  if (level != nullptr) {
+    // The level of the unit's type in its owner's start data, counted from 1.
+    int stored = 0;
+    if (const auto* owner = corePlay->GameState->Players.Find(unit.PlayerId)) {
+      const auto& start = (*owner)->PlayerStartData;
+      if (start && start->UnitsLevels) stored = start->UnitsLevels->GetLevelUnit(unit.UnitType);
+    }
+    level->SetText(std::to_string(stored + 1));
+  }
+}
+
+void RailsUnitView::SetSelected(bool selected) {
+  RailsAnimationView::SetSelected(selected);
+  if (selected && corePlay != nullptr && parentRect != nullptr) {
+    corePlay->AnimationController->AnimationEvent.Fire(AnimationsEventType::ScrollToRailsUnitView, std::any(parentRect));
+  }
+}
+
+void RailsUnitView::OnMainClick() {
+  if (corePlay == nullptr) return;
+  if (IsDidAction()) {
+    if (auto* toasts = corePlay->Services().Toasts) toasts->ShowToast("already did action");
+    return;
+  }
+  const auto selected = corePlay->Selection->SelectedUnit.Get();
+  if (selected && selected->Id == Model()->Id) return;  // no camera moves yet
+  corePlay->Selection->DeSelectAll();
+  corePlay->Selection->SelectUnit(Model());
 }
 
 bool RailsCityView::IsDidAction() const { return false; }
@@ -311,7 +376,34 @@ bool RailsCityView::IsDidAction() const { return false; }
 Core::View::ViewModel RailsCityView::SampleModel() const { return Core::View::ViewModel(std::make_shared<CommonsEntity::CoreGame::City>()); }
 
 void RailsCityView::BindItem() {
-  if (nameLabel != nullptr) nameLabel->SetText("Lv " + std::to_string(Model()->Level.Get()));
+  auto refresh = [this](auto&, const int&, const int&) {
+    if (level != nullptr) level->SetText(std::to_string(Model()->Level.Get() + 1));
+    if (valueLabel != nullptr && corePlay != nullptr) {
+      valueLabel->SetText("<sprite name=\"coin\">+" +
+                          std::to_string(CoreGameLogic::Extentions::CityFoodExtention::GetCoinPerStep(*Model(), corePlay->Settings())));
+    }
+  };
+  BindHolderEventNotify(&Model()->Level, refresh);
+  if (nameLabel != nullptr) nameLabel->SetText("");
+  BindHolderEventNotify(&corePlay->Selection->SelectedCity, [this](auto&, const std::shared_ptr<CommonsEntity::CoreGame::City>& s, const auto&) {
+    SetSelected(s && s->Id() == Model()->Id());
+  });
+  BindClick(mainButton, [this] { OnMainClick(); });
+}
+
+void RailsCityView::SetSelected(bool selected) {
+  RailsAnimationView::SetSelected(selected);
+  if (selected && corePlay != nullptr && parentRect != nullptr) {
+    corePlay->AnimationController->AnimationEvent.Fire(AnimationsEventType::ScrollToRailsCityView, std::any(parentRect));
+  }
+}
+
+void RailsCityView::OnMainClick() {
+  if (corePlay == nullptr) return;
+  const auto selected = corePlay->Selection->SelectedCity.Get();
+  if (selected && selected->Id() == Model()->Id()) return;  // no camera moves yet
+  corePlay->Selection->DeSelectAll();
+  corePlay->Selection->SelectedCity.Set(Model());
 }
 
 // ---- the bar ----

@@ -112,6 +112,10 @@ class RailsAnimationView : public Common::Quarn::Bind::BindableMono<std::shared_
   Platform::UI::CanvasGroup* mainContent = nullptr;
   Platform::UI::CanvasGroup* actionCompleteContainer = nullptr;
   Platform::UI::Label* nameLabel = nullptr;
+  // The item's figures (health or coins) and its level, and its tap area.
+  Platform::UI::Label* valueLabel = nullptr;
+  Platform::UI::Label* level = nullptr;
+  Platform::UI::Button* mainButton = nullptr;
   Platform::Color activeColor{0.55f, 0.6f, 0.65f, 1};
   float mainWidth = 216;
   float contentTimeMoveDeltaX = 1.4f;
@@ -126,11 +130,15 @@ class RailsAnimationView : public Common::Quarn::Bind::BindableMono<std::shared_
   virtual bool IsDidAction() const = 0;
   // Checks the acted mark again (an action of this turn plays the done animation once).
   void CheckActionState();
+  // The selected or unselected look; a selected item has the bar scroll to it.
+  virtual void SetSelected(bool selected);
+  bool Selected() const { return selected_; }
 
  protected:
   void OnBind() override;
   void OnUnbind() override;
   virtual void BindItem() {}
+  bool selected_ = false;
 
  private:
   void ResetActionState();
@@ -141,7 +149,11 @@ class RailsAnimationView : public Common::Quarn::Bind::BindableMono<std::shared_
 
 class RailsUnitView final : public RailsAnimationView<CommonsEntity::CoreGame::Unit> {
  public:
+  Platform::Color notFocusedTextColor{0.62f, 0.66f, 0.74f, 1};
+  int notFocusedTextSize = 18;
   bool IsDidAction() const override;
+  void SetSelected(bool selected) override;
+  void OnMainClick();
   Core::View::ViewModel SampleModel() const override;
 
  protected:
@@ -151,6 +163,8 @@ class RailsUnitView final : public RailsAnimationView<CommonsEntity::CoreGame::U
 class RailsCityView final : public RailsAnimationView<CommonsEntity::CoreGame::City> {
  public:
   bool IsDidAction() const override;
+  void SetSelected(bool selected) override;
+  void OnMainClick();
   Core::View::ViewModel SampleModel() const override;
 
  protected:
@@ -173,6 +187,19 @@ class RailsChainView : public Common::Quarn::Bind::ObsListAdapter<std::shared_pt
     view.corePlay = corePlay;
     view.Bind(element);
     return view;
+  }
+  // An empty chain takes no room in the bar.
+  void OnAdd(const std::shared_ptr<T>& element, int index) override {
+    Common::Quarn::Bind::ObsListAdapter<std::shared_ptr<T>, V>::OnAdd(element, index);
+    this->Object().SetActive(true);
+  }
+  void OnRemove(const std::shared_ptr<T>& element, int index) override {
+    Common::Quarn::Bind::ObsListAdapter<std::shared_ptr<T>, V>::OnRemove(element, index);
+    this->Object().SetActive(!this->Views().empty());
+  }
+  void ClearViews() override {
+    Common::Quarn::Bind::ObsListAdapter<std::shared_ptr<T>, V>::ClearViews();
+    this->Object().SetActive(false);
   }
 };
 using RailsUnitsView = RailsChainView<CommonsEntity::CoreGame::Unit, RailsUnitView>;

@@ -17,6 +17,7 @@
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
 #include "model/state/unit/UnitRoundData.h"
+#include "data_keepers/ToText.h"
 #include "platform_ui/Label.h"
 #include "platform_ui/RectTransform.h"
 #include "platform_tween/TweenManager.h"
@@ -297,6 +298,45 @@ TEST(RailsWidgets, TheBarSlidesAwayWhileSomethingIsSelected) {
   w.Frames(12);
   EXPECT_EQ(bar.slide.currentState.Get(), State::Shown);
   EXPECT_NEAR(bar.animationTarget->Position().y, rest, 0.5f);
+}
+
+TEST(RailsWidgets, ItemsAreNamedForTheTutorialSelectTheirUnitOrCityAndAnActedUnitOnlyToasts) {
+  Widgets w;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  w.Bind();
+  auto& bar = *w.Hud().railsBar;
+  auto& chains = *w.play.RailsChains;
+  EXPECT_FALSE(bar.rangeUnitsIcons->Object().ActiveSelf());  // an empty chain takes no room
+  const auto unit = w.play.UserPlayer().Units.begin()->second;
+  const auto city = w.play.UserPlayer().Cities.begin()->second;
+  chains.PlaningChain.Add(unit);
+  chains.CitiesChain.Add(city);
+  w.Frames(2);
+  auto* unitItem = bar.planingUnitsIcons->ViewOf(unit);
+  auto* cityItem = bar.citiesIcons->ViewOf(city);
+  ASSERT_NE(unitItem, nullptr);
+  ASSERT_NE(cityItem, nullptr);
+  EXPECT_EQ(unitItem->Object().Name(), "RailsUnit" + Common::DataKeepers::ToText(unit->UnitType));
+  EXPECT_EQ(cityItem->level->Text(), std::to_string(city->Level.Get() + 1));
+  std::vector<AnimationsEventType> scrolls;
+  w.play.AnimationController->AnimationEvent.AddListener([&](const AnimationsEventType& e, const std::any&) {
+    if (e == AnimationsEventType::ScrollToRailsUnitView || e == AnimationsEventType::ScrollToRailsCityView) scrolls.push_back(e);
+  });
+
+  unitItem->mainButton->OnClick.Invoke();
+  EXPECT_EQ(w.play.Selection->SelectedUnit.Get(), unit);
+  EXPECT_TRUE(unitItem->Selected());
+  cityItem->mainButton->OnClick.Invoke();
+  EXPECT_EQ(w.play.Selection->SelectedCity.Get(), city);
+  EXPECT_TRUE(cityItem->Selected());
+  EXPECT_FALSE(unitItem->Selected());
+  EXPECT_EQ(scrolls, (std::vector<AnimationsEventType>{AnimationsEventType::ScrollToRailsUnitView, AnimationsEventType::ScrollToRailsCityView}));
+
+  // A unit that has acted this turn keeps the selection where it is and says why.
+  unit->RoundData->IsMoved = true;
+  unitItem->mainButton->OnClick.Invoke();
+  EXPECT_EQ(w.play.Selection->SelectedCity.Get(), city);
+  EXPECT_EQ(w.services.Toasts.Shown, std::vector<std::string>{"already did action"});
 }
 
 TEST(FooterWidgets, TheBadgeCountsTheUnitsThatCanStillActAndTheNextUnitTapWalksThroughThem) {
