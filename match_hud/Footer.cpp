@@ -47,7 +47,7 @@ void BattleFooterView::MissingReferences(std::vector<std::string>& out) const {
 }
 
 void BattleFooterView::OnBind() {
-  if (Model() == nullptr) return;
+  if (!Live()) return;
   currentIndexUnit_ = 0;
   Show(battleFooterContainer, true);
   isAnySelected_.Set(false);
@@ -251,7 +251,7 @@ NotificationItemView& NotificationsScrollView::CreateView(const std::shared_ptr<
 }
 
 void NotificationsView::OnBind() {
-  if (Model() == nullptr) return;
+  if (!Live()) return;
   if (scrollView != nullptr) {
     scrollView->corePlay = Model();
     BindBindable(std::shared_ptr<Common::DataKeepers::ObsList<std::shared_ptr<MatchClient::CorePlayNotification>>>(

@@ -18,11 +18,15 @@ using HudModel = CorePlay*;
 // The base of the HUD's widgets: bound to the running match.
 class HudView : public Common::Quarn::Bind::BindableMono<HudModel> {
  public:
-  // The widgets need a live match; the template checks bind them with one of their own.
-  Core::View::ViewModel SampleModel() const override { return Core::View::ViewModel::Value(HudModel{nullptr}); }
+  // Tools show the widgets with an idle match (no match state): they bind and show nothing.
+  Core::View::ViewModel SampleModel() const override { return Core::View::ViewModel::Value(&IdleMatch()); }
+  // The match object of tools and checks: no services, no match state.
+  static CorePlay& IdleMatch();
 
  protected:
   CorePlay& Play() const { return *Model(); }
+  // Bound to a match that has a state to show.
+  bool Live() const { return Model() != nullptr && Model()->GameState != nullptr; }
   // The text of a catalogue identifier (`Core::LangIds`), empty when the match has no texts.
   std::string Text(std::int32_t id) const;
 };

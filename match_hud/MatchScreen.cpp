@@ -34,7 +34,7 @@ void GameUiView::MissingReferences(std::vector<std::string>& out) const {
 }
 
 void GameUiView::OnBind() {
-  if (Model() == nullptr) return;
+  if (!Live()) return;
   CorePlay* m = Model();
   BindHolderEventNotify(&m->TurnNumber, [this](auto&, const int& turn, const int&) { UpdateTurnLabel(turn); });
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(chargesPerRound));
@@ -89,7 +89,7 @@ void GameUiView::OnSettingsButtonClick() {
 }
 
 void GameUiView::Update() {
-  if (!IsBound() || Model() == nullptr || !Host().GetInput().GetKeyDown(Platform::KeyCode::Escape)) return;
+  if (!IsBound() || !Live() || !Host().GetInput().GetKeyDown(Platform::KeyCode::Escape)) return;
   auto* views = dynamic_cast<Core::View::Views*>(Play().Services().Views);
   if (views == nullptr) return;
   if (!views->IsShownPopup()) {
@@ -125,7 +125,7 @@ void GameViewController::OnDestroy() {
 }
 
 void GameViewController::OnBind() {
-  if (Model() == nullptr) return;
+  if (!Live()) return;
   CorePlay* m = Model();
   // The fixed order: selection, camera, the HUD, the map layers, the lights; the HUD hears
   // CorePlay.State before the map layers build.

@@ -74,7 +74,7 @@ void PhaseButtonView::MissingReferences(std::vector<std::string>& out) const {
 }
 
 void PhaseButtonView::OnBind() {
-  if (Model() == nullptr) return;
+  if (!Live()) return;
   BindHolderEventNotify(&Play().State, [this](auto&, const CorePlayState& s, const CorePlayState&) { OnStateChange(s); });
   // UpdateForInfinityTime
   infinityTime_ = EndingPhaseTimeConfig::IsInfinityTime(Play());
@@ -210,7 +210,7 @@ void PhaseButtonView::StopPlaySignAnimationAndReturnToDefault() {
 }
 
 void PhaseButtonView::Update() {
-  if (!IsBound() || Model() == nullptr || Play().Finished.Get() || infinityTime_ || !Play().GameState) return;
+  if (!IsBound() || !Live() || Play().Finished.Get() || infinityTime_ || !Play().GameState) return;
   const auto now = Now(Play());
   const double toEnd = (endTime_ - now).TotalMilliseconds();
   const std::int64_t seconds = std::max<std::int64_t>(0, static_cast<std::int64_t>(toEnd / 1000.0));
@@ -234,7 +234,7 @@ void EndingPhaseAnimationView::MissingReferences(std::vector<std::string>& out) 
 }
 
 void EndingPhaseAnimationView::OnBind() {
-  if (Model() == nullptr) return;
+  if (!Live()) return;
   BindHolderEventNotify(&Play().State, [this](auto&, const CorePlayState& s, const CorePlayState&) { OnStateChange(s); });
   HideLabels();
 }
@@ -277,7 +277,7 @@ void EndingPhaseAnimationView::ShowEndLabel() {
 }
 
 void EndingPhaseAnimationView::Update() {
-  if (!IsBound() || Model() == nullptr || Play().State.Get() != CorePlayState::PlaningPhase || infiniteTime_) return;
+  if (!IsBound() || !Live() || Play().State.Get() != CorePlayState::PlaningPhase || infiniteTime_) return;
   const auto now = Now(Play());
   const std::int64_t s = std::max<std::int64_t>(0, static_cast<std::int64_t>((endingTime_ - now).TotalSeconds()));
   if (s > static_cast<std::int64_t>(animationStartBeforeEndPhase)) return;
@@ -340,7 +340,7 @@ void TurnTimerView::MissingReferences(std::vector<std::string>& out) const {
 }
 
 void TurnTimerView::OnBind() {
-  if (Model() == nullptr) return;
+  if (!Live()) return;
   isInfinityTurnTime_ = EndingPhaseTimeConfig::IsInfinityTime(Play());
   SetShown(timeValueLabel, !isInfinityTurnTime_);
   if (!isInfinityTurnTime_) {
@@ -454,7 +454,7 @@ void TurnTimerView::UpdateBonusIndicator() {
 void SwitchPhaseView::MissingReferences(std::vector<std::string>& out) const { Require(hightLight, "hightLight", out); }
 
 void SwitchPhaseView::OnBind() {
-  if (Model() == nullptr) return;
+  if (!Live()) return;
   queueAnimations_.clear();
   if (namePhase != nullptr) namePhase->SetText("Plan");
   BindHolderEventNotify(&Play().State, [this](auto&, const CorePlayState& s, const CorePlayState&) { OnStateChange(s); });

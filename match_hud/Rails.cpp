@@ -98,7 +98,7 @@ std::string RailsPhaseIconView::DotPattern(int index, int size) {
 }
 
 void RailsPhaseIconView::OnBind() {
-  if (Model() == nullptr) return;
+  if (!Live()) return;
   BindHolderEventNotify(&Play().State, [this](auto&, const CorePlayState&, const CorePlayState&) { Recolour(); });
   std::int32_t key = 0;
   switch (state) {
@@ -425,7 +425,7 @@ std::shared_ptr<L> Borrowed(L& list) {
 }  // namespace
 
 void RailsView::OnBind() {
-  if (Model() == nullptr) return;
+  if (!Live()) return;
   auto& chains = *Play().RailsChains;
   for (auto* list : {planingUnitsIcons, rangeUnitsIcons}) {
     if (list != nullptr) list->corePlay = Model();
@@ -583,7 +583,7 @@ void RailsView::LateUpdate() {
 // ---- skip button ----
 
 void RailsSkipUnitButton::OnBind() {
-  if (Model() == nullptr || corePlay == nullptr) return;
+  if (Model() == nullptr || corePlay == nullptr || !corePlay->GameState) return;
   slide.Reset();
   if (animationTarget != nullptr) {
     auto* target = animationTarget;

@@ -12,6 +12,8 @@
 #include "data_keepers/Holder.h"
 #include "match_client/CorePlayEnums.h"
 #include "match_hud/HudView.h"
+#include "model/state/city/City.h"
+#include "model/state/unit/Unit.h"
 #include "platform/Color.h"
 #include "platform_tween/Tween.h"
 #include "platform_ui/Button.h"
@@ -22,10 +24,6 @@
 #include "ui_toolkit/bind/ObsListAdapter.h"
 #include "ui_toolkit/layout/FastAxisLayoutGroup.h"
 
-namespace Torvane::CommonsEntity::CoreGame {
-class Unit;
-class City;
-}  // namespace Torvane::CommonsEntity::CoreGame
 
 namespace Torvane::Quarn::Game::RailsBar {
 
@@ -266,7 +264,9 @@ class RailsSkipUnitButton final : public Common::Quarn::Bind::BindableMono<Match
   float TransitionTime = 1;
   ElementSlide slide;
   CorePlay* corePlay = nullptr;
-  Core::View::ViewModel SampleModel() const override { return Core::View::ViewModel::Value(static_cast<MatchClient::RailsChains*>(nullptr)); }
+  Core::View::ViewModel SampleModel() const override {
+    return Core::View::ViewModel::Value(Ui::HudView::IdleMatch().RailsChains.get());
+  }
   void MissingReferences(std::vector<std::string>& out) const override { Require(mainButton, "mainButton", out); }
 
  protected:

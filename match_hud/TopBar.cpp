@@ -50,7 +50,7 @@ Platform::SceneObject* CoinIndicatorAnchor::Get(const CorePlay& play) {
 }
 
 void ChargesPerRound::OnBind() {
-  if (Model() == nullptr) return;
+  if (!Live()) return;
   if (effectsRoot != nullptr) {
     auto& t = effectsRoot->GetTransform();
     for (int i = t.ChildCount() - 1; i >= 0; --i) Host().Destroy(t.GetChild(i).Object());
@@ -73,7 +73,7 @@ void EconomyParametersView::MissingReferences(std::vector<std::string>& out) con
 }
 
 void EconomyParametersView::OnBind() {
-  if (Model() == nullptr) return;
+  if (!Live()) return;
   auto& player = Play().UserPlayer();
   BindSecretHolderEvent(&player.Coins, [this](auto&, int value, int old) {
     if (value < old) currentCoinsNumber_.Set(value);
@@ -247,7 +247,7 @@ void NewTurnPopup::MissingReferences(std::vector<std::string>& out) const {
 }
 
 void NewTurnPopup::OnBind() {
-  if (Model() == nullptr) return;
+  if (!Live()) return;
   ended_ = false;
   coinsValue_ = CoinsPerTurn(Play());
   const bool coins = coinsValue_ > 0;
