@@ -33,7 +33,7 @@ scripts/determinism.sh build/checked/apps/torvane-match build/release/apps/torva
 for b in build/release/bench/*; do
   [ -x "$b" ] && [ -f "$b" ] || continue
   case "$(basename "$b")" in
-    render_*|map_scene_bench|map_units_bench) xvfb-run -a -s "-screen 0 1280x1024x24" "$b" --benchmark_min_time=0.01 >/dev/null ;;
+    render_*|map_scene_bench|map_units_bench|match_hud_bench) xvfb-run -a -s "-screen 0 1280x1024x24" "$b" --benchmark_min_time=0.01 >/dev/null ;;
     *) "$b" --benchmark_min_time=0.01 >/dev/null ;;
   esac
 done

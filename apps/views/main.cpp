@@ -32,6 +32,8 @@
 #include "ui_toolkit/view/ViewProvider.h"
 #include "ui_toolkit/view/ViewTypeExtension.h"
 #include "ui_toolkit/view/Views.h"
+// The match screen's templates carry the HUD's views.
+#include "match_hud/HudData.h"
 
 namespace {
 

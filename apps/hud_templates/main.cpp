@@ -1,0 +1,21 @@
+// The HUD template writer: writes the match HUD's view templates below a resources folder.
+//
+//   torvane-hud-templates RESOURCES_FOLDER
+#include <exception>
+#include <iostream>
+
+#include "match_hud/HudTemplates.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: torvane-hud-templates RESOURCES_FOLDER\n";
+    return 2;
+  }
+  try {
+    for (const auto& file : Torvane::Quarn::Game::Ui::HudTemplates::WriteAll(argv[1])) std::cout << file.string() << "\n";
+  } catch (const std::exception& e) {
+    std::cerr << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

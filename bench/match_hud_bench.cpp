@@ -1,0 +1,145 @@
+// The match screen in a real window (run under a display, such as Xvfb), software driver,
+// 1280 x 720, on a mid-game match (two bots, 12 turns) on a 30 x 30 map in its planning phase,
+// the rails bar holding the user's units and cities:
+// - ScreenFrame: a frame of the whole screen, the map under the HUD; reports frames per second.
+// - HudFrame: the same HUD without the map layers' models (the HUD's own share of a frame).
+// Both report `railsRebuilds`, the rails bar's layout rebuilds per frame once it has settled
+// (0: nothing is laid out again on frames where nothing changed).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+#include <unistd.h>
+
+#include "MatchFakes.h"
+#include "ScriptedController.h"
+#include "data_keepers/serialize/BinarySerialization.h"
+#include "map_scene/MapKit.h"
+#include "map_scene/MapRenderManager.h"
+#include "match_client/InitCorePlayLogic.h"
+#include "match_client/RailsChains.h"
+#include "match_hud/MatchScreen.h"
+#include "match_runner/MatchRunner.h"
+#include "model/settings/SettingsLoader.h"
+#include "model/settings/TorvaneGameSettings.h"
+#include "model/state/game/GameState.h"
+#include "model/state/player/Player.h"
+#include "platform/Engine.h"
+#include "platform/Resources.h"
+#include "platform_render/SceneRegistry.h"
+#include "platform_render/Window.h"
+#include "platform_templates/TemplateStore.h"
+#include "ui_toolkit/view/ViewPoolApi.h"
+
+namespace {
+
+using namespace Torvane;
+using CommonsEntity::CoreGame::GameState;
+using CommonsEntity::CoreGame::PlayerId;
+using Quarn::Game::Ui::GameViewController;
+
+std::filesystem::path Scratch() {
+  static const auto dir = std::filesystem::temp_directory_path() / ("torvane-hud-bench-" + std::to_string(::getpid()));
+  return dir;
+}
+
+std::pair<std::shared_ptr<GameState>, PlayerId> Played(int side, int turns) {
+  static const auto settings = CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder("resources/ConfigFiles");
+  Apps::MatchRunner::MatchPlan plan;
+  plan.Seed = 5;
+  plan.Side = side;
+  plan.TurnLimit = turns + 20;
+  plan.Bots = {{CommonsEntity::CoreGame::CoreGameEnums::SingleGameDifficultyEnum::Hard, CommonsEntity::CoreGame::TribesEnum::Europeans},
+               {CommonsEntity::CoreGame::CoreGameEnums::SingleGameDifficultyEnum::Hard, CommonsEntity::CoreGame::TribesEnum::Japanese}};
+  Apps::MatchRunner::MatchRunner runner(*settings, plan);
+  for (int i = 0; i < turns && !runner.Ended(); ++i) runner.PlayTurn();
+  auto state = Utils::Serializable::BinarySerialization::GetCopy(
+      std::static_pointer_cast<GameState>(std::shared_ptr<CommonsEntity::CoreGame::ServerGameState>(&runner.State(), [](auto*) {})));
+  for (const auto& [id, player] : state->Players) {
+    if (player->TypePlayer != CommonsEntity::CoreGame::TypePlayerEnum::CityBot) return {state, id};
+  }
+  return {state, PlayerId()};
+}
+
+struct Screen {
+  MatchClientTests::Services services;
+  MatchClient::CorePlay play{services.Wiring()};
+  std::shared_ptr<MatchClientTests::ScriptedController> transport = std::make_shared<MatchClientTests::ScriptedController>();
+  std::unique_ptr<Platform::Engine> engine;
+  std::unique_ptr<Platform::Render::Window> window;
+  Platform::Templates::TemplateStore store;
+  std::unique_ptr<Common::Quarn::Api::Pools::ViewPoolApi> pool;
+  GameViewController* screen = nullptr;
+
+  Screen(std::shared_ptr<GameState> state, const PlayerId& user, bool map) {
+    Platform::Resources::SetRoot("resources");
+    Quarn::Game::MapRender::MapKit::Write(Scratch() / "meshes", Scratch() / "textures");
+    play.GameState = std::move(state);
+    play.PlayerId = user;
+    play.CoreController = transport;
+    Platform::EngineOptions o;
+    o.DataFolder = Scratch() / "data";
+    o.FixedDeltaTime = 1.0f / 60;
+    engine = std::make_unique<Platform::Engine>(o);
+    Platform::Render::WindowOptions look;
+    look.Title = "match hud bench";
+    look.Width = 1280;
+    look.Height = 720;
+    look.Resizable = false;
+    look.Driver = Platform::Render::DriverKind::Software;
+    look.TextureFolder = Scratch() / "textures";
+    look.MeshFolder = Scratch() / "meshes";
+    window = std::make_unique<Platform::Render::Window>(*engine, look);
+    pool = std::make_unique<Common::Quarn::Api::Pools::ViewPoolApi>(*engine);  // the rails items come from it
+    pool->SetRoot(&engine->NewObject("AppManager").GetTransform());
+    auto& object = store.Instantiate("Templates/UI/Game/CoreGameScreen", nullptr);
+    screen = object.GetComponent<GameViewController>();
+    if (!map) screen->mapRender = nullptr;  // the HUD alone
+    // The planning phase of the user, the rails bar holding its units and cities.
+    play.State.Set(MatchClient::CorePlayState::PlaningPhase);
+    screen->BindRaw(Core::View::ViewModel::Value(&play));
+    auto& player = play.UserPlayer();
+    for (const auto& [id, unit] : player.Units) play.RailsChains->PlaningChain.Add(unit);
+    for (const auto& [id, city] : player.Cities) play.RailsChains->CitiesChain.Add(city);
+    if (map) play.MapEvents.Fire(MatchClient::MapEventType::Init, std::any(play.MapData()));
+    for (int i = 0; i < 400 && play.InitLogic->InitialisingRendererCount() > 0; ++i) Frame();
+    for (int i = 0; i < 300; ++i) Frame();  // entrances, fades and the camera come to rest
+  }
+  ~Screen() {
+    if (screen != nullptr) screen->Unbind();
+    pool.reset();
+    window.reset();
+    engine.reset();
+    Platform::Resources::SetRoot({});
+  }
+  void Frame() {
+    window->Frame();
+    services.Frames.NextFrame();
+  }
+  int Rebuilds() const { return screen->gameUiView->railsBar->Rebuilds(); }
+};
+
+void Run(benchmark::State& state, bool map) {
+  auto [match, user] = Played(30, 12);
+  std::unique_ptr<Screen> s;
+  try {
+    s = std::make_unique<Screen>(match, user, map);
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  const int before = s->Rebuilds();
+  for (auto _ : state) s->Frame();
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["railsRebuilds"] = static_cast<double>(s->Rebuilds() - before) / static_cast<double>(state.iterations());
+  state.counters["items"] = static_cast<double>(s->play.RailsChains->PlaningChain.Count() + s->play.RailsChains->CitiesChain.Count());
+}
+
+void BM_ScreenFrame(benchmark::State& state) { Run(state, true); }
+void BM_HudFrame(benchmark::State& state) { Run(state, false); }
+BENCHMARK(BM_ScreenFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HudFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+BENCHMARK_MAIN();

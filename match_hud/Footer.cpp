@@ -1,0 +1,278 @@
+#include "match_hud/Footer.h"
+
+#include "app/LangIds.h"
+#include "match_client/InspirationController.h"
+#include "match_client/PhaseSequencer.h"
+#include "match_client/Selection.h"
+#include "model/enums/TechnologyEnum.h"
+#include "model/state/game/GameInfoEntity.h"
+#include "model/state/game/GameState.h"
+#include "model/state/game/PhaseDataEntity.h"
+#include "model/state/player/Player.h"
+#include "model/state/unit/Unit.h"
+#include "model/state/unit/UnitRoundData.h"
+#include "platform/Engine.h"
+#include "platform_tween/TweenManager.h"
+#include "platform_tween/Tweens.h"
+#include "rules/combat/RangeAttackReasonBlock.h"
+#include "rules/combat/RangeAttackRules.h"
+#include "rules/combat/WildSwingAbility.h"
+#include "ui_toolkit/IViews.h"
+
+namespace Torvane::Quarn::Game::Ui {
+
+namespace Tw = Platform::Tweening;
+using CommonsEntity::CoreGame::PhaseBattleEnum;
+using MatchClient::ActionPhaseEventType;
+using MatchClient::AnimationsEventType;
+using MatchClient::CorePlayNotificationType;
+
+namespace {
+void Show(Platform::Component* c, bool shown) {
+  if (c != nullptr) c->Object().SetActive(shown);
+}
+void Show(Platform::SceneObject* o, bool shown) {
+  if (o != nullptr) o->SetActive(shown);
+}
+}  // namespace
+
+// ---- battle footer ----
+
+void BattleFooterView::MissingReferences(std::vector<std::string>& out) const {
+  Require(nextUnitButton, "nextUnitButton", out);
+  Require(lostFreeUnitCountBadge, "lostFreeUnitCountBadge", out);
+  Require(lostFreeUnitCountText, "lostFreeUnitCountText", out);
+  Require(researchLabButton, "researchLabButton", out);
+  Require(researchLabButtonNotification, "researchLabButtonNotification", out);
+}
+
+void BattleFooterView::OnBind() {
+  if (!Live()) return;
+  currentIndexUnit_ = 0;
+  Show(battleFooterContainer, true);
+  isAnySelected_.Set(false);
+  BindEnumEvent(Play().Selection->SelectionEvents, [this](const auto& kind, const std::any&) {
+    isAnySelected_.Set(kind != CommonsEntity::CoreGame::SelectionEventType::None);
+  });
+  BindEnumEvent(Play().UnitEvents, [this](const auto&, const auto&) { RefreshBadge(); });
+  BindHolderEvent(&isAnySelected_, [this](auto&, const bool& v, const bool&) { OnSelectionChanged(v); });
+  BindHolderEventNotify(&Play().State, [this](auto&, const CorePlayState& s, const CorePlayState&) { OnStateChanged(s); });
+  // A raid match never offers research.
+  const bool raid = Play().GameState->GameInfo->TypeGame == CommonsEntity::CoreGame::Enums::GameTypeEnum::AttackLand;
+  Show(researchLabButton, !raid);
+  if (!raid) {
+    BindClick(researchLabButton, [this] {
+      Play().Selection->DeSelectAll();
+      Play().Services().Views->Show(Core::View::ViewType::Popup_TechTreeView,
+                                    Core::View::ViewModel::Value(CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum::Default),
+                                    Core::View::ViewLayer::Popups);
+      if (Play().InspirationController) Play().InspirationController->RemoveNotification();
+    });
+  }
+  BindClick(nextUnitButton, [this] { OnNextUnitClick(); });
+  BindEvent(Play().ActionPhaseEvent, [this](const ActionPhaseEventType& e) {
+    if (e == ActionPhaseEventType::InspirationAvaliableAndEnoughCoins) Show(researchLabButtonNotification, true);
+    if (e == ActionPhaseEventType::InspirationAvaliableAndNotEnoughCoins || e == ActionPhaseEventType::InspirationUnavaliable) {
+      Show(researchLabButtonNotification, false);
+    }
+  });
+}
+
+void BattleFooterView::OnUnbind() {
+  if (auto s = std::move(buttonRotateSequence_)) s->Kill();
+}
+
+bool BattleFooterView::IsFree(const CommonsEntity::CoreGame::Unit& unit) const {
+  const auto& game = *Play().GameState;
+  const auto phase = game.PhaseData->Phase;
+  if (phase == PhaseBattleEnum::Gap) {
+    CoreGameLogic::CoreRules::RangeAttack::RangeAttackReasonBlock reason{};
+    return CoreGameLogic::CoreRules::RangeAttack::RangeAttackRules::IsUnitCanRangeAttack(game, unit, reason) &&
+           !CoreGameLogic::CoreRules::Abilities::WildSwingAbility::IsUnitCanWildSwing(game, unit);
+  }
+  if (phase == PhaseBattleEnum::Planning) {
+    return unit.RoundData && !unit.RoundData->IsMoved && !unit.RoundData->IsDestroyBuilding && !unit.RoundData->IsDoneAction();
+  }
+  return false;
+}
+
+int BattleFooterView::FreeUnits() const {
+  int n = 0;
+  for (const auto& [id, unit] : Play().UserPlayer().Units) n += IsFree(*unit) ? 1 : 0;
+  return n;
+}
+
+void BattleFooterView::RefreshBadge() {
+  const auto phase = Play().GameState->PhaseData->Phase;
+  if (phase != PhaseBattleEnum::Gap && phase != PhaseBattleEnum::Planning) {
+    Show(lostFreeUnitCountBadge, false);
+    return;
+  }
+  const int free = FreeUnits();
+  Show(lostFreeUnitCountBadge, free > 0);
+  if (lostFreeUnitCountText != nullptr) lostFreeUnitCountText->SetText(std::to_string(free));
+}
+
+bool BattleFooterView::NextUnit() {
+  Play().AnimationController->AnimationEvent.Fire(AnimationsEventType::HideHighlight, std::any());
+  const auto& units = Play().UserPlayer().Units;
+  const int count = static_cast<int>(units.Count());
+  if (count == 0) return true;
+  if (currentIndexUnit_ >= count) currentIndexUnit_ = 0;
+  const auto selected = Play().Selection->SelectedUnit.Get();
+  int i = 0;
+  for (const auto& [id, unit] : units) {
+    if (i++ < currentIndexUnit_) continue;
+    if (unit == selected || !IsFree(*unit)) continue;
+    currentIndexUnit_ = i - 1;
+    RefreshBadge();
+    Play().Selection->DeSelectAll();
+    if (Play().GameState->PhaseData->Phase == PhaseBattleEnum::Gap) Play().Selection->SelectUnit(unit);
+    // No camera moves yet: the unit is highlighted where it stands.
+    Play().AnimationController->AnimationEvent.Fire(AnimationsEventType::HighlightUnit, std::any(unit));
+    currentIndexUnit_ = i;
+    return true;
+  }
+  if (currentIndexUnit_ == 0) return true;
+  currentIndexUnit_ = 0;
+  return false;
+}
+
+void BattleFooterView::OnNextUnitClick() {
+  if (!NextUnit()) NextUnit();  // wrapped round: once more from the first unit
+}
+
+void BattleFooterView::OnSelectionChanged(bool anySelected) {
+  Play().AnimationController->AnimationEvent.Fire(AnimationsEventType::HideHighlight, std::any());
+  const bool shown = !anySelected;
+  Show(battleFooterOverlay, shown);
+  Show(nextUnitButton, shown);
+  const bool raid = Play().GameState->GameInfo->TypeGame == CommonsEntity::CoreGame::Enums::GameTypeEnum::AttackLand;
+  Show(researchLabButton, shown && !raid);
+  if (Play().State.Get() == CorePlayState::GapPhase) {
+    Show(phaseButton, true);
+    Show(battleFooterOverlay, true);
+    Show(nextUnitButton, true);
+    Flip();
+  } else {
+    Show(phaseButton, shown);
+  }
+  RefreshBadge();
+}
+
+void BattleFooterView::OnStateChanged(CorePlayState state) {
+  currentIndexUnit_ = 0;
+  Play().AnimationController->AnimationEvent.Fire(AnimationsEventType::HideHighlight, std::any());
+  const bool allow = MatchClient::CorePlayStateExtension::AllowMove(Play().State.Get());
+  const bool raid = Play().GameState->GameInfo->TypeGame == CommonsEntity::CoreGame::Enums::GameTypeEnum::AttackLand;
+  Show(researchLabButton, allow && !raid);
+  Show(nextUnitButton, allow || state == CorePlayState::GapPhase);
+  Flip();
+  RefreshBadge();
+}
+
+void BattleFooterView::Flip() {
+  if (auto s = std::move(buttonRotateSequence_)) s->Kill();
+  if (phaseButton == nullptr) return;
+  auto& t = phaseButton->GetTransform();
+  t.SetLocalEulerAngles({0, 0, 0});
+  auto seq = Host().System<Tw::TweenManager>().NewSequence();
+  seq->Append(Tw::Tweens::LocalRotateTo(t, {0, 360, 0}, phaseButtonAnimationTime, Tw::Tweens::RotateMode::FastBeyond360)
+                  ->SetEase(Tw::Ease::Linear)
+                  .shared_from_this());
+  Platform::ObjectRef<BattleFooterView> self(this);
+  seq->OnComplete([self] {
+    if (auto* v = self.Get(); v != nullptr && v->phaseButtonView != nullptr) v->phaseButtonView->OnAnimationEnds();
+  });
+  seq->SetLink(Object());
+  buttonRotateSequence_ = seq;
+}
+
+// ---- notifications ----
+
+std::int32_t NotificationItemView::LabelKey(CorePlayNotificationType type) {
+  switch (type) {
+    case CorePlayNotificationType::CityLevelUp: return Core::LangIds::TXT_CITY_LEVEL_UP;
+    case CorePlayNotificationType::CityAvailableCapture: return Core::LangIds::TXT_SIEGE_AVAILABLE;
+    case CorePlayNotificationType::CityLost: return Core::LangIds::TXT_CITY_LOST;
+    case CorePlayNotificationType::InspirationAvaliable: return Core::LangIds::TXT_INSPIRATION;
+    case CorePlayNotificationType::CityPillaged: return Core::LangIds::TXT_PILLAGE;
+  }
+  return 0;
+}
+
+void NotificationItemView::OnBind() {
+  const auto& n = Model();
+  if (!n) return;
+  std::weak_ptr<MatchClient::CorePlayNotification> weak = n;
+  BindClick(button, [weak] {
+    if (auto entry = weak.lock()) entry->DoAction();
+  });
+  if (label != nullptr && corePlay != nullptr) label->SetText(LocalText(*corePlay, LabelKey(n->Type)));
+  // The look of each kind: a glyph and a background (green for good news, blue for a chance,
+  // red for a loss).
+  struct Look {
+    const char* glyph;
+    Platform::Color bg;
+  };
+  static const Look looks[] = {{"\u25B2", {0.3f, 0.65f, 0.35f, 1}}, {"\u2691", {0.25f, 0.45f, 0.8f, 1}},
+                               {"\u2716", {0.75f, 0.22f, 0.2f, 1}}, {"\u2605", {0.3f, 0.65f, 0.35f, 1}},
+                               {"\u2692", {0.3f, 0.65f, 0.35f, 1}}};
+  const auto& look = looks[static_cast<int>(n->Type) % 5];
+  if (iconGlyph != nullptr) iconGlyph->SetText(look.glyph);
+  if (background != nullptr) background->SetColor(look.bg);
+  if (labelContainer != nullptr) {
+    auto& t = labelContainer->GetTransform();
+    t.SetLocalScale({0, 0, 1});
+    auto seq = Host().System<Tw::TweenManager>().NewSequence();
+    seq->Append(Tw::Tweens::ScaleTo(t, {1, 1, 1}, timeInScale)->SetEase(Tw::Ease::OutBack).shared_from_this());
+    seq->AppendInterval(timeDelayHideLabel);
+    seq->Append(Tw::Tweens::ScaleTo(t, {0, 0, 1}, timeIOutScale)->SetEase(Tw::Ease::InQuad).shared_from_this());
+    seq->SetLink(Object());
+    sequence_ = seq;
+  }
+}
+
+void NotificationItemView::OnUnbind() {
+  if (auto s = std::move(sequence_)) s->Kill();
+}
+
+Core::View::ViewModel NotificationsScrollView::SampleModel() const {
+  return Core::View::ViewModel(std::make_shared<Common::DataKeepers::ObsList<std::shared_ptr<MatchClient::CorePlayNotification>>>());
+}
+
+NotificationItemView& NotificationsScrollView::CreateView(const std::shared_ptr<MatchClient::CorePlayNotification>& element,
+                                                          int index) {
+  // The item needs the match: bound once more now that it knows it.
+  NotificationItemView& view = ObsListAdapter::CreateView(element, index);
+  view.corePlay = corePlay;
+  view.Bind(element);
+  return view;
+}
+
+void NotificationsView::OnBind() {
+  if (!Live()) return;
+  if (scrollView != nullptr) {
+    scrollView->corePlay = Model();
+    BindBindable(std::shared_ptr<Common::DataKeepers::ObsList<std::shared_ptr<MatchClient::CorePlayNotification>>>(
+                     std::shared_ptr<void>{}, &Play().Notifications),
+                 scrollView);
+  }
+  BindHolderEventNotify(&Play().State, [this](auto&, const CorePlayState& s, const CorePlayState&) {
+    Object().SetActive(s == CorePlayState::PlaningPhase);
+  });
+}
+
+// ---- rating box ----
+
+void BattleRanksView::OnBind() {
+  const RankResult& r = Model();
+  if (oldScore != nullptr) oldScore->SetText(std::to_string(r.StartELO));
+  if (newScore != nullptr) newScore->SetText(std::to_string(r.ResultELO));
+  if (incScore != nullptr) {
+    incScore->SetText((r.IncELO > 0 ? "+" : "") + std::to_string(r.IncELO));
+    incScore->SetColor(r.IncELO >= 1 ? positiveTxtColor : negativeTxtColor);
+  }
+}
+
+}  // namespace Torvane::Quarn::Game::Ui

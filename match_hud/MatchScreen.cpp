@@ -1,0 +1,172 @@
+#include "match_hud/MatchScreen.h"
+
+// The views' stored forms come with the screen: a program that shows it reads its templates.
+#include "match_hud/HudData.h"
+
+#include <algorithm>
+
+#include "map_scene/MapInteraction.h"
+#include "map_scene/MapRenderManager.h"
+#include "match_client/InitCorePlayLogic.h"
+#include "match_client/PhaseSequencer.h"
+#include "match_client/RailsChains.h"
+#include "model/state/game/GameInfoEntity.h"
+#include "model/state/game/GameState.h"
+#include "model/state/game/TurnInfoEntity.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform_tween/TweenManager.h"
+#include "ui_toolkit/view/Views.h"
+
+namespace Torvane::Quarn::Game::Ui {
+
+namespace Tw = Platform::Tweening;
+using Core::View::ViewLayer;
+using Core::View::ViewType;
+
+// ---- HUD root ----
+
+void GameUiView::MissingReferences(std::vector<std::string>& out) const {
+  Require(turnValue, "turnValue", out);
+  Require(totalTurnsLabel, "totalTurnsLabel", out);
+  Require(phaseButtonView, "phaseButtonView", out);
+  Require(railsBar, "railsBar", out);
+}
+
+void GameUiView::OnBind() {
+  if (!Live()) return;
+  CorePlay* m = Model();
+  BindHolderEventNotify(&m->TurnNumber, [this](auto&, const int& turn, const int&) { UpdateTurnLabel(turn); });
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(chargesPerRound));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(endingPhaseAnimationView));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(economyParametersView));
+  if (playersStatusListView != nullptr) {
+    playersStatusListView->corePlay = m;
+    BindBindable(std::shared_ptr<Common::DataKeepers::ObsList<MatchClient::PlayerStatus>>(std::shared_ptr<void>{}, &m->PlayerStatuses),
+                 playersStatusListView);
+  }
+  BindListEvent(&m->PlayerStatuses, [this](const auto&, const auto&) {
+    if (playersStatusListObject != nullptr) playersStatusListObject->SetActive(Play().PlayerStatuses.Count() > 0);
+  });
+  if (playersStatusListObject != nullptr) playersStatusListObject->SetActive(m->PlayerStatuses.Count() > 0);
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(notificationsView));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(switchPhaseView));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(railsBar));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(turnTimer));
+  if (battleFooterView != nullptr) battleFooterView->phaseButtonView = phaseButtonView;
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(battleFooterView));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(phaseButtonView));
+  BindClick(settingsButton, [this] { OnSettingsButtonClick(); });
+  // The developer shortcuts are offered only where the transport accepts developer actions
+  // (a developer build or a test room); the authority refuses them everywhere else.
+  const bool developer = m->CoreController && m->CoreController->AllowsDeveloperActions();
+  BindClick(autoBattleWin, [this] { Play().CoreController->ForceDebugFinish(true); });
+  BindClick(autoBattleLose, [this] { Play().CoreController->ForceDebugFinish(false); });
+  BindClick(cheatGameButton, [this] {
+    Play().Services().Views->Show(ViewType::Popup_CheatsGamePopup, Core::View::ViewModel::Value(true), ViewLayer::Popups);
+  });
+  for (auto* b : {autoBattleWin, autoBattleLose, cheatGameButton}) {
+    if (b != nullptr) b->Object().SetActive(developer);
+  }
+  UpdateTurnLabel(m->GameState->TurnInfo->TurnNumber);
+  if (railsSkipButton != nullptr) {
+    railsSkipButton->corePlay = m;
+    BindBindable(m->RailsChains.get(), static_cast<Common::Bind::IBindable<MatchClient::RailsChains*>*>(railsSkipButton));
+  }
+}
+
+void GameUiView::UpdateTurnLabel(int turnNumber) {
+  if (turnValue != nullptr) turnValue->SetText(std::to_string(std::max(turnNumber, 0) + 1));
+  if (totalTurnsLabel == nullptr) return;
+  const auto& info = *Play().GameState->GameInfo;
+  const bool limited = CommonsEntity::CoreGame::GameTypeEnumExtension::IsLimitedByTerns(info.TypeGame);
+  totalTurnsLabel->Object().SetActive(limited);
+  if (limited) totalTurnsLabel->SetText("/" + std::to_string(info.MaxCountStep));
+}
+
+void GameUiView::OnSettingsButtonClick() {
+  Play().Services().Views->Show(ViewType::Popup_MenuPopup, nullptr, ViewLayer::Popups);
+}
+
+void GameUiView::Update() {
+  if (!IsBound() || !Live() || !Host().GetInput().GetKeyDown(Platform::KeyCode::Escape)) return;
+  auto* views = dynamic_cast<Core::View::Views*>(Play().Services().Views);
+  if (views == nullptr) return;
+  if (!views->IsShownPopup()) {
+    OnSettingsButtonClick();
+  } else if (!views->IsShown(ViewType::Popup_CityLevelUpPopup)) {
+    views->HidePopup();
+  }
+}
+
+// ---- screen root ----
+
+void GameViewController::Awake() {
+  auto& engine = Host();
+  mapRender = &engine.CreateObject<MapRender::MapRenderManager>("Map");
+  cameraNavigation = &engine.CreateObject<MapRender::CameraNavigation>("CameraRig");
+  selectionController = &engine.CreateObject<MapRender::SelectionController>("Selection");
+  lightManager = &engine.CreateObject<MapRender::LightManager>("Lights");
+  // The map is drawn only while the screen is shown.
+  for (Platform::Component* c : std::initializer_list<Platform::Component*>{mapRender, cameraNavigation, selectionController, lightManager}) {
+    c->Object().SetActive(false);
+  }
+}
+
+void GameViewController::OnDestroy() {
+  auto& engine = Host();
+  for (Platform::Component* c : std::initializer_list<Platform::Component*>{mapRender, cameraNavigation, selectionController, lightManager}) {
+    if (c != nullptr && !engine.IsShutDown()) engine.Destroy(c->Object());
+  }
+  mapRender = nullptr;
+  cameraNavigation = nullptr;
+  selectionController = nullptr;
+  lightManager = nullptr;
+}
+
+void GameViewController::OnBind() {
+  if (!Live()) return;
+  CorePlay* m = Model();
+  // The fixed order: selection, camera, the HUD, the map layers, the lights; the HUD hears
+  // CorePlay.State before the map layers build.
+  if (mapRender != nullptr) {
+    for (Platform::Component* c : std::initializer_list<Platform::Component*>{mapRender, cameraNavigation, selectionController, lightManager}) {
+      c->Object().SetActive(true);
+    }
+    selectionController->Bind(*m, mapRender->mapDimension, mapRender->Selection, *cameraNavigation);
+    cameraNavigation->Bind(*m, mapRender->mapDimension);
+  }
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(gameUiView));
+  if (mapRender != nullptr) {
+    mapRender->Bind(*m);
+    lightManager->Bind(*m);
+    mapBound_ = true;
+  }
+  // The match hears that its screen is shown a moment after the bind; a screen taken down
+  // before then cancels it, so a match already left is never started.
+  const auto serial = m->MatchSerial();
+  gameViewShown_ = Host().System<Tw::TweenManager>().DelayedCall(
+      gameViewShownDelay,
+      [m, serial] {
+        if (m->MatchSerial() == serial && m->InitLogic) m->InitLogic->GameViewShown();
+      },
+      &Object());
+}
+
+void GameViewController::OnUnbind() {
+  if (auto t = std::move(gameViewShown_)) t->Kill();
+  if (mapBound_ && mapRender != nullptr) {
+    selectionController->Unbind();
+    cameraNavigation->Unbind();
+    mapRender->Unbind();
+    lightManager->Unbind();
+    for (Platform::Component* c : std::initializer_list<Platform::Component*>{mapRender, cameraNavigation, selectionController, lightManager}) {
+      c->Object().SetActive(false);
+    }
+  }
+  mapBound_ = false;
+}
+
+bool GameViewController::GameViewShownPending() const { return gameViewShown_ && gameViewShown_->IsActive(); }
+
+}  // namespace Torvane::Quarn::Game::Ui

@@ -1,0 +1,80 @@
+#pragma once
+// The match screen's root (GameViewController: the map scene and the HUD bound to the running
+// match in a fixed order, then the match told 0.1 s later that its screen is shown) and the HUD
+// root (GameUiView: every widget, the turn label, the menu button, Escape, developer buttons).
+#include <vector>
+
+#include "match_hud/Footer.h"
+#include "match_hud/HudView.h"
+#include "match_hud/PhaseViews.h"
+#include "match_hud/Rails.h"
+#include "match_hud/TopBar.h"
+#include "platform_tween/Tween.h"
+#include "platform_ui/Button.h"
+#include "platform_ui/Label.h"
+
+namespace Torvane::Quarn::Game::MapRender {
+class MapRenderManager;
+class CameraNavigation;
+class SelectionController;
+class LightManager;
+}
+
+namespace Torvane::Quarn::Game::Ui {
+
+class GameUiView final : public HudView {
+ public:
+  Platform::UI::Button* settingsButton = nullptr;
+  EndingPhaseAnimationView* endingPhaseAnimationView = nullptr;
+  EconomyParametersView* economyParametersView = nullptr;
+  PlayersStatusListView* playersStatusListView = nullptr;
+  Platform::SceneObject* playersStatusListObject = nullptr;
+  SwitchPhaseView* switchPhaseView = nullptr;
+  Platform::UI::Label* turnValue = nullptr;
+  Platform::UI::Label* totalTurnsLabel = nullptr;
+  Platform::UI::Button* cheatGameButton = nullptr;
+  Platform::UI::Button* autoBattleWin = nullptr;
+  Platform::UI::Button* autoBattleLose = nullptr;
+  PhaseButtonView* phaseButtonView = nullptr;
+  RailsBar::RailsView* railsBar = nullptr;
+  TurnTimerView* turnTimer = nullptr;
+  RailsBar::RailsSkipUnitButton* railsSkipButton = nullptr;
+  ChargesPerRound* chargesPerRound = nullptr;
+  NotificationsView* notificationsView = nullptr;
+  BattleFooterView* battleFooterView = nullptr;
+
+  void UpdateTurnLabel(int turnNumber);
+  void OnSettingsButtonClick();
+  void Update() override;
+  void MissingReferences(std::vector<std::string>& out) const override;
+
+ protected:
+  void OnBind() override;
+};
+
+// The match screen: the HUD over the 3D map. The map's objects (its layers, the camera rig, tap
+// selection and the lights) are scene roots that the screen makes once and keeps with it.
+class GameViewController final : public HudView {
+ public:
+  GameUiView* gameUiView = nullptr;
+  MapRender::SelectionController* selectionController = nullptr;
+  MapRender::CameraNavigation* cameraNavigation = nullptr;
+  MapRender::MapRenderManager* mapRender = nullptr;
+  MapRender::LightManager* lightManager = nullptr;
+  float gameViewShownDelay = 0.1f;
+
+  void Awake() override;
+  void OnDestroy() override;
+  bool GameViewShownPending() const;
+  void MissingReferences(std::vector<std::string>& out) const override { Require(gameUiView, "gameUiView", out); }
+
+ protected:
+  void OnBind() override;
+  void OnUnbind() override;
+
+ private:
+  Platform::Tweening::TweenPtr gameViewShown_;
+  bool mapBound_ = false;
+};
+
+}  // namespace Torvane::Quarn::Game::Ui

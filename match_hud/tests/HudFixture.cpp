@@ -1,0 +1,269 @@
+#include "HudFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "StandIns.h"
+#include "match_client/PhaseSequencer.h"
+#include "model/state/game/GameState.h"
+#include "model/state/game/TurnInfoEntity.h"
+#include "app/StringHelper.h"
+#include "map_scene/MapInteraction.h"
+#include "map_scene/MapKit.h"
+#include "map_scene/MapRenderManager.h"
+#include "model/state/city/City.h"
+#include "model/state/player/Player.h"
+#include "platform_render/Pixels.h"
+#include "persistence/binary/PrimitiveReader.h"
+#include "persistence/files/MemoryStreamEx.h"
+#include "platform/Resources.h"
+#include "ui_toolkit/l10n/LangTableSource.h"
+#include "ui_toolkit/view/ViewProvider.h"
+
+namespace MatchHudTests {
+
+using Torvane::Core::View::ViewType;
+
+EnglishTexts::EnglishTexts() {
+  std::ifstream in("resources/LocalizedTexts/EN.l10n", std::ios::binary);
+  std::stringstream source;
+  source << in.rdbuf();
+  const std::string table = Common::Quarn::Api::L10n::WriteLangTable(Common::Quarn::Api::L10n::ParseLangSource(source.str()));
+  auto stream = std::make_shared<Torvane::Persistence::MemoryStreamEx>();
+  stream->Write(reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
+  stream->SetPosition(0);
+  Torvane::Persistence::PrimitiveReader reader(stream);
+  locale_.ReadLangTable(reader);
+}
+
+std::string EnglishTexts::Get(std::uint32_t key) const {
+  const std::string* text = locale_.Get(static_cast<std::int32_t>(key));
+  return text != nullptr ? *text : std::string();
+}
+
+std::filesystem::path Scratch() {
+  static const auto dir = std::filesystem::temp_directory_path() / ("torvane-hud-" + std::to_string(::getpid()));
+  return dir;
+}
+
+Platform::EngineOptions HudEngineOptions() {
+  Platform::EngineOptions o;
+  o.DataFolder = Scratch() / "data";
+  o.FixedDeltaTime = 0.1f;
+  return o;
+}
+
+namespace {
+
+// The screens of the client still to come (the battle results, the menus): an empty view that
+// takes any model.
+class StandInView final : public Common::Quarn::Bind::BindableMono<> {
+ public:
+  Torvane::Core::View::ViewModel GetModelRaw() const override { return model_; }
+  void BindRaw(const Torvane::Core::View::ViewModel& model) override {
+    model_ = model;
+    state_ = Common::Bind::BindableState::Bound;
+  }
+  void Unbind() override {
+    model_ = nullptr;
+    state_ = Common::Bind::BindableState::Unbound;
+  }
+  Common::Bind::BindableState GetBindableState() const override { return state_; }
+  const Common::Quarn::Bind::CanvasList& GetCanvases() override { return canvases_; }
+  bool HandleBack() override { return false; }
+  Torvane::Core::View::ViewModel SampleModel() const override { return nullptr; }
+
+ protected:
+  void OnBind() override {}
+  void OnUnbind() override {}
+
+ private:
+  Torvane::Core::View::ViewModel model_;
+  Common::Bind::BindableState state_ = Common::Bind::BindableState::Unbound;
+  Common::Quarn::Bind::CanvasList canvases_;
+};
+
+// The game's provider for every view that has a template; a stand-in for the others.
+class HudViewProvider final : public Common::Quarn::View::IViewProvider<ViewType> {
+ public:
+  HudViewProvider(Common::Quarn::Api::Pools::ViewPoolApi& pool, Platform::Templates::TemplateStore& store) : inner_(pool, store) {}
+  void Prepare() override {}
+  void Clear() override { inner_.Clear(); }
+  Common::Quarn::Bind::BindableMono<>& GetView(ViewType id, Platform::Transform* parent,
+                                               const Torvane::Core::View::ViewModel& model) override {
+    if (std::filesystem::exists("resources/" + inner_.ResolvePath(id) + ".json")) return inner_.GetView(id, parent, model);
+    auto& view = Platform::Engine::Current()->NewObject("StandIn", parent).AddComponent<StandInView>();
+    view.BindRaw(model);
+    return view;
+  }
+  void ReleaseView(Common::Quarn::Bind::BindableMono<>& view) override {
+    if (dynamic_cast<StandInView*>(&view) != nullptr) {
+      view.Host().Destroy(view.Object());
+    } else {
+      inner_.ReleaseView(view);
+    }
+  }
+
+ private:
+  Common::Quarn::View::ViewProvider<ViewType> inner_;
+};
+
+Platform::Render::WindowOptions Look(int width, int height) {
+  const auto scratch = Scratch();
+  Platform::Render::WindowOptions w;
+  w.Title = "match hud test";
+  w.Width = width;
+  w.Height = height;
+  w.Resizable = false;
+  w.Driver = Platform::Render::DriverKind::Software;
+  w.TextureFolder = scratch / "textures";
+  w.MeshFolder = scratch / "meshes";
+  return w;
+}
+}  // namespace
+
+HudProcess::HudProcess(std::optional<std::pair<int, int>> size) {
+  Platform::Resources::SetRoot("resources");
+  static std::once_flag kit;
+  std::call_once(kit, [] { Torvane::Quarn::Game::MapRender::MapKit::Write(Scratch() / "meshes", Scratch() / "textures"); });
+  if (size) window = std::make_unique<Platform::Render::Window>(engine, Look(size->first, size->second));
+  pool.SetRoot(&appRoot.GetTransform());
+  adapter.SetViewProvider(std::make_shared<HudViewProvider>(pool, store));
+  adapter.Bind(&views.GetViewManager());
+  views.Playing = &play.Playing;
+  views.DefaultModels = [this](ViewType type) -> Torvane::Core::View::ViewModel {
+    if (type == ViewType::Game_CoreGameScreen || type == ViewType::Popup_NewTurnPopup) {
+      return Torvane::Core::View::ViewModel::Value(&play);
+    }
+    return nullptr;
+  };
+}
+
+HudProcess::~HudProcess() {
+  if (play.Playing.Get()) play.QuitGame();
+  views.GetViewManager().HideAll();
+  adapter.Unbind();
+  Platform::Resources::SetRoot({});
+}
+
+MatchServices HudProcess::Wiring() {
+  MatchServices s = services.Wiring();
+  s.Views = &views;
+  s.Locale = &texts;
+  return s;
+}
+
+void HudProcess::Start(const MatchClientTests::MatchStateOptions& options, bool developerActions) {
+  auto server = MatchClientTests::MatchState(options);
+  play.StartOfflineGame(server, MatchClientTests::LocalPlayer(), [this, developerActions](auto state) {
+    InProcessCorePlayController::Options o;
+    o.DeveloperActions = developerActions;
+    auto transport = std::make_shared<InProcessCorePlayController>(state, MatchClientTests::LocalPlayer(), services.Frames, o);
+    transport->GetResultRoundEvent().AddListener(
+        [this](const Torvane::CommonsEntity::NetworkCommunication::OnResultPhaseResponse& r) {
+          MatchClientTests::ReadEndOfMatch(play, r);
+        });
+    return transport;
+  });
+}
+
+void HudProcess::Frame() {
+  if (window) {
+    window->Frame();
+  } else {
+    engine.Frame();
+  }
+  services.Frames.NextFrame();
+  services.Scheduler.Advance(0.1f);
+}
+
+void HudProcess::ExpectMatchesStored(const std::string& name) {
+  ASSERT_TRUE(window != nullptr);
+  const auto shot = window->Capture();
+  const auto stored = std::filesystem::path("match_hud/tests/data") / (name + ".png");
+  if (const char* update = std::getenv("TORVANE_UPDATE_SCREENSHOTS"); update != nullptr && *update == '1') {
+    std::filesystem::create_directories(stored.parent_path());
+    ASSERT_TRUE(shot.SavePng(stored));
+    return;
+  }
+  const auto expected = Platform::Render::Pixels::LoadPng(stored);
+  ASSERT_TRUE(expected.has_value()) << "missing " << stored;
+  const auto d = Platform::Render::Pixels::Compare(shot, *expected, 24);
+  if (d.Fraction > 0.005) {
+    const auto actual = std::filesystem::temp_directory_path() / ("torvane-" + name + ".actual.png");
+    shot.SavePng(actual);
+    ADD_FAILURE() << name << ": " << d.Differing << " pixels differ (max channel delta " << d.MaxChannelDelta
+                  << "); frame written to " << actual;
+  }
+}
+
+void HudProcess::LookAtCapital() {
+  auto* screen = Screen();
+  if (screen == nullptr || screen->cameraNavigation == nullptr) return;
+  const auto& user = play.UserPlayer();
+  if (user.Cities.Count() == 0) return;
+  const auto capital = user.Cities.begin()->second->Position;
+  auto& dim = screen->mapRender->mapDimension;
+  screen->cameraNavigation->MoveCameraToPoint(dim.GetTilePosX(capital.X), dim.GetTilePosY(capital.Y) + 10);
+  screen->cameraNavigation->SetZoom(10, 10 / screen->cameraNavigation->GetZoom());
+}
+
+GameViewController* HudProcess::Screen() {
+  auto instance = views.GetViewManager().Find(ViewType::Game_CoreGameScreen);
+  return instance ? dynamic_cast<GameViewController*>(adapter.ViewOf(instance)) : nullptr;
+}
+
+GameUiView* HudProcess::Hud() {
+  auto* screen = Screen();
+  return screen != nullptr ? screen->gameUiView : nullptr;
+}
+
+::testing::AssertionResult MatchPlayer::PlayThrough(HudProcess& client, int maxFrames) {
+  using Kind = AnimationsRailsStateEventType;
+  auto& animations = *client.play.AnimationController;
+  client.play.State.AddListener([this, &client](auto&, const CorePlayState& s, const CorePlayState&) {
+    states.push_back(s);
+    framesInState_ = 0;
+    deadlinePassed_ = false;
+    skipDue_ = s == CorePlayState::PlaningPhase || s == CorePlayState::GapPhase;
+    MatchClientTests::ShowActionPhaseAtOnce(client.play, s);
+  });
+  int still = 0;
+  auto head = [&animations] { return animations.Queue().empty() ? Kind::None : animations.Queue().front(); };
+  auto last = std::make_pair(client.play.State.Get(), head());
+  for (int frame = 0; frame < maxFrames; ++frame) {
+    client.Frame();
+    ++framesInState_;
+    if (client.play.Finished.Get()) return ::testing::AssertionSuccess();
+    const auto state = client.play.State.Get();
+    if (onFrame) onFrame(client, state, framesInState_);
+    auto* hud = client.Hud();
+    if (skipDue_ && framesInState_ >= skipAfterFrames && hud != nullptr && hud->railsSkipButton != nullptr &&
+        hud->railsSkipButton->mainButton != nullptr) {
+      skipDue_ = false;
+      hud->railsSkipButton->mainButton->OnClick.Invoke();
+    }
+    const bool waiting = state == CorePlayState::PlaningPhase || state == CorePlayState::GapPhase;
+    if (waiting && !deadlinePassed_ && client.services.Frames.Queued() == 0 && client.Transport().Started() &&
+        client.play.PhaseController->FinishedTurn.Get()) {
+      deadlinePassed_ = true;
+      client.Transport().PassPhaseDeadline();
+    }
+    const auto now = std::make_pair(client.play.State.Get(), head());
+    still = now == last ? still + 1 : 0;
+    last = now;
+    if (still > 300) {
+      std::ostringstream why;
+      why << "the match stalled in state " << static_cast<int>(now.first) << " waiting for the answer to rails animation "
+          << static_cast<int>(now.second) << " (turn " << client.play.GameState->TurnInfo->TurnNumber << ")";
+      return ::testing::AssertionFailure() << why.str();
+    }
+  }
+  return ::testing::AssertionFailure() << "the match did not end within " << maxFrames << " frames";
+}
+
+}  // namespace MatchHudTests

@@ -1,0 +1,55 @@
+// The HUD's view templates: the stored files are what the generator makes, and each loads, has
+// every link its view needs, binds to a running match and lives through frames.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "HudFixture.h"
+#include "match_hud/HudTemplates.h"
+#include "platform_templates/TemplateStore.h"
+
+namespace MatchHudTests {
+namespace {
+
+using Torvane::Quarn::Game::Ui::HudTemplates;
+
+TEST(HudTemplates, TheStoredFilesAreWhatTheGeneratorMakes) {
+  for (const auto& [name, tree] : HudTemplates::All()) {
+    SCOPED_TRACE(name);
+    std::ifstream in("resources/" + name + ".json", std::ios::binary);
+    ASSERT_TRUE(in) << "missing: run torvane-hud-templates resources";
+    std::stringstream stored;
+    stored << in.rdbuf();
+    EXPECT_EQ(stored.str(), Torvane::Platform::Templates::TemplateStore::Write(tree))
+        << "stale: run torvane-hud-templates resources";
+  }
+}
+
+TEST(HudTemplates, EveryTemplateLinksItsViewAndBindsToARunningMatch) {
+  HudProcess client;
+  client.Start({.Seed = 9, .Turns = 3});
+  for (const auto& [name, tree] : HudTemplates::All()) {
+    SCOPED_TRACE(name);
+    auto tmpl = client.store.Load(name);
+    auto& view = client.pool.ObtainView(tmpl, &client.appRoot.GetTransform(), nullptr, false, true);
+    std::vector<std::string> missing;
+    view.MissingReferences(missing);
+    EXPECT_TRUE(missing.empty()) << "empty link " << missing.front();
+    client.pool.ReleaseView(view);
+  }
+  // The match screen itself, as the match shows it: bound with every widget, through frames.
+  client.Frames(5);
+  auto* hud = client.Hud();
+  ASSERT_NE(hud, nullptr);
+  EXPECT_TRUE(hud->IsBound());
+  for (const auto* widget : std::initializer_list<const Common::Quarn::Bind::BindableMono<>*>{
+           hud->phaseButtonView, hud->railsBar, hud->turnTimer, hud->economyParametersView, hud->switchPhaseView,
+           hud->endingPhaseAnimationView, hud->chargesPerRound}) {
+    ASSERT_NE(widget, nullptr);
+    EXPECT_EQ(widget->GetBindableState(), Common::Bind::BindableState::Bound);
+  }
+}
+
+}  // namespace
+}  // namespace MatchHudTests

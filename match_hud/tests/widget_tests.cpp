@@ -1,0 +1,442 @@
+// The match screen's widgets on a match state with a scripted transport (the clock is the
+// test's): the countdown's end, the phase button's fill, the wheel, the economy bar's next-turn
+// income, the players list's names, the delayed start and the developer buttons.
+#include <gtest/gtest.h>
+
+#include "HudFixture.h"
+#include "ScriptedController.h"
+#include "app/LangIds.h"
+#include "match_client/PhaseSequencer.h"
+#include "match_client/RailsChains.h"
+#include "match_client/Selection.h"
+#include "model/state/city/City.h"
+#include "model/state/game/GameInfoEntity.h"
+#include "model/state/game/GameState.h"
+#include "model/state/game/PhaseDataEntity.h"
+#include "model/state/game/TurnInfoEntity.h"
+#include "model/state/player/Player.h"
+#include "model/state/unit/Unit.h"
+#include "model/state/unit/UnitRoundData.h"
+#include "data_keepers/ToText.h"
+#include "platform_ui/Label.h"
+#include "platform_ui/RectTransform.h"
+#include "platform_tween/TweenManager.h"
+#include "platform_tween/Tweens.h"
+#include "platform/Resources.h"
+#include "model/state/game/GameState.h"
+
+namespace MatchHudTests {
+namespace {
+
+using Torvane::Core::View::ViewModel;
+using Torvane::Quarn::Game::Ui::PlayerStatusView;
+
+// The screen made from its template and bound to a match that is not started: only the HUD and
+// the map listen, and the test moves the state and the clock.
+struct Widgets {
+  MatchClientTests::Services services;
+  EnglishTexts texts;
+  CorePlay play{Wiring()};
+  std::shared_ptr<MatchClientTests::ScriptedController> transport = std::make_shared<MatchClientTests::ScriptedController>();
+  Platform::Engine engine{HudEngineOptions()};
+  Platform::Templates::TemplateStore store;
+  Common::Quarn::Api::Pools::ViewPoolApi pool{engine};
+  GameViewController* screen = nullptr;
+
+  Widgets() {
+    Platform::Resources::SetRoot("resources");
+    pool.SetRoot(&engine.NewObject("AppManager").GetTransform());
+    play.GameState = MatchClientTests::MatchState({.Seed = 9, .Turns = 10});
+    play.PlayerId = MatchClientTests::LocalPlayer();
+    play.CoreController = transport;
+    screen = store.Instantiate("Templates/UI/Game/CoreGameScreen", nullptr).GetComponent<GameViewController>();
+  }
+  ~Widgets() {
+    if (screen->IsBound()) screen->Unbind();
+    Platform::Resources::SetRoot({});
+  }
+  MatchServices Wiring() {
+    MatchServices s = services.Wiring();
+    s.Locale = &texts;
+    return s;
+  }
+  void Bind() { screen->BindRaw(ViewModel::Value(&play)); }
+  GameUiView& Hud() { return *screen->gameUiView; }
+  // Frames of 0.1 s; the match clock follows.
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      engine.Frame();
+      services.Frames.NextFrame();
+      transport->Now = transport->Now + Common::TimeSpan::FromSeconds(0.1);
+    }
+  }
+  // A timed phase from `startIn` to `endIn` seconds from now.
+  void Phase(CorePlayState state, double startIn, double endIn) {
+    auto& p = *play.GameState->PhaseData;
+    p.TimeStartPhase = transport->Now + Common::TimeSpan::FromSeconds(startIn);
+    p.TimeEndPhase = transport->Now + Common::TimeSpan::FromSeconds(endIn);
+    p.IsInfinity = false;
+    p.Phase = state == CorePlayState::GapPhase ? Torvane::CommonsEntity::CoreGame::PhaseBattleEnum::Gap
+                                               : Torvane::CommonsEntity::CoreGame::PhaseBattleEnum::Planning;
+    play.State.Set(state);
+  }
+};
+
+TEST(PhaseWidgets, ThePlanningTimeRunsOutOnceAPhaseTwoSecondsBeforeTheStatesEnd) {
+  Widgets w;
+  w.Bind();
+  auto& countdown = *w.Hud().endingPhaseAnimationView;
+  for (int phase = 1; phase <= 2; ++phase) {
+    SCOPED_TRACE(phase);
+    w.Phase(CorePlayState::PlaningPhase, -20, 4);  // the client's end: 2 s from now
+    w.Frames(15);
+    EXPECT_EQ(countdown.EndSequencesStarted(), phase - 1);
+    EXPECT_FALSE(w.play.Selection->IsBlocked());
+    EXPECT_TRUE(countdown.countDownLabel->Object().ActiveSelf());  // 3, 2, 1 on the way
+    w.Frames(30);                                                  // long past the end
+    EXPECT_EQ(countdown.EndSequencesStarted(), phase);
+    EXPECT_TRUE(w.play.Selection->IsBlocked());
+    EXPECT_TRUE(countdown.endingLabel->Object().ActiveSelf());
+    w.play.State.Set(CorePlayState::MovePhase);
+    EXPECT_FALSE(w.play.Selection->IsBlocked());
+  }
+}
+
+TEST(PhaseWidgets, ThePhaseButtonFillsTheShareOfThePhaseLeftAndNothingForAPhaseOfNoLength) {
+  struct Case {
+    double start, end;
+    float fill;
+  };
+  Widgets w;
+  w.Bind();
+  auto& button = *w.Hud().phaseButtonView;
+  for (const Case c : {Case{-10, 10, 0.5f}, Case{-5, 0, 0.0f}, Case{0, 0, 0.0f}, Case{-1, -1, 0.0f}, Case{0, 20, 1.0f}}) {
+    SCOPED_TRACE(c.end);
+    w.play.State.Set(CorePlayState::WaitingOtherPlayer);
+    w.Phase(CorePlayState::GapPhase, c.start, c.end);  // no planning buffer in the gap
+    button.Update();
+    EXPECT_NEAR(button.fillImage->FillAmount(), c.fill, 0.01f);
+  }
+}
+
+TEST(PhaseWidgets, TheWheelFollowsTheMatchStateAndEndsEachTurnOnThePlanningPhase) {
+  Widgets w;
+  int ended = 0;
+  w.play.ActionPhaseEvent.AddListener([&](const ActionPhaseEventType& e) { ended += e == ActionPhaseEventType::WheelAnimationEnded; });
+  w.Bind();
+  auto& wheel = *w.Hud().switchPhaseView;
+  w.play.GameState->TurnInfo->TurnNumber = 0;
+  w.play.State.Set(CorePlayState::PlaningPhase);  // the first turn's planning only empties the queue
+  EXPECT_TRUE(wheel.WheelQueue().empty());
+  for (const CorePlayState s : {CorePlayState::MovePhase, CorePlayState::GapPhase, CorePlayState::RangePhase, CorePlayState::MeleePhase}) {
+    w.play.State.Set(s);
+  }
+  w.play.GameState->TurnInfo->TurnNumber = 1;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  EXPECT_EQ(wheel.WheelQueue().size(), 4u);  // move, range, combat and plan, one after another
+  EXPECT_EQ(wheel.namePhase->Text(), "Plan");
+  w.Frames(40);
+  EXPECT_TRUE(wheel.WheelQueue().empty());
+  EXPECT_EQ(ended, 1);
+}
+
+TEST(TopBarWidgets, TheNextTurnIncomeFollowsTheCitiesHeldAtBind) {
+  Widgets w;
+  w.Bind();
+  auto& bar = *w.Hud().economyParametersView;
+  auto& city = *w.play.UserPlayer().Cities.begin()->second;
+  const int before = bar.CoinsPerTurn();
+  EXPECT_EQ(bar.coinsPerTurnValue->Text(), "+" + std::to_string(before));
+  city.Level.Set(city.Level.Get() + 2);  // no dictionary event: the city's own listener
+  EXPECT_GT(bar.CoinsPerTurn(), before);
+  EXPECT_EQ(bar.coinsPerTurnValue->Text(), "+" + std::to_string(bar.CoinsPerTurn()));
+  w.screen->Unbind();
+  const int unbound = bar.CoinsPerTurn();
+  city.Level.Set(city.Level.Get() + 1);  // nothing listens once unbound
+  EXPECT_EQ(bar.CoinsPerTurn(), unbound);
+}
+
+TEST(TopBarWidgets, PlayersAreNumberedFromOneAndTheirNamesShownAsTheyStand) {
+  Widgets w;
+  w.play.PlayerStatuses.Add(PlayerStatus{"77AA", 0, true, true, false, "<color=#FF0000FF>Red</color><sprite name=\"coin\">", false});
+  w.play.PlayerStatuses.Add(PlayerStatus{MatchClientTests::LocalPlayer().ToString(), 1, false, false, false, "me myself", false});
+  w.Bind();
+  auto& list = *w.Hud().playersStatusListView;
+  ASSERT_EQ(list.Views().size(), 2u);
+  EXPECT_TRUE(w.Hud().playersStatusListObject->ActiveSelf());
+  const PlayerStatusView& other = *list.Views()[0].second;
+  EXPECT_EQ(other.playerIndexValue->Text(), "1");
+  EXPECT_FALSE(other.playerNameValue->RichTextEnabled);
+  EXPECT_EQ(other.playerNameValue->ShownText(), "<color=#FF0000FF>Red</color><sprite name=\"coin\">");
+  EXPECT_TRUE(other.endTurnIcon->ActiveSelf());
+  const PlayerStatusView& me = *list.Views()[1].second;
+  EXPECT_EQ(me.playerNameValue->Text(), w.texts.Get(static_cast<std::uint32_t>(Torvane::Core::LangIds::TXT_ME)));
+  EXPECT_TRUE(me.disconnectedIcon->ActiveSelf());
+  w.play.PlayerStatuses.Clear();
+  EXPECT_FALSE(w.Hud().playersStatusListObject->ActiveSelf());
+}
+
+TEST(MatchScreen, TheMatchHearsItsScreenShownATenthOfASecondAfterTheBindUnlessTheScreenIsGoneByThen) {
+  for (const bool leaveEarly : {false, true}) {
+    SCOPED_TRACE(leaveEarly);
+    Widgets w;
+    w.play.Playing.Set(true);  // what the match's start sets
+    w.Bind();
+    EXPECT_TRUE(w.screen->GameViewShownPending());
+    if (leaveEarly) w.screen->Unbind();
+    w.Frames(3);
+    EXPECT_EQ(w.play.State.Get(), leaveEarly ? CorePlayState::Initialize : CorePlayState::LoadingScreen);
+    EXPECT_FALSE(w.screen->GameViewShownPending());
+  }
+}
+
+TEST(MatchScreen, TheTurnLabelCountsFromOneAgainstTheTurnLimit) {
+  struct Case {
+    int turn, limit;
+    const char* shown;
+    const char* total;
+  };
+  Widgets w;
+  w.Bind();
+  for (const Case c : {Case{0, 30, "1", "/30"}, Case{4, 30, "5", "/30"}, Case{-1, 12, "1", "/12"}}) {
+    w.play.GameState->GameInfo->MaxCountStep = c.limit;
+    w.Hud().UpdateTurnLabel(c.turn);
+    EXPECT_EQ(w.Hud().turnValue->Text(), c.shown);
+    EXPECT_EQ(w.Hud().totalTurnsLabel->Text(), c.total);
+  }
+}
+
+TEST(MatchScreen, DeveloperShortcutsShowOnlyWhereTheTransportAllowsDeveloperActions) {
+  for (const bool developer : {false, true}) {
+    SCOPED_TRACE(developer);
+    HudProcess client;
+    client.Start({.Seed = 9, .Turns = 3}, developer);
+    client.Frames(3);
+    ASSERT_NE(client.Hud(), nullptr);
+    for (const auto* button : {client.Hud()->autoBattleWin, client.Hud()->autoBattleLose, client.Hud()->cheatGameButton}) {
+      EXPECT_EQ(button->Object().ActiveSelf(), developer);
+    }
+  }
+}
+
+TEST(RailsWidgets, TheBarLaysItsChainsOutOnlyOnFramesAfterSomethingInItChanged) {
+  Widgets w;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  w.Bind();
+  auto& bar = *w.Hud().railsBar;
+  auto& chains = *w.play.RailsChains;
+  for (const auto& [id, unit] : w.play.UserPlayer().Units) chains.PlaningChain.Add(unit);
+  w.Frames(40);  // the entrances run out
+  const int settled = bar.Rebuilds();
+  w.Frames(20);
+  EXPECT_EQ(bar.Rebuilds(), settled);  // still frames lay nothing out
+  for (const auto& [id, city] : w.play.UserPlayer().Cities) chains.CitiesChain.Add(city);
+  w.Frames(1);
+  EXPECT_GT(bar.Rebuilds(), settled);
+  // The city's item entered: the cities' chain is as wide as its item, laid out after it.
+  const auto* cities = bar.citiesIcons->Holder;
+  ASSERT_GT(cities->ChildCount(), 0);
+  w.Frames(40);
+  const auto* chain = cities->Object().GetComponent<Platform::UI::RectTransform>();
+  EXPECT_NEAR(chain->SizeDelta().x, 76.0f * static_cast<float>(cities->ChildCount()) + 6.0f * static_cast<float>(cities->ChildCount() - 1), 0.5f);
+}
+
+TEST(RailsWidgets, ASlideTurnsBackFromTheStateItIsInAndNamesTheSlideThatRuns) {
+  using Torvane::Quarn::Game::RailsBar::ElementSlide;
+  using State = Torvane::Quarn::Game::RailsBar::GameUiElementAnimationState;
+  Widgets w;  // an engine for the tweens
+  auto& target = w.engine.NewObject("Target").GetTransform();
+  ElementSlide slide;
+  slide.makeHide = [&](std::function<void()> ended) {
+    auto seq = w.engine.System<Platform::Tweening::TweenManager>().NewSequence();
+    seq->Append(Platform::Tweening::Tweens::MoveYTo(target, -300, 0.5f));
+    seq->AppendCallback(std::move(ended));
+    return Platform::Tweening::TweenPtr(seq);
+  };
+  slide.makeShow = [&](std::function<void()> ended) {
+    auto seq = w.engine.System<Platform::Tweening::TweenManager>().NewSequence();
+    seq->Append(Platform::Tweening::Tweens::MoveYTo(target, 0, 0.5f));
+    seq->AppendCallback(std::move(ended));
+    return Platform::Tweening::TweenPtr(seq);
+  };
+  struct Step {
+    bool show;
+    int frames;
+    State after;
+    float y;  // where the target is after the frames
+  };
+  const Step steps[] = {
+      {true, 2, State::Shown, 0},             // shown already: nothing
+      {false, 2, State::MovingForHide, -1},   // hiding
+      {true, 0, State::MovingForShow, -300},  // the hide jumps to its end, the show starts
+      {false, 0, State::MovingForHide, 0},    // the show jumps to its end, the hide starts
+      {false, 8, State::Hided, -300},         // the hide runs out
+      {false, 2, State::Hided, -300},         // hidden already: nothing
+      {true, 8, State::Shown, 0},
+  };
+  for (const Step& s : steps) {
+    slide.Request(s.show);
+    w.Frames(s.frames);
+    EXPECT_EQ(slide.currentState.Get(), s.after);
+    if (s.y != -1) EXPECT_NEAR(target.Position().y, s.y, 0.5f);
+  }
+}
+
+TEST(RailsWidgets, TheBarSlidesAwayWhileSomethingIsSelected) {
+  using State = Torvane::Quarn::Game::RailsBar::GameUiElementAnimationState;
+  Widgets w;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  w.Bind();
+  auto& bar = *w.Hud().railsBar;
+  const float rest = bar.animationTarget->Position().y;
+  using Kind = Torvane::CommonsEntity::CoreGame::SelectionEventType;
+  w.play.Selection->SelectionEvents.Fire(Kind::TileSelected, std::any());
+  w.Frames(8);
+  EXPECT_EQ(bar.slide.currentState.Get(), State::Hided);
+  EXPECT_NEAR(bar.animationTarget->Position().y, rest - bar.TransitionDistance, 0.5f);
+  w.play.Selection->SelectionEvents.Fire(Kind::None, std::any());
+  w.Frames(12);
+  EXPECT_EQ(bar.slide.currentState.Get(), State::Shown);
+  EXPECT_NEAR(bar.animationTarget->Position().y, rest, 0.5f);
+}
+
+TEST(RailsWidgets, ItemsAreNamedForTheTutorialSelectTheirUnitOrCityAndAnActedUnitOnlyToasts) {
+  Widgets w;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  w.Bind();
+  auto& bar = *w.Hud().railsBar;
+  auto& chains = *w.play.RailsChains;
+  EXPECT_FALSE(bar.rangeUnitsIcons->Object().ActiveSelf());  // an empty chain takes no room
+  const auto unit = w.play.UserPlayer().Units.begin()->second;
+  const auto city = w.play.UserPlayer().Cities.begin()->second;
+  chains.PlaningChain.Add(unit);
+  chains.CitiesChain.Add(city);
+  w.Frames(2);
+  auto* unitItem = bar.planingUnitsIcons->ViewOf(unit);
+  auto* cityItem = bar.citiesIcons->ViewOf(city);
+  ASSERT_NE(unitItem, nullptr);
+  ASSERT_NE(cityItem, nullptr);
+  EXPECT_EQ(unitItem->Object().Name(), "RailsUnit" + Common::DataKeepers::ToText(unit->UnitType));
+  EXPECT_EQ(cityItem->level->Text(), std::to_string(city->Level.Get() + 1));
+  std::vector<AnimationsEventType> scrolls;
+  w.play.AnimationController->AnimationEvent.AddListener([&](const AnimationsEventType& e, const std::any&) {
+    if (e == AnimationsEventType::ScrollToRailsUnitView || e == AnimationsEventType::ScrollToRailsCityView) scrolls.push_back(e);
+  });
+
+  unitItem->mainButton->OnClick.Invoke();
+  EXPECT_EQ(w.play.Selection->SelectedUnit.Get(), unit);
+  EXPECT_TRUE(unitItem->Selected());
+  cityItem->mainButton->OnClick.Invoke();
+  EXPECT_EQ(w.play.Selection->SelectedCity.Get(), city);
+  EXPECT_TRUE(cityItem->Selected());
+  EXPECT_FALSE(unitItem->Selected());
+  EXPECT_EQ(scrolls, (std::vector<AnimationsEventType>{AnimationsEventType::ScrollToRailsUnitView, AnimationsEventType::ScrollToRailsCityView}));
+
+  // A unit that has acted this turn keeps the selection where it is and says why.
+  unit->RoundData->IsMoved = true;
+  unitItem->mainButton->OnClick.Invoke();
+  EXPECT_EQ(w.play.Selection->SelectedCity.Get(), city);
+  EXPECT_EQ(w.services.Toasts.Shown, std::vector<std::string>{"already did action"});
+}
+
+TEST(FooterWidgets, TheBadgeCountsTheUnitsThatCanStillActAndTheNextUnitTapWalksThroughThem) {
+  Widgets w;
+  auto& units = w.play.UserPlayer().Units;
+  ASSERT_GE(units.Count(), 1);
+  std::vector<std::shared_ptr<Torvane::CommonsEntity::CoreGame::Unit>> highlighted;
+  w.play.AnimationController->AnimationEvent.AddListener([&](const AnimationsEventType& e, const std::any& payload) {
+    if (e == AnimationsEventType::HighlightUnit) highlighted.push_back(std::any_cast<std::shared_ptr<Torvane::CommonsEntity::CoreGame::Unit>>(payload));
+  });
+  w.play.GameState->PhaseData->Phase = Torvane::CommonsEntity::CoreGame::PhaseBattleEnum::Planning;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  w.Bind();
+  auto& footer = *w.Hud().battleFooterView;
+  const int free = footer.FreeUnits();
+  EXPECT_EQ(free, static_cast<int>(units.Count()));  // nobody has acted at the start
+  EXPECT_TRUE(footer.lostFreeUnitCountBadge->ActiveSelf());
+  EXPECT_EQ(footer.lostFreeUnitCountText->Text(), std::to_string(free));
+
+  // Taps reach every free unit in order and wrap round; nothing is selected in the planning.
+  for (int tap = 0; tap < free + 1; ++tap) footer.OnNextUnitClick();
+  ASSERT_EQ(highlighted.size(), static_cast<std::size_t>(free + 1));
+  EXPECT_EQ(highlighted.front(), units.begin()->second);
+  EXPECT_EQ(highlighted.back(), highlighted.front());
+  EXPECT_NE(w.play.Selection->SelectedUnit.Get(), highlighted.front());
+
+  // A unit that has moved no longer counts; a unit event refreshes the badge.
+  units.begin()->second->RoundData->IsMoved = true;
+  w.play.UnitEvents.Fire(UnitsEventType::SyncUnit, units.begin()->second);
+  EXPECT_EQ(footer.FreeUnits(), free - 1);
+  EXPECT_EQ(footer.lostFreeUnitCountBadge->ActiveSelf(), free - 1 > 0);
+  // While the engine computes a phase there is no badge, and no research or next unit.
+  w.play.GameState->PhaseData->Phase = Torvane::CommonsEntity::CoreGame::PhaseBattleEnum::MoveAndSync;
+  w.play.State.Set(CorePlayState::MovePhase);
+  EXPECT_FALSE(footer.lostFreeUnitCountBadge->ActiveSelf());
+  EXPECT_FALSE(footer.nextUnitButton->Object().ActiveSelf());
+  EXPECT_FALSE(footer.researchLabButton->Object().ActiveSelf());
+}
+
+TEST(FooterWidgets, TheResearchDotFollowsTheInspirationAndARaidNeverOffersResearch) {
+  for (const bool raid : {false, true}) {
+    SCOPED_TRACE(raid);
+    Widgets w;
+    if (raid) w.play.GameState->GameInfo->TypeGame = Torvane::CommonsEntity::CoreGame::Enums::GameTypeEnum::AttackLand;
+    w.play.State.Set(CorePlayState::PlaningPhase);
+    w.Bind();
+    auto& footer = *w.Hud().battleFooterView;
+    EXPECT_EQ(footer.researchLabButton->Object().ActiveSelf(), !raid);
+    w.play.ActionPhaseEvent.Fire(ActionPhaseEventType::InspirationAvaliableAndEnoughCoins);
+    EXPECT_TRUE(footer.researchLabButtonNotification->ActiveSelf());
+    w.play.ActionPhaseEvent.Fire(ActionPhaseEventType::InspirationAvaliableAndNotEnoughCoins);
+    EXPECT_FALSE(footer.researchLabButtonNotification->ActiveSelf());
+  }
+}
+
+TEST(Notifications, EachKindHasItsTextTheListShowsOnlyInThePlanningAndATapRunsTheAction) {
+  Widgets w;
+  int ran = 0;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  w.Bind();
+  auto& view = *w.Hud().notificationsView;
+  for (const auto type : {CorePlayNotificationType::CityLevelUp, CorePlayNotificationType::CityAvailableCapture,
+                          CorePlayNotificationType::CityLost, CorePlayNotificationType::InspirationAvaliable,
+                          CorePlayNotificationType::CityPillaged}) {
+    w.play.Notifications.Add(std::make_shared<CorePlayNotification>(type, [&ran] { ++ran; }));
+  }
+  ASSERT_EQ(view.scrollView->Views().size(), 5u);
+  for (const auto& [entry, item] : view.scrollView->Views()) {
+    const std::string expected = w.texts.Get(static_cast<std::uint32_t>(Torvane::Quarn::Game::Ui::NotificationItemView::LabelKey(entry->Type)));
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(item->label->Text(), expected);
+  }
+  view.scrollView->Views()[2].second->button->OnClick.Invoke();
+  EXPECT_EQ(ran, 1);
+  EXPECT_TRUE(view.Object().ActiveSelf());
+  w.play.State.Set(CorePlayState::MovePhase);
+  EXPECT_FALSE(view.Object().ActiveSelf());
+}
+
+TEST(RankBox, TheChangeCarriesItsSignAndTheColourOfAGainOrALoss) {
+  struct Case {
+    Torvane::Quarn::Game::Ui::RankResult rank;
+    const char* shown;
+    bool gain;
+  };
+  Widgets w;
+  auto& box = w.engine.NewObject("Ranks").AddComponent<Torvane::Quarn::Game::Ui::BattleRanksView>();
+  box.oldScore = &w.engine.NewObject("Old").AddComponent<Platform::UI::Label>();
+  box.newScore = &w.engine.NewObject("New").AddComponent<Platform::UI::Label>();
+  box.incScore = &w.engine.NewObject("Inc").AddComponent<Platform::UI::Label>();
+  for (const Case c : {Case{{1200, 1212, 12}, "+12", true}, Case{{1200, 1185, -15}, "-15", false}, Case{{900, 900, 0}, "0", false},
+                       Case{{0, 1, 1}, "+1", true}}) {
+    SCOPED_TRACE(c.shown);
+    box.Bind(c.rank);
+    EXPECT_EQ(box.oldScore->Text(), std::to_string(c.rank.StartELO));
+    EXPECT_EQ(box.newScore->Text(), std::to_string(c.rank.ResultELO));
+    EXPECT_EQ(box.incScore->Text(), c.shown);
+    EXPECT_EQ(box.incScore->GetColor(), c.gain ? box.positiveTxtColor : box.negativeTxtColor);
+  }
+}
+
+}  // namespace
+}  // namespace MatchHudTests
