@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "meta_server/MetaServiceDetail.h"
+#include "meta/rules/BuildingRules.h"
 
 namespace Torvane::MetaServer {
 
@@ -68,22 +69,42 @@ std::shared_ptr<PlayerMeta> MetaService::Load(const Session& session) {
   return meta;
 }
 
+Common::DateTime MetaService::Now() const { return Common::DateTime(options_.NowTicks(), Common::DateTimeKind::Utc); }
+
+bool MetaService::Settle(PlayerMeta& meta) const {
+  if (!options_.MetaSettings || !options_.BuildingsSettings) return false;
+  return Meta::Rules::MetaBuildingRules::SettleTimers(meta, Now(), *options_.MetaSettings, *options_.BuildingsSettings);
+}
+
 std::shared_ptr<PlayerMeta> MetaService::Mutate(const Session& session,
                                                 const std::function<bool(PlayerMeta&, IProfileTransaction&)>& change,
                                                 bool* changed) {
   std::shared_ptr<PlayerMeta> result;
+  bool kept = false;
   bool stored = store_.UpdateProfile(session.PlayerId, [&](std::string& json, IProfileTransaction& tx) {
     auto meta = ReadProfile(json);
+    bool settled = Settle(*meta);
     result = meta;
-    if (!change(*meta, tx)) return false;
+    kept = change(*meta, tx);
+    if (!kept) {
+      if (!settled) return false;
+      // The change declined, perhaps half-way: store the settled profile as it was read.
+      meta = ReadProfile(json);
+      Settle(*meta);
+      result = meta;
+    }
     json = WriteProfile(meta);
     return true;
   });
-  if (changed) *changed = stored;
+  if (changed) *changed = stored && kept;
   if (!result) throw Refused(Code::NotLogin, "no profile");
   if (!stored) result = Load(session);
   result->IsDeveloper = session.Role == AccountRole::Developer;
   return result;
+}
+
+std::shared_ptr<PlayerMeta> MetaService::Current(const Session& session) {
+  return Mutate(session, [](PlayerMeta&, IProfileTransaction&) { return false; });
 }
 
 std::shared_ptr<Wire::ServerConfigsData> MetaService::Configs() const {
@@ -108,6 +129,7 @@ void MetaService::Register() {
   RegisterAccount();
   RegisterDeveloper();
   RegisterPlay();
+  RegisterProgress();
 
   // The calls of the wire not served yet: a logged-in caller learns that (status 2), anyone
   // else gets 401 as for every other call.

@@ -16,6 +16,7 @@
 
 #include "meta_server/MetaStore.h"
 #include "meta_wire/Endpoints.h"
+#include "model/settings/MetaBuildingsSettings.h"
 #include "model/settings/UnitsGameSettings.h"
 
 namespace Torvane::MetaServer {
@@ -36,6 +37,7 @@ struct StoreProduct {
 struct ServiceOptions {
   std::shared_ptr<const Wire::MetaGameSettings> MetaSettings;
   std::shared_ptr<const CommonsEntity::GameSettings::Units::UnitsGameSettings> UnitsSettings;
+  std::shared_ptr<const CommonsEntity::GameSettings::MetaBuildings::MetaBuildingsSettings> BuildingsSettings;
   // The key the stand-in store signs receipts with; no key: purchases are refused.
   std::optional<std::string> StoreKey;
   std::map<std::string, StoreProduct> Products;
@@ -77,6 +79,7 @@ class MetaService {
   void RegisterAccount();
   void RegisterDeveloper();
   void RegisterPlay();
+  void RegisterProgress();
   template <class Req, class Res>
   void On(const std::string& path, bool auth, std::function<std::shared_ptr<Res>(const Session*, Req&)> handler);
   template <class Req, class Res>
@@ -84,11 +87,18 @@ class MetaService {
   std::optional<Session> Authenticate(const std::string& authorization);
 
   // Loads, changes and stores the player's profile in one transaction; answers the stored
-  // profile (or, when `change` declines, the unchanged one).
+  // profile (or, when `change` declines, the unchanged one). Researches and upgrades whose end
+  // has come on the server clock are settled first, and stored even when `change` declines;
+  // `changed` tells whether `change` itself was kept.
   std::shared_ptr<Wire::PlayerMeta> Mutate(const Session& session,
                                            const std::function<bool(Wire::PlayerMeta&, IProfileTransaction&)>& change,
                                            bool* changed = nullptr);
   std::shared_ptr<Wire::PlayerMeta> Load(const Session& session);
+  // The profile with its timers settled (stored when that changed it).
+  std::shared_ptr<Wire::PlayerMeta> Current(const Session& session);
+  Common::DateTime Now() const;
+  // Researches and upgrades over at the server clock; true when any was.
+  bool Settle(Wire::PlayerMeta& meta) const;
   std::shared_ptr<Wire::ServerConfigsData> Configs() const;
   std::string IssueSession(const std::string& playerId);
 

@@ -59,7 +59,7 @@ void MetaService::RegisterAccount() {
     auto reply = std::make_shared<Wire::LoginResponse>();
     reply->PlayerId = Wire::PlayerId(account->PlayerId);
     reply->Token = IssueSession(account->PlayerId);
-    reply->MetaData = Load(session);
+    reply->MetaData = Current(session);
     reply->ServerTime = options_.NowTicks();
     reply->ServerConfigs = Configs();
     reply->MetaSettings = metaSettings();
@@ -74,7 +74,7 @@ void MetaService::RegisterAccount() {
 
   On<Wire::GetPlayerMetaDataRequest, Wire::GetPlayerMetaDataResponse>("SyncPlayerMeta", true, [this](S session, auto&) {
     auto reply = std::make_shared<Wire::GetPlayerMetaDataResponse>();
-    reply->MetaData = Load(*session);
+    reply->MetaData = Current(*session);
     return reply;
   });
 
