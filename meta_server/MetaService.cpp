@@ -72,8 +72,14 @@ std::shared_ptr<PlayerMeta> MetaService::Load(const Session& session) {
 Common::DateTime MetaService::Now() const { return Common::DateTime(options_.NowTicks(), Common::DateTimeKind::Utc); }
 
 bool MetaService::Settle(PlayerMeta& meta) const {
-  if (!options_.MetaSettings || !options_.BuildingsSettings) return false;
-  return Meta::Rules::MetaBuildingRules::SettleTimers(meta, Now(), *options_.MetaSettings, *options_.BuildingsSettings);
+  bool changed = false;
+  if (options_.MetaSettings && options_.BuildingsSettings)
+    changed = Meta::Rules::MetaBuildingRules::SettleTimers(meta, Now(), *options_.MetaSettings, *options_.BuildingsSettings);
+  if (meta.Chests && meta.Chests->IsHaveOpenningChest()) {
+    meta.Chests->UpdateOpenningStatus(Now());
+    changed |= !meta.Chests->IsHaveOpenningChest();
+  }
+  return changed;
 }
 
 std::shared_ptr<PlayerMeta> MetaService::Mutate(const Session& session,
@@ -130,6 +136,8 @@ void MetaService::Register() {
   RegisterDeveloper();
   RegisterPlay();
   RegisterProgress();
+  RegisterChests();
+  RegisterShop();
 
   // The calls of the wire not served yet: a logged-in caller learns that (status 2), anyone
   // else gets 401 as for every other call.

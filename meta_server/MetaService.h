@@ -16,7 +16,9 @@
 
 #include "meta_server/MetaStore.h"
 #include "meta_wire/Endpoints.h"
+#include "model/settings/GameStateSettings.h"
 #include "model/settings/MetaBuildingsSettings.h"
+#include "model/settings/ShopSettings.h"
 #include "model/settings/UnitsGameSettings.h"
 
 namespace Torvane::MetaServer {
@@ -38,6 +40,9 @@ struct ServiceOptions {
   std::shared_ptr<const Wire::MetaGameSettings> MetaSettings;
   std::shared_ptr<const CommonsEntity::GameSettings::Units::UnitsGameSettings> UnitsSettings;
   std::shared_ptr<const CommonsEntity::GameSettings::MetaBuildings::MetaBuildingsSettings> BuildingsSettings;
+  // The default match settings: ranks, container rewards and units, for the chests and crates.
+  std::shared_ptr<const CommonsEntity::GameSettings::GameStateSettings> GameState;
+  std::shared_ptr<const CommonsEntity::GameSettings::Shop::ShopSettings> ShopSettings;
   // The key the stand-in store signs receipts with; no key: purchases are refused.
   std::optional<std::string> StoreKey;
   std::map<std::string, StoreProduct> Products;
@@ -80,6 +85,8 @@ class MetaService {
   void RegisterDeveloper();
   void RegisterPlay();
   void RegisterProgress();
+  void RegisterChests();
+  void RegisterShop();
   template <class Req, class Res>
   void On(const std::string& path, bool auth, std::function<std::shared_ptr<Res>(const Session*, Req&)> handler);
   template <class Req, class Res>
@@ -97,7 +104,7 @@ class MetaService {
   // The profile with its timers settled (stored when that changed it).
   std::shared_ptr<Wire::PlayerMeta> Current(const Session& session);
   Common::DateTime Now() const;
-  // Researches and upgrades over at the server clock; true when any was.
+  // Researches, upgrades and the chest opening over at the server clock; true when any was.
   bool Settle(Wire::PlayerMeta& meta) const;
   std::shared_ptr<Wire::ServerConfigsData> Configs() const;
   std::string IssueSession(const std::string& playerId);

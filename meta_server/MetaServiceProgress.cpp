@@ -14,15 +14,6 @@ using Meta::Rules::MetaBuildingRules;
 using Meta::Rules::MetaTechnologyRules;
 using Wire::PlayerMeta;
 
-namespace {
-// Whole seconds left until `end`, rounded up; 0 once it has come.
-std::int32_t SecondsUntil(Common::DateTime now, Common::DateTime end) {
-  std::int64_t ticks = (end - now).Ticks();
-  if (ticks <= 0) return 0;
-  std::int64_t seconds = (ticks + kTicksPerSecond - 1) / kTicksPerSecond;
-  return static_cast<std::int32_t>(std::min<std::int64_t>(seconds, std::numeric_limits<std::int32_t>::max()));
-}
-}  // namespace
 
 void MetaService::RegisterProgress() {
   using S = const Session*;

@@ -33,8 +33,7 @@ const char* kHelp =
     "  --cert FILE --key FILE  serve HTTPS with this certificate and key (PEM)\n"
     "  --store-key-file FILE key the stand-in store signs purchase receipts with (mode 0600,\n"
     "                        at least 32 bytes); without it purchases are refused\n"
-    "  --settings DIR        folder with MetaSettings.json, UnitsSettings.json and\n"
-    "                        MetaBuildingsSettings.json\n"
+    "  --settings DIR        folder with the game's settings files (MetaSettings.json ...)\n"
     "                        (default: the game's resources/ConfigFiles)\n"
     "  --min-version V       lowest client version served (0.1)\n"
     "  --bad-words FILE      words refused in player names, one a line\n"
@@ -117,14 +116,14 @@ int main(int argc, char** argv) {
     }
     MetaServer::ServiceOptions options;
     fs::path settings = settingsDir.empty() ? Apps::ProgramResources(argv[0]) / "ConfigFiles" : fs::path(settingsDir);
-    using Utils::Serializable::JsonSerialization;
-    options.MetaSettings = JsonSerialization::Deserialization<std::shared_ptr<CommonsEntity::GameSettings::Meta::MetaGameSettings>>(
-        ReadText(settings / "MetaSettings.json"));
-    options.UnitsSettings = JsonSerialization::Deserialization<std::shared_ptr<CommonsEntity::GameSettings::Units::UnitsGameSettings>>(
-        ReadText(settings / "UnitsSettings.json"));
-    options.BuildingsSettings = CommonsEntity::GameSettings::SettingsLoader::ReadPart<
-        CommonsEntity::GameSettings::MetaBuildings::MetaBuildingsSettings>(ReadText(settings / "MetaBuildingsSettings.json"),
-                                                                          "MetaBuildingsSettings.json");
+    // Every part of the game's settings; the server reads the meta, units, buildings and
+    // container-reward parts.
+    auto game = CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder(settings);
+    options.MetaSettings = game->MetaSettings;
+    options.UnitsSettings = game->UnitSettings;
+    options.BuildingsSettings = game->MetaBuildings;
+    options.GameState = game->GetDefaultGameSettings();
+    options.ShopSettings = game->ShopSettings;
     if (!clockOffsetFile.empty()) {
       options.NowTicks = [clockOffsetFile] {
         std::int64_t seconds = 0;

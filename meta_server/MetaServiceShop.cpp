@@ -1,0 +1,108 @@
+// The shop paid with the game's currencies: currency packs and crates at the prices of the shop
+// settings for the player's rank, tribes at their cost in tribal coins (or its worth in gems).
+// Prices and contents are the server's; a call that cannot be paid is refused and changes nothing.
+#include "meta_server/MetaServiceDetail.h"
+#include "meta_server/ServerRewards.h"
+#include "meta/rules/EconomyRules.h"
+#include "meta/rules/ProfileRules.h"
+#include "meta/rules/ProgressRules.h"
+#include "model/meta_types/RankCalculatorRules.h"
+
+namespace Torvane::MetaServer {
+
+using namespace Detail;
+using Wire::PlayerMeta;
+
+namespace {
+void Pay(PlayerMeta& m, const CommonsEntity::MetaGame::Price& price) {
+  m.Gold -= std::max(0, price.Gold);
+  m.Gems -= std::max(0, price.Gems);
+  m.Hammers -= std::max(0, price.Hammers);
+}
+}  // namespace
+
+void MetaService::RegisterShop() {
+  using S = const Session*;
+  auto requireShop = [this] {
+    Require(options_.GameState && options_.MetaSettings && options_.ShopSettings, Code::ServiceDontInited, "the shop is not served");
+  };
+
+  On<Wire::PurchaseCurrenciesRequest, Wire::PurchaseCurrenciesResponse>(
+      "PurchaseCurrencies", true, [this, requireShop](S session, auto& request) {
+        requireShop();
+        const auto* item = options_.ShopSettings->Currencies->Items.Find(request.IdCurrencies);
+        Require(item && *item && (*item)->Price && (*item)->Reward, Code::ErrorParams, "no such currency pack");
+        ServerRewards grant(*options_.GameState);
+        auto reply = std::make_shared<Wire::PurchaseCurrenciesResponse>();
+        bool paid = false;
+        reply->PM = Mutate(
+            *session,
+            [&](PlayerMeta& m, IProfileTransaction&) {
+              if (!Meta::Rules::CheckPrice(m, *(*item)->Price)) return false;
+              Pay(m, *(*item)->Price);
+              reply->AMR = grant.Apply(m, *(*item)->Reward);
+              return true;
+            },
+            &paid);
+        Require(paid, Code::ErrorParams, "not enough currency");
+        return reply;
+      });
+
+  On<Wire::PurchaseCrateRequest, Wire::PurchaseCrateResponse>("PurchaseCrate", true, [this, requireShop](S session, auto& request) {
+    requireShop();
+    ServerRewards grant(*options_.GameState);
+    auto reply = std::make_shared<Wire::PurchaseCrateResponse>();
+    enum class Outcome { NotOffered, NoMoney, Done } outcome = Outcome::NotOffered;
+    reply->PM = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
+      // The crates offered at the player's own rank, at their price there.
+      auto rank = Torvane::MetaGame::RankCalculatorRules::GetRankLevelForELO(m.EloRating, *options_.MetaSettings->Ranks);
+      const auto* offered = options_.ShopSettings->Crates->Crates.Find(rank);
+      const auto* item = offered ? offered->Find(request.CrateType) : nullptr;
+      if (!item || !*item || !(*item)->Price) return false;
+      auto crate = grant.MakeCrate(m, request.CrateType);
+      if (!crate) return false;
+      if (!Meta::Rules::CheckPrice(m, *(*item)->Price)) {
+        outcome = Outcome::NoMoney;
+        return false;
+      }
+      Pay(m, *(*item)->Price);
+      // A bought crate opens at once.
+      reply->AMR = grant.Apply(m, *crate->Reward);
+      reply->IssuedCrate = crate;
+      outcome = Outcome::Done;
+      return true;
+    });
+    Require(outcome != Outcome::NotOffered, Code::ErrorParams, "this crate is not offered at the player's rank");
+    Require(outcome != Outcome::NoMoney, Code::ErrorParams, "not enough currency");
+    return reply;
+  });
+
+  On<Wire::BuyTribeRequest, Wire::BuyTribeResponse>("BuyTribe", true, [this, requireShop](S session, auto& request) {
+    requireShop();
+    const auto* entry = options_.MetaSettings->Tribes.Find(request.TypeTribe);
+    Require(request.TypeTribe != Wire::TribesEnum::Non && entry && *entry, Code::ErrorParams, "no such tribe");
+    const std::int32_t coins = std::max(0, (*entry)->Cost);
+    const std::int32_t gems = Meta::Rules::ConvertRules::TribalCoinsToGems(coins, *options_.MetaSettings);
+    enum class Outcome { Owned, NoMoney, Done } outcome = Outcome::Owned;
+    auto reply = std::make_shared<Wire::BuyTribeResponse>();
+    reply->PM = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
+      if (std::find(m.Tribes.begin(), m.Tribes.end(), request.TypeTribe) != m.Tribes.end()) return false;
+      std::int32_t& purse = request.AllowSpendGems ? m.Gems : m.TribalCoins;
+      std::int32_t price = request.AllowSpendGems ? gems : coins;
+      if (purse < price) {
+        outcome = Outcome::NoMoney;
+        return false;
+      }
+      purse -= price;
+      m.Tribes.push_back(request.TypeTribe);
+      Meta::Rules::MetaTechnologyRules::AddTechnologyForBuyTribe(request.TypeTribe, m, *options_.MetaSettings);
+      outcome = Outcome::Done;
+      return true;
+    });
+    Require(outcome != Outcome::Owned, Code::ErrorParams, "the tribe is owned already");
+    Require(outcome != Outcome::NoMoney, Code::ErrorParams, "not enough currency");
+    return reply;
+  });
+}
+
+}  // namespace Torvane::MetaServer
