@@ -6,6 +6,7 @@
 
 #include "meta_server/MetaServiceDetail.h"
 #include "meta/rules/BuildingRules.h"
+#include "meta_server/DailyDeals.h"
 
 namespace Torvane::MetaServer {
 
@@ -75,6 +76,11 @@ bool MetaService::Settle(PlayerMeta& meta) const {
   bool changed = false;
   if (options_.MetaSettings && options_.BuildingsSettings)
     changed = Meta::Rules::MetaBuildingRules::SettleTimers(meta, Now(), *options_.MetaSettings, *options_.BuildingsSettings);
+  // The day's deals are made anew once their day is over (or when there are none yet).
+  if (options_.GameState && options_.ShopSettings && (!meta.DailyDeals || Now() >= meta.DailyDeals->DateEnd)) {
+    meta.DailyDeals = MakeDailyDeals(meta, Now(), *options_.GameState, *options_.ShopSettings);
+    changed = true;
+  }
   if (meta.Chests && meta.Chests->IsHaveOpenningChest()) {
     meta.Chests->UpdateOpenningStatus(Now());
     changed |= !meta.Chests->IsHaveOpenningChest();

@@ -2,6 +2,7 @@
 // settings for the player's rank, tribes at their cost in tribal coins (or its worth in gems).
 // Prices and contents are the server's; a call that cannot be paid is refused and changes nothing.
 #include "meta_server/MetaServiceDetail.h"
+#include "meta_server/DailyDeals.h"
 #include "meta_server/ServerRewards.h"
 #include "meta/rules/EconomyRules.h"
 #include "meta/rules/ProfileRules.h"
@@ -103,6 +104,51 @@ void MetaService::RegisterShop() {
     Require(outcome != Outcome::NoMoney, Code::ErrorParams, "not enough currency");
     return reply;
   });
+
+  // ---- The day's deals (made by the server per player and UTC day, see Settle) ----
+  On<Wire::PurchaseDailyDealsRequest, Wire::PurchaseDailyDealsResponse>(
+      "PurchaseDailyDeals", true, [this, requireShop](S session, auto& request) {
+        requireShop();
+        ServerRewards grant(*options_.GameState);
+        enum class Outcome { NoDeal, Bought, NoMoney, Done } outcome = Outcome::NoDeal;
+        auto reply = std::make_shared<Wire::PurchaseDailyDealsResponse>();
+        reply->PM = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
+          std::shared_ptr<CommonsEntity::MetaGame::DailyDeals::DailyDealsEntityItem> deal;
+          if (m.DailyDeals->FreeDeal && m.DailyDeals->FreeDeal->Id == request.IdDD) deal = m.DailyDeals->FreeDeal;
+          for (const auto& d : m.DailyDeals->Deals)
+            if (d && d->Id == request.IdDD) deal = d;
+          if (!deal || request.IdDD == Common::Guid()) return false;
+          if (deal->IsBought) {
+            outcome = Outcome::Bought;
+            return false;
+          }
+          if (!Meta::Rules::CheckPrice(m, *deal->PriceDeal)) {
+            outcome = Outcome::NoMoney;
+            return false;
+          }
+          Pay(m, *deal->PriceDeal);
+          reply->AMR = grant.Apply(m, *deal->Reward);
+          deal->IsBought = true;
+          outcome = Outcome::Done;
+          return true;
+        });
+        Require(outcome != Outcome::NoDeal, Code::ErrorParams, "no such deal today");
+        Require(outcome != Outcome::Bought, Code::ErrorParams, "the deal is bought already");
+        Require(outcome != Outcome::NoMoney, Code::ErrorParams, "not enough currency");
+        return reply;
+      });
+
+  OnDeveloper<Wire::TestGetDailyDealsRequest, Wire::TestGetDailyDealsResponse>(
+      "TestGetDailyDeals", [this, requireShop](const Session& session, auto&) {
+        requireShop();
+        auto reply = std::make_shared<Wire::TestGetDailyDealsResponse>();
+        auto meta = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
+          m.DailyDeals = MakeDailyDeals(m, Now(), *options_.GameState, *options_.ShopSettings);
+          return true;
+        });
+        reply->Result = meta->DailyDeals;
+        return reply;
+      });
 }
 
 }  // namespace Torvane::MetaServer

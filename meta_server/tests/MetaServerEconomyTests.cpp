@@ -52,6 +52,10 @@ class MetaServerChests : public ::testing::Test {
     SetValue<W::AddGemsRequest, W::AddGemsResponse, W::SubGemsRequest, W::SubGemsResponse>(&W::PlayerMeta::Gems, "AddGems",
                                                                                             "SubGems", gems);
   }
+  void SetGold(std::int32_t gold) {
+    SetValue<W::AddGoldRequest, W::AddGoldResponse, W::SubGoldRequest, W::SubGoldResponse>(&W::PlayerMeta::Gold, "AddGold",
+                                                                                            "SubGold", gold);
+  }
   void SetCoins(std::int32_t coins) {
     SetValue<W::AddTribalCoinsRequest, W::AddTribalCoinsResponse, W::SubTribalCoinsRequest, W::SubTribalCoinsResponse>(
         &W::PlayerMeta::TribalCoins, "AddTribalCoins", "SubTribalCoins", coins);
@@ -255,6 +259,54 @@ TEST_F(MetaServerChests, TheShopSellsAtTheSettingsPricesAndRefusesWhatCannotBePa
     k.withGems ? SetGems(k.price) : SetCoins(k.price);
     EXPECT_EQ(c->Call<W::BuyTribeResponse>("BuyTribe", buy).error->Status, ErrorApiCodeEnum::ErrorParams);  // owned
   }
+}
+
+TEST_F(MetaServerChests, TheDaysDealsAreTheServersBoughtOnceAndMadeAnewEachDay) {
+  auto deals = Sync()->DailyDeals;
+  ASSERT_TRUE(deals);
+  EXPECT_EQ((deals->DateEnd - deals->DateStart).Ticks(), 86400LL * 10000000);
+  EXPECT_EQ(deals->DateStart.Ticks() % (86400LL * 10000000), 0);  // a UTC day
+  ASSERT_NE(deals->FreeDeal->Id, Common::Guid());
+  ASSERT_FALSE(deals->Deals.empty());
+
+  auto buy = [&](const Common::Guid& id) {
+    auto request = std::make_shared<W::PurchaseDailyDealsRequest>();
+    request->IdDD = id;
+    return c->Call<W::PurchaseDailyDealsResponse>("PurchaseDailyDeals", request);
+  };
+  auto free = buy(deals->FreeDeal->Id);
+  ASSERT_TRUE(free.reply);
+  EXPECT_TRUE(free.reply->PM->DailyDeals->FreeDeal->IsBought);
+  EXPECT_EQ(free.reply->AMR->UnitShards->size() + free.reply->AMR->ChestTypeList->size(),
+            deals->FreeDeal->Reward->UnitShards.size() + deals->FreeDeal->Reward->Chests.size());
+  EXPECT_EQ(buy(deals->FreeDeal->Id).error->Status, ErrorApiCodeEnum::ErrorParams);  // once
+  EXPECT_EQ(buy(Common::Guid::NewGuid()).error->Status, ErrorApiCodeEnum::ErrorParams);
+
+  // A paid deal at its price, in gold or gems, one short of it refused.
+  const auto deal = deals->Deals[0];
+  bool gold = deal->PriceDeal->Gold > 0;
+  std::int32_t price = gold ? deal->PriceDeal->Gold : deal->PriceDeal->Gems;
+  gold ? SetGold(price - 1) : SetGems(price - 1);
+  EXPECT_EQ(buy(deal->Id).error->Status, ErrorApiCodeEnum::ErrorParams);
+  gold ? SetGold(price) : SetGems(price);
+  auto unit = deal->Reward->UnitShards[0];
+  auto shardsBefore = Sync()->UnitShards->Get(unit);
+  auto paid = buy(deal->Id);
+  ASSERT_TRUE(paid.reply);
+  EXPECT_EQ(gold ? paid.reply->PM->Gold : paid.reply->PM->Gems, 0);
+  EXPECT_EQ(paid.reply->AMR->UnitShards->size(), deal->Reward->UnitShards.size());
+  EXPECT_EQ(paid.reply->PM->UnitShards->Get(unit) - shardsBefore, static_cast<std::int32_t>(deal->Reward->UnitShards.size()));
+
+  // The next day brings a new set; the developer call makes one at once.
+  MoveClock(86400);
+  auto tomorrow = Sync()->DailyDeals;
+  EXPECT_EQ((tomorrow->DateStart - deals->DateStart).Ticks(), 86400LL * 10000000);
+  EXPECT_NE(tomorrow->FreeDeal->Id, deals->FreeDeal->Id);
+  EXPECT_FALSE(tomorrow->FreeDeal->IsBought);
+  auto fresh = c->Call<W::TestGetDailyDealsResponse>("TestGetDailyDeals", std::make_shared<W::TestGetDailyDealsRequest>());
+  ASSERT_TRUE(fresh.reply);
+  EXPECT_NE(fresh.reply->Result->FreeDeal->Id, tomorrow->FreeDeal->Id);
+  EXPECT_EQ(Sync()->DailyDeals->FreeDeal->Id, fresh.reply->Result->FreeDeal->Id);
 }
 
 }  // namespace
