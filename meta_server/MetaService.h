@@ -17,6 +17,7 @@
 #include "meta_server/MetaStore.h"
 #include "meta_wire/Endpoints.h"
 #include "model/settings/GameStateSettings.h"
+#include "model/settings/JourneyGameSettings.h"
 #include "model/settings/MetaBuildingsSettings.h"
 #include "model/settings/ShopSettings.h"
 #include "model/settings/UnitsGameSettings.h"
@@ -43,6 +44,7 @@ struct ServiceOptions {
   // The default match settings: ranks, container rewards and units, for the chests and crates.
   std::shared_ptr<const CommonsEntity::GameSettings::GameStateSettings> GameState;
   std::shared_ptr<const CommonsEntity::GameSettings::Shop::ShopSettings> ShopSettings;
+  std::shared_ptr<const CommonsEntity::GameSettings::Journey::JourneyGameSettings> JourneySettings;
   // The key the stand-in store signs receipts with; no key: purchases are refused.
   std::optional<std::string> StoreKey;
   std::map<std::string, StoreProduct> Products;
@@ -87,6 +89,7 @@ class MetaService {
   void RegisterProgress();
   void RegisterChests();
   void RegisterShop();
+  void RegisterJourney();
   template <class Req, class Res>
   void On(const std::string& path, bool auth, std::function<std::shared_ptr<Res>(const Session*, Req&)> handler);
   template <class Req, class Res>

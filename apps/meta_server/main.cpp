@@ -124,6 +124,7 @@ int main(int argc, char** argv) {
     options.BuildingsSettings = game->MetaBuildings;
     options.GameState = game->GetDefaultGameSettings();
     options.ShopSettings = game->ShopSettings;
+    options.JourneySettings = game->JourneySettings;
     if (!clockOffsetFile.empty()) {
       options.NowTicks = [clockOffsetFile] {
         std::int64_t seconds = 0;
