@@ -90,6 +90,7 @@ class MetaService {
   void RegisterChests();
   void RegisterShop();
   void RegisterJourney();
+  void RegisterDeck();
   template <class Req, class Res>
   void On(const std::string& path, bool auth, std::function<std::shared_ptr<Res>(const Session*, Req&)> handler);
   template <class Req, class Res>

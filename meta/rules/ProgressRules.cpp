@@ -29,6 +29,17 @@ bool DeckRules::IsHiddenFromDeck(UnitTypeEnum unit) {
   return std::find(UnitsHiddenFromDeck.begin(), UnitsHiddenFromDeck.end(), unit) != UnitsHiddenFromDeck.end();
 }
 
+bool ChampionMetaDeckValidateRules::Validate(const std::vector<UnitTypeEnum>& championsDeck,
+                                             const std::vector<UnitTypeEnum>& champions) {
+  for (std::size_t i = 0; i < championsDeck.size(); ++i) {
+    UnitTypeEnum champion = championsDeck[i];
+    if (champion == UnitTypeEnum::None || !Has(champions, champion)) return false;
+    if (std::find(championsDeck.begin() + static_cast<std::ptrdiff_t>(i) + 1, championsDeck.end(), champion) != championsDeck.end())
+      return false;
+  }
+  return true;
+}
+
 UnitClassEnum DeckRules::GetUnitClass(UnitTypeEnum unit, const UnitsGameSettings& units) {
   const auto* entry = units.Settings.Find(unit);
   if (entry == nullptr || !*entry || !(*entry)->MetaSettings) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data_keepers/serialize/DateTime.h"
 #include "data_keepers/serialize/TimeSpan.h"
@@ -46,6 +47,11 @@ struct DeckRules {
   static DeckCellType GetSuitableDeckCellType(UnitTypeEnum unit, const UnitsGameSettings& units) {
     return GetSuitableDeckCellType(GetUnitClass(unit, units));
   }
+};
+
+// A champions deck may hold only champions the player owns, each once.
+struct ChampionMetaDeckValidateRules {
+  static bool Validate(const std::vector<UnitTypeEnum>& championsDeck, const std::vector<UnitTypeEnum>& champions);
 };
 
 // Fills a brand-new profile: the starting tribe, its technologies, the start levels of the

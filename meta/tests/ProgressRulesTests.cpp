@@ -63,6 +63,22 @@ TEST(NewPlayer, StartTribeTechnologiesLevelsAndDeck) {
   EXPECT_TRUE(MetaTechnologyRules::AddTechnologyForBuyTribe(TribesEnum::Japanese, player, meta));
 }
 
+TEST(ChampionDeck, HoldsOnlyOwnedChampionsEachOnce) {
+  using U = UnitTypeEnum;
+  const std::vector<U> owned{U::Cesar, U::ExileKing};
+  struct Case {
+    std::vector<U> deck;
+    bool valid;
+  };
+  for (const Case& k : std::vector<Case>{{{}, true},
+                                         {{U::Cesar, U::ExileKing}, true},
+                                         {{U::Cesar, U::Cesar}, false},
+                                         {{U::Hellion}, false},
+                                         {{U::None}, false}}) {
+    EXPECT_EQ(ChampionMetaDeckValidateRules::Validate(k.deck, owned), k.valid) << k.deck.size();
+  }
+}
+
 TEST(DeckCells, EachClassHasItsCell) {
   const std::pair<UnitClassEnum, DeckCellType> cases[] = {
       {UnitClassEnum::Soldier, DeckCellType::LightUnits},  {UnitClassEnum::Assault, DeckCellType::HeavyUnits},

@@ -203,5 +203,65 @@ TEST_F(MetaServerProgress, ResearchFollowsTheSharedChecksAndEndsOnTheServerClock
   EXPECT_TRUE(done->ResearchingTechnology.empty());
 }
 
+TEST_F(MetaServerProgress, UnitLevelsAreBoughtWithShardsWithinTheFortressCapAndDecksHoldOwnedChampions) {
+  using Unit = CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum;
+  auto c = Developer();
+  Add<W::AddGoldRequest, W::AddGoldResponse>(*c, "AddGold", 1000);
+  auto up = [&] {
+    auto request = std::make_shared<W::UpgradeUnitLevelRequest>();
+    request->TypeUnit = Unit::Warrior;
+    return c->Call<W::UpgradeUnitLevelResponse>("UpLevelUnit", request);
+  };
+  auto shards = [&](std::int32_t count) {
+    auto request = std::make_shared<W::AddToUnitShardsCollectionRequest>();
+    request->TypeUnit = Unit::Warrior;
+    request->Count = count;
+    ASSERT_TRUE(c->Call<W::AddToUnitShardsCollectionResponse>("AddToUnitShardsCollection", request).reply);
+  };
+  // Fortress level 0 caps units at level 1; the next level costs 10 shards and 20 gold.
+  shards(10);
+  EXPECT_EQ(up().reply->Result, W::ResultCommonEnum::Failed);
+  ASSERT_EQ(Upgrade(*c, Building::Fortress, "CheatUpgradeMetaBuilding").reply->Result, W::ResultCommonEnum::Ok);
+  auto raised = up();
+  ASSERT_EQ(raised.reply->Result, W::ResultCommonEnum::Ok);
+  EXPECT_EQ(raised.reply->MetaData->UnitsLevels->GetLevelUnit(Unit::Warrior), 1);
+  EXPECT_EQ(raised.reply->MetaData->UnitShards->Get(Unit::Warrior), 0);
+  EXPECT_EQ(raised.reply->MetaData->Gold, 980);
+  // Level 3 is past the fortress's cap of 2 even when it can be paid; without shards it fails too.
+  shards(20);
+  EXPECT_EQ(up().reply->Result, W::ResultCommonEnum::Failed);
+  EXPECT_EQ(Sync(*c)->UnitShards->Get(Unit::Warrior), 20);
+
+  // The first champion: a champion of the settings, once.
+  auto first = [&](Unit unit) {
+    auto request = std::make_shared<W::SelectFirstChampionRequest>();
+    request->TypeChampion = unit;
+    return c->Call<W::SelectFirstChampionResponse>("SelectFirstChampion", request).reply->Result;
+  };
+  ASSERT_TRUE(Sync(*c)->Champions.empty());
+  EXPECT_EQ(first(Unit::None), W::BuyChampionResultEnum::NonTypeChampion);
+  EXPECT_EQ(first(Unit::Warrior), W::BuyChampionResultEnum::UnitNotChampion);
+  EXPECT_EQ(first(Unit::ExileKing), W::BuyChampionResultEnum::Ok);
+  EXPECT_EQ(first(Unit::Cesar), W::BuyChampionResultEnum::ExistFirstChampion);
+  EXPECT_EQ(Sync(*c)->DefaultChampion, Unit::ExileKing);
+
+  // A deck of owned champions, each once, within the fortress's slots (one at level 1).
+  auto deck = [&](std::vector<Unit> list) {
+    auto request = std::make_shared<W::SetChampionMetaDeckRequest>();
+    request->ListChampions = std::move(list);
+    return c->Call<W::SetChampionMetaDeckResponse>("SetChampionMetaDeck", request).reply;
+  };
+  EXPECT_EQ(deck({Unit::Cesar})->Result, W::ResultSetChampionMetaDeckEnum::None);
+  EXPECT_EQ(deck({Unit::ExileKing, Unit::ExileKing})->Result, W::ResultSetChampionMetaDeckEnum::None);
+  auto cheat = std::make_shared<W::CheatRequest>();
+  cheat->CheatType = W::CheatTypeEnum::AddMetaChampion;
+  cheat->Data = std::to_string(static_cast<int>(Unit::Cesar));
+  ASSERT_TRUE(c->Call<W::CheatResponse>("RunCheat", cheat).reply->Result);
+  EXPECT_EQ(deck({Unit::ExileKing, Unit::Cesar})->Result, W::ResultSetChampionMetaDeckEnum::ManyUnits);
+  auto set = deck({Unit::Cesar});
+  ASSERT_EQ(set->Result, W::ResultSetChampionMetaDeckEnum::Ok);
+  EXPECT_EQ(set->PlayerMeta->ChampionsDeck->Deck, std::vector<Unit>{Unit::Cesar});
+}
+
 }  // namespace
 }  // namespace Torvane::MetaTests
