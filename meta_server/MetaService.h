@@ -16,6 +16,7 @@
 
 #include "meta_server/MetaStore.h"
 #include "meta_wire/Endpoints.h"
+#include "model/settings/AdsRewardsSettings.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/settings/JourneyGameSettings.h"
 #include "model/settings/MetaBuildingsSettings.h"
@@ -45,6 +46,7 @@ struct ServiceOptions {
   std::shared_ptr<const CommonsEntity::GameSettings::GameStateSettings> GameState;
   std::shared_ptr<const CommonsEntity::GameSettings::Shop::ShopSettings> ShopSettings;
   std::shared_ptr<const CommonsEntity::GameSettings::Journey::JourneyGameSettings> JourneySettings;
+  std::shared_ptr<const CommonsEntity::GameSettings::AdsRewards::AdsRewardsSettings> AdsSettings;
   // The key the stand-in store signs receipts with; no key: purchases are refused.
   std::optional<std::string> StoreKey;
   std::map<std::string, StoreProduct> Products;

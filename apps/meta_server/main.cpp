@@ -125,6 +125,7 @@ int main(int argc, char** argv) {
     options.GameState = game->GetDefaultGameSettings();
     options.ShopSettings = game->ShopSettings;
     options.JourneySettings = game->JourneySettings;
+    options.AdsSettings = game->AdsRewardsSettings;
     if (!clockOffsetFile.empty()) {
       options.NowTicks = [clockOffsetFile] {
         std::int64_t seconds = 0;

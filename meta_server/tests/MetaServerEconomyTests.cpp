@@ -309,5 +309,38 @@ TEST_F(MetaServerChests, TheDaysDealsAreTheServersBoughtOnceAndMadeAnewEachDay) 
   EXPECT_EQ(Sync()->DailyDeals->FreeDeal->Id, fresh.reply->Result->FreeDeal->Id);
 }
 
+TEST_F(MetaServerChests, AnAdRewardIsPaidWithinThePlacementsDailyViewsAndPause) {
+  // From 01:00 of the next UTC day on the server clock, so that the views fall on one day.
+  constexpr std::int64_t day = 86400LL * 10000000;
+  std::int64_t now = Api::UtcNowTicks();
+  std::int64_t base = (day - now % day) / 10000000 + 3600;
+  auto claim = [&](const std::string& placement) {
+    auto request = std::make_shared<W::ClaimAdsRewardRequest>();
+    request->PlacementId = placement;
+    return c->Call<W::ClaimAdsRewardResponse>("ClaimAdsRewardRequest", request);
+  };
+  EXPECT_EQ(claim("NoSuchPlacement").error->Status, ErrorApiCodeEnum::ErrorParams);
+  // "ShopGold": 100 gold, three views a day, an hour apart.
+  struct Step {
+    std::int64_t minutes;
+    bool paid;
+  };
+  auto gold = Sync()->Gold;
+  for (const Step& k : {Step{0, true}, Step{30, false}, Step{61, true}, Step{122, true}, Step{190, false}}) {
+    SCOPED_TRACE(k.minutes);
+    MoveClock(base + k.minutes * 60);
+    auto outcome = claim("ShopGold");
+    ASSERT_EQ(outcome.reply != nullptr, k.paid);
+    if (!k.paid) {
+      EXPECT_EQ(outcome.error->Status, ErrorApiCodeEnum::ErrorParams);
+      continue;
+    }
+    EXPECT_EQ(outcome.reply->AppliedReward->Gold, 100);
+    EXPECT_EQ(outcome.reply->ResultValue->Gold, gold += 100);
+  }
+  MoveClock(base + 86400);  // the next day counts anew
+  EXPECT_TRUE(claim("ShopGold").reply);
+}
+
 }  // namespace
 }  // namespace Torvane::MetaTests
