@@ -93,6 +93,8 @@ class MetaService {
   void RegisterShop();
   void RegisterJourney();
   void RegisterDeck();
+  void RegisterQuests();
+  void RefreshQuests(Wire::PlayerMeta& meta) const;
   template <class Req, class Res>
   void On(const std::string& path, bool auth, std::function<std::shared_ptr<Res>(const Session*, Req&)> handler);
   template <class Req, class Res>
