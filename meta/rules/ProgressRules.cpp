@@ -184,6 +184,15 @@ bool MetaTechnologyRules::IsEndResearch(TechnologyEnum technology, DateTime star
   return serverTime > GetResearchDate(technology, start, settings);
 }
 
+DateTime MetaTechnologyRules::GetDateEndResearchForCurrentPercent(float fraction,
+                                                                 const CommonsEntity::MetaGame::ResearchTechnology& research,
+                                                                 const MetaGameSettings& settings,
+                                                                 const std::function<DateTime()>& utcNow) {
+  const DateTime now = utcNow ? utcNow() : DateTime::UtcNow();
+  const double seconds = static_cast<double>(fraction) * ResearchSeconds(research.Technology, settings);
+  return now + TimeSpan(static_cast<std::int64_t>(seconds * static_cast<double>(TimeSpan::TicksPerSecond)));
+}
+
 DurationResearchTechnologyEntity MetaTechnologyRules::GetDurationResearchTechnology(TechnologyEnum technology,
                                                                                     const MetaGameSettings& settings) {
   const std::int32_t seconds = ResearchSeconds(technology, settings);

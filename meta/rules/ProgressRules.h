@@ -3,6 +3,7 @@
 // rules the client and the meta server share.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,6 +106,17 @@ struct MetaTechnologyRules {
   static Common::DateTime GetResearchDate(TechnologyEnum technology, Common::DateTime start, const MetaGameSettings& settings);
   static bool IsEndResearch(TechnologyEnum technology, Common::DateTime start, const MetaGameSettings& settings,
                             Common::DateTime serverTime);
+  // `utcNow` (the device's UTC clock when empty) plus the fraction of the technology's research
+  // seconds; GetDateEndResearch takes the whole of them.
+  static Common::DateTime GetDateEndResearchForCurrentPercent(float fraction,
+                                                              const CommonsEntity::MetaGame::ResearchTechnology& research,
+                                                              const MetaGameSettings& settings,
+                                                              const std::function<Common::DateTime()>& utcNow = {});
+  static Common::DateTime GetDateEndResearch(const CommonsEntity::MetaGame::ResearchTechnology& research,
+                                             const MetaGameSettings& settings,
+                                             const std::function<Common::DateTime()>& utcNow = {}) {
+    return GetDateEndResearchForCurrentPercent(1.0f, research, settings, utcNow);
+  }
   static DurationResearchTechnologyEntity GetDurationResearchTechnology(TechnologyEnum technology,
                                                                         const MetaGameSettings& settings);
   // The technology's research seconds; std::out_of_range without settings for it.

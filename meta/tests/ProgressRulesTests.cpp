@@ -161,6 +161,11 @@ TEST_F(ResearchTest, TimesAndDurations) {
   const auto duration = MetaTechnologyRules::GetDurationResearchTechnology(TechnologyEnum::Archer, meta);
   EXPECT_EQ(duration.FullTime, TimeSpan(1, 0, 0));
   EXPECT_EQ(duration.TimeWithGoldenAge, TimeSpan(0, 45, 0));
+  // End dates count from the clock given, not from the research's start.
+  const DateTime now(2024, 1, 2, 8, 0, 0);
+  auto clock = [now] { return now; };
+  EXPECT_EQ(MetaTechnologyRules::GetDateEndResearch(research, meta, clock), DateTime(2024, 1, 2, 9, 0, 0));
+  EXPECT_EQ(MetaTechnologyRules::GetDateEndResearchForCurrentPercent(0.25f, research, meta, clock), DateTime(2024, 1, 2, 8, 15, 0));
 }
 
 RS::RankSystemSettings Ladder() {
