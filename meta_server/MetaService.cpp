@@ -116,6 +116,9 @@ std::shared_ptr<PlayerMeta> MetaService::Mutate(const Session& session,
 }
 
 std::shared_ptr<PlayerMeta> MetaService::Current(const Session& session) {
+  // A plain read unless a timer is due: then the settled profile is stored.
+  auto meta = Load(session);
+  if (!Settle(*meta)) return meta;
   return Mutate(session, [](PlayerMeta&, IProfileTransaction&) { return false; });
 }
 
