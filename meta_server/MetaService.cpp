@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "meta_server/MetaServiceDetail.h"
+#include "meta/rules/BuildingRules.h"
+#include "meta_server/DailyDeals.h"
 
 namespace Torvane::MetaServer {
 
@@ -68,22 +70,56 @@ std::shared_ptr<PlayerMeta> MetaService::Load(const Session& session) {
   return meta;
 }
 
+Common::DateTime MetaService::Now() const { return Common::DateTime(options_.NowTicks(), Common::DateTimeKind::Utc); }
+
+bool MetaService::Settle(PlayerMeta& meta) const {
+  bool changed = false;
+  if (options_.MetaSettings && options_.BuildingsSettings)
+    changed = Meta::Rules::MetaBuildingRules::SettleTimers(meta, Now(), *options_.MetaSettings, *options_.BuildingsSettings);
+  // The day's deals are made anew once their day is over (or when there are none yet).
+  if (options_.GameState && options_.ShopSettings && (!meta.DailyDeals || Now() >= meta.DailyDeals->DateEnd)) {
+    meta.DailyDeals = MakeDailyDeals(meta, Now(), *options_.GameState, *options_.ShopSettings);
+    changed = true;
+  }
+  if (meta.Chests && meta.Chests->IsHaveOpenningChest()) {
+    meta.Chests->UpdateOpenningStatus(Now());
+    changed |= !meta.Chests->IsHaveOpenningChest();
+  }
+  return changed;
+}
+
 std::shared_ptr<PlayerMeta> MetaService::Mutate(const Session& session,
                                                 const std::function<bool(PlayerMeta&, IProfileTransaction&)>& change,
                                                 bool* changed) {
   std::shared_ptr<PlayerMeta> result;
+  bool kept = false;
   bool stored = store_.UpdateProfile(session.PlayerId, [&](std::string& json, IProfileTransaction& tx) {
     auto meta = ReadProfile(json);
+    bool settled = Settle(*meta);
     result = meta;
-    if (!change(*meta, tx)) return false;
+    kept = change(*meta, tx);
+    if (!kept) {
+      if (!settled) return false;
+      // The change declined, perhaps half-way: store the settled profile as it was read.
+      meta = ReadProfile(json);
+      Settle(*meta);
+      result = meta;
+    }
     json = WriteProfile(meta);
     return true;
   });
-  if (changed) *changed = stored;
+  if (changed) *changed = stored && kept;
   if (!result) throw Refused(Code::NotLogin, "no profile");
   if (!stored) result = Load(session);
   result->IsDeveloper = session.Role == AccountRole::Developer;
   return result;
+}
+
+std::shared_ptr<PlayerMeta> MetaService::Current(const Session& session) {
+  // A plain read unless a timer is due: then the settled profile is stored.
+  auto meta = Load(session);
+  if (!Settle(*meta)) return meta;
+  return Mutate(session, [](PlayerMeta&, IProfileTransaction&) { return false; });
 }
 
 std::shared_ptr<Wire::ServerConfigsData> MetaService::Configs() const {
@@ -108,6 +144,12 @@ void MetaService::Register() {
   RegisterAccount();
   RegisterDeveloper();
   RegisterPlay();
+  RegisterProgress();
+  RegisterChests();
+  RegisterShop();
+  RegisterJourney();
+  RegisterDeck();
+  RegisterQuests();
 
   // The calls of the wire not served yet: a logged-in caller learns that (status 2), anyone
   // else gets 401 as for every other call.

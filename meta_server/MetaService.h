@@ -16,6 +16,11 @@
 
 #include "meta_server/MetaStore.h"
 #include "meta_wire/Endpoints.h"
+#include "model/settings/AdsRewardsSettings.h"
+#include "model/settings/GameStateSettings.h"
+#include "model/settings/JourneyGameSettings.h"
+#include "model/settings/MetaBuildingsSettings.h"
+#include "model/settings/ShopSettings.h"
 #include "model/settings/UnitsGameSettings.h"
 
 namespace Torvane::MetaServer {
@@ -36,6 +41,12 @@ struct StoreProduct {
 struct ServiceOptions {
   std::shared_ptr<const Wire::MetaGameSettings> MetaSettings;
   std::shared_ptr<const CommonsEntity::GameSettings::Units::UnitsGameSettings> UnitsSettings;
+  std::shared_ptr<const CommonsEntity::GameSettings::MetaBuildings::MetaBuildingsSettings> BuildingsSettings;
+  // The default match settings: ranks, container rewards and units, for the chests and crates.
+  std::shared_ptr<const CommonsEntity::GameSettings::GameStateSettings> GameState;
+  std::shared_ptr<const CommonsEntity::GameSettings::Shop::ShopSettings> ShopSettings;
+  std::shared_ptr<const CommonsEntity::GameSettings::Journey::JourneyGameSettings> JourneySettings;
+  std::shared_ptr<const CommonsEntity::GameSettings::AdsRewards::AdsRewardsSettings> AdsSettings;
   // The key the stand-in store signs receipts with; no key: purchases are refused.
   std::optional<std::string> StoreKey;
   std::map<std::string, StoreProduct> Products;
@@ -77,6 +88,13 @@ class MetaService {
   void RegisterAccount();
   void RegisterDeveloper();
   void RegisterPlay();
+  void RegisterProgress();
+  void RegisterChests();
+  void RegisterShop();
+  void RegisterJourney();
+  void RegisterDeck();
+  void RegisterQuests();
+  void RefreshQuests(Wire::PlayerMeta& meta) const;
   template <class Req, class Res>
   void On(const std::string& path, bool auth, std::function<std::shared_ptr<Res>(const Session*, Req&)> handler);
   template <class Req, class Res>
@@ -84,11 +102,18 @@ class MetaService {
   std::optional<Session> Authenticate(const std::string& authorization);
 
   // Loads, changes and stores the player's profile in one transaction; answers the stored
-  // profile (or, when `change` declines, the unchanged one).
+  // profile (or, when `change` declines, the unchanged one). Researches and upgrades whose end
+  // has come on the server clock are settled first, and stored even when `change` declines;
+  // `changed` tells whether `change` itself was kept.
   std::shared_ptr<Wire::PlayerMeta> Mutate(const Session& session,
                                            const std::function<bool(Wire::PlayerMeta&, IProfileTransaction&)>& change,
                                            bool* changed = nullptr);
   std::shared_ptr<Wire::PlayerMeta> Load(const Session& session);
+  // The profile with its timers settled (stored when that changed it).
+  std::shared_ptr<Wire::PlayerMeta> Current(const Session& session);
+  Common::DateTime Now() const;
+  // Researches, upgrades and the chest opening over at the server clock; true when any was.
+  bool Settle(Wire::PlayerMeta& meta) const;
   std::shared_ptr<Wire::ServerConfigsData> Configs() const;
   std::string IssueSession(const std::string& playerId);
 

@@ -4,6 +4,7 @@
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "meta/rules/EconomyRules.h"
 #include "meta/rules/ProgressRules.h"
+#include "meta/rules/QuestRules.h"
 
 namespace Torvane::MetaServer {
 
@@ -32,6 +33,9 @@ void MetaService::RegisterAccount() {
     meta->Id = account.PlayerId;
     if (options_.MetaSettings && options_.UnitsSettings) {
       Meta::Rules::CreateUserRules(*meta, *options_.MetaSettings, *options_.UnitsSettings).FillNewUser();
+      // The start quests of the settings, dated on the server clock, then the generated ones.
+      meta->GameQuests = Meta::Rules::StartGameQuestsGenerator::GetStartGameQuests(*options_.MetaSettings, [this] { return Now(); });
+      RefreshQuests(*meta);
     }
     if (!store_.CreateAccount(account, WriteProfile(meta))) throw Refused(Code::Exception, "account id taken, try again");
     auto reply = std::make_shared<Wire::RegisterUserResponse>();
@@ -59,7 +63,7 @@ void MetaService::RegisterAccount() {
     auto reply = std::make_shared<Wire::LoginResponse>();
     reply->PlayerId = Wire::PlayerId(account->PlayerId);
     reply->Token = IssueSession(account->PlayerId);
-    reply->MetaData = Load(session);
+    reply->MetaData = Current(session);
     reply->ServerTime = options_.NowTicks();
     reply->ServerConfigs = Configs();
     reply->MetaSettings = metaSettings();
@@ -74,7 +78,7 @@ void MetaService::RegisterAccount() {
 
   On<Wire::GetPlayerMetaDataRequest, Wire::GetPlayerMetaDataResponse>("SyncPlayerMeta", true, [this](S session, auto&) {
     auto reply = std::make_shared<Wire::GetPlayerMetaDataResponse>();
-    reply->MetaData = Load(*session);
+    reply->MetaData = Current(*session);
     return reply;
   });
 

@@ -76,6 +76,14 @@ inline std::int32_t AddClamped(std::int32_t value, std::int64_t delta) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
+// Whole seconds from `now` until `end`, rounded up; 0 once it has come.
+inline std::int32_t SecondsUntil(Common::DateTime now, Common::DateTime end) {
+  std::int64_t ticks = (end - now).Ticks();
+  if (ticks <= 0) return 0;
+  return static_cast<std::int32_t>(
+      std::min<std::int64_t>((ticks + kTicksPerSecond - 1) / kTicksPerSecond, std::numeric_limits<std::int32_t>::max()));
+}
+
 inline std::string NewGuidText() {
   std::string hex = Secrets::RandomHex(16);
   hex[12] = '4';  // version 4

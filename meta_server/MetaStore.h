@@ -29,6 +29,9 @@ class IProfileTransaction {
   // player's, of another kind, or finished already.
   virtual bool ConsumeBattle(const std::string& battleId, const std::string& kind) = 0;
   virtual void IssueBattle(const std::string& battleId, const std::string& kind, std::int64_t unixSeconds) = 0;
+  // Issues the battle, or opens it again when this player had it of this kind before (a level
+  // played once more); false when the id is another player's or of another kind.
+  virtual bool ReopenBattle(const std::string& battleId, const std::string& kind, std::int64_t unixSeconds) = 0;
   // Records a purchase receipt as used; false when it was used before.
   virtual bool ConsumeReceipt(const std::string& receiptId) = 0;
 };

@@ -85,6 +85,13 @@ class SqliteTx : public IProfileTransaction {
     Statement s(db_, "INSERT INTO battles(id, player, kind, issued, finished) VALUES(?1, ?2, ?3, ?4, 0)");
     s.Bind(1, battleId).Bind(2, player_).Bind(3, kind).Bind(4, unixSeconds).Step();
   }
+  bool ReopenBattle(const std::string& battleId, const std::string& kind, std::int64_t unixSeconds) override {
+    Statement s(db_,
+                "INSERT INTO battles(id, player, kind, issued, finished) VALUES(?1, ?2, ?3, ?4, 0) "
+                "ON CONFLICT(id) DO UPDATE SET finished = 0, issued = ?4 WHERE player = ?2 AND kind = ?3");
+    s.Bind(1, battleId).Bind(2, player_).Bind(3, kind).Bind(4, unixSeconds).Step();
+    return sqlite3_changes(db_) == 1;
+  }
   bool ConsumeReceipt(const std::string& receiptId) override {
     Statement s(db_, "INSERT OR IGNORE INTO receipts(id, player) VALUES(?1, ?2)");
     s.Bind(1, receiptId).Bind(2, player_).Step();

@@ -18,6 +18,7 @@
 #include "meta_server/MetaService.h"
 #include "meta_server/MetaStore.h"
 #include "meta_server/Secrets.h"
+#include "model/settings/SettingsLoader.h"
 
 namespace fs = std::filesystem;
 using namespace Torvane;
@@ -32,13 +33,15 @@ const char* kHelp =
     "  --cert FILE --key FILE  serve HTTPS with this certificate and key (PEM)\n"
     "  --store-key-file FILE key the stand-in store signs purchase receipts with (mode 0600,\n"
     "                        at least 32 bytes); without it purchases are refused\n"
-    "  --settings DIR        folder with MetaSettings.json and UnitsSettings.json\n"
+    "  --settings DIR        folder with the game's settings files (MetaSettings.json ...)\n"
     "                        (default: the game's resources/ConfigFiles)\n"
     "  --min-version V       lowest client version served (0.1)\n"
     "  --bad-words FILE      words refused in player names, one a line\n"
     "  --maintenance         answer the maintenance question with true and refuse calls\n"
     "  --threads N           worker threads (16)\n"
     "  --quiet               no line per request\n"
+    "  --clock-offset-file FILE  seconds added to the server clock, read from the file on\n"
+    "                        every call (for tests of timers; a missing file adds none)\n"
     "  --grant-developer ID  give the account ID the developer role, then exit\n"
     "  --help                this text\n";
 
@@ -58,7 +61,7 @@ void OnSignal(int) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string data, host = "127.0.0.1", settingsDir, grant, storeKeyFile, badWordsFile;
+  std::string data, host = "127.0.0.1", settingsDir, grant, storeKeyFile, badWordsFile, clockOffsetFile;
   std::optional<std::string> cert, key;
   std::string minVersion = "0.1";
   int port = 0;
@@ -88,6 +91,7 @@ int main(int argc, char** argv) {
     else if (a == "--maintenance") maintenance = true;
     else if (a == "--threads") threads = static_cast<std::size_t>(std::stoul(next()));
     else if (a == "--quiet") quiet = true;
+    else if (a == "--clock-offset-file") clockOffsetFile = next();
     else if (a == "--grant-developer") grant = next();
     else {
       std::cerr << "unknown option " << a << "\n" << kHelp;
@@ -112,11 +116,25 @@ int main(int argc, char** argv) {
     }
     MetaServer::ServiceOptions options;
     fs::path settings = settingsDir.empty() ? Apps::ProgramResources(argv[0]) / "ConfigFiles" : fs::path(settingsDir);
-    using Utils::Serializable::JsonSerialization;
-    options.MetaSettings = JsonSerialization::Deserialization<std::shared_ptr<CommonsEntity::GameSettings::Meta::MetaGameSettings>>(
-        ReadText(settings / "MetaSettings.json"));
-    options.UnitsSettings = JsonSerialization::Deserialization<std::shared_ptr<CommonsEntity::GameSettings::Units::UnitsGameSettings>>(
-        ReadText(settings / "UnitsSettings.json"));
+    // Every part of the game's settings; the server reads the meta, units, buildings and
+    // container-reward parts.
+    auto game = CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder(settings);
+    options.MetaSettings = game->MetaSettings;
+    options.UnitsSettings = game->UnitSettings;
+    options.BuildingsSettings = game->MetaBuildings;
+    options.GameState = game->GetDefaultGameSettings();
+    options.ShopSettings = game->ShopSettings;
+    options.JourneySettings = game->JourneySettings;
+    options.AdsSettings = game->AdsRewardsSettings;
+    if (!clockOffsetFile.empty()) {
+      options.NowTicks = [clockOffsetFile] {
+        std::int64_t seconds = 0;
+        std::ifstream in(clockOffsetFile);
+        if (in) in >> seconds;
+        if (!in || seconds < 0 || seconds > 100LL * 365 * 86400) seconds = 0;
+        return Common::DateTime::UtcNow().Ticks() + seconds * 10000000LL;
+      };
+    }
     if (!storeKeyFile.empty()) options.StoreKey = MetaServer::Secrets::LoadKeyFile(storeKeyFile);
     // The stand-in store's catalogue.
     options.Products = {{"gems_small", {100, 0}}, {"gems_large", {1200, 0}}, {"gold_pack", {0, 5000}}};

@@ -29,6 +29,17 @@ bool DeckRules::IsHiddenFromDeck(UnitTypeEnum unit) {
   return std::find(UnitsHiddenFromDeck.begin(), UnitsHiddenFromDeck.end(), unit) != UnitsHiddenFromDeck.end();
 }
 
+bool ChampionMetaDeckValidateRules::Validate(const std::vector<UnitTypeEnum>& championsDeck,
+                                             const std::vector<UnitTypeEnum>& champions) {
+  for (std::size_t i = 0; i < championsDeck.size(); ++i) {
+    UnitTypeEnum champion = championsDeck[i];
+    if (champion == UnitTypeEnum::None || !Has(champions, champion)) return false;
+    if (std::find(championsDeck.begin() + static_cast<std::ptrdiff_t>(i) + 1, championsDeck.end(), champion) != championsDeck.end())
+      return false;
+  }
+  return true;
+}
+
 UnitClassEnum DeckRules::GetUnitClass(UnitTypeEnum unit, const UnitsGameSettings& units) {
   const auto* entry = units.Settings.Find(unit);
   if (entry == nullptr || !*entry || !(*entry)->MetaSettings) {
@@ -171,6 +182,15 @@ DateTime MetaTechnologyRules::GetResearchDate(TechnologyEnum technology, DateTim
 bool MetaTechnologyRules::IsEndResearch(TechnologyEnum technology, DateTime start, const MetaGameSettings& settings,
                                         DateTime serverTime) {
   return serverTime > GetResearchDate(technology, start, settings);
+}
+
+DateTime MetaTechnologyRules::GetDateEndResearchForCurrentPercent(float fraction,
+                                                                 const CommonsEntity::MetaGame::ResearchTechnology& research,
+                                                                 const MetaGameSettings& settings,
+                                                                 const std::function<DateTime()>& utcNow) {
+  const DateTime now = utcNow ? utcNow() : DateTime::UtcNow();
+  const double seconds = static_cast<double>(fraction) * ResearchSeconds(research.Technology, settings);
+  return now + TimeSpan(static_cast<std::int64_t>(seconds * static_cast<double>(TimeSpan::TicksPerSecond)));
 }
 
 DurationResearchTechnologyEntity MetaTechnologyRules::GetDurationResearchTechnology(TechnologyEnum technology,

@@ -3,8 +3,10 @@
 // rules the client and the meta server share.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data_keepers/serialize/DateTime.h"
 #include "data_keepers/serialize/TimeSpan.h"
@@ -46,6 +48,11 @@ struct DeckRules {
   static DeckCellType GetSuitableDeckCellType(UnitTypeEnum unit, const UnitsGameSettings& units) {
     return GetSuitableDeckCellType(GetUnitClass(unit, units));
   }
+};
+
+// A champions deck may hold only champions the player owns, each once.
+struct ChampionMetaDeckValidateRules {
+  static bool Validate(const std::vector<UnitTypeEnum>& championsDeck, const std::vector<UnitTypeEnum>& champions);
 };
 
 // Fills a brand-new profile: the starting tribe, its technologies, the start levels of the
@@ -99,6 +106,17 @@ struct MetaTechnologyRules {
   static Common::DateTime GetResearchDate(TechnologyEnum technology, Common::DateTime start, const MetaGameSettings& settings);
   static bool IsEndResearch(TechnologyEnum technology, Common::DateTime start, const MetaGameSettings& settings,
                             Common::DateTime serverTime);
+  // `utcNow` (the device's UTC clock when empty) plus the fraction of the technology's research
+  // seconds; GetDateEndResearch takes the whole of them.
+  static Common::DateTime GetDateEndResearchForCurrentPercent(float fraction,
+                                                              const CommonsEntity::MetaGame::ResearchTechnology& research,
+                                                              const MetaGameSettings& settings,
+                                                              const std::function<Common::DateTime()>& utcNow = {});
+  static Common::DateTime GetDateEndResearch(const CommonsEntity::MetaGame::ResearchTechnology& research,
+                                             const MetaGameSettings& settings,
+                                             const std::function<Common::DateTime()>& utcNow = {}) {
+    return GetDateEndResearchForCurrentPercent(1.0f, research, settings, utcNow);
+  }
   static DurationResearchTechnologyEntity GetDurationResearchTechnology(TechnologyEnum technology,
                                                                         const MetaGameSettings& settings);
   // The technology's research seconds; std::out_of_range without settings for it.

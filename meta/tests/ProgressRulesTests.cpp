@@ -63,6 +63,22 @@ TEST(NewPlayer, StartTribeTechnologiesLevelsAndDeck) {
   EXPECT_TRUE(MetaTechnologyRules::AddTechnologyForBuyTribe(TribesEnum::Japanese, player, meta));
 }
 
+TEST(ChampionDeck, HoldsOnlyOwnedChampionsEachOnce) {
+  using U = UnitTypeEnum;
+  const std::vector<U> owned{U::Cesar, U::ExileKing};
+  struct Case {
+    std::vector<U> deck;
+    bool valid;
+  };
+  for (const Case& k : std::vector<Case>{{{}, true},
+                                         {{U::Cesar, U::ExileKing}, true},
+                                         {{U::Cesar, U::Cesar}, false},
+                                         {{U::Hellion}, false},
+                                         {{U::None}, false}}) {
+    EXPECT_EQ(ChampionMetaDeckValidateRules::Validate(k.deck, owned), k.valid) << k.deck.size();
+  }
+}
+
 TEST(DeckCells, EachClassHasItsCell) {
   const std::pair<UnitClassEnum, DeckCellType> cases[] = {
       {UnitClassEnum::Soldier, DeckCellType::LightUnits},  {UnitClassEnum::Assault, DeckCellType::HeavyUnits},
@@ -145,6 +161,11 @@ TEST_F(ResearchTest, TimesAndDurations) {
   const auto duration = MetaTechnologyRules::GetDurationResearchTechnology(TechnologyEnum::Archer, meta);
   EXPECT_EQ(duration.FullTime, TimeSpan(1, 0, 0));
   EXPECT_EQ(duration.TimeWithGoldenAge, TimeSpan(0, 45, 0));
+  // End dates count from the clock given, not from the research's start.
+  const DateTime now(2024, 1, 2, 8, 0, 0);
+  auto clock = [now] { return now; };
+  EXPECT_EQ(MetaTechnologyRules::GetDateEndResearch(research, meta, clock), DateTime(2024, 1, 2, 9, 0, 0));
+  EXPECT_EQ(MetaTechnologyRules::GetDateEndResearchForCurrentPercent(0.25f, research, meta, clock), DateTime(2024, 1, 2, 8, 15, 0));
 }
 
 RS::RankSystemSettings Ladder() {

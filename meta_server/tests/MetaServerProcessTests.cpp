@@ -214,8 +214,9 @@ TEST_F(MetaServerProcess, AccountCallsRoundTrip) {
   ack->Messages = std::vector<Common::Guid>{Common::Guid::NewGuid()};
   EXPECT_TRUE(client->Call<W::SynchronizedPlayerMessageResponse>("SynchronizedPlayerMessage", ack).reply);
   // A call of the wire the server does not serve yet says so.
-  auto chest = Make<W::OpenChestInSlotRequest>();
-  EXPECT_EQ(client->Call<W::OpenChestInSlotResponse>("OpenChestInSlot", chest).error->Status, ErrorApiCodeEnum::NotImplemented);
+  auto unserved = client->Call<W::SetTestAttackLandResponse>("SetTestAttackLand", Make<W::SetTestAttackLandRequest>());
+  ASSERT_TRUE(unserved.error);
+  EXPECT_EQ(unserved.error->Status, ErrorApiCodeEnum::NotImplemented);
 }
 
 TEST_F(MetaServerProcess, ChoicesAmongOwnedThingsAndDeveloperUnitCalls) {

@@ -1,0 +1,161 @@
+// The journey: a level starts only when its requirements hold on the stored profile, its end
+// counts once per start (a battle the server opened), stars come from the level's score
+// thresholds, star rewards are the settings' and are claimed once, and the leaderboard is read
+// from every stored profile.
+#include <algorithm>
+
+#include "meta_server/MetaServiceDetail.h"
+#include "meta_server/ServerRewards.h"
+
+namespace Torvane::MetaServer {
+
+using namespace Detail;
+using Wire::PlayerMeta;
+
+namespace {
+constexpr std::int32_t kMaxJourneyScore = 1000000;
+constexpr std::size_t kLeaderboardRows = 100;
+
+bool Passed(const PlayerMeta& m, const std::string& levelId) {
+  const std::string suffix = ":" + levelId;
+  for (const auto& [key, result] : m.Journey->Results)
+    if (result && result->Passed && key.size() > suffix.size() && key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0)
+      return true;
+  return false;
+}
+}  // namespace
+
+void MetaService::RegisterJourney() {
+  using S = const Session*;
+  using Chapter = CommonsEntity::GameSettings::Journey::JourneyChapterSettings;
+  using Level = CommonsEntity::GameSettings::Journey::JourneyLevelSettings;
+  struct Found {
+    const Chapter* chapter;
+    const Level* level;
+  };
+  // The chapter and level of the settings; refused when either is unknown.
+  auto find = [this](const std::string& chapterId, const std::string& levelId) {
+    Require(options_.JourneySettings && options_.GameState, Code::ServiceDontInited, "the journey is not served");
+    const auto* chapter = options_.JourneySettings->Chapters.Find(chapterId);
+    Require(chapter && *chapter, Code::ErrorParams, "no such chapter");
+    const auto* level = (*chapter)->Levels.Find(levelId);
+    Require(level && *level, Code::ErrorParams, "no such level");
+    return Found{chapter->get(), level->get()};
+  };
+  auto battleId = [](const Session& s, const std::string& chapterId, const std::string& levelId) {
+    return "journey:" + s.PlayerId + ":" + CommonsEntity::MetaGame::Journey::GetKey(chapterId, levelId);
+  };
+
+  On<Wire::PlayerStartJourneyRequest, Wire::PlayerStartJourneyResponse>(
+      "PlayerStartJourney", true, [this, find, battleId](S session, auto& request) {
+        auto at = find(request.ChapterId, request.LevelId);
+        auto reply = std::make_shared<Wire::PlayerStartJourneyResponse>();
+        bool started = false;
+        Mutate(
+            *session,
+            [&](PlayerMeta& m, IProfileTransaction& tx) {
+              std::int32_t fortress = m.MetaBuildings->Fortress->Level;
+              if (m.Experience < std::max(at.chapter->ExpRequirement, at.level->ExpRequirement) ||
+                  fortress < std::max(at.chapter->FortressRequirement, at.level->FortressRequirement))
+                return false;
+              for (const auto& required : at.level->GetLevelCompletedRequirement())
+                if (!Passed(m, required)) return false;
+              return tx.ReopenBattle(battleId(*session, request.ChapterId, request.LevelId), "journey",
+                                     (options_.NowTicks() - kUnixEpochTicks) / kTicksPerSecond);
+            },
+            &started);
+        reply->Result = started ? Wire::ResultCommonEnum::Ok : Wire::ResultCommonEnum::Failed;
+        return reply;
+      });
+
+  On<Wire::PlayerEndJourneyRequest, Wire::PlayerEndJourneyResponse>(
+      "PlayerEndJourney", true, [this, find, battleId](S session, auto& request) {
+        auto at = find(request.ChapterId, request.LevelId);
+        Require(request.Score >= 0 && request.Score <= kMaxJourneyScore, Code::ErrorParams, "implausible score");
+        auto reply = std::make_shared<Wire::PlayerEndJourneyResponse>();
+        bool counted = false;
+        reply->PlayerMeta = Mutate(
+            *session,
+            [&](PlayerMeta& m, IProfileTransaction& tx) {
+              if (!tx.ConsumeBattle(battleId(*session, request.ChapterId, request.LevelId), "journey")) return false;
+              if (!request.Win) return true;  // the start is spent; nothing is recorded
+              auto old = m.Journey->GetLevelResult(request.ChapterId, request.LevelId);
+              auto result = std::make_shared<CommonsEntity::MetaGame::JourneyLevelResult>(*old);
+              std::int32_t stars = 0;
+              for (std::int32_t i = 0; i < 3; ++i)
+                if (request.Score >= at.level->GetScore(i)) stars = i + 1;
+              reply->UpdatedResult = request.Score > old->Score;
+              result->Score = std::max(old->Score, request.Score);
+              result->Star = std::max(old->Star, stars);
+              result->Passed = true;
+              m.Journey->SetLevelResult(request.ChapterId, request.LevelId, result);
+              return true;
+            },
+            &counted);
+        Require(counted, Code::MisbehaveError, "the level was not started");
+        reply->Result = Wire::ResultCommonEnum::Ok;
+        return reply;
+      });
+
+  On<Wire::ClaimJourneyRewardRequest, Wire::ClaimJourneyRewardResponse>(
+      "ClaimJourneyReward", true, [this, find](S session, auto& request) {
+        auto at = find(request.ChapterId, request.LevelId);
+        ServerRewards grant(*options_.GameState);
+        auto reply = std::make_shared<Wire::ClaimJourneyRewardResponse>();
+        bool claimed = false;
+        reply->PlayerMeta = Mutate(
+            *session,
+            [&](PlayerMeta& m, IProfileTransaction&) {
+              auto old = m.Journey->GetLevelResult(request.ChapterId, request.LevelId);
+              if (old->ClaimedRewardForStars >= old->Star) return false;
+              auto result = std::make_shared<CommonsEntity::MetaGame::JourneyLevelResult>(*old);
+              // Every star reached and not yet claimed, each once.
+              for (std::int32_t i = std::max(0, old->ClaimedRewardForStars); i < std::min(old->Star, 3); ++i)
+                if (const auto& reward = at.level->GetReward(i)) grant.Apply(m, *reward);
+              result->ClaimedRewardForStars = result->Star;
+              m.Journey->SetLevelResult(request.ChapterId, request.LevelId, result);
+              return true;
+            },
+            &claimed);
+        reply->Result = claimed ? Wire::ResultCommonEnum::Ok : Wire::ResultCommonEnum::Failed;
+        return reply;
+      });
+
+  On<Wire::JourneyLeaderboardRequest, Wire::JourneyLeaderboardResponse>(
+      "GetFullJourneyLeaderboard", true, [this, find](S session, auto& request) {
+        find(request.ChapterId, request.LevelId);
+        struct Entry {
+          std::string id, name;
+          std::int32_t score;
+        };
+        std::vector<Entry> entries;
+        const std::string key = CommonsEntity::MetaGame::Journey::GetKey(request.ChapterId, request.LevelId);
+        store_.ForEachProfile([&](const std::string& playerId, const std::string& json) {
+          std::shared_ptr<PlayerMeta> meta;
+          try {
+            meta = ReadProfile(json);
+          } catch (const std::exception&) {
+            return;  // an unreadable profile has no row
+          }
+          CommonsEntity::MetaGame::Journey::ResultPtr result;
+          if (meta->Journey && meta->Journey->Results.TryGetValue(key, result) && result && result->Passed)
+            entries.push_back({playerId, meta->Name.value_or(""), result->Score});
+        });
+        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.score > b.score; });
+        auto reply = std::make_shared<Wire::JourneyLeaderboardResponse>();
+        reply->Rows.emplace();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+          // The top rows, and the caller's own wherever it stands.
+          if (i >= kLeaderboardRows && entries[i].id != session->PlayerId) continue;
+          auto row = std::make_shared<Wire::JourneyLeaderboardRow>();
+          row->UserId = entries[i].id;
+          row->Name = entries[i].name;
+          row->Place = static_cast<std::int64_t>(i + 1);
+          row->Score = entries[i].score;
+          reply->Rows->push_back(row);
+        }
+        return reply;
+      });
+}
+
+}  // namespace Torvane::MetaServer

@@ -1,0 +1,185 @@
+// The shop paid with the game's currencies: currency packs and crates at the prices of the shop
+// settings for the player's rank, tribes at their cost in tribal coins (or its worth in gems).
+// Prices and contents are the server's; a call that cannot be paid is refused and changes nothing.
+#include "meta_server/MetaServiceDetail.h"
+#include "meta_server/DailyDeals.h"
+#include "meta_server/ServerRewards.h"
+#include "meta/rules/EconomyRules.h"
+#include "meta/rules/ProfileRules.h"
+#include "meta/rules/ProgressRules.h"
+#include "model/meta_types/RankCalculatorRules.h"
+
+namespace Torvane::MetaServer {
+
+using namespace Detail;
+using Wire::PlayerMeta;
+
+namespace {
+void Pay(PlayerMeta& m, const CommonsEntity::MetaGame::Price& price) {
+  m.Gold -= std::max(0, price.Gold);
+  m.Gems -= std::max(0, price.Gems);
+  m.Hammers -= std::max(0, price.Hammers);
+}
+}  // namespace
+
+void MetaService::RegisterShop() {
+  using S = const Session*;
+  auto requireShop = [this] {
+    Require(options_.GameState && options_.MetaSettings && options_.ShopSettings, Code::ServiceDontInited, "the shop is not served");
+  };
+
+  On<Wire::PurchaseCurrenciesRequest, Wire::PurchaseCurrenciesResponse>(
+      "PurchaseCurrencies", true, [this, requireShop](S session, auto& request) {
+        requireShop();
+        const auto* item = options_.ShopSettings->Currencies->Items.Find(request.IdCurrencies);
+        Require(item && *item && (*item)->Price && (*item)->Reward, Code::ErrorParams, "no such currency pack");
+        ServerRewards grant(*options_.GameState);
+        auto reply = std::make_shared<Wire::PurchaseCurrenciesResponse>();
+        bool paid = false;
+        reply->PM = Mutate(
+            *session,
+            [&](PlayerMeta& m, IProfileTransaction&) {
+              if (!Meta::Rules::CheckPrice(m, *(*item)->Price)) return false;
+              Pay(m, *(*item)->Price);
+              reply->AMR = grant.Apply(m, *(*item)->Reward);
+              return true;
+            },
+            &paid);
+        Require(paid, Code::ErrorParams, "not enough currency");
+        return reply;
+      });
+
+  On<Wire::PurchaseCrateRequest, Wire::PurchaseCrateResponse>("PurchaseCrate", true, [this, requireShop](S session, auto& request) {
+    requireShop();
+    ServerRewards grant(*options_.GameState);
+    auto reply = std::make_shared<Wire::PurchaseCrateResponse>();
+    enum class Outcome { NotOffered, NoMoney, Done } outcome = Outcome::NotOffered;
+    reply->PM = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
+      // The crates offered at the player's own rank, at their price there.
+      auto rank = Torvane::MetaGame::RankCalculatorRules::GetRankLevelForELO(m.EloRating, *options_.MetaSettings->Ranks);
+      const auto* offered = options_.ShopSettings->Crates->Crates.Find(rank);
+      const auto* item = offered ? offered->Find(request.CrateType) : nullptr;
+      if (!item || !*item || !(*item)->Price) return false;
+      auto crate = grant.MakeCrate(m, request.CrateType);
+      if (!crate) return false;
+      if (!Meta::Rules::CheckPrice(m, *(*item)->Price)) {
+        outcome = Outcome::NoMoney;
+        return false;
+      }
+      Pay(m, *(*item)->Price);
+      // A bought crate opens at once.
+      reply->AMR = grant.Apply(m, *crate->Reward);
+      reply->IssuedCrate = crate;
+      outcome = Outcome::Done;
+      return true;
+    });
+    Require(outcome != Outcome::NotOffered, Code::ErrorParams, "this crate is not offered at the player's rank");
+    Require(outcome != Outcome::NoMoney, Code::ErrorParams, "not enough currency");
+    return reply;
+  });
+
+  On<Wire::BuyTribeRequest, Wire::BuyTribeResponse>("BuyTribe", true, [this, requireShop](S session, auto& request) {
+    requireShop();
+    const auto* entry = options_.MetaSettings->Tribes.Find(request.TypeTribe);
+    Require(request.TypeTribe != Wire::TribesEnum::Non && entry && *entry, Code::ErrorParams, "no such tribe");
+    const std::int32_t coins = std::max(0, (*entry)->Cost);
+    const std::int32_t gems = Meta::Rules::ConvertRules::TribalCoinsToGems(coins, *options_.MetaSettings);
+    enum class Outcome { Owned, NoMoney, Done } outcome = Outcome::Owned;
+    auto reply = std::make_shared<Wire::BuyTribeResponse>();
+    reply->PM = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
+      if (std::find(m.Tribes.begin(), m.Tribes.end(), request.TypeTribe) != m.Tribes.end()) return false;
+      std::int32_t& purse = request.AllowSpendGems ? m.Gems : m.TribalCoins;
+      std::int32_t price = request.AllowSpendGems ? gems : coins;
+      if (purse < price) {
+        outcome = Outcome::NoMoney;
+        return false;
+      }
+      purse -= price;
+      m.Tribes.push_back(request.TypeTribe);
+      Meta::Rules::MetaTechnologyRules::AddTechnologyForBuyTribe(request.TypeTribe, m, *options_.MetaSettings);
+      outcome = Outcome::Done;
+      return true;
+    });
+    Require(outcome != Outcome::Owned, Code::ErrorParams, "the tribe is owned already");
+    Require(outcome != Outcome::NoMoney, Code::ErrorParams, "not enough currency");
+    return reply;
+  });
+
+  // ---- The day's deals (made by the server per player and UTC day, see Settle) ----
+  On<Wire::PurchaseDailyDealsRequest, Wire::PurchaseDailyDealsResponse>(
+      "PurchaseDailyDeals", true, [this, requireShop](S session, auto& request) {
+        requireShop();
+        ServerRewards grant(*options_.GameState);
+        enum class Outcome { NoDeal, Bought, NoMoney, Done } outcome = Outcome::NoDeal;
+        auto reply = std::make_shared<Wire::PurchaseDailyDealsResponse>();
+        reply->PM = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
+          std::shared_ptr<CommonsEntity::MetaGame::DailyDeals::DailyDealsEntityItem> deal;
+          if (m.DailyDeals->FreeDeal && m.DailyDeals->FreeDeal->Id == request.IdDD) deal = m.DailyDeals->FreeDeal;
+          for (const auto& d : m.DailyDeals->Deals)
+            if (d && d->Id == request.IdDD) deal = d;
+          if (!deal || request.IdDD == Common::Guid()) return false;
+          if (deal->IsBought) {
+            outcome = Outcome::Bought;
+            return false;
+          }
+          if (!Meta::Rules::CheckPrice(m, *deal->PriceDeal)) {
+            outcome = Outcome::NoMoney;
+            return false;
+          }
+          Pay(m, *deal->PriceDeal);
+          reply->AMR = grant.Apply(m, *deal->Reward);
+          deal->IsBought = true;
+          outcome = Outcome::Done;
+          return true;
+        });
+        Require(outcome != Outcome::NoDeal, Code::ErrorParams, "no such deal today");
+        Require(outcome != Outcome::Bought, Code::ErrorParams, "the deal is bought already");
+        Require(outcome != Outcome::NoMoney, Code::ErrorParams, "not enough currency");
+        return reply;
+      });
+
+  // ---- Rewarded advertisements: the placement's reward for the player's rank, within the
+  // placement's views a day and its pause, counted on the server clock ----
+  On<Wire::ClaimAdsRewardRequest, Wire::ClaimAdsRewardResponse>("ClaimAdsRewardRequest", true, [this, requireShop](S session, auto& request) {
+    requireShop();
+    Require(options_.AdsSettings != nullptr, Code::ServiceDontInited, "ads rewards are not served");
+    const auto* placement = options_.AdsSettings->AdsSettings.Find(request.PlacementId);
+    Require(request.PlacementId.size() <= 64 && placement && *placement, Code::ErrorParams, "no such placement");
+    ServerRewards grant(*options_.GameState);
+    bool limited = true;
+    auto reply = std::make_shared<Wire::ClaimAdsRewardResponse>();
+    reply->ResultValue = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
+      auto rank = static_cast<std::int32_t>(
+          Torvane::MetaGame::RankCalculatorRules::GetRankLevelForELO(m.EloRating, *options_.MetaSettings->Ranks));
+      // The row of the player's rank, else the highest rank below it.
+      std::shared_ptr<CommonsEntity::GameSettings::AdsRewards::AdsRewardRankedItem> row;
+      for (const auto& item : (*placement)->Items)
+        if (item && item->Rank <= rank && (!row || item->Rank > row->Rank)) row = item;
+      if (!row) return false;
+      // The day of the limit is the server's UTC day.
+      Meta::Rules::AdsRules ads(request.PlacementId, m, [this] { return Now(); });
+      Meta::Rules::AdsLimits limits{row->MaxDayCount, static_cast<float>(row->CooldownInMin)};
+      if (ads.IsWatchedMaxTimePerDay(limits) || ads.IsInCooldown(limits)) return false;
+      ads.UpdateViewInfoInProfile();
+      reply->AppliedReward = row->Reward ? grant.Apply(m, *row->Reward) : std::make_shared<Wire::AppliedMetaReward>();
+      limited = false;
+      return true;
+    });
+    Require(!limited, Code::ErrorParams, "the placement's limit is reached");
+    return reply;
+  });
+
+  OnDeveloper<Wire::TestGetDailyDealsRequest, Wire::TestGetDailyDealsResponse>(
+      "TestGetDailyDeals", [this, requireShop](const Session& session, auto&) {
+        requireShop();
+        auto reply = std::make_shared<Wire::TestGetDailyDealsResponse>();
+        auto meta = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
+          m.DailyDeals = MakeDailyDeals(m, Now(), *options_.GameState, *options_.ShopSettings);
+          return true;
+        });
+        reply->Result = meta->DailyDeals;
+        return reply;
+      });
+}
+
+}  // namespace Torvane::MetaServer

@@ -1,0 +1,111 @@
+// The real meta server on loopback: journey levels start on the stored profile's requirements,
+// end once per start, earn stars by the level's score thresholds, pay each star's reward once,
+// and rank the players who passed a level by their best score.
+#include <gtest/gtest.h>
+
+#include "MetaServerHarness.h"
+
+namespace Torvane::MetaTests {
+namespace {
+
+using Api::ErrorApiCodeEnum;
+namespace W = Api::Wire;
+using Result = W::ResultCommonEnum;
+
+class MetaServerJourney : public ::testing::Test {
+ protected:
+  fs::path dir = TempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::unique_ptr<ServerProcess> server = std::make_unique<ServerProcess>(dir / "data");
+  void TearDown() override {
+    server.reset();
+    fs::remove_all(dir);
+  }
+  static auto Start(TestClient& c, const std::string& level, const std::string& chapter = "Chapter1") {
+    auto request = std::make_shared<W::PlayerStartJourneyRequest>();
+    request->ChapterId = chapter;
+    request->LevelId = level;
+    return c.Call<W::PlayerStartJourneyResponse>("PlayerStartJourney", request);
+  }
+  static auto End(TestClient& c, const std::string& level, bool win, std::int32_t score) {
+    auto request = std::make_shared<W::PlayerEndJourneyRequest>();
+    request->ChapterId = "Chapter1";
+    request->LevelId = level;
+    request->Win = win;
+    request->Score = score;
+    return c.Call<W::PlayerEndJourneyResponse>("PlayerEndJourney", request);
+  }
+  static auto Claim(TestClient& c, const std::string& level) {
+    auto request = std::make_shared<W::ClaimJourneyRewardRequest>();
+    request->ChapterId = "Chapter1";
+    request->LevelId = level;
+    return c.Call<W::ClaimJourneyRewardResponse>("ClaimJourneyReward", request);
+  }
+};
+
+TEST_F(MetaServerJourney, ALevelCountsOncePerStartAndEachStarRewardIsPaidOnce) {
+  TestClient c(server->Url());
+  ASSERT_TRUE(c.SignIn());
+  // Requirements and names are checked on the server: level 2 needs 50 experience.
+  EXPECT_EQ(Start(c, "Chapter1Level2").reply->Result, Result::Failed);
+  EXPECT_EQ(Start(c, "NoSuchLevel").error->Status, ErrorApiCodeEnum::ErrorParams);
+  EXPECT_EQ(Start(c, "Chapter1Level1", "NoSuchChapter").error->Status, ErrorApiCodeEnum::ErrorParams);
+  // An end without a start, or a second end of one start, counts for nothing.
+  EXPECT_EQ(End(c, "Chapter1Level1", true, 900).error->Status, ErrorApiCodeEnum::MisbehaveError);
+  ASSERT_EQ(Start(c, "Chapter1Level1").reply->Result, Result::Ok);
+  EXPECT_EQ(End(c, "Chapter1Level1", true, 1000001).error->Status, ErrorApiCodeEnum::ErrorParams);
+  auto won = End(c, "Chapter1Level1", true, 900);  // thresholds 500, 800, 1200: two stars
+  ASSERT_TRUE(won.reply);
+  EXPECT_TRUE(won.reply->UpdatedResult);
+  auto result = won.reply->PlayerMeta->Journey->GetLevelResult("Chapter1", "Chapter1Level1");
+  EXPECT_TRUE(result->Passed);
+  EXPECT_EQ(result->Star, 2);
+  EXPECT_EQ(result->Score, 900);
+  EXPECT_EQ(End(c, "Chapter1Level1", true, 900).error->Status, ErrorApiCodeEnum::MisbehaveError);
+
+  // The two stars' rewards (50 gold; 5 gems and 5 hammers), once.
+  auto first = Claim(c, "Chapter1Level1");
+  ASSERT_EQ(first.reply->Result, Result::Ok);
+  EXPECT_EQ(first.reply->PlayerMeta->Gold, won.reply->PlayerMeta->Gold + 50);
+  EXPECT_EQ(first.reply->PlayerMeta->Gems, won.reply->PlayerMeta->Gems + 5);
+  EXPECT_EQ(first.reply->PlayerMeta->Hammers, won.reply->PlayerMeta->Hammers + 5);
+  EXPECT_EQ(Claim(c, "Chapter1Level1").reply->Result, Result::Failed);
+
+  // A lost replay keeps the best result; a better one adds the third star and only its reward.
+  ASSERT_EQ(Start(c, "Chapter1Level1").reply->Result, Result::Ok);
+  auto lost = End(c, "Chapter1Level1", false, 5000);
+  EXPECT_FALSE(lost.reply->UpdatedResult);
+  EXPECT_EQ(lost.reply->PlayerMeta->Journey->GetLevelResult("Chapter1", "Chapter1Level1")->Score, 900);
+  ASSERT_EQ(Start(c, "Chapter1Level1").reply->Result, Result::Ok);
+  auto best = End(c, "Chapter1Level1", true, 1300);
+  EXPECT_EQ(best.reply->PlayerMeta->Journey->GetLevelResult("Chapter1", "Chapter1Level1")->Star, 3);
+  auto third = Claim(c, "Chapter1Level1");
+  ASSERT_EQ(third.reply->Result, Result::Ok);
+  EXPECT_EQ(third.reply->PlayerMeta->Gold, first.reply->PlayerMeta->Gold);
+  EXPECT_EQ(third.reply->PlayerMeta->Chests->GetChestAtIndex(0)->Type, CommonsEntity::RewardContainers::ChestType::JourneyChest);
+}
+
+TEST_F(MetaServerJourney, TheLeaderboardRanksThePlayersWhoPassedByBestScore) {
+  TestClient a(server->Url()), b(server->Url()), idle(server->Url());
+  for (TestClient* c : {&a, &b, &idle}) ASSERT_TRUE(c->SignIn());
+  for (auto [c, score] : {std::pair{&a, 700}, std::pair{&b, 2000}}) {
+    ASSERT_EQ(Start(*c, "Chapter1Level1").reply->Result, Result::Ok);
+    ASSERT_TRUE(End(*c, "Chapter1Level1", true, score).reply);
+  }
+  auto request = std::make_shared<W::JourneyLeaderboardRequest>();
+  request->ChapterId = "Chapter1";
+  request->LevelId = "Chapter1Level1";
+  auto board = idle.Call<W::JourneyLeaderboardResponse>("GetFullJourneyLeaderboard", request);
+  ASSERT_TRUE(board.reply);
+  ASSERT_EQ(board.reply->Rows->size(), 2u);
+  const auto& rows = *board.reply->Rows;
+  EXPECT_EQ(rows[0]->UserId.value_or(""), b.host.userId.ToString());
+  EXPECT_EQ(rows[0]->Place, 1);
+  EXPECT_EQ(rows[0]->Score, 2000);
+  EXPECT_EQ(rows[1]->UserId.value_or(""), a.host.userId.ToString());
+  EXPECT_EQ(rows[1]->Place, 2);
+  request->LevelId = "Chapter1Level2";
+  EXPECT_TRUE(idle.Call<W::JourneyLeaderboardResponse>("GetFullJourneyLeaderboard", request).reply->Rows->empty());
+}
+
+}  // namespace
+}  // namespace Torvane::MetaTests
