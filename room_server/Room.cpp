@@ -103,86 +103,113 @@ void Room::Enter(const std::shared_ptr<Session>& session, OperationCode code, co
 }
 
 void Room::Build() {
-  const auto& options = hub_.Options();
-  const auto& settings = *options.Settings;
-  const auto& maps = *settings.MapSettings;
+  stage_ = Stage::Building;
+  stageSince_ = Clock::now();
+  struct Entrant {
+    PlayerId Player;
+    std::string Name;
+    Wire::PlayerProperty Property;
+  };
+  std::vector<Entrant> entrants;
+  for (const auto& seat : seats_) entrants.push_back({seat.Player, seat.Name, seat.Property});
   const auto count = std::max<std::int32_t>(property_.CountPlayer, static_cast<std::int32_t>(seats_.size()));
-  try {
-    const auto* row = maps.Size->Find(map_.Size);
-    std::string presetName = map_.Preset.value_or("Default");
-    const auto* preset = maps.Presets->Find(presetName);
-    if (preset == nullptr || !*preset) {
-      presetName = "Default";
-      preset = maps.Presets->Find(presetName);
+  // The match is made on a builder thread from copies; the room takes it back on its strand.
+  asio::post(hub_.Builders(), [self = shared_from_this(), entrants, count, map = map_, property = property_] {
+    const auto& options = self->hub_.Options();
+    const auto& settings = *options.Settings;
+    const auto& maps = *settings.MapSettings;
+    std::shared_ptr<ServerGameState> state;
+    std::shared_ptr<Engine> engine;
+    std::string failure;
+    try {
+      const auto* row = maps.Size->Find(map.Size);
+      std::string presetName = map.Preset.value_or("Default");
+      const auto* preset = maps.Presets->Find(presetName);
+      if (preset == nullptr || !*preset) {
+        presetName = "Default";
+        preset = maps.Presets->Find(presetName);
+      }
+      if (row == nullptr || !*row || preset == nullptr || !*preset) throw std::out_of_range("no such map");
+      const std::int32_t seed = static_cast<std::int32_t>(std::hash<std::string>{}(self->id_.ToString()) & 0x7FFFFFFF);
+      Core::RandomExtension stream(seed);
+      const Core::MatchRandom::Scope scope(stream);
+      auto params = CoreGameLogic::MapGeneratorLogic::MapPresetConverter::GetParameters(**row, **preset, map.Balanced, count,
+                                                                                         map.Size, presetName);
+      auto info = std::make_shared<GameInfoEntity>();
+      info->TypeGame = Enums::GameTypeEnum::Multiplayer;
+      info->MaxPlayers = count;
+      info->IsTestRoom = property.IsTest;
+      auto gameSettings = Utils::Serializable::BinarySerialization::GetCopy(settings.GetDefaultGameSettings());
+      CoreGameLogic::CoreRules::CoreGameController::GameStateInitializer builder;
+      builder.Init(params, gameSettings, info);
+      for (const auto& e : entrants) {
+        CommonsEntity::Lobby::RoomPlayerData player;
+        player.Name = e.Name;
+        player.PlayerId = e.Player;
+        player.Tribe = e.Property.PlayerTribe;
+        player.LeaderType = e.Property.PlayerLeader;
+        // The profile the match starts from is the server's own, never the one a client sends.
+        auto profile = std::make_shared<CommonsEntity::MetaGame::PlayerMeta>();
+        profile->Id = e.Player.ToString();
+        profile->Name = e.Name;
+        builder.AddRealPlayerToGameState(player, profile);
+      }
+      // The seats nobody took get bots.
+      builder.GenerateResultStateForStartGame(CoreGameEnums::SingleGameDifficultyEnum::Medium, 0);
+      state = builder.GameState();
+      state->IdBattle = self->id_;
+      info->MaxCountStep = options.TurnLimit > 0 ? options.TurnLimit : info->Rules->EndGameRules->CountSteps;
+      if (options.PhaseSeconds > 0 && info->Rules && info->Rules->Timers) {
+        auto& t = *info->Rules->Timers;
+        t.TimePlanningPhase = std::min(t.TimePlanningPhase, options.PhaseSeconds);
+        t.TimeMoveAndSyncPhase = std::min(t.TimeMoveAndSyncPhase, options.PhaseSeconds);
+        t.TimeGapPhase = std::min(t.TimeGapPhase, options.PhaseSeconds);
+        t.TimeGapReceiveAndMeleeAndUpkeepPhase = std::min(t.TimeGapReceiveAndMeleeAndUpkeepPhase, options.PhaseSeconds);
+      }
+      CoreGameLogic::CoreRules::CoreGameController::CoreGameControllerOptions engineOptions;
+      engineOptions.AI = std::make_shared<CoreGameLogic::AILogic::CalculateAI>();
+      engineOptions.Seed = stream.NextRaw();
+      engine = std::make_shared<Engine>(state, std::move(engineOptions));
+    } catch (const std::exception& e) {
+      failure = e.what();
     }
-    if (row == nullptr || !*row || preset == nullptr || !*preset) throw std::out_of_range("no such map");
-    const std::int32_t seed = static_cast<std::int32_t>(std::hash<std::string>{}(id_.ToString()) & 0x7FFFFFFF);
-    Core::RandomExtension stream(seed);
-    const Core::MatchRandom::Scope scope(stream);
-    auto params = CoreGameLogic::MapGeneratorLogic::MapPresetConverter::GetParameters(**row, **preset, map_.Balanced, count,
-                                                                                       map_.Size, presetName);
-    auto info = std::make_shared<GameInfoEntity>();
-    info->TypeGame = Enums::GameTypeEnum::Multiplayer;
-    info->MaxPlayers = count;
-    info->IsTestRoom = property_.IsTest;
-    auto gameSettings = Utils::Serializable::BinarySerialization::GetCopy(settings.GetDefaultGameSettings());
-    CoreGameLogic::CoreRules::CoreGameController::GameStateInitializer builder;
-    builder.Init(params, gameSettings, info);
-    for (const auto& seat : seats_) {
-      CommonsEntity::Lobby::RoomPlayerData player;
-      player.Name = seat.Name;
-      player.PlayerId = seat.Player;
-      player.Tribe = seat.Property.PlayerTribe;
-      player.LeaderType = seat.Property.PlayerLeader;
-      // The profile the match starts from is the server's own, never the one a client sends.
-      auto profile = std::make_shared<CommonsEntity::MetaGame::PlayerMeta>();
-      profile->Id = seat.Player.ToString();
-      profile->Name = seat.Name;
-      builder.AddRealPlayerToGameState(player, profile);
-    }
-    builder.GenerateResultStateForStartGame(CoreGameEnums::SingleGameDifficultyEnum::Medium, 0);
-    state_ = builder.GameState();
-    state_->IdBattle = id_;
-    info->MaxCountStep = options.TurnLimit > 0 ? options.TurnLimit : info->Rules->EndGameRules->CountSteps;
-    if (options.PhaseSeconds > 0 && info->Rules && info->Rules->Timers) {
-      auto& t = *info->Rules->Timers;
-      t.TimePlanningPhase = std::min(t.TimePlanningPhase, options.PhaseSeconds);
-      t.TimeMoveAndSyncPhase = std::min(t.TimeMoveAndSyncPhase, options.PhaseSeconds);
-      t.TimeGapPhase = std::min(t.TimeGapPhase, options.PhaseSeconds);
-      t.TimeGapReceiveAndMeleeAndUpkeepPhase = std::min(t.TimeGapReceiveAndMeleeAndUpkeepPhase, options.PhaseSeconds);
-    }
-    CoreGameLogic::CoreRules::CoreGameController::CoreGameControllerOptions engineOptions;
-    engineOptions.AI = std::make_shared<CoreGameLogic::AILogic::CalculateAI>();
-    engineOptions.Seed = stream.NextRaw();
-    engine_ = std::make_unique<Engine>(state_, std::move(engineOptions));
-  } catch (const std::exception& e) {
-    hub_.Log("room " + id_.ToString() + " could not build its match: " + e.what());
+    self->Post([self, state, engine, failure] { self->Built(state, engine, failure); });
+  });
+}
+
+void Room::Built(std::shared_ptr<ServerGameState> state, std::shared_ptr<Engine> engine, std::string failure) {
+  if (stage_ != Stage::Building) return;
+  if (!failure.empty()) {
+    hub_.Log("room " + id_.ToString() + " could not build its match: " + failure);
     for (auto& seat : seats_) {
       if (seat.Connection && seat.AwaitsOpen) seat.Connection->Error(*seat.AwaitsOpen, ErrorApiCodeEnum::Exception, "the match could not be built", 3);
     }
     return Close(ReasonServerClosedRoomEnum::None, false);
   }
+  state_ = std::move(state);
+  engine_ = std::move(engine);
+  // Seats whose player left while the match was made stay in it, offline.
   Observe();
   stage_ = Stage::Preparing;
   stageSince_ = Clock::now();
   for (auto& seat : seats_) {
     if (!seat.Connection || !seat.AwaitsOpen) continue;
-    auto state = StateFor(seat);
+    auto mine = StateFor(seat);
     if (*seat.AwaitsOpen == OperationCode::CreateRoom) {
       Wire::CreateRoomResponse reply;
       reply.RoomData = Data();
-      reply.State = state;
+      reply.State = mine;
       seat.Connection->Reply(OperationCode::CreateRoom, reply);
     } else {
       Wire::JoinToRoomResponse reply;
       reply.RoomData = Data();
-      reply.State = state;
+      reply.State = mine;
       seat.Connection->Reply(OperationCode::JoinToRoom, reply);
     }
     seat.AwaitsOpen.reset();
   }
   hub_.Log("room " + id_.ToString() + " built its match with " + std::to_string(seats_.size()) + " players of " +
-           std::to_string(count));
+           std::to_string(property_.CountPlayer));
 }
 
 void Room::Observe() {
@@ -277,6 +304,7 @@ void Room::Tick() {
     case Stage::Finished:
       if (Since(stageSince_) >= options.FinishedKeepSeconds) Close(ReasonServerClosedRoomEnum::None, false);
       break;
+    case Stage::Building:
     case Stage::Closed:
       break;
   }
@@ -335,7 +363,7 @@ void Room::BroadcastStatuses() {
 
 void Room::Return(const std::shared_ptr<Session>& session) {
   Seat* seat = SeatOf(session);
-  if (seat == nullptr || stage_ == Stage::Closed || stage_ == Stage::Waiting) {
+  if (seat == nullptr || stage_ == Stage::Closed || stage_ == Stage::Waiting || stage_ == Stage::Building) {
     return session->Error(OperationCode::ReturnToRoom, ErrorApiCodeEnum::NoRoom, "no seat in this room");
   }
   // The newest connection of a player takes the seat; an older one still open stops receiving.
@@ -370,7 +398,7 @@ void Room::Handle(const std::shared_ptr<Session>& session, OperationCode code, s
   if (seat == nullptr || seat->Connection != session || stage_ == Stage::Closed) {
     return session->Error(code, ErrorApiCodeEnum::NoRoom, "not in this room");
   }
-  const bool playing = stage_ == Stage::Playing || stage_ == Stage::Finished;
+  const bool playing = (stage_ == Stage::Playing || stage_ == Stage::Finished) && engine_;
   try {
     switch (code) {
       case OperationCode::FinishedPrerareGame: {

@@ -54,6 +54,7 @@ class RoomServer::Impl final : public Hub {
 
   const RoomServerOptions& Options() const override { return options_; }
   asio::io_context& Io() override { return io_; }
+  asio::thread_pool& Builders() override { return builders_; }
   void Log(const std::string& line) override {
     if (options_.Log) options_.Log(line);
   }
@@ -66,6 +67,7 @@ class RoomServer::Impl final : public Hub {
     for (int i = 1; i < n; ++i) threads.emplace_back([this] { io_.run(); });
     io_.run();
     for (auto& t : threads) t.join();
+    builders_.join();
   }
 
   void Stop() {
@@ -170,6 +172,7 @@ class RoomServer::Impl final : public Hub {
 
   RoomServerOptions options_;
   asio::io_context io_;
+  asio::thread_pool builders_{2};
   asio::ssl::context tls_;
   asio::ip::tcp::acceptor acceptor_;
   std::mutex mutex_;

@@ -46,6 +46,8 @@ class Hub {
   virtual ~Hub() = default;
   virtual const RoomServerOptions& Options() const = 0;
   virtual asio::io_context& Io() = 0;
+  // Where matches are built: map generation takes long enough to hold up other rooms' clocks.
+  virtual asio::thread_pool& Builders() = 0;
   virtual void OnOperation(const std::shared_ptr<Session>& session, RoomWire::Frame frame) = 0;
   virtual void OnClosed(const std::shared_ptr<Session>& session) = 0;
   virtual void RemoveRoom(const Common::Guid& id) = 0;
@@ -119,7 +121,7 @@ class Room : public std::enable_shared_from_this<Room> {
   void Disconnected(const std::shared_ptr<Session>& session);
 
  private:
-  enum class Stage { Waiting, Preparing, Playing, Finished, Closed };
+  enum class Stage { Waiting, Building, Preparing, Playing, Finished, Closed };
   struct Seat {
     CommonsEntity::CoreGame::PlayerId Player;
     std::string Name;
@@ -132,6 +134,8 @@ class Room : public std::enable_shared_from_this<Room> {
   Seat* SeatOf(const std::shared_ptr<Session>& session);
   void Tick();
   void Build();
+  void Built(std::shared_ptr<CommonsEntity::CoreGame::ServerGameState> state,
+             std::shared_ptr<CoreGameLogic::CoreRules::CoreGameController::CoreGameController> engine, std::string failure);
   void StartMatch();
   void Close(CommonsEntity::CoreGame::Enums::ReasonServerClosedRoomEnum reason, bool tellPlayers);
   void Observe();
@@ -150,7 +154,7 @@ class Room : public std::enable_shared_from_this<Room> {
   std::chrono::steady_clock::time_point created_, stageSince_, lastOnline_;
   std::vector<Seat> seats_;
   std::shared_ptr<CommonsEntity::CoreGame::ServerGameState> state_;
-  std::unique_ptr<CoreGameLogic::CoreRules::CoreGameController::CoreGameController> engine_;
+  std::shared_ptr<CoreGameLogic::CoreRules::CoreGameController::CoreGameController> engine_;
 };
 
 }  // namespace Torvane::RoomServer

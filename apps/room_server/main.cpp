@@ -96,15 +96,16 @@ int main(int argc, char** argv) {
         std::cerr << line << '\n';
       };
     }
-    RoomServer::RoomServer server(std::move(options));
-    running = &server;
     std::signal(SIGPIPE, SIG_IGN);
-    // Signals are taken by one thread that stops the server; the workers never see them.
+    // Signals are taken by one thread that stops the server; blocked before any thread starts,
+    // so that no worker or builder thread sees them.
     sigset_t set;
     sigemptyset(&set);
     sigaddset(&set, SIGINT);
     sigaddset(&set, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    RoomServer::RoomServer server(std::move(options));
+    running = &server;
     std::thread waiter([&set] {
       int sig = 0;
       sigwait(&set, &sig);

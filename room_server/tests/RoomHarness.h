@@ -124,6 +124,7 @@ class Client {
   bool Closed = false;     // saw the room closed by the server
   bool AutoPlan = true;    // ends each planning at once
   bool AutoView = true;    // reports each action phase viewed at once
+  bool ReadResults = true; // unpacks each result (to see the match's end)
   std::vector<ServerError> Errors;
   std::shared_ptr<Wire::OnRoomPlayerStateChangedResponse> Statuses;
   // Seconds each deadline-driven phase change came after the deadline.
@@ -215,6 +216,7 @@ class Client {
   }
   void OnResult(const Wire::OnResultPhaseResponse& e) {
     ++Results;
+    if (!ReadResults) return;
     CommonsEntity::NetworkCommunication::NetworkResultPhaseData data;
     data.StrGS = e.Data->StrGS.value_or("");
     const auto result = data.Unpack();
