@@ -120,3 +120,32 @@ TEST(NetworkMatch, TwoClientsPlayAPvpMatchOnTheRoomServerToItsEnd) {
 
 }  // namespace
 }  // namespace MatchClientTests
+
+namespace MatchClientTests {
+namespace {
+
+TEST(NetworkMatch, AClientWhoseConnectionDropsMidMatchReturnsAndPlaysOn) {
+  Secrets secrets("netreturn");
+  ServerProcess server(secrets, {"--turns", "4", "--phase-s", "3"});
+  NetworkClient a(secrets, "anna"), b(secrets, "boris");
+  a.ostrel.ConnectIfNeed(server.Address(), nullptr);
+  b.ostrel.ConnectIfNeed(server.Address(), nullptr);
+  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return a.ostrel.Connected.Get() && b.ostrel.Connected.Get(); }, 20));
+  const auto room = ::Common::Guid::NewGuid();
+  a.Create(room);
+  PlayFrames({&a, &b}, [] { return false; }, 0.2);
+  b.Join(room);
+  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return b.play.Playing.Get() && b.play.GameState->TurnInfo->TurnNumber >= 1; }, 60));
+  b.ostrel.Disconnect();
+  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return !b.ostrel.Connected.Get(); }, 10));
+  PlayFrames({&a, &b}, [] { return false; }, 1.0);
+  b.ostrel.Connect(nullptr);
+  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return b.Transport().Returns() == 1; }, 20));
+  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return a.play.Finished.Get() && b.play.Finished.Get(); }, 120))
+      << a.play.GameState->TurnInfo->TurnNumber << " " << b.play.GameState->TurnInfo->TurnNumber << " "
+      << static_cast<int>(b.play.State.Get());
+  EXPECT_TRUE(b.errors.empty());
+}
+
+}  // namespace
+}  // namespace MatchClientTests
