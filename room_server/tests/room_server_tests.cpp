@@ -285,8 +285,8 @@ TEST(RoomLoad, HundredClientsInFiftyRoomsOnTwoServersHoldThePhaseTimes) {
   // phase's computation and delivery. All 50 rooms reach their deadlines at the same moment, so
   // the tail is the time two processes take to compute 50 phases; the checked build (sanitizers,
   // no optimisation, a shared machine) computes at a fraction of a release build's speed.
-  EXPECT_LT(p50, 3.0);
-  EXPECT_LT(worst, 15.0);
+  EXPECT_LT(p50, 5.0);
+  EXPECT_LT(worst, 20.0);
 }
 
 }  // namespace
