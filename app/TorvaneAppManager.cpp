@@ -67,6 +67,10 @@ void TorvaneAppManager::Initialize() {
 
 void TorvaneAppManager::OnDestroy() {
   const bool driving = app != nullptr;
+  // Last bound first, before the application and its adapters go.
+  for (auto it = wiring_.rbegin(); it != wiring_.rend(); ++it) {
+    if (*it) (*it)->Unbind(*this);
+  }
   AppManager::OnDestroy();
   if (driving) {
     // The registry and its adapters are gone with the application.

@@ -25,6 +25,8 @@ class IEntryWiring {
   virtual ~IEntryWiring() = default;
   // At TorvaneAppManager::Initialize, before App.Initialize: bind to the adapters' models.
   virtual void Bind(TorvaneAppManager& entry) = 0;
+  // At TorvaneAppManager::OnDestroy, while the adapters still live: let go of their models.
+  virtual void Unbind(TorvaneAppManager& /*entry*/) {}
 };
 
 class TorvaneAppManager : public AppManager {

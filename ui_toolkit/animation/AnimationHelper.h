@@ -3,6 +3,7 @@
 // scale in, out and pulse, a single icon flying along an arc, and the distribution effect (a
 // batch of icons bursts out of a point, scatters, may spin, and flies one after another to a
 // counter). Main thread only; the tweens are those of the engine that owns the objects.
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,6 +19,9 @@ class Transform;
 class SceneObject;
 namespace UI {
 class Image;
+}
+namespace Render {
+class MeshRenderer;
 }
 }  // namespace Torvane::Platform
 
@@ -42,6 +46,12 @@ class AnimationHelper {
   static void StartScaleOutAnimation(Platform::Transform& transform, float scaleTime, Callback onComplete);
   // The pulse: to (a + 0.1) on every axis and back to a over 0.12 s each, a being the x scale.
   static void StartScaleAnimation(Platform::Transform& transform, Callback onComplete = nullptr);
+  // The same pulse on a mesh renderer's transform, without callback (a template, so this
+  // library needs no part of the renderer but its header where it is used).
+  template <std::same_as<Platform::Render::MeshRenderer> R>
+  static void StartScaleAnimation(R& meshRenderer) {
+    StartScaleAnimation(meshRenderer.Object().GetTransform(), nullptr);
+  }
 
   // Instantiates the template under the parent at its origin, then RunFlyObjectAnimation.
   static Platform::SceneObject& CreateAndRunFlyObjectAnimation(const std::string& flyItemTemplate, Platform::SceneObject& parent,

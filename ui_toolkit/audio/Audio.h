@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "app/AdaptersManager.h"
 #include "app/GameAdapter.h"
 #include "data_keepers/BoolHolder.h"
 #include "data_keepers/Callback.h"
@@ -37,6 +38,8 @@ struct AudioSources {
   std::function<std::int32_t()> MatchState;
 };
 
+// An adapter of the registry (position 17); the entry object binds the engine-side audio
+// adapter to AudioManager (see apps/EntryWiring.cpp).
 class Audio : public GameAdapter, public ISounds {
  public:
   Audio() = default;
@@ -69,5 +72,7 @@ class Audio : public GameAdapter, public ISounds {
   AudioSources sources_;
   bool started_ = false;
 };
+
+TORVANE_ADAPTER(Audio, 17);
 
 }  // namespace Torvane::Core::Audio

@@ -1,5 +1,8 @@
 #include "ui_toolkit/generic/GenericViews.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/Engine.h"
 #include "platform/Routine.h"
 #include "ui_toolkit/utils/RoutineAttributes.h"
@@ -15,11 +18,14 @@ using Torvane::Core::View::ViewType;
 void PopupButtonView::OnBind() {
   if (Caption != nullptr) Caption->SetText(Model()->Text);
   BindClick(Button, [this] {
-    const std::shared_ptr<ButtonInfo> info = Model();  // kept: closing the popup unbinds this view
+    // Taken first: closing the popup sends its record and this button back to their pools,
+    // which clears them.
+    const std::shared_ptr<ButtonInfo> info = Model();
+    const std::function<void()> action = info->_callable;
     if (info->_hideOnClick) {
       if (auto* popup = Object().GetComponentInParent<InfoPopupView>()) popup->Close();
     }
-    info->Action();
+    if (action) action();
   });
 }
 
@@ -48,11 +54,13 @@ void InfoPopupView::OnBind() {
 
 bool InfoPopupView::HandleBack() {
   if (!IsBound() || !Model()->Closeable) return true;  // a popup that may not be closed keeps the back action
-  const std::shared_ptr<InfoPopupData> data = Model();
+  const std::function<void()> closeAction = Model()->CloseAction;  // the record is pooled once closed
   Close();
-  if (data->CloseAction) data->CloseAction();
+  if (closeAction) closeAction();
   return true;
 }
+
+void InfoPopupView::OnUnbind() { InfoPopupData::Release(Model()); }
 
 void InfoPopupView::Close() {
   if (!IsBound()) return;
@@ -108,6 +116,101 @@ ViewModel LoadingScreenView::SampleModel() const {
   static Views stand_in;
   return Views::Current() != nullptr ? Views::Current()->SelfModel() : stand_in.SelfModel();
 }
+
+// ---- LoadingTransitionView ----
+
+void LoadingTransitionView::OnBind() {
+  if (Views* views = Views::Current()) {
+    BindEnumEvent(views->Events, [this](const Torvane::Core::View::ViewsEventType& kind, const ViewType&) {
+      if (kind == Torvane::Core::View::ViewsEventType::CloseLoadingView) PlayOpenCloud(true);
+    });
+  }
+  isNowClosingCloud_ = false;
+  if (Splash != nullptr) Splash->Object().SetActive(false);
+  currentDots_.clear();
+  dotsTime_ = 0;
+  TickDots();  // the first step at once
+  // The first pass starts with the screen.
+  passing_ = true;
+  covered_ = false;
+  passTime_ = 0;
+  PlaceClouds();
+}
+
+void LoadingTransitionView::PlayOpenCloud(bool isClose) {
+  if (!Object().ActiveInHierarchy() || isClose == isNowClosingCloud_) return;
+  isNowClosingCloud_ = isClose;
+  passing_ = true;
+  covered_ = false;
+  passTime_ = 0;
+  PlaceClouds();
+}
+
+float LoadingTransitionView::Closed() const {
+  if (!passing_ || PassSeconds <= 0) return 0;
+  const float half = PassSeconds / 2;
+  const float c = passTime_ < half ? passTime_ / half : 1 - (passTime_ - half) / half;
+  const float x = std::clamp(c, 0.0f, 1.0f);
+  return x * x * (3 - 2 * x);  // eased in and out
+}
+
+void LoadingTransitionView::PlaceClouds() {
+  const float closed = Closed();
+  for (auto [cloud, side] : {std::pair{CloudLeft, -1.0f}, std::pair{CloudRight, 1.0f}}) {
+    if (cloud == nullptr) continue;
+    auto at = cloud->AnchoredPosition();
+    at.x = side * (1 - closed) * cloud->Size().x;
+    cloud->SetAnchoredPosition(at);
+  }
+}
+
+void LoadingTransitionView::TickDots() {
+  if (currentDots_.empty() || static_cast<int>(currentDots_.size()) >= MaxDotCount) currentDots_.clear();
+  currentDots_ += '.';
+  if (LoadingText != nullptr) LoadingText->SetText("Loading" + currentDots_);
+}
+
+void LoadingTransitionView::OnCloudClosing() {
+  if (Splash != nullptr) Splash->Object().SetActive(!isNowClosingCloud_);
+}
+
+void LoadingTransitionView::OnEndAnimationCloudOpening() {
+  if (isNowClosingCloud_) {
+    Views* views = Views::Current();
+    if (views != nullptr && views->IsShown(ViewType::Menu_LoadingTransitionScreen)) {
+      views->Hide(ViewType::Menu_LoadingTransitionScreen, GetModelRaw());
+    }
+    return;
+  }
+  if (const auto& done = Model()->FinishCloudCLosing) done();
+}
+
+void LoadingTransitionView::Update() {
+  if (!IsBound()) return;
+  const float dt = Host().UnscaledDeltaTime();
+  dotsTime_ += dt;
+  if (DelayDots > 0) {
+    while (dotsTime_ >= DelayDots) {
+      dotsTime_ -= DelayDots;
+      TickDots();
+    }
+  }
+  if (!passing_) return;
+  passTime_ += dt;
+  if (!covered_ && passTime_ >= PassSeconds / 2) {
+    covered_ = true;
+    OnCloudClosing();
+  }
+  if (passTime_ >= PassSeconds) {
+    passing_ = false;
+    PlaceClouds();
+    OnEndAnimationCloudOpening();  // may hide this view
+    return;
+  }
+  PlaceClouds();
+}
+
+ViewModel LoadingTransitionView::SampleModel() const { return ViewModel(std::make_shared<Torvane::Core::View::LoadingScreenData>()); }
 
 // ---- TextListView ----
 

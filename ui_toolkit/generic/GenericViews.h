@@ -6,6 +6,7 @@
 // - ToastView (Toast_ToastView): one line of text that stays for `Seconds` of game time, then
 //   hides itself and lets the toast queue place the next one.
 // - LoadingScreenView (Menu_LoadingScreen): a caption and a turning spinner.
+// - LoadingTransitionView (Menu_LoadingTransitionScreen): the cloud transition (below).
 // - TextListView: a list of text rows (a list view over ObsList<std::string>), the list of the
 //   tools and the tests.
 #include <memory>
@@ -69,6 +70,8 @@ class InfoPopupView final : public Bind::BindableMono<std::shared_ptr<InfoPopupD
 
  protected:
   void OnBind() override;
+  // The record goes back to its pool (its buttons to theirs): the popup is done with it.
+  void OnUnbind() override;
 };
 
 class ToastView final : public Bind::BindableMono<std::shared_ptr<std::string>> {
@@ -103,6 +106,58 @@ class LoadingScreenView final : public Bind::BindableMono<std::shared_ptr<Torvan
     Require(Spinner, "Spinner", out);
   }
   ViewModel SampleModel() const override;
+};
+
+// The cloud transition of a long switch. Two banks of cloud close over the screen from its
+// sides and open again on a splash; "Loading" with cycling dots stays on top. One pass is the
+// clouds closing and opening again, `PassSeconds` of unscaled time, with two marks: covered
+// (half-way: the splash appears in the first pass and goes in the second) and ended. The first
+// pass plays as soon as the view is shown and runs the model's FinishCloudCLosing at its end;
+// Views::HideLoading (the facade's CloseLoadingView) plays the second pass, from its start,
+// after which the view hides itself. A second CloseLoadingView changes nothing.
+class LoadingTransitionView final : public Bind::BindableMono<std::shared_ptr<Torvane::Core::View::LoadingScreenData>> {
+ public:
+  Torvane::Platform::UI::Label* LoadingText = nullptr;
+  Torvane::Platform::UI::RectTransform* Splash = nullptr;
+  Torvane::Platform::UI::RectTransform* CloudLeft = nullptr;
+  Torvane::Platform::UI::RectTransform* CloudRight = nullptr;
+  float PassSeconds = 1.2f;
+  // Seconds between two steps of the dots, and the count after which they start again.
+  float DelayDots = 1;
+  int MaxDotCount = 3;
+
+  // False during the first pass, true once the second has started.
+  bool IsNowClosingCloud() const { return isNowClosingCloud_; }
+  const std::string& CurrentDots() const { return currentDots_; }
+  // How far the clouds are closed: 0 open, 1 covering the screen.
+  float Closed() const;
+  // Restarts the pass as the second one when `isClose` differs from the current pass.
+  void PlayOpenCloud(bool isClose);
+
+  void Update() override;
+  void MissingReferences(std::vector<std::string>& out) const override {
+    Require(LoadingText, "LoadingText", out);
+    Require(Splash, "Splash", out);
+    Require(CloudLeft, "CloudLeft", out);
+    Require(CloudRight, "CloudRight", out);
+  }
+  ViewModel SampleModel() const override;
+
+ protected:
+  void OnBind() override;
+
+ private:
+  void OnCloudClosing();
+  void OnEndAnimationCloudOpening();
+  void TickDots();
+  void PlaceClouds();
+
+  bool isNowClosingCloud_ = false;
+  bool passing_ = false;
+  bool covered_ = false;
+  float passTime_ = 0;
+  float dotsTime_ = 0;
+  std::string currentDots_;
 };
 
 class TextItemView final : public Bind::BindableMono<std::string> {
@@ -231,6 +286,39 @@ class LoadingScreenViewData : public T::ComponentRecord<LoadingScreenViewData, L
   }
 };
 TORVANE_RECORD(LoadingScreenViewData, T::ComponentData, "Common.Quarn.Generic.LoadingScreenViewData", "Torvane.Client");
+
+class LoadingTransitionViewData : public T::ComponentRecord<LoadingTransitionViewData, LoadingTransitionView> {
+ public:
+  T::TemplateReference LoadingText = T::TemplateReference::To<T::LabelData>();
+  T::TemplateReference Splash = T::TemplateReference::To<T::RectTransformData>();
+  T::TemplateReference CloudLeft = T::TemplateReference::To<T::RectTransformData>();
+  T::TemplateReference CloudRight = T::TemplateReference::To<T::RectTransformData>();
+  float PassSeconds = 1.2f;
+  float DelayDots = 1;
+  int MaxDotCount = 3;
+  void Apply(LoadingTransitionView& v) const {
+    v.PassSeconds = PassSeconds;
+    v.DelayDots = DelayDots;
+    v.MaxDotCount = MaxDotCount;
+  }
+  void Connect(LoadingTransitionView& v, const T::TemplateLinks& links) const {
+    v.LoadingText = links.Get<Torvane::Platform::UI::Label>(LoadingText);
+    v.Splash = links.Get<Torvane::Platform::UI::RectTransform>(Splash);
+    v.CloudLeft = links.Get<Torvane::Platform::UI::RectTransform>(CloudLeft);
+    v.CloudRight = links.Get<Torvane::Platform::UI::RectTransform>(CloudRight);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    v.Field("LoadingText", &LoadingTransitionViewData::LoadingText);
+    v.Field("Splash", &LoadingTransitionViewData::Splash);
+    v.Field("CloudLeft", &LoadingTransitionViewData::CloudLeft);
+    v.Field("CloudRight", &LoadingTransitionViewData::CloudRight);
+    v.Field("PassSeconds", &LoadingTransitionViewData::PassSeconds);
+    v.Field("DelayDots", &LoadingTransitionViewData::DelayDots);
+    v.Field("MaxDotCount", &LoadingTransitionViewData::MaxDotCount);
+  }
+};
+TORVANE_RECORD(LoadingTransitionViewData, T::ComponentData, "Common.Quarn.Generic.LoadingTransitionViewData", "Torvane.Client");
 
 class TextItemViewData : public T::ComponentRecord<TextItemViewData, TextItemView> {
  public:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform_render/MeshRenderer.h"
+
 #include "EngineTestSupport.h"
 
 #include <memory>
@@ -167,6 +169,15 @@ TEST_F(Animations, PulseScaleInOutWaitBallisticAndSingleFly) {
   Frames(3);
   EXPECT_EQ(t.LocalScale(), (Vector3{2, 2, 2}));
   EXPECT_EQ(calls, (Lines{"pulsed"}));
+
+  // A mesh renderer pulses its own transform.
+  auto& mesh = engine.NewObject("Mesh").AddComponent<Platform::Render::MeshRenderer>();
+  mesh.GetTransform().SetLocalScale({1, 1, 1});
+  AnimationHelper::StartScaleAnimation(mesh);
+  Frames(1);
+  EXPECT_NEAR(mesh.GetTransform().LocalScale().x, 1.1f, 0.01f);
+  Frames(3);
+  EXPECT_EQ(mesh.GetTransform().LocalScale(), (Vector3{1, 1, 1}));
 
   auto& grown = engine.NewObject("Grown").GetTransform();
   AnimationHelper::StartScaleInAnimation(grown, 0.2f);

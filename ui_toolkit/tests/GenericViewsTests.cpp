@@ -89,6 +89,25 @@ TEST_F(GenericViews, TheInfoPopupClosesByBackOnlyWhenCloseable) {
   EXPECT_EQ(pool.MadeCount("Templates/UI/Items/PopupButton"), 2);
 }
 
+TEST_F(GenericViews, AClosedInfoPopupsRecordGoesBackToItsPoolAfterItsButtonRan) {
+  int pressed = 0;
+  views.ShowInfoPopup("Saved", "The game is saved.", "OK", [&pressed] { ++pressed; }, "", nullptr, nullptr, true);
+  auto* popup = dynamic_cast<Generic::InfoPopupView*>(adapter.GetTopView());
+  ASSERT_NE(popup, nullptr);
+  const std::shared_ptr<Torvane::Core::View::InfoPopupData> record = popup->Model();
+  Generic::PopupButtonView* ok = popup->Buttons->Views().at(0).second;
+  ASSERT_NE(ok, nullptr);
+  ok->Button->OnClick.Invoke();  // closes the popup (the record is cleared), then runs the action
+  EXPECT_EQ(pressed, 1);
+  EXPECT_FALSE(views.IsShown(ViewType::Popup_InfoPopupView));
+  EXPECT_TRUE(record->Title.empty());
+  EXPECT_EQ(record->Buttons.Count(), 0);
+  // The next popup reuses the record.
+  const auto next = Torvane::Core::View::InfoPopupData::Get("Again", "");
+  EXPECT_EQ(next, record);
+  Torvane::Core::View::InfoPopupData::Release(next);
+}
+
 TEST_F(GenericViews, TheLoadingScreenTurnsItsSpinnerOnUnscaledTime) {
   views.ShowLoading();
   auto* screen = dynamic_cast<Generic::LoadingScreenView*>(adapter.GetTopView());
@@ -99,6 +118,47 @@ TEST_F(GenericViews, TheLoadingScreenTurnsItsSpinnerOnUnscaledTime) {
   EXPECT_NE(screen->Spinner->GetTransform().LocalEulerAngles().z, before);
   views.HideLoading();
   EXPECT_FALSE(views.IsShownLoading());
+}
+
+TEST_F(GenericViews, TheCloudTransitionCoversRunsTheCallbackAndHidesAfterItsSecondPass) {
+  engine.SetTimeScale(0);  // the clouds and the dots run on unscaled time
+  int finished = 0;
+  views.ShowLoadingWithTransition([&finished] { ++finished; });
+  auto* screen = dynamic_cast<Generic::LoadingTransitionView*>(adapter.GetTopView());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->LoadingText->Text(), "Loading.");
+  EXPECT_FALSE(screen->Splash->Object().ActiveSelf());
+  // A second request shows nothing and runs its callback at once.
+  int second = 0;
+  views.ShowLoadingWithTransition([&second] { ++second; });
+  EXPECT_EQ(second, 1);
+
+  Seconds(0.7f);  // past half of the 1.2 s pass: covered, the splash is up
+  EXPECT_GT(screen->Closed(), 0.9f);
+  EXPECT_TRUE(screen->Splash->Object().ActiveSelf());
+  EXPECT_EQ(finished, 0);
+  Seconds(0.6f);  // the first pass has ended on the splash
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(screen->Closed(), 0);
+  // The dots: one, two, three, then one again, a step a second (now 1.3 s in).
+  EXPECT_EQ(screen->LoadingText->Text(), "Loading..");
+  Seconds(1);
+  EXPECT_EQ(screen->LoadingText->Text(), "Loading...");
+  Seconds(1);
+  EXPECT_EQ(screen->LoadingText->Text(), "Loading.");
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(views.IsShownLoading());
+
+  views.HideLoading();  // the second pass; a repeated close changes nothing
+  EXPECT_TRUE(screen->IsNowClosingCloud());
+  Seconds(0.3f);
+  views.HideLoading();
+  Seconds(0.4f);
+  EXPECT_FALSE(screen->Splash->Object().ActiveSelf());  // covered again: the splash goes
+  EXPECT_TRUE(views.IsShownLoading());
+  Seconds(0.6f);
+  EXPECT_FALSE(views.IsShownLoading());
+  EXPECT_EQ(finished, 1);
 }
 
 }  // namespace

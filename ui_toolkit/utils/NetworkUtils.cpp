@@ -1,6 +1,9 @@
 #include "ui_toolkit/utils/NetworkUtils.h"
 
 #include "app/LangIds.h"
+#include "app/Log.h"
+#include "ui_toolkit/utils/ViewsUtils.h"
+#include "ui_toolkit/view/Views.h"
 #include "ui_toolkit/l10n/LocaleApi.h"
 
 namespace Torvane::Quarn::View::Utils {
@@ -54,6 +57,16 @@ std::string NetworkUtils::GetFailRequestText(const Common::Quarn::Api::L10n::Loc
   out += ' ';
   if (additionalData) out += EscapeOutsideText(*additionalData);
   return out;
+}
+
+void NetworkUtils::ShowFailRequest(std::string_view status, const std::optional<std::string>& additionalData) {
+  const std::string text = GetFailRequestText(Common::Quarn::Utils::ViewsUtils::Locale(), status, additionalData);
+  auto* toasts = Torvane::Core::View::Toasts::Current();
+  if (toasts == nullptr) {
+    Torvane::Core::Log::Warn("No toast queue for: " + text);
+    return;
+  }
+  toasts->ShowToast(text);
 }
 
 }  // namespace Torvane::Quarn::View::Utils

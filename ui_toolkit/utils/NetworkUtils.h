@@ -24,6 +24,18 @@ class NetworkUtils {
   // detail (nothing when there is none).
   static std::string GetFailRequestText(const Common::Quarn::Api::L10n::LocaleApi& locale, std::string_view status,
                                         const std::optional<std::string>& additionalData);
+
+  // A failed match request: its text (above, over ViewsUtils::Locale()) shown as a toast by the
+  // toast queue that lives (a warning in the log when none does). `error` is the meta client's
+  // ServerError or anything with its Status and AdditionalData; the status name comes from
+  // ErrorApiCodeName, found next to the status enumeration.
+  template <class Error>
+  static void OnFailRequest(const Error& error) {
+    ShowFailRequest(ErrorApiCodeName(error.Status), error.AdditionalData);
+  }
+  static void ShowFailRequest(std::string_view status, const std::optional<std::string>& additionalData);
+  // Has no effect.
+  static void NoticeServer() {}
 };
 
 }  // namespace Torvane::Quarn::View::Utils

@@ -1,8 +1,10 @@
 #pragma once
 // Scene helpers of the views: emptying a container and the screen places of named interface
 // elements (the battle tutorial's pointers and tips). Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string_view>
 
@@ -39,6 +41,11 @@ class ViewExtensions {
   // without a rectangle fails (std::runtime_error).
   static Platform::Rect GetUIRectByName(Platform::Engine& engine, std::string_view name, std::int32_t offsetX = 0,
                                         std::int32_t offsetY = 0);
+  // The length of an array of the engine side's serializable wrappers (any sized range serves).
+  template <class Array>
+  static std::size_t Length(const Array& array) {
+    return static_cast<std::size_t>(std::size(array));
+  }
   // Runs `action` exactly once, when the tween completes or, first, when it is killed (the
   // engine's log then says "OnKill Tween With Callback"; "OnKill Tween Simple" after the
   // action ran). Replaces the tween's completion and kill callbacks. An absent or finished

@@ -2,6 +2,9 @@
 // the pointer gate, and MonoHelper.
 #include <algorithm>
 
+#include "app/App.h"
+#include "app/TaskApi.h"
+#include "app/ThreadsApi.h"
 #include "app_base/TextForm.h"
 #include "data_keepers/ValidateCondition.h"
 #include "platform/Engine.h"
@@ -11,6 +14,7 @@
 #include "platform_ui/EventSystem.h"
 #include "platform_ui/RectTransform.h"
 #include "platform_ui/ScrollRect.h"
+#include "ui_toolkit/utils/ClickManager.h"
 #include "ui_toolkit/utils/MonoHelper.h"
 #include "ui_toolkit/utils/PointerOverUiChecker.h"
 #include "ui_toolkit/utils/QuarnHelper.h"
@@ -78,6 +82,91 @@ std::optional<std::string> QuarnHelper::ResourceLoadTextAsset(std::string_view p
   auto text = Torvane::Platform::Resources::LoadText(path);
   if (!text && !safe) Common::Utils::ValidateCondition::Throw("Path not found: $" + std::string(path));
   return text;
+}
+
+void ClickManager::OnButtonClick(Torvane::Platform::SceneObject& object, bool withDefaultSound) {
+  OnClickListeners.Fire(&object);
+  if (OnClickAnalitics) OnClickAnalitics(ViewsUtils::ClickLabel(object));
+  if (withDefaultSound && OnDefaultClickSound) OnDefaultClickSound();
+}
+
+void ViewsUtils::CancelTask(const std::shared_ptr<Torvane::Core::Task>& task) {
+  if (!task) return;
+  CancelTask(task, [](std::function<void()> action) {
+    Torvane::Core::App::Get<Torvane::Core::ThreadsApi>()->RunNextTime(std::move(action));
+  });
+}
+
+void ViewsUtils::CancelTask(const std::shared_ptr<Torvane::Core::Task>& task,
+                            const std::function<void(std::function<void()>)>& runNextTime) {
+  if (!task) return;
+  // The task is held weakly: one dropped by its owner meanwhile is not kept alive for the cancel,
+  // and one that has run to its end is no longer scheduled, so its manager leaves it alone.
+  runNextTime([weak = std::weak_ptr<Torvane::Core::Task>(task)] {
+    const auto held = weak.lock();
+    if (held && held->Scheduled() && held->Manager != nullptr) held->Manager->Cancel(held);
+  });
+}
+
+bool ViewsUtils::IsTemplate(const Torvane::Platform::SceneObject& object) { return object.Host().Roots().empty(); }
+
+bool ViewsUtils::IsTemplate(const Torvane::Platform::Component& component) { return IsTemplate(component.Object()); }
+
+std::filesystem::path QuarnHelper::GetAssetsDir() {
+  std::error_code ec;
+  const auto absolute = std::filesystem::absolute(Torvane::Platform::Resources::Root(), ec);
+  return (ec ? Torvane::Platform::Resources::Root() : absolute).lexically_normal();
+}
+
+std::filesystem::path QuarnHelper::GetProjectDir() {
+  auto assets = GetAssetsDir();
+  // A trailing separator leaves an empty last part; the parent is that of the folder itself.
+  if (!assets.has_filename()) assets = assets.parent_path();
+  return assets.parent_path();
+}
+
+Torvane::Platform::Vector2 QuarnHelper::AlignedCentre(float x, float y, float w, float h, SpriteAlignment alignment) {
+  const float hw = w / 2, hh = h / 2;
+  switch (alignment) {
+    case SpriteAlignment::Center:
+    case SpriteAlignment::Custom: return {x, y};
+    case SpriteAlignment::TopLeft: return {x + hw, y - hh};
+    case SpriteAlignment::TopCenter: return {x, y - hh};
+    case SpriteAlignment::TopRight: return {x - hw, y - hh};
+    case SpriteAlignment::LeftCenter: return {x + hw, y};
+    case SpriteAlignment::RightCenter: return {x - hw, y};
+    case SpriteAlignment::BottomLeft: return {x + hw, y + hh};
+    case SpriteAlignment::BottomCenter: return {x, y + hh};
+    case SpriteAlignment::BottomRight: return {x - hw, y + hh};
+  }
+  return {x, y};
+}
+
+void QuarnHelper::SetXY(Transform& transform, Torvane::Platform::Vector2 boundsSize, float x, float y,
+                        SpriteAlignment alignment) {
+  const auto at = AlignedCentre(x, y, boundsSize.x, boundsSize.y, alignment);
+  SetXY(transform, at.x, at.y);
+}
+
+Torvane::Platform::UI::EventTrigger::Entry& MonoHelper::GetOrCreateEntry(
+    Torvane::Platform::UI::EventTrigger& trigger, Torvane::Platform::UI::EventTriggerType kind,
+    std::function<void(Torvane::Platform::UI::PointerEventData&)> listener) {
+  using Torvane::Platform::UI::PointerEventData;
+  for (auto& entry : trigger.Triggers) {
+    if (entry.Type != kind) continue;
+    // An entry holds one callback: the listener is chained after what it already calls.
+    if (!entry.Callback) {
+      entry.Callback = std::move(listener);
+    } else if (listener) {
+      entry.Callback = [before = std::move(entry.Callback), added = std::move(listener)](PointerEventData& data) {
+        before(data);
+        added(data);
+      };
+    }
+    return entry;
+  }
+  trigger.Add(kind, std::move(listener));
+  return trigger.Triggers.back();
 }
 
 void MonoHelper::EnableCanvas(Bind::BindableMono<>& view, bool enable) {

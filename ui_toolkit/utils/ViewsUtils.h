@@ -30,6 +30,10 @@ namespace Common::Quarn::Api::L10n {
 class LocaleApi;
 }
 
+namespace Torvane::Core {
+class Task;
+}
+
 namespace Torvane::CommonsEntity::GameSettings {
 class TableRangedAttribute;
 namespace Units {
@@ -144,6 +148,19 @@ class ViewsUtils {
   // Destroys every child's object, last child first: at the end of the frame, or at once.
   static void DestroyChildren(Torvane::Platform::Transform& parent);
   static void DestroyChildrenImmediate(Torvane::Platform::Transform& parent);
+
+  // A null task does nothing; otherwise the task is cancelled at the main thread's next tick
+  // (ThreadsApi::RunNextTime, or `runNextTime` when given), not now. The deferred cancel acts
+  // on that task only, and only while it is still scheduled: one that has run to its end by
+  // then is left alone.
+  static void CancelTask(const std::shared_ptr<Torvane::Core::Task>& task);
+  static void CancelTask(const std::shared_ptr<Torvane::Core::Task>& task,
+                         const std::function<void(std::function<void()>)>& runNextTime);
+  // Whether the object is a view template asset rather than an object of a loaded scene: its
+  // scene has no root objects. Templates here are data (platform_templates), and every scene
+  // object lives in its engine's scene, so a live object never is one.
+  static bool IsTemplate(const Torvane::Platform::SceneObject& object);
+  static bool IsTemplate(const Torvane::Platform::Component& component);
 
   // The localisation service the helpers use (the registry's until set; tests set their own).
   static const Api::L10n::LocaleApi& Locale();

@@ -17,11 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "app/AdaptersManager.h"
+#include "app/GameAdapter.h"
 #include "app/Pool.h"
 #include "app/ViewRequests.h"
 #include "data_keepers/Holder.h"
 #include "data_keepers/IClearable.h"
 #include "data_keepers/ObsList.h"
+#include "model/meta_types/Chest.h"
+#include "model/meta_types/MetaReward.h"
 #include "ui_toolkit/IViews.h"
 #include "ui_toolkit/view/ViewManager.h"
 #include "ui_toolkit/view/ViewModel.h"
@@ -128,7 +132,24 @@ class LoadingScreenData {
   std::function<void()> FinishCloudCLosing;
 };
 
-class Views final : public IViews, public Core::IViewRequests {
+// The model of the popup that opens a reward container (a chest or a crate), and what runs
+// once it is open.
+class OpenRewardContainerData {
+ public:
+  OpenRewardContainerData(std::shared_ptr<CommonsEntity::RewardContainers::RewardContainer> container,
+                          std::function<void()> action)
+      : Container(std::move(container)), Action(std::move(action)) {}
+  std::shared_ptr<CommonsEntity::RewardContainers::RewardContainer> Container;
+  std::function<void()> Action;
+  bool IsChest() const {
+    return dynamic_cast<const CommonsEntity::RewardContainers::Chest*>(Container.get()) != nullptr;
+  }
+};
+
+// An adapter of the registry (position 4): the entry object binds the engine-side view manager
+// to GetViewManager() (see apps/EntryWiring.cpp), and the error handler reaches it as the
+// application core's IViewRequests.
+class Views final : public Core::GameAdapter, public IViews, public Core::IViewRequests {
  public:
   using Action = IViews::Action;
   // The default model of a view type that the application knows (the menu, profile, settings
@@ -230,5 +251,7 @@ class Toasts final {
   std::function<bool()> isMainThread_;
   std::vector<std::string> _toastToShow;
 };
+
+TORVANE_ADAPTER(Views, 4);
 
 }  // namespace Torvane::Core::View

@@ -1,0 +1,108 @@
+// The game's wiring of the engine-side managers into the entry object (TorvaneAppManager):
+// 1. the engine-side view manager, made before the adapter registry, bound at Initialize to the
+//    view manager of the Views adapter; with it the view pool (under the entry object), the
+//    template store, the providers of the view templates and the toast queue;
+// 3. the engine-side audio adapter, made after the registry, bound at Initialize to the audio
+//    manager of the Audio adapter, playing through the machine's sound device.
+//
+// The Audio adapter follows the Sound and Music settings and the match's state; until the
+// settings and the match controller are part of this program, the host gives it holders of its
+// own: sound and music on, no match played.
+#include <memory>
+
+#include "app/App.h"
+#include "app/Log.h"
+#include "app/QuarnHelper.h"
+#include "app/TaskApi.h"
+#include "app/ThreadsApi.h"
+#include "app/TorvaneAppManager.h"
+#include "data_keepers/BoolHolder.h"
+#include "platform/Engine.h"
+#include "platform_audio/AudioDevice.h"
+#include "platform_templates/TemplateStore.h"
+#include "ui_toolkit/audio/Audio.h"
+#include "ui_toolkit/audio/QuarnAudioManagerAdapter.h"
+#include "ui_toolkit/generic/GenericViews.h"
+#include "ui_toolkit/l10n/LocaleApi.h"
+#include "ui_toolkit/resources/ResourceApi.h"
+#include "ui_toolkit/view/ViewManagerAdapter.h"
+#include "ui_toolkit/view/ViewPoolApi.h"
+#include "ui_toolkit/view/ViewProvider.h"
+#include "ui_toolkit/view/Views.h"
+
+namespace Torvane::Apps {
+namespace {
+
+using Core::TorvaneAppManager;
+using Core::View::ViewType;
+
+class ViewWiring final : public Core::IEntryWiring {
+ public:
+  // Made while the entry object is constructed, before it is attached to its scene object.
+  explicit ViewWiring(Platform::Engine& engine) : pool_(engine), adapter_(engine, pool_, store_, 6) {
+    adapter_.SetViewProvider(std::make_shared<Common::Quarn::View::ViewProvider<ViewType>>(pool_, store_));
+  }
+
+  void Bind(TorvaneAppManager& entry) override {
+    pool_.SetRoot(&entry.GetTransform());
+    auto* views = entry.manager->Get<Core::View::Views>();
+    if (views == nullptr) throw std::logic_error("the Views adapter is not in the registry");
+    adapter_.Bind(&views->GetViewManager());
+    toasts_ = std::make_unique<Core::View::Toasts>(
+        *views,
+        [](std::int32_t hash) -> const std::string* {
+          const auto* locale = Core::App::Get<Common::Quarn::Api::L10n::LocaleApi>();
+          return locale != nullptr ? locale->Get(hash) : nullptr;
+        },
+        [](std::function<void()> action) { Core::App::Get<Core::ThreadsApi>()->RunNextTime(std::move(action)); },
+        [] { return Core::QuarnHelper::IsMainThread(); });
+    Core::Log::Debug("View manager bound to the Views adapter");
+  }
+
+  void Unbind(TorvaneAppManager&) override {
+    toasts_.reset();
+    if (adapter_.IsBound()) adapter_.Unbind();
+  }
+
+ private:
+  Platform::Templates::TemplateStore store_;
+  Common::Quarn::Api::Pools::ViewPoolApi pool_;
+  Core::View::ViewManagerAdapter adapter_;
+  std::unique_ptr<Core::View::Toasts> toasts_;
+};
+
+class AudioWiring final : public Core::IEntryWiring {
+ public:
+  AudioWiring()
+      : adapter_(device_, *Core::App::Get<Common::Quarn::Api::ResourceApi::ResourceApi>(), *Core::App::Get<Core::TaskApi>()) {}
+
+  void Bind(TorvaneAppManager& entry) override {
+    auto* audio = entry.manager->Get<Core::Audio::Audio>();
+    auto* views = entry.manager->Get<Core::View::Views>();
+    if (audio == nullptr || views == nullptr) throw std::logic_error("the Audio and Views adapters are not in the registry");
+    audio->SetSources({&sound_, &music_, &views->Main, &playing_, &finished_, [] { return 0; }});
+    adapter_.Bind(&audio->AudioManager);
+    Core::Log::Debug("Audio adapter bound to the Audio adapter's manager (driver " + device_.DriverName() + ")");
+  }
+
+  void Unbind(TorvaneAppManager&) override {
+    if (adapter_.IsBound()) adapter_.Unbind();
+  }
+
+ private:
+  Platform::Audio::AudioDevice device_;
+  Common::Quarn::Audio::QuarnAudioManagerAdapter<Core::Audio::SoundType> adapter_;
+  Common::DataKeepers::BoolHolder sound_{true}, music_{true}, playing_{false}, finished_{false};
+};
+
+[[maybe_unused]] const bool kViewWiring = TorvaneAppManager::AddWiring(
+    1, [](TorvaneAppManager&) -> std::unique_ptr<Core::IEntryWiring> {
+      Platform::Engine* engine = Platform::Engine::Current();
+      if (engine == nullptr) throw std::logic_error("the entry object is made without an engine");
+      return std::make_unique<ViewWiring>(*engine);
+    });
+[[maybe_unused]] const bool kAudioWiring = TorvaneAppManager::AddWiring(
+    3, [](TorvaneAppManager&) -> std::unique_ptr<Core::IEntryWiring> { return std::make_unique<AudioWiring>(); });
+
+}  // namespace
+}  // namespace Torvane::Apps

@@ -1,0 +1,530 @@
+// torvane-game-icons: draws every interface icon of the icon table (game_icons/IconTable.h)
+// and writes each as <out>/icons/<name>.png (the sprite "icons/<name>" of the window's texture
+// folder), the technology tree's icons under their IconKey, the atlas (all of them on one
+// sheet, atlas.png with atlas.json giving each sprite's place) and, with --sheet, a captioned
+// contact sheet for review.
+//
+//   torvane-game-icons OUT_DIR [--sheet FILE]
+//
+// The look: a rounded tile in the colour of the icon's family (lighter at the top), a frame by
+// tier (a thin darker edge, bronze, silver, gold or violet), the symbol in the middle with a
+// soft shadow: a colour emoji (Noto Color Emoji) or a light glyph of Font Awesome, or a drawn
+// shape; terraforming, gathering and modifier icons carry a corner badge, block reasons a red
+// bar. A symbol missing from its font stops the program with its name.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "game_icons/IconTable.h"
+#include "ui_toolkit/utils/Textures.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSize = 128;
+const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+const char* kSymbolFont = "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
+const char* kTextFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+enum class Family { Terrain, Resource, Building, City, Action, Terraform, Gather, Tribe, Currency, UnitClass, Block, Card, Deck, Ability, Modifier, Marker, Tech, UnitCore, UnitArmy, UnitShard, UnitPortrait };
+enum class Kind { E, A, S };
+enum Shape : std::uint32_t { Waves = 1, DeepWaves, Mound, Coin, Shard, Card, CardFrame, ShardCard, Blank, Ground };
+enum class Badge { None, Raise, Gather, Blocked, Plus };
+enum class Outline { Tile, Banner, TallCard, Disc, Bare };
+
+struct Rgb {
+  float r, g, b;
+};
+Rgb Hex(std::uint32_t v) { return {((v >> 16) & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f}; }
+Rgb Scale(Rgb c, float k) { return {std::clamp(c.r * k, 0.0f, 1.0f), std::clamp(c.g * k, 0.0f, 1.0f), std::clamp(c.b * k, 0.0f, 1.0f)}; }
+Rgb Mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
+
+Rgb FamilyColour(Family f) {
+  switch (f) {
+    case Family::Terrain: return Hex(0x5A7A4A);
+    case Family::Resource: return Hex(0x3D7A4F);
+    case Family::Building: return Hex(0x8A5A2B);
+    case Family::City: return Hex(0x4A4F7A);
+    case Family::Action: return Hex(0x6A5A3A);
+    case Family::Terraform: return Hex(0x2F7A6E);
+    case Family::Gather: return Hex(0x9A6A22);
+    case Family::Tribe: return Hex(0x4A4A4A);
+    case Family::Currency: return Hex(0x2B3A5A);
+    case Family::UnitClass: return Hex(0x44506A);
+    case Family::Block: return Hex(0x5E2B2B);
+    case Family::Card: return Hex(0x2B2F3A);
+    case Family::Deck: return Hex(0x35556A);
+    case Family::Ability: return Hex(0x5A3A7A);
+    case Family::Modifier: return Hex(0x3A5A7A);
+    case Family::Marker: return Hex(0x7A4A2B);
+    case Family::Tech: return Hex(0x2B4A6A);
+    case Family::UnitCore: return Hex(0x3C5A8A);
+    case Family::UnitArmy: return Hex(0x7A2E2E);
+    case Family::UnitShard: return Hex(0x5A3A7A);
+    case Family::UnitPortrait: return Hex(0x2E6E73);
+  }
+  return Hex(0x404040);
+}
+
+Rgb TierColour(int tier, Rgb base) {
+  switch (tier) {
+    case 1: return Hex(0xC07A3E);
+    case 2: return Hex(0xC8D0DA);
+    case 3: return Hex(0xE8B923);
+    case 4: return Hex(0xA45CE0);
+    default: return Scale(base, 0.6f);
+  }
+}
+
+// An RGBA picture with straight (not premultiplied) alpha, drawn with coverage-weighted blends.
+struct Canvas {
+  int w, h;
+  std::vector<float> px;  // r, g, b, a
+  Canvas(int width, int height) : w(width), h(height), px(static_cast<std::size_t>(width) * height * 4, 0.0f) {}
+  void Blend(int x, int y, Rgb c, float a) {
+    if (x < 0 || y < 0 || x >= w || y >= h || a <= 0) return;
+    float* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
+    const float outA = a + p[3] * (1 - a);
+    if (outA <= 0) return;
+    p[0] = (c.r * a + p[0] * p[3] * (1 - a)) / outA;
+    p[1] = (c.g * a + p[1] * p[3] * (1 - a)) / outA;
+    p[2] = (c.b * a + p[2] * p[3] * (1 - a)) / outA;
+    p[3] = outA;
+  }
+  std::vector<std::uint8_t> Bytes() const {
+    std::vector<std::uint8_t> out(px.size());
+    for (std::size_t i = 0; i < px.size(); ++i) out[i] = static_cast<std::uint8_t>(std::lround(std::clamp(px[i], 0.0f, 1.0f) * 255));
+    return out;
+  }
+  void Paste(const Canvas& src, int ox, int oy) {
+    for (int y = 0; y < src.h; ++y) {
+      for (int x = 0; x < src.w; ++x) {
+        const float* s = &src.px[(static_cast<std::size_t>(y) * src.w + x) * 4];
+        Blend(ox + x, oy + y, {s[0], s[1], s[2]}, s[3]);
+      }
+    }
+  }
+};
+
+// Coverage of a pixel by a shape given as an inside test, 4 x 4 samples.
+template <class Inside>
+void FillShape(Canvas& c, Inside inside, const std::function<Rgb(float, float)>& colour, float alpha = 1) {
+  for (int y = 0; y < c.h; ++y) {
+    for (int x = 0; x < c.w; ++x) {
+      // The pixel's corners first: all in or all out settles it; an edge gets 16 samples.
+      const int corners = (inside(x + 0.01f, y + 0.01f) ? 1 : 0) + (inside(x + 0.99f, y + 0.01f) ? 1 : 0) +
+                          (inside(x + 0.01f, y + 0.99f) ? 1 : 0) + (inside(x + 0.99f, y + 0.99f) ? 1 : 0);
+      int hits = corners == 4 ? 16 : 0;
+      if (corners != 0 && corners != 4) {
+        for (int sy = 0; sy < 4; ++sy)
+          for (int sx = 0; sx < 4; ++sx) hits += inside(x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4) ? 1 : 0;
+      }
+      if (hits > 0) c.Blend(x, y, colour(static_cast<float>(x), static_cast<float>(y)), alpha * hits / 16.0f);
+    }
+  }
+}
+
+bool InRoundRect(float x, float y, float x0, float y0, float x1, float y1, float r) {
+  if (x < x0 || x > x1 || y < y0 || y > y1) return false;
+  const float cx = std::clamp(x, x0 + r, x1 - r), cy = std::clamp(y, y0 + r, y1 - r);
+  return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+}
+bool InDisc(float x, float y, float cx, float cy, float r) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }
+bool InPolygon(float x, float y, const std::vector<std::pair<float, float>>& p) {
+  bool in = false;
+  for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
+    if ((p[i].second > y) != (p[j].second > y) &&
+        x < (p[j].first - p[i].first) * (y - p[i].second) / (p[j].second - p[i].second) + p[i].first)
+      in = !in;
+  }
+  return in;
+}
+
+// The outline of an icon's tile, as an inside test.
+std::function<bool(float, float)> OutlineOf(Outline o, float inset) {
+  const float a = 4 + inset, b = kSize - 4 - inset;
+  switch (o) {
+    case Outline::Tile: return [=](float x, float y) { return InRoundRect(x, y, a, a, b, b, 22 - inset * 0.5f); };
+    case Outline::Disc: return [=](float x, float y) { return InDisc(x, y, 64, 64, 60 - inset); };
+    case Outline::TallCard:
+      return [=](float x, float y) { return InRoundRect(x, y, 18 + inset, a, kSize - 18 - inset, b, 14 - inset * 0.4f); };
+    case Outline::Banner:
+      return [=](float x, float y) {
+        // A hanging banner: a rounded top, a swallow-tail notch at the bottom.
+        if (!InRoundRect(x, y, 14 + inset, a, kSize - 14 - inset, b, 12)) return false;
+        const float notch = (b - 26) + std::abs(x - 64) * 0.45f;
+        return y <= notch;
+      };
+    case Outline::Bare: return [](float, float) { return false; };
+  }
+  return [](float, float) { return false; };
+}
+
+class Fonts {
+ public:
+  Fonts() {
+    if (FT_Init_FreeType(&lib_) != 0) throw std::runtime_error("FreeType could not start");
+    emoji_ = Open(kEmojiFont);
+    symbols_ = Open(kSymbolFont);
+    text_ = Open(kTextFont);
+    if (FT_Select_Size(emoji_, 0) != 0) throw std::runtime_error("the emoji font has no bitmap size");
+  }
+  ~Fonts() {
+    FT_Done_Face(emoji_);
+    FT_Done_Face(symbols_);
+    FT_Done_Face(text_);
+    FT_Done_FreeType(lib_);
+  }
+  Fonts(const Fonts&) = delete;
+  Fonts& operator=(const Fonts&) = delete;
+
+  // A colour emoji scaled to fit `box` pixels, centred at (cx, cy), with a soft shadow.
+  void Emoji(Canvas& c, char32_t code, float cx, float cy, float box, const std::string& what) {
+    const FT_UInt index = FT_Get_Char_Index(emoji_, code);
+    if (index == 0 || FT_Load_Glyph(emoji_, index, FT_LOAD_COLOR) != 0) throw std::runtime_error("no emoji for " + what);
+    const FT_Bitmap& bm = emoji_->glyph->bitmap;
+    if (bm.pixel_mode != FT_PIXEL_MODE_BGRA) throw std::runtime_error("the emoji of " + what + " is not in colour");
+    const float k = box / static_cast<float>(std::max(bm.width, bm.rows));
+    const int ow = std::max(1, static_cast<int>(std::lround(bm.width * k))), oh = std::max(1, static_cast<int>(std::lround(bm.rows * k)));
+    Canvas glyph(ow, oh);
+    for (int y = 0; y < oh; ++y) {
+      for (int x = 0; x < ow; ++x) {
+        // The average of the source pixels under this one (premultiplied in the font).
+        const int sx0 = static_cast<int>(x / k), sx1 = std::max(sx0 + 1, static_cast<int>((x + 1) / k));
+        const int sy0 = static_cast<int>(y / k), sy1 = std::max(sy0 + 1, static_cast<int>((y + 1) / k));
+        float r = 0, g = 0, b = 0, a = 0;
+        int n = 0;
+        for (int sy = sy0; sy < sy1 && sy < static_cast<int>(bm.rows); ++sy) {
+          for (int sx = sx0; sx < sx1 && sx < static_cast<int>(bm.width); ++sx) {
+            const std::uint8_t* p = bm.buffer + sy * bm.pitch + sx * 4;
+            b += p[0];
+            g += p[1];
+            r += p[2];
+            a += p[3];
+            ++n;
+          }
+        }
+        if (n == 0 || a <= 0) continue;
+        float* o = &glyph.px[(static_cast<std::size_t>(y) * ow + x) * 4];
+        o[0] = r / a;
+        o[1] = g / a;
+        o[2] = b / a;
+        o[3] = a / (255.0f * n);
+      }
+    }
+    const int ox = static_cast<int>(std::lround(cx - ow / 2.0f)), oy = static_cast<int>(std::lround(cy - oh / 2.0f));
+    Shadow(c, glyph, ox, oy);
+    c.Paste(glyph, ox, oy);
+  }
+
+  // A Font Awesome glyph of `px` pixels in `colour`, centred at (cx, cy), with a soft shadow.
+  void Symbol(Canvas& c, char32_t code, float cx, float cy, int px, Rgb colour, const std::string& what, bool shadow = true) {
+    const FT_UInt index = FT_Get_Char_Index(symbols_, code);
+    FT_Set_Pixel_Sizes(symbols_, 0, static_cast<FT_UInt>(px));
+    if (index == 0 || FT_Load_Glyph(symbols_, index, FT_LOAD_RENDER) != 0) throw std::runtime_error("no symbol for " + what);
+    Canvas glyph = Gray(symbols_->glyph->bitmap, colour);
+    const int ox = static_cast<int>(std::lround(cx - glyph.w / 2.0f)), oy = static_cast<int>(std::lround(cy - glyph.h / 2.0f));
+    if (shadow) Shadow(c, glyph, ox, oy);
+    c.Paste(glyph, ox, oy);
+  }
+
+  // A line of text with its left end at x and its baseline at y.
+  void Text(Canvas& c, const std::string& text, int x, int y, int px, Rgb colour) {
+    FT_Set_Pixel_Sizes(text_, 0, static_cast<FT_UInt>(px));
+    float pen = static_cast<float>(x);
+    for (unsigned char ch : text) {
+      if (FT_Load_Char(text_, ch, FT_LOAD_RENDER) != 0) continue;
+      const FT_GlyphSlot g = text_->glyph;
+      Canvas glyph = Gray(g->bitmap, colour);
+      c.Paste(glyph, static_cast<int>(pen) + g->bitmap_left, y - g->bitmap_top);
+      pen += static_cast<float>(g->advance.x) / 64.0f;
+    }
+  }
+  int TextWidth(const std::string& text, int px) {
+    FT_Set_Pixel_Sizes(text_, 0, static_cast<FT_UInt>(px));
+    float pen = 0;
+    for (unsigned char ch : text) {
+      if (FT_Load_Char(text_, ch, FT_LOAD_DEFAULT) == 0) pen += static_cast<float>(text_->glyph->advance.x) / 64.0f;
+    }
+    return static_cast<int>(pen);
+  }
+
+ private:
+  FT_Face Open(const char* file) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(lib_, file, 0, &face) != 0) throw std::runtime_error(std::string("cannot read the font ") + file);
+    return face;
+  }
+  static Canvas Gray(const FT_Bitmap& bm, Rgb colour) {
+    Canvas glyph(std::max(1, static_cast<int>(bm.width)), std::max(1, static_cast<int>(bm.rows)));
+    for (int y = 0; y < static_cast<int>(bm.rows); ++y)
+      for (int x = 0; x < static_cast<int>(bm.width); ++x) glyph.Blend(x, y, colour, bm.buffer[y * bm.pitch + x] / 255.0f);
+    return glyph;
+  }
+  static void Shadow(Canvas& c, const Canvas& glyph, int ox, int oy) {
+    for (int y = 0; y < glyph.h; ++y)
+      for (int x = 0; x < glyph.w; ++x) {
+        const float a = glyph.px[(static_cast<std::size_t>(y) * glyph.w + x) * 4 + 3];
+        c.Blend(ox + x + 2, oy + y + 3, {0, 0, 0}, a * 0.35f);
+      }
+  }
+
+  FT_Library lib_ = nullptr;
+  FT_Face emoji_ = nullptr, symbols_ = nullptr, text_ = nullptr;
+};
+
+struct Icon {
+  std::string name;
+  Family family;
+  int tier;
+  Kind kind;
+  std::uint32_t code;
+  Badge badge;
+  std::uint32_t background;
+  Outline outline = Outline::Tile;
+};
+
+const Rgb kLight = Hex(0xF4F1EA);
+const Rgb kInk = Hex(0x1F2330);
+
+void DrawShape(Canvas& c, Shape shape, Rgb bg, int tier) {
+  switch (shape) {
+    case Waves:
+    case DeepWaves: {
+      const int lines = shape == Waves ? 3 : 2;
+      const Rgb crest = shape == Waves ? Hex(0xE6F2FF) : Hex(0x9CC2F0);
+      for (int i = 0; i < lines; ++i) {
+        const float y0 = 40 + i * (shape == Waves ? 24 : 34);
+        FillShape(c, [&](float x, float y) {
+          if (x < 22 || x > 106) return false;
+          const float w = y0 + 6 * std::sin((x - 22) / 84 * 6.2832f * 1.5f);
+          return std::abs(y - w) < 4.5f;
+        }, [&](float, float) { return crest; });
+      }
+      return;
+    }
+    case Mound:
+      FillShape(c, [](float x, float y) {
+        const float dx = (x - 64) / 46, dy = (y - 96) / 50;
+        return y <= 96 && dx * dx + dy * dy <= 1;
+      }, [&](float, float y) { return Mix(Scale(bg, 1.45f), Scale(bg, 0.75f), (y - 46) / 50); });
+      FillShape(c, [](float x, float y) { return y > 96 && y < 102 && x > 14 && x < 114; }, [&](float, float) { return Scale(bg, 0.55f); });
+      return;
+    case Coin:
+      FillShape(c, [](float x, float y) { return InDisc(x, y, 64, 64, 36); }, [](float, float y) { return Mix(Hex(0xFFE27A), Hex(0xC8901E), (y - 28) / 72); });
+      FillShape(c, [](float x, float y) { return InDisc(x, y, 64, 64, 26) && !InDisc(x, y, 64, 64, 22); }, [](float, float) { return Hex(0xA8741A); });
+      FillShape(c, [](float x, float y) { return InDisc(x, y, 57, 55, 7); }, [](float, float) { return Hex(0xFFF4C4); }, 0.8f);
+      return;
+    case Shard:
+    case ShardCard: {
+      if (shape == ShardCard) {
+        FillShape(c, [](float x, float y) { return InRoundRect(x, y, 22, 8, 106, 120, 12); }, [&](float, float y) { return Mix(Scale(TierColour(tier, bg), 1.15f), Scale(TierColour(tier, bg), 0.65f), (y - 8) / 112); });
+        FillShape(c, [](float x, float y) { return InRoundRect(x, y, 30, 16, 98, 112, 8); }, [&](float, float) { return Hex(0x23283A); });
+      }
+      const Rgb crystal = tier >= 3 ? Hex(0xF2C94C) : (tier == 2 ? Hex(0xB8C4D8) : Hex(0x5CC8F0));
+      const std::vector<std::pair<float, float>> gem = {{64, 26}, {90, 56}, {64, 104}, {38, 56}};
+      FillShape(c, [&](float x, float y) { return InPolygon(x, y, gem); }, [&](float x, float) { return x < 64 ? Scale(crystal, 1.2f) : Scale(crystal, 0.8f); });
+      const std::vector<std::pair<float, float>> facet = {{64, 26}, {76, 56}, {64, 104}, {52, 56}};
+      FillShape(c, [&](float x, float y) { return InPolygon(x, y, facet); }, [&](float, float) { return Scale(crystal, 1.45f); }, 0.55f);
+      return;
+    }
+    case Card:
+      FillShape(c, [](float x, float y) { return InRoundRect(x, y, 22, 8, 106, 120, 12); }, [&](float, float y) { return Mix(Scale(TierColour(tier, bg), 1.15f), Scale(TierColour(tier, bg), 0.6f), (y - 8) / 112); });
+      FillShape(c, [](float x, float y) { return InRoundRect(x, y, 30, 16, 98, 84, 8); }, [&](float, float) { return Hex(0x23283A); });
+      FillShape(c, [](float x, float y) { return InRoundRect(x, y, 30, 90, 98, 112, 6); }, [&](float, float) { return Hex(0x23283A); }, 0.6f);
+      return;
+    case CardFrame:
+      FillShape(c, [](float x, float y) { return InRoundRect(x, y, 22, 8, 106, 120, 12) && !InRoundRect(x, y, 31, 17, 97, 111, 7); },
+                [&](float, float y) { return Mix(Scale(TierColour(tier, bg), 1.2f), Scale(TierColour(tier, bg), 0.7f), (y - 8) / 112); });
+      return;
+    case Ground:
+      for (int i = 0; i < 3; ++i) {
+        FillShape(c, [i](float x, float y) { const float y0 = 50 + i * 18; return x > 24 && x < 104 && y > y0 && y < y0 + 8; },
+                  [&](float, float) { return Scale(bg, i % 2 == 0 ? 1.3f : 0.8f); });
+      }
+      return;
+    case Blank: return;
+  }
+}
+
+void DrawBadge(Fonts& fonts, Canvas& c, Badge badge, const std::string& what) {
+  switch (badge) {
+    case Badge::None: return;
+    case Badge::Blocked:
+      FillShape(c, [](float x, float y) { return std::abs((x - 64) - (y - 64)) < 11 && InDisc(x, y, 64, 64, 54); }, [](float, float) { return Hex(0x2A0E0E); });
+      FillShape(c, [](float x, float y) { return std::abs((x - 64) - (y - 64)) < 7 && InDisc(x, y, 64, 64, 52); }, [](float, float) { return Hex(0xE04040); });
+      return;
+    case Badge::Raise:
+    case Badge::Gather:
+    case Badge::Plus: {
+      const Rgb disc = badge == Badge::Gather ? Hex(0xE0A030) : Hex(0x3FAE5A);
+      FillShape(c, [](float x, float y) { return InDisc(x, y, 102, 102, 21); }, [](float, float) { return Hex(0x1F2330); });
+      FillShape(c, [](float x, float y) { return InDisc(x, y, 102, 102, 18); }, [&](float, float) { return disc; });
+      const char32_t glyph = badge == Badge::Raise ? 0xF062 : (badge == Badge::Gather ? 0xF256 : 0xF067);
+      fonts.Symbol(c, glyph, 102, 102, 22, kLight, what + " badge", false);
+      return;
+    }
+  }
+}
+
+Canvas DrawIcon(Fonts& fonts, const Icon& icon) {
+  Canvas c(kSize, kSize);
+  const Rgb base = icon.background != 0 ? Hex(icon.background) : FamilyColour(icon.family);
+  const auto shape = OutlineOf(icon.outline, 0);
+  const bool bare = icon.family == Family::Card;
+  if (!bare) {
+    // The frame, then the tile inside it (lighter at the top), then a faint top highlight.
+    const Rgb frame = TierColour(icon.tier, base);
+    FillShape(c, [&](float x, float y) { return shape(x, y); }, [&](float, float y) { return Mix(Scale(frame, 1.2f), Scale(frame, 0.8f), y / kSize); });
+    const float inset = icon.tier > 0 ? 6 : 3;
+    const auto inner = OutlineOf(icon.outline, inset);
+    FillShape(c, [&](float x, float y) { return inner(x, y); }, [&](float, float y) { return Mix(Scale(base, 1.25f), Scale(base, 0.8f), y / kSize); });
+    FillShape(c, [&](float x, float y) { return inner(x, y) && y < 40; }, [&](float, float) { return kLight; }, 0.08f);
+  }
+  const float cy = icon.outline == Outline::Banner ? 56 : 64;
+  const float box = icon.outline == Outline::Disc ? 88 : (icon.outline == Outline::TallCard ? 72 : 80);
+  switch (icon.kind) {
+    case Kind::E: fonts.Emoji(c, static_cast<char32_t>(icon.code), 64, cy, box, icon.name); break;
+    case Kind::A: fonts.Symbol(c, static_cast<char32_t>(icon.code), 64, cy, static_cast<int>(box * 0.8f), kLight, icon.name); break;
+    case Kind::S: DrawShape(c, static_cast<Shape>(icon.code), base, icon.tier); break;
+  }
+  DrawBadge(fonts, c, icon.badge, icon.name);
+  return c;
+}
+
+// Shard unit cards carry a small crystal in the corner instead of over the symbol.
+Canvas DrawUnitShard(Fonts& fonts, const Icon& icon) {
+  Icon plain = icon;
+  plain.family = Family::UnitShard;
+  Canvas c(kSize, kSize);
+  const Rgb base = FamilyColour(Family::UnitShard);
+  const auto outer = OutlineOf(Outline::TallCard, 0), inner = OutlineOf(Outline::TallCard, 5);
+  FillShape(c, [&](float x, float y) { return outer(x, y); }, [&](float, float) { return Hex(0x8AD8F4); });
+  FillShape(c, [&](float x, float y) { return inner(x, y); }, [&](float, float y) { return Mix(Scale(base, 1.25f), Scale(base, 0.8f), y / kSize); });
+  fonts.Emoji(c, static_cast<char32_t>(icon.code), 64, 60, 66, icon.name);
+  const std::vector<std::pair<float, float>> gem = {{96, 90}, {106, 103}, {96, 118}, {86, 103}};
+  FillShape(c, [&](float x, float y) { return InPolygon(x, y, gem); }, [](float x, float) { return x < 96 ? Hex(0x9AE4FF) : Hex(0x3AA8D8); });
+  return c;
+}
+
+std::vector<Icon> AllIcons() {
+  std::vector<Icon> icons;
+#define TORVANE_CLIMATE(field, background)                                                              \
+  icons.push_back({#field "_plane", Family::Terrain, 0, Kind::S, Ground, Badge::None, background});     \
+  icons.push_back({#field "_forest", Family::Terrain, 0, Kind::E, 0x1F332, Badge::None, background});   \
+  icons.push_back({#field "_hill", Family::Terrain, 0, Kind::S, Mound, Badge::None, background});       \
+  icons.push_back({#field "_mountain", Family::Terrain, 0, Kind::E, 0x26F0, Badge::None, background});
+  TORVANE_CLIMATE_LIST
+#undef TORVANE_CLIMATE
+#define TORVANE_ICON(field, family, tier, kind, code, badge, background) \
+  icons.push_back({#field, Family::family, tier, Kind::kind, code, Badge::badge, background});
+  TORVANE_ICON_LIST
+#undef TORVANE_ICON
+#define TORVANE_UNIT_ICONS(field, unit, code)                                                                      \
+  icons.push_back({#field "_core", Family::UnitCore, 0, Kind::E, code, Badge::None, 0, Outline::Tile});            \
+  icons.push_back({#field "_army", Family::UnitArmy, 0, Kind::E, code, Badge::None, 0, Outline::Banner});          \
+  icons.push_back({#field "_shard", Family::UnitShard, 0, Kind::E, code, Badge::None, 0, Outline::TallCard});      \
+  icons.push_back({#field "_portrait", Family::UnitPortrait, 3, Kind::E, code, Badge::None, 0, Outline::Disc});
+  TORVANE_UNIT_ICONS_LIST
+#undef TORVANE_UNIT_ICONS
+#define TORVANE_TECH_ICON(tech, kind, code) \
+  icons.push_back({"IconTech" #tech, Family::Tech, 2, Kind::kind, code, Badge::None, 0, Outline::Disc});
+  TORVANE_TECH_ICON_LIST
+#undef TORVANE_TECH_ICON
+  return icons;
+}
+
+void WriteFile(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+void WritePng(const fs::path& file, const Canvas& c) { WriteFile(file, Common::Quarn::Utils::EncodePng(c.w, c.h, c.Bytes())); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || std::string(argv[1]) == "--help") {
+    std::cerr << "usage: torvane-game-icons OUT_DIR [--sheet FILE]\n"
+                 "  writes OUT_DIR/icons/<name>.png for every icon, OUT_DIR/icons/atlas.png and atlas.json;\n"
+                 "  --sheet FILE also writes a captioned contact sheet of all icons\n";
+    return argc < 2 ? 2 : 0;
+  }
+  const fs::path out = argv[1];
+  fs::path sheetFile;
+  for (int i = 2; i < argc; ++i) {
+    if (std::string(argv[i]) == "--sheet" && i + 1 < argc) sheetFile = argv[++i];
+  }
+  try {
+    Fonts fonts;
+    const std::vector<Icon> icons = AllIcons();
+    std::set<std::string> names;
+    const int columns = 20, rows = static_cast<int>((icons.size() + columns - 1) / columns);
+    Canvas atlas(columns * kSize, rows * kSize);
+    std::string index = "{\n  \"size\": " + std::to_string(kSize) + ",\n  \"sprites\": {\n";
+    std::vector<Canvas> drawn;
+    drawn.reserve(icons.size());
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+      const Icon& icon = icons[i];
+      if (!names.insert(icon.name).second) throw std::runtime_error("icon named twice: " + icon.name);
+      drawn.push_back(icon.family == Family::UnitShard ? DrawUnitShard(fonts, icon) : DrawIcon(fonts, icon));
+      WritePng(out / "icons" / (icon.name + ".png"), drawn.back());
+      const int x = static_cast<int>(i % columns) * kSize, y = static_cast<int>(i / columns) * kSize;
+      atlas.Paste(drawn.back(), x, y);
+      index += "    \"" + icon.name + "\": [" + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(kSize) +
+               ", " + std::to_string(kSize) + "]" + (i + 1 < icons.size() ? ",\n" : "\n");
+    }
+    index += "  }\n}\n";
+    WritePng(out / "icons" / "atlas.png", atlas);
+    WriteFile(out / "icons" / "atlas.json", std::vector<std::uint8_t>(index.begin(), index.end()));
+
+    if (!sheetFile.empty()) {
+      // Icons at 64 px (their usual size in the HUD) on the navy of the views, each captioned.
+      const int cell = 118, icon = 64, perRow = 16;
+      const int sheetRows = static_cast<int>((icons.size() + perRow - 1) / perRow);
+      Canvas sheet(perRow * cell, sheetRows * (icon + 30) + 8);
+      FillShape(sheet, [](float, float) { return true; }, [](float, float) { return Hex(0x1F2433); });
+      for (std::size_t i = 0; i < icons.size(); ++i) {
+        const int cx = static_cast<int>(i % perRow) * cell, cy = static_cast<int>(i / perRow) * (icon + 30) + 4;
+        Canvas small(icon, icon);
+        const Canvas& big = drawn[i];
+        for (int y = 0; y < icon; ++y)
+          for (int x = 0; x < icon; ++x) {
+            float acc[4] = {0, 0, 0, 0};
+            for (int sy = 0; sy < 2; ++sy)
+              for (int sx = 0; sx < 2; ++sx) {
+                const float* p = &big.px[(static_cast<std::size_t>(y * 2 + sy) * kSize + x * 2 + sx) * 4];
+                for (int k = 0; k < 3; ++k) acc[k] += p[k] * p[3];
+                acc[3] += p[3];
+              }
+            if (acc[3] > 0) small.Blend(x, y, {acc[0] / acc[3], acc[1] / acc[3], acc[2] / acc[3]}, acc[3] / 4);
+          }
+        sheet.Paste(small, cx + (cell - icon) / 2, cy);
+        std::string caption = icons[i].name;
+        while (caption.size() > 4 && fonts.TextWidth(caption, 10) > cell - 4) caption.pop_back();
+        fonts.Text(sheet, caption, cx + std::max(2, (cell - fonts.TextWidth(caption, 10)) / 2), cy + icon + 14, 10, Hex(0xE8E2D0));
+      }
+      WritePng(sheetFile, sheet);
+    }
+    std::cout << icons.size() << " icons written to " << (out / "icons").string() << "\n";
+  } catch (const std::exception& e) {
+    std::cerr << "torvane-game-icons: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
