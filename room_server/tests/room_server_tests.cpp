@@ -105,7 +105,7 @@ TEST(RoomMatch, APlayerWhoNeverReturnsLeavesItsPhasesToTheirDeadlines) {
 
 TEST(RoomServer, RefusesWhatAConnectionMayNotDo) {
   Secrets secrets("refuse");
-  ServerProcess server(secrets, {"--wait-players-s", "1", "--turns", "2", "--phase-s", "2"});
+  ServerProcess server(secrets, {"--wait-players-s", "4", "--turns", "2", "--phase-s", "2"});
   // A ticket signed with another key never connects.
   Client forged(secrets, "x");
   forged.Ostrel.Initialize(forged.Api, RoomPeerOptions{secrets.Ca(), [&] { return secrets.Ticket("x", true, std::string(40, 'q')); }});
