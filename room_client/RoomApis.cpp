@@ -89,13 +89,13 @@ template <class Reply>
 void TorvaneProtocolApi::Send(OperationCode code, std::optional<std::string> body, Success<Reply> ok, Failure fail) {
   auto& waiting = callbacks_[static_cast<std::uint8_t>(code)];
   if (ok) {
-    waiting.Success.push_back([ok](const std::shared_ptr<BaseCoreResponse>& reply) {
+    waiting.Successes.push_back([ok](const std::shared_ptr<BaseCoreResponse>& reply) {
       auto typed = std::dynamic_pointer_cast<Reply>(reply);
       if (!typed) throw std::bad_cast();
       ok(typed);
     });
   }
-  if (fail) waiting.Failure.push_back(std::move(fail));
+  if (fail) waiting.Failures.push_back(std::move(fail));
   ostrel_.SendOperation(code, body.value_or(std::string()));
 }
 
@@ -155,7 +155,7 @@ void TorvaneProtocolApi::OnOperationResponse(const Frame& frame) {
       text = std::move(*whole);
     }
     const auto reply = RoomWire::ReadRecord<BaseCoreResponse>(text);
-    auto taken = std::move(it->second.Success);
+    auto taken = std::move(it->second.Successes);
     it->second = Waiting{};
     for (auto& callback : taken) callback(reply);
     return;
@@ -167,7 +167,7 @@ void TorvaneProtocolApi::OnOperationResponse(const Frame& frame) {
     e.Data = error->Data.value_or("");
     e.AdditionalData = error->AdditionalData.value_or("");
   }
-  auto taken = std::move(it->second.Failure);
+  auto taken = std::move(it->second.Failures);
   it->second = Waiting{};
   for (auto& callback : taken) callback(e);
 }

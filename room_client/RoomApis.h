@@ -118,8 +118,8 @@ class TorvaneProtocolApi {
 
   OstrelApi& ostrel_;
   struct Waiting {
-    std::vector<std::function<void(const std::shared_ptr<BaseCoreResponse>&)>> Success;
-    std::vector<Failure> Failure;
+    std::vector<std::function<void(const std::shared_ptr<BaseCoreResponse>&)>> Successes;
+    std::vector<Failure> Failures;
   };
   std::map<std::uint8_t, Waiting> callbacks_;
   // Parts by operation code (replies) and by 100 + event code (events).
