@@ -1,0 +1,124 @@
+// torvane-room-server: the project's room server.
+//   torvane-room-server --cert FILE --key FILE --ticket-key-file FILE [--port N] ...
+// Prints "listening on <port>" once it serves; stops on SIGINT or SIGTERM.
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "ProgramResources.h"
+#include "model/settings/SettingsLoader.h"
+#include "model/settings/TorvaneGameSettings.h"
+#include "room_server/RoomKeyFile.h"
+#include "room_server/RoomServer.h"
+
+using namespace Torvane;
+
+namespace {
+
+const char* kHelp =
+    "usage: torvane-room-server --cert FILE --key FILE --ticket-key-file FILE [options]\n"
+    "  --cert FILE --key FILE   the TLS certificate and key (PEM)\n"
+    "  --ticket-key-file FILE   the key room tickets are signed with, shared with the meta\n"
+    "                           server (mode 0600, at least 32 bytes)\n"
+    "  --host ADDR              address to listen on (127.0.0.1)\n"
+    "  --port N                 port (0: any free port; the chosen one is printed)\n"
+    "  --threads N              worker threads (4)\n"
+    "  --wait-players-s S       how long a room waits for players before bots fill it (20)\n"
+    "  --prepare-s S            longest wait for the players to prepare the match (30)\n"
+    "  --abandon-s S            a match without any connected human closes after S (120)\n"
+    "  --finished-keep-s S      a finished match stays for late returns this long (60)\n"
+    "  --phase-s S              no phase lasts longer than S seconds (the rules' times)\n"
+    "  --turns N                matches end after N turns (the rules' count)\n"
+    "  --quiet                  no log lines\n"
+    "  --help                   this text\n";
+
+RoomServer::RoomServer* running = nullptr;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RoomServer::RoomServerOptions options;
+  std::string ticketKeyFile;
+  bool quiet = false;
+  try {
+    for (int i = 1; i < argc; ++i) {
+      const std::string a = argv[i];
+      auto value = [&]() -> std::string {
+        if (i + 1 >= argc) throw std::invalid_argument(a + " needs a value");
+        return argv[++i];
+      };
+      if (a == "--help") {
+        std::cout << kHelp;
+        return 0;
+      } else if (a == "--cert") {
+        options.CertFile = value();
+      } else if (a == "--key") {
+        options.KeyFile = value();
+      } else if (a == "--ticket-key-file") {
+        ticketKeyFile = value();
+      } else if (a == "--host") {
+        options.Host = value();
+      } else if (a == "--port") {
+        options.Port = static_cast<std::uint16_t>(std::stoi(value()));
+      } else if (a == "--threads") {
+        options.Threads = std::stoi(value());
+      } else if (a == "--wait-players-s") {
+        options.WaitPlayersSeconds = std::stod(value());
+      } else if (a == "--prepare-s") {
+        options.PrepareSeconds = std::stod(value());
+      } else if (a == "--abandon-s") {
+        options.AbandonSeconds = std::stod(value());
+      } else if (a == "--finished-keep-s") {
+        options.FinishedKeepSeconds = std::stod(value());
+      } else if (a == "--phase-s") {
+        options.PhaseSeconds = std::stof(value());
+      } else if (a == "--turns") {
+        options.TurnLimit = std::stoi(value());
+      } else if (a == "--quiet") {
+        quiet = true;
+      } else {
+        throw std::invalid_argument("unknown option " + a);
+      }
+    }
+    if (options.CertFile.empty() || options.KeyFile.empty() || ticketKeyFile.empty()) {
+      throw std::invalid_argument("--cert, --key and --ticket-key-file are needed");
+    }
+    options.TicketKey = RoomServer::LoadKeyFile(ticketKeyFile);
+    options.Settings = CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder(Apps::ProgramResources(argv[0]) / "ConfigFiles");
+    auto logMutex = std::make_shared<std::mutex>();
+    if (!quiet) {
+      options.Log = [logMutex](const std::string& line) {
+        std::lock_guard lock(*logMutex);
+        std::cerr << line << '\n';
+      };
+    }
+    std::signal(SIGPIPE, SIG_IGN);
+    // Signals are taken by one thread that stops the server; blocked before any thread starts,
+    // so that no worker or builder thread sees them.
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    RoomServer::RoomServer server(std::move(options));
+    running = &server;
+    std::thread waiter([&set] {
+      int sig = 0;
+      sigwait(&set, &sig);
+      if (running) running->Stop();
+    });
+    waiter.detach();
+    std::printf("listening on %u\n", static_cast<unsigned>(server.Port()));
+    std::fflush(stdout);
+    server.Run();
+    running = nullptr;
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "torvane-room-server: " << e.what() << '\n';
+    return 2;
+  }
+}

@@ -1,0 +1,151 @@
+// Whole PvP matches of two client processes on the network transport against the real room
+// server on loopback: each client's match model (CorePlay) with the stand-ins of the parts still
+// to come (the player who ends every planning and gap phase, the playback that shows each action
+// phase at once, the reader of round results).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "MatchFakes.h"
+#include "RoomHarness.h"
+#include "StandIns.h"
+#include "match_client/NetworkCorePlayController.h"
+#include "match_client/PhaseSequencer.h"
+#include "model/state/game/GameState.h"
+
+namespace MatchClientTests {
+namespace {
+
+namespace Wire = Torvane::CommonsEntity::NetworkCommunication::RoomEntities;
+using Torvane::RoomClient::OstrelApi;
+using Torvane::RoomClient::RoomPeerOptions;
+using Torvane::RoomClient::TorvaneProtocolApi;
+using Torvane::RoomTests::Secrets;
+using Torvane::RoomTests::ServerProcess;
+
+class NetworkClient {
+ public:
+  // The room service outlives the match, which leaves the room when it goes.
+  OstrelApi ostrel;
+  TorvaneProtocolApi api{ostrel};
+  Services services;
+  CorePlay play{services.Wiring()};
+  ClientScreens screens{play, services};
+  std::string id;
+  int resultsRead = 0;
+  std::vector<Torvane::RoomClient::ServerError> errors;
+
+  NetworkClient(const Secrets& secrets, std::string player) : id(std::move(player)) {
+    screens.Bind();
+    const std::string ticket = secrets.Ticket(id);
+    ostrel.Initialize(api, RoomPeerOptions{secrets.Ca(), [ticket] { return ticket; }});
+    play.State.AddListener([this](auto&, const CorePlayState& state, const CorePlayState&) {
+      if (state == CorePlayState::PlaningPhase || state == CorePlayState::GapPhase) {
+        play.RunNextFrame([this] { play.PhaseController->FinishStep(); });
+      }
+      ShowActionPhaseAtOnce(play, state);
+    });
+  }
+  NetworkCorePlayController& Transport() { return static_cast<NetworkCorePlayController&>(*play.CoreController); }
+
+  void Create(const ::Common::Guid& room) {
+    Wire::CreateRoomRequest r;
+    r.RoomId = room;
+    r.MapProperty = Wire::MapProperty::Default();
+    r.MapProperty->Size = Torvane::CommonsEntity::GameSettings::Map::MapSizeEnum::S;
+    r.RoomProperty = Wire::RoomProperty::Default();
+    r.RoomProperty->CountPlayer = 2;
+    r.RoomProperty->WaitConnectAllPlayers = true;
+    api.CreateRoom(r, [this](const auto& reply) { Start(reply->State); }, Fail());
+  }
+  void Join(const ::Common::Guid& room) {
+    Wire::JoinToRoomRequest r;
+    r.RoomId = room;
+    api.JoinToRoom(r, [this](const auto& reply) { Start(reply->State); }, Fail());
+  }
+  void Frame() {
+    ostrel.Update();
+    services.Frames.NextFrame();
+    services.Scheduler.Advance(0.02f);
+  }
+
+ private:
+  TorvaneProtocolApi::Failure Fail() {
+    return [this](const Torvane::RoomClient::ServerError& e) { errors.push_back(e); };
+  }
+  void Start(const std::shared_ptr<Wire::NetworkGameState>& state) {
+    auto transport = std::make_shared<NetworkCorePlayController>(ostrel, api);
+    transport->GetResultRoundEvent().AddListener(
+        [this](const Torvane::CommonsEntity::NetworkCommunication::OnResultPhaseResponse& r) {
+          ++resultsRead;
+          ReadEndOfMatch(play, r);
+        });
+    play.StartGame(Torvane::CommonsEntity::CoreGame::PlayerId(id), state->Get(), transport);
+  }
+};
+
+bool PlayFrames(std::vector<NetworkClient*> clients, const std::function<bool()>& done, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    for (auto* c : clients) c->Frame();
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
+
+TEST(NetworkMatch, TwoClientsPlayAPvpMatchOnTheRoomServerToItsEnd) {
+  Secrets secrets("netmatch");
+  ServerProcess server(secrets, {"--turns", "3", "--phase-s", "20"});
+  NetworkClient a(secrets, "anna"), b(secrets, "boris");
+  a.ostrel.ConnectIfNeed(server.Address(), nullptr);
+  b.ostrel.ConnectIfNeed(server.Address(), nullptr);
+  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return a.ostrel.Connected.Get() && b.ostrel.Connected.Get(); }, 20));
+  const auto room = ::Common::Guid::NewGuid();
+  a.Create(room);
+  PlayFrames({&a, &b}, [] { return false; }, 0.2);
+  b.Join(room);
+  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return a.play.Playing.Get() && b.play.Playing.Get(); }, 30));
+  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return a.play.Finished.Get() && b.play.Finished.Get(); }, 120))
+      << a.play.GameState->TurnInfo->TurnNumber << " " << b.play.GameState->TurnInfo->TurnNumber;
+  EXPECT_TRUE(a.errors.empty() && b.errors.empty());
+  EXPECT_GE(a.resultsRead, 4);
+  EXPECT_EQ(a.resultsRead, b.resultsRead);
+  EXPECT_EQ(a.play.PlayerStatuses.Count(), 2);
+  // Quitting leaves the room and closes the connection.
+  a.play.QuitGame();
+  ASSERT_TRUE(PlayFrames({&a}, [&] { return !a.ostrel.Connected.Get(); }, 10));
+}
+
+}  // namespace
+}  // namespace MatchClientTests
+
+namespace MatchClientTests {
+namespace {
+
+TEST(NetworkMatch, AClientWhoseConnectionDropsMidMatchReturnsAndPlaysOn) {
+  Secrets secrets("netreturn");
+  ServerProcess server(secrets, {"--turns", "4", "--phase-s", "3"});
+  NetworkClient a(secrets, "anna"), b(secrets, "boris");
+  a.ostrel.ConnectIfNeed(server.Address(), nullptr);
+  b.ostrel.ConnectIfNeed(server.Address(), nullptr);
+  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return a.ostrel.Connected.Get() && b.ostrel.Connected.Get(); }, 20));
+  const auto room = ::Common::Guid::NewGuid();
+  a.Create(room);
+  PlayFrames({&a, &b}, [] { return false; }, 0.2);
+  b.Join(room);
+  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return b.play.Playing.Get() && b.play.GameState->TurnInfo->TurnNumber >= 1; }, 60));
+  b.ostrel.Disconnect();
+  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return !b.ostrel.Connected.Get(); }, 10));
+  PlayFrames({&a, &b}, [] { return false; }, 1.0);
+  b.ostrel.Connect(nullptr);
+  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return b.Transport().Returns() == 1; }, 20));
+  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return a.play.Finished.Get() && b.play.Finished.Get(); }, 120))
+      << a.play.GameState->TurnInfo->TurnNumber << " " << b.play.GameState->TurnInfo->TurnNumber << " "
+      << static_cast<int>(b.play.State.Get());
+  EXPECT_TRUE(b.errors.empty());
+}
+
+}  // namespace
+}  // namespace MatchClientTests

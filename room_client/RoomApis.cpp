@@ -1,0 +1,202 @@
+#include "room_client/RoomApis.h"
+
+#include <stdexcept>
+
+namespace Torvane::RoomClient {
+
+using RoomWire::Frame;
+namespace Ops = Commons::ServerEntity::ServerEnums;
+using CommonsEntity::NetworkCommunication::StatusApiCode;
+
+// ---- OstrelApi ------------------------------------------------------------------------------
+
+OstrelApi::OstrelApi() = default;
+OstrelApi::~OstrelApi() = default;
+
+void OstrelApi::Check() const {
+  if (!peer_) throw std::logic_error("ostrel don't initialised");
+}
+
+void OstrelApi::Initialize(TorvaneProtocolApi& protocol, RoomPeerOptions options) {
+  protocol_ = &protocol;
+  peer_ = std::make_unique<RoomPeer>(*this, std::move(options));
+}
+
+void OstrelApi::Update() {
+  Check();
+  if (pendingConnect_) {
+    pendingConnect_ = false;
+    Events.Fire(NetworkEventsType::Connect, *this);
+    Connected.Set(true);
+  }
+  peer_->Service();
+}
+
+void OstrelApi::Connect(Action callback) {
+  connectCallback_ = std::move(callback);
+  Check();
+  peer_->Connect(address_);
+}
+
+void OstrelApi::ConnectIfNeed(const std::string& address, Action callback) {
+  if (!Connected.Get()) {
+    address_ = address;
+    Connect(std::move(callback));
+  } else if (callback) {
+    callback();
+  }
+}
+
+void OstrelApi::Disconnect() {
+  Check();
+  peer_->Disconnect();
+}
+
+bool OstrelApi::SendOperation(OperationCode code, const std::string& body) {
+  Check();
+  if (peer_->SendOperation(static_cast<std::uint8_t>(code), body)) return true;
+  return false;  // "Error send operations <name>": the callbacks stay for the next reply
+}
+
+bool OstrelApi::SendRaw(std::string bytes) {
+  Check();
+  return peer_->SendRaw(std::move(bytes));
+}
+
+void OstrelApi::OnStatusChanged(int status) {
+  if (status == RoomPeer::StatusConnect) {
+    pendingConnect_ = true;
+    if (connectCallback_) connectCallback_();
+  } else if (status == RoomPeer::StatusDisconnect) {
+    Events.Fire(NetworkEventsType::Disconnect, *this);
+    Connected.Set(false);
+  }
+}
+
+void OstrelApi::OnEvent(const Frame& frame) { protocol_->OnEvent(frame); }
+void OstrelApi::OnOperationResponse(const Frame& frame) { protocol_->OnOperationResponse(frame); }
+
+// ---- TorvaneProtocolApi ----------------------------------------------------------------------
+
+TorvaneProtocolApi::TorvaneProtocolApi(OstrelApi& ostrel) : ostrel_(ostrel) {
+  // A lost connection discards every text still in parts; callbacks stay registered.
+  ostrel_.Connected.AddListener([this](auto&, const bool& now, const bool& before) {
+    if (before && !now) parts_.clear();
+  });
+}
+
+template <class Reply>
+void TorvaneProtocolApi::Send(OperationCode code, std::optional<std::string> body, Success<Reply> ok, Failure fail) {
+  auto& waiting = callbacks_[static_cast<std::uint8_t>(code)];
+  if (ok) {
+    waiting.Successes.push_back([ok](const std::shared_ptr<BaseCoreResponse>& reply) {
+      auto typed = std::dynamic_pointer_cast<Reply>(reply);
+      if (!typed) throw std::bad_cast();
+      ok(typed);
+    });
+  }
+  if (fail) waiting.Failures.push_back(std::move(fail));
+  ostrel_.SendOperation(code, body.value_or(std::string()));
+}
+
+void TorvaneProtocolApi::CancelIntent(const Wire::CancelIntentRequest& r, Success<Wire::CancelIntentResponse> ok, Failure fail) {
+  Send(OperationCode::CancelIntent, RoomWire::WriteRecord(r), std::move(ok), std::move(fail));
+}
+void TorvaneProtocolApi::CancelStep(Success<Wire::CancelStepResponse> ok, Failure fail) {
+  Send(OperationCode::CancelStep, std::nullopt, std::move(ok), std::move(fail));
+}
+void TorvaneProtocolApi::ContinueGameAfterWin(Success<Wire::ContinueGameAfterWinResponse> ok, Failure fail) {
+  Send(OperationCode::ContinueGameAfterWin, std::nullopt, std::move(ok), std::move(fail));
+}
+void TorvaneProtocolApi::CreateRoom(const Wire::CreateRoomRequest& r, Success<Wire::CreateRoomResponse> ok, Failure fail) {
+  Send(OperationCode::CreateRoom, RoomWire::WriteRecord(r), std::move(ok), std::move(fail));
+}
+void TorvaneProtocolApi::EndStep(const Wire::EndStepRequest& r, Success<Wire::EndStepResponse> ok, Failure fail) {
+  Send(OperationCode::EndStep, RoomWire::WriteRecord(r), std::move(ok), std::move(fail));
+}
+void TorvaneProtocolApi::FinishedPrerareGame(Success<Wire::FinishedPrerareGameResponse> ok, Failure fail) {
+  Send(OperationCode::FinishedPrerareGame, std::nullopt, std::move(ok), std::move(fail));
+}
+void TorvaneProtocolApi::FinishedViewActionPhase(const Wire::FinishedViewActionPhaseRequest& r,
+                                                 Success<Wire::FinishedViewActionPhaseResponse> ok, Failure fail) {
+  Send(OperationCode::FinishedViewActionPhase, RoomWire::WriteRecord(r), std::move(ok), std::move(fail));
+}
+void TorvaneProtocolApi::JoinToRoom(const Wire::JoinToRoomRequest& r, Success<Wire::JoinToRoomResponse> ok, Failure fail) {
+  Send(OperationCode::JoinToRoom, RoomWire::WriteRecord(r), std::move(ok), std::move(fail));
+}
+void TorvaneProtocolApi::LeaveRoom(Success<Wire::LeaveRoomResponse> ok, Failure fail) {
+  Send(OperationCode::LeaveRoom, std::nullopt, std::move(ok), std::move(fail));
+}
+void TorvaneProtocolApi::ReturnToRoom(const Wire::ReturnToRoomRequest& r, Success<Wire::ReturnToRoomResponse> ok, Failure fail) {
+  Send(OperationCode::ReturnToRoom, RoomWire::WriteRecord(r), std::move(ok), std::move(fail));
+}
+void TorvaneProtocolApi::SendIntent(const Wire::SendIntentRequest& r, Success<Wire::SendIntentResponse> ok, Failure fail) {
+  Send(OperationCode::SendIntent, RoomWire::WriteRecord(r), std::move(ok), std::move(fail));
+}
+void TorvaneProtocolApi::ForceFinish(const Wire::ForceFinishRequest& r, Success<BaseCoreResponse> ok, Failure fail) {
+  Send(OperationCode::ForceFinish, RoomWire::WriteRecord(r), std::move(ok), std::move(fail));
+}
+
+std::optional<std::string> TorvaneProtocolApi::Collect(std::uint8_t key, const std::string& body) {
+  auto part = RoomWire::ReadRecord<Wire::NetworkDataPart>(body);
+  if (!part) throw RoomWire::RoomWireError("an empty part");
+  return parts_[key].Add(*part);
+}
+
+void TorvaneProtocolApi::OnOperationResponse(const Frame& frame) {
+  const std::uint8_t code = frame.Code;
+  auto it = callbacks_.find(code);
+  if (it == callbacks_.end()) throw std::logic_error("something wrong with callbacks");
+  if (frame.Status == static_cast<std::uint8_t>(StatusApiCode::Ok)) {
+    std::string text = frame.Body;
+    if (Ops::ReplyInParts(static_cast<OperationCode>(code))) {
+      auto whole = Collect(code, frame.Body);
+      if (!whole) return;
+      text = std::move(*whole);
+    }
+    const auto reply = RoomWire::ReadRecord<BaseCoreResponse>(text);
+    auto taken = std::move(it->second.Successes);
+    it->second = Waiting{};
+    for (auto& callback : taken) callback(reply);
+    return;
+  }
+  const auto error = RoomWire::ReadRecord<Wire::ApiErrorResponse>(frame.Body);
+  ServerError e;
+  if (error) {
+    e.Status = error->Code;
+    e.Data = error->Data.value_or("");
+    e.AdditionalData = error->AdditionalData.value_or("");
+  }
+  auto taken = std::move(it->second.Failures);
+  it->second = Waiting{};
+  for (auto& callback : taken) callback(e);
+}
+
+template <class R>
+void TorvaneProtocolApi::Deliver(Channel<R>& channel, const std::string& text) {
+  auto record = RoomWire::ReadRecord<R>(text);
+  if (!record) throw RoomWire::RoomWireError("an empty event");
+  channel.Fire(record);
+}
+
+void TorvaneProtocolApi::OnEvent(const Frame& frame) {
+  const auto code = static_cast<EventCode>(frame.Code);
+  std::string text = frame.Body;
+  if (Ops::EventInParts(code)) {
+    auto whole = Collect(static_cast<std::uint8_t>(100 + frame.Code), frame.Body);
+    if (!whole) return;
+    text = std::move(*whole);
+  }
+  switch (code) {
+    case EventCode::OnGamePrepared: return Deliver(OnGamePreparedEvent, text);
+    case EventCode::OnNotValidIntent: return Deliver(OnNotValidIntentEvent, text);
+    case EventCode::OnResultPhase: return Deliver(OnResultPhaseEvent, text);
+    case EventCode::OnRoomChangePhase: return Deliver(OnRoomChangePhaseEvent, text);
+    case EventCode::OnRoomPlayerStateChanged: return Deliver(OnRoomPlayerStateChangedEvent, text);
+    case EventCode::OnServerClosedRoom: return Deliver(OnServerClosedRoomEvent, text);
+    default:
+      throw std::logic_error("Unknown events for code " + std::to_string(frame.Code));
+  }
+}
+
+}  // namespace Torvane::RoomClient

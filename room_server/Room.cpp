@@ -1,0 +1,478 @@
+// The set-up names its own namespace inside the controller namespace: it comes first.
+#include "turn_engine/setup/GameStateInitializer.h"
+// (keep this order)
+#include <algorithm>
+
+#include "ai/CalculateAI.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
+#include "data_keepers/serialize/BinarySerialization.h"
+#include "data_keepers/serialize/TimeSpan.h"
+#include "map_generator/MapPresetConverter.h"
+#include "model/enums/GameTypeEnum.h"
+#include "model/enums/TypePlayerEnum.h"
+#include "model/meta_types/RoomPlayerData.h"
+#include "model/settings/GameRulesEntity.h"
+#include "model/settings/TorvaneGameSettings.h"
+#include "model/state/game/GameInfoEntity.h"
+#include "model/state/game/GameState.h"
+#include "model/state/game/PhaseDataEntity.h"
+#include "model/state/game/TurnInfoEntity.h"
+#include "model/state/player/Player.h"
+#include "model/state/end_game/PlayerResultGame.h"
+#include "room_server/RoomServerDetail.h"
+#include "turn_engine/controller/CoreGameController.h"
+#include "turn_engine/fog/CalculateFilterGameState.h"
+
+namespace Torvane::RoomServer {
+
+using namespace CommonsEntity::CoreGame;
+using Clock = std::chrono::steady_clock;
+using Engine = CoreGameLogic::CoreRules::CoreGameController::CoreGameController;
+using CommonsEntity::CoreGame::Enums::ReasonServerClosedRoomEnum;
+
+namespace {
+constexpr auto kTick = std::chrono::milliseconds(100);
+double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+}  // namespace
+
+Room::Room(Hub& hub, const Wire::CreateRoomRequest& request)
+    : hub_(hub),
+      strand_(asio::make_strand(hub.Io().get_executor())),
+      timer_(strand_),
+      id_(request.RoomId),
+      map_(request.MapProperty ? *request.MapProperty : *Wire::MapProperty::Default()),
+      property_(request.RoomProperty ? *request.RoomProperty : *Wire::RoomProperty::Default()) {
+  created_ = stageSince_ = lastOnline_ = Clock::now();
+}
+
+Room::~Room() = default;
+
+void Room::Post(std::function<void()> work) { asio::post(strand_, std::move(work)); }
+
+void Room::Start() {
+  timer_.expires_after(kTick);
+  timer_.async_wait([self = shared_from_this()](const asio::error_code& ec) {
+    if (ec || self->stage_ == Stage::Closed) return;
+    self->Tick();
+    self->Start();
+  });
+}
+
+Room::Seat* Room::SeatOf(const std::shared_ptr<Session>& session) {
+  for (auto& seat : seats_) {
+    if (seat.Player.ToString() == session->Ticket().PlayerId) return &seat;
+  }
+  return nullptr;
+}
+
+bool Room::AnyoneOnline() const {
+  return std::any_of(seats_.begin(), seats_.end(), [](const Seat& s) { return s.Connection != nullptr; });
+}
+
+std::shared_ptr<Wire::RoomData> Room::Data() const {
+  auto data = std::make_shared<Wire::RoomData>();
+  data->Id = id_;
+  data->IsTest = property_.IsTest;
+  data->IsOpen = stage_ == Stage::Waiting;
+  data->IsPassword = property_.Password && !property_.Password->empty();
+  return data;
+}
+
+std::shared_ptr<Wire::NetworkGameState> Room::StateFor(const Seat& seat) const {
+  return std::make_shared<Wire::NetworkGameState>(CoreGameLogic::CoreRules::CalculateFilterGameState::Calculate(*state_, seat.Player, true));
+}
+
+void Room::Enter(const std::shared_ptr<Session>& session, OperationCode code, const Wire::PlayerProperty& property) {
+  if (SeatOf(session) != nullptr) return session->Error(code, ErrorApiCodeEnum::WrongRequest, "already in this room");
+  const bool full = static_cast<std::int32_t>(seats_.size()) >= property_.CountPlayer;
+  if (stage_ != Stage::Waiting || full) return session->Error(code, ErrorApiCodeEnum::NoRoom, "the room is not open");
+  if (code == OperationCode::JoinToRoom && property_.Password && !property_.Password->empty()) {
+    // The password check is the meta server's (it hands out the room's connect data).
+  }
+  Seat seat;
+  seat.Player = PlayerId(session->Ticket().PlayerId);
+  seat.Name = session->Ticket().PlayerName;
+  seat.Property = property;
+  seat.Connection = session;
+  seat.AwaitsOpen = code;
+  seats_.push_back(std::move(seat));
+  session->SetRoom(shared_from_this());
+  BroadcastStatuses();
+  if (static_cast<std::int32_t>(seats_.size()) >= property_.CountPlayer) Build();
+}
+
+void Room::Build() {
+  stage_ = Stage::Building;
+  stageSince_ = Clock::now();
+  struct Entrant {
+    PlayerId Player;
+    std::string Name;
+    Wire::PlayerProperty Property;
+  };
+  std::vector<Entrant> entrants;
+  for (const auto& seat : seats_) entrants.push_back({seat.Player, seat.Name, seat.Property});
+  const auto count = std::max<std::int32_t>(property_.CountPlayer, static_cast<std::int32_t>(seats_.size()));
+  // The match is made on a builder thread from copies; the room takes it back on its strand.
+  asio::post(hub_.Builders(), [self = shared_from_this(), entrants, count, map = map_, property = property_] {
+    const auto& options = self->hub_.Options();
+    const auto& settings = *options.Settings;
+    const auto& maps = *settings.MapSettings;
+    std::shared_ptr<ServerGameState> state;
+    std::shared_ptr<Engine> engine;
+    std::string failure;
+    try {
+      const auto* row = maps.Size->Find(map.Size);
+      std::string presetName = map.Preset.value_or("Default");
+      const auto* preset = maps.Presets->Find(presetName);
+      if (preset == nullptr || !*preset) {
+        presetName = "Default";
+        preset = maps.Presets->Find(presetName);
+      }
+      if (row == nullptr || !*row || preset == nullptr || !*preset) throw std::out_of_range("no such map");
+      const std::int32_t seed = static_cast<std::int32_t>(std::hash<std::string>{}(self->id_.ToString()) & 0x7FFFFFFF);
+      Core::RandomExtension stream(seed);
+      const Core::MatchRandom::Scope scope(stream);
+      auto params = CoreGameLogic::MapGeneratorLogic::MapPresetConverter::GetParameters(**row, **preset, map.Balanced, count,
+                                                                                         map.Size, presetName);
+      auto info = std::make_shared<GameInfoEntity>();
+      info->TypeGame = Enums::GameTypeEnum::Multiplayer;
+      info->MaxPlayers = count;
+      info->IsTestRoom = property.IsTest;
+      auto gameSettings = Utils::Serializable::BinarySerialization::GetCopy(settings.GetDefaultGameSettings());
+      CoreGameLogic::CoreRules::CoreGameController::GameStateInitializer builder;
+      builder.Init(params, gameSettings, info);
+      for (const auto& e : entrants) {
+        CommonsEntity::Lobby::RoomPlayerData player;
+        player.Name = e.Name;
+        player.PlayerId = e.Player;
+        player.Tribe = e.Property.PlayerTribe;
+        player.LeaderType = e.Property.PlayerLeader;
+        // The profile the match starts from is the server's own, never the one a client sends.
+        auto profile = std::make_shared<CommonsEntity::MetaGame::PlayerMeta>();
+        profile->Id = e.Player.ToString();
+        profile->Name = e.Name;
+        builder.AddRealPlayerToGameState(player, profile);
+      }
+      // The seats nobody took get bots.
+      builder.GenerateResultStateForStartGame(CoreGameEnums::SingleGameDifficultyEnum::Medium, 0);
+      state = builder.GameState();
+      state->IdBattle = self->id_;
+      info->MaxCountStep = options.TurnLimit > 0 ? options.TurnLimit : info->Rules->EndGameRules->CountSteps;
+      if (options.PhaseSeconds > 0 && info->Rules && info->Rules->Timers) {
+        auto& t = *info->Rules->Timers;
+        t.TimePlanningPhase = std::min(t.TimePlanningPhase, options.PhaseSeconds);
+        t.TimeMoveAndSyncPhase = std::min(t.TimeMoveAndSyncPhase, options.PhaseSeconds);
+        t.TimeGapPhase = std::min(t.TimeGapPhase, options.PhaseSeconds);
+        t.TimeGapReceiveAndMeleeAndUpkeepPhase = std::min(t.TimeGapReceiveAndMeleeAndUpkeepPhase, options.PhaseSeconds);
+      }
+      CoreGameLogic::CoreRules::CoreGameController::CoreGameControllerOptions engineOptions;
+      engineOptions.AI = std::make_shared<CoreGameLogic::AILogic::CalculateAI>();
+      engineOptions.Seed = stream.NextRaw();
+      engine = std::make_shared<Engine>(state, std::move(engineOptions));
+    } catch (const std::exception& e) {
+      failure = e.what();
+    }
+    self->Post([self, state, engine, failure] { self->Built(state, engine, failure); });
+  });
+}
+
+void Room::Built(std::shared_ptr<ServerGameState> state, std::shared_ptr<Engine> engine, std::string failure) {
+  if (stage_ != Stage::Building) return;
+  if (!failure.empty()) {
+    hub_.Log("room " + id_.ToString() + " could not build its match: " + failure);
+    for (auto& seat : seats_) {
+      if (seat.Connection && seat.AwaitsOpen) seat.Connection->Error(*seat.AwaitsOpen, ErrorApiCodeEnum::Exception, "the match could not be built", 3);
+    }
+    return Close(ReasonServerClosedRoomEnum::None, false);
+  }
+  state_ = std::move(state);
+  engine_ = std::move(engine);
+  // Seats whose player left while the match was made stay in it, offline.
+  Observe();
+  stage_ = Stage::Preparing;
+  stageSince_ = Clock::now();
+  for (auto& seat : seats_) {
+    if (!seat.Connection || !seat.AwaitsOpen) continue;
+    auto mine = StateFor(seat);
+    if (*seat.AwaitsOpen == OperationCode::CreateRoom) {
+      Wire::CreateRoomResponse reply;
+      reply.RoomData = Data();
+      reply.State = mine;
+      seat.Connection->Reply(OperationCode::CreateRoom, reply);
+    } else {
+      Wire::JoinToRoomResponse reply;
+      reply.RoomData = Data();
+      reply.State = mine;
+      seat.Connection->Reply(OperationCode::JoinToRoom, reply);
+    }
+    seat.AwaitsOpen.reset();
+  }
+  hub_.Log("room " + id_.ToString() + " built its match with " + std::to_string(seats_.size()) + " players of " +
+           std::to_string(property_.CountPlayer));
+}
+
+void Room::Observe() {
+  engine_->OnRoomChangePhaseEvent.AddListener([this](const CommonsEntity::NetworkCommunication::OnRoomChangePhaseResponse& change) {
+    Wire::OnRoomChangePhaseResponse event;
+    event.PhaseData = std::make_shared<PhaseDataEntity>(*change.PhaseData);
+    event.StepNumber = change.StepNumber;
+    for (auto& seat : seats_) {
+      seat.EndRound = false;
+      if (seat.Connection) seat.Connection->Event(EventCode::OnRoomChangePhase, event);
+    }
+  });
+  // Each player gets its own filtered result, and only its own.
+  engine_->OnPlayerResultPhaseEvent.AddListener(
+      [this](const PlayerId& player, const CommonsEntity::NetworkCommunication::OnResultPhaseResponse& result) {
+        for (auto& seat : seats_) {
+          if (seat.Player != player || !seat.Connection) continue;
+          Wire::OnResultPhaseResponse event;
+          event.Data = std::make_shared<Wire::NetworkResultPhaseData>();
+          event.Data->StrGS = result.Data.StrGS;
+          seat.Connection->Event(EventCode::OnResultPhase, event);
+        }
+      });
+  engine_->OnNotValidIntent.AddListener([this](const CommonsEntity::NotValidIntentEventArgs& e) {
+    for (auto& seat : seats_) {
+      if (seat.Player != e.PlayerId || !seat.Connection) continue;
+      Wire::OnNotValidIntentResponse event;
+      event.IdIntent = e.IntentId;
+      event.TypeIntent = e.Type;
+      event.Data = e.Data;
+      event.PlayerId = e.PlayerId.ToString();
+      seat.Connection->Event(EventCode::OnNotValidIntent, event);
+    }
+  });
+  engine_->OnError.AddListener([this](const std::exception& e) { hub_.Log("room " + id_.ToString() + ": " + e.what()); });
+}
+
+void Room::StartMatch() {
+  stage_ = Stage::Playing;
+  stageSince_ = Clock::now();
+  for (auto& seat : seats_) {
+    if (!seat.Connection) continue;
+    Wire::OnGamePreparedResponse event;
+    event.State = StateFor(seat);
+    seat.Connection->Event(EventCode::OnGamePrepared, event);
+  }
+  try {
+    engine_->StartGame();
+  } catch (const std::exception& e) {
+    hub_.Log("room " + id_.ToString() + " could not start: " + e.what());
+    Close(ReasonServerClosedRoomEnum::None, true);
+  }
+}
+
+void Room::Tick() {
+  const auto& options = hub_.Options();
+  if (AnyoneOnline()) lastOnline_ = Clock::now();
+  switch (stage_) {
+    case Stage::Waiting:
+      if (Since(stageSince_) < options.WaitPlayersSeconds) break;
+      if (seats_.empty() ||
+          (property_.WaitConnectAllPlayers && property_.IsCloseRoomIfThereAreNotEnoughPlayers &&
+           static_cast<std::int32_t>(seats_.size()) < property_.CountPlayer)) {
+        for (auto& seat : seats_) {
+          if (seat.Connection && seat.AwaitsOpen) seat.Connection->Error(*seat.AwaitsOpen, ErrorApiCodeEnum::NoRoom, "not enough players");
+        }
+        return Close(ReasonServerClosedRoomEnum::NoRequiredNumberOfPlayers, true);
+      }
+      Build();
+      break;
+    case Stage::Preparing: {
+      const bool allPrepared = std::all_of(seats_.begin(), seats_.end(), [](const Seat& s) { return s.Prepared || !s.Connection; });
+      if (allPrepared || Since(stageSince_) >= options.PrepareSeconds) StartMatch();
+      break;
+    }
+    case Stage::Playing:
+      try {
+        engine_->OnTick();
+      } catch (const std::exception& e) {
+        hub_.Log("room " + id_.ToString() + " tick: " + e.what());
+      }
+      if (state_->CompleteStatus != CoreGameEnums::CompleteStatusEnum::None &&
+          state_->CompleteStatus != CoreGameEnums::CompleteStatusEnum::AfterWin) {
+        stage_ = Stage::Finished;
+        stageSince_ = Clock::now();
+        hub_.Log("room " + id_.ToString() + " finished at turn " + std::to_string(state_->TurnInfo->TurnNumber));
+      } else if (Since(lastOnline_) >= options.AbandonSeconds) {
+        hub_.Log("room " + id_.ToString() + " abandoned");
+        Close(ReasonServerClosedRoomEnum::None, false);
+      }
+      break;
+    case Stage::Finished:
+      if (Since(stageSince_) >= options.FinishedKeepSeconds) Close(ReasonServerClosedRoomEnum::None, false);
+      break;
+    case Stage::Building:
+    case Stage::Closed:
+      break;
+  }
+}
+
+void Room::Close(ReasonServerClosedRoomEnum reason, bool tellPlayers) {
+  if (stage_ == Stage::Closed) return;
+  stage_ = Stage::Closed;
+  timer_.cancel();
+  if (tellPlayers) {
+    Wire::OnServerClosedRoomResponse event;
+    event.ReasonServerClosedRoom = reason;
+    for (auto& seat : seats_) {
+      if (seat.Connection) seat.Connection->Event(EventCode::OnServerClosedRoom, event);
+    }
+  }
+  for (auto& seat : seats_) seat.Connection.reset();
+  hub_.RemoveRoom(id_);
+}
+
+void Room::BroadcastStatuses() {
+  Wire::OnRoomPlayerStateChangedResponse event;
+  event.ListPlayer = std::make_shared<Wire::PlayerStatusList>();
+  std::int32_t index = 0;
+  for (const auto& seat : seats_) {
+    auto status = std::make_shared<Wire::PlayerStatus>();
+    status->PlayerId = seat.Player;
+    status->PlayerIndex = index++;
+    status->IsOnline = seat.Connection != nullptr;
+    status->IsEndRound = seat.EndRound;
+    status->PlayerName = seat.Name;
+    if (state_ && state_->Players.ContainsKey(seat.Player)) {
+      const auto& player = state_->Players.At(seat.Player);
+      status->PlayerIndex = player->Index;
+      status->IsDefeat = player->ResultGameData &&
+                         player->ResultGameData->ResultGame == Enums::ResultGameActionTypeEnum::Defeat;
+    }
+    event.ListPlayer->Items.push_back(status);
+  }
+  if (state_) {
+    for (const auto& [id, player] : state_->Players) {
+      if (player->TypePlayer != TypePlayerEnum::Bot) continue;
+      auto status = std::make_shared<Wire::PlayerStatus>();
+      status->PlayerId = id;
+      status->PlayerIndex = player->Index;
+      status->IsOnline = true;
+      status->IsBot = true;
+      status->PlayerName = player->PlayerName;
+      event.ListPlayer->Items.push_back(status);
+    }
+  }
+  for (auto& seat : seats_) {
+    if (seat.Connection) seat.Connection->Event(EventCode::OnRoomPlayerStateChanged, event);
+  }
+}
+
+void Room::Return(const std::shared_ptr<Session>& session) {
+  Seat* seat = SeatOf(session);
+  if (seat == nullptr || stage_ == Stage::Closed || stage_ == Stage::Waiting || stage_ == Stage::Building) {
+    return session->Error(OperationCode::ReturnToRoom, ErrorApiCodeEnum::NoRoom, "no seat in this room");
+  }
+  // The newest connection of a player takes the seat; an older one still open stops receiving.
+  seat->Connection = session;
+  session->SetRoom(shared_from_this());
+  Wire::ReturnToRoomResponse reply;
+  reply.State = StateFor(*seat);
+  reply.RoomData = Data();
+  reply.Phase = std::make_shared<PhaseDataEntity>(*state_->PhaseData);
+  reply.NumberRound = state_->TurnInfo->TurnNumber;
+  session->Reply(OperationCode::ReturnToRoom, reply);
+  BroadcastStatuses();
+}
+
+void Room::Disconnected(const std::shared_ptr<Session>& session) {
+  for (auto& seat : seats_) {
+    if (seat.Connection != session) continue;
+    seat.Connection.reset();
+    if (stage_ == Stage::Waiting) {
+      // A player who leaves before the match is built gives the seat back.
+      const auto player = seat.Player;
+      seats_.erase(std::remove_if(seats_.begin(), seats_.end(), [&](const Seat& s) { return s.Player == player; }), seats_.end());
+    }
+    BroadcastStatuses();
+    return;
+  }
+}
+
+void Room::Handle(const std::shared_ptr<Session>& session, OperationCode code, std::shared_ptr<Wire::BaseRequest> request) {
+  Seat* seat = SeatOf(session);
+  // Only the connection that holds the seat acts for it.
+  if (seat == nullptr || seat->Connection != session || stage_ == Stage::Closed) {
+    return session->Error(code, ErrorApiCodeEnum::NoRoom, "not in this room");
+  }
+  const bool playing = (stage_ == Stage::Playing || stage_ == Stage::Finished) && engine_;
+  try {
+    switch (code) {
+      case OperationCode::FinishedPrerareGame: {
+        seat->Prepared = true;
+        session->Reply(code, Wire::FinishedPrerareGameResponse());
+        return;
+      }
+      case OperationCode::LeaveRoom: {
+        session->Reply(code, Wire::LeaveRoomResponse());
+        seat->Connection.reset();
+        session->SetRoom(nullptr);
+        BroadcastStatuses();
+        return;
+      }
+      default:
+        break;
+    }
+    if (!playing) return session->Error(code, ErrorApiCodeEnum::WrongRequest, "the match has not started");
+    switch (code) {
+      case OperationCode::EndStep: {
+        const auto& r = static_cast<const Wire::EndStepRequest&>(*request);
+        engine_->ForceFinishPhase(seat->Player, r.NumberRound, r.Phase);
+        seat->EndRound = true;
+        session->Reply(code, Wire::EndStepResponse());
+        BroadcastStatuses();
+        return;
+      }
+      case OperationCode::CancelStep:
+        engine_->CancelForceFinishPhase(seat->Player);
+        seat->EndRound = false;
+        session->Reply(code, Wire::CancelStepResponse());
+        BroadcastStatuses();
+        return;
+      case OperationCode::FinishedViewActionPhase: {
+        const auto& r = static_cast<const Wire::FinishedViewActionPhaseRequest&>(*request);
+        engine_->ForceFinishPhase(seat->Player, r.NumberRound, r.Phase);
+        session->Reply(code, Wire::FinishedViewActionPhaseResponse());
+        return;
+      }
+      case OperationCode::SendIntent: {
+        const auto& r = static_cast<const Wire::SendIntentRequest&>(*request);
+        if (!r.Data || !r.Data->Intent) return session->Error(code, ErrorApiCodeEnum::ErrorParams, "no intent");
+        // The intent acts for the connection's player whatever it names.
+        const bool accepted = engine_->AddIntent(seat->Player, r.Data->Intent);
+        session->Reply(code, Wire::SendIntentResponse(accepted, std::nullopt));
+        return;
+      }
+      case OperationCode::CancelIntent: {
+        const auto& r = static_cast<const Wire::CancelIntentRequest&>(*request);
+        Wire::CancelIntentResponse reply;
+        reply.Result = engine_->CancelIntent(seat->Player, r.IdIntent);
+        session->Reply(code, reply);
+        return;
+      }
+      case OperationCode::ContinueGameAfterWin: {
+        Wire::ContinueGameAfterWinResponse reply;
+        reply.Result = engine_->ContinueGameAfterWin(seat->Player);
+        session->Reply(code, reply);
+        return;
+      }
+      case OperationCode::ForceFinish: {
+        if (!session->Ticket().Developer) return session->Error(code, ErrorApiCodeEnum::WrongRequest, "a developer action");
+        const auto& r = static_cast<const Wire::ForceFinishRequest&>(*request);
+        engine_->ForceDebugFinish(r.Win);
+        session->Reply(code, Wire::ForceFinishResponse());
+        return;
+      }
+      default:
+        return session->Error(code, ErrorApiCodeEnum::NotImplemented, "not an operation of a room");
+    }
+  } catch (const std::exception& e) {
+    hub_.Log("room " + id_.ToString() + " " + Ops::OperationName(code) + ": " + e.what());
+    session->Error(code, ErrorApiCodeEnum::Exception, "the operation failed", 3);
+  }
+}
+
+}  // namespace Torvane::RoomServer

@@ -1,0 +1,188 @@
+#include "room_server/RoomServer.h"
+
+#include <atomic>
+#include <iostream>
+#include <stdexcept>
+#include <thread>
+#include <typeinfo>
+
+#include "room_server/RoomServerDetail.h"
+
+namespace Torvane::RoomServer {
+
+using ServerClientBase = CommonsEntity::NetworkCommunication::ServerClientDataEntities::BaseRequest;
+
+namespace {
+
+// The request class each operation with a payload must carry.
+bool FitsOperation(OperationCode code, const ServerClientBase& request) {
+  const auto& t = typeid(request);
+  switch (code) {
+    case OperationCode::CancelIntent: return t == typeid(Wire::CancelIntentRequest);
+    case OperationCode::CreateRoom: return t == typeid(Wire::CreateRoomRequest);
+    case OperationCode::EndStep: return t == typeid(Wire::EndStepRequest);
+    case OperationCode::FinishedViewActionPhase: return t == typeid(Wire::FinishedViewActionPhaseRequest);
+    case OperationCode::JoinToRoom: return t == typeid(Wire::JoinToRoomRequest);
+    case OperationCode::ReturnToRoom: return t == typeid(Wire::ReturnToRoomRequest);
+    case OperationCode::SendAdminNotify: return t == typeid(Wire::SendAdminNotifyRequest);
+    case OperationCode::SendIntent: return t == typeid(Wire::SendIntentRequest);
+    case OperationCode::ForceFinish: return t == typeid(Wire::ForceFinishRequest);
+    default: return true;  // GetRoomStatus is refused later; the others carry nothing
+  }
+}
+
+}  // namespace
+
+class RoomServer::Impl final : public Hub {
+ public:
+  explicit Impl(RoomServerOptions options)
+      : options_(std::move(options)), tls_(asio::ssl::context::tls_server), acceptor_(io_) {
+    if (options_.TicketKey.size() < 32) throw std::invalid_argument("the ticket key must have at least 32 bytes");
+    if (!options_.Settings) throw std::invalid_argument("no game settings");
+    tls_.set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2 | asio::ssl::context::no_sslv3 |
+                     asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
+    tls_.use_certificate_chain_file(options_.CertFile);
+    tls_.use_private_key_file(options_.KeyFile, asio::ssl::context::pem);
+    const auto address = asio::ip::make_address(options_.Host);
+    asio::ip::tcp::endpoint endpoint(address, options_.Port);
+    acceptor_.open(endpoint.protocol());
+    acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true));
+    acceptor_.bind(endpoint);
+    acceptor_.listen();
+    Accept();
+  }
+
+  const RoomServerOptions& Options() const override { return options_; }
+  asio::io_context& Io() override { return io_; }
+  asio::thread_pool& Builders() override { return builders_; }
+  void Log(const std::string& line) override {
+    if (options_.Log) options_.Log(line);
+  }
+
+  std::uint16_t Port() const { return acceptor_.local_endpoint().port(); }
+
+  void Run() {
+    std::vector<std::thread> threads;
+    const int n = std::max(1, options_.Threads);
+    for (int i = 1; i < n; ++i) threads.emplace_back([this] { io_.run(); });
+    io_.run();
+    for (auto& t : threads) t.join();
+    builders_.join();
+  }
+
+  void Stop() {
+    asio::post(io_, [this] {
+      asio::error_code ignored;
+      acceptor_.close(ignored);
+      io_.stop();
+    });
+  }
+
+  void OnOperation(const std::shared_ptr<Session>& session, RoomWire::Frame frame) override {
+    const auto code = static_cast<OperationCode>(frame.Code);  // the reader checked the table
+    std::shared_ptr<ServerClientBase> request;
+    if (Ops::HasPayload(code)) {
+      try {
+        request = RoomWire::ReadRecord<ServerClientBase>(frame.Body);
+      } catch (const RoomWire::RoomWireError& e) {
+        return session->Error(code, ErrorApiCodeEnum::ErrorParams, "unreadable request", 1);
+      }
+      if (!request || !FitsOperation(code, *request)) {
+        return session->Error(code, ErrorApiCodeEnum::ErrorParams, "the request does not fit the operation", 1);
+      }
+    }
+    switch (code) {
+      case OperationCode::CreateRoom: {
+        const auto& r = static_cast<const Wire::CreateRoomRequest&>(*request);
+        const auto count = r.RoomProperty ? r.RoomProperty->CountPlayer : 0;
+        if (r.RoomId == Common::Guid::Empty() || count < 2 || count > 8) {
+          return session->Error(code, ErrorApiCodeEnum::ErrorParams, "a room needs an id and 2 to 8 players");
+        }
+        std::shared_ptr<Room> room;
+        {
+          std::lock_guard lock(mutex_);
+          if (rooms_.count(r.RoomId) != 0) return session->Error(code, ErrorApiCodeEnum::WrongRequest, "the room exists");
+          room = std::make_shared<Room>(*this, r);
+          rooms_.emplace(r.RoomId, room);
+        }
+        room->Start();
+        const auto property = r.PlayerProperty ? *r.PlayerProperty : Wire::PlayerProperty();
+        room->Post([room, session, property] { room->Enter(session, OperationCode::CreateRoom, property); });
+        Log("room " + r.RoomId.ToString() + " created by " + session->Ticket().PlayerId);
+        return;
+      }
+      case OperationCode::JoinToRoom: {
+        const auto& r = static_cast<const Wire::JoinToRoomRequest&>(*request);
+        auto room = Find(r.RoomId);
+        if (!room) return session->Error(code, ErrorApiCodeEnum::NoRoom, "no such room");
+        const auto property = r.PlayerProperty ? *r.PlayerProperty : Wire::PlayerProperty();
+        room->Post([room, session, property] { room->Enter(session, OperationCode::JoinToRoom, property); });
+        return;
+      }
+      case OperationCode::ReturnToRoom: {
+        const auto& r = static_cast<const Wire::ReturnToRoomRequest&>(*request);
+        auto room = Find(r.RoomId);
+        if (!room) return session->Error(code, ErrorApiCodeEnum::NoRoom, "no such room");
+        room->Post([room, session] { room->Return(session); });
+        return;
+      }
+      case OperationCode::GetRoomStatus:
+        return session->Error(code, ErrorApiCodeEnum::NotImplemented, "room status is the meta server's");
+      case OperationCode::SendAdminNotify:
+        if (!session->Ticket().Developer) return session->Error(code, ErrorApiCodeEnum::WrongRequest, "a developer action");
+        return session->Error(code, ErrorApiCodeEnum::NotImplemented, "no notifications from this server");
+      default: {
+        auto room = session->CurrentRoom();
+        if (!room) return session->Error(code, ErrorApiCodeEnum::NoRoom, "not in a room");
+        room->Post([room, session, code, request] { room->Handle(session, code, request); });
+        return;
+      }
+    }
+  }
+
+  void OnClosed(const std::shared_ptr<Session>& session) override {
+    if (auto room = session->CurrentRoom()) room->Post([room, session] { room->Disconnected(session); });
+  }
+
+  void RemoveRoom(const Common::Guid& id) override {
+    std::lock_guard lock(mutex_);
+    rooms_.erase(id);
+    Log("room " + id.ToString() + " closed");
+  }
+
+ private:
+  void Accept() {
+    acceptor_.async_accept(asio::make_strand(io_), [this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
+      if (ec) {
+        if (ec == asio::error::operation_aborted) return;
+      } else {
+        asio::error_code ignored;
+        socket.set_option(asio::ip::tcp::no_delay(true), ignored);
+        std::make_shared<Session>(std::move(socket), tls_, *this)->Start();
+      }
+      Accept();
+    });
+  }
+
+  std::shared_ptr<Room> Find(const Common::Guid& id) {
+    std::lock_guard lock(mutex_);
+    auto it = rooms_.find(id);
+    return it == rooms_.end() ? nullptr : it->second;
+  }
+
+  RoomServerOptions options_;
+  asio::io_context io_;
+  asio::thread_pool builders_{2};
+  asio::ssl::context tls_;
+  asio::ip::tcp::acceptor acceptor_;
+  std::mutex mutex_;
+  std::map<Common::Guid, std::shared_ptr<Room>> rooms_;
+};
+
+RoomServer::RoomServer(RoomServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+RoomServer::~RoomServer() = default;
+std::uint16_t RoomServer::Port() const { return impl_->Port(); }
+void RoomServer::Run() { impl_->Run(); }
+void RoomServer::Stop() { impl_->Stop(); }
+
+}  // namespace Torvane::RoomServer

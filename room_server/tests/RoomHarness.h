@@ -1,0 +1,244 @@
+#pragma once
+// The real room server as a child process on loopback (a fresh certificate and ticket key in a
+// temporary folder), and scripted room clients pumped by the test: each is the client's own
+// room service (OstrelApi, TorvaneProtocolApi) whose player ends every phase at once unless told
+// otherwise.
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "model/phase_events/ResultPhaseData.h"
+#include "model/phase_events/items/PlayerResultGamePhaseEvent.h"
+#include "model/state/end_game/PlayerEndGame.h"
+#include "model/state/game/GameState.h"
+#include "room_client/RoomApis.h"
+#include "room_wire/RoomTicket.h"
+#include "turn_engine/network/NetworkResultPhaseData.h"
+
+namespace Torvane::RoomTests {
+
+namespace fs = std::filesystem;
+using namespace Torvane::RoomClient;
+using CommonsEntity::CoreGame::PhaseBattleEnum;
+
+// The certificate, its key and the ticket key of one test, in a folder of its own.
+struct Secrets {
+  fs::path Dir;
+  std::string TicketKey = std::string(48, 'r');
+  explicit Secrets(const std::string& name) {
+    Dir = fs::temp_directory_path() / ("torvane-room-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(Dir);
+    fs::create_directories(Dir);
+    const std::string command = std::string(TORVANE_META_CERT_SCRIPT) + " " + Dir.string() + " >/dev/null";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("no certificate");
+    std::ofstream(Dir / "ticket.key") << TicketKey << '\n';
+    ::chmod((Dir / "ticket.key").c_str(), 0600);
+  }
+  ~Secrets() {
+    std::error_code ec;
+    fs::remove_all(Dir, ec);
+  }
+  std::string Ca() const { return (Dir / "meta-cert.pem").string(); }
+  std::string Ticket(const std::string& player, bool developer = false, const std::string& key = "") const {
+    return RoomWire::IssueTicket(key.empty() ? TicketKey : key,
+                                 RoomWire::RoomTicket{player, "Name " + player, developer, std::time(nullptr) + 3600});
+  }
+};
+
+class ServerProcess {
+ public:
+  ServerProcess(const Secrets& secrets, std::vector<std::string> extra) {
+    int out[2];
+    if (pipe(out) != 0) throw std::runtime_error("pipe");
+    std::vector<std::string> args{TORVANE_ROOM_SERVER_PATH, "--cert", (secrets.Dir / "meta-cert.pem").string(), "--key",
+                                  (secrets.Dir / "meta-key.pem").string(), "--ticket-key-file",
+                                  (secrets.Dir / "ticket.key").string(), "--port", "0"};
+    if (std::getenv("TORVANE_ROOM_LOG") == nullptr) args.push_back("--quiet");
+    args.insert(args.end(), extra.begin(), extra.end());
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(out[1], 1);
+      close(out[0]);
+      close(out[1]);
+      std::vector<char*> argv;
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    close(out[1]);
+    FILE* in = fdopen(out[0], "r");
+    char line[256] = {0};
+    const bool got = fgets(line, sizeof line, in) != nullptr;
+    fclose(in);
+    if (!got || std::sscanf(line, "listening on %d", &port_) != 1) throw std::runtime_error("the room server did not start");
+  }
+  ~ServerProcess() { Stop(SIGTERM); }
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+  std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
+  bool Alive() const { return pid_ > 0 && ::kill(pid_, 0) == 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
+  // The exit status after SIGTERM (0: a clean stop).
+  int Stop(int signal) {
+    if (pid_ <= 0) return -1;
+    ::kill(pid_, signal);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int port_ = 0;
+};
+
+class Client {
+ public:
+  std::string Id;
+  OstrelApi Ostrel;
+  TorvaneProtocolApi Api{Ostrel};
+  // What this player saw.
+  std::shared_ptr<CommonsEntity::CoreGame::GameState> StartState;
+  int Turn = -1;
+  PhaseBattleEnum Phase = PhaseBattleEnum::Planning;
+  std::chrono::system_clock::time_point PhaseEnds{};
+  int Phases = 0;
+  int Results = 0;
+  bool Prepared = false;
+  bool Finished = false;   // saw the end of the match for itself
+  bool Closed = false;     // saw the room closed by the server
+  bool AutoPlan = true;    // ends each planning at once
+  bool AutoView = true;    // reports each action phase viewed at once
+  bool ReadResults = true; // unpacks each result (to see the match's end)
+  std::vector<ServerError> Errors;
+  std::shared_ptr<Wire::OnRoomPlayerStateChangedResponse> Statuses;
+  // Seconds each deadline-driven phase change came after the deadline.
+  std::vector<double> Lateness;
+
+  Client(const Secrets& secrets, std::string id, bool developer = false) : Id(std::move(id)) {
+    const std::string ticket = secrets.Ticket(Id, developer);
+    Ostrel.Initialize(Api, RoomPeerOptions{secrets.Ca(), [ticket] { return ticket; }});
+    Api.OnRoomChangePhaseEvent.AddListener([this](const std::shared_ptr<Wire::OnRoomChangePhaseResponse>& e) { OnPhase(*e); });
+    Api.OnResultPhaseEvent.AddListener([this](const std::shared_ptr<Wire::OnResultPhaseResponse>& e) { OnResult(*e); });
+    Api.OnGamePreparedEvent.AddListener([this](const auto&) { Prepared = true; });
+    Api.OnServerClosedRoomEvent.AddListener([this](const auto&) { Closed = true; });
+    Api.OnRoomPlayerStateChangedEvent.AddListener([this](const auto& s) { Statuses = s; });
+    Ostrel.Events.AddListener([this](OstrelApi::NetworkEventsType, OstrelApi&) { connecting_ = false; });
+  }
+  TorvaneProtocolApi::Failure Fail() {
+    return [this](const ServerError& e) { Errors.push_back(e); };
+  }
+  // Starts a connection unless one is up or under way.
+  void Connect(const std::string& address) {
+    if (connecting_ || Ostrel.Connected.Get()) return;
+    connecting_ = true;
+    Ostrel.ConnectIfNeed(address, nullptr);
+  }
+  void Pump() { Ostrel.Update(); }
+
+  void Create(const Common::Guid& room, int players, bool waitAll) {
+    Wire::CreateRoomRequest r;
+    r.RoomId = room;
+    r.MapProperty = Wire::MapProperty::Default();
+    r.MapProperty->Size = CommonsEntity::GameSettings::Map::MapSizeEnum::S;
+    r.RoomProperty = Wire::RoomProperty::Default();
+    r.RoomProperty->CountPlayer = players;
+    r.RoomProperty->WaitConnectAllPlayers = waitAll;
+    r.RoomProperty->IsCloseRoomIfThereAreNotEnoughPlayers = false;
+    r.PlayerProperty = std::make_shared<Wire::PlayerProperty>();
+    Api.CreateRoom(r, [this](const auto& reply) { Opened(reply->State); }, Fail());
+  }
+  void Join(const Common::Guid& room) {
+    Wire::JoinToRoomRequest r;
+    r.RoomId = room;
+    r.PlayerProperty = std::make_shared<Wire::PlayerProperty>();
+    Api.JoinToRoom(r, [this](const auto& reply) { Opened(reply->State); }, Fail());
+  }
+  void Return(const Common::Guid& room, std::function<void(const Wire::ReturnToRoomResponse&)> done) {
+    Wire::ReturnToRoomRequest r;
+    r.RoomId = room;
+    Api.ReturnToRoom(r, [this, done](const auto& reply) {
+      StartState = reply->State->Get();
+      Turn = reply->NumberRound;
+      Phase = reply->Phase->Phase;
+      done(*reply);
+      Act();
+    }, Fail());
+  }
+
+ private:
+  bool connecting_ = false;
+  void Opened(const std::shared_ptr<Wire::NetworkGameState>& state) {
+    StartState = state->Get();
+    Api.FinishedPrerareGame(nullptr, Fail());
+  }
+  void OnPhase(const Wire::OnRoomChangePhaseResponse& e) {
+    const auto now = std::chrono::system_clock::now();
+    // A phase the player did not end ends at its deadline: how late the change arrived.
+    if (Phases > 0 && Phase == PhaseBattleEnum::Planning && !AutoPlan) {
+      Lateness.push_back(std::chrono::duration<double>(now - PhaseEnds).count());
+    }
+    ++Phases;
+    Turn = e.StepNumber;
+    Phase = e.PhaseData->Phase;
+    PhaseEnds = std::chrono::system_clock::time_point(std::chrono::milliseconds(
+        (e.PhaseData->TimeEndPhase.Ticks() - Common::DateTime(1970, 1, 1, 0, 0, 0, 0, Common::DateTimeKind::Utc).Ticks()) / 10000));
+    Act();
+  }
+  void Act() {
+    if (Phase == PhaseBattleEnum::Planning) {
+      if (!AutoPlan) return;
+      Wire::EndStepRequest r;
+      r.NumberRound = Turn;
+      r.Phase = Phase;
+      Api.EndStep(r, nullptr, Fail());
+    } else if (AutoView) {
+      Wire::FinishedViewActionPhaseRequest r;
+      r.NumberRound = Turn;
+      r.Phase = Phase;
+      Api.FinishedViewActionPhase(r, nullptr, Fail());
+    }
+  }
+  void OnResult(const Wire::OnResultPhaseResponse& e) {
+    ++Results;
+    if (!ReadResults) return;
+    CommonsEntity::NetworkCommunication::NetworkResultPhaseData data;
+    data.StrGS = e.Data->StrGS.value_or("");
+    const auto result = data.Unpack();
+    for (const auto& event : result->PhaseEvents) {
+      auto* end = dynamic_cast<CommonsEntity::PhaseEvents::Items::PlayerResultGamePhaseEvent*>(event.get());
+      if (!end) continue;
+      for (const auto& p : end->Players) {
+        if (p && p->Id.ToString() == Id) Finished = true;
+      }
+    }
+  }
+};
+
+// Pumps the clients until `done` holds; false when `seconds` pass first.
+inline bool PumpUntil(const std::vector<Client*>& clients, const std::function<bool()>& done, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    for (auto* c : clients) c->Pump();
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
+
+}  // namespace Torvane::RoomTests

@@ -1,0 +1,293 @@
+// The room server as a separate process on loopback, driven by scripted room clients: PvP
+// matches to their end, a connection lost and regained mid-match, a player who never returns,
+// the refusals of what a connection may not do, malformed frames among running rooms, and many
+// rooms at once on the real clock.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+#include "RoomHarness.h"
+#include "model/state/player/Player.h"
+#include "room_wire/RoomFrame.h"
+
+namespace Torvane::RoomTests {
+namespace {
+
+using CommonsEntity::NetworkCommunication::ErrorApiCodeEnum;
+
+// Two players meet in a room of two and start; answers the room.
+Common::Guid Meet(ServerProcess& server, Client& a, Client& b) {
+  a.Connect(server.Address());
+  b.Connect(server.Address());
+  EXPECT_TRUE(PumpUntil({&a, &b}, [&] { return a.Ostrel.Connected.Get() && b.Ostrel.Connected.Get(); }, 20));
+  const auto room = Common::Guid::NewGuid();
+  a.Create(room, 2, true);
+  PumpUntil({&a, &b}, [&] { return false; }, 0.2);
+  b.Join(room);
+  EXPECT_TRUE(PumpUntil({&a, &b}, [&] { return a.Prepared && b.Prepared; }, 30));
+  return room;
+}
+
+TEST(RoomMatch, TwoPlayersPlayAPvpMatchToItsEndEachSeeingItsOwnState) {
+  Secrets secrets("pvp");
+  ServerProcess server(secrets, {"--turns", "3", "--phase-s", "20"});
+  Client a(secrets, "anna"), b(secrets, "boris");
+  Meet(server, a, b);
+  ASSERT_TRUE(a.StartState && b.StartState);
+  // Each start state is the player's own view: its own record whole, the other's filtered.
+  const CommonsEntity::CoreGame::PlayerId annaId("anna"), borisId("boris");
+  ASSERT_TRUE(a.StartState->Players.ContainsKey(annaId) && a.StartState->Players.ContainsKey(borisId));
+  EXPECT_LE(a.StartState->Players.At(borisId)->Units.Count(), b.StartState->Players.At(borisId)->Units.Count());
+  EXPECT_LE(b.StartState->Players.At(annaId)->Units.Count(), a.StartState->Players.At(annaId)->Units.Count());
+  EXPECT_GT(a.StartState->Players.At(annaId)->Units.Count(), 0);
+  // Both end every phase at once: the match ends well before its deadlines would.
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.Finished && b.Finished; }, 60)) << a.Turn << " " << b.Turn;
+  EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 40.0);
+  EXPECT_EQ(a.Results, b.Results);
+  EXPECT_GE(a.Turn, 2);
+  EXPECT_TRUE(a.Errors.empty() && b.Errors.empty());
+  ASSERT_TRUE(a.Statuses);
+  EXPECT_EQ(a.Statuses->ListPlayer->Items.size(), 2u);
+  EXPECT_EQ(server.Stop(SIGTERM), 0);
+}
+
+TEST(RoomMatch, ADroppedClientReturnsToItsSeatAndPlaysOn) {
+  Secrets secrets("return");
+  ServerProcess server(secrets, {"--turns", "4", "--phase-s", "3"});
+  Client a(secrets, "anna"), b(secrets, "boris");
+  const auto room = Meet(server, a, b);
+  ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return b.Turn >= 1; }, 30));
+  // The connection drops without a word to the room.
+  b.Ostrel.Disconnect();
+  ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return !b.Ostrel.Connected.Get(); }, 10));
+  ASSERT_TRUE(PumpUntil({&a, &b}, [&] {
+    return a.Statuses && std::any_of(a.Statuses->ListPlayer->Items.begin(), a.Statuses->ListPlayer->Items.end(),
+                                     [](const auto& s) { return s->PlayerId.ToString() == "boris" && !s->IsOnline; });
+  }, 10));
+  // Another player's connection cannot take the seat.
+  Client c(secrets, "carla");
+  c.Connect(server.Address());
+  ASSERT_TRUE(PumpUntil({&c}, [&] { return c.Ostrel.Connected.Get(); }, 10));
+  c.Return(room, [](const auto&) {});
+  ASSERT_TRUE(PumpUntil({&c}, [&] { return !c.Errors.empty(); }, 10));
+  EXPECT_EQ(c.Errors[0].Status, ErrorApiCodeEnum::NoRoom);
+
+  b.Connect(server.Address());
+  ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return b.Ostrel.Connected.Get(); }, 10));
+  bool returned = false;
+  b.Return(room, [&](const Wire::ReturnToRoomResponse& r) {
+    returned = true;
+    EXPECT_EQ(r.RoomData->Id, room);
+    EXPECT_GE(r.NumberRound, 1);
+  });
+  ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return returned; }, 15));
+  ASSERT_TRUE(b.StartState->Players.ContainsKey(CommonsEntity::CoreGame::PlayerId("boris")));
+  ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.Finished && b.Finished; }, 90));
+  EXPECT_TRUE(b.Errors.empty());
+}
+
+TEST(RoomMatch, APlayerWhoNeverReturnsLeavesItsPhasesToTheirDeadlines) {
+  Secrets secrets("gone");
+  ServerProcess server(secrets, {"--turns", "2", "--phase-s", "1"});
+  Client a(secrets, "anna"), b(secrets, "boris");
+  Meet(server, a, b);
+  ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.Turn >= 1; }, 30));
+  b.Ostrel.Disconnect();
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.Finished; }, 60));
+  EXPECT_GE(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 1.0);
+  EXPECT_FALSE(b.Finished);
+  EXPECT_TRUE(a.Errors.empty());
+}
+
+TEST(RoomServer, RefusesWhatAConnectionMayNotDo) {
+  Secrets secrets("refuse");
+  ServerProcess server(secrets, {"--wait-players-s", "4", "--turns", "2", "--phase-s", "2"});
+  // A ticket signed with another key never connects.
+  Client forged(secrets, "x");
+  forged.Ostrel.Initialize(forged.Api, RoomPeerOptions{secrets.Ca(), [&] { return secrets.Ticket("x", true, std::string(40, 'q')); }});
+  int disconnects = 0;
+  forged.Ostrel.Events.AddListener([&](OstrelApi::NetworkEventsType t, OstrelApi&) { disconnects += t == OstrelApi::NetworkEventsType::Disconnect; });
+  forged.Connect(server.Address());
+  ASSERT_TRUE(PumpUntil({&forged}, [&] { return disconnects > 0; }, 10));
+  EXPECT_FALSE(forged.Ostrel.Connected.Get());
+
+  Client plain(secrets, "plain"), dev(secrets, "dev", true);
+  plain.Connect(server.Address());
+  dev.Connect(server.Address());
+  ASSERT_TRUE(PumpUntil({&plain, &dev}, [&] { return plain.Ostrel.Connected.Get() && dev.Ostrel.Connected.Get(); }, 10));
+  // No room yet: turn operations and unknown rooms are refused.
+  Wire::EndStepRequest step;
+  plain.Api.EndStep(step, nullptr, plain.Fail());
+  Wire::JoinToRoomRequest join;
+  join.RoomId = Common::Guid::NewGuid();
+  plain.Api.JoinToRoom(join, nullptr, plain.Fail());
+  ASSERT_TRUE(PumpUntil({&plain}, [&] { return plain.Errors.size() == 2; }, 10));
+  EXPECT_EQ(plain.Errors[0].Status, ErrorApiCodeEnum::NoRoom);
+  EXPECT_EQ(plain.Errors[1].Status, ErrorApiCodeEnum::NoRoom);
+  plain.Errors.clear();
+  plain.Create(Common::Guid::NewGuid(), 9, false);
+  ASSERT_TRUE(PumpUntil({&plain}, [&] { return plain.Errors.size() == 1; }, 10));
+  EXPECT_EQ(plain.Errors[0].Status, ErrorApiCodeEnum::ErrorParams);
+  plain.Errors.clear();
+
+  // Humans and bots: two players in a room of three, started by the waiting time.
+  const auto room = Common::Guid::NewGuid();
+  plain.AutoPlan = dev.AutoPlan = false;
+  plain.Create(room, 3, false);
+  PumpUntil({&plain, &dev}, [] { return false; }, 0.2);
+  dev.Join(room);
+  ASSERT_TRUE(PumpUntil({&plain, &dev}, [&] { return plain.Prepared && dev.Prepared && plain.Phases > 0; }, 30));
+  int bots = 0;
+  for (const auto& [id, p] : plain.StartState->Players) bots += p->TypePlayer == CommonsEntity::CoreGame::TypePlayerEnum::Bot;
+  EXPECT_EQ(bots, 1);
+  // The developer finish is refused to a plain account and taken from a developer's.
+  Wire::ForceFinishRequest finish;
+  finish.Win = true;
+  plain.Api.ForceFinish(finish, nullptr, plain.Fail());
+  ASSERT_TRUE(PumpUntil({&plain}, [&] { return plain.Errors.size() == 1; }, 10));
+  EXPECT_EQ(plain.Errors[0].Status, ErrorApiCodeEnum::WrongRequest);
+  EXPECT_FALSE(plain.Finished);
+  bool accepted = false;
+  dev.Api.ForceFinish(finish, [&](const auto&) { accepted = true; }, dev.Fail());
+  ASSERT_TRUE(PumpUntil({&plain, &dev}, [&] { return accepted; }, 10));
+  EXPECT_TRUE(dev.Errors.empty());
+}
+
+// A frame that makes the server close the connection, of one of several kinds of fault.
+std::string ClosingFrame(std::mt19937& random) {
+  auto header = [](std::uint8_t kind, std::uint8_t code, std::uint8_t status, std::uint8_t reserved, std::uint32_t length) {
+    std::string h{static_cast<char>(kind), static_cast<char>(code), static_cast<char>(status), static_cast<char>(reserved)};
+    for (int i = 0; i < 4; ++i) h.push_back(static_cast<char>((length >> (8 * i)) & 0xFF));
+    return h;
+  };
+  switch (random() % 5) {
+    case 0: return header(5, 3, 0, 0, 2) + "{}";                      // an event sent to the server
+    case 1: return header(3, 99, 0, 0, 0);                            // an unknown operation
+    case 2: return header(3, 24, 0, 0, 0x7FFFFFFF);                   // an oversized body
+    case 3: return header(static_cast<std::uint8_t>(random() % 256 | 8), 24, 0, 0, 0);  // an unknown kind
+    default: return header(3, 24, 0, 0, 100) + "{\"trunc";            // truncated, then the connection ends
+  }
+}
+
+// A well-framed operation whose payload is wrong: answered with an error, the connection stays.
+std::string BadPayloadFrame(std::mt19937& random) {
+  using RoomWire::Frame;
+  using RoomWire::FrameKind;
+  static const std::vector<std::string> bodies{
+      "", "{", "not base64!", "AAAAQAAAAAAAAAAA", "{\"$type\":\"No.Such.Type, Torvane.CommonsEntity\"}",
+      RoomWire::WriteRecord(Wire::CancelIntentRequest()),  // the wrong request for EndStep
+  };
+  const std::uint8_t codes[] = {24, 50, 14, 27, 52, 23, 34, 42};
+  // A forged sender: an intent for a room the connection is not in.
+  if (random() % 4 == 0) {
+    Wire::SendIntentRequest r;
+    return RoomWire::EncodeFrame(Frame{FrameKind::Operation, 50, 0, RoomWire::WriteRecord(r)});
+  }
+  return RoomWire::EncodeFrame(Frame{FrameKind::Operation, codes[random() % 8], 0, bodies[random() % bodies.size()]});
+}
+
+TEST(RoomServer, TenThousandMalformedFramesDisturbNoRoom) {
+  Secrets secrets("malformed");
+  ServerProcess server(secrets, {"--turns", "3", "--phase-s", "2"});
+  Client a(secrets, "anna"), b(secrets, "boris");
+  // The players let each planning run to its deadline, so that the attack meets a live room.
+  a.AutoPlan = b.AutoPlan = false;
+  Meet(server, a, b);
+  std::mt19937 random(7);
+  int sent = 0;
+  // Connections that send faulty frames: each is closed by the server after its first fault.
+  std::vector<std::unique_ptr<Client>> attackers;
+  for (int i = 0; i < 8; ++i) attackers.push_back(std::make_unique<Client>(secrets, "m" + std::to_string(i)));
+  int closings = 0;
+  while (sent < 10000) {
+    for (auto& m : attackers) {
+      if (!m->Ostrel.Connected.Get()) {
+        m->Connect(server.Address());
+        continue;
+      }
+      // Mostly payload faults on the open connection, now and then a frame that ends it.
+      if (random() % 40 == 0) {
+        if (m->Ostrel.SendRaw(ClosingFrame(random))) {
+          ++closings;
+          ++sent;
+        }
+      } else {
+        std::string burst;
+        for (int k = 0; k < 25; ++k) burst += BadPayloadFrame(random);
+        if (m->Ostrel.SendRaw(burst)) sent += 25;
+      }
+    }
+    a.Pump();
+    b.Pump();
+    // The attackers' own clients refuse the error replies they never asked for.
+    for (auto& m : attackers) {
+      try {
+        m->Pump();
+      } catch (const std::exception&) {
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_GT(closings, 3);
+  attackers.clear();
+  // The room the two players share goes on to its end untouched.
+  ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.Finished && b.Finished; }, 120));
+  EXPECT_TRUE(a.Errors.empty() && b.Errors.empty());
+  EXPECT_TRUE(server.Alive());
+  EXPECT_EQ(server.Stop(SIGTERM), 0);
+}
+
+TEST(RoomLoad, HundredClientsInFiftyRoomsOnTwoServersHoldThePhaseTimes) {
+  Secrets secrets("load");
+  // Two processes share the rooms; each room is wholly on one of them.
+  ServerProcess first(secrets, {"--turns", "3", "--phase-s", "2", "--threads", "4"});
+  ServerProcess second(secrets, {"--turns", "3", "--phase-s", "2", "--threads", "4"});
+  std::vector<std::unique_ptr<Client>> clients;
+  std::vector<Client*> all;
+  for (int i = 0; i < 100; ++i) {
+    clients.push_back(std::make_unique<Client>(secrets, "p" + std::to_string(i)));
+    // Nobody ends a planning: every planning ends at its deadline.
+    clients.back()->AutoPlan = false;
+    // The one test thread pumps all clients: it must not spend its time unpacking results, or
+    // it would measure itself.
+    clients.back()->ReadResults = false;
+    all.push_back(clients.back().get());
+  }
+  for (int i = 0; i < 100; ++i) clients[i]->Connect((i / 2) % 2 == 0 ? first.Address() : second.Address());
+  ASSERT_TRUE(PumpUntil(all, [&] { return std::all_of(all.begin(), all.end(), [](Client* c) { return c->Ostrel.Connected.Get(); }); }, 60));
+  std::vector<Common::Guid> rooms;
+  for (int r = 0; r < 50; ++r) {
+    rooms.push_back(Common::Guid::NewGuid());
+    clients[2 * r]->Create(rooms.back(), 2, true);
+  }
+  PumpUntil(all, [] { return false; }, 0.5);
+  for (int r = 0; r < 50; ++r) clients[2 * r + 1]->Join(rooms[r]);
+  // Two whole turns in every room.
+  ASSERT_TRUE(PumpUntil(all, [&] { return std::all_of(all.begin(), all.end(), [](Client* c) { return c->Phases >= 8; }); }, 180));
+  std::vector<double> lateness;
+  for (auto* c : all) {
+    EXPECT_TRUE(c->Errors.empty()) << c->Id;
+    lateness.insert(lateness.end(), c->Lateness.begin(), c->Lateness.end());
+  }
+  ASSERT_FALSE(lateness.empty());
+  std::sort(lateness.begin(), lateness.end());
+  const double p50 = lateness[lateness.size() / 2];
+  const double p99 = lateness[lateness.size() * 99 / 100];
+  const double worst = lateness.back();
+  std::printf("room load: %zu deadline phase changes, lateness p50 %.3f s, p99 %.3f s, max %.3f s\n", lateness.size(), p50,
+              p99, worst);
+  RecordProperty("lateness_p99_ms", static_cast<int>(p99 * 1000));
+  // The server checks deadlines every 100 ms; a change comes that much after one, plus the
+  // phase's computation and delivery. All 50 rooms reach their deadlines at the same moment, so
+  // the tail is the time two processes take to compute 50 phases; the checked build (sanitizers,
+  // no optimisation, a shared machine) computes at a fraction of a release build's speed.
+  EXPECT_LT(p50, 5.0);
+  EXPECT_LT(worst, 20.0);
+}
+
+}  // namespace
+}  // namespace Torvane::RoomTests

@@ -1,0 +1,103 @@
+#include "room_wire/RoomTicket.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <charconv>
+#include <stdexcept>
+
+namespace Torvane::RoomWire {
+namespace {
+
+constexpr std::size_t kMaxTicket = 1024;
+
+std::string Hex(std::string_view bytes) {
+  static const char* digits = "0123456789abcdef";
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (unsigned char c : bytes) {
+    out.push_back(digits[c >> 4]);
+    out.push_back(digits[c & 15]);
+  }
+  return out;
+}
+
+std::optional<std::string> Unhex(std::string_view text) {
+  if (text.size() % 2 != 0) return std::nullopt;
+  auto value = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+  };
+  std::string out;
+  out.reserve(text.size() / 2);
+  for (std::size_t i = 0; i < text.size(); i += 2) {
+    const int hi = value(text[i]);
+    const int lo = value(text[i + 1]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    out.push_back(static_cast<char>(hi * 16 + lo));
+  }
+  return out;
+}
+
+std::string Mac(std::string_view key, std::string_view data) {
+  unsigned char out[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(data.data()),
+       data.size(), out, &length);
+  return std::string(reinterpret_cast<const char*>(out), length);
+}
+
+bool ValidId(std::string_view id) {
+  if (id.empty() || id.size() > 64) return false;
+  for (char c : id) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string IssueTicket(std::string_view key, const RoomTicket& ticket) {
+  if (key.size() < 32) throw std::invalid_argument("ticket key shorter than 32 bytes");
+  if (!ValidId(ticket.PlayerId) || ticket.PlayerName.size() > 64) throw std::invalid_argument("ticket player out of limits");
+  // id|hex(name)|developer|expiry: the name is hex so that no byte of it can forge a field.
+  const std::string body = ticket.PlayerId + "|" + Hex(ticket.PlayerName) + "|" + (ticket.Developer ? "1" : "0") + "|" +
+                           std::to_string(ticket.ExpiresUnix);
+  return Hex(body) + "." + Hex(Mac(key, body));
+}
+
+std::optional<RoomTicket> VerifyTicket(std::string_view key, std::string_view text, std::int64_t nowUnix) {
+  if (key.size() < 32 || text.size() > kMaxTicket) return std::nullopt;
+  const auto dot = text.find('.');
+  if (dot == std::string_view::npos) return std::nullopt;
+  const auto body = Unhex(text.substr(0, dot));
+  const auto mac = Unhex(text.substr(dot + 1));
+  if (!body || !mac) return std::nullopt;
+  const std::string expected = Mac(key, *body);
+  if (mac->size() != expected.size() || CRYPTO_memcmp(mac->data(), expected.data(), expected.size()) != 0) {
+    return std::nullopt;
+  }
+  std::string_view rest = *body;
+  std::string_view fields[4];
+  for (int i = 0; i < 4; ++i) {
+    const auto bar = rest.find('|');
+    if ((bar == std::string_view::npos) != (i == 3)) return std::nullopt;
+    fields[i] = rest.substr(0, bar);
+    rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+  }
+  RoomTicket t;
+  t.PlayerId = std::string(fields[0]);
+  const auto name = Unhex(fields[1]);
+  if (!ValidId(t.PlayerId) || !name || (fields[2] != "0" && fields[2] != "1")) return std::nullopt;
+  t.PlayerName = *name;
+  t.Developer = fields[2] == "1";
+  const auto [end, ec] = std::from_chars(fields[3].data(), fields[3].data() + fields[3].size(), t.ExpiresUnix);
+  if (ec != std::errc() || end != fields[3].data() + fields[3].size()) return std::nullopt;
+  if (t.ExpiresUnix <= nowUnix) return std::nullopt;
+  return t;
+}
+
+}  // namespace Torvane::RoomWire

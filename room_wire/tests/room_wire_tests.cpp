@@ -1,0 +1,212 @@
+// The room wire's readers against what a peer may send: frames cut anywhere, headers the reading
+// side must refuse, packed payloads that declare too much, parts out of order or inconsistent,
+// and tickets that were altered, expired or signed with another key.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data_keepers/serialize/CompressString.h"
+#include "data_keepers/serialize/JsonSerialization.h"
+#include "model/state/game/GameState.h"
+#include "model/state/game/TurnInfoEntity.h"
+#include "room_wire/RoomCodes.h"
+#include "room_wire/RoomFrame.h"
+#include "room_wire/RoomPayload.h"
+#include "room_wire/RoomRecords.h"
+#include "room_wire/RoomTicket.h"
+
+namespace {
+
+using namespace Torvane::RoomWire;
+namespace R = Torvane::CommonsEntity::NetworkCommunication::RoomEntities;
+
+std::string Header(std::uint8_t kind, std::uint8_t code, std::uint8_t status, std::uint8_t reserved, std::uint32_t length) {
+  std::string h{static_cast<char>(kind), static_cast<char>(code), static_cast<char>(status), static_cast<char>(reserved)};
+  for (int i = 0; i < 4; ++i) h.push_back(static_cast<char>((length >> (8 * i)) & 0xFF));
+  return h;
+}
+
+TEST(RoomFrames, FramesCutAtEveryByteComeOutWhole) {
+  const std::vector<Frame> sent{{FrameKind::Reply, 34, 2, "{\"a\":1}"},
+                                {FrameKind::Event, 4, 0, std::string(1000, 'x')},
+                                {FrameKind::Welcome, 0, 0, ""}};
+  std::string stream;
+  for (const auto& f : sent) stream += EncodeFrame(f);
+  FrameReader reader(ReaderSide::Client);
+  std::vector<Frame> got;
+  for (char c : stream) {
+    reader.Feed(std::string_view(&c, 1));
+    while (auto f = reader.Next()) got.push_back(*f);
+  }
+  ASSERT_FALSE(reader.Failed()) << reader.Fault();
+  ASSERT_EQ(got.size(), sent.size());
+  for (std::size_t i = 0; i < sent.size(); ++i) {
+    EXPECT_EQ(got[i].Kind, sent[i].Kind);
+    EXPECT_EQ(got[i].Code, sent[i].Code);
+    EXPECT_EQ(got[i].Status, sent[i].Status);
+    EXPECT_EQ(got[i].Body, sent[i].Body);
+  }
+  EXPECT_EQ(reader.Buffered(), 0u);
+}
+
+TEST(RoomFrames, EachSideRefusesWhatItMayNotReceive) {
+  struct Case {
+    ReaderSide Side;
+    std::string Header;
+    const char* Why;
+  };
+  const std::vector<Case> cases{
+      {ReaderSide::Server, Header(9, 0, 0, 0, 0), "unknown kind"},
+      {ReaderSide::Server, Header(3, 13, 0, 0, 0), "operation code outside the table"},
+      {ReaderSide::Server, Header(3, 24, 1, 0, 0), "operation with a status"},
+      {ReaderSide::Server, Header(5, 3, 0, 0, 0), "event sent to the server"},
+      {ReaderSide::Server, Header(4, 24, 0, 0, 0), "reply sent to the server"},
+      {ReaderSide::Server, Header(1, 7, 0, 0, 0), "greeting with a code"},
+      {ReaderSide::Server, Header(3, 24, 0, 1, 0), "reserved byte"},
+      {ReaderSide::Server, Header(3, 24, 0, 0, kMaxBody + 1), "body above the limit"},
+      {ReaderSide::Client, Header(3, 24, 0, 0, 0), "operation sent to the client"},
+      {ReaderSide::Client, Header(5, 5, 0, 0, 0), "event code outside the table"},
+      {ReaderSide::Client, Header(4, 24, 4, 0, 0), "unknown reply status"},
+      {ReaderSide::Client, Header(1, 0, 0, 0, 0), "greeting sent to the client"},
+  };
+  for (const auto& c : cases) {
+    FrameReader reader(c.Side);
+    // A good frame first: it is delivered; the bad header then stops the stream for good.
+    const Frame good = c.Side == ReaderSide::Server ? Frame{FrameKind::Operation, 24, 0, "x"} : Frame{FrameKind::Event, 3, 0, "x"};
+    reader.Feed(EncodeFrame(good) + c.Header + std::string(16, 'y') + EncodeFrame(good));
+    EXPECT_TRUE(reader.Next().has_value()) << c.Why;
+    EXPECT_FALSE(reader.Next().has_value()) << c.Why;
+    EXPECT_TRUE(reader.Failed()) << c.Why;
+    reader.Feed(EncodeFrame(good));
+    EXPECT_FALSE(reader.Next().has_value()) << c.Why;
+    EXPECT_EQ(reader.Buffered(), 0u) << c.Why;
+  }
+}
+
+TEST(RoomPayloads, PackedAndPlainTextsReadAsTheSameRecord) {
+  R::EndStepRequest request;
+  request.NumberRound = 7;
+  request.Phase = Torvane::CommonsEntity::CoreGame::PhaseBattleEnum::Gap;
+  const std::string packed = WriteRecord(request);
+  ASSERT_NE(packed.front(), '{');
+  const std::string plain = UnpackCapped(packed);
+  EXPECT_EQ(plain.rfind("{\"$type\":\"Torvane.CommonsEntity.NetworkCommunication.ServerClientDataEntities.NetworkEntities.Room."
+                        "EndStepRequest, Torvane.CommonsEntity\"",
+                        0),
+            0u)
+      << plain;
+  for (const std::string& text : {packed, plain}) {
+    auto read = ReadRecord<R::EndStepRequest>(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->NumberRound, 7);
+    EXPECT_EQ(read->Phase, request.Phase);
+  }
+  EXPECT_EQ(ReadRecord<R::EndStepRequest>(""), nullptr);
+  // A reply read as the base of replies keeps its own class.
+  R::SendIntentResponse reply(true, std::string("seen"));
+  auto base = ReadRecord<Torvane::CommonsEntity::NetworkCommunication::ServerClientDataEntities::BaseCoreResponse>(WriteRecord(reply));
+  auto* intent = dynamic_cast<R::SendIntentResponse*>(base.get());
+  ASSERT_NE(intent, nullptr);
+  EXPECT_TRUE(intent->IsSetSeenAction);
+  EXPECT_FALSE(R::SendIntentResponse(true, std::nullopt).IsSetSeenAction);
+}
+
+TEST(RoomPayloads, FaultyPayloadsAreRefused) {
+  using Torvane::Utils::Serializable::CompressString;
+  // A count of 2^30 bytes followed by junk: refused on the count, nothing is inflated.
+  const std::string huge = CompressString::ToBase64(std::string("\x00\x00\x00\x40", 4) + std::string(32, '\x1f'));
+  EXPECT_THROW(UnpackCapped(huge), RoomWireError);
+  const std::string negative = CompressString::ToBase64(std::string("\xff\xff\xff\xff", 4) + std::string(32, '\x1f'));
+  EXPECT_THROW(UnpackCapped(negative), RoomWireError);
+  // A sound packed text whose size is above a smaller cap.
+  EXPECT_THROW(UnpackCapped(CompressString::Compress(std::string(5000, 'a')), 4096), RoomWireError);
+  for (const std::string& bad : {std::string("abc"), std::string("!!!!!!!!!!!!"), std::string("{\"$type\":\"No.Such, X\"}"),
+                                 std::string("{not json"), WriteRecord(R::CancelIntentRequest())}) {
+    EXPECT_THROW(ReadRecord<R::EndStepRequest>(bad), RoomWireError) << bad;
+  }
+}
+
+TEST(RoomParts, SplitAndCombine) {
+  EXPECT_TRUE(SplitStrData("", 4).empty());
+  auto exact = SplitStrData("abcdefgh", 4);
+  ASSERT_EQ(exact.size(), 2u);
+  EXPECT_EQ(exact[1].Data, "efgh");
+  auto parts = SplitStrData("abcdefghij", 4);
+  ASSERT_EQ(parts.size(), 3u);
+  EXPECT_EQ(parts[2].Data, "ij");
+  for (const auto& p : parts) {
+    EXPECT_EQ(p.Count, 3);
+    EXPECT_EQ(p.IdRequest, parts[0].IdRequest);
+  }
+  std::vector<NetworkDataPart> shuffled{parts[2], parts[0], parts[1]};
+  EXPECT_EQ(CombineNetworkData(shuffled), "abcdefghij");
+}
+
+TEST(RoomParts, CollectorJoinsInterleavedTextsAndRefusesInconsistentParts) {
+  auto a = SplitStrData("aaaabbbbcc", 4);
+  auto b = SplitStrData("xxxxy", 4);
+  PartsCollector collector;
+  EXPECT_FALSE(collector.Add(a[2]));
+  EXPECT_FALSE(collector.Add(b[1]));
+  EXPECT_FALSE(collector.Add(a[0]));
+  EXPECT_EQ(collector.Add(b[0]), "xxxxy");
+  EXPECT_EQ(collector.Add(a[1]), "aaaabbbbcc");
+  EXPECT_EQ(collector.Open(), 0u);
+  EXPECT_EQ(collector.Add(SplitStrData("z", 4)[0]), "z");
+
+  auto bad = [](auto change) {
+    auto p = SplitStrData("aaaabbbb", 4)[0];
+    change(p);
+    return p;
+  };
+  EXPECT_THROW(collector.Add(bad([](auto& p) { p.Count = 0; })), RoomWireError);
+  EXPECT_THROW(collector.Add(bad([](auto& p) { p.Count = kMaxParts + 1; })), RoomWireError);
+  EXPECT_THROW(collector.Add(bad([](auto& p) { p.Id = 2; })), RoomWireError);
+  auto first = SplitStrData("aaaabbbb", 4);
+  collector.Add(first[0]);
+  EXPECT_THROW(collector.Add(first[0]), RoomWireError);  // the same index twice drops the text
+  EXPECT_EQ(collector.Open(), 0u);
+  collector.Add(first[0]);
+  auto other = first[1];
+  other.Count = 3;
+  EXPECT_THROW(collector.Add(other), RoomWireError);
+  // Many unfinished texts: only the newest few are kept.
+  for (int i = 0; i < 20; ++i) collector.Add(SplitStrData("aaaabbbb", 4)[0]);
+  EXPECT_EQ(collector.Open(), PartsCollector::kOpenTexts);
+}
+
+TEST(RoomTickets, OnlyAnUnalteredUnexpiredTicketOfTheKeyIsAccepted) {
+  const std::string key(32, 'k');
+  const RoomTicket t{"P-17_a", "Anna|1|x", true, 2000};
+  const std::string text = IssueTicket(key, t);
+  auto back = VerifyTicket(key, text, 1999);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->PlayerId, t.PlayerId);
+  EXPECT_EQ(back->PlayerName, t.PlayerName);
+  EXPECT_TRUE(back->Developer);
+  EXPECT_FALSE(VerifyTicket(key, text, 2000));
+  EXPECT_FALSE(VerifyTicket(std::string(32, 'j'), text, 1000));
+  std::string altered = text;
+  altered[3] = altered[3] == '0' ? '1' : '0';
+  EXPECT_FALSE(VerifyTicket(key, altered, 1000));
+  // The developer flag cannot be switched on without the key.
+  const std::string plain = IssueTicket(key, RoomTicket{"P1", "B", false, 2000});
+  EXPECT_FALSE(VerifyTicket(key, plain.substr(0, plain.find('.')) + "." + std::string(64, '0'), 1000));
+  for (const char* junk : {"", ".", "zz.zz", "abc"}) EXPECT_FALSE(VerifyTicket(key, junk, 1000));
+  EXPECT_THROW(IssueTicket("short", t), std::invalid_argument);
+  EXPECT_THROW(IssueTicket(key, RoomTicket{"a|b", "", false, 1}), std::invalid_argument);
+}
+
+TEST(RoomRecords, GameStateTravelsAsASeparateEqualState) {
+  auto state = std::make_shared<Torvane::CommonsEntity::CoreGame::GameState>();
+  state->TurnInfo = std::make_shared<Torvane::CommonsEntity::CoreGame::TurnInfoEntity>();
+  state->TurnInfo->TurnNumber = 5;
+  R::NetworkGameState carried(state);
+  auto back = ReadRecord<R::NetworkGameState>(WriteRecord(carried))->Get();
+  ASSERT_NE(back, state);
+  EXPECT_EQ(back->TurnInfo->TurnNumber, 5);
+  EXPECT_THROW(R::NetworkGameState().Get(), std::invalid_argument);
+}
+
+}  // namespace
