@@ -14,6 +14,7 @@
 #include "app/StringHelper.h"
 #include "map_scene/MapInteraction.h"
 #include "map_scene/MapKit.h"
+#include "map_scene/units/UnitKit.h"
 #include "map_scene/MapRenderManager.h"
 #include "model/state/city/City.h"
 #include "model/state/player/Player.h"
@@ -129,7 +130,10 @@ Platform::Render::WindowOptions Look(int width, int height) {
 HudProcess::HudProcess(std::optional<std::pair<int, int>> size) {
   Platform::Resources::SetRoot("resources");
   static std::once_flag kit;
-  std::call_once(kit, [] { Torvane::Quarn::Game::MapRender::MapKit::Write(Scratch() / "meshes", Scratch() / "textures"); });
+  std::call_once(kit, [] {
+    Torvane::Quarn::Game::MapRender::MapKit::Write(Scratch() / "meshes", Scratch() / "textures");
+    Torvane::Quarn::Game::MapRender::Units::UnitKit::Write(Scratch() / "meshes");
+  });
   if (size) window = std::make_unique<Platform::Render::Window>(engine, Look(size->first, size->second));
   pool.SetRoot(&appRoot.GetTransform());
   adapter.SetViewProvider(std::make_shared<HudViewProvider>(pool, store));
@@ -147,6 +151,9 @@ HudProcess::~HudProcess() {
   if (play.Playing.Get()) play.QuitGame();
   views.GetViewManager().HideAll();
   adapter.Unbind();
+  // The scene goes while the match it listens to is still alive: unit views let go of the
+  // match's channels when they are torn down.
+  engine.Shutdown();
   Platform::Resources::SetRoot({});
 }
 

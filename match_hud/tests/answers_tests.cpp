@@ -84,11 +84,12 @@ TEST(RailsAnswers, AStartForAPhaseTheBarHasNoIconForIsAnsweredAtOnce) {
   auto* hud = client.Hud();
   ASSERT_NE(hud, nullptr);
   auto& icons = hud->railsBar->phaseIconViews;
-  std::erase_if(icons, [](RailsPhaseIconView* icon) { return icon->GetState() == CorePlayState::RangePhase; });
+  // The upkeep is played every turn (an action phase without events is skipped).
+  std::erase_if(icons, [](RailsPhaseIconView* icon) { return icon->GetState() == CorePlayState::Upkeep; });
   ASSERT_TRUE(a.PlayThrough(client));
-  ASSERT_GT(a.started[Kind::RangeShow], 0);
-  EXPECT_EQ(a.ended[Kind::RangeShow], a.started[Kind::RangeShow]);
-  EXPECT_EQ(a.ended[Kind::RangeHide], a.started[Kind::RangeHide]);
+  ASSERT_GT(a.started[Kind::UpkeepShow], 0);
+  EXPECT_EQ(a.ended[Kind::UpkeepShow], a.started[Kind::UpkeepShow]);
+  EXPECT_EQ(a.ended[Kind::UpkeepHide], a.started[Kind::UpkeepHide]);
 }
 
 }  // namespace

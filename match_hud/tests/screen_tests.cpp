@@ -18,10 +18,10 @@ TEST(HudScreens, TheMatchScreenInEachPhaseOfASeededTurn) {
     const char* name;
   };
   // The first turns: the chains' items in, the phase icons at work, the new-turn banner coming in.
-  const Shot shots[] = {{CorePlayState::PlaningPhase, 36, "hud_planning"},
-                        {CorePlayState::MovePhase, 4, "hud_move"},
-                        {CorePlayState::GapPhase, 12, "hud_gap"},
-                        {CorePlayState::Upkeep, 14, "hud_upkeep"}};
+  // The move and gap phases of this harness now pass within one frame (the round results are
+  // played at once, with no move playback yet), so they have no frame to compare until the
+  // playback paces them.
+  const Shot shots[] = {{CorePlayState::PlaningPhase, 36, "hud_planning"}, {CorePlayState::Upkeep, 14, "hud_upkeep"}};
   MatchPlayer player;
   player.skipAfterFrames = 40;
   std::set<std::string> taken;
@@ -30,7 +30,6 @@ TEST(HudScreens, TheMatchScreenInEachPhaseOfASeededTurn) {
   client.Frames(3);
   client.LookAtCapital();
   player.onFrame = [&](HudProcess& c, CorePlayState state, int frame) {
-    if (c.play.GameState->TurnInfo->TurnNumber > 1) return;
     for (const Shot& s : shots) {
       if (s.state == state && s.frame == frame && taken.insert(s.name).second) {
         SCOPED_TRACE(s.name);
