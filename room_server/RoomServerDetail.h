@@ -50,6 +50,8 @@ class Hub {
   virtual asio::thread_pool& Builders() = 0;
   virtual void OnOperation(const std::shared_ptr<Session>& session, RoomWire::Frame frame) = 0;
   virtual void OnClosed(const std::shared_ptr<Session>& session) = 0;
+  // A connection whose ticket was accepted (its ticket is set).
+  virtual void OnGreeted(const std::shared_ptr<Session>& session) = 0;
   virtual void RemoveRoom(const Common::Guid& id) = 0;
   virtual void Log(const std::string& line) = 0;
 };
