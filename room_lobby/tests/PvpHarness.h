@@ -5,6 +5,7 @@
 // every action phase at once), the lobby, the connector, the tracker and the invitations.
 #include <chrono>
 #include <functional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "RoomHarness.h"
 #include "StandIns.h"
 #include "data_keepers/BoolHolder.h"
+#include "match_client/ActionHandler.h"
 #include "match_client/NetworkCorePlayController.h"
 #include "room_lobby/ConnectionTracker.h"
 #include "room_lobby/PvpConnection.h"
@@ -73,6 +75,9 @@ struct PvpClient {
   // The ticket the room connection presents: the connector's newest, or one set by the test.
   std::string ticketOverride;
   int resultsRead = 0;
+  // What the player syncer had to repair in the client's copy of its own player (nothing, when
+  // the copy follows the room's state).
+  std::set<std::string> repairs;
 
   PvpClient(const std::string& metaUrl, const std::string& caFile) : meta(metaUrl) {
     screens.Bind();
@@ -106,6 +111,8 @@ struct PvpClient {
     ostrel.Update();
     services.Frames.NextFrame();
     services.Scheduler.Advance(0.02f);
+    if (play.Playing.Get() && play.ActionHandler)
+      for (const auto& line : play.ActionHandler->Seen().LastSyncLines()) repairs.insert(line);
   }
 };
 

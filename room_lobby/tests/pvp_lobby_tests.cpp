@@ -55,6 +55,9 @@ TEST(PvpLobby, TwoPlayersMeetThroughTheLobbyAndPlayTheMatchToItsEnd) {
   EXPECT_GE(anna->resultsRead, 4);
   EXPECT_EQ(anna->resultsRead, boris->resultsRead);
   EXPECT_EQ(anna->play.PlayerStatuses.Count(), 2);
+  // After every phase each client's own record was what the room's state for it says.
+  EXPECT_TRUE(anna->repairs.empty()) << *anna->repairs.begin();
+  EXPECT_TRUE(boris->repairs.empty()) << *boris->repairs.begin();
   EXPECT_TRUE(anna->services.Toasts.Shown.empty()) << anna->services.Toasts.Shown[0];
   EXPECT_TRUE(boris->services.Toasts.Shown.empty()) << boris->services.Toasts.Shown[0];
   // The meta server lists the room as taken.
