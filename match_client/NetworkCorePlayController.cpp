@@ -7,6 +7,8 @@
 #include "match_client/Actualizers.h"
 #include "match_client/Selection.h"
 #include "model/enums/ResultGameActionTypeEnum.h"
+#include "model/phase_events/ResultPhaseData.h"
+#include "turn_engine/network/NetworkResultPhaseData.h"
 #include "model/state/city/City.h"
 #include "model/state/end_game/PlayerResultGame.h"
 #include "model/state/player/Player.h"
@@ -40,6 +42,11 @@ void NetworkCorePlayController::OnStartGame() {
   // Each room event becomes the match's own record of it.
   subs_.Add(api_.OnRoomChangePhaseEvent, [this](const std::shared_ptr<Wire::OnRoomChangePhaseResponse>& e) {
     if (!e->PhaseData) return;
+    // The player's own reward seed reaches its copy before the planning is announced, so the
+    // previews of ruin and inspiration rewards draw as the engine will.
+    if (e->SeedReward && corePlay_ && corePlay_->GameState && corePlay_->GameState->Players.ContainsKey(corePlay_->PlayerId)) {
+      if (auto& round = corePlay_->GameState->Players.At(corePlay_->PlayerId)->RoundData) round->SeedReward = *e->SeedReward;
+    }
     phaseChange_.Fire(Net::OnRoomChangePhaseResponse(std::make_shared<CommonsEntity::CoreGame::PhaseDataEntity>(*e->PhaseData),
                                                      e->StepNumber));
   });
@@ -47,6 +54,14 @@ void NetworkCorePlayController::OnStartGame() {
     Net::OnResultPhaseResponse result;
     if (e->Data) result.Data.StrGS = e->Data->StrGS.value_or("");
     resultRound_.Fire(result);
+  });
+  // Events to show before the next phase reach the match packed as a phase result.
+  subs_.Add(api_.OnPrePhaseEventEvent, [this](const std::shared_ptr<Wire::OnPrePhaseEventResponse>& e) {
+    auto result = std::make_shared<Net::ResultPhaseData>();
+    if (e->Data) result->PhaseEvents = e->Data->ListPhaseEvents;
+    OnPrePhaseEventResponse pre;
+    pre.Data = Net::NetworkResultPhaseData(result);
+    prePhase_.Fire(pre);
   });
   subs_.Add(api_.OnGamePreparedEvent, [this](const std::shared_ptr<Wire::OnGamePreparedResponse>& e) {
     if (!e->State) return;

@@ -279,6 +279,26 @@ TORVANE_RECORD(GetRoomStatusParameters, void, "Torvane.CommonsEntity.NetworkComm
 
 }  // namespace Torvane::CommonsEntity::Lobby
 
+namespace Torvane::CommonsEntity::MetaGame {
+
+// How a finished match changed the player's rating.
+class RankResult {
+ public:
+  virtual ~RankResult() = default;
+  std::int32_t StartELO = 0;
+  std::int32_t ResultELO = 0;
+  std::int32_t IncELO = 0;
+  template <class V>
+  static void Reflect(V& v) {
+    v.Field("StartELO", &RankResult::StartELO);
+    v.Field("ResultELO", &RankResult::ResultELO);
+    v.Field("IncELO", &RankResult::IncELO);
+  }
+};
+TORVANE_RECORD(RankResult, void, "Torvane.CommonsEntity.MetaGame.RankResult", "Torvane.CommonsEntity");
+
+}  // namespace Torvane::CommonsEntity::MetaGame
+
 namespace Torvane::CommonsEntity::ServerNotificarionData {
 
 enum class ServerNotifycationTypeEnum : std::int32_t { None = 0, CreateRoom = 1 };

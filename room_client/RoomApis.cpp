@@ -204,6 +204,8 @@ void TorvaneProtocolApi::OnEvent(const Frame& frame) {
     case EventCode::OnRoomPlayerStateChanged: return Deliver(OnRoomPlayerStateChangedEvent, text);
     case EventCode::OnServerClosedRoom: return Deliver(OnServerClosedRoomEvent, text);
     case EventCode::OnServerNotifycation: return Deliver(OnServerNotifycationEvent, text);
+    case EventCode::OnPrePhaseEvent: return Deliver(OnPrePhaseEventEvent, text);
+    case EventCode::OnApplyMetaRewardPerBattle: return Deliver(OnApplyMetaRewardPerBattleEvent, text);
     default:
       throw std::logic_error("Unknown events for code " + std::to_string(frame.Code));
   }

@@ -93,6 +93,8 @@ class TorvaneProtocolApi {
   Channel<Wire::OnRoomPlayerStateChangedResponse> OnRoomPlayerStateChangedEvent;
   Channel<Wire::OnServerClosedRoomResponse> OnServerClosedRoomEvent;
   Channel<Wire::OnServerNotifycationResponse> OnServerNotifycationEvent;
+  Channel<Wire::OnPrePhaseEventResponse> OnPrePhaseEventEvent;
+  Channel<Wire::OnApplyMetaRewardPerBattleResponse> OnApplyMetaRewardPerBattleEvent;
 
   void CancelIntent(const Wire::CancelIntentRequest& r, Success<Wire::CancelIntentResponse> ok, Failure fail);
   void CancelStep(Success<Wire::CancelStepResponse> ok, Failure fail);

@@ -132,6 +132,8 @@ class Room : public std::enable_shared_from_this<Room> {
     std::optional<OperationCode> AwaitsOpen;  // CreateRoom or JoinToRoom not answered yet
     bool Prepared = false;
     bool EndRound = false;
+    // The reward seed the engine issued this player for the turn: (turn, seed).
+    std::optional<std::pair<std::int32_t, std::int32_t>> Seed;
   };
   Seat* SeatOf(const std::shared_ptr<Session>& session);
   void Tick();

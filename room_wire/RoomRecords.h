@@ -23,6 +23,8 @@
 #include "model/enums/UnitTypeEnum.h"
 #include "model/intents/IntentContainer.h"
 #include "model/intents/IntentEnum.h"
+#include "model/meta_types/AppliedMetaReward.h"
+#include "model/phase_events/PhaseEventContainer.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/state/PlayerId.h"
 #include "model/state/game/PhaseDataEntity.h"
@@ -447,6 +449,36 @@ class OnServerNotifycationResponse : public BaseCoreResponse {
 TORVANE_RECORD(OnServerNotifycationResponse, BaseCoreResponse, TORVANE_ROOM_NS "OnServerNotifycationResponse",
                "Torvane.CommonsEntity");
 
+class OnPrePhaseEventResponse : public BaseCoreResponse {
+ public:
+  Ptr<PhaseEvents::PhaseEventContainer> Data;
+  template <class V>
+  static void Reflect(V& v) {
+    BaseCoreResponse::Reflect(v);
+    v.Field("Data", &OnPrePhaseEventResponse::Data);
+  }
+};
+TORVANE_RECORD(OnPrePhaseEventResponse, BaseCoreResponse, TORVANE_ROOM_NS "OnPrePhaseEventResponse", "Torvane.CommonsEntity");
+
+// The meta reward the servers applied for a finished match, with the player's profile after it.
+class OnApplyMetaRewardPerBattleResponse : public BaseCoreResponse {
+ public:
+  Ptr<MetaGame::Rewards::AppliedMetaReward> Reward;
+  Common::Guid IdBattle;
+  Ptr<MetaGame::PlayerMeta> PlayerData;
+  Ptr<MetaGame::RankResult> RankResult;
+  template <class V>
+  static void Reflect(V& v) {
+    BaseCoreResponse::Reflect(v);
+    v.Field("Reward", &OnApplyMetaRewardPerBattleResponse::Reward);
+    v.Field("IdBattle", &OnApplyMetaRewardPerBattleResponse::IdBattle);
+    v.Field("PlayerData", &OnApplyMetaRewardPerBattleResponse::PlayerData);
+    v.Field("RankResult", &OnApplyMetaRewardPerBattleResponse::RankResult);
+  }
+};
+TORVANE_RECORD(OnApplyMetaRewardPerBattleResponse, BaseCoreResponse, TORVANE_ROOM_NS "OnApplyMetaRewardPerBattleResponse",
+               "Torvane.CommonsEntity");
+
 class OnServerClosedRoomResponse : public BaseCoreResponse {
  public:
   CoreGame::Enums::ReasonServerClosedRoomEnum ReasonServerClosedRoom{};
@@ -487,11 +519,16 @@ class OnRoomChangePhaseResponse : public BaseCoreResponse {
  public:
   Ptr<CoreGame::PhaseDataEntity> PhaseData;
   std::int32_t StepNumber = 0;
+  // At a planning, the receiving player's own reward seed for the turn (the seed its ruin and
+  // inspiration rewards are drawn with; the engine issues it, the client only previews with it).
+  // Absent at the other phases.
+  std::optional<std::int32_t> SeedReward;
   template <class V>
   static void Reflect(V& v) {
     BaseCoreResponse::Reflect(v);
     v.Field("PhaseData", &OnRoomChangePhaseResponse::PhaseData);
     v.Field("StepNumber", &OnRoomChangePhaseResponse::StepNumber);
+    v.Field("SeedReward", &OnRoomChangePhaseResponse::SeedReward);
   }
 };
 TORVANE_RECORD(OnRoomChangePhaseResponse, BaseCoreResponse, TORVANE_ROOM_NS "OnRoomChangePhaseResponse",

@@ -5,6 +5,7 @@
 // every action phase at once), the lobby, the connector, the tracker and the invitations.
 #include <chrono>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <thread>
@@ -17,6 +18,9 @@
 #include "data_keepers/BoolHolder.h"
 #include "match_client/ActionHandler.h"
 #include "match_client/NetworkCorePlayController.h"
+#include "model/state/game/TurnInfoEntity.h"
+#include "model/state/player/Player.h"
+#include "model/state/player/PlayerRoundData.h"
 #include "room_lobby/ConnectionTracker.h"
 #include "room_lobby/PvpConnection.h"
 #include "room_lobby/PvpGame.h"
@@ -78,14 +82,28 @@ struct PvpClient {
   // What the player syncer had to repair in the client's copy of its own player (nothing, when
   // the copy follows the room's state).
   std::set<std::string> repairs;
+  // The reward seeds the room announced with each planning (by turn), the seeds the client's copy
+  // held when it entered each planning, and seeds that came with another phase.
+  std::map<int, int> seedsHeard, seedsInCopy;
+  int seedsOutsidePlanning = 0;
 
   PvpClient(const std::string& metaUrl, const std::string& caFile) : meta(metaUrl) {
     screens.Bind();
     ostrel.Initialize(api, RoomClient::RoomPeerOptions{caFile, [this] {
                         return ticketOverride.empty() ? connection.Ticket() : ticketOverride;
                       }});
+    api.OnRoomChangePhaseEvent.AddListener([this](const std::shared_ptr<CommonsEntity::NetworkCommunication::RoomEntities::OnRoomChangePhaseResponse>& e) {
+      if (!e->SeedReward) return;
+      if (e->PhaseData && e->PhaseData->Phase == CommonsEntity::CoreGame::PhaseBattleEnum::Planning) {
+        seedsHeard[e->StepNumber] = *e->SeedReward;
+      } else {
+        ++seedsOutsidePlanning;
+      }
+    });
     play.State.AddListener([this](auto&, const MatchClient::CorePlayState& state, const MatchClient::CorePlayState&) {
       using MatchClient::CorePlayState;
+      if (state == CorePlayState::PlaningPhase && play.GameState)
+        seedsInCopy[play.GameState->TurnInfo->TurnNumber] = play.UserPlayer().RoundData->SeedReward;
       if (state == CorePlayState::PlaningPhase || state == CorePlayState::GapPhase) {
         play.RunNextFrame([this] { play.PhaseController->FinishStep(); });
       }

@@ -60,6 +60,15 @@ TEST(PvpLobby, TwoPlayersMeetThroughTheLobbyAndPlayTheMatchToItsEnd) {
   EXPECT_TRUE(boris->repairs.empty()) << *boris->repairs.begin();
   EXPECT_TRUE(anna->services.Toasts.Shown.empty()) << anna->services.Toasts.Shown[0];
   EXPECT_TRUE(boris->services.Toasts.Shown.empty()) << boris->services.Toasts.Shown[0];
+  // Each planning brought each player its own seed, and the client's copy held it when the
+  // planning began; no other phase carries one.
+  ASSERT_GE(anna->seedsHeard.size(), 2u);
+  EXPECT_EQ(anna->seedsInCopy, anna->seedsHeard);
+  EXPECT_EQ(boris->seedsInCopy, boris->seedsHeard);
+  int same = 0;
+  for (const auto& [turn, seed] : anna->seedsHeard) same += boris->seedsHeard.count(turn) && boris->seedsHeard[turn] == seed;
+  EXPECT_LT(same, static_cast<int>(anna->seedsHeard.size())) << "both players heard the same seeds";
+  EXPECT_EQ(anna->seedsOutsidePlanning + boris->seedsOutsidePlanning, 0);
   // The meta server lists the room as taken.
   boris->lobby.RequestLobbyStatus();
   ASSERT_TRUE(Play({boris.get()}, [&] { return boris->lobby.Rooms.Count() == 0; }, 10));
