@@ -49,6 +49,7 @@ constexpr std::size_t kMaxTextMember = 128;
 std::shared_ptr<StoredLobbyRoom> ReadRoom(const LobbyRoom& row) {
   auto room = JsonSerialization::Deserialization<std::shared_ptr<StoredLobbyRoom>>(row.Json);
   if (!room || !room->Info) throw std::runtime_error("stored lobby room is empty");
+  if (!room->Info->Players) room->Info->Players.emplace();
   return room;
 }
 
