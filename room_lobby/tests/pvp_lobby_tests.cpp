@@ -88,12 +88,13 @@ TEST(PvpLobby, AQuickGameJoinsTheWaitingRoomOfTheSameRulesAndNeverCreatesASecond
 }
 
 TEST(PvpLobby, TheRoomServerRefusesForgedAndExpiredTicketsAndTakesTheMetaServersOwn) {
-  Servers servers("lobby-tickets", {"--turns", "2"}, {"--room-ticket-s", "2"});
+  Servers servers("lobby-tickets", {"--turns", "2"}, {"--room-ticket-s", "5"});
   auto anna = servers.Client();
   auto r = std::make_shared<Api::Wire::CreatePvpRoomRequest>();
   r->MapProperty = std::make_shared<Rw::MapProperty>(SmallMap());
   r->RoomProperty = std::make_shared<Rw::RoomProperty>(Rules(2));
   r->PlayerProperty = std::make_shared<Rw::PlayerProperty>();
+  const auto issuedAt = std::chrono::steady_clock::now();
   auto made = anna->meta.Call<Api::Wire::CreatePvpRoomResponse>("CreatePvpRoom", r);
   ASSERT_TRUE(made.reply && made.reply->connectOstrelData && made.reply->connectOstrelData->Ticket);
   const std::string issued = *made.reply->connectOstrelData->Ticket;
@@ -133,7 +134,8 @@ TEST(PvpLobby, TheRoomServerRefusesForgedAndExpiredTicketsAndTakesTheMetaServers
                                          {"a ticket cut short", issued.substr(0, issued.size() - 4), false}}) {
     EXPECT_EQ(attempt(c.ticket), c.accepted) << c.name;
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  // Issued with 5 s of life (whole seconds): gone 6 s after it was issued.
+  std::this_thread::sleep_for(std::chrono::seconds(6) - (std::chrono::steady_clock::now() - issuedAt));
   EXPECT_FALSE(attempt(issued)) << "an expired ticket";
 }
 
