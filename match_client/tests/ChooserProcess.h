@@ -16,6 +16,7 @@
 
 #include "MatchFakes.h"
 #include "MatchStates.h"
+#include "SceneAnswers.h"
 #include "StandIns.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "match_client/ActionHandler.h"
@@ -78,6 +79,7 @@ class ChooserProcess {
   Services services;
   CorePlay play{services.Wiring()};
   ClientScreens screens{play, services};
+  SceneAnswers scene{play, services.Frames};
   std::vector<Refusal> refused;
   std::map<IntentEnum, int> offered;  // intents sent, by kind
   // Also sends, at the first planning phase, one move the client did not offer.
@@ -116,14 +118,6 @@ class ChooserProcess {
     binds_.Add(play.Selection->SelectedUnit, [this](auto&, const std::shared_ptr<Unit>& unit, const auto&) {
       if (play.State.Get() == CorePlayState::GapPhase && !UnitExt::IsNull(unit)) play.RunNextFrame([this, unit] { Shoot(unit); });
     });
-    // The stand-in of the range and melee playback, after the upkeep's replay (added after the
-    // start, it runs after the match's own listener).
-    binds_.Add(play.State, [this](auto&, const CorePlayState& state, const CorePlayState&) {
-      if (state != CorePlayState::Upkeep) return;
-      if (const auto& seen = play.ActionHandler->Seen().PendingEvent(); seen && seen->MePlayer) {
-        UserPlayerSyncer(play).Sync(*seen->MePlayer);
-      }
-    });
   }
   InProcessCorePlayController& Transport() { return static_cast<InProcessCorePlayController&>(*play.CoreController); }
 
@@ -149,10 +143,7 @@ class ChooserProcess {
       case CorePlayState::PlaningPhase:
         play.RunNextFrame([this] { Plan(); });
         break;
-      case CorePlayState::GapPhase:
-        break;
       default:
-        ShowActionPhaseAtOnce(play, state);
         break;
     }
   }

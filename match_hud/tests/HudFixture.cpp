@@ -237,7 +237,6 @@ GameUiView* HudProcess::Hud() {
     framesInState_ = 0;
     deadlinePassed_ = false;
     skipDue_ = s == CorePlayState::PlaningPhase || s == CorePlayState::GapPhase;
-    MatchClientTests::ShowActionPhaseAtOnce(client.play, s);
   });
   int still = 0;
   auto head = [&animations] { return animations.Queue().empty() ? Kind::None : animations.Queue().front(); };
