@@ -91,6 +91,8 @@ class MeleePhaseManager {
   std::int32_t FocusMeleeBattleIndex() const { return focusMeleeBattleIndex_; }
   std::int32_t CurrentStrike() const { return currentStrike_; }
   const std::vector<BattleEntity>& Battles() const { return meleeBattles_; }
+  // The battle being played, with its units' strike counts.
+  const BattleEntity& Battle() const { return meleeBattle_; }
 
  private:
   void FocusMeleeBattle();
