@@ -65,7 +65,7 @@ void AudioController::Play(SoundType sound) {
 void AudioController::PlayTimerTickingOutSound() { Play(SoundType::NegativeNotif01); }
 
 void AudioController::OnUnitsEvents(UnitsEventType type, const std::shared_ptr<CommonsEntity::CoreGame::Unit>& unit) {
-  if (!unit || unit->PlayerId != corePlay.UserPlayer().Id) return;
+  if (!unit || unit->PlayerId != corePlay.PlayerId) return;
   const UnitGroupEnum group = unit->Attribute ? unit->Attribute->UnitGroup : UnitGroupEnum::None;
   switch (type) {
     case UnitsEventType::CreateUnit:
@@ -84,7 +84,7 @@ void AudioController::OnMapEvents(MapEventType type, const std::any& argument) {
   switch (type) {
     case MapEventType::CreateBuilding: {
       const auto& building = std::any_cast<const std::shared_ptr<Building>&>(argument);
-      if (!building || building->PlayerId != corePlay.UserPlayer().Id) return;
+      if (!building || building->PlayerId != corePlay.PlayerId) return;
       switch (building->TypeBuilding) {
         case BuildingTypeEnum::Port: Play(SoundType::PortBuilt); break;
         case BuildingTypeEnum::WaterTemple:

@@ -52,10 +52,13 @@ CameraCinematic::CameraCinematic(class CorePlay& corePlay) : ListeningImplemente
 void CameraCinematic::AttachCamera(ICinematicCamera* camera) {
   camera_ = camera;
   if (camera_ == nullptr) {
-    // Nothing will play the queue any more: what waits arrives now.
+    // Nothing will play the queue any more: the flight under way and what waits arrive now.
     ++generation_;
     flying_ = pending_ = false;
-    auto waiting = std::vector<ItemPtr>(CinematicList.begin(), CinematicList.end());
+    std::vector<ItemPtr> waiting;
+    if (current_) waiting.push_back(std::move(current_));
+    current_ = nullptr;
+    waiting.insert(waiting.end(), CinematicList.begin(), CinematicList.end());
     CinematicList.Clear();
     for (const auto& item : waiting) item->CallAllActions();
   } else if (!flying_ && !pending_ && CinematicList.Count() > 0) {
@@ -89,6 +92,7 @@ void CameraCinematic::PlayNext() {
   Events.Fire(CinematicCameraEventType::StartCameraAnimation);
   CinematicList.RemoveAt(0);
   flying_ = true;
+  current_ = item;
   const std::uint64_t generation = generation_;
   auto landed = std::make_shared<bool>(false);
   camera_->Fly(*item, [this, generation, item, landed] {
@@ -101,6 +105,7 @@ void CameraCinematic::PlayNext() {
 void CameraCinematic::Arrived(std::uint64_t generation, const ItemPtr& item) {
   if (generation != generation_) return;
   flying_ = false;
+  current_ = nullptr;
   Events.Fire(CinematicCameraEventType::FinishCameraAnimation);
   // The next flight is planned before the actions run, so an action that queues a move does not
   // start a second chain of flights.
@@ -219,6 +224,7 @@ void CameraCinematic::OnQuitGame() {
   // The moves of the ended match are dropped unrun: their actions name its players and units.
   ++generation_;
   flying_ = pending_ = false;
+  current_ = nullptr;
   CinematicList.Clear();
   preparedCinematicList_.clear();
 }

@@ -84,7 +84,8 @@ class CameraCinematic final : public ListeningImplementer, public ICameraCinemat
   Common::DataKeepers::ObsList<ItemPtr> CinematicList;
   Common::DataKeepers::Events<CinematicCameraEventType> Events;
 
-  // The map scene's camera; null detaches (moves then arrive at once).
+  // The map scene's camera; null detaches: the flight under way and the waiting moves arrive at
+  // once, and so does every later move.
   void AttachCamera(ICinematicCamera* camera);
   bool HasCamera() const { return camera_ != nullptr; }
   // A flight is under way.
@@ -123,6 +124,8 @@ class CameraCinematic final : public ListeningImplementer, public ICameraCinemat
 
   std::vector<ItemPtr> preparedCinematicList_;
   ICinematicCamera* camera_ = nullptr;
+  // The item of the flight under way.
+  ItemPtr current_;
   bool flying_ = false;
   // A flight or a start is pending (next frame or after a pause).
   bool pending_ = false;

@@ -152,5 +152,24 @@ TEST(CameraCinematic, AQuitDropsTheEndedMatchsMovesAndItsFlightUnrun) {
   EXPECT_EQ(ran, 1);
 }
 
+TEST(CameraCinematic, ACameraDetachedDuringAMatchLandsItsFlightAndTheWaitingMovesAtOnce) {
+  PlaybackMatch m;
+  m.Start();
+  auto& cinematic = *m.play.CameraCinematic;
+  std::vector<std::string> ran;
+  cinematic.MoveToTile({2, 2}, [&] { ran.push_back("flying"); });
+  cinematic.MoveToTile({8, 8}, [&] { ran.push_back("waiting"); });
+  m.Frames();
+  ASSERT_EQ(m.camera.Flights.size(), 1u);
+  cinematic.AttachCamera(nullptr);  // the match screen goes while the match plays on
+  EXPECT_EQ(ran, (std::vector<std::string>{"flying", "waiting"}));
+  m.camera.Land();  // a late report of the detached camera changes nothing
+  cinematic.MoveToTile({5, 5}, [&] { ran.push_back("later"); });
+  EXPECT_EQ(ran.size(), 3u);
+  m.Frames(3);
+  EXPECT_EQ(ran.size(), 3u);
+  EXPECT_EQ(m.camera.Flights.size(), 1u);
+}
+
 }  // namespace
 }  // namespace MatchClientTests
