@@ -44,7 +44,9 @@ TEST(RangePlayback, ADamageToZeroKillsAtOnceAndCreditsTheAttackerOnlyWhenTheCopy
     EXPECT_EQ(m.me->Units.ContainsKey(target->Id), !c.Dies);
     EXPECT_EQ(std::count(log.Types.begin(), log.Types.end(), UnitEventType::Die), c.Dies ? 1 : 0);
     EXPECT_EQ(credited, (c.Dies && c.AttackerKnown ? std::vector<std::shared_ptr<Unit>>{archer} : std::vector<std::shared_ptr<Unit>>{}));
-    if (c.Dies) EXPECT_EQ(m.Last<Tile>(MapEventType::UpdateUnitAnglePosition), Tile(4, 2));
+    if (c.Dies) {
+      EXPECT_EQ(m.Last<Tile>(MapEventType::UpdateUnitAnglePosition), Tile(4, 2));
+    }
   }
 }
 
