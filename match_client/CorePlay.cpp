@@ -5,6 +5,11 @@
 #include "data_keepers/ValidateCondition.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "match_client/ActionHandler.h"
+#include "match_client/ActionPhaseManager.h"
+#include "match_client/AudioController.h"
+#include "match_client/CameraCinematic.h"
+#include "match_client/CityPillageController.h"
+#include "match_client/CoreEmojiUnits.h"
 #include "match_client/Actualizers.h"
 #include "match_client/CoreUnitsToasts.h"
 #include "match_client/DayPartSwitcher.h"
@@ -93,6 +98,11 @@ CorePlay::CorePlay(MatchServices services) : services_(services), tasks_(*servic
   PhaseEvents = std::make_unique<PhaseEventManager>(*this);
   ActionHandler = std::make_unique<MatchClient::ActionHandler>(*this);
   PhaseTimeBonus = std::make_unique<PhaseTimeBonusActionHandler>(*this);
+  CameraCinematic = std::make_unique<MatchClient::CameraCinematic>(*this);
+  ActionPhaseManager = std::make_unique<MatchClient::ActionPhaseManager>(*this);
+  AudioController = std::make_unique<MatchClient::AudioController>(*this);
+  CityPillageController = std::make_unique<MatchClient::CityPillageController>(*this);
+  CoreEmojiUnits = std::make_unique<MatchClient::CoreEmojiUnits>(*this);
   AnimationController->IsEmptyPhase = [this](CorePlayState state) { return PhaseEvents->IsEmptyPhase(state); };
 
   const auto put = [this](ImplementerSlot slot, ICorePlayImplementer* implementer) {
@@ -116,6 +126,11 @@ CorePlay::CorePlay(MatchServices services) : services_(services), tasks_(*servic
   put(ImplementerSlot::PhaseEventManager, PhaseEvents.get());
   put(ImplementerSlot::ActionHandler, ActionHandler.get());
   put(ImplementerSlot::PhaseTimeBonusActionHandler, PhaseTimeBonus.get());
+  put(ImplementerSlot::CameraCinematic, CameraCinematic.get());
+  put(ImplementerSlot::ActionPhaseManager, ActionPhaseManager.get());
+  put(ImplementerSlot::AudioController, AudioController.get());
+  put(ImplementerSlot::CityPillageController, CityPillageController.get());
+  put(ImplementerSlot::CoreEmojiUnits, CoreEmojiUnits.get());
 
   for (ICorePlayImplementer* implementer : slots_) {
     if (implementer) implementer->Init();
@@ -135,6 +150,11 @@ CorePlay::~CorePlay() {
 const std::shared_ptr<CommonsEntity::Map::MapData>& CorePlay::MapData() const { return GameState->Map; }
 
 const CommonsEntity::GameSettings::GameStateSettings& CorePlay::Settings() const { return *GameState->GameSettings; }
+
+ICameraCinematic& CorePlay::Camera() const {
+  if (services_.Camera != nullptr) return *services_.Camera;
+  return *CameraCinematic;
+}
 
 CommonsEntity::CoreGame::Player& CorePlay::UserPlayer() const { return *GameState->Players.At(PlayerId); }
 

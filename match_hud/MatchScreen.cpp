@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "map_scene/CinematicCamera.h"
 #include "map_scene/MapInteraction.h"
 #include "map_scene/MapRenderManager.h"
 #include "match_client/InitCorePlayLogic.h"
@@ -105,6 +106,7 @@ void GameViewController::Awake() {
   auto& engine = Host();
   mapRender = &engine.CreateObject<MapRender::MapRenderManager>("Map");
   cameraNavigation = &engine.CreateObject<MapRender::CameraNavigation>("CameraRig");
+  cinematicCamera = &engine.CreateObject<MapRender::CinematicCamera>("CameraCinematic");
   selectionController = &engine.CreateObject<MapRender::SelectionController>("Selection");
   lightManager = &engine.CreateObject<MapRender::LightManager>("Lights");
   // The map is drawn only while the screen is shown.
@@ -118,8 +120,10 @@ void GameViewController::OnDestroy() {
   for (Platform::Component* c : std::initializer_list<Platform::Component*>{mapRender, cameraNavigation, selectionController, lightManager}) {
     if (c != nullptr && !engine.IsShutDown()) engine.Destroy(c->Object());
   }
+  if (cinematicCamera != nullptr && !engine.IsShutDown()) engine.Destroy(cinematicCamera->Object());
   mapRender = nullptr;
   cameraNavigation = nullptr;
+  cinematicCamera = nullptr;
   selectionController = nullptr;
   lightManager = nullptr;
 }
@@ -135,6 +139,7 @@ void GameViewController::OnBind() {
     }
     selectionController->Bind(*m, mapRender->mapDimension, mapRender->Selection, *cameraNavigation);
     cameraNavigation->Bind(*m, mapRender->mapDimension);
+    cinematicCamera->Bind(*m, mapRender->mapDimension, *cameraNavigation);
   }
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(gameUiView));
   if (mapRender != nullptr) {
@@ -157,6 +162,7 @@ void GameViewController::OnUnbind() {
   if (auto t = std::move(gameViewShown_)) t->Kill();
   if (mapBound_ && mapRender != nullptr) {
     selectionController->Unbind();
+    cinematicCamera->Unbind();
     cameraNavigation->Unbind();
     mapRender->Unbind();
     lightManager->Unbind();

@@ -16,6 +16,7 @@
 namespace Torvane::Quarn::Game::MapRender {
 class MapRenderManager;
 class CameraNavigation;
+class CinematicCamera;
 class SelectionController;
 class LightManager;
 }
@@ -59,6 +60,8 @@ class GameViewController final : public HudView {
   GameUiView* gameUiView = nullptr;
   MapRender::SelectionController* selectionController = nullptr;
   MapRender::CameraNavigation* cameraNavigation = nullptr;
+  // Plays the match's scripted camera flights on the rig.
+  MapRender::CinematicCamera* cinematicCamera = nullptr;
   MapRender::MapRenderManager* mapRender = nullptr;
   MapRender::LightManager* lightManager = nullptr;
   float gameViewShownDelay = 0.1f;

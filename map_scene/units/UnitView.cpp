@@ -114,7 +114,16 @@ void MoveUnitAnimator::HideUnitIfGoneToFog(const Tile& tile) {
 }
 
 void MoveUnitAnimator::NewTimeline() {
-  if (unitView.AnimationSequenceMove != nullptr) unitView.AnimationSequenceMove->Kill(false);
+  if (unitView.AnimationSequenceMove != nullptr) {
+    renewing_ = true;
+    try {
+      unitView.AnimationSequenceMove->Kill(false);
+    } catch (...) {
+      renewing_ = false;
+      throw;
+    }
+    renewing_ = false;
+  }
   auto seq = Tweens(unitView).NewSequence();
   seq->SetLink(unitView.Object());
   seq->Pause();
@@ -233,6 +242,8 @@ void MoveUnitAnimator::Jump(int x, int y) {
 }
 
 void MoveUnitAnimator::ChangeTileUnitPosition() {
+  // The timeline being made ends at the unit's place on its tile anyway.
+  if (renewing_) return;
   Unit& unit = TheUnit();
   const Vector3 target = GetWorldPositionWithTilePartShift(unit.Position.X, unit.Position.Y, unit.TileUnitPosition.Get());
   if ((Holder().Position() - target).SqrMagnitude() < 1e-10f) return;

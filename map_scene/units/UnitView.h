@@ -92,6 +92,10 @@ class MoveUnitAnimator final : public UnitAnimator {
  private:
   float speedMove_ = 0;
   std::shared_ptr<std::vector<std::function<void()>>> closing_;
+  // The old timeline is being killed: what its closing steps cause (the arrival of a walk cut
+  // short, and the re-slotting that the arrival asks for) must not start a timeline of its own
+  // under the one being made.
+  bool renewing_ = false;
 };
 
 class MeleeAttackAnimator final : public UnitAnimator {

@@ -232,12 +232,11 @@ GameUiView* HudProcess::Hud() {
 ::testing::AssertionResult MatchPlayer::PlayThrough(HudProcess& client, int maxFrames) {
   using Kind = AnimationsRailsStateEventType;
   auto& animations = *client.play.AnimationController;
-  client.play.State.AddListener([this, &client](auto&, const CorePlayState& s, const CorePlayState&) {
+  client.play.State.AddListener([this](auto&, const CorePlayState& s, const CorePlayState&) {
     states.push_back(s);
     framesInState_ = 0;
     deadlinePassed_ = false;
     skipDue_ = s == CorePlayState::PlaningPhase || s == CorePlayState::GapPhase;
-    MatchClientTests::ShowActionPhaseAtOnce(client.play, s);
   });
   int still = 0;
   auto head = [&animations] { return animations.Queue().empty() ? Kind::None : animations.Queue().front(); };
