@@ -301,6 +301,52 @@ TemplateObject Waiting() {
   return std::move(b.Root());
 }
 
+TemplateObject Menu() {
+  const V2 size{420, 360};
+  B b("MenuPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "\u2261");
+  B::Press(card, "SettingsButton", "\u2699  Settings", {300, 60}, {0, 60}, kInset, kText);
+  B::Press(card, "QuitGameButton", "\u2690  Leave the match", {300, 60}, {0, -15}, kInset, kText);
+  B::Press(card, "BackButton", "Back to the match", {300, 60}, {0, -100});
+  auto& v = b.Root().With<Data::MenuPopupViewData>();
+  v.settingsButton = Path(kCardPath + "SettingsButton");
+  v.quitGameButton = Path(kCardPath + "QuitGameButton");
+  v.backButton = Path(kCardPath + "BackButton");
+  return std::move(b.Root());
+}
+
+TemplateObject FirstUnit() {
+  const V2 size{640, 420};
+  B b("FirstUnitSelectionPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "Your first unit");
+  auto& choice = B::Node(card, "Selection", {600, 320}, {0, -30});
+  for (int side = 0; side < 2; ++side) {
+    const float x = side == 0 ? -150.0f : 150.0f;
+    auto& frame = B::Box(choice, side == 0 ? "FreeFrame" : "AdsFrame", {170, 170}, {x, 50}, kInset);
+    B::Box(frame, side == 0 ? "FreeUnit" : "AdsUnit", {150, 150}, {}, {1, 1, 1, 1});
+  }
+  B::Press(choice, "FreeButton", "Free", {220, 56}, {-150, -100});
+  B::Press(choice, "WatchButton", "\u25B6  Watch", {220, 56}, {150, -100}, kInset, kText);
+  auto& claim = B::Node(card, "Claim", {600, 320}, {0, -30});
+  claim.Active = false;
+  auto& frame = B::Box(claim, "ClaimedFrame", {190, 190}, {0, 50}, kInset);
+  B::Box(frame, "Claimed", {170, 170}, {}, {1, 1, 1, 1});
+  B::Press(claim, "ClaimButton", "Claim", {240, 56}, {0, -100});
+  auto& v = b.Root().With<Data::FirstUnitSelectionPopupData>();
+  v.transformSelection = Path(kCardPath + "Selection");
+  v.transformClaim = Path(kCardPath + "Claim");
+  v.freeUnitImage = Path(kCardPath + "Selection/FreeFrame/FreeUnit");
+  v.adsUnitImage = Path(kCardPath + "Selection/AdsFrame/AdsUnit");
+  v.freeButton = Path(kCardPath + "Selection/FreeButton");
+  v.freeButtonText = Path(kCardPath + "Selection/FreeButton/Caption");
+  v.watchButton = Path(kCardPath + "Selection/WatchButton");
+  v.claimButton = Path(kCardPath + "Claim/ClaimButton");
+  v.claimedImage = Path(kCardPath + "Claim/ClaimedFrame/Claimed");
+  return std::move(b.Root());
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
@@ -316,6 +362,8 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   all.emplace_back(at + "ContinueSavedGameDialogPopup", ContinueSavedGame());
   all.emplace_back(at + "ErrorPopupView", Error());
   all.emplace_back(at + "WaitingPopup", Waiting());
+  all.emplace_back(at + "MenuPopup", Menu());
+  all.emplace_back(at + "FirstUnitSelectionPopup", FirstUnit());
   return all;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "match_popups/CityLevelUpPopupView.h"
+#include "match_popups/MenuPopups.h"
 #include "match_popups/MessagePopups.h"
 #include "match_popups/TileActionPopups.h"
 #include "match_popups/UnitDeployPopupView.h"
@@ -264,5 +265,58 @@ class WaitingPopupViewData : public T::ComponentRecord<WaitingPopupViewData, Wai
   }
 };
 TORVANE_RECORD(WaitingPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.WaitingPopupViewData", "Torvane.Client");
+
+class MenuPopupViewData : public T::ComponentRecord<MenuPopupViewData, MenuPopupView> {
+ public:
+  using Self = MenuPopupViewData;
+  Ref settingsButton, quitGameButton, backButton;
+  void Connect(MenuPopupView& c, const T::TemplateLinks& l) const {
+    c.settingsButton = Linked<UI::Button>(l, settingsButton);
+    c.quitGameButton = Linked<UI::Button>(l, quitGameButton);
+    c.backButton = Linked<UI::Button>(l, backButton);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(settingsButton);
+    TORVANE_POPUP_FIELD(quitGameButton);
+    TORVANE_POPUP_FIELD(backButton);
+  }
+};
+TORVANE_RECORD(MenuPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.MenuPopupViewData", "Torvane.Client");
+
+class FirstUnitSelectionPopupData : public T::ComponentRecord<FirstUnitSelectionPopupData, FirstUnitSelectionPopup> {
+ public:
+  using Self = FirstUnitSelectionPopupData;
+  Ref freeButton, watchButton, claimButton, freeButtonText, transformSelection, transformClaim, freeUnitImage, adsUnitImage,
+      claimedImage;
+  std::int32_t countDownTimer = 3;
+  void Apply(FirstUnitSelectionPopup& c) const { c.countDownTimer = countDownTimer; }
+  void Connect(FirstUnitSelectionPopup& c, const T::TemplateLinks& l) const {
+    c.freeButton = Linked<UI::Button>(l, freeButton);
+    c.watchButton = Linked<UI::Button>(l, watchButton);
+    c.claimButton = Linked<UI::Button>(l, claimButton);
+    c.freeButtonText = Linked<UI::Label>(l, freeButtonText);
+    c.transformSelection = LinkedTransform(l, transformSelection);
+    c.transformClaim = LinkedTransform(l, transformClaim);
+    c.freeUnitImage = Linked<UI::Image>(l, freeUnitImage);
+    c.adsUnitImage = Linked<UI::Image>(l, adsUnitImage);
+    c.claimedImage = Linked<UI::Image>(l, claimedImage);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(freeButton);
+    TORVANE_POPUP_FIELD(watchButton);
+    TORVANE_POPUP_FIELD(claimButton);
+    TORVANE_POPUP_FIELD(freeButtonText);
+    TORVANE_POPUP_FIELD(transformSelection);
+    TORVANE_POPUP_FIELD(transformClaim);
+    TORVANE_POPUP_FIELD(freeUnitImage);
+    TORVANE_POPUP_FIELD(adsUnitImage);
+    TORVANE_POPUP_FIELD(claimedImage);
+    TORVANE_POPUP_FIELD(countDownTimer);
+  }
+};
+TORVANE_RECORD(FirstUnitSelectionPopupData, T::ComponentData, "Torvane.Quarn.View.Popups.FirstUnitSelectionPopupData",
+               "Torvane.Client");
 
 }  // namespace Torvane::Quarn::View::Popups::Data

@@ -7,12 +7,15 @@
 #include "PopupFixture.h"
 #include "match_popups/AnimationPopupBase.h"
 #include "match_popups/CityLevelUpPopupView.h"
+#include "match_popups/MenuPopups.h"
 #include "match_popups/MessagePopups.h"
 #include "match_popups/PopupHelpers.h"
 #include "match_popups/PopupTemplates.h"
 #include "model/state/city/City.h"
 #include "model/state/game/GameState.h"
+#include "platform/Input.h"
 #include "platform/SceneObject.h"
+#include "ui_toolkit/ViewType.h"
 #include "platform_tween/TweenManager.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
@@ -25,6 +28,7 @@ namespace {
 
 using namespace Torvane::Quarn::View::Popups;
 using Torvane::CommonsEntity::CoreGame::CoreGameEnums::RewardsCityTypeEnum;
+using Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum;
 using Torvane::CommonsEntity::Intents::IntentEnum;
 using Torvane::Core::View::ViewLayer;
 using Torvane::Core::View::ViewModel;
@@ -142,6 +146,92 @@ TEST(WaitingPopup, TheSpinnerTurnsWhileShownAndStopsWhenHidden) {
   m.views.Hide(ViewType::Popup_WaitingPopup);
   m.Frames(1);
   EXPECT_FALSE(spin->IsActive());
+}
+
+TEST(MenuPopup, SettingsOpensAfterTheMenuClosesQuitInterruptsThenLeavesAndEscapeCloses) {
+  {
+    PopupBench m;
+    m.Start();
+    m.Show(ViewType::Popup_MenuPopup, ViewModel::Value(&m.play));
+    m.ExpectMatchesStored("menu");
+    std::vector<std::string> order;
+    m.views.Events.AddListener([&](const auto& kind, const ViewType& type) {
+      if (kind == Torvane::Core::View::ViewsEventType::OpenView) order.push_back(Torvane::Core::View::ViewTypeName(type));
+      if (kind == Torvane::Core::View::ViewsEventType::CloseView) order.push_back(std::string("-") + Torvane::Core::View::ViewTypeName(type));
+    });
+    m.Press(m.Top<MenuPopupView>()->settingsButton);
+    EXPECT_EQ(order, (std::vector<std::string>{"-Popup_MenuPopup", "Menu_SettingsScreen"}));
+  }
+  {
+    PopupBench m;
+    m.Start();
+    std::vector<std::string> order;
+    m.play.GameEvents.AddListener([&](const GameEventType& e) {
+      if (e == GameEventType::InterruptGame) order.push_back(m.play.Playing.Get() ? "interrupt while playing" : "interrupt after quit");
+    });
+    m.Show(ViewType::Popup_MenuPopup, ViewModel::Value(&m.play));
+    m.Press(m.Top<MenuPopupView>()->quitGameButton);
+    EXPECT_EQ(order, std::vector<std::string>{"interrupt while playing"});
+    EXPECT_FALSE(m.play.Playing.Get());
+    EXPECT_TRUE(m.views.IsShown(ViewType::Menu_MainMenuScreen));
+    EXPECT_FALSE(m.IsShown(ViewType::Popup_MenuPopup));
+  }
+  {
+    PopupBench m;
+    m.Start();
+    m.Show(ViewType::Popup_MenuPopup, ViewModel::Value(&m.play));
+    m.window.PostKey(Torvane::Platform::KeyCode::Escape, true);
+    m.Frames(1);
+    m.window.PostKey(Torvane::Platform::KeyCode::Escape, false);
+    m.Frames(1);
+    EXPECT_FALSE(m.IsShown(ViewType::Popup_MenuPopup));
+    EXPECT_TRUE(m.play.Playing.Get());
+  }
+}
+
+TEST(FirstUnitSelectionPopup, TheFreeUnitUnlocksAfterTheCountdownAndTheClaimPlacesTheChosenUnit) {
+  struct Case {
+    const char* name;
+    bool watch, adSucceeds;
+    UnitTypeEnum claimed;
+  };
+  for (const Case c : {Case{"free", false, false, UnitTypeEnum::Peasant}, Case{"advertisement", true, true, UnitTypeEnum::Spearman},
+                       Case{"no advertisement", true, false, UnitTypeEnum::Peasant}}) {
+    SCOPED_TRACE(c.name);
+    PopupBench m;
+    FirstUnitSelectionPopup::RewardedAds = [&c](const std::string& placement, std::function<void()> ok, std::function<void()> fail) {
+      EXPECT_EQ(placement, "first_unit");
+      c.adSucceeds ? ok() : fail();
+    };
+    m.Start();
+    auto data = std::make_shared<FirstUnitSelectionData>();
+    data->PopupParameter = {3, 4};
+    m.Show(ViewType::Popup_FirstUnitSelectionPopup, data);
+    auto* popup = m.Top<FirstUnitSelectionPopup>();
+    ASSERT_NE(popup, nullptr);
+    const std::string free = m.Text("TXT_FREE");
+    EXPECT_EQ(popup->freeButtonText->Text(), free + "(2)");
+    EXPECT_FALSE(popup->freeButton->IsInteractable());
+    if (c.name == std::string("free")) m.ExpectMatchesStored("first_unit_countdown");
+    m.Press(popup->freeButton);  // locked: nothing happens
+    EXPECT_EQ(popup->SelectedStartType(), UnitTypeEnum::None);
+    m.Frames(8);
+    EXPECT_EQ(popup->freeButtonText->Text(), free + "(1)");
+    m.Frames(10);
+    EXPECT_EQ(popup->freeButtonText->Text(), free);
+    EXPECT_TRUE(popup->freeButton->IsInteractable());
+    if (c.watch) {
+      m.Press(popup->watchButton);
+      EXPECT_FALSE(popup->watchButton->Object().ActiveSelf());
+    }
+    if (!c.adSucceeds) m.Press(popup->freeButton);
+    ASSERT_TRUE(popup->transformClaim->Object().ActiveSelf());
+    m.Press(popup->claimButton);
+    ASSERT_EQ(m.SentKinds(), std::vector<IntentEnum>{IntentEnum::SelectFirstUnit});
+    EXPECT_FALSE(m.IsShown(ViewType::Popup_FirstUnitSelectionPopup));
+    EXPECT_EQ(popup->SelectedStartType(), c.claimed);
+    FirstUnitSelectionPopup::RewardedAds = nullptr;
+  }
 }
 
 // ---- the animated base ----

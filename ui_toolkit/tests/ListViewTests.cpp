@@ -127,7 +127,8 @@ TEST(EveryTemplate, LoadsAndBindsWithASampleModel) {
         "Templates/UI/Popup/HarvestPopup",     "Templates/UI/Popup/TerraformingPopup",
         "Templates/UI/Popup/LayRoadPopup",     "Templates/UI/Popup/DisassemblePopup",
         "Templates/UI/Popup/CityLevelUpPopup", "Templates/UI/Popup/ContinueSavedGameDialogPopup",
-        "Templates/UI/Popup/ErrorPopupView",   "Templates/UI/Popup/WaitingPopup"};
+        "Templates/UI/Popup/ErrorPopupView",   "Templates/UI/Popup/WaitingPopup",
+        "Templates/UI/Popup/MenuPopup",        "Templates/UI/Popup/FirstUnitSelectionPopup"};
     if (matchPopups.count(name) != 0) continue;
     SCOPED_TRACE(name);
     try {
