@@ -64,7 +64,15 @@ void MenuPopupView::OnBind() {
 }
 
 void MenuPopupView::Update() {
-  if (IsBound() && Host().GetInput().GetKeyDown(Platform::KeyCode::Escape)) HidePopup(ViewType::Popup_MenuPopup);
+  if (!IsBound() || !Host().GetInput().GetKeyDown(Platform::KeyCode::Escape)) return;
+  // After this frame's other Escape handling (the match screen's closes the top popup, and opens
+  // this menu when none is open), so one press closes the menu once, whichever runs first.
+  auto* play = Model();
+  if (play != nullptr && play->Services().Main != nullptr) {
+    play->Services().Main->RunNextTime([] { HidePopup(ViewType::Popup_MenuPopup); });
+  } else {
+    HidePopup(ViewType::Popup_MenuPopup);
+  }
 }
 
 // ---- the first unit ----
