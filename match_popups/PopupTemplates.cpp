@@ -347,6 +347,82 @@ TemplateObject FirstUnit() {
   return std::move(b.Root());
 }
 
+// The ruins and meeting cards: a title (with a tribe emblem for a meeting), the reward's picture
+// and its message.
+template <class D>
+TemplateObject RewardCard(std::string name, std::string title) {
+  const V2 size{520, 340};
+  B b(std::move(name), size);
+  auto& card = b.Card();
+  auto& band = b.Header(size, "Title", std::move(title));
+  B::Box(band, "TitleIcon", {44, 44}, {-size.x / 2 + 36, 0}, {1, 1, 1, 1}).Active = false;  // a met tribe's emblem
+  b.Close(size);
+  auto& frame = B::Box(card, "IconFrame", {130, 130}, {0, 25}, kInset);
+  B::Box(frame, "Icon", {112, 112}, {}, {1, 1, 1, 1});
+  B::Text(card, "Description", "", 24, {460, 90}, {0, -90}, kText, TextAnchor::MiddleCenter, true);
+  auto& v = b.Root().template With<D>();
+  v.titleValue = Path(kCardPath + "Header/Title");
+  v.titleIcon = Path(kCardPath + "Header/TitleIcon");
+  v.icon = Path(kCardPath + "IconFrame/Icon");
+  v.description = Path(kCardPath + "Description");
+  v.closeButton = Path(kCardPath + "CloseButton");
+  return std::move(b.Root());
+}
+
+TemplateObject Eliminated() {
+  const V2 size{560, 340};
+  B b("PlayerEliminatedPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "\u2620  Eliminated");
+  b.Close(size);
+  B::Box(card, "Colour", {16, 120}, {-240, 30}, kAmber);
+  auto& tribe = B::Box(card, "TribeIcon", {96, 96}, {-160, 40}, {1, 1, 1, 1});
+  tribe.Active = false;
+  auto& champion = B::Box(card, "ChampionIcon", {64, 64}, {-120, -20}, {1, 1, 1, 1});
+  champion.Active = false;
+  // A name from another player: cut to its first line rather than run off the card.
+  B::Text(card, "PlayerName", "", 28, {320, 44}, {90, 60}, kText, TextAnchor::MiddleLeft).With<T::LabelData>().Overflow =
+      TextOverflow::Truncate;
+  B::Text(card, "Fame", "", 22, {320, 32}, {90, 20}, kAmber, TextAnchor::MiddleLeft);
+  B::Text(card, "Reason", "", 22, {480, 60}, {0, -100}, kMuted, TextAnchor::MiddleCenter, true);
+  auto& v = b.Root().With<Data::PlayerEliminatedPopupViewData>();
+  v.playerName = Path(kCardPath + "PlayerName");
+  v.fame = Path(kCardPath + "Fame");
+  v.eliminatingReason = Path(kCardPath + "Reason");
+  v.tribeIcon = Path(kCardPath + "TribeIcon");
+  v.championIcon = Path(kCardPath + "ChampionIcon");
+  v.colorIcon = Path(kCardPath + "Colour");
+  v.closeButton = Path(kCardPath + "CloseButton");
+  return std::move(b.Root());
+}
+
+TemplateObject Inspiration() {
+  const V2 size{560, 360};
+  B b("InspirationPopup", size);
+  auto& card = b.Card();
+  auto& band = b.Header(size, "Title", "Inspiration");
+  auto& mark = B::Box(band, "Available", {44, 44}, {-size.x / 2 + 36, 0}, kInk);
+  B::Text(mark, "Glyph", "\u2726", 30, {44, 44}, {}, kText);
+  B::Text(card, "Description", "", 22, {480, 150}, {0, 40}, kText, TextAnchor::MiddleCenter, true);
+  auto& buy = B::Press(card, "PurchaseButton", "", {220, 56}, {110, -120});
+  B::Box(buy, "Coin", {30, 30}, {-80, 0}, {1, 1, 1, 1});
+  auto& obscure = B::Box(buy, "Obscure", {220, 56}, {}, {0.05f, 0.06f, 0.1f, 0.55f});
+  obscure.Active = false;
+  B::Press(card, "CloseButton", "Later", {180, 56}, {-130, -120}, kInset, kText);
+  auto& single = B::Press(card, "SingleCloseButton", "OK", {200, 56}, {0, -120}, kInset, kText);
+  single.Active = false;
+  auto& v = b.Root().With<Data::InspirationPopupViewData>();
+  v.description = Path(kCardPath + "Description");
+  v.purchaseButton = Path(kCardPath + "PurchaseButton");
+  v.purchaseButtonText = Path(kCardPath + "PurchaseButton/Caption");
+  v.coinIcon = Path(kCardPath + "PurchaseButton/Coin");
+  v.purchaseButtonObscureImage = Path(kCardPath + "PurchaseButton/Obscure");
+  v.closeButton = Path(kCardPath + "CloseButton");
+  v.singleCloseButton = Path(kCardPath + "SingleCloseButton");
+  v.isInspirationAvaliableIcon = Path(kCardPath + "Header/Available");
+  return std::move(b.Root());
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
@@ -364,6 +440,10 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   all.emplace_back(at + "WaitingPopup", Waiting());
   all.emplace_back(at + "MenuPopup", Menu());
   all.emplace_back(at + "FirstUnitSelectionPopup", FirstUnit());
+  all.emplace_back(at + "ExploreRuinsRewardPopup", RewardCard<Data::ExploreRuinsRewardPopupViewData>("ExploreRuinsRewardPopup", "Ruins"));
+  all.emplace_back(at + "MeetEnemyBonusPopup", RewardCard<Data::MeetEnemyBonusPopupViewData>("MeetEnemyBonusPopup", "A new tribe"));
+  all.emplace_back(at + "PlayerEliminatedPopup", Eliminated());
+  all.emplace_back(at + "InspirationPopup", Inspiration());
   return all;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "match_popups/CityLevelUpPopupView.h"
+#include "match_popups/MatchEventPopups.h"
 #include "match_popups/MenuPopups.h"
 #include "match_popups/MessagePopups.h"
 #include "match_popups/TileActionPopups.h"
@@ -318,5 +319,92 @@ class FirstUnitSelectionPopupData : public T::ComponentRecord<FirstUnitSelection
 };
 TORVANE_RECORD(FirstUnitSelectionPopupData, T::ComponentData, "Torvane.Quarn.View.Popups.FirstUnitSelectionPopupData",
                "Torvane.Client");
+
+// The links of a reward card (ruins, meeting).
+template <class Self, class View>
+class RewardCardData : public T::ComponentRecord<Self, View> {
+ public:
+  Ref titleValue, titleIcon, icon, description, closeButton;
+  void Connect(View& c, const T::TemplateLinks& l) const {
+    c.titleValue = Linked<UI::Label>(l, titleValue);
+    c.titleIcon = Linked<UI::Image>(l, titleIcon);
+    c.icon = Linked<UI::Image>(l, icon);
+    c.description = Linked<UI::Label>(l, description);
+    c.closeButton = Linked<UI::Button>(l, closeButton);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(titleValue);
+    TORVANE_POPUP_FIELD(titleIcon);
+    TORVANE_POPUP_FIELD(icon);
+    TORVANE_POPUP_FIELD(description);
+    TORVANE_POPUP_FIELD(closeButton);
+  }
+};
+#define TORVANE_REWARD_CARD_DATA(View)                                                     \
+  class View##Data : public RewardCardData<View##Data, View> {                             \
+   public:                                                                                 \
+    using Self = RewardCardData<View##Data, View>;                                         \
+  };                                                                                       \
+  TORVANE_RECORD(View##Data, T::ComponentData, "Torvane.Quarn.View.Popups." #View "Data", "Torvane.Client");
+
+TORVANE_REWARD_CARD_DATA(ExploreRuinsRewardPopupView)
+TORVANE_REWARD_CARD_DATA(MeetEnemyBonusPopupView)
+
+class PlayerEliminatedPopupViewData : public T::ComponentRecord<PlayerEliminatedPopupViewData, PlayerEliminatedPopupView> {
+ public:
+  using Self = PlayerEliminatedPopupViewData;
+  Ref playerName, fame, eliminatingReason, tribeIcon, championIcon, colorIcon, closeButton;
+  void Connect(PlayerEliminatedPopupView& c, const T::TemplateLinks& l) const {
+    c.playerName = Linked<UI::Label>(l, playerName);
+    c.fame = Linked<UI::Label>(l, fame);
+    c.eliminatingReason = Linked<UI::Label>(l, eliminatingReason);
+    c.tribeIcon = Linked<UI::Image>(l, tribeIcon);
+    c.championIcon = Linked<UI::Image>(l, championIcon);
+    c.colorIcon = Linked<UI::Image>(l, colorIcon);
+    c.closeButton = Linked<UI::Button>(l, closeButton);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(playerName);
+    TORVANE_POPUP_FIELD(fame);
+    TORVANE_POPUP_FIELD(eliminatingReason);
+    TORVANE_POPUP_FIELD(tribeIcon);
+    TORVANE_POPUP_FIELD(championIcon);
+    TORVANE_POPUP_FIELD(colorIcon);
+    TORVANE_POPUP_FIELD(closeButton);
+  }
+};
+TORVANE_RECORD(PlayerEliminatedPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.PlayerEliminatedPopupViewData",
+               "Torvane.Client");
+
+class InspirationPopupViewData : public T::ComponentRecord<InspirationPopupViewData, InspirationPopupView> {
+ public:
+  using Self = InspirationPopupViewData;
+  Ref description, purchaseButton, purchaseButtonText, closeButton, singleCloseButton, coinIcon, isInspirationAvaliableIcon,
+      purchaseButtonObscureImage;
+  void Connect(InspirationPopupView& c, const T::TemplateLinks& l) const {
+    c.description = Linked<UI::Label>(l, description);
+    c.purchaseButton = Linked<UI::Button>(l, purchaseButton);
+    c.purchaseButtonText = Linked<UI::Label>(l, purchaseButtonText);
+    c.closeButton = Linked<UI::Button>(l, closeButton);
+    c.singleCloseButton = Linked<UI::Button>(l, singleCloseButton);
+    c.coinIcon = Linked<UI::Image>(l, coinIcon);
+    c.isInspirationAvaliableIcon = Linked<UI::Image>(l, isInspirationAvaliableIcon);
+    c.purchaseButtonObscureImage = Linked<UI::Image>(l, purchaseButtonObscureImage);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(description);
+    TORVANE_POPUP_FIELD(purchaseButton);
+    TORVANE_POPUP_FIELD(purchaseButtonText);
+    TORVANE_POPUP_FIELD(closeButton);
+    TORVANE_POPUP_FIELD(singleCloseButton);
+    TORVANE_POPUP_FIELD(coinIcon);
+    TORVANE_POPUP_FIELD(isInspirationAvaliableIcon);
+    TORVANE_POPUP_FIELD(purchaseButtonObscureImage);
+  }
+};
+TORVANE_RECORD(InspirationPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.InspirationPopupViewData", "Torvane.Client");
 
 }  // namespace Torvane::Quarn::View::Popups::Data

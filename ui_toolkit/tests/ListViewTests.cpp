@@ -128,7 +128,9 @@ TEST(EveryTemplate, LoadsAndBindsWithASampleModel) {
         "Templates/UI/Popup/LayRoadPopup",     "Templates/UI/Popup/DisassemblePopup",
         "Templates/UI/Popup/CityLevelUpPopup", "Templates/UI/Popup/ContinueSavedGameDialogPopup",
         "Templates/UI/Popup/ErrorPopupView",   "Templates/UI/Popup/WaitingPopup",
-        "Templates/UI/Popup/MenuPopup",        "Templates/UI/Popup/FirstUnitSelectionPopup"};
+        "Templates/UI/Popup/MenuPopup",        "Templates/UI/Popup/FirstUnitSelectionPopup",
+        "Templates/UI/Popup/ExploreRuinsRewardPopup", "Templates/UI/Popup/MeetEnemyBonusPopup",
+        "Templates/UI/Popup/PlayerEliminatedPopup",   "Templates/UI/Popup/InspirationPopup"};
     if (matchPopups.count(name) != 0) continue;
     SCOPED_TRACE(name);
     try {
