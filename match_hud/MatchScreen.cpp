@@ -2,6 +2,8 @@
 
 // The views' stored forms come with the screen: a program that shows it reads its templates.
 #include "match_hud/HudData.h"
+#include "match_hud/results/ResultsData.h"
+#include "match_hud/tech/TechTreeData.h"
 
 #include <algorithm>
 
@@ -55,6 +57,7 @@ void GameUiView::OnBind() {
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(turnTimer));
   if (battleFooterView != nullptr) battleFooterView->phaseButtonView = phaseButtonView;
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(battleFooterView));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(techTreeButton));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(phaseButtonView));
   BindClick(settingsButton, [this] { OnSettingsButtonClick(); });
   // The developer shortcuts are offered only where the transport accepts developer actions
@@ -127,6 +130,7 @@ void GameViewController::OnDestroy() {
 void GameViewController::OnBind() {
   if (!Live()) return;
   CorePlay* m = Model();
+  SetMatchOnScreen(m);
   // The fixed order: selection, camera, the HUD, the map layers, the lights; the HUD hears
   // CorePlay.State before the map layers build.
   if (mapRender != nullptr) {
@@ -155,6 +159,7 @@ void GameViewController::OnBind() {
 
 void GameViewController::OnUnbind() {
   if (auto t = std::move(gameViewShown_)) t->Kill();
+  if (MatchOnScreen() == Model()) SetMatchOnScreen(nullptr);
   if (mapBound_ && mapRender != nullptr) {
     selectionController->Unbind();
     cameraNavigation->Unbind();

@@ -42,6 +42,8 @@ class GameUiView final : public HudView {
   ChargesPerRound* chargesPerRound = nullptr;
   NotificationsView* notificationsView = nullptr;
   BattleFooterView* battleFooterView = nullptr;
+  // The button that opens the technology tree.
+  HudView* techTreeButton = nullptr;
 
   void UpdateTurnLabel(int turnNumber);
   void OnSettingsButtonClick();

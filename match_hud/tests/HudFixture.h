@@ -85,6 +85,34 @@ class HudProcess {
   MatchServices Wiring();
 };
 
+// The user's meta game holds every technology of the match but Water Mastery.
+void OpenMetaTechnologies(CorePlay& play);
+
+// The match screen's root made from its template and bound to a match that is not started (the
+// test moves the state and the clock), with the player's meta game holding every technology but
+// Water Mastery; views the screen's widgets and popups open are recorded.
+struct BoundScreen {
+  MatchClientTests::Services services;
+  EnglishTexts texts;
+  CorePlay play{Wiring()};
+  std::shared_ptr<ICorePlayController> transport;
+  Platform::Engine engine{HudEngineOptions()};
+  Platform::Templates::TemplateStore store;
+  Common::Quarn::Api::Pools::ViewPoolApi pool{engine};
+  Platform::Transform& popups = engine.NewObject("Popups").GetTransform();
+  GameViewController* screen = nullptr;
+
+  explicit BoundScreen(const MatchClientTests::MatchStateOptions& options = {.Seed = 9, .Turns = 10});
+  ~BoundScreen();
+  MatchServices Wiring();
+  // A view made from the template `name` (a resource path) and bound to `model`.
+  template <class V>
+  V& Make(const std::string& name, const Torvane::Core::View::ViewModel& model) {
+    return dynamic_cast<V&>(pool.ObtainView(store.Load(name), &popups, model, false, true));
+  }
+  void Frames(int n);
+};
+
 // The player and the playback still to come: the player ends every planning and gap phase with
 // the rails bar's skip button (`skipAfterFrames` frames into it); the action phases are shown at
 // once; the turn engine's clock moves past a phase's end only while the player waits for the
