@@ -4,6 +4,7 @@
 #include "match_hud/TemplateKit.h"
 #include "match_hud/results/ResultsTemplates.h"
 #include "match_hud/tech/TechTreeTemplates.h"
+#include "match_hud/units/UnitIndicatorTemplates.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/CanvasGroupData.h"
 #include "platform_templates/ImageData.h"
@@ -460,6 +461,7 @@ std::vector<std::pair<std::string, TemplateObject>> HudTemplates::All() {
   all.emplace_back("Templates/UI/Game/BattleResultsTransitionScreen", ResultsTemplates::TransitionScreen());
   all.emplace_back("Templates/UI/Game/BattleResultsScreen", ResultsTemplates::ResultsScreen());
   all.emplace_back("Templates/UI/Game/RewardRow", ResultsTemplates::RewardRow());
+  all.emplace_back("Templates/UI/Game/UnitIndicator", UnitIndicatorTemplates::Badge());
   return all;
 }
 

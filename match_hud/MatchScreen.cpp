@@ -4,6 +4,7 @@
 #include "match_hud/HudData.h"
 #include "match_hud/results/ResultsData.h"
 #include "match_hud/tech/TechTreeData.h"
+#include "match_hud/units/UnitIndicatorData.h"
 
 #include <algorithm>
 
@@ -110,6 +111,7 @@ void GameViewController::Awake() {
   cameraNavigation = &engine.CreateObject<MapRender::CameraNavigation>("CameraRig");
   selectionController = &engine.CreateObject<MapRender::SelectionController>("Selection");
   lightManager = &engine.CreateObject<MapRender::LightManager>("Lights");
+  unitIndicators = &Object().AddComponent<UnitIndicatorsLayer>();
   // The map is drawn only while the screen is shown.
   for (Platform::Component* c : std::initializer_list<Platform::Component*>{mapRender, cameraNavigation, selectionController, lightManager}) {
     c->Object().SetActive(false);
@@ -145,6 +147,8 @@ void GameViewController::OnBind() {
     mapRender->Bind(*m);
     lightManager->Bind(*m);
     mapBound_ = true;
+    unitIndicators->unitsRender = mapRender->unitsRender;
+    BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(unitIndicators));
   }
   // The match hears that its screen is shown a moment after the bind; a screen taken down
   // before then cancels it, so a match already left is never started.

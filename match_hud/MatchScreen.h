@@ -63,6 +63,8 @@ class GameViewController final : public HudView {
   MapRender::CameraNavigation* cameraNavigation = nullptr;
   MapRender::MapRenderManager* mapRender = nullptr;
   MapRender::LightManager* lightManager = nullptr;
+  // The badges over the map's units (a component of this screen, bound with the map).
+  class UnitIndicatorsLayer* unitIndicators = nullptr;
   float gameViewShownDelay = 0.1f;
 
   void Awake() override;

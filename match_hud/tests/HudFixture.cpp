@@ -130,7 +130,7 @@ Platform::Render::WindowOptions Look(int width, int height) {
 }
 }  // namespace
 
-HudProcess::HudProcess(std::optional<std::pair<int, int>> size) {
+HudProcess::HudProcess(std::optional<std::pair<int, int>> size, bool wholeMap) : wholeMap_(wholeMap) {
   Platform::Resources::SetRoot("resources");
   static std::once_flag kit;
   std::call_once(kit, [] {
@@ -163,14 +163,16 @@ HudProcess::~HudProcess() {
 }
 
 MatchServices HudProcess::Wiring() {
-  MatchServices s = services.Wiring();
+  MatchServices s = services.Wiring(wholeMap_);
   s.Views = &views;
   s.Locale = &texts;
   return s;
 }
 
-void HudProcess::Start(const MatchClientTests::MatchStateOptions& options, bool developerActions) {
+void HudProcess::Start(const MatchClientTests::MatchStateOptions& options, bool developerActions,
+                       const std::function<void(Torvane::CommonsEntity::CoreGame::ServerGameState&)>& arrange) {
   auto server = MatchClientTests::MatchState(options);
+  if (arrange) arrange(*server);
   play.StartOfflineGame(server, MatchClientTests::LocalPlayer(), [this, developerActions](auto state) {
     InProcessCorePlayController::Options o;
     o.DeveloperActions = developerActions;

@@ -50,10 +50,12 @@ Platform::EngineOptions HudEngineOptions();
 
 class HudProcess {
  public:
-  // With a window of that size the screen is drawn (software driver); without, headless.
-  explicit HudProcess(std::optional<std::pair<int, int>> window = std::nullopt);
+  // With a window of that size the screen is drawn (software driver); without, headless. With
+  // `wholeMap` the match shows the whole map (the player's test-mode switch: no fog).
+  explicit HudProcess(std::optional<std::pair<int, int>> window = std::nullopt, bool wholeMap = false);
   ~HudProcess();
 
+  bool wholeMap_ = false;
   MatchClientTests::Services services;
   EnglishTexts texts;
   Platform::Engine engine{HudEngineOptions()};
@@ -65,7 +67,9 @@ class HudProcess {
   Torvane::Core::View::ViewManagerAdapter adapter{engine, pool, store, 6};
   CorePlay play{Wiring()};
 
-  void Start(const MatchClientTests::MatchStateOptions& options, bool developerActions = false);
+  // `arrange` changes the seeded state before the match starts.
+  void Start(const MatchClientTests::MatchStateOptions& options, bool developerActions = false,
+             const std::function<void(Torvane::CommonsEntity::CoreGame::ServerGameState&)>& arrange = {});
   InProcessCorePlayController& Transport() { return static_cast<InProcessCorePlayController&>(*play.CoreController); }
   // One frame: the engine (or the window), the next-frame queue, the game-clock scheduler.
   void Frame();
