@@ -1,5 +1,9 @@
 #include "match_hud/overlays/Bubbles.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 namespace Torvane::Quarn::Game::Ui {
 
 const EmojiTriggerData* EmojesHolder::GetEmojiTriggerInfo(EmojiTriggerEnum trigger) const {
@@ -19,6 +23,19 @@ EmojesHolder EmojesHolder::Default() {
                 {"", "\u2692 Taken!", 100, EmojiTriggerEnum::CaptureBuilding, true},
                 {"", "\u2739 Ouch!", 100, EmojiTriggerEnum::GetShotUnit, true}};
   return h;
+}
+
+std::string GameActionValueText(std::int32_t value, bool percent, const std::string& postfix, const Platform::Color& positive,
+                                const Platform::Color& negative) {
+  const Platform::Color& c = value > 0 ? positive : negative;
+  auto byte = [](float v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  char digits[7];
+  std::snprintf(digits, sizeof digits, "%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
+  std::string text = std::string("<color=#") + digits + ">";
+  if (value >= 1) text += "+";
+  text += std::to_string(value);
+  if (percent) text += "%";
+  return text + "</color> " + postfix;
 }
 
 std::optional<Platform::Vector2> BubblePlacement::Of(

@@ -18,24 +18,37 @@
 #include "data_keepers/Events.h"
 #include "data_keepers/Guid.h"
 #include "match_client/MatchServices.h"
+#include "platform/Color.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
-// The queues of one kind of bubble, keyed by unit or city.
-template <class D>
+// The order of queue keys: their own, or a tile's (X, Y).
+struct BubbleKeyLess {
+  template <class K>
+  bool operator()(const K& a, const K& b) const {
+    if constexpr (requires { a < b; }) {
+      return a < b;
+    } else {
+      return a.X != b.X ? a.X < b.X : a.Y < b.Y;
+    }
+  }
+};
+
+// The queues of one kind of bubble, keyed by unit or city (or tile: the toasts over tiles).
+template <class D, class K = Common::Guid>
 class BubbleQueue {
  public:
   // Shows `data` for `key`; false when it cannot be shown.
-  using Show = std::function<bool(const Common::Guid& key, const D& data)>;
+  using Show = std::function<bool(const K& key, const D& data)>;
 
   BubbleQueue(MatchClient::IScheduler& scheduler, Show show, float delay) : scheduler_(scheduler), show_(std::move(show)), delay_(delay) {}
   ~BubbleQueue() { Clear(); }
   BubbleQueue(const BubbleQueue&) = delete;
   BubbleQueue& operator=(const BubbleQueue&) = delete;
 
-  void Push(const Common::Guid& key, D data) {
+  void Push(const K& key, D data) {
     auto& queue = queues_[key];
     const bool idle = queue.empty();
     queue.push_back(std::move(data));
@@ -47,13 +60,13 @@ class BubbleQueue {
     tasks_.clear();
     queues_.clear();
   }
-  std::size_t Pending(const Common::Guid& key) const {
+  std::size_t Pending(const K& key) const {
     const auto it = queues_.find(key);
     return it == queues_.end() ? 0 : it->second.size();
   }
 
  private:
-  void ShowHead(const Common::Guid& key) {
+  void ShowHead(const K& key) {
     // Heads that cannot be shown go, so the ones behind them are not held up.
     for (;;) {
       auto it = queues_.find(key);
@@ -63,7 +76,7 @@ class BubbleQueue {
     }
     tasks_.push_back(scheduler_.ScheduleAfterSec([this, key] { Next(key); }, delay_));
   }
-  void Next(const Common::Guid& key) {
+  void Next(const K& key) {
     auto it = queues_.find(key);
     if (it == queues_.end() || it->second.empty()) return;
     it->second.erase(it->second.begin());
@@ -73,7 +86,7 @@ class BubbleQueue {
   MatchClient::IScheduler& scheduler_;
   Show show_;
   float delay_;
-  std::map<Common::Guid, std::vector<D>> queues_;
+  std::map<K, std::vector<D>, BubbleKeyLess> queues_;
   std::vector<MatchClient::IScheduler::Handle> tasks_;
 };
 
@@ -105,6 +118,12 @@ struct EmojesHolder {
   // This project's table: a glyph and a word for each event.
   static EmojesHolder Default();
 };
+
+// The value line of a game-action toast over a tile: the value in the gain's or the loss's
+// colour ("<color=#RRGGBB>", 0 counting as a loss), "+" before a value of 1 or more, "%" after
+// a percentage, then a space and the postfix.
+std::string GameActionValueText(std::int32_t value, bool percent, const std::string& postfix, const Platform::Color& positive,
+                                const Platform::Color& negative);
 
 // Where a bubble goes on the screen: over the view when there is one, else over the tile
 // (raised by the tile's height), in both cases 130 screen units higher. `project` maps a world

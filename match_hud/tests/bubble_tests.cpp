@@ -7,6 +7,7 @@
 
 #include "MatchFakes.h"
 #include "match_hud/overlays/Bubbles.h"
+#include "model/state/Tile.h"
 
 namespace MatchHudTests {
 namespace {
@@ -92,6 +93,38 @@ TEST(Bubbles, ABubbleSitsOverItsViewOrOverItsTileAtTheProjectedPoint) {
   EXPECT_FLOAT_EQ(overTile->y, 60 + BubblePlacement::kRaise + 5);
   // No camera: no place.
   EXPECT_FALSE(BubblePlacement::Of({}, std::nullopt, {0, 0, 0}, 0).has_value());
+}
+
+TEST(Bubbles, AGameActionValueCarriesItsSignColourAndPercent) {
+  const Torvane::Platform::Color gain{0, 1, 0, 1}, loss{1, 0, 0, 1};
+  struct Case {
+    int value;
+    bool percent;
+    const char* text;
+  };
+  for (const Case c : {Case{15, true, "<color=#00FF00>+15%</color> coins"}, Case{0, false, "<color=#FF0000>0</color> coins"},
+                       Case{-3, false, "<color=#FF0000>-3</color> coins"}, Case{1, false, "<color=#00FF00>+1</color> coins"}}) {
+    EXPECT_EQ(GameActionValueText(c.value, c.percent, "coins", gain, loss), c.text);
+  }
+}
+
+// Toasts over tiles follow each other on one tile and run side by side on two.
+TEST(Bubbles, ToastsOnOneTileFollowEachOtherAndOnTwoTilesComeTogether) {
+  using Tile = Torvane::CommonsEntity::CoreGame::Tile;
+  MatchClientTests::ManualScheduler scheduler;
+  std::vector<std::pair<Tile, int>> shown;
+  BubbleQueue<int, Tile> toasts(scheduler, [&shown](const Tile& t, const int& v) {
+    shown.emplace_back(t, v);
+    return true;
+  }, 1.0f);
+  for (int v : {1, 2, 3}) toasts.Push(Tile(2, 3), v);
+  toasts.Push(Tile(4, 4), 9);
+  EXPECT_EQ(shown.size(), 2u);
+  scheduler.Advance(1);
+  scheduler.Advance(1);
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ(shown[2].second, 2);
+  EXPECT_EQ(shown[3].second, 3);
 }
 
 }  // namespace
