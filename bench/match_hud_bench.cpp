@@ -5,6 +5,9 @@
 // - HudFrame: the same HUD without the map layers' models (the HUD's own share of a frame).
 // Both report `railsRebuilds`, the rails bar's layout rebuilds per frame once it has settled
 // (0: nothing is laid out again on frames where nothing changed).
+// - TechTreeOpen: the technology tree opened over that HUD (bound to the match, its lines made
+//   and its pooled elements bound), drawn once and closed again; `elementsMade` counts the
+//   elements made over the whole run (the pool's, so one tree's worth).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -20,6 +23,7 @@
 #include "match_client/InitCorePlayLogic.h"
 #include "match_client/RailsChains.h"
 #include "match_hud/MatchScreen.h"
+#include "match_hud/tech/TechTree.h"
 #include "match_runner/MatchRunner.h"
 #include "model/settings/SettingsLoader.h"
 #include "model/settings/TorvaneGameSettings.h"
@@ -136,10 +140,34 @@ void Run(benchmark::State& state, bool map) {
   state.counters["items"] = static_cast<double>(s->play.RailsChains->PlaningChain.Count() + s->play.RailsChains->CitiesChain.Count());
 }
 
+void BM_TechTreeOpen(benchmark::State& state) {
+  auto [match, user] = Played(30, 12);
+  std::unique_ptr<Screen> s;
+  try {
+    s = std::make_unique<Screen>(match, user, false);
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  const auto tree = s->store.Load("Templates/UI/Popup/TechTreeView");
+  auto& layer = s->engine->NewObject("Popups").GetTransform();
+  std::size_t elements = 0;
+  for (auto _ : state) {
+    auto& view = s->pool->ObtainView(tree, &layer, Core::View::ViewModel::Value(CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum::Default),
+                                     false, true);
+    s->Frame();
+    elements = dynamic_cast<Quarn::Game::Ui::TechTreeView&>(view).Elements().size();
+    s->pool->ReleaseView(view);
+  }
+  state.counters["elements"] = static_cast<double>(elements);
+  state.counters["elementsMade"] = static_cast<double>(s->pool->MadeCount("Templates/UI/Game/TechTreeElement"));
+}
+
 void BM_ScreenFrame(benchmark::State& state) { Run(state, true); }
 void BM_HudFrame(benchmark::State& state) { Run(state, false); }
 BENCHMARK(BM_ScreenFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HudFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TechTreeOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 BENCHMARK_MAIN();

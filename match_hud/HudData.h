@@ -69,7 +69,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
   using Self = GameUiViewData;
   Ref settingsButton, endingPhaseAnimationView, economyParametersView, playersStatusListView, playersStatusListObject,
       switchPhaseView, turnValue, totalTurnsLabel, cheatGameButton, autoBattleWin, autoBattleLose, phaseButtonView, railsBar,
-      turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView;
+      turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView, techTreeButton;
   void Connect(GameUiView& c, const T::TemplateLinks& l) const {
     c.settingsButton = Linked<Platform::UI::Button>(l, settingsButton);
     c.endingPhaseAnimationView = Linked<EndingPhaseAnimationView>(l, endingPhaseAnimationView);
@@ -89,6 +89,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     c.chargesPerRound = Linked<ChargesPerRound>(l, chargesPerRound);
     c.notificationsView = Linked<NotificationsView>(l, notificationsView);
     c.battleFooterView = Linked<BattleFooterView>(l, battleFooterView);
+    c.techTreeButton = Linked<HudView>(l, techTreeButton);
   }
   template <class V>
   static void Reflect(V& v) {
@@ -110,6 +111,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     TORVANE_HUD_FIELD(chargesPerRound);
     TORVANE_HUD_FIELD(notificationsView);
     TORVANE_HUD_FIELD(battleFooterView);
+    TORVANE_HUD_FIELD(techTreeButton);
   }
 };
 TORVANE_RECORD(GameUiViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.GameUiViewData", "Torvane.Client");

@@ -2,6 +2,9 @@
 
 // The views' stored forms come with the screen: a program that shows it reads its templates.
 #include "match_hud/HudData.h"
+#include "match_hud/results/ResultsData.h"
+#include "match_hud/tech/TechTreeData.h"
+#include "match_hud/units/UnitIndicatorData.h"
 
 #include <algorithm>
 
@@ -56,6 +59,7 @@ void GameUiView::OnBind() {
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(turnTimer));
   if (battleFooterView != nullptr) battleFooterView->phaseButtonView = phaseButtonView;
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(battleFooterView));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(techTreeButton));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(phaseButtonView));
   BindClick(settingsButton, [this] { OnSettingsButtonClick(); });
   // The developer shortcuts are offered only where the transport accepts developer actions
@@ -109,6 +113,7 @@ void GameViewController::Awake() {
   cinematicCamera = &engine.CreateObject<MapRender::CinematicCamera>("CameraCinematic");
   selectionController = &engine.CreateObject<MapRender::SelectionController>("Selection");
   lightManager = &engine.CreateObject<MapRender::LightManager>("Lights");
+  unitIndicators = &Object().AddComponent<UnitIndicatorsLayer>();
   // The map is drawn only while the screen is shown.
   for (Platform::Component* c : std::initializer_list<Platform::Component*>{mapRender, cameraNavigation, selectionController, lightManager}) {
     c->Object().SetActive(false);
@@ -131,6 +136,7 @@ void GameViewController::OnDestroy() {
 void GameViewController::OnBind() {
   if (!Live()) return;
   CorePlay* m = Model();
+  SetMatchOnScreen(m);
   // The fixed order: selection, camera, the HUD, the map layers, the lights; the HUD hears
   // CorePlay.State before the map layers build.
   if (mapRender != nullptr) {
@@ -146,6 +152,8 @@ void GameViewController::OnBind() {
     mapRender->Bind(*m);
     lightManager->Bind(*m);
     mapBound_ = true;
+    unitIndicators->unitsRender = mapRender->unitsRender;
+    BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(unitIndicators));
   }
   // The match hears that its screen is shown a moment after the bind; a screen taken down
   // before then cancels it, so a match already left is never started.
@@ -160,6 +168,7 @@ void GameViewController::OnBind() {
 
 void GameViewController::OnUnbind() {
   if (auto t = std::move(gameViewShown_)) t->Kill();
+  if (MatchOnScreen() == Model()) SetMatchOnScreen(nullptr);
   if (mapBound_ && mapRender != nullptr) {
     selectionController->Unbind();
     cinematicCamera->Unbind();

@@ -43,6 +43,8 @@ class GameUiView final : public HudView {
   ChargesPerRound* chargesPerRound = nullptr;
   NotificationsView* notificationsView = nullptr;
   BattleFooterView* battleFooterView = nullptr;
+  // The button that opens the technology tree.
+  HudView* techTreeButton = nullptr;
 
   void UpdateTurnLabel(int turnNumber);
   void OnSettingsButtonClick();
@@ -64,6 +66,8 @@ class GameViewController final : public HudView {
   MapRender::CinematicCamera* cinematicCamera = nullptr;
   MapRender::MapRenderManager* mapRender = nullptr;
   MapRender::LightManager* lightManager = nullptr;
+  // The badges over the map's units (a component of this screen, bound with the map).
+  class UnitIndicatorsLayer* unitIndicators = nullptr;
   float gameViewShownDelay = 0.1f;
 
   void Awake() override;

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "ScriptedController.h"
 #include "StandIns.h"
 #include "match_client/PhaseSequencer.h"
 #include "model/state/game/GameState.h"
@@ -18,6 +19,8 @@
 #include "map_scene/MapRenderManager.h"
 #include "model/state/city/City.h"
 #include "model/state/player/Player.h"
+#include "model/state/player/PlayerStartBattleData.h"
+#include "model/settings/GameStateSettings.h"
 #include "platform_render/Pixels.h"
 #include "persistence/binary/PrimitiveReader.h"
 #include "persistence/files/MemoryStreamEx.h"
@@ -127,12 +130,14 @@ Platform::Render::WindowOptions Look(int width, int height) {
 }
 }  // namespace
 
-HudProcess::HudProcess(std::optional<std::pair<int, int>> size) {
+HudProcess::HudProcess(std::optional<std::pair<int, int>> size, bool wholeMap) : wholeMap_(wholeMap) {
   Platform::Resources::SetRoot("resources");
   static std::once_flag kit;
   std::call_once(kit, [] {
     Torvane::Quarn::Game::MapRender::MapKit::Write(Scratch() / "meshes", Scratch() / "textures");
     Torvane::Quarn::Game::MapRender::Units::UnitKit::Write(Scratch() / "meshes");
+    // The icons the build draws, where the window looks for its textures.
+    std::filesystem::create_directory_symlink(TORVANE_BUILT_RESOURCES_DIR "/textures/icons", Scratch() / "textures" / "icons");
   });
   if (size) window = std::make_unique<Platform::Render::Window>(engine, Look(size->first, size->second));
   pool.SetRoot(&appRoot.GetTransform());
@@ -158,14 +163,16 @@ HudProcess::~HudProcess() {
 }
 
 MatchServices HudProcess::Wiring() {
-  MatchServices s = services.Wiring();
+  MatchServices s = services.Wiring(wholeMap_);
   s.Views = &views;
   s.Locale = &texts;
   return s;
 }
 
-void HudProcess::Start(const MatchClientTests::MatchStateOptions& options, bool developerActions) {
+void HudProcess::Start(const MatchClientTests::MatchStateOptions& options, bool developerActions,
+                       const std::function<void(Torvane::CommonsEntity::CoreGame::ServerGameState&)>& arrange) {
   auto server = MatchClientTests::MatchState(options);
+  if (arrange) arrange(*server);
   play.StartOfflineGame(server, MatchClientTests::LocalPlayer(), [this, developerActions](auto state) {
     InProcessCorePlayController::Options o;
     o.DeveloperActions = developerActions;
@@ -227,6 +234,44 @@ GameViewController* HudProcess::Screen() {
 GameUiView* HudProcess::Hud() {
   auto* screen = Screen();
   return screen != nullptr ? screen->gameUiView : nullptr;
+}
+
+BoundScreen::BoundScreen(const MatchClientTests::MatchStateOptions& options) {
+  Platform::Resources::SetRoot("resources");
+  pool.SetRoot(&engine.NewObject("AppManager").GetTransform());
+  play.GameState = MatchClientTests::MatchState(options);
+  play.PlayerId = MatchClientTests::LocalPlayer();
+  transport = std::make_shared<MatchClientTests::ScriptedController>();
+  play.CoreController = transport;
+  screen = store.Instantiate("Templates/UI/Game/CoreGameScreen", nullptr).GetComponent<GameViewController>();
+  screen->BindRaw(Torvane::Core::View::ViewModel::Value(&play));
+  OpenMetaTechnologies(play);
+}
+
+void OpenMetaTechnologies(CorePlay& play) {
+  auto& meta = play.UserPlayer().PlayerStartData->Technologies;
+  meta.clear();
+  for (const auto& [id, s] : *play.Settings().Core->TechnologySettingsList) {
+    if (id != Torvane::CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum::WaterMastery) meta.push_back(id);
+  }
+}
+
+BoundScreen::~BoundScreen() {
+  if (screen->IsBound()) screen->Unbind();
+  Platform::Resources::SetRoot({});
+}
+
+MatchServices BoundScreen::Wiring() {
+  MatchServices s = services.Wiring();
+  s.Locale = &texts;
+  return s;
+}
+
+void BoundScreen::Frames(int n) {
+  for (int i = 0; i < n; ++i) {
+    engine.Frame();
+    services.Frames.NextFrame();
+  }
 }
 
 ::testing::AssertionResult MatchPlayer::PlayThrough(HudProcess& client, int maxFrames) {

@@ -120,7 +120,10 @@ TEST(EveryTemplate, LoadsAndBindsWithASampleModel) {
     if (entry.path().extension() != ".json") continue;
     std::string name = std::filesystem::relative(entry.path(), "resources").replace_extension().generic_string();
     // The match screen's templates need the match HUD's views: match_hud_tests checks them.
-    if (name.rfind("Templates/UI/Game/", 0) == 0 || name == "Templates/UI/Popup/NewTurnPopup") continue;
+    if (name.rfind("Templates/UI/Game/", 0) == 0 || name == "Templates/UI/Popup/NewTurnPopup" ||
+        name == "Templates/UI/Popup/TechTreeView") {
+      continue;
+    }
     // The match popups' templates need their views: match_popups_tests checks them.
     static const std::set<std::string> matchPopups = {
         "Templates/UI/Popup/UnitDeployPopup",  "Templates/UI/Popup/BuildingDeployPopup",
