@@ -72,7 +72,8 @@ QueuedMoves::QueuedMoves(const GameState& gameState, const PlayerId& botId) : ga
 bool QueuedMoves::HasForeignMoveOnto(const Tile& tile) const {
   const auto byTarget = [](const Listed& m, const Tile& t) { return QueuedTileBefore(m.Target, t); };
   bool listed = false;
-  const auto* server = static_cast<const CommonsEntity::CoreGame::ServerGameState*>(&gameState_);
+  // Only a server state queues intents: a plain one lists no moves, so `server` is then unused.
+  const auto* server = moves_.empty() ? nullptr : dynamic_cast<const CommonsEntity::CoreGame::ServerGameState*>(&gameState_);
   for (auto it = std::lower_bound(moves_.begin(), moves_.end(), tile, byTarget);
        it != moves_.end() && it->Target == tile && !listed; ++it) {
     if (it->Verdict < 0) it->Verdict = CanBeCarriedOut(*server, *it->Queue, *it->Move) ? 1 : 0;
