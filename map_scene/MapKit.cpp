@@ -1,5 +1,7 @@
 #include "map_scene/MapKit.h"
 
+#include "map_scene/city/CityRender.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -745,6 +747,8 @@ int MapKit::Write(const std::filesystem::path& meshFolder, const std::filesystem
     WriteIfChanged(meshFolder / name, m.Obj());
     ++n;
   }
+  // The cities layer's towns are made of the city view's meshes.
+  CityRender::CitiesBlocksHolder::Write(meshFolder);
   std::filesystem::create_directories(textureFolder);
   for (const auto& [file, scale] : {std::pair{Palette, 1.0f}, std::pair{DarkPalette, kDarkScale}}) {
     Platform::Render::Pixels palette;
