@@ -27,9 +27,18 @@ using Platform::SceneObject;
 
 namespace {
 
-SceneObject* Live(const Platform::ObjectRef<SceneObject>& ref) {
-  SceneObject* o = ref.Get();
-  return o != nullptr && !o->PendingDestroy() ? o : nullptr;
+using Markers = TileMap<Platform::ObjectRef<SceneObject>>;
+
+// The view of the live marker on a tile, or null.
+template <class V>
+V* ViewAt(const Markers& markers, const Tile& tile) {
+  auto it = markers.find(tile);
+  SceneObject* o = it == markers.end() ? nullptr : LiveObject(it->second);
+  return o == nullptr ? nullptr : o->GetComponent<V>();
+}
+
+int LiveCount(const Markers& markers) {
+  return static_cast<int>(std::count_if(markers.begin(), markers.end(), [](const auto& e) { return LiveObject(e.second) != nullptr; }));
 }
 
 // The tile a map event names: the tile itself, or the city standing on it.
@@ -167,7 +176,7 @@ void MapActionMarkersController::OnMapEvent(MapEventType type, const std::any& p
 
 void MapActionMarkersController::OnSelectionEvent(SelectionEventType type, const std::any& payload) {
   auto showHidden = [this] {
-    if (SceneObject* hidden = Live(hidedMarker_)) hidden->GetComponent<MapActionMarkerView>()->Show();
+    if (SceneObject* hidden = LiveObject(hidedMarker_)) hidden->GetComponent<MapActionMarkerView>()->Show();
     hidedMarker_ = {};
   };
   if (type != SelectionEventType::UnitSelected) {
@@ -178,20 +187,16 @@ void MapActionMarkersController::OnSelectionEvent(SelectionEventType type, const
   if (unit == nullptr || *unit == nullptr || (*unit)->PlayerId != Play().PlayerId) return;
   MapActionMarkerView* view = MarkerAt((*unit)->Position);
   if (view == nullptr) return;
-  if (Live(hidedMarker_) != &view->Object()) showHidden();
+  if (LiveObject(hidedMarker_) != &view->Object()) showHidden();
   view->Hide();
   hidedMarker_ = Platform::ObjectRef<SceneObject>(view->Object());
 }
 
 MapActionMarkerView* MapActionMarkersController::MarkerAt(const Tile& tile) const {
-  auto it = markers_.find(tile);
-  SceneObject* o = it == markers_.end() ? nullptr : Live(it->second);
-  return o == nullptr ? nullptr : o->GetComponent<MapActionMarkerView>();
+  return ViewAt<MapActionMarkerView>(markers_, tile);
 }
 
-int MapActionMarkersController::Count() const {
-  return static_cast<int>(std::count_if(markers_.begin(), markers_.end(), [](const auto& e) { return Live(e.second) != nullptr; }));
-}
+int MapActionMarkersController::Count() const { return LiveCount(markers_); }
 
 // ---- battle-lock markers
 
@@ -207,7 +212,7 @@ void BattleLockMarkerView::SetTrigger(const std::string& trigger) {
     restScale_ = t.LocalScale().x;
     Platform::ObjectRef<SceneObject> self(Object());
     Platform::Tweening::Tweens::ScaleTo(t, 0.0f, endDuration)->OnComplete([self] {
-      if (SceneObject* o = Live(self)) o->GetComponent<BattleLockMarkerView>()->AnimationEnd();
+      if (SceneObject* o = LiveObject(self)) o->GetComponent<BattleLockMarkerView>()->AnimationEnd();
     });
   }
 }
@@ -292,13 +297,9 @@ bool BattleLockMarkersController::IsOneOrNoUnitPresentOnTile(const Tile& tile) c
 }
 
 BattleLockMarkerView* BattleLockMarkersController::MarkerAt(const Tile& tile) const {
-  auto it = markers_.find(tile);
-  SceneObject* o = it == markers_.end() ? nullptr : Live(it->second);
-  return o == nullptr ? nullptr : o->GetComponent<BattleLockMarkerView>();
+  return ViewAt<BattleLockMarkerView>(markers_, tile);
 }
 
-int BattleLockMarkersController::Count() const {
-  return static_cast<int>(std::count_if(markers_.begin(), markers_.end(), [](const auto& e) { return Live(e.second) != nullptr; }));
-}
+int BattleLockMarkersController::Count() const { return LiveCount(markers_); }
 
 }  // namespace Torvane::Quarn::Game::MapRender

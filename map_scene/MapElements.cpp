@@ -691,28 +691,22 @@ SceneObject* CitiesRender::CityAt(const Tile& tile) const {
   return o != nullptr && !o->PendingDestroy() ? o : nullptr;
 }
 
-namespace {
-SceneObject* Live(const Platform::ObjectRef<SceneObject>& ref) {
-  SceneObject* o = ref.Get();
-  return o != nullptr && !o->PendingDestroy() ? o : nullptr;
-}
-}  // namespace
 
 SceneObject* CitiesRender::WarBannerAt(const Tile& tile) const {
   const CityView* view = ViewOf(tile);
-  return view == nullptr ? nullptr : Live(view->warBanner);
+  return view == nullptr ? nullptr : LiveObject(view->warBanner);
 }
 SceneObject* CitiesRender::SmokeAt(const Tile& tile) const {
   const CityView* view = ViewOf(tile);
-  return view == nullptr ? nullptr : Live(view->smoke);
+  return view == nullptr ? nullptr : LiveObject(view->smoke);
 }
 SceneObject* CitiesRender::PillageAt(const Tile& tile) const {
   const CityView* view = ViewOf(tile);
-  return view == nullptr ? nullptr : Live(view->pillaged);
+  return view == nullptr ? nullptr : LiveObject(view->pillaged);
 }
 
 int CitiesRender::Count() const {
-  return static_cast<int>(std::count_if(byTile_.begin(), byTile_.end(), [](const auto& e) { return Live(e.second.model) != nullptr; }));
+  return static_cast<int>(std::count_if(byTile_.begin(), byTile_.end(), [](const auto& e) { return LiveObject(e.second.model) != nullptr; }));
 }
 
 }  // namespace Torvane::Quarn::Game::MapRender
