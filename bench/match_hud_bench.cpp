@@ -10,15 +10,11 @@
 //   elements made over the whole run (the pool's, so one tree's worth).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
-#include <unistd.h>
-
 #include "MatchFakes.h"
+#include "SceneBench.h"
 #include "ScriptedController.h"
-#include "data_keepers/serialize/BinarySerialization.h"
-#include "map_scene/MapKit.h"
 #include "map_scene/MapRenderManager.h"
 #include "match_client/InitCorePlayLogic.h"
 #include "match_client/RailsChains.h"
@@ -39,32 +35,9 @@
 namespace {
 
 using namespace Torvane;
-using CommonsEntity::CoreGame::GameState;
-using CommonsEntity::CoreGame::PlayerId;
+using SceneBench::GameState;
+using SceneBench::PlayerId;
 using Quarn::Game::Ui::GameViewController;
-
-std::filesystem::path Scratch() {
-  static const auto dir = std::filesystem::temp_directory_path() / ("torvane-hud-bench-" + std::to_string(::getpid()));
-  return dir;
-}
-
-std::pair<std::shared_ptr<GameState>, PlayerId> Played(int side, int turns) {
-  static const auto settings = CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder("resources/ConfigFiles");
-  Apps::MatchRunner::MatchPlan plan;
-  plan.Seed = 5;
-  plan.Side = side;
-  plan.TurnLimit = turns + 20;
-  plan.Bots = {{CommonsEntity::CoreGame::CoreGameEnums::SingleGameDifficultyEnum::Hard, CommonsEntity::CoreGame::TribesEnum::Europeans},
-               {CommonsEntity::CoreGame::CoreGameEnums::SingleGameDifficultyEnum::Hard, CommonsEntity::CoreGame::TribesEnum::Japanese}};
-  Apps::MatchRunner::MatchRunner runner(*settings, plan);
-  for (int i = 0; i < turns && !runner.Ended(); ++i) runner.PlayTurn();
-  auto state = Utils::Serializable::BinarySerialization::GetCopy(
-      std::static_pointer_cast<GameState>(std::shared_ptr<CommonsEntity::CoreGame::ServerGameState>(&runner.State(), [](auto*) {})));
-  for (const auto& [id, player] : state->Players) {
-    if (player->TypePlayer != CommonsEntity::CoreGame::TypePlayerEnum::CityBot) return {state, id};
-  }
-  return {state, PlayerId()};
-}
 
 struct Screen {
   MatchClientTests::Services services;
@@ -78,23 +51,11 @@ struct Screen {
 
   Screen(std::shared_ptr<GameState> state, const PlayerId& user, bool map) {
     Platform::Resources::SetRoot("resources");
-    Quarn::Game::MapRender::MapKit::Write(Scratch() / "meshes", Scratch() / "textures");
     play.GameState = std::move(state);
     play.PlayerId = user;
     play.CoreController = transport;
-    Platform::EngineOptions o;
-    o.DataFolder = Scratch() / "data";
-    o.FixedDeltaTime = 1.0f / 60;
-    engine = std::make_unique<Platform::Engine>(o);
-    Platform::Render::WindowOptions look;
-    look.Title = "match hud bench";
-    look.Width = 1280;
-    look.Height = 720;
-    look.Resizable = false;
-    look.Driver = Platform::Render::DriverKind::Software;
-    look.TextureFolder = Scratch() / "textures";
-    look.MeshFolder = Scratch() / "meshes";
-    window = std::make_unique<Platform::Render::Window>(*engine, look);
+    engine = std::make_unique<Platform::Engine>(SceneBench::Engine());
+    window = std::make_unique<Platform::Render::Window>(*engine, SceneBench::Window("match hud bench"));
     pool = std::make_unique<Common::Quarn::Api::Pools::ViewPoolApi>(*engine);  // the rails items come from it
     pool->SetRoot(&engine->NewObject("AppManager").GetTransform());
     auto& object = store.Instantiate("Templates/UI/Game/CoreGameScreen", nullptr);
@@ -125,7 +86,7 @@ struct Screen {
 };
 
 void Run(benchmark::State& state, bool map) {
-  auto [match, user] = Played(30, 12);
+  auto [match, user] = SceneBench::Played(30, 12);
   std::unique_ptr<Screen> s;
   try {
     s = std::make_unique<Screen>(match, user, map);
