@@ -3,6 +3,7 @@
 // action phase at once, and a reader that hands the end-of-match lines of every result to the
 // end-of-game handler as it arrives (the dispatcher plays them only at the move phase and the
 // upkeep, so a debug finish in the planning would otherwise wait for a phase that never comes).
+#include "match_client/ActionPhaseStandIn.h"
 #include "match_client/CorePlay.h"
 #include "match_client/EndOfGame.h"
 #include "match_client/PhaseSequencer.h"
@@ -15,32 +16,7 @@ namespace MatchClientTests {
 // On the next frame, ends the action phase the match has just entered as a finished playback
 // would; other states are left alone.
 inline void ShowActionPhaseAtOnce(Torvane::MatchClient::CorePlay& play, Torvane::MatchClient::CorePlayState state) {
-  using Torvane::MatchClient::CorePlayState;
-  switch (state) {
-    case CorePlayState::MovePhase:
-      play.RunNextFrame([&play] {
-        play.FinishedDrawUIState.Fire(Torvane::CommonsEntity::CoreGame::PhaseBattleEnum::MoveAndSync);
-        play.CoreController->FinishedViewActionPhase();
-      });
-      break;
-    case CorePlayState::RangePhase:
-      play.RunNextFrame([&play] { play.AnimationController->PhaseState.Set(CorePlayState::MeleePhase); });
-      break;
-    case CorePlayState::MeleePhase:
-      play.RunNextFrame([&play] { play.AnimationController->PhaseState.Set(CorePlayState::Upkeep); });
-      break;
-    case CorePlayState::Upkeep:
-      play.RunNextFrame([&play] {
-        if (play.PhaseController->IsServerOnFinishPhase()) {
-          play.CoreController->FinishedViewActionPhase();
-        } else {
-          play.PhaseController->ForceSwitchToCorrectPhase();
-        }
-      });
-      break;
-    default:
-      break;
-  }
+  Torvane::MatchClient::EndActionPhaseAtOnce(play, state);
 }
 
 inline void ReadEndOfMatch(Torvane::MatchClient::CorePlay& play,
