@@ -211,6 +211,9 @@ void GameFlow::Resume() {
 void GameFlow::PlayAgain() {
   if (play_->Playing.Get()) play_->QuitGame();
   views_->RemoveNotMainLayerViews();
+  // The screen lets go of the finished match while its records still live (the next start
+  // replaces them); it is shown again for the new match.
+  views_->Hide(ViewType::Game_CoreGameScreen);
   StartNew();
 }
 
@@ -232,10 +235,18 @@ void GameFlow::OnState(CorePlayState state) {
 
 void GameFlow::OnViewEvent(ViewsEventType type, ViewType view) {
   if (type != ViewsEventType::OpenView || provider_ == nullptr || !provider_->IsStandIn(view)) return;
-  // The views still to come: the eliminated player's notice closes itself (the queue of the
-  // end's popups waits for it), the battle results become the flow's own choice.
-  if (view == ViewType::Popup_PlayerEliminatedPopup) ++eliminatedToClose_;
-  if (view == ViewType::Game_BattleResultsTransitionScreen) resultsDue_ = true;
+  // The views still to come: the battle results become the flow's own choice; every other
+  // stand-in closes itself on the next frame, as a player who read it would close it (the
+  // queue of the end's popups waits for each eliminated player's notice).
+  if (view == ViewType::Game_BattleResultsTransitionScreen) {
+    resultsDue_ = true;
+  } else if (view == ViewType::Menu_MainMenuScreen) {
+    // The way back from a start that failed, or from a match left: the start choice instead
+    // of the menu, once the popup that says why is closed.
+    menuDue_ = true;
+  } else {
+    standInsToClose_.push_back(view);
+  }
 }
 
 void GameFlow::AfterFrame() {
@@ -246,9 +257,16 @@ void GameFlow::AfterFrame() {
       screen->selectionController->OnTap = [taps = taps_.get()](const CommonsEntity::CoreGame::Tile& t) { taps->OnTap(t); };
     }
   }
-  if (eliminatedToClose_ > 0 && views_->IsShown(ViewType::Popup_PlayerEliminatedPopup)) {
-    --eliminatedToClose_;
-    views_->Hide(ViewType::Popup_PlayerEliminatedPopup);
+  auto toClose = std::move(standInsToClose_);
+  standInsToClose_.clear();
+  for (const ViewType view : toClose) {
+    if (views_->IsShown(view)) views_->Hide(view);
+  }
+  if (menuDue_ && !views_->IsShownPopup() && !views_->IsShownLoading()) {
+    menuDue_ = false;
+    views_->Hide(ViewType::Menu_MainMenuScreen);
+    views_->ShowInfoPopup(FlowTexts::StartTitle, "", FlowTexts::NewMatch, [this] { StartNew(); }, FlowTexts::Quit,
+                          [this] { Quit(); }, nullptr, false);
   }
   if (resultsDue_ && !views_->IsShown(ViewType::Popup_PlayerEliminatedPopup)) {
     resultsDue_ = false;

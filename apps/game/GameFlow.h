@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/GameOptions.h"
 #include "match_client/CorePlay.h"
@@ -52,6 +53,7 @@ class StandInViewProvider;
 // The texts of the flow's own choices (the script of the acceptance test finds them by these).
 struct FlowTexts {
   static constexpr const char* ContinueTitle = "Continue your match?";
+  static constexpr const char* StartTitle = "Torvane";
   static constexpr const char* Continue = "Continue";
   static constexpr const char* NewMatch = "New match";
   static constexpr const char* PlayAgain = "Play again";
@@ -128,7 +130,8 @@ class GameFlow {
   bool timingStart_ = false;
   std::optional<double> startSeconds_;
   bool resultsDue_ = false;
-  int eliminatedToClose_ = 0;
+  bool menuDue_ = false;
+  std::vector<Core::View::ViewType> standInsToClose_;
   bool quit_ = false;
   bool closed_ = false;
   int started_ = 0;

@@ -9,6 +9,7 @@
 
 #include "EntryWiring.h"
 #include "game/GameFlow.h"
+#include "game/StandInViews.h"
 #include "map_scene/MapInteraction.h"
 #include "map_scene/MapRenderManager.h"
 #include "match_client/CorePlay.h"
@@ -50,8 +51,7 @@ struct AllowedRefusal {
   const char* DataHolds;
 };
 constexpr AllowedRefusal kSimultaneousRaces[] = {
-    {1, ""},  // Move: the path or the target was taken meanwhile
-    {2, ""},  // Teleport: the target was taken meanwhile
+    {1, "NoExistPath"},  // a move whose path a unit of another player stepped into meanwhile
 };
 
 double ResidentMiB() {
@@ -229,6 +229,11 @@ void ScriptedPlayer::Watch(GameFlow& flow) {
 
 void ScriptedPlayer::AfterFrame(GameFlow& flow, Platform::Render::Window& window) {
   Watch(flow);
+  if (const EntryViews* entry = CurrentEntryViews(); entry != nullptr && entry->Provider != nullptr &&
+                                                      entry->Provider->StandInsShown().size() != standIns_.size()) {
+    standIns_.clear();
+    for (const auto type : entry->Provider->StandInsShown()) standIns_.emplace_back(Core::View::ViewTypeName(type));
+  }
   if (done_) return;
   if (!pending_.empty()) {
     auto step = std::move(pending_.front());
@@ -410,7 +415,12 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
     Shot(window, "play-start");
   }
   const int limit = play.GameState->GameInfo ? play.GameState->GameInfo->MaxCountStep : 0;
-  if (!shotMiddle_ && turn >= std::max(2, limit / 2)) {
+  const bool middle = turn >= std::max(2, limit / 2);
+  if (!shotMiddle_ && middle && frameInTurn_ == 1) {
+    wait_ = 60;  // the turn's banner and the rails bar settle first
+    return true;
+  }
+  if (!shotMiddle_ && middle) {
     shotMiddle_ = true;
     Shot(window, "play-middle");
   }
@@ -440,6 +450,10 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
         if (at && Tappable(flow, *at)) targets.push_back(t);
       }
       if (targets.empty()) break;
+      if (!shotSelected_ && shotMiddle_) {
+        shotSelected_ = true;
+        Shot(window, "play-unit-selected");
+      }
       const Tile target = targets[random_() % targets.size()];
       Tap(*ScreenOf(flow, target));
       ++figures_.UnitMoves;

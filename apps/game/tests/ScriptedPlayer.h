@@ -78,6 +78,8 @@ class ScriptedPlayer {
   const std::vector<std::string>& Failures() const { return failures_; }
   bool Done() const { return done_; }
   const Figures& Measured() const { return figures_; }
+  // The views the game showed as stand-ins, by name.
+  const std::vector<std::string>& StandIns() const { return standIns_; }
 
  private:
   struct Strategy {
@@ -107,6 +109,7 @@ class ScriptedPlayer {
   std::mt19937 random_;
   std::vector<Strategy> strategies_;
   std::vector<std::string> failures_;
+  std::vector<std::string> standIns_;
   Figures figures_;
   bool done_ = false;
 
@@ -136,7 +139,7 @@ class ScriptedPlayer {
   int frameInTurn_ = 0;
   int deselects_ = 0;
   bool listening_ = false;
-  bool shotStart_ = false, shotMiddle_ = false;
+  bool shotStart_ = false, shotMiddle_ = false, shotSelected_ = false;
   int matchesEnded_ = 0;
 
   std::mutex logMutex_;

@@ -5,6 +5,8 @@
 //
 //   torvane-play-test [--data DIR] [--shots DIR] [--matches N] [--max-frame-ms MS] [--stall-s S]
 //                     [--player-seed N] [--resume-trial] [--report FILE] [match options]
+//   --player-seed N  the scripted player's choices (and the trial's kill); default: a new one,
+//                    printed first
 //   --resume-trial   first plays a match that is killed (SIGKILL) in a random turn, then
 //                    starts the game again on the same data folder: the continue choice must be
 //                    offered and the match is played on from where it was saved to its results.
@@ -39,6 +41,7 @@ struct Args {
   GameOptions game;
   PlayerPlan plan;
   bool resumeTrial = false;
+  bool playerSeedGiven = false;
   std::filesystem::path report;
 };
 
@@ -74,13 +77,18 @@ Args Parse(int argc, char** argv) {
       else if (arg == "--matches") a.plan.Matches = std::stoi(value);
       else if (arg == "--max-frame-ms") a.plan.MaxFrameMs = std::stod(value);
       else if (arg == "--stall-s") a.plan.StallSeconds = std::stod(value);
-      else if (arg == "--player-seed") a.plan.Seed = static_cast<std::uint32_t>(std::stoul(value));
+      else if (arg == "--player-seed") {
+        a.plan.Seed = static_cast<std::uint32_t>(std::stoul(value));
+        a.playerSeedGiven = true;
+      }
       else if (arg == "--report") a.report = value;
       else Usage("unknown option " + arg);
     } catch (const std::logic_error&) {
       Usage("bad value for " + arg);
     }
   }
+  if (!a.playerSeedGiven) a.plan.Seed = std::random_device{}();
+  std::cout << "player seed " << a.plan.Seed << " (again with --player-seed " << a.plan.Seed << ")\n";
   if (a.host.DataFolder.empty()) {
     a.host.DataFolder = std::filesystem::temp_directory_path() / ("torvane-play-" + std::to_string(::getpid()));
   }
@@ -98,6 +106,11 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
   const auto& f = player.Measured();
+  if (!player.StandIns().empty()) {
+    std::cout << label << ": views shown as stand-ins (no template yet):";
+    for (const auto& name : player.StandIns()) std::cout << " " << name;
+    std::cout << "\n";
+  }
   std::ostringstream out;
   out << label << ": " << f.Turns << " planning phases played, " << f.Selections << " units selected, " << f.UnitMoves
       << " moves, " << f.CitySelections << " cities selected, " << f.Refusals << " refusals";
