@@ -39,7 +39,7 @@ namespace {
 using Core::TorvaneAppManager;
 using Core::View::ViewType;
 
-const EntryViews* gCurrent = nullptr;
+EntryViews* gCurrent = nullptr;
 
 class ViewWiring final : public Core::IEntryWiring {
  public:
@@ -96,6 +96,10 @@ class AudioWiring final : public Core::IEntryWiring {
     if (audio == nullptr || views == nullptr) throw std::logic_error("the Audio and Views adapters are not in the registry");
     audio->SetSources({&sound_, &music_, &views->Main, &playing_, &finished_, [] { return 0; }});
     adapter_.Bind(&audio->AudioManager);
+    if (gCurrent != nullptr) {
+      gCurrent->Sound = &sound_;
+      gCurrent->Music = &music_;
+    }
     Core::Log::Debug("Audio adapter bound to the Audio adapter's manager (driver " + device_.DriverName() + ")");
   }
 

@@ -7,6 +7,9 @@
 namespace Torvane::Core::View {
 class Toasts;
 }
+namespace Common::DataKeepers {
+class BoolHolder;
+}
 namespace Torvane::Apps::Game {
 class StandInViewProvider;
 }
@@ -19,6 +22,9 @@ struct EntryViews {
   Core::View::Toasts* Toasts = nullptr;
   // The provider: templates where they exist, stand-ins for the views still to come.
   Game::StandInViewProvider* Provider = nullptr;
+  // The sound and music switches the audio follows (on; no settings screen yet).
+  Common::DataKeepers::BoolHolder* Sound = nullptr;
+  Common::DataKeepers::BoolHolder* Music = nullptr;
 };
 
 const EntryViews* CurrentEntryViews();

@@ -104,6 +104,12 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   };
   viewListener_ = views_->Events.AddListener(
       [this](const ViewsEventType& type, const ViewType& view) { OnViewEvent(type, view); });
+  // The music follows the match: whether one is played, whether it has finished, its state.
+  if (auto* audio = entry_.manager->Get<Core::Audio::Audio>(); audio != nullptr && wiring->Sound != nullptr) {
+    audio->SetSources({wiring->Sound, wiring->Music, &views_->Main, &play_->Playing, &play_->Finished,
+                       [play = play_.get()] { return static_cast<std::int32_t>(play->State.Get()); }});
+    audio->Start();
+  }
   play_->State.AddListener([this](auto&, const CorePlayState& now, const CorePlayState&) { OnState(now); });
   play_->GameEvents.AddListener([this](const MatchClient::GameEventType& e) {
     if (e == MatchClient::GameEventType::Win) lastResult_ = "Victory";
