@@ -29,6 +29,7 @@
 #include "platform/Resources.h"
 #include "ui_toolkit/audio/Audio.h"
 #include "ui_toolkit/l10n/LocaleApi.h"
+#include "ui_toolkit/utils/PointerOverUiChecker.h"
 #include "ui_toolkit/view/Views.h"
 
 namespace Torvane::Apps::Game {
@@ -259,7 +260,10 @@ void GameFlow::AfterFrame() {
   if (auto* screen = Screen(); screen != hookedScreen_) {
     hookedScreen_ = screen;
     if (screen != nullptr && screen->selectionController != nullptr) {
-      taps_ = std::make_unique<TapChain>(*play_, *views_, engine_);
+      taps_ = std::make_unique<TapChain>(*play_, [views = views_, engine = &engine_] {
+        return views->IsShownLoading() || views->IsShownPopup() ||
+               Quarn::Game::Interaction::PointerOverUiChecker::IsPointerOverUIObject(*engine);
+      });
       screen->selectionController->OnTap = [taps = taps_.get()](const CommonsEntity::CoreGame::Tile& t) { taps->OnTap(t); };
     }
   }

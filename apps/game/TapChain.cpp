@@ -13,8 +13,6 @@
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
-#include "ui_toolkit/utils/PointerOverUiChecker.h"
-#include "ui_toolkit/view/Views.h"
 
 namespace Torvane::Apps::Game {
 
@@ -29,10 +27,8 @@ using MatchClient::MapEventType;
 
 bool TapChain::TakesTaps() const {
   const auto state = play_.State.Get();
-  return !play_.Loading.Get() && !views_.IsShownLoading() && !views_.IsShownPopup() &&
-         (state == CorePlayState::PlaningPhase || state == CorePlayState::GapPhase) &&
-         !play_.PhaseController->FinishedTurn.Get() &&
-         !Quarn::Game::Interaction::PointerOverUiChecker::IsPointerOverUIObject(engine_);
+  return !play_.Loading.Get() && (state == CorePlayState::PlaningPhase || state == CorePlayState::GapPhase) &&
+         !play_.PhaseController->FinishedTurn.Get() && !(uiHolds_ && uiHolds_());
 }
 
 void TapChain::OnTap(const Tile& t) {

@@ -8,17 +8,12 @@
 // while a popup or the loading screen is shown, once the player has ended the step, and when
 // the pointer is over the HUD.
 #include <cstdint>
+#include <functional>
 
 #include "model/state/Tile.h"
 
 namespace Torvane::MatchClient {
 class CorePlay;
-}
-namespace Torvane::Core::View {
-class Views;
-}
-namespace Torvane::Platform {
-class Engine;
 }
 
 namespace Torvane::Apps::Game {
@@ -26,8 +21,9 @@ namespace Torvane::Apps::Game {
 class TapChain {
  public:
   using Tile = CommonsEntity::CoreGame::Tile;
-  TapChain(MatchClient::CorePlay& play, Core::View::Views& views, Platform::Engine& engine)
-      : play_(play), views_(views), engine_(engine) {}
+  // `uiHolds` answers whether the views hold the pointer now: a popup or the loading screen is
+  // shown, or the pointer is over the HUD.
+  TapChain(MatchClient::CorePlay& play, std::function<bool()> uiHolds) : play_(play), uiHolds_(std::move(uiHolds)) {}
 
   // The whole chain for a tap on `tile` (Tile::None off the map).
   void OnTap(const Tile& tile);
@@ -43,8 +39,7 @@ class TapChain {
   void SwitchTileSelections(const Tile& t);
 
   MatchClient::CorePlay& play_;
-  Core::View::Views& views_;
-  Platform::Engine& engine_;
+  std::function<bool()> uiHolds_;
   std::int32_t selectedUnitNumberOnTile_ = 0;
   Tile lastSelectedTileWithUnit_{0, 0};
 };
