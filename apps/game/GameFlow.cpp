@@ -101,6 +101,8 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   auto previous = views_->DefaultModels;
   views_->DefaultModels = [this, previous](ViewType type) -> Core::View::ViewModel {
     if (type == ViewType::Game_CoreGameScreen || type == ViewType::Popup_NewTurnPopup) return Core::View::ViewModel::Value(play_.get());
+    // The main menu is a stand-in until the menus come: it takes the flow as its model.
+    if (type == ViewType::Menu_MainMenuScreen) return Core::View::ViewModel::Value(this);
     return previous ? previous(type) : nullptr;
   };
   viewListener_ = views_->Events.AddListener(
@@ -185,7 +187,8 @@ void GameFlow::Begin() {
 void GameFlow::StartNew() {
   lastResult_.clear();
   game_->botCount = options_.Bots;
-  game_->offlineMapSize = options_.Size;
+  game_->offlineMapSize = options_.Size.value_or(CommonsEntity::GameSettings::Map::MapSizeEnum::M);
+  game_->sizeRowChoice = options_.Size;
   game_->OfflinePresetName = options_.Preset;
   const auto profile = game_->Services().Profile();
   const std::int32_t seed = options_.Seed ? *options_.Seed : static_cast<std::int32_t>(std::random_device{}() & 0x7fffffff);
@@ -274,6 +277,17 @@ void GameFlow::AfterFrame() {
   }
   if (menuDue_ && !views_->IsShownPopup() && !views_->IsShownLoading()) {
     menuDue_ = false;
+    // What went wrong is not shown to the player ("Ooops..." says it could not be made); it
+    // goes to the log for whoever looks into it.
+    if (const auto& failure = game_->ExceptionOnLoading()) {
+      try {
+        std::rethrow_exception(failure);
+      } catch (const std::exception& e) {
+        Core::Log::Debug(std::string("The match could not be made: ") + e.what());
+      } catch (...) {
+        Core::Log::Debug("The match could not be made");
+      }
+    }
     views_->Hide(ViewType::Menu_MainMenuScreen);
     views_->ShowInfoPopup(FlowTexts::StartTitle, "", FlowTexts::NewMatch, [this] { StartNew(); }, FlowTexts::Quit,
                           [this] { Quit(); }, nullptr, false);

@@ -68,8 +68,7 @@ const char* GameOptionsUsage() {
   return "  --bots N          opponents, 1 to 7 (default 2)\n"
          "  --difficulty D    the opponents' difficulty: Trainer, Easy, Medium, Harder, Hard, VeryHard (default Medium)\n"
          "  --tribe T         your tribe: Persians, Europeans, Japanese, Tribal (default Persians)\n"
-         "  --size S|M|L|XL   the map size for five players or more; fewer take the size their count allows\n"
-         "                    (S for two, M for three or four) (default M)\n"
+         "  --size S|M|L|XL   the map size (default: S for two players, M for three or four)\n"
          "  --preset NAME     the map preset: Default, Continents, Pangaea, Archipelago, Varied (default Varied)\n"
          "  --seed N          the match's seed (default: a new one for every match)\n"
          "  --turns N         the match's turn limit (default: the rules')\n";

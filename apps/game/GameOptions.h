@@ -18,9 +18,9 @@ struct GameOptions {
   CommonsEntity::CoreGame::CoreGameEnums::SingleGameDifficultyEnum Difficulty =
       CommonsEntity::CoreGame::CoreGameEnums::SingleGameDifficultyEnum::Medium;
   CommonsEntity::CoreGame::TribesEnum Tribe = CommonsEntity::CoreGame::TribesEnum::Persians;
-  // The size row for five players and more; fewer players take the row their count allows
-  // (S for two, M for three or four).
-  CommonsEntity::GameSettings::Map::MapSizeEnum Size = CommonsEntity::GameSettings::Map::MapSizeEnum::M;
+  // The map's size row; unset: the row the player count gives (S for two players, M for three
+  // or four, M again for more).
+  std::optional<CommonsEntity::GameSettings::Map::MapSizeEnum> Size;
   std::string Preset = "Varied";
   // Unset: a new seed for every match.
   std::optional<std::int32_t> Seed;
