@@ -1,6 +1,7 @@
 #include "map_scene/units/UnitView.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "map_scene/units/UnitAnimationController.h"
@@ -35,6 +36,10 @@ const T& PayloadOf(const std::any& parameter, const char* what) {
   if (const auto* shared = std::any_cast<std::shared_ptr<T>>(&parameter); shared != nullptr && *shared != nullptr) return **shared;
   if (const auto* shared = std::any_cast<std::shared_ptr<const T>>(&parameter); shared != nullptr && *shared != nullptr) {
     return **shared;
+  }
+  // The player's own orders carry the path as an optional (empty when none was found).
+  if (const auto* optional = std::any_cast<std::optional<T>>(&parameter); optional != nullptr && optional->has_value()) {
+    return **optional;
   }
   throw std::invalid_argument(std::string("unit event parameter is not ") + what);
 }
@@ -461,12 +466,15 @@ void UnitView::OnUnitEvents(UnitEventType type, const std::any& parameter) {
   const std::shared_ptr<Unit> unit = unit_;  // a handler may unbind the view
   switch (type) {
     case UnitEventType::Move:
+      // An order back to the start tile has no path: nothing walks.
+      if (const auto* none = std::any_cast<std::optional<FoundPath>>(&parameter); none != nullptr && !none->has_value()) break;
       isArrivedDestination = false;
       moveUnitAnimator->Move(PayloadOf<FoundPath>(parameter, "a found path"));
       UpdateMaterial();
       CloseMask();
       break;
     case UnitEventType::Teleport:
+      if (const auto* none = std::any_cast<std::optional<FoundPath>>(&parameter); none != nullptr && !none->has_value()) break;
       moveUnitAnimator->Teleport(PayloadOf<FoundPath>(parameter, "a found path"));
       if (unit_ != nullptr) {
         UpdateMaterial();

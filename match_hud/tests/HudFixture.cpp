@@ -26,6 +26,7 @@
 #include "persistence/files/MemoryStreamEx.h"
 #include "platform/Resources.h"
 #include "ui_toolkit/l10n/LangTableSource.h"
+#include "ui_toolkit/view/StandInView.h"
 #include "ui_toolkit/view/ViewProvider.h"
 
 namespace MatchHudTests {
@@ -63,33 +64,8 @@ Platform::EngineOptions HudEngineOptions() {
 
 namespace {
 
-// The screens of the client still to come (the battle results, the menus): an empty view that
-// takes any model.
-class StandInView final : public Common::Quarn::Bind::BindableMono<> {
- public:
-  Torvane::Core::View::ViewModel GetModelRaw() const override { return model_; }
-  void BindRaw(const Torvane::Core::View::ViewModel& model) override {
-    model_ = model;
-    state_ = Common::Bind::BindableState::Bound;
-  }
-  void Unbind() override {
-    model_ = nullptr;
-    state_ = Common::Bind::BindableState::Unbound;
-  }
-  Common::Bind::BindableState GetBindableState() const override { return state_; }
-  const Common::Quarn::Bind::CanvasList& GetCanvases() override { return canvases_; }
-  bool HandleBack() override { return false; }
-  Torvane::Core::View::ViewModel SampleModel() const override { return nullptr; }
-
- protected:
-  void OnBind() override {}
-  void OnUnbind() override {}
-
- private:
-  Torvane::Core::View::ViewModel model_;
-  Common::Bind::BindableState state_ = Common::Bind::BindableState::Unbound;
-  Common::Quarn::Bind::CanvasList canvases_;
-};
+// The screens of the client still to come (the battle results, the menus) are empty views.
+using Common::Quarn::View::StandInView;
 
 // The game's provider for every view that has a template; a stand-in for the others.
 class HudViewProvider final : public Common::Quarn::View::IViewProvider<ViewType> {
