@@ -16,7 +16,6 @@
 #include "game/StandInViews.h"
 #include "game/TapChain.h"
 #include "map_scene/MapInteraction.h"
-#include "match_client/ActionPhaseStandIn.h"
 #include "match_client/PhaseSequencer.h"
 #include "match_hud/MatchScreen.h"
 #include "model/meta_types/PlayerMeta.h"
@@ -240,10 +239,15 @@ void GameFlow::OnState(CorePlayState state) {
     startSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - startAt_).count();
     Core::Log::Debug("Match started in " + std::to_string(*startSeconds_) + " s");
   }
-  if (PlaybackStandIn) MatchClient::EndActionPhaseAtOnce(*play_, state);
 }
 
 void GameFlow::OnViewEvent(ViewsEventType type, ViewType view) {
+  // The battle results lead to the flow's own choice (play again or quit), whether their
+  // screen is the HUD's or a stand-in.
+  if (type == ViewsEventType::OpenView && view == ViewType::Game_BattleResultsTransitionScreen) {
+    resultsDue_ = true;
+    return;
+  }
   if (type != ViewsEventType::OpenView || provider_ == nullptr || !provider_->IsStandIn(view)) return;
   // The views still to come: the battle results become the flow's own choice; every other
   // stand-in closes itself on the next frame, as a player who read it would close it (the

@@ -101,9 +101,6 @@ class GameFlow {
   int MatchesEnded() const { return ended_; }
   // The local player's result of the last match that ended.
   const std::string& LastResult() const { return lastResult_; }
-  // Whether the action phases are ended at once (while the playback of the match client is
-  // still to come).
-  bool PlaybackStandIn = true;
 
  private:
   void OnViewEvent(Core::View::ViewsEventType type, Core::View::ViewType view);

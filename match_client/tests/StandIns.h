@@ -2,7 +2,6 @@
 // A stand-in for a part of the match client still to come: a reader that hands the end-of-match
 // lines of every result to the end-of-game handler as it arrives (the dispatcher plays them only at the move phase and the
 // upkeep, so a debug finish in the planning would otherwise wait for a phase that never comes).
-#include "match_client/ActionPhaseStandIn.h"
 #include "match_client/CorePlay.h"
 #include "match_client/EndOfGame.h"
 #include "match_client/PhaseSequencer.h"

@@ -70,7 +70,9 @@ class BenchViewProvider final : public Common::Quarn::View::IViewProvider<ViewTy
   Common::Quarn::Bind::BindableMono<>& GetView(ViewType id, Platform::Transform* parent,
                                                const Torvane::Core::View::ViewModel& model) override {
     const std::string path = inner_.ResolvePath(id);
-    if (path.rfind("Templates/UI/Popup/", 0) == 0 && std::filesystem::exists("resources/" + path + ".json")) {
+    // The tech tree is the HUD's view: its stand-in records what it was opened on.
+    if (id != ViewType::Popup_TechTreeView && path.rfind("Templates/UI/Popup/", 0) == 0 &&
+        std::filesystem::exists("resources/" + path + ".json")) {
       return inner_.GetView(id, parent, model);
     }
     auto& view = Platform::Engine::Current()->NewObject("StandIn", parent).AddComponent<StandInView>();
