@@ -102,7 +102,7 @@ void Run(benchmark::State& state, bool map) {
 }
 
 void BM_TechTreeOpen(benchmark::State& state) {
-  auto [match, user] = Played(30, 12);
+  auto [match, user] = SceneBench::Played(30, 12);
   std::unique_ptr<Screen> s;
   try {
     s = std::make_unique<Screen>(match, user, false);
