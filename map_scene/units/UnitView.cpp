@@ -577,6 +577,11 @@ void UnitView::OnMapEventType(MapEventType type, const std::any& parameter) {
   }
 }
 
+bool OwnerLevelsKnown(const CommonsEntity::CoreGame::GameState& state, const CommonsEntity::CoreGame::Unit& unit) {
+  const auto& owner = CommonsEntity::CoreGame::GameStateExtention::GetPlayer(state, unit.PlayerId);
+  return owner != nullptr && owner->PlayerStartData != nullptr && owner->PlayerStartData->UnitsLevels != nullptr;
+}
+
 void UnitView::UpdateMaterial() {
   if (unit_ == nullptr || play_ == nullptr || play_->GameState == nullptr) return;
   const CorePlayState state = play_->State.Get();
@@ -584,7 +589,11 @@ void UnitView::UpdateMaterial() {
   static const CommonsEntity::CoreGame::UnitRoundData none;
   const auto& round = unit_->RoundData != nullptr ? *unit_->RoundData : none;
   const Platform::Render::Material* choice = &material;
-  if (state == CorePlayState::GapPhase) {
+  if (state == CorePlayState::GapPhase && !OwnerLevelsKnown(*play_->GameState, *unit_)) {
+    // The client's copy holds the unit levels only of the players whose start data it was
+    // given (the user's): another player's shots cannot be counted, so its unit looks as usual.
+    choice = &material;
+  } else if (state == CorePlayState::GapPhase) {
     CoreGameLogic::CoreRules::RangeAttack::RangeAttackReasonBlock reason{};
     const bool canShoot = CoreGameLogic::CoreRules::RangeAttack::RangeAttackRules::IsUnitCanRangeAttack(*play_->GameState, *unit_, reason);
     choice = canShoot ? (selected ? &selectedMaterial : &material) : &movedMaterial;

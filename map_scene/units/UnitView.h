@@ -28,6 +28,7 @@
 #include "match_client/CorePlay.h"
 #include "match_client/Subscriptions.h"
 #include "model/results/FoundPath.h"
+#include "model/state/game/GameState.h"
 #include "model/state/unit/Unit.h"
 #include "platform/Component.h"
 #include "platform_render/Material.h"
@@ -127,6 +128,11 @@ class DieUnitAnimations final : public UnitAnimator {
   void Die();
   void DestroyDeadUnit();
 };
+
+// Whether the match's copy holds the unit levels of the unit's owner, which the rules need to
+// count its shots. A client's copy holds them only for the players whose start data it was
+// given (its own); another player's ranged unit cannot be asked.
+bool OwnerLevelsKnown(const CommonsEntity::CoreGame::GameState& state, const CommonsEntity::CoreGame::Unit& unit);
 
 class UnitView : public Platform::Component {
  public:

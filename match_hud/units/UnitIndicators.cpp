@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "map_scene/MapKit.h"
+#include "map_scene/units/UnitView.h"
 #include "map_scene/units/UnitsRender.h"
 #include "model/enums/UnitEventType.h"
 #include "model/settings/AbilityParameters.h"
@@ -161,7 +162,10 @@ bool UnitIndicatorView::IsDone() const {
   // A ranged unit that moved may still shoot in the gap phase.
   const auto& state = *corePlay->GameState;
   const bool gap = state.PhaseData && state.PhaseData->Phase == PhaseBattleEnum::Gap;
-  if (gap && unit.RealAttribute->ManualRangedDamage > 0 && !unit.RoundData->IsTakingPartInMeleeBattle) {
+  // The client's copy holds the unit levels of the players whose start data it was given (the
+  // user's); another player's shots cannot be counted, so its acted unit stays done.
+  if (gap && unit.RealAttribute->ManualRangedDamage > 0 && !unit.RoundData->IsTakingPartInMeleeBattle &&
+      MapRender::Units::OwnerLevelsKnown(state, unit)) {
     // The shots the rules give the unit this turn (one for a plain ranged unit; the barrage's
     // and the rapid fire's count where they apply).
     if (unit.RoundData->RangeAttackCount < CoreGameLogic::CoreRules::RangeAttack::RangeAttackRules::GetMaxRangeAttackCount(state, unit)) {
