@@ -17,6 +17,7 @@
 #include "platform_render/Window.h"
 #include "platform_templates/TemplateStore.h"
 #include "ui_toolkit/l10n/LocaleApi.h"
+#include "ui_toolkit/view/StandInView.h"
 #include "ui_toolkit/view/ViewManagerAdapter.h"
 #include "ui_toolkit/view/ViewPoolApi.h"
 #include "ui_toolkit/view/Views.h"
@@ -45,33 +46,8 @@ class EnglishTexts final : public ILocale {
   Common::Quarn::Api::L10n::LocaleApi locale_;
 };
 
-// The screens that are not popups (the match screen) and those still to come (the tech tree):
-// an empty view that takes any model.
-class StandInView final : public Common::Quarn::Bind::BindableMono<> {
- public:
-  Torvane::Core::View::ViewModel GetModelRaw() const override { return model_; }
-  void BindRaw(const Torvane::Core::View::ViewModel& model) override {
-    model_ = model;
-    state_ = Common::Bind::BindableState::Bound;
-  }
-  void Unbind() override {
-    model_ = nullptr;
-    state_ = Common::Bind::BindableState::Unbound;
-  }
-  Common::Bind::BindableState GetBindableState() const override { return state_; }
-  const Common::Quarn::Bind::CanvasList& GetCanvases() override { return canvases_; }
-  bool HandleBack() override { return false; }
-  Torvane::Core::View::ViewModel SampleModel() const override { return nullptr; }
-
- protected:
-  void OnBind() override {}
-  void OnUnbind() override {}
-
- private:
-  Torvane::Core::View::ViewModel model_;
-  Common::Bind::BindableState state_ = Common::Bind::BindableState::Unbound;
-  Common::Quarn::Bind::CanvasList canvases_;
-};
+// The screens that are not popups (the match screen) and the HUD's tech tree are stand-ins.
+using Common::Quarn::View::StandInView;
 
 class PopupBench {
  public:
