@@ -16,19 +16,8 @@ using Tech = CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum;
 using Building = W::MetaBuildingTypeEnum;
 using ResearchResult = W::StartResearchMetaTechnologyResultEnum;
 
-class MetaServerProgress : public ::testing::Test {
+class MetaServerProgress : public ClockedServerTest {
  protected:
-  fs::path dir = TempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-  fs::path clock = dir / "clock-offset";
-  std::unique_ptr<ServerProcess> server;
-  void SetUp() override {
-    server = std::make_unique<ServerProcess>(dir / "data", std::vector<std::string>{"--clock-offset-file", clock.string()});
-  }
-  void TearDown() override {
-    server.reset();
-    fs::remove_all(dir);
-  }
-  void MoveClock(std::int64_t seconds) { std::ofstream(clock) << seconds << "\n"; }
   std::unique_ptr<TestClient> Developer() {
     auto client = std::make_unique<TestClient>(server->Url());
     EXPECT_TRUE(client->SignIn());
