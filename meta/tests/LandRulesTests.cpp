@@ -150,3 +150,107 @@ TEST(LandRewards, HourlyBoundsAccrualAndDefaults) {
 
 }  // namespace
 }  // namespace Torvane::Meta::Rules
+
+#include "meta/rules/LandStateConvertor.h"
+
+namespace Torvane::Meta::Rules {
+namespace {
+
+using CommonsEntity::CoreGame::Tile;
+namespace Map = CommonsEntity::Map;
+
+std::shared_ptr<Map::MapData> SmallMap() {
+  auto map = Common::IO::Serialize::MakeRecord<Map::MapData>();
+  map->Width = 3;
+  map->Height = 2;
+  map->Preset = "Default";
+  map->MaxPlayerCount = 2;
+  map->MapCells.Init(3, 2);
+  for (int x = 0; x < 3; ++x) {
+    for (int y = 0; y < 2; ++y) {
+      auto cell = Common::IO::Serialize::MakeRecord<Map::Cell>();
+      cell->TerrainTypeCell = Map::TerrainTypeEnum::Grassland;
+      cell->Height = static_cast<float>(x * 10 + y);
+      cell->DecorationAngle = 90;
+      map->MapCells.SetCell(x, y, cell);
+    }
+  }
+  map->MapCells.Get(2, 1)->ResourceType = Map::ResourceTypeEnum::Ruins;
+  map->MapCells.Get(1, 0)->ResourceType = Map::ResourceTypeEnum::Mine;
+  map->MapCells.Get(1, 0)->HaveRoad = true;
+  map->PathTiles.Add(Tile(0, 0));
+  map->PathTiles.Add(Tile(1, 1));
+  map->RaidsSpotTiles = {Tile(2, 0)};
+  return map;
+}
+
+TEST(LandStateConvertor, AMapSavedAsABaseAndRebuiltKeepsItsCellsButNoRuins) {
+  const auto map = SmallMap();
+  const auto land = LandStateConvertor::GameMapToLandMap(*map);
+  ASSERT_EQ(land->Tiles.size(), 6u);
+  EXPECT_EQ(land->Tiles[1]->X, 0) << "column by column";
+  EXPECT_EQ(land->Tiles[1]->Y, 1);
+  EXPECT_EQ(land->Tiles[5]->ResourceType, Map::ResourceTypeEnum::None) << "no ruin in a base";
+  EXPECT_EQ(map->MapCells.Get(2, 1)->ResourceType, Map::ResourceTypeEnum::Ruins) << "the match keeps its ruin";
+  EXPECT_EQ(land->RaidsSpotTiles, std::vector<Tile>{Tile(2, 0)});
+
+  land->PathTiles.push_back(Tile(0, 0));
+  const auto rebuilt = LandStateConvertor::LandMapToGameMap(*land);
+  EXPECT_EQ(rebuilt->Width, 3);
+  EXPECT_EQ(rebuilt->Preset, std::optional<std::string>("Default"));
+  EXPECT_EQ(rebuilt->PathTiles.Count(), 2) << "a path tile listed twice is kept once";
+  for (int x = 0; x < 3; ++x) {
+    for (int y = 0; y < 2; ++y) {
+      SCOPED_TRACE(x * 10 + y);
+      const auto& cell = *rebuilt->MapCells.Get(x, y);
+      EXPECT_EQ(cell.Height, static_cast<float>(x * 10 + y));
+      EXPECT_EQ(cell.DecorationAngle, 90);
+      EXPECT_EQ(cell.TerrainTypeCell, Map::TerrainTypeEnum::Grassland);
+    }
+  }
+  EXPECT_EQ(rebuilt->MapCells.Get(1, 0)->ResourceType, Map::ResourceTypeEnum::Mine);
+  EXPECT_TRUE(rebuilt->MapCells.Get(1, 0)->HaveRoad);
+
+  // Cells the base does not list are deep water; a cell off the grid is skipped.
+  land->Tiles.erase(land->Tiles.begin());
+  land->Tiles.back()->X = 7;
+  const auto sparse = LandStateConvertor::LandMapToGameMap(*land);
+  EXPECT_EQ(sparse->MapCells.Get(0, 0)->TerrainTypeCell, Map::TerrainTypeEnum::DeepWater);
+  EXPECT_EQ(sparse->MapCells.Get(2, 1)->TerrainTypeCell, Map::TerrainTypeEnum::DeepWater);
+}
+
+TEST(LandStateConvertor, CitiesKeepTheirValuesAndBuildingsInOrder) {
+  auto city = Common::IO::Serialize::MakeRecord<CommonsEntity::CoreGame::City>();
+  city->SetId(Common::Guid::NewGuid());
+  city->Position = Tile(4, 5);
+  city->Territory.Add(Tile(4, 5));
+  city->Level.Set(3);
+  city->Food.Set(7);
+  city->HasWalls.Set(true);
+  city->UnReceivedRewardOnLevels.Add(2);
+  for (auto type : {Building::Farm, Building::Mine}) {
+    auto building = Common::IO::Serialize::MakeRecord<CommonsEntity::CoreGame::Building>();
+    building->Id = Common::Guid::NewGuid();
+    building->TypeBuilding = type;
+    building->FoodPerCreate = 2;
+    city->Buildings.Set(building->Id, building);
+  }
+  const auto cities = LandStateConvertor::ConvertCities({city, nullptr});
+  ASSERT_EQ(cities.size(), 1u);
+  const auto& saved = *cities[0];
+  EXPECT_EQ(saved.Id, city->Id());
+  EXPECT_EQ(saved.RandomStartIndex, city->RandomStartIndex);
+  EXPECT_EQ(saved.Position, Tile(4, 5));
+  EXPECT_EQ(saved.Territory, std::vector<Tile>{Tile(4, 5)});
+  EXPECT_EQ(saved.Level, 3);
+  EXPECT_EQ(saved.Food, 7);
+  EXPECT_TRUE(saved.HasWalls);
+  EXPECT_EQ(saved.UnReceivedRewardOnLevels, std::vector<std::int32_t>{2});
+  ASSERT_EQ(saved.Buildings.size(), 2u);
+  EXPECT_EQ(saved.Buildings[0]->TypeBuilding, Building::Farm);
+  EXPECT_EQ(saved.Buildings[1]->TypeBuilding, Building::Mine);
+  EXPECT_EQ(saved.Buildings[1]->FoodPerCreate, 2);
+}
+
+}  // namespace
+}  // namespace Torvane::Meta::Rules
