@@ -1,5 +1,12 @@
 #include "meta/rules/LandStateConvertor.h"
 
+#include <stdexcept>
+
+#include "model/meta_types/RankCalculatorRules.h"
+#include "model/state/player/Player.h"
+#include "rules/cities/CityPopulationExtension.h"
+#include "rules/economy/CoinRules.h"
+
 namespace Torvane::Meta::Rules {
 
 using CommonsEntity::Lands::BuildingLandData;
@@ -9,6 +16,78 @@ using CommonsEntity::Lands::MapLandData;
 using CommonsEntity::Map::Cell;
 using CommonsEntity::Map::MapData;
 using Common::IO::Serialize::MakeRecord;
+
+namespace {
+
+// The seven values a match cell and a saved cell share.
+template <class From, class To>
+void CopyCellValues(const From& from, To& to) {
+  to.TerrainTypeCell = from.TerrainTypeCell;
+  to.EnviromentResourceType = from.EnviromentResourceType;
+  to.ResourceType = from.ResourceType;
+  to.DecorationId = from.DecorationId;
+  to.DecorationAngle = from.DecorationAngle;
+  to.Height = from.Height;
+  to.HaveRoad = from.HaveRoad;
+}
+
+}  // namespace
+
+std::shared_ptr<CommonsEntity::Lands::RaidLandCoreData> LandStateConvertor::GameStateConvertor(
+    const CommonsEntity::CoreGame::GameState& state) {
+  std::shared_ptr<CommonsEntity::CoreGame::Player> player;
+  for (const auto& [id, each] : state.Players) {
+    if (each && each->TypePlayer == CommonsEntity::CoreGame::TypePlayerEnum::User) {
+      player = each;
+      break;
+    }
+  }
+  if (!player) throw std::invalid_argument("the match has no human player");
+  if (!state.Map) throw std::invalid_argument("the match has no map");
+  auto data = MakeRecord<CommonsEntity::Lands::RaidLandCoreData>();
+  data->Map = GameMapToLandMap(*state.Map);
+  std::vector<std::shared_ptr<CommonsEntity::CoreGame::City>> cities;
+  for (const auto& [id, city] : player->Cities) cities.push_back(city);
+  data->Cities = ConvertCities(cities);
+  data->UnitsLevels = player->PlayerStartData && player->PlayerStartData->UnitsLevels
+                          ? player->PlayerStartData->UnitsLevels
+                          : MakeRecord<CommonsEntity::MetaGame::UnitsLevelEntity>();
+  CalculateLandStatistic(*data, *player, state);
+  return data;
+}
+
+void LandStateConvertor::CalculateLandStatistic(CommonsEntity::Lands::RaidLandCoreData& data,
+                                                const CommonsEntity::CoreGame::Player& player,
+                                                const CommonsEntity::CoreGame::GameState& state) {
+  auto statistic = MakeRecord<CommonsEntity::Lands::LandStatistic>();
+  const std::int32_t elo = player.PlayerStartData ? player.PlayerStartData->EloRating : 0;
+  if (state.GameSettings && state.GameSettings->Meta && state.GameSettings->Meta->Ranks)
+    statistic->PlayerRank = MetaGame::RankCalculatorRules::GetRankLevelForELO(elo, *state.GameSettings->Meta->Ranks);
+  statistic->PlayerTechnologies = player.Technologies.List();
+  statistic->CountCity = static_cast<std::int32_t>(player.Cities.Count());
+  if (player.StatisticsManager) {
+    statistic->AllCoinPerGame = player.StatisticsManager->AccumulatedCoins;
+    statistic->AllFoodPerGame = player.StatisticsManager->AccumulatedFoods;
+  }
+  statistic->CoinPerRound = CoreGameLogic::CoreRules::EconomicRules::CoinRules::GetCountCoinsPerRound(state, player);
+  if (state.Map) {
+    statistic->MapWidth = state.Map->Width;
+    statistic->MapHeight = state.Map->Height;
+  }
+  for (const auto& [id, city] : player.Cities) {
+    if (!city) continue;
+    const std::int32_t level = city->Level.Get();
+    const std::int32_t* seen = statistic->CitiesLevel.Find(level);
+    statistic->CitiesLevel.Set(level, seen ? *seen + 1 : 1);
+    statistic->TotalUnitLimitCount += CoreGameLogic::Extentions::CityPopulationExtension::GetCityPopulationLimit(*city, state);
+    for (const auto& [buildingId, building] : city->Buildings) {
+      if (!building) continue;
+      const std::int32_t* count = statistic->Buildings.Find(building->TypeBuilding);
+      statistic->Buildings.Set(building->TypeBuilding, count ? *count + 1 : 1);
+    }
+  }
+  data.StateStatistic = statistic;
+}
 
 std::shared_ptr<MapLandData> LandStateConvertor::GameMapToLandMap(const MapData& map) {
   auto land = MakeRecord<MapLandData>();
@@ -33,14 +112,8 @@ std::shared_ptr<LandCell> LandStateConvertor::GameCellToLandCell(const Cell& cel
   auto land = MakeRecord<LandCell>();
   land->X = x;
   land->Y = y;
-  land->TerrainTypeCell = cell.TerrainTypeCell;
-  land->EnviromentResourceType = cell.EnviromentResourceType;
-  land->ResourceType =
-      cell.ResourceType == CommonsEntity::Map::ResourceTypeEnum::Ruins ? CommonsEntity::Map::ResourceTypeEnum::None : cell.ResourceType;
-  land->DecorationId = cell.DecorationId;
-  land->DecorationAngle = cell.DecorationAngle;
-  land->Height = cell.Height;
-  land->HaveRoad = cell.HaveRoad;
+  CopyCellValues(cell, *land);
+  if (land->ResourceType == CommonsEntity::Map::ResourceTypeEnum::Ruins) land->ResourceType = CommonsEntity::Map::ResourceTypeEnum::None;
   return land;
 }
 
@@ -71,13 +144,7 @@ std::shared_ptr<MapData> LandStateConvertor::LandMapToGameMap(const MapLandData&
 
 std::shared_ptr<Cell> LandStateConvertor::LandCellToGameCell(const LandCell& land) {
   auto cell = MakeRecord<Cell>();
-  cell->TerrainTypeCell = land.TerrainTypeCell;
-  cell->EnviromentResourceType = land.EnviromentResourceType;
-  cell->ResourceType = land.ResourceType;
-  cell->DecorationId = land.DecorationId;
-  cell->DecorationAngle = land.DecorationAngle;
-  cell->Height = land.Height;
-  cell->HaveRoad = land.HaveRoad;
+  CopyCellValues(land, *cell);
   return cell;
 }
 

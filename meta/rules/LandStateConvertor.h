@@ -6,13 +6,24 @@
 
 #include "model/meta_types/CityLandData.h"
 #include "model/meta_types/MapLandData.h"
+#include "model/meta_types/RaidLandCoreData.h"
 #include "model/state/city/Building.h"
 #include "model/state/city/City.h"
+#include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
 
 namespace Torvane::Meta::Rules {
 
 struct LandStateConvertor {
+  // The saved base of the match's (first) human player: the map, the player's cities, unit
+  // levels and statistic. The match is only read. std::invalid_argument without a human player
+  // or a map.
+  static std::shared_ptr<CommonsEntity::Lands::RaidLandCoreData> GameStateConvertor(const CommonsEntity::CoreGame::GameState& state);
+  // The base's statistic: rank from the player's starting rating, technologies, cities, the
+  // match's coins and food, the coin income per round, the map size, city levels, the cities'
+  // population limits and the buildings by kind.
+  static void CalculateLandStatistic(CommonsEntity::Lands::RaidLandCoreData& data, const CommonsEntity::CoreGame::Player& player,
+                                     const CommonsEntity::CoreGame::GameState& state);
   // Size, preset, seats, path tiles and raid spots, then the cells column by column (x outer,
   // y inner).
   static std::shared_ptr<CommonsEntity::Lands::MapLandData> GameMapToLandMap(const CommonsEntity::Map::MapData& map);

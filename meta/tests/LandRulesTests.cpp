@@ -254,3 +254,70 @@ TEST(LandStateConvertor, CitiesKeepTheirValuesAndBuildingsInOrder) {
 
 }  // namespace
 }  // namespace Torvane::Meta::Rules
+
+#include "model/settings/CoreGameSettings.h"
+#include "model/testing/TestStateBuilder.h"
+
+namespace Torvane::Meta::Rules {
+namespace {
+
+TEST(LandStateConvertor, AFinishedMatchBecomesTheHumanPlayersBase) {
+  CommonsEntity::Testing::TestStateBuilder b(4, 3);
+  b.Resource({3, 2}, CommonsEntity::Map::ResourceTypeEnum::Ruins);
+  auto& core = *b.Settings().Core;
+  core.Cities = std::make_shared<CommonsEntity::GameSettings::Core::CitySettings>();
+  core.Cities->Levels.emplace();
+  for (int limit : {4, 6, 9}) {
+    auto level = std::make_shared<CommonsEntity::GameSettings::Core::CityLevelSettings>();
+    level->PopulationLimit = limit;
+    core.Cities->Levels->push_back(level);
+  }
+  auto ranks = std::make_shared<CommonsEntity::RankSystem::Settings::RankSystemSettings>();
+  for (int i = 1; i <= 3; ++i) {
+    auto r = MakeRecord<CommonsEntity::RankSystem::Settings::RankSettings>();
+    r->Id = static_cast<RankIdEnum>(i);
+    r->Experience = (i - 1) * 100;
+    ranks->Ranks.Set(r->Id, r);
+  }
+  b.Settings().Meta->Ranks = ranks;
+  auto bot = b.AddPlayer("B", CommonsEntity::CoreGame::TypePlayerEnum::Bot);
+  b.AddCity(*bot, {3, 0});
+  auto user = b.AddPlayer("U");
+  user->PlayerStartData = MakeRecord<CommonsEntity::CoreGame::PlayerStartBattleData>();
+  user->PlayerStartData->EloRating = 150;
+  user->PlayerStartData->UnitsLevels = MakeRecord<CommonsEntity::MetaGame::UnitsLevelEntity>();
+  user->PlayerStartData->UnitsLevels->SetLevelUnit(CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum::Archer, 2);
+  user->StatisticsManager->AccumulatedCoins = 77;
+  auto capital = b.AddCity(*user, {1, 1});
+  capital->Level.Set(1);
+  capital->BonusPopulation.Set(2);
+  b.BuildingKind(Building::Farm);
+  b.AddBuilding(*capital, Building::Farm, {0, 1});
+  b.AddBuilding(*capital, Building::Farm, {2, 1});
+  auto& state = b.State();
+
+  const auto base = LandStateConvertor::GameStateConvertor(state);
+  ASSERT_EQ(base->Map->Tiles.size(), 12u);
+  EXPECT_EQ(state.Map->MapCells.Get(3, 2)->ResourceType, CommonsEntity::Map::ResourceTypeEnum::Ruins);
+  EXPECT_EQ(base->Map->Tiles.back()->ResourceType, CommonsEntity::Map::ResourceTypeEnum::None);
+  ASSERT_EQ(base->Cities.size(), 1u) << "the human player's cities only";
+  EXPECT_EQ(base->Cities[0]->Position, CommonsEntity::CoreGame::Tile(1, 1));
+  EXPECT_EQ(base->UnitsLevels->GetLevelUnit(CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum::Archer), 2);
+  const auto& s = *base->StateStatistic;
+  EXPECT_EQ(s.PlayerRank, RankIdEnum::ChieftainI);
+  EXPECT_EQ(s.CountCity, 1);
+  EXPECT_EQ(s.AllCoinPerGame, 77);
+  EXPECT_EQ(s.MapWidth, 4);
+  EXPECT_EQ(s.MapHeight, 3);
+  ASSERT_NE(s.CitiesLevel.Find(1), nullptr);
+  EXPECT_EQ(*s.CitiesLevel.Find(1), 1);
+  EXPECT_EQ(s.TotalUnitLimitCount, 6 + 2) << "the level's limit and the bonus";
+  ASSERT_NE(s.Buildings.Find(Building::Farm), nullptr);
+  EXPECT_EQ(*s.Buildings.Find(Building::Farm), 2);
+
+  user->TypePlayer = CommonsEntity::CoreGame::TypePlayerEnum::Bot;
+  EXPECT_THROW(LandStateConvertor::GameStateConvertor(state), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace Torvane::Meta::Rules
