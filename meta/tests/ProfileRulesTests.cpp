@@ -212,8 +212,17 @@ TEST(MetaCollections, JourneyResultsAndTheSharedEmptyResult) {
   journey.SetLevelResult("Chapter1", "level3", result);
   EXPECT_TRUE(journey.Results.ContainsKey("Chapter1:level3"));
   MG::Journey copy;
+  std::vector<std::string> seen;
+  auto listen = [&](MG::Journey& j) {
+    j.Events.AddListener([&](const MG::JournayEventType& kind, const MG::JournayEventData& data) {
+      seen.push_back(std::to_string(static_cast<int>(kind)) + ":" + data.ChapterId + ":" + data.LevelId);
+    });
+  };
+  listen(copy);
   copy.Sync(journey);
   EXPECT_EQ(copy.GetLevelResult("Chapter1", "level3"), result) << "the same result object";
+  copy.SetLevelResult("Chapter2", "level1", result);
+  EXPECT_EQ(seen, (std::vector<std::string>{"1::", "0:Chapter2:level1"}));
 }
 
 TEST(PlayerMetaRecord, TheHashedPasswordNeverTravelsInJson) {
