@@ -5,6 +5,8 @@
 #include "data_keepers/ValidateCondition.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "match_client/ActionHandler.h"
+#include "match_client/ActionsBarController.h"
+#include "match_client/CityMenuController.h"
 #include "match_client/Actualizers.h"
 #include "match_client/CoreUnitsToasts.h"
 #include "match_client/DayPartSwitcher.h"
@@ -93,6 +95,8 @@ CorePlay::CorePlay(MatchServices services) : services_(services), tasks_(*servic
   PhaseEvents = std::make_unique<PhaseEventManager>(*this);
   ActionHandler = std::make_unique<MatchClient::ActionHandler>(*this);
   PhaseTimeBonus = std::make_unique<PhaseTimeBonusActionHandler>(*this);
+  ActionsBar = std::make_unique<MatchClient::ActionsBarController>(*this);
+  CityMenu = std::make_unique<MatchClient::CityMenuController>(*this);
   AnimationController->IsEmptyPhase = [this](CorePlayState state) { return PhaseEvents->IsEmptyPhase(state); };
 
   const auto put = [this](ImplementerSlot slot, ICorePlayImplementer* implementer) {
@@ -116,6 +120,8 @@ CorePlay::CorePlay(MatchServices services) : services_(services), tasks_(*servic
   put(ImplementerSlot::PhaseEventManager, PhaseEvents.get());
   put(ImplementerSlot::ActionHandler, ActionHandler.get());
   put(ImplementerSlot::PhaseTimeBonusActionHandler, PhaseTimeBonus.get());
+  put(ImplementerSlot::ActionsBarController, ActionsBar.get());
+  put(ImplementerSlot::CityMenuController, CityMenu.get());
 
   for (ICorePlayImplementer* implementer : slots_) {
     if (implementer) implementer->Init();

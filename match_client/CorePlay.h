@@ -59,6 +59,8 @@ class GameStateActualizer;
 class ActionHandler;
 class PhaseTimeBonusActionHandler;
 class PhaseEventManager;
+class ActionsBarController;
+class CityMenuController;
 
 // One entry of the HUD's notification strip.
 class CorePlayNotification {
@@ -252,6 +254,9 @@ class CorePlay {
   std::unique_ptr<class PhaseEventManager> PhaseEvents;
   std::unique_ptr<class ActionHandler> ActionHandler;
   std::unique_ptr<class PhaseTimeBonusActionHandler> PhaseTimeBonus;
+  // What the HUD's actions bar and city menu offer for the selection.
+  std::unique_ptr<class ActionsBarController> ActionsBar;
+  std::unique_ptr<class CityMenuController> CityMenu;
 
   // The implementers of the registration order; null where the slot's aspect is not built.
   const std::array<ICorePlayImplementer*, kImplementerSlots>& Implementers() const { return slots_; }

@@ -5,6 +5,8 @@
 
 #include "MatchFixture.h"
 #include "app/TaskApi.h"
+#include "match_client/ActionsBarController.h"
+#include "match_client/CityMenuController.h"
 #include "match_client/ActionHandler.h"
 #include "match_client/Actualizers.h"
 #include "match_client/PhaseEventManager.h"
@@ -51,6 +53,8 @@ TEST(CorePlayImplementers, TheBuiltOnesStandAtTheirPlacesOfTheFixedOrder) {
       {ImplementerSlot::PhaseEventManager, m.play.PhaseEvents.get()},
       {ImplementerSlot::ActionHandler, m.play.ActionHandler.get()},
       {ImplementerSlot::PhaseTimeBonusActionHandler, m.play.PhaseTimeBonus.get()},
+      {ImplementerSlot::ActionsBarController, m.play.ActionsBar.get()},
+      {ImplementerSlot::CityMenuController, m.play.CityMenu.get()},
   };
   int filled = 0;
   for (const auto* s : slots) filled += s != nullptr ? 1 : 0;
