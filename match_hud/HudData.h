@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "match_hud/MatchScreen.h"
+#include "match_hud/actions/ActionsBar.h"
+#include "match_hud/actions/UnitBar.h"
 #include "platform/SceneObject.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/CanvasGroupData.h"
@@ -69,7 +71,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
   using Self = GameUiViewData;
   Ref settingsButton, endingPhaseAnimationView, economyParametersView, playersStatusListView, playersStatusListObject,
       switchPhaseView, turnValue, totalTurnsLabel, cheatGameButton, autoBattleWin, autoBattleLose, phaseButtonView, railsBar,
-      turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView;
+      turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView, actionsBarView, unitBarView;
   void Connect(GameUiView& c, const T::TemplateLinks& l) const {
     c.settingsButton = Linked<Platform::UI::Button>(l, settingsButton);
     c.endingPhaseAnimationView = Linked<EndingPhaseAnimationView>(l, endingPhaseAnimationView);
@@ -89,6 +91,8 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     c.chargesPerRound = Linked<ChargesPerRound>(l, chargesPerRound);
     c.notificationsView = Linked<NotificationsView>(l, notificationsView);
     c.battleFooterView = Linked<BattleFooterView>(l, battleFooterView);
+    c.actionsBarView = Linked<ActionsBar::ActionsBarView>(l, actionsBarView);
+    c.unitBarView = Linked<UnitBarView>(l, unitBarView);
   }
   template <class V>
   static void Reflect(V& v) {
@@ -110,6 +114,8 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     TORVANE_HUD_FIELD(chargesPerRound);
     TORVANE_HUD_FIELD(notificationsView);
     TORVANE_HUD_FIELD(battleFooterView);
+    TORVANE_HUD_FIELD(actionsBarView);
+    TORVANE_HUD_FIELD(unitBarView);
   }
 };
 TORVANE_RECORD(GameUiViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.GameUiViewData", "Torvane.Client");

@@ -1,6 +1,8 @@
 #include "match_hud/HudTemplates.h"
 
 #include "match_hud/HudData.h"
+#include "match_hud/TemplateKit.h"
+#include "match_hud/actions/ActionsBarTemplates.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/CanvasGroupData.h"
 #include "platform_templates/ImageData.h"
@@ -11,24 +13,8 @@
 
 namespace Torvane::Quarn::Game::Ui {
 
-namespace {
-
-namespace T = Platform::Templates;
-using Platform::Color;
-using Platform::UI::TextAnchor;
-using T::TemplateObject;
-using V2 = T::StoredVector2;
-
 // The look: navy panels, amber buttons and accents, light text; each phase has its colour.
-constexpr Color kPanel{0.12f, 0.14f, 0.2f, 0.94f};
-constexpr Color kPanelLight{0.19f, 0.22f, 0.3f, 1};
-constexpr Color kAmber{0.85f, 0.6f, 0.15f, 1};
-constexpr Color kText{0.94f, 0.93f, 0.89f, 1};
-constexpr Color kInk{0.1f, 0.1f, 0.12f, 1};
-constexpr Color kMuted{0.62f, 0.66f, 0.74f, 1};
-constexpr Color kCoin{0.98f, 0.78f, 0.2f, 1};
-constexpr Color kToken{0.62f, 0.42f, 0.9f, 1};
-constexpr Color kGreen{0.45f, 0.85f, 0.45f, 1};
+namespace TemplateKit {
 
 T::TemplateReference At(std::string path) {
   T::TemplateReference r;
@@ -37,7 +23,7 @@ T::TemplateReference At(std::string path) {
 }
 
 // A child rectangle: anchors, pivot, size and position in canvas units of the 1280 x 720 layout.
-TemplateObject& Rect(TemplateObject& parent, std::string name, V2 anchorMin, V2 anchorMax, V2 pivot, V2 size, V2 position = {}) {
+TemplateObject& Rect(TemplateObject& parent, std::string name, V2 anchorMin, V2 anchorMax, V2 pivot, V2 size, V2 position) {
   auto& o = parent.Add(std::move(name));
   auto& r = o.With<T::RectTransformData>();
   r.AnchorMin = anchorMin;
@@ -47,19 +33,19 @@ TemplateObject& Rect(TemplateObject& parent, std::string name, V2 anchorMin, V2 
   r.AnchoredPosition = position;
   return o;
 }
-TemplateObject& Stretch(TemplateObject& parent, std::string name, V2 inset = {}) {
+TemplateObject& Stretch(TemplateObject& parent, std::string name, V2 inset) {
   return Rect(parent, std::move(name), {0, 0}, {1, 1}, {0.5f, 0.5f}, {-inset.x * 2, -inset.y * 2});
 }
-TemplateObject& Centered(TemplateObject& parent, std::string name, V2 size, V2 position = {}) {
+TemplateObject& Centered(TemplateObject& parent, std::string name, V2 size, V2 position) {
   return Rect(parent, std::move(name), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position);
 }
-T::ImageData& Fill(TemplateObject& o, Color c, bool raycast = false) {
+T::ImageData& Fill(TemplateObject& o, Color c, bool raycast) {
   auto& i = o.With<T::ImageData>();
   i.Color = c;
   i.RaycastTarget = raycast;
   return i;
 }
-T::LabelData& Text(TemplateObject& o, std::string text, float size, Color c, TextAnchor align = TextAnchor::MiddleCenter) {
+T::LabelData& Text(TemplateObject& o, std::string text, float size, Color c, TextAnchor align) {
   auto& l = o.With<T::LabelData>();
   l.Text = std::move(text);
   l.FontSize = size;
@@ -69,13 +55,13 @@ T::LabelData& Text(TemplateObject& o, std::string text, float size, Color c, Tex
   return l;
 }
 TemplateObject& Label(TemplateObject& parent, std::string name, std::string text, float size, Color c, V2 rectSize,
-                      V2 position = {}, TextAnchor align = TextAnchor::MiddleCenter) {
+                      V2 position, TextAnchor align) {
   auto& o = Centered(parent, std::move(name), rectSize, position);
   Text(o, std::move(text), size, c, align);
   return o;
 }
 TemplateObject& Button(TemplateObject& parent, std::string name, std::string caption, V2 anchor, V2 pivot, V2 size, V2 position,
-                       Color fill = kAmber, Color ink = kInk, float textSize = 22) {
+                       Color fill, Color ink, float textSize) {
   auto& o = Rect(parent, std::move(name), anchor, anchor, pivot, size, position);
   Fill(o, fill, true);
   o.With<T::ButtonData>();
@@ -108,6 +94,12 @@ TemplateObject Root(std::string name, V2 anchorMin, V2 anchorMax, V2 pivot, V2 s
   rt.SizeDelta = size;
   return root;
 }
+
+}  // namespace TemplateKit
+
+namespace {
+
+using namespace TemplateKit;
 // A view of its own canvas over the whole window, laid out for 1280 x 720 and scaled by height.
 TemplateObject ScreenRoot(std::string name) {
   TemplateObject root = Root(std::move(name), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
@@ -410,6 +402,8 @@ TemplateObject CoreGameScreen() {
   FooterRow(hud);
   Notifications(hud);
   DeveloperButtons(hud);
+  ActionsBar::AddActionsBar(hud);
+  ActionsBar::AddUnitBar(hud);
   auto& ui = hud.With<Data::GameUiViewData>();
   ui.settingsButton = At("Hud/TopBar/MenuButton");
   ui.endingPhaseAnimationView = At("Hud/Countdown");
@@ -429,6 +423,8 @@ TemplateObject CoreGameScreen() {
   ui.railsSkipButton = At("Hud/SkipButton");
   ui.notificationsView = At("Hud/Notifications");
   ui.battleFooterView = At("Hud/Footer");
+  ui.actionsBarView = At("Hud/ActionsBar");
+  ui.unitBarView = At("Hud/UnitBar");
   return root;
 }
 
@@ -553,6 +549,7 @@ std::vector<std::pair<std::string, TemplateObject>> HudTemplates::All() {
   all.emplace_back("Templates/UI/Game/RailsCity", RailsItem<Data::RailsCityViewData>("RailsCity", kAmber, "C"));
   all.emplace_back("Templates/UI/Game/PlayerStatus", PlayerLine());
   all.emplace_back("Templates/UI/Game/Notification", NotificationItem());
+  for (auto& item : ActionsBar::ActionsBarItemTemplates()) all.push_back(std::move(item));
   return all;
 }
 

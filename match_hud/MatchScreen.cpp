@@ -2,6 +2,7 @@
 
 // The views' stored forms come with the screen: a program that shows it reads its templates.
 #include "match_hud/HudData.h"
+#include "match_hud/actions/ActionsBarData.h"
 
 #include <algorithm>
 
@@ -56,6 +57,8 @@ void GameUiView::OnBind() {
   if (battleFooterView != nullptr) battleFooterView->phaseButtonView = phaseButtonView;
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(battleFooterView));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(phaseButtonView));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(actionsBarView));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(unitBarView));
   BindClick(settingsButton, [this] { OnSettingsButtonClick(); });
   // The developer shortcuts are offered only where the transport accepts developer actions
   // (a developer build or a test room); the authority refuses them everywhere else.

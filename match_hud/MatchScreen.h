@@ -20,7 +20,13 @@ class SelectionController;
 class LightManager;
 }
 
+namespace Torvane::Quarn::Game::ActionsBar {
+class ActionsBarView;
+}
+
 namespace Torvane::Quarn::Game::Ui {
+
+class UnitBarView;
 
 class GameUiView final : public HudView {
  public:
@@ -42,6 +48,8 @@ class GameUiView final : public HudView {
   ChargesPerRound* chargesPerRound = nullptr;
   NotificationsView* notificationsView = nullptr;
   BattleFooterView* battleFooterView = nullptr;
+  ActionsBar::ActionsBarView* actionsBarView = nullptr;
+  UnitBarView* unitBarView = nullptr;
 
   void UpdateTurnLabel(int turnNumber);
   void OnSettingsButtonClick();

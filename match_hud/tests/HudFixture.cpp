@@ -133,6 +133,14 @@ HudProcess::HudProcess(std::optional<std::pair<int, int>> size) {
   std::call_once(kit, [] {
     Torvane::Quarn::Game::MapRender::MapKit::Write(Scratch() / "meshes", Scratch() / "textures");
     Torvane::Quarn::Game::MapRender::Units::UnitKit::Write(Scratch() / "meshes");
+    // The icon atlas the build drew, and the signs texts show inline.
+    const std::filesystem::path built = std::filesystem::path(TORVANE_BUILT_RESOURCES_DIR) / "textures";
+    std::error_code ignored;
+    std::filesystem::create_directory_symlink(std::filesystem::absolute(built / "icons"), Scratch() / "textures" / "icons", ignored);
+    for (const char* sign : {"coin", "summon", "health", "corn", "unitslot", "unitslot_filled"}) {
+      std::filesystem::copy_file(built / (std::string(sign) + ".png"), Scratch() / "textures" / (std::string(sign) + ".png"),
+                                 std::filesystem::copy_options::overwrite_existing, ignored);
+    }
   });
   if (size) window = std::make_unique<Platform::Render::Window>(engine, Look(size->first, size->second));
   pool.SetRoot(&appRoot.GetTransform());
