@@ -7,6 +7,7 @@
 #include "match_hud/MatchScreen.h"
 #include "match_hud/actions/ActionsBar.h"
 #include "match_hud/actions/UnitBar.h"
+#include "match_hud/city/CityIndicator.h"
 #include "platform/SceneObject.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/CanvasGroupData.h"
@@ -71,7 +72,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
   using Self = GameUiViewData;
   Ref settingsButton, endingPhaseAnimationView, economyParametersView, playersStatusListView, playersStatusListObject,
       switchPhaseView, turnValue, totalTurnsLabel, cheatGameButton, autoBattleWin, autoBattleLose, phaseButtonView, railsBar,
-      turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView, actionsBarView, unitBarView;
+      turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView, actionsBarView, unitBarView, cityIndicatorsView;
   void Connect(GameUiView& c, const T::TemplateLinks& l) const {
     c.settingsButton = Linked<Platform::UI::Button>(l, settingsButton);
     c.endingPhaseAnimationView = Linked<EndingPhaseAnimationView>(l, endingPhaseAnimationView);
@@ -93,6 +94,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     c.battleFooterView = Linked<BattleFooterView>(l, battleFooterView);
     c.actionsBarView = Linked<ActionsBar::ActionsBarView>(l, actionsBarView);
     c.unitBarView = Linked<UnitBarView>(l, unitBarView);
+    c.cityIndicatorsView = Linked<CityIndicatorsView>(l, cityIndicatorsView);
   }
   template <class V>
   static void Reflect(V& v) {
@@ -116,6 +118,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     TORVANE_HUD_FIELD(battleFooterView);
     TORVANE_HUD_FIELD(actionsBarView);
     TORVANE_HUD_FIELD(unitBarView);
+    TORVANE_HUD_FIELD(cityIndicatorsView);
   }
 };
 TORVANE_RECORD(GameUiViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.GameUiViewData", "Torvane.Client");

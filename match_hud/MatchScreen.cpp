@@ -3,6 +3,7 @@
 // The views' stored forms come with the screen: a program that shows it reads its templates.
 #include "match_hud/HudData.h"
 #include "match_hud/actions/ActionsBarData.h"
+#include "match_hud/city/CityData.h"
 
 #include <algorithm>
 
@@ -59,6 +60,7 @@ void GameUiView::OnBind() {
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(phaseButtonView));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(actionsBarView));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(unitBarView));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(cityIndicatorsView));
   BindClick(settingsButton, [this] { OnSettingsButtonClick(); });
   // The developer shortcuts are offered only where the transport accepts developer actions
   // (a developer build or a test room); the authority refuses them everywhere else.
@@ -138,6 +140,11 @@ void GameViewController::OnBind() {
     }
     selectionController->Bind(*m, mapRender->mapDimension, mapRender->Selection, *cameraNavigation);
     cameraNavigation->Bind(*m, mapRender->mapDimension);
+  }
+  // The city indicators follow their cities through the map's camera.
+  if (gameUiView != nullptr && gameUiView->cityIndicatorsView != nullptr && mapRender != nullptr) {
+    gameUiView->cityIndicatorsView->mapDimension = &mapRender->mapDimension;
+    gameUiView->cityIndicatorsView->camera = cameraNavigation;
   }
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(gameUiView));
   if (mapRender != nullptr) {

@@ -27,6 +27,7 @@ class ActionsBarView;
 namespace Torvane::Quarn::Game::Ui {
 
 class UnitBarView;
+class CityIndicatorsView;
 
 class GameUiView final : public HudView {
  public:
@@ -50,6 +51,7 @@ class GameUiView final : public HudView {
   BattleFooterView* battleFooterView = nullptr;
   ActionsBar::ActionsBarView* actionsBarView = nullptr;
   UnitBarView* unitBarView = nullptr;
+  CityIndicatorsView* cityIndicatorsView = nullptr;
 
   void UpdateTurnLabel(int turnNumber);
   void OnSettingsButtonClick();

@@ -172,8 +172,10 @@ MatchServices HudProcess::Wiring() {
   return s;
 }
 
-void HudProcess::Start(const MatchClientTests::MatchStateOptions& options, bool developerActions) {
+void HudProcess::Start(const MatchClientTests::MatchStateOptions& options, bool developerActions,
+                       const std::function<void(Torvane::CommonsEntity::CoreGame::ServerGameState&)>& prepare) {
   auto server = MatchClientTests::MatchState(options);
+  if (prepare) prepare(*server);
   play.StartOfflineGame(server, MatchClientTests::LocalPlayer(), [this, developerActions](auto state) {
     InProcessCorePlayController::Options o;
     o.DeveloperActions = developerActions;

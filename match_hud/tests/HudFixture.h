@@ -65,7 +65,9 @@ class HudProcess {
   Torvane::Core::View::ViewManagerAdapter adapter{engine, pool, store, 6};
   CorePlay play{Wiring()};
 
-  void Start(const MatchClientTests::MatchStateOptions& options, bool developerActions = false);
+  // `prepare` may change the seeded state before the match starts on it.
+  void Start(const MatchClientTests::MatchStateOptions& options, bool developerActions = false,
+             const std::function<void(Torvane::CommonsEntity::CoreGame::ServerGameState&)>& prepare = nullptr);
   InProcessCorePlayController& Transport() { return static_cast<InProcessCorePlayController&>(*play.CoreController); }
   // One frame: the engine (or the window), the next-frame queue, the game-clock scheduler.
   void Frame();
