@@ -26,8 +26,17 @@ TEST(ActionsBarScreens, ASelectedCityWithItsRecruits) {
   EXPECT_EQ(client.play.Selection->City_(), capital);
   client.Frames(12);
   EXPECT_TRUE(bar.cityCard->ActiveSelf());
-  EXPECT_FALSE(bar.Items().empty());
+  ASSERT_FALSE(bar.Items().empty());
   client.ExpectMatchesStored("hud_city_selected");
+  // The offers were computed once, at the selection; still frames compute nothing.
+  const int fills = bar.Fills();
+  EXPECT_EQ(fills, 1);
+  client.Frames(30);
+  EXPECT_EQ(bar.Fills(), fills);
+  // The items show the holder's own sprites (made once), not copies made per item.
+  auto* item = dynamic_cast<Torvane::Quarn::Game::ActionsBar::ActionsBarCityItemView*>(bar.Items().front());
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->icon->GetSprite(), Torvane::Quarn::Game::ActionsBar::HudIcons().GetUnitPortraitIcon(item->Model()->Type));
 }
 
 TEST(ActionsBarScreens, ASelectedUnitWithItsActions) {
