@@ -8,6 +8,7 @@
 #include "match_hud/actions/ActionsBar.h"
 #include "match_hud/actions/UnitBar.h"
 #include "match_hud/city/CityIndicator.h"
+#include "match_hud/city/CityNotifications.h"
 #include "platform/SceneObject.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/CanvasGroupData.h"
@@ -72,7 +73,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
   using Self = GameUiViewData;
   Ref settingsButton, endingPhaseAnimationView, economyParametersView, playersStatusListView, playersStatusListObject,
       switchPhaseView, turnValue, totalTurnsLabel, cheatGameButton, autoBattleWin, autoBattleLose, phaseButtonView, railsBar,
-      turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView, actionsBarView, unitBarView, cityIndicatorsView;
+      turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView, actionsBarView, unitBarView, cityIndicatorsView, cityNotifications;
   void Connect(GameUiView& c, const T::TemplateLinks& l) const {
     c.settingsButton = Linked<Platform::UI::Button>(l, settingsButton);
     c.endingPhaseAnimationView = Linked<EndingPhaseAnimationView>(l, endingPhaseAnimationView);
@@ -95,6 +96,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     c.actionsBarView = Linked<ActionsBar::ActionsBarView>(l, actionsBarView);
     c.unitBarView = Linked<UnitBarView>(l, unitBarView);
     c.cityIndicatorsView = Linked<CityIndicatorsView>(l, cityIndicatorsView);
+    c.cityNotifications = Linked<CitiesLevelUpRewardNotifications>(l, cityNotifications);
   }
   template <class V>
   static void Reflect(V& v) {
@@ -119,6 +121,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     TORVANE_HUD_FIELD(actionsBarView);
     TORVANE_HUD_FIELD(unitBarView);
     TORVANE_HUD_FIELD(cityIndicatorsView);
+    TORVANE_HUD_FIELD(cityNotifications);
   }
 };
 TORVANE_RECORD(GameUiViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.GameUiViewData", "Torvane.Client");

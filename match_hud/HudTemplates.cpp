@@ -96,6 +96,13 @@ TemplateObject Root(std::string name, V2 anchorMin, V2 anchorMax, V2 pivot, V2 s
   return root;
 }
 
+T::ImageData& Picture(TemplateObject& o, std::string sprite) {
+  auto& i = Fill(o, {1, 1, 1, 1});
+  i.Sprite = std::move(sprite);
+  i.PreserveAspect = true;
+  return i;
+}
+
 }  // namespace TemplateKit
 
 namespace {
@@ -428,6 +435,7 @@ TemplateObject CoreGameScreen() {
   ui.actionsBarView = At("Hud/ActionsBar");
   ui.unitBarView = At("Hud/UnitBar");
   ui.cityIndicatorsView = At("Hud/CityIndicators");
+  ui.cityNotifications = At("Hud/CityIndicators");
   return root;
 }
 

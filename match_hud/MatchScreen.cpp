@@ -4,6 +4,7 @@
 #include "match_hud/HudData.h"
 #include "match_hud/actions/ActionsBarData.h"
 #include "match_hud/city/CityData.h"
+#include "match_hud/city/CityNotifications.h"
 
 #include <algorithm>
 
@@ -61,6 +62,7 @@ void GameUiView::OnBind() {
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(actionsBarView));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(unitBarView));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(cityIndicatorsView));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(cityNotifications));
   BindClick(settingsButton, [this] { OnSettingsButtonClick(); });
   // The developer shortcuts are offered only where the transport accepts developer actions
   // (a developer build or a test room); the authority refuses them everywhere else.

@@ -28,6 +28,7 @@ namespace Torvane::Quarn::Game::Ui {
 
 class UnitBarView;
 class CityIndicatorsView;
+class CitiesLevelUpRewardNotifications;
 
 class GameUiView final : public HudView {
  public:
@@ -52,6 +53,7 @@ class GameUiView final : public HudView {
   ActionsBar::ActionsBarView* actionsBarView = nullptr;
   UnitBarView* unitBarView = nullptr;
   CityIndicatorsView* cityIndicatorsView = nullptr;
+  CitiesLevelUpRewardNotifications* cityNotifications = nullptr;
 
   void UpdateTurnLabel(int turnNumber);
   void OnSettingsButtonClick();

@@ -42,6 +42,8 @@ TemplateObject& Label(TemplateObject& parent, std::string name, std::string text
                       V2 position = {}, TextAnchor align = TextAnchor::MiddleCenter);
 TemplateObject& Button(TemplateObject& parent, std::string name, std::string caption, V2 anchor, V2 pivot, V2 size, V2 position,
                        Color fill = kAmber, Color ink = kInk, float textSize = 22);
+// An image showing a sprite of the atlas (or one the view sets), kept square.
+T::ImageData& Picture(TemplateObject& o, std::string sprite = {});
 T::CanvasGroupData& Group(TemplateObject& o, float alpha);
 Common::Quarn::Templates::FastAxisLayoutGroupData& Row(TemplateObject& o, float spacing);
 // The root of a template: its rectangle.

@@ -72,13 +72,6 @@ void SetText(Platform::UI::Label* l, std::string text) {
 void SetSprite(Platform::UI::Image* i, const SpriteRef& s) {
   if (i != nullptr) i->SetSprite(s);
 }
-// A value as the cards show it: whole numbers without a fraction.
-std::string Number(float v) {
-  if (std::fabs(v - std::round(v)) < 1e-4f) return std::to_string(static_cast<int>(std::lround(v)));
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(v));
-  return buffer;
-}
 std::string Colored(const std::string& text, const Platform::Color& c) { return ViewsUtils::GetColoredString(text, c); }
 
 // "TXT_" + the upper-cased name.
@@ -100,6 +93,13 @@ int FoodForUp(const CorePlay& play, int level) {
 }
 
 }  // namespace
+
+std::string FormatValue(float v) {
+  if (std::fabs(v - std::round(v)) < 1e-4f) return std::to_string(static_cast<int>(std::lround(v)));
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(v));
+  return buffer;
+}
 
 const Ui::IconsHolder& HudIcons() {
   static const std::unique_ptr<Ui::IconsHolder> icons = Ui::IconsHolder::FromAtlas();
@@ -479,7 +479,7 @@ void ActionsBarUnitCardView::OnBind() {
     level = (*owner)->PlayerStartData->UnitsLevels->GetLevelUnit(unit.UnitType);
   }
   SetText(levelLabel, std::to_string(level + 1));
-  SetText(meleeLabel, Number(now.MeleeDamage));
+  SetText(meleeLabel, FormatValue(now.MeleeDamage));
   bool inMatch = false;
   if (play.Playing.Get()) {
     for (const auto& [pid, player] : play.GameState->Players) inMatch = inMatch || player->Units.Find(unit.Id) != nullptr;
@@ -489,7 +489,7 @@ void ActionsBarUnitCardView::OnBind() {
   if (strikes < base.StrikeCount) n = Colored(n, deBuffedStrikesNumberColor);
   if (strikes > base.StrikeCount) n = Colored(n, buffedStrikesNumberColor);
   SetText(meleeStrikesLabel, "x" + n);
-  SetText(rangeLabel, now.ManualRangedDamage > 0 ? Number(now.ManualRangedDamage) : "-");
+  SetText(rangeLabel, now.ManualRangedDamage > 0 ? FormatValue(now.ManualRangedDamage) : "-");
   const int distance = now.ManualRangedDistance ? now.ManualRangedDistance->Max : 0;
   SetText(distanceLabel, distance >= 1 ? std::to_string(distance) : "-");
   SetText(speedLabel, std::to_string(now.Speed));

@@ -51,6 +51,9 @@ const SpriteRef& GetActionIcon(const CoreGameLogic::CoreRules::UserAction* actio
 // name itself when the texts have none).
 std::string LocalizedValue(const CorePlay& play, std::string_view enumName);
 
+// A unit's value as the cards show it: whole numbers without a fraction, else one decimal.
+std::string FormatValue(float value);
+
 // The common part of the bar's items and cards: the match they belong to (set by the bar before
 // it binds them).
 template <class M>

@@ -11,16 +11,8 @@ namespace {
 using namespace Ui::TemplateKit;
 namespace D = Ui::Data;
 
-constexpr Color kWhite{1, 1, 1, 1};
 const std::string kBar = "Hud/ActionsBar";
 
-// An image showing a sprite of the atlas (or one the view sets).
-T::ImageData& Picture(TemplateObject& o, std::string sprite = {}) {
-  auto& i = Fill(o, kWhite);
-  i.Sprite = std::move(sprite);
-  i.PreserveAspect = true;
-  return i;
-}
 
 TemplateObject& Badge(TemplateObject& parent, std::string name, V2 anchor, V2 position, Color colour) {
   auto& b = Rect(parent, std::move(name), anchor, anchor, anchor, {34, 34}, position);

@@ -42,12 +42,6 @@ void Show(Platform::SceneObject* o, bool shown) {
 void Show(Platform::Component* c, bool shown) {
   if (c != nullptr) c->Object().SetActive(shown);
 }
-std::string Number(float v) {
-  if (std::fabs(v - std::round(v)) < 1e-4f) return std::to_string(static_cast<int>(std::lround(v)));
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.1f", static_cast<double>(v));
-  return buffer;
-}
 }  // namespace
 
 void UnitBarView::MissingReferences(std::vector<std::string>& out) const {
@@ -178,7 +172,7 @@ void UnitBarView::ShowFor(const std::shared_ptr<Unit>& unit) {
   std::string x = "x" + std::to_string(strikes);
   if (strikes < base.StrikeCount) x = ViewsUtils::GetColoredString(x, deBuffedStrikesNumberColor);
   if (strikes > base.StrikeCount) x = ViewsUtils::GetColoredString(x, buffedStrikesNumberColor);
-  if (meleeLabel != nullptr) meleeLabel->SetText(Number(now.MeleeDamage) + " " + small(x));
+  if (meleeLabel != nullptr) meleeLabel->SetText(ActionsBar::FormatValue(now.MeleeDamage) + " " + small(x));
   const auto showSign = [&](Sign& sign, const SpriteRef* sprite, bool positive) {
     Show(sign.root, sprite != nullptr);
     if (sprite == nullptr) return;
@@ -188,7 +182,7 @@ void UnitBarView::ShowFor(const std::shared_ptr<Unit>& unit) {
   Show(meleeModifierNumberLabel, false);
   const auto melee = MeleeSign(play, *unit);
   showSign(meleeModifier, melee == UnitModifierType::None ? nullptr : &icons.GetUnitModifierIcon(melee), true);
-  if (rangeLabel != nullptr) rangeLabel->SetText(now.ManualRangedDamage > 0 ? Number(now.ManualRangedDamage) : "-");
+  if (rangeLabel != nullptr) rangeLabel->SetText(now.ManualRangedDamage > 0 ? ActionsBar::FormatValue(now.ManualRangedDamage) : "-");
   const int lo = now.ManualRangedDistance ? now.ManualRangedDistance->Min : 0;
   const int hi = now.ManualRangedDistance ? now.ManualRangedDistance->Max : 0;
   const auto light = [&](Platform::UI::Image* image, bool on) {

@@ -96,6 +96,15 @@ class CityIndicatorsViewData : public T::ComponentRecord<CityIndicatorsViewData,
 };
 TORVANE_RECORD(CityIndicatorsViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.CityIndicatorsViewData", "Torvane.Client");
 
+class CitiesLevelUpRewardNotificationsData
+    : public T::ComponentRecord<CitiesLevelUpRewardNotificationsData, CitiesLevelUpRewardNotifications> {
+ public:
+  template <class V>
+  static void Reflect(V&) {}
+};
+TORVANE_RECORD(CitiesLevelUpRewardNotificationsData, T::ComponentData, "Torvane.Quarn.Game.Ui.CitiesLevelUpRewardNotificationsData",
+               "Torvane.Client");
+
 #undef TORVANE_HUD_FIELD
 
 }  // namespace Torvane::Quarn::Game::Ui::Data

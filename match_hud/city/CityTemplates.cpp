@@ -9,12 +9,6 @@ namespace {
 
 using namespace TemplateKit;
 
-T::ImageData& Picture(TemplateObject& o, std::string sprite) {
-  auto& i = Fill(o, {1, 1, 1, 1});
-  i.Sprite = std::move(sprite);
-  i.PreserveAspect = true;
-  return i;
-}
 
 TemplateObject Indicator() {
   TemplateObject root = Root("CityIndicator", {0, 0}, {0, 0}, {0.5f, 0}, {196, 62});
@@ -85,6 +79,7 @@ void AddCityIndicators(TemplateObject& hud) {
   auto& d = layer.With<Data::CityIndicatorsViewData>();
   d.holder = At("Hud/CityIndicators");
   d.indicatorPrefab = "Templates/UI/Game/CityIndicator";
+  layer.With<Data::CitiesLevelUpRewardNotificationsData>();
 }
 
 std::vector<std::pair<std::string, TemplateObject>> CityTemplates() {

@@ -6,6 +6,7 @@
 #include "ActionsTap.h"
 #include "match_hud/city/CityIndicator.h"
 #include "model/state/game/GameState.h"
+#include "match_client/Selection.h"
 #include "rules/cities/CityFoodExtention.h"
 
 namespace MatchHudTests {
@@ -20,8 +21,9 @@ struct IndicatorMatch {
   HudProcess client;
   std::shared_ptr<City> capital;
   CityIndicatorView* indicator = nullptr;
-  explicit IndicatorMatch(std::optional<std::pair<int, int>> window, int food = 0)
-      : client(window) {
+  // Without a start: the test starts the match itself.
+  explicit IndicatorMatch(std::optional<std::pair<int, int>> window) : client(window) {}
+  IndicatorMatch(std::optional<std::pair<int, int>> window, int food) : client(window) {
     client.Start({.Seed = 9, .Turns = 4}, false, [food](Torvane::CommonsEntity::CoreGame::ServerGameState& state) {
       state.Players.At(MatchClientTests::LocalPlayer())->Cities.begin()->second->Food.Set(food);
     });
@@ -58,7 +60,7 @@ TEST(CityIndicatorScreens, TheCapitalWithItsFoodAndItsUnit) {
 }
 
 TEST(CityIndicatorFood, FoodFromATileFliesInOneIconPerCornLeftBeforeTheLevelAndFoodFromNowhereLandsAtOnce) {
-  IndicatorMatch m(std::make_pair(640, 360));
+  IndicatorMatch m(std::make_pair(640, 360), 0);
   ASSERT_TRUE(m.Ready());
   m.client.LookAtCapital();
   m.client.Frames(2);
@@ -114,6 +116,58 @@ TEST(CityIndicatorFood, ADeficitBeyondTheRowShowsItsExcessWhichShrinksBeforeTheR
   }
   EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{-1, 5}, {0, 5}, {0, 4}, {0, 3}, {0, 2}, {0, 1}, {0, 0}}));
   EXPECT_EQ(m.indicator->ShowingFood(), 0);
+}
+
+}  // namespace
+}  // namespace MatchHudTests
+
+#include "match_hud/city/CityNotifications.h"
+
+namespace MatchHudTests {
+namespace {
+
+using Type = Torvane::MatchClient::CorePlayNotificationType;
+
+TEST(CityNotifications, LevelRewardsAreAnnouncedWhileTheyWaitAndALevelUpTapSelectsTheCity) {
+  // A reward already waiting when the screen binds (a resumed match) is announced too.
+  IndicatorMatch m(std::nullopt);
+  m.client.Start({.Seed = 9, .Turns = 4}, false, [](Torvane::CommonsEntity::CoreGame::ServerGameState& state) {
+    state.Players.At(MatchClientTests::LocalPlayer())->Cities.begin()->second->UnReceivedRewardOnLevels.Add(1);
+  });
+  ASSERT_TRUE(m.Ready());
+  auto& notes = *m.client.Hud()->cityNotifications;
+  const auto id = m.capital->Id();
+  EXPECT_TRUE(notes.Has(Type::CityLevelUp, id));
+  // A second reward adds nothing; taking one of the two takes the notification away.
+  m.capital->UnReceivedRewardOnLevels.Add(2);
+  int levelUps = 0;
+  for (const auto& n : m.client.play.Notifications) levelUps += n->Type == Type::CityLevelUp ? 1 : 0;
+  EXPECT_EQ(levelUps, 1);
+  m.capital->UnReceivedRewardOnLevels.RemoveAt(0);
+  EXPECT_FALSE(notes.Has(Type::CityLevelUp, id));
+  // A new one comes back; its tap (no camera: it arrives at once) selects the city.
+  m.capital->UnReceivedRewardOnLevels.Add(3);
+  ASSERT_TRUE(notes.Has(Type::CityLevelUp, id));
+  std::shared_ptr<Torvane::MatchClient::CorePlayNotification> tapped;
+  for (const auto& n : m.client.play.Notifications) {
+    if (n->Type == Type::CityLevelUp) tapped = n;
+  }
+  tapped->DoAction();
+  EXPECT_EQ(m.client.play.Selection->City_(), m.capital);
+}
+
+TEST(CityNotifications, ALostCityIsAnnouncedFromTheNextPlanningToTheOneAfter) {
+  IndicatorMatch m(std::nullopt);
+  m.client.Start({.Seed = 9, .Turns = 4});
+  ASSERT_TRUE(m.Ready());
+  auto& notes = *m.client.Hud()->cityNotifications;
+  const auto id = m.capital->Id();
+  m.client.play.UserPlayer().Cities.Remove(id);
+  EXPECT_FALSE(notes.Has(Type::CityLost, id)) << "announced at the next check only";
+  notes.CheckLostCities();
+  EXPECT_TRUE(notes.Has(Type::CityLost, id));
+  notes.CheckLostCities();
+  EXPECT_FALSE(notes.Has(Type::CityLost, id));
 }
 
 }  // namespace

@@ -290,7 +290,8 @@ TEST(RailsWidgets, TheBarSlidesAwayWhileSomethingIsSelected) {
   auto& bar = *w.Hud().railsBar;
   const float rest = bar.animationTarget->Position().y;
   using Kind = Torvane::CommonsEntity::CoreGame::SelectionEventType;
-  w.play.Selection->SelectionEvents.Fire(Kind::TileSelected, std::any());
+  // A selection event carries its object (the actions bar reads it).
+  w.play.Selection->SelectionEvents.Fire(Kind::TileSelected, std::any(Torvane::CommonsEntity::CoreGame::Tile(0, 0)));
   w.Frames(8);
   EXPECT_EQ(bar.slide.currentState.Get(), State::Hided);
   EXPECT_NEAR(bar.animationTarget->Position().y, rest - bar.TransitionDistance, 0.5f);
