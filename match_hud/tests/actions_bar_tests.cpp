@@ -3,13 +3,26 @@
 // the actions bar controller, and the offered cards are tapped through the window.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <map>
+#include <random>
 
 #include "ActionsTap.h"
 #include "match_client/ActionsBarController.h"
+#include "match_client/InProcessCorePlayController.h"
+#include "match_client/RailsChains.h"
+#include "match_client/ReachableTiles.h"
+#include "match_client/UserInteraction.h"
+#include "model/intents/IntentEnum.h"
 #include "model/settings/UnitAttribute.h"
+#include "model/state/game/GameState.h"
+#include "model/state/map/Cell.h"
+#include "model/state/map/MapData.h"
+#include "model/state/player/PlayerStartBattleData.h"
 #include "model/state/unit/Unit.h"
 #include "model/state/unit/UnitRoundData.h"
+#include "rules/tiles/UserAction.h"
+#include "ui_toolkit/view/Views.h"
 
 namespace MatchHudTests {
 namespace {
@@ -63,21 +76,6 @@ TEST(ActionsBarScreens, ASelectedUnitWithItsActions) {
 
 }  // namespace
 }  // namespace MatchHudTests
-
-#include <iostream>
-#include <random>
-
-#include "match_client/InProcessCorePlayController.h"
-#include "match_client/RailsChains.h"
-#include "match_client/ReachableTiles.h"
-#include "model/state/game/GameState.h"
-#include "model/state/player/PlayerStartBattleData.h"
-#include "match_client/UserInteraction.h"
-#include "model/intents/IntentEnum.h"
-#include "model/state/map/Cell.h"
-#include "model/state/map/MapData.h"
-#include "rules/tiles/UserAction.h"
-#include "ui_toolkit/view/Views.h"
 
 namespace MatchHudTests {
 namespace {

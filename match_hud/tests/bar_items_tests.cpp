@@ -4,17 +4,24 @@
 #include <gtest/gtest.h>
 
 #include "ActionsTap.h"
+#include "app/LangIds.h"
 #include "match_client/ActionsBarController.h"
+#include "match_hud/actions/UserActions.h"
+#include "match_hud/units/DamageIndicator.h"
+#include "rules/tiles/TileActionAvailableChecker.h"
+#include "rules/units/CityActionFactory.h"
+#include "rules/units/CreateUnitAction.h"
+#include "model/queries/GameStateExtention.h"
 #include "model/settings/AbilityParameters.h"
 #include "model/settings/UnitAttribute.h"
-#include "model/queries/GameStateExtention.h"
 #include "model/state/city/City.h"
 #include "model/state/game/GameState.h"
-#include "app/LangIds.h"
 #include "model/state/map/Cell.h"
 #include "model/state/map/MapData.h"
 #include "model/state/unit/Unit.h"
 #include "model/state/unit/UnitRoundData.h"
+#include "platform/Engine.h"
+#include "platform/ObjectRef.h"
 #include "rules/tiles/UserAction.h"
 #include "ui_toolkit/generic/GenericViews.h"
 #include "ui_toolkit/view/Views.h"
@@ -141,6 +148,93 @@ TEST(UnitBarSigns, TheSignsOfTheAbilitiesAndOfTheTileTheUnitStandsOn) {
   cell->EnviromentResourceType = keptEnv;
   cell->HaveRoad = keptRoad;
   unit->Attribute->Speed = keptSpeed;
+}
+
+}  // namespace
+}  // namespace MatchHudTests
+
+namespace MatchHudTests {
+namespace {
+
+TEST(DamageIndicator, ShowsTheDamageRisesOrSinksToTheHeightTenAndRemovesItself) {
+  Torvane::Platform::Engine engine{HudEngineOptions()};
+  for (const float start : {3.0f, 14.0f}) {
+    SCOPED_TRACE(start);
+    auto& o = engine.NewObject("Damage");
+    auto& label = o.AddComponent<Torvane::Platform::UI::Label>();
+    auto& view = o.AddComponent<Torvane::Quarn::Game::Ui::DamageIndicatorView>();
+    view.text = &label;
+    o.GetTransform().SetPosition({1, start, 2});
+    auto data = std::make_shared<Torvane::Quarn::Game::Ui::DamageIndicatorData>();
+    data->Damage = start < 10 ? 12 : 0;
+    view.Bind(data);
+    EXPECT_EQ(label.Text(), start < 10 ? "-12" : "-0");
+    Torvane::Platform::ObjectRef<Torvane::Platform::SceneObject> alive(o);
+    for (int i = 0; i < 3; ++i) engine.Frame();  // 0.3 s of 0.5
+    ASSERT_NE(alive.Get(), nullptr);
+    const float y = alive.Get()->GetTransform().Position().y;
+    EXPECT_TRUE(start < 10 ? (y > start && y < 10) : (y < start && y > 10)) << y;
+    EXPECT_FLOAT_EQ(alive.Get()->GetTransform().Position().x, 1);
+    for (int i = 0; i < 4; ++i) engine.Frame();
+    EXPECT_EQ(alive.Get(), nullptr) << "gone after its rise";
+  }
+}
+
+}  // namespace
+}  // namespace MatchHudTests
+
+namespace MatchHudTests {
+namespace {
+
+TEST(UserActions, TheReasonIsTakenOnceWhenTheWrapperIsMadeAndEveryKindHasItsIcon) {
+  HudProcess client;
+  client.Start({.Seed = 9, .Turns = 4});
+  ASSERT_TRUE(WaitForPlanning(client, 2));
+  auto& user = client.play.UserPlayer();
+  const auto capital = user.Cities.begin()->second;
+  auto farm = std::make_shared<Rules::TileBuildAction>();
+  farm->Action = Rules::TileAvailableActionsEnum::BuildBuilding;
+  farm->BuildingType = Torvane::CommonsEntity::CoreGame::CoreGameEnums::BuildingTypeEnum::Farm;
+  farm->Tile = capital->Position;
+  farm->Cost = 1000;
+  user.Coins.SetValue(0);
+  const Torvane::Quarn::Game::Ui::UserActionWithBlockReason poor(client.play, farm);
+  R expected{};
+  Rules::TileActionAvailableChecker::IsAvailableAction(*farm, *client.play.GameState, client.play.PlayerId, expected, true);
+  EXPECT_EQ(poor.GetActionBlockReason(), expected);
+  EXPECT_NE(poor.GetActionBlockReason(), R::None);
+  EXPECT_EQ(poor.GetActionBlockReasonCreateUnit(), Rules::ActionBlockReasonCreateUnit::None);
+  // A snapshot: more coins later do not change it; a new wrapper sees them.
+  user.Coins.SetValue(5000);
+  EXPECT_EQ(poor.GetActionBlockReason(), expected);
+  const Torvane::Quarn::Game::Ui::UserActionWithBlockReason rich(client.play, farm);
+  Rules::TileActionAvailableChecker::IsAvailableAction(*farm, *client.play.GameState, client.play.PlayerId, expected, true);
+  EXPECT_EQ(rich.GetActionBlockReason(), expected);
+
+  // A recruit is judged in the selected city; with none selected it is refused.
+  auto peasant = std::make_shared<Rules::CreateUnitAction>();
+  peasant->UnitTypeEnum = Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum::Peasant;
+  client.play.Selection->DeSelectAll();
+  EXPECT_NE(Torvane::Quarn::Game::Ui::UserActionWithBlockReason(client.play, peasant).GetActionBlockReasonCreateUnit(),
+            Rules::ActionBlockReasonCreateUnit::None);
+  client.play.Selection->SelectCity(capital);
+  Rules::ActionBlockReasonCreateUnit inCity{};
+  Rules::CityActionFactory::IsCreateUnitActionAvailable(*peasant, *client.play.GameState, client.play.PlayerId, *capital, std::nullopt,
+                                                        inCity);
+  const Torvane::Quarn::Game::Ui::UserActionWithBlockReason recruit(client.play, peasant);
+  EXPECT_EQ(recruit.GetActionBlockReasonCreateUnit(), inCity);
+  EXPECT_EQ(recruit.IsAvailable(), inCity == Rules::ActionBlockReasonCreateUnit::None);
+
+  const auto& icons = HudIcons();
+  Rules::TileRoadAction road;
+  Rules::DisassembleBuildingAction disassemble;
+  EXPECT_EQ(GetActionIcon(farm.get(), icons), icons.farm);
+  EXPECT_EQ(GetActionIcon(&road, icons), icons.Roads);
+  EXPECT_EQ(GetActionIcon(&disassemble, icons), icons.DisassembleBuilding);
+  EXPECT_EQ(GetActionIcon(peasant.get(), icons), icons.GetUnitIcons(peasant->UnitTypeEnum).CoreIcon);
+  Rules::UserAction plain;
+  EXPECT_THROW(GetActionIcon(&plain, icons), std::invalid_argument);
+  EXPECT_THROW(GetActionIcon(nullptr, icons), std::invalid_argument);
 }
 
 }  // namespace

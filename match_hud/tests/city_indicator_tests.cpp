@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "ActionsTap.h"
-#include "match_hud/city/CityIndicator.h"
-#include "model/state/game/GameState.h"
 #include "match_client/Selection.h"
+#include "match_hud/city/CityIndicator.h"
+#include "match_hud/city/CityNotifications.h"
+#include "model/state/game/GameState.h"
 #include "rules/cities/CityFoodExtention.h"
 
 namespace MatchHudTests {
@@ -120,8 +121,6 @@ TEST(CityIndicatorFood, ADeficitBeyondTheRowShowsItsExcessWhichShrinksBeforeTheR
 
 }  // namespace
 }  // namespace MatchHudTests
-
-#include "match_hud/city/CityNotifications.h"
 
 namespace MatchHudTests {
 namespace {
