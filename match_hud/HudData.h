@@ -7,6 +7,7 @@
 #include "match_hud/MatchScreen.h"
 #include "match_hud/actions/ActionsBar.h"
 #include "match_hud/actions/UnitBar.h"
+#include "match_hud/actions/UnitWorldMenu.h"
 #include "match_hud/city/CityIndicator.h"
 #include "match_hud/city/CityNotifications.h"
 #include "platform/SceneObject.h"
@@ -73,7 +74,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
   using Self = GameUiViewData;
   Ref settingsButton, endingPhaseAnimationView, economyParametersView, playersStatusListView, playersStatusListObject,
       switchPhaseView, turnValue, totalTurnsLabel, cheatGameButton, autoBattleWin, autoBattleLose, phaseButtonView, railsBar,
-      turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView, actionsBarView, unitBarView, cityIndicatorsView, cityNotifications;
+      turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView, actionsBarView, unitBarView, cityIndicatorsView, cityNotifications, unitWorldMenu;
   void Connect(GameUiView& c, const T::TemplateLinks& l) const {
     c.settingsButton = Linked<Platform::UI::Button>(l, settingsButton);
     c.endingPhaseAnimationView = Linked<EndingPhaseAnimationView>(l, endingPhaseAnimationView);
@@ -97,6 +98,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     c.unitBarView = Linked<UnitBarView>(l, unitBarView);
     c.cityIndicatorsView = Linked<CityIndicatorsView>(l, cityIndicatorsView);
     c.cityNotifications = Linked<CitiesLevelUpRewardNotifications>(l, cityNotifications);
+    c.unitWorldMenu = Linked<UnitWorldMenu>(l, unitWorldMenu);
   }
   template <class V>
   static void Reflect(V& v) {
@@ -122,6 +124,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     TORVANE_HUD_FIELD(unitBarView);
     TORVANE_HUD_FIELD(cityIndicatorsView);
     TORVANE_HUD_FIELD(cityNotifications);
+    TORVANE_HUD_FIELD(unitWorldMenu);
   }
 };
 TORVANE_RECORD(GameUiViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.GameUiViewData", "Torvane.Client");

@@ -402,6 +402,7 @@ TemplateObject CoreGameScreen() {
 
   auto& hud = Stretch(root, "Hud");
   AddCityIndicators(hud);
+  ActionsBar::AddUnitWorldMenu(hud);
   Overlays(hud);
   TopBar(hud);
   RailsBarOf(hud);
@@ -436,6 +437,7 @@ TemplateObject CoreGameScreen() {
   ui.unitBarView = At("Hud/UnitBar");
   ui.cityIndicatorsView = At("Hud/CityIndicators");
   ui.cityNotifications = At("Hud/CityIndicators");
+  ui.unitWorldMenu = At("Hud/UnitWorldMenu");
   return root;
 }
 

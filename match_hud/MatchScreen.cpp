@@ -5,6 +5,7 @@
 #include "match_hud/actions/ActionsBarData.h"
 #include "match_hud/city/CityData.h"
 #include "match_hud/city/CityNotifications.h"
+#include "match_hud/actions/UnitWorldMenu.h"
 
 #include <algorithm>
 
@@ -63,6 +64,7 @@ void GameUiView::OnBind() {
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(unitBarView));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(cityIndicatorsView));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(cityNotifications));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(unitWorldMenu));
   BindClick(settingsButton, [this] { OnSettingsButtonClick(); });
   // The developer shortcuts are offered only where the transport accepts developer actions
   // (a developer build or a test room); the authority refuses them everywhere else.
@@ -147,6 +149,10 @@ void GameViewController::OnBind() {
   if (gameUiView != nullptr && gameUiView->cityIndicatorsView != nullptr && mapRender != nullptr) {
     gameUiView->cityIndicatorsView->mapDimension = &mapRender->mapDimension;
     gameUiView->cityIndicatorsView->camera = cameraNavigation;
+  }
+  if (gameUiView != nullptr && gameUiView->unitWorldMenu != nullptr && mapRender != nullptr) {
+    gameUiView->unitWorldMenu->mapDimension = &mapRender->mapDimension;
+    gameUiView->unitWorldMenu->camera = cameraNavigation;
   }
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(gameUiView));
   if (mapRender != nullptr) {

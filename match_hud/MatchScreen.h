@@ -29,6 +29,7 @@ namespace Torvane::Quarn::Game::Ui {
 class UnitBarView;
 class CityIndicatorsView;
 class CitiesLevelUpRewardNotifications;
+class UnitWorldMenu;
 
 class GameUiView final : public HudView {
  public:
@@ -54,6 +55,7 @@ class GameUiView final : public HudView {
   UnitBarView* unitBarView = nullptr;
   CityIndicatorsView* cityIndicatorsView = nullptr;
   CitiesLevelUpRewardNotifications* cityNotifications = nullptr;
+  UnitWorldMenu* unitWorldMenu = nullptr;
 
   void UpdateTurnLabel(int turnNumber);
   void OnSettingsButtonClick();

@@ -7,6 +7,7 @@
 #include "match_hud/HudData.h"
 #include "match_hud/actions/ActionsBar.h"
 #include "match_hud/actions/UnitBar.h"
+#include "match_hud/actions/UnitWorldMenu.h"
 #include "ui_toolkit/generic/GenericViews.h"
 
 namespace Torvane::Quarn::Game::Ui::Data {
@@ -291,6 +292,30 @@ class UnitBarViewData : public T::ComponentRecord<UnitBarViewData, UnitBarView> 
   }
 };
 TORVANE_RECORD(UnitBarViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.UnitBarViewData", "Torvane.Client");
+
+class UnitWorldMenuData : public T::ComponentRecord<UnitWorldMenuData, UnitWorldMenu> {
+ public:
+  using Self = UnitWorldMenuData;
+  Ref captureCity, exploreRuins, destroyBuildingButton, destroyCityButton, restButton, raycastShield;
+  void Connect(UnitWorldMenu& c, const T::TemplateLinks& l) const {
+    c.captureCity = Linked<Button>(l, captureCity);
+    c.exploreRuins = Linked<Button>(l, exploreRuins);
+    c.destroyBuildingButton = Linked<Button>(l, destroyBuildingButton);
+    c.destroyCityButton = Linked<Button>(l, destroyCityButton);
+    c.restButton = Linked<Button>(l, restButton);
+    c.raycastShield = LinkedObject(l, raycastShield);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_HUD_FIELD(captureCity);
+    TORVANE_HUD_FIELD(exploreRuins);
+    TORVANE_HUD_FIELD(destroyBuildingButton);
+    TORVANE_HUD_FIELD(destroyCityButton);
+    TORVANE_HUD_FIELD(restButton);
+    TORVANE_HUD_FIELD(raycastShield);
+  }
+};
+TORVANE_RECORD(UnitWorldMenuData, T::ComponentData, "Torvane.Quarn.Game.Ui.UnitWorldMenuData", "Torvane.Client");
 
 #undef TORVANE_HUD_FIELD
 

@@ -310,6 +310,31 @@ void AddUnitBar(TemplateObject& hud) {
   d.closeButton = At(p + "/Close");
 }
 
+void AddUnitWorldMenu(TemplateObject& hud) {
+  auto& layer = Stretch(hud, "UnitWorldMenu");
+  auto& shield = Centered(layer, "Shield", {96, 96});
+  Fill(shield, {0, 0, 0, 0}, true);
+  shield.Active = false;
+  auto& d = layer.With<D::UnitWorldMenuData>();
+  // Each button sits at the unit's point; its pivot places it below the unit (the city's
+  // indicator is above).
+  const auto button = [&](const char* name, const char* sprite, V2 pivot) {
+    auto& b = Rect(layer, name, {0.5f, 0.5f}, {0.5f, 0.5f}, pivot, {64, 64});
+    b.Active = false;
+    Fill(b, kPanel, true);
+    b.With<T::ButtonData>();
+    auto& icon = Stretch(b, "Icon", {4, 4});
+    Picture(icon, sprite);
+    return At("Hud/UnitWorldMenu/" + std::string(name));
+  };
+  d.captureCity = button("Capture", "icons/capture", {0.5f, 1.3f});
+  d.destroyBuildingButton = button("DestroyBuilding", "icons/destroyBuilding", {1.6f, 1.3f});
+  d.exploreRuins = button("ExploreRuins", "icons/explore", {-0.6f, 1.3f});
+  d.destroyCityButton = button("DestroyCity", "icons/pillage", {0.5f, 2.4f});
+  d.restButton = button("restBtn", "icons/rest", {0.5f, 1.3f});
+  d.raycastShield = At("Hud/UnitWorldMenu/Shield");
+}
+
 std::vector<std::pair<std::string, TemplateObject>> ActionsBarItemTemplates() {
   std::vector<std::pair<std::string, TemplateObject>> all;
   all.emplace_back("Templates/UI/Game/ActionsBarTileItem", TileItem());

@@ -13,6 +13,8 @@ namespace Torvane::Quarn::Game::ActionsBar {
 void AddActionsBar(Platform::Templates::TemplateObject& hud);
 // Adds the selected unit's panel to the HUD's root object.
 void AddUnitBar(Platform::Templates::TemplateObject& hud);
+// Adds the unit's action buttons over the map to the HUD's root object.
+void AddUnitWorldMenu(Platform::Templates::TemplateObject& hud);
 // The item templates, by their stored names.
 std::vector<std::pair<std::string, Platform::Templates::TemplateObject>> ActionsBarItemTemplates();
 

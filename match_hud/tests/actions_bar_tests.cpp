@@ -9,6 +9,7 @@
 
 #include "ActionsTap.h"
 #include "match_client/ActionsBarController.h"
+#include "match_hud/actions/UnitWorldMenu.h"
 #include "match_client/InProcessCorePlayController.h"
 #include "match_client/RailsChains.h"
 #include "match_client/ReachableTiles.h"
@@ -71,7 +72,18 @@ TEST(ActionsBarScreens, ASelectedUnitWithItsActions) {
   const auto allowed = client.play.ActionsBar->GetUnitAllowedActions(unit);
   ASSERT_FALSE(allowed.empty());
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(static_cast<bool>(bar.SlotActions()[i]), i < allowed.size()) << i;
+  // Over the unit on the map its rest button, scaled in.
+  auto& menu = *client.Hud()->unitWorldMenu;
+  ASSERT_TRUE(menu.restButton->Object().ActiveSelf());
+  EXPECT_NEAR(menu.restButton->GetTransform().LocalScale().x, 1, 1e-3);
+  EXPECT_FALSE(menu.captureCity->Object().ActiveSelf());
   client.ExpectMatchesStored("hud_unit_selected");
+  // The move phase takes the buttons away; back in planning they wait for the next selection.
+  client.play.State.Set(CorePlayState::MovePhase);
+  EXPECT_FALSE(menu.ShowsAnyButton());
+  EXPECT_FALSE(menu.restButton->Object().ActiveSelf());
+  client.play.State.Set(CorePlayState::PlaningPhase);
+  EXPECT_FALSE(menu.restButton->Object().ActiveSelf());
 }
 
 }  // namespace
