@@ -112,7 +112,11 @@ class ActionsBarCityItemView final : public BarPart<std::shared_ptr<UnitCreateAc
   float availablePriceValueTransparency = 1.0f;
 
   void OnClick();
-  Core::View::ViewModel SampleModel() const override { return nullptr; }
+  // Tools show the item unbound to a match: it binds and shows nothing.
+  Core::View::ViewModel SampleModel() const override {
+    return Core::View::ViewModel(std::make_shared<UnitCreateAction>(UnitCreateAction::UnitTypeEnum::Warrior, std::nullopt,
+                                                                    UnitCreateAction::Reason::None, nullptr, 1, 0));
+  }
 
  protected:
   void OnBind() override;

@@ -40,6 +40,8 @@ Platform::SceneObject* At(const std::vector<Platform::SceneObject*>& v, int i) {
 
 // ---- the indicator ----
 
+Core::View::ViewModel CityIndicatorView::SampleModel() const { return Core::View::ViewModel(std::make_shared<City>()); }
+
 int CityIndicatorView::FoodForUp(int level) const {
   const auto& cities = corePlay->Settings().Core->Cities;
   if (!cities || !cities->Levels || level < 0 || level >= static_cast<int>(cities->Levels->size())) return 0;

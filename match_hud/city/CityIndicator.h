@@ -89,7 +89,8 @@ class CityIndicatorView final : public Common::Quarn::Bind::BindableMono<std::sh
   bool WaitingForFood() const { return waitAnimationForModify_; }
   // The local x the content is centred at (in cells).
   float ContentX() const { return contentX_; }
-  Core::View::ViewModel SampleModel() const override { return nullptr; }
+  // Tools show the indicator unbound to a match: it binds and shows nothing.
+  Core::View::ViewModel SampleModel() const override;
 
  protected:
   void OnBind() override;
