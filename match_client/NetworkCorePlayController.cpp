@@ -2,7 +2,16 @@
 
 #include <stdexcept>
 
+#include "app/LangIds.h"
 #include "data_keepers/serialize/BinarySerialization.h"
+#include "match_client/Actualizers.h"
+#include "match_client/Selection.h"
+#include "model/enums/ResultGameActionTypeEnum.h"
+#include "model/phase_events/ResultPhaseData.h"
+#include "turn_engine/network/NetworkResultPhaseData.h"
+#include "model/state/city/City.h"
+#include "model/state/end_game/PlayerResultGame.h"
+#include "model/state/player/Player.h"
 #include "match_client/CorePlay.h"
 #include "match_client/PhaseSequencer.h"
 #include "model/state/game/GameState.h"
@@ -33,6 +42,11 @@ void NetworkCorePlayController::OnStartGame() {
   // Each room event becomes the match's own record of it.
   subs_.Add(api_.OnRoomChangePhaseEvent, [this](const std::shared_ptr<Wire::OnRoomChangePhaseResponse>& e) {
     if (!e->PhaseData) return;
+    // The player's own reward seed reaches its copy before the planning is announced, so the
+    // previews of ruin and inspiration rewards draw as the engine will.
+    if (e->SeedReward && corePlay_ && corePlay_->GameState && corePlay_->GameState->Players.ContainsKey(corePlay_->PlayerId)) {
+      if (auto& round = corePlay_->GameState->Players.At(corePlay_->PlayerId)->RoundData) round->SeedReward = *e->SeedReward;
+    }
     phaseChange_.Fire(Net::OnRoomChangePhaseResponse(std::make_shared<CommonsEntity::CoreGame::PhaseDataEntity>(*e->PhaseData),
                                                      e->StepNumber));
   });
@@ -40,6 +54,14 @@ void NetworkCorePlayController::OnStartGame() {
     Net::OnResultPhaseResponse result;
     if (e->Data) result.Data.StrGS = e->Data->StrGS.value_or("");
     resultRound_.Fire(result);
+  });
+  // Events to show before the next phase reach the match packed as a phase result.
+  subs_.Add(api_.OnPrePhaseEventEvent, [this](const std::shared_ptr<Wire::OnPrePhaseEventResponse>& e) {
+    auto result = std::make_shared<Net::ResultPhaseData>();
+    if (e->Data) result->PhaseEvents = e->Data->ListPhaseEvents;
+    OnPrePhaseEventResponse pre;
+    pre.Data = Net::NetworkResultPhaseData(result);
+    prePhase_.Fire(pre);
   });
   subs_.Add(api_.OnGamePreparedEvent, [this](const std::shared_ptr<Wire::OnGamePreparedResponse>& e) {
     if (!e->State) return;
@@ -104,22 +126,109 @@ void NetworkCorePlayController::SendReturn() {
       [this, alive = alive_](const std::shared_ptr<Wire::ReturnToRoomResponse>& reply) {
         if (!*alive || !corePlay_) return;
         ++returns_;
-        if (corePlay_->Services().Views) corePlay_->Services().Views->HideLoading();
-        // The room moves on while the player is away: the next phase the room announces brings
-        // the client to it; a phase it missed is reported viewed so that the room does not wait.
-        const auto phase = reply->Phase ? reply->Phase->Phase : PhaseBattleEnum::Planning;
-        const bool actionPhase = phase == PhaseBattleEnum::MoveAndSync || phase == PhaseBattleEnum::GapReceiveAndMeleeAndUpkeep;
-        if (actionPhase) FinishedViewActionPhase(reply->NumberRound, phase);
+        OnReconnect(*reply);
       },
       [this, alive = alive_](const RoomClient::ServerError& e) {
         if (!*alive || !corePlay_) return;
-        if (corePlay_->Services().Views) corePlay_->Services().Views->HideLoading();
-        if (e.Status == Net::ErrorApiCodeEnum::NoRoom) {
-          corePlay_->QuitGame();
-        } else if (corePlay_->Services().Toasts) {
-          corePlay_->Services().Toasts->ShowToast("TXT_CANT_RECONNECT_TO_ROOM");
-        }
+        OnFailedReconnect(e);
       });
+}
+
+std::string NetworkCorePlayController::Text(std::int32_t key) const {
+  const auto* locale = corePlay_->Services().Locale;
+  return locale ? locale->Get(static_cast<std::uint32_t>(key)) : std::string();
+}
+
+void NetworkCorePlayController::OnReconnect(const Wire::ReturnToRoomResponse& reply) {
+  auto* views = corePlay_->Services().Views;
+  auto hideLoading = [views] {
+    if (views) views->HideLoading();
+  };
+  std::shared_ptr<CommonsEntity::CoreGame::GameState> received = reply.State ? reply.State->Get() : nullptr;
+  if (!received || !received->TurnInfo || !received->PhaseData) {
+    hideLoading();
+    return;
+  }
+  const std::int32_t turn = received->TurnInfo->TurnNumber;
+  const auto receivedPhase = received->PhaseData->Phase;
+  const CorePlayState receivedState = CorePlayStateExtension::ToCorePlayState(receivedPhase);
+  // Nothing happened while the player was away.
+  if ((receivedState == CorePlayState::PlaningPhase || receivedState == CorePlayState::GapPhase) &&
+      turn == turnBeforePause_ && receivedState == phaseBeforePause_) {
+    hideLoading();
+    return;
+  }
+  // A missed action phase cannot be played back: the client joins at the next phase in which
+  // the player acts.
+  CommonsEntity::CoreGame::PhaseDataEntity phase = reply.Phase ? *reply.Phase : *received->PhaseData;
+  bool switched = false;
+  if (phase.Phase == PhaseBattleEnum::MoveAndSync) {
+    phase.Phase = PhaseBattleEnum::Gap;
+    switched = true;
+  } else if (phase.Phase == PhaseBattleEnum::GapReceiveAndMeleeAndUpkeep) {
+    phase.Phase = PhaseBattleEnum::Planning;
+    switched = true;
+  }
+  std::shared_ptr<CommonsEntity::CoreGame::PlayerResultGame> result;
+  if (received->Players.ContainsKey(corePlay_->PlayerId)) {
+    const auto& me = received->Players.At(corePlay_->PlayerId);
+    if (me) result = me->ResultGameData;
+  }
+  corePlay_->Actualizer->UpdateGameStateToActual(*received);
+  const auto& me = corePlay_->UserPlayer();
+  if (me.Cities.Count() > 0 && corePlay_->Services().Toasts) {
+    const auto& first = me.Cities.begin()->second;
+    corePlay_->Services().Toasts->ShowToast("Units in cities " + std::to_string(first ? first->Units.Count() : 0));
+  }
+  if (result && result->ResultGame != CommonsEntity::CoreGame::Enums::ResultGameActionTypeEnum::Non) {
+    // The match ended for this player while away.
+    hideLoading();
+    corePlay_->QuitGame();
+    if (views) {
+      views->ClearHistory();
+      views->SwitchMain(Core::View::ViewType::Menu_MainMenuScreen, nullptr, Core::View::ViewLayer::Main);
+      views->ShowInfoPopup(Text(Core::LangIds::TXT_FAILED), Text(Core::LangIds::TXT_ROOM_IS_CLOSED_MSG),
+                           Text(Core::LangIds::TXT_QUIT), [views] { views->HidePopup(); }, "", nullptr, nullptr, true);
+    }
+    return;
+  }
+  corePlay_->MapEvents.Fire(MapEventType::Init, std::any(corePlay_->MapData()));
+  corePlay_->PhaseController->UpdatePhase(phase, reply.NumberRound, true);
+  corePlay_->Selection->UpdateSelectedUnitAfterReconnect();
+  if (switched) {
+    // The room must not wait for this client's playback of the phase it missed.
+    FinishedViewActionPhase(turn, receivedPhase);
+    if (views) views->Show(Core::View::ViewType::Popup_SyncWaitPhasePopup, Core::View::ViewModel(), Core::View::ViewLayer::Toast);
+  } else {
+    corePlay_->Loading.Set(true);
+  }
+}
+
+void NetworkCorePlayController::OnFailedReconnect(const RoomClient::ServerError& error) {
+  auto* views = corePlay_->Services().Views;
+  if (!views) {
+    if (error.Status == Net::ErrorApiCodeEnum::NoRoom) corePlay_->QuitGame();
+    return;
+  }
+  auto close = [this, views, alive = alive_] {
+    views->HideLoading();
+    views->HidePopup();
+    if (*alive && corePlay_) corePlay_->QuitGame();
+    views->OnBack();
+  };
+  if (error.Status == Net::ErrorApiCodeEnum::NoRoom) {
+    views->ShowInfoPopup(Text(Core::LangIds::TXT_CANT_RECONNECT_TO_ROOM), Text(Core::LangIds::TXT_GAME_IN_ROOM_FINISHED),
+                         Text(Core::LangIds::TXT_QUIT), close, "", nullptr, nullptr, true);
+    return;
+  }
+  views->ShowInfoPopup(
+      Text(Core::LangIds::TXT_CANT_RECONNECT_TO_ROOM), Text(Core::LangIds::TXT_CANT_RECONNECT_TO_ROOM_MSG),
+      Text(Core::LangIds::TXT_REPLY),
+      [this, views, alive = alive_] {
+        if (*alive && corePlay_) SendReturn();
+        views->HidePopup();
+      },
+      Text(Core::LangIds::TXT_QUIT), close, nullptr, true);
 }
 
 void NetworkCorePlayController::EndStep(Callback done) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "match_client/CorePlayEnums.h"
 #include "match_client/ICorePlayController.h"
@@ -54,6 +55,10 @@ class NetworkCorePlayController final : public ICorePlayController {
   RoomClient::TorvaneProtocolApi::Failure FailureToast();
   void OnConnected(bool connected);
   void SendReturn();
+  // Brings the client copy up to the room's state after a return and joins the room's phase.
+  void OnReconnect(const CommonsEntity::NetworkCommunication::RoomEntities::ReturnToRoomResponse& reply);
+  void OnFailedReconnect(const RoomClient::ServerError& error);
+  std::string Text(std::int32_t key) const;
 
   RoomClient::OstrelApi& ostrel_;
   RoomClient::TorvaneProtocolApi& api_;

@@ -150,6 +150,7 @@ void MetaService::Register() {
   RegisterJourney();
   RegisterDeck();
   RegisterQuests();
+  RegisterLobby();
 
   // The calls of the wire not served yet: a logged-in caller learns that (status 2), anyone
   // else gets 401 as for every other call.

@@ -56,6 +56,16 @@ struct ServiceOptions {
   std::vector<std::string> BadWords;
   std::int64_t SessionSeconds = 7 * 86400;
   std::size_t MaxBodyBytes = 256 * 1024;
+  // The key room tickets are signed with (the room servers' key file); no key or no room
+  // server: the lobby calls are refused.
+  std::optional<std::string> RoomTicketKey;
+  // The room servers' addresses ("host:port"); a room goes to one by its id.
+  std::vector<std::string> RoomServers;
+  // The life of a room ticket: it must outlast a match, since reconnects present it again.
+  std::int64_t RoomTicketSeconds = 4 * 3600;
+  // How long a room takes players, and how long it stays listed (closed) after that.
+  std::int64_t RoomWaitSeconds = 120;
+  std::int64_t RoomListedSeconds = 3 * 3600;
   // Server clock in ticks since 0001-01-01 UTC.
   std::function<std::int64_t()> NowTicks;
 };
@@ -94,6 +104,7 @@ class MetaService {
   void RegisterJourney();
   void RegisterDeck();
   void RegisterQuests();
+  void RegisterLobby();
   void RefreshQuests(Wire::PlayerMeta& meta) const;
   template <class Req, class Res>
   void On(const std::string& path, bool auth, std::function<std::shared_ptr<Res>(const Session*, Req&)> handler);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Torvane::MetaServer {
 
@@ -19,6 +20,14 @@ struct Account {
   std::string PasswordSalt;
   std::string PasswordDigest;
   AccountRole Role = AccountRole::Player;
+};
+
+// A room of the PvP lobby as the store keeps it: its id, the service's text of it, and when it
+// leaves the lobby.
+struct LobbyRoom {
+  std::string Id;
+  std::string Json;
+  std::int64_t ExpiresUnix = 0;
 };
 
 // What one profile transaction may do besides changing the profile text.
@@ -52,6 +61,12 @@ class IMetaStore {
   // throws. False when the player has no profile or the change declined.
   virtual bool UpdateProfile(const std::string& playerId,
                              const std::function<bool(std::string& profileJson, IProfileTransaction& tx)>& change) = 0;
+  // The lobby's rooms not expired at `nowUnix`, in the order they were made.
+  virtual std::vector<LobbyRoom> LobbyRooms(std::int64_t nowUnix) = 0;
+  // Runs `change` on the lobby's live rooms inside one transaction (expired ones are dropped
+  // first); `change` may alter rooms and append new ones, and every room it leaves in the list
+  // is written. Nothing is kept when it throws.
+  virtual void ChangeLobby(std::int64_t nowUnix, const std::function<void(std::vector<LobbyRoom>& rooms)>& change) = 0;
   // The profiles' journey leaderboard rows etc. are read through this: every profile, in id order.
   virtual void ForEachProfile(const std::function<void(const std::string& playerId, const std::string& json)>& visit) = 0;
 };

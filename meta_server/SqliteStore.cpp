@@ -125,7 +125,9 @@ class SqliteStore : public IMetaStore {
          " expires INTEGER NOT NULL);"
          "CREATE TABLE IF NOT EXISTS battles(id TEXT PRIMARY KEY, player TEXT NOT NULL, kind TEXT NOT NULL,"
          " issued INTEGER NOT NULL, finished INTEGER NOT NULL);"
-         "CREATE TABLE IF NOT EXISTS receipts(id TEXT PRIMARY KEY, player TEXT NOT NULL);");
+         "CREATE TABLE IF NOT EXISTS receipts(id TEXT PRIMARY KEY, player TEXT NOT NULL);"
+         "CREATE TABLE IF NOT EXISTS lobby(id TEXT PRIMARY KEY, json TEXT NOT NULL, expires INTEGER NOT NULL,"
+         " made INTEGER NOT NULL);");
   }
   ~SqliteStore() override { sqlite3_close(db_); }
 
@@ -217,6 +219,29 @@ class SqliteStore : public IMetaStore {
     return true;
   }
 
+  std::vector<LobbyRoom> LobbyRooms(std::int64_t nowUnix) override {
+    std::lock_guard lock(mutex_);
+    return ReadLobby(nowUnix);
+  }
+
+  void ChangeLobby(std::int64_t nowUnix, const std::function<void(std::vector<LobbyRoom>&)>& change) override {
+    std::lock_guard lock(mutex_);
+    Transaction tx(db_);
+    {
+      Statement purge(db_, "DELETE FROM lobby WHERE expires <= ?1");
+      purge.Bind(1, nowUnix).Step();
+    }
+    std::vector<LobbyRoom> rooms = ReadLobby(nowUnix);
+    change(rooms);
+    for (const LobbyRoom& room : rooms) {
+      Statement s(db_,
+                  "INSERT INTO lobby(id, json, expires, made) VALUES(?1, ?2, ?3, (SELECT COALESCE(MAX(made), 0) + 1 FROM lobby)) "
+                  "ON CONFLICT(id) DO UPDATE SET json = ?2, expires = ?3");
+      s.Bind(1, room.Id).Bind(2, room.Json).Bind(3, room.ExpiresUnix).Step();
+    }
+    tx.Commit();
+  }
+
   void ForEachProfile(const std::function<void(const std::string&, const std::string&)>& visit) override {
     std::lock_guard lock(mutex_);
     Statement s(db_, "SELECT player, json FROM profiles ORDER BY player");
@@ -224,6 +249,14 @@ class SqliteStore : public IMetaStore {
   }
 
  private:
+  std::vector<LobbyRoom> ReadLobby(std::int64_t nowUnix) {
+    std::vector<LobbyRoom> rooms;
+    Statement s(db_, "SELECT id, json, expires FROM lobby WHERE expires > ?1 ORDER BY made");
+    s.Bind(1, nowUnix);
+    while (s.Step()) rooms.push_back(LobbyRoom{s.Text(0), s.Text(1), s.Int(2)});
+    return rooms;
+  }
+
   sqlite3* db_ = nullptr;
   // One connection per process; the store's own lock keeps its statements apart, SQLite's file
   // locks keep processes apart.

@@ -4,12 +4,13 @@
 // from this one table, so a path or a record can never differ between them.
 //
 // TORVANE_META_ENDPOINTS(X) expands X(Operation, "Path", Request, Response, Auth) per call. The
-// five lobby and room calls (StartQuickPvpGame, GetLobbyStatus, GetRoomStatus, JoinToPvpRoom,
-// CreatePvpRoom) carry the room records and come with the room service.
+// five lobby calls (StartQuickPvpGame, GetLobbyStatus, GetRoomStatus, JoinToPvpRoom,
+// CreatePvpRoom) carry the lobby records.
 #include "meta_wire/AccountRecords.h"
 #include "meta_wire/AdjustmentRecords.h"
 #include "meta_wire/ChestRecords.h"
 #include "meta_wire/LandRecords.h"
+#include "meta_wire/LobbyRecords.h"
 #include "meta_wire/ProgressRecords.h"
 #include "meta_wire/ShopRecords.h"
 
@@ -92,5 +93,10 @@
   X(CheatUpgradeMetaBuilding, "CheatUpgradeMetaBuilding", UpgradeMetaBuildingRequest, UpgradeMetaBuildingResponse, true) \
   X(SetTestAttackButton, "SetTestAttackLand", SetTestAttackLandRequest, SetTestAttackLandResponse, true) \
   X(ClaimAdsRewardRequest, "ClaimAdsRewardRequest", ClaimAdsRewardRequest, ClaimAdsRewardResponse, true) \
-  X(SetUnitLevel, "SetUnitLevel", SetUnitLevelRequest, SetUnitLevelResponse, true)
+  X(SetUnitLevel, "SetUnitLevel", SetUnitLevelRequest, SetUnitLevelResponse, true) \
+  X(StartQuickPvpGame, "StartQuickPvpGame", StartQuickGameRequest, StartQuickGameResponse, true) \
+  X(GetLobbyStatus, "GetLobbyStatus", GetLobbyStatusRequest, GetLobbyStatusResponse, true) \
+  X(GetRoomStatus, "GetRoomStatus", GetRoomStatusRequest, GetRoomStatusResponse, true) \
+  X(JoinToRoom, "JoinToPvpRoom", JoinToRoomRequest, JoinToRoomPvpResponse, true) \
+  X(CreateRoom, "CreatePvpRoom", CreatePvpRoomRequest, CreatePvpRoomResponse, true)
 // clang-format on

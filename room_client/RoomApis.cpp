@@ -47,6 +47,15 @@ void OstrelApi::ConnectIfNeed(const std::string& address, Action callback) {
   }
 }
 
+void OstrelApi::ConnectTo(const std::string& address, Action callback) {
+  if (Connected.Get() && address_ == address) {
+    if (callback) callback();
+    return;
+  }
+  address_ = address;
+  Connect(std::move(callback));
+}
+
 void OstrelApi::Disconnect() {
   Check();
   peer_->Disconnect();
@@ -194,6 +203,9 @@ void TorvaneProtocolApi::OnEvent(const Frame& frame) {
     case EventCode::OnRoomChangePhase: return Deliver(OnRoomChangePhaseEvent, text);
     case EventCode::OnRoomPlayerStateChanged: return Deliver(OnRoomPlayerStateChangedEvent, text);
     case EventCode::OnServerClosedRoom: return Deliver(OnServerClosedRoomEvent, text);
+    case EventCode::OnServerNotifycation: return Deliver(OnServerNotifycationEvent, text);
+    case EventCode::OnPrePhaseEvent: return Deliver(OnPrePhaseEventEvent, text);
+    case EventCode::OnApplyMetaRewardPerBattle: return Deliver(OnApplyMetaRewardPerBattleEvent, text);
     default:
       throw std::logic_error("Unknown events for code " + std::to_string(frame.Code));
   }

@@ -54,6 +54,8 @@ class OstrelApi final : public IRoomPeerListener {
   void Update();
   void Connect(Action callback);
   void ConnectIfNeed(const std::string& address, Action callback);
+  // As ConnectIfNeed, but a connection up to another address is replaced by one to `address`.
+  void ConnectTo(const std::string& address, Action callback);
   void Disconnect();
   bool SendOperation(OperationCode code, const std::string& body);
   // Raw bytes on the connection, for tests of the server's reader.
@@ -90,6 +92,9 @@ class TorvaneProtocolApi {
   Channel<Wire::OnRoomChangePhaseResponse> OnRoomChangePhaseEvent;
   Channel<Wire::OnRoomPlayerStateChangedResponse> OnRoomPlayerStateChangedEvent;
   Channel<Wire::OnServerClosedRoomResponse> OnServerClosedRoomEvent;
+  Channel<Wire::OnServerNotifycationResponse> OnServerNotifycationEvent;
+  Channel<Wire::OnPrePhaseEventResponse> OnPrePhaseEventEvent;
+  Channel<Wire::OnApplyMetaRewardPerBattleResponse> OnApplyMetaRewardPerBattleEvent;
 
   void CancelIntent(const Wire::CancelIntentRequest& r, Success<Wire::CancelIntentResponse> ok, Failure fail);
   void CancelStep(Success<Wire::CancelStepResponse> ok, Failure fail);

@@ -217,11 +217,22 @@ void Room::Observe() {
     Wire::OnRoomChangePhaseResponse event;
     event.PhaseData = std::make_shared<PhaseDataEntity>(*change.PhaseData);
     event.StepNumber = change.StepNumber;
+    const bool planning = change.PhaseData->Phase == CommonsEntity::CoreGame::PhaseBattleEnum::Planning;
     for (auto& seat : seats_) {
       seat.EndRound = false;
-      if (seat.Connection) seat.Connection->Event(EventCode::OnRoomChangePhase, event);
+      if (!seat.Connection) continue;
+      // Each player hears only its own seed.
+      event.SeedReward.reset();
+      if (planning && seat.Seed && seat.Seed->first == change.StepNumber) event.SeedReward = seat.Seed->second;
+      seat.Connection->Event(EventCode::OnRoomChangePhase, event);
     }
   });
+  // The engine issues the seeds just before it announces a planning.
+  engine_->OnPlayerRewardSeedEvent.AddListener(
+      [this](const PlayerId& player, const CommonsEntity::NetworkCommunication::OnRewardSeedResponse& seed) {
+        for (auto& seat : seats_)
+          if (seat.Player == player) seat.Seed = std::make_pair(seed.StepNumber, seed.SeedReward);
+      });
   // Each player gets its own filtered result, and only its own.
   engine_->OnPlayerResultPhaseEvent.AddListener(
       [this](const PlayerId& player, const CommonsEntity::NetworkCommunication::OnResultPhaseResponse& result) {

@@ -1,5 +1,6 @@
 #include "room_server/RoomServer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <iostream>
 #include <stdexcept>
@@ -109,6 +110,7 @@ class RoomServer::Impl final : public Hub {
         const auto property = r.PlayerProperty ? *r.PlayerProperty : Wire::PlayerProperty();
         room->Post([room, session, property] { room->Enter(session, OperationCode::CreateRoom, property); });
         Log("room " + r.RoomId.ToString() + " created by " + session->Ticket().PlayerId);
+        if (!r.RoomProperty->Password || r.RoomProperty->Password->empty()) Announce(*session, r);
         return;
       }
       case OperationCode::JoinToRoom: {
@@ -144,6 +146,12 @@ class RoomServer::Impl final : public Hub {
     if (auto room = session->CurrentRoom()) room->Post([room, session] { room->Disconnected(session); });
   }
 
+  void OnGreeted(const std::shared_ptr<Session>& session) override {
+    std::lock_guard lock(mutex_);
+    std::erase_if(idle_, [](const std::weak_ptr<Session>& s) { return s.expired(); });
+    idle_.push_back(session);
+  }
+
   void RemoveRoom(const Common::Guid& id) override {
     std::lock_guard lock(mutex_);
     rooms_.erase(id);
@@ -151,6 +159,40 @@ class RoomServer::Impl final : public Hub {
   }
 
  private:
+  // Tells the players connected here and in no room that a room takes players.
+  void Announce(Session& creator, const Wire::CreateRoomRequest& r) {
+    Wire::OnServerNotifycationResponse event;
+    auto data = std::make_shared<CommonsEntity::ServerNotificarionData::CreateRoomServerNotificationData>();
+    data->MasterPlayerId = CommonsEntity::CoreGame::PlayerId(creator.Ticket().PlayerId);
+    data->MasterPlayerName = creator.Ticket().PlayerName;
+    if (r.PlayerProperty) {
+      data->MasterTribe = r.PlayerProperty->PlayerTribe;
+      data->MasterUnitLeader = r.PlayerProperty->PlayerLeader;
+    }
+    // What the creator says of its rating is shown, never used: kept within a plausible range.
+    data->MasterEloRating = std::clamp(r.OwnerElo, 0, 100000);
+    if (r.MapProperty) {
+      data->MapSize = r.MapProperty->Size;
+      data->MapPreset = r.MapProperty->Preset;
+    }
+    data->RoomId = r.RoomId;
+    data->RoomSetting = r.RoomProperty->SettingsKey;
+    data->RoomIsTest = r.RoomProperty->IsTest;
+    data->RoomMaxCountPlayers = r.RoomProperty->CountPlayer;
+    event.ServerNotifycationData = data;
+    std::vector<std::shared_ptr<Session>> targets;
+    {
+      std::lock_guard lock(mutex_);
+      std::erase_if(idle_, [](const std::weak_ptr<Session>& s) { return s.expired(); });
+      for (const auto& weak : idle_)
+        if (auto s = weak.lock(); s && s.get() != &creator) targets.push_back(s);
+    }
+    for (const auto& s : targets) {
+      if (s->CurrentRoom() || s->Ticket().PlayerId == creator.Ticket().PlayerId) continue;
+      s->Event(EventCode::OnServerNotifycation, event);
+    }
+  }
+
   void Accept() {
     acceptor_.async_accept(asio::make_strand(io_), [this](const asio::error_code& ec, asio::ip::tcp::socket socket) {
       if (ec) {
@@ -177,6 +219,8 @@ class RoomServer::Impl final : public Hub {
   asio::ip::tcp::acceptor acceptor_;
   std::mutex mutex_;
   std::map<Common::Guid, std::shared_ptr<Room>> rooms_;
+  // The connections whose ticket was accepted (those in a room are skipped when announcing).
+  std::vector<std::weak_ptr<Session>> idle_;
 };
 
 RoomServer::RoomServer(RoomServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}

@@ -50,6 +50,8 @@ class Hub {
   virtual asio::thread_pool& Builders() = 0;
   virtual void OnOperation(const std::shared_ptr<Session>& session, RoomWire::Frame frame) = 0;
   virtual void OnClosed(const std::shared_ptr<Session>& session) = 0;
+  // A connection whose ticket was accepted (its ticket is set).
+  virtual void OnGreeted(const std::shared_ptr<Session>& session) = 0;
   virtual void RemoveRoom(const Common::Guid& id) = 0;
   virtual void Log(const std::string& line) = 0;
 };
@@ -130,6 +132,8 @@ class Room : public std::enable_shared_from_this<Room> {
     std::optional<OperationCode> AwaitsOpen;  // CreateRoom or JoinToRoom not answered yet
     bool Prepared = false;
     bool EndRound = false;
+    // The reward seed the engine issued this player for the turn: (turn, seed).
+    std::optional<std::pair<std::int32_t, std::int32_t>> Seed;
   };
   Seat* SeatOf(const std::shared_ptr<Session>& session);
   void Tick();

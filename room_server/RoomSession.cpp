@@ -57,6 +57,7 @@ void Session::OnBytes(std::size_t n) {
       greeted_ = true;
       helloTimer_.cancel();
       SendText(FrameKind::Welcome, 0, 0, "", false);
+      hub_.OnGreeted(shared_from_this());
       continue;
     }
     if (!greeted_) return Close();  // nothing before the greeting

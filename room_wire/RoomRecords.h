@@ -13,6 +13,7 @@
 #include "data_keepers/Guid.h"
 #include "data_keepers/serialize/DateTime.h"
 #include "data_keepers/serialize/Record.h"
+#include "meta_wire/LobbyRecords.h"
 #include "meta_wire/WireBase.h"
 #include "model/enums/FractalMapUiType.h"
 #include "model/enums/MapSizeEnum.h"
@@ -22,6 +23,8 @@
 #include "model/enums/UnitTypeEnum.h"
 #include "model/intents/IntentContainer.h"
 #include "model/intents/IntentEnum.h"
+#include "model/meta_types/AppliedMetaReward.h"
+#include "model/phase_events/PhaseEventContainer.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/state/PlayerId.h"
 #include "model/state/game/PhaseDataEntity.h"
@@ -44,7 +47,6 @@ using ServerClientDataEntities::BaseCoreResponse;
 using ServerClientDataEntities::BaseMetaResponse;
 using ServerClientDataEntities::BaseRequest;
 
-#define TORVANE_ROOM_NS "Torvane.CommonsEntity.NetworkCommunication.ServerClientDataEntities.NetworkEntities.Room."
 
 // ---- rooms -------------------------------------------------------------------------------
 
@@ -101,70 +103,6 @@ class PlayerStatusList {
 };
 TORVANE_RECORD(PlayerStatusList, void, "Torvane.CommonsEntity.NetworkCommunication.EventParameters.PlayerStatusList",
                "Torvane.CommonsEntity");
-
-// ---- room-search properties ----------------------------------------------------------------
-
-class MapProperty {
- public:
-  virtual ~MapProperty() = default;
-  GameSettings::Map::MapSizeEnum Size{};
-  std::optional<std::string> Preset;
-  Map::FractalMapUiType Balanced{};
-  static Ptr<MapProperty> Default() {
-    auto p = std::make_shared<MapProperty>();
-    p->Preset = "Varied";
-    return p;
-  }
-  template <class V>
-  static void Reflect(V& v) {
-    v.Field("Size", &MapProperty::Size);
-    v.Field("Preset", &MapProperty::Preset);
-    v.Field("Balanced", &MapProperty::Balanced);
-  }
-};
-TORVANE_RECORD(MapProperty, void, "Torvane.CommonsEntity.RoomFindProperties.MapProperty", "Torvane.CommonsEntity");
-
-class PlayerProperty {
- public:
-  virtual ~PlayerProperty() = default;
-  TribesEnum PlayerTribe{};
-  UnitTypeEnum PlayerLeader{};
-  template <class V>
-  static void Reflect(V& v) {
-    v.Field("PlayerTribe", &PlayerProperty::PlayerTribe);
-    v.Field("PlayerLeader", &PlayerProperty::PlayerLeader);
-  }
-};
-TORVANE_RECORD(PlayerProperty, void, "Torvane.CommonsEntity.RoomFindProperties.PlayerProperty", "Torvane.CommonsEntity");
-
-class RoomProperty {
- public:
-  virtual ~RoomProperty() = default;
-  std::optional<std::string> SettingsKey;
-  bool IsTest = false;
-  std::int32_t CountPlayer = 0;
-  std::optional<std::string> Password;
-  bool FriendOnly = false;
-  bool WaitConnectAllPlayers = false;
-  bool IsCloseRoomIfThereAreNotEnoughPlayers = true;
-  static Ptr<RoomProperty> Default() {
-    auto p = std::make_shared<RoomProperty>();
-    p->CountPlayer = 4;
-    p->Password = "";
-    return p;
-  }
-  template <class V>
-  static void Reflect(V& v) {
-    v.Field("SettingsKey", &RoomProperty::SettingsKey);
-    v.Field("IsTest", &RoomProperty::IsTest);
-    v.Field("CountPlayer", &RoomProperty::CountPlayer);
-    v.Field("Password", &RoomProperty::Password);
-    v.Field("FriendOnly", &RoomProperty::FriendOnly);
-    v.Field("WaitConnectAllPlayers", &RoomProperty::WaitConnectAllPlayers);
-    v.Field("IsCloseRoomIfThereAreNotEnoughPlayers", &RoomProperty::IsCloseRoomIfThereAreNotEnoughPlayers);
-  }
-};
-TORVANE_RECORD(RoomProperty, void, "Torvane.CommonsEntity.RoomFindProperties.RoomProperty", "Torvane.CommonsEntity");
 
 // ---- match data carriers and parts ---------------------------------------------------------
 
@@ -274,23 +212,6 @@ class CreateRoomResponse : public BaseCoreResponse {
   }
 };
 TORVANE_RECORD(CreateRoomResponse, BaseCoreResponse, TORVANE_ROOM_NS "CreateRoomResponse", "Torvane.CommonsEntity");
-
-class JoinToRoomRequest : public BaseRequest {
- public:
-  Common::Guid RoomId;
-  Ptr<RoomEntities::PlayerProperty> PlayerProperty;
-  std::optional<std::string> Pass;
-  Ptr<MetaGame::PlayerMeta> PlayerMeta;
-  template <class V>
-  static void Reflect(V& v) {
-    BaseRequest::Reflect(v);
-    v.Field("RoomId", &JoinToRoomRequest::RoomId);
-    v.Field("PlayerProperty", &JoinToRoomRequest::PlayerProperty);
-    v.Field("Pass", &JoinToRoomRequest::Pass);
-    v.Field("PlayerMeta", &JoinToRoomRequest::PlayerMeta);
-  }
-};
-TORVANE_RECORD(JoinToRoomRequest, BaseRequest, TORVANE_ROOM_NS "JoinToRoomRequest", "Torvane.CommonsEntity");
 
 class JoinToRoomResponse : public BaseCoreResponse {
  public:
@@ -516,6 +437,48 @@ TORVANE_RECORD(SendAdminNotifyResponse, BaseMetaResponse, TORVANE_ROOM_NS "SendA
 
 // ---- events --------------------------------------------------------------------------------
 
+class OnServerNotifycationResponse : public BaseCoreResponse {
+ public:
+  Ptr<ServerNotificarionData::BaseServerNotifycationData> ServerNotifycationData;
+  template <class V>
+  static void Reflect(V& v) {
+    BaseCoreResponse::Reflect(v);
+    v.Field("ServerNotifycationData", &OnServerNotifycationResponse::ServerNotifycationData);
+  }
+};
+TORVANE_RECORD(OnServerNotifycationResponse, BaseCoreResponse, TORVANE_ROOM_NS "OnServerNotifycationResponse",
+               "Torvane.CommonsEntity");
+
+class OnPrePhaseEventResponse : public BaseCoreResponse {
+ public:
+  Ptr<PhaseEvents::PhaseEventContainer> Data;
+  template <class V>
+  static void Reflect(V& v) {
+    BaseCoreResponse::Reflect(v);
+    v.Field("Data", &OnPrePhaseEventResponse::Data);
+  }
+};
+TORVANE_RECORD(OnPrePhaseEventResponse, BaseCoreResponse, TORVANE_ROOM_NS "OnPrePhaseEventResponse", "Torvane.CommonsEntity");
+
+// The meta reward the servers applied for a finished match, with the player's profile after it.
+class OnApplyMetaRewardPerBattleResponse : public BaseCoreResponse {
+ public:
+  Ptr<MetaGame::Rewards::AppliedMetaReward> Reward;
+  Common::Guid IdBattle;
+  Ptr<MetaGame::PlayerMeta> PlayerData;
+  Ptr<MetaGame::RankResult> RankResult;
+  template <class V>
+  static void Reflect(V& v) {
+    BaseCoreResponse::Reflect(v);
+    v.Field("Reward", &OnApplyMetaRewardPerBattleResponse::Reward);
+    v.Field("IdBattle", &OnApplyMetaRewardPerBattleResponse::IdBattle);
+    v.Field("PlayerData", &OnApplyMetaRewardPerBattleResponse::PlayerData);
+    v.Field("RankResult", &OnApplyMetaRewardPerBattleResponse::RankResult);
+  }
+};
+TORVANE_RECORD(OnApplyMetaRewardPerBattleResponse, BaseCoreResponse, TORVANE_ROOM_NS "OnApplyMetaRewardPerBattleResponse",
+               "Torvane.CommonsEntity");
+
 class OnServerClosedRoomResponse : public BaseCoreResponse {
  public:
   CoreGame::Enums::ReasonServerClosedRoomEnum ReasonServerClosedRoom{};
@@ -556,11 +519,16 @@ class OnRoomChangePhaseResponse : public BaseCoreResponse {
  public:
   Ptr<CoreGame::PhaseDataEntity> PhaseData;
   std::int32_t StepNumber = 0;
+  // At a planning, the receiving player's own reward seed for the turn (the seed its ruin and
+  // inspiration rewards are drawn with; the engine issues it, the client only previews with it).
+  // Absent at the other phases.
+  std::optional<std::int32_t> SeedReward;
   template <class V>
   static void Reflect(V& v) {
     BaseCoreResponse::Reflect(v);
     v.Field("PhaseData", &OnRoomChangePhaseResponse::PhaseData);
     v.Field("StepNumber", &OnRoomChangePhaseResponse::StepNumber);
+    v.Field("SeedReward", &OnRoomChangePhaseResponse::SeedReward);
   }
 };
 TORVANE_RECORD(OnRoomChangePhaseResponse, BaseCoreResponse, TORVANE_ROOM_NS "OnRoomChangePhaseResponse",

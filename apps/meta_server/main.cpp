@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ProgramResources.h"
 #include "data_keepers/serialize/JsonSerialization.h"
@@ -35,6 +36,12 @@ const char* kHelp =
     "                        at least 32 bytes); without it purchases are refused\n"
     "  --settings DIR        folder with the game's settings files (MetaSettings.json ...)\n"
     "                        (default: the game's resources/ConfigFiles)\n"
+    "  --room-ticket-key-file FILE  key room tickets are signed with, the room servers' ticket\n"
+    "                        key file (mode 0600, at least 32 bytes); without it and a\n"
+    "                        --room-server the lobby calls are refused\n"
+    "  --room-server HOST:PORT  a room server rooms are sent to (repeat for several)\n"
+    "  --room-ticket-s N     life of a room ticket in seconds (14400)\n"
+    "  --room-wait-s N       seconds a lobby room takes players (120)\n"
     "  --min-version V       lowest client version served (0.1)\n"
     "  --bad-words FILE      words refused in player names, one a line\n"
     "  --maintenance         answer the maintenance question with true and refuse calls\n"
@@ -61,7 +68,9 @@ void OnSignal(int) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string data, host = "127.0.0.1", settingsDir, grant, storeKeyFile, badWordsFile, clockOffsetFile;
+  std::string data, host = "127.0.0.1", settingsDir, grant, storeKeyFile, badWordsFile, clockOffsetFile, roomKeyFile;
+  std::vector<std::string> roomServers;
+  std::int64_t roomTicketSeconds = 4 * 3600, roomWaitSeconds = 120;
   std::optional<std::string> cert, key;
   std::string minVersion = "0.1";
   int port = 0;
@@ -86,6 +95,10 @@ int main(int argc, char** argv) {
     else if (a == "--key") key = next();
     else if (a == "--store-key-file") storeKeyFile = next();
     else if (a == "--settings") settingsDir = next();
+    else if (a == "--room-ticket-key-file") roomKeyFile = next();
+    else if (a == "--room-server") roomServers.push_back(next());
+    else if (a == "--room-ticket-s") roomTicketSeconds = std::stoll(next());
+    else if (a == "--room-wait-s") roomWaitSeconds = std::stoll(next());
     else if (a == "--min-version") minVersion = next();
     else if (a == "--bad-words") badWordsFile = next();
     else if (a == "--maintenance") maintenance = true;
@@ -136,6 +149,10 @@ int main(int argc, char** argv) {
       };
     }
     if (!storeKeyFile.empty()) options.StoreKey = MetaServer::Secrets::LoadKeyFile(storeKeyFile);
+    if (!roomKeyFile.empty()) options.RoomTicketKey = MetaServer::Secrets::LoadKeyFile(roomKeyFile);
+    options.RoomServers = roomServers;
+    options.RoomTicketSeconds = roomTicketSeconds;
+    options.RoomWaitSeconds = roomWaitSeconds;
     // The stand-in store's catalogue.
     options.Products = {{"gems_small", {100, 0}}, {"gems_large", {1200, 0}}, {"gold_pack", {0, 5000}}};
     options.MinimalSupportVersion = minVersion;

@@ -138,9 +138,14 @@ TEST(NetworkMatch, AClientWhoseConnectionDropsMidMatchReturnsAndPlaysOn) {
   ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return b.play.Playing.Get() && b.play.GameState->TurnInfo->TurnNumber >= 1; }, 60));
   b.ostrel.Disconnect();
   ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return !b.ostrel.Connected.Get(); }, 10));
-  PlayFrames({&a, &b}, [] { return false; }, 1.0);
+  // The room plays on without b: its phases pass at their deadlines.
+  const int awayTurn = b.play.GameState->TurnInfo->TurnNumber;
+  ASSERT_TRUE(PlayFrames({&a}, [&] { return a.play.GameState->TurnInfo->TurnNumber > awayTurn; }, 30));
   b.ostrel.Connect(nullptr);
   ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return b.Transport().Returns() == 1; }, 20));
+  // The return brings b's copy up to the room's state, turn included.
+  EXPECT_GT(b.play.GameState->TurnInfo->TurnNumber, awayTurn);
+  EXPECT_TRUE(b.play.Playing.Get());
   ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return a.play.Finished.Get() && b.play.Finished.Get(); }, 120))
       << a.play.GameState->TurnInfo->TurnNumber << " " << b.play.GameState->TurnInfo->TurnNumber << " "
       << static_cast<int>(b.play.State.Get());

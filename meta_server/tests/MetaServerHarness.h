@@ -122,6 +122,15 @@ class TestThreads : public Api::IMetaThreads {
     std::lock_guard lock(mutex_);
     main_.push_back(std::move(work));
   }
+  // Runs the main-thread work queued so far (one frame of a client that also pumps other things).
+  void PumpOnce() {
+    std::deque<std::function<void()>> batch;
+    {
+      std::lock_guard lock(mutex_);
+      batch.swap(main_);
+    }
+    for (auto& work : batch) work();
+  }
   // Runs the main-thread work until `done` holds; false after the time-out.
   bool PumpUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
     auto end = std::chrono::steady_clock::now() + timeout;

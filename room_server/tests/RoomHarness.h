@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -59,12 +60,18 @@ struct Secrets {
   }
 };
 
+#ifdef TORVANE_ROOM_SERVER_PATH
+inline std::string DefaultRoomServerPath() { return TORVANE_ROOM_SERVER_PATH; }
+#else
+inline std::string DefaultRoomServerPath() { return "torvane-room-server"; }
+#endif
+
 class ServerProcess {
  public:
-  ServerProcess(const Secrets& secrets, std::vector<std::string> extra) {
+  ServerProcess(const Secrets& secrets, std::vector<std::string> extra, const std::string& program = DefaultRoomServerPath()) {
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("pipe");
-    std::vector<std::string> args{TORVANE_ROOM_SERVER_PATH, "--cert", (secrets.Dir / "meta-cert.pem").string(), "--key",
+    std::vector<std::string> args{program, "--cert", (secrets.Dir / "meta-cert.pem").string(), "--key",
                                   (secrets.Dir / "meta-key.pem").string(), "--ticket-key-file",
                                   (secrets.Dir / "ticket.key").string(), "--port", "0"};
     if (std::getenv("TORVANE_ROOM_LOG") == nullptr) args.push_back("--quiet");
@@ -239,6 +246,56 @@ inline bool PumpUntil(const std::vector<Client*>& clients, const std::function<b
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   return false;
+}
+
+// What one load run measured.
+struct LoadFigures {
+  bool Connected = false;  // every client connected
+  bool Completed = false;  // every client saw two whole turns
+  int Errors = 0;
+  // Seconds each phase change that a deadline made came after the deadline, sorted.
+  std::vector<double> Lateness;
+  double Quantile(double q) const { return Lateness.empty() ? 0.0 : Lateness[static_cast<std::size_t>(q * (Lateness.size() - 1))]; }
+};
+
+// Rooms of two clients spread over two server processes, nobody ending a planning, so that
+// every planning of every room ends at its deadline at the same moment; measures how late the
+// phase changes come. One thread pumps all clients (they do not unpack results, so as not to
+// measure themselves).
+inline LoadFigures RunRoomLoad(const Secrets& secrets, int rooms, const std::string& program = DefaultRoomServerPath(),
+                               const std::string& phaseSeconds = "2", const std::string& threads = "4") {
+  ServerProcess first(secrets, {"--turns", "3", "--phase-s", phaseSeconds, "--threads", threads}, program);
+  ServerProcess second(secrets, {"--turns", "3", "--phase-s", phaseSeconds, "--threads", threads}, program);
+  std::vector<std::unique_ptr<Client>> clients;
+  std::vector<Client*> all;
+  for (int i = 0; i < 2 * rooms; ++i) {
+    clients.push_back(std::make_unique<Client>(secrets, "p" + std::to_string(i)));
+    clients.back()->AutoPlan = false;
+    clients.back()->ReadResults = false;
+    all.push_back(clients.back().get());
+  }
+  // Each room is wholly on one of the processes.
+  for (int i = 0; i < 2 * rooms; ++i) clients[i]->Connect((i / 2) % 2 == 0 ? first.Address() : second.Address());
+  LoadFigures figures;
+  figures.Connected =
+      PumpUntil(all, [&] { return std::all_of(all.begin(), all.end(), [](Client* c) { return c->Ostrel.Connected.Get(); }); }, 60);
+  if (!figures.Connected) return figures;
+  std::vector<Common::Guid> ids;
+  for (int r = 0; r < rooms; ++r) {
+    ids.push_back(Common::Guid::NewGuid());
+    clients[2 * r]->Create(ids.back(), 2, true);
+  }
+  PumpUntil(all, [] { return false; }, 0.5);
+  for (int r = 0; r < rooms; ++r) clients[2 * r + 1]->Join(ids[r]);
+  // Two whole turns in every room.
+  figures.Completed =
+      PumpUntil(all, [&] { return std::all_of(all.begin(), all.end(), [](Client* c) { return c->Phases >= 8; }); }, 180);
+  for (auto* c : all) {
+    figures.Errors += static_cast<int>(c->Errors.size());
+    figures.Lateness.insert(figures.Lateness.end(), c->Lateness.begin(), c->Lateness.end());
+  }
+  std::sort(figures.Lateness.begin(), figures.Lateness.end());
+  return figures;
 }
 
 }  // namespace Torvane::RoomTests

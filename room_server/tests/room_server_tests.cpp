@@ -243,43 +243,14 @@ TEST(RoomServer, TenThousandMalformedFramesDisturbNoRoom) {
 
 TEST(RoomLoad, HundredClientsInFiftyRoomsOnTwoServersHoldThePhaseTimes) {
   Secrets secrets("load");
-  // Two processes share the rooms; each room is wholly on one of them.
-  ServerProcess first(secrets, {"--turns", "3", "--phase-s", "2", "--threads", "4"});
-  ServerProcess second(secrets, {"--turns", "3", "--phase-s", "2", "--threads", "4"});
-  std::vector<std::unique_ptr<Client>> clients;
-  std::vector<Client*> all;
-  for (int i = 0; i < 100; ++i) {
-    clients.push_back(std::make_unique<Client>(secrets, "p" + std::to_string(i)));
-    // Nobody ends a planning: every planning ends at its deadline.
-    clients.back()->AutoPlan = false;
-    // The one test thread pumps all clients: it must not spend its time unpacking results, or
-    // it would measure itself.
-    clients.back()->ReadResults = false;
-    all.push_back(clients.back().get());
-  }
-  for (int i = 0; i < 100; ++i) clients[i]->Connect((i / 2) % 2 == 0 ? first.Address() : second.Address());
-  ASSERT_TRUE(PumpUntil(all, [&] { return std::all_of(all.begin(), all.end(), [](Client* c) { return c->Ostrel.Connected.Get(); }); }, 60));
-  std::vector<Common::Guid> rooms;
-  for (int r = 0; r < 50; ++r) {
-    rooms.push_back(Common::Guid::NewGuid());
-    clients[2 * r]->Create(rooms.back(), 2, true);
-  }
-  PumpUntil(all, [] { return false; }, 0.5);
-  for (int r = 0; r < 50; ++r) clients[2 * r + 1]->Join(rooms[r]);
-  // Two whole turns in every room.
-  ASSERT_TRUE(PumpUntil(all, [&] { return std::all_of(all.begin(), all.end(), [](Client* c) { return c->Phases >= 8; }); }, 180));
-  std::vector<double> lateness;
-  for (auto* c : all) {
-    EXPECT_TRUE(c->Errors.empty()) << c->Id;
-    lateness.insert(lateness.end(), c->Lateness.begin(), c->Lateness.end());
-  }
-  ASSERT_FALSE(lateness.empty());
-  std::sort(lateness.begin(), lateness.end());
-  const double p50 = lateness[lateness.size() / 2];
-  const double p99 = lateness[lateness.size() * 99 / 100];
-  const double worst = lateness.back();
-  std::printf("room load: %zu deadline phase changes, lateness p50 %.3f s, p99 %.3f s, max %.3f s\n", lateness.size(), p50,
-              p99, worst);
+  const LoadFigures figures = RunRoomLoad(secrets, 50);
+  ASSERT_TRUE(figures.Connected);
+  ASSERT_TRUE(figures.Completed);
+  EXPECT_EQ(figures.Errors, 0);
+  ASSERT_FALSE(figures.Lateness.empty());
+  const double p50 = figures.Quantile(0.5), p99 = figures.Quantile(0.99), worst = figures.Lateness.back();
+  std::printf("room load: %zu deadline phase changes, lateness p50 %.3f s, p99 %.3f s, max %.3f s\n", figures.Lateness.size(),
+              p50, p99, worst);
   RecordProperty("lateness_p99_ms", static_cast<int>(p99 * 1000));
   // The server checks deadlines every 100 ms; a change comes that much after one, plus the
   // phase's computation and delivery. All 50 rooms reach their deadlines at the same moment, so

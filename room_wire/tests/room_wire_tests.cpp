@@ -210,3 +210,57 @@ TEST(RoomRecords, GameStateTravelsAsASeparateEqualState) {
 }
 
 }  // namespace
+
+namespace {
+
+namespace Lobby = Torvane::CommonsEntity::Lobby;
+namespace Notes = Torvane::CommonsEntity::ServerNotificarionData;
+namespace Meta = Torvane::CommonsEntity::NetworkCommunication::ServerClientDataEntities;
+using Torvane::Utils::Serializable::JsonSerialization;
+
+TEST(RoomRecords, OptionalMembersAreLeftOutUntilSetAndAnnouncementsKeepTheirKind) {
+  // A reply without seen tiles and a phase change without a seed carry neither member.
+  EXPECT_EQ(UnpackCapped(WriteRecord(R::SendIntentResponse(true, std::nullopt))).find("\"SeenAction\""), std::string::npos);
+  EXPECT_NE(UnpackCapped(WriteRecord(R::SendIntentResponse(true, std::string("x")))).find("\"IsSetSeenAction\":true"),
+            std::string::npos);
+  R::OnRoomChangePhaseResponse change;
+  change.StepNumber = 3;
+  EXPECT_EQ(UnpackCapped(WriteRecord(change)).find("SeedReward"), std::string::npos);
+  change.SeedReward = 77;
+  EXPECT_EQ(ReadRecord<R::OnRoomChangePhaseResponse>(WriteRecord(change))->SeedReward, 77);
+
+  // An announcement is read back as the kind it was written as.
+  R::OnServerNotifycationResponse note;
+  auto room = std::make_shared<Notes::CreateRoomServerNotificationData>();
+  room->RoomId = Common::Guid::NewGuid();
+  room->RoomMaxCountPlayers = 3;
+  note.ServerNotifycationData = room;
+  auto back = ReadRecord<R::OnServerNotifycationResponse>(WriteRecord(note));
+  auto read = std::dynamic_pointer_cast<Notes::CreateRoomServerNotificationData>(back->ServerNotifycationData);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->NotifycationType(), Notes::ServerNotifycationTypeEnum::CreateRoom);
+  EXPECT_EQ(read->RoomId, room->RoomId);
+  EXPECT_EQ(read->RoomMaxCountPlayers, 3);
+}
+
+class LaterRoomInfo : public Lobby::RoomInLobbyInfo {};
+
+TEST(LobbyRecords, EntriesAreTheSameRoomByClassAndIdAndConnectDataKeepsItsWireName) {
+  auto a = Lobby::RoomInLobbyInfo::GetDataForRemovedRoom(Common::Guid::NewGuid());
+  auto b = std::make_shared<Lobby::RoomInLobbyInfo>(*a);
+  b->CountPlayers = 3;
+  b->IsRemovedRoom = false;
+  EXPECT_TRUE(*a == *b);
+  LaterRoomInfo derived;
+  derived.RoomId = a->RoomId;
+  EXPECT_FALSE(*a == derived);
+  EXPECT_FALSE(*a == *Lobby::RoomInLobbyInfo::GetDataForRemovedRoom(Common::Guid::NewGuid()));
+
+  Meta::StartQuickGameResponse quick;
+  quick.connectOstrelData = std::make_shared<Lobby::ConnectOstrelData>();
+  EXPECT_NE(JsonSerialization::Serialization(quick).find("\"connectOstrelData\""), std::string::npos);
+  EXPECT_EQ(R::RoomProperty().IsCloseRoomIfThereAreNotEnoughPlayers, true);
+  EXPECT_EQ(R::RoomProperty::Default()->CountPlayer, 4);
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+// The PvP lobby: rooms made and joined through the meta server, each answered with the room
+// server that serves it and a room ticket for the caller. The lobby lives in the store (no
+// process keeps any of it), and every change of it is one store transaction, so two players
+// can never take the last seat of a room at once.
+#include <algorithm>
+
+#include "meta_server/MetaServiceDetail.h"
+#include "room_wire/RoomTicket.h"
+
+namespace Torvane::MetaServer {
+
+using namespace Detail;
+namespace Lobby = CommonsEntity::Lobby;
+namespace RoomWire = CommonsEntity::NetworkCommunication::RoomEntities;
+using CommonsEntity::GameSettings::Map::MapSizeEnum;
+
+// A room of the lobby as the server stores it: the entry the lobby shows, and what only the
+// server knows of it.
+class StoredLobbyRoom {
+ public:
+  virtual ~StoredLobbyRoom() = default;
+  std::shared_ptr<Lobby::RoomInLobbyInfo> Info;
+  std::string Url;
+  std::optional<std::string> SettingsKey;
+  bool IsTest = false;
+  // The digest of the room's password; empty: no password.
+  std::string PasswordDigest;
+  // Seats are taken until then; later the room is listed as closed.
+  std::int64_t OpenUntilUnix = 0;
+  template <class V>
+  static void Reflect(V& v) {
+    v.Field("Info", &StoredLobbyRoom::Info);
+    v.Field("Url", &StoredLobbyRoom::Url);
+    v.Field("SettingsKey", &StoredLobbyRoom::SettingsKey);
+    v.Field("IsTest", &StoredLobbyRoom::IsTest);
+    v.Field("PasswordDigest", &StoredLobbyRoom::PasswordDigest);
+    v.Field("OpenUntilUnix", &StoredLobbyRoom::OpenUntilUnix);
+  }
+};
+TORVANE_RECORD(StoredLobbyRoom, void, "Torvane.MetaServer.StoredLobbyRoom", "Torvane.MetaServer");
+
+namespace {
+
+constexpr std::int32_t kMinPlayers = 2;
+constexpr std::int32_t kMaxPlayers = 8;
+constexpr std::size_t kMaxTicketName = 64;
+constexpr std::size_t kMaxTextMember = 128;
+
+std::shared_ptr<StoredLobbyRoom> ReadRoom(const LobbyRoom& row) {
+  auto room = JsonSerialization::Deserialization<std::shared_ptr<StoredLobbyRoom>>(row.Json);
+  if (!room || !room->Info) throw std::runtime_error("stored lobby room is empty");
+  if (!room->Info->Players) room->Info->Players.emplace();
+  return room;
+}
+
+LobbyRoom WriteRoom(const StoredLobbyRoom& room, std::int64_t expiresUnix) {
+  return LobbyRoom{room.Info->RoomId.ToString(), JsonSerialization::Serialization(room), expiresUnix};
+}
+
+bool Seated(const StoredLobbyRoom& room, const std::string& playerId) {
+  if (!room.Info->Players) return false;
+  return std::any_of(room.Info->Players->begin(), room.Info->Players->end(),
+                     [&](const auto& p) { return p && p->IdPlayer.ToString() == playerId; });
+}
+
+// The room as a caller sees it now: open while seats are free and its waiting time lasts.
+std::shared_ptr<Lobby::RoomInLobbyInfo> Entry(const StoredLobbyRoom& room, std::int64_t nowUnix, bool details) {
+  auto info = std::make_shared<Lobby::RoomInLobbyInfo>(*room.Info);
+  info->IsOpen = info->CountPlayers < info->MaxPlayers && nowUnix < room.OpenUntilUnix;
+  if (!details) info->Players.reset();
+  return info;
+}
+
+bool OpenAt(const StoredLobbyRoom& room, std::int64_t nowUnix) { return Entry(room, nowUnix, false)->IsOpen; }
+
+// A name cut to the ticket's limit without splitting a UTF-8 sequence.
+std::string TicketName(const std::optional<std::string>& name) {
+  std::string text = name.value_or("");
+  if (text.size() <= kMaxTicketName) return text;
+  std::size_t end = kMaxTicketName;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+
+MapSizeEnum SizeForPlayers(std::int32_t players) {
+  if (players <= 2) return MapSizeEnum::S;
+  if (players <= 4) return MapSizeEnum::M;
+  if (players <= 6) return MapSizeEnum::L;
+  return MapSizeEnum::XL;
+}
+
+bool ValidPlayer(const RoomWire::PlayerProperty* property) {
+  if (!property) return false;
+  const auto tribe = static_cast<std::int32_t>(property->PlayerTribe);
+  const auto leader = static_cast<std::int32_t>(property->PlayerLeader);
+  return tribe >= 0 && tribe < 100 && leader >= 0 && leader < 200;
+}
+
+}  // namespace
+
+void MetaService::RegisterLobby() {
+  using S = const Session*;
+  auto nowUnix = [this] { return (options_.NowTicks() - kUnixEpochTicks) / kTicksPerSecond; };
+  auto requireService = [this] {
+    Require(options_.RoomTicketKey.has_value() && !options_.RoomServers.empty(), Code::NoRoom,
+            "the room service is not configured");
+  };
+  // The connect data of a room for the caller: the room server's address and a fresh ticket.
+  auto connect = [this, nowUnix](const Session& session, const PlayerMeta& meta, const StoredLobbyRoom& room) {
+    auto data = std::make_shared<Lobby::ConnectOstrelData>();
+    data->Id = room.Info->RoomId;
+    data->Url = room.Url;
+    Torvane::RoomWire::RoomTicket ticket{session.PlayerId, TicketName(meta.Name), session.Role == AccountRole::Developer,
+                                 nowUnix() + options_.RoomTicketSeconds};
+    data->Ticket = Torvane::RoomWire::IssueTicket(*options_.RoomTicketKey, ticket);
+    return data;
+  };
+  auto seat = [](const Session& session, const PlayerMeta& meta, const RoomWire::PlayerProperty& property) {
+    auto player = std::make_shared<Lobby::PlayerInRoomInfo>();
+    player->IdPlayer = Wire::PlayerId(session.PlayerId);
+    player->NamePlayer = meta.Name;
+    player->EloRating = meta.EloRating;
+    player->LeaderUnitPlayer = property.PlayerLeader;
+    player->TribePlayer = property.PlayerTribe;
+    return player;
+  };
+  // A new room of the caller's, with the caller in its first seat.
+  auto makeRoom = [this, nowUnix, seat](const Session& session, const PlayerMeta& meta, const RoomWire::MapProperty& map,
+                                        const RoomWire::RoomProperty& rules, const RoomWire::PlayerProperty& player) {
+    auto room = std::make_shared<StoredLobbyRoom>();
+    const Common::Guid id = Common::Guid::NewGuid();
+    const std::int64_t now = nowUnix();
+    room->Info = Lobby::RoomInLobbyInfo::GetDataForRoom(
+        id, true, map.Preset, map.Size, CommonsEntity::CoreGame::Enums::GameTypeEnum::Multiplayer, Now(),
+        static_cast<float>(options_.RoomWaitSeconds), rules.CountPlayer, 1, 0,
+        std::vector<std::shared_ptr<Lobby::PlayerInRoomInfo>>{seat(session, meta, player)});
+    // Rooms go to the servers by their id, so every meta process sends a room to the same one.
+    std::size_t slot = std::hash<Common::Guid>{}(id) % options_.RoomServers.size();
+    room->Url = options_.RoomServers[slot];
+    room->SettingsKey = rules.SettingsKey;
+    room->IsTest = rules.IsTest;
+    if (rules.Password && !rules.Password->empty()) room->PasswordDigest = Secrets::Sha256Hex(*rules.Password);
+    room->OpenUntilUnix = now + options_.RoomWaitSeconds;
+    return room;
+  };
+  auto expires = [this](const StoredLobbyRoom& room) { return room.OpenUntilUnix + options_.RoomListedSeconds; };
+  auto checkRules = [](const RoomWire::RoomProperty& rules) {
+    Require(rules.CountPlayer >= kMinPlayers && rules.CountPlayer <= kMaxPlayers, Code::ErrorParams,
+            "a room seats 2 to 8 players");
+    Require(rules.SettingsKey.value_or("").size() <= kMaxTextMember && rules.Password.value_or("").size() <= kMaxTextMember,
+            Code::ErrorParams, "room text too long");
+  };
+
+  On<Wire::CreatePvpRoomRequest, Wire::CreatePvpRoomResponse>(
+      "CreatePvpRoom", true, [=, this](S session, auto& request) {
+        requireService();
+        Require(request.MapProperty && request.RoomProperty && ValidPlayer(request.PlayerProperty.get()), Code::ErrorParams,
+                "map, room and player are required");
+        Require(request.MapProperty->Preset.value_or("").size() <= kMaxTextMember, Code::ErrorParams, "preset too long");
+        checkRules(*request.RoomProperty);
+        auto meta = Current(*session);
+        auto room = makeRoom(*session, *meta, *request.MapProperty, *request.RoomProperty, *request.PlayerProperty);
+        store_.ChangeLobby(nowUnix(), [&](std::vector<LobbyRoom>& rooms) { rooms.push_back(WriteRoom(*room, expires(*room))); });
+        auto reply = std::make_shared<Wire::CreatePvpRoomResponse>();
+        reply->connectOstrelData = connect(*session, *meta, *room);
+        return reply;
+      });
+
+  On<Wire::JoinToRoomRequest, Wire::JoinToRoomPvpResponse>(
+      "JoinToPvpRoom", true, [=, this](S session, auto& request) {
+        requireService();
+        Require(ValidPlayer(request.PlayerProperty.get()), Code::ErrorParams, "the player is required");
+        Require(request.Pass.value_or("").size() <= kMaxTextMember, Code::ErrorParams, "password too long");
+        auto meta = Current(*session);
+        std::shared_ptr<StoredLobbyRoom> joined;
+        std::optional<Refused> refusal;
+        const std::int64_t now = nowUnix();
+        store_.ChangeLobby(now, [&](std::vector<LobbyRoom>& rows) {
+          for (LobbyRoom& row : rows) {
+            if (row.Id != request.RoomId.ToString()) continue;
+            auto room = ReadRoom(row);
+            // A player already seated is answered again (a repeated call after a lost reply).
+            if (Seated(*room, session->PlayerId)) {
+              joined = room;
+              return;
+            }
+            if (!OpenAt(*room, now)) {
+              refusal.emplace(Code::NoRoom, "the room is closed");
+              return;
+            }
+            if (!room->PasswordDigest.empty() &&
+                !Secrets::ConstantTimeEquals(room->PasswordDigest, Secrets::Sha256Hex(request.Pass.value_or("")))) {
+              refusal.emplace(Code::ErrorParams, "wrong room password");
+              return;
+            }
+            room->Info->Players->push_back(seat(*session, *meta, *request.PlayerProperty));
+            room->Info->CountPlayers += 1;
+            row = WriteRoom(*room, row.ExpiresUnix);
+            joined = room;
+            return;
+          }
+          refusal.emplace(Code::NoRoom, "no such room");
+        });
+        if (refusal) throw *refusal;
+        auto reply = std::make_shared<Wire::JoinToRoomPvpResponse>();
+        reply->connectOstrelData = connect(*session, *meta, *joined);
+        return reply;
+      });
+
+  On<Wire::StartQuickGameRequest, Wire::StartQuickGameResponse>(
+      "StartQuickPvpGame", true, [=, this](S session, auto& request) {
+        requireService();
+        Require(ValidPlayer(request.PlayerProperty.get()), Code::ErrorParams, "the player is required");
+        RoomWire::RoomProperty rules;
+        rules.CountPlayer = request.MaxPlayers;
+        rules.SettingsKey = request.SettingsKey;
+        rules.IsTest = request.IsTest;
+        rules.WaitConnectAllPlayers = true;
+        rules.IsCloseRoomIfThereAreNotEnoughPlayers = false;
+        checkRules(rules);
+        auto meta = Current(*session);
+        auto reply = std::make_shared<Wire::StartQuickGameResponse>();
+        std::shared_ptr<StoredLobbyRoom> chosen;
+        const std::int64_t now = nowUnix();
+        store_.ChangeLobby(now, [&](std::vector<LobbyRoom>& rows) {
+          // The oldest open room of the same rules without a password that the caller is not in.
+          for (LobbyRoom& row : rows) {
+            auto room = ReadRoom(row);
+            if (!OpenAt(*room, now) || !room->PasswordDigest.empty() || room->Info->MaxPlayers != request.MaxPlayers ||
+                room->SettingsKey != request.SettingsKey || room->IsTest != request.IsTest || Seated(*room, session->PlayerId))
+              continue;
+            room->Info->Players->push_back(seat(*session, *meta, *request.PlayerProperty));
+            room->Info->CountPlayers += 1;
+            row = WriteRoom(*room, row.ExpiresUnix);
+            chosen = room;
+            reply->ConnectToExist = true;
+            return;
+          }
+          RoomWire::MapProperty map;
+          map.Size = SizeForPlayers(request.MaxPlayers);
+          map.Preset = options_.MapPresetsList.empty() ? std::string("Default") : options_.MapPresetsList.front();
+          chosen = makeRoom(*session, *meta, map, rules, *request.PlayerProperty);
+          rows.push_back(WriteRoom(*chosen, expires(*chosen)));
+        });
+        reply->connectOstrelData = connect(*session, *meta, *chosen);
+        reply->Preset = chosen->Info->MapType;
+        reply->MapSize = chosen->Info->MapSize;
+        return reply;
+      });
+
+  On<Wire::GetLobbyStatusRequest, Wire::GetLobbyStatusResponse>("GetLobbyStatus", true, [=, this](S, auto& request) {
+    Require(request.Param != nullptr, Code::ErrorParams, "the lobby question is required");
+    const std::int64_t now = nowUnix();
+    auto status = std::make_shared<Lobby::LobbyStatus>();
+    for (const LobbyRoom& row : store_.LobbyRooms(now)) {
+      auto entry = Entry(*ReadRoom(row), now, request.Param->IsDetailsPlayerList);
+      if (request.Param->IsOpenRoomOnly && !entry->IsOpen) continue;
+      if (entry->IsOpen) status->CountPlayersInLobby += entry->CountPlayers;
+      if (status->RoomsList.size() < kMaxListItems) status->RoomsList.push_back(entry);
+    }
+    auto reply = std::make_shared<Wire::GetLobbyStatusResponse>();
+    reply->Data = status;
+    return reply;
+  });
+
+  On<Wire::GetRoomStatusRequest, Wire::GetRoomStatusResponse>("GetRoomStatus", true, [=, this](S, auto& request) {
+    Require(request.Param != nullptr, Code::ErrorParams, "the room question is required");
+    const std::int64_t now = nowUnix();
+    auto reply = std::make_shared<Wire::GetRoomStatusResponse>();
+    for (const LobbyRoom& row : store_.LobbyRooms(now)) {
+      if (row.Id != request.Param->IdRoom.ToString()) continue;
+      reply->Data = Entry(*ReadRoom(row), now, request.Param->IsDetailsPlayerList);
+    }
+    if (!reply->Data) reply->Data = Lobby::RoomInLobbyInfo::GetDataForRemovedRoom(request.Param->IdRoom);
+    return reply;
+  });
+}
+
+}  // namespace Torvane::MetaServer

@@ -1,0 +1,82 @@
+#include "room_lobby/PvpConnection.h"
+
+#include <stdexcept>
+
+#include "match_client/NetworkCorePlayController.h"
+#include "model/state/game/GameState.h"
+
+namespace Torvane::RoomLobby {
+
+std::string ErrorText(const RoomClient::ServerError& error) {
+  std::string text = CommonsEntity::NetworkCommunication::ErrorApiCodeName(error.Status) + " " + error.Data;
+  if (!error.AdditionalData.empty()) text += "  " + error.AdditionalData;
+  return text;
+}
+
+PvpConnection::PvpConnection(RoomClient::OstrelApi& ostrel, RoomClient::TorvaneProtocolApi& protocol,
+                             MatchClient::CorePlay& play, IPvpProfile& profile, MatchClient::IToasts& toasts,
+                             std::string configuredServer)
+    : ostrel_(ostrel),
+      protocol_(protocol),
+      play_(play),
+      profile_(profile),
+      toasts_(toasts),
+      configuredServer_(std::move(configuredServer)) {}
+
+void PvpConnection::Open(const Lobby::ConnectOstrelData& data, std::function<void()> send) {
+  if (data.Ticket && !data.Ticket->empty()) ticket_ = *data.Ticket;
+  const std::string address = data.Url && !data.Url->empty() ? *data.Url : configuredServer_;
+  ostrel_.ConnectTo(address, std::move(send));
+}
+
+void PvpConnection::CreateRoom(const Lobby::ConnectOstrelData& data, const RoomWire::MapProperty& map,
+                               const RoomWire::RoomProperty& room, const RoomWire::PlayerProperty& player, Failure fail) {
+  auto request = std::make_shared<RoomWire::CreateRoomRequest>();
+  request->RoomId = data.Id;
+  request->PlayerMeta = profile_.PatchedPlayerMeta();
+  request->MapProperty = std::make_shared<RoomWire::MapProperty>(map);
+  request->RoomProperty = std::make_shared<RoomWire::RoomProperty>(room);
+  request->PlayerProperty = std::make_shared<RoomWire::PlayerProperty>(player);
+  request->OwnerElo = profile_.EloRating();
+  Open(data, [this, request, fail] {
+    protocol_.CreateRoom(
+        *request, [this](const std::shared_ptr<RoomWire::CreateRoomResponse>& reply) { OnStartedRoom(reply->State); },
+        [fail](const RoomClient::ServerError& error) {
+          if (fail) fail(ErrorText(error));
+        });
+  });
+}
+
+void PvpConnection::OnStartedRoom(const std::shared_ptr<RoomWire::NetworkGameState>& state) {
+  try {
+    StartNetworkGame(state);
+  } catch (const std::exception& e) {
+    toasts_.ShowToast(e.what());
+  }
+}
+
+void PvpConnection::JoinRoom(const Lobby::ConnectOstrelData& data, const RoomWire::PlayerProperty& player, Failure fail) {
+  auto request = std::make_shared<RoomWire::JoinToRoomRequest>();
+  request->RoomId = data.Id;
+  request->PlayerMeta = profile_.PatchedPlayerMeta();
+  request->PlayerProperty = std::make_shared<RoomWire::PlayerProperty>(player);
+  Open(data, [this, request, fail] {
+    protocol_.JoinToRoom(
+        *request,
+        [this](const std::shared_ptr<RoomWire::JoinToRoomResponse>& reply) {
+          if (play_.Playing.Get()) play_.QuitGame();
+          StartNetworkGame(reply->State);
+        },
+        [fail](const RoomClient::ServerError& error) {
+          if (fail) fail(ErrorText(error));
+        });
+  });
+}
+
+void PvpConnection::StartNetworkGame(const std::shared_ptr<RoomWire::NetworkGameState>& state) {
+  if (!state) throw std::runtime_error("the room answered no match state");
+  auto transport = std::make_shared<MatchClient::NetworkCorePlayController>(ostrel_, protocol_, profile_.Developer());
+  play_.StartGame(profile_.PlayerId(), state->Get(), transport);
+}
+
+}  // namespace Torvane::RoomLobby

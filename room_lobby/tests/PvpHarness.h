@@ -1,0 +1,171 @@
+#pragma once
+// One player's client as the PvP lobby sees it, against the real meta and room servers on
+// loopback: the meta client logged in, the room client, the match model on the network
+// transport (the stand-in player of the match client's tests ends every planning and shows
+// every action phase at once), the lobby, the connector, the tracker and the invitations.
+#include <chrono>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "MatchFakes.h"
+#include "MetaServerHarness.h"
+#include "RoomHarness.h"
+#include "StandIns.h"
+#include "data_keepers/BoolHolder.h"
+#include "match_client/ActionHandler.h"
+#include "match_client/NetworkCorePlayController.h"
+#include "model/state/game/TurnInfoEntity.h"
+#include "model/state/player/Player.h"
+#include "model/state/player/PlayerRoundData.h"
+#include "room_lobby/ConnectionTracker.h"
+#include "room_lobby/PvpConnection.h"
+#include "room_lobby/PvpGame.h"
+#include "room_lobby/RoomsNotificationsManager.h"
+
+namespace PvpLobbyTests {
+
+using namespace Torvane;
+using namespace Torvane::RoomLobby;
+using Core::View::ViewType;
+namespace fs = std::filesystem;
+
+class TestProfile final : public IPvpProfile {
+ public:
+  explicit TestProfile(MetaTests::FakeLoginHost& host) : host_(host) {}
+  bool Logined() const override { return host_.logins > 0; }
+  CommonsEntity::CoreGame::PlayerId PlayerId() const override { return host_.userId; }
+  std::shared_ptr<CommonsEntity::MetaGame::PlayerMeta> PatchedPlayerMeta() const override { return host_.meta; }
+  CommonsEntity::CoreGame::TribesEnum SelectedTribe() const override { return CommonsEntity::CoreGame::TribesEnum(1); }
+  CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum SelectedChampion() const override { return {}; }
+  std::int32_t EloRating() const override { return host_.meta ? host_.meta->EloRating : 0; }
+
+ private:
+  MetaTests::FakeLoginHost& host_;
+};
+
+class TestSettings final : public IPvpSettings {
+ public:
+  std::vector<std::string> BattleIds;
+  bool Pvp = false;
+  std::optional<std::string> SelectedGameSettings() const override { return std::string("Default"); }
+  bool TestMode() const override { return false; }
+  std::string FirstPreset() const override { return "Varied"; }
+  void AddBattleId(const std::string& id) override { BattleIds.push_back(id); }
+  void SetGameModePvp() override { Pvp = true; }
+};
+
+struct PvpClient {
+  MetaTests::TestClient meta;
+  RoomClient::OstrelApi ostrel;
+  RoomClient::TorvaneProtocolApi api{ostrel};
+  MatchClientTests::Services services;
+  MatchClient::CorePlay play{services.Wiring()};
+  MatchClientTests::ClientScreens screens{play, services};
+  TestProfile profile{meta.host};
+  TestSettings settings;
+  Common::DataKeepers::Holder<ViewType> menuScreen{ViewType::Menu_MainMenuScreen};
+  Common::DataKeepers::BoolHolder offline;
+  std::vector<std::string> warnings;
+  PvpConnection connection{ostrel, api, play, profile, services.Toasts, ""};
+  RoomsNotificationsManager notifications{{meta.time, api, meta.api, services.Scheduler, services.Toasts, services.Views,
+                                           services.Locale, play, [this](const std::string& w) { warnings.push_back(w); }}};
+  PvpGame lobby{{meta.api, services.Views, services.Toasts, services.Locale, profile, settings, services.Scheduler,
+                 menuScreen, connection, &notifications, [this](const std::string& w) { warnings.push_back(w); }, nullptr}};
+  ConnectionTracker tracker{ostrel, services.Views, services.Scheduler, play, offline};
+  // The ticket the room connection presents: the connector's newest, or one set by the test.
+  std::string ticketOverride;
+  int resultsRead = 0;
+  // What the player syncer had to repair in the client's copy of its own player (nothing, when
+  // the copy follows the room's state).
+  std::set<std::string> repairs;
+  // The reward seeds the room announced with each planning (by turn), the seeds the client's copy
+  // held when it entered each planning, and seeds that came with another phase.
+  std::map<int, int> seedsHeard, seedsInCopy;
+  int seedsOutsidePlanning = 0;
+
+  PvpClient(const std::string& metaUrl, const std::string& caFile) : meta(metaUrl) {
+    screens.Bind();
+    ostrel.Initialize(api, RoomClient::RoomPeerOptions{caFile, [this] {
+                        return ticketOverride.empty() ? connection.Ticket() : ticketOverride;
+                      }});
+    api.OnRoomChangePhaseEvent.AddListener([this](const std::shared_ptr<CommonsEntity::NetworkCommunication::RoomEntities::OnRoomChangePhaseResponse>& e) {
+      if (!e->SeedReward) return;
+      if (e->PhaseData && e->PhaseData->Phase == CommonsEntity::CoreGame::PhaseBattleEnum::Planning) {
+        seedsHeard[e->StepNumber] = *e->SeedReward;
+      } else {
+        ++seedsOutsidePlanning;
+      }
+    });
+    play.State.AddListener([this](auto&, const MatchClient::CorePlayState& state, const MatchClient::CorePlayState&) {
+      using MatchClient::CorePlayState;
+      if (state == CorePlayState::PlaningPhase && play.GameState)
+        seedsInCopy[play.GameState->TurnInfo->TurnNumber] = play.UserPlayer().RoundData->SeedReward;
+      if (state == CorePlayState::PlaningPhase || state == CorePlayState::GapPhase) {
+        play.RunNextFrame([this] { play.PhaseController->FinishStep(); });
+      }
+      MatchClientTests::ShowActionPhaseAtOnce(play, state);
+    });
+    // The transport's round results end the match for the stand-in end-of-game reader.
+    play.Playing.AddListener([this](auto&, bool playing, bool) {
+      if (!playing) return;
+      auto& transport = static_cast<MatchClient::NetworkCorePlayController&>(*play.CoreController);
+      transport.GetResultRoundEvent().AddListener(
+          [this](const CommonsEntity::NetworkCommunication::OnResultPhaseResponse& r) {
+            ++resultsRead;
+            MatchClientTests::ReadEndOfMatch(play, r);
+          });
+    });
+    notifications.Start();
+    lobby.Start();
+    tracker.Start();
+  }
+  std::string Id() const { return meta.host.userId.ToString(); }
+  void Frame() {
+    meta.threads.PumpOnce();
+    ostrel.Update();
+    services.Frames.NextFrame();
+    services.Scheduler.Advance(0.02f);
+    if (play.Playing.Get() && play.ActionHandler)
+      for (const auto& line : play.ActionHandler->Seen().LastSyncLines()) repairs.insert(line);
+  }
+};
+
+inline bool Play(const std::vector<PvpClient*>& clients, const std::function<bool()>& done, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    for (auto* c : clients) c->Frame();
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  return false;
+}
+
+// A room server and a meta server that sends its rooms there and signs tickets with the room
+// server's key file.
+struct Servers {
+  RoomTests::Secrets secrets;
+  RoomTests::ServerProcess room;
+  MetaTests::ServerProcess meta;
+  Servers(const std::string& name, std::vector<std::string> roomOptions, std::vector<std::string> metaOptions = {})
+      : secrets(name),
+        room(secrets, std::move(roomOptions)),
+        meta(secrets.Dir / "meta-data", MetaOptions(secrets, room, std::move(metaOptions))) {}
+  static std::vector<std::string> MetaOptions(const RoomTests::Secrets& secrets, const RoomTests::ServerProcess& room,
+                                              std::vector<std::string> extra) {
+    std::vector<std::string> options{"--room-ticket-key-file", (secrets.Dir / "ticket.key").string(), "--room-server",
+                                     room.Address()};
+    options.insert(options.end(), extra.begin(), extra.end());
+    return options;
+  }
+  std::unique_ptr<PvpClient> Client() {
+    auto c = std::make_unique<PvpClient>(meta.Url(), secrets.Ca());
+    EXPECT_TRUE(c->meta.SignIn());
+    return c;
+  }
+};
+
+}  // namespace PvpLobbyTests

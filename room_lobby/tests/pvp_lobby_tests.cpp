@@ -1,0 +1,191 @@
+// The connected PvP game end to end, with the real meta server and room server on loopback:
+// players log in to the meta server, find or make a room through the lobby, enter it on the room
+// server with the ticket the meta server signed, and play the match to its end; tickets that are
+// forged or expired are refused at the room server's door; invitations are accepted and declined.
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "PvpHarness.h"
+#include "app/LangIds.h"
+#include "room_wire/RoomTicket.h"
+
+namespace PvpLobbyTests {
+namespace {
+
+namespace Rw = CommonsEntity::NetworkCommunication::RoomEntities;
+
+Rw::MapProperty SmallMap() {
+  Rw::MapProperty map;
+  map.Size = CommonsEntity::GameSettings::Map::MapSizeEnum::S;
+  map.Preset = "Varied";
+  return map;
+}
+
+Rw::RoomProperty Rules(int players) {
+  Rw::RoomProperty room;
+  room.CountPlayer = players;
+  room.SettingsKey = "Default";
+  room.WaitConnectAllPlayers = true;
+  room.IsCloseRoomIfThereAreNotEnoughPlayers = false;
+  return room;
+}
+
+TEST(PvpLobby, TwoPlayersMeetThroughTheLobbyAndPlayTheMatchToItsEnd) {
+  Servers servers("lobby-match", {"--turns", "3", "--phase-s", "20"});
+  auto anna = servers.Client(), boris = servers.Client();
+  anna->lobby.CreateRoom(SmallMap(), Rules(2));
+  ASSERT_TRUE(Play({anna.get()}, [&] { return anna->ostrel.Connected.Get() && anna->settings.BattleIds.size() == 1; }, 20));
+  EXPECT_TRUE(anna->settings.Pvp);
+
+  // Opening the lobby screen starts the poll, which finds anna's room.
+  boris->menuScreen.Set(ViewType::Menu_LobbyScreen);
+  ASSERT_TRUE(Play({anna.get(), boris.get()}, [&] { return boris->lobby.IsHasAvailableRoom(); }, 20));
+  EXPECT_EQ(boris->lobby.Rooms.Count(), 1);
+  EXPECT_EQ(boris->lobby.PlayersNumber.Get(), 1);
+  EXPECT_EQ(boris->lobby.FirstAvailableRoom()->RoomId.ToString(), anna->settings.BattleIds[0]);
+  boris->lobby.JoinToOpenRoom();
+  ASSERT_TRUE(Play({anna.get(), boris.get()}, [&] { return anna->play.Playing.Get() && boris->play.Playing.Get(); }, 30));
+  EXPECT_EQ(boris->settings.BattleIds, anna->settings.BattleIds);
+  // Leaving the lobby screen stops the poll.
+  boris->menuScreen.Set(ViewType::Menu_MainMenuScreen);
+  EXPECT_FALSE(boris->lobby.Polling());
+
+  ASSERT_TRUE(Play({anna.get(), boris.get()}, [&] { return anna->play.Finished.Get() && boris->play.Finished.Get(); }, 120));
+  EXPECT_GE(anna->resultsRead, 4);
+  EXPECT_EQ(anna->resultsRead, boris->resultsRead);
+  EXPECT_EQ(anna->play.PlayerStatuses.Count(), 2);
+  // After every phase each client's own record was what the room's state for it says.
+  EXPECT_TRUE(anna->repairs.empty()) << *anna->repairs.begin();
+  EXPECT_TRUE(boris->repairs.empty()) << *boris->repairs.begin();
+  EXPECT_TRUE(anna->services.Toasts.Shown.empty()) << anna->services.Toasts.Shown[0];
+  EXPECT_TRUE(boris->services.Toasts.Shown.empty()) << boris->services.Toasts.Shown[0];
+  // Each planning brought each player its own seed, and the client's copy held it when the
+  // planning began; no other phase carries one.
+  ASSERT_GE(anna->seedsHeard.size(), 2u);
+  EXPECT_EQ(anna->seedsInCopy, anna->seedsHeard);
+  EXPECT_EQ(boris->seedsInCopy, boris->seedsHeard);
+  int same = 0;
+  for (const auto& [turn, seed] : anna->seedsHeard) same += boris->seedsHeard.count(turn) && boris->seedsHeard[turn] == seed;
+  EXPECT_LT(same, static_cast<int>(anna->seedsHeard.size())) << "both players heard the same seeds";
+  EXPECT_EQ(anna->seedsOutsidePlanning + boris->seedsOutsidePlanning, 0);
+  // The meta server lists the room as taken.
+  boris->lobby.RequestLobbyStatus();
+  ASSERT_TRUE(Play({boris.get()}, [&] { return boris->lobby.Rooms.Count() == 0; }, 10));
+}
+
+TEST(PvpLobby, AQuickGameJoinsTheWaitingRoomOfTheSameRulesAndNeverCreatesASecond) {
+  Servers servers("lobby-quick", {"--turns", "2", "--phase-s", "20"});
+  auto anna = servers.Client(), boris = servers.Client();
+  anna->lobby.StartQuickGame(2);
+  ASSERT_TRUE(Play({anna.get()}, [&] { return anna->ostrel.Connected.Get() && !anna->settings.BattleIds.empty(); }, 20));
+  // Anna's room must be made on the room server before boris asks to join it.
+  Play({anna.get()}, [] { return false; }, 0.3);
+  boris->lobby.StartQuickGame(2);
+  ASSERT_TRUE(Play({anna.get(), boris.get()}, [&] { return anna->play.Playing.Get() && boris->play.Playing.Get(); }, 30));
+  EXPECT_EQ(boris->settings.BattleIds, anna->settings.BattleIds);
+  EXPECT_TRUE(anna->play.GameState->Players.ContainsKey(boris->meta.host.userId));
+}
+
+TEST(PvpLobby, TheRoomServerRefusesForgedAndExpiredTicketsAndTakesTheMetaServersOwn) {
+  Servers servers("lobby-tickets", {"--turns", "2"}, {"--room-ticket-s", "5"});
+  auto anna = servers.Client();
+  auto r = std::make_shared<Api::Wire::CreatePvpRoomRequest>();
+  r->MapProperty = std::make_shared<Rw::MapProperty>(SmallMap());
+  r->RoomProperty = std::make_shared<Rw::RoomProperty>(Rules(2));
+  r->PlayerProperty = std::make_shared<Rw::PlayerProperty>();
+  const auto issuedAt = std::chrono::steady_clock::now();
+  auto made = anna->meta.Call<Api::Wire::CreatePvpRoomResponse>("CreatePvpRoom", r);
+  ASSERT_TRUE(made.reply && made.reply->connectOstrelData && made.reply->connectOstrelData->Ticket);
+  const std::string issued = *made.reply->connectOstrelData->Ticket;
+  const std::string address = *made.reply->connectOstrelData->Url;
+
+  // Each attempt ends connected or refused; a refusal leaves the client disconnected.
+  auto attempt = [&](const std::string& ticket) {
+    anna->ticketOverride = ticket;
+    int connects = 0, disconnects = 0;
+    auto key = anna->ostrel.Events.AddListener([&](RoomClient::OstrelApi::NetworkEventsType t, RoomClient::OstrelApi&) {
+      (t == RoomClient::OstrelApi::NetworkEventsType::Connect ? connects : disconnects) += 1;
+    });
+    anna->ostrel.ConnectTo(address, nullptr);
+    Play({anna.get()}, [&] { return connects + disconnects > 0; }, 15);
+    anna->ostrel.Events.RemoveListener(key);
+    const bool up = connects > 0;
+    if (up) {
+      anna->ostrel.Disconnect();
+      Play({anna.get()}, [&] { return !anna->ostrel.Connected.Get(); }, 10);
+    }
+    return up;
+  };
+  // One byte of the signed text changed (the player id, the role, the expiry all sit there).
+  std::string otherPlayer = issued;
+  otherPlayer[2] = otherPlayer[2] == '4' ? '5' : '4';
+  const std::string otherKey = Torvane::RoomWire::IssueTicket(std::string(48, 'z'), Torvane::RoomWire::RoomTicket{anna->Id(), "anna", true,
+                                                                                               std::time(nullptr) + 600});
+  struct Case {
+    const char* name;
+    std::string ticket;
+    bool accepted;
+  };
+  for (const Case& c : std::vector<Case>{{"the meta server's ticket", issued, true},
+                                         {"a changed byte", otherPlayer, false},
+                                         {"a ticket of another key", otherKey, false},
+                                         {"no ticket", "", false},
+                                         {"a ticket cut short", issued.substr(0, issued.size() - 4), false}}) {
+    EXPECT_EQ(attempt(c.ticket), c.accepted) << c.name;
+  }
+  // Issued with 5 s of life (whole seconds): gone 6 s after it was issued.
+  std::this_thread::sleep_for(std::chrono::seconds(6) - (std::chrono::steady_clock::now() - issuedAt));
+  EXPECT_FALSE(attempt(issued)) << "an expired ticket";
+}
+
+TEST(PvpLobby, AnInvitationAcceptedJoinsTheRoomAndOneDeclinedLeavesTheOthersSeatsAlone) {
+  Servers servers("lobby-invite", {"--turns", "2", "--phase-s", "20"});
+  auto anna = servers.Client(), boris = servers.Client(), carla = servers.Client(), dora = servers.Client();
+  // Players connected to the room server between matches hear of new rooms there.
+  for (PvpClient* idle : {boris.get(), carla.get(), dora.get()}) {
+    idle->ticketOverride = servers.secrets.Ticket(idle->Id());
+    idle->ostrel.ConnectTo(servers.room.Address(), nullptr);
+  }
+  ASSERT_TRUE(Play({boris.get(), carla.get(), dora.get()}, [&] {
+    return boris->ostrel.Connected.Get() && carla->ostrel.Connected.Get() && dora->ostrel.Connected.Get();
+  }, 20));
+  std::vector<RoomNotificationEventType> carlaEvents;
+  carla->notifications.RoomNotificationEvents.AddListener(
+      [&](const RoomNotificationEventType& t, const std::any&) { carlaEvents.push_back(t); });
+
+  anna->lobby.CreateRoom(SmallMap(), Rules(2));
+  std::vector<PvpClient*> all{anna.get(), boris.get(), carla.get(), dora.get()};
+  ASSERT_TRUE(Play(all, [&] {
+    return boris->notifications.IsNotificationsPresent() && carla->notifications.IsNotificationsPresent() &&
+           dora->notifications.IsNotificationsPresent();
+  }, 20));
+  EXPECT_FALSE(anna->notifications.IsNotificationsPresent());
+  const auto invitation = boris->notifications.Notifications[0]->RoomServerNotificationData;
+  EXPECT_EQ(invitation->RoomId.ToString(), anna->settings.BattleIds.at(0));
+  EXPECT_EQ(invitation->MasterPlayerId.ToString(), anna->Id());
+  EXPECT_EQ(invitation->RoomMaxCountPlayers, 2);
+
+  // Carla declines: her invitation goes, nothing else changes.
+  carla->notifications.RemoveNotification(carla->notifications.Notifications[0]);
+  EXPECT_EQ(carlaEvents, (std::vector{RoomNotificationEventType::GotAvaliableRoom, RoomNotificationEventType::NoAvaliableRoom}));
+
+  // Boris asks whether the room still takes players; the join popup shows his invitation.
+  boris->notifications.ReactOnNotification();
+  ASSERT_TRUE(Play(all, [&] { return boris->services.Views.CountShown(ViewType::Popup_PvpJoinPopup) == 1; }, 20));
+  EXPECT_EQ(boris->services.Views.ShownViews.back().Model.get(), boris->notifications.Notifications[0].get());
+  // The popup's join button.
+  boris->lobby.JoinToRoom(invitation->RoomId);
+  ASSERT_TRUE(Play(all, [&] { return anna->play.Playing.Get() && boris->play.Playing.Get(); }, 30));
+
+  // Dora was too late: the room is full, her invitation is dropped with the closed-room toast.
+  dora->notifications.ReactOnNotification();
+  ASSERT_TRUE(Play(all, [&] { return !dora->services.Toasts.Shown.empty(); }, 20));
+  EXPECT_EQ(dora->services.Toasts.Shown[0], dora->services.Locale.Get(Core::LangIds::TXT_ROOM_IS_CLOSED_MSG));
+  EXPECT_FALSE(dora->notifications.IsNotificationsPresent());
+  EXPECT_EQ(dora->services.Views.CountShown(ViewType::Popup_PvpJoinPopup), 0);
+  EXPECT_FALSE(carla->play.Playing.Get());
+}
+
+}  // namespace
+}  // namespace PvpLobbyTests
