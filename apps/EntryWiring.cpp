@@ -10,6 +10,9 @@
 // own: sound and music on, no match played.
 #include <memory>
 
+#include "EntryWiring.h"
+#include "game/StandInViews.h"
+
 #include "app/App.h"
 #include "app/Log.h"
 #include "app/QuarnHelper.h"
@@ -36,11 +39,17 @@ namespace {
 using Core::TorvaneAppManager;
 using Core::View::ViewType;
 
+EntryViews* gCurrent = nullptr;
+
 class ViewWiring final : public Core::IEntryWiring {
  public:
   // Made while the entry object is constructed, before it is attached to its scene object.
   explicit ViewWiring(Platform::Engine& engine) : pool_(engine), adapter_(engine, pool_, store_, 6) {
-    adapter_.SetViewProvider(std::make_shared<Common::Quarn::View::ViewProvider<ViewType>>(pool_, store_));
+    auto provider = std::make_shared<Game::StandInViewProvider>(pool_, store_);
+    entry_.Adapter = &adapter_;
+    entry_.Pool = &pool_;
+    entry_.Provider = provider.get();
+    adapter_.SetViewProvider(std::move(provider));
   }
 
   void Bind(TorvaneAppManager& entry) override {
@@ -56,10 +65,14 @@ class ViewWiring final : public Core::IEntryWiring {
         },
         [](std::function<void()> action) { Core::App::Get<Core::ThreadsApi>()->RunNextTime(std::move(action)); },
         [] { return Core::QuarnHelper::IsMainThread(); });
+    entry_.Toasts = toasts_.get();
+    gCurrent = &entry_;
     Core::Log::Debug("View manager bound to the Views adapter");
   }
 
   void Unbind(TorvaneAppManager&) override {
+    if (gCurrent == &entry_) gCurrent = nullptr;
+    entry_.Toasts = nullptr;
     toasts_.reset();
     if (adapter_.IsBound()) adapter_.Unbind();
   }
@@ -69,6 +82,7 @@ class ViewWiring final : public Core::IEntryWiring {
   Common::Quarn::Api::Pools::ViewPoolApi pool_;
   Core::View::ViewManagerAdapter adapter_;
   std::unique_ptr<Core::View::Toasts> toasts_;
+  EntryViews entry_;
 };
 
 class AudioWiring final : public Core::IEntryWiring {
@@ -82,14 +96,24 @@ class AudioWiring final : public Core::IEntryWiring {
     if (audio == nullptr || views == nullptr) throw std::logic_error("the Audio and Views adapters are not in the registry");
     audio->SetSources({&sound_, &music_, &views->Main, &playing_, &finished_, [] { return 0; }});
     adapter_.Bind(&audio->AudioManager);
+    if (gCurrent != nullptr) {
+      gCurrent->Sound = &sound_;
+      gCurrent->Music = &music_;
+    }
     Core::Log::Debug("Audio adapter bound to the Audio adapter's manager (driver " + device_.DriverName() + ")");
   }
 
-  void Unbind(TorvaneAppManager&) override {
+  void Unbind(TorvaneAppManager& entry) override {
     if (adapter_.IsBound()) adapter_.Unbind();
+    // The Views adapter goes before the Audio adapter: the audio stops listening to its Main
+    // view now and keeps holders of this wiring, which outlives both adapters.
+    if (auto* audio = entry.manager->Get<Core::Audio::Audio>()) {
+      audio->SetSources({&sound_, &music_, &main_, &playing_, &finished_, [] { return 0; }});
+    }
   }
 
  private:
+  Common::DataKeepers::Holder<ViewType> main_{ViewType::None};
   Platform::Audio::AudioDevice device_;
   Common::Quarn::Audio::QuarnAudioManagerAdapter<Core::Audio::SoundType> adapter_;
   Common::DataKeepers::BoolHolder sound_{true}, music_{true}, playing_{false}, finished_{false};
@@ -105,4 +129,7 @@ class AudioWiring final : public Core::IEntryWiring {
     3, [](TorvaneAppManager&) -> std::unique_ptr<Core::IEntryWiring> { return std::make_unique<AudioWiring>(); });
 
 }  // namespace
+
+const EntryViews* CurrentEntryViews() { return gCurrent; }
+
 }  // namespace Torvane::Apps

@@ -1,8 +1,13 @@
-// The game's executable: hosts the engine stand-in, starts the application through its entry
-// object, runs frames until a frame count is reached or SIGINT/SIGTERM arrives, then pauses,
-// resumes and shuts down, logging each step.
+// The game's executable. With a display it opens the game window and starts a single-player
+// match against bots (a stored match is offered first); after the battle results the player
+// plays again or quits. Without a display (or with --headless) it hosts the engine stand-in:
+// starts the application through its entry object, runs frames until a frame count is reached
+// or SIGINT/SIGTERM arrives, then pauses, resumes and shuts down, logging each step.
 //
-//   torvane [--frames N] [--fps N] [--fixed-step SECONDS] [--data DIR]
+//   torvane [--window | --headless] [match options] [--frames N] [--fps N] [--fixed-step SECONDS] [--data DIR]
+//     --window          open the game window (the default when a display is named)
+//     --headless        host the engine stand-in without a window
+//     --width N, --height N, --fullscreen, --driver auto|opengl|software   the window
 //     --frames N        stop after N frames (0: run until a signal; default 0)
 //     --fps N           target frame rate of the real-time loop (default 60; 0: unpaced)
 //     --fixed-step S    advance game time by S seconds per frame instead of the clock
@@ -20,6 +25,8 @@
 #include <thread>
 
 #include "LoadSettings.h"
+#include "game/GameHost.h"
+#include "game/GameOptions.h"
 #include "app/App.h"
 #include "app/AdaptersManager.h"
 #include "app/ErrorHandler.h"
@@ -41,6 +48,12 @@ volatile std::sig_atomic_t gStopRequested = 0;
 extern "C" void OnStopSignal(int) { gStopRequested = 1; }
 
 struct Options {
+  bool window = Torvane::Apps::Game::HasDisplay();
+  Torvane::Apps::Game::GameOptions game;
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  Torvane::Platform::Render::DriverKind driver = Torvane::Platform::Render::DriverKind::Auto;
   long frames = 0;
   double fps = 60;
   float fixedStep = 0;
@@ -50,7 +63,10 @@ struct Options {
 
 [[noreturn]] void Usage(const std::string& problem) {
   std::cerr << "torvane: " << problem << "\n"
-            << "usage: torvane [--frames N] [--fps N] [--fixed-step SECONDS] [--data DIR] [--resources DIR]\n";
+            << "usage: torvane [--window | --headless] [--frames N] [--fps N] [--fixed-step SECONDS] [--data DIR] [--resources DIR]\n"
+            << "               [--width N] [--height N] [--fullscreen] [--driver auto|opengl|software] [match options]\n"
+            << "match options (the game window):\n"
+            << Torvane::Apps::Game::GameOptionsUsage();
   std::exit(2);
 }
 
@@ -63,7 +79,30 @@ Options Parse(int argc, char** argv) {
       return argv[++i];
     };
     try {
-      if (arg == "--frames") {
+      if (arg.rfind("--", 0) == 0 && i + 1 < argc) {
+        if (const auto refused = Torvane::Apps::Game::ReadGameOption(arg, argv[i + 1], o.game)) {
+          if (!refused->empty()) Usage(*refused);
+          ++i;
+          continue;
+        }
+      }
+      if (arg == "--window") {
+        o.window = true;
+      } else if (arg == "--headless") {
+        o.window = false;
+      } else if (arg == "--fullscreen") {
+        o.fullscreen = true;
+      } else if (arg == "--width") {
+        o.width = std::stoi(value());
+        if (o.width < 320) Usage("--width is at least 320");
+      } else if (arg == "--height") {
+        o.height = std::stoi(value());
+        if (o.height < 240) Usage("--height is at least 240");
+      } else if (arg == "--driver") {
+        const std::string d = value();
+        if (d != "auto" && d != "opengl" && d != "software") Usage("--driver is auto, opengl or software");
+        o.driver = Torvane::Platform::Render::ParseDriver(d);
+      } else if (arg == "--frames") {
         o.frames = std::stol(value());
         if (o.frames < 0) Usage("--frames must not be negative");
       } else if (arg == "--fps") {
@@ -139,6 +178,23 @@ int main(int argc, char** argv) {
   Core::QuarnHelper::ProcessStart();
   Core::LoggerApi::Init();
   Say("Process started");
+
+  if (options.window) {
+    Apps::Game::HostOptions host;
+    host.DataFolder = options.dataFolder;
+    host.Width = options.width;
+    host.Height = options.height;
+    host.Fullscreen = options.fullscreen;
+    host.Driver = options.driver;
+    host.Fps = options.fps;
+    host.FixedStep = options.fixedStep;
+    host.Frames = options.frames;
+    Apps::Game::HostHooks hooks;
+    hooks.Stop = [] { return gStopRequested != 0; };
+    const int code = Apps::Game::RunGame(host, options.game, hooks);
+    Say("Shut down; application " + std::string(StateName(Core::App::AppState())));
+    return code;
+  }
 
   Platform::EngineOptions engineOptions;
   engineOptions.FixedDeltaTime = options.fixedStep;

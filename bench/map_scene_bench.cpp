@@ -1,28 +1,21 @@
 // The match map in a real window (run under a display, such as Xvfb), software driver, 1280 x 720:
-// - Frame/30, Frame/60: frames of a mid-game match (two bots, 12 turns) on a 30 x 30 and a
-//   60 x 60 map, at the rig's start zoom; reports frames per second.
+// - Frame/30, Frame/60: frames of a mid-game match (two bots, 12 turns) with its units on a
+//   30 x 30 and a 60 x 60 map, at the rig's start zoom; reports frames per second, the chunks'
+//   triangles in view and the meshes drawn on their own (the units).
 // - Build/100: the whole build of a 100 x 100 map, every layer, frame by frame until the last
 //   layer has finished; reports the frames it took.
 // - UpdateBorders, Highlights: redrawing the borders and recomputing the resource highlights of
 //   a user whose territory spans 1,600 tiles.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
-#include <unistd.h>
-
 #include "MatchFakes.h"
+#include "SceneBench.h"
 #include "ScriptedController.h"
-#include "data_keepers/serialize/BinarySerialization.h"
 #include "map_scene/MapInteraction.h"
-#include "map_scene/MapKit.h"
 #include "map_scene/MapRenderManager.h"
-#include "match_runner/MatchRunner.h"
-#include "model/settings/SettingsLoader.h"
-#include "model/settings/TorvaneGameSettings.h"
 #include "model/state/city/City.h"
-#include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
 #include "platform/Engine.h"
 #include "platform_render/SceneRegistry.h"
@@ -32,32 +25,8 @@ namespace {
 
 using namespace Torvane;
 using namespace Torvane::Quarn::Game::MapRender;
-using CommonsEntity::CoreGame::GameState;
-using CommonsEntity::CoreGame::PlayerId;
-
-std::filesystem::path Scratch() {
-  static const auto dir = std::filesystem::temp_directory_path() / ("torvane-map-bench-" + std::to_string(::getpid()));
-  return dir;
-}
-
-// A match of two bots after `turns` turns on a side x side map; the scene shows the first seat.
-std::pair<std::shared_ptr<GameState>, PlayerId> Played(int side, int turns) {
-  static const auto settings = CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder("resources/ConfigFiles");
-  Apps::MatchRunner::MatchPlan plan;
-  plan.Seed = 5;
-  plan.Side = side;
-  plan.TurnLimit = turns + 20;
-  plan.Bots = {{CommonsEntity::CoreGame::CoreGameEnums::SingleGameDifficultyEnum::Hard, CommonsEntity::CoreGame::TribesEnum::Europeans},
-               {CommonsEntity::CoreGame::CoreGameEnums::SingleGameDifficultyEnum::Hard, CommonsEntity::CoreGame::TribesEnum::Japanese}};
-  Apps::MatchRunner::MatchRunner runner(*settings, plan);
-  for (int i = 0; i < turns && !runner.Ended(); ++i) runner.PlayTurn();
-  auto state = Utils::Serializable::BinarySerialization::GetCopy(
-      std::static_pointer_cast<GameState>(std::shared_ptr<CommonsEntity::CoreGame::ServerGameState>(&runner.State(), [](auto*) {})));
-  for (const auto& [id, player] : state->Players) {
-    if (player->TypePlayer != CommonsEntity::CoreGame::TypePlayerEnum::CityBot) return {state, id};
-  }
-  return {state, PlayerId()};
-}
+using SceneBench::GameState;
+using SceneBench::PlayerId;
 
 struct Scene {
   MatchClientTests::Services services;
@@ -68,23 +37,11 @@ struct Scene {
   MapRenderManager* map = nullptr;
 
   Scene(std::shared_ptr<GameState> state, const PlayerId& user) {
-    MapKit::Write(Scratch() / "meshes", Scratch() / "textures");
     play.GameState = std::move(state);
     play.PlayerId = user;
     play.CoreController = transport;
-    Platform::EngineOptions o;
-    o.DataFolder = Scratch() / "data";
-    o.FixedDeltaTime = 1.0f / 60;
-    engine = std::make_unique<Platform::Engine>(o);
-    Platform::Render::WindowOptions look;
-    look.Title = "map bench";
-    look.Width = 1280;
-    look.Height = 720;
-    look.Resizable = false;
-    look.Driver = Platform::Render::DriverKind::Software;
-    look.TextureFolder = Scratch() / "textures";
-    look.MeshFolder = Scratch() / "meshes";
-    window = std::make_unique<Platform::Render::Window>(*engine, look);
+    engine = std::make_unique<Platform::Engine>(SceneBench::Engine());
+    window = std::make_unique<Platform::Render::Window>(*engine, SceneBench::Window("map bench"));
     map = &engine->CreateObject<MapRenderManager>("Map");
     auto& camera = engine->CreateObject<CameraNavigation>("CameraRig");
     auto& lights = engine->CreateObject<LightManager>("Lights");
@@ -115,7 +72,7 @@ struct Scene {
 
 void BM_MapSceneFrame(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
-  auto [match, user] = Played(side, 12);
+  auto [match, user] = SceneBench::Played(side, 12);
   std::unique_ptr<Scene> scene;
   try {
     scene = std::make_unique<Scene>(match, user);
@@ -132,11 +89,12 @@ void BM_MapSceneFrame(benchmark::State& state) {
   state.counters["chunks"] = drawn.StaticChunks;
   state.counters["in_view"] = drawn.ChunksDrawn;
   state.counters["alone"] = drawn.MeshesDrawn;
+  state.counters["triangles"] = drawn.ChunkTriangles;
 }
 BENCHMARK(BM_MapSceneFrame)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_MapBuild(benchmark::State& state) {
-  auto [match, user] = Played(100, 0);
+  auto [match, user] = SceneBench::Played(100, 0);
   std::unique_ptr<Scene> scene;
   try {
     scene = std::make_unique<Scene>(match, user);
@@ -155,7 +113,7 @@ BENCHMARK(BM_MapBuild)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime()->
 struct LargeTerritory {
   std::unique_ptr<Scene> scene;
   LargeTerritory() {
-    auto [match, user] = Played(100, 3);
+    auto [match, user] = SceneBench::Played(100, 3);
     auto& player = *match->Players.At(user);
     auto& city = *player.Cities.begin()->second;
     for (int x = 30; x < 70; ++x) {

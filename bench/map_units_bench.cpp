@@ -7,18 +7,14 @@
 // - CityPlan/5: one level-5 city's building plan (seeded, with a monument).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
-#include <unistd.h>
-
 #include "MatchFakes.h"
+#include "SceneBench.h"
 #include "ScriptedController.h"
 #include "map_scene/MapInteraction.h"
-#include "map_scene/MapKit.h"
 #include "map_scene/MapRenderManager.h"
 #include "map_scene/city/CityBuildingPlan.h"
-#include "map_scene/units/UnitKit.h"
 #include "model/results/FoundPath.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/settings/SettingsLoader.h"
@@ -38,11 +34,6 @@ using namespace Torvane::Quarn::Game::MapRender;
 using CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum;
 using CommonsEntity::CoreGame::Tile;
 
-std::filesystem::path Scratch() {
-  static const auto dir = std::filesystem::temp_directory_path() / ("torvane-units-bench-" + std::to_string(::getpid()));
-  return dir;
-}
-
 struct UnitsScene {
   CommonsEntity::Testing::TestStateBuilder builder;
   MatchClientTests::Services services;
@@ -57,8 +48,6 @@ struct UnitsScene {
 
   UnitsScene(int count, bool ground)
       : builder(30, 30, ground ? CommonsEntity::Map::TerrainTypeEnum::Grassland : CommonsEntity::Map::TerrainTypeEnum::Void) {
-    MapKit::Write(Scratch() / "meshes", Scratch() / "textures");
-    Units::UnitKit::Write(Scratch() / "meshes");
     auto user = builder.AddPlayer(CommonsEntity::CoreGame::PlayerId("U"));
     auto enemy = builder.AddPlayer(CommonsEntity::CoreGame::PlayerId("E"), CommonsEntity::CoreGame::TypePlayerEnum::Bot,
                                    CommonsEntity::CoreGame::TribesEnum::Persians);
@@ -79,19 +68,8 @@ struct UnitsScene {
     play.GameState = builder.StatePtr();
     play.PlayerId = user->Id;
     play.CoreController = transport;
-    Platform::EngineOptions o;
-    o.DataFolder = Scratch() / "data";
-    o.FixedDeltaTime = 1.0f / 60;
-    engine = std::make_unique<Platform::Engine>(o);
-    Platform::Render::WindowOptions look;
-    look.Title = "units bench";
-    look.Width = 1280;
-    look.Height = 720;
-    look.Resizable = false;
-    look.Driver = Platform::Render::DriverKind::Software;
-    look.TextureFolder = Scratch() / "textures";
-    look.MeshFolder = Scratch() / "meshes";
-    window = std::make_unique<Platform::Render::Window>(*engine, look);
+    engine = std::make_unique<Platform::Engine>(SceneBench::Engine());
+    window = std::make_unique<Platform::Render::Window>(*engine, SceneBench::Window("units bench"));
     map = &engine->CreateObject<MapRenderManager>("Map");
     camera = &engine->CreateObject<CameraNavigation>("CameraRig");
     auto& lights = engine->CreateObject<LightManager>("Lights");

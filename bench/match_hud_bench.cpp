@@ -5,21 +5,21 @@
 // - HudFrame: the same HUD without the map layers' models (the HUD's own share of a frame).
 // Both report `railsRebuilds`, the rails bar's layout rebuilds per frame once it has settled
 // (0: nothing is laid out again on frames where nothing changed).
+// - TechTreeOpen: the technology tree opened over that HUD (bound to the match, its lines made
+//   and its pooled elements bound), drawn once and closed again; `elementsMade` counts the
+//   elements made over the whole run (the pool's, so one tree's worth).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 
-#include <unistd.h>
-
 #include "MatchFakes.h"
+#include "SceneBench.h"
 #include "ScriptedController.h"
-#include "data_keepers/serialize/BinarySerialization.h"
-#include "map_scene/MapKit.h"
 #include "map_scene/MapRenderManager.h"
 #include "match_client/InitCorePlayLogic.h"
 #include "match_client/RailsChains.h"
 #include "match_hud/MatchScreen.h"
+#include "match_hud/tech/TechTree.h"
 #include "match_runner/MatchRunner.h"
 #include "model/settings/SettingsLoader.h"
 #include "model/settings/TorvaneGameSettings.h"
@@ -35,32 +35,9 @@
 namespace {
 
 using namespace Torvane;
-using CommonsEntity::CoreGame::GameState;
-using CommonsEntity::CoreGame::PlayerId;
+using SceneBench::GameState;
+using SceneBench::PlayerId;
 using Quarn::Game::Ui::GameViewController;
-
-std::filesystem::path Scratch() {
-  static const auto dir = std::filesystem::temp_directory_path() / ("torvane-hud-bench-" + std::to_string(::getpid()));
-  return dir;
-}
-
-std::pair<std::shared_ptr<GameState>, PlayerId> Played(int side, int turns) {
-  static const auto settings = CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder("resources/ConfigFiles");
-  Apps::MatchRunner::MatchPlan plan;
-  plan.Seed = 5;
-  plan.Side = side;
-  plan.TurnLimit = turns + 20;
-  plan.Bots = {{CommonsEntity::CoreGame::CoreGameEnums::SingleGameDifficultyEnum::Hard, CommonsEntity::CoreGame::TribesEnum::Europeans},
-               {CommonsEntity::CoreGame::CoreGameEnums::SingleGameDifficultyEnum::Hard, CommonsEntity::CoreGame::TribesEnum::Japanese}};
-  Apps::MatchRunner::MatchRunner runner(*settings, plan);
-  for (int i = 0; i < turns && !runner.Ended(); ++i) runner.PlayTurn();
-  auto state = Utils::Serializable::BinarySerialization::GetCopy(
-      std::static_pointer_cast<GameState>(std::shared_ptr<CommonsEntity::CoreGame::ServerGameState>(&runner.State(), [](auto*) {})));
-  for (const auto& [id, player] : state->Players) {
-    if (player->TypePlayer != CommonsEntity::CoreGame::TypePlayerEnum::CityBot) return {state, id};
-  }
-  return {state, PlayerId()};
-}
 
 struct Screen {
   MatchClientTests::Services services;
@@ -74,23 +51,11 @@ struct Screen {
 
   Screen(std::shared_ptr<GameState> state, const PlayerId& user, bool map) {
     Platform::Resources::SetRoot("resources");
-    Quarn::Game::MapRender::MapKit::Write(Scratch() / "meshes", Scratch() / "textures");
     play.GameState = std::move(state);
     play.PlayerId = user;
     play.CoreController = transport;
-    Platform::EngineOptions o;
-    o.DataFolder = Scratch() / "data";
-    o.FixedDeltaTime = 1.0f / 60;
-    engine = std::make_unique<Platform::Engine>(o);
-    Platform::Render::WindowOptions look;
-    look.Title = "match hud bench";
-    look.Width = 1280;
-    look.Height = 720;
-    look.Resizable = false;
-    look.Driver = Platform::Render::DriverKind::Software;
-    look.TextureFolder = Scratch() / "textures";
-    look.MeshFolder = Scratch() / "meshes";
-    window = std::make_unique<Platform::Render::Window>(*engine, look);
+    engine = std::make_unique<Platform::Engine>(SceneBench::Engine());
+    window = std::make_unique<Platform::Render::Window>(*engine, SceneBench::Window("match hud bench"));
     pool = std::make_unique<Common::Quarn::Api::Pools::ViewPoolApi>(*engine);  // the rails items come from it
     pool->SetRoot(&engine->NewObject("AppManager").GetTransform());
     auto& object = store.Instantiate("Templates/UI/Game/CoreGameScreen", nullptr);
@@ -121,7 +86,7 @@ struct Screen {
 };
 
 void Run(benchmark::State& state, bool map) {
-  auto [match, user] = Played(30, 12);
+  auto [match, user] = SceneBench::Played(30, 12);
   std::unique_ptr<Screen> s;
   try {
     s = std::make_unique<Screen>(match, user, map);
@@ -136,10 +101,34 @@ void Run(benchmark::State& state, bool map) {
   state.counters["items"] = static_cast<double>(s->play.RailsChains->PlaningChain.Count() + s->play.RailsChains->CitiesChain.Count());
 }
 
+void BM_TechTreeOpen(benchmark::State& state) {
+  auto [match, user] = SceneBench::Played(30, 12);
+  std::unique_ptr<Screen> s;
+  try {
+    s = std::make_unique<Screen>(match, user, false);
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  const auto tree = s->store.Load("Templates/UI/Popup/TechTreeView");
+  auto& layer = s->engine->NewObject("Popups").GetTransform();
+  std::size_t elements = 0;
+  for (auto _ : state) {
+    auto& view = s->pool->ObtainView(tree, &layer, Core::View::ViewModel::Value(CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum::Default),
+                                     false, true);
+    s->Frame();
+    elements = dynamic_cast<Quarn::Game::Ui::TechTreeView&>(view).Elements().size();
+    s->pool->ReleaseView(view);
+  }
+  state.counters["elements"] = static_cast<double>(elements);
+  state.counters["elementsMade"] = static_cast<double>(s->pool->MadeCount("Templates/UI/Game/TechTreeElement"));
+}
+
 void BM_ScreenFrame(benchmark::State& state) { Run(state, true); }
 void BM_HudFrame(benchmark::State& state) { Run(state, false); }
 BENCHMARK(BM_ScreenFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HudFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TechTreeOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 BENCHMARK_MAIN();

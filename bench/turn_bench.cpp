@@ -6,6 +6,7 @@
 // so the bots start the turn without their memory of earlier turns.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -29,6 +30,8 @@
 #include "model/state/player/Player.h"
 #include "turn_engine/controller/CoreGameController.h"
 #include "turn_engine/network/NetworkResultPhaseData.h"
+#include "rules/units/MoveUnitBlockReason.h"
+#include "rules/units/TeleportUnitRules.h"
 #include "turn_engine/setup/SetupUnits.h"
 
 namespace {
@@ -316,6 +319,45 @@ void BM_ReadStateJson(benchmark::State& st) {
   st.counters["json_bytes"] = static_cast<double>(text.size());
 }
 BENCHMARK(BM_ReadStateJson)->Unit(benchmark::kMicrosecond);
+
+// Teleport checks on the late state: every tile of each teleport unit's ring and one row beyond,
+// validated as the rules do (the target alone) and, side by side, as they did before (the unit's
+// whole target list, then a search of it). The queued moves of the bots ask this of every
+// foreign teleport intent.
+void BM_TeleportValidation(benchmark::State& st, bool wholeRing) {
+  using namespace Torvane::CommonsEntity::CoreGame;
+  using Torvane::CoreGameLogic::CoreRules::MoveUnitBlockReason;
+  using Torvane::CoreGameLogic::CoreRules::TeleportUnitRules;
+  const auto& state = *States().Late;
+  std::vector<std::pair<const Unit*, Tile>> asks;
+  for (const auto& [id, player] : state.Players) {
+    for (const auto& [unitId, unit] : player->Units) {
+      if (!unit->RealAttribute || !unit->RealAttribute->TeleportAvalable() || !unit->RealAttribute->Ability) continue;
+      const int r = unit->RealAttribute->Ability->TeleportSpeed + 1;
+      for (int x = unit->Position.X - r; x <= unit->Position.X + r; ++x) {
+        for (int y = unit->Position.Y - r; y <= unit->Position.Y + r; ++y) asks.push_back({unit.get(), Tile(x, y)});
+      }
+    }
+  }
+  std::int64_t accepted = 0;
+  for (auto _ : st) {
+    for (const auto& [unit, target] : asks) {
+      bool ok = false;
+      if (wholeRing) {
+        const auto ends = TeleportUnitRules::GetAvaliableTeleportPosForUnit(state, *unit);
+        ok = std::any_of(ends.begin(), ends.end(), [&](const auto& p) { return p.EndPoint == target; });
+      } else {
+        MoveUnitBlockReason reason = MoveUnitBlockReason::Ok;
+        ok = TeleportUnitRules::ValidateTeleport(state, unit->PlayerId, unit->Id, target, reason);
+      }
+      accepted += ok;
+    }
+  }
+  benchmark::DoNotOptimize(accepted);
+  st.counters["asks"] = static_cast<double>(asks.size());
+}
+BENCHMARK_CAPTURE(BM_TeleportValidation, TargetAlone, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_TeleportValidation, WholeRingBefore, true)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

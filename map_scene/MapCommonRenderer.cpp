@@ -77,6 +77,11 @@ void DestroyNow(Platform::ObjectRef<SceneObject>& ref) {
   ref.Reset();
 }
 
+SceneObject* LiveObject(const Platform::ObjectRef<SceneObject>& ref) {
+  SceneObject* o = ref.Get();
+  return o != nullptr && !o->PendingDestroy() ? o : nullptr;
+}
+
 std::vector<Tile> TilesOf(const std::any& payload) {
   if (const auto* set = std::any_cast<TileSet>(&payload)) return set->RawList();
   if (const auto* shared = std::any_cast<std::shared_ptr<TileSet>>(&payload)) {

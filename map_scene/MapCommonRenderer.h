@@ -106,6 +106,8 @@ class SceneRandom {
 // Destroys the object a handle points at, if it still lives and is not already going, and
 // resets the handle.
 void DestroyNow(Platform::ObjectRef<Platform::SceneObject>& ref);
+// The object a handle points at while it lives and is not going; null otherwise.
+Platform::SceneObject* LiveObject(const Platform::ObjectRef<Platform::SceneObject>& ref);
 
 // The tiles a map event carries: a TileSet, a list of tiles or one Tile (by value or shared);
 // nothing for any other payload.

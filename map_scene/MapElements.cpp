@@ -7,6 +7,7 @@
 
 #include "data_keepers/serialize/EnumInfo.h"
 #include "match_client/Selection.h"
+#include "model/queries/GameStateExtention.h"
 #include "model/state/TileSet.h"
 #include "model/state/city/Building.h"
 #include "model/state/city/City.h"
@@ -15,7 +16,10 @@
 #include "model/state/map/Cell.h"
 #include "model/state/map/MapData.h"
 #include "model/state/player/Player.h"
+#include "model/state/unit/Unit.h"
+#include "model/state/unit/UnitRoundData.h"
 #include "platform/Engine.h"
+#include "platform/EngineLog.h"
 #include "platform_render/ParticleEffect.h"
 #include "platform_tween/Sequence.h"
 #include "platform_tween/Tween.h"
@@ -29,6 +33,7 @@ using CommonsEntity::CoreGame::City;
 using CommonsEntity::CoreGame::Player;
 using CommonsEntity::CoreGame::TileSet;
 using CommonsEntity::CoreGame::TypePlayerEnum;
+using CommonsEntity::CoreGame::Unit;
 using CommonsEntity::CoreGame::CoreGameEnums::BuildingTypeEnum;
 using CommonsEntity::Map::Cell;
 using CommonsEntity::Map::EnviromentResourceTypeEnum;
@@ -43,6 +48,19 @@ bool FogDisabled(const CorePlay& play) {
 const Player* UserOf(const CorePlay& play) {
   if (play.GameState == nullptr || !play.GameState->Players.ContainsKey(play.PlayerId)) return nullptr;
   return play.GameState->Players.At(play.PlayerId).get();
+}
+
+// The city a map event names: the city itself, or its id (a GUID) among the players' cities.
+const City* CityOf(const CorePlay& play, const std::any& payload) {
+  if (const auto* shared = std::any_cast<std::shared_ptr<City>>(&payload)) return shared->get();
+  const auto* id = std::any_cast<Common::Guid>(&payload);
+  if (id == nullptr || play.GameState == nullptr) return nullptr;
+  for (const auto& [playerId, player] : play.GameState->Players) {
+    for (const auto& [cityId, city] : player->Cities) {
+      if (city->Id() == *id) return city.get();
+    }
+  }
+  return nullptr;
 }
 
 // A tint between white and the owner's colour: the model keeps its own colours and takes on
@@ -401,6 +419,9 @@ int BuildingsRender::Count() const {
 
 void CitiesRender::OnBind() {
   Subs().Add(Play().MapEvents, [this](const MapEventType& type, const std::any& payload) { HandleMapEvent(type, payload); });
+  Subs().Add(Play().UnitEvents, [this](const MatchClient::UnitsEventType& type, const std::shared_ptr<Unit>& unit) {
+    if (unit != nullptr) HandleUnitsEvent(type, *unit);
+  });
 }
 
 void CitiesRender::Clear() {
@@ -413,45 +434,99 @@ void CitiesRender::Build() {
   if (Play().GameState == nullptr) return;
   for (const auto& [id, player] : Play().GameState->Players) {
     for (const auto& [cityId, city] : player->Cities) {
-      if (UserKnows(Play(), city->Position)) MakeCity(*city);
+      if (UserKnows(Play(), city->Position)) MakeCity(city);
     }
   }
 }
 
-void CitiesRender::MakeCity(const City& city) {
-  const Tile tile = city.Position;
+void CitiesRender::SetOwner(CityRender::CityRender& render, const City& city) const {
+  const auto& players = Play().GameState->Players;
+  const Player* owner = players.ContainsKey(city.PlayerId) ? players.At(city.PlayerId).get() : nullptr;
+  // A city bot's city (and one without an owner) is a village.
+  const bool village = owner == nullptr || owner->TypePlayer == TypePlayerEnum::CityBot;
+  render.playerIndex = village ? -1 : ColourSetOf(*owner);
+  render.tribe = village ? CommonsEntity::CoreGame::TribesEnum::Non : owner->Tribe;
+}
+
+void CitiesRender::MakeCity(const std::shared_ptr<City>& city) {
+  const Tile tile = city->Position;
   if (!Dimension().OnMap(tile.X, tile.Y)) return;
-  if (auto it = byTile_.find(tile); it != byTile_.end()) DestroyNow(it->second.model);
-  const Player* owner = Play().GameState->Players.ContainsKey(city.PlayerId) ? Play().GameState->Players.At(city.PlayerId).get() : nullptr;
-  const auto tribe = owner != nullptr && owner->TypePlayer != TypePlayerEnum::CityBot ? owner->Tribe : CommonsEntity::CoreGame::TribesEnum::Non;
-  const Vector3 at = Dimension().GetTilePosition(tile.X, tile.Y);
-  SceneObject& root = Place(MapKit::CityTower(tribe), TileName("City_", tile.X, tile.Y), at, 0, nullptr, true);
-  // Houses around the tower, one more per level (up to eight), placed from the city's own seed
-  // so a city keeps its look.
-  static constexpr float kSpots[8][2] = {{-1.5f, -1.5f}, {1.5f, 1.4f}, {1.5f, -1.5f}, {-1.5f, 1.5f},
-                                         {0.0f, -1.8f},  {0.0f, 1.8f}, {-1.8f, 0.0f}, {1.8f, 0.0f}};
-  const int houses = std::clamp(city.Level.Get() + 1, 1, 8);
-  const int start = (city.RandomStartIndex % 8 + 8) % 8;
-  for (int i = 0; i < houses; ++i) {
-    const auto& spot = kSpots[(start + i) % 8];
-    Place(MapKit::CityHouse(tribe), TileName("House_", tile.X, tile.Y), at + Vector3{spot[0], 0, spot[1]},
-          static_cast<float>(((start + i) * 37) % 4 * 90), &root.GetTransform(), true);
+  if (ViewOf(tile) != nullptr) {
+    Platform::EngineLog::Write(Platform::LogType::Warning, "Rare case! Check what all is ok");
+    return;
   }
-  if (city.HasWalls.Get()) Place(MapKit::CityWall(), TileName("Walls_", tile.X, tile.Y), at, 0, &root.GetTransform());
-  SceneObject& flag = Place(MapKit::CityFlag(), TileName("Flag_", tile.X, tile.Y), at + Vector3{0.7f, 0, -0.7f}, 0,
-                            &root.GetTransform(), true);
-  SetTint(flag, owner != nullptr ? MapKit::PlayerColour(ColourSetOf(*owner)) : MapKit::PlayerColour(-1));
-  byTile_[tile] = CityView{Platform::ObjectRef<SceneObject>(root), {}, {}, {}, false};
+  SceneObject& object = Host().NewObject(TileName("City_", tile.X, tile.Y), &Root());
+  object.GetTransform().SetPosition(Dimension().GetTilePosition(tile.X, tile.Y));
+  auto& render = object.AddComponent<CityRender::CityRender>();
+  render.materials.clear();
+  for (int i = 0; i < MapKit::PlayerColours; ++i) render.materials.emplace_back(MapKit::PlayerColour(i));
+  SetOwner(render, *city);
+  render.Bind(city);
+  if (!render.LastError.empty()) Platform::EngineLog::Write(Platform::LogType::Error, render.LastError);
+  byTile_[tile] = CityView{Platform::ObjectRef<SceneObject>(object), {}, {}, {}, &render, false};
+  UpdateQuarters(tile);
+}
+
+void CitiesRender::ShowCity(const std::shared_ptr<City>& city) {
+  CityView* view = ViewOf(city->Position);
+  if (view == nullptr) {
+    MakeCity(city);
+    return;
+  }
+  SetOwner(*view->render, *city);
+  view->render->Generate();
+  view->render->SetBlackout(false);
+  UpdateQuarters(city->Position);
+}
+
+void CitiesRender::UpdateQuarters(const Tile& tile) {
+  CityView* view = ViewOf(tile);
+  if (view == nullptr || Play().GameState == nullptr) return;
+  CityRender::CityRender& render = *view->render;
+  render.SetAllQuartersVisibility(true);
+  using CommonsEntity::CoreGame::TileUnitPosition;
+  for (const auto& unit : CommonsEntity::CoreGame::GameStateExtention::GetUnitsInTile(*Play().GameState, tile)) {
+    switch (unit->TileUnitPosition.Get()) {
+      case TileUnitPosition::Center:
+      case TileUnitPosition::Bottom: render.SetBottomLeftQuarterVisibility(false); break;
+      case TileUnitPosition::Left: render.SetTopLeftQuarterVisibility(false); break;
+      case TileUnitPosition::Right: render.SetBottomRightQuarterVisibility(false); break;
+      case TileUnitPosition::Top: render.SetTopRightQuarterVisibility(false); break;
+    }
+  }
+}
+
+void CitiesRender::HandleUnitsEvent(MatchClient::UnitsEventType type, const Unit& unit) {
+  using MatchClient::UnitsEventType;
+  switch (type) {
+    case UnitsEventType::SeenUnit:
+    case UnitsEventType::CreateUnit:
+    case UnitsEventType::UnitArrivedToTile: UpdateQuarters(unit.Position); break;
+    case UnitsEventType::UnitLeaveTile:
+      if (unit.RoundData != nullptr) UpdateQuarters(unit.RoundData->StartRoundPosition);
+      break;
+    case UnitsEventType::DestroyUnit:
+      if (unit.RoundData != nullptr && unit.RoundData->IsCaptureCity && Play().GameState != nullptr) {
+        if (auto city = CommonsEntity::CoreGame::GameStateExtention::GetCityInTile(*Play().GameState, unit.Position)) {
+          CancelEffects(*city);
+        }
+      }
+      UpdateQuarters(unit.Position);
+      break;
+    default: break;
+  }
 }
 
 CitiesRender::CityView* CitiesRender::ViewOf(const Tile& tile) {
   auto it = byTile_.find(tile);
-  return it == byTile_.end() || it->second.model.Get() == nullptr ? nullptr : &it->second;
+  return it == byTile_.end() || it->second.model.Get() == nullptr || it->second.model.Get()->PendingDestroy() ? nullptr
+                                                                                                             : &it->second;
 }
 
 const CitiesRender::CityView* CitiesRender::ViewOf(const Tile& tile) const {
   auto it = byTile_.find(tile);
-  return it == byTile_.end() || it->second.model.Get() == nullptr ? nullptr : &it->second;
+  return it == byTile_.end() || it->second.model.Get() == nullptr || it->second.model.Get()->PendingDestroy() ? nullptr
+                                                                                                             : &it->second;
 }
 
 void CitiesRender::StartCapture(const City* city) {
@@ -471,14 +546,14 @@ void CitiesRender::StartCapture(const City* city) {
   }
 }
 
-void CitiesRender::FinishCapture(const City& city) {
-  if (auto it = byTile_.find(city.Position); it != byTile_.end()) {
+void CitiesRender::FinishCapture(const std::shared_ptr<City>& city) {
+  if (auto it = byTile_.find(city->Position); it != byTile_.end()) {
     DestroyNow(it->second.model);
     byTile_.erase(it);
   }
   // Out of the user's sight the city has no model until it is seen again, with its new owner.
   const Player* user = UserOf(Play());
-  if (FogDisabled(Play()) || (user != nullptr && user->VisibleTerritory.Contains(city.Position))) MakeCity(city);
+  if (FogDisabled(Play()) || (user != nullptr && user->VisibleTerritory.Contains(city->Position))) MakeCity(city);
 }
 
 void CitiesRender::CancelEffects(const City& city) {
@@ -505,12 +580,47 @@ void CitiesRender::FinishDestroy(const City& city) {
     MakeSmoke(smoke, t.X * 31 + t.Y);
     view->smoke = smoke.Object();
   }
-  // The houses, walls and flag go; the tower stays, burning.
-  for (Platform::Transform* part : model.GetTransform().Children()) {
-    const std::string& name = part->Object().Name();
-    if (name.starts_with("House_") || name.starts_with("Walls_") || name.starts_with("Flag_")) Host().Destroy(part->Object());
-  }
+  // The town goes; the ground it stood on burns.
+  view->render->DeleteCityObjects();
   view->destroyed = true;
+}
+
+void CitiesRender::ChangedCityLevel(const City& city) {
+  CityView* view = ViewOf(city.Position);
+  if (view == nullptr) return;
+  // The town dips and rises rebuilt while the user can still take the level's rewards (the
+  // planning phase); otherwise it is rebuilt at once, so it never shows a level it has left.
+  if (Play().State.Get() == MatchClient::CorePlayState::PlaningPhase && city.UnReceivedRewardOnLevels.Count() > 0) {
+    LevelUp(*view, city.Position);
+    InitAndPlayEffect(city.Position.X, city.Position.Y);
+  } else {
+    view->render->Generate();
+    UpdateQuarters(city.Position);
+  }
+}
+
+void CitiesRender::LevelUp(CityView& view, const Tile& tile) {
+  Platform::Transform& root = view.render->GetCityMeshes();
+  const Vector3 rest = root.LocalPosition();
+  auto sequence = Host().System<Platform::Tweening::TweenManager>().NewSequence();
+  sequence->SetLink(*view.model.Get());
+  sequence->Append(Tweens::LocalMoveTo(root, rest - Vector3{0, 3, 0}, cityDownTime));
+  sequence->Append(Tweens::LocalMoveTo(root, rest, cityUpTime));
+  Platform::ObjectRef<SceneObject> model = view.model;
+  // Bound to the town's life (`SetLink`): a town remade or gone before the end is not touched.
+  sequence->AppendCallback([this, model, tile = tile] {
+    SceneObject* o = model.Get();
+    if (o == nullptr || o->PendingDestroy()) return;
+    if (auto* render = o->GetComponent<CityRender::CityRender>()) {
+      render->OnLevelUp();
+      UpdateQuarters(tile);
+    }
+  });
+  cityLevelUpSequence_ = sequence;
+}
+
+bool CitiesRender::IsLevelUpRunning() const {
+  return cityLevelUpSequence_ != nullptr && cityLevelUpSequence_->IsActive();
 }
 
 void CitiesRender::OnSelectTile(const Tile& tile) {
@@ -536,11 +646,13 @@ void CitiesRender::HandleMapEvent(MapEventType type, const std::any& payload) {
   switch (type) {
     case MapEventType::Init: Build(); break;
     case MapEventType::SeenCity:
+      if (city != nullptr) ShowCity(*shared);
+      break;
     case MapEventType::ChangedCityLevel:
-      if (city != nullptr) MakeCity(*city);
+      if (const City* changed = CityOf(Play(), payload)) ChangedCityLevel(*changed);
       break;
     case MapEventType::FinishedCaptureCity:
-      if (city != nullptr) FinishCapture(*city);
+      if (city != nullptr) FinishCapture(*shared);
       break;
     case MapEventType::StartedCapturingCity: StartCapture(city); break;
     case MapEventType::CanceledCaptureCity:
@@ -553,17 +665,24 @@ void CitiesRender::HandleMapEvent(MapEventType type, const std::any& payload) {
     case MapEventType::SelectTile:
       for (const Tile& t : TilesOf(payload)) OnSelectTile(t);
       break;
+    case MapEventType::CityBonusAction:
+      if (const City* bonus = CityOf(Play(), payload); bonus != nullptr && Play().State.Get() == MatchClient::CorePlayState::PlaningPhase) {
+        if (CityView* view = ViewOf(bonus->Position)) view->render->OnCityBonus();
+      }
+      break;
     case MapEventType::HideCity:
+      // Out of sight the town stays, darkened.
       if (city != nullptr) {
-        if (SceneObject* model = CityAt(city->Position)) {
-          for (auto* r : model->GetComponentsInChildren<Platform::Render::MeshRenderer>()) {
-            r->Material.SetColor(Platform::Render::Material::MainColor, kOutOfSightTint);
-          }
-        }
+        if (CityView* view = ViewOf(city->Position)) view->render->SetBlackout(true);
       }
       break;
     default: break;
   }
+}
+
+CityRender::CityRender* CitiesRender::RenderAt(const Tile& tile) const {
+  const CityView* view = ViewOf(tile);
+  return view == nullptr ? nullptr : view->render;
 }
 
 SceneObject* CitiesRender::CityAt(const Tile& tile) const {
@@ -572,28 +691,22 @@ SceneObject* CitiesRender::CityAt(const Tile& tile) const {
   return o != nullptr && !o->PendingDestroy() ? o : nullptr;
 }
 
-namespace {
-SceneObject* Live(const Platform::ObjectRef<SceneObject>& ref) {
-  SceneObject* o = ref.Get();
-  return o != nullptr && !o->PendingDestroy() ? o : nullptr;
-}
-}  // namespace
 
 SceneObject* CitiesRender::WarBannerAt(const Tile& tile) const {
   const CityView* view = ViewOf(tile);
-  return view == nullptr ? nullptr : Live(view->warBanner);
+  return view == nullptr ? nullptr : LiveObject(view->warBanner);
 }
 SceneObject* CitiesRender::SmokeAt(const Tile& tile) const {
   const CityView* view = ViewOf(tile);
-  return view == nullptr ? nullptr : Live(view->smoke);
+  return view == nullptr ? nullptr : LiveObject(view->smoke);
 }
 SceneObject* CitiesRender::PillageAt(const Tile& tile) const {
   const CityView* view = ViewOf(tile);
-  return view == nullptr ? nullptr : Live(view->pillaged);
+  return view == nullptr ? nullptr : LiveObject(view->pillaged);
 }
 
 int CitiesRender::Count() const {
-  return static_cast<int>(std::count_if(byTile_.begin(), byTile_.end(), [](const auto& e) { return Live(e.second.model) != nullptr; }));
+  return static_cast<int>(std::count_if(byTile_.begin(), byTile_.end(), [](const auto& e) { return LiveObject(e.second.model) != nullptr; }));
 }
 
 }  // namespace Torvane::Quarn::Game::MapRender

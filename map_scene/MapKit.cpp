@@ -1,5 +1,7 @@
 #include "map_scene/MapKit.h"
 
+#include "map_scene/city/CityRender.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -81,23 +83,14 @@ class MeshBuilder {
   // A prism or frustum about the vertical axis: radius r0 at the base y0, r1 at the top y1
   // (r1 0: a cone), `sides` faces, turned by `turn` degrees.
   void Frustum(Vector3 base, float r0, float r1, float height, int sides, int side, int top = -1, float turn = 0) {
-    const int t = top < 0 ? side : top;
-    const float y0 = base.y, y1 = base.y + height;
-    for (int i = 0; i < sides; ++i) {
-      const float a0 = Angle(i, sides, turn), a1 = Angle(i + 1, sides, turn);
-      const Vector3 b0{base.x + r0 * std::cos(a0), y0, base.z + r0 * std::sin(a0)};
-      const Vector3 b1{base.x + r0 * std::cos(a1), y0, base.z + r0 * std::sin(a1)};
-      const Vector3 u0{base.x + r1 * std::cos(a0), y1, base.z + r1 * std::sin(a0)};
-      const Vector3 u1{base.x + r1 * std::cos(a1), y1, base.z + r1 * std::sin(a1)};
-      if (r1 > 0) {
-        Quad(b0, b1, u1, u0, side);
-        Triangle({base.x, y1, base.z}, u0, u1, t);
-      } else {
-        Triangle(b0, b1, {base.x, y1, base.z}, side);
-      }
-    }
+    Ring(base, r0, r1, height, sides, side, top < 0 ? side : top, turn, true);
   }
-  // A low dome: stacked frustums.
+  // A frustum's sides alone, for one whose top is hidden inside what stands on it.
+  void Prism(Vector3 base, float r0, float r1, float height, int sides, int side) {
+    Ring(base, r0, r1, height, sides, side, side, 0, false);
+  }
+  // A low dome: stacked frustums. The lower rings have no top face: it would lie inside the
+  // dome, never seen but filled every frame.
   void Dome(Vector3 base, float radius, float height, int sides, int colour, int top = -1) {
     const int rings = 2;
     sides = std::min(sides, 6);
@@ -105,8 +98,9 @@ class MeshBuilder {
       const float f0 = static_cast<float>(k) / rings, f1 = static_cast<float>(k + 1) / rings;
       const float r0 = radius * std::cos(f0 * 1.5707963f), r1 = radius * std::cos(f1 * 1.5707963f);
       const float y0 = height * std::sin(f0 * 1.5707963f), y1 = height * std::sin(f1 * 1.5707963f);
-      Frustum({base.x, base.y + y0, base.z}, r0, k + 1 == rings ? 0.0f : r1, y1 - y0, sides,
-              k + 1 == rings && top >= 0 ? top : colour, top >= 0 ? top : colour);
+      const bool last = k + 1 == rings;
+      Ring({base.x, base.y + y0, base.z}, r0, last ? 0.0f : r1, y1 - y0, sides, last && top >= 0 ? top : colour,
+           colour, 0, false);
     }
   }
   // A gabled roof over a box footprint, ridge along X.
@@ -146,6 +140,23 @@ class MeshBuilder {
   bool Empty() const { return tris_.empty(); }
 
  private:
+  // The sides of a frustum, and its top face when `capped` (a cone has none).
+  void Ring(Vector3 base, float r0, float r1, float height, int sides, int side, int t, float turn, bool capped) {
+    const float y0 = base.y, y1 = base.y + height;
+    for (int i = 0; i < sides; ++i) {
+      const float a0 = Angle(i, sides, turn), a1 = Angle(i + 1, sides, turn);
+      const Vector3 b0{base.x + r0 * std::cos(a0), y0, base.z + r0 * std::sin(a0)};
+      const Vector3 b1{base.x + r0 * std::cos(a1), y0, base.z + r0 * std::sin(a1)};
+      const Vector3 u0{base.x + r1 * std::cos(a0), y1, base.z + r1 * std::sin(a0)};
+      const Vector3 u1{base.x + r1 * std::cos(a1), y1, base.z + r1 * std::sin(a1)};
+      if (r1 > 0) {
+        Quad(b0, b1, u1, u0, side);
+        if (capped) Triangle({base.x, y1, base.z}, u0, u1, t);
+      } else {
+        Triangle(b0, b1, {base.x, y1, base.z}, side);
+      }
+    }
+  }
   struct Tri {
     Vector3 a, b, c;
     int colour;
@@ -193,7 +204,6 @@ const char* FamilyName(TerrainFamily f) {
 }
 
 void Tree(MeshBuilder& m, Vector3 at, float scale, const FamilyLook& look, TerrainFamily family, int variant) {
-  m.Frustum(at, 0.18f * scale, 0.14f * scale, 0.6f * scale, 4, Trunk);
   if (family == TerrainFamily::Desert) {
     // A cactus: a column and an arm.
     m.Frustum(at, 0.3f * scale, 0.25f * scale, 1.8f * scale, 6, look.leaf);
@@ -201,6 +211,8 @@ void Tree(MeshBuilder& m, Vector3 at, float scale, const FamilyLook& look, Terra
     return;
   }
   const int leaf = variant % 2 == 0 ? look.leaf : look.leafDark;
+  // The trunk ends where the crown begins, without a top: above that it would be inside.
+  m.Prism(at, 0.18f * scale, 0.14f * scale, 0.5f * scale, 4, Trunk);
   m.Frustum({at.x, at.y + 0.5f * scale, at.z}, 0.85f * scale, 0, 1.5f * scale, 5, leaf);
   m.Frustum({at.x, at.y + 1.3f * scale, at.z}, 0.6f * scale, 0, 1.1f * scale, 5, leaf);
   if (family == TerrainFamily::Frozen) m.Frustum({at.x, at.y + 1.9f * scale, at.z}, 0.28f * scale, 0, 0.5f * scale, 6, Snow);
@@ -735,6 +747,8 @@ int MapKit::Write(const std::filesystem::path& meshFolder, const std::filesystem
     WriteIfChanged(meshFolder / name, m.Obj());
     ++n;
   }
+  // The cities layer's towns are made of the city view's meshes.
+  CityRender::CitiesBlocksHolder::Write(meshFolder);
   std::filesystem::create_directories(textureFolder);
   for (const auto& [file, scale] : {std::pair{Palette, 1.0f}, std::pair{DarkPalette, kDarkScale}}) {
     Platform::Render::Pixels palette;

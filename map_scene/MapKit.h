@@ -60,8 +60,8 @@ class MapKit {
   static constexpr int PlayerColours = 8;
   static constexpr int NeutralBorders = PlayerColours;
 
-  // Writes every model below `meshFolder` ("kit/...") and the palette into `textureFolder`;
-  // answers how many models were written. Files already written by this build are rewritten
+  // Writes every model below `meshFolder` ("kit/...", and the towns' meshes, "cities/...") and
+  // the palette into `textureFolder`; answers how many kit models were written. Files already written by this build are rewritten
   // only when their text differs.
   static int Write(const std::filesystem::path& meshFolder, const std::filesystem::path& textureFolder);
   // Every model name `Write` makes, each once.

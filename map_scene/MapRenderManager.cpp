@@ -62,9 +62,12 @@ void MapRenderManager::Awake() {
     return parent.Object().Host().Instantiate("Units/Effects/Change", at, rotation, &parent);
   };
   projectilesRender = Add<Units::ProjectilesRender>("Projectiles");
+  battleLockMarkers = Add<BattleLockMarkersController>("BattleLockMarkers");
+  mapActionMarkers = Add<MapActionMarkersController>("MapActionMarkers");
   layers_ = {terrainView,         resourcesView,    envResourcesView,      decorationView,  citiesRender,
              citiesBordersRender, fogOfUnknownManager, selectedTileIndicator, buildingsRender, roadsView,
-             actionsMarker,       unitPathsRender,  highlightsManager,     unitsRender,     projectilesRender};
+             actionsMarker,       unitPathsRender,  highlightsManager,     unitsRender,     projectilesRender,
+             battleLockMarkers,   mapActionMarkers};
 }
 
 void MapRenderManager::OnDestroy() { Unbind(); }

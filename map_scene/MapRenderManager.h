@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data_keepers/Holder.h"
+#include "map_scene/ActionMarkers.h"
 #include "map_scene/MapCommonRenderer.h"
 #include "map_scene/MapElements.h"
 #include "map_scene/MapMarkers.h"
@@ -71,6 +72,8 @@ class MapRenderManager final : public Platform::Component {
   Units::UnitsEffects* unitsEffects = nullptr;
   Units::UnitsRender* unitsRender = nullptr;
   Units::ProjectilesRender* projectilesRender = nullptr;
+  BattleLockMarkersController* battleLockMarkers = nullptr;
+  MapActionMarkersController* mapActionMarkers = nullptr;
 
   // The bound layers in bind order.
   const std::vector<MapLayer*>& Layers() const { return layers_; }

@@ -2,6 +2,7 @@
 
 #include "app/Log.h"
 #include "app/ViewRequests.h"
+#include "match_client/CameraCinematic.h"
 #include "match_client/EndOfGame.h"
 #include "match_client/PhaseSequencer.h"
 #include "match_client/UserInteraction.h"
@@ -60,9 +61,20 @@ ActionHandler::ActionHandler(class CorePlay& corePlay)
       captureActionHandler_(corePlay),
       terraformingActionHandler_(corePlay),
       exploreRuinsActionHandler_(corePlay),
-      exploreRoadsActionHandler_(corePlay) {}
+      exploreRoadsActionHandler_(corePlay),
+      movePhaseManager_(corePlay) {
+  HandleMovePhases = [this] { movePhaseManager_.HandleMovePhases(); };
+}
 
-void ActionHandler::Init() { seenActionHandler_.Init(); }
+void ActionHandler::Init() {
+  seenActionHandler_.Init();
+  movePhaseManager_.Init();
+}
+
+void ActionHandler::OnQuitGame() {
+  movePhaseManager_.OnQuitGame();
+  ListeningImplementer::OnQuitGame();
+}
 
 void ActionHandler::OnStartGame() {
   subs_.Add(corePlay.State, [this](auto&, const CorePlayState& state, const CorePlayState&) { OnStateChanged(state); });
@@ -79,6 +91,7 @@ void ActionHandler::OnStateChanged(CorePlayState state) {
   if (state == CorePlayState::MovePhase) {
     ShowEvents();
     if (HandleMovePhases) HandleMovePhases();
+    corePlay.CameraCinematic->StartCameraMovements();
     if (ICameraCinematic* camera = corePlay.Services().Camera) camera->StartCameraMovements();
   } else if (state == CorePlayState::Upkeep) {
     ShowEvents();

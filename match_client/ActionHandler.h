@@ -3,13 +3,15 @@
 // copy and tells the views about each change. The stored round result is replayed when the client
 // reaches the move phase and again at the upkeep; a pre-phase list is played the moment it
 // arrives. Each event goes to the handler of its kind (seen tiles, tiles and cities, end of
-// match) or to a small rule applied in place; moves, teleports and range attacks are the
-// playback's to apply. A server error becomes the error popup. Main thread only.
+// match) or to a small rule applied in place; moves and teleports are played by the move
+// phase manager it owns, range attacks by the action phases' playback. A server error becomes
+// the error popup. Main thread only.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "match_client/CorePlay.h"
+#include "match_client/MovePhaseManager.h"
 #include "match_client/PhaseEventManager.h"
 #include "match_client/SeenActionHandler.h"
 #include "match_client/TileEventHandlers.h"
@@ -20,11 +22,14 @@ class ActionHandler final : public ListeningImplementer {
  public:
   explicit ActionHandler(class CorePlay& corePlay);
 
-  // The move playback's start (issue of its own); empty: nothing is played.
+  // The move playback's start: the move phase manager's unless replaced; empty: nothing is
+  // played.
   std::function<void()> HandleMovePhases;
 
   void Init() override;
   void OnStartGame() override;
+  void OnQuitGame() override;
+  MovePhaseManager& MovePhases() { return movePhaseManager_; }
 
   const PhaseEventList& PhaseEvents() const;
   const PhaseEventList& PrePhaseEvents() const;
@@ -51,6 +56,7 @@ class ActionHandler final : public ListeningImplementer {
   TerraformingActionHandler terraformingActionHandler_;
   ExploreRuinsActionHandler exploreRuinsActionHandler_;
   ExploreRoadsActionHandler exploreRoadsActionHandler_;
+  MovePhaseManager movePhaseManager_;
 };
 
 }  // namespace Torvane::MatchClient

@@ -5,6 +5,11 @@
 #include "data_keepers/ValidateCondition.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "match_client/ActionHandler.h"
+#include "match_client/ActionPhaseManager.h"
+#include "match_client/AudioController.h"
+#include "match_client/CameraCinematic.h"
+#include "match_client/CityPillageController.h"
+#include "match_client/CoreEmojiUnits.h"
 #include "match_client/ActionsBarController.h"
 #include "match_client/CityMenuController.h"
 #include "match_client/Actualizers.h"
@@ -95,6 +100,11 @@ CorePlay::CorePlay(MatchServices services) : services_(services), tasks_(*servic
   PhaseEvents = std::make_unique<PhaseEventManager>(*this);
   ActionHandler = std::make_unique<MatchClient::ActionHandler>(*this);
   PhaseTimeBonus = std::make_unique<PhaseTimeBonusActionHandler>(*this);
+  CameraCinematic = std::make_unique<MatchClient::CameraCinematic>(*this);
+  ActionPhaseManager = std::make_unique<MatchClient::ActionPhaseManager>(*this);
+  AudioController = std::make_unique<MatchClient::AudioController>(*this);
+  CityPillageController = std::make_unique<MatchClient::CityPillageController>(*this);
+  CoreEmojiUnits = std::make_unique<MatchClient::CoreEmojiUnits>(*this);
   ActionsBar = std::make_unique<MatchClient::ActionsBarController>(*this);
   CityMenu = std::make_unique<MatchClient::CityMenuController>(*this);
   AnimationController->IsEmptyPhase = [this](CorePlayState state) { return PhaseEvents->IsEmptyPhase(state); };
@@ -120,6 +130,11 @@ CorePlay::CorePlay(MatchServices services) : services_(services), tasks_(*servic
   put(ImplementerSlot::PhaseEventManager, PhaseEvents.get());
   put(ImplementerSlot::ActionHandler, ActionHandler.get());
   put(ImplementerSlot::PhaseTimeBonusActionHandler, PhaseTimeBonus.get());
+  put(ImplementerSlot::CameraCinematic, CameraCinematic.get());
+  put(ImplementerSlot::ActionPhaseManager, ActionPhaseManager.get());
+  put(ImplementerSlot::AudioController, AudioController.get());
+  put(ImplementerSlot::CityPillageController, CityPillageController.get());
+  put(ImplementerSlot::CoreEmojiUnits, CoreEmojiUnits.get());
   put(ImplementerSlot::ActionsBarController, ActionsBar.get());
   put(ImplementerSlot::CityMenuController, CityMenu.get());
 
@@ -141,6 +156,11 @@ CorePlay::~CorePlay() {
 const std::shared_ptr<CommonsEntity::Map::MapData>& CorePlay::MapData() const { return GameState->Map; }
 
 const CommonsEntity::GameSettings::GameStateSettings& CorePlay::Settings() const { return *GameState->GameSettings; }
+
+ICameraCinematic& CorePlay::Camera() const {
+  if (services_.Camera != nullptr) return *services_.Camera;
+  return *CameraCinematic;
+}
 
 CommonsEntity::CoreGame::Player& CorePlay::UserPlayer() const { return *GameState->Players.At(PlayerId); }
 

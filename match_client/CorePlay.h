@@ -59,6 +59,13 @@ class GameStateActualizer;
 class ActionHandler;
 class PhaseTimeBonusActionHandler;
 class PhaseEventManager;
+class CameraCinematic;
+class ActionPhaseManager;
+class AudioController;
+class CityPillageController;
+class CoreEmojiUnits;
+struct EmojiActionData;
+struct CityMessageActionData;
 class ActionsBarController;
 class CityMenuController;
 
@@ -230,6 +237,11 @@ class CorePlay {
   Common::DataKeepers::BoolHolder Finished;
   std::shared_ptr<ICorePlayController> CoreController;
   Common::DataKeepers::ObsList<std::shared_ptr<CorePlayNotification>> Notifications;
+  // Emoji bubbles over units and message bubbles over cities, for the HUD to show.
+  Events<std::shared_ptr<EmojiActionData>> EmojiActionDataEvent;
+  Events<std::shared_ptr<CityMessageActionData>> CityActionDataEvent;
+  // The meta-game events of the match's end, as they go to the meta game.
+  Events<MetaGameEventType> MetaGameEvents;
 
   // The implementers built so far; the other slots of the registration order are empty.
   std::unique_ptr<class PhaseController> PhaseController;
@@ -254,6 +266,17 @@ class CorePlay {
   std::unique_ptr<class PhaseEventManager> PhaseEvents;
   std::unique_ptr<class ActionHandler> ActionHandler;
   std::unique_ptr<class PhaseTimeBonusActionHandler> PhaseTimeBonus;
+  // The camera's queue of scripted moves, the playback of the action phases, the sounds, the
+  // raid's pillage notices and the emoji requests.
+  std::unique_ptr<class CameraCinematic> CameraCinematic;
+  std::unique_ptr<class ActionPhaseManager> ActionPhaseManager;
+  std::unique_ptr<class AudioController> AudioController;
+  std::unique_ptr<class CityPillageController> CityPillageController;
+  std::unique_ptr<class CoreEmojiUnits> CoreEmojiUnits;
+
+  // The camera flights the match asks for: the services' camera when one is given, else the
+  // match's own queue (which arrives at once while no map scene plays it).
+  ICameraCinematic& Camera() const;
   // What the HUD's actions bar and city menu offer for the selection.
   std::unique_ptr<class ActionsBarController> ActionsBar;
   std::unique_ptr<class CityMenuController> CityMenu;

@@ -83,25 +83,27 @@ void FinishGameHandler::OnGameEnd(const std::shared_ptr<PlayerEndGame>& record) 
   corePlay.Finished.Set(true);
   const GameTypeEnum type = corePlay.GameState->GameInfo->TypeGame;
   IMetaGame* meta = corePlay.Services().MetaGame;
+  const auto fire = [this, meta](MetaGameEventType event, const std::shared_ptr<PlayerEndGame>& line) {
+    if (meta) meta->Fire(event, line);
+    corePlay.MetaGameEvents.Fire(event);
+  };
   switch (record->Status) {
     case ResultGameActionTypeEnum::Win: {
       const MetaEvents events = MetaEventsOf(type);
       corePlay.GameEvents.Fire(GameEventType::Win);
-      if (meta) {
-        meta->Fire(events.Win, record);
-        meta->Fire(events.Survive, nullptr);
-      }
+      fire(events.Win, record);
+      fire(events.Survive, nullptr);
       break;
     }
     case ResultGameActionTypeEnum::EndStep: {
       const MetaEvents events = MetaEventsOf(type);
       corePlay.GameEvents.Fire(GameEventType::EndStep);
-      if (meta) meta->Fire(events.Survive, nullptr);
+      fire(events.Survive, nullptr);
       break;
     }
     case ResultGameActionTypeEnum::Defeat:
       corePlay.GameEvents.Fire(GameEventType::Defeat);
-      if (meta) meta->Fire(MetaGameEventType::DefeatGame, record);
+      fire(MetaGameEventType::DefeatGame, record);
       break;
     default:
       break;

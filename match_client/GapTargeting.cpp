@@ -93,11 +93,7 @@ void GAPPhaseController::SelectAvailableRangeUnitOrEndPhase() {
   };
   const float spanX = static_cast<float>(std::abs(low.X - high.X));
   const float spanY = static_cast<float>(std::abs(low.Y - high.Y));
-  if (auto* camera = corePlay.Services().Camera) {
-    camera->MoveToGap(middle, arrived, spanX, spanY);
-  } else {
-    arrived();
-  }
+  corePlay.Camera().MoveToGap(middle, arrived, spanX, spanY);
 }
 
 }  // namespace Torvane::MatchClient

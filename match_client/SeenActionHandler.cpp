@@ -198,7 +198,7 @@ void SeenActionHandler::CreatedOrUpdateCity(const std::shared_ptr<City>& copy) {
     for (const auto& [id, player] : state.Players) {
       if (player != owner && player->Cities.ContainsKey(copy->Id())) player->Cities.Remove(copy->Id());
     }
-    if (ICameraCinematic* camera = corePlay_.Services().Camera) camera->MoveToNewVisibleCity(copy->Position, nullptr);
+    corePlay_.Camera().MoveToNewVisibleCity(copy->Position, nullptr);
     owner->Cities.Add(copy->Id(), copy);
     return;
   }

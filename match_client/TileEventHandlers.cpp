@@ -66,7 +66,7 @@ void CaptureActionHandler::Handle(const Items::CaptureCityPhaseEvent& event) {
   }
   corePlay.MapEvents.Fire(MapEventType::FinishedCaptureCity, std::any(city));
   if (IsVisible(event.Tile)) {
-    if (ICameraCinematic* camera = corePlay.Services().Camera) camera->MoveToNewVisibleCity(event.Tile, [] {});
+    corePlay.Camera().MoveToNewVisibleCity(event.Tile, [] {});
   }
   if (event.LastOwnerPlayerId == corePlay.PlayerId) {
     corePlay.MapEvents.Fire(MapEventType::PlayerLostCity, std::any(city));

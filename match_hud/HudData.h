@@ -74,7 +74,8 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
   using Self = GameUiViewData;
   Ref settingsButton, endingPhaseAnimationView, economyParametersView, playersStatusListView, playersStatusListObject,
       switchPhaseView, turnValue, totalTurnsLabel, cheatGameButton, autoBattleWin, autoBattleLose, phaseButtonView, railsBar,
-      turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView, actionsBarView, unitBarView, cityIndicatorsView, cityNotifications, unitWorldMenu;
+      turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView, actionsBarView, unitBarView, cityIndicatorsView, cityNotifications, unitWorldMenu,
+      techTreeButton;
   void Connect(GameUiView& c, const T::TemplateLinks& l) const {
     c.settingsButton = Linked<Platform::UI::Button>(l, settingsButton);
     c.endingPhaseAnimationView = Linked<EndingPhaseAnimationView>(l, endingPhaseAnimationView);
@@ -99,6 +100,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     c.cityIndicatorsView = Linked<CityIndicatorsView>(l, cityIndicatorsView);
     c.cityNotifications = Linked<CitiesLevelUpRewardNotifications>(l, cityNotifications);
     c.unitWorldMenu = Linked<UnitWorldMenu>(l, unitWorldMenu);
+    c.techTreeButton = Linked<HudView>(l, techTreeButton);
   }
   template <class V>
   static void Reflect(V& v) {
@@ -125,6 +127,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     TORVANE_HUD_FIELD(cityIndicatorsView);
     TORVANE_HUD_FIELD(cityNotifications);
     TORVANE_HUD_FIELD(unitWorldMenu);
+    TORVANE_HUD_FIELD(techTreeButton);
   }
 };
 TORVANE_RECORD(GameUiViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.GameUiViewData", "Torvane.Client");

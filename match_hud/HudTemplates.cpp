@@ -4,6 +4,9 @@
 #include "match_hud/TemplateKit.h"
 #include "match_hud/actions/ActionsBarTemplates.h"
 #include "match_hud/city/CityTemplates.h"
+#include "match_hud/results/ResultsTemplates.h"
+#include "match_hud/tech/TechTreeTemplates.h"
+#include "match_hud/units/UnitIndicatorTemplates.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/CanvasGroupData.h"
 #include "platform_templates/ImageData.h"
@@ -14,109 +17,9 @@
 
 namespace Torvane::Quarn::Game::Ui {
 
-// The look: navy panels, amber buttons and accents, light text; each phase has its colour.
-namespace TemplateKit {
-
-T::TemplateReference At(std::string path) {
-  T::TemplateReference r;
-  r.Object = std::move(path);
-  return r;
-}
-
-// A child rectangle: anchors, pivot, size and position in canvas units of the 1280 x 720 layout.
-TemplateObject& Rect(TemplateObject& parent, std::string name, V2 anchorMin, V2 anchorMax, V2 pivot, V2 size, V2 position) {
-  auto& o = parent.Add(std::move(name));
-  auto& r = o.With<T::RectTransformData>();
-  r.AnchorMin = anchorMin;
-  r.AnchorMax = anchorMax;
-  r.Pivot = pivot;
-  r.SizeDelta = size;
-  r.AnchoredPosition = position;
-  return o;
-}
-TemplateObject& Stretch(TemplateObject& parent, std::string name, V2 inset) {
-  return Rect(parent, std::move(name), {0, 0}, {1, 1}, {0.5f, 0.5f}, {-inset.x * 2, -inset.y * 2});
-}
-TemplateObject& Centered(TemplateObject& parent, std::string name, V2 size, V2 position) {
-  return Rect(parent, std::move(name), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position);
-}
-T::ImageData& Fill(TemplateObject& o, Color c, bool raycast) {
-  auto& i = o.With<T::ImageData>();
-  i.Color = c;
-  i.RaycastTarget = raycast;
-  return i;
-}
-T::LabelData& Text(TemplateObject& o, std::string text, float size, Color c, TextAnchor align) {
-  auto& l = o.With<T::LabelData>();
-  l.Text = std::move(text);
-  l.FontSize = size;
-  l.Color = c;
-  l.Alignment = align;
-  l.RaycastTarget = false;
-  return l;
-}
-TemplateObject& Label(TemplateObject& parent, std::string name, std::string text, float size, Color c, V2 rectSize,
-                      V2 position, TextAnchor align) {
-  auto& o = Centered(parent, std::move(name), rectSize, position);
-  Text(o, std::move(text), size, c, align);
-  return o;
-}
-TemplateObject& Button(TemplateObject& parent, std::string name, std::string caption, V2 anchor, V2 pivot, V2 size, V2 position,
-                       Color fill, Color ink, float textSize) {
-  auto& o = Rect(parent, std::move(name), anchor, anchor, pivot, size, position);
-  Fill(o, fill, true);
-  o.With<T::ButtonData>();
-  auto& caption_ = Stretch(o, "Caption");
-  Text(caption_, std::move(caption), textSize, ink);
-  return o;
-}
-T::CanvasGroupData& Group(TemplateObject& o, float alpha) {
-  auto& g = o.With<T::CanvasGroupData>();
-  g.Alpha = alpha;
-  return g;
-}
-Common::Quarn::Templates::FastAxisLayoutGroupData& Row(TemplateObject& o, float spacing) {
-  auto& g = o.With<Common::Quarn::Templates::FastAxisLayoutGroupData>();
-  g.Axis = 0;
-  g.Spacing = spacing;
-  g.ChildAlignment = 3;  // middle left
-  g.HorizontalFit = 2;   // the row is as wide as what it holds
-  return g;
-}
-
-// The root of a template: its rectangle.
-TemplateObject Root(std::string name, V2 anchorMin, V2 anchorMax, V2 pivot, V2 size) {
-  TemplateObject root;
-  root.Name = std::move(name);
-  auto& rt = root.With<T::RectTransformData>();
-  rt.AnchorMin = anchorMin;
-  rt.AnchorMax = anchorMax;
-  rt.Pivot = pivot;
-  rt.SizeDelta = size;
-  return root;
-}
-
-T::ImageData& Picture(TemplateObject& o, std::string sprite) {
-  auto& i = Fill(o, {1, 1, 1, 1});
-  i.Sprite = std::move(sprite);
-  i.PreserveAspect = true;
-  return i;
-}
-
-}  // namespace TemplateKit
-
 namespace {
 
 using namespace TemplateKit;
-// A view of its own canvas over the whole window, laid out for 1280 x 720 and scaled by height.
-TemplateObject ScreenRoot(std::string name) {
-  TemplateObject root = Root(std::move(name), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
-  root.With<Common::Quarn::Templates::CanvasData>();
-  auto& scaler = root.With<Data::CanvasScalerData>();
-  scaler.ReferenceResolution = {1280, 720};
-  scaler.MatchWidthOrHeight = 1;
-  return root;
-}
 
 // ---- the match screen ----
 
@@ -414,6 +317,7 @@ TemplateObject CoreGameScreen() {
   DeveloperButtons(hud);
   ActionsBar::AddActionsBar(hud);
   ActionsBar::AddUnitBar(hud);
+  TechTreeTemplates::HudButton(hud);
   auto& ui = hud.With<Data::GameUiViewData>();
   ui.settingsButton = At("Hud/TopBar/MenuButton");
   ui.endingPhaseAnimationView = At("Hud/Countdown");
@@ -438,6 +342,7 @@ TemplateObject CoreGameScreen() {
   ui.cityIndicatorsView = At("Hud/CityIndicators");
   ui.cityNotifications = At("Hud/CityIndicators");
   ui.unitWorldMenu = At("Hud/UnitWorldMenu");
+  ui.techTreeButton = At("Hud/TechTreeButton");
   return root;
 }
 
@@ -564,6 +469,12 @@ std::vector<std::pair<std::string, TemplateObject>> HudTemplates::All() {
   all.emplace_back("Templates/UI/Game/Notification", NotificationItem());
   for (auto& item : ActionsBar::ActionsBarItemTemplates()) all.push_back(std::move(item));
   for (auto& item : CityTemplates()) all.push_back(std::move(item));
+  all.emplace_back("Templates/UI/Popup/TechTreeView", TechTreeTemplates::Popup());
+  all.emplace_back("Templates/UI/Game/TechTreeElement", TechTreeTemplates::Element());
+  all.emplace_back("Templates/UI/Game/BattleResultsTransitionScreen", ResultsTemplates::TransitionScreen());
+  all.emplace_back("Templates/UI/Game/BattleResultsScreen", ResultsTemplates::ResultsScreen());
+  all.emplace_back("Templates/UI/Game/RewardRow", ResultsTemplates::RewardRow());
+  all.emplace_back("Templates/UI/Game/UnitIndicator", UnitIndicatorTemplates::Badge());
   return all;
 }
 

@@ -6,9 +6,13 @@
 #include "match_hud/city/CityData.h"
 #include "match_hud/city/CityNotifications.h"
 #include "match_hud/actions/UnitWorldMenu.h"
+#include "match_hud/results/ResultsData.h"
+#include "match_hud/tech/TechTreeData.h"
+#include "match_hud/units/UnitIndicatorData.h"
 
 #include <algorithm>
 
+#include "map_scene/CinematicCamera.h"
 #include "map_scene/MapInteraction.h"
 #include "map_scene/MapRenderManager.h"
 #include "match_client/InitCorePlayLogic.h"
@@ -59,6 +63,7 @@ void GameUiView::OnBind() {
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(turnTimer));
   if (battleFooterView != nullptr) battleFooterView->phaseButtonView = phaseButtonView;
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(battleFooterView));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(techTreeButton));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(phaseButtonView));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(actionsBarView));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(unitBarView));
@@ -114,8 +119,10 @@ void GameViewController::Awake() {
   auto& engine = Host();
   mapRender = &engine.CreateObject<MapRender::MapRenderManager>("Map");
   cameraNavigation = &engine.CreateObject<MapRender::CameraNavigation>("CameraRig");
+  cinematicCamera = &engine.CreateObject<MapRender::CinematicCamera>("CameraCinematic");
   selectionController = &engine.CreateObject<MapRender::SelectionController>("Selection");
   lightManager = &engine.CreateObject<MapRender::LightManager>("Lights");
+  unitIndicators = &Object().AddComponent<UnitIndicatorsLayer>();
   // The map is drawn only while the screen is shown.
   for (Platform::Component* c : std::initializer_list<Platform::Component*>{mapRender, cameraNavigation, selectionController, lightManager}) {
     c->Object().SetActive(false);
@@ -127,8 +134,10 @@ void GameViewController::OnDestroy() {
   for (Platform::Component* c : std::initializer_list<Platform::Component*>{mapRender, cameraNavigation, selectionController, lightManager}) {
     if (c != nullptr && !engine.IsShutDown()) engine.Destroy(c->Object());
   }
+  if (cinematicCamera != nullptr && !engine.IsShutDown()) engine.Destroy(cinematicCamera->Object());
   mapRender = nullptr;
   cameraNavigation = nullptr;
+  cinematicCamera = nullptr;
   selectionController = nullptr;
   lightManager = nullptr;
 }
@@ -136,6 +145,7 @@ void GameViewController::OnDestroy() {
 void GameViewController::OnBind() {
   if (!Live()) return;
   CorePlay* m = Model();
+  SetMatchOnScreen(m);
   // The fixed order: selection, camera, the HUD, the map layers, the lights; the HUD hears
   // CorePlay.State before the map layers build.
   if (mapRender != nullptr) {
@@ -144,6 +154,7 @@ void GameViewController::OnBind() {
     }
     selectionController->Bind(*m, mapRender->mapDimension, mapRender->Selection, *cameraNavigation);
     cameraNavigation->Bind(*m, mapRender->mapDimension);
+    cinematicCamera->Bind(*m, mapRender->mapDimension, *cameraNavigation);
   }
   // The city indicators follow their cities through the map's camera.
   if (gameUiView != nullptr && gameUiView->cityIndicatorsView != nullptr && mapRender != nullptr) {
@@ -159,6 +170,8 @@ void GameViewController::OnBind() {
     mapRender->Bind(*m);
     lightManager->Bind(*m);
     mapBound_ = true;
+    unitIndicators->unitsRender = mapRender->unitsRender;
+    BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(unitIndicators));
   }
   // The match hears that its screen is shown a moment after the bind; a screen taken down
   // before then cancels it, so a match already left is never started.
@@ -173,8 +186,10 @@ void GameViewController::OnBind() {
 
 void GameViewController::OnUnbind() {
   if (auto t = std::move(gameViewShown_)) t->Kill();
+  if (MatchOnScreen() == Model()) SetMatchOnScreen(nullptr);
   if (mapBound_ && mapRender != nullptr) {
     selectionController->Unbind();
+    cinematicCamera->Unbind();
     cameraNavigation->Unbind();
     mapRender->Unbind();
     lightManager->Unbind();

@@ -16,6 +16,7 @@
 namespace Torvane::Quarn::Game::MapRender {
 class MapRenderManager;
 class CameraNavigation;
+class CinematicCamera;
 class SelectionController;
 class LightManager;
 }
@@ -56,6 +57,8 @@ class GameUiView final : public HudView {
   CityIndicatorsView* cityIndicatorsView = nullptr;
   CitiesLevelUpRewardNotifications* cityNotifications = nullptr;
   UnitWorldMenu* unitWorldMenu = nullptr;
+  // The button that opens the technology tree.
+  HudView* techTreeButton = nullptr;
 
   void UpdateTurnLabel(int turnNumber);
   void OnSettingsButtonClick();
@@ -73,8 +76,12 @@ class GameViewController final : public HudView {
   GameUiView* gameUiView = nullptr;
   MapRender::SelectionController* selectionController = nullptr;
   MapRender::CameraNavigation* cameraNavigation = nullptr;
+  // Plays the match's scripted camera flights on the rig.
+  MapRender::CinematicCamera* cinematicCamera = nullptr;
   MapRender::MapRenderManager* mapRender = nullptr;
   MapRender::LightManager* lightManager = nullptr;
+  // The badges over the map's units (a component of this screen, bound with the map).
+  class UnitIndicatorsLayer* unitIndicators = nullptr;
   float gameViewShownDelay = 0.1f;
 
   void Awake() override;

@@ -76,7 +76,10 @@ std::shared_ptr<GameSettings::GameStateSettings> OfflineGame::SettingsCopy() con
 std::shared_ptr<Map::MapGeneratorParameters> OfflineGame::GetOfflineMapParameters(std::int32_t playerCount) const {
   const auto* preset = mapPresets && mapPresets->Presets ? mapPresets->Presets->Find(OfflinePresetName) : nullptr;
   if (preset == nullptr || !*preset) throw std::runtime_error("preset with name " + OfflinePresetName + "don't found");
-  const MapSizeEnum row = playerCount == 2 ? MapSizeEnum::S : (playerCount == 3 || playerCount == 4) ? MapSizeEnum::M : offlineMapSize;
+  const MapSizeEnum row = sizeRowChoice ? *sizeRowChoice
+                         : playerCount == 2                       ? MapSizeEnum::S
+                         : (playerCount == 3 || playerCount == 4) ? MapSizeEnum::M
+                                                                  : offlineMapSize;
   const auto* size = mapPresets->Size ? mapPresets->Size->Find(row) : nullptr;
   if (size == nullptr || !*size) throw std::runtime_error("no map size row for the player count");
   return std::make_shared<Map::MapGeneratorParameters>(CoreGameLogic::MapGeneratorLogic::MapPresetConverter::GetParameters(

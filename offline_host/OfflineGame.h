@@ -168,6 +168,8 @@ class OfflineGame : public Core::GameAdapter {
 
   std::string OfflinePresetName = "Varied";
   MapSizeEnum offlineMapSize = MapSizeEnum::M;
+  // The size row the player chose (the game's --size); unset: the row the player count gives.
+  std::optional<MapSizeEnum> sizeRowChoice;
   std::int32_t botCount = 2;
 
  protected:

@@ -50,6 +50,7 @@ struct FrameStats {
   int ChunksRebuilt = 0;   // chunks merged again this frame
   int MeshesDrawn = 0;     // meshes drawn on their own (not static, or static and changing)
   int MeshesCulled = 0;    // meshes drawn on their own that were out of view
+  int ChunkTriangles = 0;  // triangles of the chunks in view
 };
 
 class Window {

@@ -1,13 +1,15 @@
 #include "platform_ui/RichText.h"
 
+#include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace Torvane::Platform::UI {
 
 namespace {
 
 struct Tag {
-  enum Kind { None, ColorOpen, ColorClose, SizeOpen, SizeClose, SpriteTag } kind = None;
+  enum Kind { None, ColorOpen, ColorClose, SizeOpen, SizeClose, SpriteTag, NoParse } kind = None;
   std::size_t length = 0;  // of the whole tag, brackets included
   Platform::Color colour;
   float size = 0;
@@ -27,7 +29,9 @@ Tag ReadTag(std::string_view text, std::size_t at) {
   if (close == std::string_view::npos) return tag;
   const std::string_view body = text.substr(at + 1, close - at - 1);
   tag.length = close - at + 1;
-  if (body == "/color") {
+  if (body == "noparse") {
+    tag.kind = Tag::NoParse;
+  } else if (body == "/color") {
     tag.kind = Tag::ColorClose;
   } else if (body == "/size") {
     tag.kind = Tag::SizeClose;
@@ -76,7 +80,31 @@ std::size_t CharLength(unsigned char lead) {
   return 1;
 }
 
+constexpr std::string_view kNoParseEnd = "</noparse>";
+
+// The literal text of a <noparse> block whose opening tag ends at `from`, and where the text
+// goes on after its closing tag (the end of the text when it has none).
+std::pair<std::string_view, std::size_t> NoParseBlock(std::string_view text, std::size_t from) {
+  const std::size_t end = text.find(kNoParseEnd, from);
+  if (end == std::string_view::npos) return {text.substr(from), text.size()};
+  return {text.substr(from, end - from), end + kNoParseEnd.size()};
+}
+
 }  // namespace
+
+std::string RichText::Escape(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    if (c == '<') {
+      out += "<noparse><";
+      out += kNoParseEnd;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
 
 ParsedText RichText::Parse(std::string_view text, float baseSize) {
   ParsedText out;
@@ -119,6 +147,19 @@ ParsedText RichText::Parse(std::string_view text, float baseSize) {
             ++out.VisibleCharacters;
             break;
           }
+          case Tag::NoParse: {
+            const auto [literal, next] = NoParseBlock(text, i + tag.length);
+            style();
+            for (std::size_t k = 0; k < literal.size();) {
+              const std::size_t n = std::min(CharLength(static_cast<unsigned char>(literal[k])), literal.size() - k);
+              current.Text.append(literal.substr(k, n));
+              out.Plain.append(literal.substr(k, n));
+              ++out.VisibleCharacters;
+              k += n;
+            }
+            i = next;
+            continue;
+          }
           case Tag::None:
             break;
         }
@@ -143,6 +184,18 @@ std::string RichText::VisiblePrefix(std::string_view text, int visible) {
   while (i < text.size()) {
     if (text[i] == '<') {
       const Tag tag = ReadTag(text, i);
+      if (tag.kind == Tag::NoParse) {
+        const auto [literal, next] = NoParseBlock(text, i + tag.length);
+        const std::size_t start = i + tag.length;
+        std::size_t k = 0;
+        while (k < literal.size() && shown < visible) {
+          k += std::min(CharLength(static_cast<unsigned char>(literal[k])), literal.size() - k);
+          ++shown;
+        }
+        if (k < literal.size()) return std::string(text.substr(0, start + k)) + std::string(kNoParseEnd);
+        i = next;
+        continue;
+      }
       if (tag.kind != Tag::None) {
         if (tag.kind == Tag::SpriteTag) {
           if (shown == visible) break;

@@ -28,7 +28,11 @@ cmake --build build/clang-release --target torvane-match -j "$jobs"
 scripts/determinism.sh build/checked/apps/torvane-match build/clang-release/apps/torvane-match
 
 scripts/build.sh release
-build/release/apps/torvane --frames 120
+build/release/apps/torvane --headless --frames 120
+# The game played to its results through its window by the scripted player, with the figures of
+# the play-through (frame times, match start, resident memory) and the frame limit of 250 ms.
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" build/release/apps/torvane-play-test --turns 12 --seed 5 --player-seed 1049410373 \
+  --max-frame-ms 250 --shots build/release/play-test --report build/release/play-figures.txt
 scripts/determinism.sh build/checked/apps/torvane-match build/release/apps/torvane-match
 for b in build/release/bench/*; do
   [ -x "$b" ] && [ -f "$b" ] || continue

@@ -203,8 +203,9 @@ TEST(QueuedMoves, MovesThatWouldBeRefusedDoNotCount) {
   EXPECT_TRUE(Utils::QueuedMoves::HasForeignMoveOnto(d.State(), d.bot->Id, city));
 }
 
-// The listed moves answer as the walk for every tile: moves and teleports of several players
-// (the bot's own do not count), other intents among them, targets shared and off the map.
+// The listed moves answer as the walk for every tile, asked once and again: moves and teleports
+// of several players (the bot's own do not count), other intents among them, targets shared and
+// off the map.
 TEST(QueuedMoves, ListedTargetsAnswerAsTheWalk) {
   for (unsigned seed = 1; seed <= 5; ++seed) {
     Driver d;
@@ -241,6 +242,14 @@ TEST(QueuedMoves, ListedTargetsAnswerAsTheWalk) {
       }
     }
     EXPECT_GT(listed, 0) << seed;
+    // Asked again, in the other order: the kept answers are those of the walk too.
+    for (int x = 9; x >= -1; --x) {
+      for (int y = 9; y >= -1; --y) {
+        EXPECT_EQ(queued.HasForeignMoveOnto(Tile(x, y)),
+                  Utils::QueuedMoves::HasForeignMoveOnto(d.State(), d.bot->Id, Tile(x, y)))
+            << seed << " again " << x << "," << y;
+      }
+    }
   }
 }
 

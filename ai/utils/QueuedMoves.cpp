@@ -35,18 +35,18 @@ bool CanBeCarriedOut(const CommonsEntity::CoreGame::ServerGameState& state, cons
   return CoreRules::MoveUnitRules::ValidateMove(state, move.PlayerId, move.UnitId, move.Target, reason);
 }
 
-// Every queued move of a player other than the bot that the engine would carry out, in queue
-// order, until `visit` answers true. `wanted` picks the moves worth validating.
-template <class Wanted, class Visit>
-bool AnyForeignMove(const CommonsEntity::CoreGame::GameState& gameState, const CommonsEntity::CoreGame::PlayerId& botId,
-                    Wanted&& wanted, Visit&& visit) {
+// Every queued move of a player other than the bot, in queue order, with its queue's key, until
+// `visit` answers true.
+template <class Visit>
+bool AnyForeignQueuedMove(const CommonsEntity::CoreGame::GameState& gameState, const CommonsEntity::CoreGame::PlayerId& botId,
+                          Visit&& visit) {
   const auto* server = dynamic_cast<const CommonsEntity::CoreGame::ServerGameState*>(&gameState);
   if (server == nullptr || server->StepIntents == nullptr) return false;
   for (const auto& [playerId, queued] : server->StepIntents->Items) {
     if (playerId == botId) continue;
     for (const auto& intent : queued) {
       const auto* move = dynamic_cast<const CommonsEntity::Intents::Items::MoveIntent*>(intent.get());
-      if (move != nullptr && wanted(*move) && CanBeCarriedOut(*server, playerId, *move) && visit(*move)) return true;
+      if (move != nullptr && visit(*server, playerId, *move)) return true;
     }
   }
   return false;
@@ -55,24 +55,32 @@ bool AnyForeignMove(const CommonsEntity::CoreGame::GameState& gameState, const C
 }  // namespace
 
 bool QueuedMoves::HasForeignMoveOnto(const GameState& gameState, const PlayerId& botId, const Tile& tile) {
-  return AnyForeignMove(
-      gameState, botId, [&](const auto& move) { return move.Target == tile; }, [](const auto&) { return true; });
+  return AnyForeignQueuedMove(gameState, botId, [&](const auto& server, const PlayerId& queue, const auto& move) {
+    return move.Target == tile && CanBeCarriedOut(server, queue, move);
+  });
 }
 
 QueuedMoves::QueuedMoves(const GameState& gameState, const PlayerId& botId) : gameState_(gameState), botId_(botId) {
-  AnyForeignMove(
-      gameState, botId, [](const auto&) { return true; },
-      [&](const auto& move) {
-        targets_.push_back(move.Target);
-        return false;
-      });
-  std::sort(targets_.begin(), targets_.end(), QueuedTileBefore);
+  AnyForeignQueuedMove(gameState, botId, [&](const auto&, const PlayerId& queue, const auto& move) {
+    moves_.push_back({move.Target, &queue, &move});
+    return false;
+  });
+  std::stable_sort(moves_.begin(), moves_.end(),
+                   [](const Listed& a, const Listed& b) { return QueuedTileBefore(a.Target, b.Target); });
 }
 
 bool QueuedMoves::HasForeignMoveOnto(const Tile& tile) const {
-  const bool listed = std::binary_search(targets_.begin(), targets_.end(), tile, QueuedTileBefore);
+  const auto byTarget = [](const Listed& m, const Tile& t) { return QueuedTileBefore(m.Target, t); };
+  bool listed = false;
+  // Only a server state queues intents: a plain one lists no moves, so `server` is then unused.
+  const auto* server = moves_.empty() ? nullptr : dynamic_cast<const CommonsEntity::CoreGame::ServerGameState*>(&gameState_);
+  for (auto it = std::lower_bound(moves_.begin(), moves_.end(), tile, byTarget);
+       it != moves_.end() && it->Target == tile && !listed; ++it) {
+    if (it->Verdict < 0) it->Verdict = CanBeCarriedOut(*server, *it->Queue, *it->Move) ? 1 : 0;
+    listed = it->Verdict == 1;
+  }
   if (kCheckQueuedMoves && listed != HasForeignMoveOnto(gameState_, botId_, tile)) {
-    throw std::logic_error("the queued intents changed while their move targets were kept");
+    throw std::logic_error("the queued intents changed while their moves were kept");
   }
   return listed;
 }

@@ -34,6 +34,7 @@
 #include "ui_toolkit/view/Views.h"
 // The match screen's templates carry the HUD's views.
 #include "match_hud/HudData.h"
+#include "match_popups/PopupsData.h"
 
 namespace {
 

@@ -245,6 +245,7 @@ Platform::Render::MeshRenderer& CityRender::GeneratePart(const CityMesh& mesh, V
   auto& r = o.AddComponent<Platform::Render::MeshRenderer>();
   r.MeshFile = mesh.Mesh;
   r.CastShadows = false;
+  r.Static = true;  // merged with the map around it while it stands still
   r.Material = Platform::Render::Material(Color::Lerp(mesh.Base, OwnerMaterial().Tint(), mesh.OwnerWeight));
   allElements_.emplace_back(&r);
   meshOf_.push_back(&mesh);

@@ -206,13 +206,15 @@ TEST(BuildingsLayer, ModelsRiseSinkSmokeChangeOwnerAndPulse) {
 }
 
 // Cities: a war banner and smoke while captured (once, again after a cancel), flames and no
-// houses when destroyed, a capture remade for the new owner only in sight, one pulse at a time.
+// town when destroyed, a capture remade for the new owner only in sight, one pulse at a time.
 TEST(CitiesLayer, CaptureDestructionAndPulse) {
   using Torvane::CommonsEntity::CoreGame::City;
   auto state = SmallState(4, 2);
   auto enemy = std::make_shared<Player>();
   enemy->Id = PlayerId("0B0B");
   enemy->Index = 1;
+  enemy->Tribe = Torvane::CommonsEntity::CoreGame::TribesEnum::Persians;
+  UserOf(*state).Tribe = Torvane::CommonsEntity::CoreGame::TribesEnum::Europeans;
   state->Players.Set(enemy->Id, enemy);
   auto home = std::make_shared<City>(Tile(0, 0));
   home->PlayerId = SmallUser();
@@ -226,12 +228,8 @@ TEST(CitiesLayer, CaptureDestructionAndPulse) {
   s.Build();
   auto& cities = *s.map.citiesRender;
   ASSERT_EQ(cities.Count(), 2);
-  auto houses = [&](const Tile& t) {
-    int n = 0;
-    for (auto* c : cities.CityAt(t)->GetTransform().Children()) n += c->Object().Name().starts_with("House_") && !c->Object().PendingDestroy();
-    return n;
-  };
-  EXPECT_EQ(houses(Tile(0, 0)), 4);
+  auto parts = [&](const Tile& t) { return cities.RenderAt(t)->PartCount(); };
+  EXPECT_GT(parts(Tile(0, 0)), 4);
 
   for (int i = 0; i < 2; ++i) s.Fire(MapEventType::StartedCapturingCity, std::any(far));
   ASSERT_NE(cities.WarBannerAt(Tile(3, 1)), nullptr);
@@ -250,7 +248,7 @@ TEST(CitiesLayer, CaptureDestructionAndPulse) {
   ASSERT_NE(cities.PillageAt(Tile(0, 0)), nullptr);
   EXPECT_EQ(cities.PillageAt(Tile(0, 0))->Name(), "CityPillagedEffect_0_0");
   EXPECT_NE(cities.SmokeAt(Tile(0, 0)), nullptr);
-  EXPECT_EQ(houses(Tile(0, 0)), 0);
+  EXPECT_EQ(parts(Tile(0, 0)), 0);
   s.Fire(MapEventType::CanceledDestroyCity, std::any(home));
   EXPECT_EQ(cities.PillageAt(Tile(0, 0)), nullptr);
 
@@ -280,10 +278,10 @@ TEST(CitiesLayer, CaptureDestructionAndPulse) {
   EXPECT_NEAR(scale(), 1, 1e-4);
   s.Fire(MapEventType::SelectTile, std::any(Tile(3, 0)));  // outside every city of the user
   EXPECT_FALSE(cities.IsCityAnimate());
-  // The city remade mid-pulse kills the pulse; a later tap pulses again.
+  // The city remade mid-pulse (taken in sight) kills the pulse; a later tap pulses again.
   s.Fire(MapEventType::SelectTile, std::any(Tile(1, 0)));
   ASSERT_TRUE(cities.IsCityAnimate());
-  s.Fire(MapEventType::ChangedCityLevel, std::any(home));
+  s.Fire(MapEventType::FinishedCaptureCity, std::any(home));
   s.Frames(2);
   EXPECT_FALSE(cities.IsCityAnimate());
   s.Fire(MapEventType::SelectTile, std::any(Tile(1, 0)));

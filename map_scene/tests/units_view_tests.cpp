@@ -63,6 +63,19 @@ TEST(UnitViewTest, MaterialsFollowThePhaseAndTheRound) {
   EXPECT_EQ(LookOf(view), Look::Moved);
 }
 
+// A client's copy lacks the unit levels of the other players: their ranged units are shown as
+// usual in the gap phase instead of asking the rules for shots they cannot count.
+TEST(UnitViewTest, AnotherPlayersRangedUnitWithoutItsLevelsLooksNormalInTheGap) {
+  UnitScene s;
+  auto archer = s.Add(*s.enemy, UnitTypeEnum::Archer, {6, 6});
+  s.Start();
+  s.enemy->PlayerStartData->UnitsLevels = nullptr;
+  auto& view = *s.ViewOf(*archer);
+  archer->RoundData->IsMoved = true;
+  s.Play().State.Set(CorePlayState::GapPhase);
+  EXPECT_EQ(LookOf(view), Look::Normal);
+}
+
 TEST(UnitViewTest, PlanningTurnsUnitsButNotThoseInAMelee) {
   UnitScene s;
   auto a = s.Add(*s.user, UnitTypeEnum::Warrior, {2, 2});

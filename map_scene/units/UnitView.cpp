@@ -1,6 +1,7 @@
 #include "map_scene/units/UnitView.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "map_scene/units/UnitAnimationController.h"
@@ -35,6 +36,10 @@ const T& PayloadOf(const std::any& parameter, const char* what) {
   if (const auto* shared = std::any_cast<std::shared_ptr<T>>(&parameter); shared != nullptr && *shared != nullptr) return **shared;
   if (const auto* shared = std::any_cast<std::shared_ptr<const T>>(&parameter); shared != nullptr && *shared != nullptr) {
     return **shared;
+  }
+  // The player's own orders carry the path as an optional (empty when none was found).
+  if (const auto* optional = std::any_cast<std::optional<T>>(&parameter); optional != nullptr && optional->has_value()) {
+    return **optional;
   }
   throw std::invalid_argument(std::string("unit event parameter is not ") + what);
 }
@@ -114,7 +119,16 @@ void MoveUnitAnimator::HideUnitIfGoneToFog(const Tile& tile) {
 }
 
 void MoveUnitAnimator::NewTimeline() {
-  if (unitView.AnimationSequenceMove != nullptr) unitView.AnimationSequenceMove->Kill(false);
+  if (unitView.AnimationSequenceMove != nullptr) {
+    renewing_ = true;
+    try {
+      unitView.AnimationSequenceMove->Kill(false);
+    } catch (...) {
+      renewing_ = false;
+      throw;
+    }
+    renewing_ = false;
+  }
   auto seq = Tweens(unitView).NewSequence();
   seq->SetLink(unitView.Object());
   seq->Pause();
@@ -233,6 +247,8 @@ void MoveUnitAnimator::Jump(int x, int y) {
 }
 
 void MoveUnitAnimator::ChangeTileUnitPosition() {
+  // The timeline being made ends at the unit's place on its tile anyway.
+  if (renewing_) return;
   Unit& unit = TheUnit();
   const Vector3 target = GetWorldPositionWithTilePartShift(unit.Position.X, unit.Position.Y, unit.TileUnitPosition.Get());
   if ((Holder().Position() - target).SqrMagnitude() < 1e-10f) return;
@@ -450,12 +466,15 @@ void UnitView::OnUnitEvents(UnitEventType type, const std::any& parameter) {
   const std::shared_ptr<Unit> unit = unit_;  // a handler may unbind the view
   switch (type) {
     case UnitEventType::Move:
+      // An order back to the start tile has no path: nothing walks.
+      if (const auto* none = std::any_cast<std::optional<FoundPath>>(&parameter); none != nullptr && !none->has_value()) break;
       isArrivedDestination = false;
       moveUnitAnimator->Move(PayloadOf<FoundPath>(parameter, "a found path"));
       UpdateMaterial();
       CloseMask();
       break;
     case UnitEventType::Teleport:
+      if (const auto* none = std::any_cast<std::optional<FoundPath>>(&parameter); none != nullptr && !none->has_value()) break;
       moveUnitAnimator->Teleport(PayloadOf<FoundPath>(parameter, "a found path"));
       if (unit_ != nullptr) {
         UpdateMaterial();
@@ -558,6 +577,11 @@ void UnitView::OnMapEventType(MapEventType type, const std::any& parameter) {
   }
 }
 
+bool OwnerLevelsKnown(const CommonsEntity::CoreGame::GameState& state, const CommonsEntity::CoreGame::Unit& unit) {
+  const auto& owner = CommonsEntity::CoreGame::GameStateExtention::GetPlayer(state, unit.PlayerId);
+  return owner != nullptr && owner->PlayerStartData != nullptr && owner->PlayerStartData->UnitsLevels != nullptr;
+}
+
 void UnitView::UpdateMaterial() {
   if (unit_ == nullptr || play_ == nullptr || play_->GameState == nullptr) return;
   const CorePlayState state = play_->State.Get();
@@ -565,7 +589,11 @@ void UnitView::UpdateMaterial() {
   static const CommonsEntity::CoreGame::UnitRoundData none;
   const auto& round = unit_->RoundData != nullptr ? *unit_->RoundData : none;
   const Platform::Render::Material* choice = &material;
-  if (state == CorePlayState::GapPhase) {
+  if (state == CorePlayState::GapPhase && !OwnerLevelsKnown(*play_->GameState, *unit_)) {
+    // The client's copy holds the unit levels only of the players whose start data it was
+    // given (the user's): another player's shots cannot be counted, so its unit looks as usual.
+    choice = &material;
+  } else if (state == CorePlayState::GapPhase) {
     CoreGameLogic::CoreRules::RangeAttack::RangeAttackReasonBlock reason{};
     const bool canShoot = CoreGameLogic::CoreRules::RangeAttack::RangeAttackRules::IsUnitCanRangeAttack(*play_->GameState, *unit_, reason);
     choice = canShoot ? (selected ? &selectedMaterial : &material) : &movedMaterial;

@@ -28,6 +28,7 @@
 #include "match_client/CorePlay.h"
 #include "match_client/Subscriptions.h"
 #include "model/results/FoundPath.h"
+#include "model/state/game/GameState.h"
 #include "model/state/unit/Unit.h"
 #include "platform/Component.h"
 #include "platform_render/Material.h"
@@ -92,6 +93,10 @@ class MoveUnitAnimator final : public UnitAnimator {
  private:
   float speedMove_ = 0;
   std::shared_ptr<std::vector<std::function<void()>>> closing_;
+  // The old timeline is being killed: what its closing steps cause (the arrival of a walk cut
+  // short, and the re-slotting that the arrival asks for) must not start a timeline of its own
+  // under the one being made.
+  bool renewing_ = false;
 };
 
 class MeleeAttackAnimator final : public UnitAnimator {
@@ -123,6 +128,11 @@ class DieUnitAnimations final : public UnitAnimator {
   void Die();
   void DestroyDeadUnit();
 };
+
+// Whether the match's copy holds the unit levels of the unit's owner, which the rules need to
+// count its shots. A client's copy holds them only for the players whose start data it was
+// given (its own); another player's ranged unit cannot be asked.
+bool OwnerLevelsKnown(const CommonsEntity::CoreGame::GameState& state, const CommonsEntity::CoreGame::Unit& unit);
 
 class UnitView : public Platform::Component {
  public:

@@ -86,6 +86,7 @@ struct ActionMatch {
   explicit ActionMatch(int size = 10, bool withCamera = false)
       : play(play_.emplace(Wiring(withCamera))), b(size, size) {
     InspirationOff();
+    CityLevelsIfNone();
     me = b.AddPlayer(LocalPlayer());
     rival = b.AddPlayer(RivalPlayer(), Torvane::CommonsEntity::CoreGame::TypePlayerEnum::Bot);
     for (auto* p : {me.get(), rival.get()}) {
@@ -100,6 +101,19 @@ struct ActionMatch {
         Torvane::CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder("resources/ConfigFiles")->GetDefaultGameSettings();
     b.State().GameSettings = Torvane::Utils::Serializable::BinarySerialization::GetCopy(shipped);
     InspirationOff();
+  }
+  // Cities earn 2 coins a turn at every level (the upkeep counts them).
+  void CityLevelsIfNone() {
+    auto& core = *b.Settings().Core;
+    if (!core.Cities) core.Cities = std::make_shared<Torvane::CommonsEntity::GameSettings::Core::CitySettings>();
+    if (core.Cities->Levels && !core.Cities->Levels->empty()) return;
+    core.Cities->Levels.emplace();
+    for (int i = 0; i < 6; ++i) {
+      auto level = std::make_shared<Torvane::CommonsEntity::GameSettings::Core::CityLevelSettings>();
+      level->CoinPerStep = 2;
+      level->FoodForUp = 3;
+      core.Cities->Levels->push_back(level);
+    }
   }
   // Inspiration is off in every match type a test sets.
   void InspirationOff() {

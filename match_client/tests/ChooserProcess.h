@@ -16,7 +16,9 @@
 
 #include "MatchFakes.h"
 #include "MatchStates.h"
+#include "SceneAnswers.h"
 #include "StandIns.h"
+#include "ai/CalculateAI.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "match_client/ActionHandler.h"
 #include "match_client/ActionsBarController.h"
@@ -81,6 +83,7 @@ class ChooserProcess {
   Services services;
   CorePlay play{services.Wiring()};
   ClientScreens screens{play, services};
+  SceneAnswers scene;
   std::vector<Refusal> refused;
   std::map<IntentEnum, int> offered;  // intents sent, by kind
   // Also sends, at the first planning phase, one move the client did not offer.
@@ -94,7 +97,12 @@ class ChooserProcess {
   std::mt19937 pick;
   std::map<::Common::Guid, std::string> described;  // each intent sent, by id
 
-  explicit ChooserProcess(std::uint32_t seed) : pick(seed) {
+  // The rivals are the bots of the AI when set.
+  bool Bots = false;
+
+  // `answerDelay` above 0: the map scene's answers come after up to that many frames, shuffled.
+  explicit ChooserProcess(std::uint32_t seed, int answerDelay = 0)
+      : scene(play, services.Frames, seed, answerDelay), pick(seed) {
     screens.Bind();
     play.State.AddListener([this](auto&, const CorePlayState& state, const CorePlayState&) { OnState(state); });
   }
@@ -104,8 +112,9 @@ class ChooserProcess {
     if (ThroughMenus) GiveDecks(*server->Players.At(LocalPlayer()));
     play.StartOfflineGame(server, LocalPlayer(), [this](auto state) {
       authority = state;
-      auto transport = std::make_shared<InProcessCorePlayController>(state, LocalPlayer(), services.Frames,
-                                                                     InProcessCorePlayController::Options{});
+      InProcessCorePlayController::Options options;
+      if (Bots) options.Engine.AI = std::make_shared<Torvane::CoreGameLogic::AILogic::CalculateAI>();
+      auto transport = std::make_shared<InProcessCorePlayController>(state, LocalPlayer(), services.Frames, options);
       transport->GetNotValidIntentResponse().AddListener(
           [this](const OnNotValidIntentResponse& r) { refused.push_back({r.TypeIntent, r.Data + " " + described[r.IdIntent]}); });
       return transport;
@@ -124,14 +133,6 @@ class ChooserProcess {
     });
     binds_.Add(play.Selection->SelectedUnit, [this](auto&, const std::shared_ptr<Unit>& unit, const auto&) {
       if (play.State.Get() == CorePlayState::GapPhase && !UnitExt::IsNull(unit)) play.RunNextFrame([this, unit] { Shoot(unit); });
-    });
-    // The stand-in of the range and melee playback, after the upkeep's replay (added after the
-    // start, it runs after the match's own listener).
-    binds_.Add(play.State, [this](auto&, const CorePlayState& state, const CorePlayState&) {
-      if (state != CorePlayState::Upkeep) return;
-      if (const auto& seen = play.ActionHandler->Seen().PendingEvent(); seen && seen->MePlayer) {
-        UserPlayerSyncer(play).Sync(*seen->MePlayer);
-      }
     });
   }
   InProcessCorePlayController& Transport() { return static_cast<InProcessCorePlayController&>(*play.CoreController); }
@@ -158,10 +159,7 @@ class ChooserProcess {
       case CorePlayState::PlaningPhase:
         play.RunNextFrame([this] { Plan(); });
         break;
-      case CorePlayState::GapPhase:
-        break;
       default:
-        ShowActionPhaseAtOnce(play, state);
         break;
     }
   }

@@ -1,7 +1,6 @@
 #pragma once
-// Stand-ins for the parts of the match client still to come: the playback that shows each
-// action phase at once, and a reader that hands the end-of-match lines of every result to the
-// end-of-game handler as it arrives (the dispatcher plays them only at the move phase and the
+// A stand-in for a part of the match client still to come: a reader that hands the end-of-match
+// lines of every result to the end-of-game handler as it arrives (the dispatcher plays them only at the move phase and the
 // upkeep, so a debug finish in the planning would otherwise wait for a phase that never comes).
 #include "match_client/CorePlay.h"
 #include "match_client/EndOfGame.h"
@@ -11,37 +10,6 @@
 #include "turn_engine/network/OnResultPhaseResponse.h"
 
 namespace MatchClientTests {
-
-// On the next frame, ends the action phase the match has just entered as a finished playback
-// would; other states are left alone.
-inline void ShowActionPhaseAtOnce(Torvane::MatchClient::CorePlay& play, Torvane::MatchClient::CorePlayState state) {
-  using Torvane::MatchClient::CorePlayState;
-  switch (state) {
-    case CorePlayState::MovePhase:
-      play.RunNextFrame([&play] {
-        play.FinishedDrawUIState.Fire(Torvane::CommonsEntity::CoreGame::PhaseBattleEnum::MoveAndSync);
-        play.CoreController->FinishedViewActionPhase();
-      });
-      break;
-    case CorePlayState::RangePhase:
-      play.RunNextFrame([&play] { play.AnimationController->PhaseState.Set(CorePlayState::MeleePhase); });
-      break;
-    case CorePlayState::MeleePhase:
-      play.RunNextFrame([&play] { play.AnimationController->PhaseState.Set(CorePlayState::Upkeep); });
-      break;
-    case CorePlayState::Upkeep:
-      play.RunNextFrame([&play] {
-        if (play.PhaseController->IsServerOnFinishPhase()) {
-          play.CoreController->FinishedViewActionPhase();
-        } else {
-          play.PhaseController->ForceSwitchToCorrectPhase();
-        }
-      });
-      break;
-    default:
-      break;
-  }
-}
 
 inline void ReadEndOfMatch(Torvane::MatchClient::CorePlay& play,
                            const Torvane::CommonsEntity::NetworkCommunication::OnResultPhaseResponse& response) {

@@ -8,6 +8,11 @@
 #include "match_client/ActionsBarController.h"
 #include "match_client/CityMenuController.h"
 #include "match_client/ActionHandler.h"
+#include "match_client/ActionPhaseManager.h"
+#include "match_client/AudioController.h"
+#include "match_client/CameraCinematic.h"
+#include "match_client/CityPillageController.h"
+#include "match_client/CoreEmojiUnits.h"
 #include "match_client/Actualizers.h"
 #include "match_client/PhaseEventManager.h"
 #include "match_client/PhaseTimeBonus.h"
@@ -53,6 +58,11 @@ TEST(CorePlayImplementers, TheBuiltOnesStandAtTheirPlacesOfTheFixedOrder) {
       {ImplementerSlot::PhaseEventManager, m.play.PhaseEvents.get()},
       {ImplementerSlot::ActionHandler, m.play.ActionHandler.get()},
       {ImplementerSlot::PhaseTimeBonusActionHandler, m.play.PhaseTimeBonus.get()},
+      {ImplementerSlot::CameraCinematic, m.play.CameraCinematic.get()},
+      {ImplementerSlot::ActionPhaseManager, m.play.ActionPhaseManager.get()},
+      {ImplementerSlot::AudioController, m.play.AudioController.get()},
+      {ImplementerSlot::CityPillageController, m.play.CityPillageController.get()},
+      {ImplementerSlot::CoreEmojiUnits, m.play.CoreEmojiUnits.get()},
       {ImplementerSlot::ActionsBarController, m.play.ActionsBar.get()},
       {ImplementerSlot::CityMenuController, m.play.CityMenu.get()},
   };

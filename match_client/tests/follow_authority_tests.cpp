@@ -125,9 +125,8 @@ std::vector<std::string> Differences(const GameState& client, const GameState& a
   return out;
 }
 
-// Follows a chooser's match: other players' moves are applied by the move and teleport handlers
-// when the move phase begins (the playback's pacing is the stand-in), and after each move
-// playback and each upkeep the client's copy is compared with the authority's view.
+// Follows a chooser's match: other players' moves are played by the move playback, and after
+// each move playback and each upkeep the client's copy is compared with the authority's view.
 class Follower {
  public:
   std::vector<std::string> failures;
@@ -136,18 +135,6 @@ class Follower {
   std::function<void()> AfterMoveCheck;
 
   explicit Follower(ChooserProcess& client) : client_(client), play_(client.play) {
-    play_.ActionHandler->HandleMovePhases = [this] {
-      MoveActionHandler moves(play_);
-      TeleportActionHandler jumps(play_);
-      for (const auto& move : play_.PhaseEvents->GetMoveEvents()) {
-        if (const auto* jump = dynamic_cast<const TeleportPhaseEvent*>(move.get())) {
-          jumps.Handle(*jump);
-        } else {
-          moves.Handle(*move);
-        }
-        ++movesApplied;
-      }
-    };
     // Added after the start: these run after the match's own listeners of the same change.
     subs_.Add(play_.FinishedDrawUIState, [this](const PhaseBattleEnum& phase) {
       if (phase != PhaseBattleEnum::MoveAndSync) return;
@@ -157,6 +144,8 @@ class Follower {
     });
     subs_.Add(play_.State, [this](auto&, const CorePlayState& state, const CorePlayState&) {
       if (state == CorePlayState::PlaningPhase) MoveRivals();
+      // The rivals' moves the move playback has just been given.
+      if (state == CorePlayState::MovePhase) movesApplied += static_cast<int>(play_.PhaseEvents->GetMoveEvents().size());
       if (state != CorePlayState::Upkeep) return;
       ++upkeepChecks;
       Check("after the upkeep", true);

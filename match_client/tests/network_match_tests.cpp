@@ -9,6 +9,7 @@
 
 #include "MatchFakes.h"
 #include "RoomHarness.h"
+#include "SceneAnswers.h"
 #include "StandIns.h"
 #include "match_client/NetworkCorePlayController.h"
 #include "match_client/PhaseSequencer.h"
@@ -32,6 +33,7 @@ class NetworkClient {
   Services services;
   CorePlay play{services.Wiring()};
   ClientScreens screens{play, services};
+  SceneAnswers scene{play, services.Frames};
   std::string id;
   int resultsRead = 0;
   std::vector<Torvane::RoomClient::ServerError> errors;
@@ -44,7 +46,6 @@ class NetworkClient {
       if (state == CorePlayState::PlaningPhase || state == CorePlayState::GapPhase) {
         play.RunNextFrame([this] { play.PhaseController->FinishStep(); });
       }
-      ShowActionPhaseAtOnce(play, state);
     });
   }
   NetworkCorePlayController& Transport() { return static_cast<NetworkCorePlayController&>(*play.CoreController); }

@@ -195,7 +195,7 @@ TEST(Dispatcher, ADestroyedBuildingIsShownOnlyWhenTheDestructionHoldsOnTheClient
   auto city = m.b.AddCity(*m.me, {3, 3});
   auto farm = m.b.AddBuilding(*city, CoreGameEnums::BuildingTypeEnum::Farm, {4, 4});
   const auto raider = m.Theirs(UnitTypeEnum::Warrior, {5, 5});
-  m.Start(CorePlayState::Upkeep);
+  m.Start(CorePlayState::MovePhase);  // past the planning (the upkeep would count the farm's coins)
   const auto destroy = [&](const ::Common::Guid& unit) {
     return std::make_shared<Items::DestroyBuildingPhaseEvent>(RivalPlayer(), LocalPlayer(), unit, farm->Id, Tile(4, 4));
   };

@@ -139,15 +139,17 @@ TEST(PhaseSequencer, EmptyPhasesSkipTheirAnimationsAndTheOthersWaitForTheirShow)
     m.transport->FirePhase(PhaseBattleEnum::Gap, 1);
     m.Frames(1);
     EXPECT_EQ(m.play.State.Get(), CorePlayState::GapPhase);
+    // The range and melee playbacks (nothing to show) end themselves; the upkeep always shows.
+    std::vector<CorePlayState> states;
+    m.play.State.AddListener([&](auto&, const CorePlayState& s, const CorePlayState&) { states.push_back(s); });
     m.transport->FirePhase(PhaseBattleEnum::GapReceiveAndMeleeAndUpkeep, 1);
-    m.Frames(1);
-    EXPECT_EQ(m.play.State.Get(), CorePlayState::RangePhase);
-    m.play.AnimationController->PhaseState.Set(CorePlayState::MeleePhase);
-    m.Frames(2);
-    EXPECT_EQ(m.play.State.Get(), CorePlayState::MeleePhase);
-    const std::vector<Rails> shown = empty ? std::vector<Rails>{Rails::PlaningPhaseEnded}
+    m.Frames(8);
+    EXPECT_EQ(states, (std::vector<CorePlayState>{CorePlayState::RangePhase, CorePlayState::MeleePhase, CorePlayState::Upkeep}))
+        << "empty " << empty;
+    const std::vector<Rails> shown = empty ? std::vector<Rails>{Rails::PlaningPhaseEnded, Rails::MeleeHide, Rails::UpkeepShow}
                                            : std::vector<Rails>{Rails::PlaningPhaseEnded, Rails::MoveShow, Rails::MoveHide,
-                                                                Rails::RangeShow, Rails::RangeHide, Rails::MeleeShow};
+                                                                Rails::RangeShow, Rails::RangeHide, Rails::MeleeShow,
+                                                                Rails::MeleeHide, Rails::UpkeepShow};
     EXPECT_EQ(m.screens.Started, shown) << "empty " << empty;
   }
 }

@@ -7,6 +7,7 @@
 
 #include "MatchFakes.h"
 #include "MatchStates.h"
+#include "SceneAnswers.h"
 #include "StandIns.h"
 #include "match_client/EndOfGame.h"
 #include "match_client/InProcessCorePlayController.h"
@@ -25,14 +26,15 @@ using Torvane::CommonsEntity::CoreGame::PhaseBattleEnum;
 using Torvane::CommonsEntity::PhaseEvents::Items::PlayerResultGamePhaseEvent;
 
 // One client process: a CorePlay for its whole life, its screens, and stand-ins for the parts of
-// the match client that come later: the player who ends every planning and gap phase, the
-// playback that shows each action phase at once, and the reader of the round results that hands
-// the end-of-match lines to the end-of-game handler.
+// the match client that come later: the player who ends every planning and gap phase and the
+// reader of the round results that hands the end-of-match lines to the end-of-game handler; the
+// map scene's answers to the playback come from SceneAnswers.
 class ClientProcess {
  public:
   Services services;
   CorePlay play{services.Wiring()};
   ClientScreens screens{play, services};
+  SceneAnswers scene{play, services.Frames};
   std::vector<GameEventType> gameEvents;
   std::vector<CorePlayState> states;
   int resultsRead = 0;
@@ -65,8 +67,11 @@ class ClientProcess {
   bool PlayToTheEnd(int maxFrames = 5000) {
     for (int frame = 0; frame < maxFrames; ++frame) {
       services.Frames.NextFrame();
+      services.Scheduler.Advance(0.1f);
       if (play.Finished.Get()) return true;
-      if (services.Frames.Queued() == 0 && Transport().Started()) Transport().PassPhaseDeadline();
+      if (services.Frames.Queued() == 0 && play.Tasks().Pending() == 0 && Transport().Started()) {
+        Transport().PassPhaseDeadline();
+      }
     }
     return false;
   }
@@ -76,7 +81,6 @@ class ClientProcess {
     if (state == CorePlayState::PlaningPhase || state == CorePlayState::GapPhase) {
       play.RunNextFrame([this] { play.PhaseController->FinishStep(); });
     }
-    ShowActionPhaseAtOnce(play, state);
   }
   void Read(const Torvane::CommonsEntity::NetworkCommunication::OnResultPhaseResponse& response) {
     ++resultsRead;

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "ScriptedController.h"
 #include "StandIns.h"
 #include "match_client/PhaseSequencer.h"
 #include "model/state/game/GameState.h"
@@ -18,11 +19,16 @@
 #include "map_scene/MapRenderManager.h"
 #include "model/state/city/City.h"
 #include "model/state/player/Player.h"
+#include "model/state/player/PlayerStartBattleData.h"
+#include "model/settings/GameStateSettings.h"
 #include "platform_render/Pixels.h"
+#include "platform_templates/TemplateError.h"
+#include "platform_templates/TemplateStore.h"
 #include "persistence/binary/PrimitiveReader.h"
 #include "persistence/files/MemoryStreamEx.h"
 #include "platform/Resources.h"
 #include "ui_toolkit/l10n/LangTableSource.h"
+#include "ui_toolkit/view/StandInView.h"
 #include "ui_toolkit/view/ViewProvider.h"
 
 namespace MatchHudTests {
@@ -60,43 +66,21 @@ Platform::EngineOptions HudEngineOptions() {
 
 namespace {
 
-// The screens of the client still to come (the battle results, the menus): an empty view that
-// takes any model.
-class StandInView final : public Common::Quarn::Bind::BindableMono<> {
- public:
-  Torvane::Core::View::ViewModel GetModelRaw() const override { return model_; }
-  void BindRaw(const Torvane::Core::View::ViewModel& model) override {
-    model_ = model;
-    state_ = Common::Bind::BindableState::Bound;
-  }
-  void Unbind() override {
-    model_ = nullptr;
-    state_ = Common::Bind::BindableState::Unbound;
-  }
-  Common::Bind::BindableState GetBindableState() const override { return state_; }
-  const Common::Quarn::Bind::CanvasList& GetCanvases() override { return canvases_; }
-  bool HandleBack() override { return false; }
-  Torvane::Core::View::ViewModel SampleModel() const override { return nullptr; }
+// The screens of the client still to come (the battle results, the menus) are empty views.
+using Common::Quarn::View::StandInView;
 
- protected:
-  void OnBind() override {}
-  void OnUnbind() override {}
-
- private:
-  Torvane::Core::View::ViewModel model_;
-  Common::Bind::BindableState state_ = Common::Bind::BindableState::Unbound;
-  Common::Quarn::Bind::CanvasList canvases_;
-};
-
-// The game's provider for every view that has a template; a stand-in for the others.
+// The game's provider for every view whose template this library can make; a stand-in for the
+// others (the screens still to come, and the popups of the libraries above the HUD, whose
+// templates name components this test program does not hold).
 class HudViewProvider final : public Common::Quarn::View::IViewProvider<ViewType> {
  public:
-  HudViewProvider(Common::Quarn::Api::Pools::ViewPoolApi& pool, Platform::Templates::TemplateStore& store) : inner_(pool, store) {}
+  HudViewProvider(Common::Quarn::Api::Pools::ViewPoolApi& pool, Platform::Templates::TemplateStore& store)
+      : inner_(pool, store), store_(store) {}
   void Prepare() override {}
   void Clear() override { inner_.Clear(); }
   Common::Quarn::Bind::BindableMono<>& GetView(ViewType id, Platform::Transform* parent,
                                                const Torvane::Core::View::ViewModel& model) override {
-    if (std::filesystem::exists("resources/" + inner_.ResolvePath(id) + ".json")) return inner_.GetView(id, parent, model);
+    if (Makeable(inner_.ResolvePath(id))) return inner_.GetView(id, parent, model);
     auto& view = Platform::Engine::Current()->NewObject("StandIn", parent).AddComponent<StandInView>();
     view.BindRaw(model);
     return view;
@@ -110,7 +94,18 @@ class HudViewProvider final : public Common::Quarn::View::IViewProvider<ViewType
   }
 
  private:
+  bool Makeable(const std::string& path) {
+    if (!std::filesystem::exists("resources/" + path + ".json")) return false;
+    try {
+      store_.Load(path);
+      return true;
+    } catch (const Platform::Templates::TemplateError&) {
+      return false;
+    }
+  }
+
   Common::Quarn::View::ViewProvider<ViewType> inner_;
+  Platform::Templates::TemplateStore& store_;
 };
 
 Platform::Render::WindowOptions Look(int width, int height) {
@@ -127,7 +122,7 @@ Platform::Render::WindowOptions Look(int width, int height) {
 }
 }  // namespace
 
-HudProcess::HudProcess(std::optional<std::pair<int, int>> size) {
+HudProcess::HudProcess(std::optional<std::pair<int, int>> size, bool wholeMap) : wholeMap_(wholeMap) {
   Platform::Resources::SetRoot("resources");
   static std::once_flag kit;
   std::call_once(kit, [] {
@@ -166,16 +161,16 @@ HudProcess::~HudProcess() {
 }
 
 MatchServices HudProcess::Wiring() {
-  MatchServices s = services.Wiring();
+  MatchServices s = services.Wiring(wholeMap_);
   s.Views = &views;
   s.Locale = &texts;
   return s;
 }
 
 void HudProcess::Start(const MatchClientTests::MatchStateOptions& options, bool developerActions,
-                       const std::function<void(Torvane::CommonsEntity::CoreGame::ServerGameState&)>& prepare) {
+                       const std::function<void(Torvane::CommonsEntity::CoreGame::ServerGameState&)>& arrange) {
   auto server = MatchClientTests::MatchState(options);
-  if (prepare) prepare(*server);
+  if (arrange) arrange(*server);
   play.StartOfflineGame(server, MatchClientTests::LocalPlayer(), [this, developerActions](auto state) {
     InProcessCorePlayController::Options o;
     o.DeveloperActions = developerActions;
@@ -239,15 +234,52 @@ GameUiView* HudProcess::Hud() {
   return screen != nullptr ? screen->gameUiView : nullptr;
 }
 
+BoundScreen::BoundScreen(const MatchClientTests::MatchStateOptions& options) {
+  Platform::Resources::SetRoot("resources");
+  pool.SetRoot(&engine.NewObject("AppManager").GetTransform());
+  play.GameState = MatchClientTests::MatchState(options);
+  play.PlayerId = MatchClientTests::LocalPlayer();
+  transport = std::make_shared<MatchClientTests::ScriptedController>();
+  play.CoreController = transport;
+  screen = store.Instantiate("Templates/UI/Game/CoreGameScreen", nullptr).GetComponent<GameViewController>();
+  screen->BindRaw(Torvane::Core::View::ViewModel::Value(&play));
+  OpenMetaTechnologies(play);
+}
+
+void OpenMetaTechnologies(CorePlay& play) {
+  auto& meta = play.UserPlayer().PlayerStartData->Technologies;
+  meta.clear();
+  for (const auto& [id, s] : *play.Settings().Core->TechnologySettingsList) {
+    if (id != Torvane::CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum::WaterMastery) meta.push_back(id);
+  }
+}
+
+BoundScreen::~BoundScreen() {
+  if (screen->IsBound()) screen->Unbind();
+  Platform::Resources::SetRoot({});
+}
+
+MatchServices BoundScreen::Wiring() {
+  MatchServices s = services.Wiring();
+  s.Locale = &texts;
+  return s;
+}
+
+void BoundScreen::Frames(int n) {
+  for (int i = 0; i < n; ++i) {
+    engine.Frame();
+    services.Frames.NextFrame();
+  }
+}
+
 ::testing::AssertionResult MatchPlayer::PlayThrough(HudProcess& client, int maxFrames) {
   using Kind = AnimationsRailsStateEventType;
   auto& animations = *client.play.AnimationController;
-  client.play.State.AddListener([this, &client](auto&, const CorePlayState& s, const CorePlayState&) {
+  client.play.State.AddListener([this](auto&, const CorePlayState& s, const CorePlayState&) {
     states.push_back(s);
     framesInState_ = 0;
     deadlinePassed_ = false;
     skipDue_ = s == CorePlayState::PlaningPhase || s == CorePlayState::GapPhase;
-    MatchClientTests::ShowActionPhaseAtOnce(client.play, s);
   });
   int still = 0;
   auto head = [&animations] { return animations.Queue().empty() ? Kind::None : animations.Queue().front(); };

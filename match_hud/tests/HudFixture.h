@@ -50,10 +50,12 @@ Platform::EngineOptions HudEngineOptions();
 
 class HudProcess {
  public:
-  // With a window of that size the screen is drawn (software driver); without, headless.
-  explicit HudProcess(std::optional<std::pair<int, int>> window = std::nullopt);
+  // With a window of that size the screen is drawn (software driver); without, headless. With
+  // `wholeMap` the match shows the whole map (the player's test-mode switch: no fog).
+  explicit HudProcess(std::optional<std::pair<int, int>> window = std::nullopt, bool wholeMap = false);
   ~HudProcess();
 
+  bool wholeMap_ = false;
   MatchClientTests::Services services;
   EnglishTexts texts;
   Platform::Engine engine{HudEngineOptions()};
@@ -65,9 +67,9 @@ class HudProcess {
   Torvane::Core::View::ViewManagerAdapter adapter{engine, pool, store, 6};
   CorePlay play{Wiring()};
 
-  // `prepare` may change the seeded state before the match starts on it.
+  // `arrange` changes the seeded state before the match starts.
   void Start(const MatchClientTests::MatchStateOptions& options, bool developerActions = false,
-             const std::function<void(Torvane::CommonsEntity::CoreGame::ServerGameState&)>& prepare = nullptr);
+             const std::function<void(Torvane::CommonsEntity::CoreGame::ServerGameState&)>& arrange = {});
   InProcessCorePlayController& Transport() { return static_cast<InProcessCorePlayController&>(*play.CoreController); }
   // One frame: the engine (or the window), the next-frame queue, the game-clock scheduler.
   void Frame();
@@ -85,6 +87,34 @@ class HudProcess {
 
  private:
   MatchServices Wiring();
+};
+
+// The user's meta game holds every technology of the match but Water Mastery.
+void OpenMetaTechnologies(CorePlay& play);
+
+// The match screen's root made from its template and bound to a match that is not started (the
+// test moves the state and the clock), with the player's meta game holding every technology but
+// Water Mastery; views the screen's widgets and popups open are recorded.
+struct BoundScreen {
+  MatchClientTests::Services services;
+  EnglishTexts texts;
+  CorePlay play{Wiring()};
+  std::shared_ptr<ICorePlayController> transport;
+  Platform::Engine engine{HudEngineOptions()};
+  Platform::Templates::TemplateStore store;
+  Common::Quarn::Api::Pools::ViewPoolApi pool{engine};
+  Platform::Transform& popups = engine.NewObject("Popups").GetTransform();
+  GameViewController* screen = nullptr;
+
+  explicit BoundScreen(const MatchClientTests::MatchStateOptions& options = {.Seed = 9, .Turns = 10});
+  ~BoundScreen();
+  MatchServices Wiring();
+  // A view made from the template `name` (a resource path) and bound to `model`.
+  template <class V>
+  V& Make(const std::string& name, const Torvane::Core::View::ViewModel& model) {
+    return dynamic_cast<V&>(pool.ObtainView(store.Load(name), &popups, model, false, true));
+  }
+  void Frames(int n);
 };
 
 // The player and the playback still to come: the player ends every planning and gap phase with

@@ -18,10 +18,12 @@ TEST(HudScreens, TheMatchScreenInEachPhaseOfASeededTurn) {
     const char* name;
   };
   // The first turns: the chains' items in, the phase icons at work, the new-turn banner coming in.
-  // The move and gap phases of this harness now pass within one frame (the round results are
-  // played at once, with no move playback yet), so they have no frame to compare until the
-  // playback paces them.
-  const Shot shots[] = {{CorePlayState::PlaningPhase, 36, "hud_planning"}, {CorePlayState::Upkeep, 14, "hud_upkeep"}};
+  // No rival moves in sight in these turns: the move playback ends on its second frame, and the
+  // gap (nothing to shoot) lasts a few frames.
+  const Shot shots[] = {{CorePlayState::PlaningPhase, 36, "hud_planning"},
+                        {CorePlayState::MovePhase, 2, "hud_move"},
+                        {CorePlayState::GapPhase, 5, "hud_gap"},
+                        {CorePlayState::Upkeep, 14, "hud_upkeep"}};
   MatchPlayer player;
   player.skipAfterFrames = 40;
   std::set<std::string> taken;

@@ -115,6 +115,14 @@ TEST(OfflineGameStart, LocalMatchesTakeTheirMapRowFromThePlayerCount) {
     EXPECT_LE(params->MapWidth, sizes.At(row)->Max) << players;
     EXPECT_EQ(params->Size, Size::XL) << "the label is the chosen size, whatever the row";
   }
+  // A size the player chose is the row for any count.
+  client.game->sizeRowChoice = Size::L;
+  for (const int players : {2, 3, 5}) {
+    const auto params = client.game->GetOfflineMapParameters(players);
+    EXPECT_GE(params->MapWidth, sizes.At(Size::L)->Min) << players;
+    EXPECT_LE(params->MapWidth, sizes.At(Size::L)->Max) << players;
+  }
+  client.game->sizeRowChoice.reset();
   client.game->botCount = 1;
   client.game->offlineMapSize = Size::M;
   auto state = client.game->CreateLocalGameState(client.game->Services().Profile(), client.game->SettingsCopy(),

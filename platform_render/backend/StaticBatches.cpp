@@ -349,7 +349,7 @@ void StaticBatches::Draw(const scene::SViewFrustum& frustum, const core::vector3
     visible_.emplace_back(chunk.box.getCenter().getDistanceFromSQ(eye), &chunk);
   }
   // Nearest first: what is hidden behind fails the depth test before it is shaded.
-  std::sort(visible_.begin(), visible_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(visible_.begin(), visible_.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   video::SMaterial material;
   material.Lighting = false;
   driver_->setTransform(video::ETS_WORLD, core::matrix4());
@@ -357,7 +357,10 @@ void StaticBatches::Draw(const scene::SViewFrustum& frustum, const core::vector3
   for (const auto& [distance, chunk] : visible_) {
     // Chunks out of view are lit when they come into view.
     if (chunk->litWith != lightingVersion_) Relight(*chunk);
-    for (const Part& part : chunk->parts) driver_->drawMeshBuffer(part.buffer);
+    for (const Part& part : chunk->parts) {
+      driver_->drawMeshBuffer(part.buffer);
+      stats.ChunkTriangles += static_cast<int>(part.buffer->Indices.size() / 3);
+    }
   }
   stats.ChunksDrawn = static_cast<int>(visible_.size());
 }

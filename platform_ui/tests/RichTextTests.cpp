@@ -43,5 +43,36 @@ TEST(RichText, VisiblePrefixKeepsTagsWholeAndCountsCharactersNotBytes) {
   EXPECT_EQ(RichText::CountVisible(text), 4);
 }
 
+// Outside text escaped for a label shows exactly as written, whatever tags it holds, and styles
+// nothing after it; the text around it keeps its own tags.
+TEST(RichText, EscapedTextShowsLiterallyAndStylesNothing) {
+  const std::string names[] = {
+      "<color=#FF0000>Red</color>", "<sprite name=\"gems\">x", "<size=200>big", "a</noparse><color=#00FF00>b",
+      "<noparse>", "<<>>", "plain", "",
+  };
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    const ParsedText p = RichText::Parse("<color=#0000FF>" + RichText::Escape(name) + "</color> wins", 20);
+    EXPECT_EQ(p.Plain, name + " wins");
+    EXPECT_EQ(p.VisibleCharacters, static_cast<int>(name.size()) + 5);
+    for (const TextRun& run : p.Runs) {
+      EXPECT_TRUE(run.Sprite.empty());
+      EXPECT_FLOAT_EQ(run.Size, -1);
+    }
+    // The name is blue like the text around it in the tag; " wins" is back to the label's colour.
+    ASSERT_FALSE(p.Runs.empty());
+    EXPECT_FALSE(p.Runs.back().Colour.has_value());
+    if (!name.empty()) {
+      ASSERT_TRUE(p.Runs.front().Colour.has_value());
+      EXPECT_FLOAT_EQ(p.Runs.front().Colour->b, 1);
+    }
+  }
+  // Typed out a character at a time, an escaped text never shows a tag half-way.
+  const std::string typed = RichText::Escape("<b>");
+  EXPECT_EQ(RichText::Parse(RichText::VisiblePrefix(typed, 1), 10).Plain, "<");
+  EXPECT_EQ(RichText::Parse(RichText::VisiblePrefix(typed, 2), 10).Plain, "<b");
+  EXPECT_EQ(RichText::CountVisible(typed), 3);
+}
+
 }  // namespace
 }  // namespace Torvane::Platform::UI

@@ -14,6 +14,7 @@
 #include "MatchFakes.h"
 #include "MetaServerHarness.h"
 #include "RoomHarness.h"
+#include "SceneAnswers.h"
 #include "StandIns.h"
 #include "data_keepers/BoolHolder.h"
 #include "match_client/ActionHandler.h"
@@ -65,6 +66,7 @@ struct PvpClient {
   MatchClientTests::Services services;
   MatchClient::CorePlay play{services.Wiring()};
   MatchClientTests::ClientScreens screens{play, services};
+  MatchClientTests::SceneAnswers scene{play, services.Frames};
   TestProfile profile{meta.host};
   TestSettings settings;
   Common::DataKeepers::Holder<ViewType> menuScreen{ViewType::Menu_MainMenuScreen};
@@ -107,7 +109,6 @@ struct PvpClient {
       if (state == CorePlayState::PlaningPhase || state == CorePlayState::GapPhase) {
         play.RunNextFrame([this] { play.PhaseController->FinishStep(); });
       }
-      MatchClientTests::ShowActionPhaseAtOnce(play, state);
     });
     // The transport's round results end the match for the stand-in end-of-game reader.
     play.Playing.AddListener([this](auto&, bool playing, bool) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <vector>
 
@@ -78,6 +79,36 @@ TEST(TeleportUnitRules, TargetsAreVisibleGroundWithoutOwnUnitsOrForeignCities) {
   EXPECT_EQ(s.Validate({3, 0}), MoveUnitBlockReason::NoExistPath);
   EXPECT_EQ(s.Validate({0, 1}), MoveUnitBlockReason::NoExistPath);
   EXPECT_EQ(s.Validate({2, 1}), MoveUnitBlockReason::NoExistPath);
+}
+
+// The validation asks the target alone; it must accept exactly the ends of the target list, for
+// every tile on and around the map, from the middle, an edge and a corner, next to own units,
+// foreign cities, hidden tiles and blocked ground.
+TEST(TeleportUnitRules, ValidationAcceptsExactlyTheTargetList) {
+  Jump s;
+  s.b.Terrain({0, 0}, TerrainTypeEnum::ShallowWater);
+  s.b.EnvResource({1, 3}, EnviromentResourceTypeEnum::Mountain);
+  s.Add(*s.red, UnitTypeEnum::Warrior, {3, 1});
+  s.Add(*s.blue, UnitTypeEnum::Warrior, {1, 1});
+  s.b.AddCity(*s.blue, {4, 2}, 0);
+  s.b.AddCity(*s.red, {2, 4}, 0);
+  s.red->VisibleTerritory.Remove(Tile(0, 3));
+  for (const Tile from : {Tile(2, 2), Tile(4, 3), Tile(0, 4)}) {
+    s.jumper->Position = from;
+    const auto ends = Ends(TeleportUnitRules::GetAvaliableTeleportPosForUnit(s.S(), *s.jumper));
+    int accepted = 0;
+    for (int x = -3; x <= 7; ++x) {
+      for (int y = -3; y <= 7; ++y) {
+        const Tile t(x, y);
+        const bool listed = std::find(ends.begin(), ends.end(), t) != ends.end();
+        accepted += s.Validate(t) == MoveUnitBlockReason::Ok;
+        EXPECT_EQ(s.Validate(t), listed ? MoveUnitBlockReason::Ok : MoveUnitBlockReason::NoExistPath)
+            << "from " << from.ToString() << " to " << t.ToString();
+      }
+    }
+    EXPECT_EQ(accepted, static_cast<int>(ends.size()));
+    EXPECT_FALSE(ends.empty());
+  }
 }
 
 TEST(TeleportUnitRules, ValidationOrderAndTheJumpItself) {

@@ -1,6 +1,8 @@
 #include "rules/units/TeleportUnitRules.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "model/queries/GameStateExtention.h"
@@ -27,10 +29,10 @@ bool TeleportUnitRules::ValidateTeleport(const GameState& gameState, const Playe
   if (reason == MoveUnitBlockReason::Ok && !(unit.RealAttribute && unit.RealAttribute->TeleportAvalable())) {
     reason = MoveUnitBlockReason::NotTeleportationUnit;
   }
-  if (reason == MoveUnitBlockReason::Ok) {
-    const auto targets = GetAvaliableTeleportPosForUnit(gameState, unit);
-    const bool reachable = std::any_of(targets.begin(), targets.end(), [&](const FoundPath& p) { return p.EndPoint == target; });
-    if (!reachable) reason = MoveUnitBlockReason::NoExistPath;
+  // The target is one of the unit's targets: a tile of the ring 1..TeleportSpeed around it on
+  // the map that the unit may land on. Asked of the target alone, not of the whole ring.
+  if (reason == MoveUnitBlockReason::Ok && !IsInTeleportRing(gameState, unit, unit.Position, target)) {
+    reason = MoveUnitBlockReason::NoExistPath;
   }
   return reason == MoveUnitBlockReason::Ok;
 }
@@ -41,10 +43,27 @@ std::vector<TeleportUnitRules::FoundPath> TeleportUnitRules::GetAvaliableTelepor
   const Tile from = start == Tile::None ? unit.Position : start;
   const std::int32_t range = unit.RealAttribute && unit.RealAttribute->Ability ? unit.RealAttribute->Ability->TeleportSpeed : 0;
   std::vector<FoundPath> targets;
+  if (range < 1) return targets;
   const auto& map = *gameState.Map;
+  // The first city of each tile of the ring's square (over the players in table order, as
+  // GetCityInTile answers), gathered in one walk over the cities instead of one a tile.
+  const std::int64_t x0 = std::int64_t(from.X) - range, x1 = std::int64_t(from.X) + range;
+  const std::int64_t y0 = std::int64_t(from.Y) - range, y1 = std::int64_t(from.Y) + range;
+  std::vector<const City*> cities;
+  for (const auto& [id, player] : gameState.Players) {
+    for (const auto& [cityId, city] : player->Cities) {
+      const Tile& at = city->Position;
+      if (at.X < x0 || at.X > x1 || at.Y < y0 || at.Y > y1) continue;
+      const bool first = std::none_of(cities.begin(), cities.end(), [&](const City* c) { return c->Position == at; });
+      if (first) cities.push_back(city.get());
+    }
+  }
+  const std::shared_ptr<Player>* owner = gameState.Players.Find(unit.PlayerId);
   AroundTilesRules::ForEachAroundTile(from.X, from.Y, 1, range, map.Width, map.Height, [&](std::int32_t x, std::int32_t y) {
     const Tile tile(x, y);
-    if (!IsAvailableTileForTeleport(tile, gameState, unit)) return;
+    if (!CellExtention::IsAvailableForGroundMove(*map.MapCells.Get(tile))) return;
+    const auto city = std::find_if(cities.begin(), cities.end(), [&](const City* c) { return c->Position == tile; });
+    if (!MayLand(tile, unit, city == cities.end() ? nullptr : *city, owner)) return;
     FoundPath path;
     path.StartPoint = from;
     path.EndPoint = tile;
@@ -57,13 +76,27 @@ std::vector<TeleportUnitRules::FoundPath> TeleportUnitRules::GetAvaliableTelepor
 bool TeleportUnitRules::IsAvailableTileForTeleport(const Tile& tile, const GameState& gameState, const Unit& unit) {
   if (!CellExtention::IsAvailableForGroundMove(*gameState.Map->MapCells.Get(tile))) return false;
   const auto city = GameStateExtention::GetCityInTile(gameState, tile);
-  if (city && !(city->PlayerId == unit.PlayerId)) return false;
-  const std::shared_ptr<Player>* owner = gameState.Players.Find(unit.PlayerId);
+  return MayLand(tile, unit, city.get(), gameState.Players.Find(unit.PlayerId));
+}
+
+bool TeleportUnitRules::MayLand(const Tile& tile, const Unit& unit, const City* city,
+                                const std::shared_ptr<Player>* owner) {
+  if (city != nullptr && !(city->PlayerId == unit.PlayerId)) return false;
   if (owner == nullptr) return false;
-  for (const auto& [id, own] : (*owner)->Units) {
-    if (own->Position == tile) return false;
-  }
-  return (*owner)->VisibleTerritory.Contains(tile);
+  const Player& player = **owner;
+  if (player.UnitIndex.Find(player.Units, tile, [](const std::shared_ptr<Unit>&) { return true; })) return false;
+  return player.VisibleTerritory.Contains(tile);
+}
+
+bool TeleportUnitRules::IsInTeleportRing(const GameState& gameState, const Unit& unit, const Tile& from,
+                                         const Tile& target) {
+  const std::int32_t range = unit.RealAttribute && unit.RealAttribute->Ability ? unit.RealAttribute->Ability->TeleportSpeed : 0;
+  const auto& map = *gameState.Map;
+  if (target.X < 0 || target.Y < 0 || target.X >= map.Width || target.Y >= map.Height) return false;
+  const std::int64_t dx = std::abs(std::int64_t(target.X) - from.X);
+  const std::int64_t dy = std::abs(std::int64_t(target.Y) - from.Y);
+  const std::int64_t ring = std::max(dx, dy);
+  return ring >= 1 && ring <= range && IsAvailableTileForTeleport(target, gameState, unit);
 }
 
 UnitMoveDetail TeleportUnitRules::Teleport(GameState& gameState, const PlayerId& playerId, const Common::Guid& unitId,

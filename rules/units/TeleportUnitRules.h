@@ -1,6 +1,7 @@
 #pragma once
 // A unit with the teleport ability jumps to a visible ground tile within its teleport range
 // instead of walking; the jump is then a move like any other.
+#include <memory>
 #include <vector>
 
 #include "data_keepers/Guid.h"
@@ -11,7 +12,9 @@
 #include "rules/units/UnitMoveDetail.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
+class City;
 class GameState;
+class Player;
 class Unit;
 }  // namespace Torvane::CommonsEntity::CoreGame
 
@@ -37,9 +40,18 @@ class TeleportUnitRules {
                                                                const Tile& start = Tile::None);
   // Ground the unit can stand on, no foreign city, no unit of its own, in its visible territory.
   static bool IsAvailableTileForTeleport(const Tile& tile, const GameState& gameState, const Unit& unit);
+  // Whether `target` is one of GetAvaliableTeleportPosForUnit(gameState, unit, from)'s ends,
+  // answered for that tile alone.
+  static bool IsInTeleportRing(const GameState& gameState, const Unit& unit, const Tile& from, const Tile& target);
   // The move of MoveUnitRules to the target, without validating.
   static UnitMoveDetail Teleport(GameState& gameState, const PlayerId& playerId, const Common::Guid& unitId,
                                  const Tile& target);
+
+ private:
+  // IsAvailableTileForTeleport after its ground test, with the tile's first city (null: none)
+  // and the unit's owner (null: not in the match) already looked up.
+  static bool MayLand(const Tile& tile, const Unit& unit, const CommonsEntity::CoreGame::City* city,
+                      const std::shared_ptr<CommonsEntity::CoreGame::Player>* owner);
 };
 
 }  // namespace Torvane::CoreGameLogic::CoreRules

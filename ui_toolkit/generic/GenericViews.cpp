@@ -126,6 +126,7 @@ void LoadingTransitionView::OnBind() {
     });
   }
   isNowClosingCloud_ = false;
+  continued_ = false;
   if (Splash != nullptr) Splash->Object().SetActive(false);
   currentDots_.clear();
   dotsTime_ = 0;
@@ -139,11 +140,21 @@ void LoadingTransitionView::OnBind() {
 
 void LoadingTransitionView::PlayOpenCloud(bool isClose) {
   if (!Object().ActiveInHierarchy() || isClose == isNowClosingCloud_) return;
+  // A close before the first pass has ended would lose the caller's continuation with that
+  // pass's end: it runs now, before the second pass starts.
+  const bool firstPassCut = isClose && !isNowClosingCloud_ && !continued_;
   isNowClosingCloud_ = isClose;
   passing_ = true;
   covered_ = false;
   passTime_ = 0;
   PlaceClouds();
+  if (firstPassCut) Continue();
+}
+
+void LoadingTransitionView::Continue() {
+  if (continued_) return;
+  continued_ = true;
+  if (const auto& done = Model()->FinishCloudCLosing) done();
 }
 
 float LoadingTransitionView::Closed() const {
@@ -182,7 +193,7 @@ void LoadingTransitionView::OnEndAnimationCloudOpening() {
     }
     return;
   }
-  if (const auto& done = Model()->FinishCloudCLosing) done();
+  Continue();
 }
 
 void LoadingTransitionView::Update() {

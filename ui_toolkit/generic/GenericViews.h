@@ -114,7 +114,9 @@ class LoadingScreenView final : public Bind::BindableMono<std::shared_ptr<Torvan
 // (half-way: the splash appears in the first pass and goes in the second) and ended. The first
 // pass plays as soon as the view is shown and runs the model's FinishCloudCLosing at its end;
 // Views::HideLoading (the facade's CloseLoadingView) plays the second pass, from its start,
-// after which the view hides itself. A second CloseLoadingView changes nothing.
+// after which the view hides itself; a HideLoading before the first pass has ended runs
+// FinishCloudCLosing first (once), so the caller's continuation is never lost. A second
+// CloseLoadingView changes nothing.
 class LoadingTransitionView final : public Bind::BindableMono<std::shared_ptr<Torvane::Core::View::LoadingScreenData>> {
  public:
   Torvane::Platform::UI::Label* LoadingText = nullptr;
@@ -149,10 +151,12 @@ class LoadingTransitionView final : public Bind::BindableMono<std::shared_ptr<To
  private:
   void OnCloudClosing();
   void OnEndAnimationCloudOpening();
+  void Continue();
   void TickDots();
   void PlaceClouds();
 
   bool isNowClosingCloud_ = false;
+  bool continued_ = false;
   bool passing_ = false;
   bool covered_ = false;
   float passTime_ = 0;

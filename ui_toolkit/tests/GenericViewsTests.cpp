@@ -161,5 +161,19 @@ TEST_F(GenericViews, TheCloudTransitionCoversRunsTheCallbackAndHidesAfterItsSeco
   EXPECT_EQ(finished, 1);
 }
 
+TEST_F(GenericViews, AHideBeforeTheFirstPassEndsStillRunsTheCallbackOnceAndThenHides) {
+  int finished = 0;
+  views.ShowLoadingWithTransition([&finished] { ++finished; });
+  auto* screen = dynamic_cast<Generic::LoadingTransitionView*>(adapter.GetTopView());
+  ASSERT_NE(screen, nullptr);
+  Seconds(0.3f);
+  views.HideLoading();  // the work was quicker than the clouds
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(screen->IsNowClosingCloud());
+  Seconds(1.3f);
+  EXPECT_FALSE(views.IsShownLoading());
+  EXPECT_EQ(finished, 1);
+}
+
 }  // namespace
 }  // namespace Common::Quarn::Testing

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -119,7 +120,21 @@ TEST(EveryTemplate, LoadsAndBindsWithASampleModel) {
     if (entry.path().extension() != ".json") continue;
     std::string name = std::filesystem::relative(entry.path(), "resources").replace_extension().generic_string();
     // The match screen's templates need the match HUD's views: match_hud_tests checks them.
-    if (name.rfind("Templates/UI/Game/", 0) == 0 || name == "Templates/UI/Popup/NewTurnPopup") continue;
+    if (name.rfind("Templates/UI/Game/", 0) == 0 || name == "Templates/UI/Popup/NewTurnPopup" ||
+        name == "Templates/UI/Popup/TechTreeView") {
+      continue;
+    }
+    // The match popups' templates need their views: match_popups_tests checks them.
+    static const std::set<std::string> matchPopups = {
+        "Templates/UI/Popup/UnitDeployPopup",  "Templates/UI/Popup/BuildingDeployPopup",
+        "Templates/UI/Popup/HarvestPopup",     "Templates/UI/Popup/TerraformingPopup",
+        "Templates/UI/Popup/LayRoadPopup",     "Templates/UI/Popup/DisassemblePopup",
+        "Templates/UI/Popup/CityLevelUpPopup", "Templates/UI/Popup/ContinueSavedGameDialogPopup",
+        "Templates/UI/Popup/ErrorPopupView",   "Templates/UI/Popup/WaitingPopup",
+        "Templates/UI/Popup/MenuPopup",        "Templates/UI/Popup/FirstUnitSelectionPopup",
+        "Templates/UI/Popup/ExploreRuinsRewardPopup", "Templates/UI/Popup/MeetEnemyBonusPopup",
+        "Templates/UI/Popup/PlayerEliminatedPopup",   "Templates/UI/Popup/InspirationPopup"};
+    if (matchPopups.count(name) != 0) continue;
     SCOPED_TRACE(name);
     try {
       auto tmpl = store.Load(name);

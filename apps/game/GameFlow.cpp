@@ -1,0 +1,316 @@
+// The set-up names its own namespace inside the controller namespace: it comes first.
+#include "turn_engine/setup/GameStateInitializer.h"
+// (keep this order)
+#include "game/GameFlow.h"
+
+#include <random>
+
+#include "EntryWiring.h"
+#include "app/App.h"
+#include "app/Log.h"
+#include "app/TaskApi.h"
+#include "app/ThreadsApi.h"
+#include "app/TorvaneAppManager.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
+#include "game/StandInViews.h"
+#include "game/TapChain.h"
+#include "map_scene/MapInteraction.h"
+#include "match_client/PhaseSequencer.h"
+#include "match_hud/MatchScreen.h"
+#include "model/meta_types/PlayerMeta.h"
+#include "model/settings/TorvaneGameSettings.h"
+#include "model/state/game/GameState.h"
+#include "offline_host/OfflineCorePlayController.h"
+#include "offline_host/OfflineGame.h"
+#include "offline_host/SingleGameLoggerAdapter.h"
+#include "offline_host/SingleGameStoreAdapter.h"
+#include "platform/Resources.h"
+#include "ui_toolkit/audio/Audio.h"
+#include "ui_toolkit/l10n/LocaleApi.h"
+#include "ui_toolkit/utils/PointerOverUiChecker.h"
+#include "ui_toolkit/view/Views.h"
+
+namespace Torvane::Apps::Game {
+
+namespace {
+using CommonsEntity::CoreGame::ServerGameState;
+using CommonsEntity::CoreGame::Enums::GameTypeEnum;
+using CommonsEntity::SingleStoredGameStateEntities::SingleStoredGameState;
+using Core::View::ViewLayer;
+using Core::View::ViewsEventType;
+using Core::View::ViewType;
+using MatchClient::CorePlayState;
+
+// The one local player of this device.
+const CommonsEntity::CoreGame::PlayerId& LocalUser() {
+  static const CommonsEntity::CoreGame::PlayerId id("0CA1");
+  return id;
+}
+
+class ToastQueue final : public MatchClient::IToasts {
+ public:
+  void ShowToast(const std::string& text) override {
+    const EntryViews* entry = CurrentEntryViews();
+    if (!text.empty() && entry != nullptr && entry->Toasts != nullptr) entry->Toasts->ShowToast(text);
+  }
+};
+
+class LocaleTexts final : public MatchClient::ILocale {
+ public:
+  std::string Get(std::uint32_t key) const override {
+    const auto* locale = Core::App::Get<Common::Quarn::Api::L10n::LocaleApi>();
+    const std::string* text = locale != nullptr ? locale->Get(static_cast<std::int32_t>(key)) : nullptr;
+    return text != nullptr ? *text : std::string();
+  }
+};
+
+}  // namespace
+
+struct GameFlow::Services {
+  MatchClient::ThreadsMainQueue main{*Core::App::Get<Core::ThreadsApi>()};
+  MatchClient::TaskScheduler scheduler{*Core::App::Get<Core::TaskApi>()};
+  ToastQueue toasts;
+  LocaleTexts texts;
+};
+
+GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, GameOptions options,
+                   std::shared_ptr<CommonsEntity::GameSettings::TorvaneGameSettings> settings)
+    : engine_(engine), entry_(entry), options_(std::move(options)), settings_(std::move(settings)) {
+  const EntryViews* wiring = CurrentEntryViews();
+  views_ = entry_.manager->Get<Core::View::Views>();
+  store_ = entry_.manager->Get<OfflineHost::SingleGameStoreAdapter>();
+  logger_ = entry_.manager->Get<OfflineHost::SingleGameLoggerAdapter>();
+  if (wiring == nullptr || views_ == nullptr || store_ == nullptr || logger_ == nullptr || !settings_) {
+    throw std::logic_error("the game needs the view wiring, the Views adapter, the save store and the settings");
+  }
+  provider_ = wiring->Provider;
+  services_ = std::make_unique<Services>();
+
+  MatchClient::MatchServices s;
+  s.Views = views_;
+  s.Sounds = entry_.manager->Get<Core::Audio::Audio>();
+  s.Main = &services_->main;
+  s.Scheduler = &services_->scheduler;
+  s.Toasts = &services_->toasts;
+  s.Locale = &services_->texts;
+  play_ = std::make_unique<MatchClient::CorePlay>(s);
+
+  views_->Playing = &play_->Playing;
+  auto previous = views_->DefaultModels;
+  views_->DefaultModels = [this, previous](ViewType type) -> Core::View::ViewModel {
+    if (type == ViewType::Game_CoreGameScreen || type == ViewType::Popup_NewTurnPopup) return Core::View::ViewModel::Value(play_.get());
+    // The main menu is a stand-in until the menus come: it takes the flow as its model.
+    if (type == ViewType::Menu_MainMenuScreen) return Core::View::ViewModel::Value(this);
+    return previous ? previous(type) : nullptr;
+  };
+  viewListener_ = views_->Events.AddListener(
+      [this](const ViewsEventType& type, const ViewType& view) { OnViewEvent(type, view); });
+  // The music follows the match: whether one is played, whether it has finished, its state.
+  if (auto* audio = entry_.manager->Get<Core::Audio::Audio>(); audio != nullptr && wiring->Sound != nullptr) {
+    audio->SetSources({wiring->Sound, wiring->Music, &views_->Main, &play_->Playing, &play_->Finished,
+                       [play = play_.get()] { return static_cast<std::int32_t>(play->State.Get()); }});
+    audio->Start();
+  }
+  play_->State.AddListener([this](auto&, const CorePlayState& now, const CorePlayState&) { OnState(now); });
+  play_->GameEvents.AddListener([this](const MatchClient::GameEventType& e) {
+    if (e == MatchClient::GameEventType::Win) lastResult_ = "Victory";
+    if (e == MatchClient::GameEventType::Defeat) lastResult_ = "Defeat";
+    if (e == MatchClient::GameEventType::EndStep) lastResult_ = "The last turn is over";
+  });
+
+  OfflineHost::OfflineGameServices g;
+  g.Views = views_;
+  g.Toasts = &services_->toasts;
+  g.Main = &services_->main;
+  g.Scheduler = &services_->scheduler;
+  g.Loader = &Core::App::Get<Core::ThreadsApi>()->Get(Core::ThreadType::Loader);
+  g.Store = store_;
+  g.CorePlay = play_.get();
+  g.Profile = [tribe = options_.Tribe] {
+    OfflineHost::OfflineProfile p;
+    p.UserId = LocalUser();
+    p.PlayerMeta = std::make_shared<CommonsEntity::MetaGame::PlayerMeta>();
+    p.PlayerMeta->Id = LocalUser().ToString();
+    p.PlayerMeta->Name = "You";
+    p.SelectedTribe = tribe;
+    return p;
+  };
+  g.GameStateSettings = [settings = settings_] { return settings->GetDefaultGameSettings(); };
+  g.SynchronizedTime = [] { return Common::DateTime::UtcNow(); };
+  g.TextResource = [](std::string_view name) { return Platform::Resources::LoadText(name); };
+  g.MakeTransport = [this](std::shared_ptr<ServerGameState> state, std::shared_ptr<const SingleStoredGameState> resumedFrom) {
+    OfflineHost::OfflineCorePlayController::Options o;
+    o.ResumedFrom = std::move(resumedFrom);
+    return std::make_shared<OfflineHost::OfflineCorePlayController>(
+        std::move(state), OfflineHost::OfflineServices{&services_->main, &services_->scheduler,
+                                                       &Core::App::Get<Core::ThreadsApi>()->Get(Core::ThreadType::Loader),
+                                                       store_, logger_},
+        std::move(o));
+  };
+  game_ = std::make_unique<OfflineHost::OfflineGame>(std::move(g));
+  game_->OfflinePresetName = options_.Preset;
+  game_->Load();
+}
+
+GameFlow::~GameFlow() { Close(); }
+
+void GameFlow::Close() {
+  if (closed_) return;
+  closed_ = true;
+  if (hookedScreen_ != nullptr && Screen() == hookedScreen_ && hookedScreen_->selectionController != nullptr) {
+    hookedScreen_->selectionController->OnTap = nullptr;
+  }
+  if (play_ && play_->Playing.Get()) play_->QuitGame();
+  if (views_ != nullptr) {
+    views_->Events.RemoveListener(viewListener_);
+    views_->Playing = nullptr;
+    views_->DefaultModels = nullptr;
+    // Every view goes back to its pool while the scene is whole (the pool hangs under the
+    // entry object, which the engine's shutdown takes first).
+    views_->GetViewManager().HideAll();
+  }
+}
+
+bool GameFlow::Ready() const { return game_->Loaded(); }
+
+void GameFlow::Begin() {
+  if (!store_->IsExistConquestState()) {
+    StartNew();
+    return;
+  }
+  views_->ShowInfoPopup(FlowTexts::ContinueTitle, store_->GetConquestGameTitle(), FlowTexts::Continue, [this] { Resume(); },
+                        FlowTexts::NewMatch, [this] { StartNew(); }, nullptr, false);
+}
+
+void GameFlow::StartNew() {
+  lastResult_.clear();
+  game_->botCount = options_.Bots;
+  game_->offlineMapSize = options_.Size.value_or(CommonsEntity::GameSettings::Map::MapSizeEnum::M);
+  game_->sizeRowChoice = options_.Size;
+  game_->OfflinePresetName = options_.Preset;
+  const auto profile = game_->Services().Profile();
+  const std::int32_t seed = options_.Seed ? *options_.Seed : static_cast<std::int32_t>(std::random_device{}() & 0x7fffffff);
+  const auto difficulty = options_.Difficulty;
+  const std::int32_t turns = options_.Turns;
+  Core::Log::Debug("Starting a match: " + std::to_string(options_.Bots) + " bots, seed " + std::to_string(seed));
+  startAt_ = std::chrono::steady_clock::now();
+  timingStart_ = true;
+  startSeconds_.reset();
+  ++started_;
+  OfflineHost::OfflineGame* game = game_.get();
+  game_->StartOfflineGame(std::make_shared<OfflineHost::OfflineGSPreparer>(
+      [game, profile, seed, difficulty, turns](const CommonsEntity::CoreGame::PlayerId&) {
+        // Every draw of the set-up (the map, the seats, the ids) comes from the seed, so the
+        // same seed and options give the same match.
+        Core::RandomExtension stream(seed);
+        Core::MatchRandom::Scope scope(stream);
+        auto state = game->CreateLocalGameState(profile, game->SettingsCopy(), GameTypeEnum::Singleplayer, difficulty);
+        if (turns > 0) state->GameInfo->MaxCountStep = turns;
+        return state;
+      }));
+}
+
+void GameFlow::Resume() {
+  timingStart_ = false;
+  ++started_;
+  game_->LoadConquestGame();
+}
+
+void GameFlow::PlayAgain() {
+  if (play_->Playing.Get()) play_->QuitGame();
+  views_->RemoveNotMainLayerViews();
+  // The screen lets go of the finished match while its records still live (the next start
+  // replaces them); it is shown again for the new match.
+  views_->Hide(ViewType::Game_CoreGameScreen);
+  StartNew();
+}
+
+Quarn::Game::Ui::GameViewController* GameFlow::Screen() const {
+  const EntryViews* wiring = CurrentEntryViews();
+  if (wiring == nullptr) return nullptr;
+  auto instance = views_->GetViewManager().Find(ViewType::Game_CoreGameScreen);
+  return instance ? dynamic_cast<Quarn::Game::Ui::GameViewController*>(wiring->Adapter->ViewOf(instance)) : nullptr;
+}
+
+void GameFlow::OnState(CorePlayState state) {
+  if (state == CorePlayState::PlaningPhase && timingStart_) {
+    timingStart_ = false;
+    startSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - startAt_).count();
+    Core::Log::Debug("Match started in " + std::to_string(*startSeconds_) + " s");
+  }
+}
+
+void GameFlow::OnViewEvent(ViewsEventType type, ViewType view) {
+  // The battle results lead to the flow's own choice (play again or quit), whether their
+  // screen is the HUD's or a stand-in.
+  if (type == ViewsEventType::OpenView && view == ViewType::Game_BattleResultsTransitionScreen) {
+    resultsDue_ = true;
+    return;
+  }
+  if (type != ViewsEventType::OpenView || provider_ == nullptr || !provider_->IsStandIn(view)) return;
+  // The views still to come: the battle results become the flow's own choice; every other
+  // stand-in closes itself on the next frame, as a player who read it would close it (the
+  // queue of the end's popups waits for each eliminated player's notice).
+  if (view == ViewType::Game_BattleResultsTransitionScreen) {
+    resultsDue_ = true;
+  } else if (view == ViewType::Menu_MainMenuScreen) {
+    // The way back from a start that failed, or from a match left: the start choice instead
+    // of the menu, once the popup that says why is closed.
+    menuDue_ = true;
+  } else {
+    standInsToClose_.push_back(view);
+  }
+}
+
+void GameFlow::AfterFrame() {
+  if (auto* screen = Screen(); screen != hookedScreen_) {
+    hookedScreen_ = screen;
+    if (screen != nullptr && screen->selectionController != nullptr) {
+      taps_ = std::make_unique<TapChain>(*play_, [views = views_, engine = &engine_] {
+        return views->IsShownLoading() || views->IsShownPopup() ||
+               Quarn::Game::Interaction::PointerOverUiChecker::IsPointerOverUIObject(*engine);
+      });
+      screen->selectionController->OnTap = [taps = taps_.get()](const CommonsEntity::CoreGame::Tile& t) { taps->OnTap(t); };
+    }
+  }
+  auto toClose = std::move(standInsToClose_);
+  standInsToClose_.clear();
+  for (const ViewType view : toClose) {
+    if (views_->IsShown(view)) views_->Hide(view);
+  }
+  if (menuDue_ && !views_->IsShownPopup() && !views_->IsShownLoading()) {
+    menuDue_ = false;
+    // What went wrong is not shown to the player ("Ooops..." says it could not be made); it
+    // goes to the log for whoever looks into it.
+    if (const auto& failure = game_->ExceptionOnLoading()) {
+      try {
+        std::rethrow_exception(failure);
+      } catch (const std::exception& e) {
+        Core::Log::Debug(std::string("The match could not be made: ") + e.what());
+      } catch (...) {
+        Core::Log::Debug("The match could not be made");
+      }
+    }
+    views_->Hide(ViewType::Menu_MainMenuScreen);
+    views_->ShowInfoPopup(FlowTexts::StartTitle, "", FlowTexts::NewMatch, [this] { StartNew(); }, FlowTexts::Quit,
+                          [this] { Quit(); }, nullptr, false);
+  }
+  if (resultsDue_ && !views_->IsShown(ViewType::Popup_PlayerEliminatedPopup)) {
+    resultsDue_ = false;
+    ShowResultsChoice();
+  }
+}
+
+void GameFlow::ShowResultsChoice() {
+  ++ended_;
+  // The match is over: it is no longer offered to resume.
+  store_->RemoveAllStoredGame();
+  const std::string title = lastResult_.empty() ? std::string("The match is over") : lastResult_;
+  const std::string text = "Turn " + std::to_string(play_->TurnNumber.Get() + 1) + ". Play another match?";
+  views_->Hide(ViewType::Game_BattleResultsTransitionScreen);
+  views_->ShowInfoPopup(title, text, FlowTexts::PlayAgain, [this] { PlayAgain(); }, FlowTexts::Quit, [this] { Quit(); }, nullptr,
+                        false);
+}
+
+}  // namespace Torvane::Apps::Game

@@ -1,0 +1,140 @@
+#pragma once
+// The single-player game in the window: the client match (CorePlay) over the application's
+// services, the offline game adapter that starts and resumes matches, and the flow around a
+// match until the menu screens exist:
+//   start: a stored match is offered first (continue it or start a new one), else a new match;
+//   a new match goes the adapter's start road (the loading transition, the preparer on the
+//   Loader executor, then the match), seeded when the options name a seed;
+//   end: the battle results, then play again or quit.
+// The views still to come are stand-ins (StandInViews.h); where one stands, the flow shows its
+// own small choice in the toolkit's info popup (continue or new, play again or quit), and the
+// action phases are ended at once as a finished playback would end them.
+//
+// Main thread only. Made once the application runs (its adapters and the view wiring exist).
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/GameOptions.h"
+#include "match_client/CorePlay.h"
+#include "match_client/MatchServices.h"
+#include "ui_toolkit/ViewType.h"
+
+namespace Torvane::Platform {
+class Engine;
+}
+namespace Torvane::Core {
+class TorvaneAppManager;
+}
+namespace Torvane::Core::View {
+class Views;
+}
+namespace Torvane::CommonsEntity::GameSettings {
+class TorvaneGameSettings;
+}
+namespace Torvane::OfflineHost {
+class OfflineGame;
+class SingleGameStoreAdapter;
+class SingleGameLoggerAdapter;
+}  // namespace Torvane::OfflineHost
+namespace Torvane::Quarn::Game::Ui {
+class GameViewController;
+}
+
+namespace Torvane::Apps::Game {
+
+class TapChain;
+class StandInViewProvider;
+
+// The texts of the flow's own choices (the script of the acceptance test finds them by these).
+struct FlowTexts {
+  static constexpr const char* ContinueTitle = "Continue your match?";
+  static constexpr const char* StartTitle = "Torvane";
+  static constexpr const char* Continue = "Continue";
+  static constexpr const char* NewMatch = "New match";
+  static constexpr const char* PlayAgain = "Play again";
+  static constexpr const char* Quit = "Quit";
+};
+
+class GameFlow {
+ public:
+  GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, GameOptions options,
+           std::shared_ptr<CommonsEntity::GameSettings::TorvaneGameSettings> settings);
+  ~GameFlow();
+  // Quits a running match and lets go of the views; before the engine shuts down (the scene
+  // lets go of the match as it is torn down, so the match itself lives until then).
+  void Close();
+  GameFlow(const GameFlow&) = delete;
+  GameFlow& operator=(const GameFlow&) = delete;
+
+  // The first step: the continue choice when a match is stored, else a new match. Needs the
+  // map presets parsed (the adapter does that on the Loader executor after its Load): call it
+  // once `Ready()` answers true.
+  void Begin();
+  bool Ready() const;
+  void StartNew();
+  void Resume();
+  void PlayAgain();
+  void Quit() { quit_ = true; }
+  bool QuitRequested() const { return quit_; }
+
+  // After each frame: hooks a newly shown match screen's map taps to the tap chain, closes the
+  // stand-ins that would wait for a player's answer, offers the choices.
+  void AfterFrame();
+
+  MatchClient::CorePlay& Play() { return *play_; }
+  Core::View::Views& Views() { return *views_; }
+  OfflineHost::SingleGameStoreAdapter& Store() { return *store_; }
+  // The match screen while it is shown.
+  Quarn::Game::Ui::GameViewController* Screen() const;
+  const GameOptions& Options() const { return options_; }
+
+  // From the start of the last new match (StartNew) to its first planning phase, in seconds;
+  // nothing until it got there.
+  std::optional<double> LastStartSeconds() const { return startSeconds_; }
+  // Matches started (new and resumed) and ended (results shown).
+  int MatchesStarted() const { return started_; }
+  int MatchesEnded() const { return ended_; }
+  // The local player's result of the last match that ended.
+  const std::string& LastResult() const { return lastResult_; }
+
+ private:
+  void OnViewEvent(Core::View::ViewsEventType type, Core::View::ViewType view);
+  void OnState(MatchClient::CorePlayState state);
+  void ShowResultsChoice();
+
+  Platform::Engine& engine_;
+  Core::TorvaneAppManager& entry_;
+  GameOptions options_;
+  std::shared_ptr<CommonsEntity::GameSettings::TorvaneGameSettings> settings_;
+  Core::View::Views* views_ = nullptr;
+  StandInViewProvider* provider_ = nullptr;
+  OfflineHost::SingleGameStoreAdapter* store_ = nullptr;
+  OfflineHost::SingleGameLoggerAdapter* logger_ = nullptr;
+
+  struct Services;
+  std::unique_ptr<Services> services_;
+  std::unique_ptr<MatchClient::CorePlay> play_;
+  std::unique_ptr<OfflineHost::OfflineGame> game_;
+  std::unique_ptr<TapChain> taps_;
+  Quarn::Game::Ui::GameViewController* hookedScreen_ = nullptr;
+
+  std::chrono::steady_clock::time_point startAt_;
+  bool timingStart_ = false;
+  std::optional<double> startSeconds_;
+  bool resultsDue_ = false;
+  bool menuDue_ = false;
+  std::vector<Core::View::ViewType> standInsToClose_;
+  bool quit_ = false;
+  bool closed_ = false;
+  int started_ = 0;
+  int ended_ = 0;
+  std::string lastResult_;
+  Common::DataKeepers::ListenerKey viewListener_;
+};
+
+}  // namespace Torvane::Apps::Game

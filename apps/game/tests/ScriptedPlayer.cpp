@@ -1,0 +1,518 @@
+#include "ScriptedPlayer.h"
+
+#include <algorithm>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+
+#include <unistd.h>
+
+#include "EntryWiring.h"
+#include "game/GameFlow.h"
+#include "game/StandInViews.h"
+#include "map_scene/MapInteraction.h"
+#include "map_scene/MapRenderManager.h"
+#include "match_client/CorePlay.h"
+#include "match_client/PhaseSequencer.h"
+#include "match_client/ReachableTiles.h"
+#include "match_client/Selection.h"
+#include "match_hud/MatchScreen.h"
+#include "match_hud/PhaseViews.h"
+#include "model/queries/GameStateExtention.h"
+#include "model/state/city/Building.h"
+#include "model/state/city/City.h"
+#include "model/state/game/GameState.h"
+#include "model/state/game/TurnInfoEntity.h"
+#include "model/state/map/MapData.h"
+#include "model/state/game/GameInfoEntity.h"
+#include "model/state/player/Player.h"
+#include "model/state/unit/Unit.h"
+#include "model/state/unit/UnitExt.h"
+#include "platform/EngineLog.h"
+#include "platform_render/Window.h"
+#include "platform_ui/Button.h"
+#include "platform_ui/RectTransform.h"
+#include "ui_toolkit/generic/GenericViews.h"
+#include "ui_toolkit/view/Views.h"
+
+namespace Torvane::Apps::Game::Testing {
+
+namespace {
+using CommonsEntity::CoreGame::Tile;
+using MatchClient::CorePlayState;
+using Platform::Vector2;
+using Core::View::ViewType;
+
+// Refusals that two players' simultaneous orders can cause and the player cannot foresee: a
+// move onto a tile another player's unit took in the same planning phase. (intent type, a text
+// the refusal's data holds; empty: any data)
+struct AllowedRefusal {
+  std::int32_t TypeIntent;
+  const char* DataHolds;
+};
+constexpr AllowedRefusal kSimultaneousRaces[] = {
+    {1, "NoExistPath"},  // a move whose path a unit of another player stepped into meanwhile
+};
+
+double ResidentMiB() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+std::optional<Vector2> CentreOf(const Platform::SceneObject& object) {
+  const auto* rect = object.GetComponent<Platform::UI::RectTransform>();
+  std::array<Vector2, 4> corners;
+  if (rect == nullptr || !object.ActiveInHierarchy() || !rect->ScreenCorners(corners)) return std::nullopt;
+  return (corners[0] + corners[2]) * 0.5f;
+}
+
+}  // namespace
+
+double Figures::Median() const { return Percentile(50); }
+
+double Figures::Percentile(double p) const {
+  if (FrameMs.empty()) return 0;
+  std::vector<double> sorted = FrameMs;
+  std::sort(sorted.begin(), sorted.end());
+  const auto index = static_cast<std::size_t>(std::min<double>(static_cast<double>(sorted.size() - 1),
+                                                               p / 100.0 * static_cast<double>(sorted.size() - 1) + 0.5));
+  return sorted[index];
+}
+
+ScriptedPlayer::ScriptedPlayer(PlayerPlan plan) : plan_(std::move(plan)), random_(plan_.Seed) {
+  // The log: every line still reaches the previous sink; errors and missing assets are kept.
+  auto previous = std::make_shared<Platform::EngineLog::Sink>();
+  *previous = Platform::EngineLog::SetSink([this, previous](Platform::LogType type, const std::string& message, const std::string& stack) {
+    if (*previous) {
+      (*previous)(type, message, stack);
+    } else {
+      std::cerr << "[" << Platform::LogTypeName(type) << "] " << message << "\n";
+    }
+    const bool error = type == Platform::LogType::Error || type == Platform::LogType::Exception || type == Platform::LogType::Assert;
+    if (error || message.find("asset not found") != std::string::npos) {
+      std::lock_guard lock(logMutex_);
+      logFailures_.push_back(std::string(Platform::LogTypeName(type)) + " line in the log: " + message);
+    }
+  });
+  restoreSink_ = [previous] { Platform::EngineLog::SetSink(*previous); };
+
+  // What to tap, by the view that offers it; the first that acts takes the frame.
+  strategies_ = {
+      {"Popups", [this](GameFlow& f, Platform::Render::Window& w) { return OnPopup(f, w); }},
+      {"Hud/PhaseButton", [this](GameFlow& f, Platform::Render::Window& w) { return OnPhaseButton(f, w); }},
+      {"Map", [this](GameFlow& f, Platform::Render::Window& w) { return OnMap(f, w); }},
+  };
+}
+
+ScriptedPlayer::~ScriptedPlayer() {
+  if (restoreSink_) restoreSink_();
+}
+
+void ScriptedPlayer::Fail(const std::string& why) {
+  if (failures_.size() < 20) failures_.push_back(why);
+  std::cerr << "play-test: FAIL: " << why << "\n";
+}
+
+void ScriptedPlayer::Tap(Vector2 at) {
+  pending_.push_back([at](Platform::Render::Window& w) {
+    w.PostPointerMove(at);
+    w.PostButton(0, true, at);
+  });
+  pending_.push_back([at](Platform::Render::Window& w) { w.PostButton(0, false, at); });
+}
+
+void ScriptedPlayer::Drag(Vector2 from, Vector2 to) {
+  pending_.push_back([from](Platform::Render::Window& w) {
+    w.PostPointerMove(from);
+    w.PostButton(0, true, from);
+  });
+  for (int i = 1; i <= 4; ++i) {
+    const Vector2 at = from + (to - from) * (static_cast<float>(i) / 4.0f);
+    pending_.push_back([at](Platform::Render::Window& w) { w.PostPointerMove(at); });
+  }
+  // Held still before the release, so the drag ends without a glide.
+  for (int i = 0; i < 4; ++i) pending_.push_back([to](Platform::Render::Window& w) { w.PostPointerMove(to); });
+  pending_.push_back([to](Platform::Render::Window& w) { w.PostButton(0, false, to); });
+}
+
+bool ScriptedPlayer::TapObject(const Platform::SceneObject& object) {
+  const auto at = CentreOf(object);
+  if (!at) return false;
+  Tap(*at);
+  return true;
+}
+
+std::optional<Vector2> ScriptedPlayer::ScreenOf(GameFlow& flow, const Tile& tile) const {
+  auto* screen = flow.Screen();
+  if (screen == nullptr || screen->cameraNavigation == nullptr || screen->mapRender == nullptr) return std::nullopt;
+  const auto& dim = screen->mapRender->mapDimension;
+  const auto p = screen->cameraNavigation->CurrentCamera().WorldToScreenPoint(dim.GetTilePosition(tile.X, tile.Y));
+  return Vector2{p.x, p.y};
+}
+
+// Inside the window and clear of the HUD's bars and its phase button.
+bool ScriptedPlayer::Tappable(GameFlow& flow, Vector2 at) const {
+  (void)flow;
+  return at.x > 40 && at.x < 1280 - 230 && at.y > 170 && at.y < 720 - 110;
+}
+
+bool ScriptedPlayer::BringIntoView(GameFlow& flow, const Tile& tile) {
+  const auto at = ScreenOf(flow, tile);
+  if (!at) return false;
+  if (Tappable(flow, *at)) return true;
+  const Vector2 centre{520, 400};
+  Vector2 shift = centre - *at;
+  const float length = std::sqrt(shift.x * shift.x + shift.y * shift.y);
+  if (length > 300) shift = shift * (300 / length);
+  Drag(centre - shift * 0.5f, centre + shift * 0.5f);
+  wait_ = 12;
+  return false;
+}
+
+void ScriptedPlayer::Shot(Platform::Render::Window& window, const std::string& name) {
+  if (plan_.Shots.empty()) return;
+  std::filesystem::create_directories(plan_.Shots);
+  if (!window.SaveScreenshot(plan_.Shots / (name + ".png"))) Fail("could not write the screenshot " + name);
+}
+
+void ScriptedPlayer::Watch(GameFlow& flow) {
+  auto& play = flow.Play();
+  const auto now = std::chrono::steady_clock::now();
+  const bool inMatch = play.Playing.Get() && !play.Loading.Get() && play.GameState &&
+                       static_cast<int>(play.State.Get()) >= static_cast<int>(CorePlayState::PlaningPhase);
+  if (inMatch && inMatch_) {
+    const double ms = std::chrono::duration<double, std::milli>(now - lastFrame_).count();
+    figures_.FrameMs.push_back(ms);
+    if (ms > plan_.MaxFrameMs) {
+      Fail("a frame took " + std::to_string(static_cast<int>(ms)) + " ms in state " + std::to_string(static_cast<int>(play.State.Get())) +
+           " (turn " + std::to_string(play.TurnNumber.Get()) + ")");
+    }
+  }
+  inMatch_ = inMatch;
+  lastFrame_ = now;
+  if (figures_.FrameMs.size() % 30 == 0) figures_.MaxResidentMiB = std::max(figures_.MaxResidentMiB, ResidentMiB());
+  if (!figures_.StartSeconds && flow.LastStartSeconds()) figures_.StartSeconds = flow.LastStartSeconds();
+
+  if (play.Playing.Get() && !listening_ && play.CoreController) {
+    listening_ = true;
+    play.CoreController->GetNotValidIntentResponse().AddListener([this](const MatchClient::OnNotValidIntentResponse& r) {
+      ++figures_.Refusals;
+      for (const auto& allowed : kSimultaneousRaces) {
+        if (allowed.TypeIntent == r.TypeIntent && r.Data.find(allowed.DataHolds) != std::string::npos) {
+          std::cerr << "play-test: a simultaneous move was refused (" << r.Data << ")\n";
+          return;
+        }
+      }
+      Fail("the player's intent of type " + std::to_string(r.TypeIntent) + " was refused: " + r.Data);
+    });
+  }
+  if (!play.Playing.Get()) listening_ = false;
+
+  // A phase that does not end.
+  const std::pair<int, int> phase{play.TurnNumber.Get(), static_cast<int>(play.State.Get())};
+  if (phase != lastPhase_ || !play.Playing.Get()) {
+    lastPhase_ = phase;
+    lastChange_ = now;
+  } else if (std::chrono::duration<double>(now - lastChange_).count() > plan_.StallSeconds) {
+    Fail("the phase " + std::to_string(phase.second) + " of turn " + std::to_string(phase.first) + " did not end in " +
+         std::to_string(static_cast<int>(plan_.StallSeconds)) + " s");
+    done_ = true;
+  }
+  {
+    std::lock_guard lock(logMutex_);
+    for (auto& line : logFailures_) Fail(line);
+    logFailures_.clear();
+  }
+}
+
+void ScriptedPlayer::AfterFrame(GameFlow& flow, Platform::Render::Window& window) {
+  Watch(flow);
+  if (const EntryViews* entry = CurrentEntryViews(); entry != nullptr && entry->Provider != nullptr &&
+                                                      entry->Provider->StandInsShown().size() != standIns_.size()) {
+    standIns_.clear();
+    for (const auto type : entry->Provider->StandInsShown()) standIns_.emplace_back(Core::View::ViewTypeName(type));
+  }
+  if (done_) return;
+  if (!pending_.empty()) {
+    auto step = std::move(pending_.front());
+    pending_.erase(pending_.begin());
+    step(window);
+    return;
+  }
+  if (wait_ > 0) {
+    --wait_;
+    return;
+  }
+  for (auto& strategy : strategies_) {
+    if (strategy.Act(flow, window)) return;
+  }
+}
+
+// ---- popups
+
+bool ScriptedPlayer::OnPopup(GameFlow& flow, Platform::Render::Window& window) {
+  auto& views = flow.Views();
+  if (!views.IsShownPopup()) {
+    popupFrames_ = 0;
+    return false;
+  }
+  ++popupFrames_;
+  // The new-turn banner closes itself.
+  if (views.IsShown(ViewType::Popup_NewTurnPopup) && popupFrames_ < 600) return true;
+  const EntryViews* entry = CurrentEntryViews();
+  auto* popup = entry != nullptr ? dynamic_cast<Common::Quarn::Generic::InfoPopupView*>(entry->Adapter->GetTopView()) : nullptr;
+  if (popup != nullptr && popup->Model() && popupFrames_ >= 3) {
+    const auto& data = *popup->Model();
+    auto tapButton = [&](const std::string& text) {
+      for (const auto& [info, view] : popup->Buttons->Views()) {
+        if (info->Text == text && view != nullptr && view->Button != nullptr) return TapObject(view->Button->Object());
+      }
+      return false;
+    };
+    if (data.Title == FlowTexts::ContinueTitle) {
+      figures_.SawContinue = true;
+      if (tapButton(plan_.ExpectResume ? FlowTexts::Continue : FlowTexts::NewMatch)) {
+        wait_ = 10;
+        return true;
+      }
+    } else if (data.Buttons.Count() == 2 && data.Buttons[0]->Text == FlowTexts::PlayAgain) {
+      if (popupFrames_ == 3) {
+        Shot(window, "play-results");
+        ++matchesEnded_;
+        std::cerr << "play-test: match " << matchesEnded_ << " ended: " << data.Title << " (" << data.Description << ")\n";
+      }
+      const bool again = matchesEnded_ < plan_.Matches;
+      if (tapButton(again ? FlowTexts::PlayAgain : FlowTexts::Quit)) {
+        if (!again) done_ = true;
+        shotStart_ = shotMiddle_ = zoomed_ = false;
+        zoomFrames_ = 0;
+        plannedTurn_ = -1;
+        wait_ = 10;
+        return true;
+      }
+    } else if (flow.Play().State.Get() == CorePlayState::GapPhase && data.Buttons.Count() == 2) {
+      // The gap's "units can still shoot" notice: end the gap all the same.
+      if (TapObject(popup->Buttons->Views()[1].second->Button->Object())) {
+        wait_ = 10;
+        return true;
+      }
+    }
+  }
+  if (popupFrames_ == 240) {
+    Fail("a popup nobody expected stayed open: view " + std::string(Core::View::ViewTypeName(views.GetTopView())) +
+         (popup != nullptr && popup->Model() ? " \"" + popup->Model()->Title + "\"" : std::string()));
+  }
+  return true;
+}
+
+// ---- the phase button
+
+bool ScriptedPlayer::OnPhaseButton(GameFlow& flow, Platform::Render::Window& window) {
+  (void)window;
+  auto& play = flow.Play();
+  auto* screen = flow.Screen();
+  if (!play.Playing.Get() || play.Loading.Get() || screen == nullptr || screen->gameUiView == nullptr) return false;
+  const auto state = play.State.Get();
+  if (state != CorePlayState::GapPhase) return false;
+  if (play.PhaseController->FinishedTurn.Get()) return true;
+  auto* button = screen->gameUiView->phaseButtonView != nullptr ? screen->gameUiView->phaseButtonView->phaseButton : nullptr;
+  if (button == nullptr || !TapObject(button->Object())) return false;
+  wait_ = 20;
+  return true;
+}
+
+// ---- the map
+
+void ScriptedPlayer::PlanTurn(GameFlow& flow) {
+  auto& play = flow.Play();
+  steps_.clear();
+  const auto& user = play.UserPlayer();
+  std::vector<std::shared_ptr<CommonsEntity::CoreGame::Unit>> units;
+  for (const auto& [id, unit] : user.Units) {
+    if (!CommonsEntity::CoreGame::RailsExtention::IsDidAction(*unit)) units.push_back(unit);
+  }
+  std::shuffle(units.begin(), units.end(), random_);
+  for (const auto& unit : units) {
+    steps_.push_back({Step::SelectUnit, unit->Position, unit->Id.ToString()});
+    steps_.push_back({Step::MoveUnit, unit->Position, unit->Id.ToString()});
+  }
+  // One of the cities is looked at each turn.
+  std::vector<Tile> cities;
+  for (const auto& [id, city] : user.Cities) cities.push_back(city->Position);
+  if (!cities.empty()) steps_.push_back({Step::SelectCity, cities[random_() % cities.size()], {}});
+  steps_.push_back({Step::EndPhase, Tile::None, {}});
+  std::reverse(steps_.begin(), steps_.end());  // popped from the back
+}
+
+std::optional<Tile> ScriptedPlayer::EmptyTile(GameFlow& flow) {
+  auto& play = flow.Play();
+  const auto& data = play.MapData();
+  if (!data) return std::nullopt;
+  std::vector<Tile> free;
+  for (int y = 0; y < data->Height; ++y) {
+    for (int x = 0; x < data->Width; ++x) {
+      const Tile t(x, y);
+      const auto at = ScreenOf(flow, t);
+      if (!at || !Tappable(flow, *at)) continue;
+      if (!CommonsEntity::CoreGame::GameStateExtention::GetUnitsInTile(*play.GameState, t).empty()) continue;
+      const auto city = CommonsEntity::CoreGame::GameStateExtention::GetCityInTile(*play.GameState, t);
+      if (city && city != CommonsEntity::CoreGame::City::None()) continue;
+      if (!CommonsEntity::CoreGame::BuildingExt::IsNull(CommonsEntity::CoreGame::GameStateExtention::GetBuildingInTile(*play.GameState, t))) continue;
+      free.push_back(t);
+    }
+  }
+  if (free.empty()) return std::nullopt;
+  return free[random_() % free.size()];
+}
+
+bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
+  auto& play = flow.Play();
+  auto* screen = flow.Screen();
+  if (!play.Playing.Get() || play.Loading.Get() || screen == nullptr || flow.Views().IsShownLoading()) return false;
+  const auto state = play.State.Get();
+  const int turn = play.TurnNumber.Get();
+  if (state != CorePlayState::PlaningPhase) return false;
+  if (figures_.ResumedAtTurn < 0 && plan_.ExpectResume) figures_.ResumedAtTurn = turn;
+
+  // At the first planning phase the map is zoomed out until its corners are in view.
+  if (!zoomed_) {
+    const auto& data = play.MapData();
+    const int w = data ? data->Width : 1, h = data ? data->Height : 1;
+    bool inside = true;
+    for (const Tile corner : {Tile(0, 0), Tile(w - 1, 0), Tile(0, h - 1), Tile(w - 1, h - 1)}) {
+      const auto at = ScreenOf(flow, corner);
+      inside = inside && at && Tappable(flow, *at);
+    }
+    if (!inside && zoomFrames_ < 40) {
+      ++zoomFrames_;
+      window.PostWheel(zoomFrames_ <= 20 ? -1.0f : 1.0f);
+      wait_ = 2;
+      return true;
+    }
+    zoomed_ = true;
+    wait_ = 20;
+    return true;
+  }
+
+  if (turn != plannedTurn_ || state != plannedState_) {
+    plannedTurn_ = turn;
+    plannedState_ = state;
+    frameInTurn_ = 0;
+    ++figures_.Turns;
+    PlanTurn(flow);
+    if (plan_.KillAtTurn > 0 && turn + 1 == plan_.KillAtTurn) killFrame_ = static_cast<int>(random_() % 4);
+  }
+  ++frameInTurn_;
+  if (killFrame_ >= 0 && frameInTurn_ > killFrame_) {
+    std::cerr << "play-test: killing the game in turn " << turn + 1 << ", " << frameInTurn_ << " actions into its planning\n";
+    std::cerr.flush();
+    ::raise(SIGKILL);
+  }
+  if (!shotStart_) {
+    shotStart_ = true;
+    Shot(window, "play-start");
+  }
+  const int limit = play.GameState->GameInfo ? play.GameState->GameInfo->MaxCountStep : 0;
+  const bool middle = turn >= std::max(2, limit / 2);
+  if (!shotMiddle_ && middle && frameInTurn_ == 1) {
+    wait_ = 60;  // the turn's banner and the rails bar settle first
+    return true;
+  }
+  if (!shotMiddle_ && middle) {
+    shotMiddle_ = true;
+    Shot(window, "play-middle");
+  }
+  if (play.PhaseController->FinishedTurn.Get() || steps_.empty()) return true;
+
+  Step step = steps_.back();
+  steps_.pop_back();
+  switch (step.kind) {
+    case Step::SelectUnit: {
+      if (!BringIntoView(flow, step.tile)) {
+        if (pending_.empty()) break;  // no camera: the unit is skipped
+        steps_.push_back(step);      // again once the map is moved
+        return true;
+      }
+      if (auto at = ScreenOf(flow, step.tile)) Tap(*at);
+      wait_ = 3;
+      return true;
+    }
+    case Step::MoveUnit: {
+      auto unit = play.Selection->Unit_();
+      if (!unit || unit->Id.ToString() != step.unitId) break;  // the tap selected something else
+      ++figures_.Selections;
+      std::vector<Tile> targets;
+      for (const Tile& t : play.AvailableTiles->SelectedUnitAvailableMoveTiles) {
+        if (t == unit->Position) continue;
+        const auto at = ScreenOf(flow, t);
+        if (at && Tappable(flow, *at)) targets.push_back(t);
+      }
+      if (targets.empty()) break;
+      if (!shotSelected_ && shotMiddle_) {
+        shotSelected_ = true;
+        Shot(window, "play-unit-selected");
+      }
+      const Tile target = targets[random_() % targets.size()];
+      Tap(*ScreenOf(flow, target));
+      ++figures_.UnitMoves;
+      wait_ = 3;
+      return true;
+    }
+    case Step::SelectCity: {
+      const auto at = ScreenOf(flow, step.tile);
+      if (!at || !Tappable(flow, *at)) break;
+      Tap(*at);
+      // A unit on the city's tile takes the first tap; a second reaches the city.
+      pending_.push_back([this, &flow](Platform::Render::Window&) {
+        if (flow.Play().Selection->City_()) ++figures_.CitySelections;
+      });
+      wait_ = 3;
+      return true;
+    }
+    case Step::Deselect: {
+      // Two taps on an empty tile: the first selects the bare tile (and lets go of the unit,
+      // the city or the building), the second lets go of the tile.
+      const auto empty = EmptyTile(flow);
+      if (!empty) break;
+      const Vector2 at = *ScreenOf(flow, *empty);
+      Tap(at);
+      pending_.push_back([](Platform::Render::Window&) {});
+      Tap(at);
+      wait_ = 3;
+      return true;
+    }
+    case Step::EndPhase: {
+      auto* hud = screen->gameUiView;
+      auto* button = hud != nullptr && hud->phaseButtonView != nullptr ? hud->phaseButtonView->phaseButton : nullptr;
+      // The phase button stands aside while something is selected.
+      const auto& s = *play.Selection;
+      const bool selected = s.Unit_() || s.City_() || s.SelectedTile.Get() != Tile::None ||
+                            !CommonsEntity::CoreGame::BuildingExt::IsNull(s.SelectedBuilding.Get());
+      if (button != nullptr && !button->Object().ActiveInHierarchy() && selected && deselects_ < 3) {
+        ++deselects_;
+        steps_.push_back(step);
+        steps_.push_back({Step::Deselect, Tile::None, {}});
+        return true;
+      }
+      deselects_ = 0;
+      if (button == nullptr || !TapObject(button->Object())) {
+        const auto* rect = button != nullptr ? button->Object().GetComponent<Platform::UI::RectTransform>() : nullptr;
+        std::array<Vector2, 4> corners;
+        Fail(std::string("the phase button is not on the screen (") + (button == nullptr ? "none" : "found") +
+             (rect == nullptr ? ", no rectangle" : "") + (button != nullptr && !button->Object().ActiveInHierarchy() ? ", inactive" : "") +
+             (rect != nullptr && !rect->ScreenCorners(corners) ? ", not in front of its camera" : "") + ")");
+        done_ = true;
+        return true;
+      }
+      // Tapped again after a while when the first tap did not end the step.
+      steps_.push_back({Step::EndPhase, Tile::None, {}});
+      wait_ = 30;
+      return true;
+    }
+  }
+  return true;
+}
+
+}  // namespace Torvane::Apps::Game::Testing

@@ -1,0 +1,151 @@
+#pragma once
+// A scripted player of the game in its window. It plays only through the window's input path:
+// mouse events at the screen positions of units, tiles and buttons, computed from the map
+// camera and from the views' rectangles, which it finds by name in the view tree. It reads the
+// match to decide what to tap and never calls into the match controller.
+//
+// What it taps is a table of strategies keyed by the names of the views the HUD shows: the
+// first strategy whose view is shown and that has something to do takes the frame. As the HUD
+// grows (the actions bar, the popups, the results screen) their strategies join the table.
+//
+// It watches the play-through and fails it on: an error line in the log, an "asset not found"
+// line, a popup left open that no strategy expects, a refused intent of the player other than
+// the listed simultaneous-move races, a phase that does not end, a frame over the limit.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "match_client/CorePlayEnums.h"
+#include "model/state/Tile.h"
+#include "platform/Vector2.h"
+
+namespace Torvane::Platform::Render {
+class Window;
+}
+namespace Torvane::Platform {
+class SceneObject;
+}
+
+namespace Torvane::Apps::Game {
+
+class GameFlow;
+
+namespace Testing {
+
+struct PlayerPlan {
+  std::uint32_t Seed = 1;
+  // Matches to play: "Play again" until this many ended, then "Quit".
+  int Matches = 1;
+  // Taken at the continue choice (else "New match").
+  bool ExpectResume = false;
+  // > 0: the process kills itself (SIGKILL) in the planning phase of this turn, a few frames in.
+  int KillAtTurn = 0;
+  double MaxFrameMs = 250;
+  double StallSeconds = 90;
+  // Where the start, middle and results screenshots go (empty: none).
+  std::filesystem::path Shots;
+};
+
+struct Figures {
+  std::vector<double> FrameMs;  // every frame of the matches from the first planning phase on
+  std::optional<double> StartSeconds;
+  double MaxResidentMiB = 0;
+  int Turns = 0;
+  int UnitMoves = 0;  // taps on move targets
+  int Selections = 0;
+  int CitySelections = 0;
+  int Refusals = 0;
+  int ResumedAtTurn = -1;
+  bool SawContinue = false;
+  double Median() const;
+  double Percentile(double p) const;
+};
+
+class ScriptedPlayer {
+ public:
+  explicit ScriptedPlayer(PlayerPlan plan);
+  ~ScriptedPlayer();
+
+  // After each frame of the game.
+  void AfterFrame(GameFlow& flow, Platform::Render::Window& window);
+  // Failures so far (empty: none).
+  const std::vector<std::string>& Failures() const { return failures_; }
+  bool Done() const { return done_; }
+  const Figures& Measured() const { return figures_; }
+  // The views the game showed as stand-ins, by name.
+  const std::vector<std::string>& StandIns() const { return standIns_; }
+
+ private:
+  struct Strategy {
+    const char* View;  // the view (by name) the strategy acts on
+    std::function<bool(GameFlow&, Platform::Render::Window&)> Act;  // true: it acted this frame
+  };
+
+  void Fail(const std::string& why);
+  void Watch(GameFlow& flow);
+  bool Busy(Platform::Render::Window& window);
+  void Tap(Platform::Vector2 at);
+  void Drag(Platform::Vector2 from, Platform::Vector2 to);
+  bool TapObject(const Platform::SceneObject& object);
+  std::optional<Platform::Vector2> ScreenOf(GameFlow& flow, const CommonsEntity::CoreGame::Tile& tile) const;
+  bool Tappable(GameFlow& flow, Platform::Vector2 at) const;
+  bool BringIntoView(GameFlow& flow, const CommonsEntity::CoreGame::Tile& tile);
+
+  bool OnPopup(GameFlow& flow, Platform::Render::Window& window);
+  bool OnMap(GameFlow& flow, Platform::Render::Window& window);
+  bool OnPhaseButton(GameFlow& flow, Platform::Render::Window& window);
+  void PlanTurn(GameFlow& flow);
+  // A tappable tile with nothing on it (no unit, city or building).
+  std::optional<CommonsEntity::CoreGame::Tile> EmptyTile(GameFlow& flow);
+  void Shot(Platform::Render::Window& window, const std::string& name);
+
+  PlayerPlan plan_;
+  std::mt19937 random_;
+  std::vector<Strategy> strategies_;
+  std::vector<std::string> failures_;
+  std::vector<std::string> standIns_;
+  Figures figures_;
+  bool done_ = false;
+
+  // Input waiting for later frames: each entry runs on its frame.
+  std::vector<std::function<void(Platform::Render::Window&)>> pending_;
+  int wait_ = 0;  // frames to let pass before the next action
+
+  // The turn's plan: units to move and cities to look at.
+  struct Step {
+    enum Kind { SelectUnit, MoveUnit, SelectCity, Deselect, EndPhase } kind;
+    CommonsEntity::CoreGame::Tile tile;
+    std::string unitId;
+  };
+  std::vector<Step> steps_;
+  int plannedTurn_ = -1;
+  MatchClient::CorePlayState plannedState_ = MatchClient::CorePlayState::Initialize;
+
+  // Watching.
+  std::chrono::steady_clock::time_point lastFrame_;
+  std::chrono::steady_clock::time_point lastChange_;
+  std::pair<int, int> lastPhase_{-1, -1};
+  bool inMatch_ = false;
+  bool zoomed_ = false;
+  int zoomFrames_ = 0;
+  int popupFrames_ = 0;
+  int killFrame_ = -1;
+  int frameInTurn_ = 0;
+  int deselects_ = 0;
+  bool listening_ = false;
+  bool shotStart_ = false, shotMiddle_ = false, shotSelected_ = false;
+  int matchesEnded_ = 0;
+
+  std::mutex logMutex_;
+  std::vector<std::string> logFailures_;
+  std::function<void()> restoreSink_;
+};
+
+}  // namespace Testing
+}  // namespace Torvane::Apps::Game

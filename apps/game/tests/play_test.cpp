@@ -1,0 +1,205 @@
+// The acceptance test of the game: a scripted player (ScriptedPlayer.h) plays single-player
+// matches in the game's window through its input path, from the start to the battle results,
+// and the run fails on what the player must never meet. It reports the frame times, the start
+// time of the match and the resident memory of the play-through.
+//
+//   torvane-play-test [--data DIR] [--shots DIR] [--matches N] [--max-frame-ms MS] [--stall-s S]
+//                     [--player-seed N] [--resume-trial] [--report FILE] [match options]
+//   --player-seed N  the scripted player's choices (and the trial's kill); default: a new one,
+//                    printed first
+//   --resume-trial   first plays a match that is killed (SIGKILL) in a random turn, then
+//                    starts the game again on the same data folder: the continue choice must be
+//                    offered and the match is played on from where it was saved to its results.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "ScriptedPlayer.h"
+#include "app/LoggerApi.h"
+#include "app/QuarnHelper.h"
+#include "game/GameFlow.h"
+#include "game/GameHost.h"
+#include "game/GameOptions.h"
+#include "platform/Resources.h"
+
+namespace {
+
+using namespace Torvane::Apps::Game;
+using Testing::PlayerPlan;
+using Testing::ScriptedPlayer;
+
+struct Args {
+  HostOptions host;
+  GameOptions game;
+  PlayerPlan plan;
+  bool resumeTrial = false;
+  bool playerSeedGiven = false;
+  std::filesystem::path report;
+};
+
+[[noreturn]] void Usage(const std::string& problem) {
+  std::cerr << "torvane-play-test: " << problem << "\n"
+            << "usage: torvane-play-test [--data DIR] [--shots DIR] [--matches N] [--max-frame-ms MS] [--stall-s S]\n"
+            << "                         [--player-seed N] [--resume-trial] [--report FILE] [match options]\n"
+            << GameOptionsUsage();
+  std::exit(2);
+}
+
+Args Parse(int argc, char** argv) {
+  Args a;
+  a.host.Driver = Torvane::Platform::Render::DriverKind::Software;
+  a.host.Fps = 0;
+  a.game.Seed = 7;
+  a.game.Turns = 8;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--resume-trial") {
+      a.resumeTrial = true;
+      continue;
+    }
+    if (i + 1 >= argc) Usage("missing value for " + arg);
+    const std::string value = argv[++i];
+    if (const auto refused = ReadGameOption(arg, value, a.game)) {
+      if (!refused->empty()) Usage(*refused);
+      continue;
+    }
+    try {
+      if (arg == "--data") a.host.DataFolder = value;
+      else if (arg == "--shots") a.plan.Shots = value;
+      else if (arg == "--matches") a.plan.Matches = std::stoi(value);
+      else if (arg == "--max-frame-ms") a.plan.MaxFrameMs = std::stod(value);
+      else if (arg == "--stall-s") a.plan.StallSeconds = std::stod(value);
+      else if (arg == "--player-seed") {
+        a.plan.Seed = static_cast<std::uint32_t>(std::stoul(value));
+        a.playerSeedGiven = true;
+      }
+      else if (arg == "--report") a.report = value;
+      else Usage("unknown option " + arg);
+    } catch (const std::logic_error&) {
+      Usage("bad value for " + arg);
+    }
+  }
+  if (!a.playerSeedGiven) a.plan.Seed = std::random_device{}();
+  std::cout << "player seed " << a.plan.Seed << " (again with --player-seed " << a.plan.Seed << ")\n";
+  if (a.host.DataFolder.empty()) {
+    a.host.DataFolder = std::filesystem::temp_directory_path() / ("torvane-play-" + std::to_string(::getpid()));
+  }
+  return a;
+}
+
+// One game process: the game with the scripted player until it is done; 0 when it passed.
+int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label) {
+  ScriptedPlayer player(plan);
+  HostHooks hooks;
+  hooks.AfterFrame = [&player](GameFlow& flow, Torvane::Platform::Render::Window& window) { player.AfterFrame(flow, window); };
+  hooks.Stop = [&player] { return player.Done(); };
+  const auto began = std::chrono::steady_clock::now();
+  const int code = RunGame(a.host, a.game, hooks);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+
+  const auto& f = player.Measured();
+  if (!player.StandIns().empty()) {
+    std::cout << label << ": views shown as stand-ins (no template yet):";
+    for (const auto& name : player.StandIns()) std::cout << " " << name;
+    std::cout << "\n";
+  }
+  std::ostringstream out;
+  out << label << ": " << f.Turns << " planning phases played, " << f.Selections << " units selected, " << f.UnitMoves
+      << " moves, " << f.CitySelections << " cities selected, " << f.Refusals << " refusals";
+  if (plan.ExpectResume) out << ", resumed at turn " << f.ResumedAtTurn + 1;
+  out << "\n" << label << ": frames " << f.FrameMs.size() << ", median " << f.Median() << " ms, 99th percentile "
+      << f.Percentile(99) << " ms, slowest " << f.Percentile(100) << " ms; match start ";
+  if (f.StartSeconds) {
+    out << *f.StartSeconds << " s";
+  } else {
+    out << "not measured";
+  }
+  out << "; resident memory at most " << f.MaxResidentMiB << " MiB; " << seconds << " s in all\n";
+  std::cout << out.str();
+  if (!a.report.empty()) std::ofstream(a.report, std::ios::app) << out.str();
+
+  int failed = code != 0 ? 1 : 0;
+  if (code != 0) std::cerr << label << ": the game exited with " << code << "\n";
+  for (const auto& why : player.Failures()) {
+    std::cerr << label << ": " << why << "\n";
+    failed = 1;
+  }
+  if (!player.Done()) {
+    std::cerr << label << ": the game ended before the scripted player was done\n";
+    failed = 1;
+  }
+  if (plan.ExpectResume && !f.SawContinue) {
+    std::cerr << label << ": the stored match was not offered\n";
+    failed = 1;
+  }
+  if (plan.ExpectResume && f.ResumedAtTurn < 1) {
+    std::cerr << label << ": the match was not resumed from a stored turn\n";
+    failed = 1;
+  }
+  return failed;
+}
+
+// In a process of its own (the game's threads and window start afresh); the exit status.
+int InChild(const std::function<int()>& body) {
+  std::cout.flush();
+  std::cerr.flush();
+  const pid_t pid = ::fork();
+  if (pid < 0) return -1;
+  if (pid == 0) {
+    const int code = body();
+    std::cout.flush();
+    std::cerr.flush();
+    ::_exit(code);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Args a = Parse(argc, argv);
+  if (!a.resumeTrial) {
+    Torvane::Core::QuarnHelper::ProcessStart();
+    Torvane::Core::LoggerApi::Init();
+    const int failed = PlayOnce(a, a.plan, "play");
+    std::error_code ec;
+    if (failed == 0) std::filesystem::remove_all(a.host.DataFolder, ec);
+    return failed;
+  }
+  // The kill: a random turn from the third (the first stored planning is the third turn's).
+  std::mt19937 draw(a.plan.Seed);
+  const int last = a.game.Turns > 0 ? a.game.Turns : 20;
+  const int killAt = 3 + static_cast<int>(draw() % static_cast<unsigned>(std::max(1, last - 4)));
+  std::cout << "resume trial: the first run is killed in turn " << killAt << "\n";
+  PlayerPlan killed = a.plan;
+  killed.KillAtTurn = killAt;
+  const int first = InChild([&] {
+    Torvane::Core::QuarnHelper::ProcessStart();
+    Torvane::Core::LoggerApi::Init();
+    return PlayOnce(a, killed, "killed run");
+  });
+  if (!WIFSIGNALED(first) || WTERMSIG(first) != SIGKILL) {
+    std::cerr << "resume trial: the first run was not killed as planned (status " << first << ")\n";
+    return 1;
+  }
+  PlayerPlan resumed = a.plan;
+  resumed.ExpectResume = true;
+  const int second = InChild([&] {
+    Torvane::Core::QuarnHelper::ProcessStart();
+    Torvane::Core::LoggerApi::Init();
+    return PlayOnce(a, resumed, "resumed run");
+  });
+  std::error_code ec;
+  if (second == 0) std::filesystem::remove_all(a.host.DataFolder, ec);
+  return WIFEXITED(second) ? WEXITSTATUS(second) : 1;
+}

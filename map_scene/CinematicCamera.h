@@ -1,0 +1,43 @@
+#pragma once
+// The scripted flights of the match's camera queue (MatchClient::CameraCinematic) on the map's
+// camera rig: each flight glides the rig to look at its tile over the flight's time with its
+// ease, zooms when the flight asks for it, and reports its arrival when done (a flight of no time
+// places the rig at once and arrives on the next frame). A zoom level is a share of the rig's
+// zoom range (0 closest, 1 farthest). Bound for the match's length; unbound, the queue goes back
+// to arriving at once.
+#include <functional>
+#include <optional>
+
+#include "map_scene/MapCommonRenderer.h"
+#include "match_client/CameraCinematic.h"
+#include "platform/Component.h"
+#include "platform/Vector3.h"
+
+namespace Torvane::Quarn::Game::MapRender {
+
+class CameraNavigation;
+
+class CinematicCamera final : public Platform::Component, public MatchClient::ICinematicCamera {
+ public:
+  // Where the rig's pivot stands from the tile it looks at (the rig looks down at an angle).
+  float lookOffsetZ = 10;
+
+  void Bind(CorePlay& play, MapDimension& dimension, CameraNavigation& rig);
+  void Unbind();
+  void Fly(const MatchClient::CameraCinematicItem& item, std::function<void()> arrived) override;
+  void Update() override;
+  bool Flying() const { return arrived_ != nullptr; }
+
+ private:
+  CorePlay* play_ = nullptr;
+  MapDimension* dimension_ = nullptr;
+  CameraNavigation* rig_ = nullptr;
+  Vector3 from_{}, to_{};
+  float time_ = 0, elapsed_ = 0;
+  MatchClient::CameraEase ease_ = MatchClient::CameraEase::InOutCubic;
+  std::optional<float> zoomFrom_, zoomTo_;
+  float zoomTime_ = 0;
+  std::function<void()> arrived_;
+};
+
+}  // namespace Torvane::Quarn::Game::MapRender

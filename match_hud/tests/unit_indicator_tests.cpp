@@ -1,0 +1,160 @@
+// The badges over the units: the health bar's measure, the owner's colour, the leader's crown,
+// the grey state of a unit that has used its turn, a death, and the badges over a board of
+// several players as the player sees it.
+#include <gtest/gtest.h>
+
+#include "HudFixture.h"
+#include "map_scene/MapRenderManager.h"
+#include "match_hud/units/UnitIndicators.h"
+#include "model/enums/UnitEventType.h"
+#include "model/settings/UnitAttribute.h"
+#include "model/state/game/GameState.h"
+#include "model/state/game/PhaseDataEntity.h"
+#include "model/state/player/Player.h"
+#include "model/state/unit/Unit.h"
+#include "model/state/unit/UnitRoundData.h"
+#include "ui_toolkit/generic/GenericViews.h"
+
+namespace MatchHudTests {
+namespace {
+
+using Torvane::Quarn::Game::Ui::HealthBarPlacement;
+using Torvane::Quarn::Game::Ui::UnitIndicatorView;
+using Torvane::CommonsEntity::CoreGame::UnitEventType;
+
+TEST(UnitIndicators, TheHealthBarShrinksFromItsRightEndWithTheShareOfHealthLeft) {
+  struct Case {
+    int health, full;
+    float x, scale;
+  };
+  for (const Case c : {Case{3, 10, 0.255f, 0.3f}, Case{10, 10, 0.5f, 1}, Case{0, 10, 0.15f, 0}, Case{-4, 10, 0.15f, 0},
+                       Case{5, 0, 0.15f, 0}}) {
+    SCOPED_TRACE(std::to_string(c.health) + "/" + std::to_string(c.full));
+    const auto at = HealthBarPlacement::Of(c.health, c.full, 0.7f, 0.5f);
+    EXPECT_NEAR(at.x, c.x, 1e-5f);
+    EXPECT_NEAR(at.scale, c.scale, 1e-5f);
+  }
+}
+
+struct Badges : BoundScreen {
+  std::shared_ptr<Torvane::CommonsEntity::CoreGame::Unit> unit;
+  Badges() { unit = play.UserPlayer().Units.begin()->second; }
+  UnitIndicatorView& Badge(int playerIndex) {
+    auto& view = *Common::Quarn::Generic::ItemTemplates()
+                      .Instantiate("Templates/UI/Game/UnitIndicator", &popups)
+                      .GetComponent<UnitIndicatorView>();
+    view.corePlay = &play;
+    view.PlayerIndex = playerIndex;
+    view.Bind(unit);
+    return view;
+  }
+};
+
+TEST(UnitIndicators, TheShieldTakesItsOwnersColourAndAnUnknownIndexKeepsTheTemplates) {
+  Badges b;
+  struct Case {
+    int index;
+    Platform::Color UnitIndicatorView::*colour;
+  };
+  for (const Case c : {Case{0, &UnitIndicatorView::playerOneColor}, Case{1, &UnitIndicatorView::playerFourColor},
+                       Case{2, &UnitIndicatorView::playerFiveColor}, Case{3, &UnitIndicatorView::playerThreeColor},
+                       Case{4, &UnitIndicatorView::playerTwoColor}, Case{-1, &UnitIndicatorView::playerSixColor}}) {
+    SCOPED_TRACE(c.index);
+    auto& badge = b.Badge(c.index);
+    EXPECT_EQ(badge.shield->GetColor(), badge.*c.colour);
+    EXPECT_EQ(badge.HealthbarColor(), badge.*c.colour);
+    badge.Unbind();
+  }
+  auto& other = b.Badge(7);
+  EXPECT_EQ(other.shield->GetColor(), (Platform::Color{1, 1, 1, 1}));
+}
+
+TEST(UnitIndicators, TheLeaderWearsTheCrownAUsedUnitGreysAndADeathLeavesOnlyTheLevel) {
+  Badges b;
+  b.play.UserPlayer().IdLeaderUnit = b.unit->Id;
+  auto& badge = b.Badge(0);
+  EXPECT_TRUE(badge.leaderIcon->Object().ActiveSelf());
+  EXPECT_FALSE(badge.type->Object().ActiveSelf());
+  EXPECT_FALSE(badge.Greyed());
+  // A melee unit that moved is greyed at the next state, in either action phase.
+  b.unit->RealAttribute->ManualRangedDamage = 0;
+  b.unit->RoundData->IsMoved = true;
+  b.play.GameState->PhaseData->Phase = Torvane::CommonsEntity::CoreGame::PhaseBattleEnum::Gap;
+  b.play.State.Set(CorePlayState::GapPhase);
+  EXPECT_TRUE(badge.Greyed());
+  EXPECT_TRUE(badge.shieldGrayscaling->ActiveSelf());
+  EXPECT_EQ(badge.healthValue->GetColor(), badge.afterActionColor);
+  // An attack clears it; the health follows damage.
+  b.unit->Events.Fire(UnitEventType::Attack, std::any());
+  EXPECT_FALSE(badge.Greyed());
+  b.unit->RealAttribute->Health = 0;
+  b.unit->Events.Fire(UnitEventType::ReceiveDamage, std::any());
+  EXPECT_EQ(badge.healthValue->Text(), "0");
+  EXPECT_EQ(badge.healthbar->GetTransform().LocalScale().x, 0);
+  b.unit->Events.Fire(UnitEventType::Die, std::any());
+  EXPECT_FALSE(badge.healthbar->Object().ActiveSelf());
+  EXPECT_FALSE(badge.shield->Object().ActiveSelf());
+  EXPECT_TRUE(badge.levelValue->Object().ActiveSelf());
+  // Destroyed with its unit's indicator, it lets go of the unit.
+  b.engine.DestroyImmediate(badge.Object());
+  b.unit->Events.Fire(UnitEventType::Heal, std::any());
+}
+
+TEST(UnitIndicators, ARangedUnitThatMovedKeepsItsColoursInTheGapWhileItCanStillShoot) {
+  Badges b;
+  auto& badge = b.Badge(0);
+  b.unit->RealAttribute->ManualRangedDamage = 2;
+  b.unit->RoundData->IsMoved = true;
+  b.unit->RoundData->RangeAttackCount = 0;
+  // An archer: one shot a round.
+  b.unit->UnitType = Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum::Archer;
+  b.play.GameState->PhaseData->Phase = Torvane::CommonsEntity::CoreGame::PhaseBattleEnum::Gap;
+  b.play.State.Set(CorePlayState::GapPhase);
+  EXPECT_FALSE(badge.Greyed());
+  b.unit->RoundData->RangeAttackCount = 1;
+  b.play.State.Set(CorePlayState::PlaningPhase);
+  EXPECT_TRUE(badge.Greyed());
+}
+
+// Every unit of a seeded four-player board carries its badge in its owner's colour.
+TEST(HudScreens, UnitBadgesOverABoardOfSeveralPlayers) {
+  HudProcess client(std::make_pair(1280, 720), true);
+  // The user sees the whole board: every player's units are on show.
+  client.Start({.Seed = 9, .Turns = 4, .Players = 4}, false, [](Torvane::CommonsEntity::CoreGame::ServerGameState& s) {
+    auto& user = *s.Players.At(MatchClientTests::LocalPlayer());
+    for (int x = 0; x < s.Map->Width; ++x) {
+      for (int y = 0; y < s.Map->Height; ++y) {
+        user.ExploredTerritory.Add(Torvane::CommonsEntity::CoreGame::Tile(x, y));
+        user.VisibleTerritory.Add(Torvane::CommonsEntity::CoreGame::Tile(x, y));
+      }
+    }
+  });
+  client.Frames(3);
+  MatchPlayer player;
+  player.skipAfterFrames = 60;
+  bool shot = false;
+  player.onFrame = [&shot](HudProcess& c, CorePlayState state, int frame) {
+    if (shot || state != CorePlayState::PlaningPhase || frame != 30) return;
+    shot = true;
+    c.ExpectMatchesStored("unit_badges");
+  };
+  ASSERT_TRUE(player.PlayThrough(client));
+  ASSERT_TRUE(shot);
+}
+
+// The badges match the units the map shows.
+TEST(UnitIndicators, EveryUnitTheMapShowsCarriesOneBadge) {
+  HudProcess client;
+  client.Start({.Seed = 9, .Turns = 4, .Players = 4});
+  client.Frames(40);
+  auto* layer = client.Screen()->unitIndicators;
+  ASSERT_NE(layer, nullptr);
+  int units = 0;
+  for (const auto& [id, player] : client.play.GameState->Players) units += static_cast<int>(player->Units.Count());
+  EXPECT_EQ(layer->Badges(), static_cast<int>(client.Screen()->mapRender->unitsRender->elements.size()));
+  EXPECT_GT(layer->Badges(), 0);
+  EXPECT_LE(layer->Badges(), units);
+}
+
+}  // namespace
+}  // namespace MatchHudTests

@@ -1,0 +1,50 @@
+#include "match_hud/units/UnitIndicatorTemplates.h"
+
+#include "match_hud/TemplateKit.h"
+#include "match_hud/units/UnitIndicatorData.h"
+
+namespace Torvane::Quarn::Game::Ui::UnitIndicatorTemplates {
+
+using namespace TemplateKit;
+
+TemplateObject Badge() {
+  // 100 x 44 canvas units over the unit, shrinking less than the board with the distance.
+  TemplateObject root = Root("UnitIndicator", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 44});
+  root.With<Common::Quarn::Templates::CanvasData>();
+  auto& world = root.With<Data::WorldCanvasData>();
+  world.Scale = 0.018f;
+  world.DistanceFactor = 0.7f;
+  auto& content = Stretch(root, "Content");
+  auto& back = Rect(content, "Back", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {78, 18}, {12, -8});
+  Fill(back, {0.08f, 0.09f, 0.12f, 0.9f});
+  auto& track = Centered(back, "Track", {70, 12});
+  auto& bar = Centered(track, "Bar", {70, 12});
+  Fill(bar, {1, 1, 1, 1});
+  auto& barGrey = Centered(track, "BarGrey", {70, 12});
+  Fill(barGrey, {0.1f, 0.1f, 0.12f, 0.55f});
+  Label(back, "Health", "10", 14, kText, {70, 18});
+  auto& shield = Rect(content, "Shield", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {38, 42}, {-30, 0});
+  Fill(shield, {1, 1, 1, 1});
+  auto& rim = Stretch(shield, "Rim", {3, 3});
+  Fill(rim, {0, 0, 0, 0.18f});
+  Label(shield, "Class", "\u2022", 24, kText, {38, 38}, {0, 2});
+  Label(shield, "Leader", "\u265B", 26, kCoin, {38, 38}, {0, 2});
+  auto& grey = Stretch(shield, "Grey");
+  Fill(grey, {0.1f, 0.1f, 0.12f, 0.55f});
+  auto& level = Rect(content, "Level", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {20, 20}, {-11, 12});
+  Fill(level, kAmber);
+  Label(level, "Value", "1", 14, kInk, {20, 20});
+  auto& d = root.With<Data::UnitIndicatorViewData>();
+  d.shield = At("Content/Shield");
+  d.shieldGrayscaling = At("Content/Shield/Grey");
+  d.type = At("Content/Shield/Class");
+  d.leaderIcon = At("Content/Shield/Leader");
+  d.healthbar = At("Content/Back/Track/Bar");
+  d.healthbarGrayscaling = At("Content/Back/Track/BarGrey");
+  d.healthValue = At("Content/Back/Health");
+  d.levelValue = At("Content/Level/Value");
+  d.indicatorContent = At("Content");
+  return root;
+}
+
+}  // namespace Torvane::Quarn::Game::Ui::UnitIndicatorTemplates

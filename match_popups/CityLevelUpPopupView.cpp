@@ -1,0 +1,142 @@
+#include "match_popups/CityLevelUpPopupView.h"
+
+#include <stdexcept>
+
+#include "app/StringHelper.h"
+#include "data_keepers/serialize/EnumInfo.h"
+#include "match_client/CorePlay.h"
+#include "match_client/MatchServices.h"
+#include "match_client/Selection.h"
+#include "match_client/UserInteraction.h"
+#include "match_popups/PopupContext.h"
+#include "match_popups/PopupHelpers.h"
+#include "model/enums/RewardsCityTypeEnum.h"
+#include "model/state/city/City.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform_tween/TweenManager.h"
+#include "platform_tween/Tweens.h"
+#include "platform_ui/Button.h"
+#include "platform_ui/Image.h"
+#include "platform_ui/Label.h"
+#include "rules/cities/CityFoodExtention.h"
+#include "rules/cities/CityLevelUpRules.h"
+
+namespace Torvane::Quarn::View::Popups {
+
+using CommonsEntity::CoreGame::City;
+using CommonsEntity::CoreGame::CoreGameEnums::RewardsCityTypeEnum;
+using CommonsEntity::GameSettings::Core::RewardCity;
+using Core::View::ViewType;
+
+namespace {
+// The picture of each reward: a tile of its colour with its symbol.
+struct RewardLook {
+  Platform::Color colour;
+  const char* glyph;
+};
+RewardLook LookOf(RewardsCityTypeEnum type) {
+  switch (type) {
+    case RewardsCityTypeEnum::Workshop: return {{0.55f, 0.42f, 0.3f, 1}, "\u2692"};
+    case RewardsCityTypeEnum::AncientMap: return {{0.62f, 0.52f, 0.3f, 1}, "\u2690"};
+    case RewardsCityTypeEnum::Barracks: return {{0.6f, 0.28f, 0.25f, 1}, "\u2694"};
+    case RewardsCityTypeEnum::Settlers: return {{0.32f, 0.55f, 0.35f, 1}, "\u2302"};
+    case RewardsCityTypeEnum::CityWalls: return {{0.45f, 0.48f, 0.55f, 1}, "\u25A6"};
+    case RewardsCityTypeEnum::Harvest: return {{0.7f, 0.6f, 0.2f, 1}, "\u2698"};
+    case RewardsCityTypeEnum::Festival: return {{0.75f, 0.35f, 0.6f, 1}, "\u2605"};
+    case RewardsCityTypeEnum::Summon: return {{0.5f, 0.35f, 0.8f, 1}, "\u2726"};
+    case RewardsCityTypeEnum::Monument: return {{0.5f, 0.5f, 0.45f, 1}, "\u2656"};
+  }
+  throw std::invalid_argument("unsupported reward type");
+}
+}  // namespace
+
+void CityLevelUpPopupView::MissingReferences(std::vector<std::string>& out) const {
+  Require(currentCityLevel, "currentCityLevel", out);
+  Require(additions, "additions", out);
+  Require(left.button, "leftCityUpButton", out);
+  Require(right.button, "rightCityUpButton", out);
+  Require(left.bonusName, "leftCityUpBonusName", out);
+  Require(right.bonusName, "rightCityUpBonusName", out);
+  Require(left.bonusDescription, "leftBonusDescription", out);
+  Require(right.bonusDescription, "rightBonusDescription", out);
+}
+
+Core::View::ViewModel CityLevelUpPopupView::SampleModel() const {
+  auto city = std::make_shared<City>();
+  city->UnReceivedRewardOnLevels.Add(1);
+  return city;
+}
+
+bool CityLevelUpPopupView::Pulsing() const { return buttonsAnimationSequence && buttonsAnimationSequence->IsActive(); }
+
+void CityLevelUpPopupView::OnBind() {
+  BindClick(left.button, [this] { Choose(left, 0); });
+  BindClick(right.button, [this] { Choose(right, 1); });
+  const auto& city = Model();
+  if (city->UnReceivedRewardOnLevels.Count() == 0) throw std::logic_error("called receive reward for city without reward");
+  rewardReceiveForLevel = city->UnReceivedRewardOnLevels.List().front();
+  auto* play = LiveMatch();
+  if (play != nullptr) {
+    SetText(additions, Core::StringHelper::Format(PopupText("TXT_ADD_COINS"),
+                                                  CoreGameLogic::Extentions::CityFoodExtention::GetCoinPerStep(*city, play->Settings())));
+  }
+  SetText(currentCityLevel, Core::StringHelper::Format(PopupText("TXT_CURRENT_CITY_LEVEL"), rewardReceiveForLevel + 1));
+  rewards = CoreGameLogic::CoreRules::Cities::CityLevelUpRules::GetLevelUpReward(rewardReceiveForLevel);
+  if (rewards.size() != 2) throw std::logic_error("Unsupported reward count");
+  Fill(left, rewards[0]);
+  Fill(right, rewards[1]);
+  if (play != nullptr) play->Selection->SelectCity(city);
+
+  // Each button grows and shrinks in turn, without end.
+  if (left.button != nullptr && right.button != nullptr) {
+    namespace Tw = Platform::Tweening;
+    auto& leftT = left.button->GetTransform();
+    auto& rightT = right.button->GetTransform();
+    const Platform::Vector3 big{buttonScaleMaxValue, buttonScaleMaxValue, 1}, small{buttonScaleMinValue, buttonScaleMinValue, 1};
+    auto sequence = Host().System<Tw::TweenManager>().NewSequence();
+    sequence->Append(Tw::Tweens::ScaleTo(leftT, big, buttonScaleMaxDuration))
+        .AppendInterval(buttonScaleInterval)
+        .Append(Tw::Tweens::ScaleTo(leftT, small, buttonScaleMaxDuration))
+        .AppendInterval(buttonScaleInterval)
+        .Append(Tw::Tweens::ScaleTo(rightT, big, buttonScaleMaxDuration))
+        .AppendInterval(buttonScaleInterval)
+        .Append(Tw::Tweens::ScaleTo(rightT, small, buttonScaleMaxDuration))
+        .AppendInterval(buttonScaleInterval);
+    sequence->SetLoops(-1);
+    sequence->SetLink(Object());
+    buttonsAnimationSequence = sequence;
+  }
+}
+
+void CityLevelUpPopupView::OnUnbind() {
+  if (buttonsAnimationSequence) {
+    auto sequence = std::move(buttonsAnimationSequence);
+    buttonsAnimationSequence.reset();
+    sequence->Kill(false);
+  }
+  for (auto* b : {left.button, right.button}) {
+    if (b != nullptr) b->GetTransform().SetLocalScale({1, 1, 1});
+  }
+}
+
+void CityLevelUpPopupView::Fill(const Choice& side, const RewardCity& reward) {
+  const RewardLook look = LookOf(reward.Type);
+  const std::string name = Common::IO::Serialize::EnumName(reward.Type);
+  if (side.image != nullptr) side.image->SetColor(look.colour);
+  SetText(side.imageGlyph, look.glyph);
+  SetText(side.bonusName, PopupText(EnumKey(name)));
+  SetText(side.count, "x" + std::to_string(reward.Count));
+  SetText(side.bonusDescription, Core::StringHelper::Format(PopupText("TXT_REWARD_" + EnumKey(name).substr(4) + "_DESCRIPTION"), reward.Count));
+}
+
+void CityLevelUpPopupView::Choose(const Choice& side, std::size_t index) {
+  auto* play = LiveMatch();
+  if (play == nullptr) return;
+  const auto* scenario = play->Services().Scenario;
+  if (scenario != nullptr && side.button != nullptr && scenario->IsBlockedByTutorial(side.button->Object().Name())) return;
+  play->Interaction->SelectLevelUpReward(Model(), rewardReceiveForLevel, rewards.at(index));
+  HidePopup(ViewType::Popup_CityLevelUpPopup);
+}
+
+}  // namespace Torvane::Quarn::View::Popups

@@ -1,0 +1,67 @@
+#pragma once
+// The choice of a city's level-up reward: the two rewards the rules offer for the oldest level
+// still waiting, side by side, each with its picture, name, count and description; both buttons
+// pulse in turn until one is chosen. Choosing passes the reward to the match and closes the
+// popup. The city is selected on the map while the popup is open. Escape and back leave it open:
+// the reward must be chosen.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/settings/CoreGameSettings.h"
+#include "platform/Color.h"
+#include "platform_tween/Sequence.h"
+#include "ui_toolkit/bind/BindableMono.h"
+
+namespace Torvane::CommonsEntity::CoreGame {
+class City;
+}
+namespace Torvane::Platform::UI {
+class Button;
+class Image;
+class Label;
+}  // namespace Torvane::Platform::UI
+
+namespace Torvane::Quarn::View::Popups {
+
+class CityLevelUpPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::CoreGame::City>> {
+ public:
+  struct Choice {
+    Platform::UI::Button* button = nullptr;
+    Platform::UI::Label* bonusName = nullptr;
+    Platform::UI::Label* count = nullptr;
+    Platform::UI::Image* image = nullptr;
+    Platform::UI::Label* imageGlyph = nullptr;
+    Platform::UI::Label* bonusDescription = nullptr;
+  };
+  Platform::UI::Label* currentCityLevel = nullptr;
+  Platform::UI::Label* additions = nullptr;
+  Platform::UI::Label* description = nullptr;
+  Choice left, right;
+  float buttonScaleInterval = 0.6f;
+  float buttonScaleMaxValue = 1.1f;
+  float buttonScaleMinValue = 1;
+  float buttonScaleMaxDuration = 0.25f;
+
+  void MissingReferences(std::vector<std::string>& out) const override;
+  Core::View::ViewModel SampleModel() const override;
+
+  const std::vector<CommonsEntity::GameSettings::Core::RewardCity>& Rewards() const { return rewards; }
+  int RewardLevel() const { return rewardReceiveForLevel; }
+  bool Pulsing() const;
+
+ protected:
+  void OnBind() override;
+  void OnUnbind() override;
+
+ private:
+  void Fill(const Choice& side, const CommonsEntity::GameSettings::Core::RewardCity& reward);
+  void Choose(const Choice& side, std::size_t index);
+
+  std::vector<CommonsEntity::GameSettings::Core::RewardCity> rewards;
+  int rewardReceiveForLevel = 0;
+  std::shared_ptr<Platform::Tweening::Sequence> buttonsAnimationSequence;
+};
+
+}  // namespace Torvane::Quarn::View::Popups

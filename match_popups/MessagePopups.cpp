@@ -1,0 +1,137 @@
+#include "match_popups/MessagePopups.h"
+
+#include <chrono>
+#include <ctime>
+#include <stdexcept>
+
+#include "data_keepers/ToText.h"
+#include "data_keepers/serialize/EnumInfo.h"
+#include "match_client/CorePlay.h"
+#include "match_popups/PopupContext.h"
+#include "match_popups/PopupHelpers.h"
+#include "model/state/game/GameInfoEntity.h"
+#include "model/state/game/GameState.h"
+#include "platform/SceneObject.h"
+#include "platform_tween/Tweens.h"
+#include "platform_ui/Button.h"
+#include "platform_ui/Image.h"
+#include "platform_ui/Label.h"
+#include "ui_toolkit/view/Views.h"
+
+namespace Torvane::Quarn::View::Popups {
+
+using Core::View::ViewType;
+
+namespace {
+void Hide(ViewType type) {
+  if (auto* views = Core::View::Views::Current()) views->Hide(type);
+}
+void HideTopPopup() {
+  if (auto* views = Core::View::Views::Current()) views->HidePopup();
+}
+// The default date-and-time text: "MM/dd/yyyy HH:mm:ss", UTC.
+std::string NowUtc() {
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm tm{};
+  gmtime_r(&now, &tm);
+  char text[32];
+  std::strftime(text, sizeof text, "%m/%d/%Y %H:%M:%S", &tm);
+  return text;
+}
+}  // namespace
+
+// ---- continue or new ----
+
+void ContinueSavedGameDialogPopup::MissingReferences(std::vector<std::string>& out) const {
+  Require(closeButton, "closeButton", out);
+  Require(newGameButton, "newGameButton", out);
+  Require(continueGameButton, "continueGameButton", out);
+  Require(descriptionLabel, "descriptionLabel", out);
+}
+
+Core::View::ViewModel ContinueSavedGameDialogPopup::SampleModel() const {
+  return std::make_shared<ContinueSavedGameDialogPopupActions>("Turn: 7/30", [] {}, [] {});
+}
+
+void ContinueSavedGameDialogPopup::OnBind() {
+  const auto& actions = Model();
+  if (!actions->NewGameAction || !actions->ContinueGameAction) {
+    throw std::invalid_argument("The continue dialog needs both its new-game and its continue action");
+  }
+  SetText(descriptionLabel, actions->TextDescription);
+  BindClick(closeButton, [] { Hide(ViewType::Popup_ContinueSavedGameDialogPopup); });
+  BindClick(newGameButton, [actions] {
+    actions->NewGameAction();
+    HideTopPopup();
+  });
+  BindClick(continueGameButton, [actions] {
+    actions->ContinueGameAction();
+    HideTopPopup();
+  });
+}
+
+// ---- error ----
+
+void ErrorPopupView::MissingReferences(std::vector<std::string>& out) const {
+  Require(errorSourceIcon, "errorSourceIcon", out);
+  Require(Title, "Title", out);
+  Require(battleInfo, "battleInfo", out);
+  Require(Description, "Description", out);
+  Require(closeButton, "closeButton", out);
+}
+
+Core::View::ViewModel ErrorPopupView::SampleModel() const {
+  auto data = std::make_shared<Core::ErrorPopupData>();
+  data->IsLocalError = true;
+  data->Title = "can't run game";
+  data->Stacktrace = "Previous game doesn't finish";
+  return data;
+}
+
+std::string ErrorPopupView::ContextLine(const std::string& time) {
+  std::string line = "Time: " + time + std::string(11, ' ') + "Player ID: ";
+  auto* play = PopupContext::Play();
+  if (play != nullptr) line += play->PlayerId.ToString();
+  line += std::string(9, ' ');
+  if (play != nullptr && play->GameState != nullptr) {
+    const auto& state = *play->GameState;
+    line += "GameType: " + (state.GameInfo ? Common::IO::Serialize::EnumName(state.GameInfo->TypeGame) : std::string()) +
+            std::string(9, ' ') + "Battle ID: " + state.IdBattle.ToString();
+  }
+  return line;
+}
+
+void ErrorPopupView::OnBind() {
+  const auto& data = *Model();
+  if (errorSourceIcon != nullptr) errorSourceIcon->SetColor(data.IsLocalError ? local : server);
+  SetText(errorSourceGlyph, data.IsLocalError ? "!" : "\u26A0");
+  SetText(Title, (data.IsLocalError ? "Local error: " : "Server error: ") + OutsideText(data.Title));
+  SetText(Description, OutsideText(data.Stacktrace));
+  SetText(battleInfo, OutsideText(ContextLine(Clock ? Clock() : NowUtc())));
+  BindClick(closeButton, [] { Hide(ViewType::Popup_ErrorPopupView); });
+}
+
+// ---- waiting ----
+
+void WaitingPopupView::OnBind() {
+  if (loadingIcon == nullptr) return;
+  namespace Tw = Platform::Tweening;
+  auto& t = loadingIcon->GetTransform();
+  t.SetLocalRotation({});
+  auto spin = Tw::Tweens::LocalRotateTo(t, {0, 0, -360}, rotationAnimationTime, Tw::Tweens::RotateMode::FastBeyond360);
+  spin->SetEase(Tw::Ease::Linear);
+  spin->SetLoops(-1, Tw::LoopType::Restart);
+  spin->SetLink(loadingIcon->Object());
+  spin_ = std::move(spin);
+}
+
+void WaitingPopupView::OnUnbind() {
+  // The spin stops with the popup (a pooled icon would otherwise turn on while parked).
+  if (spin_) {
+    auto spin = std::move(spin_);
+    spin_.reset();
+    spin->Kill(false);
+  }
+}
+
+}  // namespace Torvane::Quarn::View::Popups

@@ -1,0 +1,98 @@
+#pragma once
+// The message and dialog popups other parts of the game open with a small record: the error
+// popup (a local or a server error with a line of context), the waiting spinner, the warning of
+// an empty deck, and the choice between continuing a saved single-player match and starting a
+// new one. (The info popup and its pool are the toolkit's `InfoPopupView`.)
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ViewRequests.h"
+#include "platform/Color.h"
+#include "platform_tween/Tween.h"
+#include "ui_toolkit/bind/BindableMono.h"
+
+namespace Torvane::Platform::UI {
+class Button;
+class Image;
+class Label;
+}  // namespace Torvane::Platform::UI
+
+namespace Torvane::Quarn::View::Popups {
+
+// What the continue-or-new dialog offers; both actions are required.
+class ContinueSavedGameDialogPopupActions {
+ public:
+  ContinueSavedGameDialogPopupActions() = default;
+  ContinueSavedGameDialogPopupActions(std::string textDescription, std::function<void()> newGameAction,
+                                      std::function<void()> continueGameAction)
+      : TextDescription(std::move(textDescription)),
+        NewGameAction(std::move(newGameAction)),
+        ContinueGameAction(std::move(continueGameAction)) {}
+  std::string TextDescription;
+  std::function<void()> NewGameAction;
+  std::function<void()> ContinueGameAction;
+};
+
+class ContinueSavedGameDialogPopup final
+    : public Common::Quarn::Bind::BindableMono<std::shared_ptr<ContinueSavedGameDialogPopupActions>> {
+ public:
+  Platform::UI::Button* closeButton = nullptr;
+  Platform::UI::Button* newGameButton = nullptr;
+  Platform::UI::Button* continueGameButton = nullptr;
+  Platform::UI::Label* descriptionLabel = nullptr;
+
+  void MissingReferences(std::vector<std::string>& out) const override;
+  Core::View::ViewModel SampleModel() const override;
+
+ protected:
+  // A missing action is the opener's fault: std::invalid_argument, nothing wired.
+  void OnBind() override;
+};
+
+// A local error or one a server reported, with the time, the player and, in a match, the match's
+// type and id. Its texts come from outside the popup's control and are shown literally. It has
+// a close button of its own (it may sit on the toast layer, which nothing else clears).
+class ErrorPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<Core::ErrorPopupData>> {
+ public:
+  Platform::UI::Image* errorSourceIcon = nullptr;
+  Platform::UI::Label* errorSourceGlyph = nullptr;
+  Platform::UI::Label* Title = nullptr;
+  Platform::UI::Label* battleInfo = nullptr;
+  Platform::UI::Label* Description = nullptr;
+  Platform::UI::Button* closeButton = nullptr;
+  Platform::Color local{0.85f, 0.6f, 0.15f, 1};
+  Platform::Color server{0.75f, 0.3f, 0.3f, 1};
+
+  // The clock of the context line (the current UTC time by default; tests fix it).
+  static inline std::function<std::string()> Clock;
+  // The context line: "Time: ...", "Player ID: ..." and, with a match state, its type and id.
+  static std::string ContextLine(const std::string& time);
+
+  void MissingReferences(std::vector<std::string>& out) const override;
+  Core::View::ViewModel SampleModel() const override;
+
+ protected:
+  void OnBind() override;
+};
+
+// The spinner shown while something the player waits for loads; it turns until hidden.
+class WaitingPopupData {};
+class WaitingPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<WaitingPopupData>> {
+ public:
+  Platform::UI::Image* loadingIcon = nullptr;
+  float rotationAnimationTime = 0.5f;
+
+  void MissingReferences(std::vector<std::string>& out) const override { Require(loadingIcon, "loadingIcon", out); }
+  const Platform::Tweening::TweenPtr& Spin() const { return spin_; }
+
+ protected:
+  void OnBind() override;
+  void OnUnbind() override;
+
+ private:
+  Platform::Tweening::TweenPtr spin_;
+};
+
+}  // namespace Torvane::Quarn::View::Popups

@@ -1,0 +1,106 @@
+#include "match_popups/PopupHelpers.h"
+
+#include <cctype>
+
+#include "app/StringHelper.h"
+#include "match_client/CorePlay.h"
+#include "match_client/MatchServices.h"
+#include "match_popups/AnimationPopupBase.h"
+#include "match_popups/PopupContext.h"
+#include "platform_ui/Button.h"
+#include "platform_ui/Label.h"
+#include "platform_ui/RichText.h"
+#include "ui_toolkit/IViews.h"
+#include "ui_toolkit/utils/ViewsUtils.h"
+#include "ui_toolkit/view/ViewModel.h"
+
+namespace Torvane::Quarn::View::Popups {
+
+using Core::View::ViewLayer;
+using Core::View::ViewModel;
+
+std::string PopupText(std::string_view key) {
+  auto* play = PopupContext::Play();
+  const auto* locale = play != nullptr ? play->Services().Locale : nullptr;
+  if (locale == nullptr) return std::string(key);
+  std::string text = locale->Get(static_cast<std::uint32_t>(Core::StringHelper::Hash(key)));
+  return text.empty() ? std::string(key) : text;
+}
+
+std::string EnumKey(std::string_view name, std::string_view suffix) {
+  std::string key = "TXT_";
+  for (const char c : name) key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  key += suffix;
+  return key;
+}
+
+MatchClient::CorePlay* LiveMatch() {
+  auto* play = PopupContext::Play();
+  return play != nullptr && play->GameState != nullptr ? play : nullptr;
+}
+
+void HidePopup(Core::View::ViewType type) {
+  auto* play = PopupContext::Play();
+  if (play != nullptr && play->Services().Views != nullptr) play->Services().Views->Hide(type, nullptr);
+}
+
+void ShowTechTree(CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum technology) {
+  auto* play = PopupContext::Play();
+  if (play != nullptr && play->Services().Views != nullptr) {
+    play->Services().Views->Show(Core::View::ViewType::Popup_TechTreeView, ViewModel::Value(technology), ViewLayer::Popups, true);
+  }
+}
+
+void ToastKey(std::string_view key) {
+  auto* play = PopupContext::Play();
+  if (play != nullptr && play->Services().Toasts != nullptr) play->Services().Toasts->ShowToast(PopupText(key));
+}
+
+std::string Colored(std::string_view text, const Platform::Color& colour, std::string_view postfix) {
+  std::string out = Common::Quarn::Utils::ViewsUtils::GetColoredPrefixString(colour);
+  out += text;
+  out += postfix;
+  return out;
+}
+
+void SetClickable(Platform::UI::Button* button, bool clickable) {
+  if (button != nullptr) button->Interactable = clickable;
+}
+
+void SetText(Platform::UI::Label* label, const std::string& text) {
+  if (label != nullptr) label->SetText(text);
+}
+
+void SetActive(Platform::UI::Label* label, bool active) {
+  if (label != nullptr) label->Object().SetActive(active);
+}
+
+std::string OutsideText(std::string_view text) { return Platform::UI::RichText::Escape(text); }
+
+// ---- the timing of the animated popups: the running match's next frame and game clock ----
+
+namespace {
+// Reads the installed match at every call, so it never outlives the match it serves.
+class MatchTiming final : public IPopupTiming {
+ public:
+  void RunNextTime(Action action) override { PopupContext::Play()->Services().Main->RunNextTime(std::move(action)); }
+  std::shared_ptr<void> ScheduleAfterSec(Action action, float delaySeconds) override {
+    return PopupContext::Play()->Services().Scheduler->ScheduleAfterSec(std::move(action), delaySeconds);
+  }
+  void Cancel(const std::shared_ptr<void>& task) override { PopupContext::Play()->Services().Scheduler->Cancel(task); }
+};
+}  // namespace
+
+IPopupTiming* IPopupTiming::Current() {
+  auto* play = PopupContext::Play();
+  if (play == nullptr || play->Services().Main == nullptr || play->Services().Scheduler == nullptr) return nullptr;
+  static MatchTiming timing;
+  return &timing;
+}
+
+Platform::Tweening::EaseCurve DefaultShowCurve() {
+  // Flat at both ends: slow start, slow finish.
+  return Platform::Tweening::EaseCurve({{0, 0, 0, 0}, {1, 1, 0, 0}});
+}
+
+}  // namespace Torvane::Quarn::View::Popups

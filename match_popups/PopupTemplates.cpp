@@ -1,0 +1,460 @@
+#include "match_popups/PopupTemplates.h"
+
+#include "match_hud/HudData.h"
+#include "match_popups/PopupsData.h"
+#include "platform_templates/ButtonData.h"
+#include "platform_templates/ImageData.h"
+#include "platform_templates/LabelData.h"
+#include "platform_templates/RectTransformData.h"
+#include "platform_templates/TemplateStore.h"
+#include "ui_toolkit/templates/ToolkitData.h"
+
+namespace Torvane::Quarn::View::Popups {
+
+namespace {
+
+namespace T = Platform::Templates;
+using Platform::Color;
+using Platform::UI::TextAnchor;
+using Platform::UI::TextOverflow;
+using T::TemplateObject;
+using V2 = T::StoredVector2;
+
+// The match screen's palette.
+constexpr Color kDim{0.02f, 0.03f, 0.06f, 0.6f};
+constexpr Color kCard{0.12f, 0.14f, 0.2f, 0.97f};
+constexpr Color kInset{0.19f, 0.22f, 0.3f, 1};
+constexpr Color kAmber{0.85f, 0.6f, 0.15f, 1};
+constexpr Color kText{0.94f, 0.93f, 0.89f, 1};
+constexpr Color kInk{0.1f, 0.1f, 0.12f, 1};
+constexpr Color kMuted{0.62f, 0.66f, 0.74f, 1};
+constexpr Color kPip{0.3f, 0.33f, 0.42f, 1};
+
+T::TemplateReference Path(std::string path) {
+  T::TemplateReference r;
+  r.Object = std::move(path);
+  return r;
+}
+
+// Builds one popup: a screen canvas, a dim layer that catches taps, and a card in its middle.
+// Places are in canvas units from the parent's centre.
+class PopupBuilder {
+ public:
+  PopupBuilder(std::string name, V2 cardSize) {
+    root_.Name = std::move(name);
+    auto& rt = root_.With<T::RectTransformData>();
+    rt.AnchorMin = {0, 0};
+    rt.AnchorMax = {1, 1};
+    rt.Pivot = {0.5f, 0.5f};
+    root_.With<Common::Quarn::Templates::CanvasData>();
+    auto& scaler = root_.With<Game::Ui::Data::CanvasScalerData>();
+    scaler.ReferenceResolution = {1280, 720};
+    scaler.MatchWidthOrHeight = 1;
+    auto& dim = Box(root_, "Dim", {0, 0}, {}, kDim, true);
+    Anchor(dim, {0, 0}, {1, 1});
+    card_ = &Box(root_, "Card", cardSize, {}, kCard, true);
+  }
+  TemplateObject& Root() { return root_; }
+  TemplateObject& Card() { return *card_; }
+
+  static TemplateObject& Node(TemplateObject& parent, std::string name, V2 size, V2 at) {
+    auto& o = parent.Add(std::move(name));
+    auto& r = o.With<T::RectTransformData>();
+    r.AnchorMin = {0.5f, 0.5f};
+    r.AnchorMax = {0.5f, 0.5f};
+    r.Pivot = {0.5f, 0.5f};
+    r.SizeDelta = size;
+    r.AnchoredPosition = at;
+    return o;
+  }
+  static void Anchor(TemplateObject& o, V2 min, V2 max) {
+    auto& r = o.With<T::RectTransformData>();
+    r.AnchorMin = min;
+    r.AnchorMax = max;
+  }
+  static TemplateObject& Box(TemplateObject& parent, std::string name, V2 size, V2 at, Color c, bool catches = false) {
+    auto& o = Node(parent, std::move(name), size, at);
+    auto& i = o.With<T::ImageData>();
+    i.Color = c;
+    i.RaycastTarget = catches;
+    return o;
+  }
+  static TemplateObject& Text(TemplateObject& parent, std::string name, std::string text, float size, V2 box, V2 at,
+                              Color c = kText, TextAnchor align = TextAnchor::MiddleCenter, bool wrap = false) {
+    auto& o = Node(parent, std::move(name), box, at);
+    auto& l = o.With<T::LabelData>();
+    l.Text = std::move(text);
+    l.FontSize = size;
+    l.Color = c;
+    l.Alignment = align;
+    l.RaycastTarget = false;
+    if (wrap) l.Overflow = TextOverflow::Wrap;
+    return o;
+  }
+  // A button with a caption child named "Caption".
+  static TemplateObject& Press(TemplateObject& parent, std::string name, std::string caption, V2 size, V2 at, Color fill = kAmber,
+                               Color ink = kInk, float textSize = 24) {
+    auto& o = Box(parent, std::move(name), size, at, fill, true);
+    o.With<T::ButtonData>();
+    auto& c = Text(o, "Caption", std::move(caption), textSize, size, {}, ink);
+    Anchor(c, {0, 0}, {1, 1});
+    c.With<T::RectTransformData>().SizeDelta = {0, 0};
+    return o;
+  }
+  // The amber band across the top of the card with its title.
+  TemplateObject& Header(V2 cardSize, std::string titleName, std::string title) {
+    auto& band = Box(*card_, "Header", {cardSize.x, 60}, {0, cardSize.y / 2 - 30}, kAmber);
+    Text(band, std::move(titleName), std::move(title), 28, {cardSize.x - 140, 56}, {0, 0}, kInk);
+    return band;
+  }
+  // The close cross in the header's right end.
+  TemplateObject& Close(V2 cardSize, std::string name = "CloseButton") {
+    return Press(*card_, std::move(name), "\u2715", {48, 48}, {cardSize.x / 2 - 34, cardSize.y / 2 - 30}, kInk, kAmber, 26);
+  }
+
+ private:
+  TemplateObject root_;
+  TemplateObject* card_ = nullptr;
+};
+
+using B = PopupBuilder;
+const std::string kCardPath = "Card/";
+
+TemplateObject UnitDeploy() {
+  const V2 size{640, 460};
+  B b("UnitDeployPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "UnitName", "Warrior");
+  B::Text(card, "Level", "Level 1", 20, {120, 30}, {-250, 160}, kMuted, TextAnchor::MiddleLeft);
+  b.Close(size);
+  auto& portrait = B::Box(card, "Portrait", {180, 180}, {-205, 40}, kInset);
+  B::Box(portrait, "Icon", {156, 156}, {0, 0}, {1, 1, 1, 1});
+  B::Box(portrait, "ClassIcon", {48, 48}, {66, -66}, {1, 1, 1, 1});
+  // The values: health, melee, range, then the pips of distance, speed and sight.
+  auto& stats = B::Node(card, "Stats", {360, 220}, {110, 50});
+  const char* glyphs[] = {"\u2665", "\u2694", "\u27B6"};
+  const char* names[] = {"Health", "Melee", "Range"};
+  for (int i = 0; i < 3; ++i) {
+    const float y = 90 - i * 40.0f;
+    B::Text(stats, std::string(names[i]) + "Glyph", glyphs[i], 26, {40, 36}, {-160, y}, kAmber);
+    B::Text(stats, names[i], "0", 26, {100, 36}, {-80, y}, kText, TextAnchor::MiddleLeft);
+  }
+  auto pips = [&](const char* name, const char* glyph, int count, float y) {
+    B::Text(stats, std::string(name) + "Glyph", glyph, 22, {40, 32}, {-160, y}, kMuted);
+    auto& row = B::Node(stats, name, {260, 24}, {10, y});
+    for (int i = 0; i < count; ++i) B::Box(row, "Pip" + std::to_string(i), {34, 14}, {-110 + i * 40.0f, 0}, kPip);
+  };
+  pips("Distance", "\u2194", 2, -30);
+  pips("Speed", "\u27A4", 5, -64);
+  pips("Sight", "\u25C9", 5, -98);
+  // Abilities (a column: one row per ability, then the description) or the plain description.
+  auto& abilities = B::Node(card, "Abilities", {580, 110}, {0, -115});
+  auto& column = abilities.With<Common::Quarn::Templates::FastAxisLayoutGroupData>();
+  column.Axis = 1;
+  column.Spacing = 2;
+  auto& row = B::Text(abilities, "AbilityRow", "", 18, {580, 24}, {}, kAmber, TextAnchor::MiddleLeft);
+  row.Active = false;
+  B::Text(abilities, "WithAbilities", "", 17, {580, 50}, {}, kText, TextAnchor::UpperLeft, true);
+  B::Text(card, "Description", "", 18, {580, 90}, {0, -115}, kText, TextAnchor::UpperLeft, true);
+  B::Text(card, "Cost", "", 26, {200, 48}, {-200, -195}, kText, TextAnchor::MiddleLeft);
+  B::Press(card, "BackButton", "\u2190", {80, 52}, {20, -195}, kInset, kText, 28);
+  auto& action = B::Press(card, "ActionButton", "Deploy", {200, 52}, {190, -195});
+  (void)action;
+
+  auto& v = b.Root().With<Data::UnitDeployPopupViewData>();
+  v.unitNameLabel = Path(kCardPath + "Header/UnitName");
+  v.levelLabel = Path(kCardPath + "Level");
+  v.closeButton = Path(kCardPath + "CloseButton");
+  v.icon = Path(kCardPath + "Portrait/Icon");
+  v.cardFrame = Path(kCardPath + "Portrait");
+  v.unitClassIcon = Path(kCardPath + "Portrait/ClassIcon");
+  v.healthLabel = Path(kCardPath + "Stats/Health");
+  v.meleeLabel = Path(kCardPath + "Stats/Melee");
+  v.rangeLabel = Path(kCardPath + "Stats/Range");
+  v.distanceIndicator = Path(kCardPath + "Stats/Distance");
+  v.speedIndicator = Path(kCardPath + "Stats/Speed");
+  v.exploreIndicator = Path(kCardPath + "Stats/Sight");
+  v.abilitiesContainer = Path(kCardPath + "Abilities");
+  v.unitAbilityInfoView = Path(kCardPath + "Abilities/AbilityRow");
+  v.withAbilitiesDescriptionLabel = Path(kCardPath + "Abilities/WithAbilities");
+  v.withoutAbilitiesDescriptionLabel = Path(kCardPath + "Description");
+  v.costLabel = Path(kCardPath + "Cost");
+  v.backButton = Path(kCardPath + "BackButton");
+  v.actionButton = Path(kCardPath + "ActionButton");
+  v.actionButtonText = Path(kCardPath + "ActionButton/Caption");
+  return std::move(b.Root());
+}
+
+// The card of build, harvest, terraform and road: icon, description, price and the action.
+template <class D>
+TemplateObject TileCard(std::string name) {
+  const V2 size{600, 380};
+  B b(std::move(name), size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "Farm");
+  b.Close(size);
+  auto& frame = B::Box(card, "IconFrame", {150, 150}, {-200, 40}, kInset);
+  B::Box(frame, "Icon", {128, 128}, {}, {1, 1, 1, 1});
+  B::Text(card, "Description", "", 19, {370, 230}, {85, 20}, kText, TextAnchor::UpperLeft, true);
+  B::Text(card, "Price", "0", 30, {200, 52}, {-180, -150}, kText, TextAnchor::MiddleLeft);
+  B::Press(card, "ActionButton", "Deploy", {220, 56}, {165, -150});
+  auto& v = b.Root().template With<D>();
+  v.titleValue = Path(kCardPath + "Header/Title");
+  v.iconImage = Path(kCardPath + "IconFrame/Icon");
+  v.descriptionLabel = Path(kCardPath + "Description");
+  v.priceValueText = Path(kCardPath + "Price");
+  v.actionButton = Path(kCardPath + "ActionButton");
+  v.actionButtonText = Path(kCardPath + "ActionButton/Caption");
+  v.closeButton = Path(kCardPath + "CloseButton");
+  return std::move(b.Root());
+}
+
+TemplateObject Disassemble() {
+  const V2 size{520, 320};
+  B b("DisassemblePopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "Farm");
+  b.Close(size);
+  auto& frame = B::Box(card, "IconFrame", {110, 110}, {-170, 30}, kInset);
+  B::Box(frame, "Icon", {92, 92}, {}, {1, 1, 1, 1});
+  B::Text(card, "Description", "", 22, {300, 140}, {70, 30}, kText, TextAnchor::MiddleLeft, true);
+  B::Press(card, "DisassembleButton", "Disassemble", {240, 56}, {0, -115});
+  auto& v = b.Root().With<Data::DisassemblePopupViewData>();
+  v.titleValue = Path(kCardPath + "Header/Title");
+  v.iconImage = Path(kCardPath + "IconFrame/Icon");
+  v.disassembleDescription = Path(kCardPath + "Description");
+  v.disassembleButton = Path(kCardPath + "DisassembleButton");
+  v.disassembleButtonText = Path(kCardPath + "DisassembleButton/Caption");
+  v.closeButton = Path(kCardPath + "CloseButton");
+  return std::move(b.Root());
+}
+
+TemplateObject CityLevelUp() {
+  const V2 size{720, 460};
+  B b("CityLevelUpPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Level", "City level 2");
+  B::Text(card, "Additions", "", 22, {600, 34}, {0, 160}, kMuted);
+  B::Text(card, "Choose", "\u2193", 22, {600, 28}, {0, 130}, kAmber);
+  for (int side = 0; side < 2; ++side) {
+    auto& choice = B::Press(card, side == 0 ? "Left" : "Right", "", {320, 300}, {side == 0 ? -170.0f : 170.0f, -50}, kInset, kText);
+    auto& image = B::Box(choice, "Image", {100, 100}, {0, 80}, kAmber);
+    B::Text(image, "Glyph", "", 56, {100, 100}, {}, kText);
+    B::Text(choice, "Name", "", 26, {300, 36}, {0, 4}, kAmber);
+    B::Text(choice, "Count", "", 20, {300, 28}, {0, -28}, kMuted);
+    B::Text(choice, "Description", "", 18, {290, 90}, {0, -90}, kText, TextAnchor::UpperCenter, true);
+  }
+  auto& v = b.Root().With<Data::CityLevelUpPopupViewData>();
+  v.currentCityLevel = Path(kCardPath + "Header/Level");
+  v.additions = Path(kCardPath + "Additions");
+  v.left = Path(kCardPath + "Left");
+  v.right = Path(kCardPath + "Right");
+  return std::move(b.Root());
+}
+
+TemplateObject ContinueSavedGame() {
+  const V2 size{560, 300};
+  B b("ContinueSavedGameDialogPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "Saved match");
+  b.Close(size);
+  B::Text(card, "Description", "", 26, {480, 110}, {0, 30}, kText, TextAnchor::MiddleCenter, true);
+  B::Press(card, "NewGameButton", "New match", {220, 56}, {-125, -100}, kInset, kText);
+  B::Press(card, "ContinueGameButton", "Continue", {220, 56}, {125, -100});
+  auto& v = b.Root().With<Data::ContinueSavedGameDialogPopupData>();
+  v.closeButton = Path(kCardPath + "CloseButton");
+  v.descriptionLabel = Path(kCardPath + "Description");
+  v.newGameButton = Path(kCardPath + "NewGameButton");
+  v.continueGameButton = Path(kCardPath + "ContinueGameButton");
+  return std::move(b.Root());
+}
+
+TemplateObject Error() {
+  const V2 size{760, 380};
+  B b("ErrorPopupView", size);
+  auto& card = b.Card();
+  auto& band = B::Box(card, "Header", {size.x, 60}, {0, size.y / 2 - 30}, kInset);
+  auto& icon = B::Box(band, "SourceIcon", {44, 44}, {-size.x / 2 + 40, 0}, kAmber);
+  B::Text(icon, "Glyph", "!", 30, {44, 44}, {}, kInk);
+  B::Text(band, "Title", "", 22, {size.x - 180, 56}, {0, 0}, kText, TextAnchor::MiddleLeft);
+  b.Close(size);
+  B::Text(card, "Description", "", 18, {size.x - 60, 210}, {0, 20}, kText, TextAnchor::UpperLeft, true);
+  B::Text(card, "BattleInfo", "", 13, {size.x - 40, 60}, {0, -150}, kMuted, TextAnchor::MiddleLeft, true);
+  auto& v = b.Root().With<Data::ErrorPopupViewData>();
+  v.errorSourceIcon = Path(kCardPath + "Header/SourceIcon");
+  v.errorSourceGlyph = Path(kCardPath + "Header/SourceIcon/Glyph");
+  v.Title = Path(kCardPath + "Header/Title");
+  v.Description = Path(kCardPath + "Description");
+  v.battleInfo = Path(kCardPath + "BattleInfo");
+  v.closeButton = Path(kCardPath + "CloseButton");
+  return std::move(b.Root());
+}
+
+TemplateObject Waiting() {
+  B b("WaitingPopup", {200, 200});
+  auto& card = b.Card();
+  auto& ring = B::Box(card, "Spinner", {96, 96}, {0, 10}, kInset);
+  B::Text(ring, "Mark", "\u21BB", 64, {96, 96}, {}, kAmber);
+  B::Text(card, "Caption", "\u2026", 30, {160, 36}, {0, -70}, kMuted);
+  auto& v = b.Root().With<Data::WaitingPopupViewData>();
+  v.loadingIcon = Path(kCardPath + "Spinner");
+  return std::move(b.Root());
+}
+
+TemplateObject Menu() {
+  const V2 size{420, 360};
+  B b("MenuPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "\u2261");
+  B::Press(card, "SettingsButton", "\u2699  Settings", {300, 60}, {0, 60}, kInset, kText);
+  B::Press(card, "QuitGameButton", "\u2690  Leave the match", {300, 60}, {0, -15}, kInset, kText);
+  B::Press(card, "BackButton", "Back to the match", {300, 60}, {0, -100});
+  auto& v = b.Root().With<Data::MenuPopupViewData>();
+  v.settingsButton = Path(kCardPath + "SettingsButton");
+  v.quitGameButton = Path(kCardPath + "QuitGameButton");
+  v.backButton = Path(kCardPath + "BackButton");
+  return std::move(b.Root());
+}
+
+TemplateObject FirstUnit() {
+  const V2 size{640, 420};
+  B b("FirstUnitSelectionPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "Your first unit");
+  auto& choice = B::Node(card, "Selection", {600, 320}, {0, -30});
+  for (int side = 0; side < 2; ++side) {
+    const float x = side == 0 ? -150.0f : 150.0f;
+    auto& frame = B::Box(choice, side == 0 ? "FreeFrame" : "AdsFrame", {170, 170}, {x, 50}, kInset);
+    B::Box(frame, side == 0 ? "FreeUnit" : "AdsUnit", {150, 150}, {}, {1, 1, 1, 1});
+  }
+  B::Press(choice, "FreeButton", "Free", {220, 56}, {-150, -100});
+  B::Press(choice, "WatchButton", "\u25B6  Watch", {220, 56}, {150, -100}, kInset, kText);
+  auto& claim = B::Node(card, "Claim", {600, 320}, {0, -30});
+  claim.Active = false;
+  auto& frame = B::Box(claim, "ClaimedFrame", {190, 190}, {0, 50}, kInset);
+  B::Box(frame, "Claimed", {170, 170}, {}, {1, 1, 1, 1});
+  B::Press(claim, "ClaimButton", "Claim", {240, 56}, {0, -100});
+  auto& v = b.Root().With<Data::FirstUnitSelectionPopupData>();
+  v.transformSelection = Path(kCardPath + "Selection");
+  v.transformClaim = Path(kCardPath + "Claim");
+  v.freeUnitImage = Path(kCardPath + "Selection/FreeFrame/FreeUnit");
+  v.adsUnitImage = Path(kCardPath + "Selection/AdsFrame/AdsUnit");
+  v.freeButton = Path(kCardPath + "Selection/FreeButton");
+  v.freeButtonText = Path(kCardPath + "Selection/FreeButton/Caption");
+  v.watchButton = Path(kCardPath + "Selection/WatchButton");
+  v.claimButton = Path(kCardPath + "Claim/ClaimButton");
+  v.claimedImage = Path(kCardPath + "Claim/ClaimedFrame/Claimed");
+  return std::move(b.Root());
+}
+
+// The ruins and meeting cards: a title (with a tribe emblem for a meeting), the reward's picture
+// and its message.
+template <class D>
+TemplateObject RewardCard(std::string name, std::string title) {
+  const V2 size{520, 340};
+  B b(std::move(name), size);
+  auto& card = b.Card();
+  auto& band = b.Header(size, "Title", std::move(title));
+  B::Box(band, "TitleIcon", {44, 44}, {-size.x / 2 + 36, 0}, {1, 1, 1, 1}).Active = false;  // a met tribe's emblem
+  b.Close(size);
+  auto& frame = B::Box(card, "IconFrame", {130, 130}, {0, 25}, kInset);
+  B::Box(frame, "Icon", {112, 112}, {}, {1, 1, 1, 1});
+  B::Text(card, "Description", "", 24, {460, 90}, {0, -90}, kText, TextAnchor::MiddleCenter, true);
+  auto& v = b.Root().template With<D>();
+  v.titleValue = Path(kCardPath + "Header/Title");
+  v.titleIcon = Path(kCardPath + "Header/TitleIcon");
+  v.icon = Path(kCardPath + "IconFrame/Icon");
+  v.description = Path(kCardPath + "Description");
+  v.closeButton = Path(kCardPath + "CloseButton");
+  return std::move(b.Root());
+}
+
+TemplateObject Eliminated() {
+  const V2 size{560, 340};
+  B b("PlayerEliminatedPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "\u2620  Eliminated");
+  b.Close(size);
+  B::Box(card, "Colour", {16, 120}, {-240, 30}, kAmber);
+  auto& tribe = B::Box(card, "TribeIcon", {96, 96}, {-160, 40}, {1, 1, 1, 1});
+  tribe.Active = false;
+  auto& champion = B::Box(card, "ChampionIcon", {64, 64}, {-120, -20}, {1, 1, 1, 1});
+  champion.Active = false;
+  // A name from another player: cut to its first line rather than run off the card.
+  B::Text(card, "PlayerName", "", 28, {320, 44}, {90, 60}, kText, TextAnchor::MiddleLeft).With<T::LabelData>().Overflow =
+      TextOverflow::Truncate;
+  B::Text(card, "Fame", "", 22, {320, 32}, {90, 20}, kAmber, TextAnchor::MiddleLeft);
+  B::Text(card, "Reason", "", 22, {480, 60}, {0, -100}, kMuted, TextAnchor::MiddleCenter, true);
+  auto& v = b.Root().With<Data::PlayerEliminatedPopupViewData>();
+  v.playerName = Path(kCardPath + "PlayerName");
+  v.fame = Path(kCardPath + "Fame");
+  v.eliminatingReason = Path(kCardPath + "Reason");
+  v.tribeIcon = Path(kCardPath + "TribeIcon");
+  v.championIcon = Path(kCardPath + "ChampionIcon");
+  v.colorIcon = Path(kCardPath + "Colour");
+  v.closeButton = Path(kCardPath + "CloseButton");
+  return std::move(b.Root());
+}
+
+TemplateObject Inspiration() {
+  const V2 size{560, 360};
+  B b("InspirationPopup", size);
+  auto& card = b.Card();
+  auto& band = b.Header(size, "Title", "Inspiration");
+  auto& mark = B::Box(band, "Available", {44, 44}, {-size.x / 2 + 36, 0}, kInk);
+  B::Text(mark, "Glyph", "\u2726", 30, {44, 44}, {}, kText);
+  B::Text(card, "Description", "", 22, {480, 150}, {0, 40}, kText, TextAnchor::MiddleCenter, true);
+  auto& buy = B::Press(card, "PurchaseButton", "", {220, 56}, {110, -120});
+  B::Box(buy, "Coin", {30, 30}, {-80, 0}, {1, 1, 1, 1});
+  auto& obscure = B::Box(buy, "Obscure", {220, 56}, {}, {0.05f, 0.06f, 0.1f, 0.55f});
+  obscure.Active = false;
+  B::Press(card, "CloseButton", "Later", {180, 56}, {-130, -120}, kInset, kText);
+  auto& single = B::Press(card, "SingleCloseButton", "OK", {200, 56}, {0, -120}, kInset, kText);
+  single.Active = false;
+  auto& v = b.Root().With<Data::InspirationPopupViewData>();
+  v.description = Path(kCardPath + "Description");
+  v.purchaseButton = Path(kCardPath + "PurchaseButton");
+  v.purchaseButtonText = Path(kCardPath + "PurchaseButton/Caption");
+  v.coinIcon = Path(kCardPath + "PurchaseButton/Coin");
+  v.purchaseButtonObscureImage = Path(kCardPath + "PurchaseButton/Obscure");
+  v.closeButton = Path(kCardPath + "CloseButton");
+  v.singleCloseButton = Path(kCardPath + "SingleCloseButton");
+  v.isInspirationAvaliableIcon = Path(kCardPath + "Header/Available");
+  return std::move(b.Root());
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
+  std::vector<std::pair<std::string, T::TemplateObject>> all;
+  const std::string at = "Templates/UI/Popup/";
+  all.emplace_back(at + "UnitDeployPopup", UnitDeploy());
+  all.emplace_back(at + "BuildingDeployPopup", TileCard<Data::BuildingDeployPopupViewData>("BuildingDeployPopup"));
+  all.emplace_back(at + "HarvestPopup", TileCard<Data::HarvestPopupViewData>("HarvestPopup"));
+  all.emplace_back(at + "TerraformingPopup", TileCard<Data::TerraformingPopupViewData>("TerraformingPopup"));
+  all.emplace_back(at + "LayRoadPopup", TileCard<Data::LayRoadPopupViewData>("LayRoadPopup"));
+  all.emplace_back(at + "DisassemblePopup", Disassemble());
+  all.emplace_back(at + "CityLevelUpPopup", CityLevelUp());
+  all.emplace_back(at + "ContinueSavedGameDialogPopup", ContinueSavedGame());
+  all.emplace_back(at + "ErrorPopupView", Error());
+  all.emplace_back(at + "WaitingPopup", Waiting());
+  all.emplace_back(at + "MenuPopup", Menu());
+  all.emplace_back(at + "FirstUnitSelectionPopup", FirstUnit());
+  all.emplace_back(at + "ExploreRuinsRewardPopup", RewardCard<Data::ExploreRuinsRewardPopupViewData>("ExploreRuinsRewardPopup", "Ruins"));
+  all.emplace_back(at + "MeetEnemyBonusPopup", RewardCard<Data::MeetEnemyBonusPopupViewData>("MeetEnemyBonusPopup", "A new tribe"));
+  all.emplace_back(at + "PlayerEliminatedPopup", Eliminated());
+  all.emplace_back(at + "InspirationPopup", Inspiration());
+  return all;
+}
+
+std::vector<std::filesystem::path> PopupTemplates::WriteAll(const std::filesystem::path& resources) {
+  std::vector<std::filesystem::path> written;
+  for (const auto& [name, tree] : All()) {
+    const auto file = resources / (name + ".json");
+    T::TemplateStore::Save(tree, file);
+    written.push_back(file);
+  }
+  return written;
+}
+
+}  // namespace Torvane::Quarn::View::Popups

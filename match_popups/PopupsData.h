@@ -1,0 +1,410 @@
+#pragma once
+// The stored forms of the match popups: each names the objects of its template that the view
+// links to (by path; the view's component is looked up on that object when it is connected).
+#include <string>
+
+#include "match_popups/CityLevelUpPopupView.h"
+#include "match_popups/MatchEventPopups.h"
+#include "match_popups/MenuPopups.h"
+#include "match_popups/MessagePopups.h"
+#include "match_popups/TileActionPopups.h"
+#include "match_popups/UnitDeployPopupView.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform_templates/ComponentData.h"
+#include "platform_templates/TemplateReference.h"
+#include "platform_ui/Button.h"
+#include "platform_ui/Image.h"
+#include "platform_ui/Label.h"
+
+namespace Torvane::Quarn::View::Popups::Data {
+
+namespace T = Torvane::Platform::Templates;
+using Ref = T::TemplateReference;
+namespace UI = Torvane::Platform::UI;
+
+template <class C>
+C* Linked(const T::TemplateLinks& links, const Ref& r) {
+  auto* o = links.Object(r);
+  return o != nullptr ? o->GetComponent<C>() : nullptr;
+}
+inline Platform::Transform* LinkedTransform(const T::TemplateLinks& links, const Ref& r) {
+  auto* o = links.Object(r);
+  return o != nullptr ? &o->GetTransform() : nullptr;
+}
+// The images of the children of the object a reference names, in child order.
+inline std::vector<UI::Image*> ChildImages(const T::TemplateLinks& links, const Ref& r) {
+  std::vector<UI::Image*> out;
+  if (auto* t = LinkedTransform(links, r)) {
+    for (int i = 0; i < t->ChildCount(); ++i) {
+      if (auto* image = t->GetChild(i).Object().GetComponent<UI::Image>()) out.push_back(image);
+    }
+  }
+  return out;
+}
+
+#define TORVANE_POPUP_FIELD(Name) v.Field(#Name, &Self::Name)
+
+class UnitDeployPopupViewData : public T::ComponentRecord<UnitDeployPopupViewData, UnitDeployPopupView> {
+ public:
+  using Self = UnitDeployPopupViewData;
+  Ref backButton, actionButton, closeButton, actionButtonText, costLabel, unitNameLabel, levelLabel, healthLabel, meleeLabel,
+      rangeLabel, icon, cardFrame, unitClassIcon, distanceIndicator, speedIndicator, exploreIndicator, abilitiesContainer,
+      withoutAbilitiesDescriptionLabel, withAbilitiesDescriptionLabel, unitAbilityInfoView;
+  void Connect(UnitDeployPopupView& c, const T::TemplateLinks& l) const {
+    c.backButton = Linked<UI::Button>(l, backButton);
+    c.actionButton = Linked<UI::Button>(l, actionButton);
+    c.actionButtonImage = Linked<UI::Image>(l, actionButton);
+    c.closeButton = Linked<UI::Button>(l, closeButton);
+    c.actionButtonText = Linked<UI::Label>(l, actionButtonText);
+    c.costLabel = Linked<UI::Label>(l, costLabel);
+    c.unitNameLabel = Linked<UI::Label>(l, unitNameLabel);
+    c.levelLabel = Linked<UI::Label>(l, levelLabel);
+    c.healthLabel = Linked<UI::Label>(l, healthLabel);
+    c.meleeLabel = Linked<UI::Label>(l, meleeLabel);
+    c.rangeLabel = Linked<UI::Label>(l, rangeLabel);
+    c.icon = Linked<UI::Image>(l, icon);
+    c.cardFrame = Linked<UI::Image>(l, cardFrame);
+    c.unitClassIcon = Linked<UI::Image>(l, unitClassIcon);
+    const auto distance = ChildImages(l, distanceIndicator);
+    for (std::size_t i = 0; i < c.distanceIndicator.size() && i < distance.size(); ++i) c.distanceIndicator[i] = distance[i];
+    c.speedIndicator = ChildImages(l, speedIndicator);
+    c.exploreIndicator = ChildImages(l, exploreIndicator);
+    c.abilitiesContainer = LinkedTransform(l, abilitiesContainer);
+    c.withoutAbilitiesDescriptionLabel = Linked<UI::Label>(l, withoutAbilitiesDescriptionLabel);
+    c.withAbilitiesDescriptionLabel = Linked<UI::Label>(l, withAbilitiesDescriptionLabel);
+    c.unitAbilityInfoView = Linked<UI::Label>(l, unitAbilityInfoView);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(backButton);
+    TORVANE_POPUP_FIELD(actionButton);
+    TORVANE_POPUP_FIELD(closeButton);
+    TORVANE_POPUP_FIELD(actionButtonText);
+    TORVANE_POPUP_FIELD(costLabel);
+    TORVANE_POPUP_FIELD(unitNameLabel);
+    TORVANE_POPUP_FIELD(levelLabel);
+    TORVANE_POPUP_FIELD(healthLabel);
+    TORVANE_POPUP_FIELD(meleeLabel);
+    TORVANE_POPUP_FIELD(rangeLabel);
+    TORVANE_POPUP_FIELD(icon);
+    TORVANE_POPUP_FIELD(cardFrame);
+    TORVANE_POPUP_FIELD(unitClassIcon);
+    TORVANE_POPUP_FIELD(distanceIndicator);
+    TORVANE_POPUP_FIELD(speedIndicator);
+    TORVANE_POPUP_FIELD(exploreIndicator);
+    TORVANE_POPUP_FIELD(abilitiesContainer);
+    TORVANE_POPUP_FIELD(withoutAbilitiesDescriptionLabel);
+    TORVANE_POPUP_FIELD(withAbilitiesDescriptionLabel);
+    TORVANE_POPUP_FIELD(unitAbilityInfoView);
+  }
+};
+TORVANE_RECORD(UnitDeployPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.UnitDeployPopupViewData", "Torvane.Client");
+
+// The links of a tile action card (the same for the four kinds).
+template <class Self, class View>
+class TileActionCardData : public T::ComponentRecord<Self, View> {
+ public:
+  Ref titleValue, iconImage, descriptionLabel, priceValueText, actionButton, actionButtonText, closeButton;
+  void Connect(View& c, const T::TemplateLinks& l) const {
+    c.titleValue = Linked<UI::Label>(l, titleValue);
+    c.iconImage = Linked<UI::Image>(l, iconImage);
+    c.descriptionLabel = Linked<UI::Label>(l, descriptionLabel);
+    c.priceValueText = Linked<UI::Label>(l, priceValueText);
+    c.actionButton = Linked<UI::Button>(l, actionButton);
+    c.actionButtonImage = Linked<UI::Image>(l, actionButton);
+    c.actionButtonText = Linked<UI::Label>(l, actionButtonText);
+    c.closeButton = Linked<UI::Button>(l, closeButton);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(titleValue);
+    TORVANE_POPUP_FIELD(iconImage);
+    TORVANE_POPUP_FIELD(descriptionLabel);
+    TORVANE_POPUP_FIELD(priceValueText);
+    TORVANE_POPUP_FIELD(actionButton);
+    TORVANE_POPUP_FIELD(actionButtonText);
+    TORVANE_POPUP_FIELD(closeButton);
+  }
+};
+
+#define TORVANE_TILE_CARD_DATA(View)                                                       \
+  class View##Data : public TileActionCardData<View##Data, View> {                         \
+   public:                                                                                 \
+    using Self = TileActionCardData<View##Data, View>;                                     \
+  };                                                                                       \
+  TORVANE_RECORD(View##Data, T::ComponentData, "Torvane.Quarn.View.Popups." #View "Data", "Torvane.Client");
+
+TORVANE_TILE_CARD_DATA(BuildingDeployPopupView)
+TORVANE_TILE_CARD_DATA(HarvestPopupView)
+TORVANE_TILE_CARD_DATA(TerraformingPopupView)
+TORVANE_TILE_CARD_DATA(LayRoadPopupView)
+
+class DisassemblePopupViewData : public T::ComponentRecord<DisassemblePopupViewData, DisassemblePopupView> {
+ public:
+  using Self = DisassemblePopupViewData;
+  Ref titleValue, iconImage, disassembleDescription, disassembleButton, disassembleButtonText, closeButton;
+  void Connect(DisassemblePopupView& c, const T::TemplateLinks& l) const {
+    c.titleValue = Linked<UI::Label>(l, titleValue);
+    c.iconImage = Linked<UI::Image>(l, iconImage);
+    c.disassembleDescription = Linked<UI::Label>(l, disassembleDescription);
+    c.disassembleButton = Linked<UI::Button>(l, disassembleButton);
+    c.disassembleButtonText = Linked<UI::Label>(l, disassembleButtonText);
+    c.closeButton = Linked<UI::Button>(l, closeButton);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(titleValue);
+    TORVANE_POPUP_FIELD(iconImage);
+    TORVANE_POPUP_FIELD(disassembleDescription);
+    TORVANE_POPUP_FIELD(disassembleButton);
+    TORVANE_POPUP_FIELD(disassembleButtonText);
+    TORVANE_POPUP_FIELD(closeButton);
+  }
+};
+TORVANE_RECORD(DisassemblePopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.DisassemblePopupViewData", "Torvane.Client");
+
+class CityLevelUpPopupViewData : public T::ComponentRecord<CityLevelUpPopupViewData, CityLevelUpPopupView> {
+ public:
+  using Self = CityLevelUpPopupViewData;
+  Ref currentCityLevel, additions, description, left, right;
+  float buttonScaleInterval = 0.6f;
+  void Apply(CityLevelUpPopupView& c) const { c.buttonScaleInterval = buttonScaleInterval; }
+  // A side's parts are its button's children by name: Name, Count, Image (with Glyph), Description.
+  static CityLevelUpPopupView::Choice Side(const T::TemplateLinks& l, const Ref& r) {
+    CityLevelUpPopupView::Choice c;
+    auto* t = LinkedTransform(l, r);
+    if (t == nullptr) return c;
+    auto find = [t](const char* path) -> Platform::SceneObject* {
+      auto* f = t->Find(path);
+      return f != nullptr ? &f->Object() : nullptr;
+    };
+    c.button = t->Object().GetComponent<UI::Button>();
+    if (auto* o = find("Name")) c.bonusName = o->GetComponent<UI::Label>();
+    if (auto* o = find("Count")) c.count = o->GetComponent<UI::Label>();
+    if (auto* o = find("Image")) c.image = o->GetComponent<UI::Image>();
+    if (auto* o = find("Image/Glyph")) c.imageGlyph = o->GetComponent<UI::Label>();
+    if (auto* o = find("Description")) c.bonusDescription = o->GetComponent<UI::Label>();
+    return c;
+  }
+  void Connect(CityLevelUpPopupView& c, const T::TemplateLinks& l) const {
+    c.currentCityLevel = Linked<UI::Label>(l, currentCityLevel);
+    c.additions = Linked<UI::Label>(l, additions);
+    c.description = Linked<UI::Label>(l, description);
+    c.left = Side(l, left);
+    c.right = Side(l, right);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(currentCityLevel);
+    TORVANE_POPUP_FIELD(additions);
+    TORVANE_POPUP_FIELD(description);
+    TORVANE_POPUP_FIELD(left);
+    TORVANE_POPUP_FIELD(right);
+    TORVANE_POPUP_FIELD(buttonScaleInterval);
+  }
+};
+TORVANE_RECORD(CityLevelUpPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.CityLevelUpPopupViewData", "Torvane.Client");
+
+class ContinueSavedGameDialogPopupData
+    : public T::ComponentRecord<ContinueSavedGameDialogPopupData, ContinueSavedGameDialogPopup> {
+ public:
+  using Self = ContinueSavedGameDialogPopupData;
+  Ref closeButton, newGameButton, continueGameButton, descriptionLabel;
+  void Connect(ContinueSavedGameDialogPopup& c, const T::TemplateLinks& l) const {
+    c.closeButton = Linked<UI::Button>(l, closeButton);
+    c.newGameButton = Linked<UI::Button>(l, newGameButton);
+    c.continueGameButton = Linked<UI::Button>(l, continueGameButton);
+    c.descriptionLabel = Linked<UI::Label>(l, descriptionLabel);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(closeButton);
+    TORVANE_POPUP_FIELD(newGameButton);
+    TORVANE_POPUP_FIELD(continueGameButton);
+    TORVANE_POPUP_FIELD(descriptionLabel);
+  }
+};
+TORVANE_RECORD(ContinueSavedGameDialogPopupData, T::ComponentData, "Torvane.Quarn.View.Popups.ContinueSavedGameDialogPopupData",
+               "Torvane.Client");
+
+class ErrorPopupViewData : public T::ComponentRecord<ErrorPopupViewData, ErrorPopupView> {
+ public:
+  using Self = ErrorPopupViewData;
+  Ref errorSourceIcon, errorSourceGlyph, Title, battleInfo, Description, closeButton;
+  void Connect(ErrorPopupView& c, const T::TemplateLinks& l) const {
+    c.errorSourceIcon = Linked<UI::Image>(l, errorSourceIcon);
+    c.errorSourceGlyph = Linked<UI::Label>(l, errorSourceGlyph);
+    c.Title = Linked<UI::Label>(l, Title);
+    c.battleInfo = Linked<UI::Label>(l, battleInfo);
+    c.Description = Linked<UI::Label>(l, Description);
+    c.closeButton = Linked<UI::Button>(l, closeButton);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(errorSourceIcon);
+    TORVANE_POPUP_FIELD(errorSourceGlyph);
+    TORVANE_POPUP_FIELD(Title);
+    TORVANE_POPUP_FIELD(battleInfo);
+    TORVANE_POPUP_FIELD(Description);
+    TORVANE_POPUP_FIELD(closeButton);
+  }
+};
+TORVANE_RECORD(ErrorPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.ErrorPopupViewData", "Torvane.Client");
+
+class WaitingPopupViewData : public T::ComponentRecord<WaitingPopupViewData, WaitingPopupView> {
+ public:
+  using Self = WaitingPopupViewData;
+  Ref loadingIcon;
+  float rotationAnimationTime = 0.5f;
+  void Apply(WaitingPopupView& c) const { c.rotationAnimationTime = rotationAnimationTime; }
+  void Connect(WaitingPopupView& c, const T::TemplateLinks& l) const { c.loadingIcon = Linked<UI::Image>(l, loadingIcon); }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(loadingIcon);
+    TORVANE_POPUP_FIELD(rotationAnimationTime);
+  }
+};
+TORVANE_RECORD(WaitingPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.WaitingPopupViewData", "Torvane.Client");
+
+class MenuPopupViewData : public T::ComponentRecord<MenuPopupViewData, MenuPopupView> {
+ public:
+  using Self = MenuPopupViewData;
+  Ref settingsButton, quitGameButton, backButton;
+  void Connect(MenuPopupView& c, const T::TemplateLinks& l) const {
+    c.settingsButton = Linked<UI::Button>(l, settingsButton);
+    c.quitGameButton = Linked<UI::Button>(l, quitGameButton);
+    c.backButton = Linked<UI::Button>(l, backButton);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(settingsButton);
+    TORVANE_POPUP_FIELD(quitGameButton);
+    TORVANE_POPUP_FIELD(backButton);
+  }
+};
+TORVANE_RECORD(MenuPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.MenuPopupViewData", "Torvane.Client");
+
+class FirstUnitSelectionPopupData : public T::ComponentRecord<FirstUnitSelectionPopupData, FirstUnitSelectionPopup> {
+ public:
+  using Self = FirstUnitSelectionPopupData;
+  Ref freeButton, watchButton, claimButton, freeButtonText, transformSelection, transformClaim, freeUnitImage, adsUnitImage,
+      claimedImage;
+  std::int32_t countDownTimer = 3;
+  void Apply(FirstUnitSelectionPopup& c) const { c.countDownTimer = countDownTimer; }
+  void Connect(FirstUnitSelectionPopup& c, const T::TemplateLinks& l) const {
+    c.freeButton = Linked<UI::Button>(l, freeButton);
+    c.watchButton = Linked<UI::Button>(l, watchButton);
+    c.claimButton = Linked<UI::Button>(l, claimButton);
+    c.freeButtonText = Linked<UI::Label>(l, freeButtonText);
+    c.transformSelection = LinkedTransform(l, transformSelection);
+    c.transformClaim = LinkedTransform(l, transformClaim);
+    c.freeUnitImage = Linked<UI::Image>(l, freeUnitImage);
+    c.adsUnitImage = Linked<UI::Image>(l, adsUnitImage);
+    c.claimedImage = Linked<UI::Image>(l, claimedImage);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(freeButton);
+    TORVANE_POPUP_FIELD(watchButton);
+    TORVANE_POPUP_FIELD(claimButton);
+    TORVANE_POPUP_FIELD(freeButtonText);
+    TORVANE_POPUP_FIELD(transformSelection);
+    TORVANE_POPUP_FIELD(transformClaim);
+    TORVANE_POPUP_FIELD(freeUnitImage);
+    TORVANE_POPUP_FIELD(adsUnitImage);
+    TORVANE_POPUP_FIELD(claimedImage);
+    TORVANE_POPUP_FIELD(countDownTimer);
+  }
+};
+TORVANE_RECORD(FirstUnitSelectionPopupData, T::ComponentData, "Torvane.Quarn.View.Popups.FirstUnitSelectionPopupData",
+               "Torvane.Client");
+
+// The links of a reward card (ruins, meeting).
+template <class Self, class View>
+class RewardCardData : public T::ComponentRecord<Self, View> {
+ public:
+  Ref titleValue, titleIcon, icon, description, closeButton;
+  void Connect(View& c, const T::TemplateLinks& l) const {
+    c.titleValue = Linked<UI::Label>(l, titleValue);
+    c.titleIcon = Linked<UI::Image>(l, titleIcon);
+    c.icon = Linked<UI::Image>(l, icon);
+    c.description = Linked<UI::Label>(l, description);
+    c.closeButton = Linked<UI::Button>(l, closeButton);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(titleValue);
+    TORVANE_POPUP_FIELD(titleIcon);
+    TORVANE_POPUP_FIELD(icon);
+    TORVANE_POPUP_FIELD(description);
+    TORVANE_POPUP_FIELD(closeButton);
+  }
+};
+#define TORVANE_REWARD_CARD_DATA(View)                                                     \
+  class View##Data : public RewardCardData<View##Data, View> {                             \
+   public:                                                                                 \
+    using Self = RewardCardData<View##Data, View>;                                         \
+  };                                                                                       \
+  TORVANE_RECORD(View##Data, T::ComponentData, "Torvane.Quarn.View.Popups." #View "Data", "Torvane.Client");
+
+TORVANE_REWARD_CARD_DATA(ExploreRuinsRewardPopupView)
+TORVANE_REWARD_CARD_DATA(MeetEnemyBonusPopupView)
+
+class PlayerEliminatedPopupViewData : public T::ComponentRecord<PlayerEliminatedPopupViewData, PlayerEliminatedPopupView> {
+ public:
+  using Self = PlayerEliminatedPopupViewData;
+  Ref playerName, fame, eliminatingReason, tribeIcon, championIcon, colorIcon, closeButton;
+  void Connect(PlayerEliminatedPopupView& c, const T::TemplateLinks& l) const {
+    c.playerName = Linked<UI::Label>(l, playerName);
+    c.fame = Linked<UI::Label>(l, fame);
+    c.eliminatingReason = Linked<UI::Label>(l, eliminatingReason);
+    c.tribeIcon = Linked<UI::Image>(l, tribeIcon);
+    c.championIcon = Linked<UI::Image>(l, championIcon);
+    c.colorIcon = Linked<UI::Image>(l, colorIcon);
+    c.closeButton = Linked<UI::Button>(l, closeButton);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(playerName);
+    TORVANE_POPUP_FIELD(fame);
+    TORVANE_POPUP_FIELD(eliminatingReason);
+    TORVANE_POPUP_FIELD(tribeIcon);
+    TORVANE_POPUP_FIELD(championIcon);
+    TORVANE_POPUP_FIELD(colorIcon);
+    TORVANE_POPUP_FIELD(closeButton);
+  }
+};
+TORVANE_RECORD(PlayerEliminatedPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.PlayerEliminatedPopupViewData",
+               "Torvane.Client");
+
+class InspirationPopupViewData : public T::ComponentRecord<InspirationPopupViewData, InspirationPopupView> {
+ public:
+  using Self = InspirationPopupViewData;
+  Ref description, purchaseButton, purchaseButtonText, closeButton, singleCloseButton, coinIcon, isInspirationAvaliableIcon,
+      purchaseButtonObscureImage;
+  void Connect(InspirationPopupView& c, const T::TemplateLinks& l) const {
+    c.description = Linked<UI::Label>(l, description);
+    c.purchaseButton = Linked<UI::Button>(l, purchaseButton);
+    c.purchaseButtonText = Linked<UI::Label>(l, purchaseButtonText);
+    c.closeButton = Linked<UI::Button>(l, closeButton);
+    c.singleCloseButton = Linked<UI::Button>(l, singleCloseButton);
+    c.coinIcon = Linked<UI::Image>(l, coinIcon);
+    c.isInspirationAvaliableIcon = Linked<UI::Image>(l, isInspirationAvaliableIcon);
+    c.purchaseButtonObscureImage = Linked<UI::Image>(l, purchaseButtonObscureImage);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(description);
+    TORVANE_POPUP_FIELD(purchaseButton);
+    TORVANE_POPUP_FIELD(purchaseButtonText);
+    TORVANE_POPUP_FIELD(closeButton);
+    TORVANE_POPUP_FIELD(singleCloseButton);
+    TORVANE_POPUP_FIELD(coinIcon);
+    TORVANE_POPUP_FIELD(isInspirationAvaliableIcon);
+    TORVANE_POPUP_FIELD(purchaseButtonObscureImage);
+  }
+};
+TORVANE_RECORD(InspirationPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.InspirationPopupViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

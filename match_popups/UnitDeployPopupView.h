@@ -1,0 +1,87 @@
+#pragma once
+// The card through which the player deploys a unit from a city or a city's building in the
+// planning phase: the unit as it would be made (name, portrait, level, frame, class, health,
+// melee and ranged damage, distance, speed and sight pips, abilities and description), its cost
+// in coins and population coloured by what the player has, and one action button whose effect
+// follows the rules' block reason: deploy, open the tech tree at the missing technology, or say
+// that coins or summon tokens are missing. A reason outside those leaves the button unclickable.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Color.h"
+#include "platform_ui/Sprite.h"
+#include "rules/units/ActionBlockReasonCreateUnit.h"
+#include "rules/units/CreateUnitAction.h"
+#include "ui_toolkit/bind/BindableMono.h"
+
+namespace Torvane::Platform {
+class SceneObject;
+class Transform;
+}  // namespace Torvane::Platform
+namespace Torvane::Platform::UI {
+class Button;
+class Image;
+class Label;
+}  // namespace Torvane::Platform::UI
+
+namespace Torvane::Quarn::View::Popups {
+
+class UnitDeployPopupView final
+    : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CoreGameLogic::CoreRules::CreateUnitAction>> {
+ public:
+  using BlockReason = CoreGameLogic::CoreRules::ActionBlockReasonCreateUnit;
+
+  Platform::UI::Button* backButton = nullptr;
+  Platform::UI::Button* actionButton = nullptr;
+  Platform::UI::Button* closeButton = nullptr;
+  Platform::UI::Label* actionButtonText = nullptr;
+  Platform::UI::Label* costLabel = nullptr;
+  Platform::UI::Label* unitNameLabel = nullptr;
+  Platform::UI::Label* levelLabel = nullptr;
+  Platform::UI::Label* healthLabel = nullptr;
+  Platform::UI::Label* meleeLabel = nullptr;
+  Platform::UI::Label* rangeLabel = nullptr;
+  Platform::UI::Image* icon = nullptr;
+  Platform::UI::Image* cardFrame = nullptr;
+  Platform::UI::Image* unitClassIcon = nullptr;
+  Platform::UI::Image* actionButtonImage = nullptr;
+  std::array<Platform::UI::Image*, 2> distanceIndicator{};
+  std::vector<Platform::UI::Image*> speedIndicator;
+  std::vector<Platform::UI::Image*> exploreIndicator;
+  Platform::Color enoughValueColor{0.55f, 0.9f, 0.5f, 1};
+  Platform::Color notEnoughValueColor{0.95f, 0.35f, 0.3f, 1};
+  Platform::Color enabledIndicatorItem{0.85f, 0.6f, 0.15f, 1};
+  Platform::Color disabledIndicatorItem{0.3f, 0.33f, 0.42f, 1};
+  Platform::Color actionButtonNormalColor{0.85f, 0.6f, 0.15f, 1};
+  Platform::Color actionButtonResentColor{0.3f, 0.62f, 0.85f, 1};
+  Platform::Transform* abilitiesContainer = nullptr;
+  Platform::UI::Label* withoutAbilitiesDescriptionLabel = nullptr;
+  Platform::UI::Label* withAbilitiesDescriptionLabel = nullptr;
+  // The text row template copied once per ability (kept inactive in the template).
+  Platform::UI::Label* unitAbilityInfoView = nullptr;
+
+  void MissingReferences(std::vector<std::string>& out) const override;
+  Core::View::ViewModel SampleModel() const override;
+
+  // What this showing worked out.
+  BlockReason GetBlockReason() const { return blockReason; }
+  bool IsActionAvailable() const { return isActionAvailable; }
+  const std::vector<Platform::SceneObject*>& AbilityRows() const { return abilityItemObjects; }
+
+ protected:
+  void OnBind() override;
+
+ private:
+  void OnAction();
+  void OnClose();
+  void FillAbilities(const std::string& description);
+
+  BlockReason blockReason = BlockReason::None;
+  bool isActionAvailable = false;
+  CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum technology{};
+  std::vector<Platform::SceneObject*> abilityItemObjects;
+};
+
+}  // namespace Torvane::Quarn::View::Popups
