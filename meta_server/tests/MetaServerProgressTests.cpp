@@ -92,7 +92,9 @@ TEST_F(MetaServerProgress, BuildingUpgradesArePaidCheckedAndEndOnTheServerClockO
   Add<W::AddGemsRequest, W::AddGemsResponse>(*c, "AddGems", 12);
   auto fast = SpeedUpUpgrade(*c, Building::Fortress);
   ASSERT_EQ(fast.reply->Result, W::ResultCommonEnum::Ok);
-  EXPECT_EQ(fast.reply->Meta->Gems, 0);
+  // The price counts whole minutes left on the server clock: 12 gems within the upgrade's first
+  // second, 11 once a second has gone by (119 whole minutes).
+  EXPECT_LE(fast.reply->Meta->Gems, 1);
   EXPECT_EQ(fast.reply->Meta->MetaBuildings->Fortress->Level, 1);
   EXPECT_FALSE(fast.reply->Meta->MetaBuildings->Fortress->IsUpgradeNow);
   EXPECT_EQ(SpeedUpUpgrade(*c, Building::Fortress).reply->Result, W::ResultCommonEnum::Failed);  // none runs
