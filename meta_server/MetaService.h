@@ -105,6 +105,7 @@ class MetaService {
   void RegisterDeck();
   void RegisterQuests();
   void RegisterLobby();
+  void RegisterLands();
   void RefreshQuests(Wire::PlayerMeta& meta) const;
   template <class Req, class Res>
   void On(const std::string& path, bool auth, std::function<std::shared_ptr<Res>(const Session*, Req&)> handler);

@@ -68,11 +68,8 @@ void MetaService::RegisterPlay() {
       });
 
   // ---- Purchases through the store: only with a receipt whose signature checks ----
-  On<Wire::PurchaseIAPRequest, Wire::PurchaseIAPResponse>("PurchaseIAP", true, [this](S session, auto& request) {
-    Require(options_.StoreKey.has_value(), Code::ServiceDontInited, "purchases are not served");
-    auto product = options_.Products.find(request.IdIAP);
-    Require(product != options_.Products.end(), Code::ErrorParams, "unknown product");
-    const std::string& sign = request.SignStr;
+  // The receipt's id once its signature, product and player check.
+  auto checkReceipt = [this](const std::string& sign, const std::string& productId, const std::string& playerId) {
     Require(sign.size() <= 512, Code::ErrorParams, "receipt too long");
     auto last = sign.rfind(':');
     Require(last != std::string::npos, Code::MisbehaveError, "receipt refused");
@@ -84,30 +81,60 @@ void MetaService::RegisterPlay() {
     auto second = payload.find(':', first == std::string::npos ? 0 : first + 1);
     Require(first != std::string::npos && second != std::string::npos, Code::MisbehaveError, "receipt refused");
     std::string receiptId = payload.substr(0, first);
-    Require(payload.substr(first + 1, second - first - 1) == request.IdIAP && payload.substr(second + 1) == session->PlayerId &&
+    Require(payload.substr(first + 1, second - first - 1) == productId && payload.substr(second + 1) == playerId &&
                 !receiptId.empty(),
             Code::MisbehaveError, "receipt refused");
-    auto reward = std::make_shared<Wire::AppliedMetaReward>();
-    reward->Gems = product->second.Gems;
-    reward->Gold = product->second.Gold;
+    return receiptId;
+  };
+  // Grants the product once per receipt; the profile afterwards.
+  auto grantOnce = [this](const Session& session, const std::string& receiptId, const Wire::AppliedMetaReward& reward) {
     bool granted = false;
     auto meta = Mutate(
-        *session,
+        session,
         [&](PlayerMeta& m, IProfileTransaction& tx) {
           if (!tx.ConsumeReceipt(receiptId)) return false;
-          m.Gems = AddClamped(m.Gems, reward->Gems);
-          m.Gold = AddClamped(m.Gold, reward->Gold);
+          m.Gems = AddClamped(m.Gems, reward.Gems);
+          m.Gold = AddClamped(m.Gold, reward.Gold);
           return true;
         },
         &granted);
     Require(granted, Code::MisbehaveError, "receipt used before");
+    return meta;
+  };
+
+  On<Wire::PurchaseIAPRequest, Wire::PurchaseIAPResponse>("PurchaseIAP", true, [this, checkReceipt, grantOnce](S session, auto& request) {
+    Require(options_.StoreKey.has_value(), Code::ServiceDontInited, "purchases are not served");
+    auto product = options_.Products.find(request.IdIAP);
+    Require(product != options_.Products.end(), Code::ErrorParams, "unknown product");
+    const std::string receiptId = checkReceipt(request.SignStr, request.IdIAP, session->PlayerId);
+    auto reward = std::make_shared<Wire::AppliedMetaReward>();
+    reward->Gems = product->second.Gems;
+    reward->Gold = product->second.Gold;
     auto reply = std::make_shared<Wire::PurchaseIAPResponse>();
-    reply->PM = meta;
+    reply->PM = grantOnce(*session, receiptId, *reward);
     reply->MainReward = reward;
     reply->BonusReward = std::make_shared<Wire::AppliedMetaReward>();
     return reply;
   });
 
+  // A special offer is a store product too: granted with its receipt, once.
+  On<Wire::BuySpecialOfferRequest, Wire::BuySpecialOfferResponse>(
+      "PurchaseSpecialOffer", true, [this, checkReceipt, grantOnce](S session, auto& request) {
+        Require(options_.StoreKey.has_value(), Code::ServiceDontInited, "purchases are not served");
+        auto product = options_.Products.find(request.IdSpecialOffer);
+        Require(product != options_.Products.end(), Code::ErrorParams, "unknown offer");
+        const std::string receiptId = checkReceipt(request.SignStr, request.IdSpecialOffer, session->PlayerId);
+        auto applied = std::make_shared<Wire::AppliedMetaReward>();
+        applied->Gems = product->second.Gems;
+        applied->Gold = product->second.Gold;
+        auto reply = std::make_shared<Wire::BuySpecialOfferResponse>();
+        reply->PlayerMeta = grantOnce(*session, receiptId, *applied);
+        reply->Reward = std::make_shared<CommonsEntity::MetaGame::MetaReward>();
+        reply->Reward->Gems = applied->Gems;
+        reply->Reward->Gold = applied->Gold;
+        reply->AppliedMetaReward = applied;
+        return reply;
+      });
 }
 
 }  // namespace Torvane::MetaServer

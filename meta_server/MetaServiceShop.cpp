@@ -158,8 +158,7 @@ void MetaService::RegisterShop() {
       if (!row) return false;
       // The day of the limit is the server's UTC day.
       Meta::Rules::AdsRules ads(request.PlacementId, m, [this] { return Now(); });
-      Meta::Rules::AdsLimits limits{row->MaxDayCount, static_cast<float>(row->CooldownInMin)};
-      if (ads.IsWatchedMaxTimePerDay(limits) || ads.IsInCooldown(limits)) return false;
+      if (ads.IsWatchedMaxTimePerDay(*row) || ads.IsInCooldown(*row)) return false;
       ads.UpdateViewInfoInProfile();
       reply->AppliedReward = row->Reward ? grant.Apply(m, *row->Reward) : std::make_shared<Wire::AppliedMetaReward>();
       limited = false;

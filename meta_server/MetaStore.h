@@ -43,6 +43,20 @@ class IProfileTransaction {
   virtual bool ReopenBattle(const std::string& battleId, const std::string& kind, std::int64_t unixSeconds) = 0;
   // Records a purchase receipt as used; false when it was used before.
   virtual bool ConsumeReceipt(const std::string& receiptId) = 0;
+  // A player's raid lands (the service's text of them), this player's or another's, read and
+  // written inside this transaction; none before they were first written. `ownerRank` is the
+  // owner's rank, which the search for lands to raid goes by.
+  virtual std::optional<std::string> LoadLands(const std::string& playerId) = 0;
+  virtual void SaveLands(const std::string& playerId, const std::string& json, std::int32_t ownerRank) = 0;
+  // Issues a battle to another player (a developer's test raid).
+  virtual void IssueBattleTo(const std::string& playerId, const std::string& battleId, const std::string& kind,
+                             std::int64_t unixSeconds) = 0;
+};
+
+// One player's stored lands, as the search for lands to raid reads them.
+struct StoredLands {
+  std::string PlayerId;
+  std::string Json;
 };
 
 class IMetaStore {
@@ -67,6 +81,10 @@ class IMetaStore {
   // first); `change` may alter rooms and append new ones, and every room it leaves in the list
   // is written. Nothing is kept when it throws.
   virtual void ChangeLobby(std::int64_t nowUnix, const std::function<void(std::vector<LobbyRoom>& rooms)>& change) = 0;
+  // Up to `limit` players' lands whose owner has the rank, other than `exceptPlayer`, in a
+  // random order.
+  virtual std::vector<StoredLands> LandsOfRank(std::int32_t ownerRank, const std::string& exceptPlayer, std::size_t limit) = 0;
+  virtual std::optional<std::string> LoadLands(const std::string& playerId) = 0;
   // The profiles' journey leaderboard rows etc. are read through this: every profile, in id order.
   virtual void ForEachProfile(const std::function<void(const std::string& playerId, const std::string& json)>& visit) = 0;
 };

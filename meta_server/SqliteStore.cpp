@@ -73,6 +73,13 @@ class Transaction {
   bool done_ = false;
 };
 
+std::optional<std::string> ReadLands(sqlite3* db, const std::string& playerId) {
+  Statement s(db, "SELECT json FROM lands WHERE player = ?1");
+  s.Bind(1, playerId);
+  if (!s.Step()) return std::nullopt;
+  return s.Text(0);
+}
+
 class SqliteTx : public IProfileTransaction {
  public:
   SqliteTx(sqlite3* db, std::string playerId) : db_(db), player_(std::move(playerId)) {}
@@ -96,6 +103,18 @@ class SqliteTx : public IProfileTransaction {
     Statement s(db_, "INSERT OR IGNORE INTO receipts(id, player) VALUES(?1, ?2)");
     s.Bind(1, receiptId).Bind(2, player_).Step();
     return sqlite3_changes(db_) == 1;
+  }
+  std::optional<std::string> LoadLands(const std::string& playerId) override { return ReadLands(db_, playerId); }
+  void SaveLands(const std::string& playerId, const std::string& json, std::int32_t ownerRank) override {
+    Statement s(db_,
+                "INSERT INTO lands(player, json, rank) VALUES(?1, ?2, ?3) "
+                "ON CONFLICT(player) DO UPDATE SET json = ?2, rank = ?3");
+    s.Bind(1, playerId).Bind(2, json).Bind(3, static_cast<std::int64_t>(ownerRank)).Step();
+  }
+  void IssueBattleTo(const std::string& playerId, const std::string& battleId, const std::string& kind,
+                     std::int64_t unixSeconds) override {
+    Statement s(db_, "INSERT INTO battles(id, player, kind, issued, finished) VALUES(?1, ?2, ?3, ?4, 0)");
+    s.Bind(1, battleId).Bind(2, playerId).Bind(3, kind).Bind(4, unixSeconds).Step();
   }
 
  private:
@@ -127,7 +146,10 @@ class SqliteStore : public IMetaStore {
          " issued INTEGER NOT NULL, finished INTEGER NOT NULL);"
          "CREATE TABLE IF NOT EXISTS receipts(id TEXT PRIMARY KEY, player TEXT NOT NULL);"
          "CREATE TABLE IF NOT EXISTS lobby(id TEXT PRIMARY KEY, json TEXT NOT NULL, expires INTEGER NOT NULL,"
-         " made INTEGER NOT NULL);");
+         " made INTEGER NOT NULL);"
+         "CREATE TABLE IF NOT EXISTS lands(player TEXT PRIMARY KEY REFERENCES accounts(id), json TEXT NOT NULL,"
+         " rank INTEGER NOT NULL);"
+         "CREATE INDEX IF NOT EXISTS lands_rank ON lands(rank);");
   }
   ~SqliteStore() override { sqlite3_close(db_); }
 
@@ -240,6 +262,20 @@ class SqliteStore : public IMetaStore {
       s.Bind(1, room.Id).Bind(2, room.Json).Bind(3, room.ExpiresUnix).Step();
     }
     tx.Commit();
+  }
+
+  std::vector<StoredLands> LandsOfRank(std::int32_t ownerRank, const std::string& exceptPlayer, std::size_t limit) override {
+    std::lock_guard lock(mutex_);
+    std::vector<StoredLands> found;
+    Statement s(db_, "SELECT player, json FROM lands WHERE rank = ?1 AND player <> ?2 ORDER BY random() LIMIT ?3");
+    s.Bind(1, static_cast<std::int64_t>(ownerRank)).Bind(2, exceptPlayer).Bind(3, static_cast<std::int64_t>(limit));
+    while (s.Step()) found.push_back(StoredLands{s.Text(0), s.Text(1)});
+    return found;
+  }
+
+  std::optional<std::string> LoadLands(const std::string& playerId) override {
+    std::lock_guard lock(mutex_);
+    return ReadLands(db_, playerId);
   }
 
   void ForEachProfile(const std::function<void(const std::string&, const std::string&)>& visit) override {

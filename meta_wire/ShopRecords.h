@@ -119,10 +119,14 @@ TORVANE_RECORD(PurchaseDailyDealsResponse, BaseMetaResponse, "Torvane.CommonsEnt
 class BuySpecialOfferRequest : public BaseRequest {
  public:
   std::string IdSpecialOffer;
+  // The store's signed receipt of the offer's purchase, checked by the server as for
+  // PurchaseIAP.
+  std::string SignStr;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
     v.Field("IdSpecialOffer", &BuySpecialOfferRequest::IdSpecialOffer);
+    v.Field("SignStr", &BuySpecialOfferRequest::SignStr);
   }
 };
 TORVANE_RECORD(BuySpecialOfferRequest, BaseRequest, "Torvane.CommonsEntity.NetworkCommunication.ServerClientDataEntities.BuySpecialOfferRequest", "Torvane.CommonsEntity");

@@ -1,6 +1,7 @@
 // torvane-meta-load: many meta clients at once against a meta server, each registering and then
-// calling in a loop (profile download, clock, name change) for a while; prints the count, the
-// errors and the latency percentiles. Starts its own server on a fresh data folder with
+// calling in a loop (profile download, clock, name change, and the raid lands: saving a base,
+// reading the lands, collecting, searching by rank) for a while; prints the count, the errors
+// and the latency percentiles, overall and per call. Starts its own server on a fresh data folder with
 // --server PATH, or uses --url.
 #include <signal.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -20,6 +22,7 @@
 #include "data_keepers/serialize/JsonSerialization.h"
 #include "meta_client/LoginMechanic.h"
 #include "meta_client/MetaTransport.h"
+#include "meta_wire/Endpoints.h"
 
 using namespace Torvane;
 namespace W = Api::Wire;
@@ -113,8 +116,27 @@ int main(int argc, char** argv) {
     std::cerr << kHelp;
     return 2;
   }
+  // A base of one city to save on a land: the same request text for every client.
+  std::string saveLand;
+  {
+    auto request = Common::IO::Serialize::MakeRecord<W::SaveRaidLandDataRequest>();
+    request->Position = W::PlayerRaidLandPositionEnum::Bottom;
+    request->Data = Common::IO::Serialize::MakeRecord<W::RaidLandCoreData>();
+    request->Data->Map = Common::IO::Serialize::MakeRecord<CommonsEntity::Lands::MapLandData>();
+    request->Data->Cities.push_back(Common::IO::Serialize::MakeRecord<CommonsEntity::Lands::CityLandData>());
+    saveLand = JsonSerialization::Serialization(*request);
+  }
+  const std::vector<std::pair<std::string, std::string>> calls{
+      {"SyncPlayerMeta", "{\"Id\":0}"},
+      {"GetServerTimer", "{\"Id\":0}"},
+      {"ChangePlayerName", ""},
+      {"SaveLand", saveLand},
+      {"SyncLandsData", "{\"Id\":0}"},
+      {"CollectLandProfit", "{\"Id\":0,\"Position\":5}"},
+      {"FindLandsByRank", "{\"Id\":0,\"TargetRank\":1}"}};
   std::mutex mutex;
   std::vector<double> latencies;
+  std::map<std::string, std::vector<double>> perCall;
   std::atomic<long> errors{0};
   std::atomic<long> registered{0};
   auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -123,12 +145,15 @@ int main(int argc, char** argv) {
     threads.emplace_back([&, c] {
       Api::HttpMetaTransport transport(url, http);
       std::vector<double> mine;
+      std::map<std::string, std::vector<double>> minePerCall;
       long id = 0;
       auto post = [&](const std::string& path, const std::string& body, const std::string& token) -> std::string {
         auto started = std::chrono::steady_clock::now();
         try {
           auto answer = transport.Post(path, body, token, std::to_string(++id));
-          mine.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+          const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+          mine.push_back(ms);
+          minePerCall[path].push_back(ms);
           if (answer.Status != 200 || answer.Body.find("\"Error\":true") != std::string::npos) {
             ++errors;
             return {};
@@ -151,20 +176,29 @@ int main(int argc, char** argv) {
         return;
       }
       ++registered;
-      for (long n = 0; std::chrono::steady_clock::now() < deadline; ++n) {
-        switch (n % 3) {
-          case 0: post("SyncPlayerMeta", "{\"Id\":0}", token); break;
-          case 1: post("GetServerTimer", "{\"Id\":0}", token); break;
-          default: post("ChangePlayerName", "{\"Id\":0,\"NewPlayerName\":\"P" + std::to_string(c % 1000) + "\"}", token); break;
-        }
+      for (std::size_t n = 0; std::chrono::steady_clock::now() < deadline; ++n) {
+        const auto& [path, callBody] = calls[n % calls.size()];
+        if (path == "ChangePlayerName")
+          post(path, "{\"Id\":0,\"NewPlayerName\":\"P" + std::to_string(c % 1000) + "\"}", token);
+        else
+          post(path, callBody, token);
       }
       std::lock_guard lock(mutex);
       latencies.insert(latencies.end(), mine.begin(), mine.end());
+      for (auto& [path, values] : minePerCall) perCall[path].insert(perCall[path].end(), values.begin(), values.end());
     });
   }
   for (auto& t : threads) t.join();
   std::sort(latencies.begin(), latencies.end());
-  auto at = [&](double q) { return latencies.empty() ? 0.0 : latencies[static_cast<std::size_t>(q * (latencies.size() - 1))]; };
+  auto quantile = [](const std::vector<double>& sorted, double q) {
+    return sorted.empty() ? 0.0 : sorted[static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1))];
+  };
+  auto at = [&](double q) { return quantile(latencies, q); };
+  for (auto& [path, values] : perCall) {
+    std::sort(values.begin(), values.end());
+    std::printf("  %-18s requests %zu p50 %.2f ms p99 %.2f ms\n", path.c_str(), values.size(), quantile(values, 0.5),
+                quantile(values, 0.99));
+  }
   std::printf("clients %d registered %ld seconds %.0f requests %zu errors %ld rps %.0f p50 %.2f ms p99 %.2f ms max %.2f ms\n",
               clients, registered.load(), seconds, latencies.size(), errors.load(), latencies.size() / seconds, at(0.5),
               at(0.99), at(1.0));

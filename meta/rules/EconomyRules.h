@@ -11,6 +11,7 @@
 
 #include "data_keepers/serialize/DateTime.h"
 #include "model/meta_types/PlayerMeta.h"
+#include "model/settings/AdsRewardsSettings.h"
 #include "model/settings/MetaGameSettings.h"
 
 namespace Torvane::Meta::Rules {
@@ -72,6 +73,11 @@ class ServerTimeRules {
 struct AdsLimits {
   std::int32_t MaxDayCount = 0;
   float CooldownInMin = 0.0f;
+
+  // The limits of a placement's settings row for one rank.
+  static AdsLimits Of(const CommonsEntity::GameSettings::AdsRewards::AdsRewardRankedItem& row) {
+    return {row.MaxDayCount, static_cast<float>(row.CooldownInMin)};
+  }
 };
 
 // The view record of one rewarded-ad placement inside the profile, and its two limits.
@@ -86,6 +92,12 @@ class AdsRules {
   void UpdateViewInfoInProfile();
   bool IsWatchedMaxTimePerDay(const AdsLimits& limits) const;
   bool IsInCooldown(const AdsLimits& limits) const;
+  bool IsWatchedMaxTimePerDay(const CommonsEntity::GameSettings::AdsRewards::AdsRewardRankedItem& row) const {
+    return IsWatchedMaxTimePerDay(AdsLimits::Of(row));
+  }
+  bool IsInCooldown(const CommonsEntity::GameSettings::AdsRewards::AdsRewardRankedItem& row) const {
+    return IsInCooldown(AdsLimits::Of(row));
+  }
   // The date-time falls on the current local date (day, month and year).
   bool IsDateWasToday(Common::DateTime value) const;
 

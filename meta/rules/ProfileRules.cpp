@@ -7,6 +7,7 @@
 
 #include "app_base/RandomGenerator.h"
 #include "data_keepers/serialize/EnumInfo.h"
+#include "data_keepers/serialize/JsonSerialization.h"
 #include "meta/rules/Lists.h"
 
 namespace Torvane::Meta::Rules {
@@ -214,6 +215,52 @@ CommonsEntity::MetaGame::UnitsLevelEntity UnitsLevelsFromStringStorage(const std
     levels.UnitsData.Set(*type, *level);
   }
   return levels;
+}
+
+namespace {
+
+template <class T>
+std::string ToJsonStorage(const T& value) {
+  return Utils::Serializable::JsonSerialization::Serialization(value, false, false, true);
+}
+
+// The record read from the text, or a new one for none, empty or unreadable text.
+template <class T>
+std::shared_ptr<T> FromJsonStorage(const std::optional<std::string>& text) {
+  if (text && !text->empty()) {
+    try {
+      auto read = Utils::Serializable::JsonSerialization::Deserialization<std::shared_ptr<T>>(*text);
+      if (read) return read;
+    } catch (const std::exception&) {
+    }
+  }
+  return Common::IO::Serialize::MakeRecord<T>();
+}
+
+}  // namespace
+
+std::string ChestPoolToStringStorage(const CommonsEntity::MetaGame::ChestPool& pool) { return ToJsonStorage(pool); }
+std::shared_ptr<CommonsEntity::MetaGame::ChestPool> ChestPoolFromStringStorage(const std::optional<std::string>& text) {
+  return FromJsonStorage<CommonsEntity::MetaGame::ChestPool>(text);
+}
+std::string JourneyToStringStorage(const CommonsEntity::MetaGame::Journey& journey) { return ToJsonStorage(journey); }
+std::shared_ptr<CommonsEntity::MetaGame::Journey> JourneyFromStringStorage(const std::optional<std::string>& text) {
+  return FromJsonStorage<CommonsEntity::MetaGame::Journey>(text);
+}
+std::shared_ptr<CommonsEntity::MetaGame::MetaBuildings::MetaBuildingsEntity> MetaBuildingsFromStringStorage(
+    const std::optional<std::string>& text) {
+  return FromJsonStorage<CommonsEntity::MetaGame::MetaBuildings::MetaBuildingsEntity>(text);
+}
+std::string UnlockContentsToStringStorage(const UnlockContentsList& list) { return ToJsonStorage(list); }
+std::shared_ptr<UnlockContentsList> UnlockContentsFromStringStorage(const std::optional<std::string>& text) {
+  auto list = std::make_shared<UnlockContentsList>();
+  if (!text || text->empty()) return list;
+  try {
+    const auto read = Utils::Serializable::JsonSerialization::Deserialization<UnlockContentsList>(*text);
+    for (int i = 0; i < read.Count(); ++i) list->Add(read.Get(i));
+  } catch (const std::exception&) {
+  }
+  return list;
 }
 
 }  // namespace Torvane::Meta::Rules

@@ -73,4 +73,17 @@ CommonsEntity::MetaGame::ShardsCollection ShardsFromStringStorage(const std::opt
 // std::invalid_argument.
 CommonsEntity::MetaGame::UnitsLevelEntity UnitsLevelsFromStringStorage(const std::optional<std::string>& text);
 
+// The JSON forms (not packed, with type names) of the profile parts kept as one text value.
+// Reading never fails: none, empty or unreadable text gives a new pool, journey, set of
+// buildings (three at level 0) or list.
+std::string ChestPoolToStringStorage(const CommonsEntity::MetaGame::ChestPool& pool);
+std::shared_ptr<CommonsEntity::MetaGame::ChestPool> ChestPoolFromStringStorage(const std::optional<std::string>& text);
+std::string JourneyToStringStorage(const CommonsEntity::MetaGame::Journey& journey);
+std::shared_ptr<CommonsEntity::MetaGame::Journey> JourneyFromStringStorage(const std::optional<std::string>& text);
+std::shared_ptr<CommonsEntity::MetaGame::MetaBuildings::MetaBuildingsEntity> MetaBuildingsFromStringStorage(
+    const std::optional<std::string>& text);
+using UnlockContentsList = Common::DataKeepers::ObsList<CommonsEntity::MetaGame::Enums::UnlockContentTypeEnum>;
+std::string UnlockContentsToStringStorage(const UnlockContentsList& list);
+std::shared_ptr<UnlockContentsList> UnlockContentsFromStringStorage(const std::optional<std::string>& text);
+
 }  // namespace Torvane::Meta::Rules

@@ -112,5 +112,19 @@ TEST_F(AdsLimitsTest, TodayComparesTheWholeDateAndCooldownTheMinutes) {
   EXPECT_FALSE(watched.IsInCooldown({10, 30.0f}));
 }
 
+TEST_F(AdsLimitsTest, TheSettingsRowGivesBothLimits) {
+  CommonsEntity::GameSettings::AdsRewards::AdsRewardRankedItem row;
+  row.MaxDayCount = 1;
+  row.CooldownInMin = 45;
+  AdsRules rules = Rules();
+  EXPECT_FALSE(rules.IsWatchedMaxTimePerDay(row));
+  rules.UpdateViewInfoInProfile();
+  now = now + TimeSpan::FromMinutes(44);
+  EXPECT_TRUE(rules.IsWatchedMaxTimePerDay(row));
+  EXPECT_TRUE(rules.IsInCooldown(row));
+  now = now + TimeSpan::FromMinutes(1);
+  EXPECT_FALSE(rules.IsInCooldown(row)) << "the row's whole minutes";
+}
+
 }  // namespace
 }  // namespace Torvane::Meta::Rules

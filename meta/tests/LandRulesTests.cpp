@@ -150,3 +150,174 @@ TEST(LandRewards, HourlyBoundsAccrualAndDefaults) {
 
 }  // namespace
 }  // namespace Torvane::Meta::Rules
+
+#include "meta/rules/LandStateConvertor.h"
+
+namespace Torvane::Meta::Rules {
+namespace {
+
+using CommonsEntity::CoreGame::Tile;
+namespace Map = CommonsEntity::Map;
+
+std::shared_ptr<Map::MapData> SmallMap() {
+  auto map = Common::IO::Serialize::MakeRecord<Map::MapData>();
+  map->Width = 3;
+  map->Height = 2;
+  map->Preset = "Default";
+  map->MaxPlayerCount = 2;
+  map->MapCells.Init(3, 2);
+  for (int x = 0; x < 3; ++x) {
+    for (int y = 0; y < 2; ++y) {
+      auto cell = Common::IO::Serialize::MakeRecord<Map::Cell>();
+      cell->TerrainTypeCell = Map::TerrainTypeEnum::Grassland;
+      cell->Height = static_cast<float>(x * 10 + y);
+      cell->DecorationAngle = 90;
+      map->MapCells.SetCell(x, y, cell);
+    }
+  }
+  map->MapCells.Get(2, 1)->ResourceType = Map::ResourceTypeEnum::Ruins;
+  map->MapCells.Get(1, 0)->ResourceType = Map::ResourceTypeEnum::Mine;
+  map->MapCells.Get(1, 0)->HaveRoad = true;
+  map->PathTiles.Add(Tile(0, 0));
+  map->PathTiles.Add(Tile(1, 1));
+  map->RaidsSpotTiles = {Tile(2, 0)};
+  return map;
+}
+
+TEST(LandStateConvertor, AMapSavedAsABaseAndRebuiltKeepsItsCellsButNoRuins) {
+  const auto map = SmallMap();
+  const auto land = LandStateConvertor::GameMapToLandMap(*map);
+  ASSERT_EQ(land->Tiles.size(), 6u);
+  EXPECT_EQ(land->Tiles[1]->X, 0) << "column by column";
+  EXPECT_EQ(land->Tiles[1]->Y, 1);
+  EXPECT_EQ(land->Tiles[5]->ResourceType, Map::ResourceTypeEnum::None) << "no ruin in a base";
+  EXPECT_EQ(map->MapCells.Get(2, 1)->ResourceType, Map::ResourceTypeEnum::Ruins) << "the match keeps its ruin";
+  EXPECT_EQ(land->RaidsSpotTiles, std::vector<Tile>{Tile(2, 0)});
+
+  land->PathTiles.push_back(Tile(0, 0));
+  const auto rebuilt = LandStateConvertor::LandMapToGameMap(*land);
+  EXPECT_EQ(rebuilt->Width, 3);
+  EXPECT_EQ(rebuilt->Preset, std::optional<std::string>("Default"));
+  EXPECT_EQ(rebuilt->PathTiles.Count(), 2) << "a path tile listed twice is kept once";
+  for (int x = 0; x < 3; ++x) {
+    for (int y = 0; y < 2; ++y) {
+      SCOPED_TRACE(x * 10 + y);
+      const auto& cell = *rebuilt->MapCells.Get(x, y);
+      EXPECT_EQ(cell.Height, static_cast<float>(x * 10 + y));
+      EXPECT_EQ(cell.DecorationAngle, 90);
+      EXPECT_EQ(cell.TerrainTypeCell, Map::TerrainTypeEnum::Grassland);
+    }
+  }
+  EXPECT_EQ(rebuilt->MapCells.Get(1, 0)->ResourceType, Map::ResourceTypeEnum::Mine);
+  EXPECT_TRUE(rebuilt->MapCells.Get(1, 0)->HaveRoad);
+
+  // Cells the base does not list are deep water; a cell off the grid is skipped.
+  land->Tiles.erase(land->Tiles.begin());
+  land->Tiles.back()->X = 7;
+  const auto sparse = LandStateConvertor::LandMapToGameMap(*land);
+  EXPECT_EQ(sparse->MapCells.Get(0, 0)->TerrainTypeCell, Map::TerrainTypeEnum::DeepWater);
+  EXPECT_EQ(sparse->MapCells.Get(2, 1)->TerrainTypeCell, Map::TerrainTypeEnum::DeepWater);
+}
+
+TEST(LandStateConvertor, CitiesKeepTheirValuesAndBuildingsInOrder) {
+  auto city = Common::IO::Serialize::MakeRecord<CommonsEntity::CoreGame::City>();
+  city->SetId(Common::Guid::NewGuid());
+  city->Position = Tile(4, 5);
+  city->Territory.Add(Tile(4, 5));
+  city->Level.Set(3);
+  city->Food.Set(7);
+  city->HasWalls.Set(true);
+  city->UnReceivedRewardOnLevels.Add(2);
+  for (auto type : {Building::Farm, Building::Mine}) {
+    auto building = Common::IO::Serialize::MakeRecord<CommonsEntity::CoreGame::Building>();
+    building->Id = Common::Guid::NewGuid();
+    building->TypeBuilding = type;
+    building->FoodPerCreate = 2;
+    city->Buildings.Set(building->Id, building);
+  }
+  const auto cities = LandStateConvertor::ConvertCities({city, nullptr});
+  ASSERT_EQ(cities.size(), 1u);
+  const auto& saved = *cities[0];
+  EXPECT_EQ(saved.Id, city->Id());
+  EXPECT_EQ(saved.RandomStartIndex, city->RandomStartIndex);
+  EXPECT_EQ(saved.Position, Tile(4, 5));
+  EXPECT_EQ(saved.Territory, std::vector<Tile>{Tile(4, 5)});
+  EXPECT_EQ(saved.Level, 3);
+  EXPECT_EQ(saved.Food, 7);
+  EXPECT_TRUE(saved.HasWalls);
+  EXPECT_EQ(saved.UnReceivedRewardOnLevels, std::vector<std::int32_t>{2});
+  ASSERT_EQ(saved.Buildings.size(), 2u);
+  EXPECT_EQ(saved.Buildings[0]->TypeBuilding, Building::Farm);
+  EXPECT_EQ(saved.Buildings[1]->TypeBuilding, Building::Mine);
+  EXPECT_EQ(saved.Buildings[1]->FoodPerCreate, 2);
+}
+
+}  // namespace
+}  // namespace Torvane::Meta::Rules
+
+#include "model/settings/CoreGameSettings.h"
+#include "model/testing/TestStateBuilder.h"
+
+namespace Torvane::Meta::Rules {
+namespace {
+
+TEST(LandStateConvertor, AFinishedMatchBecomesTheHumanPlayersBase) {
+  CommonsEntity::Testing::TestStateBuilder b(4, 3);
+  b.Resource({3, 2}, CommonsEntity::Map::ResourceTypeEnum::Ruins);
+  auto& core = *b.Settings().Core;
+  core.Cities = std::make_shared<CommonsEntity::GameSettings::Core::CitySettings>();
+  core.Cities->Levels.emplace();
+  for (int limit : {4, 6, 9}) {
+    auto level = std::make_shared<CommonsEntity::GameSettings::Core::CityLevelSettings>();
+    level->PopulationLimit = limit;
+    core.Cities->Levels->push_back(level);
+  }
+  auto ranks = std::make_shared<CommonsEntity::RankSystem::Settings::RankSystemSettings>();
+  for (int i = 1; i <= 3; ++i) {
+    auto r = MakeRecord<CommonsEntity::RankSystem::Settings::RankSettings>();
+    r->Id = static_cast<RankIdEnum>(i);
+    r->Experience = (i - 1) * 100;
+    ranks->Ranks.Set(r->Id, r);
+  }
+  b.Settings().Meta->Ranks = ranks;
+  auto bot = b.AddPlayer("B", CommonsEntity::CoreGame::TypePlayerEnum::Bot);
+  b.AddCity(*bot, {3, 0});
+  auto user = b.AddPlayer("U");
+  user->PlayerStartData = MakeRecord<CommonsEntity::CoreGame::PlayerStartBattleData>();
+  user->PlayerStartData->EloRating = 150;
+  user->PlayerStartData->UnitsLevels = MakeRecord<CommonsEntity::MetaGame::UnitsLevelEntity>();
+  user->PlayerStartData->UnitsLevels->SetLevelUnit(CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum::Archer, 2);
+  user->StatisticsManager->AccumulatedCoins = 77;
+  auto capital = b.AddCity(*user, {1, 1});
+  capital->Level.Set(1);
+  capital->BonusPopulation.Set(2);
+  b.BuildingKind(Building::Farm);
+  b.AddBuilding(*capital, Building::Farm, {0, 1});
+  b.AddBuilding(*capital, Building::Farm, {2, 1});
+  auto& state = b.State();
+
+  const auto base = LandStateConvertor::GameStateConvertor(state);
+  ASSERT_EQ(base->Map->Tiles.size(), 12u);
+  EXPECT_EQ(state.Map->MapCells.Get(3, 2)->ResourceType, CommonsEntity::Map::ResourceTypeEnum::Ruins);
+  EXPECT_EQ(base->Map->Tiles.back()->ResourceType, CommonsEntity::Map::ResourceTypeEnum::None);
+  ASSERT_EQ(base->Cities.size(), 1u) << "the human player's cities only";
+  EXPECT_EQ(base->Cities[0]->Position, CommonsEntity::CoreGame::Tile(1, 1));
+  EXPECT_EQ(base->UnitsLevels->GetLevelUnit(CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum::Archer), 2);
+  const auto& s = *base->StateStatistic;
+  EXPECT_EQ(s.PlayerRank, RankIdEnum::ChieftainI);
+  EXPECT_EQ(s.CountCity, 1);
+  EXPECT_EQ(s.AllCoinPerGame, 77);
+  EXPECT_EQ(s.MapWidth, 4);
+  EXPECT_EQ(s.MapHeight, 3);
+  ASSERT_NE(s.CitiesLevel.Find(1), nullptr);
+  EXPECT_EQ(*s.CitiesLevel.Find(1), 1);
+  EXPECT_EQ(s.TotalUnitLimitCount, 6 + 2) << "the level's limit and the bonus";
+  ASSERT_NE(s.Buildings.Find(Building::Farm), nullptr);
+  EXPECT_EQ(*s.Buildings.Find(Building::Farm), 2);
+
+  user->TypePlayer = CommonsEntity::CoreGame::TypePlayerEnum::Bot;
+  EXPECT_THROW(LandStateConvertor::GameStateConvertor(state), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace Torvane::Meta::Rules

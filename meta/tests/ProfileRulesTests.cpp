@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app_base/RandomGenerator.h"
+#include "data_keepers/serialize/JsonSerialization.h"
 #include "meta/rules/ProfileRules.h"
 #include "model/meta_types/PlayerMeta.h"
 
@@ -92,6 +93,69 @@ TEST(MetaCollections, ShardsAddSubAndSync) {
   EXPECT_EQ(shards.GetExistTypes(), std::vector<UnitTypeEnum>{UnitTypeEnum::Hellion});
 }
 
+TEST(MetaCollections, ShardEventsComeBeforeAndAfterEachChange) {
+  using E = MG::ShardsCollectionEventType;
+  MG::ShardsCollection shards;
+  std::vector<std::pair<E, UnitTypeEnum>> seen;
+  std::vector<std::int32_t> countsSeen;
+  shards.Events.AddListener([&](const E& kind, const UnitTypeEnum& unit) {
+    seen.emplace_back(kind, unit);
+    countsSeen.push_back(shards.Get(UnitTypeEnum::Archer));
+  });
+  shards.Add(UnitTypeEnum::Archer, 2);
+  EXPECT_FALSE(shards.Sub(UnitTypeEnum::Spearman, 1));
+  EXPECT_TRUE(shards.Sub(UnitTypeEnum::Archer, 2));
+  shards.Sync(MG::ShardsCollection());
+  const std::vector<std::pair<E, UnitTypeEnum>> expected{
+      {E::BeforeAddShards, UnitTypeEnum::Archer},    {E::AfterAddShards, UnitTypeEnum::Archer},
+      {E::BeforeRemoveShards, UnitTypeEnum::Spearman}, {E::AfterRemoveShards, UnitTypeEnum::Spearman},
+      {E::BeforeRemoveShards, UnitTypeEnum::Archer}, {E::AfterRemoveShards, UnitTypeEnum::Archer},
+      {E::BeforeUpdate, UnitTypeEnum::None},         {E::AfterUpdate, UnitTypeEnum::None}};
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(countsSeen, (std::vector<std::int32_t>{0, 2, 2, 2, 2, 0, 0, 0}));
+  // A copy starts without listeners, and the channel is no part of the JSON form.
+  MG::ShardsCollection copy = shards;
+  copy.Add(UnitTypeEnum::Archer, 1);
+  EXPECT_EQ(seen.size(), expected.size());
+  EXPECT_EQ(Utils::Serializable::JsonSerialization::Serialization(copy).find("Events"), std::string::npos);
+}
+
+TEST(MetaCollections, JsonTextFormsReadBackOrGiveANewPart) {
+  MG::ChestPool pool;
+  auto chest = MakeRecord<Chest>();
+  chest->UnlockTime = DateTime(2024, 1, 1, 12, 0, 0);
+  pool.SetChestAtIndex(2, chest);
+  pool.OpeningChestIndex.Set(2);
+  const std::string poolText = ChestPoolToStringStorage(pool);
+  EXPECT_EQ(poolText.front(), '{') << "not packed";
+  EXPECT_NE(poolText.find("$type"), std::string::npos) << "with type names";
+  const auto readPool = ChestPoolFromStringStorage(poolText);
+  EXPECT_EQ(readPool->OpeningChestIndex.Get(), 2);
+  EXPECT_EQ(readPool->GetChestAtIndex(2)->UnlockTime, chest->UnlockTime);
+
+  MG::Journey journey;
+  auto result = MakeRecord<MG::JourneyLevelResult>();
+  result->Score = 700;
+  journey.SetLevelResult("Chapter1", "level2", result);
+  EXPECT_EQ(JourneyFromStringStorage(JourneyToStringStorage(journey))->GetLevelResult("Chapter1", "level2")->Score, 700);
+
+  UnlockContentsList unlocks;
+  unlocks.Add(MG::Enums::UnlockContentTypeEnum::CampaignRank2);
+  const auto readUnlocks = UnlockContentsFromStringStorage(UnlockContentsToStringStorage(unlocks));
+  ASSERT_EQ(readUnlocks->Count(), 1);
+  EXPECT_EQ(readUnlocks->Get(0), MG::Enums::UnlockContentTypeEnum::CampaignRank2);
+
+  for (const std::optional<std::string>& bad : {std::optional<std::string>(), std::optional<std::string>(""),
+                                                std::optional<std::string>("{broken"), std::optional<std::string>("\"text\"")}) {
+    EXPECT_EQ(ChestPoolFromStringStorage(bad)->SlotCount.Get(), MG::ChestPool::StartSlotCount);
+    EXPECT_EQ(JourneyFromStringStorage(bad)->Results.Count(), 0);
+    const auto buildings = MetaBuildingsFromStringStorage(bad);
+    ASSERT_TRUE(buildings->Fortress && buildings->Harbor && buildings->Ship);
+    EXPECT_EQ(buildings->Harbor->Level, 0);
+    EXPECT_EQ(UnlockContentsFromStringStorage(bad)->Count(), 0);
+  }
+}
+
 TEST(MetaCollections, TextFormsOfShardsAndLevels) {
   MG::ShardsCollection shards;
   shards.Add(UnitTypeEnum::Spearman, 5);
@@ -148,8 +212,32 @@ TEST(MetaCollections, JourneyResultsAndTheSharedEmptyResult) {
   journey.SetLevelResult("Chapter1", "level3", result);
   EXPECT_TRUE(journey.Results.ContainsKey("Chapter1:level3"));
   MG::Journey copy;
+  std::vector<std::string> seen;
+  auto listen = [&](MG::Journey& j) {
+    j.Events.AddListener([&](const MG::JournayEventType& kind, const MG::JournayEventData& data) {
+      seen.push_back(std::to_string(static_cast<int>(kind)) + ":" + data.ChapterId + ":" + data.LevelId);
+    });
+  };
+  listen(copy);
   copy.Sync(journey);
   EXPECT_EQ(copy.GetLevelResult("Chapter1", "level3"), result) << "the same result object";
+  copy.SetLevelResult("Chapter2", "level1", result);
+  EXPECT_EQ(seen, (std::vector<std::string>{"1::", "0:Chapter2:level1"}));
+}
+
+TEST(PlayerMetaRecord, TheHashedPasswordNeverTravelsInJson) {
+  using Utils::Serializable::JsonSerialization;
+  auto meta = MakeRecord<MG::PlayerMeta>();
+  meta->HashedPassword = "digest";
+  meta->Name = "Ann";
+  const std::string text = JsonSerialization::Serialization(meta);
+  EXPECT_EQ(text.find("HashedPassword"), std::string::npos);
+  EXPECT_EQ(text.find("digest"), std::string::npos);
+  const std::string sent = R"({"Name":"Bo","HashedPassword":"forged"})";
+  const auto read = JsonSerialization::Deserialization<std::shared_ptr<MG::PlayerMeta>>(sent);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->Name, std::optional<std::string>("Bo"));
+  EXPECT_FALSE(read->HashedPassword.has_value()) << "a server's or client's JSON never fills it";
 }
 
 TEST(PlayerMetaRecord, DefaultMetaSyncAndOpenedUnits) {

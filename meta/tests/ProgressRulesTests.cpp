@@ -1,7 +1,10 @@
 // New profiles, deck cells, meta research, ranks and leaderboards.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "meta/rules/ProgressRules.h"
+#include "meta/rules/RanksAdapter.h"
 
 namespace Torvane::Meta::Rules {
 namespace {
@@ -193,6 +196,53 @@ TEST(Ranks, NextThresholdRewardsAndCeilings) {
   EXPECT_EQ((*s.Ranks.Find(RankIdEnum::Warrior))->ExperienceMax, 100);
   EXPECT_EQ((*s.Ranks.Find(RankIdEnum::TorvaneIV))->ExperienceMax, INT32_MAX);
   EXPECT_TRUE(RankRules::IsLastRank(RankIdEnum::TorvaneIV));
+}
+
+class MemoryPreferences : public IRankPreferences {
+ public:
+  std::map<std::string, std::string> Values;
+  int Saves = 0;
+  std::optional<std::string> GetString(const std::string& key) const override {
+    auto found = Values.find(key);
+    return found == Values.end() ? std::nullopt : std::optional<std::string>(found->second);
+  }
+  void SetString(const std::string& key, const std::string& value) override { Values[key] = value; }
+  void Save() override { ++Saves; }
+};
+
+TEST(Ranks, TheAdapterListsRanksFindsTheCurrentOneAndTellsAChangeOnce) {
+  auto meta = MakeRecord<CommonsEntity::GameSettings::Meta::MetaGameSettings>();
+  meta->Ranks = std::make_shared<RS::RankSystemSettings>(Ladder());
+  for (const auto& [id, rank] : meta->Ranks->Ranks) rank->Name = "R" + std::to_string(static_cast<int>(id));
+  std::int32_t elo = 0;
+  MemoryPreferences preferences;
+  std::vector<std::string> warnings;
+  RanksAdapter ranks([&] { return elo; }, preferences, [&](const std::string& w) { warnings.push_back(w); });
+  EXPECT_FALSE(ranks.IsNewRank()) << "no ranks before the settings";
+  EXPECT_EQ(warnings, std::vector<std::string>{"Current rank is null"});
+
+  ranks.InitRanks(meta);
+  ASSERT_EQ(ranks.RankSettingsList.Count(), 15);
+  EXPECT_EQ(ranks.RankSettingsList.Get(0)->Id, RankIdEnum::TorvaneIV) << "highest first";
+  elo = 99;
+  EXPECT_EQ(ranks.GetCurrentRank()->Place, 1);
+  elo = 100;
+  EXPECT_EQ(ranks.GetCurrentRank()->RankSettings->Id, RankIdEnum::ChieftainI);
+  EXPECT_EQ(ranks.GetCurrentRank()->Place, 2);
+  elo = -5;
+  EXPECT_FALSE(ranks.GetCurrentRank().has_value());
+
+  elo = 150;
+  EXPECT_FALSE(ranks.IsNewRank()) << "the first look";
+  EXPECT_EQ(preferences.Values[RanksAdapter::CURRENT_RANK_KEY], "R2");
+  EXPECT_FALSE(ranks.IsNewRank());
+  elo = 250;
+  EXPECT_TRUE(ranks.IsNewRank());
+  EXPECT_FALSE(ranks.IsNewRank());
+  EXPECT_EQ(preferences.Saves, 2);
+
+  ranks.InitRanks(nullptr);
+  EXPECT_EQ(ranks.RankSettingsList.Count(), 0);
 }
 
 TEST(Leaderboards, KeysOfRanksAndModes) {

@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t n = size - 1;
   try {
     using namespace Meta::Files;
-    switch (data[0] % 21) {
+    switch (data[0] % 25) {
       case 0: RoundTrip<std::shared_ptr<MG::PlayerMeta>>(rest, n); break;
       case 1: RoundTrip<std::shared_ptr<MG::ChestPool>>(rest, n); break;
       case 2: RoundTrip<std::shared_ptr<MG::Journey>>(rest, n); break;
@@ -116,7 +116,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 17: RoundTrip<std::shared_ptr<LoginDaysFile>>(rest, n); break;
       case 18: RoundTrip<std::shared_ptr<MenuFile>>(rest, n); break;
       case 19: RoundTrip<std::shared_ptr<QuestsFile>>(rest, n); break;
-      default: RoundTrip<std::shared_ptr<LandGameFile>>(rest, n); break;
+      case 20: RoundTrip<std::shared_ptr<LandGameFile>>(rest, n); break;
+      case 21: RoundTrip<std::shared_ptr<FtueFile>>(rest, n); break;
+      case 22: RoundTrip<std::shared_ptr<LobbyPopupsQueueFile>>(rest, n); break;
+      case 23: RoundTrip<std::shared_ptr<RateUsFile>>(rest, n); break;
+      default: RoundTrip<std::shared_ptr<BattleIdLogElement>>(rest, n); break;
     }
   } catch (const Persistence::BinaryFormatError&) {
   }

@@ -134,6 +134,72 @@ TEST(AdapterFiles, TellingCasesHaveTheirExactBytes) {
   EXPECT_EQ(Write(row), Hex({1, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
+// Files that are a few bytes long and the old versions of the small files: each kept as a
+// stored fixture and read back from it.
+TEST(AdapterFiles, OldVersionsAndTinyFilesReadFromTheirFixtures) {
+  auto menu = std::make_shared<MenuFile>();
+  menu->IsCommunityNotificationShow = false;
+  menu->IsHallOfFameNotificationShow = true;
+  ExpectFixture("Menu.v0.bin", Write(menu));
+  const auto readMenu = Read<Ptr<MenuFile>>(LoadFixture("Menu.v0.bin"));
+  EXPECT_FALSE(readMenu->IsCommunityNotificationShow);
+  EXPECT_TRUE(readMenu->IsHallOfFameNotificationShow);
+
+  auto ftue = std::make_shared<FtueFile>();
+  ftue->FirstFightComplete = true;
+  ExpectFixture("FTUE.v0.bin", Write(ftue));
+  const auto readFtue = Read<Ptr<FtueFile>>(LoadFixture("FTUE.v0.bin"));
+  EXPECT_FALSE(readFtue->IntroShown);
+  EXPECT_TRUE(readFtue->FirstFightComplete);
+
+  auto rate = std::make_shared<RateUsFile>();
+  rate->AskedToRate = true;
+  ExpectFixture("RateUs.v0.bin", Write(rate));
+  EXPECT_TRUE(Read<Ptr<RateUsFile>>(LoadFixture("RateUs.v0.bin"))->AskedToRate);
+
+  // The popup queue's flag is read in every version.
+  auto popups = std::make_shared<LobbyPopupsQueueFile>();
+  popups->ShowedPermission = true;
+  Bytes popupsBytes = Write(popups);
+  ExpectFixture("LobbyPopupsQueue.v1.bin", popupsBytes);
+  popupsBytes[1] = 0;
+  ExpectFixture("LobbyPopupsQueue.v0.bin", popupsBytes);
+  for (const char* name : {"LobbyPopupsQueue.v1.bin", "LobbyPopupsQueue.v0.bin"}) {
+    EXPECT_TRUE(Read<Ptr<LobbyPopupsQueueFile>>(LoadFixture(name))->ShowedPermission) << name;
+  }
+
+  // Analytics version 0: the same list, read after a reset of what the adapter held.
+  auto analytics = std::make_shared<AnalyticsFile>();
+  analytics->OneTimeEvents.Add("first_battle");
+  analytics->OneTimeEvents.Add("first_chest");
+  Bytes analyticsV0 = Write(analytics);
+  analyticsV0[1] = 0;
+  ExpectFixture("AnalyticsAdapter.v0.bin", analyticsV0);
+  auto intoAnalytics = std::make_shared<AnalyticsFile>();
+  intoAnalytics->OneTimeEvents.Add("stale");
+  const auto readAnalytics = Read<Ptr<AnalyticsFile>>(LoadFixture("AnalyticsAdapter.v0.bin"), intoAnalytics);
+  ASSERT_EQ(readAnalytics->OneTimeEvents.Count(), 2);
+  EXPECT_EQ(readAnalytics->OneTimeEvents.Get(1), "first_chest");
+
+  // Journey screen versions 0 and 1: the scroll position only; the completed levels stay as
+  // constructed.
+  auto journey = std::make_shared<JourneyProgressFile>();
+  journey->lastScrollPos = 0.25f;
+  const Bytes journeyV2 = Write(journey);
+  for (std::uint8_t version : {0, 1}) {
+    Bytes old(journeyV2.begin(), journeyV2.begin() + 6);
+    old[1] = version;
+    const std::string name = "JourneyAdapter.v" + std::to_string(version) + ".bin";
+    ExpectFixture(name, old);
+    auto into = std::make_shared<JourneyProgressFile>();
+    into->CompletedLevels.Add("Chapter0:level1");
+    const auto read = Read<Ptr<JourneyProgressFile>>(LoadFixture(name), into);
+    EXPECT_EQ(read->lastScrollPos, 0.25f) << name;
+    ASSERT_EQ(read->CompletedLevels.Count(), 1) << name;
+    EXPECT_EQ(read->CompletedLevels.Get(0), "Chapter0:level1") << name;
+  }
+}
+
 Ptr<ProfileFile> SampleProfile() {
   auto p = std::make_shared<ProfileFile>();
   p->UserId.Set(CommonsEntity::CoreGame::PlayerId("OfflineUserId"));

@@ -41,8 +41,10 @@ TEST(QuestsFileLayout, MatchesItsFixtureAndOldVersionsKeepTheFlags) {
   for (std::uint8_t version : {0, 1}) {
     Bytes old(bytes.begin(), bytes.end() - (2 - version));
     old[1] = version;
+    const std::string name = "QuestsAdapter.v" + std::to_string(version) + ".bin";
+    ExpectFixture(name, old);
     auto into = std::make_shared<QuestsFile>();
-    const auto q = Read<std::shared_ptr<QuestsFile>>(old, into);
+    const auto q = Read<std::shared_ptr<QuestsFile>>(LoadFixture(name), into);
     EXPECT_EQ(q->IsStartQuestsRewardClaimed, version == 1);
     EXPECT_FALSE(q->IsStartQuestsCreatedByServer);
     EXPECT_EQ(q->Quests.size(), 1u);

@@ -11,12 +11,15 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "meta_client/LoginMechanic.h"
 #include "meta_client/MetaServerApi.h"
@@ -253,6 +256,23 @@ struct TestClient {
     threads.PumpUntil([&] { return done; });
     return outcome;
   }
+};
+
+// A test with its own server process on a fresh folder whose clock the test moves (the
+// server's --clock-offset-file).
+class ClockedServerTest : public ::testing::Test {
+ protected:
+  fs::path dir = TempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path clock = dir / "clock-offset";
+  std::unique_ptr<ServerProcess> server;
+  void SetUp() override {
+    server = std::make_unique<ServerProcess>(dir / "data", std::vector<std::string>{"--clock-offset-file", clock.string()});
+  }
+  void TearDown() override {
+    server.reset();
+    fs::remove_all(dir);
+  }
+  void MoveClock(std::int64_t seconds) { std::ofstream(clock) << seconds << "\n"; }
 };
 
 }  // namespace Torvane::MetaTests

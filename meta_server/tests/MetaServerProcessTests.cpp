@@ -213,10 +213,10 @@ TEST_F(MetaServerProcess, AccountCallsRoundTrip) {
   auto ack = Make<W::SynchronizedPlayerMessageRequest>();
   ack->Messages = std::vector<Common::Guid>{Common::Guid::NewGuid()};
   EXPECT_TRUE(client->Call<W::SynchronizedPlayerMessageResponse>("SynchronizedPlayerMessage", ack).reply);
-  // A call of the wire the server does not serve yet says so.
-  auto unserved = client->Call<W::SetTestAttackLandResponse>("SetTestAttackLand", Make<W::SetTestAttackLandRequest>());
-  ASSERT_TRUE(unserved.error);
-  EXPECT_EQ(unserved.error->Status, ErrorApiCodeEnum::NotImplemented);
+  // The developer's test raid is refused to a player.
+  auto refused = client->Call<W::SetTestAttackLandResponse>("SetTestAttackLand", Make<W::SetTestAttackLandRequest>());
+  ASSERT_TRUE(refused.error);
+  EXPECT_EQ(refused.error->Status, ErrorApiCodeEnum::MisbehaveError);
 }
 
 TEST_F(MetaServerProcess, ChoicesAmongOwnedThingsAndDeveloperUnitCalls) {
@@ -331,6 +331,22 @@ TEST_F(MetaServerProcess, PurchasesNeedAReceiptTheServerCanCheckAndCountOnce) {
   ASSERT_TRUE(granted.reply) << granted.error->ToString();
   EXPECT_EQ(granted.reply->PM->Gems, gems + 100);
   EXPECT_EQ(purchase(*client, "gems_small", receipt).error->Status, ErrorApiCodeEnum::MisbehaveError);
+
+  // A special offer is granted the same way: its own receipt, checked, once.
+  auto offer = [&](const std::string& sign) {
+    auto request = Make<W::BuySpecialOfferRequest>();
+    request->IdSpecialOffer = "gems_small";
+    request->SignStr = sign;
+    return client->Call<W::BuySpecialOfferResponse>("PurchaseSpecialOffer", request);
+  };
+  EXPECT_EQ(offer("").error->Status, ErrorApiCodeEnum::MisbehaveError);
+  EXPECT_EQ(offer(receipt).error->Status, ErrorApiCodeEnum::MisbehaveError) << "a receipt used by a purchase before";
+  auto bought = offer(MetaServer::MetaService::SignReceipt(key, "r2", "gems_small", me));
+  ASSERT_TRUE(bought.reply) << bought.error->ToString();
+  EXPECT_EQ(bought.reply->PlayerMeta->Gems, gems + 200);
+  EXPECT_EQ(bought.reply->AppliedMetaReward->Gems, 100);
+  EXPECT_EQ(offer(MetaServer::MetaService::SignReceipt(key, "r2", "gems_small", me)).error->Status,
+            ErrorApiCodeEnum::MisbehaveError);
 }
 
 TEST_F(MetaServerProcess, MaintenanceAndForcedUpdate) {

@@ -16,19 +16,8 @@ using Tech = CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum;
 using Building = W::MetaBuildingTypeEnum;
 using ResearchResult = W::StartResearchMetaTechnologyResultEnum;
 
-class MetaServerProgress : public ::testing::Test {
+class MetaServerProgress : public ClockedServerTest {
  protected:
-  fs::path dir = TempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-  fs::path clock = dir / "clock-offset";
-  std::unique_ptr<ServerProcess> server;
-  void SetUp() override {
-    server = std::make_unique<ServerProcess>(dir / "data", std::vector<std::string>{"--clock-offset-file", clock.string()});
-  }
-  void TearDown() override {
-    server.reset();
-    fs::remove_all(dir);
-  }
-  void MoveClock(std::int64_t seconds) { std::ofstream(clock) << seconds << "\n"; }
   std::unique_ptr<TestClient> Developer() {
     auto client = std::make_unique<TestClient>(server->Url());
     EXPECT_TRUE(client->SignIn());
@@ -103,7 +92,9 @@ TEST_F(MetaServerProgress, BuildingUpgradesArePaidCheckedAndEndOnTheServerClockO
   Add<W::AddGemsRequest, W::AddGemsResponse>(*c, "AddGems", 12);
   auto fast = SpeedUpUpgrade(*c, Building::Fortress);
   ASSERT_EQ(fast.reply->Result, W::ResultCommonEnum::Ok);
-  EXPECT_EQ(fast.reply->Meta->Gems, 0);
+  // The price counts whole minutes left on the server clock: 12 gems within the upgrade's first
+  // second, 11 once a second has gone by (119 whole minutes).
+  EXPECT_LE(fast.reply->Meta->Gems, 1);
   EXPECT_EQ(fast.reply->Meta->MetaBuildings->Fortress->Level, 1);
   EXPECT_FALSE(fast.reply->Meta->MetaBuildings->Fortress->IsUpgradeNow);
   EXPECT_EQ(SpeedUpUpgrade(*c, Building::Fortress).reply->Result, W::ResultCommonEnum::Failed);  // none runs

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "data_keepers/Events.h"
 #include "data_keepers/ObsDictionary.h"
 #include "data_keepers/serialize/Record.h"
 
@@ -31,10 +32,22 @@ class JourneyLevelResult {
 };
 TORVANE_RECORD(JourneyLevelResult, void, "Torvane.CommonsEntity.MetaGame.JourneyLevelResult", "Torvane.CommonsEntity");
 
+enum class JournayEventType : std::int32_t { UpdateResult = 0, Sync = 1 };
+
+// Which level changed; `Star` is none on these events.
+struct JournayEventData {
+  std::string ChapterId;
+  std::string LevelId;
+  std::shared_ptr<JourneyLevelResult> Star;
+};
+
 class Journey {
  public:
   using ResultPtr = std::shared_ptr<JourneyLevelResult>;
   Common::DataKeepers::ObsDictionary<std::string, ResultPtr> Results;
+  // Tells listeners of a level's new result and of a sync; no part of the stored or sent forms,
+  // and a copy starts without listeners.
+  Common::DataKeepers::Events<JournayEventType, JournayEventData> Events;
 
   // "<chapter id>:<level id>", e.g. "Chapter1:level3".
   static std::string GetKey(std::string_view chapterId, std::string_view levelId) {
@@ -51,11 +64,13 @@ class Journey {
   }
   void SetLevelResult(std::string_view chapterId, std::string_view levelId, ResultPtr result) {
     Results.Set(GetKey(chapterId, levelId), std::move(result));
+    Events.Fire(JournayEventType::UpdateResult, JournayEventData{std::string(chapterId), std::string(levelId), nullptr});
   }
   // Takes over the other journey's results (the same result objects).
   void Sync(const Journey& other) {
     Results.Clear();
     for (const auto& [key, result] : other.Results) Results.Set(key, result);
+    Events.Fire(JournayEventType::Sync, JournayEventData{});
   }
 
   template <class V>
