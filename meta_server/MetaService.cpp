@@ -151,6 +151,7 @@ void MetaService::Register() {
   RegisterDeck();
   RegisterQuests();
   RegisterLobby();
+  RegisterRoomReports();
 
   // The calls of the wire not served yet: a logged-in caller learns that (status 2), anyone
   // else gets 401 as for every other call.
