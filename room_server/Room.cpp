@@ -345,7 +345,7 @@ void Room::Tick() {
 void Room::Close(ReasonServerClosedRoomEnum reason, bool tellPlayers) {
   if (stage_ == Stage::Closed) return;
   // A room closed before its match ended is over for the lobby too.
-  if (stage_ != Stage::Finished) ReportState(Lobby::RoomStateEnum::EndGame);
+  ReportState(Lobby::RoomStateEnum::EndGame);
   stage_ = Stage::Closed;
   timer_.cancel();
   if (tellPlayers) {
@@ -397,7 +397,9 @@ void Room::BroadcastStatuses() {
 
 void Room::ReportState(Lobby::RoomStateEnum state) {
   auto& reports = hub_.Reports();
-  if (!reports.Enabled()) return;
+  if (!reports.Enabled() || reportedEnd_) return;
+  // The first end the lobby hears is the room's last state (a failed build then closes it).
+  reportedEnd_ = state == Lobby::RoomStateEnum::EndGame || state == Lobby::RoomStateEnum::Error;
   MetaWire::SetPvpRoomStatusRequest request;
   request.RoomId = id_;
   request.State = state;

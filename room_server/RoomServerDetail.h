@@ -170,6 +170,7 @@ class Room : public std::enable_shared_from_this<Room> {
   std::vector<Seat> seats_;
   std::shared_ptr<CommonsEntity::CoreGame::ServerGameState> state_;
   std::shared_ptr<CoreGameLogic::CoreRules::CoreGameController::CoreGameController> engine_;
+  bool reportedEnd_ = false;  // the meta server heard that the room is over
 };
 
 }  // namespace Torvane::RoomServer
