@@ -4,7 +4,9 @@
 
 #include "app/LangIds.h"
 #include "data_keepers/serialize/BinarySerialization.h"
+#include "match_client/ActionHandler.h"
 #include "match_client/Actualizers.h"
+#include "model/phase_events/items/SeenTilesContentsPhaseEvent.h"
 #include "match_client/Selection.h"
 #include "model/enums/ResultGameActionTypeEnum.h"
 #include "model/phase_events/ResultPhaseData.h"
@@ -268,7 +270,21 @@ void NetworkCorePlayController::SendIntent(const CommonsEntity::Intents::IntentC
   if (!intent.Intent) return;
   Wire::SendIntentRequest request;
   request.Data = std::make_shared<CommonsEntity::Intents::IntentContainer>(intent);
-  api_.SendIntent(request, nullptr, FailureToast());
+  // A move's answer may carry what the player sees from its target: shown at once, before the
+  // planning's result.
+  api_.SendIntent(request, [this, alive = alive_](const std::shared_ptr<Wire::SendIntentResponse>& reply) {
+    if (!*alive || !corePlay_ || !corePlay_->ActionHandler || !reply->IsSetSeenAction || !reply->SeenAction) return;
+    std::shared_ptr<CommonsEntity::PhaseEvents::BasePhaseEvent> event;
+    try {
+      event = Utils::Serializable::BinarySerialization::Deserialization<std::shared_ptr<CommonsEntity::PhaseEvents::BasePhaseEvent>>(
+          *reply->SeenAction, true);
+    } catch (const std::exception&) {
+      return;  // an unreadable preview is dropped: the planning's result brings the same tiles
+    }
+    if (std::dynamic_pointer_cast<CommonsEntity::PhaseEvents::Items::SeenTilesContentsPhaseEvent>(event)) {
+      corePlay_->ActionHandler->PerformBaseEvent(event);
+    }
+  }, FailureToast());
 }
 
 void NetworkCorePlayController::CancelIntent(const Common::Guid& intentId) {

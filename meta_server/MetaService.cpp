@@ -152,6 +152,7 @@ void MetaService::Register() {
   RegisterQuests();
   RegisterLobby();
   RegisterLands();
+  RegisterRoomReports();
 
   // The calls of the wire not served yet: a logged-in caller learns that (status 2), anyone
   // else gets 401 as for every other call.

@@ -106,6 +106,8 @@ class MetaService {
   void RegisterQuests();
   void RegisterLobby();
   void RegisterLands();
+  // The room servers' reports (signed with the room key): room states and PvP results.
+  void RegisterRoomReports();
   void RefreshQuests(Wire::PlayerMeta& meta) const;
   template <class Req, class Res>
   void On(const std::string& path, bool auth, std::function<std::shared_ptr<Res>(const Session*, Req&)> handler);

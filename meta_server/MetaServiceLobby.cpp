@@ -4,6 +4,7 @@
 // can never take the last seat of a room at once.
 #include <algorithm>
 
+#include "meta_server/LobbyRoomRecord.h"
 #include "meta_server/MetaServiceDetail.h"
 #include "room_wire/RoomTicket.h"
 
@@ -14,30 +15,6 @@ namespace Lobby = CommonsEntity::Lobby;
 namespace RoomWire = CommonsEntity::NetworkCommunication::RoomEntities;
 using CommonsEntity::GameSettings::Map::MapSizeEnum;
 
-// A room of the lobby as the server stores it: the entry the lobby shows, and what only the
-// server knows of it.
-class StoredLobbyRoom {
- public:
-  virtual ~StoredLobbyRoom() = default;
-  std::shared_ptr<Lobby::RoomInLobbyInfo> Info;
-  std::string Url;
-  std::optional<std::string> SettingsKey;
-  bool IsTest = false;
-  // The digest of the room's password; empty: no password.
-  std::string PasswordDigest;
-  // Seats are taken until then; later the room is listed as closed.
-  std::int64_t OpenUntilUnix = 0;
-  template <class V>
-  static void Reflect(V& v) {
-    v.Field("Info", &StoredLobbyRoom::Info);
-    v.Field("Url", &StoredLobbyRoom::Url);
-    v.Field("SettingsKey", &StoredLobbyRoom::SettingsKey);
-    v.Field("IsTest", &StoredLobbyRoom::IsTest);
-    v.Field("PasswordDigest", &StoredLobbyRoom::PasswordDigest);
-    v.Field("OpenUntilUnix", &StoredLobbyRoom::OpenUntilUnix);
-  }
-};
-TORVANE_RECORD(StoredLobbyRoom, void, "Torvane.MetaServer.StoredLobbyRoom", "Torvane.MetaServer");
 
 namespace {
 

@@ -20,8 +20,15 @@
 #include "model/state/game/TurnInfoEntity.h"
 #include "model/state/player/Player.h"
 #include "model/state/end_game/PlayerResultGame.h"
+#include "data_keepers/serialize/JsonSerialization.h"
+#include "meta_wire/RoomReportRecords.h"
+#include "model/phase_events/items/PlayerResultGamePhaseEvent.h"
+#include "model/state/end_game/PlayerEndGame.h"
+#include "room_server/MetaReporter.h"
 #include "room_server/RoomServerDetail.h"
 #include "turn_engine/controller/CoreGameController.h"
+#include "turn_engine/controller/SeenAfterMoveController.h"
+#include "model/phase_events/items/SeenTilesContentsPhaseEvent.h"
 #include "turn_engine/fog/CalculateFilterGameState.h"
 
 namespace Torvane::RoomServer {
@@ -30,6 +37,10 @@ using namespace CommonsEntity::CoreGame;
 using Clock = std::chrono::steady_clock;
 using Engine = CoreGameLogic::CoreRules::CoreGameController::CoreGameController;
 using CommonsEntity::CoreGame::Enums::ReasonServerClosedRoomEnum;
+
+namespace Lobby = CommonsEntity::Lobby;
+namespace MetaWire = CommonsEntity::NetworkCommunication::ServerClientDataEntities;
+using Json = Utils::Serializable::JsonSerialization;
 
 namespace {
 constexpr auto kTick = std::chrono::milliseconds(100);
@@ -105,6 +116,7 @@ void Room::Enter(const std::shared_ptr<Session>& session, OperationCode code, co
 void Room::Build() {
   stage_ = Stage::Building;
   stageSince_ = Clock::now();
+  ReportState(Lobby::RoomStateEnum::WaitingGenerateWorld);
   struct Entrant {
     PlayerId Player;
     std::string Name;
@@ -181,6 +193,7 @@ void Room::Built(std::shared_ptr<ServerGameState> state, std::shared_ptr<Engine>
   if (stage_ != Stage::Building) return;
   if (!failure.empty()) {
     hub_.Log("room " + id_.ToString() + " could not build its match: " + failure);
+    ReportState(Lobby::RoomStateEnum::Error);
     for (auto& seat : seats_) {
       if (seat.Connection && seat.AwaitsOpen) seat.Connection->Error(*seat.AwaitsOpen, ErrorApiCodeEnum::Exception, "the match could not be built", 3);
     }
@@ -255,12 +268,19 @@ void Room::Observe() {
       seat.Connection->Event(EventCode::OnNotValidIntent, event);
     }
   });
+  // A human whose match ended is reported with its result (the engine tells only of humans).
+  engine_->OnPlayerEndGame.AddListener([this](const CoreGameLogic::CoreRules::CoreGameController::PlayerEndGameEventEntity& e) {
+    if (!e.PhaseEvent) return;
+    for (const auto& entry : e.PhaseEvent->Players)
+      if (entry && entry->Id == e.Player) ReportResult(*entry);
+  });
   engine_->OnError.AddListener([this](const std::exception& e) { hub_.Log("room " + id_.ToString() + ": " + e.what()); });
 }
 
 void Room::StartMatch() {
   stage_ = Stage::Playing;
   stageSince_ = Clock::now();
+  ReportState(Lobby::RoomStateEnum::Playing);
   for (auto& seat : seats_) {
     if (!seat.Connection) continue;
     Wire::OnGamePreparedResponse event;
@@ -306,6 +326,7 @@ void Room::Tick() {
           state_->CompleteStatus != CoreGameEnums::CompleteStatusEnum::AfterWin) {
         stage_ = Stage::Finished;
         stageSince_ = Clock::now();
+        ReportState(Lobby::RoomStateEnum::EndGame);
         hub_.Log("room " + id_.ToString() + " finished at turn " + std::to_string(state_->TurnInfo->TurnNumber));
       } else if (Since(lastOnline_) >= options.AbandonSeconds) {
         hub_.Log("room " + id_.ToString() + " abandoned");
@@ -323,6 +344,8 @@ void Room::Tick() {
 
 void Room::Close(ReasonServerClosedRoomEnum reason, bool tellPlayers) {
   if (stage_ == Stage::Closed) return;
+  // A room closed before its match ended is over for the lobby too.
+  ReportState(Lobby::RoomStateEnum::EndGame);
   stage_ = Stage::Closed;
   timer_.cancel();
   if (tellPlayers) {
@@ -370,6 +393,66 @@ void Room::BroadcastStatuses() {
   for (auto& seat : seats_) {
     if (seat.Connection) seat.Connection->Event(EventCode::OnRoomPlayerStateChanged, event);
   }
+}
+
+void Room::ReportState(Lobby::RoomStateEnum state) {
+  auto& reports = hub_.Reports();
+  if (!reports.Enabled() || reportedEnd_) return;
+  // The first end the lobby hears is the room's last state (a failed build then closes it).
+  reportedEnd_ = state == Lobby::RoomStateEnum::EndGame || state == Lobby::RoomStateEnum::Error;
+  MetaWire::SetPvpRoomStatusRequest request;
+  request.RoomId = id_;
+  request.State = state;
+  const std::string id = id_.ToString();
+  reports.Send("SetPvpRoomStatus", Json::Serialization(request), [&hub = hub_, id, state](const std::optional<std::string>& body) {
+    if (!body) hub.Log("room " + id + ": state " + std::to_string(static_cast<int>(state)) + " not reported");
+  });
+}
+
+void Room::ReportResult(const EndGame::PlayerEndGame& result) {
+  auto& reports = hub_.Reports();
+  if (!reports.Enabled() || !state_) return;
+  const std::int32_t players = std::clamp<std::int32_t>(state_->GameInfo ? state_->GameInfo->MaxPlayers : 0, 2, 8);
+  MetaWire::SendPvpResultRequest request;
+  request.PlayerId = result.Id;
+  request.RoomId = id_;
+  request.CountMaxPlayer = players;
+  // The engine counts a winner's place from 0 in a developer finish: a place is 1 to the count.
+  request.Place = std::clamp<std::int32_t>(result.Status == Enums::ResultGameActionTypeEnum::Win ? 1 : result.Place, 1, players);
+  request.MaxCountRound = std::max<std::int32_t>(1, state_->GameInfo ? state_->GameInfo->MaxCountStep : 1);
+  request.NumberEndRound = std::clamp<std::int32_t>(state_->TurnInfo ? state_->TurnInfo->TurnNumber : 0, 0, request.MaxCountRound);
+  request.CountEliminationEnemy = std::clamp<std::int32_t>(result.CountEliminationEnemy, 0, players - 1);
+  request.EleminatedEnemyRating = result.EleminatedEnemyRating;
+  if (static_cast<std::int32_t>(request.EleminatedEnemyRating.size()) > request.CountEliminationEnemy)
+    request.EleminatedEnemyRating.resize(static_cast<std::size_t>(request.CountEliminationEnemy));
+  request.EleminatedByPlayerWithRating = result.EleminatedByPlayerWithRating;
+  const auto player = result.Id;
+  hub_.Log("room " + id_.ToString() + ": result of " + player.ToString() + ", place " + std::to_string(request.Place) + " of " +
+           std::to_string(players) + ", " + std::to_string(request.CountEliminationEnemy) + " eliminated");
+  reports.Send("SendPvpResult", Json::Serialization(request), [self = shared_from_this(), player](const std::optional<std::string>& body) {
+    std::shared_ptr<MetaWire::SendPvpResultResponse> reply;
+    if (body) {
+      try {
+        reply = Json::Deserialization<MetaWire::SendPvpResultResponse>(*body);
+      } catch (const std::exception&) {
+      }
+    }
+    if (!reply || reply->Error || !reply->AppliedMetaReward) {
+      self->hub_.Log("room " + self->id_.ToString() + ": no reward for " + player.ToString());
+      return;
+    }
+    self->Post([self, player, reply] {
+      for (auto& seat : self->seats_) {
+        if (seat.Player != player || !seat.Connection) continue;
+        Wire::OnApplyMetaRewardPerBattleResponse event;
+        event.Reward = reply->AppliedMetaReward;
+        event.IdBattle = self->id_;
+        event.PlayerData = reply->PlayerMeta;
+        event.RankResult = reply->RankResult;
+        seat.Connection->Event(EventCode::OnApplyMetaRewardPerBattle, event);
+      }
+    });
+  });
 }
 
 void Room::Return(const std::shared_ptr<Session>& session) {
@@ -454,7 +537,15 @@ void Room::Handle(const std::shared_ptr<Session>& session, OperationCode code, s
         if (!r.Data || !r.Data->Intent) return session->Error(code, ErrorApiCodeEnum::ErrorParams, "no intent");
         // The intent acts for the connection's player whatever it names.
         const bool accepted = engine_->AddIntent(seat->Player, r.Data->Intent);
-        session->Reply(code, Wire::SendIntentResponse(accepted, std::nullopt));
+        // An accepted move is answered with what the mover will see from its target, so the
+        // tiles it reveals show before the planning's result.
+        std::optional<std::string> seen;
+        if (accepted) {
+          std::shared_ptr<CommonsEntity::PhaseEvents::BasePhaseEvent> event =
+              engine_->SeenAfterMoveController->CalculateSeen(seat->Player, r.Data->Intent);
+          if (event) seen = Utils::Serializable::BinarySerialization::Serialization(event, true);
+        }
+        session->Reply(code, Wire::SendIntentResponse(accepted, std::move(seen)));
         return;
       }
       case OperationCode::CancelIntent: {

@@ -7,6 +7,7 @@
 #include <thread>
 #include <typeinfo>
 
+#include "room_server/MetaReporter.h"
 #include "room_server/RoomServerDetail.h"
 
 namespace Torvane::RoomServer {
@@ -152,6 +153,8 @@ class RoomServer::Impl final : public Hub {
     idle_.push_back(session);
   }
 
+  MetaReporter& Reports() override { return reporter_; }
+
   void RemoveRoom(const Common::Guid& id) override {
     std::lock_guard lock(mutex_);
     rooms_.erase(id);
@@ -215,6 +218,10 @@ class RoomServer::Impl final : public Hub {
   RoomServerOptions options_;
   asio::io_context io_;
   asio::thread_pool builders_{2};
+  // After the io context: its answers post to the rooms' strands until it is gone.
+  MetaReporter reporter_{MetaReportTarget{options_.MetaHost, options_.MetaPort, options_.MetaTls, options_.MetaCaFile,
+                                          options_.TicketKey},
+                         [this](const std::string& line) { Log(line); }};
   asio::ssl::context tls_;
   asio::ip::tcp::acceptor acceptor_;
   std::mutex mutex_;

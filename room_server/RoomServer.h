@@ -38,6 +38,12 @@ struct RoomServerOptions {
   // Above 0: the match ends after this many turns (else the rules' count).
   std::int32_t TurnLimit = 0;
   std::shared_ptr<const CommonsEntity::GameSettings::TorvaneGameSettings> Settings;
+  // Where the rooms' states and the players' results go (signed with the ticket key); no host:
+  // nothing is reported. Plain HTTP only to a meta server on loopback.
+  std::string MetaHost;
+  int MetaPort = 0;
+  bool MetaTls = true;
+  std::string MetaCaFile;
   std::function<void(const std::string&)> Log;
 };
 

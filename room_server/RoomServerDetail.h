@@ -22,9 +22,13 @@
 #include "room_wire/RoomPayload.h"
 #include "room_wire/RoomRecords.h"
 #include "room_wire/RoomTicket.h"
+#include "meta_wire/LobbyRecords.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
 class ServerGameState;
+}
+namespace Torvane::CommonsEntity::CoreGame::EndGame {
+class PlayerEndGame;
 }
 namespace Torvane::CoreGameLogic::CoreRules::CoreGameController {
 class CoreGameController;
@@ -40,6 +44,7 @@ using Ops::OperationCode;
 
 class Session;
 class Room;
+class MetaReporter;
 
 class Hub {
  public:
@@ -53,6 +58,8 @@ class Hub {
   // A connection whose ticket was accepted (its ticket is set).
   virtual void OnGreeted(const std::shared_ptr<Session>& session) = 0;
   virtual void RemoveRoom(const Common::Guid& id) = 0;
+  // The reports to the meta server (disabled when none is configured).
+  virtual MetaReporter& Reports() = 0;
   virtual void Log(const std::string& line) = 0;
 };
 
@@ -144,6 +151,10 @@ class Room : public std::enable_shared_from_this<Room> {
   void Close(CommonsEntity::CoreGame::Enums::ReasonServerClosedRoomEnum reason, bool tellPlayers);
   void Observe();
   void BroadcastStatuses();
+  // Tells the meta server the room's state (the lobby stops seating, or forgets the room).
+  void ReportState(CommonsEntity::Lobby::RoomStateEnum state);
+  // Reports a human's result of the match; the reward the meta server applied goes to it.
+  void ReportResult(const CommonsEntity::CoreGame::EndGame::PlayerEndGame& result);
   std::shared_ptr<Wire::NetworkGameState> StateFor(const Seat& seat) const;
   std::shared_ptr<Wire::RoomData> Data() const;
   bool AnyoneOnline() const;
@@ -159,6 +170,7 @@ class Room : public std::enable_shared_from_this<Room> {
   std::vector<Seat> seats_;
   std::shared_ptr<CommonsEntity::CoreGame::ServerGameState> state_;
   std::shared_ptr<CoreGameLogic::CoreRules::CoreGameController::CoreGameController> engine_;
+  bool reportedEnd_ = false;  // the meta server heard that the room is over
 };
 
 }  // namespace Torvane::RoomServer

@@ -100,4 +100,38 @@ std::optional<RoomTicket> VerifyTicket(std::string_view key, std::string_view te
   return t;
 }
 
+namespace {
+constexpr std::string_view kReportScheme = "TorvaneRoom ";
+std::string ReportMac(std::string_view key, std::int64_t unixSeconds, std::string_view path, std::string_view body) {
+  const std::string reportKey = Mac(key, "torvane room report key");
+  std::string data = std::to_string(unixSeconds);
+  data += '\n';
+  data += path;
+  data += '\n';
+  data += body;
+  return Hex(Mac(reportKey, data));
+}
+}  // namespace
+
+std::string SignReport(std::string_view key, std::int64_t unixSeconds, std::string_view path, std::string_view body) {
+  return std::string(kReportScheme) + std::to_string(unixSeconds) + ":" + ReportMac(key, unixSeconds, path, body);
+}
+
+bool VerifyReport(std::string_view key, std::string_view authorization, std::string_view path, std::string_view body,
+                  std::int64_t nowUnix, std::int64_t maxSkewSeconds) {
+  if (key.size() < 32 || authorization.size() > 128 || authorization.substr(0, kReportScheme.size()) != kReportScheme) return false;
+  const auto rest = authorization.substr(kReportScheme.size());
+  const auto colon = rest.find(':');
+  if (colon == std::string_view::npos || colon == 0 || colon > 12) return false;
+  std::int64_t when = 0;
+  for (char c : rest.substr(0, colon)) {
+    if (c < '0' || c > '9') return false;
+    when = when * 10 + (c - '0');
+  }
+  if (when < nowUnix - maxSkewSeconds || when > nowUnix + maxSkewSeconds) return false;
+  const std::string expected = ReportMac(key, when, path, body);
+  const auto given = rest.substr(colon + 1);
+  return given.size() == expected.size() && CRYPTO_memcmp(given.data(), expected.data(), expected.size()) == 0;
+}
+
 }  // namespace Torvane::RoomWire

@@ -24,4 +24,13 @@ std::string IssueTicket(std::string_view key, const RoomTicket& ticket);
 // `nowUnix`; none otherwise.
 std::optional<RoomTicket> VerifyTicket(std::string_view key, std::string_view text, std::int64_t nowUnix);
 
+// The Authorization value of a room server's report to the meta server ("TorvaneRoom
+// <unix>:<hex>"): an HMAC-SHA256 over the time, the call's path and its body, with a key
+// derived from the room key, so that no report signature is ever a ticket's.
+std::string SignReport(std::string_view key, std::int64_t unixSeconds, std::string_view path, std::string_view body);
+// True for a value SignReport made with `key` for this path and body, dated within
+// `maxSkewSeconds` of `nowUnix`.
+bool VerifyReport(std::string_view key, std::string_view authorization, std::string_view path, std::string_view body,
+                  std::int64_t nowUnix, std::int64_t maxSkewSeconds = 300);
+
 }  // namespace Torvane::RoomWire

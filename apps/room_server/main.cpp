@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iostream>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -33,10 +34,35 @@ const char* kHelp =
     "  --finished-keep-s S      a finished match stays for late returns this long (60)\n"
     "  --phase-s S              no phase lasts longer than S seconds (the rules' times)\n"
     "  --turns N                matches end after N turns (the rules' count)\n"
+    "  --meta-url URL           report room states and results to the meta server there\n"
+    "                           (https://HOST:PORT/; http:// only to loopback)\n"
+    "  --meta-ca FILE           the CA file the meta server's certificate is checked with\n"
     "  --quiet                  no log lines\n"
     "  --help                   this text\n";
 
 RoomServer::RoomServer* running = nullptr;
+
+// "https://HOST:PORT/" (or "http://" to a loopback host) into the report options.
+void SetMetaUrl(RoomServer::RoomServerOptions& options, const std::string& url) {
+  std::string rest;
+  if (url.rfind("https://", 0) == 0) {
+    options.MetaTls = true;
+    rest = url.substr(8);
+  } else if (url.rfind("http://", 0) == 0) {
+    options.MetaTls = false;
+    rest = url.substr(7);
+  } else {
+    throw std::invalid_argument("--meta-url must start with https://");
+  }
+  if (!rest.empty() && rest.back() == '/') rest.pop_back();
+  const auto colon = rest.rfind(':');
+  if (colon == std::string::npos || colon == 0) throw std::invalid_argument("--meta-url needs a host and a port");
+  options.MetaHost = rest.substr(0, colon);
+  options.MetaPort = std::stoi(rest.substr(colon + 1));
+  if (options.MetaPort <= 0 || options.MetaPort > 65535) throw std::invalid_argument("--meta-url has no valid port");
+  const bool loopback = options.MetaHost == "127.0.0.1" || options.MetaHost == "localhost" || options.MetaHost == "::1";
+  if (!options.MetaTls && !loopback) throw std::invalid_argument("plain http:// only to a meta server on loopback");
+}
 
 }  // namespace
 
@@ -78,6 +104,10 @@ int main(int argc, char** argv) {
         options.PhaseSeconds = std::stof(value());
       } else if (a == "--turns") {
         options.TurnLimit = std::stoi(value());
+      } else if (a == "--meta-url") {
+        SetMetaUrl(options, value());
+      } else if (a == "--meta-ca") {
+        options.MetaCaFile = value();
       } else if (a == "--quiet") {
         quiet = true;
       } else {

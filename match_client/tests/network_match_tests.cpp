@@ -13,7 +13,14 @@
 #include "StandIns.h"
 #include "match_client/NetworkCorePlayController.h"
 #include "match_client/PhaseSequencer.h"
+#include "model/intents/IntentContainer.h"
+#include "model/intents/items/MoveIntent.h"
 #include "model/state/game/GameState.h"
+#include "model/state/map/MapData.h"
+#include "model/state/player/Player.h"
+#include "model/state/unit/Unit.h"
+#include "rules/units/MoveUnitBlockReason.h"
+#include "rules/units/MoveUnitRules.h"
 
 namespace MatchClientTests {
 namespace {
@@ -36,14 +43,18 @@ class NetworkClient {
   SceneAnswers scene{play, services.Frames};
   std::string id;
   int resultsRead = 0;
+  bool seated = false;
+  bool endPhases = true;  // ends each planning and gap at once
   std::vector<Torvane::RoomClient::ServerError> errors;
 
   NetworkClient(const Secrets& secrets, std::string player) : id(std::move(player)) {
     screens.Bind();
+    // The room's statuses reach its players from the moment they hold a seat.
+    api.OnRoomPlayerStateChangedEvent.AddListener([this](const auto&) { seated = true; });
     const std::string ticket = secrets.Ticket(id);
     ostrel.Initialize(api, RoomPeerOptions{secrets.Ca(), [ticket] { return ticket; }});
     play.State.AddListener([this](auto&, const CorePlayState& state, const CorePlayState&) {
-      if (state == CorePlayState::PlaningPhase || state == CorePlayState::GapPhase) {
+      if (endPhases && (state == CorePlayState::PlaningPhase || state == CorePlayState::GapPhase)) {
         play.RunNextFrame([this] { play.PhaseController->FinishStep(); });
       }
     });
@@ -96,17 +107,24 @@ bool PlayFrames(std::vector<NetworkClient*> clients, const std::function<bool()>
   return false;
 }
 
+// Both connect, a opens a room of two and b joins it once it exists; the room, or an empty id.
+::Common::Guid Meet(const ServerProcess& server, NetworkClient& a, NetworkClient& b) {
+  a.ostrel.ConnectIfNeed(server.Address(), nullptr);
+  b.ostrel.ConnectIfNeed(server.Address(), nullptr);
+  if (!PlayFrames({&a, &b}, [&] { return a.ostrel.Connected.Get() && b.ostrel.Connected.Get(); }, 20)) return ::Common::Guid::Empty();
+  const auto room = ::Common::Guid::NewGuid();
+  a.Create(room);
+  if (!PlayFrames({&a, &b}, [&] { return a.seated; }, 20)) return ::Common::Guid::Empty();
+  b.Join(room);
+  return room;
+}
+
 TEST(NetworkMatch, TwoClientsPlayAPvpMatchOnTheRoomServerToItsEnd) {
   Secrets secrets("netmatch");
   ServerProcess server(secrets, {"--turns", "3", "--phase-s", "20"});
   NetworkClient a(secrets, "anna"), b(secrets, "boris");
-  a.ostrel.ConnectIfNeed(server.Address(), nullptr);
-  b.ostrel.ConnectIfNeed(server.Address(), nullptr);
-  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return a.ostrel.Connected.Get() && b.ostrel.Connected.Get(); }, 20));
-  const auto room = ::Common::Guid::NewGuid();
-  a.Create(room);
-  PlayFrames({&a, &b}, [] { return false; }, 0.2);
-  b.Join(room);
+  const auto room = Meet(server, a, b);
+  ASSERT_FALSE(room == ::Common::Guid::Empty());
   ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return a.play.Playing.Get() && b.play.Playing.Get(); }, 30));
   ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return a.play.Finished.Get() && b.play.Finished.Get(); }, 120))
       << a.play.GameState->TurnInfo->TurnNumber << " " << b.play.GameState->TurnInfo->TurnNumber;
@@ -129,13 +147,8 @@ TEST(NetworkMatch, AClientWhoseConnectionDropsMidMatchReturnsAndPlaysOn) {
   Secrets secrets("netreturn");
   ServerProcess server(secrets, {"--turns", "4", "--phase-s", "3"});
   NetworkClient a(secrets, "anna"), b(secrets, "boris");
-  a.ostrel.ConnectIfNeed(server.Address(), nullptr);
-  b.ostrel.ConnectIfNeed(server.Address(), nullptr);
-  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return a.ostrel.Connected.Get() && b.ostrel.Connected.Get(); }, 20));
-  const auto room = ::Common::Guid::NewGuid();
-  a.Create(room);
-  PlayFrames({&a, &b}, [] { return false; }, 0.2);
-  b.Join(room);
+  const auto room = Meet(server, a, b);
+  ASSERT_FALSE(room == ::Common::Guid::Empty());
   ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return b.play.Playing.Get() && b.play.GameState->TurnInfo->TurnNumber >= 1; }, 60));
   b.ostrel.Disconnect();
   ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return !b.ostrel.Connected.Get(); }, 10));
@@ -151,6 +164,59 @@ TEST(NetworkMatch, AClientWhoseConnectionDropsMidMatchReturnsAndPlaysOn) {
       << a.play.GameState->TurnInfo->TurnNumber << " " << b.play.GameState->TurnInfo->TurnNumber << " "
       << static_cast<int>(b.play.State.Get());
   EXPECT_TRUE(b.errors.empty());
+}
+
+}  // namespace
+}  // namespace MatchClientTests
+
+namespace MatchClientTests {
+namespace {
+
+// A planned move shows at once what the unit will see from its target: the room's answer to the
+// move reaches the client's copy before the planning's result.
+TEST(NetworkMatch, AMovesAnswerRevealsTheTilesAroundItsTargetBeforeThePlanningEnds) {
+  using Torvane::CommonsEntity::CoreGame::Tile;
+  Secrets secrets("netseen");
+  ServerProcess server(secrets, {"--turns", "3", "--phase-s", "40"});
+  NetworkClient a(secrets, "anna"), b(secrets, "boris");
+  a.endPhases = false;
+  const auto room = Meet(server, a, b);
+  ASSERT_FALSE(room == ::Common::Guid::Empty());
+  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return a.play.State.Get() == CorePlayState::PlaningPhase; }, 60));
+  const auto& state = *a.play.GameState;
+  const auto& me = a.play.UserPlayer();
+  // A move the rules take that brings an unseen tile of the map next to the unit.
+  auto inMap = [&](Tile t) { return t.X >= 0 && t.Y >= 0 && t.X < state.Map->Width && t.Y < state.Map->Height; };
+  std::shared_ptr<Torvane::CommonsEntity::CoreGame::Unit> mover;
+  Tile target, unseen;
+  for (const auto& [id, unit] : me.Units) {
+    for (int dx = -3; dx <= 3 && !mover; ++dx)
+      for (int dy = -3; dy <= 3 && !mover; ++dy) {
+        const Tile to(unit->Position.X + dx, unit->Position.Y + dy);
+        Torvane::CoreGameLogic::CoreRules::MoveUnitBlockReason reason{};
+        if ((!dx && !dy) || !Torvane::CoreGameLogic::CoreRules::MoveUnitRules::ValidateMove(state, me.Id, unit->Id, to, reason)) continue;
+        for (int nx = -1; nx <= 1 && !mover; ++nx)
+          for (int ny = -1; ny <= 1 && !mover; ++ny) {
+            const Tile near(to.X + nx, to.Y + ny);
+            if (inMap(near) && !me.VisibleTerritory.Contains(near)) {
+              mover = unit;
+              target = to;
+              unseen = near;
+            }
+          }
+      }
+    if (mover) break;
+  }
+  if (!mover) GTEST_SKIP() << "no move of this map reveals a tile";
+  Torvane::CommonsEntity::Intents::IntentContainer intent;
+  intent.Intent = std::make_shared<Torvane::CommonsEntity::Intents::Items::MoveIntent>(*mover, target);
+  intent.Intent->PlayerId = me.Id;
+  a.Transport().SendIntent(intent);
+  const int turn = state.TurnInfo->TurnNumber;
+  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return a.play.UserPlayer().VisibleTerritory.Contains(unseen); }, 20));
+  EXPECT_EQ(a.play.State.Get(), CorePlayState::PlaningPhase);
+  EXPECT_EQ(a.play.GameState->TurnInfo->TurnNumber, turn);
+  EXPECT_TRUE(a.errors.empty());
 }
 
 }  // namespace

@@ -3,6 +3,11 @@
 // loopback: the meta client logged in, the room client, the match model on the network
 // transport (the stand-in player of the match client's tests ends every planning and shows
 // every action phase at once), the lobby, the connector, the tracker and the invitations.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <functional>
 #include <map>
@@ -160,6 +165,46 @@ struct Servers {
     std::vector<std::string> options{"--room-ticket-key-file", (secrets.Dir / "ticket.key").string(), "--room-server",
                                      room.Address()};
     options.insert(options.end(), extra.begin(), extra.end());
+    return options;
+  }
+  std::unique_ptr<PvpClient> Client() {
+    auto c = std::make_unique<PvpClient>(meta.Url(), secrets.Ca());
+    EXPECT_TRUE(c->meta.SignIn());
+    return c;
+  }
+};
+
+// A free port on loopback at the moment of asking.
+inline int FreePort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  int port = 0;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+    port = ntohs(address.sin_port);
+  ::close(fd);
+  return port;
+}
+
+// The two servers as they run in service: the meta server sends rooms to the room server, and
+// the room server reports its rooms' states and results back (each needs the other's address,
+// so the room server's port is chosen first).
+struct ReportingServers {
+  RoomTests::Secrets secrets;
+  int roomPort = FreePort();
+  MetaTests::ServerProcess meta;
+  RoomTests::ServerProcess room;
+  ReportingServers(const std::string& name, std::vector<std::string> roomOptions)
+      : secrets(name),
+        meta(secrets.Dir / "meta-data",
+             {"--room-ticket-key-file", (secrets.Dir / "ticket.key").string(), "--room-server",
+              "127.0.0.1:" + std::to_string(roomPort)}),
+        room(secrets, RoomOptions(std::move(roomOptions), roomPort, meta.Url())) {}
+  static std::vector<std::string> RoomOptions(std::vector<std::string> options, int port, const std::string& metaUrl) {
+    options.insert(options.end(), {"--port", std::to_string(port), "--meta-url", metaUrl});
     return options;
   }
   std::unique_ptr<PvpClient> Client() {

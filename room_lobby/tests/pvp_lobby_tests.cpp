@@ -189,3 +189,57 @@ TEST(PvpLobby, AnInvitationAcceptedJoinsTheRoomAndOneDeclinedLeavesTheOthersSeat
 
 }  // namespace
 }  // namespace PvpLobbyTests
+
+namespace PvpLobbyTests {
+namespace {
+
+namespace Mw = CommonsEntity::NetworkCommunication::ServerClientDataEntities;
+
+// The room server tells the meta server of its rooms: a room whose match began takes no more
+// players in the lobby, and a player whose match ended hears the reward the meta server applied.
+TEST(PvpLobby, TheRoomServerReportsItsRoomToTheLobbyAndThePlayerHearsItsReward) {
+  ReportingServers servers("lobby-reports", {"--turns", "3", "--phase-s", "20", "--wait-players-s", "1"});
+  auto anna = servers.Client();
+  ASSERT_TRUE(anna->meta.host.meta);
+  const auto goldBefore = anna->meta.host.meta->Gold;
+  std::vector<std::shared_ptr<Rw::OnApplyMetaRewardPerBattleResponse>> rewards;
+  anna->api.OnApplyMetaRewardPerBattleEvent.AddListener([&](const auto& e) { rewards.push_back(e); });
+  auto rules = Rules(2);
+  rules.WaitConnectAllPlayers = false;  // a bot takes the second seat
+  anna->lobby.CreateRoom(SmallMap(), rules);
+  ASSERT_TRUE(Play({anna.get()}, [&] { return anna->play.Playing.Get(); }, 60));
+  ASSERT_EQ(anna->settings.BattleIds.size(), 1u);
+  const std::string room = anna->settings.BattleIds[0];
+
+  // The lobby lists the room as taken as soon as the report arrives, long before its waiting
+  // time would close it.
+  auto listed = [&] {
+    auto r = std::make_shared<Mw::GetLobbyStatusRequest>();
+    r->Param = std::make_shared<Mw::GetLobbyStatusParameters>();
+    auto outcome = anna->meta.Call<Mw::GetLobbyStatusResponse>("GetLobbyStatus", r);
+    return outcome.reply && outcome.reply->Data ? outcome.reply->Data->RoomsList : std::vector<std::shared_ptr<Mw::RoomInLobbyInfo>>{};
+  };
+  bool sawClosed = false;
+  // The stand-in player ends every phase at once: the three turns pass quickly.
+  ASSERT_TRUE(Play({anna.get()}, [&] {
+    const auto rooms = listed();
+    sawClosed |= rooms.size() == 1 && !rooms[0]->IsOpen;
+    return !rewards.empty();
+  }, 90));
+  EXPECT_TRUE(sawClosed || listed().empty());
+  const auto& reward = *rewards[0];
+  EXPECT_EQ(reward.IdBattle.ToString(), room);
+  ASSERT_TRUE(reward.Reward && reward.RankResult && reward.PlayerData);
+  // 10 gold for the first of two places, nothing for the second; the profile holds it.
+  EXPECT_TRUE(reward.Reward->Gold == 0 || reward.Reward->Gold == 10) << reward.Reward->Gold;
+  EXPECT_EQ(reward.PlayerData->Gold, goldBefore + reward.Reward->Gold);
+  EXPECT_EQ(reward.PlayerData->EloRating, reward.RankResult->ResultELO);
+  EXPECT_EQ(reward.RankResult->ResultELO, reward.RankResult->StartELO + reward.RankResult->IncELO);
+  EXPECT_EQ(reward.PlayerData->Id, anna->Id());
+  // The ended match leaves the lobby; the reward came once.
+  ASSERT_TRUE(Play({anna.get()}, [&] { return listed().empty(); }, 20));
+  EXPECT_EQ(rewards.size(), 1u);
+}
+
+}  // namespace
+}  // namespace PvpLobbyTests

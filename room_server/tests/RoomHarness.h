@@ -285,7 +285,12 @@ inline LoadFigures RunRoomLoad(const Secrets& secrets, int rooms, const std::str
     ids.push_back(Common::Guid::NewGuid());
     clients[2 * r]->Create(ids.back(), 2, true);
   }
-  PumpUntil(all, [] { return false; }, 0.5);
+  // A room exists once its creator hears of its own seat.
+  PumpUntil(all, [&] {
+    for (int r = 0; r < rooms; ++r)
+      if (!clients[2 * r]->Statuses) return false;
+    return true;
+  }, 60);
   for (int r = 0; r < rooms; ++r) clients[2 * r + 1]->Join(ids[r]);
   // Two whole turns in every room.
   figures.Completed =

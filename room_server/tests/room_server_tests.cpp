@@ -9,7 +9,14 @@
 #include <random>
 
 #include "RoomHarness.h"
+#include "data_keepers/serialize/BinarySerialization.h"
+#include "model/intents/IntentContainer.h"
+#include "model/intents/items/MoveIntent.h"
+#include "model/phase_events/items/SeenTilesContentsPhaseEvent.h"
 #include "model/state/player/Player.h"
+#include "model/state/unit/Unit.h"
+#include "rules/units/MoveUnitBlockReason.h"
+#include "rules/units/MoveUnitRules.h"
 #include "room_wire/RoomFrame.h"
 
 namespace Torvane::RoomTests {
@@ -24,7 +31,7 @@ Common::Guid Meet(ServerProcess& server, Client& a, Client& b) {
   EXPECT_TRUE(PumpUntil({&a, &b}, [&] { return a.Ostrel.Connected.Get() && b.Ostrel.Connected.Get(); }, 20));
   const auto room = Common::Guid::NewGuid();
   a.Create(room, 2, true);
-  PumpUntil({&a, &b}, [&] { return false; }, 0.2);
+  EXPECT_TRUE(PumpUntil({&a, &b}, [&] { return a.Statuses != nullptr; }, 20));
   b.Join(room);
   EXPECT_TRUE(PumpUntil({&a, &b}, [&] { return a.Prepared && b.Prepared; }, 30));
   return room;
@@ -103,6 +110,63 @@ TEST(RoomMatch, APlayerWhoNeverReturnsLeavesItsPhasesToTheirDeadlines) {
   EXPECT_TRUE(a.Errors.empty());
 }
 
+// A planned move is answered with what the mover will see from its target; anything else with
+// no preview at all, so a sender cannot look around tiles its units could not reach.
+TEST(RoomMatch, AnAcceptedMoveIsAnsweredWithWhatTheMoverSeesFromItsTarget) {
+  using CommonsEntity::Intents::Items::MoveIntent;
+  Secrets secrets("seen");
+  ServerProcess server(secrets, {"--turns", "3", "--phase-s", "30"});
+  Client a(secrets, "anna"), b(secrets, "boris");
+  a.AutoPlan = b.AutoPlan = false;
+  Meet(server, a, b);
+  ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.Phases > 0 && a.Phase == PhaseBattleEnum::Planning; }, 30));
+  const CommonsEntity::CoreGame::PlayerId annaId("anna"), borisId("boris");
+  const auto& own = *a.StartState->Players.At(annaId);
+  ASSERT_GT(own.Units.Count(), 0);
+  const auto& unit = *own.Units.begin()->second;
+  // A step the rules take, found on the player's own copy.
+  std::optional<CommonsEntity::CoreGame::Tile> target;
+  for (int dx = -1; dx <= 1 && !target; ++dx)
+    for (int dy = -1; dy <= 1 && !target; ++dy) {
+      const CommonsEntity::CoreGame::Tile t(unit.Position.X + dx, unit.Position.Y + dy);
+      CoreGameLogic::CoreRules::MoveUnitBlockReason reason{};
+      if ((dx || dy) && CoreGameLogic::CoreRules::MoveUnitRules::ValidateMove(*a.StartState, annaId, unit.Id, t, reason)) target = t;
+    }
+  ASSERT_TRUE(target);
+
+  std::vector<std::shared_ptr<Wire::SendIntentResponse>> replies;
+  auto send = [&](const CommonsEntity::CoreGame::Unit& mover, CommonsEntity::CoreGame::Tile to) {
+    Wire::SendIntentRequest r;
+    r.Data = std::make_shared<CommonsEntity::Intents::IntentContainer>();
+    auto move = std::make_shared<MoveIntent>(mover, to);
+    move->PlayerId = annaId;
+    r.Data->Intent = move;
+    a.Api.SendIntent(r, [&](const auto& reply) { replies.push_back(reply); }, a.Fail());
+  };
+  // One at a time: a reply settles every waiting call of its operation.
+  auto sendAndWait = [&](const CommonsEntity::CoreGame::Unit& mover, CommonsEntity::CoreGame::Tile to) {
+    const auto before = replies.size() + a.Errors.size();
+    send(mover, to);
+    return PumpUntil({&a, &b}, [&] { return replies.size() + a.Errors.size() > before; }, 20);
+  };
+  ASSERT_TRUE(sendAndWait(unit, *target));
+  // Another player's unit, and a tile far out of reach.
+  ASSERT_TRUE(sendAndWait(*b.StartState->Players.At(borisId)->Units.begin()->second, *target));
+  ASSERT_TRUE(sendAndWait(unit, CommonsEntity::CoreGame::Tile(unit.Position.X + 9, unit.Position.Y + 9)));
+  ASSERT_EQ(replies.size(), 3u);
+  ASSERT_TRUE(replies[0]->IsSetSeenAction && replies[0]->SeenAction);
+  const auto event = Utils::Serializable::BinarySerialization::Deserialization<std::shared_ptr<CommonsEntity::PhaseEvents::BasePhaseEvent>>(
+      *replies[0]->SeenAction, true);
+  const auto* seen = dynamic_cast<const CommonsEntity::PhaseEvents::Items::SeenTilesContentsPhaseEvent*>(event.get());
+  ASSERT_NE(seen, nullptr);
+  EXPECT_EQ(seen->PlayerId, annaId);
+  EXPECT_TRUE(seen->VisibleTiles.Contains(*target));
+  for (std::size_t i = 1; i < replies.size(); ++i) {
+    EXPECT_FALSE(replies[i]->IsSetSeenAction) << i;
+    EXPECT_FALSE(replies[i]->SeenAction) << i;
+  }
+}
+
 TEST(RoomServer, RefusesWhatAConnectionMayNotDo) {
   Secrets secrets("refuse");
   ServerProcess server(secrets, {"--wait-players-s", "4", "--turns", "2", "--phase-s", "2"});
@@ -138,9 +202,12 @@ TEST(RoomServer, RefusesWhatAConnectionMayNotDo) {
   const auto room = Common::Guid::NewGuid();
   plain.AutoPlan = dev.AutoPlan = false;
   plain.Create(room, 3, false);
-  PumpUntil({&plain, &dev}, [] { return false; }, 0.2);
+  // The room exists once its creator hears of its own seat; a join sent earlier could reach the
+  // server first and find no room.
+  ASSERT_TRUE(PumpUntil({&plain, &dev}, [&] { return plain.Statuses != nullptr; }, 20));
   dev.Join(room);
   ASSERT_TRUE(PumpUntil({&plain, &dev}, [&] { return plain.Prepared && dev.Prepared && plain.Phases > 0; }, 30));
+  EXPECT_TRUE(dev.Errors.empty());
   int bots = 0;
   for (const auto& [id, p] : plain.StartState->Players) bots += p->TypePlayer == CommonsEntity::CoreGame::TypePlayerEnum::Bot;
   EXPECT_EQ(bots, 1);
