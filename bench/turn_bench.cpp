@@ -142,6 +142,19 @@ void BM_BotWorkingCopy(benchmark::State& st) {
 }
 BENCHMARK(BM_BotWorkingCopy)->Unit(benchmark::kMicrosecond);
 
+// Letting a working copy go, timed alone (the copy is made with the clock stopped): what a copy
+// costs the bot beyond making it.
+void BM_BotWorkingCopyLetGo(benchmark::State& st) {
+  const auto& from = *States().Mid;
+  for (auto _ : st) {
+    st.PauseTiming();
+    auto copy = Torvane::CommonsEntity::CoreGame::WorkingCopy::Make(from);
+    st.ResumeTiming();
+    copy.reset();
+  }
+}
+BENCHMARK(BM_BotWorkingCopyLetGo)->Unit(benchmark::kMicrosecond);
+
 // The same state copied record by record, for comparison.
 void BM_StateRecordCopy(benchmark::State& st) {
   const auto& from = States().Mid;

@@ -12,13 +12,17 @@ using namespace CommonsEntity;
 std::vector<std::shared_ptr<CoreGame::Building>> CalculateUtils::GetAroundBuildings(const Tile& position,
                                                                                     const CoreGame::Player& player,
                                                                                     const Map::MapData& map) {
+  // The player's buildings in GetAllBuilding's order (city by city), walked in place: only the
+  // few neighbours are referenced, not every building of the player for each question.
   std::vector<std::shared_ptr<CoreGame::Building>> result;
-  for (auto& building : CoreGame::PlayerExtention::GetAllBuilding(player)) {
-    const Tile& p = building->Position;
-    const std::int32_t dx = p.X - position.X, dy = p.Y - position.Y;
-    // The ring of distance 1 clipped to the map, without building it.
-    const bool neighbour = dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && (dx != 0 || dy != 0);
-    if (neighbour && AroundTilesRules::IsTileInhereMap(p, map)) result.push_back(std::move(building));
+  for (const auto& [cityId, city] : player.Cities) {
+    for (const auto& [id, building] : city->Buildings) {
+      const Tile& p = building->Position;
+      const std::int32_t dx = p.X - position.X, dy = p.Y - position.Y;
+      // The ring of distance 1 clipped to the map, without building it.
+      const bool neighbour = dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && (dx != 0 || dy != 0);
+      if (neighbour && AroundTilesRules::IsTileInhereMap(p, map)) result.push_back(building);
+    }
   }
   return result;
 }
