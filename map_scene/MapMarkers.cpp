@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "map_scene/MapElements.h"
 #include "map_scene/TileLabels.h"
@@ -9,6 +10,8 @@
 #include "match_client/ReachableTiles.h"
 #include "match_client/Selection.h"
 #include "model/queries/GameStateExtention.h"
+#include "model/settings/RangeEntity.h"
+#include "model/state/unit/UnitExt.h"
 #include "model/settings/AbilityParameters.h"
 #include "model/settings/UnitAttribute.h"
 #include "model/state/game/PhaseDataEntity.h"
@@ -22,6 +25,7 @@
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
 #include "platform/Engine.h"
+#include "platform/EngineLog.h"
 #include "platform_render/ParticleEffect.h"
 #include "platform_tween/Tween.h"
 #include "platform_tween/Tweens.h"
@@ -79,6 +83,7 @@ void SelectedUnitActionsMarkers::OnUnbind() {
   ClearPotentialDamageMarkers();
   for (auto& m : rangeMarkers_) DestroyNow(m);
   rangeMarkers_.clear();
+  DestroyNow(rangeArea_);
   DestroyNow(ring_);
 }
 
@@ -189,10 +194,38 @@ void SelectedUnitActionsMarkers::RedrawRange() {
     rangeMarkers_.emplace_back(Place(MapKit::Marker(MarkerKind::ActionMarker), "Marker_" + tile.ToString(), MarkerPosition(tile)));
     SetTint(*rangeMarkers_.back().Get(), tint);
   }
+  DrawDamageAreaIfNecessary();
   ClearPotentialDamageMarkers();
   const bool gap = InGapPhase(Play());
   if (gap && unit != nullptr) DrawPotentialDamageMarkers();
   if (citiesBordersRender != nullptr) citiesBordersRender->SetActiveStateForBorders(!gap);
+}
+
+MarkerKind SelectedUnitActionsMarkers::GetRangeAreaMarker(int min, int max) {
+  if (min == 1 && max == 1) return MarkerKind::RangeAreaOneOne;
+  if (min == 2 && max == 2) return MarkerKind::RangeAreaTwoTwo;
+  if (min == 1 && max == 2) return MarkerKind::RangeAreaOneTwo;
+  throw std::invalid_argument(min == max ? "no marker for single tiles range distance" : "no marker for multi tiles range distance");
+}
+
+void SelectedUnitActionsMarkers::DrawDamageAreaIfNecessary() {
+  DestroyNow(rangeArea_);
+  const auto unit = SelectedUnitOf(Play());
+  if (!InGapPhase(Play()) || unit == nullptr || !CommonsEntity::CoreGame::UnitExt::IsRange(*unit)) return;
+  const auto* attribute = unit->RealAttribute.get();
+  if (attribute == nullptr || attribute->ManualRangedDistance == nullptr) return;
+  MarkerKind kind;
+  try {
+    kind = GetRangeAreaMarker(attribute->ManualRangedDistance->Min, attribute->ManualRangedDistance->Max);
+  } catch (const std::invalid_argument& e) {
+    // A reach the map has no outline for shows none; the targets are still drawn.
+    Platform::EngineLog::Write(Platform::LogType::Exception, e.what());
+    return;
+  }
+  const Tile at = unit->Position;
+  if (!Dimension().OnMap(at.X, at.Y)) return;
+  const Vector3 p{Dimension().GetTilePosX(at.X), Dimension().GetTileHeight(at.X, at.Y) + markerShiftY, Dimension().GetTilePosY(at.Y)};
+  rangeArea_ = Place(MapKit::Marker(kind), "RangeArea_" + at.ToString(), p);
 }
 
 void SelectedUnitActionsMarkers::DrawPotentialDamageMarkers() {

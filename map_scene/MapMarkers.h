@@ -56,6 +56,10 @@ class SelectedUnitActionsMarkers final : public MapLayer {
   // The damage label over a unit a shot of the selected unit would hit
   // ("PotentialDamage_<unit id>", "-<damage>"), drawn with the range targets in the gap phase.
   Platform::SceneObject* DamageLabelOf(const Common::Guid& unit) const;
+  // The outline of the selected ranged unit's reach in the gap phase ("RangeArea_Tile <x>,<y>").
+  Platform::SceneObject* RangeAreaMarker() const { return LiveObject(rangeArea_); }
+  // The outline for a reach of min..max tiles: 1..1, 2..2 or 1..2; throws for any other.
+  static MarkerKind GetRangeAreaMarker(int min, int max);
 
  protected:
   void OnBind() override;
@@ -79,6 +83,8 @@ class SelectedUnitActionsMarkers final : public MapLayer {
   Platform::ObjectRef<Platform::SceneObject> ring_;
   TileMap<Platform::ObjectRef<Platform::SceneObject>> tileInfoIndicators_;
   std::map<Common::Guid, Platform::ObjectRef<Platform::SceneObject>> damageLabels_;
+  Platform::ObjectRef<Platform::SceneObject> rangeArea_;
+  void DrawDamageAreaIfNecessary();
 };
 
 // The planned route of the selected unit: a circle where it started the turn, one where it

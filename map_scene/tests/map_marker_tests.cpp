@@ -1,9 +1,13 @@
 // The selected unit's markers, its route and the territory highlights.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <tuple>
+
 #include "SceneFixture.h"
 #include "UnitsFixture.h"
 #include "model/settings/AbilityParameters.h"
+#include "model/settings/RangeEntity.h"
 #include "model/settings/UnitAttribute.h"
 #include "model/state/game/PhaseDataEntity.h"
 #include "platform_render/MeshRenderer.h"
@@ -138,6 +142,18 @@ TEST(UnitMarkers, InTheGapPhaseShotsLabelTheUnitsTheyWouldHitAndTheBordersHide) 
   EXPECT_EQ(&label->GetTransform().Parent()->Object(), &s.Layer().GetIndicator(*foe));
   ASSERT_NE(markers.DamageLabelOf(own->Id), nullptr) << "a splash hits the shooter's side too";
   EXPECT_EQ(activeBorders(), 0u);
+  // The outline of the archer's reach stands on its tile.
+  archer->RealAttribute->ManualRangedDamage = 2;
+  archer->RealAttribute->ManualRangedDistance = std::make_shared<Torvane::CommonsEntity::GameSettings::RangeEntity>(1, 2);
+  s.map->Targets.RangeTiles.Add({4, 1});
+  ASSERT_NE(markers.RangeAreaMarker(), nullptr);
+  EXPECT_EQ(markers.RangeAreaMarker()->Name(), "RangeArea_" + Tile(1, 1).ToString());
+  EXPECT_EQ(HeadlessScene::Model(*markers.RangeAreaMarker()), MapKit::Marker(MarkerKind::RangeAreaOneTwo));
+  // A reach with no outline draws none and keeps the targets.
+  archer->RealAttribute->ManualRangedDistance->Max = 3;
+  s.map->Targets.RangeTiles.Add({4, 2});
+  EXPECT_EQ(markers.RangeAreaMarker(), nullptr);
+  EXPECT_EQ(markers.RangeMarkers(), 3);
 
   // A unit that spares its own side labels only the others.
   if (archer->Attribute->Ability == nullptr) archer->Attribute->Ability = std::make_shared<Torvane::CommonsEntity::CoreGame::AbilityParameters>();
@@ -150,7 +166,27 @@ TEST(UnitMarkers, InTheGapPhaseShotsLabelTheUnitsTheyWouldHitAndTheBordersHide) 
   play.GameState->PhaseData->Phase = PhaseBattleEnum::Planning;
   s.map->Targets.RangeTiles.Clear();
   EXPECT_EQ(markers.DamageLabelOf(foe->Id), nullptr);
+  EXPECT_EQ(markers.RangeAreaMarker(), nullptr);
   EXPECT_GT(activeBorders(), 0u);
+}
+
+TEST(UnitMarkers, AShotsReachPicksItsOutlineOrFails) {
+  struct Case {
+    int min, max;
+    MarkerKind kind;
+  };
+  for (const Case& c : {Case{1, 1, MarkerKind::RangeAreaOneOne}, Case{2, 2, MarkerKind::RangeAreaTwoTwo}, Case{1, 2, MarkerKind::RangeAreaOneTwo}}) {
+    EXPECT_EQ(SelectedUnitActionsMarkers::GetRangeAreaMarker(c.min, c.max), c.kind) << c.min << ".." << c.max;
+  }
+  for (const auto& [min, max, message] : {std::tuple{3, 3, "no marker for single tiles range distance"},
+                                          std::tuple{2, 3, "no marker for multi tiles range distance"}}) {
+    try {
+      SelectedUnitActionsMarkers::GetRangeAreaMarker(min, max);
+      ADD_FAILURE() << min << ".." << max;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_STREQ(e.what(), message);
+    }
+  }
 }
 
 TEST(UnitRoute, CirclesDotsAndStepPoints) {
