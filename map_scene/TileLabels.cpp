@@ -184,7 +184,7 @@ void TileActionInfoIndicator::Bind(const TileActionDetails& details) {
   auto* text = Object().GetComponent<WorldText>();
   if (text == nullptr) {
     text = &Object().AddComponent<WorldText>();
-    text->CharacterSize = 1.3f;
+    text->CharacterSize = 1.6f;
     text->Colour = {1.0f, 0.93f, 0.55f, 1};
   }
   text->Text = TileInfoHelper::ShownText(info_);
@@ -244,7 +244,7 @@ SceneObject& TileInfoIndicatorItem::Part(const char* name) {
   }
   SceneObject& part = Host().NewObject(name, &GetTransform());
   auto& text = part.AddComponent<WorldText>();
-  text.CharacterSize = std::string(name) == "Background" ? 1.1f : 0.7f;
+  text.CharacterSize = std::string(name) == "Background" ? 1.7f : 1.05f;
   text.Colour = std::string(name) == "Background" ? Platform::Color{0.12f, 0.14f, 0.18f, 0.85f} : Platform::Color::White();
   return part;
 }
@@ -299,7 +299,7 @@ void TileUnitInfoIndicator::Awake() {
   // The slots in a row along the tile's near edge.
   for (int i = 0; i < SlotCount; ++i) {
     SceneObject& slot = Host().NewObject("Slot" + std::to_string(i), &GetTransform());
-    slot.GetTransform().SetLocalPosition({-1.6f + 0.8f * static_cast<float>(i), 0.3f, -1.7f});
+    slot.GetTransform().SetLocalPosition({-2.0f + 1.0f * static_cast<float>(i), 0.3f, -1.6f});
     slots_[static_cast<std::size_t>(i)] = &slot.AddComponent<TileInfoIndicatorItem>();
     slot.SetActive(false);
   }
