@@ -195,7 +195,7 @@ void TileActionMarkers::OnBind() {
   using List = Common::DataKeepers::ObsList<MatchClient::CityCreateAction>;
   Subs().Add(Play().Selection->AvailableBuildTiles, [this](const ObsEventType& type, const List::EventData& data) {
     if (type == ObsEventType::AddAfter) {
-      const auto& action = data.Element.Action;
+      const auto& action = data.Element.TileAction;
       const std::string text = TileInfoHelper::LabelText(Play(), action.get());
       if (!text.empty()) ShowTileInfoIndicator({text, action->Tile});
     } else if (type == ObsEventType::ClearAfter) {

@@ -153,12 +153,12 @@ TEST(TileLabels, OfferedTilesGetOneYieldLabelEachUntilTheOfferIsCleared) {
   s.Build();
   auto& offers = s.match.play.Selection->AvailableBuildTiles;
   auto& layer = *s.map.tileActionMarkers;
-  offers.Add({Gathering(ResourceGatheringTypeEnum::HarvestFruit, {1, 1}), 0});
-  offers.Add({Gathering(ResourceGatheringTypeEnum::ChopForest, {2, 1}), 0});  // yields nothing: no label
+  offers.Add(CityCreateAction(Gathering(ResourceGatheringTypeEnum::HarvestFruit, {1, 1})));
+  offers.Add(CityCreateAction(Gathering(ResourceGatheringTypeEnum::ChopForest, {2, 1})));  // yields nothing: no label
   auto road = std::make_shared<TileRoadAction>();
   road->Tile = {3, 1};
-  offers.Add({road, 0});  // neither a building nor a gathering
-  offers.Add({nullptr, 0});
+  offers.Add(CityCreateAction(road));  // neither a building nor a gathering
+  offers.Add(CityCreateAction(nullptr));
   ASSERT_EQ(layer.LabelCount(), 1);
   TileActionInfoIndicator* label = layer.LabelAt({1, 1});
   ASSERT_NE(label, nullptr);
@@ -171,7 +171,7 @@ TEST(TileLabels, OfferedTilesGetOneYieldLabelEachUntilTheOfferIsCleared) {
             TileInfoHelper::ShownText(label->Info()));
 
   // A second offer on the tile rebinds its one label.
-  offers.Add({Gathering(ResourceGatheringTypeEnum::HarvestWhales, {1, 1}), 0});
+  offers.Add(CityCreateAction(Gathering(ResourceGatheringTypeEnum::HarvestWhales, {1, 1})));
   EXPECT_EQ(layer.LabelCount(), 1);
   EXPECT_EQ(layer.LabelAt({1, 1}), label);
   EXPECT_EQ(label->Info(), " +3" + Coin);
