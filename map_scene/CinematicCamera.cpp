@@ -1,14 +1,23 @@
 #include "map_scene/CinematicCamera.h"
 
 #include <algorithm>
+#include <any>
+#include <cmath>
 
 #include "map_scene/MapInteraction.h"
+#include "model/state/game/GameInfoEntity.h"
+#include "model/state/game/GameState.h"
+#include "model/state/game/TurnInfoEntity.h"
 #include "platform/Engine.h"
 #include "platform_tween/Ease.h"
 
 namespace Torvane::Quarn::Game::MapRender {
 
+using MatchClient::CameraCinematic;
 using MatchClient::CameraEase;
+using MatchClient::CorePlayState;
+using MatchClient::MapEventType;
+using MatchClient::UnitsEventType;
 namespace Tweening = Platform::Tweening;
 
 void CinematicCamera::Bind(CorePlay& play, MapDimension& dimension, CameraNavigation& rig) {
@@ -16,7 +25,46 @@ void CinematicCamera::Bind(CorePlay& play, MapDimension& dimension, CameraNaviga
   dimension_ = &dimension;
   rig_ = &rig;
   arrived_ = nullptr;
+  back_.reset();
+  lastPlanningZoom_ = 1;
+  subs_.Clear();
   play.CameraCinematic->AttachCamera(this);
+  subs_.Add(play.State, [this](auto&, const CorePlayState& now, const CorePlayState& before) { OnStateChange(now, before); });
+  subs_.Add(play.MapEvents, [this](const MapEventType& type, const std::any&) {
+    if (type == MapEventType::FinishMeleeBattle) ZoomBack(CameraCinematic::ZOOM_DEFAULT, CameraCinematic::ZOOM_TIME_BACK);
+  });
+  subs_.Add(play.UnitEvents, [this](const UnitsEventType& type, const auto&) {
+    if (type == UnitsEventType::RangeAttack || type == UnitsEventType::WildSwing) {
+      ZoomBack(CameraCinematic::ZOOM_DEFAULT, CameraCinematic::ZOOM_TIME_BACK);
+    }
+  });
+}
+
+bool CinematicCamera::PastFirstTurn() const {
+  const auto* state = play_ != nullptr ? play_->GameState.get() : nullptr;
+  return state != nullptr && state->TurnInfo != nullptr && state->GameInfo != nullptr &&
+         state->TurnInfo->TurnNumber > state->GameInfo->RoundOnBeginGame;
+}
+
+void CinematicCamera::OnStateChange(CorePlayState now, CorePlayState before) {
+  if (rig_ == nullptr) return;
+  if (before == CorePlayState::PlaningPhase && now != CorePlayState::PlaningPhase) lastPlanningZoom_ = ZoomLevel();
+  if (now == CorePlayState::PlaningPhase && before != CorePlayState::PlaningPhase && PastFirstTurn()) {
+    ZoomBack(lastPlanningZoom_, CameraCinematic::ZOOM_TIME_BACK_ON_PLANNING);
+  }
+}
+
+float CinematicCamera::ZoomLevel() const {
+  if (rig_ == nullptr) return 0;
+  const ZoomConfig& c = rig_->GetActiveZoomConfig();
+  return c.MaxZoom == c.MinZoom ? 0 : (rig_->GetZoom() - c.MinZoom) / (c.MaxZoom - c.MinZoom);
+}
+
+void CinematicCamera::ZoomBack(float level, float time) {
+  if (rig_ == nullptr || CameraCinematic::IsScreenRecordMode) return;
+  const float from = ZoomLevel();
+  if (std::abs(from - level) < 0.01f) return;
+  back_ = Back{from, level, std::max(time, 1e-3f), 0};
 }
 
 void CinematicCamera::Unbind() {
@@ -24,6 +72,8 @@ void CinematicCamera::Unbind() {
   play_ = nullptr;
   rig_ = nullptr;
   arrived_ = nullptr;
+  back_.reset();
+  subs_.Clear();
 }
 
 void CinematicCamera::Fly(const MatchClient::CameraCinematicItem& item, std::function<void()> arrived) {
@@ -50,6 +100,14 @@ void CinematicCamera::Fly(const MatchClient::CameraCinematicItem& item, std::fun
 }
 
 void CinematicCamera::Update() {
+  if (back_ && rig_ != nullptr) {
+    back_->elapsed += Host().DeltaTime();
+    const float k = std::min(back_->elapsed / back_->time, 1.0f);
+    const ZoomConfig& c = rig_->GetActiveZoomConfig();
+    const float zoom = c.MinZoom + (c.MaxZoom - c.MinZoom) * (back_->from + (back_->to - back_->from) * k);
+    rig_->SetZoom(zoom, zoom / std::max(rig_->GetZoom(), 1e-3f));
+    if (k >= 1.0f) back_.reset();
+  }
   if (!arrived_ || rig_ == nullptr) return;
   elapsed_ += Host().DeltaTime();
   const float t = time_ > 0 ? std::min(elapsed_ / time_, 1.0f) : 1.0f;

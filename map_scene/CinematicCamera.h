@@ -5,11 +5,17 @@
 // places the rig at once and arrives on the next frame). A zoom level is a share of the rig's
 // zoom range (0 closest, 1 farthest). Bound for the match's length; unbound, the queue goes back
 // to arriving at once.
+//
+// Besides the flights it zooms the rig back on its own (linear, beside any flight): to the default
+// level after a shot, a wild swing or a melee battle, and, from the second turn on, to the zoom
+// the player left at the end of the last planning phase when the next one begins. A zoom-back to
+// within 0.01 of the current level, or in the screen-record mode, does nothing.
 #include <functional>
 #include <optional>
 
 #include "map_scene/MapCommonRenderer.h"
 #include "match_client/CameraCinematic.h"
+#include "match_client/Subscriptions.h"
 #include "platform/Component.h"
 #include "platform/Vector3.h"
 
@@ -27,6 +33,13 @@ class CinematicCamera final : public Platform::Component, public MatchClient::IC
   void Fly(const MatchClient::CameraCinematicItem& item, std::function<void()> arrived) override;
   void Update() override;
   bool Flying() const { return arrived_ != nullptr; }
+  bool ZoomingBack() const { return back_.has_value(); }
+  // Starts a zoom-back to `level` (a share of the zoom range) over `time` seconds.
+  void ZoomBack(float level, float time);
+  // The rig's zoom as a share of its zoom range.
+  float ZoomLevel() const;
+  // The rig's zoom level when the last planning phase ended (1 until then).
+  float LastPlanningZoomLevel() const { return lastPlanningZoom_; }
 
  private:
   CorePlay* play_ = nullptr;
@@ -38,6 +51,14 @@ class CinematicCamera final : public Platform::Component, public MatchClient::IC
   std::optional<float> zoomFrom_, zoomTo_;
   float zoomTime_ = 0;
   std::function<void()> arrived_;
+  struct Back {
+    float from, to, time, elapsed;
+  };
+  std::optional<Back> back_;
+  float lastPlanningZoom_ = 1;
+  MatchClient::Subscriptions subs_;
+  void OnStateChange(MatchClient::CorePlayState now, MatchClient::CorePlayState before);
+  bool PastFirstTurn() const;
 };
 
 }  // namespace Torvane::Quarn::Game::MapRender

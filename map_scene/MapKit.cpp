@@ -616,12 +616,29 @@ void MarkerShape(MeshBuilder& m, MarkerKind k) {
         for (float z : {-1.6f, 1.6f}) m.Box({x, 0.9f, z}, {0.15f, 1.8f, 0.15f}, Wood);
       m.Box({0, 1.8f, -1.6f}, {3.4f, 0.12f, 0.12f}, Wood);
       break;
+    case MarkerKind::RangeAreaOneOne:
+    case MarkerKind::RangeAreaTwoTwo:
+    case MarkerKind::RangeAreaOneTwo: {
+      // The outline of the square ring of tiles from `inner` to `outer` tiles around the centre.
+      const int outer = k == MarkerKind::RangeAreaOneOne ? 1 : 2;
+      const int inner = k == MarkerKind::RangeAreaTwoTwo ? 1 : 0;
+      const float w = 0.22f;
+      for (int r : {outer, inner}) {
+        const float half = (static_cast<float>(r) + 0.5f) * kTile, side = 2 * half;
+        for (float s : {-1.0f, 1.0f}) {
+          m.Box({0, 0.08f, s * (half - w / 2)}, {side, 0.16f, w}, MarkRed);
+          m.Box({s * (half - w / 2), 0.08f, 0}, {w, 0.16f, side}, MarkRed);
+        }
+      }
+      break;
+    }
   }
 }
 
 const char* MarkerName(MarkerKind k) {
-  static constexpr std::array<const char*, 9> names = {"SelectedTile", "MoveTarget", "PathDot", "ActionMarker", "BattleLock",
-                                                       "Highlight", "ResourceHighlight", "RuinsGlow", "Terraforming"};
+  static constexpr std::array<const char*, MarkerKinds> names = {
+      "SelectedTile", "MoveTarget", "PathDot", "ActionMarker", "BattleLock", "Highlight", "ResourceHighlight", "RuinsGlow",
+      "Terraforming", "RangeAreaOneOne", "RangeAreaTwoTwo", "RangeAreaOneTwo"};
   return names.at(static_cast<std::size_t>(k));
 }
 const char* RoadName(RoadPiece p) {
@@ -717,7 +734,7 @@ std::vector<std::pair<std::string, std::function<void(MeshBuilder&)>>> Catalogue
     m.Box({0, 1.05f, 1.3f}, {1.3f, 0.15f, 0.5f}, Wood);
     m.Box({0.9f, 0.2f, 1.6f}, {0.5f, 0.3f, 0.4f}, Gold);
   });
-  for (int k = 0; k < 9; ++k) all.emplace_back(MapKit::Marker(static_cast<MarkerKind>(k)), [k](MeshBuilder& m) { MarkerShape(m, static_cast<MarkerKind>(k)); });
+  for (int k = 0; k < MarkerKinds; ++k) all.emplace_back(MapKit::Marker(static_cast<MarkerKind>(k)), [k](MeshBuilder& m) { MarkerShape(m, static_cast<MarkerKind>(k)); });
   return all;
 }
 

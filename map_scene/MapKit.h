@@ -46,7 +46,12 @@ enum class MarkerKind : std::int32_t {
   ResourceHighlight,
   RuinsGlow,
   Terraforming,
+  // The area a shot reaches around the shooter: exactly one tile away, exactly two, one to two.
+  RangeAreaOneOne,
+  RangeAreaTwoTwo,
+  RangeAreaOneTwo,
 };
+inline constexpr int MarkerKinds = 12;
 
 class MapKit {
  public:

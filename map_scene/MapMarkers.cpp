@@ -2,7 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
+#include "map_scene/MapElements.h"
+#include "map_scene/TileLabels.h"
+#include "map_scene/units/UnitsRender.h"
+#include "match_client/ReachableTiles.h"
+#include "match_client/Selection.h"
+#include "model/queries/GameStateExtention.h"
+#include "model/settings/RangeEntity.h"
+#include "model/state/unit/UnitExt.h"
+#include "model/settings/AbilityParameters.h"
+#include "model/settings/UnitAttribute.h"
+#include "model/state/game/PhaseDataEntity.h"
+#include "model/state/unit/Unit.h"
+#include "platform_render/WorldText.h"
 #include "map_scene/TileLayers.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
@@ -11,6 +25,7 @@
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
 #include "platform/Engine.h"
+#include "platform/EngineLog.h"
 #include "platform_render/ParticleEffect.h"
 #include "platform_tween/Tween.h"
 #include "platform_tween/Tweens.h"
@@ -44,8 +59,10 @@ Vector3 SelectedUnitActionsMarkers::MarkerPosition(const Tile& tile) const {
 
 void SelectedUnitActionsMarkers::OnBind() {
   if (Targets == nullptr) return;
-  Subs().Add(Targets->SelectedUnitTile,
-             [this](Common::DataKeepers::Holder<Tile>&, const Tile& now, const Tile&) { ShowRing(now); });
+  Subs().Add(Targets->SelectedUnitTile, [this](Common::DataKeepers::Holder<Tile>&, const Tile& now, const Tile&) {
+    if (now.IsNone()) RemoveAllTileInfoIndicators();
+    ShowRing(now);
+  });
   auto moves = [this](const ObsEventType& type, const TileList::EventData& data) {
     if (type == ObsEventType::AddAfter) AddMoveMarker(data.Element);
     if (type == ObsEventType::ClearAfter) HideAllMoveMarkers();
@@ -62,8 +79,11 @@ void SelectedUnitActionsMarkers::OnBind() {
 
 void SelectedUnitActionsMarkers::OnUnbind() {
   HideAllMoveMarkers();
+  RemoveAllTileInfoIndicators();
+  ClearPotentialDamageMarkers();
   for (auto& m : rangeMarkers_) DestroyNow(m);
   rangeMarkers_.clear();
+  DestroyNow(rangeArea_);
   DestroyNow(ring_);
 }
 
@@ -76,6 +96,35 @@ void SelectedUnitActionsMarkers::AddMoveMarker(const Tile& tile) {
   marker.GetTransform().SetLocalScale({0.2f, 0.2f, 0.2f});
   Tweens::ScaleTo(marker.GetTransform(), 1.0f, 0.2f);
   moveMarkers_[tile] = marker;
+  ShowMoveTileInfoIndicator(tile);
+}
+
+void SelectedUnitActionsMarkers::ShowMoveTileInfoIndicator(const Tile& tile) {
+  TileUnitInfoIndicator* indicator = TileInfoIndicatorAt(tile);
+  if (indicator == nullptr) {
+    SceneObject& o = Host().NewObject("Marker_" + tile.ToString(), &Root());
+    o.GetTransform().SetPosition(MarkerPosition(tile));
+    indicator = &o.AddComponent<TileUnitInfoIndicator>();
+    tileInfoIndicators_[tile] = o;
+  }
+  indicator->Show(TileInfoHelper::GetTileDetail(Play(), tile));
+}
+
+TileUnitInfoIndicator* SelectedUnitActionsMarkers::TileInfoIndicatorAt(const Tile& tile) const {
+  const auto it = tileInfoIndicators_.find(tile);
+  SceneObject* o = it == tileInfoIndicators_.end() ? nullptr : LiveObject(it->second);
+  return o != nullptr ? o->GetComponent<TileUnitInfoIndicator>() : nullptr;
+}
+
+void SelectedUnitActionsMarkers::HideAllTileInfoIndicators() {
+  for (auto& [tile, o] : tileInfoIndicators_) {
+    if (LiveObject(o) != nullptr) o.Get()->GetComponent<TileUnitInfoIndicator>()->Hide();
+  }
+}
+
+void SelectedUnitActionsMarkers::RemoveAllTileInfoIndicators() {
+  for (auto& [tile, o] : tileInfoIndicators_) DestroyNow(o);
+  tileInfoIndicators_.clear();
 }
 
 void SelectedUnitActionsMarkers::HideAllMoveMarkers() {
@@ -112,17 +161,105 @@ void SelectedUnitActionsMarkers::RedrawNotAvailable() {
         notAvailablePool_.emplace_back(o);
       }
     }
+    ShowMoveTileInfoIndicator(tile);
   }
 }
+
+namespace {
+
+std::shared_ptr<CommonsEntity::CoreGame::Unit> SelectedUnitOf(const CorePlay& play) {
+  return play.Selection != nullptr ? play.Selection->Unit_() : nullptr;
+}
+
+bool AvoidsFriendlyFire(const CommonsEntity::CoreGame::Unit* unit) {
+  return unit != nullptr && unit->Attribute != nullptr && unit->Attribute->Ability != nullptr && unit->Attribute->Ability->AvoidFriendlyFire;
+}
+
+bool InGapPhase(const CorePlay& play) {
+  return play.GameState != nullptr && play.GameState->PhaseData != nullptr &&
+         play.GameState->PhaseData->Phase == CommonsEntity::CoreGame::PhaseBattleEnum::Gap;
+}
+
+}  // namespace
 
 void SelectedUnitActionsMarkers::RedrawRange() {
   for (auto& m : rangeMarkers_) DestroyNow(m);
   rangeMarkers_.clear();
+  HideAllTileInfoIndicators();
+  const auto unit = SelectedUnitOf(Play());
+  // A unit that spares its own side marks its targets in another colour.
+  const Platform::Color tint = AvoidsFriendlyFire(unit.get()) ? Platform::Color{1, 0.75f, 0.25f, 1} : Platform::Color{1, 0.45f, 0.4f, 1};
   for (const Tile& tile : Targets->RangeTiles) {
     if (!Dimension().OnMap(tile.X, tile.Y)) continue;
     rangeMarkers_.emplace_back(Place(MapKit::Marker(MarkerKind::ActionMarker), "Marker_" + tile.ToString(), MarkerPosition(tile)));
-    SetTint(*rangeMarkers_.back().Get(), {1, 0.45f, 0.4f, 1});
+    SetTint(*rangeMarkers_.back().Get(), tint);
   }
+  DrawDamageAreaIfNecessary();
+  ClearPotentialDamageMarkers();
+  const bool gap = InGapPhase(Play());
+  if (gap && unit != nullptr) DrawPotentialDamageMarkers();
+  if (citiesBordersRender != nullptr) citiesBordersRender->SetActiveStateForBorders(!gap);
+}
+
+MarkerKind SelectedUnitActionsMarkers::GetRangeAreaMarker(int min, int max) {
+  if (min == 1 && max == 1) return MarkerKind::RangeAreaOneOne;
+  if (min == 2 && max == 2) return MarkerKind::RangeAreaTwoTwo;
+  if (min == 1 && max == 2) return MarkerKind::RangeAreaOneTwo;
+  throw std::invalid_argument(min == max ? "no marker for single tiles range distance" : "no marker for multi tiles range distance");
+}
+
+void SelectedUnitActionsMarkers::DrawDamageAreaIfNecessary() {
+  DestroyNow(rangeArea_);
+  const auto unit = SelectedUnitOf(Play());
+  if (!InGapPhase(Play()) || unit == nullptr || !CommonsEntity::CoreGame::UnitExt::IsRange(*unit)) return;
+  const auto* attribute = unit->RealAttribute.get();
+  if (attribute == nullptr || attribute->ManualRangedDistance == nullptr) return;
+  MarkerKind kind;
+  try {
+    kind = GetRangeAreaMarker(attribute->ManualRangedDistance->Min, attribute->ManualRangedDistance->Max);
+  } catch (const std::invalid_argument& e) {
+    // A reach the map has no outline for shows none; the targets are still drawn.
+    Platform::EngineLog::Write(Platform::LogType::Exception, e.what());
+    return;
+  }
+  const Tile at = unit->Position;
+  if (!Dimension().OnMap(at.X, at.Y)) return;
+  const Vector3 p{Dimension().GetTilePosX(at.X), Dimension().GetTileHeight(at.X, at.Y) + markerShiftY, Dimension().GetTilePosY(at.Y)};
+  rangeArea_ = Place(MapKit::Marker(kind), "RangeArea_" + at.ToString(), p);
+}
+
+void SelectedUnitActionsMarkers::DrawPotentialDamageMarkers() {
+  if (unitsRender == nullptr || Play().AvailableTiles == nullptr || Play().GameState == nullptr) return;
+  const auto shooter = SelectedUnitOf(Play());
+  const bool spareOwn = AvoidsFriendlyFire(shooter.get());
+  for (const auto& attack : Play().AvailableTiles->SelectedUnitDetailAttacks) {
+    for (const auto& [tile, damage] : attack.Damages) {
+      for (const auto& unit : CommonsEntity::CoreGame::GameStateExtention::GetUnitsInTile(*Play().GameState, tile)) {
+        if (spareOwn && shooter != nullptr && unit->PlayerId == shooter->PlayerId) continue;
+        // One label a unit, from the first shot that reaches it. A unit the map does not show
+        // (no view) gets none.
+        if (damageLabels_.contains(unit->Id) || unitsRender->GroupOf(unit->Id) == nullptr) continue;
+        SceneObject& indicator = unitsRender->GetIndicator(*unit);
+        SceneObject& label = Host().NewObject("PotentialDamage_" + unit->Id.ToString(), &indicator.GetTransform());
+        label.GetTransform().SetLocalPosition({1.2f, 0.9f, 0});
+        auto& text = label.AddComponent<Platform::Render::WorldText>();
+        text.Text = "-" + std::to_string(damage.finalDamage);
+        text.Colour = {1, 0.35f, 0.3f, 1};
+        text.CharacterSize = 1.1f;
+        damageLabels_[unit->Id] = label;
+      }
+    }
+  }
+}
+
+void SelectedUnitActionsMarkers::ClearPotentialDamageMarkers() {
+  for (auto& [id, label] : damageLabels_) DestroyNow(label);
+  damageLabels_.clear();
+}
+
+SceneObject* SelectedUnitActionsMarkers::DamageLabelOf(const Common::Guid& unit) const {
+  const auto it = damageLabels_.find(unit);
+  return it == damageLabels_.end() ? nullptr : LiveObject(it->second);
 }
 
 void SelectedUnitActionsMarkers::ShowRing(const Tile& tile) {

@@ -2,7 +2,10 @@
 // The map's markers of what the player can do: the selected unit's ring and its move, locked and
 // range targets, its planned route, and the highlights of the user's territory (resource
 // gathering open now, the guidance marker, the inspiration burst).
+#include <map>
 #include <vector>
+
+#include "data_keepers/Guid.h"
 
 #include "data_keepers/Holder.h"
 #include "data_keepers/ObsList.h"
@@ -10,6 +13,12 @@
 #include "model/state/TileSet.h"
 
 namespace Torvane::Quarn::Game::MapRender {
+
+class CitiesBordersRender;
+class TileUnitInfoIndicator;
+namespace Units {
+class UnitsRender;
+}
 
 // What the selected unit can do, as the map shows it. The match's selection logic fills it (a
 // tile in both the move and the teleport list is one target); the markers draw from it.
@@ -31,12 +40,26 @@ class SelectedUnitActionsMarkers final : public MapLayer {
  public:
   float markerShiftY = 0.1f;
   UnitTargets* Targets = nullptr;
+  // Hidden while the range targets are drawn in the gap phase.
+  CitiesBordersRender* citiesBordersRender = nullptr;
+  // The units whose indicators carry the damage labels.
+  Units::UnitsRender* unitsRender = nullptr;
 
   // One marker per target tile, whether it came as a move or a teleport target.
   int MoveMarkers() const;
   int NotAvailableMarkers() const;
   int RangeMarkers() const;
   Platform::SceneObject* Ring() const { return ring_.Get(); }
+  // The tile detail indicator of a target tile ("Marker_Tile <x>,<y>"), kept and reused across
+  // selections until the unit is deselected; null when none.
+  TileUnitInfoIndicator* TileInfoIndicatorAt(const Tile& tile) const;
+  // The damage label over a unit a shot of the selected unit would hit
+  // ("PotentialDamage_<unit id>", "-<damage>"), drawn with the range targets in the gap phase.
+  Platform::SceneObject* DamageLabelOf(const Common::Guid& unit) const;
+  // The outline of the selected ranged unit's reach in the gap phase ("RangeArea_Tile <x>,<y>").
+  Platform::SceneObject* RangeAreaMarker() const { return LiveObject(rangeArea_); }
+  // The outline for a reach of min..max tiles: 1..1, 2..2 or 1..2; throws for any other.
+  static MarkerKind GetRangeAreaMarker(int min, int max);
 
  protected:
   void OnBind() override;
@@ -48,11 +71,20 @@ class SelectedUnitActionsMarkers final : public MapLayer {
   void RedrawNotAvailable();
   void RedrawRange();
   void ShowRing(const Tile& tile);
+  void ShowMoveTileInfoIndicator(const Tile& tile);
+  void HideAllTileInfoIndicators();
+  void RemoveAllTileInfoIndicators();
+  void DrawPotentialDamageMarkers();
+  void ClearPotentialDamageMarkers();
   Vector3 MarkerPosition(const Tile& tile) const;
   TileMap<Platform::ObjectRef<Platform::SceneObject>> moveMarkers_;
   std::vector<Platform::ObjectRef<Platform::SceneObject>> notAvailablePool_;
   std::vector<Platform::ObjectRef<Platform::SceneObject>> rangeMarkers_;
   Platform::ObjectRef<Platform::SceneObject> ring_;
+  TileMap<Platform::ObjectRef<Platform::SceneObject>> tileInfoIndicators_;
+  std::map<Common::Guid, Platform::ObjectRef<Platform::SceneObject>> damageLabels_;
+  Platform::ObjectRef<Platform::SceneObject> rangeArea_;
+  void DrawDamageAreaIfNecessary();
 };
 
 // The planned route of the selected unit: a circle where it started the turn, one where it

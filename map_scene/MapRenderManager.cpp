@@ -1,5 +1,8 @@
 #include "map_scene/MapRenderManager.h"
 
+#include "match_client/ReachableTiles.h"
+#include "match_client/Selection.h"
+#include "model/state/unit/Unit.h"
 #include "platform/Engine.h"
 
 namespace Torvane::Quarn::Game::MapRender {
@@ -50,24 +53,27 @@ void MapRenderManager::Awake() {
   roadsView = Add<RoadsView>("Roads");
   actionsMarker = Add<SelectedUnitActionsMarkers>("UnitActionMarkers");
   actionsMarker->Targets = &Targets;
+  actionsMarker->citiesBordersRender = citiesBordersRender;
   unitPathsRender = Add<UnitPathsRender>("UnitPaths");
   highlightsManager = Add<HighlightsManager>("Highlights");
   unitsEffects = Add<Units::UnitsEffects>("UnitsEffects");
   unitsEffects->Random = &Random;
   unitsRender = Add<Units::UnitsRender>("Units");
   unitsRender->unitsEffects = unitsEffects;
+  actionsMarker->unitsRender = unitsRender;
   unitsRender->Random = &Random;
   unitsRender->UsePlayerColours(MapKit::PlayerColours);
   unitsRender->changeEffect = [](Platform::Transform& parent, Vector3 at, Platform::Quaternion rotation) -> SceneObject& {
     return parent.Object().Host().Instantiate("Units/Effects/Change", at, rotation, &parent);
   };
   projectilesRender = Add<Units::ProjectilesRender>("Projectiles");
+  tileActionMarkers = Add<TileActionMarkers>("TileActionMarkers");
   battleLockMarkers = Add<BattleLockMarkersController>("BattleLockMarkers");
   mapActionMarkers = Add<MapActionMarkersController>("MapActionMarkers");
   layers_ = {terrainView,         resourcesView,    envResourcesView,      decorationView,  citiesRender,
              citiesBordersRender, fogOfUnknownManager, selectedTileIndicator, buildingsRender, roadsView,
              actionsMarker,       unitPathsRender,  highlightsManager,     unitsRender,     projectilesRender,
-             battleLockMarkers,   mapActionMarkers};
+             tileActionMarkers,   battleLockMarkers, mapActionMarkers};
 }
 
 void MapRenderManager::OnDestroy() { Unbind(); }
@@ -77,10 +83,44 @@ void MapRenderManager::Bind(CorePlay& play) {
   play_ = &play;
   mapDimension.Bind(play);
   for (MapLayer* layer : layers_) layer->Bind(play, mapDimension);
+  FeedTargets(play);
+}
+
+void MapRenderManager::FeedTargets(CorePlay& play) {
+  if (play.Selection == nullptr || play.AvailableTiles == nullptr) return;
+  auto* tiles = play.AvailableTiles.get();
+  auto* selection = play.Selection.get();
+  feed_.Add(selection->SelectedUnit, [this, selection](auto&, const auto&, const auto&) {
+    const auto unit = selection->Unit_();  // null for the holder's sentinel too
+    Targets.SelectedUnitTile.Set(unit != nullptr ? Tile(unit->Position) : Tile::None);
+  });
+  auto refill = [](Common::DataKeepers::ObsList<Tile>& into, const CommonsEntity::CoreGame::TileSet& from) {
+    into.Clear();
+    for (const Tile& t : from) into.Add(t);
+  };
+  using Event = MatchClient::SelectedUnitTileEventType;
+  feed_.Add(tiles->SelectedUnitAvailableTilesEvents, [this, tiles, refill](const Event& type, const bool& moved) {
+    switch (type) {
+      case Event::AvailableTilesAdded:
+        // A teleporting unit announces its list twice; a tile keeps one marker.
+        Targets.UnitMoved = moved;
+        for (const Tile& t : tiles->SelectedUnitAvailableMoveTiles) {
+          if (!Targets.MoveTiles.Contains(t)) Targets.MoveTiles.Add(t);
+        }
+        break;
+      case Event::AvailableTilesCleared: Targets.MoveTiles.Clear(); break;
+      case Event::NotAvailableTilesAdded:
+      case Event::NotAvailableTilesCleared: refill(Targets.NotAvailableTiles, tiles->SelectedUnitNotAvailableMoveTiles); break;
+      case Event::AvailableRangeTilesAdded:
+      case Event::AvailableRangeTilesCleared: refill(Targets.RangeTiles, tiles->SelectedUnitAvailableRangeTiles); break;
+      default: break;  // the teleport targets are also move targets
+    }
+  });
 }
 
 void MapRenderManager::Unbind() {
   if (play_ == nullptr) return;
+  feed_.Clear();
   for (MapLayer* layer : layers_) layer->Unbind();
   mapDimension.Unbind();
   play_ = nullptr;

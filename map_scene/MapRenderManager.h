@@ -13,6 +13,7 @@
 #include "map_scene/MapCommonRenderer.h"
 #include "map_scene/MapElements.h"
 #include "map_scene/MapMarkers.h"
+#include "map_scene/TileLabels.h"
 #include "map_scene/TileLayers.h"
 #include "map_scene/units/ProjectilesRender.h"
 #include "map_scene/units/UnitsRender.h"
@@ -72,6 +73,7 @@ class MapRenderManager final : public Platform::Component {
   Units::UnitsEffects* unitsEffects = nullptr;
   Units::UnitsRender* unitsRender = nullptr;
   Units::ProjectilesRender* projectilesRender = nullptr;
+  TileActionMarkers* tileActionMarkers = nullptr;
   BattleLockMarkersController* battleLockMarkers = nullptr;
   MapActionMarkersController* mapActionMarkers = nullptr;
 
@@ -81,8 +83,11 @@ class MapRenderManager final : public Platform::Component {
  private:
   template <class L>
   L* Add(const char* name);
+  // Keeps Targets in step with the match's selected unit and its target lists.
+  void FeedTargets(CorePlay& play);
   std::vector<MapLayer*> layers_;
   CorePlay* play_ = nullptr;
+  MatchClient::Subscriptions feed_;
 };
 
 }  // namespace Torvane::Quarn::Game::MapRender

@@ -2,14 +2,42 @@
 // arrival when the flight's time is up.
 #include <gtest/gtest.h>
 
+#include <any>
+#include <functional>
+#include <vector>
+
 #include "SceneFixture.h"
 #include "map_scene/CinematicCamera.h"
+#include "model/state/game/GameInfoEntity.h"
+#include "model/state/game/GameState.h"
+#include "model/state/game/TurnInfoEntity.h"
 
 namespace MapSceneTests {
 namespace {
 
 using Torvane::MatchClient::CameraCinematicItem;
+using Torvane::MatchClient::CameraCinematic;
 using Torvane::MatchClient::CameraEase;
+using Torvane::MatchClient::CorePlayState;
+using Torvane::MatchClient::MapEventType;
+using Torvane::MatchClient::UnitsEventType;
+
+struct ZoomScene {
+  SceneMatch match{SmallState(10, 10), SmallUser()};
+  SceneWindow scene{320, 240};
+  CinematicCamera* cinematic = nullptr;
+  ZoomScene() {
+    scene.Bind(match.play);
+    cinematic = &scene.engine.CreateObject<CinematicCamera>("CameraCinematic");
+    cinematic->Bind(match.play, scene.map.mapDimension, scene.camera);
+  }
+  void SetLevel(float level) {
+    const ZoomConfig& c = scene.camera.GetActiveZoomConfig();
+    const float zoom = c.MinZoom + (c.MaxZoom - c.MinZoom) * level;
+    scene.camera.SetZoom(zoom, zoom / scene.camera.GetZoom());
+  }
+  void Settle() { scene.Frames(match, 40); }
+};
 
 TEST(CinematicCamera, AFlightGlidesTheRigToLookAtItsTileZoomsAndArrivesOnceWhenItsTimeIsUp) {
   SceneMatch match(SmallState(10, 10), SmallUser());
@@ -43,6 +71,63 @@ TEST(CinematicCamera, AFlightGlidesTheRigToLookAtItsTileZoomsAndArrivesOnceWhenI
   }
   cinematic.Unbind();
   EXPECT_FALSE(match.play.CameraCinematic->HasCamera());
+}
+
+TEST(CinematicCamera, ShotsSwingsAndMeleeBattlesZoomTheRigBackToTheDefaultLevel) {
+  struct Case {
+    const char* name;
+    std::function<void(Torvane::MatchClient::CorePlay&)> fire;
+    bool zoomsBack;
+  };
+  const std::vector<Case> cases = {
+      {"range attack", [](auto& p) { p.UnitEvents.Fire(UnitsEventType::RangeAttack, nullptr); }, true},
+      {"wild swing", [](auto& p) { p.UnitEvents.Fire(UnitsEventType::WildSwing, nullptr); }, true},
+      {"melee battle ends", [](auto& p) { p.MapEvents.Fire(MapEventType::FinishMeleeBattle, std::any(Tile(1, 1))); }, true},
+      {"melee battle starts", [](auto& p) { p.MapEvents.Fire(MapEventType::StartMeleeBattle, std::any(Tile(1, 1))); }, false},
+      {"a walk", [](auto& p) { p.UnitEvents.Fire(UnitsEventType::StartMoveAnimation, nullptr); }, false},
+  };
+  for (const Case& c : cases) {
+    ZoomScene z;
+    z.SetLevel(0.9f);
+    c.fire(z.match.play);
+    EXPECT_EQ(z.cinematic->ZoomingBack(), c.zoomsBack) << c.name;
+    z.Settle();
+    EXPECT_NEAR(z.cinematic->ZoomLevel(), c.zoomsBack ? CameraCinematic::ZOOM_DEFAULT : 0.9f, 1e-3f) << c.name;
+    EXPECT_FALSE(z.cinematic->ZoomingBack()) << c.name;
+  }
+  // Already there (within 0.01), or recording the screen: no zoom runs.
+  ZoomScene z;
+  z.SetLevel(CameraCinematic::ZOOM_DEFAULT + 0.005f);
+  z.match.play.UnitEvents.Fire(UnitsEventType::RangeAttack, nullptr);
+  EXPECT_FALSE(z.cinematic->ZoomingBack());
+  z.SetLevel(0.9f);
+  CameraCinematic::IsScreenRecordMode = true;
+  z.match.play.UnitEvents.Fire(UnitsEventType::RangeAttack, nullptr);
+  CameraCinematic::IsScreenRecordMode = false;
+  EXPECT_FALSE(z.cinematic->ZoomingBack());
+}
+
+TEST(CinematicCamera, TheNextPlanningPhaseRestoresThePlayersZoomFromTheSecondTurnOn) {
+  ZoomScene z;
+  auto& state = *z.match.play.GameState;
+  state.TurnInfo = std::make_shared<Torvane::CommonsEntity::CoreGame::TurnInfoEntity>();
+  state.GameInfo->RoundOnBeginGame = 1;
+  state.TurnInfo->TurnNumber = 1;
+  z.match.play.State.Set(CorePlayState::PlaningPhase);
+  z.SetLevel(0.8f);
+  z.match.play.State.Set(CorePlayState::WaitingOtherPlayer);
+  EXPECT_NEAR(z.cinematic->LastPlanningZoomLevel(), 0.8f, 1e-4f);
+  // In the first turn the zoom the playback left stays.
+  z.SetLevel(0.2f);
+  z.match.play.State.Set(CorePlayState::PlaningPhase);
+  EXPECT_FALSE(z.cinematic->ZoomingBack());
+  z.match.play.State.Set(CorePlayState::WaitingOtherPlayer);
+  EXPECT_NEAR(z.cinematic->LastPlanningZoomLevel(), 0.2f, 1e-4f);
+  z.SetLevel(0.7f);
+  state.TurnInfo->TurnNumber = 2;
+  z.match.play.State.Set(CorePlayState::PlaningPhase);
+  z.Settle();
+  EXPECT_NEAR(z.cinematic->ZoomLevel(), 0.2f, 1e-3f);
 }
 
 }  // namespace

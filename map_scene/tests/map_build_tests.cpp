@@ -186,7 +186,7 @@ TEST(MapKitModels, EveryModelALayerCanAskForIsWritten) {
   asked.push_back(MapKit::CityWall());
   asked.push_back(MapKit::CityFlag());
   asked.push_back(MapKit::WarBanner());
-  for (int k = 0; k < 9; ++k) asked.push_back(MapKit::Marker(static_cast<MarkerKind>(k)));
+  for (int k = 0; k < MarkerKinds; ++k) asked.push_back(MapKit::Marker(static_cast<MarkerKind>(k)));
   for (const std::string& name : asked) {
     EXPECT_TRUE(written.contains(name)) << name;
     const auto file = Scratch() / "meshes" / name;

@@ -1,9 +1,24 @@
 // The selected unit's markers, its route and the territory highlights.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <tuple>
+
 #include "SceneFixture.h"
+#include "UnitsFixture.h"
+#include "model/settings/AbilityParameters.h"
+#include "model/settings/RangeEntity.h"
+#include "model/settings/UnitAttribute.h"
+#include "model/state/game/PhaseDataEntity.h"
+#include "platform_render/MeshRenderer.h"
+#include "platform_render/WorldText.h"
+#include "rules/combat/RangeDamagesDetail.h"
+#include "map_scene/TileLabels.h"
+#include "match_client/ReachableTiles.h"
+#include "match_client/Selection.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
+#include "model/state/unit/Unit.h"
 
 namespace MapSceneTests {
 namespace {
@@ -35,12 +50,18 @@ TEST(UnitMarkers, OneMarkerPerTargetTileAndPooledLockedMarkers) {
   targets.NotAvailableTiles.Add(Tile(1, 1));
   targets.NotAvailableTiles.Add(Tile(1, 2));
   EXPECT_EQ(markers.NotAvailableMarkers(), 2);
-  const int children = markers.Root().ChildCount();
+  // Markers only: each target tile also keeps a detail indicator until the unit is deselected.
+  auto markerCount = [&] {
+    int n = 0;
+    for (auto* c : markers.Root().Children()) n += c->Object().GetComponent<TileUnitInfoIndicator>() == nullptr ? 1 : 0;
+    return n;
+  };
+  const int children = markerCount();
   targets.NotAvailableTiles.Clear();
   EXPECT_EQ(markers.NotAvailableMarkers(), 0);
   targets.NotAvailableTiles.Add(Tile(5, 1));
   EXPECT_EQ(markers.NotAvailableMarkers(), 1);
-  EXPECT_EQ(markers.Root().ChildCount(), children);
+  EXPECT_EQ(markerCount(), children);
 
   targets.RangeTiles.Add(Tile(2, 2));
   targets.RangeTiles.Add(Tile(2, 3));
@@ -49,6 +70,123 @@ TEST(UnitMarkers, OneMarkerPerTargetTileAndPooledLockedMarkers) {
   EXPECT_EQ(markers.RangeMarkers(), 0);
   targets.SelectedUnitTile.Set(Tile::None);
   EXPECT_EQ(markers.Ring(), nullptr);
+}
+
+// The match's selected unit and its target lists reach the markers.
+TEST(UnitMarkers, FollowTheMatchsSelectedUnitAndItsTargetLists) {
+  using Event = Torvane::MatchClient::SelectedUnitTileEventType;
+  HeadlessScene s(SmallState(8, 8), SmallUser());
+  auto& play = s.match.play;
+  auto& markers = *s.map.actionsMarker;
+  auto& tiles = *play.AvailableTiles;
+  auto unit = std::make_shared<Torvane::CommonsEntity::CoreGame::Unit>();
+  unit->Position = Tile(2, 2);
+  unit->PlayerId = SmallUser();
+  play.Selection->SelectedUnit.Set(unit);
+  ASSERT_NE(markers.Ring(), nullptr);
+  EXPECT_EQ(s.map.mapDimension.TileAt(markers.Ring()->GetTransform().Position().x, markers.Ring()->GetTransform().Position().z),
+            Tile(2, 2));
+  // A teleporting unit's list comes twice: one marker a tile.
+  tiles.SelectedUnitAvailableMoveTiles.Add(Tile(2, 3));
+  tiles.SelectedUnitAvailableMoveTiles.Add(Tile(5, 5));
+  tiles.SelectedUnitAvailableTilesEvents.Fire(Event::AvailableTilesAdded, true);
+  tiles.SelectedUnitAvailableTilesEvents.Fire(Event::AvailableTilesAdded, true);
+  EXPECT_EQ(markers.MoveMarkers(), 2);
+  EXPECT_TRUE(s.map.Targets.UnitMoved);
+  tiles.SelectedUnitNotAvailableMoveTiles.Add(Tile(0, 1));
+  tiles.SelectedUnitAvailableTilesEvents.Fire(Event::NotAvailableTilesAdded, true);
+  EXPECT_EQ(markers.NotAvailableMarkers(), 1);
+  tiles.SelectedUnitAvailableRangeTiles.Add(Tile(4, 4));
+  tiles.SelectedUnitAvailableRangeTiles.Add(Tile(4, 5));
+  tiles.SelectedUnitAvailableTilesEvents.Fire(Event::AvailableRangeTilesAdded, true);
+  EXPECT_EQ(markers.RangeMarkers(), 2);
+
+  tiles.SelectedUnitAvailableMoveTiles.Clear();
+  tiles.SelectedUnitAvailableTilesEvents.Fire(Event::AvailableTilesCleared, false);
+  EXPECT_EQ(markers.MoveMarkers(), 0);
+  tiles.SelectedUnitAvailableRangeTiles.Clear();
+  tiles.SelectedUnitAvailableTilesEvents.Fire(Event::AvailableRangeTilesCleared, false);
+  EXPECT_EQ(markers.RangeMarkers(), 0);
+  play.Selection->SelectedUnit.Set(nullptr);
+  EXPECT_EQ(markers.Ring(), nullptr);
+  EXPECT_EQ(markers.TileInfoIndicatorAt(Tile(0, 1)), nullptr);
+}
+
+TEST(UnitMarkers, InTheGapPhaseShotsLabelTheUnitsTheyWouldHitAndTheBordersHide) {
+  using Torvane::CommonsEntity::CoreGame::PhaseBattleEnum;
+  using Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum;
+  UnitScene s(6, 6);
+  s.builder.AddCity(*s.user, {1, 1});
+  auto archer = s.Add(*s.user, UnitTypeEnum::Archer, {1, 1});
+  auto foe = s.Add(*s.enemy, UnitTypeEnum::Warrior, {3, 1});
+  auto own = s.Add(*s.user, UnitTypeEnum::Warrior, {3, 2});
+  s.Start();
+  auto& play = s.Play();
+  auto& markers = *s.map->actionsMarker;
+  auto activeBorders = [&] {
+    return s.map->citiesBordersRender->Object().GetComponentsInChildren<Torvane::Platform::Render::MeshRenderer>().size();
+  };
+  ASSERT_GT(activeBorders(), 0u);
+  play.GameState->PhaseData->Phase = PhaseBattleEnum::Gap;
+  play.Selection->SelectedUnit.Set(archer);
+  Torvane::CoreGameLogic::CoreRules::RangeAttack::RangeDamagesDetail shot;
+  shot.AddDamages(5, 4, 0, {3, 1}, false);
+  shot.AddDamages(3, 2, 0, {3, 2}, true);
+  shot.AddDamages(3, 2, 0, {4, 4}, true);  // nobody there
+  play.AvailableTiles->SelectedUnitDetailAttacks = {shot, shot};
+  s.map->Targets.RangeTiles.Add({3, 1});
+  const auto* label = markers.DamageLabelOf(foe->Id);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->Name(), "PotentialDamage_" + foe->Id.ToString());
+  EXPECT_EQ(label->GetComponent<Torvane::Platform::Render::WorldText>()->Text, "-4");
+  EXPECT_EQ(&label->GetTransform().Parent()->Object(), &s.Layer().GetIndicator(*foe));
+  ASSERT_NE(markers.DamageLabelOf(own->Id), nullptr) << "a splash hits the shooter's side too";
+  EXPECT_EQ(activeBorders(), 0u);
+  // The outline of the archer's reach stands on its tile.
+  archer->RealAttribute->ManualRangedDamage = 2;
+  archer->RealAttribute->ManualRangedDistance = std::make_shared<Torvane::CommonsEntity::GameSettings::RangeEntity>(1, 2);
+  s.map->Targets.RangeTiles.Add({4, 1});
+  ASSERT_NE(markers.RangeAreaMarker(), nullptr);
+  EXPECT_EQ(markers.RangeAreaMarker()->Name(), "RangeArea_" + Tile(1, 1).ToString());
+  EXPECT_EQ(HeadlessScene::Model(*markers.RangeAreaMarker()), MapKit::Marker(MarkerKind::RangeAreaOneTwo));
+  // A reach with no outline draws none and keeps the targets.
+  archer->RealAttribute->ManualRangedDistance->Max = 3;
+  s.map->Targets.RangeTiles.Add({4, 2});
+  EXPECT_EQ(markers.RangeAreaMarker(), nullptr);
+  EXPECT_EQ(markers.RangeMarkers(), 3);
+
+  // A unit that spares its own side labels only the others.
+  if (archer->Attribute->Ability == nullptr) archer->Attribute->Ability = std::make_shared<Torvane::CommonsEntity::CoreGame::AbilityParameters>();
+  archer->Attribute->Ability->AvoidFriendlyFire = true;
+  s.map->Targets.RangeTiles.Add({3, 2});
+  EXPECT_NE(markers.DamageLabelOf(foe->Id), nullptr);
+  EXPECT_EQ(markers.DamageLabelOf(own->Id), nullptr);
+
+  // Outside the gap phase: no labels, the borders back.
+  play.GameState->PhaseData->Phase = PhaseBattleEnum::Planning;
+  s.map->Targets.RangeTiles.Clear();
+  EXPECT_EQ(markers.DamageLabelOf(foe->Id), nullptr);
+  EXPECT_EQ(markers.RangeAreaMarker(), nullptr);
+  EXPECT_GT(activeBorders(), 0u);
+}
+
+TEST(UnitMarkers, AShotsReachPicksItsOutlineOrFails) {
+  struct Case {
+    int min, max;
+    MarkerKind kind;
+  };
+  for (const Case& c : {Case{1, 1, MarkerKind::RangeAreaOneOne}, Case{2, 2, MarkerKind::RangeAreaTwoTwo}, Case{1, 2, MarkerKind::RangeAreaOneTwo}}) {
+    EXPECT_EQ(SelectedUnitActionsMarkers::GetRangeAreaMarker(c.min, c.max), c.kind) << c.min << ".." << c.max;
+  }
+  for (const auto& [min, max, message] : {std::tuple{3, 3, "no marker for single tiles range distance"},
+                                          std::tuple{2, 3, "no marker for multi tiles range distance"}}) {
+    try {
+      SelectedUnitActionsMarkers::GetRangeAreaMarker(min, max);
+      ADD_FAILURE() << min << ".." << max;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_STREQ(e.what(), message);
+    }
+  }
 }
 
 TEST(UnitRoute, CirclesDotsAndStepPoints) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
+#include "map_scene/TileLabels.h"
+#include "model/state/map/Cell.h"
 #include "model/state/game/GameState.h"
 #include "model/state/city/City.h"
 #include "model/state/player/Player.h"
@@ -41,6 +43,30 @@ TEST(MapSceneScreens, SeededMatchByDayAndNight) {
     scene.Frames(match, 1);
     scene.ExpectMatchesStored(c.name);
   }
+}
+
+// Labels over tiles: the yield labels of offered tiles and the detail indicators of the
+// selected unit's targets (a road, a hill, water), over the move markers.
+TEST(MapSceneScreens, TileLabelsAndTargetIndicators) {
+  auto state = SmallState(6, 4);
+  for (int x = 0; x < 6; ++x) state->Map->MapCells.Get(x, 3)->TerrainTypeCell = Torvane::CommonsEntity::Map::TerrainTypeEnum::ShallowWater;
+  state->Map->MapCells.Get(2, 1)->EnviromentResourceType = Torvane::CommonsEntity::Map::EnviromentResourceTypeEnum::Hill;
+  state->Map->MapCells.Get(3, 1)->HaveRoad = true;
+  SceneMatch match(state, SmallUser());
+  SceneWindow scene(640, 360);
+  scene.Bind(match.play);
+  match.FireInit();
+  scene.Settle(match);
+  scene.camera.MoveCameraToPoint(scene.map.mapDimension.GetTilePosX(3), scene.map.mapDimension.GetTilePosY(1) + 10);
+  scene.camera.SetZoom(16, 16 / scene.camera.GetZoom());
+  auto& labels = *scene.map.tileActionMarkers;
+  labels.ShowTileInfoIndicator({TileInfoHelper::GetDescriptionTile(2, 0), {0, 0}});
+  labels.ShowTileInfoIndicator({TileInfoHelper::GetDescriptionTile(1, 2), {5, 0}});
+  auto& targets = scene.map.Targets;
+  targets.SelectedUnitTile.Set({3, 2});
+  for (const Tile t : {Tile(2, 1), Tile(3, 1), Tile(4, 1), Tile(3, 3)}) targets.MoveTiles.Add(t);
+  scene.Frames(match, 10);
+  scene.ExpectMatchesStored("tile_labels");
 }
 
 // The picture of docs/map-scene.md: a mid-game match at 1280 x 720 at the rig's start zoom over
