@@ -74,12 +74,6 @@ void SetSprite(Platform::UI::Image* i, const SpriteRef& s) {
 }
 std::string Colored(const std::string& text, const Platform::Color& c) { return ViewsUtils::GetColoredString(text, c); }
 
-// "TXT_" + the upper-cased name.
-std::string NameKey(std::string_view name) {
-  std::string key = "TXT_";
-  for (const char c : name) key.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-  return key;
-}
 template <class E>
 std::string Localized(const CorePlay& play, E value) {
   return LocalizedValue(play, Common::IO::Serialize::EnumName(value));
@@ -119,6 +113,12 @@ const SpriteRef& GetActionIcon(const UserAction* action, const Ui::IconsHolder& 
     return icons.GetUnitIcons(unit->UnitTypeEnum).CoreIcon;
   }
   throw std::invalid_argument("unsupported user action");
+}
+
+std::string NameKey(std::string_view name) {
+  std::string key = "TXT_";
+  for (const char c : name) key.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+  return key;
 }
 
 std::string LocalizedValue(const CorePlay& play, std::string_view enumName) {

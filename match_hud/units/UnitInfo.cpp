@@ -1,6 +1,5 @@
 #include "match_hud/units/UnitInfo.h"
 
-#include <cctype>
 #include <stdexcept>
 
 #include "app/StringHelper.h"
@@ -21,13 +20,6 @@ namespace {
 
 using CommonsEntity::CoreGame::Unit;
 using Common::Quarn::Utils::ViewsUtils;
-
-std::string UpperKey(std::string_view name, std::string_view suffix = {}) {
-  std::string key = "TXT_";
-  for (const char c : name) key.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-  key += suffix;
-  return key;
-}
 
 // The text of a key through the match's texts; empty without a match or a text.
 std::string KeyText(const CorePlay* play, const std::string& key) {
@@ -101,14 +93,14 @@ void UnitInfoView::MissingReferences(std::vector<std::string>& out) const {
 
 std::string UnitInfoView::Description() const {
   const Unit& unit = *Model();
-  std::string text = KeyText(corePlay, UpperKey(Common::IO::Serialize::EnumName(unit.UnitType), "_DESCRIPTION"));
+  std::string text = KeyText(corePlay, ActionsBar::NameKey(Common::IO::Serialize::EnumName(unit.UnitType) + "_DESCRIPTION"));
   text += "\n";
   // The unit's abilities, one a line, in the ability rows' order, in the specials' colour.
   const auto& attribute = unit.RealAttribute != nullptr ? unit.RealAttribute : unit.Attribute;
   if (attribute != nullptr && attribute->Ability != nullptr) {
     for (const auto type : Core::Utils::UnitAbilityTypesUtils::GetUnitAbilities(*attribute->Ability)) {
       const std::string name = Common::IO::Serialize::EnumName(type);
-      std::string shown = KeyText(corePlay, UpperKey(name));
+      std::string shown = KeyText(corePlay, ActionsBar::NameKey(name));
       text += ViewsUtils::GetColoredString(shown.empty() ? name : shown, specialsColor) + "\n";
     }
   }
