@@ -7,6 +7,7 @@
 #include "match_hud/results/ResultsTemplates.h"
 #include "match_hud/tech/TechTreeTemplates.h"
 #include "match_hud/units/UnitIndicatorTemplates.h"
+#include "match_hud/units/UnitInfoTemplates.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/CanvasGroupData.h"
 #include "platform_templates/ImageData.h"
@@ -475,6 +476,7 @@ std::vector<std::pair<std::string, TemplateObject>> HudTemplates::All() {
   all.emplace_back("Templates/UI/Game/BattleResultsScreen", ResultsTemplates::ResultsScreen());
   all.emplace_back("Templates/UI/Game/RewardRow", ResultsTemplates::RewardRow());
   all.emplace_back("Templates/UI/Game/UnitIndicator", UnitIndicatorTemplates::Badge());
+  all.emplace_back("Templates/UI/Game/UnitInfo", UnitInfoTemplates::Block());
   return all;
 }
 

@@ -9,6 +9,7 @@
 #include "match_hud/results/ResultsData.h"
 #include "match_hud/tech/TechTreeData.h"
 #include "match_hud/units/UnitIndicatorData.h"
+#include "match_hud/units/UnitInfoData.h"
 
 #include <algorithm>
 

@@ -13,6 +13,7 @@
 #include "match_client/CityMenuController.h"
 #include "match_client/Selection.h"
 #include "match_client/UserInteraction.h"
+#include "match_hud/units/UnitInfo.h"
 #include "model/intents/items/TerraformingIntent.h"
 #include "model/queries/GameStateExtention.h"
 #include "model/queries/PlayerExtention.h"
@@ -36,7 +37,6 @@
 #include "rules/cities/CityFoodExtention.h"
 #include "rules/cities/CityLevelUpRules.h"
 #include "rules/cities/CityPopulationExtension.h"
-#include "rules/combat/StrikeCountRules.h"
 #include "rules/tiles/ResourceGatheringRules.h"
 #include "rules/tiles/TileActionAvailableChecker.h"
 #include "rules/units/CreateUnitAction.h"
@@ -74,12 +74,6 @@ void SetSprite(Platform::UI::Image* i, const SpriteRef& s) {
 }
 std::string Colored(const std::string& text, const Platform::Color& c) { return ViewsUtils::GetColoredString(text, c); }
 
-// "TXT_" + the upper-cased name.
-std::string NameKey(std::string_view name) {
-  std::string key = "TXT_";
-  for (const char c : name) key.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-  return key;
-}
 template <class E>
 std::string Localized(const CorePlay& play, E value) {
   return LocalizedValue(play, Common::IO::Serialize::EnumName(value));
@@ -119,6 +113,12 @@ const SpriteRef& GetActionIcon(const UserAction* action, const Ui::IconsHolder& 
     return icons.GetUnitIcons(unit->UnitTypeEnum).CoreIcon;
   }
   throw std::invalid_argument("unsupported user action");
+}
+
+std::string NameKey(std::string_view name) {
+  std::string key = "TXT_";
+  for (const char c : name) key.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+  return key;
 }
 
 std::string LocalizedValue(const CorePlay& play, std::string_view enumName) {
@@ -480,15 +480,7 @@ void ActionsBarUnitCardView::OnBind() {
   }
   SetText(levelLabel, std::to_string(level + 1));
   SetText(meleeLabel, FormatValue(now.MeleeDamage));
-  bool inMatch = false;
-  if (play.Playing.Get()) {
-    for (const auto& [pid, player] : play.GameState->Players) inMatch = inMatch || player->Units.Find(unit.Id) != nullptr;
-  }
-  const int strikes = inMatch ? MeleeBattle::StrikeCountRules::GetCountStrikeForUnit(unit, nullptr) : now.StrikeCount;
-  std::string n = std::to_string(strikes);
-  if (strikes < base.StrikeCount) n = Colored(n, deBuffedStrikesNumberColor);
-  if (strikes > base.StrikeCount) n = Colored(n, buffedStrikesNumberColor);
-  SetText(meleeStrikesLabel, "x" + n);
+  SetText(meleeStrikesLabel, Ui::UnitStrikesText(&play, unit, buffedStrikesNumberColor, deBuffedStrikesNumberColor));
   SetText(rangeLabel, now.ManualRangedDamage > 0 ? FormatValue(now.ManualRangedDamage) : "-");
   const int distance = now.ManualRangedDistance ? now.ManualRangedDistance->Max : 0;
   SetText(distanceLabel, distance >= 1 ? std::to_string(distance) : "-");

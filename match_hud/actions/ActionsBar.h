@@ -47,6 +47,9 @@ const Ui::IconsHolder& HudIcons();
 // none or another kind.
 const SpriteRef& GetActionIcon(const CoreGameLogic::CoreRules::UserAction* action, const Ui::IconsHolder& icons);
 
+// The text key of a name: "TXT_" + the name upper-cased.
+std::string NameKey(std::string_view name);
+
 // The localised name of an enumeration value: the text of "TXT_" + its upper-cased name (the
 // name itself when the texts have none).
 std::string LocalizedValue(const CorePlay& play, std::string_view enumName);

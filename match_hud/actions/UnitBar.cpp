@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "match_hud/units/UnitInfo.h"
 #include "app/LangIds.h"
 #include "match_client/ActionsBarController.h"
 #include "match_client/Selection.h"
@@ -21,7 +22,6 @@
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
 #include "model/state/unit/UnitRoundData.h"
-#include "rules/combat/StrikeCountRules.h"
 #include "ui_toolkit/IViews.h"
 #include "ui_toolkit/ViewType.h"
 #include "ui_toolkit/text_builders/UnitAbilityTypesUtils.h"
@@ -163,15 +163,7 @@ void UnitBarView::ShowFor(const std::shared_ptr<Unit>& unit) {
     healthLabel->SetText(std::string(ViewsUtils::GetHealthSprite()) + std::to_string(now.Health) +
                          small(ViewsUtils::GetColoredString("/" + std::to_string(base.Health), notFocusedTextColor)));
   }
-  bool inMatch = false;
-  if (play.Playing.Get()) {
-    for (const auto& [pid, player] : play.GameState->Players) inMatch = inMatch || player->Units.Find(unit->Id) != nullptr;
-  }
-  const int strikes = inMatch ? CoreGameLogic::CoreRules::MeleeBattle::StrikeCountRules::GetCountStrikeForUnit(*unit, nullptr)
-                              : now.StrikeCount;
-  std::string x = "x" + std::to_string(strikes);
-  if (strikes < base.StrikeCount) x = ViewsUtils::GetColoredString(x, deBuffedStrikesNumberColor);
-  if (strikes > base.StrikeCount) x = ViewsUtils::GetColoredString(x, buffedStrikesNumberColor);
+  const std::string x = UnitStrikesText(&play, *unit, buffedStrikesNumberColor, deBuffedStrikesNumberColor);
   if (meleeLabel != nullptr) meleeLabel->SetText(ActionsBar::FormatValue(now.MeleeDamage) + " " + small(x));
   const auto showSign = [&](Sign& sign, const SpriteRef* sprite, bool positive) {
     Show(sign.root, sprite != nullptr);
