@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "match_hud/MatchScreen.h"
+#include "match_hud/toasts/Toasts.h"
 #include "platform/SceneObject.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/CanvasGroupData.h"
@@ -55,11 +56,15 @@ TORVANE_RECORD(CanvasScalerData, T::ComponentData, "Torvane.Quarn.Game.Ui.Canvas
 class GameViewControllerData : public T::ComponentRecord<GameViewControllerData, GameViewController> {
  public:
   using Self = GameViewControllerData;
-  Ref gameUiView;
-  void Connect(GameViewController& c, const T::TemplateLinks& l) const { c.gameUiView = Linked<GameUiView>(l, gameUiView); }
+  Ref gameUiView, unitToasts;
+  void Connect(GameViewController& c, const T::TemplateLinks& l) const {
+    c.gameUiView = Linked<GameUiView>(l, gameUiView);
+    c.unitToasts = Linked<UnitToastsView>(l, unitToasts);
+  }
   template <class V>
   static void Reflect(V& v) {
     TORVANE_HUD_FIELD(gameUiView);
+    TORVANE_HUD_FIELD(unitToasts);
   }
 };
 TORVANE_RECORD(GameViewControllerData, T::ComponentData, "Torvane.Quarn.Game.Ui.GameViewControllerData", "Torvane.Client");

@@ -4,6 +4,7 @@
 #include "match_hud/TemplateKit.h"
 #include "match_hud/results/ResultsTemplates.h"
 #include "match_hud/tech/TechTreeTemplates.h"
+#include "match_hud/toasts/ToastsTemplates.h"
 #include "match_hud/units/UnitIndicatorTemplates.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/CanvasGroupData.h"
@@ -79,7 +80,8 @@ void PhaseButton(TemplateObject& hud) {
   Label(sign, "Back", "\u21BA", 56, kInk, {64, 64});
   Label(button, "Timer", "0", 34, kInk, {120, 40}, {0, -34});
   Label(button, "Waiting", "...", 28, kInk, {120, 40}, {0, -34});
-  auto& endText = Rect(root, "PhaseEndText", {1, 1}, {1, 1}, {1, 0}, {330, 30}, {0, 6});
+  // Kept clear of the window's right edge: the longest translation still ends inside it.
+  auto& endText = Rect(root, "PhaseEndText", {1, 1}, {1, 1}, {1, 0}, {400, 30}, {-12, 6});
   Text(endText, "", 18, kText, TextAnchor::MiddleRight);
   auto& pb = root.With<Data::PhaseButtonViewData>();
   pb.phaseButton = At("Hud/PhaseButton/Button");
@@ -299,10 +301,13 @@ void DeveloperButtons(TemplateObject& hud) {
 
 TemplateObject CoreGameScreen() {
   TemplateObject root = ScreenRoot("CoreGameScreen");
-  root.With<Data::GameViewControllerData>().gameUiView = At("Hud");
+  auto& screen = root.With<Data::GameViewControllerData>();
+  screen.gameUiView = At("Hud");
+  screen.unitToasts = At("Hud/UnitToasts");
 
   auto& hud = Stretch(root, "Hud");
   Overlays(hud);
+  ToastsTemplates::HudLayer(hud);
   TopBar(hud);
   RailsBarOf(hud);
   Timer(hud);
@@ -462,6 +467,9 @@ std::vector<std::pair<std::string, TemplateObject>> HudTemplates::All() {
   all.emplace_back("Templates/UI/Game/BattleResultsScreen", ResultsTemplates::ResultsScreen());
   all.emplace_back("Templates/UI/Game/RewardRow", ResultsTemplates::RewardRow());
   all.emplace_back("Templates/UI/Game/UnitIndicator", UnitIndicatorTemplates::Badge());
+  all.emplace_back("Templates/UI/Game/ToastGameAction", ToastsTemplates::GameActionToast());
+  all.emplace_back("Templates/UI/Game/CaptureMarker", ToastsTemplates::CaptureMarker());
+  all.emplace_back("Templates/UI/Toast/DisconnectView", ToastsTemplates::DisconnectBanner());
   return all;
 }
 

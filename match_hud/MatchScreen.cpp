@@ -4,6 +4,7 @@
 #include "match_hud/HudData.h"
 #include "match_hud/results/ResultsData.h"
 #include "match_hud/tech/TechTreeData.h"
+#include "match_hud/toasts/ToastsData.h"
 #include "match_hud/units/UnitIndicatorData.h"
 
 #include <algorithm>
@@ -154,6 +155,10 @@ void GameViewController::OnBind() {
     mapBound_ = true;
     unitIndicators->unitsRender = mapRender->unitsRender;
     BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(unitIndicators));
+    if (unitToasts != nullptr) {
+      unitToasts->mapDimension = &mapRender->mapDimension;
+      BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(unitToasts));
+    }
   }
   // The match hears that its screen is shown a moment after the bind; a screen taken down
   // before then cancels it, so a match already left is never started.

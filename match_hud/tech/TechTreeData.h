@@ -31,13 +31,14 @@ TORVANE_RECORD(PinchZoomData, T::ComponentData, "Torvane.Quarn.Game.Ui.PinchZoom
 class TechTreeElementViewData : public T::ComponentRecord<TechTreeElementViewData, TechTreeElementView> {
  public:
   using Self = TechTreeElementViewData;
-  Ref techInfoButton, icon, background, labelValue, labelFrame;
+  Ref techInfoButton, icon, background, labelValue, labelFrame, metaLockMark;
   void Connect(TechTreeElementView& c, const T::TemplateLinks& l) const {
     c.techInfoButton = Linked<Platform::UI::Button>(l, techInfoButton);
     c.icon = Linked<Platform::UI::Image>(l, icon);
     c.background = Linked<Platform::UI::Image>(l, background);
     c.labelValue = Linked<Platform::UI::Label>(l, labelValue);
     c.labelFrame = Linked<Platform::UI::Image>(l, labelFrame);
+    c.metaLockMark = LinkedObject(l, metaLockMark);
   }
   template <class V>
   static void Reflect(V& v) {
@@ -46,6 +47,7 @@ class TechTreeElementViewData : public T::ComponentRecord<TechTreeElementViewDat
     TORVANE_TECH_FIELD(background);
     TORVANE_TECH_FIELD(labelValue);
     TORVANE_TECH_FIELD(labelFrame);
+    TORVANE_TECH_FIELD(metaLockMark);
   }
 };
 TORVANE_RECORD(TechTreeElementViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.TechTreeElementViewData", "Torvane.Client");

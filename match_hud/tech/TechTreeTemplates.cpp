@@ -93,6 +93,16 @@ TemplateObject Element() {
   Fill(background, kPanelLight);
   auto& icon = Centered(body, "Icon", {64, 64});
   Fill(icon, {1, 1, 1, 1});
+  // A padlock of plain shapes: the shackle's two posts and its top over the body with a keyhole.
+  auto& lock = Centered(body, "MetaLock", {40, 48});
+  constexpr Color kLock{0.45f, 0.48f, 0.56f, 1};
+  Fill(Rect(lock, "PostLeft", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {6, 18}, {-11, 10}), kLock);
+  Fill(Rect(lock, "PostRight", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {6, 18}, {11, 10}), kLock);
+  Fill(Rect(lock, "Top", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {28, 6}, {0, 19}), kLock);
+  auto& lockBody = Rect(lock, "Body", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {36, 26}, {0, -10});
+  Fill(lockBody, kLock);
+  Fill(Rect(lockBody, "Keyhole", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {6, 12}, {0, -1}), kPanel);
+  lock.Active = false;
   auto& frame = Centered(root, "LabelFrame", {104, 26}, {-0.0f, -41});
   Fill(frame, kPanel);
   auto& label = Stretch(frame, "Label", {4, 0});
@@ -103,6 +113,7 @@ TemplateObject Element() {
   d.background = At("Body/Background");
   d.labelValue = At("LabelFrame/Label");
   d.labelFrame = At("LabelFrame");
+  d.metaLockMark = At("Body/MetaLock");
   return root;
 }
 

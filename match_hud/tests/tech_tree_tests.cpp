@@ -137,6 +137,10 @@ TEST(TechTree, EachStatusShowsItsLabelAndIconAndAPriceBeyondTheCoinsIsInTheBlock
   ASSERT_EQ(meta->Status(), TechnologyStatus::LockedByMeta);
   EXPECT_FALSE(meta->labelFrame->Object().ActiveSelf());
   EXPECT_FALSE(meta->icon->Object().ActiveSelf());
+  // Its padlock stands in for the picture; no other element shows one.
+  ASSERT_NE(meta->metaLockMark, nullptr);
+  EXPECT_TRUE(meta->metaLockMark->ActiveSelf());
+  EXPECT_FALSE(locked->metaLockMark->ActiveSelf());
   const auto shown = t.services.Views.ShownViews.size();
   meta->techInfoButton->OnClick.Invoke();
   EXPECT_EQ(t.services.Views.ShownViews.size(), shown);
