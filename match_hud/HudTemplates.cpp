@@ -466,6 +466,8 @@ std::vector<std::pair<std::string, TemplateObject>> HudTemplates::All() {
   all.emplace_back("Templates/UI/Game/BattleResultsTransitionScreen", ResultsTemplates::TransitionScreen());
   all.emplace_back("Templates/UI/Game/BattleResultsScreen", ResultsTemplates::ResultsScreen());
   all.emplace_back("Templates/UI/Game/RewardRow", ResultsTemplates::RewardRow());
+  all.emplace_back("Templates/UI/Game/RaidResultScreen", ResultsTemplates::RaidResultScreen());
+  all.emplace_back("Templates/UI/Game/RaidSack", ResultsTemplates::RaidSack());
   all.emplace_back("Templates/UI/Game/UnitIndicator", UnitIndicatorTemplates::Badge());
   all.emplace_back("Templates/UI/Game/ToastGameAction", ToastsTemplates::GameActionToast());
   all.emplace_back("Templates/UI/Game/CaptureMarker", ToastsTemplates::CaptureMarker());
