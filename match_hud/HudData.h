@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "match_hud/MatchScreen.h"
+#include "match_hud/overlays/BubbleViews.h"
 #include "match_hud/toasts/Toasts.h"
 #include "platform/SceneObject.h"
 #include "platform_templates/ButtonData.h"
@@ -56,15 +57,19 @@ TORVANE_RECORD(CanvasScalerData, T::ComponentData, "Torvane.Quarn.Game.Ui.Canvas
 class GameViewControllerData : public T::ComponentRecord<GameViewControllerData, GameViewController> {
  public:
   using Self = GameViewControllerData;
-  Ref gameUiView, unitToasts;
+  Ref gameUiView, unitToasts, unitEmojis, cityMessages;
   void Connect(GameViewController& c, const T::TemplateLinks& l) const {
     c.gameUiView = Linked<GameUiView>(l, gameUiView);
     c.unitToasts = Linked<UnitToastsView>(l, unitToasts);
+    c.unitEmojis = Linked<UnitEmojiViews>(l, unitEmojis);
+    c.cityMessages = Linked<CityMessagesViews>(l, cityMessages);
   }
   template <class V>
   static void Reflect(V& v) {
     TORVANE_HUD_FIELD(gameUiView);
     TORVANE_HUD_FIELD(unitToasts);
+    TORVANE_HUD_FIELD(unitEmojis);
+    TORVANE_HUD_FIELD(cityMessages);
   }
 };
 TORVANE_RECORD(GameViewControllerData, T::ComponentData, "Torvane.Quarn.Game.Ui.GameViewControllerData", "Torvane.Client");

@@ -4,6 +4,7 @@
 #include "match_hud/TemplateKit.h"
 #include "match_hud/results/ResultsTemplates.h"
 #include "match_hud/tech/TechTreeTemplates.h"
+#include "match_hud/overlays/BubbleTemplates.h"
 #include "match_hud/toasts/ToastsTemplates.h"
 #include "match_hud/units/UnitIndicatorTemplates.h"
 #include "platform_templates/ButtonData.h"
@@ -304,10 +305,13 @@ TemplateObject CoreGameScreen() {
   auto& screen = root.With<Data::GameViewControllerData>();
   screen.gameUiView = At("Hud");
   screen.unitToasts = At("Hud/UnitToasts");
+  screen.unitEmojis = At("Hud/UnitEmojis");
+  screen.cityMessages = At("Hud/CityMessages");
 
   auto& hud = Stretch(root, "Hud");
   Overlays(hud);
   ToastsTemplates::HudLayer(hud);
+  BubbleTemplates::HudLayers(hud);
   TopBar(hud);
   RailsBarOf(hud);
   Timer(hud);
@@ -470,6 +474,8 @@ std::vector<std::pair<std::string, TemplateObject>> HudTemplates::All() {
   all.emplace_back("Templates/UI/Game/RaidSack", ResultsTemplates::RaidSack());
   all.emplace_back("Templates/UI/Game/UnitIndicator", UnitIndicatorTemplates::Badge());
   all.emplace_back("Templates/UI/Game/ToastGameAction", ToastsTemplates::GameActionToast());
+  all.emplace_back("Templates/UI/Game/EmojiBubble", BubbleTemplates::EmojiBubble());
+  all.emplace_back("Templates/UI/Game/CityMessageBubble", BubbleTemplates::CityMessageBubble());
   all.emplace_back("Templates/UI/Game/CaptureMarker", ToastsTemplates::CaptureMarker());
   all.emplace_back("Templates/UI/Toast/DisconnectView", ToastsTemplates::DisconnectBanner());
   return all;

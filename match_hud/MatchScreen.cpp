@@ -2,6 +2,7 @@
 
 // The views' stored forms come with the screen: a program that shows it reads its templates.
 #include "match_hud/HudData.h"
+#include "match_hud/overlays/BubblesData.h"
 #include "match_hud/results/ResultsData.h"
 #include "match_hud/tech/TechTreeData.h"
 #include "match_hud/toasts/ToastsData.h"
@@ -158,6 +159,16 @@ void GameViewController::OnBind() {
     if (unitToasts != nullptr) {
       unitToasts->mapDimension = &mapRender->mapDimension;
       BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(unitToasts));
+    }
+    if (unitEmojis != nullptr) {
+      unitEmojis->mapDimension = &mapRender->mapDimension;
+      unitEmojis->unitsRender = mapRender->unitsRender;
+      BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(unitEmojis));
+    }
+    if (cityMessages != nullptr) {
+      cityMessages->mapDimension = &mapRender->mapDimension;
+      cityMessages->citiesRender = mapRender->citiesRender;
+      BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(cityMessages));
     }
   }
   // The match hears that its screen is shown a moment after the bind; a screen taken down
