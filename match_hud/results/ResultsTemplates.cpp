@@ -21,6 +21,15 @@ void Badge(TemplateObject& parent, const char* name, Color fill, const char* gly
   Fill(inner, fill);
   Label(badge, "Glyph", glyph, 54, ink, {92, 92});
 }
+// The results screens' night background and the header band with its amber edge; answers the
+// band.
+TemplateObject& Backdrop(TemplateObject& root) {
+  Fill(Stretch(root, "Background"), kNight, true);
+  auto& band = Rect(root, "Band", {0, 1}, {1, 1}, {0.5f, 1}, {0, 120});
+  Fill(band, kPanel);
+  Fill(Rect(band, "Accent", {0, 0}, {1, 0}, {0.5f, 0}, {0, 4}), kAmber);
+  return band;
+}
 }  // namespace
 
 TemplateObject TransitionScreen() {
@@ -85,12 +94,7 @@ TemplateObject TransitionScreen() {
 
 TemplateObject ResultsScreen() {
   TemplateObject root = ScreenRoot("BattleResultsScreen");
-  auto& back = Stretch(root, "Background");
-  Fill(back, kNight, true);
-  auto& band = Rect(root, "Band", {0, 1}, {1, 1}, {0.5f, 1}, {0, 120});
-  Fill(band, kPanel);
-  auto& accent = Rect(band, "Accent", {0, 0}, {1, 0}, {0.5f, 0}, {0, 4});
-  Fill(accent, kAmber);
+  auto& band = Backdrop(root);
   auto& header = Rect(band, "Header", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {800, 60}, {0, -10});
   Text(header, "Battle results", 44, kText);
   auto& score = Rect(band, "Score", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {600, 40}, {0, 12});
@@ -156,12 +160,7 @@ TemplateObject RewardRow() {
 
 TemplateObject RaidResultScreen() {
   TemplateObject root = ScreenRoot("RaidResultScreen");
-  auto& back = Stretch(root, "Background");
-  Fill(back, kNight, true);
-  auto& band = Rect(root, "Band", {0, 1}, {1, 1}, {0.5f, 1}, {0, 120});
-  Fill(band, kPanel);
-  auto& accent = Rect(band, "Accent", {0, 0}, {1, 0}, {0.5f, 0}, {0, 4});
-  Fill(accent, kAmber);
+  auto& band = Backdrop(root);
   auto& header = Rect(band, "Header", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {800, 60});
   Text(header, "Raid results", 44, kText);
 
