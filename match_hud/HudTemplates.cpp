@@ -467,6 +467,7 @@ std::vector<std::pair<std::string, TemplateObject>> HudTemplates::All() {
   all.emplace_back("Templates/UI/Game/Notification", NotificationItem());
   all.emplace_back("Templates/UI/Popup/TechTreeView", TechTreeTemplates::Popup());
   all.emplace_back("Templates/UI/Game/TechTreeElement", TechTreeTemplates::Element());
+  all.emplace_back("Templates/UI/Game/ButtonTechInfo", TechTreeTemplates::InfoButton());
   all.emplace_back("Templates/UI/Game/BattleResultsTransitionScreen", ResultsTemplates::TransitionScreen());
   all.emplace_back("Templates/UI/Game/BattleResultsScreen", ResultsTemplates::ResultsScreen());
   all.emplace_back("Templates/UI/Game/RewardRow", ResultsTemplates::RewardRow());

@@ -1,6 +1,7 @@
 #pragma once
 // The stored forms of the technology tree's views and of the pinch zoom of its scroll area.
 #include "match_hud/HudData.h"
+#include "match_hud/tech/TechInfoButtons.h"
 #include "match_hud/tech/TechTree.h"
 #include "platform_templates/StoredValues.h"
 #include "platform_ui/PinchZoom.h"
@@ -116,6 +117,32 @@ class TechTreeButtonViewData : public T::ComponentRecord<TechTreeButtonViewData,
   }
 };
 TORVANE_RECORD(TechTreeButtonViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.TechTreeButtonViewData", "Torvane.Client");
+
+class ButtonTechInfoViewData : public T::ComponentRecord<ButtonTechInfoViewData, ButtonTechInfoView> {
+ public:
+  using Self = ButtonTechInfoViewData;
+  Ref elementButton, icon, tribeBelongingArea, tribeIcon, elementName;
+  void Connect(ButtonTechInfoView& c, const T::TemplateLinks& l) const {
+    c.elementButton = Linked<Platform::UI::Button>(l, elementButton);
+    c.icon = Linked<Platform::UI::Image>(l, icon);
+    c.tribeBelongingArea = LinkedObject(l, tribeBelongingArea);
+    c.tribeIcon = Linked<Platform::UI::Image>(l, tribeIcon);
+    c.elementName = Linked<Platform::UI::Label>(l, elementName);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_TECH_FIELD(elementButton);
+    TORVANE_TECH_FIELD(icon);
+    TORVANE_TECH_FIELD(tribeBelongingArea);
+    TORVANE_TECH_FIELD(tribeIcon);
+    TORVANE_TECH_FIELD(elementName);
+  }
+};
+TORVANE_RECORD(ButtonTechInfoViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.ButtonTechInfoViewData", "Torvane.Client");
+
+class ButtonTechInfoScrollViewData
+    : public Common::Quarn::Generic::ListViewRecord<ButtonTechInfoScrollViewData, ButtonTechInfoScrollView> {};
+TORVANE_RECORD(ButtonTechInfoScrollViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.ButtonTechInfoScrollViewData", "Torvane.Client");
 
 #undef TORVANE_TECH_FIELD
 

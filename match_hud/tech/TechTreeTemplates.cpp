@@ -117,6 +117,28 @@ TemplateObject Element() {
   return root;
 }
 
+TemplateObject InfoButton() {
+  // A card: the element's icon over its name, the tribe's badge in the upper right corner.
+  TemplateObject root = Root("ButtonTechInfo", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {120, 136});
+  auto& card = Stretch(root, "Card");
+  Fill(card, kPanelLight, true);
+  card.With<T::ButtonData>();
+  auto& icon = Centered(card, "Icon", {84, 84}, {0, 16});
+  Fill(icon, {1, 1, 1, 1});
+  auto& tribe = Rect(card, "Tribe", {1, 1}, {1, 1}, {0.5f, 0.5f}, {34, 34}, {-10, -10});
+  Fill(tribe, kPanel);
+  Fill(Stretch(tribe, "Icon", {3, 3}), {1, 1, 1, 1});
+  tribe.Active = false;
+  Label(card, "Name", "", 15, kText, {112, 30}, {0, -48});
+  auto& d = root.With<Data::ButtonTechInfoViewData>();
+  d.elementButton = At("Card");
+  d.icon = At("Card/Icon");
+  d.tribeBelongingArea = At("Card/Tribe");
+  d.tribeIcon = At("Card/Tribe/Icon");
+  d.elementName = At("Card/Name");
+  return root;
+}
+
 void HudButton(TemplateObject& hud) {
   auto& slot = Rect(hud, "TechTreeButton", {0, 0}, {0, 0}, {0, 0}, {72, 72}, {14, 200});
   auto& button = Stretch(slot, "Button");
