@@ -190,8 +190,18 @@ void RailsBarOf(TemplateObject& hud) {
   PhaseIcon(content, "FightIcon", 7, {0.92f, 0.35f, 0.3f, 1}, "\u2694");
   Chain(content, "Cities", "Templates/UI/Game/RailsCity", true);
   PhaseIcon(content, "UpkeepIcon", 8, {0.45f, 0.8f, 0.45f, 1}, "$");
+  // The waiting indicator: a tag on the bar's upper right edge, shown while the others play.
+  auto& waiting = Rect(bar, "Waiting", {1, 1}, {1, 1}, {1, 0}, {300, 30}, {-8, 4});
+  Group(waiting, 0);
+  Fill(waiting, kPanel);
+  auto& waitingLabel = Stretch(waiting, "Label", {10, 0});
+  Text(waitingLabel, "Waiting for the other players\u2026", 17, kAmber, TextAnchor::MiddleRight).TextKey = "TXT_WAITINGPLAYERS";
+  auto& wd = waiting.With<Data::WaitingViewData>();
+  wd.mainContainer = At("Hud/RailsBar/Waiting");
+  wd.waitingText = At("Hud/RailsBar/Waiting/Label");
   const std::string c = "Hud/RailsBar/Viewport/Content";
   auto& d = bar.With<Data::RailsViewData>();
+  d.waitingView = At("Hud/RailsBar/Waiting");
   d.planingUnitsIcons = At(c + "/PlanningChain");
   d.rangeUnitsIcons = At(c + "/GapChain");
   d.citiesIcons = At(c + "/Cities");

@@ -113,7 +113,10 @@ HudProcess::HudProcess(std::optional<std::pair<int, int>> size, bool wholeMap) :
     Torvane::Quarn::Game::MapRender::MapKit::Write(Scratch() / "meshes", Scratch() / "textures");
     Torvane::Quarn::Game::MapRender::Units::UnitKit::Write(Scratch() / "meshes");
     // The icons the build draws, where the window looks for its textures.
-    std::filesystem::create_directory_symlink(TORVANE_BUILT_RESOURCES_DIR "/textures/icons", Scratch() / "textures" / "icons");
+    // A folder left by an earlier process of the same id may hold the link already.
+    const auto icons = Scratch() / "textures" / "icons";
+    std::filesystem::remove(icons);
+    std::filesystem::create_directory_symlink(TORVANE_BUILT_RESOURCES_DIR "/textures/icons", icons);
   });
   if (size) window = std::make_unique<Platform::Render::Window>(engine, Look(size->first, size->second));
   pool.SetRoot(&appRoot.GetTransform());
