@@ -24,7 +24,6 @@ namespace MatchHudTests {
 namespace {
 
 using Torvane::CommonsEntity::CoreGame::PhaseBattleEnum;
-using Torvane::CommonsEntity::CoreGame::SelectionEventType;
 using Torvane::Quarn::Game::Ui::ToastGameActionData;
 using Torvane::CommonsEntity::CoreGame::Tile;
 using Torvane::Quarn::Game::Ui::DisconnectView;
@@ -154,11 +153,13 @@ TEST(CaptureMarkers, StandOverUnitsThatMayCaptureAndGoWhileTheUnitIsSelectedOrAf
   const auto at = *TileScreenPoint(c.engine, &c.screen->mapRender->mapDimension, c.village);
   EXPECT_NEAR(marker->GetTransform().Position().x, at.x, 0.01f);
 
-  c.play.Selection->SelectedUnit.Set(c.unit);
-  c.play.Selection->SelectionEvents.Fire(SelectionEventType::UnitSelected, std::any());
+  // The match is not started here: the selection's holders change, and its events are fired
+  // as the started selection fires them.
+  c.play.Selection->SelectUnit(c.unit);
+  c.play.Selection->SelectionEvents.Fire(Torvane::CommonsEntity::CoreGame::SelectionEventType::UnitSelected, std::any(c.unit));
   EXPECT_EQ(c.layer.CaptureMarkers(), 0u);
-  c.play.Selection->SelectedUnit.Set(nullptr);
-  c.play.Selection->SelectionEvents.Fire(SelectionEventType::TileSelected, std::any());
+  c.play.Selection->DeSelectAll();
+  c.play.Selection->SelectionEvents.Fire(Torvane::CommonsEntity::CoreGame::SelectionEventType::None, std::any());
   EXPECT_EQ(c.layer.CaptureMarkers(), 1u);
 
   c.unit->RoundData->IsMoved = true;
