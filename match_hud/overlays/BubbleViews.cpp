@@ -128,6 +128,8 @@ void EmojiView::OnBind() {
 }
 
 std::optional<Platform::Vector2> EmojiView::Where() const {
+  // A tool's sample bubble has no event to place.
+  if (!Model() || !Model()->EmojiActionData) return std::nullopt;
   const auto& data = *Model();
   const auto& unit = data.EmojiActionData->Unit;
   if (!unit) return std::nullopt;
@@ -164,6 +166,7 @@ void CityMessageView::OnBind() {
 }
 
 std::optional<Platform::Vector2> CityMessageView::Where() const {
+  if (!Model() || !Model()->CityMessageActionData) return std::nullopt;
   const auto& data = *Model();
   const auto& city = data.CityMessageActionData->City;
   if (!city) return std::nullopt;

@@ -193,7 +193,15 @@ void UnitToastsView::Update() {
 // ---- disconnect banner ----
 
 Core::View::ViewModel DisconnectView::SampleModel() const {
-  return Core::View::ViewModel(std::shared_ptr<RoomLobby::ConnectionTracker>());
+  // The tools' banner: a tracker of the idle match over a room connection never opened. Kept
+  // for the life of the process, like the idle match.
+  static auto* ostrel = new RoomClient::OstrelApi();
+  static auto* offline = new Common::DataKeepers::BoolHolder();
+  static auto* tracker = [] {
+    auto& idle = HudView::IdleMatch();
+    return new RoomLobby::ConnectionTracker(*ostrel, *idle.Services().Views, *idle.Services().Scheduler, idle, *offline);
+  }();
+  return Core::View::ViewModel(std::shared_ptr<RoomLobby::ConnectionTracker>(std::shared_ptr<void>(), tracker));
 }
 
 void DisconnectView::MissingReferences(std::vector<std::string>& out) const {
