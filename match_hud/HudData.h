@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "match_hud/MatchScreen.h"
+#include "match_hud/WaitingView.h"
+#include "match_hud/overlays/BubbleViews.h"
+#include "match_hud/toasts/Toasts.h"
 #include "match_hud/actions/ActionsBar.h"
 #include "match_hud/actions/UnitBar.h"
 #include "match_hud/actions/UnitWorldMenu.h"
@@ -60,11 +63,19 @@ TORVANE_RECORD(CanvasScalerData, T::ComponentData, "Torvane.Quarn.Game.Ui.Canvas
 class GameViewControllerData : public T::ComponentRecord<GameViewControllerData, GameViewController> {
  public:
   using Self = GameViewControllerData;
-  Ref gameUiView;
-  void Connect(GameViewController& c, const T::TemplateLinks& l) const { c.gameUiView = Linked<GameUiView>(l, gameUiView); }
+  Ref gameUiView, unitToasts, unitEmojis, cityMessages;
+  void Connect(GameViewController& c, const T::TemplateLinks& l) const {
+    c.gameUiView = Linked<GameUiView>(l, gameUiView);
+    c.unitToasts = Linked<UnitToastsView>(l, unitToasts);
+    c.unitEmojis = Linked<UnitEmojiViews>(l, unitEmojis);
+    c.cityMessages = Linked<CityMessagesViews>(l, cityMessages);
+  }
   template <class V>
   static void Reflect(V& v) {
     TORVANE_HUD_FIELD(gameUiView);
+    TORVANE_HUD_FIELD(unitToasts);
+    TORVANE_HUD_FIELD(unitEmojis);
+    TORVANE_HUD_FIELD(cityMessages);
   }
 };
 TORVANE_RECORD(GameViewControllerData, T::ComponentData, "Torvane.Quarn.Game.Ui.GameViewControllerData", "Torvane.Client");
@@ -400,11 +411,36 @@ TORVANE_RECORD(RailsUnitsViewData, T::ComponentData, "Torvane.Quarn.Game.RailsBa
 class RailsCitiesViewData : public Common::Quarn::Generic::ListViewRecord<RailsCitiesViewData, RailsBar::RailsCitiesView> {};
 TORVANE_RECORD(RailsCitiesViewData, T::ComponentData, "Torvane.Quarn.Game.RailsBar.RailsCitiesViewData", "Torvane.Client");
 
+class WaitingViewData : public T::ComponentRecord<WaitingViewData, WaitingView> {
+ public:
+  using Self = WaitingViewData;
+  Ref mainContainer, waitingText;
+  float fadeMainContainerTime = 0.3f, fadeLabelInTime = 0.6f, fadeLabelOutTime = 0.6f;
+  void Apply(WaitingView& c) const {
+    c.fadeMainContainerTime = fadeMainContainerTime;
+    c.fadeLabelInTime = fadeLabelInTime;
+    c.fadeLabelOutTime = fadeLabelOutTime;
+  }
+  void Connect(WaitingView& c, const T::TemplateLinks& l) const {
+    c.mainContainer = Linked<Platform::UI::CanvasGroup>(l, mainContainer);
+    c.waitingText = Linked<Platform::UI::Label>(l, waitingText);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_HUD_FIELD(mainContainer);
+    TORVANE_HUD_FIELD(waitingText);
+    TORVANE_HUD_FIELD(fadeMainContainerTime);
+    TORVANE_HUD_FIELD(fadeLabelInTime);
+    TORVANE_HUD_FIELD(fadeLabelOutTime);
+  }
+};
+TORVANE_RECORD(WaitingViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.WaitingViewData", "Torvane.Client");
+
 class RailsViewData : public T::ComponentRecord<RailsViewData, RailsBar::RailsView> {
  public:
   using Self = RailsViewData;
   Ref planingUnitsIcons, rangeUnitsIcons, citiesIcons, content, planingRectItem, moveRectItem, gapRectItem, rangeRectItem,
-      fightRectItem, upkeepRectItem, mainLayout, unitsPlaningLayout, unitsRangeLayout, citiesLayout, animationTarget;
+      fightRectItem, upkeepRectItem, mainLayout, unitsPlaningLayout, unitsRangeLayout, citiesLayout, animationTarget, waitingView;
   std::vector<Ref> phaseIconViews;
   void Connect(RailsBar::RailsView& c, const T::TemplateLinks& l) const {
     c.planingUnitsIcons = Linked<RailsBar::RailsUnitsView>(l, planingUnitsIcons);
@@ -421,6 +457,7 @@ class RailsViewData : public T::ComponentRecord<RailsViewData, RailsBar::RailsVi
     c.unitsPlaningLayout = Linked<Common::Quarn::Layout::FastAxisLayoutGroup>(l, unitsPlaningLayout);
     c.unitsRangeLayout = Linked<Common::Quarn::Layout::FastAxisLayoutGroup>(l, unitsRangeLayout);
     c.citiesLayout = Linked<Common::Quarn::Layout::FastAxisLayoutGroup>(l, citiesLayout);
+    c.waitingView = Linked<WaitingView>(l, waitingView);
     if (auto* o = LinkedObject(l, animationTarget)) c.animationTarget = &o->GetTransform();
     c.phaseIconViews.clear();
     for (const auto& r : phaseIconViews) {
@@ -443,6 +480,7 @@ class RailsViewData : public T::ComponentRecord<RailsViewData, RailsBar::RailsVi
     TORVANE_HUD_FIELD(unitsPlaningLayout);
     TORVANE_HUD_FIELD(unitsRangeLayout);
     TORVANE_HUD_FIELD(citiesLayout);
+    TORVANE_HUD_FIELD(waitingView);
     TORVANE_HUD_FIELD(animationTarget);
     TORVANE_HUD_FIELD(phaseIconViews);
   }

@@ -6,6 +6,8 @@
 #include "match_hud/city/CityTemplates.h"
 #include "match_hud/results/ResultsTemplates.h"
 #include "match_hud/tech/TechTreeTemplates.h"
+#include "match_hud/overlays/BubbleTemplates.h"
+#include "match_hud/toasts/ToastsTemplates.h"
 #include "match_hud/units/UnitIndicatorTemplates.h"
 #include "match_hud/units/UnitInfoTemplates.h"
 #include "platform_templates/ButtonData.h"
@@ -82,7 +84,8 @@ void PhaseButton(TemplateObject& hud) {
   Label(sign, "Back", "\u21BA", 56, kInk, {64, 64});
   Label(button, "Timer", "0", 34, kInk, {120, 40}, {0, -34});
   Label(button, "Waiting", "...", 28, kInk, {120, 40}, {0, -34});
-  auto& endText = Rect(root, "PhaseEndText", {1, 1}, {1, 1}, {1, 0}, {330, 30}, {0, 6});
+  // Kept clear of the window's right edge: the longest translation still ends inside it.
+  auto& endText = Rect(root, "PhaseEndText", {1, 1}, {1, 1}, {1, 0}, {400, 30}, {-12, 6});
   Text(endText, "", 18, kText, TextAnchor::MiddleRight);
   auto& pb = root.With<Data::PhaseButtonViewData>();
   pb.phaseButton = At("Hud/PhaseButton/Button");
@@ -190,8 +193,18 @@ void RailsBarOf(TemplateObject& hud) {
   PhaseIcon(content, "FightIcon", 7, {0.92f, 0.35f, 0.3f, 1}, "\u2694");
   Chain(content, "Cities", "Templates/UI/Game/RailsCity", true);
   PhaseIcon(content, "UpkeepIcon", 8, {0.45f, 0.8f, 0.45f, 1}, "$");
+  // The waiting indicator: a tag on the bar's upper right edge, shown while the others play.
+  auto& waiting = Rect(bar, "Waiting", {1, 1}, {1, 1}, {1, 0}, {300, 30}, {-8, 4});
+  Group(waiting, 0);
+  Fill(waiting, kPanel);
+  auto& waitingLabel = Stretch(waiting, "Label", {10, 0});
+  Text(waitingLabel, "Waiting for the other players\u2026", 17, kAmber, TextAnchor::MiddleRight).TextKey = "TXT_WAITINGPLAYERS";
+  auto& wd = waiting.With<Data::WaitingViewData>();
+  wd.mainContainer = At("Hud/RailsBar/Waiting");
+  wd.waitingText = At("Hud/RailsBar/Waiting/Label");
   const std::string c = "Hud/RailsBar/Viewport/Content";
   auto& d = bar.With<Data::RailsViewData>();
+  d.waitingView = At("Hud/RailsBar/Waiting");
   d.planingUnitsIcons = At(c + "/PlanningChain");
   d.rangeUnitsIcons = At(c + "/GapChain");
   d.citiesIcons = At(c + "/Cities");
@@ -302,12 +315,18 @@ void DeveloperButtons(TemplateObject& hud) {
 
 TemplateObject CoreGameScreen() {
   TemplateObject root = ScreenRoot("CoreGameScreen");
-  root.With<Data::GameViewControllerData>().gameUiView = At("Hud");
+  auto& screen = root.With<Data::GameViewControllerData>();
+  screen.gameUiView = At("Hud");
+  screen.unitToasts = At("Hud/UnitToasts");
+  screen.unitEmojis = At("Hud/UnitEmojis");
+  screen.cityMessages = At("Hud/CityMessages");
 
   auto& hud = Stretch(root, "Hud");
   AddCityIndicators(hud);
   ActionsBar::AddUnitWorldMenu(hud);
   Overlays(hud);
+  ToastsTemplates::HudLayer(hud);
+  BubbleTemplates::HudLayers(hud);
   TopBar(hud);
   RailsBarOf(hud);
   Timer(hud);
@@ -472,11 +491,19 @@ std::vector<std::pair<std::string, TemplateObject>> HudTemplates::All() {
   for (auto& item : CityTemplates()) all.push_back(std::move(item));
   all.emplace_back("Templates/UI/Popup/TechTreeView", TechTreeTemplates::Popup());
   all.emplace_back("Templates/UI/Game/TechTreeElement", TechTreeTemplates::Element());
+  all.emplace_back("Templates/UI/Game/ButtonTechInfo", TechTreeTemplates::InfoButton());
   all.emplace_back("Templates/UI/Game/BattleResultsTransitionScreen", ResultsTemplates::TransitionScreen());
   all.emplace_back("Templates/UI/Game/BattleResultsScreen", ResultsTemplates::ResultsScreen());
   all.emplace_back("Templates/UI/Game/RewardRow", ResultsTemplates::RewardRow());
+  all.emplace_back("Templates/UI/Game/RaidResultScreen", ResultsTemplates::RaidResultScreen());
+  all.emplace_back("Templates/UI/Game/RaidSack", ResultsTemplates::RaidSack());
   all.emplace_back("Templates/UI/Game/UnitIndicator", UnitIndicatorTemplates::Badge());
   all.emplace_back("Templates/UI/Game/UnitInfo", UnitInfoTemplates::Block());
+  all.emplace_back("Templates/UI/Game/ToastGameAction", ToastsTemplates::GameActionToast());
+  all.emplace_back("Templates/UI/Game/EmojiBubble", BubbleTemplates::EmojiBubble());
+  all.emplace_back("Templates/UI/Game/CityMessageBubble", BubbleTemplates::CityMessageBubble());
+  all.emplace_back("Templates/UI/Game/CaptureMarker", ToastsTemplates::CaptureMarker());
+  all.emplace_back("Templates/UI/Toast/DisconnectView", ToastsTemplates::DisconnectBanner());
   return all;
 }
 

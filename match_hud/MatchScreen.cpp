@@ -2,12 +2,14 @@
 
 // The views' stored forms come with the screen: a program that shows it reads its templates.
 #include "match_hud/HudData.h"
+#include "match_hud/overlays/BubblesData.h"
 #include "match_hud/actions/ActionsBarData.h"
 #include "match_hud/city/CityData.h"
 #include "match_hud/city/CityNotifications.h"
 #include "match_hud/actions/UnitWorldMenu.h"
 #include "match_hud/results/ResultsData.h"
 #include "match_hud/tech/TechTreeData.h"
+#include "match_hud/toasts/ToastsData.h"
 #include "match_hud/units/UnitIndicatorData.h"
 #include "match_hud/units/UnitInfoData.h"
 
@@ -173,6 +175,20 @@ void GameViewController::OnBind() {
     mapBound_ = true;
     unitIndicators->unitsRender = mapRender->unitsRender;
     BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(unitIndicators));
+    if (unitToasts != nullptr) {
+      unitToasts->mapDimension = &mapRender->mapDimension;
+      BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(unitToasts));
+    }
+    if (unitEmojis != nullptr) {
+      unitEmojis->mapDimension = &mapRender->mapDimension;
+      unitEmojis->unitsRender = mapRender->unitsRender;
+      BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(unitEmojis));
+    }
+    if (cityMessages != nullptr) {
+      cityMessages->mapDimension = &mapRender->mapDimension;
+      cityMessages->citiesRender = mapRender->citiesRender;
+      BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(cityMessages));
+    }
   }
   // The match hears that its screen is shown a moment after the bind; a screen taken down
   // before then cancels it, so a match already left is never started.

@@ -82,6 +82,11 @@ class GameViewController final : public HudView {
   MapRender::LightManager* lightManager = nullptr;
   // The badges over the map's units (a component of this screen, bound with the map).
   class UnitIndicatorsLayer* unitIndicators = nullptr;
+  // The toasts over tiles and the capture markers (a layer of the HUD, bound with the map).
+  class UnitToastsView* unitToasts = nullptr;
+  // The speech bubbles over units and cities (layers of the HUD, bound with the map).
+  class UnitEmojiViews* unitEmojis = nullptr;
+  class CityMessagesViews* cityMessages = nullptr;
   float gameViewShownDelay = 0.1f;
 
   void Awake() override;

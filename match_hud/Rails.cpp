@@ -1,6 +1,8 @@
 #include "match_hud/actions/ActionsBar.h"
 #include "match_hud/Rails.h"
 
+#include "match_hud/WaitingView.h"
+
 #include "app/LangIds.h"
 #include "data_keepers/ToText.h"
 #include "match_client/PhaseSequencer.h"
@@ -429,6 +431,7 @@ std::shared_ptr<L> Borrowed(L& list) {
 
 void RailsView::OnBind() {
   if (!Live()) return;
+  BindBindable(Model(), static_cast<Common::Bind::IBindable<Ui::HudModel>*>(waitingView));
   auto& chains = *Play().RailsChains;
   for (auto* list : {planingUnitsIcons, rangeUnitsIcons}) {
     if (list != nullptr) list->corePlay = Model();

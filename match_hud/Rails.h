@@ -25,6 +25,10 @@
 #include "ui_toolkit/layout/FastAxisLayoutGroup.h"
 
 
+namespace Torvane::Quarn::Game::Ui {
+class WaitingView;
+}
+
 namespace Torvane::Quarn::Game::RailsBar {
 
 using Ui::CorePlay;
@@ -205,6 +209,8 @@ using RailsCitiesView = RailsChainView<CommonsEntity::CoreGame::City, RailsCityV
 
 class RailsView final : public Ui::HudView {
  public:
+  // The waiting indicator of a multiplayer match, bound with the bar.
+  Ui::WaitingView* waitingView = nullptr;
   RailsUnitsView* planingUnitsIcons = nullptr;
   RailsUnitsView* rangeUnitsIcons = nullptr;
   RailsCitiesView* citiesIcons = nullptr;

@@ -278,7 +278,7 @@ void BattleResultsTransitionScreenView::Report() {
     CorePlay* play = play_;
     meta.PlayerEndSingleGame(request, [play, lift, &meta](const Wire::PlayerEndSingleGameResponse& answer) {
       try {
-        meta.BattleRewards()[answer.IdBattle] = BattleRewardRecord{answer.AppliedReward, std::nullopt};
+        meta.BattleRewards()[answer.IdBattle] = BattleRewardRecord{answer.AppliedReward, std::nullopt, nullptr};
         meta.SyncProfile(answer);
       } catch (const std::exception& e) {
         Warn(std::string("Battle results response error: ") + e.what());
@@ -309,7 +309,7 @@ void BattleResultsTransitionScreenView::OnDone() {
     views->ClearHistory();
     views->Show(ViewType::Menu_MainMenuScreen, nullptr, ViewLayer::Main, true);
   } else if (type == GameTypeEnum::AttackLand) {
-    views->SwitchMain(ViewType::Game_RaidResultScreen, Core::View::ViewModel::Value(result->BattleId), ViewLayer::Main);
+    views->SwitchMain(ViewType::Game_RaidResultScreen, Core::View::ViewModel(result), ViewLayer::Main);
   } else {
     auto& rewards = BattleResultsMeta().BattleRewards();
     if (const auto it = rewards.find(result->BattleId); it != rewards.end() && it->second.Applied) {

@@ -25,6 +25,7 @@
 #include "match_hud/HudView.h"
 #include "meta_wire/ProgressRecords.h"
 #include "model/meta_types/AppliedMetaReward.h"
+#include "model/meta_types/PlayerLand.h"
 #include "model/state/end_game/PlayerEndGame.h"
 #include "platform/Color.h"
 #include "platform_ui/Button.h"
@@ -44,6 +45,8 @@ namespace Wire = CommonsEntity::NetworkCommunication::ServerClientDataEntities;
 struct BattleRewardRecord {
   std::shared_ptr<AppliedMetaReward> Applied;
   std::optional<RankResult> Rank;
+  // A raid's sacks: received and the most it could take.
+  std::shared_ptr<CommonsEntity::Lands::ResultAttackRaidRewards> RaidResult;
 };
 
 using EndRecord = PlayerEndGame;
@@ -81,6 +84,10 @@ class IBattleResultsMeta {
   virtual void RemoveStoredGame(CommonsEntity::CoreGame::Enums::GameTypeEnum type, const std::optional<std::string>& journeyId) = 0;
   // Chests waiting to be opened in the profile.
   virtual int PendingChests() const = 0;
+  // Opens every crate the profile holds; `done` runs when the opening has finished.
+  virtual void OpenAllCrates(std::function<void()> done) {
+    if (done) done();
+  }
 };
 
 class LocalBattleResultsMeta final : public IBattleResultsMeta {

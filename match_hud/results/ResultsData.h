@@ -4,6 +4,7 @@
 
 #include "match_hud/HudData.h"
 #include "match_hud/results/BattleResults.h"
+#include "match_hud/results/RaidResults.h"
 
 namespace Torvane::Quarn::Game::Ui::Data {
 
@@ -128,6 +129,52 @@ class BattleResultsScreenViewData : public T::ComponentRecord<BattleResultsScree
   }
 };
 TORVANE_RECORD(BattleResultsScreenViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.BattleResultsScreenViewData", "Torvane.Client");
+
+class RaidLootPanelItemViewData : public T::ComponentRecord<RaidLootPanelItemViewData, RaidLootPanelItemView> {
+ public:
+  using Self = RaidLootPanelItemViewData;
+  Ref item;
+  T::StoredColor filledItem, emptyItem;
+  void Apply(RaidLootPanelItemView& c) const {
+    c.filledItem = filledItem.Get();
+    c.emptyItem = emptyItem.Get();
+  }
+  void Connect(RaidLootPanelItemView& c, const T::TemplateLinks& l) const { c.item = Linked<Platform::UI::Image>(l, item); }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_RESULTS_FIELD(item);
+    TORVANE_RESULTS_FIELD(filledItem);
+    TORVANE_RESULTS_FIELD(emptyItem);
+  }
+};
+TORVANE_RECORD(RaidLootPanelItemViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.RaidLootPanelItemViewData", "Torvane.Client");
+
+class RaidLootPanelListViewData : public Common::Quarn::Generic::ListViewRecord<RaidLootPanelListViewData, RaidLootPanelListView> {};
+TORVANE_RECORD(RaidLootPanelListViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.RaidLootPanelListViewData", "Torvane.Client");
+
+class RaidResultScreenViewData : public T::ComponentRecord<RaidResultScreenViewData, RaidResultScreenView> {
+ public:
+  using Self = RaidResultScreenViewData;
+  Ref okButton, raidLootPanelListView, recievedSacksValue, lootContainersObject, totalLootContainerObject, problemsWithRewardMessage;
+  void Connect(RaidResultScreenView& c, const T::TemplateLinks& l) const {
+    c.okButton = Linked<Platform::UI::Button>(l, okButton);
+    c.raidLootPanelListView = Linked<RaidLootPanelListView>(l, raidLootPanelListView);
+    c.recievedSacksValue = Linked<Platform::UI::Label>(l, recievedSacksValue);
+    c.lootContainersObject = LinkedObject(l, lootContainersObject);
+    c.totalLootContainerObject = LinkedObject(l, totalLootContainerObject);
+    c.problemsWithRewardMessage = LinkedObject(l, problemsWithRewardMessage);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_RESULTS_FIELD(okButton);
+    TORVANE_RESULTS_FIELD(raidLootPanelListView);
+    TORVANE_RESULTS_FIELD(recievedSacksValue);
+    TORVANE_RESULTS_FIELD(lootContainersObject);
+    TORVANE_RESULTS_FIELD(totalLootContainerObject);
+    TORVANE_RESULTS_FIELD(problemsWithRewardMessage);
+  }
+};
+TORVANE_RECORD(RaidResultScreenViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.RaidResultScreenViewData", "Torvane.Client");
 
 #undef TORVANE_RESULTS_FIELD
 

@@ -21,6 +21,15 @@ void Badge(TemplateObject& parent, const char* name, Color fill, const char* gly
   Fill(inner, fill);
   Label(badge, "Glyph", glyph, 54, ink, {92, 92});
 }
+// The results screens' night background and the header band with its amber edge; answers the
+// band.
+TemplateObject& Backdrop(TemplateObject& root) {
+  Fill(Stretch(root, "Background"), kNight, true);
+  auto& band = Rect(root, "Band", {0, 1}, {1, 1}, {0.5f, 1}, {0, 120});
+  Fill(band, kPanel);
+  Fill(Rect(band, "Accent", {0, 0}, {1, 0}, {0.5f, 0}, {0, 4}), kAmber);
+  return band;
+}
 }  // namespace
 
 TemplateObject TransitionScreen() {
@@ -85,12 +94,7 @@ TemplateObject TransitionScreen() {
 
 TemplateObject ResultsScreen() {
   TemplateObject root = ScreenRoot("BattleResultsScreen");
-  auto& back = Stretch(root, "Background");
-  Fill(back, kNight, true);
-  auto& band = Rect(root, "Band", {0, 1}, {1, 1}, {0.5f, 1}, {0, 120});
-  Fill(band, kPanel);
-  auto& accent = Rect(band, "Accent", {0, 0}, {1, 0}, {0.5f, 0}, {0, 4});
-  Fill(accent, kAmber);
+  auto& band = Backdrop(root);
   auto& header = Rect(band, "Header", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {800, 60}, {0, -10});
   Text(header, "Battle results", 44, kText);
   auto& score = Rect(band, "Score", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {600, 40}, {0, 12});
@@ -151,6 +155,61 @@ TemplateObject RewardRow() {
   d.glyph = At("Icon/Glyph");
   d.count = At("Count");
   d.title = At("Title");
+  return root;
+}
+
+TemplateObject RaidResultScreen() {
+  TemplateObject root = ScreenRoot("RaidResultScreen");
+  auto& band = Backdrop(root);
+  auto& header = Rect(band, "Header", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {800, 60});
+  Text(header, "Raid results", 44, kText);
+
+  auto& loot = Rect(root, "Loot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1100, 200}, {0, 60});
+  auto& caption = Rect(loot, "Caption", {0, 1}, {1, 1}, {0.5f, 1}, {0, 36});
+  Text(caption, "Loot carried off", 26, kText);
+  auto& list = Rect(loot, "List", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 96}, {0, -20});
+  auto& row = Row(list, 14);
+  row.ChildAlignment = 4;  // middle centre
+  auto& ld = loot.With<Data::RaidLootPanelListViewData>();
+  ld.Holder = At("Loot/List");
+  ld.ViewPrefab = "Templates/UI/Game/RaidSack";
+
+  auto& total = Rect(root, "Total", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {520, 64}, {0, -110});
+  Fill(total, kPanel);
+  Label(total, "Caption", "Sacks received", 22, kMuted, {300, 44}, {-90, 0}, TextAnchor::MiddleLeft);
+  Label(total, "Value", "0", 34, kCoin, {140, 44}, {160, 0}, TextAnchor::MiddleRight);
+
+  auto& problem = Rect(root, "Problem", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {800, 80}, {0, 40});
+  Fill(problem, kPanel);
+  Label(problem, "Text", "The loot of this raid could not be received.", 22, kMuted, {780, 80});
+
+  Button(root, "OkButton", "OK", {0.5f, 0}, {0.5f, 0}, {300, 64}, {0, 40}, kAmber, kInk, 26);
+
+  auto& d = root.With<Data::RaidResultScreenViewData>();
+  d.okButton = At("OkButton");
+  d.raidLootPanelListView = At("Loot");
+  d.recievedSacksValue = At("Total/Value");
+  d.lootContainersObject = At("Loot");
+  d.totalLootContainerObject = At("Total");
+  d.problemsWithRewardMessage = At("Problem");
+  return root;
+}
+
+TemplateObject RaidSack() {
+  // A sack drawn from shapes: the tie over the body, the body filling from the bottom.
+  TemplateObject root = Root("RaidSack", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {64, 84});
+  auto& tie = Centered(root, "Tie", {26, 12}, {0, 30});
+  Fill(tie, kMuted);
+  auto& body = Centered(root, "Body", {60, 60}, {0, -8});
+  Fill(body, kPanel);
+  auto& fill = Stretch(body, "Fill", {4, 4});
+  auto& image = Fill(fill, kAmber);
+  image.Type = Platform::UI::ImageType::Filled;
+  image.Fill = Platform::UI::FillMethod::Vertical;
+  auto& d = root.With<Data::RaidLootPanelItemViewData>();
+  d.item = At("Body/Fill");
+  d.filledItem = kAmber;
+  d.emptyItem = Color{0.27f, 0.3f, 0.38f, 1};
   return root;
 }
 

@@ -11,5 +11,8 @@ Platform::Templates::TemplateObject TransitionScreen();
 Platform::Templates::TemplateObject ResultsScreen();
 // "Templates/UI/Game/RewardRow".
 Platform::Templates::TemplateObject RewardRow();
+// "Templates/UI/Game/RaidResultScreen" and its sack, "Templates/UI/Game/RaidSack".
+Platform::Templates::TemplateObject RaidResultScreen();
+Platform::Templates::TemplateObject RaidSack();
 
 }  // namespace Torvane::Quarn::Game::Ui::ResultsTemplates

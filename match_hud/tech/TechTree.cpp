@@ -147,7 +147,9 @@ void TechTreeElementView::SetLabel() {
 
 void TechTreeElementView::SetIcon() {
   if (icon == nullptr) return;
-  if (technologyStatus_ == TechnologyStatus::LockedByMeta && !OwnedByPlayer()) {
+  const bool metaLocked = technologyStatus_ == TechnologyStatus::LockedByMeta && !OwnedByPlayer();
+  if (metaLockMark != nullptr) metaLockMark->SetActive(metaLocked);
+  if (metaLocked) {
     Show(icon, false);
     return;
   }

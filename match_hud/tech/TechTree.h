@@ -52,6 +52,9 @@ class TechTreeElementView final : public Common::Quarn::Bind::BindableMono<Techn
   Platform::UI::Image* background = nullptr;
   Platform::UI::Label* labelValue = nullptr;
   Platform::UI::Image* labelFrame = nullptr;
+  // The padlock shown instead of the icon while the meta game keeps the technology locked, so
+  // the element does not read as a missing picture.
+  Platform::SceneObject* metaLockMark = nullptr;
   Platform::Color activeHexBackground{0.85f, 0.6f, 0.15f, 1};
   Platform::Color openHexBackground{0.2f, 0.45f, 0.75f, 1};
   Platform::Color lockedHexBackground{0.22f, 0.24f, 0.3f, 1};

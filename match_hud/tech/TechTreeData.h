@@ -1,6 +1,7 @@
 #pragma once
 // The stored forms of the technology tree's views and of the pinch zoom of its scroll area.
 #include "match_hud/HudData.h"
+#include "match_hud/tech/TechInfoButtons.h"
 #include "match_hud/tech/TechTree.h"
 #include "platform_templates/StoredValues.h"
 #include "platform_ui/PinchZoom.h"
@@ -31,13 +32,14 @@ TORVANE_RECORD(PinchZoomData, T::ComponentData, "Torvane.Quarn.Game.Ui.PinchZoom
 class TechTreeElementViewData : public T::ComponentRecord<TechTreeElementViewData, TechTreeElementView> {
  public:
   using Self = TechTreeElementViewData;
-  Ref techInfoButton, icon, background, labelValue, labelFrame;
+  Ref techInfoButton, icon, background, labelValue, labelFrame, metaLockMark;
   void Connect(TechTreeElementView& c, const T::TemplateLinks& l) const {
     c.techInfoButton = Linked<Platform::UI::Button>(l, techInfoButton);
     c.icon = Linked<Platform::UI::Image>(l, icon);
     c.background = Linked<Platform::UI::Image>(l, background);
     c.labelValue = Linked<Platform::UI::Label>(l, labelValue);
     c.labelFrame = Linked<Platform::UI::Image>(l, labelFrame);
+    c.metaLockMark = LinkedObject(l, metaLockMark);
   }
   template <class V>
   static void Reflect(V& v) {
@@ -46,6 +48,7 @@ class TechTreeElementViewData : public T::ComponentRecord<TechTreeElementViewDat
     TORVANE_TECH_FIELD(background);
     TORVANE_TECH_FIELD(labelValue);
     TORVANE_TECH_FIELD(labelFrame);
+    TORVANE_TECH_FIELD(metaLockMark);
   }
 };
 TORVANE_RECORD(TechTreeElementViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.TechTreeElementViewData", "Torvane.Client");
@@ -114,6 +117,32 @@ class TechTreeButtonViewData : public T::ComponentRecord<TechTreeButtonViewData,
   }
 };
 TORVANE_RECORD(TechTreeButtonViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.TechTreeButtonViewData", "Torvane.Client");
+
+class ButtonTechInfoViewData : public T::ComponentRecord<ButtonTechInfoViewData, ButtonTechInfoView> {
+ public:
+  using Self = ButtonTechInfoViewData;
+  Ref elementButton, icon, tribeBelongingArea, tribeIcon, elementName;
+  void Connect(ButtonTechInfoView& c, const T::TemplateLinks& l) const {
+    c.elementButton = Linked<Platform::UI::Button>(l, elementButton);
+    c.icon = Linked<Platform::UI::Image>(l, icon);
+    c.tribeBelongingArea = LinkedObject(l, tribeBelongingArea);
+    c.tribeIcon = Linked<Platform::UI::Image>(l, tribeIcon);
+    c.elementName = Linked<Platform::UI::Label>(l, elementName);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_TECH_FIELD(elementButton);
+    TORVANE_TECH_FIELD(icon);
+    TORVANE_TECH_FIELD(tribeBelongingArea);
+    TORVANE_TECH_FIELD(tribeIcon);
+    TORVANE_TECH_FIELD(elementName);
+  }
+};
+TORVANE_RECORD(ButtonTechInfoViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.ButtonTechInfoViewData", "Torvane.Client");
+
+class ButtonTechInfoScrollViewData
+    : public Common::Quarn::Generic::ListViewRecord<ButtonTechInfoScrollViewData, ButtonTechInfoScrollView> {};
+TORVANE_RECORD(ButtonTechInfoScrollViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.ButtonTechInfoScrollViewData", "Torvane.Client");
 
 #undef TORVANE_TECH_FIELD
 

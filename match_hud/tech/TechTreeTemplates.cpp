@@ -93,6 +93,16 @@ TemplateObject Element() {
   Fill(background, kPanelLight);
   auto& icon = Centered(body, "Icon", {64, 64});
   Fill(icon, {1, 1, 1, 1});
+  // A padlock of plain shapes: the shackle's two posts and its top over the body with a keyhole.
+  auto& lock = Centered(body, "MetaLock", {40, 48});
+  constexpr Color kLock{0.45f, 0.48f, 0.56f, 1};
+  Fill(Rect(lock, "PostLeft", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {6, 18}, {-11, 10}), kLock);
+  Fill(Rect(lock, "PostRight", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {6, 18}, {11, 10}), kLock);
+  Fill(Rect(lock, "Top", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {28, 6}, {0, 19}), kLock);
+  auto& lockBody = Rect(lock, "Body", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {36, 26}, {0, -10});
+  Fill(lockBody, kLock);
+  Fill(Rect(lockBody, "Keyhole", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {6, 12}, {0, -1}), kPanel);
+  lock.Active = false;
   auto& frame = Centered(root, "LabelFrame", {104, 26}, {-0.0f, -41});
   Fill(frame, kPanel);
   auto& label = Stretch(frame, "Label", {4, 0});
@@ -103,6 +113,29 @@ TemplateObject Element() {
   d.background = At("Body/Background");
   d.labelValue = At("LabelFrame/Label");
   d.labelFrame = At("LabelFrame");
+  d.metaLockMark = At("Body/MetaLock");
+  return root;
+}
+
+TemplateObject InfoButton() {
+  // A card: the element's icon over its name, the tribe's badge in the upper right corner.
+  TemplateObject root = Root("ButtonTechInfo", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {120, 136});
+  auto& card = Stretch(root, "Card");
+  Fill(card, kPanelLight, true);
+  card.With<T::ButtonData>();
+  auto& icon = Centered(card, "Icon", {84, 84}, {0, 16});
+  Fill(icon, {1, 1, 1, 1});
+  auto& tribe = Rect(card, "Tribe", {1, 1}, {1, 1}, {0.5f, 0.5f}, {34, 34}, {-10, -10});
+  Fill(tribe, kPanel);
+  Fill(Stretch(tribe, "Icon", {3, 3}), {1, 1, 1, 1});
+  tribe.Active = false;
+  Label(card, "Name", "", 15, kText, {112, 30}, {0, -48});
+  auto& d = root.With<Data::ButtonTechInfoViewData>();
+  d.elementButton = At("Card");
+  d.icon = At("Card/Icon");
+  d.tribeBelongingArea = At("Card/Tribe");
+  d.tribeIcon = At("Card/Tribe/Icon");
+  d.elementName = At("Card/Name");
   return root;
 }
 

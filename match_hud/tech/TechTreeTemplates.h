@@ -9,6 +9,8 @@ namespace Torvane::Quarn::Game::Ui::TechTreeTemplates {
 Platform::Templates::TemplateObject Popup();
 // "Templates/UI/Game/TechTreeElement".
 Platform::Templates::TemplateObject Element();
+// "Templates/UI/Game/ButtonTechInfo": one entry of what a technology unlocks.
+Platform::Templates::TemplateObject InfoButton();
 // The button on the match screen's HUD object ("Hud/TechTreeButton").
 void HudButton(Platform::Templates::TemplateObject& hud);
 

@@ -5,6 +5,7 @@
 
 #include "HudFixture.h"
 #include "match_hud/results/BattleResults.h"
+#include "match_hud/results/RaidResults.h"
 #include "match_hud/tech/TechTree.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/settings/MetaGameSettings.h"
@@ -93,6 +94,12 @@ struct RecordingResultsMeta final : IBattleResultsMeta {
   std::map<Common::Guid, BattleRewardRecord>& BattleRewards() override { return rewards; }
   void RemoveStoredGame(GameType type, const std::optional<std::string>& journey) override { removed.emplace_back(type, journey); }
   int PendingChests() const override { return pendingChests; }
+  std::function<void()> cratesDone;
+  int crateOpenings = 0;
+  void OpenAllCrates(std::function<void()> done) override {
+    ++crateOpenings;
+    cratesDone = std::move(done);
+  }
 };
 
 std::shared_ptr<PlayerEndGame> Ending(Status status, Reason reason, std::vector<int> scores) {
@@ -254,7 +261,7 @@ TEST(BattleResults, AJourneyReportsToTheJourneyAndTheDoneButtonLeadsOnByGameType
       answer.IdBattle = battle;
       r.meta.answer(answer);
     }
-    r.meta.rewards[battle] = BattleRewardRecord{std::make_shared<AppliedMetaReward>(), RankResult{1200, 1190, -10}};
+    r.meta.rewards[battle] = BattleRewardRecord{std::make_shared<AppliedMetaReward>(), RankResult{1200, 1190, -10}, nullptr};
     EXPECT_TRUE(Results::Shown(screen.doneButton));
     screen.OnDone();
     EXPECT_FALSE(r.play.Playing.Get());
@@ -282,7 +289,7 @@ TEST(BattleResults, TheResultsScreenShowsTheRewardsOrItsProblemAndGoesBackToBase
   result->AppliedMetaReward->Gold = 30;
   result->AppliedMetaReward->Gems = 2;
   result->RankResult = RankResult{1000, 1012, 12};
-  r.meta.rewards[result->BattleId] = {result->AppliedMetaReward, result->RankResult};
+  r.meta.rewards[result->BattleId] = {result->AppliedMetaReward, result->RankResult, nullptr};
   auto& screen = r.Make<BattleResultsScreenView>("Templates/UI/Game/BattleResultsScreen", ViewModel(result));
   EXPECT_EQ(screen.scoresValueText->Text(), "20");
   EXPECT_TRUE(Results::Shown(screen.rewardsContainer));
@@ -308,6 +315,83 @@ TEST(BattleResults, TheResultsScreenShowsTheRewardsOrItsProblemAndGoesBackToBase
   EXPECT_FALSE(Results::Shown(without.rewardsContainer));
   EXPECT_TRUE(Results::Shown(without.problemsWithRewardMessage));
   EXPECT_FALSE(Results::Shown(without.battleRanksView));
+}
+
+// A raid's records with the meta game: the sacks received of the most it could take, and the
+// applied reward with `crates` (none: no crate list).
+struct Raid : Results {
+  std::shared_ptr<BattleResult> result = std::make_shared<BattleResult>();
+  explicit Raid(std::optional<int> crates, int received = 3, int most = 5) : Results(GameType::AttackLand) {
+    result->BattleId = Common::Guid::NewGuid();
+    result->Match = &play;
+    auto raid = std::make_shared<Torvane::CommonsEntity::Lands::ResultAttackRaidRewards>();
+    raid->CountReceivedSacks = received;
+    raid->MaxCountSack = most;
+    auto applied = std::make_shared<AppliedMetaReward>();
+    if (crates) {
+      applied->Crates.emplace();
+      for (int i = 0; i < *crates; ++i) applied->Crates->push_back(std::make_shared<Torvane::CommonsEntity::RewardContainers::Crate>());
+    }
+    meta.rewards[result->BattleId] = BattleRewardRecord{applied, std::nullopt, raid};
+  }
+  RaidResultScreenView& Screen() { return Make<RaidResultScreenView>("Templates/UI/Game/RaidResultScreen", ViewModel(result)); }
+  bool AtMainMenu() const {
+    return !services.Views.ShownViews.empty() && services.Views.ShownViews.back().Type == ViewType::Menu_MainMenuScreen;
+  }
+};
+
+TEST(RaidResults, TheReceivedSacksAreFullTheMissingOnesEmptyOrTheProblemWhenARecordIsMissing) {
+  {
+    Raid r(1);
+    auto& screen = r.Screen();
+    std::vector<float> shown;
+    for (const auto& [item, view] : screen.raidLootPanelListView->Views()) shown.push_back(item->Fullness.Get());
+    EXPECT_EQ(shown, (std::vector<float>{1, 1, 1, 0, 0}));
+    EXPECT_EQ(screen.recievedSacksValue->Text(), "3");
+    EXPECT_TRUE(Results::Shown(screen.lootContainersObject));
+    EXPECT_FALSE(Results::Shown(screen.problemsWithRewardMessage));
+  }
+
+  for (const bool dropRaid : {true, false}) {
+    SCOPED_TRACE(dropRaid);
+    Raid missing(1);
+    auto& record = missing.meta.rewards[missing.result->BattleId];
+    if (dropRaid) {
+      record.RaidResult = nullptr;
+    } else {
+      record.Applied = nullptr;
+    }
+    auto& without = missing.Screen();
+    EXPECT_FALSE(Results::Shown(without.lootContainersObject));
+    EXPECT_FALSE(Results::Shown(without.totalLootContainerObject));
+    EXPECT_TRUE(Results::Shown(without.problemsWithRewardMessage));
+    EXPECT_EQ(without.Sacks().Count(), 0);
+    // OK still leads to the main menu.
+    without.okButton->OnClick.Invoke();
+    EXPECT_TRUE(missing.AtMainMenu());
+    EXPECT_EQ(missing.meta.crateOpenings, 0);
+  }
+}
+
+TEST(RaidResults, OkOpensTheCratesFirstWhenThereAreAnyAndLeavesTheBattlesRecords) {
+  struct Case {
+    std::optional<int> crates;
+    bool opens;
+  };
+  for (const Case c : {Case{2, true}, Case{0, false}, Case{std::nullopt, false}}) {
+    SCOPED_TRACE(c.crates.value_or(-1));
+    Raid r(c.crates);
+    auto& screen = r.Screen();
+    screen.okButton->OnClick.Invoke();
+    EXPECT_EQ(r.meta.crateOpenings, c.opens ? 1 : 0);
+    EXPECT_EQ(r.AtMainMenu(), !c.opens);
+    if (c.opens) {
+      EXPECT_TRUE(r.meta.rewards.contains(r.result->BattleId));
+      r.meta.cratesDone();
+      EXPECT_TRUE(r.AtMainMenu());
+    }
+    EXPECT_FALSE(r.meta.rewards.contains(r.result->BattleId));
+  }
 }
 
 // The end of a seeded match as the player sees it: the transition screen of a win and of a
@@ -342,6 +426,24 @@ TEST(HudScreens, TheBattleResultsOfAWinAndOfADefeat) {
     client.Frames(3);
     client.ExpectMatchesStored("results_screen_win");
   }
+}
+
+// The raid result screen as the player sees it: three sacks carried off of five.
+TEST(HudScreens, TheRaidResultScreen) {
+  HudProcess client(std::make_pair(1280, 720));
+  client.Start({.Seed = 9, .Turns = 4});
+  client.Frames(3);
+  RecordingResultsMeta meta;
+  auto result = std::make_shared<BattleResult>();
+  result->BattleId = Common::Guid::NewGuid();
+  result->Match = &client.play;
+  auto raid = std::make_shared<Torvane::CommonsEntity::Lands::ResultAttackRaidRewards>();
+  raid->CountReceivedSacks = 3;
+  raid->MaxCountSack = 5;
+  meta.rewards[result->BattleId] = BattleRewardRecord{std::make_shared<AppliedMetaReward>(), std::nullopt, raid};
+  client.views.SwitchMain(ViewType::Game_RaidResultScreen, ViewModel(result), Torvane::Core::View::ViewLayer::Main);
+  client.Frames(3);
+  client.ExpectMatchesStored("raid_result");
 }
 
 }  // namespace

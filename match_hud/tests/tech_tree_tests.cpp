@@ -10,7 +10,13 @@
 #include "ScriptedController.h"
 #include "match_client/InspirationController.h"
 #include "match_client/PhaseSequencer.h"
+#include "game_icons/IconsHolder.h"
+#include "ui_toolkit/generic/GenericViews.h"
+#include "match_hud/tech/TechInfoButtons.h"
 #include "match_hud/tech/TechTree.h"
+#include "model/settings/UnitAttribute.h"
+#include "model/settings/UnitsGameSettings.h"
+#include "model/state/player/PlayerStartBattleData.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/state/game/GameInfoEntity.h"
 #include "model/state/game/GameState.h"
@@ -137,6 +143,10 @@ TEST(TechTree, EachStatusShowsItsLabelAndIconAndAPriceBeyondTheCoinsIsInTheBlock
   ASSERT_EQ(meta->Status(), TechnologyStatus::LockedByMeta);
   EXPECT_FALSE(meta->labelFrame->Object().ActiveSelf());
   EXPECT_FALSE(meta->icon->Object().ActiveSelf());
+  // Its padlock stands in for the picture; no other element shows one.
+  ASSERT_NE(meta->metaLockMark, nullptr);
+  EXPECT_TRUE(meta->metaLockMark->ActiveSelf());
+  EXPECT_FALSE(locked->metaLockMark->ActiveSelf());
   const auto shown = t.services.Views.ShownViews.size();
   meta->techInfoButton->OnClick.Invoke();
   EXPECT_EQ(t.services.Views.ShownViews.size(), shown);
@@ -259,6 +269,58 @@ TEST(TechTree, TheHudButtonSlidesAwayOutsideThePlanningPhaseAndOpensTheTree) {
   EXPECT_EQ(button->slide.currentState.Get(), State::Shown);
   EXPECT_NEAR(button->animationTarget->Position().x, rest, 0.01f);
   EXPECT_TRUE(button->mainButton->Interactable);
+}
+
+// What a technology unlocks, one button per entry: its icon and name, a unit's tribe badge
+// only when the unit belongs to exactly one tribe, and the information popup of its kind.
+TEST(TechInfoButtons, ShowTheEntrysIconNameAndSingleTribeAndOpenItsPopup) {
+  BoundScreen s;
+  const auto icons = Torvane::Quarn::Game::Ui::IconsHolder::FromAtlas();
+  using Torvane::Quarn::Game::Ui::ButtonTechInfoView;
+  using Torvane::Quarn::Game::Ui::TechDependentEntity;
+  namespace E = Torvane::CommonsEntity::CoreGame::CoreGameEnums;
+  auto make = [&](TechDependentEntity entry) -> ButtonTechInfoView& {
+    auto& view = *Common::Quarn::Generic::ItemTemplates().Instantiate("Templates/UI/Game/ButtonTechInfo", &s.popups).GetComponent<ButtonTechInfoView>();
+    view.iconsHolder = icons.get();
+    view.corePlay = &s.play;
+    view.Bind(std::make_shared<TechDependentEntity>(entry));
+    return view;
+  };
+  auto& farm = make(TechDependentEntity(E::BuildingTypeEnum::Farm));
+  EXPECT_EQ(farm.elementName->Text(), "Farm");
+  ASSERT_NE(farm.icon->GetSprite(), nullptr);
+  EXPECT_EQ(farm.icon->GetSprite()->Name, icons->GetBuildingIcon(E::BuildingTypeEnum::Farm)->Name);
+  EXPECT_FALSE(farm.tribeBelongingArea->ActiveSelf());
+  farm.elementButton->OnClick.Invoke();
+  ASSERT_FALSE(s.services.Views.ShownViews.empty());
+  EXPECT_EQ(s.services.Views.ShownViews.back().Type, Torvane::Core::View::ViewType::Popup_TechBaseInfoPopup);
+  EXPECT_EQ(s.services.Views.ShownViews.back().Layer, Torvane::Core::View::ViewLayer::Popups);
+
+  // Units of one tribe and of several, as the settings have them at the player's levels.
+  const auto& units = *s.play.Settings().Units;
+  const auto& levels = *s.play.UserPlayer().PlayerStartData->UnitsLevels;
+  std::optional<E::UnitTypeEnum> single, shared;
+  for (int t = 1; t < 200 && !(single && shared); ++t) {
+    const auto type = static_cast<E::UnitTypeEnum>(t);
+    std::shared_ptr<Torvane::CommonsEntity::CoreGame::UnitAttribute> a;
+    try {
+      a = units.GetUnitAttribute(type, levels);
+    } catch (const std::exception&) {
+      continue;
+    }
+    if (!a) continue;
+    const auto n = a->Tribes.Get().size();
+    if (n == 1 && !single) single = type;
+    if (n > 1 && !shared) shared = type;
+  }
+  ASSERT_TRUE(single && shared);
+  auto& one = make(TechDependentEntity(*single));
+  EXPECT_TRUE(one.tribeBelongingArea->ActiveSelf());
+  ASSERT_NE(one.tribeIcon->GetSprite(), nullptr);
+  EXPECT_EQ(one.icon->GetSprite()->Name, icons->GetUnitIcon(*single)->Name);
+  one.elementButton->OnClick.Invoke();
+  EXPECT_EQ(s.services.Views.ShownViews.back().Type, Torvane::Core::View::ViewType::Popup_TechUnitInfoPopup);
+  EXPECT_FALSE(make(TechDependentEntity(*shared)).tribeBelongingArea->ActiveSelf());
 }
 
 // The tree over a running match as the player sees it: a few technologies researched, the next

@@ -1,0 +1,111 @@
+#pragma once
+// The stored forms of the speech bubbles and their layers.
+#include "match_hud/HudData.h"
+#include "match_hud/overlays/BubbleViews.h"
+
+namespace Torvane::Quarn::Game::Ui::Data {
+
+#define TORVANE_BUBBLE_FIELD(Name) v.Field(#Name, &Self::Name)
+
+template <class D, class V>
+class BubbleViewRecord : public T::ComponentRecord<D, V> {
+ public:
+  Ref labelMessage, labelHolder;
+  float durationShow = 1;
+  float shiftyY = 1;
+  float durationScale = 0.3f;
+  float durationMove = 1;
+  void ApplyBubble(V& c) const {
+    c.durationShow = durationShow;
+    c.shiftyY = shiftyY;
+    c.durationScale = durationScale;
+    c.durationMove = durationMove;
+  }
+  void ConnectBubble(V& c, const T::TemplateLinks& l) const {
+    c.labelMessage = Linked<Platform::UI::Label>(l, labelMessage);
+    c.labelHolder = LinkedObject(l, labelHolder);
+  }
+  template <class Self, class F>
+  static void ReflectBubble(F& v) {
+    TORVANE_BUBBLE_FIELD(labelMessage);
+    TORVANE_BUBBLE_FIELD(labelHolder);
+    TORVANE_BUBBLE_FIELD(durationShow);
+    TORVANE_BUBBLE_FIELD(shiftyY);
+    TORVANE_BUBBLE_FIELD(durationScale);
+    TORVANE_BUBBLE_FIELD(durationMove);
+  }
+};
+
+class EmojiViewRecord : public BubbleViewRecord<EmojiViewRecord, EmojiView> {
+ public:
+  using Self = EmojiViewRecord;
+  Ref emojiImage;
+  void Apply(EmojiView& c) const { ApplyBubble(c); }
+  void Connect(EmojiView& c, const T::TemplateLinks& l) const {
+    ConnectBubble(c, l);
+    c.emojiImage = Linked<Platform::UI::Image>(l, emojiImage);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    ReflectBubble<Self>(v);
+    TORVANE_BUBBLE_FIELD(emojiImage);
+  }
+};
+TORVANE_RECORD(EmojiViewRecord, T::ComponentData, "Torvane.Quarn.View.Emoji.EmojiViewData", "Torvane.Client");
+
+class CityMessageViewRecord : public BubbleViewRecord<CityMessageViewRecord, CityMessageView> {
+ public:
+  using Self = CityMessageViewRecord;
+  Ref labelValue, iconImage;
+  void Apply(CityMessageView& c) const { ApplyBubble(c); }
+  void Connect(CityMessageView& c, const T::TemplateLinks& l) const {
+    ConnectBubble(c, l);
+    c.labelValue = Linked<Platform::UI::Label>(l, labelValue);
+    c.iconImage = Linked<Platform::UI::Image>(l, iconImage);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    ReflectBubble<Self>(v);
+    TORVANE_BUBBLE_FIELD(labelValue);
+    TORVANE_BUBBLE_FIELD(iconImage);
+  }
+};
+TORVANE_RECORD(CityMessageViewRecord, T::ComponentData, "Torvane.Quarn.View.Emoji.CityMessageViewData", "Torvane.Client");
+
+class UnitEmojiViewsData : public T::ComponentRecord<UnitEmojiViewsData, UnitEmojiViews> {
+ public:
+  using Self = UnitEmojiViewsData;
+  std::string emojiView;
+  float delayBetweenEmojiOnNextUnit = 1;
+  void Apply(UnitEmojiViews& c) const {
+    c.emojiView = emojiView;
+    c.delayBetweenEmojiOnNextUnit = delayBetweenEmojiOnNextUnit;
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_BUBBLE_FIELD(emojiView);
+    TORVANE_BUBBLE_FIELD(delayBetweenEmojiOnNextUnit);
+  }
+};
+TORVANE_RECORD(UnitEmojiViewsData, T::ComponentData, "Torvane.Quarn.Game.Ui.UnitEmojiViewsData", "Torvane.Client");
+
+class CityMessagesViewsData : public T::ComponentRecord<CityMessagesViewsData, CityMessagesViews> {
+ public:
+  using Self = CityMessagesViewsData;
+  std::string cityMessageView;
+  float delayBetweenMessageOnNextCity = 1;
+  void Apply(CityMessagesViews& c) const {
+    c.cityMessageView = cityMessageView;
+    c.delayBetweenMessageOnNextCity = delayBetweenMessageOnNextCity;
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_BUBBLE_FIELD(cityMessageView);
+    TORVANE_BUBBLE_FIELD(delayBetweenMessageOnNextCity);
+  }
+};
+TORVANE_RECORD(CityMessagesViewsData, T::ComponentData, "Torvane.Quarn.Game.Ui.CityMessagesViewsData", "Torvane.Client");
+
+#undef TORVANE_BUBBLE_FIELD
+
+}  // namespace Torvane::Quarn::Game::Ui::Data
