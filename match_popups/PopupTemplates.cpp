@@ -120,13 +120,11 @@ class PopupBuilder {
 using B = PopupBuilder;
 const std::string kCardPath = "Card/";
 
-TemplateObject UnitDeploy() {
-  const V2 size{640, 460};
-  B b("UnitDeployPopup", size);
-  auto& card = b.Card();
-  b.Header(size, "UnitName", "Warrior");
+// The unit picture below a card's header (name in the header): level, portrait with frame and
+// class, the values and pips, the abilities and the description; links it into the view data.
+template <class D>
+void UnitCardBody(TemplateObject& card, D& v) {
   B::Text(card, "Level", "Level 1", 20, {120, 30}, {-250, 160}, kMuted, TextAnchor::MiddleLeft);
-  b.Close(size);
   auto& portrait = B::Box(card, "Portrait", {180, 180}, {-205, 40}, kInset);
   B::Box(portrait, "Icon", {156, 156}, {0, 0}, {1, 1, 1, 1});
   B::Box(portrait, "ClassIcon", {48, 48}, {66, -66}, {1, 1, 1, 1});
@@ -156,15 +154,8 @@ TemplateObject UnitDeploy() {
   row.Active = false;
   B::Text(abilities, "WithAbilities", "", 17, {580, 50}, {}, kText, TextAnchor::UpperLeft, true);
   B::Text(card, "Description", "", 18, {580, 90}, {0, -115}, kText, TextAnchor::UpperLeft, true);
-  B::Text(card, "Cost", "", 26, {200, 48}, {-200, -195}, kText, TextAnchor::MiddleLeft);
-  B::Press(card, "BackButton", "\u2190", {80, 52}, {20, -195}, kInset, kText, 28);
-  auto& action = B::Press(card, "ActionButton", "Deploy", {200, 52}, {190, -195});
-  (void)action;
-
-  auto& v = b.Root().With<Data::UnitDeployPopupViewData>();
   v.unitNameLabel = Path(kCardPath + "Header/UnitName");
   v.levelLabel = Path(kCardPath + "Level");
-  v.closeButton = Path(kCardPath + "CloseButton");
   v.icon = Path(kCardPath + "Portrait/Icon");
   v.cardFrame = Path(kCardPath + "Portrait");
   v.unitClassIcon = Path(kCardPath + "Portrait/ClassIcon");
@@ -178,10 +169,264 @@ TemplateObject UnitDeploy() {
   v.unitAbilityInfoView = Path(kCardPath + "Abilities/AbilityRow");
   v.withAbilitiesDescriptionLabel = Path(kCardPath + "Abilities/WithAbilities");
   v.withoutAbilitiesDescriptionLabel = Path(kCardPath + "Description");
+}
+
+const V2 kUnitCardSize{640, 460};
+
+TemplateObject UnitDeploy() {
+  B b("UnitDeployPopup", kUnitCardSize);
+  auto& card = b.Card();
+  b.Header(kUnitCardSize, "UnitName", "Warrior");
+  b.Close(kUnitCardSize);
+  auto& v = b.Root().With<Data::UnitDeployPopupViewData>();
+  UnitCardBody(card, v);
+  B::Text(card, "Cost", "", 26, {200, 48}, {-200, -195}, kText, TextAnchor::MiddleLeft);
+  B::Press(card, "BackButton", "\u2190", {80, 52}, {20, -195}, kInset, kText, 28);
+  B::Press(card, "ActionButton", "Deploy", {200, 52}, {190, -195});
+  v.closeButton = Path(kCardPath + "CloseButton");
   v.costLabel = Path(kCardPath + "Cost");
   v.backButton = Path(kCardPath + "BackButton");
   v.actionButton = Path(kCardPath + "ActionButton");
   v.actionButtonText = Path(kCardPath + "ActionButton/Caption");
+  return std::move(b.Root());
+}
+
+// A unit on the map: the same picture, a back and a close button.
+TemplateObject UnitInfo() {
+  B b("UnitInfoPopup", kUnitCardSize);
+  auto& card = b.Card();
+  b.Header(kUnitCardSize, "UnitName", "Warrior");
+  b.Close(kUnitCardSize);
+  auto& v = b.Root().With<Data::UnitInfoPopupData>();
+  UnitCardBody(card, v);
+  B::Press(card, "BackButton", "\u2190  Back", {200, 52}, {0, -195}, kInset, kText);
+  v.backButton = Path(kCardPath + "BackButton");
+  v.closeButton = Path(kCardPath + "CloseButton");
+  return std::move(b.Root());
+}
+
+// A unit a technology unlocks: the picture and one close button.
+TemplateObject TechUnitInfo() {
+  B b("TechUnitInfoPopup", kUnitCardSize);
+  auto& card = b.Card();
+  b.Header(kUnitCardSize, "UnitName", "Archer");
+  auto& v = b.Root().With<Data::TechUnitInfoPopupViewData>();
+  UnitCardBody(card, v);
+  B::Press(card, "ActionButton", "OK", {200, 52}, {0, -195});
+  v.actionButton = Path(kCardPath + "ActionButton");
+  return std::move(b.Root());
+}
+
+// The info block of the city, building and element cards: a framed icon beside a description.
+template <class D>
+TemplateObject InfoCard(std::string name, std::string title, std::string buttonName, std::string caption) {
+  const V2 size{560, 360};
+  B b(std::move(name), size);
+  auto& card = b.Card();
+  b.Header(size, "Title", std::move(title));
+  auto& frame = B::Box(card, "IconFrame", {140, 140}, {-180, 25}, kInset);
+  B::Box(frame, "Icon", {120, 120}, {}, {1, 1, 1, 1});
+  B::Text(card, "Description", "", 19, {330, 180}, {90, 5}, kText, TextAnchor::UpperLeft, true);
+  B::Press(card, buttonName, std::move(caption), {200, 56}, {0, -130});
+  auto& v = b.Root().template With<D>();
+  v.titleValue = Path(kCardPath + "Header/Title");
+  v.icon = Path(kCardPath + "IconFrame/Icon");
+  v.description = Path(kCardPath + "Description");
+  if constexpr (requires { v.bottomButton; }) {
+    v.bottomButton = Path(kCardPath + buttonName);
+  } else {
+    v.actionButton = Path(kCardPath + buttonName);
+  }
+  return std::move(b.Root());
+}
+
+// The root of a list's item template: a filled rectangle of the size, pressable when asked.
+TemplateObject ItemRoot(std::string name, V2 size, bool pressable) {
+  TemplateObject root;
+  root.Name = std::move(name);
+  auto& rt = root.With<T::RectTransformData>();
+  rt.AnchorMin = {0.5f, 0.5f};
+  rt.AnchorMax = {0.5f, 0.5f};
+  rt.SizeDelta = size;
+  auto& fill = root.With<T::ImageData>();
+  fill.Color = kInset;
+  fill.RaycastTarget = pressable;
+  if (pressable) root.With<T::ButtonData>();
+  return root;
+}
+
+// One row of a tile's potential actions: icon, name and the yield marks (coins, food, a unit).
+TemplateObject TileActionRow() {
+  TemplateObject root = ItemRoot("TileInfoPotentialActionsItem", {520, 30}, false);
+  B::Box(root, "Icon", {26, 26}, {-240, 0}, {1, 1, 1, 1});
+  B::Text(root, "Name", "", 17, {360, 28}, {-40, 0}, kText, TextAnchor::MiddleLeft);
+  const char* marks[][2] = {{"Coin", "icons/coin"}, {"Food", "icons/harvestFruit"}, {"Unit", "icons/CityPopulationLimitIcon"}};
+  for (int i = 0; i < 3; ++i) B::Box(root, marks[i][0], {24, 24}, {180 + i * 30.0f, 0}, {1, 1, 1, 1}).With<T::ImageData>().Sprite = marks[i][1];
+  auto& v = root.With<Data::TileInfoPotentialActionsItemViewData>();
+  v.actionIcon = Path("Icon");
+  v.actionName = Path("Name");
+  v.coinIcon = Path("Coin");
+  v.foodIcon = Path("Food");
+  v.unitIcon = Path("Unit");
+  return root;
+}
+
+// A map tile: icon and description on top, then its potential actions in two columns.
+TemplateObject TileInfo() {
+  const V2 size{600, 540};
+  B b("TileInfoPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "Grass");
+  auto& frame = B::Box(card, "IconFrame", {120, 120}, {-210, 130}, kInset);
+  B::Box(frame, "Icon", {104, 104}, {}, {1, 1, 1, 1});
+  B::Text(card, "Description", "", 19, {400, 120}, {70, 130}, kText, TextAnchor::UpperLeft, true);
+  auto& list = B::Node(card, "Actions", {520, 230}, {0, -40});
+  auto& column = list.With<Common::Quarn::Templates::FastAxisLayoutGroupData>();
+  column.Axis = 1;
+  column.Spacing = 3;
+  auto& d = list.With<Data::TileInfoPotentialActionsScrollViewData>();
+  d.Holder = Path(kCardPath + "Actions");
+  d.ViewPrefab = "Templates/UI/Popup/TileInfoPotentialActionsItem";
+  B::Press(card, "ActionButton", "OK", {200, 56}, {0, -220});
+  auto& v = b.Root().With<Data::TileInfoPopupViewData>();
+  v.titleValue = Path(kCardPath + "Header/Title");
+  v.icon = Path(kCardPath + "IconFrame/Icon");
+  v.description = Path(kCardPath + "Description");
+  v.tileInfoPotentialActionsScrollView = Path(kCardPath + "Actions");
+  v.actionButton = Path(kCardPath + "ActionButton");
+  return std::move(b.Root());
+}
+
+// One element a technology unlocks: a button with its icon and name.
+TemplateObject TechUnlockItem() {
+  TemplateObject root = ItemRoot("TechUnlockItem", {120, 110}, true);
+  B::Box(root, "Icon", {64, 64}, {0, 16}, {1, 1, 1, 1});
+  B::Text(root, "Name", "", 15, {116, 34}, {0, -34}, kText, TextAnchor::MiddleCenter, true);
+  auto& v = root.With<Data::TechUnlockItemViewData>();
+  v.elementButton = Path(".");
+  v.icon = Path("Icon");
+  v.elementName = Path("Name");
+  return root;
+}
+
+// A technology: icon and description, what it unlocks, and the price with research and back,
+// or one back button in the middle.
+TemplateObject TechnologyInfo() {
+  const V2 size{680, 480};
+  B b("TechnologyInfoPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "Farms");
+  auto& frame = B::Box(card, "IconFrame", {120, 120}, {-250, 100}, kInset);
+  B::Box(frame, "Icon", {104, 104}, {}, {1, 1, 1, 1});
+  B::Text(card, "Description", "", 19, {460, 120}, {70, 100}, kText, TextAnchor::UpperLeft, true);
+  B::Box(card, "Rule", {620, 2}, {0, 28}, kAmber);  // above the list of what it unlocks
+  auto& list = B::Node(card, "List", {620, 110}, {0, -40});
+  auto& row = list.With<Common::Quarn::Templates::FastAxisLayoutGroupData>();
+  row.Axis = 0;
+  row.Spacing = 10;
+  row.ChildAlignment = 1;  // centred
+  auto& d = list.With<Data::TechUnlockListViewData>();
+  d.Holder = Path(kCardPath + "List");
+  d.ViewPrefab = "Templates/UI/Popup/TechUnlockItem";
+  B::Text(card, "Price", "", 28, {180, 52}, {-220, -180}, kText, TextAnchor::MiddleLeft);
+  B::Press(card, "BackButton", "\u2190", {80, 56}, {20, -180}, kInset, kText, 28);
+  B::Press(card, "ActionButton", "Research", {200, 56}, {190, -180});
+  B::Press(card, "MiddleBackButton", "OK", {200, 56}, {0, -180}, kInset, kText);
+  auto& v = b.Root().With<Data::TechnologyInfoPopupViewData>();
+  v.techName = Path(kCardPath + "Header/Title");
+  v.icon = Path(kCardPath + "IconFrame/Icon");
+  v.description = Path(kCardPath + "Description");
+  v.buttonTechInfoScrollView = Path(kCardPath + "List");
+  v.priceValueText = Path(kCardPath + "Price");
+  v.backButton = Path(kCardPath + "BackButton");
+  v.actionButton = Path(kCardPath + "ActionButton");
+  v.middleBackButton = Path(kCardPath + "MiddleBackButton");
+  return std::move(b.Root());
+}
+
+// The four choices of a pillaged city, each a wide button with its glyph and text.
+TemplateObject PillageBonus() {
+  const V2 size{640, 470};
+  B b("PillageBonusPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "\u2694  Pillage");
+  b.Close(size);
+  struct Choice {
+    const char* name;
+    const char* glyph;
+    const char* caption;
+  };
+  const Choice choices[] = {{"BattleBonusButton", "\u2696", ""},
+                            {"SummonTokenButton", "\u2726", ""},
+                            {"UnitsButton", "\u2691", "A unit joins the raid"},
+                            {"ChampionButton", "\u265B", "Summon a champion"}};
+  for (int i = 0; i < 4; ++i) {
+    auto& press = B::Box(card, choices[i].name, {560, 74}, {0, 120 - i * 86.0f}, kInset, true);
+    press.With<T::ButtonData>();
+    B::Text(press, "Glyph", choices[i].glyph, 34, {60, 60}, {-240, 0}, kAmber);
+    B::Text(press, "Caption", choices[i].caption, 21, {450, 68}, {35, 0}, kText, TextAnchor::MiddleLeft, true);
+  }
+  auto& v = b.Root().With<Data::PillageBonusPopupViewData>();
+  v.battleBonusButton = Path(kCardPath + "BattleBonusButton");
+  v.summonTokenButton = Path(kCardPath + "SummonTokenButton");
+  v.unitsButton = Path(kCardPath + "UnitsButton");
+  v.championButton = Path(kCardPath + "ChampionButton");
+  v.closeButton = Path(kCardPath + "CloseButton");
+  v.battleBonusText = Path(kCardPath + "BattleBonusButton/Caption");
+  v.summonTokensText = Path(kCardPath + "SummonTokenButton/Caption");
+  return std::move(b.Root());
+}
+
+// One champion: portrait, name, price; a lock over it when the tokens are short.
+TemplateObject ChampionRow() {
+  TemplateObject root = ItemRoot("SelectChampionToSummonItem", {150, 210}, true);
+  B::Box(root, "Portrait", {120, 120}, {0, 35}, {1, 1, 1, 1});
+  B::Text(root, "Name", "", 17, {146, 28}, {0, -45}, kText);
+  B::Text(root, "Price", "", 22, {146, 32}, {0, -80}, kText);
+  auto& lock = B::Box(root, "Lock", {150, 210}, {}, {0.05f, 0.06f, 0.1f, 0.6f});
+  B::Box(lock, "Mark", {56, 56}, {0, 35}, {1, 1, 1, 1}).With<T::ImageData>().Sprite = "icons/blockedIcon";
+  lock.Active = false;
+  auto& v = root.With<Data::SelectChampionToSummonItemViewData>();
+  v.itemButton = Path(".");
+  v.portrait = Path("Portrait");
+  v.unitName = Path("Name");
+  v.price = Path("Price");
+  v.itemLock = Path("Lock");
+  return root;
+}
+
+TemplateObject SelectChampion() {
+  const V2 size{720, 340};
+  B b("SelectChampionToSummonPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "\u265B  Champions");
+  auto& list = B::Node(card, "List", {680, 220}, {0, -20});
+  auto& row = list.With<Common::Quarn::Templates::FastAxisLayoutGroupData>();
+  row.Axis = 0;
+  row.Spacing = 12;
+  row.ChildAlignment = 1;  // centred
+  auto& d = list.With<Data::SelectChampionToSummonScrollViewData>();
+  d.Holder = Path(kCardPath + "List");
+  d.ViewPrefab = "Templates/UI/Popup/SelectChampionToSummonItem";
+  auto& v = b.Root().With<Data::SelectChampionToSummonPopupViewData>();
+  v.selectChampionToSummonScrollView = Path(kCardPath + "List");
+  return std::move(b.Root());
+}
+
+TemplateObject EmptyDeckWarning() {
+  const V2 size{560, 300};
+  B b("EmptyDeckWarningPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "\u26A0  Empty deck");
+  b.Close(size);
+  B::Text(card, "Description", "Your deck has no units. Fight with the basic ones, or fill the deck first?", 22, {480, 110},
+          {0, 30}, kText, TextAnchor::MiddleCenter, true);
+  B::Press(card, "ToDeckButton", "To the deck", {220, 56}, {-125, -100}, kInset, kText);
+  B::Press(card, "ToBattleButton", "Fight", {220, 56}, {125, -100});
+  auto& v = b.Root().With<Data::EmptyDeckWarningPopupViewData>();
+  v.toDeckButton = Path(kCardPath + "ToDeckButton");
+  v.toBattleButton = Path(kCardPath + "ToBattleButton");
+  v.closeButton = Path(kCardPath + "CloseButton");
   return std::move(b.Root());
 }
 
@@ -444,6 +689,20 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   all.emplace_back(at + "MeetEnemyBonusPopup", RewardCard<Data::MeetEnemyBonusPopupViewData>("MeetEnemyBonusPopup", "A new tribe"));
   all.emplace_back(at + "PlayerEliminatedPopup", Eliminated());
   all.emplace_back(at + "InspirationPopup", Inspiration());
+  all.emplace_back(at + "UnitInfoPopup", UnitInfo());
+  all.emplace_back(at + "CityInfoPopup", InfoCard<Data::CityInfoPopupData>("CityInfoPopup", "City", "BottomButton", "OK"));
+  all.emplace_back(at + "BuildingInfoPopup",
+                   InfoCard<Data::BuildingInfoPopupViewData>("BuildingInfoPopup", "Farm", "BottomButton", "OK"));
+  all.emplace_back(at + "TileInfoPotentialActionsItem", TileActionRow());
+  all.emplace_back(at + "TileInfoPopup", TileInfo());
+  all.emplace_back(at + "TechUnlockItem", TechUnlockItem());
+  all.emplace_back(at + "TechnologyInfoPopup", TechnologyInfo());
+  all.emplace_back(at + "TechBaseInfoPopup", InfoCard<Data::TechBaseInfoPopupViewData>("TechBaseInfoPopup", "Farm", "ActionButton", "OK"));
+  all.emplace_back(at + "TechUnitInfoPopup", TechUnitInfo());
+  all.emplace_back(at + "PillageBonusPopup", PillageBonus());
+  all.emplace_back(at + "SelectChampionToSummonItem", ChampionRow());
+  all.emplace_back(at + "SelectChampionToSummonPopup", SelectChampion());
+  all.emplace_back(at + "EmptyDeckWarningPopup", EmptyDeckWarning());
   return all;
 }
 
