@@ -240,6 +240,16 @@ TemplateObject InfoCard(std::string name, std::string title, std::string buttonN
   return std::move(b.Root());
 }
 
+// An image showing an icon of the game's icon sheet (icons are 128 px squares).
+TemplateObject& Picture(TemplateObject& parent, std::string name, V2 size, V2 at, std::string sprite) {
+  auto& o = B::Node(parent, std::move(name), size, at);
+  auto& image = o.With<T::ImageData>();
+  image.Sprite = std::move(sprite);
+  image.SpriteSize = {128, 128};
+  image.RaycastTarget = false;
+  return o;
+}
+
 // The root of a list's item template: a filled rectangle of the size, pressable when asked.
 TemplateObject ItemRoot(std::string name, V2 size, bool pressable) {
   TemplateObject root;
@@ -261,7 +271,7 @@ TemplateObject TileActionRow() {
   B::Box(root, "Icon", {26, 26}, {-240, 0}, {1, 1, 1, 1});
   B::Text(root, "Name", "", 17, {360, 28}, {-40, 0}, kText, TextAnchor::MiddleLeft);
   const char* marks[][2] = {{"Coin", "icons/coin"}, {"Food", "icons/harvestFruit"}, {"Unit", "icons/CityPopulationLimitIcon"}};
-  for (int i = 0; i < 3; ++i) B::Box(root, marks[i][0], {24, 24}, {180 + i * 30.0f, 0}, {1, 1, 1, 1}).With<T::ImageData>().Sprite = marks[i][1];
+  for (int i = 0; i < 3; ++i) Picture(root, marks[i][0], {24, 24}, {180 + i * 30.0f, 0}, marks[i][1]);
   auto& v = root.With<Data::TileInfoPotentialActionsItemViewData>();
   v.actionIcon = Path("Icon");
   v.actionName = Path("Name");
@@ -384,7 +394,7 @@ TemplateObject ChampionRow() {
   B::Text(root, "Name", "", 17, {146, 28}, {0, -45}, kText);
   B::Text(root, "Price", "", 22, {146, 32}, {0, -80}, kText);
   auto& lock = B::Box(root, "Lock", {150, 210}, {}, {0.05f, 0.06f, 0.1f, 0.6f});
-  B::Box(lock, "Mark", {56, 56}, {0, 35}, {1, 1, 1, 1}).With<T::ImageData>().Sprite = "icons/blockedIcon";
+  Picture(lock, "Mark", {56, 56}, {0, 35}, "icons/blockedIcon");
   lock.Active = false;
   auto& v = root.With<Data::SelectChampionToSummonItemViewData>();
   v.itemButton = Path(".");
@@ -626,8 +636,13 @@ TemplateObject Eliminated() {
   auto& champion = B::Box(card, "ChampionIcon", {64, 64}, {-120, -20}, {1, 1, 1, 1});
   champion.Active = false;
   // A name from another player: cut to its first line rather than run off the card.
-  B::Text(card, "PlayerName", "", 28, {320, 44}, {90, 60}, kText, TextAnchor::MiddleLeft).With<T::LabelData>().Overflow =
-      TextOverflow::Truncate;
+  auto& name = B::Node(card, "PlayerName", {320, 44}, {90, 60});
+  auto& label = name.With<T::LabelData>();
+  label.FontSize = 28;
+  label.Color = kText;
+  label.Alignment = TextAnchor::MiddleLeft;
+  label.RaycastTarget = false;
+  label.Overflow = TextOverflow::Truncate;
   B::Text(card, "Fame", "", 22, {320, 32}, {90, 20}, kAmber, TextAnchor::MiddleLeft);
   B::Text(card, "Reason", "", 22, {480, 60}, {0, -100}, kMuted, TextAnchor::MiddleCenter, true);
   auto& v = b.Root().With<Data::PlayerEliminatedPopupViewData>();

@@ -36,19 +36,6 @@ Platform::EngineOptions Options() {
   o.FixedDeltaTime = 0.1f;
   return o;
 }
-// The built icons as the window's "icons/" sprites, and the inline sprites of the cost texts
-// ("coin", "unitslot") beside them.
-std::filesystem::path Textures() {
-  namespace fs = std::filesystem;
-  const fs::path built = fs::path(TORVANE_BUILT_RESOURCES_DIR) / "textures" / "icons";
-  const fs::path dir = Scratch() / "textures";
-  fs::create_directories(dir);
-  std::error_code ec;
-  if (!fs::exists(dir / "icons")) fs::create_directory_symlink(built, dir / "icons", ec);
-  fs::copy_file(built / "coin.png", dir / "coin.png", fs::copy_options::overwrite_existing, ec);
-  fs::copy_file(built / "city.png", dir / "unitslot.png", fs::copy_options::overwrite_existing, ec);
-  return dir;
-}
 Platform::Render::WindowOptions Look() {
   Platform::Render::WindowOptions w;
   w.Title = "match popups test";
@@ -56,7 +43,8 @@ Platform::Render::WindowOptions Look() {
   w.Height = 720;
   w.Resizable = false;
   w.Driver = Platform::Render::DriverKind::Software;
-  w.TextureFolder = Textures();
+  // The game's own texture folder: the icons under icons/, rich text's inline pictures at its root.
+  w.TextureFolder = std::filesystem::path(TORVANE_BUILT_RESOURCES_DIR) / "textures";
   w.MeshFolder = Scratch() / "meshes";
   return w;
 }
