@@ -683,6 +683,74 @@ TemplateObject Inspiration() {
   return std::move(b.Root());
 }
 
+// A reward row: the frame, icon and count of a currency or chest, or a unit's shard card with
+// its tier frame, class and count; a glow behind; the signs of a chest waiting for a slot.
+TemplateObject RewardRow() {
+  TemplateObject root = ItemRoot("RewardListItem", {130, 150}, false);
+  auto& glow = B::Box(root, "Glow", {150, 170}, {}, {0.95f, 0.75f, 0.3f, 0.35f});
+  glow.Active = false;
+  auto& items = B::Node(root, "Items", {130, 150}, {});
+  auto& frame = B::Box(items, "Frame", {104, 104}, {0, 16}, kCard);
+  B::Box(frame, "Icon", {88, 88}, {}, {1, 1, 1, 1});
+  B::Text(items, "Count", "x0", 22, {126, 30}, {0, -55}, kText);
+  auto& unit = B::Node(root, "Unit", {130, 150}, {});
+  unit.Active = false;
+  auto& card = B::Box(unit, "CardFrame", {104, 104}, {0, 16}, {1, 1, 1, 1});
+  B::Box(card, "UnitIcon", {88, 88}, {}, {1, 1, 1, 1});
+  B::Box(card, "ClassIcon", {34, 34}, {38, -38}, {1, 1, 1, 1});
+  B::Text(unit, "ShardCount", "x0", 22, {126, 30}, {0, -55}, kText);
+  auto& warning = Picture(root, "Warning", {34, 34}, {46, 58}, "icons/blockedIcon");
+  warning.Active = false;
+  auto& noSlots = B::Text(root, "NoSlots", "\u2716", 18, {40, 24}, {-46, 58}, {0.95f, 0.35f, 0.3f, 1});
+  noSlots.Active = false;
+  auto& v = root.With<Data::RewardListItemData>();
+  v.parentObject = Path(".");
+  v.flyingObject = "Templates/UI/Popup/RewardFlyingItem";
+  v.nonUnitGroup = Path("Items");
+  v.frame = Path("Items/Frame");
+  v.icon = Path("Items/Frame/Icon");
+  v.countLabel = Path("Items/Count");
+  v.unitGroup = Path("Unit");
+  v.unitCardFrame = Path("Unit/CardFrame");
+  v.unitIcon = Path("Unit/CardFrame/UnitIcon");
+  v.unitClassIcon = Path("Unit/CardFrame/ClassIcon");
+  v.shardCountLabel = Path("Unit/ShardCount");
+  v.backgroundGlow = Path("Glow");
+  v.noSlotsLabel = Path("NoSlots");
+  v.warningSign = Path("Warning");
+  return root;
+}
+
+// What a reward's flight copies: a picture the row gives the reward's icon.
+TemplateObject RewardFlyingItem() {
+  TemplateObject root;
+  root.Name = "RewardFlyingItem";
+  auto& rt = root.With<T::RectTransformData>();
+  rt.AnchorMin = {0.5f, 0.5f};
+  rt.AnchorMax = {0.5f, 0.5f};
+  rt.SizeDelta = {64, 64};
+  root.With<T::ImageData>().RaycastTarget = false;
+  return root;
+}
+
+// The closed and opened pictures of a chest or crate, side by side.
+TemplateObject RewardContainer() {
+  TemplateObject root = ItemRoot("RewardContainer", {280, 140}, false);
+  B::Box(root, "Closed", {120, 120}, {-68, 0}, {1, 1, 1, 1});
+  B::Box(root, "Opened", {120, 120}, {68, 0}, {1, 1, 1, 1});
+  auto& v = root.With<Data::RewardContainerViewData>();
+  v.closedImage = Path("Closed");
+  v.openedImage = Path("Opened");
+  return root;
+}
+
+TemplateObject NumbersScrollElement() {
+  TemplateObject root = ItemRoot("NumbersScrollElement", {80, 44}, false);
+  B::Text(root, "Text", "0", 24, {76, 40}, {}, kText);
+  root.With<Data::NumbersScrollElementViewData>().text = Path("Text");
+  return root;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
@@ -718,12 +786,23 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   all.emplace_back(at + "SelectChampionToSummonItem", ChampionRow());
   all.emplace_back(at + "SelectChampionToSummonPopup", SelectChampion());
   all.emplace_back(at + "EmptyDeckWarningPopup", EmptyDeckWarning());
+  all.emplace_back(at + "RewardListItem", RewardRow());
+  all.emplace_back(at + "RewardContainer", RewardContainer());
+  all.emplace_back(at + "NumbersScrollElement", NumbersScrollElement());
+  return all;
+}
+
+std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::Pieces() {
+  std::vector<std::pair<std::string, T::TemplateObject>> all;
+  all.emplace_back("Templates/UI/Popup/RewardFlyingItem", RewardFlyingItem());
   return all;
 }
 
 std::vector<std::filesystem::path> PopupTemplates::WriteAll(const std::filesystem::path& resources) {
   std::vector<std::filesystem::path> written;
-  for (const auto& [name, tree] : All()) {
+  auto every = All();
+  for (auto& piece : Pieces()) every.push_back(std::move(piece));
+  for (const auto& [name, tree] : every) {
     const auto file = resources / (name + ".json");
     T::TemplateStore::Save(tree, file);
     written.push_back(file);

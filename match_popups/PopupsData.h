@@ -6,6 +6,7 @@
 #include "match_popups/CityLevelUpPopupView.h"
 #include "match_popups/EntityInfoPopups.h"
 #include "match_popups/PillagePopups.h"
+#include "match_popups/RewardRows.h"
 #include "match_popups/TechInfoPopups.h"
 #include "match_popups/MatchEventPopups.h"
 #include "match_popups/MenuPopups.h"
@@ -698,5 +699,83 @@ class EmptyDeckWarningPopupViewData : public T::ComponentRecord<EmptyDeckWarning
 };
 TORVANE_RECORD(EmptyDeckWarningPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.EmptyDeckWarningPopupViewData",
                "Torvane.Client");
+
+// ---- reward rows ----
+
+class RewardListItemData : public T::ComponentRecord<RewardListItemData, RewardListItem> {
+ public:
+  using Self = RewardListItemData;
+  Ref parentObject, nonUnitGroup, frame, icon, countLabel, unitGroup, unitIcon, unitCardFrame, unitClassIcon, shardCountLabel,
+      backgroundGlow, noSlotsLabel, warningSign;
+  std::string flyingObject;
+  float flyTime = 1;
+  void Connect(RewardListItem& c, const T::TemplateLinks& l) const {
+    c.parentObject = l.Object(parentObject);
+    c.flyingObject = flyingObject;
+    c.nonUnitGroup = l.Object(nonUnitGroup);
+    c.frame = Linked<UI::Image>(l, frame);
+    c.icon = Linked<UI::Image>(l, icon);
+    c.countLabel = Linked<UI::Label>(l, countLabel);
+    c.unitGroup = l.Object(unitGroup);
+    c.unitIcon = Linked<UI::Image>(l, unitIcon);
+    c.unitCardFrame = Linked<UI::Image>(l, unitCardFrame);
+    c.unitClassIcon = Linked<UI::Image>(l, unitClassIcon);
+    c.shardCountLabel = Linked<UI::Label>(l, shardCountLabel);
+    c.backgroundGlow = Linked<UI::Image>(l, backgroundGlow);
+    c.noSlotsLabel = Linked<UI::Label>(l, noSlotsLabel);
+    c.warningSign = Linked<UI::Image>(l, warningSign);
+    c.flyTime = flyTime;
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(parentObject);
+    TORVANE_POPUP_FIELD(flyingObject);
+    TORVANE_POPUP_FIELD(nonUnitGroup);
+    TORVANE_POPUP_FIELD(frame);
+    TORVANE_POPUP_FIELD(icon);
+    TORVANE_POPUP_FIELD(countLabel);
+    TORVANE_POPUP_FIELD(unitGroup);
+    TORVANE_POPUP_FIELD(unitIcon);
+    TORVANE_POPUP_FIELD(unitCardFrame);
+    TORVANE_POPUP_FIELD(unitClassIcon);
+    TORVANE_POPUP_FIELD(shardCountLabel);
+    TORVANE_POPUP_FIELD(backgroundGlow);
+    TORVANE_POPUP_FIELD(noSlotsLabel);
+    TORVANE_POPUP_FIELD(warningSign);
+    TORVANE_POPUP_FIELD(flyTime);
+  }
+};
+TORVANE_RECORD(RewardListItemData, T::ComponentData, "Torvane.Quarn.View.Popups.RewardListItemData", "Torvane.Client");
+
+class RewardContainerViewData : public T::ComponentRecord<RewardContainerViewData, RewardContainerView> {
+ public:
+  using Self = RewardContainerViewData;
+  Ref openedImage, closedImage;
+  void Connect(RewardContainerView& c, const T::TemplateLinks& l) const {
+    c.openedImage = Linked<UI::Image>(l, openedImage);
+    c.closedImage = Linked<UI::Image>(l, closedImage);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(openedImage);
+    TORVANE_POPUP_FIELD(closedImage);
+  }
+};
+TORVANE_RECORD(RewardContainerViewData, T::ComponentData, "Torvane.Quarn.View.Popups.RewardContainerViewData", "Torvane.Client");
+
+class NumbersScrollElementViewData : public T::ComponentRecord<NumbersScrollElementViewData, NumbersScrollElementView> {
+ public:
+  using Self = NumbersScrollElementViewData;
+  Ref text;
+  void Connect(NumbersScrollElementView& c, const T::TemplateLinks& l) const { c.text = Linked<UI::Label>(l, text); }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(text);
+  }
+};
+TORVANE_RECORD(NumbersScrollElementViewData, T::ComponentData, "Torvane.Quarn.View.Popups.NumbersScrollElementViewData",
+               "Torvane.Client");
+class NumbersScrollViewData : public Common::Quarn::Generic::ListViewRecord<NumbersScrollViewData, NumbersScrollView> {};
+TORVANE_RECORD(NumbersScrollViewData, T::ComponentData, "Torvane.Quarn.View.Popups.NumbersScrollViewData", "Torvane.Client");
 
 }  // namespace Torvane::Quarn::View::Popups::Data

@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include "app/Log.h"
 #include "app/StringHelper.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "game_icons/IconsHolder.h"
@@ -105,6 +106,7 @@ std::string EnglishTexts::Get(std::uint32_t key) const {
 }
 
 PopupBench::PopupBench() : engine(Options()), window(engine, Look()) {
+  Torvane::Core::Log::InitLogger(&log);
   Platform::Resources::SetRoot("resources");
   pool.SetRoot(&engine.NewObject("AppManager").GetTransform());
   adapter.SetViewProvider(std::make_shared<BenchViewProvider>(pool, store, *this));
@@ -138,6 +140,7 @@ PopupBench::~PopupBench() {
   Common::Quarn::Utils::ViewsUtils::SetLocale(nullptr);
   engine.Shutdown();
   Platform::Resources::SetRoot({});
+  Torvane::Core::Log::ResetLogger(&log);
 }
 
 MatchServices PopupBench::Wiring() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ActionsFixture.h"
+#include "app/ILogger.h"
 #include "match_popups/PopupContext.h"
 #include "model/enums/TechnologyEnum.h"
 #include "ui_toolkit/bind/BindableMono.h"
@@ -46,6 +47,17 @@ class EnglishTexts final : public ILocale {
   Common::Quarn::Api::L10n::LocaleApi locale_;
 };
 
+// The log's warnings and errors, kept for the tests to read.
+class RecordingLogger final : public Torvane::Core::ILogger {
+ public:
+  std::vector<std::string> AvalibleClass() override { return {}; }
+  void Debug(const std::string&) override {}
+  void Warning(const std::string& message) override { Warnings.push_back(message); }
+  void Error(const std::string& message) override { Warnings.push_back(message); }
+  void Exception(const std::exception& failure) override { Warnings.push_back(failure.what()); }
+  std::vector<std::string> Warnings;
+};
+
 // The screens that are not popups (the match screen) and the HUD's tech tree are stand-ins.
 using Common::Quarn::View::StandInView;
 
@@ -54,6 +66,7 @@ class PopupBench {
   PopupBench();
   ~PopupBench();
 
+  RecordingLogger log;
   MatchClientTests::Services services;
   MatchClientTests::FakeScenario scenario;
   EnglishTexts texts;
