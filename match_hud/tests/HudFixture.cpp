@@ -1,7 +1,6 @@
 #include "HudFixture.h"
 
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <sstream>
 
@@ -22,33 +21,13 @@
 #include "model/state/player/PlayerStartBattleData.h"
 #include "model/settings/GameStateSettings.h"
 #include "platform_render/Pixels.h"
-#include "persistence/binary/PrimitiveReader.h"
-#include "persistence/files/MemoryStreamEx.h"
 #include "platform/Resources.h"
-#include "ui_toolkit/l10n/LangTableSource.h"
 #include "ui_toolkit/view/StandInView.h"
 #include "ui_toolkit/view/ViewProvider.h"
 
 namespace MatchHudTests {
 
 using Torvane::Core::View::ViewType;
-
-EnglishTexts::EnglishTexts() {
-  std::ifstream in("resources/LocalizedTexts/EN.l10n", std::ios::binary);
-  std::stringstream source;
-  source << in.rdbuf();
-  const std::string table = Common::Quarn::Api::L10n::WriteLangTable(Common::Quarn::Api::L10n::ParseLangSource(source.str()));
-  auto stream = std::make_shared<Torvane::Persistence::MemoryStreamEx>();
-  stream->Write(reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
-  stream->SetPosition(0);
-  Torvane::Persistence::PrimitiveReader reader(stream);
-  locale_.ReadLangTable(reader);
-}
-
-std::string EnglishTexts::Get(std::uint32_t key) const {
-  const std::string* text = locale_.Get(static_cast<std::int32_t>(key));
-  return text != nullptr ? *text : std::string();
-}
 
 std::filesystem::path Scratch() {
   static const auto dir = std::filesystem::temp_directory_path() / ("torvane-hud-" + std::to_string(::getpid()));

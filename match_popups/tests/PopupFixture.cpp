@@ -1,8 +1,6 @@
 #include "PopupFixture.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include <unistd.h>
 
@@ -13,13 +11,10 @@
 #include "match_popups/PopupsData.h"
 #include "model/settings/SettingsLoader.h"
 #include "model/settings/TorvaneGameSettings.h"
-#include "persistence/binary/PrimitiveReader.h"
-#include "persistence/files/MemoryStreamEx.h"
 #include "platform/Resources.h"
 #include "platform_render/Pixels.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/RectTransform.h"
-#include "ui_toolkit/l10n/LangTableSource.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 #include "ui_toolkit/view/ViewProvider.h"
 
@@ -87,23 +82,6 @@ class BenchViewProvider final : public Common::Quarn::View::IViewProvider<ViewTy
 };
 
 }  // namespace
-
-EnglishTexts::EnglishTexts() {
-  std::ifstream in("resources/LocalizedTexts/EN.l10n", std::ios::binary);
-  std::stringstream source;
-  source << in.rdbuf();
-  const std::string table = Common::Quarn::Api::L10n::WriteLangTable(Common::Quarn::Api::L10n::ParseLangSource(source.str()));
-  auto stream = std::make_shared<Torvane::Persistence::MemoryStreamEx>();
-  stream->Write(reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
-  stream->SetPosition(0);
-  Torvane::Persistence::PrimitiveReader reader(stream);
-  locale_.ReadLangTable(reader);
-}
-
-std::string EnglishTexts::Get(std::uint32_t key) const {
-  const std::string* text = locale_.Get(static_cast<std::int32_t>(key));
-  return text != nullptr ? *text : std::string();
-}
 
 PopupBench::PopupBench() : engine(Options()), window(engine, Look()) {
   Torvane::Core::Log::InitLogger(&log);

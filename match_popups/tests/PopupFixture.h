@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ActionsFixture.h"
+#include "EnglishTexts.h"
 #include "app/ILogger.h"
 #include "match_popups/PopupContext.h"
 #include "model/enums/TechnologyEnum.h"
@@ -36,16 +37,8 @@ using namespace Torvane::MatchClient;
 namespace Platform = Torvane::Platform;
 using Torvane::Core::View::ViewType;
 
-// The shipped English texts, for the match and for the toolkit's text builders.
-class EnglishTexts final : public ILocale {
- public:
-  EnglishTexts();
-  std::string Get(std::uint32_t key) const override;
-  const Common::Quarn::Api::L10n::LocaleApi& Api() const { return locale_; }
-
- private:
-  Common::Quarn::Api::L10n::LocaleApi locale_;
-};
+// The shipped English texts.
+using MatchClientTests::EnglishTexts;
 
 // The log's warnings and errors, kept for the tests to read.
 class RecordingLogger final : public Torvane::Core::ILogger {
