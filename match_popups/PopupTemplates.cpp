@@ -1,6 +1,7 @@
 #include "match_popups/PopupTemplates.h"
 
 #include "match_hud/HudData.h"
+#include "match_hud/TemplateKit.h"
 #include "match_popups/PopupsData.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/ImageData.h"
@@ -20,21 +21,18 @@ using Platform::UI::TextOverflow;
 using T::TemplateObject;
 using V2 = T::StoredVector2;
 
-// The match screen's palette.
+// The match screen's palette (the HUD's template kit), and the popups' own shades: the dimming
+// layer, the card (a little more opaque than the HUD's panels) and the unlit pips.
+using Game::Ui::TemplateKit::kAmber;
+using Game::Ui::TemplateKit::kInk;
+using Game::Ui::TemplateKit::kMuted;
+using Game::Ui::TemplateKit::kText;
+constexpr Color kInset = Game::Ui::TemplateKit::kPanelLight;
 constexpr Color kDim{0.02f, 0.03f, 0.06f, 0.6f};
 constexpr Color kCard{0.12f, 0.14f, 0.2f, 0.97f};
-constexpr Color kInset{0.19f, 0.22f, 0.3f, 1};
-constexpr Color kAmber{0.85f, 0.6f, 0.15f, 1};
-constexpr Color kText{0.94f, 0.93f, 0.89f, 1};
-constexpr Color kInk{0.1f, 0.1f, 0.12f, 1};
-constexpr Color kMuted{0.62f, 0.66f, 0.74f, 1};
 constexpr Color kPip{0.3f, 0.33f, 0.42f, 1};
 
-T::TemplateReference Path(std::string path) {
-  T::TemplateReference r;
-  r.Object = std::move(path);
-  return r;
-}
+T::TemplateReference Path(std::string path) { return Game::Ui::TemplateKit::At(std::move(path)); }
 
 // Builds one popup: a screen canvas, a dim layer that catches taps, and a card in its middle.
 // Places are in canvas units from the parent's centre.
