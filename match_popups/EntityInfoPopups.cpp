@@ -6,6 +6,7 @@
 #include "data_keepers/serialize/EnumInfo.h"
 #include "game_icons/IconsHolder.h"
 #include "match_client/CorePlay.h"
+#include "match_hud/actions/ActionsBar.h"
 #include "match_popups/PopupContext.h"
 #include "match_popups/PopupHelpers.h"
 #include "model/queries/GameStateExtention.h"
@@ -151,23 +152,13 @@ Core::View::ViewModel TileInfoPotentialActionsItemView::SampleModel() const {
   return TileActionPtr(action);
 }
 
-namespace {
-const Platform::UI::SpriteRef& TileActionIcon(const TileAction& action, const Game::Ui::IconsHolder& icons) {
-  if (const auto* build = action.As<TileBuildAction>()) return icons.GetBuildingIcon(build->BuildingType);
-  if (const auto* harvest = action.As<TileResourceGatheringAction>()) return icons.GetResourceGatheringIcon(harvest->ResourceGatheringType);
-  if (const auto* terraform = action.As<TileTerraformingAction>()) return icons.GetTerraformingIcon(terraform->TerraformingType);
-  if (action.As<TileRoadAction>() != nullptr) return icons.Roads;
-  return icons.TemporaryIcon;
-}
-}  // namespace
-
 void TileInfoPotentialActionsItemView::OnBind() {
   auto* play = LiveMatch();
   const auto* icons = PopupContext::Icons();
   if (play == nullptr) return;
   const TileAction& action = *Model();
   const auto& core = *play->Settings().Core;
-  if (icons != nullptr) SetIcon(actionIcon, TileActionIcon(action, *icons));
+  if (icons != nullptr) SetIcon(actionIcon, Game::ActionsBar::GetActionIcon(&action, *icons));
   SetActive(actionName, true);
   if (const auto* harvest = action.As<TileResourceGatheringAction>()) {
     const auto& g = *core.ResourceGatheringSettings->At(harvest->ResourceGatheringType);

@@ -11,6 +11,7 @@
 #include "match_client/PhaseSequencer.h"
 #include "model/state/game/GameState.h"
 #include "model/state/game/TurnInfoEntity.h"
+#include "StoredFrames.h"
 #include "app/StringHelper.h"
 #include "map_scene/MapInteraction.h"
 #include "map_scene/MapKit.h"
@@ -21,6 +22,8 @@
 #include "model/state/player/PlayerStartBattleData.h"
 #include "model/settings/GameStateSettings.h"
 #include "platform_render/Pixels.h"
+#include "platform_templates/TemplateError.h"
+#include "platform_templates/TemplateStore.h"
 #include "platform/Resources.h"
 #include "ui_toolkit/view/StandInView.h"
 #include "ui_toolkit/view/ViewProvider.h"
@@ -46,15 +49,18 @@ namespace {
 // The screens of the client still to come (the battle results, the menus) are empty views.
 using Common::Quarn::View::StandInView;
 
-// The game's provider for every view that has a template; a stand-in for the others.
+// The game's provider for every view whose template this library can make; a stand-in for the
+// others (the screens still to come, and the popups of the libraries above the HUD, whose
+// templates name components this test program does not hold).
 class HudViewProvider final : public Common::Quarn::View::IViewProvider<ViewType> {
  public:
-  HudViewProvider(Common::Quarn::Api::Pools::ViewPoolApi& pool, Platform::Templates::TemplateStore& store) : inner_(pool, store) {}
+  HudViewProvider(Common::Quarn::Api::Pools::ViewPoolApi& pool, Platform::Templates::TemplateStore& store)
+      : inner_(pool, store), store_(store) {}
   void Prepare() override {}
   void Clear() override { inner_.Clear(); }
   Common::Quarn::Bind::BindableMono<>& GetView(ViewType id, Platform::Transform* parent,
                                                const Torvane::Core::View::ViewModel& model) override {
-    if (std::filesystem::exists("resources/" + inner_.ResolvePath(id) + ".json")) return inner_.GetView(id, parent, model);
+    if (Makeable(inner_.ResolvePath(id))) return inner_.GetView(id, parent, model);
     auto& view = Platform::Engine::Current()->NewObject("StandIn", parent).AddComponent<StandInView>();
     view.BindRaw(model);
     return view;
@@ -68,7 +74,18 @@ class HudViewProvider final : public Common::Quarn::View::IViewProvider<ViewType
   }
 
  private:
+  bool Makeable(const std::string& path) {
+    if (!std::filesystem::exists("resources/" + path + ".json")) return false;
+    try {
+      store_.Load(path);
+      return true;
+    } catch (const Platform::Templates::TemplateError&) {
+      return false;
+    }
+  }
+
   Common::Quarn::View::ViewProvider<ViewType> inner_;
+  Platform::Templates::TemplateStore& store_;
 };
 
 Platform::Render::WindowOptions Look(int width, int height) {
@@ -91,8 +108,14 @@ HudProcess::HudProcess(std::optional<std::pair<int, int>> size, bool wholeMap) :
   std::call_once(kit, [] {
     Torvane::Quarn::Game::MapRender::MapKit::Write(Scratch() / "meshes", Scratch() / "textures");
     Torvane::Quarn::Game::MapRender::Units::UnitKit::Write(Scratch() / "meshes");
-    // The icons the build draws, where the window looks for its textures.
-    std::filesystem::create_directory_symlink(TORVANE_BUILT_RESOURCES_DIR "/textures/icons", Scratch() / "textures" / "icons");
+    // The icon atlas the build drew, and the signs texts show inline.
+    const std::filesystem::path built = std::filesystem::path(TORVANE_BUILT_RESOURCES_DIR) / "textures";
+    std::error_code ignored;
+    std::filesystem::create_directory_symlink(std::filesystem::absolute(built / "icons"), Scratch() / "textures" / "icons", ignored);
+    for (const char* sign : {"coin", "summon", "health", "corn", "unitslot", "unitslot_filled"}) {
+      std::filesystem::copy_file(built / (std::string(sign) + ".png"), Scratch() / "textures" / (std::string(sign) + ".png"),
+                                 std::filesystem::copy_options::overwrite_existing, ignored);
+    }
   });
   if (size) window = std::make_unique<Platform::Render::Window>(engine, Look(size->first, size->second));
   pool.SetRoot(&appRoot.GetTransform());
@@ -152,22 +175,7 @@ void HudProcess::Frame() {
 
 void HudProcess::ExpectMatchesStored(const std::string& name) {
   ASSERT_TRUE(window != nullptr);
-  const auto shot = window->Capture();
-  const auto stored = std::filesystem::path("match_hud/tests/data") / (name + ".png");
-  if (const char* update = std::getenv("TORVANE_UPDATE_SCREENSHOTS"); update != nullptr && *update == '1') {
-    std::filesystem::create_directories(stored.parent_path());
-    ASSERT_TRUE(shot.SavePng(stored));
-    return;
-  }
-  const auto expected = Platform::Render::Pixels::LoadPng(stored);
-  ASSERT_TRUE(expected.has_value()) << "missing " << stored;
-  const auto d = Platform::Render::Pixels::Compare(shot, *expected, 24);
-  if (d.Fraction > 0.005) {
-    const auto actual = std::filesystem::temp_directory_path() / ("torvane-" + name + ".actual.png");
-    shot.SavePng(actual);
-    ADD_FAILURE() << name << ": " << d.Differing << " pixels differ (max channel delta " << d.MaxChannelDelta
-                  << "); frame written to " << actual;
-  }
+  Torvane::Platform::Render::Testing::ExpectFrameMatchesStored(window->Capture(), name, "match_hud/tests/data");
 }
 
 void HudProcess::LookAtCapital() {

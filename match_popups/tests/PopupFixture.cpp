@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "app/Log.h"
+#include "StoredFrames.h"
 #include "app/StringHelper.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "game_icons/IconsHolder.h"
@@ -169,22 +170,7 @@ std::string PopupBench::Text(const std::string& key) const {
 }
 
 void PopupBench::ExpectMatchesStored(const std::string& name) {
-  const auto shot = window.Capture();
-  const auto stored = std::filesystem::path("match_popups/tests/data") / (name + ".png");
-  if (const char* update = std::getenv("TORVANE_UPDATE_SCREENSHOTS"); update != nullptr && *update == '1') {
-    std::filesystem::create_directories(stored.parent_path());
-    ASSERT_TRUE(shot.SavePng(stored));
-    return;
-  }
-  const auto expected = Platform::Render::Pixels::LoadPng(stored);
-  ASSERT_TRUE(expected.has_value()) << "missing " << stored;
-  const auto d = Platform::Render::Pixels::Compare(shot, *expected, 24);
-  if (d.Fraction > 0.005) {
-    const auto actual = std::filesystem::temp_directory_path() / ("torvane-" + name + ".actual.png");
-    shot.SavePng(actual);
-    ADD_FAILURE() << name << ": " << d.Differing << " pixels differ (max channel delta " << d.MaxChannelDelta
-                  << "); frame written to " << actual;
-  }
+  Torvane::Platform::Render::Testing::ExpectFrameMatchesStored(window.Capture(), name, "match_popups/tests/data");
 }
 
 }  // namespace MatchPopupsTests
