@@ -215,6 +215,13 @@ TemplateObject TechUnitInfo() {
   return std::move(b.Root());
 }
 
+// The info block of a card: a framed icon ("IconFrame/Icon") and the description beside it.
+void InfoBlock(TemplateObject& card, V2 frameSize, V2 iconAt, V2 textBox, V2 textAt) {
+  auto& frame = B::Box(card, "IconFrame", frameSize, iconAt, kInset);
+  B::Box(frame, "Icon", {frameSize.x - frameSize.x / 7, frameSize.y - frameSize.y / 7}, {}, {1, 1, 1, 1});
+  B::Text(card, "Description", "", 19, textBox, textAt, kText, TextAnchor::UpperLeft, true);
+}
+
 // The info block of the city, building and element cards: a framed icon beside a description.
 template <class D>
 TemplateObject InfoCard(std::string name, std::string title, std::string buttonName, std::string caption) {
@@ -222,9 +229,7 @@ TemplateObject InfoCard(std::string name, std::string title, std::string buttonN
   B b(std::move(name), size);
   auto& card = b.Card();
   b.Header(size, "Title", std::move(title));
-  auto& frame = B::Box(card, "IconFrame", {140, 140}, {-180, 25}, kInset);
-  B::Box(frame, "Icon", {120, 120}, {}, {1, 1, 1, 1});
-  B::Text(card, "Description", "", 19, {330, 180}, {90, 5}, kText, TextAnchor::UpperLeft, true);
+  InfoBlock(card, {140, 140}, {-180, 25}, {330, 180}, {90, 5});
   B::Press(card, buttonName, std::move(caption), {200, 56}, {0, -130});
   auto& v = b.Root().template With<D>();
   v.titleValue = Path(kCardPath + "Header/Title");
@@ -279,15 +284,13 @@ TemplateObject TileActionRow() {
   return root;
 }
 
-// A map tile: icon and description on top, then its potential actions in two columns.
+// A map tile: icon and description on top, then its potential actions, one row each.
 TemplateObject TileInfo() {
   const V2 size{600, 540};
   B b("TileInfoPopup", size);
   auto& card = b.Card();
   b.Header(size, "Title", "Grass");
-  auto& frame = B::Box(card, "IconFrame", {120, 120}, {-210, 130}, kInset);
-  B::Box(frame, "Icon", {104, 104}, {}, {1, 1, 1, 1});
-  B::Text(card, "Description", "", 19, {400, 120}, {70, 130}, kText, TextAnchor::UpperLeft, true);
+  InfoBlock(card, {120, 120}, {-210, 130}, {400, 120}, {70, 130});
   auto& list = B::Node(card, "Actions", {520, 230}, {0, -40});
   auto& column = list.With<Common::Quarn::Templates::FastAxisLayoutGroupData>();
   column.Axis = 1;
@@ -324,9 +327,7 @@ TemplateObject TechnologyInfo() {
   B b("TechnologyInfoPopup", size);
   auto& card = b.Card();
   b.Header(size, "Title", "Farms");
-  auto& frame = B::Box(card, "IconFrame", {120, 120}, {-250, 100}, kInset);
-  B::Box(frame, "Icon", {104, 104}, {}, {1, 1, 1, 1});
-  B::Text(card, "Description", "", 19, {460, 120}, {70, 100}, kText, TextAnchor::UpperLeft, true);
+  InfoBlock(card, {120, 120}, {-250, 100}, {460, 120}, {70, 100});
   B::Box(card, "Rule", {620, 2}, {0, 28}, kAmber);  // above the list of what it unlocks
   auto& list = B::Node(card, "List", {620, 110}, {0, -40});
   auto& row = list.With<Common::Quarn::Templates::FastAxisLayoutGroupData>();
