@@ -704,7 +704,7 @@ TemplateObject RewardRow() {
   noSlots.Active = false;
   auto& v = root.With<Data::RewardListItemData>();
   v.parentObject = Path(".");
-  v.flyingObject = "Templates/UI/Popup/RewardFlyingItem";
+  v.flyingObject = "Templates/Effects/RewardFlyingItem";
   v.nonUnitGroup = Path("Items");
   v.frame = Path("Items/Frame");
   v.icon = Path("Items/Frame/Icon");
@@ -793,7 +793,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
 
 std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::Pieces() {
   std::vector<std::pair<std::string, T::TemplateObject>> all;
-  all.emplace_back("Templates/UI/Popup/RewardFlyingItem", RewardFlyingItem());
+  all.emplace_back("Templates/Effects/RewardFlyingItem", RewardFlyingItem());
   return all;
 }
 

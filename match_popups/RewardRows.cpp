@@ -144,6 +144,8 @@ Core::View::ViewModel RewardContainerView::SampleModel() const {
 }
 
 void RewardContainerView::OnBind() {
+  // Without the meta game's chest pictures (tools, checks) the template shows as it stands.
+  if (RewardRowContext::ChestIcons == nullptr) return;
   const auto& container = Model();
   Shared::ContainerSprites sprites;
   if (const auto* crate = dynamic_cast<const CommonsEntity::RewardContainers::Crate*>(container.get())) {

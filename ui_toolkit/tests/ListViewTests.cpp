@@ -141,8 +141,7 @@ TEST(EveryTemplate, LoadsAndBindsWithASampleModel) {
         "Templates/UI/Popup/TechBaseInfoPopup",       "Templates/UI/Popup/TechUnitInfoPopup",
         "Templates/UI/Popup/PillageBonusPopup",       "Templates/UI/Popup/SelectChampionToSummonPopup",
         "Templates/UI/Popup/SelectChampionToSummonItem", "Templates/UI/Popup/RewardListItem",
-        "Templates/UI/Popup/RewardFlyingItem",        "Templates/UI/Popup/RewardContainer",
-        "Templates/UI/Popup/NumbersScrollElement"};
+        "Templates/UI/Popup/RewardContainer",         "Templates/UI/Popup/NumbersScrollElement"};
     if (matchPopups.count(name) != 0) continue;
     SCOPED_TRACE(name);
     try {
