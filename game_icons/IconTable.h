@@ -286,3 +286,19 @@
   TORVANE_TECH_ICON(Forts, E, 0x1F3EF)                \
   TORVANE_TECH_ICON(WarpWalker, E, 0x1F30C)           \
   TORVANE_TECH_ICON(Armories, E, 0x1F6E1)
+
+// The pictures rich text shows inline (<sprite name="coin">), under the names the texts use:
+// drawn bare (no tile behind them, they sit in a line of text) and written at the root of the
+// texture folder, where the text renderer looks inline pictures up by name.
+//   TORVANE_INLINE_SPRITE(name, Kind, code)
+#define TORVANE_INLINE_SPRITE_LIST               \
+  TORVANE_INLINE_SPRITE(coin, S, Coin)           \
+  TORVANE_INLINE_SPRITE(gems, E, 0x1F48E)        \
+  TORVANE_INLINE_SPRITE(gold_bars, E, 0x1F4B0)   \
+  TORVANE_INLINE_SPRITE(hammers, E, 0x1F528)     \
+  TORVANE_INLINE_SPRITE(health, E, 0x2764)       \
+  TORVANE_INLINE_SPRITE(star, E, 0x2B50)         \
+  TORVANE_INLINE_SPRITE(summon, E, 0x1F52E)      \
+  TORVANE_INLINE_SPRITE(corn, E, 0x1F33D)        \
+  TORVANE_INLINE_SPRITE(unitslot, A, 0xF2C0)     \
+  TORVANE_INLINE_SPRITE(unitslot_filled, A, 0xF007)

@@ -53,6 +53,7 @@ using namespace CommonsEntity::CoreGame;
 using namespace CommonsEntity::Intents;
 using namespace CommonsEntity::Intents::Items;
 using Core::View::ViewLayer;
+using Core::View::ViewModel;
 using Core::View::ViewType;
 
 UserInteraction::UserInteraction(class CorePlay& corePlay) : ListeningImplementer(corePlay) {}
@@ -291,8 +292,8 @@ void UserInteraction::DestroyCity() {
   CityDestroyRules::DestroyCity(*corePlay.GameState, corePlay.PlayerId, unit->Id, city->Position);
   corePlay.MapEvents.Fire(MapEventType::FinishedDestroyCity, std::any(city));
   SetRaidSacksValue();
-  corePlay.Services().Views->Show(ViewType::Popup_PillageBonusPopup, std::make_shared<Common::Guid>(city->Id()),
-                                  ViewLayer::Popups, false);
+  // The model is the city's id as a value, as the pillage notification gives it.
+  corePlay.Services().Views->Show(ViewType::Popup_PillageBonusPopup, ViewModel::Value(city->Id()), ViewLayer::Popups, false);
   Deselect();
 }
 

@@ -32,10 +32,6 @@ namespace CG = CommonsEntity::CoreGame;
 using CG::Rewards::Reward;
 
 namespace {
-void Play(Core::Audio::SoundType sound) {
-  auto* play = PopupContext::Play();
-  if (play != nullptr && play->Services().Sounds != nullptr) play->Services().Sounds->PlaySound(sound);
-}
 void ShowIcon(Platform::UI::Image* image, const RewardLine& line, const Reward& reward, bool meeting) {
   const auto* icons = PopupContext::Icons();
   if (image == nullptr || icons == nullptr) return;
@@ -111,7 +107,7 @@ void ExploreRuinsRewardPopupView::OnBind() {
     if (auto* play = LiveMatch(); play != nullptr && play->RailsChains) play->RailsChains->SelectNextUnitOrCity();
   });
   FillReward(*this, *Model(), false);
-  Play(Core::Audio::SoundType::RuinsExplored);
+  PlayPopupSound(Core::Audio::SoundType::RuinsExplored);
 }
 
 // ---- meeting ----
@@ -149,7 +145,7 @@ void MeetEnemyBonusPopupView::OnBind() {
     }
   }
   FillReward(*this, event.Bonus ? *event.Bonus : Reward{}, true);
-  Play(Core::Audio::SoundType::EnemyMeet);
+  PlayPopupSound(Core::Audio::SoundType::EnemyMeet);
 }
 
 // ---- elimination ----
@@ -192,7 +188,7 @@ void PlayerEliminatedPopupView::OnBind() {
     colorIcon->Object().SetActive(index >= 0);
     if (index >= 0) colorIcon->SetColor(playersColorHolder.GetPlayerColor(index));
   }
-  Play(Core::Audio::SoundType::EliminationJingle);
+  PlayPopupSound(Core::Audio::SoundType::EliminationJingle);
 }
 
 // ---- inspiration ----

@@ -40,6 +40,30 @@ std::string NowUtc() {
 }
 }  // namespace
 
+// ---- empty deck ----
+
+void EmptyDeckWarningPopupView::MissingReferences(std::vector<std::string>& out) const {
+  Require(toDeckButton, "toDeckButton", out);
+  Require(toBattleButton, "toBattleButton", out);
+  Require(closeButton, "closeButton", out);
+}
+
+Core::View::ViewModel EmptyDeckWarningPopupView::SampleModel() const {
+  return std::make_shared<std::function<void()>>([] {});
+}
+
+void EmptyDeckWarningPopupView::OnBind() {
+  BindClick(toBattleButton, [this] {
+    if (Model() != nullptr && *Model()) (*Model())();
+    Hide(ViewType::Popup_EmptyDeckWarningPopup);
+  });
+  BindClick(toDeckButton, [] {
+    if (OpenDeck) OpenDeck();
+    Hide(ViewType::Popup_EmptyDeckWarningPopup);
+  });
+  BindClick(closeButton, [] { Hide(ViewType::Popup_EmptyDeckWarningPopup); });
+}
+
 // ---- continue or new ----
 
 void ContinueSavedGameDialogPopup::MissingReferences(std::vector<std::string>& out) const {

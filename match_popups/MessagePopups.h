@@ -77,6 +77,25 @@ class ErrorPopupView final : public Common::Quarn::Bind::BindableMono<std::share
   void OnBind() override;
 };
 
+// The warning before a battle with an empty deck: fight anyway (the model: the callback that
+// starts the battle; none only closes), go to the deck, or close.
+class EmptyDeckWarningPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<std::function<void()>>> {
+ public:
+  Platform::UI::Button* toDeckButton = nullptr;
+  Platform::UI::Button* toBattleButton = nullptr;
+  Platform::UI::Button* closeButton = nullptr;
+
+  // Moves the main menu to its deck page; the menus install it (without them the deck button
+  // only closes the warning).
+  static inline std::function<void()> OpenDeck;
+
+  void MissingReferences(std::vector<std::string>& out) const override;
+  Core::View::ViewModel SampleModel() const override;
+
+ protected:
+  void OnBind() override;
+};
+
 // The spinner shown while something the player waits for loads; it turns until hidden.
 class WaitingPopupData {};
 class WaitingPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<WaitingPopupData>> {

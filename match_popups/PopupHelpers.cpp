@@ -10,6 +10,7 @@
 #include "platform_ui/Button.h"
 #include "platform_ui/Label.h"
 #include "platform_ui/RichText.h"
+#include "ui_toolkit/ISounds.h"
 #include "ui_toolkit/IViews.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 #include "ui_toolkit/view/ViewModel.h"
@@ -44,11 +45,21 @@ void HidePopup(Core::View::ViewType type) {
   if (play != nullptr && play->Services().Views != nullptr) play->Services().Views->Hide(type, nullptr);
 }
 
+void ShowPopup(Core::View::ViewType type, ViewModel model, bool addToHistory) {
+  auto* play = PopupContext::Play();
+  if (play != nullptr && play->Services().Views != nullptr) play->Services().Views->Show(type, std::move(model), ViewLayer::Popups, addToHistory);
+}
+
 void ShowTechTree(CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum technology) {
   auto* play = PopupContext::Play();
   if (play != nullptr && play->Services().Views != nullptr) {
     play->Services().Views->Show(Core::View::ViewType::Popup_TechTreeView, ViewModel::Value(technology), ViewLayer::Popups, true);
   }
+}
+
+void PlayPopupSound(Core::Audio::SoundType sound) {
+  auto* play = PopupContext::Play();
+  if (play != nullptr && play->Services().Sounds != nullptr) play->Services().Sounds->PlaySound(sound);
 }
 
 void ToastKey(std::string_view key) {

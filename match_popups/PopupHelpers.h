@@ -9,7 +9,9 @@
 
 #include "model/enums/TechnologyEnum.h"
 #include "platform/Color.h"
+#include "ui_toolkit/audio/SoundType.h"
 #include "ui_toolkit/ViewType.h"
+#include "ui_toolkit/view/ViewModel.h"
 
 namespace Torvane::MatchClient {
 class CorePlay;
@@ -26,8 +28,12 @@ namespace Torvane::Quarn::View::Popups {
 MatchClient::CorePlay* LiveMatch();
 // Hides the popup of that type (no model): every popup closes itself this way.
 void HidePopup(Core::View::ViewType type);
+// Shows a view on the popup layer.
+void ShowPopup(Core::View::ViewType type, Core::View::ViewModel model, bool addToHistory);
 // Opens the tech tree at a technology (its model: the TechnologyEnum value), on the popup layer.
 void ShowTechTree(CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum technology);
+// Plays a sound through the running match's sounds (none without a match).
+void PlayPopupSound(Core::Audio::SoundType sound);
 // Shows the toast with the text of a key.
 void ToastKey(std::string_view key);
 // "<color=#RRGGBBAA>" + text + postfix.

@@ -1,6 +1,7 @@
 #include "match_popups/PopupTemplates.h"
 
 #include "match_hud/HudData.h"
+#include "match_hud/TemplateKit.h"
 #include "match_popups/PopupsData.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/ImageData.h"
@@ -20,21 +21,18 @@ using Platform::UI::TextOverflow;
 using T::TemplateObject;
 using V2 = T::StoredVector2;
 
-// The match screen's palette.
+// The match screen's palette (the HUD's template kit), and the popups' own shades: the dimming
+// layer, the card (a little more opaque than the HUD's panels) and the unlit pips.
+using Game::Ui::TemplateKit::kAmber;
+using Game::Ui::TemplateKit::kInk;
+using Game::Ui::TemplateKit::kMuted;
+using Game::Ui::TemplateKit::kText;
+constexpr Color kInset = Game::Ui::TemplateKit::kPanelLight;
 constexpr Color kDim{0.02f, 0.03f, 0.06f, 0.6f};
 constexpr Color kCard{0.12f, 0.14f, 0.2f, 0.97f};
-constexpr Color kInset{0.19f, 0.22f, 0.3f, 1};
-constexpr Color kAmber{0.85f, 0.6f, 0.15f, 1};
-constexpr Color kText{0.94f, 0.93f, 0.89f, 1};
-constexpr Color kInk{0.1f, 0.1f, 0.12f, 1};
-constexpr Color kMuted{0.62f, 0.66f, 0.74f, 1};
 constexpr Color kPip{0.3f, 0.33f, 0.42f, 1};
 
-T::TemplateReference Path(std::string path) {
-  T::TemplateReference r;
-  r.Object = std::move(path);
-  return r;
-}
+T::TemplateReference Path(std::string path) { return Game::Ui::TemplateKit::At(std::move(path)); }
 
 // Builds one popup: a screen canvas, a dim layer that catches taps, and a card in its middle.
 // Places are in canvas units from the parent's centre.
@@ -120,13 +118,11 @@ class PopupBuilder {
 using B = PopupBuilder;
 const std::string kCardPath = "Card/";
 
-TemplateObject UnitDeploy() {
-  const V2 size{640, 460};
-  B b("UnitDeployPopup", size);
-  auto& card = b.Card();
-  b.Header(size, "UnitName", "Warrior");
+// The unit picture below a card's header (name in the header): level, portrait with frame and
+// class, the values and pips, the abilities and the description; links it into the view data.
+template <class D>
+void UnitCardBody(TemplateObject& card, D& v) {
   B::Text(card, "Level", "Level 1", 20, {120, 30}, {-250, 160}, kMuted, TextAnchor::MiddleLeft);
-  b.Close(size);
   auto& portrait = B::Box(card, "Portrait", {180, 180}, {-205, 40}, kInset);
   B::Box(portrait, "Icon", {156, 156}, {0, 0}, {1, 1, 1, 1});
   B::Box(portrait, "ClassIcon", {48, 48}, {66, -66}, {1, 1, 1, 1});
@@ -156,15 +152,8 @@ TemplateObject UnitDeploy() {
   row.Active = false;
   B::Text(abilities, "WithAbilities", "", 17, {580, 50}, {}, kText, TextAnchor::UpperLeft, true);
   B::Text(card, "Description", "", 18, {580, 90}, {0, -115}, kText, TextAnchor::UpperLeft, true);
-  B::Text(card, "Cost", "", 26, {200, 48}, {-200, -195}, kText, TextAnchor::MiddleLeft);
-  B::Press(card, "BackButton", "\u2190", {80, 52}, {20, -195}, kInset, kText, 28);
-  auto& action = B::Press(card, "ActionButton", "Deploy", {200, 52}, {190, -195});
-  (void)action;
-
-  auto& v = b.Root().With<Data::UnitDeployPopupViewData>();
   v.unitNameLabel = Path(kCardPath + "Header/UnitName");
   v.levelLabel = Path(kCardPath + "Level");
-  v.closeButton = Path(kCardPath + "CloseButton");
   v.icon = Path(kCardPath + "Portrait/Icon");
   v.cardFrame = Path(kCardPath + "Portrait");
   v.unitClassIcon = Path(kCardPath + "Portrait/ClassIcon");
@@ -178,10 +167,275 @@ TemplateObject UnitDeploy() {
   v.unitAbilityInfoView = Path(kCardPath + "Abilities/AbilityRow");
   v.withAbilitiesDescriptionLabel = Path(kCardPath + "Abilities/WithAbilities");
   v.withoutAbilitiesDescriptionLabel = Path(kCardPath + "Description");
+}
+
+const V2 kUnitCardSize{640, 460};
+
+TemplateObject UnitDeploy() {
+  B b("UnitDeployPopup", kUnitCardSize);
+  auto& card = b.Card();
+  b.Header(kUnitCardSize, "UnitName", "Warrior");
+  b.Close(kUnitCardSize);
+  auto& v = b.Root().With<Data::UnitDeployPopupViewData>();
+  UnitCardBody(card, v);
+  B::Text(card, "Cost", "", 26, {200, 48}, {-200, -195}, kText, TextAnchor::MiddleLeft);
+  B::Press(card, "BackButton", "\u2190", {80, 52}, {20, -195}, kInset, kText, 28);
+  B::Press(card, "ActionButton", "Deploy", {200, 52}, {190, -195});
+  v.closeButton = Path(kCardPath + "CloseButton");
   v.costLabel = Path(kCardPath + "Cost");
   v.backButton = Path(kCardPath + "BackButton");
   v.actionButton = Path(kCardPath + "ActionButton");
   v.actionButtonText = Path(kCardPath + "ActionButton/Caption");
+  return std::move(b.Root());
+}
+
+// A unit on the map: the same picture, a back and a close button.
+TemplateObject UnitInfo() {
+  B b("UnitInfoPopup", kUnitCardSize);
+  auto& card = b.Card();
+  b.Header(kUnitCardSize, "UnitName", "Warrior");
+  b.Close(kUnitCardSize);
+  auto& v = b.Root().With<Data::UnitInfoPopupData>();
+  UnitCardBody(card, v);
+  B::Press(card, "BackButton", "\u2190  Back", {200, 52}, {0, -195}, kInset, kText);
+  v.backButton = Path(kCardPath + "BackButton");
+  v.closeButton = Path(kCardPath + "CloseButton");
+  return std::move(b.Root());
+}
+
+// A unit a technology unlocks: the picture and one close button.
+TemplateObject TechUnitInfo() {
+  B b("TechUnitInfoPopup", kUnitCardSize);
+  auto& card = b.Card();
+  b.Header(kUnitCardSize, "UnitName", "Archer");
+  auto& v = b.Root().With<Data::TechUnitInfoPopupViewData>();
+  UnitCardBody(card, v);
+  B::Press(card, "ActionButton", "OK", {200, 52}, {0, -195});
+  v.actionButton = Path(kCardPath + "ActionButton");
+  return std::move(b.Root());
+}
+
+// The info block of a card: a framed icon ("IconFrame/Icon") and the description beside it.
+void InfoBlock(TemplateObject& card, V2 frameSize, V2 iconAt, V2 textBox, V2 textAt) {
+  auto& frame = B::Box(card, "IconFrame", frameSize, iconAt, kInset);
+  B::Box(frame, "Icon", {frameSize.x - frameSize.x / 7, frameSize.y - frameSize.y / 7}, {}, {1, 1, 1, 1});
+  B::Text(card, "Description", "", 19, textBox, textAt, kText, TextAnchor::UpperLeft, true);
+}
+
+// The info block of the city, building and element cards: a framed icon beside a description.
+template <class D>
+TemplateObject InfoCard(std::string name, std::string title, std::string buttonName, std::string caption) {
+  const V2 size{560, 360};
+  B b(std::move(name), size);
+  auto& card = b.Card();
+  b.Header(size, "Title", std::move(title));
+  InfoBlock(card, {140, 140}, {-180, 25}, {330, 180}, {90, 5});
+  B::Press(card, buttonName, std::move(caption), {200, 56}, {0, -130});
+  auto& v = b.Root().template With<D>();
+  v.titleValue = Path(kCardPath + "Header/Title");
+  v.icon = Path(kCardPath + "IconFrame/Icon");
+  v.description = Path(kCardPath + "Description");
+  if constexpr (requires { v.bottomButton; }) {
+    v.bottomButton = Path(kCardPath + buttonName);
+  } else {
+    v.actionButton = Path(kCardPath + buttonName);
+  }
+  return std::move(b.Root());
+}
+
+// An image showing an icon of the game's icon sheet (icons are 128 px squares).
+TemplateObject& Picture(TemplateObject& parent, std::string name, V2 size, V2 at, std::string sprite) {
+  auto& o = B::Node(parent, std::move(name), size, at);
+  auto& image = o.With<T::ImageData>();
+  image.Sprite = std::move(sprite);
+  image.SpriteSize = {128, 128};
+  image.RaycastTarget = false;
+  return o;
+}
+
+// The root of a list's item template: a filled rectangle of the size, pressable when asked.
+TemplateObject ItemRoot(std::string name, V2 size, bool pressable) {
+  TemplateObject root;
+  root.Name = std::move(name);
+  auto& rt = root.With<T::RectTransformData>();
+  rt.AnchorMin = {0.5f, 0.5f};
+  rt.AnchorMax = {0.5f, 0.5f};
+  rt.SizeDelta = size;
+  auto& fill = root.With<T::ImageData>();
+  fill.Color = kInset;
+  fill.RaycastTarget = pressable;
+  if (pressable) root.With<T::ButtonData>();
+  return root;
+}
+
+// One row of a tile's potential actions: icon, name and the yield marks (coins, food, a unit).
+TemplateObject TileActionRow() {
+  TemplateObject root = ItemRoot("TileInfoPotentialActionsItem", {520, 30}, false);
+  B::Box(root, "Icon", {26, 26}, {-240, 0}, {1, 1, 1, 1});
+  B::Text(root, "Name", "", 17, {360, 28}, {-40, 0}, kText, TextAnchor::MiddleLeft);
+  const char* marks[][2] = {{"Coin", "icons/coin"}, {"Food", "icons/harvestFruit"}, {"Unit", "icons/CityPopulationLimitIcon"}};
+  for (int i = 0; i < 3; ++i) Picture(root, marks[i][0], {24, 24}, {180 + i * 30.0f, 0}, marks[i][1]);
+  auto& v = root.With<Data::TileInfoPotentialActionsItemViewData>();
+  v.actionIcon = Path("Icon");
+  v.actionName = Path("Name");
+  v.coinIcon = Path("Coin");
+  v.foodIcon = Path("Food");
+  v.unitIcon = Path("Unit");
+  return root;
+}
+
+// A map tile: icon and description on top, then its potential actions, one row each.
+TemplateObject TileInfo() {
+  const V2 size{600, 540};
+  B b("TileInfoPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "Grass");
+  InfoBlock(card, {120, 120}, {-210, 130}, {400, 120}, {70, 130});
+  auto& list = B::Node(card, "Actions", {520, 230}, {0, -40});
+  auto& column = list.With<Common::Quarn::Templates::FastAxisLayoutGroupData>();
+  column.Axis = 1;
+  column.Spacing = 3;
+  auto& d = list.With<Data::TileInfoPotentialActionsScrollViewData>();
+  d.Holder = Path(kCardPath + "Actions");
+  d.ViewPrefab = "Templates/UI/Popup/TileInfoPotentialActionsItem";
+  B::Press(card, "ActionButton", "OK", {200, 56}, {0, -220});
+  auto& v = b.Root().With<Data::TileInfoPopupViewData>();
+  v.titleValue = Path(kCardPath + "Header/Title");
+  v.icon = Path(kCardPath + "IconFrame/Icon");
+  v.description = Path(kCardPath + "Description");
+  v.tileInfoPotentialActionsScrollView = Path(kCardPath + "Actions");
+  v.actionButton = Path(kCardPath + "ActionButton");
+  return std::move(b.Root());
+}
+
+// One element a technology unlocks: a button with its icon and name.
+TemplateObject TechUnlockItem() {
+  TemplateObject root = ItemRoot("TechUnlockItem", {120, 110}, true);
+  B::Box(root, "Icon", {64, 64}, {0, 16}, {1, 1, 1, 1});
+  B::Text(root, "Name", "", 15, {116, 34}, {0, -34}, kText, TextAnchor::MiddleCenter, true);
+  auto& v = root.With<Data::TechUnlockItemViewData>();
+  v.elementButton = Path(".");
+  v.icon = Path("Icon");
+  v.elementName = Path("Name");
+  return root;
+}
+
+// A technology: icon and description, what it unlocks, and the price with research and back,
+// or one back button in the middle.
+TemplateObject TechnologyInfo() {
+  const V2 size{680, 480};
+  B b("TechnologyInfoPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "Farms");
+  InfoBlock(card, {120, 120}, {-250, 100}, {460, 120}, {70, 100});
+  B::Box(card, "Rule", {620, 2}, {0, 28}, kAmber);  // above the list of what it unlocks
+  auto& list = B::Node(card, "List", {620, 110}, {0, -40});
+  auto& row = list.With<Common::Quarn::Templates::FastAxisLayoutGroupData>();
+  row.Axis = 0;
+  row.Spacing = 10;
+  row.ChildAlignment = 1;  // centred
+  auto& d = list.With<Data::TechUnlockListViewData>();
+  d.Holder = Path(kCardPath + "List");
+  d.ViewPrefab = "Templates/UI/Popup/TechUnlockItem";
+  B::Text(card, "Price", "", 28, {180, 52}, {-220, -180}, kText, TextAnchor::MiddleLeft);
+  B::Press(card, "BackButton", "\u2190", {80, 56}, {20, -180}, kInset, kText, 28);
+  B::Press(card, "ActionButton", "Research", {200, 56}, {190, -180});
+  B::Press(card, "MiddleBackButton", "OK", {200, 56}, {0, -180}, kInset, kText);
+  auto& v = b.Root().With<Data::TechnologyInfoPopupViewData>();
+  v.techName = Path(kCardPath + "Header/Title");
+  v.icon = Path(kCardPath + "IconFrame/Icon");
+  v.description = Path(kCardPath + "Description");
+  v.buttonTechInfoScrollView = Path(kCardPath + "List");
+  v.priceValueText = Path(kCardPath + "Price");
+  v.backButton = Path(kCardPath + "BackButton");
+  v.actionButton = Path(kCardPath + "ActionButton");
+  v.middleBackButton = Path(kCardPath + "MiddleBackButton");
+  return std::move(b.Root());
+}
+
+// The four choices of a pillaged city, each a wide button with its glyph and text.
+TemplateObject PillageBonus() {
+  const V2 size{640, 470};
+  B b("PillageBonusPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "\u2694  Pillage");
+  b.Close(size);
+  struct Choice {
+    const char* name;
+    const char* glyph;
+    const char* caption;
+  };
+  const Choice choices[] = {{"BattleBonusButton", "\u2696", ""},
+                            {"SummonTokenButton", "\u2726", ""},
+                            {"UnitsButton", "\u2691", "A unit joins the raid"},
+                            {"ChampionButton", "\u265B", "Summon a champion"}};
+  for (int i = 0; i < 4; ++i) {
+    auto& press = B::Box(card, choices[i].name, {560, 74}, {0, 120 - i * 86.0f}, kInset, true);
+    press.With<T::ButtonData>();
+    B::Text(press, "Glyph", choices[i].glyph, 34, {60, 60}, {-240, 0}, kAmber);
+    B::Text(press, "Caption", choices[i].caption, 21, {450, 68}, {35, 0}, kText, TextAnchor::MiddleLeft, true);
+  }
+  auto& v = b.Root().With<Data::PillageBonusPopupViewData>();
+  v.battleBonusButton = Path(kCardPath + "BattleBonusButton");
+  v.summonTokenButton = Path(kCardPath + "SummonTokenButton");
+  v.unitsButton = Path(kCardPath + "UnitsButton");
+  v.championButton = Path(kCardPath + "ChampionButton");
+  v.closeButton = Path(kCardPath + "CloseButton");
+  v.battleBonusText = Path(kCardPath + "BattleBonusButton/Caption");
+  v.summonTokensText = Path(kCardPath + "SummonTokenButton/Caption");
+  return std::move(b.Root());
+}
+
+// One champion: portrait, name, price; a lock over it when the tokens are short.
+TemplateObject ChampionRow() {
+  TemplateObject root = ItemRoot("SelectChampionToSummonItem", {150, 210}, true);
+  B::Box(root, "Portrait", {120, 120}, {0, 35}, {1, 1, 1, 1});
+  B::Text(root, "Name", "", 17, {146, 28}, {0, -45}, kText);
+  B::Text(root, "Price", "", 22, {146, 32}, {0, -80}, kText);
+  auto& lock = B::Box(root, "Lock", {150, 210}, {}, {0.05f, 0.06f, 0.1f, 0.6f});
+  Picture(lock, "Mark", {56, 56}, {0, 35}, "icons/blockedIcon");
+  lock.Active = false;
+  auto& v = root.With<Data::SelectChampionToSummonItemViewData>();
+  v.itemButton = Path(".");
+  v.portrait = Path("Portrait");
+  v.unitName = Path("Name");
+  v.price = Path("Price");
+  v.itemLock = Path("Lock");
+  return root;
+}
+
+TemplateObject SelectChampion() {
+  const V2 size{720, 340};
+  B b("SelectChampionToSummonPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "\u265B  Champions");
+  auto& list = B::Node(card, "List", {680, 220}, {0, -20});
+  auto& row = list.With<Common::Quarn::Templates::FastAxisLayoutGroupData>();
+  row.Axis = 0;
+  row.Spacing = 12;
+  row.ChildAlignment = 1;  // centred
+  auto& d = list.With<Data::SelectChampionToSummonScrollViewData>();
+  d.Holder = Path(kCardPath + "List");
+  d.ViewPrefab = "Templates/UI/Popup/SelectChampionToSummonItem";
+  auto& v = b.Root().With<Data::SelectChampionToSummonPopupViewData>();
+  v.selectChampionToSummonScrollView = Path(kCardPath + "List");
+  return std::move(b.Root());
+}
+
+TemplateObject EmptyDeckWarning() {
+  const V2 size{560, 300};
+  B b("EmptyDeckWarningPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "\u26A0  Empty deck");
+  b.Close(size);
+  B::Text(card, "Description", "Your deck has no units. Fight with the basic ones, or fill the deck first?", 22, {480, 110},
+          {0, 30}, kText, TextAnchor::MiddleCenter, true);
+  B::Press(card, "ToDeckButton", "To the deck", {220, 56}, {-125, -100}, kInset, kText);
+  B::Press(card, "ToBattleButton", "Fight", {220, 56}, {125, -100});
+  auto& v = b.Root().With<Data::EmptyDeckWarningPopupViewData>();
+  v.toDeckButton = Path(kCardPath + "ToDeckButton");
+  v.toBattleButton = Path(kCardPath + "ToBattleButton");
+  v.closeButton = Path(kCardPath + "CloseButton");
   return std::move(b.Root());
 }
 
@@ -381,8 +635,13 @@ TemplateObject Eliminated() {
   auto& champion = B::Box(card, "ChampionIcon", {64, 64}, {-120, -20}, {1, 1, 1, 1});
   champion.Active = false;
   // A name from another player: cut to its first line rather than run off the card.
-  B::Text(card, "PlayerName", "", 28, {320, 44}, {90, 60}, kText, TextAnchor::MiddleLeft).With<T::LabelData>().Overflow =
-      TextOverflow::Truncate;
+  auto& name = B::Node(card, "PlayerName", {320, 44}, {90, 60});
+  auto& label = name.With<T::LabelData>();
+  label.FontSize = 28;
+  label.Color = kText;
+  label.Alignment = TextAnchor::MiddleLeft;
+  label.RaycastTarget = false;
+  label.Overflow = TextOverflow::Truncate;
   B::Text(card, "Fame", "", 22, {320, 32}, {90, 20}, kAmber, TextAnchor::MiddleLeft);
   B::Text(card, "Reason", "", 22, {480, 60}, {0, -100}, kMuted, TextAnchor::MiddleCenter, true);
   auto& v = b.Root().With<Data::PlayerEliminatedPopupViewData>();
@@ -423,6 +682,74 @@ TemplateObject Inspiration() {
   return std::move(b.Root());
 }
 
+// A reward row: the frame, icon and count of a currency or chest, or a unit's shard card with
+// its tier frame, class and count; a glow behind; the signs of a chest waiting for a slot.
+TemplateObject RewardRow() {
+  TemplateObject root = ItemRoot("RewardListItem", {130, 150}, false);
+  auto& glow = B::Box(root, "Glow", {150, 170}, {}, {0.95f, 0.75f, 0.3f, 0.35f});
+  glow.Active = false;
+  auto& items = B::Node(root, "Items", {130, 150}, {});
+  auto& frame = B::Box(items, "Frame", {104, 104}, {0, 16}, kCard);
+  B::Box(frame, "Icon", {88, 88}, {}, {1, 1, 1, 1});
+  B::Text(items, "Count", "x0", 22, {126, 30}, {0, -55}, kText);
+  auto& unit = B::Node(root, "Unit", {130, 150}, {});
+  unit.Active = false;
+  auto& card = B::Box(unit, "CardFrame", {104, 104}, {0, 16}, {1, 1, 1, 1});
+  B::Box(card, "UnitIcon", {88, 88}, {}, {1, 1, 1, 1});
+  B::Box(card, "ClassIcon", {34, 34}, {38, -38}, {1, 1, 1, 1});
+  B::Text(unit, "ShardCount", "x0", 22, {126, 30}, {0, -55}, kText);
+  auto& warning = Picture(root, "Warning", {34, 34}, {46, 58}, "icons/blockedIcon");
+  warning.Active = false;
+  auto& noSlots = B::Text(root, "NoSlots", "\u2716", 18, {40, 24}, {-46, 58}, {0.95f, 0.35f, 0.3f, 1});
+  noSlots.Active = false;
+  auto& v = root.With<Data::RewardListItemData>();
+  v.parentObject = Path(".");
+  v.flyingObject = "Templates/Effects/RewardFlyingItem";
+  v.nonUnitGroup = Path("Items");
+  v.frame = Path("Items/Frame");
+  v.icon = Path("Items/Frame/Icon");
+  v.countLabel = Path("Items/Count");
+  v.unitGroup = Path("Unit");
+  v.unitCardFrame = Path("Unit/CardFrame");
+  v.unitIcon = Path("Unit/CardFrame/UnitIcon");
+  v.unitClassIcon = Path("Unit/CardFrame/ClassIcon");
+  v.shardCountLabel = Path("Unit/ShardCount");
+  v.backgroundGlow = Path("Glow");
+  v.noSlotsLabel = Path("NoSlots");
+  v.warningSign = Path("Warning");
+  return root;
+}
+
+// What a reward's flight copies: a picture the row gives the reward's icon.
+TemplateObject RewardFlyingItem() {
+  TemplateObject root;
+  root.Name = "RewardFlyingItem";
+  auto& rt = root.With<T::RectTransformData>();
+  rt.AnchorMin = {0.5f, 0.5f};
+  rt.AnchorMax = {0.5f, 0.5f};
+  rt.SizeDelta = {64, 64};
+  root.With<T::ImageData>().RaycastTarget = false;
+  return root;
+}
+
+// The closed and opened pictures of a chest or crate, side by side.
+TemplateObject RewardContainer() {
+  TemplateObject root = ItemRoot("RewardContainer", {280, 140}, false);
+  B::Box(root, "Closed", {120, 120}, {-68, 0}, {1, 1, 1, 1});
+  B::Box(root, "Opened", {120, 120}, {68, 0}, {1, 1, 1, 1});
+  auto& v = root.With<Data::RewardContainerViewData>();
+  v.closedImage = Path("Closed");
+  v.openedImage = Path("Opened");
+  return root;
+}
+
+TemplateObject NumbersScrollElement() {
+  TemplateObject root = ItemRoot("NumbersScrollElement", {80, 44}, false);
+  B::Text(root, "Text", "0", 24, {76, 40}, {}, kText);
+  root.With<Data::NumbersScrollElementViewData>().text = Path("Text");
+  return root;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
@@ -444,12 +771,37 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   all.emplace_back(at + "MeetEnemyBonusPopup", RewardCard<Data::MeetEnemyBonusPopupViewData>("MeetEnemyBonusPopup", "A new tribe"));
   all.emplace_back(at + "PlayerEliminatedPopup", Eliminated());
   all.emplace_back(at + "InspirationPopup", Inspiration());
+  all.emplace_back(at + "UnitInfoPopup", UnitInfo());
+  all.emplace_back(at + "CityInfoPopup", InfoCard<Data::CityInfoPopupData>("CityInfoPopup", "City", "BottomButton", "OK"));
+  all.emplace_back(at + "BuildingInfoPopup",
+                   InfoCard<Data::BuildingInfoPopupViewData>("BuildingInfoPopup", "Farm", "BottomButton", "OK"));
+  all.emplace_back(at + "TileInfoPotentialActionsItem", TileActionRow());
+  all.emplace_back(at + "TileInfoPopup", TileInfo());
+  all.emplace_back(at + "TechUnlockItem", TechUnlockItem());
+  all.emplace_back(at + "TechnologyInfoPopup", TechnologyInfo());
+  all.emplace_back(at + "TechBaseInfoPopup", InfoCard<Data::TechBaseInfoPopupViewData>("TechBaseInfoPopup", "Farm", "ActionButton", "OK"));
+  all.emplace_back(at + "TechUnitInfoPopup", TechUnitInfo());
+  all.emplace_back(at + "PillageBonusPopup", PillageBonus());
+  all.emplace_back(at + "SelectChampionToSummonItem", ChampionRow());
+  all.emplace_back(at + "SelectChampionToSummonPopup", SelectChampion());
+  all.emplace_back(at + "EmptyDeckWarningPopup", EmptyDeckWarning());
+  all.emplace_back(at + "RewardListItem", RewardRow());
+  all.emplace_back(at + "RewardContainer", RewardContainer());
+  all.emplace_back(at + "NumbersScrollElement", NumbersScrollElement());
+  return all;
+}
+
+std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::Pieces() {
+  std::vector<std::pair<std::string, T::TemplateObject>> all;
+  all.emplace_back("Templates/Effects/RewardFlyingItem", RewardFlyingItem());
   return all;
 }
 
 std::vector<std::filesystem::path> PopupTemplates::WriteAll(const std::filesystem::path& resources) {
   std::vector<std::filesystem::path> written;
-  for (const auto& [name, tree] : All()) {
+  auto every = All();
+  for (auto& piece : Pieces()) every.push_back(std::move(piece));
+  for (const auto& [name, tree] : every) {
     const auto file = resources / (name + ".json");
     T::TemplateStore::Save(tree, file);
     written.push_back(file);

@@ -15,6 +15,8 @@ namespace Torvane::Quarn::View::Popups {
 struct PopupTemplates {
   // Each template with its resource name ("Templates/UI/Popup/UnitDeployPopup").
   static std::vector<std::pair<std::string, Platform::Templates::TemplateObject>> All();
+  // Templates that are no view (the copy a reward row's flight moves).
+  static std::vector<std::pair<std::string, Platform::Templates::TemplateObject>> Pieces();
   static std::vector<std::filesystem::path> WriteAll(const std::filesystem::path& resources);
 };
 

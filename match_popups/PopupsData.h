@@ -4,6 +4,10 @@
 #include <string>
 
 #include "match_popups/CityLevelUpPopupView.h"
+#include "match_popups/EntityInfoPopups.h"
+#include "match_popups/PillagePopups.h"
+#include "match_popups/RewardRows.h"
+#include "match_popups/TechInfoPopups.h"
 #include "match_popups/MatchEventPopups.h"
 #include "match_popups/MenuPopups.h"
 #include "match_popups/MessagePopups.h"
@@ -16,6 +20,7 @@
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
+#include "ui_toolkit/generic/GenericViews.h"
 
 namespace Torvane::Quarn::View::Popups::Data {
 
@@ -45,12 +50,54 @@ inline std::vector<UI::Image*> ChildImages(const T::TemplateLinks& links, const 
 
 #define TORVANE_POPUP_FIELD(Name) v.Field(#Name, &Self::Name)
 
+// The links of the unit picture (UnitCard) that several cards share: declared, connected and
+// reflected in one order.
+#define TORVANE_UNIT_CARD_REFS                                                                                   \
+  Ref unitNameLabel, levelLabel, healthLabel, meleeLabel, rangeLabel, icon, cardFrame, unitClassIcon, distanceIndicator, \
+      speedIndicator, exploreIndicator, abilitiesContainer, withoutAbilitiesDescriptionLabel, withAbilitiesDescriptionLabel, \
+      unitAbilityInfoView
+#define TORVANE_UNIT_CARD_FIELDS                 \
+  TORVANE_POPUP_FIELD(unitNameLabel);            \
+  TORVANE_POPUP_FIELD(levelLabel);               \
+  TORVANE_POPUP_FIELD(healthLabel);              \
+  TORVANE_POPUP_FIELD(meleeLabel);               \
+  TORVANE_POPUP_FIELD(rangeLabel);               \
+  TORVANE_POPUP_FIELD(icon);                     \
+  TORVANE_POPUP_FIELD(cardFrame);                \
+  TORVANE_POPUP_FIELD(unitClassIcon);            \
+  TORVANE_POPUP_FIELD(distanceIndicator);        \
+  TORVANE_POPUP_FIELD(speedIndicator);           \
+  TORVANE_POPUP_FIELD(exploreIndicator);         \
+  TORVANE_POPUP_FIELD(abilitiesContainer);       \
+  TORVANE_POPUP_FIELD(withoutAbilitiesDescriptionLabel); \
+  TORVANE_POPUP_FIELD(withAbilitiesDescriptionLabel);    \
+  TORVANE_POPUP_FIELD(unitAbilityInfoView)
+
+template <class D>
+void ConnectUnitCard(UnitCard& c, const D& d, const T::TemplateLinks& l) {
+  c.unitNameLabel = Linked<UI::Label>(l, d.unitNameLabel);
+  c.levelLabel = Linked<UI::Label>(l, d.levelLabel);
+  c.healthLabel = Linked<UI::Label>(l, d.healthLabel);
+  c.meleeLabel = Linked<UI::Label>(l, d.meleeLabel);
+  c.rangeLabel = Linked<UI::Label>(l, d.rangeLabel);
+  c.icon = Linked<UI::Image>(l, d.icon);
+  c.cardFrame = Linked<UI::Image>(l, d.cardFrame);
+  c.unitClassIcon = Linked<UI::Image>(l, d.unitClassIcon);
+  const auto distance = ChildImages(l, d.distanceIndicator);
+  for (std::size_t i = 0; i < c.distanceIndicator.size() && i < distance.size(); ++i) c.distanceIndicator[i] = distance[i];
+  c.speedIndicator = ChildImages(l, d.speedIndicator);
+  c.exploreIndicator = ChildImages(l, d.exploreIndicator);
+  c.abilitiesContainer = LinkedTransform(l, d.abilitiesContainer);
+  c.withoutAbilitiesDescriptionLabel = Linked<UI::Label>(l, d.withoutAbilitiesDescriptionLabel);
+  c.withAbilitiesDescriptionLabel = Linked<UI::Label>(l, d.withAbilitiesDescriptionLabel);
+  c.unitAbilityInfoView = Linked<UI::Label>(l, d.unitAbilityInfoView);
+}
+
 class UnitDeployPopupViewData : public T::ComponentRecord<UnitDeployPopupViewData, UnitDeployPopupView> {
  public:
   using Self = UnitDeployPopupViewData;
-  Ref backButton, actionButton, closeButton, actionButtonText, costLabel, unitNameLabel, levelLabel, healthLabel, meleeLabel,
-      rangeLabel, icon, cardFrame, unitClassIcon, distanceIndicator, speedIndicator, exploreIndicator, abilitiesContainer,
-      withoutAbilitiesDescriptionLabel, withAbilitiesDescriptionLabel, unitAbilityInfoView;
+  Ref backButton, actionButton, closeButton, actionButtonText, costLabel;
+  TORVANE_UNIT_CARD_REFS;
   void Connect(UnitDeployPopupView& c, const T::TemplateLinks& l) const {
     c.backButton = Linked<UI::Button>(l, backButton);
     c.actionButton = Linked<UI::Button>(l, actionButton);
@@ -58,22 +105,7 @@ class UnitDeployPopupViewData : public T::ComponentRecord<UnitDeployPopupViewDat
     c.closeButton = Linked<UI::Button>(l, closeButton);
     c.actionButtonText = Linked<UI::Label>(l, actionButtonText);
     c.costLabel = Linked<UI::Label>(l, costLabel);
-    c.unitNameLabel = Linked<UI::Label>(l, unitNameLabel);
-    c.levelLabel = Linked<UI::Label>(l, levelLabel);
-    c.healthLabel = Linked<UI::Label>(l, healthLabel);
-    c.meleeLabel = Linked<UI::Label>(l, meleeLabel);
-    c.rangeLabel = Linked<UI::Label>(l, rangeLabel);
-    c.icon = Linked<UI::Image>(l, icon);
-    c.cardFrame = Linked<UI::Image>(l, cardFrame);
-    c.unitClassIcon = Linked<UI::Image>(l, unitClassIcon);
-    const auto distance = ChildImages(l, distanceIndicator);
-    for (std::size_t i = 0; i < c.distanceIndicator.size() && i < distance.size(); ++i) c.distanceIndicator[i] = distance[i];
-    c.speedIndicator = ChildImages(l, speedIndicator);
-    c.exploreIndicator = ChildImages(l, exploreIndicator);
-    c.abilitiesContainer = LinkedTransform(l, abilitiesContainer);
-    c.withoutAbilitiesDescriptionLabel = Linked<UI::Label>(l, withoutAbilitiesDescriptionLabel);
-    c.withAbilitiesDescriptionLabel = Linked<UI::Label>(l, withAbilitiesDescriptionLabel);
-    c.unitAbilityInfoView = Linked<UI::Label>(l, unitAbilityInfoView);
+    ConnectUnitCard(c, *this, l);
   }
   template <class V>
   static void Reflect(V& v) {
@@ -82,21 +114,7 @@ class UnitDeployPopupViewData : public T::ComponentRecord<UnitDeployPopupViewDat
     TORVANE_POPUP_FIELD(closeButton);
     TORVANE_POPUP_FIELD(actionButtonText);
     TORVANE_POPUP_FIELD(costLabel);
-    TORVANE_POPUP_FIELD(unitNameLabel);
-    TORVANE_POPUP_FIELD(levelLabel);
-    TORVANE_POPUP_FIELD(healthLabel);
-    TORVANE_POPUP_FIELD(meleeLabel);
-    TORVANE_POPUP_FIELD(rangeLabel);
-    TORVANE_POPUP_FIELD(icon);
-    TORVANE_POPUP_FIELD(cardFrame);
-    TORVANE_POPUP_FIELD(unitClassIcon);
-    TORVANE_POPUP_FIELD(distanceIndicator);
-    TORVANE_POPUP_FIELD(speedIndicator);
-    TORVANE_POPUP_FIELD(exploreIndicator);
-    TORVANE_POPUP_FIELD(abilitiesContainer);
-    TORVANE_POPUP_FIELD(withoutAbilitiesDescriptionLabel);
-    TORVANE_POPUP_FIELD(withAbilitiesDescriptionLabel);
-    TORVANE_POPUP_FIELD(unitAbilityInfoView);
+    TORVANE_UNIT_CARD_FIELDS;
   }
 };
 TORVANE_RECORD(UnitDeployPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.UnitDeployPopupViewData", "Torvane.Client");
@@ -406,5 +424,358 @@ class InspirationPopupViewData : public T::ComponentRecord<InspirationPopupViewD
   }
 };
 TORVANE_RECORD(InspirationPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.InspirationPopupViewData", "Torvane.Client");
+
+// ---- information cards ----
+
+class UnitInfoPopupData : public T::ComponentRecord<UnitInfoPopupData, UnitInfoPopup> {
+ public:
+  using Self = UnitInfoPopupData;
+  Ref backButton, closeButton;
+  TORVANE_UNIT_CARD_REFS;
+  void Connect(UnitInfoPopup& c, const T::TemplateLinks& l) const {
+    c.backButton = Linked<UI::Button>(l, backButton);
+    c.closeButton = Linked<UI::Button>(l, closeButton);
+    ConnectUnitCard(c, *this, l);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(backButton);
+    TORVANE_POPUP_FIELD(closeButton);
+    TORVANE_UNIT_CARD_FIELDS;
+  }
+};
+TORVANE_RECORD(UnitInfoPopupData, T::ComponentData, "Torvane.Quarn.View.Popups.UnitInfoPopupData", "Torvane.Client");
+
+// The title, icon, description and button of the city and building cards.
+template <class D, class View>
+class BaseInfoCardData : public T::ComponentRecord<D, View> {
+ public:
+  Ref titleValue, icon, description, bottomButton;
+  void Connect(View& c, const T::TemplateLinks& l) const {
+    c.titleValue = Linked<UI::Label>(l, titleValue);
+    c.icon = Linked<UI::Image>(l, icon);
+    c.description = Linked<UI::Label>(l, description);
+    c.bottomButton = Linked<UI::Button>(l, bottomButton);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    v.Field("titleValue", &BaseInfoCardData::titleValue);
+    v.Field("icon", &BaseInfoCardData::icon);
+    v.Field("description", &BaseInfoCardData::description);
+    v.Field("bottomButton", &BaseInfoCardData::bottomButton);
+  }
+};
+class CityInfoPopupData : public BaseInfoCardData<CityInfoPopupData, CityInfoPopup> {};
+TORVANE_RECORD(CityInfoPopupData, T::ComponentData, "Torvane.Quarn.View.Popups.CityInfoPopupData", "Torvane.Client");
+class BuildingInfoPopupViewData : public BaseInfoCardData<BuildingInfoPopupViewData, BuildingInfoPopupView> {};
+TORVANE_RECORD(BuildingInfoPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.BuildingInfoPopupViewData", "Torvane.Client");
+
+class TileInfoPotentialActionsItemViewData
+    : public T::ComponentRecord<TileInfoPotentialActionsItemViewData, TileInfoPotentialActionsItemView> {
+ public:
+  using Self = TileInfoPotentialActionsItemViewData;
+  Ref actionIcon, coinIcon, foodIcon, unitIcon, actionName;
+  void Connect(TileInfoPotentialActionsItemView& c, const T::TemplateLinks& l) const {
+    c.actionIcon = Linked<UI::Image>(l, actionIcon);
+    c.coinIcon = Linked<UI::Image>(l, coinIcon);
+    c.foodIcon = Linked<UI::Image>(l, foodIcon);
+    c.unitIcon = Linked<UI::Image>(l, unitIcon);
+    c.actionName = Linked<UI::Label>(l, actionName);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(actionIcon);
+    TORVANE_POPUP_FIELD(coinIcon);
+    TORVANE_POPUP_FIELD(foodIcon);
+    TORVANE_POPUP_FIELD(unitIcon);
+    TORVANE_POPUP_FIELD(actionName);
+  }
+};
+TORVANE_RECORD(TileInfoPotentialActionsItemViewData, T::ComponentData,
+               "Torvane.Quarn.View.Popups.TileInfoPotentialActionsItemViewData", "Torvane.Client");
+class TileInfoPotentialActionsScrollViewData
+    : public Common::Quarn::Generic::ListViewRecord<TileInfoPotentialActionsScrollViewData, TileInfoPotentialActionsScrollView> {};
+TORVANE_RECORD(TileInfoPotentialActionsScrollViewData, T::ComponentData,
+               "Torvane.Quarn.View.Popups.TileInfoPotentialActionsScrollViewData", "Torvane.Client");
+
+class TileInfoPopupViewData : public T::ComponentRecord<TileInfoPopupViewData, TileInfoPopupView> {
+ public:
+  using Self = TileInfoPopupViewData;
+  Ref titleValue, icon, actionButton, tileInfoPotentialActionsScrollView, description;
+  void Connect(TileInfoPopupView& c, const T::TemplateLinks& l) const {
+    c.titleValue = Linked<UI::Label>(l, titleValue);
+    c.icon = Linked<UI::Image>(l, icon);
+    c.actionButton = Linked<UI::Button>(l, actionButton);
+    c.tileInfoPotentialActionsScrollView = Linked<TileInfoPotentialActionsScrollView>(l, tileInfoPotentialActionsScrollView);
+    c.description = Linked<UI::Label>(l, description);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(titleValue);
+    TORVANE_POPUP_FIELD(icon);
+    TORVANE_POPUP_FIELD(actionButton);
+    TORVANE_POPUP_FIELD(tileInfoPotentialActionsScrollView);
+    TORVANE_POPUP_FIELD(description);
+  }
+};
+TORVANE_RECORD(TileInfoPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.TileInfoPopupViewData", "Torvane.Client");
+
+// ---- technologies ----
+
+class TechUnlockItemViewData : public T::ComponentRecord<TechUnlockItemViewData, TechUnlockItemView> {
+ public:
+  using Self = TechUnlockItemViewData;
+  Ref elementButton, icon, elementName;
+  void Connect(TechUnlockItemView& c, const T::TemplateLinks& l) const {
+    c.elementButton = Linked<UI::Button>(l, elementButton);
+    c.icon = Linked<UI::Image>(l, icon);
+    c.elementName = Linked<UI::Label>(l, elementName);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(elementButton);
+    TORVANE_POPUP_FIELD(icon);
+    TORVANE_POPUP_FIELD(elementName);
+  }
+};
+TORVANE_RECORD(TechUnlockItemViewData, T::ComponentData, "Torvane.Quarn.View.Popups.TechUnlockItemViewData", "Torvane.Client");
+class TechUnlockListViewData : public Common::Quarn::Generic::ListViewRecord<TechUnlockListViewData, TechUnlockListView> {};
+TORVANE_RECORD(TechUnlockListViewData, T::ComponentData, "Torvane.Quarn.View.Popups.TechUnlockListViewData", "Torvane.Client");
+
+class TechnologyInfoPopupViewData : public T::ComponentRecord<TechnologyInfoPopupViewData, TechnologyInfoPopupView> {
+ public:
+  using Self = TechnologyInfoPopupViewData;
+  Ref techName, icon, description, priceValueText, middleBackButton, actionButton, backButton, buttonTechInfoScrollView;
+  void Connect(TechnologyInfoPopupView& c, const T::TemplateLinks& l) const {
+    c.techName = Linked<UI::Label>(l, techName);
+    c.icon = Linked<UI::Image>(l, icon);
+    c.description = Linked<UI::Label>(l, description);
+    c.priceValueText = Linked<UI::Label>(l, priceValueText);
+    c.middleBackButton = Linked<UI::Button>(l, middleBackButton);
+    c.actionButton = Linked<UI::Button>(l, actionButton);
+    c.backButton = Linked<UI::Button>(l, backButton);
+    c.buttonTechInfoScrollView = Linked<TechUnlockListView>(l, buttonTechInfoScrollView);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(techName);
+    TORVANE_POPUP_FIELD(icon);
+    TORVANE_POPUP_FIELD(description);
+    TORVANE_POPUP_FIELD(priceValueText);
+    TORVANE_POPUP_FIELD(middleBackButton);
+    TORVANE_POPUP_FIELD(actionButton);
+    TORVANE_POPUP_FIELD(backButton);
+    TORVANE_POPUP_FIELD(buttonTechInfoScrollView);
+  }
+};
+TORVANE_RECORD(TechnologyInfoPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.TechnologyInfoPopupViewData", "Torvane.Client");
+
+class TechBaseInfoPopupViewData : public T::ComponentRecord<TechBaseInfoPopupViewData, TechBaseInfoPopupView> {
+ public:
+  using Self = TechBaseInfoPopupViewData;
+  Ref titleValue, icon, description, actionButton;
+  void Connect(TechBaseInfoPopupView& c, const T::TemplateLinks& l) const {
+    c.titleValue = Linked<UI::Label>(l, titleValue);
+    c.icon = Linked<UI::Image>(l, icon);
+    c.description = Linked<UI::Label>(l, description);
+    c.actionButton = Linked<UI::Button>(l, actionButton);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(titleValue);
+    TORVANE_POPUP_FIELD(icon);
+    TORVANE_POPUP_FIELD(description);
+    TORVANE_POPUP_FIELD(actionButton);
+  }
+};
+TORVANE_RECORD(TechBaseInfoPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.TechBaseInfoPopupViewData", "Torvane.Client");
+
+class TechUnitInfoPopupViewData : public T::ComponentRecord<TechUnitInfoPopupViewData, TechUnitInfoPopupView> {
+ public:
+  using Self = TechUnitInfoPopupViewData;
+  Ref actionButton;
+  TORVANE_UNIT_CARD_REFS;
+  void Connect(TechUnitInfoPopupView& c, const T::TemplateLinks& l) const {
+    c.actionButton = Linked<UI::Button>(l, actionButton);
+    ConnectUnitCard(c, *this, l);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(actionButton);
+    TORVANE_UNIT_CARD_FIELDS;
+  }
+};
+TORVANE_RECORD(TechUnitInfoPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.TechUnitInfoPopupViewData", "Torvane.Client");
+
+// ---- pillage ----
+
+class PillageBonusPopupViewData : public T::ComponentRecord<PillageBonusPopupViewData, PillageBonusPopupView> {
+ public:
+  using Self = PillageBonusPopupViewData;
+  Ref battleBonusButton, summonTokenButton, unitsButton, championButton, closeButton, battleBonusText, summonTokensText;
+  void Connect(PillageBonusPopupView& c, const T::TemplateLinks& l) const {
+    c.battleBonusButton = Linked<UI::Button>(l, battleBonusButton);
+    c.summonTokenButton = Linked<UI::Button>(l, summonTokenButton);
+    c.unitsButton = Linked<UI::Button>(l, unitsButton);
+    c.championButton = Linked<UI::Button>(l, championButton);
+    c.closeButton = Linked<UI::Button>(l, closeButton);
+    c.battleBonusText = Linked<UI::Label>(l, battleBonusText);
+    c.summonTokensText = Linked<UI::Label>(l, summonTokensText);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(battleBonusButton);
+    TORVANE_POPUP_FIELD(summonTokenButton);
+    TORVANE_POPUP_FIELD(unitsButton);
+    TORVANE_POPUP_FIELD(championButton);
+    TORVANE_POPUP_FIELD(closeButton);
+    TORVANE_POPUP_FIELD(battleBonusText);
+    TORVANE_POPUP_FIELD(summonTokensText);
+  }
+};
+TORVANE_RECORD(PillageBonusPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.PillageBonusPopupViewData", "Torvane.Client");
+
+class SelectChampionToSummonItemViewData
+    : public T::ComponentRecord<SelectChampionToSummonItemViewData, SelectChampionToSummonItemView> {
+ public:
+  using Self = SelectChampionToSummonItemViewData;
+  Ref portrait, unitName, itemLock, price, itemButton;
+  void Connect(SelectChampionToSummonItemView& c, const T::TemplateLinks& l) const {
+    c.portrait = Linked<UI::Image>(l, portrait);
+    c.unitName = Linked<UI::Label>(l, unitName);
+    c.itemLock = l.Object(itemLock);
+    c.price = Linked<UI::Label>(l, price);
+    c.itemButton = Linked<UI::Button>(l, itemButton);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(portrait);
+    TORVANE_POPUP_FIELD(unitName);
+    TORVANE_POPUP_FIELD(itemLock);
+    TORVANE_POPUP_FIELD(price);
+    TORVANE_POPUP_FIELD(itemButton);
+  }
+};
+TORVANE_RECORD(SelectChampionToSummonItemViewData, T::ComponentData,
+               "Torvane.Quarn.View.Popups.SelectChampionToSummonItemViewData", "Torvane.Client");
+class SelectChampionToSummonScrollViewData
+    : public Common::Quarn::Generic::ListViewRecord<SelectChampionToSummonScrollViewData, SelectChampionToSummonScrollView> {};
+TORVANE_RECORD(SelectChampionToSummonScrollViewData, T::ComponentData,
+               "Torvane.Quarn.View.Popups.SelectChampionToSummonScrollViewData", "Torvane.Client");
+
+class SelectChampionToSummonPopupViewData
+    : public T::ComponentRecord<SelectChampionToSummonPopupViewData, SelectChampionToSummonPopupView> {
+ public:
+  using Self = SelectChampionToSummonPopupViewData;
+  Ref selectChampionToSummonScrollView;
+  void Connect(SelectChampionToSummonPopupView& c, const T::TemplateLinks& l) const {
+    c.selectChampionToSummonScrollView = Linked<SelectChampionToSummonScrollView>(l, selectChampionToSummonScrollView);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(selectChampionToSummonScrollView);
+  }
+};
+TORVANE_RECORD(SelectChampionToSummonPopupViewData, T::ComponentData,
+               "Torvane.Quarn.View.Popups.SelectChampionToSummonPopupViewData", "Torvane.Client");
+
+// ---- empty deck ----
+
+class EmptyDeckWarningPopupViewData : public T::ComponentRecord<EmptyDeckWarningPopupViewData, EmptyDeckWarningPopupView> {
+ public:
+  using Self = EmptyDeckWarningPopupViewData;
+  Ref toDeckButton, toBattleButton, closeButton;
+  void Connect(EmptyDeckWarningPopupView& c, const T::TemplateLinks& l) const {
+    c.toDeckButton = Linked<UI::Button>(l, toDeckButton);
+    c.toBattleButton = Linked<UI::Button>(l, toBattleButton);
+    c.closeButton = Linked<UI::Button>(l, closeButton);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(toDeckButton);
+    TORVANE_POPUP_FIELD(toBattleButton);
+    TORVANE_POPUP_FIELD(closeButton);
+  }
+};
+TORVANE_RECORD(EmptyDeckWarningPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.EmptyDeckWarningPopupViewData",
+               "Torvane.Client");
+
+// ---- reward rows ----
+
+class RewardListItemData : public T::ComponentRecord<RewardListItemData, RewardListItem> {
+ public:
+  using Self = RewardListItemData;
+  Ref parentObject, nonUnitGroup, frame, icon, countLabel, unitGroup, unitIcon, unitCardFrame, unitClassIcon, shardCountLabel,
+      backgroundGlow, noSlotsLabel, warningSign;
+  std::string flyingObject;
+  float flyTime = 1;
+  void Connect(RewardListItem& c, const T::TemplateLinks& l) const {
+    c.parentObject = l.Object(parentObject);
+    c.flyingObject = flyingObject;
+    c.nonUnitGroup = l.Object(nonUnitGroup);
+    c.frame = Linked<UI::Image>(l, frame);
+    c.icon = Linked<UI::Image>(l, icon);
+    c.countLabel = Linked<UI::Label>(l, countLabel);
+    c.unitGroup = l.Object(unitGroup);
+    c.unitIcon = Linked<UI::Image>(l, unitIcon);
+    c.unitCardFrame = Linked<UI::Image>(l, unitCardFrame);
+    c.unitClassIcon = Linked<UI::Image>(l, unitClassIcon);
+    c.shardCountLabel = Linked<UI::Label>(l, shardCountLabel);
+    c.backgroundGlow = Linked<UI::Image>(l, backgroundGlow);
+    c.noSlotsLabel = Linked<UI::Label>(l, noSlotsLabel);
+    c.warningSign = Linked<UI::Image>(l, warningSign);
+    c.flyTime = flyTime;
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(parentObject);
+    TORVANE_POPUP_FIELD(flyingObject);
+    TORVANE_POPUP_FIELD(nonUnitGroup);
+    TORVANE_POPUP_FIELD(frame);
+    TORVANE_POPUP_FIELD(icon);
+    TORVANE_POPUP_FIELD(countLabel);
+    TORVANE_POPUP_FIELD(unitGroup);
+    TORVANE_POPUP_FIELD(unitIcon);
+    TORVANE_POPUP_FIELD(unitCardFrame);
+    TORVANE_POPUP_FIELD(unitClassIcon);
+    TORVANE_POPUP_FIELD(shardCountLabel);
+    TORVANE_POPUP_FIELD(backgroundGlow);
+    TORVANE_POPUP_FIELD(noSlotsLabel);
+    TORVANE_POPUP_FIELD(warningSign);
+    TORVANE_POPUP_FIELD(flyTime);
+  }
+};
+TORVANE_RECORD(RewardListItemData, T::ComponentData, "Torvane.Quarn.View.Popups.RewardListItemData", "Torvane.Client");
+
+class RewardContainerViewData : public T::ComponentRecord<RewardContainerViewData, RewardContainerView> {
+ public:
+  using Self = RewardContainerViewData;
+  Ref openedImage, closedImage;
+  void Connect(RewardContainerView& c, const T::TemplateLinks& l) const {
+    c.openedImage = Linked<UI::Image>(l, openedImage);
+    c.closedImage = Linked<UI::Image>(l, closedImage);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(openedImage);
+    TORVANE_POPUP_FIELD(closedImage);
+  }
+};
+TORVANE_RECORD(RewardContainerViewData, T::ComponentData, "Torvane.Quarn.View.Popups.RewardContainerViewData", "Torvane.Client");
+
+class NumbersScrollElementViewData : public T::ComponentRecord<NumbersScrollElementViewData, NumbersScrollElementView> {
+ public:
+  using Self = NumbersScrollElementViewData;
+  Ref text;
+  void Connect(NumbersScrollElementView& c, const T::TemplateLinks& l) const { c.text = Linked<UI::Label>(l, text); }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(text);
+  }
+};
+TORVANE_RECORD(NumbersScrollElementViewData, T::ComponentData, "Torvane.Quarn.View.Popups.NumbersScrollElementViewData",
+               "Torvane.Client");
+class NumbersScrollViewData : public Common::Quarn::Generic::ListViewRecord<NumbersScrollViewData, NumbersScrollView> {};
+TORVANE_RECORD(NumbersScrollViewData, T::ComponentData, "Torvane.Quarn.View.Popups.NumbersScrollViewData", "Torvane.Client");
 
 }  // namespace Torvane::Quarn::View::Popups::Data

@@ -37,16 +37,6 @@ using Core::View::ViewType;
 using MatchClient::ActionUserBlockReason;
 namespace CG = CommonsEntity::CoreGame;
 
-namespace {
-std::string Number(float v) {
-  // Whole values without a fraction ("3"), others with one decimal ("2.5").
-  if (std::floor(v) == v) return std::to_string(static_cast<long long>(v));
-  return Core::StringHelper::Format("{0}", std::round(v * 10) / 10);
-}
-void Pip(Platform::UI::Image* pip, bool on, const Platform::Color& enabled, const Platform::Color& disabled) {
-  if (pip != nullptr) pip->SetColor(on ? enabled : disabled);
-}
-}  // namespace
 
 void UnitDeployPopupView::MissingReferences(std::vector<std::string>& out) const {
   Require(backButton, "backButton", out);
@@ -54,16 +44,7 @@ void UnitDeployPopupView::MissingReferences(std::vector<std::string>& out) const
   Require(closeButton, "closeButton", out);
   Require(actionButtonText, "actionButtonText", out);
   Require(costLabel, "costLabel", out);
-  Require(unitNameLabel, "unitNameLabel", out);
-  Require(levelLabel, "levelLabel", out);
-  Require(healthLabel, "healthLabel", out);
-  Require(meleeLabel, "meleeLabel", out);
-  Require(rangeLabel, "rangeLabel", out);
-  Require(icon, "icon", out);
-  Require(abilitiesContainer, "abilitiesContainer", out);
-  Require(withoutAbilitiesDescriptionLabel, "withoutAbilitiesDescriptionLabel", out);
-  Require(withAbilitiesDescriptionLabel, "withAbilitiesDescriptionLabel", out);
-  Require(unitAbilityInfoView, "unitAbilityInfoView", out);
+  RequireUnitCard(out);
 }
 
 Core::View::ViewModel UnitDeployPopupView::SampleModel() const {
@@ -100,29 +81,7 @@ void UnitDeployPopupView::OnBind() {
   const auto& levels = *player.PlayerStartData->UnitsLevels;
   const auto attribute = play->Settings().Units->GetUnitAttribute(action.UnitTypeEnum, levels);
   technology = attribute->TechnologyType;
-  const std::string typeName = Common::IO::Serialize::EnumName(action.UnitTypeEnum);
-  SetText(unitNameLabel, PopupText(EnumKey(typeName)));
-  SetText(levelLabel, Core::StringHelper::Format(PopupText("TXT_LEVEL_STRING_WITH_VALUE"), levels.GetLevelUnit(action.UnitTypeEnum) + 1));
-  if (const auto* icons = PopupContext::Icons()) {
-    if (icon != nullptr) icon->SetSprite(icons->GetUnitPortraitIcon(action.UnitTypeEnum));
-    if (cardFrame != nullptr) cardFrame->SetSprite(icons->GetUnitCardFrameByTier(attribute->Tier));
-    if (unitClassIcon != nullptr) unitClassIcon->SetSprite(icons->GetUnitClassIcon(attribute->UnitClass));
-  }
-
-  // 4. Combat values and pips.
-  SetText(healthLabel, std::to_string(attribute->Health));
-  SetText(meleeLabel, Number(attribute->MeleeDamage));
-  SetText(rangeLabel, attribute->ManualRangedDamage > 0 ? Number(attribute->ManualRangedDamage) : "-");
-  const int minRange = attribute->ManualRangedDistance ? attribute->ManualRangedDistance->Min : 0;
-  const int maxRange = attribute->ManualRangedDistance ? attribute->ManualRangedDistance->Max : 0;
-  Pip(distanceIndicator[0], minRange == 1 && (maxRange == 1 || maxRange == 2), enabledIndicatorItem, disabledIndicatorItem);
-  Pip(distanceIndicator[1], maxRange == 2 && (minRange == 1 || minRange == 2), enabledIndicatorItem, disabledIndicatorItem);
-  for (std::size_t i = 0; i < speedIndicator.size(); ++i) {
-    Pip(speedIndicator[i], static_cast<int>(i) < attribute->Speed, enabledIndicatorItem, disabledIndicatorItem);
-  }
-  for (std::size_t i = 0; i < exploreIndicator.size(); ++i) {
-    Pip(exploreIndicator[i], static_cast<int>(i) < attribute->ExploreRange, enabledIndicatorItem, disabledIndicatorItem);
-  }
+  FillUnitCard(action.UnitTypeEnum, levels.GetLevelUnit(action.UnitTypeEnum) + 1, *attribute, *attribute);
 
   // 5. Cost: coins against the player's, population against the deploying city's free room.
   if (costLabel != nullptr) {
@@ -152,48 +111,6 @@ void UnitDeployPopupView::OnBind() {
   const bool research = blockReason == BlockReason::HaveNotTechnology;
   SetText(actionButtonText, PopupText(research ? "TXT_RESEARCH" : "TXT_DEPLOY"));
   if (actionButtonImage != nullptr) actionButtonImage->SetColor(research ? actionButtonResentColor : actionButtonNormalColor);
-
-  // 7. Abilities and description.
-  FillAbilities(PopupText(EnumKey(typeName, "_DESCRIPTION")));
-  (void)attribute;
-}
-
-void UnitDeployPopupView::FillAbilities(const std::string& description) {
-  for (auto* row : abilityItemObjects) row->Host().Destroy(*row);
-  abilityItemObjects.clear();
-  SetActive(withoutAbilitiesDescriptionLabel, false);
-  SetActive(withAbilitiesDescriptionLabel, false);
-  auto* play = LiveMatch();
-  const auto attribute = play->Settings().Units->GetUnitAttribute(Model()->UnitTypeEnum,
-                                                                  *play->UserPlayer().PlayerStartData->UnitsLevels);
-  std::vector<Core::Utils::UnitAbilityType> abilities;
-  if (attribute->Ability) abilities = Core::Utils::UnitAbilityTypesUtils::GetUnitAbilities(*attribute->Ability);
-  if (abilities.empty() || abilitiesContainer == nullptr || unitAbilityInfoView == nullptr) {
-    if (withoutAbilitiesDescriptionLabel != nullptr) {
-      withoutAbilitiesDescriptionLabel->SetText(description);
-      SetActive(withoutAbilitiesDescriptionLabel, true);
-    }
-    return;
-  }
-  for (const auto ability : abilities) {
-    // A row like the template's: its size and its text's look.
-    auto& row = Host().NewObject("Ability" + Common::IO::Serialize::EnumName(ability), abilitiesContainer);
-    const auto* shape = unitAbilityInfoView->Object().GetComponent<Platform::UI::RectTransform>();
-    auto& rect = row.AddComponent<Platform::UI::RectTransform>();
-    if (shape != nullptr) rect.SetSizeDelta(shape->SizeDelta());
-    auto& label = row.AddComponent<Platform::UI::Label>();
-    label.FontSize = unitAbilityInfoView->FontSize;
-    label.SetColor(unitAbilityInfoView->GetColor());
-    label.Format = unitAbilityInfoView->Format;
-    label.RaycastTarget = false;
-    label.SetText("\u2022 " + PopupText(EnumKey(Common::IO::Serialize::EnumName(ability))));
-    abilityItemObjects.push_back(&row);
-  }
-  if (withAbilitiesDescriptionLabel != nullptr) {
-    withAbilitiesDescriptionLabel->SetText(description);
-    SetActive(withAbilitiesDescriptionLabel, true);
-    withAbilitiesDescriptionLabel->GetTransform().SetAsLastSibling();
-  }
 }
 
 void UnitDeployPopupView::OnAction() {

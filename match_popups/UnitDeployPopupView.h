@@ -13,6 +13,7 @@
 #include "platform/Color.h"
 #include "platform_ui/Sprite.h"
 #include "rules/units/ActionBlockReasonCreateUnit.h"
+#include "match_popups/UnitCard.h"
 #include "rules/units/CreateUnitAction.h"
 #include "ui_toolkit/bind/BindableMono.h"
 
@@ -29,7 +30,8 @@ class Label;
 namespace Torvane::Quarn::View::Popups {
 
 class UnitDeployPopupView final
-    : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CoreGameLogic::CoreRules::CreateUnitAction>> {
+    : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CoreGameLogic::CoreRules::CreateUnitAction>>,
+      public UnitCard {
  public:
   using BlockReason = CoreGameLogic::CoreRules::ActionBlockReasonCreateUnit;
 
@@ -38,29 +40,11 @@ class UnitDeployPopupView final
   Platform::UI::Button* closeButton = nullptr;
   Platform::UI::Label* actionButtonText = nullptr;
   Platform::UI::Label* costLabel = nullptr;
-  Platform::UI::Label* unitNameLabel = nullptr;
-  Platform::UI::Label* levelLabel = nullptr;
-  Platform::UI::Label* healthLabel = nullptr;
-  Platform::UI::Label* meleeLabel = nullptr;
-  Platform::UI::Label* rangeLabel = nullptr;
-  Platform::UI::Image* icon = nullptr;
-  Platform::UI::Image* cardFrame = nullptr;
-  Platform::UI::Image* unitClassIcon = nullptr;
   Platform::UI::Image* actionButtonImage = nullptr;
-  std::array<Platform::UI::Image*, 2> distanceIndicator{};
-  std::vector<Platform::UI::Image*> speedIndicator;
-  std::vector<Platform::UI::Image*> exploreIndicator;
   Platform::Color enoughValueColor{0.55f, 0.9f, 0.5f, 1};
   Platform::Color notEnoughValueColor{0.95f, 0.35f, 0.3f, 1};
-  Platform::Color enabledIndicatorItem{0.85f, 0.6f, 0.15f, 1};
-  Platform::Color disabledIndicatorItem{0.3f, 0.33f, 0.42f, 1};
   Platform::Color actionButtonNormalColor{0.85f, 0.6f, 0.15f, 1};
   Platform::Color actionButtonResentColor{0.3f, 0.62f, 0.85f, 1};
-  Platform::Transform* abilitiesContainer = nullptr;
-  Platform::UI::Label* withoutAbilitiesDescriptionLabel = nullptr;
-  Platform::UI::Label* withAbilitiesDescriptionLabel = nullptr;
-  // The text row template copied once per ability (kept inactive in the template).
-  Platform::UI::Label* unitAbilityInfoView = nullptr;
 
   void MissingReferences(std::vector<std::string>& out) const override;
   Core::View::ViewModel SampleModel() const override;
@@ -68,7 +52,6 @@ class UnitDeployPopupView final
   // What this showing worked out.
   BlockReason GetBlockReason() const { return blockReason; }
   bool IsActionAvailable() const { return isActionAvailable; }
-  const std::vector<Platform::SceneObject*>& AbilityRows() const { return abilityItemObjects; }
 
  protected:
   void OnBind() override;
@@ -76,12 +59,10 @@ class UnitDeployPopupView final
  private:
   void OnAction();
   void OnClose();
-  void FillAbilities(const std::string& description);
 
   BlockReason blockReason = BlockReason::None;
   bool isActionAvailable = false;
   CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum technology{};
-  std::vector<Platform::SceneObject*> abilityItemObjects;
 };
 
 }  // namespace Torvane::Quarn::View::Popups

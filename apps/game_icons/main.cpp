@@ -464,7 +464,8 @@ void WritePng(const fs::path& file, const Canvas& c) { WriteFile(file, Common::Q
 int main(int argc, char** argv) {
   if (argc < 2 || std::string(argv[1]) == "--help") {
     std::cerr << "usage: torvane-game-icons OUT_DIR [--sheet FILE]\n"
-                 "  writes OUT_DIR/icons/<name>.png for every icon, OUT_DIR/icons/atlas.png and atlas.json;\n"
+                 "  writes OUT_DIR/icons/<name>.png for every icon, OUT_DIR/icons/atlas.png and atlas.json,\n"
+                 "  and OUT_DIR/<name>.png for every inline picture of rich text;\n"
                  "  --sheet FILE also writes a captioned contact sheet of all icons\n";
     return argc < 2 ? 2 : 0;
   }
@@ -504,6 +505,14 @@ int main(int argc, char** argv) {
     WritePng(out / "icons" / "atlas.png", atlas);
     WriteFile(out / "icons" / "atlas.json", std::vector<std::uint8_t>(index.begin(), index.end()));
 
+    // The inline pictures of rich text, bare, by the names the texts use.
+    int inlineSprites = 0;
+#define TORVANE_INLINE_SPRITE(name, kind, code)                                                                     \
+  WritePng(out / (#name ".png"), DrawIcon(fonts, Icon{#name, Family::Card, 0, Kind::kind, code, Badge::None, 0})); \
+  ++inlineSprites;
+    TORVANE_INLINE_SPRITE_LIST
+#undef TORVANE_INLINE_SPRITE
+
     if (!sheetFile.empty()) {
       // Icons at 64 px (their usual size in the HUD) on the navy of the views, each captioned.
       const int cell = 118, icon = 64, perRow = 16;
@@ -532,7 +541,8 @@ int main(int argc, char** argv) {
       }
       WritePng(sheetFile, sheet);
     }
-    std::cout << icons.size() << " icons written to " << (out / "icons").string() << "\n";
+    std::cout << icons.size() << " icons written to " << (out / "icons").string() << ", " << inlineSprites
+              << " inline pictures to " << out.string() << "\n";
   } catch (const std::exception& e) {
     std::cerr << "torvane-game-icons: " << e.what() << "\n";
     return 1;

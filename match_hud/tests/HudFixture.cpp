@@ -1,7 +1,6 @@
 #include "HudFixture.h"
 
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <sstream>
 
@@ -12,6 +11,7 @@
 #include "match_client/PhaseSequencer.h"
 #include "model/state/game/GameState.h"
 #include "model/state/game/TurnInfoEntity.h"
+#include "StoredFrames.h"
 #include "app/StringHelper.h"
 #include "map_scene/MapInteraction.h"
 #include "map_scene/MapKit.h"
@@ -24,33 +24,13 @@
 #include "platform_render/Pixels.h"
 #include "platform_templates/TemplateError.h"
 #include "platform_templates/TemplateStore.h"
-#include "persistence/binary/PrimitiveReader.h"
-#include "persistence/files/MemoryStreamEx.h"
 #include "platform/Resources.h"
-#include "ui_toolkit/l10n/LangTableSource.h"
 #include "ui_toolkit/view/StandInView.h"
 #include "ui_toolkit/view/ViewProvider.h"
 
 namespace MatchHudTests {
 
 using Torvane::Core::View::ViewType;
-
-EnglishTexts::EnglishTexts() {
-  std::ifstream in("resources/LocalizedTexts/EN.l10n", std::ios::binary);
-  std::stringstream source;
-  source << in.rdbuf();
-  const std::string table = Common::Quarn::Api::L10n::WriteLangTable(Common::Quarn::Api::L10n::ParseLangSource(source.str()));
-  auto stream = std::make_shared<Torvane::Persistence::MemoryStreamEx>();
-  stream->Write(reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
-  stream->SetPosition(0);
-  Torvane::Persistence::PrimitiveReader reader(stream);
-  locale_.ReadLangTable(reader);
-}
-
-std::string EnglishTexts::Get(std::uint32_t key) const {
-  const std::string* text = locale_.Get(static_cast<std::int32_t>(key));
-  return text != nullptr ? *text : std::string();
-}
 
 std::filesystem::path Scratch() {
   static const auto dir = std::filesystem::temp_directory_path() / ("torvane-hud-" + std::to_string(::getpid()));
@@ -195,22 +175,7 @@ void HudProcess::Frame() {
 
 void HudProcess::ExpectMatchesStored(const std::string& name) {
   ASSERT_TRUE(window != nullptr);
-  const auto shot = window->Capture();
-  const auto stored = std::filesystem::path("match_hud/tests/data") / (name + ".png");
-  if (const char* update = std::getenv("TORVANE_UPDATE_SCREENSHOTS"); update != nullptr && *update == '1') {
-    std::filesystem::create_directories(stored.parent_path());
-    ASSERT_TRUE(shot.SavePng(stored));
-    return;
-  }
-  const auto expected = Platform::Render::Pixels::LoadPng(stored);
-  ASSERT_TRUE(expected.has_value()) << "missing " << stored;
-  const auto d = Platform::Render::Pixels::Compare(shot, *expected, 24);
-  if (d.Fraction > 0.005) {
-    const auto actual = std::filesystem::temp_directory_path() / ("torvane-" + name + ".actual.png");
-    shot.SavePng(actual);
-    ADD_FAILURE() << name << ": " << d.Differing << " pixels differ (max channel delta " << d.MaxChannelDelta
-                  << "); frame written to " << actual;
-  }
+  Torvane::Platform::Render::Testing::ExpectFrameMatchesStored(window->Capture(), name, "match_hud/tests/data");
 }
 
 void HudProcess::LookAtCapital() {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "EnglishTexts.h"
 #include "MatchFakes.h"
 #include "MatchStates.h"
 #include "match_client/InProcessCorePlayController.h"
@@ -34,15 +35,8 @@ using Torvane::Quarn::Game::Ui::GameUiView;
 using Torvane::Quarn::Game::Ui::GameViewController;
 namespace Platform = Torvane::Platform;
 
-// The English texts of the shipped sources.
-class EnglishTexts final : public ILocale {
- public:
-  EnglishTexts();
-  std::string Get(std::uint32_t key) const override;
-
- private:
-  Common::Quarn::Api::L10n::LocaleApi locale_;
-};
+// The shipped English texts.
+using MatchClientTests::EnglishTexts;
 
 // Scratch folders of this test process (data, the map kit).
 std::filesystem::path Scratch();

@@ -1,24 +1,21 @@
 #include "PopupFixture.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include <unistd.h>
 
+#include "app/Log.h"
+#include "StoredFrames.h"
 #include "app/StringHelper.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "game_icons/IconsHolder.h"
 #include "match_popups/PopupsData.h"
 #include "model/settings/SettingsLoader.h"
 #include "model/settings/TorvaneGameSettings.h"
-#include "persistence/binary/PrimitiveReader.h"
-#include "persistence/files/MemoryStreamEx.h"
 #include "platform/Resources.h"
 #include "platform_render/Pixels.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/RectTransform.h"
-#include "ui_toolkit/l10n/LangTableSource.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 #include "ui_toolkit/view/ViewProvider.h"
 
@@ -36,19 +33,6 @@ Platform::EngineOptions Options() {
   o.FixedDeltaTime = 0.1f;
   return o;
 }
-// The built icons as the window's "icons/" sprites, and the inline sprites of the cost texts
-// ("coin", "unitslot") beside them.
-std::filesystem::path Textures() {
-  namespace fs = std::filesystem;
-  const fs::path built = fs::path(TORVANE_BUILT_RESOURCES_DIR) / "textures" / "icons";
-  const fs::path dir = Scratch() / "textures";
-  fs::create_directories(dir);
-  std::error_code ec;
-  if (!fs::exists(dir / "icons")) fs::create_directory_symlink(built, dir / "icons", ec);
-  fs::copy_file(built / "coin.png", dir / "coin.png", fs::copy_options::overwrite_existing, ec);
-  fs::copy_file(built / "city.png", dir / "unitslot.png", fs::copy_options::overwrite_existing, ec);
-  return dir;
-}
 Platform::Render::WindowOptions Look() {
   Platform::Render::WindowOptions w;
   w.Title = "match popups test";
@@ -56,7 +40,8 @@ Platform::Render::WindowOptions Look() {
   w.Height = 720;
   w.Resizable = false;
   w.Driver = Platform::Render::DriverKind::Software;
-  w.TextureFolder = Textures();
+  // The game's own texture folder: the icons under icons/, rich text's inline pictures at its root.
+  w.TextureFolder = std::filesystem::path(TORVANE_BUILT_RESOURCES_DIR) / "textures";
   w.MeshFolder = Scratch() / "meshes";
   return w;
 }
@@ -99,24 +84,8 @@ class BenchViewProvider final : public Common::Quarn::View::IViewProvider<ViewTy
 
 }  // namespace
 
-EnglishTexts::EnglishTexts() {
-  std::ifstream in("resources/LocalizedTexts/EN.l10n", std::ios::binary);
-  std::stringstream source;
-  source << in.rdbuf();
-  const std::string table = Common::Quarn::Api::L10n::WriteLangTable(Common::Quarn::Api::L10n::ParseLangSource(source.str()));
-  auto stream = std::make_shared<Torvane::Persistence::MemoryStreamEx>();
-  stream->Write(reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
-  stream->SetPosition(0);
-  Torvane::Persistence::PrimitiveReader reader(stream);
-  locale_.ReadLangTable(reader);
-}
-
-std::string EnglishTexts::Get(std::uint32_t key) const {
-  const std::string* text = locale_.Get(static_cast<std::int32_t>(key));
-  return text != nullptr ? *text : std::string();
-}
-
 PopupBench::PopupBench() : engine(Options()), window(engine, Look()) {
+  Torvane::Core::Log::InitLogger(&log);
   Platform::Resources::SetRoot("resources");
   pool.SetRoot(&engine.NewObject("AppManager").GetTransform());
   adapter.SetViewProvider(std::make_shared<BenchViewProvider>(pool, store, *this));
@@ -150,6 +119,7 @@ PopupBench::~PopupBench() {
   Common::Quarn::Utils::ViewsUtils::SetLocale(nullptr);
   engine.Shutdown();
   Platform::Resources::SetRoot({});
+  Torvane::Core::Log::ResetLogger(&log);
 }
 
 MatchServices PopupBench::Wiring() {
@@ -200,22 +170,7 @@ std::string PopupBench::Text(const std::string& key) const {
 }
 
 void PopupBench::ExpectMatchesStored(const std::string& name) {
-  const auto shot = window.Capture();
-  const auto stored = std::filesystem::path("match_popups/tests/data") / (name + ".png");
-  if (const char* update = std::getenv("TORVANE_UPDATE_SCREENSHOTS"); update != nullptr && *update == '1') {
-    std::filesystem::create_directories(stored.parent_path());
-    ASSERT_TRUE(shot.SavePng(stored));
-    return;
-  }
-  const auto expected = Platform::Render::Pixels::LoadPng(stored);
-  ASSERT_TRUE(expected.has_value()) << "missing " << stored;
-  const auto d = Platform::Render::Pixels::Compare(shot, *expected, 24);
-  if (d.Fraction > 0.005) {
-    const auto actual = std::filesystem::temp_directory_path() / ("torvane-" + name + ".actual.png");
-    shot.SavePng(actual);
-    ADD_FAILURE() << name << ": " << d.Differing << " pixels differ (max channel delta " << d.MaxChannelDelta
-                  << "); frame written to " << actual;
-  }
+  Torvane::Platform::Render::Testing::ExpectFrameMatchesStored(window.Capture(), name, "match_popups/tests/data");
 }
 
 }  // namespace MatchPopupsTests

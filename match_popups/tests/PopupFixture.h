@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "ActionsFixture.h"
+#include "EnglishTexts.h"
+#include "app/ILogger.h"
 #include "match_popups/PopupContext.h"
 #include "model/enums/TechnologyEnum.h"
 #include "ui_toolkit/bind/BindableMono.h"
@@ -35,15 +37,18 @@ using namespace Torvane::MatchClient;
 namespace Platform = Torvane::Platform;
 using Torvane::Core::View::ViewType;
 
-// The shipped English texts, for the match and for the toolkit's text builders.
-class EnglishTexts final : public ILocale {
- public:
-  EnglishTexts();
-  std::string Get(std::uint32_t key) const override;
-  const Common::Quarn::Api::L10n::LocaleApi& Api() const { return locale_; }
+// The shipped English texts.
+using MatchClientTests::EnglishTexts;
 
- private:
-  Common::Quarn::Api::L10n::LocaleApi locale_;
+// The log's warnings and errors, kept for the tests to read.
+class RecordingLogger final : public Torvane::Core::ILogger {
+ public:
+  std::vector<std::string> AvalibleClass() override { return {}; }
+  void Debug(const std::string&) override {}
+  void Warning(const std::string& message) override { Warnings.push_back(message); }
+  void Error(const std::string& message) override { Warnings.push_back(message); }
+  void Exception(const std::exception& failure) override { Warnings.push_back(failure.what()); }
+  std::vector<std::string> Warnings;
 };
 
 // The screens that are not popups (the match screen) and the HUD's tech tree are stand-ins.
@@ -54,6 +59,7 @@ class PopupBench {
   PopupBench();
   ~PopupBench();
 
+  RecordingLogger log;
   MatchClientTests::Services services;
   MatchClientTests::FakeScenario scenario;
   EnglishTexts texts;

@@ -292,7 +292,9 @@ TEST(AnimationPopupBase, TheScaleInWaitsAPassAndATaskAndAHideStopsItWithoutTheEn
 // ---- the templates ----
 
 TEST(PopupTemplates, TheStoredFilesAreWhatTheGeneratorMakes) {
-  for (const auto& [name, tree] : PopupTemplates::All()) {
+  auto every = PopupTemplates::All();
+  for (auto& piece : PopupTemplates::Pieces()) every.push_back(std::move(piece));
+  for (const auto& [name, tree] : every) {
     SCOPED_TRACE(name);
     std::ifstream in("resources/" + name + ".json", std::ios::binary);
     ASSERT_TRUE(in) << "missing: run torvane-popup-templates resources";

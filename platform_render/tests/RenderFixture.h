@@ -11,6 +11,7 @@
 #include "platform_render/MeshRenderer.h"
 #include "platform_render/Pixels.h"
 #include "platform_render/Window.h"
+#include "StoredFrames.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/RectTransform.h"
 
@@ -97,20 +98,7 @@ class RenderTest : public RenderSetup {
     const Pixels shot = window.Capture();
     ASSERT_EQ(shot.Width, Width);
     ASSERT_EQ(shot.Height, Height);
-    const auto stored = folder / (name + ".png");
-    if (const char* update = std::getenv("TORVANE_UPDATE_SCREENSHOTS"); update != nullptr && *update == '1') {
-      ASSERT_TRUE(shot.SavePng(stored));
-      return;
-    }
-    const auto expected = Pixels::LoadPng(stored);
-    ASSERT_TRUE(expected.has_value()) << "missing " << stored;
-    const PixelDifference d = Pixels::Compare(shot, *expected, 24);
-    if (d.Fraction > 0.005) {
-      const auto actual = std::filesystem::temp_directory_path() / ("torvane-" + name + ".actual.png");
-      shot.SavePng(actual);
-      ADD_FAILURE() << name << ": " << d.Differing << " pixels differ (max channel delta " << d.MaxChannelDelta
-                    << "); frame written to " << actual;
-    }
+    ExpectFrameMatchesStored(shot, name, folder);
   }
 
   Engine engine{Options()};

@@ -3,6 +3,9 @@
 #include <unordered_map>
 
 #include "app/StringHelper.h"
+#include "persistence/binary/PrimitiveReader.h"
+#include "persistence/files/MemoryStreamEx.h"
+#include "ui_toolkit/l10n/LocaleApi.h"
 
 namespace Common::Quarn::Api::L10n {
 
@@ -130,6 +133,15 @@ std::string WriteLangTable(const std::vector<LangSourceEntry>& entries) {
     out += e.Text;
   }
   return out;
+}
+
+void ReadLangSource(std::string_view source, LocaleApi& locale) {
+  const std::string table = WriteLangTable(ParseLangSource(source));
+  auto stream = std::make_shared<Torvane::Persistence::MemoryStreamEx>();
+  stream->Write(reinterpret_cast<const std::uint8_t*>(table.data()), table.size());
+  stream->SetPosition(0);
+  Torvane::Persistence::PrimitiveReader reader(stream);
+  locale.ReadLangTable(reader);
 }
 
 }  // namespace Common::Quarn::Api::L10n

@@ -36,4 +36,9 @@ std::string FormatLangSource(const std::vector<LangSourceEntry>& entries);
 // The binary table of the entries, in their order.
 std::string WriteLangTable(const std::vector<LangSourceEntry>& entries);
 
+class LocaleApi;
+// Reads a language's text source into the locale as if its binary table had been read (tools
+// and checks that run on the sources rather than on the built tables). Fails as ParseLangSource.
+void ReadLangSource(std::string_view source, LocaleApi& locale);
+
 }  // namespace Common::Quarn::Api::L10n

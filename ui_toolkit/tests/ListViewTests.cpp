@@ -133,7 +133,15 @@ TEST(EveryTemplate, LoadsAndBindsWithASampleModel) {
         "Templates/UI/Popup/ErrorPopupView",   "Templates/UI/Popup/WaitingPopup",
         "Templates/UI/Popup/MenuPopup",        "Templates/UI/Popup/FirstUnitSelectionPopup",
         "Templates/UI/Popup/ExploreRuinsRewardPopup", "Templates/UI/Popup/MeetEnemyBonusPopup",
-        "Templates/UI/Popup/PlayerEliminatedPopup",   "Templates/UI/Popup/InspirationPopup"};
+        "Templates/UI/Popup/PlayerEliminatedPopup",   "Templates/UI/Popup/InspirationPopup",
+        "Templates/UI/Popup/EmptyDeckWarningPopup",   "Templates/UI/Popup/UnitInfoPopup",
+        "Templates/UI/Popup/CityInfoPopup",           "Templates/UI/Popup/BuildingInfoPopup",
+        "Templates/UI/Popup/TileInfoPopup",           "Templates/UI/Popup/TileInfoPotentialActionsItem",
+        "Templates/UI/Popup/TechnologyInfoPopup",     "Templates/UI/Popup/TechUnlockItem",
+        "Templates/UI/Popup/TechBaseInfoPopup",       "Templates/UI/Popup/TechUnitInfoPopup",
+        "Templates/UI/Popup/PillageBonusPopup",       "Templates/UI/Popup/SelectChampionToSummonPopup",
+        "Templates/UI/Popup/SelectChampionToSummonItem", "Templates/UI/Popup/RewardListItem",
+        "Templates/UI/Popup/RewardContainer",         "Templates/UI/Popup/NumbersScrollElement"};
     if (matchPopups.count(name) != 0) continue;
     SCOPED_TRACE(name);
     try {

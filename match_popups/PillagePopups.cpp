@@ -1,0 +1,188 @@
+#include "match_popups/PillagePopups.h"
+
+#include <algorithm>
+
+#include "app/StringHelper.h"
+#include "data_keepers/serialize/EnumInfo.h"
+#include "game_icons/IconsHolder.h"
+#include "match_client/CorePlay.h"
+#include "match_client/PhaseSequencer.h"
+#include "match_client/RailsChains.h"
+#include "match_client/UserInteraction.h"
+#include "match_popups/PopupContext.h"
+#include "match_popups/PopupHelpers.h"
+#include "model/queries/GameStateExtention.h"
+#include "model/settings/GameStateSettings.h"
+#include "model/settings/LandsGameSettings.h"
+#include "model/settings/UnitAttribute.h"
+#include "model/settings/UnitsGameSettings.h"
+#include "model/state/city/City.h"
+#include "model/state/game/GameState.h"
+#include "model/state/player/Player.h"
+#include "model/state/player/PlayerStartBattleData.h"
+#include "platform/SceneObject.h"
+#include "platform_ui/Button.h"
+#include "platform_ui/Image.h"
+#include "platform_ui/Label.h"
+#include "rules/cities/CityRewardPerDestroyRules.h"
+#include "turn_engine/setup/RaidGameStateInitializer.h"
+
+namespace Torvane::Quarn::View::Popups {
+
+using Common::IO::Serialize::EnumName;
+using Core::View::ViewType;
+using CoreGameLogic::CoreRules::Cities::CityRewardPerDestroyRules;
+namespace CG = CommonsEntity::CoreGame;
+using CG::CoreGameEnums::RewardPerDestroyCityEnum;
+using SelectChampionToSummon::SelectChampionToSummonItem;
+
+namespace {
+int SummonCost(const MatchClient::CorePlay& play, UnitTypeEnum type) {
+  return play.Settings().Units->GetUnitAttribute(type, *play.UserPlayer().PlayerStartData->UnitsLevels)->SummonCost;
+}
+// Whether the city's reward still waits for the player (the rules' check before any choice).
+bool RewardPending(const MatchClient::CorePlay& play, const Common::Guid& city) {
+  CoreGameLogic::CoreRules::Cities::ActionBlockReasonCityRewardPerDestroy reason{};
+  return CityRewardPerDestroyRules::Validate(*play.GameState, play.PlayerId, city, RewardPerDestroyCityEnum::BattleBonus, reason);
+}
+}  // namespace
+
+// ---- the four choices ----
+
+void PillageBonusPopupView::MissingReferences(std::vector<std::string>& out) const {
+  Require(battleBonusButton, "battleBonusButton", out);
+  Require(summonTokenButton, "summonTokenButton", out);
+  Require(unitsButton, "unitsButton", out);
+  Require(championButton, "championButton", out);
+  Require(closeButton, "closeButton", out);
+  Require(battleBonusText, "battleBonusText", out);
+  Require(summonTokensText, "summonTokensText", out);
+}
+
+Core::View::ViewModel PillageBonusPopupView::SampleModel() const { return Core::View::ViewModel::Value(Common::Guid()); }
+
+void PillageBonusPopupView::OnBind() {
+  avaliableChampions.clear();
+  pillagedCityLevel = 0;
+  tokensRewardValue = 0;
+  BindClick(battleBonusButton, [this] { OnBattleBonus(); });
+  BindClick(summonTokenButton, [this] { OnSummonTokens(); });
+  BindClick(unitsButton, [this] { OnUnits(); });
+  BindClick(championButton, [this] { OnChampion(); });
+  BindClick(closeButton, [this] { Done(); });
+  SetClickable(championButton, false);
+  auto* play = LiveMatch();
+  if (play == nullptr) return;
+  const auto& state = *play->GameState;
+  const auto possible = CityRewardPerDestroyRules::GetListPossibleChampions(state, play->PlayerId);
+  const int tokens = play->UserPlayer().SummonToken.Get();
+  const bool affordable = std::any_of(possible.begin(), possible.end(), [&](UnitTypeEnum t) { return SummonCost(*play, t) <= tokens; });
+  const auto city = CG::GameStateExtention::GetCityForId(state, Model());
+  pillagedCityLevel = city != nullptr ? city->Level.Get() : 0;
+  const auto row = play->Settings().Lands->LandRaidsPillageBonuses->ForCityLevel(pillagedCityLevel);
+  tokensRewardValue = row != nullptr ? row->Tokens : 0;
+  SetText(battleBonusText, Core::StringHelper::Format(PopupText("TXT_ADDITION_TO_RAID_LOOT_REWARD_MSG"), row != nullptr ? row->AddSack : 0.0f));
+  SetText(summonTokensText, Core::StringHelper::Format(PopupText("TXT_ADDITION_TO_TOKENS_LOOT_REWARD_MSG"), tokensRewardValue));
+  if (affordable) avaliableChampions = possible;
+  SetClickable(championButton, affordable);
+}
+
+void PillageBonusPopupView::OnBattleBonus() {
+  auto* play = LiveMatch();
+  if (play != nullptr && RewardPending(*play, Model())) {
+    play->Interaction->SelectRewardPerDestroyCity(Model(), RewardPerDestroyCityEnum::BattleBonus, UnitTypeEnum::None, {0, 0});
+  }
+  Done();
+}
+
+void PillageBonusPopupView::OnSummonTokens() {
+  auto* play = LiveMatch();
+  if (play != nullptr && RewardPending(*play, Model())) {
+    play->Interaction->SelectRewardPerDestroyCity(Model(), RewardPerDestroyCityEnum::SummonToken, UnitTypeEnum::None, {0, 0});
+    play->AnimationController->AnimationEvent.Fire(MatchClient::AnimationsEventType::SummonReward, std::any(tokensRewardValue));
+  }
+  Done();
+}
+
+void PillageBonusPopupView::OnUnits() {
+  auto* play = LiveMatch();
+  if (play != nullptr && RewardPending(*play, Model())) {
+    using CoreGameLogic::CoreRules::CoreGameController::RaidGameStateInitializer;
+    const auto [type, tile] = RaidGameStateInitializer::CreateRandomUnit(*play->GameState, play->PlayerId, Model());
+    play->Interaction->SelectRewardPerDestroyCity(Model(), RewardPerDestroyCityEnum::Unit, type, tile);
+  }
+  Done();
+}
+
+void PillageBonusPopupView::OnChampion() {
+  auto items = std::make_shared<std::vector<ChampionItem>>();
+  for (const auto type : avaliableChampions) items->push_back(std::make_shared<SelectChampionToSummonItem>(Model(), type));
+  if (items->empty()) return;  // nothing the player can pay for: the button is not clickable
+  HidePopup(ViewType::Popup_PillageBonusPopup);
+  ShowPopup(ViewType::Popup_SelectChampionToSummonPopup, items, false);
+}
+
+void PillageBonusPopupView::Done() {
+  HidePopup(ViewType::Popup_PillageBonusPopup);
+  if (auto* play = PopupContext::Play(); play != nullptr && play->RailsChains != nullptr) play->RailsChains->SelectNextUnitOrCity();
+}
+
+// ---- the champions ----
+
+void SelectChampionToSummonItemView::MissingReferences(std::vector<std::string>& out) const {
+  Require(portrait, "portrait", out);
+  Require(itemLock, "itemLock", out);
+  Require(price, "price", out);
+  Require(itemButton, "itemButton", out);
+}
+
+Core::View::ViewModel SelectChampionToSummonItemView::SampleModel() const {
+  return std::make_shared<SelectChampionToSummonItem>(Common::Guid(), UnitTypeEnum::Golem);
+}
+
+void SelectChampionToSummonItemView::OnBind() {
+  const auto type = Model()->GetUnitType();
+  if (const auto* icons = PopupContext::Icons(); icons != nullptr && portrait != nullptr) portrait->SetSprite(icons->GetUnitPortraitIcon(type));
+  SetText(unitName, PopupText(EnumKey(EnumName(type))));
+  cost = 0;
+  isAvaliableToPurchase = false;
+  if (auto* play = LiveMatch()) {
+    cost = SummonCost(*play, type);
+    isAvaliableToPurchase = play->UserPlayer().SummonToken.Get() >= cost;
+  }
+  if (itemLock != nullptr) itemLock->SetActive(!isAvaliableToPurchase);
+  SetClickable(itemButton, isAvaliableToPurchase);
+  if (isAvaliableToPurchase) BindClick(itemButton, [this] { OnChoose(); });
+  SetText(price, Colored(std::to_string(cost), isAvaliableToPurchase ? avaliableTuPurchasePriceColor : unavaliableTuPurchasePriceColor) +
+                     "<sprite name=\"summon\">");
+}
+
+void SelectChampionToSummonItemView::OnChoose() {
+  auto* play = LiveMatch();
+  if (play == nullptr || !isAvaliableToPurchase) return;
+  const auto& item = *Model();
+  if (RewardPending(*play, item.GetPillagedCityGuid())) {
+    const auto [type, tile] = CityRewardPerDestroyRules::CreateChampion(*play->GameState, play->PlayerId, item.GetPillagedCityGuid(), item.GetUnitType());
+    play->Interaction->SelectRewardPerDestroyCity(item.GetPillagedCityGuid(), RewardPerDestroyCityEnum::Champion, type, tile);
+  }
+  HidePopup(ViewType::Popup_SelectChampionToSummonPopup);
+  if (play->RailsChains != nullptr) play->RailsChains->SelectNextUnitOrCity();
+}
+
+Core::View::ViewModel SelectChampionToSummonScrollView::SampleModel() const {
+  return Core::View::ViewModel(std::make_shared<ChampionList>());
+}
+
+Core::View::ViewModel SelectChampionToSummonPopupView::SampleModel() const {
+  auto items = std::make_shared<std::vector<ChampionItem>>();
+  items->push_back(std::make_shared<SelectChampionToSummonItem>(Common::Guid(), UnitTypeEnum::Golem));
+  return items;
+}
+
+void SelectChampionToSummonPopupView::OnBind() {
+  auto list = std::make_shared<ChampionList>();
+  for (const auto& item : *Model()) list->Add(item);
+  BindBindable(list, static_cast<Common::Bind::IBindable<std::shared_ptr<ChampionList>>*>(selectChampionToSummonScrollView));
+}
+
+}  // namespace Torvane::Quarn::View::Popups

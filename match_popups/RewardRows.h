@@ -1,0 +1,116 @@
+#pragma once
+// The rows of a reward list (a chest's contents, a battle's rewards, a shop offer): one row per
+// reward item, a currency or chest with its count, or a unit's shard card; the signs that a chest
+// of the row's kind already waits for a free slot, kept up to date while the row is shown; and
+// the flight of a copy of the reward to the place its currency is counted. Also the opened and
+// closed pictures of a chest or crate, and a list of numbers.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data_keepers/ObsList.h"
+#include "model/meta_types/Chest.h"
+#include "platform/Vector3.h"
+#include "ui_toolkit/bind/BindableMono.h"
+#include "ui_toolkit/bind/ObsListAdapter.h"
+#include "ui_toolkit/rewards/IconsHolder.h"
+#include "ui_toolkit/rewards/RewardItem.h"
+
+namespace Torvane::Platform {
+class SceneObject;
+}
+namespace Torvane::Platform::UI {
+class Image;
+class Label;
+}  // namespace Torvane::Platform::UI
+namespace Torvane::CommonsEntity::CoreGame {
+class UnitAttribute;
+}
+
+namespace Torvane::Quarn::View::Popups {
+
+using Shared::RewardItem;
+using Shared::RewardType;
+
+// What the reward rows are given by the meta game: the icon sets, the profile's chests waiting
+// for a slot, a unit's attributes at the player's level of it (its tier and class), and where
+// the shown top bar and navigation bar count a kind (none when that bar is not shown).
+struct RewardRowContext {
+  using UnitAttributePtr = std::shared_ptr<CommonsEntity::CoreGame::UnitAttribute>;
+  static inline const Shared::IconsHolder* Icons = nullptr;
+  static inline const Shared::ChestIconHolder* ChestIcons = nullptr;
+  static inline Common::DataKeepers::ObsList<CommonsEntity::MetaGame::ChestPool::ChestPtr>* PendingChests = nullptr;
+  static inline std::function<UnitAttributePtr(CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum)> UnitAttributeOf;
+  static inline std::function<std::optional<Platform::Vector3>(RewardType)> CounterPosition;
+};
+
+class RewardListItem final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<RewardItem>> {
+ public:
+  Platform::SceneObject* parentObject = nullptr;  // where a flight starts
+  std::string flyingObject;                       // the template a flight copies
+  Platform::SceneObject* nonUnitGroup = nullptr;
+  Platform::UI::Image* frame = nullptr;
+  Platform::UI::Image* icon = nullptr;
+  Platform::UI::Label* countLabel = nullptr;
+  Platform::SceneObject* unitGroup = nullptr;
+  Platform::UI::Image* unitIcon = nullptr;
+  Platform::UI::Image* unitCardFrame = nullptr;
+  Platform::UI::Image* unitClassIcon = nullptr;
+  Platform::UI::Label* shardCountLabel = nullptr;
+  Platform::UI::Image* backgroundGlow = nullptr;
+  Platform::UI::Label* noSlotsLabel = nullptr;  // optional
+  Platform::UI::Image* warningSign = nullptr;   // optional
+  float flyTime = 1;
+
+  void MissingReferences(std::vector<std::string>& out) const override;
+  Core::View::ViewModel SampleModel() const override;
+
+  void ActiveBackgroundGlow(bool isEnable);
+  // Full alpha for the frame, icon and count when active, half when not; colours kept.
+  void ShowState(bool isActive);
+  // Flies a copy of the reward to where its kind is counted, then calls back.
+  void ShowFlyToIndicatorAnimation(std::function<void()> onAnimationEnd);
+  // Where a flight of the kind ends: the top bar's counter of the four currencies, else the
+  // navigation bar's default target; the zero vector when that bar is not shown.
+  static Platform::Vector3 FlyTarget(RewardType type);
+
+ protected:
+  void OnBind() override;
+
+ private:
+  void DrawPendingChestSigns();
+};
+
+class RewardContainerView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::RewardContainers::RewardContainer>> {
+ public:
+  Platform::UI::Image* openedImage = nullptr;
+  Platform::UI::Image* closedImage = nullptr;
+
+  void MissingReferences(std::vector<std::string>& out) const override;
+  Core::View::ViewModel SampleModel() const override;
+
+ protected:
+  void OnBind() override;
+};
+
+class NumbersScrollElementView final : public Common::Quarn::Bind::BindableMono<std::int32_t> {
+ public:
+  Platform::UI::Label* text = nullptr;
+
+  void MissingReferences(std::vector<std::string>& out) const override { Require(text, "text", out); }
+  Core::View::ViewModel SampleModel() const override { return Core::View::ViewModel::Value(std::int32_t{7}); }
+
+ protected:
+  void OnBind() override;
+};
+
+class NumbersScrollView final : public Common::Quarn::Bind::ObsListAdapter<std::int32_t, NumbersScrollElementView> {
+ public:
+  Core::View::ViewModel SampleModel() const override {
+    return Core::View::ViewModel(std::make_shared<Common::DataKeepers::ObsList<std::int32_t>>());
+  }
+};
+
+}  // namespace Torvane::Quarn::View::Popups

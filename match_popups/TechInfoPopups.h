@@ -1,0 +1,125 @@
+#pragma once
+// The cards that explain technologies: the technology card (name, icon, description, price and
+// what it unlocks; in a match also where the player researches it) and the two cards of one
+// unlocked element: a unit at the player's unit levels, or a building, terraforming or resource
+// gathering with its icon and description.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data_keepers/ObsList.h"
+#include "match_hud/tech/TechDependentEntities.h"
+#include "match_popups/UnitCard.h"
+#include "platform/Color.h"
+#include "rules/technologies/ActionBlockReasonResearchTechnology.h"
+#include "ui_toolkit/bind/BindableMono.h"
+#include "ui_toolkit/bind/ObsListAdapter.h"
+
+namespace Torvane::CommonsEntity::CoreGame {
+class GameState;
+class Player;
+}  // namespace Torvane::CommonsEntity::CoreGame
+namespace Torvane::CommonsEntity::GameSettings::Core {
+class TechnologySettings;
+}
+namespace Torvane::Platform::UI {
+class Button;
+class Image;
+class Label;
+}  // namespace Torvane::Platform::UI
+
+namespace Torvane::Quarn::View::Popups {
+
+using Game::Ui::TechDependentEntity;
+
+// One unlocked element in the technology card's list: its icon and name; a press opens its card.
+class TechUnlockItemView final : public Common::Quarn::Bind::BindableMono<TechDependentEntity> {
+ public:
+  Platform::UI::Button* elementButton = nullptr;
+  Platform::UI::Image* icon = nullptr;
+  Platform::UI::Label* elementName = nullptr;
+
+  void MissingReferences(std::vector<std::string>& out) const override;
+  Core::View::ViewModel SampleModel() const override;
+
+ protected:
+  void OnBind() override;
+};
+
+class TechUnlockListView final : public Common::Quarn::Bind::ObsListAdapter<TechDependentEntity, TechUnlockItemView> {
+ public:
+  Core::View::ViewModel SampleModel() const override;
+};
+
+class TechnologyInfoPopupView final
+    : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::GameSettings::Core::TechnologySettings>> {
+ public:
+  using BlockReason = CoreGameLogic::CoreRules::Technology::ActionBlockReasonResearchTechnology;
+
+  Platform::UI::Label* techName = nullptr;
+  Platform::UI::Image* icon = nullptr;          // the info block's icon
+  Platform::UI::Label* description = nullptr;   // the info block's description
+  Platform::UI::Label* priceValueText = nullptr;
+  Platform::UI::Button* middleBackButton = nullptr;
+  Platform::UI::Button* actionButton = nullptr;
+  Platform::UI::Button* backButton = nullptr;
+  TechUnlockListView* buttonTechInfoScrollView = nullptr;
+  Platform::Color blockColor{0.95f, 0.35f, 0.3f, 1};
+
+  void MissingReferences(std::vector<std::string>& out) const override;
+  Core::View::ViewModel SampleModel() const override;
+
+  BlockReason GetBlockReason() const { return blockReason; }
+  // Research (price, research and back) rather than information (one back button).
+  bool IsResearchMode() const { return researchMode; }
+  const Common::DataKeepers::ObsList<TechDependentEntity>& Unlocks() const { return *techDependentEntities; }
+  // Whether the technology is open to the player: a parent that is None or researched, or
+  // further conditions without None that are all researched (none at all passes).
+  static bool IsOpen(const CommonsEntity::CoreGame::GameState& state, const CommonsEntity::CoreGame::Player& player,
+                     const CommonsEntity::GameSettings::Core::TechnologySettings& settings);
+
+ protected:
+  void OnBind() override;
+
+ private:
+  void OnResearch();
+  void OnBack();
+
+  BlockReason blockReason = BlockReason::None;
+  bool researchMode = false;
+  std::shared_ptr<Common::DataKeepers::ObsList<TechDependentEntity>> techDependentEntities =
+      std::make_shared<Common::DataKeepers::ObsList<TechDependentEntity>>();
+};
+
+// A building, terraforming or resource gathering a technology unlocks.
+class TechBaseInfoPopupView final : public Common::Quarn::Bind::BindableMono<TechDependentEntity> {
+ public:
+  Platform::UI::Label* titleValue = nullptr;
+  Platform::UI::Image* icon = nullptr;
+  Platform::UI::Label* description = nullptr;
+  Platform::UI::Button* actionButton = nullptr;
+  Platform::Color specialsColor{0.55f, 0.9f, 0.5f, 1};
+
+  void MissingReferences(std::vector<std::string>& out) const override;
+  Core::View::ViewModel SampleModel() const override;
+  // The description of a gathering: its format with the food and coins it gives, by the rule
+  // of the gathering kind (empty without settings).
+  static std::string GatheringDescription(CommonsEntity::CoreGame::CoreGameEnums::ResourceGatheringTypeEnum type);
+
+ protected:
+  void OnBind() override;
+};
+
+// A unit a technology unlocks, at the player's current level of it.
+class TechUnitInfoPopupView final : public Common::Quarn::Bind::BindableMono<TechDependentEntity>, public UnitCard {
+ public:
+  Platform::UI::Button* actionButton = nullptr;
+
+  void MissingReferences(std::vector<std::string>& out) const override;
+  Core::View::ViewModel SampleModel() const override;
+
+ protected:
+  void OnBind() override;
+};
+
+}  // namespace Torvane::Quarn::View::Popups
