@@ -61,6 +61,16 @@ double ResidentMiB() {
   return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+// A descendant of `root` (or itself) by its object's name, breadth first.
+const Platform::SceneObject* FindNamed(const Platform::Transform& root, const std::string& name) {
+  std::vector<const Platform::Transform*> queue{&root};
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    if (queue[i]->Object().Name() == name) return &queue[i]->Object();
+    for (const auto* child : queue[i]->Children()) queue.push_back(child);
+  }
+  return nullptr;
+}
+
 std::optional<Vector2> CentreOf(const Platform::SceneObject& object) {
   const auto* rect = object.GetComponent<Platform::UI::RectTransform>();
   std::array<Vector2, 4> corners;
@@ -101,8 +111,30 @@ ScriptedPlayer::ScriptedPlayer(PlayerPlan plan) : plan_(std::move(plan)), random
   // What to tap, by the view that offers it; the first that acts takes the frame.
   strategies_ = {
       {"Popups", [this](GameFlow& f, Platform::Render::Window& w) { return OnPopup(f, w); }},
+      {"Game/BattleResultsScreen", [this](GameFlow& f, Platform::Render::Window& w) { return OnResultsScreen(f, w); }},
       {"Hud/PhaseButton", [this](GameFlow& f, Platform::Render::Window& w) { return OnPhaseButton(f, w); }},
       {"Map", [this](GameFlow& f, Platform::Render::Window& w) { return OnMap(f, w); }},
+  };
+
+  // The real popups the match opens, by what a player presses in each.
+  popupButtons_ = {
+      {ViewType::Popup_ContinueSavedGameDialogPopup,
+       [this]() -> std::vector<std::string> {
+         figures_.SawContinue = true;
+         return {plan_.ExpectResume ? "ContinueGameButton" : "NewGameButton"};
+       }},
+      {ViewType::Popup_ExploreRuinsRewardPopup, [] { return std::vector<std::string>{"CloseButton"}; }},
+      {ViewType::Popup_MeetEnemyBonusPopup, [] { return std::vector<std::string>{"CloseButton"}; }},
+      {ViewType::Popup_PlayerEliminatedPopup, [] { return std::vector<std::string>{"CloseButton"}; }},
+      {ViewType::Popup_InspirationPopup, [] { return std::vector<std::string>{"SingleCloseButton", "CloseButton"}; }},
+      // The free unit once its countdown is over, then its claim.
+      {ViewType::Popup_FirstUnitSelectionPopup, [] { return std::vector<std::string>{"ClaimButton", "FreeButton"}; }},
+      {ViewType::Popup_CityLevelUpPopup,
+       [this] { return std::vector<std::string>{random_() % 2 == 0 ? "Left" : "Right"}; }},
+      // The in-match menu (opened once a match from the HUD's menu button): back to the match.
+      {ViewType::Popup_MenuPopup, [] { return std::vector<std::string>{"BackButton"}; }},
+      // The battle results: the score table, then on to the results screen.
+      {ViewType::Game_BattleResultsTransitionScreen, [] { return std::vector<std::string>{"DoneButton"}; }},
   };
 }
 
@@ -252,15 +284,78 @@ void ScriptedPlayer::AfterFrame(GameFlow& flow, Platform::Render::Window& window
 
 // ---- popups
 
+const Platform::SceneObject* ViewObject(GameFlow& flow, ViewType type) {
+  const EntryViews* entry = CurrentEntryViews();
+  if (entry == nullptr) return nullptr;
+  auto instance = flow.Views().GetViewManager().Find(type);
+  auto* view = instance ? entry->Adapter->ViewOf(instance) : nullptr;
+  return view != nullptr ? &view->Object() : nullptr;
+}
+
+bool ScriptedPlayer::PressButton(GameFlow& flow, ViewType type, const std::vector<std::string>& names) {
+  const auto* root = ViewObject(flow, type);
+  if (root == nullptr) return false;
+  for (const auto& name : names) {
+    const auto* object = FindNamed(root->GetTransform(), name);
+    const auto* button = object != nullptr ? object->GetComponent<Platform::UI::Button>() : nullptr;
+    if (button == nullptr || !button->IsInteractable()) continue;
+    const auto at = CentreOf(*object);
+    if (!at) continue;
+    // Pressed once it stands where it stood a frame ago (the popups scale in).
+    const bool still = lastButtonAt_ && std::abs(lastButtonAt_->x - at->x) < 0.5f && std::abs(lastButtonAt_->y - at->y) < 0.5f;
+    lastButtonAt_ = at;
+    if (!still) return true;
+    lastButtonAt_.reset();
+    Tap(*at);
+    ++figures_.Answered[std::string(Core::View::ViewTypeName(type)) + "/" + name];
+    return true;
+  }
+  return false;
+}
+
+void ScriptedPlayer::AfterMatchEnded() {
+  shotStart_ = shotMiddle_ = shotResults_ = zoomed_ = menuOpened_ = false;
+  zoomFrames_ = 0;
+  plannedTurn_ = -1;
+}
+
 bool ScriptedPlayer::OnPopup(GameFlow& flow, Platform::Render::Window& window) {
   auto& views = flow.Views();
   if (!views.IsShownPopup()) {
-    popupFrames_ = 0;
+    popupFrames_ = popupPresses_ = 0;
+    popupShown_ = ViewType::None;
     return false;
+  }
+  const ViewType top = views.GetTopView();
+  if (top != popupShown_) {
+    popupShown_ = top;
+    popupFrames_ = popupPresses_ = 0;
+    lastButtonAt_.reset();
   }
   ++popupFrames_;
   // The new-turn banner closes itself.
-  if (views.IsShown(ViewType::Popup_NewTurnPopup) && popupFrames_ < 600) return true;
+  if (top == ViewType::Popup_NewTurnPopup && popupFrames_ < 600) return true;
+  if (const auto it = popupButtons_.find(top); it != popupButtons_.end()) {
+    if (top == ViewType::Game_BattleResultsTransitionScreen && !shotResults_ && popupFrames_ >= 30) {
+      shotResults_ = true;
+      Shot(window, "play-results");
+    }
+    if (popupFrames_ >= 3 && (top != ViewType::Game_BattleResultsTransitionScreen || shotResults_)) {
+      const auto pending = pending_.size();
+      if (PressButton(flow, top, it->second()) && pending_.size() != pending) {
+        // A press that leaves the popup open (the next reward of a city's levels, a countdown)
+        // is answered again; a popup that never goes fails below.
+        ++popupPresses_;
+        popupFrames_ = popupPresses_ < 8 ? 3 : popupFrames_;
+        wait_ = 10;
+      }
+    }
+    if (popupFrames_ >= 240) {
+      Fail("the popup " + std::string(Core::View::ViewTypeName(top)) + " did not close when its buttons were pressed");
+      done_ = true;
+    }
+    return true;
+  }
   const EntryViews* entry = CurrentEntryViews();
   auto* popup = entry != nullptr ? dynamic_cast<Common::Quarn::Generic::InfoPopupView*>(entry->Adapter->GetTopView()) : nullptr;
   if (popup != nullptr && popup->Model() && popupFrames_ >= 3) {
@@ -271,24 +366,16 @@ bool ScriptedPlayer::OnPopup(GameFlow& flow, Platform::Render::Window& window) {
       }
       return false;
     };
-    if (data.Title == FlowTexts::ContinueTitle) {
-      figures_.SawContinue = true;
-      if (tapButton(plan_.ExpectResume ? FlowTexts::Continue : FlowTexts::NewMatch)) {
-        wait_ = 10;
-        return true;
-      }
-    } else if (data.Buttons.Count() == 2 && data.Buttons[0]->Text == FlowTexts::PlayAgain) {
+    if (data.Buttons.Count() == 2 && data.Buttons[0]->Text == FlowTexts::PlayAgain) {
+      // The results' choice where the main menu would be.
       if (popupFrames_ == 3) {
-        Shot(window, "play-results");
         ++matchesEnded_;
         std::cerr << "play-test: match " << matchesEnded_ << " ended: " << data.Title << " (" << data.Description << ")\n";
       }
       const bool again = matchesEnded_ < plan_.Matches;
       if (tapButton(again ? FlowTexts::PlayAgain : FlowTexts::Quit)) {
         if (!again) done_ = true;
-        shotStart_ = shotMiddle_ = zoomed_ = false;
-        zoomFrames_ = 0;
-        plannedTurn_ = -1;
+        AfterMatchEnded();
         wait_ = 10;
         return true;
       }
@@ -301,9 +388,23 @@ bool ScriptedPlayer::OnPopup(GameFlow& flow, Platform::Render::Window& window) {
     }
   }
   if (popupFrames_ == 240) {
-    Fail("a popup nobody expected stayed open: view " + std::string(Core::View::ViewTypeName(views.GetTopView())) +
+    Fail("a popup nobody expected stayed open: view " + std::string(Core::View::ViewTypeName(top)) +
          (popup != nullptr && popup->Model() ? " \"" + popup->Model()->Title + "\"" : std::string()));
   }
+  return true;
+}
+
+// ---- the results screen (the main layer's, after the transition screen)
+
+bool ScriptedPlayer::OnResultsScreen(GameFlow& flow, Platform::Render::Window& window) {
+  if (!flow.Views().IsShown(ViewType::Game_BattleResultsScreen)) {
+    resultsFrames_ = 0;
+    return false;
+  }
+  ++resultsFrames_;
+  if (resultsFrames_ == 20) Shot(window, "play-results-screen");
+  if (resultsFrames_ > 20) PressButton(flow, ViewType::Game_BattleResultsScreen, {"BackToBaseButton"});
+  if (resultsFrames_ == 600) Fail("the battle results screen did not lead on when back to base was pressed");
   return true;
 }
 
@@ -328,6 +429,11 @@ bool ScriptedPlayer::OnPhaseButton(GameFlow& flow, Platform::Render::Window& win
 void ScriptedPlayer::PlanTurn(GameFlow& flow) {
   auto& play = flow.Play();
   steps_.clear();
+  // Once a match, in its second turn: the in-match menu and back.
+  if (!menuOpened_ && play.TurnNumber.Get() >= 1) {
+    menuOpened_ = true;
+    steps_.push_back({Step::OpenMenu, Tile::None, {}});
+  }
   const auto& user = play.UserPlayer();
   std::vector<std::shared_ptr<CommonsEntity::CoreGame::Unit>> units;
   for (const auto& [id, unit] : user.Units) {
@@ -429,6 +535,15 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
   Step step = steps_.back();
   steps_.pop_back();
   switch (step.kind) {
+    case Step::OpenMenu: {
+      auto* button = screen->gameUiView != nullptr ? screen->gameUiView->settingsButton : nullptr;
+      if (button == nullptr || !TapObject(button->Object())) {
+        Fail("the HUD's menu button is not on the screen");
+        break;
+      }
+      wait_ = 5;
+      return true;
+    }
     case Step::SelectUnit: {
       if (!BringIntoView(flow, step.tile)) {
         if (pending_.empty()) break;  // no camera: the unit is skipped

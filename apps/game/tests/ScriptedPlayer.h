@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -24,6 +25,7 @@
 #include "match_client/CorePlayEnums.h"
 #include "model/state/Tile.h"
 #include "platform/Vector2.h"
+#include "ui_toolkit/ViewType.h"
 
 namespace Torvane::Platform::Render {
 class Window;
@@ -63,6 +65,8 @@ struct Figures {
   int Refusals = 0;
   int ResumedAtTurn = -1;
   bool SawContinue = false;
+  // The real popups and screens answered through their buttons: view name -> presses.
+  std::map<std::string, int> Answered;
   double Median() const;
   double Percentile(double p) const;
 };
@@ -82,6 +86,9 @@ class ScriptedPlayer {
   const std::vector<std::string>& StandIns() const { return standIns_; }
 
  private:
+  // What a real popup (or results screen) is answered with: the names of its buttons, the first
+  // shown and clickable of them is pressed.
+  using ButtonChoice = std::function<std::vector<std::string>()>;
   struct Strategy {
     const char* View;  // the view (by name) the strategy acts on
     std::function<bool(GameFlow&, Platform::Render::Window&)> Act;  // true: it acted this frame
@@ -98,6 +105,11 @@ class ScriptedPlayer {
   bool BringIntoView(GameFlow& flow, const CommonsEntity::CoreGame::Tile& tile);
 
   bool OnPopup(GameFlow& flow, Platform::Render::Window& window);
+  bool OnResultsScreen(GameFlow& flow, Platform::Render::Window& window);
+  // Presses the first of `names` that is shown and clickable in the view of `type`, once it
+  // stands still (the popups scale in); true when it pressed one.
+  bool PressButton(GameFlow& flow, Core::View::ViewType type, const std::vector<std::string>& names);
+  void AfterMatchEnded();
   bool OnMap(GameFlow& flow, Platform::Render::Window& window);
   bool OnPhaseButton(GameFlow& flow, Platform::Render::Window& window);
   void PlanTurn(GameFlow& flow);
@@ -108,6 +120,7 @@ class ScriptedPlayer {
   PlayerPlan plan_;
   std::mt19937 random_;
   std::vector<Strategy> strategies_;
+  std::map<Core::View::ViewType, ButtonChoice> popupButtons_;
   std::vector<std::string> failures_;
   std::vector<std::string> standIns_;
   Figures figures_;
@@ -119,7 +132,7 @@ class ScriptedPlayer {
 
   // The turn's plan: units to move and cities to look at.
   struct Step {
-    enum Kind { SelectUnit, MoveUnit, SelectCity, Deselect, EndPhase } kind;
+    enum Kind { OpenMenu, SelectUnit, MoveUnit, SelectCity, Deselect, EndPhase } kind;
     CommonsEntity::CoreGame::Tile tile;
     std::string unitId;
   };
@@ -135,6 +148,12 @@ class ScriptedPlayer {
   bool zoomed_ = false;
   int zoomFrames_ = 0;
   int popupFrames_ = 0;
+  int popupPresses_ = 0;
+  int resultsFrames_ = 0;
+  Core::View::ViewType popupShown_ = Core::View::ViewType::None;
+  std::optional<Platform::Vector2> lastButtonAt_;
+  bool shotResults_ = false;
+  bool menuOpened_ = false;
   int killFrame_ = -1;
   int frameInTurn_ = 0;
   int deselects_ = 0;

@@ -115,6 +115,10 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label) {
   out << label << ": " << f.Turns << " planning phases played, " << f.Selections << " units selected, " << f.UnitMoves
       << " moves, " << f.CitySelections << " cities selected, " << f.Refusals << " refusals";
   if (plan.ExpectResume) out << ", resumed at turn " << f.ResumedAtTurn + 1;
+  if (!f.Answered.empty()) {
+    out << "\n" << label << ": pressed";
+    for (const auto& [button, presses] : f.Answered) out << " " << button << " x" << presses;
+  }
   out << "\n" << label << ": frames " << f.FrameMs.size() << ", median " << f.Median() << " ms, 99th percentile "
       << f.Percentile(99) << " ms, slowest " << f.Percentile(100) << " ms; match start ";
   if (f.StartSeconds) {
