@@ -4,6 +4,7 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <set>
 
 #include <unistd.h>
 
@@ -28,11 +29,15 @@
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
 #include "model/state/unit/UnitExt.h"
+#include "platform/Engine.h"
 #include "platform/EngineLog.h"
+#include "platform/Resources.h"
+#include "platform_templates/TemplateStore.h"
 #include "platform_render/Window.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/RectTransform.h"
 #include "ui_toolkit/generic/GenericViews.h"
+#include "ui_toolkit/view/ViewPoolApi.h"
 #include "ui_toolkit/view/Views.h"
 
 namespace Torvane::Apps::Game::Testing {
@@ -50,6 +55,15 @@ struct AllowedRefusal {
   std::int32_t TypeIntent;
   const char* DataHolds;
 };
+// The views the game may still show as stand-ins (their templates are to come): the main menu
+// (the flow's own choice takes its place), the bars of the menu screens around the results
+// screen, the settings screen of the in-match menu, and the popups of the match not written
+// yet. Any other stand-in is a view the match opened without a template: a failure.
+const std::set<ViewType> kStillToCome = {
+    ViewType::Menu_MainMenuScreen,    ViewType::Common_TopBarScreen,        ViewType::Common_FooterScreen,
+    ViewType::Menu_SettingsScreen,    ViewType::Popup_PillageBonusPopup,    ViewType::Popup_TechnologyInfoPopup,
+    ViewType::Popup_PendingChestPopup};
+
 constexpr AllowedRefusal kSimultaneousRaces[] = {
     {1, "NoExistPath"},  // a move whose path a unit of another player stepped into meanwhile
 };
@@ -121,6 +135,8 @@ ScriptedPlayer::ScriptedPlayer(PlayerPlan plan) : plan_(std::move(plan)), random
       {ViewType::Popup_ContinueSavedGameDialogPopup,
        [this]() -> std::vector<std::string> {
          figures_.SawContinue = true;
+         // Closed once first: with no menu behind it, the dialog must come back.
+         if (figures_.Answered.count("Popup_ContinueSavedGameDialogPopup/CloseButton") == 0) return {"CloseButton"};
          return {plan_.ExpectResume ? "ContinueGameButton" : "NewGameButton"};
        }},
       {ViewType::Popup_ExploreRuinsRewardPopup, [] { return std::vector<std::string>{"CloseButton"}; }},
@@ -264,7 +280,10 @@ void ScriptedPlayer::AfterFrame(GameFlow& flow, Platform::Render::Window& window
   if (const EntryViews* entry = CurrentEntryViews(); entry != nullptr && entry->Provider != nullptr &&
                                                       entry->Provider->StandInsShown().size() != standIns_.size()) {
     standIns_.clear();
-    for (const auto type : entry->Provider->StandInsShown()) standIns_.emplace_back(Core::View::ViewTypeName(type));
+    for (const auto type : entry->Provider->StandInsShown()) {
+      standIns_.emplace_back(Core::View::ViewTypeName(type));
+      if (kStillToCome.count(type) == 0) Fail(std::string("the game opened ") + Core::View::ViewTypeName(type) + ", which has no template");
+    }
   }
   if (done_) return;
   if (!pending_.empty()) {
@@ -394,6 +413,40 @@ bool ScriptedPlayer::OnPopup(GameFlow& flow, Platform::Render::Window& window) {
   return true;
 }
 
+// ---- every template in the running game
+
+void ScriptedPlayer::CheckTemplates() {
+  const EntryViews* entry = CurrentEntryViews();
+  if (entry == nullptr || entry->Pool == nullptr) {
+    Fail("no view pool to check the templates with");
+    return;
+  }
+  Platform::Templates::TemplateStore store;
+  const auto root = Platform::Resources::Root();
+  std::vector<std::string> names;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(root / "Templates/UI")) {
+    if (file.path().extension() != ".json") continue;
+    names.push_back(std::filesystem::relative(file.path(), root).replace_extension().generic_string());
+  }
+  std::sort(names.begin(), names.end());
+  for (const auto& name : names) {
+    Common::Quarn::Bind::BindableMono<>* view = nullptr;
+    try {
+      view = &entry->Pool->ObtainView(store.Load(name), nullptr, nullptr, false, true);
+      std::vector<std::string> missing;
+      view->MissingReferences(missing);
+      if (!missing.empty()) Fail(name + ": the link " + missing.front() + " is empty");
+      // The match screen's pieces are bound by the match screen the match shows.
+      if (name.rfind("Templates/UI/Game/", 0) != 0) view->BindRaw(view->SampleModel());
+      checkedViews_.push_back(view);
+      ++figures_.TemplatesChecked;
+    } catch (const std::exception& e) {
+      Fail(name + ": " + e.what());
+      if (view != nullptr) checkedViews_.push_back(view);
+    }
+  }
+}
+
 // ---- the results screen (the main layer's, after the transition screen)
 
 bool ScriptedPlayer::OnResultsScreen(GameFlow& flow, Platform::Render::Window& window) {
@@ -499,6 +552,22 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
     }
     zoomed_ = true;
     wait_ = 20;
+    return true;
+  }
+  if (plan_.CheckTemplates) {
+    // Made and bound on one frame, let go of after the next one drew them.
+    if (checkedViews_.empty()) {
+      CheckTemplates();
+      if (checkedViews_.empty()) done_ = true;
+    } else {
+      const EntryViews* entry = CurrentEntryViews();
+      for (auto* view : checkedViews_) {
+        view->Unbind();
+        entry->Pool->ReleaseView(*view);
+      }
+      checkedViews_.clear();
+      done_ = true;
+    }
     return true;
   }
 

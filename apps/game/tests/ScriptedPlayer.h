@@ -26,6 +26,7 @@
 #include "model/state/Tile.h"
 #include "platform/Vector2.h"
 #include "ui_toolkit/ViewType.h"
+#include "ui_toolkit/bind/BindableMono.h"
 
 namespace Torvane::Platform::Render {
 class Window;
@@ -50,6 +51,10 @@ struct PlayerPlan {
   int KillAtTurn = 0;
   double MaxFrameMs = 250;
   double StallSeconds = 90;
+  // At the first planning phase: every view template is made in the running game, its links
+  // checked and (but the match screen's, which the match itself shows) bound to its sample
+  // model; then the player quits.
+  bool CheckTemplates = false;
   // Where the start, middle and results screenshots go (empty: none).
   std::filesystem::path Shots;
 };
@@ -64,6 +69,7 @@ struct Figures {
   int CitySelections = 0;
   int Refusals = 0;
   int ResumedAtTurn = -1;
+  int TemplatesChecked = 0;
   bool SawContinue = false;
   // The real popups and screens answered through their buttons: view name -> presses.
   std::map<std::string, int> Answered;
@@ -116,6 +122,7 @@ class ScriptedPlayer {
   // A tappable tile with nothing on it (no unit, city or building).
   std::optional<CommonsEntity::CoreGame::Tile> EmptyTile(GameFlow& flow);
   void Shot(Platform::Render::Window& window, const std::string& name);
+  void CheckTemplates();
 
   PlayerPlan plan_;
   std::mt19937 random_;
@@ -154,6 +161,7 @@ class ScriptedPlayer {
   std::optional<Platform::Vector2> lastButtonAt_;
   bool shotResults_ = false;
   bool menuOpened_ = false;
+  std::vector<Common::Quarn::Bind::BindableMono<>*> checkedViews_;
   int killFrame_ = -1;
   int frameInTurn_ = 0;
   int deselects_ = 0;
