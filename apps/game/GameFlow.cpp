@@ -20,6 +20,7 @@
 #include "match_client/PhaseSequencer.h"
 #include "match_hud/MatchScreen.h"
 #include "match_hud/results/BattleResults.h"
+#include "match_popups/MessagePopups.h"
 #include "match_popups/PopupContext.h"
 // The popups' stored forms register their records with the template store from here.
 #include "match_popups/PopupsData.h"
