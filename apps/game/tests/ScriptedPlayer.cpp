@@ -130,6 +130,10 @@ ScriptedPlayer::ScriptedPlayer(PlayerPlan plan) : plan_(std::move(plan)), random
       {"Map", [this](GameFlow& f, Platform::Render::Window& w) { return OnMap(f, w); }},
   };
 
+  // A confirmation's action once, then (the card still open: short of coins) its close button.
+  const auto act = [this](const char* action) {
+    return popupPresses_ == 0 ? std::vector<std::string>{action, "CloseButton"} : std::vector<std::string>{"CloseButton"};
+  };
   // The real popups the match opens, by what a player presses in each.
   popupButtons_ = {
       {ViewType::Popup_ContinueSavedGameDialogPopup,
@@ -147,6 +151,16 @@ ScriptedPlayer::ScriptedPlayer(PlayerPlan plan) : plan_(std::move(plan)), random
       {ViewType::Popup_FirstUnitSelectionPopup, [] { return std::vector<std::string>{"ClaimButton", "FreeButton"}; }},
       {ViewType::Popup_CityLevelUpPopup,
        [this] { return std::vector<std::string>{random_() % 2 == 0 ? "Left" : "Right"}; }},
+      // The confirmations of the actions bar: act (the card asks the rules first; a refused
+      // action leaves its button unclickable, then the card is closed).
+      {ViewType::Popup_UnitDeployPopup, [act] { return act("ActionButton"); }},
+      {ViewType::Popup_BuildingDeployPopup, [act] { return act("ActionButton"); }},
+      {ViewType::Popup_HarvestPopup, [act] { return act("ActionButton"); }},
+      {ViewType::Popup_TerraformingPopup, [act] { return act("ActionButton"); }},
+      {ViewType::Popup_LayRoadPopup, [act] { return act("ActionButton"); }},
+      {ViewType::Popup_DisassemblePopup, [act] { return act("DisassembleButton"); }},
+      // The tech tree (a card's research way, the footer's button): closed again.
+      {ViewType::Popup_TechTreeView, [] { return std::vector<std::string>{"Close"}; }},
       // The in-match menu (opened once a match from the HUD's menu button): back to the match.
       {ViewType::Popup_MenuPopup, [] { return std::vector<std::string>{"BackButton"}; }},
       // The battle results: the score table, then on to the results screen.
