@@ -18,7 +18,9 @@
 #include "match_client/ReachableTiles.h"
 #include "match_client/Selection.h"
 #include "match_hud/MatchScreen.h"
+#include "match_hud/Footer.h"
 #include "match_hud/PhaseViews.h"
+#include "match_hud/tech/TechTree.h"
 #include "model/queries/GameStateExtention.h"
 #include "model/state/city/Building.h"
 #include "model/state/city/City.h"
@@ -160,7 +162,7 @@ ScriptedPlayer::ScriptedPlayer(PlayerPlan plan) : plan_(std::move(plan)), random
       {ViewType::Popup_LayRoadPopup, [act] { return act("ActionButton"); }},
       {ViewType::Popup_DisassemblePopup, [act] { return act("DisassembleButton"); }},
       // The tech tree (a card's research way, the footer's button): closed again.
-      {ViewType::Popup_TechTreeView, [] { return std::vector<std::string>{"Close"}; }},
+      {ViewType::Popup_TechTreeView, [this] { return technologyTapped_ ? std::vector<std::string>{"Close"} : std::vector<std::string>{}; }},
       // The in-match menu (opened once a match from the HUD's menu button): back to the match.
       {ViewType::Popup_MenuPopup, [] { return std::vector<std::string>{"BackButton"}; }},
       // The battle results: the score table, then on to the results screen.
@@ -325,6 +327,29 @@ const Platform::SceneObject* ViewObject(GameFlow& flow, ViewType type) {
   return view != nullptr ? &view->Object() : nullptr;
 }
 
+std::vector<std::string> ScriptedPlayer::OnTechTree(GameFlow& flow) {
+  const EntryViews* entry = CurrentEntryViews();
+  auto instance = flow.Views().GetViewManager().Find(ViewType::Popup_TechTreeView);
+  auto* tree = instance && entry != nullptr ? dynamic_cast<Quarn::Game::Ui::TechTreeView*>(entry->Adapter->ViewOf(instance)) : nullptr;
+  technologyTapped_ = true;
+  if (tree == nullptr) return {};
+  std::vector<const Platform::SceneObject*> open;
+  for (const auto* element : tree->Elements()) {
+    if (element == nullptr || element->techInfoButton == nullptr) continue;
+    if (element->Status() != CoreGameLogic::CoreRules::Technology::TechnologyStatus::Available ||
+        element->BlockReason() != CoreGameLogic::CoreRules::Technology::ActionBlockReasonResearchTechnology::None) {
+      continue;
+    }
+    const auto at = CentreOf(element->techInfoButton->Object());
+    if (at && at->x > 20 && at->x < 1260 && at->y > 120 && at->y < 700) open.push_back(&element->techInfoButton->Object());
+  }
+  if (!open.empty() && TapObject(*open[random_() % open.size()])) {
+    ++figures_.TechnologiesLookedAt;
+    wait_ = 10;
+  }
+  return {};
+}
+
 bool ScriptedPlayer::PressButton(GameFlow& flow, ViewType type, const std::vector<std::string>& names) {
   const auto* root = ViewObject(flow, type);
   if (root == nullptr) return false;
@@ -372,6 +397,10 @@ bool ScriptedPlayer::OnPopup(GameFlow& flow, Platform::Render::Window& window) {
     if (top == ViewType::Game_BattleResultsTransitionScreen && !shotResults_ && popupFrames_ >= 30) {
       shotResults_ = true;
       Shot(window, "play-results");
+    }
+    if (top == ViewType::Popup_TechTreeView && !technologyTapped_ && popupFrames_ >= 10) {
+      OnTechTree(flow);
+      return true;
     }
     if (popupFrames_ >= 3 && (top != ViewType::Game_BattleResultsTransitionScreen || shotResults_)) {
       const auto pending = pending_.size();
@@ -501,6 +530,8 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
     menuOpened_ = true;
     steps_.push_back({Step::OpenMenu, Tile::None, {}});
   }
+  // Every other turn from the second: the tech tree, a technology that can be researched, back.
+  if (play.TurnNumber.Get() % 2 == 1) steps_.push_back({Step::OpenTechTree, Tile::None, {}});
   const auto& user = play.UserPlayer();
   std::vector<std::shared_ptr<CommonsEntity::CoreGame::Unit>> units;
   for (const auto& [id, unit] : user.Units) {
@@ -517,6 +548,12 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
   if (!cities.empty()) steps_.push_back({Step::SelectCity, cities[random_() % cities.size()], {}});
   steps_.push_back({Step::EndPhase, Tile::None, {}});
   std::reverse(steps_.begin(), steps_.end());  // popped from the back
+}
+
+bool ScriptedPlayer::Selected(MatchClient::CorePlay& play) {
+  const auto& s = *play.Selection;
+  return s.Unit_() || s.City_() || s.SelectedTile.Get() != Tile::None ||
+         !CommonsEntity::CoreGame::BuildingExt::IsNull(s.SelectedBuilding.Get());
 }
 
 std::optional<Tile> ScriptedPlayer::EmptyTile(GameFlow& flow) {
@@ -627,6 +664,27 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       wait_ = 5;
       return true;
     }
+    case Step::OpenTechTree: {
+      auto* footer = screen->gameUiView != nullptr ? screen->gameUiView->battleFooterView : nullptr;
+      auto* button = footer != nullptr ? footer->researchLabButton : nullptr;
+      if (button == nullptr || !TapObject(button->Object())) {
+        // The footer stands aside while something is selected: let go of it first.
+        if (Selected(play) && deselects_ < 3) {
+          ++deselects_;
+          steps_.push_back(step);
+          steps_.push_back({Step::Deselect, Tile::None, {}});
+          return true;
+        }
+        deselects_ = 0;
+        std::cerr << "play-test: the research button is not on the screen; the tech tree is left for this turn\n";
+        break;
+      }
+      deselects_ = 0;
+      technologyTapped_ = false;
+      ++figures_.TechTreeOpened;
+      wait_ = 5;
+      return true;
+    }
     case Step::SelectUnit: {
       if (!BringIntoView(flow, step.tile)) {
         if (pending_.empty()) break;  // no camera: the unit is skipped
@@ -685,10 +743,7 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       auto* hud = screen->gameUiView;
       auto* button = hud != nullptr && hud->phaseButtonView != nullptr ? hud->phaseButtonView->phaseButton : nullptr;
       // The phase button stands aside while something is selected.
-      const auto& s = *play.Selection;
-      const bool selected = s.Unit_() || s.City_() || s.SelectedTile.Get() != Tile::None ||
-                            !CommonsEntity::CoreGame::BuildingExt::IsNull(s.SelectedBuilding.Get());
-      if (button != nullptr && !button->Object().ActiveInHierarchy() && selected && deselects_ < 3) {
+      if (button != nullptr && !button->Object().ActiveInHierarchy() && Selected(play) && deselects_ < 3) {
         ++deselects_;
         steps_.push_back(step);
         steps_.push_back({Step::Deselect, Tile::None, {}});

@@ -35,6 +35,10 @@ namespace Torvane::Platform {
 class SceneObject;
 }
 
+namespace Torvane::MatchClient {
+class CorePlay;
+}
+
 namespace Torvane::Apps::Game {
 
 class GameFlow;
@@ -70,6 +74,8 @@ struct Figures {
   int Refusals = 0;
   int ResumedAtTurn = -1;
   int TemplatesChecked = 0;
+  int TechTreeOpened = 0;
+  int TechnologiesLookedAt = 0;  // a technology of the tree tapped (its info popup opens)
   bool SawContinue = false;
   // The real popups and screens answered through their buttons: view name -> presses.
   std::map<std::string, int> Answered;
@@ -116,9 +122,13 @@ class ScriptedPlayer {
   // stands still (the popups scale in); true when it pressed one.
   bool PressButton(GameFlow& flow, Core::View::ViewType type, const std::vector<std::string>& names);
   void AfterMatchEnded();
+  // In the open tech tree: a technology that can be researched now, tapped once; then closed.
+  std::vector<std::string> OnTechTree(GameFlow& flow);
   bool OnMap(GameFlow& flow, Platform::Render::Window& window);
   bool OnPhaseButton(GameFlow& flow, Platform::Render::Window& window);
   void PlanTurn(GameFlow& flow);
+  // Whether a unit, city, building or tile is selected.
+  static bool Selected(MatchClient::CorePlay& play);
   // A tappable tile with nothing on it (no unit, city or building).
   std::optional<CommonsEntity::CoreGame::Tile> EmptyTile(GameFlow& flow);
   void Shot(Platform::Render::Window& window, const std::string& name);
@@ -139,7 +149,7 @@ class ScriptedPlayer {
 
   // The turn's plan: units to move and cities to look at.
   struct Step {
-    enum Kind { OpenMenu, SelectUnit, MoveUnit, SelectCity, Deselect, EndPhase } kind;
+    enum Kind { OpenMenu, OpenTechTree, SelectUnit, MoveUnit, SelectCity, Deselect, EndPhase } kind;
     CommonsEntity::CoreGame::Tile tile;
     std::string unitId;
   };
@@ -161,6 +171,7 @@ class ScriptedPlayer {
   std::optional<Platform::Vector2> lastButtonAt_;
   bool shotResults_ = false;
   bool menuOpened_ = false;
+  bool technologyTapped_ = false;
   std::vector<Common::Quarn::Bind::BindableMono<>*> checkedViews_;
   int killFrame_ = -1;
   int frameInTurn_ = 0;
