@@ -58,6 +58,9 @@
   /* actions */                                                                        \
   TORVANE_ICON(Roads, Action, 0, E, 0x1F6E3, None, 0)                                  \
   TORVANE_ICON(DisassembleBuilding, Action, 0, E, 0x1F3DA, None, 0)                    \
+  TORVANE_ICON(rest, Action, 0, E, 0x1F4A4, None, 0)                                   \
+  TORVANE_ICON(pillage, Action, 0, E, 0x1F525, None, 0)                                \
+  TORVANE_ICON(destroyBuilding, Action, 0, E, 0x1F4A5, None, 0)                        \
   TORVANE_ICON(TemporaryIcon, Action, 0, A, 0xF059, None, 0x5A5F6B)                    \
   /* terraforming */                                                                   \
   TORVANE_ICON(createReef, Terraform, 0, E, 0x1FAB8, Raise, 0)                         \
@@ -113,6 +116,11 @@
   /* match currencies */                                                               \
   TORVANE_ICON(coin, Currency, 0, S, Coin, None, 0x2E5B4F)                             \
   TORVANE_ICON(summonToken, Currency, 0, E, 0x1F52E, None, 0x2E5B4F)                   \
+  /* the signs inside texts (health, food, unit slots) */                              \
+  TORVANE_ICON(health, Currency, 0, E, 0x2764, None, 0x5A2B3A)                         \
+  TORVANE_ICON(corn, Currency, 0, E, 0x1F33D, None, 0x5A4A2B)                          \
+  TORVANE_ICON(unitslot, Currency, 0, A, 0xF007, None, 0x3A3F4B)                       \
+  TORVANE_ICON(unitslotFilled, Currency, 0, A, 0xF007, None, 0x3E8E4A)                 \
   /* block reasons */                                                                  \
   TORVANE_ICON(NoCoinsIcon, Block, 0, S, Coin, Blocked, 0)                             \
   TORVANE_ICON(NoTokensIcon, Block, 0, E, 0x1F52E, Blocked, 0)                         \

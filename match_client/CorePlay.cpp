@@ -10,6 +10,8 @@
 #include "match_client/CameraCinematic.h"
 #include "match_client/CityPillageController.h"
 #include "match_client/CoreEmojiUnits.h"
+#include "match_client/ActionsBarController.h"
+#include "match_client/CityMenuController.h"
 #include "match_client/Actualizers.h"
 #include "match_client/CoreUnitsToasts.h"
 #include "match_client/DayPartSwitcher.h"
@@ -103,6 +105,8 @@ CorePlay::CorePlay(MatchServices services) : services_(services), tasks_(*servic
   AudioController = std::make_unique<MatchClient::AudioController>(*this);
   CityPillageController = std::make_unique<MatchClient::CityPillageController>(*this);
   CoreEmojiUnits = std::make_unique<MatchClient::CoreEmojiUnits>(*this);
+  ActionsBar = std::make_unique<MatchClient::ActionsBarController>(*this);
+  CityMenu = std::make_unique<MatchClient::CityMenuController>(*this);
   AnimationController->IsEmptyPhase = [this](CorePlayState state) { return PhaseEvents->IsEmptyPhase(state); };
 
   const auto put = [this](ImplementerSlot slot, ICorePlayImplementer* implementer) {
@@ -131,6 +135,8 @@ CorePlay::CorePlay(MatchServices services) : services_(services), tasks_(*servic
   put(ImplementerSlot::AudioController, AudioController.get());
   put(ImplementerSlot::CityPillageController, CityPillageController.get());
   put(ImplementerSlot::CoreEmojiUnits, CoreEmojiUnits.get());
+  put(ImplementerSlot::ActionsBarController, ActionsBar.get());
+  put(ImplementerSlot::CityMenuController, CityMenu.get());
 
   for (ICorePlayImplementer* implementer : slots_) {
     if (implementer) implementer->Init();

@@ -66,6 +66,8 @@ class CityPillageController;
 class CoreEmojiUnits;
 struct EmojiActionData;
 struct CityMessageActionData;
+class ActionsBarController;
+class CityMenuController;
 
 // One entry of the HUD's notification strip.
 class CorePlayNotification {
@@ -275,6 +277,9 @@ class CorePlay {
   // The camera flights the match asks for: the services' camera when one is given, else the
   // match's own queue (which arrives at once while no map scene plays it).
   ICameraCinematic& Camera() const;
+  // What the HUD's actions bar and city menu offer for the selection.
+  std::unique_ptr<class ActionsBarController> ActionsBar;
+  std::unique_ptr<class CityMenuController> CityMenu;
 
   // The implementers of the registration order; null where the slot's aspect is not built.
   const std::array<ICorePlayImplementer*, kImplementerSlots>& Implementers() const { return slots_; }

@@ -10,6 +10,7 @@
 #include "data_keepers/Holder.h"
 #include "data_keepers/ObsList.h"
 #include "match_client/CorePlay.h"
+#include "match_client/CreateActions.h"
 #include "model/enums/SelectionEventType.h"
 #include "model/state/Tile.h"
 
@@ -17,18 +18,8 @@ namespace Torvane::CommonsEntity::CoreGame {
 class Building;
 class City;
 }  // namespace Torvane::CommonsEntity::CoreGame
-namespace Torvane::CoreGameLogic::CoreRules {
-class TileAction;
-}
 
 namespace Torvane::MatchClient {
-
-// A tile action offered around the selected city, with the reason it is refused (0: allowed).
-struct CityCreateAction {
-  std::shared_ptr<CoreGameLogic::CoreRules::TileAction> Action;
-  std::int32_t ActionBlockReason = 0;
-  bool operator==(const CityCreateAction&) const = default;
-};
 
 class SelectionImplementer final : public ListeningImplementer {
  public:

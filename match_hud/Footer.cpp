@@ -54,7 +54,9 @@ void BattleFooterView::OnBind() {
   BindEnumEvent(Play().Selection->SelectionEvents, [this](const auto& kind, const std::any&) {
     isAnySelected_.Set(kind != CommonsEntity::CoreGame::SelectionEventType::None);
   });
-  BindEnumEvent(Play().UnitEvents, [this](const auto&, const auto&) { RefreshBadge(); });
+  // A burst of unit events (a playback moves many units in one frame) counts the free units
+  // once, on the frame's end, not once per event.
+  BindEnumEvent(Play().UnitEvents, [this](const auto&, const auto&) { badgeDirty_ = true; });
   BindHolderEvent(&isAnySelected_, [this](auto&, const bool& v, const bool&) { OnSelectionChanged(v); });
   BindHolderEventNotify(&Play().State, [this](auto&, const CorePlayState& s, const CorePlayState&) { OnStateChanged(s); });
   // A raid match never offers research.
@@ -102,7 +104,14 @@ int BattleFooterView::FreeUnits() const {
   return n;
 }
 
+void BattleFooterView::LateUpdate() {
+  if (!badgeDirty_ || !IsBound() || !Live()) return;
+  badgeDirty_ = false;
+  RefreshBadge();
+}
+
 void BattleFooterView::RefreshBadge() {
+  ++badgeCounts_;
   const auto phase = Play().GameState->PhaseData->Phase;
   if (phase != PhaseBattleEnum::Gap && phase != PhaseBattleEnum::Planning) {
     Show(lostFreeUnitCountBadge, false);

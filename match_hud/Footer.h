@@ -39,6 +39,10 @@ class BattleFooterView final : public HudView {
   int FreeUnits() const;
   void OnNextUnitClick();
   int CurrentIndexUnit() const { return currentIndexUnit_; }
+  // The badge follows unit events at the end of the frame they came in.
+  void LateUpdate() override;
+  // How many times the free units were counted for the badge (a test figure).
+  int BadgeCounts() const { return badgeCounts_; }
   void MissingReferences(std::vector<std::string>& out) const override;
 
  protected:
@@ -55,6 +59,8 @@ class BattleFooterView final : public HudView {
 
   Common::DataKeepers::Holder<bool> isAnySelected_{false};
   int currentIndexUnit_ = 0;
+  bool badgeDirty_ = false;
+  int badgeCounts_ = 0;
   Platform::Tweening::TweenPtr buttonRotateSequence_;
 };
 

@@ -5,6 +5,11 @@
 #include <vector>
 
 #include "match_hud/MatchScreen.h"
+#include "match_hud/actions/ActionsBar.h"
+#include "match_hud/actions/UnitBar.h"
+#include "match_hud/actions/UnitWorldMenu.h"
+#include "match_hud/city/CityIndicator.h"
+#include "match_hud/city/CityNotifications.h"
 #include "platform/SceneObject.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/CanvasGroupData.h"
@@ -69,7 +74,8 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
   using Self = GameUiViewData;
   Ref settingsButton, endingPhaseAnimationView, economyParametersView, playersStatusListView, playersStatusListObject,
       switchPhaseView, turnValue, totalTurnsLabel, cheatGameButton, autoBattleWin, autoBattleLose, phaseButtonView, railsBar,
-      turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView, techTreeButton;
+      turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView, actionsBarView, unitBarView, cityIndicatorsView, cityNotifications, unitWorldMenu,
+      techTreeButton;
   void Connect(GameUiView& c, const T::TemplateLinks& l) const {
     c.settingsButton = Linked<Platform::UI::Button>(l, settingsButton);
     c.endingPhaseAnimationView = Linked<EndingPhaseAnimationView>(l, endingPhaseAnimationView);
@@ -89,6 +95,11 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     c.chargesPerRound = Linked<ChargesPerRound>(l, chargesPerRound);
     c.notificationsView = Linked<NotificationsView>(l, notificationsView);
     c.battleFooterView = Linked<BattleFooterView>(l, battleFooterView);
+    c.actionsBarView = Linked<ActionsBar::ActionsBarView>(l, actionsBarView);
+    c.unitBarView = Linked<UnitBarView>(l, unitBarView);
+    c.cityIndicatorsView = Linked<CityIndicatorsView>(l, cityIndicatorsView);
+    c.cityNotifications = Linked<CitiesLevelUpRewardNotifications>(l, cityNotifications);
+    c.unitWorldMenu = Linked<UnitWorldMenu>(l, unitWorldMenu);
     c.techTreeButton = Linked<HudView>(l, techTreeButton);
   }
   template <class V>
@@ -111,6 +122,11 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     TORVANE_HUD_FIELD(chargesPerRound);
     TORVANE_HUD_FIELD(notificationsView);
     TORVANE_HUD_FIELD(battleFooterView);
+    TORVANE_HUD_FIELD(actionsBarView);
+    TORVANE_HUD_FIELD(unitBarView);
+    TORVANE_HUD_FIELD(cityIndicatorsView);
+    TORVANE_HUD_FIELD(cityNotifications);
+    TORVANE_HUD_FIELD(unitWorldMenu);
     TORVANE_HUD_FIELD(techTreeButton);
   }
 };

@@ -2,6 +2,8 @@
 
 #include "match_hud/HudData.h"
 #include "match_hud/TemplateKit.h"
+#include "match_hud/actions/ActionsBarTemplates.h"
+#include "match_hud/city/CityTemplates.h"
 #include "match_hud/results/ResultsTemplates.h"
 #include "match_hud/tech/TechTreeTemplates.h"
 #include "match_hud/units/UnitIndicatorTemplates.h"
@@ -302,6 +304,8 @@ TemplateObject CoreGameScreen() {
   root.With<Data::GameViewControllerData>().gameUiView = At("Hud");
 
   auto& hud = Stretch(root, "Hud");
+  AddCityIndicators(hud);
+  ActionsBar::AddUnitWorldMenu(hud);
   Overlays(hud);
   TopBar(hud);
   RailsBarOf(hud);
@@ -311,6 +315,8 @@ TemplateObject CoreGameScreen() {
   FooterRow(hud);
   Notifications(hud);
   DeveloperButtons(hud);
+  ActionsBar::AddActionsBar(hud);
+  ActionsBar::AddUnitBar(hud);
   TechTreeTemplates::HudButton(hud);
   auto& ui = hud.With<Data::GameUiViewData>();
   ui.settingsButton = At("Hud/TopBar/MenuButton");
@@ -331,6 +337,11 @@ TemplateObject CoreGameScreen() {
   ui.railsSkipButton = At("Hud/SkipButton");
   ui.notificationsView = At("Hud/Notifications");
   ui.battleFooterView = At("Hud/Footer");
+  ui.actionsBarView = At("Hud/ActionsBar");
+  ui.unitBarView = At("Hud/UnitBar");
+  ui.cityIndicatorsView = At("Hud/CityIndicators");
+  ui.cityNotifications = At("Hud/CityIndicators");
+  ui.unitWorldMenu = At("Hud/UnitWorldMenu");
   ui.techTreeButton = At("Hud/TechTreeButton");
   return root;
 }
@@ -369,11 +380,11 @@ TemplateObject RailsItem(const char* name, Color colour, const char* mark) {
   auto& card = Stretch(content, "Card");
   Fill(card, kPanelLight, true);
   card.With<T::ButtonData>();
-  auto& icon = Centered(content, "Icon", {56, 40}, {0, 16});
-  Fill(icon, {1, 1, 1, 1});
-  auto& band = Rect(icon, "Band", {0, 0}, {1, 0}, {0.5f, 0}, {0, 4});
+  auto& icon = Centered(content, "Icon", {56, 44}, {0, 14});
+  Fill(icon, {1, 1, 1, 1}).PreserveAspect = true;  // the unit's or the city's icon
+  auto& band = Rect(content, "Band", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {56, 3}, {0, -9});
   Fill(band, colour);
-  Label(icon, "Mark", mark, 26, kInk, {56, 40});
+  (void)mark;
   Label(content, "Value", "", 15, kText, {76, 20}, {-2, -17}, TextAnchor::MiddleCenter);
   Label(content, "Name", "", 13, kMuted, {76, 18}, {0, -36});
   auto& lv = Rect(content, "Level", {0, 1}, {0, 1}, {0, 1}, {22, 22}, {2, -2});
@@ -456,6 +467,8 @@ std::vector<std::pair<std::string, TemplateObject>> HudTemplates::All() {
   all.emplace_back("Templates/UI/Game/RailsCity", RailsItem<Data::RailsCityViewData>("RailsCity", kAmber, "C"));
   all.emplace_back("Templates/UI/Game/PlayerStatus", PlayerLine());
   all.emplace_back("Templates/UI/Game/Notification", NotificationItem());
+  for (auto& item : ActionsBar::ActionsBarItemTemplates()) all.push_back(std::move(item));
+  for (auto& item : CityTemplates()) all.push_back(std::move(item));
   all.emplace_back("Templates/UI/Popup/TechTreeView", TechTreeTemplates::Popup());
   all.emplace_back("Templates/UI/Game/TechTreeElement", TechTreeTemplates::Element());
   all.emplace_back("Templates/UI/Game/BattleResultsTransitionScreen", ResultsTemplates::TransitionScreen());

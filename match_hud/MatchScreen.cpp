@@ -2,6 +2,10 @@
 
 // The views' stored forms come with the screen: a program that shows it reads its templates.
 #include "match_hud/HudData.h"
+#include "match_hud/actions/ActionsBarData.h"
+#include "match_hud/city/CityData.h"
+#include "match_hud/city/CityNotifications.h"
+#include "match_hud/actions/UnitWorldMenu.h"
 #include "match_hud/results/ResultsData.h"
 #include "match_hud/tech/TechTreeData.h"
 #include "match_hud/units/UnitIndicatorData.h"
@@ -61,6 +65,11 @@ void GameUiView::OnBind() {
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(battleFooterView));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(techTreeButton));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(phaseButtonView));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(actionsBarView));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(unitBarView));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(cityIndicatorsView));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(cityNotifications));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(unitWorldMenu));
   BindClick(settingsButton, [this] { OnSettingsButtonClick(); });
   // The developer shortcuts are offered only where the transport accepts developer actions
   // (a developer build or a test room); the authority refuses them everywhere else.
@@ -146,6 +155,15 @@ void GameViewController::OnBind() {
     selectionController->Bind(*m, mapRender->mapDimension, mapRender->Selection, *cameraNavigation);
     cameraNavigation->Bind(*m, mapRender->mapDimension);
     cinematicCamera->Bind(*m, mapRender->mapDimension, *cameraNavigation);
+  }
+  // The city indicators follow their cities through the map's camera.
+  if (gameUiView != nullptr && gameUiView->cityIndicatorsView != nullptr && mapRender != nullptr) {
+    gameUiView->cityIndicatorsView->mapDimension = &mapRender->mapDimension;
+    gameUiView->cityIndicatorsView->camera = cameraNavigation;
+  }
+  if (gameUiView != nullptr && gameUiView->unitWorldMenu != nullptr && mapRender != nullptr) {
+    gameUiView->unitWorldMenu->mapDimension = &mapRender->mapDimension;
+    gameUiView->unitWorldMenu->camera = cameraNavigation;
   }
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(gameUiView));
   if (mapRender != nullptr) {

@@ -21,7 +21,16 @@ class SelectionController;
 class LightManager;
 }
 
+namespace Torvane::Quarn::Game::ActionsBar {
+class ActionsBarView;
+}
+
 namespace Torvane::Quarn::Game::Ui {
+
+class UnitBarView;
+class CityIndicatorsView;
+class CitiesLevelUpRewardNotifications;
+class UnitWorldMenu;
 
 class GameUiView final : public HudView {
  public:
@@ -43,6 +52,11 @@ class GameUiView final : public HudView {
   ChargesPerRound* chargesPerRound = nullptr;
   NotificationsView* notificationsView = nullptr;
   BattleFooterView* battleFooterView = nullptr;
+  ActionsBar::ActionsBarView* actionsBarView = nullptr;
+  UnitBarView* unitBarView = nullptr;
+  CityIndicatorsView* cityIndicatorsView = nullptr;
+  CitiesLevelUpRewardNotifications* cityNotifications = nullptr;
+  UnitWorldMenu* unitWorldMenu = nullptr;
   // The button that opens the technology tree.
   HudView* techTreeButton = nullptr;
 

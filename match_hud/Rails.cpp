@@ -1,3 +1,4 @@
+#include "match_hud/actions/ActionsBar.h"
 #include "match_hud/Rails.h"
 
 #include "app/LangIds.h"
@@ -323,6 +324,7 @@ void RailsUnitView::BindItem() {
   const std::string type = Common::DataKeepers::ToText(unit.UnitType);
   Object().SetName("RailsUnit" + type);  // the battle tutorial finds the item by this name
   if (nameLabel != nullptr) nameLabel->SetText(type);
+  if (icon != nullptr) icon->SetSprite(ActionsBar::HudIcons().GetUnitIcon(unit.UnitType));
   BindEnumEvent(Model()->Events, [this](const CommonsEntity::CoreGame::UnitEventType& e, const std::any&) {
     using E = CommonsEntity::CoreGame::UnitEventType;
     if (e == E::Move || e == E::RangeAttack || e == E::CaptureCity || e == E::ExploreRuins || e == E::Rested) CheckActionState();
@@ -385,6 +387,7 @@ void RailsCityView::BindItem() {
   };
   BindHolderEventNotify(&Model()->Level, refresh);
   if (nameLabel != nullptr) nameLabel->SetText("");
+  if (icon != nullptr) icon->SetSprite(ActionsBar::HudIcons().GetCityIcon(Model()->Level.Get(), {}));
   BindHolderEventNotify(&corePlay->Selection->SelectedCity, [this](auto&, const std::shared_ptr<CommonsEntity::CoreGame::City>& s, const auto&) {
     SetSelected(s && s->Id() == Model()->Id());
   });

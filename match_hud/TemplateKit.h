@@ -84,6 +84,13 @@ inline TemplateObject& Button(TemplateObject& parent, std::string name, std::str
   Text(caption_, std::move(caption), textSize, ink);
   return o;
 }
+// An image showing a sprite of the atlas (or one the view sets), kept square.
+inline T::ImageData& Picture(TemplateObject& o, std::string sprite = {}) {
+  auto& i = Fill(o, {1, 1, 1, 1});
+  i.Sprite = std::move(sprite);
+  i.PreserveAspect = true;
+  return i;
+}
 inline T::CanvasGroupData& Group(TemplateObject& o, float alpha) {
   auto& g = o.With<T::CanvasGroupData>();
   g.Alpha = alpha;

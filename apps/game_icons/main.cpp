@@ -6,6 +6,9 @@
 //
 //   torvane-game-icons OUT_DIR [--sheet FILE]
 //
+// The signs texts show inline (coin, summon, health, corn, unitslot, unitslot_filled) are also
+// written as OUT_DIR/<tag>.png, the names the labels' sprite tags look up.
+//
 // The look: a rounded tile in the colour of the icon's family (lighter at the top), a frame by
 // tier (a thin darker edge, bronze, silver, gold or violet), the symbol in the middle with a
 // soft shadow: a colour emoji (Noto Color Emoji) or a light glyph of Font Awesome, or a drawn
@@ -490,6 +493,14 @@ int main(int argc, char** argv) {
                ", " + std::to_string(kSize) + "]" + (i + 1 < icons.size() ? ",\n" : "\n");
     }
     index += "  }\n}\n";
+    // The signs that texts show inline (<sprite name="coin">) are found by their tag name at the
+    // top of the texture folder.
+    const std::map<std::string, std::string> inlineTags = {{"coin", "coin"},         {"summonToken", "summon"},
+                                                           {"health", "health"},     {"corn", "corn"},
+                                                           {"unitslot", "unitslot"}, {"unitslotFilled", "unitslot_filled"}};
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+      if (const auto tag = inlineTags.find(icons[i].name); tag != inlineTags.end()) WritePng(out / (tag->second + ".png"), drawn[i]);
+    }
     WritePng(out / "icons" / "atlas.png", atlas);
     WriteFile(out / "icons" / "atlas.json", std::vector<std::uint8_t>(index.begin(), index.end()));
 

@@ -21,6 +21,8 @@
 #include "ai/CalculateAI.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "match_client/ActionHandler.h"
+#include "match_client/ActionsBarController.h"
+#include "match_client/CityMenuController.h"
 #include "match_client/EndOfGame.h"
 #include "match_client/GapTargeting.h"
 #include "match_client/InProcessCorePlayController.h"
@@ -39,6 +41,7 @@
 #include "model/state/city/City.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
+#include "model/state/player/PlayerStartBattleData.h"
 #include "model/state/unit/Unit.h"
 #include "model/state/unit/UnitExt.h"
 #include "rules/cities/ActionBlockReasonCityLevelUp.h"
@@ -85,6 +88,11 @@ class ChooserProcess {
   std::map<IntentEnum, int> offered;  // intents sent, by kind
   // Also sends, at the first planning phase, one move the client did not offer.
   bool Sabotage = false;
+  // The cities' recruits and developments are taken from the city menu's and the actions bar's
+  // lists (their entries without a reason), the units' special actions from the actions bar.
+  bool ThroughMenus = false;
+  // What the menus offered without a reason, by list.
+  std::map<std::string, int> menuOffers;
   std::shared_ptr<ServerGameState> authority;
   std::mt19937 pick;
   std::map<::Common::Guid, std::string> described;  // each intent sent, by id
@@ -101,6 +109,7 @@ class ChooserProcess {
 
   void Start(const MatchStateOptions& options) {
     auto server = MatchState(options);
+    if (ThroughMenus) GiveDecks(*server->Players.At(LocalPlayer()));
     play.StartOfflineGame(server, LocalPlayer(), [this](auto state) {
       authority = state;
       InProcessCorePlayController::Options options;
@@ -168,7 +177,8 @@ class ChooserProcess {
     const std::vector<std::shared_ptr<Unit>> units(play.RailsChains->PlaningChain.begin(), play.RailsChains->PlaningChain.end());
     for (const auto& unit : units) {
       selection.SelectUnit(unit);
-      const auto allowed = UnitAvailableAction(play).CalculationAvailableAction(unit);
+      auto allowed = UnitAvailableAction(play).CalculationAvailableAction(unit);
+      if (ThroughMenus) allowed = FromBar(play.ActionsBar->GetUnitAllowedActions(unit));
       if (allowed.CaptureCity) {
         act.CaptureCity();
       } else if (allowed.ExploreRuins) {
@@ -195,6 +205,10 @@ class ChooserProcess {
     const std::vector<std::shared_ptr<City>> cities(play.RailsChains->CitiesChain.begin(), play.RailsChains->CitiesChain.end());
     for (const auto& city : cities) {
       selection.SelectCity(city);
+      if (ThroughMenus) {
+        PlanCityThroughMenus(city);
+        continue;
+      }
       // A level-up reward the city menu offers.
       while (city->UnReceivedRewardOnLevels.Count() > 0) {
         const std::int32_t level = city->UnReceivedRewardOnLevels[0];
@@ -221,18 +235,7 @@ class ChooserProcess {
       for (const Tile& tile : land) {
         const auto actions = TileActionFactory::GetAvailableActionsOnTile(*play.GameState, play.PlayerId, tile);
         if (actions.empty()) continue;
-        const auto& action = OneOf(actions);
-        if (const auto* build = action->As<TileBuildAction>()) {
-          act.CreateBuilding(*build);
-        } else if (const auto* harvest = action->As<TileResourceGatheringAction>()) {
-          act.HarvestResources(*harvest);
-        } else if (const auto* road = action->As<TileRoadAction>()) {
-          act.CreateRoad(*road);
-        } else if (const auto* terraform = action->As<TileTerraformingAction>()) {
-          act.TerraformTile(*terraform);
-        } else {
-          continue;
-        }
+        if (!Develop(*OneOf(actions))) continue;
         break;
       }
     }
@@ -266,6 +269,92 @@ class ChooserProcess {
     }
     // The rails bar's skip: the idle units rest, then the step ends.
     play.RailsChains->SkipAllAction();
+  }
+
+  // A deck of four common kinds, two champions and two opened ships.
+  static void GiveDecks(Player& player) {
+    using Cell = Torvane::CommonsEntity::MetaGame::Enums::DeckCellType;
+    auto& start = *player.PlayerStartData;
+    start.DeckUnits.Set(Cell::LightUnits, UnitTypeEnum::Warrior);
+    start.DeckUnits.Set(Cell::RangedUnits, UnitTypeEnum::Archer);
+    start.DeckUnits.Set(Cell::HeavyUnits, UnitTypeEnum::Spearman);
+    start.DeckUnits.Set(Cell::SiegeUnits, UnitTypeEnum::Catapult);
+    start.ChampionsDeck = std::make_shared<Torvane::CommonsEntity::MetaGame::MetaChampionsDeck>();
+    start.ChampionsDeck->Deck = {UnitTypeEnum::Devy, UnitTypeEnum::Cesar};
+    start.OpenedUnits = {UnitTypeEnum::ArrowShip, UnitTypeEnum::Boat};
+  }
+
+  static UnitAvailableAction::Allowed FromBar(const std::vector<UnitAllowedActionType>& actions) {
+    UnitAvailableAction::Allowed a;
+    for (const auto t : actions) {
+      a.CaptureCity |= t == UnitAllowedActionType::CaptureCity;
+      a.DestroyBuilding |= t == UnitAllowedActionType::DestroyBuilding;
+      a.ExploreRuins |= t == UnitAllowedActionType::ExploreRuins;
+      a.DestroyCity |= t == UnitAllowedActionType::DestroyCity;
+      a.RestButton |= t == UnitAllowedActionType::Rest;
+    }
+    return a;
+  }
+
+  // A recruit from the city menu's deploy or summon list or the actions bar's city items, and a
+  // development from the city menu's develop list or the actions bar's items of one tile.
+  void PlanCityThroughMenus(const std::shared_ptr<City>& city) {
+    auto& act = *play.Interaction;
+    auto& menu = *play.CityMenu;
+    menu.Update();
+    std::vector<UnitCreateAction> recruits;
+    const auto free = [&](const std::vector<UnitCreateAction>& list, const char* name) {
+      for (const auto& a : list) {
+        if (a.BlockReasonCreateUnit != ActionBlockReasonCreateUnit::None) continue;
+        recruits.push_back(a);
+        ++menuOffers[name];
+      }
+    };
+    free(menu.GetDisplayingCommonUnitsCreateActions(), "deploy");
+    free(menu.GetDisplayingChampionsCreateActions(), "summon");
+    free(play.ActionsBar->GetCityActions(*city), "bar city");
+    if (!recruits.empty() && pick() % 2 == 0) {
+      const auto& r = OneOf(recruits);
+      act.CreateUnit(r.Type, r.BuildingId);
+      // The menu closes after an order; opened again, it offers what is left.
+      play.Selection->SelectCity(city);
+      menu.Update();
+    }
+    std::vector<std::shared_ptr<TileAction>> developments;
+    for (const auto& a : menu.GetTileActions()) {
+      if (a.ActionBlockReason != ActionBlockReason::None) continue;
+      developments.push_back(a.TileAction);
+      ++menuOffers["develop"];
+    }
+    std::vector<Tile> land(city->Territory.begin(), city->Territory.end());
+    if (!land.empty()) {
+      for (const auto& a : play.ActionsBar->GetTileActions(OneOf(land))) {
+        if (a.ActionBlockReason != ActionBlockReason::None) continue;
+        developments.push_back(a.TileAction);
+        ++menuOffers["bar tile"];
+      }
+    }
+    if (developments.empty()) return;
+    Develop(*OneOf(developments));
+  }
+
+  // Orders the development through the player's actions; false for a kind it cannot order.
+  bool Develop(const TileAction& action) {
+    auto& act = *play.Interaction;
+    if (const auto* build = action.As<TileBuildAction>()) {
+      act.CreateBuilding(*build);
+    } else if (const auto* harvest = action.As<TileResourceGatheringAction>()) {
+      act.HarvestResources(*harvest);
+    } else if (const auto* road = action.As<TileRoadAction>()) {
+      act.CreateRoad(*road);
+    } else if (const auto* terraform = action.As<TileTerraformingAction>()) {
+      act.TerraformTile(*terraform);
+    } else if (const auto* disassemble = action.As<DisassembleBuildingAction>()) {
+      act.DisassembleBuilding(*disassemble);
+    } else {
+      return false;
+    }
+    return true;
   }
 
   // The gap targeting offered the unit: shoot at one of its targets and let the map announce the

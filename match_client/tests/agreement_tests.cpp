@@ -39,6 +39,23 @@ TEST(ClientAgreesWithTheEngine, SeededMatchesPlayedThroughTheClientsOffersHaveNo
   EXPECT_GE(sent.size(), 10u);
 }
 
+// The city menu's deploy, summon and develop lists and the actions bar's items: every entry they
+// offer without a reason is one the engine takes.
+TEST(ClientAgreesWithTheEngine, WhatTheCityMenuAndTheActionsBarOfferIsNeverRefused) {
+  std::map<std::string, int> offered;
+  for (const std::int32_t seed : {4, 12, 33, 61}) {
+    ChooserProcess client(static_cast<std::uint32_t>(seed));
+    client.ThroughMenus = true;
+    client.Start({.Seed = seed, .Turns = 30});
+    ASSERT_TRUE(client.PlayToTheEnd()) << seed;
+    for (const auto& r : client.refused) ADD_FAILURE() << "seed " << seed << ": intent kind " << r.Type << " refused: " << r.Reason;
+    for (const auto& [list, n] : client.menuOffers) offered[list] += n;
+    client.Quit();
+  }
+  for (const auto& [list, n] : offered) std::cout << list << " offered " << n << "\n";
+  for (const char* list : {"deploy", "develop", "bar city", "bar tile"}) EXPECT_GT(offered[list], 0) << list;
+}
+
 TEST(ClientAgreesWithTheEngine, AnOrderTheClientDidNotOfferIsRefusedAndCounted) {
   ChooserProcess client(5);
   client.Sabotage = true;

@@ -5,6 +5,8 @@
 
 #include "MatchFixture.h"
 #include "app/TaskApi.h"
+#include "match_client/ActionsBarController.h"
+#include "match_client/CityMenuController.h"
 #include "match_client/ActionHandler.h"
 #include "match_client/ActionPhaseManager.h"
 #include "match_client/AudioController.h"
@@ -61,6 +63,8 @@ TEST(CorePlayImplementers, TheBuiltOnesStandAtTheirPlacesOfTheFixedOrder) {
       {ImplementerSlot::AudioController, m.play.AudioController.get()},
       {ImplementerSlot::CityPillageController, m.play.CityPillageController.get()},
       {ImplementerSlot::CoreEmojiUnits, m.play.CoreEmojiUnits.get()},
+      {ImplementerSlot::ActionsBarController, m.play.ActionsBar.get()},
+      {ImplementerSlot::CityMenuController, m.play.CityMenu.get()},
   };
   int filled = 0;
   for (const auto* s : slots) filled += s != nullptr ? 1 : 0;

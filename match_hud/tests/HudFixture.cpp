@@ -22,6 +22,8 @@
 #include "model/state/player/PlayerStartBattleData.h"
 #include "model/settings/GameStateSettings.h"
 #include "platform_render/Pixels.h"
+#include "platform_templates/TemplateError.h"
+#include "platform_templates/TemplateStore.h"
 #include "persistence/binary/PrimitiveReader.h"
 #include "persistence/files/MemoryStreamEx.h"
 #include "platform/Resources.h"
@@ -67,15 +69,18 @@ namespace {
 // The screens of the client still to come (the battle results, the menus) are empty views.
 using Common::Quarn::View::StandInView;
 
-// The game's provider for every view that has a template; a stand-in for the others.
+// The game's provider for every view whose template this library can make; a stand-in for the
+// others (the screens still to come, and the popups of the libraries above the HUD, whose
+// templates name components this test program does not hold).
 class HudViewProvider final : public Common::Quarn::View::IViewProvider<ViewType> {
  public:
-  HudViewProvider(Common::Quarn::Api::Pools::ViewPoolApi& pool, Platform::Templates::TemplateStore& store) : inner_(pool, store) {}
+  HudViewProvider(Common::Quarn::Api::Pools::ViewPoolApi& pool, Platform::Templates::TemplateStore& store)
+      : inner_(pool, store), store_(store) {}
   void Prepare() override {}
   void Clear() override { inner_.Clear(); }
   Common::Quarn::Bind::BindableMono<>& GetView(ViewType id, Platform::Transform* parent,
                                                const Torvane::Core::View::ViewModel& model) override {
-    if (std::filesystem::exists("resources/" + inner_.ResolvePath(id) + ".json")) return inner_.GetView(id, parent, model);
+    if (Makeable(inner_.ResolvePath(id))) return inner_.GetView(id, parent, model);
     auto& view = Platform::Engine::Current()->NewObject("StandIn", parent).AddComponent<StandInView>();
     view.BindRaw(model);
     return view;
@@ -89,7 +94,18 @@ class HudViewProvider final : public Common::Quarn::View::IViewProvider<ViewType
   }
 
  private:
+  bool Makeable(const std::string& path) {
+    if (!std::filesystem::exists("resources/" + path + ".json")) return false;
+    try {
+      store_.Load(path);
+      return true;
+    } catch (const Platform::Templates::TemplateError&) {
+      return false;
+    }
+  }
+
   Common::Quarn::View::ViewProvider<ViewType> inner_;
+  Platform::Templates::TemplateStore& store_;
 };
 
 Platform::Render::WindowOptions Look(int width, int height) {
@@ -112,8 +128,14 @@ HudProcess::HudProcess(std::optional<std::pair<int, int>> size, bool wholeMap) :
   std::call_once(kit, [] {
     Torvane::Quarn::Game::MapRender::MapKit::Write(Scratch() / "meshes", Scratch() / "textures");
     Torvane::Quarn::Game::MapRender::Units::UnitKit::Write(Scratch() / "meshes");
-    // The icons the build draws, where the window looks for its textures.
-    std::filesystem::create_directory_symlink(TORVANE_BUILT_RESOURCES_DIR "/textures/icons", Scratch() / "textures" / "icons");
+    // The icon atlas the build drew, and the signs texts show inline.
+    const std::filesystem::path built = std::filesystem::path(TORVANE_BUILT_RESOURCES_DIR) / "textures";
+    std::error_code ignored;
+    std::filesystem::create_directory_symlink(std::filesystem::absolute(built / "icons"), Scratch() / "textures" / "icons", ignored);
+    for (const char* sign : {"coin", "summon", "health", "corn", "unitslot", "unitslot_filled"}) {
+      std::filesystem::copy_file(built / (std::string(sign) + ".png"), Scratch() / "textures" / (std::string(sign) + ".png"),
+                                 std::filesystem::copy_options::overwrite_existing, ignored);
+    }
   });
   if (size) window = std::make_unique<Platform::Render::Window>(engine, Look(size->first, size->second));
   pool.SetRoot(&appRoot.GetTransform());

@@ -290,7 +290,8 @@ TEST(RailsWidgets, TheBarSlidesAwayWhileSomethingIsSelected) {
   auto& bar = *w.Hud().railsBar;
   const float rest = bar.animationTarget->Position().y;
   using Kind = Torvane::CommonsEntity::CoreGame::SelectionEventType;
-  w.play.Selection->SelectionEvents.Fire(Kind::TileSelected, std::any());
+  // A selection event carries its object (the actions bar reads it).
+  w.play.Selection->SelectionEvents.Fire(Kind::TileSelected, std::any(Torvane::CommonsEntity::CoreGame::Tile(0, 0)));
   w.Frames(8);
   EXPECT_EQ(bar.slide.currentState.Get(), State::Hided);
   EXPECT_NEAR(bar.animationTarget->Position().y, rest - bar.TransitionDistance, 0.5f);
@@ -363,11 +364,19 @@ TEST(FooterWidgets, TheBadgeCountsTheUnitsThatCanStillActAndTheNextUnitTapWalksT
   EXPECT_EQ(highlighted.back(), highlighted.front());
   EXPECT_NE(w.play.Selection->SelectedUnit.Get(), highlighted.front());
 
-  // A unit that has moved no longer counts; a unit event refreshes the badge.
+  // A unit that has moved no longer counts; the unit events of a frame refresh the badge once,
+  // at the frame's end, however many there were.
   units.begin()->second->RoundData->IsMoved = true;
-  w.play.UnitEvents.Fire(UnitsEventType::SyncUnit, units.begin()->second);
+  const int counted = footer.BadgeCounts();
+  for (int i = 0; i < 40; ++i) w.play.UnitEvents.Fire(UnitsEventType::SyncUnit, units.begin()->second);
+  EXPECT_EQ(footer.BadgeCounts(), counted);
+  w.engine.Frame();
+  EXPECT_EQ(footer.BadgeCounts(), counted + 1);
+  w.engine.Frame();
+  EXPECT_EQ(footer.BadgeCounts(), counted + 1) << "a still frame counts nothing";
   EXPECT_EQ(footer.FreeUnits(), free - 1);
   EXPECT_EQ(footer.lostFreeUnitCountBadge->ActiveSelf(), free - 1 > 0);
+  EXPECT_EQ(footer.lostFreeUnitCountText->Text(), std::to_string(free - 1));
   // While the engine computes a phase there is no badge, and no research or next unit.
   w.play.GameState->PhaseData->Phase = Torvane::CommonsEntity::CoreGame::PhaseBattleEnum::MoveAndSync;
   w.play.State.Set(CorePlayState::MovePhase);

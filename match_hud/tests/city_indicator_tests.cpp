@@ -1,0 +1,173 @@
+// The indicators over the cities of a seeded match on the real screen: what an own city's
+// indicator shows, the food that flies in from a tile and fills one corn per arrival, and a
+// food deficit paid off.
+#include <gtest/gtest.h>
+
+#include "ActionsTap.h"
+#include "match_client/Selection.h"
+#include "match_hud/city/CityIndicator.h"
+#include "match_hud/city/CityNotifications.h"
+#include "model/state/game/GameState.h"
+#include "rules/cities/CityFoodExtention.h"
+
+namespace MatchHudTests {
+namespace {
+
+using Torvane::CommonsEntity::CoreGame::City;
+using Torvane::CommonsEntity::CoreGame::Tile;
+using Torvane::Quarn::Game::Ui::CityIndicatorView;
+using Food = Torvane::CoreGameLogic::Extentions::CityFoodExtention;
+
+struct IndicatorMatch {
+  HudProcess client;
+  std::shared_ptr<City> capital;
+  CityIndicatorView* indicator = nullptr;
+  // Without a start: the test starts the match itself.
+  explicit IndicatorMatch(std::optional<std::pair<int, int>> window) : client(window) {}
+  IndicatorMatch(std::optional<std::pair<int, int>> window, int food) : client(window) {
+    client.Start({.Seed = 9, .Turns = 4}, false, [food](Torvane::CommonsEntity::CoreGame::ServerGameState& state) {
+      state.Players.At(MatchClientTests::LocalPlayer())->Cities.begin()->second->Food.Set(food);
+    });
+  }
+  bool Ready() {
+    if (!WaitForPlanning(client)) return false;
+    capital = client.play.UserPlayer().Cities.begin()->second;
+    indicator = client.Hud()->cityIndicatorsView->IndicatorOf(capital->Id());
+    return indicator != nullptr;
+  }
+  int CornsShown() const {
+    int n = 0;
+    for (auto* c : indicator->corns) n += c->ActiveSelf() ? 1 : 0;
+    return n;
+  }
+  int RedShown() const {
+    int n = 0;
+    for (auto* c : indicator->cornsRedStroked) n += c->ActiveSelf() ? 1 : 0;
+    return n;
+  }
+};
+
+TEST(CityIndicatorScreens, TheCapitalWithItsFoodAndItsUnit) {
+  IndicatorMatch m(std::make_pair(1280, 720), 2);
+  ASSERT_TRUE(m.Ready());
+  m.client.LookAtCapital();
+  m.client.Frames(3);
+  EXPECT_TRUE(m.indicator->content->ActiveSelf());
+  EXPECT_FALSE(m.indicator->enemyIndicator->ActiveSelf());
+  EXPECT_TRUE(m.indicator->capital->ActiveSelf());
+  EXPECT_EQ(m.CornsShown(), 2);
+  EXPECT_EQ(m.indicator->LastFilledFoodSlotIndex(), 1);
+  m.client.ExpectMatchesStored("hud_city_indicator");
+}
+
+TEST(CityIndicatorFood, FoodFromATileFliesInOneIconPerCornLeftBeforeTheLevelAndFoodFromNowhereLandsAtOnce) {
+  IndicatorMatch m(std::make_pair(640, 360), 0);
+  ASSERT_TRUE(m.Ready());
+  m.client.LookAtCapital();
+  m.client.Frames(2);
+  ASSERT_EQ(m.capital->Level.Get(), 0);
+  auto& flights = *m.indicator->cityFoodAnimation;
+  const auto& sounds = m.client.services.Sounds.Played;
+  const std::size_t before = sounds.size();
+  const Tile field = *m.capital->Territory.begin();
+  bool levelUp = false;
+  // One food: the city holds it at once, the indicator as its icon lands.
+  Food::AddFood(*m.capital, 1, m.client.play.Settings(), field, levelUp);
+  ASSERT_FALSE(levelUp);
+  EXPECT_EQ(flights.Flying(), 1);
+  EXPECT_EQ(m.indicator->ShowingFood(), 0);
+  m.client.Frames(20);
+  EXPECT_EQ(flights.Flying(), 0);
+  EXPECT_EQ(m.indicator->ShowingFood(), 1);
+  EXPECT_EQ(m.CornsShown(), 1);
+  EXPECT_EQ(sounds.size() - before, 1u) << "one sound per arrival";
+  // Three more with one corn left before the level: one icon flies, and its landing shows the
+  // new level.
+  Food::AddFood(*m.capital, 3, m.client.play.Settings(), field, levelUp);
+  ASSERT_TRUE(levelUp);
+  EXPECT_EQ(flights.Flying(), 1);
+  EXPECT_EQ(m.indicator->ShowingLevel(), 0);
+  m.client.Frames(20);
+  EXPECT_EQ(m.indicator->ShowingLevel(), m.capital->Level.Get());
+  EXPECT_EQ(m.indicator->ShowingFood(), m.capital->Food.Get());
+  EXPECT_EQ(m.indicator->currentCityLevel->Text(), std::to_string(m.capital->Level.Get() + 1));
+  // Food with no tile (a reward) lands at once, without icons or sounds.
+  const std::size_t heard = sounds.size();
+  const int shown = m.indicator->ShowingFood();
+  Food::AddFood(*m.capital, 1, m.client.play.Settings(), Tile::None, levelUp);
+  EXPECT_EQ(flights.Flying(), 0);
+  EXPECT_EQ(m.indicator->ShowingFood(), shown + 1);
+  EXPECT_EQ(sounds.size(), heard);
+}
+
+TEST(CityIndicatorFood, ADeficitBeyondTheRowShowsItsExcessWhichShrinksBeforeTheRedCornsEmpty) {
+  IndicatorMatch m(std::nullopt, -7);
+  ASSERT_TRUE(m.Ready());
+  const int slots = static_cast<int>(m.indicator->corns.size());
+  ASSERT_EQ(slots, 5);
+  EXPECT_EQ(m.indicator->OverFoodNumber(), -2);
+  EXPECT_EQ(m.RedShown(), 5);
+  EXPECT_EQ(m.CornsShown(), 0);
+  // Two arrivals bring the number beside the row to nothing, the next empty the red corns from
+  // the last.
+  std::vector<std::pair<int, int>> seen;  // (number beside the row, red corns shown)
+  for (int i = 0; i < 7; ++i) {
+    m.indicator->AddFood();
+    seen.emplace_back(m.indicator->OverFoodNumber(), m.RedShown());
+  }
+  EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{-1, 5}, {0, 5}, {0, 4}, {0, 3}, {0, 2}, {0, 1}, {0, 0}}));
+  EXPECT_EQ(m.indicator->ShowingFood(), 0);
+}
+
+}  // namespace
+}  // namespace MatchHudTests
+
+namespace MatchHudTests {
+namespace {
+
+using Type = Torvane::MatchClient::CorePlayNotificationType;
+
+TEST(CityNotifications, LevelRewardsAreAnnouncedWhileTheyWaitAndALevelUpTapSelectsTheCity) {
+  // A reward already waiting when the screen binds (a resumed match) is announced too.
+  IndicatorMatch m(std::nullopt);
+  m.client.Start({.Seed = 9, .Turns = 4}, false, [](Torvane::CommonsEntity::CoreGame::ServerGameState& state) {
+    state.Players.At(MatchClientTests::LocalPlayer())->Cities.begin()->second->UnReceivedRewardOnLevels.Add(1);
+  });
+  ASSERT_TRUE(m.Ready());
+  auto& notes = *m.client.Hud()->cityNotifications;
+  const auto id = m.capital->Id();
+  EXPECT_TRUE(notes.Has(Type::CityLevelUp, id));
+  // A second reward adds nothing; taking one of the two takes the notification away.
+  m.capital->UnReceivedRewardOnLevels.Add(2);
+  int levelUps = 0;
+  for (const auto& n : m.client.play.Notifications) levelUps += n->Type == Type::CityLevelUp ? 1 : 0;
+  EXPECT_EQ(levelUps, 1);
+  m.capital->UnReceivedRewardOnLevels.RemoveAt(0);
+  EXPECT_FALSE(notes.Has(Type::CityLevelUp, id));
+  // A new one comes back; its tap (no camera: it arrives at once) selects the city.
+  m.capital->UnReceivedRewardOnLevels.Add(3);
+  ASSERT_TRUE(notes.Has(Type::CityLevelUp, id));
+  std::shared_ptr<Torvane::MatchClient::CorePlayNotification> tapped;
+  for (const auto& n : m.client.play.Notifications) {
+    if (n->Type == Type::CityLevelUp) tapped = n;
+  }
+  tapped->DoAction();
+  EXPECT_EQ(m.client.play.Selection->City_(), m.capital);
+}
+
+TEST(CityNotifications, ALostCityIsAnnouncedFromTheNextPlanningToTheOneAfter) {
+  IndicatorMatch m(std::nullopt);
+  m.client.Start({.Seed = 9, .Turns = 4});
+  ASSERT_TRUE(m.Ready());
+  auto& notes = *m.client.Hud()->cityNotifications;
+  const auto id = m.capital->Id();
+  m.client.play.UserPlayer().Cities.Remove(id);
+  EXPECT_FALSE(notes.Has(Type::CityLost, id)) << "announced at the next check only";
+  notes.CheckLostCities();
+  EXPECT_TRUE(notes.Has(Type::CityLost, id));
+  notes.CheckLostCities();
+  EXPECT_FALSE(notes.Has(Type::CityLost, id));
+}
+
+}  // namespace
+}  // namespace MatchHudTests
