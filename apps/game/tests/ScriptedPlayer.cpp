@@ -19,6 +19,7 @@
 #include "match_client/Selection.h"
 #include "match_hud/MatchScreen.h"
 #include "match_hud/Footer.h"
+#include "match_hud/actions/ActionsBar.h"
 #include "match_hud/PhaseViews.h"
 #include "match_hud/tech/TechTree.h"
 #include "model/queries/GameStateExtention.h"
@@ -350,6 +351,17 @@ std::vector<std::string> ScriptedPlayer::OnTechTree(GameFlow& flow) {
   return {};
 }
 
+int ScriptedPlayer::TapWhenStill(const Platform::SceneObject& object) {
+  const auto at = CentreOf(object);
+  if (!at || at->x < 0 || at->x > 1280 || at->y < 0 || at->y > 720) return -1;
+  const bool still = lastButtonAt_ && std::abs(lastButtonAt_->x - at->x) < 0.5f && std::abs(lastButtonAt_->y - at->y) < 0.5f;
+  lastButtonAt_ = at;
+  if (!still) return 0;
+  lastButtonAt_.reset();
+  Tap(*at);
+  return 1;
+}
+
 bool ScriptedPlayer::PressButton(GameFlow& flow, ViewType type, const std::vector<std::string>& names) {
   const auto* root = ViewObject(flow, type);
   if (root == nullptr) return false;
@@ -545,7 +557,12 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
   // One of the cities is looked at each turn.
   std::vector<Tile> cities;
   for (const auto& [id, city] : user.Cities) cities.push_back(city->Position);
-  if (!cities.empty()) steps_.push_back({Step::SelectCity, cities[random_() % cities.size()], {}});
+  // One of the cities each turn: selected, a free recruit of the actions bar taken, then a
+  // tile of its land selected and one of its free developments taken.
+  if (!cities.empty()) {
+    const Tile city = cities[random_() % cities.size()];
+    for (const auto kind : {Step::SelectCity, Step::Recruit, Step::SelectLand, Step::Develop}) steps_.push_back({kind, city, {}});
+  }
   steps_.push_back({Step::EndPhase, Tile::None, {}});
   std::reverse(steps_.begin(), steps_.end());  // popped from the back
 }
@@ -725,6 +742,86 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
         if (flow.Play().Selection->City_()) ++figures_.CitySelections;
       });
       wait_ = 3;
+      return true;
+    }
+    case Step::Recruit:
+    case Step::Develop: {
+      auto* bar = screen->gameUiView != nullptr ? screen->gameUiView->actionsBarView : nullptr;
+      if (bar == nullptr) break;
+      if (step.kind == Step::Recruit && !play.Selection->City_()) {
+        // A unit on the city's tile took the tap: once more reaches the city.
+        if (stepTries_++ < 1) {
+          steps_.push_back(step);
+          steps_.push_back({Step::SelectCity, step.tile, {}});
+          return true;
+        }
+        stepTries_ = 0;
+        break;
+      }
+      std::vector<const Platform::SceneObject*> free;
+      for (auto* item : bar->Items()) {
+        if (step.kind == Step::Recruit) {
+          const auto* recruit = dynamic_cast<Quarn::Game::ActionsBar::ActionsBarCityItemView*>(item);
+          if (recruit != nullptr && recruit->button != nullptr && recruit->Model() &&
+              recruit->Model()->BlockReasonCreateUnit == MatchClient::UnitCreateAction::Reason::None) {
+            free.push_back(&recruit->button->Object());
+          }
+        } else {
+          const auto* development = dynamic_cast<Quarn::Game::ActionsBar::ActionsBarTileItemView*>(item);
+          if (development != nullptr && development->button != nullptr && development->Model().TileAction &&
+              development->Model().ActionBlockReason == MatchClient::CityCreateAction::Reason::None) {
+            free.push_back(&development->button->Object());
+          }
+        }
+      }
+      if (free.empty()) {
+        // The bar fills as it slides in: looked at again a few times.
+        if (stepTries_++ < 10) {
+          steps_.push_back(step);
+          wait_ = 2;
+          return true;
+        }
+        stepTries_ = 0;
+        // Not every tile has a development the player can take: another tile of the land.
+        if (step.kind == Step::Develop && landTries_++ < 5) {
+          steps_.push_back(step);
+          steps_.push_back({Step::SelectLand, step.tile, {}});
+          return true;
+        }
+        landTries_ = 0;
+        break;
+      }
+      landTries_ = 0;
+      const auto* pick = free[stepPick_ % free.size()];
+      // Tapped once the bar has slid in and stands still.
+      const int tapped = TapWhenStill(*pick);
+      if (tapped != 1 && stepTries_++ < 90) {
+        steps_.push_back(step);
+        wait_ = 1;
+        return true;
+      }
+      stepTries_ = 0;
+      stepPick_ = random_();
+      if (tapped == 1) {
+        ++(step.kind == Step::Recruit ? figures_.Recruits : figures_.Developments);
+        wait_ = 10;
+        return true;
+      }
+      break;
+    }
+    case Step::SelectLand: {
+      const auto city = CommonsEntity::CoreGame::GameStateExtention::GetCityInTile(*play.GameState, step.tile);
+      if (!city || city == CommonsEntity::CoreGame::City::None()) break;
+      std::vector<Tile> land;
+      for (const Tile& t : city->Territory) {
+        if (t == step.tile) continue;
+        if (!CommonsEntity::CoreGame::GameStateExtention::GetUnitsInTile(*play.GameState, t).empty()) continue;
+        const auto at = ScreenOf(flow, t);
+        if (at && Tappable(flow, *at) && at->y < 720 - 260) land.push_back(t);
+      }
+      if (land.empty()) break;
+      Tap(*ScreenOf(flow, land[random_() % land.size()]));
+      wait_ = 5;
       return true;
     }
     case Step::Deselect: {

@@ -75,6 +75,8 @@ struct Figures {
   int ResumedAtTurn = -1;
   int TemplatesChecked = 0;
   int TechTreeOpened = 0;
+  int Recruits = 0;       // free recruits of the actions bar tapped (the deploy card follows)
+  int Developments = 0;   // free developments of the actions bar tapped (the tile card follows)
   int TechnologiesLookedAt = 0;  // a technology of the tree tapped (its info popup opens)
   bool SawContinue = false;
   // The real popups and screens answered through their buttons: view name -> presses.
@@ -149,7 +151,7 @@ class ScriptedPlayer {
 
   // The turn's plan: units to move and cities to look at.
   struct Step {
-    enum Kind { OpenMenu, OpenTechTree, SelectUnit, MoveUnit, SelectCity, Deselect, EndPhase } kind;
+    enum Kind { OpenMenu, OpenTechTree, SelectUnit, MoveUnit, SelectCity, Recruit, SelectLand, Develop, Deselect, EndPhase } kind;
     CommonsEntity::CoreGame::Tile tile;
     std::string unitId;
   };
@@ -172,6 +174,11 @@ class ScriptedPlayer {
   bool shotResults_ = false;
   bool menuOpened_ = false;
   bool technologyTapped_ = false;
+  int stepTries_ = 0;
+  int landTries_ = 0;
+  std::uint32_t stepPick_ = 0;
+  // Taps an object once it stands where it stood a frame ago: 1 tapped, 0 not yet, -1 not on the screen.
+  int TapWhenStill(const Platform::SceneObject& object);
   std::vector<Common::Quarn::Bind::BindableMono<>*> checkedViews_;
   int killFrame_ = -1;
   int frameInTurn_ = 0;

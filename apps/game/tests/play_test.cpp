@@ -122,7 +122,8 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label) {
   std::ostringstream out;
   out << label << ": " << f.Turns << " planning phases played, " << f.Selections << " units selected, " << f.UnitMoves
       << " moves, " << f.CitySelections << " cities selected, tech tree opened " << f.TechTreeOpened << " times ("
-      << f.TechnologiesLookedAt << " technologies looked at), " << f.Refusals << " refusals";
+      << f.TechnologiesLookedAt << " technologies looked at), " << f.Recruits << " recruits and " << f.Developments
+      << " developments chosen, " << f.Refusals << " refusals";
   if (plan.ExpectResume) out << ", resumed at turn " << f.ResumedAtTurn + 1;
   if (plan.CheckTemplates) out << ", " << f.TemplatesChecked << " templates made and bound";
   if (!f.Answered.empty()) {
