@@ -161,7 +161,9 @@ void ActionHandler::PerformBaseEvent(const std::shared_ptr<BasePhaseEvent>& even
   } else if (const auto* bonus = As<Items::PlayerMeetEnemyBonusPhaseEvent>(event)) {
     if (bonus->PlayerId != user || !bonus->Bonus) return;
     CoreGameLogic::CoreRules::ApplyRewardRules::Apply(corePlay.UserPlayer(), *bonus->Bonus, *state.GameSettings);
-    corePlay.Services().Views->Show(ViewType::Popup_MeetEnemyBonusPopup, event, ViewLayer::Popups, false);
+    // The popup takes the bonus event itself (a model of the base type would not bind).
+    corePlay.Services().Views->Show(ViewType::Popup_MeetEnemyBonusPopup,
+                                    std::static_pointer_cast<Items::PlayerMeetEnemyBonusPhaseEvent>(event), ViewLayer::Popups, false);
     auto& income = corePlay.AnimationController->AnimationIncomeEvent;
     if (bonus->Bonus->Coins >= 1) {
       income.Fire(AnimationIncomeEventType::CoinsIncome, std::any(IncomeFromTile{Tile::None, bonus->Bonus->Coins}));

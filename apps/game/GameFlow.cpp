@@ -15,9 +15,15 @@
 #include "app_base/RandomExtension.h"
 #include "game/StandInViews.h"
 #include "game/TapChain.h"
+#include "game_icons/IconsHolder.h"
 #include "map_scene/MapInteraction.h"
 #include "match_client/PhaseSequencer.h"
 #include "match_hud/MatchScreen.h"
+#include "match_hud/results/BattleResults.h"
+#include "match_popups/MessagePopups.h"
+#include "match_popups/PopupContext.h"
+// The popups' stored forms register their records with the template store from here.
+#include "match_popups/PopupsData.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/settings/TorvaneGameSettings.h"
 #include "model/state/game/GameState.h"
@@ -65,13 +71,38 @@ class LocaleTexts final : public MatchClient::ILocale {
   }
 };
 
+// What the results screens ask of the meta game, offline: the local answer (no reward), and the
+// finished match leaves the save store, so it is no longer offered to resume.
+class OfflineResultsMeta final : public Quarn::Game::Ui::IBattleResultsMeta {
+ public:
+  explicit OfflineResultsMeta(OfflineHost::SingleGameStoreAdapter& store) : store_(store) {}
+  void PlayerEndSingleGame(const Quarn::Game::Ui::Wire::PlayerEndSingleGameRequest& request,
+                           std::function<void(const Quarn::Game::Ui::Wire::PlayerEndSingleGameResponse&)> answered) override {
+    local_.PlayerEndSingleGame(request, std::move(answered));
+  }
+  void SyncProfile(const Quarn::Game::Ui::Wire::PlayerEndSingleGameResponse& answer) override { local_.SyncProfile(answer); }
+  void FinishJourney(bool won, std::int32_t score, std::function<void()> done) override {
+    local_.FinishJourney(won, score, std::move(done));
+  }
+  std::map<Common::Guid, Quarn::Game::Ui::BattleRewardRecord>& BattleRewards() override { return local_.BattleRewards(); }
+  // The game plays single-player matches only, whose one slot is the conquest's.
+  void RemoveStoredGame(GameTypeEnum, const std::optional<std::string>&) override { store_.RemoveAllStoredGame(); }
+  int PendingChests() const override { return 0; }
+
+ private:
+  OfflineHost::SingleGameStoreAdapter& store_;
+  Quarn::Game::Ui::LocalBattleResultsMeta local_;
+};
+
 }  // namespace
 
 struct GameFlow::Services {
+  explicit Services(OfflineHost::SingleGameStoreAdapter& store) : results(store) {}
   MatchClient::ThreadsMainQueue main{*Core::App::Get<Core::ThreadsApi>()};
   MatchClient::TaskScheduler scheduler{*Core::App::Get<Core::TaskApi>()};
   ToastQueue toasts;
   LocaleTexts texts;
+  OfflineResultsMeta results;
 };
 
 GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, GameOptions options,
@@ -85,7 +116,7 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     throw std::logic_error("the game needs the view wiring, the Views adapter, the save store and the settings");
   }
   provider_ = wiring->Provider;
-  services_ = std::make_unique<Services>();
+  services_ = std::make_unique<Services>(*store_);
 
   MatchClient::MatchServices s;
   s.Views = views_;
@@ -95,11 +126,17 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   s.Toasts = &services_->toasts;
   s.Locale = &services_->texts;
   play_ = std::make_unique<MatchClient::CorePlay>(s);
+  // The popups read the running match and draw from the icon atlas.
+  icons_ = Quarn::Game::Ui::IconsHolder::FromAtlas();
+  Quarn::View::Popups::PopupContext::Install(play_.get(), icons_.get());
+  Quarn::Game::Ui::SetBattleResultsMeta(&services_->results);
 
   views_->Playing = &play_->Playing;
   auto previous = views_->DefaultModels;
   views_->DefaultModels = [this, previous](ViewType type) -> Core::View::ViewModel {
-    if (type == ViewType::Game_CoreGameScreen || type == ViewType::Popup_NewTurnPopup) return Core::View::ViewModel::Value(play_.get());
+    if (type == ViewType::Game_CoreGameScreen || type == ViewType::Popup_NewTurnPopup || type == ViewType::Popup_MenuPopup) {
+      return Core::View::ViewModel::Value(play_.get());
+    }
     // The main menu is a stand-in until the menus come: it takes the flow as its model.
     if (type == ViewType::Menu_MainMenuScreen) return Core::View::ViewModel::Value(this);
     return previous ? previous(type) : nullptr;
@@ -170,6 +207,8 @@ void GameFlow::Close() {
     // entry object, which the engine's shutdown takes first).
     views_->GetViewManager().HideAll();
   }
+  Quarn::Game::Ui::SetBattleResultsMeta(nullptr);
+  Quarn::View::Popups::PopupContext::Install(nullptr, nullptr);
 }
 
 bool GameFlow::Ready() const { return game_->Loaded(); }
@@ -179,8 +218,23 @@ void GameFlow::Begin() {
     StartNew();
     return;
   }
-  views_->ShowInfoPopup(FlowTexts::ContinueTitle, store_->GetConquestGameTitle(), FlowTexts::Continue, [this] { Resume(); },
-                        FlowTexts::NewMatch, [this] { StartNew(); }, nullptr, false);
+  OfferStoredMatch();
+}
+
+void GameFlow::OfferStoredMatch() {
+  offering_ = true;
+  views_->Show(ViewType::Popup_ContinueSavedGameDialogPopup,
+               std::make_shared<Quarn::View::Popups::ContinueSavedGameDialogPopupActions>(
+                   store_->GetConquestGameTitle(),
+                   [this] {
+                     offering_ = false;
+                     StartNew();
+                   },
+                   [this] {
+                     offering_ = false;
+                     Resume();
+                   }),
+               ViewLayer::Popups, false);
 }
 
 void GameFlow::StartNew() {
@@ -218,6 +272,7 @@ void GameFlow::Resume() {
 }
 
 void GameFlow::PlayAgain() {
+  resultsShown_ = false;
   if (play_->Playing.Get()) play_->QuitGame();
   views_->RemoveNotMainLayerViews();
   // The screen lets go of the finished match while its records still live (the next start
@@ -242,25 +297,31 @@ void GameFlow::OnState(CorePlayState state) {
 }
 
 void GameFlow::OnViewEvent(ViewsEventType type, ViewType view) {
-  // The battle results lead to the flow's own choice (play again or quit), whether their
-  // screen is the HUD's or a stand-in.
-  if (type == ViewsEventType::OpenView && view == ViewType::Game_BattleResultsTransitionScreen) {
-    resultsDue_ = true;
+  if (type == ViewsEventType::CloseView && view == ViewType::Popup_ContinueSavedGameDialogPopup && offering_) {
+    offerDue_ = true;
     return;
   }
-  if (type != ViewsEventType::OpenView || provider_ == nullptr || !provider_->IsStandIn(view)) return;
-  // The views still to come: the battle results become the flow's own choice; every other
-  // stand-in closes itself on the next frame, as a player who read it would close it (the
-  // queue of the end's popups waits for each eliminated player's notice).
-  if (view == ViewType::Game_BattleResultsTransitionScreen) {
-    resultsDue_ = true;
-  } else if (view == ViewType::Menu_MainMenuScreen) {
-    // The way back from a start that failed, or from a match left: the start choice instead
-    // of the menu, once the popup that says why is closed.
-    menuDue_ = true;
-  } else {
-    standInsToClose_.push_back(view);
+  if (type != ViewsEventType::OpenView) return;
+  // The results screen counts the match as ended; its way back to base leads to the main menu,
+  // whose place the results' choice takes.
+  if (view == ViewType::Game_BattleResultsScreen) {
+    if (!resultsShown_) ++ended_;
+    resultsShown_ = true;
+    return;
   }
+  if (view == ViewType::Menu_MainMenuScreen) {
+    if (resultsShown_) {
+      resultsDue_ = true;
+    } else {
+      // The way back from a start that failed or from a match left: the start choice instead
+      // of the menu, once the popup that says why is closed.
+      menuDue_ = true;
+    }
+    return;
+  }
+  // Every other view still to come closes itself on the next frame, as a player who read it
+  // would close it.
+  if (provider_ != nullptr && provider_->IsStandIn(view)) standInsToClose_.push_back(view);
 }
 
 void GameFlow::AfterFrame() {
@@ -279,6 +340,10 @@ void GameFlow::AfterFrame() {
   for (const ViewType view : toClose) {
     if (views_->IsShown(view)) views_->Hide(view);
   }
+  if (offerDue_ && !views_->IsShownPopup()) {
+    offerDue_ = false;
+    OfferStoredMatch();
+  }
   if (menuDue_ && !views_->IsShownPopup() && !views_->IsShownLoading()) {
     menuDue_ = false;
     // What went wrong is not shown to the player ("Ooops..." says it could not be made); it
@@ -296,19 +361,16 @@ void GameFlow::AfterFrame() {
     views_->ShowInfoPopup(FlowTexts::StartTitle, "", FlowTexts::NewMatch, [this] { StartNew(); }, FlowTexts::Quit,
                           [this] { Quit(); }, nullptr, false);
   }
-  if (resultsDue_ && !views_->IsShown(ViewType::Popup_PlayerEliminatedPopup)) {
+  if (resultsDue_ && !views_->IsShownPopup()) {
     resultsDue_ = false;
     ShowResultsChoice();
   }
 }
 
 void GameFlow::ShowResultsChoice() {
-  ++ended_;
-  // The match is over: it is no longer offered to resume.
-  store_->RemoveAllStoredGame();
   const std::string title = lastResult_.empty() ? std::string("The match is over") : lastResult_;
   const std::string text = "Turn " + std::to_string(play_->TurnNumber.Get() + 1) + ". Play another match?";
-  views_->Hide(ViewType::Game_BattleResultsTransitionScreen);
+  views_->Hide(ViewType::Menu_MainMenuScreen);
   views_->ShowInfoPopup(title, text, FlowTexts::PlayAgain, [this] { PlayAgain(); }, FlowTexts::Quit, [this] { Quit(); }, nullptr,
                         false);
 }

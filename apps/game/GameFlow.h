@@ -6,9 +6,13 @@
 //   a new match goes the adapter's start road (the loading transition, the preparer on the
 //   Loader executor, then the match), seeded when the options name a seed;
 //   end: the battle results, then play again or quit.
-// The views still to come are stand-ins (StandInViews.h); where one stands, the flow shows its
-// own small choice in the toolkit's info popup (continue or new, play again or quit), and the
-// action phases are ended at once as a finished playback would end them.
+// The match popups are the real ones (match_popups/, given the running match and the icons);
+// a stored match is offered by the continue dialog, the match ends on the HUD's battle results
+// (the transition screen, then the results screen). The menu screens are still to come: where
+// the way leads to the main menu (back to base from the results, a match left through the
+// in-match menu, a failed start), the flow shows its own small choice in the toolkit's info
+// popup instead (play again or quit, new match or quit). The views still without a template are
+// stand-ins (StandInViews.h) that close themselves.
 //
 // Main thread only. Made once the application runs (its adapters and the view wiring exist).
 #include <chrono>
@@ -43,6 +47,7 @@ class SingleGameLoggerAdapter;
 }  // namespace Torvane::OfflineHost
 namespace Torvane::Quarn::Game::Ui {
 class GameViewController;
+class IconsHolder;
 }
 
 namespace Torvane::Apps::Game {
@@ -52,9 +57,7 @@ class StandInViewProvider;
 
 // The texts of the flow's own choices (the script of the acceptance test finds them by these).
 struct FlowTexts {
-  static constexpr const char* ContinueTitle = "Continue your match?";
   static constexpr const char* StartTitle = "Torvane";
-  static constexpr const char* Continue = "Continue";
   static constexpr const char* NewMatch = "New match";
   static constexpr const char* PlayAgain = "Play again";
   static constexpr const char* Quit = "Quit";
@@ -105,6 +108,7 @@ class GameFlow {
  private:
   void OnViewEvent(Core::View::ViewsEventType type, Core::View::ViewType view);
   void OnState(MatchClient::CorePlayState state);
+  void OfferStoredMatch();
   void ShowResultsChoice();
 
   Platform::Engine& engine_;
@@ -118,6 +122,7 @@ class GameFlow {
 
   struct Services;
   std::unique_ptr<Services> services_;
+  std::unique_ptr<Quarn::Game::Ui::IconsHolder> icons_;
   std::unique_ptr<MatchClient::CorePlay> play_;
   std::unique_ptr<OfflineHost::OfflineGame> game_;
   std::unique_ptr<TapChain> taps_;
@@ -126,8 +131,14 @@ class GameFlow {
   std::chrono::steady_clock::time_point startAt_;
   bool timingStart_ = false;
   std::optional<double> startSeconds_;
+  // The battle results screen was shown: the main menu it leads to becomes the results' choice.
+  bool resultsShown_ = false;
   bool resultsDue_ = false;
   bool menuDue_ = false;
+  // The continue dialog is open and neither of its choices was taken yet (its close button
+  // offers it again: without a menu there is nowhere else to go).
+  bool offering_ = false;
+  bool offerDue_ = false;
   std::vector<Core::View::ViewType> standInsToClose_;
   bool quit_ = false;
   bool closed_ = false;

@@ -1,6 +1,5 @@
 #include "game/StandInViews.h"
 
-#include <set>
 #include <string>
 
 #include "app/Log.h"
@@ -12,28 +11,9 @@ namespace Torvane::Apps::Game {
 
 using Common::Quarn::View::StandInView;
 
-namespace {
-
-// The match popups' templates exist, but the game does not link their views nor give them the
-// match yet: until it does, they stay stand-ins (and the flow closes them as before).
-bool IsUnwiredPopup(const std::string& path) {
-  static const std::set<std::string> popups = {
-      "Templates/UI/Popup/UnitDeployPopup",         "Templates/UI/Popup/BuildingDeployPopup",
-      "Templates/UI/Popup/HarvestPopup",            "Templates/UI/Popup/TerraformingPopup",
-      "Templates/UI/Popup/LayRoadPopup",            "Templates/UI/Popup/DisassemblePopup",
-      "Templates/UI/Popup/CityLevelUpPopup",        "Templates/UI/Popup/ContinueSavedGameDialogPopup",
-      "Templates/UI/Popup/ErrorPopupView",          "Templates/UI/Popup/WaitingPopup",
-      "Templates/UI/Popup/MenuPopup",               "Templates/UI/Popup/FirstUnitSelectionPopup",
-      "Templates/UI/Popup/ExploreRuinsRewardPopup", "Templates/UI/Popup/MeetEnemyBonusPopup",
-      "Templates/UI/Popup/PlayerEliminatedPopup",   "Templates/UI/Popup/InspirationPopup"};
-  return popups.count(path) != 0;
-}
-
-}  // namespace
-
 bool StandInViewProvider::IsStandIn(ViewType id) {
   const std::string path = inner_.ResolvePath(id);
-  return IsUnwiredPopup(path) || !Platform::Resources::Find(path, {".json"}).has_value();
+  return !Platform::Resources::Find(path, {".json"}).has_value();
 }
 
 Common::Quarn::Bind::BindableMono<>& StandInViewProvider::GetView(ViewType id, Platform::Transform* parent,

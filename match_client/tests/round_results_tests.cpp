@@ -233,6 +233,12 @@ TEST(Dispatcher, TheUsersMeetingBonusAnimatesItsCoinsElseItsTokensAndAnotherPlay
     EXPECT_EQ(animated, c.Animated);
     EXPECT_EQ(m.me->Coins.GetValue(), coins + (c.Player == LocalPlayer() ? c.Coins : 0));
     EXPECT_EQ(m.services.Views.CountShown(ViewType::Popup_MeetEnemyBonusPopup), c.Player == LocalPlayer() ? 1 : 0);
+    // The popup binds the bonus event only: a model of the base event type fails its bind.
+    for (const auto& shown : m.services.Views.ShownViews) {
+      if (shown.Type == ViewType::Popup_MeetEnemyBonusPopup) {
+        EXPECT_EQ(shown.ModelType, std::type_index(typeid(Items::PlayerMeetEnemyBonusPhaseEvent)));
+      }
+    }
   }
 }
 

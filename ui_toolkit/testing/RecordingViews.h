@@ -4,6 +4,8 @@
 // opens and closes on Events like the view manager does. Close(type) plays a view closing.
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,8 @@ class RecordingViews final : public IViews {
     ViewType Type = ViewType::None;
     std::shared_ptr<void> Model;
     ViewLayer Layer = ViewLayer::Undefined;
+    // The model's type, as the view that takes it checks it.
+    std::type_index ModelType = typeid(void);
   };
   struct InfoPopup {
     std::string Title, Description;
@@ -30,7 +34,7 @@ class RecordingViews final : public IViews {
 
   void Show(ViewType type, ViewModel model, ViewLayer layer, bool) override {
     Calls.push_back(std::string("Show ") + ViewTypeName(type) + " " + std::to_string(static_cast<int>(layer)));
-    ShownViews.push_back({type, model.Pointer(), layer});
+    ShownViews.push_back({type, model.Pointer(), layer, model.Type()});
     Events.Fire(ViewsEventType::OpenView, type);
   }
   void ShowInfoPopup(const std::string& title, const std::string& description, const std::string&, Action,
@@ -53,7 +57,7 @@ class RecordingViews final : public IViews {
   void ClearHistory() override { Calls.emplace_back("ClearHistory"); }
   void SwitchMain(ViewType type, ViewModel model, ViewLayer layer) override {
     Calls.push_back(std::string("SwitchMain ") + ViewTypeName(type));
-    ShownViews.push_back({type, model.Pointer(), layer});
+    ShownViews.push_back({type, model.Pointer(), layer, model.Type()});
   }
   void OnBack() override { Calls.emplace_back("OnBack"); }
 

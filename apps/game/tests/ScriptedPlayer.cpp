@@ -4,6 +4,7 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <set>
 
 #include <unistd.h>
 
@@ -17,7 +18,10 @@
 #include "match_client/ReachableTiles.h"
 #include "match_client/Selection.h"
 #include "match_hud/MatchScreen.h"
+#include "match_hud/Footer.h"
+#include "match_hud/actions/ActionsBar.h"
 #include "match_hud/PhaseViews.h"
+#include "match_hud/tech/TechTree.h"
 #include "model/queries/GameStateExtention.h"
 #include "model/state/city/Building.h"
 #include "model/state/city/City.h"
@@ -28,11 +32,15 @@
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
 #include "model/state/unit/UnitExt.h"
+#include "platform/Engine.h"
 #include "platform/EngineLog.h"
+#include "platform/Resources.h"
+#include "platform_templates/TemplateStore.h"
 #include "platform_render/Window.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/RectTransform.h"
 #include "ui_toolkit/generic/GenericViews.h"
+#include "ui_toolkit/view/ViewPoolApi.h"
 #include "ui_toolkit/view/Views.h"
 
 namespace Torvane::Apps::Game::Testing {
@@ -50,6 +58,15 @@ struct AllowedRefusal {
   std::int32_t TypeIntent;
   const char* DataHolds;
 };
+// The views the game may still show as stand-ins (their templates are to come): the main menu
+// (the flow's own choice takes its place), the bars of the menu screens around the results
+// screen, the settings screen of the in-match menu, and the popups of the match not written
+// yet. Any other stand-in is a view the match opened without a template: a failure.
+const std::set<ViewType> kStillToCome = {
+    ViewType::Menu_MainMenuScreen,    ViewType::Common_TopBarScreen,        ViewType::Common_FooterScreen,
+    ViewType::Menu_SettingsScreen,    ViewType::Popup_PillageBonusPopup,    ViewType::Popup_TechnologyInfoPopup,
+    ViewType::Popup_PendingChestPopup};
+
 constexpr AllowedRefusal kSimultaneousRaces[] = {
     {1, "NoExistPath"},  // a move whose path a unit of another player stepped into meanwhile
 };
@@ -59,6 +76,16 @@ double ResidentMiB() {
   long pages = 0, resident = 0;
   statm >> pages >> resident;
   return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// A descendant of `root` (or itself) by its object's name, breadth first.
+const Platform::SceneObject* FindNamed(const Platform::Transform& root, const std::string& name) {
+  std::vector<const Platform::Transform*> queue{&root};
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    if (queue[i]->Object().Name() == name) return &queue[i]->Object();
+    for (const auto* child : queue[i]->Children()) queue.push_back(child);
+  }
+  return nullptr;
 }
 
 std::optional<Vector2> CentreOf(const Platform::SceneObject& object) {
@@ -101,8 +128,46 @@ ScriptedPlayer::ScriptedPlayer(PlayerPlan plan) : plan_(std::move(plan)), random
   // What to tap, by the view that offers it; the first that acts takes the frame.
   strategies_ = {
       {"Popups", [this](GameFlow& f, Platform::Render::Window& w) { return OnPopup(f, w); }},
+      {"Game/BattleResultsScreen", [this](GameFlow& f, Platform::Render::Window& w) { return OnResultsScreen(f, w); }},
       {"Hud/PhaseButton", [this](GameFlow& f, Platform::Render::Window& w) { return OnPhaseButton(f, w); }},
       {"Map", [this](GameFlow& f, Platform::Render::Window& w) { return OnMap(f, w); }},
+  };
+
+  // A confirmation's action once, then (the card still open: short of coins) its close button.
+  const auto act = [this](const char* action) {
+    return popupPresses_ == 0 ? std::vector<std::string>{action, "CloseButton"} : std::vector<std::string>{"CloseButton"};
+  };
+  // The real popups the match opens, by what a player presses in each.
+  popupButtons_ = {
+      {ViewType::Popup_ContinueSavedGameDialogPopup,
+       [this]() -> std::vector<std::string> {
+         figures_.SawContinue = true;
+         // Closed once first: with no menu behind it, the dialog must come back.
+         if (figures_.Answered.count("Popup_ContinueSavedGameDialogPopup/CloseButton") == 0) return {"CloseButton"};
+         return {plan_.ExpectResume ? "ContinueGameButton" : "NewGameButton"};
+       }},
+      {ViewType::Popup_ExploreRuinsRewardPopup, [] { return std::vector<std::string>{"CloseButton"}; }},
+      {ViewType::Popup_MeetEnemyBonusPopup, [] { return std::vector<std::string>{"CloseButton"}; }},
+      {ViewType::Popup_PlayerEliminatedPopup, [] { return std::vector<std::string>{"CloseButton"}; }},
+      {ViewType::Popup_InspirationPopup, [] { return std::vector<std::string>{"SingleCloseButton", "CloseButton"}; }},
+      // The free unit once its countdown is over, then its claim.
+      {ViewType::Popup_FirstUnitSelectionPopup, [] { return std::vector<std::string>{"ClaimButton", "FreeButton"}; }},
+      {ViewType::Popup_CityLevelUpPopup,
+       [this] { return std::vector<std::string>{random_() % 2 == 0 ? "Left" : "Right"}; }},
+      // The confirmations of the actions bar: act (the card asks the rules first; a refused
+      // action leaves its button unclickable, then the card is closed).
+      {ViewType::Popup_UnitDeployPopup, [act] { return act("ActionButton"); }},
+      {ViewType::Popup_BuildingDeployPopup, [act] { return act("ActionButton"); }},
+      {ViewType::Popup_HarvestPopup, [act] { return act("ActionButton"); }},
+      {ViewType::Popup_TerraformingPopup, [act] { return act("ActionButton"); }},
+      {ViewType::Popup_LayRoadPopup, [act] { return act("ActionButton"); }},
+      {ViewType::Popup_DisassemblePopup, [act] { return act("DisassembleButton"); }},
+      // The tech tree (a card's research way, the footer's button): closed again.
+      {ViewType::Popup_TechTreeView, [this] { return technologyTapped_ ? std::vector<std::string>{"Close"} : std::vector<std::string>{}; }},
+      // The in-match menu (opened once a match from the HUD's menu button): back to the match.
+      {ViewType::Popup_MenuPopup, [] { return std::vector<std::string>{"BackButton"}; }},
+      // The battle results: the score table, then on to the results screen.
+      {ViewType::Game_BattleResultsTransitionScreen, [] { return std::vector<std::string>{"DoneButton"}; }},
   };
 }
 
@@ -232,7 +297,10 @@ void ScriptedPlayer::AfterFrame(GameFlow& flow, Platform::Render::Window& window
   if (const EntryViews* entry = CurrentEntryViews(); entry != nullptr && entry->Provider != nullptr &&
                                                       entry->Provider->StandInsShown().size() != standIns_.size()) {
     standIns_.clear();
-    for (const auto type : entry->Provider->StandInsShown()) standIns_.emplace_back(Core::View::ViewTypeName(type));
+    for (const auto type : entry->Provider->StandInsShown()) {
+      standIns_.emplace_back(Core::View::ViewTypeName(type));
+      if (kStillToCome.count(type) == 0) Fail(std::string("the game opened ") + Core::View::ViewTypeName(type) + ", which has no template");
+    }
   }
   if (done_) return;
   if (!pending_.empty()) {
@@ -252,15 +320,116 @@ void ScriptedPlayer::AfterFrame(GameFlow& flow, Platform::Render::Window& window
 
 // ---- popups
 
+const Platform::SceneObject* ViewObject(GameFlow& flow, ViewType type) {
+  const EntryViews* entry = CurrentEntryViews();
+  if (entry == nullptr) return nullptr;
+  auto instance = flow.Views().GetViewManager().Find(type);
+  auto* view = instance ? entry->Adapter->ViewOf(instance) : nullptr;
+  return view != nullptr ? &view->Object() : nullptr;
+}
+
+std::vector<std::string> ScriptedPlayer::OnTechTree(GameFlow& flow) {
+  const EntryViews* entry = CurrentEntryViews();
+  auto instance = flow.Views().GetViewManager().Find(ViewType::Popup_TechTreeView);
+  auto* tree = instance && entry != nullptr ? dynamic_cast<Quarn::Game::Ui::TechTreeView*>(entry->Adapter->ViewOf(instance)) : nullptr;
+  technologyTapped_ = true;
+  if (tree == nullptr) return {};
+  std::vector<const Platform::SceneObject*> open;
+  for (const auto* element : tree->Elements()) {
+    if (element == nullptr || element->techInfoButton == nullptr) continue;
+    if (element->Status() != CoreGameLogic::CoreRules::Technology::TechnologyStatus::Available ||
+        element->BlockReason() != CoreGameLogic::CoreRules::Technology::ActionBlockReasonResearchTechnology::None) {
+      continue;
+    }
+    const auto at = CentreOf(element->techInfoButton->Object());
+    if (at && at->x > 20 && at->x < 1260 && at->y > 120 && at->y < 700) open.push_back(&element->techInfoButton->Object());
+  }
+  if (!open.empty() && TapObject(*open[random_() % open.size()])) {
+    ++figures_.TechnologiesLookedAt;
+    wait_ = 10;
+  }
+  return {};
+}
+
+int ScriptedPlayer::TapWhenStill(const Platform::SceneObject& object) {
+  const auto at = CentreOf(object);
+  if (!at || at->x < 0 || at->x > 1280 || at->y < 0 || at->y > 720) return -1;
+  const bool still = lastButtonAt_ && std::abs(lastButtonAt_->x - at->x) < 0.5f && std::abs(lastButtonAt_->y - at->y) < 0.5f;
+  lastButtonAt_ = at;
+  if (!still) return 0;
+  lastButtonAt_.reset();
+  Tap(*at);
+  return 1;
+}
+
+bool ScriptedPlayer::PressButton(GameFlow& flow, ViewType type, const std::vector<std::string>& names) {
+  const auto* root = ViewObject(flow, type);
+  if (root == nullptr) return false;
+  for (const auto& name : names) {
+    const auto* object = FindNamed(root->GetTransform(), name);
+    const auto* button = object != nullptr ? object->GetComponent<Platform::UI::Button>() : nullptr;
+    if (button == nullptr || !button->IsInteractable()) continue;
+    const auto at = CentreOf(*object);
+    if (!at) continue;
+    // Pressed once it stands where it stood a frame ago (the popups scale in).
+    const bool still = lastButtonAt_ && std::abs(lastButtonAt_->x - at->x) < 0.5f && std::abs(lastButtonAt_->y - at->y) < 0.5f;
+    lastButtonAt_ = at;
+    if (!still) return true;
+    lastButtonAt_.reset();
+    Tap(*at);
+    ++figures_.Answered[std::string(Core::View::ViewTypeName(type)) + "/" + name];
+    return true;
+  }
+  return false;
+}
+
+void ScriptedPlayer::AfterMatchEnded() {
+  shotStart_ = shotMiddle_ = shotResults_ = zoomed_ = menuOpened_ = false;
+  zoomFrames_ = 0;
+  plannedTurn_ = -1;
+}
+
 bool ScriptedPlayer::OnPopup(GameFlow& flow, Platform::Render::Window& window) {
   auto& views = flow.Views();
   if (!views.IsShownPopup()) {
-    popupFrames_ = 0;
+    popupFrames_ = popupPresses_ = 0;
+    popupShown_ = ViewType::None;
     return false;
+  }
+  const ViewType top = views.GetTopView();
+  if (top != popupShown_) {
+    popupShown_ = top;
+    popupFrames_ = popupPresses_ = 0;
+    lastButtonAt_.reset();
   }
   ++popupFrames_;
   // The new-turn banner closes itself.
-  if (views.IsShown(ViewType::Popup_NewTurnPopup) && popupFrames_ < 600) return true;
+  if (top == ViewType::Popup_NewTurnPopup && popupFrames_ < 600) return true;
+  if (const auto it = popupButtons_.find(top); it != popupButtons_.end()) {
+    if (top == ViewType::Game_BattleResultsTransitionScreen && !shotResults_ && popupFrames_ >= 30) {
+      shotResults_ = true;
+      Shot(window, "play-results");
+    }
+    if (top == ViewType::Popup_TechTreeView && !technologyTapped_ && popupFrames_ >= 10) {
+      OnTechTree(flow);
+      return true;
+    }
+    if (popupFrames_ >= 3 && (top != ViewType::Game_BattleResultsTransitionScreen || shotResults_)) {
+      const auto pending = pending_.size();
+      if (PressButton(flow, top, it->second()) && pending_.size() != pending) {
+        // A press that leaves the popup open (the next reward of a city's levels, a countdown)
+        // is answered again; a popup that never goes fails below.
+        ++popupPresses_;
+        popupFrames_ = popupPresses_ < 8 ? 3 : popupFrames_;
+        wait_ = 10;
+      }
+    }
+    if (popupFrames_ >= 240) {
+      Fail("the popup " + std::string(Core::View::ViewTypeName(top)) + " did not close when its buttons were pressed");
+      done_ = true;
+    }
+    return true;
+  }
   const EntryViews* entry = CurrentEntryViews();
   auto* popup = entry != nullptr ? dynamic_cast<Common::Quarn::Generic::InfoPopupView*>(entry->Adapter->GetTopView()) : nullptr;
   if (popup != nullptr && popup->Model() && popupFrames_ >= 3) {
@@ -271,24 +440,16 @@ bool ScriptedPlayer::OnPopup(GameFlow& flow, Platform::Render::Window& window) {
       }
       return false;
     };
-    if (data.Title == FlowTexts::ContinueTitle) {
-      figures_.SawContinue = true;
-      if (tapButton(plan_.ExpectResume ? FlowTexts::Continue : FlowTexts::NewMatch)) {
-        wait_ = 10;
-        return true;
-      }
-    } else if (data.Buttons.Count() == 2 && data.Buttons[0]->Text == FlowTexts::PlayAgain) {
+    if (data.Buttons.Count() == 2 && data.Buttons[0]->Text == FlowTexts::PlayAgain) {
+      // The results' choice where the main menu would be.
       if (popupFrames_ == 3) {
-        Shot(window, "play-results");
         ++matchesEnded_;
         std::cerr << "play-test: match " << matchesEnded_ << " ended: " << data.Title << " (" << data.Description << ")\n";
       }
       const bool again = matchesEnded_ < plan_.Matches;
       if (tapButton(again ? FlowTexts::PlayAgain : FlowTexts::Quit)) {
         if (!again) done_ = true;
-        shotStart_ = shotMiddle_ = zoomed_ = false;
-        zoomFrames_ = 0;
-        plannedTurn_ = -1;
+        AfterMatchEnded();
         wait_ = 10;
         return true;
       }
@@ -301,9 +462,57 @@ bool ScriptedPlayer::OnPopup(GameFlow& flow, Platform::Render::Window& window) {
     }
   }
   if (popupFrames_ == 240) {
-    Fail("a popup nobody expected stayed open: view " + std::string(Core::View::ViewTypeName(views.GetTopView())) +
+    Fail("a popup nobody expected stayed open: view " + std::string(Core::View::ViewTypeName(top)) +
          (popup != nullptr && popup->Model() ? " \"" + popup->Model()->Title + "\"" : std::string()));
   }
+  return true;
+}
+
+// ---- every template in the running game
+
+void ScriptedPlayer::CheckTemplates() {
+  const EntryViews* entry = CurrentEntryViews();
+  if (entry == nullptr || entry->Pool == nullptr) {
+    Fail("no view pool to check the templates with");
+    return;
+  }
+  Platform::Templates::TemplateStore store;
+  const auto root = Platform::Resources::Root();
+  std::vector<std::string> names;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(root / "Templates/UI")) {
+    if (file.path().extension() != ".json") continue;
+    names.push_back(std::filesystem::relative(file.path(), root).replace_extension().generic_string());
+  }
+  std::sort(names.begin(), names.end());
+  for (const auto& name : names) {
+    Common::Quarn::Bind::BindableMono<>* view = nullptr;
+    try {
+      view = &entry->Pool->ObtainView(store.Load(name), nullptr, nullptr, false, true);
+      std::vector<std::string> missing;
+      view->MissingReferences(missing);
+      if (!missing.empty()) Fail(name + ": the link " + missing.front() + " is empty");
+      // The match screen's pieces are bound by the match screen the match shows.
+      if (name.rfind("Templates/UI/Game/", 0) != 0) view->BindRaw(view->SampleModel());
+      checkedViews_.push_back(view);
+      ++figures_.TemplatesChecked;
+    } catch (const std::exception& e) {
+      Fail(name + ": " + e.what());
+      if (view != nullptr) checkedViews_.push_back(view);
+    }
+  }
+}
+
+// ---- the results screen (the main layer's, after the transition screen)
+
+bool ScriptedPlayer::OnResultsScreen(GameFlow& flow, Platform::Render::Window& window) {
+  if (!flow.Views().IsShown(ViewType::Game_BattleResultsScreen)) {
+    resultsFrames_ = 0;
+    return false;
+  }
+  ++resultsFrames_;
+  if (resultsFrames_ == 20) Shot(window, "play-results-screen");
+  if (resultsFrames_ > 20) PressButton(flow, ViewType::Game_BattleResultsScreen, {"BackToBaseButton"});
+  if (resultsFrames_ == 600) Fail("the battle results screen did not lead on when back to base was pressed");
   return true;
 }
 
@@ -328,6 +537,13 @@ bool ScriptedPlayer::OnPhaseButton(GameFlow& flow, Platform::Render::Window& win
 void ScriptedPlayer::PlanTurn(GameFlow& flow) {
   auto& play = flow.Play();
   steps_.clear();
+  // Once a match, in its second turn: the in-match menu and back.
+  if (!menuOpened_ && play.TurnNumber.Get() >= 1) {
+    menuOpened_ = true;
+    steps_.push_back({Step::OpenMenu, Tile::None, {}});
+  }
+  // Every other turn from the second: the tech tree, a technology that can be researched, back.
+  if (play.TurnNumber.Get() % 2 == 1) steps_.push_back({Step::OpenTechTree, Tile::None, {}});
   const auto& user = play.UserPlayer();
   std::vector<std::shared_ptr<CommonsEntity::CoreGame::Unit>> units;
   for (const auto& [id, unit] : user.Units) {
@@ -341,9 +557,20 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
   // One of the cities is looked at each turn.
   std::vector<Tile> cities;
   for (const auto& [id, city] : user.Cities) cities.push_back(city->Position);
-  if (!cities.empty()) steps_.push_back({Step::SelectCity, cities[random_() % cities.size()], {}});
+  // One of the cities each turn: selected, a free recruit of the actions bar taken, then a
+  // tile of its land selected and one of its free developments taken.
+  if (!cities.empty()) {
+    const Tile city = cities[random_() % cities.size()];
+    for (const auto kind : {Step::SelectCity, Step::Recruit, Step::SelectLand, Step::Develop}) steps_.push_back({kind, city, {}});
+  }
   steps_.push_back({Step::EndPhase, Tile::None, {}});
   std::reverse(steps_.begin(), steps_.end());  // popped from the back
+}
+
+bool ScriptedPlayer::Selected(MatchClient::CorePlay& play) {
+  const auto& s = *play.Selection;
+  return s.Unit_() || s.City_() || s.SelectedTile.Get() != Tile::None ||
+         !CommonsEntity::CoreGame::BuildingExt::IsNull(s.SelectedBuilding.Get());
 }
 
 std::optional<Tile> ScriptedPlayer::EmptyTile(GameFlow& flow) {
@@ -395,6 +622,22 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
     wait_ = 20;
     return true;
   }
+  if (plan_.CheckTemplates) {
+    // Made and bound on one frame, let go of after the next one drew them.
+    if (checkedViews_.empty()) {
+      CheckTemplates();
+      if (checkedViews_.empty()) done_ = true;
+    } else {
+      const EntryViews* entry = CurrentEntryViews();
+      for (auto* view : checkedViews_) {
+        view->Unbind();
+        entry->Pool->ReleaseView(*view);
+      }
+      checkedViews_.clear();
+      done_ = true;
+    }
+    return true;
+  }
 
   if (turn != plannedTurn_ || state != plannedState_) {
     plannedTurn_ = turn;
@@ -429,6 +672,36 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
   Step step = steps_.back();
   steps_.pop_back();
   switch (step.kind) {
+    case Step::OpenMenu: {
+      auto* button = screen->gameUiView != nullptr ? screen->gameUiView->settingsButton : nullptr;
+      if (button == nullptr || !TapObject(button->Object())) {
+        Fail("the HUD's menu button is not on the screen");
+        break;
+      }
+      wait_ = 5;
+      return true;
+    }
+    case Step::OpenTechTree: {
+      auto* footer = screen->gameUiView != nullptr ? screen->gameUiView->battleFooterView : nullptr;
+      auto* button = footer != nullptr ? footer->researchLabButton : nullptr;
+      if (button == nullptr || !TapObject(button->Object())) {
+        // The footer stands aside while something is selected: let go of it first.
+        if (Selected(play) && deselects_ < 3) {
+          ++deselects_;
+          steps_.push_back(step);
+          steps_.push_back({Step::Deselect, Tile::None, {}});
+          return true;
+        }
+        deselects_ = 0;
+        std::cerr << "play-test: the research button is not on the screen; the tech tree is left for this turn\n";
+        break;
+      }
+      deselects_ = 0;
+      technologyTapped_ = false;
+      ++figures_.TechTreeOpened;
+      wait_ = 5;
+      return true;
+    }
     case Step::SelectUnit: {
       if (!BringIntoView(flow, step.tile)) {
         if (pending_.empty()) break;  // no camera: the unit is skipped
@@ -471,6 +744,86 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       wait_ = 3;
       return true;
     }
+    case Step::Recruit:
+    case Step::Develop: {
+      auto* bar = screen->gameUiView != nullptr ? screen->gameUiView->actionsBarView : nullptr;
+      if (bar == nullptr) break;
+      if (step.kind == Step::Recruit && !play.Selection->City_()) {
+        // A unit on the city's tile took the tap: once more reaches the city.
+        if (stepTries_++ < 1) {
+          steps_.push_back(step);
+          steps_.push_back({Step::SelectCity, step.tile, {}});
+          return true;
+        }
+        stepTries_ = 0;
+        break;
+      }
+      std::vector<const Platform::SceneObject*> free;
+      for (auto* item : bar->Items()) {
+        if (step.kind == Step::Recruit) {
+          const auto* recruit = dynamic_cast<Quarn::Game::ActionsBar::ActionsBarCityItemView*>(item);
+          if (recruit != nullptr && recruit->button != nullptr && recruit->Model() &&
+              recruit->Model()->BlockReasonCreateUnit == MatchClient::UnitCreateAction::Reason::None) {
+            free.push_back(&recruit->button->Object());
+          }
+        } else {
+          const auto* development = dynamic_cast<Quarn::Game::ActionsBar::ActionsBarTileItemView*>(item);
+          if (development != nullptr && development->button != nullptr && development->Model().TileAction &&
+              development->Model().ActionBlockReason == MatchClient::CityCreateAction::Reason::None) {
+            free.push_back(&development->button->Object());
+          }
+        }
+      }
+      if (free.empty()) {
+        // The bar fills as it slides in: looked at again a few times.
+        if (stepTries_++ < 10) {
+          steps_.push_back(step);
+          wait_ = 2;
+          return true;
+        }
+        stepTries_ = 0;
+        // Not every tile has a development the player can take: another tile of the land.
+        if (step.kind == Step::Develop && landTries_++ < 5) {
+          steps_.push_back(step);
+          steps_.push_back({Step::SelectLand, step.tile, {}});
+          return true;
+        }
+        landTries_ = 0;
+        break;
+      }
+      landTries_ = 0;
+      const auto* pick = free[stepPick_ % free.size()];
+      // Tapped once the bar has slid in and stands still.
+      const int tapped = TapWhenStill(*pick);
+      if (tapped != 1 && stepTries_++ < 90) {
+        steps_.push_back(step);
+        wait_ = 1;
+        return true;
+      }
+      stepTries_ = 0;
+      stepPick_ = random_();
+      if (tapped == 1) {
+        ++(step.kind == Step::Recruit ? figures_.Recruits : figures_.Developments);
+        wait_ = 10;
+        return true;
+      }
+      break;
+    }
+    case Step::SelectLand: {
+      const auto city = CommonsEntity::CoreGame::GameStateExtention::GetCityInTile(*play.GameState, step.tile);
+      if (!city || city == CommonsEntity::CoreGame::City::None()) break;
+      std::vector<Tile> land;
+      for (const Tile& t : city->Territory) {
+        if (t == step.tile) continue;
+        if (!CommonsEntity::CoreGame::GameStateExtention::GetUnitsInTile(*play.GameState, t).empty()) continue;
+        const auto at = ScreenOf(flow, t);
+        if (at && Tappable(flow, *at) && at->y < 720 - 260) land.push_back(t);
+      }
+      if (land.empty()) break;
+      Tap(*ScreenOf(flow, land[random_() % land.size()]));
+      wait_ = 5;
+      return true;
+    }
     case Step::Deselect: {
       // Two taps on an empty tile: the first selects the bare tile (and lets go of the unit,
       // the city or the building), the second lets go of the tile.
@@ -487,10 +840,7 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       auto* hud = screen->gameUiView;
       auto* button = hud != nullptr && hud->phaseButtonView != nullptr ? hud->phaseButtonView->phaseButton : nullptr;
       // The phase button stands aside while something is selected.
-      const auto& s = *play.Selection;
-      const bool selected = s.Unit_() || s.City_() || s.SelectedTile.Get() != Tile::None ||
-                            !CommonsEntity::CoreGame::BuildingExt::IsNull(s.SelectedBuilding.Get());
-      if (button != nullptr && !button->Object().ActiveInHierarchy() && selected && deselects_ < 3) {
+      if (button != nullptr && !button->Object().ActiveInHierarchy() && Selected(play) && deselects_ < 3) {
         ++deselects_;
         steps_.push_back(step);
         steps_.push_back({Step::Deselect, Tile::None, {}});

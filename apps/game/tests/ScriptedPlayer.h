@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -24,12 +25,18 @@
 #include "match_client/CorePlayEnums.h"
 #include "model/state/Tile.h"
 #include "platform/Vector2.h"
+#include "ui_toolkit/ViewType.h"
+#include "ui_toolkit/bind/BindableMono.h"
 
 namespace Torvane::Platform::Render {
 class Window;
 }
 namespace Torvane::Platform {
 class SceneObject;
+}
+
+namespace Torvane::MatchClient {
+class CorePlay;
 }
 
 namespace Torvane::Apps::Game {
@@ -48,6 +55,10 @@ struct PlayerPlan {
   int KillAtTurn = 0;
   double MaxFrameMs = 250;
   double StallSeconds = 90;
+  // At the first planning phase: every view template is made in the running game, its links
+  // checked and (but the match screen's, which the match itself shows) bound to its sample
+  // model; then the player quits.
+  bool CheckTemplates = false;
   // Where the start, middle and results screenshots go (empty: none).
   std::filesystem::path Shots;
 };
@@ -62,7 +73,14 @@ struct Figures {
   int CitySelections = 0;
   int Refusals = 0;
   int ResumedAtTurn = -1;
+  int TemplatesChecked = 0;
+  int TechTreeOpened = 0;
+  int Recruits = 0;       // free recruits of the actions bar tapped (the deploy card follows)
+  int Developments = 0;   // free developments of the actions bar tapped (the tile card follows)
+  int TechnologiesLookedAt = 0;  // a technology of the tree tapped (its info popup opens)
   bool SawContinue = false;
+  // The real popups and screens answered through their buttons: view name -> presses.
+  std::map<std::string, int> Answered;
   double Median() const;
   double Percentile(double p) const;
 };
@@ -82,6 +100,9 @@ class ScriptedPlayer {
   const std::vector<std::string>& StandIns() const { return standIns_; }
 
  private:
+  // What a real popup (or results screen) is answered with: the names of its buttons, the first
+  // shown and clickable of them is pressed.
+  using ButtonChoice = std::function<std::vector<std::string>()>;
   struct Strategy {
     const char* View;  // the view (by name) the strategy acts on
     std::function<bool(GameFlow&, Platform::Render::Window&)> Act;  // true: it acted this frame
@@ -98,16 +119,27 @@ class ScriptedPlayer {
   bool BringIntoView(GameFlow& flow, const CommonsEntity::CoreGame::Tile& tile);
 
   bool OnPopup(GameFlow& flow, Platform::Render::Window& window);
+  bool OnResultsScreen(GameFlow& flow, Platform::Render::Window& window);
+  // Presses the first of `names` that is shown and clickable in the view of `type`, once it
+  // stands still (the popups scale in); true when it pressed one.
+  bool PressButton(GameFlow& flow, Core::View::ViewType type, const std::vector<std::string>& names);
+  void AfterMatchEnded();
+  // In the open tech tree: a technology that can be researched now, tapped once; then closed.
+  std::vector<std::string> OnTechTree(GameFlow& flow);
   bool OnMap(GameFlow& flow, Platform::Render::Window& window);
   bool OnPhaseButton(GameFlow& flow, Platform::Render::Window& window);
   void PlanTurn(GameFlow& flow);
+  // Whether a unit, city, building or tile is selected.
+  static bool Selected(MatchClient::CorePlay& play);
   // A tappable tile with nothing on it (no unit, city or building).
   std::optional<CommonsEntity::CoreGame::Tile> EmptyTile(GameFlow& flow);
   void Shot(Platform::Render::Window& window, const std::string& name);
+  void CheckTemplates();
 
   PlayerPlan plan_;
   std::mt19937 random_;
   std::vector<Strategy> strategies_;
+  std::map<Core::View::ViewType, ButtonChoice> popupButtons_;
   std::vector<std::string> failures_;
   std::vector<std::string> standIns_;
   Figures figures_;
@@ -119,7 +151,7 @@ class ScriptedPlayer {
 
   // The turn's plan: units to move and cities to look at.
   struct Step {
-    enum Kind { SelectUnit, MoveUnit, SelectCity, Deselect, EndPhase } kind;
+    enum Kind { OpenMenu, OpenTechTree, SelectUnit, MoveUnit, SelectCity, Recruit, SelectLand, Develop, Deselect, EndPhase } kind;
     CommonsEntity::CoreGame::Tile tile;
     std::string unitId;
   };
@@ -135,6 +167,19 @@ class ScriptedPlayer {
   bool zoomed_ = false;
   int zoomFrames_ = 0;
   int popupFrames_ = 0;
+  int popupPresses_ = 0;
+  int resultsFrames_ = 0;
+  Core::View::ViewType popupShown_ = Core::View::ViewType::None;
+  std::optional<Platform::Vector2> lastButtonAt_;
+  bool shotResults_ = false;
+  bool menuOpened_ = false;
+  bool technologyTapped_ = false;
+  int stepTries_ = 0;
+  int landTries_ = 0;
+  std::uint32_t stepPick_ = 0;
+  // Taps an object once it stands where it stood a frame ago: 1 tapped, 0 not yet, -1 not on the screen.
+  int TapWhenStill(const Platform::SceneObject& object);
+  std::vector<Common::Quarn::Bind::BindableMono<>*> checkedViews_;
   int killFrame_ = -1;
   int frameInTurn_ = 0;
   int deselects_ = 0;

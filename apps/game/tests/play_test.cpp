@@ -4,12 +4,16 @@
 // time of the match and the resident memory of the play-through.
 //
 //   torvane-play-test [--data DIR] [--shots DIR] [--matches N] [--max-frame-ms MS] [--stall-s S]
-//                     [--player-seed N] [--resume-trial] [--report FILE] [match options]
+//                     [--player-seed N] [--resume-trial] [--check-templates] [--report FILE]
+//                     [match options]
 //   --player-seed N  the scripted player's choices (and the trial's kill); default: a new one,
 //                    printed first
 //   --resume-trial   first plays a match that is killed (SIGKILL) in a random turn, then
 //                    starts the game again on the same data folder: the continue choice must be
 //                    offered and the match is played on from where it was saved to its results.
+//   --check-templates  at the first planning phase every view template is made in the running
+//                    game (every record the game links), its links checked and bound to its
+//                    sample model; then it quits.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,7 +52,7 @@ struct Args {
 [[noreturn]] void Usage(const std::string& problem) {
   std::cerr << "torvane-play-test: " << problem << "\n"
             << "usage: torvane-play-test [--data DIR] [--shots DIR] [--matches N] [--max-frame-ms MS] [--stall-s S]\n"
-            << "                         [--player-seed N] [--resume-trial] [--report FILE] [match options]\n"
+            << "                         [--player-seed N] [--resume-trial] [--check-templates] [--report FILE] [match options]\n"
             << GameOptionsUsage();
   std::exit(2);
 }
@@ -63,6 +67,10 @@ Args Parse(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--resume-trial") {
       a.resumeTrial = true;
+      continue;
+    }
+    if (arg == "--check-templates") {
+      a.plan.CheckTemplates = true;
       continue;
     }
     if (i + 1 >= argc) Usage("missing value for " + arg);
@@ -113,8 +121,15 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label) {
   }
   std::ostringstream out;
   out << label << ": " << f.Turns << " planning phases played, " << f.Selections << " units selected, " << f.UnitMoves
-      << " moves, " << f.CitySelections << " cities selected, " << f.Refusals << " refusals";
+      << " moves, " << f.CitySelections << " cities selected, tech tree opened " << f.TechTreeOpened << " times ("
+      << f.TechnologiesLookedAt << " technologies looked at), " << f.Recruits << " recruits and " << f.Developments
+      << " developments chosen, " << f.Refusals << " refusals";
   if (plan.ExpectResume) out << ", resumed at turn " << f.ResumedAtTurn + 1;
+  if (plan.CheckTemplates) out << ", " << f.TemplatesChecked << " templates made and bound";
+  if (!f.Answered.empty()) {
+    out << "\n" << label << ": pressed";
+    for (const auto& [button, presses] : f.Answered) out << " " << button << " x" << presses;
+  }
   out << "\n" << label << ": frames " << f.FrameMs.size() << ", median " << f.Median() << " ms, 99th percentile "
       << f.Percentile(99) << " ms, slowest " << f.Percentile(100) << " ms; match start ";
   if (f.StartSeconds) {
