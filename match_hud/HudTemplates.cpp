@@ -324,6 +324,7 @@ TemplateObject CoreGameScreen() {
   auto& hud = Stretch(root, "Hud");
   AddCityIndicators(hud);
   ActionsBar::AddUnitWorldMenu(hud);
+  AddCityMenu(hud);
   Overlays(hud);
   ToastsTemplates::HudLayer(hud);
   BubbleTemplates::HudLayers(hud);
@@ -362,6 +363,7 @@ TemplateObject CoreGameScreen() {
   ui.cityIndicatorsView = At("Hud/CityIndicators");
   ui.cityNotifications = At("Hud/CityIndicators");
   ui.unitWorldMenu = At("Hud/UnitWorldMenu");
+  ui.cityMenuView = At("Hud/CityMenu");
   ui.techTreeButton = At("Hud/TechTreeButton");
   return root;
 }

@@ -31,6 +31,7 @@ class UnitBarView;
 class CityIndicatorsView;
 class CitiesLevelUpRewardNotifications;
 class UnitWorldMenu;
+class CityMenuView;
 
 class GameUiView final : public HudView {
  public:
@@ -57,6 +58,8 @@ class GameUiView final : public HudView {
   CityIndicatorsView* cityIndicatorsView = nullptr;
   CitiesLevelUpRewardNotifications* cityNotifications = nullptr;
   UnitWorldMenu* unitWorldMenu = nullptr;
+  // The radial city menu: held, not bound (the actions bar offers the same actions).
+  CityMenuView* cityMenuView = nullptr;
   // The button that opens the technology tree.
   HudView* techTreeButton = nullptr;
 
