@@ -325,6 +325,7 @@ TemplateObject CoreGameScreen() {
   AddCityIndicators(hud);
   ActionsBar::AddUnitWorldMenu(hud);
   AddCityMenu(hud);
+  UnitInfoTemplates::AddSelectedUnit(hud);
   Overlays(hud);
   ToastsTemplates::HudLayer(hud);
   BubbleTemplates::HudLayers(hud);
@@ -364,6 +365,7 @@ TemplateObject CoreGameScreen() {
   ui.cityNotifications = At("Hud/CityIndicators");
   ui.unitWorldMenu = At("Hud/UnitWorldMenu");
   ui.cityMenuView = At("Hud/CityMenu");
+  ui.selectedUnitView = At("Hud/SelectedUnit");
   ui.techTreeButton = At("Hud/TechTreeButton");
   return root;
 }

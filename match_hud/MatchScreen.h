@@ -32,6 +32,7 @@ class CityIndicatorsView;
 class CitiesLevelUpRewardNotifications;
 class UnitWorldMenu;
 class CityMenuView;
+class SelectedUnitView;
 
 class GameUiView final : public HudView {
  public:
@@ -60,6 +61,8 @@ class GameUiView final : public HudView {
   UnitWorldMenu* unitWorldMenu = nullptr;
   // The radial city menu: held, not bound (the actions bar offers the same actions).
   CityMenuView* cityMenuView = nullptr;
+  // The selected unit's panel: held, not bound (the unit bar is a match's unit panel).
+  SelectedUnitView* selectedUnitView = nullptr;
   // The button that opens the technology tree.
   HudView* techTreeButton = nullptr;
 

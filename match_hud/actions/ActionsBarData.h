@@ -185,7 +185,7 @@ class ActionsBarViewData : public T::ComponentRecord<ActionsBarViewData, AB::Act
   using Self = ActionsBarViewData;
   Ref actionsBar, tileCard, cityCard, unitCard, closeButton, tileCardView, cityCardView, unitCardView, actionsParent, configsRoot,
       animationTarget;
-  std::string tileItemView, cityItemView, unitItemView;
+  std::string tileItemView, cityItemView, unitItemView, unitInfoView;
   void Connect(AB::ActionsBarView& c, const T::TemplateLinks& l) const {
     c.actionsBar = LinkedObject(l, actionsBar);
     c.tileCard = LinkedObject(l, tileCard);
@@ -202,6 +202,7 @@ class ActionsBarViewData : public T::ComponentRecord<ActionsBarViewData, AB::Act
     if (!tileItemView.empty()) c.tileItemView = store.Load(tileItemView);
     if (!cityItemView.empty()) c.cityItemView = store.Load(cityItemView);
     if (!unitItemView.empty()) c.unitItemView = store.Load(unitItemView);
+    if (!unitInfoView.empty()) c.unitInfoView = store.Load(unitInfoView);
   }
   template <class V>
   static void Reflect(V& v) {
@@ -219,6 +220,7 @@ class ActionsBarViewData : public T::ComponentRecord<ActionsBarViewData, AB::Act
     TORVANE_HUD_FIELD(tileItemView);
     TORVANE_HUD_FIELD(cityItemView);
     TORVANE_HUD_FIELD(unitItemView);
+    TORVANE_HUD_FIELD(unitInfoView);
   }
 };
 TORVANE_RECORD(ActionsBarViewData, T::ComponentData, "Torvane.Quarn.Game.ActionsBar.ActionsBarViewData", "Torvane.Client");
@@ -317,6 +319,28 @@ class UnitWorldMenuData : public T::ComponentRecord<UnitWorldMenuData, UnitWorld
   }
 };
 TORVANE_RECORD(UnitWorldMenuData, T::ComponentData, "Torvane.Quarn.Game.Ui.UnitWorldMenuData", "Torvane.Client");
+
+class ActionsBarUnitInfoViewData : public T::ComponentRecord<ActionsBarUnitInfoViewData, AB::ActionsBarUnitInfoView> {
+ public:
+  using Self = ActionsBarUnitInfoViewData;
+  Ref background, icon, label, levelLabel, button;
+  void Connect(AB::ActionsBarUnitInfoView& c, const T::TemplateLinks& l) const {
+    c.background = Linked<Image>(l, background);
+    c.icon = Linked<Image>(l, icon);
+    c.label = Linked<Label>(l, label);
+    c.levelLabel = Linked<Label>(l, levelLabel);
+    c.button = Linked<Button>(l, button);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_HUD_FIELD(background);
+    TORVANE_HUD_FIELD(icon);
+    TORVANE_HUD_FIELD(label);
+    TORVANE_HUD_FIELD(levelLabel);
+    TORVANE_HUD_FIELD(button);
+  }
+};
+TORVANE_RECORD(ActionsBarUnitInfoViewData, T::ComponentData, "Torvane.Quarn.Game.ActionsBar.ActionsBarUnitInfoViewData", "Torvane.Client");
 
 class UserActionViewData : public T::ComponentRecord<UserActionViewData, UserActionView> {
  public:

@@ -176,6 +176,25 @@ TemplateObject UnitItem() {
 }
 
 
+// The card of the land unit a boat carries: its icon on the card, its level, the hint.
+TemplateObject UnitInfoCard() {
+  TemplateObject root = Root("ActionsBarUnitInfo", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {112, 140});
+  auto& card = Stretch(root, "Card");
+  Fill(card, kPanelLight, true);
+  card.With<T::ButtonData>();
+  auto& icon = Centered(card, "Icon", {80, 80}, {0, 14});
+  Picture(icon);
+  Badge(card, "Level", {0, 1}, {4, -4}, kAmber);
+  Label(card, "Label", "Aboard", 16, kText, {108, 24}, {0, -46});
+  auto& d = root.With<D::ActionsBarUnitInfoViewData>();
+  d.background = At("Card");
+  d.icon = At("Card/Icon");
+  d.label = At("Card/Label");
+  d.levelLabel = At("Card/Level/Value");
+  d.button = At("Card");
+  return root;
+}
+
 // One button of an action row: the icon over its back, the name, one of four price strips.
 TemplateObject UserActionItem() {
   TemplateObject root = Root("UserAction", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {104, 128});
@@ -287,6 +306,7 @@ void AddActionsBar(TemplateObject& hud) {
   d.tileItemView = "Templates/UI/Game/ActionsBarTileItem";
   d.cityItemView = "Templates/UI/Game/ActionsBarCityItem";
   d.unitItemView = "Templates/UI/Game/ActionsBarUnitItem";
+  d.unitInfoView = "Templates/UI/Game/ActionsBarUnitInfo";
 }
 
 void AddUnitBar(TemplateObject& hud) {
@@ -422,6 +442,7 @@ std::vector<std::pair<std::string, TemplateObject>> ActionsBarItemTemplates() {
   all.emplace_back("Templates/UI/Game/ActionsBarTileItem", TileItem());
   all.emplace_back("Templates/UI/Game/ActionsBarCityItem", CityItem());
   all.emplace_back("Templates/UI/Game/ActionsBarUnitItem", UnitItem());
+  all.emplace_back("Templates/UI/Game/ActionsBarUnitInfo", UnitInfoCard());
   all.emplace_back("Templates/UI/Game/UserAction", UserActionItem());
   all.emplace_back("Templates/UI/Game/UserActionsRow", UserActionsRow());
   return all;
