@@ -141,7 +141,9 @@ struct Browser {
     auto& probe = pool.ObtainView(tmpl, type == ViewType::None ? stage : adapter.LayersHolder(), nullptr, false, false);
     const auto sample = probe.SampleModel();
     if (type == ViewType::None) {
-      probe.BindRaw(sample);
+      // An item whose model needs a running match (no sample of its own) is drawn as its
+      // template stands, unbound.
+      if (sample) probe.BindRaw(sample);
       probe.Object().SetActive(true);
       return probe;
     }

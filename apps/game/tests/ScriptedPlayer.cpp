@@ -263,7 +263,10 @@ void ScriptedPlayer::Watch(GameFlow& flow) {
   if (inMatch && inMatch_) {
     const double ms = std::chrono::duration<double, std::milli>(now - lastFrame_).count();
     figures_.FrameMs.push_back(ms);
-    if (ms > plan_.MaxFrameMs) {
+    // The frames that make, bind and draw every template at once are no frames of play.
+    const bool checking = uncountedFrames_ > 0;
+    if (checking) --uncountedFrames_;
+    if (ms > plan_.MaxFrameMs && !checking) {
       Fail("a frame took " + std::to_string(static_cast<int>(ms)) + " ms in state " + std::to_string(static_cast<int>(play.State.Get())) +
            " (turn " + std::to_string(play.TurnNumber.Get()) + ")");
     }
@@ -638,6 +641,7 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
   if (plan_.CheckTemplates) {
     // Made and bound on one frame, let go of after the next one drew them.
     if (checkedViews_.empty()) {
+      uncountedFrames_ = 3;
       CheckTemplates();
       if (checkedViews_.empty()) done_ = true;
     } else {

@@ -180,6 +180,7 @@ class ScriptedPlayer {
   // Taps an object once it stands where it stood a frame ago: 1 tapped, 0 not yet, -1 not on the screen.
   int TapWhenStill(const Platform::SceneObject& object);
   std::vector<Common::Quarn::Bind::BindableMono<>*> checkedViews_;
+  int uncountedFrames_ = 0;  // frames of the template check, not held to the frame limit
   int killFrame_ = -1;
   int frameInTurn_ = 0;
   int deselects_ = 0;
