@@ -82,6 +82,7 @@ TEST(RoomMatch, ADroppedClientReturnsToItsSeatAndPlaysOn) {
   ASSERT_TRUE(PumpUntil({&c}, [&] { return !c.Errors.empty(); }, 10));
   EXPECT_EQ(c.Errors[0].Status, ErrorApiCodeEnum::NoRoom);
 
+  const auto back = std::chrono::steady_clock::now();
   b.Connect(server.Address());
   ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return b.Ostrel.Connected.Get(); }, 10));
   bool returned = false;
@@ -91,6 +92,10 @@ TEST(RoomMatch, ADroppedClientReturnsToItsSeatAndPlaysOn) {
     EXPECT_GE(r.NumberRound, 1);
   });
   ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return returned; }, 15));
+  // How long the way back took: the new connection (TLS, the ticket) and the room's answer.
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - back).count();
+  std::printf("room reconnect: connected and back in the seat in %.3f s\n", seconds);
+  RecordProperty("reconnect_ms", static_cast<int>(seconds * 1000));
   ASSERT_TRUE(b.StartState->Players.ContainsKey(CommonsEntity::CoreGame::PlayerId("boris")));
   ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.Finished && b.Finished; }, 90));
   EXPECT_TRUE(b.Errors.empty());
