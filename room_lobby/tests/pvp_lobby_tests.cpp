@@ -194,6 +194,14 @@ TEST(PvpLobby, AnInvitationSentAsAPlayerMessageReachesThePlayersOfTheMetaServerO
   Servers servers("lobby-message", {"--turns", "2", "--phase-s", "20"});
   auto anna = servers.Client(), boris = servers.Client(), carla = servers.Client();
   std::vector<PvpClient*> both{anna.get(), boris.get()}, all{anna.get(), boris.get(), carla.get()};
+  // A room with a password invites nobody.
+  auto secret = std::make_shared<CommonsEntity::NetworkCommunication::ServerClientDataEntities::CreatePvpRoomRequest>();
+  secret->MapProperty = std::make_shared<Rw::MapProperty>(SmallMap());
+  secret->RoomProperty = std::make_shared<Rw::RoomProperty>(Rules(2));
+  secret->RoomProperty->Password = "between us";
+  secret->PlayerProperty = std::make_shared<Rw::PlayerProperty>(carla->lobby.GetPlayerProperty());
+  ASSERT_TRUE(carla->meta.Call<CommonsEntity::NetworkCommunication::ServerClientDataEntities::CreatePvpRoomResponse>(
+                               "CreatePvpRoom", secret).reply);
   anna->lobby.CreateRoom(SmallMap(), Rules(2));
   ASSERT_TRUE(Play(both, [&] { return !anna->settings.BattleIds.empty(); }, 20));
   // Boris's and Carla's next meta call, here the lobby's poll, brings the invitation.
@@ -202,7 +210,7 @@ TEST(PvpLobby, AnInvitationSentAsAPlayerMessageReachesThePlayersOfTheMetaServerO
   ASSERT_TRUE(Play(all, [&] {
     return boris->notifications.IsNotificationsPresent() && carla->notifications.IsNotificationsPresent();
   }, 20));
-  ASSERT_EQ(boris->notifications.Notifications.Count(), 1);
+  ASSERT_EQ(boris->notifications.Notifications.Count(), 1) << "only the room without a password";
   const auto invitation = boris->notifications.Notifications[0]->RoomServerNotificationData;
   EXPECT_EQ(invitation->RoomId.ToString(), anna->settings.BattleIds.at(0));
   EXPECT_EQ(invitation->MasterPlayerId.ToString(), anna->Id());
