@@ -27,10 +27,48 @@ namespace Wire = CommonsEntity::NetworkCommunication::RoomEntities;
 using CommonsEntity::CoreGame::PhaseBattleEnum;
 
 NetworkCorePlayController::NetworkCorePlayController(RoomClient::OstrelApi& ostrel, RoomClient::TorvaneProtocolApi& api,
-                                                     bool developerActions)
-    : ostrel_(ostrel), api_(api), developerActions_(developerActions) {}
+                                                     bool developerActions, Core::ApiHolder* registry)
+    : ostrel_(ostrel), api_(api), developerActions_(developerActions), registry_(registry) {}
 
-NetworkCorePlayController::~NetworkCorePlayController() { *alive_ = false; }
+NetworkCorePlayController::~NetworkCorePlayController() {
+  *alive_ = false;
+  CancelHidingLoading();
+  if (registry_ && runPvpGame_) registry_->RemoveListener(this);
+}
+
+void NetworkCorePlayController::RememberPhase() {
+  if (!corePlay_ || !corePlay_->GameState) return;
+  phaseBeforePause_ = corePlay_->State.Get();
+  turnBeforePause_ = corePlay_->GameState->TurnInfo->TurnNumber;
+}
+
+void NetworkCorePlayController::CancelHidingLoading() {
+  if (!hidingLoadingTask_) return;
+  if (corePlay_ && corePlay_->Services().Scheduler && corePlay_->Services().Scheduler->IsScheduled(hidingLoadingTask_))
+    corePlay_->Services().Scheduler->Cancel(hidingLoadingTask_);
+  hidingLoadingTask_.reset();
+}
+
+void NetworkCorePlayController::Pause() {
+  RememberPhase();
+  CancelHidingLoading();
+}
+
+void NetworkCorePlayController::Resume() {
+  if (!runPvpGame_ || !corePlay_) return;
+  auto* views = corePlay_->Services().Views;
+  auto* scheduler = corePlay_->Services().Scheduler;
+  if (views) views->ShowLoadingWithTransition();
+  if (!scheduler) return;
+  CancelHidingLoading();
+  hidingLoadingTask_ = scheduler->ScheduleAfterSec(
+      [this, alive = alive_] {
+        if (!*alive) return;
+        hidingLoadingTask_.reset();
+        if (corePlay_ && corePlay_->Services().Views) corePlay_->Services().Views->HideLoading();
+      },
+      kHideLoadingAfterResumeSeconds);
+}
 
 RoomClient::TorvaneProtocolApi::Failure NetworkCorePlayController::FailureToast() {
   return [this, alive = alive_](const RoomClient::ServerError& e) {
@@ -41,6 +79,7 @@ RoomClient::TorvaneProtocolApi::Failure NetworkCorePlayController::FailureToast(
 
 void NetworkCorePlayController::OnStartGame() {
   runPvpGame_ = true;
+  if (registry_) registry_->AddListener(this);
   // Each room event becomes the match's own record of it.
   subs_.Add(api_.OnRoomChangePhaseEvent, [this](const std::shared_ptr<Wire::OnRoomChangePhaseResponse>& e) {
     if (!e->PhaseData) return;
@@ -100,6 +139,7 @@ void NetworkCorePlayController::OnStartGame() {
 
 void NetworkCorePlayController::OnQuitGame() {
   subs_.Clear();
+  if (registry_ && runPvpGame_) registry_->RemoveListener(this);
   runPvpGame_ = false;
   // Leaving ends with the connection closed, whether the room confirms or not.
   auto& ostrel = ostrel_;
@@ -110,12 +150,13 @@ void NetworkCorePlayController::OnConnected(bool connected) {
   if (!corePlay_ || !corePlay_->GameState) return;
   if (!connected) {
     waitReLogined_ = true;
-    phaseBeforePause_ = corePlay_->State.Get();
-    turnBeforePause_ = corePlay_->GameState->TurnInfo->TurnNumber;
+    RememberPhase();
     return;
   }
   if (!waitReLogined_) return;
   waitReLogined_ = false;
+  // The return hides the loading screen itself.
+  CancelHidingLoading();
   if (corePlay_->Services().Views) corePlay_->Services().Views->ShowLoadingWithTransition();
   SendReturn();
 }

@@ -4,6 +4,7 @@
 // phase at once, the reader of round results).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -11,6 +12,7 @@
 #include "RoomHarness.h"
 #include "SceneAnswers.h"
 #include "StandIns.h"
+#include "app/ApiHolder.h"
 #include "match_client/NetworkCorePlayController.h"
 #include "match_client/PhaseSequencer.h"
 #include "model/intents/IntentContainer.h"
@@ -46,6 +48,8 @@ class NetworkClient {
   bool seated = false;
   bool endPhases = true;  // ends each planning and gap at once
   std::vector<Torvane::RoomClient::ServerError> errors;
+  // Where the transport takes part in the application's lifecycle (none: not at all).
+  Torvane::Core::ApiHolder* registry = nullptr;
 
   NetworkClient(const Secrets& secrets, std::string player) : id(std::move(player)) {
     screens.Bind();
@@ -87,7 +91,7 @@ class NetworkClient {
     return [this](const Torvane::RoomClient::ServerError& e) { errors.push_back(e); };
   }
   void Start(const std::shared_ptr<Wire::NetworkGameState>& state) {
-    auto transport = std::make_shared<NetworkCorePlayController>(ostrel, api);
+    auto transport = std::make_shared<NetworkCorePlayController>(ostrel, api, false, registry);
     transport->GetResultRoundEvent().AddListener(
         [this](const Torvane::CommonsEntity::NetworkCommunication::OnResultPhaseResponse& r) {
           ++resultsRead;
@@ -164,6 +168,52 @@ TEST(NetworkMatch, AClientWhoseConnectionDropsMidMatchReturnsAndPlaysOn) {
       << a.play.GameState->TurnInfo->TurnNumber << " " << b.play.GameState->TurnInfo->TurnNumber << " "
       << static_cast<int>(b.play.State.Get());
   EXPECT_TRUE(b.errors.empty());
+}
+
+int Count(const std::vector<std::string>& calls, const std::string& call) {
+  return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+}
+
+// Back from the background the loading screen shows for four seconds; when the connection was
+// lost meanwhile, the return to the room takes the loading screen over.
+TEST(NetworkMatch, BackFromTheBackgroundTheLoadingScreenShowsForFourSecondsOrUntilTheReturn) {
+  Torvane::Core::ApiHolder registry;  // outlives the clients' transports
+  Secrets secrets("netresume");
+  ServerProcess server(secrets, {"--turns", "4", "--phase-s", "30"});
+  NetworkClient a(secrets, "anna"), b(secrets, "boris");
+  a.registry = &registry;
+  a.endPhases = b.endPhases = false;
+  ASSERT_FALSE(Meet(server, a, b) == ::Common::Guid::Empty());
+  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return a.play.State.Get() == CorePlayState::PlaningPhase; }, 60));
+  auto& calls = a.services.Views.Calls;
+
+  calls.clear();
+  registry.Pause();
+  registry.Resume();
+  EXPECT_EQ(Count(calls, "ShowLoadingWithTransition"), 1);
+  a.services.Scheduler.Advance(3.9f);
+  EXPECT_EQ(Count(calls, "HideLoading"), 0);
+  a.services.Scheduler.Advance(0.2f);
+  EXPECT_EQ(Count(calls, "HideLoading"), 1);
+
+  // Away long enough for the connection to go: the return hides the loading screen, not the timer.
+  registry.Pause();
+  a.ostrel.Disconnect();
+  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return !a.ostrel.Connected.Get(); }, 10));
+  registry.Resume();
+  calls.clear();
+  a.ostrel.Connect(nullptr);
+  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return a.Transport().Returns() == 1; }, 20));
+  const int hides = Count(calls, "HideLoading");
+  EXPECT_EQ(hides, 1) << "the same planning: the return only hides the loading screen";
+  a.services.Scheduler.Advance(5.0f);
+  EXPECT_EQ(Count(calls, "HideLoading"), hides);
+
+  // After the match the transport has left the lifecycle: a resume shows nothing.
+  a.play.QuitGame();
+  calls.clear();
+  registry.Resume();
+  EXPECT_EQ(Count(calls, "ShowLoadingWithTransition"), 0);
 }
 
 }  // namespace
