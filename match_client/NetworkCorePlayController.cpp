@@ -15,6 +15,7 @@
 #include "model/state/end_game/PlayerResultGame.h"
 #include "model/state/player/Player.h"
 #include "match_client/CorePlay.h"
+#include "match_client/PhaseEventManager.h"
 #include "match_client/PhaseSequencer.h"
 #include "model/state/game/GameState.h"
 #include "model/state/game/PhaseDataEntity.h"
@@ -309,12 +310,39 @@ void NetworkCorePlayController::FinishedViewActionPhase(std::int32_t turn, Phase
 
 void NetworkCorePlayController::SendIntent(const CommonsEntity::Intents::IntentContainer& intent) {
   if (!intent.Intent) return;
+  // The battle log hears of the send, then of the room's answer, with the turn and phase of the
+  // moment the intent was sent.
+  struct Sent {
+    Common::Guid Intent;
+    CommonsEntity::CoreGame::PlayerId Player;
+    Common::Guid Battle;
+    std::int32_t Turn = 0;
+    PhaseBattleEnum Phase{};
+  };
+  auto sent = std::make_shared<Sent>();
+  sent->Intent = intent.Intent->Id;
+  if (corePlay_ && corePlay_->GameState) {
+    sent->Player = corePlay_->PlayerId;
+    sent->Battle = corePlay_->GameState->IdBattle;
+    sent->Turn = corePlay_->GameState->TurnInfo ? corePlay_->GameState->TurnInfo->TurnNumber : 0;
+    sent->Phase = corePlay_->GameState->PhaseData ? corePlay_->GameState->PhaseData->Phase : PhaseBattleEnum{};
+    if (auto* log = corePlay_->Services().PhaseEventLog) log->LogSendIntent(intent, sent->Player, sent->Battle, sent->Turn, sent->Phase);
+  }
   Wire::SendIntentRequest request;
   request.Data = std::make_shared<CommonsEntity::Intents::IntentContainer>(intent);
+  auto failed = [this, alive = alive_, sent, toast = FailureToast()](const RoomClient::ServerError& e) {
+    if (*alive && corePlay_)
+      if (auto* log = corePlay_->Services().PhaseEventLog)
+        log->LogSendIntentErrorResult(sent->Intent, sent->Player, sent->Battle, sent->Turn, sent->Phase);
+    toast(e);
+  };
   // A move's answer may carry what the player sees from its target: shown at once, before the
   // planning's result.
-  api_.SendIntent(request, [this, alive = alive_](const std::shared_ptr<Wire::SendIntentResponse>& reply) {
-    if (!*alive || !corePlay_ || !corePlay_->ActionHandler || !reply->IsSetSeenAction || !reply->SeenAction) return;
+  api_.SendIntent(request, [this, alive = alive_, sent](const std::shared_ptr<Wire::SendIntentResponse>& reply) {
+    if (!*alive || !corePlay_) return;
+    if (auto* log = corePlay_->Services().PhaseEventLog)
+      log->LogSendIntentOkResult(sent->Intent, sent->Player, sent->Battle, sent->Turn, sent->Phase);
+    if (!corePlay_->ActionHandler || !reply->IsSetSeenAction || !reply->SeenAction) return;
     std::shared_ptr<CommonsEntity::PhaseEvents::BasePhaseEvent> event;
     try {
       event = Utils::Serializable::BinarySerialization::Deserialization<std::shared_ptr<CommonsEntity::PhaseEvents::BasePhaseEvent>>(
@@ -325,7 +353,7 @@ void NetworkCorePlayController::SendIntent(const CommonsEntity::Intents::IntentC
     if (std::dynamic_pointer_cast<CommonsEntity::PhaseEvents::Items::SeenTilesContentsPhaseEvent>(event)) {
       corePlay_->ActionHandler->PerformBaseEvent(event);
     }
-  }, FailureToast());
+  }, failed);
 }
 
 void NetworkCorePlayController::CancelIntent(const Common::Guid& intentId) {

@@ -14,6 +14,7 @@
 #include "StandIns.h"
 #include "app/ApiHolder.h"
 #include "match_client/NetworkCorePlayController.h"
+#include "match_client/PhaseEventManager.h"
 #include "match_client/PhaseSequencer.h"
 #include "model/intents/IntentContainer.h"
 #include "model/intents/items/MoveIntent.h"
@@ -34,13 +35,37 @@ using Torvane::RoomClient::TorvaneProtocolApi;
 using Torvane::RoomTests::Secrets;
 using Torvane::RoomTests::ServerProcess;
 
+// The battle log's record of the intents sent and answered.
+struct IntentLog final : IPhaseEventLog {
+  std::vector<std::string> Lines;
+  void LogPhaseEvent(const PhaseEventList&, const ::Common::Guid&, std::int32_t, Torvane::CommonsEntity::CoreGame::PhaseBattleEnum,
+                     const Torvane::CommonsEntity::CoreGame::PlayerId&) override {}
+  void LogSendIntent(const Torvane::CommonsEntity::Intents::IntentContainer& c, const Torvane::CommonsEntity::CoreGame::PlayerId& p,
+                     const ::Common::Guid& battle, std::int32_t turn, Torvane::CommonsEntity::CoreGame::PhaseBattleEnum) override {
+    Lines.push_back("send " + c.Intent->Id.ToString() + " " + p.ToString() + " " + battle.ToString() + " " + std::to_string(turn));
+  }
+  void LogSendIntentOkResult(const ::Common::Guid& id, const Torvane::CommonsEntity::CoreGame::PlayerId& p, const ::Common::Guid& battle,
+                             std::int32_t turn, Torvane::CommonsEntity::CoreGame::PhaseBattleEnum) override {
+    Lines.push_back("ok " + id.ToString() + " " + p.ToString() + " " + battle.ToString() + " " + std::to_string(turn));
+  }
+  void LogSendIntentErrorResult(const ::Common::Guid& id, const Torvane::CommonsEntity::CoreGame::PlayerId&, const ::Common::Guid&,
+                                std::int32_t, Torvane::CommonsEntity::CoreGame::PhaseBattleEnum) override {
+    Lines.push_back("error " + id.ToString());
+  }
+};
+
 class NetworkClient {
  public:
   // The room service outlives the match, which leaves the room when it goes.
   OstrelApi ostrel;
   TorvaneProtocolApi api{ostrel};
   Services services;
-  CorePlay play{services.Wiring()};
+  IntentLog intents;
+  CorePlay play{[this] {
+    auto wiring = services.Wiring();
+    wiring.PhaseEventLog = &intents;
+    return wiring;
+  }()};
   ClientScreens screens{play, services};
   SceneAnswers scene{play, services.Frames};
   std::string id;
@@ -186,6 +211,20 @@ TEST(NetworkMatch, BackFromTheBackgroundTheLoadingScreenShowsForFourSecondsOrUnt
   ASSERT_FALSE(Meet(server, a, b) == ::Common::Guid::Empty());
   ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return a.play.State.Get() == CorePlayState::PlaningPhase; }, 60));
   auto& calls = a.services.Views.Calls;
+
+  // The battle log hears of an intent sent and of the room's answer (a step nowhere, which the
+  // engine refuses: an answer all the same).
+  const auto& own = a.play.UserPlayer();
+  ASSERT_GT(own.Units.Count(), 0);
+  Torvane::CommonsEntity::Intents::IntentContainer intent;
+  intent.Intent = std::make_shared<Torvane::CommonsEntity::Intents::Items::MoveIntent>(*own.Units.begin()->second,
+                                                                                        own.Units.begin()->second->Position);
+  intent.Intent->PlayerId = own.Id;
+  a.Transport().SendIntent(intent);
+  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return a.intents.Lines.size() == 2; }, 20));
+  const std::string tail = " anna " + a.play.GameState->IdBattle.ToString() + " " + std::to_string(a.play.GameState->TurnInfo->TurnNumber);
+  EXPECT_EQ(a.intents.Lines, (std::vector<std::string>{"send " + intent.Intent->Id.ToString() + tail,
+                                                      "ok " + intent.Intent->Id.ToString() + tail}));
 
   calls.clear();
   registry.Pause();
