@@ -137,11 +137,12 @@ bool PlayFrames(std::vector<NetworkClient*> clients, const std::function<bool()>
 }
 
 // Both connect, a opens a room of two and b joins it once it exists; the room, or an empty id.
-::Common::Guid Meet(const ServerProcess& server, NetworkClient& a, NetworkClient& b) {
+::Common::Guid Meet(const ServerProcess& server, NetworkClient& a, NetworkClient& b,
+                    const ::Common::Guid& id = ::Common::Guid::NewGuid()) {
   a.ostrel.ConnectIfNeed(server.Address(), nullptr);
   b.ostrel.ConnectIfNeed(server.Address(), nullptr);
   if (!PlayFrames({&a, &b}, [&] { return a.ostrel.Connected.Get() && b.ostrel.Connected.Get(); }, 20)) return ::Common::Guid::Empty();
-  const auto room = ::Common::Guid::NewGuid();
+  const auto room = id;
   a.Create(room);
   if (!PlayFrames({&a, &b}, [&] { return a.seated; }, 20)) return ::Common::Guid::Empty();
   b.Join(room);
@@ -269,7 +270,8 @@ TEST(NetworkMatch, AMovesAnswerRevealsTheTilesAroundItsTargetBeforeThePlanningEn
   ServerProcess server(secrets, {"--turns", "3", "--phase-s", "40"});
   NetworkClient a(secrets, "anna"), b(secrets, "boris");
   a.endPhases = false;
-  const auto room = Meet(server, a, b);
+  // The room server makes the map from the room id: this one's map has a move that reveals tiles.
+  const auto room = Meet(server, a, b, ::Common::Guid::Parse("11111111-1111-1111-1111-111111111111"));
   ASSERT_FALSE(room == ::Common::Guid::Empty());
   ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return a.play.State.Get() == CorePlayState::PlaningPhase; }, 60));
   const auto& state = *a.play.GameState;
