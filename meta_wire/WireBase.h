@@ -17,7 +17,6 @@
 #include "data_keepers/serialize/DateTime.h"
 #include "data_keepers/serialize/Record.h"
 #include "model/enums/CheatTypeEnum.h"
-#include "model/enums/MapSizeEnum.h"
 #include "model/enums/PhaseBattleEnum.h"
 #include "model/enums/RankIdEnum.h"
 #include "model/enums/SingleGameDifficultyEnum.h"
@@ -35,6 +34,7 @@
 #include "model/meta_types/MetaBuilding.h"
 #include "model/meta_types/MetaReward.h"
 #include "model/meta_types/PlayerLand.h"
+#include "model/meta_types/PlayerMessages.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/meta_types/PlayerRaidLandPositionEnum.h"
 #include "model/meta_types/RaidLandCoreData.h"
@@ -120,110 +120,6 @@ TORVANE_RECORD(ServerConfigsData, void, "Torvane.CommonsEntity.Server.ServerConf
 
 }  // namespace Torvane::CommonsEntity::Server
 
-namespace Torvane::CommonsEntity::MetaGame {
-
-enum class TypePlayerMessage : std::int32_t {
-  None = 0,
-  PVPNewGameNotification = 1,
-  TestMessage = 2,
-  ClosePVPGameNotification = 3
-};
-
-namespace PlayerMessages {
-
-// The base of the message bodies. The meta wire carries no type names, so a reader sees only
-// whether a body is there; the body itself is read from `DataStr` by the message's type.
-class BasePlayerMessageObject {
- public:
-  virtual ~BasePlayerMessageObject() = default;
-  template <class V>
-  static void Reflect(V&) {}
-};
-TORVANE_RECORD(BasePlayerMessageObject, void, "Torvane.CommonsEntity.MetaGame.PlayerMessages.BasePlayerMessageObject",
-               "Torvane.CommonsEntity");
-
-// A room that was opened and takes players.
-class PVPNewGameNotificationPlayerMessage : public BasePlayerMessageObject {
- public:
-  Common::Guid IdGame;
-  std::int32_t CountPlayer = 0;
-  CoreGame::PlayerId PlayerMasterId;
-  std::optional<std::string> PlayerMasterName;
-  CoreGame::TribesEnum PlayerMasterTribe{};
-  CoreGame::CoreGameEnums::UnitTypeEnum PlayerMasterUnitLeader{};
-  std::int32_t PlayerMasterEloRating = 0;
-  GameSettings::Map::MapSizeEnum MapSize{};
-  std::optional<std::string> MapPresent;
-  std::optional<std::string> RoomSettings;
-  bool RoomIsTest = false;
-  template <class V>
-  static void Reflect(V& v) {
-    v.Field("IdGame", &PVPNewGameNotificationPlayerMessage::IdGame);
-    v.Field("CountPlayer", &PVPNewGameNotificationPlayerMessage::CountPlayer);
-    v.Field("PlayerMasterId", &PVPNewGameNotificationPlayerMessage::PlayerMasterId);
-    v.Field("PlayerMasterName", &PVPNewGameNotificationPlayerMessage::PlayerMasterName);
-    v.Field("PlayerMasterTribe", &PVPNewGameNotificationPlayerMessage::PlayerMasterTribe);
-    v.Field("PlayerMasterUnitLeader", &PVPNewGameNotificationPlayerMessage::PlayerMasterUnitLeader);
-    v.Field("PlayerMasterEloRating", &PVPNewGameNotificationPlayerMessage::PlayerMasterEloRating);
-    v.Field("MapSize", &PVPNewGameNotificationPlayerMessage::MapSize);
-    v.Field("MapPresent", &PVPNewGameNotificationPlayerMessage::MapPresent);
-    v.Field("RoomSettings", &PVPNewGameNotificationPlayerMessage::RoomSettings);
-    v.Field("RoomIsTest", &PVPNewGameNotificationPlayerMessage::RoomIsTest);
-  }
-};
-TORVANE_RECORD(PVPNewGameNotificationPlayerMessage, BasePlayerMessageObject,
-               "Torvane.CommonsEntity.MetaGame.PlayerMessages.PVPNewGameNotificationPlayerMessage", "Torvane.CommonsEntity");
-
-// A room that no longer takes players.
-class ClosePVPGameNotificationPlayerMessage : public BasePlayerMessageObject {
- public:
-  ClosePVPGameNotificationPlayerMessage() = default;
-  explicit ClosePVPGameNotificationPlayerMessage(Common::Guid idRoom) : IdRoom(idRoom) {}
-  Common::Guid IdRoom;
-  template <class V>
-  static void Reflect(V& v) {
-    v.Field("IdRoom", &ClosePVPGameNotificationPlayerMessage::IdRoom);
-  }
-};
-TORVANE_RECORD(ClosePVPGameNotificationPlayerMessage, BasePlayerMessageObject,
-               "Torvane.CommonsEntity.MetaGame.PlayerMessages.ClosePVPGameNotificationPlayerMessage", "Torvane.CommonsEntity");
-
-class TestMessagePlayerMessage : public BasePlayerMessageObject {
- public:
-  std::optional<std::string> Message;
-  template <class V>
-  static void Reflect(V& v) {
-    v.Field("Message", &TestMessagePlayerMessage::Message);
-  }
-};
-TORVANE_RECORD(TestMessagePlayerMessage, BasePlayerMessageObject,
-               "Torvane.CommonsEntity.MetaGame.PlayerMessages.TestMessagePlayerMessage", "Torvane.CommonsEntity");
-
-}  // namespace PlayerMessages
-
-// A message the server leaves for the player until `MaxTime`; the body travels as JSON text in
-// `DataStr`, and `Data` says that there is one.
-class PlayerMessage {
- public:
-  virtual ~PlayerMessage() = default;
-  Common::Guid Id;
-  Common::DateTime MaxTime;
-  TypePlayerMessage TypeMessage = TypePlayerMessage::None;
-  std::shared_ptr<PlayerMessages::BasePlayerMessageObject> Data;
-  std::optional<std::string> DataStr;
-  template <class V>
-  static void Reflect(V& v) {
-    v.Field("Id", &PlayerMessage::Id);
-    v.Field("MaxTime", &PlayerMessage::MaxTime);
-    v.Field("TypeMessage", &PlayerMessage::TypeMessage);
-    v.Field("Data", &PlayerMessage::Data);
-    v.Field("DataStr", &PlayerMessage::DataStr);
-  }
-};
-TORVANE_RECORD(PlayerMessage, void, "Torvane.CommonsEntity.MetaGame.PlayerMessage", "Torvane.CommonsEntity");
-
-}  // namespace Torvane::CommonsEntity::MetaGame
-
 namespace Torvane::CommonsEntity::NetworkCommunication::ServerClientDataEntities {
 
 template <class T>
@@ -251,11 +147,11 @@ using CommonsEntity::Lands::Enums::PlayerRaidLandStatusEnum;
 using CommonsEntity::MetaGame::ChestPool;
 using CommonsEntity::MetaGame::MetaReward;
 using CommonsEntity::MetaGame::PlayerLands;
-using CommonsEntity::MetaGame::PlayerMessage;
+using CommonsEntity::MetaGame::PlayerMessages::PlayerMessage;
 using CommonsEntity::MetaGame::PlayerMeta;
 using CommonsEntity::MetaGame::RaidUnitsPool;
 using CommonsEntity::MetaGame::ResearchTechnology;
-using CommonsEntity::MetaGame::TypePlayerMessage;
+using CommonsEntity::MetaGame::PlayerMessages::TypePlayerMessage;
 using CommonsEntity::MetaGame::DailyDeals::DailyDealsEntity;
 using CommonsEntity::MetaGame::Enums::UnlockContentTypeEnum;
 using CommonsEntity::MetaGame::MetaBuildings::MetaBuildingTypeEnum;

@@ -7,7 +7,7 @@
 namespace Torvane::RoomLobby {
 
 namespace Pm = CommonsEntity::MetaGame::PlayerMessages;
-using CommonsEntity::MetaGame::TypePlayerMessage;
+using CommonsEntity::MetaGame::PlayerMessages::TypePlayerMessage;
 using CommonsEntity::ServerNotificarionData::CreateRoomServerNotificationData;
 using Json = Utils::Serializable::JsonSerialization;
 

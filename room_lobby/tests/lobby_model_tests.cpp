@@ -169,7 +169,7 @@ TEST(RoomInvitations, TheMetaPollRunsOnlyWhileAMatchIsPlaying) {
 }
 
 namespace Pm = CommonsEntity::MetaGame::PlayerMessages;
-using CommonsEntity::MetaGame::TypePlayerMessage;
+using CommonsEntity::MetaGame::PlayerMessages::TypePlayerMessage;
 
 struct MessageFixture : InvitationFixture {
   PlayerMessageAdapter adapter{{meta, manager, time, services.Toasts, [this](const std::string& w) { warnings.push_back(w); }}};
