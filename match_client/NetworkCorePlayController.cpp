@@ -15,6 +15,7 @@
 #include "model/state/end_game/PlayerResultGame.h"
 #include "model/state/player/Player.h"
 #include "match_client/CorePlay.h"
+#include "match_client/PhaseEventManager.h"
 #include "match_client/PhaseSequencer.h"
 #include "model/state/game/GameState.h"
 #include "model/state/game/PhaseDataEntity.h"
@@ -27,10 +28,48 @@ namespace Wire = CommonsEntity::NetworkCommunication::RoomEntities;
 using CommonsEntity::CoreGame::PhaseBattleEnum;
 
 NetworkCorePlayController::NetworkCorePlayController(RoomClient::OstrelApi& ostrel, RoomClient::TorvaneProtocolApi& api,
-                                                     bool developerActions)
-    : ostrel_(ostrel), api_(api), developerActions_(developerActions) {}
+                                                     bool developerActions, Core::ApiHolder* registry)
+    : ostrel_(ostrel), api_(api), developerActions_(developerActions), registry_(registry) {}
 
-NetworkCorePlayController::~NetworkCorePlayController() { *alive_ = false; }
+NetworkCorePlayController::~NetworkCorePlayController() {
+  *alive_ = false;
+  CancelHidingLoading();
+  if (registry_ && runPvpGame_) registry_->RemoveListener(this);
+}
+
+void NetworkCorePlayController::RememberPhase() {
+  if (!corePlay_ || !corePlay_->GameState) return;
+  phaseBeforePause_ = corePlay_->State.Get();
+  turnBeforePause_ = corePlay_->GameState->TurnInfo->TurnNumber;
+}
+
+void NetworkCorePlayController::CancelHidingLoading() {
+  if (!hidingLoadingTask_) return;
+  if (corePlay_ && corePlay_->Services().Scheduler && corePlay_->Services().Scheduler->IsScheduled(hidingLoadingTask_))
+    corePlay_->Services().Scheduler->Cancel(hidingLoadingTask_);
+  hidingLoadingTask_.reset();
+}
+
+void NetworkCorePlayController::Pause() {
+  RememberPhase();
+  CancelHidingLoading();
+}
+
+void NetworkCorePlayController::Resume() {
+  if (!runPvpGame_ || !corePlay_) return;
+  auto* views = corePlay_->Services().Views;
+  auto* scheduler = corePlay_->Services().Scheduler;
+  if (views) views->ShowLoadingWithTransition();
+  if (!scheduler) return;
+  CancelHidingLoading();
+  hidingLoadingTask_ = scheduler->ScheduleAfterSec(
+      [this, alive = alive_] {
+        if (!*alive) return;
+        hidingLoadingTask_.reset();
+        if (corePlay_ && corePlay_->Services().Views) corePlay_->Services().Views->HideLoading();
+      },
+      kHideLoadingAfterResumeSeconds);
+}
 
 RoomClient::TorvaneProtocolApi::Failure NetworkCorePlayController::FailureToast() {
   return [this, alive = alive_](const RoomClient::ServerError& e) {
@@ -41,6 +80,7 @@ RoomClient::TorvaneProtocolApi::Failure NetworkCorePlayController::FailureToast(
 
 void NetworkCorePlayController::OnStartGame() {
   runPvpGame_ = true;
+  if (registry_) registry_->AddListener(this);
   // Each room event becomes the match's own record of it.
   subs_.Add(api_.OnRoomChangePhaseEvent, [this](const std::shared_ptr<Wire::OnRoomChangePhaseResponse>& e) {
     if (!e->PhaseData) return;
@@ -100,6 +140,7 @@ void NetworkCorePlayController::OnStartGame() {
 
 void NetworkCorePlayController::OnQuitGame() {
   subs_.Clear();
+  if (registry_ && runPvpGame_) registry_->RemoveListener(this);
   runPvpGame_ = false;
   // Leaving ends with the connection closed, whether the room confirms or not.
   auto& ostrel = ostrel_;
@@ -110,12 +151,13 @@ void NetworkCorePlayController::OnConnected(bool connected) {
   if (!corePlay_ || !corePlay_->GameState) return;
   if (!connected) {
     waitReLogined_ = true;
-    phaseBeforePause_ = corePlay_->State.Get();
-    turnBeforePause_ = corePlay_->GameState->TurnInfo->TurnNumber;
+    RememberPhase();
     return;
   }
   if (!waitReLogined_) return;
   waitReLogined_ = false;
+  // The return hides the loading screen itself.
+  CancelHidingLoading();
   if (corePlay_->Services().Views) corePlay_->Services().Views->ShowLoadingWithTransition();
   SendReturn();
 }
@@ -268,12 +310,39 @@ void NetworkCorePlayController::FinishedViewActionPhase(std::int32_t turn, Phase
 
 void NetworkCorePlayController::SendIntent(const CommonsEntity::Intents::IntentContainer& intent) {
   if (!intent.Intent) return;
+  // The battle log hears of the send, then of the room's answer, with the turn and phase of the
+  // moment the intent was sent.
+  struct Sent {
+    Common::Guid Intent;
+    CommonsEntity::CoreGame::PlayerId Player;
+    Common::Guid Battle;
+    std::int32_t Turn = 0;
+    PhaseBattleEnum Phase{};
+  };
+  auto sent = std::make_shared<Sent>();
+  sent->Intent = intent.Intent->Id;
+  if (corePlay_ && corePlay_->GameState) {
+    sent->Player = corePlay_->PlayerId;
+    sent->Battle = corePlay_->GameState->IdBattle;
+    sent->Turn = corePlay_->GameState->TurnInfo ? corePlay_->GameState->TurnInfo->TurnNumber : 0;
+    sent->Phase = corePlay_->GameState->PhaseData ? corePlay_->GameState->PhaseData->Phase : PhaseBattleEnum{};
+    if (auto* log = corePlay_->Services().PhaseEventLog) log->LogSendIntent(intent, sent->Player, sent->Battle, sent->Turn, sent->Phase);
+  }
   Wire::SendIntentRequest request;
   request.Data = std::make_shared<CommonsEntity::Intents::IntentContainer>(intent);
+  auto failed = [this, alive = alive_, sent, toast = FailureToast()](const RoomClient::ServerError& e) {
+    if (*alive && corePlay_)
+      if (auto* log = corePlay_->Services().PhaseEventLog)
+        log->LogSendIntentErrorResult(sent->Intent, sent->Player, sent->Battle, sent->Turn, sent->Phase);
+    toast(e);
+  };
   // A move's answer may carry what the player sees from its target: shown at once, before the
   // planning's result.
-  api_.SendIntent(request, [this, alive = alive_](const std::shared_ptr<Wire::SendIntentResponse>& reply) {
-    if (!*alive || !corePlay_ || !corePlay_->ActionHandler || !reply->IsSetSeenAction || !reply->SeenAction) return;
+  api_.SendIntent(request, [this, alive = alive_, sent](const std::shared_ptr<Wire::SendIntentResponse>& reply) {
+    if (!*alive || !corePlay_) return;
+    if (auto* log = corePlay_->Services().PhaseEventLog)
+      log->LogSendIntentOkResult(sent->Intent, sent->Player, sent->Battle, sent->Turn, sent->Phase);
+    if (!corePlay_->ActionHandler || !reply->IsSetSeenAction || !reply->SeenAction) return;
     std::shared_ptr<CommonsEntity::PhaseEvents::BasePhaseEvent> event;
     try {
       event = Utils::Serializable::BinarySerialization::Deserialization<std::shared_ptr<CommonsEntity::PhaseEvents::BasePhaseEvent>>(
@@ -284,7 +353,7 @@ void NetworkCorePlayController::SendIntent(const CommonsEntity::Intents::IntentC
     if (std::dynamic_pointer_cast<CommonsEntity::PhaseEvents::Items::SeenTilesContentsPhaseEvent>(event)) {
       corePlay_->ActionHandler->PerformBaseEvent(event);
     }
-  }, FailureToast());
+  }, failed);
 }
 
 void NetworkCorePlayController::CancelIntent(const Common::Guid& intentId) {

@@ -3,12 +3,16 @@
 // protocol client, the room's events come back through its channels (on the main thread, inside
 // the room service's per-frame update). It follows the room's player statuses and its closing,
 // and when the room connection comes back during the match it re-enters the room with
-// ReturnToRoom.
+// ReturnToRoom. While a match runs it takes part in the application's lifecycle (given a
+// registry): back from the background it shows the loading screen for a moment, long enough for
+// a lost connection to show itself.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "app/Api.h"
+#include "app/ApiHolder.h"
 #include "match_client/CorePlayEnums.h"
 #include "match_client/ICorePlayController.h"
 #include "match_client/MatchServices.h"
@@ -17,10 +21,14 @@
 
 namespace Torvane::MatchClient {
 
-class NetworkCorePlayController final : public ICorePlayController {
+class NetworkCorePlayController final : public ICorePlayController, public Core::AppListener {
  public:
+  static constexpr float kHideLoadingAfterResumeSeconds = 4.0f;
+
+  // `registry`: where the transport registers for Pause and Resume during a match (none: the
+  // caller delivers them).
   NetworkCorePlayController(RoomClient::OstrelApi& ostrel, RoomClient::TorvaneProtocolApi& api,
-                            bool developerActions = false);
+                            bool developerActions = false, Core::ApiHolder* registry = nullptr);
   ~NetworkCorePlayController() override;
 
   void AttachTo(CorePlay& corePlay) override { corePlay_ = &corePlay; }
@@ -48,12 +56,21 @@ class NetworkCorePlayController final : public ICorePlayController {
   bool AllowsDeveloperActions() const override { return developerActions_; }
   void ForceDebugFinish(bool win) override;
 
+  // The application went to the background: the phase and turn are remembered, as for a lost
+  // connection, and a pending hide of the loading screen is dropped.
+  void Pause() override;
+  // Back from the background during a match: the loading screen shows, and hides 4 s later
+  // unless a lost connection's return takes over.
+  void Resume() override;
+
   // Re-entries of the room after a lost connection came back.
   int Returns() const { return returns_; }
 
  private:
   RoomClient::TorvaneProtocolApi::Failure FailureToast();
   void OnConnected(bool connected);
+  void RememberPhase();
+  void CancelHidingLoading();
   void SendReturn();
   // Brings the client copy up to the room's state after a return and joins the room's phase.
   void OnReconnect(const CommonsEntity::NetworkCommunication::RoomEntities::ReturnToRoomResponse& reply);
@@ -63,7 +80,9 @@ class NetworkCorePlayController final : public ICorePlayController {
   RoomClient::OstrelApi& ostrel_;
   RoomClient::TorvaneProtocolApi& api_;
   bool developerActions_;
+  Core::ApiHolder* registry_;
   CorePlay* corePlay_ = nullptr;
+  IScheduler::Handle hidingLoadingTask_;
   Subscriptions subs_;
   bool waitReLogined_ = false;
   std::int32_t turnBeforePause_ = 0;

@@ -137,6 +137,7 @@ std::string MetaService::IssueSession(const std::string& playerId) {
   std::string token = Secrets::RandomHex(32);
   std::int64_t nowUnix = (options_.NowTicks() - kUnixEpochTicks) / kTicksPerSecond;
   store_.SaveSession(Secrets::Sha256Hex(token), playerId, nowUnix + options_.SessionSeconds);
+  mailbox_.Seen(playerId, nowUnix);  // a login counts as activity: invitations reach the player
   return token;
 }
 

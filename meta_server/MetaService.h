@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "meta_server/MetaStore.h"
+#include "meta_server/PlayerMailbox.h"
 #include "meta_wire/Endpoints.h"
 #include "model/settings/AdsRewardsSettings.h"
 #include "model/settings/GameStateSettings.h"
@@ -130,9 +131,13 @@ class MetaService {
   bool Settle(Wire::PlayerMeta& meta) const;
   std::shared_ptr<Wire::ServerConfigsData> Configs() const;
   std::string IssueSession(const std::string& playerId);
+  // The room takes nobody any more: its invitations go (MetaServiceLobby.cpp).
+  void WithdrawInvitations(const Common::Guid& room);
 
   IMetaStore& store_;
   ServiceOptions options_;
+  // The player messages (room invitations), attached to every reply of a signed-in call.
+  PlayerMailbox mailbox_;
   std::map<std::string, Handler> handlers_;
   std::set<std::string> notServed_;
 };

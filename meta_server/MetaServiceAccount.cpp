@@ -83,8 +83,9 @@ void MetaService::RegisterAccount() {
   });
 
   On<Wire::SynchronizedPlayerMessageRequest, Wire::SynchronizedPlayerMessageResponse>(
-      "SynchronizedPlayerMessage", true, [](S, auto& request) {
+      "SynchronizedPlayerMessage", true, [this](S session, auto& request) {
         Require(!request.Messages || request.Messages->size() <= kMaxListItems, Code::ErrorParams, "too many messages");
+        if (request.Messages) mailbox_.Acknowledge(session->PlayerId, *request.Messages);
         return std::make_shared<Wire::SynchronizedPlayerMessageResponse>();
       });
 

@@ -22,6 +22,8 @@ constexpr std::int32_t kMinPlayers = 2;
 constexpr std::int32_t kMaxPlayers = 8;
 constexpr std::size_t kMaxTicketName = 64;
 constexpr std::size_t kMaxTextMember = 128;
+// How long an invitation is worth having: as long as a client lists one.
+constexpr std::int64_t kInvitationSeconds = 20;
 
 std::shared_ptr<StoredLobbyRoom> ReadRoom(const LobbyRoom& row) {
   auto room = JsonSerialization::Deserialization<std::shared_ptr<StoredLobbyRoom>>(row.Json);
@@ -73,7 +75,24 @@ bool ValidPlayer(const RoomWire::PlayerProperty* property) {
   return tribe >= 0 && tribe < 100 && leader >= 0 && leader < 200;
 }
 
+// A player message of one kind holding `body` (JSON) until `until`.
+std::shared_ptr<Wire::PlayerMessage> Letter(Wire::TypePlayerMessage type, const std::string& body, Common::DateTime until) {
+  auto message = std::make_shared<Wire::PlayerMessage>();
+  message->Id = Common::Guid::NewGuid();
+  message->MaxTime = until;
+  message->TypeMessage = type;
+  message->Data = std::make_shared<CommonsEntity::MetaGame::PlayerMessages::BasePlayerMessageObject>();
+  message->DataStr = body;
+  return message;
+}
+
 }  // namespace
+
+void MetaService::WithdrawInvitations(const Common::Guid& room) {
+  const std::string text = JsonSerialization::Serialization(CommonsEntity::MetaGame::PlayerMessages::ClosePVPGameNotificationPlayerMessage(room));
+  const Common::DateTime until(Now().Ticks() + kInvitationSeconds * kTicksPerSecond, Common::DateTimeKind::Utc);
+  mailbox_.Withdraw(room, [&] { return Letter(Wire::TypePlayerMessage::ClosePVPGameNotification, text, until); });
+}
 
 void MetaService::RegisterLobby() {
   using S = const Session*;
@@ -120,6 +139,27 @@ void MetaService::RegisterLobby() {
     room->OpenUntilUnix = now + options_.RoomWaitSeconds;
     return room;
   };
+  // A room anyone may join is announced to the players active lately, as a player message that
+  // lives as long as a client lists an invitation.
+  auto invite = [this, nowUnix](const Session& session, const PlayerMeta& meta, const StoredLobbyRoom& room,
+                                const RoomWire::PlayerProperty& player) {
+    CommonsEntity::MetaGame::PlayerMessages::PVPNewGameNotificationPlayerMessage body;
+    body.IdGame = room.Info->RoomId;
+    body.CountPlayer = room.Info->MaxPlayers;
+    body.PlayerMasterId = CommonsEntity::CoreGame::PlayerId(session.PlayerId);
+    body.PlayerMasterName = meta.Name;
+    body.PlayerMasterTribe = player.PlayerTribe;
+    body.PlayerMasterUnitLeader = player.PlayerLeader;
+    body.PlayerMasterEloRating = meta.EloRating;
+    body.MapSize = room.Info->MapSize;
+    body.MapPresent = room.Info->MapType;
+    body.RoomSettings = room.SettingsKey;
+    body.RoomIsTest = room.IsTest;
+    const std::string text = JsonSerialization::Serialization(body);
+    const Common::DateTime until(Now().Ticks() + kInvitationSeconds * kTicksPerSecond, Common::DateTimeKind::Utc);
+    mailbox_.Invite(room.Info->RoomId, session.PlayerId, nowUnix(),
+                    [&] { return Letter(Wire::TypePlayerMessage::PVPNewGameNotification, text, until); });
+  };
   auto expires = [this](const StoredLobbyRoom& room) { return room.OpenUntilUnix + options_.RoomListedSeconds; };
   auto checkRules = [](const RoomWire::RoomProperty& rules) {
     Require(rules.CountPlayer >= kMinPlayers && rules.CountPlayer <= kMaxPlayers, Code::ErrorParams,
@@ -138,6 +178,7 @@ void MetaService::RegisterLobby() {
         auto meta = Current(*session);
         auto room = makeRoom(*session, *meta, *request.MapProperty, *request.RoomProperty, *request.PlayerProperty);
         store_.ChangeLobby(nowUnix(), [&](std::vector<LobbyRoom>& rooms) { rooms.push_back(WriteRoom(*room, expires(*room))); });
+        if (room->PasswordDigest.empty()) invite(*session, *meta, *room, *request.PlayerProperty);
         auto reply = std::make_shared<Wire::CreatePvpRoomResponse>();
         reply->connectOstrelData = connect(*session, *meta, *room);
         return reply;
@@ -151,6 +192,7 @@ void MetaService::RegisterLobby() {
         auto meta = Current(*session);
         std::shared_ptr<StoredLobbyRoom> joined;
         std::optional<Refused> refusal;
+        bool filled = false;
         const std::int64_t now = nowUnix();
         store_.ChangeLobby(now, [&](std::vector<LobbyRoom>& rows) {
           for (LobbyRoom& row : rows) {
@@ -174,11 +216,13 @@ void MetaService::RegisterLobby() {
             room->Info->CountPlayers += 1;
             row = WriteRoom(*room, row.ExpiresUnix);
             joined = room;
+            filled = room->Info->CountPlayers >= room->Info->MaxPlayers;
             return;
           }
           refusal.emplace(Code::NoRoom, "no such room");
         });
         if (refusal) throw *refusal;
+        if (filled) WithdrawInvitations(joined->Info->RoomId);
         auto reply = std::make_shared<Wire::JoinToRoomPvpResponse>();
         reply->connectOstrelData = connect(*session, *meta, *joined);
         return reply;
@@ -198,6 +242,7 @@ void MetaService::RegisterLobby() {
         auto meta = Current(*session);
         auto reply = std::make_shared<Wire::StartQuickGameResponse>();
         std::shared_ptr<StoredLobbyRoom> chosen;
+        bool filled = false;
         const std::int64_t now = nowUnix();
         store_.ChangeLobby(now, [&](std::vector<LobbyRoom>& rows) {
           // The oldest open room of the same rules without a password that the caller is not in.
@@ -211,6 +256,7 @@ void MetaService::RegisterLobby() {
             row = WriteRoom(*room, row.ExpiresUnix);
             chosen = room;
             reply->ConnectToExist = true;
+            filled = room->Info->CountPlayers >= room->Info->MaxPlayers;
             return;
           }
           RoomWire::MapProperty map;
@@ -219,6 +265,7 @@ void MetaService::RegisterLobby() {
           chosen = makeRoom(*session, *meta, map, rules, *request.PlayerProperty);
           rows.push_back(WriteRoom(*chosen, expires(*chosen)));
         });
+        if (filled) WithdrawInvitations(chosen->Info->RoomId);
         reply->connectOstrelData = connect(*session, *meta, *chosen);
         reply->Preset = chosen->Info->MapType;
         reply->MapSize = chosen->Info->MapSize;

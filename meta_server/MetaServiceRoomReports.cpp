@@ -65,6 +65,8 @@ void MetaService::RegisterRoomReports() {
         return;
       }
     });
+    // A room being built, played or over takes nobody: its invitations go.
+    if (found && request->State != RoomStateEnum::WaitingPlayers) WithdrawInvitations(request->RoomId);
     Wire::SetPvpRoomStatusResponse reply;
     reply.Success = found;
     return Write(reply);

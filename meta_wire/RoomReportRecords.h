@@ -4,6 +4,7 @@
 // Only room servers send these (signed with the room key, see room_wire/RoomReport.h).
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "data_keepers/Guid.h"
@@ -80,6 +81,84 @@ class SendPvpResultResponse : public BaseResponse {
   }
 };
 TORVANE_RECORD(SendPvpResultResponse, BaseResponse, TORVANE_REPORT_NS "SetPvpRoomStatus.SendPvpResultResponse",
+               "Torvane.CommonsEntity");
+
+// The rest of what the servers may tell each other about rooms. The project's servers do not
+// exchange these: a room server keeps its rooms to itself and reports only states and results,
+// and the lobby learns of seats from the players' own meta calls.
+class DisconnectRoomRequest : public BaseRequest {
+ public:
+  DisconnectRoomRequest() = default;
+  DisconnectRoomRequest(Common::Guid roomId, CommonsEntity::CoreGame::PlayerId userId) : RoomId(roomId), UserId(std::move(userId)) {}
+  Common::Guid RoomId;
+  CommonsEntity::CoreGame::PlayerId UserId;
+  template <class V>
+  static void Reflect(V& v) {
+    BaseRequest::Reflect(v);
+    v.Field("RoomId", &DisconnectRoomRequest::RoomId);
+    v.Field("UserId", &DisconnectRoomRequest::UserId);
+  }
+};
+TORVANE_RECORD(DisconnectRoomRequest, BaseRequest, TORVANE_REPORT_NS "DisconnectRoomRequest", "Torvane.CommonsEntity");
+
+class DisconnectRoomResponse : public BaseResponse {
+ public:
+  template <class V>
+  static void Reflect(V& v) {
+    BaseResponse::Reflect(v);
+  }
+};
+TORVANE_RECORD(DisconnectRoomResponse, BaseResponse, TORVANE_REPORT_NS "DisconnectRoomResponse", "Torvane.CommonsEntity");
+
+class CloseRoomRequest : public BaseRequest {
+ public:
+  Common::Guid RoomId;
+  template <class V>
+  static void Reflect(V& v) {
+    BaseRequest::Reflect(v);
+    v.Field("RoomId", &CloseRoomRequest::RoomId);
+  }
+};
+TORVANE_RECORD(CloseRoomRequest, BaseRequest, TORVANE_REPORT_NS "CloseRoomRequest", "Torvane.CommonsEntity");
+
+class CloseRoomResponse : public BaseResponse {
+ public:
+  template <class V>
+  static void Reflect(V& v) {
+    BaseResponse::Reflect(v);
+  }
+};
+TORVANE_RECORD(CloseRoomResponse, BaseResponse, TORVANE_REPORT_NS "CloseRoomResponse", "Torvane.CommonsEntity");
+
+class PvpAddedPlayerToRoomRequest : public BaseRequest {
+ public:
+  PvpAddedPlayerToRoomRequest() = default;
+  PvpAddedPlayerToRoomRequest(Common::Guid roomId, Ptr<CommonsEntity::Lobby::PlayerInRoomInfo> playerData)
+      : PlayerData(std::move(playerData)), RoomId(roomId) {}
+  Ptr<CommonsEntity::Lobby::PlayerInRoomInfo> PlayerData;
+  Common::Guid RoomId;
+  // The bot whose seat the player took, if any.
+  CommonsEntity::CoreGame::PlayerId InsteadBot;
+  template <class V>
+  static void Reflect(V& v) {
+    BaseRequest::Reflect(v);
+    v.Field("PlayerData", &PvpAddedPlayerToRoomRequest::PlayerData);
+    v.Field("RoomId", &PvpAddedPlayerToRoomRequest::RoomId);
+    v.Field("InsteadBot", &PvpAddedPlayerToRoomRequest::InsteadBot);
+  }
+};
+TORVANE_RECORD(PvpAddedPlayerToRoomRequest, BaseRequest, TORVANE_REPORT_NS "PvpAddedPlayerToRoomRequest", "Torvane.CommonsEntity");
+
+class PvpAddedPlayerToRoomResponse : public BaseResponse {
+ public:
+  bool Success = false;
+  template <class V>
+  static void Reflect(V& v) {
+    BaseResponse::Reflect(v);
+    v.Field("Success", &PvpAddedPlayerToRoomResponse::Success);
+  }
+};
+TORVANE_RECORD(PvpAddedPlayerToRoomResponse, BaseResponse, TORVANE_REPORT_NS "PvpAddedPlayerToRoomResponse",
                "Torvane.CommonsEntity");
 
 }  // namespace Torvane::CommonsEntity::NetworkCommunication::ServerClientDataEntities

@@ -15,8 +15,9 @@ std::string ErrorText(const RoomClient::ServerError& error) {
 
 PvpConnection::PvpConnection(RoomClient::OstrelApi& ostrel, RoomClient::TorvaneProtocolApi& protocol,
                              MatchClient::CorePlay& play, IPvpProfile& profile, MatchClient::IToasts& toasts,
-                             std::string configuredServer)
-    : ostrel_(ostrel),
+                             std::string configuredServer, Core::ApiHolder* registry)
+    : registry_(registry),
+      ostrel_(ostrel),
       protocol_(protocol),
       play_(play),
       profile_(profile),
@@ -75,7 +76,7 @@ void PvpConnection::JoinRoom(const Lobby::ConnectOstrelData& data, const RoomWir
 
 void PvpConnection::StartNetworkGame(const std::shared_ptr<RoomWire::NetworkGameState>& state) {
   if (!state) throw std::runtime_error("the room answered no match state");
-  auto transport = std::make_shared<MatchClient::NetworkCorePlayController>(ostrel_, protocol_, profile_.Developer());
+  auto transport = std::make_shared<MatchClient::NetworkCorePlayController>(ostrel_, protocol_, profile_.Developer(), registry_);
   play_.StartGame(profile_.PlayerId(), state->Get(), transport);
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ApiHolder.h"
 #include "match_client/CorePlay.h"
 #include "match_client/MatchServices.h"
 #include "meta_wire/LobbyRecords.h"
@@ -23,9 +24,11 @@ class PvpConnection {
  public:
   using Failure = std::function<void(const std::string& error)>;
 
-  // `configuredServer`: the room server's address when a connect data names none.
+  // `configuredServer`: the room server's address when a connect data names none; `registry`:
+  // where each match's transport takes part in the application's lifecycle (none: it does not).
   PvpConnection(RoomClient::OstrelApi& ostrel, RoomClient::TorvaneProtocolApi& protocol, MatchClient::CorePlay& play,
-                IPvpProfile& profile, MatchClient::IToasts& toasts, std::string configuredServer);
+                IPvpProfile& profile, MatchClient::IToasts& toasts, std::string configuredServer,
+                Core::ApiHolder* registry = nullptr);
 
   // Creates the room of `data` with these properties; success starts the match, a failure of
   // the room operation goes to `fail`.
@@ -43,6 +46,7 @@ class PvpConnection {
   void OnStartedRoom(const std::shared_ptr<RoomWire::NetworkGameState>& state);
   void StartNetworkGame(const std::shared_ptr<RoomWire::NetworkGameState>& state);
 
+  Core::ApiHolder* registry_;
   RoomClient::OstrelApi& ostrel_;
   RoomClient::TorvaneProtocolApi& protocol_;
   MatchClient::CorePlay& play_;

@@ -8,6 +8,7 @@
 #include "app_base/RandomExtension.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "data_keepers/serialize/TimeSpan.h"
+#include "map_generator/MapGenerationException.h"
 #include "map_generator/MapPresetConverter.h"
 #include "model/enums/GameTypeEnum.h"
 #include "model/enums/TypePlayerEnum.h"
@@ -44,6 +45,8 @@ using Json = Utils::Serializable::JsonSerialization;
 
 namespace {
 constexpr auto kTick = std::chrono::milliseconds(100);
+// How many seeds a match is built from before the room gives up.
+constexpr std::int32_t kMatchBuilds = 3;
 double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 }  // namespace
 
@@ -133,57 +136,70 @@ void Room::Build() {
     std::shared_ptr<ServerGameState> state;
     std::shared_ptr<Engine> engine;
     std::string failure;
-    try {
-      const auto* row = maps.Size->Find(map.Size);
-      std::string presetName = map.Preset.value_or("Default");
-      const auto* preset = maps.Presets->Find(presetName);
-      if (preset == nullptr || !*preset) {
-        presetName = "Default";
-        preset = maps.Presets->Find(presetName);
+    // A map the generator cannot lay out from one seed is made again from the next: the seed
+    // comes from the room id, so without another seed the room would fail every time.
+    for (std::int32_t build = 0; build < kMatchBuilds && !engine; ++build) {
+      try {
+        failure.clear();
+        const auto* row = maps.Size->Find(map.Size);
+        std::string presetName = map.Preset.value_or("Default");
+        const auto* preset = maps.Presets->Find(presetName);
+        if (preset == nullptr || !*preset) {
+          presetName = "Default";
+          preset = maps.Presets->Find(presetName);
+        }
+        if (row == nullptr || !*row || preset == nullptr || !*preset) throw std::out_of_range("no such map");
+        const std::int32_t seed =
+            static_cast<std::int32_t>((std::hash<std::string>{}(self->id_.ToString()) + static_cast<std::size_t>(build)) & 0x7FFFFFFF);
+        Core::RandomExtension stream(seed);
+        const Core::MatchRandom::Scope scope(stream);
+        auto params = CoreGameLogic::MapGeneratorLogic::MapPresetConverter::GetParameters(**row, **preset, map.Balanced, count,
+                                                                                           map.Size, presetName);
+        auto info = std::make_shared<GameInfoEntity>();
+        info->TypeGame = Enums::GameTypeEnum::Multiplayer;
+        info->MaxPlayers = count;
+        info->IsTestRoom = property.IsTest;
+        auto gameSettings = Utils::Serializable::BinarySerialization::GetCopy(settings.GetDefaultGameSettings());
+        CoreGameLogic::CoreRules::CoreGameController::GameStateInitializer builder;
+        builder.Init(params, gameSettings, info);
+        for (const auto& e : entrants) {
+          CommonsEntity::Lobby::RoomPlayerData player;
+          player.Name = e.Name;
+          player.PlayerId = e.Player;
+          player.Tribe = e.Property.PlayerTribe;
+          player.LeaderType = e.Property.PlayerLeader;
+          // The profile the match starts from is the server's own, never the one a client sends.
+          auto profile = std::make_shared<CommonsEntity::MetaGame::PlayerMeta>();
+          profile->Id = e.Player.ToString();
+          profile->Name = e.Name;
+          builder.AddRealPlayerToGameState(player, profile);
+        }
+        // The seats nobody took get bots.
+        builder.GenerateResultStateForStartGame(CoreGameEnums::SingleGameDifficultyEnum::Medium, 0);
+        state = builder.GameState();
+        state->IdBattle = self->id_;
+        info->MaxCountStep = options.TurnLimit > 0 ? options.TurnLimit : info->Rules->EndGameRules->CountSteps;
+        if (options.PhaseSeconds > 0 && info->Rules && info->Rules->Timers) {
+          auto& t = *info->Rules->Timers;
+          t.TimePlanningPhase = std::min(t.TimePlanningPhase, options.PhaseSeconds);
+          t.TimeMoveAndSyncPhase = std::min(t.TimeMoveAndSyncPhase, options.PhaseSeconds);
+          t.TimeGapPhase = std::min(t.TimeGapPhase, options.PhaseSeconds);
+          t.TimeGapReceiveAndMeleeAndUpkeepPhase = std::min(t.TimeGapReceiveAndMeleeAndUpkeepPhase, options.PhaseSeconds);
+        }
+        CoreGameLogic::CoreRules::CoreGameController::CoreGameControllerOptions engineOptions;
+        engineOptions.AI = std::make_shared<CoreGameLogic::AILogic::CalculateAI>();
+        engineOptions.Seed = stream.NextRaw();
+        engine = std::make_shared<Engine>(state, std::move(engineOptions));
+      } catch (const CoreGameLogic::MapGeneratorLogic::MapGenerationException& e) {
+        failure = e.what();
+        state.reset();
+        if (!e.Parameter().empty()) break;  // parameters no seed can mend
+        self->hub_.Log("room " + self->id_.ToString() + ": " + failure + (build + 1 < kMatchBuilds ? "; trying another seed" : ""));
+      } catch (const std::exception& e) {
+        failure = e.what();
+        state.reset();
+        break;  // not a matter of the seed
       }
-      if (row == nullptr || !*row || preset == nullptr || !*preset) throw std::out_of_range("no such map");
-      const std::int32_t seed = static_cast<std::int32_t>(std::hash<std::string>{}(self->id_.ToString()) & 0x7FFFFFFF);
-      Core::RandomExtension stream(seed);
-      const Core::MatchRandom::Scope scope(stream);
-      auto params = CoreGameLogic::MapGeneratorLogic::MapPresetConverter::GetParameters(**row, **preset, map.Balanced, count,
-                                                                                         map.Size, presetName);
-      auto info = std::make_shared<GameInfoEntity>();
-      info->TypeGame = Enums::GameTypeEnum::Multiplayer;
-      info->MaxPlayers = count;
-      info->IsTestRoom = property.IsTest;
-      auto gameSettings = Utils::Serializable::BinarySerialization::GetCopy(settings.GetDefaultGameSettings());
-      CoreGameLogic::CoreRules::CoreGameController::GameStateInitializer builder;
-      builder.Init(params, gameSettings, info);
-      for (const auto& e : entrants) {
-        CommonsEntity::Lobby::RoomPlayerData player;
-        player.Name = e.Name;
-        player.PlayerId = e.Player;
-        player.Tribe = e.Property.PlayerTribe;
-        player.LeaderType = e.Property.PlayerLeader;
-        // The profile the match starts from is the server's own, never the one a client sends.
-        auto profile = std::make_shared<CommonsEntity::MetaGame::PlayerMeta>();
-        profile->Id = e.Player.ToString();
-        profile->Name = e.Name;
-        builder.AddRealPlayerToGameState(player, profile);
-      }
-      // The seats nobody took get bots.
-      builder.GenerateResultStateForStartGame(CoreGameEnums::SingleGameDifficultyEnum::Medium, 0);
-      state = builder.GameState();
-      state->IdBattle = self->id_;
-      info->MaxCountStep = options.TurnLimit > 0 ? options.TurnLimit : info->Rules->EndGameRules->CountSteps;
-      if (options.PhaseSeconds > 0 && info->Rules && info->Rules->Timers) {
-        auto& t = *info->Rules->Timers;
-        t.TimePlanningPhase = std::min(t.TimePlanningPhase, options.PhaseSeconds);
-        t.TimeMoveAndSyncPhase = std::min(t.TimeMoveAndSyncPhase, options.PhaseSeconds);
-        t.TimeGapPhase = std::min(t.TimeGapPhase, options.PhaseSeconds);
-        t.TimeGapReceiveAndMeleeAndUpkeepPhase = std::min(t.TimeGapReceiveAndMeleeAndUpkeepPhase, options.PhaseSeconds);
-      }
-      CoreGameLogic::CoreRules::CoreGameController::CoreGameControllerOptions engineOptions;
-      engineOptions.AI = std::make_shared<CoreGameLogic::AILogic::CalculateAI>();
-      engineOptions.Seed = stream.NextRaw();
-      engine = std::make_shared<Engine>(state, std::move(engineOptions));
-    } catch (const std::exception& e) {
-      failure = e.what();
     }
     self->Post([self, state, engine, failure] { self->Built(state, engine, failure); });
   });

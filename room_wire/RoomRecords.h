@@ -155,6 +155,18 @@ class NetworkDataPart {
 TORVANE_RECORD(NetworkDataPart, void, "Torvane.CommonsEntity.NetworkCommunication.NetworkDataPart",
                "Torvane.CommonsEntity");
 
+// An error a client would report to a server; no flow of the client sends one.
+class ApiErrorRequest : public BaseRequest {
+ public:
+  std::optional<std::string> Error;
+  template <class V>
+  static void Reflect(V& v) {
+    BaseRequest::Reflect(v);
+    v.Field("Error", &ApiErrorRequest::Error);
+  }
+};
+TORVANE_RECORD(ApiErrorRequest, BaseRequest, "Torvane.CommonsEntity.NetworkCommunication.ApiErrorRequest", "Torvane.CommonsEntity");
+
 // The body of every failed room reply.
 class ApiErrorResponse : public BaseCoreResponse {
  public:
@@ -358,6 +370,24 @@ class CancelIntentRequest : public BaseRequest {
   }
 };
 TORVANE_RECORD(CancelIntentRequest, BaseRequest, TORVANE_ROOM_NS "CancelIntentRequest", "Torvane.CommonsEntity");
+
+// The requests of the operations without a payload: they are sent with no parameter at all, so
+// these records never travel; they name what each operation asks.
+#define TORVANE_ROOM_EMPTY_REQUEST(NAME) \
+  class NAME : public BaseRequest {      \
+   public:                               \
+    template <class V>                   \
+    static void Reflect(V& v) {          \
+      BaseRequest::Reflect(v);           \
+    }                                    \
+  };                                     \
+  TORVANE_RECORD(NAME, BaseRequest, TORVANE_ROOM_NS #NAME, "Torvane.CommonsEntity")
+
+TORVANE_ROOM_EMPTY_REQUEST(CancelStepRequest);
+TORVANE_ROOM_EMPTY_REQUEST(FinishedPrerareGameRequest);
+TORVANE_ROOM_EMPTY_REQUEST(ContinueGameAfterWinRequest);
+TORVANE_ROOM_EMPTY_REQUEST(LeaveRoomRequest);
+#undef TORVANE_ROOM_EMPTY_REQUEST
 
 // The replies whose only member is a boolean result.
 class BoolResultResponse : public BaseCoreResponse {

@@ -4,6 +4,7 @@
 // phase at once, the reader of round results).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -11,7 +12,9 @@
 #include "RoomHarness.h"
 #include "SceneAnswers.h"
 #include "StandIns.h"
+#include "app/ApiHolder.h"
 #include "match_client/NetworkCorePlayController.h"
+#include "match_client/PhaseEventManager.h"
 #include "match_client/PhaseSequencer.h"
 #include "model/intents/IntentContainer.h"
 #include "model/intents/items/MoveIntent.h"
@@ -32,13 +35,37 @@ using Torvane::RoomClient::TorvaneProtocolApi;
 using Torvane::RoomTests::Secrets;
 using Torvane::RoomTests::ServerProcess;
 
+// The battle log's record of the intents sent and answered.
+struct IntentLog final : IPhaseEventLog {
+  std::vector<std::string> Lines;
+  void LogPhaseEvent(const PhaseEventList&, const ::Common::Guid&, std::int32_t, Torvane::CommonsEntity::CoreGame::PhaseBattleEnum,
+                     const Torvane::CommonsEntity::CoreGame::PlayerId&) override {}
+  void LogSendIntent(const Torvane::CommonsEntity::Intents::IntentContainer& c, const Torvane::CommonsEntity::CoreGame::PlayerId& p,
+                     const ::Common::Guid& battle, std::int32_t turn, Torvane::CommonsEntity::CoreGame::PhaseBattleEnum) override {
+    Lines.push_back("send " + c.Intent->Id.ToString() + " " + p.ToString() + " " + battle.ToString() + " " + std::to_string(turn));
+  }
+  void LogSendIntentOkResult(const ::Common::Guid& id, const Torvane::CommonsEntity::CoreGame::PlayerId& p, const ::Common::Guid& battle,
+                             std::int32_t turn, Torvane::CommonsEntity::CoreGame::PhaseBattleEnum) override {
+    Lines.push_back("ok " + id.ToString() + " " + p.ToString() + " " + battle.ToString() + " " + std::to_string(turn));
+  }
+  void LogSendIntentErrorResult(const ::Common::Guid& id, const Torvane::CommonsEntity::CoreGame::PlayerId&, const ::Common::Guid&,
+                                std::int32_t, Torvane::CommonsEntity::CoreGame::PhaseBattleEnum) override {
+    Lines.push_back("error " + id.ToString());
+  }
+};
+
 class NetworkClient {
  public:
   // The room service outlives the match, which leaves the room when it goes.
   OstrelApi ostrel;
   TorvaneProtocolApi api{ostrel};
   Services services;
-  CorePlay play{services.Wiring()};
+  IntentLog intents;
+  CorePlay play{[this] {
+    auto wiring = services.Wiring();
+    wiring.PhaseEventLog = &intents;
+    return wiring;
+  }()};
   ClientScreens screens{play, services};
   SceneAnswers scene{play, services.Frames};
   std::string id;
@@ -46,6 +73,8 @@ class NetworkClient {
   bool seated = false;
   bool endPhases = true;  // ends each planning and gap at once
   std::vector<Torvane::RoomClient::ServerError> errors;
+  // Where the transport takes part in the application's lifecycle (none: not at all).
+  Torvane::Core::ApiHolder* registry = nullptr;
 
   NetworkClient(const Secrets& secrets, std::string player) : id(std::move(player)) {
     screens.Bind();
@@ -87,7 +116,7 @@ class NetworkClient {
     return [this](const Torvane::RoomClient::ServerError& e) { errors.push_back(e); };
   }
   void Start(const std::shared_ptr<Wire::NetworkGameState>& state) {
-    auto transport = std::make_shared<NetworkCorePlayController>(ostrel, api);
+    auto transport = std::make_shared<NetworkCorePlayController>(ostrel, api, false, registry);
     transport->GetResultRoundEvent().AddListener(
         [this](const Torvane::CommonsEntity::NetworkCommunication::OnResultPhaseResponse& r) {
           ++resultsRead;
@@ -108,11 +137,12 @@ bool PlayFrames(std::vector<NetworkClient*> clients, const std::function<bool()>
 }
 
 // Both connect, a opens a room of two and b joins it once it exists; the room, or an empty id.
-::Common::Guid Meet(const ServerProcess& server, NetworkClient& a, NetworkClient& b) {
+::Common::Guid Meet(const ServerProcess& server, NetworkClient& a, NetworkClient& b,
+                    const ::Common::Guid& id = ::Common::Guid::NewGuid()) {
   a.ostrel.ConnectIfNeed(server.Address(), nullptr);
   b.ostrel.ConnectIfNeed(server.Address(), nullptr);
   if (!PlayFrames({&a, &b}, [&] { return a.ostrel.Connected.Get() && b.ostrel.Connected.Get(); }, 20)) return ::Common::Guid::Empty();
-  const auto room = ::Common::Guid::NewGuid();
+  const auto room = id;
   a.Create(room);
   if (!PlayFrames({&a, &b}, [&] { return a.seated; }, 20)) return ::Common::Guid::Empty();
   b.Join(room);
@@ -166,6 +196,66 @@ TEST(NetworkMatch, AClientWhoseConnectionDropsMidMatchReturnsAndPlaysOn) {
   EXPECT_TRUE(b.errors.empty());
 }
 
+int Count(const std::vector<std::string>& calls, const std::string& call) {
+  return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+}
+
+// Back from the background the loading screen shows for four seconds; when the connection was
+// lost meanwhile, the return to the room takes the loading screen over.
+TEST(NetworkMatch, BackFromTheBackgroundTheLoadingScreenShowsForFourSecondsOrUntilTheReturn) {
+  Torvane::Core::ApiHolder registry;  // outlives the clients' transports
+  Secrets secrets("netresume");
+  ServerProcess server(secrets, {"--turns", "4", "--phase-s", "30"});
+  NetworkClient a(secrets, "anna"), b(secrets, "boris");
+  a.registry = &registry;
+  a.endPhases = b.endPhases = false;
+  ASSERT_FALSE(Meet(server, a, b) == ::Common::Guid::Empty());
+  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return a.play.State.Get() == CorePlayState::PlaningPhase; }, 60));
+  auto& calls = a.services.Views.Calls;
+
+  // The battle log hears of an intent sent and of the room's answer (a step nowhere, which the
+  // engine refuses: an answer all the same).
+  const auto& own = a.play.UserPlayer();
+  ASSERT_GT(own.Units.Count(), 0);
+  Torvane::CommonsEntity::Intents::IntentContainer intent;
+  intent.Intent = std::make_shared<Torvane::CommonsEntity::Intents::Items::MoveIntent>(*own.Units.begin()->second,
+                                                                                        own.Units.begin()->second->Position);
+  intent.Intent->PlayerId = own.Id;
+  a.Transport().SendIntent(intent);
+  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return a.intents.Lines.size() == 2; }, 20));
+  const std::string tail = " anna " + a.play.GameState->IdBattle.ToString() + " " + std::to_string(a.play.GameState->TurnInfo->TurnNumber);
+  EXPECT_EQ(a.intents.Lines, (std::vector<std::string>{"send " + intent.Intent->Id.ToString() + tail,
+                                                      "ok " + intent.Intent->Id.ToString() + tail}));
+
+  calls.clear();
+  registry.Pause();
+  registry.Resume();
+  EXPECT_EQ(Count(calls, "ShowLoadingWithTransition"), 1);
+  a.services.Scheduler.Advance(3.9f);
+  EXPECT_EQ(Count(calls, "HideLoading"), 0);
+  a.services.Scheduler.Advance(0.2f);
+  EXPECT_EQ(Count(calls, "HideLoading"), 1);
+
+  // Away long enough for the connection to go: the return hides the loading screen, not the timer.
+  registry.Pause();
+  a.ostrel.Disconnect();
+  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return !a.ostrel.Connected.Get(); }, 10));
+  registry.Resume();
+  calls.clear();
+  a.ostrel.Connect(nullptr);
+  ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return a.Transport().Returns() == 1; }, 20));
+  const int hides = Count(calls, "HideLoading");
+  EXPECT_EQ(hides, 1) << "the same planning: the return only hides the loading screen";
+  a.services.Scheduler.Advance(5.0f);
+  EXPECT_EQ(Count(calls, "HideLoading"), hides);
+
+  // After the match the transport has left the lifecycle: a resume shows nothing.
+  a.play.QuitGame();
+  calls.clear();
+  registry.Resume();
+  EXPECT_EQ(Count(calls, "ShowLoadingWithTransition"), 0);
+}
+
 }  // namespace
 }  // namespace MatchClientTests
 
@@ -180,7 +270,8 @@ TEST(NetworkMatch, AMovesAnswerRevealsTheTilesAroundItsTargetBeforeThePlanningEn
   ServerProcess server(secrets, {"--turns", "3", "--phase-s", "40"});
   NetworkClient a(secrets, "anna"), b(secrets, "boris");
   a.endPhases = false;
-  const auto room = Meet(server, a, b);
+  // The room server makes the map from the room id: this one's map has a move that reveals tiles.
+  const auto room = Meet(server, a, b, ::Common::Guid::Parse("11111111-1111-1111-1111-111111111111"));
   ASSERT_FALSE(room == ::Common::Guid::Empty());
   ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return a.play.State.Get() == CorePlayState::PlaningPhase; }, 60));
   const auto& state = *a.play.GameState;

@@ -28,6 +28,7 @@
 #include "model/state/player/Player.h"
 #include "model/state/player/PlayerRoundData.h"
 #include "room_lobby/ConnectionTracker.h"
+#include "room_lobby/PlayerMessageAdapter.h"
 #include "room_lobby/PvpConnection.h"
 #include "room_lobby/PvpGame.h"
 #include "room_lobby/RoomsNotificationsManager.h"
@@ -83,6 +84,8 @@ struct PvpClient {
   PvpGame lobby{{meta.api, services.Views, services.Toasts, services.Locale, profile, settings, services.Scheduler,
                  menuScreen, connection, &notifications, [this](const std::string& w) { warnings.push_back(w); }, nullptr}};
   ConnectionTracker tracker{ostrel, services.Views, services.Scheduler, play, offline};
+  PlayerMessageAdapter messages{{meta.api, notifications, meta.time, services.Toasts,
+                                 [this](const std::string& w) { warnings.push_back(w); }}};
   // The ticket the room connection presents: the connector's newest, or one set by the test.
   std::string ticketOverride;
   int resultsRead = 0;
@@ -126,6 +129,7 @@ struct PvpClient {
           });
     });
     notifications.Start();
+    messages.Start();
     lobby.Start();
     tracker.Start();
   }

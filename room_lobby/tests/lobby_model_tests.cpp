@@ -1,5 +1,5 @@
-// The reconnect tracker's count of losses and retries, and the invitations' life and presence,
-// on a manual game clock (no servers: the room connection's events are fired as the room client
+// The reconnect tracker's count of losses and retries, the invitations' life and presence, and
+// the player messages that bring and take invitations, on a manual game clock (no servers: the room connection's events are fired as the room client
 // fires them).
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "data_keepers/BoolHolder.h"
 #include "meta_client/MetaTransport.h"
 #include "room_lobby/ConnectionTracker.h"
+#include "room_lobby/PlayerMessageAdapter.h"
 #include "room_lobby/RoomsNotificationsManager.h"
 
 namespace LobbyModelTests {
@@ -165,6 +166,78 @@ TEST(RoomInvitations, TheMetaPollRunsOnlyWhileAMatchIsPlaying) {
   // The cancelled poll never runs: only the expiry check is left on the clock.
   f.Pass(10.0f);
   EXPECT_EQ(f.services.Scheduler.Pending(), 1);
+}
+
+namespace Pm = CommonsEntity::MetaGame::PlayerMessages;
+using CommonsEntity::MetaGame::PlayerMessages::TypePlayerMessage;
+
+struct MessageFixture : InvitationFixture {
+  PlayerMessageAdapter adapter{{meta, manager, time, services.Toasts, [this](const std::string& w) { warnings.push_back(w); }}};
+  Api::Wire::PlayerMessageDictionary received;
+  template <class Body>
+  std::shared_ptr<Api::Wire::PlayerMessage> Add(TypePlayerMessage type, const Body& body, bool withData = true) {
+    auto m = std::make_shared<Api::Wire::PlayerMessage>();
+    m->Id = Common::Guid::NewGuid();
+    m->TypeMessage = type;
+    if (withData) m->Data = std::make_shared<Pm::BasePlayerMessageObject>();
+    m->DataStr = Utils::Serializable::JsonSerialization::Serialization(body);
+    received.Add(m->Id, m);
+    return m;
+  }
+  static Pm::PVPNewGameNotificationPlayerMessage Game(const Common::Guid& room) {
+    Pm::PVPNewGameNotificationPlayerMessage g;
+    g.IdGame = room;
+    g.CountPlayer = 3;
+    g.PlayerMasterName = "anna";
+    g.MapPresent = "Varied";
+    return g;
+  }
+};
+
+TEST(PlayerMessages, AGameMessageBringsAnInvitationAtTheServerTimeAndACloseMessageTakesItsRoomsAway) {
+  MessageFixture f;
+  const auto a = Common::Guid::NewGuid(), b = Common::Guid::NewGuid();
+  f.Add(TypePlayerMessage::PVPNewGameNotification, MessageFixture::Game(a));
+  f.Add(TypePlayerMessage::PVPNewGameNotification, MessageFixture::Game(b));
+  f.adapter.CheckPlayerMessage(f.received);
+  ASSERT_EQ(f.manager.Notifications.Count(), 2);
+  const auto& first = *f.manager.Notifications[0];
+  EXPECT_EQ(first.IncomeTime.Ticks(), f.time.GetSynchronizedTime().Ticks());
+  EXPECT_EQ(first.RoomServerNotificationData->RoomId, a);
+  EXPECT_EQ(first.RoomServerNotificationData->RoomMaxCountPlayers, 3);
+  EXPECT_EQ(first.RoomServerNotificationData->MasterPlayerName, "anna");
+  EXPECT_EQ(first.RoomServerNotificationData->MapPreset, "Varied");
+  // The same messages again (the server had not heard of them yet): acted on again, kept once.
+  f.adapter.CheckPlayerMessage(f.received);
+  EXPECT_EQ(f.manager.Notifications.Count(), 4);
+  EXPECT_EQ(f.adapter.PlayerMessageCollection.Count(), 2u);
+
+  f.received.Clear();
+  f.Add(TypePlayerMessage::ClosePVPGameNotification, Pm::ClosePVPGameNotificationPlayerMessage(a));
+  f.adapter.CheckPlayerMessage(f.received);
+  ASSERT_EQ(f.manager.Notifications.Count(), 2);
+  EXPECT_EQ(f.manager.Notifications[0]->RoomServerNotificationData->RoomId, b);
+  EXPECT_EQ(f.manager.Notifications[1]->RoomServerNotificationData->RoomId, b);
+}
+
+TEST(PlayerMessages, MessagesWithoutABodyOrOfOtherKindsChangeNoInvitationAndABadBodyStopsNoOther) {
+  MessageFixture f;
+  const auto a = Common::Guid::NewGuid();
+  f.Add(TypePlayerMessage::PVPNewGameNotification, MessageFixture::Game(a), false);  // no body
+  Pm::TestMessagePlayerMessage test;
+  test.Message = "hello";
+  f.Add(TypePlayerMessage::TestMessage, test);
+  f.Add(TypePlayerMessage::None, test);
+  auto bad = f.Add(TypePlayerMessage::PVPNewGameNotification, test);
+  bad->DataStr = "{\"IdGame\": 7";
+  f.Add(TypePlayerMessage::PVPNewGameNotification, MessageFixture::Game(a));
+  f.adapter.CheckPlayerMessage(f.received);
+  EXPECT_EQ(f.services.Toasts.Shown, std::vector<std::string>{"Test PM\nMessage\nhello"});
+  ASSERT_EQ(f.manager.Notifications.Count(), 1);
+  EXPECT_EQ(f.manager.Notifications[0]->RoomServerNotificationData->RoomId, a);
+  EXPECT_EQ(f.adapter.PlayerMessageCollection.Count(), 5u);
+  ASSERT_EQ(f.warnings.size(), 1u);
+  EXPECT_EQ(f.warnings[0].rfind("unreadable player message", 0), 0u);
 }
 
 }  // namespace

@@ -187,6 +187,58 @@ TEST(PvpLobby, AnInvitationAcceptedJoinsTheRoomAndOneDeclinedLeavesTheOthersSeat
   EXPECT_FALSE(carla->play.Playing.Get());
 }
 
+// Players in no room server hear of a new room from the meta server: the invitation rides on
+// their next meta reply as a player message until they acknowledge it, and once the room is
+// full the invited hear that it closed.
+TEST(PvpLobby, AnInvitationSentAsAPlayerMessageReachesThePlayersOfTheMetaServerOnce) {
+  Servers servers("lobby-message", {"--turns", "2", "--phase-s", "20"});
+  auto anna = servers.Client(), boris = servers.Client(), carla = servers.Client();
+  std::vector<PvpClient*> both{anna.get(), boris.get()}, all{anna.get(), boris.get(), carla.get()};
+  // A room with a password invites nobody.
+  auto secret = std::make_shared<CommonsEntity::NetworkCommunication::ServerClientDataEntities::CreatePvpRoomRequest>();
+  secret->MapProperty = std::make_shared<Rw::MapProperty>(SmallMap());
+  secret->RoomProperty = std::make_shared<Rw::RoomProperty>(Rules(2));
+  secret->RoomProperty->Password = "between us";
+  secret->PlayerProperty = std::make_shared<Rw::PlayerProperty>(carla->lobby.GetPlayerProperty());
+  ASSERT_TRUE(carla->meta.Call<CommonsEntity::NetworkCommunication::ServerClientDataEntities::CreatePvpRoomResponse>(
+                               "CreatePvpRoom", secret).reply);
+  anna->lobby.CreateRoom(SmallMap(), Rules(2));
+  ASSERT_TRUE(Play(both, [&] { return !anna->settings.BattleIds.empty(); }, 20));
+  // Boris's and Carla's next meta call, here the lobby's poll, brings the invitation.
+  boris->lobby.RequestLobbyStatus();
+  carla->lobby.RequestLobbyStatus();
+  ASSERT_TRUE(Play(all, [&] {
+    return boris->notifications.IsNotificationsPresent() && carla->notifications.IsNotificationsPresent();
+  }, 20));
+  ASSERT_EQ(boris->notifications.Notifications.Count(), 1) << "only the room without a password";
+  const auto invitation = boris->notifications.Notifications[0]->RoomServerNotificationData;
+  EXPECT_EQ(invitation->RoomId.ToString(), anna->settings.BattleIds.at(0));
+  EXPECT_EQ(invitation->MasterPlayerId.ToString(), anna->Id());
+  EXPECT_EQ(invitation->RoomMaxCountPlayers, 2);
+  EXPECT_EQ(boris->messages.PlayerMessageCollection.Count(), 1u);
+  EXPECT_FALSE(anna->notifications.IsNotificationsPresent());
+  // Acknowledged: later replies carry it no more.
+  int polls = 0;
+  boris->lobby.Events.AddListener([&](const PvpGame::PvpEventType& t) { polls += t == PvpGame::PvpEventType::UpdateLobby; });
+  for (int i = 1; i <= 2; ++i) {
+    boris->lobby.RequestLobbyStatus();
+    ASSERT_TRUE(Play(both, [&] { return polls == i; }, 20));
+  }
+  EXPECT_EQ(boris->notifications.Notifications.Count(), 1);
+  EXPECT_TRUE(boris->warnings.empty());
+
+  // The invitation leads into the room as one from the room server does.
+  boris->notifications.ReactOnNotification();
+  ASSERT_TRUE(Play(both, [&] { return boris->services.Views.CountShown(ViewType::Popup_PvpJoinPopup) == 1; }, 20));
+  boris->lobby.JoinToRoom(invitation->RoomId);
+  ASSERT_TRUE(Play(both, [&] { return anna->play.Playing.Get() && boris->play.Playing.Get(); }, 30));
+  // The room is full: Carla's next reply takes her invitation away (well within its 20 s).
+  carla->lobby.RequestLobbyStatus();
+  ASSERT_TRUE(Play(all, [&] { return !carla->notifications.IsNotificationsPresent(); }, 10));
+  EXPECT_EQ(carla->messages.PlayerMessageCollection.Count(), 2u);
+  EXPECT_TRUE(carla->services.Toasts.Shown.empty());
+}
+
 }  // namespace
 }  // namespace PvpLobbyTests
 

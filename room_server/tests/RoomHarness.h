@@ -158,11 +158,12 @@ class Client {
   }
   void Pump() { Ostrel.Update(); }
 
-  void Create(const Common::Guid& room, int players, bool waitAll) {
+  void Create(const Common::Guid& room, int players, bool waitAll,
+              CommonsEntity::GameSettings::Map::MapSizeEnum size = CommonsEntity::GameSettings::Map::MapSizeEnum::S) {
     Wire::CreateRoomRequest r;
     r.RoomId = room;
     r.MapProperty = Wire::MapProperty::Default();
-    r.MapProperty->Size = CommonsEntity::GameSettings::Map::MapSizeEnum::S;
+    r.MapProperty->Size = size;
     r.RoomProperty = Wire::RoomProperty::Default();
     r.RoomProperty->CountPlayer = players;
     r.RoomProperty->WaitConnectAllPlayers = waitAll;

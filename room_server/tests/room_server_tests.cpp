@@ -82,6 +82,7 @@ TEST(RoomMatch, ADroppedClientReturnsToItsSeatAndPlaysOn) {
   ASSERT_TRUE(PumpUntil({&c}, [&] { return !c.Errors.empty(); }, 10));
   EXPECT_EQ(c.Errors[0].Status, ErrorApiCodeEnum::NoRoom);
 
+  const auto back = std::chrono::steady_clock::now();
   b.Connect(server.Address());
   ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return b.Ostrel.Connected.Get(); }, 10));
   bool returned = false;
@@ -91,6 +92,10 @@ TEST(RoomMatch, ADroppedClientReturnsToItsSeatAndPlaysOn) {
     EXPECT_GE(r.NumberRound, 1);
   });
   ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return returned; }, 15));
+  // How long the way back took: the new connection (TLS, the ticket) and the room's answer.
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - back).count();
+  std::printf("room reconnect: connected and back in the seat in %.3f s\n", seconds);
+  RecordProperty("reconnect_ms", static_cast<int>(seconds * 1000));
   ASSERT_TRUE(b.StartState->Players.ContainsKey(CommonsEntity::CoreGame::PlayerId("boris")));
   ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.Finished && b.Finished; }, 90));
   EXPECT_TRUE(b.Errors.empty());
@@ -198,16 +203,21 @@ TEST(RoomServer, RefusesWhatAConnectionMayNotDo) {
   EXPECT_EQ(plain.Errors[0].Status, ErrorApiCodeEnum::ErrorParams);
   plain.Errors.clear();
 
-  // Humans and bots: two players in a room of three, started by the waiting time.
+  // Humans and bots: two players in a room of three (on the map size the lobby gives three),
+  // started by the waiting time.
   const auto room = Common::Guid::NewGuid();
   plain.AutoPlan = dev.AutoPlan = false;
-  plain.Create(room, 3, false);
+  plain.Create(room, 3, false, CommonsEntity::GameSettings::Map::MapSizeEnum::M);
   // The room exists once its creator hears of its own seat; a join sent earlier could reach the
   // server first and find no room.
   ASSERT_TRUE(PumpUntil({&plain, &dev}, [&] { return plain.Statuses != nullptr; }, 20));
   dev.Join(room);
-  ASSERT_TRUE(PumpUntil({&plain, &dev}, [&] { return plain.Prepared && dev.Prepared && plain.Phases > 0; }, 30));
-  EXPECT_TRUE(dev.Errors.empty());
+  // A refused join or a failed build ends the wait at once.
+  ASSERT_TRUE(PumpUntil({&plain, &dev}, [&] {
+    return (plain.Prepared && dev.Prepared && plain.Phases > 0) || !plain.Errors.empty() || !dev.Errors.empty();
+  }, 30));
+  ASSERT_TRUE(plain.Errors.empty()) << plain.Errors[0].Data;
+  ASSERT_TRUE(dev.Errors.empty()) << dev.Errors[0].Data;
   int bots = 0;
   for (const auto& [id, p] : plain.StartState->Players) bots += p->TypePlayer == CommonsEntity::CoreGame::TypePlayerEnum::Bot;
   EXPECT_EQ(bots, 1);
@@ -222,6 +232,23 @@ TEST(RoomServer, RefusesWhatAConnectionMayNotDo) {
   dev.Api.ForceFinish(finish, [&](const auto&) { accepted = true; }, dev.Fail());
   ASSERT_TRUE(PumpUntil({&plain, &dev}, [&] { return accepted; }, 10));
   EXPECT_TRUE(dev.Errors.empty());
+}
+
+// The match's seed comes from the room id; this id's first seed gives a map of three on the
+// smallest size on which the generator cannot place the capitals. The room is built anyway.
+TEST(RoomServer, ARoomWhoseFirstMapCannotBeLaidOutIsBuiltFromAnotherSeed) {
+  Secrets secrets("seed");
+  ServerProcess server(secrets, {"--wait-players-s", "1", "--turns", "2", "--phase-s", "2"});
+  Client a(secrets, "anna");
+  a.AutoPlan = false;
+  a.Connect(server.Address());
+  ASSERT_TRUE(PumpUntil({&a}, [&] { return a.Ostrel.Connected.Get(); }, 10));
+  a.Create(Common::Guid::Parse("0d5d2eb7-033d-4035-8834-423f08b3c7b7"), 3, false);
+  ASSERT_TRUE(PumpUntil({&a}, [&] { return (a.Prepared && a.Phases > 0) || !a.Errors.empty(); }, 30));
+  ASSERT_TRUE(a.Errors.empty()) << a.Errors[0].Data;
+  int bots = 0;
+  for (const auto& [id, p] : a.StartState->Players) bots += p->TypePlayer == CommonsEntity::CoreGame::TypePlayerEnum::Bot;
+  EXPECT_EQ(bots, 2);
 }
 
 // A frame that makes the server close the connection, of one of several kinds of fault.
