@@ -67,40 +67,6 @@ bool BlockedByTutorial(const Platform::UI::Button* button) {
 }
 }  // namespace
 
-// ---- the unlock list ----
-
-void TechUnlockItemView::MissingReferences(std::vector<std::string>& out) const {
-  Require(elementButton, "elementButton", out);
-  Require(icon, "icon", out);
-  Require(elementName, "elementName", out);
-}
-
-Core::View::ViewModel TechUnlockItemView::SampleModel() const {
-  return Core::View::ViewModel::Value(TechDependentEntity(CG::CoreGameEnums::BuildingTypeEnum::Farm));
-}
-
-void TechUnlockItemView::OnBind() {
-  const TechDependentEntity entity = Model();
-  if (const auto* icons = PopupContext::Icons(); icons != nullptr && icon != nullptr) {
-    if (entity.IsElementAreUnit()) {
-      icon->SetSprite(icons->GetUnitIcon(entity.GetUnitType()));
-    } else if (entity.IsElementAreBuilding() || entity.IsElementAreResourceGathering() || entity.IsElementAreTerraforming()) {
-      icon->SetSprite(EntityIcon(entity, *icons));
-    } else {
-      icon->SetSprite(nullptr);
-    }
-  }
-  SetText(elementName, PopupText(entity.NameKey()));
-  BindClick(elementButton, [entity] {
-    ShowPopup(entity.IsElementAreUnit() ? ViewType::Popup_TechUnitInfoPopup : ViewType::Popup_TechBaseInfoPopup,
-              Core::View::ViewModel::Value(entity), false);
-  });
-}
-
-Core::View::ViewModel TechUnlockListView::SampleModel() const {
-  return Core::View::ViewModel(std::make_shared<Common::DataKeepers::ObsList<TechDependentEntity>>());
-}
-
 // ---- the technology ----
 
 void TechnologyInfoPopupView::MissingReferences(std::vector<std::string>& out) const {
@@ -170,10 +136,14 @@ void TechnologyInfoPopupView::OnBind() {
     const StartDeck deck(*user.PlayerStartData);
     const Game::Ui::TechDependentEntityFactory factory(play->Settings(), *user.PlayerStartData->UnitsLevels, deck);
     const auto elements = factory.GetElementsForCore(settings.Id);
-    for (const auto& entity : *elements) techDependentEntities->Add(entity);
+    for (const auto& entity : *elements) techDependentEntities->Add(std::make_shared<TechDependentEntity>(entity));
+  }
+  if (buttonTechInfoScrollView != nullptr) {
+    buttonTechInfoScrollView->iconsHolder = PopupContext::Icons();
+    buttonTechInfoScrollView->corePlay = play;
   }
   BindBindable(techDependentEntities,
-               static_cast<Common::Bind::IBindable<std::shared_ptr<Common::DataKeepers::ObsList<TechDependentEntity>>>*>(
+               static_cast<Common::Bind::IBindable<std::shared_ptr<Common::DataKeepers::ObsList<std::shared_ptr<TechDependentEntity>>>>*>(
                    buttonTechInfoScrollView));
 }
 
@@ -211,7 +181,7 @@ void TechBaseInfoPopupView::MissingReferences(std::vector<std::string>& out) con
 }
 
 Core::View::ViewModel TechBaseInfoPopupView::SampleModel() const {
-  return Core::View::ViewModel::Value(TechDependentEntity(CG::CoreGameEnums::BuildingTypeEnum::Farm));
+  return Core::View::ViewModel(std::make_shared<TechDependentEntity>(CG::CoreGameEnums::BuildingTypeEnum::Farm));
 }
 
 std::string TechBaseInfoPopupView::GatheringDescription(CG::CoreGameEnums::ResourceGatheringTypeEnum type) {
@@ -231,7 +201,7 @@ std::string TechBaseInfoPopupView::GatheringDescription(CG::CoreGameEnums::Resou
 
 void TechBaseInfoPopupView::OnBind() {
   BindClick(actionButton, [] { HidePopup(ViewType::Popup_TechBaseInfoPopup); });
-  const TechDependentEntity entity = Model();
+  const TechDependentEntity& entity = *Model();
   SetText(titleValue, PopupText(entity.NameKey()));
   if (const auto* icons = PopupContext::Icons(); icons != nullptr && icon != nullptr) icon->SetSprite(EntityIcon(entity, *icons));
   auto* play = LiveMatch();
@@ -256,14 +226,14 @@ void TechUnitInfoPopupView::MissingReferences(std::vector<std::string>& out) con
 }
 
 Core::View::ViewModel TechUnitInfoPopupView::SampleModel() const {
-  return Core::View::ViewModel::Value(TechDependentEntity(CG::CoreGameEnums::UnitTypeEnum::Archer));
+  return Core::View::ViewModel(std::make_shared<TechDependentEntity>(CG::CoreGameEnums::UnitTypeEnum::Archer));
 }
 
 void TechUnitInfoPopupView::OnBind() {
   BindClick(actionButton, [] { HidePopup(ViewType::Popup_TechUnitInfoPopup); });
   auto* play = LiveMatch();
   if (play == nullptr) return;
-  const auto type = Model().GetUnitType();
+  const auto type = Model()->GetUnitType();
   // The player's own levels: those it brought into the match.
   const auto& levels = *play->UserPlayer().PlayerStartData->UnitsLevels;
   const auto attribute = play->Settings().Units->GetUnitAttribute(type, levels);
