@@ -141,6 +141,7 @@ TEST(WaitingPopup, TheSpinnerTurnsWhileShownAndStopsWhenHidden) {
   ASSERT_NE(popup, nullptr);
   const auto spin = popup->Spin();
   ASSERT_TRUE(spin && spin->IsActive());
+  m.ExpectMatchesStored("waiting");
   m.Frames(3);
   EXPECT_NE(popup->loadingIcon->GetTransform().LocalRotation(), Torvane::Platform::Quaternion{});
   m.views.Hide(ViewType::Popup_WaitingPopup);

@@ -166,6 +166,34 @@ TEST(RewardListItem, AFlightCopiesTheRewardAndEndsAtItsCounterOrAtZeroWithoutOne
   EXPECT_EQ(row.parentObject->GetTransform().ChildCount(), before);  // the copy is gone
 }
 
+// A container shows the closed and the opened picture of its own kind: a chest by its type, a
+// crate by its crate type; a list of numbers one element per number, in decimal.
+TEST(RewardContainerView, AChestAndACrateShowTheirKindsPicturesAndNumbersShowInDecimal) {
+  RowBench r;
+  r.chests.crates[RC::CrateTypeEnum::MegaTrove] = {r.m.icons->village, r.m.icons->city};
+  auto chest = std::make_shared<RC::Chest>();
+  chest->Type = RC::ChestType::GreatChest;
+  auto crate = std::make_shared<RC::Crate>();
+  crate->CrateType = RC::CrateTypeEnum::MegaTrove;
+  struct Case {
+    const char* name;
+    std::shared_ptr<RC::RewardContainer> container;
+    Torvane::Platform::UI::SpriteRef closed, opened;
+  };
+  for (const Case& c : {Case{"chest", chest, r.m.icons->gems, r.m.icons->golds},
+                        Case{"crate", crate, r.m.icons->village, r.m.icons->city}}) {
+    SCOPED_TRACE(c.name);
+    auto& view = dynamic_cast<RewardContainerView&>(
+        r.m.pool.ObtainView(r.m.store.Load("Templates/UI/Popup/RewardContainer"), nullptr, c.container, false, true));
+    EXPECT_EQ(view.closedImage->GetSprite(), c.closed);
+    EXPECT_EQ(view.openedImage->GetSprite(), c.opened);
+  }
+
+  auto& number = dynamic_cast<NumbersScrollElementView&>(r.m.pool.ObtainView(
+      r.m.store.Load("Templates/UI/Popup/NumbersScrollElement"), nullptr, Torvane::Core::View::ViewModel::Value(std::int32_t{-15}), false, true));
+  EXPECT_EQ(number.text->Text(), "-15");
+}
+
 // The rows as a chest's contents show them on the screen: a currency, a unit's shards, a chest
 // of a kind that waits for a slot (its signs), a tribe, and a row in its inactive state.
 TEST(RewardListItem, TheRowsOfEachKindAsTheScreenShowsThem) {
