@@ -60,11 +60,11 @@ struct AllowedRefusal {
 };
 // The views the game may still show as stand-ins (their templates are to come): the main menu
 // (the flow's own choice takes its place), the bars of the menu screens around the results
-// screen, the settings screen of the in-match menu, and the pending-chest popup of the menus.
-// Any other stand-in is a view the match opened without a template: a failure.
-const std::set<ViewType> kStillToCome = {ViewType::Menu_MainMenuScreen, ViewType::Common_TopBarScreen,
-                                         ViewType::Common_FooterScreen, ViewType::Menu_SettingsScreen,
-                                         ViewType::Popup_PendingChestPopup};
+// screen, the settings screen of the in-match menu, and the popups of the match not written
+// yet. Any other stand-in is a view the match opened without a template: a failure.
+const std::set<ViewType> kStillToCome = {
+    ViewType::Menu_MainMenuScreen,    ViewType::Common_TopBarScreen,        ViewType::Common_FooterScreen,
+    ViewType::Menu_SettingsScreen,    ViewType::Popup_PendingChestPopup};
 
 constexpr AllowedRefusal kSimultaneousRaces[] = {
     {1, "NoExistPath"},  // a move whose path a unit of another player stepped into meanwhile
@@ -161,10 +161,20 @@ ScriptedPlayer::ScriptedPlayer(PlayerPlan plan) : plan_(std::move(plan)), random
       {ViewType::Popup_TerraformingPopup, [act] { return act("ActionButton"); }},
       {ViewType::Popup_LayRoadPopup, [act] { return act("ActionButton"); }},
       {ViewType::Popup_DisassemblePopup, [act] { return act("DisassembleButton"); }},
-      // A pillaged city's reward: the raid loot bonus.
-      {ViewType::Popup_PillageBonusPopup, [] { return std::vector<std::string>{"BattleBonusButton", "CloseButton"}; }},
-      // The card of the technology tapped in the tree: looked at, then back to the tree.
-      {ViewType::Popup_TechnologyInfoPopup, [] { return std::vector<std::string>{"BackButton", "MiddleBackButton"}; }},
+      // A technology's card, opened from the tree: research it when it can be researched, else
+      // back to the tree.
+      {ViewType::Popup_TechnologyInfoPopup,
+       [this] {
+         return popupPresses_ == 0 ? std::vector<std::string>{"ActionButton", "MiddleBackButton"}
+                                   : std::vector<std::string>{"MiddleBackButton", "BackButton"};
+       }},
+      // A destroyed city's pillage: the first choice the rules allow, else closed.
+      {ViewType::Popup_PillageBonusPopup,
+       [this] {
+         return popupPresses_ == 0
+                    ? std::vector<std::string>{"UnitsButton", "SummonTokenButton", "BattleBonusButton", "CloseButton"}
+                    : std::vector<std::string>{"CloseButton"};
+       }},
       // The tech tree (a card's research way, the footer's button): closed again.
       {ViewType::Popup_TechTreeView, [this] { return technologyTapped_ ? std::vector<std::string>{"Close"} : std::vector<std::string>{}; }},
       // The in-match menu (opened once a match from the HUD's menu button): back to the match.
