@@ -205,13 +205,18 @@ TemplateObject UnitInfo() {
 }
 
 // A unit a technology unlocks: the picture and one close button.
+// A unit a technology unlocks: the HUD's unit stats block under the unit's name.
 TemplateObject TechUnitInfo() {
-  B b("TechUnitInfoPopup", kUnitCardSize);
+  const V2 size{480, 480};
+  B b("TechUnitInfoPopup", size);
   auto& card = b.Card();
-  b.Header(kUnitCardSize, "UnitName", "Archer");
+  b.Header(size, "UnitName", "Archer");
+  auto& block = B::Node(card, "UnitInfo", {420, 290}, {0, 15});
+  block.Template = "Templates/UI/Game/UnitInfo";
+  B::Press(card, "ActionButton", "OK", {200, 52}, {0, -185});
   auto& v = b.Root().With<Data::TechUnitInfoPopupViewData>();
-  UnitCardBody(card, v);
-  B::Press(card, "ActionButton", "OK", {200, 52}, {0, -195});
+  v.titleValue = Path(kCardPath + "Header/UnitName");
+  v.unitInfoView = Path(kCardPath + "UnitInfo");
   v.actionButton = Path(kCardPath + "ActionButton");
   return std::move(b.Root());
 }

@@ -12,6 +12,7 @@
 #include "match_popups/MenuPopups.h"
 #include "match_popups/MessagePopups.h"
 #include "match_popups/TileActionPopups.h"
+#include "match_hud/units/UnitInfoData.h"
 #include "match_popups/UnitDeployPopupView.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -573,16 +574,17 @@ TORVANE_RECORD(TechBaseInfoPopupViewData, T::ComponentData, "Torvane.Quarn.View.
 class TechUnitInfoPopupViewData : public T::ComponentRecord<TechUnitInfoPopupViewData, TechUnitInfoPopupView> {
  public:
   using Self = TechUnitInfoPopupViewData;
-  Ref actionButton;
-  TORVANE_UNIT_CARD_REFS;
+  Ref titleValue, unitInfoView, actionButton;
   void Connect(TechUnitInfoPopupView& c, const T::TemplateLinks& l) const {
+    c.titleValue = Linked<UI::Label>(l, titleValue);
+    c.unitInfoView = Linked<Game::Ui::UnitInfoView>(l, unitInfoView);
     c.actionButton = Linked<UI::Button>(l, actionButton);
-    ConnectUnitCard(c, *this, l);
   }
   template <class V>
   static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(titleValue);
+    TORVANE_POPUP_FIELD(unitInfoView);
     TORVANE_POPUP_FIELD(actionButton);
-    TORVANE_UNIT_CARD_FIELDS;
   }
 };
 TORVANE_RECORD(TechUnitInfoPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.TechUnitInfoPopupViewData", "Torvane.Client");

@@ -20,8 +20,10 @@
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
+#include "model/state/unit/Unit.h"
 #include "rules/technologies/PriceTechnologyRules.h"
 #include "rules/technologies/ResearchTechnologyRules.h"
+#include "rules/units/UnitFactory.h"
 #include "ui_toolkit/text_builders/DescriptionCreators.h"
 
 namespace Torvane::Quarn::View::Popups {
@@ -221,8 +223,9 @@ void TechBaseInfoPopupView::OnBind() {
 // ---- a unit ----
 
 void TechUnitInfoPopupView::MissingReferences(std::vector<std::string>& out) const {
+  Require(titleValue, "titleValue", out);
+  Require(unitInfoView, "unitInfoView", out);
   Require(actionButton, "actionButton", out);
-  RequireUnitCard(out);
 }
 
 Core::View::ViewModel TechUnitInfoPopupView::SampleModel() const {
@@ -231,13 +234,17 @@ Core::View::ViewModel TechUnitInfoPopupView::SampleModel() const {
 
 void TechUnitInfoPopupView::OnBind() {
   BindClick(actionButton, [] { HidePopup(ViewType::Popup_TechUnitInfoPopup); });
-  auto* play = LiveMatch();
-  if (play == nullptr) return;
   const auto type = Model()->GetUnitType();
-  // The player's own levels: those it brought into the match.
+  SetText(titleValue, PopupText(EnumKey(EnumName(type))));
+  auto* play = LiveMatch();
+  if (play == nullptr || unitInfoView == nullptr) return;
+  // A unit of the player's own levels (those it brought into the match), made for the card
+  // only: it never enters the match.
   const auto& levels = *play->UserPlayer().PlayerStartData->UnitsLevels;
-  const auto attribute = play->Settings().Units->GetUnitAttribute(type, levels);
-  FillUnitCard(type, levels.GetLevelUnit(type) + 1, *attribute, *attribute);
+  auto unit = CoreGameLogic::CoreRules::UnitFactory::CreateUnitObject(type, play->Settings().Units->GetUnitAttribute(type, levels));
+  unit->PlayerId = play->PlayerId;
+  unitInfoView->corePlay = play;
+  BindBindable(unit, static_cast<Common::Bind::IBindable<std::shared_ptr<CG::Unit>>*>(unitInfoView));
 }
 
 }  // namespace Torvane::Quarn::View::Popups

@@ -10,7 +10,7 @@
 #include "data_keepers/ObsList.h"
 #include "match_hud/tech/TechDependentEntities.h"
 #include "match_hud/tech/TechInfoButtons.h"
-#include "match_popups/UnitCard.h"
+#include "match_hud/units/UnitInfo.h"
 #include "platform/Color.h"
 #include "rules/technologies/ActionBlockReasonResearchTechnology.h"
 #include "ui_toolkit/bind/BindableMono.h"
@@ -91,9 +91,12 @@ class TechBaseInfoPopupView final : public Common::Quarn::Bind::BindableMono<std
   void OnBind() override;
 };
 
-// A unit a technology unlocks, at the player's current level of it.
-class TechUnitInfoPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<TechDependentEntity>>, public UnitCard {
+// A unit a technology unlocks, at the player's current level of it: the HUD's unit stats block
+// bound to a unit made only for display.
+class TechUnitInfoPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<TechDependentEntity>> {
  public:
+  Platform::UI::Label* titleValue = nullptr;
+  Game::Ui::UnitInfoView* unitInfoView = nullptr;
   Platform::UI::Button* actionButton = nullptr;
 
   void MissingReferences(std::vector<std::string>& out) const override;

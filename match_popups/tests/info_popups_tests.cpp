@@ -336,8 +336,11 @@ TEST(TechUnitInfoPopup, TheUnitIsShownAtThePlayersCurrentLevelOfIt) {
   auto* popup = m.Top<TechUnitInfoPopupView>();
   ASSERT_NE(popup, nullptr);
   const auto levelled = m.b.Settings().Units->GetUnitAttribute(UnitTypeEnum::Archer, 2);
-  EXPECT_EQ(popup->healthLabel->Text(), std::to_string(levelled->Health));
-  EXPECT_EQ(popup->levelLabel->Text(), StringHelper::Format(m.Text("TXT_LEVEL_STRING_WITH_VALUE"), 3));
+  const auto first = m.b.Settings().Units->GetUnitAttribute(UnitTypeEnum::Archer, 0);
+  ASSERT_NE(levelled->Health, first->Health);  // the levels differ, or the case shows nothing
+  EXPECT_EQ(popup->titleValue->Text(), m.Text("TXT_ARCHER"));
+  EXPECT_EQ(popup->unitInfoView->healthValue->Text(), std::to_string(levelled->Health) + "/" + std::to_string(levelled->Health));
+  EXPECT_EQ(popup->unitInfoView->levelValue->Text(), "3");
   m.ExpectMatchesStored("tech_unit_info");
 }
 
