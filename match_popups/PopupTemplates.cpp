@@ -459,7 +459,7 @@ TemplateObject TileCard(std::string name) {
   b.Close(size);
   auto& frame = B::Box(card, "IconFrame", {150, 150}, {-200, 40}, kInset);
   B::Box(frame, "Icon", {128, 128}, {}, {1, 1, 1, 1});
-  B::Text(card, "Description", "", 19, {370, 230}, {85, 20}, kText, TextAnchor::UpperLeft, true);
+  B::Text(card, "Description", "", 19, {370, 220}, {85, 5}, kText, TextAnchor::UpperLeft, true);
   B::Text(card, "Price", "0", 30, {200, 52}, {-180, -150}, kText, TextAnchor::MiddleLeft);
   B::Press(card, "ActionButton", "Deploy", {220, 56}, {165, -150});
   auto& v = b.Root().template With<D>();
