@@ -542,7 +542,7 @@ TemplateObject Error() {
   B::Text(icon, "Glyph", "!", 30, {44, 44}, {}, kInk);
   B::Text(band, "Title", "", 22, {size.x - 180, 56}, {0, 0}, kText, TextAnchor::MiddleLeft);
   b.Close(size);
-  B::Text(card, "Description", "", 18, {size.x - 60, 210}, {0, 20}, kText, TextAnchor::UpperLeft, true);
+  B::Text(card, "Description", "", 18, {size.x - 60, 200}, {0, 5}, kText, TextAnchor::UpperLeft, true);
   B::Text(card, "BattleInfo", "", 13, {size.x - 40, 60}, {0, -150}, kMuted, TextAnchor::MiddleLeft, true);
   auto& v = b.Root().With<Data::ErrorPopupViewData>();
   v.errorSourceIcon = Path(kCardPath + "Header/SourceIcon");
