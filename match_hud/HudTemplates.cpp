@@ -324,6 +324,8 @@ TemplateObject CoreGameScreen() {
   auto& hud = Stretch(root, "Hud");
   AddCityIndicators(hud);
   ActionsBar::AddUnitWorldMenu(hud);
+  AddCityMenu(hud);
+  UnitInfoTemplates::AddSelectedUnit(hud);
   Overlays(hud);
   ToastsTemplates::HudLayer(hud);
   BubbleTemplates::HudLayers(hud);
@@ -362,6 +364,8 @@ TemplateObject CoreGameScreen() {
   ui.cityIndicatorsView = At("Hud/CityIndicators");
   ui.cityNotifications = At("Hud/CityIndicators");
   ui.unitWorldMenu = At("Hud/UnitWorldMenu");
+  ui.cityMenuView = At("Hud/CityMenu");
+  ui.selectedUnitView = At("Hud/SelectedUnit");
   ui.techTreeButton = At("Hud/TechTreeButton");
   return root;
 }
