@@ -64,6 +64,30 @@ void EmptyDeckWarningPopupView::OnBind() {
   BindClick(closeButton, [] { Hide(ViewType::Popup_EmptyDeckWarningPopup); });
 }
 
+// ---- advertising identifier ----
+
+void IdfaPopupView::MissingReferences(std::vector<std::string>& out) const {
+  Require(actionButton, "actionButton", out);
+  Require(closeButton, "closeButton", out);
+}
+
+Core::View::ViewModel IdfaPopupView::SampleModel() const {
+  return std::make_shared<std::function<void()>>([] {});
+}
+
+void IdfaPopupView::OnBind() {
+  OnCloseCallback = Model();
+  // The action button acknowledges the notice: it closes it as the cross does.
+  const auto close = [this] {
+    // Kept before the hide: hiding unbinds the view, which lets go of the callback.
+    const auto callback = OnCloseCallback;
+    HideTopPopup();
+    if (callback != nullptr && *callback) (*callback)();
+  };
+  BindClick(actionButton, close);
+  BindClick(closeButton, close);
+}
+
 // ---- continue or new ----
 
 void ContinueSavedGameDialogPopup::MissingReferences(std::vector<std::string>& out) const {

@@ -1,8 +1,9 @@
 #pragma once
 // The message and dialog popups other parts of the game open with a small record: the error
 // popup (a local or a server error with a line of context), the waiting spinner, the warning of
-// an empty deck, and the choice between continuing a saved single-player match and starting a
-// new one. (The info popup and its pool are the toolkit's `InfoPopupView`.)
+// an empty deck, the choice between continuing a saved single-player match and starting a new
+// one, and the advertising-identifier notice. (The info popup and its pool are the toolkit's
+// `InfoPopupView`.)
 #include <functional>
 #include <memory>
 #include <string>
@@ -94,6 +95,24 @@ class EmptyDeckWarningPopupView final : public Common::Quarn::Bind::BindableMono
 
  protected:
   void OnBind() override;
+};
+
+// The notice about the advertising identifier: the model is the callback run once it is closed
+// (none only closes). Its action button acknowledges the notice and closes it like the cross.
+class IdfaPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<std::function<void()>>> {
+ public:
+  Platform::UI::Button* actionButton = nullptr;
+  Platform::UI::Button* closeButton = nullptr;
+
+  void MissingReferences(std::vector<std::string>& out) const override;
+  Core::View::ViewModel SampleModel() const override;
+
+ protected:
+  void OnBind() override;
+  void OnUnbind() override { OnCloseCallback = nullptr; }
+
+ private:
+  std::shared_ptr<std::function<void()>> OnCloseCallback;
 };
 
 // The spinner shown while something the player waits for loads; it turns until hidden.

@@ -2,6 +2,7 @@
 
 #include "match_hud/HudData.h"
 #include "match_hud/TemplateKit.h"
+#include "match_hud/tech/TechTreeData.h"
 #include "match_popups/PopupsData.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/ImageData.h"
@@ -204,13 +205,18 @@ TemplateObject UnitInfo() {
 }
 
 // A unit a technology unlocks: the picture and one close button.
+// A unit a technology unlocks: the HUD's unit stats block under the unit's name.
 TemplateObject TechUnitInfo() {
-  B b("TechUnitInfoPopup", kUnitCardSize);
+  const V2 size{480, 480};
+  B b("TechUnitInfoPopup", size);
   auto& card = b.Card();
-  b.Header(kUnitCardSize, "UnitName", "Archer");
+  b.Header(size, "UnitName", "Archer");
+  auto& block = B::Node(card, "UnitInfo", {420, 290}, {0, 15});
+  block.Template = "Templates/UI/Game/UnitInfo";
+  B::Press(card, "ActionButton", "OK", {200, 52}, {0, -185});
   auto& v = b.Root().With<Data::TechUnitInfoPopupViewData>();
-  UnitCardBody(card, v);
-  B::Press(card, "ActionButton", "OK", {200, 52}, {0, -195});
+  v.titleValue = Path(kCardPath + "Header/UnitName");
+  v.unitInfoView = Path(kCardPath + "UnitInfo");
   v.actionButton = Path(kCardPath + "ActionButton");
   return std::move(b.Root());
 }
@@ -308,18 +314,6 @@ TemplateObject TileInfo() {
   return std::move(b.Root());
 }
 
-// One element a technology unlocks: a button with its icon and name.
-TemplateObject TechUnlockItem() {
-  TemplateObject root = ItemRoot("TechUnlockItem", {120, 110}, true);
-  B::Box(root, "Icon", {64, 64}, {0, 16}, {1, 1, 1, 1});
-  B::Text(root, "Name", "", 15, {116, 34}, {0, -34}, kText, TextAnchor::MiddleCenter, true);
-  auto& v = root.With<Data::TechUnlockItemViewData>();
-  v.elementButton = Path(".");
-  v.icon = Path("Icon");
-  v.elementName = Path("Name");
-  return root;
-}
-
 // A technology: icon and description, what it unlocks, and the price with research and back,
 // or one back button in the middle.
 TemplateObject TechnologyInfo() {
@@ -329,14 +323,14 @@ TemplateObject TechnologyInfo() {
   b.Header(size, "Title", "Farms");
   InfoBlock(card, {120, 120}, {-250, 100}, {460, 120}, {70, 100});
   B::Box(card, "Rule", {620, 2}, {0, 28}, kAmber);  // above the list of what it unlocks
-  auto& list = B::Node(card, "List", {620, 110}, {0, -40});
+  auto& list = B::Node(card, "List", {620, 136}, {0, -50});
   auto& row = list.With<Common::Quarn::Templates::FastAxisLayoutGroupData>();
   row.Axis = 0;
   row.Spacing = 10;
   row.ChildAlignment = 1;  // centred
-  auto& d = list.With<Data::TechUnlockListViewData>();
+  auto& d = list.With<Game::Ui::Data::ButtonTechInfoScrollViewData>();
   d.Holder = Path(kCardPath + "List");
-  d.ViewPrefab = "Templates/UI/Popup/TechUnlockItem";
+  d.ViewPrefab = "Templates/UI/Game/ButtonTechInfo";  // the HUD's button of an unlocked element
   B::Text(card, "Price", "", 28, {180, 52}, {-220, -180}, kText, TextAnchor::MiddleLeft);
   B::Press(card, "BackButton", "\u2190", {80, 56}, {20, -180}, kInset, kText, 28);
   B::Press(card, "ActionButton", "Research", {200, 56}, {190, -180});
@@ -439,6 +433,22 @@ TemplateObject EmptyDeckWarning() {
   return std::move(b.Root());
 }
 
+// The notice about the advertising identifier: a text, a button that acknowledges it, a cross.
+TemplateObject Idfa() {
+  const V2 size{560, 300};
+  B b("IdfaPopupView", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "Advertising");
+  b.Close(size);
+  B::Text(card, "Description", "Rewarded advertisements use your device's advertising identifier.", 22, {480, 110}, {0, 30},
+          kText, TextAnchor::MiddleCenter, true);
+  B::Press(card, "ActionButton", "OK", {220, 56}, {0, -100});
+  auto& v = b.Root().With<Data::IdfaPopupViewData>();
+  v.actionButton = Path(kCardPath + "ActionButton");
+  v.closeButton = Path(kCardPath + "CloseButton");
+  return std::move(b.Root());
+}
+
 // The card of build, harvest, terraform and road: icon, description, price and the action.
 template <class D>
 TemplateObject TileCard(std::string name) {
@@ -449,7 +459,7 @@ TemplateObject TileCard(std::string name) {
   b.Close(size);
   auto& frame = B::Box(card, "IconFrame", {150, 150}, {-200, 40}, kInset);
   B::Box(frame, "Icon", {128, 128}, {}, {1, 1, 1, 1});
-  B::Text(card, "Description", "", 19, {370, 230}, {85, 20}, kText, TextAnchor::UpperLeft, true);
+  B::Text(card, "Description", "", 19, {370, 220}, {85, 5}, kText, TextAnchor::UpperLeft, true);
   B::Text(card, "Price", "0", 30, {200, 52}, {-180, -150}, kText, TextAnchor::MiddleLeft);
   B::Press(card, "ActionButton", "Deploy", {220, 56}, {165, -150});
   auto& v = b.Root().template With<D>();
@@ -532,7 +542,7 @@ TemplateObject Error() {
   B::Text(icon, "Glyph", "!", 30, {44, 44}, {}, kInk);
   B::Text(band, "Title", "", 22, {size.x - 180, 56}, {0, 0}, kText, TextAnchor::MiddleLeft);
   b.Close(size);
-  B::Text(card, "Description", "", 18, {size.x - 60, 210}, {0, 20}, kText, TextAnchor::UpperLeft, true);
+  B::Text(card, "Description", "", 18, {size.x - 60, 200}, {0, 5}, kText, TextAnchor::UpperLeft, true);
   B::Text(card, "BattleInfo", "", 13, {size.x - 40, 60}, {0, -150}, kMuted, TextAnchor::MiddleLeft, true);
   auto& v = b.Root().With<Data::ErrorPopupViewData>();
   v.errorSourceIcon = Path(kCardPath + "Header/SourceIcon");
@@ -777,7 +787,6 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
                    InfoCard<Data::BuildingInfoPopupViewData>("BuildingInfoPopup", "Farm", "BottomButton", "OK"));
   all.emplace_back(at + "TileInfoPotentialActionsItem", TileActionRow());
   all.emplace_back(at + "TileInfoPopup", TileInfo());
-  all.emplace_back(at + "TechUnlockItem", TechUnlockItem());
   all.emplace_back(at + "TechnologyInfoPopup", TechnologyInfo());
   all.emplace_back(at + "TechBaseInfoPopup", InfoCard<Data::TechBaseInfoPopupViewData>("TechBaseInfoPopup", "Farm", "ActionButton", "OK"));
   all.emplace_back(at + "TechUnitInfoPopup", TechUnitInfo());
@@ -785,6 +794,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   all.emplace_back(at + "SelectChampionToSummonItem", ChampionRow());
   all.emplace_back(at + "SelectChampionToSummonPopup", SelectChampion());
   all.emplace_back(at + "EmptyDeckWarningPopup", EmptyDeckWarning());
+  all.emplace_back(at + "IdfaPopupView", Idfa());
   all.emplace_back(at + "RewardListItem", RewardRow());
   all.emplace_back(at + "RewardContainer", RewardContainer());
   all.emplace_back(at + "NumbersScrollElement", NumbersScrollElement());

@@ -12,6 +12,7 @@
 #include "match_popups/MenuPopups.h"
 #include "match_popups/MessagePopups.h"
 #include "match_popups/TileActionPopups.h"
+#include "match_hud/units/UnitInfoData.h"
 #include "match_popups/UnitDeployPopupView.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -522,26 +523,6 @@ TORVANE_RECORD(TileInfoPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popu
 
 // ---- technologies ----
 
-class TechUnlockItemViewData : public T::ComponentRecord<TechUnlockItemViewData, TechUnlockItemView> {
- public:
-  using Self = TechUnlockItemViewData;
-  Ref elementButton, icon, elementName;
-  void Connect(TechUnlockItemView& c, const T::TemplateLinks& l) const {
-    c.elementButton = Linked<UI::Button>(l, elementButton);
-    c.icon = Linked<UI::Image>(l, icon);
-    c.elementName = Linked<UI::Label>(l, elementName);
-  }
-  template <class V>
-  static void Reflect(V& v) {
-    TORVANE_POPUP_FIELD(elementButton);
-    TORVANE_POPUP_FIELD(icon);
-    TORVANE_POPUP_FIELD(elementName);
-  }
-};
-TORVANE_RECORD(TechUnlockItemViewData, T::ComponentData, "Torvane.Quarn.View.Popups.TechUnlockItemViewData", "Torvane.Client");
-class TechUnlockListViewData : public Common::Quarn::Generic::ListViewRecord<TechUnlockListViewData, TechUnlockListView> {};
-TORVANE_RECORD(TechUnlockListViewData, T::ComponentData, "Torvane.Quarn.View.Popups.TechUnlockListViewData", "Torvane.Client");
-
 class TechnologyInfoPopupViewData : public T::ComponentRecord<TechnologyInfoPopupViewData, TechnologyInfoPopupView> {
  public:
   using Self = TechnologyInfoPopupViewData;
@@ -554,7 +535,7 @@ class TechnologyInfoPopupViewData : public T::ComponentRecord<TechnologyInfoPopu
     c.middleBackButton = Linked<UI::Button>(l, middleBackButton);
     c.actionButton = Linked<UI::Button>(l, actionButton);
     c.backButton = Linked<UI::Button>(l, backButton);
-    c.buttonTechInfoScrollView = Linked<TechUnlockListView>(l, buttonTechInfoScrollView);
+    c.buttonTechInfoScrollView = Linked<Game::Ui::ButtonTechInfoScrollView>(l, buttonTechInfoScrollView);
   }
   template <class V>
   static void Reflect(V& v) {
@@ -593,16 +574,17 @@ TORVANE_RECORD(TechBaseInfoPopupViewData, T::ComponentData, "Torvane.Quarn.View.
 class TechUnitInfoPopupViewData : public T::ComponentRecord<TechUnitInfoPopupViewData, TechUnitInfoPopupView> {
  public:
   using Self = TechUnitInfoPopupViewData;
-  Ref actionButton;
-  TORVANE_UNIT_CARD_REFS;
+  Ref titleValue, unitInfoView, actionButton;
   void Connect(TechUnitInfoPopupView& c, const T::TemplateLinks& l) const {
+    c.titleValue = Linked<UI::Label>(l, titleValue);
+    c.unitInfoView = Linked<Game::Ui::UnitInfoView>(l, unitInfoView);
     c.actionButton = Linked<UI::Button>(l, actionButton);
-    ConnectUnitCard(c, *this, l);
   }
   template <class V>
   static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(titleValue);
+    TORVANE_POPUP_FIELD(unitInfoView);
     TORVANE_POPUP_FIELD(actionButton);
-    TORVANE_UNIT_CARD_FIELDS;
   }
 };
 TORVANE_RECORD(TechUnitInfoPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.TechUnitInfoPopupViewData", "Torvane.Client");
@@ -699,6 +681,22 @@ class EmptyDeckWarningPopupViewData : public T::ComponentRecord<EmptyDeckWarning
 };
 TORVANE_RECORD(EmptyDeckWarningPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.EmptyDeckWarningPopupViewData",
                "Torvane.Client");
+
+class IdfaPopupViewData : public T::ComponentRecord<IdfaPopupViewData, IdfaPopupView> {
+ public:
+  using Self = IdfaPopupViewData;
+  Ref actionButton, closeButton;
+  void Connect(IdfaPopupView& c, const T::TemplateLinks& l) const {
+    c.actionButton = Linked<UI::Button>(l, actionButton);
+    c.closeButton = Linked<UI::Button>(l, closeButton);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(actionButton);
+    TORVANE_POPUP_FIELD(closeButton);
+  }
+};
+TORVANE_RECORD(IdfaPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.IdfaPopupViewData", "Torvane.Client");
 
 // ---- reward rows ----
 

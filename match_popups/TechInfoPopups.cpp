@@ -20,8 +20,10 @@
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
+#include "model/state/unit/Unit.h"
 #include "rules/technologies/PriceTechnologyRules.h"
 #include "rules/technologies/ResearchTechnologyRules.h"
+#include "rules/units/UnitFactory.h"
 #include "ui_toolkit/text_builders/DescriptionCreators.h"
 
 namespace Torvane::Quarn::View::Popups {
@@ -66,40 +68,6 @@ bool BlockedByTutorial(const Platform::UI::Button* button) {
   return scenario != nullptr && button != nullptr && scenario->IsBlockedByTutorial(button->Object().Name());
 }
 }  // namespace
-
-// ---- the unlock list ----
-
-void TechUnlockItemView::MissingReferences(std::vector<std::string>& out) const {
-  Require(elementButton, "elementButton", out);
-  Require(icon, "icon", out);
-  Require(elementName, "elementName", out);
-}
-
-Core::View::ViewModel TechUnlockItemView::SampleModel() const {
-  return Core::View::ViewModel::Value(TechDependentEntity(CG::CoreGameEnums::BuildingTypeEnum::Farm));
-}
-
-void TechUnlockItemView::OnBind() {
-  const TechDependentEntity entity = Model();
-  if (const auto* icons = PopupContext::Icons(); icons != nullptr && icon != nullptr) {
-    if (entity.IsElementAreUnit()) {
-      icon->SetSprite(icons->GetUnitIcon(entity.GetUnitType()));
-    } else if (entity.IsElementAreBuilding() || entity.IsElementAreResourceGathering() || entity.IsElementAreTerraforming()) {
-      icon->SetSprite(EntityIcon(entity, *icons));
-    } else {
-      icon->SetSprite(nullptr);
-    }
-  }
-  SetText(elementName, PopupText(entity.NameKey()));
-  BindClick(elementButton, [entity] {
-    ShowPopup(entity.IsElementAreUnit() ? ViewType::Popup_TechUnitInfoPopup : ViewType::Popup_TechBaseInfoPopup,
-              Core::View::ViewModel::Value(entity), false);
-  });
-}
-
-Core::View::ViewModel TechUnlockListView::SampleModel() const {
-  return Core::View::ViewModel(std::make_shared<Common::DataKeepers::ObsList<TechDependentEntity>>());
-}
 
 // ---- the technology ----
 
@@ -170,10 +138,14 @@ void TechnologyInfoPopupView::OnBind() {
     const StartDeck deck(*user.PlayerStartData);
     const Game::Ui::TechDependentEntityFactory factory(play->Settings(), *user.PlayerStartData->UnitsLevels, deck);
     const auto elements = factory.GetElementsForCore(settings.Id);
-    for (const auto& entity : *elements) techDependentEntities->Add(entity);
+    for (const auto& entity : *elements) techDependentEntities->Add(std::make_shared<TechDependentEntity>(entity));
+  }
+  if (buttonTechInfoScrollView != nullptr) {
+    buttonTechInfoScrollView->iconsHolder = PopupContext::Icons();
+    buttonTechInfoScrollView->corePlay = play;
   }
   BindBindable(techDependentEntities,
-               static_cast<Common::Bind::IBindable<std::shared_ptr<Common::DataKeepers::ObsList<TechDependentEntity>>>*>(
+               static_cast<Common::Bind::IBindable<std::shared_ptr<Common::DataKeepers::ObsList<std::shared_ptr<TechDependentEntity>>>>*>(
                    buttonTechInfoScrollView));
 }
 
@@ -211,7 +183,7 @@ void TechBaseInfoPopupView::MissingReferences(std::vector<std::string>& out) con
 }
 
 Core::View::ViewModel TechBaseInfoPopupView::SampleModel() const {
-  return Core::View::ViewModel::Value(TechDependentEntity(CG::CoreGameEnums::BuildingTypeEnum::Farm));
+  return Core::View::ViewModel(std::make_shared<TechDependentEntity>(CG::CoreGameEnums::BuildingTypeEnum::Farm));
 }
 
 std::string TechBaseInfoPopupView::GatheringDescription(CG::CoreGameEnums::ResourceGatheringTypeEnum type) {
@@ -231,7 +203,7 @@ std::string TechBaseInfoPopupView::GatheringDescription(CG::CoreGameEnums::Resou
 
 void TechBaseInfoPopupView::OnBind() {
   BindClick(actionButton, [] { HidePopup(ViewType::Popup_TechBaseInfoPopup); });
-  const TechDependentEntity entity = Model();
+  const TechDependentEntity& entity = *Model();
   SetText(titleValue, PopupText(entity.NameKey()));
   if (const auto* icons = PopupContext::Icons(); icons != nullptr && icon != nullptr) icon->SetSprite(EntityIcon(entity, *icons));
   auto* play = LiveMatch();
@@ -251,23 +223,28 @@ void TechBaseInfoPopupView::OnBind() {
 // ---- a unit ----
 
 void TechUnitInfoPopupView::MissingReferences(std::vector<std::string>& out) const {
+  Require(titleValue, "titleValue", out);
+  Require(unitInfoView, "unitInfoView", out);
   Require(actionButton, "actionButton", out);
-  RequireUnitCard(out);
 }
 
 Core::View::ViewModel TechUnitInfoPopupView::SampleModel() const {
-  return Core::View::ViewModel::Value(TechDependentEntity(CG::CoreGameEnums::UnitTypeEnum::Archer));
+  return Core::View::ViewModel(std::make_shared<TechDependentEntity>(CG::CoreGameEnums::UnitTypeEnum::Archer));
 }
 
 void TechUnitInfoPopupView::OnBind() {
   BindClick(actionButton, [] { HidePopup(ViewType::Popup_TechUnitInfoPopup); });
+  const auto type = Model()->GetUnitType();
+  SetText(titleValue, PopupText(EnumKey(EnumName(type))));
   auto* play = LiveMatch();
-  if (play == nullptr) return;
-  const auto type = Model().GetUnitType();
-  // The player's own levels: those it brought into the match.
+  if (play == nullptr || unitInfoView == nullptr) return;
+  // A unit of the player's own levels (those it brought into the match), made for the card
+  // only: it never enters the match.
   const auto& levels = *play->UserPlayer().PlayerStartData->UnitsLevels;
-  const auto attribute = play->Settings().Units->GetUnitAttribute(type, levels);
-  FillUnitCard(type, levels.GetLevelUnit(type) + 1, *attribute, *attribute);
+  auto unit = CoreGameLogic::CoreRules::UnitFactory::CreateUnitObject(type, play->Settings().Units->GetUnitAttribute(type, levels));
+  unit->PlayerId = play->PlayerId;
+  unitInfoView->corePlay = play;
+  BindBindable(unit, static_cast<Common::Bind::IBindable<std::shared_ptr<CG::Unit>>*>(unitInfoView));
 }
 
 }  // namespace Torvane::Quarn::View::Popups

@@ -9,11 +9,11 @@
 
 #include "data_keepers/ObsList.h"
 #include "match_hud/tech/TechDependentEntities.h"
-#include "match_popups/UnitCard.h"
+#include "match_hud/tech/TechInfoButtons.h"
+#include "match_hud/units/UnitInfo.h"
 #include "platform/Color.h"
 #include "rules/technologies/ActionBlockReasonResearchTechnology.h"
 #include "ui_toolkit/bind/BindableMono.h"
-#include "ui_toolkit/bind/ObsListAdapter.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
 class GameState;
@@ -32,25 +32,6 @@ namespace Torvane::Quarn::View::Popups {
 
 using Game::Ui::TechDependentEntity;
 
-// One unlocked element in the technology card's list: its icon and name; a press opens its card.
-class TechUnlockItemView final : public Common::Quarn::Bind::BindableMono<TechDependentEntity> {
- public:
-  Platform::UI::Button* elementButton = nullptr;
-  Platform::UI::Image* icon = nullptr;
-  Platform::UI::Label* elementName = nullptr;
-
-  void MissingReferences(std::vector<std::string>& out) const override;
-  Core::View::ViewModel SampleModel() const override;
-
- protected:
-  void OnBind() override;
-};
-
-class TechUnlockListView final : public Common::Quarn::Bind::ObsListAdapter<TechDependentEntity, TechUnlockItemView> {
- public:
-  Core::View::ViewModel SampleModel() const override;
-};
-
 class TechnologyInfoPopupView final
     : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::GameSettings::Core::TechnologySettings>> {
  public:
@@ -63,7 +44,7 @@ class TechnologyInfoPopupView final
   Platform::UI::Button* middleBackButton = nullptr;
   Platform::UI::Button* actionButton = nullptr;
   Platform::UI::Button* backButton = nullptr;
-  TechUnlockListView* buttonTechInfoScrollView = nullptr;
+  Game::Ui::ButtonTechInfoScrollView* buttonTechInfoScrollView = nullptr;
   Platform::Color blockColor{0.95f, 0.35f, 0.3f, 1};
 
   void MissingReferences(std::vector<std::string>& out) const override;
@@ -72,7 +53,7 @@ class TechnologyInfoPopupView final
   BlockReason GetBlockReason() const { return blockReason; }
   // Research (price, research and back) rather than information (one back button).
   bool IsResearchMode() const { return researchMode; }
-  const Common::DataKeepers::ObsList<TechDependentEntity>& Unlocks() const { return *techDependentEntities; }
+  const Common::DataKeepers::ObsList<std::shared_ptr<TechDependentEntity>>& Unlocks() const { return *techDependentEntities; }
   // Whether the technology is open to the player: a parent that is None or researched, or
   // further conditions without None that are all researched (none at all passes).
   static bool IsOpen(const CommonsEntity::CoreGame::GameState& state, const CommonsEntity::CoreGame::Player& player,
@@ -87,12 +68,12 @@ class TechnologyInfoPopupView final
 
   BlockReason blockReason = BlockReason::None;
   bool researchMode = false;
-  std::shared_ptr<Common::DataKeepers::ObsList<TechDependentEntity>> techDependentEntities =
-      std::make_shared<Common::DataKeepers::ObsList<TechDependentEntity>>();
+  std::shared_ptr<Common::DataKeepers::ObsList<std::shared_ptr<TechDependentEntity>>> techDependentEntities =
+      std::make_shared<Common::DataKeepers::ObsList<std::shared_ptr<TechDependentEntity>>>();
 };
 
 // A building, terraforming or resource gathering a technology unlocks.
-class TechBaseInfoPopupView final : public Common::Quarn::Bind::BindableMono<TechDependentEntity> {
+class TechBaseInfoPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<TechDependentEntity>> {
  public:
   Platform::UI::Label* titleValue = nullptr;
   Platform::UI::Image* icon = nullptr;
@@ -110,9 +91,12 @@ class TechBaseInfoPopupView final : public Common::Quarn::Bind::BindableMono<Tec
   void OnBind() override;
 };
 
-// A unit a technology unlocks, at the player's current level of it.
-class TechUnitInfoPopupView final : public Common::Quarn::Bind::BindableMono<TechDependentEntity>, public UnitCard {
+// A unit a technology unlocks, at the player's current level of it: the HUD's unit stats block
+// bound to a unit made only for display.
+class TechUnitInfoPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<TechDependentEntity>> {
  public:
+  Platform::UI::Label* titleValue = nullptr;
+  Game::Ui::UnitInfoView* unitInfoView = nullptr;
   Platform::UI::Button* actionButton = nullptr;
 
   void MissingReferences(std::vector<std::string>& out) const override;

@@ -1,8 +1,8 @@
 #pragma once
-// The picture of a unit that the deploy card, the unit info card and the technology's unit card
-// share: name, level, portrait, tier frame, class, health, melee and ranged damage, the pips of
-// attack distance, speed and sight, and the ability rows above the description (or the plain
-// description when the unit has no ability).
+// The picture of a unit that the deploy card and the unit info card share: name, level,
+// portrait, tier frame, class, health, melee and ranged damage, the pips of attack distance,
+// speed and sight, and the ability rows above the description (or the plain description when
+// the unit has no ability).
 #include <array>
 #include <memory>
 #include <string>

@@ -72,4 +72,13 @@ void ButtonTechInfoView::OnClick() {
               Core::View::ViewModel(Model()), ViewLayer::Popups, false);
 }
 
+ButtonTechInfoView& ButtonTechInfoScrollView::CreateView(const std::shared_ptr<TechDependentEntity>& element, int index) {
+  // The button needs the icons and the match: bound once more now that it knows them.
+  ButtonTechInfoView& view = ObsListAdapter::CreateView(element, index);
+  view.iconsHolder = iconsHolder;
+  view.corePlay = corePlay;
+  view.Bind(element);
+  return view;
+}
+
 }  // namespace Torvane::Quarn::Game::Ui

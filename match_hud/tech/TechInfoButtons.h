@@ -47,9 +47,16 @@ class ButtonTechInfoView final : public Common::Quarn::Bind::BindableMono<std::s
 class ButtonTechInfoScrollView final
     : public Common::Quarn::Bind::ObsListAdapter<std::shared_ptr<TechDependentEntity>, ButtonTechInfoView> {
  public:
+  // Handed to every button the list makes (set before the list binds).
+  const IconsHolder* iconsHolder = nullptr;
+  const MatchClient::CorePlay* corePlay = nullptr;
+
   Core::View::ViewModel SampleModel() const override {
     return Core::View::ViewModel(std::make_shared<Common::DataKeepers::ObsList<std::shared_ptr<TechDependentEntity>>>());
   }
+
+ protected:
+  ButtonTechInfoView& CreateView(const std::shared_ptr<TechDependentEntity>& element, int index) override;
 };
 
 }  // namespace Torvane::Quarn::Game::Ui

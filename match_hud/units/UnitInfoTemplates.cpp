@@ -36,7 +36,7 @@ TemplateObject Block(const std::string& at) {
     y -= 27;
   }
   auto& description = Rect(root, "Description", {0, 0}, {1, 0}, {0.5f, 0}, {-24, 66}, {0, 10});
-  Text(description, "", 14, kText, TextAnchor::UpperLeft);
+  Text(description, "", 14, kText, TextAnchor::UpperLeft).Overflow = Platform::UI::TextOverflow::Wrap;
   auto& d = root.With<Data::UnitInfoViewData>();
   d.icon = At(at + "Icon");
   d.healthValue = At(at + "Health/Value");

@@ -268,6 +268,8 @@ TEST(TileActionPopups, HarvestTerraformAndRoadEachSendTheirIntentOrOpenTheTechTr
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->GetBlockReason(), ActionBlockReason::HaveNotTechnology);
     EXPECT_EQ(popup->actionButtonText->Text(), m.Text("TXT_RESEARCH"));
+    EXPECT_FALSE(popup->priceValueText->Object().ActiveSelf());
+    m.ExpectMatchesStored("lay_road_research");
     m.Press(popup->actionButton);
     EXPECT_EQ(m.techTree, std::vector<TechnologyEnum>{TechnologyEnum::Roads});
     EXPECT_EQ(m.play.Selection->SelectedCity.Get(), Torvane::CommonsEntity::CoreGame::City::None());
@@ -288,6 +290,7 @@ TEST(TileActionPopups, HarvestTerraformAndRoadEachSendTheirIntentOrOpenTheTechTr
     auto* popup = m.Top<HarvestPopupView>();
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->GetBlockReason(), ActionBlockReason::NotEnoughCoin);
+    m.ExpectMatchesStored("harvest_short_of_coins");
     m.Press(popup->actionButton);
     EXPECT_EQ(m.refusals, std::vector<ActionUserBlockReason>{ActionUserBlockReason::NotEnoughCoinHarvest});
     EXPECT_EQ(m.services.Toasts.Shown, std::vector<std::string>{m.Text("TXT_TOAST_NOCONIS")});
@@ -318,6 +321,7 @@ TEST(TileActionPopups, HarvestTerraformAndRoadEachSendTheirIntentOrOpenTheTechTr
       popup = m.Top<TerraformingPopupView>();
     }
     ASSERT_EQ(popup->GetBlockReason(), ActionBlockReason::None);
+    m.ExpectMatchesStored("terraforming");
     m.Press(popup->actionButton);
     EXPECT_EQ(m.SentKinds(), std::vector<IntentEnum>{IntentEnum::Terraforming});
   }
@@ -340,6 +344,7 @@ TEST(DisassemblePopup, CoinsEqualToTheCostAreEnoughFewerRefuseWithAToast) {
     auto* popup = m.Top<DisassemblePopupView>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->disassembleDescription->Text(), Torvane::Core::StringHelper::Format(m.Text("TXT_WANT_TO_DISASSEMBLE"), cost));
+    if (extra == 0) m.ExpectMatchesStored("disassemble");
     m.Press(popup->disassembleButton);
     EXPECT_EQ(m.SentKinds(), extra == 0 ? std::vector<IntentEnum>{IntentEnum::DisassembleBuildingIntent} : std::vector<IntentEnum>{});
     EXPECT_EQ(m.services.Toasts.Shown.size(), extra == 0 ? 0u : 1u);

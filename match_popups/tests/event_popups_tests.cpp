@@ -87,6 +87,7 @@ TEST(MeetEnemyBonusPopup, TheTitleNamesTheMetTribeOrKeepsTheTemplatesForAnUnknow
     EXPECT_EQ(popup->titleValue->Text(), known ? Torvane::Core::StringHelper::Format(m.Text("TXT_MEB_POPUP_TITLE"), m.Text("TXT_JAPANESE"))
                                                : std::string("A new tribe"));
     EXPECT_EQ(popup->description->Text(), Torvane::Core::StringHelper::Format(m.Text("TXT_RUINS_REWARD_FOOD_MSG"), 2));
+    if (known) m.ExpectMatchesStored("meet_enemy_bonus");
     m.Press(popup->closeButton);
     EXPECT_FALSE(m.IsShown(ViewType::Popup_MeetEnemyBonusPopup));
   }

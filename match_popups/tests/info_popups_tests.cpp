@@ -106,6 +106,7 @@ TEST(BuildingInfoPopup, TheTitleIsTheKindsIdentifierAndTheDescriptionItsSettings
   EXPECT_EQ(popup->titleValue->Text(), "Farm");
   EXPECT_FALSE(popup->description->Text().empty());
   EXPECT_EQ(popup->icon->GetSprite(), m.icons->GetBuildingIcon(BuildingTypeEnum::Farm));
+  m.ExpectMatchesStored("building_info");
   m.Press(popup->bottomButton);
   EXPECT_FALSE(m.IsShown(ViewType::Popup_BuildingInfoPopup));
 }
@@ -313,7 +314,7 @@ TEST(TechnologyInfoPopup, TheUnlockListHoldsTheDecksUnitsThenTheCommonElementsAn
   auto* popup = m.Top<TechnologyInfoPopupView>();
   ASSERT_NE(popup, nullptr);
   ASSERT_GT(popup->Unlocks().Count(), 0);
-  const TechDependentEntity first = popup->Unlocks()[0];
+  const TechDependentEntity first = *popup->Unlocks()[0];
   ASSERT_TRUE(first.IsElementAreUnit());
   EXPECT_EQ(first.GetUnitType(), UnitTypeEnum::Archer);
   const auto& views = popup->buttonTechInfoScrollView->Views();
@@ -331,12 +332,15 @@ TEST(TechUnitInfoPopup, TheUnitIsShownAtThePlayersCurrentLevelOfIt) {
   PopupBench m;
   m.b.UnitLevel(*m.me, UnitTypeEnum::Archer, 2);
   m.Start();
-  m.Show(ViewType::Popup_TechUnitInfoPopup, ViewModel::Value(TechDependentEntity(UnitTypeEnum::Archer)));
+  m.Show(ViewType::Popup_TechUnitInfoPopup, ViewModel(std::make_shared<TechDependentEntity>(UnitTypeEnum::Archer)));
   auto* popup = m.Top<TechUnitInfoPopupView>();
   ASSERT_NE(popup, nullptr);
   const auto levelled = m.b.Settings().Units->GetUnitAttribute(UnitTypeEnum::Archer, 2);
-  EXPECT_EQ(popup->healthLabel->Text(), std::to_string(levelled->Health));
-  EXPECT_EQ(popup->levelLabel->Text(), StringHelper::Format(m.Text("TXT_LEVEL_STRING_WITH_VALUE"), 3));
+  const auto first = m.b.Settings().Units->GetUnitAttribute(UnitTypeEnum::Archer, 0);
+  ASSERT_NE(levelled->Health, first->Health);  // the levels differ, or the case shows nothing
+  EXPECT_EQ(popup->titleValue->Text(), m.Text("TXT_ARCHER"));
+  EXPECT_EQ(popup->unitInfoView->healthValue->Text(), std::to_string(levelled->Health) + "/" + std::to_string(levelled->Health));
+  EXPECT_EQ(popup->unitInfoView->levelValue->Text(), "3");
   m.ExpectMatchesStored("tech_unit_info");
 }
 
@@ -356,7 +360,7 @@ TEST(TechBaseInfoPopup, TheGatheringDescriptionFollowsItsYieldsAndABuildingItsSe
   EXPECT_EQ(TechBaseInfoPopupView::GatheringDescription(ResourceGatheringTypeEnum::HarvestAnimals),
             StringHelper::Format(m.Text("TXT_HARVESTANIMALS_DESCRIPTION"), 4));
 
-  m.Show(ViewType::Popup_TechBaseInfoPopup, ViewModel::Value(TechDependentEntity(BuildingTypeEnum::Farm)));
+  m.Show(ViewType::Popup_TechBaseInfoPopup, ViewModel(std::make_shared<TechDependentEntity>(BuildingTypeEnum::Farm)));
   auto* popup = m.Top<TechBaseInfoPopupView>();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->titleValue->Text(), m.Text("TXT_FARM"));
@@ -498,6 +502,29 @@ TEST(EmptyDeckWarningPopup, BattleRunsTheCallbackTheDeckButtonGoesToTheDeckAndEa
     EXPECT_EQ(decks, c.decks);
     EXPECT_FALSE(m.IsShown(ViewType::Popup_EmptyDeckWarningPopup));
     EmptyDeckWarningPopupView::OpenDeck = nullptr;
+  }
+}
+
+// ---- advertising identifier ----
+
+TEST(IdfaPopup, EitherButtonClosesItThenRunsTheCallbackAndWithoutOneOnlyCloses) {
+  for (const bool cross : {true, false}) {
+    SCOPED_TRACE(cross);
+    PopupBench m;
+    std::vector<bool> shownWhenRun;
+    m.Show(ViewType::Popup_IdfaPopupView,
+           std::make_shared<std::function<void()>>([&] { shownWhenRun.push_back(m.IsShown(ViewType::Popup_IdfaPopupView)); }));
+    auto* popup = m.Top<IdfaPopupView>();
+    ASSERT_NE(popup, nullptr);
+    if (cross) m.ExpectMatchesStored("idfa");
+    m.Press(cross ? popup->closeButton : popup->actionButton);
+    EXPECT_EQ(shownWhenRun, std::vector<bool>{false});  // once, after the hide
+    EXPECT_FALSE(m.IsShown(ViewType::Popup_IdfaPopupView));
+
+    m.Show(ViewType::Popup_IdfaPopupView, std::make_shared<std::function<void()>>());
+    m.Press(m.Top<IdfaPopupView>()->closeButton);
+    EXPECT_FALSE(m.IsShown(ViewType::Popup_IdfaPopupView));
+    EXPECT_EQ(shownWhenRun.size(), 1u);
   }
 }
 

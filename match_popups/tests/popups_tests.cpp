@@ -111,6 +111,22 @@ TEST(ErrorPopup, OutsideTextShowsLiterallyTheContextNamesTheMatchAndTheCrossClos
   PopupContext::Scope none(nullptr, nullptr);
   EXPECT_EQ(ErrorPopupView::ContextLine("T"), "Time: T" + std::string(11, ' ') + "Player ID: " + std::string(9, ' '));
   {
+    // A local error (a match started while another still plays): the local sign and title.
+    auto data = std::make_shared<Torvane::Core::ErrorPopupData>();
+    data->IsLocalError = true;
+    data->Title = "can't run game";
+    data->Stacktrace = "Previous game doesn't finish";
+    m.Show(ViewType::Popup_ErrorPopupView, data);
+    auto* popup = m.Top<ErrorPopupView>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Title->ShownText(), "Local error: can't run game");
+    EXPECT_EQ(popup->errorSourceIcon->GetColor(), popup->local);
+    EXPECT_EQ(popup->battleInfo->ShownText(), ErrorPopupView::ContextLine("12/29/2026 12:00:00"));
+    m.ExpectMatchesStored("error_local");
+    m.Press(popup->closeButton);
+    EXPECT_FALSE(m.IsShown(ViewType::Popup_ErrorPopupView));
+  }
+  {
     PopupContext::Scope match(&m.play, m.icons.get());
     m.b.State().IdBattle = Common::Guid::Parse("082b1d7a-f1d2-4f67-8c8d-d5c476b19644");
     m.Start();
@@ -141,6 +157,7 @@ TEST(WaitingPopup, TheSpinnerTurnsWhileShownAndStopsWhenHidden) {
   ASSERT_NE(popup, nullptr);
   const auto spin = popup->Spin();
   ASSERT_TRUE(spin && spin->IsActive());
+  m.ExpectMatchesStored("waiting");
   m.Frames(3);
   EXPECT_NE(popup->loadingIcon->GetTransform().LocalRotation(), Torvane::Platform::Quaternion{});
   m.views.Hide(ViewType::Popup_WaitingPopup);

@@ -10,8 +10,10 @@
 #include "model/settings/UnitAttribute.h"
 #include "model/settings/UnitsGameSettings.h"
 #include "platform/SceneObject.h"
+#include "platform_ui/Canvas.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
+#include "platform_ui/RectTransform.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 
 namespace MatchPopupsTests {
@@ -44,8 +46,8 @@ struct RowBench {
     RewardRowContext::UnitAttributeOf = nullptr;
     RewardRowContext::CounterPosition = nullptr;
   }
-  RewardListItem& Row(const std::shared_ptr<RewardItem>& item) {
-    auto& view = m.pool.ObtainView(m.store.Load("Templates/UI/Popup/RewardListItem"), nullptr, item, false, true);
+  RewardListItem& Row(const std::shared_ptr<RewardItem>& item, Torvane::Platform::Transform* parent = nullptr) {
+    auto& view = m.pool.ObtainView(m.store.Load("Templates/UI/Popup/RewardListItem"), parent, item, false, true);
     return dynamic_cast<RewardListItem&>(view);
   }
   static std::shared_ptr<RewardItem> Item(RewardType type, int count = 0) {
@@ -162,6 +164,62 @@ TEST(RewardListItem, AFlightCopiesTheRewardAndEndsAtItsCounterOrAtZeroWithoutOne
   r.m.Frames(static_cast<int>(row.flyTime / 0.1f) + 3);
   EXPECT_TRUE(landed);
   EXPECT_EQ(row.parentObject->GetTransform().ChildCount(), before);  // the copy is gone
+}
+
+// A container shows the closed and the opened picture of its own kind: a chest by its type, a
+// crate by its crate type; a list of numbers one element per number, in decimal.
+TEST(RewardContainerView, AChestAndACrateShowTheirKindsPicturesAndNumbersShowInDecimal) {
+  RowBench r;
+  r.chests.crates[RC::CrateTypeEnum::MegaTrove] = {r.m.icons->village, r.m.icons->city};
+  auto chest = std::make_shared<RC::Chest>();
+  chest->Type = RC::ChestType::GreatChest;
+  auto crate = std::make_shared<RC::Crate>();
+  crate->CrateType = RC::CrateTypeEnum::MegaTrove;
+  struct Case {
+    const char* name;
+    std::shared_ptr<RC::RewardContainer> container;
+    Torvane::Platform::UI::SpriteRef closed, opened;
+  };
+  for (const Case& c : {Case{"chest", chest, r.m.icons->gems, r.m.icons->golds},
+                        Case{"crate", crate, r.m.icons->village, r.m.icons->city}}) {
+    SCOPED_TRACE(c.name);
+    auto& view = dynamic_cast<RewardContainerView&>(
+        r.m.pool.ObtainView(r.m.store.Load("Templates/UI/Popup/RewardContainer"), nullptr, c.container, false, true));
+    EXPECT_EQ(view.closedImage->GetSprite(), c.closed);
+    EXPECT_EQ(view.openedImage->GetSprite(), c.opened);
+  }
+
+  auto& number = dynamic_cast<NumbersScrollElementView&>(r.m.pool.ObtainView(
+      r.m.store.Load("Templates/UI/Popup/NumbersScrollElement"), nullptr, Torvane::Core::View::ViewModel::Value(std::int32_t{-15}), false, true));
+  EXPECT_EQ(number.text->Text(), "-15");
+}
+
+// The rows as a chest's contents show them on the screen: a currency, a unit's shards, a chest
+// of a kind that waits for a slot (its signs), a tribe, and a row in its inactive state.
+TEST(RewardListItem, TheRowsOfEachKindAsTheScreenShowsThem) {
+  RowBench r;
+  auto& canvas = r.m.engine.CreateObject<Torvane::Platform::UI::Canvas>("Rows");
+  auto shard = RowBench::Item(RewardType::UnitShard, 12);
+  shard->UnitType = UnitTypeEnum::Archer;
+  auto great = RowBench::Item(RewardType::Chest, 1);
+  great->ChestType = RC::ChestType::GreatChest;
+  auto tribe = RowBench::Item(RewardType::Tribe);
+  tribe->TribesEnum = TribesEnum::Europeans;
+  r.pending.Add(RowBench::Pending(RC::ChestType::GreatChest));
+  const std::shared_ptr<RewardItem> items[] = {RowBench::Item(RewardType::Gold, 120), shard, great, tribe,
+                                              RowBench::Item(RewardType::Gems, 25)};
+  std::vector<RewardListItem*> rows;
+  float x = -340;
+  for (const auto& item : items) {
+    auto& row = r.Row(item, &canvas.GetTransform());
+    row.Object().GetComponent<Torvane::Platform::UI::RectTransform>()->SetAnchoredPosition({x, 0});
+    rows.push_back(&row);
+    x += 170;
+  }
+  rows.back()->ShowState(false);
+  EXPECT_TRUE(rows[2]->warningSign->Object().ActiveSelf());
+  r.m.Frames(2);
+  r.m.ExpectMatchesStored("reward_rows");
 }
 
 }  // namespace
