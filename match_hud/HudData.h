@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "match_hud/IncomeFly.h"
 #include "match_hud/MatchScreen.h"
 #include "match_hud/WaitingView.h"
 #include "match_hud/overlays/BubbleViews.h"
@@ -86,7 +87,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
   Ref settingsButton, endingPhaseAnimationView, economyParametersView, playersStatusListView, playersStatusListObject,
       switchPhaseView, turnValue, totalTurnsLabel, cheatGameButton, autoBattleWin, autoBattleLose, phaseButtonView, railsBar,
       turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView, actionsBarView, unitBarView, cityIndicatorsView, cityNotifications, unitWorldMenu,
-      techTreeButton;
+      techTreeButton, animationController;
   void Connect(GameUiView& c, const T::TemplateLinks& l) const {
     c.settingsButton = Linked<Platform::UI::Button>(l, settingsButton);
     c.endingPhaseAnimationView = Linked<EndingPhaseAnimationView>(l, endingPhaseAnimationView);
@@ -112,6 +113,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     c.cityNotifications = Linked<CitiesLevelUpRewardNotifications>(l, cityNotifications);
     c.unitWorldMenu = Linked<UnitWorldMenu>(l, unitWorldMenu);
     c.techTreeButton = Linked<HudView>(l, techTreeButton);
+    c.animationController = Linked<GameUiViewAnimationController>(l, animationController);
   }
   template <class V>
   static void Reflect(V& v) {
@@ -139,9 +141,38 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     TORVANE_HUD_FIELD(cityNotifications);
     TORVANE_HUD_FIELD(unitWorldMenu);
     TORVANE_HUD_FIELD(techTreeButton);
+    TORVANE_HUD_FIELD(animationController);
   }
 };
 TORVANE_RECORD(GameUiViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.GameUiViewData", "Torvane.Client");
+
+class GameUiViewAnimationControllerData : public T::ComponentRecord<GameUiViewAnimationControllerData, GameUiViewAnimationController> {
+ public:
+  using Self = GameUiViewAnimationControllerData;
+  Ref gameUiEffectsRoot, economyParametersView;
+  float coinSize = 50, tokenSize = 50;
+  int xAxisDeviationRange = 200, yAxisDeviationRange = 200;
+  void Apply(GameUiViewAnimationController& c) const {
+    c.coinSize = coinSize;
+    c.tokenSize = tokenSize;
+    c.xAxisDeviationRange = xAxisDeviationRange;
+    c.yAxisDeviationRange = yAxisDeviationRange;
+  }
+  void Connect(GameUiViewAnimationController& c, const T::TemplateLinks& l) const {
+    c.gameUiEffectsRoot = LinkedObject(l, gameUiEffectsRoot);
+    c.economyParametersView = Linked<EconomyParametersView>(l, economyParametersView);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_HUD_FIELD(gameUiEffectsRoot);
+    TORVANE_HUD_FIELD(economyParametersView);
+    TORVANE_HUD_FIELD(coinSize);
+    TORVANE_HUD_FIELD(tokenSize);
+    TORVANE_HUD_FIELD(xAxisDeviationRange);
+    TORVANE_HUD_FIELD(yAxisDeviationRange);
+  }
+};
+TORVANE_RECORD(GameUiViewAnimationControllerData, T::ComponentData, "Torvane.Quarn.Game.Ui.GameUiViewAnimationControllerData", "Torvane.Client");
 
 class PhaseButtonViewData : public T::ComponentRecord<PhaseButtonViewData, PhaseButtonView> {
  public:
@@ -372,7 +403,7 @@ TORVANE_RECORD(RailsPhaseIconViewData, T::ComponentData, "Torvane.Quarn.Game.Rai
 template <class D, class V>
 class RailsItemRecord : public T::ComponentRecord<D, V> {
  public:
-  Ref icon, parentRect, mainContent, actionCompleteContainer, nameLabel, valueLabel, level, mainButton;
+  Ref icon, parentRect, mainContent, actionCompleteContainer, nameLabel, valueLabel, level, mainButton, infoButton;
   float mainWidth = 216, contentDistanceMove = 250;
   void Apply(V& c) const {
     c.mainWidth = mainWidth;
@@ -387,6 +418,7 @@ class RailsItemRecord : public T::ComponentRecord<D, V> {
     c.valueLabel = Linked<Platform::UI::Label>(l, valueLabel);
     c.level = Linked<Platform::UI::Label>(l, level);
     c.mainButton = Linked<Platform::UI::Button>(l, mainButton);
+    c.infoButton = Linked<Platform::UI::Button>(l, infoButton);
   }
   template <class Visitor>
   static void Reflect(Visitor& v) {
@@ -398,13 +430,46 @@ class RailsItemRecord : public T::ComponentRecord<D, V> {
     v.Field("valueLabel", &RailsItemRecord::valueLabel);
     v.Field("level", &RailsItemRecord::level);
     v.Field("mainButton", &RailsItemRecord::mainButton);
+    v.Field("infoButton", &RailsItemRecord::infoButton);
     v.Field("mainWidth", &RailsItemRecord::mainWidth);
     v.Field("contentDistanceMove", &RailsItemRecord::contentDistanceMove);
   }
 };
 class RailsUnitViewData : public RailsItemRecord<RailsUnitViewData, RailsBar::RailsUnitView> {};
 TORVANE_RECORD(RailsUnitViewData, T::ComponentData, "Torvane.Quarn.Game.RailsBar.RailsUnitViewData", "Torvane.Client");
-class RailsCityViewData : public RailsItemRecord<RailsCityViewData, RailsBar::RailsCityView> {};
+class RailsCityEnergyBarData : public T::ComponentRecord<RailsCityEnergyBarData, RailsBar::RailsCityEnergyBar> {
+ public:
+  using Self = RailsCityEnergyBarData;
+  std::vector<Ref> icons;
+  void Connect(RailsBar::RailsCityEnergyBar& c, const T::TemplateLinks& l) const {
+    c.icons.clear();
+    for (const auto& r : icons) c.icons.push_back(Linked<Platform::UI::Image>(l, r));
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_HUD_FIELD(icons);
+  }
+};
+TORVANE_RECORD(RailsCityEnergyBarData, T::ComponentData, "Torvane.Quarn.Game.RailsBar.RailsCityEnergyBarData", "Torvane.Client");
+class RailsCityViewData : public RailsItemRecord<RailsCityViewData, RailsBar::RailsCityView> {
+ public:
+  using Self = RailsCityViewData;
+  using Base = RailsItemRecord<RailsCityViewData, RailsBar::RailsCityView>;
+  Ref freeSlotsIcon, actionValueTxt, energyBar;
+  void Connect(RailsBar::RailsCityView& c, const T::TemplateLinks& l) const {
+    Base::Connect(c, l);
+    c.freeSlotsIcon = Linked<Platform::UI::Label>(l, freeSlotsIcon);
+    c.actionValueTxt = Linked<Platform::UI::Label>(l, actionValueTxt);
+    c.energyBar = Linked<RailsBar::RailsCityEnergyBar>(l, energyBar);
+  }
+  template <class Visitor>
+  static void Reflect(Visitor& v) {
+    Base::Reflect(v);
+    TORVANE_HUD_FIELD(freeSlotsIcon);
+    TORVANE_HUD_FIELD(actionValueTxt);
+    TORVANE_HUD_FIELD(energyBar);
+  }
+};
 TORVANE_RECORD(RailsCityViewData, T::ComponentData, "Torvane.Quarn.Game.RailsBar.RailsCityViewData", "Torvane.Client");
 class RailsUnitsViewData : public Common::Quarn::Generic::ListViewRecord<RailsUnitsViewData, RailsBar::RailsUnitsView> {};
 TORVANE_RECORD(RailsUnitsViewData, T::ComponentData, "Torvane.Quarn.Game.RailsBar.RailsUnitsViewData", "Torvane.Client");
@@ -490,17 +555,19 @@ TORVANE_RECORD(RailsViewData, T::ComponentData, "Torvane.Quarn.Game.RailsBar.Rai
 class RailsSkipUnitButtonData : public T::ComponentRecord<RailsSkipUnitButtonData, RailsBar::RailsSkipUnitButton> {
  public:
   using Self = RailsSkipUnitButtonData;
-  Ref mainButton, animationTarget;
+  Ref mainButton, animationTarget, fadeImage;
   float TransitionDistance = 200;
   void Apply(RailsBar::RailsSkipUnitButton& c) const { c.TransitionDistance = TransitionDistance; }
   void Connect(RailsBar::RailsSkipUnitButton& c, const T::TemplateLinks& l) const {
     c.mainButton = Linked<Platform::UI::Button>(l, mainButton);
+    c.fadeImage = Linked<Platform::UI::Image>(l, fadeImage);
     if (auto* o = LinkedObject(l, animationTarget)) c.animationTarget = &o->GetTransform();
   }
   template <class V>
   static void Reflect(V& v) {
     TORVANE_HUD_FIELD(mainButton);
     TORVANE_HUD_FIELD(animationTarget);
+    TORVANE_HUD_FIELD(fadeImage);
     TORVANE_HUD_FIELD(TransitionDistance);
   }
 };

@@ -1,5 +1,7 @@
 #include "match_hud/HudTemplates.h"
 
+#include <type_traits>
+
 #include "match_hud/HudData.h"
 #include "match_hud/TemplateKit.h"
 #include "match_hud/actions/ActionsBarTemplates.h"
@@ -226,6 +228,9 @@ void RailsBarOf(TemplateObject& hud) {
   auto& sd = skip.With<Data::RailsSkipUnitButtonData>();
   sd.mainButton = At("Hud/SkipButton");
   sd.animationTarget = At("Hud/SkipButton");
+  auto& fade = Stretch(skip, "Fade");
+  Fill(fade, {0.05f, 0.06f, 0.09f, 0.55f});
+  sd.fadeImage = At("Hud/SkipButton/Fade");
   sd.TransitionDistance = 420;  // out past the window's right edge
 }
 
@@ -338,6 +343,13 @@ TemplateObject CoreGameScreen() {
   ActionsBar::AddActionsBar(hud);
   ActionsBar::AddUnitBar(hud);
   TechTreeTemplates::HudButton(hud);
+  // The income bursts fly over everything else; a gain without a tile starts in the middle.
+  auto& effects = Centered(hud, "Effects", {0, 0});
+  auto& fly = effects.With<Data::GameUiViewAnimationControllerData>();
+  fly.gameUiEffectsRoot = At("Hud/Effects");
+  fly.economyParametersView = At("Hud/TopBar/Economy");
+  fly.coinSize = 40;
+  fly.tokenSize = 36;
   auto& ui = hud.With<Data::GameUiViewData>();
   ui.settingsButton = At("Hud/TopBar/MenuButton");
   ui.endingPhaseAnimationView = At("Hud/Countdown");
@@ -363,6 +375,7 @@ TemplateObject CoreGameScreen() {
   ui.cityNotifications = At("Hud/CityIndicators");
   ui.unitWorldMenu = At("Hud/UnitWorldMenu");
   ui.techTreeButton = At("Hud/TechTreeButton");
+  ui.animationController = At("Hud/Effects");
   return root;
 }
 
@@ -415,7 +428,29 @@ TemplateObject RailsItem(const char* name, Color colour, const char* mark) {
   auto& tick = Stretch(done, "Tick");
   Fill(tick, kGreen);
   Label(done, "Mark", "\u2713", 18, kInk, {22, 22});
+  auto& info = Rect(content, "InfoButton", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {16, 16}, {-1, 16});
+  Fill(info, kPanel, true);
+  info.With<T::ButtonData>();
+  Label(info, "Mark", "i", 13, kAmber, {16, 16});
   auto& d = root.template With<D>();
+  d.infoButton = At("Content/InfoButton");
+  if constexpr (std::is_same_v<D, Data::RailsCityViewData>) {
+    // The action pips down the left edge, and the tax box over the icon while selected.
+    auto& pips = Rect(content, "Pips", {0, 0.5f}, {0, 0.5f}, {0, 1}, {8, 44}, {4, 14});
+    auto& bar = pips.template With<Data::RailsCityEnergyBarData>();
+    for (int i = 0; i < 4; ++i) {
+      const std::string name = "Pip" + std::to_string(i);
+      auto& pip = Rect(pips, name, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {7, 7}, {0, -11.0f * static_cast<float>(i)});
+      Fill(pip, kCoin);
+      bar.icons.push_back(At("Content/Pips/" + name));
+    }
+    auto& tax = Centered(content, "TaxBox", {62, 20}, {2, 2});
+    Fill(tax, kPanel);
+    Label(tax, "Value", "", 14, kCoin, {62, 20});
+    d.freeSlotsIcon = At("Content/Name");
+    d.actionValueTxt = At("Content/TaxBox/Value");
+    d.energyBar = At("Content/Pips");
+  }
   d.icon = At("Content/Icon");
   d.parentRect = At(".");
   d.mainContent = At("Content");

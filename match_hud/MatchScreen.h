@@ -59,6 +59,8 @@ class GameUiView final : public HudView {
   UnitWorldMenu* unitWorldMenu = nullptr;
   // The button that opens the technology tree.
   HudView* techTreeButton = nullptr;
+  // The income bursts that fly into the economy bar.
+  class GameUiViewAnimationController* animationController = nullptr;
 
   void UpdateTurnLabel(int turnNumber);
   void OnSettingsButtonClick();

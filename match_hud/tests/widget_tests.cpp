@@ -7,6 +7,12 @@
 #include "ScriptedController.h"
 #include "app/LangIds.h"
 #include "match_client/PhaseSequencer.h"
+#include "match_client/CameraCinematic.h"
+#include "model/settings/UnitAttribute.h"
+#include "model/settings/GameStateSettings.h"
+#include "model/settings/CoreGameSettings.h"
+#include "rules/cities/CityPopulationExtension.h"
+#include "rules/economy/CoinRules.h"
 #include "match_client/RailsChains.h"
 #include "match_client/Selection.h"
 #include "model/state/city/City.h"
@@ -29,6 +35,7 @@ namespace MatchHudTests {
 namespace {
 
 using Torvane::Core::View::ViewModel;
+using Torvane::Core::View::ViewType;
 using Torvane::Quarn::Game::Ui::PlayerStatusView;
 
 // The screen made from its template and bound to a match that is not started: only the HUD and
@@ -444,6 +451,115 @@ TEST(RankBox, TheChangeCarriesItsSignAndTheColourOfAGainOrALoss) {
     EXPECT_EQ(box.newScore->Text(), std::to_string(c.rank.ResultELO));
     EXPECT_EQ(box.incScore->Text(), c.shown);
     EXPECT_EQ(box.incScore->GetColor(), c.gain ? box.positiveTxtColor : box.negativeTxtColor);
+  }
+}
+
+
+TEST(RailsWidgets, ItemsOpenTheirInfoAndTheSelectedItemsTapMovesTheCamera) {
+  Widgets w;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  w.Bind();
+  auto& bar = *w.Hud().railsBar;
+  const auto unit = w.play.UserPlayer().Units.begin()->second;
+  const auto city = w.play.UserPlayer().Cities.begin()->second;
+  w.play.RailsChains->PlaningChain.Add(unit);
+  w.play.RailsChains->CitiesChain.Add(city);
+  w.Frames(2);
+  auto* unitItem = bar.planingUnitsIcons->ViewOf(unit);
+  auto* cityItem = bar.citiesIcons->ViewOf(city);
+  ASSERT_TRUE(unitItem != nullptr && cityItem != nullptr);
+  ASSERT_TRUE(unitItem->infoButton != nullptr && cityItem->infoButton != nullptr);
+
+  unitItem->infoButton->OnClick.Invoke();
+  cityItem->infoButton->OnClick.Invoke();
+  const auto& shown = w.services.Views.ShownViews;
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[shown.size() - 2].Type, ViewType::Popup_UnitInfoPopup);
+  EXPECT_EQ(shown[shown.size() - 2].Model.get(), unit.get());
+  EXPECT_EQ(shown.back().Type, ViewType::Popup_CityInfoPopup);
+  EXPECT_EQ(shown.back().Model.get(), city.get());
+  EXPECT_EQ(w.play.Selection->SelectedUnit.Get(), nullptr);  // an info tap selects nothing
+
+  auto& camera = *w.play.CameraCinematic;
+  ASSERT_TRUE(camera.HasCamera());
+  // Away from the city, so that the two flights are not merged into one.
+  unit->Position = {city->Position.X + 3, city->Position.Y};
+  std::vector<Torvane::CommonsEntity::CoreGame::Tile> flights;
+  camera.CinematicList.AddListener([&](const Common::DataKeepers::ObsEventType& type, const auto& data) {
+    if (type == Common::DataKeepers::ObsEventType::AddAfter) flights.push_back(data.Element->DestinationTile);
+  });
+  for (auto* button : {unitItem->mainButton, cityItem->mainButton}) {
+    button->OnClick.Invoke();
+    EXPECT_EQ(flights.size(), button == unitItem->mainButton ? 0u : 1u);  // a first tap only selects
+    button->OnClick.Invoke();      // again: the camera goes to it and the selection stays
+    w.Frames(20);
+  }
+  EXPECT_EQ(flights, (std::vector<Torvane::CommonsEntity::CoreGame::Tile>{unit->Position, city->Position}));
+  EXPECT_EQ(w.play.Selection->SelectedCity.Get(), city);
+  EXPECT_TRUE(cityItem->Selected());
+}
+
+TEST(RailsWidgets, ACityItemShowsItsLevelSlotsPipsAndItsTaxWhileSelected) {
+  Widgets w;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  auto& levels = *w.play.GameState->GameSettings->Core->Cities->Levels;
+  ASSERT_GE(levels.size(), 3u);
+  levels[2]->ActionsPerStep = 3;
+  const auto city = w.play.UserPlayer().Cities.begin()->second;
+  city->Level.Set(2);
+  w.Bind();
+  w.play.RailsChains->CitiesChain.Add(city);
+  w.Frames(2);
+  auto* item = w.Hud().railsBar->citiesIcons->ViewOf(city);
+  ASSERT_NE(item, nullptr);
+  ASSERT_TRUE(item->energyBar != nullptr && item->freeSlotsIcon != nullptr && item->actionValueTxt != nullptr);
+  EXPECT_EQ(item->level->Text(), "3");
+  EXPECT_EQ(item->freeSlotsIcon->Text(), "<sprite name=\"unitslot\">" + std::to_string(item->FreeSlots()));
+  auto* taxBox = &item->actionValueTxt->GetTransform().Parent()->Object();
+  EXPECT_FALSE(taxBox->ActiveSelf());
+  EXPECT_EQ(item->energyBar->Shown(), 3);
+  EXPECT_EQ(item->energyBar->Spent(), 0);
+
+  city->RoundData->RoundAction.Set(1);
+  EXPECT_EQ(item->level->Text(), "3");  // an action leaves the level alone
+  EXPECT_EQ(item->energyBar->Shown(), 3);
+  EXPECT_EQ(item->energyBar->Spent(), 1);
+  EXPECT_EQ(item->energyBar->icons.back()->Object().ActiveSelf(), item->energyBar->icons.size() <= 3u);
+  w.Frames(45);  // the spent pip ends in the spent look
+  EXPECT_NEAR(item->energyBar->icons[2]->GetColor().r, item->energyBar->disableColor.r, 1e-3f);
+  EXPECT_NEAR(item->energyBar->icons[0]->GetColor().r, item->energyBar->normalColor.r, 1e-3f);
+
+  item->mainButton->OnClick.Invoke();
+  EXPECT_TRUE(taxBox->ActiveSelf());
+  const int tax = Torvane::CoreGameLogic::CoreRules::EconomicRules::CoinRules::GetCoinsPerTaxCity(*w.play.GameState, w.play.UserPlayer(), *city);
+  EXPECT_EQ(item->actionValueTxt->Text(), "<sprite name=\"coin\">+" + std::to_string(tax));
+  w.play.Selection->DeSelectAll();
+  EXPECT_FALSE(taxBox->ActiveSelf());
+}
+
+TEST(RailsWidgets, FreeSlotsCountOnlyCommonUnitsAndShips) {
+  Widgets w;
+  w.Bind();
+  const auto city = w.play.UserPlayer().Cities.begin()->second;
+  w.play.RailsChains->CitiesChain.Add(city);
+  w.Frames(2);
+  auto* item = w.Hud().railsBar->citiesIcons->ViewOf(city);
+  ASSERT_NE(item, nullptr);
+  using Group = Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitGroupEnum;
+  const int limit = Torvane::CoreGameLogic::Extentions::CityPopulationExtension::GetCityPopulationLimit(*city, *w.play.GameState);
+  const auto unit = w.play.UserPlayer().Units.begin()->second;
+  ASSERT_NE(unit->Attribute, nullptr);
+  city->Units.Clear();
+  city->Units.Add(unit->Id);
+  city->Units.Add(Common::Guid::NewGuid());  // an id no unit of the match has
+  const struct {
+    Group group;
+    int counted;
+  } cases[] = {{Group::Common, 1}, {Group::Ships, 1}, {Group::Champions, 0}, {Group::Reinforcements, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.group));
+    unit->Attribute->UnitGroup = c.group;
+    EXPECT_EQ(item->FreeSlots(), limit - c.counted);
   }
 }
 
