@@ -3,9 +3,12 @@
 // income, the players list's names, the delayed start and the developer buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "HudFixture.h"
 #include "ScriptedController.h"
 #include "app/LangIds.h"
+#include "match_client/MatchServices.h"
 #include "match_client/PhaseSequencer.h"
 #include "match_client/CameraCinematic.h"
 #include "model/settings/UnitAttribute.h"
@@ -40,9 +43,20 @@ using Torvane::Quarn::Game::Ui::PlayerStatusView;
 
 // The screen made from its template and bound to a match that is not started: only the HUD and
 // the map listen, and the test moves the state and the clock.
+// The tutorial's blocker: blocks the named buttons and the listed tiles.
+struct Blocker final : Torvane::MatchClient::IScenarioActionBlocker {
+  std::vector<std::string> buttons;
+  std::vector<Torvane::CommonsEntity::CoreGame::Tile> tiles;
+  bool IsBlockTileByTutorial(const Torvane::CommonsEntity::CoreGame::Tile& tile) const override {
+    return std::find(tiles.begin(), tiles.end(), tile) != tiles.end();
+  }
+  bool IsBlockedByTutorial(const std::string& name) const override { return std::find(buttons.begin(), buttons.end(), name) != buttons.end(); }
+};
+
 struct Widgets {
   MatchClientTests::Services services;
   EnglishTexts texts;
+  Blocker scenario;
   CorePlay play{Wiring()};
   std::shared_ptr<MatchClientTests::ScriptedController> transport = std::make_shared<MatchClientTests::ScriptedController>();
   Platform::Engine engine{HudEngineOptions()};
@@ -65,6 +79,7 @@ struct Widgets {
   MatchServices Wiring() {
     MatchServices s = services.Wiring();
     s.Locale = &texts;
+    s.Scenario = &scenario;
     return s;
   }
   void Bind() { screen->BindRaw(ViewModel::Value(&play)); }
@@ -479,6 +494,13 @@ TEST(RailsWidgets, ItemsOpenTheirInfoAndTheSelectedItemsTapMovesTheCamera) {
   EXPECT_EQ(shown.back().Type, ViewType::Popup_CityInfoPopup);
   EXPECT_EQ(shown.back().Model.get(), city.get());
   EXPECT_EQ(w.play.Selection->SelectedUnit.Get(), nullptr);  // an info tap selects nothing
+  // A tap on a tile the tutorial holds back does nothing.
+  w.scenario.tiles = {unit->Position, city->Position};
+  unitItem->mainButton->OnClick.Invoke();
+  cityItem->mainButton->OnClick.Invoke();
+  EXPECT_EQ(w.play.Selection->SelectedUnit.Get(), nullptr);
+  EXPECT_EQ(w.play.Selection->SelectedCity.Get(), nullptr);
+  w.scenario.tiles.clear();
 
   auto& camera = *w.play.CameraCinematic;
   ASSERT_TRUE(camera.HasCamera());
@@ -561,6 +583,40 @@ TEST(RailsWidgets, FreeSlotsCountOnlyCommonUnitsAndShips) {
     unit->Attribute->UnitGroup = c.group;
     EXPECT_EQ(item->FreeSlots(), limit - c.counted);
   }
+}
+
+
+TEST(RailsWidgets, TheSkipButtonDimsAfterATapAndTakesNoOtherUntilItSlidesInAgain) {
+  using State = Torvane::Quarn::Game::RailsBar::GameUiElementAnimationState;
+  Widgets w;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  w.Bind();
+  auto& skip = *w.Hud().railsSkipButton;
+  ASSERT_NE(skip.fadeImage, nullptr);
+  EXPECT_FALSE(skip.fadeImage->Object().ActiveSelf());
+
+  // Blocked by the tutorial: nothing happens.
+  w.scenario.buttons = {skip.mainButton->Object().Name()};
+  skip.mainButton->OnClick.Invoke();
+  EXPECT_FALSE(skip.fadeImage->Object().ActiveSelf());
+  EXPECT_TRUE(skip.mainButton->Interactable);
+  w.scenario.buttons.clear();
+
+  skip.mainButton->OnClick.Invoke();
+  EXPECT_TRUE(skip.fadeImage->Object().ActiveSelf());
+  EXPECT_FALSE(skip.mainButton->Interactable);
+  w.Frames(8);  // the overlay goes after 0.3 s, the spin ends where it began
+  EXPECT_FALSE(skip.fadeImage->Object().ActiveSelf());
+  EXPECT_FALSE(skip.mainButton->Interactable);
+  EXPECT_NEAR(skip.animationTarget->LocalScale().x, 1, 1e-3f);
+
+  w.play.State.Set(CorePlayState::MovePhase);
+  w.Frames(15);
+  EXPECT_EQ(skip.slide.currentState.Get(), State::Hided);
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  w.Frames(15);
+  EXPECT_EQ(skip.slide.currentState.Get(), State::Shown);
+  EXPECT_TRUE(skip.mainButton->Interactable);
 }
 
 }  // namespace
