@@ -6,6 +6,7 @@
 
 #include "match_hud/IncomeFly.h"
 #include "match_hud/MatchScreen.h"
+#include "match_hud/PhaseLine.h"
 #include "match_hud/WaitingView.h"
 #include "match_hud/overlays/BubbleViews.h"
 #include "match_hud/toasts/Toasts.h"
@@ -87,7 +88,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
   Ref settingsButton, endingPhaseAnimationView, economyParametersView, playersStatusListView, playersStatusListObject,
       switchPhaseView, turnValue, totalTurnsLabel, cheatGameButton, autoBattleWin, autoBattleLose, phaseButtonView, railsBar,
       turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView, actionsBarView, unitBarView, cityIndicatorsView, cityNotifications, unitWorldMenu,
-      techTreeButton, animationController;
+      techTreeButton, animationController, phaseLineView;
   void Connect(GameUiView& c, const T::TemplateLinks& l) const {
     c.settingsButton = Linked<Platform::UI::Button>(l, settingsButton);
     c.endingPhaseAnimationView = Linked<EndingPhaseAnimationView>(l, endingPhaseAnimationView);
@@ -114,6 +115,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     c.unitWorldMenu = Linked<UnitWorldMenu>(l, unitWorldMenu);
     c.techTreeButton = Linked<HudView>(l, techTreeButton);
     c.animationController = Linked<GameUiViewAnimationController>(l, animationController);
+    c.phaseLineView = Linked<PhaseLineTransitionView>(l, phaseLineView);
   }
   template <class V>
   static void Reflect(V& v) {
@@ -142,6 +144,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     TORVANE_HUD_FIELD(unitWorldMenu);
     TORVANE_HUD_FIELD(techTreeButton);
     TORVANE_HUD_FIELD(animationController);
+    TORVANE_HUD_FIELD(phaseLineView);
   }
 };
 TORVANE_RECORD(GameUiViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.GameUiViewData", "Torvane.Client");
@@ -173,6 +176,46 @@ class GameUiViewAnimationControllerData : public T::ComponentRecord<GameUiViewAn
   }
 };
 TORVANE_RECORD(GameUiViewAnimationControllerData, T::ComponentData, "Torvane.Quarn.Game.Ui.GameUiViewAnimationControllerData", "Torvane.Client");
+
+class PhaseLineItemData : public T::ComponentRecord<PhaseLineItemData, PhaseLineItem> {
+ public:
+  using Self = PhaseLineItemData;
+  Ref namePhase, icon, shine;
+  void Connect(PhaseLineItem& c, const T::TemplateLinks& l) const {
+    c.namePhase = Linked<Platform::UI::Label>(l, namePhase);
+    c.icon = Linked<Platform::UI::Label>(l, icon);
+    c.shine = Linked<Platform::UI::Image>(l, shine);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_HUD_FIELD(namePhase);
+    TORVANE_HUD_FIELD(icon);
+    TORVANE_HUD_FIELD(shine);
+  }
+};
+TORVANE_RECORD(PhaseLineItemData, T::ComponentData, "Torvane.Quarn.Game.Ui.PhaseLineItemData", "Torvane.Client");
+
+class PhaseLineTransitionViewData : public T::ComponentRecord<PhaseLineTransitionViewData, PhaseLineTransitionView> {
+ public:
+  using Self = PhaseLineTransitionViewData;
+  std::vector<Ref> phaseList;
+  float positionUpIcon = 23, fadeUpBackgroundAlpha = 1;
+  void Apply(PhaseLineTransitionView& c) const {
+    c.positionUpIcon = positionUpIcon;
+    c.fadeUpBackgroundAlpha = fadeUpBackgroundAlpha;
+  }
+  void Connect(PhaseLineTransitionView& c, const T::TemplateLinks& l) const {
+    c.phaseList.clear();
+    for (const auto& r : phaseList) c.phaseList.push_back(Linked<PhaseLineItem>(l, r));
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_HUD_FIELD(phaseList);
+    TORVANE_HUD_FIELD(positionUpIcon);
+    TORVANE_HUD_FIELD(fadeUpBackgroundAlpha);
+  }
+};
+TORVANE_RECORD(PhaseLineTransitionViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.PhaseLineTransitionViewData", "Torvane.Client");
 
 class PhaseButtonViewData : public T::ComponentRecord<PhaseButtonViewData, PhaseButtonView> {
  public:

@@ -234,6 +234,36 @@ void RailsBarOf(TemplateObject& hud) {
   sd.TransitionDistance = 420;  // out past the window's right edge
 }
 
+// The phase line under the top bar's left end: plan, move, range and combat; the current
+// phase's mark stands raised, larger and lit.
+void PhaseLine(TemplateObject& hud) {
+  auto& line = Rect(hud, "PhaseLine", {0, 1}, {0, 1}, {0, 1}, {232, 70}, {14, -70});
+  auto& d = line.With<Data::PhaseLineTransitionViewData>();
+  d.positionUpIcon = 10;
+  d.fadeUpBackgroundAlpha = 0.3f;  // a soft glow behind the lit icon
+  const struct {
+    const char* name;
+    const char* glyph;
+    const char* caption;
+  } marks[] = {{"Plan", "\u270E", "Plan"}, {"Move", "\u2192", "Move"}, {"Range", "\u27B6", "Range"}, {"Combat", "\u2694", "Combat"}};
+  float x = 0;
+  for (const auto& m : marks) {
+    // Centred marks: the icon's local height counts from the mark's middle.
+    auto& mark = Rect(line, m.name, {0, 1}, {0, 1}, {0.5f, 0.5f}, {58, 70}, {x + 29, -35});
+    auto& shine = Centered(mark, "Shine", {38, 38}, {0, 10});
+    Fill(shine, {0.98f, 0.8f, 0.3f, 0.22f});
+    Label(mark, "Icon", m.glyph, 24, kMuted, {40, 40}, {0, 2});
+    Label(mark, "Name", m.caption, 13, kText, {58, 16}, {0, -26});
+    auto& item = mark.With<Data::PhaseLineItemData>();
+    const std::string at = std::string("Hud/PhaseLine/") + m.name;
+    item.namePhase = At(at + "/Name");
+    item.icon = At(at + "/Icon");
+    item.shine = At(at + "/Shine");
+    d.phaseList.push_back(At(at));
+    x += 58;
+  }
+}
+
 void Overlays(TemplateObject& hud) {
   auto& colouring = Stretch(hud, "PhaseColouring");
   auto& light = Stretch(colouring, "Highlight");
@@ -343,6 +373,7 @@ TemplateObject CoreGameScreen() {
   ActionsBar::AddActionsBar(hud);
   ActionsBar::AddUnitBar(hud);
   TechTreeTemplates::HudButton(hud);
+  PhaseLine(hud);
   // The income bursts fly over everything else; a gain without a tile starts in the middle.
   auto& effects = Centered(hud, "Effects", {0, 0});
   auto& fly = effects.With<Data::GameUiViewAnimationControllerData>();
@@ -376,6 +407,7 @@ TemplateObject CoreGameScreen() {
   ui.unitWorldMenu = At("Hud/UnitWorldMenu");
   ui.techTreeButton = At("Hud/TechTreeButton");
   ui.animationController = At("Hud/Effects");
+  ui.phaseLineView = At("Hud/PhaseLine");
   return root;
 }
 

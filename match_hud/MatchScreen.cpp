@@ -1,6 +1,7 @@
 #include "match_hud/MatchScreen.h"
 
 #include "match_hud/IncomeFly.h"
+#include "match_hud/PhaseLine.h"
 
 // The views' stored forms come with the screen: a program that shows it reads its templates.
 #include "match_hud/HudData.h"
@@ -76,6 +77,7 @@ void GameUiView::OnBind() {
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(cityNotifications));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(unitWorldMenu));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(animationController));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(phaseLineView));
   BindClick(settingsButton, [this] { OnSettingsButtonClick(); });
   // The developer shortcuts are offered only where the transport accepts developer actions
   // (a developer build or a test room); the authority refuses them everywhere else.

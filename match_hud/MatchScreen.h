@@ -61,6 +61,8 @@ class GameUiView final : public HudView {
   HudView* techTreeButton = nullptr;
   // The income bursts that fly into the economy bar.
   class GameUiViewAnimationController* animationController = nullptr;
+  // The strip of phase marks that follows the match's phases.
+  class PhaseLineTransitionView* phaseLineView = nullptr;
 
   void UpdateTurnLabel(int turnNumber);
   void OnSettingsButtonClick();

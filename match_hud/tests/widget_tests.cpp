@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
+#include <cmath>
 
 #include "HudFixture.h"
 #include "ScriptedController.h"
 #include "app/LangIds.h"
 #include "match_client/MatchServices.h"
 #include "match_client/PhaseSequencer.h"
+#include "match_hud/PhaseLine.h"
 #include "match_client/CameraCinematic.h"
 #include "model/settings/UnitAttribute.h"
 #include "model/settings/GameStateSettings.h"
@@ -617,6 +620,54 @@ TEST(RailsWidgets, TheSkipButtonDimsAfterATapAndTakesNoOtherUntilItSlidesInAgain
   w.Frames(15);
   EXPECT_EQ(skip.slide.currentState.Get(), State::Shown);
   EXPECT_TRUE(skip.mainButton->Interactable);
+}
+
+
+TEST(PhaseWidgets, ThePhaseLineRaisesTheMarkOfEachPhaseInTurnAndQueuesTheSwitchesThatComeMeanwhile) {
+  using Torvane::Quarn::Game::Ui::PhaseLineTransitionView;
+  Widgets w;
+  w.play.GameState->TurnInfo->TurnNumber = 2;
+  w.Bind();
+  auto* line = w.Hud().phaseLineView;
+  ASSERT_NE(line, nullptr);
+  ASSERT_EQ(line->phaseList.size(), 4u);
+  auto raised = [&](int i) {
+    const auto& item = *line->phaseList[i];
+    return item.icon->GetTransform().LocalScale().x > 1.1f && item.icon->GetTransform().LocalPosition().y > line->positionUpIcon - 0.5f &&
+           item.namePhase->Alpha() > 0.99f && std::abs(item.shine->Alpha() - line->fadeUpBackgroundAlpha) < 1e-3f;
+  };
+  auto resting = [&](int i) {
+    const auto& item = *line->phaseList[i];
+    return std::abs(item.icon->GetTransform().LocalScale().x - 1) < 1e-3f &&
+           std::abs(item.icon->GetTransform().LocalPosition().y - line->positionDownIcon) < 1e-3f && item.namePhase->Alpha() < 0.01f &&
+           item.shine->Alpha() < 0.01f;
+  };
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(resting(i)) << i;
+
+  // Three phases in a row: each waits for the one before it.
+  w.play.State.Set(CorePlayState::MovePhase);
+  w.play.State.Set(CorePlayState::GapPhase);
+  w.play.State.Set(CorePlayState::WaitingOtherPlayer);  // no mark of its own
+  w.play.State.Set(CorePlayState::MeleePhase);
+  EXPECT_EQ(line->Queue(), (std::deque<std::string>{"SwichToMove", "SwichToRange", "SwichToCombat"}));
+  w.Frames(10);
+  EXPECT_TRUE(raised(1));
+  EXPECT_TRUE(resting(0));
+  EXPECT_EQ(line->Queue().size(), 2u);
+  w.Frames(20);
+  EXPECT_TRUE(line->Queue().empty());
+  EXPECT_TRUE(raised(3));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(resting(i)) << i;
+
+  // A match's first planning drops what still waits and starts again from the plan mark.
+  w.play.State.Set(CorePlayState::MovePhase);
+  w.play.State.Set(CorePlayState::GapPhase);
+  w.play.GameState->TurnInfo->TurnNumber = 0;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  EXPECT_EQ(line->Queue(), (std::deque<std::string>{"SwichToPlan"}));
+  w.Frames(10);
+  EXPECT_TRUE(raised(0));
+  EXPECT_TRUE(line->Queue().empty());
 }
 
 }  // namespace
