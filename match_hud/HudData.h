@@ -7,6 +7,7 @@
 #include "match_hud/IncomeFly.h"
 #include "match_hud/MatchScreen.h"
 #include "match_hud/PhaseLine.h"
+#include "match_hud/RewardFly.h"
 #include "match_hud/WaitingView.h"
 #include "match_hud/overlays/BubbleViews.h"
 #include "match_hud/toasts/Toasts.h"
@@ -88,7 +89,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
   Ref settingsButton, endingPhaseAnimationView, economyParametersView, playersStatusListView, playersStatusListObject,
       switchPhaseView, turnValue, totalTurnsLabel, cheatGameButton, autoBattleWin, autoBattleLose, phaseButtonView, railsBar,
       turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView, actionsBarView, unitBarView, cityIndicatorsView, cityNotifications, unitWorldMenu,
-      techTreeButton, animationController, phaseLineView;
+      techTreeButton, animationController, phaseLineView, tokenRewards;
   void Connect(GameUiView& c, const T::TemplateLinks& l) const {
     c.settingsButton = Linked<Platform::UI::Button>(l, settingsButton);
     c.endingPhaseAnimationView = Linked<EndingPhaseAnimationView>(l, endingPhaseAnimationView);
@@ -116,6 +117,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     c.techTreeButton = Linked<HudView>(l, techTreeButton);
     c.animationController = Linked<GameUiViewAnimationController>(l, animationController);
     c.phaseLineView = Linked<PhaseLineTransitionView>(l, phaseLineView);
+    c.tokenRewards = Linked<TokenRewardAnimationView>(l, tokenRewards);
   }
   template <class V>
   static void Reflect(V& v) {
@@ -145,6 +147,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     TORVANE_HUD_FIELD(techTreeButton);
     TORVANE_HUD_FIELD(animationController);
     TORVANE_HUD_FIELD(phaseLineView);
+    TORVANE_HUD_FIELD(tokenRewards);
   }
 };
 TORVANE_RECORD(GameUiViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.GameUiViewData", "Torvane.Client");
@@ -216,6 +219,31 @@ class PhaseLineTransitionViewData : public T::ComponentRecord<PhaseLineTransitio
   }
 };
 TORVANE_RECORD(PhaseLineTransitionViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.PhaseLineTransitionViewData", "Torvane.Client");
+
+class TokenRewardAnimationViewData : public T::ComponentRecord<TokenRewardAnimationViewData, TokenRewardAnimationView> {
+ public:
+  using Self = TokenRewardAnimationViewData;
+  Ref effectsRoot, indicatorObject, economyParametersView;
+  float curveFactor = 4, iconSize = 40;
+  void Apply(TokenRewardAnimationView& c) const {
+    c.curveFactor = curveFactor;
+    c.iconSize = iconSize;
+  }
+  void Connect(TokenRewardAnimationView& c, const T::TemplateLinks& l) const {
+    c.effectsRoot = LinkedObject(l, effectsRoot);
+    c.indicatorObject = LinkedObject(l, indicatorObject);
+    c.economyParametersView = Linked<EconomyParametersView>(l, economyParametersView);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_HUD_FIELD(effectsRoot);
+    TORVANE_HUD_FIELD(indicatorObject);
+    TORVANE_HUD_FIELD(economyParametersView);
+    TORVANE_HUD_FIELD(curveFactor);
+    TORVANE_HUD_FIELD(iconSize);
+  }
+};
+TORVANE_RECORD(TokenRewardAnimationViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.TokenRewardAnimationViewData", "Torvane.Client");
 
 class PhaseButtonViewData : public T::ComponentRecord<PhaseButtonViewData, PhaseButtonView> {
  public:

@@ -381,6 +381,14 @@ TemplateObject CoreGameScreen() {
   fly.economyParametersView = At("Hud/TopBar/Economy");
   fly.coinSize = 40;
   fly.tokenSize = 36;
+  // The summon tokens fly from the middle (or a killed unit's tile) into the token counter.
+  auto& rewards = Centered(hud, "Rewards", {0, 0});
+  auto& tokens = rewards.With<Data::TokenRewardAnimationViewData>();
+  tokens.effectsRoot = At("Hud/Rewards");
+  tokens.indicatorObject = At("Hud/TopBar/Economy/TokenIcon");
+  tokens.economyParametersView = At("Hud/TopBar/Economy");
+  tokens.curveFactor = 120;  // canvas units: a visible arc
+  tokens.iconSize = 36;
   auto& ui = hud.With<Data::GameUiViewData>();
   ui.settingsButton = At("Hud/TopBar/MenuButton");
   ui.endingPhaseAnimationView = At("Hud/Countdown");
@@ -408,6 +416,7 @@ TemplateObject CoreGameScreen() {
   ui.techTreeButton = At("Hud/TechTreeButton");
   ui.animationController = At("Hud/Effects");
   ui.phaseLineView = At("Hud/PhaseLine");
+  ui.tokenRewards = At("Hud/Rewards");
   return root;
 }
 

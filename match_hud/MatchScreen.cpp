@@ -2,6 +2,7 @@
 
 #include "match_hud/IncomeFly.h"
 #include "match_hud/PhaseLine.h"
+#include "match_hud/RewardFly.h"
 
 // The views' stored forms come with the screen: a program that shows it reads its templates.
 #include "match_hud/HudData.h"
@@ -78,6 +79,7 @@ void GameUiView::OnBind() {
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(unitWorldMenu));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(animationController));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(phaseLineView));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(tokenRewards));
   BindClick(settingsButton, [this] { OnSettingsButtonClick(); });
   // The developer shortcuts are offered only where the transport accepts developer actions
   // (a developer build or a test room); the authority refuses them everywhere else.
@@ -172,6 +174,10 @@ void GameViewController::OnBind() {
   if (gameUiView != nullptr && gameUiView->animationController != nullptr && mapRender != nullptr) {
     gameUiView->animationController->mapDimension = &mapRender->mapDimension;
     gameUiView->animationController->camera = cameraNavigation;
+  }
+  if (gameUiView != nullptr && gameUiView->tokenRewards != nullptr && mapRender != nullptr) {
+    gameUiView->tokenRewards->mapDimension = &mapRender->mapDimension;
+    gameUiView->tokenRewards->camera = cameraNavigation;
   }
   if (gameUiView != nullptr && gameUiView->unitWorldMenu != nullptr && mapRender != nullptr) {
     gameUiView->unitWorldMenu->mapDimension = &mapRender->mapDimension;

@@ -63,6 +63,8 @@ class GameUiView final : public HudView {
   class GameUiViewAnimationController* animationController = nullptr;
   // The strip of phase marks that follows the match's phases.
   class PhaseLineTransitionView* phaseLineView = nullptr;
+  // The summon tokens that fly into the token counter.
+  class TokenRewardAnimationView* tokenRewards = nullptr;
 
   void UpdateTurnLabel(int turnNumber);
   void OnSettingsButtonClick();

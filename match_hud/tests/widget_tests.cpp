@@ -12,6 +12,8 @@
 #include "app/LangIds.h"
 #include "match_client/MatchServices.h"
 #include "match_client/PhaseSequencer.h"
+#include "model/state/player/PlayerStatisticsManager.h"
+#include "match_hud/RewardFly.h"
 #include "match_hud/PhaseLine.h"
 #include "match_client/CameraCinematic.h"
 #include "model/settings/UnitAttribute.h"
@@ -668,6 +670,103 @@ TEST(PhaseWidgets, ThePhaseLineRaisesTheMarkOfEachPhaseInTurnAndQueuesTheSwitche
   w.Frames(10);
   EXPECT_TRUE(raised(0));
   EXPECT_TRUE(line->Queue().empty());
+}
+
+
+// What the token counter hears: the frames (of 0.1 s) at which each token landed.
+struct TokenLandings {
+  std::vector<int> at;
+  int frame = 0;
+  explicit TokenLandings(CorePlay& play) {
+    play.AnimationController->AnimationIncomeEvent.AddListener([this](const AnimationIncomeEventType& type, const std::any&) {
+      if (type == AnimationIncomeEventType::SummonTokenCompleteAction) at.push_back(frame);
+    });
+  }
+  void Frames(Widgets& w, int n) {
+    for (int i = 0; i < n; ++i) {
+      ++frame;
+      w.Frames(1);
+    }
+  }
+};
+
+TEST(RewardWidgets, GrantedTokensLeaveAThirdOfASecondApartAndLandTwoSecondsLater) {
+  Widgets w;
+  w.Bind();
+  auto& tokens = *w.Hud().tokenRewards;
+  TokenLandings landed(w.play);
+  w.play.AnimationController->AnimationEvent.Fire(AnimationsEventType::SummonReward, std::any(std::int32_t{3}));
+  EXPECT_EQ(tokens.Flying(), 3);
+  landed.Frames(w, 30);
+  // The first leaves on the next frame and flies 2 s; the others follow 0.3 s apart.
+  ASSERT_EQ(landed.at.size(), 3u);
+  EXPECT_NEAR(landed.at[0], 20, 1);
+  EXPECT_EQ(landed.at[1] - landed.at[0], 3);
+  EXPECT_EQ(landed.at[2] - landed.at[1], 3);
+  EXPECT_EQ(tokens.Flying(), 0);
+
+  const struct {
+    std::any payload;
+    int tokens;
+  } cases[] = {{std::any(std::int32_t{0}), 0}, {std::any(std::int32_t{-2}), 0}, {std::any(std::string("x")), 1}};
+  for (const auto& c : cases) {
+    landed.at.clear();
+    w.play.AnimationController->AnimationEvent.Fire(AnimationsEventType::SummonReward, c.payload);
+    landed.Frames(w, 25);
+    EXPECT_EQ(static_cast<int>(landed.at.size()), c.tokens);
+  }
+}
+
+TEST(RewardWidgets, AfterTheUpkeepTheCounterCatchesUpWithTheTokensHeld) {
+  Widgets w;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  w.Bind();
+  auto& economy = *w.Hud().economyParametersView;
+  TokenLandings landed(w.play);
+  const int shown = economy.GetTokensValueOnIndicator();
+  w.play.UserPlayer().SummonToken.Set(shown + 2);  // a gain the counter has not shown yet
+  w.play.State.Set(CorePlayState::MovePhase);       // leaving a state other than the upkeep: nothing
+  landed.Frames(w, 25);
+  EXPECT_TRUE(landed.at.empty());
+  w.play.State.Set(CorePlayState::Upkeep);
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  landed.Frames(w, 25);
+  EXPECT_EQ(landed.at.size(), 2u);
+  EXPECT_EQ(economy.GetTokensValueOnIndicator(), shown + 2);
+  // Nothing left to catch up: no token.
+  w.play.State.Set(CorePlayState::Upkeep);
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  landed.Frames(w, 25);
+  EXPECT_EQ(landed.at.size(), 2u);
+}
+
+TEST(RewardWidgets, AUnitThePlayerKilledSendsAGlowingTokenFromItsTile) {
+  Widgets w;
+  w.Bind();
+  auto& tokens = *w.Hud().tokenRewards;
+  TokenLandings landed(w.play);
+  auto victim = std::make_shared<Torvane::CommonsEntity::CoreGame::Unit>();
+  victim->Id = Common::Guid::NewGuid();
+  victim->Position = w.play.UserPlayer().Cities.begin()->second->Position;
+  auto other = std::make_shared<Torvane::CommonsEntity::CoreGame::Unit>(*victim);
+  other->Id = Common::Guid::NewGuid();
+  auto kill = std::make_shared<Torvane::CommonsEntity::CoreGame::KilledUnitStatistic>();
+  kill->IdUnit = victim->Id;
+  w.play.UserPlayer().StatisticsManager->KilledUnits.push_back(kill);
+
+  w.play.Playing.Set(false);
+  w.play.UnitEvents.Fire(UnitsEventType::DestroyUnit, victim);  // not while the match does not play
+  EXPECT_EQ(tokens.Flying(), 0);
+  w.play.Playing.Set(true);
+  w.play.UnitEvents.Fire(UnitsEventType::DestroyUnit, other);   // not the player's kill
+  w.play.UnitEvents.Fire(UnitsEventType::DestroyUnit, nullptr); // logged, nothing flies
+  EXPECT_EQ(tokens.Flying(), 0);
+  w.play.UnitEvents.Fire(UnitsEventType::DestroyUnit, victim);
+  ASSERT_EQ(tokens.Flying(), 1);
+  landed.Frames(w, 45);
+  ASSERT_EQ(landed.at.size(), 1u);
+  EXPECT_NEAR(landed.at[0], 40, 1);  // 4 s after the kill
+  EXPECT_EQ(tokens.Flying(), 0);
 }
 
 }  // namespace
