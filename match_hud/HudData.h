@@ -14,6 +14,7 @@
 #include "match_hud/actions/ActionsBar.h"
 #include "match_hud/actions/UnitBar.h"
 #include "match_hud/actions/UnitWorldMenu.h"
+#include "match_hud/actions/WorldMenu.h"
 #include "match_hud/city/CityIndicator.h"
 #include "match_hud/city/CityNotifications.h"
 #include "platform/SceneObject.h"
@@ -89,7 +90,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
   Ref settingsButton, endingPhaseAnimationView, economyParametersView, playersStatusListView, playersStatusListObject,
       switchPhaseView, turnValue, totalTurnsLabel, cheatGameButton, autoBattleWin, autoBattleLose, phaseButtonView, railsBar,
       turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView, actionsBarView, unitBarView, cityIndicatorsView, cityNotifications, unitWorldMenu,
-      techTreeButton, animationController, phaseLineView, tokenRewards;
+      techTreeButton, animationController, phaseLineView, tokenRewards, worldMenu;
   void Connect(GameUiView& c, const T::TemplateLinks& l) const {
     c.settingsButton = Linked<Platform::UI::Button>(l, settingsButton);
     c.endingPhaseAnimationView = Linked<EndingPhaseAnimationView>(l, endingPhaseAnimationView);
@@ -118,6 +119,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     c.animationController = Linked<GameUiViewAnimationController>(l, animationController);
     c.phaseLineView = Linked<PhaseLineTransitionView>(l, phaseLineView);
     c.tokenRewards = Linked<TokenRewardAnimationView>(l, tokenRewards);
+    c.worldMenu = Linked<WorldMenu>(l, worldMenu);
   }
   template <class V>
   static void Reflect(V& v) {
@@ -148,6 +150,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     TORVANE_HUD_FIELD(animationController);
     TORVANE_HUD_FIELD(phaseLineView);
     TORVANE_HUD_FIELD(tokenRewards);
+    TORVANE_HUD_FIELD(worldMenu);
   }
 };
 TORVANE_RECORD(GameUiViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.GameUiViewData", "Torvane.Client");

@@ -359,6 +359,7 @@ TemplateObject CoreGameScreen() {
   auto& hud = Stretch(root, "Hud");
   AddCityIndicators(hud);
   ActionsBar::AddUnitWorldMenu(hud);
+  ActionsBar::AddWorldMenu(hud);
   Overlays(hud);
   ToastsTemplates::HudLayer(hud);
   BubbleTemplates::HudLayers(hud);
@@ -417,6 +418,7 @@ TemplateObject CoreGameScreen() {
   ui.animationController = At("Hud/Effects");
   ui.phaseLineView = At("Hud/PhaseLine");
   ui.tokenRewards = At("Hud/Rewards");
+  ui.worldMenu = At("Hud/WorldMenu");
   return root;
 }
 

@@ -3,6 +3,7 @@
 #include "match_hud/IncomeFly.h"
 #include "match_hud/PhaseLine.h"
 #include "match_hud/RewardFly.h"
+#include "match_hud/actions/WorldMenu.h"
 
 // The views' stored forms come with the screen: a program that shows it reads its templates.
 #include "match_hud/HudData.h"
@@ -80,6 +81,7 @@ void GameUiView::OnBind() {
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(animationController));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(phaseLineView));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(tokenRewards));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(worldMenu));
   BindClick(settingsButton, [this] { OnSettingsButtonClick(); });
   // The developer shortcuts are offered only where the transport accepts developer actions
   // (a developer build or a test room); the authority refuses them everywhere else.
@@ -174,6 +176,10 @@ void GameViewController::OnBind() {
   if (gameUiView != nullptr && gameUiView->animationController != nullptr && mapRender != nullptr) {
     gameUiView->animationController->mapDimension = &mapRender->mapDimension;
     gameUiView->animationController->camera = cameraNavigation;
+  }
+  if (gameUiView != nullptr && gameUiView->worldMenu != nullptr && mapRender != nullptr) {
+    gameUiView->worldMenu->mapDimension = &mapRender->mapDimension;
+    gameUiView->worldMenu->camera = cameraNavigation;
   }
   if (gameUiView != nullptr && gameUiView->tokenRewards != nullptr && mapRender != nullptr) {
     gameUiView->tokenRewards->mapDimension = &mapRender->mapDimension;

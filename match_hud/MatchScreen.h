@@ -65,6 +65,8 @@ class GameUiView final : public HudView {
   class PhaseLineTransitionView* phaseLineView = nullptr;
   // The summon tokens that fly into the token counter.
   class TokenRewardAnimationView* tokenRewards = nullptr;
+  // The quick-harvest button over the selected tile.
+  class WorldMenu* worldMenu = nullptr;
 
   void UpdateTurnLabel(int turnNumber);
   void OnSettingsButtonClick();
