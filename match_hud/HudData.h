@@ -579,7 +579,8 @@ class RailsViewData : public T::ComponentRecord<RailsViewData, RailsBar::RailsVi
  public:
   using Self = RailsViewData;
   Ref planingUnitsIcons, rangeUnitsIcons, citiesIcons, content, planingRectItem, moveRectItem, gapRectItem, rangeRectItem,
-      fightRectItem, upkeepRectItem, mainLayout, unitsPlaningLayout, unitsRangeLayout, citiesLayout, animationTarget, waitingView;
+      fightRectItem, upkeepRectItem, mainLayout, unitsPlaningLayout, unitsRangeLayout, citiesLayout, animationTarget, waitingView,
+      scrollGroup;
   std::vector<Ref> phaseIconViews;
   void Connect(RailsBar::RailsView& c, const T::TemplateLinks& l) const {
     c.planingUnitsIcons = Linked<RailsBar::RailsUnitsView>(l, planingUnitsIcons);
@@ -597,6 +598,7 @@ class RailsViewData : public T::ComponentRecord<RailsViewData, RailsBar::RailsVi
     c.unitsRangeLayout = Linked<Common::Quarn::Layout::FastAxisLayoutGroup>(l, unitsRangeLayout);
     c.citiesLayout = Linked<Common::Quarn::Layout::FastAxisLayoutGroup>(l, citiesLayout);
     c.waitingView = Linked<WaitingView>(l, waitingView);
+    c.scrollGroup = Linked<Platform::UI::CanvasGroup>(l, scrollGroup);
     if (auto* o = LinkedObject(l, animationTarget)) c.animationTarget = &o->GetTransform();
     c.phaseIconViews.clear();
     for (const auto& r : phaseIconViews) {
@@ -622,6 +624,7 @@ class RailsViewData : public T::ComponentRecord<RailsViewData, RailsBar::RailsVi
     TORVANE_HUD_FIELD(waitingView);
     TORVANE_HUD_FIELD(animationTarget);
     TORVANE_HUD_FIELD(phaseIconViews);
+    TORVANE_HUD_FIELD(scrollGroup);
   }
 };
 TORVANE_RECORD(RailsViewData, T::ComponentData, "Torvane.Quarn.Game.RailsBar.RailsViewData", "Torvane.Client");

@@ -186,6 +186,7 @@ void RailsBarOf(TemplateObject& hud) {
   Fill(bar, kPanel);
   auto& viewport = Stretch(bar, "Viewport", {8, 6});
   viewport.With<Common::Quarn::Templates::RectMaskData>();
+  Group(viewport, 1);
   auto& content = Rect(viewport, "Content", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, 96});
   Row(content, 10);
   Chain(content, "PlanningChain", "Templates/UI/Game/RailsUnit", false);
@@ -223,6 +224,7 @@ void RailsBarOf(TemplateObject& hud) {
   d.citiesLayout = At(c + "/Cities");
   for (const char* icon : {"MoveIcon", "RangeIcon", "FightIcon", "UpkeepIcon"}) d.phaseIconViews.push_back(At(c + "/" + icon));
   d.animationTarget = At("Hud/RailsBar");
+  d.scrollGroup = At("Hud/RailsBar/Viewport");
 
   auto& skip = Button(hud, "SkipButton", "Skip all", {1, 0}, {1, 0}, {140, 40}, {-196, 130}, kPanelLight, kAmber, 20);
   auto& sd = skip.With<Data::RailsSkipUnitButtonData>();

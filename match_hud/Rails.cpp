@@ -87,6 +87,14 @@ void ElementSlide::CompleteRunning() {
   }
 }
 
+void ElementSlide::CompleteShowing() {
+  if (auto s = std::move(showing_)) s->Complete();
+}
+
+void ElementSlide::CompleteHiding() {
+  if (auto s = std::move(hiding_)) s->Complete();
+}
+
 void ElementSlide::Reset() {
   showing_.reset();
   hiding_.reset();
@@ -693,6 +701,20 @@ Tw::TweenPtr RailsView::SnapTo(Platform::UI::RectTransform* target, bool autoSta
     scroll->Pause();
   }
   return scroll;
+}
+
+Tw::TweenPtr RailsView::FadeOutContent() {
+  if (scrollGroup == nullptr) return nullptr;
+  auto fade = Tw::Tweens::FadeTo(*scrollGroup, 0, fadeOutContentTime);
+  fade->SetEase(Tw::Ease::OutQuad);
+  return fade;
+}
+
+Tw::TweenPtr RailsView::FadeInContent() {
+  if (scrollGroup == nullptr) return nullptr;
+  auto fade = Tw::Tweens::FadeTo(*scrollGroup, 1, fadeInContentTime);
+  fade->SetEase(Tw::Ease::InQuad);
+  return fade;
 }
 
 void RailsView::LateUpdate() {

@@ -50,6 +50,9 @@ class ElementSlide {
   void Request(bool show);
   // Completes a running slide at once (an unbind).
   void CompleteRunning();
+  // Completes the running show (hide) slide at once, when one runs.
+  void CompleteShowing();
+  void CompleteHiding();
   // Forgets the slides without touching them (their objects are gone).
   void Reset();
 
@@ -267,6 +270,9 @@ class RailsView final : public Ui::HudView {
   Common::Quarn::Layout::FastAxisLayoutGroup* unitsRangeLayout = nullptr;
   Common::Quarn::Layout::FastAxisLayoutGroup* citiesLayout = nullptr;
   float toCityTimeMove = 0.5f;
+  // The scrolled content's transparency, and how long its fades take.
+  Platform::UI::CanvasGroup* scrollGroup = nullptr;
+  float fadeOutContentTime = 0.5f, fadeInContentTime = 0.5f;
   // What slides down out of view while something is selected on the map.
   Platform::Transform* animationTarget = nullptr;
   float TransitionDistance = 300;
@@ -277,6 +283,11 @@ class RailsView final : public Ui::HudView {
   // (an item came or went, an icon changed width), not on every frame.
   void LateUpdate() override;
   int Rebuilds() const { return rebuilds_; }
+  // Fade the scrolled content out or in (for the templates' events; nothing in the bar calls them).
+  Platform::Tweening::TweenPtr FadeOutContent();
+  Platform::Tweening::TweenPtr FadeInContent();
+  void CompleteShowingAnimation() { slide.CompleteShowing(); }
+  void CompleteHidingAnimation() { slide.CompleteHiding(); }
   // The anchored X of the content that brings `target` into view.
   float ScrollPosition(const Platform::UI::RectTransform& target, float margin) const;
   void MissingReferences(std::vector<std::string>& out) const override;
@@ -317,8 +328,10 @@ class RailsSkipUnitButton final : public Common::Quarn::Bind::BindableMono<Match
   float disableFadeInterval = 0.3f;
   ElementSlide slide;
   CorePlay* corePlay = nullptr;
-  // Completes a running tap spin at once.
+  // Completes a running tap spin (show slide, hide slide) at once.
   void CompleteAfterInteractionAnimation();
+  void CompleteShowingAnimation() { slide.CompleteShowing(); }
+  void CompleteHidingAnimation() { slide.CompleteHiding(); }
   Core::View::ViewModel SampleModel() const override {
     return Core::View::ViewModel::Value(Ui::HudView::IdleMatch().RailsChains.get());
   }

@@ -769,5 +769,37 @@ TEST(RewardWidgets, AUnitThePlayerKilledSendsAGlowingTokenFromItsTile) {
   EXPECT_EQ(tokens.Flying(), 0);
 }
 
+
+TEST(RailsWidgets, TheContentFadesOutAndInAndARunningSlideCompletesAtOnce) {
+  using State = Torvane::Quarn::Game::RailsBar::GameUiElementAnimationState;
+  Widgets w;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  w.Bind();
+  auto& bar = *w.Hud().railsBar;
+  ASSERT_NE(bar.scrollGroup, nullptr);
+  bar.FadeOutContent();
+  w.Frames(6);
+  EXPECT_NEAR(bar.scrollGroup->Alpha, 0, 1e-3f);
+  bar.FadeInContent();
+  w.Frames(6);
+  EXPECT_NEAR(bar.scrollGroup->Alpha, 1, 1e-3f);
+
+  const float rest = bar.animationTarget->Position().y;
+  using Kind = Torvane::CommonsEntity::CoreGame::SelectionEventType;
+  w.play.Selection->SelectionEvents.Fire(Kind::TileSelected, std::any(Torvane::CommonsEntity::CoreGame::Tile(0, 0)));
+  w.Frames(1);  // part of the way down
+  EXPECT_EQ(bar.slide.currentState.Get(), State::MovingForHide);
+  bar.CompleteShowingAnimation();  // no show runs: nothing
+  EXPECT_EQ(bar.slide.currentState.Get(), State::MovingForHide);
+  // The slide jumps to its end without its end step (as a slide that turns back does); the
+  // next request still turns it round.
+  bar.CompleteHidingAnimation();
+  EXPECT_NEAR(bar.animationTarget->Position().y, rest - bar.TransitionDistance, 0.5f);
+  w.play.Selection->SelectionEvents.Fire(Kind::None, std::any());
+  w.Frames(12);
+  EXPECT_EQ(bar.slide.currentState.Get(), State::Shown);
+  EXPECT_NEAR(bar.animationTarget->Position().y, rest, 0.5f);
+}
+
 }  // namespace
 }  // namespace MatchHudTests
