@@ -16,6 +16,8 @@
 #include "match_hud/actions/UnitWorldMenu.h"
 #include "match_hud/actions/WorldMenu.h"
 #include "match_hud/city/CityIndicator.h"
+#include "match_hud/city/CityMenu.h"
+#include "match_hud/units/SelectedUnit.h"
 #include "match_hud/city/CityNotifications.h"
 #include "platform/SceneObject.h"
 #include "platform_templates/ButtonData.h"
@@ -89,7 +91,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
   using Self = GameUiViewData;
   Ref settingsButton, endingPhaseAnimationView, economyParametersView, playersStatusListView, playersStatusListObject,
       switchPhaseView, turnValue, totalTurnsLabel, cheatGameButton, autoBattleWin, autoBattleLose, phaseButtonView, railsBar,
-      turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView, actionsBarView, unitBarView, cityIndicatorsView, cityNotifications, unitWorldMenu,
+      turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView, actionsBarView, unitBarView, cityIndicatorsView, cityNotifications, unitWorldMenu, cityMenuView, selectedUnitView,
       techTreeButton, animationController, phaseLineView, tokenRewards, worldMenu;
   void Connect(GameUiView& c, const T::TemplateLinks& l) const {
     c.settingsButton = Linked<Platform::UI::Button>(l, settingsButton);
@@ -115,6 +117,8 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     c.cityIndicatorsView = Linked<CityIndicatorsView>(l, cityIndicatorsView);
     c.cityNotifications = Linked<CitiesLevelUpRewardNotifications>(l, cityNotifications);
     c.unitWorldMenu = Linked<UnitWorldMenu>(l, unitWorldMenu);
+    c.cityMenuView = Linked<CityMenuView>(l, cityMenuView);
+    c.selectedUnitView = Linked<SelectedUnitView>(l, selectedUnitView);
     c.techTreeButton = Linked<HudView>(l, techTreeButton);
     c.animationController = Linked<GameUiViewAnimationController>(l, animationController);
     c.phaseLineView = Linked<PhaseLineTransitionView>(l, phaseLineView);
@@ -146,6 +150,8 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     TORVANE_HUD_FIELD(cityIndicatorsView);
     TORVANE_HUD_FIELD(cityNotifications);
     TORVANE_HUD_FIELD(unitWorldMenu);
+    TORVANE_HUD_FIELD(cityMenuView);
+    TORVANE_HUD_FIELD(selectedUnitView);
     TORVANE_HUD_FIELD(techTreeButton);
     TORVANE_HUD_FIELD(animationController);
     TORVANE_HUD_FIELD(phaseLineView);

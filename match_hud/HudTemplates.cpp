@@ -362,6 +362,8 @@ TemplateObject CoreGameScreen() {
   AddCityIndicators(hud);
   ActionsBar::AddUnitWorldMenu(hud);
   ActionsBar::AddWorldMenu(hud);
+  AddCityMenu(hud);
+  UnitInfoTemplates::AddSelectedUnit(hud);
   Overlays(hud);
   ToastsTemplates::HudLayer(hud);
   BubbleTemplates::HudLayers(hud);
@@ -416,6 +418,8 @@ TemplateObject CoreGameScreen() {
   ui.cityIndicatorsView = At("Hud/CityIndicators");
   ui.cityNotifications = At("Hud/CityIndicators");
   ui.unitWorldMenu = At("Hud/UnitWorldMenu");
+  ui.cityMenuView = At("Hud/CityMenu");
+  ui.selectedUnitView = At("Hud/SelectedUnit");
   ui.techTreeButton = At("Hud/TechTreeButton");
   ui.animationController = At("Hud/Effects");
   ui.phaseLineView = At("Hud/PhaseLine");

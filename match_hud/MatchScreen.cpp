@@ -189,6 +189,10 @@ void GameViewController::OnBind() {
     gameUiView->unitWorldMenu->mapDimension = &mapRender->mapDimension;
     gameUiView->unitWorldMenu->camera = cameraNavigation;
   }
+  if (gameUiView != nullptr && gameUiView->cityMenuView != nullptr && mapRender != nullptr) {
+    gameUiView->cityMenuView->mapDimension = &mapRender->mapDimension;
+    gameUiView->cityMenuView->camera = cameraNavigation;
+  }
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(gameUiView));
   if (mapRender != nullptr) {
     mapRender->Bind(*m);

@@ -31,6 +31,8 @@ class UnitBarView;
 class CityIndicatorsView;
 class CitiesLevelUpRewardNotifications;
 class UnitWorldMenu;
+class CityMenuView;
+class SelectedUnitView;
 
 class GameUiView final : public HudView {
  public:
@@ -57,6 +59,10 @@ class GameUiView final : public HudView {
   CityIndicatorsView* cityIndicatorsView = nullptr;
   CitiesLevelUpRewardNotifications* cityNotifications = nullptr;
   UnitWorldMenu* unitWorldMenu = nullptr;
+  // The radial city menu: held, not bound (the actions bar offers the same actions).
+  CityMenuView* cityMenuView = nullptr;
+  // The selected unit's panel: held, not bound (the unit bar is a match's unit panel).
+  SelectedUnitView* selectedUnitView = nullptr;
   // The button that opens the technology tree.
   HudView* techTreeButton = nullptr;
   // The income bursts that fly into the economy bar.

@@ -34,6 +34,7 @@
 #include "model/meta_types/MetaBuilding.h"
 #include "model/meta_types/MetaReward.h"
 #include "model/meta_types/PlayerLand.h"
+#include "model/meta_types/PlayerMessages.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/meta_types/PlayerRaidLandPositionEnum.h"
 #include "model/meta_types/RaidLandCoreData.h"
@@ -119,35 +120,6 @@ TORVANE_RECORD(ServerConfigsData, void, "Torvane.CommonsEntity.Server.ServerConf
 
 }  // namespace Torvane::CommonsEntity::Server
 
-namespace Torvane::CommonsEntity::MetaGame {
-
-enum class TypePlayerMessage : std::int32_t {
-  None = 0,
-  PVPNewGameNotification = 1,
-  TestMessage = 2,
-  ClosePVPGameNotification = 3
-};
-
-// A message the server leaves for the player; the body travels as JSON text in DataStr.
-class PlayerMessage {
- public:
-  virtual ~PlayerMessage() = default;
-  Common::Guid Id;
-  Common::DateTime MaxTime;
-  TypePlayerMessage TypeMessage = TypePlayerMessage::None;
-  std::optional<std::string> DataStr;
-  template <class V>
-  static void Reflect(V& v) {
-    v.Field("Id", &PlayerMessage::Id);
-    v.Field("MaxTime", &PlayerMessage::MaxTime);
-    v.Field("TypeMessage", &PlayerMessage::TypeMessage);
-    v.Field("DataStr", &PlayerMessage::DataStr);
-  }
-};
-TORVANE_RECORD(PlayerMessage, void, "Torvane.CommonsEntity.MetaGame.PlayerMessage", "Torvane.CommonsEntity");
-
-}  // namespace Torvane::CommonsEntity::MetaGame
-
 namespace Torvane::CommonsEntity::NetworkCommunication::ServerClientDataEntities {
 
 template <class T>
@@ -175,11 +147,11 @@ using CommonsEntity::Lands::Enums::PlayerRaidLandStatusEnum;
 using CommonsEntity::MetaGame::ChestPool;
 using CommonsEntity::MetaGame::MetaReward;
 using CommonsEntity::MetaGame::PlayerLands;
-using CommonsEntity::MetaGame::PlayerMessage;
+using CommonsEntity::MetaGame::PlayerMessages::PlayerMessage;
 using CommonsEntity::MetaGame::PlayerMeta;
 using CommonsEntity::MetaGame::RaidUnitsPool;
 using CommonsEntity::MetaGame::ResearchTechnology;
-using CommonsEntity::MetaGame::TypePlayerMessage;
+using CommonsEntity::MetaGame::PlayerMessages::TypePlayerMessage;
 using CommonsEntity::MetaGame::DailyDeals::DailyDealsEntity;
 using CommonsEntity::MetaGame::Enums::UnlockContentTypeEnum;
 using CommonsEntity::MetaGame::MetaBuildings::MetaBuildingTypeEnum;

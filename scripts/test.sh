@@ -8,6 +8,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+# Every test, tool and benchmark below makes its scratch folders under one folder of this run
+# (the temporary-folder lookup reads TMPDIR), which goes when the run ends, passed or failed.
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/torvane-run-XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR=$scratch
 jobs=${TORVANE_JOBS:-$(nproc)}
 
 scripts/build.sh checked

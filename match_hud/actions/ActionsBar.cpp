@@ -354,6 +354,17 @@ void ActionsBarUnitItemView::OnBind() {
 
 // ---- the cards ----
 
+void ActionsBarUnitInfoView::OnBind() {
+  if (corePlay == nullptr || !Model()) return;
+  const Unit& unit = *Model();
+  SetSprite(icon, Icons().GetUnitIcon(unit.UnitType));
+  const auto& start = corePlay->UserPlayer().PlayerStartData;
+  if (start && start->UnitsLevels) SetText(levelLabel, std::to_string(ViewsUtils::GetDisplayingUnitLevel(unit.UnitType, *start->UnitsLevels)));
+  BindClick(button, [this] {
+    corePlay->Services().Views->Show(ViewType::Popup_UnitInfoPopup, Model(), ViewLayer::Popups, false);
+  });
+}
+
 ViewModel ActionBarTileCardView::SampleModel() const { return ViewModel::Value(Tile::None); }
 
 void ActionBarTileCardView::OnBind() {
@@ -636,6 +647,11 @@ void ActionsBarView::ShowUnitActions(const std::shared_ptr<Unit>& unit) {
   Show(unitCard, true);
   for (const auto type : Play().ActionsBar->GetUnitAllowedActions(unit)) {
     MakeItem<ActionsBarUnitItemView>(unitItemView, Common::IO::Serialize::EnumName(type), type);
+  }
+  const auto& start = Play().UserPlayer().PlayerStartData;
+  if (unit->RealAttribute && unit->RealAttribute->IsWaterUnit() && unitInfoView != nullptr && start && start->UnitsLevels) {
+    const auto passenger = ViewsUtils::GetUnitInBoat(*unit, *Play().Settings().Units, *start->UnitsLevels, Play().PlayerId);
+    MakeItem<ActionsBarUnitInfoView>(unitInfoView, Common::IO::Serialize::EnumName(unit->UnitType), passenger);
   }
   ShowMenu();
 }

@@ -138,6 +138,21 @@ class ActionsBarUnitItemView final : public BarPart<UnitAllowedActionType> {
   void OnBind() override;
 };
 
+// The land unit a selected boat carries: its icon and the player's level of its kind; a tap opens
+// its info popup.
+class ActionsBarUnitInfoView final : public BarPart<std::shared_ptr<CommonsEntity::CoreGame::Unit>> {
+ public:
+  Platform::UI::Image* background = nullptr;
+  Platform::UI::Image* icon = nullptr;
+  Platform::UI::Label* label = nullptr;
+  Platform::UI::Label* levelLabel = nullptr;
+  Platform::UI::Button* button = nullptr;
+  Core::View::ViewModel SampleModel() const override { return nullptr; }
+
+ protected:
+  void OnBind() override;
+};
+
 // What stands on the selected tile, or what the tile is.
 class ActionBarTileCardView final : public BarPart<CommonsEntity::CoreGame::Tile> {
  public:
@@ -201,6 +216,8 @@ class ActionsBarView final : public Ui::HudView {
   ActionsBarUnitCardView* unitCardView = nullptr;
   Platform::Transform* actionsParent = nullptr;
   Common::Quarn::Api::Pools::ViewTemplate tileItemView, cityItemView, unitItemView;
+  // The card of the land unit a selected boat carries.
+  Common::Quarn::Api::Pools::ViewTemplate unitInfoView;
   // The rails bar: its slide distance and time are this bar's too.
   RailsBar::RailsView* configsRoot = nullptr;
   Platform::Transform* animationTarget = nullptr;

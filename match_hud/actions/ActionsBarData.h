@@ -9,6 +9,7 @@
 #include "match_hud/actions/UnitBar.h"
 #include "match_hud/actions/UnitWorldMenu.h"
 #include "match_hud/actions/WorldMenu.h"
+#include "match_hud/actions/UserActions.h"
 #include "ui_toolkit/generic/GenericViews.h"
 
 namespace Torvane::Quarn::Game::Ui::Data {
@@ -185,7 +186,7 @@ class ActionsBarViewData : public T::ComponentRecord<ActionsBarViewData, AB::Act
   using Self = ActionsBarViewData;
   Ref actionsBar, tileCard, cityCard, unitCard, closeButton, tileCardView, cityCardView, unitCardView, actionsParent, configsRoot,
       animationTarget;
-  std::string tileItemView, cityItemView, unitItemView;
+  std::string tileItemView, cityItemView, unitItemView, unitInfoView;
   void Connect(AB::ActionsBarView& c, const T::TemplateLinks& l) const {
     c.actionsBar = LinkedObject(l, actionsBar);
     c.tileCard = LinkedObject(l, tileCard);
@@ -202,6 +203,7 @@ class ActionsBarViewData : public T::ComponentRecord<ActionsBarViewData, AB::Act
     if (!tileItemView.empty()) c.tileItemView = store.Load(tileItemView);
     if (!cityItemView.empty()) c.cityItemView = store.Load(cityItemView);
     if (!unitItemView.empty()) c.unitItemView = store.Load(unitItemView);
+    if (!unitInfoView.empty()) c.unitInfoView = store.Load(unitInfoView);
   }
   template <class V>
   static void Reflect(V& v) {
@@ -219,6 +221,7 @@ class ActionsBarViewData : public T::ComponentRecord<ActionsBarViewData, AB::Act
     TORVANE_HUD_FIELD(tileItemView);
     TORVANE_HUD_FIELD(cityItemView);
     TORVANE_HUD_FIELD(unitItemView);
+    TORVANE_HUD_FIELD(unitInfoView);
   }
 };
 TORVANE_RECORD(ActionsBarViewData, T::ComponentData, "Torvane.Quarn.Game.ActionsBar.ActionsBarViewData", "Torvane.Client");
@@ -335,6 +338,97 @@ class WorldMenuData : public T::ComponentRecord<WorldMenuData, WorldMenu> {
   }
 };
 TORVANE_RECORD(WorldMenuData, T::ComponentData, "Torvane.Quarn.Game.Ui.WorldMenuData", "Torvane.Client");
+
+class ActionsBarUnitInfoViewData : public T::ComponentRecord<ActionsBarUnitInfoViewData, AB::ActionsBarUnitInfoView> {
+ public:
+  using Self = ActionsBarUnitInfoViewData;
+  Ref background, icon, label, levelLabel, button;
+  void Connect(AB::ActionsBarUnitInfoView& c, const T::TemplateLinks& l) const {
+    c.background = Linked<Image>(l, background);
+    c.icon = Linked<Image>(l, icon);
+    c.label = Linked<Label>(l, label);
+    c.levelLabel = Linked<Label>(l, levelLabel);
+    c.button = Linked<Button>(l, button);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_HUD_FIELD(background);
+    TORVANE_HUD_FIELD(icon);
+    TORVANE_HUD_FIELD(label);
+    TORVANE_HUD_FIELD(levelLabel);
+    TORVANE_HUD_FIELD(button);
+  }
+};
+TORVANE_RECORD(ActionsBarUnitInfoViewData, T::ComponentData, "Torvane.Quarn.Game.ActionsBar.ActionsBarUnitInfoViewData", "Torvane.Client");
+
+class UserActionViewData : public T::ComponentRecord<UserActionViewData, UserActionView> {
+ public:
+  using Self = UserActionViewData;
+  Ref tint, background, actionIcon, actionName, selectionFrame, coinsPriceContainer, unitCoinPriceContainer, tokensAndCoinsPriceContainer,
+      researchIconContainer, priceCoin, coinsPriceValue, unitInCoinsPriceValue, unitInCityLimitPriceValue, coinsAndTokensCoinsPriceValue,
+      coinsAndTokensTokensPriceValue, coinsAndTokensCoinIcon, coinsAndTokensTokenIcon, bombIcon, button;
+  void Connect(UserActionView& c, const T::TemplateLinks& l) const {
+    c.tint = LinkedObject(l, tint);
+    c.background = Linked<Image>(l, background);
+    c.actionIcon = Linked<Image>(l, actionIcon);
+    c.actionName = Linked<Label>(l, actionName);
+    c.selectionFrame = LinkedObject(l, selectionFrame);
+    c.coinsPriceContainer = LinkedObject(l, coinsPriceContainer);
+    c.unitCoinPriceContainer = LinkedObject(l, unitCoinPriceContainer);
+    c.tokensAndCoinsPriceContainer = LinkedObject(l, tokensAndCoinsPriceContainer);
+    c.researchIconContainer = LinkedObject(l, researchIconContainer);
+    c.priceCoin = LinkedObject(l, priceCoin);
+    c.coinsPriceValue = Linked<Label>(l, coinsPriceValue);
+    c.unitInCoinsPriceValue = Linked<Label>(l, unitInCoinsPriceValue);
+    c.unitInCityLimitPriceValue = Linked<Label>(l, unitInCityLimitPriceValue);
+    c.coinsAndTokensCoinsPriceValue = Linked<Label>(l, coinsAndTokensCoinsPriceValue);
+    c.coinsAndTokensTokensPriceValue = Linked<Label>(l, coinsAndTokensTokensPriceValue);
+    c.coinsAndTokensCoinIcon = LinkedObject(l, coinsAndTokensCoinIcon);
+    c.coinsAndTokensTokenIcon = LinkedObject(l, coinsAndTokensTokenIcon);
+    c.bombIcon = LinkedObject(l, bombIcon);
+    c.button = Linked<Button>(l, button);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_HUD_FIELD(tint);
+    TORVANE_HUD_FIELD(background);
+    TORVANE_HUD_FIELD(actionIcon);
+    TORVANE_HUD_FIELD(actionName);
+    TORVANE_HUD_FIELD(selectionFrame);
+    TORVANE_HUD_FIELD(coinsPriceContainer);
+    TORVANE_HUD_FIELD(unitCoinPriceContainer);
+    TORVANE_HUD_FIELD(tokensAndCoinsPriceContainer);
+    TORVANE_HUD_FIELD(researchIconContainer);
+    TORVANE_HUD_FIELD(priceCoin);
+    TORVANE_HUD_FIELD(coinsPriceValue);
+    TORVANE_HUD_FIELD(unitInCoinsPriceValue);
+    TORVANE_HUD_FIELD(unitInCityLimitPriceValue);
+    TORVANE_HUD_FIELD(coinsAndTokensCoinsPriceValue);
+    TORVANE_HUD_FIELD(coinsAndTokensTokensPriceValue);
+    TORVANE_HUD_FIELD(coinsAndTokensCoinIcon);
+    TORVANE_HUD_FIELD(coinsAndTokensTokenIcon);
+    TORVANE_HUD_FIELD(bombIcon);
+    TORVANE_HUD_FIELD(button);
+  }
+};
+TORVANE_RECORD(UserActionViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.UserActionViewData", "Torvane.Client");
+
+class UserActionsScrollViewData : public T::ComponentRecord<UserActionsScrollViewData, UserActionsScrollView> {
+ public:
+  using Self = UserActionsScrollViewData;
+  Ref holder;
+  std::string viewPrefab;
+  void Connect(UserActionsScrollView& c, const T::TemplateLinks& l) const {
+    if (auto* o = LinkedObject(l, holder)) c.Holder = &o->GetTransform();
+    if (!viewPrefab.empty()) c.ViewPrefab = Common::Quarn::Generic::ItemTemplates().Load(viewPrefab);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_HUD_FIELD(holder);
+    TORVANE_HUD_FIELD(viewPrefab);
+  }
+};
+TORVANE_RECORD(UserActionsScrollViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.UserActionsScrollViewData", "Torvane.Client");
 
 #undef TORVANE_HUD_FIELD
 

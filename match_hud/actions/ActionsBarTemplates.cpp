@@ -175,6 +175,107 @@ TemplateObject UnitItem() {
   return root;
 }
 
+
+// The card of the land unit a boat carries: its icon on the card, its level, the hint.
+TemplateObject UnitInfoCard() {
+  TemplateObject root = Root("ActionsBarUnitInfo", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {112, 140});
+  auto& card = Stretch(root, "Card");
+  Fill(card, kPanelLight, true);
+  card.With<T::ButtonData>();
+  auto& icon = Centered(card, "Icon", {80, 80}, {0, 14});
+  Picture(icon);
+  Badge(card, "Level", {0, 1}, {4, -4}, kAmber);
+  Label(card, "Label", "Aboard", 16, kText, {108, 24}, {0, -46});
+  auto& d = root.With<D::ActionsBarUnitInfoViewData>();
+  d.background = At("Card");
+  d.icon = At("Card/Icon");
+  d.label = At("Card/Label");
+  d.levelLabel = At("Card/Level/Value");
+  d.button = At("Card");
+  return root;
+}
+
+// One button of an action row: the icon over its back, the name, one of four price strips.
+TemplateObject UserActionItem() {
+  TemplateObject root = Root("UserAction", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {104, 128});
+  auto& back = Stretch(root, "Background");
+  Fill(back, kPanelLight, true);
+  back.With<T::ButtonData>();
+  auto& iconBack = Centered(back, "IconBack", {76, 76}, {0, 16});
+  Fill(iconBack, kPanel);
+  auto& icon = Centered(back, "Icon", {70, 70}, {0, 16});
+  Picture(icon);
+  Label(back, "Name", "", 14, kText, {100, 20}, {0, -32});
+  auto& frame = Stretch(back, "Frame");
+  Fill(frame, {0.85f, 0.6f, 0.15f, 0.35f});
+  frame.Active = false;
+  auto& bomb = Rect(back, "Bomb", {0, 1}, {0, 1}, {0, 1}, {30, 30}, {3, -3});
+  Picture(bomb, "icons/demolition");
+  bomb.Active = false;
+  auto& tint = Stretch(back, "Tint");
+  Fill(tint, {0.05f, 0.06f, 0.09f, 0.55f});
+  tint.Active = false;
+  auto& price = Rect(back, "Price", {0, 0}, {1, 0}, {0.5f, 0}, {0, 22});
+  Fill(price, kPanel);
+  const auto strip = [&](const char* name) -> TemplateObject& {
+    auto& o = Stretch(price, name);
+    o.Active = false;
+    return o;
+  };
+  const auto coin = [](TemplateObject& parent, const char* name, float x, const char* sprite) {
+    auto& c = Centered(parent, name, {18, 18}, {x, 0});
+    Picture(c, sprite);
+  };
+  auto& coins = strip("Coins");
+  Label(coins, "Value", "", 16, kText, {50, 22}, {-10, 0}, TextAnchor::MiddleRight);
+  coin(coins, "Coin", 26, "icons/coin");
+  auto& unitCoins = strip("UnitCoins");
+  Label(unitCoins, "Value", "", 16, kText, {34, 22}, {-30, 0}, TextAnchor::MiddleRight);
+  coin(unitCoins, "Coin", -4, "icons/coin");
+  Label(unitCoins, "Limit", "", 16, kText, {24, 22}, {22, 0}, TextAnchor::MiddleRight);
+  coin(unitCoins, "Slot", 40, "icons/unitslot");
+  auto& both = strip("TokensAndCoins");
+  Label(both, "Coins", "", 16, kText, {30, 22}, {-32, 0}, TextAnchor::MiddleRight);
+  coin(both, "Coin", -8, "icons/coin");
+  Label(both, "Tokens", "", 16, kText, {24, 22}, {16, 0}, TextAnchor::MiddleRight);
+  coin(both, "Token", 38, "icons/summonToken");
+  auto& research = strip("Research");
+  coin(research, "Icon", 0, "icons/haveNotTechnologyIcon");
+  auto& d = root.With<D::UserActionViewData>();
+  d.tint = At("Background/Tint");
+  d.background = At("Background");
+  d.actionIcon = At("Background/Icon");
+  d.actionName = At("Background/Name");
+  d.selectionFrame = At("Background/Frame");
+  d.coinsPriceContainer = At("Background/Price/Coins");
+  d.unitCoinPriceContainer = At("Background/Price/UnitCoins");
+  d.tokensAndCoinsPriceContainer = At("Background/Price/TokensAndCoins");
+  d.researchIconContainer = At("Background/Price/Research");
+  d.priceCoin = At("Background/Price/Coins/Coin");
+  d.coinsPriceValue = At("Background/Price/Coins/Value");
+  d.unitInCoinsPriceValue = At("Background/Price/UnitCoins/Value");
+  d.unitInCityLimitPriceValue = At("Background/Price/UnitCoins/Limit");
+  d.coinsAndTokensCoinsPriceValue = At("Background/Price/TokensAndCoins/Coins");
+  d.coinsAndTokensTokensPriceValue = At("Background/Price/TokensAndCoins/Tokens");
+  d.coinsAndTokensCoinIcon = At("Background/Price/TokensAndCoins/Coin");
+  d.coinsAndTokensTokenIcon = At("Background/Price/TokensAndCoins/Token");
+  d.bombIcon = At("Background/Bomb");
+  d.button = At("Background");
+  return root;
+}
+
+// The row of action buttons a selection panel shows.
+TemplateObject UserActionsRow() {
+  TemplateObject root = Root("UserActionsRow", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {760, 144});
+  Fill(root, kPanel);
+  auto& content = Rect(root, "Content", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {8, 128}, {8, 0});
+  Row(content, 8);
+  auto& d = root.With<D::UserActionsScrollViewData>();
+  d.holder = At("Content");
+  d.viewPrefab = "Templates/UI/Game/UserAction";
+  return root;
+}
+
 }  // namespace
 
 void AddActionsBar(TemplateObject& hud) {
@@ -205,6 +306,7 @@ void AddActionsBar(TemplateObject& hud) {
   d.tileItemView = "Templates/UI/Game/ActionsBarTileItem";
   d.cityItemView = "Templates/UI/Game/ActionsBarCityItem";
   d.unitItemView = "Templates/UI/Game/ActionsBarUnitItem";
+  d.unitInfoView = "Templates/UI/Game/ActionsBarUnitInfo";
 }
 
 void AddUnitBar(TemplateObject& hud) {
@@ -356,6 +458,9 @@ std::vector<std::pair<std::string, TemplateObject>> ActionsBarItemTemplates() {
   all.emplace_back("Templates/UI/Game/ActionsBarTileItem", TileItem());
   all.emplace_back("Templates/UI/Game/ActionsBarCityItem", CityItem());
   all.emplace_back("Templates/UI/Game/ActionsBarUnitItem", UnitItem());
+  all.emplace_back("Templates/UI/Game/ActionsBarUnitInfo", UnitInfoCard());
+  all.emplace_back("Templates/UI/Game/UserAction", UserActionItem());
+  all.emplace_back("Templates/UI/Game/UserActionsRow", UserActionsRow());
   return all;
 }
 

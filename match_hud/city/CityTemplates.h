@@ -9,6 +9,8 @@
 namespace Torvane::Quarn::Game::Ui {
 
 void AddCityIndicators(Platform::Templates::TemplateObject& hud);
+// The radial city menu: held by the HUD, bound by whoever shows it.
+void AddCityMenu(Platform::Templates::TemplateObject& hud);
 std::vector<std::pair<std::string, Platform::Templates::TemplateObject>> CityTemplates();
 
 }  // namespace Torvane::Quarn::Game::Ui

@@ -1,6 +1,7 @@
 #pragma once
 // The stored form of the unit stats block.
 #include "match_hud/HudData.h"
+#include "match_hud/units/SelectedUnit.h"
 #include "match_hud/units/UnitInfo.h"
 
 namespace Torvane::Quarn::Game::Ui::Data {
@@ -39,6 +40,42 @@ class UnitInfoViewData : public T::ComponentRecord<UnitInfoViewData, UnitInfoVie
   }
 };
 TORVANE_RECORD(UnitInfoViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.UnitInfoViewData", "Torvane.Client");
+
+class SelectedUnitViewData : public T::ComponentRecord<SelectedUnitViewData, SelectedUnitView> {
+ public:
+  using Self = SelectedUnitViewData;
+  Ref frame, infoButton, unitName, unitInfoView, closeButton, containedUnitInfoButton, unitDescriptionText, containdedUnitInfoButtonIcon,
+      containdedUnitInfoButtonName;
+  float unitDescriptionBorderIdentValue = -35, unitDescriptionBorderIdentIfInfoButtonValue = 235;
+  void Connect(SelectedUnitView& c, const T::TemplateLinks& l) const {
+    c.frame = LinkedObject(l, frame);
+    c.infoButton = Linked<Platform::UI::Button>(l, infoButton);
+    c.unitName = Linked<Platform::UI::Label>(l, unitName);
+    c.unitInfoView = Linked<UnitInfoView>(l, unitInfoView);
+    c.closeButton = Linked<Platform::UI::Button>(l, closeButton);
+    c.containedUnitInfoButton = Linked<Platform::UI::Button>(l, containedUnitInfoButton);
+    c.unitDescriptionText = Linked<Platform::UI::RectTransform>(l, unitDescriptionText);
+    c.containdedUnitInfoButtonIcon = Linked<Platform::UI::Image>(l, containdedUnitInfoButtonIcon);
+    c.containdedUnitInfoButtonName = Linked<Platform::UI::Label>(l, containdedUnitInfoButtonName);
+    c.unitDescriptionBorderIdentValue = unitDescriptionBorderIdentValue;
+    c.unitDescriptionBorderIdentIfInfoButtonValue = unitDescriptionBorderIdentIfInfoButtonValue;
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_UNIT_INFO_FIELD(frame);
+    TORVANE_UNIT_INFO_FIELD(infoButton);
+    TORVANE_UNIT_INFO_FIELD(unitName);
+    TORVANE_UNIT_INFO_FIELD(unitInfoView);
+    TORVANE_UNIT_INFO_FIELD(closeButton);
+    TORVANE_UNIT_INFO_FIELD(containedUnitInfoButton);
+    TORVANE_UNIT_INFO_FIELD(unitDescriptionText);
+    TORVANE_UNIT_INFO_FIELD(containdedUnitInfoButtonIcon);
+    TORVANE_UNIT_INFO_FIELD(containdedUnitInfoButtonName);
+    TORVANE_UNIT_INFO_FIELD(unitDescriptionBorderIdentValue);
+    TORVANE_UNIT_INFO_FIELD(unitDescriptionBorderIdentIfInfoButtonValue);
+  }
+};
+TORVANE_RECORD(SelectedUnitViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.SelectedUnitViewData", "Torvane.Client");
 
 #undef TORVANE_UNIT_INFO_FIELD
 

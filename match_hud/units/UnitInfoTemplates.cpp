@@ -9,7 +9,7 @@ namespace Torvane::Quarn::Game::Ui::UnitInfoTemplates {
 
 using namespace TemplateKit;
 
-TemplateObject Block() {
+TemplateObject Block(const std::string& at) {
   // 420 x 290: the portrait at the left, the values in a column of rows at its right, the
   // description under both.
   TemplateObject root = Root("UnitInfo", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {420, 290});
@@ -38,17 +38,54 @@ TemplateObject Block() {
   auto& description = Rect(root, "Description", {0, 0}, {1, 0}, {0.5f, 0}, {-24, 66}, {0, 10});
   Text(description, "", 14, kText, TextAnchor::UpperLeft);
   auto& d = root.With<Data::UnitInfoViewData>();
-  d.icon = At("Icon");
-  d.healthValue = At("Health/Value");
-  d.meleeValue = At("Melee/Value");
-  d.meleeStrikesValue = At("Melee/Strikes");
-  d.rangeValue = At("Range/Value");
-  d.distanceValue = At("Distance/Value");
-  d.speedValue = At("Speed/Value");
-  d.powerValue = At("Power/Value");
-  d.levelValue = At("Level/Value");
-  d.descriptionNotes = At("Description");
+  d.icon = At(at + "Icon");
+  d.healthValue = At(at + "Health/Value");
+  d.meleeValue = At(at + "Melee/Value");
+  d.meleeStrikesValue = At(at + "Melee/Strikes");
+  d.rangeValue = At(at + "Range/Value");
+  d.distanceValue = At(at + "Distance/Value");
+  d.speedValue = At(at + "Speed/Value");
+  d.powerValue = At(at + "Power/Value");
+  d.levelValue = At(at + "Level/Value");
+  d.descriptionNotes = At(at + "Description");
   return root;
+}
+
+void AddSelectedUnit(TemplateObject& hud) {
+  const std::string at = "Hud/SelectedUnit";
+  auto& layer = Rect(hud, "SelectedUnit", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {444, 400}, {100, 50});
+  auto& d = layer.With<Data::SelectedUnitViewData>();
+  auto& frame = Stretch(layer, "Frame");
+  frame.Active = false;
+  Fill(frame, kPanel);
+  auto& accent = Rect(frame, "Accent", {0, 1}, {1, 1}, {0.5f, 1}, {0, 3});
+  Fill(accent, kAmber);
+  Label(frame, "Name", "", 24, kText, {300, 34}, {-50, 176}, TextAnchor::MiddleLeft);
+  Button(frame, "InfoButton", "i", {1, 1}, {1, 1}, {34, 34}, {-48, -8}, kPanelLight, kText, 20);
+  TemplateObject block = Block(at + "/Frame/Info/");
+  block.Name = "Info";
+  block.With<T::RectTransformData>().AnchoredPosition = {0, 4};
+  frame.Children.push_back(std::move(block));
+  // The boat's passenger, beside the line under the block.
+  auto& passenger = Rect(frame, "Passenger", {0, 0}, {0, 0}, {0, 0}, {220, 44}, {12, 10});
+  passenger.Active = false;
+  Fill(passenger, kPanelLight, true);
+  passenger.With<T::ButtonData>();
+  auto& icon = Rect(passenger, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {38, 38}, {4, 0});
+  Picture(icon);
+  Label(passenger, "Name", "", 17, kText, {160, 30}, {24, 0}, TextAnchor::MiddleLeft);
+  auto& line = Rect(frame, "Line", {0, 0}, {1, 0}, {0.5f, 0}, {-24, 44}, {0, 10});
+  Text(line, "", 15, kMuted, TextAnchor::MiddleLeft);
+  Button(layer, "Close", "\u2715", {1, 1}, {1, 1}, {34, 34}, {-8, -8}, kPanelLight, kText, 20).Active = false;
+  d.frame = At(at + "/Frame");
+  d.infoButton = At(at + "/Frame/InfoButton");
+  d.unitName = At(at + "/Frame/Name");
+  d.unitInfoView = At(at + "/Frame/Info");
+  d.closeButton = At(at + "/Close");
+  d.containedUnitInfoButton = At(at + "/Frame/Passenger");
+  d.unitDescriptionText = At(at + "/Frame/Line");
+  d.containdedUnitInfoButtonIcon = At(at + "/Frame/Passenger/Icon");
+  d.containdedUnitInfoButtonName = At(at + "/Frame/Passenger/Name");
 }
 
 }  // namespace Torvane::Quarn::Game::Ui::UnitInfoTemplates

@@ -92,6 +92,19 @@ struct DurationResearchTechnologyEntity {
   Common::TimeSpan TimeWithGoldenAge;
 };
 
+// Where a golden age comes from: none, the main one, or a special offer.
+enum class TypeGoldenAge : std::int32_t { None = 0, Main = 1, SpecialOffer = 2 };
+
+// A research's end with and without a running golden age, and what the golden age saves.
+struct ResearchTechnologyDate {
+  bool IsGoldenAge = false;
+  Common::DateTime EndDateWithoutGoldenAge;
+  std::int32_t SecondsEconomy = 0;
+  std::int32_t TimeEconomyGoldenAge = 0;
+  Common::DateTime EndDateWithGoldenAge;
+  bool IsGoldenAgeWillEnd = false;
+};
+
 struct MetaTechnologyRules {
   // Adds the technologies opened by buying the tribe; true when any was added.
   static bool AddTechnologyForBuyTribe(TribesEnum tribe, PlayerMeta& meta, const MetaGameSettings& settings);

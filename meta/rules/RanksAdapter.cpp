@@ -10,6 +10,22 @@ RanksAdapter::RanksAdapter(std::function<std::int32_t()> elo, IRankPreferences& 
                            std::function<void(const std::string&)> warn)
     : elo_(std::move(elo)), preferences_(preferences), warn_(std::move(warn)) {}
 
+RanksAdapter::~RanksAdapter() { Stop(); }
+
+void RanksAdapter::Start(MetaSettingsHolder& metaSettings) {
+  Stop();
+  followed_ = &metaSettings;
+  listenerKey_ = metaSettings.AddListenerNotify(
+      [this](MetaSettingsHolder&, const std::shared_ptr<MetaGameSettings>& settings,
+             const std::shared_ptr<MetaGameSettings>&) { InitRanks(settings); });
+}
+
+void RanksAdapter::Stop() {
+  if (followed_ == nullptr) return;
+  followed_->RemoveListener(listenerKey_);
+  followed_ = nullptr;
+}
+
 void RanksAdapter::InitRanks(std::shared_ptr<MetaGameSettings> settings) {
   settings_ = std::move(settings);
   RankSettingsList.Clear();

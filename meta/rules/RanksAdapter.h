@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "data_keepers/Callback.h"
+#include "data_keepers/Holder.h"
 #include "data_keepers/ObsList.h"
 #include "model/settings/MetaGameSettings.h"
 
@@ -35,8 +37,18 @@ class RanksAdapter {
   static constexpr const char* ITEM_RANK_KEY = "ITEM_RANK_KEY";
 
   // `elo` reads the profile's rating; `warn` takes the adapter's warnings (none: dropped).
+  using MetaSettingsHolder = Common::DataKeepers::Holder<std::shared_ptr<MetaGameSettings>>;
+
   RanksAdapter(std::function<std::int32_t()> elo, IRankPreferences& preferences,
                std::function<void(const std::string&)> warn = {});
+  ~RanksAdapter();
+  RanksAdapter(const RanksAdapter&) = delete;
+  RanksAdapter& operator=(const RanksAdapter&) = delete;
+
+  // Follows the presets' meta settings: InitRanks at once with the current value and again on
+  // every change, until Stop or the adapter's end. A second Start moves to the new holder.
+  void Start(MetaSettingsHolder& metaSettings);
+  void Stop();
 
   // Called with the current meta settings at start and again whenever they change.
   void InitRanks(std::shared_ptr<MetaGameSettings> settings);
@@ -54,6 +66,8 @@ class RanksAdapter {
   IRankPreferences& preferences_;
   std::function<void(const std::string&)> warn_;
   std::shared_ptr<MetaGameSettings> settings_;
+  MetaSettingsHolder* followed_ = nullptr;
+  Common::DataKeepers::ListenerKey listenerKey_;
 };
 
 }  // namespace Torvane::Meta::Rules

@@ -197,7 +197,17 @@ TEST(MetaCollections, ChestSlotsAndTheOpeningChest) {
   other.SlotCount.Set(5);
   other.PendingChests.Add(MakeRecord<Chest>());
   other.SequenceIndex.Set(3);
+  // The sync event comes after the pool holds the other's state, with an empty payload.
+  std::vector<std::pair<MG::ChestEventType, int>> events;
+  pool.Events.AddListener([&](const MG::ChestEventType& kind, const MG::ChestEventData& data) {
+    EXPECT_EQ(data.Chest, nullptr);
+    events.emplace_back(kind, pool.SequenceIndex.Get() * 10 + data.Slot);
+  });
   pool.Sync(other);
+  EXPECT_EQ(events, (std::vector<std::pair<MG::ChestEventType, int>>{{MG::ChestEventType::Synced, 30}}));
+  MG::ChestPool copied(pool);
+  copied.Sync(other);
+  EXPECT_EQ(events.size(), 1u) << "a copy starts without listeners";
   EXPECT_EQ(pool.SlotCount.Get(), 4) << "the slot count is not taken over";
   EXPECT_EQ(pool.PendingChests.Count(), 1);
   EXPECT_EQ(pool.SequenceIndex.Get(), 3);
@@ -238,6 +248,52 @@ TEST(PlayerMetaRecord, TheHashedPasswordNeverTravelsInJson) {
   ASSERT_TRUE(read);
   EXPECT_EQ(read->Name, std::optional<std::string>("Bo"));
   EXPECT_FALSE(read->HashedPassword.has_value()) << "a server's or client's JSON never fills it";
+}
+
+TEST(PlayerMetaRecord, MessagesKeepTheirBodyKindThroughJson) {
+  using Utils::Serializable::JsonSerialization;
+  namespace PM = CommonsEntity::MetaGame::PlayerMessages;
+  auto meta = MakeRecord<MG::PlayerMeta>();
+  const auto invite = std::make_shared<PM::PVPNewGameNotificationPlayerMessage>(
+      Common::Guid::NewGuid(), 3, CommonsEntity::CoreGame::PlayerId(std::string("p-9")), std::string("Ann"),
+      CommonsEntity::CoreGame::TribesEnum::Persians, UnitTypeEnum::Archer, 1200,
+      CommonsEntity::GameSettings::Map::MapSizeEnum::L, std::string("Islands"), std::string("{}"), true);
+  const std::pair<PM::TypePlayerMessage, std::shared_ptr<PM::BasePlayerMessageObject>> bodies[] = {
+      {PM::TypePlayerMessage::PVPNewGameNotification, invite},
+      {PM::TypePlayerMessage::ClosePVPGameNotification,
+       std::make_shared<PM::ClosePVPGameNotificationPlayerMessage>(invite->IdGame)},
+      {PM::TypePlayerMessage::TestMessage, nullptr},
+  };
+  std::vector<Common::Guid> ids;
+  for (const auto& [type, body] : bodies) {
+    auto message = MakeRecord<PM::PlayerMessage>();
+    message->Id = Common::Guid::NewGuid();
+    message->TypeMessage = type;
+    message->Data = body;
+    meta->PlayerMessageCollection.Add(message->Id, message);
+    ids.push_back(message->Id);
+  }
+  // The bodies' kinds travel as type names.
+  const auto read = JsonSerialization::Deserialization<std::shared_ptr<MG::PlayerMeta>>(
+      JsonSerialization::Serialization(meta, false, false, true));
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->PlayerMessageCollection.Count(), 3);
+  const auto readInvite = std::dynamic_pointer_cast<PM::PVPNewGameNotificationPlayerMessage>(
+      read->PlayerMessageCollection.Get(ids[0])->Data);
+  ASSERT_TRUE(readInvite) << "the body's own kind comes back, not the base";
+  EXPECT_EQ(readInvite->IdGame, invite->IdGame);
+  EXPECT_EQ(readInvite->PlayerMasterId, invite->PlayerMasterId);
+  EXPECT_EQ(readInvite->MapSize, CommonsEntity::GameSettings::Map::MapSizeEnum::L);
+  EXPECT_TRUE(readInvite->RoomIsTest);
+  const auto readClose = std::dynamic_pointer_cast<PM::ClosePVPGameNotificationPlayerMessage>(
+      read->PlayerMessageCollection.Get(ids[1])->Data);
+  ASSERT_TRUE(readClose);
+  EXPECT_EQ(readClose->IdRoom, invite->IdGame);
+  EXPECT_EQ(read->PlayerMessageCollection.Get(ids[2])->Data, nullptr) << "a message without a body stays without";
+
+  const auto bare = JsonSerialization::Deserialization<std::shared_ptr<MG::PlayerMeta>>(std::string(R"({"Name":"Bo"})"));
+  ASSERT_TRUE(bare);
+  EXPECT_EQ(bare->PlayerMessageCollection.Count(), 0) << "a profile without messages reads as none";
 }
 
 TEST(PlayerMetaRecord, DefaultMetaSyncAndOpenedUnits) {

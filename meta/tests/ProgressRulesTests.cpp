@@ -245,6 +245,30 @@ TEST(Ranks, TheAdapterListsRanksFindsTheCurrentOneAndTellsAChangeOnce) {
   EXPECT_EQ(ranks.RankSettingsList.Count(), 0);
 }
 
+TEST(Ranks, TheAdapterFollowsThePresetsMetaSettingsUntilStopped) {
+  auto meta = MakeRecord<CommonsEntity::GameSettings::Meta::MetaGameSettings>();
+  meta->Ranks = std::make_shared<RS::RankSystemSettings>(Ladder());
+  MemoryPreferences preferences;
+  RanksAdapter::MetaSettingsHolder presets{meta};
+  {
+    RanksAdapter ranks([] { return 0; }, preferences);
+    ranks.Start(presets);
+    EXPECT_EQ(ranks.RankSettingsList.Count(), 15) << "filled at once from the current settings";
+    auto fewer = MakeRecord<CommonsEntity::GameSettings::Meta::MetaGameSettings>();
+    fewer->Ranks = std::make_shared<RS::RankSystemSettings>();
+    fewer->Ranks->Ranks.Set(RankIdEnum::ChieftainI, MakeRecord<RS::RankSettings>());
+    presets.Set(fewer);
+    EXPECT_EQ(ranks.RankSettingsList.Count(), 1) << "refilled on a change";
+    ranks.Stop();
+    presets.Set(meta);
+    EXPECT_EQ(ranks.RankSettingsList.Count(), 1) << "no longer followed";
+    ranks.Start(presets);
+    EXPECT_EQ(ranks.RankSettingsList.Count(), 15);
+  }
+  // The adapter's end drops its listener: a change afterwards must not reach it.
+  presets.Set(nullptr);
+}
+
 TEST(Leaderboards, KeysOfRanksAndModes) {
   using G = LeaderboardNameRules::GameTypeEnum;
   using F = LeaderboardsTimeFrequencyType;

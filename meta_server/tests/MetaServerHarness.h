@@ -2,6 +2,7 @@
 // The real meta server as a child process on loopback, and the meta client driven by a test:
 // its network work on one worker thread, its main-thread work pumped by the test.
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -273,6 +274,34 @@ class ClockedServerTest : public ::testing::Test {
     fs::remove_all(dir);
   }
   void MoveClock(std::int64_t seconds) { std::ofstream(clock) << seconds << "\n"; }
+};
+
+// A test with its own server process on a fresh folder, its stored secrets sealed with a key
+// file of the test's (the server's --store-key-file).
+class KeyedServerTest : public ::testing::Test {
+ protected:
+  fs::path dir = TempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+  std::string keyFile = WriteKeyFile(dir);
+  std::unique_ptr<ServerProcess> server;
+  void SetUp() override { server = std::make_unique<ServerProcess>(dir / "data", std::vector<std::string>{"--store-key-file", keyFile}); }
+  void TearDown() override {
+    server.reset();
+    fs::remove_all(dir);
+  }
+  std::unique_ptr<TestClient> SignedIn() {
+    auto client = std::make_unique<TestClient>(server->Url());
+    EXPECT_TRUE(client->SignIn());
+    return client;
+  }
+  void MakeDeveloper(TestClient& client) { ASSERT_EQ(server->RunCommand({"--grant-developer", client.host.userId.ToString()}), 0); }
+
+ private:
+  static std::string WriteKeyFile(const fs::path& dir) {
+    fs::path file = dir / "store.key";
+    std::ofstream(file) << std::string(48, 'k') << "\n";
+    chmod(file.c_str(), 0600);
+    return file.string();
+  }
 };
 
 }  // namespace Torvane::MetaTests

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+
 #include "MetaServerHarness.h"
 #include "data_keepers/serialize/JsonSerialization.h"
 
@@ -19,12 +24,13 @@ TEST(MetaServerMalformed, TenThousandHostileRequestsAreRefusedAndChangeNoProfile
   ASSERT_EQ(server.RunCommand({"--grant-developer", victim.host.userId.ToString()}), 0);
   TestClient stranger(server.Url());  // a player without the developer role
   ASSERT_TRUE(stranger.SignIn());
-  auto profile = [&] {
-    auto reply = victim.Call<W::GetPlayerMetaDataResponse>("SyncPlayerMeta", std::make_shared<W::GetPlayerMetaDataRequest>());
+  auto profileOf = [](TestClient& player) {
+    auto reply = player.Call<W::GetPlayerMetaDataResponse>("SyncPlayerMeta", std::make_shared<W::GetPlayerMetaDataRequest>());
     EXPECT_TRUE(reply.reply);
     return reply.reply ? Utils::Serializable::JsonSerialization::Serialization(reply.reply->MetaData) : std::string();
   };
-  const std::string before = profile();
+  const std::string before = profileOf(victim);
+  const std::string strangerBefore = profileOf(stranger);
   const std::string mine = "Bearer " + victim.api.Token();
   const std::string theirs = "Bearer " + stranger.api.Token();
 
@@ -63,6 +69,9 @@ TEST(MetaServerMalformed, TenThousandHostileRequestsAreRefusedAndChangeNoProfile
   client.set_write_timeout(10, 0);
   int refused = 0;
   const int total = 10000;
+  // How the refusals came: by HTTP status, an error reply with status 200, or a closed connection.
+  std::map<std::string, int> refusals;
+  const auto started = std::chrono::steady_clock::now();
   for (int n = 0; n < total; ++n) {
     const Hostile& h = (n % 200 == 199) ? Hostile{"a huge body", "AddGold", mine, huge, ""} : kinds[n % kinds.size()];
     httplib::Headers headers;
@@ -73,15 +82,23 @@ TEST(MetaServerMalformed, TenThousandHostileRequestsAreRefusedAndChangeNoProfile
       // The server may close a connection after a body it would not read; the next request
       // opens a new one.
       ++refused;
+      ++refusals["closed"];
       continue;
     }
     bool isRefusal = result->status != 200 || result->body.find("\"Error\":true") != std::string::npos;
     EXPECT_TRUE(isRefusal) << h.what << ": " << result->status << " " << result->body.substr(0, 200);
     if (isRefusal) ++refused;
     if (!isRefusal) break;
+    ++refusals[result->status == 200 ? "200 error reply" : std::to_string(result->status)];
   }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   EXPECT_EQ(refused, total);
-  EXPECT_EQ(profile(), before);
+  const bool unchanged = profileOf(victim) == before && profileOf(stranger) == strangerBefore;
+  EXPECT_TRUE(unchanged) << "a hostile request changed a profile";
+  std::string byKind;
+  for (const auto& [kind, count] : refusals) byKind += (byKind.empty() ? "" : ", ") + kind + ": " + std::to_string(count);
+  std::printf("malformed requests: %d sent, %d refused (%s) in %.1f s; profiles %s\n", total, refused, byKind.c_str(),
+              seconds, unchanged ? "unchanged" : "CHANGED");
   auto timer = victim.Call<W::GetServerTimerResponse>("GetServerTimer", std::make_shared<W::GetServerTimerRequest>());
   EXPECT_TRUE(timer.reply);  // still serving
   fs::remove_all(dir);

@@ -40,6 +40,7 @@ void ChestPool::Sync(const ChestPool& other) {
   SequenceIndex.Set(other.SequenceIndex.Get());
   chests.Clear();
   for (const auto& [slot, chest] : other.chests) chests.Add(slot, chest);
+  Events.Fire(ChestEventType::Synced, ChestEventData{});
 }
 
 }  // namespace Torvane::CommonsEntity::MetaGame

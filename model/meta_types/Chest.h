@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "data_keepers/Events.h"
 #include "data_keepers/IntHolder.h"
 #include "data_keepers/ObsDictionary.h"
 #include "data_keepers/ObsList.h"
@@ -44,6 +45,20 @@ inline bool IsFreeFreeSpeedUpChest(ChestType type) {
 
 namespace Torvane::CommonsEntity::MetaGame {
 
+enum class ChestEventType : std::int32_t { Set = 0, StartOpenning = 1, Claimed = 2, Synced = 3 };
+
+// Which slot an event concerns and its chest; a sync carries slot 0 and no chest.
+struct ChestEventData {
+  std::int32_t Slot = 0;
+  std::shared_ptr<RewardContainers::Chest> Chest;
+};
+
+// A chest together with the slot it sits in.
+struct ChestWithSlot {
+  std::shared_ptr<RewardContainers::Chest> Chest;
+  std::int32_t Slot = 0;
+};
+
 class ChestPool {
  public:
   using ChestPtr = std::shared_ptr<RewardContainers::Chest>;
@@ -55,6 +70,9 @@ class ChestPool {
   Common::DataKeepers::IntHolder SequenceIndex{0};
   Common::DataKeepers::IntHolder OpeningChestIndex{-1};
   Common::DataKeepers::IntHolder SlotCount{StartSlotCount};
+  // Tells listeners of slot changes made by the chest screens and of a sync; no part of the
+  // stored or sent forms, and a copy starts without listeners.
+  Common::DataKeepers::Events<ChestEventType, ChestEventData> Events;
 
   bool IsIncorrectIndex(std::int32_t slot) const { return slot < 0 || slot >= SlotCount.Get(); }
   // The chest in the slot, or the shared empty chest.
@@ -67,7 +85,7 @@ class ChestPool {
   // clock that set the unlock time, the server's) and then clears the opening slot.
   void UpdateOpenningStatus(Common::DateTime now);
   // Takes over the other pool's pending chests, opening and sequence index and slots; keeps
-  // its own slot count.
+  // its own slot count. Fires Synced afterwards.
   void Sync(const ChestPool& other);
 
   template <class V>

@@ -119,6 +119,21 @@ class DestroyLandResultData {
 };
 TORVANE_RECORD(DestroyLandResultData, void, "Torvane.CommonsEntity.Lands.DestroyLandResultData", "Torvane.CommonsEntity");
 
+// A player's named statistics, as the player service keeps them; nothing in the client reads
+// or writes it.
+class FindPlayerStatisticPlayfab {
+ public:
+  std::optional<std::string> Player;
+  Common::DataKeepers::OrderedDictionary<std::string, std::int32_t> Statistics;
+
+  template <class V>
+  static void Reflect(V& v) {
+    v.Field("Player", &FindPlayerStatisticPlayfab::Player);
+    v.Field("Statistics", &FindPlayerStatisticPlayfab::Statistics);
+  }
+};
+TORVANE_RECORD(FindPlayerStatisticPlayfab, void, "Torvane.CommonsEntity.Lands.FindPlayerStatisticPlayfab", "Torvane.CommonsEntity");
+
 class LandHistoryItem {
  public:
   Common::DateTime Date;

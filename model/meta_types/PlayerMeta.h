@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "data_keepers/Guid.h"
+#include "data_keepers/ObsDictionary.h"
 #include "data_keepers/ObsList.h"
 #include "data_keepers/OrderedDictionary.h"
 #include "data_keepers/serialize/Record.h"
@@ -21,6 +23,7 @@
 #include "model/meta_types/Journey.h"
 #include "model/meta_types/MetaBuildingsEntity.h"
 #include "model/meta_types/MetaChampionsDeck.h"
+#include "model/meta_types/PlayerMessages.h"
 #include "model/meta_types/ResearchTechnology.h"
 #include "model/meta_types/RewardPools.h"
 #include "model/meta_types/ShardsCollection.h"
@@ -81,6 +84,8 @@ class PlayerMeta {
   Ptr<MetaChampionsDeck> ChampionsDeck = Common::IO::Serialize::MakeRecord<MetaChampionsDeck>();
   Ptr<MetaGame::DailyDeals::DailyDealsEntity> DailyDeals =
       Common::IO::Serialize::MakeRecord<MetaGame::DailyDeals::DailyDealsEntity>();
+  // Messages the server left for the player, by message id.
+  Common::DataKeepers::ObsDictionary<Common::Guid, Ptr<PlayerMessages::PlayerMessage>> PlayerMessageCollection;
 
   // The identity made from Id.
   CoreGame::PlayerId PlayerId() const { return CoreGame::PlayerId(Id); }
@@ -135,6 +140,7 @@ class PlayerMeta {
     v.Field("ClaimedOneTimeRewards", &PlayerMeta::ClaimedOneTimeRewards);
     v.Field("ChampionsDeck", &PlayerMeta::ChampionsDeck);
     v.Field("DailyDeals", &PlayerMeta::DailyDeals);
+    v.Field("PlayerMessageCollection", &PlayerMeta::PlayerMessageCollection);
   }
 };
 TORVANE_RECORD(PlayerMeta, void, "Torvane.CommonsEntity.MetaGame.PlayerMeta", "Torvane.CommonsEntity");

@@ -145,6 +145,13 @@ class AudioTest : public ::testing::Test {
     std::this_thread::sleep_for(span);
     return device.OutputPeak();
   }
+  // The peak once a change has reached the output: a buffer the mixer was filling when the
+  // volume, mute or pause changed still carries the old level, and on a busy machine it can
+  // land after the peak was reset, so one span is let go by first.
+  float SettledPeakOver(std::chrono::milliseconds span) {
+    PeakOver(span);
+    return PeakOver(span);
+  }
 
   AudioDevice device{Silent()};
 };
@@ -172,7 +179,7 @@ TEST_F(AudioTest, AClipPlaysThroughTheSilentDriverForItsLengthAndLoopsUntilStopp
   EXPECT_TRUE(sound.PlayOneShot("Audio/Hum"));
   sound.Pause();
   EXPECT_FALSE(sound.IsPlaying());
-  EXPECT_LT(PeakOver(100ms), 0.01f);
+  EXPECT_LT(SettledPeakOver(100ms), 0.01f);
   sound.Unpause();
   EXPECT_TRUE(sound.IsPlaying());
   sound.Stop();
@@ -182,15 +189,15 @@ TEST_F(AudioTest, AClipPlaysThroughTheSilentDriverForItsLengthAndLoopsUntilStopp
 TEST_F(AudioTest, VolumeAndMuteScaleWhatReachesTheOutput) {
   AudioSource& sound = device.Sound();
   sound.Play("Audio/Beep", true);
-  const float full = PeakOver(80ms);
+  const float full = SettledPeakOver(80ms);
   sound.SetVolume(0.5f);
-  const float half = PeakOver(80ms);
+  const float half = SettledPeakOver(80ms);
   EXPECT_NEAR(half, full / 2, 0.05f);
   sound.SetMute(true);
-  EXPECT_LT(PeakOver(80ms), 0.01f);
+  EXPECT_LT(SettledPeakOver(80ms), 0.01f);
   EXPECT_TRUE(sound.IsPlaying());  // muted, not stopped
   sound.SetMute(false);
-  EXPECT_NEAR(PeakOver(80ms), half, 0.05f);
+  EXPECT_NEAR(SettledPeakOver(80ms), half, 0.05f);
   EXPECT_FLOAT_EQ(sound.Volume(), 0.5f);
   sound.SetVolume(3);
   EXPECT_FLOAT_EQ(sound.Volume(), 1);

@@ -64,8 +64,7 @@ struct AllowedRefusal {
 // yet. Any other stand-in is a view the match opened without a template: a failure.
 const std::set<ViewType> kStillToCome = {
     ViewType::Menu_MainMenuScreen,    ViewType::Common_TopBarScreen,        ViewType::Common_FooterScreen,
-    ViewType::Menu_SettingsScreen,    ViewType::Popup_PillageBonusPopup,    ViewType::Popup_TechnologyInfoPopup,
-    ViewType::Popup_PendingChestPopup};
+    ViewType::Menu_SettingsScreen,    ViewType::Popup_PendingChestPopup};
 
 constexpr AllowedRefusal kSimultaneousRaces[] = {
     {1, "NoExistPath"},  // a move whose path a unit of another player stepped into meanwhile
@@ -162,6 +161,20 @@ ScriptedPlayer::ScriptedPlayer(PlayerPlan plan) : plan_(std::move(plan)), random
       {ViewType::Popup_TerraformingPopup, [act] { return act("ActionButton"); }},
       {ViewType::Popup_LayRoadPopup, [act] { return act("ActionButton"); }},
       {ViewType::Popup_DisassemblePopup, [act] { return act("DisassembleButton"); }},
+      // A technology's card, opened from the tree: research it when it can be researched, else
+      // back to the tree.
+      {ViewType::Popup_TechnologyInfoPopup,
+       [this] {
+         return popupPresses_ == 0 ? std::vector<std::string>{"ActionButton", "MiddleBackButton"}
+                                   : std::vector<std::string>{"MiddleBackButton", "BackButton"};
+       }},
+      // A destroyed city's pillage: the first choice the rules allow, else closed.
+      {ViewType::Popup_PillageBonusPopup,
+       [this] {
+         return popupPresses_ == 0
+                    ? std::vector<std::string>{"UnitsButton", "SummonTokenButton", "BattleBonusButton", "CloseButton"}
+                    : std::vector<std::string>{"CloseButton"};
+       }},
       // The tech tree (a card's research way, the footer's button): closed again.
       {ViewType::Popup_TechTreeView, [this] { return technologyTapped_ ? std::vector<std::string>{"Close"} : std::vector<std::string>{}; }},
       // The in-match menu (opened once a match from the HUD's menu button): back to the match.

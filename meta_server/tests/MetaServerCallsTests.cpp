@@ -1,0 +1,155 @@
+// The served calls' round trips against the real server process and the checks the server
+// makes on them: account calls, single-player results and purchases. The developer calls are
+// in MetaServerDeveloperTests.cpp.
+#include <gtest/gtest.h>
+
+#include "MetaServerHarness.h"
+#include "meta_server/MetaService.h"
+
+namespace Torvane::MetaTests {
+namespace {
+
+using Api::ErrorApiCodeEnum;
+namespace W = Api::Wire;
+
+class MetaServerCalls : public KeyedServerTest {};
+
+template <class T>
+std::shared_ptr<T> Make() {
+  return std::make_shared<T>();
+}
+
+TEST_F(MetaServerCalls, AccountCallsRoundTrip) {
+  auto client = SignedIn();
+  auto timer = client->Call<W::GetServerTimerResponse>("GetServerTimer", Make<W::GetServerTimerRequest>());
+  ASSERT_TRUE(timer.reply);
+  EXPECT_LT(std::llabs(timer.reply->ServerTime - Api::UtcNowTicks()), 10LL * 10000000);
+
+  struct NameCase {
+    std::string name;
+    W::SetDisplayNameResultEnum result;
+  };
+  for (const NameCase& c : std::vector<NameCase>{{"Kim", W::SetDisplayNameResultEnum::Ok},
+                                                 {"ElevenChars", W::SetDisplayNameResultEnum::NameIsTooLong},
+                                                 {"a#b", W::SetDisplayNameResultEnum::NameContainsForbiddenSymbols}}) {
+    SCOPED_TRACE(c.name);
+    auto request = Make<W::ChangePlayerNameRequest>();
+    request->NewPlayerName = c.name;
+    auto outcome = client->Call<W::ChangePlayerNameResponse>("ChangePlayerName", request);
+    ASSERT_TRUE(outcome.reply);
+    EXPECT_EQ(outcome.reply->Result, c.result);
+  }
+  auto tutorial = Make<W::TutorialCompletedRequest>();
+  tutorial->TutorialType = static_cast<W::TutorialType>(1);
+  auto done = client->Call<W::TutorialCompletedResponse>("TutorialCompleted", tutorial);
+  ASSERT_TRUE(done.reply);
+  EXPECT_EQ(done.reply->PlayerMeta->CompletedTutorial.Count(), 1);
+  EXPECT_EQ(done.reply->PlayerMeta->Name.value_or(""), "Kim");
+  auto ack = Make<W::SynchronizedPlayerMessageRequest>();
+  ack->Messages = std::vector<Common::Guid>{Common::Guid::NewGuid()};
+  EXPECT_TRUE(client->Call<W::SynchronizedPlayerMessageResponse>("SynchronizedPlayerMessage", ack).reply);
+  // The developer's test raid is refused to a player.
+  auto refused = client->Call<W::SetTestAttackLandResponse>("SetTestAttackLand", Make<W::SetTestAttackLandRequest>());
+  ASSERT_TRUE(refused.error);
+  EXPECT_EQ(refused.error->Status, ErrorApiCodeEnum::MisbehaveError);
+}
+
+TEST_F(MetaServerCalls, ASinglePlayerResultCountsOnceForARegisteredBattleWithinCaps) {
+  auto client = SignedIn();
+  auto battle = Common::Guid::NewGuid();
+  auto end = Make<W::PlayerEndSingleGameRequest>();
+  end->MaxPlayerInRoom = 4;
+  end->PlaceResult = 1;
+  end->MaxCountRounds = 30;
+  end->EndCountRounds = 20;
+  end->IdBattle = battle;
+  end->Scores = 5000;
+  end->CountEliminationEnemy = 2;
+  // Not registered: refused.
+  EXPECT_EQ(client->Call<W::PlayerEndSingleGameResponse>("PlayerEndSingleGame", end).error->Status,
+            ErrorApiCodeEnum::MisbehaveError);
+  auto start = Make<W::PlayerStartSingleGameRequest>();
+  start->IdBattle = battle;
+  ASSERT_TRUE(client->Call<W::PlayerStartSingleGameResponse>("PlayerStartSingleGame", start).reply);
+  EXPECT_EQ(client->Call<W::PlayerStartSingleGameResponse>("PlayerStartSingleGame", start).error->Status,
+            ErrorApiCodeEnum::MisbehaveError);
+  struct Implausible {
+    const char* what;
+    std::function<void(W::PlayerEndSingleGameRequest&)> change;
+  };
+  for (const Implausible& c : std::vector<Implausible>{{"place past the players", [](auto& r) { r.PlaceResult = 5; }},
+                                                       {"more kills than enemies", [](auto& r) { r.CountEliminationEnemy = 4; }},
+                                                       {"score over the cap", [](auto& r) { r.Scores = 2000000000; }},
+                                                       {"more rounds than the limit", [](auto& r) { r.EndCountRounds = 31; }},
+                                                       {"a crowd", [](auto& r) { r.MaxPlayerInRoom = 500; }}}) {
+    SCOPED_TRACE(c.what);
+    auto bad = std::make_shared<W::PlayerEndSingleGameRequest>(*end);
+    c.change(*bad);
+    EXPECT_EQ(client->Call<W::PlayerEndSingleGameResponse>("PlayerEndSingleGame", bad).error->Status, ErrorApiCodeEnum::ErrorParams);
+  }
+  auto gold = client->host.meta->Gold;
+  auto first = client->Call<W::PlayerEndSingleGameResponse>("PlayerEndSingleGame", end);
+  ASSERT_TRUE(first.reply) << first.error->ToString();
+  EXPECT_EQ(first.reply->IdBattle, battle);
+  EXPECT_GT(first.reply->AppliedReward->Gold, 0);
+  EXPECT_EQ(first.reply->PlayerMeta->Gold, gold + first.reply->AppliedReward->Gold);
+  EXPECT_EQ(client->Call<W::PlayerEndSingleGameResponse>("PlayerEndSingleGame", end).error->Status,
+            ErrorApiCodeEnum::MisbehaveError);
+  // Another player cannot finish this player's battle.
+  auto other = SignedIn();
+  EXPECT_EQ(other->Call<W::PlayerEndSingleGameResponse>("PlayerEndSingleGame", end).error->Status,
+            ErrorApiCodeEnum::MisbehaveError);
+}
+
+TEST_F(MetaServerCalls, PurchasesNeedAReceiptTheServerCanCheckAndCountOnce) {
+  auto client = SignedIn();
+  auto other = SignedIn();
+  const std::string key(48, 'k');
+  const std::string me = client->host.userId.ToString();
+  auto purchase = [&](TestClient& c, const std::string& product, const std::string& sign) {
+    auto request = Make<W::PurchaseIAPRequest>();
+    request->IdIAP = product;
+    request->TypeStore = W::TypeIAPShopEnum::GooglePlay;
+    request->SignStr = sign;
+    return c.Call<W::PurchaseIAPResponse>("PurchaseIAP", request);
+  };
+  struct Refusal {
+    const char* what;
+    std::string product, sign;
+    ErrorApiCodeEnum status;
+  };
+  for (const Refusal& c : std::vector<Refusal>{
+           {"no receipt", "gems_small", "", ErrorApiCodeEnum::MisbehaveError},
+           {"signed with another key", "gems_small", MetaServer::MetaService::SignReceipt(std::string(48, 'x'), "r1", "gems_small", me), ErrorApiCodeEnum::MisbehaveError},
+           {"receipt of another product", "gems_large", MetaServer::MetaService::SignReceipt(key, "r1", "gems_small", me), ErrorApiCodeEnum::MisbehaveError},
+           {"unknown product", "castle", MetaServer::MetaService::SignReceipt(key, "r1", "castle", me), ErrorApiCodeEnum::ErrorParams}}) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(purchase(*client, c.product, c.sign).error->Status, c.status);
+  }
+  std::string receipt = MetaServer::MetaService::SignReceipt(key, "r1", "gems_small", me);
+  EXPECT_EQ(purchase(*other, "gems_small", receipt).error->Status, ErrorApiCodeEnum::MisbehaveError);  // another player's
+  auto gems = client->host.meta->Gems;
+  auto granted = purchase(*client, "gems_small", receipt);
+  ASSERT_TRUE(granted.reply) << granted.error->ToString();
+  EXPECT_EQ(granted.reply->PM->Gems, gems + 100);
+  EXPECT_EQ(purchase(*client, "gems_small", receipt).error->Status, ErrorApiCodeEnum::MisbehaveError);
+
+  // A special offer is granted the same way: its own receipt, checked, once.
+  auto offer = [&](const std::string& sign) {
+    auto request = Make<W::BuySpecialOfferRequest>();
+    request->IdSpecialOffer = "gems_small";
+    request->SignStr = sign;
+    return client->Call<W::BuySpecialOfferResponse>("PurchaseSpecialOffer", request);
+  };
+  EXPECT_EQ(offer("").error->Status, ErrorApiCodeEnum::MisbehaveError);
+  EXPECT_EQ(offer(receipt).error->Status, ErrorApiCodeEnum::MisbehaveError) << "a receipt used by a purchase before";
+  auto bought = offer(MetaServer::MetaService::SignReceipt(key, "r2", "gems_small", me));
+  ASSERT_TRUE(bought.reply) << bought.error->ToString();
+  EXPECT_EQ(bought.reply->PlayerMeta->Gems, gems + 200);
+  EXPECT_EQ(bought.reply->AppliedMetaReward->Gems, 100);
+  EXPECT_EQ(offer(MetaServer::MetaService::SignReceipt(key, "r2", "gems_small", me)).error->Status,
+            ErrorApiCodeEnum::MisbehaveError);
+}
+
+}  // namespace
+}  // namespace Torvane::MetaTests
