@@ -4,13 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "match_hud/IncomeFly.h"
 #include "match_hud/MatchScreen.h"
+#include "match_hud/PhaseLine.h"
+#include "match_hud/RewardFly.h"
 #include "match_hud/WaitingView.h"
 #include "match_hud/overlays/BubbleViews.h"
 #include "match_hud/toasts/Toasts.h"
 #include "match_hud/actions/ActionsBar.h"
 #include "match_hud/actions/UnitBar.h"
 #include "match_hud/actions/UnitWorldMenu.h"
+#include "match_hud/actions/WorldMenu.h"
 #include "match_hud/city/CityIndicator.h"
 #include "match_hud/city/CityMenu.h"
 #include "match_hud/units/SelectedUnit.h"
@@ -88,7 +92,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
   Ref settingsButton, endingPhaseAnimationView, economyParametersView, playersStatusListView, playersStatusListObject,
       switchPhaseView, turnValue, totalTurnsLabel, cheatGameButton, autoBattleWin, autoBattleLose, phaseButtonView, railsBar,
       turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView, actionsBarView, unitBarView, cityIndicatorsView, cityNotifications, unitWorldMenu, cityMenuView, selectedUnitView,
-      techTreeButton;
+      techTreeButton, animationController, phaseLineView, tokenRewards, worldMenu;
   void Connect(GameUiView& c, const T::TemplateLinks& l) const {
     c.settingsButton = Linked<Platform::UI::Button>(l, settingsButton);
     c.endingPhaseAnimationView = Linked<EndingPhaseAnimationView>(l, endingPhaseAnimationView);
@@ -116,6 +120,10 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     c.cityMenuView = Linked<CityMenuView>(l, cityMenuView);
     c.selectedUnitView = Linked<SelectedUnitView>(l, selectedUnitView);
     c.techTreeButton = Linked<HudView>(l, techTreeButton);
+    c.animationController = Linked<GameUiViewAnimationController>(l, animationController);
+    c.phaseLineView = Linked<PhaseLineTransitionView>(l, phaseLineView);
+    c.tokenRewards = Linked<TokenRewardAnimationView>(l, tokenRewards);
+    c.worldMenu = Linked<WorldMenu>(l, worldMenu);
   }
   template <class V>
   static void Reflect(V& v) {
@@ -145,9 +153,106 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     TORVANE_HUD_FIELD(cityMenuView);
     TORVANE_HUD_FIELD(selectedUnitView);
     TORVANE_HUD_FIELD(techTreeButton);
+    TORVANE_HUD_FIELD(animationController);
+    TORVANE_HUD_FIELD(phaseLineView);
+    TORVANE_HUD_FIELD(tokenRewards);
+    TORVANE_HUD_FIELD(worldMenu);
   }
 };
 TORVANE_RECORD(GameUiViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.GameUiViewData", "Torvane.Client");
+
+class GameUiViewAnimationControllerData : public T::ComponentRecord<GameUiViewAnimationControllerData, GameUiViewAnimationController> {
+ public:
+  using Self = GameUiViewAnimationControllerData;
+  Ref gameUiEffectsRoot, economyParametersView;
+  float coinSize = 50, tokenSize = 50;
+  int xAxisDeviationRange = 200, yAxisDeviationRange = 200;
+  void Apply(GameUiViewAnimationController& c) const {
+    c.coinSize = coinSize;
+    c.tokenSize = tokenSize;
+    c.xAxisDeviationRange = xAxisDeviationRange;
+    c.yAxisDeviationRange = yAxisDeviationRange;
+  }
+  void Connect(GameUiViewAnimationController& c, const T::TemplateLinks& l) const {
+    c.gameUiEffectsRoot = LinkedObject(l, gameUiEffectsRoot);
+    c.economyParametersView = Linked<EconomyParametersView>(l, economyParametersView);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_HUD_FIELD(gameUiEffectsRoot);
+    TORVANE_HUD_FIELD(economyParametersView);
+    TORVANE_HUD_FIELD(coinSize);
+    TORVANE_HUD_FIELD(tokenSize);
+    TORVANE_HUD_FIELD(xAxisDeviationRange);
+    TORVANE_HUD_FIELD(yAxisDeviationRange);
+  }
+};
+TORVANE_RECORD(GameUiViewAnimationControllerData, T::ComponentData, "Torvane.Quarn.Game.Ui.GameUiViewAnimationControllerData", "Torvane.Client");
+
+class PhaseLineItemData : public T::ComponentRecord<PhaseLineItemData, PhaseLineItem> {
+ public:
+  using Self = PhaseLineItemData;
+  Ref namePhase, icon, shine;
+  void Connect(PhaseLineItem& c, const T::TemplateLinks& l) const {
+    c.namePhase = Linked<Platform::UI::Label>(l, namePhase);
+    c.icon = Linked<Platform::UI::Label>(l, icon);
+    c.shine = Linked<Platform::UI::Image>(l, shine);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_HUD_FIELD(namePhase);
+    TORVANE_HUD_FIELD(icon);
+    TORVANE_HUD_FIELD(shine);
+  }
+};
+TORVANE_RECORD(PhaseLineItemData, T::ComponentData, "Torvane.Quarn.Game.Ui.PhaseLineItemData", "Torvane.Client");
+
+class PhaseLineTransitionViewData : public T::ComponentRecord<PhaseLineTransitionViewData, PhaseLineTransitionView> {
+ public:
+  using Self = PhaseLineTransitionViewData;
+  std::vector<Ref> phaseList;
+  float positionUpIcon = 23, fadeUpBackgroundAlpha = 1;
+  void Apply(PhaseLineTransitionView& c) const {
+    c.positionUpIcon = positionUpIcon;
+    c.fadeUpBackgroundAlpha = fadeUpBackgroundAlpha;
+  }
+  void Connect(PhaseLineTransitionView& c, const T::TemplateLinks& l) const {
+    c.phaseList.clear();
+    for (const auto& r : phaseList) c.phaseList.push_back(Linked<PhaseLineItem>(l, r));
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_HUD_FIELD(phaseList);
+    TORVANE_HUD_FIELD(positionUpIcon);
+    TORVANE_HUD_FIELD(fadeUpBackgroundAlpha);
+  }
+};
+TORVANE_RECORD(PhaseLineTransitionViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.PhaseLineTransitionViewData", "Torvane.Client");
+
+class TokenRewardAnimationViewData : public T::ComponentRecord<TokenRewardAnimationViewData, TokenRewardAnimationView> {
+ public:
+  using Self = TokenRewardAnimationViewData;
+  Ref effectsRoot, indicatorObject, economyParametersView;
+  float curveFactor = 4, iconSize = 40;
+  void Apply(TokenRewardAnimationView& c) const {
+    c.curveFactor = curveFactor;
+    c.iconSize = iconSize;
+  }
+  void Connect(TokenRewardAnimationView& c, const T::TemplateLinks& l) const {
+    c.effectsRoot = LinkedObject(l, effectsRoot);
+    c.indicatorObject = LinkedObject(l, indicatorObject);
+    c.economyParametersView = Linked<EconomyParametersView>(l, economyParametersView);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_HUD_FIELD(effectsRoot);
+    TORVANE_HUD_FIELD(indicatorObject);
+    TORVANE_HUD_FIELD(economyParametersView);
+    TORVANE_HUD_FIELD(curveFactor);
+    TORVANE_HUD_FIELD(iconSize);
+  }
+};
+TORVANE_RECORD(TokenRewardAnimationViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.TokenRewardAnimationViewData", "Torvane.Client");
 
 class PhaseButtonViewData : public T::ComponentRecord<PhaseButtonViewData, PhaseButtonView> {
  public:
@@ -378,7 +483,7 @@ TORVANE_RECORD(RailsPhaseIconViewData, T::ComponentData, "Torvane.Quarn.Game.Rai
 template <class D, class V>
 class RailsItemRecord : public T::ComponentRecord<D, V> {
  public:
-  Ref icon, parentRect, mainContent, actionCompleteContainer, nameLabel, valueLabel, level, mainButton;
+  Ref icon, parentRect, mainContent, actionCompleteContainer, nameLabel, valueLabel, level, mainButton, infoButton;
   float mainWidth = 216, contentDistanceMove = 250;
   void Apply(V& c) const {
     c.mainWidth = mainWidth;
@@ -393,6 +498,7 @@ class RailsItemRecord : public T::ComponentRecord<D, V> {
     c.valueLabel = Linked<Platform::UI::Label>(l, valueLabel);
     c.level = Linked<Platform::UI::Label>(l, level);
     c.mainButton = Linked<Platform::UI::Button>(l, mainButton);
+    c.infoButton = Linked<Platform::UI::Button>(l, infoButton);
   }
   template <class Visitor>
   static void Reflect(Visitor& v) {
@@ -404,13 +510,46 @@ class RailsItemRecord : public T::ComponentRecord<D, V> {
     v.Field("valueLabel", &RailsItemRecord::valueLabel);
     v.Field("level", &RailsItemRecord::level);
     v.Field("mainButton", &RailsItemRecord::mainButton);
+    v.Field("infoButton", &RailsItemRecord::infoButton);
     v.Field("mainWidth", &RailsItemRecord::mainWidth);
     v.Field("contentDistanceMove", &RailsItemRecord::contentDistanceMove);
   }
 };
 class RailsUnitViewData : public RailsItemRecord<RailsUnitViewData, RailsBar::RailsUnitView> {};
 TORVANE_RECORD(RailsUnitViewData, T::ComponentData, "Torvane.Quarn.Game.RailsBar.RailsUnitViewData", "Torvane.Client");
-class RailsCityViewData : public RailsItemRecord<RailsCityViewData, RailsBar::RailsCityView> {};
+class RailsCityEnergyBarData : public T::ComponentRecord<RailsCityEnergyBarData, RailsBar::RailsCityEnergyBar> {
+ public:
+  using Self = RailsCityEnergyBarData;
+  std::vector<Ref> icons;
+  void Connect(RailsBar::RailsCityEnergyBar& c, const T::TemplateLinks& l) const {
+    c.icons.clear();
+    for (const auto& r : icons) c.icons.push_back(Linked<Platform::UI::Image>(l, r));
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_HUD_FIELD(icons);
+  }
+};
+TORVANE_RECORD(RailsCityEnergyBarData, T::ComponentData, "Torvane.Quarn.Game.RailsBar.RailsCityEnergyBarData", "Torvane.Client");
+class RailsCityViewData : public RailsItemRecord<RailsCityViewData, RailsBar::RailsCityView> {
+ public:
+  using Self = RailsCityViewData;
+  using Base = RailsItemRecord<RailsCityViewData, RailsBar::RailsCityView>;
+  Ref freeSlotsIcon, actionValueTxt, energyBar;
+  void Connect(RailsBar::RailsCityView& c, const T::TemplateLinks& l) const {
+    Base::Connect(c, l);
+    c.freeSlotsIcon = Linked<Platform::UI::Label>(l, freeSlotsIcon);
+    c.actionValueTxt = Linked<Platform::UI::Label>(l, actionValueTxt);
+    c.energyBar = Linked<RailsBar::RailsCityEnergyBar>(l, energyBar);
+  }
+  template <class Visitor>
+  static void Reflect(Visitor& v) {
+    Base::Reflect(v);
+    TORVANE_HUD_FIELD(freeSlotsIcon);
+    TORVANE_HUD_FIELD(actionValueTxt);
+    TORVANE_HUD_FIELD(energyBar);
+  }
+};
 TORVANE_RECORD(RailsCityViewData, T::ComponentData, "Torvane.Quarn.Game.RailsBar.RailsCityViewData", "Torvane.Client");
 class RailsUnitsViewData : public Common::Quarn::Generic::ListViewRecord<RailsUnitsViewData, RailsBar::RailsUnitsView> {};
 TORVANE_RECORD(RailsUnitsViewData, T::ComponentData, "Torvane.Quarn.Game.RailsBar.RailsUnitsViewData", "Torvane.Client");
@@ -446,7 +585,8 @@ class RailsViewData : public T::ComponentRecord<RailsViewData, RailsBar::RailsVi
  public:
   using Self = RailsViewData;
   Ref planingUnitsIcons, rangeUnitsIcons, citiesIcons, content, planingRectItem, moveRectItem, gapRectItem, rangeRectItem,
-      fightRectItem, upkeepRectItem, mainLayout, unitsPlaningLayout, unitsRangeLayout, citiesLayout, animationTarget, waitingView;
+      fightRectItem, upkeepRectItem, mainLayout, unitsPlaningLayout, unitsRangeLayout, citiesLayout, animationTarget, waitingView,
+      scrollGroup;
   std::vector<Ref> phaseIconViews;
   void Connect(RailsBar::RailsView& c, const T::TemplateLinks& l) const {
     c.planingUnitsIcons = Linked<RailsBar::RailsUnitsView>(l, planingUnitsIcons);
@@ -464,6 +604,7 @@ class RailsViewData : public T::ComponentRecord<RailsViewData, RailsBar::RailsVi
     c.unitsRangeLayout = Linked<Common::Quarn::Layout::FastAxisLayoutGroup>(l, unitsRangeLayout);
     c.citiesLayout = Linked<Common::Quarn::Layout::FastAxisLayoutGroup>(l, citiesLayout);
     c.waitingView = Linked<WaitingView>(l, waitingView);
+    c.scrollGroup = Linked<Platform::UI::CanvasGroup>(l, scrollGroup);
     if (auto* o = LinkedObject(l, animationTarget)) c.animationTarget = &o->GetTransform();
     c.phaseIconViews.clear();
     for (const auto& r : phaseIconViews) {
@@ -489,6 +630,7 @@ class RailsViewData : public T::ComponentRecord<RailsViewData, RailsBar::RailsVi
     TORVANE_HUD_FIELD(waitingView);
     TORVANE_HUD_FIELD(animationTarget);
     TORVANE_HUD_FIELD(phaseIconViews);
+    TORVANE_HUD_FIELD(scrollGroup);
   }
 };
 TORVANE_RECORD(RailsViewData, T::ComponentData, "Torvane.Quarn.Game.RailsBar.RailsViewData", "Torvane.Client");
@@ -496,17 +638,19 @@ TORVANE_RECORD(RailsViewData, T::ComponentData, "Torvane.Quarn.Game.RailsBar.Rai
 class RailsSkipUnitButtonData : public T::ComponentRecord<RailsSkipUnitButtonData, RailsBar::RailsSkipUnitButton> {
  public:
   using Self = RailsSkipUnitButtonData;
-  Ref mainButton, animationTarget;
+  Ref mainButton, animationTarget, fadeImage;
   float TransitionDistance = 200;
   void Apply(RailsBar::RailsSkipUnitButton& c) const { c.TransitionDistance = TransitionDistance; }
   void Connect(RailsBar::RailsSkipUnitButton& c, const T::TemplateLinks& l) const {
     c.mainButton = Linked<Platform::UI::Button>(l, mainButton);
+    c.fadeImage = Linked<Platform::UI::Image>(l, fadeImage);
     if (auto* o = LinkedObject(l, animationTarget)) c.animationTarget = &o->GetTransform();
   }
   template <class V>
   static void Reflect(V& v) {
     TORVANE_HUD_FIELD(mainButton);
     TORVANE_HUD_FIELD(animationTarget);
+    TORVANE_HUD_FIELD(fadeImage);
     TORVANE_HUD_FIELD(TransitionDistance);
   }
 };

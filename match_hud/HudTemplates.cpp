@@ -1,5 +1,7 @@
 #include "match_hud/HudTemplates.h"
 
+#include <type_traits>
+
 #include "match_hud/HudData.h"
 #include "match_hud/TemplateKit.h"
 #include "match_hud/actions/ActionsBarTemplates.h"
@@ -184,6 +186,7 @@ void RailsBarOf(TemplateObject& hud) {
   Fill(bar, kPanel);
   auto& viewport = Stretch(bar, "Viewport", {8, 6});
   viewport.With<Common::Quarn::Templates::RectMaskData>();
+  Group(viewport, 1);
   auto& content = Rect(viewport, "Content", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, 96});
   Row(content, 10);
   Chain(content, "PlanningChain", "Templates/UI/Game/RailsUnit", false);
@@ -221,12 +224,46 @@ void RailsBarOf(TemplateObject& hud) {
   d.citiesLayout = At(c + "/Cities");
   for (const char* icon : {"MoveIcon", "RangeIcon", "FightIcon", "UpkeepIcon"}) d.phaseIconViews.push_back(At(c + "/" + icon));
   d.animationTarget = At("Hud/RailsBar");
+  d.scrollGroup = At("Hud/RailsBar/Viewport");
 
   auto& skip = Button(hud, "SkipButton", "Skip all", {1, 0}, {1, 0}, {140, 40}, {-196, 130}, kPanelLight, kAmber, 20);
   auto& sd = skip.With<Data::RailsSkipUnitButtonData>();
   sd.mainButton = At("Hud/SkipButton");
   sd.animationTarget = At("Hud/SkipButton");
+  auto& fade = Stretch(skip, "Fade");
+  Fill(fade, {0.05f, 0.06f, 0.09f, 0.55f});
+  sd.fadeImage = At("Hud/SkipButton/Fade");
   sd.TransitionDistance = 420;  // out past the window's right edge
+}
+
+// The phase line under the top bar's left end: plan, move, range and combat; the current
+// phase's mark stands raised, larger and lit.
+void PhaseLine(TemplateObject& hud) {
+  auto& line = Rect(hud, "PhaseLine", {0, 1}, {0, 1}, {0, 1}, {232, 70}, {14, -70});
+  auto& d = line.With<Data::PhaseLineTransitionViewData>();
+  d.positionUpIcon = 10;
+  d.fadeUpBackgroundAlpha = 0.3f;  // a soft glow behind the lit icon
+  const struct {
+    const char* name;
+    const char* glyph;
+    const char* caption;
+  } marks[] = {{"Plan", "\u270E", "Plan"}, {"Move", "\u2192", "Move"}, {"Range", "\u27B6", "Range"}, {"Combat", "\u2694", "Combat"}};
+  float x = 0;
+  for (const auto& m : marks) {
+    // Centred marks: the icon's local height counts from the mark's middle.
+    auto& mark = Rect(line, m.name, {0, 1}, {0, 1}, {0.5f, 0.5f}, {58, 70}, {x + 29, -35});
+    auto& shine = Centered(mark, "Shine", {38, 38}, {0, 10});
+    Fill(shine, {0.98f, 0.8f, 0.3f, 0.22f});
+    Label(mark, "Icon", m.glyph, 24, kMuted, {40, 40}, {0, 2});
+    Label(mark, "Name", m.caption, 13, kText, {58, 16}, {0, -26});
+    auto& item = mark.With<Data::PhaseLineItemData>();
+    const std::string at = std::string("Hud/PhaseLine/") + m.name;
+    item.namePhase = At(at + "/Name");
+    item.icon = At(at + "/Icon");
+    item.shine = At(at + "/Shine");
+    d.phaseList.push_back(At(at));
+    x += 58;
+  }
 }
 
 void Overlays(TemplateObject& hud) {
@@ -324,6 +361,7 @@ TemplateObject CoreGameScreen() {
   auto& hud = Stretch(root, "Hud");
   AddCityIndicators(hud);
   ActionsBar::AddUnitWorldMenu(hud);
+  ActionsBar::AddWorldMenu(hud);
   AddCityMenu(hud);
   UnitInfoTemplates::AddSelectedUnit(hud);
   Overlays(hud);
@@ -340,6 +378,22 @@ TemplateObject CoreGameScreen() {
   ActionsBar::AddActionsBar(hud);
   ActionsBar::AddUnitBar(hud);
   TechTreeTemplates::HudButton(hud);
+  PhaseLine(hud);
+  // The income bursts fly over everything else; a gain without a tile starts in the middle.
+  auto& effects = Centered(hud, "Effects", {0, 0});
+  auto& fly = effects.With<Data::GameUiViewAnimationControllerData>();
+  fly.gameUiEffectsRoot = At("Hud/Effects");
+  fly.economyParametersView = At("Hud/TopBar/Economy");
+  fly.coinSize = 40;
+  fly.tokenSize = 36;
+  // The summon tokens fly from the middle (or a killed unit's tile) into the token counter.
+  auto& rewards = Centered(hud, "Rewards", {0, 0});
+  auto& tokens = rewards.With<Data::TokenRewardAnimationViewData>();
+  tokens.effectsRoot = At("Hud/Rewards");
+  tokens.indicatorObject = At("Hud/TopBar/Economy/TokenIcon");
+  tokens.economyParametersView = At("Hud/TopBar/Economy");
+  tokens.curveFactor = 120;  // canvas units: a visible arc
+  tokens.iconSize = 36;
   auto& ui = hud.With<Data::GameUiViewData>();
   ui.settingsButton = At("Hud/TopBar/MenuButton");
   ui.endingPhaseAnimationView = At("Hud/Countdown");
@@ -367,6 +421,10 @@ TemplateObject CoreGameScreen() {
   ui.cityMenuView = At("Hud/CityMenu");
   ui.selectedUnitView = At("Hud/SelectedUnit");
   ui.techTreeButton = At("Hud/TechTreeButton");
+  ui.animationController = At("Hud/Effects");
+  ui.phaseLineView = At("Hud/PhaseLine");
+  ui.tokenRewards = At("Hud/Rewards");
+  ui.worldMenu = At("Hud/WorldMenu");
   return root;
 }
 
@@ -419,7 +477,29 @@ TemplateObject RailsItem(const char* name, Color colour, const char* mark) {
   auto& tick = Stretch(done, "Tick");
   Fill(tick, kGreen);
   Label(done, "Mark", "\u2713", 18, kInk, {22, 22});
+  auto& info = Rect(content, "InfoButton", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {16, 16}, {-1, 16});
+  Fill(info, kPanel, true);
+  info.With<T::ButtonData>();
+  Label(info, "Mark", "i", 13, kAmber, {16, 16});
   auto& d = root.template With<D>();
+  d.infoButton = At("Content/InfoButton");
+  if constexpr (std::is_same_v<D, Data::RailsCityViewData>) {
+    // The action pips down the left edge, and the tax box over the icon while selected.
+    auto& pips = Rect(content, "Pips", {0, 0.5f}, {0, 0.5f}, {0, 1}, {8, 44}, {4, 14});
+    auto& bar = pips.template With<Data::RailsCityEnergyBarData>();
+    for (int i = 0; i < 4; ++i) {
+      const std::string name = "Pip" + std::to_string(i);
+      auto& pip = Rect(pips, name, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {7, 7}, {0, -11.0f * static_cast<float>(i)});
+      Fill(pip, kCoin);
+      bar.icons.push_back(At("Content/Pips/" + name));
+    }
+    auto& tax = Centered(content, "TaxBox", {62, 20}, {2, 2});
+    Fill(tax, kPanel);
+    Label(tax, "Value", "", 14, kCoin, {62, 20});
+    d.freeSlotsIcon = At("Content/Name");
+    d.actionValueTxt = At("Content/TaxBox/Value");
+    d.energyBar = At("Content/Pips");
+  }
   d.icon = At("Content/Icon");
   d.parentRect = At(".");
   d.mainContent = At("Content");

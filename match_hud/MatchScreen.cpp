@@ -1,5 +1,10 @@
 #include "match_hud/MatchScreen.h"
 
+#include "match_hud/IncomeFly.h"
+#include "match_hud/PhaseLine.h"
+#include "match_hud/RewardFly.h"
+#include "match_hud/actions/WorldMenu.h"
+
 // The views' stored forms come with the screen: a program that shows it reads its templates.
 #include "match_hud/HudData.h"
 #include "match_hud/overlays/BubblesData.h"
@@ -73,6 +78,10 @@ void GameUiView::OnBind() {
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(cityIndicatorsView));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(cityNotifications));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(unitWorldMenu));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(animationController));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(phaseLineView));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(tokenRewards));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(worldMenu));
   BindClick(settingsButton, [this] { OnSettingsButtonClick(); });
   // The developer shortcuts are offered only where the transport accepts developer actions
   // (a developer build or a test room); the authority refuses them everywhere else.
@@ -163,6 +172,18 @@ void GameViewController::OnBind() {
   if (gameUiView != nullptr && gameUiView->cityIndicatorsView != nullptr && mapRender != nullptr) {
     gameUiView->cityIndicatorsView->mapDimension = &mapRender->mapDimension;
     gameUiView->cityIndicatorsView->camera = cameraNavigation;
+  }
+  if (gameUiView != nullptr && gameUiView->animationController != nullptr && mapRender != nullptr) {
+    gameUiView->animationController->mapDimension = &mapRender->mapDimension;
+    gameUiView->animationController->camera = cameraNavigation;
+  }
+  if (gameUiView != nullptr && gameUiView->worldMenu != nullptr && mapRender != nullptr) {
+    gameUiView->worldMenu->mapDimension = &mapRender->mapDimension;
+    gameUiView->worldMenu->camera = cameraNavigation;
+  }
+  if (gameUiView != nullptr && gameUiView->tokenRewards != nullptr && mapRender != nullptr) {
+    gameUiView->tokenRewards->mapDimension = &mapRender->mapDimension;
+    gameUiView->tokenRewards->camera = cameraNavigation;
   }
   if (gameUiView != nullptr && gameUiView->unitWorldMenu != nullptr && mapRender != nullptr) {
     gameUiView->unitWorldMenu->mapDimension = &mapRender->mapDimension;

@@ -65,6 +65,14 @@ class GameUiView final : public HudView {
   SelectedUnitView* selectedUnitView = nullptr;
   // The button that opens the technology tree.
   HudView* techTreeButton = nullptr;
+  // The income bursts that fly into the economy bar.
+  class GameUiViewAnimationController* animationController = nullptr;
+  // The strip of phase marks that follows the match's phases.
+  class PhaseLineTransitionView* phaseLineView = nullptr;
+  // The summon tokens that fly into the token counter.
+  class TokenRewardAnimationView* tokenRewards = nullptr;
+  // The quick-harvest button over the selected tile.
+  class WorldMenu* worldMenu = nullptr;
 
   void UpdateTurnLabel(int turnNumber);
   void OnSettingsButtonClick();

@@ -17,6 +17,15 @@
 #include "model/state/player/PlayerStartBattleData.h"
 #include "model/enums/UnitEventType.h"
 #include "rules/cities/CityFoodExtention.h"
+#include "rules/cities/CityPopulationExtension.h"
+#include "rules/economy/CoinRules.h"
+#include "match_client/CameraCinematic.h"
+#include "match_client/MatchServices.h"
+#include "model/queries/GameStateExtention.h"
+#include "model/settings/CoreGameSettings.h"
+#include "model/settings/GameStateSettings.h"
+#include "model/settings/UnitAttribute.h"
+#include "ui_toolkit/IViews.h"
 #include <cstdio>
 #include "model/state/unit/Unit.h"
 #include "model/state/unit/UnitExt.h"
@@ -76,6 +85,14 @@ void ElementSlide::CompleteRunning() {
   for (auto* running : {&showing_, &hiding_}) {
     if (auto s = std::move(*running)) s->Complete();
   }
+}
+
+void ElementSlide::CompleteShowing() {
+  if (auto s = std::move(showing_)) s->Complete();
+}
+
+void ElementSlide::CompleteHiding() {
+  if (auto s = std::move(hiding_)) s->Complete();
 }
 
 void ElementSlide::Reset() {
@@ -335,6 +352,11 @@ void RailsUnitView::BindItem() {
     SetSelected(s && !CommonsEntity::CoreGame::UnitExt::IsNull(s) && s->Id == Model()->Id);
   });
   BindClick(mainButton, [this] { OnMainClick(); });
+  BindClick(infoButton, [this] {
+    if (auto* views = corePlay->Services().Views) {
+      views->Show(Core::View::ViewType::Popup_UnitInfoPopup, Core::View::ViewModel(Model()), Core::View::ViewLayer::Popups);
+    }
+  });
   if (valueLabel != nullptr) {
     const int real = unit.RealAttribute ? unit.RealAttribute->Health : 0;
     const int max = unit.Attribute ? unit.Attribute->Health : 0;
@@ -365,12 +387,17 @@ void RailsUnitView::SetSelected(bool selected) {
 
 void RailsUnitView::OnMainClick() {
   if (corePlay == nullptr) return;
+  if (const auto* scenario = corePlay->Services().Scenario; scenario != nullptr && scenario->IsBlockTileByTutorial(Model()->Position)) return;
   if (IsDidAction()) {
     if (auto* toasts = corePlay->Services().Toasts) toasts->ShowToast("already did action");
     return;
   }
   const auto selected = corePlay->Selection->SelectedUnit.Get();
-  if (selected && selected->Id == Model()->Id) return;  // no camera moves yet
+  if (selected && selected->Id == Model()->Id) {
+    // The selected unit's item again: the camera goes to it.
+    if (corePlay->CameraCinematic) corePlay->CameraCinematic->MoveToTile(Model()->Position);
+    return;
+  }
   corePlay->Selection->DeSelectAll();
   corePlay->Selection->SelectUnit(Model());
 }
@@ -380,24 +407,72 @@ bool RailsCityView::IsDidAction() const { return false; }
 Core::View::ViewModel RailsCityView::SampleModel() const { return Core::View::ViewModel(std::make_shared<CommonsEntity::CoreGame::City>()); }
 
 void RailsCityView::BindItem() {
-  auto refresh = [this](auto&, const int&, const int&) {
-    if (level != nullptr) level->SetText(std::to_string(Model()->Level.Get() + 1));
-    if (valueLabel != nullptr && corePlay != nullptr) {
-      valueLabel->SetText("<sprite name=\"coin\">+" +
-                          std::to_string(CoreGameLogic::Extentions::CityFoodExtention::GetCoinPerStep(*Model(), corePlay->Settings())));
-    }
-  };
-  BindHolderEventNotify(&Model()->Level, refresh);
   if (nameLabel != nullptr) nameLabel->SetText("");
   if (icon != nullptr) icon->SetSprite(ActionsBar::HudIcons().GetCityIcon(Model()->Level.Get(), {}));
   BindHolderEventNotify(&corePlay->Selection->SelectedCity, [this](auto&, const std::shared_ptr<CommonsEntity::CoreGame::City>& s, const auto&) {
     SetSelected(s && s->Id() == Model()->Id());
   });
   BindClick(mainButton, [this] { OnMainClick(); });
+  BindClick(infoButton, [this] {
+    if (auto* views = corePlay->Services().Views) {
+      views->Show(Core::View::ViewType::Popup_CityInfoPopup, Core::View::ViewModel(Model()), Core::View::ViewLayer::Popups);
+    }
+  });
+  if (energyBar != nullptr) {
+    energyBar->corePlay = corePlay;
+    BindBindable(Model(), energyBar);
+  }
+  auto& round = *Model()->RoundData;
+  BindHolderEventNotify(&Model()->Level, [this](auto&, const int&, const int&) { RefreshTexts(); });
+  BindHolderEventNotify(&round.RoundAction, [this](auto&, const int&, const int&) { RefreshTexts(); });
+  // A city's development of this turn (a building, a recruit, taxes, a summon, a technology).
+  for (auto* flag : {&round.DevelopedBuilding, &round.UnitCreated, &round.TaxReceived, &round.UnitSummon, &round.TechResearched}) {
+    BindHolderEvent(flag, [this](auto&, const bool&, const bool&) { CheckActionState(); });
+  }
+  BindHolderEvent(&round.RoundAction, [this](auto&, const int&, const int&) { ShowTaxBox(selected_ && !IsDidAction()); });
+  ShowTaxBox(false);
+}
+
+void RailsCityView::RefreshTexts() {
+  const auto& city = *Model();
+  if (level != nullptr) level->SetText(std::to_string(city.Level.Get() + 1));
+  if (corePlay == nullptr || !corePlay->GameState) return;
+  if (valueLabel != nullptr) {
+    valueLabel->SetText("<sprite name=\"coin\">+" +
+                        std::to_string(CoreGameLogic::Extentions::CityFoodExtention::GetCoinPerStep(city, corePlay->Settings())));
+  }
+  if (actionValueTxt != nullptr) {
+    const int tax = CoreGameLogic::CoreRules::EconomicRules::CoinRules::GetCoinsPerTaxCity(*corePlay->GameState, corePlay->UserPlayer(), city);
+    actionValueTxt->SetText("<sprite name=\"coin\">+" + std::to_string(tax));
+  }
+  if (freeSlotsIcon != nullptr) freeSlotsIcon->SetText("<sprite name=\"unitslot\">" + std::to_string(FreeSlots()));
+}
+
+int RailsCityView::FreeSlots() const {
+  using Group = CommonsEntity::CoreGame::CoreGameEnums::UnitGroupEnum;
+  const auto& city = *Model();
+  const auto& state = *corePlay->GameState;
+  int counted = 0;
+  const auto units = CommonsEntity::CoreGame::GameStateExtention::GetAllUnits(state);
+  for (const auto& id : city.Units) {
+    for (const auto& unit : units) {
+      if (!unit || unit->Id != id || !unit->Attribute) continue;
+      if (unit->Attribute->UnitGroup == Group::Common || unit->Attribute->UnitGroup == Group::Ships) ++counted;
+      break;
+    }
+  }
+  return CoreGameLogic::Extentions::CityPopulationExtension::GetCityPopulationLimit(city, state) - counted;
+}
+
+void RailsCityView::ShowTaxBox(bool shown) {
+  if (actionValueTxt == nullptr) return;
+  // The box is the tax text's parent.
+  if (auto* box = actionValueTxt->GetTransform().Parent()) box->Object().SetActive(shown);
 }
 
 void RailsCityView::SetSelected(bool selected) {
   RailsAnimationView::SetSelected(selected);
+  ShowTaxBox(selected && !IsDidAction());
   if (selected && corePlay != nullptr && parentRect != nullptr) {
     corePlay->AnimationController->AnimationEvent.Fire(AnimationsEventType::ScrollToRailsCityView, std::any(parentRect));
   }
@@ -405,10 +480,66 @@ void RailsCityView::SetSelected(bool selected) {
 
 void RailsCityView::OnMainClick() {
   if (corePlay == nullptr) return;
+  if (const auto* scenario = corePlay->Services().Scenario; scenario != nullptr && scenario->IsBlockTileByTutorial(Model()->Position)) return;
   const auto selected = corePlay->Selection->SelectedCity.Get();
-  if (selected && selected->Id() == Model()->Id()) return;  // no camera moves yet
+  if (selected && selected->Id() == Model()->Id()) {
+    if (corePlay->CameraCinematic) corePlay->CameraCinematic->MoveToTile(Model()->Position);
+    return;
+  }
   corePlay->Selection->DeSelectAll();
   corePlay->Selection->SelectedCity.Set(Model());
+}
+
+// ---- a city's action pips ----
+
+int RailsCityEnergyBar::Shown() const {
+  int n = 0;
+  for (const auto* pip : icons) n += pip != nullptr && pip->Object().ActiveSelf();
+  return n;
+}
+
+int RailsCityEnergyBar::Spent() const {
+  int n = 0;
+  for (std::size_t i = 0; i < icons.size() && i < spent_.size(); ++i) n += icons[i] != nullptr && icons[i]->Object().ActiveSelf() && spent_[i];
+  return n;
+}
+
+void RailsCityEnergyBar::OnBind() {
+  if (!Model() || corePlay == nullptr || !corePlay->GameState) return;
+  spent_.assign(icons.size(), false);
+  for (auto* pip : icons) {
+    if (pip == nullptr) continue;
+    pip->SetColor(normalColor);
+    pip->GetTransform().SetLocalScale({1, 1, 1});
+  }
+  BindHolderEventNotify(&Model()->RoundData->RoundAction, [this](auto&, const int&, const int&) { Refresh(); });
+  BindHolderEvent(&Model()->Level, [this](auto&, const int&, const int&) { Refresh(); });
+}
+
+void RailsCityEnergyBar::Refresh() {
+  const auto& levels = corePlay->Settings().Core->Cities->Levels;
+  const int level = Model()->Level.Get();
+  int perStep = 0;
+  if (levels && level >= 0 && level < static_cast<int>(levels->size()) && (*levels)[level]) perStep = (*levels)[level]->ActionsPerStep;
+  const int used = Model()->RoundData->RoundAction.Get();
+  for (int i = 0; i < static_cast<int>(icons.size()); ++i) {
+    auto* pip = icons[i];
+    if (pip == nullptr) continue;
+    pip->Object().SetActive(i < perStep);
+    const bool spent = i < perStep && i >= perStep - used;
+    if (spent && !spent_[i]) {
+      // Newly spent: it grows, flashes and shrinks back in the spent look.
+      auto seq = Host().System<Tw::TweenManager>().NewSequence();
+      seq->Append(Tw::Tweens::ScaleTo(pip->GetTransform(), endScaleUp, timeScaleUpSprite));
+      seq->Append(Tw::Tweens::ColorTo(*pip, shineColor, timeChangeShineSprite));
+      seq->Append(Tw::Tweens::ScaleTo(pip->GetTransform(), 1, timeScaleDownSprite));
+      seq->Join(Tw::Tweens::ColorTo(*pip, disableColor, timeChangeNewSprite));
+      seq->SetLink(Object());
+    } else if (!spent) {
+      pip->SetColor(normalColor);
+    }
+    spent_[i] = spent;
+  }
 }
 
 // ---- the bar ----
@@ -572,6 +703,20 @@ Tw::TweenPtr RailsView::SnapTo(Platform::UI::RectTransform* target, bool autoSta
   return scroll;
 }
 
+Tw::TweenPtr RailsView::FadeOutContent() {
+  if (scrollGroup == nullptr) return nullptr;
+  auto fade = Tw::Tweens::FadeTo(*scrollGroup, 0, fadeOutContentTime);
+  fade->SetEase(Tw::Ease::OutQuad);
+  return fade;
+}
+
+Tw::TweenPtr RailsView::FadeInContent() {
+  if (scrollGroup == nullptr) return nullptr;
+  auto fade = Tw::Tweens::FadeTo(*scrollGroup, 1, fadeInContentTime);
+  fade->SetEase(Tw::Ease::InQuad);
+  return fade;
+}
+
 void RailsView::LateUpdate() {
   if (!IsBound() || !dirty_) return;
   // Widths animate while an item enters or leaves or an icon widens: keep laying out until the
@@ -624,22 +769,60 @@ void RailsSkipUnitButton::OnBind() {
     const auto& status = data.Element;
     if (status.PlayerId == me && status.IsOnline && status.IsEndRound) slide.Request(false);
   }, true);
-  BindClick(mainButton, [this] {
-    auto* chains = Model();
-    if (corePlay->State.Get() == CorePlayState::PlaningPhase) {
-      chains->SkipAllAction();
-    } else {
-      chains->SkipAllGapUnitsAction();
-    }
-  });
+  BindClick(mainButton, [this] { OnTap(); });
+  if (fadeImage != nullptr) fadeImage->Object().SetActive(false);
+}
+
+void RailsSkipUnitButton::OnTap() {
+  if (mainButton != nullptr) {
+    if (const auto* scenario = corePlay->Services().Scenario; scenario != nullptr && scenario->IsBlockedByTutorial(mainButton->Object().Name())) return;
+  }
+  auto* chains = Model();
+  if (corePlay->State.Get() == CorePlayState::PlaningPhase) {
+    chains->SkipAllAction();
+  } else {
+    chains->SkipAllGapUnitsAction();
+  }
+  PlayTapFeedback();
+}
+
+void RailsSkipUnitButton::PlayTapFeedback() {
+  // The button takes no second tap until it has slid in again (or is unbound).
+  if (mainButton != nullptr) mainButton->Interactable = false;
+  auto& tweens = Host().System<Tw::TweenManager>();
+  if (fadeImage != nullptr) {
+    fadeImage->Object().SetActive(true);
+    Platform::ObjectRef<Platform::SceneObject> fade(&fadeImage->Object());
+    if (auto f = std::move(fadeHide_)) f->Kill();
+    fadeHide_ = tweens.DelayedCall(disableFadeInterval, [fade] {
+      if (auto* o = fade.Get()) o->SetActive(false);
+    }, &Object());
+  }
+  if (animationTarget == nullptr) return;
+  CompleteAfterInteractionAnimation();
+  auto seq = tweens.NewSequence();
+  seq->Append(Tw::Tweens::LocalRotateTo(*animationTarget, {0, 180, 0}, halfRotateCycleDuration));
+  seq->Join(Tw::Tweens::ScaleTo(*animationTarget, {scaleValue, scaleValue, 1}, scaleDuration));
+  seq->Append(Tw::Tweens::LocalRotateTo(*animationTarget, {0, 0, 0}, halfRotateCycleDuration));
+  seq->Join(Tw::Tweens::ScaleTo(*animationTarget, {1, 1, 1}, scaleDuration));
+  seq->SetLink(Object());
+  afterInteraction_ = seq;
+}
+
+void RailsSkipUnitButton::CompleteAfterInteractionAnimation() {
+  if (auto a = std::move(afterInteraction_)) a->Complete();
 }
 
 void RailsSkipUnitButton::OnUnbind() {
+  CompleteAfterInteractionAnimation();
+  if (auto f = std::move(fadeHide_)) f->Kill();
+  if (fadeImage != nullptr) fadeImage->Object().SetActive(false);
   slide.CompleteRunning();
   if (mainButton != nullptr) mainButton->Interactable = true;
 }
 
 void RailsSkipUnitButton::OnStateChange(CorePlayState state) {
+  CompleteAfterInteractionAnimation();
   if (state == CorePlayState::Initialize || state == CorePlayState::LoadingScreen) return;
   bool show = false;
   if (state == CorePlayState::PlaningPhase) show = true;  // no tutorial hides it yet

@@ -50,6 +50,9 @@ class ElementSlide {
   void Request(bool show);
   // Completes a running slide at once (an unbind).
   void CompleteRunning();
+  // Completes the running show (hide) slide at once, when one runs.
+  void CompleteShowing();
+  void CompleteHiding();
   // Forgets the slides without touching them (their objects are gone).
   void Reset();
 
@@ -118,6 +121,8 @@ class RailsAnimationView : public Common::Quarn::Bind::BindableMono<std::shared_
   Platform::UI::Label* valueLabel = nullptr;
   Platform::UI::Label* level = nullptr;
   Platform::UI::Button* mainButton = nullptr;
+  // Opens the unit's or the city's information popup.
+  Platform::UI::Button* infoButton = nullptr;
   Platform::Color activeColor{0.55f, 0.6f, 0.65f, 1};
   float mainWidth = 216;
   float contentTimeMoveDeltaX = 1.4f;
@@ -162,15 +167,53 @@ class RailsUnitView final : public RailsAnimationView<CommonsEntity::CoreGame::U
   void BindItem() override;
 };
 
+// A city item's row of action pips: the first (per turn - used) show actions still open, the
+// next `used` spent ones, the rest are hidden; a pip that becomes spent plays its change (it
+// grows, flashes, and shrinks back in the spent look).
+class RailsCityEnergyBar final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::CoreGame::City>> {
+ public:
+  std::vector<Platform::UI::Image*> icons;
+  // The pips' looks: an action still open, one spent, and the flash between the two.
+  Platform::Color normalColor{0.98f, 0.78f, 0.2f, 1};
+  Platform::Color disableColor{0.35f, 0.38f, 0.45f, 1};
+  Platform::Color shineColor{1, 1, 1, 1};
+  float endScaleUp = 1.2f;
+  float timeScaleUpSprite = 1.2f, timeScaleDownSprite = 1.2f;
+  float timeChangeShineSprite = 1.4f, timeChangeNewSprite = 1.4f;
+  CorePlay* corePlay = nullptr;
+  // The pips shown and the spent ones among them, as last set.
+  int Shown() const;
+  int Spent() const;
+  Core::View::ViewModel SampleModel() const override { return Core::View::ViewModel(std::make_shared<CommonsEntity::CoreGame::City>()); }
+
+ protected:
+  void OnBind() override;
+
+ private:
+  void Refresh();
+  std::vector<bool> spent_;
+};
+
 class RailsCityView final : public RailsAnimationView<CommonsEntity::CoreGame::City> {
  public:
+  // The free unit slots, the tax the city would bring (its box shows while the item is
+  // selected) and the action pips.
+  Platform::UI::Label* freeSlotsIcon = nullptr;
+  Platform::UI::Label* actionValueTxt = nullptr;
+  RailsCityEnergyBar* energyBar = nullptr;
   bool IsDidAction() const override;
   void SetSelected(bool selected) override;
   void OnMainClick();
   Core::View::ViewModel SampleModel() const override;
+  // The city's free unit slots: its population limit less its common units and ships.
+  int FreeSlots() const;
 
  protected:
   void BindItem() override;
+
+ private:
+  void RefreshTexts();
+  void ShowTaxBox(bool shown);
 };
 
 // A chain's item list: every item gets the match before it binds.
@@ -227,6 +270,9 @@ class RailsView final : public Ui::HudView {
   Common::Quarn::Layout::FastAxisLayoutGroup* unitsRangeLayout = nullptr;
   Common::Quarn::Layout::FastAxisLayoutGroup* citiesLayout = nullptr;
   float toCityTimeMove = 0.5f;
+  // The scrolled content's transparency, and how long its fades take.
+  Platform::UI::CanvasGroup* scrollGroup = nullptr;
+  float fadeOutContentTime = 0.5f, fadeInContentTime = 0.5f;
   // What slides down out of view while something is selected on the map.
   Platform::Transform* animationTarget = nullptr;
   float TransitionDistance = 300;
@@ -237,6 +283,11 @@ class RailsView final : public Ui::HudView {
   // (an item came or went, an icon changed width), not on every frame.
   void LateUpdate() override;
   int Rebuilds() const { return rebuilds_; }
+  // Fade the scrolled content out or in (for the templates' events; nothing in the bar calls them).
+  Platform::Tweening::TweenPtr FadeOutContent();
+  Platform::Tweening::TweenPtr FadeInContent();
+  void CompleteShowingAnimation() { slide.CompleteShowing(); }
+  void CompleteHidingAnimation() { slide.CompleteHiding(); }
   // The anchored X of the content that brings `target` into view.
   float ScrollPosition(const Platform::UI::RectTransform& target, float margin) const;
   void MissingReferences(std::vector<std::string>& out) const override;
@@ -266,10 +317,21 @@ class RailsSkipUnitButton final : public Common::Quarn::Bind::BindableMono<Match
  public:
   Platform::UI::Button* mainButton = nullptr;
   Platform::Transform* animationTarget = nullptr;
+  // Shown for a moment after a tap.
+  Platform::UI::Image* fadeImage = nullptr;
   float TransitionDistance = 200;
   float TransitionTime = 1;
+  // The tap's spin: half a turn about Y while growing, and back.
+  float halfRotateCycleDuration = 0.3f;
+  float scaleValue = 1.4f;
+  float scaleDuration = 0.3f;
+  float disableFadeInterval = 0.3f;
   ElementSlide slide;
   CorePlay* corePlay = nullptr;
+  // Completes a running tap spin (show slide, hide slide) at once.
+  void CompleteAfterInteractionAnimation();
+  void CompleteShowingAnimation() { slide.CompleteShowing(); }
+  void CompleteHidingAnimation() { slide.CompleteHiding(); }
   Core::View::ViewModel SampleModel() const override {
     return Core::View::ViewModel::Value(Ui::HudView::IdleMatch().RailsChains.get());
   }
@@ -281,7 +343,10 @@ class RailsSkipUnitButton final : public Common::Quarn::Bind::BindableMono<Match
 
  private:
   void OnStateChange(CorePlayState state);
+  void OnTap();
+  void PlayTapFeedback();
   float restX_ = 0;
+  Platform::Tweening::TweenPtr afterInteraction_, fadeHide_;
 };
 
 }  // namespace Torvane::Quarn::Game::RailsBar

@@ -49,6 +49,8 @@ class EconomyParametersView final : public HudView {
   float scaleMaxValue = 1.3f, scaleMinValue = 0.9f, scaleMaxDuration = 0.12f;
 
   int CurrentCoinsNumber() const { return currentCoinsNumber_.Get(); }
+  // The tokens the counter shows now (it lags the gains while their icons fly).
+  int GetTokensValueOnIndicator() const { return currentSummonTokensNumber_.Get(); }
   int CoinsPerTurn() const { return coinsPerTurn_; }
   void MissingReferences(std::vector<std::string>& out) const override;
 

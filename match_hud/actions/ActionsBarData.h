@@ -8,6 +8,7 @@
 #include "match_hud/actions/ActionsBar.h"
 #include "match_hud/actions/UnitBar.h"
 #include "match_hud/actions/UnitWorldMenu.h"
+#include "match_hud/actions/WorldMenu.h"
 #include "match_hud/actions/UserActions.h"
 #include "ui_toolkit/generic/GenericViews.h"
 
@@ -319,6 +320,24 @@ class UnitWorldMenuData : public T::ComponentRecord<UnitWorldMenuData, UnitWorld
   }
 };
 TORVANE_RECORD(UnitWorldMenuData, T::ComponentData, "Torvane.Quarn.Game.Ui.UnitWorldMenuData", "Torvane.Client");
+
+class WorldMenuData : public T::ComponentRecord<WorldMenuData, WorldMenu> {
+ public:
+  using Self = WorldMenuData;
+  Ref collectResButton, collectResValue, collectResIcon;
+  void Connect(WorldMenu& c, const T::TemplateLinks& l) const {
+    c.collectResButton = Linked<Button>(l, collectResButton);
+    c.collectResValue = Linked<Platform::UI::Label>(l, collectResValue);
+    c.collectResIcon = Linked<Platform::UI::Image>(l, collectResIcon);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_HUD_FIELD(collectResButton);
+    TORVANE_HUD_FIELD(collectResValue);
+    TORVANE_HUD_FIELD(collectResIcon);
+  }
+};
+TORVANE_RECORD(WorldMenuData, T::ComponentData, "Torvane.Quarn.Game.Ui.WorldMenuData", "Torvane.Client");
 
 class ActionsBarUnitInfoViewData : public T::ComponentRecord<ActionsBarUnitInfoViewData, AB::ActionsBarUnitInfoView> {
  public:

@@ -437,6 +437,22 @@ void AddUnitWorldMenu(TemplateObject& hud) {
   d.raycastShield = At("Hud/UnitWorldMenu/Shield");
 }
 
+void AddWorldMenu(TemplateObject& hud) {
+  // The quick-harvest button over the selected tile: the resource's picture and the cost.
+  auto& layer = Stretch(hud, "WorldMenu");
+  auto& b = Rect(layer, "CollectRes", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {112, 48});
+  b.Active = false;
+  Fill(b, kAmber, true);
+  b.With<T::ButtonData>();
+  auto& icon = Rect(b, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 40}, {4, 0});
+  Picture(icon);
+  Label(b, "Cost", "", 22, kInk, {64, 40}, {22, 0}, TextAnchor::MiddleCenter);
+  auto& d = layer.With<D::WorldMenuData>();
+  d.collectResButton = At("Hud/WorldMenu/CollectRes");
+  d.collectResValue = At("Hud/WorldMenu/CollectRes/Cost");
+  d.collectResIcon = At("Hud/WorldMenu/CollectRes/Icon");
+}
+
 std::vector<std::pair<std::string, TemplateObject>> ActionsBarItemTemplates() {
   std::vector<std::pair<std::string, TemplateObject>> all;
   all.emplace_back("Templates/UI/Game/ActionsBarTileItem", TileItem());

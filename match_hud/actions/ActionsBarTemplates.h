@@ -15,6 +15,8 @@ void AddActionsBar(Platform::Templates::TemplateObject& hud);
 void AddUnitBar(Platform::Templates::TemplateObject& hud);
 // Adds the unit's action buttons over the map to the HUD's root object.
 void AddUnitWorldMenu(Platform::Templates::TemplateObject& hud);
+// The quick-harvest button over the selected tile (Hud/WorldMenu).
+void AddWorldMenu(Platform::Templates::TemplateObject& hud);
 // The item templates, by their stored names.
 std::vector<std::pair<std::string, Platform::Templates::TemplateObject>> ActionsBarItemTemplates();
 

@@ -23,6 +23,10 @@
 #include "model/state/unit/Unit.h"
 #include "model/state/unit/UnitRoundData.h"
 #include "rules/tiles/UserAction.h"
+#include "map_scene/MapCommonRenderer.h"
+#include "rules/tiles/TileActionAvailableChecker.h"
+#include "rules/tiles/TileActionFactory.h"
+#include "match_hud/actions/WorldMenu.h"
 #include "ui_toolkit/view/Views.h"
 
 namespace MatchHudTests {
@@ -301,6 +305,76 @@ TEST(ActionsBarAgreesWithTheEngine, WhatThePlayerTapsOnTheBarsIsNeverRefused) {
   }
   for (const auto& [kind, n] : tapped) std::cout << kind << " tapped " << n << "\n";
   for (const char* kind : {"recruit", "development"}) EXPECT_GT(tapped[kind], 0) << kind;
+}
+
+
+TEST(ActionsBarScreens, TheQuickHarvestButtonFloatsOverAHarvestableTileAndATapHarvests) {
+  namespace Rules = Torvane::CoreGameLogic::CoreRules;
+  using Gathering = Torvane::CommonsEntity::CoreGame::CoreGameEnums::ResourceGatheringTypeEnum;
+  using Tile = Torvane::CommonsEntity::CoreGame::Tile;
+  HudProcess client(std::make_pair(1280, 720));
+  client.Start({.Seed = 9, .Turns = 4});
+  ASSERT_TRUE(WaitForPlanning(client));
+  client.LookAtCapital();
+  auto& menu = *client.Hud()->worldMenu;
+  auto& play = client.play;
+  // Fishing opens the harvest of the fish by the capital.
+  play.UserPlayer().Technologies.Add(Torvane::CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum::Fishing);
+  const auto capital = play.UserPlayer().Cities.begin()->second->Position;
+  // The tiles round the capital: one with a harvest the player can make, one with none.
+  std::optional<Tile> harvestTile, plainTile;
+  std::shared_ptr<Rules::TileResourceGatheringAction> expected;
+  for (int dy = -2; dy <= 2; ++dy) {
+    for (int dx = -2; dx <= 2; ++dx) {
+      const Tile t{capital.X + dx, capital.Y + dy};
+      bool harvest = false;
+      for (const auto& a : Rules::TileActionFactory::GetPossibleActionsOnTile(*play.GameState, play.PlayerId, t)) {
+        auto g = std::dynamic_pointer_cast<Rules::TileResourceGatheringAction>(a);
+        Rules::ActionBlockReason reason = Rules::ActionBlockReason::None;
+        if (!g || g->ResourceGatheringType < Gathering::HarvestFruit || g->ResourceGatheringType > Gathering::HarvestWhales) continue;
+        if (!Rules::TileActionAvailableChecker::IsAvailableAction(*g, *play.GameState, play.PlayerId, reason, true)) continue;
+        harvest = true;
+        if (!harvestTile) expected = g;
+      }
+      if (harvest && !harvestTile) harvestTile = t;
+      if (!harvest && !plainTile) plainTile = t;
+    }
+  }
+  ASSERT_TRUE(harvestTile && plainTile);
+
+  play.Selection->SelectedTile.Set(*plainTile);
+  client.Frames(2);
+  EXPECT_FALSE(menu.Offered());
+  EXPECT_FALSE(menu.collectResButton->Object().ActiveSelf());
+
+  play.Selection->SelectedTile.Set(*harvestTile);
+  client.Frames(12);
+  ASSERT_TRUE(menu.Offered());
+  EXPECT_TRUE(menu.collectResButton->Object().ActiveSelf());
+  EXPECT_EQ(menu.collectResValue->Text(), "<sprite name=\"coin\">" + std::to_string(expected->Cost));
+  const auto& cell = *play.MapData()->MapCells.Get(*harvestTile);
+  if (cell.ResourceType != Torvane::CommonsEntity::Map::ResourceTypeEnum::None) {
+    EXPECT_EQ(menu.collectResIcon->GetSprite(), Torvane::Quarn::Game::ActionsBar::HudIcons().GetResourceIcon(cell.ResourceType));
+  }
+  // 170 units above the tile's point on the screen.
+  auto* screen = client.Screen();
+  const auto p = screen->cameraNavigation->CurrentCamera().WorldToScreenPoint(
+      screen->mapRender->mapDimension.GetTilePosition(harvestTile->X, harvestTile->Y));
+  EXPECT_NEAR(menu.collectResButton->GetTransform().Position().x, p.x, 1);
+  EXPECT_NEAR(menu.collectResButton->GetTransform().Position().y, p.y + 170, 1);
+  client.ExpectMatchesStored("hud_quick_harvest");
+
+  std::vector<Gathering> gathered;
+  play.MapEvents.AddListener([&](const MapEventType& type, const std::any& payload) {
+    if (type == MapEventType::ResourceGathering) gathered.push_back(std::any_cast<Gathering>(payload));
+  });
+  Pointer pointer{client};
+  pointer.Tap(menu.collectResButton->Object());
+  EXPECT_EQ(gathered, std::vector<Gathering>{expected->ResourceGatheringType});
+
+  play.Selection->SelectedTile.Set(Tile::None);
+  EXPECT_FALSE(menu.Offered());
+  EXPECT_FALSE(menu.collectResButton->Object().ActiveSelf());
 }
 
 }  // namespace

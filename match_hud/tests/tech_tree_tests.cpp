@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <set>
 
+#include "ActionsTap.h"
 #include "HudFixture.h"
 #include "ScriptedController.h"
 #include "match_client/InspirationController.h"
@@ -343,6 +344,59 @@ TEST(HudScreens, TheTechnologyTreeOfAMatchInItsPlanningPhase) {
   ASSERT_NE(tree, nullptr);
   EXPECT_EQ(tree->Elements().size(), client.play.Settings().Core->TechnologySettingsList->size());
   client.ExpectMatchesStored("tech_tree");
+}
+
+
+// What Sailing unlocks in the seeded match, one button each, on the window; a tap through the
+// window opens the entry's information popup.
+TEST(TechInfoButtons, TheUnlocksOfATechnologyOnTheWindowAndATapOpensTheEntrysPopup) {
+  using Torvane::Quarn::Game::Ui::ButtonTechInfoView;
+  using Torvane::Quarn::Game::Ui::TechDependentEntity;
+  using Torvane::Quarn::Game::Ui::TechDependentEntityFactory;
+  namespace E = Torvane::CommonsEntity::CoreGame::CoreGameEnums;
+  struct Deck final : Torvane::Quarn::Game::Ui::ITechDeck {
+    bool IsUnitPresentInAnyCell(E::UnitTypeEnum) const override { return true; }
+    bool IsUnitOpened(E::UnitTypeEnum) const override { return true; }
+  } deck;
+  HudProcess client(std::make_pair(1280, 720));
+  client.Start({.Seed = 9, .Turns = 4});
+  ASSERT_TRUE(WaitForPlanning(client));
+  auto& play = client.play;
+  const auto icons = Torvane::Quarn::Game::Ui::IconsHolder::FromAtlas();
+  const TechDependentEntityFactory factory(play.Settings(), *play.UserPlayer().PlayerStartData->UnitsLevels, deck);
+  const auto entries = factory.GetElementsForCore(E::TechnologyEnum::Sailing);
+  ASSERT_GE(entries->Count(), 2);
+  // A row of the buttons in the middle of the HUD, on a panel of its own.
+  auto& row = client.engine.NewObject("Unlocks", &client.Hud()->GetTransform());
+  auto& rect = row.AddComponent<Torvane::Platform::UI::RectTransform>();
+  rect.SetAnchorMin({0.5f, 0.5f});
+  rect.SetAnchorMax({0.5f, 0.5f});
+  rect.SetSizeDelta({0, 0});
+  std::vector<ButtonTechInfoView*> buttons;
+  for (int i = 0; i < entries->Count(); ++i) {
+    auto& view = *Common::Quarn::Generic::ItemTemplates().Instantiate("Templates/UI/Game/ButtonTechInfo", &row.GetTransform()).GetComponent<ButtonTechInfoView>();
+    view.iconsHolder = icons.get();
+    view.corePlay = &play;
+    view.Bind(std::make_shared<TechDependentEntity>((*entries)[i]));
+    auto* r = view.Object().GetComponent<Torvane::Platform::UI::RectTransform>();
+    const float w = r->SizeDelta().x + 12;
+    r->SetAnchoredPosition({(static_cast<float>(i) - (static_cast<float>(entries->Count()) - 1) / 2) * w, 0});
+    buttons.push_back(&view);
+  }
+  client.Frames(3);
+  client.ExpectMatchesStored("tech_unlocks");
+
+  std::vector<Torvane::Core::View::ViewType> opened;
+  client.views.Events.AddListener([&](const Torvane::Core::View::ViewsEventType& e, const Torvane::Core::View::ViewType& v) {
+    if (e == Torvane::Core::View::ViewsEventType::OpenView) opened.push_back(v);
+  });
+  Pointer pointer{client};
+  pointer.Tap(buttons.front()->elementButton->Object());
+  pointer.Tap(buttons.back()->elementButton->Object());
+  const auto kind = [](const TechDependentEntity& e) {
+    return e.IsElementAreUnit() ? Torvane::Core::View::ViewType::Popup_TechUnitInfoPopup : Torvane::Core::View::ViewType::Popup_TechBaseInfoPopup;
+  };
+  EXPECT_EQ(opened, (std::vector<Torvane::Core::View::ViewType>{kind((*entries)[0]), kind((*entries)[entries->Count() - 1])}));
 }
 
 }  // namespace

@@ -3,10 +3,24 @@
 // income, the players list's names, the delayed start and the developer buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
+#include <cmath>
+
 #include "HudFixture.h"
 #include "ScriptedController.h"
 #include "app/LangIds.h"
+#include "match_client/MatchServices.h"
 #include "match_client/PhaseSequencer.h"
+#include "model/state/player/PlayerStatisticsManager.h"
+#include "match_hud/RewardFly.h"
+#include "match_hud/PhaseLine.h"
+#include "match_client/CameraCinematic.h"
+#include "model/settings/UnitAttribute.h"
+#include "model/settings/GameStateSettings.h"
+#include "model/settings/CoreGameSettings.h"
+#include "rules/cities/CityPopulationExtension.h"
+#include "rules/economy/CoinRules.h"
 #include "match_client/RailsChains.h"
 #include "match_client/Selection.h"
 #include "model/state/city/City.h"
@@ -29,13 +43,25 @@ namespace MatchHudTests {
 namespace {
 
 using Torvane::Core::View::ViewModel;
+using Torvane::Core::View::ViewType;
 using Torvane::Quarn::Game::Ui::PlayerStatusView;
 
 // The screen made from its template and bound to a match that is not started: only the HUD and
 // the map listen, and the test moves the state and the clock.
+// The tutorial's blocker: blocks the named buttons and the listed tiles.
+struct Blocker final : Torvane::MatchClient::IScenarioActionBlocker {
+  std::vector<std::string> buttons;
+  std::vector<Torvane::CommonsEntity::CoreGame::Tile> tiles;
+  bool IsBlockTileByTutorial(const Torvane::CommonsEntity::CoreGame::Tile& tile) const override {
+    return std::find(tiles.begin(), tiles.end(), tile) != tiles.end();
+  }
+  bool IsBlockedByTutorial(const std::string& name) const override { return std::find(buttons.begin(), buttons.end(), name) != buttons.end(); }
+};
+
 struct Widgets {
   MatchClientTests::Services services;
   EnglishTexts texts;
+  Blocker scenario;
   CorePlay play{Wiring()};
   std::shared_ptr<MatchClientTests::ScriptedController> transport = std::make_shared<MatchClientTests::ScriptedController>();
   Platform::Engine engine{HudEngineOptions()};
@@ -58,6 +84,7 @@ struct Widgets {
   MatchServices Wiring() {
     MatchServices s = services.Wiring();
     s.Locale = &texts;
+    s.Scenario = &scenario;
     return s;
   }
   void Bind() { screen->BindRaw(ViewModel::Value(&play)); }
@@ -445,6 +472,333 @@ TEST(RankBox, TheChangeCarriesItsSignAndTheColourOfAGainOrALoss) {
     EXPECT_EQ(box.incScore->Text(), c.shown);
     EXPECT_EQ(box.incScore->GetColor(), c.gain ? box.positiveTxtColor : box.negativeTxtColor);
   }
+}
+
+
+TEST(RailsWidgets, ItemsOpenTheirInfoAndTheSelectedItemsTapMovesTheCamera) {
+  Widgets w;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  w.Bind();
+  auto& bar = *w.Hud().railsBar;
+  const auto unit = w.play.UserPlayer().Units.begin()->second;
+  const auto city = w.play.UserPlayer().Cities.begin()->second;
+  w.play.RailsChains->PlaningChain.Add(unit);
+  w.play.RailsChains->CitiesChain.Add(city);
+  w.Frames(2);
+  auto* unitItem = bar.planingUnitsIcons->ViewOf(unit);
+  auto* cityItem = bar.citiesIcons->ViewOf(city);
+  ASSERT_TRUE(unitItem != nullptr && cityItem != nullptr);
+  ASSERT_TRUE(unitItem->infoButton != nullptr && cityItem->infoButton != nullptr);
+
+  unitItem->infoButton->OnClick.Invoke();
+  cityItem->infoButton->OnClick.Invoke();
+  const auto& shown = w.services.Views.ShownViews;
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[shown.size() - 2].Type, ViewType::Popup_UnitInfoPopup);
+  EXPECT_EQ(shown[shown.size() - 2].Model.get(), unit.get());
+  EXPECT_EQ(shown.back().Type, ViewType::Popup_CityInfoPopup);
+  EXPECT_EQ(shown.back().Model.get(), city.get());
+  EXPECT_EQ(w.play.Selection->SelectedUnit.Get(), nullptr);  // an info tap selects nothing
+  // A tap on a tile the tutorial holds back does nothing.
+  w.scenario.tiles = {unit->Position, city->Position};
+  unitItem->mainButton->OnClick.Invoke();
+  cityItem->mainButton->OnClick.Invoke();
+  EXPECT_EQ(w.play.Selection->SelectedUnit.Get(), nullptr);
+  EXPECT_EQ(w.play.Selection->SelectedCity.Get(), nullptr);
+  w.scenario.tiles.clear();
+
+  auto& camera = *w.play.CameraCinematic;
+  ASSERT_TRUE(camera.HasCamera());
+  // Away from the city, so that the two flights are not merged into one.
+  unit->Position = {city->Position.X + 3, city->Position.Y};
+  std::vector<Torvane::CommonsEntity::CoreGame::Tile> flights;
+  camera.CinematicList.AddListener([&](const Common::DataKeepers::ObsEventType& type, const auto& data) {
+    if (type == Common::DataKeepers::ObsEventType::AddAfter) flights.push_back(data.Element->DestinationTile);
+  });
+  for (auto* button : {unitItem->mainButton, cityItem->mainButton}) {
+    button->OnClick.Invoke();
+    EXPECT_EQ(flights.size(), button == unitItem->mainButton ? 0u : 1u);  // a first tap only selects
+    button->OnClick.Invoke();      // again: the camera goes to it and the selection stays
+    w.Frames(20);
+  }
+  EXPECT_EQ(flights, (std::vector<Torvane::CommonsEntity::CoreGame::Tile>{unit->Position, city->Position}));
+  EXPECT_EQ(w.play.Selection->SelectedCity.Get(), city);
+  EXPECT_TRUE(cityItem->Selected());
+}
+
+TEST(RailsWidgets, ACityItemShowsItsLevelSlotsPipsAndItsTaxWhileSelected) {
+  Widgets w;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  auto& levels = *w.play.GameState->GameSettings->Core->Cities->Levels;
+  ASSERT_GE(levels.size(), 3u);
+  levels[2]->ActionsPerStep = 3;
+  const auto city = w.play.UserPlayer().Cities.begin()->second;
+  city->Level.Set(2);
+  w.Bind();
+  w.play.RailsChains->CitiesChain.Add(city);
+  w.Frames(2);
+  auto* item = w.Hud().railsBar->citiesIcons->ViewOf(city);
+  ASSERT_NE(item, nullptr);
+  ASSERT_TRUE(item->energyBar != nullptr && item->freeSlotsIcon != nullptr && item->actionValueTxt != nullptr);
+  EXPECT_EQ(item->level->Text(), "3");
+  EXPECT_EQ(item->freeSlotsIcon->Text(), "<sprite name=\"unitslot\">" + std::to_string(item->FreeSlots()));
+  auto* taxBox = &item->actionValueTxt->GetTransform().Parent()->Object();
+  EXPECT_FALSE(taxBox->ActiveSelf());
+  EXPECT_EQ(item->energyBar->Shown(), 3);
+  EXPECT_EQ(item->energyBar->Spent(), 0);
+
+  city->RoundData->RoundAction.Set(1);
+  EXPECT_EQ(item->level->Text(), "3");  // an action leaves the level alone
+  EXPECT_EQ(item->energyBar->Shown(), 3);
+  EXPECT_EQ(item->energyBar->Spent(), 1);
+  EXPECT_EQ(item->energyBar->icons.back()->Object().ActiveSelf(), item->energyBar->icons.size() <= 3u);
+  w.Frames(45);  // the spent pip ends in the spent look
+  EXPECT_NEAR(item->energyBar->icons[2]->GetColor().r, item->energyBar->disableColor.r, 1e-3f);
+  EXPECT_NEAR(item->energyBar->icons[0]->GetColor().r, item->energyBar->normalColor.r, 1e-3f);
+
+  item->mainButton->OnClick.Invoke();
+  EXPECT_TRUE(taxBox->ActiveSelf());
+  const int tax = Torvane::CoreGameLogic::CoreRules::EconomicRules::CoinRules::GetCoinsPerTaxCity(*w.play.GameState, w.play.UserPlayer(), *city);
+  EXPECT_EQ(item->actionValueTxt->Text(), "<sprite name=\"coin\">+" + std::to_string(tax));
+  w.play.Selection->DeSelectAll();
+  EXPECT_FALSE(taxBox->ActiveSelf());
+}
+
+TEST(RailsWidgets, FreeSlotsCountOnlyCommonUnitsAndShips) {
+  Widgets w;
+  w.Bind();
+  const auto city = w.play.UserPlayer().Cities.begin()->second;
+  w.play.RailsChains->CitiesChain.Add(city);
+  w.Frames(2);
+  auto* item = w.Hud().railsBar->citiesIcons->ViewOf(city);
+  ASSERT_NE(item, nullptr);
+  using Group = Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitGroupEnum;
+  const int limit = Torvane::CoreGameLogic::Extentions::CityPopulationExtension::GetCityPopulationLimit(*city, *w.play.GameState);
+  const auto unit = w.play.UserPlayer().Units.begin()->second;
+  ASSERT_NE(unit->Attribute, nullptr);
+  city->Units.Clear();
+  city->Units.Add(unit->Id);
+  city->Units.Add(Common::Guid::NewGuid());  // an id no unit of the match has
+  const struct {
+    Group group;
+    int counted;
+  } cases[] = {{Group::Common, 1}, {Group::Ships, 1}, {Group::Champions, 0}, {Group::Reinforcements, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.group));
+    unit->Attribute->UnitGroup = c.group;
+    EXPECT_EQ(item->FreeSlots(), limit - c.counted);
+  }
+}
+
+
+TEST(RailsWidgets, TheSkipButtonDimsAfterATapAndTakesNoOtherUntilItSlidesInAgain) {
+  using State = Torvane::Quarn::Game::RailsBar::GameUiElementAnimationState;
+  Widgets w;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  w.Bind();
+  auto& skip = *w.Hud().railsSkipButton;
+  ASSERT_NE(skip.fadeImage, nullptr);
+  EXPECT_FALSE(skip.fadeImage->Object().ActiveSelf());
+
+  // Blocked by the tutorial: nothing happens.
+  w.scenario.buttons = {skip.mainButton->Object().Name()};
+  skip.mainButton->OnClick.Invoke();
+  EXPECT_FALSE(skip.fadeImage->Object().ActiveSelf());
+  EXPECT_TRUE(skip.mainButton->Interactable);
+  w.scenario.buttons.clear();
+
+  skip.mainButton->OnClick.Invoke();
+  EXPECT_TRUE(skip.fadeImage->Object().ActiveSelf());
+  EXPECT_FALSE(skip.mainButton->Interactable);
+  w.Frames(8);  // the overlay goes after 0.3 s, the spin ends where it began
+  EXPECT_FALSE(skip.fadeImage->Object().ActiveSelf());
+  EXPECT_FALSE(skip.mainButton->Interactable);
+  EXPECT_NEAR(skip.animationTarget->LocalScale().x, 1, 1e-3f);
+
+  w.play.State.Set(CorePlayState::MovePhase);
+  w.Frames(15);
+  EXPECT_EQ(skip.slide.currentState.Get(), State::Hided);
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  w.Frames(15);
+  EXPECT_EQ(skip.slide.currentState.Get(), State::Shown);
+  EXPECT_TRUE(skip.mainButton->Interactable);
+}
+
+
+TEST(PhaseWidgets, ThePhaseLineRaisesTheMarkOfEachPhaseInTurnAndQueuesTheSwitchesThatComeMeanwhile) {
+  using Torvane::Quarn::Game::Ui::PhaseLineTransitionView;
+  Widgets w;
+  w.play.GameState->TurnInfo->TurnNumber = 2;
+  w.Bind();
+  auto* line = w.Hud().phaseLineView;
+  ASSERT_NE(line, nullptr);
+  ASSERT_EQ(line->phaseList.size(), 4u);
+  auto raised = [&](int i) {
+    const auto& item = *line->phaseList[i];
+    return item.icon->GetTransform().LocalScale().x > 1.1f && item.icon->GetTransform().LocalPosition().y > line->positionUpIcon - 0.5f &&
+           item.namePhase->Alpha() > 0.99f && std::abs(item.shine->Alpha() - line->fadeUpBackgroundAlpha) < 1e-3f;
+  };
+  auto resting = [&](int i) {
+    const auto& item = *line->phaseList[i];
+    return std::abs(item.icon->GetTransform().LocalScale().x - 1) < 1e-3f &&
+           std::abs(item.icon->GetTransform().LocalPosition().y - line->positionDownIcon) < 1e-3f && item.namePhase->Alpha() < 0.01f &&
+           item.shine->Alpha() < 0.01f;
+  };
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(resting(i)) << i;
+
+  // Three phases in a row: each waits for the one before it.
+  w.play.State.Set(CorePlayState::MovePhase);
+  w.play.State.Set(CorePlayState::GapPhase);
+  w.play.State.Set(CorePlayState::WaitingOtherPlayer);  // no mark of its own
+  w.play.State.Set(CorePlayState::MeleePhase);
+  EXPECT_EQ(line->Queue(), (std::deque<std::string>{"SwichToMove", "SwichToRange", "SwichToCombat"}));
+  w.Frames(10);
+  EXPECT_TRUE(raised(1));
+  EXPECT_TRUE(resting(0));
+  EXPECT_EQ(line->Queue().size(), 2u);
+  w.Frames(20);
+  EXPECT_TRUE(line->Queue().empty());
+  EXPECT_TRUE(raised(3));
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(resting(i)) << i;
+
+  // A match's first planning drops what still waits and starts again from the plan mark.
+  w.play.State.Set(CorePlayState::MovePhase);
+  w.play.State.Set(CorePlayState::GapPhase);
+  w.play.GameState->TurnInfo->TurnNumber = 0;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  EXPECT_EQ(line->Queue(), (std::deque<std::string>{"SwichToPlan"}));
+  w.Frames(10);
+  EXPECT_TRUE(raised(0));
+  EXPECT_TRUE(line->Queue().empty());
+}
+
+
+// What the token counter hears: the frames (of 0.1 s) at which each token landed.
+struct TokenLandings {
+  std::vector<int> at;
+  int frame = 0;
+  explicit TokenLandings(CorePlay& play) {
+    play.AnimationController->AnimationIncomeEvent.AddListener([this](const AnimationIncomeEventType& type, const std::any&) {
+      if (type == AnimationIncomeEventType::SummonTokenCompleteAction) at.push_back(frame);
+    });
+  }
+  void Frames(Widgets& w, int n) {
+    for (int i = 0; i < n; ++i) {
+      ++frame;
+      w.Frames(1);
+    }
+  }
+};
+
+TEST(RewardWidgets, GrantedTokensLeaveAThirdOfASecondApartAndLandTwoSecondsLater) {
+  Widgets w;
+  w.Bind();
+  auto& tokens = *w.Hud().tokenRewards;
+  TokenLandings landed(w.play);
+  w.play.AnimationController->AnimationEvent.Fire(AnimationsEventType::SummonReward, std::any(std::int32_t{3}));
+  EXPECT_EQ(tokens.Flying(), 3);
+  landed.Frames(w, 30);
+  // The first leaves on the next frame and flies 2 s; the others follow 0.3 s apart.
+  ASSERT_EQ(landed.at.size(), 3u);
+  EXPECT_NEAR(landed.at[0], 20, 1);
+  EXPECT_EQ(landed.at[1] - landed.at[0], 3);
+  EXPECT_EQ(landed.at[2] - landed.at[1], 3);
+  EXPECT_EQ(tokens.Flying(), 0);
+
+  const struct {
+    std::any payload;
+    int tokens;
+  } cases[] = {{std::any(std::int32_t{0}), 0}, {std::any(std::int32_t{-2}), 0}, {std::any(std::string("x")), 1}};
+  for (const auto& c : cases) {
+    landed.at.clear();
+    w.play.AnimationController->AnimationEvent.Fire(AnimationsEventType::SummonReward, c.payload);
+    landed.Frames(w, 25);
+    EXPECT_EQ(static_cast<int>(landed.at.size()), c.tokens);
+  }
+}
+
+TEST(RewardWidgets, AfterTheUpkeepTheCounterCatchesUpWithTheTokensHeld) {
+  Widgets w;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  w.Bind();
+  auto& economy = *w.Hud().economyParametersView;
+  TokenLandings landed(w.play);
+  const int shown = economy.GetTokensValueOnIndicator();
+  w.play.UserPlayer().SummonToken.Set(shown + 2);  // a gain the counter has not shown yet
+  w.play.State.Set(CorePlayState::MovePhase);       // leaving a state other than the upkeep: nothing
+  landed.Frames(w, 25);
+  EXPECT_TRUE(landed.at.empty());
+  w.play.State.Set(CorePlayState::Upkeep);
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  landed.Frames(w, 25);
+  EXPECT_EQ(landed.at.size(), 2u);
+  EXPECT_EQ(economy.GetTokensValueOnIndicator(), shown + 2);
+  // Nothing left to catch up: no token.
+  w.play.State.Set(CorePlayState::Upkeep);
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  landed.Frames(w, 25);
+  EXPECT_EQ(landed.at.size(), 2u);
+}
+
+TEST(RewardWidgets, AUnitThePlayerKilledSendsAGlowingTokenFromItsTile) {
+  Widgets w;
+  w.Bind();
+  auto& tokens = *w.Hud().tokenRewards;
+  TokenLandings landed(w.play);
+  auto victim = std::make_shared<Torvane::CommonsEntity::CoreGame::Unit>();
+  victim->Id = Common::Guid::NewGuid();
+  victim->Position = w.play.UserPlayer().Cities.begin()->second->Position;
+  auto other = std::make_shared<Torvane::CommonsEntity::CoreGame::Unit>(*victim);
+  other->Id = Common::Guid::NewGuid();
+  auto kill = std::make_shared<Torvane::CommonsEntity::CoreGame::KilledUnitStatistic>();
+  kill->IdUnit = victim->Id;
+  w.play.UserPlayer().StatisticsManager->KilledUnits.push_back(kill);
+
+  w.play.Playing.Set(false);
+  w.play.UnitEvents.Fire(UnitsEventType::DestroyUnit, victim);  // not while the match does not play
+  EXPECT_EQ(tokens.Flying(), 0);
+  w.play.Playing.Set(true);
+  w.play.UnitEvents.Fire(UnitsEventType::DestroyUnit, other);   // not the player's kill
+  w.play.UnitEvents.Fire(UnitsEventType::DestroyUnit, nullptr); // logged, nothing flies
+  EXPECT_EQ(tokens.Flying(), 0);
+  w.play.UnitEvents.Fire(UnitsEventType::DestroyUnit, victim);
+  ASSERT_EQ(tokens.Flying(), 1);
+  landed.Frames(w, 45);
+  ASSERT_EQ(landed.at.size(), 1u);
+  EXPECT_NEAR(landed.at[0], 40, 1);  // 4 s after the kill
+  EXPECT_EQ(tokens.Flying(), 0);
+}
+
+
+TEST(RailsWidgets, TheContentFadesOutAndInAndARunningSlideCompletesAtOnce) {
+  using State = Torvane::Quarn::Game::RailsBar::GameUiElementAnimationState;
+  Widgets w;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  w.Bind();
+  auto& bar = *w.Hud().railsBar;
+  ASSERT_NE(bar.scrollGroup, nullptr);
+  bar.FadeOutContent();
+  w.Frames(6);
+  EXPECT_NEAR(bar.scrollGroup->Alpha, 0, 1e-3f);
+  bar.FadeInContent();
+  w.Frames(6);
+  EXPECT_NEAR(bar.scrollGroup->Alpha, 1, 1e-3f);
+
+  const float rest = bar.animationTarget->Position().y;
+  using Kind = Torvane::CommonsEntity::CoreGame::SelectionEventType;
+  w.play.Selection->SelectionEvents.Fire(Kind::TileSelected, std::any(Torvane::CommonsEntity::CoreGame::Tile(0, 0)));
+  w.Frames(1);  // part of the way down
+  EXPECT_EQ(bar.slide.currentState.Get(), State::MovingForHide);
+  bar.CompleteShowingAnimation();  // no show runs: nothing
+  EXPECT_EQ(bar.slide.currentState.Get(), State::MovingForHide);
+  // The slide jumps to its end without its end step (as a slide that turns back does); the
+  // next request still turns it round.
+  bar.CompleteHidingAnimation();
+  EXPECT_NEAR(bar.animationTarget->Position().y, rest - bar.TransitionDistance, 0.5f);
+  w.play.Selection->SelectionEvents.Fire(Kind::None, std::any());
+  w.Frames(12);
+  EXPECT_EQ(bar.slide.currentState.Get(), State::Shown);
+  EXPECT_NEAR(bar.animationTarget->Position().y, rest, 0.5f);
 }
 
 }  // namespace

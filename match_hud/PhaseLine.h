@@ -1,0 +1,71 @@
+#pragma once
+// The phase line: a strip of four phase marks (plan, move, range, combat) on the match screen.
+// Whenever the match enters a phase the mark of the one before sinks and fades and the mark of
+// the new one rises, grows and lights up; switches that come while one plays wait in a queue and
+// play in order. Nothing in the match waits for it.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "match_hud/HudView.h"
+#include "platform/Component.h"
+#include "platform/Color.h"
+#include "platform_tween/Tween.h"
+#include "platform_ui/Graphic.h"
+#include "platform_ui/Image.h"
+#include "platform_ui/Label.h"
+
+namespace Torvane::Quarn::Game::Ui {
+
+// One phase mark: its name, its icon and the glow behind the icon.
+class PhaseLineItem final : public Platform::Component {
+ public:
+  Platform::UI::Label* namePhase = nullptr;
+  Platform::UI::Graphic* icon = nullptr;
+  Platform::UI::Image* shine = nullptr;
+};
+
+class PhaseLineTransitionView final : public HudView {
+ public:
+  static constexpr const char* SWICH_TO_PLAN = "SwichToPlan";
+  static constexpr const char* SWICH_TO_MOVE = "SwichToMove";
+  static constexpr const char* SWICH_TO_RANGE = "SwichToRange";
+  static constexpr const char* SWICH_TO_COMBAT = "SwichToCombat";
+
+  // Plan (0), move (1), range (2), combat (3).
+  std::vector<PhaseLineItem*> phaseList;
+  Platform::Color colorActive{0.98f, 0.8f, 0.3f, 1};
+  Platform::Color colorInactive{0.55f, 0.6f, 0.7f, 1};
+  float scaleUp = 1.2f, scaleDown = 1;
+  float timeColorUp = 0.9f, timeColorDown = 0.9f, timeScaleUp = 0.9f, timeScaleDown = 0.9f;
+  float timeFadeUp = 0.9f, timeFadeDown = 0.9f, timeMoveUp = 0.9f, timeMoveDown = 0.9f;
+  float positionUpIcon = 23, positionDownIcon = 0;
+  float fadeUpBackgroundAlpha = 1, fadeOutBackgroundAlpha = 0;
+
+  void SwichToPlan() { Enqueue(SWICH_TO_PLAN); }
+  void SwichToMove() { Enqueue(SWICH_TO_MOVE); }
+  void SwichToRange() { Enqueue(SWICH_TO_RANGE); }
+  void SwichToCombat() { Enqueue(SWICH_TO_COMBAT); }
+  void SwichAll();
+  void Clear() { queueAnimations_.clear(); }
+  // Puts the mark into its resting look at once.
+  void Reset(PhaseLineItem& item) const;
+  // The animations still to play; the head is the one playing.
+  const std::deque<std::string>& Queue() const { return queueAnimations_; }
+  void MissingReferences(std::vector<std::string>& out) const override;
+
+ protected:
+  void OnBind() override;
+  void OnUnbind() override;
+
+ private:
+  void OnStateChanged(CorePlayState state);
+  void Enqueue(const std::string& name);
+  void PlayHead();
+  void EndHead();
+
+  std::deque<std::string> queueAnimations_;
+  Platform::Tweening::TweenPtr down_, up_;
+};
+
+}  // namespace Torvane::Quarn::Game::Ui

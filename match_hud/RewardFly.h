@@ -1,0 +1,57 @@
+#pragma once
+// Summon tokens flying into the economy bar's token counter: tokens the player is granted (a
+// city's pillage reward, and after the upkeep the tokens the counter still lags behind) fly one
+// after another from the middle of the screen, and a unit the player killed sends a glowing
+// token from its tile. Each token that lands fires SummonTokenCompleteAction, on which the
+// counter counts one up. The match waits for none of it.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "match_hud/HudView.h"
+#include "platform/Color.h"
+#include "platform/Vector3.h"
+
+namespace Torvane::Quarn::Game::MapRender {
+class MapDimension;
+class CameraNavigation;
+}
+
+namespace Torvane::Quarn::Game::Ui {
+
+class EconomyParametersView;
+
+class TokenRewardAnimationView final : public HudView {
+ public:
+  // Set by the screen: the map geometry and the camera a killed unit's tile is projected with.
+  MapRender::MapDimension* mapDimension = nullptr;
+  MapRender::CameraNavigation* camera = nullptr;
+  // Parent of the flying tokens; its centre is where granted tokens start.
+  Platform::SceneObject* effectsRoot = nullptr;
+  // The token counter the tokens fly into.
+  Platform::SceneObject* indicatorObject = nullptr;
+  EconomyParametersView* economyParametersView = nullptr;
+  float curveFactor = 4;
+  float movingToIndicatorTimeFromUnit = 4;
+  float movingTimeFromScreenMiddle = 2;
+  float delayBetweenSummonEffects = 0.3f;
+  float iconSize = 40;
+  // The tint of a kill's glowing token.
+  Platform::Color glowColor{1, 0.92f, 0.6f, 1};
+
+  // Flies `count` granted tokens from the middle (nothing below 1).
+  void ShowGrantedTokens(int count);
+  // The tokens flying now.
+  int Flying() const;
+  void MissingReferences(std::vector<std::string>& out) const override;
+
+ protected:
+  void OnBind() override;
+
+ private:
+  void ShowKillReward(const CommonsEntity::CoreGame::Unit& unit);
+  Platform::SceneObject& NewToken(float scale, const Platform::Color& tint);
+  void Fly(Platform::SceneObject& token, float delay, float time);
+};
+
+}  // namespace Torvane::Quarn::Game::Ui
