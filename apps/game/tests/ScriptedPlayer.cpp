@@ -43,6 +43,7 @@
 #include "platform_render/Window.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/RectTransform.h"
+#include "rules/ruins/ExploreRuinRules.h"
 #include "ui_toolkit/generic/GenericViews.h"
 #include "ui_toolkit/view/ViewPoolApi.h"
 #include "ui_toolkit/view/Views.h"
@@ -824,8 +825,8 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
         }
       }
       stepTries_ = 0;
-      // A move target; most often one that attacks another player's unit or steps into a
-      // city not the player's, when there is one.
+      // A move target; most often one that attacks another player's unit, steps into a city
+      // not the player's or onto ruins, when there is one.
       std::vector<Tile> targets, attacks;
       for (const Tile& t : play.AvailableTiles->SelectedUnitAvailableMoveTiles) {
         if (t == unit->Position) continue;
@@ -836,6 +837,7 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
         for (const auto& u : CommonsEntity::CoreGame::GameStateExtention::GetUnitsInTile(*play.GameState, t)) other = other || u->PlayerId != play.PlayerId;
         const auto city = CommonsEntity::CoreGame::GameStateExtention::GetCityInTile(*play.GameState, t);
         other = other || (city && city != CommonsEntity::CoreGame::City::None() && city->PlayerId != play.PlayerId);
+        other = other || CoreGameLogic::CoreRules::ExploreRuinRules::IsRuinsInTile(*play.GameState, &play.UserPlayer(), unit.get(), t);
         if (other) attacks.push_back(t);
       }
       if (!attacks.empty() && random_() % 3 != 0) targets = attacks;
