@@ -825,8 +825,8 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
         }
       }
       stepTries_ = 0;
-      // A move target; most often one that attacks another player's unit, steps into a city
-      // not the player's or onto ruins, when there is one.
+      // A move target: one that attacks another player's unit, steps into a city not the
+      // player's or onto ruins, when there is one, else any.
       std::vector<Tile> targets, attacks;
       for (const Tile& t : play.AvailableTiles->SelectedUnitAvailableMoveTiles) {
         if (t == unit->Position) continue;
@@ -840,7 +840,7 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
         other = other || CoreGameLogic::CoreRules::ExploreRuinRules::IsRuinsInTile(*play.GameState, &play.UserPlayer(), unit.get(), t);
         if (other) attacks.push_back(t);
       }
-      if (!attacks.empty() && random_() % 3 != 0) targets = attacks;
+      if (!attacks.empty()) targets = attacks;
       if (targets.empty()) break;
       if (!shotSelected_ && shotMiddle_) {
         shotSelected_ = true;
