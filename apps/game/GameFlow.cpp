@@ -128,6 +128,8 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   play_ = std::make_unique<MatchClient::CorePlay>(s);
   // The popups read the running match and draw from the icon atlas.
   icons_ = Quarn::Game::Ui::IconsHolder::FromAtlas();
+  // A technology's icon (a ruin's or a meeting's reward) is named by the meta settings.
+  icons_->presets = settings_->MetaSettings.get();
   Quarn::View::Popups::PopupContext::Install(play_.get(), icons_.get());
   Quarn::Game::Ui::SetBattleResultsMeta(&services_->results);
 

@@ -199,6 +199,28 @@ TEST(UnitCombatTest, ATypeChangeWaitsForTheMoveToEndAndFiresOnce) {
   EXPECT_EQ(s.answers.Count(UnitsEventType::ChangeUnitType, u.get()), 1);
 }
 
+// A new order given while the unit still walks its previous one, which makes it change type (a
+// walk onto water): the first walk's end comes at once and changes the type, so the new view
+// takes the unit at its destination and the old one walks no more.
+TEST(UnitCombatTest, ATypeChangingOrderGivenMidWalkLeavesTheNewViewAtTheDestination) {
+  UnitScene s;
+  auto u = s.Add(*s.user, UnitTypeEnum::Warrior, {1, 1});
+  s.Start();
+  u->Position = Tile(4, 1);
+  u->Events.Fire(UnitEventType::Move, std::any(Torvane::CommonsEntity::PathFinder::FoundPath{{1, 1}, {4, 1}, {{2, 1}, {3, 1}, {4, 1}}}));
+  s.Frames(5);
+  Torvane::MatchClient::ChangeTypeHandler(s.Play()).Handle(u);
+  u->Position = Tile(4, 3);
+  u->UnitType = UnitTypeEnum::Boat;
+  u->Events.Fire(UnitEventType::Move, std::any(Torvane::CommonsEntity::PathFinder::FoundPath{{4, 1}, {4, 3}, {{4, 2}, {4, 3}}}));
+  EXPECT_EQ(s.answers.Count(UnitsEventType::ChangeUnitType, u.get()), 1);
+  s.Frames(40);
+  EXPECT_EQ(s.answers.Count(UnitsEventType::ChangeUnitType, u.get()), 1);
+  ASSERT_NE(s.ViewOf(*u), nullptr);
+  EXPECT_EQ(s.ViewOf(*u)->meshRenderers.front()->MeshFile, "units/hull_boat.obj");
+  EXPECT_NEAR(s.HolderOf(*u)->Position().z, s.map->mapDimension.GetTilePosY(3), 0.5f);
+}
+
 TEST(UnitMaskTest, MasksCloseAndOpenOnceEach) {
   Platform::Engine engine(SceneEngineOptions());
   Units::UnitKit::Register(engine, ShippedSettings());

@@ -146,6 +146,10 @@ void MoveUnitAnimator::NewTimeline() {
 void MoveUnitAnimator::Move(const FoundPath& path) {
   ShowUnitIfMoveFromFog(path.EndPoint);
   NewTimeline();
+  // Ending the walk still under way reports its finish, and a listener of that finish may have
+  // replaced this view (an order that changes the unit's type): the new view stands where the
+  // unit now is, and this one has nothing left to walk.
+  if (!unitView.IsBound()) return;
   auto& seq = *unitView.AnimationSequenceMove;
   CorePlay* play = &Play();
   const std::shared_ptr<Unit> unit = unitView.BoundUnit();
@@ -228,6 +232,7 @@ void MoveUnitAnimator::Teleport(const FoundPath& path) {
 
 void MoveUnitAnimator::Jump(int x, int y) {
   NewTimeline();
+  if (!unitView.IsBound()) return;  // replaced when the walk under way ended, as in Move
   Unit& unit = TheUnit();
   const Vector3 target = GetWorldPositionWithTilePartShift(x, y, unit.TileUnitPosition.Get());
   const Vector3 centre = GetWorldPosition(unit.Position.X, unit.Position.Y);

@@ -9,17 +9,21 @@
 #include <unistd.h>
 
 #include "EntryWiring.h"
+#include "data_keepers/serialize/EnumInfo.h"
 #include "game/GameFlow.h"
 #include "game/StandInViews.h"
 #include "map_scene/MapInteraction.h"
 #include "map_scene/MapRenderManager.h"
+#include "match_client/ActionsBarController.h"
 #include "match_client/CorePlay.h"
+#include "match_client/CreateActions.h"
 #include "match_client/PhaseSequencer.h"
 #include "match_client/ReachableTiles.h"
 #include "match_client/Selection.h"
 #include "match_hud/MatchScreen.h"
 #include "match_hud/Footer.h"
 #include "match_hud/actions/ActionsBar.h"
+#include "match_hud/actions/UnitBar.h"
 #include "match_hud/PhaseViews.h"
 #include "match_hud/tech/TechTree.h"
 #include "model/queries/GameStateExtention.h"
@@ -39,6 +43,7 @@
 #include "platform_render/Window.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/RectTransform.h"
+#include "rules/ruins/ExploreRuinRules.h"
 #include "ui_toolkit/generic/GenericViews.h"
 #include "ui_toolkit/view/ViewPoolApi.h"
 #include "ui_toolkit/view/Views.h"
@@ -60,11 +65,12 @@ struct AllowedRefusal {
 };
 // The views the game may still show as stand-ins (their templates are to come): the main menu
 // (the flow's own choice takes its place), the bars of the menu screens around the results
-// screen, the settings screen of the in-match menu, and the popups of the match not written
-// yet. Any other stand-in is a view the match opened without a template: a failure.
-const std::set<ViewType> kStillToCome = {
-    ViewType::Menu_MainMenuScreen,    ViewType::Common_TopBarScreen,        ViewType::Common_FooterScreen,
-    ViewType::Menu_SettingsScreen,    ViewType::Popup_PendingChestPopup};
+// screen, the settings screen of the in-match menu, and the meta game's pending chests (which
+// the offline results never hold). Any other stand-in is a view the match opened without a
+// template: a failure.
+const std::set<ViewType> kStillToCome = {ViewType::Menu_MainMenuScreen, ViewType::Common_TopBarScreen,
+                                         ViewType::Common_FooterScreen, ViewType::Menu_SettingsScreen,
+                                         ViewType::Popup_PendingChestPopup};
 
 constexpr AllowedRefusal kSimultaneousRaces[] = {
     {1, "NoExistPath"},  // a move whose path a unit of another player stepped into meanwhile
@@ -161,20 +167,22 @@ ScriptedPlayer::ScriptedPlayer(PlayerPlan plan) : plan_(std::move(plan)), random
       {ViewType::Popup_TerraformingPopup, [act] { return act("ActionButton"); }},
       {ViewType::Popup_LayRoadPopup, [act] { return act("ActionButton"); }},
       {ViewType::Popup_DisassemblePopup, [act] { return act("DisassembleButton"); }},
-      // A technology's card, opened from the tree: research it when it can be researched, else
-      // back to the tree.
+      // A technology's card from the tech tree: research it once (research closes the card and
+      // the tree), else (short of coins, or information only) back to the tree.
       {ViewType::Popup_TechnologyInfoPopup,
        [this] {
-         return popupPresses_ == 0 ? std::vector<std::string>{"ActionButton", "MiddleBackButton"}
+         return popupPresses_ == 0 ? std::vector<std::string>{"ActionButton", "MiddleBackButton", "BackButton"}
                                    : std::vector<std::string>{"MiddleBackButton", "BackButton"};
        }},
-      // A destroyed city's pillage: the first choice the rules allow, else closed.
+      // A pillaged city's reward: one of the three plain choices (drawn once per popup; each
+      // asks the rules first), then its close button when the choice left it open.
       {ViewType::Popup_PillageBonusPopup,
        [this] {
-         return popupPresses_ == 0
-                    ? std::vector<std::string>{"UnitsButton", "SummonTokenButton", "BattleBonusButton", "CloseButton"}
-                    : std::vector<std::string>{"CloseButton"};
+         static const char* const kChoices[] = {"BattleBonusButton", "SummonTokenButton", "UnitsButton"};
+         if (popupPresses_ > 0) return std::vector<std::string>{"CloseButton"};
+         return std::vector<std::string>{kChoices[popupPick_ % 3], "CloseButton"};
        }},
+      {ViewType::Popup_SelectChampionToSummonPopup, [] { return std::vector<std::string>{"CloseButton"}; }},
       // The tech tree (a card's research way, the footer's button): closed again.
       {ViewType::Popup_TechTreeView, [this] { return technologyTapped_ ? std::vector<std::string>{"Close"} : std::vector<std::string>{}; }},
       // The in-match menu (opened once a match from the HUD's menu button): back to the match.
@@ -260,13 +268,12 @@ void ScriptedPlayer::Watch(GameFlow& flow) {
   const auto now = std::chrono::steady_clock::now();
   const bool inMatch = play.Playing.Get() && !play.Loading.Get() && play.GameState &&
                        static_cast<int>(play.State.Get()) >= static_cast<int>(CorePlayState::PlaningPhase);
-  if (inMatch && inMatch_) {
+  if (unmeasured_ > 0) {
+    --unmeasured_;
+  } else if (inMatch && inMatch_) {
     const double ms = std::chrono::duration<double, std::milli>(now - lastFrame_).count();
     figures_.FrameMs.push_back(ms);
-    // The frames that make, bind and draw every template at once are no frames of play.
-    const bool checking = uncountedFrames_ > 0;
-    if (checking) --uncountedFrames_;
-    if (ms > plan_.MaxFrameMs && !checking) {
+    if (ms > plan_.MaxFrameMs) {
       Fail("a frame took " + std::to_string(static_cast<int>(ms)) + " ms in state " + std::to_string(static_cast<int>(play.State.Get())) +
            " (turn " + std::to_string(play.TurnNumber.Get()) + ")");
     }
@@ -394,6 +401,7 @@ bool ScriptedPlayer::PressButton(GameFlow& flow, ViewType type, const std::vecto
     lastButtonAt_.reset();
     Tap(*at);
     ++figures_.Answered[std::string(Core::View::ViewTypeName(type)) + "/" + name];
+    if (type == ViewType::Popup_TechnologyInfoPopup && name == "ActionButton") ++figures_.Researches;
     return true;
   }
   return false;
@@ -416,6 +424,7 @@ bool ScriptedPlayer::OnPopup(GameFlow& flow, Platform::Render::Window& window) {
   if (top != popupShown_) {
     popupShown_ = top;
     popupFrames_ = popupPresses_ = 0;
+    popupPick_ = random_();
     lastButtonAt_.reset();
   }
   ++popupFrames_;
@@ -542,10 +551,68 @@ bool ScriptedPlayer::OnPhaseButton(GameFlow& flow, Platform::Render::Window& win
   const auto state = play.State.Get();
   if (state != CorePlayState::GapPhase) return false;
   if (play.PhaseController->FinishedTurn.Get()) return true;
+  if (Shoot(flow)) return true;
   auto* button = screen->gameUiView->phaseButtonView != nullptr ? screen->gameUiView->phaseButtonView->phaseButton : nullptr;
+  if (button != nullptr && !button->Object().ActiveInHierarchy() && play.Selection->Unit_()) {
+    // The phase button stands aside while a unit is selected: the unit bar's close lets go.
+    auto* bar = screen->gameUiView->unitBarView;
+    if (bar != nullptr && bar->closeButton != nullptr && TapObject(bar->closeButton->Object())) {
+      wait_ = 5;
+      return true;
+    }
+  }
   if (button == nullptr || !TapObject(button->Object())) return false;
   wait_ = 20;
   return true;
+}
+
+bool ScriptedPlayer::Shoot(GameFlow& flow) {
+  auto& play = flow.Play();
+  const auto& user = play.UserPlayer();
+  const int turn = play.TurnNumber.Get();
+  if (gapTurn_ != turn) {
+    // Each unit that can shoot in this gap, once.
+    gapTurn_ = turn;
+    shooters_.clear();
+    shooterTries_ = 0;
+    for (const auto& [id, unit] : user.Units) {
+      if (play.Selection->IsUnitCanRangeAttack(*unit)) shooters_.push_back(unit->Id.ToString());
+    }
+  }
+  while (!shooters_.empty()) {
+    std::shared_ptr<CommonsEntity::CoreGame::Unit> unit;
+    for (const auto& [id, candidate] : user.Units) {
+      if (candidate->Id.ToString() == shooters_.back()) unit = candidate;
+    }
+    if (!unit || !play.Selection->IsUnitCanRangeAttack(*unit) || shooterTries_ > 3) {
+      shooters_.pop_back();
+      shooterTries_ = 0;
+      continue;
+    }
+    if (play.Selection->Unit_() != unit) {
+      ++shooterTries_;
+      if (!BringIntoView(flow, unit->Position)) {
+        if (pending_.empty()) shooterTries_ = 4;  // no camera: the unit is left
+        return true;
+      }
+      Tap(*ScreenOf(flow, unit->Position));
+      wait_ = 3;
+      return true;
+    }
+    shooters_.pop_back();
+    shooterTries_ = 0;
+    std::vector<Tile> targets;
+    for (const Tile& t : play.AvailableTiles->SelectedUnitAvailableRangeTiles) {
+      const auto at = ScreenOf(flow, t);
+      if (at && Tappable(flow, *at)) targets.push_back(t);
+    }
+    if (targets.empty()) continue;
+    Tap(*ScreenOf(flow, targets[random_() % targets.size()]));
+    ++figures_.Shots;
+    wait_ = 10;
+    return true;
+  }
+  return false;
 }
 
 // ---- the map
@@ -641,7 +708,9 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
   if (plan_.CheckTemplates) {
     // Made and bound on one frame, let go of after the next one drew them.
     if (checkedViews_.empty()) {
-      uncountedFrames_ = 3;
+      // Making every template at once is the check's own work, not the game's: the frames that
+      // make, draw and let go of them are not measured.
+      unmeasured_ = 3;
       CheckTemplates();
       if (checkedViews_.empty()) done_ = true;
     } else {
@@ -732,13 +801,46 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
     case Step::MoveUnit: {
       auto unit = play.Selection->Unit_();
       if (!unit || unit->Id.ToString() != step.unitId) break;  // the tap selected something else
-      ++figures_.Selections;
-      std::vector<Tile> targets;
+      if (stepTries_ == 0) ++figures_.Selections;
+      // A special action the unit bar offers (capture a city, explore ruins, pillage, destroy a
+      // building) is taken rather than a move, through its slot once the bar stands still.
+      auto* unitBar = screen->gameUiView != nullptr ? screen->gameUiView->unitBarView : nullptr;
+      const auto offered = play.ActionsBar->GetUnitAllowedActions(unit);
+      std::optional<std::size_t> special;
+      for (std::size_t i = 0; i < offered.size() && i < 3; ++i) {
+        if (offered[i] != MatchClient::UnitAllowedActionType::Rest) special = i;
+      }
+      if (special && unitBar != nullptr && unitBar->actions[*special].button != nullptr) {
+        const int tapped = TapWhenStill(unitBar->actions[*special].button->Object());
+        if (tapped == 0 && stepTries_++ < 60) {
+          steps_.push_back(step);
+          wait_ = 1;
+          return true;
+        }
+        stepTries_ = 0;
+        if (tapped == 1) {
+          ++figures_.UnitActions[std::string(Common::IO::Serialize::EnumName(offered[*special]))];
+          wait_ = 10;
+          return true;
+        }
+      }
+      stepTries_ = 0;
+      // A move target: one that attacks another player's unit, steps into a city not the
+      // player's or onto ruins, when there is one, else any.
+      std::vector<Tile> targets, attacks;
       for (const Tile& t : play.AvailableTiles->SelectedUnitAvailableMoveTiles) {
         if (t == unit->Position) continue;
         const auto at = ScreenOf(flow, t);
-        if (at && Tappable(flow, *at)) targets.push_back(t);
+        if (!at || !Tappable(flow, *at)) continue;
+        targets.push_back(t);
+        bool other = false;
+        for (const auto& u : CommonsEntity::CoreGame::GameStateExtention::GetUnitsInTile(*play.GameState, t)) other = other || u->PlayerId != play.PlayerId;
+        const auto city = CommonsEntity::CoreGame::GameStateExtention::GetCityInTile(*play.GameState, t);
+        other = other || (city && city != CommonsEntity::CoreGame::City::None() && city->PlayerId != play.PlayerId);
+        other = other || CoreGameLogic::CoreRules::ExploreRuinRules::IsRuinsInTile(*play.GameState, &play.UserPlayer(), unit.get(), t);
+        if (other) attacks.push_back(t);
       }
+      if (!attacks.empty()) targets = attacks;
       if (targets.empty()) break;
       if (!shotSelected_ && shotMiddle_) {
         shotSelected_ = true;

@@ -78,6 +78,9 @@ struct Figures {
   int Recruits = 0;       // free recruits of the actions bar tapped (the deploy card follows)
   int Developments = 0;   // free developments of the actions bar tapped (the tile card follows)
   int TechnologiesLookedAt = 0;  // a technology of the tree tapped (its info popup opens)
+  int Shots = 0;          // range targets tapped in the gaps
+  int Researches = 0;     // a technology's research button pressed
+  std::map<std::string, int> UnitActions;  // the unit bar's special actions tapped, by action
   bool SawContinue = false;
   // The real popups and screens answered through their buttons: view name -> presses.
   std::map<std::string, int> Answered;
@@ -128,6 +131,9 @@ class ScriptedPlayer {
   std::vector<std::string> OnTechTree(GameFlow& flow);
   bool OnMap(GameFlow& flow, Platform::Render::Window& window);
   bool OnPhaseButton(GameFlow& flow, Platform::Render::Window& window);
+  // In the gap: each unit that can shoot is selected and shoots at a target in its range once;
+  // true while it acts.
+  bool Shoot(GameFlow& flow);
   void PlanTurn(GameFlow& flow);
   // Whether a unit, city, building or tile is selected.
   static bool Selected(MatchClient::CorePlay& play);
@@ -161,6 +167,7 @@ class ScriptedPlayer {
 
   // Watching.
   std::chrono::steady_clock::time_point lastFrame_;
+  int unmeasured_ = 0;  // frames still to pass without being measured
   std::chrono::steady_clock::time_point lastChange_;
   std::pair<int, int> lastPhase_{-1, -1};
   bool inMatch_ = false;
@@ -170,6 +177,7 @@ class ScriptedPlayer {
   int popupPresses_ = 0;
   int resultsFrames_ = 0;
   Core::View::ViewType popupShown_ = Core::View::ViewType::None;
+  std::uint32_t popupPick_ = 0;  // drawn when a popup comes up, for choices made once per popup
   std::optional<Platform::Vector2> lastButtonAt_;
   bool shotResults_ = false;
   bool menuOpened_ = false;
@@ -179,8 +187,10 @@ class ScriptedPlayer {
   std::uint32_t stepPick_ = 0;
   // Taps an object once it stands where it stood a frame ago: 1 tapped, 0 not yet, -1 not on the screen.
   int TapWhenStill(const Platform::SceneObject& object);
+  int gapTurn_ = -1;
+  std::vector<std::string> shooters_;  // the gap's units still to shoot (popped from the back)
+  int shooterTries_ = 0;
   std::vector<Common::Quarn::Bind::BindableMono<>*> checkedViews_;
-  int uncountedFrames_ = 0;  // frames of the template check, not held to the frame limit
   int killFrame_ = -1;
   int frameInTurn_ = 0;
   int deselects_ = 0;
