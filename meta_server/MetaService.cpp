@@ -13,7 +13,8 @@ namespace Torvane::MetaServer {
 using namespace Detail;
 using Wire::PlayerMeta;
 
-MetaService::MetaService(IMetaStore& store, ServiceOptions options) : store_(store), options_(std::move(options)) {
+MetaService::MetaService(IMetaStore& store, ServiceOptions options)
+    : store_(store), options_(std::move(options)), mailbox_(store) {
   if (!options_.NowTicks) {
     options_.NowTicks = [] { return Common::DateTime::UtcNow().Ticks(); };
   }

@@ -1,6 +1,6 @@
 #pragma once
-// The meta server's storage: accounts, sessions, profiles, issued battles and used purchase
-// receipts. The server keeps no state outside it, so several server processes can serve one
+// The meta server's storage: accounts, sessions, profiles, issued battles, used purchase
+// receipts, the lobby, lands, and the messages waiting for players. The server keeps no state outside it, so several server processes can serve one
 // store. Every change of a profile runs in one transaction together with the battle or receipt
 // it consumes: a profile is never torn and a battle or receipt is never used twice.
 #include <cstdint>
@@ -28,6 +28,27 @@ struct LobbyRoom {
   std::string Id;
   std::string Json;
   std::int64_t ExpiresUnix = 0;
+};
+
+// A message waiting for a player: its id, the room it invites to (empty for other messages),
+// the message as the wire writes it, and the message clock's ticks after which it is void.
+struct StoredMessage {
+  std::string Id;
+  std::string Room;
+  std::string Json;
+  std::int64_t ExpiresTicks = 0;
+};
+
+// The bounds of the players' messages.
+struct MailboxLimits {
+  // A player who made a call this recently is invited to new rooms.
+  std::int64_t ActiveSeconds = 120;
+  // A player holds at most this many messages; the oldest give way.
+  std::size_t MaxPerPlayer = 32;
+  // The rooms whose invited players are remembered (for their withdrawal); the oldest give way.
+  std::size_t MaxInvitingRooms = 4096;
+  // A player inactive this long is forgotten with its messages.
+  std::int64_t ForgetSeconds = 1200;
 };
 
 // What one profile transaction may do besides changing the profile text.
@@ -87,6 +108,24 @@ class IMetaStore {
   virtual std::optional<std::string> LoadLands(const std::string& playerId) = 0;
   // The profiles' journey leaderboard rows etc. are read through this: every profile, in id order.
   virtual void ForEachProfile(const std::function<void(const std::string& playerId, const std::string& json)>& visit) = 0;
+
+  // Players' messages. Each change below is one transaction.
+  // The player made a call at `nowUnix`; when `forget` is set, players inactive longer than the
+  // limits allow are forgotten, with their messages, in the same transaction.
+  virtual void SeePlayer(const std::string& playerId, std::int64_t nowUnix, bool forget, const MailboxLimits& limits) = 0;
+  // Leaves every player active at `nowUnix` but `exceptPlayer` a message `make` makes,
+  // inviting to `room`, and remembers whom the room invited.
+  virtual void InviteActive(const std::string& room, const std::string& exceptPlayer, std::int64_t nowUnix,
+                            const MailboxLimits& limits, const std::function<StoredMessage()>& make) = 0;
+  // The room takes nobody any more: the messages inviting to it go, and every player it invited
+  // who is still known is left a message `make` makes. Nothing when the room invited nobody
+  // (or was forgotten).
+  virtual void WithdrawRoom(const std::string& room, const MailboxLimits& limits,
+                            const std::function<StoredMessage()>& make) = 0;
+  // The player's messages not void at `nowTicks`, oldest first; void ones are dropped.
+  virtual std::vector<StoredMessage> PendingMessages(const std::string& playerId, std::int64_t nowTicks) = 0;
+  // The player has the messages with these ids.
+  virtual void AcknowledgeMessages(const std::string& playerId, const std::vector<std::string>& ids) = 0;
 };
 
 // The embedded store: one SQLite file (write-ahead log, full sync), opened by each process.

@@ -1,17 +1,19 @@
 #pragma once
-// The messages the meta server leaves for players (room invitations): each waits, in memory,
+// The messages the meta server leaves for players (room invitations): each waits, in the store,
 // until the player acknowledges it or its time is over, and rides on every reply the player
 // gets meanwhile. Invitations go to the players active lately; when the room takes nobody any
 // more they are taken back and the invited hear that it closed. Bounded: a player holds at most
 // `kMaxPerPlayer` messages (the oldest give way), and players long inactive are forgotten.
-// Thread-safe: the HTTP layer serves calls on several threads.
+// Everything lives in the store, so any meta process serving the store delivers what another
+// left; each change is one store transaction.
+#include <atomic>
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <mutex>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "meta_server/MetaStore.h"
 #include "meta_wire/WireBase.h"
 
 namespace Torvane::MetaServer {
@@ -24,6 +26,8 @@ class PlayerMailbox {
 
   using Message = CommonsEntity::NetworkCommunication::ServerClientDataEntities::PlayerMessage;
   using Messages = CommonsEntity::NetworkCommunication::ServerClientDataEntities::PlayerMessageDictionary;
+
+  explicit PlayerMailbox(IMetaStore& store) : store_(store) {}
 
   // The player made a call at `nowUnix`.
   void Seen(const std::string& player, std::int64_t nowUnix);
@@ -40,22 +44,11 @@ class PlayerMailbox {
   void Acknowledge(const std::string& player, const std::vector<Common::Guid>& ids);
 
  private:
-  static constexpr std::size_t kMaxInvitingRooms = 4096;
-  struct Letter {
-    std::shared_ptr<Message> Body;
-    Common::Guid Room;  // the room it invites to; empty for other messages
-  };
-  struct Box {
-    std::int64_t LastSeenUnix = 0;
-    std::vector<Letter> Letters;
-  };
-  void Leave(Box& box, Letter letter);
-  void Forget(std::int64_t nowUnix);
-  std::mutex mutex_;
-  std::map<std::string, Box> boxes_;
-  // The players each open room invited, in the order the rooms were made (oldest first).
-  std::vector<std::pair<Common::Guid, std::vector<std::string>>> invited_;
-  std::int64_t lastForgetUnix_ = 0;
+  static MailboxLimits Limits();
+  IMetaStore& store_;
+  // When this process last looked for players to forget: only spares the store a sweep on every
+  // call (a sweep by any process forgets for all).
+  std::atomic<std::int64_t> lastForgetUnix_ = 0;
 };
 
 }  // namespace Torvane::MetaServer

@@ -149,7 +149,16 @@ class SqliteStore : public IMetaStore {
          " made INTEGER NOT NULL);"
          "CREATE TABLE IF NOT EXISTS lands(player TEXT PRIMARY KEY REFERENCES accounts(id), json TEXT NOT NULL,"
          " rank INTEGER NOT NULL);"
-         "CREATE INDEX IF NOT EXISTS lands_rank ON lands(rank);");
+         "CREATE INDEX IF NOT EXISTS lands_rank ON lands(rank);"
+         // Players' messages: when each player last made a call, the messages waiting (in the
+         // order they were left), and whom each open room invited.
+         "CREATE TABLE IF NOT EXISTS players_seen(player TEXT PRIMARY KEY, seen INTEGER NOT NULL);"
+         "CREATE INDEX IF NOT EXISTS players_seen_at ON players_seen(seen);"
+         "CREATE TABLE IF NOT EXISTS messages(seq INTEGER PRIMARY KEY AUTOINCREMENT, player TEXT NOT NULL,"
+         " id TEXT NOT NULL, room TEXT NOT NULL, json TEXT NOT NULL, expires INTEGER NOT NULL);"
+         "CREATE INDEX IF NOT EXISTS messages_player ON messages(player, seq);"
+         "CREATE TABLE IF NOT EXISTS inviting_rooms(seq INTEGER PRIMARY KEY AUTOINCREMENT, room TEXT NOT NULL UNIQUE);"
+         "CREATE TABLE IF NOT EXISTS invited(room TEXT NOT NULL, player TEXT NOT NULL, PRIMARY KEY(room, player));");
   }
   ~SqliteStore() override { sqlite3_close(db_); }
 
@@ -284,7 +293,141 @@ class SqliteStore : public IMetaStore {
     while (s.Step()) visit(s.Text(0), s.Text(1));
   }
 
+  void SeePlayer(const std::string& playerId, std::int64_t nowUnix, bool forget, const MailboxLimits& limits) override {
+    std::lock_guard lock(mutex_);
+    Transaction tx(db_);
+    {
+      Statement s(db_, "INSERT INTO players_seen(player, seen) VALUES(?1, ?2) ON CONFLICT(player) DO UPDATE SET seen = ?2");
+      s.Bind(1, playerId).Bind(2, nowUnix).Step();
+    }
+    if (forget) {
+      const std::int64_t before = nowUnix - limits.ForgetSeconds;
+      Statement m(db_, "DELETE FROM messages WHERE player IN (SELECT player FROM players_seen WHERE seen < ?1)");
+      m.Bind(1, before).Step();
+      Statement p(db_, "DELETE FROM players_seen WHERE seen < ?1");
+      p.Bind(1, before).Step();
+    }
+    tx.Commit();
+  }
+
+  void InviteActive(const std::string& room, const std::string& exceptPlayer, std::int64_t nowUnix,
+                    const MailboxLimits& limits, const std::function<StoredMessage()>& make) override {
+    std::lock_guard lock(mutex_);
+    Transaction tx(db_);
+    std::vector<std::string> players;
+    {
+      Statement s(db_, "SELECT player FROM players_seen WHERE seen >= ?1 AND player <> ?2 ORDER BY player");
+      s.Bind(1, nowUnix - limits.ActiveSeconds).Bind(2, exceptPlayer);
+      while (s.Step()) players.push_back(s.Text(0));
+    }
+    {
+      // The oldest remembered room gives way to the new one.
+      Statement count(db_, "SELECT COUNT(*) FROM inviting_rooms");
+      count.Step();
+      std::int64_t excess = count.Int(0) - static_cast<std::int64_t>(limits.MaxInvitingRooms) + 1;
+      if (excess > 0) {
+        Statement i(db_,
+                    "DELETE FROM invited WHERE room IN (SELECT room FROM inviting_rooms ORDER BY seq LIMIT ?1)");
+        i.Bind(1, excess).Step();
+        Statement r(db_, "DELETE FROM inviting_rooms WHERE seq IN (SELECT seq FROM inviting_rooms ORDER BY seq LIMIT ?1)");
+        r.Bind(1, excess).Step();
+      }
+      Statement s(db_, "INSERT OR IGNORE INTO inviting_rooms(room) VALUES(?1)");
+      s.Bind(1, room).Step();
+    }
+    for (const std::string& player : players) {
+      StoredMessage message = make();
+      message.Room = room;
+      Leave(player, message, limits);
+      Statement s(db_, "INSERT OR IGNORE INTO invited(room, player) VALUES(?1, ?2)");
+      s.Bind(1, room).Bind(2, player).Step();
+    }
+    tx.Commit();
+  }
+
+  void WithdrawRoom(const std::string& room, const MailboxLimits& limits,
+                    const std::function<StoredMessage()>& make) override {
+    std::lock_guard lock(mutex_);
+    Transaction tx(db_);
+    {
+      Statement s(db_, "SELECT 1 FROM inviting_rooms WHERE room = ?1");
+      s.Bind(1, room);
+      if (!s.Step()) return;
+    }
+    // The invited players still known (not forgotten since).
+    std::vector<std::string> players;
+    {
+      Statement s(db_,
+                  "SELECT invited.player FROM invited JOIN players_seen ON players_seen.player = invited.player "
+                  "WHERE invited.room = ?1 ORDER BY invited.player");
+      s.Bind(1, room);
+      while (s.Step()) players.push_back(s.Text(0));
+    }
+    for (const std::string& player : players) {
+      {
+        Statement s(db_, "DELETE FROM messages WHERE player = ?1 AND room = ?2");
+        s.Bind(1, player).Bind(2, room).Step();
+      }
+      StoredMessage message = make();
+      message.Room.clear();
+      Leave(player, message, limits);
+    }
+    {
+      Statement i(db_, "DELETE FROM invited WHERE room = ?1");
+      i.Bind(1, room).Step();
+      Statement r(db_, "DELETE FROM inviting_rooms WHERE room = ?1");
+      r.Bind(1, room).Step();
+    }
+    tx.Commit();
+  }
+
+  std::vector<StoredMessage> PendingMessages(const std::string& playerId, std::int64_t nowTicks) override {
+    std::lock_guard lock(mutex_);
+    // Read first: a write (and its sync) only when some message is void.
+    std::vector<StoredMessage> found;
+    bool anyVoid = false;
+    {
+      Statement s(db_, "SELECT id, room, json, expires FROM messages WHERE player = ?1 ORDER BY seq");
+      s.Bind(1, playerId);
+      while (s.Step()) {
+        if (s.Int(3) < nowTicks) {
+          anyVoid = true;
+          continue;
+        }
+        found.push_back(StoredMessage{s.Text(0), s.Text(1), s.Text(2), s.Int(3)});
+      }
+    }
+    if (anyVoid) {
+      Statement s(db_, "DELETE FROM messages WHERE player = ?1 AND expires < ?2");
+      s.Bind(1, playerId).Bind(2, nowTicks).Step();
+    }
+    return found;
+  }
+
+  void AcknowledgeMessages(const std::string& playerId, const std::vector<std::string>& ids) override {
+    std::lock_guard lock(mutex_);
+    Transaction tx(db_);
+    for (const std::string& id : ids) {
+      Statement s(db_, "DELETE FROM messages WHERE player = ?1 AND id = ?2");
+      s.Bind(1, playerId).Bind(2, id).Step();
+    }
+    tx.Commit();
+  }
+
  private:
+  // Leaves the player a message inside the running transaction; its oldest give way beyond the
+  // bound.
+  void Leave(const std::string& player, const StoredMessage& message, const MailboxLimits& limits) {
+    {
+      Statement s(db_, "INSERT INTO messages(player, id, room, json, expires) VALUES(?1, ?2, ?3, ?4, ?5)");
+      s.Bind(1, player).Bind(2, message.Id).Bind(3, message.Room).Bind(4, message.Json).Bind(5, message.ExpiresTicks).Step();
+    }
+    Statement s(db_,
+                "DELETE FROM messages WHERE player = ?1 AND seq NOT IN "
+                "(SELECT seq FROM messages WHERE player = ?1 ORDER BY seq DESC LIMIT ?2)");
+    s.Bind(1, player).Bind(2, static_cast<std::int64_t>(limits.MaxPerPlayer)).Step();
+  }
+
   std::vector<LobbyRoom> ReadLobby(std::int64_t nowUnix) {
     std::vector<LobbyRoom> rooms;
     Statement s(db_, "SELECT id, json, expires FROM lobby WHERE expires > ?1 ORDER BY made");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <thread>
@@ -28,10 +29,11 @@ class MetaServerLobby : public ::testing::Test {
   void SetUp() override {
     std::ofstream(dir / "ticket.key") << key << "\n";
     ::chmod((dir / "ticket.key").c_str(), 0600);
-    server = std::make_unique<ServerProcess>(
-        dir / "data", std::vector<std::string>{"--clock-offset-file", clock.string(), "--room-ticket-key-file",
-                                               (dir / "ticket.key").string(), "--room-server", "127.0.0.1:7001",
-                                               "--room-server", "127.0.0.1:7002", "--room-wait-s", "120"});
+    server = std::make_unique<ServerProcess>(dir / "data", Options());
+  }
+  std::vector<std::string> Options() const {
+    return {"--clock-offset-file", clock.string(), "--room-ticket-key-file", (dir / "ticket.key").string(),
+            "--room-server", "127.0.0.1:7001", "--room-server", "127.0.0.1:7002", "--room-wait-s", "120"};
   }
   void TearDown() override {
     server.reset();
@@ -87,6 +89,23 @@ class MetaServerLobby : public ::testing::Test {
     EXPECT_TRUE(outcome.reply && outcome.reply->Data);
     return outcome.reply ? outcome.reply->Data : nullptr;
   }
+  // The player messages riding on the reply to the player's next signed-in call.
+  std::vector<std::shared_ptr<W::PlayerMessage>> Messages(TestClient& c) {
+    auto r = std::make_shared<W::GetLobbyStatusRequest>();
+    r->Param = std::make_shared<W::GetLobbyStatusParameters>();
+    auto outcome = c.Call<W::GetLobbyStatusResponse>("GetLobbyStatus", r);
+    EXPECT_TRUE(outcome.reply);
+    std::vector<std::shared_ptr<W::PlayerMessage>> found;
+    if (outcome.reply)
+      for (const auto& [id, message] : outcome.reply->PlayerMessages) found.push_back(message);
+    return found;
+  }
+  void Acknowledge(TestClient& c, const std::vector<std::shared_ptr<W::PlayerMessage>>& messages) {
+    auto r = std::make_shared<W::SynchronizedPlayerMessageRequest>();
+    r->Messages.emplace();
+    for (const auto& m : messages) r->Messages->push_back(m->Id);
+    EXPECT_TRUE(c.Call<W::SynchronizedPlayerMessageResponse>("SynchronizedPlayerMessage", r).reply);
+  }
   // The ticket of a connect data, as a room server would read it now.
   std::optional<RoomWire::RoomTicket> TicketOf(const W::ConnectOstrelData& data, std::int64_t later = 0) {
     return RoomWire::VerifyTicket(key, data.Ticket.value_or(""), std::time(nullptr) + later);
@@ -139,6 +158,45 @@ TEST_F(MetaServerLobby, ARoomIsListedJoinedUntilFullThenClosedAndEveryAnswerCarr
   EXPECT_FALSE(status->IsOpen || status->IsRemovedRoom);
   EXPECT_FALSE(status->Players.has_value());  // no details asked
   EXPECT_TRUE(Status(*carla, Common::Guid::NewGuid())->IsRemovedRoom);
+}
+
+// The messages live in the store: a second server process on the same data delivers what the
+// first left, takes back on its own what the first invited to, and a restart loses nothing.
+TEST_F(MetaServerLobby, InvitationsLeftByOneServerProcessAreDeliveredAndWithdrawnByAnother) {
+  ServerProcess second(dir / "data", Options());
+  auto anna = Player(), boris = Player();
+  // Carla signs in at the second process only: her activity counts at the first as well.
+  auto carla = std::make_unique<TestClient>(second.Url());
+  ASSERT_TRUE(carla->SignIn());
+
+  auto made = Create(*anna, 2);
+  ASSERT_TRUE(made.reply && made.reply->connectOstrelData);
+  const Common::Guid room = made.reply->connectOstrelData->Id;
+  auto invites = [&](const std::vector<std::shared_ptr<W::PlayerMessage>>& messages, W::TypePlayerMessage type) {
+    return std::count_if(messages.begin(), messages.end(), [&](const auto& m) {
+      return m->TypeMessage == type && m->DataStr.value_or("").find(room.ToString()) != std::string::npos;
+    });
+  };
+  auto atCarla = Messages(*carla);
+  EXPECT_EQ(invites(atCarla, W::TypePlayerMessage::PVPNewGameNotification), 1);
+  // It waits until acknowledged, at either process.
+  EXPECT_EQ(invites(Messages(*carla), W::TypePlayerMessage::PVPNewGameNotification), 1);
+  Acknowledge(*carla, atCarla);
+  EXPECT_TRUE(Messages(*carla).empty());
+
+  // Boris's invitation outlives a restart of the process that left it.
+  server->Restart();
+  EXPECT_EQ(invites(Messages(*boris), W::TypePlayerMessage::PVPNewGameNotification), 1);
+  EXPECT_TRUE(Messages(*anna).empty());  // the creator is not invited
+
+  // Carla fills the room at the second process: Boris's invitation, left by the first, is taken
+  // back, and both invited hear that the room closed.
+  ASSERT_TRUE(Join(*carla, room).reply);
+  auto atBoris = Messages(*boris);
+  EXPECT_EQ(invites(atBoris, W::TypePlayerMessage::PVPNewGameNotification), 0);
+  EXPECT_EQ(invites(atBoris, W::TypePlayerMessage::ClosePVPGameNotification), 1);
+  EXPECT_EQ(invites(Messages(*carla), W::TypePlayerMessage::ClosePVPGameNotification), 1);
+  EXPECT_TRUE(Messages(*anna).empty());
 }
 
 TEST_F(MetaServerLobby, QuickGamesFillAnOpenRoomOfTheSameRulesAndMakeOneOtherwise) {
