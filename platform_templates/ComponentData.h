@@ -98,20 +98,39 @@ struct ReferenceCollector {
 template <class D, class C>
 class ComponentRecord : public ComponentData {
  public:
-  Component& AddTo(SceneObject& object) const final {
-    C& made = object.AddComponent<C>();
-    static_cast<const D&>(*this).Apply(made);
-    return made;
-  }
-  void Link(Component& made, const TemplateLinks& links) const final {
-    static_cast<const D&>(*this).Connect(static_cast<C&>(made), links);
-  }
-  void References(std::vector<ReferenceField>& out) final {
-    Detail::ReferenceCollector<D> v{static_cast<D&>(*this), out};
-    D::Reflect(v);
-  }
+  // Defined below only where the record engines are compiled (the record's generated source):
+  // every other source that sees the record's class refers to these, instead of instantiating
+  // each component's making and reference walk again.
+  Component& AddTo(SceneObject& object) const final;
+  void Link(Component& made, const TemplateLinks& links) const final;
+  void References(std::vector<ReferenceField>& out) final;
   void Apply(C&) const {}
   void Connect(C&, const TemplateLinks&) const {}
 };
 
 }  // namespace Torvane::Platform::Templates
+
+// The members of ComponentRecord, compiled in the record sources the build generates (which
+// define TORVANE_RECORD_SOURCE before any include): a record's vtable is made where its type is
+// registered, and every other source links to these. A .cpp file that declares a component
+// record itself defines TORVANE_RECORD_SOURCE before its first include.
+#if defined(TORVANE_RECORD_SOURCE) && !defined(TORVANE_COMPONENT_RECORD_MEMBERS)
+#define TORVANE_COMPONENT_RECORD_MEMBERS
+namespace Torvane::Platform::Templates {
+template <class D, class C>
+Component& ComponentRecord<D, C>::AddTo(SceneObject& object) const {
+  C& made = object.AddComponent<C>();
+  static_cast<const D&>(*this).Apply(made);
+  return made;
+}
+template <class D, class C>
+void ComponentRecord<D, C>::Link(Component& made, const TemplateLinks& links) const {
+  static_cast<const D&>(*this).Connect(static_cast<C&>(made), links);
+}
+template <class D, class C>
+void ComponentRecord<D, C>::References(std::vector<ReferenceField>& out) {
+  Detail::ReferenceCollector<D> v{static_cast<D&>(*this), out};
+  D::Reflect(v);
+}
+}  // namespace Torvane::Platform::Templates
+#endif
