@@ -94,6 +94,7 @@ class MeshBuilder {
   void Dome(Vector3 base, float radius, float height, int sides, int colour, int top = -1) {
     const int rings = 2;
     sides = std::min(sides, 6);
+    domes_.push_back({base, radius, height, sides, tris_.size(), 0});
     for (int k = 0; k < rings; ++k) {
       const float f0 = static_cast<float>(k) / rings, f1 = static_cast<float>(k + 1) / rings;
       const float r0 = radius * std::cos(f0 * 1.5707963f), r1 = radius * std::cos(f1 * 1.5707963f);
@@ -102,6 +103,27 @@ class MeshBuilder {
       Ring({base.x, base.y + y0, base.z}, r0, last ? 0.0f : r1, y1 - y0, sides, last && top >= 0 ? top : colour,
            colour, 0, false);
     }
+    domes_.back().end = tris_.size();
+  }
+  // Drops every triangle that lies wholly inside one of the model's domes other than its own:
+  // never seen (a dome is convex and open only at its base, which the camera is always above),
+  // but filled every frame. Any placement of the model keeps it hidden: an affine map keeps a
+  // point inside a convex shape inside it.
+  void DropHidden() {
+    std::vector<bool> hidden(tris_.size(), false);
+    for (std::size_t t = 0; t < tris_.size(); ++t) {
+      for (std::size_t d = 0; d < domes_.size() && !hidden[t]; ++d) {
+        const DomeSpec& dome = domes_[d];
+        if (t >= dome.start && t < dome.end) continue;
+        hidden[t] = dome.Holds(tris_[t].a) && dome.Holds(tris_[t].b) && dome.Holds(tris_[t].c);
+      }
+    }
+    std::size_t kept = 0;
+    for (std::size_t t = 0; t < tris_.size(); ++t) {
+      if (!hidden[t]) tris_[kept++] = tris_[t];
+    }
+    tris_.resize(kept);
+    domes_.clear();
   }
   // A gabled roof over a box footprint, ridge along X.
   void Gable(Vector3 c, float w, float d, float h, int colour) {
@@ -161,6 +183,30 @@ class MeshBuilder {
     Vector3 a, b, c;
     int colour;
   };
+  // A dome as `Dome` made it (two rings, at most six sides, untilted) and its triangles.
+  struct DomeSpec {
+    Vector3 base;
+    float radius, height;
+    int sides;
+    std::size_t start, end;
+    // Whether a point lies inside, within a small tolerance for points on the surface.
+    bool Holds(Vector3 p) const {
+      constexpr float eps = 1e-4f, quarter = 1.5707963f;
+      const float y = p.y - base.y, split = height * std::sin(0.5f * quarter);
+      if (y < -eps || y > height + eps) return false;
+      const float middle = radius * std::cos(0.5f * quarter);
+      const float r = y <= split ? radius + (middle - radius) * std::max(y, 0.0f) / split
+                                 : middle * std::max(height - y, 0.0f) / (height - split);
+      // Each face is flat, its outward normal half-way between the ring's corners.
+      const float apothem = r * std::cos(3.1415927f / static_cast<float>(sides));
+      for (int i = 0; i < sides; ++i) {
+        const float a = (Angle(i, sides, 0) + Angle(i + 1, sides, 0)) / 2;
+        if ((p.x - base.x) * std::cos(a) + (p.z - base.z) * std::sin(a) > apothem + eps) return false;
+      }
+      return true;
+    }
+  };
+  std::vector<DomeSpec> domes_;
   static float Angle(int i, int sides, float turn) {
     // Clockwise from above in left-handed axes: the angle grows towards -z from +x.
     return -(static_cast<float>(i) / static_cast<float>(sides) * 6.2831853f + turn * 0.01745329f);
@@ -760,6 +806,7 @@ int MapKit::Write(const std::filesystem::path& meshFolder, const std::filesystem
   for (const auto& [name, make] : Catalogue()) {
     MeshBuilder m;
     make(m);
+    m.DropHidden();
     if (m.Empty()) throw std::logic_error("map model without a shape: " + name);
     WriteIfChanged(meshFolder / name, m.Obj());
     ++n;
