@@ -44,15 +44,23 @@ MovingBatch::Result MovingBatch::Add(const MeshRenderer& renderer, scene::IMesh&
   posed.seen = frame_;
   video::IImage* image = textures_->Image(renderer.Material.GetTexture(Material::MainTexture));
   const u32 tint = Render::ToIrr(renderer.Material.Tint()).color;
-  const bool same = posed.mesh == &mesh && posed.image == image && posed.tint == tint && posed.litWith == lightingVersion_ &&
-                    std::memcmp(posed.world.pointer(), world.pointer(), sizeof(f32) * 16) == 0;
-  if (!same) {
+  const f32* now = world.pointer();
+  const f32* then = posed.world.pointer();
+  const bool sameLook = posed.mesh == &mesh && posed.image == image && posed.tint == tint && posed.litWith == lightingVersion_;
+  // Rows 0-2 hold the turned and scaled axes, row 3 the position.
+  const bool sameAxes = sameLook && std::memcmp(now, then, sizeof(f32) * 12) == 0;
+  if (!sameAxes) {
     posed.mesh = &mesh;
     posed.image = image;
     posed.tint = tint;
     posed.world = world;
     posed.litWith = lightingVersion_;
     Pose(posed);
+  } else if (std::memcmp(now + 12, then + 12, sizeof(f32) * 4) != 0) {
+    // Only moved (a walk, a bob): the normals and so the colours stay, the corners shift.
+    const core::vector3df shift(now[12] - then[12], now[13] - then[13], now[14] - then[14]);
+    for (video::S3DVertex& v : posed.vertices) v.Pos += shift;
+    posed.world = world;
   }
   frameList_.push_back(&posed);
   return Result::Merged;
@@ -80,14 +88,28 @@ void MovingBatch::Pose(Posed& posed) {
     const u32 pitch = video::getVertexPitchFromType(source.getVertexType());
     const auto* bytes = static_cast<const u8*>(source.getVertices());
     const auto base = static_cast<u16>(posed.vertices.size());
+    // The corners of a flat-shaded face follow each other with one normal: it is turned and lit
+    // once for them all.
+    core::vector3df lastSource(0, 0, 0), lastNormal(0, 0, 0);
+    video::SColor lastColour(0), lastTexel(0);
+    bool any = false;
     for (std::size_t k = 0; k < corners.unique.size(); ++k) {
       // Every vertex type starts with the standard vertex's fields.
       video::S3DVertex out = *reinterpret_cast<const video::S3DVertex*>(bytes + corners.unique[k] * pitch);
       posed.world.transformVect(out.Pos);
-      normals.rotateVect(out.Normal);
-      out.Normal.normalize();
-      // A mesh's own vertex colours play no part (mesh files come with their loader's grey).
-      out.Color = chunks_->LitColour(out.Normal, tint, texels != nullptr ? (*texels)[k] : white);
+      const video::SColor texel = texels != nullptr ? (*texels)[k] : white;
+      if (!any || out.Normal != lastSource || texel != lastTexel) {
+        lastSource = out.Normal;
+        lastTexel = texel;
+        normals.rotateVect(out.Normal);
+        out.Normal.normalize();
+        lastNormal = out.Normal;
+        // A mesh's own vertex colours play no part (mesh files come with their loader's grey).
+        lastColour = chunks_->LitColour(out.Normal, tint, texel);
+        any = true;
+      }
+      out.Normal = lastNormal;
+      out.Color = lastColour;
       posed.vertices.push_back(out);
     }
     const u16* indices = source.getIndices();
@@ -113,7 +135,17 @@ void MovingBatch::Draw(FrameStats& stats) {
     if (vertices_.size() + posed->vertices.size() > 65535) flush();
     const auto base = static_cast<u16>(vertices_.size());
     vertices_.insert(vertices_.end(), posed->vertices.begin(), posed->vertices.end());
-    for (const u16 i : posed->indices) indices_.push_back(static_cast<u16>(base + i));
+    // Triangles facing away are left out here: the driver would transform their corners and
+    // set them up before culling them itself. Front faces wind clockwise seen from the eye.
+    const std::vector<u16>& indices = posed->indices;
+    const video::S3DVertex* v = posed->vertices.data();
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+      const core::vector3df& p0 = v[indices[t]].Pos;
+      const core::vector3df toFace = scale_.orthographic ? scale_.forward : p0 - scale_.eye;
+      if ((v[indices[t + 1]].Pos - p0).crossProduct(v[indices[t + 2]].Pos - p0).dotProduct(toFace) >= 0) continue;
+      indices_.insert(indices_.end(), {static_cast<u16>(base + indices[t]), static_cast<u16>(base + indices[t + 1]),
+                                       static_cast<u16>(base + indices[t + 2])});
+    }
   }
   flush();
   stats.MeshesMerged = static_cast<int>(frameList_.size());

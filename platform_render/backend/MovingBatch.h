@@ -3,7 +3,8 @@
 // banners, projectiles) posed and lit on the CPU each frame and merged into a few large
 // vertex-coloured buffers, so the driver makes one unlit draw per 65,535 vertices instead of a
 // lit draw per mesh. A mesh whose world matrix, colour and light did not change since the last
-// frame is not posed again: its vertices of that frame are reused.
+// frame is not posed again: its vertices of that frame are reused; one that only moved (its
+// axes as they were) keeps its colours and has its corners shifted.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
