@@ -3,7 +3,8 @@
 // - UnitsFrame/400/<ground>/<zoom>: frames of a 30 x 30 map with 400 units of every class, all
 //   walking from tile to tile; ground 1 draws the grassland, 0 leaves the ground out (the units'
 //   own cost); zoom 0 is the rig's start zoom over the map centre, 1 the whole map in view.
-//   Reports frames per second and the renderers drawn.
+//   Reports frames per second, the renderers, and of the last frame the moving meshes merged
+//   into the CPU-lit batch, that batch's draws and the meshes left out as too small.
 // - CityPlan/5: one level-5 city's building plan (seeded, with a monument).
 #include <benchmark/benchmark.h>
 
@@ -114,6 +115,11 @@ void BM_UnitsFrame(benchmark::State& state) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["renderers"] = static_cast<double>(scene->engine->System<Platform::Render::SceneRegistry>().Renderers().size());
   state.counters["units"] = static_cast<double>(scene->map->unitsRender->elements.size());
+  // The last frame's moving meshes: merged into the CPU-lit batch, its draws, left out as too small.
+  const auto& drawn = scene->window->Stats();
+  state.counters["merged"] = drawn.MeshesMerged;
+  state.counters["draws"] = drawn.MovingDraws;
+  state.counters["small"] = drawn.MeshesTooSmall;
 }
 BENCHMARK(BM_UnitsFrame)
     ->Args({400, 1, 0})

@@ -241,6 +241,7 @@ Window::Window(Engine& engine, WindowOptions options) : backend_(std::make_uniqu
   UI::TextMeasurer::Install(b.measurer.get());
   b.meshes = std::make_unique<MeshCache>(*b.device->getSceneManager(), b.options.MeshFolder);
   b.sceneDrawer = std::make_unique<SceneDrawer>(driver, *b.meshes, *b.textures);
+  b.sceneDrawer->MergeMoving = b.options.MergeMovingMeshes;
   b.uiDrawer = std::make_unique<UiDrawer>(driver, *b.glyphs, *b.textures);
   b.SyncSize();
 }

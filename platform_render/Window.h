@@ -41,6 +41,9 @@ struct WindowOptions {
   std::filesystem::path MeshFolder = "resources/meshes";
   // A TrueType font; empty: the system's default sans-serif font.
   std::filesystem::path FontFile;
+  // Moving (not static) meshes are posed and lit on the CPU and merged into a few draws; off,
+  // each is drawn on its own and lit by the driver (the reference the merged look is held to).
+  bool MergeMovingMeshes = true;
 };
 
 // What the last frame's 3D drawing took (for tests and benchmarks).
@@ -48,8 +51,11 @@ struct FrameStats {
   int StaticChunks = 0;    // chunks of merged static meshes
   int ChunksDrawn = 0;     // of those, the ones in view
   int ChunksRebuilt = 0;   // chunks merged again this frame
-  int MeshesDrawn = 0;     // meshes drawn on their own (not static, or static and changing)
-  int MeshesCulled = 0;    // meshes drawn on their own that were out of view
+  int MeshesDrawn = 0;     // meshes drawn outside the chunks (not static, or static and changing)
+  int MeshesCulled = 0;    // meshes outside the chunks that were out of view
+  int MeshesMerged = 0;    // of the meshes drawn, those posed on the CPU into the moving batch
+  int MeshesTooSmall = 0;  // meshes outside the chunks left out as too small on the screen
+  int MovingDraws = 0;     // the driver's draws of the moving batch
   int ChunkTriangles = 0;  // triangles of the chunks in view
 };
 

@@ -5,6 +5,7 @@
 #include "platform/Camera.h"
 #include "platform_render/Window.h"
 #include "platform_render/backend/Backend.h"
+#include "platform_render/backend/MovingBatch.h"
 #include "platform_render/backend/StaticBatches.h"
 
 namespace Torvane::Platform {
@@ -32,9 +33,11 @@ inline constexpr float FarPlane = 2000.0f;
 class SceneDrawer {
  public:
   SceneDrawer(irr::video::IVideoDriver& driver, MeshCache& meshes, TextureCache& textures)
-      : driver_(&driver), meshes_(&meshes), textures_(&textures), batches_(driver, meshes, textures) {}
+      : driver_(&driver), meshes_(&meshes), textures_(&textures), batches_(driver, meshes, textures), moving_(driver, textures, batches_) {}
   void Draw(const SceneRegistry& registry, const Camera& camera);
   const FrameStats& Stats() const { return stats_; }
+  // Whether moving meshes go into the moving batch (else each is drawn and lit by the driver).
+  bool MergeMoving = true;
 
  private:
   void DrawShadows(const SceneRegistry& registry);
@@ -47,6 +50,7 @@ class SceneDrawer {
   MeshCache* meshes_;
   TextureCache* textures_;
   StaticBatches batches_;
+  MovingBatch moving_;
   FrameStats stats_;
   std::vector<const MeshRenderer*> loose_;
   std::vector<irr::video::S3DVertex> vertices_;

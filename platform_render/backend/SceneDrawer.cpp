@@ -94,6 +94,13 @@ void SceneDrawer::Draw(const SceneRegistry& registry, const Camera& camera) {
   batches_.Update(registry.Renderers(), registry.StaticChunkSize, lighting, loose_, stats_);
   const scene::SViewFrustum frustum(projection * view);
   batches_.Draw(frustum, ToIrr(camera.Position), stats_);
+  ScreenScale scale;
+  scale.orthographic = camera.Orthographic;
+  scale.pixelsPerUnit = camera.Orthographic ? camera.PixelsPerUnit
+                                            : camera.ScreenHeight / (2 * std::tan(camera.FieldOfView * Mathf::Deg2Rad / 2));
+  scale.eye = ToIrr(camera.Position);
+  scale.forward = ToIrr(forward.Normalized());
+  moving_.Begin(lighting, frustum, scale);
 
   video::SMaterial material;
   material.ColorMaterial = video::ECM_NONE;
@@ -105,11 +112,21 @@ void SceneDrawer::Draw(const SceneRegistry& registry, const Camera& camera) {
     scene::IMesh* mesh = r.MeshFile.empty() ? meshes_->Shape(r.Shape) : meshes_->File(r.MeshFile);
     if (mesh == nullptr) return;
     const core::matrix4 world = WorldMatrix(r.GetTransform());
-    core::aabbox3df box = mesh->getBoundingBox();
-    world.transformBoxEx(box);
-    if (OutsideView(frustum, box)) {
-      ++stats_.MeshesCulled;
-      return;
+    if (MergeMoving) {
+      // Posed and lit here, then drawn with the others in a few large draws.
+      switch (moving_.Add(r, *mesh, world)) {
+        case MovingBatch::Result::Merged: ++stats_.MeshesDrawn; return;
+        case MovingBatch::Result::OutOfView: ++stats_.MeshesCulled; return;
+        case MovingBatch::Result::TooSmall: ++stats_.MeshesTooSmall; return;
+        case MovingBatch::Result::NotMergeable: break;
+      }
+    } else {
+      core::aabbox3df box = mesh->getBoundingBox();
+      world.transformBoxEx(box);
+      if (OutsideView(frustum, box)) {
+        ++stats_.MeshesCulled;
+        return;
+      }
     }
     ++stats_.MeshesDrawn;
     const Color t = r.Material.Tint();
@@ -135,6 +152,7 @@ void SceneDrawer::Draw(const SceneRegistry& registry, const Camera& camera) {
     if (!r->Static && !r->Object().PendingDestroy()) drawOne(*r);
   }
   for (const MeshRenderer* r : loose_) drawOne(*r);
+  moving_.Draw(stats_);
   driver_->setTransform(video::ETS_WORLD, core::matrix4());
   DrawShadows(registry);
   DrawSprites(registry);

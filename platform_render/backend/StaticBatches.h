@@ -63,6 +63,19 @@ class StaticBatches {
   // not fit (32-bit indices).
   bool DrawAlone(irr::scene::IMesh& mesh, irr::video::IImage& image, irr::u32 tint, const irr::core::matrix4& world);
 
+  // A mesh buffer's distinct vertices (`unique`, source indices) and each source vertex's slot
+  // among them.
+  struct Shared {
+    std::vector<irr::u32> unique;
+    std::vector<irr::u32> slot;
+  };
+  const Shared& SharedOf(const irr::scene::IMeshBuffer& source);
+  // The texel under each distinct vertex of a mesh buffer, for one texture.
+  const std::vector<irr::video::SColor>& TexelsOf(const irr::scene::IMeshBuffer& source, irr::video::IImage& image);
+  // A vertex's colour under this frame's light (the one given to the last Update): the tint
+  // takes the light, clamped, times the texel.
+  irr::video::SColor LitColour(const irr::core::vector3df& normal, irr::video::SColor tint, irr::video::SColor texel) const;
+
  private:
   using ChunkId = std::pair<int, int>;
   // Everything that decides what a static mesh adds to its chunk.
@@ -107,18 +120,6 @@ class StaticBatches {
     irr::core::aabbox3df box;
     bool dirty = false;
   };
-
-  // A mesh buffer's distinct vertices (`unique`, source indices) and each source vertex's slot
-  // among them.
-  struct Shared {
-    std::vector<irr::u32> unique;
-    std::vector<irr::u32> slot;
-  };
-  const Shared& SharedOf(const irr::scene::IMeshBuffer& source);
-  // The texel under each distinct vertex of a mesh buffer, for one texture.
-  const std::vector<irr::video::SColor>& TexelsOf(const irr::scene::IMeshBuffer& source, irr::video::IImage& image);
-  // A vertex's colour under this frame's light: the tint takes the light, clamped, times the texel.
-  irr::video::SColor LitColour(const irr::core::vector3df& normal, irr::video::SColor tint, irr::video::SColor texel) const;
 
   Key KeyOf(const MeshRenderer& renderer, Member& member);
   void Leave(Member& member, const MeshRenderer* renderer);

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <unistd.h>
@@ -25,6 +26,23 @@ inline MeshRenderer& AddMesh(Engine& engine, MeshShape shape, Vector3 at, Vector
   r.GetTransform().SetPosition(at);
   r.GetTransform().SetLocalScale(scale);
   return r;
+}
+
+// A square mesh file of n x n corners in the plane z = 0, `half` from its centre to each edge,
+// with both windings (seen from either side).
+inline void WriteSquareMesh(const std::filesystem::path& file, int n, double half) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream obj(file);
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) obj << "v " << -half + 2 * half * x / (n - 1) << ' ' << -half + 2 * half * y / (n - 1) << " 0\n";
+  }
+  for (int y = 0; y + 1 < n; ++y) {
+    for (int x = 0; x + 1 < n; ++x) {
+      const int a = y * n + x + 1;
+      obj << "f " << a << ' ' << a + n << ' ' << a + n + 1 << ' ' << a + 1 << "\nf " << a + 1 << ' ' << a + n + 1 << ' ' << a + n
+          << ' ' << a << '\n';
+    }
+  }
 }
 
 // The engine and window settings of the drawing tests: the fixed step and a small window (run

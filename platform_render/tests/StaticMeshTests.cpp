@@ -73,11 +73,14 @@ class StaticMeshDrivers : public RenderSetup {
     }
   }
 
-  // Drawn with one driver, the fraction of pixels where the static board differs from the same
-  // board drawn mesh by mesh (beyond 24 a channel). Measured in a child process, as the shadow
-  // tests do (the OpenGL library of a virtual display leaks past its unloading); nullopt when the
-  // driver is not there.
-  static std::optional<double> StaticAgainstAlone(DriverKind driver) {
+  // How the board is drawn against the reference (each mesh drawn alone and lit by the driver).
+  enum class Merged { Static, Moving };
+
+  // Drawn with one driver, the fraction of pixels where the board merged (static chunks, or the
+  // moving batch) differs from the same board drawn mesh by mesh and lit by the driver (beyond
+  // 24 a channel). Measured in a child process, as the shadow tests do (the OpenGL library of a
+  // virtual display leaks past its unloading); nullopt when the driver is not there.
+  static std::optional<double> MergedAgainstAlone(DriverKind driver, Merged merged) {
     int fds[2];
     if (::pipe(fds) != 0) return std::nullopt;
     const pid_t child = ::fork();
@@ -86,17 +89,20 @@ class StaticMeshDrivers : public RenderSetup {
       double out = -1;
       {
         std::optional<Pixels> frames[2];
-        for (const bool isStatic : {false, true}) {
+        for (const bool reference : {true, false}) {
           Engine e(Options());
           WindowOptions look = Look();
           look.Driver = driver;
+          look.MergeMovingMeshes = !reference;
           Window w(e, look);
           if (w.Driver() != driver) break;
-          TexturedBoard(e, isStatic);
+          TexturedBoard(e, !reference && merged == Merged::Static);
           w.Frame();
           w.Frame();
-          if (isStatic && w.Stats().MeshesDrawn != 0) break;  // all of them merged
-          frames[isStatic ? 1 : 0] = w.Capture();
+          const FrameStats& stats = w.Stats();
+          if (!reference && merged == Merged::Static && stats.MeshesDrawn != 0) break;  // all of them in chunks
+          if (!reference && merged == Merged::Moving && (stats.MeshesMerged != 15 || stats.MovingDraws != 1)) break;
+          frames[reference ? 0 : 1] = w.Capture();
         }
         if (frames[0] && frames[1]) out = Pixels::Compare(*frames[0], *frames[1], 24).Fraction;
       }
@@ -112,20 +118,25 @@ class StaticMeshDrivers : public RenderSetup {
     if (got != static_cast<ssize_t>(sizeof in) || in < 0) return std::nullopt;
     return in;
   }
+
+  static void ExpectLooksAsAlone(Merged merged) {
+    for (const DriverKind driver : {DriverKind::Software, DriverKind::OpenGL}) {
+      SCOPED_TRACE(DriverName(driver));
+      const auto differing = MergedAgainstAlone(driver, merged);
+      if (!differing) {
+        ASSERT_NE(driver, DriverKind::Software);
+        std::cout << "no " << DriverName(driver) << " here; skipped\n";
+        continue;
+      }
+      EXPECT_LT(*differing, 0.005);
+    }
+  }
 };
 
-TEST_F(StaticMeshDrivers, MergedChunksLookAsTheMeshesDrawnAloneWithEachDriver) {
-  for (const DriverKind driver : {DriverKind::Software, DriverKind::OpenGL}) {
-    SCOPED_TRACE(DriverName(driver));
-    const auto differing = StaticAgainstAlone(driver);
-    if (!differing) {
-      ASSERT_NE(driver, DriverKind::Software);
-      std::cout << "no " << DriverName(driver) << " here; skipped\n";
-      continue;
-    }
-    EXPECT_LT(*differing, 0.005);
-  }
-}
+TEST_F(StaticMeshDrivers, MergedChunksLookAsTheMeshesDrawnAloneWithEachDriver) { ExpectLooksAsAlone(Merged::Static); }
+
+// Moving meshes posed and lit on the CPU into one draw look as the driver draws them one by one.
+TEST_F(StaticMeshDrivers, TheMovingBatchLooksAsTheMeshesDrawnAloneWithEachDriver) { ExpectLooksAsAlone(Merged::Moving); }
 
 class StaticMeshTest : public RenderTest {
  protected:
@@ -195,22 +206,8 @@ TEST_F(StaticMeshTest, ChangesToStaticMeshesShowAtOnce) {
 
 // A static mesh too big for a merged buffer is drawn alone.
 TEST_F(StaticMeshTest, AMeshTooBigToMergeIsDrawnAlone) {
-  std::filesystem::create_directories(Scratch() / "meshes");
-  {
-    // A square of 257 x 257 corners (66,049, more than 16-bit indices reach) facing the camera.
-    std::ofstream obj(Scratch() / "meshes" / "big.obj");
-    constexpr int n = 257;
-    for (int y = 0; y < n; ++y) {
-      for (int x = 0; x < n; ++x) obj << "v " << -2 + 4.0 * x / (n - 1) << ' ' << -2 + 4.0 * y / (n - 1) << " 0\n";
-    }
-    for (int y = 0; y + 1 < n; ++y) {
-      for (int x = 0; x + 1 < n; ++x) {
-        const int a = y * n + x + 1;
-        obj << "f " << a << ' ' << a + n << ' ' << a + n + 1 << ' ' << a + 1 << "\nf " << a + 1 << ' ' << a + n + 1 << ' '
-            << a + n << ' ' << a << '\n';
-      }
-    }
-  }
+  // A square of 257 x 257 corners (66,049, more than 16-bit indices reach) facing the camera.
+  WriteSquareMesh(Scratch() / "meshes" / "big.obj", 257, 2);
   auto& big = StaticCube({0, 0, 0}, {1, 0.5f, 0});
   big.MeshFile = "big.obj";
   window.Frame();
