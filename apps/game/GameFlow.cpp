@@ -2,6 +2,7 @@
 #include "turn_engine/setup/GameStateInitializer.h"
 // (keep this order)
 #include "game/GameFlow.h"
+#include "game/GameFlowServices.h"
 
 #include <random>
 
@@ -19,11 +20,8 @@
 #include "map_scene/MapInteraction.h"
 #include "match_client/PhaseSequencer.h"
 #include "match_hud/MatchScreen.h"
-#include "match_hud/results/BattleResults.h"
 #include "match_popups/MessagePopups.h"
 #include "match_popups/PopupContext.h"
-// The popups' stored forms register their records with the template store from here.
-#include "match_popups/PopupsData.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/settings/TorvaneGameSettings.h"
 #include "model/state/game/GameState.h"
@@ -54,56 +52,7 @@ const CommonsEntity::CoreGame::PlayerId& LocalUser() {
   return id;
 }
 
-class ToastQueue final : public MatchClient::IToasts {
- public:
-  void ShowToast(const std::string& text) override {
-    const EntryViews* entry = CurrentEntryViews();
-    if (!text.empty() && entry != nullptr && entry->Toasts != nullptr) entry->Toasts->ShowToast(text);
-  }
-};
-
-class LocaleTexts final : public MatchClient::ILocale {
- public:
-  std::string Get(std::uint32_t key) const override {
-    const auto* locale = Core::App::Get<Common::Quarn::Api::L10n::LocaleApi>();
-    const std::string* text = locale != nullptr ? locale->Get(static_cast<std::int32_t>(key)) : nullptr;
-    return text != nullptr ? *text : std::string();
-  }
-};
-
-// What the results screens ask of the meta game, offline: the local answer (no reward), and the
-// finished match leaves the save store, so it is no longer offered to resume.
-class OfflineResultsMeta final : public Quarn::Game::Ui::IBattleResultsMeta {
- public:
-  explicit OfflineResultsMeta(OfflineHost::SingleGameStoreAdapter& store) : store_(store) {}
-  void PlayerEndSingleGame(const Quarn::Game::Ui::Wire::PlayerEndSingleGameRequest& request,
-                           std::function<void(const Quarn::Game::Ui::Wire::PlayerEndSingleGameResponse&)> answered) override {
-    local_.PlayerEndSingleGame(request, std::move(answered));
-  }
-  void SyncProfile(const Quarn::Game::Ui::Wire::PlayerEndSingleGameResponse& answer) override { local_.SyncProfile(answer); }
-  void FinishJourney(bool won, std::int32_t score, std::function<void()> done) override {
-    local_.FinishJourney(won, score, std::move(done));
-  }
-  std::map<Common::Guid, Quarn::Game::Ui::BattleRewardRecord>& BattleRewards() override { return local_.BattleRewards(); }
-  // The game plays single-player matches only, whose one slot is the conquest's.
-  void RemoveStoredGame(GameTypeEnum, const std::optional<std::string>&) override { store_.RemoveAllStoredGame(); }
-  int PendingChests() const override { return 0; }
-
- private:
-  OfflineHost::SingleGameStoreAdapter& store_;
-  Quarn::Game::Ui::LocalBattleResultsMeta local_;
-};
-
 }  // namespace
-
-struct GameFlow::Services {
-  explicit Services(OfflineHost::SingleGameStoreAdapter& store) : results(store) {}
-  MatchClient::ThreadsMainQueue main{*Core::App::Get<Core::ThreadsApi>()};
-  MatchClient::TaskScheduler scheduler{*Core::App::Get<Core::TaskApi>()};
-  ToastQueue toasts;
-  LocaleTexts texts;
-  OfflineResultsMeta results;
-};
 
 GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, GameOptions options,
                    std::shared_ptr<CommonsEntity::GameSettings::TorvaneGameSettings> settings)
@@ -131,7 +80,7 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   // A technology's icon (a ruin's or a meeting's reward) is named by the meta settings.
   icons_->presets = settings_->MetaSettings.get();
   Quarn::View::Popups::PopupContext::Install(play_.get(), icons_.get());
-  Quarn::Game::Ui::SetBattleResultsMeta(&services_->results);
+  services_->InstallResultsMeta();
 
   views_->Playing = &play_->Playing;
   auto previous = views_->DefaultModels;
@@ -209,7 +158,7 @@ void GameFlow::Close() {
     // entry object, which the engine's shutdown takes first).
     views_->GetViewManager().HideAll();
   }
-  Quarn::Game::Ui::SetBattleResultsMeta(nullptr);
+  Services::UninstallResultsMeta();
   Quarn::View::Popups::PopupContext::Install(nullptr, nullptr);
 }
 
