@@ -7,6 +7,7 @@
 // never per frame; its width follows the number of buttons. The match screen holds the panel
 // without binding it: the actions bar offers the same actions in a match.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data_keepers/ObsList.h"
@@ -29,6 +30,17 @@ class City;
 namespace Torvane::Quarn::Game::Ui {
 
 class SelectedObjectInfoView;
+
+// The small icon-and-description block an action popup embeds.
+class BaseInfoView final : public Platform::Component {
+ public:
+  Platform::UI::Image* Icon = nullptr;
+  Platform::UI::Label* Description = nullptr;
+  void SetInformation(const SpriteRef& sprite, const std::string& text) {
+    if (Icon != nullptr) Icon->SetSprite(sprite);
+    if (Description != nullptr) Description->SetText(text);
+  }
+};
 
 // Fills the name and icon of a selected tile.
 class SelectedTileInfo {

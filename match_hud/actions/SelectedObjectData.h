@@ -24,6 +24,11 @@ class SelectedObjectInfoViewData : public T::ComponentRecord<SelectedObjectInfoV
     c.iconsHolder = &icons;
     c.summonUnitsIcon = icons.summonToken;
     c.commonUnitsIcon = icons.city;
+    // The text's inline pictures of a unit slot, empty and taken.
+    static const auto empty = std::make_shared<const Platform::UI::Sprite>("unitslot", Platform::Vector2{64, 64});
+    static const auto full = std::make_shared<const Platform::UI::Sprite>("unitslot_filled", Platform::Vector2{64, 64});
+    c.unitSlotEmpty = empty;
+    c.unitSlotFull = full;
   }
   void Connect(SelectedObjectInfoView& c, const T::TemplateLinks& l) const {
     c.frame = LinkedObject(l, frame);
@@ -87,6 +92,22 @@ class SelectedObjectInfoViewData : public T::ComponentRecord<SelectedObjectInfoV
   }
 };
 TORVANE_RECORD(SelectedObjectInfoViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.SelectedObjectInfoViewData", "Torvane.Client");
+
+class BaseInfoViewData : public T::ComponentRecord<BaseInfoViewData, BaseInfoView> {
+ public:
+  using Self = BaseInfoViewData;
+  Ref Icon, Description;
+  void Connect(BaseInfoView& c, const T::TemplateLinks& l) const {
+    c.Icon = Linked<Platform::UI::Image>(l, Icon);
+    c.Description = Linked<Platform::UI::Label>(l, Description);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_SELECTED_OBJECT_FIELD(Icon);
+    TORVANE_SELECTED_OBJECT_FIELD(Description);
+  }
+};
+TORVANE_RECORD(BaseInfoViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.BaseInfoViewData", "Torvane.Client");
 
 #undef TORVANE_SELECTED_OBJECT_FIELD
 

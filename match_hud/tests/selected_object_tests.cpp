@@ -17,6 +17,7 @@
 #include "model/state/map/Cell.h"
 #include "model/state/map/MapData.h"
 #include "model/state/player/Player.h"
+#include "rules/cities/CityPopulationExtension.h"
 #include "rules/tiles/UserAction.h"
 #include "rules/units/CreateUnitAction.h"
 #include "ui_toolkit/view/Views.h"
@@ -108,6 +109,21 @@ TEST(SelectedObjectScreens, AnOwnCitysRecruitsItsSwitchAndItsButtonsThroughTheWi
   EXPECT_FLOAT_EQ(panel->RowWidth(), panel->selectedObjectInfoContainer->Size().x + panel->unitsTypeSwitchContainer->Size().x +
                                          static_cast<float>(common.size()) * (panel->userActionWidth + panel->userActionsSpacingValue));
   EXPECT_FLOAT_EQ(panel->userActionsDynamicalContainer->SizeDelta().x, panel->RowWidth());
+  // The slots: the common units and ships full, the rest of the limit empty, the others hidden.
+  int counted = 0;
+  for (const auto& id : capital->Units) {
+    for (const auto& [uid, unit] : play.UserPlayer().Units) {
+      if (uid == id && (unit->Attribute->UnitGroup == UnitGroupEnum::Common || unit->Attribute->UnitGroup == UnitGroupEnum::Ships)) ++counted;
+    }
+  }
+  const int limit = Torvane::CoreGameLogic::Extentions::CityPopulationExtension::GetCityPopulationLimit(*capital, *play.GameState);
+  ASSERT_FALSE(panel->unitSlots.empty());
+  ASSERT_TRUE(panel->unitSlotFull && panel->unitSlotEmpty && panel->unitSlotFull != panel->unitSlotEmpty);
+  for (int i = 0; i < static_cast<int>(panel->unitSlots.size()); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(panel->unitSlots[i]->Object().ActiveSelf(), i < std::max(counted, limit));
+    EXPECT_EQ(panel->unitSlots[i]->GetSprite(), i < counted ? panel->unitSlotFull : panel->unitSlotEmpty);
+  }
   client.ExpectMatchesStored("hud_selected_object_city");
 
   // Short of summon tokens the switch stays on the common units and says how to earn them.
