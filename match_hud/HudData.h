@@ -18,6 +18,7 @@
 #include "match_hud/city/CityIndicator.h"
 #include "match_hud/city/CityMenu.h"
 #include "match_hud/units/SelectedUnit.h"
+#include "match_hud/actions/SelectedObject.h"
 #include "match_hud/city/CityNotifications.h"
 #include "platform/SceneObject.h"
 #include "platform_templates/ButtonData.h"
@@ -93,7 +94,9 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
       switchPhaseView, turnValue, totalTurnsLabel, cheatGameButton, autoBattleWin, autoBattleLose, phaseButtonView, railsBar,
       turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView, actionsBarView, unitBarView, cityIndicatorsView, cityNotifications, unitWorldMenu, cityMenuView, selectedUnitView,
       techTreeButton, animationController, phaseLineView, tokenRewards, worldMenu;
+  Ref selectedObjectInfoView;
   void Connect(GameUiView& c, const T::TemplateLinks& l) const {
+    c.selectedObjectInfoView = Linked<SelectedObjectInfoView>(l, selectedObjectInfoView);
     c.settingsButton = Linked<Platform::UI::Button>(l, settingsButton);
     c.endingPhaseAnimationView = Linked<EndingPhaseAnimationView>(l, endingPhaseAnimationView);
     c.economyParametersView = Linked<EconomyParametersView>(l, economyParametersView);
@@ -152,6 +155,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     TORVANE_HUD_FIELD(unitWorldMenu);
     TORVANE_HUD_FIELD(cityMenuView);
     TORVANE_HUD_FIELD(selectedUnitView);
+    TORVANE_HUD_FIELD(selectedObjectInfoView);
     TORVANE_HUD_FIELD(techTreeButton);
     TORVANE_HUD_FIELD(animationController);
     TORVANE_HUD_FIELD(phaseLineView);
@@ -515,7 +519,27 @@ class RailsItemRecord : public T::ComponentRecord<D, V> {
     v.Field("contentDistanceMove", &RailsItemRecord::contentDistanceMove);
   }
 };
-class RailsUnitViewData : public RailsItemRecord<RailsUnitViewData, RailsBar::RailsUnitView> {};
+class RailsUnitViewData : public RailsItemRecord<RailsUnitViewData, RailsBar::RailsUnitView> {
+ public:
+  using Self = RailsUnitViewData;
+  using Base = RailsItemRecord<RailsUnitViewData, RailsBar::RailsUnitView>;
+  Ref actionButton, actionText, actionImage, actionBgImage;
+  void Connect(RailsBar::RailsUnitView& c, const T::TemplateLinks& l) const {
+    Base::Connect(c, l);
+    c.actionButton = Linked<Platform::UI::Button>(l, actionButton);
+    c.actionText = Linked<Platform::UI::Label>(l, actionText);
+    c.actionImage = Linked<Platform::UI::Image>(l, actionImage);
+    c.actionBgImage = Linked<Platform::UI::Image>(l, actionBgImage);
+  }
+  template <class Visitor>
+  static void Reflect(Visitor& v) {
+    Base::Reflect(v);
+    TORVANE_HUD_FIELD(actionButton);
+    TORVANE_HUD_FIELD(actionText);
+    TORVANE_HUD_FIELD(actionImage);
+    TORVANE_HUD_FIELD(actionBgImage);
+  }
+};
 TORVANE_RECORD(RailsUnitViewData, T::ComponentData, "Torvane.Quarn.Game.RailsBar.RailsUnitViewData", "Torvane.Client");
 class RailsCityEnergyBarData : public T::ComponentRecord<RailsCityEnergyBarData, RailsBar::RailsCityEnergyBar> {
  public:
@@ -535,12 +559,14 @@ class RailsCityViewData : public RailsItemRecord<RailsCityViewData, RailsBar::Ra
  public:
   using Self = RailsCityViewData;
   using Base = RailsItemRecord<RailsCityViewData, RailsBar::RailsCityView>;
-  Ref freeSlotsIcon, actionValueTxt, energyBar;
+  Ref freeSlotsIcon, actionValueTxt, energyBar, actionButton, actionButtonTxt;
   void Connect(RailsBar::RailsCityView& c, const T::TemplateLinks& l) const {
     Base::Connect(c, l);
     c.freeSlotsIcon = Linked<Platform::UI::Label>(l, freeSlotsIcon);
     c.actionValueTxt = Linked<Platform::UI::Label>(l, actionValueTxt);
     c.energyBar = Linked<RailsBar::RailsCityEnergyBar>(l, energyBar);
+    c.actionButton = Linked<Platform::UI::Button>(l, actionButton);
+    c.actionButtonTxt = Linked<Platform::UI::Label>(l, actionButtonTxt);
   }
   template <class Visitor>
   static void Reflect(Visitor& v) {
@@ -548,6 +574,8 @@ class RailsCityViewData : public RailsItemRecord<RailsCityViewData, RailsBar::Ra
     TORVANE_HUD_FIELD(freeSlotsIcon);
     TORVANE_HUD_FIELD(actionValueTxt);
     TORVANE_HUD_FIELD(energyBar);
+    TORVANE_HUD_FIELD(actionButton);
+    TORVANE_HUD_FIELD(actionButtonTxt);
   }
 };
 TORVANE_RECORD(RailsCityViewData, T::ComponentData, "Torvane.Quarn.Game.RailsBar.RailsCityViewData", "Torvane.Client");

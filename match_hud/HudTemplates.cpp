@@ -3,8 +3,10 @@
 #include <type_traits>
 
 #include "match_hud/HudData.h"
+#include "match_hud/LoadingScreenTemplate.h"
 #include "match_hud/TemplateKit.h"
 #include "match_hud/actions/ActionsBarTemplates.h"
+#include "match_hud/actions/SelectedObjectTemplate.h"
 #include "match_hud/city/CityTemplates.h"
 #include "match_hud/results/ResultsTemplates.h"
 #include "match_hud/tech/TechTreeTemplates.h"
@@ -364,6 +366,7 @@ TemplateObject CoreGameScreen() {
   ActionsBar::AddWorldMenu(hud);
   AddCityMenu(hud);
   UnitInfoTemplates::AddSelectedUnit(hud);
+  SelectedObjectTemplate::AddSelectedObject(hud);
   Overlays(hud);
   ToastsTemplates::HudLayer(hud);
   BubbleTemplates::HudLayers(hud);
@@ -420,6 +423,7 @@ TemplateObject CoreGameScreen() {
   ui.unitWorldMenu = At("Hud/UnitWorldMenu");
   ui.cityMenuView = At("Hud/CityMenu");
   ui.selectedUnitView = At("Hud/SelectedUnit");
+  ui.selectedObjectInfoView = At("Hud/SelectedObject");
   ui.techTreeButton = At("Hud/TechTreeButton");
   ui.animationController = At("Hud/Effects");
   ui.phaseLineView = At("Hud/PhaseLine");
@@ -481,8 +485,22 @@ TemplateObject RailsItem(const char* name, Color colour, const char* mark) {
   Fill(info, kPanel, true);
   info.With<T::ButtonData>();
   Label(info, "Mark", "i", 13, kAmber, {16, 16});
+  // The item's action button: carried hidden (nothing shows it), its look prepared on selection.
+  auto& action = Rect(content, "ActionButton", {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {76, 24}, {0, -2});
+  action.Active = false;
+  Fill(action, kPanel, true);
+  action.With<T::ButtonData>();
+  auto& actionIcon = Rect(action, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {20, 20}, {2, 0});
+  Picture(actionIcon);
+  Label(action, "Label", "", 12, kText, {52, 24}, {10, 0});
   auto& d = root.template With<D>();
   d.infoButton = At("Content/InfoButton");
+  if constexpr (std::is_same_v<D, Data::RailsUnitViewData>) {
+    d.actionButton = At("Content/ActionButton");
+    d.actionText = At("Content/ActionButton/Label");
+    d.actionImage = At("Content/ActionButton/Icon");
+    d.actionBgImage = At("Content/ActionButton");
+  }
   if constexpr (std::is_same_v<D, Data::RailsCityViewData>) {
     // The action pips down the left edge, and the tax box over the icon while selected.
     auto& pips = Rect(content, "Pips", {0, 0.5f}, {0, 0.5f}, {0, 1}, {8, 44}, {4, 14});
@@ -499,6 +517,8 @@ TemplateObject RailsItem(const char* name, Color colour, const char* mark) {
     d.freeSlotsIcon = At("Content/Name");
     d.actionValueTxt = At("Content/TaxBox/Value");
     d.energyBar = At("Content/Pips");
+    d.actionButton = At("Content/ActionButton");
+    d.actionButtonTxt = At("Content/ActionButton/Label");
   }
   d.icon = At("Content/Icon");
   d.parentRect = At(".");
@@ -583,11 +603,14 @@ std::vector<std::pair<std::string, TemplateObject>> HudTemplates::All() {
   all.emplace_back("Templates/UI/Game/RaidSack", ResultsTemplates::RaidSack());
   all.emplace_back("Templates/UI/Game/UnitIndicator", UnitIndicatorTemplates::Badge());
   all.emplace_back("Templates/UI/Game/UnitInfo", UnitInfoTemplates::Block());
+  all.emplace_back("Templates/UI/Game/UnitAbility", UnitInfoTemplates::Ability());
+  all.emplace_back("Templates/UI/Game/UnitAbilities", UnitInfoTemplates::Abilities());
   all.emplace_back("Templates/UI/Game/ToastGameAction", ToastsTemplates::GameActionToast());
   all.emplace_back("Templates/UI/Game/EmojiBubble", BubbleTemplates::EmojiBubble());
   all.emplace_back("Templates/UI/Game/CityMessageBubble", BubbleTemplates::CityMessageBubble());
   all.emplace_back("Templates/UI/Game/CaptureMarker", ToastsTemplates::CaptureMarker());
   all.emplace_back("Templates/UI/Toast/DisconnectView", ToastsTemplates::DisconnectBanner());
+  all.emplace_back("Templates/UI/Menu/LoadingScreen", LoadingScreenTemplate::Screen());
   return all;
 }
 

@@ -7,8 +7,10 @@
 
 // The views' stored forms come with the screen: a program that shows it reads its templates.
 #include "match_hud/HudData.h"
+#include "match_hud/LoadingScreenData.h"
 #include "match_hud/overlays/BubblesData.h"
 #include "match_hud/actions/ActionsBarData.h"
+#include "match_hud/actions/SelectedObjectData.h"
 #include "match_hud/city/CityData.h"
 #include "match_hud/city/CityNotifications.h"
 #include "match_hud/actions/UnitWorldMenu.h"

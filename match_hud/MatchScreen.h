@@ -33,6 +33,7 @@ class CitiesLevelUpRewardNotifications;
 class UnitWorldMenu;
 class CityMenuView;
 class SelectedUnitView;
+class SelectedObjectInfoView;
 
 class GameUiView final : public HudView {
  public:
@@ -63,6 +64,9 @@ class GameUiView final : public HudView {
   CityMenuView* cityMenuView = nullptr;
   // The selected unit's panel: held, not bound (the unit bar is a match's unit panel).
   SelectedUnitView* selectedUnitView = nullptr;
+  // The selected tile's, building's or city's panel: held, not bound (the actions bar offers
+  // the same actions).
+  SelectedObjectInfoView* selectedObjectInfoView = nullptr;
   // The button that opens the technology tree.
   HudView* techTreeButton = nullptr;
   // The income bursts that fly into the economy bar.

@@ -8,6 +8,7 @@
 #include "match_client/PhaseSequencer.h"
 #include "match_client/GapTargeting.h"
 #include "match_client/RailsChains.h"
+#include "match_client/ReachableTiles.h"
 #include "match_client/Selection.h"
 #include "model/state/game/GameState.h"
 #include "model/state/game/TurnInfoEntity.h"
@@ -376,12 +377,39 @@ void RailsUnitView::BindItem() {
     }
     level->SetText(std::to_string(stored + 1));
   }
+  if (actionButton != nullptr) actionButton->Object().SetActive(false);
 }
 
 void RailsUnitView::SetSelected(bool selected) {
   RailsAnimationView::SetSelected(selected);
+  if (selected) PrepareActionButton();
   if (selected && corePlay != nullptr && parentRect != nullptr) {
     corePlay->AnimationController->AnimationEvent.Fire(AnimationsEventType::ScrollToRailsUnitView, std::any(parentRect));
+  }
+}
+
+void RailsUnitView::PrepareActionButton() {
+  if (corePlay == nullptr) return;
+  MatchClient::UnitAvailableAction(*corePlay).CalculationAvailableAction(Model(), allowCaptureCity, allowDestroyBuilding,
+                                                                         allowExploreRuins, allowDestroyCity, allowRestButton);
+  const auto& icons = ActionsBar::HudIcons();
+  const Platform::UI::SpriteRef* picture = &icons.rest;
+  Platform::Color background = restBgColor;
+  std::int32_t label = Core::LangIds::TXT_REST;
+  if (allowCaptureCity) {
+    picture = &icons.capture, background = captureBgColor, label = Core::LangIds::TXT_CAPTURE;
+  } else if (allowDestroyBuilding) {
+    picture = &icons.destroyBuilding, background = destroyBuildingBgColor, label = Core::LangIds::TXT_QUEST_DESTROYBUILDING_TITLE;
+  } else if (allowExploreRuins) {
+    picture = &icons.explore, background = ruinsBgColor, label = Core::LangIds::TXT_EXPLORE;
+  } else if (allowDestroyCity) {
+    picture = &icons.pillage, background = pillageBgColor, label = Core::LangIds::TXT_PILLAGE;
+  }
+  if (actionImage != nullptr) actionImage->SetSprite(*picture);
+  if (actionBgImage != nullptr) actionBgImage->SetColor(background);
+  if (actionText != nullptr) {
+    const std::string text = Ui::LocalText(*corePlay, label);
+    actionText->SetText(text.empty() ? "REST" : text);
   }
 }
 
@@ -427,16 +455,28 @@ void RailsCityView::BindItem() {
   BindHolderEventNotify(&round.RoundAction, [this](auto&, const int&, const int&) { RefreshTexts(); });
   // A city's development of this turn (a building, a recruit, taxes, a summon, a technology).
   for (auto* flag : {&round.DevelopedBuilding, &round.UnitCreated, &round.TaxReceived, &round.UnitSummon, &round.TechResearched}) {
-    BindHolderEvent(flag, [this](auto&, const bool&, const bool&) { CheckActionState(); });
+    BindHolderEvent(flag, [this](auto&, const bool&, const bool&) {
+      HideActionButton();
+      CheckActionState();
+    });
   }
-  BindHolderEvent(&round.RoundAction, [this](auto&, const int&, const int&) { ShowTaxBox(selected_ && !IsDidAction()); });
+  BindHolderEvent(&round.RoundAction, [this](auto&, const int&, const int&) {
+    HideActionButton();
+    ShowTaxBox(selected_ && !IsDidAction());
+  });
   ShowTaxBox(false);
+  HideActionButton();
+}
+
+void RailsCityView::HideActionButton() {
+  if (actionButton != nullptr) actionButton->Object().SetActive(false);
 }
 
 void RailsCityView::RefreshTexts() {
   const auto& city = *Model();
   if (level != nullptr) level->SetText(std::to_string(city.Level.Get() + 1));
   if (corePlay == nullptr || !corePlay->GameState) return;
+  if (actionButtonTxt != nullptr) actionButtonTxt->SetText(Ui::LocalText(*corePlay, Core::LangIds::TXT_TAX_AND_SKIP));
   if (valueLabel != nullptr) {
     valueLabel->SetText("<sprite name=\"coin\">+" +
                         std::to_string(CoreGameLogic::Extentions::CityFoodExtention::GetCoinPerStep(city, corePlay->Settings())));
@@ -472,6 +512,7 @@ void RailsCityView::ShowTaxBox(bool shown) {
 
 void RailsCityView::SetSelected(bool selected) {
   RailsAnimationView::SetSelected(selected);
+  HideActionButton();
   ShowTaxBox(selected && !IsDidAction());
   if (selected && corePlay != nullptr && parentRect != nullptr) {
     corePlay->AnimationController->AnimationEvent.Fire(AnimationsEventType::ScrollToRailsCityView, std::any(parentRect));

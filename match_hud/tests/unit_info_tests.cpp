@@ -5,6 +5,7 @@
 
 #include "ActionsTap.h"
 #include "HudFixture.h"
+#include "match_hud/units/UnitAbilities.h"
 #include "match_hud/units/UnitInfo.h"
 #include "model/settings/AbilityParameters.h"
 #include "model/settings/RangeEntity.h"
@@ -148,6 +149,43 @@ TEST(UnitInfo, TheAbilitiesFollowTheDescriptionInTheirColourOneALine) {
   EXPECT_EQ(text.Text(), "\n" + ViewsUtils::GetColoredString("Charge", view.specialsColor) + "\n" +
                              ViewsUtils::GetColoredString("Fortify", view.specialsColor) + "\n");
   view.Unbind();
+}
+
+
+// The abilities' row of buttons bound to flags: one button per flag, repeated values too; a
+// button takes a tap through the window exactly while its flag is set.
+TEST(UnitAbilityScreens, EachFlagHasItsButtonAndOnlyASetFlagTakesATap) {
+  HudProcess client(std::make_pair(1280, 720));
+  client.Start({.Seed = 9, .Turns = 3});
+  ASSERT_TRUE(WaitForPlanning(client));
+  Pointer pointer{client};
+  auto& made = client.pool.ObtainView(client.store.Load("Templates/UI/Game/UnitAbilities"), &client.Hud()->GetTransform(), nullptr,
+                                      false, true);
+  auto* row = dynamic_cast<Torvane::Quarn::Game::Ui::UnitAbilitiesScrollView*>(&made);
+  ASSERT_NE(row, nullptr);
+  auto flags = std::make_shared<Common::DataKeepers::ObsList<bool>>();
+  for (const bool f : {true, false, true}) flags->Add(f);
+  row->Bind(flags);
+  made.GetTransform().SetLocalPosition({0, 0, 0});
+  client.Frames(3);
+  ASSERT_EQ(row->Items().size(), 3u);
+  std::vector<int> taps(3, 0);
+  for (std::size_t i = 0; i < 3; ++i) {
+    auto* item = row->Items()[i];
+    EXPECT_EQ(item->price->Text(), flags->Get(static_cast<int>(i)) ? "True" : "False");
+    item->button->OnClick.AddListener([&taps, i] { ++taps[i]; });
+  }
+  client.ExpectMatchesStored("hud_unit_abilities");
+  for (auto* item : row->Items()) pointer.Tap(item->button->Object());
+  EXPECT_EQ(taps, (std::vector<int>{1, 0, 1}));
+  // Taking the middle flag away takes its button, by position.
+  flags->RemoveAt(1);
+  ASSERT_EQ(row->Items().size(), 2u);
+  for (auto* item : row->Items()) EXPECT_EQ(item->price->Text(), "True");
+  flags->Clear();
+  EXPECT_TRUE(row->Items().empty());
+  row->Unbind();
+  client.pool.ReleaseView(made);
 }
 
 }  // namespace

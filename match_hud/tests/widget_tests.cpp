@@ -14,6 +14,7 @@
 #include "match_client/PhaseSequencer.h"
 #include "model/state/player/PlayerStatisticsManager.h"
 #include "match_hud/RewardFly.h"
+#include "match_hud/actions/ActionsBar.h"
 #include "match_hud/PhaseLine.h"
 #include "match_client/CameraCinematic.h"
 #include "model/settings/UnitAttribute.h"
@@ -26,6 +27,8 @@
 #include "model/state/city/City.h"
 #include "model/state/game/GameInfoEntity.h"
 #include "model/state/game/GameState.h"
+#include "model/state/map/Cell.h"
+#include "model/state/map/MapData.h"
 #include "model/state/game/PhaseDataEntity.h"
 #include "model/state/game/TurnInfoEntity.h"
 #include "model/state/player/Player.h"
@@ -562,6 +565,53 @@ TEST(RailsWidgets, ACityItemShowsItsLevelSlotsPipsAndItsTaxWhileSelected) {
   EXPECT_EQ(item->actionValueTxt->Text(), "<sprite name=\"coin\">+" + std::to_string(tax));
   w.play.Selection->DeSelectAll();
   EXPECT_FALSE(taxBox->ActiveSelf());
+}
+
+// The items' action buttons stay hidden; the unit item's is prepared at each selection with the
+// first special action open to its unit, the city item's carries the tax label.
+TEST(RailsWidgets, TheActionButtonsStayHiddenAndTheUnitsIsPreparedWithItsFirstOpenAction) {
+  Widgets w;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  w.Bind();
+  const auto unit = w.play.UserPlayer().Units.begin()->second;
+  const auto city = w.play.UserPlayer().Cities.begin()->second;
+  w.play.RailsChains->PlaningChain.Add(unit);
+  w.play.RailsChains->CitiesChain.Add(city);
+  w.Frames(2);
+  auto* unitItem = w.Hud().railsBar->planingUnitsIcons->ViewOf(unit);
+  auto* cityItem = w.Hud().railsBar->citiesIcons->ViewOf(city);
+  ASSERT_TRUE(unitItem != nullptr && cityItem != nullptr);
+  ASSERT_TRUE(unitItem->actionButton != nullptr && unitItem->actionText != nullptr && unitItem->actionImage != nullptr);
+  ASSERT_TRUE(cityItem->actionButton != nullptr && cityItem->actionButtonTxt != nullptr);
+  EXPECT_EQ(cityItem->actionButtonTxt->Text(), "Collect tax");
+  const auto& icons = Torvane::Quarn::Game::ActionsBar::HudIcons();
+
+  // On its own land the unit can only rest.
+  unit->RoundData->IsTakingPartInMeleeBattle = true;
+  unitItem->mainButton->OnClick.Invoke();
+  ASSERT_TRUE(unitItem->Selected());
+  EXPECT_TRUE(unitItem->allowRestButton);
+  EXPECT_FALSE(unitItem->allowCaptureCity);
+  EXPECT_EQ(unitItem->actionText->Text(), "Rest");
+  EXPECT_EQ(unitItem->actionImage->GetSprite(), icons.rest);
+  EXPECT_FALSE(unitItem->actionButton->Object().ActiveSelf());
+
+  // On ruins exploring comes before resting; a new selection prepares the button again.
+  w.play.MapData()->MapCells.Get(unit->Position)->ResourceType = Torvane::CommonsEntity::Map::ResourceTypeEnum::Ruins;
+  w.play.Selection->DeSelectAll();
+  unitItem->mainButton->OnClick.Invoke();
+  ASSERT_TRUE(unitItem->allowExploreRuins);
+  EXPECT_FALSE(unitItem->allowRestButton);
+  EXPECT_EQ(unitItem->actionText->Text(), "Explore");
+  EXPECT_EQ(unitItem->actionImage->GetSprite(), icons.explore);
+  EXPECT_NEAR(unitItem->actionBgImage->GetColor().r, unitItem->ruinsBgColor.r, 1e-3f);
+  EXPECT_FALSE(unitItem->actionButton->Object().ActiveSelf());
+
+  // The city's button stays hidden through its selection and its actions of the turn.
+  cityItem->mainButton->OnClick.Invoke();
+  city->RoundData->TaxReceived.Set(true);
+  city->RoundData->RoundAction.Set(city->RoundData->RoundAction.Get() + 1);
+  EXPECT_FALSE(cityItem->actionButton->Object().ActiveSelf());
 }
 
 TEST(RailsWidgets, FreeSlotsCountOnlyCommonUnitsAndShips) {

@@ -2,6 +2,7 @@
 // The stored form of the unit stats block.
 #include "match_hud/HudData.h"
 #include "match_hud/units/SelectedUnit.h"
+#include "match_hud/units/UnitAbilities.h"
 #include "match_hud/units/UnitInfo.h"
 
 namespace Torvane::Quarn::Game::Ui::Data {
@@ -76,6 +77,34 @@ class SelectedUnitViewData : public T::ComponentRecord<SelectedUnitViewData, Sel
   }
 };
 TORVANE_RECORD(SelectedUnitViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.SelectedUnitViewData", "Torvane.Client");
+
+class UnitAbilityViewData : public T::ComponentRecord<UnitAbilityViewData, UnitAbilityView> {
+ public:
+  using Self = UnitAbilityViewData;
+  Ref tint, actionIcon, selectionFrame, priceContainer, price, button;
+  void Connect(UnitAbilityView& c, const T::TemplateLinks& l) const {
+    c.tint = LinkedObject(l, tint);
+    c.actionIcon = Linked<Platform::UI::Image>(l, actionIcon);
+    c.selectionFrame = LinkedObject(l, selectionFrame);
+    c.priceContainer = LinkedObject(l, priceContainer);
+    c.price = Linked<Platform::UI::Label>(l, price);
+    c.button = Linked<Platform::UI::Button>(l, button);
+    c.iconsHolder = &ActionsBar::HudIcons();
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_UNIT_INFO_FIELD(tint);
+    TORVANE_UNIT_INFO_FIELD(actionIcon);
+    TORVANE_UNIT_INFO_FIELD(selectionFrame);
+    TORVANE_UNIT_INFO_FIELD(priceContainer);
+    TORVANE_UNIT_INFO_FIELD(price);
+    TORVANE_UNIT_INFO_FIELD(button);
+  }
+};
+TORVANE_RECORD(UnitAbilityViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.UnitAbilityViewData", "Torvane.Client");
+class UnitAbilitiesScrollViewData
+    : public Common::Quarn::Generic::ListViewRecord<UnitAbilitiesScrollViewData, UnitAbilitiesScrollView> {};
+TORVANE_RECORD(UnitAbilitiesScrollViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.UnitAbilitiesScrollViewData", "Torvane.Client");
 
 #undef TORVANE_UNIT_INFO_FIELD
 

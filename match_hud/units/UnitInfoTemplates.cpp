@@ -51,6 +51,43 @@ TemplateObject Block(const std::string& at) {
   return root;
 }
 
+TemplateObject Ability() {
+  // 84 x 96: the picture over the price line; the selection frame and the tint stay hidden.
+  TemplateObject root = Root("UnitAbility", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {84, 96});
+  Fill(root, kPanelLight, true);
+  root.With<T::ButtonData>();
+  auto& frame = Stretch(root, "Selection", {-3, -3});
+  frame.Active = false;
+  Fill(frame, kAmber);
+  auto& icon = Rect(root, "Icon", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {60, 60}, {0, -6});
+  Picture(icon, "icons/TemporaryIcon");  // until a view sets the ability's own
+  auto& priceBox = Rect(root, "Price", {0, 0}, {1, 0}, {0.5f, 0}, {-8, 24}, {0, 4});
+  Fill(priceBox, kPanel);
+  Text(Stretch(priceBox, "Value"), "", 15, kCoin);
+  auto& tint = Stretch(root, "Tint");
+  tint.Active = false;
+  Fill(tint, {0, 0, 0, 0.45f});
+  auto& d = root.With<Data::UnitAbilityViewData>();
+  d.tint = At("Tint");
+  d.actionIcon = At("Icon");
+  d.selectionFrame = At("Selection");
+  d.priceContainer = At("Price");
+  d.price = At("Price/Value");
+  d.button = At(".");
+  return root;
+}
+
+TemplateObject Abilities() {
+  TemplateObject root = Root("UnitAbilities", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 104});
+  Fill(root, kPanel);
+  auto& row = Rect(root, "Row", {0, 0}, {0, 1}, {0, 0.5f}, {0, -8}, {8, 0});
+  Row(row, 10);
+  auto& d = root.With<Data::UnitAbilitiesScrollViewData>();
+  d.Holder = At("Row");
+  d.ViewPrefab = "Templates/UI/Game/UnitAbility";
+  return root;
+}
+
 void AddSelectedUnit(TemplateObject& hud) {
   const std::string at = "Hud/SelectedUnit";
   auto& layer = Rect(hud, "SelectedUnit", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {444, 400}, {100, 50});

@@ -109,6 +109,8 @@ TEST_F(GenericViews, AClosedInfoPopupsRecordGoesBackToItsPoolAfterItsButtonRan) 
 }
 
 TEST_F(GenericViews, TheLoadingScreenTurnsItsSpinnerOnUnscaledTime) {
+  // The game's loading screen is the match HUD's; the toolkit's own stands in the test data.
+  Torvane::Platform::Resources::SetRoot("ui_toolkit/tests/data/resources");
   views.ShowLoading();
   auto* screen = dynamic_cast<Generic::LoadingScreenView*>(adapter.GetTopView());
   ASSERT_NE(screen, nullptr);

@@ -1,0 +1,64 @@
+#pragma once
+// The stored form of the loading screen: its parts, its dot timing and its splash pictures
+// (sprite names of the icon atlas).
+#include <string>
+
+#include "game_icons/IconsHolder.h"
+#include "match_hud/HudData.h"
+#include "match_hud/LoadingScreen.h"
+
+namespace Torvane::Quarn::Game::Ui::Data {
+
+#define TORVANE_LOADING_FIELD(Name) v.Field(#Name, &Self::Name)
+
+class LoadingViewData : public T::ComponentRecord<LoadingViewData, LoadingView> {
+ public:
+  using Self = LoadingViewData;
+  Ref loadingText, tint, splash;
+  std::string backgroundSpriteHorizontal, backgroundSpriteVertical, conquestBack, pvpBack, raidBack, journeyBack, defaultBack;
+  float delayDots = 1;
+  int maxDotCount = 3;
+  void Apply(LoadingView& c) const {
+    c.delayDots = delayDots;
+    c.maxDotCount = maxDotCount;
+    c.backgroundSpriteHorizontal = Picture(backgroundSpriteHorizontal);
+    c.backgroundSpriteVertical = Picture(backgroundSpriteVertical);
+    c.conquestBack = Picture(conquestBack);
+    c.pvpBack = Picture(pvpBack);
+    c.raidBack = Picture(raidBack);
+    c.journeyBack = Picture(journeyBack);
+    c.defaultBack = Picture(defaultBack);
+  }
+  void Connect(LoadingView& c, const T::TemplateLinks& l) const {
+    c.loadingText = Linked<Platform::UI::Label>(l, loadingText);
+    c.tint = Linked<Platform::UI::Image>(l, tint);
+    c.splash = Linked<Platform::UI::Image>(l, splash);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_LOADING_FIELD(loadingText);
+    TORVANE_LOADING_FIELD(tint);
+    TORVANE_LOADING_FIELD(splash);
+    TORVANE_LOADING_FIELD(backgroundSpriteHorizontal);
+    TORVANE_LOADING_FIELD(backgroundSpriteVertical);
+    TORVANE_LOADING_FIELD(conquestBack);
+    TORVANE_LOADING_FIELD(pvpBack);
+    TORVANE_LOADING_FIELD(raidBack);
+    TORVANE_LOADING_FIELD(journeyBack);
+    TORVANE_LOADING_FIELD(defaultBack);
+    TORVANE_LOADING_FIELD(delayDots);
+    TORVANE_LOADING_FIELD(maxDotCount);
+  }
+
+ private:
+  // One handle per name, shared by every screen made from the template.
+  static Platform::UI::SpriteRef Picture(const std::string& name) {
+    if (name.empty()) return nullptr;
+    return std::make_shared<const Platform::UI::Sprite>(name, Platform::Vector2{IconsHolder::IconSize, IconsHolder::IconSize});
+  }
+};
+TORVANE_RECORD(LoadingViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.LoadingViewData", "Torvane.Client");
+
+#undef TORVANE_LOADING_FIELD
+
+}  // namespace Torvane::Quarn::Game::Ui::Data

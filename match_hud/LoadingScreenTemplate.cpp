@@ -1,0 +1,37 @@
+#include "match_hud/LoadingScreenTemplate.h"
+
+#include "match_hud/LoadingScreenData.h"
+#include "match_hud/TemplateKit.h"
+
+namespace Torvane::Quarn::Game::Ui::LoadingScreenTemplate {
+
+using namespace TemplateKit;
+
+TemplateObject Screen() {
+  // The navy screen, the splash picture in its middle on a lighter disc, the caption under it.
+  TemplateObject root = ScreenRoot("LoadingScreen");
+  Fill(root, {0.08f, 0.1f, 0.15f, 1}, true);
+  auto& tint = Stretch(root, "Tint");
+  Fill(tint, {0.12f, 0.14f, 0.2f, 0.6f});
+  auto& disc = Centered(root, "Disc", {300, 300}, {0, 40});
+  Fill(disc, kPanelLight);
+  auto& ring = Rect(disc, "Accent", {0, 0}, {1, 0}, {0.5f, 0}, {0, 4});
+  Fill(ring, kAmber);
+  auto& splash = Centered(disc, "Splash", {240, 240});
+  Picture(splash);
+  Label(root, "Caption", "Loading", 34, kText, {400, 50}, {0, -170});
+  auto& d = root.With<Data::LoadingViewData>();
+  d.loadingText = At("Caption");
+  d.tint = At("Tint");
+  d.splash = At("Disc/Splash");
+  d.backgroundSpriteHorizontal = "icons/palace";
+  d.backgroundSpriteVertical = "icons/palace";
+  d.conquestBack = "icons/fort";
+  d.pvpBack = "icons/armory";
+  d.raidBack = "icons/scrolls";
+  d.journeyBack = "icons/starActive";
+  d.defaultBack = "icons/city";
+  return root;
+}
+
+}  // namespace Torvane::Quarn::Game::Ui::LoadingScreenTemplate

@@ -1,0 +1,141 @@
+#pragma once
+// The panel of what is selected on the map when it is a tile, a building or a city: its name and
+// icon (a city's level, food and income in their block), and the row of actions the player may
+// take there (UserActionsScrollView): a tile's developments, a building's own actions before its
+// tile's, an own city's recruits with a switch between the common units and the summoned ones.
+// A unit or no selection hides it. The row is rebuilt at each selection event and switch tap,
+// never per frame; its width follows the number of buttons. The match screen holds the panel
+// without binding it: the actions bar offers the same actions in a match.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data_keepers/ObsList.h"
+#include "match_hud/HudView.h"
+#include "match_hud/actions/UserActions.h"
+#include "model/enums/SelectionEventType.h"
+#include "model/state/Tile.h"
+#include "platform/Color.h"
+#include "platform/Screen.h"
+#include "platform_ui/Button.h"
+#include "platform_ui/Image.h"
+#include "platform_ui/Label.h"
+#include "platform_ui/RectTransform.h"
+
+namespace Torvane::CommonsEntity::CoreGame {
+class Building;
+class City;
+}  // namespace Torvane::CommonsEntity::CoreGame
+
+namespace Torvane::Quarn::Game::Ui {
+
+class SelectedObjectInfoView;
+
+// The small icon-and-description block an action popup embeds.
+class BaseInfoView final : public Platform::Component {
+ public:
+  Platform::UI::Image* Icon = nullptr;
+  Platform::UI::Label* Description = nullptr;
+  void SetInformation(const SpriteRef& sprite, const std::string& text) {
+    if (Icon != nullptr) Icon->SetSprite(sprite);
+    if (Description != nullptr) Description->SetText(text);
+  }
+};
+
+// Fills the name and icon of a selected tile.
+class SelectedTileInfo {
+ public:
+  void Bind(SelectedObjectInfoView& view) { view_ = &view; }
+  void BindData(const CommonsEntity::CoreGame::Tile& tile);
+  const CommonsEntity::CoreGame::Tile& GetTile() const { return tile_; }
+
+ private:
+  SelectedObjectInfoView* view_ = nullptr;
+  CommonsEntity::CoreGame::Tile tile_ = CommonsEntity::CoreGame::Tile::None;
+};
+
+class SelectedObjectInfoView final : public HudView {
+ public:
+  using SelectionEventType = CommonsEntity::CoreGame::SelectionEventType;
+  static constexpr int NUMBER_OF_TOKENS_FOR_SUMMON_SHOP_SHOW = 5;
+
+  Platform::SceneObject* frame = nullptr;
+  Platform::UI::Label* objectName = nullptr;
+  Platform::UI::Image* currentIcon = nullptr;
+  const IconsHolder* iconsHolder = nullptr;
+  UserActionsScrollView* userActionsGridView = nullptr;
+  Platform::UI::Button* cityInfoButton = nullptr;
+  Platform::UI::Button* objectInfoButton = nullptr;
+  Platform::UI::RectTransform* selectedObjectInfoContainer = nullptr;
+  Platform::UI::RectTransform* actionsMenuContainer = nullptr;
+  Platform::SceneObject* selectedObjectInfo = nullptr;
+  Platform::SceneObject* capitalContainer = nullptr;
+  Platform::SceneObject* cityParametersContainer = nullptr;
+  Platform::UI::Label* cityInfoLevelValue = nullptr;
+  Platform::UI::Label* cityInfoFoodValue = nullptr;
+  Platform::UI::Label* cityInfoCoinIncomeValue = nullptr;
+  Platform::SceneObject* yourCityText = nullptr;
+  Platform::UI::RectTransform* unitsTypeSwitchContainer = nullptr;
+  Platform::UI::Button* unitsTypeSwitchButton = nullptr;
+  Platform::UI::Image* unitsTypeSwitchButtonImage = nullptr;
+  Platform::UI::Image* unitsTypeSwitchButtonIcon = nullptr;
+  Platform::UI::Label* unitsTypeSwitchButtonText = nullptr;
+  Platform::SceneObject* unitsTypeSwitchButtonNotification = nullptr;
+  Platform::SceneObject* scrollViewContent = nullptr;
+  Platform::UI::RectTransform* userActionsDynamicalContainer = nullptr;
+  Platform::UI::Button* userActionsMenuCloseButton = nullptr;
+  Platform::SceneObject* raycastShield = nullptr;
+  // The width of one action button (the row's item template's).
+  float userActionWidth = 120;
+  SpriteRef unitSlotEmpty, unitSlotFull;
+  Platform::Color unitsTypeSwitchButtonDefaultColor{0.85f, 0.6f, 0.15f, 1};
+  Platform::Color unitsTypeSwitchButtonNoTokensColor{0.4f, 0.42f, 0.48f, 1};
+  float userActionsSpacingValue = 30;
+  SpriteRef summonUnitsIcon, commonUnitsIcon;
+  std::vector<Platform::UI::Image*> unitSlots;
+
+  // The listed actions in display order; the row mirrors it.
+  Common::DataKeepers::ObsList<UserActionItem>& UserActions() { return *userActions_; }
+  bool IsCommonUnitsShopShow() const { return isCommonUnitsShopShow_; }
+  bool UseUnitsSwitchContainer() const { return useUnitsSwitchContainer_; }
+  // The row's width as last computed.
+  float RowWidth() const { return rowWidth_; }
+  void UpdateState(SelectionEventType type, const std::any& object);
+  void OnUnitsSwitchClick();
+  void OnInfoClick();
+  UserActionView* GetFirstAvailableGridView() const;
+  UserActionView* GetAvailableUnitView(CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum type) const;
+  void Update() override;
+  void MissingReferences(std::vector<std::string>& out) const override;
+  const IconsHolder& Icons() const;
+
+ protected:
+  void OnBind() override;
+  void OnUnbind() override;
+
+ private:
+  friend class SelectedTileInfo;
+  void ShowCityInfo(const std::shared_ptr<CommonsEntity::CoreGame::City>& city);
+  void ShowCityUnitsInfo(const CommonsEntity::CoreGame::City& city);
+  void ShowCityActionsMenu(const CommonsEntity::CoreGame::City& city);
+  void ShowBuildingInfo(const std::shared_ptr<CommonsEntity::CoreGame::Building>& building);
+  void ShowTileInfo(const CommonsEntity::CoreGame::Tile& tile);
+  void SetSwitchLabel();
+  void SetSwitchIcon();
+  void ShowBuildingMenu(bool shown, bool useUnitsSwitch);
+  void UserActionsMenuResize();
+  void OnSummonTokens(int tokens);
+
+  std::shared_ptr<Common::DataKeepers::ObsList<UserActionItem>> userActions_ =
+      std::make_shared<Common::DataKeepers::ObsList<UserActionItem>>();
+  SelectedTileInfo selectedTileInfo_;
+  bool isCommonUnitsShopShow_ = true;
+  bool useUnitsSwitchContainer_ = false;
+  bool menuShown_ = false;
+  bool resizeDue_ = false;
+  float rowWidth_ = 0;
+  std::shared_ptr<CommonsEntity::CoreGame::City> city_;
+  Platform::ScreenOrientation prevousScreenOrientation_ = Platform::ScreenOrientation::Unknown;
+};
+
+}  // namespace Torvane::Quarn::Game::Ui
