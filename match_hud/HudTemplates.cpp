@@ -592,6 +592,7 @@ std::vector<std::pair<std::string, TemplateObject>> HudTemplates::All() {
   all.emplace_back("Templates/UI/Game/RewardRow", ResultsTemplates::RewardRow());
   all.emplace_back("Templates/UI/Game/RaidResultScreen", ResultsTemplates::RaidResultScreen());
   all.emplace_back("Templates/UI/Game/RaidSack", ResultsTemplates::RaidSack());
+  all.emplace_back("Templates/UI/Game/LandReplacingRow", ResultsTemplates::LandReplacingRow());
   all.emplace_back("Templates/UI/Game/UnitIndicator", UnitIndicatorTemplates::Badge());
   all.emplace_back("Templates/UI/Game/DamageIndicator", UnitIndicatorTemplates::DamageNumber());
   all.emplace_back("Templates/UI/Game/TipBubble", TipTemplates::Bubble());
