@@ -232,6 +232,7 @@ void GameViewController::OnUnbind() {
   if (auto t = std::move(gameViewShown_)) t->Kill();
   if (MatchOnScreen() == Model()) SetMatchOnScreen(nullptr);
   if (mapBound_ && mapRender != nullptr) {
+    if (mapRender->unitsRender != nullptr) mapRender->unitsRender->damageNumbers = nullptr;
     selectionController->Unbind();
     cinematicCamera->Unbind();
     cameraNavigation->Unbind();

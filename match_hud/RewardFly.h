@@ -12,6 +12,7 @@
 
 #include "match_hud/HudView.h"
 #include "platform/Color.h"
+#include "platform/Component.h"
 #include "platform/Vector3.h"
 #include "platform_tween/EaseCurve.h"
 
@@ -55,6 +56,12 @@ class TokenRewardAnimationView final : public HudView {
   void ShowKillReward(const CommonsEntity::CoreGame::Unit& unit);
   Platform::SceneObject& NewToken(float scale, const Platform::Color& tint);
   void Fly(Platform::SceneObject& token, float delay, float time);
+};
+
+// Holds the template of a token effect; nothing reads it yet.
+class TokenRewardEffect final : public Platform::Component {
+ public:
+  std::string Prefab;
 };
 
 class RaidLootRewardAnimationView final : public HudView {
