@@ -28,6 +28,7 @@
 #include "platform/EngineLog.h"
 #include "platform_render/ParticleEffect.h"
 #include "platform_tween/Tween.h"
+#include "platform_tween/TweenManager.h"
 #include "platform_tween/Tweens.h"
 #include "rules/tiles/ActionBlockReason.h"
 #include "rules/tiles/TileActionAvailableChecker.h"
@@ -263,11 +264,56 @@ SceneObject* SelectedUnitActionsMarkers::DamageLabelOf(const Common::Guid& unit)
 }
 
 void SelectedUnitActionsMarkers::ShowRing(const Tile& tile) {
-  DestroyNow(ring_);
+  // The ring of the unit selected before plays its hide and goes by itself.
+  if (SceneObject* old = ring_.Get()) {
+    if (auto* marker = old->GetComponent<Units::UnitSelectedMarker>()) {
+      marker->Hide();
+    } else {
+      DestroyNow(ring_);
+    }
+  }
+  ring_ = {};
   if (!Dimension().OnMap(tile.X, tile.Y)) return;
-  ring_ = Place(MapKit::Marker(MarkerKind::SelectedTile), "UnitSelected_" + tile.ToString(), MarkerPosition(tile));
-  SetTint(*ring_.Get(), {1, 0.9f, 0.3f, 1});
+  SceneObject& ring = Place(MapKit::Marker(MarkerKind::SelectedTile), "SelectedMarker", MarkerPosition(tile));
+  SetTint(ring, {1, 0.9f, 0.3f, 1});
+  auto& marker = ring.AddComponent<Units::UnitSelectedMarker>();
+  marker.mapDimension = &Dimension();
+  auto info = std::make_shared<Units::UnitMovedInfo>();
+  info->Position = tile;
+  info->IsMoved = Targets != nullptr && Targets->UnitMoved;
+  info->markerShiftY = markerShiftY;
+  marker.Bind(std::move(info));
+  ring_ = ring;
 }
+
+// ---- the selected unit's ring
+
+namespace Units {
+
+void UnitSelectedMarker::Bind(std::shared_ptr<UnitMovedInfo> info) {
+  info_ = std::move(info);
+  Object().SetActive(true);
+  Object().SetName("SelectedMarker_" + info_->Position.ToString());
+  hideTriggered_ = false;
+  if (mapDimension != nullptr && mapDimension->OnMap(info_->Position.X, info_->Position.Y)) {
+    GetTransform().SetPosition(mapDimension->GetTilePosition(info_->Position.X, info_->Position.Y) + Vector3{0, info_->markerShiftY, 0});
+  }
+}
+
+void UnitSelectedMarker::Hide() {
+  if (hideTriggered_) return;
+  hideTriggered_ = true;
+  // The hide: the ring shrinks away over the delay, then its object goes.
+  auto seq = Host().System<Platform::Tweening::TweenManager>().NewSequence();
+  seq->Append(Tweens::ScaleTo(GetTransform(), 0.0f, delayBeforeDestroy));
+  Platform::ObjectRef<SceneObject> self(Object());
+  seq->AppendCallback([self] {
+    if (auto* o = self.Get(); o != nullptr && !o->PendingDestroy()) o->Host().Destroy(*o);
+  });
+  seq->SetLink(Object());
+}
+
+}  // namespace Units
 
 int SelectedUnitActionsMarkers::MoveMarkers() const {
   return static_cast<int>(std::count_if(moveMarkers_.begin(), moveMarkers_.end(), [](const auto& e) { return e.second.Get() != nullptr; }));

@@ -3,6 +3,7 @@
 // range targets, its planned route, and the highlights of the user's territory (resource
 // gathering open now, the guidance marker, the inspiration burst).
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "data_keepers/Guid.h"
@@ -35,6 +36,37 @@ class UnitTargets {
   Common::DataKeepers::ObsList<Tile> RangeTiles;
 };
 
+namespace Units {
+
+// The model of a unit marker: its tile, whether the unit has moved this turn (the move markers'
+// look) and its lift above the tile's content height.
+struct UnitMovedInfo {
+  Tile Position{Tile::None};
+  bool IsMoved = false;
+  float markerShiftY = 0.1f;
+};
+
+// The ring under the selected unit. Bound to its tile, it names itself "SelectedMarker_" and the
+// tile ("SelectedMarker_Tile 3,4") and stands on the tile, on top of hills and mountains. Hide
+// plays its hide (the ring shrinks away) and removes its object `delayBeforeDestroy` later.
+class UnitSelectedMarker final : public Platform::Component {
+ public:
+  float delayBeforeDestroy = 0.98f;
+  const MapDimension* mapDimension = nullptr;
+
+  void Bind(std::shared_ptr<UnitMovedInfo> info);
+  void Hide();
+  // Whether the hide has been asked for since the bind.
+  bool HideTriggered() const { return hideTriggered_; }
+  const std::shared_ptr<UnitMovedInfo>& Model() const { return info_; }
+
+ private:
+  std::shared_ptr<UnitMovedInfo> info_;
+  bool hideTriggered_ = false;
+};
+
+}  // namespace Units
+
 // The selected unit's ring and target markers.
 class SelectedUnitActionsMarkers final : public MapLayer {
  public:
@@ -49,6 +81,7 @@ class SelectedUnitActionsMarkers final : public MapLayer {
   int MoveMarkers() const;
   int NotAvailableMarkers() const;
   int RangeMarkers() const;
+  // The current ring (a ring hiding after a deselection is no longer current).
   Platform::SceneObject* Ring() const { return ring_.Get(); }
   // The tile detail indicator of a target tile ("Marker_Tile <x>,<y>"), kept and reused across
   // selections until the unit is deselected; null when none.

@@ -93,7 +93,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
   Ref settingsButton, endingPhaseAnimationView, economyParametersView, playersStatusListView, playersStatusListObject,
       switchPhaseView, turnValue, totalTurnsLabel, cheatGameButton, autoBattleWin, autoBattleLose, phaseButtonView, railsBar,
       turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView, actionsBarView, unitBarView, cityIndicatorsView, cityNotifications, unitWorldMenu, cityMenuView, selectedUnitView,
-      techTreeButton, animationController, phaseLineView, tokenRewards, worldMenu;
+      techTreeButton, animationController, phaseLineView, tokenRewards, worldMenu, raidLoot;
   Ref selectedObjectInfoView;
   void Connect(GameUiView& c, const T::TemplateLinks& l) const {
     c.selectedObjectInfoView = Linked<SelectedObjectInfoView>(l, selectedObjectInfoView);
@@ -127,6 +127,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     c.phaseLineView = Linked<PhaseLineTransitionView>(l, phaseLineView);
     c.tokenRewards = Linked<TokenRewardAnimationView>(l, tokenRewards);
     c.worldMenu = Linked<WorldMenu>(l, worldMenu);
+    c.raidLoot = Linked<RaidLootRewardAnimationView>(l, raidLoot);
   }
   template <class V>
   static void Reflect(V& v) {
@@ -161,6 +162,7 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     TORVANE_HUD_FIELD(phaseLineView);
     TORVANE_HUD_FIELD(tokenRewards);
     TORVANE_HUD_FIELD(worldMenu);
+    TORVANE_HUD_FIELD(raidLoot);
   }
 };
 TORVANE_RECORD(GameUiViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.GameUiViewData", "Torvane.Client");
@@ -257,6 +259,38 @@ class TokenRewardAnimationViewData : public T::ComponentRecord<TokenRewardAnimat
   }
 };
 TORVANE_RECORD(TokenRewardAnimationViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.TokenRewardAnimationViewData", "Torvane.Client");
+
+class RaidLootRewardAnimationViewData : public T::ComponentRecord<RaidLootRewardAnimationViewData, RaidLootRewardAnimationView> {
+ public:
+  using Self = RaidLootRewardAnimationViewData;
+  Ref effectsRoot, indicatorObject;
+  float curveFactor = 4, movingTimeFromScreenMiddle = 2, delayBetweenEffects = 0.3f, iconSize = 40;
+  std::int32_t numberOfSacks = 3, numberOfJumps = 1;
+  void Apply(RaidLootRewardAnimationView& c) const {
+    c.curveFactor = curveFactor;
+    c.movingTimeFromScreenMiddle = movingTimeFromScreenMiddle;
+    c.delayBetweenEffects = delayBetweenEffects;
+    c.iconSize = iconSize;
+    c.numberOfSacks = numberOfSacks;
+    c.numberOfJumps = numberOfJumps;
+  }
+  void Connect(RaidLootRewardAnimationView& c, const T::TemplateLinks& l) const {
+    c.effectsRoot = LinkedObject(l, effectsRoot);
+    c.indicatorObject = LinkedObject(l, indicatorObject);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_HUD_FIELD(effectsRoot);
+    TORVANE_HUD_FIELD(indicatorObject);
+    TORVANE_HUD_FIELD(curveFactor);
+    TORVANE_HUD_FIELD(movingTimeFromScreenMiddle);
+    TORVANE_HUD_FIELD(numberOfSacks);
+    TORVANE_HUD_FIELD(numberOfJumps);
+    TORVANE_HUD_FIELD(delayBetweenEffects);
+    TORVANE_HUD_FIELD(iconSize);
+  }
+};
+TORVANE_RECORD(RaidLootRewardAnimationViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.RaidLootRewardAnimationViewData", "Torvane.Client");
 
 class PhaseButtonViewData : public T::ComponentRecord<PhaseButtonViewData, PhaseButtonView> {
  public:

@@ -5,6 +5,7 @@
 #include "match_hud/HudData.h"
 #include "match_hud/LoadingScreenTemplate.h"
 #include "match_hud/TemplateKit.h"
+#include "match_hud/tips/TipTemplates.h"
 #include "match_hud/actions/ActionsBarTemplates.h"
 #include "match_hud/actions/SelectedObjectTemplate.h"
 #include "match_hud/city/CityTemplates.h"
@@ -397,6 +398,15 @@ TemplateObject CoreGameScreen() {
   tokens.economyParametersView = At("Hud/TopBar/Economy");
   tokens.curveFactor = 120;  // canvas units: a visible arc
   tokens.iconSize = 36;
+  // A raid's loot sacks fly from the middle into the loot indicator under the top bar.
+  auto& loot = Centered(hud, "RaidLoot", {0, 0});
+  Centered(loot, "Sacks", {0, 0});
+  Centered(loot, "Indicator", {48, 48}, {0, 290});
+  auto& sacks = loot.With<Data::RaidLootRewardAnimationViewData>();
+  sacks.effectsRoot = At("Hud/RaidLoot/Sacks");
+  sacks.indicatorObject = At("Hud/RaidLoot/Indicator");
+  sacks.curveFactor = 120;  // canvas units: a visible arc
+  sacks.iconSize = 44;
   auto& ui = hud.With<Data::GameUiViewData>();
   ui.settingsButton = At("Hud/TopBar/MenuButton");
   ui.endingPhaseAnimationView = At("Hud/Countdown");
@@ -429,6 +439,7 @@ TemplateObject CoreGameScreen() {
   ui.phaseLineView = At("Hud/PhaseLine");
   ui.tokenRewards = At("Hud/Rewards");
   ui.worldMenu = At("Hud/WorldMenu");
+  ui.raidLoot = At("Hud/RaidLoot");
   return root;
 }
 
@@ -601,7 +612,11 @@ std::vector<std::pair<std::string, TemplateObject>> HudTemplates::All() {
   all.emplace_back("Templates/UI/Game/RewardRow", ResultsTemplates::RewardRow());
   all.emplace_back("Templates/UI/Game/RaidResultScreen", ResultsTemplates::RaidResultScreen());
   all.emplace_back("Templates/UI/Game/RaidSack", ResultsTemplates::RaidSack());
+  all.emplace_back("Templates/UI/Game/LandReplacingRow", ResultsTemplates::LandReplacingRow());
   all.emplace_back("Templates/UI/Game/UnitIndicator", UnitIndicatorTemplates::Badge());
+  all.emplace_back("Templates/UI/Game/DamageIndicator", UnitIndicatorTemplates::DamageNumber());
+  all.emplace_back("Templates/UI/Game/TipBubble", TipTemplates::Bubble());
+  all.emplace_back("Templates/UI/Game/TipMarker", TipTemplates::Marker());
   all.emplace_back("Templates/UI/Game/UnitInfo", UnitInfoTemplates::Block());
   all.emplace_back("Templates/UI/Game/UnitAbility", UnitInfoTemplates::Ability());
   all.emplace_back("Templates/UI/Game/UnitAbilities", UnitInfoTemplates::Abilities());

@@ -83,6 +83,7 @@ void GameUiView::OnBind() {
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(animationController));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(phaseLineView));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(tokenRewards));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(raidLoot));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(worldMenu));
   BindClick(settingsButton, [this] { OnSettingsButtonClick(); });
   // The developer shortcuts are offered only where the transport accepts developer actions
@@ -197,6 +198,7 @@ void GameViewController::OnBind() {
   }
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(gameUiView));
   if (mapRender != nullptr) {
+    if (mapRender->unitsRender != nullptr) mapRender->unitsRender->damageNumbers = &damageIndicators;
     mapRender->Bind(*m);
     lightManager->Bind(*m);
     mapBound_ = true;
@@ -232,6 +234,7 @@ void GameViewController::OnUnbind() {
   if (auto t = std::move(gameViewShown_)) t->Kill();
   if (MatchOnScreen() == Model()) SetMatchOnScreen(nullptr);
   if (mapBound_ && mapRender != nullptr) {
+    if (mapRender->unitsRender != nullptr) mapRender->unitsRender->damageNumbers = nullptr;
     selectionController->Unbind();
     cinematicCamera->Unbind();
     cameraNavigation->Unbind();

@@ -9,6 +9,7 @@
 #include "match_hud/PhaseViews.h"
 #include "match_hud/Rails.h"
 #include "match_hud/TopBar.h"
+#include "match_hud/units/DamageIndicator.h"
 #include "platform_tween/Tween.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Label.h"
@@ -75,6 +76,8 @@ class GameUiView final : public HudView {
   class PhaseLineTransitionView* phaseLineView = nullptr;
   // The summon tokens that fly into the token counter.
   class TokenRewardAnimationView* tokenRewards = nullptr;
+  // The raid's loot sacks that fly into the loot indicator.
+  class RaidLootRewardAnimationView* raidLoot = nullptr;
   // The quick-harvest button over the selected tile.
   class WorldMenu* worldMenu = nullptr;
 
@@ -105,6 +108,8 @@ class GameViewController final : public HudView {
   // The speech bubbles over units and cities (layers of the HUD, bound with the map).
   class UnitEmojiViews* unitEmojis = nullptr;
   class CityMessagesViews* cityMessages = nullptr;
+  // The damage numbers of the map's units, as the HUD shows them (given to the unit layer).
+  DamageIndicators damageIndicators;
   float gameViewShownDelay = 0.1f;
 
   void Awake() override;

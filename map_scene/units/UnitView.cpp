@@ -336,6 +336,10 @@ void MeleeAttackAnimator::Attack() {
 }
 
 void MeleeAttackAnimator::ReceiveDamage(int damage) {
+  if (unitView.DamageNumbers != nullptr) {
+    unitView.DamageNumbers->ShowDamage(Holder(), {0, damageIndicatorShift, 0}, TheUnit().PlayerId, damage);
+    return;
+  }
   if (unitView.DamagePrefabs.empty() || !unitView.Host().HasTemplate(unitView.DamagePrefabs)) return;
   auto& number = unitView.Host().Instantiate(unitView.DamagePrefabs, &Holder());
   number.GetTransform().SetLocalPosition({0, damageIndicatorShift, 0});

@@ -129,6 +129,16 @@ class DieUnitAnimations final : public UnitAnimator {
   void DestroyDeadUnit();
 };
 
+// Where a unit hit in melee shows its damage. The screen over the map may set one to show the
+// numbers its own way; without one the unit layer makes its own from `DamagePrefabs`.
+class IDamageNumbers {
+ public:
+  virtual ~IDamageNumbers() = default;
+  // A number for `damage` taken by a unit of `owner`, made under `holder` at `localPosition`.
+  virtual void ShowDamage(Platform::Transform& holder, const Vector3& localPosition, const CommonsEntity::CoreGame::PlayerId& owner,
+                          int damage) = 0;
+};
+
 // Whether the match's copy holds the unit levels of the unit's owner, which the rules need to
 // count its shots. A client's copy holds them only for the players whose start data it was
 // given (its own); another player's ranged unit cannot be asked.
@@ -144,8 +154,9 @@ class UnitView : public Platform::Component {
   Vector3 lookAtPlayerVector{1, 1, 1};
 
   MapRender::MapDimension* MapDimension = nullptr;
-  // The template the damage numbers are made from.
+  // The template the damage numbers are made from, unless `DamageNumbers` shows them.
   std::string DamagePrefabs;
+  IDamageNumbers* DamageNumbers = nullptr;
   Units::UnitsEffects* UnitsEffects = nullptr;
   // The scene's stream for cosmetic draws (attack variant, melee sound).
   SceneRandom* Random = nullptr;

@@ -205,6 +205,7 @@ UnitView& UnitsRender::PlaceUnit(Player& player, const std::shared_ptr<Unit>& un
   if (view == nullptr) throw std::runtime_error("Prefab " + prefab + " has no unit view");
   view->MapDimension = &Dimension();
   view->DamagePrefabs = damagePrefabs;
+  view->DamageNumbers = damageNumbers;
   view->UnitsEffects = unitsEffects;
   view->Random = Random;
   view->SetNormalMaterial(GetUnitMaterial(player));

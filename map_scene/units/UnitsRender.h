@@ -84,6 +84,8 @@ class UnitsRender final : public BaseElementRenderer<UnitViewGroup> {
   UnitsHolder unitsHolder;
   MasksHolder masksHolder;
   std::string damagePrefabs = "Units/DamageNumber";
+  // Shows the damage numbers in place of `damagePrefabs` when set (before the layer binds).
+  IDamageNumbers* damageNumbers = nullptr;
   UnitsEffects* unitsEffects = nullptr;
   std::vector<Platform::Render::Material> materials;
   std::vector<Platform::Render::Material> enemyMaterials;

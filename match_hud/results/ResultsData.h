@@ -4,6 +4,7 @@
 
 #include "match_hud/HudData.h"
 #include "match_hud/results/BattleResults.h"
+#include "match_hud/results/LandReplacing.h"
 #include "match_hud/results/RaidResults.h"
 
 namespace Torvane::Quarn::Game::Ui::Data {
@@ -148,6 +149,33 @@ class RaidLootPanelItemViewData : public T::ComponentRecord<RaidLootPanelItemVie
   }
 };
 TORVANE_RECORD(RaidLootPanelItemViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.RaidLootPanelItemViewData", "Torvane.Client");
+
+class LandReplacingViewData : public T::ComponentRecord<LandReplacingViewData, LandReplacingView> {
+ public:
+  using Self = LandReplacingViewData;
+  Ref goldValue, resValue, sizeMap, positionLand, lockedImage, replaceBtn;
+  void Connect(LandReplacingView& c, const T::TemplateLinks& l) const {
+    c.goldValue = Linked<Platform::UI::Label>(l, goldValue);
+    c.resValue = Linked<Platform::UI::Label>(l, resValue);
+    c.sizeMap = Linked<Platform::UI::Label>(l, sizeMap);
+    c.positionLand = Linked<Platform::UI::Label>(l, positionLand);
+    c.lockedImage = LinkedObject(l, lockedImage);
+    c.replaceBtn = Linked<Platform::UI::Button>(l, replaceBtn);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_RESULTS_FIELD(goldValue);
+    TORVANE_RESULTS_FIELD(resValue);
+    TORVANE_RESULTS_FIELD(sizeMap);
+    TORVANE_RESULTS_FIELD(positionLand);
+    TORVANE_RESULTS_FIELD(lockedImage);
+    TORVANE_RESULTS_FIELD(replaceBtn);
+  }
+};
+TORVANE_RECORD(LandReplacingViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.LandReplacingViewData", "Torvane.Client");
+
+class LandsReplacingListScrollViewData : public Common::Quarn::Generic::ListViewRecord<LandsReplacingListScrollViewData, LandsReplacingListScrollView> {};
+TORVANE_RECORD(LandsReplacingListScrollViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.LandsReplacingListScrollViewData", "Torvane.Client");
 
 class RaidLootPanelListViewData : public Common::Quarn::Generic::ListViewRecord<RaidLootPanelListViewData, RaidLootPanelListView> {};
 TORVANE_RECORD(RaidLootPanelListViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.RaidLootPanelListViewData", "Torvane.Client");

@@ -213,4 +213,26 @@ TemplateObject RaidSack() {
   return root;
 }
 
+TemplateObject LandReplacingRow() {
+  // The position, the map size, the coins and the food, the replace button; the lock over it all.
+  TemplateObject root = Root("LandReplacingRow", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {640, 72});
+  Fill(root, kPanel);
+  Label(root, "Position", "TopLeft", 22, kText, {140, 60}, {-230, 0}, TextAnchor::MiddleLeft);
+  Label(root, "Size", "0x0", 22, kMuted, {100, 60}, {-100, 0});
+  Label(root, "Gold", "0", 22, kCoin, {90, 60}, {0, 0});
+  Label(root, "Food", "0", 22, kGreen, {90, 60}, {90, 0});
+  Button(root, "ReplaceButton", "Replace", {1, 0.5f}, {1, 0.5f}, {130, 52}, {-10, 0}, kAmber, kInk, 20);
+  auto& lock = Stretch(root, "Locked");
+  Fill(lock, Color{0.05f, 0.06f, 0.09f, 0.6f});
+  Label(lock, "Sign", "Locked", 22, kMuted, {160, 60});
+  auto& d = root.With<Data::LandReplacingViewData>();
+  d.goldValue = At("Gold");
+  d.resValue = At("Food");
+  d.sizeMap = At("Size");
+  d.positionLand = At("Position");
+  d.lockedImage = At("Locked");
+  d.replaceBtn = At("ReplaceButton");
+  return root;
+}
+
 }  // namespace Torvane::Quarn::Game::Ui::ResultsTemplates

@@ -14,5 +14,7 @@ Platform::Templates::TemplateObject RewardRow();
 // "Templates/UI/Game/RaidResultScreen" and its sack, "Templates/UI/Game/RaidSack".
 Platform::Templates::TemplateObject RaidResultScreen();
 Platform::Templates::TemplateObject RaidSack();
+// "Templates/UI/Game/LandReplacingRow": one raid land to replace.
+Platform::Templates::TemplateObject LandReplacingRow();
 
 }  // namespace Torvane::Quarn::Game::Ui::ResultsTemplates

@@ -1,8 +1,15 @@
 // The cloud transition over a running match as the player sees it: the clouds covering the
-// match screen, and the splash with its "Loading" once the first pass has ended.
+// match screen, and the splash with its "Loading" once the first pass has ended; the marks of
+// the cloud animation through its companion, and the splash by the menus' game mode and the
+// screen's orientation.
 #include <gtest/gtest.h>
 
+#include "ui_toolkit/view/Menu.h"
+
+#include <cmath>
+
 #include "HudFixture.h"
+#include "platform_ui/Image.h"
 #include "ui_toolkit/generic/GenericViews.h"
 
 namespace MatchHudTests {
@@ -32,6 +39,82 @@ TEST(HudScreens, TheCloudTransitionCoversTheMatchAndOpensOnTheSplash) {
   EXPECT_TRUE(clouds->Splash->Object().ActiveSelf());
   EXPECT_EQ(continued, 1);
   client.ExpectMatchesStored("cloud_splash");
+}
+
+using Common::Quarn::Generic::LoadingTransitionView;
+using MenuGameModeEnum = Torvane::Quarn::View::GameModeEnum;
+using Torvane::Platform::ScreenOrientation;
+
+LoadingTransitionView* ShownClouds(HudProcess& client) {
+  auto instance = client.views.GetViewManager().Find(Torvane::Core::View::ViewType::Menu_LoadingTransitionScreen);
+  return instance ? dynamic_cast<LoadingTransitionView*>(client.adapter.ViewOf(instance)) : nullptr;
+}
+
+TEST(CloudTransition, TheAnimationsMarksGoThroughTheCompanionToTheSplashAndTheContinuation) {
+  HudProcess client;
+  int continued = 0;
+  client.views.ShowLoadingWithTransition([&continued] { ++continued; });
+  auto* clouds = ShownClouds(client);
+  ASSERT_NE(clouds, nullptr);
+  ASSERT_NE(clouds->transitionView, nullptr);
+  // Covered in the first pass: the splash shows; the end of the first pass continues the caller.
+  clouds->transitionView->OnCloudClosing();
+  EXPECT_TRUE(clouds->Splash->Object().ActiveSelf());
+  clouds->transitionView->OnEndAnimationCloudOpening();
+  EXPECT_EQ(continued, 1);
+  // A companion whose actions are cleared passes nothing on.
+  auto closing = clouds->transitionView->actionOnCloudClosing;
+  clouds->transitionView->actionOnCloudClosing = nullptr;
+  clouds->transitionView->OnCloudClosing();
+  clouds->transitionView->actionOnCloudClosing = closing;
+  // The second pass: covered hides the splash, the end hides the screen.
+  client.views.HideLoading();
+  EXPECT_TRUE(clouds->IsNowClosingCloud());
+  clouds->transitionView->OnCloudClosing();
+  EXPECT_FALSE(clouds->Splash->Object().ActiveSelf());
+  clouds->transitionView->OnEndAnimationCloudOpening();
+  EXPECT_FALSE(client.views.IsShownLoading());
+  EXPECT_EQ(continued, 1);
+}
+
+TEST(CloudTransition, TheSplashIsTheGameModesPictureTheLandscapeOneOnALandscapeScreenTurnedWhenRotated) {
+  HudProcess client;
+  const struct {
+    MenuGameModeEnum mode;
+    ScreenOrientation orientation;
+    Torvane::Platform::Color LoadingTransitionView::*picture;
+    bool turned;
+  } cases[] = {
+      {MenuGameModeEnum::PvP, ScreenOrientation::Portrait, &LoadingTransitionView::pvpBack, false},
+      {MenuGameModeEnum::Conquest, ScreenOrientation::Portrait, &LoadingTransitionView::conquestBack, false},
+      {MenuGameModeEnum::Raid, ScreenOrientation::Unknown, &LoadingTransitionView::raidBack, false},
+      {MenuGameModeEnum::Journey, ScreenOrientation::AutoRotation, &LoadingTransitionView::journeyBack, false},
+      {MenuGameModeEnum::Sandbox, ScreenOrientation::Portrait, &LoadingTransitionView::defaultBack, false},
+      {MenuGameModeEnum::Singleplayer, ScreenOrientation::Portrait, &LoadingTransitionView::defaultBack, false},
+      {MenuGameModeEnum::Raid, ScreenOrientation::PortraitUpsideDown, &LoadingTransitionView::raidBack, true},
+      {MenuGameModeEnum::PvP, ScreenOrientation::LandscapeLeft, &LoadingTransitionView::backgroundSpriteHorizontal, false},
+      {MenuGameModeEnum::PvP, ScreenOrientation::LandscapeRight, &LoadingTransitionView::backgroundSpriteHorizontal, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.mode) * 10 + static_cast<int>(c.orientation));
+    Torvane::Core::Adapters::Menu::Current().GameModeHolder.Set(c.mode);
+    auto screen = client.engine.GetScreen();
+    screen.Orientation = c.orientation;
+    client.engine.SetScreen(screen);
+    client.views.ShowLoadingWithTransition([] {});
+    auto* clouds = ShownClouds(client);
+    ASSERT_NE(clouds, nullptr);
+    const auto* image = clouds->Splash->Object().GetComponent<Torvane::Platform::UI::Image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetColor(), clouds->*c.picture);
+    // Turned by half a turn about the axis facing the viewer, or not at all.
+    const float z = clouds->Splash->GetTransform().LocalEulerAngles().z;
+    EXPECT_NEAR(std::fmod(std::fabs(z) + 360, 360), c.turned ? 180 : 0, 0.5f) << z;
+    client.views.HideLoading();
+    client.Frames(15);  // the second pass ends: the screen goes back to its pool and is shown again
+    ASSERT_FALSE(client.views.IsShownLoading());
+  }
+  Torvane::Core::Adapters::Menu::Current().GameModeHolder.Set(MenuGameModeEnum::Sandbox);
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #pragma once
 // The number that rises from a unit hit in melee: "-N", moved to the world height 10 over half a
-// second, then the indicator's object removes itself. The unit layer makes one per hit.
+// second, then the indicator's object removes itself. The unit layer makes one per hit through
+// `DamageIndicators`, which the match screen gives it.
 #include <cstdint>
 #include <memory>
+#include <string>
+
+#include "map_scene/units/UnitView.h"
 
 #include "model/state/PlayerId.h"
 #include "platform_tween/Tween.h"
@@ -29,6 +33,20 @@ class DamageIndicatorView final : public Common::Quarn::Bind::BindableMono<std::
 
  private:
   Platform::Tweening::TweenPtr sequence_;
+};
+
+// The unit layer's damage numbers as the HUD shows them: each hit makes an indicator from
+// `prefab` under the unit's holder at the layer's height and binds it to the hit.
+class DamageIndicators final : public MapRender::Units::IDamageNumbers {
+ public:
+  std::string prefab = "Templates/UI/Game/DamageIndicator";
+  void ShowDamage(Platform::Transform& holder, const Platform::Vector3& localPosition, const CommonsEntity::CoreGame::PlayerId& owner,
+                  int damage) override;
+  // The indicators made so far.
+  int Made() const { return made_; }
+
+ private:
+  int made_ = 0;
 };
 
 }  // namespace Torvane::Quarn::Game::Ui

@@ -1,6 +1,7 @@
 #pragma once
 // The stored forms of the unit badge and of a world-space canvas facing the camera.
 #include "match_hud/HudData.h"
+#include "match_hud/units/DamageIndicator.h"
 #include "match_hud/units/UnitIndicators.h"
 #include "platform_ui/Canvas.h"
 #include "platform_ui/WorldCanvas.h"
@@ -64,5 +65,24 @@ class UnitIndicatorViewData : public T::ComponentRecord<UnitIndicatorViewData, U
 TORVANE_RECORD(UnitIndicatorViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.UnitIndicatorViewData", "Torvane.Client");
 
 #undef TORVANE_BADGE_FIELD
+
+class DamageIndicatorViewData : public T::ComponentRecord<DamageIndicatorViewData, DamageIndicatorView> {
+ public:
+  using Self = DamageIndicatorViewData;
+  Ref text;
+  float riseTo = 10, riseTime = 0.5f;
+  void Apply(DamageIndicatorView& c) const {
+    c.riseTo = riseTo;
+    c.riseTime = riseTime;
+  }
+  void Connect(DamageIndicatorView& c, const T::TemplateLinks& l) const { c.text = Linked<Platform::UI::Label>(l, text); }
+  template <class V>
+  static void Reflect(V& v) {
+    v.Field("text", &Self::text);
+    v.Field("riseTo", &Self::riseTo);
+    v.Field("riseTime", &Self::riseTime);
+  }
+};
+TORVANE_RECORD(DamageIndicatorViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.DamageIndicatorViewData", "Torvane.Client");
 
 }  // namespace Torvane::Quarn::Game::Ui::Data

@@ -47,4 +47,17 @@ TemplateObject Badge() {
   return root;
 }
 
+TemplateObject DamageNumber() {
+  // A world-space canvas like the badge's; the number is its text, which rises on its own.
+  TemplateObject root = Root("DamageIndicator", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {90, 40});
+  root.With<Common::Quarn::Templates::CanvasData>();
+  auto& world = root.With<Data::WorldCanvasData>();
+  world.Scale = 0.02f;
+  world.DistanceFactor = 0.7f;
+  Label(root, "Text", "-0", 34, Color{1, 0.27f, 0.2f, 1}, {90, 40});
+  auto& d = root.With<Data::DamageIndicatorViewData>();
+  d.text = At("Text");
+  return root;
+}
+
 }  // namespace Torvane::Quarn::Game::Ui::UnitIndicatorTemplates

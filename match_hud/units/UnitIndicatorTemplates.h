@@ -5,5 +5,7 @@
 namespace Torvane::Quarn::Game::Ui::UnitIndicatorTemplates {
 
 Platform::Templates::TemplateObject Badge();
+// "Templates/UI/Game/DamageIndicator": the "-N" over a unit hit in melee.
+Platform::Templates::TemplateObject DamageNumber();
 
 }  // namespace Torvane::Quarn::Game::Ui::UnitIndicatorTemplates

@@ -4,8 +4,11 @@
 #include <utility>
 
 #include "platform/Engine.h"
+#include "platform/Quaternion.h"
+#include "platform_ui/Image.h"
 #include "platform/Routine.h"
 #include "ui_toolkit/utils/RoutineAttributes.h"
+#include "ui_toolkit/view/Menu.h"
 
 namespace Common::Quarn::Generic {
 
@@ -125,6 +128,11 @@ void LoadingTransitionView::OnBind() {
       if (kind == Torvane::Core::View::ViewsEventType::CloseLoadingView) PlayOpenCloud(true);
     });
   }
+  SetupBackgroundImage();
+  if (transitionView != nullptr) {
+    transitionView->actionOnCloudClosing = [this] { OnCloudClosing(); };
+    transitionView->actionEndAnimationCloudOpening = [this] { OnEndAnimationCloudOpening(); };
+  }
   isNowClosingCloud_ = false;
   continued_ = false;
   if (Splash != nullptr) Splash->Object().SetActive(false);
@@ -136,6 +144,30 @@ void LoadingTransitionView::OnBind() {
   covered_ = false;
   passTime_ = 0;
   PlaceClouds();
+}
+
+void LoadingTransitionView::SetupBackgroundImage() {
+  if (Splash == nullptr) return;
+  using Mode = Torvane::Quarn::View::GameModeEnum;
+  Torvane::Platform::Color picture = defaultBack;
+  switch (Torvane::Core::Adapters::Menu::Current().GameModeHolder.Get()) {
+    case Mode::PvP: picture = pvpBack; break;
+    case Mode::Conquest: picture = conquestBack; break;
+    case Mode::Raid: picture = raidBack; break;
+    case Mode::Journey: picture = journeyBack; break;
+    default: break;
+  }
+  using Orientation = Torvane::Platform::ScreenOrientation;
+  const Orientation o = Host().GetScreen().Orientation;
+  const bool landscape = o == Orientation::LandscapeLeft || o == Orientation::LandscapeRight;
+  const bool rotated = o == Orientation::PortraitUpsideDown || o == Orientation::LandscapeRight;
+  if (landscape) picture = backgroundSpriteHorizontal;
+  if (auto* image = Splash->Object().GetComponent<Torvane::Platform::UI::Image>()) image->SetColor(picture);
+  // The turn is taken from the splash's rotation at its first showing: the screen is pooled, and
+  // turning it again on every showing would undo the turn of the one before.
+  auto& t = Splash->GetTransform();
+  if (!splashRest_) splashRest_ = t.LocalRotation();
+  t.SetLocalRotation(rotated ? *splashRest_ * Torvane::Platform::Quaternion::Euler(0, 0, 180) : *splashRest_);
 }
 
 void LoadingTransitionView::PlayOpenCloud(bool isClose) {
@@ -208,14 +240,24 @@ void LoadingTransitionView::Update() {
   }
   if (!passing_) return;
   passTime_ += dt;
+  // The animation's two marks go through the companion when there is one.
   if (!covered_ && passTime_ >= PassSeconds / 2) {
     covered_ = true;
-    OnCloudClosing();
+    if (transitionView != nullptr) {
+      transitionView->OnCloudClosing();
+    } else {
+      OnCloudClosing();
+    }
   }
   if (passTime_ >= PassSeconds) {
     passing_ = false;
     PlaceClouds();
-    OnEndAnimationCloudOpening();  // may hide this view
+    // May hide this view.
+    if (transitionView != nullptr) {
+      transitionView->OnEndAnimationCloudOpening();
+    } else {
+      OnEndAnimationCloudOpening();
+    }
     return;
   }
   PlaceClouds();

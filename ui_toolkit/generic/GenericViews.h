@@ -6,12 +6,21 @@
 // - ToastView (Toast_ToastView): one line of text that stays for `Seconds` of game time, then
 //   hides itself and lets the toast queue place the next one.
 // - LoadingScreenView (Menu_LoadingScreen): a caption and a turning spinner.
-// - LoadingTransitionView (Menu_LoadingTransitionScreen): the cloud transition (below).
+// - LoadingTransitionView (Menu_LoadingTransitionScreen): the cloud transition (below), with
+//   its companion TransitionView that passes on the two marks of the cloud animation.
 // - TextListView: a list of text rows (a list view over ObsList<std::string>), the list of the
 //   tools and the tests.
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "data_keepers/Holder.h"
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/Quaternion.h"
 
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/ComponentData.h"
@@ -108,6 +117,21 @@ class LoadingScreenView final : public Bind::BindableMono<std::shared_ptr<Torvan
   ViewModel SampleModel() const override;
 };
 
+// The component on the object that carries the cloud animation: the animation calls its two
+// marks, covered (OnCloudClosing) and ended (OnEndAnimationCloudOpening), and each runs its
+// action when one is set.
+class TransitionView final : public Torvane::Platform::Component {
+ public:
+  std::function<void()> actionOnCloudClosing;
+  std::function<void()> actionEndAnimationCloudOpening;
+  void OnCloudClosing() {
+    if (actionOnCloudClosing) actionOnCloudClosing();
+  }
+  void OnEndAnimationCloudOpening() {
+    if (actionEndAnimationCloudOpening) actionEndAnimationCloudOpening();
+  }
+};
+
 // The cloud transition of a long switch. Two banks of cloud close over the screen from its
 // sides and open again on a splash; "Loading" with cycling dots stays on top. One pass is the
 // clouds closing and opening again, `PassSeconds` of unscaled time, with two marks: covered
@@ -116,13 +140,24 @@ class LoadingScreenView final : public Bind::BindableMono<std::shared_ptr<Torvan
 // Views::HideLoading (the facade's CloseLoadingView) plays the second pass, from its start,
 // after which the view hides itself; a HideLoading before the first pass has ended runs
 // FinishCloudCLosing first (once), so the caller's continuation is never lost. A second
-// CloseLoadingView changes nothing.
+// CloseLoadingView changes nothing. The splash is the picture of the menus' game mode (PvP,
+// conquest, raid, journey, any other the default; the pictures are colours until there are
+// drawn ones), the landscape picture on a landscape screen, turned upside down on the two
+// rotated orientations.
 class LoadingTransitionView final : public Bind::BindableMono<std::shared_ptr<Torvane::Core::View::LoadingScreenData>> {
  public:
   Torvane::Platform::UI::Label* LoadingText = nullptr;
   Torvane::Platform::UI::RectTransform* Splash = nullptr;
   Torvane::Platform::UI::RectTransform* CloudLeft = nullptr;
   Torvane::Platform::UI::RectTransform* CloudRight = nullptr;
+  // The companion the animation's marks go through (the view passes them on itself without).
+  TransitionView* transitionView = nullptr;
+  Torvane::Platform::Color conquestBack{0.16f, 0.3f, 0.2f, 1};
+  Torvane::Platform::Color pvpBack{0.34f, 0.16f, 0.16f, 1};
+  Torvane::Platform::Color raidBack{0.36f, 0.27f, 0.12f, 1};
+  Torvane::Platform::Color journeyBack{0.15f, 0.22f, 0.36f, 1};
+  Torvane::Platform::Color defaultBack{0.1f, 0.12f, 0.18f, 1};
+  Torvane::Platform::Color backgroundSpriteHorizontal{0.12f, 0.14f, 0.2f, 1};
   float PassSeconds = 1.2f;
   // Seconds between two steps of the dots, and the count after which they start again.
   float DelayDots = 1;
@@ -135,6 +170,8 @@ class LoadingTransitionView final : public Bind::BindableMono<std::shared_ptr<To
   float Closed() const;
   // Restarts the pass as the second one when `isClose` differs from the current pass.
   void PlayOpenCloud(bool isClose);
+  // Chooses the splash picture by the menus' game mode and applies the screen orientation.
+  void SetupBackgroundImage();
 
   void Update() override;
   void MissingReferences(std::vector<std::string>& out) const override {
@@ -156,6 +193,7 @@ class LoadingTransitionView final : public Bind::BindableMono<std::shared_ptr<To
   void PlaceClouds();
 
   bool isNowClosingCloud_ = false;
+  std::optional<Torvane::Platform::Quaternion> splashRest_;
   bool continued_ = false;
   bool passing_ = false;
   bool covered_ = false;
@@ -291,12 +329,20 @@ class LoadingScreenViewData : public T::ComponentRecord<LoadingScreenViewData, L
 };
 TORVANE_RECORD(LoadingScreenViewData, T::ComponentData, "Common.Quarn.Generic.LoadingScreenViewData", "Torvane.Client");
 
+class TransitionViewData : public T::ComponentRecord<TransitionViewData, TransitionView> {
+ public:
+  template <class V>
+  static void Reflect(V&) {}
+};
+TORVANE_RECORD(TransitionViewData, T::ComponentData, "Common.Quarn.Generic.TransitionViewData", "Torvane.Client");
+
 class LoadingTransitionViewData : public T::ComponentRecord<LoadingTransitionViewData, LoadingTransitionView> {
  public:
   T::TemplateReference LoadingText = T::TemplateReference::To<T::LabelData>();
   T::TemplateReference Splash = T::TemplateReference::To<T::RectTransformData>();
   T::TemplateReference CloudLeft = T::TemplateReference::To<T::RectTransformData>();
   T::TemplateReference CloudRight = T::TemplateReference::To<T::RectTransformData>();
+  T::TemplateReference transitionView = T::TemplateReference::To<TransitionViewData>();
   float PassSeconds = 1.2f;
   float DelayDots = 1;
   int MaxDotCount = 3;
@@ -310,6 +356,7 @@ class LoadingTransitionViewData : public T::ComponentRecord<LoadingTransitionVie
     v.Splash = links.Get<Torvane::Platform::UI::RectTransform>(Splash);
     v.CloudLeft = links.Get<Torvane::Platform::UI::RectTransform>(CloudLeft);
     v.CloudRight = links.Get<Torvane::Platform::UI::RectTransform>(CloudRight);
+    v.transitionView = links.Get<TransitionView>(transitionView);
   }
   template <class V>
   static void Reflect(V& v) {
@@ -317,12 +364,14 @@ class LoadingTransitionViewData : public T::ComponentRecord<LoadingTransitionVie
     v.Field("Splash", &LoadingTransitionViewData::Splash);
     v.Field("CloudLeft", &LoadingTransitionViewData::CloudLeft);
     v.Field("CloudRight", &LoadingTransitionViewData::CloudRight);
+    v.Field("TransitionView", &LoadingTransitionViewData::transitionView);
     v.Field("PassSeconds", &LoadingTransitionViewData::PassSeconds);
     v.Field("DelayDots", &LoadingTransitionViewData::DelayDots);
     v.Field("MaxDotCount", &LoadingTransitionViewData::MaxDotCount);
   }
 };
 TORVANE_RECORD(LoadingTransitionViewData, T::ComponentData, "Common.Quarn.Generic.LoadingTransitionViewData", "Torvane.Client");
+
 
 class TextItemViewData : public T::ComponentRecord<TextItemViewData, TextItemView> {
  public:
