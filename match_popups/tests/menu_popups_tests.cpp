@@ -12,6 +12,10 @@
 #include "match_popups/HelpAndTribePopups.h"
 #include "match_popups/MessagePopups.h"
 #include "match_popups/MetaAdapters.h"
+#include "match_popups/TechInfoPopups.h"
+#include "match_hud/units/UnitInfo.h"
+#include "model/settings/UnitAttribute.h"
+#include "model/settings/UnitsGameSettings.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/state/unit/Unit.h"
@@ -221,6 +225,21 @@ TEST(UnitInfoPopup, OutsideAMatchTheLevelIsTheProfilesAndInAMatchTheOwnersAtMatc
     m.Press(popup->closeButton);
     EXPECT_FALSE(m.IsShown(ViewType::Popup_UnitInfoPopup));
   }
+}
+
+TEST(TechUnitInfoPopup, WithAProfileTheUnitIsShownAtTheProfilesLevelOfIt) {
+  PopupBench m;
+  m.b.UnitLevel(*m.me, UnitTypeEnum::Archer, 2);
+  m.Start();
+  Profile profile;
+  profile.PlayerMeta.Get()->UnitsLevels->SetLevelUnit(UnitTypeEnum::Archer, 1);
+  InstalledProfile installed(&profile);
+  m.Show(ViewType::Popup_TechUnitInfoPopup, ViewModel(std::make_shared<TechDependentEntity>(UnitTypeEnum::Archer)));
+  auto* popup = m.Top<TechUnitInfoPopupView>();
+  ASSERT_NE(popup, nullptr);
+  const auto own = m.b.Settings().Units->GetUnitAttribute(UnitTypeEnum::Archer, 1);
+  ASSERT_NE(own->Health, m.b.Settings().Units->GetUnitAttribute(UnitTypeEnum::Archer, 2)->Health);
+  EXPECT_EQ(popup->unitInfoView->healthValue->Text(), std::to_string(own->Health) + "/" + std::to_string(own->Health));
 }
 
 TEST(ErrorPopup, TheContextLineNamesTheProfilesPlayerWhenThereIsOne) {
