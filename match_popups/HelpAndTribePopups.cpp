@@ -38,7 +38,7 @@ bool SystemBrowser::IsWebAddress(const std::string& url) {
 
 bool SystemBrowser::Open(const std::string& url) {
   if (!IsWebAddress(url)) {
-    if (!url.empty()) Core::Log::Warn("not a web address, not opened: " + OutsideText(url));
+    if (!url.empty() && Core::Log::Logger() != nullptr) Core::Log::Warn("not a web address, not opened: " + url);
     return false;
   }
   if (!Opener) return false;

@@ -135,6 +135,8 @@ TEST(HelpPopup, OnlyWebAddressesReachTheBrowserAndAnEmptyLinkStillCloses) {
     m.Press(m.Top<HelpPopupView>()->discordButton->button);
     EXPECT_EQ(hooks.opened.size(), c.opened ? 1u : 0u);
     EXPECT_FALSE(m.IsShown(ViewType::Popup_HelpPopup));
+    // A refused address that was there is logged.
+    EXPECT_EQ(m.log.Warnings.size(), !c.opened && *c.url != '\0' ? 1u : 0u);
   }
 }
 
