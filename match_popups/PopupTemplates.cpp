@@ -9,6 +9,7 @@
 #include "platform_templates/LabelData.h"
 #include "platform_templates/RectTransformData.h"
 #include "platform_templates/TemplateStore.h"
+#include "ui_toolkit/generic/GenericViews.h"
 #include "ui_toolkit/templates/ToolkitData.h"
 
 namespace Torvane::Quarn::View::Popups {
@@ -862,11 +863,63 @@ TemplateObject NumbersScrollElement() {
   return root;
 }
 
+// The toolkit's info popup (message and confirm boxes) in its own small look: a card of
+// 300 x 200 with an amber header, the title and a close cross in it, the text, and a row the
+// message buttons fill; behind the card the dimmed background button covers the screen.
+TemplateObject InfoPopup() {
+  namespace K = Game::Ui::TemplateKit;
+  constexpr Color kPanel{0.12f, 0.14f, 0.2f, 1};
+  constexpr Color kLight{0.95f, 0.93f, 0.88f, 1};
+  // Every picture catches taps, so a tap on the card never reaches the background button.
+  auto label = [](TemplateObject& o, std::string text, float size, Color c, TextAnchor align, TextOverflow overflow) {
+    K::Text(o, std::move(text), size, c, align).Overflow = overflow;
+  };
+  TemplateObject root;
+  root.Name = "InfoPopupView";
+  auto& rt = root.With<T::RectTransformData>();
+  rt.AnchorMin = {0, 0};
+  rt.AnchorMax = {1, 1};
+  rt.SizeDelta = {0, 0};
+  root.With<Common::Quarn::Templates::CanvasData>();
+  auto& v = root.With<Common::Quarn::Generic::InfoPopupViewData>();
+  v.Title = Path("Panel/Header/Title");
+  v.Description = Path("Panel/Description");
+  v.Buttons = Path("Panel/Buttons");
+  v.CloseBtn = Path("Panel/Header/Close");
+  v.BgBtn = Path("BgBtn");
+
+  auto& bg = K::Stretch(root, "BgBtn");
+  K::Fill(bg, {0, 0, 0, 0.55f}, true);
+  bg.With<T::ButtonData>();
+
+  auto& panel = K::Centered(root, "Panel", {300, 200});
+  K::Fill(panel, kPanel, true);
+  auto& header = K::Rect(panel, "Header", {0, 1}, {1, 1}, {0.5f, 1}, {0, 42});
+  K::Fill(header, kAmber, true);
+  label(K::Rect(header, "Title", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-60, -8}, {-20, 0}), "Title", 19, {0.1f, 0.08f, 0.05f, 1},
+        TextAnchor::MiddleLeft, TextOverflow::Ellipsis);
+  auto& close = K::Rect(header, "Close", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {30, 30}, {-6, 0});
+  K::Fill(close, kPanel, true);
+  close.With<T::ButtonData>();
+  label(K::Stretch(close, "X"), "\u00d7", 22, kLight, TextAnchor::MiddleCenter, TextOverflow::Overflow);
+  label(K::Rect(panel, "Description", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-28, -110}, {0, 6}), "Text", 15, kLight,
+        TextAnchor::MiddleCenter, TextOverflow::Wrap);
+  auto& buttons = K::Rect(panel, "Buttons", {0, 0}, {1, 0}, {0.5f, 0}, {-20, 38}, {0, 12});
+  auto& row = buttons.With<Common::Quarn::Templates::FastAxisLayoutGroupData>();
+  row.Spacing = 16;
+  row.ChildAlignment = 4;  // middle centre
+  auto& list = buttons.With<Common::Quarn::Generic::PopupButtonsListData>();
+  list.Holder = Path("Panel/Buttons");
+  list.ViewPrefab = "Templates/UI/Items/PopupButton";
+  return root;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   std::vector<std::pair<std::string, T::TemplateObject>> all;
   const std::string at = "Templates/UI/Popup/";
+  all.emplace_back(at + "InfoPopupView", InfoPopup());
   all.emplace_back(at + "UnitDeployPopup", UnitDeploy());
   all.emplace_back(at + "BuildingDeployPopup", TileCard<Data::BuildingDeployPopupViewData>("BuildingDeployPopup"));
   all.emplace_back(at + "HarvestPopup", TileCard<Data::HarvestPopupViewData>("HarvestPopup"));
