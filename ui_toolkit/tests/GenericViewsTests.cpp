@@ -79,6 +79,9 @@ TEST_F(GenericViews, AClosedInfoPopupsRecordGoesBackToItsPoolAfterItsButtonRan) 
   EXPECT_FALSE(views.IsShown(ViewType::Popup_InfoPopupView));
   EXPECT_TRUE(record->Title.empty());
   EXPECT_EQ(record->Buttons.Count(), 0);
+  // The parked view shows no text of the closed popup.
+  EXPECT_EQ(popup->Title->Text(), "");
+  EXPECT_EQ(popup->Description->Text(), "");
   // The next popup reuses the record.
   const auto next = Torvane::Core::View::InfoPopupData::Get("Again", "");
   EXPECT_EQ(next, record);
