@@ -14,8 +14,6 @@
 #include "model/state/city/City.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
-#include "platform_tween/TweenManager.h"
-#include "platform_tween/Tweens.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
@@ -89,36 +87,11 @@ void CityLevelUpPopupView::OnBind() {
   if (play != nullptr) play->Selection->SelectCity(city);
 
   // Each button grows and shrinks in turn, without end.
-  if (left.button != nullptr && right.button != nullptr) {
-    namespace Tw = Platform::Tweening;
-    auto& leftT = left.button->GetTransform();
-    auto& rightT = right.button->GetTransform();
-    const Platform::Vector3 big{buttonScaleMaxValue, buttonScaleMaxValue, 1}, small{buttonScaleMinValue, buttonScaleMinValue, 1};
-    auto sequence = Host().System<Tw::TweenManager>().NewSequence();
-    sequence->Append(Tw::Tweens::ScaleTo(leftT, big, buttonScaleMaxDuration))
-        .AppendInterval(buttonScaleInterval)
-        .Append(Tw::Tweens::ScaleTo(leftT, small, buttonScaleMaxDuration))
-        .AppendInterval(buttonScaleInterval)
-        .Append(Tw::Tweens::ScaleTo(rightT, big, buttonScaleMaxDuration))
-        .AppendInterval(buttonScaleInterval)
-        .Append(Tw::Tweens::ScaleTo(rightT, small, buttonScaleMaxDuration))
-        .AppendInterval(buttonScaleInterval);
-    sequence->SetLoops(-1);
-    sequence->SetLink(Object());
-    buttonsAnimationSequence = sequence;
-  }
+  buttonsAnimationSequence = StartPulse(*this, left.button, right.button,
+                                        {buttonScaleMaxValue, buttonScaleMinValue, buttonScaleMaxDuration, buttonScaleInterval});
 }
 
-void CityLevelUpPopupView::OnUnbind() {
-  if (buttonsAnimationSequence) {
-    auto sequence = std::move(buttonsAnimationSequence);
-    buttonsAnimationSequence.reset();
-    sequence->Kill(false);
-  }
-  for (auto* b : {left.button, right.button}) {
-    if (b != nullptr) b->GetTransform().SetLocalScale({1, 1, 1});
-  }
-}
+void CityLevelUpPopupView::OnUnbind() { StopPulse(buttonsAnimationSequence, left.button, right.button); }
 
 void CityLevelUpPopupView::Fill(const Choice& side, const RewardCity& reward) {
   const RewardLook look = LookOf(reward.Type);

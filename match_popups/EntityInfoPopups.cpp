@@ -7,6 +7,7 @@
 #include "game_icons/IconsHolder.h"
 #include "match_client/CorePlay.h"
 #include "match_hud/actions/ActionsBar.h"
+#include "match_popups/MetaAdapters.h"
 #include "match_popups/PopupContext.h"
 #include "match_popups/PopupHelpers.h"
 #include "model/queries/GameStateExtention.h"
@@ -71,13 +72,17 @@ void UnitInfoPopup::OnBind() {
   BindClick(closeButton, [] { HidePopup(ViewType::Popup_UnitInfoPopup); });
   auto* play = LiveMatch();
   const CG::Unit& unit = *Model();
-  if (play == nullptr || unit.Attribute == nullptr) return;
+  // In a match the owner's level of the kind at match start; elsewhere (a deck's list in the
+  // menus) the player's own level of it.
   int level = 0;
-  if (play->Playing.Get()) {
+  if (play != nullptr && play->Playing.Get()) {
     const auto* owner = play->GameState->Players.Find(unit.PlayerId);
     if (owner != nullptr && (*owner)->PlayerStartData != nullptr) level = (*owner)->PlayerStartData->UnitsLevels->GetLevelUnit(unit.UnitType);
+  } else if (const auto* profile = PopupContext::Profile(); profile != nullptr && profile->PlayerMeta.Get() != nullptr) {
+    level = profile->PlayerMeta.Get()->UnitsLevels->GetLevelUnit(unit.UnitType);
   }
   shownLevel = level + 1;
+  if (unit.Attribute == nullptr) return;
   const auto& values = unit.RealAttribute != nullptr ? *unit.RealAttribute : *unit.Attribute;
   FillUnitCard(unit.UnitType, shownLevel, *unit.Attribute, values);
 }

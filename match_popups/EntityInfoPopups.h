@@ -37,7 +37,7 @@ class UnitInfoPopup final : public Common::Quarn::Bind::BindableMono<std::shared
   void MissingReferences(std::vector<std::string>& out) const override;
   Core::View::ViewModel SampleModel() const override;
   // The level shown: in a match the owner's level of the kind at match start, else the
-  // player's own (none is kept outside a match here: level 0), plus 1.
+  // player's own in the profile (level 0 without a profile), plus 1.
   int ShownLevel() const { return shownLevel; }
 
  protected:

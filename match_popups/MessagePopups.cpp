@@ -7,6 +7,7 @@
 #include "data_keepers/ToText.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "match_client/CorePlay.h"
+#include "match_popups/MetaAdapters.h"
 #include "match_popups/PopupContext.h"
 #include "match_popups/PopupHelpers.h"
 #include "model/state/game/GameInfoEntity.h"
@@ -16,6 +17,7 @@
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
+#include "ui_toolkit/view/Menu.h"
 #include "ui_toolkit/view/Views.h"
 
 namespace Torvane::Quarn::View::Popups {
@@ -62,6 +64,17 @@ void EmptyDeckWarningPopupView::OnBind() {
     Hide(ViewType::Popup_EmptyDeckWarningPopup);
   });
   BindClick(closeButton, [] { Hide(ViewType::Popup_EmptyDeckWarningPopup); });
+}
+
+// ---- the developers' test popup ----
+
+Core::View::ViewModel DebugTestPopupView::SampleModel() const {
+  static Core::Adapters::Menu sample;
+  return Core::View::ViewModel::Value(&sample);
+}
+
+void DebugTestPopupView::OnBind() {
+  BindClick(closeButton, [] { Hide(ViewType::Popup_DebugTestPopup); });
 }
 
 // ---- advertising identifier ----
@@ -138,8 +151,13 @@ Core::View::ViewModel ErrorPopupView::SampleModel() const {
 
 std::string ErrorPopupView::ContextLine(const std::string& time) {
   std::string line = "Time: " + time + std::string(11, ' ') + "Player ID: ";
+  // The profile's player; without a profile, the match client's.
   auto* play = PopupContext::Play();
-  if (play != nullptr) line += play->PlayerId.ToString();
+  if (const auto* profile = PopupContext::Profile()) {
+    line += profile->UserId.Get().ToString();
+  } else if (play != nullptr) {
+    line += play->PlayerId.ToString();
+  }
   line += std::string(9, ' ');
   if (play != nullptr && play->GameState != nullptr) {
     const auto& state = *play->GameState;

@@ -2,8 +2,8 @@
 // The message and dialog popups other parts of the game open with a small record: the error
 // popup (a local or a server error with a line of context), the waiting spinner, the warning of
 // an empty deck, the choice between continuing a saved single-player match and starting a new
-// one, and the advertising-identifier notice. (The info popup and its pool are the toolkit's
-// `InfoPopupView`.)
+// one, the advertising-identifier notice and the developers' test popup. (The info popup and its
+// pool are the toolkit's `InfoPopupView`.)
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +14,9 @@
 #include "platform_tween/Tween.h"
 #include "ui_toolkit/bind/BindableMono.h"
 
+namespace Torvane::Core::Adapters {
+class Menu;
+}
 namespace Torvane::Platform::UI {
 class Button;
 class Image;
@@ -113,6 +116,19 @@ class IdfaPopupView final : public Common::Quarn::Bind::BindableMono<std::shared
 
  private:
   std::shared_ptr<std::function<void()>> OnCloseCallback;
+};
+
+// The developers' test popup: it shows nothing but its close button (nothing in the game opens it).
+// Its model is the menus' adapter, of which it reads nothing.
+class DebugTestPopupView final : public Common::Quarn::Bind::BindableMono<Core::Adapters::Menu*> {
+ public:
+  Platform::UI::Button* closeButton = nullptr;
+
+  void MissingReferences(std::vector<std::string>& out) const override { Require(closeButton, "closeButton", out); }
+  Core::View::ViewModel SampleModel() const override;
+
+ protected:
+  void OnBind() override;
 };
 
 // The spinner shown while something the player waits for loads; it turns until hidden.

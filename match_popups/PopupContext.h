@@ -1,8 +1,8 @@
 #pragma once
 // What the match popups are given when they are made: the running match (its state, its
-// player's actions, its navigation, toasts and texts) and the icon registry. The match host
-// installs both once (the match object lives as long as the process); tools and checks run
-// with neither, and the popups then show their template as it stands.
+// player's actions, its navigation, toasts and texts), the icon registry and the player's
+// profile. The host installs them once (they live as long as the process); tools and checks
+// run without, and the popups then show their template as it stands.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,6 +13,9 @@ class CorePlay;
 namespace Torvane::Quarn::Game::Ui {
 class IconsHolder;
 }
+namespace Torvane::Core::Adapters {
+class Profile;
+}
 
 namespace Torvane::Quarn::View::Popups {
 
@@ -20,6 +23,9 @@ class PopupContext {
  public:
   static MatchClient::CorePlay* Play() { return play_; }
   static const Game::Ui::IconsHolder* Icons() { return icons_; }
+  // The player's profile (null until the host installs one).
+  static Core::Adapters::Profile* Profile() { return profile_; }
+  static void InstallProfile(Core::Adapters::Profile* profile) { profile_ = profile; }
   static void Install(MatchClient::CorePlay* play, const Game::Ui::IconsHolder* icons) {
     play_ = play;
     icons_ = icons;
@@ -43,6 +49,7 @@ class PopupContext {
  private:
   static inline MatchClient::CorePlay* play_ = nullptr;
   static inline const Game::Ui::IconsHolder* icons_ = nullptr;
+  static inline Core::Adapters::Profile* profile_ = nullptr;
 };
 
 // The text of a key through the match's texts ("TXT_DEPLOY"); the key itself when there is no

@@ -7,6 +7,12 @@
 #include "match_client/MatchServices.h"
 #include "match_popups/AnimationPopupBase.h"
 #include "match_popups/PopupContext.h"
+#include "platform/Component.h"
+#include "platform/Engine.h"
+#include "platform/Transform.h"
+#include "platform_tween/Sequence.h"
+#include "platform_tween/TweenManager.h"
+#include "platform_tween/Tweens.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Label.h"
 #include "platform_ui/RichText.h"
@@ -112,6 +118,38 @@ IPopupTiming* IPopupTiming::Current() {
 Platform::Tweening::EaseCurve DefaultShowCurve() {
   // Flat at both ends: slow start, slow finish.
   return Platform::Tweening::EaseCurve({{0, 0, 0, 0}, {1, 1, 0, 0}});
+}
+
+std::shared_ptr<Platform::Tweening::Sequence> StartPulse(const Platform::Component& popup, Platform::UI::Button* first,
+                                                         Platform::UI::Button* second, const PulseLook& look) {
+  if (first == nullptr || second == nullptr) return nullptr;
+  namespace Tw = Platform::Tweening;
+  auto& firstT = first->GetTransform();
+  auto& secondT = second->GetTransform();
+  const Platform::Vector3 big{look.max, look.max, 1}, small{look.min, look.min, 1};
+  auto sequence = popup.Host().System<Tw::TweenManager>().NewSequence();
+  sequence->Append(Tw::Tweens::ScaleTo(firstT, big, look.duration))
+      .AppendInterval(look.interval)
+      .Append(Tw::Tweens::ScaleTo(firstT, small, look.duration))
+      .AppendInterval(look.interval)
+      .Append(Tw::Tweens::ScaleTo(secondT, big, look.duration))
+      .AppendInterval(look.interval)
+      .Append(Tw::Tweens::ScaleTo(secondT, small, look.duration))
+      .AppendInterval(look.interval);
+  sequence->SetLoops(-1);
+  sequence->SetLink(popup.Object());
+  return sequence;
+}
+
+void StopPulse(std::shared_ptr<Platform::Tweening::Sequence>& pulse, Platform::UI::Button* first, Platform::UI::Button* second) {
+  if (pulse) {
+    auto sequence = std::move(pulse);
+    pulse.reset();
+    sequence->Kill(false);
+  }
+  for (auto* b : {first, second}) {
+    if (b != nullptr) b->GetTransform().SetLocalScale({1, 1, 1});
+  }
 }
 
 }  // namespace Torvane::Quarn::View::Popups

@@ -16,6 +16,12 @@
 namespace Torvane::MatchClient {
 class CorePlay;
 }
+namespace Torvane::Platform {
+class Component;
+}
+namespace Torvane::Platform::Tweening {
+class Sequence;
+}
 namespace Torvane::Platform::UI {
 class Button;
 class Image;
@@ -43,5 +49,16 @@ void SetText(Platform::UI::Label* label, const std::string& text);
 void SetActive(Platform::UI::Label* label, bool active);
 // Text that came from outside the game shown literally in a rich-text label.
 std::string OutsideText(std::string_view text);
+
+// How two buttons pulse in turn: each grows to `max` over `duration`, waits `interval`, shrinks
+// to `min` over `duration` and waits again, the first then the second, without end.
+struct PulseLook {
+  float max = 1.1f, min = 1, duration = 0.25f, interval = 0.5f;
+};
+// Starts the pulse, linked to the popup's object (nothing when a button is missing).
+std::shared_ptr<Platform::Tweening::Sequence> StartPulse(const Platform::Component& popup, Platform::UI::Button* first,
+                                                         Platform::UI::Button* second, const PulseLook& look);
+// Stops a pulse where it stands and puts both buttons back at full size.
+void StopPulse(std::shared_ptr<Platform::Tweening::Sequence>& pulse, Platform::UI::Button* first, Platform::UI::Button* second);
 
 }  // namespace Torvane::Quarn::View::Popups

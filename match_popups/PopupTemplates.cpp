@@ -9,6 +9,7 @@
 #include "platform_templates/LabelData.h"
 #include "platform_templates/RectTransformData.h"
 #include "platform_templates/TemplateStore.h"
+#include "ui_toolkit/generic/GenericViews.h"
 #include "ui_toolkit/templates/ToolkitData.h"
 
 namespace Torvane::Quarn::View::Popups {
@@ -611,6 +612,108 @@ TemplateObject FirstUnit() {
   return std::move(b.Root());
 }
 
+// The developers' test popup: a title and its close button.
+TemplateObject DebugTest() {
+  const V2 size{420, 220};
+  B b("DebugTestPopup", size);
+  b.Header(size, "Title", "Test popup");
+  B::Press(b.Card(), "CloseButton", "Close", {200, 56}, {0, -40});
+  auto& v = b.Root().With<Data::DebugTestPopupViewData>();
+  v.closeButton = Path(kCardPath + "CloseButton");
+  return std::move(b.Root());
+}
+
+// The help popup: the seven social links in two rows, then the site, rating and account
+// deletion, and the close cross.
+TemplateObject Help() {
+  const V2 size{760, 400};
+  B b("HelpPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "Help");
+  b.Close(size);
+  B::Text(card, "Description", "Questions, ideas or trouble? Find us here.", 22, {640, 40}, {0, 110});
+  auto& links = B::Node(card, "Links", {680, 140}, {0, 20});
+  const char* names[] = {"Discord", "Skarn", "Reddit", "Twitter", "Instagram", "TikTok", "Feedback"};
+  for (int i = 0; i < 7; ++i) {
+    const bool top = i < 4;
+    const float x = top ? -240.0f + 160.0f * static_cast<float>(i) : -160.0f + 160.0f * static_cast<float>(i - 4);
+    auto& link = B::Press(links, names[i], names[i], {150, 52}, {x, top ? 34.0f : -34.0f}, kInset, kText, 20);
+    auto& sign = B::Box(link, "Notification", {14, 14}, {66, 17}, kAmber);
+    sign.Active = false;
+    auto& d = link.With<Data::ButtonWithRewardNotificationViewData>();
+    d.button = Path(kCardPath + "Links/" + names[i]);
+    d.rewardNotification = Path(kCardPath + "Links/" + names[i] + "/Notification");
+  }
+  B::Press(card, "SiteButton", "Our site", {220, 56}, {-250, -120}, kInset, kText);
+  B::Press(card, "RateButton", "\u2605  Rate the game", {250, 56}, {0, -120});
+  B::Press(card, "DeleteAccountButton", "Delete account", {220, 56}, {250, -120}, kInset, kMuted, 20);
+  auto& v = b.Root().With<Data::HelpPopupViewData>();
+  v.discordButton = Path(kCardPath + "Links/Discord");
+  v.skarnButton = Path(kCardPath + "Links/Skarn");
+  v.redditButton = Path(kCardPath + "Links/Reddit");
+  v.twitterButton = Path(kCardPath + "Links/Twitter");
+  v.instagramButton = Path(kCardPath + "Links/Instagram");
+  v.tiktokButton = Path(kCardPath + "Links/TikTok");
+  v.feedbackButton = Path(kCardPath + "Links/Feedback");
+  v.siteButton = Path(kCardPath + "SiteButton");
+  v.rateButton = Path(kCardPath + "RateButton");
+  v.closeButton = Path(kCardPath + "CloseButton");
+  v.deleteAccountButton = Path(kCardPath + "DeleteAccountButton");
+  return std::move(b.Root());
+}
+
+// One tribe's button: its emblem over its name.
+TemplateObject& TribeButton(TemplateObject& parent, std::string name, std::string caption, std::string sprite, V2 size, V2 at) {
+  auto& o = B::Box(parent, std::move(name), size, at, kInset, true);
+  o.With<T::ButtonData>();
+  Picture(o, "Icon", {size.x - 50, size.x - 50}, {0, 22}, std::move(sprite));
+  B::Text(o, "Name", std::move(caption), 22, {size.x - 10, 34}, {0, -size.y / 2 + 26});
+  return o;
+}
+
+// The four tribes side by side and a back button.
+TemplateObject TribeSelection() {
+  const V2 size{760, 380};
+  B b("TribeSelectionPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "Choose a tribe");
+  const char* buttons[][3] = {{"Persians", "Persians", "icons/persians"},
+                              {"Nords", "Europeans", "icons/europeans"},
+                              {"Vodoo", "Japanese", "icons/japanese"},
+                              {"Tikka", "Tribal", "icons/tribal"}};
+  for (int i = 0; i < 4; ++i) TribeButton(card, buttons[i][0], buttons[i][1], buttons[i][2], {160, 200}, {-270.0f + 180.0f * i, 20});
+  B::Press(card, "Back", "Back", {200, 56}, {0, -145});
+  auto& v = b.Root().With<Data::TribeSelectionPopupData>();
+  v.Persians = Path(kCardPath + "Persians");
+  v.Nords = Path(kCardPath + "Nords");
+  v.Vodoo = Path(kCardPath + "Vodoo");
+  v.Tikka = Path(kCardPath + "Tikka");
+  v.Back = Path(kCardPath + "Back");
+  return std::move(b.Root());
+}
+
+// The tutorial's first tribe: a heading, a line, and two tribe buttons that pulse in turn.
+TemplateObject FirstTribe() {
+  const V2 size{600, 420};
+  B b("FirstTribeSelectionPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Header", "Choose your tribe");
+  B::Text(card, "Description", "", 21, {540, 60}, {0, 120}, kText, TextAnchor::MiddleCenter, true);
+  TribeButton(card, "LeftButton", "Europeans", "icons/europeans", {200, 230}, {-130, -40});
+  TribeButton(card, "RightButton", "Persians", "icons/persians", {200, 230}, {130, -40});
+  auto& v = b.Root().With<Data::FirstTribePopupSelectionViewData>();
+  v.headerValue = Path(kCardPath + "Header/Header");
+  v.descriptionValue = Path(kCardPath + "Description");
+  v.leftButton = Path(kCardPath + "LeftButton");
+  v.rightButton = Path(kCardPath + "RightButton");
+  v.leftButtonName = Path(kCardPath + "LeftButton/Name");
+  v.rightButtonName = Path(kCardPath + "RightButton/Name");
+  v.leftButtonIcon = Path(kCardPath + "LeftButton/Icon");
+  v.rifghtButtonIcon = Path(kCardPath + "RightButton/Icon");
+  v.buttonScaleInterval = 0.5f;
+  return std::move(b.Root());
+}
+
 // The ruins and meeting cards: a title (with a tribe emblem for a meeting), the reward's picture
 // and its message.
 template <class D>
@@ -760,11 +863,63 @@ TemplateObject NumbersScrollElement() {
   return root;
 }
 
+// The toolkit's info popup (message and confirm boxes) in its own small look: a card of
+// 300 x 200 with an amber header, the title and a close cross in it, the text, and a row the
+// message buttons fill; behind the card the dimmed background button covers the screen.
+TemplateObject InfoPopup() {
+  namespace K = Game::Ui::TemplateKit;
+  constexpr Color kPanel{0.12f, 0.14f, 0.2f, 1};
+  constexpr Color kLight{0.95f, 0.93f, 0.88f, 1};
+  // Every picture catches taps, so a tap on the card never reaches the background button.
+  auto label = [](TemplateObject& o, std::string text, float size, Color c, TextAnchor align, TextOverflow overflow) {
+    K::Text(o, std::move(text), size, c, align).Overflow = overflow;
+  };
+  TemplateObject root;
+  root.Name = "InfoPopupView";
+  auto& rt = root.With<T::RectTransformData>();
+  rt.AnchorMin = {0, 0};
+  rt.AnchorMax = {1, 1};
+  rt.SizeDelta = {0, 0};
+  root.With<Common::Quarn::Templates::CanvasData>();
+  auto& v = root.With<Common::Quarn::Generic::InfoPopupViewData>();
+  v.Title = Path("Panel/Header/Title");
+  v.Description = Path("Panel/Description");
+  v.Buttons = Path("Panel/Buttons");
+  v.CloseBtn = Path("Panel/Header/Close");
+  v.BgBtn = Path("BgBtn");
+
+  auto& bg = K::Stretch(root, "BgBtn");
+  K::Fill(bg, {0, 0, 0, 0.55f}, true);
+  bg.With<T::ButtonData>();
+
+  auto& panel = K::Centered(root, "Panel", {300, 200});
+  K::Fill(panel, kPanel, true);
+  auto& header = K::Rect(panel, "Header", {0, 1}, {1, 1}, {0.5f, 1}, {0, 42});
+  K::Fill(header, kAmber, true);
+  label(K::Rect(header, "Title", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-60, -8}, {-20, 0}), "Title", 19, {0.1f, 0.08f, 0.05f, 1},
+        TextAnchor::MiddleLeft, TextOverflow::Ellipsis);
+  auto& close = K::Rect(header, "Close", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {30, 30}, {-6, 0});
+  K::Fill(close, kPanel, true);
+  close.With<T::ButtonData>();
+  label(K::Stretch(close, "X"), "\u00d7", 22, kLight, TextAnchor::MiddleCenter, TextOverflow::Overflow);
+  label(K::Rect(panel, "Description", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-28, -110}, {0, 6}), "Text", 15, kLight,
+        TextAnchor::MiddleCenter, TextOverflow::Wrap);
+  auto& buttons = K::Rect(panel, "Buttons", {0, 0}, {1, 0}, {0.5f, 0}, {-20, 38}, {0, 12});
+  auto& row = buttons.With<Common::Quarn::Templates::FastAxisLayoutGroupData>();
+  row.Spacing = 16;
+  row.ChildAlignment = 4;  // middle centre
+  auto& list = buttons.With<Common::Quarn::Generic::PopupButtonsListData>();
+  list.Holder = Path("Panel/Buttons");
+  list.ViewPrefab = "Templates/UI/Items/PopupButton";
+  return root;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   std::vector<std::pair<std::string, T::TemplateObject>> all;
   const std::string at = "Templates/UI/Popup/";
+  all.emplace_back(at + "InfoPopupView", InfoPopup());
   all.emplace_back(at + "UnitDeployPopup", UnitDeploy());
   all.emplace_back(at + "BuildingDeployPopup", TileCard<Data::BuildingDeployPopupViewData>("BuildingDeployPopup"));
   all.emplace_back(at + "HarvestPopup", TileCard<Data::HarvestPopupViewData>("HarvestPopup"));
@@ -777,6 +932,9 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   all.emplace_back(at + "WaitingPopup", Waiting());
   all.emplace_back(at + "MenuPopup", Menu());
   all.emplace_back(at + "FirstUnitSelectionPopup", FirstUnit());
+  all.emplace_back(at + "HelpPopup", Help());
+  all.emplace_back(at + "TribeSelectionPopup", TribeSelection());
+  all.emplace_back(at + "FirstTribeSelectionPopup", FirstTribe());
   all.emplace_back(at + "ExploreRuinsRewardPopup", RewardCard<Data::ExploreRuinsRewardPopupViewData>("ExploreRuinsRewardPopup", "Ruins"));
   all.emplace_back(at + "MeetEnemyBonusPopup", RewardCard<Data::MeetEnemyBonusPopupViewData>("MeetEnemyBonusPopup", "A new tribe"));
   all.emplace_back(at + "PlayerEliminatedPopup", Eliminated());
@@ -795,6 +953,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   all.emplace_back(at + "SelectChampionToSummonPopup", SelectChampion());
   all.emplace_back(at + "EmptyDeckWarningPopup", EmptyDeckWarning());
   all.emplace_back(at + "IdfaPopupView", Idfa());
+  all.emplace_back(at + "DebugTestPopup", DebugTest());
   all.emplace_back(at + "RewardListItem", RewardRow());
   all.emplace_back(at + "RewardContainer", RewardContainer());
   all.emplace_back(at + "NumbersScrollElement", NumbersScrollElement());

@@ -5,6 +5,7 @@
 
 #include "match_popups/CityLevelUpPopupView.h"
 #include "match_popups/EntityInfoPopups.h"
+#include "match_popups/HelpAndTribePopups.h"
 #include "match_popups/PillagePopups.h"
 #include "match_popups/RewardRows.h"
 #include "match_popups/TechInfoPopups.h"
@@ -697,6 +698,128 @@ class IdfaPopupViewData : public T::ComponentRecord<IdfaPopupViewData, IdfaPopup
   }
 };
 TORVANE_RECORD(IdfaPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.IdfaPopupViewData", "Torvane.Client");
+
+// ---- help and tribes ----
+
+class ButtonWithRewardNotificationViewData
+    : public T::ComponentRecord<ButtonWithRewardNotificationViewData, ButtonWithRewardNotificationView> {
+ public:
+  using Self = ButtonWithRewardNotificationViewData;
+  Ref button, rewardNotification;
+  void Connect(ButtonWithRewardNotificationView& c, const T::TemplateLinks& l) const {
+    c.button = Linked<UI::Button>(l, button);
+    c.rewardNotification = l.Object(rewardNotification);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(button);
+    TORVANE_POPUP_FIELD(rewardNotification);
+  }
+};
+TORVANE_RECORD(ButtonWithRewardNotificationViewData, T::ComponentData,
+               "Torvane.Quarn.View.Popups.ButtonWithRewardNotificationViewData", "Torvane.Client");
+
+class HelpPopupViewData : public T::ComponentRecord<HelpPopupViewData, HelpPopupView> {
+ public:
+  using Self = HelpPopupViewData;
+  Ref discordButton, skarnButton, redditButton, twitterButton, instagramButton, tiktokButton, feedbackButton, siteButton,
+      rateButton, closeButton, deleteAccountButton;
+  void Connect(HelpPopupView& c, const T::TemplateLinks& l) const {
+    c.discordButton = Linked<ButtonWithRewardNotificationView>(l, discordButton);
+    c.skarnButton = Linked<ButtonWithRewardNotificationView>(l, skarnButton);
+    c.redditButton = Linked<ButtonWithRewardNotificationView>(l, redditButton);
+    c.twitterButton = Linked<ButtonWithRewardNotificationView>(l, twitterButton);
+    c.instagramButton = Linked<ButtonWithRewardNotificationView>(l, instagramButton);
+    c.tiktokButton = Linked<ButtonWithRewardNotificationView>(l, tiktokButton);
+    c.feedbackButton = Linked<ButtonWithRewardNotificationView>(l, feedbackButton);
+    c.siteButton = Linked<UI::Button>(l, siteButton);
+    c.rateButton = Linked<UI::Button>(l, rateButton);
+    c.closeButton = Linked<UI::Button>(l, closeButton);
+    c.deleteAccountButton = Linked<UI::Button>(l, deleteAccountButton);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(discordButton);
+    TORVANE_POPUP_FIELD(skarnButton);
+    TORVANE_POPUP_FIELD(redditButton);
+    TORVANE_POPUP_FIELD(twitterButton);
+    TORVANE_POPUP_FIELD(instagramButton);
+    TORVANE_POPUP_FIELD(tiktokButton);
+    TORVANE_POPUP_FIELD(feedbackButton);
+    TORVANE_POPUP_FIELD(siteButton);
+    TORVANE_POPUP_FIELD(rateButton);
+    TORVANE_POPUP_FIELD(closeButton);
+    TORVANE_POPUP_FIELD(deleteAccountButton);
+  }
+};
+TORVANE_RECORD(HelpPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.HelpPopupViewData", "Torvane.Client");
+
+class TribeSelectionPopupData : public T::ComponentRecord<TribeSelectionPopupData, TribeSelectionPopup> {
+ public:
+  using Self = TribeSelectionPopupData;
+  Ref Persians, Nords, Vodoo, Tikka, Back;
+  void Connect(TribeSelectionPopup& c, const T::TemplateLinks& l) const {
+    c.Persians = Linked<UI::Button>(l, Persians);
+    c.Nords = Linked<UI::Button>(l, Nords);
+    c.Vodoo = Linked<UI::Button>(l, Vodoo);
+    c.Tikka = Linked<UI::Button>(l, Tikka);
+    c.Back = Linked<UI::Button>(l, Back);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(Persians);
+    TORVANE_POPUP_FIELD(Nords);
+    TORVANE_POPUP_FIELD(Vodoo);
+    TORVANE_POPUP_FIELD(Tikka);
+    TORVANE_POPUP_FIELD(Back);
+  }
+};
+TORVANE_RECORD(TribeSelectionPopupData, T::ComponentData, "Torvane.Quarn.View.Popups.TribeSelectionPopupData", "Torvane.Client");
+
+class FirstTribePopupSelectionViewData
+    : public T::ComponentRecord<FirstTribePopupSelectionViewData, FirstTribePopupSelectionView> {
+ public:
+  using Self = FirstTribePopupSelectionViewData;
+  Ref headerValue, descriptionValue, leftButtonName, rightButtonName, leftButton, rightButton, leftButtonIcon, rifghtButtonIcon;
+  float buttonScaleInterval = 0.5f;
+  void Apply(FirstTribePopupSelectionView& c) const { c.buttonScaleInterval = buttonScaleInterval; }
+  void Connect(FirstTribePopupSelectionView& c, const T::TemplateLinks& l) const {
+    c.headerValue = Linked<UI::Label>(l, headerValue);
+    c.descriptionValue = Linked<UI::Label>(l, descriptionValue);
+    c.leftButtonName = Linked<UI::Label>(l, leftButtonName);
+    c.rightButtonName = Linked<UI::Label>(l, rightButtonName);
+    c.leftButton = Linked<UI::Button>(l, leftButton);
+    c.rightButton = Linked<UI::Button>(l, rightButton);
+    c.leftButtonIcon = Linked<UI::Image>(l, leftButtonIcon);
+    c.rifghtButtonIcon = Linked<UI::Image>(l, rifghtButtonIcon);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(headerValue);
+    TORVANE_POPUP_FIELD(descriptionValue);
+    TORVANE_POPUP_FIELD(leftButtonName);
+    TORVANE_POPUP_FIELD(rightButtonName);
+    TORVANE_POPUP_FIELD(leftButton);
+    TORVANE_POPUP_FIELD(rightButton);
+    TORVANE_POPUP_FIELD(leftButtonIcon);
+    TORVANE_POPUP_FIELD(rifghtButtonIcon);
+    TORVANE_POPUP_FIELD(buttonScaleInterval);
+  }
+};
+TORVANE_RECORD(FirstTribePopupSelectionViewData, T::ComponentData,
+               "Torvane.Quarn.View.Popups.FirstTribePopupSelectionViewData", "Torvane.Client");
+
+class DebugTestPopupViewData : public T::ComponentRecord<DebugTestPopupViewData, DebugTestPopupView> {
+ public:
+  using Self = DebugTestPopupViewData;
+  Ref closeButton;
+  void Connect(DebugTestPopupView& c, const T::TemplateLinks& l) const { c.closeButton = Linked<UI::Button>(l, closeButton); }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_POPUP_FIELD(closeButton);
+  }
+};
+TORVANE_RECORD(DebugTestPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.DebugTestPopupViewData", "Torvane.Client");
 
 // ---- reward rows ----
 

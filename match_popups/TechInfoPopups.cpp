@@ -7,6 +7,7 @@
 #include "game_icons/IconsHolder.h"
 #include "match_client/CorePlay.h"
 #include "match_client/UserInteraction.h"
+#include "match_popups/MetaAdapters.h"
 #include "match_popups/PopupContext.h"
 #include "match_popups/PopupHelpers.h"
 #include "model/settings/BuildingAttribute.h"
@@ -238,9 +239,11 @@ void TechUnitInfoPopupView::OnBind() {
   SetText(titleValue, PopupText(EnumKey(EnumName(type))));
   auto* play = LiveMatch();
   if (play == nullptr || unitInfoView == nullptr) return;
-  // A unit of the player's own levels (those it brought into the match), made for the card
-  // only: it never enters the match.
-  const auto& levels = *play->UserPlayer().PlayerStartData->UnitsLevels;
+  // A unit at the player's own levels (the profile's, else those brought into the match), made
+  // for the card only: it never enters the match.
+  const auto* profile = PopupContext::Profile();
+  const auto& levels = profile != nullptr && profile->PlayerMeta.Get() != nullptr ? *profile->PlayerMeta.Get()->UnitsLevels
+                                                                                   : *play->UserPlayer().PlayerStartData->UnitsLevels;
   auto unit = CoreGameLogic::CoreRules::UnitFactory::CreateUnitObject(type, play->Settings().Units->GetUnitAttribute(type, levels));
   unit->PlayerId = play->PlayerId;
   unitInfoView->corePlay = play;

@@ -49,21 +49,31 @@ void InfoPopupView::OnBind() {
     BindBindable(std::shared_ptr<Common::DataKeepers::ObsList<std::shared_ptr<ButtonInfo>>>(data, &data->Buttons),
                  static_cast<Common::Bind::IBindable<std::shared_ptr<Common::DataKeepers::ObsList<std::shared_ptr<ButtonInfo>>>>*>(Buttons));
   }
-  if (CloseButton != nullptr) {
-    CloseButton->Object().SetActive(data->Closeable);
-    BindClick(CloseButton, [this] { DefaultAction(); });
-  }
+  if (CloseBtn != nullptr) CloseBtn->Object().SetActive(data->Closeable);
+  // A popup that may not be closed answers only its message buttons and back.
+  if (!data->Closeable) return;
+  if (CloseBtn != nullptr) BindClick(CloseBtn, [this] { CloseStep(); });
+  if (BgBtn != nullptr) BindClick(BgBtn, [this] { CloseStep(); });
+}
+
+void InfoPopupView::CloseStep() {
+  const std::shared_ptr<InfoPopupData> data = Model();
+  const std::function<void()> closeAction = data->CloseAction;
+  if (closeAction) closeAction();
+  // The action may have closed this popup itself, and the pooled view may already show another.
+  if (IsBound() && Model() == data) DefaultAction();
 }
 
 bool InfoPopupView::HandleBack() {
-  if (!IsBound() || !Model()->Closeable) return true;  // a popup that may not be closed keeps the back action
-  const std::function<void()> closeAction = Model()->CloseAction;  // the record is pooled once closed
   Close();
-  if (closeAction) closeAction();
   return true;
 }
 
-void InfoPopupView::OnUnbind() { InfoPopupData::Release(Model()); }
+void InfoPopupView::OnUnbind() {
+  if (Title != nullptr) Title->SetText("");
+  if (Description != nullptr) Description->SetText("");
+  InfoPopupData::Release(Model());
+}
 
 void InfoPopupView::Close() {
   if (!IsBound()) return;

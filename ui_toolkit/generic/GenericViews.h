@@ -1,8 +1,9 @@
 #pragma once
 // The generic views that later screens reuse, and their stored forms for templates:
 // - InfoPopupView (Popup_InfoPopupView): a title, a text, one button per action of its model
-//   (one: a message box, two: a confirm box) and a close button when the popup is closeable;
-//   a button or the back action closes it through the navigation facade.
+//   (one: a message box, two: a confirm box); when the popup is closeable a close button and a
+//   background button behind the card run its close action and then close it; back always
+//   closes it, without the close action.
 // - ToastView (Toast_ToastView): one line of text that stays for `Seconds` of game time, then
 //   hides itself and lets the toast queue place the next one.
 // - LoadingScreenView (Menu_LoadingScreen): a caption and a turning spinner.
@@ -63,9 +64,11 @@ class InfoPopupView final : public Bind::BindableMono<std::shared_ptr<InfoPopupD
   Torvane::Platform::UI::Label* Title = nullptr;
   Torvane::Platform::UI::Label* Description = nullptr;
   PopupButtonsList* Buttons = nullptr;
-  Torvane::Platform::UI::Button* CloseButton = nullptr;
+  Torvane::Platform::UI::Button* CloseBtn = nullptr;
+  // Covers the screen behind the card.
+  Torvane::Platform::UI::Button* BgBtn = nullptr;
 
-  // Closes the popup when it may be closed: hidden, then its close action runs.
+  // Closes the popup, closeable or not, and runs no close action.
   bool HandleBack() override;
   // Hides this popup (the instance showing this very model) and runs no action.
   void Close();
@@ -73,7 +76,8 @@ class InfoPopupView final : public Bind::BindableMono<std::shared_ptr<InfoPopupD
     Require(Title, "Title", out);
     Require(Description, "Description", out);
     Require(Buttons, "Buttons", out);
-    Require(CloseButton, "CloseButton", out);
+    Require(CloseBtn, "CloseBtn", out);
+    Require(BgBtn, "BgBtn", out);
   }
   ViewModel SampleModel() const override;
 
@@ -81,6 +85,10 @@ class InfoPopupView final : public Bind::BindableMono<std::shared_ptr<InfoPopupD
   void OnBind() override;
   // The record goes back to its pool (its buttons to theirs): the popup is done with it.
   void OnUnbind() override;
+
+ private:
+  // The close and background buttons: the close action, then the default action (back).
+  void CloseStep();
 };
 
 class ToastView final : public Bind::BindableMono<std::shared_ptr<std::string>> {
@@ -277,19 +285,22 @@ class InfoPopupViewData : public T::ComponentRecord<InfoPopupViewData, InfoPopup
   T::TemplateReference Title = T::TemplateReference::To<T::LabelData>();
   T::TemplateReference Description = T::TemplateReference::To<T::LabelData>();
   T::TemplateReference Buttons = T::TemplateReference::To<PopupButtonsListData>();
-  T::TemplateReference CloseButton = T::TemplateReference::To<T::ButtonData>();
+  T::TemplateReference CloseBtn = T::TemplateReference::To<T::ButtonData>();
+  T::TemplateReference BgBtn = T::TemplateReference::To<T::ButtonData>();
   void Connect(InfoPopupView& v, const T::TemplateLinks& links) const {
     v.Title = links.Get<Torvane::Platform::UI::Label>(Title);
     v.Description = links.Get<Torvane::Platform::UI::Label>(Description);
     v.Buttons = links.Get<PopupButtonsList>(Buttons);
-    v.CloseButton = links.Get<Torvane::Platform::UI::Button>(CloseButton);
+    v.CloseBtn = links.Get<Torvane::Platform::UI::Button>(CloseBtn);
+    v.BgBtn = links.Get<Torvane::Platform::UI::Button>(BgBtn);
   }
   template <class V>
   static void Reflect(V& v) {
     v.Field("Title", &InfoPopupViewData::Title);
     v.Field("Description", &InfoPopupViewData::Description);
     v.Field("Buttons", &InfoPopupViewData::Buttons);
-    v.Field("CloseButton", &InfoPopupViewData::CloseButton);
+    v.Field("CloseBtn", &InfoPopupViewData::CloseBtn);
+    v.Field("BgBtn", &InfoPopupViewData::BgBtn);
   }
 };
 TORVANE_RECORD(InfoPopupViewData, T::ComponentData, "Common.Quarn.Generic.InfoPopupViewData", "Torvane.Client");

@@ -66,29 +66,6 @@ TEST_F(GenericViews, ToastsFollowEachOtherAsEachOneHidesItself) {
   EXPECT_EQ(pool.MadeCount("Templates/UI/Toast/ToastView"), 1);
 }
 
-TEST_F(GenericViews, TheInfoPopupClosesByBackOnlyWhenCloseable) {
-  int closed = 0;
-  views.ShowInfoPopup("Saved", "The game is saved.", "OK", [] {}, "", nullptr, [&closed] { ++closed; }, false);
-  auto* popup = dynamic_cast<Generic::InfoPopupView*>(adapter.GetTopView());
-  ASSERT_NE(popup, nullptr);
-  EXPECT_FALSE(popup->CloseButton->Object().ActiveSelf());
-  EXPECT_EQ(popup->Buttons->Views().size(), 1u);
-  views.OnBack();
-  EXPECT_TRUE(views.IsShown(ViewType::Popup_InfoPopupView));
-  EXPECT_EQ(closed, 0);
-  views.Hide(ViewType::Popup_InfoPopupView);
-
-  views.ShowInfoPopup("Quit?", "", "Yes", [] {}, "No", [] {}, [&closed] { ++closed; }, true);
-  popup = dynamic_cast<Generic::InfoPopupView*>(adapter.GetTopView());
-  EXPECT_TRUE(popup->CloseButton->Object().ActiveSelf());
-  EXPECT_EQ(popup->Buttons->Views().size(), 2u);
-  popup->CloseButton->OnClick.Invoke();  // the close button takes the back path
-  EXPECT_FALSE(views.IsShown(ViewType::Popup_InfoPopupView));
-  EXPECT_EQ(closed, 1);
-  EXPECT_EQ(pool.MadeCount("Templates/UI/Popup/InfoPopupView"), 1);
-  EXPECT_EQ(pool.MadeCount("Templates/UI/Items/PopupButton"), 2);
-}
-
 TEST_F(GenericViews, AClosedInfoPopupsRecordGoesBackToItsPoolAfterItsButtonRan) {
   int pressed = 0;
   views.ShowInfoPopup("Saved", "The game is saved.", "OK", [&pressed] { ++pressed; }, "", nullptr, nullptr, true);
@@ -102,6 +79,9 @@ TEST_F(GenericViews, AClosedInfoPopupsRecordGoesBackToItsPoolAfterItsButtonRan) 
   EXPECT_FALSE(views.IsShown(ViewType::Popup_InfoPopupView));
   EXPECT_TRUE(record->Title.empty());
   EXPECT_EQ(record->Buttons.Count(), 0);
+  // The parked view shows no text of the closed popup.
+  EXPECT_EQ(popup->Title->Text(), "");
+  EXPECT_EQ(popup->Description->Text(), "");
   // The next popup reuses the record.
   const auto next = Torvane::Core::View::InfoPopupData::Get("Again", "");
   EXPECT_EQ(next, record);

@@ -142,7 +142,9 @@ TEST(EveryTemplate, LoadsAndBindsWithASampleModel) {
         "Templates/UI/Popup/TechBaseInfoPopup",       "Templates/UI/Popup/TechUnitInfoPopup",
         "Templates/UI/Popup/PillageBonusPopup",       "Templates/UI/Popup/SelectChampionToSummonPopup",
         "Templates/UI/Popup/SelectChampionToSummonItem", "Templates/UI/Popup/RewardListItem",
-        "Templates/UI/Popup/RewardContainer",         "Templates/UI/Popup/NumbersScrollElement"};
+        "Templates/UI/Popup/RewardContainer",         "Templates/UI/Popup/NumbersScrollElement",
+        "Templates/UI/Popup/HelpPopup",               "Templates/UI/Popup/TribeSelectionPopup",
+        "Templates/UI/Popup/FirstTribeSelectionPopup", "Templates/UI/Popup/DebugTestPopup"};
     if (matchPopups.count(name) != 0) continue;
     SCOPED_TRACE(name);
     try {

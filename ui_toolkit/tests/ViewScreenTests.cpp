@@ -94,6 +94,63 @@ TEST_F(ViewScreen, TheConfirmBoxLaysOutItsButtonsAndClosesOnAClick) {
   EXPECT_EQ(events, (std::vector<std::string>{"3", "1"}));  // the last popup closed, then the close
 }
 
+// The close and background buttons act only on a closeable popup, running the close action
+// while the popup is still up and then closing it; back closes it either way without the action.
+// The rows share one pooled view, so a closeable row after a non-closeable one shows its close
+// button again.
+TEST_F(ViewScreen, TheInfoPopupClosesByItsButtonsOnlyWhenCloseableAndByBackAlways) {
+  enum class Input { CloseBtn, Background, Back };
+  struct Case {
+    bool closeable;
+    Input input;
+    bool closes;
+    bool runsAction;
+  };
+  const Case cases[] = {
+      {false, Input::CloseBtn, false, false}, {false, Input::Background, false, false},
+      {false, Input::Back, true, false},      {true, Input::CloseBtn, true, true},
+      {false, Input::Back, true, false},      {true, Input::Background, true, true},
+      {true, Input::Back, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "closeable " << c.closeable << ", input " << static_cast<int>(c.input));
+    std::vector<std::string> steps;
+    int pressed = 0;
+    views.ShowInfoPopup("Saved", "The game is saved.", "OK", [&pressed] { ++pressed; }, "", nullptr,
+                        [this, &steps] {
+                          steps.push_back(views.IsShown(ViewType::Popup_InfoPopupView) ? "action while shown" : "action after hide");
+                        },
+                        c.closeable);
+    window.Frame();
+    window.Frame();
+    auto* popup = dynamic_cast<Generic::InfoPopupView*>(adapter.GetTopView());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->CloseBtn->Object().ActiveInHierarchy(), c.closeable);
+    const auto corners = popup->BgBtn->Object().GetComponent<Torvane::Platform::UI::RectTransform>()->WorldCorners();
+    switch (c.input) {
+      case Input::CloseBtn:
+        // Hidden, its place is part of the header: the tap lands there.
+        Click(Centre(*popup->CloseBtn));
+        break;
+      case Input::Background:
+        Click(corners[0].XY() + Vector2{12, 12});  // beside the card
+        break;
+      case Input::Back:
+        views.OnBack();
+        break;
+    }
+    if (views.IsShown(ViewType::Popup_InfoPopupView)) steps.push_back("still shown");
+    const std::vector<std::string> expected =
+        c.runsAction ? std::vector<std::string>{"action while shown"}
+                     : (c.closes ? std::vector<std::string>{} : std::vector<std::string>{"still shown"});
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(pressed, 0);
+    if (views.IsShown(ViewType::Popup_InfoPopupView)) views.Hide(ViewType::Popup_InfoPopupView);
+    window.Frame();
+  }
+  EXPECT_EQ(pool.MadeCount("Templates/UI/Popup/InfoPopupView"), 1);
+}
+
 // A swipe through the window pages the pager to its next panel; the pins and arrows follow.
 TEST_F(ViewScreen, ASwipePagesTheSnapScroll) {
   auto& page = Sample("Templates/UI/Samples/SnapPager");

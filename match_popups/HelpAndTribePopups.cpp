@@ -1,0 +1,188 @@
+#include "match_popups/HelpAndTribePopups.h"
+
+#include "app/Log.h"
+#include "game_icons/IconsHolder.h"
+#include "match_client/CorePlay.h"
+#include "match_popups/MetaAdapters.h"
+#include "match_popups/PopupContext.h"
+#include "match_popups/PopupHelpers.h"
+#include "model/settings/GameStateSettings.h"
+#include "platform/SceneObject.h"
+#include "platform_tween/Sequence.h"
+#include "platform_ui/Button.h"
+#include "platform_ui/Image.h"
+#include "platform_ui/Label.h"
+#include "ui_toolkit/view/Views.h"
+
+namespace Torvane::Quarn::View::Popups {
+
+using Core::View::ViewType;
+using CommonsEntity::CoreGame::TribesEnum;
+
+namespace {
+void Hide(ViewType type) {
+  if (auto* views = Core::View::Views::Current()) views->Hide(type);
+}
+}  // namespace
+
+// ---- the browser ----
+
+bool SystemBrowser::IsWebAddress(const std::string& url) {
+  const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+  if (!web || url.find("://") + 3 >= url.size()) return false;
+  for (const char c : url) {
+    if (static_cast<unsigned char>(c) <= ' ' || c == 0x7F) return false;
+  }
+  return true;
+}
+
+bool SystemBrowser::Open(const std::string& url) {
+  if (!IsWebAddress(url)) {
+    if (!url.empty() && Core::Log::Logger() != nullptr) Core::Log::Warn("not a web address, not opened: " + url);
+    return false;
+  }
+  if (!Opener) return false;
+  Opener(url);
+  return true;
+}
+
+// ---- help ----
+
+Core::View::ViewModel ButtonWithRewardNotificationView::SampleModel() const {
+  return std::make_shared<SocialButtonWithNotification>("Discord", "https://discord.example");
+}
+
+void ButtonWithRewardNotificationView::OnBind() {
+  BindClick(button, [this] {
+    SystemBrowser::Open(Model()->Url);
+    Hide(ViewType::Popup_HelpPopup);
+  });
+}
+
+void HelpPopupView::MissingReferences(std::vector<std::string>& out) const {
+  Require(discordButton, "discordButton", out);
+  Require(skarnButton, "skarnButton", out);
+  Require(redditButton, "redditButton", out);
+  Require(twitterButton, "twitterButton", out);
+  Require(instagramButton, "instagramButton", out);
+  Require(tiktokButton, "tiktokButton", out);
+  Require(feedbackButton, "feedbackButton", out);
+  Require(siteButton, "siteButton", out);
+  Require(rateButton, "rateButton", out);
+  Require(closeButton, "closeButton", out);
+  Require(deleteAccountButton, "deleteAccountButton", out);
+}
+
+Core::View::ViewModel HelpPopupView::SampleModel() const {
+  // The running match's core settings, else empty links.
+  static Core::Adapters::PresetsHolder sample = [] {
+    Core::Adapters::PresetsHolder presets;
+    presets.GameSettingsList.Add("Default", std::make_shared<CommonsEntity::GameSettings::Core::CoreGameSettings>());
+    return presets;
+  }();
+  if (const auto* play = LiveMatch(); play != nullptr && play->Settings().Core != nullptr) {
+    *sample.GameSettingsList.Find("Default") = play->Settings().Core;
+  }
+  return Core::View::ViewModel::Value(&sample);
+}
+
+void HelpPopupView::OnBind() {
+  if (Model() == nullptr) throw std::invalid_argument("The help popup needs the presets holder");
+  const auto& urls = *Model()->GetCoreGameSettings()->SocialsUrls;
+  const auto link = [this](ButtonWithRewardNotificationView* view, const char* name, const std::optional<std::string>& url) {
+    BindBindable(std::make_shared<SocialButtonWithNotification>(name, url.value_or(std::string())), view);
+  };
+  link(discordButton, "Discord", urls.DiscordUrl);
+  link(skarnButton, "Skarn", urls.SkarnUrl);
+  link(redditButton, "Redit", urls.RedditUrl);
+  link(twitterButton, "Twitter", urls.TwitterUrl);
+  link(instagramButton, "Instagram", urls.InstagramUrl);
+  link(tiktokButton, "TikTok", urls.TiktokUrl);
+  link(feedbackButton, "FeedbackForm", urls.FeedbackUrl);
+  BindClick(rateButton, [discord = urls.DiscordUrl.value_or(std::string())] {
+    SystemBrowser::Open(discord);
+    if (RateAndReview) RateAndReview();
+    Hide(ViewType::Popup_HelpPopup);
+  });
+  BindClick(closeButton, [] { Hide(ViewType::Popup_HelpPopup); });
+  BindClick(siteButton, [] { SystemBrowser::Open(SiteUrl); });
+  BindClick(deleteAccountButton, [] { SystemBrowser::Open(std::string(SiteUrl) + "/delete"); });
+}
+
+// ---- the four tribes ----
+
+namespace {
+Core::Adapters::Profile* SampleProfile() {
+  static Core::Adapters::Profile sample;
+  auto* installed = PopupContext::Profile();
+  return installed != nullptr ? installed : &sample;
+}
+}  // namespace
+
+void TribeSelectionPopup::MissingReferences(std::vector<std::string>& out) const {
+  Require(Persians, "Persians", out);
+  Require(Nords, "Nords", out);
+  Require(Vodoo, "Vodoo", out);
+  Require(Tikka, "Tikka", out);
+  Require(Back, "Back", out);
+}
+
+Core::View::ViewModel TribeSelectionPopup::SampleModel() const { return Core::View::ViewModel::Value(SampleProfile()); }
+
+bool TribeSelectionPopup::HandleBack() {
+  Hide(ViewType::Popup_TribeSelectionPopup);
+  return true;
+}
+
+void TribeSelectionPopup::OnBind() {
+  if (Model() == nullptr) throw std::invalid_argument("The tribe choice needs the profile");
+  const auto choose = [this](TribesEnum tribe) {
+    return [this, tribe] {
+      Model()->SelectedTribe.Set(tribe);
+      HandleBack();
+    };
+  };
+  BindClick(Persians, choose(TribesEnum::Persians));
+  BindClick(Nords, choose(TribesEnum::Europeans));
+  BindClick(Vodoo, choose(TribesEnum::Japanese));
+  BindClick(Tikka, choose(TribesEnum::Tribal));
+  BindClick(Back, [this] { HandleBack(); });
+}
+
+// ---- the tutorial's first tribe ----
+
+void FirstTribePopupSelectionView::MissingReferences(std::vector<std::string>& out) const {
+  Require(headerValue, "headerValue", out);
+  Require(descriptionValue, "descriptionValue", out);
+  Require(leftButtonName, "leftButtonName", out);
+  Require(rightButtonName, "rightButtonName", out);
+  Require(leftButton, "leftButton", out);
+  Require(rightButton, "rightButton", out);
+  Require(leftButtonIcon, "leftButtonIcon", out);
+  Require(rifghtButtonIcon, "rifghtButtonIcon", out);
+}
+
+Core::View::ViewModel FirstTribePopupSelectionView::SampleModel() const { return Core::View::ViewModel::Value(SampleProfile()); }
+
+bool FirstTribePopupSelectionView::Pulsing() const { return buttonsAnimationSequence && buttonsAnimationSequence->IsActive(); }
+
+void FirstTribePopupSelectionView::OnBind() {
+  SetText(headerValue, PopupText("TXT_PICK_YOUR_TRIBE"));
+  SetText(descriptionValue, PopupText("TXT_PICK_YOUR_TRIBE_DESCRIPTION"));
+  SetText(leftButtonName, PopupText("TXT_EUROPEANS"));
+  SetText(rightButtonName, PopupText("TXT_PERSIANS"));
+  if (const auto* icons = PopupContext::Icons()) {
+    if (leftButtonIcon != nullptr) leftButtonIcon->SetSprite(icons->GetTribeIcon(TribesEnum::Europeans));
+    if (rifghtButtonIcon != nullptr) rifghtButtonIcon->SetSprite(icons->GetTribeIcon(TribesEnum::Persians));
+  }
+  BindClick(leftButton, [] { Hide(ViewType::Popup_FirstTribeSelectionPopup); });
+  BindClick(rightButton, [] { Hide(ViewType::Popup_FirstTribeSelectionPopup); });
+
+  // Each button grows and shrinks in turn, without end.
+  buttonsAnimationSequence = StartPulse(*this, leftButton, rightButton,
+                                        {buttonScaleMaxValue, buttonScaleMinValue, buttonScaleMaxDuration, buttonScaleInterval});
+}
+
+void FirstTribePopupSelectionView::OnUnbind() { StopPulse(buttonsAnimationSequence, leftButton, rightButton); }
+
+}  // namespace Torvane::Quarn::View::Popups
