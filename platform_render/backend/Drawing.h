@@ -121,6 +121,7 @@ class UiDrawer {
   GlyphCache* glyphs_;
   TextureCache* textures_;
   float screenHeight_ = 0;
+  const Camera* camera_ = nullptr;  // the event camera of the canvas being drawn
   struct PlacedCanvas {
     const UI::Canvas* canvas;
     float depth;

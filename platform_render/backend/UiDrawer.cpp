@@ -43,7 +43,7 @@ video::SColor Shade(const UI::Graphic& g, const Color& base, float groupAlpha, c
 bool UiDrawer::ScreenQuad(const Transform& t, Quad& q) const {
   const auto* rt = t.Object().GetComponent<UI::RectTransform>();
   std::array<Vector2, 4> c;
-  if (rt == nullptr || !rt->ScreenCorners(c)) return false;
+  if (rt == nullptr || !rt->ScreenCorners(c, camera_)) return false;
   for (std::size_t i = 0; i < 4; ++i) q.c[i] = {c[i].x, screenHeight_ - c[i].y};
   // Upright and unmirrored: corners in the order lower-left, upper-left, upper-right, lower-right.
   constexpr float e = 0.01f;
@@ -92,7 +92,10 @@ void UiDrawer::Draw(Engine& engine) {
                    [](const UI::Canvas* a, const UI::Canvas* b) { return a->SortingOrder < b->SortingOrder; });
   const core::dimension2d<u32> size = driver_->getScreenSize();
   const core::rect<s32> screen(0, 0, static_cast<s32>(size.Width), static_cast<s32>(size.Height));
-  for (const UI::Canvas* c : roots) DrawTree(c->GetTransform(), screen, c->ScaleFactor(), Above(c->GetTransform()));
+  for (const UI::Canvas* c : roots) {
+    camera_ = c->EventCamera();  // every element of the tree is placed through its root's camera
+    DrawTree(c->GetTransform(), screen, c->ScaleFactor(), Above(c->GetTransform()));
+  }
 }
 
 void UiDrawer::DrawWorldCanvases(Engine& engine, const Camera& camera) {
@@ -118,6 +121,7 @@ void UiDrawer::DrawWorldCanvases(Engine& engine, const Camera& camera) {
   const core::rect<s32> screen(0, 0, static_cast<s32>(size.Width), static_cast<s32>(size.Height));
   for (const Placed& p : placed) {
     // Text sizes follow the canvas: screen pixels per canvas unit, from its projected width.
+    camera_ = p.canvas->EventCamera();
     Quad q;
     if (!ScreenQuad(p.canvas->GetTransform(), q)) continue;
     const float width = p.canvas->Size().x;
