@@ -4,7 +4,8 @@
 // - ScreenFrame: a frame of the whole screen, the map under the HUD; reports frames per second.
 // - HudFrame: the same HUD without the map layers' models (the HUD's own share of a frame).
 // Both report `railsRebuilds`, the rails bar's layout rebuilds per frame once it has settled
-// (0: nothing is laid out again on frames where nothing changed).
+// (0: nothing is laid out again on frames where nothing changed), and `uiDraws` and `glyphs`,
+// the last frame's 2D calls to the driver and the glyphs drawn in them.
 // - TechTreeOpen: the technology tree opened over that HUD (bound to the match, its lines made
 //   and its pooled elements bound), drawn once and closed again; `elementsMade` counts the
 //   elements made over the whole run (the pool's, so one tree's worth).
@@ -99,6 +100,9 @@ void Run(benchmark::State& state, bool map) {
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["railsRebuilds"] = static_cast<double>(s->Rebuilds() - before) / static_cast<double>(state.iterations());
   state.counters["items"] = static_cast<double>(s->play.RailsChains->PlaningChain.Count() + s->play.RailsChains->CitiesChain.Count());
+  // The last frame's 2D calls to the driver and the glyphs drawn in them.
+  state.counters["uiDraws"] = static_cast<double>(s->window->UiStats().Draws);
+  state.counters["glyphs"] = static_cast<double>(s->window->UiStats().Glyphs);
 }
 
 void BM_TechTreeOpen(benchmark::State& state) {

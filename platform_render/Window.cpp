@@ -260,6 +260,10 @@ DriverKind Window::Driver() const { return backend_->driver; }
 
 const FrameStats& Window::Stats() const { return backend_->sceneDrawer->Stats(); }
 
+const UiFrameStats& Window::UiStats() const { return backend_->uiDrawer->Stats(); }
+
+int Window::GlyphTexturesMade() const { return backend_->glyphs->TexturesMade(); }
+
 Vector2 Window::Size() const {
   return {static_cast<float>(backend_->size.Width), static_cast<float>(backend_->size.Height)};
 }
@@ -281,6 +285,7 @@ video::IImage* Window::Backend::DrawFrame(bool capture) {
   video::IVideoDriver& driver = *device->getVideoDriver();
   const SceneRegistry& registry = engine->System<SceneRegistry>();
   driver.beginScene(true, true, ToIrr(registry.SkyColor));
+  uiDrawer->BeginFrame();
   if (const Camera* camera = engine->MainCamera()) {
     sceneDrawer->Draw(registry, *camera);
     uiDrawer->DrawWorldTexts(registry, *camera);

@@ -59,6 +59,13 @@ struct FrameStats {
   int ChunkTriangles = 0;  // triangles of the chunks in view
 };
 
+// What the last frame's 2D drawing took: calls to the driver (rectangles, images, triangle
+// lists, glyph batches) and the glyphs in those batches.
+struct UiFrameStats {
+  int Draws = 0;
+  int Glyphs = 0;
+};
+
 class Window {
  public:
   // Opens the window and sets the engine's screen (and main camera) to its size. Throws
@@ -91,6 +98,9 @@ class Window {
   Pixels Capture() const;
   bool SaveScreenshot(const std::filesystem::path& file) const { return Capture().SavePng(file); }
   const FrameStats& Stats() const;
+  const UiFrameStats& UiStats() const;
+  // Textures the window has made for text so far (atlas pages, glyphs too big for one).
+  int GlyphTexturesMade() const;
 
   struct Backend;
 

@@ -187,9 +187,12 @@ std::array<Vector3, 4> RectTransform::WorldCorners() const {
 }
 
 bool RectTransform::ScreenCorners(std::array<Vector2, 4>& out) const {
-  const auto corners = WorldCorners();
   const Canvas* canvas = Object().GetComponentInParent<Canvas>();
-  const Camera* camera = canvas != nullptr ? canvas->RootCanvas().EventCamera() : nullptr;
+  return ScreenCorners(out, canvas != nullptr ? canvas->RootCanvas().EventCamera() : nullptr);
+}
+
+bool RectTransform::ScreenCorners(std::array<Vector2, 4>& out, const Camera* camera) const {
+  const auto corners = WorldCorners();
   for (std::size_t i = 0; i < 4; ++i) {
     if (camera == nullptr) {
       out[i] = corners[i].XY();

@@ -57,6 +57,9 @@ class RectTransform : public Component {
   // the enclosing world-space canvas or as they are on a screen-space one. False when a corner
   // is not in front of that camera (the element is then neither drawn nor hit).
   bool ScreenCorners(std::array<Vector2, 4>& out) const;
+  // The same through `camera`, the event camera of this element's root canvas (null for a
+  // screen-space one), for a caller that already knows it.
+  bool ScreenCorners(std::array<Vector2, 4>& out, const Camera* camera) const;
   // A screen point in local coordinates of this rectangle's plane; false when the point's ray
   // does not meet the plane. Screen-space canvases need no camera.
   bool ScreenPointToLocalPoint(Vector2 screen, const Camera* camera, Vector2& local) const;

@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/Color.h"
 #include "platform/Rect.h"
@@ -46,19 +48,25 @@ class TextureCache {
   irr::video::IVideoDriver* driver_;
   std::map<irr::u32, irr::video::ITexture*> plain_;
   std::filesystem::path folder_;
-  std::map<std::string, irr::video::ITexture*, std::less<>> textures_;
+  std::unordered_map<std::string, irr::video::ITexture*> textures_;
   std::map<std::string, irr::video::IImage*, std::less<>> images_;
 };
 
-// FreeType glyphs as small alpha textures, one per code point and pixel size.
+// FreeType glyphs, packed into a few atlas pages (alpha textures shared by many glyphs, so a
+// label's glyphs come from one texture and are drawn as one batch). A glyph too big for a page
+// gets a texture of its own.
 class GlyphCache {
  public:
   struct Glyph {
-    irr::video::ITexture* Texture = nullptr;  // null for blank glyphs (space)
+    irr::video::ITexture* Texture = nullptr;  // the page (or own texture); null for blank glyphs (space)
+    irr::core::rect<irr::s32> Source;         // where the glyph lies in Texture
     int Left = 0, Top = 0;                     // bitmap offset from the pen, y up
     int Width = 0, Height = 0;
     float Advance = 0;
   };
+  // The side of an atlas page in pixels, and the largest glyph side packed into pages.
+  static constexpr int PageSide = 512;
+  static constexpr int LargestPacked = 128;
 
   GlyphCache(irr::video::IVideoDriver& driver, const std::filesystem::path& font);
   ~GlyphCache();
@@ -69,15 +77,40 @@ class GlyphCache {
   // Distance from the top of a line to its baseline, and the line height.
   float Ascender(int pixelSize);
   float LineHeight(int pixelSize) { return static_cast<float>(pixelSize) * 1.2f; }
+  // Textures made so far (pages and glyphs of their own).
+  int TexturesMade() const { return texturesMade_; }
 
  private:
+  struct Key {
+    char32_t codePoint;
+    int pixelSize;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const noexcept {
+      return std::hash<std::uint64_t>{}((static_cast<std::uint64_t>(k.codePoint) << 16) ^ static_cast<std::uint64_t>(k.pixelSize));
+    }
+  };
+  // Where the next glyph goes: rows of glyphs filled left to right, the last page's free corner.
+  struct Page {
+    irr::video::ITexture* texture = nullptr;
+    int x = 0, y = 0, rowHeight = 0;
+  };
   void SetSize(int pixelSize);
+  // Copies a rendered bitmap into a page (or a texture of its own); false when it could not.
+  bool Pack(const FT_Bitmap& bitmap, Glyph& glyph);
+  irr::video::ITexture* OwnTexture(const FT_Bitmap& bitmap, int width, int height);
+  irr::video::ITexture* NewPage();
   irr::video::IVideoDriver* driver_;
   FT_Library library_ = nullptr;
   FT_Face face_ = nullptr;
   int currentSize_ = 0;
   int serial_ = 0;
-  std::map<std::pair<char32_t, int>, Glyph> glyphs_;
+  int texturesMade_ = 0;
+  bool pagesUsable_ = true;  // false when the driver cannot give a page as asked
+  std::vector<Page> pages_;
+  std::vector<irr::video::ITexture*> own_;
+  std::unordered_map<Key, Glyph, KeyHash> glyphs_;
 };
 
 // Unit meshes for the generated shapes and meshes read from files, kept for the window's life.

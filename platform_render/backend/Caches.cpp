@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform_render/backend/Backend.h"
@@ -59,9 +60,8 @@ GlyphCache::GlyphCache(video::IVideoDriver& driver, const std::filesystem::path&
 }
 
 GlyphCache::~GlyphCache() {
-  for (auto& [key, glyph] : glyphs_) {
-    if (glyph.Texture != nullptr) driver_->removeTexture(glyph.Texture);
-  }
+  for (const Page& page : pages_) driver_->removeTexture(page.texture);
+  for (video::ITexture* texture : own_) driver_->removeTexture(texture);
   FT_Done_Face(face_);
   FT_Done_FreeType(library_);
 }
@@ -77,8 +77,102 @@ float GlyphCache::Ascender(int pixelSize) {
   return static_cast<float>(face_->size->metrics.ascender) / 64.0f;
 }
 
+namespace {
+// Textures made without mipmaps: glyphs are drawn at their own size, and a page written glyph
+// by glyph would otherwise have its smaller levels made again each time.
+video::ITexture* AddTexture(video::IVideoDriver& driver, const std::string& name, video::IImage* image) {
+  const bool mipmaps = driver.getTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS);
+  driver.setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, false);
+  video::ITexture* texture = driver.addTexture(name.c_str(), image);
+  driver.setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, mipmaps);
+  return texture;
+}
+}  // namespace
+
+video::ITexture* GlyphCache::OwnTexture(const FT_Bitmap& bitmap, int width, int height) {
+  // Power-of-two sides, so no driver rescales the glyph; it is drawn from the top-left corner.
+  const core::dimension2d<u32> side =
+      core::dimension2d<u32>(static_cast<u32>(width), static_cast<u32>(height)).getOptimalSize();
+  video::IImage* image = driver_->createImage(video::ECF_A8R8G8B8, side);
+  image->fill(video::SColor(0, 255, 255, 255));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const u32 coverage = bitmap.buffer[y * bitmap.pitch + x];
+      image->setPixel(static_cast<u32>(x), static_cast<u32>(y), video::SColor(coverage, 255, 255, 255));
+    }
+  }
+  video::ITexture* texture = AddTexture(*driver_, "glyph:" + std::to_string(serial_++), image);
+  image->drop();
+  if (texture != nullptr) {
+    own_.push_back(texture);
+    ++texturesMade_;
+  }
+  return texture;
+}
+
+video::ITexture* GlyphCache::NewPage() {
+  const auto side = static_cast<u32>(PageSide);
+  video::IImage* image = driver_->createImage(video::ECF_A8R8G8B8, core::dimension2d<u32>(side, side));
+  image->fill(video::SColor(0, 255, 255, 255));
+  video::ITexture* texture = AddTexture(*driver_, "glyphs:" + std::to_string(serial_++), image);
+  image->drop();
+  if (texture == nullptr) return nullptr;
+  ++texturesMade_;
+  // Pages are written in place, so they must be kept as asked: full size, 32-bit ARGB.
+  if (texture->getSize() != core::dimension2d<u32>(side, side) || texture->getColorFormat() != video::ECF_A8R8G8B8) {
+    driver_->removeTexture(texture);
+    return nullptr;
+  }
+  pages_.push_back({texture, 0, 0, 0});
+  return texture;
+}
+
+bool GlyphCache::Pack(const FT_Bitmap& bitmap, Glyph& glyph) {
+  const int w = glyph.Width, h = glyph.Height;
+  if (pagesUsable_ && w <= LargestPacked && h <= LargestPacked) {
+    // One pixel of space between glyphs, so a filtering driver never takes in a neighbour.
+    constexpr int gap = 1;
+    Page* page = pages_.empty() ? nullptr : &pages_.back();
+    if (page != nullptr && page->x + w > PageSide) {
+      page->x = 0;
+      page->y += page->rowHeight + gap;
+      page->rowHeight = 0;
+    }
+    if (page == nullptr || page->y + h > PageSide) {
+      if (NewPage() == nullptr) {
+        pagesUsable_ = false;
+      } else {
+        page = &pages_.back();
+      }
+    }
+    if (pagesUsable_) {
+      video::ITexture* texture = page->texture;
+      auto* pixels = static_cast<u8*>(texture->lock(video::ETLM_WRITE_ONLY));
+      if (pixels != nullptr) {
+        const u32 pitch = texture->getPitch();
+        for (int y = 0; y < h; ++y) {
+          auto* row = reinterpret_cast<u32*>(pixels + static_cast<std::size_t>(page->y + y) * pitch) + page->x;
+          for (int x = 0; x < w; ++x) {
+            row[x] = video::SColor(bitmap.buffer[y * bitmap.pitch + x], 255, 255, 255).color;
+          }
+        }
+        texture->unlock();
+        glyph.Texture = texture;
+        glyph.Source = core::rect<s32>(page->x, page->y, page->x + w, page->y + h);
+        page->x += w + gap;
+        page->rowHeight = std::max(page->rowHeight, h);
+        return true;
+      }
+      pagesUsable_ = false;
+    }
+  }
+  glyph.Texture = OwnTexture(bitmap, w, h);
+  glyph.Source = core::rect<s32>(0, 0, w, h);
+  return glyph.Texture != nullptr;
+}
+
 const GlyphCache::Glyph& GlyphCache::Get(char32_t codePoint, int pixelSize) {
-  const auto key = std::make_pair(codePoint, pixelSize);
+  const Key key{codePoint, pixelSize};
   if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
   SetSize(pixelSize);
   Glyph glyph;
@@ -90,22 +184,7 @@ const GlyphCache::Glyph& GlyphCache::Get(char32_t codePoint, int pixelSize) {
     glyph.Width = static_cast<int>(bitmap.width);
     glyph.Height = static_cast<int>(bitmap.rows);
     glyph.Advance = static_cast<float>(slot->advance.x) / 64.0f;
-    if (glyph.Width > 0 && glyph.Height > 0 && bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) {
-      // Power-of-two sides, so no driver rescales the glyph; it is drawn from the top-left corner.
-      const core::dimension2d<u32> side =
-          core::dimension2d<u32>(static_cast<u32>(glyph.Width), static_cast<u32>(glyph.Height)).getOptimalSize();
-      video::IImage* image = driver_->createImage(video::ECF_A8R8G8B8, side);
-      image->fill(video::SColor(0, 255, 255, 255));
-      for (int y = 0; y < glyph.Height; ++y) {
-        for (int x = 0; x < glyph.Width; ++x) {
-          const u32 coverage = bitmap.buffer[y * bitmap.pitch + x];
-          image->setPixel(static_cast<u32>(x), static_cast<u32>(y), video::SColor(coverage, 255, 255, 255));
-        }
-      }
-      const std::string name = "glyph:" + std::to_string(serial_++);
-      glyph.Texture = driver_->addTexture(name.c_str(), image);
-      image->drop();
-    }
+    if (glyph.Width > 0 && glyph.Height > 0 && bitmap.pixel_mode == FT_PIXEL_MODE_GRAY) Pack(bitmap, glyph);
   }
   return glyphs_.emplace(key, glyph).first->second;
 }

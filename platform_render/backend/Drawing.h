@@ -1,5 +1,7 @@
 #pragma once
 // Private to platform_render: draws one frame's 3D scene and UI with Irrlicht's driver.
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "platform/Camera.h"
@@ -9,6 +11,7 @@
 #include "platform_render/backend/StaticBatches.h"
 
 namespace Torvane::Platform {
+class Component;
 class Engine;
 class Transform;
 }  // namespace Torvane::Platform
@@ -71,6 +74,9 @@ class UiDrawer {
   void DrawWorldCanvases(Engine& engine, const Camera& camera);
   // World texts, projected through the camera, over the 3D scene.
   void DrawWorldTexts(const SceneRegistry& registry, const Camera& camera);
+  // Starts counting a new frame's draws.
+  void BeginFrame() { stats_ = {}; }
+  const UiFrameStats& Stats() const { return stats_; }
 
  private:
   // One line of plain text from `left` with its top at `top`, window pixels.
@@ -90,20 +96,36 @@ class UiDrawer {
   struct Corner {
     float x, y, u, v;
   };
+  // What the groups above an element give it: the product of the fading groups' alphas and
+  // of the tints.
+  struct Inherited {
+    float alpha = 1;
+    Color tint = Color::White();
+  };
+  // What the drawer does with a component, by its dynamic type.
+  enum class Kind { Other, Image, Label, Scroll, Mask, Group, Tint };
+  Kind KindOf(const Component& component);
+  static Inherited Above(const Transform& root);
   bool ScreenQuad(const Transform& t, Quad& q) const;
   static Box Bounds(const Quad& q);
   void BeginPixelSpace();
-  void DrawTree(const Transform& t, const irr::core::rect<irr::s32>& clip, float scale);
-  void DrawImage(const UI::Image& image, const Quad& q, const irr::core::rect<irr::s32>& clip);
+  void DrawTree(const Transform& t, const irr::core::rect<irr::s32>& clip, float scale, Inherited in);
+  void DrawImage(const UI::Image& image, const Quad& q, const irr::core::rect<irr::s32>& clip, const Inherited& in);
   // Draws a convex or star-shaped polygon cut to `clip`; `poly` is used up.
   void DrawPolygon(std::vector<Corner>& poly, irr::video::ITexture* texture, irr::video::SColor colour,
                    const irr::core::rect<irr::s32>& clip);
-  void DrawLabel(const UI::Label& label, const Box& box, const irr::core::rect<irr::s32>& clip, float scale);
+  void DrawLabel(const UI::Label& label, const Box& box, const irr::core::rect<irr::s32>& clip, float scale,
+                 const Inherited& in);
+  // Glyphs are gathered while they share a page and a colour and drawn as one batch.
+  void AddGlyph(const GlyphCache::Glyph& g, irr::s32 x, irr::s32 y, irr::video::SColor colour,
+                const irr::core::rect<irr::s32>& clip);
+  void Flush(const irr::core::rect<irr::s32>& clip);
 
   irr::video::IVideoDriver* driver_;
   GlyphCache* glyphs_;
   TextureCache* textures_;
   float screenHeight_ = 0;
+  const Camera* camera_ = nullptr;  // the event camera of the canvas being drawn
   struct PlacedCanvas {
     const UI::Canvas* canvas;
     float depth;
@@ -113,6 +135,12 @@ class UiDrawer {
   std::vector<Vector2> fill_;
   std::vector<irr::video::S3DVertex> vertices_;
   std::vector<irr::u16> indices_;
+  std::vector<std::pair<const std::type_info*, Kind>> kinds_;
+  UiFrameStats stats_;
+  irr::video::ITexture* batchTexture_ = nullptr;
+  irr::video::SColor batchColour_;
+  irr::core::array<irr::core::position2d<irr::s32>> batchPositions_;
+  irr::core::array<irr::core::rect<irr::s32>> batchSources_;
 };
 
 }  // namespace Torvane::Platform::Render

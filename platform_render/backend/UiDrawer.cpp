@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
@@ -9,6 +10,7 @@
 #include "platform_render/SceneRegistry.h"
 #include "platform_render/WorldText.h"
 #include "platform_ui/Canvas.h"
+#include "platform_ui/CanvasGroup.h"
 #include "platform_ui/CanvasUpdater.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
@@ -30,10 +32,9 @@ core::rect<s32> Intersect(core::rect<s32> a, const core::rect<s32>& b) {
   return a;
 }
 
-// The element's colour under its fading groups and tints.
-video::SColor Shade(const UI::Graphic& g, const Color& base) {
-  const Color tint = UI::TintGroup::TintAt(g.Object());
-  const float alpha = base.a * g.EffectiveAlpha() / std::max(g.Alpha(), 1e-6f) * tint.a;
+// The element's colour under its fading groups (their product `groupAlpha`) and tints.
+video::SColor Shade(const UI::Graphic& g, const Color& base, float groupAlpha, const Color& tint) {
+  const float alpha = base.a * (g.Alpha() * groupAlpha) / std::max(g.Alpha(), 1e-6f) * tint.a;
   return Render::ToIrr(Color{base.r * tint.r, base.g * tint.g, base.b * tint.b, alpha});
 }
 
@@ -42,7 +43,7 @@ video::SColor Shade(const UI::Graphic& g, const Color& base) {
 bool UiDrawer::ScreenQuad(const Transform& t, Quad& q) const {
   const auto* rt = t.Object().GetComponent<UI::RectTransform>();
   std::array<Vector2, 4> c;
-  if (rt == nullptr || !rt->ScreenCorners(c)) return false;
+  if (rt == nullptr || !rt->ScreenCorners(c, camera_)) return false;
   for (std::size_t i = 0; i < 4; ++i) q.c[i] = {c[i].x, screenHeight_ - c[i].y};
   // Upright and unmirrored: corners in the order lower-left, upper-left, upper-right, lower-right.
   constexpr float e = 0.01f;
@@ -91,7 +92,10 @@ void UiDrawer::Draw(Engine& engine) {
                    [](const UI::Canvas* a, const UI::Canvas* b) { return a->SortingOrder < b->SortingOrder; });
   const core::dimension2d<u32> size = driver_->getScreenSize();
   const core::rect<s32> screen(0, 0, static_cast<s32>(size.Width), static_cast<s32>(size.Height));
-  for (const UI::Canvas* c : roots) DrawTree(c->GetTransform(), screen, c->ScaleFactor());
+  for (const UI::Canvas* c : roots) {
+    camera_ = c->EventCamera();  // every element of the tree is placed through its root's camera
+    DrawTree(c->GetTransform(), screen, c->ScaleFactor(), Above(c->GetTransform()));
+  }
 }
 
 void UiDrawer::DrawWorldCanvases(Engine& engine, const Camera& camera) {
@@ -117,40 +121,98 @@ void UiDrawer::DrawWorldCanvases(Engine& engine, const Camera& camera) {
   const core::rect<s32> screen(0, 0, static_cast<s32>(size.Width), static_cast<s32>(size.Height));
   for (const Placed& p : placed) {
     // Text sizes follow the canvas: screen pixels per canvas unit, from its projected width.
+    camera_ = p.canvas->EventCamera();
     Quad q;
     if (!ScreenQuad(p.canvas->GetTransform(), q)) continue;
     const float width = p.canvas->Size().x;
     const float pixels = width > 0 ? std::hypot(q.c[3].x - q.c[0].x, q.c[3].y - q.c[0].y) / width : 0;
     if (pixels <= 0) continue;
-    DrawTree(p.canvas->GetTransform(), screen, pixels);
+    DrawTree(p.canvas->GetTransform(), screen, pixels, Above(p.canvas->GetTransform()));
   }
 }
 
-void UiDrawer::DrawTree(const Transform& t, const core::rect<s32>& clip, float scale) {
+UiDrawer::Kind UiDrawer::KindOf(const Component& component) {
+  const std::type_info& type = typeid(component);
+  for (const auto& [known, kind] : kinds_) {
+    if (*known == type) return kind;
+  }
+  // The first time a type is seen it is sorted once; the dynamic type decides, so the answer
+  // holds for every component of that type.
+  Kind kind = Kind::Other;
+  if (dynamic_cast<const UI::Image*>(&component) != nullptr) {
+    kind = Kind::Image;
+  } else if (dynamic_cast<const UI::Label*>(&component) != nullptr) {
+    kind = Kind::Label;
+  } else if (dynamic_cast<const UI::ScrollRect*>(&component) != nullptr) {
+    kind = Kind::Scroll;
+  } else if (dynamic_cast<const UI::RectMask*>(&component) != nullptr) {
+    kind = Kind::Mask;
+  } else if (dynamic_cast<const UI::CanvasGroup*>(&component) != nullptr) {
+    kind = Kind::Group;
+  } else if (dynamic_cast<const UI::TintGroup*>(&component) != nullptr) {
+    kind = Kind::Tint;
+  }
+  kinds_.emplace_back(&type, kind);
+  return kind;
+}
+
+UiDrawer::Inherited UiDrawer::Above(const Transform& root) {
+  // What the groups above a canvas's root give it (a canvas placed under other objects).
+  Inherited in;
+  if (const Transform* parent = root.Parent()) {
+    in.alpha = UI::CanvasGroup::AlphaAt(parent->Object());
+    in.tint = UI::TintGroup::TintAt(parent->Object());
+  }
+  return in;
+}
+
+void UiDrawer::DrawTree(const Transform& t, const core::rect<s32>& clip, float scale, Inherited in) {
   const SceneObject& object = t.Object();
   if (!object.ActiveInHierarchy() || object.PendingDestroy()) return;
+  // The fading group and the tint of this object (the first of each kind, when enabled), as
+  // the groups' own look-ups take them, carried down instead of looked up per element.
+  bool group = false, tint = false, draws = false;
+  for (const auto& component : object.Components()) {
+    const Kind kind = KindOf(*component);
+    if (kind == Kind::Group && !group) {
+      group = true;
+      const auto& g = static_cast<const UI::CanvasGroup&>(*component);
+      if (g.IsActiveAndEnabled()) in.alpha = g.IgnoreParentGroups ? g.Alpha : in.alpha * g.Alpha;
+    } else if (kind == Kind::Tint && !tint) {
+      tint = true;
+      const auto& g = static_cast<const UI::TintGroup&>(*component);
+      if (g.IsActiveAndEnabled()) in.tint = {in.tint.r * g.Tint.r, in.tint.g * g.Tint.g, in.tint.b * g.Tint.b, in.tint.a * g.Tint.a};
+    } else if (kind != Kind::Other) {
+      draws = true;
+    }
+  }
   core::rect<s32> inner = clip;
   Quad q;
-  const bool placed = ScreenQuad(t, q);
+  const bool placed = draws && ScreenQuad(t, q);
+  // Under a group faded out entirely nothing of this object shows; its children still may
+  // (a group below that ignores the groups above it).
+  const bool visible = in.alpha > 0 && in.tint.a > 0;
   for (const auto& component : object.Components()) {
-    if (!component->IsActiveAndEnabled()) continue;
-    if (const auto* image = dynamic_cast<const UI::Image*>(component.get())) {
-      if (placed) DrawImage(*image, q, clip);
-    } else if (const auto* label = dynamic_cast<const UI::Label*>(component.get())) {
-      if (placed) DrawLabel(*label, Bounds(q), clip, scale);
-    } else if (const auto* scroll = dynamic_cast<const UI::ScrollRect*>(component.get())) {
+    const Kind kind = KindOf(*component);
+    if (kind == Kind::Other || kind == Kind::Group || kind == Kind::Tint || !component->IsActiveAndEnabled()) continue;
+    if (kind == Kind::Image) {
+      if (placed && visible) DrawImage(static_cast<const UI::Image&>(*component), q, clip, in);
+    } else if (kind == Kind::Label) {
+      if (placed && visible) DrawLabel(static_cast<const UI::Label&>(*component), Bounds(q), clip, scale, in);
+    } else if (kind == Kind::Scroll) {
       // A scroll area shows its content only inside its viewport.
+      const auto& scroll = static_cast<const UI::ScrollRect&>(*component);
       Quad v = q;
-      if (scroll->Viewport != nullptr && !ScreenQuad(scroll->Viewport->GetTransform(), v)) continue;
+      if (scroll.Viewport != nullptr && !ScreenQuad(scroll.Viewport->GetTransform(), v)) continue;
       const Box b = Bounds(v);
       inner = Intersect(inner, core::rect<s32>(Px(b.left), Px(b.top), Px(b.right), Px(b.bottom)));
-    } else if (dynamic_cast<const UI::RectMask*>(component.get()) != nullptr && placed) {
+    } else if (kind == Kind::Mask && placed) {
       const Box b = Bounds(q);
       inner = Intersect(inner, core::rect<s32>(Px(b.left), Px(b.top), Px(b.right), Px(b.bottom)));
     }
   }
   if (inner.getWidth() <= 0 || inner.getHeight() <= 0) return;  // masked away entirely
-  for (const Transform* child : t.Children()) DrawTree(*child, inner, scale);
+  for (const Transform* child : t.Children()) DrawTree(*child, inner, scale, in);
 }
 
 void UiDrawer::DrawPolygon(std::vector<Corner>& poly, video::ITexture* texture, video::SColor colour,
@@ -212,14 +274,15 @@ void UiDrawer::DrawPolygon(std::vector<Corner>& poly, video::ITexture* texture, 
   m.setTexture(0, texture);
   m.TextureLayer[0].BilinearFilter = false;
   driver_->setMaterial(m);
+  ++stats_.Draws;
   driver_->drawIndexedTriangleList(vertices_.data(), static_cast<u32>(vertices_.size()), indices_.data(),
                                    static_cast<u32>(indices_.size() / 3));
 }
 
-void UiDrawer::DrawImage(const UI::Image& image, const Quad& q, const core::rect<s32>& clip) {
+void UiDrawer::DrawImage(const UI::Image& image, const Quad& q, const core::rect<s32>& clip, const Inherited& in) {
   const UI::SpriteRef& sprite = image.GetSprite();
   video::ITexture* texture = sprite != nullptr ? textures_->Get(sprite->Name) : nullptr;
-  const video::SColor colour = Shade(image, image.GetColor());
+  const video::SColor colour = Shade(image, image.GetColor(), in.alpha, in.tint);
   if (colour.getAlpha() == 0) return;
   // The software driver's 2D blits take only the alpha of their colours and its triangles only
   // the tint (they blend by the texture's alpha): an opaque tinted sprite is drawn as triangles,
@@ -253,6 +316,7 @@ void UiDrawer::DrawImage(const UI::Image& image, const Quad& q, const core::rect
     if (r <= l || btm <= top) return;
     if (texture == nullptr) {
       driver_->draw2DRectangle(colour, core::rect<s32>(Px(l), Px(top), Px(r), Px(btm)), &clip);
+      ++stats_.Draws;
       return;
     }
     // Clipped here: the software driver ignores the clip rectangle of stretched images.
@@ -265,6 +329,7 @@ void UiDrawer::DrawImage(const UI::Image& image, const Quad& q, const core::rect
     if (btm > cb) v1 -= (btm - cb) * dv, btm = cb;
     if (r <= l || btm <= top) return;
     const video::SColor colours[4] = {colour, colour, colour, colour};
+    ++stats_.Draws;
     driver_->draw2DImage(texture, core::rect<s32>(Px(l), Px(top), Px(r), Px(btm)),
                          core::rect<s32>(Px(u0 * tw), Px(v0 * th), Px(u1 * tw), Px(v1 * th)), &clip, colours, true);
   };
@@ -315,7 +380,30 @@ void UiDrawer::DrawImage(const UI::Image& image, const Quad& q, const core::rect
   }
 }
 
-void UiDrawer::DrawLabel(const UI::Label& label, const Box& box, const core::rect<s32>& clip, float scale) {
+void UiDrawer::Flush(const core::rect<s32>& clip) {
+  if (batchTexture_ == nullptr || batchPositions_.empty()) return;
+  // One call for a run of glyphs of one page and one colour.
+  driver_->draw2DImageBatch(batchTexture_, batchPositions_, batchSources_, &clip, batchColour_, true);
+  ++stats_.Draws;
+  batchPositions_.set_used(0);
+  batchSources_.set_used(0);
+  batchTexture_ = nullptr;
+}
+
+void UiDrawer::AddGlyph(const GlyphCache::Glyph& g, s32 x, s32 y, video::SColor colour, const core::rect<s32>& clip) {
+  if (g.Texture == nullptr) return;
+  if (g.Texture != batchTexture_ || colour != batchColour_) {
+    Flush(clip);
+    batchTexture_ = g.Texture;
+    batchColour_ = colour;
+  }
+  batchPositions_.push_back(core::position2d<s32>(x, y));
+  batchSources_.push_back(g.Source);
+  ++stats_.Glyphs;
+}
+
+void UiDrawer::DrawLabel(const UI::Label& label, const Box& box, const core::rect<s32>& clip, float scale,
+                         const Inherited& in) {
   // The layout's positions are the ones the label measured with: the window's font measures.
   const UI::TextLayout& layout = label.Layout(scale);
   int shadedRun = -1;
@@ -323,13 +411,15 @@ void UiDrawer::DrawLabel(const UI::Label& label, const Box& box, const core::rec
   for (const UI::PlacedGlyph& placed : layout.Glyphs) {
     const UI::TextRun& run = layout.Text.Runs[static_cast<std::size_t>(placed.Run)];
     if (placed.Run != shadedRun) {
-      colour = Shade(label, run.Colour.value_or(label.GetColor()));
+      colour = Shade(label, run.Colour.value_or(label.GetColor()), in.alpha, in.tint);
       shadedRun = placed.Run;
     }
+    if (colour.getAlpha() == 0) continue;  // a run faded out blends nothing
     const float penX = box.left + placed.X;
     const float baseline = box.top + placed.Baseline;
     const int px = placed.PixelSize;
     if (placed.CodePoint == 0) {
+      Flush(clip);  // an inline sprite sits between the glyphs before and after it
       if (video::ITexture* texture = textures_->Get(run.Sprite)) {
         const core::dimension2d<u32> ts = texture->getSize();
         const video::SColor white[4] = {video::SColor(colour.getAlpha(), 255, 255, 255),
@@ -339,15 +429,14 @@ void UiDrawer::DrawLabel(const UI::Label& label, const Box& box, const core::rec
         driver_->draw2DImage(texture, core::rect<s32>(Px(penX), Px(baseline) - px, Px(penX) + px, Px(baseline)),
                              core::rect<s32>(0, 0, static_cast<s32>(ts.Width), static_cast<s32>(ts.Height)), &clip,
                              white, true);
+        ++stats_.Draws;
       }
       continue;
     }
     const GlyphCache::Glyph& g = glyphs_->Get(placed.CodePoint, px);
-    if (g.Texture != nullptr) {
-      driver_->draw2DImage(g.Texture, core::position2d<s32>(Px(penX) + g.Left, Px(baseline) - g.Top),
-                           core::rect<s32>(0, 0, g.Width, g.Height), &clip, colour, true);
-    }
+    AddGlyph(g, Px(penX) + g.Left, Px(baseline) - g.Top, colour, clip);
   }
+  Flush(clip);
 }
 
 void UiDrawer::DrawLine(const std::string& text, float left, float top, int px, video::SColor colour,
@@ -356,12 +445,10 @@ void UiDrawer::DrawLine(const std::string& text, float left, float top, int px, 
   const float baseline = top + glyphs_->Ascender(px);
   for (std::size_t i = 0; i < text.size();) {
     const GlyphCache::Glyph& g = glyphs_->Get(NextCodePoint(text, i), px);
-    if (g.Texture != nullptr) {
-      driver_->draw2DImage(g.Texture, core::position2d<s32>(Px(penX) + g.Left, Px(baseline) - g.Top),
-                           core::rect<s32>(0, 0, g.Width, g.Height), &clip, colour, true);
-    }
+    AddGlyph(g, Px(penX) + g.Left, Px(baseline) - g.Top, colour, clip);
     penX += g.Advance;
   }
+  Flush(clip);
 }
 
 void UiDrawer::DrawWorldTexts(const SceneRegistry& registry, const Camera& camera) {

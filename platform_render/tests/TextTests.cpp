@@ -2,6 +2,7 @@
 #include "platform/SceneObject.h"
 #include "platform_render/FontMeasurer.h"
 #include "platform_ui/Canvas.h"
+#include "platform_ui/CanvasGroup.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
 
@@ -102,6 +103,61 @@ TEST_F(TextDrawTest, DrawnTextStandsWhereTheLayoutPutsIt) {
   const auto centre = inkColumns();
   EXPECT_NEAR((centre.first + centre.second) / 2.0, 159.5, 2);
   EXPECT_NEAR(centre.second - centre.first, right.second - right.first, 1);
+}
+
+// A label's glyphs come from shared atlas pages and go to the driver as one batch per run of
+// one colour: the draws follow the label's colour runs, not its letters; a still frame makes no
+// texture, and the glyphs of many labels share one page.
+TEST_F(TextDrawTest, GlyphsAreDrawnInOneBatchPerColourRun) {
+  engine.MainCamera()->Position = {0, 0, -10};
+  auto& canvas = engine.CreateObject<UI::Canvas>("canvas");
+  struct Case {
+    std::string text;
+    int draws;   // with the box behind the text
+    int glyphs;  // spaces have no ink
+  };
+  const Case cases[] = {
+      {"Harvest the northern fields", 2, 24},
+      {"Pay <color=#FFD040>12 coins</color> now", 4, 13},
+      {"", 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    auto& label = Boxed(canvas.GetTransform(), {300, 40}, {0, 0}, c.text, 16);
+    window.Frame();
+    EXPECT_EQ(window.UiStats().Draws, c.draws);
+    EXPECT_EQ(window.UiStats().Glyphs, c.glyphs);
+    const int made = window.GlyphTexturesMade();
+    window.Frame();
+    EXPECT_EQ(window.GlyphTexturesMade(), made);
+    EXPECT_LE(made, 1);
+    engine.DestroyImmediate(label.GetTransform().Parent()->Object());
+  }
+}
+
+// Under a group faded out entirely nothing is sent to the driver, except below a group that
+// ignores the groups above it, which still shows as it would alone.
+TEST_F(TextDrawTest, AFadedOutGroupDrawsNothingBelowItButWhatIgnoresIt) {
+  engine.MainCamera()->Position = {0, 0, -10};
+  auto& canvas = engine.CreateObject<UI::Canvas>("canvas");
+  auto& label = Boxed(canvas.GetTransform(), {200, 40}, {0, 40}, "Hidden words", 16);
+  auto& group = label.GetTransform().Parent()->Object().AddComponent<UI::CanvasGroup>();
+  auto& shown = Box(label.GetTransform(), "shown", {40, 40}, {0, -80}, Color{0.9f, 0.2f, 0.2f});
+  auto& own = shown.Object().AddComponent<UI::CanvasGroup>();
+  own.IgnoreParentGroups = true;
+  group.Alpha = 0;
+  window.Frame();
+  EXPECT_EQ(window.UiStats().Draws, 1);
+  EXPECT_EQ(window.UiStats().Glyphs, 0);
+  const auto red = ColourAt(window.Capture(), {160, 80});
+  EXPECT_GT(red[0], 200);
+  EXPECT_LT(red[1], 80);
+  own.IgnoreParentGroups = false;
+  window.Frame();
+  EXPECT_EQ(window.UiStats().Draws, 0);
+  group.Alpha = 0.5f;
+  window.Frame();
+  EXPECT_EQ(window.UiStats().Draws, 3);  // the box, the words, the square
 }
 
 }  // namespace
