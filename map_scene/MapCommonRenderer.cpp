@@ -18,7 +18,6 @@ namespace Torvane::Quarn::Game::MapRender {
 
 using CommonsEntity::CoreGame::TileSet;
 using CommonsEntity::Map::Cell;
-using CommonsEntity::Map::EnviromentResourceTypeEnum;
 using Platform::SceneObject;
 
 namespace {
@@ -27,6 +26,15 @@ const CommonsEntity::Map::MapData* MapOf(const CorePlay* play) {
   return play->MapData().get();
 }
 }  // namespace
+
+void MapDimension::Bind(CorePlay& play) {
+  play_ = &play;
+  adapter_->Bind(play);
+  adapter_->Init(PrefabSize, HeightStep, hillHeight);
+  adapter_->Start();
+  // A scene bound to a match already past its loading screen still stands on that match's map.
+  adapter_->CalculateWorldRect();
+}
 
 int MapDimension::Width() const {
   const auto* map = MapOf(play_);
@@ -44,19 +52,12 @@ const Cell& MapDimension::CellAt(int column, int row) const {
   return cell != nullptr ? *cell : *Cell::None();
 }
 
-float MapDimension::GetTileHeight(int column, int row) const { return HeightStep * CellAt(column, row).Height; }
-
-float MapDimension::GetContentTileHeight(int column, int row) const {
-  const auto env = CellAt(column, row).EnviromentResourceType;
-  const float lift = env == EnviromentResourceTypeEnum::Hill || env == EnviromentResourceTypeEnum::Mountain ? hillHeight : 0;
-  return GetTileHeight(column, row) + lift;
-}
-
 Tile MapDimension::TileAt(float worldX, float worldZ) const {
   // Tile centres sit on multiples of PrefabSize from the start corner: a tile's square reaches
   // half a tile either side of its centre.
-  const float i = std::floor((worldX - StartX()) / PrefabSize + 0.5f);
-  const float j = std::floor((worldZ - StartY()) / PrefabSize + 0.5f);
+  const float size = adapter_->prefabSize;
+  const float i = std::floor((worldX - adapter_->startX) / size + 0.5f);
+  const float j = std::floor((worldZ - adapter_->startY) / size + 0.5f);
   if (!std::isfinite(i) || !std::isfinite(j)) return Tile::None;
   const int column = static_cast<int>(i), row = static_cast<int>(j);
   return OnMap(column, row) ? Tile(column, row) : Tile::None;

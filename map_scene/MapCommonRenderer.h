@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "map_scene/MapDimensionAdapter.h"
 #include "map_scene/MapKit.h"
 #include "match_client/CorePlay.h"
 #include "match_client/Subscriptions.h"
@@ -46,27 +47,44 @@ template <class V>
 using TileMap = std::map<Tile, V, TileLess>;
 
 // Tile-to-world geometry: tile (column i, row j) has its centre at x = startX + PrefabSize * i,
-// z = startY + PrefabSize * j, the map centred on the origin.
+// z = startY + PrefabSize * j, the map centred on the origin. The positions and heights are the
+// geometry adapter's: binding configures it with this component's three settings and takes the
+// bound match's world rectangle (the adapter takes it again whenever a match enters its loading
+// screen). Without an adapter given (UseAdapter), the component keeps one of its own. Off the
+// map the heights are 0 and the cell is the empty cell; the adapter is asked only on the map.
 class MapDimension {
  public:
   float PrefabSize = 5;
   float HeightStep = 0.75f;
   float hillHeight = 2;
 
-  void Bind(const CorePlay& play) { play_ = &play; }
-  void Unbind() { play_ = nullptr; }
+  MapDimension() = default;
+  MapDimension(const MapDimension&) = delete;
+  MapDimension& operator=(const MapDimension&) = delete;
+
+  // The adapter the queries go to from the next Bind on; it must outlive the binding.
+  void UseAdapter(Core::Adapters::MapDimensionAdapter& adapter) { adapter_ = &adapter; }
+  const Core::Adapters::MapDimensionAdapter& Adapter() const { return *adapter_; }
+  void Bind(CorePlay& play);
+  // Its own adapter stops listening to the match; a given one is its owner's to let go.
+  void Unbind() {
+    play_ = nullptr;
+    if (adapter_ == &own_) own_.Unbind();
+  }
 
   int Width() const;
   int Height() const;
-  float GetTilePosX(int column) const { return StartX() + PrefabSize * static_cast<float>(column); }
-  float GetTilePosY(int row) const { return StartY() + PrefabSize * static_cast<float>(row); }
-  float GetTileHeight(int column, int row) const;
-  float GetContentTileHeight(int column, int row) const;
+  float GetTilePosX(int column) const { return adapter_->GetTilePosX(column); }
+  float GetTilePosY(int row) const { return adapter_->GetTilePosY(row); }
+  float GetTileHeight(int column, int row) const { return OnMap(column, row) ? adapter_->GetTileHeight(column, row) : 0.0f; }
+  float GetContentTileHeight(int column, int row) const {
+    return OnMap(column, row) ? adapter_->GetContentTileHeight(column, row, true) : 0.0f;
+  }
   Vector3 GetTilePosition(int column, int row) const {
     return {GetTilePosX(column), GetContentTileHeight(column, row), GetTilePosY(row)};
   }
-  Vector3 GetMinBounds() const { return {StartX(), 0, StartY()}; }
-  Vector3 GetMaxBounds() const { return {-StartX(), 0, -StartY()}; }
+  Vector3 GetMinBounds() const { return adapter_->GetMinBounds(); }
+  Vector3 GetMaxBounds() const { return adapter_->GetMaxBounds(); }
   // The tile under a world point on the ground (truncated towards the tile whose square holds
   // it); Tile::None off the map.
   Tile TileAt(float worldX, float worldZ) const;
@@ -75,8 +93,8 @@ class MapDimension {
   const CommonsEntity::Map::Cell& CellAt(int column, int row) const;
 
  private:
-  float StartX() const { return -PrefabSize * static_cast<float>(Width()) / 2; }
-  float StartY() const { return -PrefabSize * static_cast<float>(Height()) / 2; }
+  Core::Adapters::MapDimensionAdapter own_;
+  Core::Adapters::MapDimensionAdapter* adapter_ = &own_;
   const CorePlay* play_ = nullptr;
 };
 

@@ -25,6 +25,11 @@ class MapDimensionAdapter {
     subs_.Clear();
     corePlay = &play;
   }
+  // Stops listening to the match (before the match goes); the geometry stays as it was.
+  void Unbind() {
+    subs_.Clear();
+    corePlay = nullptr;
+  }
   // The three settings of the scene's geometry component.
   void Init(float prefabSize, float heightStep, float hillHeight);
   // Listens to CorePlay.State for as long as the adapter lives (or until the next Bind).

@@ -62,6 +62,8 @@ float FontMeasurer::Advance(char32_t cp, int px) {
   return face_->advances.emplace(key, advance).first->second;
 }
 
+bool FontMeasurer::HasGlyph(char32_t cp) const { return FT_Get_Char_Index(face_->face, cp) != 0; }
+
 float FontMeasurer::Kerning(char32_t left, char32_t right, int px) {
   if (!FT_HAS_KERNING(face_->face)) return 0;
   const std::uint64_t key = (static_cast<std::uint64_t>(left) << 37) | (static_cast<std::uint64_t>(right) << 16) |

@@ -20,6 +20,9 @@ class FontMeasurer : public UI::TextMeasurer {
   UI::FontMetrics Metrics(int pixelSize) override;
   float Advance(char32_t codePoint, int pixelSize) override;
   float Kerning(char32_t left, char32_t right, int pixelSize) override;
+  // Whether the font has a glyph of its own for the code point (else the renderer draws the
+  // font's empty box in its place).
+  bool HasGlyph(char32_t codePoint) const;
 
   // The default UI font file.
   static std::filesystem::path DefaultFont();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
+#include "map_scene/MapCommonRenderer.h"
 #include "map_scene/MapDimensionAdapter.h"
 #include "model/state/game/GameState.h"
 #include "model/state/map/Cell.h"
@@ -90,6 +91,39 @@ TEST(MapGeometryTest, WithoutMapDataHeightsAreZero) {
   EXPECT_FLOAT_EQ(g.adapter.GetTilePosition(1, 1, true).y, 0);
   MapDimensionAdapter unbound;
   EXPECT_FLOAT_EQ(unbound.GetContentTileHeight(0, 0, true), 0);
+}
+
+// The scene's geometry component answers with the adapter it is given: binding configures the
+// adapter with the component's settings and the bound match's rectangle (also when the match is
+// past its loading screen), the next match's loading screen moves both, and off the map the
+// component answers 0 without asking.
+TEST(MapGeometryTest, TheScenesGeometryGoesThroughTheAdapter) {
+  Geometry g(10, 10);
+  g.Load();
+  Torvane::Quarn::Game::MapRender::MapDimension dimension;
+  dimension.PrefabSize = 4;
+  dimension.HeightStep = 0.5f;
+  dimension.hillHeight = 1;
+  dimension.UseAdapter(g.adapter);
+  dimension.Bind(g.match.play);
+  EXPECT_FLOAT_EQ(g.adapter.prefabSize, 4);
+  auto& cell = *g.match.play.GameState->Map->MapCells.Get(9, 3);
+  cell.Height = 2;
+  cell.EnviromentResourceType = EnviromentResourceTypeEnum::Hill;
+  const auto p = dimension.GetTilePosition(9, 3);
+  EXPECT_FLOAT_EQ(p.x, 16);  // -20 + 4 * 9
+  EXPECT_FLOAT_EQ(p.y, 2);   // 0.5 * 2 + 1
+  EXPECT_FLOAT_EQ(p.z, -8);
+  EXPECT_FLOAT_EQ(dimension.GetTileHeight(9, 3), 1);
+  EXPECT_FLOAT_EQ(dimension.GetMinBounds().x, -20);
+  EXPECT_EQ(dimension.TileAt(p.x + 1.9f, p.z - 1.9f), Tile(9, 3));
+  EXPECT_FLOAT_EQ(dimension.GetTileHeight(10, 3), 0);
+  EXPECT_FLOAT_EQ(dimension.GetContentTileHeight(-1, 0), 0);
+  g.match.play.GameState = SmallState(4, 6);
+  g.Load();
+  EXPECT_FLOAT_EQ(dimension.GetTilePosX(0), -8);
+  EXPECT_FLOAT_EQ(dimension.GetTilePosY(0), -12);
+  EXPECT_EQ(dimension.TileAt(-8, -12), Tile(0, 0));
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TemplateObject TransitionScreen() {
   auto& marks = Rect(panel, "Marks", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {92, 92}, {0, -62});
   Badge(marks, "Win", kAmber, "\u265B", kInk);
   Badge(marks, "Defeat", kRed, "\u2716", kText);
-  Badge(marks, "EndStep", kPanelLight, "\u231B", kText);
+  Badge(marks, "EndStep", kPanelLight, "\u2691", kText);  // a flag: the last turn was played
   auto& result = Rect(panel, "Result", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {600, 56}, {0, -140});
   Text(result, "Victory", 46, kText);
   auto& reason = Rect(panel, "Reason", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {600, 30}, {0, -180});

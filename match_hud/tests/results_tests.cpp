@@ -394,20 +394,31 @@ TEST(RaidResults, OkOpensTheCratesFirstWhenThereAreAnyAndLeavesTheBattlesRecords
   }
 }
 
-// The end of a seeded match as the player sees it: the transition screen of a win and of a
-// defeat over the board, and the results screen of the win.
-TEST(HudScreens, TheBattleResultsOfAWinAndOfADefeat) {
-  for (const bool won : {true, false}) {
-    SCOPED_TRACE(won);
+// The end of a seeded match as the player sees it: the transition screen of a win, of a defeat
+// and of the turn limit over the board, and the results screen of the win.
+TEST(HudScreens, TheBattleResultsOfAWinADefeatAndTheTurnLimit) {
+  struct Case {
+    Status status;
+    Reason reason;
+    std::vector<int> scores;
+    const char* stored;
+  };
+  const Case cases[] = {
+      {Status::Win, Reason::Winner, {120, 0, 45, 30, 64, 80, 20, 0, 50, 15}, "results_win"},
+      {Status::Defeat, Reason::LostCapital, {40, 0, 15, 20, 38, 10, 0, 0, 0, 0}, "results_defeat"},
+      {Status::EndStep, Reason::EndTurn, {0, 0, 0, 75, 35, 100, 0, 0, 0, 20}, "results_final_turn"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    const bool won = c.status == Status::Win;
     HudProcess client(std::make_pair(1280, 720));
     client.Start({.Seed = 9, .Turns = 4, .Players = 2, .Type = GameType::Multiplayer});
     client.Frames(3);
     client.LookAtCapital();
-    auto ending = won ? Ending(Status::Win, Reason::Winner, {120, 0, 45, 30, 64, 80, 20, 0, 50, 15})
-                      : Ending(Status::Defeat, Reason::LostCapital, {40, 0, 15, 20, 38, 10, 0, 0, 0, 0});
+    auto ending = Ending(c.status, c.reason, c.scores);
     client.views.Show(ViewType::Game_BattleResultsTransitionScreen, ViewModel(ending), Torvane::Core::View::ViewLayer::Popups);
     client.Frames(3);
-    client.ExpectMatchesStored(won ? "results_win" : "results_defeat");
+    client.ExpectMatchesStored(c.stored);
     if (!won) continue;
     RecordingResultsMeta meta;
     auto result = std::make_shared<BattleResult>();

@@ -7,7 +7,10 @@
 
 #include "HudFixture.h"
 #include "match_hud/HudTemplates.h"
+#include "platform_render/FontMeasurer.h"
+#include "platform_templates/LabelData.h"
 #include "platform_templates/TemplateStore.h"
+#include "platform_ui/CodePoints.h"
 
 namespace MatchHudTests {
 namespace {
@@ -49,6 +52,26 @@ TEST(HudTemplates, EveryTemplateLinksItsViewAndBindsToARunningMatch) {
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->GetBindableState(), Common::Bind::BindableState::Bound);
   }
+}
+
+// A character the UI font lacks draws as the font's empty box (the turn limit's mark of the
+// score table once did): every text a template holds must be drawable as it stands.
+TEST(HudTemplates, EveryTextHasItsGlyphsInTheFont) {
+  Torvane::Platform::Render::FontMeasurer font;
+  using Torvane::Platform::Templates::TemplateObject;
+  std::function<void(const TemplateObject&, const std::string&)> visit = [&](const TemplateObject& o, const std::string& path) {
+    for (const auto& component : o.Components) {
+      const auto* label = dynamic_cast<const Torvane::Platform::Templates::LabelData*>(component.get());
+      if (label == nullptr) continue;
+      for (std::size_t i = 0; i < label->Text.size();) {
+        const char32_t cp = Torvane::Platform::UI::NextCodePoint(label->Text, i);
+        EXPECT_TRUE(cp == U'\n' || font.HasGlyph(cp)) << path << ": U+" << std::hex << static_cast<std::uint32_t>(cp) << " in \""
+                                                    << label->Text << "\"";
+      }
+    }
+    for (const auto& child : o.Children) visit(child, path + "/" + child.Name);
+  };
+  for (const auto& [name, tree] : HudTemplates::All()) visit(tree, name);
 }
 
 }  // namespace

@@ -143,6 +143,32 @@ TEST(HudScreens, UnitBadgesOverABoardOfSeveralPlayers) {
 }
 
 // The badges match the units the map shows.
+// A listener of the unit's own channel heard before the badge may let go of the badge (the unit
+// layer rebuilds the unit's view and badge when a move ends the walk under way and the unit
+// changes type): the channel still calls the badge's listener in that pass, which must then do
+// nothing, whether the badge was unbound or destroyed.
+TEST(UnitIndicators, ABadgeLetGoOfWhileItsUnitsEventIsToldHearsNothingMore) {
+  for (const bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy);
+    Badges b;
+    UnitIndicatorView* badge = nullptr;
+    const auto key = b.unit->Events.AddListener([&](const UnitEventType& e, const std::any&) {
+      if (e != UnitEventType::Move || badge == nullptr) return;
+      if (destroy) {
+        b.engine.DestroyImmediate(badge->Object());
+      } else {
+        badge->Unbind();
+      }
+      badge = nullptr;
+    });
+    badge = &b.Badge(0);
+    b.unit->RoundData->IsMoved = true;
+    b.unit->Events.Fire(UnitEventType::Move, std::any());
+    b.unit->Events.Fire(UnitEventType::Move, std::any());
+    b.unit->Events.RemoveListener(key);
+  }
+}
+
 TEST(UnitIndicators, EveryUnitTheMapShowsCarriesOneBadge) {
   HudProcess client;
   client.Start({.Seed = 9, .Turns = 4, .Players = 4});

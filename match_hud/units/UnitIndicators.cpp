@@ -77,8 +77,9 @@ void UnitIndicatorView::OnBind() {
   if (type != nullptr) type->SetText(ClassMark(unit->RealAttribute->UnitClass, unit->RealAttribute->IsShip()));
   SetHealth();
   std::weak_ptr<CommonsEntity::CoreGame::Unit> weak = unit;
-  unitEvents_ = unit->Events.AddListener([this, weak](const UnitEventType& e, const std::any&) {
-    if (weak.expired()) return;
+  listening_ = std::make_shared<bool>(true);
+  unitEvents_ = unit->Events.AddListener([this, weak, listening = listening_](const UnitEventType& e, const std::any&) {
+    if (!*listening || weak.expired()) return;
     switch (e) {
       case UnitEventType::Move:
       case UnitEventType::Teleport:
@@ -113,6 +114,8 @@ void UnitIndicatorView::OnBind() {
 }
 
 void UnitIndicatorView::OnUnbind() {
+  if (listening_) *listening_ = false;
+  listening_.reset();
   if (const auto& unit = Model()) unit->Events.RemoveListener(unitEvents_);
 }
 

@@ -81,6 +81,9 @@ class UnitIndicatorView final : public Common::Quarn::Bind::BindableMono<std::sh
   Platform::Color healthbarColor_{1, 1, 1, 1};
   bool greyed_ = false;
   Common::DataKeepers::ListenerKey unitEvents_{};
+  // Set while the badge is bound: the unit's channel calls a listener removed during its pass
+  // (another listener let go of the badge) once more, and this tells it not to touch the badge.
+  std::shared_ptr<bool> listening_;
 };
 
 // Gives every unit indicator of the map its badge, as the map's unit layer makes them.

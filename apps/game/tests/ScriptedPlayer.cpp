@@ -650,6 +650,13 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
   std::reverse(steps_.begin(), steps_.end());  // popped from the back
 }
 
+bool ScriptedPlayer::TapWouldAct(MatchClient::CorePlay& play, const Tile& tile) {
+  if (!play.Selection->Unit_() || play.AvailableTiles == nullptr) return false;
+  const auto& targets = *play.AvailableTiles;
+  return targets.SelectedUnitAvailableMoveTiles.Contains(tile) || targets.SelectedUnitAvailableTeleportTiles.Contains(tile) ||
+         targets.SelectedUnitAvailableRangeTiles.Contains(tile);
+}
+
 bool ScriptedPlayer::Selected(MatchClient::CorePlay& play) {
   const auto& s = *play.Selection;
   return s.Unit_() || s.City_() || s.SelectedTile.Get() != Tile::None ||
@@ -670,6 +677,7 @@ std::optional<Tile> ScriptedPlayer::EmptyTile(GameFlow& flow) {
       const auto city = CommonsEntity::CoreGame::GameStateExtention::GetCityInTile(*play.GameState, t);
       if (city && city != CommonsEntity::CoreGame::City::None()) continue;
       if (!CommonsEntity::CoreGame::BuildingExt::IsNull(CommonsEntity::CoreGame::GameStateExtention::GetBuildingInTile(*play.GameState, t))) continue;
+      if (TapWouldAct(play, t)) continue;
       free.push_back(t);
     }
   }
@@ -827,12 +835,41 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       stepTries_ = 0;
       // A move target: one that attacks another player's unit, steps into a city not the
       // player's or onto ruins, when there is one, else any.
-      std::vector<Tile> targets, attacks;
+      // Not onto a tile another of the player's units left this phase: the orders are carried
+      // out one after another when the planning ends, so if that unit's own move is refused (a
+      // unit of another player took its path meanwhile) it still stands there, and this move is
+      // refused too, as onto a tile the player's own unit holds.
+      std::set<Tile, bool (*)(const Tile&, const Tile&)> vacated(
+          [](const Tile& a, const Tile& b) { return a.X < b.X || (a.X == b.X && a.Y < b.Y); });
+      for (const auto& [id, other] : play.UserPlayer().Units) {
+        const Tile left = other->RoundData->StartRoundPosition;
+        if (other->Id != unit->Id && left != other->Position) vacated.insert(left);
+      }
+      // A ranged unit goes first to a tile from which it can shoot at a unit of another player
+      // it sees (in its firing ring, not on the unit's tile), so that the gap has a shot.
+      const bool ranged = CommonsEntity::CoreGame::UnitExt::IsRange(*unit) && unit->RealAttribute &&
+                          unit->RealAttribute->ManualRangedDistance;
+      const auto inFiringRing = [&](const Tile& from) {
+        const auto& ring = *unit->RealAttribute->ManualRangedDistance;
+        for (const auto& [pid, player] : play.GameState->Players) {
+          if (player->Id == play.PlayerId) continue;
+          for (const auto& [uid, enemy] : player->Units) {
+            const Tile& e = enemy->Position;
+            const int d = std::max(std::abs(e.X - from.X), std::abs(e.Y - from.Y));
+            if (d >= std::max(1, ring.Min) && d <= ring.Max && play.UserPlayer().VisibleTerritory.Contains(e)) return true;
+          }
+        }
+        return false;
+      };
+      std::vector<Tile> targets, attacks, firingPlaces;
       for (const Tile& t : play.AvailableTiles->SelectedUnitAvailableMoveTiles) {
-        if (t == unit->Position) continue;
+        if (t == unit->Position || vacated.count(t) != 0) continue;
         const auto at = ScreenOf(flow, t);
         if (!at || !Tappable(flow, *at)) continue;
         targets.push_back(t);
+        if (ranged && CommonsEntity::CoreGame::GameStateExtention::GetUnitsInTile(*play.GameState, t).empty() && inFiringRing(t)) {
+          firingPlaces.push_back(t);
+        }
         bool other = false;
         for (const auto& u : CommonsEntity::CoreGame::GameStateExtention::GetUnitsInTile(*play.GameState, t)) other = other || u->PlayerId != play.PlayerId;
         const auto city = CommonsEntity::CoreGame::GameStateExtention::GetCityInTile(*play.GameState, t);
@@ -841,6 +878,7 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
         if (other) attacks.push_back(t);
       }
       if (!attacks.empty()) targets = attacks;
+      if (!firingPlaces.empty()) targets = firingPlaces;
       if (targets.empty()) break;
       if (!shotSelected_ && shotMiddle_) {
         shotSelected_ = true;
@@ -855,6 +893,16 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
     case Step::SelectCity: {
       const auto at = ScreenOf(flow, step.tile);
       if (!at || !Tappable(flow, *at)) break;
+      // A tap on a target of the unit still selected would give it another order: the unit is
+      // let go of first (a unit sent back onto the city's tile after another left it is
+      // refused when that other unit's own move is).
+      if (TapWouldAct(play, step.tile) && deselects_ < 3) {
+        ++deselects_;
+        steps_.push_back(step);
+        steps_.push_back({Step::Deselect, Tile::None, {}});
+        return true;
+      }
+      deselects_ = 0;
       Tap(*at);
       // A unit on the city's tile takes the first tap; a second reaches the city.
       pending_.push_back([this, &flow](Platform::Render::Window&) {
@@ -935,6 +983,7 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       for (const Tile& t : city->Territory) {
         if (t == step.tile) continue;
         if (!CommonsEntity::CoreGame::GameStateExtention::GetUnitsInTile(*play.GameState, t).empty()) continue;
+        if (TapWouldAct(play, t)) continue;  // a unit still selected would be sent there
         const auto at = ScreenOf(flow, t);
         if (at && Tappable(flow, *at) && at->y < 720 - 260) land.push_back(t);
       }

@@ -135,6 +135,9 @@ class ScriptedPlayer {
   // true while it acts.
   bool Shoot(GameFlow& flow);
   void PlanTurn(GameFlow& flow);
+  // Whether a tap on the tile would give the selected unit an order (a move, teleport or shot
+  // target of it) rather than select what stands there.
+  static bool TapWouldAct(MatchClient::CorePlay& play, const CommonsEntity::CoreGame::Tile& tile);
   // Whether a unit, city, building or tile is selected.
   static bool Selected(MatchClient::CorePlay& play);
   // A tappable tile with nothing on it (no unit, city or building).
