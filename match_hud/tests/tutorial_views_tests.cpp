@@ -1,7 +1,8 @@
 // The battle tutorial's overlay over a running seeded match, drawn in a window and tapped
 // through the window's input path: the finger over a highlighted tile and over an interface
 // element, the message dialogue paged by its button, tips below and above their target, the
-// action tip, the task list with its check marks, and the overlay stepping aside for the menu.
+// action tip, the deviant message, the task list with its check marks, and the overlay stepping
+// aside for the menu.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -292,6 +293,34 @@ TEST(TutorialScreens, TheTaskListShowsTheListedTasksAndStepsWithCheckMarks) {
   t.client.ExpectMatchesStored("tutorial_task_list");
   t.pointer.Tap(info->backBtn->Object());
   EXPECT_FALSE(t.Shown(ViewType::Tutor_TutorialScenarioInfoView));
+}
+
+TEST(TutorialScreens, TheDeviantMessageShowsAtOnceGoesWithItsButtonAndTheMenuAndTheLastStepCloseTheOverlay) {
+  Tutorial t;
+  auto scenario = t.Run({Task("Only", {Step("one")})});
+  auto show = [&] {
+    t.client.views.Show(ViewType::Tutor_TutorialBattleDeviantMessageView,
+                        Torvane::Core::View::ViewModel(std::make_shared<Sc::Message>(Sc::Message{"", "Off the path"})),
+                        Torvane::Core::View::ViewLayer::Tutorial);
+    t.client.Frames(4);
+    return t.View<Toast::TutorialBattleDeviantMessageView>(ViewType::Tutor_TutorialBattleDeviantMessageView);
+  };
+  auto* view = show();
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->titleValue->Object().ActiveSelf());
+  EXPECT_EQ(view->descriptionValue->ShownText(), "Off the path");
+  t.pointer.Tap(view->actionButton->Object());
+  EXPECT_FALSE(t.Shown(ViewType::Tutor_TutorialBattleDeviantMessageView));
+
+  ASSERT_NE(show(), nullptr);
+  t.client.views.Events.Fire(Torvane::Core::View::ViewsEventType::OpenView, ViewType::Menu_SettingsScreen);
+  t.client.Frames(1);
+  EXPECT_FALSE(t.Shown(ViewType::Tutor_TutorialBattleDeviantMessageView));
+  t.client.views.Events.Fire(Torvane::Core::View::ViewsEventType::CloseView, ViewType::Menu_SettingsScreen);
+
+  t.Current(*scenario).CompleteStep();
+  t.client.Frames(1);
+  EXPECT_FALSE(t.Shown(ViewType::Tutor_TutorialBattleScreen));
 }
 
 }  // namespace

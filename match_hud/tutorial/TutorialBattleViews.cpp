@@ -70,6 +70,36 @@ Platform::Vector2 Plus(Platform::Vector2 p, const Sc::IntPair& offset) {
   return {p.x + static_cast<float>(offset.x), p.y + static_cast<float>(offset.y)};
 }
 
+// The tools' models: a scenario of one listed task with one listed step, and a step with a
+// message, a tip and an action tip; made once for the process.
+const ScenarioPtr& SampleScenario() {
+  static const ScenarioPtr scenario = [] {
+    auto step = std::make_shared<Sc::ScenarioTaskStepSettings>();
+    step->DescriptionKey = "Step";
+    step->ShowInPopup = true;
+    auto task = std::make_shared<Sc::ScenarioTaskSettings>();
+    task->DescriptionKey = "Task";
+    task->ShowInPopup = true;
+    task->Steps = {step};
+    auto settings = std::make_shared<Sc::ScenarioSettings>();
+    settings->Tasks = {task};
+    return std::make_shared<Sc::Scenario>(settings);
+  }();
+  return scenario;
+}
+const StepPtr& SampleStep() {
+  static const StepPtr step = [] {
+    auto s = std::make_shared<Sc::ScenarioTaskStepSettings>();
+    s->Message = {{"Title", "Message"}};
+    s->Tip = {Sc::Tip{}};
+    s->Tip[0].Description = "Tip";
+    s->ActionTip = {Sc::ActionTip{}};
+    s->ActionTip[0].Description = "Action";
+    return s;
+  }();
+  return step;
+}
+
 void Kill(Tw::TweenPtr& tween) {
   if (auto t = std::move(tween)) t->Kill();
 }
@@ -129,7 +159,7 @@ template class TutorialPopupBase<std::shared_ptr<Sc::Message>>;
 
 // ---- overlay root ----
 
-ViewModel TutorialBattleView::SampleModel() const { return ViewModel(ScenarioPtr()); }
+ViewModel TutorialBattleView::SampleModel() const { return ViewModel(SampleScenario()); }
 
 void TutorialBattleView::MissingReferences(std::vector<std::string>& out) const {
   Require(tutorialBattleNotification, "tutorialBattleNotification", out);
@@ -178,7 +208,7 @@ void TutorialBattleView::OnBind() {
 
 // ---- task notification ----
 
-ViewModel TutorialBattleNotificationView::SampleModel() const { return ViewModel(ScenarioPtr()); }
+ViewModel TutorialBattleNotificationView::SampleModel() const { return ViewModel(SampleScenario()); }
 
 void TutorialBattleNotificationView::MissingReferences(std::vector<std::string>& out) const {
   Require(buttonShowInfo, "buttonShowInfo", out);
@@ -225,7 +255,7 @@ void TutorialBattleNotificationView::OnBind() {
 
 // ---- pointing finger ----
 
-ViewModel TutorialBattleFingerView::SampleModel() const { return ViewModel(ScenarioPtr()); }
+ViewModel TutorialBattleFingerView::SampleModel() const { return ViewModel(SampleScenario()); }
 
 void TutorialBattleFingerView::MissingReferences(std::vector<std::string>& out) const {
   Require(tutorialFinger, "tutorialFinger", out);
@@ -282,7 +312,7 @@ void TutorialBattleFingerView::Update() {
 
 // ---- message dialogue ----
 
-ViewModel TutorialBattleMessageView::SampleModel() const { return ViewModel(StepPtr()); }
+ViewModel TutorialBattleMessageView::SampleModel() const { return ViewModel(SampleStep()); }
 
 void TutorialBattleMessageView::MissingReferences(std::vector<std::string>& out) const {
   Require(mainContainer, "mainContainer", out);
@@ -330,7 +360,7 @@ void TutorialBattleMessageView::OnUnbind() {
 
 // ---- tips ----
 
-ViewModel TutorialBattleTipView::SampleModel() const { return ViewModel(StepPtr()); }
+ViewModel TutorialBattleTipView::SampleModel() const { return ViewModel(SampleStep()); }
 
 void TutorialBattleTipView::MissingReferences(std::vector<std::string>& out) const {
   Require(mainContainer, "mainContainer", out);
@@ -418,7 +448,7 @@ void TutorialBattleTipView::OnUnbind() {
 
 // ---- action tips ----
 
-ViewModel TutorialBattleActionTipView::SampleModel() const { return ViewModel(StepPtr()); }
+ViewModel TutorialBattleActionTipView::SampleModel() const { return ViewModel(SampleStep()); }
 
 void TutorialBattleActionTipView::MissingReferences(std::vector<std::string>& out) const {
   Require(mainContainer, "mainContainer", out);
@@ -471,7 +501,9 @@ void TutorialBattleActionTipView::OnUnbind() {
 
 // ---- deviant message ----
 
-ViewModel TutorialBattleDeviantMessageView::SampleModel() const { return ViewModel(std::shared_ptr<Sc::Message>()); }
+ViewModel TutorialBattleDeviantMessageView::SampleModel() const {
+  return ViewModel(std::make_shared<Sc::Message>(Sc::Message{"Title", "Message"}));
+}
 
 void TutorialBattleDeviantMessageView::MissingReferences(std::vector<std::string>& out) const {
   Require(mainContainer, "mainContainer", out);
@@ -494,7 +526,7 @@ void TutorialBattleDeviantMessageView::OnStartBind() {
 // ---- task list ----
 
 ViewModel ScenarioStepItemView::SampleModel() const {
-  return ViewModel::Value(static_cast<Sc::IScenarioTasksStepHandler*>(nullptr));
+  return ViewModel::Value(SampleScenario()->Tasks.front()->Steps.front().get());
 }
 
 void ScenarioStepItemView::MissingReferences(std::vector<std::string>& out) const {
@@ -513,7 +545,7 @@ ViewModel ScenarioStepListView::SampleModel() const {
   return ViewModel(std::make_shared<Common::DataKeepers::ObsList<Sc::IScenarioTasksStepHandler*>>());
 }
 
-ViewModel ScenarioTaskItemView::SampleModel() const { return ViewModel::Value(static_cast<Sc::ScenarioTask*>(nullptr)); }
+ViewModel ScenarioTaskItemView::SampleModel() const { return ViewModel::Value(SampleScenario()->Tasks.front().get()); }
 
 void ScenarioTaskItemView::MissingReferences(std::vector<std::string>& out) const {
   Require(title, "title", out);
@@ -537,7 +569,7 @@ ViewModel ScenarioTaskListView::SampleModel() const {
   return ViewModel(std::make_shared<Common::DataKeepers::ObsList<Sc::ScenarioTask*>>());
 }
 
-ViewModel TutorialScenarioInfoView::SampleModel() const { return ViewModel(ScenarioPtr()); }
+ViewModel TutorialScenarioInfoView::SampleModel() const { return ViewModel(SampleScenario()); }
 
 void TutorialScenarioInfoView::MissingReferences(std::vector<std::string>& out) const {
   Require(backBtn, "backBtn", out);
