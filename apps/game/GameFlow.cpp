@@ -20,6 +20,7 @@
 #include "match_client/PhaseSequencer.h"
 #include "match_hud/MatchScreen.h"
 #include "match_hud/results/BattleResults.h"
+#include "match_hud/tutorial/TutorialMenuViews.h"
 #include "match_popups/MessagePopups.h"
 #include "match_popups/PopupContext.h"
 // The popups' stored forms register their records with the template store from here.
@@ -117,6 +118,11 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   }
   provider_ = wiring->Provider;
   services_ = std::make_unique<Services>(*store_);
+  // The menu tutorial's views reach the navigation facade and the next-frame queue; the game
+  // runs no menu tutorial yet (there is no adapter), so they bind and show nothing.
+  auto& menuTutorial = Quarn::View::Toast::MenuTutorialContext::Current();
+  menuTutorial.views = views_;
+  menuTutorial.threads = Core::App::Get<Core::ThreadsApi>();
 
   MatchClient::MatchServices s;
   s.Views = views_;
@@ -197,6 +203,7 @@ GameFlow::~GameFlow() { Close(); }
 void GameFlow::Close() {
   if (closed_) return;
   closed_ = true;
+  Quarn::View::Toast::MenuTutorialContext::Current() = {};
   if (hookedScreen_ != nullptr && Screen() == hookedScreen_ && hookedScreen_->selectionController != nullptr) {
     hookedScreen_->selectionController->OnTap = nullptr;
   }

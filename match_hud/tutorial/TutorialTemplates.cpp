@@ -2,6 +2,7 @@
 
 #include "match_hud/TemplateKit.h"
 #include "match_hud/tutorial/TutorialData.h"
+#include "match_hud/tutorial/TutorialMenuData.h"
 
 namespace Torvane::Quarn::Game::Ui::TutorialTemplates {
 
@@ -193,6 +194,64 @@ TemplateObject InfoView() {
   return root;
 }
 
+// ---- the menu tutorial's overlay ----
+
+// The tint over the whole screen, the cut-outs' holder over it and the finger; the tint and the
+// holder share the window's lower-left corner as their origin, the finger the window's centre.
+TemplateObject MenuScreen() {
+  TemplateObject root = ScreenRoot("TutorialScreen");
+  auto& tint = Rect(root, "Tint", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  Fill(tint, {0.02f, 0.03f, 0.06f, 0.68f}, true);
+  tint.With<Data::TintTouchViewData>();
+  Rect(root, "Masks", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  auto& finger = Centered(root, "Finger", {64, 64});
+  finger.Active = false;
+  auto& hand = Rect(finger, "Hand", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
+  Text(Rect(hand, "Shadow", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {2, -3}), "\u25BC", 58, kInk);
+  Text(Stretch(hand, "Tip"), "\u25BC", 54, kAmber);
+  auto& d = root.With<Data::TutorialViewData>();
+  d.tutorialFinger = At("Finger");
+  d.tintTouchView = At("Tint");
+  d.masksHolder = At("Masks");
+  d.tint = At("Tint");
+  d.maskPrefab = "Templates/UI/Tutor/TutorialMask";
+  return root;
+}
+
+// One cut-out: an amber frame around the element, open in the middle.
+TemplateObject MenuMask() {
+  TemplateObject root = Root("TutorialMask", {0, 0}, {0, 0}, {0, 0}, {100, 100});
+  root.With<Data::TutorialMaskViewData>();
+  Fill(Rect(root, "Left", {0, 0}, {0, 1}, {0, 0.5f}, {4, 0}), kAmber);
+  Fill(Rect(root, "Right", {1, 0}, {1, 1}, {1, 0.5f}, {4, 0}), kAmber);
+  Fill(Rect(root, "Bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 4}), kAmber);
+  Fill(Rect(root, "Top", {0, 1}, {1, 1}, {0.5f, 1}, {0, 4}), kAmber);
+  return root;
+}
+
+// The message frame, placed from the window's centre and sized by the stage.
+TemplateObject MenuMessageScreen() {
+  TemplateObject root = ScreenRoot("TutorialMessageScreen");
+  auto& frame = Centered(root, "Frame", {500, 300});
+  Fill(frame, kDialogue, true);
+  Fill(Rect(frame, "Accent", {0, 1}, {1, 1}, {0.5f, 1}, {0, 4}), kAmber);
+  auto& text = Rect(frame, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -96}, {0, 18});
+  Text(text, "", 20, kText, TextAnchor::UpperLeft);
+  auto& buttonFrame = Rect(frame, "ButtonFrame", {1, 0}, {1, 0}, {1, 0}, {72, 52}, {-12, 10});
+  Fill(buttonFrame, kInk);
+  Button(buttonFrame, "TutorialMessageButton", "\u25B6", {0.5f, 0.5f}, {0.5f, 0.5f}, {64, 44}, {0, 0});
+  auto& hint = Rect(frame, "TapToContinue", {0, 0}, {1, 0}, {0, 0}, {-100, 40}, {20, 16});
+  Text(hint, "Tap to continue", 16, kMuted, TextAnchor::MiddleLeft);
+  auto& d = root.With<Data::TutorialMessageViewData>();
+  d.text = At("Frame/Text");
+  d.tapToContinue = At("Frame/TapToContinue");
+  d.frame = At("Frame");
+  d.buttonFrame = At("Frame/ButtonFrame");
+  d.button = At("Frame/ButtonFrame/TutorialMessageButton");
+  d.textTweenDuration = 2;
+  return root;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, TemplateObject>> All() {
@@ -205,6 +264,9 @@ std::vector<std::pair<std::string, TemplateObject>> All() {
   all.emplace_back("Templates/UI/Tutor/TutorialScenarioInfoView", InfoView());
   all.emplace_back("Templates/UI/Tutor/ScenarioTaskItem", TaskItem());
   all.emplace_back("Templates/UI/Tutor/ScenarioStepItem", StepItem());
+  all.emplace_back("Templates/UI/Tutor/TutorialScreen", MenuScreen());
+  all.emplace_back("Templates/UI/Tutor/TutorialMask", MenuMask());
+  all.emplace_back("Templates/UI/Tutor/TutorialMessageScreen", MenuMessageScreen());
   return all;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The writer of the battle tutorial's view templates (Templates/UI/Tutor/...): the overlay root
 // with its notification and finger, the message, tip, action-tip and deviant-message
-// dialogues, the task list and its rows.
+// dialogues, the task list and its rows; and the menu tutorial's overlay (tint, cut-out,
+// finger) and its message dialogue.
 #include <string>
 #include <utility>
 #include <vector>
