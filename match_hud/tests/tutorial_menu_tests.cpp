@@ -40,7 +40,7 @@ class HudFlow final : public Tu::ITutorialFlow {
   }
   const Tu::TutorialFlowProperty& Property() const override { return property_; }
   int Stage() const override { return stage; }
-  bool IsCanRunStage() override { return true; }
+  bool IsCanRunStage() override { return canRun; }
   void PrepareStage() override { ++prepared; }
   std::vector<Rect> GetActiveTutorRects() override {
     std::vector<Rect> rects;
@@ -60,6 +60,7 @@ class HudFlow final : public Tu::ITutorialFlow {
 
   int stage = 0;
   int prepared = 0;
+  bool canRun = true;
 
  private:
   Torvane::Platform::Engine& engine_;
@@ -246,6 +247,30 @@ TEST(MenuTutorialScreens, TheNextStageFadesInAgainAndMovesTheCutOutsAndAStageWit
   EXPECT_EQ(t.flow->prepared, 3);
 }
 
+TEST(MenuTutorialScreens, AStageTheFlowCannotRunYetLaysNothingOutUntilItContinues) {
+  MenuTutorial t;
+  auto first = Stage({"MenuButton"});
+  first.MessageDialog = Message("Not yet", true);
+  t.flow = std::make_shared<HudFlow>(t.client.engine, std::vector<Tu::TutorialStageProperty>{first, Stage({"MenuButton"})});
+  t.flow->canRun = false;
+  t.client.views.Show(ViewType::Tutor_TutorialScreen, ViewModel(Toast::TutorialFlowPtr(t.flow)), ViewLayer::Tutorial);
+  t.Frames(2);
+  auto* view = t.View<Toast::TutorialView>(ViewType::Tutor_TutorialScreen);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(t.flow->prepared, 0);
+  EXPECT_TRUE(view->masksHolder->Children().empty());
+  EXPECT_FALSE(view->tutorialFinger->Object().ActiveSelf());
+  EXPECT_FALSE(t.Shown(ViewType::Tutor_TutorialMessageScreen));
+  EXPECT_TRUE(view->tintTouchView->IsRaycastLocationValid(Pointer::Centre(t.Element("MenuButton"))));
+
+  t.flow->canRun = true;
+  t.Continue();
+  t.Frames(1);
+  EXPECT_EQ(t.flow->prepared, 1);
+  EXPECT_EQ(view->masksHolder->Children().size(), 1u);
+  EXPECT_FALSE(view->tintTouchView->IsRaycastLocationValid(Pointer::Centre(t.Element("MenuButton"))));
+}
+
 TEST(MenuTutorialScreens, TheMessageIsTypedOutAndItsContinueButtonMovesOnlyAStageAboutNoElementOn) {
   struct Case {
     const char* name;
@@ -299,10 +324,14 @@ TEST(MenuTutorialScreens, TheEndOfAStageOrOfTheFlowClosesTheOverlayAndTheMessage
     stage.MessageDialog = Message("Hello", true);
     ASSERT_NE(t.Show({stage}), nullptr);
     ASSERT_TRUE(t.Shown(ViewType::Tutor_TutorialMessageScreen));
+    auto* message = t.View<Toast::TutorialMessageView>(ViewType::Tutor_TutorialMessageScreen);
+    ASSERT_NE(message, nullptr);
     t.adapter.Events.Fire(c.event, stage);
     t.Frames(1);
     EXPECT_FALSE(t.Shown(ViewType::Tutor_TutorialScreen));
     EXPECT_EQ(t.Shown(ViewType::Tutor_TutorialMessageScreen), !c.messageCloses);
+    // A closed message stops typing and keeps no text for its next stage.
+    if (c.messageCloses) EXPECT_EQ(message->text->Text(), "");
     // The overlay's hook is gone, the earlier one is back: a click no longer moves a stage on.
     t.Tap(t.Element("MenuButton"));
     EXPECT_EQ(t.clicks.size(), 1u);
