@@ -13,6 +13,7 @@
 #include "match_hud/tech/TechTreeTemplates.h"
 #include "match_hud/overlays/BubbleTemplates.h"
 #include "match_hud/toasts/ToastsTemplates.h"
+#include "match_hud/tutorial/TutorialTemplates.h"
 #include "match_hud/units/UnitIndicatorTemplates.h"
 #include "match_hud/units/UnitInfoTemplates.h"
 #include "platform_templates/ButtonData.h"
@@ -626,6 +627,7 @@ std::vector<std::pair<std::string, TemplateObject>> HudTemplates::All() {
   all.emplace_back("Templates/UI/Game/CaptureMarker", ToastsTemplates::CaptureMarker());
   all.emplace_back("Templates/UI/Toast/DisconnectView", ToastsTemplates::DisconnectBanner());
   all.emplace_back("Templates/UI/Menu/LoadingScreen", LoadingScreenTemplate::Screen());
+  for (auto& item : TutorialTemplates::All()) all.push_back(std::move(item));
   return all;
 }
 

@@ -17,6 +17,7 @@
 #include "match_hud/results/ResultsData.h"
 #include "match_hud/tech/TechTreeData.h"
 #include "match_hud/toasts/ToastsData.h"
+#include "match_hud/tutorial/TutorialBattleViews.h"
 #include "match_hud/units/UnitIndicatorData.h"
 #include "match_hud/units/UnitInfoData.h"
 
@@ -150,6 +151,8 @@ void GameViewController::OnDestroy() {
     if (c != nullptr && !engine.IsShutDown()) engine.Destroy(c->Object());
   }
   if (cinematicCamera != nullptr && !engine.IsShutDown()) engine.Destroy(cinematicCamera->Object());
+  auto& tutorial = Quarn::View::Toast::TutorialViewContext::Current();
+  if (mapRender != nullptr && tutorial.map == &mapRender->mapDimension) tutorial.map = nullptr;
   mapRender = nullptr;
   cameraNavigation = nullptr;
   cinematicCamera = nullptr;
@@ -196,6 +199,8 @@ void GameViewController::OnBind() {
     gameUiView->cityMenuView->mapDimension = &mapRender->mapDimension;
     gameUiView->cityMenuView->camera = cameraNavigation;
   }
+  // The battle tutorial's finger and tips point at tiles of this map.
+  if (mapRender != nullptr) Quarn::View::Toast::TutorialViewContext::Current().map = &mapRender->mapDimension;
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(gameUiView));
   if (mapRender != nullptr) {
     if (mapRender->unitsRender != nullptr) mapRender->unitsRender->damageNumbers = &damageIndicators;

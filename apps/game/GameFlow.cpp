@@ -20,6 +20,7 @@
 #include "map_scene/MapInteraction.h"
 #include "match_client/PhaseSequencer.h"
 #include "match_hud/MatchScreen.h"
+#include "match_hud/tutorial/TutorialMenuViews.h"
 #include "match_popups/MessagePopups.h"
 #include "match_popups/PopupContext.h"
 #include "model/meta_types/PlayerMeta.h"
@@ -66,6 +67,11 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   }
   provider_ = wiring->Provider;
   services_ = std::make_unique<Services>(*store_);
+  // The menu tutorial's views reach the navigation facade and the next-frame queue; the game
+  // runs no menu tutorial yet (there is no adapter), so they bind and show nothing.
+  auto& menuTutorial = Quarn::View::Toast::MenuTutorialContext::Current();
+  menuTutorial.views = views_;
+  menuTutorial.threads = Core::App::Get<Core::ThreadsApi>();
 
   MatchClient::MatchServices s;
   s.Views = views_;
@@ -146,6 +152,7 @@ GameFlow::~GameFlow() { Close(); }
 void GameFlow::Close() {
   if (closed_) return;
   closed_ = true;
+  Quarn::View::Toast::MenuTutorialContext::Current() = {};
   if (hookedScreen_ != nullptr && Screen() == hookedScreen_ && hookedScreen_->selectionController != nullptr) {
     hookedScreen_->selectionController->OnTap = nullptr;
   }

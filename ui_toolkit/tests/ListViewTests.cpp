@@ -120,7 +120,8 @@ TEST(EveryTemplate, LoadsAndBindsWithASampleModel) {
     if (entry.path().extension() != ".json") continue;
     std::string name = std::filesystem::relative(entry.path(), "resources").replace_extension().generic_string();
     // The match screen's templates need the match HUD's views: match_hud_tests checks them.
-    if (name.rfind("Templates/UI/Game/", 0) == 0 || name == "Templates/UI/Popup/NewTurnPopup" ||
+    if (name.rfind("Templates/UI/Game/", 0) == 0 || name.rfind("Templates/UI/Tutor/", 0) == 0 ||
+        name == "Templates/UI/Popup/NewTurnPopup" ||
         name == "Templates/UI/Popup/TechTreeView" || name == "Templates/UI/Toast/DisconnectView" ||
         name == "Templates/UI/Menu/LoadingScreen") {
       continue;

@@ -1,0 +1,327 @@
+// The battle tutorial's overlay over a running seeded match, drawn in a window and tapped
+// through the window's input path: the finger over a highlighted tile and over an interface
+// element, the message dialogue paged by its button, tips below and above their target, the
+// action tip, the deviant message, the task list with its check marks, and the overlay stepping
+// aside for the menu.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "ActionsTap.h"
+#include "HudFixture.h"
+#include "match_client/PhaseSequencer.h"
+#include "match_hud/toasts/Toasts.h"
+#include "match_hud/tutorial/TutorialBattleViews.h"
+#include "model/state/city/City.h"
+#include "model/state/player/Player.h"
+
+namespace MatchHudTests {
+namespace {
+
+namespace Sc = Project::Scripts::Torvane::Core::CorePlay::Scenario;
+namespace Toast = Torvane::Quarn::View::Toast;
+using Torvane::Core::View::ViewType;
+using Event = Sc::ScenarioController::ScenarioEvent;
+
+Sc::StepSettingsPtr Step(std::string name, bool listed = true) {
+  auto s = std::make_shared<Sc::ScenarioTaskStepSettings>();
+  s->NameKey = name;
+  s->DescriptionKey = "Step " + name;
+  s->ShowInPopup = listed;
+  return s;
+}
+
+std::shared_ptr<Sc::ScenarioTaskSettings> Task(std::string key, std::vector<Sc::StepSettingsPtr> steps, bool listed = true) {
+  auto t = std::make_shared<Sc::ScenarioTaskSettings>();
+  t->NameKey = key;
+  t->DescriptionKey = key;
+  t->ShowInPopup = listed;
+  t->Steps = std::move(steps);
+  return t;
+}
+
+Sc::Tip TipAt(std::string text, Sc::TipAnchor anchor) {
+  Sc::Tip tip;
+  tip.Description = std::move(text);
+  tip.Anchor = anchor;
+  return tip;
+}
+
+// A seeded match in a window with the tutorial's controller; the user's capital is the tile
+// the steps point at.
+struct Tutorial {
+  HudProcess client{std::make_pair(1280, 720)};
+  std::unique_ptr<Sc::ScenarioController> controller;
+  Torvane::CommonsEntity::CoreGame::Tile capital;
+  Pointer pointer{client};
+  int hideHighlightAnyway = 0;
+  Toast::TutorialBattleView* root = nullptr;
+
+  Tutorial() {
+    client.Start({.Seed = 9, .Turns = 6});
+    client.Frames(3);
+    client.LookAtCapital();
+    client.Frames(2);
+    capital = client.play.UserPlayer().Cities.begin()->second->Position;
+    controller = std::make_unique<Sc::ScenarioController>(client.views, &client.play);
+    Toast::TutorialViewContext::Current() = {controller.get(), &client.Screen()->mapRender->mapDimension};
+    client.play.AnimationController->AnimationEvent.AddListener(
+        [this](const Torvane::MatchClient::AnimationsEventType& e, const std::any&) {
+          if (e == Torvane::MatchClient::AnimationsEventType::HideHighlightAnyway) ++hideHighlightAnyway;
+        });
+  }
+  ~Tutorial() {
+    // The notification and the finger stay bound to the scenario after the overlay goes; they
+    // let go of the controller's channels before it goes.
+    if (root != nullptr) {
+      root->tutorialBattleNotification->Unbind();
+      root->tutorialFinger->Unbind();
+    }
+    controller->OnQuitGame();
+    client.Frames(1);
+    Toast::TutorialViewContext::Current() = {};
+  }
+  std::shared_ptr<Sc::Scenario> Run(std::vector<std::shared_ptr<Sc::ScenarioTaskSettings>> tasks) {
+    auto settings = std::make_shared<Sc::ScenarioSettings>();
+    settings->Tasks = std::move(tasks);
+    auto scenario = std::make_shared<Sc::Scenario>(settings);
+    controller->RunScenario(scenario);
+    root = View<Toast::TutorialBattleView>(ViewType::Tutor_TutorialBattleScreen);
+    client.Frames(6);  // the dialogues grow in
+    return scenario;
+  }
+  template <class V>
+  V* View(ViewType type) {
+    auto instance = client.views.GetViewManager().Find(type);
+    return instance ? dynamic_cast<V*>(client.adapter.ViewOf(instance)) : nullptr;
+  }
+  bool Shown(ViewType type) { return client.views.IsShown(type); }
+  Torvane::Platform::Vector2 TilePoint() {
+    return *Torvane::Quarn::Game::Ui::TileScreenPoint(client.engine, &client.Screen()->mapRender->mapDimension, capital);
+  }
+  Sc::DefaultTasksStepHandler& Current(Sc::Scenario& s, int task = 0) {
+    return dynamic_cast<Sc::DefaultTasksStepHandler&>(*s.Tasks[static_cast<std::size_t>(task)]->CurrentStep());
+  }
+};
+
+TEST(TutorialScreens, TheFingerPointsAtTheHighlightedTileThenAtTheInterfaceElement) {
+  Tutorial t;
+  auto tile = Step("tile");
+  tile->IsHighlight = true;
+  tile->Highlight.Tile = {true, {t.capital.X, t.capital.Y}, {}};
+  tile->Highlight.HintFinger = {true, {0, 4}};
+  auto ui = Step("ui");
+  ui->IsHighlight = true;
+  ui->Highlight.UI = {true, "PhaseButton", {}};
+  ui->Highlight.HintFinger = {true, {-30, 20}};
+  auto missing = Step("missing");
+  missing->IsHighlight = true;
+  missing->Highlight.UI = {true, "NoSuchElement", {}};
+  missing->Highlight.HintFinger = {true, {}};
+  auto scenario = t.Run({Task("Find your capital", {tile, ui, missing})});
+
+  auto* root = t.root;
+  ASSERT_NE(root, nullptr);
+  auto* finger = root->tutorialFinger;
+  ASSERT_TRUE(finger->Object().ActiveInHierarchy());
+  const auto at = t.TilePoint();
+  EXPECT_NEAR(finger->tutorialFinger->Position().x, at.x, 0.5f);
+  EXPECT_NEAR(finger->tutorialFinger->Position().y, at.y + 4, 0.5f);
+  // The panel names the running task.
+  EXPECT_EQ(root->tutorialBattleNotification->title->Text(), "Find your capital");
+  t.client.ExpectMatchesStored("tutorial_finger_tile");
+
+  // The next step's start hides the finger and the map highlight; its own finger comes a frame later.
+  const int hidden = t.hideHighlightAnyway;
+  t.Current(*scenario).CompleteStep();
+  EXPECT_FALSE(finger->Object().ActiveSelf());
+  EXPECT_GT(t.hideHighlightAnyway, hidden);
+  t.client.Frames(2);
+  ASSERT_TRUE(finger->Object().ActiveInHierarchy());
+  auto* button = t.client.engine.Find("PhaseButton");
+  ASSERT_NE(button, nullptr);
+  const auto centre = Pointer::Centre(*button);
+  EXPECT_NEAR(finger->tutorialFinger->Position().x, centre.x - 30, 0.5f);
+  EXPECT_NEAR(finger->tutorialFinger->Position().y, centre.y + 20, 0.5f);
+  t.client.ExpectMatchesStored("tutorial_finger_ui");
+
+  // An element that cannot be found: the hand goes, the finger view stays ready.
+  t.Current(*scenario).CompleteStep();
+  t.client.Frames(2);
+  EXPECT_TRUE(finger->Object().ActiveSelf());
+  EXPECT_FALSE(finger->tutorialFinger->Object().ActiveSelf());
+}
+
+TEST(TutorialScreens, TheMessageDialogueIsTypedOutAndPagedByItsButton) {
+  for (const int count : {1, 3}) {
+    SCOPED_TRACE(count);
+    Tutorial t;
+    auto step = Step("talk");
+    step->ShowMessage = true;
+    for (int i = 0; i < count; ++i) step->Message.push_back({i == 0 ? "Welcome, chief" : "", "Message " + std::to_string(i + 1)});
+    t.Run({Task("Listen", {step})});
+    auto* view = t.View<Toast::TutorialBattleMessageView>(ViewType::Tutor_TutorialBattleMessageView);
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->titleValue->Object().ActiveSelf());
+    EXPECT_EQ(view->titleValue->Text(), "Welcome, chief");
+    // Typed out over two seconds: part of it after one.
+    EXPECT_LT(view->descriptionValue->ShownText().size(), std::string("Message 1").size());
+    t.client.Frames(20);
+    EXPECT_EQ(view->descriptionValue->ShownText(), "Message 1");
+    if (count == 3) t.client.ExpectMatchesStored("tutorial_message");
+    for (int tap = 1; tap < count; ++tap) {
+      t.pointer.Tap(view->actionButton->Object());
+      ASSERT_TRUE(t.Shown(ViewType::Tutor_TutorialBattleMessageView));
+      EXPECT_FALSE(view->titleValue->Object().ActiveSelf());  // no title on the later pages
+      t.client.Frames(20);
+      EXPECT_EQ(view->descriptionValue->ShownText(), "Message " + std::to_string(tap + 1));
+    }
+    t.pointer.Tap(view->actionButton->Object());
+    EXPECT_FALSE(t.Shown(ViewType::Tutor_TutorialBattleMessageView));
+  }
+}
+
+TEST(TutorialScreens, TipsSitBelowAndAboveTheirTargetAndGoWithTheirLastTap) {
+  Tutorial t;
+  auto step = Step("tips");
+  step->ShowTip = true;
+  auto below = TipAt("Your <sprite name = coin> capital", Sc::TipAnchor::Bottom);
+  below.TargetTile = {true, {t.capital.X, t.capital.Y}, {0, 0}};
+  auto above = TipAt("Above the capital", Sc::TipAnchor::Top);
+  above.TargetTile = {true, {t.capital.X, t.capital.Y}, {0, 0}};
+  auto aside = TipAt("Far to the side", Sc::TipAnchor::Top);
+  aside.TargetTile = {true, {t.capital.X, t.capital.Y}, {900, 0}};
+  step->Tip = {below, above, aside};
+  t.Run({Task("Look", {step})});
+  auto* view = t.View<Toast::TutorialBattleTipView>(ViewType::Tutor_TutorialBattleTipView);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->descriptionValue->Text(), "Your <sprite name=coin> capital");
+  const auto at = t.TilePoint();
+  auto& triangle = view->bubbleTriangleRect->GetTransform();
+  auto& body = view->bubbleBodyRect->GetTransform();
+  EXPECT_NEAR(triangle.Position().x, at.x, 0.5f);
+  EXPECT_NEAR(triangle.Position().y, at.y, 0.5f);
+  EXPECT_NEAR(body.Position().y, at.y - 40, 0.5f);
+  EXPECT_TRUE(view->bubbleTriangleImage->Object().ActiveSelf());
+  t.client.ExpectMatchesStored("tutorial_tip_bottom");
+
+  t.pointer.Tap(view->actionButton->Object());
+  t.client.Frames(1);
+  EXPECT_NEAR(body.Position().y, at.y + 40, 0.5f);
+  EXPECT_EQ(view->bubbleBodyRect->Pivot().y, 1);
+  t.client.ExpectMatchesStored("tutorial_tip_top");
+
+  // A target far to the side: the pointer goes, the body keeps its place.
+  const float bodyX = body.Position().x;
+  t.pointer.Tap(view->actionButton->Object());
+  t.client.Frames(1);
+  EXPECT_FALSE(view->bubbleTriangleImage->Object().ActiveSelf());
+  EXPECT_NEAR(body.Position().x, bodyX, 0.5f);
+  t.pointer.Tap(view->actionButton->Object());
+  EXPECT_FALSE(t.Shown(ViewType::Tutor_TutorialBattleTipView));
+}
+
+TEST(TutorialScreens, ATipAtAMissingElementDisappearsForTheRestOfItsStep) {
+  Tutorial t;
+  auto step = Step("lost");
+  step->ShowTip = true;
+  auto tip = TipAt("Nowhere", Sc::TipAnchor::Bottom);
+  tip.TargetUI = {true, "NoSuchElement", {}};
+  step->Tip = {tip};
+  t.Run({Task("Lost", {step})});
+  auto* view = t.View<Toast::TutorialBattleTipView>(ViewType::Tutor_TutorialBattleTipView);
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->Object().ActiveSelf());
+  t.client.Frames(5);
+  EXPECT_FALSE(view->Object().ActiveSelf());
+}
+
+TEST(TutorialScreens, TheMenuPopupHidesTheOverlayAndItsClosingShowsTheStepAgain) {
+  Tutorial t;
+  auto step = Step("act");
+  step->ShowActionTip = true;
+  Sc::ActionTip tip;
+  tip.Description = "Tap here";
+  tip.TargetTile = {true, {t.capital.X, t.capital.Y}, {0, 30}};
+  step->ActionTip = {tip};
+  auto scenario = t.Run({Task("Act", {step, Step("next")})});
+  auto* view = t.View<Toast::TutorialBattleActionTipView>(ViewType::Tutor_TutorialBattleActionTipView);
+  ASSERT_NE(view, nullptr);
+  const auto at = t.TilePoint();
+  EXPECT_NEAR(view->bubbleBodyImage->GetTransform().Position().y, at.y + 30, 0.5f);
+  auto* root = t.View<Toast::TutorialBattleView>(ViewType::Tutor_TutorialBattleScreen);
+
+  t.client.views.Events.Fire(Torvane::Core::View::ViewsEventType::OpenView, ViewType::Popup_MenuPopup);
+  t.client.Frames(1);
+  EXPECT_FALSE(root->Object().ActiveSelf());
+  EXPECT_FALSE(t.Shown(ViewType::Tutor_TutorialBattleActionTipView));
+  t.client.views.Events.Fire(Torvane::Core::View::ViewsEventType::CloseView, ViewType::Popup_MenuPopup);
+  t.client.Frames(1);
+  EXPECT_TRUE(root->Object().ActiveSelf());
+  EXPECT_TRUE(t.Shown(ViewType::Tutor_TutorialBattleActionTipView));
+
+  // The next step's start takes the action tip away.
+  t.Current(*scenario).CompleteStep();
+  t.client.Frames(1);
+  EXPECT_FALSE(t.Shown(ViewType::Tutor_TutorialBattleActionTipView));
+}
+
+TEST(TutorialScreens, TheTaskListShowsTheListedTasksAndStepsWithCheckMarks) {
+  Tutorial t;
+  auto scenario = t.Run({Task("Explore the land", {Step("Move a warrior"), Step("Hidden step", false), Step("Find ruins")}),
+                         Task("Unlisted task", {Step("x")}, false), Task("Grow your city", {Step("Harvest fruit")})});
+  t.Current(*scenario).CompleteStep();
+  t.client.Frames(2);
+  auto* root = t.View<Toast::TutorialBattleView>(ViewType::Tutor_TutorialBattleScreen);
+  ASSERT_NE(root, nullptr);
+  auto* notification = root->tutorialBattleNotification;
+  ASSERT_TRUE(notification->Object().ActiveInHierarchy());
+  t.pointer.Tap(notification->buttonShowInfo->Object());
+  t.client.Frames(2);
+  auto* info = t.View<Toast::TutorialScenarioInfoView>(ViewType::Tutor_TutorialScenarioInfoView);
+  ASSERT_NE(info, nullptr);
+  const auto& tasks = info->scenarioTaskListView->Views();
+  ASSERT_EQ(tasks.size(), 2u);
+  EXPECT_EQ(tasks[0].second->title->Text(), "Explore the land");
+  EXPECT_EQ(tasks[1].second->title->Text(), "Grow your city");
+  EXPECT_FALSE(tasks[0].second->icon->Object().ActiveSelf());
+  const auto& steps = tasks[0].second->scenarioStepListView->Views();
+  ASSERT_EQ(steps.size(), 2u);
+  EXPECT_EQ(steps[0].second->title->Text(), "Step Move a warrior");
+  EXPECT_TRUE(steps[0].second->icon->Object().ActiveSelf());
+  EXPECT_FALSE(steps[1].second->icon->Object().ActiveSelf());
+  t.client.ExpectMatchesStored("tutorial_task_list");
+  t.pointer.Tap(info->backBtn->Object());
+  EXPECT_FALSE(t.Shown(ViewType::Tutor_TutorialScenarioInfoView));
+}
+
+TEST(TutorialScreens, TheDeviantMessageShowsAtOnceGoesWithItsButtonAndTheMenuAndTheLastStepCloseTheOverlay) {
+  Tutorial t;
+  auto scenario = t.Run({Task("Only", {Step("one")})});
+  auto show = [&] {
+    t.client.views.Show(ViewType::Tutor_TutorialBattleDeviantMessageView,
+                        Torvane::Core::View::ViewModel(std::make_shared<Sc::Message>(Sc::Message{"", "Off the path"})),
+                        Torvane::Core::View::ViewLayer::Tutorial);
+    t.client.Frames(4);
+    return t.View<Toast::TutorialBattleDeviantMessageView>(ViewType::Tutor_TutorialBattleDeviantMessageView);
+  };
+  auto* view = show();
+  ASSERT_NE(view, nullptr);
+  EXPECT_FALSE(view->titleValue->Object().ActiveSelf());
+  EXPECT_EQ(view->descriptionValue->ShownText(), "Off the path");
+  t.pointer.Tap(view->actionButton->Object());
+  EXPECT_FALSE(t.Shown(ViewType::Tutor_TutorialBattleDeviantMessageView));
+
+  ASSERT_NE(show(), nullptr);
+  t.client.views.Events.Fire(Torvane::Core::View::ViewsEventType::OpenView, ViewType::Menu_SettingsScreen);
+  t.client.Frames(1);
+  EXPECT_FALSE(t.Shown(ViewType::Tutor_TutorialBattleDeviantMessageView));
+  t.client.views.Events.Fire(Torvane::Core::View::ViewsEventType::CloseView, ViewType::Menu_SettingsScreen);
+
+  t.Current(*scenario).CompleteStep();
+  t.client.Frames(1);
+  EXPECT_FALSE(t.Shown(ViewType::Tutor_TutorialBattleScreen));
+}
+
+}  // namespace
+}  // namespace MatchHudTests

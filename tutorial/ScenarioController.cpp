@@ -1,0 +1,307 @@
+#include "tutorial/ScenarioController.h"
+
+#include <algorithm>
+
+#include "match_client/CorePlay.h"
+#include "match_client/PhaseSequencer.h"
+#include "model/state/Tile.h"
+
+namespace Project::Scripts::Torvane::Core::CorePlay::Scenario {
+
+using ::Torvane::MatchClient::AnimationsEventType;
+using ::Torvane::MatchClient::CorePlayState;
+using View::ViewLayer;
+using View::ViewModel;
+using View::ViewType;
+using Event = ScenarioController::ScenarioEvent;
+
+// ---- step ----
+
+DefaultTasksStepHandler::DefaultTasksStepHandler(StepSettingsPtr settings) : settings_(std::move(settings)) {}
+
+void DefaultTasksStepHandler::InitStep(ScenarioController& controller) {
+  Clear();
+  controller_ = &controller;
+  if (auto status = status_) {
+    const auto key = status->AddListener([this](StatusHolder&, const StepStatus& value, const StepStatus&) {
+      controller_->TaskStatusEvents.Fire(value, settings_);
+    });
+    detach_.push_back([status, key] { status->RemoveListener(key); });
+  }
+  if (auto* play = controller.Play()) {
+    const auto key = play->State.AddListener([this](auto&, const CorePlayState& state, const CorePlayState&) {
+      if (state == CorePlayState::PlaningPhase && status_ != nullptr && status_->Get() == StepStatus::Wait) StartStep();
+    });
+    detach_.push_back([play, key] { play->State.RemoveListener(key); });
+  }
+  StartStep();
+}
+
+void DefaultTasksStepHandler::StartStep() {
+  if (controller_ == nullptr) return;
+  if (settings_->IsWaitPlanning) {
+    auto* play = controller_->Play();
+    if (play == nullptr || play->State.Get() != CorePlayState::PlaningPhase) {
+      if (status_) status_->Set(StepStatus::Wait);
+      return;
+    }
+  }
+  if (status_) status_->Set(StepStatus::Started);
+  // Under the menu popup or the settings screen the step is shown once that view closes.
+  if (!controller_->IsBlockingViewShown()) UpdateStep();
+}
+
+void DefaultTasksStepHandler::UpdateStep() {
+  if (controller_ == nullptr) return;
+  const auto& s = *settings_;
+  auto& views = controller_->Views();
+  if (s.ShowActionTip && !s.ActionTip.empty()) {
+    views.Show(ViewType::Tutor_TutorialBattleActionTipView, ViewModel(settings_), ViewLayer::Tutorial);
+  } else if (s.ShowTip && !s.Tip.empty()) {
+    views.Show(ViewType::Tutor_TutorialBattleTipView, ViewModel(settings_), ViewLayer::Tutorial);
+  } else if (s.ShowMessage && !s.Message.empty()) {
+    views.Show(ViewType::Tutor_TutorialBattleMessageView, ViewModel(settings_), ViewLayer::Tutorial);
+  }
+  if (s.IsShowPopup) views.Show(static_cast<ViewType>(s.PopupViewId), ViewModel(settings_), ViewLayer::Popups);
+  if (s.IsGameUIVisibility) {
+    const auto& h = s.GameUIVisibility;
+    const std::pair<Event, bool> parts[] = {
+        {Event::CoinsBarVisibility, h.CoinsBar},
+        {Event::SummonBarVisibility, h.SummonBar},
+        {Event::TechButtonVisibility, h.TechButton},
+        {Event::NextUnitButtonVisibility, h.NextUnitButton},
+        {Event::UnitCreateContainerVisibility, h.UnitCreateContainer},
+        {Event::EndTurnButtonVisibility, h.EndTurnButton},
+        {Event::HarvestQuickButtonVisibility, h.HarvestQuickButton},
+        {Event::SkipButtonVisibility, h.SkipButton},
+    };
+    for (const auto& [event, hidden] : parts) controller_->ScenarioEvents.Fire(event, std::any(!hidden));
+  }
+  ShowHighLight();
+}
+
+void DefaultTasksStepHandler::ShowHighLight() {
+  if (controller_ == nullptr || !settings_->IsHighlight) return;
+  const auto& h = settings_->Highlight;
+  if (h.Tile.Show) {
+    if (h.HintFinger.Show) controller_->ScenarioEvents.Fire(Event::ShowFinger, std::any(settings_));
+    auto* play = controller_->Play();
+    if (play != nullptr && play->AnimationController) {
+      play->AnimationController->AnimationEvent.Fire(
+          AnimationsEventType::HighlightTileNotDetectHide,
+          std::any(::Torvane::CommonsEntity::CoreGame::Tile(h.Tile.Position.x, h.Tile.Position.y)));
+    }
+  }
+  if (h.UI.Show && h.HintFinger.Show) controller_->ScenarioEvents.Fire(Event::ShowFinger, std::any(settings_));
+}
+
+void DefaultTasksStepHandler::CompleteStep() {
+  if (status_) status_->Set(StepStatus::Completed);
+  if (auto done = onComplete_) done();
+}
+
+void DefaultTasksStepHandler::Clear() {
+  auto detach = std::move(detach_);
+  detach_.clear();
+  for (auto& d : detach) d();
+}
+
+// ---- task ----
+
+void ScenarioTask::SetScenarioTaskSettings(std::shared_ptr<Records::ScenarioTaskSettings> settings) {
+  Clear();
+  scenarioTaskSettings_ = std::move(settings);
+  Steps.clear();
+  currentStep_ = nullptr;
+  currentStepIndex_ = -1;
+  if (!scenarioTaskSettings_) return;
+  for (const auto& step : scenarioTaskSettings_->Steps) {
+    if (step && step->IsEnable) Steps.push_back(std::make_unique<DefaultTasksStepHandler>(step));
+  }
+}
+
+void ScenarioTask::Init(ScenarioController& controller) {
+  Clear();
+  controller_ = &controller;
+  const auto key = controller.ScenarioEvents.AddListener([this](const ScenarioController::ScenarioEvent& event, const std::any&) {
+    switch (event) {
+      case Event::ShowHighlight:
+        if (currentStep_ != nullptr) currentStep_->ShowHighLight();
+        break;
+      case Event::SetCompleteStep:
+        NextStep();
+        break;
+      case Event::UpdateStepVisibility:
+        if (currentStep_ != nullptr) currentStep_->UpdateStep();
+        break;
+      default:
+        break;
+    }
+  });
+  auto* c = &controller;
+  stopListening_ = [c, key] { c->ScenarioEvents.RemoveListener(key); };
+  currentStepIndex_ = 0;
+  InitStep();
+}
+
+void ScenarioTask::InitStep() {
+  if (currentStepIndex_ < static_cast<int>(Steps.size())) {
+    StartStep(*Steps[static_cast<std::size_t>(currentStepIndex_)]);
+    return;
+  }
+  Clear();
+  if (auto done = onComplete_) done();
+}
+
+void ScenarioTask::StartStep(IScenarioTasksStepHandler& handler) {
+  currentStep_ = &handler;
+  handler.OnCompleteEvent([this, &handler] {
+    if (controller_ != nullptr) {
+      controller_->ScenarioEvents.Fire(Event::TaskCompleted, std::any(TaskInfoParams{scenarioTaskSettings_, handler.Settings()}));
+    }
+    handler.Clear();
+    ++currentStepIndex_;
+    InitStep();
+  });
+  handler.OnCompleteAllStepEvent([this] { CompleteTask(); });
+  handler.OnRollBackEvent([this](const std::string& nameKey) { OnRollBack(nameKey); });
+  handler.InitStep(*controller_);
+}
+
+void ScenarioTask::NextStep() {
+  if (!IsRun()) return;
+  // The step left behind is detached first, so it reports nothing more.
+  if (currentStep_ != nullptr) currentStep_->Clear();
+  ++currentStepIndex_;
+  InitStep();
+}
+
+void ScenarioTask::CompleteTask() {
+  for (auto& step : Steps) {
+    step->Clear();
+    if (step->Status()) step->Status()->Set(StepStatus::Completed);
+  }
+  Clear();
+  currentStepIndex_ = static_cast<int>(Steps.size());
+  if (auto done = onComplete_) done();
+}
+
+void ScenarioTask::OnRollBack(const std::string& nameKey) {
+  const auto it = std::find_if(Steps.begin(), Steps.end(), [&](const auto& s) { return s->Settings()->NameKey == nameKey; });
+  if (it == Steps.end()) return;
+  for (auto later = it + 1; later != Steps.end(); ++later) {
+    (*later)->Clear();
+    if ((*later)->Status()) (*later)->Status()->Set(StepStatus::Non);
+  }
+  (*it)->Clear();
+  currentStepIndex_ = static_cast<int>(it - Steps.begin());
+  StartStep(**it);
+}
+
+void ScenarioTask::Clear() {
+  if (auto stop = std::move(stopListening_)) stop();
+  stopListening_ = nullptr;
+  if (currentStep_ != nullptr) currentStep_->Clear();
+}
+
+// ---- scenario ----
+
+void Scenario::SetScenarioSettings(std::shared_ptr<Records::ScenarioSettings> settings) {
+  Clear();
+  scenarioSettings_ = std::move(settings);
+  Tasks.clear();
+  if (!scenarioSettings_) return;
+  for (const auto& task : scenarioSettings_->Tasks) {
+    if (task && task->IsEnable) Tasks.push_back(std::make_unique<ScenarioTask>(task));
+  }
+}
+
+void Scenario::Init(ScenarioController& controller) {
+  controller_ = &controller;
+  currentTaskIndex_ = 0;
+  for (std::size_t i = 0; i < Tasks.size(); ++i) {
+    auto& task = *Tasks[i];
+    // A task already started or ended by an earlier one's completion is left alone.
+    if (task.IsRun() || task.IsComplete()) continue;
+    const auto& s = *task.ScenarioTaskSettings();
+    if (i == 0 || (s.IgnoreSequence && (!s.IsDependedTask || IsCompleteTask(s.DependedTaskNameKey)))) InitTask(task);
+  }
+  controller.ScenarioEvents.Fire(Event::UpdateNotificationViewVisibility,
+                                 std::any(scenarioSettings_ != nullptr && scenarioSettings_->IsHideNotificationView));
+}
+
+void Scenario::InitTask(ScenarioTask& task) {
+  task.OnCompleteEvent([this, &task] { OnTaskCompleted(task); });
+  task.Init(*controller_);
+}
+
+void Scenario::OnTaskCompleted(ScenarioTask& task) {
+  const auto& done = *task.ScenarioTaskSettings();
+  for (auto& t : Tasks) {
+    const auto& s = *t->ScenarioTaskSettings();
+    if (s.IgnoreSequence && !t->IsComplete() && !t->IsRun() && s.DependedTaskNameKey == done.NameKey) InitTask(*t);
+  }
+  if (!done.IgnoreSequence) {
+    for (int i = currentTaskIndex_ + 1; i < static_cast<int>(Tasks.size()); ++i) {
+      if (Tasks[static_cast<std::size_t>(i)]->ScenarioTaskSettings()->IgnoreSequence) continue;
+      currentTaskIndex_ = i;
+      InitTask(*Tasks[static_cast<std::size_t>(i)]);
+      return;
+    }
+  }
+  if (std::all_of(Tasks.begin(), Tasks.end(), [](const auto& t) { return t->IsComplete(); })) {
+    if (auto complete = onComplete_) complete();
+  }
+}
+
+bool Scenario::IsCompleteTask(const std::string& nameKey) const {
+  return std::any_of(Tasks.begin(), Tasks.end(),
+                     [&](const auto& t) { return t->ScenarioTaskSettings()->NameKey == nameKey && t->IsComplete(); });
+}
+
+void Scenario::Clear() {
+  for (auto& t : Tasks) t->Clear();
+}
+
+// ---- controller ----
+
+ScenarioController::ScenarioController(View::IViews& views, ::Torvane::MatchClient::CorePlay* corePlay)
+    : views_(views), corePlay_(corePlay) {
+  viewsKey_ = views_.Events.AddListener([this](const View::ViewsEventType& event, const ViewType& type) {
+    if (!IsViewBlockingTutorial(type)) return;
+    if (event == View::ViewsEventType::OpenView) ++blockingOpen_;
+    if (event == View::ViewsEventType::CloseView && blockingOpen_ > 0) --blockingOpen_;
+  });
+}
+
+ScenarioController::~ScenarioController() {
+  views_.Events.RemoveListener(viewsKey_);
+  if (running_) running_->Clear();
+}
+
+bool ScenarioController::IsViewBlockingTutorial(ViewType type) const {
+  return std::find(ListViewsForHidingTutorial.begin(), ListViewsForHidingTutorial.end(), type) !=
+         ListViewsForHidingTutorial.end();
+}
+
+void ScenarioController::RunScenario(const std::shared_ptr<Scenario>& scenario) {
+  if (!scenario) return;
+  views_.Show(ViewType::Tutor_TutorialBattleScreen, ViewModel(scenario), ViewLayer::Tutorial);
+  CurrentScenario = scenario.get();
+  running_ = scenario;
+  scenario->Init(*this);
+  // Set after Init: a scenario that ends while it starts does not report its completion.
+  scenario->OnCompleteEvent([this] { ScenarioEvents.Fire(ScenarioEvent::ScenarioCompleted, std::any()); });
+}
+
+void ScenarioController::OnQuitGame() {
+  if (running_) running_->Clear();
+  running_.reset();
+  CurrentScenario = nullptr;
+  for (auto type : {ViewType::Tutor_TutorialBattleScreen, ViewType::Tutor_TutorialMessageScreen, ViewType::Tutor_TutorialBattleTipView,
+                    ViewType::Tutor_TutorialBattleActionTipView, ViewType::Tutor_TutorialBattleDeviantMessageView}) {
+    views_.Hide(type);
+  }
+}
+
+}  // namespace Project::Scripts::Torvane::Core::CorePlay::Scenario
