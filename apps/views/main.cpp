@@ -34,6 +34,9 @@
 #include "ui_toolkit/view/Views.h"
 // The match screen's templates carry the HUD's views.
 #include "match_hud/HudData.h"
+#include "match_hud/tips/TipData.h"
+#include "match_hud/tutorial/TutorialData.h"
+#include "match_hud/tutorial/TutorialMenuData.h"
 #include "match_popups/PopupsData.h"
 
 namespace {
