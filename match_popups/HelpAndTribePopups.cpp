@@ -106,7 +106,7 @@ void HelpPopupView::OnBind() {
   });
   BindClick(closeButton, [] { Hide(ViewType::Popup_HelpPopup); });
   BindClick(siteButton, [] { SystemBrowser::Open(SiteUrl); });
-  BindClick(deleteAccountButton, [] { SystemBrowser::Open(std::string(SiteUrl) + "/delete"); });
+  BindClick(deleteAccountButton, [] { SystemBrowser::Open(DeleteAccountUrl); });
 }
 
 // ---- the four tribes ----

@@ -63,8 +63,9 @@ class ButtonWithRewardNotificationView final
 
 class HelpPopupView final : public Common::Quarn::Bind::BindableMono<Core::Adapters::PresetsHolder*> {
  public:
-  // The makers' site; its account deletion page is the address + "/delete".
+  // The makers' site, and its account deletion page.
   static constexpr const char* SiteUrl = "https://torvane.example";
+  static constexpr const char* DeleteAccountUrl = "https://torvane.example/delete";
   // Starts the store's review flow (the host installs it; without one the rate button only
   // opens the community link and closes).
   static inline std::function<void()> RateAndReview;
