@@ -241,7 +241,14 @@ void SelectedUnitActionsMarkers::DrawPotentialDamageMarkers() {
         // (no view) gets none.
         if (damageLabels_.contains(unit->Id) || unitsRender->GroupOf(unit->Id) == nullptr) continue;
         SceneObject& indicator = unitsRender->GetIndicator(*unit);
-        SceneObject& label = Host().NewObject("PotentialDamage_" + unit->Id.ToString(), &indicator.GetTransform());
+        const std::string name = "PotentialDamage_" + unit->Id.ToString();
+        if (DamageLabels != nullptr) {
+          if (SceneObject* made = DamageLabels->MakeDamageLabel(indicator, name, damage.finalDamage)) {
+            damageLabels_[unit->Id] = *made;
+            continue;
+          }
+        }
+        SceneObject& label = Host().NewObject(name, &indicator.GetTransform());
         label.GetTransform().SetLocalPosition({1.2f, 0.9f, 0});
         auto& text = label.AddComponent<Platform::Render::WorldText>();
         text.Text = "-" + std::to_string(damage.finalDamage);

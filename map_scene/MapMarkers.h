@@ -4,6 +4,7 @@
 // gathering open now, the guidance marker, the inspiration burst).
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "data_keepers/Guid.h"
@@ -65,6 +66,17 @@ class UnitSelectedMarker final : public Platform::Component {
   bool hideTriggered_ = false;
 };
 
+// Where the damage labels over the units a shot would hit are made. The screen over the map may
+// set one to put them on its badges; without one (or when it makes none for a unit) the markers
+// make a world text of their own under the unit's indicator.
+class IDamageLabels {
+ public:
+  virtual ~IDamageLabels() = default;
+  // Makes the label "-<damage>" named `name` for the unit whose indicator object is `indicator`
+  // and returns its object, or null when it shows none for that unit. The markers destroy it.
+  virtual Platform::SceneObject* MakeDamageLabel(Platform::SceneObject& indicator, const std::string& name, int damage) = 0;
+};
+
 }  // namespace Units
 
 // The selected unit's ring and target markers.
@@ -76,6 +88,8 @@ class SelectedUnitActionsMarkers final : public MapLayer {
   CitiesBordersRender* citiesBordersRender = nullptr;
   // The units whose indicators carry the damage labels.
   Units::UnitsRender* unitsRender = nullptr;
+  // Makes the damage labels in place of the markers' own when set.
+  Units::IDamageLabels* DamageLabels = nullptr;
 
   // One marker per target tile, whether it came as a move or a teleport target.
   int MoveMarkers() const;

@@ -616,6 +616,7 @@ std::vector<std::pair<std::string, TemplateObject>> HudTemplates::All() {
   all.emplace_back("Templates/UI/Game/LandReplacingRow", ResultsTemplates::LandReplacingRow());
   all.emplace_back("Templates/UI/Game/UnitIndicator", UnitIndicatorTemplates::Badge());
   all.emplace_back("Templates/UI/Game/DamageIndicator", UnitIndicatorTemplates::DamageNumber());
+  all.emplace_back("Templates/UI/Game/PotentialDamage", UnitIndicatorTemplates::PotentialDamage());
   all.emplace_back("Templates/UI/Game/TipBubble", TipTemplates::Bubble());
   all.emplace_back("Templates/UI/Game/TipMarker", TipTemplates::Marker());
   all.emplace_back("Templates/UI/Game/UnitInfo", UnitInfoTemplates::Block());

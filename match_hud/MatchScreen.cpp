@@ -204,6 +204,7 @@ void GameViewController::OnBind() {
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(gameUiView));
   if (mapRender != nullptr) {
     if (mapRender->unitsRender != nullptr) mapRender->unitsRender->damageNumbers = &damageIndicators;
+    if (mapRender->actionsMarker != nullptr) mapRender->actionsMarker->DamageLabels = &potentialDamageLabels;
     mapRender->Bind(*m);
     lightManager->Bind(*m);
     mapBound_ = true;
@@ -240,6 +241,7 @@ void GameViewController::OnUnbind() {
   if (MatchOnScreen() == Model()) SetMatchOnScreen(nullptr);
   if (mapBound_ && mapRender != nullptr) {
     if (mapRender->unitsRender != nullptr) mapRender->unitsRender->damageNumbers = nullptr;
+    if (mapRender->actionsMarker != nullptr) mapRender->actionsMarker->DamageLabels = nullptr;
     selectionController->Unbind();
     cinematicCamera->Unbind();
     cameraNavigation->Unbind();

@@ -10,6 +10,7 @@
 #include "match_hud/Rails.h"
 #include "match_hud/TopBar.h"
 #include "match_hud/units/DamageIndicator.h"
+#include "match_hud/units/UnitIndicators.h"
 #include "platform_tween/Tween.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Label.h"
@@ -110,6 +111,8 @@ class GameViewController final : public HudView {
   class CityMessagesViews* cityMessages = nullptr;
   // The damage numbers of the map's units, as the HUD shows them (given to the unit layer).
   DamageIndicators damageIndicators;
+  // The damage labels a shot would deal, on the badges (given to the unit markers).
+  PotentialDamageLabels potentialDamageLabels;
   float gameViewShownDelay = 0.1f;
 
   void Awake() override;

@@ -1,7 +1,11 @@
 // The selected unit's markers, its route and the territory highlights.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 #include <tuple>
 
 #include "SceneFixture.h"
@@ -10,6 +14,7 @@
 #include "model/settings/RangeEntity.h"
 #include "model/settings/UnitAttribute.h"
 #include "model/state/game/PhaseDataEntity.h"
+#include "platform/ObjectRef.h"
 #include "platform_render/MeshRenderer.h"
 #include "platform_render/WorldText.h"
 #include "rules/combat/RangeDamagesDetail.h"
@@ -168,6 +173,51 @@ TEST(UnitMarkers, InTheGapPhaseShotsLabelTheUnitsTheyWouldHitAndTheBordersHide) 
   EXPECT_EQ(markers.DamageLabelOf(foe->Id), nullptr);
   EXPECT_EQ(markers.RangeAreaMarker(), nullptr);
   EXPECT_GT(activeBorders(), 0u);
+}
+
+// The screen over the map makes the labels where it can: its label is kept for the unit and
+// taken away with the others; a unit it makes none for gets the markers' own.
+TEST(UnitMarkers, TheScreensDamageLabelsAreUsedWhereItMakesThem) {
+  using Torvane::CommonsEntity::CoreGame::PhaseBattleEnum;
+  using Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum;
+  struct Labels final : Units::IDamageLabels {
+    Torvane::Platform::SceneObject* skipIndicator = nullptr;
+    std::vector<std::pair<std::string, int>> asked;
+    Torvane::Platform::SceneObject* MakeDamageLabel(Torvane::Platform::SceneObject& indicator, const std::string& name, int damage) override {
+      asked.emplace_back(name, damage);
+      if (&indicator == skipIndicator) return nullptr;
+      return &indicator.Host().NewObject("screen label", &indicator.GetTransform());
+    }
+  } labels;
+  UnitScene s(6, 6);
+  auto archer = s.Add(*s.user, UnitTypeEnum::Archer, {1, 1});
+  auto foe = s.Add(*s.enemy, UnitTypeEnum::Warrior, {3, 1});
+  auto other = s.Add(*s.enemy, UnitTypeEnum::Warrior, {3, 2});
+  s.Start();
+  auto& markers = *s.map->actionsMarker;
+  markers.DamageLabels = &labels;
+  labels.skipIndicator = &s.Layer().GetIndicator(*other);
+  s.Play().GameState->PhaseData->Phase = PhaseBattleEnum::Gap;
+  s.Play().Selection->SelectedUnit.Set(archer);
+  Torvane::CoreGameLogic::CoreRules::RangeAttack::RangeDamagesDetail shot;
+  shot.AddDamages(5, 4, 0, {3, 1}, false);
+  shot.AddDamages(3, 2, 0, {3, 2}, true);
+  s.Play().AvailableTiles->SelectedUnitDetailAttacks = {shot};
+  s.map->Targets.RangeTiles.Add({3, 1});
+  std::vector<std::pair<std::string, int>> expected{{"PotentialDamage_" + foe->Id.ToString(), 4},
+                                                    {"PotentialDamage_" + other->Id.ToString(), 2}};
+  std::sort(expected.begin(), expected.end());
+  std::sort(labels.asked.begin(), labels.asked.end());
+  EXPECT_EQ(labels.asked, expected);
+  ASSERT_NE(markers.DamageLabelOf(foe->Id), nullptr);
+  EXPECT_EQ(markers.DamageLabelOf(foe->Id)->Name(), "screen label");
+  ASSERT_NE(markers.DamageLabelOf(other->Id), nullptr);
+  EXPECT_EQ(markers.DamageLabelOf(other->Id)->GetComponent<Torvane::Platform::Render::WorldText>()->Text, "-2");
+  Torvane::Platform::ObjectRef<Torvane::Platform::SceneObject> made(markers.DamageLabelOf(foe->Id));
+  s.Play().GameState->PhaseData->Phase = PhaseBattleEnum::Planning;
+  s.map->Targets.RangeTiles.Clear();
+  EXPECT_TRUE(made.Get() == nullptr || made->PendingDestroy());
+  EXPECT_EQ(markers.DamageLabelOf(other->Id), nullptr);
 }
 
 TEST(UnitMarkers, AShotsReachPicksItsOutlineOrFails) {

@@ -1,5 +1,8 @@
-// Shots and projectiles, the wild swing, damage, death, type changes and masks.
+// Melee attacks, shots and projectiles, the wild swing, damage, death, type changes and masks.
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 #include "UnitsFixture.h"
 #include "map_scene/units/ProjectilesRender.h"
@@ -106,6 +109,34 @@ TEST(ProjectileTest, ShootersPickTheirProjectile) {
   for (const auto& c : cases) EXPECT_EQ(s.map->projectilesRender->GetEffectTypeForUnit(c.type), c.kind);
   EXPECT_THROW(s.map->projectilesRender->projectilesConfig.GetRangeAttackEffectData(static_cast<ProjectileAttackType>(9)),
                std::invalid_argument);
+}
+
+// Each melee attack plays one of the two attack states and one of the four melee sounds, drawn
+// from the scene's stream: over a run of attacks both states and more than one sound show up,
+// and nothing else is played or reported.
+TEST(UnitCombatTest, AMeleeAttackPlaysAnAttackStateAndAMeleeSound) {
+  using Torvane::Core::Audio::SoundType;
+  UnitScene s;
+  auto u = s.Add(*s.user, UnitTypeEnum::Warrior, {2, 2});
+  s.Start();
+  auto& played = s.match->services.Sounds.Played;
+  played.clear();
+  const std::size_t reports = s.answers.unit.size();
+  std::set<std::string> states;
+  std::set<SoundType> sounds;
+  for (int i = 0; i < 16; ++i) {
+    u->Events.Fire(UnitEventType::Attack, std::any());
+    ASSERT_EQ(played.size(), static_cast<std::size_t>(i + 1));
+    const std::string state = s.ViewOf(*u)->unitAnimation->animator->CurrentState();
+    EXPECT_TRUE(state == "Attack1" || state == "Attack2") << state;
+    EXPECT_TRUE(played.back() == SoundType::Melee01 || played.back() == SoundType::Melee02 || played.back() == SoundType::Melee03 ||
+                played.back() == SoundType::Melee04);
+    states.insert(state);
+    sounds.insert(played.back());
+  }
+  EXPECT_EQ(states.size(), 2u);
+  EXPECT_GT(sounds.size(), 1u);
+  EXPECT_EQ(s.answers.unit.size(), reports);
 }
 
 TEST(UnitCombatTest, AWildSwingHitsTheLivingAndReportsLater) {

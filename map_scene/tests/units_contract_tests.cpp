@@ -1,13 +1,15 @@
 // The answers the match waits for, counted over seeded matches: the round results of bot
 // matches played through the unit views give one UnitArrivedToDestination and one
-// FinishMoveAnimation per move or teleport, one ProjectileAttackComplete per shot, and every
-// map build closes the loading bracket it opened.
+// FinishMoveAnimation per move or teleport, one ProjectileAttackComplete per shot, one damage
+// number per melee hit on a unit the map shows (the battles played by the match controller's
+// melee playback), and every map build closes the loading bracket it opened.
 #include <gtest/gtest.h>
 
 #include <map>
 
 #include "UnitsFixture.h"
 #include "data_keepers/serialize/BinarySerialization.h"
+#include "match_client/ActionPhaseManager.h"
 #include "match_client/InitCorePlayLogic.h"
 #include "match_client/UnitEventHandlers.h"
 #include "match_runner/MatchRunner.h"
@@ -45,7 +47,13 @@ std::shared_ptr<Unit> Find(CoreGame::GameState& state, const CoreGame::PlayerId&
 }
 
 struct Tally {
-  int moves = 0, shots = 0, builds = 0;
+  int moves = 0, shots = 0, builds = 0, hits = 0;
+};
+
+// Counts the damage numbers the views ask for, by the name of the holder they go under.
+struct CountingNumbers final : Units::IDamageNumbers {
+  std::map<std::string, int> shown;
+  void ShowDamage(Platform::Transform& holder, const Platform::Vector3&, const PlayerId&, int) override { ++shown[holder.Object().Name()]; }
 };
 
 Tally PlaySeed(int seed) {
@@ -72,6 +80,8 @@ Tally PlaySeed(int seed) {
   SceneMatch match(first, user);
   Platform::Engine engine(SceneEngineOptions());
   auto& map = engine.CreateObject<MapRenderManager>("Map");
+  CountingNumbers numbers;
+  map.unitsRender->damageNumbers = &numbers;
   map.Bind(match.play);
   Answers answers;
   Torvane::MatchClient::Subscriptions subs;
@@ -137,6 +147,33 @@ Tally PlaySeed(int seed) {
     }
     frames(60);
     EXPECT_EQ(answers.Count(MapEventType::ProjectileAttackComplete) - shotsBefore, shots) << "seed " << seed << " turn " << turn;
+
+    // The melee battles of the round's positions, struck as the match controller plays them
+    // (no camera: each battle starts at once).
+    std::map<std::string, int> hits;
+    Torvane::MatchClient::Subscriptions hitSubs;
+    for (const auto& entry : state.Players) {
+      for (const auto& [unitId, unit] : entry.second->Units) {
+        const ::Common::Guid id = unitId;
+        const std::string holder = "Unit_" + id.ToString();
+        hitSubs.Add(unit->Events, [&map, &hits, holder, id](const UnitEventType& t, const std::any&) {
+          const auto* group = map.unitsRender->GroupOf(id);
+          if (t == UnitEventType::ReceiveDamage && group != nullptr && group->GetUnitView() != nullptr) ++hits[holder];
+        });
+      }
+    }
+    numbers.shown.clear();
+    auto& melee = match.play.ActionPhaseManager->Melee();
+    melee.HandleMeleeAttackPhase();
+    for (int i = 0; i < 600 && melee.FocusMeleeBattleIndex() >= 0 &&
+                    melee.FocusMeleeBattleIndex() < static_cast<int>(melee.Battles().size());
+         ++i) {
+      frames(1);
+    }
+    frames(10);
+    hitSubs.Clear();
+    EXPECT_EQ(numbers.shown, hits) << "seed " << seed << " turn " << turn;
+    for (const auto& [holder, n] : hits) tally.hits += n;
   }
   for (const auto& [unit, n] : movesOf) {
     EXPECT_EQ(answers.Count(UnitsEventType::UnitArrivedToDestination, unit), n) << "seed " << seed;
@@ -150,14 +187,16 @@ TEST(UnitContractTest, SeededRoundsAnswerEveryMoveAndShotOnce) {
   Tally all;
   for (int seed : {5, 23}) {
     const Tally t = PlaySeed(seed);
-    all.moves += t.moves, all.shots += t.shots, all.builds += t.builds;
+    all.moves += t.moves, all.shots += t.shots, all.builds += t.builds, all.hits += t.hits;
   }
   // The matches must have exercised the paths counted above.
   EXPECT_GT(all.moves, 20);
   EXPECT_GT(all.builds, 10);
   EXPECT_GT(all.shots, 0);
+  EXPECT_GT(all.hits, 0);
   RecordProperty("moves", all.moves);
   RecordProperty("shots", all.shots);
+  RecordProperty("melee hits", all.hits);
 }
 
 TEST(UnitContractTest, AnInitDuringTheBuildKeepsTheLoadingCountAboveZero) {

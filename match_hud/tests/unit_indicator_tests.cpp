@@ -1,11 +1,19 @@
 // The badges over the units: the health bar's measure, the owner's colour, the leader's crown,
-// the grey state of a unit that has used its turn, a death, and the badges over a board of
-// several players as the player sees it.
+// the grey state of a unit that has used its turn, a death, the badges over a board of several
+// players as the player sees it, and the damage label a shot would deal at a badge's corner.
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
 #include "map_scene/MapRenderManager.h"
+#include "map_scene/MapMarkers.h"
+#include "map_scene/units/UnitsRender.h"
+#include "match_client/ReachableTiles.h"
+#include "match_client/Selection.h"
 #include "match_hud/units/UnitIndicators.h"
+#include "platform/ObjectRef.h"
+#include "platform_ui/Label.h"
+#include "platform_ui/RectTransform.h"
+#include "rules/combat/RangeDamagesDetail.h"
 #include "model/enums/UnitEventType.h"
 #include "model/settings/UnitAttribute.h"
 #include "model/state/game/GameState.h"
@@ -180,6 +188,57 @@ TEST(UnitIndicators, EveryUnitTheMapShowsCarriesOneBadge) {
   EXPECT_EQ(layer->Badges(), static_cast<int>(client.Screen()->mapRender->unitsRender->elements.size()));
   EXPECT_GT(layer->Badges(), 0);
   EXPECT_LE(layer->Badges(), units);
+}
+
+// In the gap phase a shot of the selected unit labels the units it would hit: the screen makes
+// each label on the unit's badge, beside its right end, with the damage; redrawing the targets
+// outside the gap phase takes it away.
+TEST(HudScreens, AShotsDamageLabelSitsAtTheBadgesRightCorner) {
+  using Torvane::CommonsEntity::CoreGame::PhaseBattleEnum;
+  HudProcess client(std::make_pair(1280, 720));
+  client.Start({.Seed = 9, .Turns = 4});
+  client.Frames(3);
+  client.LookAtCapital();
+  client.Frames(2);
+  auto& units = client.play.UserPlayer().Units;
+  ASSERT_GT(units.Count(), 0u);
+  const auto unit = units.begin()->second;
+  auto& map = *client.Screen()->mapRender;
+  auto* badge = [&]() -> UnitIndicatorView* {
+    auto& holder = map.unitsRender->GetIndicator(*unit).GetTransform();
+    for (int i = 0; i < holder.ChildCount(); ++i) {
+      if (auto* b = holder.GetChild(i).Object().GetComponent<UnitIndicatorView>()) return b;
+    }
+    return nullptr;
+  }();
+  ASSERT_NE(badge, nullptr);
+  client.play.Selection->SelectedUnit.Set(unit);
+  client.Frames(1);
+  map.Targets.RangeTiles.Clear();
+  client.play.GameState->PhaseData->Phase = PhaseBattleEnum::Gap;
+  Torvane::CoreGameLogic::CoreRules::RangeAttack::RangeDamagesDetail shot;
+  shot.AddDamages(9, 7, 0, unit->Position, true);
+  client.play.AvailableTiles->SelectedUnitDetailAttacks = {shot};
+  map.Targets.RangeTiles.Add(unit->Position);
+  auto* label = map.actionsMarker->DamageLabelOf(unit->Id);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->Name(), "PotentialDamage_" + unit->Id.ToString());
+  EXPECT_EQ(label->GetTransform().Parent(), &badge->GetTransform());
+  const auto texts = label->GetComponentsInChildren<Platform::UI::Label>();
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.front()->Text(), "-7");
+  ASSERT_NE(label->GetComponent<Platform::UI::RectTransform>(), nullptr);
+  const float corner = badge->indicatorContent->GetTransform().LocalPosition().x +
+                       (badge->GetIndicatorRightCorner() - badge->fullHpHealthbarPosition) * badge->barUnits;
+  EXPECT_FLOAT_EQ(label->GetComponent<Platform::UI::RectTransform>()->AnchoredPosition().x, corner);
+  EXPECT_EQ(client.Screen()->potentialDamageLabels.Made(), 1);
+  client.Frames(2);
+  client.ExpectMatchesStored("potential_damage_label");
+
+  Platform::ObjectRef<Platform::SceneObject> made(label);
+  client.play.GameState->PhaseData->Phase = PhaseBattleEnum::Planning;
+  map.Targets.RangeTiles.Clear();
+  EXPECT_TRUE(made.Get() == nullptr || made->PendingDestroy());
 }
 
 }  // namespace

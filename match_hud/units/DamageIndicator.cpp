@@ -22,6 +22,10 @@ void DamageIndicatorView::OnBind() {
   sequence_ = seq;
 }
 
+void PotentialDamageView::OnBind() {
+  if (Model() && text != nullptr) text->SetText("-" + std::to_string(Model()->Damage));
+}
+
 void DamageIndicators::ShowDamage(Platform::Transform& holder, const Platform::Vector3& localPosition,
                                   const CommonsEntity::CoreGame::PlayerId& owner, int damage) {
   auto& made = Common::Quarn::Generic::ItemTemplates().Instantiate(prefab, &holder);

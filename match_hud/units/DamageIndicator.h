@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "map_scene/units/UnitView.h"
 
@@ -33,6 +34,18 @@ class DamageIndicatorView final : public Common::Quarn::Bind::BindableMono<std::
 
  private:
   Platform::Tweening::TweenPtr sequence_;
+};
+
+// The damage a shot of the selected unit would deal to a unit, on the unit's badge: "-N" in its
+// first text, set at bind.
+class PotentialDamageView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<DamageIndicatorData>> {
+ public:
+  Platform::UI::Label* text = nullptr;
+  Core::View::ViewModel SampleModel() const override { return Core::View::ViewModel(std::make_shared<DamageIndicatorData>()); }
+  void MissingReferences(std::vector<std::string>& out) const override { Require(text, "text", out); }
+
+ protected:
+  void OnBind() override;
 };
 
 // The unit layer's damage numbers as the HUD shows them: each hit makes an indicator from

@@ -85,4 +85,16 @@ class DamageIndicatorViewData : public T::ComponentRecord<DamageIndicatorViewDat
 };
 TORVANE_RECORD(DamageIndicatorViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.DamageIndicatorViewData", "Torvane.Client");
 
+class PotentialDamageViewData : public T::ComponentRecord<PotentialDamageViewData, PotentialDamageView> {
+ public:
+  using Self = PotentialDamageViewData;
+  Ref text;
+  void Connect(PotentialDamageView& c, const T::TemplateLinks& l) const { c.text = Linked<Platform::UI::Label>(l, text); }
+  template <class V>
+  static void Reflect(V& v) {
+    v.Field("text", &Self::text);
+  }
+};
+TORVANE_RECORD(PotentialDamageViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.PotentialDamageViewData", "Torvane.Client");
+
 }  // namespace Torvane::Quarn::Game::Ui::Data

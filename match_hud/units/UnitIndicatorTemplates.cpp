@@ -47,6 +47,16 @@ TemplateObject Badge() {
   return root;
 }
 
+TemplateObject PotentialDamage() {
+  // On a badge, beside its right end: the damage a shot of the selected unit would deal.
+  TemplateObject root = Root("PotentialDamage", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 24});
+  auto& back = Stretch(root, "Back");
+  Fill(back, {0.08f, 0.09f, 0.12f, 0.9f});
+  Label(root, "Text", "-0", 18, Color{1, 0.35f, 0.3f, 1}, {40, 24});
+  root.With<Data::PotentialDamageViewData>().text = At("Text");
+  return root;
+}
+
 TemplateObject DamageNumber() {
   // A world-space canvas like the badge's; the number is its text, which rises on its own.
   TemplateObject root = Root("DamageIndicator", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {90, 40});

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "map_scene/MapMarkers.h"
 #include "match_hud/HudView.h"
 #include "platform/Color.h"
 #include "platform/ObjectRef.h"
@@ -84,6 +85,21 @@ class UnitIndicatorView final : public Common::Quarn::Bind::BindableMono<std::sh
   // Set while the badge is bound: the unit's channel calls a listener removed during its pass
   // (another listener let go of the badge) once more, and this tells it not to touch the badge.
   std::shared_ptr<bool> listening_;
+};
+
+// The damage labels over the units a shot of the selected unit would hit, as the HUD shows them:
+// each is made from `prefab` on the unit's badge, at the badge's right corner
+// (`GetIndicatorRightCorner`, in the bar's units from the badge's middle, plus the content's own
+// offset), and shows "-<damage>". A unit whose indicator has no badge gets none from here.
+class PotentialDamageLabels final : public MapRender::Units::IDamageLabels {
+ public:
+  std::string prefab = "Templates/UI/Game/PotentialDamage";
+  Platform::SceneObject* MakeDamageLabel(Platform::SceneObject& indicator, const std::string& name, int damage) override;
+  // The labels made so far.
+  int Made() const { return made_; }
+
+ private:
+  int made_ = 0;
 };
 
 // Gives every unit indicator of the map its badge, as the map's unit layer makes them.
