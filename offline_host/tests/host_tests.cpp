@@ -218,6 +218,42 @@ TEST(OfflineTransport, IntentsTravelAsCopiesAndTheEnginesAnswersComeOnTheMainThr
   EXPECT_THROW(transport.ForceDebugFinish(true), std::logic_error);
 }
 
+// The channel tells of every seat's refused intents, the bots' too: each refusal names the
+// player whose intent it was, so the client can tell its own from the bots'.
+TEST(OfflineTransport, ABotsRefusedMoveReachesTheClientUnderTheBotsId) {
+  ClientProcess client;
+  client.StartNew({.Seed = 7});
+  ASSERT_TRUE(client.PlayUntilPlanning(0));
+  auto& transport = client.Controller();
+  std::vector<Torvane::MatchClient::OnNotValidIntentResponse> refused;
+  transport.GetNotValidIntentResponse().AddListener([&](const Torvane::MatchClient::OnNotValidIntentResponse& r) { refused.push_back(r); });
+
+  // A bot's unit sent onto the tile it stands on, which its own unit holds: refused when the
+  // planning is computed.
+  auto& engine = transport.coreGameController();
+  PlayerId bot;
+  std::shared_ptr<Intents::Items::MoveIntent> move;
+  for (const auto& [id, player] : engine.ServerGameState->Players) {
+    if (id == LocalPlayer() || player->Units.Count() == 0) continue;
+    bot = id;
+    move = std::make_shared<Intents::Items::MoveIntent>(*player->Units.begin()->second, player->Units.begin()->second->Position);
+    break;
+  }
+  ASSERT_TRUE(move) << "no bot with a unit";
+  client.loader.Run([&] { engine.AddIntent(bot, move); });
+  client.loader.WaitIdle();
+  ASSERT_TRUE(client.PlayUntilPlanning(1));
+
+  const auto of = [&](const PlayerId& player) {
+    return std::count_if(refused.begin(), refused.end(), [&](const auto& r) { return r.PlayerId == player.ToString(); });
+  };
+  const auto it = std::find_if(refused.begin(), refused.end(), [&](const auto& r) { return r.IdIntent == move->Id; });
+  ASSERT_NE(it, refused.end()) << "the bot's move was not refused";
+  EXPECT_EQ(it->PlayerId, bot.ToString());
+  EXPECT_NE(it->PlayerId, LocalPlayer().ToString());
+  EXPECT_EQ(of(LocalPlayer()), 0) << "the player sent nothing, yet a refusal names it";
+}
+
 TEST(OfflineTransport, EachPlanningTheClientHoldsItsOwnRewardSeedOfTheTurn) {
   ClientProcess client;
   client.StartNew({.Seed = 9, .Turns = 4});

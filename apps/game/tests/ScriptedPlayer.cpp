@@ -285,7 +285,14 @@ void ScriptedPlayer::Watch(GameFlow& flow) {
 
   if (play.Playing.Get() && !listening_ && play.CoreController) {
     listening_ = true;
-    play.CoreController->GetNotValidIntentResponse().AddListener([this](const MatchClient::OnNotValidIntentResponse& r) {
+    // The offline transport tells of every seat's refused intents, the bots' too: only the
+    // player's own are judged; the others are counted and logged.
+    play.CoreController->GetNotValidIntentResponse().AddListener([this, &play](const MatchClient::OnNotValidIntentResponse& r) {
+      if (r.PlayerId != play.PlayerId.ToString()) {
+        ++figures_.OthersRefusals;
+        std::cerr << "play-test: a bot's intent of type " << r.TypeIntent << " was refused (" << r.Data << ")\n";
+        return;
+      }
       ++figures_.Refusals;
       for (const auto& allowed : kSimultaneousRaces) {
         if (allowed.TypeIntent == r.TypeIntent && r.Data.find(allowed.DataHolds) != std::string::npos) {

@@ -71,7 +71,8 @@ struct Figures {
   int UnitMoves = 0;  // taps on move targets
   int Selections = 0;
   int CitySelections = 0;
-  int Refusals = 0;
+  int Refusals = 0;        // the player's intents the engine refused (the allowed races)
+  int OthersRefusals = 0;  // the bots' refused intents, which the offline transport tells of too
   int ResumedAtTurn = -1;
   int TemplatesChecked = 0;
   int TechTreeOpened = 0;

@@ -123,7 +123,7 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label) {
   out << label << ": " << f.Turns << " planning phases played, " << f.Selections << " units selected, " << f.UnitMoves
       << " moves, " << f.CitySelections << " cities selected, tech tree opened " << f.TechTreeOpened << " times ("
       << f.TechnologiesLookedAt << " technologies looked at), " << f.Recruits << " recruits and " << f.Developments
-      << " developments chosen, " << f.Researches << " researches, " << f.Shots << " shots, " << f.Refusals << " refusals";
+      << " developments chosen, " << f.Researches << " researches, " << f.Shots << " shots, " << f.Refusals << " refusals (" << f.OthersRefusals << " of the bots' intents)";
   if (!f.UnitActions.empty()) {
     out << ", unit actions:";
     for (const auto& [action, taps] : f.UnitActions) out << " " << action << " x" << taps;
