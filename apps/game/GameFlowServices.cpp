@@ -69,9 +69,9 @@ struct GameFlow::Services::Parts {
 };
 
 GameFlow::Services::Services(OfflineHost::SingleGameStoreAdapter& store)
-    : Services(store, std::make_unique<Parts>(store)) {}
+    : Services(std::make_unique<Parts>(store)) {}
 
-GameFlow::Services::Services(OfflineHost::SingleGameStoreAdapter&, std::unique_ptr<Parts> parts)
+GameFlow::Services::Services(std::unique_ptr<Parts> parts)
     : main(*Core::App::Get<Core::ThreadsApi>()),
       scheduler(*Core::App::Get<Core::TaskApi>()),
       toasts(parts->toasts),

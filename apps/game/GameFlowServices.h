@@ -28,7 +28,7 @@ struct GameFlow::Services {
  private:
   struct Parts;
   std::unique_ptr<Parts> parts_;
-  Services(OfflineHost::SingleGameStoreAdapter& store, std::unique_ptr<Parts> parts);
+  explicit Services(std::unique_ptr<Parts> parts);
 };
 
 }  // namespace Torvane::Apps::Game
