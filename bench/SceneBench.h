@@ -2,7 +2,9 @@
 // What the benchmarks that open a real window on the match map share: a scratch folder of the
 // process holding the generated map and unit kits, the window every one of them draws into
 // (1280 x 720, software driver) and the mid-game match they show.
+#include <cstdint>
 #include <filesystem>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -57,14 +59,22 @@ inline Torvane::Platform::EngineOptions Engine() {
   return o;
 }
 
-// The window: 1280 x 720, not resizable, the software driver, the kits of the scratch.
-inline Torvane::Platform::Render::WindowOptions Window(const std::string& title) {
+// The drivers a frame benchmark runs with, by its `opengl` argument: 0 Irrlicht's software
+// rasteriser, 1 OpenGL (with no GPU, as on the shared machine under Xvfb, Mesa's llvmpipe: a
+// rasteriser on the CPU too, on every core).
+inline Torvane::Platform::Render::DriverKind DriverOf(std::int64_t opengl) {
+  return opengl != 0 ? Torvane::Platform::Render::DriverKind::OpenGL : Torvane::Platform::Render::DriverKind::Software;
+}
+
+// The window: 1280 x 720, not resizable, the given driver, the kits of the scratch.
+inline Torvane::Platform::Render::WindowOptions Window(
+    const std::string& title, Torvane::Platform::Render::DriverKind driver = Torvane::Platform::Render::DriverKind::Software) {
   Torvane::Platform::Render::WindowOptions look;
   look.Title = title;
   look.Width = 1280;
   look.Height = 720;
   look.Resizable = false;
-  look.Driver = Torvane::Platform::Render::DriverKind::Software;
+  look.Driver = driver;
   look.TextureFolder = Scratch::Folder() / "textures";
   look.MeshFolder = Scratch::Folder() / "meshes";
   return look;
@@ -89,6 +99,12 @@ inline std::pair<std::shared_ptr<GameState>, PlayerId> Played(int side, int turn
     if (player->TypePlayer != Core::TypePlayerEnum::CityBot) return {state, id};
   }
   return {state, PlayerId()};
+}
+
+// Throws when the window did not get the driver asked for (no OpenGL here), so the benchmark
+// reports it instead of measuring the other driver.
+inline void RequireDriver(const Torvane::Platform::Render::Window& window, Torvane::Platform::Render::DriverKind driver) {
+  if (window.Driver() != driver) throw std::runtime_error(std::string("no ") + Torvane::Platform::Render::DriverName(driver) + " here");
 }
 
 }  // namespace SceneBench

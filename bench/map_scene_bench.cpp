@@ -1,7 +1,9 @@
-// The match map in a real window (run under a display, such as Xvfb), software driver, 1280 x 720:
-// - Frame/30, Frame/60: frames of a mid-game match (two bots, 12 turns) with its units on a
-//   30 x 30 and a 60 x 60 map, at the rig's start zoom; reports frames per second, the chunks'
-//   triangles in view and the meshes drawn on their own (the units).
+// The match map in a real window (run under a display, such as Xvfb), 1280 x 720, the software
+// driver unless told otherwise:
+// - Frame/side:30|60/opengl:0|1: frames of a mid-game match (two bots, 12 turns) with its units
+//   on a 30 x 30 and a 60 x 60 map, at the rig's start zoom, with the software driver (0) or
+//   OpenGL (1; see SceneBench::DriverOf); reports frames per second, the chunks' triangles in
+//   view and the meshes drawn on their own (the units).
 // - Build/100: the whole build of a 100 x 100 map, every layer, frame by frame until the last
 //   layer has finished; reports the frames it took.
 // - UpdateBorders, Highlights: redrawing the borders and recomputing the resource highlights of
@@ -36,12 +38,14 @@ struct Scene {
   std::unique_ptr<Platform::Render::Window> window;
   MapRenderManager* map = nullptr;
 
-  Scene(std::shared_ptr<GameState> state, const PlayerId& user) {
+  Scene(std::shared_ptr<GameState> state, const PlayerId& user,
+        Platform::Render::DriverKind driver = Platform::Render::DriverKind::Software) {
     play.GameState = std::move(state);
     play.PlayerId = user;
     play.CoreController = transport;
     engine = std::make_unique<Platform::Engine>(SceneBench::Engine());
-    window = std::make_unique<Platform::Render::Window>(*engine, SceneBench::Window("map bench"));
+    window = std::make_unique<Platform::Render::Window>(*engine, SceneBench::Window("map bench", driver));
+    SceneBench::RequireDriver(*window, driver);
     map = &engine->CreateObject<MapRenderManager>("Map");
     auto& camera = engine->CreateObject<CameraNavigation>("CameraRig");
     auto& lights = engine->CreateObject<LightManager>("Lights");
@@ -75,7 +79,7 @@ void BM_MapSceneFrame(benchmark::State& state) {
   auto [match, user] = SceneBench::Played(side, 12);
   std::unique_ptr<Scene> scene;
   try {
-    scene = std::make_unique<Scene>(match, user);
+    scene = std::make_unique<Scene>(match, user, SceneBench::DriverOf(state.range(1)));
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());
     return;
@@ -91,7 +95,7 @@ void BM_MapSceneFrame(benchmark::State& state) {
   state.counters["alone"] = drawn.MeshesDrawn;
   state.counters["triangles"] = drawn.ChunkTriangles;
 }
-BENCHMARK(BM_MapSceneFrame)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MapSceneFrame)->ArgsProduct({{30, 60}, {0, 1}})->ArgNames({"side", "opengl"})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_MapBuild(benchmark::State& state) {
   auto [match, user] = SceneBench::Played(100, 0);

@@ -1,8 +1,8 @@
-// The units on the match map in a real window (run under a display, such as Xvfb), software
-// driver, 1280 x 720:
-// - UnitsFrame/400/<ground>/<zoom>: frames of a 30 x 30 map with 400 units of every class, all
-//   walking from tile to tile; ground 1 draws the grassland, 0 leaves the ground out (the units'
-//   own cost); zoom 0 is the rig's start zoom over the map centre, 1 the whole map in view.
+// The units on the match map in a real window (run under a display, such as Xvfb), 1280 x 720:
+// - UnitsFrame/units:400/ground/zoom/opengl: frames of a 30 x 30 map with 400 units of every
+//   class, all walking from tile to tile; ground 1 draws the grassland, 0 leaves the ground out
+//   (the units' own cost); zoom 0 is the rig's start zoom over the map centre, 1 the whole map
+//   in view; opengl 0 the software driver, 1 OpenGL (see SceneBench::DriverOf).
 //   Reports frames per second, the renderers, and of the last frame the moving meshes merged
 //   into the CPU-lit batch, that batch's draws and the meshes left out as too small.
 // - CityPlan/5: one level-5 city's building plan (seeded, with a monument).
@@ -47,7 +47,7 @@ struct UnitsScene {
   std::vector<std::shared_ptr<CommonsEntity::CoreGame::Unit>> units;
   int step = 0;
 
-  UnitsScene(int count, bool ground)
+  UnitsScene(int count, bool ground, Platform::Render::DriverKind driver = Platform::Render::DriverKind::Software)
       : builder(30, 30, ground ? CommonsEntity::Map::TerrainTypeEnum::Grassland : CommonsEntity::Map::TerrainTypeEnum::Void) {
     auto user = builder.AddPlayer(CommonsEntity::CoreGame::PlayerId("U"));
     auto enemy = builder.AddPlayer(CommonsEntity::CoreGame::PlayerId("E"), CommonsEntity::CoreGame::TypePlayerEnum::Bot,
@@ -70,7 +70,8 @@ struct UnitsScene {
     play.PlayerId = user->Id;
     play.CoreController = transport;
     engine = std::make_unique<Platform::Engine>(SceneBench::Engine());
-    window = std::make_unique<Platform::Render::Window>(*engine, SceneBench::Window("units bench"));
+    window = std::make_unique<Platform::Render::Window>(*engine, SceneBench::Window("units bench", driver));
+    SceneBench::RequireDriver(*window, driver);
     map = &engine->CreateObject<MapRenderManager>("Map");
     camera = &engine->CreateObject<CameraNavigation>("CameraRig");
     auto& lights = engine->CreateObject<LightManager>("Lights");
@@ -104,7 +105,8 @@ struct UnitsScene {
 void BM_UnitsFrame(benchmark::State& state) {
   std::unique_ptr<UnitsScene> scene;
   try {
-    scene = std::make_unique<UnitsScene>(static_cast<int>(state.range(0)), state.range(1) != 0);
+    scene = std::make_unique<UnitsScene>(static_cast<int>(state.range(0)), state.range(1) != 0,
+                                         SceneBench::DriverOf(state.range(3)));
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());
     return;
@@ -122,10 +124,13 @@ void BM_UnitsFrame(benchmark::State& state) {
   state.counters["small"] = drawn.MeshesTooSmall;
 }
 BENCHMARK(BM_UnitsFrame)
-    ->Args({400, 1, 0})
-    ->Args({400, 0, 0})
-    ->Args({400, 1, 1})
-    ->Args({400, 0, 1})
+    ->Args({400, 1, 0, 0})
+    ->Args({400, 0, 0, 0})
+    ->Args({400, 1, 1, 0})
+    ->Args({400, 0, 1, 0})
+    ->Args({400, 1, 0, 1})
+    ->Args({400, 1, 1, 1})
+    ->ArgNames({"units", "ground", "zoom", "opengl"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

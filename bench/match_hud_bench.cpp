@@ -1,6 +1,7 @@
-// The match screen in a real window (run under a display, such as Xvfb), software driver,
-// 1280 x 720, on a mid-game match (two bots, 12 turns) on a 30 x 30 map in its planning phase,
-// the rails bar holding the user's units and cities:
+// The match screen in a real window (run under a display, such as Xvfb), 1280 x 720, with the
+// software driver (opengl:0) or OpenGL (opengl:1; see SceneBench::DriverOf), on a mid-game
+// match (two bots, 12 turns) on a 30 x 30 map in its planning phase, the rails bar holding the
+// user's units and cities (TORVANE_BENCH_SCREENSHOT=file.png keeps the last frame):
 // - ScreenFrame: a frame of the whole screen, the map under the HUD; reports frames per second.
 // - HudFrame: the same HUD without the map layers' models (the HUD's own share of a frame).
 // Both report `railsRebuilds`, the rails bar's layout rebuilds per frame once it has settled
@@ -11,6 +12,7 @@
 //   elements made over the whole run (the pool's, so one tree's worth).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "MatchFakes.h"
@@ -50,13 +52,15 @@ struct Screen {
   std::unique_ptr<Common::Quarn::Api::Pools::ViewPoolApi> pool;
   GameViewController* screen = nullptr;
 
-  Screen(std::shared_ptr<GameState> state, const PlayerId& user, bool map) {
+  Screen(std::shared_ptr<GameState> state, const PlayerId& user, bool map,
+         Platform::Render::DriverKind driver = Platform::Render::DriverKind::Software) {
     Platform::Resources::SetRoot("resources");
     play.GameState = std::move(state);
     play.PlayerId = user;
     play.CoreController = transport;
     engine = std::make_unique<Platform::Engine>(SceneBench::Engine());
-    window = std::make_unique<Platform::Render::Window>(*engine, SceneBench::Window("match hud bench"));
+    window = std::make_unique<Platform::Render::Window>(*engine, SceneBench::Window("match hud bench", driver));
+    SceneBench::RequireDriver(*window, driver);
     pool = std::make_unique<Common::Quarn::Api::Pools::ViewPoolApi>(*engine);  // the rails items come from it
     pool->SetRoot(&engine->NewObject("AppManager").GetTransform());
     auto& object = store.Instantiate("Templates/UI/Game/CoreGameScreen", nullptr);
@@ -90,13 +94,14 @@ void Run(benchmark::State& state, bool map) {
   auto [match, user] = SceneBench::Played(30, 12);
   std::unique_ptr<Screen> s;
   try {
-    s = std::make_unique<Screen>(match, user, map);
+    s = std::make_unique<Screen>(match, user, map, SceneBench::DriverOf(state.range(0)));
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());
     return;
   }
   const int before = s->Rebuilds();
   for (auto _ : state) s->Frame();
+  if (const char* shot = std::getenv("TORVANE_BENCH_SCREENSHOT")) s->window->SaveScreenshot(shot);
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["railsRebuilds"] = static_cast<double>(s->Rebuilds() - before) / static_cast<double>(state.iterations());
   state.counters["items"] = static_cast<double>(s->play.RailsChains->PlaningChain.Count() + s->play.RailsChains->CitiesChain.Count());
@@ -130,8 +135,8 @@ void BM_TechTreeOpen(benchmark::State& state) {
 
 void BM_ScreenFrame(benchmark::State& state) { Run(state, true); }
 void BM_HudFrame(benchmark::State& state) { Run(state, false); }
-BENCHMARK(BM_ScreenFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_HudFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScreenFrame)->Arg(0)->Arg(1)->ArgName("opengl")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HudFrame)->Arg(0)->Arg(1)->ArgName("opengl")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TechTreeOpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -37,14 +37,6 @@ DriverKind ParseDriver(const std::string& name) {
 
 namespace {
 
-bool HasGpuDevice() {
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
-    if (entry.path().filename().string().starts_with("renderD")) return true;
-  }
-  return false;
-}
-
 std::optional<KeyCode> ToKey(EKEY_CODE key) {
   switch (key) {
     case KEY_ESCAPE:
@@ -220,7 +212,9 @@ Window::Window(Engine& engine, WindowOptions options) : backend_(std::make_uniqu
   b.options = std::move(options);
   b.feed = std::make_unique<EventFeed>(engine, b.size);
   DriverKind wanted = b.options.Driver;
-  if (wanted == DriverKind::Auto) wanted = HasGpuDevice() ? DriverKind::OpenGL : DriverKind::Software;
+  // OpenGL by choice: through the GPU, or without one through Mesa's rasteriser on the CPU
+  // (llvmpipe, on every core), which draws the match faster than Irrlicht's own software driver.
+  if (wanted == DriverKind::Auto) wanted = DriverKind::OpenGL;
   if (wanted == DriverKind::OpenGL) {
     b.device = b.Open(video::EDT_OPENGL);
     b.driver = DriverKind::OpenGL;

@@ -18,7 +18,7 @@ class Engine;
 namespace Torvane::Platform::Render {
 
 enum class DriverKind {
-  Auto,      // OpenGL when the machine has a GPU device, else Software
+  Auto,      // OpenGL (with no GPU, Mesa's rasteriser on the CPU); Software when it cannot be made
   OpenGL,
   Software,  // the backend's own rasteriser: runs anywhere, including under Xvfb
 };

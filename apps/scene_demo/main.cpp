@@ -3,7 +3,7 @@
 //
 //   torvane-scene-demo [--driver auto|opengl|software] [--width N] [--height N] [--fullscreen]
 //                      [--frames N] [--screenshot FILE]
-//     --driver D         the drawing driver (default auto: OpenGL with a GPU, else software)
+//     --driver D         the drawing driver (default auto: OpenGL, else software)
 //     --width, --height  the window size (default 1280 x 720)
 //     --fullscreen       a full-screen window
 //     --frames N         close after N frames (default: run until the window is closed or Escape)
@@ -26,7 +26,7 @@ namespace {
 constexpr const char* UsageText =
     "usage: torvane-scene-demo [--driver auto|opengl|software] [--width N] [--height N] [--fullscreen]\n"
     "                          [--frames N] [--screenshot FILE]\n"
-    "  --driver D         drawing driver (default auto: OpenGL with a GPU, else software)\n"
+    "  --driver D         drawing driver (default auto: OpenGL, else software)\n"
     "  --width, --height  window size (default 1280 x 720)\n"
     "  --fullscreen       full-screen window\n"
     "  --frames N         close after N frames (default: until the window is closed or Escape)\n"

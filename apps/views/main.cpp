@@ -179,6 +179,9 @@ int main(int argc, char** argv) {
   look.Title = "Torvane views";
   look.Width = 400;
   look.Height = 300;
+  // The software driver: the pictures for review come out the same on every machine, as the
+  // screenshot tests' frames do.
+  look.Driver = Platform::Render::DriverKind::Software;
   long frames = 0;
   int columns = 3;
   for (int i = 1; i < argc; ++i) {

@@ -79,6 +79,16 @@ class GlyphCache {
   float LineHeight(int pixelSize) { return static_cast<float>(pixelSize) * 1.2f; }
   // Textures made so far (pages and glyphs of their own).
   int TexturesMade() const { return texturesMade_; }
+  // A texture and a point of it (texture coordinates) that is opaque white: plain colours drawn
+  // through it share a batch with the glyphs of that texture. Every page keeps its top-left
+  // WhiteSide x WhiteSide pixels white; `preferred` is taken when it is a page, else the first
+  // page (made when there is none). Null when no page can be made.
+  struct WhiteSpot {
+    irr::video::ITexture* Texture = nullptr;
+    float U = 0, V = 0;
+  };
+  WhiteSpot White(const irr::video::ITexture* preferred);
+  static constexpr int WhiteSide = 2;
 
  private:
   struct Key {

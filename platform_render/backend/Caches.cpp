@@ -114,6 +114,9 @@ video::ITexture* GlyphCache::NewPage() {
   const auto side = static_cast<u32>(PageSide);
   video::IImage* image = driver_->createImage(video::ECF_A8R8G8B8, core::dimension2d<u32>(side, side));
   image->fill(video::SColor(0, 255, 255, 255));
+  for (u32 y = 0; y < static_cast<u32>(WhiteSide); ++y) {
+    for (u32 x = 0; x < static_cast<u32>(WhiteSide); ++x) image->setPixel(x, y, video::SColor(255, 255, 255, 255));
+  }
   video::ITexture* texture = AddTexture(*driver_, "glyphs:" + std::to_string(serial_++), image);
   image->drop();
   if (texture == nullptr) return nullptr;
@@ -123,8 +126,21 @@ video::ITexture* GlyphCache::NewPage() {
     driver_->removeTexture(texture);
     return nullptr;
   }
-  pages_.push_back({texture, 0, 0, 0});
+  // The first row starts after the white corner (and the gap a glyph keeps to its neighbours).
+  pages_.push_back({texture, WhiteSide + 1, 0, WhiteSide});
   return texture;
+}
+
+GlyphCache::WhiteSpot GlyphCache::White(const video::ITexture* preferred) {
+  if (pages_.empty() && pagesUsable_ && NewPage() == nullptr) pagesUsable_ = false;
+  if (pages_.empty()) return {};
+  video::ITexture* texture = pages_.front().texture;
+  for (const Page& page : pages_) {
+    if (page.texture == preferred) texture = page.texture;
+  }
+  // The middle of the white corner: every filter samples white there.
+  constexpr float at = static_cast<float>(WhiteSide) / 2 / static_cast<float>(PageSide);
+  return {texture, at, at};
 }
 
 bool GlyphCache::Pack(const FT_Bitmap& bitmap, Glyph& glyph) {

@@ -66,7 +66,8 @@ class SceneDrawer {
 class UiDrawer {
  public:
   UiDrawer(irr::video::IVideoDriver& driver, GlyphCache& glyphs, TextureCache& textures)
-      : driver_(&driver), glyphs_(&glyphs), textures_(&textures) {}
+      : driver_(&driver), glyphs_(&glyphs), textures_(&textures),
+        batched_(driver.getDriverType() == irr::video::EDT_OPENGL) {}
   void Draw(Engine& engine);
   // World-space canvases of the camera, projected through it, over the 3D scene and under the
   // screen-space canvases: lower sorting orders first, then the farthest first; canvases
@@ -120,6 +121,20 @@ class UiDrawer {
   void AddGlyph(const GlyphCache::Glyph& g, irr::s32 x, irr::s32 y, irr::video::SColor colour,
                 const irr::core::rect<irr::s32>& clip);
   void Flush(const irr::core::rect<irr::s32>& clip);
+  // With OpenGL every 2D draw joins one run of textured, coloured triangles in window pixels,
+  // cut to its clip rectangle here and drawn in one call when the texture changes or a pass of
+  // canvases ends: that driver's cost is per call and per change of state, not per triangle.
+  // Plain colours take the glyph pages' white corner, so text and the plates under it share a
+  // run.
+  void RunQuad(irr::video::ITexture* texture, float l, float t, float r, float b, float u0, float v0, float u1,
+               float v1, irr::video::SColor colour, const irr::core::rect<irr::s32>& clip);
+  void RunPlain(float l, float t, float r, float b, irr::video::SColor colour, const irr::core::rect<irr::s32>& clip);
+  // A fan around the first corner, already cut to its clip rectangle.
+  void RunFan(irr::video::ITexture* texture, const std::vector<Corner>& poly, irr::video::SColor colour);
+  // Makes `texture` the run's, drawing the run so far when it had another; false when
+  // `vertices` more do not fit one call.
+  void RunTexture(irr::video::ITexture* texture, std::size_t vertices);
+  void EndRun();
 
   irr::video::IVideoDriver* driver_;
   GlyphCache* glyphs_;
@@ -141,6 +156,10 @@ class UiDrawer {
   irr::video::SColor batchColour_;
   irr::core::array<irr::core::position2d<irr::s32>> batchPositions_;
   irr::core::array<irr::core::rect<irr::s32>> batchSources_;
+  bool batched_;
+  irr::video::ITexture* runTexture_ = nullptr;
+  std::vector<irr::video::S3DVertex> runVertices_;
+  std::vector<irr::u16> runIndices_;
 };
 
 }  // namespace Torvane::Platform::Render

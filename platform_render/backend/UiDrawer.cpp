@@ -38,6 +38,18 @@ video::SColor Shade(const UI::Graphic& g, const Color& base, float groupAlpha, c
   return Render::ToIrr(Color{base.r * tint.r, base.g * tint.g, base.b * tint.b, alpha});
 }
 
+// Unlit, both sides, no depth, the texture unfiltered: triangles in window pixels.
+video::SMaterial FlatMaterial(video::ITexture* texture) {
+  video::SMaterial m;
+  m.Lighting = false;
+  m.BackfaceCulling = false;
+  m.ZBuffer = video::ECFN_NEVER;
+  m.ZWriteEnable = false;
+  m.setTexture(0, texture);
+  m.TextureLayer[0].BilinearFilter = false;
+  return m;
+}
+
 }  // namespace
 
 bool UiDrawer::ScreenQuad(const Transform& t, Quad& q) const {
@@ -96,6 +108,7 @@ void UiDrawer::Draw(Engine& engine) {
     camera_ = c->EventCamera();  // every element of the tree is placed through its root's camera
     DrawTree(c->GetTransform(), screen, c->ScaleFactor(), Above(c->GetTransform()));
   }
+  EndRun();
 }
 
 void UiDrawer::DrawWorldCanvases(Engine& engine, const Camera& camera) {
@@ -129,6 +142,7 @@ void UiDrawer::DrawWorldCanvases(Engine& engine, const Camera& camera) {
     if (pixels <= 0) continue;
     DrawTree(p.canvas->GetTransform(), screen, pixels, Above(p.canvas->GetTransform()));
   }
+  EndRun();
 }
 
 UiDrawer::Kind UiDrawer::KindOf(const Component& component) {
@@ -251,6 +265,10 @@ void UiDrawer::DrawPolygon(std::vector<Corner>& poly, video::ITexture* texture, 
     poly.swap(next);
   }
   if (poly.size() < 3 || poly.size() > 60000) return;
+  if (batched_) {
+    RunFan(texture, poly, colour);
+    return;
+  }
   vertices_.clear();
   indices_.clear();
   for (const Corner& c : poly) {
@@ -265,14 +283,8 @@ void UiDrawer::DrawPolygon(std::vector<Corner>& poly, video::ITexture* texture, 
     texture = textures_->Plain(colour);
     for (auto& v : vertices_) v.Color = video::SColor(255, 255, 255, 255);
   }
-  video::SMaterial m;
+  video::SMaterial m = FlatMaterial(texture);
   m.MaterialType = video::EMT_TRANSPARENT_ALPHA_CHANNEL;
-  m.Lighting = false;
-  m.BackfaceCulling = false;
-  m.ZBuffer = video::ECFN_NEVER;
-  m.ZWriteEnable = false;
-  m.setTexture(0, texture);
-  m.TextureLayer[0].BilinearFilter = false;
   driver_->setMaterial(m);
   ++stats_.Draws;
   driver_->drawIndexedTriangleList(vertices_.data(), static_cast<u32>(vertices_.size()), indices_.data(),
@@ -314,6 +326,16 @@ void UiDrawer::DrawImage(const UI::Image& image, const Quad& q, const core::rect
     }
     float l = at(s0, 0).x, r = at(s1, 0).x, top = at(0, t1).y, btm = at(0, t0).y;
     if (r <= l || btm <= top) return;
+    if (batched_) {
+      if (texture == nullptr) {
+        RunPlain(static_cast<float>(Px(l)), static_cast<float>(Px(top)), static_cast<float>(Px(r)),
+                 static_cast<float>(Px(btm)), colour, clip);
+      } else {
+        RunQuad(texture, static_cast<float>(Px(l)), static_cast<float>(Px(top)), static_cast<float>(Px(r)),
+                static_cast<float>(Px(btm)), u0, v0, u1, v1, colour, clip);
+      }
+      return;
+    }
     if (texture == nullptr) {
       driver_->draw2DRectangle(colour, core::rect<s32>(Px(l), Px(top), Px(r), Px(btm)), &clip);
       ++stats_.Draws;
@@ -392,6 +414,17 @@ void UiDrawer::Flush(const core::rect<s32>& clip) {
 
 void UiDrawer::AddGlyph(const GlyphCache::Glyph& g, s32 x, s32 y, video::SColor colour, const core::rect<s32>& clip) {
   if (g.Texture == nullptr) return;
+  if (batched_) {
+    const core::dimension2d<u32> size = g.Texture->getOriginalSize();
+    const float w = static_cast<float>(size.Width), h = static_cast<float>(size.Height);
+    const core::rect<s32>& src = g.Source;
+    RunQuad(g.Texture, static_cast<float>(x), static_cast<float>(y), static_cast<float>(x + src.getWidth()),
+            static_cast<float>(y + src.getHeight()), static_cast<float>(src.UpperLeftCorner.X) / w,
+            static_cast<float>(src.UpperLeftCorner.Y) / h, static_cast<float>(src.LowerRightCorner.X) / w,
+            static_cast<float>(src.LowerRightCorner.Y) / h, colour, clip);
+    ++stats_.Glyphs;
+    return;
+  }
   if (g.Texture != batchTexture_ || colour != batchColour_) {
     Flush(clip);
     batchTexture_ = g.Texture;
@@ -420,7 +453,11 @@ void UiDrawer::DrawLabel(const UI::Label& label, const Box& box, const core::rec
     const int px = placed.PixelSize;
     if (placed.CodePoint == 0) {
       Flush(clip);  // an inline sprite sits between the glyphs before and after it
-      if (video::ITexture* texture = textures_->Get(run.Sprite)) {
+      if (video::ITexture* texture = textures_->Get(run.Sprite); texture != nullptr && batched_) {
+        RunQuad(texture, static_cast<float>(Px(penX)), static_cast<float>(Px(baseline) - px),
+                static_cast<float>(Px(penX) + px), static_cast<float>(Px(baseline)), 0, 0, 1, 1,
+                video::SColor(colour.getAlpha(), 255, 255, 255), clip);
+      } else if (texture != nullptr) {
         const core::dimension2d<u32> ts = texture->getSize();
         const video::SColor white[4] = {video::SColor(colour.getAlpha(), 255, 255, 255),
                                         video::SColor(colour.getAlpha(), 255, 255, 255),
@@ -468,6 +505,84 @@ void UiDrawer::DrawWorldTexts(const SceneRegistry& registry, const Camera& camer
     for (std::size_t i = 0; i < t->Text.size();) width += glyphs_->Get(NextCodePoint(t->Text, i), px).Advance;
     DrawLine(t->Text, s.x - width / 2, height - s.y - glyphs_->LineHeight(px) / 2, px, Render::ToIrr(t->Colour), screen);
   }
+  EndRun();
+}
+
+void UiDrawer::RunTexture(video::ITexture* texture, std::size_t vertices) {
+  if (texture != runTexture_ || runVertices_.size() + vertices > 0xFFFF) EndRun();
+  runTexture_ = texture;
+}
+
+void UiDrawer::RunQuad(video::ITexture* texture, float l, float t, float r, float b, float u0, float v0, float u1,
+                       float v1, video::SColor colour, const core::rect<s32>& clip) {
+  if (texture == nullptr || r <= l || b <= t) return;
+  const float du = (u1 - u0) / (r - l), dv = (v1 - v0) / (b - t);
+  const float cl = static_cast<float>(clip.UpperLeftCorner.X), ct = static_cast<float>(clip.UpperLeftCorner.Y);
+  const float cr = static_cast<float>(clip.LowerRightCorner.X), cb = static_cast<float>(clip.LowerRightCorner.Y);
+  if (l < cl) u0 += (cl - l) * du, l = cl;
+  if (r > cr) u1 -= (r - cr) * du, r = cr;
+  if (t < ct) v0 += (ct - t) * dv, t = ct;
+  if (b > cb) v1 -= (b - cb) * dv, b = cb;
+  if (r <= l || b <= t) return;
+  RunTexture(texture, 4);
+  const auto first = static_cast<u16>(runVertices_.size());
+  const core::vector3df normal(0, 0, -1);
+  runVertices_.emplace_back(core::vector3df(l, t, 0), normal, colour, core::vector2df(u0, v0));
+  runVertices_.emplace_back(core::vector3df(r, t, 0), normal, colour, core::vector2df(u1, v0));
+  runVertices_.emplace_back(core::vector3df(r, b, 0), normal, colour, core::vector2df(u1, v1));
+  runVertices_.emplace_back(core::vector3df(l, b, 0), normal, colour, core::vector2df(u0, v1));
+  for (const u16 k : {0, 1, 2, 0, 2, 3}) runIndices_.push_back(static_cast<u16>(first + k));
+}
+
+void UiDrawer::RunPlain(float l, float t, float r, float b, video::SColor colour, const core::rect<s32>& clip) {
+  GlyphCache::WhiteSpot white = glyphs_->White(runTexture_);
+  if (white.Texture == nullptr) white = {textures_->Plain(video::SColor(255, 255, 255, 255)), 0.5f, 0.5f};
+  RunQuad(white.Texture, l, t, r, b, white.U, white.V, white.U, white.V, colour, clip);
+}
+
+void UiDrawer::RunFan(video::ITexture* texture, const std::vector<Corner>& poly, video::SColor colour) {
+  if (poly.size() < 3) return;
+  GlyphCache::WhiteSpot white{texture, 0, 0};
+  if (texture == nullptr) {
+    white = glyphs_->White(runTexture_);
+    if (white.Texture == nullptr) white = {textures_->Plain(video::SColor(255, 255, 255, 255)), 0.5f, 0.5f};
+  }
+  RunTexture(white.Texture, poly.size());
+  const auto first = static_cast<u16>(runVertices_.size());
+  for (const Corner& c : poly) {
+    const core::vector2df uv = texture == nullptr ? core::vector2df(white.U, white.V) : core::vector2df(c.u, c.v);
+    runVertices_.emplace_back(core::vector3df(c.x, c.y, 0), core::vector3df(0, 0, -1), colour, uv);
+  }
+  // Every triangle wound as the quads are (clockwise on the screen): this driver's 2D mode culls
+  // the other side, and a fill running the other way round is wound that way.
+  for (std::size_t i = 1; i + 1 < poly.size(); ++i) {
+    const Corner &a = poly[0], &b = poly[i], &c = poly[i + 1];
+    const bool clockwise = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) >= 0;
+    runIndices_.push_back(first);
+    runIndices_.push_back(static_cast<u16>(first + (clockwise ? i : i + 1)));
+    runIndices_.push_back(static_cast<u16>(first + (clockwise ? i + 1 : i)));
+  }
+}
+
+void UiDrawer::EndRun() {
+  if (runIndices_.empty()) {
+    runVertices_.clear();
+    return;
+  }
+  // Texture colour times vertex colour, blended by the product of their alphas: what the 2D
+  // blits of this driver do with a coloured image.
+  video::SMaterial m = FlatMaterial(runTexture_);
+  m.MaterialType = video::EMT_ONETEXTURE_BLEND;
+  m.MaterialTypeParam = video::pack_textureBlendFunc(video::EBF_SRC_ALPHA, video::EBF_ONE_MINUS_SRC_ALPHA,
+                                                     video::EMFN_MODULATE_1X,
+                                                     video::EAS_TEXTURE | video::EAS_VERTEX_COLOR);
+  driver_->setMaterial(m);
+  driver_->draw2DVertexPrimitiveList(runVertices_.data(), static_cast<u32>(runVertices_.size()), runIndices_.data(),
+                                     static_cast<u32>(runIndices_.size() / 3), video::EVT_STANDARD,
+                                     scene::EPT_TRIANGLES, video::EIT_16BIT);
+  ++stats_.Draws;
+  runVertices_.clear();
+  runIndices_.clear();
 }
 
 }  // namespace Torvane::Platform::Render

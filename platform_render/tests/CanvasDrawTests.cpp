@@ -13,10 +13,12 @@
 namespace Torvane::Platform::Render::Testing {
 namespace {
 
-class CanvasDrawTest : public RenderTest {
- protected:
-  UI::Image& Radial(Transform& parent, Vector2 at, UI::FillMethod method, int origin, bool clockwise, float amount) {
-    auto& image = Box(parent, "radial", {40, 40}, at, {0.95f, 0.75f, 0.2f});
+// The scenes of the stored frames, built in any engine (the OpenGL check builds them in an
+// engine of its own).
+struct Scenes : RenderSetup {
+  static UI::Image& Radial(Engine& engine, Transform& parent, Vector2 at, UI::FillMethod method, int origin,
+                           bool clockwise, float amount) {
+    auto& image = BoxIn(engine, parent, "radial", {40, 40}, at, {0.95f, 0.75f, 0.2f});
     image.Type = UI::ImageType::Filled;
     image.Fill = method;
     image.Origin = origin;
@@ -41,13 +43,17 @@ class CanvasDrawTest : public RenderTest {
     EXPECT_TRUE(p.SavePng(Scratch() / "textures" / "arrow.png"));
     return std::make_shared<const UI::Sprite>(UI::Sprite{"arrow", {16, 16}, {}});
   }
-  // A board of 5 x 5 tiles seen at an angle, with a sun.
-  void Board() {
+  // The camera over the board: seen at an angle.
+  static void View(Engine& engine) {
     Camera& camera = *engine.MainCamera();
     camera.Orthographic = false;
     camera.FieldOfView = 50;
     camera.Position = {0, 6, -6};
     camera.Rotation = Quaternion::Euler(45, 0, 0);
+  }
+  // A board of 5 x 5 tiles seen at an angle, with a sun.
+  static void Board(Engine& engine) {
+    View(engine);
     for (int x = 0; x < 5; ++x) {
       for (int z = 0; z < 5; ++z) {
         auto& r = engine.CreateObject<MeshRenderer>("tile");
@@ -62,7 +68,7 @@ class CanvasDrawTest : public RenderTest {
   }
   // An indicator over a tile: a world-space canvas facing the camera with a health bar, an
   // icon and a name.
-  UI::Canvas& Indicator(Vector3 at, float health, const std::string& name, Color player) {
+  static UI::Canvas& Indicator(Engine& engine, Vector3 at, float health, const std::string& name, Color player) {
     auto& canvas = engine.CreateObject<UI::Canvas>("indicator");
     canvas.Mode = UI::RenderMode::WorldSpace;
     canvas.Refresh();  // no longer sized as the screen
@@ -72,54 +78,83 @@ class CanvasDrawTest : public RenderTest {
     facing.Scale = 0.025f;
     canvas.Object().AddComponent<UI::TintGroup>().Tint = player;
     Transform& root = canvas.GetTransform();
-    Box(root, "back", {80, 14}, {0, -12}, {0.1f, 0.1f, 0.1f});
-    auto& bar = Box(root, "bar", {76, 10}, {0, -12}, Color::White());
+    BoxIn(engine, root, "back", {80, 14}, {0, -12}, {0.1f, 0.1f, 0.1f});
+    auto& bar = BoxIn(engine, root, "bar", {76, 10}, {0, -12}, Color::White());
     bar.Type = UI::ImageType::Filled;
     bar.SetFillAmount(health);
-    Box(root, "icon", {16, 16}, {-30, 8}, Color::White()).SetSprite(ArrowSprite());
-    auto& label = Rect(root, "name", {0.5f, 0.5f}, {0.5f, 0.5f}, {56, 18}, {12, 8}).Object().AddComponent<UI::Label>();
+    BoxIn(engine, root, "icon", {16, 16}, {-30, 8}, Color::White()).SetSprite(ArrowSprite());
+    auto& label =
+        RectIn(engine, root, "name", {0.5f, 0.5f}, {0.5f, 0.5f}, {56, 18}, {12, 8}).Object().AddComponent<UI::Label>();
     label.SetText(name);
     label.FontSize = 16;
     label.SetColor(Color::White());
     return canvas;
   }
+
+  // Radial fills of each method from two origins, both ways round; an arrow and a bar turned by
+  // 30 degrees; a mask inside a mask cutting a large picture to their overlap; tinted copies.
+  static void Fills(Engine& engine) {
+    auto& canvas = engine.CreateObject<UI::Canvas>("hud");
+    Transform& root = canvas.GetTransform();
+    BoxIn(engine, root, "panel", {320, 240}, {}, {0.12f, 0.12f, 0.16f});
+    using M = UI::FillMethod;
+    Radial(engine, root, {-130, 90}, M::Radial360, UI::FillOrigin::Top360, true, 0.3f);
+    Radial(engine, root, {-80, 90}, M::Radial360, UI::FillOrigin::Bottom360, false, 0.6f);
+    Radial(engine, root, {-30, 90}, M::Radial180, UI::FillOrigin::Bottom180, true, 0.7f);
+    Radial(engine, root, {20, 90}, M::Radial180, UI::FillOrigin::Left180, false, 0.4f);
+    Radial(engine, root, {70, 90}, M::Radial90, UI::FillOrigin::BottomLeft, true, 0.5f);
+    Radial(engine, root, {120, 90}, M::Radial90, UI::FillOrigin::TopRight, false, 0.8f);
+    auto& vertical = Radial(engine, root, {-130, 40}, M::Vertical, UI::FillOrigin::Top, true, 0.5f);
+    vertical.SetColor({0.3f, 0.7f, 1.0f});
+
+    auto& arrow = BoxIn(engine, root, "arrow", {40, 40}, {-70, 30}, {1, 0.6f, 0.2f});
+    arrow.SetSprite(ArrowSprite());
+    arrow.GetTransform().SetLocalEulerAngles({0, 0, -30});
+    auto& bar = BoxIn(engine, root, "bar", {90, 14}, {10, 30}, {0.9f, 0.3f, 0.3f});
+    bar.GetTransform().SetLocalEulerAngles({0, 0, 30});
+
+    auto& outer = RectIn(engine, root, "outer", {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 60}, {-80, -60});
+    outer.Object().AddComponent<UI::RectMask>();
+    auto& inner = RectIn(engine, outer.GetTransform(), "inner", {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 100}, {30, 0});
+    inner.Object().AddComponent<UI::RectMask>();
+    // Shows only where both masks overlap: 50 x 60 pixels.
+    BoxIn(engine, inner.GetTransform(), "masked", {200, 200}, {}, {0.4f, 0.9f, 0.5f});
+
+    for (int i = 0; i < 3; ++i) {
+      static constexpr Color players[] = {{1, 0.3f, 0.3f}, {0.3f, 0.5f, 1}, {1, 0.85f, 0.2f}};
+      auto& group = RectIn(engine, root, "player", {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30},
+                           {40.0f + 40.0f * static_cast<float>(i), -60});
+      group.Object().AddComponent<UI::TintGroup>().Tint = players[i];
+      BoxIn(engine, group.GetTransform(), "swatch", {30, 30}, {}, {0.9f, 0.9f, 0.9f});
+    }
+  }
+
+  // Indicators over a board: nearer ones drawn over farther ones, a canvas behind the camera left
+  // out, the label sized with the canvas.
+  static void Indicators(Engine& engine) {
+    Board(engine);
+    IndicatorsAlone(engine);
+  }
+  static void IndicatorsAlone(Engine& engine) {
+    View(engine);
+    Indicator(engine, {-1.3f, 0.8f, 1.2f}, 0.8f, "Scout", {1, 0.4f, 0.4f});
+    Indicator(engine, {1.3f, 0.8f, 1.2f}, 0.35f, "Rider", {0.4f, 0.6f, 1});
+    Indicator(engine, {-0.5f, 0.8f, -0.6f}, 0.6f, "Archer", {1, 0.9f, 0.3f});
+    Indicator(engine, {0.2f, 0.6f, -1.2f}, 1.0f, "Near", {0.5f, 1, 0.5f});  // nearer: covers "Archer"
+    Indicator(engine, {0, 6, -8}, 1.0f, "Behind", {1, 1, 1});              // behind the camera
+  }
 };
 
-// Radial fills of each method from two origins, both ways round; an arrow and a bar turned by
-// 30 degrees; a mask inside a mask cutting a large picture to their overlap; tinted copies.
-TEST_F(CanvasDrawTest, FillsTurnedElementsMasksAndTintsMatchTheStoredFrame) {
-  auto& canvas = engine.CreateObject<UI::Canvas>("hud");
-  Transform& root = canvas.GetTransform();
-  Box(root, "panel", {320, 240}, {}, {0.12f, 0.12f, 0.16f});
-  using M = UI::FillMethod;
-  Radial(root, {-130, 90}, M::Radial360, UI::FillOrigin::Top360, true, 0.3f);
-  Radial(root, {-80, 90}, M::Radial360, UI::FillOrigin::Bottom360, false, 0.6f);
-  Radial(root, {-30, 90}, M::Radial180, UI::FillOrigin::Bottom180, true, 0.7f);
-  Radial(root, {20, 90}, M::Radial180, UI::FillOrigin::Left180, false, 0.4f);
-  Radial(root, {70, 90}, M::Radial90, UI::FillOrigin::BottomLeft, true, 0.5f);
-  Radial(root, {120, 90}, M::Radial90, UI::FillOrigin::TopRight, false, 0.8f);
-  auto& vertical = Radial(root, {-130, 40}, M::Vertical, UI::FillOrigin::Top, true, 0.5f);
-  vertical.SetColor({0.3f, 0.7f, 1.0f});
-
-  auto& arrow = Box(root, "arrow", {40, 40}, {-70, 30}, {1, 0.6f, 0.2f});
-  arrow.SetSprite(ArrowSprite());
-  arrow.GetTransform().SetLocalEulerAngles({0, 0, -30});
-  auto& bar = Box(root, "bar", {90, 14}, {10, 30}, {0.9f, 0.3f, 0.3f});
-  bar.GetTransform().SetLocalEulerAngles({0, 0, 30});
-
-  auto& outer = Rect(root, "outer", {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 60}, {-80, -60});
-  outer.Object().AddComponent<UI::RectMask>();
-  auto& inner = Rect(outer.GetTransform(), "inner", {0.5f, 0.5f}, {0.5f, 0.5f}, {60, 100}, {30, 0});
-  inner.Object().AddComponent<UI::RectMask>();
-  // Shows only where both masks overlap: 50 x 60 pixels.
-  Box(inner.GetTransform(), "masked", {200, 200}, {}, {0.4f, 0.9f, 0.5f});
-
-  for (int i = 0; i < 3; ++i) {
-    static constexpr Color players[] = {{1, 0.3f, 0.3f}, {0.3f, 0.5f, 1}, {1, 0.85f, 0.2f}};
-    auto& group = Rect(root, "player", {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 30}, {40.0f + 40.0f * static_cast<float>(i), -60});
-    group.Object().AddComponent<UI::TintGroup>().Tint = players[i];
-    Box(group.GetTransform(), "swatch", {30, 30}, {}, {0.9f, 0.9f, 0.9f});
+class CanvasDrawTest : public RenderTest {
+ protected:
+  void Board() { Scenes::Board(engine); }
+  UI::Canvas& Indicator(Vector3 at, float health, const std::string& name, Color player) {
+    return Scenes::Indicator(engine, at, health, name, player);
   }
+};
+
+TEST_F(CanvasDrawTest, FillsTurnedElementsMasksAndTintsMatchTheStoredFrame) {
+  Scenes::Fills(engine);
   window.Frame();
   const Pixels shot = window.Capture();
   // The masks' overlap: left of the inner mask's left edge nothing green shows.
@@ -128,18 +163,62 @@ TEST_F(CanvasDrawTest, FillsTurnedElementsMasksAndTintsMatchTheStoredFrame) {
   ExpectMatchesStored("canvas_fills");
 }
 
-// Indicators over a board: nearer ones drawn over farther ones, a canvas behind the camera left
-// out, the label sized with the canvas.
 TEST_F(CanvasDrawTest, WorldSpaceIndicatorsOverABoardMatchTheStoredFrame) {
-  Board();
-  Indicator({-1.3f, 0.8f, 1.2f}, 0.8f, "Scout", {1, 0.4f, 0.4f});
-  Indicator({1.3f, 0.8f, 1.2f}, 0.35f, "Rider", {0.4f, 0.6f, 1});
-  Indicator({-0.5f, 0.8f, -0.6f}, 0.6f, "Archer", {1, 0.9f, 0.3f});
-  Indicator({0.2f, 0.6f, -1.2f}, 1.0f, "Near", {0.5f, 1, 0.5f});  // nearer: covers "Archer"
-  Indicator({0, 6, -8}, 1.0f, "Behind", {1, 1, 1});              // behind the camera
+  Scenes::Indicators(engine);
   window.Frame();
   window.Frame();
   ExpectMatchesStored("canvas_world");
+}
+
+// With OpenGL the drawer gathers every element into runs of triangles of its own (cut to their
+// clip rectangles on the CPU, plain colours through the glyph pages' white corner); drawn so,
+// the canvases look as the software driver draws them, in a handful of calls. Each driver draws
+// in a child process, as the shadow tests do (the OpenGL library of a virtual display leaks past
+// its unloading); skipped where there is no OpenGL.
+class CanvasDrawDrivers : public RenderSetup {
+ protected:
+  // The 2D calls of the last frame, or -1 when the driver is not there; the frame is written to
+  // `shot`.
+  static int Draw(DriverKind driver, void (*scene)(Engine&), const std::filesystem::path& shot) {
+    return InChild([&] {
+             Engine e(Options());
+             WindowOptions look = Look();
+             look.Driver = driver;
+             Window w(e, look);
+             if (w.Driver() != driver) return -1;
+             scene(e);
+             w.Frame();
+             w.Frame();
+             return w.Capture().SavePng(shot) ? w.UiStats().Draws : -1;
+           })
+        .value_or(-1);
+  }
+};
+
+TEST_F(CanvasDrawDrivers, TheOpenGLRunsDrawTheCanvasesAsTheSoftwareDriverDoes) {
+  struct Case {
+    const char* name;
+    void (*scene)(Engine&);
+    int mostDraws;  // with OpenGL
+  };
+  // The fills: the arrow's texture splits the run in three; the indicators: glyphs, plates and
+  // the arrow's texture in turn, a few runs per canvas.
+  for (const Case& c : {Case{"fills", &Scenes::Fills, 3}, Case{"indicators", &Scenes::IndicatorsAlone, 12}}) {
+    SCOPED_TRACE(c.name);
+    const auto soft = Scratch() / (std::string(c.name) + ".software.png");
+    const auto gl = Scratch() / (std::string(c.name) + ".opengl.png");
+    ASSERT_GT(Draw(DriverKind::Software, c.scene, soft), 0);
+    const int draws = Draw(DriverKind::OpenGL, c.scene, gl);
+    if (draws < 0) {
+      std::cout << "no OpenGL here; skipped\n";
+      return;
+    }
+    EXPECT_LE(draws, c.mostDraws);
+    const auto a = Pixels::LoadPng(soft), b = Pixels::LoadPng(gl);
+    ASSERT_TRUE(a && b);
+    const PixelDifference d = Pixels::Compare(*b, *a, 24);
+    EXPECT_LT(d.Fraction, 0.005) << d.Differing << " pixels differ; frames in " << Scratch();
+  }
 }
 
 // A click at a world-space button's screen position goes through the window, the input and

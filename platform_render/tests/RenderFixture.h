@@ -6,7 +6,11 @@
 #include <fstream>
 #include <string>
 
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <optional>
+#include <type_traits>
 
 #include "platform/Engine.h"
 #include "platform_render/MeshRenderer.h"
@@ -87,24 +91,60 @@ class RenderSetup : public ::testing::Test {
   }
 };
 
+// Runs `work` in a child process and answers what it returned, or nullopt when the child did
+// not answer (it died). Drawing with OpenGL is done so: the OpenGL library of a virtual display
+// leaks past its unloading.
+template <typename Work>
+auto InChild(Work work) -> std::optional<decltype(work())> {
+  using Out = decltype(work());
+  static_assert(std::is_trivially_copyable_v<Out>);
+  int fds[2];
+  if (::pipe(fds) != 0) return std::nullopt;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(fds[0]);
+    const Out out = work();
+    [[maybe_unused]] const auto written = ::write(fds[1], &out, sizeof out);
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  Out in{};
+  const auto got = ::read(fds[0], &in, sizeof in);
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (got != static_cast<ssize_t>(sizeof in)) return std::nullopt;
+  return in;
+}
+
+// An element under `parent`, centred on its anchors.
+inline UI::RectTransform& RectIn(Engine& engine, Transform& parent, const std::string& name, Vector2 anchorMin,
+                                 Vector2 anchorMax, Vector2 sizeDelta, Vector2 anchored = {}) {
+  auto& rt = engine.NewObject(name, &parent).AddComponent<UI::RectTransform>();
+  rt.SetAnchors(anchorMin, anchorMax);
+  rt.SetPivot({0.5f, 0.5f});
+  rt.SetSizeDelta(sizeDelta);
+  rt.SetAnchoredPosition(anchored);
+  return rt;
+}
+
+// A centred element with a colour image.
+inline UI::Image& BoxIn(Engine& engine, Transform& parent, const std::string& name, Vector2 size, Vector2 at,
+                        Color colour) {
+  auto& image = RectIn(engine, parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, size, at).Object().AddComponent<UI::Image>();
+  image.SetColor(colour);
+  return image;
+}
+
 // An engine and a software-drawn window.
 class RenderTest : public RenderSetup {
  protected:
   UI::RectTransform& Rect(Transform& parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
                           Vector2 sizeDelta, Vector2 anchored = {}) {
-    auto& rt = engine.NewObject(name, &parent).AddComponent<UI::RectTransform>();
-    rt.SetAnchors(anchorMin, anchorMax);
-    rt.SetPivot({0.5f, 0.5f});
-    rt.SetSizeDelta(sizeDelta);
-    rt.SetAnchoredPosition(anchored);
-    return rt;
+    return RectIn(engine, parent, name, anchorMin, anchorMax, sizeDelta, anchored);
   }
-
-  // A centred element with a colour image.
   UI::Image& Box(Transform& parent, const std::string& name, Vector2 size, Vector2 at, Color colour) {
-    auto& image = Rect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, size, at).Object().AddComponent<UI::Image>();
-    image.SetColor(colour);
-    return image;
+    return BoxIn(engine, parent, name, size, at, colour);
   }
 
   // Compares the window's frame with a stored picture (<folder>/<name>.png, by default

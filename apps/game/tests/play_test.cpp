@@ -5,7 +5,8 @@
 //
 //   torvane-play-test [--data DIR] [--shots DIR] [--matches N] [--max-frame-ms MS] [--stall-s S]
 //                     [--player-seed N] [--resume-trial] [--check-templates] [--report FILE]
-//                     [match options]
+//                     [--driver software|opengl] [match options]
+//   --driver D       the window's driver (default software: the same frames on every machine)
 //   --player-seed N  the scripted player's choices (and the trial's kill); default: a new one,
 //                    printed first
 //   --resume-trial   first plays a match that is killed (SIGKILL) in a random turn, then
@@ -52,7 +53,8 @@ struct Args {
 [[noreturn]] void Usage(const std::string& problem) {
   std::cerr << "torvane-play-test: " << problem << "\n"
             << "usage: torvane-play-test [--data DIR] [--shots DIR] [--matches N] [--max-frame-ms MS] [--stall-s S]\n"
-            << "                         [--player-seed N] [--resume-trial] [--check-templates] [--report FILE] [match options]\n"
+            << "                         [--player-seed N] [--resume-trial] [--check-templates] [--report FILE]\n"
+            << "                         [--driver software|opengl] [match options]\n"
             << GameOptionsUsage();
   std::exit(2);
 }
@@ -90,6 +92,10 @@ Args Parse(int argc, char** argv) {
         a.playerSeedGiven = true;
       }
       else if (arg == "--report") a.report = value;
+      else if (arg == "--driver") {
+        a.host.Driver = Torvane::Platform::Render::ParseDriver(value);
+        if (a.host.Driver == Torvane::Platform::Render::DriverKind::Auto) Usage("unknown driver " + value);
+      }
       else Usage("unknown option " + arg);
     } catch (const std::logic_error&) {
       Usage("bad value for " + arg);
