@@ -10,6 +10,7 @@
 #include "match_hud/RewardFly.h"
 #include "match_hud/WaitingView.h"
 #include "match_hud/overlays/BubbleViews.h"
+#include "match_hud/overlays/DevLabels.h"
 #include "match_hud/toasts/Toasts.h"
 #include "match_hud/actions/ActionsBar.h"
 #include "match_hud/actions/UnitBar.h"
@@ -94,8 +95,10 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
       switchPhaseView, turnValue, totalTurnsLabel, cheatGameButton, autoBattleWin, autoBattleLose, phaseButtonView, railsBar,
       turnTimer, railsSkipButton, chargesPerRound, notificationsView, battleFooterView, actionsBarView, unitBarView, cityIndicatorsView, cityNotifications, unitWorldMenu, cityMenuView, selectedUnitView,
       techTreeButton, animationController, phaseLineView, tokenRewards, worldMenu, raidLoot;
-  Ref selectedObjectInfoView;
+  Ref selectedObjectInfoView, fpsView, selectedDebugIndicator;
   void Connect(GameUiView& c, const T::TemplateLinks& l) const {
+    c.fpsView = Linked<FpsView>(l, fpsView);
+    c.selectedDebugIndicator = Linked<SelectedDebugIndicator>(l, selectedDebugIndicator);
     c.selectedObjectInfoView = Linked<SelectedObjectInfoView>(l, selectedObjectInfoView);
     c.settingsButton = Linked<Platform::UI::Button>(l, settingsButton);
     c.endingPhaseAnimationView = Linked<EndingPhaseAnimationView>(l, endingPhaseAnimationView);
@@ -163,6 +166,8 @@ class GameUiViewData : public T::ComponentRecord<GameUiViewData, GameUiView> {
     TORVANE_HUD_FIELD(tokenRewards);
     TORVANE_HUD_FIELD(worldMenu);
     TORVANE_HUD_FIELD(raidLoot);
+    TORVANE_HUD_FIELD(fpsView);
+    TORVANE_HUD_FIELD(selectedDebugIndicator);
   }
 };
 TORVANE_RECORD(GameUiViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.GameUiViewData", "Torvane.Client");
@@ -785,6 +790,31 @@ class NotificationsViewData : public T::ComponentRecord<NotificationsViewData, N
   }
 };
 TORVANE_RECORD(NotificationsViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.NotificationsViewData", "Torvane.Client");
+
+// The developer labels: each links its own label.
+class FpsViewData : public T::ComponentRecord<FpsViewData, FpsView> {
+ public:
+  using Self = FpsViewData;
+  Ref fpsView;
+  void Connect(FpsView& c, const T::TemplateLinks& l) const { c.fpsView = Linked<Platform::UI::Label>(l, fpsView); }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_HUD_FIELD(fpsView);
+  }
+};
+TORVANE_RECORD(FpsViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.FpsViewData", "Torvane.Client");
+
+class SelectedDebugIndicatorData : public T::ComponentRecord<SelectedDebugIndicatorData, SelectedDebugIndicator> {
+ public:
+  using Self = SelectedDebugIndicatorData;
+  Ref label;
+  void Connect(SelectedDebugIndicator& c, const T::TemplateLinks& l) const { c.label = Linked<Platform::UI::Label>(l, label); }
+  template <class V>
+  static void Reflect(V& v) {
+    TORVANE_HUD_FIELD(label);
+  }
+};
+TORVANE_RECORD(SelectedDebugIndicatorData, T::ComponentData, "Torvane.Quarn.Game.Ui.SelectedDebugIndicatorData", "Torvane.Client");
 
 #undef TORVANE_HUD_FIELD
 

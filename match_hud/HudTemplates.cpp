@@ -354,6 +354,16 @@ void DeveloperButtons(TemplateObject& hud) {
   Button(dev, "Lose", "Lose", {0, 0.5f}, {0, 0.5f}, {100, 36}, {110, 0}, kPanelLight, {0.95f, 0.45f, 0.4f, 1}, 18);
 }
 
+// The developer labels beside the developer buttons; they hide themselves when bound.
+void DeveloperLabels(TemplateObject& hud) {
+  auto& fps = Rect(hud, "Fps", {0, 1}, {0, 1}, {0, 1}, {120, 24}, {244, -86});
+  Text(fps, "FPS", 16, kText, TextAnchor::MiddleLeft);
+  fps.With<Data::FpsViewData>().fpsView = At("Hud/Fps");
+  auto& selected = Rect(hud, "SelectedDebug", {0, 1}, {0, 1}, {0, 1}, {220, 24}, {370, -86});
+  Text(selected, "-", 16, kText, TextAnchor::MiddleLeft);
+  selected.With<Data::SelectedDebugIndicatorData>().label = At("Hud/SelectedDebug");
+}
+
 TemplateObject CoreGameScreen() {
   TemplateObject root = ScreenRoot("CoreGameScreen");
   auto& screen = root.With<Data::GameViewControllerData>();
@@ -380,6 +390,7 @@ TemplateObject CoreGameScreen() {
   FooterRow(hud);
   Notifications(hud);
   DeveloperButtons(hud);
+  DeveloperLabels(hud);
   ActionsBar::AddActionsBar(hud);
   ActionsBar::AddUnitBar(hud);
   TechTreeTemplates::HudButton(hud);
@@ -441,6 +452,8 @@ TemplateObject CoreGameScreen() {
   ui.tokenRewards = At("Hud/Rewards");
   ui.worldMenu = At("Hud/WorldMenu");
   ui.raidLoot = At("Hud/RaidLoot");
+  ui.fpsView = At("Hud/Fps");
+  ui.selectedDebugIndicator = At("Hud/SelectedDebug");
   return root;
 }
 

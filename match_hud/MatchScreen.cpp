@@ -9,6 +9,7 @@
 #include "match_hud/HudData.h"
 #include "match_hud/LoadingScreenData.h"
 #include "match_hud/overlays/BubblesData.h"
+#include "match_hud/overlays/IntroParallax.h"
 #include "match_hud/actions/ActionsBarData.h"
 #include "match_hud/actions/SelectedObjectData.h"
 #include "match_hud/city/CityData.h"
@@ -86,6 +87,8 @@ void GameUiView::OnBind() {
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(tokenRewards));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(raidLoot));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(worldMenu));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(fpsView));
+  BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(selectedDebugIndicator));
   BindClick(settingsButton, [this] { OnSettingsButtonClick(); });
   // The developer shortcuts are offered only where the transport accepts developer actions
   // (a developer build or a test room); the authority refuses them everywhere else.

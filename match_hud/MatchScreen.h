@@ -81,6 +81,9 @@ class GameUiView final : public HudView {
   class RaidLootRewardAnimationView* raidLoot = nullptr;
   // The quick-harvest button over the selected tile.
   class WorldMenu* worldMenu = nullptr;
+  // The developer labels, which hide themselves for the whole match.
+  class FpsView* fpsView = nullptr;
+  class SelectedDebugIndicator* selectedDebugIndicator = nullptr;
 
   void UpdateTurnLabel(int turnNumber);
   void OnSettingsButtonClick();

@@ -1,0 +1,20 @@
+#include "match_hud/overlays/DevLabels.h"
+
+#include "match_client/Selection.h"
+
+namespace Torvane::Quarn::Game::Ui {
+
+void FpsView::OnBind() { Object().SetActive(false); }
+
+void SelectedDebugIndicator::OnBind() {
+  if (Model() == nullptr || Play().Selection == nullptr) {
+    // No selection to follow: hidden all the same.
+    OnSelectedTileChange();
+    return;
+  }
+  BindHolderEventNotify(&Play().Selection->SelectedTile, [this](auto&, const auto&, const auto&) { OnSelectedTileChange(); });
+}
+
+void SelectedDebugIndicator::OnSelectedTileChange() { Object().SetActive(false); }
+
+}  // namespace Torvane::Quarn::Game::Ui

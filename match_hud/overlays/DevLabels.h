@@ -1,0 +1,32 @@
+#pragma once
+// The match screen's developer labels: a frame-rate label and a selection label. Neither shows
+// anything in a match: the frame-rate label hides itself when bound, and the selection label
+// hides itself at bind and again at every change of the selected tile.
+#include "match_hud/HudView.h"
+#include "platform_ui/Label.h"
+
+namespace Torvane::Quarn::Game::Ui {
+
+class FpsView final : public HudView {
+ public:
+  static constexpr float FPS_MEASURE_PERIOD = 1.0f;
+  Platform::UI::Label* fpsView = nullptr;
+  // Kept for the frame-rate count, which nothing runs.
+  int fpsAccumulator = 0;
+  float fpsNextPeriod = 0;
+  int currentFps = 0;
+
+ protected:
+  void OnBind() override;
+};
+
+class SelectedDebugIndicator final : public HudView {
+ public:
+  Platform::UI::Label* label = nullptr;
+  void OnSelectedTileChange();
+
+ protected:
+  void OnBind() override;
+};
+
+}  // namespace Torvane::Quarn::Game::Ui
