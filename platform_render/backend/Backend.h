@@ -89,6 +89,14 @@ class GlyphCache {
   };
   WhiteSpot White(const irr::video::ITexture* preferred);
   static constexpr int WhiteSide = 2;
+  // Copies a picture (a sprite's pixels) into a page, so that it shares runs with the text:
+  // the page and where it lies there, or no texture when it is larger than a glyph may be or no
+  // page can take it.
+  struct Placed {
+    irr::video::ITexture* Texture = nullptr;
+    irr::core::rect<irr::s32> Source;
+  };
+  Placed PackImage(irr::video::IImage& image);
 
  private:
   struct Key {
@@ -109,6 +117,10 @@ class GlyphCache {
   void SetSize(int pixelSize);
   // Copies a rendered bitmap into a page (or a texture of its own); false when it could not.
   bool Pack(const FT_Bitmap& bitmap, Glyph& glyph);
+  // Writes w x h pixels (ARGB, `pixel(x, y)`) into the free corner of the last page, or of a
+  // new one; no texture when the pages cannot be used.
+  template <typename Pixel>
+  Placed Place(int w, int h, const Pixel& pixel);
   irr::video::ITexture* OwnTexture(const FT_Bitmap& bitmap, int width, int height);
   irr::video::ITexture* NewPage();
   irr::video::IVideoDriver* driver_;

@@ -143,48 +143,62 @@ GlyphCache::WhiteSpot GlyphCache::White(const video::ITexture* preferred) {
   return {texture, at, at};
 }
 
+template <typename Pixel>
+GlyphCache::Placed GlyphCache::Place(int w, int h, const Pixel& pixel) {
+  if (!pagesUsable_ || w > LargestPacked || h > LargestPacked) return {};
+  // One pixel of space between pictures, so a filtering driver never takes in a neighbour.
+  constexpr int gap = 1;
+  Page* page = pages_.empty() ? nullptr : &pages_.back();
+  if (page != nullptr && page->x + w > PageSide) {
+    page->x = 0;
+    page->y += page->rowHeight + gap;
+    page->rowHeight = 0;
+  }
+  if (page == nullptr || page->y + h > PageSide) {
+    if (NewPage() == nullptr) {
+      pagesUsable_ = false;
+      return {};
+    }
+    page = &pages_.back();
+  }
+  video::ITexture* texture = page->texture;
+  auto* pixels = static_cast<u8*>(texture->lock(video::ETLM_WRITE_ONLY));
+  if (pixels == nullptr) {
+    pagesUsable_ = false;
+    return {};
+  }
+  const u32 pitch = texture->getPitch();
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<u32*>(pixels + static_cast<std::size_t>(page->y + y) * pitch) + page->x;
+    for (int x = 0; x < w; ++x) row[x] = pixel(x, y);
+  }
+  texture->unlock();
+  const Placed placed{texture, core::rect<s32>(page->x, page->y, page->x + w, page->y + h)};
+  page->x += w + gap;
+  page->rowHeight = std::max(page->rowHeight, h);
+  return placed;
+}
+
 bool GlyphCache::Pack(const FT_Bitmap& bitmap, Glyph& glyph) {
   const int w = glyph.Width, h = glyph.Height;
-  if (pagesUsable_ && w <= LargestPacked && h <= LargestPacked) {
-    // One pixel of space between glyphs, so a filtering driver never takes in a neighbour.
-    constexpr int gap = 1;
-    Page* page = pages_.empty() ? nullptr : &pages_.back();
-    if (page != nullptr && page->x + w > PageSide) {
-      page->x = 0;
-      page->y += page->rowHeight + gap;
-      page->rowHeight = 0;
-    }
-    if (page == nullptr || page->y + h > PageSide) {
-      if (NewPage() == nullptr) {
-        pagesUsable_ = false;
-      } else {
-        page = &pages_.back();
-      }
-    }
-    if (pagesUsable_) {
-      video::ITexture* texture = page->texture;
-      auto* pixels = static_cast<u8*>(texture->lock(video::ETLM_WRITE_ONLY));
-      if (pixels != nullptr) {
-        const u32 pitch = texture->getPitch();
-        for (int y = 0; y < h; ++y) {
-          auto* row = reinterpret_cast<u32*>(pixels + static_cast<std::size_t>(page->y + y) * pitch) + page->x;
-          for (int x = 0; x < w; ++x) {
-            row[x] = video::SColor(bitmap.buffer[y * bitmap.pitch + x], 255, 255, 255).color;
-          }
-        }
-        texture->unlock();
-        glyph.Texture = texture;
-        glyph.Source = core::rect<s32>(page->x, page->y, page->x + w, page->y + h);
-        page->x += w + gap;
-        page->rowHeight = std::max(page->rowHeight, h);
-        return true;
-      }
-      pagesUsable_ = false;
-    }
+  const Placed placed = Place(w, h, [&bitmap](int x, int y) {
+    return video::SColor(bitmap.buffer[y * bitmap.pitch + x], 255, 255, 255).color;
+  });
+  if (placed.Texture != nullptr) {
+    glyph.Texture = placed.Texture;
+    glyph.Source = placed.Source;
+    return true;
   }
   glyph.Texture = OwnTexture(bitmap, w, h);
   glyph.Source = core::rect<s32>(0, 0, w, h);
   return glyph.Texture != nullptr;
+}
+
+GlyphCache::Placed GlyphCache::PackImage(video::IImage& image) {
+  const core::dimension2d<u32> size = image.getDimension();
+  return Place(static_cast<int>(size.Width), static_cast<int>(size.Height), [&image](int x, int y) {
+    return image.getPixel(static_cast<u32>(x), static_cast<u32>(y)).color;
+  });
 }
 
 const GlyphCache::Glyph& GlyphCache::Get(char32_t codePoint, int pixelSize) {

@@ -2,6 +2,7 @@
 // Private to platform_render: draws one frame's 3D scene and UI with Irrlicht's driver.
 #include <typeinfo>
 #include <utility>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Camera.h"
@@ -135,6 +136,15 @@ class UiDrawer {
   // `vertices` more do not fit one call.
   void RunTexture(irr::video::ITexture* texture, std::size_t vertices);
   void EndRun();
+  // Where a sprite is drawn from in a run: a small one is copied into a glyph page once (so the
+  // sprites, plates and text of a canvas stay in one run), a large one keeps its own texture.
+  struct Spot {
+    irr::video::ITexture* texture = nullptr;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    float U(float u) const { return u0 + (u1 - u0) * u; }
+    float V(float v) const { return v0 + (v1 - v0) * v; }
+  };
+  Spot SpotOf(const std::string& name, irr::video::ITexture* texture);
 
   irr::video::IVideoDriver* driver_;
   GlyphCache* glyphs_;
@@ -160,6 +170,7 @@ class UiDrawer {
   irr::video::ITexture* runTexture_ = nullptr;
   std::vector<irr::video::S3DVertex> runVertices_;
   std::vector<irr::u16> runIndices_;
+  std::unordered_map<std::string, Spot> spots_;
 };
 
 }  // namespace Torvane::Platform::Render

@@ -299,6 +299,8 @@ void UiDrawer::DrawImage(const UI::Image& image, const Quad& q, const core::rect
   // The software driver's 2D blits take only the alpha of their colours and its triangles only
   // the tint (they blend by the texture's alpha): an opaque tinted sprite is drawn as triangles,
   // a fading one as a blit (it fades untinted).
+  // With OpenGL a small sprite is drawn from its copy in a glyph page.
+  const Spot spot = batched_ && texture != nullptr ? SpotOf(sprite->Name, texture) : Spot{texture};
   const bool tinted = texture != nullptr && driver_->getDriverType() == video::EDT_BURNINGSVIDEO &&
                       colour.getAlpha() == 255 &&
                       (colour.getRed() != 255 || colour.getGreen() != 255 || colour.getBlue() != 255);
@@ -319,9 +321,9 @@ void UiDrawer::DrawImage(const UI::Image& image, const Quad& q, const core::rect
       for (const auto [s, t, u, v] : {std::array{s0, t0, u0, v1}, std::array{s0, t1, u0, v0},
                                       std::array{s1, t1, u1, v0}, std::array{s1, t0, u1, v1}}) {
         const Vector2 p = at(s, t);
-        poly.push_back({p.x, p.y, u, v});
+        poly.push_back({p.x, p.y, spot.U(u), spot.V(v)});
       }
-      DrawPolygon(poly, texture, colour, clip);
+      DrawPolygon(poly, spot.texture, colour, clip);
       return;
     }
     float l = at(s0, 0).x, r = at(s1, 0).x, top = at(0, t1).y, btm = at(0, t0).y;
@@ -331,8 +333,8 @@ void UiDrawer::DrawImage(const UI::Image& image, const Quad& q, const core::rect
         RunPlain(static_cast<float>(Px(l)), static_cast<float>(Px(top)), static_cast<float>(Px(r)),
                  static_cast<float>(Px(btm)), colour, clip);
       } else {
-        RunQuad(texture, static_cast<float>(Px(l)), static_cast<float>(Px(top)), static_cast<float>(Px(r)),
-                static_cast<float>(Px(btm)), u0, v0, u1, v1, colour, clip);
+        RunQuad(spot.texture, static_cast<float>(Px(l)), static_cast<float>(Px(top)), static_cast<float>(Px(r)),
+                static_cast<float>(Px(btm)), spot.U(u0), spot.V(v0), spot.U(u1), spot.V(v1), colour, clip);
       }
       return;
     }
@@ -371,9 +373,9 @@ void UiDrawer::DrawImage(const UI::Image& image, const Quad& q, const core::rect
     poly.clear();
     for (const Vector2 f : fill) {
       const Vector2 p = at(f.x, f.y);
-      poly.push_back({p.x, p.y, f.x, 1 - f.y});
+      poly.push_back({p.x, p.y, spot.U(f.x), spot.V(1 - f.y)});
     }
-    DrawPolygon(poly, texture, colour, clip);
+    DrawPolygon(poly, spot.texture, colour, clip);
     return;
   }
   const bool sliced = texture != nullptr && image.Type == UI::ImageType::Sliced &&
@@ -454,8 +456,9 @@ void UiDrawer::DrawLabel(const UI::Label& label, const Box& box, const core::rec
     if (placed.CodePoint == 0) {
       Flush(clip);  // an inline sprite sits between the glyphs before and after it
       if (video::ITexture* texture = textures_->Get(run.Sprite); texture != nullptr && batched_) {
-        RunQuad(texture, static_cast<float>(Px(penX)), static_cast<float>(Px(baseline) - px),
-                static_cast<float>(Px(penX) + px), static_cast<float>(Px(baseline)), 0, 0, 1, 1,
+        const Spot at = SpotOf(run.Sprite, texture);
+        RunQuad(at.texture, static_cast<float>(Px(penX)), static_cast<float>(Px(baseline) - px),
+                static_cast<float>(Px(penX) + px), static_cast<float>(Px(baseline)), at.u0, at.v0, at.u1, at.v1,
                 video::SColor(colour.getAlpha(), 255, 255, 255), clip);
       } else if (texture != nullptr) {
         const core::dimension2d<u32> ts = texture->getSize();
@@ -562,6 +565,21 @@ void UiDrawer::RunFan(video::ITexture* texture, const std::vector<Corner>& poly,
     runIndices_.push_back(static_cast<u16>(first + (clockwise ? i : i + 1)));
     runIndices_.push_back(static_cast<u16>(first + (clockwise ? i + 1 : i)));
   }
+}
+
+UiDrawer::Spot UiDrawer::SpotOf(const std::string& name, video::ITexture* texture) {
+  if (auto it = spots_.find(name); it != spots_.end()) return it->second;
+  Spot spot{texture};
+  if (video::IImage* image = textures_->Image(name)) {
+    if (const GlyphCache::Placed placed = glyphs_->PackImage(*image); placed.Texture != nullptr) {
+      const auto side = static_cast<float>(GlyphCache::PageSide);
+      const core::rect<s32>& r = placed.Source;
+      spot = {placed.Texture, static_cast<float>(r.UpperLeftCorner.X) / side, static_cast<float>(r.UpperLeftCorner.Y) / side,
+              static_cast<float>(r.LowerRightCorner.X) / side, static_cast<float>(r.LowerRightCorner.Y) / side};
+    }
+  }
+  spots_.emplace(name, spot);
+  return spot;
 }
 
 void UiDrawer::EndRun() {

@@ -129,6 +129,47 @@ struct Scenes : RenderSetup {
     }
   }
 
+  // A 16 x 16 frame: a 4-pixel blue border around a pale centre, for nine-slicing.
+  static UI::SpriteRef FrameSprite() {
+    Pixels p;
+    p.Width = p.Height = 16;
+    p.Rgba.assign(16 * 16 * 4, 255);
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        const bool edge = x < 4 || y < 4 || x >= 12 || y >= 12;
+        auto* px = &p.Rgba[static_cast<std::size_t>(y * 16 + x) * 4];
+        px[0] = edge ? 40 : 230;
+        px[1] = edge ? 90 : 230;
+        px[2] = edge ? 200 : 210;
+      }
+    }
+    EXPECT_TRUE(p.SavePng(Scratch() / "textures" / "frame.png"));
+    return std::make_shared<const UI::Sprite>(UI::Sprite{"frame", {16, 16}, {4, 4, 4, 4}});
+  }
+  // Sprites cut and filled: nine-sliced frames stretched two ways, a radial fill and a vertical
+  // fill of the arrow. (No fading sprite: the software driver blits one opaque.)
+  static void Sprites(Engine& engine) {
+    auto& canvas = engine.CreateObject<UI::Canvas>("hud");
+    Transform& root = canvas.GetTransform();
+    BoxIn(engine, root, "panel", {320, 240}, {}, {0.12f, 0.12f, 0.16f});
+    for (const auto& [size, at] : {std::pair{Vector2{120, 50}, Vector2{-70, 60}}, std::pair{Vector2{40, 110}, Vector2{60, 40}}}) {
+      auto& frame = BoxIn(engine, root, "frame", size, at, Color::White());
+      frame.SetSprite(FrameSprite());
+      frame.Type = UI::ImageType::Sliced;
+    }
+    auto& radial = BoxIn(engine, root, "radial", {48, 48}, {-90, -50}, {1, 0.8f, 0.3f});
+    radial.SetSprite(ArrowSprite());
+    radial.Type = UI::ImageType::Filled;
+    radial.Fill = UI::FillMethod::Radial360;
+    radial.Origin = UI::FillOrigin::Top360;
+    radial.SetFillAmount(0.65f);
+    auto& vertical = BoxIn(engine, root, "vertical", {48, 48}, {-20, -50}, Color::White());
+    vertical.SetSprite(ArrowSprite());
+    vertical.Type = UI::ImageType::Filled;
+    vertical.Fill = UI::FillMethod::Vertical;
+    vertical.SetFillAmount(0.5f);
+  }
+
   // Indicators over a board: nearer ones drawn over farther ones, a canvas behind the camera left
   // out, the label sized with the canvas.
   static void Indicators(Engine& engine) {
@@ -171,8 +212,9 @@ TEST_F(CanvasDrawTest, WorldSpaceIndicatorsOverABoardMatchTheStoredFrame) {
 }
 
 // With OpenGL the drawer gathers every element into runs of triangles of its own (cut to their
-// clip rectangles on the CPU, plain colours through the glyph pages' white corner); drawn so,
-// the canvases look as the software driver draws them, in a handful of calls. Each driver draws
+// clip rectangles on the CPU, plain colours through the glyph pages' white corner, small
+// sprites copied into the pages); drawn so, the canvases look as the software driver draws
+// them, in one call per pass. Each driver draws
 // in a child process, as the shadow tests do (the OpenGL library of a virtual display leaks past
 // its unloading); skipped where there is no OpenGL.
 class CanvasDrawDrivers : public RenderSetup {
@@ -201,9 +243,10 @@ TEST_F(CanvasDrawDrivers, TheOpenGLRunsDrawTheCanvasesAsTheSoftwareDriverDoes) {
     void (*scene)(Engine&);
     int mostDraws;  // with OpenGL
   };
-  // The fills: the arrow's texture splits the run in three; the indicators: glyphs, plates and
-  // the arrow's texture in turn, a few runs per canvas.
-  for (const Case& c : {Case{"fills", &Scenes::Fills, 3}, Case{"indicators", &Scenes::IndicatorsAlone, 12}}) {
+  // Plates, fills, the arrow sprite (copied into a glyph page) and the text: one run for the
+  // screen canvas, one for the world-space indicators.
+  for (const Case& c : {Case{"fills", &Scenes::Fills, 1}, Case{"sprites", &Scenes::Sprites, 1},
+                        Case{"indicators", &Scenes::IndicatorsAlone, 1}}) {
     SCOPED_TRACE(c.name);
     const auto soft = Scratch() / (std::string(c.name) + ".software.png");
     const auto gl = Scratch() / (std::string(c.name) + ".opengl.png");
