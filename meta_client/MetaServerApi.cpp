@@ -39,13 +39,6 @@ void MetaServerApi::SetToken(std::string token) {
   token_ = std::move(token);
 }
 
-#define TORVANE_META_CALL_DEFINE(OP, PATH, REQ, RES, AUTH)                                                 \
-  void MetaServerApi::OP(std::shared_ptr<Wire::REQ> request, OnSuccess<Wire::RES> onSuccess, OnFail onFail) { \
-    SendRequest<Wire::RES>(PATH, std::move(request), std::move(onSuccess), std::move(onFail), AUTH);        \
-  }
-TORVANE_META_ENDPOINTS(TORVANE_META_CALL_DEFINE)
-#undef TORVANE_META_CALL_DEFINE
-
 void MetaServerApi::Send(std::shared_ptr<Call> call) {
   if (call->Auth && Token().empty()) {
     if (call->Fail) call->Fail(ServerError(ErrorApiCodeEnum::NotLogin, "start request before login"));

@@ -93,9 +93,9 @@ class MetaServerApi {
     Send(std::move(call));
   }
 
-  // The calls are defined in MetaServerApi.cpp: an inline body here would instantiate the JSON
-  // writer and reader of every request and reply in each source that includes this header,
-  // whether it makes the call or not.
+  // The calls are defined in MetaServerCalls1.cpp .. MetaServerCalls4.cpp: an inline body here
+  // would instantiate the JSON writer and reader of every request and reply in each source that
+  // includes this header, whether it makes the call or not.
 #define TORVANE_META_CALL_DECLARE(OP, PATH, REQ, RES, AUTH) \
   void OP(std::shared_ptr<Wire::REQ> request, OnSuccess<Wire::RES> onSuccess = {}, OnFail onFail = {});
   TORVANE_META_ENDPOINTS(TORVANE_META_CALL_DECLARE)
