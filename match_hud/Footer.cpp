@@ -284,4 +284,15 @@ void BattleRanksView::OnBind() {
   }
 }
 
+// Made and destroyed here, not inline in the header: the hud's record source makes every view,
+// and an inline constructor compiled the view's bindable bases and members there.
+BattleFooterView::BattleFooterView() = default;
+BattleFooterView::~BattleFooterView() = default;
+NotificationItemView::NotificationItemView() = default;
+NotificationItemView::~NotificationItemView() = default;
+NotificationsScrollView::NotificationsScrollView() = default;
+NotificationsScrollView::~NotificationsScrollView() = default;
+NotificationsView::NotificationsView() = default;
+NotificationsView::~NotificationsView() = default;
+
 }  // namespace Torvane::Quarn::Game::Ui

@@ -24,6 +24,8 @@ namespace Torvane::Quarn::Game::Ui {
 
 class BattleFooterView final : public HudView {
  public:
+  BattleFooterView();
+  ~BattleFooterView() override;
   Platform::SceneObject* battleFooterContainer = nullptr;
   Platform::SceneObject* battleFooterOverlay = nullptr;
   Platform::UI::Button* nextUnitButton = nullptr;
@@ -66,6 +68,8 @@ class BattleFooterView final : public HudView {
 
 class NotificationItemView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<MatchClient::CorePlayNotification>> {
  public:
+  NotificationItemView();
+  ~NotificationItemView() override;
   Platform::UI::Image* icon = nullptr;
   Platform::UI::Label* iconGlyph = nullptr;
   Platform::UI::Image* background = nullptr;
@@ -92,6 +96,8 @@ class NotificationItemView final : public Common::Quarn::Bind::BindableMono<std:
 class NotificationsScrollView final
     : public Common::Quarn::Bind::ObsListAdapter<std::shared_ptr<MatchClient::CorePlayNotification>, NotificationItemView> {
  public:
+  NotificationsScrollView();
+  ~NotificationsScrollView() override;
   CorePlay* corePlay = nullptr;
   Core::View::ViewModel SampleModel() const override;
 
@@ -102,6 +108,8 @@ class NotificationsScrollView final
 // Shown only in the planning phase.
 class NotificationsView final : public HudView {
  public:
+  NotificationsView();
+  ~NotificationsView() override;
   NotificationsScrollView* scrollView = nullptr;
   void MissingReferences(std::vector<std::string>& out) const override { Require(scrollView, "scrollView", out); }
 

@@ -164,4 +164,9 @@ void GameUiViewAnimationController::ShowAnimationFromPosition(bool coins, const 
       fire(coins ? AnimationIncomeEventType::CoinsLastAnimationComplete : AnimationIncomeEventType::TokensLastAnimationComplete));
 }
 
+// Made and destroyed here, not inline in the header: the hud's record source makes every view,
+// and an inline constructor compiled the view's bindable bases and members there.
+GameUiViewAnimationController::GameUiViewAnimationController() = default;
+GameUiViewAnimationController::~GameUiViewAnimationController() = default;
+
 }  // namespace Torvane::Quarn::Game::Ui

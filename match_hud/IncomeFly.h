@@ -26,6 +26,8 @@ class EconomyParametersView;
 
 class GameUiViewAnimationController final : public HudView {
  public:
+  GameUiViewAnimationController();
+  ~GameUiViewAnimationController() override;
   using Ease = Platform::Tweening::TweenParams;
 
   // Parent of the flying icons; where a gain without a tile starts.

@@ -259,4 +259,11 @@ void GameViewController::OnUnbind() {
 
 bool GameViewController::GameViewShownPending() const { return gameViewShown_ && gameViewShown_->IsActive(); }
 
+// Made and destroyed here, not inline in the header: the hud's record source makes every view,
+// and an inline constructor compiled the view's bindable bases and members there.
+GameUiView::GameUiView() = default;
+GameUiView::~GameUiView() = default;
+GameViewController::GameViewController() = default;
+GameViewController::~GameViewController() = default;
+
 }  // namespace Torvane::Quarn::Game::Ui

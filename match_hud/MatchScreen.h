@@ -39,6 +39,8 @@ class SelectedObjectInfoView;
 
 class GameUiView final : public HudView {
  public:
+  GameUiView();
+  ~GameUiView() override;
   Platform::UI::Button* settingsButton = nullptr;
   EndingPhaseAnimationView* endingPhaseAnimationView = nullptr;
   EconomyParametersView* economyParametersView = nullptr;
@@ -98,6 +100,8 @@ class GameUiView final : public HudView {
 // selection and the lights) are scene roots that the screen makes once and keeps with it.
 class GameViewController final : public HudView {
  public:
+  GameViewController();
+  ~GameViewController() override;
   GameUiView* gameUiView = nullptr;
   MapRender::SelectionController* selectionController = nullptr;
   MapRender::CameraNavigation* cameraNavigation = nullptr;

@@ -129,4 +129,11 @@ void PhaseLineTransitionView::EndHead() {
   PlayHead();
 }
 
+// Made and destroyed here, not inline in the header: the hud's record source makes every view,
+// and an inline constructor compiled the view's bindable bases and members there.
+PhaseLineItem::PhaseLineItem() = default;
+PhaseLineItem::~PhaseLineItem() = default;
+PhaseLineTransitionView::PhaseLineTransitionView() = default;
+PhaseLineTransitionView::~PhaseLineTransitionView() = default;
+
 }  // namespace Torvane::Quarn::Game::Ui

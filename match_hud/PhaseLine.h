@@ -20,6 +20,8 @@ namespace Torvane::Quarn::Game::Ui {
 // One phase mark: its name, its icon and the glow behind the icon.
 class PhaseLineItem final : public Platform::Component {
  public:
+  PhaseLineItem();
+  ~PhaseLineItem() override;
   Platform::UI::Label* namePhase = nullptr;
   Platform::UI::Graphic* icon = nullptr;
   Platform::UI::Image* shine = nullptr;
@@ -27,6 +29,8 @@ class PhaseLineItem final : public Platform::Component {
 
 class PhaseLineTransitionView final : public HudView {
  public:
+  PhaseLineTransitionView();
+  ~PhaseLineTransitionView() override;
   static constexpr const char* SWICH_TO_PLAN = "SwichToPlan";
   static constexpr const char* SWICH_TO_MOVE = "SwichToMove";
   static constexpr const char* SWICH_TO_RANGE = "SwichToRange";

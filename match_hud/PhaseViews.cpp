@@ -581,4 +581,15 @@ void SwitchPhaseView::EndAnimation() {
   RunQueueAnimation();
 }
 
+// Made and destroyed here, not inline in the header: the hud's record source makes every view,
+// and an inline constructor compiled the view's bindable bases and members there.
+EndingPhaseAnimationView::EndingPhaseAnimationView() = default;
+EndingPhaseAnimationView::~EndingPhaseAnimationView() = default;
+PhaseButtonView::PhaseButtonView() = default;
+PhaseButtonView::~PhaseButtonView() = default;
+SwitchPhaseView::SwitchPhaseView() = default;
+SwitchPhaseView::~SwitchPhaseView() = default;
+TurnTimerView::TurnTimerView() = default;
+TurnTimerView::~TurnTimerView() = default;
+
 }  // namespace Torvane::Quarn::Game::Ui

@@ -35,6 +35,8 @@ class EndingPhaseTimeConfig {
 
 class PhaseButtonView final : public HudView {
  public:
+  PhaseButtonView();
+  ~PhaseButtonView() override;
   EndingPhaseTimeConfig endingPhaseTimeConfig;
   Platform::UI::Button* phaseButton = nullptr;
   Platform::UI::Image* background = nullptr;
@@ -85,6 +87,8 @@ class PhaseButtonView final : public HudView {
 
 class EndingPhaseAnimationView final : public HudView {
  public:
+  EndingPhaseAnimationView();
+  ~EndingPhaseAnimationView() override;
   float animationStartBeforeEndPhase = 3;
   EndingPhaseTimeConfig endingPhaseTimeConfig;
   Platform::UI::Image* overlayImage = nullptr;
@@ -123,6 +127,8 @@ class EndingPhaseAnimationView final : public HudView {
 // a fast turn and its coin bonus, refreshed once a second.
 class TurnTimerView final : public HudView {
  public:
+  TurnTimerView();
+  ~TurnTimerView() override;
   EndingPhaseTimeConfig endingPhaseTimeConfig;
   Platform::UI::Image* bonusColoredZone = nullptr;
   Platform::UI::Image* warningColoredZone = nullptr;
@@ -164,6 +170,8 @@ class TurnTimerView final : public HudView {
 // the planning phase).
 class SwitchPhaseView final : public HudView {
  public:
+  SwitchPhaseView();
+  ~SwitchPhaseView() override;
   Platform::UI::Image* hightLight = nullptr;
   Platform::SceneObject* threeStepsLeft = nullptr;
   Platform::Color planPhaseHighlightColor{0.3f, 0.75f, 0.4f, 0.35f};

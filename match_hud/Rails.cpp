@@ -875,4 +875,19 @@ void RailsSkipUnitButton::OnStateChange(CorePlayState state) {
   slide.Request(show);
 }
 
+// Made and destroyed here, not inline in the header: the hud's record source makes every view,
+// and an inline constructor compiled the view's bindable bases and members there.
+RailsCityEnergyBar::RailsCityEnergyBar() = default;
+RailsCityEnergyBar::~RailsCityEnergyBar() = default;
+RailsCityView::RailsCityView() = default;
+RailsCityView::~RailsCityView() = default;
+RailsPhaseIconView::RailsPhaseIconView() = default;
+RailsPhaseIconView::~RailsPhaseIconView() = default;
+RailsSkipUnitButton::RailsSkipUnitButton() = default;
+RailsSkipUnitButton::~RailsSkipUnitButton() = default;
+RailsUnitView::RailsUnitView() = default;
+RailsUnitView::~RailsUnitView() = default;
+RailsView::RailsView() = default;
+RailsView::~RailsView() = default;
+
 }  // namespace Torvane::Quarn::Game::RailsBar

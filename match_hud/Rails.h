@@ -63,6 +63,8 @@ class ElementSlide {
 
 class RailsPhaseIconView final : public Ui::HudView {
  public:
+  RailsPhaseIconView();
+  ~RailsPhaseIconView() override;
   Platform::UI::Image* image = nullptr;
   Platform::UI::Image* bgImage = nullptr;
   Platform::UI::CanvasGroup* labelGroup = nullptr;
@@ -156,6 +158,8 @@ class RailsAnimationView : public Common::Quarn::Bind::BindableMono<std::shared_
 
 class RailsUnitView final : public RailsAnimationView<CommonsEntity::CoreGame::Unit> {
  public:
+  RailsUnitView();
+  ~RailsUnitView() override;
   Platform::Color notFocusedTextColor{0.62f, 0.66f, 0.74f, 1};
   int notFocusedTextSize = 18;
   // The item's action button: hidden at bind and shown by nothing (so it takes no taps), but
@@ -191,6 +195,8 @@ class RailsUnitView final : public RailsAnimationView<CommonsEntity::CoreGame::U
 // grows, flashes, and shrinks back in the spent look).
 class RailsCityEnergyBar final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::CoreGame::City>> {
  public:
+  RailsCityEnergyBar();
+  ~RailsCityEnergyBar() override;
   std::vector<Platform::UI::Image*> icons;
   // The pips' looks: an action still open, one spent, and the flash between the two.
   Platform::Color normalColor{0.98f, 0.78f, 0.2f, 1};
@@ -215,6 +221,8 @@ class RailsCityEnergyBar final : public Common::Quarn::Bind::BindableMono<std::s
 
 class RailsCityView final : public RailsAnimationView<CommonsEntity::CoreGame::City> {
  public:
+  RailsCityView();
+  ~RailsCityView() override;
   // The free unit slots, the tax the city would bring (its box shows while the item is
   // selected) and the action pips.
   Platform::UI::Label* freeSlotsIcon = nullptr;
@@ -275,6 +283,8 @@ using RailsCitiesView = RailsChainView<CommonsEntity::CoreGame::City, RailsCityV
 
 class RailsView final : public Ui::HudView {
  public:
+  RailsView();
+  ~RailsView() override;
   // The waiting indicator of a multiplayer match, bound with the bar.
   Ui::WaitingView* waitingView = nullptr;
   RailsUnitsView* planingUnitsIcons = nullptr;
@@ -338,6 +348,8 @@ class RailsView final : public Ui::HudView {
 // slides out of view to the right while it has nothing to skip.
 class RailsSkipUnitButton final : public Common::Quarn::Bind::BindableMono<MatchClient::RailsChains*> {
  public:
+  RailsSkipUnitButton();
+  ~RailsSkipUnitButton() override;
   Platform::UI::Button* mainButton = nullptr;
   Platform::Transform* animationTarget = nullptr;
   // Shown for a moment after a tap.

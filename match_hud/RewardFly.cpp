@@ -212,4 +212,11 @@ void RaidLootRewardAnimationView::ShowSacks(int count) {
   }
 }
 
+// Made and destroyed here, not inline in the header: the hud's record source makes every view,
+// and an inline constructor compiled the view's bindable bases and members there.
+RaidLootRewardAnimationView::RaidLootRewardAnimationView() = default;
+RaidLootRewardAnimationView::~RaidLootRewardAnimationView() = default;
+TokenRewardAnimationView::TokenRewardAnimationView() = default;
+TokenRewardAnimationView::~TokenRewardAnimationView() = default;
+
 }  // namespace Torvane::Quarn::Game::Ui

@@ -27,6 +27,8 @@ class EconomyParametersView;
 
 class TokenRewardAnimationView final : public HudView {
  public:
+  TokenRewardAnimationView();
+  ~TokenRewardAnimationView() override;
   // Set by the screen: the map geometry and the camera a killed unit's tile is projected with.
   MapRender::MapDimension* mapDimension = nullptr;
   MapRender::CameraNavigation* camera = nullptr;
@@ -66,6 +68,8 @@ class TokenRewardEffect final : public Platform::Component {
 
 class RaidLootRewardAnimationView final : public HudView {
  public:
+  RaidLootRewardAnimationView();
+  ~RaidLootRewardAnimationView() override;
   // Parent of the flying sacks; its centre is where they start.
   Platform::SceneObject* effectsRoot = nullptr;
   // The loot indicator the sacks fly into.

@@ -351,4 +351,17 @@ void NewTurnPopup::AfterAnimationEnd() {
   play.Services().Views->Hide(Core::View::ViewType::Popup_NewTurnPopup);
 }
 
+// Made and destroyed here, not inline in the header: the hud's record source makes every view,
+// and an inline constructor compiled the view's bindable bases and members there.
+ChargesPerRound::ChargesPerRound() = default;
+ChargesPerRound::~ChargesPerRound() = default;
+EconomyParametersView::EconomyParametersView() = default;
+EconomyParametersView::~EconomyParametersView() = default;
+NewTurnPopup::NewTurnPopup() = default;
+NewTurnPopup::~NewTurnPopup() = default;
+PlayerStatusView::PlayerStatusView() = default;
+PlayerStatusView::~PlayerStatusView() = default;
+PlayersStatusListView::PlayersStatusListView() = default;
+PlayersStatusListView::~PlayersStatusListView() = default;
+
 }  // namespace Torvane::Quarn::Game::Ui

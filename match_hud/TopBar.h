@@ -30,6 +30,8 @@ class CoinIndicatorAnchor {
 // Registers the top bar's coin counter and clears the coin effects of an earlier showing.
 class ChargesPerRound final : public HudView {
  public:
+  ChargesPerRound();
+  ~ChargesPerRound() override;
   Platform::SceneObject* effectsRoot = nullptr;
   Platform::SceneObject* indicatorObject = nullptr;
   void MissingReferences(std::vector<std::string>& out) const override { Require(indicatorObject, "indicatorObject", out); }
@@ -40,6 +42,8 @@ class ChargesPerRound final : public HudView {
 
 class EconomyParametersView final : public HudView {
  public:
+  EconomyParametersView();
+  ~EconomyParametersView() override;
   Platform::UI::Label* coinsValue = nullptr;
   Platform::UI::Image* coinIcon = nullptr;
   Platform::UI::Label* coinsPerTurnValue = nullptr;
@@ -77,6 +81,8 @@ int CoinsPerTurn(const CorePlay& play);
 
 class PlayerStatusView final : public Common::Quarn::Bind::BindableMono<MatchClient::PlayerStatus> {
  public:
+  PlayerStatusView();
+  ~PlayerStatusView() override;
   Platform::UI::Image* playerIndexFrameIcon = nullptr;
   Platform::UI::Label* playerIndexValue = nullptr;
   Platform::UI::Label* playerNameValue = nullptr;
@@ -99,6 +105,8 @@ class PlayerStatusView final : public Common::Quarn::Bind::BindableMono<MatchCli
 // The players list; each line is bound to one status of CorePlay.PlayerStatuses.
 class PlayersStatusListView final : public Common::Quarn::Bind::ObsListAdapter<MatchClient::PlayerStatus, PlayerStatusView> {
  public:
+  PlayersStatusListView();
+  ~PlayersStatusListView() override;
   CorePlay* corePlay = nullptr;
   Core::View::ViewModel SampleModel() const override;
 
@@ -109,6 +117,8 @@ class PlayersStatusListView final : public Common::Quarn::Bind::ObsListAdapter<M
 // The new-turn banner; its end event lets the match enter the planning phase.
 class NewTurnPopup final : public HudView {
  public:
+  NewTurnPopup();
+  ~NewTurnPopup() override;
   Platform::UI::CanvasGroup* content = nullptr;
   Platform::UI::Label* turnValue = nullptr;
   Platform::UI::Label* goldValue = nullptr;

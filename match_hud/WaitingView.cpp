@@ -94,4 +94,9 @@ void WaitingView::Hide() {
   fade_->SetEase(Tw::Ease::OutQuad).SetLink(Object());
 }
 
+// Made and destroyed here, not inline in the header: the hud's record source makes every view,
+// and an inline constructor compiled the view's bindable bases and members there.
+WaitingView::WaitingView() = default;
+WaitingView::~WaitingView() = default;
+
 }  // namespace Torvane::Quarn::Game::Ui

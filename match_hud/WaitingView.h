@@ -11,6 +11,8 @@ namespace Torvane::Quarn::Game::Ui {
 
 class WaitingView final : public HudView {
  public:
+  WaitingView();
+  ~WaitingView() override;
   Platform::UI::CanvasGroup* mainContainer = nullptr;
   Platform::UI::Label* waitingText = nullptr;
   float fadeMainContainerTime = 0.3f;

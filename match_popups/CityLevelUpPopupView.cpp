@@ -112,4 +112,9 @@ void CityLevelUpPopupView::Choose(const Choice& side, std::size_t index) {
   HidePopup(ViewType::Popup_CityLevelUpPopup);
 }
 
+// Made and destroyed here, not inline in the header: the popups' record source makes every
+// view, and an inline constructor compiled the view's bindable bases and members there.
+CityLevelUpPopupView::CityLevelUpPopupView() = default;
+CityLevelUpPopupView::~CityLevelUpPopupView() = default;
+
 }  // namespace Torvane::Quarn::View::Popups

@@ -27,6 +27,8 @@ namespace Torvane::Quarn::View::Popups {
 
 class CityLevelUpPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::CoreGame::City>> {
  public:
+  CityLevelUpPopupView();
+  ~CityLevelUpPopupView() override;
   struct Choice {
     Platform::UI::Button* button = nullptr;
     Platform::UI::Label* bonusName = nullptr;

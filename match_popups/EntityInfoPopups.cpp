@@ -241,4 +241,19 @@ void TileInfoPopupView::OnBind() {
   for (const auto& action : TileActionFactory::GetPotentialActionsOnTile(state, play->PlayerId, tile)) tileActions->Add(action);
 }
 
+// Made and destroyed here, not inline in the header: the popups' record source makes every
+// view, and an inline constructor compiled the view's bindable bases and members there.
+BuildingInfoPopupView::BuildingInfoPopupView() = default;
+BuildingInfoPopupView::~BuildingInfoPopupView() = default;
+CityInfoPopup::CityInfoPopup() = default;
+CityInfoPopup::~CityInfoPopup() = default;
+TileInfoPopupView::TileInfoPopupView() = default;
+TileInfoPopupView::~TileInfoPopupView() = default;
+TileInfoPotentialActionsItemView::TileInfoPotentialActionsItemView() = default;
+TileInfoPotentialActionsItemView::~TileInfoPotentialActionsItemView() = default;
+TileInfoPotentialActionsScrollView::TileInfoPotentialActionsScrollView() = default;
+TileInfoPotentialActionsScrollView::~TileInfoPotentialActionsScrollView() = default;
+UnitInfoPopup::UnitInfoPopup() = default;
+UnitInfoPopup::~UnitInfoPopup() = default;
+
 }  // namespace Torvane::Quarn::View::Popups

@@ -31,6 +31,8 @@ namespace Torvane::Quarn::View::Popups {
 class UnitInfoPopup final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::CoreGame::Unit>>,
                             public UnitCard {
  public:
+  UnitInfoPopup();
+  ~UnitInfoPopup() override;
   Platform::UI::Button* backButton = nullptr;
   Platform::UI::Button* closeButton = nullptr;
 
@@ -59,6 +61,8 @@ struct BaseInfoLinks {
 class CityInfoPopup final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::CoreGame::City>>,
                             public BaseInfoLinks {
  public:
+  CityInfoPopup();
+  ~CityInfoPopup() override;
   void MissingReferences(std::vector<std::string>& out) const override;
   Core::View::ViewModel SampleModel() const override;
 
@@ -71,6 +75,8 @@ class BuildingInfoPopupView final
     : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::CoreGame::Building>>,
       public BaseInfoLinks {
  public:
+  BuildingInfoPopupView();
+  ~BuildingInfoPopupView() override;
   Platform::Color specialsColor{0.55f, 0.9f, 0.5f, 1};
 
   void MissingReferences(std::vector<std::string>& out) const override;
@@ -85,6 +91,8 @@ using TileActionPtr = std::shared_ptr<CoreGameLogic::CoreRules::TileAction>;
 // One action the tile could offer: its icon, its name and what it yields.
 class TileInfoPotentialActionsItemView final : public Common::Quarn::Bind::BindableMono<TileActionPtr> {
  public:
+  TileInfoPotentialActionsItemView();
+  ~TileInfoPotentialActionsItemView() override;
   Platform::UI::Image* actionIcon = nullptr;
   Platform::UI::Image* coinIcon = nullptr;
   Platform::UI::Image* foodIcon = nullptr;
@@ -101,12 +109,16 @@ class TileInfoPotentialActionsItemView final : public Common::Quarn::Bind::Binda
 class TileInfoPotentialActionsScrollView final
     : public Common::Quarn::Bind::ObsListAdapter<TileActionPtr, TileInfoPotentialActionsItemView> {
  public:
+  TileInfoPotentialActionsScrollView();
+  ~TileInfoPotentialActionsScrollView() override;
   Core::View::ViewModel SampleModel() const override;
 };
 
 // A map tile: its terrain or resource, what can be gathered there, and the actions it could offer.
 class TileInfoPopupView final : public Common::Quarn::Bind::BindableMono<CommonsEntity::CoreGame::Tile> {
  public:
+  TileInfoPopupView();
+  ~TileInfoPopupView() override;
   Platform::UI::Label* titleValue = nullptr;
   Platform::UI::Image* icon = nullptr;
   Platform::UI::Button* actionButton = nullptr;

@@ -185,4 +185,15 @@ void FirstTribePopupSelectionView::OnBind() {
 
 void FirstTribePopupSelectionView::OnUnbind() { StopPulse(buttonsAnimationSequence, leftButton, rightButton); }
 
+// Made and destroyed here, not inline in the header: the popups' record source makes every
+// view, and an inline constructor compiled the view's bindable bases and members there.
+ButtonWithRewardNotificationView::ButtonWithRewardNotificationView() = default;
+ButtonWithRewardNotificationView::~ButtonWithRewardNotificationView() = default;
+FirstTribePopupSelectionView::FirstTribePopupSelectionView() = default;
+FirstTribePopupSelectionView::~FirstTribePopupSelectionView() = default;
+HelpPopupView::HelpPopupView() = default;
+HelpPopupView::~HelpPopupView() = default;
+TribeSelectionPopup::TribeSelectionPopup() = default;
+TribeSelectionPopup::~TribeSelectionPopup() = default;
+
 }  // namespace Torvane::Quarn::View::Popups

@@ -51,6 +51,8 @@ class SocialButtonWithNotification {
 class ButtonWithRewardNotificationView final
     : public Common::Quarn::Bind::BindableMono<std::shared_ptr<SocialButtonWithNotification>> {
  public:
+  ButtonWithRewardNotificationView();
+  ~ButtonWithRewardNotificationView() override;
   Platform::UI::Button* button = nullptr;
   Platform::SceneObject* rewardNotification = nullptr;
 
@@ -63,6 +65,8 @@ class ButtonWithRewardNotificationView final
 
 class HelpPopupView final : public Common::Quarn::Bind::BindableMono<Core::Adapters::PresetsHolder*> {
  public:
+  HelpPopupView();
+  ~HelpPopupView() override;
   // The makers' site, and its account deletion page.
   static constexpr const char* SiteUrl = "https://torvane.example";
   static constexpr const char* DeleteAccountUrl = "https://torvane.example/delete";
@@ -92,6 +96,8 @@ class HelpPopupView final : public Common::Quarn::Bind::BindableMono<Core::Adapt
 // The four tribes: a press chooses the tribe in the profile and closes the popup.
 class TribeSelectionPopup final : public Common::Quarn::Bind::BindableMono<Core::Adapters::Profile*> {
  public:
+  TribeSelectionPopup();
+  ~TribeSelectionPopup() override;
   Platform::UI::Button* Persians = nullptr;
   Platform::UI::Button* Nords = nullptr;
   Platform::UI::Button* Vodoo = nullptr;
@@ -110,6 +116,8 @@ class TribeSelectionPopup final : public Common::Quarn::Bind::BindableMono<Core:
 // neither records a choice.
 class FirstTribePopupSelectionView final : public Common::Quarn::Bind::BindableMono<Core::Adapters::Profile*> {
  public:
+  FirstTribePopupSelectionView();
+  ~FirstTribePopupSelectionView() override;
   Platform::UI::Label* headerValue = nullptr;
   Platform::UI::Label* descriptionValue = nullptr;
   Platform::UI::Label* leftButtonName = nullptr;

@@ -239,4 +239,15 @@ void InspirationPopupView::OnBind() {
   if (purchaseButtonObscureImage != nullptr) purchaseButtonObscureImage->Object().SetActive(short_);
 }
 
+// Made and destroyed here, not inline in the header: the popups' record source makes every
+// view, and an inline constructor compiled the view's bindable bases and members there.
+ExploreRuinsRewardPopupView::ExploreRuinsRewardPopupView() = default;
+ExploreRuinsRewardPopupView::~ExploreRuinsRewardPopupView() = default;
+InspirationPopupView::InspirationPopupView() = default;
+InspirationPopupView::~InspirationPopupView() = default;
+MeetEnemyBonusPopupView::MeetEnemyBonusPopupView() = default;
+MeetEnemyBonusPopupView::~MeetEnemyBonusPopupView() = default;
+PlayerEliminatedPopupView::PlayerEliminatedPopupView() = default;
+PlayerEliminatedPopupView::~PlayerEliminatedPopupView() = default;
+
 }  // namespace Torvane::Quarn::View::Popups

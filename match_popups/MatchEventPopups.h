@@ -45,6 +45,8 @@ class ExploreRuinsRewardPopupView final
     : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::CoreGame::Rewards::Reward>>,
       public RewardCardLinks {
  public:
+  ExploreRuinsRewardPopupView();
+  ~ExploreRuinsRewardPopupView() override;
   void MissingReferences(std::vector<std::string>& out) const override;
   Core::View::ViewModel SampleModel() const override;
 
@@ -56,6 +58,8 @@ class MeetEnemyBonusPopupView final
     : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::PhaseEvents::Items::PlayerMeetEnemyBonusPhaseEvent>>,
       public RewardCardLinks {
  public:
+  MeetEnemyBonusPopupView();
+  ~MeetEnemyBonusPopupView() override;
   void MissingReferences(std::vector<std::string>& out) const override;
   Core::View::ViewModel SampleModel() const override;
 
@@ -69,6 +73,8 @@ class MeetEnemyBonusPopupView final
 class PlayerEliminatedPopupView final
     : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::CoreGame::EndGame::PlayerEndGame>> {
  public:
+  PlayerEliminatedPopupView();
+  ~PlayerEliminatedPopupView() override;
   Platform::UI::Label* playerName = nullptr;
   Platform::UI::Label* fame = nullptr;
   Platform::UI::Label* eliminatingReason = nullptr;
@@ -90,6 +96,8 @@ class PlayerEliminatedPopupView final
 // The inspiration offer; its model is always true.
 class InspirationPopupView final : public Common::Quarn::Bind::BindableMono<bool> {
  public:
+  InspirationPopupView();
+  ~InspirationPopupView() override;
   Platform::UI::Label* description = nullptr;
   Platform::UI::Button* purchaseButton = nullptr;
   Platform::UI::Label* purchaseButtonText = nullptr;

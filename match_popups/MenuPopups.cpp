@@ -165,4 +165,11 @@ void FirstUnitSelectionPopup::OnUnbind() {
   }
 }
 
+// Made and destroyed here, not inline in the header: the popups' record source makes every
+// view, and an inline constructor compiled the view's bindable bases and members there.
+FirstUnitSelectionPopup::FirstUnitSelectionPopup() = default;
+FirstUnitSelectionPopup::~FirstUnitSelectionPopup() = default;
+MenuPopupView::MenuPopupView() = default;
+MenuPopupView::~MenuPopupView() = default;
+
 }  // namespace Torvane::Quarn::View::Popups

@@ -27,6 +27,8 @@ namespace Torvane::Quarn::View::Popups {
 // model when the match screen opens it with none).
 class MenuPopupView final : public Common::Quarn::Bind::BindableMono<MatchClient::CorePlay*> {
  public:
+  MenuPopupView();
+  ~MenuPopupView() override;
   Platform::UI::Button* settingsButton = nullptr;
   Platform::UI::Button* quitGameButton = nullptr;
   Platform::UI::Button* backButton = nullptr;
@@ -51,6 +53,8 @@ using ShowRewardedAd = std::function<void(const std::string& placement, std::fun
 
 class FirstUnitSelectionPopup final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<FirstUnitSelectionData>> {
  public:
+  FirstUnitSelectionPopup();
+  ~FirstUnitSelectionPopup() override;
   static constexpr const char* AdsPlacementId = "first_unit";
   static inline ShowRewardedAd RewardedAds;
 

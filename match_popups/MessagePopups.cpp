@@ -200,4 +200,19 @@ void WaitingPopupView::OnUnbind() {
   }
 }
 
+// Made and destroyed here, not inline in the header: the popups' record source makes every
+// view, and an inline constructor compiled the view's bindable bases and members there.
+ContinueSavedGameDialogPopup::ContinueSavedGameDialogPopup() = default;
+ContinueSavedGameDialogPopup::~ContinueSavedGameDialogPopup() = default;
+DebugTestPopupView::DebugTestPopupView() = default;
+DebugTestPopupView::~DebugTestPopupView() = default;
+EmptyDeckWarningPopupView::EmptyDeckWarningPopupView() = default;
+EmptyDeckWarningPopupView::~EmptyDeckWarningPopupView() = default;
+ErrorPopupView::ErrorPopupView() = default;
+ErrorPopupView::~ErrorPopupView() = default;
+IdfaPopupView::IdfaPopupView() = default;
+IdfaPopupView::~IdfaPopupView() = default;
+WaitingPopupView::WaitingPopupView() = default;
+WaitingPopupView::~WaitingPopupView() = default;
+
 }  // namespace Torvane::Quarn::View::Popups

@@ -42,6 +42,8 @@ class ContinueSavedGameDialogPopupActions {
 class ContinueSavedGameDialogPopup final
     : public Common::Quarn::Bind::BindableMono<std::shared_ptr<ContinueSavedGameDialogPopupActions>> {
  public:
+  ContinueSavedGameDialogPopup();
+  ~ContinueSavedGameDialogPopup() override;
   Platform::UI::Button* closeButton = nullptr;
   Platform::UI::Button* newGameButton = nullptr;
   Platform::UI::Button* continueGameButton = nullptr;
@@ -60,6 +62,8 @@ class ContinueSavedGameDialogPopup final
 // a close button of its own (it may sit on the toast layer, which nothing else clears).
 class ErrorPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<Core::ErrorPopupData>> {
  public:
+  ErrorPopupView();
+  ~ErrorPopupView() override;
   Platform::UI::Image* errorSourceIcon = nullptr;
   Platform::UI::Label* errorSourceGlyph = nullptr;
   Platform::UI::Label* Title = nullptr;
@@ -85,6 +89,8 @@ class ErrorPopupView final : public Common::Quarn::Bind::BindableMono<std::share
 // starts the battle; none only closes), go to the deck, or close.
 class EmptyDeckWarningPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<std::function<void()>>> {
  public:
+  EmptyDeckWarningPopupView();
+  ~EmptyDeckWarningPopupView() override;
   Platform::UI::Button* toDeckButton = nullptr;
   Platform::UI::Button* toBattleButton = nullptr;
   Platform::UI::Button* closeButton = nullptr;
@@ -104,6 +110,8 @@ class EmptyDeckWarningPopupView final : public Common::Quarn::Bind::BindableMono
 // (none only closes). Its action button acknowledges the notice and closes it like the cross.
 class IdfaPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<std::function<void()>>> {
  public:
+  IdfaPopupView();
+  ~IdfaPopupView() override;
   Platform::UI::Button* actionButton = nullptr;
   Platform::UI::Button* closeButton = nullptr;
 
@@ -122,6 +130,8 @@ class IdfaPopupView final : public Common::Quarn::Bind::BindableMono<std::shared
 // Its model is the menus' adapter, of which it reads nothing.
 class DebugTestPopupView final : public Common::Quarn::Bind::BindableMono<Core::Adapters::Menu*> {
  public:
+  DebugTestPopupView();
+  ~DebugTestPopupView() override;
   Platform::UI::Button* closeButton = nullptr;
 
   void MissingReferences(std::vector<std::string>& out) const override { Require(closeButton, "closeButton", out); }
@@ -135,6 +145,8 @@ class DebugTestPopupView final : public Common::Quarn::Bind::BindableMono<Core::
 class WaitingPopupData {};
 class WaitingPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<WaitingPopupData>> {
  public:
+  WaitingPopupView();
+  ~WaitingPopupView() override;
   Platform::UI::Image* loadingIcon = nullptr;
   float rotationAnimationTime = 0.5f;
 

@@ -185,4 +185,15 @@ void SelectChampionToSummonPopupView::OnBind() {
   BindBindable(list, static_cast<Common::Bind::IBindable<std::shared_ptr<ChampionList>>*>(selectChampionToSummonScrollView));
 }
 
+// Made and destroyed here, not inline in the header: the popups' record source makes every
+// view, and an inline constructor compiled the view's bindable bases and members there.
+PillageBonusPopupView::PillageBonusPopupView() = default;
+PillageBonusPopupView::~PillageBonusPopupView() = default;
+SelectChampionToSummonItemView::SelectChampionToSummonItemView() = default;
+SelectChampionToSummonItemView::~SelectChampionToSummonItemView() = default;
+SelectChampionToSummonPopupView::SelectChampionToSummonPopupView() = default;
+SelectChampionToSummonPopupView::~SelectChampionToSummonPopupView() = default;
+SelectChampionToSummonScrollView::SelectChampionToSummonScrollView() = default;
+SelectChampionToSummonScrollView::~SelectChampionToSummonScrollView() = default;
+
 }  // namespace Torvane::Quarn::View::Popups

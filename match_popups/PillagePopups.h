@@ -29,6 +29,8 @@ using UnitTypeEnum = CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum;
 
 class PillageBonusPopupView final : public Common::Quarn::Bind::BindableMono<Common::Guid> {
  public:
+  PillageBonusPopupView();
+  ~PillageBonusPopupView() override;
   Platform::UI::Button* battleBonusButton = nullptr;
   Platform::UI::Button* summonTokenButton = nullptr;
   Platform::UI::Button* unitsButton = nullptr;
@@ -81,6 +83,8 @@ using ChampionList = Common::DataKeepers::ObsList<ChampionItem>;
 // A champion's portrait, name and summon cost; locked when the player's tokens are short.
 class SelectChampionToSummonItemView final : public Common::Quarn::Bind::BindableMono<ChampionItem> {
  public:
+  SelectChampionToSummonItemView();
+  ~SelectChampionToSummonItemView() override;
   Platform::UI::Image* portrait = nullptr;
   Platform::UI::Label* unitName = nullptr;
   Platform::SceneObject* itemLock = nullptr;
@@ -105,12 +109,16 @@ class SelectChampionToSummonItemView final : public Common::Quarn::Bind::Bindabl
 
 class SelectChampionToSummonScrollView final : public Common::Quarn::Bind::ObsListAdapter<ChampionItem, SelectChampionToSummonItemView> {
  public:
+  SelectChampionToSummonScrollView();
+  ~SelectChampionToSummonScrollView() override;
   Core::View::ViewModel SampleModel() const override;
 };
 
 class SelectChampionToSummonPopupView final
     : public Common::Quarn::Bind::BindableMono<std::shared_ptr<std::vector<ChampionItem>>> {
  public:
+  SelectChampionToSummonPopupView();
+  ~SelectChampionToSummonPopupView() override;
   SelectChampionToSummonScrollView* selectChampionToSummonScrollView = nullptr;
 
   void MissingReferences(std::vector<std::string>& out) const override {

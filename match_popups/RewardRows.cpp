@@ -159,4 +159,15 @@ void RewardContainerView::OnBind() {
 
 void NumbersScrollElementView::OnBind() { SetText(text, std::to_string(Model())); }
 
+// Made and destroyed here, not inline in the header: the popups' record source makes every
+// view, and an inline constructor compiled the view's bindable bases and members there.
+NumbersScrollElementView::NumbersScrollElementView() = default;
+NumbersScrollElementView::~NumbersScrollElementView() = default;
+NumbersScrollView::NumbersScrollView() = default;
+NumbersScrollView::~NumbersScrollView() = default;
+RewardContainerView::RewardContainerView() = default;
+RewardContainerView::~RewardContainerView() = default;
+RewardListItem::RewardListItem() = default;
+RewardListItem::~RewardListItem() = default;
+
 }  // namespace Torvane::Quarn::View::Popups

@@ -48,6 +48,8 @@ struct RewardRowContext {
 
 class RewardListItem final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<RewardItem>> {
  public:
+  RewardListItem();
+  ~RewardListItem() override;
   Platform::SceneObject* parentObject = nullptr;  // where a flight starts
   std::string flyingObject;                       // the template a flight copies
   Platform::SceneObject* nonUnitGroup = nullptr;
@@ -85,6 +87,8 @@ class RewardListItem final : public Common::Quarn::Bind::BindableMono<std::share
 
 class RewardContainerView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::RewardContainers::RewardContainer>> {
  public:
+  RewardContainerView();
+  ~RewardContainerView() override;
   Platform::UI::Image* openedImage = nullptr;
   Platform::UI::Image* closedImage = nullptr;
 
@@ -97,6 +101,8 @@ class RewardContainerView final : public Common::Quarn::Bind::BindableMono<std::
 
 class NumbersScrollElementView final : public Common::Quarn::Bind::BindableMono<std::int32_t> {
  public:
+  NumbersScrollElementView();
+  ~NumbersScrollElementView() override;
   Platform::UI::Label* text = nullptr;
 
   void MissingReferences(std::vector<std::string>& out) const override { Require(text, "text", out); }
@@ -108,6 +114,8 @@ class NumbersScrollElementView final : public Common::Quarn::Bind::BindableMono<
 
 class NumbersScrollView final : public Common::Quarn::Bind::ObsListAdapter<std::int32_t, NumbersScrollElementView> {
  public:
+  NumbersScrollView();
+  ~NumbersScrollView() override;
   Core::View::ViewModel SampleModel() const override {
     return Core::View::ViewModel(std::make_shared<Common::DataKeepers::ObsList<std::int32_t>>());
   }

@@ -250,4 +250,13 @@ void TechUnitInfoPopupView::OnBind() {
   BindBindable(unit, static_cast<Common::Bind::IBindable<std::shared_ptr<CG::Unit>>*>(unitInfoView));
 }
 
+// Made and destroyed here, not inline in the header: the popups' record source makes every
+// view, and an inline constructor compiled the view's bindable bases and members there.
+TechBaseInfoPopupView::TechBaseInfoPopupView() = default;
+TechBaseInfoPopupView::~TechBaseInfoPopupView() = default;
+TechUnitInfoPopupView::TechUnitInfoPopupView() = default;
+TechUnitInfoPopupView::~TechUnitInfoPopupView() = default;
+TechnologyInfoPopupView::TechnologyInfoPopupView() = default;
+TechnologyInfoPopupView::~TechnologyInfoPopupView() = default;
+
 }  // namespace Torvane::Quarn::View::Popups

@@ -35,6 +35,8 @@ using Game::Ui::TechDependentEntity;
 class TechnologyInfoPopupView final
     : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::GameSettings::Core::TechnologySettings>> {
  public:
+  TechnologyInfoPopupView();
+  ~TechnologyInfoPopupView() override;
   using BlockReason = CoreGameLogic::CoreRules::Technology::ActionBlockReasonResearchTechnology;
 
   Platform::UI::Label* techName = nullptr;
@@ -75,6 +77,8 @@ class TechnologyInfoPopupView final
 // A building, terraforming or resource gathering a technology unlocks.
 class TechBaseInfoPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<TechDependentEntity>> {
  public:
+  TechBaseInfoPopupView();
+  ~TechBaseInfoPopupView() override;
   Platform::UI::Label* titleValue = nullptr;
   Platform::UI::Image* icon = nullptr;
   Platform::UI::Label* description = nullptr;
@@ -95,6 +99,8 @@ class TechBaseInfoPopupView final : public Common::Quarn::Bind::BindableMono<std
 // bound to a unit made only for display.
 class TechUnitInfoPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<TechDependentEntity>> {
  public:
+  TechUnitInfoPopupView();
+  ~TechUnitInfoPopupView() override;
   Platform::UI::Label* titleValue = nullptr;
   Game::Ui::UnitInfoView* unitInfoView = nullptr;
   Platform::UI::Button* actionButton = nullptr;

@@ -332,4 +332,17 @@ void DisassemblePopupView::OnBind() {
   }
 }
 
+// Made and destroyed here, not inline in the header: the popups' record source makes every
+// view, and an inline constructor compiled the view's bindable bases and members there.
+BuildingDeployPopupView::BuildingDeployPopupView() = default;
+BuildingDeployPopupView::~BuildingDeployPopupView() = default;
+DisassemblePopupView::DisassemblePopupView() = default;
+DisassemblePopupView::~DisassemblePopupView() = default;
+HarvestPopupView::HarvestPopupView() = default;
+HarvestPopupView::~HarvestPopupView() = default;
+LayRoadPopupView::LayRoadPopupView() = default;
+LayRoadPopupView::~LayRoadPopupView() = default;
+TerraformingPopupView::TerraformingPopupView() = default;
+TerraformingPopupView::~TerraformingPopupView() = default;
+
 }  // namespace Torvane::Quarn::View::Popups

@@ -83,6 +83,9 @@ class TileActionPopupView : public Common::Quarn::Bind::BindableMono<std::shared
 };
 
 class BuildingDeployPopupView final : public TileActionPopupView<CoreGameLogic::CoreRules::TileBuildAction> {
+ public:
+  BuildingDeployPopupView();
+  ~BuildingDeployPopupView() override;
  protected:
   Core::View::ViewType Type() const override { return Core::View::ViewType::Popup_BuildingDeployPopup; }
   std::string TitleKey() const override;
@@ -99,6 +102,9 @@ class BuildingDeployPopupView final : public TileActionPopupView<CoreGameLogic::
 };
 
 class HarvestPopupView final : public TileActionPopupView<CoreGameLogic::CoreRules::TileResourceGatheringAction> {
+ public:
+  HarvestPopupView();
+  ~HarvestPopupView() override;
  protected:
   Core::View::ViewType Type() const override { return Core::View::ViewType::Popup_HarvestPopup; }
   std::string TitleKey() const override;
@@ -111,6 +117,9 @@ class HarvestPopupView final : public TileActionPopupView<CoreGameLogic::CoreRul
 };
 
 class TerraformingPopupView final : public TileActionPopupView<CoreGameLogic::CoreRules::TileTerraformingAction> {
+ public:
+  TerraformingPopupView();
+  ~TerraformingPopupView() override;
  protected:
   Core::View::ViewType Type() const override { return Core::View::ViewType::Popup_TerraformingPopup; }
   std::string TitleKey() const override;
@@ -121,6 +130,9 @@ class TerraformingPopupView final : public TileActionPopupView<CoreGameLogic::Co
 };
 
 class LayRoadPopupView final : public TileActionPopupView<CoreGameLogic::CoreRules::TileRoadAction> {
+ public:
+  LayRoadPopupView();
+  ~LayRoadPopupView() override;
  protected:
   Core::View::ViewType Type() const override { return Core::View::ViewType::Popup_LayRoadPopup; }
   std::string TitleKey() const override { return "TXT_LAYROAD"; }
@@ -136,6 +148,8 @@ class LayRoadPopupView final : public TileActionPopupView<CoreGameLogic::CoreRul
 class DisassemblePopupView final
     : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CoreGameLogic::CoreRules::DisassembleBuildingAction>> {
  public:
+  DisassemblePopupView();
+  ~DisassemblePopupView() override;
   Platform::UI::Label* titleValue = nullptr;
   Platform::UI::Image* iconImage = nullptr;
   Platform::UI::Label* disassembleDescription = nullptr;

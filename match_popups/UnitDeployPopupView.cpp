@@ -144,4 +144,9 @@ void UnitDeployPopupView::OnClose() {
   HidePopup(ViewType::Popup_UnitDeployPopup);
 }
 
+// Made and destroyed here, not inline in the header: the popups' record source makes every
+// view, and an inline constructor compiled the view's bindable bases and members there.
+UnitDeployPopupView::UnitDeployPopupView() = default;
+UnitDeployPopupView::~UnitDeployPopupView() = default;
+
 }  // namespace Torvane::Quarn::View::Popups

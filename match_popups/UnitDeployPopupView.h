@@ -33,6 +33,8 @@ class UnitDeployPopupView final
     : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CoreGameLogic::CoreRules::CreateUnitAction>>,
       public UnitCard {
  public:
+  UnitDeployPopupView();
+  ~UnitDeployPopupView() override;
   using BlockReason = CoreGameLogic::CoreRules::ActionBlockReasonCreateUnit;
 
   Platform::UI::Button* backButton = nullptr;

@@ -15,7 +15,11 @@
 #include "meta_wire/ShopRecords.h"
 
 // clang-format off
+// The table in four parts of about twenty calls: the client defines the calls of each part in a
+// source of its own, since every call compiles the JSON writer and reader of its two records.
 #define TORVANE_META_ENDPOINTS(X) \
+  TORVANE_META_ENDPOINTS_1(X) TORVANE_META_ENDPOINTS_2(X) TORVANE_META_ENDPOINTS_3(X) TORVANE_META_ENDPOINTS_4(X)
+#define TORVANE_META_ENDPOINTS_1(X) \
   X(UnlockContent, "UnlockContent", UnlockContentRequest, UnlockContentResponse, true) \
   X(UpgradeMetaBuilding, "UpgradeMetaBuilding", UpgradeMetaBuildingRequest, UpgradeMetaBuildingResponse, true) \
   X(SyncPlayerMeta, "SyncPlayerMeta", GetPlayerMetaDataRequest, GetPlayerMetaDataResponse, true) \
@@ -36,7 +40,8 @@
   X(TutorialCompleted, "TutorialCompleted", TutorialCompletedRequest, TutorialCompletedResponse, true) \
   X(SaveRaidLandData, "SaveLand", SaveRaidLandDataRequest, SaveRaidLandDataResponse, true) \
   X(UnLockRaidLand, "UnLockRaidLand", UnLockRaidLandRequest, UnLockRaidLandResponse, true) \
-  X(RestoreLand, "RestoreLand", RestoreLandRequest, RestoreLandResponse, true) \
+  X(RestoreLand, "RestoreLand", RestoreLandRequest, RestoreLandResponse, true)
+#define TORVANE_META_ENDPOINTS_2(X) \
   X(RemoveRaidLand, "RemoveRaidLand", RemoveRaidLandRequest, RemoveRaidLandResponse, true) \
   X(CollectLandProfit, "CollectLandProfit", CollectProfitRaidLandRequest, CollectProfitRaidLandResponse, true) \
   X(SyncLandsData, "SyncLandsData", GetRaidLandsDataRequest, GetRaidLandsDataResponse, true) \
@@ -57,7 +62,8 @@
   X(AddEloRating, "AddEloRating", AddEloRatingRequest, AddEloRatingResponse, true) \
   X(SubTribalCoins, "SubTribalCoins", SubTribalCoinsRequest, SubTribalCoinsResponse, true) \
   X(AddGold, "AddGold", AddGoldRequest, AddGoldResponse, true) \
-  X(SubGold, "SubGold", SubGoldRequest, SubGoldResponse, true) \
+  X(SubGold, "SubGold", SubGoldRequest, SubGoldResponse, true)
+#define TORVANE_META_ENDPOINTS_3(X) \
   X(AddGems, "AddGems", AddGemsRequest, AddGemsResponse, true) \
   X(SubGems, "SubGems", SubGemsRequest, SubGemsResponse, true) \
   X(SetChampionMetaDeck, "SetChampionMetaDeck", SetChampionMetaDeckRequest, SetChampionMetaDeckResponse, true) \
@@ -78,7 +84,8 @@
   X(BuyTribe, "BuyTribe", BuyTribeRequest, BuyTribeResponse, true) \
   X(BuyPendingChest, "BuyPendingChest", BuyPendingChestRequest, BuyPendingChestResponse, true) \
   X(DeniedPendingChest, "DeniedPendingChests", DeniedPendingChestRequest, DeniedPendingChestResponse, true) \
-  X(TestGetDailyDeals, "TestGetDailyDeals", TestGetDailyDealsRequest, TestGetDailyDealsResponse, true) \
+  X(TestGetDailyDeals, "TestGetDailyDeals", TestGetDailyDealsRequest, TestGetDailyDealsResponse, true)
+#define TORVANE_META_ENDPOINTS_4(X) \
   X(SelectDefaultTribe, "SelectDefaultTribe", SelectDefaultTribeRequest, SelectDefaultTribeResponse, true) \
   X(UpgradeUnitLevelDebug, "UpgradeUnitLevelDebug", UpgradeUnitLevelDebugRequest, UpgradeUnitLevelDebugResponse, true) \
   X(CompleteGameQuest, "CompleteGameQuest", CompleteGameQuestRequest, CompleteGameQuestResponse, true) \

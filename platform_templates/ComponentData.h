@@ -61,7 +61,12 @@ struct ReferenceField {
 
 class ComponentData {
  public:
-  virtual ~ComponentData() = default;
+  // Out of line (ComponentData.cpp): an inline defaulted destructor would make every record's
+  // implicit destructor constexpr, and clang defines such a destructor, and with it the vtable
+  // and every virtual member, wherever the record's class is complete. In a generated record
+  // source that instantiated the component making of every record its header includes (each
+  // view's construction), not only of the header's own.
+  virtual ~ComponentData();
   // Adds the component to `object` and fills its fields.
   virtual Component& AddTo(SceneObject& object) const = 0;
   // Sets the component's references once the whole instance exists.
