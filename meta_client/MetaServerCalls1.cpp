@@ -1,4 +1,4 @@
-// The calls of part 1 of the meta server's table.
+// The calls of the first of the four runs of the meta server's call table.
 #include "meta_client/MetaServerCalls.h"
 
 namespace Torvane::Api {

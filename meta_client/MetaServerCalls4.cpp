@@ -1,4 +1,4 @@
-// The calls of part 4 of the meta server's table.
+// The calls of the fourth of the four runs of the meta server's call table.
 #include "meta_client/MetaServerCalls.h"
 
 namespace Torvane::Api {
