@@ -130,6 +130,8 @@ class UiDrawer {
   void RunQuad(irr::video::ITexture* texture, float l, float t, float r, float b, float u0, float v0, float u1,
                float v1, irr::video::SColor colour, const irr::core::rect<irr::s32>& clip);
   void RunPlain(float l, float t, float r, float b, irr::video::SColor colour, const irr::core::rect<irr::s32>& clip);
+  // The white corner plain colours are drawn through: the glyph pages', else a white texture.
+  GlyphCache::WhiteSpot White();
   // A fan around the first corner, already cut to its clip rectangle.
   void RunFan(irr::video::ITexture* texture, const std::vector<Corner>& poly, irr::video::SColor colour);
   // Makes `texture` the run's, drawing the run so far when it had another; false when

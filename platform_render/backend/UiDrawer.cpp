@@ -537,19 +537,20 @@ void UiDrawer::RunQuad(video::ITexture* texture, float l, float t, float r, floa
   for (const u16 k : {0, 1, 2, 0, 2, 3}) runIndices_.push_back(static_cast<u16>(first + k));
 }
 
+GlyphCache::WhiteSpot UiDrawer::White() {
+  const GlyphCache::WhiteSpot white = glyphs_->White(runTexture_);
+  if (white.Texture != nullptr) return white;
+  return {textures_->Plain(video::SColor(255, 255, 255, 255)), 0.5f, 0.5f};  // no glyph page to be had
+}
+
 void UiDrawer::RunPlain(float l, float t, float r, float b, video::SColor colour, const core::rect<s32>& clip) {
-  GlyphCache::WhiteSpot white = glyphs_->White(runTexture_);
-  if (white.Texture == nullptr) white = {textures_->Plain(video::SColor(255, 255, 255, 255)), 0.5f, 0.5f};
+  const GlyphCache::WhiteSpot white = White();
   RunQuad(white.Texture, l, t, r, b, white.U, white.V, white.U, white.V, colour, clip);
 }
 
 void UiDrawer::RunFan(video::ITexture* texture, const std::vector<Corner>& poly, video::SColor colour) {
   if (poly.size() < 3) return;
-  GlyphCache::WhiteSpot white{texture, 0, 0};
-  if (texture == nullptr) {
-    white = glyphs_->White(runTexture_);
-    if (white.Texture == nullptr) white = {textures_->Plain(video::SColor(255, 255, 255, 255)), 0.5f, 0.5f};
-  }
+  const GlyphCache::WhiteSpot white = texture != nullptr ? GlyphCache::WhiteSpot{texture, 0, 0} : White();
   RunTexture(white.Texture, poly.size());
   const auto first = static_cast<u16>(runVertices_.size());
   for (const Corner& c : poly) {

@@ -1,6 +1,3 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <optional>
 
 #include "RenderFixture.h"
@@ -62,43 +59,30 @@ class ShadowTest : public RenderSetup {
   // exit checks: the OpenGL library of a virtual display keeps allocations past its unloading
   // that the leak checker would report. Nullopt when the driver is not there.
   static std::optional<std::array<int, 4>> Measure(DriverKind driver) {
-    int fds[2];
-    if (::pipe(fds) != 0) return std::nullopt;
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::close(fds[0]);
+    const auto in = InChild([driver] {
       std::array<int, 5> out{};  // found, then the four figures
-      {
-        Engine e(Options());
-        WindowOptions look = Look();
-        look.Driver = driver;
-        Window w(e, look);
-        if (w.Driver() == driver) {
-          ShadowScene scene(e);
-          auto& registry = e.System<SceneRegistry>();
-          const Vector2 at = scene.BallShadow(*e.MainCamera());
-          auto at_ = [&](ShadowQuality q) {
-            registry.Shadows = q;
-            w.Frame();
-            return Brightness(ColourAt(w.Capture(), at));
-          };
-          out = {1, at_(ShadowQuality::Off), at_(ShadowQuality::Low), at_(ShadowQuality::High), 0};
-          scene.sun->Shadows = LightShadows::None;
-          out[4] = at_(ShadowQuality::High);
-        }
-      }
-      [[maybe_unused]] const auto written = ::write(fds[1], out.data(), sizeof out);
-      ::_exit(0);
-    }
-    ::close(fds[1]);
-    std::array<int, 5> in{};
-    const auto got = ::read(fds[0], in.data(), sizeof in);
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (got != static_cast<ssize_t>(sizeof in) || in[0] == 0) return std::nullopt;
-    return std::array<int, 4>{in[1], in[2], in[3], in[4]};
+      Engine e(Options());
+      WindowOptions look = Look();
+      look.Driver = driver;
+      Window w(e, look);
+      if (w.Driver() != driver) return out;
+      ShadowScene scene(e);
+      auto& registry = e.System<SceneRegistry>();
+      const Vector2 at = scene.BallShadow(*e.MainCamera());
+      auto at_ = [&](ShadowQuality q) {
+        registry.Shadows = q;
+        w.Frame();
+        return Brightness(ColourAt(w.Capture(), at));
+      };
+      out = {1, at_(ShadowQuality::Off), at_(ShadowQuality::Low), at_(ShadowQuality::High), 0};
+      scene.sun->Shadows = LightShadows::None;
+      out[4] = at_(ShadowQuality::High);
+      return out;
+    });
+    if (!in || (*in)[0] == 0) return std::nullopt;
+    return std::array<int, 4>{(*in)[1], (*in)[2], (*in)[3], (*in)[4]};
   }
+
 };
 
 // With each driver: no shadow when off or when the light casts none; a shadow under the ball

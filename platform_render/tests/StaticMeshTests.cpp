@@ -1,8 +1,6 @@
 // Static meshes are merged into chunks, coloured per vertex and lit on the CPU: they must look
 // as they do drawn alone, with either driver, follow every change, and chunks out of view are
 // left out.
-#include <sys/wait.h>
-
 #include <fstream>
 #include <optional>
 
@@ -81,41 +79,26 @@ class StaticMeshDrivers : public RenderSetup {
   // 24 a channel). Measured in a child process, as the shadow tests do (the OpenGL library of a
   // virtual display leaks past its unloading); nullopt when the driver is not there.
   static std::optional<double> MergedAgainstAlone(DriverKind driver, Merged merged) {
-    int fds[2];
-    if (::pipe(fds) != 0) return std::nullopt;
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::close(fds[0]);
-      double out = -1;
-      {
-        std::optional<Pixels> frames[2];
-        for (const bool reference : {true, false}) {
-          Engine e(Options());
-          WindowOptions look = Look();
-          look.Driver = driver;
-          look.MergeMovingMeshes = !reference;
-          Window w(e, look);
-          if (w.Driver() != driver) break;
-          TexturedBoard(e, !reference && merged == Merged::Static);
-          w.Frame();
-          w.Frame();
-          const FrameStats& stats = w.Stats();
-          if (!reference && merged == Merged::Static && stats.MeshesDrawn != 0) break;  // all of them in chunks
-          if (!reference && merged == Merged::Moving && (stats.MeshesMerged != 15 || stats.MovingDraws != 1)) break;
-          frames[reference ? 0 : 1] = w.Capture();
-        }
-        if (frames[0] && frames[1]) out = Pixels::Compare(*frames[0], *frames[1], 24).Fraction;
+    const auto in = InChild([driver, merged] {
+      std::optional<Pixels> frames[2];
+      for (const bool reference : {true, false}) {
+        Engine e(Options());
+        WindowOptions look = Look();
+        look.Driver = driver;
+        look.MergeMovingMeshes = !reference;
+        Window w(e, look);
+        if (w.Driver() != driver) break;
+        TexturedBoard(e, !reference && merged == Merged::Static);
+        w.Frame();
+        w.Frame();
+        const FrameStats& stats = w.Stats();
+        if (!reference && merged == Merged::Static && stats.MeshesDrawn != 0) break;  // all of them in chunks
+        if (!reference && merged == Merged::Moving && (stats.MeshesMerged != 15 || stats.MovingDraws != 1)) break;
+        frames[reference ? 0 : 1] = w.Capture();
       }
-      [[maybe_unused]] const auto written = ::write(fds[1], &out, sizeof out);
-      ::_exit(0);
-    }
-    ::close(fds[1]);
-    double in = -1;
-    const auto got = ::read(fds[0], &in, sizeof in);
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (got != static_cast<ssize_t>(sizeof in) || in < 0) return std::nullopt;
+      return frames[0] && frames[1] ? Pixels::Compare(*frames[0], *frames[1], 24).Fraction : -1.0;
+    });
+    if (!in || *in < 0) return std::nullopt;
     return in;
   }
 
