@@ -295,6 +295,7 @@ void ActionPhaseManager::OnStateChanged(CorePlayState state) {
         } else {
           corePlay.PhaseController->ForceSwitchToCorrectPhase();
         }
+        corePlay.PhaseController->FinishedUpkeepPlayback();
       });
       break;
     default:

@@ -63,6 +63,9 @@ void PhaseController::OnStartGame() {
               UpdatePhase(*change.PhaseData, change.StepNumber, false);
             });
   subs_.Add(corePlay.FinishedDrawUIState, [this](const PhaseBattleEnum& phase) {
+    // The last phase of the turn is shown until its playback (range, melee, upkeep) is done,
+    // not when it begins: `FinishedUpkeepPlayback` ends it.
+    if (phase == PhaseBattleEnum::GapReceiveAndMeleeAndUpkeep) return;
     // A stale end (of a phase a map rebuild already took out) must not end the phase now shown.
     if (!queuePhase_.empty() && queuePhase_.front() == phase) EndPhase();
   });
@@ -93,6 +96,10 @@ void PhaseController::UpdatePhase(const PhaseDataEntity& phase, std::int32_t ste
     corePlay.Services().Sounds->PlaySound(Core::Audio::SoundType::TurnStart);
   }
   corePlay.GameState->TurnInfo->StartPhase();
+}
+
+void PhaseController::FinishedUpkeepPlayback() {
+  if (!queuePhase_.empty() && queuePhase_.front() == PhaseBattleEnum::GapReceiveAndMeleeAndUpkeep) EndPhase();
 }
 
 void PhaseController::ForceSwitchToCorrectPhase() { UpdatePhase(ServerPhaseEntity, corePlay.TurnNumber.Get(), false); }

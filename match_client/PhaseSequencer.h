@@ -48,6 +48,10 @@ class PhaseController final : public ListeningImplementer {
   void UpdatePhase(const CommonsEntity::CoreGame::PhaseDataEntity& phase, std::int32_t stepNumber, bool reset);
   // Applies the last phase data again with the current turn number.
   void ForceSwitchToCorrectPhase();
+  // The range, melee and upkeep playback of the turn's last phase is done: that phase leaves the
+  // queue, and a planning the server began meanwhile (its timer does not wait for the client)
+  // runs now rather than in the middle of the playback.
+  void FinishedUpkeepPlayback();
   bool IsServerOnFinishPhase() const;
   // Phases received and not yet finished on the client, head first.
   const std::deque<CommonsEntity::CoreGame::PhaseBattleEnum>& Queue() const { return queuePhase_; }

@@ -35,11 +35,14 @@ scripts/determinism.sh build/checked/apps/torvane-match build/clang-release/apps
 scripts/build.sh release
 build/release/apps/torvane --headless --frames 120
 # The game played to its results through its window by the scripted player, with the figures of
-# the play-through (frame times, match start, resident memory) and the frame limit of 250 ms,
-# with the software driver (the screenshot tests' driver; `--driver opengl` plays it with the
-# window's default).
+# the play-through (frame times, match start, resident memory) and the frame limit of 250 ms:
+# with the software driver (the screenshot tests' driver), then with OpenGL (the window's
+# default; under Xvfb Mesa's rasteriser on the CPU).
 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" build/release/apps/torvane-play-test --turns 12 --seed 5 --player-seed 1049410373 \
   --max-frame-ms 250 --shots build/release/play-test --report build/release/play-figures.txt
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" build/release/apps/torvane-play-test --turns 12 --seed 5 --player-seed 1049410373 \
+  --driver opengl --max-frame-ms 250 --data build/release/play-test-opengl/data --shots build/release/play-test-opengl \
+  --report build/release/play-figures-opengl.txt
 scripts/determinism.sh build/checked/apps/torvane-match build/release/apps/torvane-match
 for b in build/release/bench/*; do
   [ -x "$b" ] && [ -f "$b" ] || continue

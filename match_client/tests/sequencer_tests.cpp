@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "MatchFixture.h"
@@ -80,6 +81,43 @@ TEST(PhaseSequencer, AFollowingPhaseWaitsForTheMovePlaybackAndARepeatIsNotQueued
   m.play.FinishedDrawUIState.Fire(PhaseBattleEnum::MoveAndSync);  // the move playback is done
   EXPECT_EQ(log.Requested, (std::vector<CorePlayState>{CorePlayState::MovePhase, CorePlayState::GapPhase}));
   EXPECT_TRUE(m.play.PhaseController->Queue().empty());
+}
+
+// The server's upkeep timer does not wait for the client: its next planning can arrive while the
+// range and melee playback still runs. The planning waits for the upkeep, whose results (income,
+// captures) the player must see before giving orders, and is begun once.
+TEST(PhaseSequencer, APlanningThatArrivesDuringTheRangeAndMeleePlaybackWaitsForTheUpkeep) {
+  for (const bool early : {true, false}) {
+    ScriptedMatch m;
+    m.StartAndBuild();
+    m.play.AnimationController->IsEmptyPhase = [](CorePlayState) { return false; };
+    m.transport->FirePhase(PhaseBattleEnum::MoveAndSync, 1);
+    m.play.FinishedDrawUIState.Fire(PhaseBattleEnum::MoveAndSync);
+    m.transport->FirePhase(PhaseBattleEnum::Gap, 1);
+    m.Frames(2);
+    ASSERT_EQ(m.play.State.Get(), CorePlayState::GapPhase);
+    StateLog log(m.play);
+    m.transport->FirePhase(PhaseBattleEnum::GapReceiveAndMeleeAndUpkeep, 1);
+    m.Frames(1);
+    if (early) {
+      ASSERT_EQ(m.play.State.Get(), CorePlayState::RangePhase);
+      m.transport->FirePhase(PhaseBattleEnum::Planning, 2);
+      EXPECT_EQ(m.play.PhaseController->Queue().size(), 2u) << "the planning did not wait in the queue";
+    }
+    m.Frames(12);
+    if (!early) {
+      ASSERT_EQ(m.play.State.Get(), CorePlayState::Upkeep);
+      EXPECT_TRUE(m.play.PhaseController->Queue().empty());
+      m.transport->FirePhase(PhaseBattleEnum::Planning, 2);
+      m.Frames(4);
+    }
+    EXPECT_EQ(log.Reached, (std::vector<CorePlayState>{CorePlayState::RangePhase, CorePlayState::MeleePhase,
+                                                      CorePlayState::Upkeep, CorePlayState::PlaningPhase}))
+        << "early " << early;
+    EXPECT_EQ(std::count(log.Requested.begin(), log.Requested.end(), CorePlayState::PlaningPhase), 1) << "early " << early;
+    EXPECT_EQ(m.play.GameState->TurnInfo->TurnNumber, 2);
+    EXPECT_TRUE(m.play.PhaseController->Queue().empty());
+  }
 }
 
 // A map rebuild with several phases queued behind the one being shown: each runs once, in order

@@ -144,6 +144,10 @@ class ClientProcess {
   // Runs after each frame (the persistence service's per-frame save).
   std::function<void()> afterFrame;
   bool testMode = false;
+  // Frames the rails bar takes to hide the melee icon after the melee playback. With the
+  // engine's clock moved on with the frames, more than its upkeep phase lasts lets the engine
+  // begin the next planning while the client still plays the turn's end.
+  int meleeHideFrames = 1;
 
   ClientProcess();
   ~ClientProcess();
@@ -162,6 +166,8 @@ class ClientProcess {
 
  private:
   void OnState(CorePlayState state);
+  // Runs `action` on the main queue `frames` frames from now (at least one).
+  void AfterFrames(int frames, std::function<void()> action);
 };
 
 }  // namespace OfflineHostTests

@@ -230,7 +230,8 @@ ClientProcess::ClientProcess() {
   });
   play->AnimationController->AnimationRailsBarPhaseStartEvent.AddListener([this](const AnimationsRailsStateEventType& t) {
     if (t == AnimationsRailsStateEventType::PlaningPhaseEnded) return;
-    main.RunNextTime([this, t] { play->AnimationController->AnimationRailsBarPhaseEndEvent.Fire(t); });
+    const int frames = t == AnimationsRailsStateEventType::MeleeHide ? meleeHideFrames : 1;
+    AfterFrames(frames, [this, t] { play->AnimationController->AnimationRailsBarPhaseEndEvent.Fire(t); });
   });
   play->State.AddListener([this](auto&, const CorePlayState& state, const CorePlayState&) {
     states.push_back(state);
@@ -274,6 +275,16 @@ void ClientProcess::OnState(CorePlayState state) {
     default:
       break;
   }
+}
+
+void ClientProcess::AfterFrames(int frames, std::function<void()> action) {
+  play->RunNextFrame([this, frames, action = std::move(action)]() mutable {
+    if (frames <= 1) {
+      action();
+    } else {
+      AfterFrames(frames - 1, std::move(action));
+    }
+  });
 }
 
 void ClientProcess::StartNew(const MatchPlan& plan) {

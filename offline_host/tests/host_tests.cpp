@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "OfflineFixture.h"
 #include "data_keepers/serialize/TimeSpan.h"
@@ -270,6 +271,28 @@ TEST(OfflineTransport, EachPlanningTheClientHoldsItsOwnRewardSeedOfTheTurn) {
   ASSERT_GE(seeds.size(), 3u);
   EXPECT_NE(seeds[0], seeds[1]);  // a new seed each turn, not the start state's kept
   EXPECT_NE(seeds[1], seeds[2]);
+}
+
+// The engine's upkeep phase has a timer of its own: a client whose end-of-turn playback outlasts
+// it receives the next planning while it still plays. The planning is begun (the players made
+// ready for the turn, the planning state asked for) once, after the upkeep whose results (the
+// turn's income, captures) the player's orders build on.
+TEST(OfflineTransport, APlanningTheEngineBeginsDuringASlowUpkeepPlaybackWaitsForIt) {
+  ClientProcess client;
+  client.meleeHideFrames = 10;
+  // The engine's clock runs with the frames, so that its phase timers expire.
+  client.afterFrame = [&client] { client.clock->Now = client.clock->Now + ::Common::TimeSpan::FromSeconds(1); };
+  client.StartNew({.Seed = 7});
+  // 'U': the upkeep state reached; 'P': the planning asked of the animation controller.
+  std::string order;
+  client.play->State.AddListener([&](auto&, const CorePlayState& s, const CorePlayState&) {
+    if (s == CorePlayState::Upkeep) order += 'U';
+  });
+  client.play->AnimationController->PhaseState.AddListener([&](auto&, const CorePlayState& s, const CorePlayState&) {
+    if (s == CorePlayState::PlaningPhase) order += 'P';
+  });
+  ASSERT_TRUE(client.PlayUntilPlanning(3));
+  EXPECT_EQ(order, "PUPUPUP") << "turns 0 to 3: each planning after the upkeep before it";
 }
 
 TEST(OfflineTransport, AQuitBeforeTheStartCancelsNothingAndDropsCleanly) {

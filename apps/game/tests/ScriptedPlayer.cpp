@@ -100,6 +100,24 @@ std::optional<Vector2> CentreOf(const Platform::SceneObject& object) {
   return (corners[0] + corners[2]) * 0.5f;
 }
 
+// The client's copy of a tile as a line of a failure report: the city on it (its id, its owner
+// and whether the user's city list holds it) or none, and whether the map lists a city site there.
+std::string DescribeTile(const MatchClient::CorePlay& play, const Tile& tile) {
+  namespace CG = CommonsEntity::CoreGame;
+  const auto& state = *play.GameState;
+  std::string text = "tile " + tile.ToString() + ": ";
+  const auto city = CG::GameStateExtention::GetCityInTile(state, tile);
+  if (city && city != CG::City::None()) {
+    text += "city " + city->Id().ToString() + " of " + city->PlayerId.ToString() +
+            (play.UserPlayer().Cities.ContainsKey(city->Id()) ? " (in the player's list)" : " (not in the player's list)");
+  } else {
+    text += "no city";
+  }
+  const auto& sites = state.Map->CityPositions;
+  if (std::find(sites.begin(), sites.end(), tile) != sites.end()) text += ", a city site";
+  return text;
+}
+
 }  // namespace
 
 double Figures::Median() const { return Percentile(50); }
@@ -300,7 +318,8 @@ void ScriptedPlayer::Watch(GameFlow& flow) {
           return;
         }
       }
-      Fail("the player's intent of type " + std::to_string(r.TypeIntent) + " was refused: " + r.Data);
+      Fail("the player's intent of type " + std::to_string(r.TypeIntent) + " was refused: " + r.Data + " (turn " +
+           std::to_string(play.TurnNumber.Get()) + ")");
     });
   }
   if (!play.Playing.Get()) listening_ = false;
@@ -834,7 +853,11 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
         }
         stepTries_ = 0;
         if (tapped == 1) {
-          ++figures_.UnitActions[std::string(Common::IO::Serialize::EnumName(offered[*special]))];
+          const std::string action(Common::IO::Serialize::EnumName(offered[*special]));
+          ++figures_.UnitActions[action];
+          // Kept for the report of a refusal: what the client's copy showed when it was given.
+          std::cerr << "play-test: turn " << play.TurnNumber.Get() << ": " << action << " by unit " << unit->Id.ToString()
+                    << " on " << DescribeTile(play, unit->Position) << "\n";
           wait_ = 10;
           return true;
         }
@@ -1025,9 +1048,17 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       if (button == nullptr || !TapObject(button->Object())) {
         const auto* rect = button != nullptr ? button->Object().GetComponent<Platform::UI::RectTransform>() : nullptr;
         std::array<Vector2, 4> corners;
+        const auto& selection = *play.Selection;
+        std::string selected;
+        if (selection.Unit_()) selected += " a unit";
+        if (selection.City_()) selected += " a city";
+        if (selection.SelectedTile.Get() != Tile::None) selected += " the tile " + selection.SelectedTile.Get().ToString();
+        if (!CommonsEntity::CoreGame::BuildingExt::IsNull(selection.SelectedBuilding.Get())) selected += " a building";
         Fail(std::string("the phase button is not on the screen (") + (button == nullptr ? "none" : "found") +
              (rect == nullptr ? ", no rectangle" : "") + (button != nullptr && !button->Object().ActiveInHierarchy() ? ", inactive" : "") +
-             (rect != nullptr && !rect->ScreenCorners(corners) ? ", not in front of its camera" : "") + ")");
+             (rect != nullptr && !rect->ScreenCorners(corners) ? ", not in front of its camera" : "") + "; selected:" +
+             (selected.empty() ? " nothing" : selected) + "; state " + std::to_string(static_cast<int>(play.State.Get())) +
+             ", turn " + std::to_string(play.TurnNumber.Get()) + ")");
         done_ = true;
         return true;
       }
