@@ -683,10 +683,14 @@ bool ScriptedPlayer::TapWouldAct(MatchClient::CorePlay& play, const Tile& tile) 
          targets.SelectedUnitAvailableRangeTiles.Contains(tile);
 }
 
-bool ScriptedPlayer::Selected(MatchClient::CorePlay& play) {
+std::string ScriptedPlayer::SelectionText(MatchClient::CorePlay& play) {
   const auto& s = *play.Selection;
-  return s.Unit_() || s.City_() || s.SelectedTile.Get() != Tile::None ||
-         !CommonsEntity::CoreGame::BuildingExt::IsNull(s.SelectedBuilding.Get());
+  std::string text;
+  if (s.Unit_()) text += " a unit";
+  if (s.City_()) text += " a city";
+  if (s.SelectedTile.Get() != Tile::None) text += " the tile " + s.SelectedTile.Get().ToString();
+  if (!CommonsEntity::CoreGame::BuildingExt::IsNull(s.SelectedBuilding.Get())) text += " a building";
+  return text;
 }
 
 std::optional<Tile> ScriptedPlayer::EmptyTile(GameFlow& flow) {
@@ -1048,12 +1052,7 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       if (button == nullptr || !TapObject(button->Object())) {
         const auto* rect = button != nullptr ? button->Object().GetComponent<Platform::UI::RectTransform>() : nullptr;
         std::array<Vector2, 4> corners;
-        const auto& selection = *play.Selection;
-        std::string selected;
-        if (selection.Unit_()) selected += " a unit";
-        if (selection.City_()) selected += " a city";
-        if (selection.SelectedTile.Get() != Tile::None) selected += " the tile " + selection.SelectedTile.Get().ToString();
-        if (!CommonsEntity::CoreGame::BuildingExt::IsNull(selection.SelectedBuilding.Get())) selected += " a building";
+        const std::string selected = SelectionText(play);
         Fail(std::string("the phase button is not on the screen (") + (button == nullptr ? "none" : "found") +
              (rect == nullptr ? ", no rectangle" : "") + (button != nullptr && !button->Object().ActiveInHierarchy() ? ", inactive" : "") +
              (rect != nullptr && !rect->ScreenCorners(corners) ? ", not in front of its camera" : "") + "; selected:" +

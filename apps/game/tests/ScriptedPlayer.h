@@ -140,7 +140,9 @@ class ScriptedPlayer {
   // target of it) rather than select what stands there.
   static bool TapWouldAct(MatchClient::CorePlay& play, const CommonsEntity::CoreGame::Tile& tile);
   // Whether a unit, city, building or tile is selected.
-  static bool Selected(MatchClient::CorePlay& play);
+  static bool Selected(MatchClient::CorePlay& play) { return !SelectionText(play).empty(); }
+  // What is selected, for a report (" a unit", " the tile 3,4", ...); empty when nothing is.
+  static std::string SelectionText(MatchClient::CorePlay& play);
   // A tappable tile with nothing on it (no unit, city or building).
   std::optional<CommonsEntity::CoreGame::Tile> EmptyTile(GameFlow& flow);
   void Shot(Platform::Render::Window& window, const std::string& name);
