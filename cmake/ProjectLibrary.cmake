@@ -3,7 +3,7 @@
 #                 [UNITY <KiB>] [TEST_UNITY <KiB>] [RECORD_UNITY <KiB>] [TEST_RECORD_UNITY <KiB>]
 #                 [CLANG_UNITY <KiB>] [CLANG_TEST_UNITY <KiB>] [CLANG_RECORD_UNITY <KiB>]
 #                 [CLANG_TEST_RECORD_UNITY <KiB>]
-#                 [TEST_BATCH_STARTS <file names>])
+#                 [TEST_BATCH_STARTS <file names>] [OWN_DISPLAY])
 #
 # Makes one static library from every .cpp below the calling folder (tests/ excluded) and,
 # when the folder has tests/, one GoogleTest executable registered with ctest.
@@ -18,6 +18,11 @@
 # need the same state headers. PCH_FROM names a library in DEPS (its PCH is built with it);
 # TEST_PCH_FROM names any library with a TEST_PCH (its tests' PCH is built by the small target
 # <library>_tests_pch, not by the test program).
+#
+# TEST_LABELS names ctest labels for every test; the label screen (tests that open a window)
+# and OWN_DISPLAY (a library only some of whose tests open one) run the tests through
+# scripts/own-display.sh, which gives each test a virtual display of its own in the parallel
+# screen stage of scripts/test.sh.
 #
 # Layering: a library's headers are reachable as "<name>/File.h" only through an include
 # folder of its own (build/include/<name>/<name> links to the source folder), and only a target
@@ -248,8 +253,15 @@ macro(_project_clang_budgets)
   endif()
 endmacro()
 
+# The tests that draw in a window run through scripts/own-display.sh, which gives each its own
+# virtual display when the screen stage runs them in parallel (TORVANE_OWN_DISPLAY) and runs them
+# as they are otherwise. CTest prefixes a target's tests, and their discovery, with its emulator.
+function(torvane_on_own_display target)
+  set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/own-display.sh)
+endfunction()
+
 function(project_library name)
-  cmake_parse_arguments(ARG ""
+  cmake_parse_arguments(ARG "OWN_DISPLAY"
                         "UNITY;TEST_UNITY;RECORD_UNITY;TEST_RECORD_UNITY;CLANG_UNITY;CLANG_TEST_UNITY;CLANG_RECORD_UNITY;CLANG_TEST_RECORD_UNITY;PCH_FROM;TEST_PCH_FROM"
                         "DEPS;EXTERNAL;TEST_LABELS;PCH;TEST_PCH;TEST_BATCH_STARTS" ${ARGN})
   # The checked build (clang, no optimisation) takes larger batches than GCC's builds and the
@@ -312,6 +324,10 @@ function(project_library name)
       target_precompile_headers(${name}_tests REUSE_FROM ${ARG_TEST_PCH_FROM}_tests_pch)
     endif()
     _project_unity(${name}_tests "${ARG_TEST_UNITY}" ${ARG_TEST_BATCH_STARTS})
+    # Before discovery, which reads the launcher when it is called.
+    if(ARG_OWN_DISPLAY OR ARG_TEST_LABELS MATCHES "(^|;)screen(;|$)")
+      torvane_on_own_display(${name}_tests)
+    endif()
     include(GoogleTest)
     gtest_discover_tests(${name}_tests
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}

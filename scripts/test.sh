@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Set-up, then every test: the whole suite under ASan+UBSan, built with clang 14 (the tests labelled "screen" open
-# windows, so they run under a virtual X display), the threaded tests under ThreadSanitizer,
+# windows, so they run in parallel, each under a virtual X display of its own), the threaded tests under ThreadSanitizer,
 # every fuzz target for a bounded time (scripts/fuzz.sh, TORVANE_FUZZ_SECONDS each), a short
 # seeded match played by the checked build, a clang 14 Release build of the match runner and the
 # GCC Release build, which must agree at every step, and a Release build of the program and
@@ -18,7 +18,10 @@ jobs=${TORVANE_JOBS:-$(nproc)}
 scripts/build.sh checked
 scripts/build-report.sh checked 10
 ctest --test-dir build/checked --output-on-failure -j "$jobs" -LE screen
-xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir build/checked --output-on-failure -L screen
+# The tests that open a window run in parallel, each on a virtual display of its own
+# (scripts/own-display.sh); half the jobs, as each draws with the software rasteriser.
+screen_jobs=$(( jobs / 2 > 0 ? jobs / 2 : 1 ))
+(unset DISPLAY; TORVANE_OWN_DISPLAY=1 ctest --test-dir build/checked --output-on-failure -j "$screen_jobs" -L screen)
 
 scripts/build.sh tsan app_tests app_base_tests
 TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build/tsan --output-on-failure -j "$jobs" -R "ThreadsApi|TaskApi|RandomGenerator"
