@@ -125,7 +125,11 @@ void MetaReporter::Beat(std::string path, std::string body) {
   if (!Enabled()) return;
   {
     std::lock_guard lock(mutex_);
-    if (!jobs_.empty()) return;
+    // Skipped while kept reports wait (the meta server is away) or the same beat is queued.
+    const bool skip = std::any_of(jobs_.begin(), jobs_.end(), [&](const Job& j) {
+      return !j.IsBeat || (j.Path == path && j.Body == body);
+    });
+    if (skip) return;
     jobs_.push_back(Job{std::move(path), std::move(body), nullptr, {}, true});
   }
   wake_.notify_one();

@@ -5,7 +5,7 @@
 // only once the meta server answered it; one it does not answer is tried again, with waits that
 // double up to a limit, for as long as it takes, and a server started on the same folder sends
 // what an earlier one left. Beats (the repeated reports of live rooms) are not kept: one is
-// dropped when anything else waits. Internal to room_server.
+// dropped while kept reports wait or the same beat is queued. Internal to room_server.
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -44,7 +44,7 @@ class MetaReporter {
   // Keeps the call `path` with the JSON body on disk and queues it; `done` runs on the
   // reporter's thread once the meta server answered.
   void Send(std::string path, std::string body, Done done);
-  // Queues a call that is not kept, unless another report waits.
+  // Queues a call that is not kept, unless a kept report or the same call waits.
   void Beat(std::string path, std::string body);
 
  private:

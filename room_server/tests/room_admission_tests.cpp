@@ -330,19 +330,23 @@ TEST_F(RoomsAndLobby, ResultsOutliveAMetaServerOutageAndARoomServerCrash) {
 
 TEST_F(RoomsAndLobby, ARoomServerCrashIsToldToTheLobbyAndThePlayers) {
   StartRoomServer({"--turns", "30", "--phase-s", "30"});
-  auto anna = Account(), boris = Account();
-  Client ra(secrets, "a"), rb(secrets, "b");
-  ra.AutoPlan = rb.AutoPlan = false;
+  auto anna = Account(), boris = Account(), carl = Account(), dora = Account();
+  Client ra(secrets, "a"), rb(secrets, "b"), rc(secrets, "c"), rd(secrets, "d");
+  for (auto* c : {&ra, &rb, &rc, &rd}) c->AutoPlan = false;
   const auto id = Meet(*anna, *boris, ra, rb);
   ASSERT_FALSE(id == Common::Guid());
-  // Beats keep a live room listed past the lobby's silence limit.
-  PumpUntil({&ra, &rb}, [] { return false; }, 6);
-  ASSERT_TRUE(Status(*anna, id));
-  EXPECT_FALSE(Status(*anna, id)->IsRemovedRoom);
-  // The room server dies: once silent long enough the room is gone for the lobby.
+  const auto other = Meet(*carl, *dora, rc, rd);
+  ASSERT_FALSE(other == Common::Guid());
+  // Beats keep every live room listed past the lobby's silence limit.
+  PumpUntil({&ra, &rb, &rc, &rd}, [] { return false; }, 6);
+  for (const auto& live : {id, other}) {
+    ASSERT_TRUE(Status(*anna, live));
+    EXPECT_FALSE(Status(*anna, live)->IsRemovedRoom);
+  }
+  // The room server dies: once silent long enough its rooms are gone for the lobby.
   room->Stop(SIGKILL);
   std::this_thread::sleep_for(std::chrono::seconds(6));
-  EXPECT_TRUE(Status(*anna, id)->IsRemovedRoom);
+  for (const auto& gone : {id, other}) EXPECT_TRUE(Status(*anna, gone)->IsRemovedRoom);
   auto join = std::make_shared<MetaWire::JoinToRoomRequest>();
   join->RoomId = id;
   join->PlayerProperty = Tribe();
