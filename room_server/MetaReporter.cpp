@@ -83,7 +83,9 @@ void MetaReporter::Load() {
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(target_.SpoolDir)) {
     const auto name = entry.path().filename().string();
-    if (entry.is_regular_file() && name.size() == 20 + std::string(kSuffix).size() && name.ends_with(kSuffix)) {
+    const bool numbered = name.size() == 20 + std::string(kSuffix).size() && name.ends_with(kSuffix) &&
+                          std::all_of(name.begin(), name.begin() + 20, [](char c) { return c >= '0' && c <= '9'; });
+    if (entry.is_regular_file() && numbered) {
       files.push_back(entry.path());
     }
   }
