@@ -286,8 +286,8 @@ TEST_F(RoomsAndLobby, ATicketOfOneRoomDoesNotEnterAnother) {
   EXPECT_FALSE(ra.Prepared);
 }
 
-// How long the meta server is away in the outage test; CI takes a few seconds, a longer gap is
-// asked for with TORVANE_META_OUTAGE_S (60 for the minute the room server must bridge).
+// How long the meta server is away in the outage test: a few seconds, or TORVANE_META_OUTAGE_S
+// (the build registers a second run of it with 60, the minute the room server must bridge).
 double OutageSeconds() {
   const char* text = std::getenv("TORVANE_META_OUTAGE_S");
   return text ? std::atof(text) : 3.0;
