@@ -67,6 +67,9 @@ struct ServiceOptions {
   // How long a room takes players, and how long it stays listed (closed) after that.
   std::int64_t RoomWaitSeconds = 120;
   std::int64_t RoomListedSeconds = 3 * 3600;
+  // A room neither made nor reported on by its room server for this long is gone: its server
+  // stopped (the room servers report each live room more often than this).
+  std::int64_t RoomSilenceSeconds = 90;
   // Server clock in ticks since 0001-01-01 UTC.
   std::function<std::int64_t()> NowTicks;
 };

@@ -1,7 +1,10 @@
 // The PvP lobby: rooms made and joined through the meta server, each answered with the room
 // server that serves it and a room ticket for the caller. The lobby lives in the store (no
 // process keeps any of it), and every change of it is one store transaction, so two players
-// can never take the last seat of a room at once.
+// can never take the last seat of a room at once. A ticket admits its holder to one room, at the
+// seat the lobby gave, and carries the room's rules: the room server takes nothing of a room
+// from its clients. A test room is a developer's only; a room its room server has not reported
+// on for a while is gone.
 #include <algorithm>
 
 #include "meta_server/LobbyRoomRecord.h"
@@ -24,6 +27,8 @@ constexpr std::size_t kMaxTicketName = 64;
 constexpr std::size_t kMaxTextMember = 128;
 // How long an invitation is worth having: as long as a client lists one.
 constexpr std::int64_t kInvitationSeconds = 20;
+// The most rooms an account may have made that still take players.
+constexpr std::size_t kMaxOpenRoomsPerAccount = 3;
 
 std::shared_ptr<StoredLobbyRoom> ReadRoom(const LobbyRoom& row) {
   auto room = JsonSerialization::Deserialization<std::shared_ptr<StoredLobbyRoom>>(row.Json);
@@ -40,6 +45,15 @@ bool Seated(const StoredLobbyRoom& room, const std::string& playerId) {
   if (!room.Info->Players) return false;
   return std::any_of(room.Info->Players->begin(), room.Info->Players->end(),
                      [&](const auto& p) { return p && p->IdPlayer.ToString() == playerId; });
+}
+
+// The caller's seat in the room (its index among the players), if any.
+std::optional<std::int32_t> SeatOf(const StoredLobbyRoom& room, const std::string& playerId) {
+  if (!room.Info->Players) return std::nullopt;
+  const auto& players = *room.Info->Players;
+  for (std::size_t i = 0; i < players.size(); ++i)
+    if (players[i] && players[i]->IdPlayer.ToString() == playerId) return static_cast<std::int32_t>(i);
+  return std::nullopt;
 }
 
 // The room as a caller sees it now: open while seats are free and its waiting time lasts.
@@ -101,13 +115,30 @@ void MetaService::RegisterLobby() {
     Require(options_.RoomTicketKey.has_value() && !options_.RoomServers.empty(), Code::NoRoom,
             "the room service is not configured");
   };
-  // The connect data of a room for the caller: the room server's address and a fresh ticket.
+  auto silent = [this](const StoredLobbyRoom& room, std::int64_t now) { return room.SilentAt(now, options_.RoomSilenceSeconds); };
+  // The connect data of a room for the caller: the room server's address and a fresh ticket
+  // for the caller's seat in this room, with the room's rules.
   auto connect = [this, nowUnix](const Session& session, const PlayerMeta& meta, const StoredLobbyRoom& room) {
     auto data = std::make_shared<Lobby::ConnectOstrelData>();
     data->Id = room.Info->RoomId;
     data->Url = room.Url;
-    Torvane::RoomWire::RoomTicket ticket{session.PlayerId, TicketName(meta.Name), session.Role == AccountRole::Developer,
-                                 nowUnix() + options_.RoomTicketSeconds};
+    Torvane::RoomWire::RoomTicket ticket;
+    ticket.PlayerId = session.PlayerId;
+    ticket.PlayerName = TicketName(meta.Name);
+    ticket.Developer = session.Role == AccountRole::Developer;
+    ticket.ExpiresUnix = nowUnix() + options_.RoomTicketSeconds;
+    ticket.RoomId = room.Info->RoomId;
+    ticket.Seat = SeatOf(room, session.PlayerId).value_or(0);
+    auto& rules = ticket.Room;
+    rules.CountPlayer = room.Info->MaxPlayers;
+    rules.WaitConnectAllPlayers = room.WaitConnectAllPlayers;
+    rules.CloseIfTooFew = room.IsCloseRoomIfThereAreNotEnoughPlayers;
+    rules.IsTest = room.IsTest;
+    rules.HasPassword = !room.PasswordDigest.empty();
+    rules.MapSize = static_cast<std::int32_t>(room.Info->MapSize);
+    rules.MapPreset = room.Info->MapType.value_or("");
+    rules.MapBalanced = room.MapBalanced;
+    rules.SettingsKey = room.SettingsKey.value_or("");
     data->Ticket = Torvane::RoomWire::IssueTicket(*options_.RoomTicketKey, ticket);
     return data;
   };
@@ -135,6 +166,10 @@ void MetaService::RegisterLobby() {
     room->Url = options_.RoomServers[slot];
     room->SettingsKey = rules.SettingsKey;
     room->IsTest = rules.IsTest;
+    room->WaitConnectAllPlayers = rules.WaitConnectAllPlayers;
+    room->IsCloseRoomIfThereAreNotEnoughPlayers = rules.IsCloseRoomIfThereAreNotEnoughPlayers;
+    room->MapBalanced = static_cast<std::int32_t>(map.Balanced);
+    room->LastHeardUnix = now;
     if (rules.Password && !rules.Password->empty()) room->PasswordDigest = Secrets::Sha256Hex(*rules.Password);
     room->OpenUntilUnix = now + options_.RoomWaitSeconds;
     return room;
@@ -161,11 +196,22 @@ void MetaService::RegisterLobby() {
                     [&] { return Letter(Wire::TypePlayerMessage::PVPNewGameNotification, text, until); });
   };
   auto expires = [this](const StoredLobbyRoom& room) { return room.OpenUntilUnix + options_.RoomListedSeconds; };
-  auto checkRules = [](const RoomWire::RoomProperty& rules) {
+  auto checkRules = [](const Session& session, const RoomWire::RoomProperty& rules) {
     Require(rules.CountPlayer >= kMinPlayers && rules.CountPlayer <= kMaxPlayers, Code::ErrorParams,
             "a room seats 2 to 8 players");
     Require(rules.SettingsKey.value_or("").size() <= kMaxTextMember && rules.Password.value_or("").size() <= kMaxTextMember,
             Code::ErrorParams, "room text too long");
+    // Cheats work in a test room: it is the developers' alone (and pays nothing).
+    Require(!rules.IsTest || session.Role == AccountRole::Developer, Code::WrongRequest, "test rooms are for developers");
+  };
+  // A caller may not have more rooms of its own taking players than the lobby allows.
+  auto checkOpenRooms = [silent](const Session& session, const std::vector<LobbyRoom>& rows, std::int64_t now) {
+    std::size_t open = 0;
+    for (const LobbyRoom& row : rows) {
+      auto room = ReadRoom(row);
+      if (SeatOf(*room, session.PlayerId) == 0 && OpenAt(*room, now) && !silent(*room, now)) ++open;
+    }
+    Require(open < kMaxOpenRoomsPerAccount, Code::WrongRequest, "too many rooms waiting for players");
   };
 
   On<Wire::CreatePvpRoomRequest, Wire::CreatePvpRoomResponse>(
@@ -174,10 +220,14 @@ void MetaService::RegisterLobby() {
         Require(request.MapProperty && request.RoomProperty && ValidPlayer(request.PlayerProperty.get()), Code::ErrorParams,
                 "map, room and player are required");
         Require(request.MapProperty->Preset.value_or("").size() <= kMaxTextMember, Code::ErrorParams, "preset too long");
-        checkRules(*request.RoomProperty);
+        checkRules(*session, *request.RoomProperty);
         auto meta = Current(*session);
         auto room = makeRoom(*session, *meta, *request.MapProperty, *request.RoomProperty, *request.PlayerProperty);
-        store_.ChangeLobby(nowUnix(), [&](std::vector<LobbyRoom>& rooms) { rooms.push_back(WriteRoom(*room, expires(*room))); });
+        const std::int64_t now = nowUnix();
+        store_.ChangeLobby(now, [&](std::vector<LobbyRoom>& rooms) {
+          checkOpenRooms(*session, rooms, now);
+          rooms.push_back(WriteRoom(*room, expires(*room)));
+        });
         if (room->PasswordDigest.empty()) invite(*session, *meta, *room, *request.PlayerProperty);
         auto reply = std::make_shared<Wire::CreatePvpRoomResponse>();
         reply->connectOstrelData = connect(*session, *meta, *room);
@@ -198,6 +248,11 @@ void MetaService::RegisterLobby() {
           for (LobbyRoom& row : rows) {
             if (row.Id != request.RoomId.ToString()) continue;
             auto room = ReadRoom(row);
+            if (silent(*room, now)) break;  // its room server stopped: gone
+            if (room->IsTest && session->Role != AccountRole::Developer) {
+              refusal.emplace(Code::WrongRequest, "test rooms are for developers");
+              return;
+            }
             // A player already seated is answered again (a repeated call after a lost reply).
             if (Seated(*room, session->PlayerId)) {
               joined = room;
@@ -238,7 +293,7 @@ void MetaService::RegisterLobby() {
         rules.IsTest = request.IsTest;
         rules.WaitConnectAllPlayers = true;
         rules.IsCloseRoomIfThereAreNotEnoughPlayers = false;
-        checkRules(rules);
+        checkRules(*session, rules);
         auto meta = Current(*session);
         auto reply = std::make_shared<Wire::StartQuickGameResponse>();
         std::shared_ptr<StoredLobbyRoom> chosen;
@@ -248,7 +303,7 @@ void MetaService::RegisterLobby() {
           // The oldest open room of the same rules without a password that the caller is not in.
           for (LobbyRoom& row : rows) {
             auto room = ReadRoom(row);
-            if (!OpenAt(*room, now) || !room->PasswordDigest.empty() || room->Info->MaxPlayers != request.MaxPlayers ||
+            if (!OpenAt(*room, now) || silent(*room, now) || !room->PasswordDigest.empty() || room->Info->MaxPlayers != request.MaxPlayers ||
                 room->SettingsKey != request.SettingsKey || room->IsTest != request.IsTest || Seated(*room, session->PlayerId))
               continue;
             room->Info->Players->push_back(seat(*session, *meta, *request.PlayerProperty));
@@ -262,6 +317,7 @@ void MetaService::RegisterLobby() {
           RoomWire::MapProperty map;
           map.Size = SizeForPlayers(request.MaxPlayers);
           map.Preset = options_.MapPresetsList.empty() ? std::string("Default") : options_.MapPresetsList.front();
+          checkOpenRooms(*session, rows, now);
           chosen = makeRoom(*session, *meta, map, rules, *request.PlayerProperty);
           rows.push_back(WriteRoom(*chosen, expires(*chosen)));
         });
@@ -277,7 +333,9 @@ void MetaService::RegisterLobby() {
     const std::int64_t now = nowUnix();
     auto status = std::make_shared<Lobby::LobbyStatus>();
     for (const LobbyRoom& row : store_.LobbyRooms(now)) {
-      auto entry = Entry(*ReadRoom(row), now, request.Param->IsDetailsPlayerList);
+      auto room = ReadRoom(row);
+      if (silent(*room, now)) continue;
+      auto entry = Entry(*room, now, request.Param->IsDetailsPlayerList);
       if (request.Param->IsOpenRoomOnly && !entry->IsOpen) continue;
       if (entry->IsOpen) status->CountPlayersInLobby += entry->CountPlayers;
       if (status->RoomsList.size() < kMaxListItems) status->RoomsList.push_back(entry);
@@ -293,7 +351,8 @@ void MetaService::RegisterLobby() {
     auto reply = std::make_shared<Wire::GetRoomStatusResponse>();
     for (const LobbyRoom& row : store_.LobbyRooms(now)) {
       if (row.Id != request.Param->IdRoom.ToString()) continue;
-      reply->Data = Entry(*ReadRoom(row), now, request.Param->IsDetailsPlayerList);
+      auto room = ReadRoom(row);
+      if (!silent(*room, now)) reply->Data = Entry(*room, now, request.Param->IsDetailsPlayerList);
     }
     if (!reply->Data) reply->Data = Lobby::RoomInLobbyInfo::GetDataForRemovedRoom(request.Param->IdRoom);
     return reply;

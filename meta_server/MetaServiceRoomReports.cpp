@@ -1,7 +1,11 @@
 // What the room servers report: a room's state (the lobby lists a room whose match began as
-// closed and drops one whose match ended), and each player's result of a finished match, for
-// which the meta server applies the reward and the rating change once. Only a report signed
-// with the room key is heard; the result's figures are checked for plausibility all the same.
+// closed and drops one whose match ended; every report, and the room server's repeated report
+// of each live room, keeps the room from going silent), and each player's result of a finished
+// match, for which the meta server applies the reward and the rating change once. Only a report
+// signed with the room key is heard; a result only for a player the lobby seated in a room it
+// listed whose match began, never for a test room, and its figures are checked for
+// plausibility all the same.
+#include <algorithm>
 #include <cmath>
 
 #include "meta_server/LobbyRoomRecord.h"
@@ -55,13 +59,15 @@ void MetaService::RegisterRoomReports() {
           it->ExpiresUnix = now - 1;  // the lobby forgets a room whose match is over
           return;
         }
+        auto room = JsonSerialization::Deserialization<std::shared_ptr<StoredLobbyRoom>>(it->Json);
+        if (!room || !room->Info) return;
+        room->LastHeardUnix = now;
         if (request->State == RoomStateEnum::WaitingGenerateWorld || request->State == RoomStateEnum::Playing) {
           // The room takes nobody any more: listed as closed until it leaves the lobby.
-          auto room = JsonSerialization::Deserialization<std::shared_ptr<StoredLobbyRoom>>(it->Json);
-          if (!room || !room->Info) return;
           room->OpenUntilUnix = std::min(room->OpenUntilUnix, now);
-          it->Json = JsonSerialization::Serialization(room);
+          room->Started = true;
         }
+        it->Json = JsonSerialization::Serialization(room);
         return;
       }
     });
@@ -85,6 +91,17 @@ void MetaService::RegisterRoomReports() {
                 std::all_of(r.EleminatedEnemyRating.begin(), r.EleminatedEnemyRating.end(), ratingOk) &&
                 ratingOk(r.EleminatedByPlayerWithRating),
             Code::ErrorParams, "implausible result");
+    // The room must be one the lobby listed, whose match began, with the player in its seats.
+    std::shared_ptr<StoredLobbyRoom> room;
+    for (const LobbyRoom& row : store_.LobbyRooms(nowUnix())) {
+      if (row.Id == r.RoomId.ToString()) room = JsonSerialization::Deserialization<std::shared_ptr<StoredLobbyRoom>>(row.Json);
+    }
+    Require(room && room->Info && room->Started, Code::NoRoom, "no such match in the lobby");
+    const auto& seats = room->Info->Players;
+    Require(seats && std::any_of(seats->begin(), seats->end(), [&](const auto& p) { return p && p->IdPlayer == r.PlayerId; }),
+            Code::ErrorParams, "the player has no seat in the room");
+    Require(r.CountMaxPlayer == room->Info->MaxPlayers, Code::ErrorParams, "not the room's player count");
+    Require(!room->IsTest, Code::WrongRequest, "a test room pays nothing");
     auto account = store_.FindAccount(r.PlayerId.ToString());
     Require(account.has_value(), Code::ErrorParams, "no such player");
     Session player{account->PlayerId, account->Role};

@@ -19,6 +19,7 @@ void OstrelApi::Check() const {
 
 void OstrelApi::Initialize(TorvaneProtocolApi& protocol, RoomPeerOptions options) {
   protocol_ = &protocol;
+  ticket_ = options.Ticket;
   peer_ = std::make_unique<RoomPeer>(*this, std::move(options));
 }
 
@@ -35,6 +36,7 @@ void OstrelApi::Update() {
 void OstrelApi::Connect(Action callback) {
   connectCallback_ = std::move(callback);
   Check();
+  presented_ = ticket_ ? ticket_() : std::string();
   peer_->Connect(address_);
 }
 
@@ -48,7 +50,9 @@ void OstrelApi::ConnectIfNeed(const std::string& address, Action callback) {
 }
 
 void OstrelApi::ConnectTo(const std::string& address, Action callback) {
-  if (Connected.Get() && address_ == address) {
+  // A ticket admits to one room: a connection that presented another one is replaced too.
+  const bool sameTicket = !ticket_ || ticket_() == presented_;
+  if (Connected.Get() && address_ == address && sameTicket) {
     if (callback) callback();
     return;
   }

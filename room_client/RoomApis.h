@@ -54,7 +54,8 @@ class OstrelApi final : public IRoomPeerListener {
   void Update();
   void Connect(Action callback);
   void ConnectIfNeed(const std::string& address, Action callback);
-  // As ConnectIfNeed, but a connection up to another address is replaced by one to `address`.
+  // As ConnectIfNeed, but a connection up to another address, or one that presented another
+  // ticket than the options give now, is replaced by one to `address`.
   void ConnectTo(const std::string& address, Action callback);
   void Disconnect();
   bool SendOperation(OperationCode code, const std::string& body);
@@ -73,6 +74,8 @@ class OstrelApi final : public IRoomPeerListener {
   bool pendingConnect_ = false;
   Action connectCallback_;
   std::string address_;
+  std::function<std::string()> ticket_;  // the options' ticket source
+  std::string presented_;                // the ticket the newest connection presented
 };
 
 class TorvaneProtocolApi {

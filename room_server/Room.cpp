@@ -50,13 +50,18 @@ constexpr std::int32_t kMatchBuilds = 3;
 double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 }  // namespace
 
-Room::Room(Hub& hub, const Wire::CreateRoomRequest& request)
-    : hub_(hub),
-      strand_(asio::make_strand(hub.Io().get_executor())),
-      timer_(strand_),
-      id_(request.RoomId),
-      map_(request.MapProperty ? *request.MapProperty : *Wire::MapProperty::Default()),
-      property_(request.RoomProperty ? *request.RoomProperty : *Wire::RoomProperty::Default()) {
+Room::Room(Hub& hub, const RoomWire::RoomTicket& creator)
+    : hub_(hub), strand_(asio::make_strand(hub.Io().get_executor())), timer_(strand_), id_(creator.RoomId) {
+  const auto& rules = creator.Room;
+  map_.Size = static_cast<CommonsEntity::GameSettings::Map::MapSizeEnum>(rules.MapSize);
+  map_.Preset = rules.MapPreset;
+  map_.Balanced = static_cast<decltype(map_.Balanced)>(rules.MapBalanced);
+  property_.CountPlayer = rules.CountPlayer;
+  property_.WaitConnectAllPlayers = rules.WaitConnectAllPlayers;
+  property_.IsCloseRoomIfThereAreNotEnoughPlayers = rules.CloseIfTooFew;
+  property_.IsTest = rules.IsTest;
+  if (!rules.SettingsKey.empty()) property_.SettingsKey = rules.SettingsKey;
+  hasPassword_ = rules.HasPassword;
   created_ = stageSince_ = lastOnline_ = Clock::now();
 }
 
@@ -89,7 +94,7 @@ std::shared_ptr<Wire::RoomData> Room::Data() const {
   data->Id = id_;
   data->IsTest = property_.IsTest;
   data->IsOpen = stage_ == Stage::Waiting;
-  data->IsPassword = property_.Password && !property_.Password->empty();
+  data->IsPassword = hasPassword_;
   return data;
 }
 
@@ -101,17 +106,22 @@ void Room::Enter(const std::shared_ptr<Session>& session, OperationCode code, co
   if (SeatOf(session) != nullptr) return session->Error(code, ErrorApiCodeEnum::WrongRequest, "already in this room");
   const bool full = static_cast<std::int32_t>(seats_.size()) >= property_.CountPlayer;
   if (stage_ != Stage::Waiting || full) return session->Error(code, ErrorApiCodeEnum::NoRoom, "the room is not open");
-  if (code == OperationCode::JoinToRoom && property_.Password && !property_.Password->empty()) {
-    // The password check is the meta server's (it hands out the room's connect data).
+  // The lobby gave each seat once (and checked a password before it did).
+  const auto& ticket = session->Ticket();
+  if (std::any_of(seats_.begin(), seats_.end(), [&](const Seat& s) { return s.TicketSeat == ticket.Seat; })) {
+    return session->Error(code, ErrorApiCodeEnum::WrongRequest, "the seat is taken");
   }
   Seat seat;
-  seat.Player = PlayerId(session->Ticket().PlayerId);
-  seat.Name = session->Ticket().PlayerName;
+  seat.Player = PlayerId(ticket.PlayerId);
+  seat.Name = ticket.PlayerName;
+  seat.TicketSeat = ticket.Seat;
   seat.Property = property;
   seat.Connection = session;
   seat.AwaitsOpen = code;
+  const bool first = seats_.empty() && code == OperationCode::CreateRoom;
   seats_.push_back(std::move(seat));
   session->SetRoom(shared_from_this());
+  if (first) ReportState(Lobby::RoomStateEnum::WaitingPlayers);
   BroadcastStatuses();
   if (static_cast<std::int32_t>(seats_.size()) >= property_.CountPlayer) Build();
 }
@@ -416,6 +426,7 @@ void Room::ReportState(Lobby::RoomStateEnum state) {
   if (!reports.Enabled() || reportedEnd_) return;
   // The first end the lobby hears is the room's last state (a failed build then closes it).
   reportedEnd_ = state == Lobby::RoomStateEnum::EndGame || state == Lobby::RoomStateEnum::Error;
+  lobbyState_ = state;
   MetaWire::SetPvpRoomStatusRequest request;
   request.RoomId = id_;
   request.State = state;
@@ -428,13 +439,17 @@ void Room::ReportState(Lobby::RoomStateEnum state) {
 void Room::ReportResult(const EndGame::PlayerEndGame& result) {
   auto& reports = hub_.Reports();
   if (!reports.Enabled() || !state_) return;
+  if (property_.IsTest) {
+    hub_.Log("room " + id_.ToString() + ": a test room pays nothing; no result of " + result.Id.ToString() + " reported");
+    return;
+  }
   const std::int32_t players = std::clamp<std::int32_t>(state_->GameInfo ? state_->GameInfo->MaxPlayers : 0, 2, 8);
   MetaWire::SendPvpResultRequest request;
   request.PlayerId = result.Id;
   request.RoomId = id_;
   request.CountMaxPlayer = players;
-  // The engine counts a winner's place from 0 in a developer finish: a place is 1 to the count.
-  request.Place = std::clamp<std::int32_t>(result.Status == Enums::ResultGameActionTypeEnum::Win ? 1 : result.Place, 1, players);
+  // The engine counts places from 0 (the winner's is 0); the report from 1 to the count.
+  request.Place = std::clamp<std::int32_t>(result.Place + 1, 1, players);
   request.MaxCountRound = std::max<std::int32_t>(1, state_->GameInfo ? state_->GameInfo->MaxCountStep : 1);
   request.NumberEndRound = std::clamp<std::int32_t>(state_->TurnInfo ? state_->TurnInfo->TurnNumber : 0, 0, request.MaxCountRound);
   request.CountEliminationEnemy = std::clamp<std::int32_t>(result.CountEliminationEnemy, 0, players - 1);

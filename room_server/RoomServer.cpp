@@ -2,19 +2,36 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <typeinfo>
 
+#include "data_keepers/serialize/JsonSerialization.h"
+#include "meta_wire/RoomReportRecords.h"
 #include "room_server/MetaReporter.h"
 #include "room_server/RoomServerDetail.h"
 
 namespace Torvane::RoomServer {
 
 using ServerClientBase = CommonsEntity::NetworkCommunication::ServerClientDataEntities::BaseRequest;
+namespace fs = std::filesystem;
 
 namespace {
+
+// How long the ids of closed rooms are kept, so that a ticket cannot open its room again: as
+// long as the lobby's tickets live.
+constexpr auto kOverKept = std::chrono::hours(5);
+
+std::string StateBody(const Common::Guid& room, CommonsEntity::Lobby::RoomStateEnum state) {
+  CommonsEntity::NetworkCommunication::ServerClientDataEntities::SetPvpRoomStatusRequest request;
+  request.RoomId = room;
+  request.State = state;
+  return Utils::Serializable::JsonSerialization::Serialization(request);
+}
 
 // The request class each operation with a payload must carry.
 bool FitsOperation(OperationCode code, const ServerClientBase& request) {
@@ -51,7 +68,9 @@ class RoomServer::Impl final : public Hub {
     acceptor_.set_option(asio::ip::tcp::acceptor::reuse_address(true));
     acceptor_.bind(endpoint);
     acceptor_.listen();
+    RecoverRooms();
     Accept();
+    if (reporter_.Enabled()) Beat();
   }
 
   const RoomServerOptions& Options() const override { return options_; }
@@ -76,6 +95,7 @@ class RoomServer::Impl final : public Hub {
     asio::post(io_, [this] {
       asio::error_code ignored;
       acceptor_.close(ignored);
+      beat_.cancel();
       io_.stop();
     });
   }
@@ -93,38 +113,59 @@ class RoomServer::Impl final : public Hub {
         return session->Error(code, ErrorApiCodeEnum::ErrorParams, "the request does not fit the operation", 1);
       }
     }
+    const auto& ticket = session->Ticket();
     switch (code) {
       case OperationCode::CreateRoom: {
         const auto& r = static_cast<const Wire::CreateRoomRequest&>(*request);
-        const auto count = r.RoomProperty ? r.RoomProperty->CountPlayer : 0;
-        if (r.RoomId == Common::Guid::Empty() || count < 2 || count > 8) {
-          return session->Error(code, ErrorApiCodeEnum::ErrorParams, "a room needs an id and 2 to 8 players");
+        // The ticket names the room and its rules; the request's rules are not read.
+        if (r.RoomId != ticket.RoomId) return session->Error(code, ErrorApiCodeEnum::WrongRequest, "the ticket is for another room");
+        if (ticket.Seat != 0) return session->Error(code, ErrorApiCodeEnum::WrongRequest, "only the room's creator opens it");
+        if (ticket.Room.IsTest && !ticket.Developer) {
+          return session->Error(code, ErrorApiCodeEnum::WrongRequest, "test rooms are for developers");
         }
         std::shared_ptr<Room> room;
         {
           std::lock_guard lock(mutex_);
+          if (auto refusal = Closed(r.RoomId)) return session->Error(code, ErrorApiCodeEnum::NoRoom, *refusal);
           if (rooms_.count(r.RoomId) != 0) return session->Error(code, ErrorApiCodeEnum::WrongRequest, "the room exists");
-          room = std::make_shared<Room>(*this, r);
+          if (!Admit(ticket.PlayerId, r.RoomId)) return session->Error(code, ErrorApiCodeEnum::WrongRequest, "in too many rooms");
+          room = std::make_shared<Room>(*this, ticket);
           rooms_.emplace(r.RoomId, room);
+          Journal(r.RoomId, true);
         }
         room->Start();
         const auto property = r.PlayerProperty ? *r.PlayerProperty : Wire::PlayerProperty();
         room->Post([room, session, property] { room->Enter(session, OperationCode::CreateRoom, property); });
-        Log("room " + r.RoomId.ToString() + " created by " + session->Ticket().PlayerId);
-        if (!r.RoomProperty->Password || r.RoomProperty->Password->empty()) Announce(*session, r);
+        Log("room " + r.RoomId.ToString() + " created by " + ticket.PlayerId);
+        if (!ticket.Room.HasPassword) Announce(*session, r);
         return;
       }
       case OperationCode::JoinToRoom: {
         const auto& r = static_cast<const Wire::JoinToRoomRequest&>(*request);
-        auto room = Find(r.RoomId);
-        if (!room) return session->Error(code, ErrorApiCodeEnum::NoRoom, "no such room");
+        if (r.RoomId != ticket.RoomId) return session->Error(code, ErrorApiCodeEnum::WrongRequest, "the ticket is for another room");
+        std::shared_ptr<Room> room;
+        {
+          std::lock_guard lock(mutex_);
+          if (auto refusal = Closed(r.RoomId)) return session->Error(code, ErrorApiCodeEnum::NoRoom, *refusal);
+          auto it = rooms_.find(r.RoomId);
+          if (it == rooms_.end()) return session->Error(code, ErrorApiCodeEnum::NoRoom, "no such room");
+          if (!Admit(ticket.PlayerId, r.RoomId)) return session->Error(code, ErrorApiCodeEnum::WrongRequest, "in too many rooms");
+          room = it->second;
+        }
         const auto property = r.PlayerProperty ? *r.PlayerProperty : Wire::PlayerProperty();
         room->Post([room, session, property] { room->Enter(session, OperationCode::JoinToRoom, property); });
         return;
       }
       case OperationCode::ReturnToRoom: {
         const auto& r = static_cast<const Wire::ReturnToRoomRequest&>(*request);
-        auto room = Find(r.RoomId);
+        if (r.RoomId != ticket.RoomId) return session->Error(code, ErrorApiCodeEnum::WrongRequest, "the ticket is for another room");
+        std::shared_ptr<Room> room;
+        {
+          std::lock_guard lock(mutex_);
+          if (auto refusal = Closed(r.RoomId)) return session->Error(code, ErrorApiCodeEnum::NoRoom, *refusal);
+          auto it = rooms_.find(r.RoomId);
+          if (it != rooms_.end()) room = it->second;
+        }
         if (!room) return session->Error(code, ErrorApiCodeEnum::NoRoom, "no such room");
         room->Post([room, session] { room->Return(session); });
         return;
@@ -158,10 +199,95 @@ class RoomServer::Impl final : public Hub {
   void RemoveRoom(const Common::Guid& id) override {
     std::lock_guard lock(mutex_);
     rooms_.erase(id);
+    over_[id] = Over{std::chrono::steady_clock::now(), false};
+    if (auto it = roomAccounts_.find(id); it != roomAccounts_.end()) {
+      for (const auto& account : it->second) {
+        auto& held = accountRooms_[account];
+        held.erase(id);
+        if (held.empty()) accountRooms_.erase(account);
+      }
+      roomAccounts_.erase(it);
+    }
+    Journal(id, false);
     Log("room " + id.ToString() + " closed");
   }
 
  private:
+  struct Over {
+    std::chrono::steady_clock::time_point When;
+    bool Lost = false;  // live when an earlier process of this server ended
+  };
+
+  // Under the mutex: why a room that is over cannot be entered, or none.
+  std::optional<std::string> Closed(const Common::Guid& id) {
+    const auto now = std::chrono::steady_clock::now();
+    std::erase_if(over_, [&](const auto& entry) { return now - entry.second.When > kOverKept; });
+    auto it = over_.find(id);
+    if (it == over_.end()) return std::nullopt;
+    return std::string(it->second.Lost ? "the room was lost when its server restarted" : "the room is over");
+  }
+
+  // Under the mutex: takes a room for the account, unless it is in as many as it may be.
+  bool Admit(const std::string& account, const Common::Guid& room) {
+    auto& held = accountRooms_[account];
+    if (held.count(room) == 0) {
+      if (static_cast<int>(held.size()) >= std::max(1, options_.MaxRoomsPerAccount)) {
+        if (held.empty()) accountRooms_.erase(account);
+        return false;
+      }
+      held.insert(room);
+      roomAccounts_[room].insert(account);
+    }
+    return true;
+  }
+
+  // The live rooms' ids on disk, one empty file each, so that a later process knows which rooms
+  // an earlier one left unfinished.
+  fs::path RoomsDir() const { return fs::path(options_.StateDir) / "rooms"; }
+  void Journal(const Common::Guid& id, bool live) {
+    if (options_.StateDir.empty()) return;
+    std::error_code ec;
+    if (live) {
+      std::ofstream(RoomsDir() / id.ToString()).flush();
+    } else {
+      fs::remove(RoomsDir() / id.ToString(), ec);
+    }
+  }
+
+  // Rooms an earlier process left live are lost: the meta server hears so, and a player who
+  // comes back is told.
+  void RecoverRooms() {
+    if (options_.StateDir.empty()) return;
+    fs::create_directories(RoomsDir());
+    for (const auto& entry : fs::directory_iterator(RoomsDir())) {
+      const auto id = Common::Guid::TryParse(entry.path().filename().string());
+      std::error_code ec;
+      fs::remove(entry.path(), ec);
+      if (!id) continue;
+      over_[*id] = Over{std::chrono::steady_clock::now(), true};
+      reporter_.Send("SetPvpRoomStatus", StateBody(*id, CommonsEntity::Lobby::RoomStateEnum::Error), nullptr);
+      Log("room " + id->ToString() + " was lost when the server stopped");
+    }
+  }
+
+  // Every live room is reported again now and then, so that the lobby knows it is served.
+  void Beat() {
+    std::vector<std::pair<Common::Guid, CommonsEntity::Lobby::RoomStateEnum>> live;
+    {
+      std::lock_guard lock(mutex_);
+      for (const auto& [id, room] : rooms_) live.emplace_back(id, room->LobbyState());
+    }
+    for (const auto& [id, state] : live) {
+      if (state == CommonsEntity::Lobby::RoomStateEnum::EndGame || state == CommonsEntity::Lobby::RoomStateEnum::Error) continue;
+      reporter_.Beat("SetPvpRoomStatus", StateBody(id, state));
+    }
+    beat_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(std::max(0.2, options_.HeartbeatSeconds))));
+    beat_.async_wait([this](const asio::error_code& ec) {
+      if (!ec) Beat();
+    });
+  }
+
   // Tells the players connected here and in no room that a room takes players.
   void Announce(Session& creator, const Wire::CreateRoomRequest& r) {
     Wire::OnServerNotifycationResponse event;
@@ -174,14 +300,13 @@ class RoomServer::Impl final : public Hub {
     }
     // What the creator says of its rating is shown, never used: kept within a plausible range.
     data->MasterEloRating = std::clamp(r.OwnerElo, 0, 100000);
-    if (r.MapProperty) {
-      data->MapSize = r.MapProperty->Size;
-      data->MapPreset = r.MapProperty->Preset;
-    }
+    const auto& rules = creator.Ticket().Room;
+    data->MapSize = static_cast<CommonsEntity::GameSettings::Map::MapSizeEnum>(rules.MapSize);
+    data->MapPreset = rules.MapPreset;
     data->RoomId = r.RoomId;
-    data->RoomSetting = r.RoomProperty->SettingsKey;
-    data->RoomIsTest = r.RoomProperty->IsTest;
-    data->RoomMaxCountPlayers = r.RoomProperty->CountPlayer;
+    if (!rules.SettingsKey.empty()) data->RoomSetting = rules.SettingsKey;
+    data->RoomIsTest = rules.IsTest;
+    data->RoomMaxCountPlayers = rules.CountPlayer;
     event.ServerNotifycationData = data;
     std::vector<std::shared_ptr<Session>> targets;
     {
@@ -220,12 +345,20 @@ class RoomServer::Impl final : public Hub {
   asio::thread_pool builders_{2};
   // After the io context: its answers post to the rooms' strands until it is gone.
   MetaReporter reporter_{MetaReportTarget{options_.MetaHost, options_.MetaPort, options_.MetaTls, options_.MetaCaFile,
-                                          options_.TicketKey},
+                                          options_.TicketKey,
+                                          options_.StateDir.empty() ? fs::path() : fs::path(options_.StateDir) / "reports",
+                                          options_.ReportRetryMaxSeconds},
                          [this](const std::string& line) { Log(line); }};
+  asio::steady_timer beat_{io_};
   asio::ssl::context tls_;
   asio::ip::tcp::acceptor acceptor_;
   std::mutex mutex_;
   std::map<Common::Guid, std::shared_ptr<Room>> rooms_;
+  // Rooms closed lately, and those an earlier process left: none of them opens again.
+  std::map<Common::Guid, Over> over_;
+  // The rooms each account is in, and the accounts of each room (rooms not yet closed).
+  std::map<std::string, std::set<Common::Guid>> accountRooms_;
+  std::map<Common::Guid, std::set<std::string>> roomAccounts_;
   // The connections whose ticket was accepted (those in a room are skipped when announcing).
   std::vector<std::weak_ptr<Session>> idle_;
 };

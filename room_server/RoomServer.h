@@ -1,12 +1,15 @@
 #pragma once
 // The room server: one TLS connection per client, one room per match. A connection first sends
-// its ticket (RoomTicket); every operation after that acts for the ticket's player only. A room
-// is made by CreateRoom, filled by JoinToRoom and, when its waiting time passes or it is full,
+// its ticket (RoomTicket); every operation after that acts for the ticket's player only, in the
+// one room the ticket names, at the ticket's seat. A room is made by CreateRoom from its
+// creator's ticket (its rules are the ticket's, never the request's), filled by JoinToRoom and,
+// when its waiting time passes or it is full,
 // builds its match (the humans who joined, bots in the other seats) and answers every waiting
 // player with the state it may see. The match runs on the real clock; each player receives only
 // its own filtered results. A player whose connection drops keeps its seat (the phases it does
-// not end pass at their deadlines) and re-enters with ReturnToRoom. The server keeps nothing
-// beyond its rooms.
+// not end pass at their deadlines) and re-enters with ReturnToRoom. On disk (the state folder)
+// the server keeps the reports the meta server has not answered yet and the ids of its live
+// rooms, so that after a crash the meta server and returning players learn the rooms are gone.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,6 +36,8 @@ struct RoomServerOptions {
   double AbandonSeconds = 120;
   // How long a finished match stays for late ReturnToRoom calls.
   double FinishedKeepSeconds = 60;
+  // The most rooms one account may be in at once on this server (rooms not yet closed).
+  int MaxRoomsPerAccount = 3;
   // Above 0: every phase lasts at most this long (else the settings' phase times).
   float PhaseSeconds = 0;
   // Above 0: the match ends after this many turns (else the rules' count).
@@ -44,6 +49,12 @@ struct RoomServerOptions {
   int MetaPort = 0;
   bool MetaTls = true;
   std::string MetaCaFile;
+  // Where unsent reports and the live rooms' ids are kept (needed with a meta server).
+  std::string StateDir;
+  // Every live room is reported this often, so the lobby knows the server still serves it.
+  double HeartbeatSeconds = 30;
+  // The longest wait between two tries of a report the meta server did not answer.
+  double ReportRetryMaxSeconds = 30;
   std::function<void(const std::string&)> Log;
 };
 

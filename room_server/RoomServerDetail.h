@@ -4,6 +4,7 @@
 #include <asio.hpp>
 #include <asio/ssl.hpp>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -116,9 +117,12 @@ class Session : public std::enable_shared_from_this<Session> {
 
 class Room : public std::enable_shared_from_this<Room> {
  public:
-  Room(Hub& hub, const Wire::CreateRoomRequest& request);
+  // A room of the creator's ticket: its id and rules are the ticket's.
+  Room(Hub& hub, const RoomWire::RoomTicket& creator);
   ~Room();
   const Common::Guid& Id() const { return id_; }
+  // The state the lobby last heard (any thread): what the room's beats repeat.
+  CommonsEntity::Lobby::RoomStateEnum LobbyState() const { return lobbyState_.load(); }
   // Runs on the room's strand.
   void Post(std::function<void()> work);
   void Start();
@@ -134,6 +138,7 @@ class Room : public std::enable_shared_from_this<Room> {
   struct Seat {
     CommonsEntity::CoreGame::PlayerId Player;
     std::string Name;
+    std::int32_t TicketSeat = 0;  // the seat the lobby gave the player
     Wire::PlayerProperty Property;
     std::shared_ptr<Session> Connection;
     std::optional<OperationCode> AwaitsOpen;  // CreateRoom or JoinToRoom not answered yet
@@ -165,12 +170,14 @@ class Room : public std::enable_shared_from_this<Room> {
   Common::Guid id_;
   Wire::MapProperty map_;
   Wire::RoomProperty property_;
+  bool hasPassword_ = false;
   Stage stage_ = Stage::Waiting;
   std::chrono::steady_clock::time_point created_, stageSince_, lastOnline_;
   std::vector<Seat> seats_;
   std::shared_ptr<CommonsEntity::CoreGame::ServerGameState> state_;
   std::shared_ptr<CoreGameLogic::CoreRules::CoreGameController::CoreGameController> engine_;
   bool reportedEnd_ = false;  // the meta server heard that the room is over
+  std::atomic<CommonsEntity::Lobby::RoomStateEnum> lobbyState_{CommonsEntity::Lobby::RoomStateEnum::WaitingPlayers};
 };
 
 }  // namespace Torvane::RoomServer

@@ -10,7 +10,9 @@
 namespace Torvane::RoomWire {
 namespace {
 
-constexpr std::size_t kMaxTicket = 1024;
+constexpr std::size_t kMaxTicket = 4096;
+constexpr std::size_t kMaxRuleText = 128;
+constexpr std::size_t kFields = 15;
 
 std::string Hex(std::string_view bytes) {
   static const char* digits = "0123456789abcdef";
@@ -58,14 +60,53 @@ bool ValidId(std::string_view id) {
   return true;
 }
 
+bool ValidRoom(const RoomTicket& t) {
+  const auto& r = t.Room;
+  return t.RoomId != Common::Guid::Empty() && r.CountPlayer >= 2 && r.CountPlayer <= 8 && t.Seat >= 0 && t.Seat < r.CountPlayer &&
+         r.MapPreset.size() <= kMaxRuleText && r.SettingsKey.size() <= kMaxRuleText;
+}
+
+const char* Flag(bool on) { return on ? "1" : "0"; }
+
+std::optional<bool> ReadFlag(std::string_view text) {
+  if (text == "1") return true;
+  if (text == "0") return false;
+  return std::nullopt;
+}
+
+template <class T>
+std::optional<T> ReadNumber(std::string_view text) {
+  T value{};
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 std::string IssueTicket(std::string_view key, const RoomTicket& ticket) {
   if (key.size() < 32) throw std::invalid_argument("ticket key shorter than 32 bytes");
   if (!ValidId(ticket.PlayerId) || ticket.PlayerName.size() > 64) throw std::invalid_argument("ticket player out of limits");
-  // id|hex(name)|developer|expiry: the name is hex so that no byte of it can forge a field.
-  const std::string body = ticket.PlayerId + "|" + Hex(ticket.PlayerName) + "|" + (ticket.Developer ? "1" : "0") + "|" +
-                           std::to_string(ticket.ExpiresUnix);
+  if (!ValidRoom(ticket)) throw std::invalid_argument("ticket room out of limits");
+  // Fields joined by '|'; the texts are hex so that no byte of them can forge a field.
+  const auto& r = ticket.Room;
+  const std::string fields[kFields] = {ticket.PlayerId,
+                                       Hex(ticket.PlayerName),
+                                       Flag(ticket.Developer),
+                                       std::to_string(ticket.ExpiresUnix),
+                                       ticket.RoomId.ToString(),
+                                       std::to_string(ticket.Seat),
+                                       std::to_string(r.CountPlayer),
+                                       Flag(r.WaitConnectAllPlayers),
+                                       Flag(r.CloseIfTooFew),
+                                       Flag(r.IsTest),
+                                       Flag(r.HasPassword),
+                                       std::to_string(r.MapSize),
+                                       Hex(r.MapPreset),
+                                       std::to_string(r.MapBalanced),
+                                       Hex(r.SettingsKey)};
+  std::string body;
+  for (std::size_t i = 0; i < kFields; ++i) body += (i == 0 ? "" : "|") + fields[i];
   return Hex(body) + "." + Hex(Mac(key, body));
 }
 
@@ -81,21 +122,36 @@ std::optional<RoomTicket> VerifyTicket(std::string_view key, std::string_view te
     return std::nullopt;
   }
   std::string_view rest = *body;
-  std::string_view fields[4];
-  for (int i = 0; i < 4; ++i) {
+  std::string_view f[kFields];
+  for (std::size_t i = 0; i < kFields; ++i) {
     const auto bar = rest.find('|');
-    if ((bar == std::string_view::npos) != (i == 3)) return std::nullopt;
-    fields[i] = rest.substr(0, bar);
+    if ((bar == std::string_view::npos) != (i + 1 == kFields)) return std::nullopt;
+    f[i] = rest.substr(0, bar);
     rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
   }
   RoomTicket t;
-  t.PlayerId = std::string(fields[0]);
-  const auto name = Unhex(fields[1]);
-  if (!ValidId(t.PlayerId) || !name || (fields[2] != "0" && fields[2] != "1")) return std::nullopt;
+  t.PlayerId = std::string(f[0]);
+  const auto name = Unhex(f[1]);
+  const auto developer = ReadFlag(f[2]);
+  const auto expires = ReadNumber<std::int64_t>(f[3]);
+  const auto room = Common::Guid::TryParse(f[4]);
+  const auto seat = ReadNumber<std::int32_t>(f[5]);
+  const auto count = ReadNumber<std::int32_t>(f[6]);
+  const auto wait = ReadFlag(f[7]), close = ReadFlag(f[8]), test = ReadFlag(f[9]), password = ReadFlag(f[10]);
+  const auto size = ReadNumber<std::int32_t>(f[11]);
+  const auto preset = Unhex(f[12]);
+  const auto balanced = ReadNumber<std::int32_t>(f[13]);
+  const auto settings = Unhex(f[14]);
+  if (!ValidId(t.PlayerId) || !name || !developer || !expires || !room || !seat || !count || !wait || !close || !test ||
+      !password || !size || !preset || !balanced || !settings)
+    return std::nullopt;
   t.PlayerName = *name;
-  t.Developer = fields[2] == "1";
-  const auto [end, ec] = std::from_chars(fields[3].data(), fields[3].data() + fields[3].size(), t.ExpiresUnix);
-  if (ec != std::errc() || end != fields[3].data() + fields[3].size()) return std::nullopt;
+  t.Developer = *developer;
+  t.ExpiresUnix = *expires;
+  t.RoomId = *room;
+  t.Seat = *seat;
+  t.Room = RoomTicket::Rules{*count, *wait, *close, *test, *password, *size, *preset, *balanced, *settings};
+  if (!ValidRoom(t) || t.PlayerName.size() > 64) return std::nullopt;
   if (t.ExpiresUnix <= nowUnix) return std::nullopt;
   return t;
 }

@@ -1,27 +1,48 @@
 #pragma once
 // The ticket a client enters a room server with: the player's id and name, whether the account
-// has the developer role, and when the ticket expires, signed (HMAC-SHA256) with a key that
-// the meta server, which issues tickets for its accounts, and the room servers read from one
-// key file. The room server trusts nothing else about who a connection is.
+// has the developer role, when the ticket expires, and the one room it admits to: the room's
+// id, the holder's seat in it and the room's rules as the lobby made them. Signed
+// (HMAC-SHA256) with a key that the meta server, which issues tickets for its accounts and
+// rooms, and the room servers read from one key file. The room server trusts nothing else
+// about who a connection is or what a room is.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "data_keepers/Guid.h"
+
 namespace Torvane::RoomWire {
 
 struct RoomTicket {
+  // The rules of the room, as the lobby made it; the room server takes them from the creator's
+  // ticket, never from a request.
+  struct Rules {
+    std::int32_t CountPlayer = 2;  // 2 to 8
+    bool WaitConnectAllPlayers = false;
+    bool CloseIfTooFew = true;  // IsCloseRoomIfThereAreNotEnoughPlayers
+    bool IsTest = false;        // only a developer's room is a test room
+    bool HasPassword = false;   // the lobby checked the password before it issued the ticket
+    std::int32_t MapSize = 0;
+    std::string MapPreset;      // up to 128 bytes
+    std::int32_t MapBalanced = 0;
+    std::string SettingsKey;    // up to 128 bytes
+  };
+
   std::string PlayerId;    // letters, digits, '-' and '_' only, 1 to 64 characters
   std::string PlayerName;  // any text up to 64 bytes
   bool Developer = false;
   std::int64_t ExpiresUnix = 0;  // seconds since 1970, UTC
+  Common::Guid RoomId;           // not empty
+  std::int32_t Seat = 0;         // 0: the room's creator, who opens it; below CountPlayer
+  Rules Room;
 };
 
-// The signed text; std::invalid_argument for a player id or name outside the limits, or a key
-// shorter than 32 bytes.
+// The signed text; std::invalid_argument for a player id, name, room or rules outside the
+// limits, or a key shorter than 32 bytes.
 std::string IssueTicket(std::string_view key, const RoomTicket& ticket);
-// The ticket of a signed text that is well formed, signed with `key` and not expired at
-// `nowUnix`; none otherwise.
+// The ticket of a signed text that is well formed, signed with `key`, within the limits and
+// not expired at `nowUnix`; none otherwise.
 std::optional<RoomTicket> VerifyTicket(std::string_view key, std::string_view text, std::int64_t nowUnix);
 
 // The Authorization value of a room server's report to the meta server ("TorvaneRoom

@@ -42,6 +42,7 @@ const char* kHelp =
     "  --room-server HOST:PORT  a room server rooms are sent to (repeat for several)\n"
     "  --room-ticket-s N     life of a room ticket in seconds (14400)\n"
     "  --room-wait-s N       seconds a lobby room takes players (120)\n"
+    "  --room-silence-s N    a room its room server has not reported on for N seconds is gone (90)\n"
     "  --min-version V       lowest client version served (0.1)\n"
     "  --bad-words FILE      words refused in player names, one a line\n"
     "  --maintenance         answer the maintenance question with true and refuse calls\n"
@@ -70,7 +71,7 @@ void OnSignal(int) {
 int main(int argc, char** argv) {
   std::string data, host = "127.0.0.1", settingsDir, grant, storeKeyFile, badWordsFile, clockOffsetFile, roomKeyFile;
   std::vector<std::string> roomServers;
-  std::int64_t roomTicketSeconds = 4 * 3600, roomWaitSeconds = 120;
+  std::int64_t roomTicketSeconds = 4 * 3600, roomWaitSeconds = 120, roomSilenceSeconds = 90;
   std::optional<std::string> cert, key;
   std::string minVersion = "0.1";
   int port = 0;
@@ -99,6 +100,7 @@ int main(int argc, char** argv) {
     else if (a == "--room-server") roomServers.push_back(next());
     else if (a == "--room-ticket-s") roomTicketSeconds = std::stoll(next());
     else if (a == "--room-wait-s") roomWaitSeconds = std::stoll(next());
+    else if (a == "--room-silence-s") roomSilenceSeconds = std::stoll(next());
     else if (a == "--min-version") minVersion = next();
     else if (a == "--bad-words") badWordsFile = next();
     else if (a == "--maintenance") maintenance = true;
@@ -153,6 +155,7 @@ int main(int argc, char** argv) {
     options.RoomServers = roomServers;
     options.RoomTicketSeconds = roomTicketSeconds;
     options.RoomWaitSeconds = roomWaitSeconds;
+    options.RoomSilenceSeconds = roomSilenceSeconds;
     // The stand-in store's catalogue.
     options.Products = {{"gems_small", {100, 0}}, {"gems_large", {1200, 0}}, {"gold_pack", {0, 5000}}};
     options.MinimalSupportVersion = minVersion;

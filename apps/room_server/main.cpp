@@ -37,6 +37,11 @@ const char* kHelp =
     "  --meta-url URL           report room states and results to the meta server there\n"
     "                           (https://HOST:PORT/; http:// only to loopback)\n"
     "  --meta-ca FILE           the CA file the meta server's certificate is checked with\n"
+    "  --state-dir DIR          where unsent reports and the live rooms' ids are kept (needed\n"
+    "                           with --meta-url; a restarted server sends what was left)\n"
+    "  --heartbeat-s S          every live room is reported to the meta server this often (30)\n"
+    "  --report-retry-max-s S   longest wait between two tries of an unanswered report (30)\n"
+    "  --rooms-per-account N    the most rooms one account may be in at once (3)\n"
     "  --quiet                  no log lines\n"
     "  --help                   this text\n";
 
@@ -108,6 +113,14 @@ int main(int argc, char** argv) {
         SetMetaUrl(options, value());
       } else if (a == "--meta-ca") {
         options.MetaCaFile = value();
+      } else if (a == "--state-dir") {
+        options.StateDir = value();
+      } else if (a == "--heartbeat-s") {
+        options.HeartbeatSeconds = std::stod(value());
+      } else if (a == "--report-retry-max-s") {
+        options.ReportRetryMaxSeconds = std::stod(value());
+      } else if (a == "--rooms-per-account") {
+        options.MaxRoomsPerAccount = std::stoi(value());
       } else if (a == "--quiet") {
         quiet = true;
       } else {
@@ -116,6 +129,9 @@ int main(int argc, char** argv) {
     }
     if (options.CertFile.empty() || options.KeyFile.empty() || ticketKeyFile.empty()) {
       throw std::invalid_argument("--cert, --key and --ticket-key-file are needed");
+    }
+    if (!options.MetaHost.empty() && options.StateDir.empty()) {
+      throw std::invalid_argument("--meta-url needs --state-dir (reports wait there until the meta server answers)");
     }
     options.TicketKey = RoomServer::LoadKeyFile(ticketKeyFile);
     options.Settings = CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder(Apps::ProgramResources(argv[0]) / "ConfigFiles");

@@ -73,6 +73,8 @@ class NetworkClient {
   bool seated = false;
   bool endPhases = true;  // ends each planning and gap at once
   std::vector<Torvane::RoomClient::ServerError> errors;
+  // The ticket the room connection presents: the seat in the room the test made.
+  std::string ticket;
   // Where the transport takes part in the application's lifecycle (none: not at all).
   Torvane::Core::ApiHolder* registry = nullptr;
 
@@ -80,8 +82,8 @@ class NetworkClient {
     screens.Bind();
     // The room's statuses reach its players from the moment they hold a seat.
     api.OnRoomPlayerStateChangedEvent.AddListener([this](const auto&) { seated = true; });
-    const std::string ticket = secrets.Ticket(id);
-    ostrel.Initialize(api, RoomPeerOptions{secrets.Ca(), [ticket] { return ticket; }});
+    ticket = secrets.Ticket(id);
+    ostrel.Initialize(api, RoomPeerOptions{secrets.Ca(), [this] { return ticket; }});
     play.State.AddListener([this](auto&, const CorePlayState& state, const CorePlayState&) {
       if (endPhases && (state == CorePlayState::PlaningPhase || state == CorePlayState::GapPhase)) {
         play.RunNextFrame([this] { play.PhaseController->FinishStep(); });
@@ -139,6 +141,8 @@ bool PlayFrames(std::vector<NetworkClient*> clients, const std::function<bool()>
 // Both connect, a opens a room of two and b joins it once it exists; the room, or an empty id.
 ::Common::Guid Meet(const ServerProcess& server, NetworkClient& a, NetworkClient& b,
                     const ::Common::Guid& id = ::Common::Guid::NewGuid()) {
+  a.ticket = server.Keys().Ticket(a.id, id, 0, Secrets::Rules(2));
+  b.ticket = server.Keys().Ticket(b.id, id, 1, Secrets::Rules(2));
   a.ostrel.ConnectIfNeed(server.Address(), nullptr);
   b.ostrel.ConnectIfNeed(server.Address(), nullptr);
   if (!PlayFrames({&a, &b}, [&] { return a.ostrel.Connected.Get() && b.ostrel.Connected.Get(); }, 20)) return ::Common::Guid::Empty();

@@ -33,7 +33,9 @@ class MetaServerLobby : public ::testing::Test {
   }
   std::vector<std::string> Options() const {
     return {"--clock-offset-file", clock.string(), "--room-ticket-key-file", (dir / "ticket.key").string(),
-            "--room-server", "127.0.0.1:7001", "--room-server", "127.0.0.1:7002", "--room-wait-s", "120"};
+            "--room-server", "127.0.0.1:7001", "--room-server", "127.0.0.1:7002", "--room-wait-s", "120",
+            // No room server reports here: rooms are not let go silent.
+            "--room-silence-s", "100000"};
   }
   void TearDown() override {
     server.reset();
@@ -122,6 +124,11 @@ TEST_F(MetaServerLobby, ARoomIsListedJoinedUntilFullThenClosedAndEveryAnswerCarr
   ASSERT_TRUE(ticket);
   EXPECT_EQ(ticket->PlayerId, anna->host.userId.ToString());
   EXPECT_FALSE(ticket->Developer);
+  // The ticket admits to this room only, at the creator's seat, with the room's rules.
+  EXPECT_EQ(ticket->RoomId, data.Id);
+  EXPECT_EQ(ticket->Seat, 0);
+  EXPECT_EQ(ticket->Room.CountPlayer, 2);
+  EXPECT_FALSE(ticket->Room.HasPassword || ticket->Room.IsTest);
   // Tickets last for a match (reconnects present them again), not for ever.
   EXPECT_TRUE(TicketOf(data, 3600));
   EXPECT_FALSE(TicketOf(data, 5 * 3600));
@@ -140,8 +147,12 @@ TEST_F(MetaServerLobby, ARoomIsListedJoinedUntilFullThenClosedAndEveryAnswerCarr
   ASSERT_TRUE(joined.reply && joined.reply->connectOstrelData);
   EXPECT_EQ(joined.reply->connectOstrelData->Id, data.Id);
   EXPECT_EQ(joined.reply->connectOstrelData->Url, data.Url);
-  ASSERT_TRUE(TicketOf(*joined.reply->connectOstrelData));
-  EXPECT_EQ(TicketOf(*joined.reply->connectOstrelData)->PlayerId, boris->host.userId.ToString());
+  auto borisTicket = TicketOf(*joined.reply->connectOstrelData);
+  ASSERT_TRUE(borisTicket);
+  EXPECT_EQ(borisTicket->PlayerId, boris->host.userId.ToString());
+  EXPECT_EQ(borisTicket->RoomId, data.Id);
+  EXPECT_EQ(borisTicket->Seat, 1);
+  EXPECT_EQ(borisTicket->Room.CountPlayer, 2);
   // A repeated join of a seated player answers again and takes no second seat.
   ASSERT_TRUE(Join(*boris, data.Id).reply);
 
@@ -242,6 +253,51 @@ TEST_F(MetaServerLobby, APasswordRoomTakesOnlyItsPasswordAndARoomClosesWhenItsWa
   // Hours later the rooms have left the lobby.
   std::ofstream(clock) << 4 * 3600 << "\n";
   EXPECT_TRUE(Status(*carla, lockedId)->IsRemovedRoom);
+}
+
+TEST_F(MetaServerLobby, TestRoomsAreADevelopersAloneAndAnAccountMakesFewRoomsAtOnce) {
+  auto anna = Player(), dev = Player();
+  ASSERT_EQ(server->RunCommand({"--grant-developer", dev->host.userId.ToString()}), 0);
+  auto testRoom = [&](TestClient& c) {
+    auto r = std::make_shared<W::CreatePvpRoomRequest>();
+    r->MapProperty = Room::MapProperty::Default();
+    r->RoomProperty = Room::RoomProperty::Default();
+    r->RoomProperty->CountPlayer = 2;
+    r->RoomProperty->IsTest = true;
+    r->PlayerProperty = Tribe();
+    return c.Call<W::CreatePvpRoomResponse>("CreatePvpRoom", r);
+  };
+  auto refused = testRoom(*anna);
+  ASSERT_TRUE(refused.error);
+  EXPECT_EQ(refused.error->Status, ErrorApiCodeEnum::WrongRequest);
+  auto quick = std::make_shared<W::StartQuickGameRequest>();
+  quick->MaxPlayers = 2;
+  quick->IsTest = true;
+  quick->PlayerProperty = Tribe();
+  auto quickTest = anna->Call<W::StartQuickGameResponse>("StartQuickPvpGame", quick);
+  ASSERT_TRUE(quickTest.error);
+  EXPECT_EQ(quickTest.error->Status, ErrorApiCodeEnum::WrongRequest);
+  // A developer's test room: its tickets say so, and nobody else takes a seat in it.
+  auto made = testRoom(*dev);
+  ASSERT_TRUE(made.reply && made.reply->connectOstrelData);
+  auto ticket = TicketOf(*made.reply->connectOstrelData);
+  ASSERT_TRUE(ticket);
+  EXPECT_TRUE(ticket->Room.IsTest && ticket->Developer);
+  auto joined = Join(*anna, made.reply->connectOstrelData->Id);
+  ASSERT_TRUE(joined.error);
+  EXPECT_EQ(joined.error->Status, ErrorApiCodeEnum::WrongRequest);
+
+  // Three rooms of one's own waiting for players, and no more (by hand or by a quick game).
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(Create(*anna, 3).reply) << i;
+  auto fourth = Create(*anna, 3);
+  ASSERT_TRUE(fourth.error);
+  EXPECT_EQ(fourth.error->Status, ErrorApiCodeEnum::WrongRequest);
+  auto another = Quick(*anna, 5);
+  ASSERT_TRUE(another.error);
+  EXPECT_EQ(another.error->Status, ErrorApiCodeEnum::WrongRequest);
+  // Once they stop taking players the account makes rooms again.
+  std::ofstream(clock) << 121 << "\n";
+  EXPECT_TRUE(Create(*anna, 3).reply);
 }
 
 TEST_F(MetaServerLobby, PlayersRacingForTheLastSeatsGetExactlyTheSeatsThereAre) {

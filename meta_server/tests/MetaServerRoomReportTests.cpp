@@ -1,6 +1,8 @@
 // The room servers' reports to the real meta server on loopback: only a report signed with the
 // room key is heard; a room whose match began leaves the open rooms and one whose match ended
-// leaves the lobby; a result is applied once, with the reward and the rating change answered.
+// leaves the lobby, and one its room server stopped reporting on goes; a result is applied once,
+// with the reward and the rating change answered, and only for a seated player of a listed room
+// whose match began, never for a test room.
 #ifndef CPPHTTPLIB_OPENSSL_SUPPORT
 #define CPPHTTPLIB_OPENSSL_SUPPORT
 #endif
@@ -28,6 +30,7 @@ using Utils::Serializable::JsonSerialization;
 class MetaServerRoomReports : public ::testing::Test {
  protected:
   fs::path dir = TempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path clock = dir / "clock-offset";
   std::string key = std::string(40, 'k');
   std::unique_ptr<ServerProcess> server;
   void SetUp() override {
@@ -35,7 +38,32 @@ class MetaServerRoomReports : public ::testing::Test {
     ::chmod((dir / "ticket.key").c_str(), 0600);
     server = std::make_unique<ServerProcess>(
         dir / "data", std::vector<std::string>{"--room-ticket-key-file", (dir / "ticket.key").string(), "--room-server",
-                                               "127.0.0.1:7001"});
+                                               "127.0.0.1:7001", "--clock-offset-file", clock.string()});
+  }
+  void MoveClock(std::int64_t seconds) { std::ofstream(clock) << seconds << "\n"; }
+  std::unique_ptr<TestClient> Player() {
+    auto client = std::make_unique<TestClient>(server->Url());
+    EXPECT_TRUE(client->SignIn());
+    return client;
+  }
+  // A signed report of the room's state; its success.
+  bool State(const Common::Guid& room, RoomStateEnum state) {
+    const std::string body = StateBody(room, state);
+    auto [status, text] = Report("SetPvpRoomStatus", body, Signed("SetPvpRoomStatus", body));
+    EXPECT_EQ(status, 200);
+    auto reply = JsonSerialization::Deserialization<W::SetPvpRoomStatusResponse>(text);
+    return reply && reply->Success;
+  }
+  std::shared_ptr<W::RoomInLobbyInfo> Status(TestClient& c, const Common::Guid& room) {
+    auto r = std::make_shared<W::GetRoomStatusRequest>();
+    r->Param = std::make_shared<W::GetRoomStatusParameters>();
+    r->Param->IdRoom = room;
+    auto outcome = c.Call<W::GetRoomStatusResponse>("GetRoomStatus", r);
+    return outcome.reply ? outcome.reply->Data : nullptr;
+  }
+  std::shared_ptr<W::PlayerMeta> Profile(TestClient& c) {
+    auto outcome = c.Call<W::GetPlayerMetaDataResponse>("SyncPlayerMeta", std::make_shared<W::GetPlayerMetaDataRequest>());
+    return outcome.reply ? outcome.reply->MetaData : nullptr;
   }
   void TearDown() override {
     server.reset();
@@ -64,15 +92,22 @@ class MetaServerRoomReports : public ::testing::Test {
     auto outcome = c.Call<W::GetLobbyStatusResponse>("GetLobbyStatus", r);
     return outcome.reply ? outcome.reply->Data : nullptr;
   }
-  Common::Guid Create(TestClient& c) {
+  Common::Guid Create(TestClient& c, int players = 2, bool test = false) {
     auto r = std::make_shared<W::CreatePvpRoomRequest>();
     r->MapProperty = Room::MapProperty::Default();
     r->RoomProperty = Room::RoomProperty::Default();
-    r->RoomProperty->CountPlayer = 2;
+    r->RoomProperty->CountPlayer = players;
+    r->RoomProperty->IsTest = test;
     r->PlayerProperty = std::make_shared<Room::PlayerProperty>();
     auto made = c.Call<W::CreatePvpRoomResponse>("CreatePvpRoom", r);
     EXPECT_TRUE(made.reply && made.reply->connectOstrelData);
     return made.reply ? made.reply->connectOstrelData->Id : Common::Guid();
+  }
+  void Join(TestClient& c, const Common::Guid& room) {
+    auto r = std::make_shared<W::JoinToRoomRequest>();
+    r->RoomId = room;
+    r->PlayerProperty = std::make_shared<Room::PlayerProperty>();
+    EXPECT_TRUE(c.Call<W::JoinToRoomPvpResponse>("JoinToPvpRoom", r).reply);
   }
 };
 
@@ -116,14 +151,15 @@ TEST_F(MetaServerRoomReports, OnlySignedReportsChangeTheLobbyAndARoomLeavesItAsI
 }
 
 TEST_F(MetaServerRoomReports, AResultIsAppliedOnceWithItsRewardAndRatingChange) {
-  auto anna = std::make_unique<TestClient>(server->Url());
-  ASSERT_TRUE(anna->SignIn());
-  const auto room = Common::Guid::NewGuid();
-  auto result = [&](std::int32_t place, std::vector<std::int32_t> eliminated, std::int32_t by) {
+  auto anna = Player(), boris = Player(), carla = Player();
+  const auto room = Create(*anna, 4);
+  Join(*boris, room);
+  auto result = [&](const CommonsEntity::CoreGame::PlayerId& player, const Common::Guid& in, std::int32_t place,
+                    std::vector<std::int32_t> eliminated, std::int32_t by, std::int32_t count = 4) {
     W::SendPvpResultRequest r;
-    r.PlayerId = anna->host.userId;
-    r.RoomId = room;
-    r.CountMaxPlayer = 4;
+    r.PlayerId = player;
+    r.RoomId = in;
+    r.CountMaxPlayer = count;
     r.Place = place;
     r.MaxCountRound = 30;
     r.NumberEndRound = 12;
@@ -137,11 +173,30 @@ TEST_F(MetaServerRoomReports, AResultIsAppliedOnceWithItsRewardAndRatingChange) 
     EXPECT_EQ(status, 200);
     return JsonSerialization::Deserialization<W::SendPvpResultResponse>(text);
   };
-  // Implausible figures are refused and change nothing.
-  for (const auto& bad : {result(0, {}, 0), result(5, {}, 0), result(1, {10, 10, 10, 10}, 0), result(1, {-5}, 0)}) {
-    EXPECT_TRUE(send(bad)->Error) << bad;
-  }
-  const std::string won = result(1, {1000, 1200}, 0);
+  const auto annaId = anna->host.userId;
+  const auto gold0 = Profile(*anna)->Gold;
+  // Before the match began the room pays nothing.
+  EXPECT_TRUE(send(result(annaId, room, 1, {}, 0))->Error);
+  ASSERT_TRUE(State(room, RoomStateEnum::Playing));
+  // Refused, and nothing paid: implausible figures, a room the lobby never listed, a player
+  // with no seat, another player count than the room's.
+  const struct {
+    const char* what;
+    std::string body;
+  } refused[] = {
+      {"place 0", result(annaId, room, 0, {}, 0)},
+      {"place 5", result(annaId, room, 5, {}, 0)},
+      {"too many eliminated", result(annaId, room, 1, {10, 10, 10, 10}, 0)},
+      {"negative rating", result(annaId, room, 1, {-5}, 0)},
+      {"unlisted room", result(annaId, Common::Guid::NewGuid(), 1, {1000}, 0)},
+      {"no seat", result(carla->host.userId, room, 1, {1000}, 0)},
+      {"other count", result(annaId, room, 1, {1000}, 0, 2)},
+  };
+  for (const auto& r : refused) EXPECT_TRUE(send(r.body)->Error) << r.what;
+  EXPECT_EQ(Profile(*anna)->Gold, gold0);
+  EXPECT_EQ(Profile(*carla)->Gold, gold0);
+
+  const std::string won = result(annaId, room, 1, {1000, 1200}, 0);
   auto reply = send(won);
   ASSERT_FALSE(reply->Error);
   ASSERT_TRUE(reply->AppliedMetaReward && reply->RankResult && reply->PlayerMeta);
@@ -153,25 +208,65 @@ TEST_F(MetaServerRoomReports, AResultIsAppliedOnceWithItsRewardAndRatingChange) 
   const auto gold = reply->PlayerMeta->Gold;
   // The same result once more, even under a fresh signature, is not applied again.
   EXPECT_TRUE(send(won)->Error);
-  EXPECT_TRUE(send(result(4, {}, 1500))->Error);
+  EXPECT_TRUE(send(result(annaId, room, 4, {}, 1500))->Error);
 
   // A last place after being eliminated costs rating, never below 0.
-  W::SendPvpResultRequest other;
-  auto boris = std::make_unique<TestClient>(server->Url());
-  ASSERT_TRUE(boris->SignIn());
-  other.PlayerId = boris->host.userId;
-  other.RoomId = room;
-  other.CountMaxPlayer = 4;
-  other.Place = 4;
-  other.MaxCountRound = 30;
-  other.NumberEndRound = 3;
-  other.EleminatedByPlayerWithRating = 1500;
-  const auto lost = send(JsonSerialization::Serialization(other));
+  const auto lost = send(result(boris->host.userId, room, 4, {}, 1500));
   ASSERT_FALSE(lost->Error);
   EXPECT_LE(lost->RankResult->IncELO, 0);
   EXPECT_GE(lost->PlayerMeta->EloRating, 0);
   EXPECT_EQ(lost->AppliedMetaReward->Gold, 0);
-  EXPECT_GT(gold, 0);
+  EXPECT_GT(gold, gold0);
+}
+
+TEST_F(MetaServerRoomReports, ATestRoomsWinPaysNothing) {
+  auto dev = Player(), anna = Player();
+  ASSERT_EQ(server->RunCommand({"--grant-developer", dev->host.userId.ToString()}), 0);
+  const auto room = Create(*dev, 2, true);
+  ASSERT_TRUE(State(room, RoomStateEnum::Playing));
+  const auto before = Profile(*dev);
+  W::SendPvpResultRequest r;
+  r.PlayerId = dev->host.userId;
+  r.RoomId = room;
+  r.CountMaxPlayer = 2;
+  r.Place = 1;
+  r.MaxCountRound = 30;
+  r.NumberEndRound = 3;
+  r.CountEliminationEnemy = 1;
+  r.EleminatedEnemyRating = {1000};
+  const std::string body = JsonSerialization::Serialization(r);
+  auto [status, text] = Report("SendPvpResult", body, Signed("SendPvpResult", body));
+  ASSERT_EQ(status, 200);
+  EXPECT_TRUE(JsonSerialization::Deserialization<W::SendPvpResultResponse>(text)->Error);
+  const auto after = Profile(*dev);
+  EXPECT_EQ(after->Gold, before->Gold);
+  EXPECT_EQ(after->EloRating, before->EloRating);
+}
+
+// A room its room server stopped reporting on is gone for the lobby: not listed, answered as
+// removed, its connect data no more handed out.
+TEST_F(MetaServerRoomReports, ARoomWhoseServerFellSilentIsGone) {
+  auto anna = Player(), boris = Player();
+  const auto room = Create(*anna, 3);
+  Join(*boris, room);
+  ASSERT_TRUE(State(room, RoomStateEnum::Playing));
+  // Reported on 60 s later, then 80 s after that: still there.
+  MoveClock(60);
+  ASSERT_TRUE(State(room, RoomStateEnum::Playing));
+  MoveClock(140);
+  ASSERT_TRUE(Status(*anna, room));
+  EXPECT_FALSE(Status(*anna, room)->IsRemovedRoom);
+  ASSERT_EQ(Lobby(*anna, false)->RoomsList.size(), 1u);
+  // Silent for longer than 90 s.
+  MoveClock(160);
+  EXPECT_TRUE(Status(*anna, room)->IsRemovedRoom);
+  EXPECT_TRUE(Lobby(*anna, false)->RoomsList.empty());
+  auto r = std::make_shared<W::JoinToRoomRequest>();
+  r->RoomId = room;
+  r->PlayerProperty = std::make_shared<Room::PlayerProperty>();
+  auto again = boris->Call<W::JoinToRoomPvpResponse>("JoinToPvpRoom", r);
+  ASSERT_TRUE(again.error);
+  EXPECT_EQ(again.error->Status, ErrorApiCodeEnum::NoRoom);
 }
 
 }  // namespace

@@ -178,20 +178,7 @@ struct Servers {
   }
 };
 
-// A free port on loopback at the moment of asking.
-inline int FreePort() {
-  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  int port = 0;
-  if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-    port = ntohs(address.sin_port);
-  ::close(fd);
-  return port;
-}
+using RoomTests::FreePort;
 
 // The two servers as they run in service: the meta server sends rooms to the room server, and
 // the room server reports its rooms' states and results back (each needs the other's address,
@@ -206,9 +193,12 @@ struct ReportingServers {
         meta(secrets.Dir / "meta-data",
              {"--room-ticket-key-file", (secrets.Dir / "ticket.key").string(), "--room-server",
               "127.0.0.1:" + std::to_string(roomPort)}),
-        room(secrets, RoomOptions(std::move(roomOptions), roomPort, meta.Url())) {}
-  static std::vector<std::string> RoomOptions(std::vector<std::string> options, int port, const std::string& metaUrl) {
+        room(secrets, RoomOptions(std::move(roomOptions), roomPort, meta.Url(), secrets.Dir)) {}
+  static std::vector<std::string> RoomOptions(std::vector<std::string> options, int port, const std::string& metaUrl,
+                                              const std::filesystem::path& dir) {
     options.insert(options.end(), {"--port", std::to_string(port), "--meta-url", metaUrl});
+    // Reports wait on disk until the meta server answers them.
+    options.insert(options.end(), {"--state-dir", (dir / "room-state").string()});
     return options;
   }
   std::unique_ptr<PvpClient> Client() {

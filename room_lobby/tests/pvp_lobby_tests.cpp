@@ -120,8 +120,9 @@ TEST(PvpLobby, TheRoomServerRefusesForgedAndExpiredTicketsAndTakesTheMetaServers
   // One byte of the signed text changed (the player id, the role, the expiry all sit there).
   std::string otherPlayer = issued;
   otherPlayer[2] = otherPlayer[2] == '4' ? '5' : '4';
-  const std::string otherKey = Torvane::RoomWire::IssueTicket(std::string(48, 'z'), Torvane::RoomWire::RoomTicket{anna->Id(), "anna", true,
-                                                                                               std::time(nullptr) + 600});
+  const std::string otherKey =
+      servers.secrets.Sign(Torvane::RoomTests::Secrets::Admission(anna->Id(), Common::Guid::NewGuid(), 0, Torvane::RoomTests::Secrets::Rules(2), true),
+                           std::string(48, 'z'));
   struct Case {
     const char* name;
     std::string ticket;
@@ -174,7 +175,9 @@ TEST(PvpLobby, AnInvitationAcceptedJoinsTheRoomAndOneDeclinedLeavesTheOthersSeat
   boris->notifications.ReactOnNotification();
   ASSERT_TRUE(Play(all, [&] { return boris->services.Views.CountShown(ViewType::Popup_PvpJoinPopup) == 1; }, 20));
   EXPECT_EQ(boris->services.Views.ShownViews.back().Model.get(), boris->notifications.Notifications[0].get());
-  // The popup's join button.
+  // The popup's join button: the lobby's ticket for his seat replaces the one his idle
+  // connection presented, and the connection with it.
+  boris->ticketOverride.clear();
   boris->lobby.JoinToRoom(invitation->RoomId);
   ASSERT_TRUE(Play(all, [&] { return anna->play.Playing.Get() && boris->play.Playing.Get(); }, 30));
 

@@ -3,7 +3,9 @@
 // temporary folder), and scripted room clients pumped by the test: each is the client's own
 // room service (OstrelApi, TorvaneProtocolApi) whose player ends every phase at once unless told
 // otherwise.
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -54,11 +56,56 @@ struct Secrets {
     fs::remove_all(Dir, ec);
   }
   std::string Ca() const { return (Dir / "meta-cert.pem").string(); }
+  // The rules of a room of `players` the way the tests make rooms (never closed for too few).
+  static RoomWire::RoomTicket::Rules Rules(int players, bool waitAll = true,
+                                           CommonsEntity::GameSettings::Map::MapSizeEnum size = CommonsEntity::GameSettings::Map::MapSizeEnum::S) {
+    RoomWire::RoomTicket::Rules rules;
+    rules.CountPlayer = players;
+    rules.WaitConnectAllPlayers = waitAll;
+    rules.CloseIfTooFew = false;
+    rules.MapSize = static_cast<std::int32_t>(size);
+    return rules;
+  }
+  // What the lobby would hand `player` for seat `seat` of the room.
+  static RoomWire::RoomTicket Admission(const std::string& player, const Common::Guid& room, int seat,
+                                        const RoomWire::RoomTicket::Rules& rules, bool developer = false) {
+    RoomWire::RoomTicket t;
+    t.PlayerId = player;
+    t.PlayerName = "Name " + player;
+    t.Developer = developer;
+    t.ExpiresUnix = std::time(nullptr) + 3600;
+    t.RoomId = room;
+    t.Seat = seat;
+    t.Room = rules;
+    return t;
+  }
+  std::string Sign(const RoomWire::RoomTicket& ticket, const std::string& key = "") const {
+    return RoomWire::IssueTicket(key.empty() ? TicketKey : key, ticket);
+  }
+  std::string Ticket(const std::string& player, const Common::Guid& room, int seat, const RoomWire::RoomTicket::Rules& rules,
+                     bool developer = false) const {
+    return Sign(Admission(player, room, seat, rules, developer));
+  }
+  // A ticket for the first seat of a fresh room of two.
   std::string Ticket(const std::string& player, bool developer = false, const std::string& key = "") const {
-    return RoomWire::IssueTicket(key.empty() ? TicketKey : key,
-                                 RoomWire::RoomTicket{player, "Name " + player, developer, std::time(nullptr) + 3600});
+    return Sign(Admission(player, Common::Guid::NewGuid(), 0, Rules(2), developer), key);
   }
 };
+
+// A free port on loopback at the moment of asking.
+inline int FreePort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  int port = 0;
+  if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+    port = ntohs(address.sin_port);
+  ::close(fd);
+  return port;
+}
 
 #ifdef TORVANE_ROOM_SERVER_PATH
 inline std::string DefaultRoomServerPath() { return TORVANE_ROOM_SERVER_PATH; }
@@ -68,13 +115,46 @@ inline std::string DefaultRoomServerPath() { return "torvane-room-server"; }
 
 class ServerProcess {
  public:
-  ServerProcess(const Secrets& secrets, std::vector<std::string> extra, const std::string& program = DefaultRoomServerPath()) {
+  ServerProcess(const Secrets& secrets, std::vector<std::string> extra, const std::string& program = DefaultRoomServerPath())
+      : secrets_(secrets), program_(program), extra_(std::move(extra)) {
+    Start();
+  }
+  ~ServerProcess() { Stop(SIGTERM); }
+  ServerProcess(const ServerProcess&) = delete;
+  ServerProcess& operator=(const ServerProcess&) = delete;
+  // The secrets its tickets are signed with.
+  const Secrets& Keys() const { return secrets_; }
+  std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
+  pid_t Pid() const { return pid_; }
+  bool Alive() const { return pid_ > 0 && ::kill(pid_, 0) == 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
+  // The exit status after SIGTERM (0: a clean stop).
+  int Stop(int signal) {
+    if (pid_ <= 0) return -1;
+    ::kill(pid_, signal);
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  // Starts the program again with the same options on the same port (after a Stop).
+  void Start() {
+    const std::string& program = program_;
+    const auto& secrets = secrets_;
+    auto extra = extra_;
+    if (port_ != 0) {
+      for (std::size_t i = 0; i + 1 < extra.size(); ++i)
+        if (extra[i] == "--port") extra[i + 1] = std::to_string(port_);
+    }
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("pipe");
     std::vector<std::string> args{program, "--cert", (secrets.Dir / "meta-cert.pem").string(), "--key",
                                   (secrets.Dir / "meta-key.pem").string(), "--ticket-key-file",
                                   (secrets.Dir / "ticket.key").string(), "--port", "0"};
     if (std::getenv("TORVANE_ROOM_LOG") == nullptr) args.push_back("--quiet");
+    // A restart keeps the port: the options' --port, or the one chosen the first time.
+    if (port_ != 0 && std::find(extra.begin(), extra.end(), "--port") == extra.end()) {
+      extra.insert(extra.end(), {"--port", std::to_string(port_)});
+    }
     args.insert(args.end(), extra.begin(), extra.end());
     pid_ = fork();
     if (pid_ == 0) {
@@ -94,22 +174,11 @@ class ServerProcess {
     fclose(in);
     if (!got || std::sscanf(line, "listening on %d", &port_) != 1) throw std::runtime_error("the room server did not start");
   }
-  ~ServerProcess() { Stop(SIGTERM); }
-  ServerProcess(const ServerProcess&) = delete;
-  ServerProcess& operator=(const ServerProcess&) = delete;
-  std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
-  bool Alive() const { return pid_ > 0 && ::kill(pid_, 0) == 0 && ::waitpid(pid_, nullptr, WNOHANG) == 0; }
-  // The exit status after SIGTERM (0: a clean stop).
-  int Stop(int signal) {
-    if (pid_ <= 0) return -1;
-    ::kill(pid_, signal);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    pid_ = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  }
 
  private:
+  const Secrets& secrets_;
+  std::string program_;
+  std::vector<std::string> extra_;
   pid_t pid_ = -1;
   int port_ = 0;
 };
@@ -117,6 +186,9 @@ class ServerProcess {
 class Client {
  public:
   std::string Id;
+  bool Developer = false;
+  // The ticket every connection presents (Admit sets the room's).
+  std::string Ticket;
   OstrelApi Ostrel;
   TorvaneProtocolApi Api{Ostrel};
   // What this player saw.
@@ -137,9 +209,9 @@ class Client {
   // Seconds each deadline-driven phase change came after the deadline.
   std::vector<double> Lateness;
 
-  Client(const Secrets& secrets, std::string id, bool developer = false) : Id(std::move(id)) {
-    const std::string ticket = secrets.Ticket(Id, developer);
-    Ostrel.Initialize(Api, RoomPeerOptions{secrets.Ca(), [ticket] { return ticket; }});
+  Client(const Secrets& secrets, std::string id, bool developer = false) : Id(std::move(id)), Developer(developer), secrets_(secrets) {
+    Ticket = secrets.Ticket(Id, developer);
+    Ostrel.Initialize(Api, RoomPeerOptions{secrets.Ca(), [this] { return Ticket; }});
     Api.OnRoomChangePhaseEvent.AddListener([this](const std::shared_ptr<Wire::OnRoomChangePhaseResponse>& e) { OnPhase(*e); });
     Api.OnResultPhaseEvent.AddListener([this](const std::shared_ptr<Wire::OnResultPhaseResponse>& e) { OnResult(*e); });
     Api.OnGamePreparedEvent.AddListener([this](const auto&) { Prepared = true; });
@@ -149,6 +221,10 @@ class Client {
   }
   TorvaneProtocolApi::Failure Fail() {
     return [this](const ServerError& e) { Errors.push_back(e); };
+  }
+  // The ticket of this player's seat in the room, for the connections from now on.
+  void Admit(const Common::Guid& room, int seat, const RoomWire::RoomTicket::Rules& rules) {
+    Ticket = secrets_.Ticket(Id, room, seat, rules, Developer);
   }
   // Starts a connection unless one is up or under way.
   void Connect(const std::string& address) {
@@ -165,6 +241,7 @@ class Client {
     r.MapProperty = Wire::MapProperty::Default();
     r.MapProperty->Size = size;
     r.RoomProperty = Wire::RoomProperty::Default();
+    // The server takes the rules from the ticket; a request says what its client believes.
     r.RoomProperty->CountPlayer = players;
     r.RoomProperty->WaitConnectAllPlayers = waitAll;
     r.RoomProperty->IsCloseRoomIfThereAreNotEnoughPlayers = false;
@@ -190,6 +267,7 @@ class Client {
   }
 
  private:
+  const Secrets& secrets_;
   bool connecting_ = false;
   void Opened(const std::shared_ptr<Wire::NetworkGameState>& state) {
     StartState = state->Get();
@@ -275,17 +353,18 @@ inline LoadFigures RunRoomLoad(const Secrets& secrets, int rooms, const std::str
     clients.back()->ReadResults = false;
     all.push_back(clients.back().get());
   }
+  std::vector<Common::Guid> ids;
+  for (int r = 0; r < rooms; ++r) ids.push_back(Common::Guid::NewGuid());
+  for (int i = 0; i < 2 * rooms; ++i) {
+    clients[i]->Admit(ids[i / 2], i % 2, Secrets::Rules(2));
+  }
   // Each room is wholly on one of the processes.
   for (int i = 0; i < 2 * rooms; ++i) clients[i]->Connect((i / 2) % 2 == 0 ? first.Address() : second.Address());
   LoadFigures figures;
   figures.Connected =
       PumpUntil(all, [&] { return std::all_of(all.begin(), all.end(), [](Client* c) { return c->Ostrel.Connected.Get(); }); }, 60);
   if (!figures.Connected) return figures;
-  std::vector<Common::Guid> ids;
-  for (int r = 0; r < rooms; ++r) {
-    ids.push_back(Common::Guid::NewGuid());
-    clients[2 * r]->Create(ids.back(), 2, true);
-  }
+  for (int r = 0; r < rooms; ++r) clients[2 * r]->Create(ids[r], 2, true);
   // A room exists once its creator hears of its own seat.
   PumpUntil(all, [&] {
     for (int r = 0; r < rooms; ++r)

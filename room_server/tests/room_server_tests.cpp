@@ -26,10 +26,12 @@ using CommonsEntity::NetworkCommunication::ErrorApiCodeEnum;
 
 // Two players meet in a room of two and start; answers the room.
 Common::Guid Meet(ServerProcess& server, Client& a, Client& b) {
+  const auto room = Common::Guid::NewGuid();
+  a.Admit(room, 0, Secrets::Rules(2));
+  b.Admit(room, 1, Secrets::Rules(2));
   a.Connect(server.Address());
   b.Connect(server.Address());
   EXPECT_TRUE(PumpUntil({&a, &b}, [&] { return a.Ostrel.Connected.Get() && b.Ostrel.Connected.Get(); }, 20));
-  const auto room = Common::Guid::NewGuid();
   a.Create(room, 2, true);
   EXPECT_TRUE(PumpUntil({&a, &b}, [&] { return a.Statuses != nullptr; }, 20));
   b.Join(room);
@@ -74,8 +76,9 @@ TEST(RoomMatch, ADroppedClientReturnsToItsSeatAndPlaysOn) {
     return a.Statuses && std::any_of(a.Statuses->ListPlayer->Items.begin(), a.Statuses->ListPlayer->Items.end(),
                                      [](const auto& s) { return s->PlayerId.ToString() == "boris" && !s->IsOnline; });
   }, 10));
-  // Another player's connection cannot take the seat.
+  // Another player's connection cannot take the seat, even with a ticket for the room.
   Client c(secrets, "carla");
+  c.Admit(room, 1, Secrets::Rules(2));
   c.Connect(server.Address());
   ASSERT_TRUE(PumpUntil({&c}, [&] { return c.Ostrel.Connected.Get(); }, 10));
   c.Return(room, [](const auto&) {});
@@ -184,28 +187,27 @@ TEST(RoomServer, RefusesWhatAConnectionMayNotDo) {
   ASSERT_TRUE(PumpUntil({&forged}, [&] { return disconnects > 0; }, 10));
   EXPECT_FALSE(forged.Ostrel.Connected.Get());
 
+  // Humans and bots: two players in a room of three (on the map size the lobby gives three),
+  // started by the waiting time.
+  const auto room = Common::Guid::NewGuid();
+  const auto three = Secrets::Rules(3, false, CommonsEntity::GameSettings::Map::MapSizeEnum::M);
   Client plain(secrets, "plain"), dev(secrets, "dev", true);
+  plain.Admit(room, 0, three);
+  dev.Admit(room, 1, three);
   plain.Connect(server.Address());
   dev.Connect(server.Address());
   ASSERT_TRUE(PumpUntil({&plain, &dev}, [&] { return plain.Ostrel.Connected.Get() && dev.Ostrel.Connected.Get(); }, 10));
-  // No room yet: turn operations and unknown rooms are refused.
+  // No room yet: turn operations and the ticket's room are refused.
   Wire::EndStepRequest step;
   plain.Api.EndStep(step, nullptr, plain.Fail());
   Wire::JoinToRoomRequest join;
-  join.RoomId = Common::Guid::NewGuid();
+  join.RoomId = room;
   plain.Api.JoinToRoom(join, nullptr, plain.Fail());
   ASSERT_TRUE(PumpUntil({&plain}, [&] { return plain.Errors.size() == 2; }, 10));
   EXPECT_EQ(plain.Errors[0].Status, ErrorApiCodeEnum::NoRoom);
   EXPECT_EQ(plain.Errors[1].Status, ErrorApiCodeEnum::NoRoom);
   plain.Errors.clear();
-  plain.Create(Common::Guid::NewGuid(), 9, false);
-  ASSERT_TRUE(PumpUntil({&plain}, [&] { return plain.Errors.size() == 1; }, 10));
-  EXPECT_EQ(plain.Errors[0].Status, ErrorApiCodeEnum::ErrorParams);
-  plain.Errors.clear();
 
-  // Humans and bots: two players in a room of three (on the map size the lobby gives three),
-  // started by the waiting time.
-  const auto room = Common::Guid::NewGuid();
   plain.AutoPlan = dev.AutoPlan = false;
   plain.Create(room, 3, false, CommonsEntity::GameSettings::Map::MapSizeEnum::M);
   // The room exists once its creator hears of its own seat; a join sent earlier could reach the
@@ -241,9 +243,11 @@ TEST(RoomServer, ARoomWhoseFirstMapCannotBeLaidOutIsBuiltFromAnotherSeed) {
   ServerProcess server(secrets, {"--wait-players-s", "1", "--turns", "2", "--phase-s", "2"});
   Client a(secrets, "anna");
   a.AutoPlan = false;
+  const auto room = Common::Guid::Parse("0d5d2eb7-033d-4035-8834-423f08b3c7b7");
+  a.Admit(room, 0, Secrets::Rules(3, false));
   a.Connect(server.Address());
   ASSERT_TRUE(PumpUntil({&a}, [&] { return a.Ostrel.Connected.Get(); }, 10));
-  a.Create(Common::Guid::Parse("0d5d2eb7-033d-4035-8834-423f08b3c7b7"), 3, false);
+  a.Create(room, 3, false);
   ASSERT_TRUE(PumpUntil({&a}, [&] { return (a.Prepared && a.Phases > 0) || !a.Errors.empty(); }, 30));
   ASSERT_TRUE(a.Errors.empty()) << a.Errors[0].Data;
   int bots = 0;

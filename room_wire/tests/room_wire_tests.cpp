@@ -3,6 +3,7 @@
 // and tickets that were altered, expired or signed with another key.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -176,26 +177,66 @@ TEST(RoomParts, CollectorJoinsInterleavedTextsAndRefusesInconsistentParts) {
   EXPECT_EQ(collector.Open(), PartsCollector::kOpenTexts);
 }
 
+// A ticket of player `id` for seat 0 of a fresh room of two.
+RoomTicket TicketOf(std::string id, std::string name, bool developer, std::int64_t expires) {
+  RoomTicket t;
+  t.PlayerId = std::move(id);
+  t.PlayerName = std::move(name);
+  t.Developer = developer;
+  t.ExpiresUnix = expires;
+  t.RoomId = Common::Guid::NewGuid();
+  return t;
+}
+
 TEST(RoomTickets, OnlyAnUnalteredUnexpiredTicketOfTheKeyIsAccepted) {
   const std::string key(32, 'k');
-  const RoomTicket t{"P-17_a", "Anna|1|x", true, 2000};
+  RoomTicket t = TicketOf("P-17_a", "Anna|1|x", true, 2000);
+  t.Seat = 2;
+  t.Room = RoomTicket::Rules{3, true, false, true, true, 2, "Islands|x", 1, "Default"};
   const std::string text = IssueTicket(key, t);
   auto back = VerifyTicket(key, text, 1999);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->PlayerId, t.PlayerId);
   EXPECT_EQ(back->PlayerName, t.PlayerName);
   EXPECT_TRUE(back->Developer);
+  // The room and its rules come back as issued.
+  EXPECT_EQ(back->RoomId, t.RoomId);
+  EXPECT_EQ(back->Seat, 2);
+  EXPECT_EQ(back->Room.CountPlayer, 3);
+  EXPECT_TRUE(back->Room.WaitConnectAllPlayers && back->Room.IsTest && back->Room.HasPassword);
+  EXPECT_FALSE(back->Room.CloseIfTooFew);
+  EXPECT_EQ(back->Room.MapSize, 2);
+  EXPECT_EQ(back->Room.MapPreset, "Islands|x");
+  EXPECT_EQ(back->Room.MapBalanced, 1);
+  EXPECT_EQ(back->Room.SettingsKey, "Default");
   EXPECT_FALSE(VerifyTicket(key, text, 2000));
   EXPECT_FALSE(VerifyTicket(std::string(32, 'j'), text, 1000));
   std::string altered = text;
   altered[3] = altered[3] == '0' ? '1' : '0';
   EXPECT_FALSE(VerifyTicket(key, altered, 1000));
   // The developer flag cannot be switched on without the key.
-  const std::string plain = IssueTicket(key, RoomTicket{"P1", "B", false, 2000});
+  const std::string plain = IssueTicket(key, TicketOf("P1", "B", false, 2000));
   EXPECT_FALSE(VerifyTicket(key, plain.substr(0, plain.find('.')) + "." + std::string(64, '0'), 1000));
   for (const char* junk : {"", ".", "zz.zz", "abc"}) EXPECT_FALSE(VerifyTicket(key, junk, 1000));
   EXPECT_THROW(IssueTicket("short", t), std::invalid_argument);
-  EXPECT_THROW(IssueTicket(key, RoomTicket{"a|b", "", false, 1}), std::invalid_argument);
+  // Out of limits: a player id, no room, a seat outside the room, a room of one or nine.
+  const struct {
+    const char* what;
+    std::function<void(RoomTicket&)> spoil;
+  } bad[] = {
+      {"player id", [](RoomTicket& r) { r.PlayerId = "a|b"; }},
+      {"no room", [](RoomTicket& r) { r.RoomId = Common::Guid::Empty(); }},
+      {"seat", [](RoomTicket& r) { r.Seat = r.Room.CountPlayer; }},
+      {"negative seat", [](RoomTicket& r) { r.Seat = -1; }},
+      {"one player", [](RoomTicket& r) { r.Room.CountPlayer = 1; }},
+      {"nine players", [](RoomTicket& r) { r.Room.CountPlayer = 9; }},
+      {"preset", [](RoomTicket& r) { r.Room.MapPreset = std::string(129, 'p'); }},
+  };
+  for (const auto& b : bad) {
+    RoomTicket spoilt = TicketOf("P1", "B", false, 2000);
+    b.spoil(spoilt);
+    EXPECT_THROW(IssueTicket(key, spoilt), std::invalid_argument) << b.what;
+  }
 }
 
 TEST(RoomRecords, GameStateTravelsAsASeparateEqualState) {
