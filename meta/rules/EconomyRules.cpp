@@ -49,8 +49,16 @@ std::u32string Folded(std::string_view text) {
   for (std::size_t i = 0; i < text.size();) out += static_cast<char32_t>(Lower(Core::Utf8Text::NextWellFormed(text, i).value_or(0xFFFD)));
   return out;
 }
+// A letter of the scripts the word lists are written in, or of a script this code does not
+// know (counted as a letter so that a word is never found inside one). Digits, "_", spaces and
+// punctuation part words: a listed word glued to digits or underscores still stands alone.
 bool WordChar(char32_t c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80;
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+  if (c < 0xC0) return false;
+  if (c == 0xD7 || c == 0xF7) return false;  // the multiplication and division signs
+  if (c >= 0x2000 && c <= 0x2BFF) return false;  // punctuation, symbols, arrows, box drawing
+  if (c >= 0x1F000 && c <= 0x1FAFF) return false;  // emoji and pictographs
+  return true;
 }
 }  // namespace
 

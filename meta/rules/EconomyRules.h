@@ -50,8 +50,9 @@ struct PlayerNameRules {
   // The same, then a bad word of the list found as a whole word of the name, ignoring case.
   static bool ValidateName(std::string_view name, const std::vector<std::string>& badWords,
                            SetDisplayNameResultEnum& result);
-  // A word of the list stands in the name as a whole word (letters and digits around it do
-  // not count), compared without regard to the case of Latin and Cyrillic letters.
+  // A word of the list stands in the name as a whole word (a letter next to it makes it part of
+  // another word; digits, "_", spaces and punctuation do not), compared without regard to the
+  // case of Latin and Cyrillic letters.
   static bool IsBadWord(std::string_view name, const std::vector<std::string>& badWords);
 };
 

@@ -76,6 +76,13 @@ TEST(PlayerNames, LengthSymbolsAndBadWords) {
       {"x \xD0\x93\xD0\xB0\xD0\xB4", false, R::NameContainsBadWord},     // Гад as a word
       {"\xD0\x93\xD0\x90\xD0\x94\xD0\xB8\xD0\xBA", true, R::None},   // ГАДик: not the whole word
       {"\xC3\x89" "CU", false, R::NameContainsBadWord},                        // ÉCU
+      // Digits, underscores and symbols do not hide a word; letters make another word of it.
+      {"Badger77", false, R::NameContainsBadWord},
+      {"x_rot_x", false, R::NameContainsBadWord},
+      {"1rot", false, R::NameContainsBadWord},
+      {"rot\xE2\x80\x93x", false, R::NameContainsBadWord},  // an en dash parts words
+      {"rot\xC3\xA9", true, R::None},                       // rotÉ: a letter joins
+      {"Badgers", true, R::None},
   };
   for (const Case& c : cases) {
     SetDisplayNameResultEnum result = SetDisplayNameResultEnum::Ok;
