@@ -154,6 +154,8 @@ class SqliteStore : public IMetaStore {
          " expires INTEGER NOT NULL);"
          "CREATE TABLE IF NOT EXISTS battles(id TEXT PRIMARY KEY, player TEXT NOT NULL, kind TEXT NOT NULL,"
          " issued INTEGER NOT NULL, finished INTEGER NOT NULL);"
+         // A single-player start finishes the player's open battles of its kind: found by index.
+         "CREATE INDEX IF NOT EXISTS battles_open ON battles(player, kind) WHERE finished = 0;"
          "CREATE TABLE IF NOT EXISTS receipts(id TEXT PRIMARY KEY, player TEXT NOT NULL);"
          "CREATE TABLE IF NOT EXISTS lobby(id TEXT PRIMARY KEY, json TEXT NOT NULL, expires INTEGER NOT NULL,"
          " made INTEGER NOT NULL);"
