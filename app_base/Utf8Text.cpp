@@ -32,4 +32,46 @@ std::size_t Utf8Text::Utf16Length(std::string_view text) {
   return units;
 }
 
+std::optional<std::uint32_t> Utf8Text::NextWellFormed(std::string_view text, std::size_t& i) {
+  const std::size_t start = i;
+  const std::uint32_t cp = NextCodePoint(text, i);
+  const std::size_t length = i - start;
+  const bool shortest = (length == 1 && cp < 0x80) || (length == 2 && cp >= 0x80) || (length == 3 && cp >= 0x800) ||
+                        (length == 4 && cp >= 0x10000);
+  if (shortest && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF)) return cp;
+  i = start + 1;
+  return std::nullopt;
+}
+
+bool Utf8Text::IsWellFormed(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();)
+    if (!NextWellFormed(text, i)) return false;
+  return true;
+}
+
+void Utf8Text::Append(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+std::string Utf8Text::WithReplacements(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) Append(out, NextWellFormed(text, i).value_or(0xFFFD));
+  return out;
+}
+
 }  // namespace Torvane::Core

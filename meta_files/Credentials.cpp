@@ -2,6 +2,7 @@
 
 #include <sodium.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <stdexcept>
@@ -102,6 +103,20 @@ void SetCredentialProtector(std::shared_ptr<const ICredentialProtector> protecto
 std::shared_ptr<const ICredentialProtector> CredentialProtector() {
   std::lock_guard lock(Slot().mutex);
   return Slot().protector;
+}
+
+std::optional<std::filesystem::path> DefaultCredentialKeyFile() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config != nullptr && *config == '/') return std::filesystem::path(config) / "torvane" / "credential.key";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home == '/') return std::filesystem::path(home) / ".config" / "torvane" / "credential.key";
+  return std::nullopt;
+}
+
+void SetUpCredentialSealing(const std::filesystem::path& keyFile) {
+  auto key = SodiumCredentialProtector::LoadOrCreateKeyFile(keyFile);
+  SetCredentialProtector(std::make_shared<SodiumCredentialProtector>(key));
+  sodium_memzero(key.data(), key.size());
 }
 
 }  // namespace Torvane::Meta::Files

@@ -46,9 +46,15 @@ class SodiumCredentialProtector final : public ICredentialProtector {
   Key key_;
 };
 
-// The protector the profile file uses; none until the application sets one, and then the
-// password is not stored at all.
+// The protector the profile file uses; none until the application sets one, and until then a
+// profile holding a password cannot be saved.
 void SetCredentialProtector(std::shared_ptr<const ICredentialProtector> protector);
 std::shared_ptr<const ICredentialProtector> CredentialProtector();
+
+// This installation's key file, outside the data folder: "torvane/credential.key" in the
+// user's configuration folder ($XDG_CONFIG_HOME, else $HOME/.config); none when neither is set.
+std::optional<std::filesystem::path> DefaultCredentialKeyFile();
+// Sets the profile's protector up with the key of the file (made on first use, mode 0600).
+void SetUpCredentialSealing(const std::filesystem::path& keyFile);
 
 }  // namespace Torvane::Meta::Files

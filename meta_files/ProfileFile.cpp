@@ -1,5 +1,7 @@
 #include "meta_files/ProfileFile.h"
 
+#include <stdexcept>
+
 #include "meta_files/Credentials.h"
 
 namespace Torvane::Meta::Files {
@@ -13,10 +15,12 @@ using TechnologyEnum = ProfileFile::TechnologyEnum;
 void ProfileFileConverter::WriteObj(BinaryDataWriter& writer, const Ptr& value) {
   const ProfileFile& p = *value;
   writer.WriteObj(p.UserId.Get());
-  // Sealed, or not stored at all without a protector: never in clear.
+  // Sealed, never in clear: without a protector a password cannot be stored, and the save
+  // fails rather than lose the account's password silently.
   const std::optional<std::string> password = p.Password.Get();
-  const auto protector = CredentialProtector();
-  if (password && !password->empty() && protector) {
+  if (password && !password->empty()) {
+    const auto protector = CredentialProtector();
+    if (!protector) throw std::runtime_error("The profile's password cannot be stored: no credential sealing is set up");
     writer.WriteString(protector->Protect(*password));
   } else {
     writer.WriteString(std::optional<std::string>());

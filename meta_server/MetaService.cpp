@@ -96,22 +96,18 @@ std::shared_ptr<PlayerMeta> MetaService::Mutate(const Session& session,
   bool kept = false;
   bool stored = store_.UpdateProfile(session.PlayerId, [&](std::string& json, IProfileTransaction& tx) {
     auto meta = ReadProfile(json);
-    bool settled = Settle(*meta);
+    Settle(*meta);
     result = meta;
     kept = change(*meta, tx);
-    if (!kept) {
-      if (!settled) return false;
-      // The change declined, perhaps half-way: store the settled profile as it was read.
-      meta = ReadProfile(json);
-      Settle(*meta);
-      result = meta;
-    }
+    // A declined change, perhaps half-way, leaves nothing of its transaction behind.
+    if (!kept) return false;
     json = WriteProfile(meta);
     return true;
   });
   if (changed) *changed = stored && kept;
   if (!result) throw Refused(Code::NotLogin, "no profile");
-  if (!stored) result = Load(session);
+  // Declined: the stored profile, its due timers settled in a transaction of their own.
+  if (!stored) return Current(session);
   result->IsDeveloper = session.Role == AccountRole::Developer;
   return result;
 }
@@ -120,7 +116,16 @@ std::shared_ptr<PlayerMeta> MetaService::Current(const Session& session) {
   // A plain read unless a timer is due: then the settled profile is stored.
   auto meta = Load(session);
   if (!Settle(*meta)) return meta;
-  return Mutate(session, [](PlayerMeta&, IProfileTransaction&) { return false; });
+  std::shared_ptr<PlayerMeta> settled;
+  store_.UpdateProfile(session.PlayerId, [&](std::string& json, IProfileTransaction&) {
+    settled = ReadProfile(json);
+    const bool due = Settle(*settled);
+    if (due) json = WriteProfile(settled);
+    return due;
+  });
+  if (!settled) throw Refused(Code::NotLogin, "no profile");
+  settled->IsDeveloper = session.Role == AccountRole::Developer;
+  return settled;
 }
 
 std::shared_ptr<Wire::ServerConfigsData> MetaService::Configs() const {

@@ -74,11 +74,18 @@ struct ServiceOptions {
   std::function<std::int64_t()> NowTicks;
 };
 
-// Plausibility caps of a single-player result.
+// Plausibility caps of a single-player result. A result counts only for a match the server saw
+// start (one open match a player at a time: a new start ends the one before) that lasted as
+// long as its rounds take at the least.
 struct SingleGameCaps {
   static constexpr std::int32_t MaxPlayers = 8;
   static constexpr std::int32_t MaxRounds = 1000;
   static constexpr std::int32_t MaxScores = 1000000;
+  // No match is decided before its third round.
+  static constexpr std::int32_t MinRounds = 3;
+  // Seconds a match lasts at the least, and each of its rounds at the least.
+  static constexpr std::int64_t MinSeconds = 60;
+  static constexpr std::int64_t MinSecondsPerRound = 5;
 };
 
 class MetaService {
@@ -120,9 +127,10 @@ class MetaService {
   std::optional<Session> Authenticate(const std::string& authorization);
 
   // Loads, changes and stores the player's profile in one transaction; answers the stored
-  // profile (or, when `change` declines, the unchanged one). Researches and upgrades whose end
-  // has come on the server clock are settled first, and stored even when `change` declines;
-  // `changed` tells whether `change` itself was kept.
+  // profile. Researches and upgrades whose end has come on the server clock are settled first.
+  // When `change` declines, nothing of its transaction is kept (neither the profile nor what it
+  // did through the transaction), and the answer is the stored profile with its due timers
+  // settled in a transaction of their own; `changed` tells whether `change` was kept.
   std::shared_ptr<Wire::PlayerMeta> Mutate(const Session& session,
                                            const std::function<bool(Wire::PlayerMeta&, IProfileTransaction&)>& change,
                                            bool* changed = nullptr);

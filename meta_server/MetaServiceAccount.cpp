@@ -122,10 +122,11 @@ void MetaService::RegisterAccount() {
   });
 
   On<Wire::SendBattleLogDataRequest, Wire::SendBattleLogDataResponse>("SendBattleLogData", true, [](S, auto& request) {
-    // Logs are taken for diagnosis only and bounded; nothing of them reaches a profile.
+    // This server keeps no match logs: the upload is answered as not taken (the client only
+    // notes that), never as stored.
     Require(request.Data.size() <= 128 * 1024, Code::ErrorParams, "log entry too large");
     auto reply = std::make_shared<Wire::SendBattleLogDataResponse>();
-    reply->Result = true;
+    reply->Result = false;
     return reply;
   });
 

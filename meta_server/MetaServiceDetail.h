@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "app_base/Utf8Text.h"
 #include "data_keepers/serialize/JsonSerialization.h"
 #include "meta_server/MetaService.h"
 #include "meta_server/Secrets.h"
@@ -34,7 +35,8 @@ class Refused : public std::runtime_error {
 };
 
 inline std::string ErrorBody(Code code, const std::string& text) {
-  Wire::MetaApiErrorResponse error(code, text);
+  // A refusal's text may quote the request (a reader's message): the reply stays UTF-8.
+  Wire::MetaApiErrorResponse error(code, Core::Utf8Text::WithReplacements(text));
   return JsonSerialization::Serialization(error);
 }
 

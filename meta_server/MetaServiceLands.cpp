@@ -440,7 +440,11 @@ void MetaService::RegisterLands() {
           for (const auto& city : cities) report->AllCitiesOnBotLevels.push_back(city ? city->Level : 0);
           if (report->LevelPillagedCities.size() > cities.size()) report->LevelPillagedCities.resize(cities.size());
           if (report->KillUnits.size() > kMaxKilledUnits) report->KillUnits.resize(kMaxKilledUnits);
-          report->AllCountBuildingsOnBot = std::clamp(report->AllCountBuildingsOnBot, 0, static_cast<std::int32_t>(kMaxListItems));
+          std::int32_t buildings = 0;
+          for (const auto& city : cities)
+            if (city)
+              for (const auto& building : city->Buildings) buildings += building ? 1 : 0;
+          report->AllCountBuildingsOnBot = buildings;
           if (report->DestroyBuildings.size() > static_cast<std::size_t>(report->AllCountBuildingsOnBot))
             report->DestroyBuildings.resize(static_cast<std::size_t>(report->AllCountBuildingsOnBot));
           report->LandBonus = std::clamp(report->LandBonus, 0.0f, 1.0f);
@@ -460,23 +464,32 @@ void MetaService::RegisterLands() {
             for (auto unit : report->KillUnits) rewards->ChampionKilled += options_.UnitsSettings->IsChampionUnit(unit) ? 1 : 0;
 
           // The raider takes the share of the land's earnings since its last collection that
-          // the sacks taken are of the sacks it holds; the land earns anew from now.
+          // the sacks taken are of the sacks it holds; the owner keeps the rest, and the land
+          // earns on from now.
           CommonsEntity::MetaGame::MetaReward loot;
-          if (rewards->MaxCountSack > 0 && rewards->CountReceivedSacks > 0) {
-            try {
-              auto earned = Meta::Rules::LandsRules::GetReward(*land->LandInfo, LandStatus::Normal, landSettings,
-                                                               land->LandInfo->DateStartAttack);
+          std::int32_t kept = 0;
+          std::int32_t hammersPerHour = 0;
+          try {
+            auto earned = Meta::Rules::LandsRules::GetReward(*land->LandInfo, LandStatus::Normal, landSettings,
+                                                             land->LandInfo->DateStartAttack);
+            hammersPerHour = Meta::Rules::LandsRules::RewardPerHour(*land->LandInfo->StateStatistic, landSettings)->Hammers;
+            if (rewards->MaxCountSack > 0 && rewards->CountReceivedSacks > 0) {
               const double share = std::min(1.0, static_cast<double>(rewards->CountReceivedSacks) / rewards->MaxCountSack);
-              loot.Gold = static_cast<std::int32_t>(earned->Gold * share);
               loot.Hammers = static_cast<std::int32_t>(earned->Hammers * share);
-            } catch (const std::out_of_range&) {
             }
+            kept = earned->Hammers - loot.Hammers;
+          } catch (const std::out_of_range&) {
           }
           applied = options_.GameState ? ServerRewards(*options_.GameState).Apply(m, loot)
                                        : std::make_shared<Wire::AppliedMetaReward>();
           land->Status = report->IsDestoyedLand ? LandStatus::Destroyed : LandStatus::Normal;
           land->LandInfo->DateStartAttack = Common::DateTime();
-          land->LandInfo->DateStartAccumulationReward = Now();
+          // What the owner kept is the accrual of the whole minutes before now that earn it
+          // (the accrual counts whole minutes, so a part of one minute's earning may go).
+          const std::int64_t keptMinutes =
+              hammersPerHour > 0 ? static_cast<std::int64_t>(kept) * 60 / hammersPerHour : 0;
+          land->LandInfo->DateStartAccumulationReward =
+              Now() - Common::TimeSpan(keptMinutes * Common::TimeSpan::TicksPerMinute);
           const CommonsEntity::CoreGame::PlayerId raider(session->PlayerId);
           if (report->IsDestoyedLand)
             land->LandInfo->History->DestroyLand(raider, m.Name, report->IdBattle, *rewards);

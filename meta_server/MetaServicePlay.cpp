@@ -11,7 +11,8 @@ using Wire::PlayerMeta;
 
 void MetaService::RegisterPlay() {
   using S = const Session*;
-  // ---- Single-player results: once per battle the server registered, within caps ----
+  // ---- Single-player results: once per battle the server registered, for a match that could
+  // have been played in the time since its start, within caps ----
   On<Wire::PlayerStartSingleGameRequest, Wire::PlayerStartSingleGameResponse>(
       "PlayerStartSingleGame", true, [this](S session, auto& request) {
         Require(request.IdBattle != Common::Guid(), Code::ErrorParams, "no battle id");
@@ -20,6 +21,10 @@ void MetaService::RegisterPlay() {
         Mutate(
             *session,
             [&](PlayerMeta&, IProfileTransaction& tx) {
+              // A player plays one single-player match at a time: starting one ends the one
+              // before, which then pays nothing. Results of many matches started at once
+              // would otherwise all come due together.
+              tx.FinishOpenBattles("single");
               try {
                 tx.IssueBattle(request.IdBattle.ToString(), "single", (options_.NowTicks() - kUnixEpochTicks) / kTicksPerSecond);
               } catch (const std::exception&) {
@@ -36,22 +41,29 @@ void MetaService::RegisterPlay() {
   On<Wire::PlayerEndSingleGameRequest, Wire::PlayerEndSingleGameResponse>(
       "PlayerEndSingleGame", true, [this](S session, auto& request) {
         using Caps = SingleGameCaps;
-        Require(request.MaxPlayerInRoom >= 2 && request.MaxPlayerInRoom <= Caps::MaxPlayers && request.PlaceResult >= 1 &&
-                    request.PlaceResult <= request.MaxPlayerInRoom && request.MaxCountRounds >= 1 &&
+        // Places count from 0 (first), as the match's results give them.
+        Require(request.MaxPlayerInRoom >= 2 && request.MaxPlayerInRoom <= Caps::MaxPlayers && request.PlaceResult >= 0 &&
+                    request.PlaceResult < request.MaxPlayerInRoom && request.MaxCountRounds >= 1 &&
                     request.MaxCountRounds <= Caps::MaxRounds && request.EndCountRounds >= 1 &&
                     request.EndCountRounds <= request.MaxCountRounds && request.Scores >= 0 &&
                     request.Scores <= Caps::MaxScores && request.CountEliminationEnemy >= 0 &&
-                    request.CountEliminationEnemy < request.MaxPlayerInRoom,
+                    request.CountEliminationEnemy < request.MaxPlayerInRoom && request.EndCountRounds >= Caps::MinRounds,
                 Code::ErrorParams, "implausible result");
         auto reward = std::make_shared<Wire::AppliedMetaReward>();
         // The server's own reward for a place and the enemies eliminated; the client's score
         // only counts within its cap.
-        reward->Gold = (request.MaxPlayerInRoom - request.PlaceResult) * 10 + request.CountEliminationEnemy * 5;
+        reward->Gold = (request.MaxPlayerInRoom - 1 - request.PlaceResult) * 10 + request.CountEliminationEnemy * 5;
         reward->Experience = std::min(request.Scores / 100, 500);
         bool consumed = false;
         auto meta = Mutate(
             *session,
             [&](PlayerMeta& m, IProfileTransaction& tx) {
+              const auto issued = tx.OpenBattleIssued(request.IdBattle.ToString(), "single");
+              if (!issued) return false;
+              const std::int64_t nowUnix = (options_.NowTicks() - kUnixEpochTicks) / kTicksPerSecond;
+              const std::int64_t least = std::max(Caps::MinSeconds, request.EndCountRounds * Caps::MinSecondsPerRound);
+              // Too soon for its rounds: refused, and the match stays open for its real end.
+              Require(nowUnix - *issued >= least, Code::MisbehaveError, "the match was too short for its result");
               if (!tx.ConsumeBattle(request.IdBattle.ToString(), "single")) return false;
               m.Gold = AddClamped(m.Gold, reward->Gold);
               m.Experience = AddClamped(m.Experience, reward->Experience);

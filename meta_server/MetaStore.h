@@ -59,6 +59,11 @@ class IProfileTransaction {
   // player's, of another kind, or finished already.
   virtual bool ConsumeBattle(const std::string& battleId, const std::string& kind) = 0;
   virtual void IssueBattle(const std::string& battleId, const std::string& kind, std::int64_t unixSeconds) = 0;
+  // When this player's battle of this kind was issued (Unix seconds); none when it is unknown,
+  // another player's, of another kind, or finished.
+  virtual std::optional<std::int64_t> OpenBattleIssued(const std::string& battleId, const std::string& kind) = 0;
+  // Marks every battle of this kind this player has open as finished.
+  virtual void FinishOpenBattles(const std::string& kind) = 0;
   // Issues the battle, or opens it again when this player had it of this kind before (a level
   // played once more); false when the id is another player's or of another kind.
   virtual bool ReopenBattle(const std::string& battleId, const std::string& kind, std::int64_t unixSeconds) = 0;

@@ -88,6 +88,16 @@ class SqliteTx : public IProfileTransaction {
     s.Bind(1, battleId).Bind(2, player_).Bind(3, kind).Step();
     return sqlite3_changes(db_) == 1;
   }
+  std::optional<std::int64_t> OpenBattleIssued(const std::string& battleId, const std::string& kind) override {
+    Statement s(db_, "SELECT issued FROM battles WHERE id = ?1 AND player = ?2 AND kind = ?3 AND finished = 0");
+    s.Bind(1, battleId).Bind(2, player_).Bind(3, kind);
+    if (!s.Step()) return std::nullopt;
+    return s.Int(0);
+  }
+  void FinishOpenBattles(const std::string& kind) override {
+    Statement s(db_, "UPDATE battles SET finished = 1 WHERE player = ?1 AND kind = ?2 AND finished = 0");
+    s.Bind(1, player_).Bind(2, kind).Step();
+  }
   void IssueBattle(const std::string& battleId, const std::string& kind, std::int64_t unixSeconds) override {
     Statement s(db_, "INSERT INTO battles(id, player, kind, issued, finished) VALUES(?1, ?2, ?3, ?4, 0)");
     s.Bind(1, battleId).Bind(2, player_).Bind(3, kind).Bind(4, unixSeconds).Step();
@@ -144,6 +154,8 @@ class SqliteStore : public IMetaStore {
          " expires INTEGER NOT NULL);"
          "CREATE TABLE IF NOT EXISTS battles(id TEXT PRIMARY KEY, player TEXT NOT NULL, kind TEXT NOT NULL,"
          " issued INTEGER NOT NULL, finished INTEGER NOT NULL);"
+         // A single-player start finishes the player's open battles of its kind: found by index.
+         "CREATE INDEX IF NOT EXISTS battles_open ON battles(player, kind) WHERE finished = 0;"
          "CREATE TABLE IF NOT EXISTS receipts(id TEXT PRIMARY KEY, player TEXT NOT NULL);"
          "CREATE TABLE IF NOT EXISTS lobby(id TEXT PRIMARY KEY, json TEXT NOT NULL, expires INTEGER NOT NULL,"
          " made INTEGER NOT NULL);"

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app_base/Utf8Text.h"
 #include "data_keepers/serialize/TimeSpan.h"
 
 namespace Torvane::Meta::Rules {
@@ -20,18 +21,44 @@ std::int32_t MinutesPrice(std::int32_t seconds, float rate) {
   const std::int32_t minutes = seconds / 60;
   return TruncatedAtLeastOne(static_cast<float>(minutes) / rate);
 }
-// UTF-16 code units of well-formed UTF-8: one per character, two above U+FFFF.
-std::size_t Utf16Length(std::string_view s) {
-  std::size_t n = 0;
-  for (unsigned char c : s) {
-    if ((c & 0xC0) != 0x80) n += (c >= 0xF0) ? 2 : 1;
-  }
-  return n;
+// Characters a display name may not hold whatever the symbol list says: control characters
+// (C0, DEL, C1), the line and paragraph separators and the bidirectional formatting characters,
+// which would let a name break lines or reorder the text shown around it.
+bool ForbiddenCharacter(std::uint32_t cp) {
+  return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x061C || cp == 0x200E || cp == 0x200F ||
+         (cp >= 0x2028 && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069);
 }
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-bool WordChar(char c) {
-  const auto u = static_cast<unsigned char>(c);
-  return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || c == '_' || u >= 0x80;
+// The lower-case letter of an upper-case Latin or Cyrillic one (the scripts of the word lists);
+// any other code point stands for itself.
+std::uint32_t Lower(std::uint32_t c) {
+  if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+  if (c >= 0x0410 && c <= 0x042F) return c + 0x20;  // А..Я
+  if (c >= 0x0400 && c <= 0x040F) return c + 0x50;  // Ѐ..Џ
+  if (c == 0x0178) return 0xFF;
+  if (c == 0x04C0) return 0x04CF;
+  const bool evenUpper = (c >= 0x0100 && c <= 0x012F) || (c >= 0x0132 && c <= 0x0137) || (c >= 0x014A && c <= 0x0177) ||
+                         (c >= 0x0460 && c <= 0x0481) || (c >= 0x048A && c <= 0x04BF) || (c >= 0x04D0 && c <= 0x052F);
+  if (evenUpper && c % 2 == 0) return c + 1;
+  const bool oddUpper = (c >= 0x0139 && c <= 0x0148) || (c >= 0x0179 && c <= 0x017E) || (c >= 0x04C1 && c <= 0x04CE);
+  if (oddUpper && c % 2 == 1) return c + 1;
+  return c;
+}
+// The code points of a text, lower-cased; an ill-formed byte reads as U+FFFD.
+std::u32string Folded(std::string_view text) {
+  std::u32string out;
+  for (std::size_t i = 0; i < text.size();) out += static_cast<char32_t>(Lower(Core::Utf8Text::NextWellFormed(text, i).value_or(0xFFFD)));
+  return out;
+}
+// A letter of the scripts the word lists are written in, or of a script this code does not
+// know (counted as a letter so that a word is never found inside one). Digits, "_", spaces and
+// punctuation part words: a listed word glued to digits or underscores still stands alone.
+bool WordChar(char32_t c) {
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+  if (c < 0xC0) return false;
+  if (c == 0xD7 || c == 0xF7) return false;  // the multiplication and division signs
+  if (c >= 0x2000 && c <= 0x2BFF) return false;  // punctuation, symbols, arrows, box drawing
+  if (c >= 0x1F000 && c <= 0x1FAFF) return false;  // emoji and pictographs
+  return true;
 }
 }  // namespace
 
@@ -50,11 +77,16 @@ std::int32_t ConvertRules::TribalCoinsToGems(std::int32_t coins, const MetaGameS
 }
 
 bool PlayerNameRules::ValidateName(std::string_view name, SetDisplayNameResultEnum& result) {
-  if (Utf16Length(name) > MaxPlayerNameLenght) {
+  if (Core::Utf8Text::Utf16Length(name) > MaxPlayerNameLenght) {
     result = SetDisplayNameResultEnum::NameIsTooLong;
     return false;
   }
-  if (name.find_first_of(ForbiddenSymbols) != std::string_view::npos) {
+  bool forbidden = name.find_first_of(ForbiddenSymbols) != std::string_view::npos;
+  for (std::size_t i = 0; i < name.size() && !forbidden;) {
+    const auto cp = Core::Utf8Text::NextWellFormed(name, i);
+    forbidden = !cp || ForbiddenCharacter(*cp);
+  }
+  if (forbidden) {
     result = SetDisplayNameResultEnum::NameContainsForbiddenSymbols;
     return false;
   }
@@ -73,13 +105,11 @@ bool PlayerNameRules::ValidateName(std::string_view name, const std::vector<std:
 }
 
 bool PlayerNameRules::IsBadWord(std::string_view name, const std::vector<std::string>& badWords) {
-  std::string lowered(name);
-  for (char& c : lowered) c = Lower(c);
+  const std::u32string lowered = Folded(name);
   for (const std::string& word : badWords) {
     if (word.empty()) continue;
-    std::string w(word);
-    for (char& c : w) c = Lower(c);
-    for (std::size_t at = lowered.find(w); at != std::string::npos; at = lowered.find(w, at + 1)) {
+    const std::u32string w = Folded(word);
+    for (std::size_t at = lowered.find(w); at != std::u32string::npos; at = lowered.find(w, at + 1)) {
       const bool startsWord = at == 0 || !WordChar(lowered[at - 1]);
       const std::size_t end = at + w.size();
       const bool endsWord = end == lowered.size() || !WordChar(lowered[end]);

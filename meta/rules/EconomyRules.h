@@ -43,13 +43,16 @@ struct PlayerNameRules {
   static constexpr std::size_t MaxPlayerNameLenght = 10;  // UTF-16 code units
   static constexpr std::string_view ForbiddenSymbols = "*&#";
 
-  // Too long, then forbidden symbols; an empty name passes.
+  // Too long, then forbidden symbols (the three above, control characters, line separators,
+  // bidirectional formatting characters, or bytes that are not well-formed UTF-8); an empty
+  // name passes.
   static bool ValidateName(std::string_view name, SetDisplayNameResultEnum& result);
   // The same, then a bad word of the list found as a whole word of the name, ignoring case.
   static bool ValidateName(std::string_view name, const std::vector<std::string>& badWords,
                            SetDisplayNameResultEnum& result);
-  // A word of the list stands in the name as a whole word (letters and digits around it do
-  // not count), compared without regard to case.
+  // A word of the list stands in the name as a whole word (a letter next to it makes it part of
+  // another word; digits, "_", spaces and punctuation do not), compared without regard to the
+  // case of Latin and Cyrillic letters.
   static bool IsBadWord(std::string_view name, const std::vector<std::string>& badWords);
 };
 

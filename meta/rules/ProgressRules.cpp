@@ -75,7 +75,9 @@ void CreateUserRules::FillStartTribes() {
 
 void CreateUserRules::FillStartTechnologies() {
   for (const auto& [id, technology] : meta_.Technologies) {
-    if (technology && technology->IsOpenInNewPlayer) player_.Technologies.push_back(technology->Id);
+    // The default profile holds start technologies already: each id is kept once.
+    if (technology && technology->IsOpenInNewPlayer && !Has(player_.Technologies, technology->Id))
+      player_.Technologies.push_back(technology->Id);
   }
   MetaTechnologyRules::AddTechnologyForBuyTribe(TribesEnum::Europeans, player_, meta_);
 }
@@ -247,7 +249,10 @@ LeaderboardsTypeEnum LeaderboardNameRules::GetTypeLeaderboard(RankIdEnum rank, G
 std::string LeaderboardNameRules::GetLeaderboardKey(RankIdEnum rank, GameTypeEnum gameType,
                                                     LeaderboardsTimeFrequencyType frequency) {
   const LeaderboardsTypeEnum type = GetTypeLeaderboard(rank, gameType);
-  if (type == LeaderboardsTypeEnum::Non || frequency == LeaderboardsTimeFrequencyType::Non) return "NoLeaderboard";
+  // A frequency outside its enumeration names no board.
+  if (type == LeaderboardsTypeEnum::Non || (frequency != LeaderboardsTimeFrequencyType::Monthly &&
+                                            frequency != LeaderboardsTimeFrequencyType::Total))
+    return "NoLeaderboard";
   const auto t = static_cast<std::int32_t>(type);
   const std::string typeName = type == LeaderboardsTypeEnum::Multiplayer ? "Multiplayer" : "Rank" + std::to_string(t) + "SP";
   const std::string frequencyName = frequency == LeaderboardsTimeFrequencyType::Monthly ? "Monthly" : "Total";

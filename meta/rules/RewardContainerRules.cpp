@@ -35,14 +35,12 @@ const auto& Required(const Table& table, const Key& key, const char* what) {
 }  // namespace
 
 UnitTypeEnum UnitDistribution::GetRandomUnit(const UnitWeights& weights) {
-  if (weights.empty()) return UnitTypeEnum::None;
   const std::int64_t total = GetTotalWeight(weights);
   UnitTypeEnum last = UnitTypeEnum::None;
-  if (total <= 0) {
-    for (const auto& [unit, weight] : weights) last = unit;
-    return last;
-  }
-  const auto r = static_cast<std::int64_t>(RandomGenerator::GetRandom(static_cast<std::int32_t>(std::min<std::int64_t>(total, INT32_MAX))));
+  // The draw takes its sample also when every weight is 0 or there is no unit (r is then 0 and
+  // no unit qualifies), so the draws after it see the same seeded sequence whatever the weights.
+  const auto r = static_cast<std::int64_t>(
+      RandomGenerator::GetRandom(static_cast<std::int32_t>(std::clamp<std::int64_t>(total, 0, INT32_MAX))));
   std::int64_t sum = 0;
   for (const auto& [unit, weight] : weights) {
     sum += weight;

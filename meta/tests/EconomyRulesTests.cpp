@@ -39,7 +39,8 @@ TEST(PlayerNames, LengthSymbolsAndBadWords) {
     bool ok;
     SetDisplayNameResultEnum result;
   };
-  const std::vector<std::string> bad{"badger", "rot"};
+  const std::vector<std::string> bad{"badger", "rot", "\xD0\xB3\xD0\xB0\xD0\xB4" /* гад */, "\xC3\xA9" "cu" /* écu */};
+  using R = SetDisplayNameResultEnum;
   const Case cases[] = {
       {"", true, SetDisplayNameResultEnum::None},
       {"abcdefghij", true, SetDisplayNameResultEnum::None},
@@ -54,6 +55,34 @@ TEST(PlayerNames, LengthSymbolsAndBadWords) {
       // Six characters beyond the basic plane are twelve units.
       {"\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80\xF0\x9F\x98\x80", false,
        SetDisplayNameResultEnum::NameIsTooLong},
+      // Control, separator and bidirectional formatting characters, and bytes that are not UTF-8.
+      {std::string("ab\0cd", 5), false, R::NameContainsForbiddenSymbols},
+      {"ab\ncd", false, R::NameContainsForbiddenSymbols},
+      {"ab\tcd", false, R::NameContainsForbiddenSymbols},
+      {"ab\x7F", false, R::NameContainsForbiddenSymbols},
+      {"ab\xC2\x85", false, R::NameContainsForbiddenSymbols},       // U+0085, a C1 line break
+      {"ab\xE2\x80\xAE" "cd", false, R::NameContainsForbiddenSymbols},  // U+202E
+      {"ab\xE2\x81\xA6" "cd", false, R::NameContainsForbiddenSymbols},  // U+2066
+      {"ab\xE2\x80\x8F", false, R::NameContainsForbiddenSymbols},    // U+200F
+      {"ab\xE2\x80\xA8", false, R::NameContainsForbiddenSymbols},    // U+2028
+      {"ab\xFF" "cd", false, R::NameContainsForbiddenSymbols},
+      {"ab\xC3", false, R::NameContainsForbiddenSymbols},             // cut short
+      {"ab\xC0\xAF", false, R::NameContainsForbiddenSymbols},         // an overlong "/"
+      {"ab\xED\xA0\x80", false, R::NameContainsForbiddenSymbols},     // a surrogate
+      {"ab\xF4\x90\x80\x80", false, R::NameContainsForbiddenSymbols}, // above U+10FFFF
+      {"\xE2\x80\x93" "ab", true, R::None},                               // an en dash is text
+      // Upper-case Cyrillic and accented Latin letters fold to the list's lower case.
+      {"\xD0\x93\xD0\x90\xD0\x94", false, R::NameContainsBadWord},       // ГАД
+      {"x \xD0\x93\xD0\xB0\xD0\xB4", false, R::NameContainsBadWord},     // Гад as a word
+      {"\xD0\x93\xD0\x90\xD0\x94\xD0\xB8\xD0\xBA", true, R::None},   // ГАДик: not the whole word
+      {"\xC3\x89" "CU", false, R::NameContainsBadWord},                        // ÉCU
+      // Digits, underscores and symbols do not hide a word; letters make another word of it.
+      {"Badger77", false, R::NameContainsBadWord},
+      {"x_rot_x", false, R::NameContainsBadWord},
+      {"1rot", false, R::NameContainsBadWord},
+      {"rot\xE2\x80\x93x", false, R::NameContainsBadWord},  // an en dash parts words
+      {"rot\xC3\xA9", true, R::None},                       // rotÉ: a letter joins
+      {"Badgers", true, R::None},
   };
   for (const Case& c : cases) {
     SetDisplayNameResultEnum result = SetDisplayNameResultEnum::Ok;

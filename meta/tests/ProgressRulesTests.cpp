@@ -58,6 +58,12 @@ TEST(NewPlayer, StartTribeTechnologiesLevelsAndDeck) {
   EXPECT_EQ(player.UnitsLevels->GetLevelUnit(UnitTypeEnum::Archer), 2);
   EXPECT_EQ(player.UnitsLevels->GetLevelUnit(UnitTypeEnum::Hellion), 9);
   EXPECT_EQ(player.UnitsLevels->GetLevelUnit(UnitTypeEnum::Deadeye), 0);
+
+  // A profile that holds start technologies already (the default profile does) keeps each once.
+  PlayerMeta holding;
+  holding.Technologies = {TechnologyEnum::Fishing};
+  CreateUserRules(holding, meta, units).FillNewUser();
+  EXPECT_EQ(holding.Technologies, (std::vector<TechnologyEnum>{TechnologyEnum::Fishing, TechnologyEnum::Sailing}));
   EXPECT_FALSE(player.UnitsLevels->UnitsData.ContainsKey(UnitTypeEnum::Peasant));
   EXPECT_FALSE(player.UnitsLevels->UnitsData.ContainsKey(UnitTypeEnum::Boat));
   EXPECT_EQ(player.DeckUnits.size(), 5u);
@@ -282,6 +288,8 @@ TEST(Leaderboards, KeysOfRanksAndModes) {
       {13, G::Singleplayer, F::Total, "Rank12SPTotal"},  {3, G::Singleplayer, F::Monthly, "Rank3SPMonthly"},
       {7, G::Multiplayer, F::Monthly, "MultiplayerMonthly"}, {5, G::Journey, F::Monthly, "NoLeaderboard"},
       {0, G::Singleplayer, F::Total, "NoLeaderboard"},   {3, G::Singleplayer, F::Non, "NoLeaderboard"},
+      // A frequency outside the enumeration names no board (not the total one).
+      {3, G::Singleplayer, static_cast<F>(3), "NoLeaderboard"}, {3, G::Multiplayer, static_cast<F>(-1), "NoLeaderboard"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LeaderboardNameRules::GetLeaderboardKey(static_cast<RankIdEnum>(c.rank), c.game, c.frequency), c.key);

@@ -42,6 +42,15 @@ TEST(UnitDraws, WeightsZeroAndEmpty) {
   zero.Set(UnitTypeEnum::Archer, 0);
   EXPECT_EQ(UnitDistribution::GetRandomUnit(zero), UnitTypeEnum::Archer) << "the last unit walked";
   EXPECT_EQ(UnitDistribution::GetRandomUnit(UnitWeights()), UnitTypeEnum::None);
+  // Each draw takes one sample of the seeded sequence, whatever the weights.
+  for (const UnitWeights& drawn : {zero, UnitWeights(), weights}) {
+    Core::RandomGenerator::Reinit(5);
+    Core::RandomGenerator::GetRandom(7);
+    const std::int32_t expected = Core::RandomGenerator::GetRandom(1000);
+    Core::RandomGenerator::Reinit(5);
+    UnitDistribution::GetRandomUnit(drawn);
+    EXPECT_EQ(Core::RandomGenerator::GetRandom(1000), expected) << drawn.SlotCount();
+  }
 
   TierDistribution tiers;
   tiers.SetTypeProbabilities(0.0f, 1.0f, 0.0f, 0.0f);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include <unistd.h>
@@ -285,10 +286,7 @@ TEST(ProfileFileLayout, ThePasswordIsSealedNeverStoredInClear) {
   profile->Password.Set(password);
 
   SetCredentialProtector(nullptr);
-  const Bytes unsealed = Write(profile);
-  EXPECT_FALSE(contains(unsealed));
-  EXPECT_FALSE(Read<Ptr<ProfileFile>>(unsealed, std::make_shared<ProfileFile>())->Password.Get().has_value())
-      << "without a protector the password is not stored at all";
+  EXPECT_THROW(Write(profile), std::runtime_error) << "without a protector the save fails, never stores a lost password";
 
   const auto key = SodiumCredentialProtector::NewKey();
   SetCredentialProtector(std::make_shared<SodiumCredentialProtector>(key));
@@ -309,6 +307,25 @@ TEST(ProfileFileLayout, ThePasswordIsSealedNeverStoredInClear) {
   EXPECT_FALSE(protector.Unprotect(text).has_value()) << "a damaged text";
   EXPECT_FALSE(protector.Unprotect(password).has_value()) << "a clear text";
   EXPECT_FALSE(protector.Unprotect("sb1:AAAA").has_value());
+}
+
+TEST(ProfileFileLayout, TheSealingSetUpFromTheKeyFileOpensWhatItSealedAfterARestart) {
+  const auto dir = std::filesystem::temp_directory_path() / ("torvane-meta-seal-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  const auto file = dir / "credential.key";
+  auto profile = SampleProfile();
+  profile->Password.Set("pw-of-the-account");
+  SetUpCredentialSealing(file);
+  const Bytes sealed = Write(profile);
+  SetCredentialProtector(nullptr);
+  SetUpCredentialSealing(file);  // the next start reads the same key
+  EXPECT_EQ(Read<Ptr<ProfileFile>>(sealed, std::make_shared<ProfileFile>())->Password.Get(), "pw-of-the-account");
+  SetCredentialProtector(nullptr);
+  std::filesystem::remove_all(dir);
+
+  ::setenv("XDG_CONFIG_HOME", "/cfg", 1);
+  EXPECT_EQ(DefaultCredentialKeyFile(), std::filesystem::path("/cfg/torvane/credential.key"));
+  ::unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(ProfileFileLayout, TheKeyFileIsMadeOnceAndPrivate) {

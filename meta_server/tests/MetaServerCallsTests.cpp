@@ -1,6 +1,6 @@
 // The served calls' round trips against the real server process and the checks the server
-// makes on them: account calls, single-player results and purchases. The developer calls are
-// in MetaServerDeveloperTests.cpp.
+// makes on them: account calls and purchases. The developer calls are in
+// MetaServerDeveloperTests.cpp, single-player results in MetaServerSinglePlayerTests.cpp.
 #include <gtest/gtest.h>
 
 #include "MetaServerHarness.h"
@@ -48,57 +48,16 @@ TEST_F(MetaServerCalls, AccountCallsRoundTrip) {
   auto ack = Make<W::SynchronizedPlayerMessageRequest>();
   ack->Messages = std::vector<Common::Guid>{Common::Guid::NewGuid()};
   EXPECT_TRUE(client->Call<W::SynchronizedPlayerMessageResponse>("SynchronizedPlayerMessage", ack).reply);
+  // A match log is not kept, and the answer says so.
+  auto log = Make<W::SendBattleLogDataRequest>();
+  log->Data = "AAAA";
+  auto logged = client->Call<W::SendBattleLogDataResponse>("SendBattleLogData", log);
+  ASSERT_TRUE(logged.reply);
+  EXPECT_FALSE(logged.reply->Result);
   // The developer's test raid is refused to a player.
   auto refused = client->Call<W::SetTestAttackLandResponse>("SetTestAttackLand", Make<W::SetTestAttackLandRequest>());
   ASSERT_TRUE(refused.error);
   EXPECT_EQ(refused.error->Status, ErrorApiCodeEnum::MisbehaveError);
-}
-
-TEST_F(MetaServerCalls, ASinglePlayerResultCountsOnceForARegisteredBattleWithinCaps) {
-  auto client = SignedIn();
-  auto battle = Common::Guid::NewGuid();
-  auto end = Make<W::PlayerEndSingleGameRequest>();
-  end->MaxPlayerInRoom = 4;
-  end->PlaceResult = 1;
-  end->MaxCountRounds = 30;
-  end->EndCountRounds = 20;
-  end->IdBattle = battle;
-  end->Scores = 5000;
-  end->CountEliminationEnemy = 2;
-  // Not registered: refused.
-  EXPECT_EQ(client->Call<W::PlayerEndSingleGameResponse>("PlayerEndSingleGame", end).error->Status,
-            ErrorApiCodeEnum::MisbehaveError);
-  auto start = Make<W::PlayerStartSingleGameRequest>();
-  start->IdBattle = battle;
-  ASSERT_TRUE(client->Call<W::PlayerStartSingleGameResponse>("PlayerStartSingleGame", start).reply);
-  EXPECT_EQ(client->Call<W::PlayerStartSingleGameResponse>("PlayerStartSingleGame", start).error->Status,
-            ErrorApiCodeEnum::MisbehaveError);
-  struct Implausible {
-    const char* what;
-    std::function<void(W::PlayerEndSingleGameRequest&)> change;
-  };
-  for (const Implausible& c : std::vector<Implausible>{{"place past the players", [](auto& r) { r.PlaceResult = 5; }},
-                                                       {"more kills than enemies", [](auto& r) { r.CountEliminationEnemy = 4; }},
-                                                       {"score over the cap", [](auto& r) { r.Scores = 2000000000; }},
-                                                       {"more rounds than the limit", [](auto& r) { r.EndCountRounds = 31; }},
-                                                       {"a crowd", [](auto& r) { r.MaxPlayerInRoom = 500; }}}) {
-    SCOPED_TRACE(c.what);
-    auto bad = std::make_shared<W::PlayerEndSingleGameRequest>(*end);
-    c.change(*bad);
-    EXPECT_EQ(client->Call<W::PlayerEndSingleGameResponse>("PlayerEndSingleGame", bad).error->Status, ErrorApiCodeEnum::ErrorParams);
-  }
-  auto gold = client->host.meta->Gold;
-  auto first = client->Call<W::PlayerEndSingleGameResponse>("PlayerEndSingleGame", end);
-  ASSERT_TRUE(first.reply) << first.error->ToString();
-  EXPECT_EQ(first.reply->IdBattle, battle);
-  EXPECT_GT(first.reply->AppliedReward->Gold, 0);
-  EXPECT_EQ(first.reply->PlayerMeta->Gold, gold + first.reply->AppliedReward->Gold);
-  EXPECT_EQ(client->Call<W::PlayerEndSingleGameResponse>("PlayerEndSingleGame", end).error->Status,
-            ErrorApiCodeEnum::MisbehaveError);
-  // Another player cannot finish this player's battle.
-  auto other = SignedIn();
-  EXPECT_EQ(other->Call<W::PlayerEndSingleGameResponse>("PlayerEndSingleGame", end).error->Status,
-            ErrorApiCodeEnum::MisbehaveError);
 }
 
 TEST_F(MetaServerCalls, PurchasesNeedAReceiptTheServerCanCheckAndCountOnce) {

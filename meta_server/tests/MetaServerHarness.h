@@ -276,6 +276,34 @@ class ClockedServerTest : public ::testing::Test {
   void MoveClock(std::int64_t seconds) { std::ofstream(clock) << seconds << "\n"; }
 };
 
+// A test with its own server process on a fresh folder, served over TLS with a certificate for
+// localhost made for the test, whose clock the test moves; its clients trust that certificate.
+class TlsClockedServerTest : public ::testing::Test {
+ protected:
+  fs::path dir = TempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path clock = dir / "clock-offset";
+  std::unique_ptr<ServerProcess> server;
+  Api::HttpOptions trusting;
+  void SetUp() override {
+    ASSERT_EQ(std::system((std::string(TORVANE_META_CERT_SCRIPT) + " " + dir.string() + " localhost > /dev/null").c_str()), 0);
+    const std::string cert = (dir / "meta-cert.pem").string();
+    trusting.CaFile = cert;
+    server = std::make_unique<ServerProcess>(
+        dir / "data", std::vector<std::string>{"--cert", cert, "--key", (dir / "meta-key.pem").string(),
+                                               "--clock-offset-file", clock.string()});
+  }
+  void TearDown() override {
+    server.reset();
+    fs::remove_all(dir);
+  }
+  void MoveClock(std::int64_t seconds) { std::ofstream(clock) << seconds << "\n"; }
+  std::unique_ptr<TestClient> SignedIn() {
+    auto client = std::make_unique<TestClient>("https://localhost:" + std::to_string(server->Port()) + "/", trusting);
+    EXPECT_TRUE(client->SignIn());
+    return client;
+  }
+};
+
 // A test with its own server process on a fresh folder, its stored secrets sealed with a key
 // file of the test's (the server's --store-key-file).
 class KeyedServerTest : public ::testing::Test {

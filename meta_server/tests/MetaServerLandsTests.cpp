@@ -254,5 +254,49 @@ TEST_F(MetaServerLands, ARaidIsFoundStartedAndSettledOnceWithinTheLand) {
             Finish::AlreadyCompletedBattleRetreat);
 }
 
+TEST_F(MetaServerLands, ARaidCountsTheLandsOwnBuildingsAndTakesOnlyItsLoot) {
+  auto raider = SignedIn(true);
+  auto owner = SignedIn();
+  // Two equal bases, one raided and one not, earning over the same hours.
+  auto base = Base();
+  for (int i = 0; i < 3; ++i) base->Cities[0]->Buildings.push_back(Make<CommonsEntity::Lands::BuildingLandData>());
+  ASSERT_EQ(Save(*owner, Position::Bottom, base), W::SaveRaidLandDataResultEnum::Ok);
+  ASSERT_EQ(Save(*owner, Position::BottomLeft, base), W::SaveRaidLandDataResultEnum::Ok);
+  MoveClock(6 * 3600);
+  auto units = AddRaidUnits(*raider, 1);
+  ASSERT_EQ(units.size(), 1u);
+  auto started = Attack(*raider, *owner, Position::Bottom, units);
+  ASSERT_EQ(started.reply->Result, Start::Ok);
+
+  // The report claims a thousand buildings destroyed: the land has three.
+  auto request = Make<W::ResultAttackRaidLandRequest>();
+  request->Player = owner->host.userId;
+  request->Position = Position::Bottom;
+  request->ResultAttack = Make<W::ResultAttackRaidLandData>();
+  request->ResultAttack->IdBattle = started.reply->IdBattle;
+  request->ResultAttack->AllCountBuildingsOnBot = 1000;
+  request->ResultAttack->DestroyBuildings.assign(1000, CommonsEntity::CoreGame::CoreGameEnums::BuildingTypeEnum{});
+  auto settled = raider->Call<W::ResultAttackRaidLandResponse>("FinishAttackLand", request);
+  ASSERT_TRUE(settled.reply);
+  ASSERT_EQ(settled.reply->Result, Finish::Ok);
+  EXPECT_EQ(settled.reply->Reward->BuildingDestroyed, 3);
+  const std::int32_t looted = settled.reply->MetaReward->Hammers;
+
+  // The owner keeps what the raid did not take: the raided land's earnings and the loot add up
+  // to the other land's, within a minute's accrual.
+  auto collect = [&](Position p) {
+    auto outcome = OnLand<W::CollectProfitRaidLandRequest, W::CollectProfitRaidLandResponse>(*owner, "CollectLandProfit", p);
+    EXPECT_TRUE(outcome.reply && outcome.reply->Result == Action::Ok);
+    return outcome.reply ? outcome.reply->Reward->Hammers : -1;
+  };
+  const std::int32_t whole = collect(Position::BottomLeft);
+  const std::int32_t left = collect(Position::Bottom);
+  ASSERT_GT(whole, 0);
+  EXPECT_LT(looted, whole) << "three of the land's buildings and two cities hold more sacks than the raid took";
+  EXPECT_GT(left, 0);
+  EXPECT_LE(left + looted, whole);
+  EXPECT_GE(left + looted, whole - whole / 360 - 1);
+}
+
 }  // namespace
 }  // namespace Torvane::MetaTests

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "MetaServerHarness.h"
+#include "app_base/Utf8Text.h"
 #include "data_keepers/serialize/JsonSerialization.h"
 
 namespace Torvane::MetaTests {
@@ -43,6 +44,8 @@ TEST(MetaServerMalformed, TenThousandHostileRequestsAreRefusedAndChangeNoProfile
   const std::string deep = std::string(5000, '[') + std::string(5000, ']');
   const std::vector<Hostile> kinds = {
       {"bad JSON", "AddGold", mine, "{\"Value\":", ""},
+      {"bytes that are not UTF-8", "AddGold", mine, "{\"Value\":\xFF\xFE\xC3}", ""},
+      {"a member name that is not UTF-8", "ChangePlayerName", mine, "{\"NewPlayerName\xC0\xAF\":\"x\"", ""},
       {"not JSON at all", "AddGold", mine, "\x01\x02garbage", ""},
       {"packed text instead of an object", "AddGold", mine, "H4sIAAAAAAAAA6tWKkktLlGyUlAqS8wpTtVRSs7PS0nNKwEAtQ6kKRkAAAA=", ""},
       {"a wrong $type", "AddGold", mine, "{\"$type\":\"Torvane.CommonsEntity.NetworkCommunication.ClientData, Torvane.CommonsEntity\",\"Value\":5}", ""},
@@ -85,6 +88,8 @@ TEST(MetaServerMalformed, TenThousandHostileRequestsAreRefusedAndChangeNoProfile
       ++refusals["closed"];
       continue;
     }
+    // Whatever the request held, the reply is UTF-8 text.
+    EXPECT_TRUE(Core::Utf8Text::IsWellFormed(result->body)) << h.what;
     bool isRefusal = result->status != 200 || result->body.find("\"Error\":true") != std::string::npos;
     EXPECT_TRUE(isRefusal) << h.what << ": " << result->status << " " << result->body.substr(0, 200);
     if (isRefusal) ++refused;
