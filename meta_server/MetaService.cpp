@@ -19,12 +19,32 @@ MetaService::MetaService(IMetaStore& store, ServiceOptions options)
     options_.NowTicks = [] { return Common::DateTime::UtcNow().Ticks(); };
   }
   Register();
+  // A store made before the leaderboard was kept learns its rows from the profiles, once.
+  store_.IndexJourneyResults([](const std::string& json) {
+    JourneyRows rows;
+    try {
+      auto meta = ReadProfile(json);
+      rows.Name = meta->Name.value_or("");
+      for (const auto& [level, score] : PassedScores(*meta)) rows.Scores.emplace_back(level, score);
+    } catch (const std::exception&) {
+      // an unreadable profile has no rows
+    }
+    return rows;
+  });
 }
 
 std::string MetaService::SignReceipt(const std::string& key, const std::string& receiptId, const std::string& productId,
                                      const std::string& playerId) {
   std::string payload = receiptId + ":" + productId + ":" + playerId;
   return payload + ":" + Secrets::HmacSha256Hex(key, payload);
+}
+
+std::map<std::string, std::int32_t> MetaService::PassedScores(const PlayerMeta& meta) {
+  std::map<std::string, std::int32_t> scores;
+  if (!meta.Journey) return scores;
+  for (const auto& [level, result] : meta.Journey->Results)
+    if (result && result->Passed) scores[level] = result->Score;
+  return scores;
 }
 
 std::vector<std::string> MetaService::ServedPaths() const {
@@ -96,11 +116,20 @@ std::shared_ptr<PlayerMeta> MetaService::Mutate(const Session& session,
   bool kept = false;
   bool stored = store_.UpdateProfile(session.PlayerId, [&](std::string& json, IProfileTransaction& tx) {
     auto meta = ReadProfile(json);
+    const std::string nameBefore = meta->Name.value_or("");
+    const auto scoresBefore = PassedScores(*meta);
     Settle(*meta);
     result = meta;
     kept = change(*meta, tx);
     // A declined change, perhaps half-way, leaves nothing of its transaction behind.
     if (!kept) return false;
+    // The leaderboard's rows follow the profile in the same transaction.
+    const std::string name = meta->Name.value_or("");
+    if (name != nameBefore) tx.RenameJourneyResults(name);
+    for (const auto& [level, score] : PassedScores(*meta)) {
+      auto before = scoresBefore.find(level);
+      if (before == scoresBefore.end() || before->second != score) tx.SaveJourneyResult(level, score, name);
+    }
     json = WriteProfile(meta);
     return true;
   });
@@ -142,8 +171,7 @@ std::shared_ptr<Wire::ServerConfigsData> MetaService::Configs() const {
 std::string MetaService::IssueSession(const std::string& playerId) {
   std::string token = Secrets::RandomHex(32);
   std::int64_t nowUnix = (options_.NowTicks() - kUnixEpochTicks) / kTicksPerSecond;
-  store_.SaveSession(Secrets::Sha256Hex(token), playerId, nowUnix + options_.SessionSeconds);
-  mailbox_.Seen(playerId, nowUnix);  // a login counts as activity: invitations reach the player
+  store_.SaveSession(Secrets::Sha256Hex(token), playerId, nowUnix + options_.SessionSeconds, options_.SessionsPerAccount);
   return token;
 }
 

@@ -56,6 +56,8 @@ struct ServiceOptions {
   std::vector<std::string> MapPresetsList{"Default"};
   std::vector<std::string> BadWords;
   std::int64_t SessionSeconds = 7 * 86400;
+  // The signed-in tokens an account keeps: a new login revokes the oldest beyond these.
+  std::size_t SessionsPerAccount = 8;
   std::size_t MaxBodyBytes = 256 * 1024;
   // The key room tickets are signed with (the room servers' key file); no key or no room
   // server: the lobby calls are refused.
@@ -142,6 +144,8 @@ class MetaService {
   bool Settle(Wire::PlayerMeta& meta) const;
   std::shared_ptr<Wire::ServerConfigsData> Configs() const;
   std::string IssueSession(const std::string& playerId);
+  // The journey levels the profile passed, with their best scores (the leaderboard's rows).
+  static std::map<std::string, std::int32_t> PassedScores(const Wire::PlayerMeta& meta);
   // The room takes nobody any more: its invitations go (MetaServiceLobby.cpp).
   void WithdrawInvitations(const Common::Guid& room);
 

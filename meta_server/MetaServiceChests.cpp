@@ -115,7 +115,7 @@ void MetaService::RegisterChests() {
       pool.PendingChests.RemoveAt(0);
       chest->Openned = true;
       if (chest->Reward) grant.Apply(m, *chest->Reward);
-      reply->RewardList->push_back(chest);
+      reply->RewardList.emplace(1, chest);  // set, not added: a change may run twice
       reply->Result = Wire::BuyPendingChestResultEnum::Ok;
       return true;
     });

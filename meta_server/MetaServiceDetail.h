@@ -123,8 +123,6 @@ void MetaService::On(const std::string& path, bool auth, std::function<std::shar
       if (!session) throw Detail::Unauthorized();
     }
     auto request = Detail::ReadRequest<Req>(body);
-    const std::int64_t nowTicks = options_.NowTicks();
-    if (session) mailbox_.Seen(session->PlayerId, (nowTicks - Detail::kUnixEpochTicks) / Detail::kTicksPerSecond);
     auto reply = handler(session ? &*session : nullptr, *request);
     if (!reply) throw std::logic_error("a handler answered no reply");
     // The player's messages ride on every reply it gets until it acknowledges them.

@@ -124,34 +124,16 @@ void MetaService::RegisterJourney() {
   On<Wire::JourneyLeaderboardRequest, Wire::JourneyLeaderboardResponse>(
       "GetFullJourneyLeaderboard", true, [this, find](S session, auto& request) {
         find(request.ChapterId, request.LevelId);
-        struct Entry {
-          std::string id, name;
-          std::int32_t score;
-        };
-        std::vector<Entry> entries;
+        // The rows are the store's index of results, kept with every profile change.
         const std::string key = CommonsEntity::MetaGame::Journey::GetKey(request.ChapterId, request.LevelId);
-        store_.ForEachProfile([&](const std::string& playerId, const std::string& json) {
-          std::shared_ptr<PlayerMeta> meta;
-          try {
-            meta = ReadProfile(json);
-          } catch (const std::exception&) {
-            return;  // an unreadable profile has no row
-          }
-          CommonsEntity::MetaGame::Journey::ResultPtr result;
-          if (meta->Journey && meta->Journey->Results.TryGetValue(key, result) && result && result->Passed)
-            entries.push_back({playerId, meta->Name.value_or(""), result->Score});
-        });
-        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.score > b.score; });
         auto reply = std::make_shared<Wire::JourneyLeaderboardResponse>();
         reply->Rows.emplace();
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-          // The top rows, and the caller's own wherever it stands.
-          if (i >= kLeaderboardRows && entries[i].id != session->PlayerId) continue;
+        for (const JourneyRank& rank : store_.JourneyLeaderboard(key, kLeaderboardRows, session->PlayerId)) {
           auto row = std::make_shared<Wire::JourneyLeaderboardRow>();
-          row->UserId = entries[i].id;
-          row->Name = entries[i].name;
-          row->Place = static_cast<std::int64_t>(i + 1);
-          row->Score = entries[i].score;
+          row->UserId = rank.PlayerId;
+          row->Name = rank.Name;
+          row->Place = rank.Place;
+          row->Score = rank.Score;
           reply->Rows->push_back(row);
         }
         return reply;

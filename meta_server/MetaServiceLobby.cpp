@@ -176,7 +176,7 @@ void MetaService::RegisterLobby() {
   };
   // A room anyone may join is announced to the players active lately, as a player message that
   // lives as long as a client lists an invitation.
-  auto invite = [this, nowUnix](const Session& session, const PlayerMeta& meta, const StoredLobbyRoom& room,
+  auto invite = [this](const Session& session, const PlayerMeta& meta, const StoredLobbyRoom& room,
                                 const RoomWire::PlayerProperty& player) {
     CommonsEntity::MetaGame::PlayerMessages::PVPNewGameNotificationPlayerMessage body;
     body.IdGame = room.Info->RoomId;
@@ -192,7 +192,7 @@ void MetaService::RegisterLobby() {
     body.RoomIsTest = room.IsTest;
     const std::string text = JsonSerialization::Serialization(body);
     const Common::DateTime until(Now().Ticks() + kInvitationSeconds * kTicksPerSecond, Common::DateTimeKind::Utc);
-    mailbox_.Invite(room.Info->RoomId, session.PlayerId, nowUnix(),
+    mailbox_.Invite(room.Info->RoomId, session.PlayerId,
                     [&] { return Letter(Wire::TypePlayerMessage::PVPNewGameNotification, text, until); });
   };
   auto expires = [this](const StoredLobbyRoom& room) { return room.OpenUntilUnix + options_.RoomListedSeconds; };

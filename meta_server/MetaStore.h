@@ -1,6 +1,6 @@
 #pragma once
 // The meta server's storage: accounts, sessions, profiles, issued battles, used purchase
-// receipts, the lobby, lands, and the messages waiting for players. The server keeps no state outside it, so several server processes can serve one
+// receipts, the lobby, lands, the journey leaderboard, and the invitations to open rooms. The server keeps no state outside it, so several server processes can serve one
 // store. Every change of a profile runs in one transaction together with the battle or receipt
 // it consumes: a profile is never torn and a battle or receipt is never used twice.
 #include <cstdint>
@@ -41,14 +41,16 @@ struct StoredMessage {
 
 // The bounds of the players' messages.
 struct MailboxLimits {
-  // A player who made a call this recently is invited to new rooms.
-  std::int64_t ActiveSeconds = 120;
-  // A player holds at most this many messages; the oldest give way.
+  // A player is answered at most this many messages, the newest.
   std::size_t MaxPerPlayer = 32;
-  // The rooms whose invited players are remembered (for their withdrawal); the oldest give way.
-  std::size_t MaxInvitingRooms = 4096;
-  // A player inactive this long is forgotten with its messages.
-  std::int64_t ForgetSeconds = 1200;
+};
+
+// One row of a journey level's leaderboard.
+struct JourneyRank {
+  std::string PlayerId;
+  std::string Name;
+  std::int32_t Score = 0;
+  std::int64_t Place = 0;  // from 1: by score, then by player id
 };
 
 // What one profile transaction may do besides changing the profile text.
@@ -77,6 +79,17 @@ class IProfileTransaction {
   // Issues a battle to another player (a developer's test raid).
   virtual void IssueBattleTo(const std::string& playerId, const std::string& battleId, const std::string& kind,
                              std::int64_t unixSeconds) = 0;
+  // This player's passed journey level `level` scored `score` (the leaderboard's row, kept
+  // beside the profile), under the player's name.
+  virtual void SaveJourneyResult(const std::string& level, std::int32_t score, const std::string& name) = 0;
+  // The player's name changed: its leaderboard rows show the new one.
+  virtual void RenameJourneyResults(const std::string& name) = 0;
+};
+
+// What the leaderboard rows of one stored profile are: its name and its passed levels' scores.
+struct JourneyRows {
+  std::string Name;
+  std::vector<std::pair<std::string, std::int32_t>> Scores;
 };
 
 // One player's stored lands, as the search for lands to raid reads them.
@@ -92,13 +105,19 @@ class IMetaStore {
   virtual bool CreateAccount(const Account& account, const std::string& profileJson) = 0;
   virtual std::optional<Account> FindAccount(const std::string& playerId) = 0;
   virtual void SetRole(const std::string& playerId, AccountRole role) = 0;
-  // Sessions are kept by the digest of their token.
-  virtual void SaveSession(const std::string& tokenDigest, const std::string& playerId, std::int64_t expiresUnix) = 0;
+  // Sessions are kept by the digest of their token. The player keeps its newest
+  // `keepPerPlayer` sessions; older ones are revoked.
+  virtual void SaveSession(const std::string& tokenDigest, const std::string& playerId, std::int64_t expiresUnix,
+                           std::size_t keepPerPlayer) = 0;
   virtual std::optional<std::string> SessionPlayer(const std::string& tokenDigest, std::int64_t nowUnix) = 0;
+  // Every session of the player ends (its tokens are refused from now on).
+  virtual void RevokeSessions(const std::string& playerId) = 0;
   virtual std::optional<std::string> LoadProfile(const std::string& playerId) = 0;
-  // Runs `change` on the stored profile text inside one transaction; the profile is written
-  // when `change` answers true, and nothing of the transaction is kept when it answers false or
-  // throws. False when the player has no profile or the change declined.
+  // Runs `change` on the stored profile text as one transaction; the profile is written when
+  // `change` answers true, and nothing of the transaction is kept when it answers false or
+  // throws. False when the player has no profile or the change declined. `change` may run a
+  // second time on the stored profile when another process changed what it read meanwhile, so
+  // it sets (never adds to) what it hands out.
   virtual bool UpdateProfile(const std::string& playerId,
                              const std::function<bool(std::string& profileJson, IProfileTransaction& tx)>& change) = 0;
   // The lobby's rooms not expired at `nowUnix`, in the order they were made.
@@ -111,29 +130,30 @@ class IMetaStore {
   // random order.
   virtual std::vector<StoredLands> LandsOfRank(std::int32_t ownerRank, const std::string& exceptPlayer, std::size_t limit) = 0;
   virtual std::optional<std::string> LoadLands(const std::string& playerId) = 0;
-  // The profiles' journey leaderboard rows etc. are read through this: every profile, in id order.
-  virtual void ForEachProfile(const std::function<void(const std::string& playerId, const std::string& json)>& visit) = 0;
+  // The leaderboard of a journey level: its first `top` rows and the row of `player` wherever
+  // it stands (once), in place order.
+  virtual std::vector<JourneyRank> JourneyLeaderboard(const std::string& level, std::size_t top, const std::string& player) = 0;
+  // Fills the leaderboard rows from the stored profiles once, for a store made before they
+  // were kept (`rows` reads one profile's; an unreadable profile has none).
+  virtual void IndexJourneyResults(const std::function<JourneyRows(const std::string& profileJson)>& rows) = 0;
 
-  // Players' messages. Each change below is one transaction.
-  // The player made a call at `nowUnix`; when `forget` is set, players inactive longer than the
-  // limits allow are forgotten, with their messages, in the same transaction.
-  virtual void SeePlayer(const std::string& playerId, std::int64_t nowUnix, bool forget, const MailboxLimits& limits) = 0;
-  // Leaves every player active at `nowUnix` but `exceptPlayer` a message `make` makes,
-  // inviting to `room`, and remembers whom the room invited.
-  virtual void InviteActive(const std::string& room, const std::string& exceptPlayer, std::int64_t nowUnix,
-                            const MailboxLimits& limits, const std::function<StoredMessage()>& make) = 0;
-  // The room takes nobody any more: the messages inviting to it go, and every player it invited
-  // who is still known is left a message `make` makes. Nothing when the room invited nobody
-  // (or was forgotten).
-  virtual void WithdrawRoom(const std::string& room, const MailboxLimits& limits,
-                            const std::function<StoredMessage()>& make) = 0;
-  // The player's messages not void at `nowTicks`, oldest first; void ones are dropped.
-  virtual std::vector<StoredMessage> PendingMessages(const std::string& playerId, std::int64_t nowTicks) = 0;
+  // Players' messages: the invitations to open rooms, read as a query of them. Each change is
+  // one transaction; reading writes nothing.
+  // Announces `room` by its creator to every other player until the message's expiry.
+  virtual void Invite(const std::string& room, const std::string& creator, const StoredMessage& invitation) = 0;
+  // The room takes nobody any more: its invitation goes, and `closure` (that it closed) is
+  // announced in its place, to the same players. Nothing when the room has no invitation.
+  virtual void WithdrawRoom(const std::string& room, const StoredMessage& closure) = 0;
+  // The messages for this player not void at `nowTicks` nor acknowledged, oldest first.
+  virtual std::vector<StoredMessage> PendingMessages(const std::string& playerId, std::int64_t nowTicks,
+                                                     const MailboxLimits& limits) = 0;
   // The player has the messages with these ids.
   virtual void AcknowledgeMessages(const std::string& playerId, const std::vector<std::string>& ids) = 0;
 };
 
-// The embedded store: one SQLite file (write-ahead log, full sync), opened by each process.
+// The embedded store: one SQLite file in write-ahead-log mode, opened by each process, with one
+// writing connection and a pool of reading ones (reads never wait for a write). A new file is
+// made readable by its owner only.
 std::unique_ptr<IMetaStore> OpenSqliteStore(const std::string& file);
 
 }  // namespace Torvane::MetaServer

@@ -1,7 +1,14 @@
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <map>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "meta_server/MetaStore.h"
 
@@ -126,24 +133,194 @@ class SqliteTx : public IProfileTransaction {
     Statement s(db_, "INSERT INTO battles(id, player, kind, issued, finished) VALUES(?1, ?2, ?3, ?4, 0)");
     s.Bind(1, battleId).Bind(2, playerId).Bind(3, kind).Bind(4, unixSeconds).Step();
   }
+  void SaveJourneyResult(const std::string& level, std::int32_t score, const std::string& name) override {
+    Statement s(db_,
+                "INSERT INTO journey_results(level, player, name, score) VALUES(?1, ?2, ?3, ?4) "
+                "ON CONFLICT(level, player) DO UPDATE SET name = ?3, score = ?4");
+    s.Bind(1, level).Bind(2, player_).Bind(3, name).Bind(4, static_cast<std::int64_t>(score)).Step();
+  }
+  void RenameJourneyResults(const std::string& name) override {
+    Statement s(db_, "UPDATE journey_results SET name = ?2 WHERE player = ?1");
+    s.Bind(1, player_).Bind(2, name).Step();
+  }
 
  private:
   sqlite3* db_;
   std::string player_;
 };
 
+sqlite3* OpenConnection(const std::string& file, int flags) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    std::string text = db ? sqlite3_errmsg(db) : "cannot open";
+    sqlite3_close(db);
+    throw std::runtime_error("store: " + text);
+  }
+  sqlite3_busy_timeout(db, 5000);
+  return db;
+}
+
+// Reading connections, each used by one thread at a time; made as they are needed, up to a
+// bound, so a read waits only when every one is busy.
+class ReaderPool {
+ public:
+  static constexpr std::size_t kMaxReaders = 16;
+  explicit ReaderPool(std::string file) : file_(std::move(file)) {}
+  ~ReaderPool() {
+    for (sqlite3* db : all_) sqlite3_close(db);
+  }
+  class Lease {
+   public:
+    Lease(ReaderPool& pool, sqlite3* db) : pool_(pool), db_(db) {}
+    ~Lease() { pool_.Return(db_); }
+    Lease(const Lease&) = delete;
+    Lease& operator=(const Lease&) = delete;
+    sqlite3* Db() const { return db_; }
+
+   private:
+    ReaderPool& pool_;
+    sqlite3* db_;
+  };
+  Lease Take() {
+    std::unique_lock lock(mutex_);
+    while (free_.empty() && all_.size() >= kMaxReaders) returned_.wait(lock);
+    if (!free_.empty()) {
+      sqlite3* db = free_.back();
+      free_.pop_back();
+      return Lease(*this, db);
+    }
+    sqlite3* db = OpenConnection(file_, SQLITE_OPEN_READONLY);
+    all_.push_back(db);
+    return Lease(*this, db);
+  }
+
+ private:
+  void Return(sqlite3* db) {
+    {
+      std::lock_guard lock(mutex_);
+      free_.push_back(db);
+    }
+    returned_.notify_one();
+  }
+  std::string file_;
+  std::mutex mutex_;
+  std::condition_variable returned_;
+  std::vector<sqlite3*> all_;
+  std::vector<sqlite3*> free_;
+};
+
+// A profile change run outside the write lock: its reads come from a reading connection, and
+// what it does is recorded, each step with the outcome it was answered, to be done again inside
+// the write transaction. The change holds only when every step has the same outcome there and
+// the profile's version is still the one read.
+class SpeculativeTx : public IProfileTransaction {
+ public:
+  SpeculativeTx(ReaderPool& readers, std::string playerId) : readers_(readers), player_(std::move(playerId)) {}
+  bool ConsumeBattle(const std::string& battleId, const std::string& kind) override {
+    bool open = Exists("SELECT 1 FROM battles WHERE id = ?1 AND player = ?2 AND kind = ?3 AND finished = 0",
+                       {battleId, player_, kind});
+    Record([=](SqliteTx& tx) { return tx.ConsumeBattle(battleId, kind) == open; });
+    return open;
+  }
+  std::optional<std::int64_t> OpenBattleIssued(const std::string& battleId, const std::string& kind) override {
+    std::optional<std::int64_t> issued;
+    {
+      auto lease = readers_.Take();
+      Statement s(lease.Db(), "SELECT issued FROM battles WHERE id = ?1 AND player = ?2 AND kind = ?3 AND finished = 0");
+      s.Bind(1, battleId).Bind(2, player_).Bind(3, kind);
+      if (s.Step()) issued = s.Int(0);
+    }
+    Record([=](SqliteTx& tx) { return tx.OpenBattleIssued(battleId, kind) == issued; });
+    return issued;
+  }
+  void FinishOpenBattles(const std::string& kind) override {
+    Record([=](SqliteTx& tx) { return tx.FinishOpenBattles(kind), true; });
+  }
+  // An id issued before is refused with an exception, as the write transaction refuses it.
+  void IssueBattle(const std::string& battleId, const std::string& kind, std::int64_t unixSeconds) override {
+    IssueBattleTo(player_, battleId, kind, unixSeconds);
+  }
+  bool ReopenBattle(const std::string& battleId, const std::string& kind, std::int64_t unixSeconds) override {
+    bool other = Exists("SELECT 1 FROM battles WHERE id = ?1 AND NOT (player = ?2 AND kind = ?3)", {battleId, player_, kind});
+    Record([=](SqliteTx& tx) { return tx.ReopenBattle(battleId, kind, unixSeconds) == !other; });
+    return !other;
+  }
+  bool ConsumeReceipt(const std::string& receiptId) override {
+    bool used = Exists("SELECT 1 FROM receipts WHERE id = ?1", {receiptId});
+    Record([=](SqliteTx& tx) { return tx.ConsumeReceipt(receiptId) == !used; });
+    return !used;
+  }
+  std::optional<std::string> LoadLands(const std::string& playerId) override {
+    std::optional<std::string> lands;
+    {
+      auto lease = readers_.Take();
+      lands = ReadLands(lease.Db(), playerId);
+    }
+    Record([=](SqliteTx& tx) { return tx.LoadLands(playerId) == lands; });
+    return lands;
+  }
+  void SaveLands(const std::string& playerId, const std::string& json, std::int32_t ownerRank) override {
+    Record([=](SqliteTx& tx) { return tx.SaveLands(playerId, json, ownerRank), true; });
+  }
+  void IssueBattleTo(const std::string& playerId, const std::string& battleId, const std::string& kind,
+                     std::int64_t unixSeconds) override {
+    if (Exists("SELECT 1 FROM battles WHERE id = ?1", {battleId})) throw std::runtime_error("store: battle id in use");
+    Record([=](SqliteTx& tx) {
+      try {
+        tx.IssueBattleTo(playerId, battleId, kind, unixSeconds);
+        return true;
+      } catch (const std::runtime_error&) {
+        return false;  // issued meanwhile: the change runs again
+      }
+    });
+  }
+  void SaveJourneyResult(const std::string& level, std::int32_t score, const std::string& name) override {
+    Record([=](SqliteTx& tx) { return tx.SaveJourneyResult(level, score, name), true; });
+  }
+  void RenameJourneyResults(const std::string& name) override {
+    Record([=](SqliteTx& tx) { return tx.RenameJourneyResults(name), true; });
+  }
+  // Does the recorded steps inside the write transaction; false when any had another outcome.
+  bool Replay(SqliteTx& tx) const {
+    for (const auto& step : steps_)
+      if (!step(tx)) return false;
+    return true;
+  }
+
+ private:
+  void Record(std::function<bool(SqliteTx&)> step) { steps_.push_back(std::move(step)); }
+  bool Exists(const char* sql, std::initializer_list<std::string> values) {
+    auto lease = readers_.Take();
+    Statement s(lease.Db(), sql);
+    int index = 1;
+    for (const std::string& value : values) s.Bind(index++, value);
+    return s.Step();
+  }
+  ReaderPool& readers_;
+  std::string player_;
+  std::vector<std::function<bool(SqliteTx&)>> steps_;
+};
+
+// A new store file is made readable by its owner only (SQLite gives its log files the same
+// mode); an existing one keeps its mode.
+void MakeOwnerOnly(const std::string& file) {
+  int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd >= 0) ::close(fd);
+}
+
 class SqliteStore : public IMetaStore {
  public:
-  explicit SqliteStore(const std::string& file) {
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) !=
-        SQLITE_OK) {
-      std::string text = db_ ? sqlite3_errmsg(db_) : "cannot open";
-      sqlite3_close(db_);
-      throw std::runtime_error("store: " + text);
-    }
-    sqlite3_busy_timeout(db_, 5000);
+  explicit SqliteStore(const std::string& file) : readers_(file) {
+    MakeOwnerOnly(file);
+    db_ = OpenConnection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     Exec(db_, "PRAGMA journal_mode=WAL");
-    Exec(db_, "PRAGMA synchronous=FULL");
+    // In write-ahead-log mode a commit at NORMAL is kept through a crash of the process, and
+    // the file is never corrupted; a loss of power may take back the last commits. FULL would
+    // sync the log on every commit, one disk flush per signed-in change.
+    Exec(db_, "PRAGMA synchronous=NORMAL");
+    // The log is copied into the file (and synced) by a thread of its own, never by a commit:
+    // a sync that waits for a busy disk then holds up no call.
+    Exec(db_, "PRAGMA wal_autocheckpoint=0");
     Exec(db_, "PRAGMA foreign_keys=ON");
     Exec(db_,
          "CREATE TABLE IF NOT EXISTS accounts(id TEXT PRIMARY KEY, salt TEXT NOT NULL, digest TEXT NOT NULL,"
@@ -152,6 +329,7 @@ class SqliteStore : public IMetaStore {
          " version INTEGER NOT NULL DEFAULT 0);"
          "CREATE TABLE IF NOT EXISTS sessions(digest TEXT PRIMARY KEY, player TEXT NOT NULL REFERENCES accounts(id),"
          " expires INTEGER NOT NULL);"
+         "CREATE INDEX IF NOT EXISTS sessions_player ON sessions(player, expires);"
          "CREATE TABLE IF NOT EXISTS battles(id TEXT PRIMARY KEY, player TEXT NOT NULL, kind TEXT NOT NULL,"
          " issued INTEGER NOT NULL, finished INTEGER NOT NULL);"
          // A single-player start finishes the player's open battles of its kind: found by index.
@@ -159,23 +337,45 @@ class SqliteStore : public IMetaStore {
          "CREATE TABLE IF NOT EXISTS receipts(id TEXT PRIMARY KEY, player TEXT NOT NULL);"
          "CREATE TABLE IF NOT EXISTS lobby(id TEXT PRIMARY KEY, json TEXT NOT NULL, expires INTEGER NOT NULL,"
          " made INTEGER NOT NULL);"
+         "CREATE INDEX IF NOT EXISTS lobby_made ON lobby(made);"
          "CREATE TABLE IF NOT EXISTS lands(player TEXT PRIMARY KEY REFERENCES accounts(id), json TEXT NOT NULL,"
          " rank INTEGER NOT NULL);"
          "CREATE INDEX IF NOT EXISTS lands_rank ON lands(rank);"
-         // Players' messages: when each player last made a call, the messages waiting (in the
-         // order they were left), and whom each open room invited.
-         "CREATE TABLE IF NOT EXISTS players_seen(player TEXT PRIMARY KEY, seen INTEGER NOT NULL);"
-         "CREATE INDEX IF NOT EXISTS players_seen_at ON players_seen(seen);"
-         "CREATE TABLE IF NOT EXISTS messages(seq INTEGER PRIMARY KEY AUTOINCREMENT, player TEXT NOT NULL,"
-         " id TEXT NOT NULL, room TEXT NOT NULL, json TEXT NOT NULL, expires INTEGER NOT NULL);"
-         "CREATE INDEX IF NOT EXISTS messages_player ON messages(player, seq);"
-         "CREATE TABLE IF NOT EXISTS inviting_rooms(seq INTEGER PRIMARY KEY AUTOINCREMENT, room TEXT NOT NULL UNIQUE);"
-         "CREATE TABLE IF NOT EXISTS invited(room TEXT NOT NULL, player TEXT NOT NULL, PRIMARY KEY(room, player));");
+         // The journey leaderboard: a row per player and passed level, ranked by its index.
+         "CREATE TABLE IF NOT EXISTS journey_results(level TEXT NOT NULL, player TEXT NOT NULL, name TEXT NOT NULL,"
+         " score INTEGER NOT NULL, PRIMARY KEY(level, player));"
+         "CREATE INDEX IF NOT EXISTS journey_results_rank ON journey_results(level, score DESC, player);"
+         // Messages to players: the announcements of open rooms (and of their closing), in the
+         // order they were made, and which player has which.
+         "CREATE TABLE IF NOT EXISTS announcements(seq INTEGER PRIMARY KEY AUTOINCREMENT, room TEXT NOT NULL,"
+         " creator TEXT NOT NULL, id TEXT NOT NULL, json TEXT NOT NULL, expires INTEGER NOT NULL,"
+         " closing INTEGER NOT NULL);"
+         "CREATE INDEX IF NOT EXISTS announcements_room ON announcements(room);"
+         "CREATE INDEX IF NOT EXISTS announcements_expires ON announcements(expires);"
+         "CREATE TABLE IF NOT EXISTS acknowledged(player TEXT NOT NULL, id TEXT NOT NULL, expires INTEGER NOT NULL,"
+         " PRIMARY KEY(player, id));"
+         "CREATE TABLE IF NOT EXISTS store_state(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+         // Earlier stores kept a message row per invited player and every player's last call;
+         // invitations live seconds, so what such a store holds of them is dropped.
+         "DROP TABLE IF EXISTS messages;"
+         "DROP TABLE IF EXISTS invited;"
+         "DROP TABLE IF EXISTS inviting_rooms;"
+         "DROP TABLE IF EXISTS players_seen;");
+    sqlite3* checkpointDb = OpenConnection(file, SQLITE_OPEN_READWRITE);
+    checkpointer_ = std::thread([this, checkpointDb] { Checkpoint(checkpointDb); });
   }
-  ~SqliteStore() override { sqlite3_close(db_); }
+  ~SqliteStore() override {
+    {
+      std::lock_guard lock(checkpointMutex_);
+      stopping_ = true;
+    }
+    checkpointWake_.notify_all();
+    if (checkpointer_.joinable()) checkpointer_.join();
+    sqlite3_close(db_);
+  }
 
   bool CreateAccount(const Account& account, const std::string& profileJson) override {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(writeMutex_);
     Transaction tx(db_);
     {
       Statement s(db_, "INSERT OR IGNORE INTO accounts(id, salt, digest, role) VALUES(?1, ?2, ?3, ?4)");
@@ -192,8 +392,8 @@ class SqliteStore : public IMetaStore {
   }
 
   std::optional<Account> FindAccount(const std::string& playerId) override {
-    std::lock_guard lock(mutex_);
-    Statement s(db_, "SELECT id, salt, digest, role FROM accounts WHERE id = ?1");
+    auto lease = readers_.Take();
+    Statement s(lease.Db(), "SELECT id, salt, digest, role FROM accounts WHERE id = ?1");
     s.Bind(1, playerId);
     if (!s.Step()) return std::nullopt;
     Account a;
@@ -205,14 +405,15 @@ class SqliteStore : public IMetaStore {
   }
 
   void SetRole(const std::string& playerId, AccountRole role) override {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(writeMutex_);
     Statement s(db_, "UPDATE accounts SET role = ?2 WHERE id = ?1");
     s.Bind(1, playerId).Bind(2, static_cast<std::int64_t>(role)).Step();
     if (sqlite3_changes(db_) != 1) throw std::runtime_error("store: no account " + playerId);
   }
 
-  void SaveSession(const std::string& tokenDigest, const std::string& playerId, std::int64_t expiresUnix) override {
-    std::lock_guard lock(mutex_);
+  void SaveSession(const std::string& tokenDigest, const std::string& playerId, std::int64_t expiresUnix,
+                   std::size_t keepPerPlayer) override {
+    std::lock_guard lock(writeMutex_);
     Transaction tx(db_);
     {
       Statement purge(db_, "DELETE FROM sessions WHERE expires < ?1");
@@ -222,20 +423,33 @@ class SqliteStore : public IMetaStore {
       Statement s(db_, "INSERT OR REPLACE INTO sessions(digest, player, expires) VALUES(?1, ?2, ?3)");
       s.Bind(1, tokenDigest).Bind(2, playerId).Bind(3, expiresUnix).Step();
     }
+    {
+      // The newest sessions stay; the oldest beyond them are revoked.
+      Statement s(db_,
+                  "DELETE FROM sessions WHERE player = ?1 AND rowid NOT IN "
+                  "(SELECT rowid FROM sessions WHERE player = ?1 ORDER BY expires DESC, rowid DESC LIMIT ?2)");
+      s.Bind(1, playerId).Bind(2, static_cast<std::int64_t>(std::max<std::size_t>(keepPerPlayer, 1))).Step();
+    }
     tx.Commit();
   }
 
+  void RevokeSessions(const std::string& playerId) override {
+    std::lock_guard lock(writeMutex_);
+    Statement s(db_, "DELETE FROM sessions WHERE player = ?1");
+    s.Bind(1, playerId).Step();
+  }
+
   std::optional<std::string> SessionPlayer(const std::string& tokenDigest, std::int64_t nowUnix) override {
-    std::lock_guard lock(mutex_);
-    Statement s(db_, "SELECT player FROM sessions WHERE digest = ?1 AND expires > ?2");
+    auto lease = readers_.Take();
+    Statement s(lease.Db(), "SELECT player FROM sessions WHERE digest = ?1 AND expires > ?2");
     s.Bind(1, tokenDigest).Bind(2, nowUnix);
     if (!s.Step()) return std::nullopt;
     return s.Text(0);
   }
 
   std::optional<std::string> LoadProfile(const std::string& playerId) override {
-    std::lock_guard lock(mutex_);
-    Statement s(db_, "SELECT json FROM profiles WHERE player = ?1");
+    auto lease = readers_.Take();
+    Statement s(lease.Db(), "SELECT json FROM profiles WHERE player = ?1");
     s.Bind(1, playerId);
     if (!s.Step()) return std::nullopt;
     return s.Text(0);
@@ -243,9 +457,35 @@ class SqliteStore : public IMetaStore {
 
   bool UpdateProfile(const std::string& playerId,
                      const std::function<bool(std::string&, IProfileTransaction&)>& change) override {
-    std::lock_guard lock(mutex_);
-    Transaction tx(db_);
+    // The change runs outside the write lock, so that reading and writing profiles proceeds on
+    // every worker at once; only its recorded steps and the write take the lock. One change of
+    // a player runs at a time in this process; when another process changed what it read
+    // meanwhile, it runs once more inside the write transaction.
+    std::lock_guard player(PlayerLock(playerId));
     std::string json;
+    std::int64_t version = 0;
+    {
+      auto lease = readers_.Take();
+      Statement s(lease.Db(), "SELECT json, version FROM profiles WHERE player = ?1");
+      s.Bind(1, playerId);
+      if (!s.Step()) return false;
+      json = s.Text(0);
+      version = s.Int(1);
+    }
+    SpeculativeTx speculative(readers_, playerId);
+    if (!change(json, speculative)) return false;
+    std::lock_guard lock(writeMutex_);
+    {
+      Transaction tx(db_);
+      SqliteTx inner(db_, playerId);
+      if (StoredVersion(playerId) == version && speculative.Replay(inner)) {
+        WriteProfile(playerId, json);
+        tx.Commit();
+        return true;
+      }
+    }
+    // Another process got there first: the change runs again on what is stored now.
+    Transaction tx(db_);
     {
       Statement s(db_, "SELECT json FROM profiles WHERE player = ?1");
       s.Bind(1, playerId);
@@ -254,29 +494,31 @@ class SqliteStore : public IMetaStore {
     }
     SqliteTx inner(db_, playerId);
     if (!change(json, inner)) return false;
-    {
-      Statement s(db_, "UPDATE profiles SET json = ?2, version = version + 1 WHERE player = ?1");
-      s.Bind(1, playerId).Bind(2, json).Step();
-    }
+    WriteProfile(playerId, json);
     tx.Commit();
     return true;
   }
 
   std::vector<LobbyRoom> LobbyRooms(std::int64_t nowUnix) override {
-    std::lock_guard lock(mutex_);
-    return ReadLobby(nowUnix);
+    auto lease = readers_.Take();
+    return ReadLobby(lease.Db(), nowUnix);
   }
 
   void ChangeLobby(std::int64_t nowUnix, const std::function<void(std::vector<LobbyRoom>&)>& change) override {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(writeMutex_);
     Transaction tx(db_);
     {
       Statement purge(db_, "DELETE FROM lobby WHERE expires <= ?1");
       purge.Bind(1, nowUnix).Step();
     }
-    std::vector<LobbyRoom> rooms = ReadLobby(nowUnix);
+    std::vector<LobbyRoom> rooms = ReadLobby(db_, nowUnix);
+    std::map<std::string, std::pair<std::string, std::int64_t>> before;
+    for (const LobbyRoom& room : rooms) before[room.Id] = {room.Json, room.ExpiresUnix};
     change(rooms);
+    // Only the rooms the change made or altered are written.
     for (const LobbyRoom& room : rooms) {
+      auto found = before.find(room.Id);
+      if (found != before.end() && found->second.first == room.Json && found->second.second == room.ExpiresUnix) continue;
       Statement s(db_,
                   "INSERT INTO lobby(id, json, expires, made) VALUES(?1, ?2, ?3, (SELECT COALESCE(MAX(made), 0) + 1 FROM lobby)) "
                   "ON CONFLICT(id) DO UPDATE SET json = ?2, expires = ?3");
@@ -286,172 +528,184 @@ class SqliteStore : public IMetaStore {
   }
 
   std::vector<StoredLands> LandsOfRank(std::int32_t ownerRank, const std::string& exceptPlayer, std::size_t limit) override {
-    std::lock_guard lock(mutex_);
+    auto lease = readers_.Take();
     std::vector<StoredLands> found;
-    Statement s(db_, "SELECT player, json FROM lands WHERE rank = ?1 AND player <> ?2 ORDER BY random() LIMIT ?3");
+    Statement s(lease.Db(), "SELECT player, json FROM lands WHERE rank = ?1 AND player <> ?2 ORDER BY random() LIMIT ?3");
     s.Bind(1, static_cast<std::int64_t>(ownerRank)).Bind(2, exceptPlayer).Bind(3, static_cast<std::int64_t>(limit));
     while (s.Step()) found.push_back(StoredLands{s.Text(0), s.Text(1)});
     return found;
   }
 
   std::optional<std::string> LoadLands(const std::string& playerId) override {
-    std::lock_guard lock(mutex_);
-    return ReadLands(db_, playerId);
+    auto lease = readers_.Take();
+    return ReadLands(lease.Db(), playerId);
   }
 
-  void ForEachProfile(const std::function<void(const std::string&, const std::string&)>& visit) override {
-    std::lock_guard lock(mutex_);
-    Statement s(db_, "SELECT player, json FROM profiles ORDER BY player");
-    while (s.Step()) visit(s.Text(0), s.Text(1));
-  }
-
-  void SeePlayer(const std::string& playerId, std::int64_t nowUnix, bool forget, const MailboxLimits& limits) override {
-    std::lock_guard lock(mutex_);
-    Transaction tx(db_);
+  std::vector<JourneyRank> JourneyLeaderboard(const std::string& level, std::size_t top, const std::string& player) override {
+    auto lease = readers_.Take();
+    sqlite3* db = lease.Db();
+    // One read transaction: the top rows and the caller's place come from the same state.
+    Exec(db, "BEGIN");
+    struct End {
+      sqlite3* db;
+      ~End() { sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr); }
+    } end{db};
+    std::vector<JourneyRank> rows;
+    bool callerSeen = false;
     {
-      Statement s(db_, "INSERT INTO players_seen(player, seen) VALUES(?1, ?2) ON CONFLICT(player) DO UPDATE SET seen = ?2");
-      s.Bind(1, playerId).Bind(2, nowUnix).Step();
-    }
-    if (forget) {
-      const std::int64_t before = nowUnix - limits.ForgetSeconds;
-      Statement m(db_, "DELETE FROM messages WHERE player IN (SELECT player FROM players_seen WHERE seen < ?1)");
-      m.Bind(1, before).Step();
-      Statement p(db_, "DELETE FROM players_seen WHERE seen < ?1");
-      p.Bind(1, before).Step();
-    }
-    tx.Commit();
-  }
-
-  void InviteActive(const std::string& room, const std::string& exceptPlayer, std::int64_t nowUnix,
-                    const MailboxLimits& limits, const std::function<StoredMessage()>& make) override {
-    std::lock_guard lock(mutex_);
-    Transaction tx(db_);
-    std::vector<std::string> players;
-    {
-      Statement s(db_, "SELECT player FROM players_seen WHERE seen >= ?1 AND player <> ?2 ORDER BY player");
-      s.Bind(1, nowUnix - limits.ActiveSeconds).Bind(2, exceptPlayer);
-      while (s.Step()) players.push_back(s.Text(0));
-    }
-    {
-      // The oldest remembered room gives way to the new one.
-      Statement count(db_, "SELECT COUNT(*) FROM inviting_rooms");
-      count.Step();
-      std::int64_t excess = count.Int(0) - static_cast<std::int64_t>(limits.MaxInvitingRooms) + 1;
-      if (excess > 0) {
-        Statement i(db_,
-                    "DELETE FROM invited WHERE room IN (SELECT room FROM inviting_rooms ORDER BY seq LIMIT ?1)");
-        i.Bind(1, excess).Step();
-        Statement r(db_, "DELETE FROM inviting_rooms WHERE seq IN (SELECT seq FROM inviting_rooms ORDER BY seq LIMIT ?1)");
-        r.Bind(1, excess).Step();
+      Statement s(db, "SELECT player, name, score FROM journey_results WHERE level = ?1 ORDER BY score DESC, player LIMIT ?2");
+      s.Bind(1, level).Bind(2, static_cast<std::int64_t>(top));
+      while (s.Step()) {
+        rows.push_back(JourneyRank{s.Text(0), s.Text(1), static_cast<std::int32_t>(s.Int(2)),
+                                   static_cast<std::int64_t>(rows.size() + 1)});
+        callerSeen |= rows.back().PlayerId == player;
       }
-      Statement s(db_, "INSERT OR IGNORE INTO inviting_rooms(room) VALUES(?1)");
-      s.Bind(1, room).Step();
     }
-    for (const std::string& player : players) {
-      StoredMessage message = make();
-      message.Room = room;
-      Leave(player, message, limits);
-      Statement s(db_, "INSERT OR IGNORE INTO invited(room, player) VALUES(?1, ?2)");
-      s.Bind(1, room).Bind(2, player).Step();
+    if (callerSeen || rows.size() < top) return rows;
+    Statement own(db, "SELECT name, score FROM journey_results WHERE level = ?1 AND player = ?2");
+    own.Bind(1, level).Bind(2, player);
+    if (!own.Step()) return rows;
+    JourneyRank mine{player, own.Text(0), static_cast<std::int32_t>(own.Int(1)), 0};
+    Statement above(db,
+                    "SELECT COUNT(*) FROM journey_results WHERE level = ?1 AND (score > ?2 OR (score = ?2 AND player < ?3))");
+    above.Bind(1, level).Bind(2, static_cast<std::int64_t>(mine.Score)).Bind(3, player);
+    above.Step();
+    mine.Place = above.Int(0) + 1;
+    rows.push_back(mine);
+    return rows;
+  }
+
+  void IndexJourneyResults(const std::function<JourneyRows(const std::string&)>& rowsOf) override {
+    std::lock_guard lock(writeMutex_);
+    Transaction tx(db_);
+    {
+      Statement s(db_, "SELECT value FROM store_state WHERE key = 'journey_results'");
+      if (s.Step() && s.Int(0) == 1) return;
     }
+    {
+      Statement s(db_, "SELECT player, json FROM profiles ORDER BY player");
+      while (s.Step()) {
+        const std::string player = s.Text(0);
+        SqliteTx inner(db_, player);
+        JourneyRows rows = rowsOf(s.Text(1));
+        for (const auto& [level, score] : rows.Scores) inner.SaveJourneyResult(level, score, rows.Name);
+      }
+    }
+    Exec(db_, "INSERT OR REPLACE INTO store_state(key, value) VALUES('journey_results', 1)");
     tx.Commit();
   }
 
-  void WithdrawRoom(const std::string& room, const MailboxLimits& limits,
-                    const std::function<StoredMessage()>& make) override {
-    std::lock_guard lock(mutex_);
+  void Invite(const std::string& room, const std::string& creator, const StoredMessage& invitation) override {
+    std::lock_guard lock(writeMutex_);
     Transaction tx(db_);
+    Purge(invitation.ExpiresTicks);
+    Statement s(db_,
+                "INSERT INTO announcements(room, creator, id, json, expires, closing) VALUES(?1, ?2, ?3, ?4, ?5, 0)");
+    s.Bind(1, room).Bind(2, creator).Bind(3, invitation.Id).Bind(4, invitation.Json).Bind(5, invitation.ExpiresTicks).Step();
+    tx.Commit();
+  }
+
+  void WithdrawRoom(const std::string& room, const StoredMessage& closure) override {
+    std::lock_guard lock(writeMutex_);
+    Transaction tx(db_);
+    std::string creator;
     {
-      Statement s(db_, "SELECT 1 FROM inviting_rooms WHERE room = ?1");
+      Statement s(db_, "SELECT creator FROM announcements WHERE room = ?1 AND closing = 0");
       s.Bind(1, room);
       if (!s.Step()) return;
-    }
-    // The invited players still known (not forgotten since).
-    std::vector<std::string> players;
-    {
-      Statement s(db_,
-                  "SELECT invited.player FROM invited JOIN players_seen ON players_seen.player = invited.player "
-                  "WHERE invited.room = ?1 ORDER BY invited.player");
-      s.Bind(1, room);
-      while (s.Step()) players.push_back(s.Text(0));
-    }
-    for (const std::string& player : players) {
-      {
-        Statement s(db_, "DELETE FROM messages WHERE player = ?1 AND room = ?2");
-        s.Bind(1, player).Bind(2, room).Step();
-      }
-      StoredMessage message = make();
-      message.Room.clear();
-      Leave(player, message, limits);
+      creator = s.Text(0);
     }
     {
-      Statement i(db_, "DELETE FROM invited WHERE room = ?1");
-      i.Bind(1, room).Step();
-      Statement r(db_, "DELETE FROM inviting_rooms WHERE room = ?1");
-      r.Bind(1, room).Step();
+      Statement s(db_, "DELETE FROM announcements WHERE room = ?1 AND closing = 0");
+      s.Bind(1, room).Step();
     }
+    Statement s(db_,
+                "INSERT INTO announcements(room, creator, id, json, expires, closing) VALUES(?1, ?2, ?3, ?4, ?5, 1)");
+    s.Bind(1, room).Bind(2, creator).Bind(3, closure.Id).Bind(4, closure.Json).Bind(5, closure.ExpiresTicks).Step();
     tx.Commit();
   }
 
-  std::vector<StoredMessage> PendingMessages(const std::string& playerId, std::int64_t nowTicks) override {
-    std::lock_guard lock(mutex_);
-    // Read first: a write (and its sync) only when some message is void.
+  std::vector<StoredMessage> PendingMessages(const std::string& playerId, std::int64_t nowTicks,
+                                             const MailboxLimits& limits) override {
+    auto lease = readers_.Take();
     std::vector<StoredMessage> found;
-    bool anyVoid = false;
-    {
-      Statement s(db_, "SELECT id, room, json, expires FROM messages WHERE player = ?1 ORDER BY seq");
-      s.Bind(1, playerId);
-      while (s.Step()) {
-        if (s.Int(3) < nowTicks) {
-          anyVoid = true;
-          continue;
-        }
-        found.push_back(StoredMessage{s.Text(0), s.Text(1), s.Text(2), s.Int(3)});
-      }
-    }
-    if (anyVoid) {
-      Statement s(db_, "DELETE FROM messages WHERE player = ?1 AND expires < ?2");
-      s.Bind(1, playerId).Bind(2, nowTicks).Step();
-    }
+    Statement s(lease.Db(),
+                "SELECT id, room, json, expires FROM announcements a WHERE expires >= ?2 AND creator <> ?1 "
+                "AND NOT EXISTS (SELECT 1 FROM acknowledged k WHERE k.player = ?1 AND k.id = a.id) "
+                "ORDER BY seq DESC LIMIT ?3");
+    s.Bind(1, playerId).Bind(2, nowTicks).Bind(3, static_cast<std::int64_t>(limits.MaxPerPlayer));
+    while (s.Step()) found.push_back(StoredMessage{s.Text(0), s.Text(1), s.Text(2), s.Int(3)});
+    std::reverse(found.begin(), found.end());
     return found;
   }
 
   void AcknowledgeMessages(const std::string& playerId, const std::vector<std::string>& ids) override {
-    std::lock_guard lock(mutex_);
+    if (ids.empty()) return;
+    std::lock_guard lock(writeMutex_);
     Transaction tx(db_);
     for (const std::string& id : ids) {
-      Statement s(db_, "DELETE FROM messages WHERE player = ?1 AND id = ?2");
+      Statement s(db_,
+                  "INSERT OR IGNORE INTO acknowledged(player, id, expires) "
+                  "SELECT ?1, id, expires FROM announcements WHERE id = ?2 LIMIT 1");
       s.Bind(1, playerId).Bind(2, id).Step();
     }
     tx.Commit();
   }
 
  private:
-  // Leaves the player a message inside the running transaction; its oldest give way beyond the
-  // bound.
-  void Leave(const std::string& player, const StoredMessage& message, const MailboxLimits& limits) {
-    {
-      Statement s(db_, "INSERT INTO messages(player, id, room, json, expires) VALUES(?1, ?2, ?3, ?4, ?5)");
-      s.Bind(1, player).Bind(2, message.Id).Bind(3, message.Room).Bind(4, message.Json).Bind(5, message.ExpiresTicks).Step();
-    }
-    Statement s(db_,
-                "DELETE FROM messages WHERE player = ?1 AND seq NOT IN "
-                "(SELECT seq FROM messages WHERE player = ?1 ORDER BY seq DESC LIMIT ?2)");
-    s.Bind(1, player).Bind(2, static_cast<std::int64_t>(limits.MaxPerPlayer)).Step();
+  std::int64_t StoredVersion(const std::string& playerId) {
+    Statement s(db_, "SELECT version FROM profiles WHERE player = ?1");
+    s.Bind(1, playerId);
+    return s.Step() ? s.Int(0) : -1;
+  }
+  void WriteProfile(const std::string& playerId, const std::string& json) {
+    Statement s(db_, "UPDATE profiles SET json = ?2, version = version + 1 WHERE player = ?1");
+    s.Bind(1, playerId).Bind(2, json).Step();
+  }
+  std::mutex& PlayerLock(const std::string& playerId) {
+    return playerLocks_[std::hash<std::string>{}(playerId) % playerLocks_.size()];
   }
 
-  std::vector<LobbyRoom> ReadLobby(std::int64_t nowUnix) {
+  // Drops the announcements and acknowledgements long void by the time a message made now is
+  // (`expiresTicks`): every announcement lives less than the margin.
+  void Purge(std::int64_t expiresTicks) {
+    constexpr std::int64_t kMarginTicks = 3600LL * 10000000LL;
+    Statement a(db_, "DELETE FROM announcements WHERE expires < ?1");
+    a.Bind(1, expiresTicks - kMarginTicks).Step();
+    Statement k(db_, "DELETE FROM acknowledged WHERE expires < ?1");
+    k.Bind(1, expiresTicks - kMarginTicks).Step();
+  }
+
+  static std::vector<LobbyRoom> ReadLobby(sqlite3* db, std::int64_t nowUnix) {
     std::vector<LobbyRoom> rooms;
-    Statement s(db_, "SELECT id, json, expires FROM lobby WHERE expires > ?1 ORDER BY made");
+    Statement s(db, "SELECT id, json, expires FROM lobby WHERE expires > ?1 ORDER BY made");
     s.Bind(1, nowUnix);
     while (s.Step()) rooms.push_back(LobbyRoom{s.Text(0), s.Text(1), s.Int(2)});
     return rooms;
   }
 
+  // The writing connection, one writer at a time in this process (SQLite's file locks keep
+  // processes apart); reads go to the pool and never wait for it.
   sqlite3* db_ = nullptr;
-  // One connection per process; the store's own lock keeps its statements apart, SQLite's file
-  // locks keep processes apart.
-  std::mutex mutex_;
+  std::mutex writeMutex_;
+  ReaderPool readers_;
+  // Copies the log into the store file every second, beside the calls (a passive checkpoint
+  // waits for no reader or writer).
+  std::mutex checkpointMutex_;
+  std::condition_variable checkpointWake_;
+  bool stopping_ = false;
+  std::thread checkpointer_;
+  void Checkpoint(sqlite3* db) {
+    std::unique_lock lock(checkpointMutex_);
+    while (!checkpointWake_.wait_for(lock, std::chrono::seconds(1), [this] { return stopping_; })) {
+      lock.unlock();
+      sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      lock.lock();
+    }
+    sqlite3_close(db);
+  }
+  // Changes of one player run one at a time (players share a lock by their id's hash).
+  std::array<std::mutex, 64> playerLocks_;
 };
 
 }  // namespace

@@ -47,6 +47,11 @@ SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" build/release/apps
   --driver opengl --max-frame-ms 250 --data build/release/play-test-opengl/data --shots build/release/play-test-opengl \
   --report build/release/play-figures-opengl.txt
 scripts/determinism.sh build/checked/apps/torvane-match build/release/apps/torvane-match
+# The meta server's latency under load: 200 players, each pausing half a second between calls,
+# one calling the leaderboard without pause, beside 64 idle and 16 slow connections; the 99th
+# percentile of every call within 50 ms.
+build/release/apps/torvane-meta-load --server build/release/apps/torvane-meta-server --clients 200 --think-ms 500 \
+  --leaderboard 1 --idle 64 --slow 16 --seconds 20 --timeout-s 30 --max-p99-ms 50
 for b in build/release/bench/*; do
   [ -x "$b" ] && [ -f "$b" ] || continue
   case "$(basename "$b")" in

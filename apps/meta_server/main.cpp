@@ -1,6 +1,10 @@
 // torvane-meta-server: the project's meta server. One command and a data folder:
 //   torvane-meta-server --data DIR [--port N] [--cert FILE --key FILE] ...
 // Prints "listening on <port>" once it serves; stops on SIGINT or SIGTERM.
+#include <pthread.h>
+#include <sys/stat.h>
+
+#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -46,11 +50,19 @@ const char* kHelp =
     "  --min-version V       lowest client version served (0.1)\n"
     "  --bad-words FILE      words refused in player names, one a line\n"
     "  --maintenance         answer the maintenance question with true and refuse calls\n"
-    "  --threads N           worker threads (16)\n"
+    "  --threads N           requests served at once, the worker threads (16, 1 to 1024);\n"
+    "                        connections waiting for their turn hold no worker\n"
+    "  --max-per-address N   connections one address may hold open (256)\n"
+    "  --header-timeout-s N  seconds a connection has for a request header, idle time\n"
+    "                        between requests included (5)\n"
+    "  --sessions-per-account N  signed-in tokens an account keeps; a new login revokes\n"
+    "                        the oldest beyond these (8)\n"
     "  --quiet               no line per request\n"
     "  --clock-offset-file FILE  seconds added to the server clock, read from the file on\n"
     "                        every call (for tests of timers; a missing file adds none)\n"
     "  --grant-developer ID  give the account ID the developer role, then exit\n"
+    "  --revoke-sessions ID  end every session of the account ID (its tokens are refused;\n"
+    "                        the player logs in again), then exit\n"
     "  --help                this text\n";
 
 std::string ReadText(const fs::path& file) {
@@ -61,21 +73,29 @@ std::string ReadText(const fs::path& file) {
   return text.str();
 }
 
-MetaServer::MetaHttpServer* running = nullptr;
-void OnSignal(int) {
-  if (running) running->Stop();
+// A whole number within [low, high], or a message and exit code 2.
+std::int64_t Number(const std::string& option, const std::string& text, std::int64_t low, std::int64_t high) {
+  std::int64_t value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) {
+    std::cerr << "torvane-meta-server: " << option << " needs a whole number from " << low << " to " << high << ", not \""
+              << text << "\"\n";
+    std::exit(2);
+  }
+  return value;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string data, host = "127.0.0.1", settingsDir, grant, storeKeyFile, badWordsFile, clockOffsetFile, roomKeyFile;
+  std::string data, host = "127.0.0.1", settingsDir, grant, revoke, storeKeyFile, badWordsFile, clockOffsetFile, roomKeyFile;
   std::vector<std::string> roomServers;
   std::int64_t roomTicketSeconds = 4 * 3600, roomWaitSeconds = 120, roomSilenceSeconds = 90;
   std::optional<std::string> cert, key;
   std::string minVersion = "0.1";
   int port = 0;
-  std::size_t threads = 16;
+  std::size_t threads = 16, perAddress = 256, sessionsPerAccount = 8;
+  int headerTimeout = 5;
   bool maintenance = false, quiet = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -91,23 +111,27 @@ int main(int argc, char** argv) {
       return 0;
     } else if (a == "--data") data = next();
     else if (a == "--host") host = next();
-    else if (a == "--port") port = std::stoi(next());
+    else if (a == "--port") port = static_cast<int>(Number(a, next(), 0, 65535));
     else if (a == "--cert") cert = next();
     else if (a == "--key") key = next();
     else if (a == "--store-key-file") storeKeyFile = next();
     else if (a == "--settings") settingsDir = next();
     else if (a == "--room-ticket-key-file") roomKeyFile = next();
     else if (a == "--room-server") roomServers.push_back(next());
-    else if (a == "--room-ticket-s") roomTicketSeconds = std::stoll(next());
-    else if (a == "--room-wait-s") roomWaitSeconds = std::stoll(next());
-    else if (a == "--room-silence-s") roomSilenceSeconds = std::stoll(next());
+    else if (a == "--room-ticket-s") roomTicketSeconds = Number(a, next(), 1, 7 * 86400);
+    else if (a == "--room-wait-s") roomWaitSeconds = Number(a, next(), 1, 86400);
+    else if (a == "--room-silence-s") roomSilenceSeconds = Number(a, next(), 1, 86400);
     else if (a == "--min-version") minVersion = next();
     else if (a == "--bad-words") badWordsFile = next();
     else if (a == "--maintenance") maintenance = true;
-    else if (a == "--threads") threads = static_cast<std::size_t>(std::stoul(next()));
+    else if (a == "--threads") threads = static_cast<std::size_t>(Number(a, next(), 1, 1024));
+    else if (a == "--max-per-address") perAddress = static_cast<std::size_t>(Number(a, next(), 1, 100000));
+    else if (a == "--header-timeout-s") headerTimeout = static_cast<int>(Number(a, next(), 1, 600));
+    else if (a == "--sessions-per-account") sessionsPerAccount = static_cast<std::size_t>(Number(a, next(), 1, 1000));
     else if (a == "--quiet") quiet = true;
     else if (a == "--clock-offset-file") clockOffsetFile = next();
     else if (a == "--grant-developer") grant = next();
+    else if (a == "--revoke-sessions") revoke = next();
     else {
       std::cerr << "unknown option " << a << "\n" << kHelp;
       return 2;
@@ -122,11 +146,20 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    fs::create_directories(data);
+    if (!fs::exists(data)) {
+      fs::create_directories(data);
+      fs::permissions(data, fs::perms::owner_all, fs::perm_options::replace);
+    }
     auto store = MetaServer::OpenSqliteStore((fs::path(data) / "meta.sqlite3").string());
     if (!grant.empty()) {
       store->SetRole(grant, MetaServer::AccountRole::Developer);
       std::cout << "developer role given to " << grant << "\n";
+      return 0;
+    }
+    if (!revoke.empty()) {
+      if (!store->FindAccount(revoke)) throw std::runtime_error("no account " + revoke);
+      store->RevokeSessions(revoke);
+      std::cout << "every session of " << revoke << " revoked\n";
       return 0;
     }
     MetaServer::ServiceOptions options;
@@ -153,6 +186,7 @@ int main(int argc, char** argv) {
     if (!storeKeyFile.empty()) options.StoreKey = MetaServer::Secrets::LoadKeyFile(storeKeyFile);
     if (!roomKeyFile.empty()) options.RoomTicketKey = MetaServer::Secrets::LoadKeyFile(roomKeyFile);
     options.RoomServers = roomServers;
+    options.SessionsPerAccount = sessionsPerAccount;
     options.RoomTicketSeconds = roomTicketSeconds;
     options.RoomWaitSeconds = roomWaitSeconds;
     options.RoomSilenceSeconds = roomSilenceSeconds;
@@ -174,20 +208,33 @@ int main(int argc, char** argv) {
     http.KeyFile = key;
     http.Maintenance = maintenance;
     http.Threads = threads;
+    http.MaxConnectionsPerAddress = perAddress;
+    http.HeaderTimeoutSeconds = headerTimeout;
     static std::mutex logMutex;
     http.Log = [quiet](const std::string& line) {
       if (quiet) return;
       std::lock_guard lock(logMutex);
       std::cerr << line << "\n";
     };
+    // SIGINT and SIGTERM wait for one thread that stops the server; no other thread takes them.
+    sigset_t stopping;
+    sigemptyset(&stopping);
+    sigaddset(&stopping, SIGINT);
+    sigaddset(&stopping, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
     MetaServer::MetaHttpServer server(service, http);
     int bound = server.Bind();
-    running = &server;
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    std::thread stopper([&] {
+      int signal = 0;
+      sigwait(&stopping, &signal);
+      server.Stop();
+    });
     std::cout << "listening on " << bound << (cert ? " (https)" : " (http)") << std::endl;
     server.Listen();
-    running = nullptr;
+    if (stopper.joinable()) {
+      pthread_kill(stopper.native_handle(), SIGTERM);
+      stopper.join();
+    }
     return 0;
   } catch (const std::exception& e) {
     std::cerr << "torvane-meta-server: " << e.what() << "\n";

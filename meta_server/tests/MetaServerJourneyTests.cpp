@@ -103,6 +103,24 @@ TEST_F(MetaServerJourney, TheLeaderboardRanksThePlayersWhoPassedByBestScore) {
   EXPECT_EQ(rows[0]->Score, 2000);
   EXPECT_EQ(rows[1]->UserId.value_or(""), a.host.userId.ToString());
   EXPECT_EQ(rows[1]->Place, 2);
+  // A new name and a better score show on the board; a worse one changes nothing.
+  auto rename = std::make_shared<W::ChangePlayerNameRequest>();
+  rename->NewPlayerName = "Kim";
+  ASSERT_EQ(a.Call<W::ChangePlayerNameResponse>("ChangePlayerName", rename).reply->Result, W::SetDisplayNameResultEnum::Ok);
+  for (auto [c, score] : {std::pair{&a, 2500}, std::pair{&b, 100}}) {
+    ASSERT_EQ(Start(*c, "Chapter1Level1").reply->Result, Result::Ok);
+    ASSERT_TRUE(End(*c, "Chapter1Level1", true, score).reply);
+  }
+  server->Restart();  // the board is the store's, not the process's
+  auto after = idle.Call<W::JourneyLeaderboardResponse>("GetFullJourneyLeaderboard", request);
+  ASSERT_TRUE(after.reply);
+  ASSERT_EQ(after.reply->Rows->size(), 2u);
+  const auto& now = *after.reply->Rows;
+  EXPECT_EQ(now[0]->UserId.value_or(""), a.host.userId.ToString());
+  EXPECT_EQ(now[0]->Name.value_or(""), "Kim");
+  EXPECT_EQ(now[0]->Score, 2500);
+  EXPECT_EQ(now[1]->Score, 2000);
+  EXPECT_EQ(now[1]->Place, 2);
   request->LevelId = "Chapter1Level2";
   EXPECT_TRUE(idle.Call<W::JourneyLeaderboardResponse>("GetFullJourneyLeaderboard", request).reply->Rows->empty());
 }
