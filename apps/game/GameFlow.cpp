@@ -94,8 +94,9 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     if (type == ViewType::Game_CoreGameScreen || type == ViewType::Popup_NewTurnPopup || type == ViewType::Popup_MenuPopup) {
       return Core::View::ViewModel::Value(play_.get());
     }
-    // The main menu is a stand-in until the menus come: it takes the flow as its model.
-    if (type == ViewType::Menu_MainMenuScreen) return Core::View::ViewModel::Value(this);
+    // The main menu and the settings screen (the in-match menu's settings) are stand-ins until
+    // the menus come: they take the flow as their model.
+    if (type == ViewType::Menu_MainMenuScreen || type == ViewType::Menu_SettingsScreen) return Core::View::ViewModel::Value(this);
     return previous ? previous(type) : nullptr;
   };
   viewListener_ = views_->Events.AddListener(
