@@ -75,6 +75,16 @@ std::vector<CityCreateAction> ActionsBarController::GetAllDisplayingActionsOnTil
   std::vector<CityCreateAction> out;
   AppendTileDevelopments(
       corePlay, tile, [this](const TileAction& a, ActionBlockReason r) { return IsDevelopActionAvailableToDisplay(a, r); }, out);
+  // The road the player may lay on the tile now (the development list holds none): the bar is
+  // the match's one way to the road card.
+  TileActionFactory::ActionList road;
+  TileActionFactory::AddRoadActions(road, *corePlay.GameState, corePlay.PlayerId, tile);
+  for (const auto& action : road) {
+    R reason{};
+    if (TileActionAvailableChecker::IsAvailableAction(*action, *corePlay.GameState, corePlay.PlayerId, reason, true)) {
+      out.emplace_back(action, R::None);
+    }
+  }
   std::shared_ptr<DisassembleBuildingAction> disassemble;
   TileActionFactory::ValidateIsDisassembleBuildingActionAvailable(*corePlay.GameState, corePlay.PlayerId, tile, disassemble);
   if (disassemble) {
@@ -162,6 +172,8 @@ void ActionsBarController::Develop(const std::shared_ptr<TileAction>& action) co
       return show(ViewType::Popup_TerraformingPopup, std::static_pointer_cast<TileTerraformingAction>(action));
     case TileAction::Class::Disassemble:
       return show(ViewType::Popup_DisassemblePopup, std::static_pointer_cast<DisassembleBuildingAction>(action));
+    case TileAction::Class::Road:
+      return show(ViewType::Popup_LayRoadPopup, std::static_pointer_cast<TileRoadAction>(action));
     default:
       throw std::invalid_argument("no popup for the tile action " + (action ? action->ToString() : std::string("(none)")));
   }

@@ -31,7 +31,8 @@ class ActionsBarController final : public CorePlayImplementer {
   std::vector<CityCreateAction> GetTileActions(const Tile& tile) const;
   // The tile's developments that are allowed or refused for a passing reason (coins, the city's
   // level, an enemy unit; a missing technology when it is the next the player could research),
-  // followed by the disassembly of the player's building there (allowed or short of coins).
+  // followed by the road the player may lay there now, then the disassembly of the player's
+  // building there (allowed or short of coins).
   std::vector<CityCreateAction> GetAllDisplayingActionsOnTile(const Tile& tile) const;
   // The allowed actions by ascending cost (equal costs keep their order), then those short of
   // coins, then those short of a technology; the others are left out.
@@ -43,7 +44,7 @@ class ActionsBarController final : public CorePlayImplementer {
   // destroy city, rest.
   std::vector<UnitAllowedActionType> GetUnitAllowedActions(const std::shared_ptr<CommonsEntity::CoreGame::Unit>& unit) const;
   // Clears the selected tile on the next frame and opens the action's confirmation popup; a
-  // kind without one (a road) fails with std::invalid_argument.
+  // kind without one fails with std::invalid_argument.
   void Develop(const std::shared_ptr<TileAction>& action) const;
   // Opens the deploy popup with the recruit (its reasons are the popup's to judge).
   void CreateUnit(const UnitCreateAction& action) const;

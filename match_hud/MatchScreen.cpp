@@ -125,9 +125,11 @@ void GameUiView::Update() {
   if (!IsBound() || !Live() || !Host().GetInput().GetKeyDown(Platform::KeyCode::Escape)) return;
   auto* views = dynamic_cast<Core::View::Views*>(Play().Services().Views);
   if (views == nullptr) return;
+  // Escape leaves open what must be answered through its own buttons: the level-up reward, and
+  // the end of the match, whose done button leads to the results once the report is answered.
   if (!views->IsShownPopup()) {
     OnSettingsButtonClick();
-  } else if (!views->IsShown(ViewType::Popup_CityLevelUpPopup)) {
+  } else if (!views->IsShown(ViewType::Popup_CityLevelUpPopup) && !views->IsShown(ViewType::Game_BattleResultsTransitionScreen)) {
     views->HidePopup();
   }
 }

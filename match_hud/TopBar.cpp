@@ -247,6 +247,7 @@ void NewTurnPopup::MissingReferences(std::vector<std::string>& out) const {
 }
 
 void NewTurnPopup::OnBind() {
+  ended_ = true;  // a banner without a match owes it nothing
   if (!Live()) return;
   ended_ = false;
   coinsValue_ = CoinsPerTurn(Play());
@@ -265,6 +266,17 @@ void NewTurnPopup::OnBind() {
 void NewTurnPopup::OnUnbind() {
   if (sequence_) sequence_->Kill();
   sequence_.reset();
+  if (ended_) return;
+  // Closed before its end (Escape, the popups hidden): the match waits for the end event all the
+  // same, and the coins the banner would have flown are shown at once. On the next frame, out of
+  // the hide that unbinds the banner; a match left meanwhile runs nothing.
+  ended_ = true;
+  CorePlay* play = Model();
+  play->RunNextFrame([play] {
+    if (!play->AnimationController) return;
+    play->AnimationController->AnimationIncomeEvent.Fire(AnimationIncomeEventType::CoinsLastAnimationComplete, std::any());
+    play->AnimationController->AnimationRailsBarPhaseEndEvent.Fire(AnimationsRailsStateEventType::NewTurnHide);
+  });
 }
 
 void NewTurnPopup::RunAnimationShowContent() {

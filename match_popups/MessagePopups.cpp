@@ -25,6 +25,9 @@ namespace Torvane::Quarn::View::Popups {
 using Core::View::ViewType;
 
 namespace {
+// A stack trace as the engine's log writes it: one "  at " line per frame.
+bool IsStackTrace(const std::string& text) { return text.rfind("  at ", 0) == 0 || text.find("\n  at ") != std::string::npos; }
+
 void Hide(ViewType type) {
   if (auto* views = Core::View::Views::Current()) views->Hide(type);
 }
@@ -172,7 +175,8 @@ void ErrorPopupView::OnBind() {
   if (errorSourceIcon != nullptr) errorSourceIcon->SetColor(data.IsLocalError ? local : server);
   SetText(errorSourceGlyph, data.IsLocalError ? "!" : "\u26A0");
   SetText(Title, (data.IsLocalError ? "Local error: " : "Server error: ") + OutsideText(data.Title));
-  SetText(Description, OutsideText(data.Stacktrace));
+  // A stack trace stays in the log, which has it already; an explanation is shown.
+  SetText(Description, IsStackTrace(data.Stacktrace) ? std::string() : OutsideText(data.Stacktrace));
   SetText(battleInfo, OutsideText(ContextLine(Clock ? Clock() : NowUtc())));
   BindClick(closeButton, [] { Hide(ViewType::Popup_ErrorPopupView); });
 }

@@ -58,7 +58,8 @@ class ContinueSavedGameDialogPopup final
 };
 
 // A local error or one a server reported, with the time, the player and, in a match, the match's
-// type and id. Its texts come from outside the popup's control and are shown literally. It has
+// type and id. Its texts come from outside the popup's control and are shown literally, but for
+// a stack trace, which only the log holds (no player reads frames and addresses). It has
 // a close button of its own (it may sit on the toast layer, which nothing else clears).
 class ErrorPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<Core::ErrorPopupData>> {
  public:

@@ -94,8 +94,9 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     if (type == ViewType::Game_CoreGameScreen || type == ViewType::Popup_NewTurnPopup || type == ViewType::Popup_MenuPopup) {
       return Core::View::ViewModel::Value(play_.get());
     }
-    // The main menu is a stand-in until the menus come: it takes the flow as its model.
-    if (type == ViewType::Menu_MainMenuScreen) return Core::View::ViewModel::Value(this);
+    // The main menu and the settings screen (the in-match menu's settings) are stand-ins until
+    // the menus come: they take the flow as their model.
+    if (type == ViewType::Menu_MainMenuScreen || type == ViewType::Menu_SettingsScreen) return Core::View::ViewModel::Value(this);
     return previous ? previous(type) : nullptr;
   };
   viewListener_ = views_->Events.AddListener(
@@ -107,6 +108,11 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     audio->Start();
   }
   play_->State.AddListener([this](auto&, const CorePlayState& now, const CorePlayState&) { OnState(now); });
+  // A match left some other way than through its results (the tech tree's leave button) is
+  // looked at after the frame: where nothing else leads on, the start choice is offered.
+  play_->Playing.AddListener([this](auto&, const bool& playing, const bool&) {
+    if (!playing) leftDue_ = true;
+  });
   play_->GameEvents.AddListener([this](const MatchClient::GameEventType& e) {
     if (e == MatchClient::GameEventType::Win) lastResult_ = "Victory";
     if (e == MatchClient::GameEventType::Defeat) lastResult_ = "Defeat";
@@ -196,6 +202,7 @@ void GameFlow::OfferStoredMatch() {
 }
 
 void GameFlow::StartNew() {
+  leftDue_ = false;
   lastResult_.clear();
   game_->botCount = options_.Bots;
   game_->offlineMapSize = options_.Size.value_or(CommonsEntity::GameSettings::Map::MapSizeEnum::M);
@@ -224,6 +231,7 @@ void GameFlow::StartNew() {
 }
 
 void GameFlow::Resume() {
+  leftDue_ = false;
   timingStart_ = false;
   ++started_;
   game_->LoadConquestGame();
@@ -302,8 +310,17 @@ void GameFlow::AfterFrame() {
     offerDue_ = false;
     OfferStoredMatch();
   }
+  if (leftDue_) {
+    leftDue_ = false;
+    // The results, the main menu's way (in-match menu, an aborted match) or a new start lead on
+    // by themselves; a match left without any of them ends on the start choice.
+    const bool ledOn = resultsShown_ || menuDue_ || play_->Playing.Get() || views_->IsShownLoading() ||
+                       views_->IsShown(ViewType::Game_BattleResultsScreen) || views_->IsShown(ViewType::Game_RaidResultScreen);
+    if (!ledOn) menuDue_ = true;
+  }
   if (menuDue_ && !views_->IsShownPopup() && !views_->IsShownLoading()) {
     menuDue_ = false;
+    leftDue_ = false;
     // What went wrong is not shown to the player ("Ooops..." says it could not be made); it
     // goes to the log for whoever looks into it.
     if (const auto& failure = game_->ExceptionOnLoading()) {
@@ -316,6 +333,8 @@ void GameFlow::AfterFrame() {
       }
     }
     views_->Hide(ViewType::Menu_MainMenuScreen);
+    // A match left from the match screen leaves the screen up: it lets go of the match first.
+    if (views_->IsShown(ViewType::Game_CoreGameScreen)) views_->Hide(ViewType::Game_CoreGameScreen);
     views_->ShowInfoPopup(FlowTexts::StartTitle, "", FlowTexts::NewMatch, [this] { StartNew(); }, FlowTexts::Quit,
                           [this] { Quit(); }, nullptr, false);
   }

@@ -135,6 +135,8 @@ class GameFlow {
   bool resultsShown_ = false;
   bool resultsDue_ = false;
   bool menuDue_ = false;
+  // The match stopped playing this frame: what leads on is looked at after it.
+  bool leftDue_ = false;
   // The continue dialog is open and neither of its choices was taken yet (its close button
   // offers it again: without a menu there is nowhere else to go).
   bool offering_ = false;

@@ -205,6 +205,30 @@ TEST(ActionsBarTechnologyFilter, ALockedDevelopmentIsShownWhenItsTechnologyIsThe
   EXPECT_THROW(bar.RequiredTechnology(disassemble), std::invalid_argument);
 }
 
+// The bar is where a road is laid: one entry where the road rules allow a road now, none where
+// they do not (no technology, too few coins, a city's tile).
+TEST(ActionsBarRoads, ARoadIsOfferedExactlyWhereTheRulesAllowOneNow) {
+  CityMatch m;
+  m.Start();
+  const auto roads = [&](const Tile& at) {
+    std::vector<CityCreateAction> found;
+    for (const auto& a : m.play.ActionsBar->GetTileActions(at)) {
+      if (a.TileAction->As<TileRoadAction>() != nullptr) found.push_back(a);
+    }
+    return found;
+  };
+  const Tile beside(6, 5);
+  EXPECT_TRUE(roads(beside).empty()) << "without the technology";
+  m.me->Technologies.Add(TechnologyEnum::Roads);
+  const auto offered = roads(beside);
+  ASSERT_EQ(offered.size(), 1u);
+  EXPECT_EQ(offered[0].ActionBlockReason, R::None);
+  EXPECT_EQ(offered[0].TileAction->Tile, beside);
+  EXPECT_TRUE(roads(m.city->Position).empty()) << "on the city";
+  m.me->Coins.SetValue(0);
+  EXPECT_TRUE(roads(beside).empty()) << "without the coins";
+}
+
 TEST(ActionsBarChoices, ADevelopmentOpensItsPopupAndClearsTheTileNextFrameARecruitOpensTheDeployPopup) {
   CityMatch m;
   m.Start();
@@ -219,7 +243,8 @@ TEST(ActionsBarChoices, ADevelopmentOpensItsPopupAndClearsTheTileNextFrameARecru
   EXPECT_EQ(m.play.Selection->SelectedTile.Get(), Tile::None);
   m.play.ActionsBar->Develop(std::make_shared<TileTerraformingAction>());
   EXPECT_EQ(m.services.Views.ShownViews.back().Type, ViewType::Popup_TerraformingPopup);
-  EXPECT_THROW(m.play.ActionsBar->Develop(std::make_shared<TileRoadAction>()), std::invalid_argument);
+  m.play.ActionsBar->Develop(std::make_shared<TileRoadAction>());
+  EXPECT_EQ(m.services.Views.ShownViews.back().Type, ViewType::Popup_LayRoadPopup);
 
   m.play.ActionsBar->CreateUnit(UnitCreateAction(UnitTypeEnum::Warrior, std::nullopt, U::NotEnoughCoin, nullptr, 0, 0));
   EXPECT_EQ(m.services.Views.ShownViews.back().Type, ViewType::Popup_UnitDeployPopup);

@@ -225,6 +225,12 @@ void BattleResultsTransitionScreenView::OnUnbind() {
   alive_.reset();
   if (lockTask_ != nullptr && play_ != nullptr && play_->Services().Scheduler != nullptr) play_->Services().Scheduler->Cancel(lockTask_);
   lockTask_ = nullptr;
+  // Closed some other way than its done button while the match is still on: the match has no
+  // other way to its results, so it leads on as done would, on the next frame (out of the hide).
+  if (play_ != nullptr && play_->Playing.Get() && play_->GameState && Model()) {
+    CorePlay* play = play_;
+    play->RunNextFrame([play, result = Model()] { LeadOn(*play, result); });
+  }
 }
 
 void BattleResultsTransitionScreenView::Lock() {
@@ -292,15 +298,20 @@ void BattleResultsTransitionScreenView::Report() {
 }
 
 void BattleResultsTransitionScreenView::OnDone() {
-  if (play_ == nullptr || !play_->GameState) return;
-  CorePlay* play = play_;
+  if (play_ == nullptr || !play_->GameState || !Model()) return;
+  const std::shared_ptr<PlayerEndGame> end = Model();  // leaving the match unbinds this screen
+  LeadOn(*play_, end);
+}
+
+void BattleResultsTransitionScreenView::LeadOn(CorePlay& match, const std::shared_ptr<PlayerEndGame>& end) {
+  CorePlay* play = &match;
   const auto type = play->GameState->GameInfo->TypeGame;
   auto result = std::make_shared<BattleResult>();
   result->BattleId = play->GameState->IdBattle;
-  result->PlayerEndGame = Model();
+  result->PlayerEndGame = end;
   result->GameType = type;
   result->JourneyId = play->GameState->GameInfo->JourneyId;
-  result->FinalScore = FinalScore(*Model(), *play->GameState);
+  result->FinalScore = FinalScore(*end, *play->GameState);
   result->Match = play;
   auto* views = play->Services().Views;
   play->QuitGame();

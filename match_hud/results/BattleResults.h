@@ -149,6 +149,8 @@ class BattleResultsTransitionScreenView final : public Common::Quarn::Bind::Bind
   void Lock();
   void Unlock();
   void Report();
+  // Leaves the match and shows what follows its end (the done button's way).
+  static void LeadOn(CorePlay& play, const std::shared_ptr<PlayerEndGame>& result);
 
   CorePlay* play_ = nullptr;
   Common::Guid idBattle_;

@@ -233,8 +233,11 @@ void TechTreeView::OnBind() {
     Play().Services().Views->Hide(ViewType::Popup_TechTreeView, nullptr);
   });
   BindClick(settingsButton, [this] {
-    Play().QuitGame();
-    Play().Services().Views->OnBack();
+    // Leaving the match unbinds this tree and lets go of the match: the navigation is taken first.
+    CorePlay* play = play_;
+    auto* views = play->Services().Views;
+    if (play->Playing.Get()) play->QuitGame();
+    if (views != nullptr) views->OnBack();
   });
   BindClick(inspirationButton, [this] {
     Play().Services().Views->Show(ViewType::Popup_InspirationPopup, Core::View::ViewModel::Value(true),

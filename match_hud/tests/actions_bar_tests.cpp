@@ -220,7 +220,11 @@ struct TappingPlayer {
       Settle();
       return;
     }
+    // A road first, where the bar offers one: the bar is the match's way to the road card.
     auto* item = OneOf(free);
+    for (auto* view : free) {
+      if (view->Model().TileAction->As<Rules::TileRoadAction>() != nullptr && tapped["road"] == 0) item = view;
+    }
     const auto action = item->Model().TileAction;
     pointer.Tap(item->button->Object());
     ++tapped["development"];
@@ -237,6 +241,10 @@ struct TappingPlayer {
     } else if (const auto* d = action->As<Rules::DisassembleBuildingAction>()) {
       EXPECT_TRUE(Opened(ViewType::Popup_DisassemblePopup));
       act.DisassembleBuilding(*d);
+    } else if (const auto* r = action->As<Rules::TileRoadAction>()) {
+      EXPECT_TRUE(Opened(ViewType::Popup_LayRoadPopup));
+      act.CreateRoad(*r);
+      ++tapped["road"];
     }
     client.views.HidePopup();
     client.play.Selection->DeSelectAll();
@@ -270,6 +278,10 @@ TEST(ActionsBarAgreesWithTheEngine, WhatThePlayerTapsOnTheBarsIsNeverRefused) {
       me.PlayerStartData->DeckUnits.Set(Cell::LightUnits, Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum::Warrior);
       me.PlayerStartData->DeckUnits.Set(Cell::RangedUnits, Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum::Archer);
       me.Coins.SetValue(30);
+      // The roads opened in the meta game and researched: the bar offers them.
+      using Tech = Torvane::CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum;
+      me.PlayerStartData->Technologies.push_back(Tech::Roads);
+      me.Technologies.Add(Tech::Roads);
       // The first units step off their city onto its land, so the city can recruit.
       using Terrain = Torvane::CommonsEntity::Map::TerrainTypeEnum;
       for (const auto& [id, city] : me.Cities) {
@@ -304,7 +316,7 @@ TEST(ActionsBarAgreesWithTheEngine, WhatThePlayerTapsOnTheBarsIsNeverRefused) {
     for (const auto& [kind, n] : player.tapped) tapped[kind] += n;
   }
   for (const auto& [kind, n] : tapped) std::cout << kind << " tapped " << n << "\n";
-  for (const char* kind : {"recruit", "development"}) EXPECT_GT(tapped[kind], 0) << kind;
+  for (const char* kind : {"recruit", "development", "road"}) EXPECT_GT(tapped[kind], 0) << kind;
 }
 
 

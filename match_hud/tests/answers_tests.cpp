@@ -11,6 +11,7 @@
 #include "match_client/RailsChains.h"
 #include "model/state/game/GameState.h"
 #include "model/state/game/TurnInfoEntity.h"
+#include "platform/Input.h"
 
 namespace MatchHudTests {
 namespace {
@@ -74,6 +75,32 @@ TEST(RailsAnswers, SeededMatchesGetExactlyOneAnswerToEveryRailsAnimation) {
     EXPECT_GE(a.stopClearChainSpace, a.clearRails);
     EXPECT_EQ(std::count(a.player.states.begin(), a.player.states.end(), CorePlayState::PlaningPhase), 3);
   }
+}
+
+// Escape closes the new-turn banner as soon as it shows: the banner still answers the new turn,
+// once, and the match plays on to its end.
+TEST(RailsAnswers, ABannerClosedByEscapeStillAnswersTheNewTurnOnce) {
+  Answers a;
+  HudProcess client(std::make_pair(1280, 720));
+  client.Start({.Seed = 9, .Turns = 3});
+  int escapes = 0;
+  bool held = false;
+  a.player.onFrame = [&](HudProcess& c, CorePlayState, int) {
+    if (held) {
+      c.window->PostKey(Torvane::Platform::KeyCode::Escape, false);
+      held = false;
+    } else if (c.views.IsShown(Torvane::Core::View::ViewType::Popup_NewTurnPopup)) {
+      c.window->PostKey(Torvane::Platform::KeyCode::Escape, true);
+      held = true;
+      ++escapes;
+    }
+  };
+  ASSERT_TRUE(a.PlayThrough(client));
+  ASSERT_GE(a.started[Kind::NewTurnShow], 2);
+  // One press closed each banner (it would have stayed some twenty frames).
+  EXPECT_EQ(escapes, a.bannersShown);
+  EXPECT_EQ(a.ended[Kind::NewTurnHide], a.started[Kind::NewTurnShow]);
+  EXPECT_EQ(std::count(a.player.states.begin(), a.player.states.end(), CorePlayState::PlaningPhase), 3);
 }
 
 TEST(RailsAnswers, AStartForAPhaseTheBarHasNoIconForIsAnsweredAtOnce) {

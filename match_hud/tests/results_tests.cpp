@@ -13,6 +13,7 @@
 #include "model/state/game/GameInfoEntity.h"
 #include "model/state/game/GameState.h"
 #include "model/state/game/TurnInfoEntity.h"
+#include "platform/Input.h"
 #include "platform_ui/Label.h"
 
 namespace MatchHudTests {
@@ -420,23 +421,50 @@ TEST(HudScreens, TheBattleResultsOfAWinADefeatAndTheTurnLimit) {
     client.Frames(3);
     client.ExpectMatchesStored(c.stored);
     if (!won) continue;
+    // The results screen the card leads to, with the reward the meta game applied.
     RecordingResultsMeta meta;
-    auto result = std::make_shared<BattleResult>();
-    result->PlayerEndGame = ending;
-    result->FinalScore = FinalScore(*ending, *client.play.GameState);
-    result->Match = &client.play;
-    result->AppliedMetaReward = std::make_shared<AppliedMetaReward>();
-    result->AppliedMetaReward->Gold = 120;
-    result->AppliedMetaReward->Experience = 35;
-    result->AppliedMetaReward->BattlePoints = 8;
-    result->AppliedMetaReward->ChestTypeList =
+    auto applied = std::make_shared<AppliedMetaReward>();
+    applied->Gold = 120;
+    applied->Experience = 35;
+    applied->BattlePoints = 8;
+    applied->ChestTypeList =
         std::vector<Torvane::CommonsEntity::RewardContainers::ChestType>{Torvane::CommonsEntity::RewardContainers::ChestType::BattleChest};
-    result->RankResult = RankResult{1180, 1204, 24};
+    meta.rewards[client.play.GameState->IdBattle] = BattleRewardRecord{applied, RankResult{1180, 1204, 24}, nullptr};
     client.views.Hide(ViewType::Game_BattleResultsTransitionScreen, nullptr);
-    client.views.SwitchMain(ViewType::Game_BattleResultsScreen, ViewModel(result), Torvane::Core::View::ViewLayer::Main);
-    client.Frames(3);
+    client.Frames(4);
+    ASSERT_TRUE(client.views.IsShown(ViewType::Game_BattleResultsScreen));
     client.ExpectMatchesStored("results_screen_win");
   }
+}
+
+// The end-of-match card is what the match waits for: Escape on the window leaves it up, and a card
+// closed some other way (the popups hidden) still leads on to the results screen, once.
+TEST(BattleResults, EscapeLeavesTheEndOfMatchCardUpAndACardClosedOtherwiseStillLeadsToTheResults) {
+  HudProcess client(std::make_pair(1280, 720));
+  client.Start({.Seed = 9, .Turns = 4, .Players = 2, .Type = GameType::Multiplayer});
+  client.Frames(3);
+  RecordingResultsMeta meta;
+  int results = 0;
+  client.views.Events.AddListener([&](const Torvane::Core::View::ViewsEventType& e, const ViewType& v) {
+    results += e == Torvane::Core::View::ViewsEventType::OpenView && v == ViewType::Game_BattleResultsScreen;
+  });
+  client.views.Show(ViewType::Game_BattleResultsTransitionScreen, ViewModel(Ending(Status::EndStep, Reason::EndTurn, {10})),
+                    Torvane::Core::View::ViewLayer::Popups);
+  client.Frames(3);
+  for (int press = 0; press < 3; ++press) {
+    client.window->PostKey(Torvane::Platform::KeyCode::Escape, true);
+    client.Frame();
+    client.window->PostKey(Torvane::Platform::KeyCode::Escape, false);
+    client.Frames(2);
+  }
+  EXPECT_TRUE(client.views.IsShown(ViewType::Game_BattleResultsTransitionScreen));
+  EXPECT_TRUE(client.play.Playing.Get());
+  EXPECT_EQ(results, 0);
+  client.views.HidePopup();
+  client.Frames(3);
+  EXPECT_FALSE(client.play.Playing.Get());
+  EXPECT_TRUE(client.views.IsShown(ViewType::Game_BattleResultsScreen));
+  EXPECT_EQ(results, 1);
 }
 
 // The raid result screen as the player sees it: three sacks carried off of five.

@@ -324,6 +324,15 @@ TEST(TechInfoButtons, ShowTheEntrysIconNameAndSingleTribeAndOpenItsPopup) {
   EXPECT_FALSE(make(TechDependentEntity(*shared)).tribeBelongingArea->ActiveSelf());
 }
 
+// The tree shown over the client's match, a few frames on (none when it did not come).
+TechTreeView* OpenOnScreen(HudProcess& client) {
+  client.views.Show(Torvane::Core::View::ViewType::Popup_TechTreeView, ViewModel::Value(Tech::Default),
+                    Torvane::Core::View::ViewLayer::Popups);
+  client.Frames(3);
+  auto instance = client.views.GetViewManager().Find(Torvane::Core::View::ViewType::Popup_TechTreeView);
+  return instance ? dynamic_cast<TechTreeView*>(client.adapter.ViewOf(instance)) : nullptr;
+}
+
 // The tree over a running match as the player sees it: a few technologies researched, the next
 // ones open with their prices.
 TEST(HudScreens, TheTechnologyTreeOfAMatchInItsPlanningPhase) {
@@ -335,17 +344,26 @@ TEST(HudScreens, TheTechnologyTreeOfAMatchInItsPlanningPhase) {
   for (const Tech t : {Tech::Fishing, Tech::Sailing, Tech::Hunting}) user.Technologies.Add(t);
   user.Coins.SetValue(9);
   client.play.GameState->GameInfo->MaxCountStep = 30;
-  client.views.Show(Torvane::Core::View::ViewType::Popup_TechTreeView, ViewModel::Value(Tech::Default),
-                    Torvane::Core::View::ViewLayer::Popups);
-  client.Frames(3);
-  auto instance = client.views.GetViewManager().Find(Torvane::Core::View::ViewType::Popup_TechTreeView);
-  ASSERT_TRUE(instance);
-  auto* tree = dynamic_cast<TechTreeView*>(client.adapter.ViewOf(instance));
+  auto* tree = OpenOnScreen(client);
   ASSERT_NE(tree, nullptr);
   EXPECT_EQ(tree->Elements().size(), client.play.Settings().Core->TechnologySettingsList->size());
   client.ExpectMatchesStored("tech_tree");
 }
 
+// The tree's leave button, tapped through the window in a running match: the match is left and
+// the tree (which leaving unbinds) is gone, without touching the match it let go of.
+TEST(TechTree, TheLeaveButtonTappedOnTheWindowLeavesTheMatch) {
+  HudProcess client(std::make_pair(1280, 720));
+  client.Start({.Seed = 9, .Turns = 4});
+  ASSERT_TRUE(WaitForPlanning(client));
+  auto* tree = OpenOnScreen(client);
+  ASSERT_NE(tree, nullptr);
+  ASSERT_NE(tree->settingsButton, nullptr);
+  Pointer{client}.Tap(tree->settingsButton->Object());
+  client.Frames(3);
+  EXPECT_FALSE(client.play.Playing.Get());
+  EXPECT_FALSE(client.views.IsShown(Torvane::Core::View::ViewType::Popup_TechTreeView));
+}
 
 // What Sailing unlocks in the seeded match, one button each, on the window; a tap through the
 // window opens the entry's information popup.

@@ -15,6 +15,7 @@
 #include "model/state/game/GameState.h"
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
+#include "platform/StackTrace.h"
 #include "ui_toolkit/ViewType.h"
 #include "platform_tween/TweenManager.h"
 #include "platform_ui/Button.h"
@@ -120,11 +121,27 @@ TEST(ErrorPopup, OutsideTextShowsLiterallyTheContextNamesTheMatchAndTheCrossClos
     auto* popup = m.Top<ErrorPopupView>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Title->ShownText(), "Local error: can't run game");
+    EXPECT_EQ(popup->Description->ShownText(), "Previous game doesn't finish");
     EXPECT_EQ(popup->errorSourceIcon->GetColor(), popup->local);
     EXPECT_EQ(popup->battleInfo->ShownText(), ErrorPopupView::ContextLine("12/29/2026 12:00:00"));
     m.ExpectMatchesStored("error_local");
     m.Press(popup->closeButton);
     EXPECT_FALSE(m.IsShown(ViewType::Popup_ErrorPopupView));
+  }
+  {
+    // An error the log reports comes with the engine's stack trace: the player reads the message,
+    // the frames and their addresses stay in the log.
+    auto data = std::make_shared<Torvane::Core::ErrorPopupData>();
+    data->IsLocalError = true;
+    data->Title = "No model for Menu_SettingsScreen";
+    data->Stacktrace = Torvane::Platform::CaptureStackTrace();
+    ASSERT_NE(data->Stacktrace.find("  at "), std::string::npos);
+    m.Show(ViewType::Popup_ErrorPopupView, data);
+    auto* popup = m.Top<ErrorPopupView>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Title->ShownText(), "Local error: No model for Menu_SettingsScreen");
+    EXPECT_EQ(popup->Description->ShownText(), "");
+    m.Press(popup->closeButton);
   }
   {
     PopupContext::Scope match(&m.play, m.icons.get());

@@ -38,12 +38,14 @@
 #include "model/state/unit/UnitExt.h"
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
+#include "platform/Input.h"
 #include "platform/Resources.h"
 #include "platform_templates/TemplateStore.h"
 #include "platform_render/Window.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/RectTransform.h"
 #include "rules/ruins/ExploreRuinRules.h"
+#include "rules/tiles/UserAction.h"
 #include "ui_toolkit/generic/GenericViews.h"
 #include "ui_toolkit/view/ViewPoolApi.h"
 #include "ui_toolkit/view/Views.h"
@@ -202,9 +204,22 @@ ScriptedPlayer::ScriptedPlayer(PlayerPlan plan) : plan_(std::move(plan)), random
        }},
       {ViewType::Popup_SelectChampionToSummonPopup, [] { return std::vector<std::string>{"CloseButton"}; }},
       // The tech tree (a card's research way, the footer's button): closed again.
-      {ViewType::Popup_TechTreeView, [this] { return technologyTapped_ ? std::vector<std::string>{"Close"} : std::vector<std::string>{}; }},
+      // The inspiration button once a run where the tree shows it; the leave button in the match
+      // that is left through it.
+      {ViewType::Popup_TechTreeView,
+       [this] {
+         if (leaving_ > 0) return std::vector<std::string>{"Settings"};
+         if (!technologyTapped_) return std::vector<std::string>{};
+         if (figures_.Answered.count("Popup_TechTreeView/Inspiration") == 0) return std::vector<std::string>{"Inspiration", "Close"};
+         return std::vector<std::string>{"Close"};
+       }},
       // The in-match menu (opened once a match from the HUD's menu button): back to the match.
-      {ViewType::Popup_MenuPopup, [] { return std::vector<std::string>{"BackButton"}; }},
+      // The settings once a run (the settings screen is still to come: its stand-in closes).
+      {ViewType::Popup_MenuPopup,
+       [this] {
+         if (figures_.Answered.count("Popup_MenuPopup/SettingsButton") == 0) return std::vector<std::string>{"SettingsButton", "BackButton"};
+         return std::vector<std::string>{"BackButton"};
+       }},
       // The battle results: the score table, then on to the results screen.
       {ViewType::Game_BattleResultsTransitionScreen, [] { return std::vector<std::string>{"DoneButton"}; }},
   };
@@ -330,8 +345,11 @@ void ScriptedPlayer::Watch(GameFlow& flow) {
     lastPhase_ = phase;
     lastChange_ = now;
   } else if (std::chrono::duration<double>(now - lastChange_).count() > plan_.StallSeconds) {
+    // With what the phase sequencer waits for and what is on the screen.
+    const auto waits = play.AnimationController ? static_cast<int>(play.AnimationController->AnimationRailsBarPhaseState.Get()) : -1;
     Fail("the phase " + std::to_string(phase.second) + " of turn " + std::to_string(phase.first) + " did not end in " +
-         std::to_string(static_cast<int>(plan_.StallSeconds)) + " s");
+         std::to_string(static_cast<int>(plan_.StallSeconds)) + " s (rails animation " + std::to_string(waits) + ", top view " +
+         Core::View::ViewTypeName(flow.Views().GetTopView()) + ")");
     done_ = true;
   }
   {
@@ -352,6 +370,20 @@ void ScriptedPlayer::AfterFrame(GameFlow& flow, Platform::Render::Window& window
     }
   }
   if (done_) return;
+  if (plan_.Escapes) {
+    // Held one frame, then let go; pressed again after a few frames, whatever is on the screen,
+    // but for every other popup, which is left to its close controls.
+    const bool leftToItsControls = popupShown_ != ViewType::None && (popupPick_ >> 8) % 2 == 1;
+    if (escapeDown_) {
+      window.PostKey(Platform::KeyCode::Escape, false);
+      escapeDown_ = false;
+    } else if (--escapeIn_ <= 0 && !leftToItsControls) {
+      window.PostKey(Platform::KeyCode::Escape, true);
+      escapeDown_ = true;
+      ++figures_.Escapes;
+      escapeIn_ = 4 + static_cast<int>(random_() % 12);
+    }
+  }
   if (!pending_.empty()) {
     auto step = std::move(pending_.front());
     pending_.erase(pending_.begin());
@@ -383,7 +415,15 @@ std::vector<std::string> ScriptedPlayer::OnTechTree(GameFlow& flow) {
   auto* tree = instance && entry != nullptr ? dynamic_cast<Quarn::Game::Ui::TechTreeView*>(entry->Adapter->ViewOf(instance)) : nullptr;
   technologyTapped_ = true;
   if (tree == nullptr) return {};
-  std::vector<const Platform::SceneObject*> open;
+  std::vector<const Platform::SceneObject*> open, towardRoads;
+  // The roads and what leads to them, when the run lays a road.
+  using CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum;
+  std::vector<TechnologyEnum> roadsWay{TechnologyEnum::Roads};
+  if (const auto& list = flow.Play().Settings().Core->TechnologySettingsList; list && plan_.ExpectRoad) {
+    if (const auto* roads = list->Find(TechnologyEnum::Roads); roads != nullptr && *roads) {
+      roadsWay.insert(roadsWay.end(), (*roads)->Parents.begin(), (*roads)->Parents.end());
+    }
+  }
   for (const auto* element : tree->Elements()) {
     if (element == nullptr || element->techInfoButton == nullptr) continue;
     if (element->Status() != CoreGameLogic::CoreRules::Technology::TechnologyStatus::Available ||
@@ -391,8 +431,17 @@ std::vector<std::string> ScriptedPlayer::OnTechTree(GameFlow& flow) {
       continue;
     }
     const auto at = CentreOf(element->techInfoButton->Object());
-    if (at && at->x > 20 && at->x < 1260 && at->y > 120 && at->y < 700) open.push_back(&element->techInfoButton->Object());
+    if (at && at->x > 20 && at->x < 1260 && at->y > 120 && at->y < 700) {
+      open.push_back(&element->techInfoButton->Object());
+      if (plan_.ExpectRoad && element->GetModel() &&
+          std::find(roadsWay.begin(), roadsWay.end(), element->GetModel()->Id) != roadsWay.end()) {
+        towardRoads.push_back(&element->techInfoButton->Object());
+      }
+    }
   }
+  // Toward the roads only, while the run lays a road and they are still to come (the coins are
+  // kept for them).
+  if (plan_.ExpectRoad && !roadsKnown_) open = towardRoads;
   if (!open.empty() && TapObject(*open[random_() % open.size()])) {
     ++figures_.TechnologiesLookedAt;
     wait_ = 10;
@@ -428,13 +477,24 @@ bool ScriptedPlayer::PressButton(GameFlow& flow, ViewType type, const std::vecto
     Tap(*at);
     ++figures_.Answered[std::string(Core::View::ViewTypeName(type)) + "/" + name];
     if (type == ViewType::Popup_TechnologyInfoPopup && name == "ActionButton") ++figures_.Researches;
+    if (type == ViewType::Popup_LayRoadPopup && name == "ActionButton" && roadTile_) {
+      // Laid on the client's map once the press has gone through.
+      pending_.push_back([this, &flow, tile = *roadTile_](Platform::Render::Window&) {
+        const auto& map = flow.Play().MapData();
+        if (map && map->MapCells.Get(tile)->HaveRoad) {
+          ++figures_.Roads;
+          roadLaid_ = true;
+        }
+      });
+      roadTile_.reset();
+    }
     return true;
   }
   return false;
 }
 
 void ScriptedPlayer::AfterMatchEnded() {
-  shotStart_ = shotMiddle_ = shotResults_ = zoomed_ = menuOpened_ = false;
+  shotStart_ = shotMiddle_ = shotResults_ = zoomed_ = menuOpened_ = roadLaid_ = roadsKnown_ = false;
   zoomFrames_ = 0;
   plannedTurn_ = -1;
 }
@@ -461,13 +521,19 @@ bool ScriptedPlayer::OnPopup(GameFlow& flow, Platform::Render::Window& window) {
       shotResults_ = true;
       Shot(window, "play-results");
     }
-    if (top == ViewType::Popup_TechTreeView && !technologyTapped_ && popupFrames_ >= 10) {
+    if (top == ViewType::Popup_TechTreeView && !technologyTapped_ && leaving_ == 0 && popupFrames_ >= 10) {
       OnTechTree(flow);
       return true;
     }
     if (popupFrames_ >= 3 && (top != ViewType::Game_BattleResultsTransitionScreen || shotResults_)) {
       const auto pending = pending_.size();
-      if (PressButton(flow, top, it->second()) && pending_.size() != pending) {
+      std::vector<std::string> names = it->second();
+      if (plan_.Escapes && popupPresses_ == 0 && leaving_ == 0 && top != ViewType::Popup_MenuPopup) {
+        // Closed first wherever the popup has a close control; what has none is answered (the
+        // in-match menu's own answers are its settings and its way back).
+        names.insert(names.begin(), {"CloseButton", "BackButton", "MiddleBackButton", "SingleCloseButton", "Close"});
+      }
+      if (PressButton(flow, top, names) && pending_.size() != pending) {
         // A press that leaves the popup open (the next reward of a city's levels, a countdown)
         // is answered again; a popup that never goes fails below.
         ++popupPresses_;
@@ -497,11 +563,26 @@ bool ScriptedPlayer::OnPopup(GameFlow& flow, Platform::Render::Window& window) {
         ++matchesEnded_;
         std::cerr << "play-test: match " << matchesEnded_ << " ended: " << data.Title << " (" << data.Description << ")\n";
       }
-      const bool again = matchesEnded_ < plan_.Matches;
+      if (popupFrames_ == 3 && plan_.ExpectRoad && !roadLaid_) {
+        Fail("no road was laid in match " + std::to_string(matchesEnded_) +
+             (roadsKnown_ ? " (the roads were researched)" : " (the roads were never researched)"));
+      }
+      // After the planned matches, one more to leave through the tech tree when the run does.
+      const bool leave = matchesEnded_ >= plan_.Matches && plan_.LeaveThroughTechTree && leaving_ == 0;
+      const bool again = matchesEnded_ < plan_.Matches || leave;
       if (tapButton(again ? FlowTexts::PlayAgain : FlowTexts::Quit)) {
         if (!again) done_ = true;
+        if (leave) leaving_ = 1;
         AfterMatchEnded();
         wait_ = 10;
+        return true;
+      }
+    } else if (data.Buttons.Count() == 2 && data.Buttons[0]->Text == FlowTexts::NewMatch && leaving_ > 0 &&
+               figures_.Answered.count("Popup_TechTreeView/Settings") != 0) {
+      // The start choice after the match was left through the tech tree: the run ends.
+      if (tapButton(FlowTexts::Quit)) {
+        figures_.LeftThroughTechTree = true;
+        done_ = true;
         return true;
       }
     } else if (flow.Play().State.Get() == CorePlayState::GapPhase && data.Buttons.Count() == 2) {
@@ -646,13 +727,21 @@ bool ScriptedPlayer::Shoot(GameFlow& flow) {
 void ScriptedPlayer::PlanTurn(GameFlow& flow) {
   auto& play = flow.Play();
   steps_.clear();
+  // The match to leave: the tech tree and its leave button, nothing else.
+  if (leaving_ > 0) {
+    steps_.push_back({Step::OpenTechTree, Tile::None, {}});
+    return;
+  }
   // Once a match, in its second turn: the in-match menu and back.
   if (!menuOpened_ && play.TurnNumber.Get() >= 1) {
     menuOpened_ = true;
     steps_.push_back({Step::OpenMenu, Tile::None, {}});
   }
-  // Every other turn from the second: the tech tree, a technology that can be researched, back.
-  if (play.TurnNumber.Get() % 2 == 1) steps_.push_back({Step::OpenTechTree, Tile::None, {}});
+  // Every other turn from the second: the tech tree, a technology that can be researched, back;
+  // every turn from the second until the roads are researched, when the run lays a road.
+  roadsKnown_ = play.UserPlayer().Technologies.Contains(CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum::Roads);
+  const bool toRoads = plan_.ExpectRoad && !roadsKnown_;
+  if (play.TurnNumber.Get() % 2 == 1 || (toRoads && play.TurnNumber.Get() >= 1)) steps_.push_back({Step::OpenTechTree, Tile::None, {}});
   const auto& user = play.UserPlayer();
   std::vector<std::shared_ptr<CommonsEntity::CoreGame::Unit>> units;
   for (const auto& [id, unit] : user.Units) {
@@ -668,9 +757,14 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
   for (const auto& [id, city] : user.Cities) cities.push_back(city->Position);
   // One of the cities each turn: selected, a free recruit of the actions bar taken, then a
   // tile of its land selected and one of its free developments taken.
+  // While the run still saves its coins for the roads, the city is only looked at.
   if (!cities.empty()) {
     const Tile city = cities[random_() % cities.size()];
-    for (const auto kind : {Step::SelectCity, Step::Recruit, Step::SelectLand, Step::Develop}) steps_.push_back({kind, city, {}});
+    if (toRoads) {
+      steps_.push_back({Step::SelectCity, city, {}});
+    } else {
+      for (const auto kind : {Step::SelectCity, Step::Recruit, Step::SelectLand, Step::Develop}) steps_.push_back({kind, city, {}});
+    }
   }
   steps_.push_back({Step::EndPhase, Tile::None, {}});
   std::reverse(steps_.begin(), steps_.end());  // popped from the back
@@ -791,6 +885,7 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
     shotMiddle_ = true;
     Shot(window, "play-middle");
   }
+  if (leaving_ > 0 && steps_.empty()) steps_.push_back({Step::OpenTechTree, Tile::None, {}});  // closed by an Escape
   if (play.PhaseController->FinishedTurn.Get() || steps_.empty()) return true;
 
   Step step = steps_.back();
@@ -960,6 +1055,8 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
         break;
       }
       std::vector<const Platform::SceneObject*> free;
+      const Platform::SceneObject* road = nullptr;  // a road to lay, taken first while the match has none
+      std::optional<Tile> roadAt;
       for (auto* item : bar->Items()) {
         if (step.kind == Step::Recruit) {
           const auto* recruit = dynamic_cast<Quarn::Game::ActionsBar::ActionsBarCityItemView*>(item);
@@ -972,6 +1069,10 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
           if (development != nullptr && development->button != nullptr && development->Model().TileAction &&
               development->Model().ActionBlockReason == MatchClient::CityCreateAction::Reason::None) {
             free.push_back(&development->button->Object());
+            if (plan_.ExpectRoad && !roadLaid_ && development->Model().TileAction->As<CoreGameLogic::CoreRules::TileRoadAction>() != nullptr) {
+              road = &development->button->Object();
+              roadAt = development->Model().TileAction->Tile;
+            }
           }
         }
       }
@@ -992,8 +1093,18 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
         landTries_ = 0;
         break;
       }
+      if (road == nullptr && step.kind == Step::Develop && plan_.ExpectRoad && !roadLaid_ && roadLooks_ < 8 &&
+          play.UserPlayer().Technologies.Contains(CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum::Roads)) {
+        // A road is looked for on a few more tiles of the land first.
+        ++roadLooks_;
+        stepTries_ = 0;
+        steps_.push_back(step);
+        steps_.push_back({Step::SelectLand, step.tile, {}});
+        return true;
+      }
+      roadLooks_ = 0;
       landTries_ = 0;
-      const auto* pick = free[stepPick_ % free.size()];
+      const auto* pick = road != nullptr ? road : free[stepPick_ % free.size()];
       // Tapped once the bar has slid in and stands still.
       const int tapped = TapWhenStill(*pick);
       if (tapped != 1 && stepTries_++ < 90) {
@@ -1005,6 +1116,7 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       stepPick_ = random_();
       if (tapped == 1) {
         ++(step.kind == Step::Recruit ? figures_.Recruits : figures_.Developments);
+        if (pick == road) roadTile_ = roadAt;
         wait_ = 10;
         return true;
       }

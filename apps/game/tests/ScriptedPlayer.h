@@ -59,6 +59,16 @@ struct PlayerPlan {
   // checked and (but the match screen's, which the match itself shows) bound to its sample
   // model; then the player quits.
   bool CheckTemplates = false;
+  // Escape (the platform's back key) pressed every few frames at every moment (the new-turn
+  // banner, the playback, the popups, the results), and every popup answered by its close
+  // controls first: the match must still reach its results.
+  bool Escapes = false;
+  // After the planned matches, one more is started and left through the tech tree's leave
+  // button at its first planning phase; the start choice must follow (then "Quit").
+  bool LeaveThroughTechTree = false;
+  // The research goes to the roads first, and a road is laid through the actions bar's card in
+  // each match (a match without one fails the run).
+  bool ExpectRoad = false;
   // Where the start, middle and results screenshots go (empty: none).
   std::filesystem::path Shots;
 };
@@ -81,6 +91,9 @@ struct Figures {
   int TechnologiesLookedAt = 0;  // a technology of the tree tapped (its info popup opens)
   int Shots = 0;          // range targets tapped in the gaps
   int Researches = 0;     // a technology's research button pressed
+  int Roads = 0;          // roads laid through the road card (the tile has its road after the press)
+  int Escapes = 0;        // Escape presses
+  bool LeftThroughTechTree = false;  // the tech tree's leave button led to the start choice
   std::map<std::string, int> UnitActions;  // the unit bar's special actions tapped, by action
   bool SawContinue = false;
   // The real popups and screens answered through their buttons: view name -> presses.
@@ -203,6 +216,15 @@ class ScriptedPlayer {
   bool listening_ = false;
   bool shotStart_ = false, shotMiddle_ = false, shotSelected_ = false;
   int matchesEnded_ = 0;
+  // Escapes: frames to the next press, and whether the key is held down now.
+  int escapeIn_ = 0;
+  bool escapeDown_ = false;
+  // The leave through the tech tree: above 0 while the match to leave is on.
+  int leaving_ = 0;
+  bool roadLaid_ = false;    // in this match
+  bool roadsKnown_ = false;  // the roads researched in this match (at the last planning)
+  int roadLooks_ = 0;      // tiles of the land looked at for a road in this step
+  std::optional<CommonsEntity::CoreGame::Tile> roadTile_;  // the road card's tile, while it is open
 
   std::mutex logMutex_;
   std::vector<std::string> logFailures_;

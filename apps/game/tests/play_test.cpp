@@ -5,6 +5,7 @@
 //
 //   torvane-play-test [--data DIR] [--shots DIR] [--matches N] [--max-frame-ms MS] [--stall-s S]
 //                     [--player-seed N] [--resume-trial] [--check-templates] [--report FILE]
+//                     [--escapes] [--leave-through-tech-tree] [--expect-road]
 //                     [--driver software|opengl] [match options]
 //   --driver D       the window's driver (default software: the same frames on every machine)
 //   --player-seed N  the scripted player's choices (and the trial's kill); default: a new one,
@@ -15,6 +16,11 @@
 //   --check-templates  at the first planning phase every view template is made in the running
 //                    game (every record the game links), its links checked and bound to its
 //                    sample model; then it quits.
+//   --escapes        Escape pressed every few frames at every moment and every popup closed by
+//                    its close controls first; the matches must still reach their results.
+//   --leave-through-tech-tree  after the matches, one more left through the tech tree's leave
+//                    button; the start choice must follow.
+//   --expect-road    research toward the roads and lay one through the road card in each match.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +60,7 @@ struct Args {
   std::cerr << "torvane-play-test: " << problem << "\n"
             << "usage: torvane-play-test [--data DIR] [--shots DIR] [--matches N] [--max-frame-ms MS] [--stall-s S]\n"
             << "                         [--player-seed N] [--resume-trial] [--check-templates] [--report FILE]\n"
+            << "                         [--escapes] [--leave-through-tech-tree] [--expect-road]\n"
             << "                         [--driver software|opengl] [match options]\n"
             << GameOptionsUsage();
   std::exit(2);
@@ -73,6 +80,10 @@ Args Parse(int argc, char** argv) {
     }
     if (arg == "--check-templates") {
       a.plan.CheckTemplates = true;
+      continue;
+    }
+    if (arg == "--escapes" || arg == "--leave-through-tech-tree" || arg == "--expect-road") {
+      (arg == "--escapes" ? a.plan.Escapes : arg == "--expect-road" ? a.plan.ExpectRoad : a.plan.LeaveThroughTechTree) = true;
       continue;
     }
     if (i + 1 >= argc) Usage("missing value for " + arg);
@@ -129,13 +140,14 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label) {
   out << label << ": " << f.Turns << " planning phases played, " << f.Selections << " units selected, " << f.UnitMoves
       << " moves, " << f.CitySelections << " cities selected, tech tree opened " << f.TechTreeOpened << " times ("
       << f.TechnologiesLookedAt << " technologies looked at), " << f.Recruits << " recruits and " << f.Developments
-      << " developments chosen, " << f.Researches << " researches, " << f.Shots << " shots, " << f.Refusals << " refusals (" << f.OthersRefusals << " of the bots' intents)";
+      << " developments chosen, " << f.Researches << " researches, " << f.Roads << " roads laid, " << f.Shots << " shots, " << f.Refusals << " refusals (" << f.OthersRefusals << " of the bots' intents)";
   if (!f.UnitActions.empty()) {
     out << ", unit actions:";
     for (const auto& [action, taps] : f.UnitActions) out << " " << action << " x" << taps;
   }
   if (plan.ExpectResume) out << ", resumed at turn " << f.ResumedAtTurn + 1;
   if (plan.CheckTemplates) out << ", " << f.TemplatesChecked << " templates made and bound";
+  if (plan.Escapes) out << ", " << f.Escapes << " Escape presses";
   if (!f.Answered.empty()) {
     out << "\n" << label << ": pressed";
     for (const auto& [button, presses] : f.Answered) out << " " << button << " x" << presses;
@@ -159,6 +171,10 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label) {
   }
   if (!player.Done()) {
     std::cerr << label << ": the game ended before the scripted player was done\n";
+    failed = 1;
+  }
+  if (plan.LeaveThroughTechTree && !f.LeftThroughTechTree) {
+    std::cerr << label << ": the match left through the tech tree did not end on the start choice\n";
     failed = 1;
   }
   if (plan.ExpectResume && !f.SawContinue) {
