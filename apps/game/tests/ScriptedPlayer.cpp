@@ -491,14 +491,14 @@ bool ScriptedPlayer::OnPopup(GameFlow& flow, Platform::Render::Window& window) {
       }
       return false;
     };
-    if (data.Buttons.Count() == 2 && data.Buttons[0]->Text == FlowTexts::PlayAgain) {
+    if (data.Buttons.Count() == 2 && data.Buttons[0]->Text == FlowTexts::PlayAgain()) {
       // The results' choice where the main menu would be.
       if (popupFrames_ == 3) {
         ++matchesEnded_;
         std::cerr << "play-test: match " << matchesEnded_ << " ended: " << data.Title << " (" << data.Description << ")\n";
       }
       const bool again = matchesEnded_ < plan_.Matches;
-      if (tapButton(again ? FlowTexts::PlayAgain : FlowTexts::Quit)) {
+      if (tapButton(again ? FlowTexts::PlayAgain() : FlowTexts::Quit())) {
         if (!again) done_ = true;
         AfterMatchEnded();
         wait_ = 10;
