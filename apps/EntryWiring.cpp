@@ -1,7 +1,8 @@
 // The game's wiring of the engine-side managers into the entry object (TorvaneAppManager):
 // 1. the engine-side view manager, made before the adapter registry, bound at Initialize to the
-//    view manager of the Views adapter; with it the view pool (under the entry object), the
-//    template store, the providers of the view templates and the toast queue;
+//    view manager of the Views adapter; with it the view pool (under the entry object, its views
+//    localised from the registry's text table), the template store, the providers of the view
+//    templates and the toast queue;
 // 3. the engine-side audio adapter, made after the registry, bound at Initialize to the audio
 //    manager of the Audio adapter, playing through the machine's sound device.
 //
@@ -54,6 +55,8 @@ class ViewWiring final : public Core::IEntryWiring {
 
   void Bind(TorvaneAppManager& entry) override {
     pool_.SetRoot(&entry.GetTransform());
+    // The views take their template texts from the registry's text table, in its language.
+    Common::Quarn::Api::Pools::ViewPoolApi::SetLocale(Core::App::Get<Common::Quarn::Api::L10n::LocaleApi>());
     auto* views = entry.manager->Get<Core::View::Views>();
     if (views == nullptr) throw std::logic_error("the Views adapter is not in the registry");
     adapter_.Bind(&views->GetViewManager());
@@ -72,6 +75,7 @@ class ViewWiring final : public Core::IEntryWiring {
 
   void Unbind(TorvaneAppManager&) override {
     if (gCurrent == &entry_) gCurrent = nullptr;
+    Common::Quarn::Api::Pools::ViewPoolApi::SetLocale(nullptr);
     entry_.Toasts = nullptr;
     toasts_.reset();
     if (adapter_.IsBound()) adapter_.Unbind();

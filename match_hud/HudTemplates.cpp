@@ -324,6 +324,17 @@ void FooterRow(TemplateObject& hud) {
   auto& dot = Rect(research, "Dot", {1, 1}, {1, 1}, {0.5f, 0.5f}, {16, 16}, {-6, -6});
   Fill(dot, kGreen);
   dot.Active = false;
+  // The buttons' captions shrink to fit where a language's words are longer.
+  for (auto& button : footer.Children) {
+    if (button.Children.empty()) continue;
+    for (auto& component : button.Children.front().Components) {
+      if (auto* label = dynamic_cast<T::LabelData*>(component.get())) {
+        label->BestFit = true;
+        label->MinFontSize = 12;
+        label->MaxFontSize = 20;
+      }
+    }
+  }
   auto& d = footer.With<Data::BattleFooterViewData>();
   d.battleFooterContainer = At("Hud/Footer");
   d.battleFooterOverlay = At("Hud/Footer/Overlay");

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Transform.h"
+#include "ui_toolkit/generic/LoadingDots.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
@@ -24,7 +25,7 @@ void LoadingView::CancelTask() { ticking_ = false; }
 void LoadingView::OnTick() {
   if (currentDots_.empty() || static_cast<int>(currentDots_.size()) >= maxDotCount) currentDots_.clear();
   currentDots_ += '.';
-  if (loadingText != nullptr) loadingText->SetText("Loading" + currentDots_);
+  if (loadingText != nullptr) loadingText->SetText(Common::Quarn::Generic::WithLoadingDots(loadingText->Text(), currentDots_));
 }
 
 void LoadingView::Update() {

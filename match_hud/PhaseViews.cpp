@@ -451,12 +451,22 @@ void TurnTimerView::UpdateBonusIndicator() {
 
 // ---- SwitchPhaseView ----
 
+namespace {
+// The wheel's name of the phase a switch animation leads to.
+std::int32_t PhaseNameKey(std::string_view animation) {
+  if (animation == "SwichToMove") return Core::StringHelper::Hash("TXT_PHASBAR_MOVE");
+  if (animation == "SwichToRange") return Core::StringHelper::Hash("TXT_VIEW_PHASE_RANGE");
+  if (animation == "SwichToCombat") return Core::StringHelper::Hash("TXT_VIEW_PHASE_COMBAT");
+  return Core::StringHelper::Hash("TXT_VIEW_PHASE_PLAN");
+}
+}  // namespace
+
 void SwitchPhaseView::MissingReferences(std::vector<std::string>& out) const { Require(hightLight, "hightLight", out); }
 
 void SwitchPhaseView::OnBind() {
   if (!Live()) return;
   queueAnimations_.clear();
-  if (namePhase != nullptr) namePhase->SetText("Plan");
+  if (namePhase != nullptr) namePhase->SetText(Text(PhaseNameKey("")));
   BindHolderEventNotify(&Play().State, [this](auto&, const CorePlayState& s, const CorePlayState&) { OnStateChange(s); });
   if (hightLight != nullptr) {
     hightLight->SetAlpha(0);
@@ -543,7 +553,7 @@ void SwitchPhaseView::ShowLeftThreeStepsAnimation() {
 
 void SwitchPhaseView::SetAnimation(const std::string& name) {
   if (namePhase != nullptr) {
-    namePhase->SetText(name == "SwichToMove" ? "Move" : name == "SwichToRange" ? "Range" : name == "SwichToCombat" ? "Combat" : "Plan");
+    namePhase->SetText(Text(PhaseNameKey(name)));
   }
   queueAnimations_.push_back(name);
   if (queueAnimations_.size() == 1) RunQueueAnimation();

@@ -343,7 +343,7 @@ void RailsUnitView::BindItem() {
   const auto& unit = *Model();
   const std::string type = Common::DataKeepers::ToText(unit.UnitType);
   Object().SetName("RailsUnit" + type);  // the battle tutorial finds the item by this name
-  if (nameLabel != nullptr) nameLabel->SetText(type);
+  if (nameLabel != nullptr) nameLabel->SetText(corePlay != nullptr ? ActionsBar::LocalizedValue(*corePlay, type) : type);
   if (icon != nullptr) icon->SetSprite(ActionsBar::HudIcons().GetUnitIcon(unit.UnitType));
   BindEnumEvent(Model()->Events, [this](const CommonsEntity::CoreGame::UnitEventType& e, const std::any&) {
     using E = CommonsEntity::CoreGame::UnitEventType;

@@ -1,10 +1,12 @@
 #pragma once
 // The building blocks of the HUD's generated templates: rectangles by anchors and size in canvas
-// units of the 1280 x 720 layout, filled panels, labels, buttons, rows, and the colours of the
-// HUD's look. Shared by the template writers of the match screen, its popups and its items.
+// units of the 1280 x 720 layout, filled panels, labels (with the text key of their text,
+// TemplateTexts.h), buttons, rows, and the colours of the HUD's look. Shared by the template
+// writers of the match screen, its popups and its items.
 #include <string>
 
 #include "match_hud/HudData.h"
+#include "match_hud/TemplateTexts.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/CanvasGroupData.h"
 #include "platform_templates/ImageData.h"
@@ -63,6 +65,7 @@ inline T::ImageData& Fill(TemplateObject& o, Color c, bool raycast = false) {
 inline T::LabelData& Text(TemplateObject& o, std::string text, float size, Color c, TextAnchor align = TextAnchor::MiddleCenter) {
   auto& l = o.With<T::LabelData>();
   l.Text = std::move(text);
+  l.TextKey = TemplateTexts::KeyOf(l.Text);
   l.FontSize = size;
   l.Color = c;
   l.Alignment = align;

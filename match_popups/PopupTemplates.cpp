@@ -2,6 +2,7 @@
 
 #include "match_hud/HudData.h"
 #include "match_hud/TemplateKit.h"
+#include "match_hud/TemplateTexts.h"
 #include "match_hud/tech/TechTreeData.h"
 #include "match_popups/PopupsData.h"
 #include "platform_templates/ButtonData.h"
@@ -84,6 +85,7 @@ class PopupBuilder {
     auto& o = Node(parent, std::move(name), box, at);
     auto& l = o.With<T::LabelData>();
     l.Text = std::move(text);
+    l.TextKey = Game::Ui::TemplateTexts::KeyOf(l.Text);
     l.FontSize = size;
     l.Color = c;
     l.Alignment = align;

@@ -8,6 +8,7 @@
 
 #include "EntryWiring.h"
 #include "app/App.h"
+#include "app/LangIds.h"
 #include "app/Log.h"
 #include "app/TaskApi.h"
 #include "app/ThreadsApi.h"
@@ -53,7 +54,17 @@ const CommonsEntity::CoreGame::PlayerId& LocalUser() {
   return id;
 }
 
+// A text of the registry's table in the game's language ("" when it has none).
+std::string FlowText(std::int32_t key) {
+  const std::string* text = Core::App::Get<Common::Quarn::Api::L10n::LocaleApi>()->Get(key);
+  return text != nullptr ? *text : std::string();
+}
+
 }  // namespace
+
+std::string FlowTexts::NewMatch() { return FlowText(Core::LangIds::TXT_NEW_GAME); }
+std::string FlowTexts::PlayAgain() { return FlowText(Core::StringHelper::Hash("TXT_VIEW_PLAY_AGAIN")); }
+std::string FlowTexts::Quit() { return FlowText(Core::LangIds::TXT_QUIT); }
 
 GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, GameOptions options,
                    std::shared_ptr<CommonsEntity::GameSettings::TorvaneGameSettings> settings)
@@ -114,9 +125,9 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     if (!playing) leftDue_ = true;
   });
   play_->GameEvents.AddListener([this](const MatchClient::GameEventType& e) {
-    if (e == MatchClient::GameEventType::Win) lastResult_ = "Victory";
-    if (e == MatchClient::GameEventType::Defeat) lastResult_ = "Defeat";
-    if (e == MatchClient::GameEventType::EndStep) lastResult_ = "The last turn is over";
+    if (e == MatchClient::GameEventType::Win) lastResult_ = FlowText(Core::LangIds::TXT_VICTORY);
+    if (e == MatchClient::GameEventType::Defeat) lastResult_ = FlowText(Core::LangIds::TXT_DEFEAT);
+    if (e == MatchClient::GameEventType::EndStep) lastResult_ = FlowText(Core::StringHelper::Hash("TXT_VIEW_LAST_TURN_OVER"));
   });
 
   OfflineHost::OfflineGameServices g;
@@ -335,7 +346,7 @@ void GameFlow::AfterFrame() {
     views_->Hide(ViewType::Menu_MainMenuScreen);
     // A match left from the match screen leaves the screen up: it lets go of the match first.
     if (views_->IsShown(ViewType::Game_CoreGameScreen)) views_->Hide(ViewType::Game_CoreGameScreen);
-    views_->ShowInfoPopup(FlowTexts::StartTitle, "", FlowTexts::NewMatch, [this] { StartNew(); }, FlowTexts::Quit,
+    views_->ShowInfoPopup(FlowTexts::StartTitle, "", FlowTexts::NewMatch(), [this] { StartNew(); }, FlowTexts::Quit(),
                           [this] { Quit(); }, nullptr, false);
   }
   if (resultsDue_ && !views_->IsShownPopup()) {
@@ -345,10 +356,11 @@ void GameFlow::AfterFrame() {
 }
 
 void GameFlow::ShowResultsChoice() {
-  const std::string title = lastResult_.empty() ? std::string("The match is over") : lastResult_;
-  const std::string text = "Turn " + std::to_string(play_->TurnNumber.Get() + 1) + ". Play another match?";
+  const std::string title = lastResult_.empty() ? FlowText(Core::StringHelper::Hash("TXT_VIEW_MATCH_OVER")) : lastResult_;
+  const std::string text =
+      Core::StringHelper::Format(FlowText(Core::StringHelper::Hash("TXT_VIEW_PLAY_ANOTHER")), play_->TurnNumber.Get() + 1);
   views_->Hide(ViewType::Menu_MainMenuScreen);
-  views_->ShowInfoPopup(title, text, FlowTexts::PlayAgain, [this] { PlayAgain(); }, FlowTexts::Quit, [this] { Quit(); }, nullptr,
+  views_->ShowInfoPopup(title, text, FlowTexts::PlayAgain(), [this] { PlayAgain(); }, FlowTexts::Quit(), [this] { Quit(); }, nullptr,
                         false);
 }
 

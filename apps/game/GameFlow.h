@@ -55,12 +55,13 @@ namespace Torvane::Apps::Game {
 class TapChain;
 class StandInViewProvider;
 
-// The texts of the flow's own choices (the script of the acceptance test finds them by these).
+// The texts of the flow's own choices, from the text table in the game's language (the script of
+// the acceptance test finds the buttons by these).
 struct FlowTexts {
-  static constexpr const char* StartTitle = "Torvane";
-  static constexpr const char* NewMatch = "New match";
-  static constexpr const char* PlayAgain = "Play again";
-  static constexpr const char* Quit = "Quit";
+  static constexpr const char* StartTitle = "Torvane";  // the game's name, in every language
+  static std::string NewMatch();
+  static std::string PlayAgain();
+  static std::string Quit();
 };
 
 class GameFlow {

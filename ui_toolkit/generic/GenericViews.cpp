@@ -7,6 +7,7 @@
 #include "platform/Quaternion.h"
 #include "platform_ui/Image.h"
 #include "platform/Routine.h"
+#include "ui_toolkit/generic/LoadingDots.h"
 #include "ui_toolkit/utils/RoutineAttributes.h"
 #include "ui_toolkit/view/Menu.h"
 
@@ -220,7 +221,7 @@ void LoadingTransitionView::PlaceClouds() {
 void LoadingTransitionView::TickDots() {
   if (currentDots_.empty() || static_cast<int>(currentDots_.size()) >= MaxDotCount) currentDots_.clear();
   currentDots_ += '.';
-  if (LoadingText != nullptr) LoadingText->SetText("Loading" + currentDots_);
+  if (LoadingText != nullptr) LoadingText->SetText(WithLoadingDots(LoadingText->Text(), currentDots_));
 }
 
 void LoadingTransitionView::OnCloudClosing() {

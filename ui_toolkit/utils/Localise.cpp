@@ -20,7 +20,9 @@ void QuarnHelper::Localise(Torvane::Platform::Component& view, const Api::L10n::
   };
   Collect::Walk(view.Object(), labels);
   for (Torvane::Platform::UI::Label* label : labels) {
-    if (const std::string* text = locale.Get(label->Object().Name())) label->SetText(*text);
+    // A label that names its text's key is looked up by it; any other by its object's name.
+    const std::string& key = label->TextKey.empty() ? label->Object().Name() : label->TextKey;
+    if (const std::string* text = locale.Get(key)) label->SetText(*text);
   }
   labels.clear();
 }

@@ -63,7 +63,8 @@ class QuarnHelper {
   // The number of direct children whose object is itself active.
   static int GetActiveChild(const Torvane::Platform::Transform& parent);
   // Localises a view's texts: every label on its object and below (inactive ones too) whose
-  // object's name is a key of the table takes that text; other labels keep theirs.
+  // key is in the table takes that text (the key: its TextKey, or its object's name when it
+  // has none); other labels keep theirs.
   static void Localise(Torvane::Platform::Component& view, const Api::L10n::LocaleApi& locale);
   // Red from the top byte, then green, blue, and alpha from the low byte.
   static Torvane::Platform::Color RgbaToColor(std::uint32_t rgba);

@@ -557,7 +557,7 @@ bool ScriptedPlayer::OnPopup(GameFlow& flow, Platform::Render::Window& window) {
       }
       return false;
     };
-    if (data.Buttons.Count() == 2 && data.Buttons[0]->Text == FlowTexts::PlayAgain) {
+    if (data.Buttons.Count() == 2 && data.Buttons[0]->Text == FlowTexts::PlayAgain()) {
       // The results' choice where the main menu would be.
       if (popupFrames_ == 3) {
         ++matchesEnded_;
@@ -570,7 +570,7 @@ bool ScriptedPlayer::OnPopup(GameFlow& flow, Platform::Render::Window& window) {
       // After the planned matches, one more to leave through the tech tree when the run does.
       const bool leave = matchesEnded_ >= plan_.Matches && plan_.LeaveThroughTechTree && leaving_ == 0;
       const bool again = matchesEnded_ < plan_.Matches || leave;
-      if (tapButton(again ? FlowTexts::PlayAgain : FlowTexts::Quit)) {
+      if (tapButton(again ? FlowTexts::PlayAgain() : FlowTexts::Quit())) {
         if (!again) done_ = true;
         if (leave) leaving_ = 1;
         AfterMatchEnded();
@@ -580,7 +580,7 @@ bool ScriptedPlayer::OnPopup(GameFlow& flow, Platform::Render::Window& window) {
     } else if (data.Buttons.Count() == 2 && data.Buttons[0]->Text == FlowTexts::NewMatch && leaving_ > 0 &&
                figures_.Answered.count("Popup_TechTreeView/Settings") != 0) {
       // The start choice after the match was left through the tech tree: the run ends.
-      if (tapButton(FlowTexts::Quit)) {
+      if (tapButton(FlowTexts::Quit())) {
         figures_.LeftThroughTechTree = true;
         done_ = true;
         return true;

@@ -6,8 +6,11 @@
 //   torvane-play-test [--data DIR] [--shots DIR] [--matches N] [--max-frame-ms MS] [--stall-s S]
 //                     [--player-seed N] [--resume-trial] [--check-templates] [--report FILE]
 //                     [--escapes] [--leave-through-tech-tree] [--expect-road]
-//                     [--driver software|opengl] [match options]
+//                     [--driver software|opengl] [--lang CODE] [match options]
 //   --driver D       the window's driver (default software: the same frames on every machine)
+//   --lang CODE      the device language the game starts in (as LC_ALL: "es" plays in Spanish);
+//                    in a language other than English, a text on the screen that is the English
+//                    table's where the language's table has another is a failure
 //   --player-seed N  the scripted player's choices (and the trial's kill); default: a new one,
 //                    printed first
 //   --resume-trial   first plays a match that is killed (SIGKILL) in a random turn, then
@@ -24,6 +27,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -34,12 +38,15 @@
 #include <string>
 
 #include "ScriptedPlayer.h"
+#include "TextLanguageCheck.h"
 #include "app/LoggerApi.h"
 #include "app/QuarnHelper.h"
 #include "game/GameFlow.h"
 #include "game/GameHost.h"
 #include "game/GameOptions.h"
+#include "platform/Engine.h"
 #include "platform/Resources.h"
+#include "ui_toolkit/l10n/LocaleApi.h"
 
 namespace {
 
@@ -54,6 +61,7 @@ struct Args {
   bool resumeTrial = false;
   bool playerSeedGiven = false;
   std::filesystem::path report;
+  std::string language;
 };
 
 [[noreturn]] void Usage(const std::string& problem) {
@@ -61,7 +69,7 @@ struct Args {
             << "usage: torvane-play-test [--data DIR] [--shots DIR] [--matches N] [--max-frame-ms MS] [--stall-s S]\n"
             << "                         [--player-seed N] [--resume-trial] [--check-templates] [--report FILE]\n"
             << "                         [--escapes] [--leave-through-tech-tree] [--expect-road]\n"
-            << "                         [--driver software|opengl] [match options]\n"
+            << "                         [--driver software|opengl] [--lang CODE] [match options]\n"
             << GameOptionsUsage();
   std::exit(2);
 }
@@ -103,6 +111,7 @@ Args Parse(int argc, char** argv) {
         a.playerSeedGiven = true;
       }
       else if (arg == "--report") a.report = value;
+      else if (arg == "--lang") ::setenv("LC_ALL", value.c_str(), 1);
       else if (arg == "--driver") {
         a.host.Driver = Torvane::Platform::Render::ParseDriver(value);
         if (a.host.Driver == Torvane::Platform::Render::DriverKind::Auto) Usage("unknown driver " + value);
@@ -113,6 +122,14 @@ Args Parse(int argc, char** argv) {
     }
   }
   if (!a.playerSeedGiven) a.plan.Seed = std::random_device{}();
+  // The language the game will choose (the one whose table it shows).
+  using Common::Quarn::Api::L10n::LocaleApi;
+  a.language = LocaleApi::GetLanguage();
+  if (std::find(LocaleApi::SupportedLanguages.begin(), LocaleApi::SupportedLanguages.end(), a.language) ==
+      LocaleApi::SupportedLanguages.end()) {
+    a.language = std::string(LocaleApi::LangDefault);
+  }
+  std::cout << "language " << a.language << "\n";
   std::cout << "player seed " << a.plan.Seed << " (again with --player-seed " << a.plan.Seed << ")\n";
   if (a.host.DataFolder.empty()) {
     a.host.DataFolder = std::filesystem::temp_directory_path() / ("torvane-play-" + std::to_string(::getpid()));
@@ -123,8 +140,16 @@ Args Parse(int argc, char** argv) {
 // One game process: the game with the scripted player until it is done; 0 when it passed.
 int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label) {
   ScriptedPlayer player(plan);
+  Testing::TextLanguageCheck texts(a.language);
+  int frame = 0;
   HostHooks hooks;
-  hooks.AfterFrame = [&player](GameFlow& flow, Torvane::Platform::Render::Window& window) { player.AfterFrame(flow, window); };
+  hooks.AfterFrame = [&player, &texts, &frame](GameFlow& flow, Torvane::Platform::Render::Window& window) {
+    player.AfterFrame(flow, window);
+    // Every fourth frame: the screen's texts are in the game's language.
+    if (texts.Active() && ++frame % 4 == 0) {
+      if (const auto* engine = Torvane::Platform::Engine::Current()) texts.Look(*engine);
+    }
+  };
   hooks.Stop = [&player] { return player.Done(); };
   const auto began = std::chrono::steady_clock::now();
   const int code = RunGame(a.host, a.game, hooks);
@@ -176,6 +201,13 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label) {
   if (plan.LeaveThroughTechTree && !f.LeftThroughTechTree) {
     std::cerr << label << ": the match left through the tech tree did not end on the start choice\n";
     failed = 1;
+  }
+  if (texts.Active()) {
+    std::cout << label << ": the screen's texts looked at " << texts.Looks() << " times in " << a.language << "\n";
+    for (const auto& english : texts.Found()) {
+      std::cerr << label << ": English text in " << a.language << ": " << english << "\n";
+      failed = 1;
+    }
   }
   if (plan.ExpectResume && !f.SawContinue) {
     std::cerr << label << ": the stored match was not offered\n";
