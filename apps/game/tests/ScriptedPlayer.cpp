@@ -577,7 +577,7 @@ bool ScriptedPlayer::OnPopup(GameFlow& flow, Platform::Render::Window& window) {
         wait_ = 10;
         return true;
       }
-    } else if (data.Buttons.Count() == 2 && data.Buttons[0]->Text == FlowTexts::NewMatch && leaving_ > 0 &&
+    } else if (data.Buttons.Count() == 2 && data.Buttons[0]->Text == FlowTexts::NewMatch() && leaving_ > 0 &&
                figures_.Answered.count("Popup_TechTreeView/Settings") != 0) {
       // The start choice after the match was left through the tech tree: the run ends.
       if (tapButton(FlowTexts::Quit())) {
