@@ -120,7 +120,7 @@ int main(int argc, char** argv) {
     else if (a == "--room-server") roomServers.push_back(next());
     else if (a == "--room-ticket-s") roomTicketSeconds = Number(a, next(), 1, 7 * 86400);
     else if (a == "--room-wait-s") roomWaitSeconds = Number(a, next(), 1, 86400);
-    else if (a == "--room-silence-s") roomSilenceSeconds = Number(a, next(), 1, 86400);
+    else if (a == "--room-silence-s") roomSilenceSeconds = Number(a, next(), 1, 7 * 86400);
     else if (a == "--min-version") minVersion = next();
     else if (a == "--bad-words") badWordsFile = next();
     else if (a == "--maintenance") maintenance = true;
