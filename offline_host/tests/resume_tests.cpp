@@ -33,10 +33,9 @@ namespace {
 using Torvane::Serialize::TorvaneBinarySerializer;
 using Torvane::Utils::Serializable::BinarySerialization;
 
-constexpr MatchPlan kMatch{.Seed = 11, .Turns = 9, .Bots = 1};
 // Three bots for thirty turns on a map large enough that the player, who only ends turns, still
 // holds the capital at the end: units die and new ones take their freed slots.
-constexpr MatchPlan kLongMatch{.Seed = 1, .Turns = 30, .Bots = 3, .Side = 18};
+constexpr MatchPlan kMatch{.Seed = 1, .Turns = 30, .Bots = 3, .Side = 18};
 
 // The persistence service of one process on `folder`, saving the store each frame.
 std::unique_ptr<TorvaneBinarySerializer> Persist(ClientProcess& client, const std::filesystem::path& folder,
@@ -71,16 +70,13 @@ struct Reference {
   double seconds = 0;
 };
 
-// The uninterrupted match of a plan (kMatch or kLongMatch), recorded once.
-const Reference& Uninterrupted(const MatchPlan& plan = kMatch) {
-  static std::map<std::int32_t, Reference> recorded;
-  const auto found = recorded.find(plan.Bots);
-  if (found != recorded.end()) return found->second;
-  return recorded[plan.Bots] = [&plan] {
+// The uninterrupted match, recorded.
+const Reference& Uninterrupted() {
+  static const Reference reference = [] {
     Reference r;
     const auto started = std::chrono::steady_clock::now();
     ClientProcess client;
-    client.StartNew(plan);
+    client.StartNew(kMatch);
     client.afterFrame = [&] {
       if (client.store.Dirty && client.store.IsExistConquestState()) {
         const auto& state = *client.store.ConquestStoredState->State;
@@ -94,6 +90,7 @@ const Reference& Uninterrupted(const MatchPlan& plan = kMatch) {
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return r;
   }();
+  return reference;
 }
 
 TEST(OfflineResume, TheUninterruptedMatchIsStoredFromTurnTwoAtEachPlanning) {
@@ -108,9 +105,8 @@ TEST(OfflineResume, TheUninterruptedMatchIsStoredFromTurnTwoAtEachPlanning) {
 
 // Plays the resumed match on to its end: every result the player receives after resuming at
 // `turn` equals the uninterrupted run's at the same place; `what` names the resume.
-void ExpectPlaysOnLikeTheUninterruptedOne(ClientProcess& client, std::int32_t turn, const std::string& what,
-                                          const MatchPlan& plan = kMatch) {
-  const Reference& reference = Uninterrupted(plan);
+void ExpectPlaysOnLikeTheUninterruptedOne(ClientProcess& client, std::int32_t turn, const std::string& what) {
+  const Reference& reference = Uninterrupted();
   client.game->LoadConquestGame();
   if (!client.PlayUntilPlanning(turn)) ADD_FAILURE() << what;
   EXPECT_EQ(client.play->GameState->GameInfo->RoundOnBeginGame, turn) << what;
@@ -133,30 +129,16 @@ void ExpectPlaysOnLikeTheUninterruptedOne(ClientProcess& client, std::int32_t tu
                             << ")";
 }
 
-// Every stored planning resumed once, from the text the file holds.
-void ResumeEveryStoredPlanning(const MatchPlan& plan) {
-  const Reference& reference = Uninterrupted(plan);
+TEST(OfflineResume, EveryStoredPlanningResumedFromItsFilePlaysOnLikeTheUninterruptedMatch) {
+  const Reference& reference = Uninterrupted();
   ASSERT_FALSE(reference.files.empty());
   for (const auto& [turn, text] : reference.files) {
     ClientProcess client;
     client.store.SaveRecord(BinarySerialization::Deserialization<std::shared_ptr<SingleStoredGameState>>(text, true));
     ASSERT_TRUE(client.store.IsExistConquestState()) << "turn " << turn;
-    ExpectPlaysOnLikeTheUninterruptedOne(client, turn, "resumed at turn " + std::to_string(turn), plan);
+    ExpectPlaysOnLikeTheUninterruptedOne(client, turn, "resumed at turn " + std::to_string(turn));
     if (::testing::Test::HasFailure()) break;
   }
-}
-
-TEST(OfflineResume, EveryStoredPlanningResumedFromItsFilePlaysOnLikeTheUninterruptedMatch) {
-  ResumeEveryStoredPlanning(kMatch);
-}
-
-// The long match still drifts after a resume at turn 7 (a unit lost in the resumed match only,
-// in turn 8), although the tables keep their freed slots: something the store does not hold
-// steers it. Off until that is found (--gtest_also_run_disabled_tests; about 6 minutes).
-TEST(OfflineResume, DISABLED_EveryStoredPlanningOfALongCrowdedMatchPlaysOnLikeTheUninterruptedMatch) {
-  const Reference& reference = Uninterrupted(kLongMatch);
-  ASSERT_EQ(reference.saved.rbegin()->first, kLongMatch.Turns - 1);
-  ResumeEveryStoredPlanning(kLongMatch);
 }
 
 // Runs the match in a forked child that saves through the service on `folder`, until killed.
