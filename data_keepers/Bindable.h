@@ -8,7 +8,9 @@
 // A failure inside Bind or Unbind does not leave the bindable stuck in a passing state: when
 // OnBind throws, the removals registered so far run and the bindable is Unbound again; when an
 // unbind action or OnUnbind throws, the bindable still ends Unbound with its unbind list empty.
-// The exception then goes on to the caller.
+// An unbind action that throws keeps neither the later actions nor OnUnbind from running. The
+// (first) exception then goes on to the caller.
+#include <exception>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -90,7 +92,20 @@ class Bindable : public IBindable<T> {
         Self.Model = T{};
       }
     } finish{*this};
-    RunUnbindActions();
+    std::exception_ptr failure;
+    try {
+      RunUnbindActions();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (failure) {
+      // OnUnbind still runs; the action's failure is the one that goes on.
+      try {
+        OnUnbind();
+      } catch (...) {
+      }
+      std::rethrow_exception(failure);
+    }
     OnUnbind();
   }
 
@@ -129,12 +144,22 @@ class Bindable : public IBindable<T> {
   virtual void OnUnbind() {}
 
  private:
-  // Runs the actions registered before this call; actions that they register are dropped.
+  // Runs the actions registered before this call; actions that they register are dropped. An
+  // action that throws does not keep the later ones from running: the first failure is thrown
+  // again once all have run.
   void RunUnbindActions() {
     std::vector<std::function<void()>> actions = std::move(UnbindActions);
     UnbindActions.clear();
-    for (const auto& action : actions) action();
+    std::exception_ptr failure;
+    for (const auto& action : actions) {
+      try {
+        action();
+      } catch (...) {
+        if (!failure) failure = std::current_exception();
+      }
+    }
     UnbindActions.clear();
+    if (failure) std::rethrow_exception(failure);
   }
 };
 

@@ -2,7 +2,9 @@
 // The project's one keyed table with a fixed iteration order: entries are visited in the
 // order of the slots they occupy; a new key takes the slot freed most recently by a removal,
 // or else the next unused slot; clearing frees every slot. Stored games and peers depend on
-// this order, so every table of the model and ObsDictionary use this type.
+// this order, so every table of the model and ObsDictionary use this type. The slot layout
+// (which slots are free, in the order new keys take them) can be read out and laid again, so
+// that a stored table goes on exactly as the live one would.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -160,6 +162,47 @@ class OrderedDictionary {
   std::size_t SlotCount() const { return static_cast<std::size_t>(count_); }
   const value_type* SlotAt(std::size_t i) const {
     return i < static_cast<std::size_t>(count_) && slots_[i].Item ? &*slots_[i].Item : nullptr;
+  }
+
+  // The freed slots that new keys will take, the next one first.
+  std::vector<int> FreeSlots() const {
+    std::vector<int> free;
+    free.reserve(static_cast<std::size_t>(freeCount_));
+    for (int i = freeList_; i >= 0; i = slots_[i].Next) free.push_back(i);
+    return free;
+  }
+
+  // Spreads the entries, in their order, over size() + free.size() slots, leaving the slots of
+  // `free` empty and taken by new keys in that order (as FreeSlots answers them). Throws
+  // std::invalid_argument, the table unchanged, for a slot out of range or named twice, or a
+  // table with freed slots already.
+  void SetFreeSlots(const std::vector<int>& free) {
+    if (free.empty()) return;
+    if (freeCount_ != 0) throw std::invalid_argument("the table has freed slots already");
+    const std::size_t total = size() + free.size();
+    std::vector<char> isFree(total, 0);
+    for (int f : free) {
+      if (f < 0 || static_cast<std::size_t>(f) >= total || isFree[static_cast<std::size_t>(f)] != 0) {
+        throw std::invalid_argument("a free slot out of range or named twice");
+      }
+      isFree[static_cast<std::size_t>(f)] = 1;
+    }
+    std::vector<Slot> laid(total);
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < total; ++i) {
+      if (isFree[i] != 0) continue;
+      laid[i].Item = std::move(slots_[from].Item);
+      laid[i].HashCode = slots_[from].HashCode;
+      ++from;
+    }
+    for (std::size_t k = 0; k < free.size(); ++k) {
+      laid[static_cast<std::size_t>(free[k])].Next = k + 1 < free.size() ? free[k + 1] : -1;
+    }
+    slots_ = std::move(laid);
+    count_ = static_cast<int>(total);
+    freeCount_ = static_cast<int>(free.size());
+    freeList_ = free.front();
+    Rehash(buckets_.size() >= total ? buckets_.size() : total);
   }
 
   bool operator==(const OrderedDictionary& o) const {

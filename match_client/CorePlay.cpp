@@ -180,7 +180,9 @@ void CorePlay::StartOfflineGame(const std::shared_ptr<ServerGameState>& authorit
                                 const CommonsEntity::CoreGame::PlayerId& player, const TransportMaker& makeTransport) {
   auto client = Utils::Serializable::BinarySerialization::GetCopy(
       CoreGameLogic::CoreRules::CalculateFilterGameState::Calculate(*authoritative, player, !services_.TestMode));
-  auto own = Utils::Serializable::BinarySerialization::GetCopy(authoritative);
+  // The engine's copy keeps the tables' freed slots: a resumed match then makes its new units in
+  // the slots the uninterrupted one does, and walks them in the same order.
+  auto own = Utils::Serializable::BinarySerialization::GetCopyKeepingSlots(authoritative);
   StartGame(player, std::move(client), makeTransport(std::move(own)));
 }
 

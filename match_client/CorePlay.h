@@ -286,7 +286,7 @@ class CorePlay {
 
   // A single-player match: the client state is a copy of what the local player may see of
   // `authoritative` (the whole map with the settings' TestMode on), and the transport runs on
-  // its own copy of `authoritative`.
+  // its own copy of `authoritative`, which keeps the tables' freed slots.
   void StartOfflineGame(const std::shared_ptr<ServerGameState>& authoritative, const CommonsEntity::CoreGame::PlayerId& player, const TransportMaker& makeTransport);
   // As StartOfflineGame, but the transport runs on `authoritative` itself.
   void StartTestGame(const CommonsEntity::CoreGame::PlayerId& player, std::shared_ptr<ServerGameState> authoritative,

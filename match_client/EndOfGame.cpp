@@ -4,6 +4,9 @@
 #include <stdexcept>
 
 #include "app/LangIds.h"
+#include "app/Log.h"
+#include "meta/rules/LandRules.h"
+#include "meta_wire/LandRecords.h"
 #include "model/enums/CompleteStatusEnum.h"
 #include "model/enums/GameTypeEnum.h"
 #include "model/enums/ReasonPlayerEndGameEnum.h"
@@ -82,6 +85,7 @@ void FinishGameHandler::Handle(const PlayerResultGamePhaseEvent& event) {
 void FinishGameHandler::OnGameEnd(const std::shared_ptr<PlayerEndGame>& record) {
   corePlay.Finished.Set(true);
   const GameTypeEnum type = corePlay.GameState->GameInfo->TypeGame;
+  if (type == GameTypeEnum::AttackLand) SetupAttackResult(*record);
   IMetaGame* meta = corePlay.Services().MetaGame;
   const auto fire = [this, meta](MetaGameEventType event, const std::shared_ptr<PlayerEndGame>& line) {
     if (meta) meta->Fire(event, line);
@@ -108,6 +112,29 @@ void FinishGameHandler::OnGameEnd(const std::shared_ptr<PlayerEndGame>& record) 
     default:
       break;
   }
+}
+
+void FinishGameHandler::SetupAttackResult(const PlayerEndGame& record) {
+  const auto report = Meta::Rules::CalculateCountSackRules::ParseStateToResultAttackRaidLandData(
+      *corePlay.GameState, record.ReasonEndGame == ReasonPlayerEndGameEnum::Winner);
+  IRaids* raids = corePlay.Services().Raids;
+  if (raids == nullptr) {
+    if (Core::Log::Logger() != nullptr) Core::Log::Warn("No meta game to report the raid to");
+    return;
+  }
+  // The answer may come after the match has been left: it needs only the service and the id.
+  const ::Common::Guid battle = corePlay.GameState->IdBattle;
+  raids->EndGame(report, [raids, battle](const IRaids::Answer& answer) {
+    using Wire = CommonsEntity::NetworkCommunication::ServerClientDataEntities::ResultAttackRaidLandResultEnum;
+    if (answer.Result != Wire::Ok) {
+      if (Core::Log::Logger() != nullptr) {
+        Core::Log::Warn("Result attack is " + std::to_string(static_cast<std::int32_t>(answer.Result)));
+      }
+      return;
+    }
+    raids->UpdateRaidRewards(battle, answer.Reward);
+    raids->UpdateBattleRewards(battle, answer.MetaReward, answer.PlayerMeta);
+  });
 }
 
 // ---- EndGamePopupsController ----

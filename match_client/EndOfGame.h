@@ -29,6 +29,9 @@ class FinishGameHandler final : public CorePlayImplementer {
 
  private:
   void OnGameEnd(const std::shared_ptr<CommonsEntity::CoreGame::EndGame::PlayerEndGame>& record);
+  // A raid's report, built from the match, goes to the meta game; an accepted one brings back
+  // the battle's sacks and reward, a refused one only a warning in the log.
+  void SetupAttackResult(const CommonsEntity::CoreGame::EndGame::PlayerEndGame& record);
 };
 
 class EndGamePopupsController final : public ListeningImplementer {

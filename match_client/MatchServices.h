@@ -22,6 +22,22 @@ class PlayerEndGame;
 namespace Torvane::CommonsEntity::CoreGame {
 struct Tile;
 }
+namespace Torvane::CommonsEntity::Lands {
+class ResultAttackRaidLandData;
+class ResultAttackRaidRewards;
+}  // namespace Torvane::CommonsEntity::Lands
+namespace Torvane::CommonsEntity::MetaGame {
+class PlayerMeta;
+}
+namespace Torvane::CommonsEntity::MetaGame::Rewards {
+class AppliedMetaReward;
+}
+namespace Torvane::CommonsEntity::NetworkCommunication::ServerClientDataEntities {
+class ResultAttackRaidLandResponse;
+}
+namespace Common {
+class Guid;
+}
 
 namespace Torvane::MatchClient {
 
@@ -92,6 +108,25 @@ class IMetaGame {
                     const std::shared_ptr<CommonsEntity::CoreGame::EndGame::PlayerEndGame>& record) = 0;
 };
 
+// The raid calls of the meta game: the land adapter's report of a finished raid to the meta
+// server, and the meta adapter's records of the battle that the raid results screen reads.
+class IRaids {
+ public:
+  using Report = CommonsEntity::Lands::ResultAttackRaidLandData;
+  using Answer = CommonsEntity::NetworkCommunication::ServerClientDataEntities::ResultAttackRaidLandResponse;
+  using Rewards = CommonsEntity::Lands::ResultAttackRaidRewards;
+  using Applied = CommonsEntity::MetaGame::Rewards::AppliedMetaReward;
+  using PlayerMeta = CommonsEntity::MetaGame::PlayerMeta;
+  virtual ~IRaids() = default;
+  // Sends the report; `answered` runs on the main thread when (and only when) the server answers.
+  virtual void EndGame(const std::shared_ptr<Report>& report, std::function<void(const Answer&)> answered) = 0;
+  // Keeps the sacks of the battle's raid.
+  virtual void UpdateRaidRewards(const ::Common::Guid& battle, const std::shared_ptr<Rewards>& rewards) = 0;
+  // Keeps the reward applied for the battle and takes the player's new meta state.
+  virtual void UpdateBattleRewards(const ::Common::Guid& battle, const std::shared_ptr<Applied>& applied,
+                                   const std::shared_ptr<PlayerMeta>& meta) = 0;
+};
+
 // The tutorial's hold on the player's actions while a battle scenario waits for one step.
 class IScenarioActionBlocker {
  public:
@@ -139,6 +174,8 @@ struct MatchServices {
   IToasts* Toasts = nullptr;
   ILocale* Locale = nullptr;
   IMetaGame* MetaGame = nullptr;
+  // Without it a finished raid is reported to nobody (the log says so).
+  IRaids* Raids = nullptr;
   // The player's settings switch: offline matches show the whole map (no fog filter).
   bool TestMode = false;
   // Without a scenario nothing is blocked; without a camera a flight arrives at once.

@@ -219,11 +219,6 @@ void NetworkCorePlayController::OnReconnect(const Wire::ReturnToRoomResponse& re
     if (me) result = me->ResultGameData;
   }
   corePlay_->Actualizer->UpdateGameStateToActual(*received);
-  const auto& me = corePlay_->UserPlayer();
-  if (me.Cities.Count() > 0 && corePlay_->Services().Toasts) {
-    const auto& first = me.Cities.begin()->second;
-    corePlay_->Services().Toasts->ShowToast("Units in cities " + std::to_string(first ? first->Units.Count() : 0));
-  }
   if (result && result->ResultGame != CommonsEntity::CoreGame::Enums::ResultGameActionTypeEnum::Non) {
     // The match ended for this player while away.
     hideLoading();

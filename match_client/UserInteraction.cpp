@@ -1,6 +1,7 @@
 // The frame of the player's actions (the send path, the tutorial gate, the move bookkeeping of
 // one planning phase) and the unit actions.
 #include "match_client/UserInteraction.h"
+#include "meta/rules/LandRules.h"
 #include "match_client/RuleFamilies.h"
 
 #include <cmath>
@@ -56,7 +57,11 @@ using Core::View::ViewLayer;
 using Core::View::ViewModel;
 using Core::View::ViewType;
 
-UserInteraction::UserInteraction(class CorePlay& corePlay) : ListeningImplementer(corePlay) {}
+UserInteraction::UserInteraction(class CorePlay& corePlay)
+    : ListeningImplementer(corePlay),
+      CountSacks([](const CommonsEntity::CoreGame::GameState& state) {
+        return Meta::Rules::CalculateCountSackRules::CalculateCountSack(state, false).CountNow;
+      }) {}
 UserInteraction::~UserInteraction() = default;
 
 void UserInteraction::OnStartGame() {

@@ -64,7 +64,8 @@ class UserInteraction final : public ListeningImplementer {
   using UnitTypeEnum = CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum;
   using TechnologyEnum = CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum;
   using RewardPerDestroyCityEnum = CommonsEntity::CoreGame::CoreGameEnums::RewardPerDestroyCityEnum;
-  // The raid's loot sacks now for a state (the meta game's count; without one the gain is 0).
+  // The raid's loot sacks now for a state: the meta game's count of the land not destroyed (a
+  // test may put another; without one the gain is 0).
   using SackCounter = std::function<float(const CommonsEntity::CoreGame::GameState&)>;
 
   explicit UserInteraction(class CorePlay& corePlay);

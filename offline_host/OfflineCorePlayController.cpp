@@ -30,7 +30,9 @@ namespace {
 // Records draw an id when they are made (a unit its IdClassObj), also as parts of a copy whose
 // values then replace them. A copy taken inside the engine's computation would move the match's
 // id stream, so a resumed match (which takes one more, at its start) would make other ids than
-// the uninterrupted one: the save point's copy draws from a source of its own.
+// the uninterrupted one: the save point's copy draws from a source of its own. The copy keeps
+// the tables' freed slots, so that units and cities made after a resume take the slots they
+// take in the uninterrupted match, and every walk of them keeps its order.
 class CopyIds final : public Common::Guid::IdSource {
  public:
   std::uint64_t Next64() noexcept override { return state_ += 0x9E3779B97F4A7C15ull; }
@@ -43,7 +45,7 @@ std::shared_ptr<CommonsEntity::CoreGame::ServerGameState> CopyOutsideTheMatch(
     const std::shared_ptr<CommonsEntity::CoreGame::ServerGameState>& state) {
   CopyIds ids;
   Common::Guid::DrawScope scope(ids);
-  return BinarySerialization::GetCopy(state);
+  return BinarySerialization::GetCopyKeepingSlots(state);
 }
 }  // namespace
 

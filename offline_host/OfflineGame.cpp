@@ -235,7 +235,7 @@ void OfflineGame::Resume(std::function<std::shared_ptr<SingleStoredGameState>()>
     if (!*alive) return;
     try {
       // No match runs while a resume looks the store up, so its records are only read here; the
-      // match is resumed on a copy and the record stays as stored.
+      // match is resumed on a copy (with the tables' freed slots) and the record stays as stored.
       const auto record = find();
       if (!record) {
         if (services_.Toasts) services_.Toasts->ShowToast(missingText);
@@ -244,7 +244,7 @@ void OfflineGame::Resume(std::function<std::shared_ptr<SingleStoredGameState>()>
         });
         return;
       }
-      std::shared_ptr<const SingleStoredGameState> resumedFrom = BinarySerialization::GetCopy(record);
+      std::shared_ptr<const SingleStoredGameState> resumedFrom = BinarySerialization::GetCopyKeepingSlots(record);
       auto state = resumedFrom->State;
       state->GameInfo->RoundOnBeginGame = state->TurnInfo->TurnNumber;
       services_.Main->RunNextTime([this, alive, state, resumedFrom, user] {

@@ -120,6 +120,23 @@ void SingleGameStoreAdapter::SaveRecord(std::shared_ptr<SingleStoredGameState> r
   DirtySet();
 }
 
+void SingleGameStoreAdapter::RemoveStoredGame(GameTypeEnum type, const std::optional<std::string>& journeyId) {
+  const SingleStoredGameState* removed = nullptr;
+  if (type == GameTypeEnum::Singleplayer) {
+    removed = ConquestStoredState.get();
+    ConquestStoredState = std::make_shared<SingleStoredGameState>();
+  } else if (type == GameTypeEnum::Journey && journeyId) {
+    const auto* found = JourneyStoredState.Find(*journeyId);
+    if (found == nullptr) return;
+    removed = found->get();
+    JourneyStoredState.Remove(*journeyId);
+  } else {
+    return;
+  }
+  std::erase_if(packed_, [removed](const std::shared_ptr<const PackedStoredGame>& p) { return p->Record == removed; });
+  DirtySet();
+}
+
 void SingleGameStoreAdapter::RemoveAllStoredGame() {
   ConquestStoredState = std::make_shared<SingleStoredGameState>();
   JourneyStoredState.Clear();

@@ -4,11 +4,13 @@
 // the authoritative state at each planning phase and kept on disk by the persistence service.
 // Main thread only.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/GameAdapter.h"
 #include "data_keepers/OrderedDictionary.h"
+#include "model/enums/GameTypeEnum.h"
 #include "model/logs/SingleStoredGameState.h"
 
 namespace Torvane::OfflineHost {
@@ -53,6 +55,10 @@ class SingleGameStoreAdapter : public Core::GameAdapter {
   static bool IsSaveJourneyGameState(const ServerGameState& state);
   static bool IsSaveConquestGameState(const ServerGameState& state);
   void RemoveAllStoredGame();
+  // Empties the one slot of a finished match: the single-player slot for Singleplayer, the
+  // level's slot for Journey; the other slots stay (another type, or a journey without an id,
+  // changes nothing). Marks the store dirty when a slot was emptied.
+  void RemoveStoredGame(CommonsEntity::CoreGame::Enums::GameTypeEnum type, const std::optional<std::string>& journeyId);
 
   // Whether a record stands for a stored match: it exists, holds a state with the parts a match
   // needs (a read file may lack any of them) and the state's battle id is not the empty GUID.

@@ -48,10 +48,10 @@ std::shared_ptr<const PackedStoredGame> PackedStoredGame::Pack(const std::shared
   packed->Record = record.get();
   if (record->State && record->State->GameInfo &&
       record->State->GameInfo->TypeGame == CommonsEntity::CoreGame::Enums::GameTypeEnum::Journey) {
-    packed->State = BinarySerialization::Serialization(record->State, true);
-    packed->Rest = BinarySerialization::Serialization(RestOf(*record), true);
+    packed->State = BinarySerialization::SerializationKeepingSlots(record->State, true);
+    packed->Rest = BinarySerialization::SerializationKeepingSlots(RestOf(*record), true);
   } else {
-    packed->Whole = BinarySerialization::Serialization(record, true);
+    packed->Whole = BinarySerialization::SerializationKeepingSlots(record, true);
   }
   return packed;
 }
@@ -62,7 +62,7 @@ void SingleGameStoreConverter::WriteObj(Persistence::BinaryDataWriter& writer, c
   if (packed && !packed->Whole.empty()) {
     writer.WriteString(packed->Whole);
   } else {
-    writer.WriteString(BinarySerialization::Serialization(conquest, true));
+    writer.WriteString(BinarySerialization::SerializationKeepingSlots(conquest, true));
   }
   writer.WriteDict<std::string, std::shared_ptr<SingleStoredGameState>>(value->JourneyStoredState);
 }
@@ -85,8 +85,8 @@ void SingleStoredGameStateConverter::WriteObj(Persistence::BinaryDataWriter& wri
     writer.WriteString(packed->Rest);
     return;
   }
-  writer.WriteString(BinarySerialization::Serialization(value->State, true));
-  writer.WriteString(BinarySerialization::Serialization(RestOf(*value), true));
+  writer.WriteString(BinarySerialization::SerializationKeepingSlots(value->State, true));
+  writer.WriteString(BinarySerialization::SerializationKeepingSlots(RestOf(*value), true));
 }
 
 SingleStoredGameStateConverter::Ptr SingleStoredGameStateConverter::ReadObj(Persistence::BinaryDataReader& reader,

@@ -1,6 +1,7 @@
 #pragma once
 // The file of the single-player save store: the single-player slot as one packed object-graph
 // text of the whole stored record, then the journey slots by level id, each a record of its own.
+// The texts keep the tables' freed slots, so that a resumed match plays on as the live one.
 // The state texts are read back with the object-graph reader's type allow-list and bounds; a
 // stored random position that no stream could have written fails the read like a torn text, so
 // the persistence service sets the file aside and the store reads as empty.

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # build.sh <kind> [targets...]: configures and builds build/<kind>.
-# Kinds: checked (Debug, ASan+UBSan, clang 14), tsan (ThreadSanitizer), release (Release: the programs and
+# Kinds: checked (Debug, ASan+UBSan, clang 14), tsan (ThreadSanitizer, clang 14), release (Release: the programs and
 # the benchmarks, no tests), fuzz (clang 14, the libFuzzer targets with ASan+UBSan; build the
 # target `fuzzers`).
 set -euo pipefail
@@ -8,7 +8,10 @@ cd "$(dirname "$0")/.."
 kind=${1:?usage: build.sh checked|tsan|release|fuzz [targets...]}; shift || true
 case "$kind" in
   checked) args=(-DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=address -DCMAKE_CXX_COMPILER=clang++-14) ;;
-  tsan)    args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVANE_SANITIZE=thread) ;;
+  # clang: GCC refuses the acquire fences of the copy-on-write tables under ThreadSanitizer
+  # (-Werror=tsan). -O1 with line tables only: enough for the stacks of its reports.
+  tsan)    args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVANE_SANITIZE=thread -DCMAKE_CXX_COMPILER=clang++-14
+                 "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG") ;;
   release) args=(-DCMAKE_BUILD_TYPE=Release -DTORVANE_BENCHMARKS=ON -DTORVANE_TESTS=OFF) ;;
   fuzz)    args=(-DCMAKE_BUILD_TYPE=Debug -DTORVANE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++-14 -DTORVANE_TESTS=OFF) ;;
   *) echo "unknown build kind: $kind" >&2; exit 2 ;;

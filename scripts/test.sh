@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set-up, then every test: the whole suite under ASan+UBSan, built with clang 14 (the tests labelled "screen" open
-# windows, so they run in parallel, each under a virtual X display of its own), the threaded tests under ThreadSanitizer,
+# windows, so they run in parallel, each under a virtual X display of its own), the threaded libraries' tests under
+# ThreadSanitizer (clang 14),
 # every fuzz target for a bounded time (scripts/fuzz.sh, TORVANE_FUZZ_SECONDS each), a short
 # seeded match played by the checked build, a clang 14 Release build of the match runner and the
 # GCC Release build, which must agree at every step, and a Release build of the program and
@@ -23,8 +24,15 @@ ctest --test-dir build/checked --output-on-failure -j "$jobs" -LE screen
 screen_jobs=$(( jobs / 2 > 0 ? jobs / 2 : 1 ))
 (unset DISPLAY; TORVANE_OWN_DISPLAY=1 ctest --test-dir build/checked --output-on-failure -j "$screen_jobs" -L screen)
 
-scripts/build.sh tsan app_tests app_base_tests
-TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build/tsan --output-on-failure -j "$jobs" -R "ThreadsApi|TaskApi|RandomGenerator"
+# The tests of every library that runs threads: the executors, the scheduler and the random
+# source (app, app_base), the offline host's Loader thread, and the room and meta servers with
+# their clients' network transports (the servers run as processes of the same build).
+scripts/build.sh tsan app_tests app_base_tests offline_host_tests room_server_tests meta_server_tests
+# The room server's flood of malformed frames and its hundred-client load (which holds phase
+# times) run in the checked stage only: under ThreadSanitizer the flood had not ended after 14
+# minutes.
+TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build/tsan --output-on-failure -j "$jobs" \
+  -L "^(app|app_base|offline_host|room_server|meta_server)$" -E "^(RoomServer.TenThousandMalformedFrames|RoomLoad)"
 
 scripts/fuzz.sh
 

@@ -37,7 +37,7 @@ class LocaleTexts final : public MatchClient::ILocale {
 };
 
 // What the results screens ask of the meta game, offline: the local answer (no reward), and the
-// finished match leaves the save store, so it is no longer offered to resume.
+// finished match leaves the save store (its own slot only), so it is no longer offered to resume.
 class OfflineResultsMeta final : public Quarn::Game::Ui::IBattleResultsMeta {
  public:
   explicit OfflineResultsMeta(OfflineHost::SingleGameStoreAdapter& store) : store_(store) {}
@@ -50,8 +50,9 @@ class OfflineResultsMeta final : public Quarn::Game::Ui::IBattleResultsMeta {
     local_.FinishJourney(won, score, std::move(done));
   }
   std::map<Common::Guid, Quarn::Game::Ui::BattleRewardRecord>& BattleRewards() override { return local_.BattleRewards(); }
-  // The game plays single-player matches only, whose one slot is the conquest's.
-  void RemoveStoredGame(GameTypeEnum, const std::optional<std::string>&) override { store_.RemoveAllStoredGame(); }
+  void RemoveStoredGame(GameTypeEnum type, const std::optional<std::string>& journeyId) override {
+    store_.RemoveStoredGame(type, journeyId);
+  }
   int PendingChests() const override { return 0; }
 
  private:

@@ -45,6 +45,9 @@ const char* kHelp =
     "  --quiet                  no log lines\n"
     "  --help                   this text\n";
 
+// The server while it runs; the signal thread stops it under the lock, so that the server is
+// not destroyed while a stop is still being handed to it.
+std::mutex runningMutex;
 RoomServer::RoomServer* running = nullptr;
 
 // "https://HOST:PORT/" (or "http://" to a loopback host) into the report options.
@@ -151,17 +154,24 @@ int main(int argc, char** argv) {
     sigaddset(&set, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &set, nullptr);
     RoomServer::RoomServer server(std::move(options));
-    running = &server;
+    {
+      std::lock_guard lock(runningMutex);
+      running = &server;
+    }
     std::thread waiter([&set] {
       int sig = 0;
       sigwait(&set, &sig);
+      std::lock_guard lock(runningMutex);
       if (running) running->Stop();
     });
     waiter.detach();
     std::printf("listening on %u\n", static_cast<unsigned>(server.Port()));
     std::fflush(stdout);
     server.Run();
-    running = nullptr;
+    {
+      std::lock_guard lock(runningMutex);
+      running = nullptr;
+    }
     return 0;
   } catch (const std::exception& e) {
     std::cerr << "torvane-room-server: " << e.what() << '\n';

@@ -1,13 +1,16 @@
 #include "data_keepers/serialize/BinarySerialization.h"
 
+#include <stdexcept>
+
 namespace Torvane::Utils::Serializable::Detail {
 
 using Common::IO::Serialize::Limits;
 using Common::IO::Serialize::SerializationError;
 
 void WriteBinaryHeader(Common::IO::Serialize::BinOut& out) {
+  if (out.KeepSlots && !out.CopyGuidRuns) throw std::logic_error("a stream that keeps the freed slots copies Guid runs too");
   out.Bytes = "TVOG";
-  out.Fixed(out.CopyGuidRuns ? kBinaryVersion : std::uint16_t{3});
+  out.Fixed(out.KeepSlots ? kBinaryVersion : out.CopyGuidRuns ? std::uint16_t{4} : std::uint16_t{3});
   out.RootAt = out.Bytes.size();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The packed object-graph form of records and deep copies.
 //
-// Stream layout, version 4 (fixed-width integers little-endian; "varint" is LEB128, seven bits
+// Stream layout, version 5 (fixed-width integers little-endian; "varint" is LEB128, seven bits
 // a byte, low bits first):
 //   header   "TVOG" and a 16-bit format version (CurrentVersion)
 //   value    the root, encoded by its declared type:
@@ -11,7 +11,8 @@
 //     the top two bits); TimeSpan 8 bytes of ticks; optional 1 presence byte + value;
 //     vector / ObsList varint count + elements (of Guids: varint count + chunks, below);
 //     OrderedDictionary / ObsDictionary varint count
-//     + key, value pairs in order; holder value + 1 byte Updating;
+//     + key, value pairs in order + varint count of freed slots + each freed slot's index
+//     (varint), the one the next new key takes first; holder value + 1 byte Updating;
 //     record by value: type reference + members;
 //     shared_ptr: tag 0 null, 1 record (referenced once), 3 record that gets the next object
 //     index, 2 + varint index: the record read earlier under that index; 5 record referenced
@@ -45,7 +46,15 @@
 // a record back out of its history when it writes that record as a copy. Copy chunks count
 // 16 bytes a Guid against the reader's bound on copies (above).
 //
-// Version 3 (still read): the same with Guid lists as other vectors.
+// Freed slots (version 5): a table's entries sit in its slots in order, skipping the freed
+// ones; the reader lays them out so, and new keys then take the freed slots as they would have
+// in the written table (OrderedDictionary::SetFreeSlots). Only the stored games are written
+// so (SerializationKeepingSlots, GetCopyKeepingSlots): other streams and copies stay version 4,
+// their tables read back with the entries in the first slots.
+//
+// Version 4 (still read, and written by default): the same without the freed slots.
+//
+// Version 3 (still read): the same as 4 with Guid lists as other vectors.
 //
 // Version 2 (still read): the same as 3 without tags 4 and 5.
 //
@@ -66,8 +75,11 @@
 namespace Torvane::Utils::Serializable {
 
 namespace Detail {
-inline constexpr std::uint16_t kBinaryVersion = 4;
-// The header of the version the writer's switches give (BinOut::CopyGuidRuns off: version 3).
+inline constexpr std::uint16_t kBinaryVersion = 5;
+// The header of the version the writer's switches give (BinOut::KeepSlots on: version 5;
+// BinOut::CopyGuidRuns off: version 3; else 4). std::logic_error for KeepSlots without
+// CopyGuidRuns.
+
 void WriteBinaryHeader(Common::IO::Serialize::BinOut& out);
 // Decodes text into stream bytes and checks the header; answers the offset of the root value
 // and the stream's format version.
@@ -82,11 +94,13 @@ class BinarySerialization {
   // with a null root), packed when isCompress.
   template <class T>
   static std::string Serialization(const T& data, bool isCompress) {
-    using namespace Common::IO::Serialize;
-    BinOut out;
-    Detail::WriteBinaryHeader(out);
-    WriteBinValue(data, out);
-    return isCompress ? CompressString::CompressBase64Of(out.Bytes) : CompressString::ToBase64(out.Bytes);
+    return Write(data, isCompress, false);
+  }
+  // The same with every table's freed slots (version 5), for a stored game that must go on as
+  // the live one.
+  template <class T>
+  static std::string SerializationKeepingSlots(const T& data, bool isCompress) {
+    return Write(data, isCompress, true);
   }
 
   // The value read back; T as for JsonSerialization (a polymorphic record type R answers a
@@ -110,16 +124,29 @@ class BinarySerialization {
   // source, NotSerialized members keep their constructed values (keepers start without
   // listeners), after-read steps run.
   template <class T>
-  static std::shared_ptr<T> GetCopy(const std::shared_ptr<T>& data) {
-    Common::IO::Serialize::CopyContext c;
-    std::shared_ptr<T> copy;
-    Common::IO::Serialize::CopyValue(data, copy, c);
-    c.RunAfterRead();
-    return copy;
+  static T GetCopy(const T& data) {
+    return Copy(data, false);
+  }
+  // The same, every table's copy keeping the source's freed slots.
+  template <class T>
+  static T GetCopyKeepingSlots(const T& data) {
+    return Copy(data, true);
+  }
+
+ private:
+  template <class T>
+  static std::string Write(const T& data, bool isCompress, bool keepSlots) {
+    using namespace Common::IO::Serialize;
+    BinOut out;
+    out.KeepSlots = keepSlots;
+    Detail::WriteBinaryHeader(out);
+    WriteBinValue(data, out);
+    return isCompress ? CompressString::CompressBase64Of(out.Bytes) : CompressString::ToBase64(out.Bytes);
   }
   template <class T>
-  static T GetCopy(const T& data) {
+  static T Copy(const T& data, bool keepSlots) {
     Common::IO::Serialize::CopyContext c;
+    c.KeepSlots = keepSlots;
     T copy{};
     Common::IO::Serialize::CopyValue(data, copy, c);
     c.RunAfterRead();

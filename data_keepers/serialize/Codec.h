@@ -456,6 +456,10 @@ class BinOut {
   // Guids that earlier literal chunks held (see BinarySerialization.h). Off, the stream is a
   // version-3 body; set it before WriteBinaryHeader, which writes the version it gives.
   bool CopyGuidRuns = true;
+  // Version 5: every dictionary is followed by its freed slots in the order new keys take them,
+  // so that the table read back goes on as the written one would (see BinarySerialization.h).
+  // Off, the stream is a version-4 body; set it before WriteBinaryHeader (it needs CopyGuidRuns).
+  bool KeepSlots = false;
   // The Guids of the literal chunks that the reader adds to its history, in order, and an index
   // of the first place of each: open addressing, a power of two long, each slot a place + 1 (0
   // for free; entries taken back with a record that was written as a copy are marked free).
@@ -713,6 +717,9 @@ class BinIn {
 // steps to run once the whole graph is copied.
 class CopyContext {
  public:
+  // The copies of dictionaries keep the source's freed slots (OrderedDictionary::FreeSlots), so
+  // that they go on as the source would; off, a copy holds its entries in its first slots.
+  bool KeepSlots = false;
   // A private copy is never packed, hashed or compared by reference counts: a record referenced
   // once may then be copied with the records it owns in one allocation (its `PrivateCopy`), so
   // that their reference counts are the allocation's.
@@ -1303,6 +1310,7 @@ void CopyDictionaryWith(const D& from, D& to, CopyContext& c, CopyV&& copyValue)
       to.Add(key, std::move(value));
     }
   }
+  if (c.KeepSlots) to.SetFreeSlots(from.FreeSlots());
 }
 
 template <class D>
@@ -1316,6 +1324,11 @@ void WriteBinDictionary(const D& d, BinOut& out) {
   for (const auto& [k, v] : d) {
     WriteBinValue(k, out);
     WriteBinValue(v, out);
+  }
+  if (out.KeepSlots) {
+    const std::vector<int> free = d.FreeSlots();
+    out.VarUInt(free.size());
+    for (int slot : free) out.VarUInt(static_cast<std::uint64_t>(slot));
   }
 }
 
@@ -1331,6 +1344,17 @@ void ReadBinDictionary(D& d, BinIn& in) {
     V value{};
     ReadBinValue(value, in);
     if (!d.TryAdd(key, std::move(value))) BinIn::Fail("a dictionary names one key twice");
+  }
+  if (in.Version >= 5) {
+    const std::size_t holes = in.Count();
+    if (holes == 0) return;
+    std::vector<int> free(holes);
+    for (auto& slot : free) slot = static_cast<int>(in.VarInt<std::uint32_t>());
+    try {
+      d.SetFreeSlots(free);
+    } catch (const std::invalid_argument& e) {
+      BinIn::Fail(std::string("a dictionary's slots: ") + e.what());
+    }
   }
 }
 

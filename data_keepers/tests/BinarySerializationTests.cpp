@@ -240,7 +240,7 @@ TEST(BinarySerialization, HostileStreamsFailClearly) {
   const Case cases[] = {
       {CompressString::ToBase64("XXXX\x01"), "not an object-graph stream"},
       {stream({}), "ends early"},
-      {CompressString::ToBase64(std::string("TVOG\x05\0\x00", 7)), "version 5"},
+      {CompressString::ToBase64(std::string("TVOG\x06\0\x00", 7)), "version 6"},
       {CompressString::ToBase64(std::string("TVOG\0\0\x00", 7)), "version 0"},
       {stream({}) + "=", "not Base64"},
       {stream({7}), "unknown reference tag"},
@@ -310,6 +310,68 @@ TEST(BinarySerialization, BadVersionTwoMembersFailByName) {
     SCOPED_TRACE(c.Message);
     Testing::ExpectScalarsReadOrFailure(text, c.Message);
   }
+}
+
+
+// A table with freed slots (new keys take "e"'s, then "b"'s) goes on, after the stored forms,
+// exactly as the live table: the same keys in the same order once more keys are added. The
+// default forms stay version 4 and lay the entries out in the first slots.
+TEST(BinarySerialization, StoredFormsKeepTheFreedSlotsOfTables) {
+  using Table = Common::DataKeepers::OrderedDictionary<std::string, double>;
+  const auto keysAfterAdding = [](Table t) {
+    for (const char* k : {"x", "y", "z"}) t.Add(k, 0);
+    std::vector<std::string> keys;
+    for (const auto& [k, v] : t) keys.push_back(k);
+    return keys;
+  };
+  auto live = std::make_shared<Scalars>();
+  for (const char* k : {"a", "b", "c", "d", "e", "f"}) live->Table.Add(k, 1);
+  live->Table.Remove("b");
+  live->Table.Remove("e");
+  const std::vector<std::string> goesOn = {"a", "y", "c", "d", "x", "f", "z"};
+  ASSERT_EQ(keysAfterAdding(live->Table), goesOn);
+  const auto versionOf = [](const std::string& text) {
+    const std::string b = CompressString::FromBase64(text);
+    return static_cast<int>(static_cast<unsigned char>(b[4]) | static_cast<unsigned char>(b[5]) << 8);
+  };
+  for (bool packed : {false, true}) {
+    const std::string stored = BinarySerialization::SerializationKeepingSlots(live, packed);
+    EXPECT_EQ(keysAfterAdding(BinarySerialization::Deserialization<Scalars>(stored, packed)->Table), goesOn) << packed;
+  }
+  EXPECT_EQ(versionOf(BinarySerialization::SerializationKeepingSlots(live, false)), 5);
+  EXPECT_EQ(keysAfterAdding(BinarySerialization::GetCopyKeepingSlots(live)->Table), goesOn);
+  // The other forms (peers' messages, the engine's copies) are as before.
+  const std::string plain = BinarySerialization::Serialization(live, false);
+  EXPECT_EQ(versionOf(plain), 4);
+  const std::vector<std::string> compact = {"a", "c", "d", "f", "x", "y", "z"};
+  EXPECT_EQ(keysAfterAdding(BinarySerialization::Deserialization<Scalars>(plain, false)->Table), compact);
+  EXPECT_EQ(keysAfterAdding(BinarySerialization::GetCopy(live)->Table), compact);
+}
+
+TEST(BinarySerialization, FreedSlotsNoTableCouldHaveFail) {
+  // A root table of one entry (7: 0) and the given freed slots.
+  const auto stream = [](std::initializer_list<int> free) {
+    BinOut out;
+    out.KeepSlots = true;
+    Detail::WriteBinaryHeader(out);
+    out.VarUInt(1);
+    out.VarInt(7);
+    out.VarInt(0);
+    out.VarUInt(free.size());
+    for (int f : free) out.VarUInt(static_cast<std::uint64_t>(f));
+    return CompressString::ToBase64(out.Bytes);
+  };
+  using Table = Common::DataKeepers::OrderedDictionary<int, int>;
+  auto good = BinarySerialization::Deserialization<Table>(stream({0}), false);
+  EXPECT_EQ(good.FreeSlots(), std::vector<int>{0});
+  EXPECT_EQ(good.SlotAt(1)->first, 7);
+  for (auto free : {std::initializer_list<int>{2}, {1, 1}, {0, 0}}) {
+    EXPECT_THROW(BinarySerialization::Deserialization<Table>(stream(free), false), SerializationError);
+  }
+  BinOut out;
+  out.KeepSlots = true;
+  out.CopyGuidRuns = false;
+  EXPECT_THROW(Detail::WriteBinaryHeader(out), std::logic_error);
 }
 
 }  // namespace

@@ -140,6 +140,31 @@ TEST(BindableTest, FailingOnBindLeavesNoListenersAndAUsableBindable) {
   EXPECT_TRUE(v.IsBound());
 }
 
+// Unbind actions that throw (here the first and the last): the other actions and OnUnbind still
+// run, the first failure reaches the caller, and the bindable ends unbound.
+TEST(BindableTest, AThrowingUnbindActionKeepsTheOthersRunning) {
+  auto m = std::make_shared<TestModel>();
+  View v;
+  v.Extra = [](View& self) {
+    self.UnbindActions.insert(self.UnbindActions.begin(), [] { throw std::runtime_error("first"); });
+    self.UnbindActions.push_back([] { throw std::logic_error("last"); });
+  };
+  v.Bind(m);
+  v.Log.clear();
+  try {
+    v.Unbind();
+    ADD_FAILURE() << "the action's failure did not reach the caller";
+  } catch (const std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "first");
+  }
+  EXPECT_EQ(m->Changed.Size(), 0);
+  EXPECT_EQ(m->Kinds.Size(), 0);
+  EXPECT_FALSE(v.ChildView.IsBound());
+  EXPECT_EQ(v.Log, "child- unbind ");
+  EXPECT_EQ(v.BindableState, BindableState::Unbound);
+  EXPECT_TRUE(v.UnbindActions.empty());
+}
+
 TEST(BindableTest, StatesAndTemporal) {
   EXPECT_FALSE(Extensions::IsTemporal(BindableState::Unbound));
   EXPECT_TRUE(Extensions::IsTemporal(BindableState::Binding));

@@ -111,6 +111,22 @@ struct RecordingMapScene final : IMapScene {
   }
 };
 
+// The raid calls: the reports sent, the answer still to come, and the battles whose records
+// were kept.
+struct RecordingRaids final : IRaids {
+  std::vector<std::shared_ptr<Report>> Reports;
+  std::function<void(const Answer&)> Pending;
+  std::vector<::Common::Guid> RaidRewards, BattleRewards;
+  void EndGame(const std::shared_ptr<Report>& report, std::function<void(const Answer&)> answered) override {
+    Reports.push_back(report);
+    Pending = std::move(answered);
+  }
+  void UpdateRaidRewards(const ::Common::Guid& battle, const std::shared_ptr<Rewards>&) override { RaidRewards.push_back(battle); }
+  void UpdateBattleRewards(const ::Common::Guid& battle, const std::shared_ptr<Applied>&, const std::shared_ptr<PlayerMeta>&) override {
+    BattleRewards.push_back(battle);
+  }
+};
+
 // Everything one CorePlay needs, owned together.
 struct Services {
   RecordingViews Views;
@@ -121,6 +137,7 @@ struct Services {
   RecordingToasts Toasts;
   KeyLocale Locale;
   RecordingMeta Meta;
+  RecordingRaids Raids;
 
   MatchServices Wiring(bool testMode = false) {
     MatchServices s;
@@ -132,6 +149,7 @@ struct Services {
     s.Toasts = &Toasts;
     s.Locale = &Locale;
     s.MetaGame = &Meta;
+    s.Raids = &Raids;
     s.TestMode = testMode;
     return s;
   }

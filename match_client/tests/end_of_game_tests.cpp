@@ -4,6 +4,7 @@
 
 #include "MatchFixture.h"
 #include "match_client/EndOfGame.h"
+#include "meta_wire/LandRecords.h"
 #include "model/enums/CompleteStatusEnum.h"
 #include "model/enums/ReasonPlayerEndGameEnum.h"
 #include "model/enums/ResultGameActionTypeEnum.h"
@@ -125,6 +126,49 @@ TEST(FinishGame, WinsAndTurnLimitsCountForTheGameTypesMetaEvents) {
   PlayerResultGamePhaseEvent event;
   event.Players = {Record(LocalPlayer(), Status::Win, Reason::Winner)};
   EXPECT_THROW(m.play.FinishGameHandler->Handle(event), std::invalid_argument);
+}
+
+// A raid's end sends the report built from the match (the land destroyed when the player won);
+// only an accepted report brings the battle's sacks and reward back, also after the match was
+// left. Other matches report nothing.
+TEST(FinishGame, ARaidReportsItsResultAndKeepsTheBattlesRewardsOnlyWhenAccepted) {
+  using Wire = Torvane::CommonsEntity::NetworkCommunication::ServerClientDataEntities::ResultAttackRaidLandResultEnum;
+  struct Row {
+    GameTypeEnum type;
+    Status status;
+    Reason reason;
+    Wire answer;
+  };
+  const Row rows[] = {
+      {GameTypeEnum::AttackLand, Status::Win, Reason::Winner, Wire::Ok},
+      {GameTypeEnum::AttackLand, Status::EndStep, Reason::EndTurn, Wire::Ok},
+      {GameTypeEnum::AttackLand, Status::Win, Reason::Winner, Wire::AlreadyCompletedBattleDestroy},
+      {GameTypeEnum::Singleplayer, Status::Win, Reason::Winner, Wire::Ok},
+  };
+  for (const Row& row : rows) {
+    EndOfMatch m;
+    m.play.GameState->GameInfo->TypeGame = row.type;
+    m.play.GameState->IdBattle = ::Common::Guid::NewGuid();
+    const auto battle = m.play.GameState->IdBattle;
+    PlayerResultGamePhaseEvent event;
+    event.Players = {Record(LocalPlayer(), row.status, row.reason)};
+    m.play.FinishGameHandler->Handle(event);
+    auto& raids = m.services.Raids;
+    if (row.type != GameTypeEnum::AttackLand) {
+      EXPECT_TRUE(raids.Reports.empty());
+      continue;
+    }
+    ASSERT_EQ(raids.Reports.size(), 1u);
+    EXPECT_EQ(raids.Reports[0]->IsDestoyedLand, row.reason == Reason::Winner);
+    EXPECT_TRUE(raids.BattleRewards.empty());  // not before the answer
+    m.play.QuitGame();
+    Torvane::CommonsEntity::NetworkCommunication::ServerClientDataEntities::ResultAttackRaidLandResponse answer;
+    answer.Result = row.answer;
+    raids.Pending(answer);
+    const auto kept = row.answer == Wire::Ok ? std::vector<::Common::Guid>{battle} : std::vector<::Common::Guid>{};
+    EXPECT_EQ(raids.RaidRewards, kept);
+    EXPECT_EQ(raids.BattleRewards, kept);
+  }
 }
 
 TEST(EndGameController, APvpRoomWhosePlanningNeverBeginsIsAbortedFiveSecondsAfterThePhaseEnd) {

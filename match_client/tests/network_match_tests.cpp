@@ -194,6 +194,8 @@ TEST(NetworkMatch, AClientWhoseConnectionDropsMidMatchReturnsAndPlaysOn) {
   // The return brings b's copy up to the room's state, turn included.
   EXPECT_GT(b.play.GameState->TurnInfo->TurnNumber, awayTurn);
   EXPECT_TRUE(b.play.Playing.Get());
+  // No developer text reaches the player on the way back.
+  for (const auto& toast : b.services.Toasts.Shown) EXPECT_EQ(toast.find("Units in cities"), std::string::npos) << toast;
   ASSERT_TRUE(PlayFrames({&a, &b}, [&] { return a.play.Finished.Get() && b.play.Finished.Get(); }, 120))
       << a.play.GameState->TurnInfo->TurnNumber << " " << b.play.GameState->TurnInfo->TurnNumber << " "
       << static_cast<int>(b.play.State.Get());

@@ -6,6 +6,8 @@
 
 #include "ActionsFixture.h"
 #include "model/enums/GameTypeEnum.h"
+#include "model/meta_types/LandStatistic.h"
+#include "model/settings/LandsGameSettings.h"
 #include "model/intents/items/CaptureIntent.h"
 #include "model/intents/items/CreateUnitIntent.h"
 #include "model/intents/items/DestroyCityIntent.h"
@@ -212,6 +214,7 @@ TEST(RaidLoot, TheGainShownIsZeroForNoneAtLeastOneForAnyAndRoundedToEvenAboveOne
     if (t == AnimationsEventType::RaidLootReward) shown.push_back(std::any_cast<int>(gain));
   });
   m.me->Sack.Set(1.0f);
+  m.Act().CountSacks = nullptr;
   m.Act().SetRaidSacksValue();  // no counter: no change
   m.Act().CountSacks = [](const auto&) { return 3.5f; };
   m.Act().SetRaidSacksValue();
@@ -275,13 +278,22 @@ TEST(PlayerUnitActions, APillageSendsTheDestructionShowsTheLootAndOpensTheReward
     std::shared_ptr<City> target;
     if (city) target = m.b.AddCity(*m.rival, {6, 6});
     auto unit = m.Mine(UnitTypeEnum::Warrior, {6, 6});
+    // The loot is the lands rule's count: 2 sacks for the land's rank and 1 a pillaged city, at
+    // most 2 + 1 for each of the land's 2 cities; the first pillage makes 3.
+    auto loot = ::Common::IO::Serialize::MakeRecord<Torvane::CommonsEntity::GameSettings::Land::LandsRaidingLootConfigurationSettingsItem>();
+    loot->Default = 2;
+    loot->SackPerPillaged = 1.0f;
+    m.b.State().GameSettings->Lands->RaidingLootConfiguration->Ranks.Set(Torvane::CommonsEntity::RankSystem::RankIdEnum::Warrior, loot);
+    auto& land = *m.b.State().GameInfo->Land;
+    land.LandStatistic = ::Common::IO::Serialize::MakeRecord<Torvane::CommonsEntity::Lands::LandStatistic>();
+    land.LandStatistic->PlayerRank = Torvane::CommonsEntity::RankSystem::RankIdEnum::Warrior;
+    land.LandStatistic->CountCity = 2;
     m.Start();
-    m.Act().CountSacks = [](const auto&) { return 2.5f; };
     std::vector<MapEventType> map;
-    std::vector<int> loot;
+    std::vector<int> gains;
     m.play.MapEvents.AddListener([&](const MapEventType& t, const std::any&) { map.push_back(t); });
     m.play.AnimationController->AnimationEvent.AddListener([&](const AnimationsEventType& t, const std::any& gain) {
-      if (t == AnimationsEventType::RaidLootReward) loot.push_back(std::any_cast<int>(gain));
+      if (t == AnimationsEventType::RaidLootReward) gains.push_back(std::any_cast<int>(gain));
     });
     UnitEventLog events(*unit);
     m.Selection().SelectUnit(unit);
@@ -296,7 +308,8 @@ TEST(PlayerUnitActions, APillageSendsTheDestructionShowsTheLootAndOpensTheReward
     ASSERT_EQ(m.SentKinds(), std::vector<IntentEnum>{IntentEnum::DestroyCity});
     EXPECT_EQ(m.Last<DestroyCityIntent>()->TileCity, Tile(6, 6));
     EXPECT_EQ(map, std::vector<MapEventType>{MapEventType::FinishedDestroyCity});
-    EXPECT_EQ(loot, std::vector<int>{2});
+    EXPECT_EQ(gains, std::vector<int>{3});
+    EXPECT_FLOAT_EQ(m.me->Sack.Get(), 3.0f);
     const auto& popup = m.services.Views.ShownViews.back();
     EXPECT_EQ(popup.Type, ViewType::Popup_PillageBonusPopup);
     EXPECT_EQ(*std::static_pointer_cast<::Common::Guid>(popup.Model), target->Id());

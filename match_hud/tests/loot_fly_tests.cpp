@@ -61,6 +61,7 @@ TEST(RaidLootFly, ARebindClearsSacksLeftFlying) {
   auto& loot = *s.screen->gameUiView->raidLoot;
   s.play.AnimationController->AnimationEvent.Fire(AnimationsEventType::RaidLootReward, std::any(std::int32_t{2}));
   s.Frames(1);
+  ASSERT_EQ(loot.Flying(), 2);  // both sacks are on their way when the screen lets go
   s.screen->Unbind();
   s.screen->BindRaw(Torvane::Core::View::ViewModel::Value(&s.play));
   s.Frames(1);

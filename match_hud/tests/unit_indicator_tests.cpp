@@ -170,9 +170,18 @@ TEST(UnitIndicators, ABadgeLetGoOfWhileItsUnitsEventIsToldHearsNothingMore) {
       badge = nullptr;
     });
     badge = &b.Badge(0);
+    UnitIndicatorView* letGo = badge;
+    // A badge that keeps listening shows that the move greys a badge that hears it.
+    UnitIndicatorView& kept = b.Badge(0);
+    const int listeners = b.unit->Events.Size();
     b.unit->RoundData->IsMoved = true;
     b.unit->Events.Fire(UnitEventType::Move, std::any());
+    EXPECT_EQ(badge, nullptr);  // let go of in that pass
+    EXPECT_TRUE(kept.Greyed());
+    if (!destroy) EXPECT_FALSE(letGo->Greyed());  // its listener, still called, did nothing
+    EXPECT_EQ(b.unit->Events.Size(), listeners - 1);  // and is gone from the channel
     b.unit->Events.Fire(UnitEventType::Move, std::any());
+    if (!destroy) EXPECT_FALSE(letGo->Greyed());
     b.unit->Events.RemoveListener(key);
   }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <mutex>
 
 #include "MetaServerHarness.h"
 #include "meta_client/PlayerTextServices.h"
@@ -34,7 +35,6 @@ class ScriptedTransport : public Api::IMetaTransport {
     bool echoId = true;
   };
   std::vector<Step> steps;
-  std::vector<Sent> sent;
   std::atomic<int> inFlight{0};
   std::atomic<int> maxInFlight{0};
 
@@ -43,13 +43,27 @@ class ScriptedTransport : public Api::IMetaTransport {
     int now = ++inFlight;
     maxInFlight = std::max(maxInFlight.load(), now);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    sent.push_back({path, body, token, id});
-    Step step = sent.size() <= steps.size() ? steps[sent.size() - 1] : Step(200, "{}");
+    Step step(200, "{}");
+    {
+      // Posts come from the network threads while the test reads what was sent.
+      std::lock_guard lock(mutex_);
+      sent_.push_back({path, body, token, id});
+      if (sent_.size() <= steps.size()) step = steps[sent_.size() - 1];
+    }
     --inFlight;
     if (step.failure) throw HttpExchangeError(*step.failure, "scripted failure");
     if (step.echoId) step.answer.RequestId = id;
     return step.answer;
   }
+  // What was posted so far, in order.
+  std::vector<Sent> Posted() const {
+    std::lock_guard lock(mutex_);
+    return sent_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<Sent> sent_;
 };
 
 struct ScriptedClient {
@@ -72,7 +86,7 @@ TEST(MetaClient, CallBeforeLoginFailsAtOnceAndSendsNothing) {
   EXPECT_EQ(*status, ErrorApiCodeEnum::NotLogin);
   EXPECT_EQ(text, "start request before login");
   c.threads.PumpUntil([] { return false; }, std::chrono::milliseconds(30));
-  EXPECT_TRUE(c.transport->sent.empty());
+  EXPECT_TRUE(c.transport->Posted().empty());
 }
 
 TEST(MetaClient, WritesRecordsWithoutTypeNamesOrEmptyMembersAndLoginWithoutToken) {
@@ -86,8 +100,8 @@ TEST(MetaClient, WritesRecordsWithoutTypeNamesOrEmptyMembersAndLoginWithoutToken
   auto name = std::make_shared<W::ChangePlayerNameRequest>();
   name->NewPlayerName = "Kim";
   c.api.ChangePlayerName(name, [&](auto&) { done = true; });
-  ASSERT_TRUE(c.threads.PumpUntil([&] { return c.transport->sent.size() == 2; }));
-  const Sent& first = c.transport->sent[0];
+  ASSERT_TRUE(c.threads.PumpUntil([&] { return c.transport->Posted().size() == 2; }));
+  const Sent first = c.transport->Posted()[0];
   EXPECT_EQ(first.path, "Login");
   EXPECT_EQ(first.token, "");
   EXPECT_NE(first.body.find("\"Id\":0"), std::string::npos);
@@ -95,8 +109,8 @@ TEST(MetaClient, WritesRecordsWithoutTypeNamesOrEmptyMembersAndLoginWithoutToken
   EXPECT_EQ(first.body.find("$type"), std::string::npos);
   EXPECT_EQ(first.body.find("\"Client\""), std::string::npos);  // no value: left out
   EXPECT_EQ(first.body.find("ReturnCode"), std::string::npos);
-  EXPECT_EQ(c.transport->sent[1].token, "secret-token");
-  EXPECT_NE(first.id, c.transport->sent[1].id);
+  EXPECT_EQ(c.transport->Posted()[1].token, "secret-token");
+  EXPECT_NE(first.id, c.transport->Posted()[1].id);
 }
 
 TEST(MetaClient, EveryOutcomeMapsToItsStatus) {
@@ -168,11 +182,11 @@ TEST(MetaClient, A401LogsInOnceThenRepeatsTheCallAndBoundsTheLoop) {
         });
     ASSERT_TRUE(c.threads.PumpUntil([&] { return successes + failures > 0; }));
     c.threads.PumpUntil([] { return false; }, std::chrono::milliseconds(50));
-    ASSERT_EQ(c.transport->sent.size(), 3u);
-    EXPECT_EQ(c.transport->sent[1].path, "Login");
-    EXPECT_EQ(c.transport->sent[1].token, "");
-    EXPECT_NE(c.transport->sent[1].body.find("\"Password\":\"stored\""), std::string::npos);
-    EXPECT_EQ(c.transport->sent[2].token, "new");
+    ASSERT_EQ(c.transport->Posted().size(), 3u);
+    EXPECT_EQ(c.transport->Posted()[1].path, "Login");
+    EXPECT_EQ(c.transport->Posted()[1].token, "");
+    EXPECT_NE(c.transport->Posted()[1].body.find("\"Password\":\"stored\""), std::string::npos);
+    EXPECT_EQ(c.transport->Posted()[2].token, "new");
     EXPECT_EQ(logins, 1);
     EXPECT_EQ(successes + failures, 1);
     if (secondAlso401) EXPECT_EQ(status, ErrorApiCodeEnum::ServerTechnicalError);
@@ -197,7 +211,7 @@ TEST(MetaClient, CallsGoOutOneAtATimeInCallOrderAndMessagesFollowTheCallback) {
   EXPECT_EQ(order, (std::vector<std::string>{"first", "messages 1", "second", "third"}));
   EXPECT_EQ(c.transport->maxInFlight.load(), 1);
   std::vector<std::string> paths;
-  for (const auto& s : c.transport->sent) paths.push_back(s.path);
+  for (const auto& s : c.transport->Posted()) paths.push_back(s.path);
   EXPECT_EQ(paths, (std::vector<std::string>{"GetServerTimer", "SyncPlayerMeta", "SyncLandsData"}));
 }
 
@@ -209,12 +223,12 @@ TEST(MetaClient, PathsFollowTheTableIncludingItsExceptions) {
   c.api.UpgradeMetaBuilding(std::make_shared<W::UpgradeMetaBuildingRequest>());
   c.api.CheatUpgradeMetaBuilding(std::make_shared<W::UpgradeMetaBuildingRequest>());
   c.api.UpgradeUnitLevel(std::make_shared<W::UpgradeUnitLevelRequest>());
-  ASSERT_TRUE(c.threads.PumpUntil([&] { return c.transport->sent.size() == 5; }));
+  ASSERT_TRUE(c.threads.PumpUntil([&] { return c.transport->Posted().size() == 5; }));
   std::vector<std::string> paths;
-  for (const auto& s : c.transport->sent) paths.push_back(s.path);
+  for (const auto& s : c.transport->Posted()) paths.push_back(s.path);
   EXPECT_EQ(paths, (std::vector<std::string>{"DeniedPendingChests", "ClaimAdsRewardRequest", "UpgradeMetaBuilding",
                                              "CheatUpgradeMetaBuilding", "UpLevelUnit"}));
-  EXPECT_EQ(c.transport->sent[0].body, "{\"Id\":0}");
+  EXPECT_EQ(c.transport->Posted()[0].body, "{\"Id\":0}");
 }
 
 TEST(SynchronizedTime, OffsetIsTakenAtTheMiddleOfTheExchange) {
@@ -304,7 +318,7 @@ TEST(LoginRules, NoNetworkAtStartPollsEveryFewSeconds) {
   EXPECT_EQ(host.scheduled[0].first, 3.0);
   host.RunScheduled();  // still no network: polls again, nothing sent
   EXPECT_EQ(host.scheduled.size(), 1u);
-  EXPECT_TRUE(c.transport->sent.empty());
+  EXPECT_TRUE(c.transport->Posted().empty());
   host.network = true;
   host.RunScheduled();
   EXPECT_TRUE(login.Loggining());

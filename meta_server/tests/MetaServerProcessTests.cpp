@@ -109,9 +109,10 @@ TEST_F(MetaServerProcess, AProfileSurvivesARestartAndAKillMidRequest) {
   std::atomic<bool> stop{false};
   std::atomic<int> answered{0};
   std::string token = client->api.Token();
+  const int port = server->Port();  // the restart below keeps it; read once, before the writer runs
   std::thread writer([&] {
     while (!stop) {
-      httplib::Client raw("127.0.0.1", server->Port());
+      httplib::Client raw("127.0.0.1", port);
       raw.set_connection_timeout(1, 0);
       auto r = raw.Post("/AddGold", {{"Authorization", "Bearer " + token}}, "{\"Value\":7}", "application/json");
       if (r && r->status == 200) ++answered;

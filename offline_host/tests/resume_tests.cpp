@@ -1,6 +1,8 @@
 // A single-player match saved at each planning through the persistence service, its process
 // killed with SIGKILL at random moments and the match resumed from the slot in a fresh client:
-// the resumed match is the stored one and plays on exactly like the uninterrupted run.
+// the resumed match is the stored one and plays on exactly like the uninterrupted run. Every
+// stored planning is also resumed once, from the file's text: a stored table that lost its slot
+// layout would walk its units in another order once one had died, and the match would drift.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,6 +23,7 @@
 #include "model/state/game/GameInfoEntity.h"
 #include "model/state/game/GameState.h"
 #include "model/state/game/TurnInfoEntity.h"
+#include "offline_host/SingleGameStoreConverters.h"
 #include "persistence/adapters/TorvaneBinarySerializer.h"
 #include "platform/EngineLog.h"
 
@@ -30,7 +33,9 @@ namespace {
 using Torvane::Serialize::TorvaneBinarySerializer;
 using Torvane::Utils::Serializable::BinarySerialization;
 
-constexpr MatchPlan kMatch{.Seed = 11, .Turns = 9, .Bots = 1};
+// Three bots for thirty turns on a map large enough that the player, who only ends turns, still
+// holds the capital at the end: units die and new ones take their freed slots.
+constexpr MatchPlan kMatch{.Seed = 1, .Turns = 30, .Bots = 3, .Side = 18};
 
 // The persistence service of one process on `folder`, saving the store each frame.
 std::unique_ptr<TorvaneBinarySerializer> Persist(ClientProcess& client, const std::filesystem::path& folder,
@@ -50,16 +55,18 @@ std::unique_ptr<TorvaneBinarySerializer> Persist(ClientProcess& client, const st
   return service;
 }
 
-// The state as stored, with the one member a resume sets (the turn the run began at) cleared.
+// The state as stored (with its tables' freed slots), with the one member a resume sets (the
+// turn the run began at) cleared.
 std::string Comparable(const ServerGameState& state) {
-  auto copy = BinarySerialization::GetCopy(std::make_shared<ServerGameState>(state));
+  auto copy = BinarySerialization::GetCopyKeepingSlots(std::make_shared<ServerGameState>(state));
   copy->GameInfo->RoundOnBeginGame = 0;
-  return BinarySerialization::Serialization(copy, false);
+  return BinarySerialization::SerializationKeepingSlots(copy, false);
 }
 
 struct Reference {
   std::vector<Result> results;
   std::map<std::int32_t, std::string> saved;  // turn -> the state stored at its planning
+  std::map<std::int32_t, std::string> files;  // turn -> the slot's text in the file then
   double seconds = 0;
 };
 
@@ -74,10 +81,11 @@ const Reference& Uninterrupted() {
       if (client.store.Dirty && client.store.IsExistConquestState()) {
         const auto& state = *client.store.ConquestStoredState->State;
         r.saved[state.TurnInfo->TurnNumber] = Comparable(state);
+        r.files[state.TurnInfo->TurnNumber] = PackedStoredGame::Pack(client.store.ConquestStoredState)->Whole;
         client.store.DirtyReset();
       }
     };
-    EXPECT_TRUE(client.PlayToTheEnd());
+    EXPECT_TRUE(client.PlayToTheEnd()) << "turn " << client.ClientTurn() << " state " << static_cast<int>(client.play->State.Get());
     r.results = client.results;
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return r;
@@ -92,6 +100,45 @@ TEST(OfflineResume, TheUninterruptedMatchIsStoredFromTurnTwoAtEachPlanning) {
   EXPECT_EQ(r.saved.rbegin()->first, kMatch.Turns - 1);
   EXPECT_EQ(r.saved.size(), static_cast<std::size_t>(kMatch.Turns - 2));
   EXPECT_GE(r.results.size(), static_cast<std::size_t>(2 * kMatch.Turns));  // two computed phases a turn
+  EXPECT_EQ(r.files.size(), r.saved.size());
+}
+
+// Plays the resumed match on to its end: every result the player receives after resuming at
+// `turn` equals the uninterrupted run's at the same place; `what` names the resume.
+void ExpectPlaysOnLikeTheUninterruptedOne(ClientProcess& client, std::int32_t turn, const std::string& what) {
+  const Reference& reference = Uninterrupted();
+  client.game->LoadConquestGame();
+  if (!client.PlayUntilPlanning(turn)) ADD_FAILURE() << what;
+  EXPECT_EQ(client.play->GameState->GameInfo->RoundOnBeginGame, turn) << what;
+  EXPECT_EQ(client.play->TurnNumber.Get(), turn) << what;
+  if (!client.PlayToTheEnd()) ADD_FAILURE() << what;
+  std::size_t first = 0;
+  while (first < reference.results.size() && reference.results[first].Turn < turn) ++first;
+  const std::size_t later = reference.results.size() - first;
+  std::size_t matched = 0, firstDiffering = later;
+  for (std::size_t i = 0; i < later; ++i) {
+    if (i < client.results.size() && client.results[i] == reference.results[first + i]) {
+      ++matched;
+    } else if (firstDiffering == later) {
+      firstDiffering = i;
+    }
+  }
+  EXPECT_EQ(client.results.size(), later) << what;
+  EXPECT_EQ(matched, later) << what << ": " << matched << " of " << later << " later results match, the first to differ is "
+                            << firstDiffering << " (turn " << (firstDiffering < later ? reference.results[first + firstDiffering].Turn : -1)
+                            << ")";
+}
+
+TEST(OfflineResume, EveryStoredPlanningResumedFromItsFilePlaysOnLikeTheUninterruptedMatch) {
+  const Reference& reference = Uninterrupted();
+  ASSERT_FALSE(reference.files.empty());
+  for (const auto& [turn, text] : reference.files) {
+    ClientProcess client;
+    client.store.SaveRecord(BinarySerialization::Deserialization<std::shared_ptr<SingleStoredGameState>>(text, true));
+    ASSERT_TRUE(client.store.IsExistConquestState()) << "turn " << turn;
+    ExpectPlaysOnLikeTheUninterruptedOne(client, turn, "resumed at turn " + std::to_string(turn));
+    if (::testing::Test::HasFailure()) break;
+  }
 }
 
 // Runs the match in a forked child that saves through the service on `folder`, until killed.
@@ -135,20 +182,7 @@ std::int32_t CheckResume(const std::filesystem::path& folder, int kill) {
   EXPECT_TRUE(stored.RandomPosition) << "kill " << kill;
   EXPECT_EQ(Comparable(*stored.State), reference.saved.at(turn)) << "the stored state of turn " << turn << ", kill " << kill;
 
-  client.game->LoadConquestGame();
-  if (!client.PlayUntilPlanning(turn)) ADD_FAILURE() << "kill " << kill;
-  EXPECT_EQ(client.play->GameState->GameInfo->RoundOnBeginGame, turn);
-  EXPECT_EQ(client.play->TurnNumber.Get(), turn);
-  if (!client.PlayToTheEnd()) ADD_FAILURE() << "kill " << kill;
-  // Every result after the resume equals the uninterrupted run's at the same place.
-  std::size_t first = 0;
-  while (first < reference.results.size() && reference.results[first].Turn < turn) ++first;
-  EXPECT_EQ(client.results.size(), reference.results.size() - first) << "resumed at turn " << turn << ", kill " << kill;
-  for (std::size_t i = 0; i < client.results.size() && first + i < reference.results.size(); ++i) {
-    EXPECT_TRUE(client.results[i] == reference.results[first + i])
-        << "result " << i << " after resuming at turn " << turn << ", kill " << kill;
-    if (::testing::Test::HasFailure()) break;
-  }
+  ExpectPlaysOnLikeTheUninterruptedOne(client, turn, "resumed at turn " + std::to_string(turn) + ", kill " + std::to_string(kill));
   // The slot now holds the resumed match's latest planning, as in the uninterrupted run.
   const auto& latest = *client.store.ConquestStoredState->State;
   EXPECT_EQ(Comparable(latest), reference.saved.at(latest.TurnInfo->TurnNumber)) << "kill " << kill;

@@ -90,6 +90,35 @@ TEST(SaveStore, TitlesNameTheNextTurnOfTheLimitAndRemovingEmptiesBothKinds) {
   EXPECT_TRUE(store.Dirty);
 }
 
+// The end of one match empties its own slot and no other.
+TEST(SaveStore, AFinishedMatchEmptiesOnlyItsOwnSlot) {
+  struct Case {
+    GameTypeEnum type;
+    std::optional<std::string> journey;
+    bool conquest, level3, level4, dirty;
+  };
+  const Case cases[] = {
+      {GameTypeEnum::Singleplayer, std::nullopt, false, true, true, true},
+      {GameTypeEnum::Journey, "Chapter1:level3", true, false, true, true},
+      {GameTypeEnum::Journey, "Chapter9:level9", true, true, true, false},
+      {GameTypeEnum::Journey, std::nullopt, true, true, true, false},
+      {GameTypeEnum::Sandbox, std::nullopt, true, true, true, false},
+  };
+  for (const auto& c : cases) {
+    SingleGameStoreAdapter store;
+    store.SaveState(StateAt(GameTypeEnum::Singleplayer, 2));
+    store.SaveState(StateAt(GameTypeEnum::Journey, 4, "Chapter1:level3"));
+    store.SaveState(StateAt(GameTypeEnum::Journey, 4, "Chapter1:level4"));
+    store.DirtyReset();
+    store.RemoveStoredGame(c.type, c.journey);
+    const std::string what = std::to_string(static_cast<int>(c.type)) + " " + c.journey.value_or("-");
+    EXPECT_EQ(store.IsExistConquestState(), c.conquest) << what;
+    EXPECT_EQ(store.IsExistJourneyState("Chapter1:level3"), c.level3) << what;
+    EXPECT_EQ(store.IsExistJourneyState("Chapter1:level4"), c.level4) << what;
+    EXPECT_EQ(store.Dirty, c.dirty) << what;
+  }
+}
+
 class StoreFile : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -44,16 +44,24 @@ class ObsListAdapter : public BindableMono<std::shared_ptr<Common::DataKeepers::
   }
 
  protected:
+  // The listener first, then a view for each element already there (as the list's replay would
+  // make them). A refused element (or a view that cannot be made) ends the bind with no listener
+  // left on the list and no view left made.
   void OnBind() override {
     ValidateViewPrefab();
     ClearViews();
     List* list = this->Model().get();
-    const auto key = list->AddListener(
+    listKey_ = list->AddListener(
         [this](const Common::DataKeepers::ObsEventType& type, const Common::DataKeepers::ObsListEventData<M>& data) {
           OnListChange(type, data);
-        },
-        true);
-    listKey_ = key;
+        });
+    try {
+      for (int i = 0; i < list->Count(); ++i) OnAdd((*list)[i], i);
+    } catch (...) {
+      list->RemoveListener(listKey_);
+      ClearViews();
+      throw;
+    }
   }
   void OnUnbind() override {
     this->Model()->RemoveListener(listKey_);

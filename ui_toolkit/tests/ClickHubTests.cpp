@@ -77,7 +77,8 @@ TEST_F(ClickHub, AClickNamesItselfAndHoldsTheGateShut) {
   engine.Frame();
   EXPECT_FALSE(PointerOverUiChecker::IsPointerOverUIObject(engine));
   Click();
-  EXPECT_EQ(calls, (std::vector<std::string>{"label Play_Start", "listener Play", "sound", "action over ui"}));
+  // The label names the button, never the text it shows (a player's name on a button stays out).
+  EXPECT_EQ(calls, (std::vector<std::string>{"label Play", "listener Play", "sound", "action over ui"}));
   EXPECT_FALSE(PointerOverUiChecker::IsBlockedUiForClick);
 
   // Without a sound, or without a label below it.

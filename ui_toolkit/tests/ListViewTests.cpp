@@ -93,6 +93,37 @@ TEST_F(ListView, ATwiceAddedElementIsRefusedBeforeAnyViewIsMade) {
   EXPECT_EQ(list->Views().size(), 3u);
 }
 
+// A list that already holds an element twice: the bind is refused and leaves nothing behind,
+// neither a view under the holder nor a listener that would make views for later elements.
+TEST_F(ListView, ARefusedBindLeavesNoViewAndNoListener) {
+  auto twice = std::make_shared<Rows>(Rows{"a", "b", "b"});
+  EXPECT_THROW(list->Bind(twice), std::runtime_error);
+  EXPECT_FALSE(list->IsBound());
+  EXPECT_EQ(list->Holder->ChildCount(), 0);
+  EXPECT_EQ(twice->Events.Size(), 0);
+  twice->Add("late");
+  EXPECT_EQ(list->Holder->ChildCount(), 0);
+  EXPECT_TRUE(list->Views().empty());
+  list->Bind(rows);  // the list view is still usable
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+// A model the view refuses: the view obtained for it goes back to the pool, so refusing again
+// neither makes another copy nor leaves one under the parent.
+TEST_F(ListView, APooledViewThatRefusesItsModelGoesBackToThePool) {
+  const auto row = store.Load("Templates/UI/Items/TextRow");
+  auto& parent = engine.NewObject("Parent").GetTransform();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_THROW(pool.ObtainView(row, &parent, Torvane::Core::View::ViewModel::Value(42), false, true), std::exception);
+  }
+  EXPECT_EQ(parent.ChildCount(), 0);
+  EXPECT_EQ(pool.MadeCount("Templates/UI/Items/TextRow"), 1);
+  EXPECT_EQ(pool.ParkedCount("Templates/UI/Items/TextRow"), 1);
+  auto& view = pool.ObtainView(row, &parent, Torvane::Core::View::ViewModel::Value(std::string("ok")), false, true);
+  EXPECT_EQ(view.GetBindableState(), Common::Bind::BindableState::Bound);
+  EXPECT_EQ(parent.ChildCount(), 1);
+}
+
 TEST_F(ListView, WithoutAnItemTemplateTheBindFailsNamingTheItemType) {
   list->ViewPrefab = nullptr;
   try {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -84,7 +85,12 @@ TEST_F(TextHelpers, TagsAndTextsOfBuiltKeys) {
 
 TEST_F(TextHelpers, DurationsShowTheFirstTwoUnitsThatAreNotZero) {
   const std::pair<double, const char*> cases[] = {{93784, "1d 2h"}, {86405, "1d 5s"}, {3600, "1h"}, {59.4, "59s"},
-                                                  {59.9996, "1m"},  {0.4, "0s"},      {-10, "0s"},  {0, "0s"}};
+                                                  {59.9996, "1m"},  {0.4, "0s"},      {-10, "0s"},  {0, "0s"},
+                                                  // Held at the longest span a 64-bit count of milliseconds takes.
+                                                  {std::numeric_limits<double>::infinity(), "104166666666d 16h"},
+                                                  {1e300, "104166666666d 16h"},
+                                                  {-std::numeric_limits<double>::infinity(), "0s"},
+                                                  {std::numeric_limits<double>::quiet_NaN(), "0s"}};
   const Common::Utils::ReadableAbbreviationTimeFormatter formatter(locale);
   for (const auto& [seconds, text] : cases) EXPECT_EQ(formatter.GetFormattedTimeFromSeconds(seconds), text) << seconds;
 }

@@ -56,7 +56,7 @@ TEST_F(ViewUtilities, TheSecondHubTellsItsListenersBeforeTheLabelAndTheSound) {
   ClickManager::OnClickListeners.RemoveListener(key);
   ClickManager::OnClickAnalitics = nullptr;
   ClickManager::OnDefaultClickSound = nullptr;
-  EXPECT_EQ(calls, (Lines{"listener Play", "label Play_Start", "sound", "listener Play", "label Play_Start"}));
+  EXPECT_EQ(calls, (Lines{"listener Play", "label Play", "sound", "listener Play", "label Play"}));
   EXPECT_NO_THROW(ClickManager::OnButtonClick(button));  // no hooks: nothing to call
 }
 

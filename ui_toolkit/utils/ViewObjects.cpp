@@ -7,7 +7,6 @@
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform_ui/EventSystem.h"
-#include "platform_ui/Label.h"
 #include "platform_ui/RectTransform.h"
 #include "ui_toolkit/utils/PointerOverUiChecker.h"
 #include "ui_toolkit/utils/QuarnHelper.h"
@@ -20,18 +19,6 @@ using Torvane::Platform::Transform;
 
 namespace {
 
-// The first active label on the object or below it, depth first, the object itself first.
-const Torvane::Platform::UI::Label* FirstActiveLabel(const SceneObject& object) {
-  if (!object.ActiveInHierarchy()) return nullptr;
-  if (const auto* label = object.GetComponent<Torvane::Platform::UI::Label>()) {
-    if (label->IsActiveAndEnabled()) return label;
-  }
-  for (const Transform* child : object.GetTransform().Children()) {
-    if (const auto* found = FirstActiveLabel(child->Object())) return found;
-  }
-  return nullptr;
-}
-
 void AppendChildren(SceneObject& parent, bool includeParent, std::vector<SceneObject*>& out) {
   for (Transform* child : parent.GetTransform().Children()) AppendChildren(child->Object(), true, out);
   if (includeParent) out.push_back(&parent);
@@ -39,14 +26,9 @@ void AppendChildren(SceneObject& parent, bool includeParent, std::vector<SceneOb
 
 }  // namespace
 
-std::string ViewsUtils::ClickLabel(const SceneObject& object) {
-  std::string label = object.Name();
-  if (const auto* text = FirstActiveLabel(object)) {
-    label += '_';
-    label += text->Text();
-  }
-  return label;
-}
+// The object's name only: the text a button shows may be a player's name or other text of the
+// player, which has no place in the analytics.
+std::string ViewsUtils::ClickLabel(const SceneObject& object) { return object.Name(); }
 
 void ViewsUtils::OnButtonClick(SceneObject& object, bool withDefaultSound) {
   if (OnClickAnalitics) OnClickAnalitics(ClickLabel(object));

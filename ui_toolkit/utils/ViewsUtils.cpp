@@ -98,7 +98,9 @@ std::string ReadableAbbreviationTimeFormatter::GetFormattedTime(const Quarn::Api
                                                                 double seconds) {
   using Torvane::Core::LangIds;
   // Whole milliseconds, then the components; fractions of a second are not shown.
-  const double ms = std::round(seconds * 1000.0);
+  // An infinite or huge duration is held at what a 64-bit count of milliseconds takes (about
+  // 292 million years); one that is not a number counts as none.
+  const double ms = std::min(std::round(seconds * 1000.0), 9.0e18);
   const std::int64_t total = ms > 0 ? static_cast<std::int64_t>(ms) / 1000 : 0;
   const std::int64_t parts[4] = {total / 86400, total / 3600 % 24, total / 60 % 60, total % 60};
   const std::int32_t keys[4] = {LangIds::TXT_DAY_ABBREVIATION, LangIds::TXT_HOUR_ABBREVIATION,

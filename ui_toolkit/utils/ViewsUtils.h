@@ -132,7 +132,7 @@ class ViewsUtils {
   static inline Common::DataKeepers::Events<Torvane::Platform::SceneObject*> OnClickListeners;
   static inline std::function<void(const std::string&)> OnClickAnalitics;
   static void OnButtonClick(Torvane::Platform::SceneObject& object, bool withDefaultSound = true);
-  // The object's name, with "_" and the text of the first active label on it or below it.
+  // The object's name (never the text it shows, which may be a player's).
   static std::string ClickLabel(const Torvane::Platform::SceneObject& object);
   // Every descendant after its own descendants, children in order, and the parent last.
   static std::vector<Torvane::Platform::SceneObject*> ChildrenAsList(Torvane::Platform::SceneObject& parent,

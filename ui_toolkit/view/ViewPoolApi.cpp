@@ -65,7 +65,15 @@ Bind::BindableMono<>& ViewPoolApi::ObtainView(const ViewTemplate& tmpl, Transfor
   if (enableCanvas) {
     for (auto* canvas : view->GetCanvases()) canvas->SetEnabled(true);
   }
-  if (!model.IsNull()) view->BindRaw(model);
+  if (!model.IsNull()) {
+    try {
+      view->BindRaw(model);
+    } catch (...) {
+      // A refused model leaves no view behind under the parent: the view goes back to the pool.
+      ReleaseView(*view);
+      throw;
+    }
+  }
   if (show) object.SetActive(true);
   return *view;
 }
