@@ -93,6 +93,8 @@ class RoomServer::Impl final : public Hub {
         return session->Error(code, ErrorApiCodeEnum::ErrorParams, "the request does not fit the operation", 1);
       }
     }
+    const std::int32_t requestId = request ? request->Id : 0;
+    Session::Answering answering(session.get(), requestId);
     switch (code) {
       case OperationCode::CreateRoom: {
         const auto& r = static_cast<const Wire::CreateRoomRequest&>(*request);
@@ -109,7 +111,10 @@ class RoomServer::Impl final : public Hub {
         }
         room->Start();
         const auto property = r.PlayerProperty ? *r.PlayerProperty : Wire::PlayerProperty();
-        room->Post([room, session, property] { room->Enter(session, OperationCode::CreateRoom, property); });
+        room->Post([room, session, property, requestId] {
+          Session::Answering answering(session.get(), requestId);
+          room->Enter(session, OperationCode::CreateRoom, property);
+        });
         Log("room " + r.RoomId.ToString() + " created by " + session->Ticket().PlayerId);
         if (!r.RoomProperty->Password || r.RoomProperty->Password->empty()) Announce(*session, r);
         return;
@@ -119,14 +124,20 @@ class RoomServer::Impl final : public Hub {
         auto room = Find(r.RoomId);
         if (!room) return session->Error(code, ErrorApiCodeEnum::NoRoom, "no such room");
         const auto property = r.PlayerProperty ? *r.PlayerProperty : Wire::PlayerProperty();
-        room->Post([room, session, property] { room->Enter(session, OperationCode::JoinToRoom, property); });
+        room->Post([room, session, property, requestId] {
+          Session::Answering answering(session.get(), requestId);
+          room->Enter(session, OperationCode::JoinToRoom, property);
+        });
         return;
       }
       case OperationCode::ReturnToRoom: {
         const auto& r = static_cast<const Wire::ReturnToRoomRequest&>(*request);
         auto room = Find(r.RoomId);
         if (!room) return session->Error(code, ErrorApiCodeEnum::NoRoom, "no such room");
-        room->Post([room, session] { room->Return(session); });
+        room->Post([room, session, requestId] {
+          Session::Answering answering(session.get(), requestId);
+          room->Return(session);
+        });
         return;
       }
       case OperationCode::GetRoomStatus:
@@ -137,7 +148,10 @@ class RoomServer::Impl final : public Hub {
       default: {
         auto room = session->CurrentRoom();
         if (!room) return session->Error(code, ErrorApiCodeEnum::NoRoom, "not in a room");
-        room->Post([room, session, code, request] { room->Handle(session, code, request); });
+        room->Post([room, session, code, request, requestId] {
+          Session::Answering answering(session.get(), requestId);
+          room->Handle(session, code, request);
+        });
         return;
       }
     }
