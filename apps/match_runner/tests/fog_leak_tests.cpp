@@ -88,6 +88,21 @@ struct Inspector {
   }
   bool Sees(const Json& tile) const { return IsTile(tile) && Sight.count(KeyOf(tile)) == 1; }
 
+  // Tiles of other players' events looked at, to show the search is not idle.
+  int EventTilesChecked = 0;
+  void EventTiles(const Json& event, const Json& v) {
+    if (IsTile(v)) {
+      ++EventTilesChecked;
+      if (!Sees(v)) Leak("a tile out of sight in another player's event", event);
+      return;
+    }
+    if (v.is_array()) {
+      for (std::size_t i = 0; i < v.size(); ++i) EventTiles(event, v[i]);
+    } else if (v.is_object()) {
+      for (auto it = v.begin(); it != v.end(); ++it) EventTiles(event, it.value());
+    }
+  }
+
   void Walk(const Json& v) {
     if (v.is_array()) {
       for (std::size_t i = 0; i < v.size(); ++i) Walk(v[i]);
@@ -139,6 +154,9 @@ struct Inspector {
       if (kSecret.count(Text(Member(o, "Type"))) == 1) Leak("another player's own event", o);
       const std::string type = Text(Member(o, "Type"));
       if ((type == "Move" || type == "Teleport") && !Sees(Member(o, "TargetTile"))) Leak("a move out of sight", o);
+      // Every tile the event names (a move's start, a shooter's place, the tiles a shot hits),
+      // but for the capture of the receiver's own city, whose tile it knew and now loses.
+      if (IdText(Member(o, "LastOwnerPlayerId")) != Me.ToString()) EventTiles(o, o);
     }
   }
 };
@@ -206,12 +224,14 @@ TEST(FogLeaks, NoPlayerReceivesAnotherPlayersHiddenRecordsOverAWholeMatch) {
   EXPECT_TRUE(r.Failure.empty()) << r.Failure;
   EXPECT_GE(deliveries, 2 * 4 * 5);
   for (const auto& [id, inspector] : inspectors) EXPECT_GE(seeds[id], 5) << id;
-  int seen = 0;
+  int seen = 0, tiles = 0;
   for (const auto& [id, inspector] : inspectors) {
     EXPECT_EQ(inspector.Leaks, 0) << id;
     seen += inspector.OthersSeen;
+    tiles += inspector.EventTilesChecked;
   }
   EXPECT_GT(seen, 0) << "no player ever saw another: the search proves nothing";
+  EXPECT_GT(tiles, 0) << "no other player's event named a tile: the search proves nothing";
 }
 
 }  // namespace
