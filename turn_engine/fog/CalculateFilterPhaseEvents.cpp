@@ -181,7 +181,7 @@ class Receiver {
   std::shared_ptr<BasePhaseEvent> TrimmedMove(const std::shared_ptr<BasePhaseEvent>& event) const {
     const auto& m = static_cast<const E&>(*event);
     if (!Sees(m.TargetTile)) return nullptr;
-    if (Sees(m.StartTile)) return event;
+    if (Sees(m.StartTile) || PushesBack(m)) return event;
     auto copy = std::make_shared<E>(m);
     copy->StartTile = m.TargetTile;
     return copy;
@@ -212,6 +212,9 @@ class Receiver {
       copy->AffectedTiles = std::move(kept);
     }
     if (!seenHit) seenHit = OwnHitTile(a.SetDamages);
+    // A unit of the receiver the shot killed is gone from its list: the shot still reaches it,
+    // at the aimed tile, so that its client removes the unit too.
+    if (!seenHit && hitsMe) seenHit = a.TargetTile;
     if (!shooterSeen && !seenHit) return nullptr;  // nothing of it in sight to show
     if (!Sees(a.TargetTile)) copy->TargetTile = seenHit ? *seenHit : a.AttakerPositon;
     if (!shooterSeen) {
@@ -221,10 +224,21 @@ class Receiver {
     return copy;
   }
 
-  // A wild swing is shown where the swinging unit is seen; its hits are trimmed as a shot's.
+  // A push-back's start is where the pushed unit stood: its owner's client moves it from there.
+  static bool PushesBack(const MovePhaseEvent& m) { return m.IsPushBack; }
+  static bool PushesBack(const TeleportPhaseEvent&) { return false; }
+
+  // A wild swing is shown where the swinging unit is seen, or to a player it hits; its hits are
+  // trimmed as a shot's.
   std::shared_ptr<BasePhaseEvent> TrimmedSwing(const std::shared_ptr<BasePhaseEvent>& event) const {
     const auto& w = static_cast<const WildSwingPhaseEvent&>(*event);
-    if (!UnitInSight(w.PlayerId, w.UnitId)) return nullptr;
+    bool hitsMe = false;
+    if (w.Damages) {
+      for (const auto& d : *w.Damages) hitsMe = hitsMe || (d && d->PlayerId == me_);
+    }
+    // A swing that hits the receiver reaches it wherever the swinger stands: its units' wounds
+    // and deaths are its own to know.
+    if (!UnitInSight(w.PlayerId, w.UnitId) && !hitsMe) return nullptr;
     const bool hitsSeen = SeesAround(w.PlayerId, w.UnitId);
     if (!w.Damages || !AnyHidden(*w.Damages, hitsSeen)) return event;
     auto copy = std::make_shared<WildSwingPhaseEvent>(w);

@@ -85,6 +85,7 @@ std::string SeenUnitRound(const Json& o) {
 struct Inspector {
   PlayerId Me;
   std::set<TileKey> Sight;
+  std::set<TileKey> OwnBefore;
   std::string UnitRound = DefaultRoundData(std::make_shared<Unit>());
   std::string CityRound = DefaultRoundData(std::make_shared<City>());
   std::string PlayerRound = DefaultRoundData(std::make_shared<Player>());
@@ -170,12 +171,17 @@ struct Inspector {
   }
 };
 
-// What the player sees, and where its own units and cities stand, which it always knows.
+// What the player sees, and where its own units and cities stand or stood before the phase
+// (a unit killed in it), which it always knows.
 void SetSight(Inspector& inspector, const Player& me) {
-  inspector.Sight.clear();
+  inspector.Sight = inspector.OwnBefore;
   for (const Tile& t : me.VisibleTerritory) inspector.Sight.insert({t.X, t.Y});
   for (const auto& [id, unit] : me.Units) inspector.Sight.insert({unit->Position.X, unit->Position.Y});
   for (const auto& [id, city] : me.Cities) inspector.Sight.insert({city->Position.X, city->Position.Y});
+}
+void KeepOwn(Inspector& inspector, const Player& me) {
+  inspector.OwnBefore.clear();
+  for (const auto& [id, unit] : me.Units) inspector.OwnBefore.insert({unit->Position.X, unit->Position.Y});
 }
 
 TEST(FogLeaks, NoPlayerReceivesAnotherPlayersHiddenRecordsOverAWholeMatch) {
@@ -195,6 +201,7 @@ TEST(FogLeaks, NoPlayerReceivesAnotherPlayersHiddenRecordsOverAWholeMatch) {
   for (const auto& [id, player] : state.Players) {
     Inspector& inspector = inspectors[id.ToString()];
     SetSight(inspector, *player);
+    KeepOwn(inspector, *player);
     const auto filtered = Torvane::CoreGameLogic::CoreRules::FiltredGameStateConverter::GetFilterGameState(state, id);
     const auto doc = JsonDocument::Parse(JsonSerialization::Serialization(*filtered));
     inspector.Walk(doc.Root());
@@ -223,6 +230,7 @@ TEST(FogLeaks, NoPlayerReceivesAnotherPlayersHiddenRecordsOverAWholeMatch) {
         ASSERT_NE(result, nullptr);
         const auto doc = JsonDocument::Parse(JsonSerialization::Serialization(*result));
         inspector.Walk(doc.Root());
+        KeepOwn(inspector, *state.Players.At(id));
       });
   // Each player's own reward seed, and only its own, once a planning.
   std::map<std::string, int> seeds;
