@@ -5,7 +5,9 @@
 //
 // Codec access: RawValue() and RawUpdating() are for the codecs of data_keepers/serialize only.
 // The value is stored as it is (no masking); nothing else needs to be kept by a copy.
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <functional>
 #include <string>
 
@@ -36,9 +38,11 @@ class SecretIntHolder {
   // "Mutate in notification prohibited!" from inside its own notification.
   // Out of line with the listener list it walks, so the pass is compiled once.
   virtual void SetValue(int value);
-  // SetValue of the held value plus the argument (wrapping around).
+  // SetValue of the held value plus the argument, held at the int range's ends: a purse that is
+  // full stays full rather than turning into a debt.
   void Add(int value) {
-    SetValue(static_cast<int>(static_cast<std::uint32_t>(value_) + static_cast<std::uint32_t>(value)));
+    const std::int64_t sum = static_cast<std::int64_t>(value_) + value;
+    SetValue(static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
   }
 
   ListenerKey AddListener(const Listener& listener, bool notify = false) {

@@ -36,6 +36,7 @@
 #include "rules/roads/RoadsRules.h"
 #include "rules/technologies/InspirationBlockReason.h"
 #include "rules/technologies/InspirationRules.h"
+#include "rules/technologies/TechnologyTable.h"
 #include "rules/tiles/ResourceGatheringRules.h"
 #include "rules/tiles/TerraformingRules.h"
 #include "rules/tiles/UserAction.h"
@@ -249,6 +250,8 @@ void UserInteraction::GetInspiration() {
   Player& player = corePlay.UserPlayer();
   // Everything is checked before the price is charged: an inspiration the engine would refuse,
   // or one without a technology to grant, changes nothing.
+  // As the engine judges it: the first None entry of the technologies goes first.
+  CoreGameLogic::CoreRules::Technology::TechnologyTable::RemoveFirstNone(player);
   InspirationBlockReason reason = InspirationBlockReason::None;
   if (!InspirationRules::Validate(state, corePlay.PlayerId, reason)) return;
   if (!InspirationRules::IsAvailableTechnologyPresent(state, player)) return;

@@ -331,13 +331,19 @@ void NetworkCorePlayController::SendIntent(const CommonsEntity::Intents::IntentC
         log->LogSendIntentErrorResult(sent->Intent, sent->Player, sent->Battle, sent->Turn, sent->Phase);
     toast(e);
   };
-  // A move's answer may carry what the player sees from its target: shown at once, before the
-  // planning's result.
+  // The room answers each request on its own (the reply names the request), so with several
+  // intents in flight every answer reaches the callback of the intent it is for. A move's answer
+  // may carry what the player sees from its target: shown at once, before the planning's result.
+  // An intent the room did not take is logged as refused and shows nothing.
   api_.SendIntent(request, [this, alive = alive_, sent](const std::shared_ptr<Wire::SendIntentResponse>& reply) {
     if (!*alive || !corePlay_) return;
-    if (auto* log = corePlay_->Services().PhaseEventLog)
-      log->LogSendIntentOkResult(sent->Intent, sent->Player, sent->Battle, sent->Turn, sent->Phase);
-    if (!corePlay_->ActionHandler || !reply->IsSetSeenAction || !reply->SeenAction) return;
+    if (auto* log = corePlay_->Services().PhaseEventLog) {
+      if (reply->Result)
+        log->LogSendIntentOkResult(sent->Intent, sent->Player, sent->Battle, sent->Turn, sent->Phase);
+      else
+        log->LogSendIntentErrorResult(sent->Intent, sent->Player, sent->Battle, sent->Turn, sent->Phase);
+    }
+    if (!reply->Result || !corePlay_->ActionHandler || !reply->IsSetSeenAction || !reply->SeenAction) return;
     std::shared_ptr<CommonsEntity::PhaseEvents::BasePhaseEvent> event;
     try {
       event = Utils::Serializable::BinarySerialization::Deserialization<std::shared_ptr<CommonsEntity::PhaseEvents::BasePhaseEvent>>(

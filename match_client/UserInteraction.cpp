@@ -42,6 +42,7 @@
 #include "rules/combat/RangeAttackRules.h"
 #include "rules/ruins/ApplyRewardRules.h"
 #include "rules/ruins/RuinsRewardRules.h"
+#include "rules/technologies/TechnologyTable.h"
 #include "rules/units/MoveUnitRules.h"
 #include "rules/units/TeleportUnitRules.h"
 #include "rules/units/UnitAvailablePaths.h"
@@ -326,6 +327,8 @@ void UserInteraction::ExploreRuins() {
   const auto unit = SelectedUnit();
   if (UnitExt::IsNull(unit)) return;
   Player& player = corePlay.UserPlayer();
+  // As the engine draws it: the first None entry of the technologies goes first.
+  CoreGameLogic::CoreRules::Technology::TechnologyTable::RemoveFirstNone(player);
   RewardTypeEnum type{};
   const auto reward = RuinsRewardRules::GetRuinReward(*corePlay.GameState, player, seed, type);
   corePlay.Services().Views->Show(ViewType::Popup_ExploreRuinsRewardPopup, reward, ViewLayer::Popups, false);

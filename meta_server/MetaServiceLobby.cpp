@@ -221,6 +221,12 @@ void MetaService::RegisterLobby() {
                 "map, room and player are required");
         Require(request.MapProperty->Preset.value_or("").size() <= kMaxTextMember, Code::ErrorParams, "preset too long");
         checkRules(*session, *request.RoomProperty);
+        // A size the map settings do not give that many players would never be built.
+        if (const auto& game = options_.GameState; game && game->Map && game->Map->AllowedMapSizeByPlayerCount) {
+          const auto* sizes = game->Map->AllowedMapSizeByPlayerCount->Find(request.RoomProperty->CountPlayer);
+          Require(sizes != nullptr && std::find(sizes->begin(), sizes->end(), request.MapProperty->Size) != sizes->end(),
+                  Code::ErrorParams, "the map size does not take that many players");
+        }
         auto meta = Current(*session);
         auto room = makeRoom(*session, *meta, *request.MapProperty, *request.RoomProperty, *request.PlayerProperty);
         const std::int64_t now = nowUnix();

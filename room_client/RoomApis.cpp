@@ -1,5 +1,7 @@
 #include "room_client/RoomApis.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace Torvane::RoomClient {
@@ -98,56 +100,94 @@ TorvaneProtocolApi::TorvaneProtocolApi(OstrelApi& ostrel) : ostrel_(ostrel) {
   });
 }
 
-template <class Reply>
-void TorvaneProtocolApi::Send(OperationCode code, std::optional<std::string> body, Success<Reply> ok, Failure fail) {
-  auto& waiting = callbacks_[static_cast<std::uint8_t>(code)];
+template <class Reply, class Request>
+void TorvaneProtocolApi::Send(OperationCode code, const Request* request, Success<Reply> ok, Failure fail) {
+  Waiting waiting;
+  std::string body;
+  if (request != nullptr) {
+    // Request numbers stay positive: 0 is "no number" on the wire.
+    lastRequestId_ = lastRequestId_ == std::numeric_limits<std::int32_t>::max() ? 1 : lastRequestId_ + 1;
+    Request numbered = *request;
+    numbered.Id = lastRequestId_;
+    waiting.RequestId = lastRequestId_;
+    body = RoomWire::WriteRecord(numbered);
+  }
   if (ok) {
-    waiting.Successes.push_back([ok](const std::shared_ptr<BaseCoreResponse>& reply) {
+    waiting.Success = [ok](const std::shared_ptr<BaseCoreResponse>& reply) {
       auto typed = std::dynamic_pointer_cast<Reply>(reply);
       if (!typed) throw std::bad_cast();
       ok(typed);
-    });
+    };
   }
-  if (fail) waiting.Failures.push_back(std::move(fail));
-  ostrel_.SendOperation(code, body.value_or(std::string()));
+  waiting.Fail = std::move(fail);
+  callbacks_[static_cast<std::uint8_t>(code)].push_back(std::move(waiting));
+  ostrel_.SendOperation(code, body);
 }
 
 void TorvaneProtocolApi::CancelIntent(const Wire::CancelIntentRequest& r, Success<Wire::CancelIntentResponse> ok, Failure fail) {
-  Send(OperationCode::CancelIntent, RoomWire::WriteRecord(r), std::move(ok), std::move(fail));
+  Send(OperationCode::CancelIntent, &r, std::move(ok), std::move(fail));
 }
 void TorvaneProtocolApi::CancelStep(Success<Wire::CancelStepResponse> ok, Failure fail) {
-  Send(OperationCode::CancelStep, std::nullopt, std::move(ok), std::move(fail));
+  Send(OperationCode::CancelStep, std::move(ok), std::move(fail));
 }
 void TorvaneProtocolApi::ContinueGameAfterWin(Success<Wire::ContinueGameAfterWinResponse> ok, Failure fail) {
-  Send(OperationCode::ContinueGameAfterWin, std::nullopt, std::move(ok), std::move(fail));
+  Send(OperationCode::ContinueGameAfterWin, std::move(ok), std::move(fail));
 }
 void TorvaneProtocolApi::CreateRoom(const Wire::CreateRoomRequest& r, Success<Wire::CreateRoomResponse> ok, Failure fail) {
-  Send(OperationCode::CreateRoom, RoomWire::WriteRecord(r), std::move(ok), std::move(fail));
+  Send(OperationCode::CreateRoom, &r, std::move(ok), std::move(fail));
 }
 void TorvaneProtocolApi::EndStep(const Wire::EndStepRequest& r, Success<Wire::EndStepResponse> ok, Failure fail) {
-  Send(OperationCode::EndStep, RoomWire::WriteRecord(r), std::move(ok), std::move(fail));
+  Send(OperationCode::EndStep, &r, std::move(ok), std::move(fail));
 }
 void TorvaneProtocolApi::FinishedPrerareGame(Success<Wire::FinishedPrerareGameResponse> ok, Failure fail) {
-  Send(OperationCode::FinishedPrerareGame, std::nullopt, std::move(ok), std::move(fail));
+  Send(OperationCode::FinishedPrerareGame, std::move(ok), std::move(fail));
 }
 void TorvaneProtocolApi::FinishedViewActionPhase(const Wire::FinishedViewActionPhaseRequest& r,
                                                  Success<Wire::FinishedViewActionPhaseResponse> ok, Failure fail) {
-  Send(OperationCode::FinishedViewActionPhase, RoomWire::WriteRecord(r), std::move(ok), std::move(fail));
+  Send(OperationCode::FinishedViewActionPhase, &r, std::move(ok), std::move(fail));
 }
 void TorvaneProtocolApi::JoinToRoom(const Wire::JoinToRoomRequest& r, Success<Wire::JoinToRoomResponse> ok, Failure fail) {
-  Send(OperationCode::JoinToRoom, RoomWire::WriteRecord(r), std::move(ok), std::move(fail));
+  Send(OperationCode::JoinToRoom, &r, std::move(ok), std::move(fail));
 }
 void TorvaneProtocolApi::LeaveRoom(Success<Wire::LeaveRoomResponse> ok, Failure fail) {
-  Send(OperationCode::LeaveRoom, std::nullopt, std::move(ok), std::move(fail));
+  Send(OperationCode::LeaveRoom, std::move(ok), std::move(fail));
 }
 void TorvaneProtocolApi::ReturnToRoom(const Wire::ReturnToRoomRequest& r, Success<Wire::ReturnToRoomResponse> ok, Failure fail) {
-  Send(OperationCode::ReturnToRoom, RoomWire::WriteRecord(r), std::move(ok), std::move(fail));
+  Send(OperationCode::ReturnToRoom, &r, std::move(ok), std::move(fail));
 }
 void TorvaneProtocolApi::SendIntent(const Wire::SendIntentRequest& r, Success<Wire::SendIntentResponse> ok, Failure fail) {
-  Send(OperationCode::SendIntent, RoomWire::WriteRecord(r), std::move(ok), std::move(fail));
+  Send(OperationCode::SendIntent, &r, std::move(ok), std::move(fail));
 }
 void TorvaneProtocolApi::ForceFinish(const Wire::ForceFinishRequest& r, Success<BaseCoreResponse> ok, Failure fail) {
-  Send(OperationCode::ForceFinish, RoomWire::WriteRecord(r), std::move(ok), std::move(fail));
+  Send(OperationCode::ForceFinish, &r, std::move(ok), std::move(fail));
+}
+
+std::vector<TorvaneProtocolApi::Waiting> TorvaneProtocolApi::Take(std::uint8_t code, std::int32_t replyId) {
+  auto it = callbacks_.find(code);
+  if (it == callbacks_.end()) throw std::logic_error("something wrong with callbacks");
+  auto& queue = it->second;
+  std::vector<Waiting> taken;
+  if (replyId != 0) {
+    auto w = std::find_if(queue.begin(), queue.end(), [&](const Waiting& x) { return x.RequestId == replyId; });
+    if (w != queue.end()) {
+      taken.push_back(std::move(*w));
+      queue.erase(w);
+    }
+    return taken;
+  }
+  for (auto w = queue.begin(); w != queue.end();) {
+    if (w->RequestId == 0) {
+      taken.push_back(std::move(*w));
+      w = queue.erase(w);
+    } else {
+      ++w;
+    }
+  }
+  if (taken.empty() && !queue.empty()) {
+    taken.push_back(std::move(queue.front()));
+    queue.pop_front();
+  }
+  return taken;
 }
 
 std::optional<std::string> TorvaneProtocolApi::Collect(std::uint8_t key, const std::string& body) {
@@ -158,8 +198,7 @@ std::optional<std::string> TorvaneProtocolApi::Collect(std::uint8_t key, const s
 
 void TorvaneProtocolApi::OnOperationResponse(const Frame& frame) {
   const std::uint8_t code = frame.Code;
-  auto it = callbacks_.find(code);
-  if (it == callbacks_.end()) throw std::logic_error("something wrong with callbacks");
+  if (callbacks_.find(code) == callbacks_.end()) throw std::logic_error("something wrong with callbacks");
   if (frame.Status == static_cast<std::uint8_t>(StatusApiCode::Ok)) {
     std::string text = frame.Body;
     if (Ops::ReplyInParts(static_cast<OperationCode>(code))) {
@@ -168,9 +207,9 @@ void TorvaneProtocolApi::OnOperationResponse(const Frame& frame) {
       text = std::move(*whole);
     }
     const auto reply = RoomWire::ReadRecord<BaseCoreResponse>(text);
-    auto taken = std::move(it->second.Successes);
-    it->second = Waiting{};
-    for (auto& callback : taken) callback(reply);
+    for (auto& waiting : Take(code, reply ? reply->Id : 0)) {
+      if (waiting.Success) waiting.Success(reply);
+    }
     return;
   }
   const auto error = RoomWire::ReadRecord<Wire::ApiErrorResponse>(frame.Body);
@@ -180,9 +219,9 @@ void TorvaneProtocolApi::OnOperationResponse(const Frame& frame) {
     e.Data = error->Data.value_or("");
     e.AdditionalData = error->AdditionalData.value_or("");
   }
-  auto taken = std::move(it->second.Failures);
-  it->second = Waiting{};
-  for (auto& callback : taken) callback(e);
+  for (auto& waiting : Take(code, error ? error->Id : 0)) {
+    if (waiting.Fail) waiting.Fail(e);
+  }
 }
 
 template <class R>

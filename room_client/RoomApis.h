@@ -1,11 +1,12 @@
 #pragma once
 // The room service as the client's services see it. OstrelApi holds the connection (the
 // peer), its Connected flag and Connect/Disconnect events, and pumps the peer once per frame;
-// TorvaneProtocolApi turns operations into packed requests, settles reply callbacks by
-// operation code, reassembles replies and events that arrive in parts, and fires each event on
-// its own channel. Both run on the main thread: everything the peer received is delivered
+// TorvaneProtocolApi turns operations into packed requests, settles each reply's callbacks
+// for the request it answers, reassembles replies and events that arrive in parts, and fires
+// each event on its own channel. Both run on the main thread: everything the peer received is delivered
 // inside OstrelApi::Update.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -118,18 +119,34 @@ class TorvaneProtocolApi {
   void OnEvent(const RoomWire::Frame& frame);
 
  private:
+  // Registers the callbacks and sends; a request record goes out with the next request number
+  // as its Id, which the server's reply carries back.
+  template <class Reply, class Request>
+  void Send(OperationCode code, const Request* request, Success<Reply> ok, Failure fail);
   template <class Reply>
-  void Send(OperationCode code, std::optional<std::string> body, Success<Reply> ok, Failure fail);
+  void Send(OperationCode code, Success<Reply> ok, Failure fail) {
+    Send<Reply, Wire::BaseRequest>(code, nullptr, std::move(ok), std::move(fail));
+  }
+  // The waiting requests of the code that `replyId` settles, taken out of its queue: the one
+  // with that Id; for a reply without one, every waiting request sent without an Id (the
+  // operations without a request record), or else the oldest (a room's answer sent once its
+  // match is built carries no number).
+  struct Waiting;
+  std::vector<Waiting> Take(std::uint8_t code, std::int32_t replyId);
   template <class R>
   void Deliver(Channel<R>& channel, const std::string& text);
   std::optional<std::string> Collect(std::uint8_t key, const std::string& body);
 
   OstrelApi& ostrel_;
   struct Waiting {
-    std::vector<std::function<void(const std::shared_ptr<BaseCoreResponse>&)>> Successes;
-    std::vector<Failure> Failures;
+    std::int32_t RequestId = 0;  // 0: an operation without a request record
+    std::function<void(const std::shared_ptr<BaseCoreResponse>&)> Success;
+    Failure Fail;
   };
-  std::map<std::uint8_t, Waiting> callbacks_;
+  // The requests waiting for a reply, by operation code, oldest first. A code once used keeps
+  // its entry, so a reply for a code never sent is told apart from a late one.
+  std::map<std::uint8_t, std::deque<Waiting>> callbacks_;
+  std::int32_t lastRequestId_ = 0;
   // Parts by operation code (replies) and by 100 + event code (events).
   std::map<std::uint8_t, RoomWire::PartsCollector> parts_;
 };

@@ -114,6 +114,8 @@ class RoomServer::Impl final : public Hub {
       }
     }
     const auto& ticket = session->Ticket();
+    const std::int32_t requestId = request ? request->Id : 0;
+    Session::Answering answering(session.get(), requestId);
     switch (code) {
       case OperationCode::CreateRoom: {
         const auto& r = static_cast<const Wire::CreateRoomRequest&>(*request);
@@ -135,7 +137,10 @@ class RoomServer::Impl final : public Hub {
         }
         room->Start();
         const auto property = r.PlayerProperty ? *r.PlayerProperty : Wire::PlayerProperty();
-        room->Post([room, session, property] { room->Enter(session, OperationCode::CreateRoom, property); });
+        room->Post([room, session, property, requestId] {
+          Session::Answering answering(session.get(), requestId);
+          room->Enter(session, OperationCode::CreateRoom, property);
+        });
         Log("room " + r.RoomId.ToString() + " created by " + ticket.PlayerId);
         if (!ticket.Room.HasPassword) Announce(*session, r);
         return;
@@ -153,7 +158,10 @@ class RoomServer::Impl final : public Hub {
           room = it->second;
         }
         const auto property = r.PlayerProperty ? *r.PlayerProperty : Wire::PlayerProperty();
-        room->Post([room, session, property] { room->Enter(session, OperationCode::JoinToRoom, property); });
+        room->Post([room, session, property, requestId] {
+          Session::Answering answering(session.get(), requestId);
+          room->Enter(session, OperationCode::JoinToRoom, property);
+        });
         return;
       }
       case OperationCode::ReturnToRoom: {
@@ -167,7 +175,10 @@ class RoomServer::Impl final : public Hub {
           if (it != rooms_.end()) room = it->second;
         }
         if (!room) return session->Error(code, ErrorApiCodeEnum::NoRoom, "no such room");
-        room->Post([room, session] { room->Return(session); });
+        room->Post([room, session, requestId] {
+          Session::Answering answering(session.get(), requestId);
+          room->Return(session);
+        });
         return;
       }
       case OperationCode::GetRoomStatus:
@@ -178,7 +189,10 @@ class RoomServer::Impl final : public Hub {
       default: {
         auto room = session->CurrentRoom();
         if (!room) return session->Error(code, ErrorApiCodeEnum::NoRoom, "not in a room");
-        room->Post([room, session, code, request] { room->Handle(session, code, request); });
+        room->Post([room, session, code, request, requestId] {
+          Session::Answering answering(session.get(), requestId);
+          room->Handle(session, code, request);
+        });
         return;
       }
     }

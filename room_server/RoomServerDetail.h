@@ -74,10 +74,35 @@ class Session : public std::enable_shared_from_this<Session> {
   void Start();
   // Thread-safe: queue a text as one frame, or as parts when inParts.
   void SendText(RoomWire::FrameKind kind, std::uint8_t code, std::uint8_t status, const std::string& text, bool inParts);
+  // The request whose handling runs on this thread: a reply or error this session sends meanwhile
+  // carries the request's Id (BaseResponse.Id), so a client with several requests of one
+  // operation in flight gives each reply to its own request. A request without an Id (0), and a
+  // reply sent later (a room's answer once its match is built), carry 0.
+  class Answering {
+   public:
+    Answering(const Session* session, std::int32_t requestId);
+    ~Answering();
+    Answering(const Answering&) = delete;
+    Answering& operator=(const Answering&) = delete;
+    // The Id that this session's reply now answers, 0 when it answers none.
+    static std::int32_t IdFor(const Session* session);
+
+   private:
+    const Session* previousSession_;
+    std::int32_t previousId_;
+  };
+
   template <class R>
   void Reply(OperationCode code, const R& record) {
-    SendText(RoomWire::FrameKind::Reply, static_cast<std::uint8_t>(code), 0, RoomWire::WriteRecord(record),
-             Ops::ReplyInParts(code));
+    std::string text;
+    if (const std::int32_t id = Answering::IdFor(this); id != 0 && record.Id == 0) {
+      R stamped = record;
+      stamped.Id = id;
+      text = RoomWire::WriteRecord(stamped);
+    } else {
+      text = RoomWire::WriteRecord(record);
+    }
+    SendText(RoomWire::FrameKind::Reply, static_cast<std::uint8_t>(code), 0, text, Ops::ReplyInParts(code));
   }
   template <class R>
   void Event(EventCode code, const R& record) {

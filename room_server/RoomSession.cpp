@@ -83,8 +83,29 @@ void Session::SendText(FrameKind kind, std::uint8_t code, std::uint8_t status, c
   Push(std::move(bytes));
 }
 
+namespace {
+thread_local const Session* answeringSession = nullptr;
+thread_local std::int32_t answeringId = 0;
+}  // namespace
+
+Session::Answering::Answering(const Session* session, std::int32_t requestId)
+    : previousSession_(answeringSession), previousId_(answeringId) {
+  answeringSession = session;
+  answeringId = requestId;
+}
+
+Session::Answering::~Answering() {
+  answeringSession = previousSession_;
+  answeringId = previousId_;
+}
+
+std::int32_t Session::Answering::IdFor(const Session* session) {
+  return session != nullptr && session == answeringSession ? answeringId : 0;
+}
+
 void Session::Error(OperationCode code, ErrorApiCodeEnum error, const std::string& text, std::uint8_t status) {
   Wire::ApiErrorResponse body(error, text);
+  body.Id = Answering::IdFor(this);
   SendText(FrameKind::Reply, static_cast<std::uint8_t>(code), status, RoomWire::WriteRecord(body), false);
 }
 

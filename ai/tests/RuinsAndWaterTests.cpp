@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "AiScene.h"
 #include "ai/AiPlayer.h"
@@ -12,6 +13,7 @@
 #include "model/state/map/MapData.h"
 #include "model/state/unit/UnitRoundData.h"
 #include "rules/ruins/ApplyRewardRules.h"
+#include "rules/ruins/ExploreRuinRules.h"
 #include "rules/ruins/RuinsRewardRules.h"
 
 namespace AiTests {
@@ -23,6 +25,7 @@ using Torvane::CoreGameLogic::AILogic::Core::IntentList;
 using Torvane::CoreGameLogic::AILogic::UnitsActions::UnitBehaviour;
 using Torvane::CoreGameLogic::AILogic::UnitsActions::WaterUnitsBehaviour;
 using namespace Torvane::CoreGameLogic::CoreRules;
+using Torvane::CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum;
 
 struct Scene : AiScene {
   IntentList intents;
@@ -62,6 +65,22 @@ TEST(UnitBehaviourRuins, ExploringAppliesTheRewardOfTheSeedItSends) {
   if (reward) ApplyRewardRules::Apply(*twin.bot, *reward, *twin.State().GameSettings);
   EXPECT_EQ(s.bot->Coins.GetValue(), twin.bot->Coins.GetValue());
   EXPECT_EQ(s.bot->Technologies.Count(), twin.bot->Technologies.Count());
+}
+
+// The bot's copy ends as the engine's does: a stray None in its technologies goes before the
+// draw, so its prices stay the engine's.
+TEST(UnitBehaviourRuins, ExploringTakesAStrayNoneOutAsTheEngineDoes) {
+  Scene s({3, 3}), engine({3, 3});
+  for (Scene* x : {&s, &engine}) {
+    x->b.Resource({3, 3}, Map::ResourceTypeEnum::Ruins);
+    x->bot->RoundData->SeedReward = 4242;
+    x->bot->Technologies.Add(TechnologyEnum::None);
+  }
+  s.B().CaptureRuinAction(*s.unit);
+  ExploreRuinRules::Explore(engine.State(), engine.bot->Id, engine.unit->Id, Tile(3, 3), 4242);
+  EXPECT_EQ(std::vector<TechnologyEnum>(s.bot->Technologies.begin(), s.bot->Technologies.end()),
+            std::vector<TechnologyEnum>(engine.bot->Technologies.begin(), engine.bot->Technologies.end()));
+  EXPECT_EQ(s.bot->Coins.GetValue(), engine.bot->Coins.GetValue());
 }
 
 TEST(UnitBehaviourWater, TowardsTheShoreOrTheNearestFreeLandTile) {

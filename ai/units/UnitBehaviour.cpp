@@ -25,8 +25,7 @@
 #include "rules/geometry/AreasDeterminate.h"
 #include "rules/geometry/AroundTilesRules.h"
 #include "rules/geometry/PathFinder.h"
-#include "rules/ruins/ApplyRewardRules.h"
-#include "rules/ruins/RuinsRewardRules.h"
+#include "rules/ruins/ExploreRuinRules.h"
 #include "rules/units/TeleportUnitRules.h"
 #include "rules/units/UnitAvailablePaths.h"
 
@@ -364,9 +363,7 @@ void UnitBehaviour::CaptureRuinAction(Unit& unit) {
   intent->SeedReward = seed;
   intents.push_back(std::move(intent));
   unit.RoundData->IsExploreRuins = true;
-  CoreRules::RewardTypeEnum type{};
-  const auto reward = CoreRules::RuinsRewardRules::GetRuinReward(gameState, *player.Player, seed, type);
-  if (reward) CoreRules::ApplyRewardRules::Apply(*player.Player, *reward, *gameState.GameSettings);
+  CoreRules::ExploreRuinRules::TakeReward(gameState, *player.Player, seed);
   gameState.Map->MapCells.Get(unit.Position)->ResourceType = ResourceTypeEnum::None;
 }
 

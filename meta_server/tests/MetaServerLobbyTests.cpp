@@ -54,6 +54,7 @@ class MetaServerLobby : public ::testing::Test {
   auto Create(TestClient& c, int players, std::string password = "") {
     auto r = std::make_shared<W::CreatePvpRoomRequest>();
     r->MapProperty = Room::MapProperty::Default();
+    r->MapProperty->Size = MapSizeEnum::M;  // takes two to four players
     r->RoomProperty = Room::RoomProperty::Default();
     r->RoomProperty->CountPlayer = players;
     r->RoomProperty->Password = password;
@@ -330,6 +331,11 @@ TEST_F(MetaServerLobby, MalformedLobbyRequestsAreRefused) {
   for (const Case& c : std::vector<Case>{
            {"one seat", [](auto& r) { r.RoomProperty->CountPlayer = 1; }},
            {"nine seats", [](auto& r) { r.RoomProperty->CountPlayer = 9; }},
+           // The map settings give S two to four players: a room of eight there would never be built.
+           {"eight seats on the smallest map", [](auto& r) {
+              r.MapProperty->Size = MapSizeEnum::S;
+              r.RoomProperty->CountPlayer = 8;
+            }},
            {"no map", [](auto& r) { r.MapProperty.reset(); }},
            {"no rules", [](auto& r) { r.RoomProperty.reset(); }},
            {"no player", [](auto& r) { r.PlayerProperty.reset(); }},

@@ -1211,13 +1211,18 @@ Json MapPart() {
   Json part = Obj(ns + "MapSettings");
   part["Version"] = Version(5, "Map", "1");
   Json allowed = Map(kInt, ListType(kMapSize));
-  allowed["2"] = List(kMapSize, {0, 1});
-  allowed["3"] = List(kMapSize, {1, 2});
-  allowed["4"] = List(kMapSize, {2, 3});
+  // Two players take every size, three and four M, L or XL, five and six L or XL, seven and
+  // eight XL. Each row's capital distance and edge window leave room for its largest count on
+  // every preset (S places three capitals only now and then).
+  allowed["2"] = List(kMapSize, {0, 1, 2, 3});
+  for (const char* players : {"3", "4"}) allowed[players] = List(kMapSize, {1, 2, 3});
+  for (const char* players : {"5", "6"}) allowed[players] = List(kMapSize, {2, 3});
+  for (const char* players : {"7", "8"}) allowed[players] = List(kMapSize, {3});
   part["AllowedMapSizeByPlayerCount"] = allowed;
   Json sizes = Map(kMapSize, ns + "MapRangeSettings");
   const int side[4][2] = {{12, 14}, {16, 18}, {20, 22}, {24, 26}};
-  const int capitals[4] = {6, 7, 8, 9};
+  const int capitals[4] = {6, 7, 6, 6};
+  const int capitalsFromEdge[4] = {3, 4, 8, 10};
   for (int s = 0; s < 4; ++s) {
     Json r = Obj(ns + "MapRangeSettings");
     r["Min"] = side[s][0];
@@ -1227,7 +1232,7 @@ Json MapPart() {
     r["MinimumDistanceBetweenCitiesAndEdge"] = 1;
     r["MaximumDistanceBetweenCitiesAndEdge"] = side[s][0] / 2;
     r["MinimumDistanceBetweenCapitalsAndEdge"] = 2;
-    r["MaximumDistanceBetweenCapitalsAndEdge"] = 3 + s;
+    r["MaximumDistanceBetweenCapitalsAndEdge"] = capitalsFromEdge[s];
     sizes[MapSizeName(s)] = r;
   }
   part["Size"] = sizes;

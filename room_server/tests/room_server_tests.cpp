@@ -142,26 +142,36 @@ TEST(RoomMatch, AnAcceptedMoveIsAnsweredWithWhatTheMoverSeesFromItsTarget) {
     }
   ASSERT_TRUE(target);
 
-  std::vector<std::shared_ptr<Wire::SendIntentResponse>> replies;
-  auto send = [&](const CommonsEntity::CoreGame::Unit& mover, CommonsEntity::CoreGame::Tile to) {
+  // Three intents in flight at once: each callback gets the reply to its own request.
+  std::vector<std::shared_ptr<Wire::SendIntentResponse>> replies(3);
+  auto send = [&](std::size_t slot, const CommonsEntity::CoreGame::Unit& mover, CommonsEntity::CoreGame::Tile to) {
     Wire::SendIntentRequest r;
     r.Data = std::make_shared<CommonsEntity::Intents::IntentContainer>();
     auto move = std::make_shared<MoveIntent>(mover, to);
     move->PlayerId = annaId;
     r.Data->Intent = move;
-    a.Api.SendIntent(r, [&](const auto& reply) { replies.push_back(reply); }, a.Fail());
+    a.Api.SendIntent(r, [&replies, slot](const auto& reply) {
+      EXPECT_FALSE(replies[slot]) << "a second reply for request " << slot;
+      replies[slot] = reply;
+    }, a.Fail());
   };
-  // One at a time: a reply settles every waiting call of its operation.
-  auto sendAndWait = [&](const CommonsEntity::CoreGame::Unit& mover, CommonsEntity::CoreGame::Tile to) {
-    const auto before = replies.size() + a.Errors.size();
-    send(mover, to);
-    return PumpUntil({&a, &b}, [&] { return replies.size() + a.Errors.size() > before; }, 20);
-  };
-  ASSERT_TRUE(sendAndWait(unit, *target));
+  send(0, unit, *target);
   // Another player's unit, and a tile far out of reach.
-  ASSERT_TRUE(sendAndWait(*b.StartState->Players.At(borisId)->Units.begin()->second, *target));
-  ASSERT_TRUE(sendAndWait(unit, CommonsEntity::CoreGame::Tile(unit.Position.X + 9, unit.Position.Y + 9)));
-  ASSERT_EQ(replies.size(), 3u);
+  send(1, *b.StartState->Players.At(borisId)->Units.begin()->second, *target);
+  // A request refused in the middle fails on its own callback alone.
+  int emptyFailed = 0;
+  a.Api.SendIntent(Wire::SendIntentRequest(), [&](const auto&) { ADD_FAILURE() << "the empty request succeeded"; },
+                   [&](const ServerError& e) {
+                     ++emptyFailed;
+                     EXPECT_EQ(e.Status, ErrorApiCodeEnum::ErrorParams);
+                   });
+  send(2, unit, CommonsEntity::CoreGame::Tile(unit.Position.X + 9, unit.Position.Y + 9));
+  ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return (replies[0] && replies[1] && replies[2] && emptyFailed) || !a.Errors.empty(); }, 20));
+  ASSERT_TRUE(a.Errors.empty()) << a.Errors[0].Data;
+  EXPECT_EQ(emptyFailed, 1);
+  // The move of the opponent's unit is not taken, and the room says so.
+  EXPECT_TRUE(replies[0]->Result);
+  EXPECT_FALSE(replies[1]->Result);
   ASSERT_TRUE(replies[0]->IsSetSeenAction && replies[0]->SeenAction);
   const auto event = Utils::Serializable::BinarySerialization::Deserialization<std::shared_ptr<CommonsEntity::PhaseEvents::BasePhaseEvent>>(
       *replies[0]->SeenAction, true);

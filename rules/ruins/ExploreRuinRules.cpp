@@ -1,7 +1,5 @@
 #include "rules/ruins/ExploreRuinRules.h"
 
-#include "rules/technologies/TechnologyTable.h"
-
 #include "model/queries/GameStateExtention.h"
 #include "model/state/end_game/Reward.h"
 #include "model/state/game/GameState.h"
@@ -41,13 +39,19 @@ bool ExploreRuinRules::Validate(const GameState& state, const PlayerId& playerId
   return true;
 }
 
-ExploreRuinDetails ExploreRuinRules::Explore(GameState& state, const PlayerId& playerId, const Common::Guid& unitId,
-                                             const Tile& target, std::int32_t seed) {
-  Player& player = *GameStateExtention::GetPlayer(state, playerId);
+std::shared_ptr<CommonsEntity::CoreGame::Rewards::Reward> ExploreRuinRules::TakeReward(const GameState& state, Player& player,
+                                                                                       std::int32_t seed) {
   Technology::TechnologyTable::RemoveFirstNone(player);
   RewardTypeEnum type = RewardTypeEnum::None;
   auto reward = RuinsRewardRules::GetRuinReward(state, player, seed, type);
   ApplyRewardRules::Apply(player, *reward, *state.GameSettings);
+  return reward;
+}
+
+ExploreRuinDetails ExploreRuinRules::Explore(GameState& state, const PlayerId& playerId, const Common::Guid& unitId,
+                                             const Tile& target, std::int32_t seed) {
+  Player& player = *GameStateExtention::GetPlayer(state, playerId);
+  auto reward = TakeReward(state, player, seed);
   player.Units.Get(unitId)->RoundData->IsExploreRuins = true;
   state.Map->MapCells.Get(target)->ResourceType = ResourceTypeEnum::None;
   return ExploreRuinDetails(unitId, target, std::move(reward));

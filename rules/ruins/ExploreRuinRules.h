@@ -45,7 +45,13 @@ class ExploreRuinRules {
   // UnitNotOnTile; the player's unit must exist (std::out_of_range otherwise).
   static bool Validate(const GameState& state, const PlayerId& playerId, const Common::Guid& unitId, const Tile& tile,
                        ExploreRuinBlockReason& reason);
-  // Credits the seeded reward, flags the unit and removes the ruin. Checks nothing.
+  // The player's seeded ruin reward, credited: the first None entry of the player's technologies
+  // is taken out first, as every candidate computation does, so that a copy of the match (a
+  // bot's, the client's) ends with the same list and the same prices as the engine.
+  static std::shared_ptr<CommonsEntity::CoreGame::Rewards::Reward> TakeReward(const GameState& state,
+                                                                              CommonsEntity::CoreGame::Player& player,
+                                                                              std::int32_t seed);
+  // Credits the seeded reward (TakeReward), flags the unit and removes the ruin. Checks nothing.
   static ExploreRuinDetails Explore(GameState& state, const PlayerId& playerId, const Common::Guid& unitId,
                                     const Tile& target, std::int32_t seed);
 };

@@ -54,6 +54,16 @@ TEST(EconomyCoins, IncomeAddsCityBuildingsNeighboursLevelAndExtraCoins) {
   lone->ExtraCoins = -3;
   CoinRules::CalculateCoinForPlayer(w.State(), *lone, nullptr);
   EXPECT_EQ(lone->Coins.GetValue(), -3);
+
+  // A full purse stays full, and a debt at the bottom of the range stays there.
+  w.red->Coins.SetValue(std::numeric_limits<int>::max() - 5);
+  CoinRules::CalculateCoinForPlayer(w.State(), *w.red, nullptr);
+  EXPECT_EQ(w.red->Coins.GetValue(), std::numeric_limits<int>::max());
+  CoinRules::CalculateCoinForPlayer(w.State(), *w.red, nullptr);
+  EXPECT_EQ(w.red->Coins.GetValue(), std::numeric_limits<int>::max());
+  lone->Coins.SetValue(std::numeric_limits<int>::min() + 1);
+  CoinRules::CalculateCoinForPlayer(w.State(), *lone, nullptr);
+  EXPECT_EQ(lone->Coins.GetValue(), std::numeric_limits<int>::min());
 }
 
 TEST(EconomySpeedBonus, OnlyAnEarlyFinishInMultiplayerPays) {

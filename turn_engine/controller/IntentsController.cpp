@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data_keepers/serialize/BinarySerialization.h"
+#include "model/intents/IIntent.h"
 #include "model/state/game/GameState.h"
 #include "turn_engine/controller/CoreGameController.h"
 #include "turn_engine/handlers/IntentDoor.h"
@@ -24,8 +26,12 @@ IntentsController::IntentsController(CoreGameController& controller) : CoreGameM
 
 bool IntentsController::AddIntent(const PlayerId& playerId, const std::shared_ptr<IIntent>& intent) {
   auto& state = *coreGameController.ServerGameState;
-  if (PhaseBattleEnumExt::IsActionPhase(coreGameController.Phase.Get())) return false;
-  if (const IntentDoorReason reason = IntentDoor::CheckSender(state, playerId, intent.get());
+  const PhaseBattleEnum phase = coreGameController.Phase.Get();
+  if (PhaseBattleEnumExt::IsActionPhase(phase)) return false;
+  // The gap computes only ranged attacks: an intent of another kind sent then would never be
+  // carried out, so it is not taken (the sender is told so rather than that it was accepted).
+  if (phase == PhaseBattleEnum::Gap && intent && intent->GetType() != IntentEnum::RangeAttack) return false;
+  if (const IntentDoorReason reason = IntentDoor::CheckIntake(state, playerId, intent.get());
       reason != IntentDoorReason::None) {
     coreGameController.OnNotValidIntent.Fire(CommonsEntity::NotValidIntentEventArgs(
         playerId, intent ? intent->Id : Common::Guid(), intent ? intent->GetType() : IntentEnum::None,
@@ -37,13 +43,16 @@ bool IntentsController::AddIntent(const PlayerId& playerId, const std::shared_pt
       state.GameInfo->TypeGame != Enums::GameTypeEnum::AttackLand) {
     return false;
   }
-  std::size_t& queued = queuedInPhase_[playerId];
-  if (queued >= MaxIntentsPerPhase) {
+  Queued& queued = queuedInPhase_[playerId];
+  // The bytes of the intent's binary form (its Base64 text holds four characters for three).
+  const std::size_t bytes = Utils::Serializable::BinarySerialization::Serialization(intent, false).size() / 4 * 3;
+  if (queued.Intents >= MaxIntentsPerPhase || bytes > MaxIntentBytesPerPhase - queued.Bytes) {
     coreGameController.OnNotValidIntent.Fire(
         CommonsEntity::NotValidIntentEventArgs(playerId, intent->Id, intent->GetType(), "TooManyIntents"));
     return false;
   }
-  ++queued;
+  ++queued.Intents;
+  queued.Bytes += bytes;
   intent->PlayerId = playerId;
   if (!state.StepIntents) state.StepIntents = std::make_shared<StepIntents>();
   auto& items = state.StepIntents->Items;

@@ -24,8 +24,10 @@ using CommonsEntity::Intents::Items::MoveIntent;
 std::shared_ptr<CommonsEntity::PhaseEvents::Items::SeenTilesContentsPhaseEvent> SeenAfterMoveController::CalculateSeen(
     const PlayerId& playerId, const std::shared_ptr<CommonsEntity::Intents::IIntent>& intent) {
   if (!intent || intent->GetType() != IntentEnum::MoveIntent) return nullptr;
+  // Only the planning computes moves: a move sent in any other phase is never carried out, so it
+  // may show nothing.
+  if (coreGameController.Phase.Get() != PhaseBattleEnum::Planning) return nullptr;
   const auto& move = dynamic_cast<const MoveIntent&>(*intent);
-  const auto& source = *coreGameController.ServerGameState;
 
   auto* found = copiesState_.Find(playerId);
   if (found == nullptr) {
@@ -35,18 +37,19 @@ std::shared_ptr<CommonsEntity::PhaseEvents::Items::SeenTilesContentsPhaseEvent> 
   }
   GameState& copy = **found;
 
-  // Only a move the planning computation would accept may show the player the tiles around its
-  // target; anything else would let a sender look anywhere on the map.
+  // Only a move the planning computation would carry out may show the player the tiles around
+  // its target; anything else would let a sender look anywhere on the map. The copy holds the
+  // player's earlier moves of the phase, carried out as the planning will: a unit already moved
+  // is refused a second time, as there.
   MoveUnitBlockReason reason = MoveUnitBlockReason::Ok;
-  if (!MoveUnitRules::ValidateMove(source, playerId, move.UnitId, move.Target, reason)) return nullptr;
+  if (!MoveUnitRules::ValidateMove(copy, playerId, move.UnitId, move.Target, reason)) return nullptr;
 
-  auto* player = copy.Players.Find(playerId);
-  if (player == nullptr) return nullptr;
-  if (!(*player)->Units.ContainsKey(move.UnitId)) return nullptr;
+  auto& player = *copy.Players.Find(playerId);
   // A unit pushed back this turn is accepted but stays where it is (its move keeps it in place),
   // so its preview shows what it sees from there, never the tiles around a target it names.
-  auto& unit = *(*player)->Units.Get(move.UnitId);
-  if (!source.Players.At(playerId)->Units.Get(move.UnitId)->RoundData->IsWasPushedBack) unit.Position = move.Target;
+  if (!player->Units.Get(move.UnitId)->RoundData->IsWasPushedBack) {
+    MoveUnitRules::Move(copy, playerId, move.UnitId, move.Target);
+  }
 
   const auto& settings = *copy.GameSettings;
   CalculateLog log(copy.IdBattle, copy.TurnInfo->TurnNumber,
@@ -54,7 +57,7 @@ std::shared_ptr<CommonsEntity::PhaseEvents::Items::SeenTilesContentsPhaseEvent> 
   SeenTilesContentEventFactory factory;
   // The answer goes to the mover alone: the other players' records in it are reduced as in
   // every other result it receives.
-  const auto seen = factory.Create(copy, **player, log);
+  const auto seen = factory.Create(copy, *player, log);
   return CalculateFilterPhaseEvents::GetFilteredSeen(*seen, copy, seen->VisibleTiles);
 }
 

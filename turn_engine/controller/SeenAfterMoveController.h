@@ -29,8 +29,9 @@ class SeenAfterMoveController : public CoreGameModule {
  public:
   using CoreGameModule::CoreGameModule;
 
-  // The player's seen-tiles event with the intent's unit on its target; null for an intent
-  // that is not a move, a unit the player does not own, or a move the rules would refuse now.
+  // The player's seen-tiles event with the intent's unit on its target; null outside the
+  // planning, for an intent that is not a move, a unit the player does not own, or a move the
+  // rules would refuse after the player's earlier previewed moves of the phase.
   std::shared_ptr<CommonsEntity::PhaseEvents::Items::SeenTilesContentsPhaseEvent> CalculateSeen(
       const CommonsEntity::CoreGame::PlayerId& playerId, const std::shared_ptr<CommonsEntity::Intents::IIntent>& intent);
   // Drops every preview copy.

@@ -1,9 +1,15 @@
 #pragma once
 // The per-player filter of phase results: what one player may receive of a computed phase. The
 // player's own events pass, with its seen-tiles event's records of the others reduced as in the
-// filtered state. Of another player's events only those a watcher of the map sees pass: an
-// action whose tile is in the receiver's sight (a move by its target tile), or one that strikes
-// the receiver (a capture, destruction or attack of its city, building or unit). Another
+// filtered state and its hits' damage lists cut to the units it sees. Of another player's events
+// only those a watcher of the map sees pass: an action whose tile is in the receiver's sight, or
+// one that strikes the receiver (a capture, destruction or attack of its city, building or unit).
+// What such an event holds out of sight is taken out of the copy the receiver gets, as the
+// filtered state hides it: a move into sight from the fog starts where the unit is seen (a
+// push-back keeps its start, where the pushed unit stood); a shot keeps of its hit tiles and
+// damaged units those in sight (and the receiver's own), a shooter in the fog that hits the
+// receiver goes unnamed, its tile given as a hit tile in sight; a swing reaches a receiver it
+// hits wherever the swinger stands. Another
 // player's rewards, seen-tiles and inspiration events never pass, nor any kind not listed here.
 // The match result and server errors reach everyone. Test rooms pass everything through.
 #include <memory>

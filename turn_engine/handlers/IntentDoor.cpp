@@ -64,6 +64,11 @@ IntentDoorReason IntentDoor::CheckSender(const ServerGameState& state, const Pla
   return IntentDoorReason::None;
 }
 
+IntentDoorReason IntentDoor::CheckIntake(const ServerGameState& state, const PlayerId& sender, const IIntent* intent) {
+  if (IntentDoorReason r = CheckSender(state, sender, intent); r != IntentDoorReason::None) return r;
+  return CheckOwnership(**state.Players.Find(sender), *intent);
+}
+
 IntentDoorReason IntentDoor::Check(const ServerGameState& state, const PlayerId& queueOwner, const IIntent* intent) {
   if (intent == nullptr) return IntentDoorReason::NoIntent;
   if (IntentDoorReason r = CheckSender(state, intent->PlayerId, intent); r != IntentDoorReason::None) return r;

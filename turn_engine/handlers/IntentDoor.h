@@ -40,6 +40,11 @@ class IntentDoor {
   static IntentDoorReason CheckSender(const CommonsEntity::CoreGame::ServerGameState& state,
                                       const CommonsEntity::CoreGame::PlayerId& sender,
                                       const CommonsEntity::Intents::IIntent* intent);
+  // CheckSender, then whether the unit, city or building the intent acts with is the sender's:
+  // what the intake of the match refuses before it queues an intent.
+  static IntentDoorReason CheckIntake(const CommonsEntity::CoreGame::ServerGameState& state,
+                                      const CommonsEntity::CoreGame::PlayerId& sender,
+                                      const CommonsEntity::Intents::IIntent* intent);
   static std::string_view Name(IntentDoorReason reason);
 };
 

@@ -7,6 +7,7 @@
 #include "rules/scripted/PreDefinedBehaviourRules.h"
 #include "model/phase_events/items/CreateUnitPhaseEvent.h"
 #include "EngineFixture.h"
+#include "model/intents/items/CoreCheatIntent.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "model/phase_events/ResultPhaseData.h"
 #include "model/phase_events/items/CreateUnitPhaseEvent.h"
@@ -145,22 +146,31 @@ TEST_F(Engine, AWholeTurnFiresItsEventsInOrder) {
 TEST_F(Engine, IntentsAreRefusedInActionPhasesAndFromStrangers) {
   Build();
   c->StartGame();
-  auto foreign = Move(*b, clock->Now);  // names B's unit and B as its sender
-  EXPECT_TRUE(c->AddIntent(a->Id, foreign));
-  EXPECT_EQ(foreign->PlayerId, a->Id);  // stamped with the sending player
-  EXPECT_FALSE(c->AddIntent(PlayerId("C3"), Move(*a, clock->Now)));
-  EXPECT_FALSE(c->AddIntent(a->Id, nullptr));
-  EXPECT_THAT(trace, ElementsAre("change Planning 0", "refused UnknownPlayer", "refused NoIntent"));
-
-  c->PhaseController->SwitchToNextPhase();  // to MoveAndSync; A's foreign move is refused
-  EXPECT_TRUE(t.record.Performed.empty());
+  // A move of B's unit sent by A is refused at once, so A is never told it was taken.
+  auto foreign = Move(*b, clock->Now);
+  EXPECT_FALSE(c->AddIntent(a->Id, foreign));
   ASSERT_FALSE(refused.empty());
   EXPECT_EQ(refused.back().Data, "UnknownUnit");
   EXPECT_EQ(refused.back().IntentId, foreign->Id);
+  auto own = Move(*a, clock->Now);
+  own->PlayerId = b->Id;  // names B as its sender
+  EXPECT_TRUE(c->AddIntent(a->Id, own));
+  EXPECT_EQ(own->PlayerId, a->Id);  // stamped with the sending player
+  EXPECT_FALSE(c->AddIntent(PlayerId("C3"), Move(*a, clock->Now)));
+  EXPECT_FALSE(c->AddIntent(a->Id, nullptr));
+  EXPECT_THAT(trace, ElementsAre("change Planning 0", "refused UnknownUnit", "refused UnknownPlayer", "refused NoIntent"));
+
+  c->PhaseController->SwitchToNextPhase();  // to MoveAndSync
+  EXPECT_EQ(t.record.Performed.size(), 1u);
 
   EXPECT_FALSE(c->AddIntent(a->Id, Move(*a, clock->Now)));
   EXPECT_EQ(S().StepIntents->Items.At(a->Id).size(), 1u);
+  // The gap takes ranged attacks only: anything else sent then would never be carried out.
   c->PhaseController->SwitchToNextPhase();
+  ASSERT_EQ(c->Phase.Get(), PhaseBattleEnum::Gap);
+  EXPECT_FALSE(c->AddIntent(a->Id, Move(*a, clock->Now)));
+  EXPECT_TRUE(c->AddIntent(a->Id, Shot(*a)));
+  EXPECT_EQ(S().StepIntents->Items.At(a->Id).size(), 2u);
   c->PhaseController->SwitchToNextPhase();  // GapReceiveAndMeleeAndUpkeep: upkeep emptied the queue
   EXPECT_FALSE(c->AddIntent(a->Id, Move(*a, clock->Now)));
   EXPECT_TRUE(S().StepIntents->Items.empty());
@@ -243,6 +253,28 @@ TEST_F(Engine, OnePlayersQueueIsBoundedPerPhase) {
   c->PhaseController->SwitchToNextPhase();
   ASSERT_EQ(c->Phase.Get(), PhaseBattleEnum::Gap);
   EXPECT_TRUE(c->AddIntent(a->Id, Shot(*a)));
+}
+
+// The bound counts what the intents hold too: one cheat carrying a text of megabytes (a room
+// payload unpacks to 16 MiB) is refused, and so is the intent that would pass the phase's budget.
+TEST_F(Engine, OnePlayersQueueIsBoundedInBytesPerPhase) {
+  Build();
+  S().GameInfo->IsTestRoom = true;  // cheats are taken
+  c->StartGame();
+  const auto cheat = [](std::size_t bytes) {
+    auto i = std::make_shared<Intents::Items::CoreCheatIntent>();
+    i->Value.assign(bytes, 'x');
+    return i;
+  };
+  EXPECT_FALSE(c->AddIntent(a->Id, cheat(16u << 20)));
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_EQ(refused[0].Data, "TooManyIntents");
+  const std::size_t quarter = CGC::IntentsController::MaxIntentBytesPerPhase / 4;
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(c->AddIntent(a->Id, cheat(quarter)));
+  EXPECT_FALSE(c->AddIntent(a->Id, cheat(quarter)));
+  EXPECT_TRUE(c->AddIntent(a->Id, Move(*a, clock->Now)));  // small ones still fit
+  EXPECT_TRUE(c->AddIntent(b->Id, cheat(quarter)));        // the budget is each player's own
+  EXPECT_EQ(S().StepIntents->Items.At(a->Id).size(), 4u);
 }
 
 TEST_F(Engine, AFinishedMatchComputesNoFurtherPhase) {

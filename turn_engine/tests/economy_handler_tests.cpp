@@ -15,6 +15,7 @@
 #include "turn_engine/calculators/PlaningPhaseCalculator.h"
 #include "turn_engine/handlers/economy/CityTaxHandler.h"
 #include "turn_engine/handlers/economy/InspirationHandler.h"
+#include "rules/technologies/InspirationRules.h"
 #include "turn_engine/handlers/economy/ResearchTechnologyHandler.h"
 #include "turn_engine/upkeep/EconomySteps.h"
 #include "turn_engine/upkeep/SeenTilesContentEventFactory.h"
@@ -124,6 +125,23 @@ TEST_F(EconomyHandlers, InspirationGrantsTheSeededRewardInAnEvent) {
   red->Coins.SetValue(100);
   EXPECT_TRUE(Perform<InspirationHandler>(order).empty());
   EXPECT_EQ(refused.back().Data, "UsedInspirationThisRound");
+}
+
+// A stray None in the list would count as a technology in the target and the price: it is
+// taken out before validation, so a player holding exactly the target buys.
+TEST_F(EconomyHandlers, AStrayNoneIsTakenOutBeforeInspirationIsJudged) {
+  b.Settings().Core->CostTechnology->TechnologyPower = {0, 0, 5};
+  while (red->Technologies.Contains(TechnologyEnum::None)) red->Technologies.Remove(TechnologyEnum::None);
+  const int target = Torvane::CoreGameLogic::CoreRules::Inspiration::InspirationRules::GetResultInspirationTarget(b.State(), *red);
+  red->Technologies.Add(TechnologyEnum::None);
+  ASSERT_GT(Torvane::CoreGameLogic::CoreRules::Inspiration::InspirationRules::GetResultInspirationTarget(b.State(), *red), target);
+  red->Coins.SetValue(target);
+  auto order = std::make_shared<InspirationIntent>();
+  order->SeedReward = 3;
+  ASSERT_EQ(Perform<InspirationHandler>(order).size(), 1u);
+  EXPECT_TRUE(refused.empty());
+  EXPECT_EQ(red->Coins.GetValue(), 0);
+  EXPECT_FALSE(red->Technologies.Contains(TechnologyEnum::None));
 }
 
 TEST_F(EconomyHandlers, TaxMarksTheCityEvenForNoCoins) {

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "StateJson.h"
 #include "data_keepers/Guid.h"
+#include "data_keepers/serialize/JsonSerialization.h"
 #include "data_keepers/serialize/JsonValue.h"
 #include "model/phase_events/ResultPhaseData.h"
 #include "model/phase_events/items/CaptureCityPhaseEvent.h"
@@ -272,11 +274,16 @@ TEST(FogFilter, APhaseResultGivesEachPlayerItsOwnEventsAndOfTheOthersOnlyWhatItS
   const auto move = [&](const PlayerId& who, const std::shared_ptr<Unit>& unit, Tile target) {
     return std::make_shared<MovePhaseEvent>(who, *unit, unit->Position, target, false, false);
   };
-  const auto ranged = [&](Tile from, const PlayerId& hit) {
+  // Blue's archer shoots from `from` at the tiles of the hit units.
+  const auto ranged = [&](Tile from, std::vector<std::shared_ptr<Unit>> hits) {
     auto e = std::make_shared<RangeAttackPhaseEvent>(blue, unitOf(*w.blue, 2)->Id);
     e->AttakerPositon = from;
-    e->TargetTile = Tile(6, 6);
-    e->SetDamages.push_back(std::make_shared<RangeAttack::RangeDamage>(hit, Guid::NewGuid(), 2, UnitTypeEnum::Archer));
+    e->TargetTile = hits.front()->Position;
+    e->AffectedTiles = TileSet();
+    for (const auto& hit : hits) {
+      e->AffectedTiles->Add(hit->Position);
+      e->SetDamages.push_back(std::make_shared<RangeAttack::RangeDamage>(hit->PlayerId, hit->Id, 2, UnitTypeEnum::Archer));
+    }
     return e;
   };
   const auto owned = [](auto e, const PlayerId& who) {
@@ -309,8 +316,11 @@ TEST(FogFilter, APhaseResultGivesEachPlayerItsOwnEventsAndOfTheOthersOnlyWhatItS
        std::make_shared<CaptureCityPhaseEvent>(blue, Guid(), Tile(1, 1), red, Guid(), true), true},
       {"blue's capture of green's city",
        std::make_shared<CaptureCityPhaseEvent>(blue, Guid(), Tile(6, 1), green, Guid(), true), false},
-      {"a far shot that hits red", ranged(Tile(6, 6), red), true},
-      {"a far shot that hits green", ranged(Tile(6, 6), green), false},
+      {"blue's move inside red's sight", move(blue, unitOf(*w.blue, 0), Tile(2, 2)), true},
+      {"a far shot that hits red", ranged(Tile(6, 6), {unitOf(*w.red, 0)}), true},
+      {"a far shot that hits green", ranged(Tile(6, 6), {unitOf(*w.green, 0)}), false},
+      {"a shot from red's sight into the fog", ranged(Tile(3, 2), {unitOf(*w.green, 0), unitOf(*w.green, 1)}), true},
+      {"red's shot into the fog", owned(ranged(Tile(1, 2), {unitOf(*w.green, 0), unitOf(*w.green, 1)}), red), true},
       {"blue's ruin reward in red's sight", owned(std::make_shared<ExploreRuinsPhaseEvent>(), blue), false},
       {"blue's inspiration", owned(std::make_shared<InspirationPhaseEvent>(), blue), false},
       {"red's inspiration", owned(std::make_shared<InspirationPhaseEvent>(), red), true},
@@ -324,17 +334,60 @@ TEST(FogFilter, APhaseResultGivesEachPlayerItsOwnEventsAndOfTheOthersOnlyWhatItS
 
   const auto forRed = CalculateFilterPhaseEvents::GetFilterPhases(result, w.b.State(), red);
   ASSERT_NE(forRed, result);
+  // Each case alone: nothing, the event itself, or a copy with its hidden parts taken out.
+  const std::string source = Torvane::Utils::Serializable::JsonSerialization::Serialization(*result);
+  std::map<std::string, std::shared_ptr<PhaseEvents::BasePhaseEvent>> received, sent;
+  for (const Case& c : cases) {
+    auto alone = std::make_shared<NetworkCommunication::ResultPhaseData>();
+    alone->PhaseEvents.push_back(c.Event);
+    const auto got = CalculateFilterPhaseEvents::GetFilterPhases(alone, w.b.State(), red)->PhaseEvents;
+    ASSERT_LE(got.size(), 1u) << c.What;
+    EXPECT_EQ(got.size() == 1, c.RedGetsIt) << c.What;
+    if (!got.empty()) {
+      EXPECT_EQ(got[0]->GetType(), c.Event->GetType()) << c.What;
+      received[c.What] = got[0];
+    }
+    sent[c.What] = c.Event;
+  }
+  // Together they come in the same order.
   std::size_t at = 0;
   for (const Case& c : cases) {
-    const bool got =
-        at < forRed->PhaseEvents.size() &&
-        (forRed->PhaseEvents[at] == c.Event ||
-         (c.Event == redSeen && forRed->PhaseEvents[at]->GetType() == PhaseEvents::PhaseEventEnum::SeenTilesContents));
-    EXPECT_EQ(got, c.RedGetsIt) << c.What;
-    if (got) ++at;
+    if (!c.RedGetsIt) continue;
+    ASSERT_LT(at, forRed->PhaseEvents.size());
+    EXPECT_EQ(forRed->PhaseEvents[at++]->GetType(), c.Event->GetType()) << c.What;
   }
   EXPECT_EQ(at, forRed->PhaseEvents.size());
   EXPECT_EQ(result->PhaseEvents.size(), cases.size());  // the source result is unchanged
+  EXPECT_EQ(Torvane::Utils::Serializable::JsonSerialization::Serialization(*result), source);
+
+  // Whole where nothing of it is hidden.
+  for (const char* what : {"blue's move inside red's sight", "blue's recruit in sight", "the match result"}) {
+    EXPECT_EQ(received.at(what), sent.at(what)) << what;
+  }
+  // A move out of the fog starts where red sees the unit: its hidden start is not sent.
+  const auto& fromFog = static_cast<const MovePhaseEvent&>(*received.at("blue's move into red's sight"));
+  EXPECT_EQ(fromFog.StartTile, Tile(3, 1));
+  EXPECT_EQ(fromFog.TargetTile, Tile(3, 1));
+  // A shot from the fog that hits red names no shooter and no hidden tile.
+  const auto& far = static_cast<const RangeAttackPhaseEvent&>(*received.at("a far shot that hits red"));
+  EXPECT_EQ(far.UnitId, Guid());
+  EXPECT_EQ(far.AttakerPositon, Tile(1, 2));
+  EXPECT_EQ(far.TargetTile, Tile(1, 2));
+  ASSERT_EQ(far.SetDamages.size(), 1u);
+  EXPECT_EQ(far.SetDamages[0]->PlayerId, red);
+  // A shot seen into the fog, blue's or red's own, names only the hit green unit red sees; of
+  // blue's shot red also gets only the hit tiles it sees (its own aim it knows).
+  for (const char* what : {"a shot from red's sight into the fog", "red's shot into the fog"}) {
+    const auto& shot = static_cast<const RangeAttackPhaseEvent&>(*received.at(what));
+    ASSERT_EQ(shot.SetDamages.size(), 1u) << what;
+    EXPECT_EQ(shot.SetDamages[0]->UnitId, unitOf(*w.green, 1)->Id) << what;
+  }
+  const auto& intoFog = static_cast<const RangeAttackPhaseEvent&>(*received.at("a shot from red's sight into the fog"));
+  EXPECT_EQ(intoFog.UnitId, unitOf(*w.blue, 2)->Id);
+  ASSERT_TRUE(intoFog.AffectedTiles.has_value());
+  EXPECT_EQ(intoFog.AffectedTiles->Count(), 1);
+  EXPECT_TRUE(intoFog.AffectedTiles->Contains(Tile(3, 3)));
+  EXPECT_EQ(intoFog.TargetTile, Tile(3, 3));
 
   // Red's seen-tiles event is a copy whose blue city holds only the building in red's sight.
   const auto seen = std::find_if(forRed->PhaseEvents.begin(), forRed->PhaseEvents.end(), [](const auto& e) {

@@ -88,6 +88,22 @@ TEST_F(SeenAfterMove, OnlyAMoveTheRulesWouldAcceptIsAnswered) {
   EXPECT_NE(Preview(*a, MoveTo(*warrior, Tile(1, 2))), nullptr);
 }
 
+// Only a move the planning will carry out shows anything: a unit moves once a turn, and only
+// the planning computes moves.
+TEST_F(SeenAfterMove, AMoveThePlanningWillNotCarryOutShowsNothing) {
+  auto warrior = Match::FirstUnit(*a);
+  ASSERT_NE(Preview(*a, MoveTo(*warrior, Tile(2, 2))), nullptr);
+  EXPECT_EQ(Preview(*a, MoveTo(*warrior, Tile(3, 3))), nullptr);  // already moved in the copy
+  EXPECT_EQ(warrior->Position, Tile(1, 1));
+
+  c->PhaseController->SwitchToNextPhase();  // MoveAndSync
+  EXPECT_EQ(Preview(*a, MoveTo(*warrior, Tile(2, 2))), nullptr);
+  c->PhaseController->SwitchToNextPhase();  // Gap
+  ASSERT_EQ(c->Phase.Get(), PhaseBattleEnum::Gap);
+  EXPECT_EQ(Preview(*a, MoveTo(*warrior, Tile(2, 2))), nullptr);
+  EXPECT_EQ(Seen().CopiesState().size(), 0u);
+}
+
 TEST_F(SeenAfterMove, APushedBackUnitsPreviewShowsOnlyWhereItStays) {
   auto warrior = Match::FirstUnit(*a);
   warrior->RoundData->IsWasPushedBack = true;  // its move is accepted and keeps it in place

@@ -1,6 +1,7 @@
 // What one player receives over a whole seeded match of bots, read as an attacker would: the
-// start state and every phase result the engine hands that player, written to JSON and searched
-// for anything of another player outside the receiver's sight at the moment it was sent.
+// start state, every phase result the engine hands that player and the answer to each move it
+// plans, written to JSON and searched for anything of another player outside the receiver's
+// sight at the moment it was sent.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,10 +9,13 @@
 #include <string>
 #include <utility>
 
+#include "data_keepers/serialize/BinarySerialization.h"
 #include "data_keepers/serialize/JsonSerialization.h"
 #include "data_keepers/serialize/JsonValue.h"
 #include "match_runner/MatchRunner.h"
+#include "model/intents/items/MoveIntent.h"
 #include "model/phase_events/ResultPhaseData.h"
+#include "model/phase_events/items/SeenTilesContentsPhaseEvent.h"
 #include "model/settings/SettingsLoader.h"
 #include "model/settings/TorvaneGameSettings.h"
 #include "model/state/city/City.h"
@@ -21,7 +25,12 @@
 #include "model/state/map/MapData.h"
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
+#include "rules/territories/TerritoriesRules.h"
+#include "rules/units/MoveUnitBlockReason.h"
+#include "rules/units/MoveUnitRules.h"
+#include "model/state/unit/UnitRoundData.h"
 #include "turn_engine/controller/CoreGameController.h"
+#include "turn_engine/controller/SeenAfterMoveController.h"
 #include "turn_engine/fog/FiltredGameStateConverter.h"
 #include "turn_engine/network/NetworkResultPhaseData.h"
 
@@ -76,6 +85,7 @@ std::string SeenUnitRound(const Json& o) {
 struct Inspector {
   PlayerId Me;
   std::set<TileKey> Sight;
+  std::set<TileKey> OwnBefore;
   std::string UnitRound = DefaultRoundData(std::make_shared<Unit>());
   std::string CityRound = DefaultRoundData(std::make_shared<City>());
   std::string PlayerRound = DefaultRoundData(std::make_shared<Player>());
@@ -87,6 +97,21 @@ struct Inspector {
     if (++Leaks <= 10) ADD_FAILURE() << Me.ToString() << " receives " << what << ": " << o.dump().substr(0, 400);
   }
   bool Sees(const Json& tile) const { return IsTile(tile) && Sight.count(KeyOf(tile)) == 1; }
+
+  // Tiles of other players' events looked at, to show the search is not idle.
+  int EventTilesChecked = 0;
+  void EventTiles(const Json& event, const Json& v) {
+    if (IsTile(v)) {
+      ++EventTilesChecked;
+      if (!Sees(v)) Leak("a tile out of sight in another player's event", event);
+      return;
+    }
+    if (v.is_array()) {
+      for (std::size_t i = 0; i < v.size(); ++i) EventTiles(event, v[i]);
+    } else if (v.is_object()) {
+      for (auto it = v.begin(); it != v.end(); ++it) EventTiles(event, it.value());
+    }
+  }
 
   void Walk(const Json& v) {
     if (v.is_array()) {
@@ -139,13 +164,24 @@ struct Inspector {
       if (kSecret.count(Text(Member(o, "Type"))) == 1) Leak("another player's own event", o);
       const std::string type = Text(Member(o, "Type"));
       if ((type == "Move" || type == "Teleport") && !Sees(Member(o, "TargetTile"))) Leak("a move out of sight", o);
+      // Every tile the event names (a move's start, a shooter's place, the tiles a shot hits),
+      // but for the capture of the receiver's own city, whose tile it knew and now loses.
+      if (IdText(Member(o, "LastOwnerPlayerId")) != Me.ToString()) EventTiles(o, o);
     }
   }
 };
 
+// What the player sees, and where its own units and cities stand or stood before the phase
+// (a unit killed in it), which it always knows.
 void SetSight(Inspector& inspector, const Player& me) {
-  inspector.Sight.clear();
+  inspector.Sight = inspector.OwnBefore;
   for (const Tile& t : me.VisibleTerritory) inspector.Sight.insert({t.X, t.Y});
+  for (const auto& [id, unit] : me.Units) inspector.Sight.insert({unit->Position.X, unit->Position.Y});
+  for (const auto& [id, city] : me.Cities) inspector.Sight.insert({city->Position.X, city->Position.Y});
+}
+void KeepOwn(Inspector& inspector, const Player& me) {
+  inspector.OwnBefore.clear();
+  for (const auto& [id, unit] : me.Units) inspector.OwnBefore.insert({unit->Position.X, unit->Position.Y});
 }
 
 TEST(FogLeaks, NoPlayerReceivesAnotherPlayersHiddenRecordsOverAWholeMatch) {
@@ -165,6 +201,7 @@ TEST(FogLeaks, NoPlayerReceivesAnotherPlayersHiddenRecordsOverAWholeMatch) {
   for (const auto& [id, player] : state.Players) {
     Inspector& inspector = inspectors[id.ToString()];
     SetSight(inspector, *player);
+    KeepOwn(inspector, *player);
     const auto filtered = Torvane::CoreGameLogic::CoreRules::FiltredGameStateConverter::GetFilterGameState(state, id);
     const auto doc = JsonDocument::Parse(JsonSerialization::Serialization(*filtered));
     inspector.Walk(doc.Root());
@@ -193,6 +230,7 @@ TEST(FogLeaks, NoPlayerReceivesAnotherPlayersHiddenRecordsOverAWholeMatch) {
         ASSERT_NE(result, nullptr);
         const auto doc = JsonDocument::Parse(JsonSerialization::Serialization(*result));
         inspector.Walk(doc.Root());
+        KeepOwn(inspector, *state.Players.At(id));
       });
   // Each player's own reward seed, and only its own, once a planning.
   std::map<std::string, int> seeds;
@@ -202,16 +240,61 @@ TEST(FogLeaks, NoPlayerReceivesAnotherPlayersHiddenRecordsOverAWholeMatch) {
         EXPECT_EQ(e.SeedReward, state.Players.At(id)->RoundData->SeedReward) << id.ToString();
         EXPECT_EQ(e.StepNumber, state.TurnInfo->TurnNumber);
       });
+  // The move answers: what a room answers each planned move with, asked for every move the bots
+  // queue, must hold nothing out of what the mover sees now or will see from the targets of its
+  // moves of the phase.
+  int previews = 0;
+  auto& controller = runner.Controller();
+  controller.BeforeResultPhaseEvent.AddListener([&](const StepIntents& step) {
+    if (controller.Phase.Get() != PhaseBattleEnum::Planning) return;
+    for (const auto& [id, queue] : step.Items) {
+      Inspector& inspector = inspectors.at(id.ToString());
+      SetSight(inspector, *state.Players.At(id));
+      // What the player will see: its territories brought up to date on a copy of the match
+      // (a one-time reveal, a city's grown sight) after each move the planning carries out (a
+      // unit that takes to the water sees farther).
+      auto now = Torvane::Utils::Serializable::BinarySerialization::GetCopy(
+          std::shared_ptr<GameState>(std::shared_ptr<GameState>(), &state));
+      auto& me = *now->Players.At(id);
+      const auto look = [&] {
+        Torvane::CoreGameLogic::CoreRules::TerritoriesRules::UpdateAllTerritories(*now, me);
+        for (const Tile& t : me.VisibleTerritory) inspector.Sight.insert({t.X, t.Y});
+      };
+      look();
+      for (const auto& intent : queue) {
+        if (!intent || intent->GetType() != Torvane::CommonsEntity::Intents::IntentEnum::MoveIntent) continue;
+        const auto& move = static_cast<const Torvane::CommonsEntity::Intents::Items::MoveIntent&>(*intent);
+        Torvane::CoreGameLogic::CoreRules::MoveUnitBlockReason reason{};
+        if (Torvane::CoreGameLogic::CoreRules::MoveUnitRules::ValidateMove(*now, id, move.UnitId, move.Target, reason) &&
+            !me.Units.Get(move.UnitId)->RoundData->IsWasPushedBack) {
+          Torvane::CoreGameLogic::CoreRules::MoveUnitRules::Move(*now, id, move.UnitId, move.Target);
+          look();
+        }
+        const auto seen = controller.SeenAfterMoveController->CalculateSeen(id, intent);
+        if (!seen) continue;
+        ++previews;
+        for (const Tile& t : seen->VisibleTiles) {
+          if (inspector.Sight.count({t.X, t.Y}) == 0)
+            inspector.Leak("a previewed tile out of reach", JsonDocument::Parse(JsonSerialization::Serialization(t)).Root());
+        }
+        const auto doc = JsonDocument::Parse(JsonSerialization::Serialization(*seen));
+        inspector.Walk(doc.Root());
+      }
+    }
+  });
   const MatchResult r = runner.Run();
+  EXPECT_GT(previews, 0) << "no move was answered: the search of the answers proves nothing";
   EXPECT_TRUE(r.Failure.empty()) << r.Failure;
   EXPECT_GE(deliveries, 2 * 4 * 5);
   for (const auto& [id, inspector] : inspectors) EXPECT_GE(seeds[id], 5) << id;
-  int seen = 0;
+  int seen = 0, tiles = 0;
   for (const auto& [id, inspector] : inspectors) {
     EXPECT_EQ(inspector.Leaks, 0) << id;
     seen += inspector.OthersSeen;
+    tiles += inspector.EventTilesChecked;
   }
   EXPECT_GT(seen, 0) << "no player ever saw another: the search proves nothing";
+  EXPECT_GT(tiles, 0) << "no other player's event named a tile: the search proves nothing";
 }
 
 }  // namespace

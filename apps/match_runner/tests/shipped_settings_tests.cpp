@@ -1,7 +1,9 @@
 // The shipped settings against the rules that play them: what the technology table says a
-// technology opens is what the tile rules ask that technology for.
+// technology opens is what the tile rules ask that technology for, and every room the lobby
+// offers can be built.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -84,6 +86,51 @@ TEST(ShippedSettings, RuinRewardsComeUpWithTheirSharesOverManySeeds) {
   }
   for (const auto& [type, weight] : intended) {
     EXPECT_NEAR(static_cast<double>(drawn[type]) / kSeeds, weight / total, 0.015) << static_cast<int>(type);
+  }
+}
+
+// Every room the lobby offers is built and played on the shipped settings: each player count
+// with each size the settings allow for it (the quick game's size for the count among them),
+// on every preset, with no side length given.
+TEST(ShippedSettings, EveryOfferedSizeAndPlayerCountBuildsAndPlays) {
+  using Torvane::Apps::MatchRunner::MatchPlan;
+  using Torvane::CommonsEntity::GameSettings::Map::MapSizeEnum;
+  const auto settings = Torvane::CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder("resources/ConfigFiles");
+  const auto& maps = *settings->MapSettings;
+  ASSERT_TRUE(maps.AllowedMapSizeByPlayerCount && maps.Presets);
+  const auto& allowed = *maps.AllowedMapSizeByPlayerCount;
+  // The size the lobby's quick game picks for a count.
+  const auto quickSize = [](std::int32_t players) {
+    return players <= 2 ? MapSizeEnum::S : players <= 4 ? MapSizeEnum::M : players <= 6 ? MapSizeEnum::L : MapSizeEnum::XL;
+  };
+  for (std::int32_t players = MatchPlan::MinBots; players <= MatchPlan::MaxBots; ++players) {
+    ASSERT_TRUE(allowed.ContainsKey(players)) << players;
+    const auto& sizes = allowed.At(players);
+    EXPECT_NE(std::find(sizes.begin(), sizes.end(), quickSize(players)), sizes.end()) << players;
+    for (const MapSizeEnum size : sizes) {
+      for (const auto& [preset, ignored] : *maps.Presets) {
+        {
+          // One seed per layout, a different one each.
+          MatchPlan plan;
+          plan.Seed = static_cast<std::int32_t>(7919 * players + 104729 * static_cast<int>(size) + preset.size());
+          plan.Size = size;
+          plan.Preset = preset;
+          plan.Bots.resize(static_cast<std::size_t>(players));
+          const std::string what = plan.Describe();
+          try {
+            Torvane::Apps::MatchRunner::MatchRunner runner(*settings, plan);
+            std::int32_t bots = 0;
+            for (const auto& [id, player] : runner.State().Players) {
+              bots += player->TypePlayer == Torvane::CommonsEntity::CoreGame::TypePlayerEnum::Bot;
+            }
+            EXPECT_EQ(bots, players) << what;
+            EXPECT_TRUE(runner.PlayTurn()) << what;
+          } catch (const std::exception& e) {
+            ADD_FAILURE() << what << ": " << e.what();
+          }
+        }
+      }
+    }
   }
 }
 

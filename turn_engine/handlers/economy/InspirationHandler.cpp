@@ -6,6 +6,7 @@
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
 #include "rules/technologies/InspirationRules.h"
+#include "rules/technologies/TechnologyTable.h"
 
 namespace Torvane::CoreGameLogic::CoreRules {
 
@@ -15,6 +16,11 @@ using Inspiration::InspirationRules;
 PhaseEventList InspirationHandler::PerformIntent(const std::shared_ptr<CommonsEntity::Intents::IIntent>& intent,
                                                  NotValidIntentChannel& onNotValidIntent) {
   const auto& order = dynamic_cast<const CommonsEntity::Intents::Items::InspirationIntent&>(*intent);
+  // Validation judges the list the purchase prices: the first None entry of the player's
+  // technologies goes before either, as every candidate computation takes it out.
+  if (const auto* player = gameState.Players.Find(order.PlayerId); player != nullptr && *player) {
+    Technology::TechnologyTable::RemoveFirstNone(**player);
+  }
   InspirationBlockReason reason = InspirationBlockReason::None;
   if (!InspirationRules::Validate(gameState, order.PlayerId, reason)) {
     return NotValid(order, onNotValidIntent, Common::IO::Serialize::EnumName(reason),
