@@ -52,7 +52,8 @@ bool CinematicCamera::PastFirstTurn() const {
 }
 
 bool CinematicCamera::IsAnimation() const {
-  if (returning_) return true;
+  // A due return starts as the queue runs empty: the player's input stays off until it is done.
+  if (returning_ || returnDue_) return true;
   return play_ != nullptr && play_->CameraCinematic != nullptr && play_->CameraCinematic->IsBusy();
 }
 

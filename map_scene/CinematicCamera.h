@@ -44,7 +44,7 @@ class CinematicCamera final : public Platform::Component, public MatchClient::IC
   void Update() override;
   bool Flying() const { return arrived_ != nullptr; }
   // The queue is playing (a flight, a pause between flights, flights waiting) or the rig is
-  // returning to the player's place.
+  // returning, or due to return, to the player's place.
   bool IsAnimation() const;
   bool Returning() const { return returning_.has_value(); }
   // The pivot's place when the last planning phase ended (the place at bind until then).

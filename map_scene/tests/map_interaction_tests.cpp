@@ -13,7 +13,10 @@
 #include "platform_ui/Canvas.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/RectTransform.h"
+#include "model/state/game/GameInfoEntity.h"
 #include "model/state/game/GameState.h"
+#include "model/state/game/PhaseDataEntity.h"
+#include "model/state/game/TurnInfoEntity.h"
 #include "model/state/player/Player.h"
 #include "platform_render/SceneRegistry.h"
 
@@ -258,6 +261,46 @@ TEST(MapSceneScreens, TheMatchOpensOnTheCapital) {
   EXPECT_NEAR(p.x, 320, 640 * 0.1f);
   EXPECT_NEAR(p.y, 180, 360 * 0.15f);
   scene.ExpectMatchesStored("opens_on_the_capital");
+}
+
+// After a played-back phase the rig comes back to where the player left it at the end of the
+// planning, once the playback's flights have run out; not in the first turn.
+TEST(CinematicCamera, TheRigReturnsToWhereThePlayerLeftItAfterThePlayback) {
+  using Torvane::CommonsEntity::CoreGame::PhaseBattleEnum;
+  for (const bool firstTurn : {false, true}) {
+    SCOPED_TRACE(firstTurn);
+    StartedScene started(3, 320, 240);
+    auto& match = started.match;
+    auto& scene = started.scene;
+    started.Start();
+    auto& state = *match.play.GameState;
+    state.GameInfo->RoundOnBeginGame = state.TurnInfo->TurnNumber - (firstTurn ? 0 : 1);
+    state.PhaseData->Phase = PhaseBattleEnum::Planning;
+    match.play.State.Set(CorePlayState::PlaningPhase);
+    const auto& d = scene.map.mapDimension;
+    // The player drags to a place of their own.
+    scene.camera.MoveCameraToPoint(d.GetTilePosX(12), d.GetTilePosY(12) + started.cinematic.lookOffsetZ);
+    const Vector3 left = scene.camera.GetTransform().Position();
+    state.PhaseData->Phase = PhaseBattleEnum::MoveAndSync;
+    match.play.State.Set(CorePlayState::MovePhase);
+    // The playback flies elsewhere, and its last flight is still under way when the planning begins.
+    match.play.CameraCinematic->AddCameraMovement(Tile(3, 4), nullptr, 0.5f, 0, Torvane::MatchClient::CameraEase::OutQuad);
+    match.play.CameraCinematic->AddCameraMovement(Tile(25, 3), nullptr, 1.0f, 0, Torvane::MatchClient::CameraEase::OutQuad);
+    scene.Frames(match, 8);
+    state.PhaseData->Phase = PhaseBattleEnum::Planning;
+    match.play.State.Set(CorePlayState::PlaningPhase);
+    scene.Frames(match, 1);
+    EXPECT_TRUE(started.cinematic.IsAnimation());
+    for (int i = 0; i < 60 && started.cinematic.IsAnimation(); ++i) scene.Frames(match, 1);
+    scene.Frames(match, 2);
+    const Vector3 now = scene.camera.GetTransform().Position();
+    const Vector3 flown{d.GetTilePosX(25), now.y, d.GetTilePosY(3) + started.cinematic.lookOffsetZ};
+    if (firstTurn) {
+      EXPECT_LT(Vector3::Distance(now, flown), 1e-2f) << "the first turn leaves the camera where the playback took it";
+    } else {
+      EXPECT_LT(Vector3::Distance(now, left), 1e-2f) << "back where the player left it";
+    }
+  }
 }
 
 TEST(DayPartLighting, PartsBlendToTheirLookAndQualitySetsShadows) {
