@@ -7,6 +7,7 @@
 #include "map_scene/MapInteraction.h"
 #include "model/state/game/GameInfoEntity.h"
 #include "model/state/game/GameState.h"
+#include "model/state/game/PhaseDataEntity.h"
 #include "model/state/game/TurnInfoEntity.h"
 #include "platform/Engine.h"
 #include "platform_tween/Ease.h"
@@ -26,7 +27,11 @@ void CinematicCamera::Bind(CorePlay& play, MapDimension& dimension, CameraNaviga
   rig_ = &rig;
   arrived_ = nullptr;
   back_.reset();
+  returning_.reset();
+  returnDue_ = false;
   lastPlanningZoom_ = 1;
+  lastPlanningPosition_ = rig.GetTransform().Position();
+  rig.cinematic = this;
   subs_.Clear();
   play.CameraCinematic->AttachCamera(this);
   subs_.Add(play.State, [this](auto&, const CorePlayState& now, const CorePlayState& before) { OnStateChange(now, before); });
@@ -46,12 +51,42 @@ bool CinematicCamera::PastFirstTurn() const {
          state->TurnInfo->TurnNumber > state->GameInfo->RoundOnBeginGame;
 }
 
+bool CinematicCamera::IsAnimation() const {
+  // A due return starts as the queue runs empty: the player's input stays off until it is done.
+  if (returning_ || returnDue_) return true;
+  return play_ != nullptr && play_->CameraCinematic != nullptr && play_->CameraCinematic->IsBusy();
+}
+
 void CinematicCamera::OnStateChange(CorePlayState now, CorePlayState before) {
   if (rig_ == nullptr) return;
-  if (before == CorePlayState::PlaningPhase && now != CorePlayState::PlaningPhase) lastPlanningZoom_ = ZoomLevel();
+  if (before == CorePlayState::PlaningPhase && now != CorePlayState::PlaningPhase) {
+    lastPlanningZoom_ = ZoomLevel();
+    lastPlanningPosition_ = rig_->GetTransform().Position();
+    returnDue_ = false;
+    returning_.reset();
+  }
   if (now == CorePlayState::PlaningPhase && before != CorePlayState::PlaningPhase && PastFirstTurn()) {
     ZoomBack(lastPlanningZoom_, CameraCinematic::ZOOM_TIME_BACK_ON_PLANNING);
+    returnDue_ = true;
   }
+}
+
+void CinematicCamera::UpdateReturn() {
+  if (returnDue_ && !play_->CameraCinematic->IsBusy()) {
+    returnDue_ = false;
+    // Only while the match is in its planning phase: a later phase's playback owns the camera.
+    const auto* state = play_->GameState.get();
+    if (state != nullptr && state->PhaseData != nullptr && state->PhaseData->Phase == CommonsEntity::CoreGame::PhaseBattleEnum::Planning) {
+      returning_ = Return{rig_->GetTransform().Position(), lastPlanningPosition_, 0};
+    }
+  }
+  if (!returning_) return;
+  returning_->elapsed += Host().DeltaTime();
+  const float t = std::min(returning_->elapsed / defaultMoveTime, 1.0f);
+  const float k = Tweening::Evaluate(Tweening::Ease::OutQuad, t);
+  rig_->PlacePivot(returning_->from.x + (returning_->to.x - returning_->from.x) * k,
+                   returning_->from.z + (returning_->to.z - returning_->from.z) * k);
+  if (t >= 1.0f) returning_.reset();
 }
 
 float CinematicCamera::ZoomLevel() const {
@@ -69,8 +104,11 @@ void CinematicCamera::ZoomBack(float level, float time) {
 
 void CinematicCamera::Unbind() {
   if (play_ != nullptr) play_->CameraCinematic->AttachCamera(nullptr);
+  if (rig_ != nullptr && rig_->cinematic == this) rig_->cinematic = nullptr;
   play_ = nullptr;
   rig_ = nullptr;
+  returning_.reset();
+  returnDue_ = false;
   arrived_ = nullptr;
   back_.reset();
   subs_.Clear();
@@ -96,7 +134,9 @@ void CinematicCamera::Fly(const MatchClient::CameraCinematicItem& item, std::fun
     zoomTime_ = std::max(*item.ZoomTime, 1e-3f);
   }
   arrived_ = std::move(arrived);
-  if (time_ == 0) rig_->MoveCameraToPoint(to_.x, to_.z);
+  // A flight starts from where the rig is: a return under way gives way to it.
+  returning_.reset();
+  if (time_ == 0) rig_->PlacePivot(to_.x, to_.z);
 }
 
 void CinematicCamera::Update() {
@@ -108,11 +148,12 @@ void CinematicCamera::Update() {
     rig_->SetZoom(zoom, zoom / std::max(rig_->GetZoom(), 1e-3f));
     if (k >= 1.0f) back_.reset();
   }
+  if (rig_ != nullptr && play_ != nullptr) UpdateReturn();
   if (!arrived_ || rig_ == nullptr) return;
   elapsed_ += Host().DeltaTime();
   const float t = time_ > 0 ? std::min(elapsed_ / time_, 1.0f) : 1.0f;
   const float k = Tweening::Evaluate(ease_ == CameraEase::OutQuad ? Tweening::Ease::OutQuad : Tweening::Ease::InOutCubic, t);
-  rig_->MoveCameraToPoint(from_.x + (to_.x - from_.x) * k, from_.z + (to_.z - from_.z) * k);
+  rig_->PlacePivot(from_.x + (to_.x - from_.x) * k, from_.z + (to_.z - from_.z) * k);
   if (zoomTo_) {
     const float z = std::min(elapsed_ / zoomTime_, 1.0f);
     const float zoom = *zoomFrom_ + (*zoomTo_ - *zoomFrom_) * Tweening::Evaluate(Tweening::Ease::InOutCubic, z);

@@ -10,6 +10,14 @@
 // level after a shot, a wild swing or a melee battle, and, from the second turn on, to the zoom
 // the player left at the end of the last planning phase when the next one begins. A zoom-back to
 // within 0.01 of the current level, or in the screen-record mode, does nothing.
+//
+// It also brings the rig back to where the player left it: the rig's place at the end of a
+// planning phase is kept, and from the second turn on, when the next planning phase begins, the
+// rig returns there over `defaultMoveTime` once the queue has run empty (the playback's flights
+// come first), provided the match is still in its planning phase then.
+//
+// Flights set the rig's pivot directly: they are not the player's moves. While the queue plays or
+// the rig returns, the player's camera input is off (`IsAnimation`).
 #include <functional>
 #include <optional>
 
@@ -27,12 +35,20 @@ class CinematicCamera final : public Platform::Component, public MatchClient::IC
  public:
   // Where the rig's pivot stands from the tile it looks at (the rig looks down at an angle).
   float lookOffsetZ = 10;
+  // Duration of the return to the player's place, in seconds.
+  static constexpr float defaultMoveTime = 1.0f;
 
   void Bind(CorePlay& play, MapDimension& dimension, CameraNavigation& rig);
   void Unbind();
   void Fly(const MatchClient::CameraCinematicItem& item, std::function<void()> arrived) override;
   void Update() override;
   bool Flying() const { return arrived_ != nullptr; }
+  // The queue is playing (a flight, a pause between flights, flights waiting) or the rig is
+  // returning, or due to return, to the player's place.
+  bool IsAnimation() const;
+  bool Returning() const { return returning_.has_value(); }
+  // The pivot's place when the last planning phase ended (the place at bind until then).
+  Vector3 LastPlanningPosition() const { return lastPlanningPosition_; }
   bool ZoomingBack() const { return back_.has_value(); }
   // Starts a zoom-back to `level` (a share of the zoom range) over `time` seconds.
   void ZoomBack(float level, float time);
@@ -56,6 +72,15 @@ class CinematicCamera final : public Platform::Component, public MatchClient::IC
   };
   std::optional<Back> back_;
   float lastPlanningZoom_ = 1;
+  Vector3 lastPlanningPosition_{};
+  // A return to the player's place is due once the queue has run empty.
+  bool returnDue_ = false;
+  struct Return {
+    Vector3 from, to;
+    float elapsed;
+  };
+  std::optional<Return> returning_;
+  void UpdateReturn();
   MatchClient::Subscriptions subs_;
   void OnStateChange(MatchClient::CorePlayState now, MatchClient::CorePlayState before);
   bool PastFirstTurn() const;

@@ -298,7 +298,8 @@ void BuildingsRender::InitPlayerBuilding(const Player& owner, const Building& bu
   const Tile tile = building.Position;
   if (!Dimension().OnMap(tile.X, tile.Y)) return;
   if (auto it = byTile_.find(tile); it != byTile_.end()) DestroyNow(it->second);
-  if (building.TypeBuilding == BuildingTypeEnum::None || static_cast<int>(building.TypeBuilding) > 21) {
+  if (static_cast<int>(building.TypeBuilding) < static_cast<int>(BuildingTypeEnum::Farm) ||
+      static_cast<int>(building.TypeBuilding) > static_cast<int>(BuildingTypeEnum::Armory)) {
     throw std::runtime_error("Unsupported building type: " + Common::IO::Serialize::EnumName(building.TypeBuilding));
   }
   const auto env = Dimension().CellAt(tile.X, tile.Y).EnviromentResourceType;

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "map_scene/CinematicCamera.h"
 #include "map_scene/MapElements.h"
 #include "map_scene/MapRenderManager.h"
+#include "match_client/PhaseSequencer.h"
+#include "match_client/Selection.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Mathf.h"
 #include "platform_render/SceneRegistry.h"
+#include "ui_toolkit/utils/PointerOverUiChecker.h"
+#include "ui_toolkit/view/Views.h"
 
 namespace Torvane::Quarn::Game::MapRender {
 
@@ -16,6 +21,16 @@ using MatchClient::CorePlayState;
 using MatchClient::DayPart;
 using Platform::Color;
 using Platform::Vector2;
+
+namespace {
+// The navigation of the match's views, when they are the toolkit's (null otherwise).
+const Core::View::Views* ViewsOf(const CorePlay& play) { return dynamic_cast<const Core::View::Views*>(play.Services().Views); }
+bool PopupShown(const CorePlay& play) {
+  const auto* views = ViewsOf(play);
+  return views != nullptr && views->IsShownPopup();
+}
+bool OverUi(Platform::Engine& engine) { return Interaction::PointerOverUiChecker::IsPointerOverUIObject(engine); }
+}  // namespace
 
 // ---- camera rig
 
@@ -104,6 +119,18 @@ void CameraNavigation::MoveCameraToPoint(float x, float z) {
   MoveCamera({x - p.x, 0, z - p.z}, false);
 }
 
+void CameraNavigation::PlacePivot(float x, float z) {
+  auto& pivot = GetTransform();
+  const Vector3 before = pivot.Position();
+  pivot.SetPosition({x, before.y, z});
+  if (play_ != nullptr) play_->ScrollMapEvent.Fire(MatchClient::CameraShift{x - before.x, 0});
+}
+
+bool CameraNavigation::InputHeld() const {
+  return play_ == nullptr || !play_->Playing.Get() || PopupShown(*play_) || OverUi(Host()) ||
+         (cinematic != nullptr && cinematic->IsAnimation());
+}
+
 std::optional<float> CameraNavigation::PinchStep(Vector3 a, Vector3 b, Vector3 previousA, Vector3 previousB) {
   const float before = Vector3::Distance(previousA, previousB);
   if (!(before >= MinPinchDistance)) return std::nullopt;
@@ -179,26 +206,30 @@ void CameraNavigation::Update() {
     SetZoom(zoom_ * f, f);
     if ((f < 1 && zoomTo_ >= zoom_) || (f > 1 && zoomTo_ <= zoom_)) rollbackOn_ = false;
   }
-  if (!play_->Playing.Get() && play_->GameState == nullptr) return;
+  // While held the rig reads no input at all: a drag whose release comes over the interface
+  // ends at a later release on the map.
+  if (InputHeld()) return;
   const auto& input = Host().GetInput();
   if (input.TouchCount() >= 2 || zooming_) {
     Pinch();
     return;
   }
+  if (input.GetButtonDown(0)) pressOnMap_ = true;
   // Dragging: the map point under the pointer follows it.
-  if (input.GetButton(0) && !input.GetButtonDown(0)) {
+  if (pressOnMap_ && input.GetButton(0) && !input.GetButtonDown(0)) {
     const Vector2 d = input.PointerDelta();
     if (d.x != 0 || d.y != 0) {
       const Vector3 before = GetPointWorldPosition(input.PointerPosition() - d);
       const Vector3 now = GetPointWorldPosition(input.PointerPosition());
       MoveCamera(before - now, true);
-      dragging_ = true;
     }
   }
-  if (input.GetButtonUp(0) && moving_) {
-    moving_ = false;
-    dragging_ = false;
-    Report(CameraEventType::EndMove);
+  if (input.GetButtonUp(0)) {
+    pressOnMap_ = false;
+    if (moving_) {
+      moving_ = false;
+      Report(CameraEventType::EndMove);
+    }
   }
   if (const Vector2 w = input.WheelDelta(); w.y != 0) {
     const float factor = 1 + GetActiveZoomConfig().ZoomWithWheelStep * w.y;
@@ -222,10 +253,9 @@ void CameraNavigation::LateUpdate() {
 
 // ---- tap selection
 
-void SelectionController::Bind(CorePlay& play, MapDimension& dimension, MapSelection& selection, CameraNavigation& camera) {
+void SelectionController::Bind(CorePlay& play, MapDimension& dimension, CameraNavigation& camera) {
   play_ = &play;
   dimension_ = &dimension;
-  selection_ = &selection;
   camera_ = &camera;
   const float dpi = Host().GetScreen().Dpi;
   touchThreshold_ = touchThresholdDpx * (dpi > 0 ? dpi : 225);
@@ -236,8 +266,14 @@ bool SelectionController::IsStateAllowSelection() const {
   return s == CorePlayState::PlaningPhase || s == CorePlayState::GapPhase;
 }
 
+bool SelectionController::IsStepFinish() const {
+  return play_->PhaseController != nullptr && play_->PhaseController->FinishedTurn.Get();
+}
+
 void SelectionController::Update() {
-  if (play_ == nullptr || play_->Loading.Get() || !IsStateAllowSelection()) return;
+  if (play_ == nullptr || play_->Loading.Get()) return;
+  if (const auto* views = ViewsOf(*play_); views != nullptr && (views->IsShownLoading() || views->IsShownPopup())) return;
+  if (!IsStateAllowSelection() || IsStepFinish() || OverUi(Host())) return;
   const auto& input = Host().GetInput();
   if (input.GetButtonDown(0)) {
     startTouchPos_ = input.PointerPosition();
@@ -259,8 +295,9 @@ void SelectionController::Update() {
 }
 
 void SelectionController::SwitchTileSelections(const Tile& tile) {
-  if (selection_ == nullptr) return;
-  selection_->SelectedTile.Set(selection_->SelectedTile.Get() == tile ? Tile::None : tile);
+  if (play_ == nullptr || play_->Selection == nullptr) return;
+  auto& selected = play_->Selection->SelectedTile;
+  selected.Set(selected.Get() == tile ? Tile::None : tile);
 }
 
 // ---- lighting

@@ -14,7 +14,7 @@
 
 namespace Torvane::Quarn::Game::MapRender {
 
-class MapSelection;
+class CinematicCamera;
 
 struct ZoomConfig {
   float MinZoom = 0.5f, MaxZoom = 30;
@@ -55,6 +55,14 @@ class CameraNavigation final : public Platform::Component {
   void ZoomCamera(float factor) { SetZoom(zoom_ * factor, factor); }
   void MoveCamera(Vector3 translation, bool allowInertia);
   void MoveCameraToPoint(float x, float z);
+  // A scripted move's step: the pivot to (x, its height, z) at once. It is not the player's
+  // move (no camera events, no map-edge rule); the HUD's views over tiles hear the shift.
+  void PlacePivot(float x, float z);
+  // Whether the player's input is off this frame: a popup is shown, no match is playing, the
+  // pointer is over the interface, or a scripted camera move runs.
+  bool InputHeld() const;
+  // The scripted moves whose run holds the player's input (set by the scripted camera).
+  const CinematicCamera* cinematic = nullptr;
   // The pinch step of two fingers: their distance on the map now over before; nothing when the
   // earlier distance is (nearly) zero.
   static std::optional<float> PinchStep(Vector3 a, Vector3 b, Vector3 previousA, Vector3 previousB);
@@ -76,7 +84,9 @@ class CameraNavigation final : public Platform::Component {
   Platform::ObjectRef<Platform::SceneObject> camera_;
   float zoom_ = 1;
   bool moving_ = false;
-  bool dragging_ = false;
+  // The press of the primary button was taken by the map (not by the interface or a popup):
+  // only such a press drags.
+  bool pressOnMap_ = false;
   bool zooming_ = false;
   // Glide after a drag.
   Vector3 velocity_{};
@@ -88,23 +98,25 @@ class CameraNavigation final : public Platform::Component {
 };
 
 // Turns a short press-and-release on the map into a tap on a tile. A press fires SelectTile
-// (the layers' press feedback); a tap goes to `OnTap` when set, otherwise it switches the map's
-// tile selection (a second tap on the selected tile clears it).
+// (the layers' press feedback); a tap goes to `OnTap` when set, otherwise it switches the
+// match's selected tile (a second tap on the selected tile clears it). Nothing is seen while the
+// match loads, the loading screen or a popup is shown, outside the planning and gap phases,
+// once the player has ended the step, or while the pointer is over the interface.
 class SelectionController final : public Platform::Component {
  public:
   float touchThresholdDpx = 0.09f;
   std::function<void(const Tile&)> OnTap;
 
-  void Bind(CorePlay& play, MapDimension& dimension, MapSelection& selection, CameraNavigation& camera);
+  void Bind(CorePlay& play, MapDimension& dimension, CameraNavigation& camera);
   void Unbind() { play_ = nullptr; }
   void Update() override;
   void SwitchTileSelections(const Tile& tile);
 
  private:
   bool IsStateAllowSelection() const;
+  bool IsStepFinish() const;
   CorePlay* play_ = nullptr;
   MapDimension* dimension_ = nullptr;
-  MapSelection* selection_ = nullptr;
   CameraNavigation* camera_ = nullptr;
   Platform::Vector2 startTouchPos_{};
   bool isBeginTouch_ = false;

@@ -7,6 +7,7 @@
 #include "map_scene/MapElements.h"
 #include "map_scene/TileLabels.h"
 #include "map_scene/units/UnitsRender.h"
+#include "match_client/PhaseSequencer.h"
 #include "match_client/ReachableTiles.h"
 #include "match_client/Selection.h"
 #include "model/queries/GameStateExtention.h"
@@ -34,6 +35,7 @@
 #include "rules/tiles/TileActionAvailableChecker.h"
 #include "rules/tiles/TileActionFactory.h"
 #include "rules/tiles/UserAction.h"
+#include "rules/units/UnitAvailablePaths.h"
 
 namespace Torvane::Quarn::Game::MapRender {
 
@@ -362,6 +364,30 @@ void UnitPathsRender::ClearAllPaths() {
   paths_.clear();
 }
 
+void UnitPathsRender::OnBind() {
+  if (Play().Selection == nullptr) return;
+  Subs().Add(Play().Selection->SelectedUnit, [this](auto&, const std::shared_ptr<CommonsEntity::CoreGame::Unit>& now, const auto&) {
+    const auto* state = Play().GameState.get();
+    if (state == nullptr || state->PhaseData == nullptr || state->PhaseData->Phase != CommonsEntity::CoreGame::PhaseBattleEnum::Planning) {
+      return;
+    }
+    UpdateUnitPathsMarkers(now);
+  });
+}
+
+void UnitPathsRender::UpdateUnitPathsMarkers(const std::shared_ptr<CommonsEntity::CoreGame::Unit>& unit) {
+  ClearAllPaths();
+  if (CommonsEntity::CoreGame::UnitExt::IsNull(unit) || unit->RoundData == nullptr || Play().GameState == nullptr) return;
+  const auto paths = CoreGameLogic::CoreRules::UnitAvailablePaths().GetAllPathsForUnit(*Play().GameState, *unit, unit->UnitType,
+                                                                                       unit->RoundData->StartRoundPosition);
+  const auto* path = paths.GetPathToTile(unit->Position);
+  if (path == nullptr) return;
+  std::vector<Tile> route{path->StartPoint};
+  route.insert(route.end(), path->Path.begin(), path->Path.end());
+  if (!(route.back() == path->EndPoint)) route.push_back(path->EndPoint);
+  ShowRoute(route);
+}
+
 void UnitPathsRender::ShowRoute(const std::vector<Tile>& route) {
   ClearAllPaths();
   if (route.size() < 2) return;
@@ -421,7 +447,41 @@ void HighlightsManager::OnBind() {
   Subs().Add(Play().ActionPhaseEvent, [this](const MatchClient::ActionPhaseEventType& type) {
     if (type == MatchClient::ActionPhaseEventType::InspirationAvaliable) ShowInspirationAnimation();
   });
+  isNotDetectHide_ = false;
+  if (Play().AnimationController != nullptr) {
+    Subs().Add(Play().AnimationController->AnimationEvent, [this](const MatchClient::AnimationsEventType& type, const std::any& payload) {
+      OnAnimationEvent(type, payload);
+    });
+  }
   Hide();
+}
+
+void HighlightsManager::OnAnimationEvent(MatchClient::AnimationsEventType type, const std::any& payload) {
+  using Type = MatchClient::AnimationsEventType;
+  switch (type) {
+    case Type::HighlightTileNotDetectHide:
+      isNotDetectHide_ = true;
+      Show(std::any_cast<Tile>(payload), false);
+      break;
+    case Type::HighlightTile:
+      isNotDetectHide_ = false;
+      Show(std::any_cast<Tile>(payload), false);
+      break;
+    case Type::HighlightUnit: {
+      isNotDetectHide_ = false;
+      const auto& unit = std::any_cast<const std::shared_ptr<CommonsEntity::CoreGame::Unit>&>(payload);
+      Show(unit != nullptr ? Tile(unit->Position) : Tile::None, true);
+      break;
+    }
+    case Type::HideHighlight:
+      if (!isNotDetectHide_) Hide();
+      break;
+    case Type::HideHighlightAnyway:
+      isNotDetectHide_ = false;
+      Hide();
+      break;
+    default: break;
+  }
 }
 
 void HighlightsManager::OnUnbind() {

@@ -2,6 +2,7 @@
 // The map's markers of what the player can do: the selected unit's ring and its move, locked and
 // range targets, its planned route, and the highlights of the user's territory (resource
 // gathering open now, the guidance marker, the inspiration burst).
+#include <any>
 #include <map>
 #include <memory>
 #include <string>
@@ -135,13 +136,18 @@ class SelectedUnitActionsMarkers final : public MapLayer {
 };
 
 // The planned route of the selected unit: a circle where it started the turn, one where it
-// stands, a big dot on each tile between and small dots every world unit along each step.
+// stands, a big dot on each tile between and small dots every world unit along each step. The
+// route is drawn anew when the selected unit changes in the planning phase (selecting nothing
+// clears it); in other phases the drawn route stays as it is.
 class UnitPathsRender final : public MapLayer {
  public:
   float markerShiftY = 0.3f;
 
   // `route`: the tiles from the start of the turn to the unit's tile, both included.
   void ShowRoute(const std::vector<Tile>& route);
+  // The route of the unit's walk this turn (its first path from where it stood when the turn
+  // began to where it stands); cleared for no unit or a unit with no such path.
+  void UpdateUnitPathsMarkers(const std::shared_ptr<CommonsEntity::CoreGame::Unit>& unit);
   void ClearAllPaths();
   const std::vector<Platform::ObjectRef<Platform::SceneObject>>& PathObjects() const { return paths_; }
   // The points from `from` towards `to` every `spacing` world units, both ends left out.
@@ -151,6 +157,9 @@ class UnitPathsRender final : public MapLayer {
   Vector3 PositionOf(const Tile& tile) const;
   Platform::SceneObject& Marker(const Tile& tile, MarkerKind kind, float scale);
   std::vector<Platform::ObjectRef<Platform::SceneObject>> paths_;
+
+ protected:
+  void OnBind() override;
 };
 
 // Highlights over the user's territory. The resource highlights hang under a root of their own
@@ -172,6 +181,9 @@ class HighlightsManager final : public MapLayer {
   Platform::SceneObject* HighlightAt(const Tile& tile) const;
   int HighlightCount() const { return static_cast<int>(highlights_.size()); }
   Platform::SceneObject* Guidance() const { return guidance_.Get(); }
+  // The guidance requests of the match's animation events: a tile (sticky or not) or a unit
+  // shown, a hide (ignored while a sticky tile is shown) or a hide in any case.
+  void OnAnimationEvent(MatchClient::AnimationsEventType type, const std::any& payload);
   bool ResourceHighlightsVisible() const;
 
  protected:
@@ -184,6 +196,8 @@ class HighlightsManager final : public MapLayer {
   Platform::ObjectRef<Platform::SceneObject> resourceRoot_;
   Platform::ObjectRef<Platform::SceneObject> guidance_;
   TileMap<Platform::ObjectRef<Platform::SceneObject>> highlights_;
+  // A sticky tile is shown: plain hides are ignored.
+  bool isNotDetectHide_ = false;
 };
 
 }  // namespace Torvane::Quarn::Game::MapRender

@@ -10,9 +10,10 @@ namespace Torvane::Quarn::Game::MapRender {
 using Platform::SceneObject;
 
 void SelectedTileIndicator::OnBind() {
-  if (Selection == nullptr) return;
-  Subs().Add(Selection->SelectedTile, [this](Common::DataKeepers::Holder<Tile>&, const Tile& now, const Tile&) { Show(now); });
-  Show(Selection->SelectedTile.Get());
+  if (Play().Selection == nullptr) return;
+  auto& selected = Play().Selection->SelectedTile;
+  Subs().Add(selected, [this](Common::DataKeepers::Holder<Tile>&, const Tile& now, const Tile&) { Show(now); });
+  Show(selected.Get());
 }
 
 void SelectedTileIndicator::OnUnbind() {
@@ -48,7 +49,6 @@ void MapRenderManager::Awake() {
   fogOfUnknownManager = Add<FogOfUnknownManager>("Fog");
   fogOfUnknownManager->Random = &Random;
   selectedTileIndicator = Add<SelectedTileIndicator>("SelectedTile");
-  selectedTileIndicator->Selection = &Selection;
   buildingsRender = Add<BuildingsRender>("Buildings");
   roadsView = Add<RoadsView>("Roads");
   actionsMarker = Add<SelectedUnitActionsMarkers>("UnitActionMarkers");
@@ -71,8 +71,8 @@ void MapRenderManager::Awake() {
   battleLockMarkers = Add<BattleLockMarkersController>("BattleLockMarkers");
   mapActionMarkers = Add<MapActionMarkersController>("MapActionMarkers");
   layers_ = {terrainView,         resourcesView,    envResourcesView,      decorationView,  citiesRender,
-             citiesBordersRender, fogOfUnknownManager, selectedTileIndicator, buildingsRender, roadsView,
-             actionsMarker,       unitPathsRender,  highlightsManager,     unitsRender,     projectilesRender,
+             citiesBordersRender, fogOfUnknownManager, selectedTileIndicator, buildingsRender, unitsRender,
+             roadsView,           actionsMarker,    projectilesRender,     unitPathsRender, highlightsManager,
              tileActionMarkers,   battleLockMarkers, mapActionMarkers};
 }
 

@@ -20,17 +20,9 @@
 
 namespace Torvane::Quarn::Game::MapRender {
 
-// The selection as the map shows it: the selected tile (Tile::None when none). The match's
-// selection logic writes it; the marker layers read it.
-class MapSelection {
- public:
-  Common::DataKeepers::Holder<Tile> SelectedTile{Tile::None};
-};
-
-// A marker on the selected tile.
+// A marker on the match's selected tile.
 class SelectedTileIndicator final : public MapLayer {
  public:
-  MapSelection* Selection = nullptr;
   Platform::SceneObject* Marker() const { return marker_.Get(); }
 
  protected:
@@ -53,7 +45,6 @@ class MapRenderManager final : public Platform::Component {
   void Unbind();
 
   MapDimension mapDimension;
-  MapSelection Selection;
   UnitTargets Targets;
   SceneRandom Random;
 

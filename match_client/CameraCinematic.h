@@ -90,6 +90,9 @@ class CameraCinematic final : public ListeningImplementer, public ICameraCinemat
   bool HasCamera() const { return camera_ != nullptr; }
   // A flight is under way.
   bool IsFlying() const { return flying_; }
+  // The queue is playing: a flight under way, a start pending (the next frame or the pause
+  // after a flight) or moves waiting.
+  bool IsBusy() const { return flying_ || pending_ || CinematicList.Count() > 0; }
   const std::vector<ItemPtr>& Prepared() const { return preparedCinematicList_; }
 
   void AddCameraMovement(const Tile& destination, Action action, float time, float delay, CameraEase ease,

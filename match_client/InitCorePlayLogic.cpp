@@ -5,6 +5,7 @@
 
 #include "app/Log.h"
 #include "match_client/Actualizers.h"
+#include "match_client/CameraCinematic.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
 #include "model/state/player/PlayerStartBattleData.h"
@@ -23,6 +24,7 @@ void InitCorePlayLogic::OnStartGame() {
     Core::Log::EnableFor<InitCorePlayLogic>(true);
     subs_.Add(controller().GetGamePreparedEvent(),
               [this](const OnGamePreparedResponse& prepared) { OnGamePrepare(prepared); });
+    subs_.Add(corePlay.State, [this](auto&, const CorePlayState& now, const CorePlayState&) { OnStateChange(now); });
     corePlay.State.Set(CorePlayState::Initialize);
     corePlay.Services().Views->Show(ViewType::Game_CoreGameScreen, nullptr, ViewLayer::Undefined, true);
     if (corePlay.Services().MapScene) corePlay.Services().MapScene->ResetBlockingUserAction();
@@ -31,6 +33,12 @@ void InitCorePlayLogic::OnStartGame() {
     if (Core::Log::Logger() != nullptr) Core::Log::Warn(std::string(e.what()) + " ");
     corePlay.Services().Views->ShowInfoPopup("Can't run core play", e.what(), "", nullptr, "", nullptr, nullptr, true);
   }
+}
+
+void InitCorePlayLogic::OnStateChange(CorePlayState state) {
+  // The match opens looking at the player's capital, or at its first unit without one.
+  if (state != CorePlayState::LoadingScreen || corePlay.CameraCinematic == nullptr) return;
+  if (!corePlay.CameraCinematic->MoveToCapital()) corePlay.CameraCinematic->MoveToFirstUnit();
 }
 
 void InitCorePlayLogic::GameViewShown() {

@@ -3,7 +3,8 @@
 // shows the match screen, walks State through Initialize, LoadingScreen and WaitingOtherPlayer,
 // counts the map layers still building, reports FinishedPrepareGame once, merges the prepared
 // state the authoritative side sends back and rebuilds the map from it. The same rebuild serves
-// later full refreshes.
+// later full refreshes. When the loading screen comes up the camera jumps to the player's
+// capital (to its first unit without one).
 #include <cstdint>
 
 #include "match_client/CorePlay.h"
@@ -29,6 +30,7 @@ class InitCorePlayLogic final : public ListeningImplementer {
 
  private:
   void GameWorldGenerated();
+  void OnStateChange(CorePlayState state);
   void OnGamePrepare(const OnGamePreparedResponse& prepared);
 
   bool waitGenerateMapBeforeFullRegenerate_ = false;

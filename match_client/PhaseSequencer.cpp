@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "match_client/Selection.h"
 #include "model/state/city/City.h"
 #include "model/state/game/GameInfoEntity.h"
 #include "model/state/game/GameState.h"
@@ -79,6 +80,7 @@ void PhaseController::OnQuitGame() {
   queuePhase_.clear();
   draining_ = false;
   subs_.Clear();
+  if (corePlay.Selection) corePlay.Selection->DeSelectAll();
 }
 
 void PhaseController::UpdatePhase(const PhaseDataEntity& phase, std::int32_t stepNumber, bool reset) {
@@ -164,6 +166,7 @@ void PhaseController::RunPhase(PhaseBattleEnum phase) {
     case PhaseBattleEnum::MoveAndSync:
       animation.PhaseState.Set(CorePlayState::MovePhase);
       corePlay.Services().Views->HidePopup();
+      corePlay.Selection->DeSelectAll();
       SetCityIndicators(false);
       break;
     case PhaseBattleEnum::Gap:
@@ -174,6 +177,7 @@ void PhaseController::RunPhase(PhaseBattleEnum phase) {
       break;
     case PhaseBattleEnum::GapReceiveAndMeleeAndUpkeep:
       SetCityIndicators(true);
+      corePlay.Selection->DeSelectAll();
       animation.PhaseState.Set(CorePlayState::RangePhase);
       corePlay.FinishedDrawUIState.Fire(PhaseBattleEnum::GapReceiveAndMeleeAndUpkeep);
       break;
@@ -181,6 +185,8 @@ void PhaseController::RunPhase(PhaseBattleEnum phase) {
 }
 
 void PhaseController::FinishStep(Callback done) {
+  // Nothing is ordered after the end of the step: what was selected is let go.
+  corePlay.Selection->DeSelectAll();
   FinishedTurn.Set(true);
   const bool planning = corePlay.State.Get() == CorePlayState::PlaningPhase;
   corePlay.GameTurnEvents.Fire(planning ? GameTurnEventType::BeforeEndPlaningPhase : GameTurnEventType::BeforeEndGapPhase);

@@ -1,6 +1,7 @@
 #include "match_hud/Footer.h"
 
 #include "app/LangIds.h"
+#include "match_client/CameraCinematic.h"
 #include "match_client/InspirationController.h"
 #include "match_client/PhaseSequencer.h"
 #include "match_client/Selection.h"
@@ -137,8 +138,12 @@ bool BattleFooterView::NextUnit() {
     RefreshBadge();
     Play().Selection->DeSelectAll();
     if (Play().GameState->PhaseData->Phase == PhaseBattleEnum::Gap) Play().Selection->SelectUnit(unit);
-    // No camera moves yet: the unit is highlighted where it stands.
-    Play().AnimationController->AnimationEvent.Fire(AnimationsEventType::HighlightUnit, std::any(unit));
+    // The camera goes to the unit, which is highlighted when the camera is there.
+    auto* animation = Play().AnimationController.get();
+    const std::shared_ptr<CommonsEntity::CoreGame::Unit> highlighted = unit;
+    Play().CameraCinematic->AddCameraMovement(
+        unit->Position, [animation, highlighted] { animation->AnimationEvent.Fire(AnimationsEventType::HighlightUnit, std::any(highlighted)); },
+        0.3f, 0, MatchClient::CameraEase::OutQuad);
     currentIndexUnit_ = i;
     return true;
   }

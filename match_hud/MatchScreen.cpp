@@ -175,7 +175,7 @@ void GameViewController::OnBind() {
     for (Platform::Component* c : std::initializer_list<Platform::Component*>{mapRender, cameraNavigation, selectionController, lightManager}) {
       c->Object().SetActive(true);
     }
-    selectionController->Bind(*m, mapRender->mapDimension, mapRender->Selection, *cameraNavigation);
+    selectionController->Bind(*m, mapRender->mapDimension, *cameraNavigation);
     cameraNavigation->Bind(*m, mapRender->mapDimension);
     cinematicCamera->Bind(*m, mapRender->mapDimension, *cameraNavigation);
   }

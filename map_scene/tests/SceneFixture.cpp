@@ -19,6 +19,8 @@
 #include "model/state/map/MapData.h"
 #include "model/state/player/Player.h"
 #include "map_scene/units/UnitKit.h"
+#include "model/state/unit/Unit.h"
+#include "rules/units/UnitAvailablePaths.h"
 #include "platform_render/Pixels.h"
 
 namespace MapSceneTests {
@@ -78,6 +80,19 @@ PlayedMatch Played(int seed, int side, int turns) {
   }
   cache.emplace(key, PlayedMatch{state, user});
   return {Torvane::Utils::Serializable::BinarySerialization::GetCopy(state), user};
+}
+
+std::shared_ptr<CoreGame::Unit> WalkedUnit(GameState& state, const PlayerId& player) {
+  for (const auto& [id, unit] : state.Players.At(player)->Units) {
+    const auto paths = Torvane::CoreGameLogic::CoreRules::UnitAvailablePaths().GetAllPathsForUnit(state, *unit);
+    for (const auto& path : paths.AvailablePaths) {
+      if (path.Path.size() < 2) continue;
+      unit->RoundData->StartRoundPosition = path.StartPoint;
+      unit->Position = path.EndPoint;
+      return unit;
+    }
+  }
+  return nullptr;
 }
 
 HeadlessScene::HeadlessScene(std::shared_ptr<GameState> state, const PlayerId& user) : match(std::move(state), user) {
@@ -156,7 +171,7 @@ SceneWindow::SceneWindow(int width, int height)
 void SceneWindow::Bind(Torvane::MatchClient::CorePlay& play) {
   map.Bind(play);
   camera.Bind(play, map.mapDimension);
-  selection.Bind(play, map.mapDimension, map.Selection, camera);
+  selection.Bind(play, map.mapDimension, camera);
   lights.Bind(play);
 }
 

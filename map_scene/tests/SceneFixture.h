@@ -22,6 +22,7 @@
 namespace Torvane::CommonsEntity::CoreGame {
 class GameState;
 class Player;
+class Unit;
 }  // namespace Torvane::CommonsEntity::CoreGame
 namespace Torvane::CommonsEntity::Map {
 class Cell;
@@ -52,6 +53,10 @@ struct PlayedMatch {
   PlayerId User;
 };
 PlayedMatch Played(int seed, int side, int turns);
+// Makes one of the player's units look as if it had walked this turn: it stands at the end of
+// one of its paths of at least two steps, its start of the turn the path's start. Null when no
+// unit has such a path.
+std::shared_ptr<Torvane::CommonsEntity::CoreGame::Unit> WalkedUnit(GameState& state, const PlayerId& player);
 
 // One CorePlay on a given state, its layers building under `engine`.
 struct SceneMatch {

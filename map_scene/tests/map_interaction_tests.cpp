@@ -4,7 +4,19 @@
 #include <cmath>
 
 #include "SceneFixture.h"
+#include "map_scene/CinematicCamera.h"
+#include "match_client/CameraCinematic.h"
+#include "match_client/InitCorePlayLogic.h"
+#include "match_client/Selection.h"
+#include "model/state/city/City.h"
+#include "model/state/city/CityExtension.h"
+#include "platform_ui/Canvas.h"
+#include "platform_ui/Image.h"
+#include "platform_ui/RectTransform.h"
+#include "model/state/game/GameInfoEntity.h"
 #include "model/state/game/GameState.h"
+#include "model/state/game/PhaseDataEntity.h"
+#include "model/state/game/TurnInfoEntity.h"
 #include "model/state/player/Player.h"
 #include "platform_render/SceneRegistry.h"
 
@@ -79,7 +91,7 @@ TEST(TapSelection, ATapOnATileSelectsItThroughTheWindow) {
   for (const Tile t : {Tile(2, 3), Tile(5, 1), Tile(0, 0)}) {
     SCOPED_TRACE(t.ToString());
     tap(t);
-    EXPECT_EQ(scene.map.Selection.SelectedTile.Get(), t);
+    EXPECT_EQ(match.play.Selection->SelectedTile.Get(), t);
     ASSERT_NE(scene.map.selectedTileIndicator->Marker(), nullptr);
     EXPECT_TRUE(scene.map.selectedTileIndicator->Marker()->ActiveInHierarchy());
     const Vector3 m = scene.map.selectedTileIndicator->Marker()->GetTransform().Position();
@@ -88,7 +100,7 @@ TEST(TapSelection, ATapOnATileSelectsItThroughTheWindow) {
   }
   // A second tap on the selected tile clears the selection and hides the marker.
   tap(Tile(0, 0));
-  EXPECT_EQ(scene.map.Selection.SelectedTile.Get(), Tile::None);
+  EXPECT_EQ(match.play.Selection->SelectedTile.Get(), Tile::None);
   EXPECT_FALSE(scene.map.selectedTileIndicator->Marker()->ActiveInHierarchy());
   // A drag is not a tap.
   const auto from = screenOf(Tile(3, 3));
@@ -98,11 +110,197 @@ TEST(TapSelection, ATapOnATileSelectsItThroughTheWindow) {
   scene.Frames(match, 1);
   scene.window.PostButton(0, false, {from.x + 60, from.y});
   scene.Frames(match, 1);
-  EXPECT_EQ(scene.map.Selection.SelectedTile.Get(), Tile::None);
+  EXPECT_EQ(match.play.Selection->SelectedTile.Get(), Tile::None);
   // Outside the phases that allow it nothing is selected.
   match.play.State.Set(CorePlayState::MovePhase);
   tap(Tile(4, 2));
-  EXPECT_EQ(scene.map.Selection.SelectedTile.Get(), Tile::None);
+  EXPECT_EQ(match.play.Selection->SelectedTile.Get(), Tile::None);
+}
+
+// A seeded match after `turns` turns in a window with the scripted camera bound; `Start`
+// starts it as the game does (the camera queue plays only in a started match).
+struct StartedScene {
+  PlayedMatch played;
+  SceneMatch match;
+  SceneWindow scene;
+  CinematicCamera& cinematic;
+  StartedScene(int turns, int width, int height)
+      : played(Played(11, 30, turns)),
+        match(played.State, played.User),
+        scene(width, height),
+        cinematic(scene.engine.CreateObject<CinematicCamera>("CameraCinematic")) {
+    scene.Bind(match.play);
+    cinematic.Bind(match.play, scene.map.mapDimension, scene.camera);
+  }
+  void Start() {
+    match.play.StartGame(played.User, match.play.GameState, match.transport);
+    match.play.InitLogic->GameViewShown();
+    scene.Settle(match);
+  }
+};
+
+// Input the interface, a stopped match or a scripted camera move holds never reaches the map:
+// no drag, no wheel zoom, no press feedback, no tap. Scripted flights are not the player's
+// moves: the rig reports none of them.
+TEST(MapInput, TheInterfaceAStoppedMatchAndAScriptedMoveHoldTheMap) {
+  StartedScene started(3, 320, 240);
+  auto& match = started.match;
+  auto& scene = started.scene;
+  auto& cinematic = started.cinematic;
+  started.Start();
+  match.play.Playing.Set(true);
+  match.play.State.Set(CorePlayState::PlaningPhase);
+  // A panel over the whole screen, shown by one case.
+  auto& canvas = scene.engine.CreateObject<Platform::UI::Canvas>("Hud");
+  auto& panel = scene.engine.NewObject("Panel", &canvas.GetTransform());
+  panel.AddComponent<Platform::UI::RectTransform>().SetSizeDelta({4000, 4000});
+  panel.AddComponent<Platform::UI::Image>();
+  panel.SetActive(false);
+  int presses = 0;
+  match.play.MapEvents.AddListener([&](const MapEventType& type, const std::any&) { presses += type == MapEventType::SelectTile; });
+  std::vector<CameraEventType> reported;
+  scene.camera.OnCameraEvent = [&](CameraEventType type, Vector3) { reported.push_back(type); };
+  const Platform::Vector2 at{150, 130};
+  // A drag, a wheel notch and a tap, as the window gets them.
+  auto input = [&] {
+    scene.window.PostPointerMove(at);
+    scene.window.PostButton(0, true, at);
+    scene.Frames(match, 1);
+    for (int i = 1; i <= 3; ++i) {
+      scene.window.PostPointerMove({at.x + 15.0f * static_cast<float>(i), at.y});
+      scene.Frames(match, 1);
+    }
+    scene.window.PostButton(0, false, {at.x + 45, at.y});
+    scene.Frames(match, 1);
+    scene.window.PostWheel(1);
+    scene.Frames(match, 1);
+    scene.window.PostPointerMove(at);
+    scene.window.PostButton(0, true, at);
+    scene.Frames(match, 1);
+    scene.window.PostButton(0, false, at);
+    scene.Frames(match, 1);
+  };
+  auto pivot = [&] { return scene.camera.GetTransform().Position(); };
+  // Frames until the glide of the last drag has run out (it goes on under every hold).
+  auto glideOut = [&] {
+    for (int i = 0; i < 600; ++i) {
+      const Vector3 was = pivot();
+      scene.Frames(match, 1);
+      if (Vector3::Distance(pivot(), was) == 0) return;
+    }
+    ADD_FAILURE() << "the glide does not stop";
+  };
+
+  // Free, the input reaches the map.
+  Vector3 before = pivot();
+  float zoom = scene.camera.GetZoom();
+  input();
+  EXPECT_GT(Vector3::Distance(pivot(), before), 1.0f);
+  EXPECT_NE(scene.camera.GetZoom(), zoom);
+  EXPECT_EQ(presses, 2);
+  EXPECT_NE(match.play.Selection->SelectedTile.Get(), Tile::None);
+  match.play.Selection->SelectedTile.Set(Tile::None);
+  glideOut();
+
+  struct Case {
+    const char* name;
+    std::function<void(bool)> hold;
+    bool holdsTaps;
+  };
+  const Case cases[] = {
+      {"a panel over the map", [&](bool on) { panel.SetActive(on); }, true},
+      {"a stopped match", [&](bool on) { match.play.Playing.Set(!on); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.hold(true);
+    scene.Frames(match, 1);
+    before = pivot();
+    zoom = scene.camera.GetZoom();
+    presses = 0;
+    input();
+    EXPECT_LT(Vector3::Distance(pivot(), before), 1e-4f);
+    EXPECT_EQ(scene.camera.GetZoom(), zoom);
+    if (c.holdsTaps) {
+      EXPECT_EQ(presses, 0) << "no press feedback through the panel";
+      EXPECT_EQ(match.play.Selection->SelectedTile.Get(), Tile::None);
+    }
+    c.hold(false);
+    match.play.Selection->SelectedTile.Set(Tile::None);
+    glideOut();
+  }
+
+  // A long scripted flight: the player's drag and wheel wait, and the flight itself is not
+  // reported as a move of the player's.
+  reported.clear();
+  match.play.CameraCinematic->AddCameraMovement(Tile(1, 1), nullptr, 10, 0, Torvane::MatchClient::CameraEase::OutQuad);
+  scene.Frames(match, 2);
+  ASSERT_TRUE(cinematic.IsAnimation());
+  ASSERT_TRUE(cinematic.Flying());
+  zoom = scene.camera.GetZoom();
+  const Vector3 flying = pivot();
+  input();
+  ASSERT_TRUE(cinematic.IsAnimation());
+  EXPECT_EQ(scene.camera.GetZoom(), zoom);
+  const Vector3 target{scene.map.mapDimension.GetTilePosX(1), 0, scene.map.mapDimension.GetTilePosY(1) + cinematic.lookOffsetZ};
+  EXPECT_LT(Vector3::Distance(pivot(), target), Vector3::Distance(flying, target)) << "the flight goes on, the drag is not seen";
+  EXPECT_TRUE(reported.empty()) << reported.size() << " camera events of the player's";
+}
+
+// The match opens with the camera on the player's capital: the loading screen's jump places
+// the rig at once, so the capital stands at the middle of the screen when the map is shown.
+TEST(MapSceneScreens, TheMatchOpensOnTheCapital) {
+  StartedScene started(4, 640, 360);
+  auto& match = started.match;
+  auto& scene = started.scene;
+  const auto capital = Torvane::CommonsEntity::CoreGame::PlayersCitiesManagment::GetCapitalCity(match.play.UserPlayer());
+  ASSERT_FALSE(Torvane::CommonsEntity::CoreGame::CityExtension::IsNull(capital));
+  started.Start();
+  const Tile at = capital->Position;
+  const Vector3 p = scene.camera.CurrentCamera().WorldToScreenPoint(scene.map.mapDimension.GetTilePosition(at.X, at.Y));
+  EXPECT_NEAR(p.x, 320, 640 * 0.1f);
+  EXPECT_NEAR(p.y, 180, 360 * 0.15f);
+  scene.ExpectMatchesStored("opens_on_the_capital");
+}
+
+// After a played-back phase the rig comes back to where the player left it at the end of the
+// planning, once the playback's flights have run out; not in the first turn.
+TEST(CinematicCamera, TheRigReturnsToWhereThePlayerLeftItAfterThePlayback) {
+  using Torvane::CommonsEntity::CoreGame::PhaseBattleEnum;
+  for (const bool firstTurn : {false, true}) {
+    SCOPED_TRACE(firstTurn);
+    StartedScene started(3, 320, 240);
+    auto& match = started.match;
+    auto& scene = started.scene;
+    started.Start();
+    auto& state = *match.play.GameState;
+    state.GameInfo->RoundOnBeginGame = state.TurnInfo->TurnNumber - (firstTurn ? 0 : 1);
+    state.PhaseData->Phase = PhaseBattleEnum::Planning;
+    match.play.State.Set(CorePlayState::PlaningPhase);
+    const auto& d = scene.map.mapDimension;
+    // The player drags to a place of their own.
+    scene.camera.MoveCameraToPoint(d.GetTilePosX(12), d.GetTilePosY(12) + started.cinematic.lookOffsetZ);
+    const Vector3 left = scene.camera.GetTransform().Position();
+    state.PhaseData->Phase = PhaseBattleEnum::MoveAndSync;
+    match.play.State.Set(CorePlayState::MovePhase);
+    // The playback flies elsewhere, and its last flight is still under way when the planning begins.
+    match.play.CameraCinematic->AddCameraMovement(Tile(3, 4), nullptr, 0.5f, 0, Torvane::MatchClient::CameraEase::OutQuad);
+    match.play.CameraCinematic->AddCameraMovement(Tile(25, 3), nullptr, 1.0f, 0, Torvane::MatchClient::CameraEase::OutQuad);
+    scene.Frames(match, 8);
+    state.PhaseData->Phase = PhaseBattleEnum::Planning;
+    match.play.State.Set(CorePlayState::PlaningPhase);
+    scene.Frames(match, 1);
+    EXPECT_TRUE(started.cinematic.IsAnimation());
+    for (int i = 0; i < 60 && started.cinematic.IsAnimation(); ++i) scene.Frames(match, 1);
+    scene.Frames(match, 2);
+    const Vector3 now = scene.camera.GetTransform().Position();
+    const Vector3 flown{d.GetTilePosX(25), now.y, d.GetTilePosY(3) + started.cinematic.lookOffsetZ};
+    if (firstTurn) {
+      EXPECT_LT(Vector3::Distance(now, flown), 1e-2f) << "the first turn leaves the camera where the playback took it";
+    } else {
+      EXPECT_LT(Vector3::Distance(now, left), 1e-2f) << "back where the player left it";
+    }
+  }
 }
 
 TEST(DayPartLighting, PartsBlendToTheirLookAndQualitySetsShadows) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "SceneFixture.h"
 #include "match_client/InitCorePlayLogic.h"
@@ -31,6 +33,19 @@ using Torvane::MatchClient::MapEventType;
 float Yaw(const Platform::SceneObject& o) {
   const float y = std::round(o.GetTransform().LocalEulerAngles().y);
   return y == 360 ? 0 : y;
+}
+
+// The layers hear every match event in bind order: the units before the roads and the unit
+// markers, the route and the highlights after the projectiles.
+TEST(MapLayers, BindInTheirFixedOrder) {
+  HeadlessScene s(SmallState(4, 4), SmallUser());
+  std::vector<std::string> names;
+  for (const MapLayer* layer : s.map.Layers()) names.push_back(layer->Object().Name());
+  const std::vector<std::string> order{"Terrain",      "Resources",         "EnvResources", "Decorations",      "Cities",
+                                       "Borders",      "Fog",               "SelectedTile", "Buildings",        "Units",
+                                       "Roads",        "UnitActionMarkers", "Projectiles",  "UnitPaths",        "Highlights",
+                                       "TileActionMarkers", "BattleLockMarkers", "MapActionMarkers"};
+  EXPECT_EQ(names, order);
 }
 
 TEST(TerrainLayer, TilesSkirtsGridAndOutOfSight) {
@@ -173,6 +188,12 @@ TEST(BuildingsLayer, ModelsRiseSinkSmokeChangeOwnerAndPulse) {
   EXPECT_NE(buildings.ModelAt(Tile(0, 1)), nullptr);
   s.Frames(10);
   EXPECT_EQ(HeadlessScene::Children(buildings, "Building_0_1"), 1) << "the sunk one is gone";
+  // A kind outside the table (past the last one, none, or negative) is refused.
+  for (const int kind : {21, 0, -1}) {
+    auto odd = add(*home, static_cast<BuildingTypeEnum>(kind), Tile(1, 1));
+    EXPECT_THROW(s.Fire(MapEventType::SeenBuilding, std::any(odd)), std::runtime_error) << kind;
+    home->Buildings.Remove(odd->Id);
+  }
 
   // Smoke while the farm is being destroyed, under its model.
   s.Fire(MapEventType::StartedDestroyingBuilding, std::any(farm));

@@ -19,6 +19,7 @@
 #include "platform_render/WorldText.h"
 #include "rules/combat/RangeDamagesDetail.h"
 #include "map_scene/TileLabels.h"
+#include "match_client/PhaseSequencer.h"
 #include "match_client/ReachableTiles.h"
 #include "match_client/Selection.h"
 #include "model/state/game/GameState.h"
@@ -256,6 +257,70 @@ TEST(UnitRoute, CirclesDotsAndStepPoints) {
   paths.ShowRoute({});
   EXPECT_TRUE(paths.PathObjects().empty());
   EXPECT_EQ(paths.Root().ChildCount(), 0) << "cleared at once";
+}
+
+// The selected unit's walk this turn is drawn when it is selected in the planning phase, from
+// where it stood when the turn began to where it stands; a change of selection in another phase
+// leaves the drawn route, selecting nothing in the planning clears it.
+TEST(UnitRoute, TheSelectedUnitsWalkIsDrawnWhenItIsSelectedInThePlanning) {
+  using Torvane::CommonsEntity::CoreGame::PhaseBattleEnum;
+  using Torvane::CommonsEntity::CoreGame::Unit;
+  auto played = Played(11, 30, 3);
+  HeadlessScene s(played.State, played.User);
+  s.Build();
+  const auto unit = WalkedUnit(*s.match.play.GameState, played.User);
+  ASSERT_NE(unit, nullptr);
+  auto& phase = s.match.play.GameState->PhaseData->Phase;
+  auto& paths = *s.map.unitPathsRender;
+  auto& selected = s.match.play.Selection->SelectedUnit;
+  phase = PhaseBattleEnum::Planning;
+  selected.Set(unit);
+  ASSERT_GE(paths.PathObjects().size(), 3u);
+  EXPECT_EQ(paths.PathObjects()[0].Get()->Name(), "Point_" + Tile(unit->RoundData->StartRoundPosition).ToString());
+  EXPECT_EQ(paths.PathObjects()[1].Get()->Name(), "Point_" + Tile(unit->Position).ToString());
+  const auto drawn = paths.PathObjects().size();
+  phase = PhaseBattleEnum::MoveAndSync;
+  selected.Set(Unit::None());
+  EXPECT_EQ(paths.PathObjects().size(), drawn) << "outside the planning the route stays";
+  phase = PhaseBattleEnum::Planning;
+  selected.Set(unit);
+  selected.Set(Unit::None());
+  EXPECT_TRUE(paths.PathObjects().empty());
+  // A unit that has not walked has no route.
+  unit->RoundData->StartRoundPosition = unit->Position;
+  selected.Set(unit);
+  EXPECT_TRUE(paths.PathObjects().empty());
+}
+
+// The guidance marker follows the match's animation events: a unit or a tile shown, a plain
+// hide ignored while a sticky tile is shown, a hide in any case always obeyed.
+TEST(TerritoryHighlights, TheGuidanceMarkerFollowsTheAnimationEvents) {
+  using Torvane::MatchClient::AnimationsEventType;
+  auto played = Played(11, 30, 3);
+  HeadlessScene s(played.State, played.User);
+  s.Build();
+  auto& events = s.match.play.AnimationController->AnimationEvent;
+  auto& highlights = *s.map.highlightsManager;
+  const auto unit = s.match.play.UserPlayer().Units.begin()->second;
+  auto shownAt = [&]() -> Tile {
+    auto* g = highlights.Guidance();
+    if (g == nullptr || !g->ActiveInHierarchy()) return Tile::None;
+    const Vector3 p = g->GetTransform().Position();
+    return s.map.mapDimension.TileAt(p.x, p.z);
+  };
+  events.Fire(AnimationsEventType::HighlightUnit, std::any(unit));
+  EXPECT_EQ(shownAt(), Tile(unit->Position));
+  EXPECT_EQ(highlights.Guidance()->Name(), "UnitHighlight");
+  events.Fire(AnimationsEventType::HideHighlight, std::any());
+  EXPECT_EQ(shownAt(), Tile::None);
+  events.Fire(AnimationsEventType::HighlightTileNotDetectHide, std::any(Tile(2, 3)));
+  events.Fire(AnimationsEventType::HideHighlight, std::any());
+  EXPECT_EQ(shownAt(), Tile(2, 3)) << "a sticky tile stays";
+  events.Fire(AnimationsEventType::HideHighlightAnyway, std::any());
+  EXPECT_EQ(shownAt(), Tile::None);
+  events.Fire(AnimationsEventType::HighlightTile, std::any(Tile(4, 1)));
+  events.Fire(AnimationsEventType::HideHighlight, std::any());
+  EXPECT_EQ(shownAt(), Tile::None);
 }
 
 TEST(TerritoryHighlights, ResourceHighlightsShowThroughThePlanningPhase) {

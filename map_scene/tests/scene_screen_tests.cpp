@@ -7,7 +7,10 @@
 #include "model/state/map/Cell.h"
 #include "model/state/game/GameState.h"
 #include "model/state/city/City.h"
+#include "match_client/Selection.h"
+#include "model/state/game/PhaseDataEntity.h"
 #include "model/state/player/Player.h"
+#include "model/state/unit/Unit.h"
 
 namespace MapSceneTests {
 namespace {
@@ -67,6 +70,40 @@ TEST(MapSceneScreens, TileLabelsAndTargetIndicators) {
   for (const Tile t : {Tile(2, 1), Tile(3, 1), Tile(4, 1), Tile(3, 3)}) targets.MoveTiles.Add(t);
   scene.Frames(match, 10);
   scene.ExpectMatchesStored("tile_labels");
+}
+
+// In the game's selection path: the selected unit's walk this turn and a tapped tile's marker,
+// the tile tapped through the window.
+TEST(MapSceneScreens, SelectedTileMarkerAndTheUnitsRoute) {
+  auto played = Played(11, 30, 3);
+  SceneMatch match(played.State, played.User);
+  const auto unit = WalkedUnit(*match.play.GameState, played.User);
+  ASSERT_NE(unit, nullptr);
+  SceneWindow scene(640, 360);
+  scene.Bind(match.play);
+  match.FireInit();
+  scene.Settle(match);
+  const Tile end = unit->Position;
+  const auto& dim = scene.map.mapDimension;
+  scene.camera.MoveCameraToPoint(dim.GetTilePosX(end.X), dim.GetTilePosY(end.Y) + 10);
+  scene.camera.SetZoom(26, 26 / scene.camera.GetZoom());
+  match.play.GameState->PhaseData->Phase = Torvane::CommonsEntity::CoreGame::PhaseBattleEnum::Planning;
+  match.play.State.Set(CorePlayState::PlaningPhase);
+  match.play.Selection->SelectedUnit.Set(unit);
+  ASSERT_FALSE(scene.map.unitPathsRender->PathObjects().empty());
+  // A tap next to the unit marks that tile.
+  const Tile tapped(end.X + 1, end.Y);
+  const Vector3 p = scene.camera.CurrentCamera().WorldToScreenPoint({dim.GetTilePosX(tapped.X), 0, dim.GetTilePosY(tapped.Y)});
+  scene.window.PostPointerMove({p.x, p.y});
+  scene.window.PostButton(0, true, {p.x, p.y});
+  scene.Frames(match, 1);
+  scene.window.PostButton(0, false, {p.x, p.y});
+  scene.Frames(match, 1);
+  EXPECT_EQ(match.play.Selection->SelectedTile.Get(), tapped);
+  ASSERT_NE(scene.map.selectedTileIndicator->Marker(), nullptr);
+  EXPECT_TRUE(scene.map.selectedTileIndicator->Marker()->ActiveInHierarchy());
+  scene.Frames(match, 20);
+  scene.ExpectMatchesStored("selected_tile_and_route");
 }
 
 // The picture of docs/map-scene.md: a mid-game match at 1280 x 720 at the rig's start zoom over

@@ -178,15 +178,24 @@ struct ActionMatch {
 };
 
 // The events a unit's own channel fired, in order.
+// Listens while it lives (the match it is made in outlives it, and may still tell the unit
+// things as it quits).
 struct UnitEventLog {
   std::vector<UnitEventType> Types;
   std::vector<std::any> Payloads;
-  explicit UnitEventLog(Unit& unit) {
-    unit.Events.AddListener([this](const UnitEventType& t, const std::any& p) {
+  explicit UnitEventLog(Unit& unit) : unit_(unit) {
+    key_ = unit.Events.AddListener([this](const UnitEventType& t, const std::any& p) {
       Types.push_back(t);
       Payloads.push_back(p);
     });
   }
+  UnitEventLog(const UnitEventLog&) = delete;
+  UnitEventLog& operator=(const UnitEventLog&) = delete;
+  ~UnitEventLog() { unit_.Events.RemoveListener(key_); }
+
+ private:
+  Unit& unit_;
+  Common::DataKeepers::ListenerKey key_;
 };
 
 }  // namespace MatchClientTests

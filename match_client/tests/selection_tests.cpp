@@ -23,17 +23,28 @@ struct SelectionLog {
   std::vector<std::any> Objects;
   std::vector<ActionUserBlockReason> Reasons;
   std::vector<std::string> Order;  // both channels, interleaved
-  SelectionLog(ActionMatch& m) {
-    m.Selection().SelectionEvents.AddListener([this](const SelectionEventType& t, const std::any& o) {
+  // Listens while it lives: the match, made before it, still deselects as it quits.
+  explicit SelectionLog(ActionMatch& m) : m_(m) {
+    selection_ = m.Selection().SelectionEvents.AddListener([this](const SelectionEventType& t, const std::any& o) {
       Types.push_back(t);
       Objects.push_back(o);
       Order.push_back("selection " + std::to_string(static_cast<int>(t)));
     });
-    m.play.ActionBlockReasonEvent.AddListener([this](const ActionUserBlockReason& r) {
+    reason_ = m.play.ActionBlockReasonEvent.AddListener([this](const ActionUserBlockReason& r) {
       Reasons.push_back(r);
       Order.push_back("reason " + std::to_string(static_cast<int>(r)));
     });
   }
+  SelectionLog(const SelectionLog&) = delete;
+  SelectionLog& operator=(const SelectionLog&) = delete;
+  ~SelectionLog() {
+    m_.Selection().SelectionEvents.RemoveListener(selection_);
+    m_.play.ActionBlockReasonEvent.RemoveListener(reason_);
+  }
+
+ private:
+  ActionMatch& m_;
+  Common::DataKeepers::ListenerKey selection_, reason_;
 };
 
 TEST(Selection, ClearingFromAUnitAnnouncesNoneTwiceAroundTheDeselectReasonAndARepeatFiresNothing) {

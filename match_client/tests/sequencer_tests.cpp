@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "MatchFixture.h"
+#include "match_client/Selection.h"
+#include "model/state/player/Player.h"
+#include "model/state/unit/Unit.h"
+#include "model/state/unit/UnitExt.h"
 #include "model/state/game/GameInfoEntity.h"
 #include "model/state/game/TurnInfoEntity.h"
 
@@ -218,6 +223,42 @@ TEST(PhaseSequencer, FinishStepTellsTheTurnListenersAndPostsTheCallbackToTheMain
   EXPECT_FALSE(m.play.PhaseController->FinishedTurn.Get());
   EXPECT_EQ(done, 2);
   EXPECT_EQ(m.transport->Count("CancelEndStep"), 1);
+}
+
+// Nothing stays selected where no order can be given: the move playback, the range and melee
+// playback, the end of the player's step and the end of the match each let the selection go.
+TEST(PhaseSequencer, TheMovePhaseTheLastPhaseTheEndOfTheStepAndQuittingDeselect) {
+  struct Case {
+    const char* name;
+    std::function<void(ScriptedMatch&)> run;
+  };
+  const Case cases[] = {
+      {"the move phase", [](ScriptedMatch& m) { m.transport->FirePhase(PhaseBattleEnum::MoveAndSync, 1); }},
+      {"the range, melee and upkeep phase",
+       [](ScriptedMatch& m) {
+         m.transport->FirePhase(PhaseBattleEnum::MoveAndSync, 1);
+         m.play.FinishedDrawUIState.Fire(PhaseBattleEnum::MoveAndSync);
+         m.transport->FirePhase(PhaseBattleEnum::Gap, 1);
+         m.Frames(2);
+         m.play.Selection->SelectUnit(m.play.UserPlayer().Units.begin()->second);
+         ASSERT_FALSE(Torvane::CommonsEntity::CoreGame::UnitExt::IsNull(m.play.Selection->SelectedUnit.Get()));
+         m.transport->FirePhase(PhaseBattleEnum::GapReceiveAndMeleeAndUpkeep, 1);
+       }},
+      {"the end of the step", [](ScriptedMatch& m) { m.play.PhaseController->FinishStep(); }},
+      {"quitting", [](ScriptedMatch& m) { m.play.QuitGame(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptedMatch m;
+    m.StartAndBuild();
+    m.transport->FirePhase(PhaseBattleEnum::Planning, 1);
+    m.Frames(2);
+    ASSERT_GT(m.play.UserPlayer().Units.Count(), 0);
+    m.play.Selection->SelectUnit(m.play.UserPlayer().Units.begin()->second);
+    ASSERT_FALSE(Torvane::CommonsEntity::CoreGame::UnitExt::IsNull(m.play.Selection->SelectedUnit.Get()));
+    c.run(m);
+    EXPECT_TRUE(Torvane::CommonsEntity::CoreGame::UnitExt::IsNull(m.play.Selection->SelectedUnit.Get()));
+  }
 }
 
 }  // namespace

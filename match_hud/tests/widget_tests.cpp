@@ -371,10 +371,11 @@ TEST(RailsWidgets, ItemsAreNamedForTheTutorialSelectTheirUnitOrCityAndAnActedUni
 }
 
 TEST(FooterWidgets, TheBadgeCountsTheUnitsThatCanStillActAndTheNextUnitTapWalksThroughThem) {
+  // Declared before the match: a flight still queued when the screen unbinds arrives then.
+  std::vector<std::shared_ptr<Torvane::CommonsEntity::CoreGame::Unit>> highlighted;
   Widgets w;
   auto& units = w.play.UserPlayer().Units;
   ASSERT_GE(units.Count(), 1);
-  std::vector<std::shared_ptr<Torvane::CommonsEntity::CoreGame::Unit>> highlighted;
   w.play.AnimationController->AnimationEvent.AddListener([&](const AnimationsEventType& e, const std::any& payload) {
     if (e == AnimationsEventType::HighlightUnit) highlighted.push_back(std::any_cast<std::shared_ptr<Torvane::CommonsEntity::CoreGame::Unit>>(payload));
   });
@@ -388,7 +389,18 @@ TEST(FooterWidgets, TheBadgeCountsTheUnitsThatCanStillActAndTheNextUnitTapWalksT
   EXPECT_EQ(footer.lostFreeUnitCountText->Text(), std::to_string(free));
 
   // Taps reach every free unit in order and wrap round; nothing is selected in the planning.
-  for (int tap = 0; tap < free + 1; ++tap) footer.OnNextUnitClick();
+  // Each tap sends the camera to the unit, which is highlighted when the camera is there.
+  auto& flights = w.play.CameraCinematic->CinematicList;
+  for (int tap = 0; tap < free + 1; ++tap) {
+    footer.OnNextUnitClick();
+    EXPECT_EQ(highlighted.size(), static_cast<std::size_t>(tap)) << "not before the camera is there";
+    ASSERT_EQ(flights.Count(), 1) << tap;
+    const auto flight = flights[0];
+    flights.Clear();
+    flight->CallAllActions();  // the camera has arrived
+    ASSERT_EQ(highlighted.size(), static_cast<std::size_t>(tap + 1));
+    EXPECT_EQ(flight->DestinationTile, Torvane::CommonsEntity::CoreGame::Tile(highlighted.back()->Position));
+  }
   ASSERT_EQ(highlighted.size(), static_cast<std::size_t>(free + 1));
   EXPECT_EQ(highlighted.front(), units.begin()->second);
   EXPECT_EQ(highlighted.back(), highlighted.front());
