@@ -95,6 +95,7 @@ class MetaServerRoomReports : public ::testing::Test {
   Common::Guid Create(TestClient& c, int players = 2, bool test = false) {
     auto r = std::make_shared<W::CreatePvpRoomRequest>();
     r->MapProperty = Room::MapProperty::Default();
+    r->MapProperty->Size = CommonsEntity::GameSettings::Map::MapSizeEnum::M;  // takes two to four players
     r->RoomProperty = Room::RoomProperty::Default();
     r->RoomProperty->CountPlayer = players;
     r->RoomProperty->IsTest = test;
