@@ -60,7 +60,9 @@ using Core::View::ViewType;
 
 UserInteraction::UserInteraction(class CorePlay& corePlay)
     : ListeningImplementer(corePlay),
-      CountSacks([](const CommonsEntity::CoreGame::GameState& state) {
+      CountSacks([](const CommonsEntity::CoreGame::GameState& state) -> std::optional<float> {
+        // The land's figures (its rank, cities and buildings) come with a raid's start.
+        if (!state.GameInfo || !state.GameInfo->Land || !state.GameInfo->Land->LandStatistic) return std::nullopt;
         return Meta::Rules::CalculateCountSackRules::CalculateCountSack(state, false).CountNow;
       }) {}
 UserInteraction::~UserInteraction() = default;
@@ -313,7 +315,7 @@ std::int32_t UserInteraction::SackGain(float oldValue, float newValue) {
 void UserInteraction::SetRaidSacksValue() {
   Player& player = corePlay.UserPlayer();
   const float old = player.Sack.Get();
-  const float now = CountSacks ? CountSacks(*corePlay.GameState) : old;
+  const float now = CountSacks ? CountSacks(*corePlay.GameState).value_or(old) : old;
   player.Sack.Set(now);
   corePlay.AnimationController->AnimationEvent.Fire(AnimationsEventType::RaidLootReward, std::any(SackGain(old, now)));
 }

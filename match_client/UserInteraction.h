@@ -65,8 +65,9 @@ class UserInteraction final : public ListeningImplementer {
   using TechnologyEnum = CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum;
   using RewardPerDestroyCityEnum = CommonsEntity::CoreGame::CoreGameEnums::RewardPerDestroyCityEnum;
   // The raid's loot sacks now for a state: the meta game's count of the land not destroyed (a
-  // test may put another; without one the gain is 0).
-  using SackCounter = std::function<float(const CommonsEntity::CoreGame::GameState&)>;
+  // test may put another; without one the gain is 0). None when the match is no raid on a land
+  // of known figures: the count stays as it is.
+  using SackCounter = std::function<std::optional<float>(const CommonsEntity::CoreGame::GameState&)>;
 
   explicit UserInteraction(class CorePlay& corePlay);
   ~UserInteraction() override;
