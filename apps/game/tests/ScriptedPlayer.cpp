@@ -905,7 +905,7 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       auto* button = footer != nullptr ? footer->researchLabButton : nullptr;
       if (button == nullptr || !TapObject(button->Object())) {
         // The footer stands aside while something is selected: let go of it first.
-        if (Selected(play) && deselects_ < 3) {
+        if (Selected(play) && deselects_ < 6) {
           ++deselects_;
           steps_.push_back(step);
           steps_.push_back({Step::Deselect, Tile::None, {}});
@@ -1025,7 +1025,7 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       // A tap on a target of the unit still selected would give it another order: the unit is
       // let go of first (a unit sent back onto the city's tile after another left it is
       // refused when that other unit's own move is).
-      if (TapWouldAct(play, step.tile) && deselects_ < 3) {
+      if (TapWouldAct(play, step.tile) && deselects_ < 6) {
         ++deselects_;
         steps_.push_back(step);
         steps_.push_back({Step::Deselect, Tile::None, {}});
@@ -1139,14 +1139,22 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       return true;
     }
     case Step::Deselect: {
-      // Two taps on an empty tile: the first selects the bare tile (and lets go of the unit,
-      // the city or the building), the second lets go of the tile.
-      const auto empty = EmptyTile(flow);
-      if (!empty) break;
-      const Vector2 at = *ScreenOf(flow, *empty);
-      Tap(at);
-      pending_.push_back([](Platform::Render::Window&) {});
-      Tap(at);
+      // One tap per step, read again before the next: a bare tile selected is tapped itself
+      // (which lets go of it); anything else is let go of by a tap on an empty tile, which
+      // leaves that tile selected for the next step. An Escape that opens the menu between
+      // two taps cannot leave the selection the wrong way round.
+      const auto& s = *play.Selection;
+      const Tile bare = s.SelectedTile.Get();
+      const bool onlyTile = bare != Tile::None && !s.Unit_() && !s.City_() &&
+                            CommonsEntity::CoreGame::BuildingExt::IsNull(s.SelectedBuilding.Get());
+      const auto bareAt = onlyTile ? ScreenOf(flow, bare) : std::nullopt;
+      if (bareAt && Tappable(flow, *bareAt)) {
+        Tap(*bareAt);
+      } else {
+        const auto empty = EmptyTile(flow);
+        if (!empty) break;
+        Tap(*ScreenOf(flow, *empty));
+      }
       wait_ = 3;
       return true;
     }
@@ -1154,7 +1162,7 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       auto* hud = screen->gameUiView;
       auto* button = hud != nullptr && hud->phaseButtonView != nullptr ? hud->phaseButtonView->phaseButton : nullptr;
       // The phase button stands aside while something is selected.
-      if (button != nullptr && !button->Object().ActiveInHierarchy() && Selected(play) && deselects_ < 3) {
+      if (button != nullptr && !button->Object().ActiveInHierarchy() && Selected(play) && deselects_ < 6) {
         ++deselects_;
         steps_.push_back(step);
         steps_.push_back({Step::Deselect, Tile::None, {}});
