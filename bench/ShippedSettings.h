@@ -15,7 +15,7 @@ namespace BenchSupport {
 inline std::shared_ptr<Torvane::CommonsEntity::GameSettings::GameStateSettings> ShippedSettings() {
   using namespace Torvane::CommonsEntity::GameSettings;
   static const std::shared_ptr<GameStateSettings> settings = [] {
-    const auto folder = std::filesystem::path(__FILE__).parent_path().parent_path() / "resources" / "ConfigFiles";
+    const auto folder = std::filesystem::path(TORVANE_SOURCE_DIR) / "resources" / "ConfigFiles";
     try {
       return SettingsLoader::LoadFromFolder(folder)->GetDefaultGameSettings();
     } catch (const std::exception&) {

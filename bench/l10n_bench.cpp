@@ -21,7 +21,7 @@ using Common::Quarn::Api::L10n::LocaleApi;
 
 const std::string& EnglishTable() {
   static const std::string table = [] {
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() / "resources" / "LocalizedTexts" / "EN.l10n";
+    const auto path = std::filesystem::path(TORVANE_SOURCE_DIR) / "resources" / "LocalizedTexts" / "EN.l10n";
     std::ifstream in(path, std::ios::binary);
     const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return Common::Quarn::Api::L10n::WriteLangTable(Common::Quarn::Api::L10n::ParseLangSource(source));

@@ -39,7 +39,7 @@ const std::shared_ptr<ServerGameState>& StateOf(int side) {
   static std::map<int, std::shared_ptr<ServerGameState>> states;
   auto& state = states[side];
   if (state) return state;
-  const auto folder = std::filesystem::path(__FILE__).parent_path().parent_path() / "resources" / "ConfigFiles";
+  const auto folder = std::filesystem::path(TORVANE_SOURCE_DIR) / "resources" / "ConfigFiles";
   const auto settings = Torvane::CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder(folder);
   MatchPlan plan;
   plan.Seed = 7;
