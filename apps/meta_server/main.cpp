@@ -4,7 +4,6 @@
 #include <pthread.h>
 #include <sys/stat.h>
 
-#include <charconv>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "ProgramArgs.h"
 #include "ProgramResources.h"
 #include "data_keepers/serialize/JsonSerialization.h"
 #include "meta_server/MetaHttpServer.h"
@@ -75,14 +75,12 @@ std::string ReadText(const fs::path& file) {
 
 // A whole number within [low, high], or a message and exit code 2.
 std::int64_t Number(const std::string& option, const std::string& text, std::int64_t low, std::int64_t high) {
-  std::int64_t value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) {
-    std::cerr << "torvane-meta-server: " << option << " needs a whole number from " << low << " to " << high << ", not \""
-              << text << "\"\n";
+  try {
+    return Apps::WholeOption(option, text, low, high);
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "torvane-meta-server: " << e.what() << "\n";
     std::exit(2);
   }
-  return value;
 }
 
 }  // namespace

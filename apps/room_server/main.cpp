@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "ProgramArgs.h"
 #include "ProgramResources.h"
 #include "model/settings/SettingsLoader.h"
 #include "model/settings/TorvaneGameSettings.h"
@@ -45,6 +46,12 @@ const char* kHelp =
     "  --quiet                  no log lines\n"
     "  --help                   this text\n";
 
+// The bounds of the numeric options: a day of any wait, the turns of the longest match, and the
+// shortest beat of the live rooms' reports (the server beats no faster in any case).
+constexpr double kMaxWaitSeconds = 86400;
+constexpr std::int64_t kMaxTurns = 1000;
+constexpr double kMinBeatSeconds = 0.2;
+
 // The server while it runs; the signal thread stops it under the lock, so that the server is
 // not destroyed while a stop is still being handed to it.
 std::mutex runningMutex;
@@ -66,8 +73,7 @@ void SetMetaUrl(RoomServer::RoomServerOptions& options, const std::string& url) 
   const auto colon = rest.rfind(':');
   if (colon == std::string::npos || colon == 0) throw std::invalid_argument("--meta-url needs a host and a port");
   options.MetaHost = rest.substr(0, colon);
-  options.MetaPort = std::stoi(rest.substr(colon + 1));
-  if (options.MetaPort <= 0 || options.MetaPort > 65535) throw std::invalid_argument("--meta-url has no valid port");
+  options.MetaPort = static_cast<int>(Apps::WholeOption("the port of --meta-url", rest.substr(colon + 1), 1, 65535));
   const bool loopback = options.MetaHost == "127.0.0.1" || options.MetaHost == "localhost" || options.MetaHost == "::1";
   if (!options.MetaTls && !loopback) throw std::invalid_argument("plain http:// only to a meta server on loopback");
 }
@@ -97,21 +103,21 @@ int main(int argc, char** argv) {
       } else if (a == "--host") {
         options.Host = value();
       } else if (a == "--port") {
-        options.Port = static_cast<std::uint16_t>(std::stoi(value()));
+        options.Port = static_cast<std::uint16_t>(Apps::WholeOption(a, value(), 0, 65535));
       } else if (a == "--threads") {
-        options.Threads = std::stoi(value());
+        options.Threads = static_cast<int>(Apps::WholeOption(a, value(), 1, 1024));
       } else if (a == "--wait-players-s") {
-        options.WaitPlayersSeconds = std::stod(value());
+        options.WaitPlayersSeconds = Apps::DecimalOption(a, value(), 0, kMaxWaitSeconds);
       } else if (a == "--prepare-s") {
-        options.PrepareSeconds = std::stod(value());
+        options.PrepareSeconds = Apps::DecimalOption(a, value(), 0, kMaxWaitSeconds);
       } else if (a == "--abandon-s") {
-        options.AbandonSeconds = std::stod(value());
+        options.AbandonSeconds = Apps::DecimalOption(a, value(), 0, kMaxWaitSeconds);
       } else if (a == "--finished-keep-s") {
-        options.FinishedKeepSeconds = std::stod(value());
+        options.FinishedKeepSeconds = Apps::DecimalOption(a, value(), 0, kMaxWaitSeconds);
       } else if (a == "--phase-s") {
-        options.PhaseSeconds = std::stof(value());
+        options.PhaseSeconds = static_cast<float>(Apps::DecimalOption(a, value(), 0, kMaxWaitSeconds));
       } else if (a == "--turns") {
-        options.TurnLimit = std::stoi(value());
+        options.TurnLimit = static_cast<std::int32_t>(Apps::WholeOption(a, value(), 0, kMaxTurns));
       } else if (a == "--meta-url") {
         SetMetaUrl(options, value());
       } else if (a == "--meta-ca") {
@@ -119,11 +125,11 @@ int main(int argc, char** argv) {
       } else if (a == "--state-dir") {
         options.StateDir = value();
       } else if (a == "--heartbeat-s") {
-        options.HeartbeatSeconds = std::stod(value());
+        options.HeartbeatSeconds = Apps::DecimalOption(a, value(), kMinBeatSeconds, kMaxWaitSeconds);
       } else if (a == "--report-retry-max-s") {
-        options.ReportRetryMaxSeconds = std::stod(value());
+        options.ReportRetryMaxSeconds = Apps::DecimalOption(a, value(), 0, kMaxWaitSeconds);
       } else if (a == "--rooms-per-account") {
-        options.MaxRoomsPerAccount = std::stoi(value());
+        options.MaxRoomsPerAccount = static_cast<int>(Apps::WholeOption(a, value(), 1, 1000));
       } else if (a == "--quiet") {
         quiet = true;
       } else {

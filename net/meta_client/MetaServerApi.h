@@ -96,7 +96,7 @@ class MetaServerApi {
   // The calls are defined in MetaServerCalls1.cpp .. MetaServerCalls4.cpp: an inline body here
   // would instantiate the JSON writer and reader of every request and reply in each source that
   // includes this header, whether it makes the call or not.
-#define TORVANE_META_CALL_DECLARE(OP, PATH, REQ, RES, AUTH) \
+#define TORVANE_META_CALL_DECLARE(OP, PATH, REQ, RES, ACCESS) \
   void OP(std::shared_ptr<Wire::REQ> request, OnSuccess<Wire::RES> onSuccess = {}, OnFail onFail = {});
   TORVANE_META_ENDPOINTS(TORVANE_META_CALL_DECLARE)
 #undef TORVANE_META_CALL_DECLARE

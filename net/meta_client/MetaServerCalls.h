@@ -5,7 +5,9 @@
 // more than 20 s and 1 GiB to compile).
 #include "meta_client/MetaServerApi.h"
 
-#define TORVANE_META_CALL_DEFINE(OP, PATH, REQ, RES, AUTH)                                                 \
+// The bearer token goes with every call but the open ones.
+#define TORVANE_META_CALL_DEFINE(OP, PATH, REQ, RES, ACCESS)                                               \
   void MetaServerApi::OP(std::shared_ptr<Wire::REQ> request, OnSuccess<Wire::RES> onSuccess, OnFail onFail) { \
-    SendRequest<Wire::RES>(PATH, std::move(request), std::move(onSuccess), std::move(onFail), AUTH);        \
+    SendRequest<Wire::RES>(PATH, std::move(request), std::move(onSuccess), std::move(onFail),               \
+                           Wire::MetaCallAccess::ACCESS != Wire::MetaCallAccess::Open);                       \
   }

@@ -189,17 +189,18 @@ void MetaService::Register() {
   RegisterLands();
   RegisterRoomReports();
 
-  // The calls of the wire not served yet: a logged-in caller learns that (status 2), anyone
-  // else gets 401 as for every other call.
-#define TORVANE_NOT_SERVED(OP, PATH, REQ, RES, AUTH) \
-  if (!handlers_.count(PATH)) notServed_.insert(PATH);
-  TORVANE_META_ENDPOINTS(TORVANE_NOT_SERVED)
-  for (const std::string& path : notServed_) {
-    handlers_[path] = [this](const std::string& authorization, const std::string&) -> std::string {
-      if (!Authenticate(authorization)) throw Unauthorized();
-      throw Refused(Code::NotImplemented, "not served yet");
-    };
+  // The calls of the table not served yet: a caller the call's access admits learns that
+  // (status 2), anyone else gets 401 as for every other call.
+#define TORVANE_NOT_SERVED(OP, PATH, REQ, RES, ACCESS)                                               \
+  if (!handlers_.count(PATH)) {                                                                     \
+    notServed_.insert(PATH);                                                                        \
+    handlers_[PATH] = [this](const std::string& authorization, const std::string& body) -> std::string { \
+      Admit<Calls::OP>(authorization, body);                                                        \
+      throw Refused(Code::NotImplemented, "not served yet");                                        \
+    };                                                                                              \
   }
+  TORVANE_META_ENDPOINTS(TORVANE_NOT_SERVED)
+  TORVANE_META_ROOM_REPORTS(TORVANE_NOT_SERVED)
 #undef TORVANE_NOT_SERVED
 }
 

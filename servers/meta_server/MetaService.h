@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "meta_server/MetaStore.h"
@@ -27,6 +28,7 @@
 namespace Torvane::MetaServer {
 
 namespace Wire = CommonsEntity::NetworkCommunication::ServerClientDataEntities;
+namespace Calls = Wire::MetaCalls;
 
 struct ServiceReply {
   int Status = 200;
@@ -107,6 +109,16 @@ class MetaService {
   using Handler = std::function<std::string(const std::string& authorization, const std::string& body)>;
 
  private:
+  // The calls of signed-in players, developers included.
+  static constexpr bool WithSession(Wire::MetaCallAccess access) {
+    return access == Wire::MetaCallAccess::Player || access == Wire::MetaCallAccess::Developer;
+  }
+  // What serves a call of the table (a Wire::MetaCalls type): its request to its reply, with the
+  // caller's session for the calls of signed-in players.
+  template <class Call>
+  using Body = std::conditional_t<WithSession(Call::Access),
+                                  std::function<std::shared_ptr<typename Call::Reply>(const Session&, typename Call::Request&)>,
+                                  std::function<std::shared_ptr<typename Call::Reply>(typename Call::Request&)>>;
   void Register();
   void RegisterAccount();
   void RegisterDeveloper();
@@ -122,11 +134,17 @@ class MetaService {
   // The room servers' reports (signed with the room key): room states and PvP results.
   void RegisterRoomReports();
   void RefreshQuests(Wire::PlayerMeta& meta) const;
-  template <class Req, class Res>
-  void On(const std::string& path, bool auth, std::function<std::shared_ptr<Res>(const Session*, Req&)> handler);
-  template <class Req, class Res>
-  void OnDeveloper(const std::string& path, std::function<std::shared_ptr<Res>(const Session&, Req&)> handler);
+  // Serves `Call` at its path with the access the table gives it: the caller is admitted, the
+  // body read as the call's request, `body` run, its reply written. Once per call.
+  template <class Call>
+  void Serve(Body<Call> body);
+  // Refuses the caller of `Call` that its access does not admit (Detail::Unauthorized); answers
+  // the session of a signed-in caller.
+  template <class Call>
+  std::optional<Session> Admit(const std::string& authorization, const std::string& body);
   std::optional<Session> Authenticate(const std::string& authorization);
+  // A room server's report: signed with the room key for this path and body, and recent.
+  bool SignedByRoomServer(const char* path, const std::string& authorization, const std::string& body) const;
 
   // Loads, changes and stores the player's profile in one transaction; answers the stored
   // profile. Researches and upgrades whose end has come on the server clock are settled first.

@@ -12,13 +12,13 @@ using namespace Detail;
 using Wire::PlayerMeta;
 
 void MetaService::RegisterAccount() {
-  using S = const Session*;
+  using S = const Session&;
   auto metaSettings = [this]() -> std::shared_ptr<Wire::MetaGameSettings> {
     return options_.MetaSettings ? std::make_shared<Wire::MetaGameSettings>(*options_.MetaSettings) : nullptr;
   };
 
   // ---- Account, login, clock ----
-  On<Wire::RegisterUserRequest, Wire::RegisterUserResponse>("RegisterUser", false, [this, metaSettings](S, auto& request) {
+  Serve<Calls::RegisterUser>([this, metaSettings](auto& request) {
     Require(request.ClientData && request.ClientData->ApiVersion == kApiVersion, Code::ResponseParseError,
             "this client version is not served");
     Account account;
@@ -49,7 +49,7 @@ void MetaService::RegisterAccount() {
     return reply;
   });
 
-  On<Wire::LoginRequest, Wire::LoginResponse>("Login", false, [this, metaSettings](S, auto& request) {
+  Serve<Calls::Login>([this, metaSettings](auto& request) {
     Require(request.Client && request.Client->ApiVersion == kApiVersion, Code::ResponseParseError,
             "this client version is not served");
     const std::string id = request.PlayerId.ToString();
@@ -70,26 +70,25 @@ void MetaService::RegisterAccount() {
     return reply;
   });
 
-  On<Wire::GetServerTimerRequest, Wire::GetServerTimerResponse>("GetServerTimer", true, [this](S, auto&) {
+  Serve<Calls::GetServerTimer>([this](S, auto&) {
     auto reply = std::make_shared<Wire::GetServerTimerResponse>();
     reply->ServerTime = options_.NowTicks();
     return reply;
   });
 
-  On<Wire::GetPlayerMetaDataRequest, Wire::GetPlayerMetaDataResponse>("SyncPlayerMeta", true, [this](S session, auto&) {
+  Serve<Calls::SyncPlayerMeta>([this](S session, auto&) {
     auto reply = std::make_shared<Wire::GetPlayerMetaDataResponse>();
-    reply->MetaData = Current(*session);
+    reply->MetaData = Current(session);
     return reply;
   });
 
-  On<Wire::SynchronizedPlayerMessageRequest, Wire::SynchronizedPlayerMessageResponse>(
-      "SynchronizedPlayerMessage", true, [this](S session, auto& request) {
-        Require(!request.Messages || request.Messages->size() <= kMaxListItems, Code::ErrorParams, "too many messages");
-        if (request.Messages) mailbox_.Acknowledge(session->PlayerId, *request.Messages);
-        return std::make_shared<Wire::SynchronizedPlayerMessageResponse>();
-      });
+  Serve<Calls::SynchronizedPlayerMessage>([this](S session, auto& request) {
+    Require(!request.Messages || request.Messages->size() <= kMaxListItems, Code::ErrorParams, "too many messages");
+    if (request.Messages) mailbox_.Acknowledge(session.PlayerId, *request.Messages);
+    return std::make_shared<Wire::SynchronizedPlayerMessageResponse>();
+  });
 
-  On<Wire::ChangePlayerNameRequest, Wire::ChangePlayerNameResponse>("ChangePlayerName", true, [this](S session, auto& request) {
+  Serve<Calls::ChangePlayerName>([this](S session, auto& request) {
     auto reply = std::make_shared<Wire::ChangePlayerNameResponse>();
     Meta::Rules::SetDisplayNameResultEnum result = Meta::Rules::SetDisplayNameResultEnum::Ok;
     bool valid = !request.NewPlayerName.empty() &&
@@ -99,7 +98,7 @@ void MetaService::RegisterAccount() {
       reply->Result = static_cast<Wire::SetDisplayNameResultEnum>(result);
       return reply;
     }
-    auto meta = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
+    auto meta = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
       m.Name = request.NewPlayerName;
       return true;
     });
@@ -108,11 +107,11 @@ void MetaService::RegisterAccount() {
     return reply;
   });
 
-  On<Wire::TutorialCompletedRequest, Wire::TutorialCompletedResponse>("TutorialCompleted", true, [this](S session, auto& request) {
+  Serve<Calls::TutorialCompleted>([this](S session, auto& request) {
     auto value = static_cast<std::int32_t>(request.TutorialType);
     Require(value > 0 && value < 64, Code::ErrorParams, "unknown tutorial");
     auto reply = std::make_shared<Wire::TutorialCompletedResponse>();
-    reply->PlayerMeta = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
+    reply->PlayerMeta = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
       for (int i = 0; i < static_cast<int>(m.CompletedTutorial.Count()); ++i)
         if (m.CompletedTutorial[i] == request.TutorialType) return false;
       m.CompletedTutorial.Add(request.TutorialType);
@@ -121,7 +120,7 @@ void MetaService::RegisterAccount() {
     return reply;
   });
 
-  On<Wire::SendBattleLogDataRequest, Wire::SendBattleLogDataResponse>("SendBattleLogData", true, [](S, auto& request) {
+  Serve<Calls::SendBattleLogData>([](S, auto& request) {
     // This server keeps no match logs: the upload is answered as not taken (the client only
     // notes that), never as stored.
     Require(request.Data.size() <= 128 * 1024, Code::ErrorParams, "log entry too large");
@@ -131,10 +130,10 @@ void MetaService::RegisterAccount() {
   });
 
   // ---- Choices among what the player owns, and developer unit levels and content ----
-  On<Wire::SelectDefaultTribeRequest, Wire::SelectDefaultTribeResponse>("SelectDefaultTribe", true, [this](S session, auto& request) {
+  Serve<Calls::SelectDefaultTribe>([this](S session, auto& request) {
     auto reply = std::make_shared<Wire::SelectDefaultTribeResponse>();
     Mutate(
-        *session,
+        session,
         [&](PlayerMeta& m, IProfileTransaction&) {
           if (std::find(m.Tribes.begin(), m.Tribes.end(), request.TypeTribe) == m.Tribes.end()) return false;
           m.DefaultTribe = request.TypeTribe;
@@ -144,19 +143,18 @@ void MetaService::RegisterAccount() {
     return reply;
   });
 
-  On<Wire::SelectDefaultChampionRequest, Wire::SelectDefaultChampionResponse>(
-      "SelectDefaultChampion", true, [this](S session, auto& request) {
-        auto reply = std::make_shared<Wire::SelectDefaultChampionResponse>();
-        Mutate(
-            *session,
-            [&](PlayerMeta& m, IProfileTransaction&) {
-              if (std::find(m.Champions.begin(), m.Champions.end(), request.TypeChampion) == m.Champions.end()) return false;
-              m.DefaultChampion = request.TypeChampion;
-              return true;
-            },
-            &reply->Result);
-        return reply;
-      });
+  Serve<Calls::SelectDefaultChampion>([this](S session, auto& request) {
+    auto reply = std::make_shared<Wire::SelectDefaultChampionResponse>();
+    Mutate(
+        session,
+        [&](PlayerMeta& m, IProfileTransaction&) {
+          if (std::find(m.Champions.begin(), m.Champions.end(), request.TypeChampion) == m.Champions.end()) return false;
+          m.DefaultChampion = request.TypeChampion;
+          return true;
+        },
+        &reply->Result);
+    return reply;
+  });
 
 }
 

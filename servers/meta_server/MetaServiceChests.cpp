@@ -16,7 +16,7 @@ bool IsEmpty(const std::shared_ptr<Wire::Chest>& chest) { return !chest || chest
 }  // namespace
 
 void MetaService::RegisterChests() {
-  using S = const Session*;
+  using S = const Session&;
   auto rewards = [this] {
     Require(options_.GameState && options_.MetaSettings, Code::ServiceDontInited, "chests and crates are not served");
     return ServerRewards(*options_.GameState);
@@ -26,12 +26,12 @@ void MetaService::RegisterChests() {
   };
 
   // ---- Chest slots ----
-  On<Wire::OpenChestInSlotRequest, Wire::OpenChestInSlotResponse>("OpenChestInSlot", true, [this, rewards, requireSlot](S session, auto& request) {
+  Serve<Calls::OpenChestInSlot>([this, rewards, requireSlot](S session, auto& request) {
     auto grant = rewards();
     requireSlot(request.Slot);
     auto reply = std::make_shared<Wire::OpenChestInSlotResponse>();
     reply->Result = Collection::ElementNotFound;
-    auto meta = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
+    auto meta = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
       auto& pool = *m.Chests;
       auto chest = pool.GetChestAtIndex(request.Slot);
       if (pool.IsIncorrectIndex(request.Slot) || IsEmpty(chest)) return false;
@@ -51,42 +51,41 @@ void MetaService::RegisterChests() {
     return reply;
   });
 
-  On<Wire::SpeedUpChestOpeningRequest, Wire::SpeedUpChestOpeningResponse>(
-      "SpeedUpChestOpening", true, [this, rewards, requireSlot](S session, auto& request) {
-        auto grant = rewards();
-        requireSlot(request.Slot);
-        auto reply = std::make_shared<Wire::SpeedUpChestOpeningResponse>();
-        reply->Result = Wire::SpeedUpChestOpeningResultEnum::None;
-        reply->Data = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
-          auto& pool = *m.Chests;
-          auto chest = pool.GetChestAtIndex(request.Slot);
-          if (pool.IsIncorrectIndex(request.Slot) || IsEmpty(chest) || chest->Openned) return false;
-          // The opening chest costs the time it has left; any other the whole of its time.
-          bool opening = pool.OpeningChestIndex.Get() == request.Slot;
-          auto now = Now();
-          std::int32_t seconds = opening ? SecondsUntil(now, chest->UnlockTime) : grant.ChestSeconds(chest->Type);
-          std::int32_t price = Meta::Rules::ConvertRules::SecondToGemsChest(seconds, *options_.MetaSettings);
-          if (m.Gems < price) {
-            reply->Result = Wire::SpeedUpChestOpeningResultEnum::NotEnoughGems;
-            return false;
-          }
-          m.Gems -= price;
-          if (!opening) chest->StartUnlockTime = now;
-          chest->UnlockTime = now;
-          chest->Openned = true;
-          if (opening) pool.OpeningChestIndex.Set(-1);
-          reply->Result = Wire::SpeedUpChestOpeningResultEnum::Ok;
-          return true;
-        });
-        return reply;
-      });
+  Serve<Calls::SpeedUpChestOpening>([this, rewards, requireSlot](S session, auto& request) {
+    auto grant = rewards();
+    requireSlot(request.Slot);
+    auto reply = std::make_shared<Wire::SpeedUpChestOpeningResponse>();
+    reply->Result = Wire::SpeedUpChestOpeningResultEnum::None;
+    reply->Data = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
+      auto& pool = *m.Chests;
+      auto chest = pool.GetChestAtIndex(request.Slot);
+      if (pool.IsIncorrectIndex(request.Slot) || IsEmpty(chest) || chest->Openned) return false;
+      // The opening chest costs the time it has left; any other the whole of its time.
+      bool opening = pool.OpeningChestIndex.Get() == request.Slot;
+      auto now = Now();
+      std::int32_t seconds = opening ? SecondsUntil(now, chest->UnlockTime) : grant.ChestSeconds(chest->Type);
+      std::int32_t price = Meta::Rules::ConvertRules::SecondToGemsChest(seconds, *options_.MetaSettings);
+      if (m.Gems < price) {
+        reply->Result = Wire::SpeedUpChestOpeningResultEnum::NotEnoughGems;
+        return false;
+      }
+      m.Gems -= price;
+      if (!opening) chest->StartUnlockTime = now;
+      chest->UnlockTime = now;
+      chest->Openned = true;
+      if (opening) pool.OpeningChestIndex.Set(-1);
+      reply->Result = Wire::SpeedUpChestOpeningResultEnum::Ok;
+      return true;
+    });
+    return reply;
+  });
 
-  On<Wire::ClaimChestInSlotRequest, Wire::ClaimChestInSlotResponse>("ClaimChestInSlot", true, [this, rewards, requireSlot](S session, auto& request) {
+  Serve<Calls::ClaimChestInSlot>([this, rewards, requireSlot](S session, auto& request) {
     auto grant = rewards();
     requireSlot(request.Slot);
     auto reply = std::make_shared<Wire::ClaimChestInSlotResponse>();
     reply->Result = Wire::ClaimChestInSlotResultEnum::None;
-    reply->ResultValue = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
+    reply->ResultValue = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
       auto& pool = *m.Chests;
       auto chest = pool.GetChestAtIndex(request.Slot);
       if (pool.IsIncorrectIndex(request.Slot) || IsEmpty(chest) || !chest->Openned) return false;
@@ -99,12 +98,12 @@ void MetaService::RegisterChests() {
   });
 
   // ---- The pending chest: a won chest that found no free slot ----
-  On<Wire::BuyPendingChestRequest, Wire::BuyPendingChestResponse>("BuyPendingChest", true, [this, rewards](S session, auto&) {
+  Serve<Calls::BuyPendingChest>([this, rewards](S session, auto&) {
     auto grant = rewards();
     auto reply = std::make_shared<Wire::BuyPendingChestResponse>();
     reply->Result = Wire::BuyPendingChestResultEnum::None;
     reply->RewardList.emplace();
-    reply->Data = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
+    reply->Data = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
       auto& pool = *m.Chests;
       if (!pool.IsHavePendingChest()) return false;
       auto chest = pool.PendingChests.Get(0);
@@ -122,10 +121,10 @@ void MetaService::RegisterChests() {
     return reply;
   });
 
-  On<Wire::DeniedPendingChestRequest, Wire::DeniedPendingChestResponse>("DeniedPendingChests", true, [this](S session, auto&) {
+  Serve<Calls::DeniedPendingChest>([this](S session, auto&) {
     auto reply = std::make_shared<Wire::DeniedPendingChestResponse>();
     reply->Result = Wire::DeniedPendingChestResultEnum::None;
-    auto meta = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
+    auto meta = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
       if (!m.Chests->IsHavePendingChest()) return false;
       m.Chests->PendingChests.RemoveAt(0);
       reply->Result = Wire::DeniedPendingChestResultEnum::Ok;
@@ -136,12 +135,12 @@ void MetaService::RegisterChests() {
   });
 
   // ---- Crates ----
-  On<Wire::OpenCrateRequest, Wire::OpenCrateResponse>("OpenCrate", true, [this, rewards](S session, auto& request) {
+  Serve<Calls::OpenCrate>([this, rewards](S session, auto& request) {
     auto grant = rewards();
     auto reply = std::make_shared<Wire::OpenCrateResponse>();
     reply->Result = Collection::ElementNotFound;
     reply->ResultValue = std::make_shared<Wire::Crate>();
-    reply->PlayerMeta = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
+    reply->PlayerMeta = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
       auto& crates = m.Crates->Values;
       auto it = std::find_if(crates.begin(), crates.end(), [&](const auto& c) { return c && c->Id == request.IdCrate; });
       if (it == crates.end()) return false;
@@ -156,7 +155,7 @@ void MetaService::RegisterChests() {
   });
 
   // ---- Developer: containers of the server's making (a client names the kind only) ----
-  OnDeveloper<Wire::AddChestRequest, Wire::AddChestResponse>("AddChest", [this, rewards](const Session& session, auto& request) {
+  Serve<Calls::AddChest>([this, rewards](const Session& session, auto& request) {
     auto grant = rewards();
     auto reply = std::make_shared<Wire::AddChestResponse>();
     reply->Result = Wire::AddNextChestResultEnum::ValidationError;
@@ -169,7 +168,7 @@ void MetaService::RegisterChests() {
     return reply;
   });
 
-  OnDeveloper<Wire::AddNextChestRequest, Wire::AddNextChestResponse>("AddNextChest", [this, rewards](const Session& session, auto&) {
+  Serve<Calls::AddNextChest>([this, rewards](const Session& session, auto&) {
     auto grant = rewards();
     const auto& sequence = options_.GameState->RewardsContainers->ChestsSequence;
     auto reply = std::make_shared<Wire::AddNextChestResponse>();
@@ -188,23 +187,22 @@ void MetaService::RegisterChests() {
     return reply;
   });
 
-  OnDeveloper<Wire::AddToCrateCollectionRequest, Wire::AddToCrateCollectionResponse>(
-      "AddToCrateCollection", [this, rewards](const Session& session, auto& request) {
-        auto grant = rewards();
-        Require(request.Value != nullptr, Code::ErrorParams, "no crate");
-        auto type = request.Value->CrateType;
-        auto reply = std::make_shared<Wire::AddToCrateCollectionResponse>();
-        reply->Result = Collection::ValidationError;
-        Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
-          Require(m.Crates->Values.size() < kMaxListItems, Code::ErrorParams, "too many crates");
-          auto crate = grant.MakeCrate(m, type);
-          if (!crate) return false;
-          m.Crates->Values.push_back(crate);
-          reply->Result = Collection::Ok;
-          return true;
-        });
-        return reply;
-      });
+  Serve<Calls::AddToCrateCollection>([this, rewards](const Session& session, auto& request) {
+    auto grant = rewards();
+    Require(request.Value != nullptr, Code::ErrorParams, "no crate");
+    auto type = request.Value->CrateType;
+    auto reply = std::make_shared<Wire::AddToCrateCollectionResponse>();
+    reply->Result = Collection::ValidationError;
+    Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
+      Require(m.Crates->Values.size() < kMaxListItems, Code::ErrorParams, "too many crates");
+      auto crate = grant.MakeCrate(m, type);
+      if (!crate) return false;
+      m.Crates->Values.push_back(crate);
+      reply->Result = Collection::Ok;
+      return true;
+    });
+    return reply;
+  });
 }
 
 }  // namespace Torvane::MetaServer

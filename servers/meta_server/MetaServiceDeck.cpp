@@ -10,7 +10,7 @@ using namespace Detail;
 using Wire::PlayerMeta;
 
 void MetaService::RegisterDeck() {
-  using S = const Session*;
+  using S = const Session&;
   auto requireSettings = [this] {
     Require(options_.MetaSettings && options_.UnitsSettings && options_.BuildingsSettings, Code::ServiceDontInited,
             "units and champions are not served");
@@ -19,90 +19,87 @@ void MetaService::RegisterDeck() {
     return options_.BuildingsSettings->Fortress->GetLevelSettings(m.MetaBuildings->Fortress->Level);
   };
 
-  On<Wire::UpgradeUnitLevelRequest, Wire::UpgradeUnitLevelResponse>(
-      "UpLevelUnit", true, [this, requireSettings, fortressRow](S session, auto& request) {
-        requireSettings();
-        const auto* entry = options_.UnitsSettings->Settings.Find(request.TypeUnit);
-        Require(ValidUnit(request.TypeUnit) && entry && *entry && (*entry)->MetaSettings && !(*entry)->InitSettings.empty(),
-                Code::ErrorParams, "no such unit");
-        const auto& unit = **entry;
-        const bool champion = options_.MetaSettings->Champions.Find(request.TypeUnit) != nullptr;
-        auto reply = std::make_shared<Wire::UpgradeUnitLevelResponse>();
-        bool raised = false;
-        reply->MetaData = Mutate(
-            *session,
-            [&](PlayerMeta& m, IProfileTransaction&) {
-              std::int32_t level = m.UnitsLevels->GetLevelUnit(request.TypeUnit);
-              // The last level row, the unit's own maximum and the fortress's cap bound it.
-              if (level + 1 >= static_cast<std::int32_t>(unit.InitSettings.size())) return false;
-              if (unit.MetaSettings->MaxLevel > 0 && level >= unit.MetaSettings->MaxLevel) return false;
-              const auto& next = unit.GetSettingsForNextLevel(level);
-              if (!next || !next->Core) return false;
-              // The fortress caps the level a row names (rows count levels from 1).
-              const auto& row = fortressRow(m);
-              std::int32_t cap = row ? (champion ? row->UnlockMaxLevelChampion : row->UnlockMaxLevelUnit) : 0;
-              if (cap > 0 && std::max(next->Core->Level, level + 1) > cap) return false;
-              const auto& price = *next->Core;
-              auto& shards = champion ? *m.ChampionShards : *m.UnitShards;
-              std::int32_t owned = shards.Get(request.TypeUnit);
-              if (owned < price.ShardsPrice || m.Gold < price.GoldBarsPrice || m.Hammers < price.HammersPrice) return false;
-              shards.Values.Set(request.TypeUnit, owned - std::max(0, price.ShardsPrice));
-              m.Gold -= std::max(0, price.GoldBarsPrice);
-              m.Hammers -= std::max(0, price.HammersPrice);
-              m.UnitsLevels->UpgradeUnit(request.TypeUnit);
-              return true;
-            },
-            &raised);
-        reply->Result = raised ? Wire::ResultCommonEnum::Ok : Wire::ResultCommonEnum::Failed;
-        return reply;
-      });
-
-  On<Wire::SelectFirstChampionRequest, Wire::SelectFirstChampionResponse>(
-      "SelectFirstChampion", true, [this, requireSettings](S session, auto& request) {
-        requireSettings();
-        using R = Wire::BuyChampionResultEnum;
-        auto reply = std::make_shared<Wire::SelectFirstChampionResponse>();
-        if (request.TypeChampion == Wire::UnitTypeEnum::None) {
-          reply->Result = R::NonTypeChampion;
-          return reply;
-        }
-        if (!options_.MetaSettings->Champions.Find(request.TypeChampion)) {
-          reply->Result = R::UnitNotChampion;
-          return reply;
-        }
-        reply->Result = R::ExistFirstChampion;
-        Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
-          if (!m.Champions.empty()) return false;
-          m.Champions.push_back(request.TypeChampion);
-          m.DefaultChampion = request.TypeChampion;
-          reply->Result = R::Ok;
-          return true;
-        });
-        return reply;
-      });
-
-  On<Wire::SetChampionMetaDeckRequest, Wire::SetChampionMetaDeckResponse>(
-      "SetChampionMetaDeck", true, [this, requireSettings, fortressRow](S session, auto& request) {
-        requireSettings();
-        Require(request.ListChampions.has_value() && request.ListChampions->size() <= kMaxListItems, Code::ErrorParams,
-                "no champion list");
-        auto reply = std::make_shared<Wire::SetChampionMetaDeckResponse>();
-        reply->Result = Wire::ResultSetChampionMetaDeckEnum::None;
-        reply->PlayerMeta = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
-          if (!Meta::Rules::ChampionMetaDeckValidateRules::Validate(*request.ListChampions, m.Champions)) return false;
+  Serve<Calls::UpgradeUnitLevel>([this, requireSettings, fortressRow](S session, auto& request) {
+    requireSettings();
+    const auto* entry = options_.UnitsSettings->Settings.Find(request.TypeUnit);
+    Require(ValidUnit(request.TypeUnit) && entry && *entry && (*entry)->MetaSettings && !(*entry)->InitSettings.empty(),
+            Code::ErrorParams, "no such unit");
+    const auto& unit = **entry;
+    const bool champion = options_.MetaSettings->Champions.Find(request.TypeUnit) != nullptr;
+    auto reply = std::make_shared<Wire::UpgradeUnitLevelResponse>();
+    bool raised = false;
+    reply->MetaData = Mutate(
+        session,
+        [&](PlayerMeta& m, IProfileTransaction&) {
+          std::int32_t level = m.UnitsLevels->GetLevelUnit(request.TypeUnit);
+          // The last level row, the unit's own maximum and the fortress's cap bound it.
+          if (level + 1 >= static_cast<std::int32_t>(unit.InitSettings.size())) return false;
+          if (unit.MetaSettings->MaxLevel > 0 && level >= unit.MetaSettings->MaxLevel) return false;
+          const auto& next = unit.GetSettingsForNextLevel(level);
+          if (!next || !next->Core) return false;
+          // The fortress caps the level a row names (rows count levels from 1).
           const auto& row = fortressRow(m);
-          std::int32_t slots = row ? row->UnlockChampDeckSlots : 0;
-          if (static_cast<std::int32_t>(request.ListChampions->size()) > slots) {
-            reply->Result = Wire::ResultSetChampionMetaDeckEnum::ManyUnits;
-            return false;
-          }
-          m.ChampionsDeck->Deck = *request.ListChampions;
-          m.ChampionsDeck->MaxSizeDeck = slots;
-          reply->Result = Wire::ResultSetChampionMetaDeckEnum::Ok;
+          std::int32_t cap = row ? (champion ? row->UnlockMaxLevelChampion : row->UnlockMaxLevelUnit) : 0;
+          if (cap > 0 && std::max(next->Core->Level, level + 1) > cap) return false;
+          const auto& price = *next->Core;
+          auto& shards = champion ? *m.ChampionShards : *m.UnitShards;
+          std::int32_t owned = shards.Get(request.TypeUnit);
+          if (owned < price.ShardsPrice || m.Gold < price.GoldBarsPrice || m.Hammers < price.HammersPrice) return false;
+          shards.Values.Set(request.TypeUnit, owned - std::max(0, price.ShardsPrice));
+          m.Gold -= std::max(0, price.GoldBarsPrice);
+          m.Hammers -= std::max(0, price.HammersPrice);
+          m.UnitsLevels->UpgradeUnit(request.TypeUnit);
           return true;
-        });
-        return reply;
-      });
+        },
+        &raised);
+    reply->Result = raised ? Wire::ResultCommonEnum::Ok : Wire::ResultCommonEnum::Failed;
+    return reply;
+  });
+
+  Serve<Calls::SelectFirstChampion>([this, requireSettings](S session, auto& request) {
+    requireSettings();
+    using R = Wire::BuyChampionResultEnum;
+    auto reply = std::make_shared<Wire::SelectFirstChampionResponse>();
+    if (request.TypeChampion == Wire::UnitTypeEnum::None) {
+      reply->Result = R::NonTypeChampion;
+      return reply;
+    }
+    if (!options_.MetaSettings->Champions.Find(request.TypeChampion)) {
+      reply->Result = R::UnitNotChampion;
+      return reply;
+    }
+    reply->Result = R::ExistFirstChampion;
+    Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
+      if (!m.Champions.empty()) return false;
+      m.Champions.push_back(request.TypeChampion);
+      m.DefaultChampion = request.TypeChampion;
+      reply->Result = R::Ok;
+      return true;
+    });
+    return reply;
+  });
+
+  Serve<Calls::SetChampionMetaDeck>([this, requireSettings, fortressRow](S session, auto& request) {
+    requireSettings();
+    Require(request.ListChampions.has_value() && request.ListChampions->size() <= kMaxListItems, Code::ErrorParams,
+            "no champion list");
+    auto reply = std::make_shared<Wire::SetChampionMetaDeckResponse>();
+    reply->Result = Wire::ResultSetChampionMetaDeckEnum::None;
+    reply->PlayerMeta = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
+      if (!Meta::Rules::ChampionMetaDeckValidateRules::Validate(*request.ListChampions, m.Champions)) return false;
+      const auto& row = fortressRow(m);
+      std::int32_t slots = row ? row->UnlockChampDeckSlots : 0;
+      if (static_cast<std::int32_t>(request.ListChampions->size()) > slots) {
+        reply->Result = Wire::ResultSetChampionMetaDeckEnum::ManyUnits;
+        return false;
+      }
+      m.ChampionsDeck->Deck = *request.ListChampions;
+      m.ChampionsDeck->MaxSizeDeck = slots;
+      reply->Result = Wire::ResultSetChampionMetaDeckEnum::Ok;
+      return true;
+    });
+    return reply;
+  });
 }
 
 }  // namespace Torvane::MetaServer

@@ -113,33 +113,48 @@ class Unauthorized : public std::runtime_error {
 
 namespace Torvane::MetaServer {
 
-template <class Req, class Res>
-void MetaService::On(const std::string& path, bool auth, std::function<std::shared_ptr<Res>(const Session*, Req&)> handler) {
-  handlers_[path] = [this, auth, handler = std::move(handler)](const std::string& authorization,
-                                                                const std::string& body) -> std::string {
-    std::optional<Session> session;
-    if (auth) {
-      session = Authenticate(authorization);
-      if (!session) throw Detail::Unauthorized();
-    }
-    auto request = Detail::ReadRequest<Req>(body);
-    auto reply = handler(session ? &*session : nullptr, *request);
-    if (!reply) throw std::logic_error("a handler answered no reply");
-    // The player's messages ride on every reply it gets until it acknowledges them.
-    if constexpr (std::is_base_of_v<Wire::BaseMetaResponse, Res>) {
-      if (session) reply->PlayerMessages = mailbox_.Pending(session->PlayerId, options_.NowTicks());
+template <class Call>
+std::optional<MetaService::Session> MetaService::Admit(const std::string& authorization, const std::string& body) {
+  using Access = Wire::MetaCallAccess;
+  if constexpr (WithSession(Call::Access)) {
+    auto session = Authenticate(authorization);
+    if (!session) throw Detail::Unauthorized();
+    return session;
+  } else if constexpr (Call::Access == Access::RoomServer) {
+    if (!SignedByRoomServer(Call::Path, authorization, body)) throw Detail::Unauthorized();
+    return std::nullopt;
+  } else {
+    static_assert(Call::Access == Access::Open);
+    return std::nullopt;
+  }
+}
+
+template <class Call>
+void MetaService::Serve(Body<Call> body) {
+  using Access = Wire::MetaCallAccess;
+  using Reply = typename Call::Reply;
+  auto [at, added] = handlers_.emplace(Call::Path, Handler{});
+  if (!added) throw std::logic_error(std::string("a call served twice: ") + Call::Path);
+  at->second = [this, body = std::move(body)](const std::string& authorization, const std::string& text) -> std::string {
+    const std::optional<Session> session = Admit<Call>(authorization, text);
+    auto request = Detail::ReadRequest<typename Call::Request>(text);
+    std::shared_ptr<Reply> reply;
+    if constexpr (WithSession(Call::Access)) {
+      if constexpr (Call::Access == Access::Developer) {
+        if (session->Role != AccountRole::Developer)
+          throw Detail::Refused(Detail::Code::MisbehaveError, "developer calls need the developer role");
+      }
+      reply = body(*session, *request);
+      if (!reply) throw std::logic_error("a handler answered no reply");
+      // The player's messages ride on every reply it gets until it acknowledges them.
+      if constexpr (std::is_base_of_v<Wire::BaseMetaResponse, Reply>)
+        reply->PlayerMessages = mailbox_.Pending(session->PlayerId, options_.NowTicks());
+    } else {
+      reply = body(*request);
+      if (!reply) throw std::logic_error("a handler answered no reply");
     }
     return Detail::Write(*reply);
   };
-}
-
-template <class Req, class Res>
-void MetaService::OnDeveloper(const std::string& path, std::function<std::shared_ptr<Res>(const Session&, Req&)> handler) {
-  On<Req, Res>(path, true, [handler = std::move(handler)](const Session* session, Req& request) {
-    if (session->Role != AccountRole::Developer) throw Detail::Refused(Detail::Code::MisbehaveError,
-                                                                     "developer calls need the developer role");
-    return handler(*session, request);
-  });
 }
 
 }  // namespace Torvane::MetaServer

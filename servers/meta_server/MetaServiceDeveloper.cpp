@@ -11,10 +11,10 @@ using Wire::PlayerMeta;
 
 void MetaService::RegisterDeveloper() {
   // ---- Developer adjustments: only for accounts with the developer role in the store ----
-  auto value = [this](const std::string& path, auto member, int sign, auto tag) {
-    using Req = typename decltype(tag)::first_type;
-    using Res = typename decltype(tag)::second_type;
-    OnDeveloper<Req, Res>(path, [this, member, sign](const Session& session, Req& request) {
+  auto value = [this](auto call, auto member, int sign) {
+    using Call = decltype(call);
+    using Res = typename Call::Reply;
+    Serve<Call>([this, member, sign](const Session& session, typename Call::Request& request) {
       Require(request.Value >= 0 && request.Value <= kMaxAdjustment, Code::ErrorParams, "adjustment out of range");
       auto reply = std::make_shared<Res>();
       reply->PlayerMeta = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
@@ -25,27 +25,26 @@ void MetaService::RegisterDeveloper() {
       return reply;
     });
   };
-#define TORVANE_VALUE(PATH, NAME, MEMBER, SIGN) \
-  value(PATH, &PlayerMeta::MEMBER, SIGN, std::pair<Wire::NAME##Request, Wire::NAME##Response>{});
-  TORVANE_VALUE("AddGold", AddGold, Gold, 1)
-  TORVANE_VALUE("SubGold", SubGold, Gold, -1)
-  TORVANE_VALUE("AddGems", AddGems, Gems, 1)
-  TORVANE_VALUE("SubGems", SubGems, Gems, -1)
-  TORVANE_VALUE("AddHammers", AddHammers, Hammers, 1)
-  TORVANE_VALUE("SubHammers", SubHammers, Hammers, -1)
-  TORVANE_VALUE("AddTribalCoins", AddTribalCoins, TribalCoins, 1)
-  TORVANE_VALUE("SubTribalCoins", SubTribalCoins, TribalCoins, -1)
-  TORVANE_VALUE("AddExp", AddExperience, Experience, 1)
-  TORVANE_VALUE("SubExp", SubExperience, Experience, -1)
-  TORVANE_VALUE("AddBattlePoints", AddBattlePoints, BattlePoints, 1)
-  TORVANE_VALUE("SubBattlePoints", SubBattlePoints, BattlePoints, -1)
-  TORVANE_VALUE("AddEloRating", AddEloRating, EloRating, 1)
+#define TORVANE_VALUE(CALL, MEMBER, SIGN) value(Calls::CALL{}, &PlayerMeta::MEMBER, SIGN);
+  TORVANE_VALUE(AddGold, Gold, 1)
+  TORVANE_VALUE(SubGold, Gold, -1)
+  TORVANE_VALUE(AddGems, Gems, 1)
+  TORVANE_VALUE(SubGems, Gems, -1)
+  TORVANE_VALUE(AddHammers, Hammers, 1)
+  TORVANE_VALUE(SubHammers, Hammers, -1)
+  TORVANE_VALUE(AddTribalCoins, TribalCoins, 1)
+  TORVANE_VALUE(SubTribalCoins, TribalCoins, -1)
+  TORVANE_VALUE(AddExperience, Experience, 1)
+  TORVANE_VALUE(SubExperience, Experience, -1)
+  TORVANE_VALUE(AddBattlePoints, BattlePoints, 1)
+  TORVANE_VALUE(SubBattlePoints, BattlePoints, -1)
+  TORVANE_VALUE(AddEloRating, EloRating, 1)
 #undef TORVANE_VALUE
 
-  auto shards = [this](const std::string& path, bool champion, int sign, auto tag) {
-    using Req = typename decltype(tag)::first_type;
-    using Res = typename decltype(tag)::second_type;
-    OnDeveloper<Req, Res>(path, [this, champion, sign](const Session& session, Req& request) {
+  auto shards = [this](auto call, bool champion, int sign) {
+    using Call = decltype(call);
+    using Res = typename Call::Reply;
+    Serve<Call>([this, champion, sign](const Session& session, typename Call::Request& request) {
       Wire::UnitTypeEnum unit;
       if constexpr (requires { request.TypeChampion; }) unit = request.TypeChampion;
       else unit = request.TypeUnit;
@@ -67,47 +66,44 @@ void MetaService::RegisterDeveloper() {
       return reply;
     });
   };
-#define TORVANE_SHARDS(NAME, CHAMPION, SIGN) \
-  shards(#NAME, CHAMPION, SIGN, std::pair<Wire::NAME##Request, Wire::NAME##Response>{});
+#define TORVANE_SHARDS(CALL, CHAMPION, SIGN) shards(Calls::CALL{}, CHAMPION, SIGN);
   TORVANE_SHARDS(AddToChampionShardsCollection, true, 1)
   TORVANE_SHARDS(SubFromChampionShardsCollection, true, -1)
   TORVANE_SHARDS(AddToUnitShardsCollection, false, 1)
   TORVANE_SHARDS(SubFromUnitShardsCollection, false, -1)
 #undef TORVANE_SHARDS
 
-  OnDeveloper<Wire::AddToRaidUnitsCollectionRequest, Wire::AddToRaidUnitsCollectionResponse>(
-      "AddToRaidUnitsCollection", [this](const Session& session, auto& request) {
-        Require(request.Value && !request.Value->empty() && request.Value->size() <= kMaxListItems, Code::ErrorParams,
-                "raid units out of range");
-        for (const auto& unit : *request.Value)
-          Require(unit && ValidUnit(unit->TypeUnit) && unit->Level >= 0 && unit->Level <= 100, Code::ErrorParams,
-                  "bad raid unit");
-        auto reply = std::make_shared<Wire::AddToRaidUnitsCollectionResponse>();
-        auto meta = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
-          // Fresh ids of the server's own: a client cannot pick an id of an existing unit.
-          for (auto& unit : *request.Value) unit->Id = Common::Guid::Parse(NewGuidText());
-          m.RaidUnits->AddUnits(*request.Value);
-          return true;
-        });
-        reply->Result = Wire::ResultChangeCollectionEnum::Ok;
-        reply->RaidUnitsPool = meta->RaidUnits;
-        return reply;
-      });
+  Serve<Calls::AddToRaidUnitsCollection>([this](const Session& session, auto& request) {
+    Require(request.Value && !request.Value->empty() && request.Value->size() <= kMaxListItems, Code::ErrorParams,
+            "raid units out of range");
+    for (const auto& unit : *request.Value)
+      Require(unit && ValidUnit(unit->TypeUnit) && unit->Level >= 0 && unit->Level <= 100, Code::ErrorParams,
+              "bad raid unit");
+    auto reply = std::make_shared<Wire::AddToRaidUnitsCollectionResponse>();
+    auto meta = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
+      // Fresh ids of the server's own: a client cannot pick an id of an existing unit.
+      for (auto& unit : *request.Value) unit->Id = Common::Guid::Parse(NewGuidText());
+      m.RaidUnits->AddUnits(*request.Value);
+      return true;
+    });
+    reply->Result = Wire::ResultChangeCollectionEnum::Ok;
+    reply->RaidUnitsPool = meta->RaidUnits;
+    return reply;
+  });
 
-  OnDeveloper<Wire::SubFromRaidUnitsCollectionRequest, Wire::SubFromRaidUnitsCollectionResponse>(
-      "SubFromRaidUnitsCollection", [this](const Session& session, auto& request) {
-        Require(request.Value && !request.Value->empty() && request.Value->size() <= kMaxListItems, Code::ErrorParams,
-                "raid unit ids out of range");
-        auto reply = std::make_shared<Wire::SubFromRaidUnitsCollectionResponse>();
-        bool changed = false;
-        auto meta = Mutate(
-            session, [&](PlayerMeta& m, IProfileTransaction&) { return m.RaidUnits->RemoveUnits(*request.Value); }, &changed);
-        reply->Result = changed ? Wire::ResultChangeCollectionEnum::Ok : Wire::ResultChangeCollectionEnum::ElementNotFound;
-        reply->RaidUnitsPool = meta->RaidUnits;
-        return reply;
-      });
+  Serve<Calls::SubFromRaidUnitsCollection>([this](const Session& session, auto& request) {
+    Require(request.Value && !request.Value->empty() && request.Value->size() <= kMaxListItems, Code::ErrorParams,
+            "raid unit ids out of range");
+    auto reply = std::make_shared<Wire::SubFromRaidUnitsCollectionResponse>();
+    bool changed = false;
+    auto meta = Mutate(
+        session, [&](PlayerMeta& m, IProfileTransaction&) { return m.RaidUnits->RemoveUnits(*request.Value); }, &changed);
+    reply->Result = changed ? Wire::ResultChangeCollectionEnum::Ok : Wire::ResultChangeCollectionEnum::ElementNotFound;
+    reply->RaidUnitsPool = meta->RaidUnits;
+    return reply;
+  });
 
-  OnDeveloper<Wire::CheatRequest, Wire::CheatResponse>("RunCheat", [this](const Session& session, auto& request) {
+  Serve<Calls::Cheat>([this](const Session& session, auto& request) {
     using C = Wire::CheatTypeEnum;
     auto reply = std::make_shared<Wire::CheatResponse>();
     std::int32_t parameter = 0;
@@ -150,7 +146,7 @@ void MetaService::RegisterDeveloper() {
     return reply;
   });
 
-  OnDeveloper<Wire::SetUnitLevelRequest, Wire::SetUnitLevelResponse>("SetUnitLevel", [this](const Session& session, auto& request) {
+  Serve<Calls::SetUnitLevel>([this](const Session& session, auto& request) {
     Require(ValidUnit(request.UnitType) && request.Level >= 0 && request.Level <= 100, Code::ErrorParams, "unit level out of range");
     auto reply = std::make_shared<Wire::SetUnitLevelResponse>();
     reply->PlayerMeta = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
@@ -160,26 +156,25 @@ void MetaService::RegisterDeveloper() {
     return reply;
   });
 
-  OnDeveloper<Wire::UpgradeUnitLevelDebugRequest, Wire::UpgradeUnitLevelDebugResponse>(
-      "UpgradeUnitLevelDebug", [this](const Session& session, auto& request) {
-        Require(ValidUnit(request.TypeUnit), Code::ErrorParams, "no such unit");
-        auto reply = std::make_shared<Wire::UpgradeUnitLevelDebugResponse>();
-        bool changed = false;
-        reply->MetaData = Mutate(
-            session,
-            [&](PlayerMeta& m, IProfileTransaction&) {
-              std::int32_t level = m.UnitsLevels->GetLevelUnit(request.TypeUnit);
-              if (request.DebugDowngrade ? level <= 0 : level >= 100) return false;
-              if (request.DebugDowngrade) m.UnitsLevels->DowngradeUnit(request.TypeUnit);
-              else m.UnitsLevels->UpgradeUnit(request.TypeUnit);
-              return true;
-            },
-            &changed);
-        reply->Result = changed ? Wire::ResultCommonEnum::Ok : Wire::ResultCommonEnum::Failed;
-        return reply;
-      });
+  Serve<Calls::UpgradeUnitLevelDebug>([this](const Session& session, auto& request) {
+    Require(ValidUnit(request.TypeUnit), Code::ErrorParams, "no such unit");
+    auto reply = std::make_shared<Wire::UpgradeUnitLevelDebugResponse>();
+    bool changed = false;
+    reply->MetaData = Mutate(
+        session,
+        [&](PlayerMeta& m, IProfileTransaction&) {
+          std::int32_t level = m.UnitsLevels->GetLevelUnit(request.TypeUnit);
+          if (request.DebugDowngrade ? level <= 0 : level >= 100) return false;
+          if (request.DebugDowngrade) m.UnitsLevels->DowngradeUnit(request.TypeUnit);
+          else m.UnitsLevels->UpgradeUnit(request.TypeUnit);
+          return true;
+        },
+        &changed);
+    reply->Result = changed ? Wire::ResultCommonEnum::Ok : Wire::ResultCommonEnum::Failed;
+    return reply;
+  });
 
-  OnDeveloper<Wire::UnlockContentRequest, Wire::UnlockContentResponse>("UnlockContent", [this](const Session& session, auto& request) {
+  Serve<Calls::UnlockContent>([this](const Session& session, auto& request) {
     auto value = static_cast<std::int32_t>(request.Type);
     Require(value > 0 && value < 64, Code::ErrorParams, "no such content");
     auto reply = std::make_shared<Wire::UnlockContentResponse>();

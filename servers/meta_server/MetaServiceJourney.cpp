@@ -26,7 +26,7 @@ bool Passed(const PlayerMeta& m, const std::string& levelId) {
 }  // namespace
 
 void MetaService::RegisterJourney() {
-  using S = const Session*;
+  using S = const Session&;
   using Chapter = CommonsEntity::GameSettings::Journey::JourneyChapterSettings;
   using Level = CommonsEntity::GameSettings::Journey::JourneyLevelSettings;
   struct Found {
@@ -46,98 +46,94 @@ void MetaService::RegisterJourney() {
     return "journey:" + s.PlayerId + ":" + CommonsEntity::MetaGame::Journey::GetKey(chapterId, levelId);
   };
 
-  On<Wire::PlayerStartJourneyRequest, Wire::PlayerStartJourneyResponse>(
-      "PlayerStartJourney", true, [this, find, battleId](S session, auto& request) {
-        auto at = find(request.ChapterId, request.LevelId);
-        auto reply = std::make_shared<Wire::PlayerStartJourneyResponse>();
-        bool started = false;
-        Mutate(
-            *session,
-            [&](PlayerMeta& m, IProfileTransaction& tx) {
-              std::int32_t fortress = m.MetaBuildings->Fortress->Level;
-              if (m.Experience < std::max(at.chapter->ExpRequirement, at.level->ExpRequirement) ||
-                  fortress < std::max(at.chapter->FortressRequirement, at.level->FortressRequirement))
-                return false;
-              for (const auto& required : at.level->GetLevelCompletedRequirement())
-                if (!Passed(m, required)) return false;
-              return tx.ReopenBattle(battleId(*session, request.ChapterId, request.LevelId), "journey",
-                                     (options_.NowTicks() - kUnixEpochTicks) / kTicksPerSecond);
-            },
-            &started);
-        reply->Result = started ? Wire::ResultCommonEnum::Ok : Wire::ResultCommonEnum::Failed;
-        return reply;
-      });
+  Serve<Calls::PlayerStartJourney>([this, find, battleId](S session, auto& request) {
+    auto at = find(request.ChapterId, request.LevelId);
+    auto reply = std::make_shared<Wire::PlayerStartJourneyResponse>();
+    bool started = false;
+    Mutate(
+        session,
+        [&](PlayerMeta& m, IProfileTransaction& tx) {
+          std::int32_t fortress = m.MetaBuildings->Fortress->Level;
+          if (m.Experience < std::max(at.chapter->ExpRequirement, at.level->ExpRequirement) ||
+              fortress < std::max(at.chapter->FortressRequirement, at.level->FortressRequirement))
+            return false;
+          for (const auto& required : at.level->GetLevelCompletedRequirement())
+            if (!Passed(m, required)) return false;
+          return tx.ReopenBattle(battleId(session, request.ChapterId, request.LevelId), "journey",
+                                 (options_.NowTicks() - kUnixEpochTicks) / kTicksPerSecond);
+        },
+        &started);
+    reply->Result = started ? Wire::ResultCommonEnum::Ok : Wire::ResultCommonEnum::Failed;
+    return reply;
+  });
 
-  On<Wire::PlayerEndJourneyRequest, Wire::PlayerEndJourneyResponse>(
-      "PlayerEndJourney", true, [this, find, battleId](S session, auto& request) {
-        auto at = find(request.ChapterId, request.LevelId);
-        Require(request.Score >= 0 && request.Score <= kMaxJourneyScore, Code::ErrorParams, "implausible score");
-        auto reply = std::make_shared<Wire::PlayerEndJourneyResponse>();
-        bool counted = false;
-        reply->PlayerMeta = Mutate(
-            *session,
-            [&](PlayerMeta& m, IProfileTransaction& tx) {
-              if (!tx.ConsumeBattle(battleId(*session, request.ChapterId, request.LevelId), "journey")) return false;
-              if (!request.Win) return true;  // the start is spent; nothing is recorded
-              auto old = m.Journey->GetLevelResult(request.ChapterId, request.LevelId);
-              auto result = std::make_shared<CommonsEntity::MetaGame::JourneyLevelResult>(*old);
-              std::int32_t stars = 0;
-              for (std::int32_t i = 0; i < 3; ++i)
-                if (request.Score >= at.level->GetScore(i)) stars = i + 1;
-              reply->UpdatedResult = request.Score > old->Score;
-              result->Score = std::max(old->Score, request.Score);
-              result->Star = std::max(old->Star, stars);
-              result->Passed = true;
-              m.Journey->SetLevelResult(request.ChapterId, request.LevelId, result);
-              return true;
-            },
-            &counted);
-        Require(counted, Code::MisbehaveError, "the level was not started");
-        reply->Result = Wire::ResultCommonEnum::Ok;
-        return reply;
-      });
+  Serve<Calls::PlayerEndJourney>([this, find, battleId](S session, auto& request) {
+    auto at = find(request.ChapterId, request.LevelId);
+    Require(request.Score >= 0 && request.Score <= kMaxJourneyScore, Code::ErrorParams, "implausible score");
+    auto reply = std::make_shared<Wire::PlayerEndJourneyResponse>();
+    bool counted = false;
+    reply->PlayerMeta = Mutate(
+        session,
+        [&](PlayerMeta& m, IProfileTransaction& tx) {
+          if (!tx.ConsumeBattle(battleId(session, request.ChapterId, request.LevelId), "journey")) return false;
+          if (!request.Win) return true;  // the start is spent; nothing is recorded
+          auto old = m.Journey->GetLevelResult(request.ChapterId, request.LevelId);
+          auto result = std::make_shared<CommonsEntity::MetaGame::JourneyLevelResult>(*old);
+          std::int32_t stars = 0;
+          for (std::int32_t i = 0; i < 3; ++i)
+            if (request.Score >= at.level->GetScore(i)) stars = i + 1;
+          reply->UpdatedResult = request.Score > old->Score;
+          result->Score = std::max(old->Score, request.Score);
+          result->Star = std::max(old->Star, stars);
+          result->Passed = true;
+          m.Journey->SetLevelResult(request.ChapterId, request.LevelId, result);
+          return true;
+        },
+        &counted);
+    Require(counted, Code::MisbehaveError, "the level was not started");
+    reply->Result = Wire::ResultCommonEnum::Ok;
+    return reply;
+  });
 
-  On<Wire::ClaimJourneyRewardRequest, Wire::ClaimJourneyRewardResponse>(
-      "ClaimJourneyReward", true, [this, find](S session, auto& request) {
-        auto at = find(request.ChapterId, request.LevelId);
-        ServerRewards grant(*options_.GameState);
-        auto reply = std::make_shared<Wire::ClaimJourneyRewardResponse>();
-        bool claimed = false;
-        reply->PlayerMeta = Mutate(
-            *session,
-            [&](PlayerMeta& m, IProfileTransaction&) {
-              auto old = m.Journey->GetLevelResult(request.ChapterId, request.LevelId);
-              if (old->ClaimedRewardForStars >= old->Star) return false;
-              auto result = std::make_shared<CommonsEntity::MetaGame::JourneyLevelResult>(*old);
-              // Every star reached and not yet claimed, each once.
-              for (std::int32_t i = std::max(0, old->ClaimedRewardForStars); i < std::min(old->Star, 3); ++i)
-                if (const auto& reward = at.level->GetReward(i)) grant.Apply(m, *reward);
-              result->ClaimedRewardForStars = result->Star;
-              m.Journey->SetLevelResult(request.ChapterId, request.LevelId, result);
-              return true;
-            },
-            &claimed);
-        reply->Result = claimed ? Wire::ResultCommonEnum::Ok : Wire::ResultCommonEnum::Failed;
-        return reply;
-      });
+  Serve<Calls::ClaimJourneyReward>([this, find](S session, auto& request) {
+    auto at = find(request.ChapterId, request.LevelId);
+    ServerRewards grant(*options_.GameState);
+    auto reply = std::make_shared<Wire::ClaimJourneyRewardResponse>();
+    bool claimed = false;
+    reply->PlayerMeta = Mutate(
+        session,
+        [&](PlayerMeta& m, IProfileTransaction&) {
+          auto old = m.Journey->GetLevelResult(request.ChapterId, request.LevelId);
+          if (old->ClaimedRewardForStars >= old->Star) return false;
+          auto result = std::make_shared<CommonsEntity::MetaGame::JourneyLevelResult>(*old);
+          // Every star reached and not yet claimed, each once.
+          for (std::int32_t i = std::max(0, old->ClaimedRewardForStars); i < std::min(old->Star, 3); ++i)
+            if (const auto& reward = at.level->GetReward(i)) grant.Apply(m, *reward);
+          result->ClaimedRewardForStars = result->Star;
+          m.Journey->SetLevelResult(request.ChapterId, request.LevelId, result);
+          return true;
+        },
+        &claimed);
+    reply->Result = claimed ? Wire::ResultCommonEnum::Ok : Wire::ResultCommonEnum::Failed;
+    return reply;
+  });
 
-  On<Wire::JourneyLeaderboardRequest, Wire::JourneyLeaderboardResponse>(
-      "GetFullJourneyLeaderboard", true, [this, find](S session, auto& request) {
-        find(request.ChapterId, request.LevelId);
-        // The rows are the store's index of results, kept with every profile change.
-        const std::string key = CommonsEntity::MetaGame::Journey::GetKey(request.ChapterId, request.LevelId);
-        auto reply = std::make_shared<Wire::JourneyLeaderboardResponse>();
-        reply->Rows.emplace();
-        for (const JourneyRank& rank : store_.JourneyLeaderboard(key, kLeaderboardRows, session->PlayerId)) {
-          auto row = std::make_shared<Wire::JourneyLeaderboardRow>();
-          row->UserId = rank.PlayerId;
-          row->Name = rank.Name;
-          row->Place = rank.Place;
-          row->Score = rank.Score;
-          reply->Rows->push_back(row);
-        }
-        return reply;
-      });
+  Serve<Calls::GetJourneyLeaderboards>([this, find](S session, auto& request) {
+    find(request.ChapterId, request.LevelId);
+    // The rows are the store's index of results, kept with every profile change.
+    const std::string key = CommonsEntity::MetaGame::Journey::GetKey(request.ChapterId, request.LevelId);
+    auto reply = std::make_shared<Wire::JourneyLeaderboardResponse>();
+    reply->Rows.emplace();
+    for (const JourneyRank& rank : store_.JourneyLeaderboard(key, kLeaderboardRows, session.PlayerId)) {
+      auto row = std::make_shared<Wire::JourneyLeaderboardRow>();
+      row->UserId = rank.PlayerId;
+      row->Name = rank.Name;
+      row->Place = rank.Place;
+      row->Score = rank.Score;
+      reply->Rows->push_back(row);
+    }
+    return reply;
+  });
 }
 
 }  // namespace Torvane::MetaServer

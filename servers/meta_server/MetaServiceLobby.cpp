@@ -109,7 +109,7 @@ void MetaService::WithdrawInvitations(const Common::Guid& room) {
 }
 
 void MetaService::RegisterLobby() {
-  using S = const Session*;
+  using S = const Session&;
   auto nowUnix = [this] { return (options_.NowTicks() - kUnixEpochTicks) / kTicksPerSecond; };
   auto requireService = [this] {
     Require(options_.RoomTicketKey.has_value() && !options_.RoomServers.empty(), Code::NoRoom,
@@ -214,127 +214,124 @@ void MetaService::RegisterLobby() {
     Require(open < kMaxOpenRoomsPerAccount, Code::WrongRequest, "too many rooms waiting for players");
   };
 
-  On<Wire::CreatePvpRoomRequest, Wire::CreatePvpRoomResponse>(
-      "CreatePvpRoom", true, [=, this](S session, auto& request) {
-        requireService();
-        Require(request.MapProperty && request.RoomProperty && ValidPlayer(request.PlayerProperty.get()), Code::ErrorParams,
-                "map, room and player are required");
-        Require(request.MapProperty->Preset.value_or("").size() <= kMaxTextMember, Code::ErrorParams, "preset too long");
-        checkRules(*session, *request.RoomProperty);
-        // A size the map settings do not give that many players would never be built.
-        if (const auto& game = options_.GameState; game && game->Map && game->Map->AllowedMapSizeByPlayerCount) {
-          const auto* sizes = game->Map->AllowedMapSizeByPlayerCount->Find(request.RoomProperty->CountPlayer);
-          Require(sizes != nullptr && std::find(sizes->begin(), sizes->end(), request.MapProperty->Size) != sizes->end(),
-                  Code::ErrorParams, "the map size does not take that many players");
+  Serve<Calls::CreateRoom>([=, this](S session, auto& request) {
+    requireService();
+    Require(request.MapProperty && request.RoomProperty && ValidPlayer(request.PlayerProperty.get()), Code::ErrorParams,
+            "map, room and player are required");
+    Require(request.MapProperty->Preset.value_or("").size() <= kMaxTextMember, Code::ErrorParams, "preset too long");
+    checkRules(session, *request.RoomProperty);
+    // A size the map settings do not give that many players would never be built.
+    if (const auto& game = options_.GameState; game && game->Map && game->Map->AllowedMapSizeByPlayerCount) {
+      const auto* sizes = game->Map->AllowedMapSizeByPlayerCount->Find(request.RoomProperty->CountPlayer);
+      Require(sizes != nullptr && std::find(sizes->begin(), sizes->end(), request.MapProperty->Size) != sizes->end(),
+              Code::ErrorParams, "the map size does not take that many players");
+    }
+    auto meta = Current(session);
+    auto room = makeRoom(session, *meta, *request.MapProperty, *request.RoomProperty, *request.PlayerProperty);
+    const std::int64_t now = nowUnix();
+    store_.ChangeLobby(now, [&](std::vector<LobbyRoom>& rooms) {
+      checkOpenRooms(session, rooms, now);
+      rooms.push_back(WriteRoom(*room, expires(*room)));
+    });
+    if (room->PasswordDigest.empty()) invite(session, *meta, *room, *request.PlayerProperty);
+    auto reply = std::make_shared<Wire::CreatePvpRoomResponse>();
+    reply->connectOstrelData = connect(session, *meta, *room);
+    return reply;
+  });
+
+  Serve<Calls::JoinToRoom>([=, this](S session, auto& request) {
+    requireService();
+    Require(ValidPlayer(request.PlayerProperty.get()), Code::ErrorParams, "the player is required");
+    Require(request.Pass.value_or("").size() <= kMaxTextMember, Code::ErrorParams, "password too long");
+    auto meta = Current(session);
+    std::shared_ptr<StoredLobbyRoom> joined;
+    std::optional<Refused> refusal;
+    bool filled = false;
+    const std::int64_t now = nowUnix();
+    store_.ChangeLobby(now, [&](std::vector<LobbyRoom>& rows) {
+      for (LobbyRoom& row : rows) {
+        if (row.Id != request.RoomId.ToString()) continue;
+        auto room = ReadRoom(row);
+        if (silent(*room, now)) break;  // its room server stopped: gone
+        if (room->IsTest && session.Role != AccountRole::Developer) {
+          refusal.emplace(Code::WrongRequest, "test rooms are for developers");
+          return;
         }
-        auto meta = Current(*session);
-        auto room = makeRoom(*session, *meta, *request.MapProperty, *request.RoomProperty, *request.PlayerProperty);
-        const std::int64_t now = nowUnix();
-        store_.ChangeLobby(now, [&](std::vector<LobbyRoom>& rooms) {
-          checkOpenRooms(*session, rooms, now);
-          rooms.push_back(WriteRoom(*room, expires(*room)));
-        });
-        if (room->PasswordDigest.empty()) invite(*session, *meta, *room, *request.PlayerProperty);
-        auto reply = std::make_shared<Wire::CreatePvpRoomResponse>();
-        reply->connectOstrelData = connect(*session, *meta, *room);
-        return reply;
-      });
+        // A player already seated is answered again (a repeated call after a lost reply).
+        if (Seated(*room, session.PlayerId)) {
+          joined = room;
+          return;
+        }
+        if (!OpenAt(*room, now)) {
+          refusal.emplace(Code::NoRoom, "the room is closed");
+          return;
+        }
+        if (!room->PasswordDigest.empty() &&
+            !Secrets::ConstantTimeEquals(room->PasswordDigest, Secrets::Sha256Hex(request.Pass.value_or("")))) {
+          refusal.emplace(Code::ErrorParams, "wrong room password");
+          return;
+        }
+        room->Info->Players->push_back(seat(session, *meta, *request.PlayerProperty));
+        room->Info->CountPlayers += 1;
+        row = WriteRoom(*room, row.ExpiresUnix);
+        joined = room;
+        filled = room->Info->CountPlayers >= room->Info->MaxPlayers;
+        return;
+      }
+      refusal.emplace(Code::NoRoom, "no such room");
+    });
+    if (refusal) throw *refusal;
+    if (filled) WithdrawInvitations(joined->Info->RoomId);
+    auto reply = std::make_shared<Wire::JoinToRoomPvpResponse>();
+    reply->connectOstrelData = connect(session, *meta, *joined);
+    return reply;
+  });
 
-  On<Wire::JoinToRoomRequest, Wire::JoinToRoomPvpResponse>(
-      "JoinToPvpRoom", true, [=, this](S session, auto& request) {
-        requireService();
-        Require(ValidPlayer(request.PlayerProperty.get()), Code::ErrorParams, "the player is required");
-        Require(request.Pass.value_or("").size() <= kMaxTextMember, Code::ErrorParams, "password too long");
-        auto meta = Current(*session);
-        std::shared_ptr<StoredLobbyRoom> joined;
-        std::optional<Refused> refusal;
-        bool filled = false;
-        const std::int64_t now = nowUnix();
-        store_.ChangeLobby(now, [&](std::vector<LobbyRoom>& rows) {
-          for (LobbyRoom& row : rows) {
-            if (row.Id != request.RoomId.ToString()) continue;
-            auto room = ReadRoom(row);
-            if (silent(*room, now)) break;  // its room server stopped: gone
-            if (room->IsTest && session->Role != AccountRole::Developer) {
-              refusal.emplace(Code::WrongRequest, "test rooms are for developers");
-              return;
-            }
-            // A player already seated is answered again (a repeated call after a lost reply).
-            if (Seated(*room, session->PlayerId)) {
-              joined = room;
-              return;
-            }
-            if (!OpenAt(*room, now)) {
-              refusal.emplace(Code::NoRoom, "the room is closed");
-              return;
-            }
-            if (!room->PasswordDigest.empty() &&
-                !Secrets::ConstantTimeEquals(room->PasswordDigest, Secrets::Sha256Hex(request.Pass.value_or("")))) {
-              refusal.emplace(Code::ErrorParams, "wrong room password");
-              return;
-            }
-            room->Info->Players->push_back(seat(*session, *meta, *request.PlayerProperty));
-            room->Info->CountPlayers += 1;
-            row = WriteRoom(*room, row.ExpiresUnix);
-            joined = room;
-            filled = room->Info->CountPlayers >= room->Info->MaxPlayers;
-            return;
-          }
-          refusal.emplace(Code::NoRoom, "no such room");
-        });
-        if (refusal) throw *refusal;
-        if (filled) WithdrawInvitations(joined->Info->RoomId);
-        auto reply = std::make_shared<Wire::JoinToRoomPvpResponse>();
-        reply->connectOstrelData = connect(*session, *meta, *joined);
-        return reply;
-      });
+  Serve<Calls::StartQuickPvpGame>([=, this](S session, auto& request) {
+    requireService();
+    Require(ValidPlayer(request.PlayerProperty.get()), Code::ErrorParams, "the player is required");
+    RoomWire::RoomProperty rules;
+    rules.CountPlayer = request.MaxPlayers;
+    rules.SettingsKey = request.SettingsKey;
+    rules.IsTest = request.IsTest;
+    rules.WaitConnectAllPlayers = true;
+    rules.IsCloseRoomIfThereAreNotEnoughPlayers = false;
+    checkRules(session, rules);
+    auto meta = Current(session);
+    auto reply = std::make_shared<Wire::StartQuickGameResponse>();
+    std::shared_ptr<StoredLobbyRoom> chosen;
+    bool filled = false;
+    const std::int64_t now = nowUnix();
+    store_.ChangeLobby(now, [&](std::vector<LobbyRoom>& rows) {
+      // The oldest open room of the same rules without a password that the caller is not in.
+      for (LobbyRoom& row : rows) {
+        auto room = ReadRoom(row);
+        if (!OpenAt(*room, now) || silent(*room, now) || !room->PasswordDigest.empty() || room->Info->MaxPlayers != request.MaxPlayers ||
+            room->SettingsKey != request.SettingsKey || room->IsTest != request.IsTest || Seated(*room, session.PlayerId))
+          continue;
+        room->Info->Players->push_back(seat(session, *meta, *request.PlayerProperty));
+        room->Info->CountPlayers += 1;
+        row = WriteRoom(*room, row.ExpiresUnix);
+        chosen = room;
+        reply->ConnectToExist = true;
+        filled = room->Info->CountPlayers >= room->Info->MaxPlayers;
+        return;
+      }
+      RoomWire::MapProperty map;
+      map.Size = SizeForPlayers(request.MaxPlayers);
+      map.Preset = options_.MapPresetsList.empty() ? std::string("Default") : options_.MapPresetsList.front();
+      checkOpenRooms(session, rows, now);
+      chosen = makeRoom(session, *meta, map, rules, *request.PlayerProperty);
+      rows.push_back(WriteRoom(*chosen, expires(*chosen)));
+    });
+    if (filled) WithdrawInvitations(chosen->Info->RoomId);
+    reply->connectOstrelData = connect(session, *meta, *chosen);
+    reply->Preset = chosen->Info->MapType;
+    reply->MapSize = chosen->Info->MapSize;
+    return reply;
+  });
 
-  On<Wire::StartQuickGameRequest, Wire::StartQuickGameResponse>(
-      "StartQuickPvpGame", true, [=, this](S session, auto& request) {
-        requireService();
-        Require(ValidPlayer(request.PlayerProperty.get()), Code::ErrorParams, "the player is required");
-        RoomWire::RoomProperty rules;
-        rules.CountPlayer = request.MaxPlayers;
-        rules.SettingsKey = request.SettingsKey;
-        rules.IsTest = request.IsTest;
-        rules.WaitConnectAllPlayers = true;
-        rules.IsCloseRoomIfThereAreNotEnoughPlayers = false;
-        checkRules(*session, rules);
-        auto meta = Current(*session);
-        auto reply = std::make_shared<Wire::StartQuickGameResponse>();
-        std::shared_ptr<StoredLobbyRoom> chosen;
-        bool filled = false;
-        const std::int64_t now = nowUnix();
-        store_.ChangeLobby(now, [&](std::vector<LobbyRoom>& rows) {
-          // The oldest open room of the same rules without a password that the caller is not in.
-          for (LobbyRoom& row : rows) {
-            auto room = ReadRoom(row);
-            if (!OpenAt(*room, now) || silent(*room, now) || !room->PasswordDigest.empty() || room->Info->MaxPlayers != request.MaxPlayers ||
-                room->SettingsKey != request.SettingsKey || room->IsTest != request.IsTest || Seated(*room, session->PlayerId))
-              continue;
-            room->Info->Players->push_back(seat(*session, *meta, *request.PlayerProperty));
-            room->Info->CountPlayers += 1;
-            row = WriteRoom(*room, row.ExpiresUnix);
-            chosen = room;
-            reply->ConnectToExist = true;
-            filled = room->Info->CountPlayers >= room->Info->MaxPlayers;
-            return;
-          }
-          RoomWire::MapProperty map;
-          map.Size = SizeForPlayers(request.MaxPlayers);
-          map.Preset = options_.MapPresetsList.empty() ? std::string("Default") : options_.MapPresetsList.front();
-          checkOpenRooms(*session, rows, now);
-          chosen = makeRoom(*session, *meta, map, rules, *request.PlayerProperty);
-          rows.push_back(WriteRoom(*chosen, expires(*chosen)));
-        });
-        if (filled) WithdrawInvitations(chosen->Info->RoomId);
-        reply->connectOstrelData = connect(*session, *meta, *chosen);
-        reply->Preset = chosen->Info->MapType;
-        reply->MapSize = chosen->Info->MapSize;
-        return reply;
-      });
-
-  On<Wire::GetLobbyStatusRequest, Wire::GetLobbyStatusResponse>("GetLobbyStatus", true, [=, this](S, auto& request) {
+  Serve<Calls::GetLobbyStatus>([=, this](S, auto& request) {
     Require(request.Param != nullptr, Code::ErrorParams, "the lobby question is required");
     const std::int64_t now = nowUnix();
     auto status = std::make_shared<Lobby::LobbyStatus>();
@@ -351,7 +348,7 @@ void MetaService::RegisterLobby() {
     return reply;
   });
 
-  On<Wire::GetRoomStatusRequest, Wire::GetRoomStatusResponse>("GetRoomStatus", true, [=, this](S, auto& request) {
+  Serve<Calls::GetRoomStatus>([=, this](S, auto& request) {
     Require(request.Param != nullptr, Code::ErrorParams, "the room question is required");
     const std::int64_t now = nowUnix();
     auto reply = std::make_shared<Wire::GetRoomStatusResponse>();

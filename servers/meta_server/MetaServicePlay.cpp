@@ -10,74 +10,72 @@ using namespace Detail;
 using Wire::PlayerMeta;
 
 void MetaService::RegisterPlay() {
-  using S = const Session*;
+  using S = const Session&;
   // ---- Single-player results: once per battle the server registered, for a match that could
   // have been played in the time since its start, within caps ----
-  On<Wire::PlayerStartSingleGameRequest, Wire::PlayerStartSingleGameResponse>(
-      "PlayerStartSingleGame", true, [this](S session, auto& request) {
-        Require(request.IdBattle != Common::Guid(), Code::ErrorParams, "no battle id");
-        auto reply = std::make_shared<Wire::PlayerStartSingleGameResponse>();
-        bool changed = false;
-        Mutate(
-            *session,
-            [&](PlayerMeta&, IProfileTransaction& tx) {
-              // A player plays one single-player match at a time: starting one ends the one
-              // before, which then pays nothing. Results of many matches started at once
-              // would otherwise all come due together.
-              tx.FinishOpenBattles("single");
-              try {
-                tx.IssueBattle(request.IdBattle.ToString(), "single", (options_.NowTicks() - kUnixEpochTicks) / kTicksPerSecond);
-              } catch (const std::exception&) {
-                return false;  // the id is registered already
-              }
-              return true;
-            },
-            &changed);
-        Require(changed, Code::MisbehaveError, "battle id used before");
-        reply->Result = Wire::PlayerStartSingleGameResultEnum::Ok;
-        return reply;
-      });
+  Serve<Calls::PlayerStartSingleGame>([this](S session, auto& request) {
+    Require(request.IdBattle != Common::Guid(), Code::ErrorParams, "no battle id");
+    auto reply = std::make_shared<Wire::PlayerStartSingleGameResponse>();
+    bool changed = false;
+    Mutate(
+        session,
+        [&](PlayerMeta&, IProfileTransaction& tx) {
+          // A player plays one single-player match at a time: starting one ends the one
+          // before, which then pays nothing. Results of many matches started at once
+          // would otherwise all come due together.
+          tx.FinishOpenBattles("single");
+          try {
+            tx.IssueBattle(request.IdBattle.ToString(), "single", (options_.NowTicks() - kUnixEpochTicks) / kTicksPerSecond);
+          } catch (const std::exception&) {
+            return false;  // the id is registered already
+          }
+          return true;
+        },
+        &changed);
+    Require(changed, Code::MisbehaveError, "battle id used before");
+    reply->Result = Wire::PlayerStartSingleGameResultEnum::Ok;
+    return reply;
+  });
 
-  On<Wire::PlayerEndSingleGameRequest, Wire::PlayerEndSingleGameResponse>(
-      "PlayerEndSingleGame", true, [this](S session, auto& request) {
-        using Caps = SingleGameCaps;
-        // Places count from 0 (first), as the match's results give them.
-        Require(request.MaxPlayerInRoom >= 2 && request.MaxPlayerInRoom <= Caps::MaxPlayers && request.PlaceResult >= 0 &&
-                    request.PlaceResult < request.MaxPlayerInRoom && request.MaxCountRounds >= 1 &&
-                    request.MaxCountRounds <= Caps::MaxRounds && request.EndCountRounds >= 1 &&
-                    request.EndCountRounds <= request.MaxCountRounds && request.Scores >= 0 &&
-                    request.Scores <= Caps::MaxScores && request.CountEliminationEnemy >= 0 &&
-                    request.CountEliminationEnemy < request.MaxPlayerInRoom && request.EndCountRounds >= Caps::MinRounds,
-                Code::ErrorParams, "implausible result");
-        auto reward = std::make_shared<Wire::AppliedMetaReward>();
-        // The server's own reward for a place and the enemies eliminated; the client's score
-        // only counts within its cap.
-        reward->Gold = (request.MaxPlayerInRoom - 1 - request.PlaceResult) * 10 + request.CountEliminationEnemy * 5;
-        reward->Experience = std::min(request.Scores / 100, 500);
-        bool consumed = false;
-        auto meta = Mutate(
-            *session,
-            [&](PlayerMeta& m, IProfileTransaction& tx) {
-              const auto issued = tx.OpenBattleIssued(request.IdBattle.ToString(), "single");
-              if (!issued) return false;
-              const std::int64_t nowUnix = (options_.NowTicks() - kUnixEpochTicks) / kTicksPerSecond;
-              const std::int64_t least = std::max(Caps::MinSeconds, request.EndCountRounds * Caps::MinSecondsPerRound);
-              // Too soon for its rounds: refused, and the match stays open for its real end.
-              Require(nowUnix - *issued >= least, Code::MisbehaveError, "the match was too short for its result");
-              if (!tx.ConsumeBattle(request.IdBattle.ToString(), "single")) return false;
-              m.Gold = AddClamped(m.Gold, reward->Gold);
-              m.Experience = AddClamped(m.Experience, reward->Experience);
-              return true;
-            },
-            &consumed);
-        Require(consumed, Code::MisbehaveError, "battle unknown or finished");
-        auto reply = std::make_shared<Wire::PlayerEndSingleGameResponse>();
-        reply->Result = Wire::PlayerEndSingleGameResultEnum::Ok;
-        reply->PlayerMeta = meta;
-        reply->IdBattle = request.IdBattle;
-        reply->AppliedReward = reward;
-        return reply;
-      });
+  Serve<Calls::PlayerEndSingleGame>([this](S session, auto& request) {
+    using Caps = SingleGameCaps;
+    // Places count from 0 (first), as the match's results give them.
+    Require(request.MaxPlayerInRoom >= 2 && request.MaxPlayerInRoom <= Caps::MaxPlayers && request.PlaceResult >= 0 &&
+                request.PlaceResult < request.MaxPlayerInRoom && request.MaxCountRounds >= 1 &&
+                request.MaxCountRounds <= Caps::MaxRounds && request.EndCountRounds >= 1 &&
+                request.EndCountRounds <= request.MaxCountRounds && request.Scores >= 0 &&
+                request.Scores <= Caps::MaxScores && request.CountEliminationEnemy >= 0 &&
+                request.CountEliminationEnemy < request.MaxPlayerInRoom && request.EndCountRounds >= Caps::MinRounds,
+            Code::ErrorParams, "implausible result");
+    auto reward = std::make_shared<Wire::AppliedMetaReward>();
+    // The server's own reward for a place and the enemies eliminated; the client's score
+    // only counts within its cap.
+    reward->Gold = (request.MaxPlayerInRoom - 1 - request.PlaceResult) * 10 + request.CountEliminationEnemy * 5;
+    reward->Experience = std::min(request.Scores / 100, 500);
+    bool consumed = false;
+    auto meta = Mutate(
+        session,
+        [&](PlayerMeta& m, IProfileTransaction& tx) {
+          const auto issued = tx.OpenBattleIssued(request.IdBattle.ToString(), "single");
+          if (!issued) return false;
+          const std::int64_t nowUnix = (options_.NowTicks() - kUnixEpochTicks) / kTicksPerSecond;
+          const std::int64_t least = std::max(Caps::MinSeconds, request.EndCountRounds * Caps::MinSecondsPerRound);
+          // Too soon for its rounds: refused, and the match stays open for its real end.
+          Require(nowUnix - *issued >= least, Code::MisbehaveError, "the match was too short for its result");
+          if (!tx.ConsumeBattle(request.IdBattle.ToString(), "single")) return false;
+          m.Gold = AddClamped(m.Gold, reward->Gold);
+          m.Experience = AddClamped(m.Experience, reward->Experience);
+          return true;
+        },
+        &consumed);
+    Require(consumed, Code::MisbehaveError, "battle unknown or finished");
+    auto reply = std::make_shared<Wire::PlayerEndSingleGameResponse>();
+    reply->Result = Wire::PlayerEndSingleGameResultEnum::Ok;
+    reply->PlayerMeta = meta;
+    reply->IdBattle = request.IdBattle;
+    reply->AppliedReward = reward;
+    return reply;
+  });
 
   // ---- Purchases through the store: only with a receipt whose signature checks ----
   // The receipt's id once its signature, product and player check.
@@ -114,39 +112,38 @@ void MetaService::RegisterPlay() {
     return meta;
   };
 
-  On<Wire::PurchaseIAPRequest, Wire::PurchaseIAPResponse>("PurchaseIAP", true, [this, checkReceipt, grantOnce](S session, auto& request) {
+  Serve<Calls::PurchaseIAP>([this, checkReceipt, grantOnce](S session, auto& request) {
     Require(options_.StoreKey.has_value(), Code::ServiceDontInited, "purchases are not served");
     auto product = options_.Products.find(request.IdIAP);
     Require(product != options_.Products.end(), Code::ErrorParams, "unknown product");
-    const std::string receiptId = checkReceipt(request.SignStr, request.IdIAP, session->PlayerId);
+    const std::string receiptId = checkReceipt(request.SignStr, request.IdIAP, session.PlayerId);
     auto reward = std::make_shared<Wire::AppliedMetaReward>();
     reward->Gems = product->second.Gems;
     reward->Gold = product->second.Gold;
     auto reply = std::make_shared<Wire::PurchaseIAPResponse>();
-    reply->PM = grantOnce(*session, receiptId, *reward);
+    reply->PM = grantOnce(session, receiptId, *reward);
     reply->MainReward = reward;
     reply->BonusReward = std::make_shared<Wire::AppliedMetaReward>();
     return reply;
   });
 
   // A special offer is a store product too: granted with its receipt, once.
-  On<Wire::BuySpecialOfferRequest, Wire::BuySpecialOfferResponse>(
-      "PurchaseSpecialOffer", true, [this, checkReceipt, grantOnce](S session, auto& request) {
-        Require(options_.StoreKey.has_value(), Code::ServiceDontInited, "purchases are not served");
-        auto product = options_.Products.find(request.IdSpecialOffer);
-        Require(product != options_.Products.end(), Code::ErrorParams, "unknown offer");
-        const std::string receiptId = checkReceipt(request.SignStr, request.IdSpecialOffer, session->PlayerId);
-        auto applied = std::make_shared<Wire::AppliedMetaReward>();
-        applied->Gems = product->second.Gems;
-        applied->Gold = product->second.Gold;
-        auto reply = std::make_shared<Wire::BuySpecialOfferResponse>();
-        reply->PlayerMeta = grantOnce(*session, receiptId, *applied);
-        reply->Reward = std::make_shared<CommonsEntity::MetaGame::MetaReward>();
-        reply->Reward->Gems = applied->Gems;
-        reply->Reward->Gold = applied->Gold;
-        reply->AppliedMetaReward = applied;
-        return reply;
-      });
+  Serve<Calls::PurchaseSpecialOffer>([this, checkReceipt, grantOnce](S session, auto& request) {
+    Require(options_.StoreKey.has_value(), Code::ServiceDontInited, "purchases are not served");
+    auto product = options_.Products.find(request.IdSpecialOffer);
+    Require(product != options_.Products.end(), Code::ErrorParams, "unknown offer");
+    const std::string receiptId = checkReceipt(request.SignStr, request.IdSpecialOffer, session.PlayerId);
+    auto applied = std::make_shared<Wire::AppliedMetaReward>();
+    applied->Gems = product->second.Gems;
+    applied->Gold = product->second.Gold;
+    auto reply = std::make_shared<Wire::BuySpecialOfferResponse>();
+    reply->PlayerMeta = grantOnce(session, receiptId, *applied);
+    reply->Reward = std::make_shared<CommonsEntity::MetaGame::MetaReward>();
+    reply->Reward->Gems = applied->Gems;
+    reply->Reward->Gold = applied->Gold;
+    reply->AppliedMetaReward = applied;
+    return reply;
+  });
 }
 
 }  // namespace Torvane::MetaServer

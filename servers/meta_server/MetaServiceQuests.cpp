@@ -76,49 +76,47 @@ void MetaService::RefreshQuests(PlayerMeta& m) const {
 }
 
 void MetaService::RegisterQuests() {
-  using S = const Session*;
+  using S = const Session&;
 
-  On<Wire::UpdateGameQuestStatusRequest, Wire::UpdateGameQuestStatusResponse>(
-      "UpdateGameQuestStatus", true, [this](S session, auto& request) {
-        Require(!request.PlayerStatusGameQuest || request.PlayerStatusGameQuest->size() <= kMaxListItems, Code::ErrorParams,
-                "too many quest reports");
-        auto meta = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
-          if (request.PlayerStatusGameQuest) {
-            for (const auto& status : *request.PlayerStatusGameQuest) {
-              if (!status) continue;
-              for (auto& quest : m.GameQuests)
-                if (quest && quest->IdQuest == status->IdQuest && !quest->IsCompleted)
-                  quest->Value = std::clamp(status->Progress, quest->Value, std::max(quest->Value, quest->TargetValue));
-            }
-          }
-          RefreshQuests(m);
-          return true;
-        });
-        auto reply = std::make_shared<Wire::UpdateGameQuestStatusResponse>();
-        reply->GameQuests = meta->GameQuests;
-        return reply;
-      });
+  Serve<Calls::UpdateGameQuestStatus>([this](S session, auto& request) {
+    Require(!request.PlayerStatusGameQuest || request.PlayerStatusGameQuest->size() <= kMaxListItems, Code::ErrorParams,
+            "too many quest reports");
+    auto meta = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
+      if (request.PlayerStatusGameQuest) {
+        for (const auto& status : *request.PlayerStatusGameQuest) {
+          if (!status) continue;
+          for (auto& quest : m.GameQuests)
+            if (quest && quest->IdQuest == status->IdQuest && !quest->IsCompleted)
+              quest->Value = std::clamp(status->Progress, quest->Value, std::max(quest->Value, quest->TargetValue));
+        }
+      }
+      RefreshQuests(m);
+      return true;
+    });
+    auto reply = std::make_shared<Wire::UpdateGameQuestStatusResponse>();
+    reply->GameQuests = meta->GameQuests;
+    return reply;
+  });
 
-  On<Wire::ClearAndUpdateGameQuestsRequest, Wire::ClearAndUpdateGameQuestsResponse>(
-      "ForceUpdateGameQuest", true, [this](S session, auto&) {
-        // Refreshes what is due; open quests stay, so that asking again cannot redraw them.
-        auto meta = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
-          RefreshQuests(m);
-          return true;
-        });
-        auto reply = std::make_shared<Wire::ClearAndUpdateGameQuestsResponse>();
-        reply->Result = true;
-        reply->GameQuests = meta->GameQuests;
-        return reply;
-      });
+  Serve<Calls::ForceUpdateGameQuest>([this](S session, auto&) {
+    // Refreshes what is due; open quests stay, so that asking again cannot redraw them.
+    auto meta = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
+      RefreshQuests(m);
+      return true;
+    });
+    auto reply = std::make_shared<Wire::ClearAndUpdateGameQuestsResponse>();
+    reply->Result = true;
+    reply->GameQuests = meta->GameQuests;
+    return reply;
+  });
 
-  On<Wire::CompleteGameQuestRequest, Wire::CompleteGameQuestResponse>("CompleteGameQuest", true, [this](S session, auto& request) {
+  Serve<Calls::CompleteGameQuest>([this](S session, auto& request) {
     Require(options_.GameState != nullptr, Code::ServiceDontInited, "quests are not served");
     ServerRewards grant(*options_.GameState);
     using R = Wire::ResultEndGameTaskEnum;
     auto reply = std::make_shared<Wire::CompleteGameQuestResponse>();
     reply->Result = R::NoQuest;
-    auto meta = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
+    auto meta = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
       auto it = std::find_if(m.GameQuests.begin(), m.GameQuests.end(),
                              [&](const auto& q) { return q && q->IdQuest == request.IdQuest; });
       if (it == m.GameQuests.end()) return false;

@@ -42,27 +42,29 @@ std::int32_t PvpRatingChange(std::int32_t rating, const Wire::SendPvpResultReque
 
 }  // namespace
 
+bool MetaService::SignedByRoomServer(const char* path, const std::string& authorization, const std::string& body) const {
+  const std::int64_t nowUnix = (options_.NowTicks() - kUnixEpochTicks) / kTicksPerSecond;
+  return options_.RoomTicketKey && RoomWire::VerifyReport(*options_.RoomTicketKey, authorization, path, body, nowUnix);
+}
+
 void MetaService::RegisterRoomReports() {
   auto nowUnix = [this] { return (options_.NowTicks() - kUnixEpochTicks) / kTicksPerSecond; };
-  handlers_["SetPvpRoomStatus"] = [this, nowUnix](const std::string& authorization, const std::string& body) -> std::string {
-    if (!options_.RoomTicketKey || !RoomWire::VerifyReport(*options_.RoomTicketKey, authorization, "SetPvpRoomStatus", body, nowUnix()))
-      throw Detail::Unauthorized();
-    auto request = ReadRequest<Wire::SetPvpRoomStatusRequest>(body);
-    const std::string id = request->RoomId.ToString();
+  Serve<Calls::SetPvpRoomStatus>([this, nowUnix](auto& request) {
+    const std::string id = request.RoomId.ToString();
     const std::int64_t now = nowUnix();
     bool found = false;
     store_.ChangeLobby(now, [&](std::vector<LobbyRoom>& rows) {
       for (auto it = rows.begin(); it != rows.end(); ++it) {
         if (it->Id != id) continue;
         found = true;
-        if (request->State == RoomStateEnum::EndGame || request->State == RoomStateEnum::Error) {
+        if (request.State == RoomStateEnum::EndGame || request.State == RoomStateEnum::Error) {
           it->ExpiresUnix = now - 1;  // the lobby forgets a room whose match is over
           return;
         }
         auto room = JsonSerialization::Deserialization<std::shared_ptr<StoredLobbyRoom>>(it->Json);
         if (!room || !room->Info) return;
         room->LastHeardUnix = now;
-        if (request->State == RoomStateEnum::WaitingGenerateWorld || request->State == RoomStateEnum::Playing) {
+        if (request.State == RoomStateEnum::WaitingGenerateWorld || request.State == RoomStateEnum::Playing) {
           // The room takes nobody any more: listed as closed until it leaves the lobby.
           room->OpenUntilUnix = std::min(room->OpenUntilUnix, now);
           room->Started = true;
@@ -72,17 +74,13 @@ void MetaService::RegisterRoomReports() {
       }
     });
     // A room being built, played or over takes nobody: its invitations go.
-    if (found && request->State != RoomStateEnum::WaitingPlayers) WithdrawInvitations(request->RoomId);
-    Wire::SetPvpRoomStatusResponse reply;
-    reply.Success = found;
-    return Write(reply);
-  };
+    if (found && request.State != RoomStateEnum::WaitingPlayers) WithdrawInvitations(request.RoomId);
+    auto reply = std::make_shared<Wire::SetPvpRoomStatusResponse>();
+    reply->Success = found;
+    return reply;
+  });
 
-  handlers_["SendPvpResult"] = [this, nowUnix](const std::string& authorization, const std::string& body) -> std::string {
-    if (!options_.RoomTicketKey || !RoomWire::VerifyReport(*options_.RoomTicketKey, authorization, "SendPvpResult", body, nowUnix()))
-      throw Detail::Unauthorized();
-    auto request = ReadRequest<Wire::SendPvpResultRequest>(body);
-    const auto& r = *request;
+  Serve<Calls::SendPvpResult>([this, nowUnix](auto& r) {
     const auto ratingOk = [](std::int32_t v) { return v >= 0 && v <= kMaxReportedRating; };
     Require(r.RoomId != Common::Guid::Empty() && r.CountMaxPlayer >= 2 && r.CountMaxPlayer <= 8 && r.Place >= 1 &&
                 r.Place <= r.CountMaxPlayer && r.MaxCountRound >= 1 && r.MaxCountRound <= kMaxRounds && r.NumberEndRound >= 0 &&
@@ -128,12 +126,12 @@ void MetaService::RegisterRoomReports() {
         },
         &applied);
     Require(applied, Code::MisbehaveError, "the result was applied before");
-    Wire::SendPvpResultResponse reply;
-    reply.AppliedMetaReward = reward;
-    reply.RankResult = rank;
-    reply.PlayerMeta = meta;
-    return Write(reply);
-  };
+    auto reply = std::make_shared<Wire::SendPvpResultResponse>();
+    reply->AppliedMetaReward = reward;
+    reply->RankResult = rank;
+    reply->PlayerMeta = meta;
+    return reply;
+  });
 }
 
 }  // namespace Torvane::MetaServer

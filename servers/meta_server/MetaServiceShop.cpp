@@ -23,38 +23,37 @@ void Pay(PlayerMeta& m, const CommonsEntity::MetaGame::Price& price) {
 }  // namespace
 
 void MetaService::RegisterShop() {
-  using S = const Session*;
+  using S = const Session&;
   auto requireShop = [this] {
     Require(options_.GameState && options_.MetaSettings && options_.ShopSettings, Code::ServiceDontInited, "the shop is not served");
   };
 
-  On<Wire::PurchaseCurrenciesRequest, Wire::PurchaseCurrenciesResponse>(
-      "PurchaseCurrencies", true, [this, requireShop](S session, auto& request) {
-        requireShop();
-        const auto* item = options_.ShopSettings->Currencies->Items.Find(request.IdCurrencies);
-        Require(item && *item && (*item)->Price && (*item)->Reward, Code::ErrorParams, "no such currency pack");
-        ServerRewards grant(*options_.GameState);
-        auto reply = std::make_shared<Wire::PurchaseCurrenciesResponse>();
-        bool paid = false;
-        reply->PM = Mutate(
-            *session,
-            [&](PlayerMeta& m, IProfileTransaction&) {
-              if (!Meta::Rules::CheckPrice(m, *(*item)->Price)) return false;
-              Pay(m, *(*item)->Price);
-              reply->AMR = grant.Apply(m, *(*item)->Reward);
-              return true;
-            },
-            &paid);
-        Require(paid, Code::ErrorParams, "not enough currency");
-        return reply;
-      });
+  Serve<Calls::PurchaseCurrencies>([this, requireShop](S session, auto& request) {
+    requireShop();
+    const auto* item = options_.ShopSettings->Currencies->Items.Find(request.IdCurrencies);
+    Require(item && *item && (*item)->Price && (*item)->Reward, Code::ErrorParams, "no such currency pack");
+    ServerRewards grant(*options_.GameState);
+    auto reply = std::make_shared<Wire::PurchaseCurrenciesResponse>();
+    bool paid = false;
+    reply->PM = Mutate(
+        session,
+        [&](PlayerMeta& m, IProfileTransaction&) {
+          if (!Meta::Rules::CheckPrice(m, *(*item)->Price)) return false;
+          Pay(m, *(*item)->Price);
+          reply->AMR = grant.Apply(m, *(*item)->Reward);
+          return true;
+        },
+        &paid);
+    Require(paid, Code::ErrorParams, "not enough currency");
+    return reply;
+  });
 
-  On<Wire::PurchaseCrateRequest, Wire::PurchaseCrateResponse>("PurchaseCrate", true, [this, requireShop](S session, auto& request) {
+  Serve<Calls::PurchaseCrate>([this, requireShop](S session, auto& request) {
     requireShop();
     ServerRewards grant(*options_.GameState);
     auto reply = std::make_shared<Wire::PurchaseCrateResponse>();
     enum class Outcome { NotOffered, NoMoney, Done } outcome = Outcome::NotOffered;
-    reply->PM = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
+    reply->PM = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
       // The crates offered at the player's own rank, at their price there.
       auto rank = Torvane::MetaGame::RankCalculatorRules::GetRankLevelForELO(m.EloRating, *options_.MetaSettings->Ranks);
       const auto* offered = options_.ShopSettings->Crates->Crates.Find(rank);
@@ -78,7 +77,7 @@ void MetaService::RegisterShop() {
     return reply;
   });
 
-  On<Wire::BuyTribeRequest, Wire::BuyTribeResponse>("BuyTribe", true, [this, requireShop](S session, auto& request) {
+  Serve<Calls::BuyTribe>([this, requireShop](S session, auto& request) {
     requireShop();
     const auto* entry = options_.MetaSettings->Tribes.Find(request.TypeTribe);
     Require(request.TypeTribe != Wire::TribesEnum::Non && entry && *entry, Code::ErrorParams, "no such tribe");
@@ -86,7 +85,7 @@ void MetaService::RegisterShop() {
     const std::int32_t gems = Meta::Rules::ConvertRules::TribalCoinsToGems(coins, *options_.MetaSettings);
     enum class Outcome { Owned, NoMoney, Done } outcome = Outcome::Owned;
     auto reply = std::make_shared<Wire::BuyTribeResponse>();
-    reply->PM = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
+    reply->PM = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
       if (std::find(m.Tribes.begin(), m.Tribes.end(), request.TypeTribe) != m.Tribes.end()) return false;
       std::int32_t& purse = request.AllowSpendGems ? m.Gems : m.TribalCoins;
       std::int32_t price = request.AllowSpendGems ? gems : coins;
@@ -106,41 +105,40 @@ void MetaService::RegisterShop() {
   });
 
   // ---- The day's deals (made by the server per player and UTC day, see Settle) ----
-  On<Wire::PurchaseDailyDealsRequest, Wire::PurchaseDailyDealsResponse>(
-      "PurchaseDailyDeals", true, [this, requireShop](S session, auto& request) {
-        requireShop();
-        ServerRewards grant(*options_.GameState);
-        enum class Outcome { NoDeal, Bought, NoMoney, Done } outcome = Outcome::NoDeal;
-        auto reply = std::make_shared<Wire::PurchaseDailyDealsResponse>();
-        reply->PM = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
-          std::shared_ptr<CommonsEntity::MetaGame::DailyDeals::DailyDealsEntityItem> deal;
-          if (m.DailyDeals->FreeDeal && m.DailyDeals->FreeDeal->Id == request.IdDD) deal = m.DailyDeals->FreeDeal;
-          for (const auto& d : m.DailyDeals->Deals)
-            if (d && d->Id == request.IdDD) deal = d;
-          if (!deal || request.IdDD == Common::Guid()) return false;
-          if (deal->IsBought) {
-            outcome = Outcome::Bought;
-            return false;
-          }
-          if (!Meta::Rules::CheckPrice(m, *deal->PriceDeal)) {
-            outcome = Outcome::NoMoney;
-            return false;
-          }
-          Pay(m, *deal->PriceDeal);
-          reply->AMR = grant.Apply(m, *deal->Reward);
-          deal->IsBought = true;
-          outcome = Outcome::Done;
-          return true;
-        });
-        Require(outcome != Outcome::NoDeal, Code::ErrorParams, "no such deal today");
-        Require(outcome != Outcome::Bought, Code::ErrorParams, "the deal is bought already");
-        Require(outcome != Outcome::NoMoney, Code::ErrorParams, "not enough currency");
-        return reply;
-      });
+  Serve<Calls::PurchaseDailyDeals>([this, requireShop](S session, auto& request) {
+    requireShop();
+    ServerRewards grant(*options_.GameState);
+    enum class Outcome { NoDeal, Bought, NoMoney, Done } outcome = Outcome::NoDeal;
+    auto reply = std::make_shared<Wire::PurchaseDailyDealsResponse>();
+    reply->PM = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
+      std::shared_ptr<CommonsEntity::MetaGame::DailyDeals::DailyDealsEntityItem> deal;
+      if (m.DailyDeals->FreeDeal && m.DailyDeals->FreeDeal->Id == request.IdDD) deal = m.DailyDeals->FreeDeal;
+      for (const auto& d : m.DailyDeals->Deals)
+        if (d && d->Id == request.IdDD) deal = d;
+      if (!deal || request.IdDD == Common::Guid()) return false;
+      if (deal->IsBought) {
+        outcome = Outcome::Bought;
+        return false;
+      }
+      if (!Meta::Rules::CheckPrice(m, *deal->PriceDeal)) {
+        outcome = Outcome::NoMoney;
+        return false;
+      }
+      Pay(m, *deal->PriceDeal);
+      reply->AMR = grant.Apply(m, *deal->Reward);
+      deal->IsBought = true;
+      outcome = Outcome::Done;
+      return true;
+    });
+    Require(outcome != Outcome::NoDeal, Code::ErrorParams, "no such deal today");
+    Require(outcome != Outcome::Bought, Code::ErrorParams, "the deal is bought already");
+    Require(outcome != Outcome::NoMoney, Code::ErrorParams, "not enough currency");
+    return reply;
+  });
 
   // ---- Rewarded advertisements: the placement's reward for the player's rank, within the
   // placement's views a day and its pause, counted on the server clock ----
-  On<Wire::ClaimAdsRewardRequest, Wire::ClaimAdsRewardResponse>("ClaimAdsRewardRequest", true, [this, requireShop](S session, auto& request) {
+  Serve<Calls::ClaimAdsRewardRequest>([this, requireShop](S session, auto& request) {
     requireShop();
     Require(options_.AdsSettings != nullptr, Code::ServiceDontInited, "ads rewards are not served");
     const auto* placement = options_.AdsSettings->AdsSettings.Find(request.PlacementId);
@@ -148,7 +146,7 @@ void MetaService::RegisterShop() {
     ServerRewards grant(*options_.GameState);
     bool limited = true;
     auto reply = std::make_shared<Wire::ClaimAdsRewardResponse>();
-    reply->ResultValue = Mutate(*session, [&](PlayerMeta& m, IProfileTransaction&) {
+    reply->ResultValue = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
       auto rank = static_cast<std::int32_t>(
           Torvane::MetaGame::RankCalculatorRules::GetRankLevelForELO(m.EloRating, *options_.MetaSettings->Ranks));
       // The row of the player's rank, else the highest rank below it.
@@ -168,17 +166,16 @@ void MetaService::RegisterShop() {
     return reply;
   });
 
-  OnDeveloper<Wire::TestGetDailyDealsRequest, Wire::TestGetDailyDealsResponse>(
-      "TestGetDailyDeals", [this, requireShop](const Session& session, auto&) {
-        requireShop();
-        auto reply = std::make_shared<Wire::TestGetDailyDealsResponse>();
-        auto meta = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
-          m.DailyDeals = MakeDailyDeals(m, Now(), *options_.GameState, *options_.ShopSettings);
-          return true;
-        });
-        reply->Result = meta->DailyDeals;
-        return reply;
-      });
+  Serve<Calls::TestGetDailyDeals>([this, requireShop](const Session& session, auto&) {
+    requireShop();
+    auto reply = std::make_shared<Wire::TestGetDailyDealsResponse>();
+    auto meta = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
+      m.DailyDeals = MakeDailyDeals(m, Now(), *options_.GameState, *options_.ShopSettings);
+      return true;
+    });
+    reply->Result = meta->DailyDeals;
+    return reply;
+  });
 }
 
 }  // namespace Torvane::MetaServer

@@ -22,7 +22,7 @@
 #include "model/state/player/Player.h"
 #include "model/state/end_game/PlayerResultGame.h"
 #include "data_keepers/serialize/JsonSerialization.h"
-#include "meta_wire/RoomReportRecords.h"
+#include "meta_wire/Endpoints.h"
 #include "model/phase_events/items/PlayerResultGamePhaseEvent.h"
 #include "model/state/end_game/PlayerEndGame.h"
 #include "room_server/MetaReporter.h"
@@ -431,7 +431,7 @@ void Room::ReportState(Lobby::RoomStateEnum state) {
   request.RoomId = id_;
   request.State = state;
   const std::string id = id_.ToString();
-  reports.Send("SetPvpRoomStatus", Json::Serialization(request), [&hub = hub_, id, state](const std::optional<std::string>& body) {
+  reports.Send(MetaWire::MetaCalls::SetPvpRoomStatus::Path, Json::Serialization(request), [&hub = hub_, id, state](const std::optional<std::string>& body) {
     if (!body) hub.Log("room " + id + ": state " + std::to_string(static_cast<int>(state)) + " not reported");
   });
 }
@@ -460,7 +460,7 @@ void Room::ReportResult(const EndGame::PlayerEndGame& result) {
   const auto player = result.Id;
   hub_.Log("room " + id_.ToString() + ": result of " + player.ToString() + ", place " + std::to_string(request.Place) + " of " +
            std::to_string(players) + ", " + std::to_string(request.CountEliminationEnemy) + " eliminated");
-  reports.Send("SendPvpResult", Json::Serialization(request), [self = shared_from_this(), player](const std::optional<std::string>& body) {
+  reports.Send(MetaWire::MetaCalls::SendPvpResult::Path, Json::Serialization(request), [self = shared_from_this(), player](const std::optional<std::string>& body) {
     std::shared_ptr<MetaWire::SendPvpResultResponse> reply;
     if (body) {
       try {

@@ -11,7 +11,7 @@
 #include <typeinfo>
 
 #include "data_keepers/serialize/JsonSerialization.h"
-#include "meta_wire/RoomReportRecords.h"
+#include "meta_wire/Endpoints.h"
 #include "room_server/MetaReporter.h"
 #include "room_server/RoomServerDetail.h"
 
@@ -26,8 +26,10 @@ namespace {
 // long as the lobby's tickets live.
 constexpr auto kOverKept = std::chrono::hours(5);
 
+using RoomStatusCall = CommonsEntity::NetworkCommunication::ServerClientDataEntities::MetaCalls::SetPvpRoomStatus;
+
 std::string StateBody(const Common::Guid& room, CommonsEntity::Lobby::RoomStateEnum state) {
-  CommonsEntity::NetworkCommunication::ServerClientDataEntities::SetPvpRoomStatusRequest request;
+  RoomStatusCall::Request request;
   request.RoomId = room;
   request.State = state;
   return Utils::Serializable::JsonSerialization::Serialization(request);
@@ -279,7 +281,7 @@ class RoomServer::Impl final : public Hub {
       fs::remove(entry.path(), ec);
       if (!id) continue;
       over_[*id] = Over{std::chrono::steady_clock::now(), true};
-      reporter_.Send("SetPvpRoomStatus", StateBody(*id, CommonsEntity::Lobby::RoomStateEnum::Error), nullptr);
+      reporter_.Send(RoomStatusCall::Path, StateBody(*id, CommonsEntity::Lobby::RoomStateEnum::Error), nullptr);
       Log("room " + id->ToString() + " was lost when the server stopped");
     }
   }
@@ -293,7 +295,7 @@ class RoomServer::Impl final : public Hub {
     }
     for (const auto& [id, state] : live) {
       if (state == CommonsEntity::Lobby::RoomStateEnum::EndGame || state == CommonsEntity::Lobby::RoomStateEnum::Error) continue;
-      reporter_.Beat("SetPvpRoomStatus", StateBody(id, state));
+      reporter_.Beat(RoomStatusCall::Path, StateBody(id, state));
     }
     beat_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(std::max(0.2, options_.HeartbeatSeconds))));

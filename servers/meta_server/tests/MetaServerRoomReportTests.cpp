@@ -2,7 +2,8 @@
 // room key is heard; a room whose match began leaves the open rooms and one whose match ended
 // leaves the lobby, and one its room server stopped reporting on goes; a result is applied once,
 // with the reward and the rating change answered, and only for a seated player of a listed room
-// whose match began, never for a test room.
+// whose match began, never for a test room. Every call of the table admits only the callers its
+// access names.
 #ifndef CPPHTTPLIB_OPENSSL_SUPPORT
 #define CPPHTTPLIB_OPENSSL_SUPPORT
 #endif
@@ -15,7 +16,7 @@
 
 #include "MetaServerHarness.h"
 #include "data_keepers/serialize/JsonSerialization.h"
-#include "meta_wire/RoomReportRecords.h"
+#include "meta_wire/Endpoints.h"
 #include "room_wire/RoomTicket.h"
 
 namespace Torvane::MetaTests {
@@ -111,6 +112,49 @@ class MetaServerRoomReports : public ::testing::Test {
     EXPECT_TRUE(c.Call<W::JoinToRoomPvpResponse>("JoinToPvpRoom", r).reply);
   }
 };
+
+// Every call of the table admits the callers its access names and no others: a player's token
+// is no developer's and no room server's, and every call is served at its path.
+TEST_F(MetaServerRoomReports, EveryCallAdmitsOnlyTheCallersItsAccessNames) {
+  using Access = W::MetaCallAccess;
+  struct Call {
+    std::string path;
+    Access access;
+  };
+  std::vector<Call> calls;
+#define TORVANE_TEST_CALL(OP, PATH, REQ, RES, ACCESS) calls.push_back({PATH, Access::ACCESS});
+  TORVANE_META_ENDPOINTS(TORVANE_TEST_CALL)
+  TORVANE_META_ROOM_REPORTS(TORVANE_TEST_CALL)
+#undef TORVANE_TEST_CALL
+  auto player = Player();
+  const std::string token = "Bearer " + player->api.Token();
+  const std::string noSession = "{\"Id\":0,\"Error\":true,\"PlayerMessages\":{},\"Code\":3,\"Data\":\"no session\"}";
+  for (const Call& call : calls) {
+    SCOPED_TRACE(call.path);
+    const auto anonymous = Report(call.path, "{}", "");
+    const auto asPlayer = Report(call.path, "{}", token);
+    switch (call.access) {
+      case Access::Open:
+        EXPECT_EQ(anonymous.first, 200);
+        break;
+      case Access::Player:
+        EXPECT_EQ(anonymous, std::make_pair(401, noSession));
+        EXPECT_EQ(asPlayer.first, 200);
+        EXPECT_EQ(asPlayer.second.find("unknown call"), std::string::npos);
+        break;
+      case Access::Developer:
+        EXPECT_EQ(anonymous, std::make_pair(401, noSession));
+        EXPECT_EQ(asPlayer.first, 200);
+        EXPECT_NE(asPlayer.second.find("developer calls need the developer role"), std::string::npos) << asPlayer.second;
+        break;
+      case Access::RoomServer:
+        EXPECT_EQ(anonymous, std::make_pair(401, noSession));
+        EXPECT_EQ(asPlayer, std::make_pair(401, noSession));
+        EXPECT_EQ(Report(call.path, "{}", Signed(call.path, "{}")).first, 200);
+        break;
+    }
+  }
+}
 
 TEST_F(MetaServerRoomReports, OnlySignedReportsChangeTheLobbyAndARoomLeavesItAsItsMatchBeginsAndEnds) {
   auto anna = std::make_unique<TestClient>(server->Url());

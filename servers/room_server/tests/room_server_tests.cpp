@@ -1,7 +1,7 @@
 // The room server as a separate process on loopback, driven by scripted room clients: PvP
 // matches to their end, a connection lost and regained mid-match, a player who never returns,
-// the refusals of what a connection may not do, malformed frames among running rooms, and many
-// rooms at once on the real clock.
+// the refusals of what a connection may not do and of numeric options out of range, malformed
+// frames among running rooms, and many rooms at once on the real clock.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -248,6 +248,41 @@ TEST(RoomServer, RefusesWhatAConnectionMayNotDo) {
 
 // The match's seed comes from the room id; this id's first seed gives a map of three on the
 // smallest size on which the generator cannot place the capitals. The room is built anyway.
+// A numeric option the program cannot take is refused by name with its range and exit code 2,
+// before anything starts: not thrown out of a conversion, not wrapped or cut to another value.
+TEST(RoomServer, RefusesANumericOptionOutsideItsRange) {
+  const struct {
+    const char* option;
+    const char* value;
+    const char* expected;
+  } cases[] = {
+      {"--port", "70000", "--port needs a whole number from 0 to 65535, not \"70000\""},
+      {"--threads", "0", "--threads needs a whole number from 1 to 1024, not \"0\""},
+      {"--turns", "3x", "--turns needs a whole number from 0 to 1000, not \"3x\""},
+      {"--rooms-per-account", "4294967299", "--rooms-per-account needs a whole number from 1 to 1000"},
+      {"--heartbeat-s", "soon", "--heartbeat-s needs a number from 0.2 to 86400, not \"soon\""},
+      {"--heartbeat-s", "nan", "--heartbeat-s needs a number from 0.2 to 86400"},
+      {"--report-retry-max-s", "-5", "--report-retry-max-s needs a number from 0 to 86400, not \"-5\""},
+      {"--phase-s", "1e9", "--phase-s needs a number from 0 to 86400"},
+      {"--wait-players-s", "inf", "--wait-players-s needs a number from 0 to 86400"},
+      {"--meta-url", "https://127.0.0.1:99999/", "the port of --meta-url needs a whole number from 1 to 65535, not \"99999\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.option) + " " + c.value);
+    const std::string command = DefaultRoomServerPath() + " " + c.option + " '" + c.value + "' 2>&1";
+    FILE* out = ::popen(command.c_str(), "r");
+    ASSERT_NE(out, nullptr);
+    std::string text;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, out)) text += buffer;
+    const int status = ::pclose(out);
+    ASSERT_TRUE(WIFEXITED(status)) << text;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << text;
+    EXPECT_EQ(text.rfind("torvane-room-server: ", 0), 0u) << text;
+    EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+  }
+}
+
 TEST(RoomServer, ARoomWhoseFirstMapCannotBeLaidOutIsBuiltFromAnotherSeed) {
   Secrets secrets("seed");
   ServerProcess server(secrets, {"--wait-players-s", "1", "--turns", "2", "--phase-s", "2"});
