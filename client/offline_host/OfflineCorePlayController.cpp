@@ -130,6 +130,8 @@ OfflineCorePlayController::OfflineCorePlayController(std::shared_ptr<ServerGameS
   e.OnResultPhaseData.AddListener([weak](const Net::ResultPhaseData& round) {
     auto s = weak.lock();
     if (!s) return;
+    // The log notes each result from the records: the engine then packs no whole result for it.
+    s->logger->ResultPhaseEvent(s->state->TurnInfo->TurnNumber, s->state->PhaseData->Phase);
     const std::shared_ptr<Net::ResultPhaseData> whole(std::shared_ptr<Net::ResultPhaseData>(), const_cast<Net::ResultPhaseData*>(&round));
     for (const auto& [id, player] : s->state->Players) {
       if (player->TypePlayer != CommonsEntity::CoreGame::TypePlayerEnum::User) continue;
@@ -178,9 +180,6 @@ OfflineCorePlayController::OfflineCorePlayController(std::shared_ptr<ServerGameS
     s->main->RunInMain([s, record = std::move(record), packed = std::move(packed)]() mutable {
       s->store->SaveRecord(std::move(record), std::move(packed));
     });
-  });
-  e.OnResultPhaseEvent.AddListener([weak](const Net::OnResultPhaseResponse&) {
-    if (auto s = weak.lock()) s->logger->ResultPhaseEvent(s->state->TurnInfo->TurnNumber, s->state->PhaseData->Phase);
   });
   e.OnNotValidIntent.AddListener([weak](const CommonsEntity::NotValidIntentEventArgs& args) {
     if (auto s = weak.lock()) s->logger->NotValidIntent(s->state->TurnInfo->TurnNumber, args);

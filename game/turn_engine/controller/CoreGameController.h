@@ -57,7 +57,7 @@ class CoreGameController {
   // The queued intents, just before a computation.
   Events<CommonsEntity::CoreGame::StepIntents> BeforeResultPhaseEvent;
   // The whole result of a computed phase, for the host's own record; a player of a match with
-  // fog receives OnPlayerResultPhaseEvent instead.
+  // fog receives OnPlayerResultPhaseEvent instead. Packed only while someone listens.
   Events<CommonsEntity::NetworkCommunication::OnResultPhaseResponse> OnResultPhaseEvent;
   // The result one player may receive (see CalculateFilterPhaseEvents), fired for every player of
   // the match in seat order after OnResultPhaseEvent.
