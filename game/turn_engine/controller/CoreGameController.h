@@ -6,6 +6,7 @@
 // host call that caused it. Every call draws from the match's own seeded random stream.
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 
 #include "app_base/RandomExtension.h"
@@ -24,6 +25,7 @@
 #include "turn_engine/network/OnRoomChangePhaseResponse.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
+class Player;
 class ServerGameState;
 class StepIntents;
 }  // namespace Torvane::CommonsEntity::CoreGame
@@ -63,6 +65,9 @@ class CoreGameController {
   // the match in seat order after OnResultPhaseEvent.
   Events<CommonsEntity::CoreGame::PlayerId, CommonsEntity::NetworkCommunication::OnResultPhaseResponse>
       OnPlayerResultPhaseEvent;
+  // Whose results OnPlayerResultPhaseEvent carries; none: every player's. A host that hands
+  // results to some seats only names them, so that the others' are neither filtered nor packed.
+  std::function<bool(const CommonsEntity::CoreGame::Player&)> ResultReceivers;
   // The result of a computed phase just before it is packed for OnResultPhaseEvent: the match's
   // own records, for a host that counts what a match publishes without unpacking it again. A
   // listener only reads them, and keeps nothing.

@@ -76,6 +76,7 @@ void PhaseResultController::Send(const std::shared_ptr<ResultPhaseData>& round) 
   if (c.OnResultPhaseEvent.Size() > 0) c.OnResultPhaseEvent.Fire(OnResultPhaseResponse(NetworkResultPhaseData(round)));
   if (c.OnPlayerResultPhaseEvent.Size() == 0) return;
   for (const auto& [id, player] : c.ServerGameState->Players) {
+    if (c.ResultReceivers && !c.ResultReceivers(*player)) continue;
     const auto filtered = CalculateFilterPhaseEvents::GetFilterPhases(round, *c.ServerGameState, id);
     c.OnPlayerResultPhaseEvent.Fire(id, OnResultPhaseResponse(NetworkResultPhaseData(filtered)));
   }
