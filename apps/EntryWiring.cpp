@@ -16,7 +16,7 @@
 
 #include "app/App.h"
 #include "app/Log.h"
-#include "app/QuarnHelper.h"
+#include "app/AppQuarnHelper.h"
 #include "app/TaskApi.h"
 #include "app/ThreadsApi.h"
 #include "app/TorvaneAppManager.h"

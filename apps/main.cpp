@@ -33,7 +33,7 @@
 #include "app/Log.h"
 #include "app/LoggerApi.h"
 #include "app/PoolsApi.h"
-#include "app/QuarnHelper.h"
+#include "app/AppQuarnHelper.h"
 #include "app/TaskApi.h"
 #include "app/ThreadsApi.h"
 #include "app/TorvaneAppManager.h"

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "model/settings/MetaGameSettings.h"
-#include "ui_toolkit/rewards/IconsHolder.h"
+#include "ui_toolkit/rewards/RewardIconsHolder.h"
 
 namespace Torvane::Quarn::Game::Ui {
 

@@ -15,7 +15,7 @@
 #include "platform/Vector3.h"
 #include "ui_toolkit/bind/BindableMono.h"
 #include "ui_toolkit/bind/ObsListAdapter.h"
-#include "ui_toolkit/rewards/IconsHolder.h"
+#include "ui_toolkit/rewards/RewardIconsHolder.h"
 #include "ui_toolkit/rewards/RewardItem.h"
 
 namespace Torvane::Platform {

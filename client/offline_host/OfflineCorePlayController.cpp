@@ -17,7 +17,6 @@
 #include "offline_host/SingleGameStoreConverters.h"
 #include "offline_host/StoredRandom.h"
 #include "turn_engine/controller/CoreGameController.h"
-#include "turn_engine/fog/CalculateFilterPhaseEvents.h"
 
 namespace Torvane::OfflineHost {
 
@@ -125,20 +124,23 @@ OfflineCorePlayController::OfflineCorePlayController(std::shared_ptr<ServerGameS
           if (auto& round = players.At(player)->RoundData) round->SeedReward = seed.SeedReward;
         });
       });
-  // The local player gets what it may receive of each result, as from a room (a test room's
-  // filter passes everything). Only the human seats' results are filtered and packed.
-  e.OnResultPhaseData.AddListener([weak](const Net::ResultPhaseData& round) {
-    auto s = weak.lock();
-    if (!s) return;
-    const std::shared_ptr<Net::ResultPhaseData> whole(std::shared_ptr<Net::ResultPhaseData>(), const_cast<Net::ResultPhaseData*>(&round));
-    for (const auto& [id, player] : s->state->Players) {
-      if (player->TypePlayer != CommonsEntity::CoreGame::TypePlayerEnum::User) continue;
-      Net::OnResultPhaseResponse result(
-          Net::NetworkResultPhaseData(CoreGameLogic::CoreRules::CalculateFilterPhaseEvents::GetFilterPhases(whole, *s->state, id)));
-      s->main->RunInMain([s, player = id, result] {
-        if (s->corePlay != nullptr && s->corePlay->PlayerId == player) s->resultRound.Fire(result);
+  // The local player gets what it may receive of each result, as a room's player does (a test
+  // room's filter passes everything), through the engine's per-player results; only the human
+  // seats' results are filtered and packed.
+  e.ResultReceivers = [](const CommonsEntity::CoreGame::Player& player) {
+    return player.TypePlayer == CommonsEntity::CoreGame::TypePlayerEnum::User;
+  };
+  e.OnPlayerResultPhaseEvent.AddListener(
+      [weak](const CommonsEntity::CoreGame::PlayerId& player, const Net::OnResultPhaseResponse& result) {
+        auto s = weak.lock();
+        if (!s) return;
+        s->main->RunInMain([s, player, result] {
+          if (s->corePlay != nullptr && s->corePlay->PlayerId == player) s->resultRound.Fire(result);
+        });
       });
-    }
+  // The log notes each result from the records: no whole result is packed for it.
+  e.OnResultPhaseData.AddListener([weak](const Net::ResultPhaseData&) {
+    if (auto s = weak.lock()) s->logger->ResultPhaseEvent(s->state->TurnInfo->TurnNumber, s->state->PhaseData->Phase);
   });
   e.OnNotValidIntent.AddListener([weak](const CommonsEntity::NotValidIntentEventArgs& args) {
     auto s = weak.lock();
@@ -178,9 +180,6 @@ OfflineCorePlayController::OfflineCorePlayController(std::shared_ptr<ServerGameS
     s->main->RunInMain([s, record = std::move(record), packed = std::move(packed)]() mutable {
       s->store->SaveRecord(std::move(record), std::move(packed));
     });
-  });
-  e.OnResultPhaseEvent.AddListener([weak](const Net::OnResultPhaseResponse&) {
-    if (auto s = weak.lock()) s->logger->ResultPhaseEvent(s->state->TurnInfo->TurnNumber, s->state->PhaseData->Phase);
   });
   e.OnNotValidIntent.AddListener([weak](const CommonsEntity::NotValidIntentEventArgs& args) {
     if (auto s = weak.lock()) s->logger->NotValidIntent(s->state->TurnInfo->TurnNumber, args);

@@ -1,6 +1,6 @@
 #include "app/AppManager.h"
 
-#include "app/QuarnHelper.h"
+#include "app/AppQuarnHelper.h"
 #include "data_keepers/ValidateCondition.h"
 #include "platform/MainThread.h"
 

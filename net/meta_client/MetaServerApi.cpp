@@ -98,15 +98,18 @@ void MetaServerApi::RunOnNetwork(const std::shared_ptr<Call>& call) {
     return;
   }
   try {
-    auto base = Utils::Serializable::JsonSerialization::Deserialization<Wire::BaseResponse>(answer.Body);
+    // The body is parsed once; its common part, then the error or the reply, read from that.
+    using Utils::Serializable::JsonSerialization;
+    const auto doc = JsonSerialization::Parse(answer.Body);
+    const auto root = doc.Root();
+    auto base = JsonSerialization::Deserialization<Wire::BaseResponse>(root);
     if (!base) throw std::runtime_error("empty reply");
     if (base->Error) {
-      auto error = Utils::Serializable::JsonSerialization::Deserialization<Wire::MetaApiErrorResponse>(answer.Body);
+      auto error = JsonSerialization::Deserialization<Wire::MetaApiErrorResponse>(root);
       FailInMain(call, error->Code, error->Data.value_or(""), error->AdditionalData);
       return;
     }
-    auto deliver = call->Read(answer.Body);
-    auto messages = call->Messages(answer.Body);
+    auto [deliver, messages] = call->Read(root);
     threads_.RunInMain([this, call, deliver = std::move(deliver), messages = std::move(messages), timing] {
       timing_ = timing;
       try {

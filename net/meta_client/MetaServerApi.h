@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <type_traits>
 
 #include "data_keepers/serialize/JsonSerialization.h"
 #include "meta_client/MetaTransport.h"
@@ -79,16 +80,20 @@ class MetaServerApi {
     call->Auth = auth;
     call->Fail = std::move(onFail);
     call->Write = [request] { return Utils::Serializable::JsonSerialization::Serialization(*request); };
-    call->Read = [onSuccess](const std::string& body) -> std::function<void()> {
-      auto reply = Utils::Serializable::JsonSerialization::Deserialization<Reply>(body);
+    call->Read = [onSuccess](const ::Common::IO::Serialize::Json& root) {
+      using Utils::Serializable::JsonSerialization;
+      auto reply = JsonSerialization::Deserialization<Reply>(root);
       if (!reply) throw std::runtime_error("empty reply");
-      return [onSuccess, reply] {
+      Delivery delivery;
+      if constexpr (std::is_base_of_v<Wire::BaseMetaResponse, Reply>) {
+        delivery.Messages = reply->PlayerMessages;
+      } else if (auto common = JsonSerialization::Deserialization<Wire::BaseMetaResponse>(root)) {
+        delivery.Messages = common->PlayerMessages;
+      }
+      delivery.Deliver = [onSuccess, reply] {
         if (onSuccess) onSuccess(reply);
       };
-    };
-    call->Messages = [](const std::string& body) {
-      auto reply = Utils::Serializable::JsonSerialization::Deserialization<Wire::BaseMetaResponse>(body);
-      return reply ? reply->PlayerMessages : Wire::PlayerMessageDictionary{};
+      return delivery;
     };
     Send(std::move(call));
   }
@@ -102,14 +107,18 @@ class MetaServerApi {
 #undef TORVANE_META_CALL_DECLARE
 
  private:
+  struct Delivery {
+    std::function<void()> Deliver;
+    Wire::PlayerMessageDictionary Messages;
+  };
   struct Call {
     std::string Path;
     bool Auth = true;
     int Relogins = 0;
     std::function<std::string()> Write;
-    // Reads the body as the reply type (throws when it cannot) and answers its delivery.
-    std::function<std::function<void()>(const std::string&)> Read;
-    std::function<Wire::PlayerMessageDictionary(const std::string&)> Messages;
+    // Reads the parsed body as the reply type (throws when it cannot): its delivery and the
+    // player messages it carries.
+    std::function<Delivery(const ::Common::IO::Serialize::Json&)> Read;
     OnFail Fail;
   };
   void Send(std::shared_ptr<Call> call);

@@ -6,7 +6,7 @@
 
 #include "meta_server/MetaServiceDetail.h"
 #include "meta/rules/BuildingRules.h"
-#include "meta_server/DailyDeals.h"
+#include "meta_server/MakeDailyDeals.h"
 
 namespace Torvane::MetaServer {
 

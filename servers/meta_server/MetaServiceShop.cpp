@@ -2,7 +2,7 @@
 // settings for the player's rank, tribes at their cost in tribal coins (or its worth in gems).
 // Prices and contents are the server's; a call that cannot be paid is refused and changes nothing.
 #include "meta_server/MetaServiceDetail.h"
-#include "meta_server/DailyDeals.h"
+#include "meta_server/MakeDailyDeals.h"
 #include "meta_server/ServerRewards.h"
 #include "meta/rules/EconomyRules.h"
 #include "meta/rules/ProfileRules.h"

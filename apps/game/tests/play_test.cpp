@@ -40,7 +40,7 @@
 #include "ScriptedPlayer.h"
 #include "TextLanguageCheck.h"
 #include "app/LoggerApi.h"
-#include "app/QuarnHelper.h"
+#include "app/AppQuarnHelper.h"
 #include "game/GameFlow.h"
 #include "game/GameHost.h"
 #include "game/GameOptions.h"

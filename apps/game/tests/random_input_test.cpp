@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "app/LoggerApi.h"
-#include "app/QuarnHelper.h"
+#include "app/AppQuarnHelper.h"
 #include "game/GameFlow.h"
 #include "game/GameHost.h"
 #include "match_client/CorePlay.h"

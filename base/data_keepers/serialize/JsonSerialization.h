@@ -60,16 +60,26 @@ class JsonSerialization {
   // SerializationError (or PackedTextError) for malformed or unfitting text.
   template <class T>
   static typename Detail::RootOf<T>::Type Deserialization(std::string_view data) {
+    const Common::IO::Serialize::JsonDocument doc = Parse(data);
+    return Deserialization<T>(doc.Root());
+  }
+
+  // Text parsed once, to be read as several types without parsing it again (a reply as its
+  // common part, then as itself): unpacked as Deserialization does; empty text gives a null
+  // root. Throws SerializationError (or PackedTextError) for malformed text.
+  static Common::IO::Serialize::JsonDocument Parse(std::string_view data) {
+    if (data.empty()) return {};
+    return Detail::ParseJson(Detail::Unpack(data));
+  }
+  // The value read from a root of Parse (which must outlive the call); the zero value for null.
+  template <class T>
+  static typename Detail::RootOf<T>::Type Deserialization(const Common::IO::Serialize::Json& root) {
     using R = typename Detail::RootOf<T>::Type;
     using namespace Common::IO::Serialize;
     R result{};
-    if (data.empty()) return result;
-    std::string text = Detail::Unpack(data);
-    JsonDocument doc = Detail::ParseJson(text);
-    Json j = doc.Root();
-    if (j.is_null()) return result;
+    if (root.is_null()) return result;
     JsonIn in;
-    ReadJsonValue(result, j, in, false);
+    ReadJsonValue(result, root, in, false);
     return result;
   }
 

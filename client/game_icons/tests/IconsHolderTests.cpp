@@ -11,7 +11,7 @@
 #include "model/settings/MetaGameSettings.h"
 #include "model/settings/SettingsLoader.h"
 #include "model/settings/TorvaneGameSettings.h"
-#include "ui_toolkit/rewards/IconsHolder.h"
+#include "ui_toolkit/rewards/RewardIconsHolder.h"
 
 namespace Torvane::Quarn::Game::Ui {
 namespace {

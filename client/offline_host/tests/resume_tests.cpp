@@ -18,7 +18,7 @@
 #include <unistd.h>
 
 #include "OfflineFixture.h"
-#include "app/QuarnHelper.h"
+#include "app/AppQuarnHelper.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "model/state/game/GameInfoEntity.h"
 #include "model/state/game/GameState.h"

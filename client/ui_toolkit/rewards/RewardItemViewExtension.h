@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui_toolkit/rewards/IconsHolder.h"
+#include "ui_toolkit/rewards/RewardIconsHolder.h"
 #include "ui_toolkit/rewards/RewardItem.h"
 
 namespace Common::Quarn::Api::L10n {

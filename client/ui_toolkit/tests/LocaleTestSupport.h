@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "app/App.h"
-#include "app/QuarnHelper.h"
+#include "app/AppQuarnHelper.h"
 #include "platform/Engine.h"
 #include "persistence/binary/PrimitiveReader.h"
 #include "persistence/files/MemoryStreamEx.h"

@@ -11,7 +11,7 @@
 #include "model/settings/UnitsGameSettings.h"
 #include "model/state/PlayerId.h"
 #include "model/state/unit/Unit.h"
-#include "ui_toolkit/rewards/IconsHolder.h"
+#include "ui_toolkit/rewards/RewardIconsHolder.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 
 namespace Common::Quarn::Utils {

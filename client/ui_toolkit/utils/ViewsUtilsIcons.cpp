@@ -8,7 +8,7 @@
 #include "model/settings/UnitsGameSettings.h"
 #include "model/state/unit/Unit.h"
 #include "ui_toolkit/l10n/LocaleApi.h"
-#include "ui_toolkit/rewards/IconsHolder.h"
+#include "ui_toolkit/rewards/RewardIconsHolder.h"
 #include "ui_toolkit/rewards/RewardItemViewExtension.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/QuarnHelper.h"
+#include "app/AppQuarnHelper.h"
 #include "data_keepers/Bindable.h"
 #include "platform/Engine.h"
 #include "platform_ui/Canvas.h"

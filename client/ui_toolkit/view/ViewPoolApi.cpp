@@ -1,6 +1,6 @@
 #include "ui_toolkit/view/ViewPoolApi.h"
 
-#include "app/QuarnHelper.h"
+#include "app/AppQuarnHelper.h"
 #include "data_keepers/ValidateCondition.h"
 #include "platform/Engine.h"
 #include "platform_templates/Template.h"

@@ -19,7 +19,7 @@
 #include "app/ErrorHandler.h"
 #include "app/Log.h"
 #include "app/LoggerApi.h"
-#include "app/QuarnHelper.h"
+#include "app/AppQuarnHelper.h"
 #include "app/TaskApi.h"
 #include "app/ThreadsApi.h"
 #include "app/ViewRequests.h"

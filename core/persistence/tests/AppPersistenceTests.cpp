@@ -9,7 +9,7 @@
 
 #include "app/AdaptersManager.h"
 #include "app/App.h"
-#include "app/QuarnHelper.h"
+#include "app/AppQuarnHelper.h"
 #include "data_keepers/IntHolder.h"
 #include "persistence/adapters/GameConverterTable.h"
 #include "persistence/adapters/TorvaneBinarySerializer.h"

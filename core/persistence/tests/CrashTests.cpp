@@ -14,7 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/QuarnHelper.h"
+#include "app/AppQuarnHelper.h"
 #include "persistence/files/FileSystemTransaction.h"
 #include "persistence/files/LocalFileSystem.h"
 #include "PersistenceTestSupport.h"

@@ -151,10 +151,12 @@ TEST(LandRewards, HourlyBoundsAccrualAndDefaults) {
 }  // namespace
 }  // namespace Torvane::Meta::Rules
 
-#include "meta/rules/LandStateConvertor.h"
+#include "rules/lands/LandStateConvertor.h"
 
 namespace Torvane::Meta::Rules {
 namespace {
+
+using CoreGameLogic::LandsRules::LandStateConvertor;
 
 using CommonsEntity::CoreGame::Tile;
 namespace Map = CommonsEntity::Map;
@@ -210,13 +212,38 @@ TEST(LandStateConvertor, AMapSavedAsABaseAndRebuiltKeepsItsCellsButNoRuins) {
   }
   EXPECT_EQ(rebuilt->MapCells.Get(1, 0)->ResourceType, Map::ResourceTypeEnum::Mine);
   EXPECT_TRUE(rebuilt->MapCells.Get(1, 0)->HaveRoad);
+}
 
-  // Cells the base does not list are deep water; a cell off the grid is skipped.
-  land->Tiles.erase(land->Tiles.begin());
-  land->Tiles.back()->X = 7;
-  const auto sparse = LandStateConvertor::LandMapToGameMap(*land);
-  EXPECT_EQ(sparse->MapCells.Get(0, 0)->TerrainTypeCell, Map::TerrainTypeEnum::DeepWater);
-  EXPECT_EQ(sparse->MapCells.Get(2, 1)->TerrainTypeCell, Map::TerrainTypeEnum::DeepWater);
+// A base comes from another player's device: a cell it lists off the grid is left out, and
+// neither fails the rebuild nor lands on a cell of the grid (a cell one past the last row must
+// not wrap into the next column).
+TEST(LandStateConvertor, ALandsCellsOffTheGridAreLeftOut) {
+  const struct {
+    int x, y;
+  } strays[] = {{5, 1}, {3, 0}, {0, 2}, {0, 3}, {-1, 0}, {0, -1}, {2, 2}};
+  for (const auto& stray : strays) {
+    SCOPED_TRACE(testing::Message() << "(" << stray.x << ", " << stray.y << ")");
+    const auto land = LandStateConvertor::GameMapToLandMap(*SmallMap());  // 3 x 2
+    land->Tiles.erase(land->Tiles.begin());                               // (0, 0) not listed
+    auto cell = MakeRecord<L::LandCell>();
+    cell->X = stray.x;
+    cell->Y = stray.y;
+    cell->TerrainTypeCell = Map::TerrainTypeEnum::Rocky;
+    land->Tiles.push_back(cell);
+    land->Tiles.push_back(nullptr);
+    const auto map = LandStateConvertor::LandMapToGameMap(*land);
+    ASSERT_EQ(map->MapCells.MapTile.size(), 6u);
+    EXPECT_EQ(map->MapCells.Get(0, 0)->TerrainTypeCell, Map::TerrainTypeEnum::DeepWater) << "not listed";
+    for (int x = 0; x < 3; ++x)
+      for (int y = 0; y < 2; ++y)
+        if (x != 0 || y != 0) EXPECT_EQ(map->MapCells.Get(x, y)->TerrainTypeCell, Map::TerrainTypeEnum::Grassland);
+  }
+
+  auto negative = LandStateConvertor::GameMapToLandMap(*SmallMap());
+  negative->Width = -3;
+  const auto empty = LandStateConvertor::LandMapToGameMap(*negative);
+  EXPECT_EQ(empty->Width, 0);
+  EXPECT_TRUE(empty->MapCells.MapTile.empty());
 }
 
 TEST(LandStateConvertor, CitiesKeepTheirValuesAndBuildingsInOrder) {

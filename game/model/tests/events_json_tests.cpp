@@ -16,6 +16,7 @@
 #include "model/phase_events/PhaseEventContainer.h"
 #include "model/phase_events/ResultPhaseData.h"
 #include "model/phase_events/items/CaptureCityPhaseEvent.h"
+#include "model/phase_events/items/DestroyCityPhaseEvent.h"
 #include "model/phase_events/items/ErrorServerPhaseEvent.h"
 #include "model/phase_events/items/MovePhaseEvent.h"
 #include "model/phase_events/items/RangeAttackPhaseEvent.h"
@@ -216,4 +217,49 @@ TEST(EventsPhaseBinary, PackedRoundResultKeepsSharedEvents) {
   EXPECT_NE(copy.PhaseEvents[0], move);
   EXPECT_EQ(copy.PhaseEvents[0], copy.PhaseEvents[2]);
   EXPECT_EQ(copy.PhaseEvents[0]->ToString(), move->ToString());
+}
+
+// The capture and destruction records share their code; their stored and sent forms (type
+// name, fields and their order) are pinned here, as earlier builds wrote them.
+TEST(EventsPhaseBinary, CityOutcomeRecordsKeepTheirForms) {
+  const auto fnv = [](const std::string& bytes) {
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    return h;
+  };
+  const auto json = [](const std::string& name, int type) {
+    return R"({"$type":"Torvane.CommonsEntity.NetworkCommunication.ResultPhaseData, Torvane.CommonsEntity",)"
+           R"("PhaseEvents":{"$type":"System.Collections.Generic.List`1[[Torvane.CommonsEntity.PhaseEvents.)"
+           R"(BasePhaseEvent, Torvane.CommonsEntity]], mscorlib","$values":[{"$type":"Torvane.CommonsEntity.)"
+           R"(PhaseEvents.Items.)" +
+           name + R"(, Torvane.CommonsEntity","Type":)" + std::to_string(type) +
+           R"(,"PlayerId":{"$type":"Torvane.CommonsEntity.CoreGame.PlayerId, Torvane.CommonsEntity","StrVal":"A0",)"
+           R"("LongVal":160},"UnitId":"c0ffee00-0000-4000-8000-000000000001","IsSuccess":true,"Tile":{"$type":)"
+           R"("Torvane.CommonsEntity.CoreGame.Tile, Torvane.CommonsEntity","X":4,"Y":5},"LastOwnerPlayerId":)"
+           R"({"$type":"Torvane.CommonsEntity.CoreGame.PlayerId, Torvane.CommonsEntity","StrVal":"CityBot",)"
+           R"("LongVal":-2},"CityId":"c0ffee00-0000-4000-8000-000000000002"}]}})";
+  };
+  const struct {
+    std::shared_ptr<UnitPhaseEvent> event;
+    std::string json;
+    std::uint64_t digest;
+  } cases[] = {
+      {std::make_shared<CaptureCityPhaseEvent>(PlayerId("A0"), kA, Tile(4, 5), PlayerId::CityBot(), kB, true),
+       json("CaptureCityPhaseEvent", 6), 13040230180938805044ull},
+      {std::make_shared<DestroyCityPhaseEvent>(PlayerId("A0"), kA, Tile(4, 5), PlayerId::CityBot(), kB, true),
+       json("DestroyCityPhaseEvent", 30), 7866835797949387408ull},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.event->ToString());
+    NetworkCommunication::ResultPhaseData result;
+    result.PhaseEvents = {c.event};
+    EXPECT_EQ(WithTypes(result), c.json);
+    const std::string bytes = BinarySerialization::Serialization(result, false);
+    EXPECT_EQ(bytes.size(), 620u);
+    EXPECT_EQ(fnv(bytes), c.digest);
+    const auto back = BinarySerialization::Deserialization<NetworkCommunication::ResultPhaseData>(bytes, false);
+    ASSERT_EQ(back.PhaseEvents.size(), 1u);
+    EXPECT_EQ(back.PhaseEvents[0]->GetType(), c.event->GetType());
+    EXPECT_EQ(back.PhaseEvents[0]->ToString(), c.event->ToString());
+  }
 }

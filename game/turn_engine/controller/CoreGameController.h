@@ -6,6 +6,7 @@
 // host call that caused it. Every call draws from the match's own seeded random stream.
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 
 #include "app_base/RandomExtension.h"
@@ -24,6 +25,7 @@
 #include "turn_engine/network/OnRoomChangePhaseResponse.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
+class Player;
 class ServerGameState;
 class StepIntents;
 }  // namespace Torvane::CommonsEntity::CoreGame
@@ -57,12 +59,15 @@ class CoreGameController {
   // The queued intents, just before a computation.
   Events<CommonsEntity::CoreGame::StepIntents> BeforeResultPhaseEvent;
   // The whole result of a computed phase, for the host's own record; a player of a match with
-  // fog receives OnPlayerResultPhaseEvent instead.
+  // fog receives OnPlayerResultPhaseEvent instead. Packed only while someone listens.
   Events<CommonsEntity::NetworkCommunication::OnResultPhaseResponse> OnResultPhaseEvent;
   // The result one player may receive (see CalculateFilterPhaseEvents), fired for every player of
   // the match in seat order after OnResultPhaseEvent.
   Events<CommonsEntity::CoreGame::PlayerId, CommonsEntity::NetworkCommunication::OnResultPhaseResponse>
       OnPlayerResultPhaseEvent;
+  // Whose results OnPlayerResultPhaseEvent carries; none: every player's. A host that hands
+  // results to some seats only names them, so that the others' are neither filtered nor packed.
+  std::function<bool(const CommonsEntity::CoreGame::Player&)> ResultReceivers;
   // The result of a computed phase just before it is packed for OnResultPhaseEvent: the match's
   // own records, for a host that counts what a match publishes without unpacking it again. A
   // listener only reads them, and keeps nothing.

@@ -72,9 +72,11 @@ void PhaseResultController::Publish(const CalculateRoundResult& result, PhaseBat
 void PhaseResultController::Send(const std::shared_ptr<ResultPhaseData>& round) {
   auto& c = coreGameController;
   c.OnResultPhaseData.Fire(*round);
-  c.OnResultPhaseEvent.Fire(OnResultPhaseResponse(NetworkResultPhaseData(round)));
+  // Packing a result costs more than handing it on: only a listener's copy is packed.
+  if (c.OnResultPhaseEvent.Size() > 0) c.OnResultPhaseEvent.Fire(OnResultPhaseResponse(NetworkResultPhaseData(round)));
   if (c.OnPlayerResultPhaseEvent.Size() == 0) return;
   for (const auto& [id, player] : c.ServerGameState->Players) {
+    if (c.ResultReceivers && !c.ResultReceivers(*player)) continue;
     const auto filtered = CalculateFilterPhaseEvents::GetFilterPhases(round, *c.ServerGameState, id);
     c.OnPlayerResultPhaseEvent.Fire(id, OnResultPhaseResponse(NetworkResultPhaseData(filtered)));
   }

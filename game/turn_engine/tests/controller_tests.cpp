@@ -143,6 +143,29 @@ TEST_F(Engine, AWholeTurnFiresItsEventsInOrder) {
   EXPECT_EQ(headers, 3u);
 }
 
+// Each computed phase's result reaches every player in seat order, or only the players the host
+// names: the others' are not made at all.
+TEST_F(Engine, PlayerResultsGoToTheNamedReceiversOnly) {
+  for (const bool onlyB : {false, true}) {
+    SCOPED_TRACE(onlyB);
+    Build();
+    std::vector<std::string> delivered;
+    c->OnPlayerResultPhaseEvent.AddListener(
+        [&](const PlayerId& id, const Torvane::CommonsEntity::NetworkCommunication::OnResultPhaseResponse& e) {
+          ASSERT_NE(e.Data.Unpack(), nullptr);
+          delivered.push_back(id.ToString());
+        });
+    if (onlyB) c->ResultReceivers = [this](const Player& p) { return p.Id == b->Id; };
+    c->StartGame();
+    for (double seconds : {31, 6, 11, 6}) TickPast(seconds);
+    if (onlyB) {
+      EXPECT_THAT(delivered, ElementsAre("B2", "B2"));
+    } else {
+      EXPECT_THAT(delivered, ElementsAre("A1", "B2", "A1", "B2"));
+    }
+  }
+}
+
 TEST_F(Engine, IntentsAreRefusedInActionPhasesAndFromStrangers) {
   Build();
   c->StartGame();

@@ -234,6 +234,30 @@ TEST(Raid, TheDefenderHoldsTheLandAndTheArmyStandsOnTheRaidSpots) {
   EXPECT_GT(attacker->VisibleTerritory.Count(), 0);
 }
 
+// A stored land with cells off its grid (a damaged or forged base) is still raided, on the
+// cells that fit.
+TEST(Raid, ALandWithCellsOffItsGridIsPlayedOnTheCellsThatFit) {
+  Torvane::Core::RandomExtension stream(47);
+  Torvane::Core::MatchRandom::Scope scope(stream);
+  Land land;
+  for (auto [x, y] : {std::pair{6, 1}, std::pair{0, 6}, std::pair{-1, 2}}) {
+    auto cell = std::make_shared<Lands::LandCell>();
+    cell->X = x;
+    cell->Y = y;
+    cell->TerrainTypeCell = Map::TerrainTypeEnum::Rocky;
+    land.core.Map->Tiles.push_back(cell);
+  }
+  auto [error, state] = RaidGameStateInitializer::InitAttackLandMode(
+      PlayerId("0B0B"), land.core, land.army, FreshSettings(), Profile(), Lands::Enums::PlayerRaidLandPositionEnum::Top,
+      ::Common::Guid::NewGuid(), true);
+  ASSERT_FALSE(error.has_value()) << *error;
+  ASSERT_TRUE(state);
+  ASSERT_EQ(state->Map->MapCells.MapTile.size(), 36u);
+  EXPECT_EQ(state->Map->MapCells.Get(1, 0)->TerrainTypeCell, Map::TerrainTypeEnum::Grassland);
+  EXPECT_EQ(state->Map->MapCells.Get(0, 5)->TerrainTypeCell, Map::TerrainTypeEnum::ShallowWater);
+  EXPECT_EQ(state->Players.size(), 2u);
+}
+
 TEST(Raid, EmptyTierTablesAndOversizedArmies) {
   Torvane::Core::RandomExtension stream(43);
   Torvane::Core::MatchRandom::Scope scope(stream);

@@ -1,5 +1,6 @@
-#include "meta/rules/LandStateConvertor.h"
+#include "rules/lands/LandStateConvertor.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "model/meta_types/RankCalculatorRules.h"
@@ -7,7 +8,7 @@
 #include "rules/cities/CityPopulationExtension.h"
 #include "rules/economy/CoinRules.h"
 
-namespace Torvane::Meta::Rules {
+namespace Torvane::CoreGameLogic::LandsRules {
 
 using CommonsEntity::Lands::BuildingLandData;
 using CommonsEntity::Lands::CityLandData;
@@ -21,7 +22,7 @@ namespace {
 
 // The seven values a match cell and a saved cell share.
 template <class From, class To>
-void CopyCellValues(const From& from, To& to) {
+void CopyLandCellValues(const From& from, To& to) {
   to.TerrainTypeCell = from.TerrainTypeCell;
   to.EnviromentResourceType = from.EnviromentResourceType;
   to.ResourceType = from.ResourceType;
@@ -112,7 +113,7 @@ std::shared_ptr<LandCell> LandStateConvertor::GameCellToLandCell(const Cell& cel
   auto land = MakeRecord<LandCell>();
   land->X = x;
   land->Y = y;
-  CopyCellValues(cell, *land);
+  CopyLandCellValues(cell, *land);
   if (land->ResourceType == CommonsEntity::Map::ResourceTypeEnum::Ruins) land->ResourceType = CommonsEntity::Map::ResourceTypeEnum::None;
   return land;
 }
@@ -127,14 +128,7 @@ std::shared_ptr<MapData> LandStateConvertor::LandMapToGameMap(const MapLandData&
   map->RaidsSpotTiles = land.RaidsSpotTiles;
   for (const auto& tile : land.PathTiles)
     if (!map->PathTiles.Contains(tile)) map->PathTiles.Add(tile);
-  map->MapCells.Init(map->Width, map->Height);
-  for (std::int32_t x = 0; x < map->Width; ++x) {
-    for (std::int32_t y = 0; y < map->Height; ++y) {
-      auto water = MakeRecord<Cell>();
-      water->TerrainTypeCell = CommonsEntity::Map::TerrainTypeEnum::DeepWater;
-      map->MapCells.SetCell(x, y, water);
-    }
-  }
+  map->MapCells.Init(map->Width, map->Height);  // every cell deep water
   for (const auto& cell : land.Tiles) {
     if (!cell || cell->X < 0 || cell->Y < 0 || cell->X >= map->Width || cell->Y >= map->Height) continue;
     map->MapCells.SetCell(cell->X, cell->Y, LandCellToGameCell(*cell));
@@ -144,7 +138,7 @@ std::shared_ptr<MapData> LandStateConvertor::LandMapToGameMap(const MapLandData&
 
 std::shared_ptr<Cell> LandStateConvertor::LandCellToGameCell(const LandCell& land) {
   auto cell = MakeRecord<Cell>();
-  CopyCellValues(land, *cell);
+  CopyLandCellValues(land, *cell);
   return cell;
 }
 
@@ -186,4 +180,4 @@ std::shared_ptr<BuildingLandData> LandStateConvertor::ConvertBuilding(const Comm
   return land;
 }
 
-}  // namespace Torvane::Meta::Rules
+}  // namespace Torvane::CoreGameLogic::LandsRules

@@ -1,4 +1,4 @@
-#include "meta_server/DailyDeals.h"
+#include "meta_server/MakeDailyDeals.h"
 
 #include "app_base/RandomGenerator.h"
 #include "meta/rules/ProgressRules.h"

@@ -1,4 +1,4 @@
-#include "app/QuarnHelper.h"
+#include "app/AppQuarnHelper.h"
 
 #include <cmath>
 

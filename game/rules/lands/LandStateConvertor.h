@@ -1,6 +1,8 @@
 #pragma once
-// A match's map and cities as a saved land's base, and a saved map back into a match map. Ruins
-// are not kept in a base; units, money, fog and the other players never are.
+// A match's map and cities as a saved land's base, and a saved map back into a match map (the
+// raid set-up plays on it, so it lives with the match rules that both the turn engine and the
+// meta game reach). Ruins are not kept in a base; units, money, fog and the other players never
+// are.
 #include <memory>
 #include <vector>
 
@@ -12,7 +14,7 @@
 #include "model/state/game/GameState.h"
 #include "model/state/map/MapData.h"
 
-namespace Torvane::Meta::Rules {
+namespace Torvane::CoreGameLogic::LandsRules {
 
 struct LandStateConvertor {
   // The saved base of the match's (first) human player: the map, the player's cities, unit
@@ -30,8 +32,10 @@ struct LandStateConvertor {
   // The cell's seven values at (x, y); a ruin is saved as no resource. The cell is not changed.
   static std::shared_ptr<CommonsEntity::Lands::LandCell> GameCellToLandCell(const CommonsEntity::Map::Cell& cell,
                                                                             std::int32_t x, std::int32_t y);
-  // A map of the saved size whose cells are deep water except those the base lists (a cell off
-  // the grid is skipped); a path tile listed twice is kept once.
+  // A map of the saved size whose cells are deep water except those the base lists; a path tile
+  // listed twice is kept once. A base comes from the server and another player's device, so it
+  // is not trusted: a negative size counts as 0 and a listed cell off the grid has no place on
+  // the map and is left out, so that the raid is still played on the rest of the land.
   static std::shared_ptr<CommonsEntity::Map::MapData> LandMapToGameMap(const CommonsEntity::Lands::MapLandData& land);
   static std::shared_ptr<CommonsEntity::Map::Cell> LandCellToGameCell(const CommonsEntity::Lands::LandCell& cell);
   static std::vector<std::shared_ptr<CommonsEntity::Lands::CityLandData>> ConvertCities(
@@ -40,4 +44,4 @@ struct LandStateConvertor {
   static std::shared_ptr<CommonsEntity::Lands::BuildingLandData> ConvertBuilding(const CommonsEntity::CoreGame::Building& building);
 };
 
-}  // namespace Torvane::Meta::Rules
+}  // namespace Torvane::CoreGameLogic::LandsRules
