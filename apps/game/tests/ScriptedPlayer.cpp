@@ -34,8 +34,10 @@
 #include "model/state/map/MapData.h"
 #include "model/state/game/GameInfoEntity.h"
 #include "model/state/player/Player.h"
+#include "model/state/player/PlayerStartBattleData.h"
 #include "model/state/unit/Unit.h"
 #include "model/state/unit/UnitExt.h"
+#include "rules/technologies/TechnologyTable.h"
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
 #include "platform/Input.h"
@@ -440,8 +442,39 @@ std::vector<std::string> ScriptedPlayer::OnTechTree(GameFlow& flow) {
     }
   }
   // Toward the roads only, while the run lays a road and they are still to come (the coins are
-  // kept for them).
+  // kept for them); likewise toward the tier-1 start technologies when the run presses the
+  // inspiration button.
   if (plan_.ExpectRoad && !roadsKnown_) open = towardRoads;
+  if (plan_.ExpectInspiration && !tierOneKnown_) {
+    const auto tierOne = TierOneStartTechnologies(flow.Play());
+    open.clear();
+    std::optional<Vector2> away;  // one that the tree must be dragged to, when none is in view
+    for (const auto* element : tree->Elements()) {
+      if (element == nullptr || element->techInfoButton == nullptr || !element->GetModel()) continue;
+      if (std::find(tierOne.begin(), tierOne.end(), element->GetModel()->Id) == tierOne.end()) continue;
+      if (element->Status() != CoreGameLogic::CoreRules::Technology::TechnologyStatus::Available) continue;
+      const auto at = CentreOf(element->techInfoButton->Object());
+      if (!at) continue;
+      if (at->x > 20 && at->x < 1260 && at->y > 120 && at->y < 700) {
+        open.push_back(&element->techInfoButton->Object());
+      } else if (!away) {
+        away = at;
+      }
+    }
+    // The tree is a pinch-and-drag area: dragged until the technology is in view, then tapped.
+    if (open.empty() && away && treeDrags_ < 8) {
+      ++treeDrags_;
+      const Vector2 centre{640, 400};
+      Vector2 shift = centre - *away;
+      const float length = std::sqrt(shift.x * shift.x + shift.y * shift.y);
+      if (length > 250) shift = shift * (250 / length);
+      Drag(centre - shift * 0.5f, centre + shift * 0.5f);
+      technologyTapped_ = false;
+      wait_ = 8;
+      return {};
+    }
+    treeDrags_ = 0;
+  }
   if (!open.empty() && TapObject(*open[random_() % open.size()])) {
     ++figures_.TechnologiesLookedAt;
     wait_ = 10;
@@ -477,6 +510,9 @@ bool ScriptedPlayer::PressButton(GameFlow& flow, ViewType type, const std::vecto
     Tap(*at);
     ++figures_.Answered[std::string(Core::View::ViewTypeName(type)) + "/" + name];
     if (type == ViewType::Popup_TechnologyInfoPopup && name == "ActionButton") ++figures_.Researches;
+    if (type == ViewType::Popup_TechTreeView && name == "Inspiration") {
+      std::cerr << "play-test: the inspiration button pressed in turn " << flow.Play().TurnNumber.Get() + 1 << "\n";
+    }
     if (type == ViewType::Popup_LayRoadPopup && name == "ActionButton" && roadTile_) {
       // Laid on the client's map once the press has gone through.
       pending_.push_back([this, &flow, tile = *roadTile_](Platform::Render::Window&) {
@@ -494,7 +530,7 @@ bool ScriptedPlayer::PressButton(GameFlow& flow, ViewType type, const std::vecto
 }
 
 void ScriptedPlayer::AfterMatchEnded() {
-  shotStart_ = shotMiddle_ = shotResults_ = zoomed_ = menuOpened_ = roadLaid_ = roadsKnown_ = false;
+  shotStart_ = shotMiddle_ = shotResults_ = zoomed_ = menuOpened_ = roadLaid_ = roadsKnown_ = tierOneKnown_ = false;
   zoomFrames_ = 0;
   plannedTurn_ = -1;
 }
@@ -740,8 +776,15 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
   // Every other turn from the second: the tech tree, a technology that can be researched, back;
   // every turn from the second until the roads are researched, when the run lays a road.
   roadsKnown_ = play.UserPlayer().Technologies.Contains(CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum::Roads);
+  const auto tierOne = TierOneStartTechnologies(play);
+  tierOneKnown_ = std::all_of(tierOne.begin(), tierOne.end(), [&](auto t) { return play.UserPlayer().Technologies.Contains(t); });
   const bool toRoads = plan_.ExpectRoad && !roadsKnown_;
-  if (play.TurnNumber.Get() % 2 == 1 || (toRoads && play.TurnNumber.Get() >= 1)) steps_.push_back({Step::OpenTechTree, Tile::None, {}});
+  // Saving for the tier-1 technologies, then once more for the inspiration button.
+  const bool toInspiration = plan_.ExpectInspiration && figures_.Answered.count("Popup_TechTreeView/Inspiration") == 0;
+  const bool saving = toRoads || (plan_.ExpectInspiration && !tierOneKnown_);
+  if (play.TurnNumber.Get() % 2 == 1 || ((toRoads || toInspiration) && play.TurnNumber.Get() >= 1)) {
+    steps_.push_back({Step::OpenTechTree, Tile::None, {}});
+  }
   const auto& user = play.UserPlayer();
   std::vector<std::shared_ptr<CommonsEntity::CoreGame::Unit>> units;
   for (const auto& [id, unit] : user.Units) {
@@ -757,10 +800,11 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
   for (const auto& [id, city] : user.Cities) cities.push_back(city->Position);
   // One of the cities each turn: selected, a free recruit of the actions bar taken, then a
   // tile of its land selected and one of its free developments taken.
-  // While the run still saves its coins for the roads, the city is only looked at.
+  // While the run still saves its coins (for the roads, or the tier-1 technologies), the city is
+  // only looked at.
   if (!cities.empty()) {
     const Tile city = cities[random_() % cities.size()];
-    if (toRoads) {
+    if (saving) {
       steps_.push_back({Step::SelectCity, city, {}});
     } else {
       for (const auto kind : {Step::SelectCity, Step::Recruit, Step::SelectLand, Step::Develop}) steps_.push_back({kind, city, {}});
@@ -768,6 +812,17 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
   }
   steps_.push_back({Step::EndPhase, Tile::None, {}});
   std::reverse(steps_.begin(), steps_.end());  // popped from the back
+}
+
+std::vector<CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum> ScriptedPlayer::TierOneStartTechnologies(MatchClient::CorePlay& play) {
+  std::vector<CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum> out;
+  const auto& player = play.UserPlayer();
+  if (!player.PlayerStartData || !play.GameState || !play.GameState->GameSettings) return out;
+  for (const auto technology : player.PlayerStartData->Technologies) {
+    const auto* row = CoreGameLogic::CoreRules::Technology::TechnologyTable::Find(*play.GameState->GameSettings, technology);
+    if (row != nullptr && row->Tier == 1) out.push_back(technology);
+  }
+  return out;
 }
 
 bool ScriptedPlayer::TapWouldAct(MatchClient::CorePlay& play, const Tile& tile) {

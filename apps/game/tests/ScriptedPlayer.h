@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "match_client/CorePlayEnums.h"
+#include "model/enums/TechnologyEnum.h"
 #include "model/state/Tile.h"
 #include "platform/Vector2.h"
 #include "ui_toolkit/ViewType.h"
@@ -69,6 +70,10 @@ struct PlayerPlan {
   // The research goes to the roads first, and a road is laid through the actions bar's card in
   // each match (a match without one fails the run).
   bool ExpectRoad = false;
+  // The research goes to the tier-1 technologies the tribe starts with (the coins are kept for
+  // them), after which the tech tree shows its inspiration button; the button is pressed and its
+  // popup closed (a match without it fails the run).
+  bool ExpectInspiration = false;
   // Where the start, middle and results screenshots go (empty: none).
   std::filesystem::path Shots;
 };
@@ -153,6 +158,9 @@ class ScriptedPlayer {
   // target of it) rather than select what stands there.
   static bool TapWouldAct(MatchClient::CorePlay& play, const CommonsEntity::CoreGame::Tile& tile);
   // Whether a unit, city, building or tile is selected.
+  // The tier-1 technologies among those the user's tribe starts with (the inspiration button
+  // shows once they are all researched).
+  static std::vector<CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum> TierOneStartTechnologies(MatchClient::CorePlay& play);
   static bool Selected(MatchClient::CorePlay& play) { return !SelectionText(play).empty(); }
   // What is selected, for a report (" a unit", " the tile 3,4", ...); empty when nothing is.
   static std::string SelectionText(MatchClient::CorePlay& play);
@@ -223,6 +231,8 @@ class ScriptedPlayer {
   int leaving_ = 0;
   bool roadLaid_ = false;    // in this match
   bool roadsKnown_ = false;  // the roads researched in this match (at the last planning)
+  bool tierOneKnown_ = false;
+  int treeDrags_ = 0;  // drags of the tech tree toward a technology out of view, in a row  // every tier-1 start technology researched (at the last planning)
   int roadLooks_ = 0;      // tiles of the land looked at for a road in this step
   std::optional<CommonsEntity::CoreGame::Tile> roadTile_;  // the road card's tile, while it is open
 

@@ -90,8 +90,11 @@ Args Parse(int argc, char** argv) {
       a.plan.CheckTemplates = true;
       continue;
     }
-    if (arg == "--escapes" || arg == "--leave-through-tech-tree" || arg == "--expect-road") {
-      (arg == "--escapes" ? a.plan.Escapes : arg == "--expect-road" ? a.plan.ExpectRoad : a.plan.LeaveThroughTechTree) = true;
+    if (arg == "--escapes" || arg == "--leave-through-tech-tree" || arg == "--expect-road" || arg == "--expect-inspiration") {
+      (arg == "--escapes"              ? a.plan.Escapes
+       : arg == "--expect-road"        ? a.plan.ExpectRoad
+       : arg == "--expect-inspiration" ? a.plan.ExpectInspiration
+                                       : a.plan.LeaveThroughTechTree) = true;
       continue;
     }
     if (i + 1 >= argc) Usage("missing value for " + arg);
@@ -208,6 +211,10 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label) {
       std::cerr << label << ": English text in " << a.language << ": " << english << "\n";
       failed = 1;
     }
+  }
+  if (plan.ExpectInspiration && f.Answered.count("Popup_TechTreeView/Inspiration") == 0) {
+    std::cerr << label << ": the tech tree's inspiration button was never pressed\n";
+    failed = 1;
   }
   if (plan.ExpectResume && !f.SawContinue) {
     std::cerr << label << ": the stored match was not offered\n";

@@ -20,6 +20,9 @@ TemplateObject Popup() {
   // The tree's scroll area below the header; the root of lines and elements sits at its centre.
   auto& viewport = Rect(root, "Viewport", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -64}, {0, -32});
   viewport.With<Common::Quarn::Templates::RectMaskData>();
+  // A clear image takes the presses between the technologies, so that the tree is dragged from
+  // anywhere in its area, not only from an element or a line.
+  Fill(viewport, {0, 0, 0, 0}, true);
   auto& tree = Centered(viewport, "Root", {0, 0});
   auto& scroll = viewport.With<Common::Quarn::Templates::ScrollRectData>();
   scroll.Content = At("Viewport/Root");
