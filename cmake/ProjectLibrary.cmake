@@ -89,17 +89,16 @@ function(_project_headers_in_include_order out include_prefix base_dir headers)
 endfunction()
 
 # A header of record views can hold dozens of records, and its one generated source then
-# compiles the engines and the component making of all of them (20 s and more in the checked
-# build). With RECORD_PART, a header of more than `part_kib` KiB that is not batched with
-# others is therefore spread over several generated sources (build/records/<name>/<header>.<n>.cpp), each defining
-# the records of about `part_kib` KiB of the header's text, in the header's order: each source
-# includes the header at level 1 as usual, and a test of the record's type name (whether the
-# source defines TORVANE_RECORD_PART_<type>) makes TORVANE_RECORD define the records of its
-# part and only declare the others. Records the header's own macros declare (not found on a
-# line of their own) are defined by the first part. Only headers that are not batched are
-# split (the model's batches stay as they are). Writes the generated sources to `out`, or
-# leaves it empty when the header stays whole (small, or a TORVANE_RECORD line whose type
-# does not stand on it).
+# compiles the engines and the component making of all of them (10-20 s in the checked build).
+# With RECORD_PART, a header of more than `part_kib` KiB that is not batched with others is
+# therefore spread over several generated sources (build/records/<name>/<header>.<n>.cpp),
+# each defining the records of about `part_kib` KiB of the header's text, in the header's
+# order. Each source includes the header at level 1 as usual, and a test of the record's type
+# name (whether the source defines TORVANE_RECORD_PART_<type>) makes TORVANE_RECORD define the
+# records of its part and only declare the others. Records that the header's own macros
+# declare (not found at the start of a line) are defined by the first part. Writes the
+# generated sources to `out`, or leaves it empty when the header stays whole (small, or a
+# TORVANE_RECORD line whose type does not stand on it).
 function(_project_record_parts out name base_dir include_prefix header part_kib)
   set(${out} "" PARENT_SCOPE)
   if(NOT part_kib)
