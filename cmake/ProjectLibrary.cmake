@@ -2,7 +2,7 @@
 #                 [PCH <headers>] [TEST_PCH <headers>]
 #                 [UNITY <KiB>] [TEST_UNITY <KiB>] [RECORD_UNITY <KiB>] [TEST_RECORD_UNITY <KiB>]
 #                 [CLANG_UNITY <KiB>] [CLANG_TEST_UNITY <KiB>] [CLANG_RECORD_UNITY <KiB>]
-#                 [CLANG_TEST_RECORD_UNITY <KiB>]
+#                 [CLANG_TEST_RECORD_UNITY <KiB>] [RECORD_PART <KiB>]
 #                 [TEST_BATCH_STARTS <file names>] [OWN_DISPLAY])
 #
 # Makes one static library from every .cpp below the calling folder (tests/ excluded) and,
@@ -39,6 +39,10 @@
 # their own staying local; a source that declares records stays out of batches (its records
 # are defined at include level 0). TEST_RECORD_UNITY does for the record headers of the tests
 # (tests/*.h) what RECORD_UNITY does for the library's.
+# RECORD_PART <KiB>: a record header of the library that is not batched and holds more than
+# that many KiB of text has its records spread over several generated sources of about that
+# share of the header each (see _project_record_parts): for headers of many component records,
+# whose one source would take 10-20 s.
 # TEST_BATCH_STARTS names test sources (file names, e.g. events_text_tests.cpp) that begin a new
 # batch even where the budget has room: the size of a source's text is a rough measure of its
 # compile time (a test of records that compiles their JSON and object-graph round trips costs
@@ -84,6 +88,117 @@ function(_project_headers_in_include_order out include_prefix base_dir headers)
   set(${out} ${keyed} PARENT_SCOPE)
 endfunction()
 
+# A header of record views can hold dozens of records, and its one generated source then
+# compiles the engines and the component making of all of them (10-20 s in the checked build).
+# With RECORD_PART, a header of more than `part_kib` KiB that is not batched with others is
+# therefore spread over several generated sources (build/records/<name>/<header>.<n>.cpp),
+# each defining the records of about `part_kib` KiB of the header's text, in the header's
+# order. Each source includes the header at level 1 as usual, and a test of the record's type
+# name (whether the source defines TORVANE_RECORD_PART_<type>) makes TORVANE_RECORD define the
+# records of its part and only declare the others. Records that the header's own macros
+# declare (not found at the start of a line) are defined by the first part. Writes the
+# generated sources to `out`, or leaves it empty when the header stays whole (small, or a
+# TORVANE_RECORD line whose type does not stand on it).
+function(_project_record_parts out name base_dir include_prefix header part_kib)
+  set(${out} "" PARENT_SCOPE)
+  if(NOT part_kib)
+    return()
+  endif()
+  file(SIZE ${header} size)
+  math(EXPR part_bytes "${part_kib} * 1024")
+  if(size LESS_EQUAL part_bytes)
+    return()
+  endif()
+  file(READ ${header} text)
+  set(names)
+  set(ends)  # offsets of the records' TORVANE_RECORD lines: a record's class stands before it
+  set(offset 0)
+  while(TRUE)
+    string(FIND "${text}" "\nTORVANE_RECORD(" at)
+    if(at EQUAL -1)
+      break()
+    endif()
+    math(EXPR start "${at} + 16")
+    string(SUBSTRING "${text}" ${start} 160 head)
+    if(NOT head MATCHES "^([A-Za-z_][A-Za-z_0-9]*)[ \t]*,")
+      return()
+    endif()
+    list(APPEND names ${CMAKE_MATCH_1})
+    math(EXPR offset "${offset} + ${start}")
+    list(APPEND ends ${offset})
+    string(SUBSTRING "${text}" ${start} -1 text)
+  endwhile()
+  set(unique ${names})
+  list(REMOVE_DUPLICATES unique)
+  list(LENGTH names count)
+  list(LENGTH unique unique_count)
+  math(EXPR parts "(${size} + ${part_bytes} - 1) / ${part_bytes}")
+  if(count LESS 2 OR NOT unique_count EQUAL count)
+    return()
+  endif()
+  if(parts GREATER count)
+    set(parts ${count})
+  endif()
+  # Each record goes to the part that holds the middle of its text.
+  math(EXPR last "${count} - 1")
+  list(GET ends ${last} total)
+  set(previous 0)
+  foreach(i RANGE ${last})
+    list(GET names ${i} record)
+    list(GET ends ${i} end)
+    math(EXPR part "((${previous} + ${end}) / 2) * ${parts} / (${total} + 1)")
+    list(APPEND part_${part} ${record})
+    set(previous ${end})
+  endforeach()
+  file(RELATIVE_PATH rel ${base_dir} ${header})
+  set(generated)
+  math(EXPR last_part "${parts} - 1")
+  foreach(p RANGE ${last_part})
+    if(NOT part_${p})
+      continue()
+    endif()
+    # Part 1 defines every record no other part lists (those a macro of the header declares
+    # too); the others define only their own.
+    set(marks)
+    foreach(q RANGE ${last_part})
+      if((p EQUAL 0 AND NOT q EQUAL 0) OR (NOT p EQUAL 0 AND q EQUAL p))
+        foreach(record IN LISTS part_${q})
+          string(APPEND marks "#define TORVANE_RECORD_PART_${record} TORVANE_RECORD_PART_MARK(~)\n")
+        endforeach()
+      endif()
+    endforeach()
+    if(p EQUAL 0)
+      set(unmarked TORVANE_RECORD_DEFINE)
+      set(marked TORVANE_RECORD_DECLARE_ONLY)
+    else()
+      set(unmarked TORVANE_RECORD_DECLARE_ONLY)
+      set(marked TORVANE_RECORD_DEFINE)
+    endif()
+    math(EXPR number "${p} + 1")
+    set(source ${CMAKE_BINARY_DIR}/records/${name}/${rel}.${number}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT
+"// Generated by the build: part ${number} of ${parts} of the record engines of the header below.
+// A record whose TORVANE_RECORD_PART_<type> is defined here: ${marked};
+// every other record: ${unmarked}.
+#define TORVANE_RECORD_SOURCE 1
+#include \"data_keepers/serialize/Record.h\"
+#define TORVANE_RECORD_PART_CAT2(a, b) a##b
+#define TORVANE_RECORD_PART_CAT(a, b) TORVANE_RECORD_PART_CAT2(a, b)
+#define TORVANE_RECORD_PART_MARK(x) x, 1
+#define TORVANE_RECORD_PART_SECOND(a, b, ...) b
+#define TORVANE_RECORD_PART_MARKED(...) TORVANE_RECORD_PART_SECOND(__VA_ARGS__, 0, )
+#define TORVANE_RECORD_PART_MODE_0 ${unmarked}
+#define TORVANE_RECORD_PART_MODE_1 ${marked}
+#undef TORVANE_RECORD_AT_LEVEL_1
+#define TORVANE_RECORD_AT_LEVEL_1(TYPE, BASE, CLASS_NAME, MODULE_NAME) TORVANE_RECORD_PART_CAT(TORVANE_RECORD_PART_MODE_, TORVANE_RECORD_PART_MARKED(TORVANE_RECORD_PART_CAT(TORVANE_RECORD_PART_, TYPE)))(TYPE, BASE, CLASS_NAME, MODULE_NAME)
+${marks}#include \"data_keepers/serialize/Codec.h\"
+#include \"${include_prefix}${rel}\"
+" @ONLY)
+    list(APPEND generated ${source})
+  endforeach()
+  set(${out} ${generated} PARENT_SCOPE)
+endfunction()
+
 # Record engines: every header that declares records with TORVANE_RECORD gets one generated
 # source (build/records/<name>/<header>.cpp) that instantiates the engines of exactly that
 # header's records (the header, included there at level 1, defines them); elsewhere the header
@@ -93,7 +208,7 @@ endfunction()
 # With RECORD_UNITY, one generated source (build/records/<name>/batch_<n>.cpp) defines the
 # records of several headers: it includes them in include order, so each header of the batch is
 # first reached at include level 1 (the batch's headers that it includes came before it).
-function(_project_record_sources out name base_dir include_prefix headers budget)
+function(_project_record_sources out name base_dir include_prefix headers budget part_kib)
   set(record_headers)
   foreach(header IN LISTS headers)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
@@ -126,6 +241,10 @@ function(_project_record_sources out name base_dir include_prefix headers budget
     endif()
     if(batch AND (header STREQUAL "<end>" OR total GREATER budget))
       list(LENGTH batch count)
+      set(parts)
+      if(count EQUAL 1 AND NOT budget)
+        _project_record_parts(parts ${name} ${base_dir} "${include_prefix}" ${batch} "${part_kib}")
+      endif()
       if(count EQUAL 1)
         file(RELATIVE_PATH rel ${base_dir} ${batch})
         set(source ${CMAKE_BINARY_DIR}/records/${name}/${rel}.cpp)
@@ -138,7 +257,10 @@ function(_project_record_sources out name base_dir include_prefix headers budget
         file(RELATIVE_PATH rel ${base_dir} ${member})
         string(APPEND includes "#include \"${include_prefix}${rel}\"\n")
       endforeach()
-      file(CONFIGURE OUTPUT ${source} CONTENT
+      if(parts)
+        list(APPEND generated ${parts})
+      else()
+        file(CONFIGURE OUTPUT ${source} CONTENT
 "// Generated by the build: the record engines of the headers below.
 #define TORVANE_RECORD_SOURCE 1
 #include \"data_keepers/serialize/Record.h\"
@@ -146,7 +268,8 @@ function(_project_record_sources out name base_dir include_prefix headers budget
 #define TORVANE_RECORD_AT_LEVEL_1 TORVANE_RECORD_DEFINE
 #include \"data_keepers/serialize/Codec.h\"
 ${includes}" @ONLY)
-      list(APPEND generated ${source})
+        list(APPEND generated ${source})
+      endif()
       set(batch)
       set(filled 0)
     endif()
@@ -262,7 +385,7 @@ endfunction()
 
 function(project_library name)
   cmake_parse_arguments(ARG "OWN_DISPLAY"
-                        "UNITY;TEST_UNITY;RECORD_UNITY;TEST_RECORD_UNITY;CLANG_UNITY;CLANG_TEST_UNITY;CLANG_RECORD_UNITY;CLANG_TEST_RECORD_UNITY;PCH_FROM;TEST_PCH_FROM"
+                        "UNITY;TEST_UNITY;RECORD_UNITY;TEST_RECORD_UNITY;CLANG_UNITY;CLANG_TEST_UNITY;CLANG_RECORD_UNITY;CLANG_TEST_RECORD_UNITY;RECORD_PART;PCH_FROM;TEST_PCH_FROM"
                         "DEPS;EXTERNAL;TEST_LABELS;PCH;TEST_PCH;TEST_BATCH_STARTS" ${ARGN})
   # The checked build (clang, no optimisation) takes larger batches than GCC's builds and the
   # fuzz build: see _project_clang_budgets.
@@ -284,7 +407,7 @@ function(project_library name)
   set(test_headers ${headers})
   list(FILTER headers EXCLUDE REGEX "/tests/")
   list(FILTER test_headers INCLUDE REGEX "/tests/")
-  _project_record_sources(record_sources ${name} ${src_dir} "${name}/" "${headers}" "${ARG_RECORD_UNITY}")
+  _project_record_sources(record_sources ${name} ${src_dir} "${name}/" "${headers}" "${ARG_RECORD_UNITY}" "${ARG_RECORD_PART}")
   list(APPEND sources ${record_sources})
   if(sources)
     add_library(${name} STATIC ${sources})
@@ -309,7 +432,7 @@ function(project_library name)
 
   file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS ${src_dir}/tests/*.cpp)
   if(test_sources AND TORVANE_TESTS)
-    _project_record_sources(test_record_sources ${name}_tests ${src_dir}/tests "" "${test_headers}" "${ARG_TEST_RECORD_UNITY}")
+    _project_record_sources(test_record_sources ${name}_tests ${src_dir}/tests "" "${test_headers}" "${ARG_TEST_RECORD_UNITY}" "")
     add_executable(${name}_tests ${test_sources} ${test_record_sources})
     target_compile_options(${name}_tests PRIVATE ${TORVANE_WARNINGS} ${TORVANE_LEAN_DEBUG_FLAGS})
     target_include_directories(${name}_tests PRIVATE ${src_dir}/tests)

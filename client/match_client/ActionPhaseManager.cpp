@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "match_client/CameraCinematic.h"
+#include "match_client/ICorePlayController.h"
 #include "match_client/PhaseEventManager.h"
 #include "match_client/PhaseSequencer.h"
 #include "model/phase_events/UnitPhaseEvent.h"

@@ -17,6 +17,7 @@
 #include "match_client/DayPartSwitcher.h"
 #include "match_client/EndOfGame.h"
 #include "match_client/GapTargeting.h"
+#include "match_client/ICorePlayController.h"
 #include "match_client/RailsChains.h"
 #include "match_client/ReachableTiles.h"
 #include "match_client/Selection.h"

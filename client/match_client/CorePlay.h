@@ -19,7 +19,6 @@
 #include "data_keepers/IntHolder.h"
 #include "data_keepers/ObsList.h"
 #include "match_client/CorePlayEnums.h"
-#include "match_client/ICorePlayController.h"
 #include "match_client/MatchServices.h"
 #include "match_client/Subscriptions.h"
 #include "model/enums/PhaseBattleEnum.h"
@@ -41,6 +40,7 @@ class GameStateSettings;
 
 namespace Torvane::MatchClient {
 
+class ICorePlayController;
 class PhaseController;
 class AnimationController;
 class DayPartSwitcher;

@@ -5,6 +5,7 @@
 
 #include "app/LangIds.h"
 #include "app/Log.h"
+#include "match_client/ICorePlayController.h"
 #include "meta/rules/LandRules.h"
 #include "meta_wire/LandRecords.h"
 #include "model/enums/CompleteStatusEnum.h"

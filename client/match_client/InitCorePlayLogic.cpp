@@ -6,6 +6,7 @@
 #include "app/Log.h"
 #include "match_client/Actualizers.h"
 #include "match_client/CameraCinematic.h"
+#include "match_client/ICorePlayController.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
 #include "model/state/player/PlayerStartBattleData.h"

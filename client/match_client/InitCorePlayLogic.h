@@ -11,6 +11,8 @@
 
 namespace Torvane::MatchClient {
 
+class OnGamePreparedResponse;
+
 class InitCorePlayLogic final : public ListeningImplementer {
  public:
   using ListeningImplementer::ListeningImplementer;

@@ -6,6 +6,7 @@
 #include "match_client/ActionHandler.h"
 #include "match_client/CameraCinematic.h"
 #include "match_client/CorePlay.h"
+#include "match_client/ICorePlayController.h"
 #include "match_client/PhaseEventManager.h"
 #include "model/phase_events/items/MovePhaseEvent.h"
 #include "model/phase_events/items/TeleportPhaseEvent.h"

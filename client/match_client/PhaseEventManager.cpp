@@ -1,37 +1,16 @@
 #include "match_client/PhaseEventManager.h"
 
 #include <algorithm>
-#include <typeindex>
-#include <unordered_set>
 
 #include "app/Log.h"
+#include "app/ViewRequests.h"
+#include "data_keepers/serialize/Record.h"
+#include "match_client/ICorePlayController.h"
 #include "model/phase_events/ResultPhaseData.h"
-#include "model/phase_events/items/BuildPhaseEvent.h"
-#include "model/phase_events/items/CaptureCityPhaseEvent.h"
-#include "model/phase_events/items/ChangeTypePhaseEvent.h"
-#include "model/phase_events/items/CreateAutoRoadPhaseEvent.h"
-#include "model/phase_events/items/CreateRoadPhaseEvent.h"
-#include "model/phase_events/items/CreateUnitPhaseEvent.h"
-#include "model/phase_events/items/DestroyBuildingPhaseEvent.h"
-#include "model/phase_events/items/DestroyCityPhaseEvent.h"
-#include "model/phase_events/items/DisassembleBuildingPhaseEvent.h"
-#include "model/phase_events/items/ErrorServerPhaseEvent.h"
-#include "model/phase_events/items/ExploreRuinsPhaseEvent.h"
-#include "model/phase_events/items/HealPhaseEvent.h"
-#include "model/phase_events/items/InspirationPhaseEvent.h"
+#include "model/phase_events/UnitPhaseEvent.h"
 #include "model/phase_events/items/MovePhaseEvent.h"
-#include "model/phase_events/items/PlayerMeetEnemyBonusPhaseEvent.h"
-#include "model/phase_events/items/PlayerResultGamePhaseEvent.h"
-#include "model/phase_events/items/PrepareCaptureCityPhaseEvent.h"
-#include "model/phase_events/items/PrepareDestroyBuildingPhaseEvent.h"
-#include "model/phase_events/items/PrepareTerraformingPhaseEvent.h"
 #include "model/phase_events/items/RangeAttackPhaseEvent.h"
-#include "model/phase_events/items/ResourceGatheringPhaseEvent.h"
-#include "model/phase_events/items/RewardPerDestroyCityPhaseEvent.h"
 #include "model/phase_events/items/SeenTilesContentsPhaseEvent.h"
-#include "model/phase_events/items/StartInspirationPhaseEvent.h"
-#include "model/phase_events/items/TeleportPhaseEvent.h"
-#include "model/phase_events/items/TerraformingPhaseEvent.h"
 #include "model/phase_events/items/WildSwingPhaseEvent.h"
 #include "model/state/game/GameState.h"
 #include "model/state/game/PhaseDataEntity.h"
@@ -50,58 +29,33 @@ using Items::MovePhaseEvent;
 
 namespace {
 
-const std::unordered_set<std::type_index>& KnownKinds() {
-  static const std::unordered_set<std::type_index> kinds = {
-      typeid(Items::BuildPhaseEvent),
-      typeid(Items::CaptureCityPhaseEvent),
-      typeid(Items::ChangeTypePhaseEvent),
-      typeid(Items::CreateAutoRoadPhaseEvent),
-      typeid(Items::CreateRoadPhaseEvent),
-      typeid(Items::CreateUnitPhaseEvent),
-      typeid(Items::DestroyBuildingPhaseEvent),
-      typeid(Items::DestroyCityPhaseEvent),
-      typeid(Items::DisassembleBuildingPhaseEvent),
-      typeid(Items::ErrorServerPhaseEvent),
-      typeid(Items::ExploreRuinsPhaseEvent),
-      typeid(Items::HealPhaseEvent),
-      typeid(Items::InspirationPhaseEvent),
-      typeid(Items::MovePhaseEvent),
-      typeid(Items::PlayerMeetEnemyBonusPhaseEvent),
-      typeid(Items::PlayerResultGamePhaseEvent),
-      typeid(Items::PrepareCaptureCityPhaseEvent),
-      typeid(Items::PrepareDestroyBuildingPhaseEvent),
-      typeid(Items::PrepareTerraformingPhaseEvent),
-      typeid(Items::RangeAttackPhaseEvent),
-      typeid(Items::ResourceGatheringPhaseEvent),
-      typeid(Items::RewardPerDestroyCityPhaseEvent),
-      typeid(Items::SeenTilesContentsPhaseEvent),
-      typeid(Items::StartInspirationPhaseEvent),
-      typeid(Items::TeleportPhaseEvent),
-      typeid(Items::TerraformingPhaseEvent),
-      typeid(Items::WildSwingPhaseEvent),
-  };
-  return kinds;
-}
-
 bool IsSeen(const BasePhaseEvent* event) { return dynamic_cast<const Items::SeenTilesContentsPhaseEvent*>(event) != nullptr; }
 
 }  // namespace
 
-bool PhaseEventReader::IsKnownKind(const BasePhaseEvent& event) { return KnownKinds().contains(typeid(event)); }
+bool PhaseEventReader::IsKnownKind(const BasePhaseEvent& event) {
+  // The kinds are the concrete phase-event records of the model: registered below the base,
+  // with a creator, in the model's module.
+  const auto* type = Common::IO::Serialize::RuntimeTypeOf(event);
+  const auto& base = Common::IO::Serialize::TypeOf<BasePhaseEvent>();
+  return type != nullptr && type->Create != nullptr && type->IsA(base) && type->ModuleName == base.ModuleName;
+}
 
-PhaseEventReader::Result PhaseEventReader::Read(const CommonsEntity::NetworkCommunication::NetworkResultPhaseData& data) {
-  Result result;
+PhaseEventList PhaseEventReader::Read(const CommonsEntity::NetworkCommunication::NetworkResultPhaseData& data) {
+  PhaseEventList events;
   const auto unpacked = data.Unpack();
-  if (!unpacked) return result;
-  result.Events.reserve(unpacked->PhaseEvents.size());
+  if (!unpacked) return events;
+  events.reserve(unpacked->PhaseEvents.size());
   for (auto& event : unpacked->PhaseEvents) {
-    if (event && IsKnownKind(*event)) {
-      result.Events.push_back(std::move(event));
-    } else {
-      ++result.Dropped;
+    if (!event) continue;
+    if (!IsKnownKind(*event)) {
+      // The codec makes registered records only, so the type has its name.
+      const auto* type = Common::IO::Serialize::RuntimeTypeOf(*event);
+      throw UnknownPhaseEventKind("a phase event of the unknown kind \"" + (type != nullptr ? type->FullName : "?") + "\"");
     }
+    events.push_back(std::move(event));
   }
-  return result;
+  return events;
 }
 
 int PhaseEventManager::OnSort(const BasePhaseEvent* event1, const BasePhaseEvent* event2) {
@@ -118,30 +72,46 @@ void PhaseEventManager::OnStartGame() {
   subs_.Add(controller().GetPrePhaseEventEvent(), [this](const OnPrePhaseEventResponse& r) { OnPrePhaseEvent(r); });
 }
 
+std::optional<PhaseEventList> PhaseEventManager::ReadOrRefuse(
+    const CommonsEntity::NetworkCommunication::NetworkResultPhaseData& data, const char* what) {
+  try {
+    return PhaseEventReader::Read(data);
+  } catch (const std::runtime_error& e) {
+    // The client cannot replay a list it does not fully understand: its copy would leave the
+    // authority's. The list is refused whole and the match shows the local error.
+    ++refused_;
+    const std::string title = std::string(what) + " not read";
+    if (Core::Log::Logger() != nullptr) Core::Log::Error(title + ": " + e.what());
+    auto popup = std::make_shared<Core::ErrorPopupData>();
+    popup->IsLocalError = true;
+    popup->Title = title;
+    popup->Stacktrace = e.what();
+    corePlay.Services().Views->Show(Core::View::ViewType::Popup_ErrorPopupView, popup, Core::View::ViewLayer::Popups, true);
+    return std::nullopt;
+  }
+}
+
 void PhaseEventManager::OnRoundResult(const CommonsEntity::NetworkCommunication::OnResultPhaseResponse& response) {
-  auto read = PhaseEventReader::Read(response.Data);
-  if (read.Dropped > 0) {
-    dropped_ += read.Dropped;
-    if (Core::Log::Logger() != nullptr) {
-      Core::Log::Warn("round result: " + std::to_string(read.Dropped) + " events of unknown kinds dropped");
-    }
+  auto read = ReadOrRefuse(response.Data, "round result");
+  if (!read) {
+    PhaseEvents.clear();
+    return;
   }
   if (IPhaseEventLog* log = corePlay.Services().PhaseEventLog) {
     // The logged list is an object of its own: the sort and the playback never touch it.
     const auto logged = PhaseEventReader::Read(response.Data);
     const auto& state = *corePlay.GameState;
-    log->LogPhaseEvent(logged.Events, state.IdBattle, state.TurnInfo->TurnNumber, state.PhaseData->Phase, corePlay.PlayerId);
+    log->LogPhaseEvent(logged, state.IdBattle, state.TurnInfo->TurnNumber, state.PhaseData->Phase, corePlay.PlayerId);
   }
-  PhaseEvents = std::move(read.Events);
+  PhaseEvents = std::move(*read);
   std::stable_sort(PhaseEvents.begin(), PhaseEvents.end(),
                    [](const auto& a, const auto& b) { return OnSort(a.get(), b.get()) < 0; });
 }
 
 void PhaseEventManager::OnPrePhaseEvent(const OnPrePhaseEventResponse& response) {
-  auto read = PhaseEventReader::Read(response.Data);
-  dropped_ += read.Dropped;
-  PrePhaseEvents = std::move(read.Events);
-  Events.Fire(PhaseManagerEventType::PrePhaseEventReady);
+  auto read = ReadOrRefuse(response.Data, "pre-phase events");
+  PrePhaseEvents = read ? std::move(*read) : PhaseEventList{};
+  if (read) Events.Fire(PhaseManagerEventType::PrePhaseEventReady);
 }
 
 std::vector<std::shared_ptr<MovePhaseEvent>> PhaseEventManager::GetMoveEvents() const {

@@ -4,6 +4,8 @@
 // questions about them. Nothing here changes the client's copy; the dispatcher (ActionHandler)
 // and the playback apply the lists. Main thread only.
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,7 +17,8 @@
 
 namespace Torvane::CommonsEntity::NetworkCommunication {
 class NetworkResultPhaseData;
-}
+class OnResultPhaseResponse;
+}  // namespace Torvane::CommonsEntity::NetworkCommunication
 namespace Torvane::CommonsEntity::PhaseEvents {
 class UnitPhaseEvent;
 namespace Items {
@@ -28,19 +31,25 @@ class BattleEntity;
 
 namespace Torvane::MatchClient {
 
+class OnPrePhaseEventResponse;
+
 using PhaseEventList = std::vector<std::shared_ptr<CommonsEntity::PhaseEvents::BasePhaseEvent>>;
 
+// A record the reader made that is no phase-event kind of the model.
+class UnknownPhaseEventKind : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // A packed list of phase events read back from the other side. The reader makes only records
-// the declared types allow and keeps to its bounds of size, depth and count; of what it made,
-// only the concrete phase-event kinds the client knows are kept (an allow-list by exact class):
-// anything else, a null entry included, is dropped and counted.
+// the declared types allow and keeps to its bounds of size, depth and count. The kinds it
+// accepts follow from the record registry: every concrete record the model registers below
+// BasePhaseEvent, so a new kind needs nothing here. Null entries are skipped (there is nothing
+// to play back); any other record fails the whole list.
 struct PhaseEventReader {
-  struct Result {
-    PhaseEventList Events;
-    int Dropped = 0;
-  };
-  // std::runtime_error (the codec's SerializationError) for a text that does not read.
-  static Result Read(const CommonsEntity::NetworkCommunication::NetworkResultPhaseData& data);
+  // UnknownPhaseEventKind for a record of another kind; std::runtime_error (the codec's
+  // SerializationError) for a text that does not read or names a type that is not registered.
+  static PhaseEventList Read(const CommonsEntity::NetworkCommunication::NetworkResultPhaseData& data);
   static bool IsKnownKind(const CommonsEntity::PhaseEvents::BasePhaseEvent& event);
 };
 
@@ -74,8 +83,9 @@ class PhaseEventManager final : public ListeningImplementer {
   // The latest pre-phase list as received; the latest round result, seen-tiles events first.
   PhaseEventList PrePhaseEvents;
   PhaseEventList PhaseEvents;
-  // Events the reader refused since the process started (unknown kinds).
-  int DroppedEvents() const { return dropped_; }
+  // Round results and pre-phase lists refused since the process started: each showed the
+  // local error popup and left an empty list behind.
+  int RefusedLists() const { return refused_; }
 
   void OnStartGame() override;
 
@@ -98,7 +108,11 @@ class PhaseEventManager final : public ListeningImplementer {
                     const CommonsEntity::PhaseEvents::BasePhaseEvent* event2);
 
  private:
-  int dropped_ = 0;
+  // The list read, or nothing after the refusal was reported.
+  std::optional<PhaseEventList> ReadOrRefuse(
+      const CommonsEntity::NetworkCommunication::NetworkResultPhaseData& data, const char* what);
+
+  int refused_ = 0;
 };
 
 }  // namespace Torvane::MatchClient

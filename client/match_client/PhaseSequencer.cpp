@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "match_client/ICorePlayController.h"
 #include "match_client/Selection.h"
 #include "model/state/city/City.h"
 #include "model/state/game/GameInfoEntity.h"

@@ -1,6 +1,7 @@
 // The frame of the player's actions (the send path, the tutorial gate, the move bookkeeping of
 // one planning phase) and the unit actions.
 #include "match_client/UserInteraction.h"
+#include "match_client/ICorePlayController.h"
 #include "meta/rules/LandRules.h"
 #include "match_client/RuleFamilies.h"
 

@@ -2,6 +2,7 @@
 
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "match_client/CorePlay.h"
+#include "match_client/ICorePlayController.h"
 #include "match_client/PhaseEventManager.h"
 #include "model/enums/GameTypeEnum.h"
 #include "model/phase_events/items/MovePhaseEvent.h"

@@ -1,5 +1,6 @@
 #include "match_hud/MatchScreen.h"
 
+#include "match_client/ICorePlayController.h"
 #include "match_hud/IncomeFly.h"
 #include "match_hud/PhaseLine.h"
 #include "match_hud/RewardFly.h"

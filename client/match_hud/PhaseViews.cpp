@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/LangIds.h"
+#include "match_client/ICorePlayController.h"
 #include "match_client/PhaseSequencer.h"
 #include "match_client/Selection.h"
 #include "model/settings/CoreGameSettings.h"

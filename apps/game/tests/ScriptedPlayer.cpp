@@ -17,6 +17,7 @@
 #include "match_client/ActionsBarController.h"
 #include "match_client/CorePlay.h"
 #include "match_client/CreateActions.h"
+#include "match_client/ICorePlayController.h"
 #include "match_client/PhaseSequencer.h"
 #include "match_client/ReachableTiles.h"
 #include "match_client/Selection.h"

@@ -211,7 +211,7 @@ TEST(FollowTheAuthority, AfterEveryPhaseTheClientsCopyIsTheAuthoritysViewAndTheS
     for (const auto& f : follow.failures) ADD_FAILURE() << "seed " << seed << " " << f;
     EXPECT_GE(follow.moveChecks, 19) << seed;
     EXPECT_GE(follow.upkeepChecks, 19) << seed;
-    EXPECT_EQ(client.play.PhaseEvents->DroppedEvents(), 0) << seed;
+    EXPECT_EQ(client.play.PhaseEvents->RefusedLists(), 0) << seed;
     for (const auto& r : client.refused) ADD_FAILURE() << "seed " << seed << ": intent kind " << r.Type << " refused: " << r.Reason;
     moves += follow.movesApplied;
     client.Quit();

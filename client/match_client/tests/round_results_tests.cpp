@@ -1,4 +1,4 @@
-// The store of round results, its reader's allow-list, the dispatcher's replays and rows, and the
+// The store of round results, its reader's kinds, the dispatcher's replays and rows, and the
 // tile and city handlers, on a hand-made match.
 #include <gtest/gtest.h>
 
@@ -12,15 +12,19 @@
 #include "model/enums/BuildingTypeEnum.h"
 #include "model/phase_events/items/BuildPhaseEvent.h"
 #include "model/phase_events/items/CaptureCityPhaseEvent.h"
+#include "model/phase_events/items/ChangeTypePhaseEvent.h"
 #include "model/phase_events/items/CreateAutoRoadPhaseEvent.h"
 #include "model/phase_events/items/CreateRoadPhaseEvent.h"
+#include "model/phase_events/items/CreateUnitPhaseEvent.h"
 #include "model/phase_events/items/DestroyBuildingPhaseEvent.h"
 #include "model/phase_events/items/ErrorServerPhaseEvent.h"
 #include "model/phase_events/items/HealPhaseEvent.h"
+#include "model/phase_events/items/InspirationPhaseEvent.h"
 #include "model/phase_events/items/MovePhaseEvent.h"
 #include "model/phase_events/items/PlayerMeetEnemyBonusPhaseEvent.h"
 #include "model/phase_events/items/RangeAttackPhaseEvent.h"
 #include "model/phase_events/items/SeenTilesContentsPhaseEvent.h"
+#include "model/phase_events/items/StartInspirationPhaseEvent.h"
 #include "model/phase_events/items/TeleportPhaseEvent.h"
 #include "model/phase_events/items/TerraformingPhaseEvent.h"
 #include "model/phase_events/items/WildSwingPhaseEvent.h"
@@ -31,8 +35,7 @@
 #include "model/state/map/MapData.h"
 #include "rules/combat/BattleEntity.h"
 
-// A phase-event kind the reader can make (registered, derived from the base) that the client
-// does not know.
+// A record the reader can make (registered, derived from the base) that is no kind of the model.
 namespace MatchClientTests {
 class StrangePhaseEvent final : public Torvane::CommonsEntity::PhaseEvents::BasePhaseEvent {
  public:
@@ -80,7 +83,7 @@ TEST(PhaseEventStore, SeenTilesComeFirstAndTheQueriesLeaveOutTheUsersOwnButItsPu
   m.Result({build, ownMove, Seen(RivalPlayer()), ownPush, jump, nullptr, ownShot, shot, swing, ownSwing, Seen(LocalPlayer())});
 
   const auto& events = m.play.PhaseEvents->PhaseEvents;
-  ASSERT_EQ(events.size(), 10u);  // the null entry is not a known kind
+  ASSERT_EQ(events.size(), 10u);  // the null entry is skipped
   EXPECT_EQ(events[0]->GetType(), Torvane::CommonsEntity::PhaseEvents::PhaseEventEnum::SeenTilesContents);
   EXPECT_EQ(events[1]->GetType(), Torvane::CommonsEntity::PhaseEvents::PhaseEventEnum::SeenTilesContents);
   EXPECT_EQ(events[2]->GetType(), Torvane::CommonsEntity::PhaseEvents::PhaseEventEnum::Build);  // received order kept
@@ -118,17 +121,83 @@ TEST(PhaseEventStore, MeleeIsWhereTwoUnitsShareATileTheUserSees) {
   EXPECT_TRUE(m.play.PhaseEvents->IsEmptyPhase(CorePlayState::MeleePhase));
 }
 
-TEST(PhaseEventReader, KeepsOnlyTheKindsTheClientKnows) {
-  auto strange = std::make_shared<StrangePhaseEvent>();
-  strange->Payload = "anything";
-  const auto read = PhaseEventReader::Read(ResultsMatch::Pack({std::make_shared<Items::BuildPhaseEvent>(), strange, nullptr}));
-  ASSERT_EQ(read.Events.size(), 1u);
-  EXPECT_EQ(read.Events[0]->GetType(), Torvane::CommonsEntity::PhaseEvents::PhaseEventEnum::Build);
-  EXPECT_EQ(read.Dropped, 2);
-  // A text that is no packed result does not read.
+TEST(PhaseEventReader, TakesEveryKindOfTheModelSkipsNullsAndFailsOnAnyOtherRecord) {
+  // Kinds the dispatcher does not play back are kept too: the sort, the log and the playback
+  // read them from the list.
+  const PhaseEventList kept = {std::make_shared<Items::BuildPhaseEvent>(),         nullptr,
+                               std::make_shared<Items::CreateUnitPhaseEvent>(),    std::make_shared<Items::ChangeTypePhaseEvent>(),
+                               std::make_shared<Items::StartInspirationPhaseEvent>(), std::make_shared<Items::InspirationPhaseEvent>(),
+                               std::make_shared<Items::TeleportPhaseEvent>()};
+  const auto read = PhaseEventReader::Read(ResultsMatch::Pack(kept));
+  std::vector<Torvane::CommonsEntity::PhaseEvents::PhaseEventEnum> kinds;
+  for (const auto& event : read) kinds.push_back(event->GetType());
+  using Torvane::CommonsEntity::PhaseEvents::PhaseEventEnum;
+  EXPECT_EQ(kinds, (std::vector<PhaseEventEnum>{PhaseEventEnum::Build, PhaseEventEnum::CreateUnit, PhaseEventEnum::ChangeType,
+                                                PhaseEventEnum::StartInspiration, PhaseEventEnum::Inspiration,
+                                                PhaseEventEnum::Teleport}));
+  try {
+    PhaseEventReader::Read(ResultsMatch::Pack({std::make_shared<Items::BuildPhaseEvent>(), std::make_shared<StrangePhaseEvent>()}));
+    ADD_FAILURE() << "a record of another kind was read";
+  } catch (const UnknownPhaseEventKind& e) {
+    EXPECT_NE(std::string(e.what()).find("Tests.StrangePhaseEvent"), std::string::npos) << e.what();
+  }
+}
+
+// A round result or pre-phase list the client cannot read whole is refused: the match shows the
+// local error, and nothing of the list (nor of the result it replaces) is played back.
+TEST(PhaseEventStore, AListThatDoesNotReadShowsTheLocalErrorAndPlaysNothing) {
   Torvane::CommonsEntity::NetworkCommunication::NetworkResultPhaseData garbage;
   garbage.StrGS = "bm90IGEgc3RyZWFt";
-  EXPECT_ANY_THROW(PhaseEventReader::Read(garbage));
+  struct Case {
+    const char* name;
+    bool unknownKind;  // else a text that is no packed result
+    const char* shown;
+  };
+  for (const Case& c : {Case{"unknown kind", true, "Tests.StrangePhaseEvent"}, Case{"garbage", false, ""}}) {
+    SCOPED_TRACE(c.name);
+    ResultsMatch m;
+    auto city = m.b.AddCity(*m.rival, {6, 6});
+    m.Start();
+    const auto build = [&] {
+      return std::make_shared<Items::BuildPhaseEvent>(RivalPlayer(), CoreGameEnums::BuildingTypeEnum::Farm, Tile(6, 7), city->Id(),
+                                                      ::Common::Guid::NewGuid());
+    };
+    const auto errorsShown = [&] {
+      int n = 0;
+      for (const auto& view : m.services.Views.ShownViews) {
+        if (view.Type != ViewType::Popup_ErrorPopupView) continue;
+        const auto popup = std::static_pointer_cast<Torvane::Core::ErrorPopupData>(view.Model);
+        EXPECT_TRUE(popup->IsLocalError);
+        EXPECT_NE(popup->Stacktrace.find(c.shown), std::string::npos) << popup->Stacktrace;
+        ++n;
+      }
+      return n;
+    };
+    const auto refused = [&](PhaseEventList events) {
+      return c.unknownKind ? ResultsMatch::Pack(std::move(events)) : garbage;
+    };
+    m.Result({build()});  // read, to be replaced by the refused one
+    auto strange = std::make_shared<StrangePhaseEvent>();
+    m.transport->Results.Fire(Torvane::CommonsEntity::NetworkCommunication::OnResultPhaseResponse(refused({build(), strange})));
+    EXPECT_EQ(errorsShown(), 1);
+    EXPECT_TRUE(m.play.PhaseEvents->PhaseEvents.empty());
+    m.play.State.Set(CorePlayState::MovePhase);
+    EXPECT_EQ(city->Buildings.Count(), 0);
+
+    m.b.State().Map->MapCells.Get(Tile(4, 4))->HaveRoad = false;
+    OnPrePhaseEventResponse pre;
+    pre.Data = refused({std::make_shared<Items::CreateRoadPhaseEvent>(RivalPlayer(), Tile(4, 4)), strange});
+    m.transport->PrePhase.Fire(pre);
+    EXPECT_EQ(errorsShown(), 2);
+    EXPECT_FALSE(m.b.State().Map->MapCells.Get(Tile(4, 4))->HaveRoad);
+    EXPECT_TRUE(m.play.PhaseEvents->PrePhaseEvents.empty());
+    EXPECT_EQ(m.play.PhaseEvents->RefusedLists(), 2);
+
+    m.Result({build()});  // the next result that reads plays as before
+    m.play.State.Set(CorePlayState::Upkeep);
+    EXPECT_EQ(city->Buildings.Count(), 1);
+    EXPECT_EQ(errorsShown(), 2);
+  }
 }
 
 TEST(PhaseEventStore, APrePhaseListReplacesTheLastAndIsAppliedOnArrivalEvenEmpty) {
