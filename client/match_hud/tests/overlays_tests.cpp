@@ -4,7 +4,6 @@
 
 #include "ActionsTap.h"
 #include "map_scene/MapInteraction.h"
-#include "match_hud/overlays/DevLabels.h"
 #include "match_hud/overlays/IntroParallax.h"
 #include "model/state/city/City.h"
 #include "model/state/player/Player.h"

@@ -1,0 +1,29 @@
+#include "ui_toolkit/generic/LoadingScreenView.h"
+
+#include "ui_toolkit/generic/GenericViews.h"
+#include <algorithm>
+#include <utility>
+#include "platform/Engine.h"
+#include "platform/Quaternion.h"
+#include "platform_ui/Image.h"
+#include "platform/Routine.h"
+#include "ui_toolkit/generic/LoadingDots.h"
+#include "ui_toolkit/utils/RoutineAttributes.h"
+#include "ui_toolkit/view/Menu.h"
+
+namespace Common::Quarn::Generic {
+using Torvane::Core::View::Views;
+
+void LoadingScreenView::Update() {
+  if (Spinner == nullptr) return;
+  auto& t = Spinner->GetTransform();
+  t.SetLocalEulerAngles({0, 0, t.LocalEulerAngles().z - TurnSpeed * Host().UnscaledDeltaTime()});
+}
+
+ViewModel LoadingScreenView::SampleModel() const {
+  // The screen needs no facade to draw; a facade stands in when there is none.
+  static Views stand_in;
+  return Views::Current() != nullptr ? Views::Current()->SelfModel() : stand_in.SelfModel();
+}
+
+}  // namespace Common::Quarn::Generic
