@@ -1,4 +1,5 @@
 #include "match_hud/BattleFooterView.h"
+#include "match_hud/PhaseButtonView.h"
 
 #include "match_hud/Footer.h"
 #include "app/LangIds.h"

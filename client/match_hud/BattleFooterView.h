@@ -1,6 +1,9 @@
 #pragma once
 #include "match_hud/Footer.h"
-#include "match_hud/PhaseButtonView.h"
+
+namespace Torvane::Quarn::Game::Ui {
+class PhaseButtonView;
+}  // namespace Torvane::Quarn::Game::Ui
 
 namespace Torvane::Quarn::Game::Ui {
 

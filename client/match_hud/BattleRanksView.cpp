@@ -18,7 +18,6 @@
 #include "platform_tween/Tweens.h"
 #include "rules/combat/RangeAttackReasonBlock.h"
 #include "rules/combat/RangeAttackRules.h"
-#include "rules/combat/WildSwingAbility.h"
 #include "ui_toolkit/IViews.h"
 
 namespace Torvane::Quarn::Game::Ui {

@@ -2,7 +2,6 @@
 
 #include "match_hud/TopBar.h"
 #include "match_hud/TopBarHelpers.h"
-#include <map>
 #include "app/LangIds.h"
 #include "match_client/PhaseSequencer.h"
 #include "model/queries/PlayerExtention.h"

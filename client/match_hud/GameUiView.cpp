@@ -1,4 +1,8 @@
 #include "match_hud/GameUiView.h"
+#include "match_hud/overlays/SelectedDebugIndicator.h"
+#include "match_hud/overlays/FpsView.h"
+#include "match_hud/TokenRewardAnimationView.h"
+#include "match_hud/RaidLootRewardAnimationView.h"
 
 #include "match_hud/IncomeFly.h"
 #include "match_hud/PhaseLine.h"

@@ -17,23 +17,16 @@
 #include "platform_tween/Tween.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Label.h"
-#include "match_hud/RaidLootRewardAnimationView.h"
-#include "match_hud/TokenRewardAnimationView.h"
-#include "match_hud/overlays/FpsView.h"
-#include "match_hud/overlays/SelectedDebugIndicator.h"
 
-namespace Torvane::Quarn::Game::MapRender {
-class MapRenderManager;
-class CameraNavigation;
-class CinematicCamera;
-class SelectionController;
-class LightManager;
-
-}  // namespace Torvane::Quarn::Game::MapRender
+namespace Torvane::Quarn::Game::Ui {
+class FpsView;
+class RaidLootRewardAnimationView;
+class SelectedDebugIndicator;
+class TokenRewardAnimationView;
+}  // namespace Torvane::Quarn::Game::Ui
 
 namespace Torvane::Quarn::Game::ActionsBar {
 class ActionsBarView;
-
 }  // namespace Torvane::Quarn::Game::ActionsBar
 
 namespace Torvane::Quarn::Game::Ui {

@@ -1,4 +1,7 @@
 #include "match_hud/GameViewController.h"
+#include "match_hud/toasts/UnitToastsView.h"
+#include "match_hud/overlays/UnitEmojiViews.h"
+#include "match_hud/overlays/CityMessagesViews.h"
 
 #include "match_hud/GameUiView.h"
 #include "match_hud/IncomeFly.h"
@@ -20,7 +23,6 @@
 #include "match_hud/tutorial/TutorialBattleViews.h"
 #include "match_hud/units/UnitIndicatorData.h"
 #include "match_hud/units/UnitInfoData.h"
-#include <algorithm>
 #include "map_scene/CinematicCamera.h"
 #include "map_scene/MapInteraction.h"
 #include "map_scene/MapRenderManager.h"
@@ -31,7 +33,6 @@
 #include "model/state/game/GameState.h"
 #include "model/state/game/TurnInfoEntity.h"
 #include "platform/Engine.h"
-#include "platform/Input.h"
 #include "platform_tween/TweenManager.h"
 #include "ui_toolkit/view/Views.h"
 #include "match_hud/units/UnitIndicatorsLayer.h"

@@ -12,9 +12,12 @@
 #include "platform_tween/Tween.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Label.h"
-#include "match_hud/overlays/CityMessagesViews.h"
-#include "match_hud/overlays/UnitEmojiViews.h"
-#include "match_hud/toasts/UnitToastsView.h"
+
+namespace Torvane::Quarn::Game::Ui {
+class CityMessagesViews;
+class UnitEmojiViews;
+class UnitToastsView;
+}  // namespace Torvane::Quarn::Game::Ui
 
 namespace Torvane::Quarn::Game::MapRender {
 class MapRenderManager;
@@ -22,23 +25,10 @@ class CameraNavigation;
 class CinematicCamera;
 class SelectionController;
 class LightManager;
-
 }  // namespace Torvane::Quarn::Game::MapRender
-
-namespace Torvane::Quarn::Game::ActionsBar {
-class ActionsBarView;
-
-}  // namespace Torvane::Quarn::Game::ActionsBar
 
 namespace Torvane::Quarn::Game::Ui {
 
-class UnitBarView;
-class CityIndicatorsView;
-class CitiesLevelUpRewardNotifications;
-class UnitWorldMenu;
-class CityMenuView;
-class SelectedUnitView;
-class SelectedObjectInfoView;
 class GameUiView;
 
 // The match screen: the HUD over the 3D map. The map's objects (its layers, the camera rig, tap

@@ -1,8 +1,5 @@
 #pragma once
 // Helpers that several of the views beside this header share.
-#include <algorithm>
-#include <cmath>
-#include "app/LangIds.h"
 #include "match_client/PhaseSequencer.h"
 #include "match_client/Selection.h"
 #include "model/settings/CoreGameSettings.h"

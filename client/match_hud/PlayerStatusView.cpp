@@ -1,6 +1,5 @@
 #include "match_hud/PlayerStatusView.h"
 
-#include <map>
 #include "app/LangIds.h"
 #include "match_client/PhaseSequencer.h"
 #include "model/queries/PlayerExtention.h"

@@ -1,7 +1,6 @@
 #include "match_hud/PlayersStatusListView.h"
 
 #include "match_hud/PlayerStatusView.h"
-#include <map>
 #include "app/LangIds.h"
 #include "match_client/PhaseSequencer.h"
 #include "model/queries/PlayerExtention.h"
@@ -15,7 +14,6 @@
 #include "platform_tween/TweenManager.h"
 #include "platform_tween/Tweens.h"
 #include "platform_ui/RectTransform.h"
-#include "rules/economy/CoinRules.h"
 #include "ui_toolkit/IViews.h"
 
 namespace Torvane::Quarn::Game::Ui {

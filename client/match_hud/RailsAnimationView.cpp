@@ -28,7 +28,6 @@
 #include "model/settings/GameStateSettings.h"
 #include "model/settings/UnitAttribute.h"
 #include "ui_toolkit/IViews.h"
-#include <cstdio>
 #include "model/state/unit/Unit.h"
 #include "model/state/unit/UnitExt.h"
 #include "platform/Engine.h"

@@ -21,8 +21,6 @@
 #include "model/state/player/PlayerStartBattleData.h"
 #include "model/enums/UnitEventType.h"
 #include "rules/cities/CityFoodExtention.h"
-#include "rules/cities/CityPopulationExtension.h"
-#include "rules/economy/CoinRules.h"
 #include "match_client/CameraCinematic.h"
 #include "match_client/MatchServices.h"
 #include "model/queries/GameStateExtention.h"
@@ -30,7 +28,6 @@
 #include "model/settings/GameStateSettings.h"
 #include "model/settings/UnitAttribute.h"
 #include "ui_toolkit/IViews.h"
-#include <cstdio>
 #include "model/state/unit/Unit.h"
 #include "model/state/unit/UnitExt.h"
 #include "platform/Engine.h"

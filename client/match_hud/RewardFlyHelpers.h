@@ -1,16 +1,10 @@
 #pragma once
 // Helpers that several of the views beside this header share.
-#include "app/Log.h"
 #include "map_scene/MapCommonRenderer.h"
 #include "map_scene/MapInteraction.h"
-#include "match_client/PhaseSequencer.h"
 #include "match_hud/TopBar.h"
 #include "match_hud/actions/ActionsBar.h"
-#include "model/state/player/Player.h"
-#include "model/state/player/PlayerStatisticsManager.h"
-#include "model/state/unit/Unit.h"
 #include "platform/Engine.h"
-#include "platform/ObjectRef.h"
 #include "platform_tween/TweenManager.h"
 #include "platform_tween/Tweens.h"
 #include "platform_ui/Image.h"

@@ -1,8 +1,6 @@
 #include "match_hud/SwitchPhaseView.h"
 
 #include "match_hud/PhaseViewsHelpers.h"
-#include <algorithm>
-#include <cmath>
 #include "app/LangIds.h"
 #include "match_client/PhaseSequencer.h"
 #include "match_client/Selection.h"

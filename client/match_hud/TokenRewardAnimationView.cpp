@@ -1,4 +1,5 @@
 #include "match_hud/TokenRewardAnimationView.h"
+#include "match_hud/EconomyParametersView.h"
 
 #include "match_hud/RewardFlyHelpers.h"
 #include "app/Log.h"

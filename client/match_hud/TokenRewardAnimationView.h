@@ -1,6 +1,9 @@
 #pragma once
 #include "match_hud/RewardFly.h"
-#include "match_hud/EconomyParametersView.h"
+
+namespace Torvane::Quarn::Game::Ui {
+class EconomyParametersView;
+}  // namespace Torvane::Quarn::Game::Ui
 
 namespace Torvane::Quarn::Game::Ui {
 

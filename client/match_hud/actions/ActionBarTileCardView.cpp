@@ -3,14 +3,11 @@
 #include "match_hud/actions/BarPart.h"
 #include "match_hud/actions/ActionsBar.h"
 #include "match_hud/actions/ActionsBarHelpers.h"
-#include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <stdexcept>
 #include "app/LangIds.h"
 #include "app/StringHelper.h"
 #include "data_keepers/Guid.h"
-#include "data_keepers/serialize/EnumInfo.h"
 #include "match_client/ActionsBarController.h"
 #include "match_client/CityMenuController.h"
 #include "match_client/Selection.h"

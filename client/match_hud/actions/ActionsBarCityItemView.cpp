@@ -3,9 +3,7 @@
 #include "match_hud/actions/BarPart.h"
 #include "match_hud/actions/ActionsBar.h"
 #include "match_hud/actions/ActionsBarHelpers.h"
-#include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <stdexcept>
 #include "app/LangIds.h"
 #include "app/StringHelper.h"
@@ -43,7 +41,6 @@
 #include "rules/tiles/TileActionAvailableChecker.h"
 #include "rules/units/CreateUnitAction.h"
 #include "ui_toolkit/IViews.h"
-#include "ui_toolkit/ViewType.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 
 namespace Torvane::Quarn::Game::ActionsBar {

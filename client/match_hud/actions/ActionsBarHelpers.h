@@ -1,8 +1,6 @@
 #pragma once
 // Helpers that several of the views beside this header share.
-#include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <stdexcept>
 #include "app/LangIds.h"
 #include "app/StringHelper.h"
@@ -35,12 +33,10 @@
 #include "rules/buildings/CreateBuildingRules.h"
 #include "rules/cities/CityFoodExtention.h"
 #include "rules/cities/CityLevelUpRules.h"
-#include "rules/cities/CityPopulationExtension.h"
 #include "rules/tiles/ResourceGatheringRules.h"
 #include "rules/tiles/TileActionAvailableChecker.h"
 #include "rules/units/CreateUnitAction.h"
 #include "ui_toolkit/IViews.h"
-#include "ui_toolkit/ViewType.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 #include "match_hud/actions/ActionsBar.h"
 

@@ -3,9 +3,7 @@
 #include "match_hud/actions/BarPart.h"
 #include "match_hud/actions/ActionsBar.h"
 #include "match_hud/actions/ActionsBarHelpers.h"
-#include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <stdexcept>
 #include "app/LangIds.h"
 #include "app/StringHelper.h"

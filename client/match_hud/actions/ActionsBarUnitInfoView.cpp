@@ -3,9 +3,7 @@
 #include "match_hud/actions/BarPart.h"
 #include "match_hud/actions/ActionsBar.h"
 #include "match_hud/actions/ActionsBarHelpers.h"
-#include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <stdexcept>
 #include "app/LangIds.h"
 #include "app/StringHelper.h"
@@ -38,7 +36,6 @@
 #include "rules/buildings/CreateBuildingRules.h"
 #include "rules/cities/CityFoodExtention.h"
 #include "rules/cities/CityLevelUpRules.h"
-#include "rules/cities/CityPopulationExtension.h"
 #include "rules/tiles/ResourceGatheringRules.h"
 #include "rules/tiles/TileActionAvailableChecker.h"
 #include "rules/units/CreateUnitAction.h"

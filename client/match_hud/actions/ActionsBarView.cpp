@@ -1,4 +1,5 @@
 #include "match_hud/actions/ActionsBarView.h"
+#include "match_hud/RailsView.h"
 
 #include "match_hud/actions/ActionBarTileCardView.h"
 #include "match_hud/actions/ActionsBarCityCardView.h"
@@ -9,9 +10,7 @@
 #include "match_hud/actions/ActionsBarUnitItemView.h"
 #include "match_hud/actions/ActionsBar.h"
 #include "match_hud/actions/ActionsBarHelpers.h"
-#include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <stdexcept>
 #include "app/LangIds.h"
 #include "app/StringHelper.h"
@@ -49,7 +48,6 @@
 #include "rules/tiles/TileActionAvailableChecker.h"
 #include "rules/units/CreateUnitAction.h"
 #include "ui_toolkit/IViews.h"
-#include "ui_toolkit/ViewType.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 #include "match_hud/Rails.h"
 

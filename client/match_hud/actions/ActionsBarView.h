@@ -4,7 +4,10 @@
 #include "match_hud/actions/ActionsBarCityCardView.h"
 #include "match_hud/actions/ActionsBarUnitCardView.h"
 #include "match_hud/Rails.h"
-#include "match_hud/RailsView.h"
+
+namespace Torvane::Quarn::Game::RailsBar {
+class RailsView;
+}  // namespace Torvane::Quarn::Game::RailsBar
 
 namespace Torvane::Quarn::Game::ActionsBar {
 class ActionBarTileCardView;

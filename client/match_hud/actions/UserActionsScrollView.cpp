@@ -2,23 +2,13 @@
 
 #include "match_hud/actions/UserActionView.h"
 #include "match_hud/actions/UserActions.h"
-#include "app/LangIds.h"
-#include "app/Log.h"
-#include "app/StringHelper.h"
-#include "data_keepers/serialize/EnumInfo.h"
 #include "match_client/CityMenuController.h"
 #include "match_client/Selection.h"
 #include "match_hud/actions/ActionsBar.h"
 #include "model/settings/UnitAttribute.h"
-#include "ui_toolkit/IViews.h"
-#include "ui_toolkit/ViewType.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
-#include "model/queries/GameStateExtention.h"
-#include "model/state/city/Building.h"
-#include "model/state/city/City.h"
 #include "model/state/game/GameState.h"
 #include "rules/tiles/TileActionAvailableChecker.h"
-#include "rules/units/CityActionFactory.h"
 #include "rules/units/CreateUnitAction.h"
 
 namespace Torvane::Quarn::Game::Ui {

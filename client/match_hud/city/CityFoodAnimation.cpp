@@ -17,7 +17,6 @@
 #include "platform_ui/RectTransform.h"
 #include "rules/cities/AddFoodDetail.h"
 #include "rules/cities/CityFoodExtention.h"
-#include "rules/cities/CityPopulationExtension.h"
 #include "ui_toolkit/ISounds.h"
 #include "match_hud/actions/ActionsBar.h"
 

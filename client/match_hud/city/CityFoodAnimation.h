@@ -2,7 +2,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 #include "data_keepers/Guid.h"
 #include "match_hud/HudView.h"
@@ -14,14 +13,7 @@
 namespace Torvane::CommonsEntity::CoreGame {
 class City;
 struct Tile;
-
 }  // namespace Torvane::CommonsEntity::CoreGame
-
-namespace Torvane::Quarn::Game::MapRender {
-class MapDimension;
-class CameraNavigation;
-
-}  // namespace Torvane::Quarn::Game::MapRender
 
 namespace Torvane::Quarn::Game::Ui {
 

@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <memory>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 #include "data_keepers/Guid.h"
@@ -13,15 +12,7 @@
 
 namespace Torvane::CommonsEntity::CoreGame {
 class City;
-struct Tile;
-
 }  // namespace Torvane::CommonsEntity::CoreGame
-
-namespace Torvane::Quarn::Game::MapRender {
-class MapDimension;
-class CameraNavigation;
-
-}  // namespace Torvane::Quarn::Game::MapRender
 
 namespace Torvane::Quarn::Game::Ui {
 

@@ -3,7 +3,6 @@
 #include "match_hud/city/CityFoodAnimation.h"
 
 #include "match_hud/city/CityIndicatorView.h"
-#include <algorithm>
 #include "map_scene/MapCommonRenderer.h"
 #include "map_scene/MapInteraction.h"
 #include "model/settings/CoreGameSettings.h"

@@ -1,9 +1,6 @@
 #pragma once
-#include <functional>
-#include <memory>
 #include <optional>
 #include <unordered_map>
-#include <vector>
 #include "data_keepers/Guid.h"
 #include "match_hud/HudView.h"
 #include "platform_tween/Tween.h"
@@ -12,15 +9,12 @@
 #include "ui_toolkit/view/ViewPoolApi.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
-class City;
 struct Tile;
-
 }  // namespace Torvane::CommonsEntity::CoreGame
 
 namespace Torvane::Quarn::Game::MapRender {
 class MapDimension;
 class CameraNavigation;
-
 }  // namespace Torvane::Quarn::Game::MapRender
 
 namespace Torvane::Quarn::Game::Ui {

@@ -1,7 +1,5 @@
 #pragma once
 // Helpers that several of the views beside this header share.
-#include <algorithm>
-#include <cmath>
 #include <numbers>
 #include <stdexcept>
 #include "app/LangIds.h"

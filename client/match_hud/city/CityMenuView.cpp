@@ -6,7 +6,6 @@
 #include "match_hud/city/CityMenu.h"
 #include "match_hud/city/CityMenuHelpers.h"
 #include <algorithm>
-#include <cmath>
 #include <numbers>
 #include <stdexcept>
 #include "app/LangIds.h"

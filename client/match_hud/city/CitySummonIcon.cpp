@@ -1,8 +1,6 @@
 #include "match_hud/city/CitySummonIcon.h"
 
 #include "match_hud/city/CityUnitIcon.h"
-#include <algorithm>
-#include <cmath>
 #include <numbers>
 #include <stdexcept>
 #include "app/LangIds.h"
@@ -23,11 +21,9 @@
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
 #include "model/state/unit/UnitExt.h"
-#include "platform/Engine.h"
 #include "platform_tween/Sequence.h"
 #include "platform_tween/TweenManager.h"
 #include "platform_tween/Tweens.h"
-#include "rules/economy/CoinRules.h"
 #include "rules/tiles/UserAction.h"
 #include "rules/units/CreateUnitAction.h"
 #include "ui_toolkit/IViews.h"

@@ -4,7 +4,6 @@
 #include "match_hud/city/CityMenu.h"
 #include "match_hud/city/CityMenuHelpers.h"
 #include <algorithm>
-#include <cmath>
 #include <numbers>
 #include <stdexcept>
 #include "app/LangIds.h"
@@ -29,11 +28,9 @@
 #include "platform_tween/Sequence.h"
 #include "platform_tween/TweenManager.h"
 #include "platform_tween/Tweens.h"
-#include "rules/economy/CoinRules.h"
 #include "rules/tiles/UserAction.h"
 #include "rules/units/CreateUnitAction.h"
 #include "ui_toolkit/IViews.h"
-#include "ui_toolkit/ViewType.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 
 namespace Torvane::Quarn::Game::Ui {

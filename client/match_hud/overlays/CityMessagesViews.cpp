@@ -9,7 +9,6 @@
 #include "map_scene/units/UnitsRender.h"
 #include "model/state/city/City.h"
 #include "model/state/unit/Unit.h"
-#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

@@ -1,7 +1,5 @@
 #pragma once
 // Helpers that several of the views beside this header share.
-#include <algorithm>
-#include <cmath>
 #include <exception>
 #include <limits>
 #include "app/LangIds.h"

@@ -1,10 +1,9 @@
 #include "match_hud/results/BattleResultsScreenView.h"
+#include "match_hud/BattleRanksView.h"
 
 #include "match_hud/results/RewardsListView.h"
 #include "match_hud/results/BattleResults.h"
 #include "match_hud/results/BattleResultsHelpers.h"
-#include <algorithm>
-#include <cmath>
 #include <exception>
 #include <limits>
 #include "app/LangIds.h"

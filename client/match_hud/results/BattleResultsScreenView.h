@@ -1,7 +1,10 @@
 #pragma once
 #include "match_hud/results/BattleResults.h"
 #include "match_hud/results/RewardsListView.h"
-#include "match_hud/BattleRanksView.h"
+
+namespace Torvane::Quarn::Game::Ui {
+class BattleRanksView;
+}  // namespace Torvane::Quarn::Game::Ui
 
 namespace Torvane::Quarn::Game::Ui {
 class RewardsListView;

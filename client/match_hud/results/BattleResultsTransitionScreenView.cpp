@@ -2,8 +2,6 @@
 
 #include "match_hud/results/BattleResults.h"
 #include "match_hud/results/BattleResultsHelpers.h"
-#include <algorithm>
-#include <cmath>
 #include <exception>
 #include <limits>
 #include "app/LangIds.h"

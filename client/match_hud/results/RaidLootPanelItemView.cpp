@@ -1,8 +1,6 @@
 #include "match_hud/results/RaidLootPanelItemView.h"
 
 #include "match_hud/results/RaidResultsHelpers.h"
-#include "app/Log.h"
-#include "match_hud/results/RaidLoot.h"
 #include "ui_toolkit/view/Views.h"
 
 namespace Torvane::Quarn::Game::Ui {

@@ -1,7 +1,6 @@
 #pragma once
 // Helpers that several of the views beside this header share.
 #include "app/Log.h"
-#include "match_hud/results/RaidLoot.h"
 #include "ui_toolkit/view/Views.h"
 #include "match_hud/results/RaidResults.h"
 

@@ -1,7 +1,5 @@
 #include "match_hud/results/RewardRowView.h"
 
-#include <algorithm>
-#include <cmath>
 #include <exception>
 #include <limits>
 #include "app/LangIds.h"

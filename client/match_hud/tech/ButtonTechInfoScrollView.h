@@ -1,7 +1,5 @@
 #pragma once
 #include <memory>
-#include <string>
-#include <vector>
 #include "match_client/CorePlay.h"
 #include "match_hud/tech/ButtonTechInfoView.h"
 #include "match_hud/tech/TechDependentEntities.h"

@@ -1,9 +1,8 @@
 #include "match_hud/tech/TechTreeButtonView.h"
+#include "match_hud/RailsSkipUnitButton.h"
 
 #include "match_hud/tech/TechTree.h"
 #include "match_hud/tech/TechTreeHelpers.h"
-#include <cmath>
-#include <cstdio>
 #include "app/StringHelper.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "game_icons/IconsHolder.h"

@@ -1,7 +1,10 @@
 #pragma once
 #include "match_hud/tech/TechTree.h"
 #include "match_hud/Rails.h"
-#include "match_hud/RailsSkipUnitButton.h"
+
+namespace Torvane::Quarn::Game::RailsBar {
+class RailsSkipUnitButton;
+}  // namespace Torvane::Quarn::Game::RailsBar
 
 namespace Torvane::Quarn::Game::Ui {
 

@@ -1,23 +1,15 @@
 #pragma once
 // Helpers that several of the views beside this header share.
-#include <cmath>
-#include <cstdio>
-#include "app/StringHelper.h"
-#include "data_keepers/serialize/EnumInfo.h"
-#include "game_icons/IconsHolder.h"
 #include "match_client/PhaseSequencer.h"
 #include "match_client/InspirationController.h"
 #include "match_client/MatchServices.h"
 #include "match_hud/TopBar.h"
-#include "model/state/game/GameInfoEntity.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
-#include "model/state/player/PlayerRoundData.h"
 #include "platform/Engine.h"
 #include "platform_tween/TweenManager.h"
 #include "platform_tween/Tweens.h"
 #include "rules/technologies/InspirationRules.h"
-#include "rules/technologies/PriceTechnologyRules.h"
 #include "rules/technologies/ResearchTechnologyRules.h"
 #include "ui_toolkit/IViews.h"
 #include "ui_toolkit/generic/GenericViews.h"

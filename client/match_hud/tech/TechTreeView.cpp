@@ -1,10 +1,9 @@
 #include "match_hud/tech/TechTreeView.h"
+#include "match_hud/EconomyParametersView.h"
 
 #include "match_hud/tech/TechTreeElementView.h"
 #include "match_hud/tech/TechTree.h"
 #include "match_hud/tech/TechTreeHelpers.h"
-#include <cmath>
-#include <cstdio>
 #include "app/StringHelper.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "game_icons/IconsHolder.h"

@@ -1,7 +1,10 @@
 #pragma once
 #include "match_hud/tech/TechTree.h"
 #include "match_hud/tech/TechTreeElementView.h"
-#include "match_hud/EconomyParametersView.h"
+
+namespace Torvane::Quarn::Game::Ui {
+class EconomyParametersView;
+}  // namespace Torvane::Quarn::Game::Ui
 
 namespace Torvane::Quarn::Game::Ui {
 class TechTreeElementView;

@@ -8,6 +8,8 @@
 #include "model/state/city/City.h"
 #include "model/state/player/Player.h"
 #include "platform_anim/AnimatorController.h"
+#include "match_hud/overlays/FpsView.h"
+#include "match_hud/overlays/SelectedDebugIndicator.h"
 
 namespace MatchHudTests {
 namespace {

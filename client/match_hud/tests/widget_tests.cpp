@@ -48,6 +48,7 @@
 #include "match_hud/NotificationItemView.h"
 #include "match_hud/PlayerStatusView.h"
 #include "match_hud/Rails.h"
+#include "match_hud/TokenRewardAnimationView.h"
 
 namespace MatchHudTests {
 namespace {

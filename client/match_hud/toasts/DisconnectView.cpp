@@ -3,7 +3,6 @@
 #include "match_hud/toasts/ToastsHelpers.h"
 #include "map_scene/MapCommonRenderer.h"
 #include "match_client/Selection.h"
-#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"

@@ -1,16 +1,11 @@
 #pragma once
 // Helpers that several of the views beside this header share.
 #include "map_scene/MapCommonRenderer.h"
-#include "match_client/Selection.h"
-#include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
-#include "platform/Transform.h"
 #include "platform_tween/Sequence.h"
 #include "platform_tween/TweenManager.h"
 #include "platform_tween/Tweens.h"
-#include "room_lobby/ConnectionTracker.h"
-#include "rules/cities/CityCaptureRules.h"
 #include "ui_toolkit/generic/GenericViews.h"
 #include "match_hud/toasts/Toasts.h"
 

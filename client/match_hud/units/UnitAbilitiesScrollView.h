@@ -1,5 +1,4 @@
 #pragma once
-#include <algorithm>
 #include <vector>
 #include "game_icons/IconsHolder.h"
 #include "match_hud/units/UnitAbilityView.h"

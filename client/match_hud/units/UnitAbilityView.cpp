@@ -1,7 +1,5 @@
 #include "match_hud/units/UnitAbilityView.h"
 
-
-
 namespace Torvane::Quarn::Game::Ui {
 
 void UnitAbilityView::OnBind() {

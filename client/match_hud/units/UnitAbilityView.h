@@ -1,6 +1,4 @@
 #pragma once
-#include <algorithm>
-#include <vector>
 #include "game_icons/IconsHolder.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"

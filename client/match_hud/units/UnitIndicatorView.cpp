@@ -1,7 +1,6 @@
 #include "match_hud/units/UnitIndicatorView.h"
 
 #include "match_hud/units/UnitIndicators.h"
-#include <algorithm>
 #include "map_scene/MapKit.h"
 #include "match_hud/units/DamageIndicator.h"
 #include "match_hud/units/PotentialDamageView.h"

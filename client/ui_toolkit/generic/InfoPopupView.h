@@ -1,14 +1,9 @@
 #pragma once
-#include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 #include "data_keepers/Holder.h"
-#include "platform/Color.h"
 #include "platform/Component.h"
-#include "platform/Quaternion.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/ComponentData.h"
 #include "platform_templates/LabelData.h"
@@ -22,7 +17,6 @@
 namespace Common::Quarn::Generic {
 
 namespace T = Torvane::Platform::Templates;
-using Torvane::Core::View::ButtonInfo;
 using Torvane::Core::View::InfoPopupData;
 using Torvane::Core::View::ViewModel;
 

@@ -8,7 +8,6 @@
 #include "platform_ui/Image.h"
 #include "platform/Routine.h"
 #include "ui_toolkit/generic/LoadingDots.h"
-#include "ui_toolkit/utils/RoutineAttributes.h"
 #include "ui_toolkit/view/Menu.h"
 
 namespace Common::Quarn::Generic {

@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,11 +21,7 @@
 namespace Common::Quarn::Generic {
 
 namespace T = Torvane::Platform::Templates;
-using Torvane::Core::View::ButtonInfo;
-using Torvane::Core::View::InfoPopupData;
 using Torvane::Core::View::ViewModel;
-
-class InfoPopupView;
 
 // The component on the object that carries the cloud animation: the animation calls its two
 // marks, covered (OnCloudClosing) and ended (OnEndAnimationCloudOpening), and each runs its

@@ -2,14 +2,9 @@
 
 #include "ui_toolkit/generic/TextItemView.h"
 #include "ui_toolkit/generic/GenericViews.h"
-#include <algorithm>
-#include <utility>
 #include "platform/Engine.h"
-#include "platform/Quaternion.h"
 #include "platform_ui/Image.h"
-#include "platform/Routine.h"
 #include "ui_toolkit/generic/LoadingDots.h"
-#include "ui_toolkit/utils/RoutineAttributes.h"
 #include "ui_toolkit/view/Menu.h"
 
 namespace Common::Quarn::Generic {
