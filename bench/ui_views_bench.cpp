@@ -19,6 +19,7 @@
 #include "ui_toolkit/view/Views.h"
 
 #include "AllocationCount.h"
+#include "ui_toolkit/generic/InfoPopupView.h"
 
 namespace {
 

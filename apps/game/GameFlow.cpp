@@ -20,7 +20,7 @@
 #include "game_icons/IconsHolder.h"
 #include "map_scene/MapInteraction.h"
 #include "match_client/PhaseSequencer.h"
-#include "match_hud/MatchScreen.h"
+#include "match_hud/GameViewController.h"
 #include "match_hud/tutorial/TutorialMenuViews.h"
 #include "match_popups/MessagePopups.h"
 #include "match_popups/PopupContext.h"

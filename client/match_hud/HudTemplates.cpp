@@ -23,6 +23,10 @@
 #include "platform_templates/RectTransformData.h"
 #include "platform_templates/TemplateStore.h"
 #include "ui_toolkit/templates/ToolkitData.h"
+#include "match_hud/NewTurnPopup.h"
+#include "match_hud/tech/TechTreeView.h"
+#include "match_hud/toasts/DisconnectView.h"
+#include "match_hud/toasts/ToastGameAction.h"
 
 namespace Torvane::Quarn::Game::Ui {
 

@@ -4,6 +4,7 @@
 #include "map_scene/MapCommonRenderer.h"
 #include "map_scene/MapInteraction.h"
 #include "match_client/PhaseSequencer.h"
+#include "match_hud/EconomyParametersView.h"
 #include "match_hud/TopBar.h"
 #include "match_hud/actions/ActionsBar.h"
 #include "model/settings/BuildingAttribute.h"

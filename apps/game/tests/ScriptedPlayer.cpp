@@ -1,3 +1,6 @@
+#include "match_hud/actions/ActionsBarView.h"
+#include "match_hud/GameUiView.h"
+#include "match_hud/GameViewController.h"
 #include "ScriptedPlayer.h"
 
 #include <algorithm>
@@ -21,12 +24,14 @@
 #include "match_client/PhaseSequencer.h"
 #include "match_client/ReachableTiles.h"
 #include "match_client/Selection.h"
-#include "match_hud/MatchScreen.h"
 #include "match_hud/Footer.h"
 #include "match_hud/actions/ActionsBar.h"
+#include "match_hud/actions/ActionsBarCityItemView.h"
+#include "match_hud/actions/ActionsBarTileItemView.h"
 #include "match_hud/actions/UnitBar.h"
 #include "match_hud/PhaseViews.h"
 #include "match_hud/tech/TechTree.h"
+#include "match_hud/tech/TechTreeView.h"
 #include "model/queries/GameStateExtention.h"
 #include "model/state/city/Building.h"
 #include "model/state/city/City.h"
@@ -50,6 +55,7 @@
 #include "rules/ruins/ExploreRuinRules.h"
 #include "rules/tiles/UserAction.h"
 #include "ui_toolkit/generic/GenericViews.h"
+#include "ui_toolkit/generic/InfoPopupView.h"
 #include "ui_toolkit/view/ViewPoolApi.h"
 #include "ui_toolkit/view/Views.h"
 

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "match_hud/GameUiView.h"
+#include "match_hud/GameViewController.h"
 #include "app/LoggerApi.h"
 #include "app/AppQuarnHelper.h"
 #include "game/GameFlow.h"
@@ -26,7 +28,6 @@
 #include "match_client/CorePlay.h"
 #include "match_client/PhaseSequencer.h"
 #include "match_client/Selection.h"
-#include "match_hud/MatchScreen.h"
 #include "platform/Input.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/RectTransform.h"

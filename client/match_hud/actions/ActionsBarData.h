@@ -5,12 +5,21 @@
 #include <vector>
 
 #include "match_hud/HudData.h"
-#include "match_hud/actions/ActionsBar.h"
+#include "match_hud/actions/ActionBarTileCardView.h"
+#include "match_hud/actions/ActionsBarCityCardView.h"
+#include "match_hud/actions/ActionsBarCityItemView.h"
+#include "match_hud/actions/ActionsBarTileItemView.h"
+#include "match_hud/actions/ActionsBarUnitCardView.h"
+#include "match_hud/actions/ActionsBarUnitInfoView.h"
+#include "match_hud/actions/ActionsBarUnitItemView.h"
+#include "match_hud/actions/ActionsBarView.h"
 #include "match_hud/actions/UnitBar.h"
 #include "match_hud/actions/UnitWorldMenu.h"
 #include "match_hud/actions/WorldMenu.h"
-#include "match_hud/actions/UserActions.h"
+#include "match_hud/actions/UserActionView.h"
+#include "match_hud/actions/UserActionsScrollView.h"
 #include "ui_toolkit/generic/GenericViews.h"
+#include "match_hud/RailsView.h"
 
 namespace Torvane::Quarn::Game::Ui::Data {
 

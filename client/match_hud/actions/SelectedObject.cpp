@@ -36,6 +36,8 @@
 #include "rules/units/CreateUnitAction.h"
 #include "ui_toolkit/IViews.h"
 #include "ui_toolkit/ViewType.h"
+#include "match_hud/actions/UserActionView.h"
+#include "match_hud/actions/UserActions.h"
 
 namespace Torvane::Quarn::Game::Ui {
 

@@ -13,6 +13,8 @@
 #include "data_keepers/ObsList.h"
 #include "match_hud/HudView.h"
 #include "match_hud/actions/UserActions.h"
+#include "match_hud/actions/UserActionView.h"
+#include "match_hud/actions/UserActionsScrollView.h"
 #include "model/enums/SelectionEventType.h"
 #include "model/state/Tile.h"
 #include "platform/Color.h"

@@ -2,6 +2,7 @@
 // The stored form of the selected-object panel.
 #include "match_hud/HudData.h"
 #include "match_hud/actions/SelectedObject.h"
+#include "match_hud/actions/UserActionsScrollView.h"
 
 namespace Torvane::Quarn::Game::Ui::Data {
 

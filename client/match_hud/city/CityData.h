@@ -4,8 +4,14 @@
 #include <vector>
 
 #include "match_hud/HudData.h"
-#include "match_hud/city/CityIndicator.h"
+#include "match_hud/city/CityFoodAnimation.h"
+#include "match_hud/city/CityIndicatorView.h"
+#include "match_hud/city/CityIndicatorsView.h"
 #include "match_hud/city/CityMenu.h"
+#include "match_hud/city/CityBuildingIcon.h"
+#include "match_hud/city/CityMenuView.h"
+#include "match_hud/city/CitySummonIcon.h"
+#include "match_hud/city/CityUnitIcon.h"
 #include "ui_toolkit/generic/GenericViews.h"
 
 namespace Torvane::Quarn::Game::Ui::Data {

@@ -2,6 +2,9 @@
 
 #include "match_hud/TemplateKit.h"
 #include "match_hud/city/CityData.h"
+#include "match_hud/city/CityBuildingIcon.h"
+#include "match_hud/city/CitySummonIcon.h"
+#include "match_hud/city/CityUnitIcon.h"
 
 namespace Torvane::Quarn::Game::Ui {
 

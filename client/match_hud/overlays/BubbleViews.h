@@ -5,10 +5,12 @@
 // city has its queue (BubbleQueue): one bubble at a time, the next a delay later. A bubble
 // grows, its text rises, and it goes after its time; it follows its unit (city) every frame, or
 // its tile once the unit's view is gone. The two layers are the HUD's, bound with the map.
+//
+// Each view has its own header beside this one (BubbleView.h, EmojiView.h, CityMessageView.h,
+// UnitEmojiViews.h, CityMessagesViews.h); this one keeps the bubbles' models.
 #include <memory>
 #include <string>
 #include <vector>
-
 #include "data_keepers/Guid.h"
 #include "match_client/CoreEmojiUnits.h"
 #include "match_hud/HudView.h"
@@ -21,9 +23,12 @@
 namespace Torvane::Quarn::Game::MapRender {
 class MapDimension;
 class CitiesRender;
+
 namespace Units {
 class UnitsRender;
-}
+
+}  // namespace Units
+
 }  // namespace Torvane::Quarn::Game::MapRender
 
 namespace Torvane::Quarn::Game::Ui {
@@ -41,94 +46,6 @@ struct CityMessageViewData {
   std::shared_ptr<MatchClient::CityMessageActionData> CityMessageActionData;
   const MapRender::MapDimension* MapDimension = nullptr;
   const MapRender::CitiesRender* Cities = nullptr;
-};
-
-// What the two bubbles share: the grow, rise, stay and shrink, the timer that ends them, and
-// the placement every frame.
-template <class M>
-class BubbleView : public Common::Quarn::Bind::BindableMono<std::shared_ptr<M>> {
- public:
-  Platform::UI::Label* labelMessage = nullptr;
-  Platform::SceneObject* labelHolder = nullptr;
-  float durationShow = 1;
-  float shiftyY = 1;
-  float durationScale = 0.3f;
-  float durationMove = 1;
-
-  void Update() override;
-  // The bubble's screen point now; none without a camera.
-  virtual std::optional<Platform::Vector2> Where() const = 0;
-
- protected:
-  void StartBubble();
-  void StopBubble();
-
- private:
-  void End();
-  Platform::Tweening::TweenPtr sequence_, timer_;
-};
-
-class EmojiView final : public BubbleView<EmojiViewData> {
- public:
-  Platform::UI::Image* emojiImage = nullptr;
-  std::optional<Platform::Vector2> Where() const override;
-  Core::View::ViewModel SampleModel() const override { return Core::View::ViewModel(std::make_shared<EmojiViewData>()); }
-  void MissingReferences(std::vector<std::string>& out) const override;
-
- protected:
-  void OnBind() override;
-  void OnUnbind() override { StopBubble(); }
-};
-
-class CityMessageView final : public BubbleView<CityMessageViewData> {
- public:
-  Platform::UI::Label* labelValue = nullptr;
-  Platform::UI::Image* iconImage = nullptr;
-  std::optional<Platform::Vector2> Where() const override;
-  Core::View::ViewModel SampleModel() const override { return Core::View::ViewModel(std::make_shared<CityMessageViewData>()); }
-  void MissingReferences(std::vector<std::string>& out) const override;
-
- protected:
-  void OnBind() override;
-  void OnUnbind() override { StopBubble(); }
-};
-
-class UnitEmojiViews final : public HudView {
- public:
-  std::string emojiView;
-  EmojesHolder emojesHolder = EmojesHolder::Default();
-  float delayBetweenEmojiOnNextUnit = 1;
-  // Set by the screen before it binds the layer.
-  const MapRender::MapDimension* mapDimension = nullptr;
-  const MapRender::Units::UnitsRender* unitsRender = nullptr;
-
-  std::size_t Queued(const Common::Guid& unit) const { return queue_ ? queue_->Pending(unit) : 0; }
-
- protected:
-  void OnBind() override;
-  void OnUnbind() override;
-
- private:
-  bool Show(const MatchClient::EmojiActionData& data);
-  std::unique_ptr<BubbleQueue<std::shared_ptr<MatchClient::EmojiActionData>>> queue_;
-};
-
-class CityMessagesViews final : public HudView {
- public:
-  std::string cityMessageView;
-  float delayBetweenMessageOnNextCity = 1;
-  const MapRender::MapDimension* mapDimension = nullptr;
-  const MapRender::CitiesRender* citiesRender = nullptr;
-
-  std::size_t Queued(const Common::Guid& city) const { return queue_ ? queue_->Pending(city) : 0; }
-
- protected:
-  void OnBind() override;
-  void OnUnbind() override;
-
- private:
-  bool Show(const std::shared_ptr<MatchClient::CityMessageActionData>& data);
-  std::unique_ptr<BubbleQueue<std::shared_ptr<MatchClient::CityMessageActionData>>> queue_;
 };
 
 }  // namespace Torvane::Quarn::Game::Ui

@@ -2,6 +2,10 @@
 // The stored forms of the speech bubbles and their layers.
 #include "match_hud/HudData.h"
 #include "match_hud/overlays/BubbleViews.h"
+#include "match_hud/overlays/CityMessageView.h"
+#include "match_hud/overlays/CityMessagesViews.h"
+#include "match_hud/overlays/EmojiView.h"
+#include "match_hud/overlays/UnitEmojiViews.h"
 
 namespace Torvane::Quarn::Game::Ui::Data {
 

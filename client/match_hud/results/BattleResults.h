@@ -11,6 +11,10 @@
 // What the screens need of the meta game goes through `IBattleResultsMeta` (the meta adapters'
 // face for the results); until the meta client offers it, `LocalBattleResultsMeta` stands in for
 // single-player: it answers a report at once with no reward and keeps the battles' records.
+//
+// Each screen and view has its own header beside this one (BattleResultsTransitionScreenView.h,
+// BattleResultsScreenView.h, RewardRowView.h, RewardsListView.h); this one keeps the results'
+// model and the meta game's face.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -18,10 +22,10 @@
 #include <optional>
 #include <string>
 #include <vector>
-
 #include "data_keepers/Guid.h"
 #include "data_keepers/ObsList.h"
 #include "match_hud/Footer.h"
+#include "match_hud/BattleRanksView.h"
 #include "match_hud/HudView.h"
 #include "meta_wire/ProgressRecords.h"
 #include "model/meta_types/AppliedMetaReward.h"
@@ -116,90 +120,5 @@ std::int32_t FinalScore(const PlayerEndGame& result, const CommonsEntity::CoreGa
 // The rows of an applied reward, in the screen's order (currencies, tribe, battle points and
 // rating, raid units by type and level, shards by type, chests by type).
 std::vector<RewardItem> RewardRows(const AppliedMetaReward& reward);
-
-class BattleResultsTransitionScreenView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<PlayerEndGame>> {
- public:
-  Platform::UI::Label* battleResultValue = nullptr;
-  Platform::UI::Label* defeatReason = nullptr;
-  Platform::SceneObject* winIcon = nullptr;
-  Platform::SceneObject* defeatIcon = nullptr;
-  Platform::SceneObject* endStepIcon = nullptr;
-  Platform::UI::Button* continueButton = nullptr;
-  Platform::UI::Button* doneButton = nullptr;
-  Platform::SceneObject* waitingForResponseLocker = nullptr;
-  Platform::Color resultValuesColor{0.98f, 0.78f, 0.2f, 1};
-  float responseWaitingLockTime = 5;
-  Platform::UI::Label* difficultyModifierValue = nullptr;
-  Platform::UI::Label* summaryScoresValue = nullptr;
-  // Per score row (kills of units, of champions, buildings, technologies, exploration, cities,
-  // monuments, temples, eliminations, early finish): its count and its score.
-  std::array<Platform::UI::Label*, 10> rowValues{};
-  std::array<Platform::UI::Label*, 10> rowScores{};
-
-  bool Locked() const { return lockTask_ != nullptr; }
-  void OnDone();
-  Core::View::ViewModel SampleModel() const override;
-  void MissingReferences(std::vector<std::string>& out) const override;
-
- protected:
-  void OnBind() override;
-  void OnUnbind() override;
-
- private:
-  void Lock();
-  void Unlock();
-  void Report();
-  // Leaves the match and shows what follows its end (the done button's way).
-  static void LeadOn(CorePlay& play, const std::shared_ptr<PlayerEndGame>& result);
-
-  CorePlay* play_ = nullptr;
-  Common::Guid idBattle_;
-  std::shared_ptr<bool> alive_;
-  MatchClient::IScheduler::Handle lockTask_;
-};
-
-// One reward row: its icon, its amount.
-class RewardRowView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<RewardItem>> {
- public:
-  Platform::UI::Image* icon = nullptr;
-  Platform::UI::Label* glyph = nullptr;
-  Platform::UI::Label* count = nullptr;
-  Platform::UI::Label* title = nullptr;
-  Core::View::ViewModel SampleModel() const override { return Core::View::ViewModel(std::make_shared<RewardItem>()); }
-
- protected:
-  void OnBind() override;
-};
-
-class RewardsListView final : public Common::Quarn::Bind::ObsListAdapter<std::shared_ptr<RewardItem>, RewardRowView> {
- public:
-  Core::View::ViewModel SampleModel() const override {
-    return Core::View::ViewModel(std::make_shared<Common::DataKeepers::ObsList<std::shared_ptr<RewardItem>>>());
-  }
-};
-
-class BattleResultsScreenView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<BattleResult>> {
- public:
-  Platform::UI::Label* headerText = nullptr;
-  Platform::UI::Label* scoresValueText = nullptr;
-  Platform::SceneObject* rewardsContainer = nullptr;
-  Platform::UI::Button* backToBaseButton = nullptr;
-  Platform::UI::Button* saveAsyncStateButton = nullptr;
-  Platform::SceneObject* problemsWithRewardMessage = nullptr;
-  BattleRanksView* battleRanksView = nullptr;
-  RewardsListView* rewardsListView = nullptr;
-
-  const Common::DataKeepers::ObsList<std::shared_ptr<RewardItem>>& Rewards() const { return *rewards_; }
-  void OnBackToBase();
-  Core::View::ViewModel SampleModel() const override { return Core::View::ViewModel(std::make_shared<BattleResult>()); }
-  void MissingReferences(std::vector<std::string>& out) const override;
-
- protected:
-  void OnBind() override;
-
- private:
-  std::shared_ptr<Common::DataKeepers::ObsList<std::shared_ptr<RewardItem>>> rewards_ =
-      std::make_shared<Common::DataKeepers::ObsList<std::shared_ptr<RewardItem>>>();
-};
 
 }  // namespace Torvane::Quarn::Game::Ui

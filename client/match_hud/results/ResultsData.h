@@ -3,9 +3,17 @@
 #include <string>
 
 #include "match_hud/HudData.h"
-#include "match_hud/results/BattleResults.h"
-#include "match_hud/results/LandReplacing.h"
-#include "match_hud/results/RaidResults.h"
+#include "match_hud/results/BattleResultsScreenView.h"
+#include "match_hud/results/BattleResultsTransitionScreenView.h"
+#include "match_hud/results/RewardRowView.h"
+#include "match_hud/results/RewardsListView.h"
+#include "match_hud/results/LandReplacingView.h"
+#include "match_hud/results/LandsReplacingListScrollView.h"
+#include "match_hud/results/RaidLootPanelItemView.h"
+#include "match_hud/results/RaidLootPanelListView.h"
+#include "match_hud/results/RaidResultScreenView.h"
+#include "match_hud/BattleRanksView.h"
+#include "ui_toolkit/generic/GenericViews.h"
 
 namespace Torvane::Quarn::Game::Ui::Data {
 

@@ -1,10 +1,17 @@
 #pragma once
 // The stored forms of the technology tree's views and of the pinch zoom of its scroll area.
 #include "match_hud/HudData.h"
-#include "match_hud/tech/TechInfoButtons.h"
+#include "match_hud/tech/ButtonTechInfoScrollView.h"
+#include "match_hud/tech/ButtonTechInfoView.h"
 #include "match_hud/tech/TechTree.h"
+#include "match_hud/tech/TechTreeButtonView.h"
+#include "match_hud/tech/TechTreeElementView.h"
+#include "match_hud/tech/TechTreeView.h"
 #include "platform_templates/StoredValues.h"
 #include "platform_ui/PinchZoom.h"
+#include "match_hud/EconomyParametersView.h"
+#include "match_hud/RailsSkipUnitButton.h"
+#include "ui_toolkit/generic/GenericViews.h"
 
 namespace Torvane::Quarn::Game::Ui::Data {
 

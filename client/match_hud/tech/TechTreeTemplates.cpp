@@ -2,6 +2,8 @@
 
 #include "match_hud/TemplateKit.h"
 #include "match_hud/tech/TechTreeData.h"
+#include "match_hud/HudData.h"
+#include "match_hud/tech/TechTreeView.h"
 
 namespace Torvane::Quarn::Game::Ui::TechTreeTemplates {
 

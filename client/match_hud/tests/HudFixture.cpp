@@ -27,6 +27,8 @@
 #include "platform/Resources.h"
 #include "ui_toolkit/view/StandInView.h"
 #include "ui_toolkit/view/ViewProvider.h"
+#include "match_hud/GameUiView.h"
+#include "match_hud/GameViewController.h"
 
 namespace MatchHudTests {
 

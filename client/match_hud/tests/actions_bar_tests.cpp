@@ -7,6 +7,7 @@
 #include <map>
 #include <random>
 
+#include "match_hud/actions/ActionsBarView.h"
 #include "ActionsTap.h"
 #include "match_client/ActionsBarController.h"
 #include "match_hud/actions/UnitWorldMenu.h"
@@ -28,6 +29,8 @@
 #include "rules/tiles/TileActionFactory.h"
 #include "match_hud/actions/WorldMenu.h"
 #include "ui_toolkit/view/Views.h"
+#include "match_hud/actions/ActionsBarCityItemView.h"
+#include "match_hud/actions/ActionsBarTileItemView.h"
 
 namespace MatchHudTests {
 namespace {

@@ -12,6 +12,7 @@
 #include "model/state/game/GameState.h"
 #include "model/state/game/TurnInfoEntity.h"
 #include "platform/Input.h"
+#include "match_hud/RailsPhaseIconView.h"
 
 namespace MatchHudTests {
 namespace {

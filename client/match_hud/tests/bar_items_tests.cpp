@@ -8,6 +8,7 @@
 #include "match_client/ActionsBarController.h"
 #include "match_hud/actions/UserActions.h"
 #include "match_hud/units/DamageIndicator.h"
+#include "match_hud/units/DamageIndicatorView.h"
 #include "rules/tiles/TileActionAvailableChecker.h"
 #include "rules/units/CityActionFactory.h"
 #include "rules/units/CreateUnitAction.h"
@@ -25,6 +26,7 @@
 #include "rules/tiles/UserAction.h"
 #include "ui_toolkit/generic/GenericViews.h"
 #include "ui_toolkit/view/Views.h"
+#include "match_hud/actions/ActionsBarTileItemView.h"
 
 namespace MatchHudTests {
 namespace {

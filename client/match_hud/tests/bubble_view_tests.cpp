@@ -11,11 +11,16 @@
 #include "map_scene/units/UnitsRender.h"
 #include "match_client/CoreEmojiUnits.h"
 #include "match_hud/overlays/BubbleViews.h"
+#include "match_hud/overlays/CityMessageView.h"
+#include "match_hud/overlays/CityMessagesViews.h"
+#include "match_hud/overlays/EmojiView.h"
+#include "match_hud/overlays/UnitEmojiViews.h"
 #include "model/state/city/City.h"
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
 #include "platform/Camera.h"
 #include "platform/Transform.h"
+#include "match_hud/GameViewController.h"
 
 namespace MatchHudTests {
 namespace {

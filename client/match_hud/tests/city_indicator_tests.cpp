@@ -3,9 +3,11 @@
 // food deficit paid off.
 #include <gtest/gtest.h>
 
+#include "match_hud/city/CityFoodAnimation.h"
+#include "match_hud/city/CityIndicatorsView.h"
 #include "ActionsTap.h"
 #include "match_client/Selection.h"
-#include "match_hud/city/CityIndicator.h"
+#include "match_hud/city/CityIndicatorView.h"
 #include "match_hud/city/CityNotifications.h"
 #include "model/state/game/GameState.h"
 #include "rules/cities/CityFoodExtention.h"

@@ -6,12 +6,12 @@
 #include <any>
 #include <vector>
 
+#include "match_hud/city/CityIndicatorsView.h"
 #include "HudFixture.h"
 #include "map_scene/MapRenderManager.h"
 #include "map_scene/units/UnitsEffects.h"
 #include "map_scene/units/UnitsRender.h"
-#include "match_hud/city/CityIndicator.h"
-#include "match_hud/units/DamageIndicator.h"
+#include "match_hud/units/DamageIndicatorView.h"
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
 #include "platform/ObjectRef.h"

@@ -8,6 +8,7 @@
 
 #include "ActionsTap.h"
 #include "match_hud/results/LandReplacing.h"
+#include "match_hud/results/LandReplacingView.h"
 #include "model/meta_types/LandStatistic.h"
 #include "model/meta_types/RaidLandCoreData.h"
 

@@ -8,7 +8,7 @@
 
 #include "HudFixture.h"
 #include "match_client/PhaseSequencer.h"
-#include "match_hud/RewardFly.h"
+#include "match_hud/RaidLootRewardAnimationView.h"
 #include "platform/Transform.h"
 #include "platform/Vector3.h"
 

@@ -4,11 +4,12 @@
 
 #include "ActionsTap.h"
 #include "map_scene/MapInteraction.h"
-#include "match_hud/overlays/DevLabels.h"
 #include "match_hud/overlays/IntroParallax.h"
 #include "model/state/city/City.h"
 #include "model/state/player/Player.h"
 #include "platform_anim/AnimatorController.h"
+#include "match_hud/overlays/FpsView.h"
+#include "match_hud/overlays/SelectedDebugIndicator.h"
 
 namespace MatchHudTests {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "match_hud/PhaseViews.h"
-#include "match_hud/Rails.h"
+#include "match_hud/RailsPhaseIconView.h"
 
 namespace MatchHudTests {
 namespace {

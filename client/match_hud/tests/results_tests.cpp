@@ -5,7 +5,9 @@
 
 #include "HudFixture.h"
 #include "match_hud/results/BattleResults.h"
-#include "match_hud/results/RaidResults.h"
+#include "match_hud/results/BattleResultsScreenView.h"
+#include "match_hud/results/BattleResultsTransitionScreenView.h"
+#include "match_hud/results/RaidResultScreenView.h"
 #include "match_hud/tech/TechTree.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/settings/MetaGameSettings.h"
@@ -15,6 +17,7 @@
 #include "model/state/game/TurnInfoEntity.h"
 #include "platform/Input.h"
 #include "platform_ui/Label.h"
+#include "match_hud/Footer.h"
 
 namespace MatchHudTests {
 namespace {

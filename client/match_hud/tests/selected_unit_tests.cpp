@@ -3,9 +3,11 @@
 // button is tapped there.
 #include <gtest/gtest.h>
 
+#include "match_hud/actions/ActionsBarView.h"
 #include "ActionsTap.h"
 #include "match_client/CityMenuController.h"
 #include "match_hud/actions/ActionsBar.h"
+#include "match_hud/actions/ActionsBarUnitInfoView.h"
 #include "match_hud/units/SelectedUnit.h"
 #include "match_hud/units/UnitInfo.h"
 #include "model/settings/UnitAttribute.h"

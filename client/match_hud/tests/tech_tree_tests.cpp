@@ -13,8 +13,11 @@
 #include "match_client/PhaseSequencer.h"
 #include "game_icons/IconsHolder.h"
 #include "ui_toolkit/generic/GenericViews.h"
-#include "match_hud/tech/TechInfoButtons.h"
+#include "match_hud/tech/ButtonTechInfoView.h"
 #include "match_hud/tech/TechTree.h"
+#include "match_hud/tech/TechTreeButtonView.h"
+#include "match_hud/tech/TechTreeElementView.h"
+#include "match_hud/tech/TechTreeView.h"
 #include "model/settings/UnitAttribute.h"
 #include "model/settings/UnitsGameSettings.h"
 #include "model/state/player/PlayerStartBattleData.h"
@@ -24,6 +27,7 @@
 #include "model/state/player/Player.h"
 #include "platform/Resources.h"
 #include "platform_ui/Label.h"
+#include "match_hud/Rails.h"
 
 namespace MatchHudTests {
 namespace {

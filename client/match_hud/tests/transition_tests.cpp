@@ -10,7 +10,7 @@
 
 #include "HudFixture.h"
 #include "platform_ui/Image.h"
-#include "ui_toolkit/generic/GenericViews.h"
+#include "ui_toolkit/generic/LoadingTransitionView.h"
 
 namespace MatchHudTests {
 namespace {

@@ -10,6 +10,7 @@
 #include "match_client/ReachableTiles.h"
 #include "match_client/Selection.h"
 #include "match_hud/units/UnitIndicators.h"
+#include "match_hud/units/UnitIndicatorView.h"
 #include "platform/ObjectRef.h"
 #include "platform_ui/Label.h"
 #include "platform_ui/RectTransform.h"

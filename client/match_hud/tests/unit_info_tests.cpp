@@ -5,7 +5,7 @@
 
 #include "ActionsTap.h"
 #include "HudFixture.h"
-#include "match_hud/units/UnitAbilities.h"
+#include "match_hud/units/UnitAbilitiesScrollView.h"
 #include "match_hud/units/UnitInfo.h"
 #include "model/settings/AbilityParameters.h"
 #include "model/settings/RangeEntity.h"

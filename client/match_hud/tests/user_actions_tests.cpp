@@ -4,6 +4,8 @@
 
 #include "ActionsTap.h"
 #include "match_hud/actions/UserActions.h"
+#include "match_hud/actions/UserActionView.h"
+#include "match_hud/actions/UserActionsScrollView.h"
 #include "model/settings/UnitAttribute.h"
 #include "model/state/city/City.h"
 #include "model/state/game/GameState.h"

@@ -41,6 +41,14 @@
 #include "platform_tween/Tweens.h"
 #include "platform/Resources.h"
 #include "model/state/game/GameState.h"
+#include "match_hud/BattleRanksView.h"
+#include "match_hud/Footer.h"
+#include "match_hud/GameUiView.h"
+#include "match_hud/GameViewController.h"
+#include "match_hud/NotificationItemView.h"
+#include "match_hud/PlayerStatusView.h"
+#include "match_hud/Rails.h"
+#include "match_hud/TokenRewardAnimationView.h"
 
 namespace MatchHudTests {
 namespace {

@@ -8,12 +8,14 @@
 // - DisconnectView: the banner on the toast layer while a network match's room connection is
 //   lost; a pulsing icon, and the reconnect button once the automatic retries are used up.
 // Main thread only.
+//
+// Each view has its own header beside this one (ToastGameAction.h, UnitToastsView.h,
+// CaptureMarkerView.h, DisconnectView.h); this one keeps the tile's screen point they share.
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
 #include "match_client/CorePlay.h"
 #include "match_hud/HudView.h"
 #include "match_hud/overlays/Bubbles.h"
@@ -28,7 +30,8 @@
 
 namespace Torvane::Quarn::Game::MapRender {
 class MapDimension;
-}
+
+}  // namespace Torvane::Quarn::Game::MapRender
 
 namespace Torvane::Quarn::Game::Ui {
 
@@ -38,91 +41,5 @@ using CommonsEntity::CoreGame::Tile;
 // The screen point (pixels, lower-left origin) of a tile's place on the map; none without a
 // main camera or a map.
 std::optional<Platform::Vector2> TileScreenPoint(Platform::Engine& engine, const MapRender::MapDimension* map, const Tile& tile);
-
-class ToastGameAction final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<ToastGameActionData>> {
- public:
-  Platform::UI::Label* labelMsg = nullptr;
-  Platform::UI::Label* labelValue = nullptr;
-  Platform::SceneObject* labelHolder = nullptr;
-  // How far the texts rise (local units), the scale in and out, the rise.
-  float shiftyY = 1;
-  float showDuration = 0.3f;
-  float moveDuration = 1;
-  // Screen units above the tile's point.
-  float raise = 30;
-  Platform::Color positiveColor{0.45f, 0.85f, 0.45f, 1};
-  Platform::Color negativeColor{0.92f, 0.35f, 0.3f, 1};
-  // Set by the layer that makes the toast, before it binds it.
-  CorePlay* corePlay = nullptr;
-  const MapRender::MapDimension* mapDimension = nullptr;
-
-  // Puts the toast over its tile (nothing without a main camera).
-  void Place();
-  Core::View::ViewModel SampleModel() const override;
-  void MissingReferences(std::vector<std::string>& out) const override;
-
- protected:
-  void OnBind() override;
-  void OnUnbind() override;
-
- private:
-  void Finish();
-  Platform::Tweening::TweenPtr sequence_;
-};
-
-// The marker over a tile where a unit of the player may capture a city; bound to that tile.
-class CaptureMarkerView final : public Common::Quarn::Bind::BindableMono<Tile> {
- public:
-  Core::View::ViewModel SampleModel() const override { return Core::View::ViewModel::Value(Tile{}); }
-};
-
-class UnitToastsView final : public HudView {
- public:
-  // The templates of the capture marker and of one toast.
-  std::string toastsCaptureView;
-  std::string toastsView;
-  const MapRender::MapDimension* mapDimension = nullptr;
-  float delayBetweenToastOnSameTile = 1;
-
-  // The capture markers now shown, by tile.
-  std::size_t CaptureMarkers() const { return showingCaptureToast_.size(); }
-  Platform::SceneObject* CaptureMarkerAt(const Tile& tile) const;
-  // Toasts waiting or on show for a tile.
-  std::size_t Queued(const Tile& tile) const { return queue_ ? queue_->Pending(tile) : 0; }
-  void Update() override;
-
- protected:
-  void OnBind() override;
-  void OnUnbind() override;
-
- private:
-  bool ShowToast(const ToastGameActionData& data);
-  void RecalculateCaptureMarkers();
-  void ClearChildren();
-  bool MayCapture(const CommonsEntity::CoreGame::Unit& unit) const;
-
-  std::unique_ptr<BubbleQueue<ToastGameActionData, Tile>> queue_;
-  std::map<Tile, Platform::ObjectRef<Platform::SceneObject>, BubbleKeyLess> showingCaptureToast_;
-};
-
-class DisconnectView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<RoomLobby::ConnectionTracker>> {
- public:
-  Platform::UI::Label* label = nullptr;
-  Platform::UI::Image* icon = nullptr;
-  Platform::UI::Button* reconnectButton = nullptr;
-  float fadeDuration = 1;
-  float minFade = 0.5f;
-
-  bool Pulsing() const { return sequence_ != nullptr && sequence_->IsActive(); }
-  Core::View::ViewModel SampleModel() const override;
-  void MissingReferences(std::vector<std::string>& out) const override;
-
- protected:
-  void OnBind() override;
-  void OnUnbind() override;
-
- private:
-  Platform::Tweening::TweenPtr sequence_;
-};
 
 }  // namespace Torvane::Quarn::Game::Ui

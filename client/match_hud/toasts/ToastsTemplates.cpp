@@ -2,6 +2,8 @@
 
 #include "match_hud/TemplateKit.h"
 #include "match_hud/toasts/ToastsData.h"
+#include "match_hud/toasts/DisconnectView.h"
+#include "match_hud/toasts/ToastGameAction.h"
 
 namespace Torvane::Quarn::Game::Ui::ToastsTemplates {
 

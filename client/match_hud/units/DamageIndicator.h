@@ -2,13 +2,14 @@
 // The number that rises from a unit hit in melee: "-N", moved to the world height 10 over half a
 // second, then the indicator's object removes itself. The unit layer makes one per hit through
 // `DamageIndicators`, which the match screen gives it.
+//
+// The views have their own headers beside this one (DamageIndicatorView.h,
+// PotentialDamageView.h); this one keeps the indicator's model and its maker.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
-
 #include "map_scene/units/UnitView.h"
-
 #include "model/state/PlayerId.h"
 #include "platform_tween/Tween.h"
 #include "platform_ui/Label.h"
@@ -19,33 +20,6 @@ namespace Torvane::Quarn::Game::Ui {
 struct DamageIndicatorData {
   CommonsEntity::CoreGame::PlayerId Player;
   std::int32_t Damage = 0;
-};
-
-class DamageIndicatorView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<DamageIndicatorData>> {
- public:
-  Platform::UI::Label* text = nullptr;
-  float riseTo = 10;
-  float riseTime = 0.5f;
-  Core::View::ViewModel SampleModel() const override { return Core::View::ViewModel(std::make_shared<DamageIndicatorData>()); }
-
- protected:
-  void OnBind() override;
-  void OnUnbind() override;
-
- private:
-  Platform::Tweening::TweenPtr sequence_;
-};
-
-// The damage a shot of the selected unit would deal to a unit, on the unit's badge: "-N" in its
-// first text, set at bind.
-class PotentialDamageView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<DamageIndicatorData>> {
- public:
-  Platform::UI::Label* text = nullptr;
-  Core::View::ViewModel SampleModel() const override { return Core::View::ViewModel(std::make_shared<DamageIndicatorData>()); }
-  void MissingReferences(std::vector<std::string>& out) const override { Require(text, "text", out); }
-
- protected:
-  void OnBind() override;
 };
 
 // The unit layer's damage numbers as the HUD shows them: each hit makes an indicator from

@@ -1,8 +1,9 @@
 #pragma once
 // The stored forms of the unit badge and of a world-space canvas facing the camera.
 #include "match_hud/HudData.h"
-#include "match_hud/units/DamageIndicator.h"
-#include "match_hud/units/UnitIndicators.h"
+#include "match_hud/units/DamageIndicatorView.h"
+#include "match_hud/units/PotentialDamageView.h"
+#include "match_hud/units/UnitIndicatorView.h"
 #include "platform_ui/Canvas.h"
 #include "platform_ui/WorldCanvas.h"
 

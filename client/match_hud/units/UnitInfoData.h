@@ -2,8 +2,10 @@
 // The stored form of the unit stats block.
 #include "match_hud/HudData.h"
 #include "match_hud/units/SelectedUnit.h"
-#include "match_hud/units/UnitAbilities.h"
+#include "match_hud/units/UnitAbilitiesScrollView.h"
+#include "match_hud/units/UnitAbilityView.h"
 #include "match_hud/units/UnitInfo.h"
+#include "ui_toolkit/generic/GenericViews.h"
 
 namespace Torvane::Quarn::Game::Ui::Data {
 

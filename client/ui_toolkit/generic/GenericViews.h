@@ -17,12 +17,10 @@
 #include <optional>
 #include <string>
 #include <vector>
-
 #include "data_keepers/Holder.h"
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Quaternion.h"
-
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/ComponentData.h"
 #include "platform_templates/LabelData.h"
@@ -32,6 +30,15 @@
 #include "ui_toolkit/bind/BindableMono.h"
 #include "ui_toolkit/bind/ObsListAdapter.h"
 #include "ui_toolkit/view/Views.h"
+#include "ui_toolkit/generic/PopupButtonView.h"
+#include "ui_toolkit/generic/PopupButtonsList.h"
+#include "ui_toolkit/generic/InfoPopupView.h"
+#include "ui_toolkit/generic/ToastView.h"
+#include "ui_toolkit/generic/LoadingScreenView.h"
+#include "ui_toolkit/generic/LoadingTransitionView.h"
+#include "ui_toolkit/generic/TextItemView.h"
+#include "ui_toolkit/generic/TextListView.h"
+#include "ui_toolkit/generic/StaticView.h"
 
 namespace Common::Quarn::Generic {
 
@@ -41,200 +48,6 @@ using Torvane::Core::View::InfoPopupData;
 using Torvane::Core::View::ViewModel;
 
 class InfoPopupView;
-
-// One button of the info popup.
-class PopupButtonView final : public Bind::BindableMono<std::shared_ptr<ButtonInfo>> {
- public:
-  Torvane::Platform::UI::Button* Button = nullptr;
-  Torvane::Platform::UI::Label* Caption = nullptr;
-  void MissingReferences(std::vector<std::string>& out) const override {
-    Require(Button, "Button", out);
-    Require(Caption, "Caption", out);
-  }
-  ViewModel SampleModel() const override;
-
- protected:
-  void OnBind() override;
-};
-
-class PopupButtonsList final : public Bind::ObsListAdapter<std::shared_ptr<ButtonInfo>, PopupButtonView> {};
-
-class InfoPopupView final : public Bind::BindableMono<std::shared_ptr<InfoPopupData>> {
- public:
-  Torvane::Platform::UI::Label* Title = nullptr;
-  Torvane::Platform::UI::Label* Description = nullptr;
-  PopupButtonsList* Buttons = nullptr;
-  Torvane::Platform::UI::Button* CloseBtn = nullptr;
-  // Covers the screen behind the card.
-  Torvane::Platform::UI::Button* BgBtn = nullptr;
-
-  // Closes the popup, closeable or not, and runs no close action.
-  bool HandleBack() override;
-  // Hides this popup (the instance showing this very model) and runs no action.
-  void Close();
-  void MissingReferences(std::vector<std::string>& out) const override {
-    Require(Title, "Title", out);
-    Require(Description, "Description", out);
-    Require(Buttons, "Buttons", out);
-    Require(CloseBtn, "CloseBtn", out);
-    Require(BgBtn, "BgBtn", out);
-  }
-  ViewModel SampleModel() const override;
-
- protected:
-  void OnBind() override;
-  // The record goes back to its pool (its buttons to theirs): the popup is done with it.
-  void OnUnbind() override;
-
- private:
-  // The close and background buttons: the close action, then the default action (back).
-  void CloseStep();
-};
-
-class ToastView final : public Bind::BindableMono<std::shared_ptr<std::string>> {
- public:
-  Torvane::Platform::UI::Label* Text = nullptr;
-  float Seconds = 2.5f;
-  void MissingReferences(std::vector<std::string>& out) const override { Require(Text, "Text", out); }
-  ViewModel SampleModel() const override { return ViewModel(std::make_shared<std::string>("Game saved")); }
-
-  // The timer starts when the bound view is active (the pool binds before it activates).
-  void OnEnable() override;
-  void OnDisable() override;
-
- protected:
-  void OnBind() override;
-  void OnUnbind() override;
-
- private:
-  Torvane::Platform::Routine HideLater();
-  Torvane::Platform::RoutineId timer_ = 0;
-};
-
-class LoadingScreenView final : public Bind::BindableMono<std::shared_ptr<Torvane::Core::View::Views>> {
- public:
-  Torvane::Platform::UI::Label* Caption = nullptr;
-  Torvane::Platform::UI::RectTransform* Spinner = nullptr;
-  // Degrees per second of unscaled time.
-  float TurnSpeed = 180;
-  void Update() override;
-  void MissingReferences(std::vector<std::string>& out) const override {
-    Require(Caption, "Caption", out);
-    Require(Spinner, "Spinner", out);
-  }
-  ViewModel SampleModel() const override;
-};
-
-// The component on the object that carries the cloud animation: the animation calls its two
-// marks, covered (OnCloudClosing) and ended (OnEndAnimationCloudOpening), and each runs its
-// action when one is set.
-class TransitionView final : public Torvane::Platform::Component {
- public:
-  std::function<void()> actionOnCloudClosing;
-  std::function<void()> actionEndAnimationCloudOpening;
-  void OnCloudClosing() {
-    if (actionOnCloudClosing) actionOnCloudClosing();
-  }
-  void OnEndAnimationCloudOpening() {
-    if (actionEndAnimationCloudOpening) actionEndAnimationCloudOpening();
-  }
-};
-
-// The cloud transition of a long switch. Two banks of cloud close over the screen from its
-// sides and open again on a splash; "Loading" with cycling dots stays on top. One pass is the
-// clouds closing and opening again, `PassSeconds` of unscaled time, with two marks: covered
-// (half-way: the splash appears in the first pass and goes in the second) and ended. The first
-// pass plays as soon as the view is shown and runs the model's FinishCloudCLosing at its end;
-// Views::HideLoading (the facade's CloseLoadingView) plays the second pass, from its start,
-// after which the view hides itself; a HideLoading before the first pass has ended runs
-// FinishCloudCLosing first (once), so the caller's continuation is never lost. A second
-// CloseLoadingView changes nothing. The splash is the picture of the menus' game mode (PvP,
-// conquest, raid, journey, any other the default; the pictures are colours until there are
-// drawn ones), the landscape picture on a landscape screen, turned upside down on the two
-// rotated orientations.
-class LoadingTransitionView final : public Bind::BindableMono<std::shared_ptr<Torvane::Core::View::LoadingScreenData>> {
- public:
-  Torvane::Platform::UI::Label* LoadingText = nullptr;
-  Torvane::Platform::UI::RectTransform* Splash = nullptr;
-  Torvane::Platform::UI::RectTransform* CloudLeft = nullptr;
-  Torvane::Platform::UI::RectTransform* CloudRight = nullptr;
-  // The companion the animation's marks go through (the view passes them on itself without).
-  TransitionView* transitionView = nullptr;
-  Torvane::Platform::Color conquestBack{0.16f, 0.3f, 0.2f, 1};
-  Torvane::Platform::Color pvpBack{0.34f, 0.16f, 0.16f, 1};
-  Torvane::Platform::Color raidBack{0.36f, 0.27f, 0.12f, 1};
-  Torvane::Platform::Color journeyBack{0.15f, 0.22f, 0.36f, 1};
-  Torvane::Platform::Color defaultBack{0.1f, 0.12f, 0.18f, 1};
-  Torvane::Platform::Color backgroundSpriteHorizontal{0.12f, 0.14f, 0.2f, 1};
-  float PassSeconds = 1.2f;
-  // Seconds between two steps of the dots, and the count after which they start again.
-  float DelayDots = 1;
-  int MaxDotCount = 3;
-
-  // False during the first pass, true once the second has started.
-  bool IsNowClosingCloud() const { return isNowClosingCloud_; }
-  const std::string& CurrentDots() const { return currentDots_; }
-  // How far the clouds are closed: 0 open, 1 covering the screen.
-  float Closed() const;
-  // Restarts the pass as the second one when `isClose` differs from the current pass.
-  void PlayOpenCloud(bool isClose);
-  // Chooses the splash picture by the menus' game mode and applies the screen orientation.
-  void SetupBackgroundImage();
-
-  void Update() override;
-  void MissingReferences(std::vector<std::string>& out) const override {
-    Require(LoadingText, "LoadingText", out);
-    Require(Splash, "Splash", out);
-    Require(CloudLeft, "CloudLeft", out);
-    Require(CloudRight, "CloudRight", out);
-  }
-  ViewModel SampleModel() const override;
-
- protected:
-  void OnBind() override;
-
- private:
-  void OnCloudClosing();
-  void OnEndAnimationCloudOpening();
-  void Continue();
-  void TickDots();
-  void PlaceClouds();
-
-  bool isNowClosingCloud_ = false;
-  std::optional<Torvane::Platform::Quaternion> splashRest_;
-  bool continued_ = false;
-  bool passing_ = false;
-  bool covered_ = false;
-  float passTime_ = 0;
-  float dotsTime_ = 0;
-  std::string currentDots_;
-};
-
-class TextItemView final : public Bind::BindableMono<std::string> {
- public:
-  Torvane::Platform::UI::Label* Text = nullptr;
-  void MissingReferences(std::vector<std::string>& out) const override { Require(Text, "Text", out); }
-  ViewModel SampleModel() const override { return ViewModel::Value(std::string("Row")); }
-
- protected:
-  void OnBind() override {
-    if (Text != nullptr) Text->SetText(Model());
-  }
-};
-
-class TextListView final : public Bind::ObsListAdapter<std::string, TextItemView> {
- public:
-  void MissingReferences(std::vector<std::string>& out) const override { Require(Holder, "Holder", out); }
-  ViewModel SampleModel() const override;
-};
-
-// A view with nothing to bind: a template that only arranges widgets (a sample page, a frame).
-class StaticView final : public Bind::BindableMono<bool> {
- public:
-  ViewModel SampleModel() const override { return ViewModel::Value(true); }
-};
-
-// ---- stored forms ----
 
 // The fields every list view stores: where the items go and the item template.
 struct ListFields {
@@ -382,7 +195,6 @@ class LoadingTransitionViewData : public T::ComponentRecord<LoadingTransitionVie
   }
 };
 TORVANE_RECORD(LoadingTransitionViewData, T::ComponentData, "Common.Quarn.Generic.LoadingTransitionViewData", "Torvane.Client");
-
 
 class TextItemViewData : public T::ComponentRecord<TextItemViewData, TextItemView> {
  public:

@@ -13,6 +13,8 @@
 #include "platform_templates/TemplateStore.h"
 #include "platform_ui/Canvas.h"
 #include "ui_toolkit/generic/GenericViews.h"
+#include "ui_toolkit/generic/TextItemView.h"
+#include "ui_toolkit/generic/TextListView.h"
 #include "ui_toolkit/view/ViewPoolApi.h"
 
 namespace Common::Quarn::Testing {

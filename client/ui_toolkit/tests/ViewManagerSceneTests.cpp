@@ -15,6 +15,7 @@
 #include "ui_toolkit/view/ViewPoolApi.h"
 #include "ui_toolkit/view/ViewProvider.h"
 #include "ui_toolkit/view/Views.h"
+#include "ui_toolkit/generic/InfoPopupView.h"
 
 namespace Common::Quarn::Testing {
 namespace {

@@ -8,6 +8,8 @@
 #include "platform_ui/Button.h"
 #include "platform_ui/RectTransform.h"
 #include "ui_toolkit/generic/GenericViews.h"
+#include "ui_toolkit/generic/InfoPopupView.h"
+#include "ui_toolkit/generic/TextListView.h"
 #include "ui_toolkit/scroll/SnapScroll.h"
 #include "ui_toolkit/view/ViewManagerAdapter.h"
 #include "ui_toolkit/view/ViewPoolApi.h"

@@ -1,0 +1,54 @@
+#pragma once
+#include "match_hud/Footer.h"
+
+namespace Torvane::Quarn::Game::Ui {
+class PhaseButtonView;
+}  // namespace Torvane::Quarn::Game::Ui
+
+namespace Torvane::Quarn::Game::Ui {
+
+class BattleFooterView final : public HudView {
+ public:
+  BattleFooterView();
+  ~BattleFooterView() override;
+  Platform::SceneObject* battleFooterContainer = nullptr;
+  Platform::SceneObject* battleFooterOverlay = nullptr;
+  Platform::UI::Button* nextUnitButton = nullptr;
+  Platform::SceneObject* lostFreeUnitCountBadge = nullptr;
+  Platform::UI::Label* lostFreeUnitCountText = nullptr;
+  Platform::UI::Button* researchLabButton = nullptr;
+  Platform::SceneObject* researchLabButtonNotification = nullptr;
+  Platform::SceneObject* phaseButton = nullptr;
+  PhaseButtonView* phaseButtonView = nullptr;
+  float phaseButtonAnimationTime = 0.3f;
+
+  // The user's units that can still act in the current phase.
+  int FreeUnits() const;
+  void OnNextUnitClick();
+  int CurrentIndexUnit() const { return currentIndexUnit_; }
+  // The badge follows unit events at the end of the frame they came in.
+  void LateUpdate() override;
+  // How many times the free units were counted for the badge (a test figure).
+  int BadgeCounts() const { return badgeCounts_; }
+  void MissingReferences(std::vector<std::string>& out) const override;
+
+ protected:
+  void OnBind() override;
+  void OnUnbind() override;
+
+ private:
+  bool IsFree(const CommonsEntity::CoreGame::Unit& unit) const;
+  void RefreshBadge();
+  void OnSelectionChanged(bool anySelected);
+  void OnStateChanged(CorePlayState state);
+  void Flip();
+  bool NextUnit();
+
+  Common::DataKeepers::Holder<bool> isAnySelected_{false};
+  int currentIndexUnit_ = 0;
+  bool badgeDirty_ = false;
+  int badgeCounts_ = 0;
+  Platform::Tweening::TweenPtr buttonRotateSequence_;
+};
+
+}  // namespace Torvane::Quarn::Game::Ui

@@ -1,0 +1,38 @@
+#pragma once
+#include "match_hud/RewardFly.h"
+
+namespace Torvane::Quarn::Game::Ui {
+
+class RaidLootRewardAnimationView final : public HudView {
+ public:
+  RaidLootRewardAnimationView();
+  ~RaidLootRewardAnimationView() override;
+  // Parent of the flying sacks; its centre is where they start.
+  Platform::SceneObject* effectsRoot = nullptr;
+  // The loot indicator the sacks fly into.
+  Platform::SceneObject* indicatorObject = nullptr;
+  float curveFactor = 4;
+  float movingTimeFromScreenMiddle = 2;
+  // The sacks of a gain whose payload is not a count.
+  int numberOfSacks = 3;
+  int numberOfJumps = 1;
+  float delayBetweenEffects = 0.3f;
+  // The ease of the flight; linear unless set.
+  Platform::Tweening::EaseCurve easingAnimation;
+  float iconSize = 40;
+  Platform::Color sackColor{0.87f, 0.62f, 0.25f, 1};
+  Platform::Color tieColor{0.55f, 0.4f, 0.2f, 1};
+
+  // Flies `count` sacks from the middle (nothing below 1).
+  void ShowSacks(int count);
+  int Flying() const;
+  void MissingReferences(std::vector<std::string>& out) const override;
+
+ protected:
+  void OnBind() override;
+
+ private:
+  Platform::SceneObject& NewSack();
+};
+
+}  // namespace Torvane::Quarn::Game::Ui

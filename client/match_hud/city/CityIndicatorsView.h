@@ -1,0 +1,48 @@
+#pragma once
+#include <optional>
+#include <unordered_map>
+#include "data_keepers/Guid.h"
+#include "match_hud/HudView.h"
+#include "platform_tween/Tween.h"
+#include "platform_ui/Image.h"
+#include "platform_ui/Label.h"
+#include "ui_toolkit/view/ViewPoolApi.h"
+
+namespace Torvane::CommonsEntity::CoreGame {
+struct Tile;
+}  // namespace Torvane::CommonsEntity::CoreGame
+
+namespace Torvane::Quarn::Game::MapRender {
+class MapDimension;
+class CameraNavigation;
+}  // namespace Torvane::Quarn::Game::MapRender
+
+namespace Torvane::Quarn::Game::Ui {
+
+class CityIndicatorView;
+class CityIndicatorView;
+
+// Keeps one indicator per city the local player knows of, over its city.
+class CityIndicatorsView final : public HudView {
+ public:
+  Platform::Transform* holder = nullptr;
+  Common::Quarn::Api::Pools::ViewTemplate indicatorPrefab;
+  // Set by the screen: the map geometry and the camera the cities are projected with.
+  MapRender::MapDimension* mapDimension = nullptr;
+  MapRender::CameraNavigation* camera = nullptr;
+  float heightOverCity = 4.5f;
+
+  CityIndicatorView* IndicatorOf(const Common::Guid& city) const;
+  void LateUpdate() override;
+
+ protected:
+  void OnBind() override;
+  void OnUnbind() override;
+
+ private:
+  void Sync();
+  std::optional<Platform::Vector2> OnScreen(const CommonsEntity::CoreGame::Tile& tile) const;
+  std::unordered_map<Common::Guid, CityIndicatorView*> indicators_;
+};
+
+}  // namespace Torvane::Quarn::Game::Ui

@@ -1,0 +1,31 @@
+#pragma once
+#include "match_hud/overlays/BubbleViews.h"
+
+namespace Torvane::Quarn::Game::Ui {
+
+// What the two bubbles share: the grow, rise, stay and shrink, the timer that ends them, and
+// the placement every frame.
+template <class M>
+class BubbleView : public Common::Quarn::Bind::BindableMono<std::shared_ptr<M>> {
+ public:
+  Platform::UI::Label* labelMessage = nullptr;
+  Platform::SceneObject* labelHolder = nullptr;
+  float durationShow = 1;
+  float shiftyY = 1;
+  float durationScale = 0.3f;
+  float durationMove = 1;
+
+  void Update() override;
+  // The bubble's screen point now; none without a camera.
+  virtual std::optional<Platform::Vector2> Where() const = 0;
+
+ protected:
+  void StartBubble();
+  void StopBubble();
+
+ private:
+  void End();
+  Platform::Tweening::TweenPtr sequence_, timer_;
+};
+
+}  // namespace Torvane::Quarn::Game::Ui

@@ -1,0 +1,20 @@
+#pragma once
+#include "match_hud/overlays/BubbleView.h"
+#include "match_hud/overlays/BubbleViews.h"
+
+namespace Torvane::Quarn::Game::Ui {
+
+class CityMessageView final : public BubbleView<CityMessageViewData> {
+ public:
+  Platform::UI::Label* labelValue = nullptr;
+  Platform::UI::Image* iconImage = nullptr;
+  std::optional<Platform::Vector2> Where() const override;
+  Core::View::ViewModel SampleModel() const override { return Core::View::ViewModel(std::make_shared<CityMessageViewData>()); }
+  void MissingReferences(std::vector<std::string>& out) const override;
+
+ protected:
+  void OnBind() override;
+  void OnUnbind() override { StopBubble(); }
+};
+
+}  // namespace Torvane::Quarn::Game::Ui

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+#include "data_keepers/Holder.h"
+#include "platform/Component.h"
+#include "platform_templates/ButtonData.h"
+#include "platform_templates/ComponentData.h"
+#include "platform_templates/LabelData.h"
+#include "platform_templates/RectTransformData.h"
+#include "platform_templates/TemplateStore.h"
+#include "platform_ui/RectTransform.h"
+#include "ui_toolkit/bind/BindableMono.h"
+#include "ui_toolkit/bind/ObsListAdapter.h"
+#include "ui_toolkit/view/Views.h"
+
+namespace Common::Quarn::Generic {
+
+namespace T = Torvane::Platform::Templates;
+using Torvane::Core::View::ButtonInfo;
+using Torvane::Core::View::ViewModel;
+
+// One button of the info popup.
+class PopupButtonView final : public Bind::BindableMono<std::shared_ptr<ButtonInfo>> {
+ public:
+  Torvane::Platform::UI::Button* Button = nullptr;
+  Torvane::Platform::UI::Label* Caption = nullptr;
+  void MissingReferences(std::vector<std::string>& out) const override {
+    Require(Button, "Button", out);
+    Require(Caption, "Caption", out);
+  }
+  ViewModel SampleModel() const override;
+
+ protected:
+  void OnBind() override;
+};
+
+}  // namespace Common::Quarn::Generic

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <vector>
+#include "data_keepers/Holder.h"
+#include "platform/Component.h"
+#include "platform_templates/ButtonData.h"
+#include "platform_templates/ComponentData.h"
+#include "platform_templates/LabelData.h"
+#include "platform_templates/RectTransformData.h"
+#include "platform_templates/TemplateStore.h"
+#include "platform_ui/RectTransform.h"
+#include "ui_toolkit/bind/BindableMono.h"
+#include "ui_toolkit/bind/ObsListAdapter.h"
+#include "ui_toolkit/generic/TextItemView.h"
+#include "ui_toolkit/view/Views.h"
+
+namespace Common::Quarn::Generic {
+
+namespace T = Torvane::Platform::Templates;
+using Torvane::Core::View::ViewModel;
+
+class TextListView final : public Bind::ObsListAdapter<std::string, TextItemView> {
+ public:
+  void MissingReferences(std::vector<std::string>& out) const override { Require(Holder, "Holder", out); }
+  ViewModel SampleModel() const override;
+};
+
+}  // namespace Common::Quarn::Generic
