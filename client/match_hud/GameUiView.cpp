@@ -4,6 +4,7 @@
 #include "match_hud/TokenRewardAnimationView.h"
 #include "match_hud/RaidLootRewardAnimationView.h"
 
+#include "match_client/ICorePlayController.h"
 #include "match_hud/IncomeFly.h"
 #include "match_hud/PhaseLine.h"
 #include "match_hud/RewardFly.h"

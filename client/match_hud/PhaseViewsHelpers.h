@@ -1,5 +1,6 @@
 #pragma once
 // Helpers that several of the views beside this header share.
+#include "match_client/ICorePlayController.h"
 #include "match_client/PhaseSequencer.h"
 #include "match_client/Selection.h"
 #include "model/settings/CoreGameSettings.h"
