@@ -56,9 +56,8 @@ void Show(Platform::UI::Image* image, bool shown) {
 // ---- unit ----
 
 void UnitInfoPopup::MissingReferences(std::vector<std::string>& out) const {
-  Require(backButton, "backButton", out);
-  Require(closeButton, "closeButton", out);
-  RequireUnitCard(out);
+  MissingLinks(out);
+  UnitCard::MissingLinks(out);
 }
 
 Core::View::ViewModel UnitInfoPopup::SampleModel() const {
@@ -90,9 +89,7 @@ void UnitInfoPopup::OnBind() {
 // ---- city ----
 
 void CityInfoPopup::MissingReferences(std::vector<std::string>& out) const {
-  Require(titleValue, "titleValue", out);
-  Require(description, "description", out);
-  Require(bottomButton, "bottomButton", out);
+  MissingLinks(out);
 }
 
 Core::View::ViewModel CityInfoPopup::SampleModel() const {
@@ -122,9 +119,7 @@ void CityInfoPopup::OnBind() {
 // ---- building ----
 
 void BuildingInfoPopupView::MissingReferences(std::vector<std::string>& out) const {
-  Require(titleValue, "titleValue", out);
-  Require(description, "description", out);
-  Require(bottomButton, "bottomButton", out);
+  MissingLinks(out);
 }
 
 Core::View::ViewModel BuildingInfoPopupView::SampleModel() const {
@@ -147,8 +142,7 @@ void BuildingInfoPopupView::OnBind() {
 // ---- tile ----
 
 void TileInfoPotentialActionsItemView::MissingReferences(std::vector<std::string>& out) const {
-  Require(actionIcon, "actionIcon", out);
-  Require(actionName, "actionName", out);
+  MissingLinks(out);
 }
 
 Core::View::ViewModel TileInfoPotentialActionsItemView::SampleModel() const {
@@ -194,11 +188,7 @@ Core::View::ViewModel TileInfoPotentialActionsScrollView::SampleModel() const {
 }
 
 void TileInfoPopupView::MissingReferences(std::vector<std::string>& out) const {
-  Require(titleValue, "titleValue", out);
-  Require(icon, "icon", out);
-  Require(actionButton, "actionButton", out);
-  Require(tileInfoPotentialActionsScrollView, "tileInfoPotentialActionsScrollView", out);
-  Require(description, "description", out);
+  MissingLinks(out);
 }
 
 Core::View::ViewModel TileInfoPopupView::SampleModel() const { return Core::View::ViewModel::Value(CG::Tile{4, 3}); }

@@ -10,6 +10,7 @@
 #include "model/state/Tile.h"
 #include "match_popups/UnitCard.h"
 #include "platform/Color.h"
+#include "platform_templates/ViewLinks.h"
 #include "rules/tiles/UserAction.h"
 #include "ui_toolkit/bind/BindableMono.h"
 #include "ui_toolkit/bind/ObsListAdapter.h"
@@ -27,14 +28,18 @@ class Label;
 
 namespace Torvane::Quarn::View::Popups {
 
+#define TORVANE_UNIT_INFO_POPUP_LINKS(L) \
+  L(Platform::UI::Button, backButton) \
+  L(Platform::UI::Button, closeButton)
+// The stored form lists the card's own links, then the unit picture's.
+#define TORVANE_UNIT_INFO_POPUP_RECORD_LINKS(L) TORVANE_UNIT_INFO_POPUP_LINKS(L) TORVANE_UNIT_CARD_LINKS(L)
 // A unit on the map (or in a list): its picture at its current values.
 class UnitInfoPopup final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::CoreGame::Unit>>,
                             public UnitCard {
  public:
   UnitInfoPopup();
   ~UnitInfoPopup() override;
-  Platform::UI::Button* backButton = nullptr;
-  Platform::UI::Button* closeButton = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_UNIT_INFO_POPUP_LINKS)
 
   void MissingReferences(std::vector<std::string>& out) const override;
   Core::View::ViewModel SampleModel() const override;
@@ -50,11 +55,13 @@ class UnitInfoPopup final : public Common::Quarn::Bind::BindableMono<std::shared
 };
 
 // The title, icon and description block of the city and building cards.
+#define TORVANE_BASE_INFO_LINKS(L)                         \
+  L(Platform::UI::Label, titleValue)                       \
+  L(Platform::Templates::Optional<Platform::UI::Image>, icon) \
+  L(Platform::UI::Label, description)                      \
+  L(Platform::UI::Button, bottomButton)
 struct BaseInfoLinks {
-  Platform::UI::Label* titleValue = nullptr;
-  Platform::UI::Image* icon = nullptr;
-  Platform::UI::Label* description = nullptr;
-  Platform::UI::Button* bottomButton = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_BASE_INFO_LINKS)
 };
 
 // A city: its level, or a neutral village.
@@ -88,16 +95,18 @@ class BuildingInfoPopupView final
 
 using TileActionPtr = std::shared_ptr<CoreGameLogic::CoreRules::TileAction>;
 
+#define TORVANE_TILE_INFO_POTENTIAL_ACTIONS_ITEM_VIEW_LINKS(L) \
+  L(Platform::UI::Image, actionIcon) \
+  L(Platform::Templates::Optional<Platform::UI::Image>, coinIcon) \
+  L(Platform::Templates::Optional<Platform::UI::Image>, foodIcon) \
+  L(Platform::Templates::Optional<Platform::UI::Image>, unitIcon) \
+  L(Platform::UI::Label, actionName)
 // One action the tile could offer: its icon, its name and what it yields.
 class TileInfoPotentialActionsItemView final : public Common::Quarn::Bind::BindableMono<TileActionPtr> {
  public:
   TileInfoPotentialActionsItemView();
   ~TileInfoPotentialActionsItemView() override;
-  Platform::UI::Image* actionIcon = nullptr;
-  Platform::UI::Image* coinIcon = nullptr;
-  Platform::UI::Image* foodIcon = nullptr;
-  Platform::UI::Image* unitIcon = nullptr;
-  Platform::UI::Label* actionName = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_TILE_INFO_POTENTIAL_ACTIONS_ITEM_VIEW_LINKS)
 
   void MissingReferences(std::vector<std::string>& out) const override;
   Core::View::ViewModel SampleModel() const override;
@@ -114,16 +123,18 @@ class TileInfoPotentialActionsScrollView final
   Core::View::ViewModel SampleModel() const override;
 };
 
+#define TORVANE_TILE_INFO_POPUP_VIEW_LINKS(L) \
+  L(Platform::UI::Label, titleValue) \
+  L(Platform::UI::Image, icon) \
+  L(Platform::UI::Button, actionButton) \
+  L(TileInfoPotentialActionsScrollView, tileInfoPotentialActionsScrollView) \
+  L(Platform::UI::Label, description)
 // A map tile: its terrain or resource, what can be gathered there, and the actions it could offer.
 class TileInfoPopupView final : public Common::Quarn::Bind::BindableMono<CommonsEntity::CoreGame::Tile> {
  public:
   TileInfoPopupView();
   ~TileInfoPopupView() override;
-  Platform::UI::Label* titleValue = nullptr;
-  Platform::UI::Image* icon = nullptr;
-  Platform::UI::Button* actionButton = nullptr;
-  TileInfoPotentialActionsScrollView* tileInfoPotentialActionsScrollView = nullptr;
-  Platform::UI::Label* description = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_TILE_INFO_POPUP_VIEW_LINKS)
 
   void MissingReferences(std::vector<std::string>& out) const override;
   Core::View::ViewModel SampleModel() const override;

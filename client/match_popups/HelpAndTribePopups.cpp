@@ -60,17 +60,7 @@ void ButtonWithRewardNotificationView::OnBind() {
 }
 
 void HelpPopupView::MissingReferences(std::vector<std::string>& out) const {
-  Require(discordButton, "discordButton", out);
-  Require(skarnButton, "skarnButton", out);
-  Require(redditButton, "redditButton", out);
-  Require(twitterButton, "twitterButton", out);
-  Require(instagramButton, "instagramButton", out);
-  Require(tiktokButton, "tiktokButton", out);
-  Require(feedbackButton, "feedbackButton", out);
-  Require(siteButton, "siteButton", out);
-  Require(rateButton, "rateButton", out);
-  Require(closeButton, "closeButton", out);
-  Require(deleteAccountButton, "deleteAccountButton", out);
+  MissingLinks(out);
 }
 
 Core::View::ViewModel HelpPopupView::SampleModel() const {
@@ -120,11 +110,7 @@ Core::Adapters::Profile* SampleProfile() {
 }  // namespace
 
 void TribeSelectionPopup::MissingReferences(std::vector<std::string>& out) const {
-  Require(Persians, "Persians", out);
-  Require(Nords, "Nords", out);
-  Require(Vodoo, "Vodoo", out);
-  Require(Tikka, "Tikka", out);
-  Require(Back, "Back", out);
+  MissingLinks(out);
 }
 
 Core::View::ViewModel TribeSelectionPopup::SampleModel() const { return Core::View::ViewModel::Value(SampleProfile()); }
@@ -152,14 +138,7 @@ void TribeSelectionPopup::OnBind() {
 // ---- the tutorial's first tribe ----
 
 void FirstTribePopupSelectionView::MissingReferences(std::vector<std::string>& out) const {
-  Require(headerValue, "headerValue", out);
-  Require(descriptionValue, "descriptionValue", out);
-  Require(leftButtonName, "leftButtonName", out);
-  Require(rightButtonName, "rightButtonName", out);
-  Require(leftButton, "leftButton", out);
-  Require(rightButton, "rightButton", out);
-  Require(leftButtonIcon, "leftButtonIcon", out);
-  Require(rifghtButtonIcon, "rifghtButtonIcon", out);
+  MissingLinks(out);
 }
 
 Core::View::ViewModel FirstTribePopupSelectionView::SampleModel() const { return Core::View::ViewModel::Value(SampleProfile()); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/enums/TribesEnum.h"
+#include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
 
 namespace Torvane::Core::Adapters {
@@ -47,22 +48,36 @@ class SocialButtonWithNotification {
   std::string Url;
 };
 
+#define TORVANE_BUTTON_WITH_REWARD_NOTIFICATION_VIEW_LINKS(L) \
+  L(Platform::UI::Button, button) \
+  L(Platform::Templates::Optional<Platform::SceneObject>, rewardNotification)
 // A link button: a click opens its address and closes the help popup.
 class ButtonWithRewardNotificationView final
     : public Common::Quarn::Bind::BindableMono<std::shared_ptr<SocialButtonWithNotification>> {
  public:
   ButtonWithRewardNotificationView();
   ~ButtonWithRewardNotificationView() override;
-  Platform::UI::Button* button = nullptr;
-  Platform::SceneObject* rewardNotification = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_BUTTON_WITH_REWARD_NOTIFICATION_VIEW_LINKS)
 
-  void MissingReferences(std::vector<std::string>& out) const override { Require(button, "button", out); }
+  void MissingReferences(std::vector<std::string>& out) const override { MissingLinks(out); }
   Core::View::ViewModel SampleModel() const override;
 
  protected:
   void OnBind() override;
 };
 
+#define TORVANE_HELP_POPUP_VIEW_LINKS(L) \
+  L(ButtonWithRewardNotificationView, discordButton) \
+  L(ButtonWithRewardNotificationView, skarnButton) \
+  L(ButtonWithRewardNotificationView, redditButton) \
+  L(ButtonWithRewardNotificationView, twitterButton) \
+  L(ButtonWithRewardNotificationView, instagramButton) \
+  L(ButtonWithRewardNotificationView, tiktokButton) \
+  L(ButtonWithRewardNotificationView, feedbackButton) \
+  L(Platform::UI::Button, siteButton) \
+  L(Platform::UI::Button, rateButton) \
+  L(Platform::UI::Button, closeButton) \
+  L(Platform::UI::Button, deleteAccountButton)
 class HelpPopupView final : public Common::Quarn::Bind::BindableMono<Core::Adapters::PresetsHolder*> {
  public:
   HelpPopupView();
@@ -74,17 +89,7 @@ class HelpPopupView final : public Common::Quarn::Bind::BindableMono<Core::Adapt
   // opens the community link and closes).
   static inline std::function<void()> RateAndReview;
 
-  ButtonWithRewardNotificationView* discordButton = nullptr;
-  ButtonWithRewardNotificationView* skarnButton = nullptr;
-  ButtonWithRewardNotificationView* redditButton = nullptr;
-  ButtonWithRewardNotificationView* twitterButton = nullptr;
-  ButtonWithRewardNotificationView* instagramButton = nullptr;
-  ButtonWithRewardNotificationView* tiktokButton = nullptr;
-  ButtonWithRewardNotificationView* feedbackButton = nullptr;
-  Platform::UI::Button* siteButton = nullptr;
-  Platform::UI::Button* rateButton = nullptr;
-  Platform::UI::Button* closeButton = nullptr;
-  Platform::UI::Button* deleteAccountButton = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_HELP_POPUP_VIEW_LINKS)
 
   void MissingReferences(std::vector<std::string>& out) const override;
   Core::View::ViewModel SampleModel() const override;
@@ -93,16 +98,18 @@ class HelpPopupView final : public Common::Quarn::Bind::BindableMono<Core::Adapt
   void OnBind() override;
 };
 
+#define TORVANE_TRIBE_SELECTION_POPUP_LINKS(L) \
+  L(Platform::UI::Button, Persians) \
+  L(Platform::UI::Button, Nords) \
+  L(Platform::UI::Button, Vodoo) \
+  L(Platform::UI::Button, Tikka) \
+  L(Platform::UI::Button, Back)
 // The four tribes: a press chooses the tribe in the profile and closes the popup.
 class TribeSelectionPopup final : public Common::Quarn::Bind::BindableMono<Core::Adapters::Profile*> {
  public:
   TribeSelectionPopup();
   ~TribeSelectionPopup() override;
-  Platform::UI::Button* Persians = nullptr;
-  Platform::UI::Button* Nords = nullptr;
-  Platform::UI::Button* Vodoo = nullptr;
-  Platform::UI::Button* Tikka = nullptr;
-  Platform::UI::Button* Back = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_TRIBE_SELECTION_POPUP_LINKS)
 
   void MissingReferences(std::vector<std::string>& out) const override;
   Core::View::ViewModel SampleModel() const override;
@@ -112,20 +119,22 @@ class TribeSelectionPopup final : public Common::Quarn::Bind::BindableMono<Core:
   void OnBind() override;
 };
 
+#define TORVANE_FIRST_TRIBE_POPUP_SELECTION_VIEW_LINKS(L) \
+  L(Platform::UI::Label, headerValue) \
+  L(Platform::UI::Label, descriptionValue) \
+  L(Platform::UI::Label, leftButtonName) \
+  L(Platform::UI::Label, rightButtonName) \
+  L(Platform::UI::Button, leftButton) \
+  L(Platform::UI::Button, rightButton) \
+  L(Platform::UI::Image, leftButtonIcon) \
+  L(Platform::UI::Image, rifghtButtonIcon)
 // The tutorial's first tribe: two tribes whose buttons pulse in turn; either closes it, and
 // neither records a choice.
 class FirstTribePopupSelectionView final : public Common::Quarn::Bind::BindableMono<Core::Adapters::Profile*> {
  public:
   FirstTribePopupSelectionView();
   ~FirstTribePopupSelectionView() override;
-  Platform::UI::Label* headerValue = nullptr;
-  Platform::UI::Label* descriptionValue = nullptr;
-  Platform::UI::Label* leftButtonName = nullptr;
-  Platform::UI::Label* rightButtonName = nullptr;
-  Platform::UI::Button* leftButton = nullptr;
-  Platform::UI::Button* rightButton = nullptr;
-  Platform::UI::Image* leftButtonIcon = nullptr;
-  Platform::UI::Image* rifghtButtonIcon = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_FIRST_TRIBE_POPUP_SELECTION_VIEW_LINKS)
   float buttonScaleInterval = 0.5f;
   float buttonScaleMaxValue = 1.1f;
   float buttonScaleMinValue = 1;

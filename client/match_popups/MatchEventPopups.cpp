@@ -89,10 +89,7 @@ void FillReward(const RewardCardLinks& card, const Reward& reward, bool meeting)
 // ---- ruins ----
 
 void ExploreRuinsRewardPopupView::MissingReferences(std::vector<std::string>& out) const {
-  Require(titleValue, "titleValue", out);
-  Require(icon, "icon", out);
-  Require(description, "description", out);
-  Require(closeButton, "closeButton", out);
+  MissingLinks(out);
 }
 
 Core::View::ViewModel ExploreRuinsRewardPopupView::SampleModel() const {
@@ -113,10 +110,7 @@ void ExploreRuinsRewardPopupView::OnBind() {
 // ---- meeting ----
 
 void MeetEnemyBonusPopupView::MissingReferences(std::vector<std::string>& out) const {
-  Require(titleValue, "titleValue", out);
-  Require(icon, "icon", out);
-  Require(description, "description", out);
-  Require(closeButton, "closeButton", out);
+  MissingLinks(out);
 }
 
 Core::View::ViewModel MeetEnemyBonusPopupView::SampleModel() const {
@@ -151,10 +145,7 @@ void MeetEnemyBonusPopupView::OnBind() {
 // ---- elimination ----
 
 void PlayerEliminatedPopupView::MissingReferences(std::vector<std::string>& out) const {
-  Require(playerName, "playerName", out);
-  Require(fame, "fame", out);
-  Require(eliminatingReason, "eliminatingReason", out);
-  Require(closeButton, "closeButton", out);
+  MissingLinks(out);
 }
 
 Core::View::ViewModel PlayerEliminatedPopupView::SampleModel() const {
@@ -194,11 +185,7 @@ void PlayerEliminatedPopupView::OnBind() {
 // ---- inspiration ----
 
 void InspirationPopupView::MissingReferences(std::vector<std::string>& out) const {
-  Require(description, "description", out);
-  Require(purchaseButton, "purchaseButton", out);
-  Require(purchaseButtonText, "purchaseButtonText", out);
-  Require(closeButton, "closeButton", out);
-  Require(singleCloseButton, "singleCloseButton", out);
+  MissingLinks(out);
 }
 
 void InspirationPopupView::OnBind() {

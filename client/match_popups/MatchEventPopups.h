@@ -12,6 +12,7 @@
 #include "model/state/end_game/PlayerEndGame.h"
 #include "model/state/end_game/Reward.h"
 #include "platform/Color.h"
+#include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
 
 namespace Torvane::Platform::UI {
@@ -33,12 +34,14 @@ struct RewardLine {
 RewardLine RewardLineOf(const CommonsEntity::CoreGame::Rewards::Reward& reward, bool meeting);
 
 // The links of the ruins and meeting cards.
+#define TORVANE_REWARD_CARD_LINKS(L)                                  \
+  L(Platform::UI::Label, titleValue)                                  \
+  L(Platform::Templates::Optional<Platform::UI::Image>, titleIcon)    \
+  L(Platform::UI::Image, icon)                                        \
+  L(Platform::UI::Label, description)                                 \
+  L(Platform::UI::Button, closeButton)
 struct RewardCardLinks {
-  Platform::UI::Label* titleValue = nullptr;
-  Platform::UI::Image* titleIcon = nullptr;
-  Platform::UI::Image* icon = nullptr;
-  Platform::UI::Label* description = nullptr;
-  Platform::UI::Button* closeButton = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_REWARD_CARD_LINKS)
 };
 
 class ExploreRuinsRewardPopupView final
@@ -70,18 +73,20 @@ class MeetEnemyBonusPopupView final
   std::optional<std::string> templateTitle_;
 };
 
+#define TORVANE_PLAYER_ELIMINATED_POPUP_VIEW_LINKS(L) \
+  L(Platform::UI::Label, playerName) \
+  L(Platform::UI::Label, fame) \
+  L(Platform::UI::Label, eliminatingReason) \
+  L(Platform::Templates::Optional<Platform::UI::Image>, tribeIcon) \
+  L(Platform::Templates::Optional<Platform::UI::Image>, championIcon) \
+  L(Platform::Templates::Optional<Platform::UI::Image>, colorIcon) \
+  L(Platform::UI::Button, closeButton)
 class PlayerEliminatedPopupView final
     : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::CoreGame::EndGame::PlayerEndGame>> {
  public:
   PlayerEliminatedPopupView();
   ~PlayerEliminatedPopupView() override;
-  Platform::UI::Label* playerName = nullptr;
-  Platform::UI::Label* fame = nullptr;
-  Platform::UI::Label* eliminatingReason = nullptr;
-  Platform::UI::Image* tribeIcon = nullptr;
-  Platform::UI::Image* championIcon = nullptr;
-  Platform::UI::Image* colorIcon = nullptr;
-  Platform::UI::Button* closeButton = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_PLAYER_ELIMINATED_POPUP_VIEW_LINKS)
   Game::MapRender::PlayersColorHolder playersColorHolder{{{0.85f, 0.25f, 0.25f, 1}, {0.25f, 0.5f, 0.9f, 1}, {0.3f, 0.75f, 0.35f, 1},
                                                           {0.9f, 0.75f, 0.2f, 1}, {0.65f, 0.35f, 0.8f, 1}, {0.95f, 0.55f, 0.2f, 1},
                                                           {0.3f, 0.8f, 0.8f, 1}, {0.9f, 0.45f, 0.7f, 1}}};
@@ -93,19 +98,21 @@ class PlayerEliminatedPopupView final
   void OnBind() override;
 };
 
+#define TORVANE_INSPIRATION_POPUP_VIEW_LINKS(L) \
+  L(Platform::UI::Label, description) \
+  L(Platform::UI::Button, purchaseButton) \
+  L(Platform::UI::Label, purchaseButtonText) \
+  L(Platform::UI::Button, closeButton) \
+  L(Platform::UI::Button, singleCloseButton) \
+  L(Platform::Templates::Optional<Platform::UI::Image>, coinIcon) \
+  L(Platform::Templates::Optional<Platform::UI::Image>, isInspirationAvaliableIcon) \
+  L(Platform::Templates::Optional<Platform::UI::Image>, purchaseButtonObscureImage)
 // The inspiration offer; its model is always true.
 class InspirationPopupView final : public Common::Quarn::Bind::BindableMono<bool> {
  public:
   InspirationPopupView();
   ~InspirationPopupView() override;
-  Platform::UI::Label* description = nullptr;
-  Platform::UI::Button* purchaseButton = nullptr;
-  Platform::UI::Label* purchaseButtonText = nullptr;
-  Platform::UI::Button* closeButton = nullptr;
-  Platform::UI::Button* singleCloseButton = nullptr;
-  Platform::UI::Image* coinIcon = nullptr;
-  Platform::UI::Image* isInspirationAvaliableIcon = nullptr;
-  Platform::UI::Image* purchaseButtonObscureImage = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_INSPIRATION_POPUP_VIEW_LINKS)
   Platform::Color blockColor{0.95f, 0.35f, 0.3f, 1};
   Platform::Color inspirationAvaliableIcon{0.85f, 0.6f, 0.15f, 1};
   Platform::Color inspirationUnavaliableIcon{0.35f, 0.38f, 0.46f, 1};

@@ -30,9 +30,7 @@ Core::View::IViews* NavigationOf(const MatchClient::CorePlay* play) {
 // ---- the in-match menu ----
 
 void MenuPopupView::MissingReferences(std::vector<std::string>& out) const {
-  Require(settingsButton, "settingsButton", out);
-  Require(quitGameButton, "quitGameButton", out);
-  Require(backButton, "backButton", out);
+  MissingLinks(out);
 }
 
 Core::View::ViewModel MenuPopupView::SampleModel() const {
@@ -78,12 +76,7 @@ void MenuPopupView::Update() {
 // ---- the first unit ----
 
 void FirstUnitSelectionPopup::MissingReferences(std::vector<std::string>& out) const {
-  Require(freeButton, "freeButton", out);
-  Require(watchButton, "watchButton", out);
-  Require(claimButton, "claimButton", out);
-  Require(freeButtonText, "freeButtonText", out);
-  Require(transformSelection, "transformSelection", out);
-  Require(transformClaim, "transformClaim", out);
+  MissingLinks(out);
 }
 
 void FirstUnitSelectionPopup::OnBind() {

@@ -10,6 +10,7 @@
 #include "match_client/CorePlay.h"
 #include "model/enums/UnitTypeEnum.h"
 #include "model/state/Tile.h"
+#include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
 
 namespace Torvane::Platform {
@@ -23,15 +24,17 @@ class Label;
 
 namespace Torvane::Quarn::View::Popups {
 
+#define TORVANE_MENU_POPUP_VIEW_LINKS(L) \
+  L(Platform::UI::Button, settingsButton) \
+  L(Platform::UI::Button, quitGameButton) \
+  L(Platform::UI::Button, backButton)
 // The in-match menu. Its model is the running match (the game gives it as the menu's default
 // model when the match screen opens it with none).
 class MenuPopupView final : public Common::Quarn::Bind::BindableMono<MatchClient::CorePlay*> {
  public:
   MenuPopupView();
   ~MenuPopupView() override;
-  Platform::UI::Button* settingsButton = nullptr;
-  Platform::UI::Button* quitGameButton = nullptr;
-  Platform::UI::Button* backButton = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_MENU_POPUP_VIEW_LINKS)
 
   void MissingReferences(std::vector<std::string>& out) const override;
   Core::View::ViewModel SampleModel() const override;
@@ -51,6 +54,16 @@ class FirstUnitSelectionData {
 // Without an advertisement service it fails at once (the player keeps the free choice).
 using ShowRewardedAd = std::function<void(const std::string& placement, std::function<void()> success, std::function<void()> failure)>;
 
+#define TORVANE_FIRST_UNIT_SELECTION_POPUP_LINKS(L) \
+  L(Platform::UI::Button, freeButton) \
+  L(Platform::UI::Button, watchButton) \
+  L(Platform::UI::Button, claimButton) \
+  L(Platform::UI::Label, freeButtonText) \
+  L(Platform::Transform, transformSelection) \
+  L(Platform::Transform, transformClaim) \
+  L(Platform::Templates::Optional<Platform::UI::Image>, freeUnitImage) \
+  L(Platform::Templates::Optional<Platform::UI::Image>, adsUnitImage) \
+  L(Platform::Templates::Optional<Platform::UI::Image>, claimedImage)
 class FirstUnitSelectionPopup final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<FirstUnitSelectionData>> {
  public:
   FirstUnitSelectionPopup();
@@ -58,15 +71,7 @@ class FirstUnitSelectionPopup final : public Common::Quarn::Bind::BindableMono<s
   static constexpr const char* AdsPlacementId = "first_unit";
   static inline ShowRewardedAd RewardedAds;
 
-  Platform::UI::Button* freeButton = nullptr;
-  Platform::UI::Button* watchButton = nullptr;
-  Platform::UI::Button* claimButton = nullptr;
-  Platform::UI::Label* freeButtonText = nullptr;
-  Platform::Transform* transformSelection = nullptr;
-  Platform::Transform* transformClaim = nullptr;
-  Platform::UI::Image* freeUnitImage = nullptr;
-  Platform::UI::Image* adsUnitImage = nullptr;
-  Platform::UI::Image* claimedImage = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_FIRST_UNIT_SELECTION_POPUP_LINKS)
   std::int32_t countDownTimer = 3;
 
   void MissingReferences(std::vector<std::string>& out) const override;

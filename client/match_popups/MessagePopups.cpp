@@ -48,9 +48,7 @@ std::string NowUtc() {
 // ---- empty deck ----
 
 void EmptyDeckWarningPopupView::MissingReferences(std::vector<std::string>& out) const {
-  Require(toDeckButton, "toDeckButton", out);
-  Require(toBattleButton, "toBattleButton", out);
-  Require(closeButton, "closeButton", out);
+  MissingLinks(out);
 }
 
 Core::View::ViewModel EmptyDeckWarningPopupView::SampleModel() const {
@@ -83,8 +81,7 @@ void DebugTestPopupView::OnBind() {
 // ---- advertising identifier ----
 
 void IdfaPopupView::MissingReferences(std::vector<std::string>& out) const {
-  Require(actionButton, "actionButton", out);
-  Require(closeButton, "closeButton", out);
+  MissingLinks(out);
 }
 
 Core::View::ViewModel IdfaPopupView::SampleModel() const {
@@ -107,10 +104,7 @@ void IdfaPopupView::OnBind() {
 // ---- continue or new ----
 
 void ContinueSavedGameDialogPopup::MissingReferences(std::vector<std::string>& out) const {
-  Require(closeButton, "closeButton", out);
-  Require(newGameButton, "newGameButton", out);
-  Require(continueGameButton, "continueGameButton", out);
-  Require(descriptionLabel, "descriptionLabel", out);
+  MissingLinks(out);
 }
 
 Core::View::ViewModel ContinueSavedGameDialogPopup::SampleModel() const {
@@ -137,11 +131,7 @@ void ContinueSavedGameDialogPopup::OnBind() {
 // ---- error ----
 
 void ErrorPopupView::MissingReferences(std::vector<std::string>& out) const {
-  Require(errorSourceIcon, "errorSourceIcon", out);
-  Require(Title, "Title", out);
-  Require(battleInfo, "battleInfo", out);
-  Require(Description, "Description", out);
-  Require(closeButton, "closeButton", out);
+  MissingLinks(out);
 }
 
 Core::View::ViewModel ErrorPopupView::SampleModel() const {

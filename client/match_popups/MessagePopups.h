@@ -11,6 +11,7 @@
 
 #include "app/ViewRequests.h"
 #include "platform/Color.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_tween/Tween.h"
 #include "ui_toolkit/bind/BindableMono.h"
 
@@ -39,15 +40,17 @@ class ContinueSavedGameDialogPopupActions {
   std::function<void()> ContinueGameAction;
 };
 
+#define TORVANE_CONTINUE_SAVED_GAME_DIALOG_POPUP_LINKS(L) \
+  L(Platform::UI::Button, closeButton) \
+  L(Platform::UI::Button, newGameButton) \
+  L(Platform::UI::Button, continueGameButton) \
+  L(Platform::UI::Label, descriptionLabel)
 class ContinueSavedGameDialogPopup final
     : public Common::Quarn::Bind::BindableMono<std::shared_ptr<ContinueSavedGameDialogPopupActions>> {
  public:
   ContinueSavedGameDialogPopup();
   ~ContinueSavedGameDialogPopup() override;
-  Platform::UI::Button* closeButton = nullptr;
-  Platform::UI::Button* newGameButton = nullptr;
-  Platform::UI::Button* continueGameButton = nullptr;
-  Platform::UI::Label* descriptionLabel = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_CONTINUE_SAVED_GAME_DIALOG_POPUP_LINKS)
 
   void MissingReferences(std::vector<std::string>& out) const override;
   Core::View::ViewModel SampleModel() const override;
@@ -57,6 +60,13 @@ class ContinueSavedGameDialogPopup final
   void OnBind() override;
 };
 
+#define TORVANE_ERROR_POPUP_VIEW_LINKS(L) \
+  L(Platform::UI::Image, errorSourceIcon) \
+  L(Platform::Templates::Optional<Platform::UI::Label>, errorSourceGlyph) \
+  L(Platform::UI::Label, Title) \
+  L(Platform::UI::Label, battleInfo) \
+  L(Platform::UI::Label, Description) \
+  L(Platform::UI::Button, closeButton)
 // A local error or one a server reported, with the time, the player and, in a match, the match's
 // type and id. Its texts come from outside the popup's control and are shown literally, but for
 // a stack trace, which only the log holds (no player reads frames and addresses). It has
@@ -65,12 +75,7 @@ class ErrorPopupView final : public Common::Quarn::Bind::BindableMono<std::share
  public:
   ErrorPopupView();
   ~ErrorPopupView() override;
-  Platform::UI::Image* errorSourceIcon = nullptr;
-  Platform::UI::Label* errorSourceGlyph = nullptr;
-  Platform::UI::Label* Title = nullptr;
-  Platform::UI::Label* battleInfo = nullptr;
-  Platform::UI::Label* Description = nullptr;
-  Platform::UI::Button* closeButton = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_ERROR_POPUP_VIEW_LINKS)
   Platform::Color local{0.85f, 0.6f, 0.15f, 1};
   Platform::Color server{0.75f, 0.3f, 0.3f, 1};
 
@@ -86,15 +91,17 @@ class ErrorPopupView final : public Common::Quarn::Bind::BindableMono<std::share
   void OnBind() override;
 };
 
+#define TORVANE_EMPTY_DECK_WARNING_POPUP_VIEW_LINKS(L) \
+  L(Platform::UI::Button, toDeckButton) \
+  L(Platform::UI::Button, toBattleButton) \
+  L(Platform::UI::Button, closeButton)
 // The warning before a battle with an empty deck: fight anyway (the model: the callback that
 // starts the battle; none only closes), go to the deck, or close.
 class EmptyDeckWarningPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<std::function<void()>>> {
  public:
   EmptyDeckWarningPopupView();
   ~EmptyDeckWarningPopupView() override;
-  Platform::UI::Button* toDeckButton = nullptr;
-  Platform::UI::Button* toBattleButton = nullptr;
-  Platform::UI::Button* closeButton = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_EMPTY_DECK_WARNING_POPUP_VIEW_LINKS)
 
   // Moves the main menu to its deck page; the menus install it (without them the deck button
   // only closes the warning).
@@ -107,14 +114,16 @@ class EmptyDeckWarningPopupView final : public Common::Quarn::Bind::BindableMono
   void OnBind() override;
 };
 
+#define TORVANE_IDFA_POPUP_VIEW_LINKS(L) \
+  L(Platform::UI::Button, actionButton) \
+  L(Platform::UI::Button, closeButton)
 // The notice about the advertising identifier: the model is the callback run once it is closed
 // (none only closes). Its action button acknowledges the notice and closes it like the cross.
 class IdfaPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<std::function<void()>>> {
  public:
   IdfaPopupView();
   ~IdfaPopupView() override;
-  Platform::UI::Button* actionButton = nullptr;
-  Platform::UI::Button* closeButton = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_IDFA_POPUP_VIEW_LINKS)
 
   void MissingReferences(std::vector<std::string>& out) const override;
   Core::View::ViewModel SampleModel() const override;
@@ -127,15 +136,17 @@ class IdfaPopupView final : public Common::Quarn::Bind::BindableMono<std::shared
   std::shared_ptr<std::function<void()>> OnCloseCallback;
 };
 
+#define TORVANE_DEBUG_TEST_POPUP_VIEW_LINKS(L) \
+  L(Platform::UI::Button, closeButton)
 // The developers' test popup: it shows nothing but its close button (nothing in the game opens it).
 // Its model is the menus' adapter, of which it reads nothing.
 class DebugTestPopupView final : public Common::Quarn::Bind::BindableMono<Core::Adapters::Menu*> {
  public:
   DebugTestPopupView();
   ~DebugTestPopupView() override;
-  Platform::UI::Button* closeButton = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_DEBUG_TEST_POPUP_VIEW_LINKS)
 
-  void MissingReferences(std::vector<std::string>& out) const override { Require(closeButton, "closeButton", out); }
+  void MissingReferences(std::vector<std::string>& out) const override { MissingLinks(out); }
   Core::View::ViewModel SampleModel() const override;
 
  protected:
@@ -144,14 +155,16 @@ class DebugTestPopupView final : public Common::Quarn::Bind::BindableMono<Core::
 
 // The spinner shown while something the player waits for loads; it turns until hidden.
 class WaitingPopupData {};
+#define TORVANE_WAITING_POPUP_VIEW_LINKS(L) \
+  L(Platform::UI::Image, loadingIcon)
 class WaitingPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<WaitingPopupData>> {
  public:
   WaitingPopupView();
   ~WaitingPopupView() override;
-  Platform::UI::Image* loadingIcon = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_WAITING_POPUP_VIEW_LINKS)
   float rotationAnimationTime = 0.5f;
 
-  void MissingReferences(std::vector<std::string>& out) const override { Require(loadingIcon, "loadingIcon", out); }
+  void MissingReferences(std::vector<std::string>& out) const override { MissingLinks(out); }
   const Platform::Tweening::TweenPtr& Spin() const { return spin_; }
 
  protected:

@@ -50,13 +50,7 @@ bool RewardPending(const MatchClient::CorePlay& play, const Common::Guid& city) 
 // ---- the four choices ----
 
 void PillageBonusPopupView::MissingReferences(std::vector<std::string>& out) const {
-  Require(battleBonusButton, "battleBonusButton", out);
-  Require(summonTokenButton, "summonTokenButton", out);
-  Require(unitsButton, "unitsButton", out);
-  Require(championButton, "championButton", out);
-  Require(closeButton, "closeButton", out);
-  Require(battleBonusText, "battleBonusText", out);
-  Require(summonTokensText, "summonTokensText", out);
+  MissingLinks(out);
 }
 
 Core::View::ViewModel PillageBonusPopupView::SampleModel() const { return Core::View::ViewModel::Value(Common::Guid()); }
@@ -130,10 +124,7 @@ void PillageBonusPopupView::Done() {
 // ---- the champions ----
 
 void SelectChampionToSummonItemView::MissingReferences(std::vector<std::string>& out) const {
-  Require(portrait, "portrait", out);
-  Require(itemLock, "itemLock", out);
-  Require(price, "price", out);
-  Require(itemButton, "itemButton", out);
+  MissingLinks(out);
 }
 
 Core::View::ViewModel SelectChampionToSummonItemView::SampleModel() const {

@@ -11,6 +11,7 @@
 #include "data_keepers/ObsList.h"
 #include "model/enums/UnitTypeEnum.h"
 #include "platform/Color.h"
+#include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
 #include "ui_toolkit/bind/ObsListAdapter.h"
 
@@ -27,17 +28,19 @@ namespace Torvane::Quarn::View::Popups {
 
 using UnitTypeEnum = CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum;
 
+#define TORVANE_PILLAGE_BONUS_POPUP_VIEW_LINKS(L) \
+  L(Platform::UI::Button, battleBonusButton) \
+  L(Platform::UI::Button, summonTokenButton) \
+  L(Platform::UI::Button, unitsButton) \
+  L(Platform::UI::Button, championButton) \
+  L(Platform::UI::Button, closeButton) \
+  L(Platform::UI::Label, battleBonusText) \
+  L(Platform::UI::Label, summonTokensText)
 class PillageBonusPopupView final : public Common::Quarn::Bind::BindableMono<Common::Guid> {
  public:
   PillageBonusPopupView();
   ~PillageBonusPopupView() override;
-  Platform::UI::Button* battleBonusButton = nullptr;
-  Platform::UI::Button* summonTokenButton = nullptr;
-  Platform::UI::Button* unitsButton = nullptr;
-  Platform::UI::Button* championButton = nullptr;
-  Platform::UI::Button* closeButton = nullptr;
-  Platform::UI::Label* battleBonusText = nullptr;
-  Platform::UI::Label* summonTokensText = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_PILLAGE_BONUS_POPUP_VIEW_LINKS)
 
   void MissingReferences(std::vector<std::string>& out) const override;
   Core::View::ViewModel SampleModel() const override;
@@ -80,16 +83,18 @@ class SelectChampionToSummonItem {
 using ChampionItem = std::shared_ptr<SelectChampionToSummon::SelectChampionToSummonItem>;
 using ChampionList = Common::DataKeepers::ObsList<ChampionItem>;
 
+#define TORVANE_SELECT_CHAMPION_TO_SUMMON_ITEM_VIEW_LINKS(L) \
+  L(Platform::UI::Image, portrait) \
+  L(Platform::Templates::Optional<Platform::UI::Label>, unitName) \
+  L(Platform::SceneObject, itemLock) \
+  L(Platform::UI::Label, price) \
+  L(Platform::UI::Button, itemButton)
 // A champion's portrait, name and summon cost; locked when the player's tokens are short.
 class SelectChampionToSummonItemView final : public Common::Quarn::Bind::BindableMono<ChampionItem> {
  public:
   SelectChampionToSummonItemView();
   ~SelectChampionToSummonItemView() override;
-  Platform::UI::Image* portrait = nullptr;
-  Platform::UI::Label* unitName = nullptr;
-  Platform::SceneObject* itemLock = nullptr;
-  Platform::UI::Label* price = nullptr;
-  Platform::UI::Button* itemButton = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_SELECT_CHAMPION_TO_SUMMON_ITEM_VIEW_LINKS)
   Platform::Color avaliableTuPurchasePriceColor{0.94f, 0.93f, 0.89f, 1};
   Platform::Color unavaliableTuPurchasePriceColor{0.95f, 0.35f, 0.3f, 1};
 
@@ -114,15 +119,17 @@ class SelectChampionToSummonScrollView final : public Common::Quarn::Bind::ObsLi
   Core::View::ViewModel SampleModel() const override;
 };
 
+#define TORVANE_SELECT_CHAMPION_TO_SUMMON_POPUP_VIEW_LINKS(L) \
+  L(SelectChampionToSummonScrollView, selectChampionToSummonScrollView)
 class SelectChampionToSummonPopupView final
     : public Common::Quarn::Bind::BindableMono<std::shared_ptr<std::vector<ChampionItem>>> {
  public:
   SelectChampionToSummonPopupView();
   ~SelectChampionToSummonPopupView() override;
-  SelectChampionToSummonScrollView* selectChampionToSummonScrollView = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_SELECT_CHAMPION_TO_SUMMON_POPUP_VIEW_LINKS)
 
   void MissingReferences(std::vector<std::string>& out) const override {
-    Require(selectChampionToSummonScrollView, "selectChampionToSummonScrollView", out);
+    MissingLinks(out);
   }
   Core::View::ViewModel SampleModel() const override;
 

@@ -42,14 +42,7 @@ void Show(Platform::SceneObject* object, bool shown) {
 }  // namespace
 
 void RewardListItem::MissingReferences(std::vector<std::string>& out) const {
-  Require(parentObject, "parentObject", out);
-  Require(nonUnitGroup, "nonUnitGroup", out);
-  Require(icon, "icon", out);
-  Require(countLabel, "countLabel", out);
-  Require(unitGroup, "unitGroup", out);
-  Require(unitIcon, "unitIcon", out);
-  Require(shardCountLabel, "shardCountLabel", out);
-  Require(backgroundGlow, "backgroundGlow", out);
+  MissingLinks(out);
 }
 
 Core::View::ViewModel RewardListItem::SampleModel() const {
@@ -133,8 +126,7 @@ void RewardListItem::ShowFlyToIndicatorAnimation(std::function<void()> onAnimati
 // ---- a chest's or crate's pictures ----
 
 void RewardContainerView::MissingReferences(std::vector<std::string>& out) const {
-  Require(openedImage, "openedImage", out);
-  Require(closedImage, "closedImage", out);
+  MissingLinks(out);
 }
 
 Core::View::ViewModel RewardContainerView::SampleModel() const {

@@ -13,6 +13,8 @@
 #include "data_keepers/ObsList.h"
 #include "model/meta_types/Chest.h"
 #include "platform/Vector3.h"
+#include "platform_templates/ViewLinks.h"
+#include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
 #include "ui_toolkit/bind/ObsListAdapter.h"
 #include "ui_toolkit/rewards/IconsHolder.h"
@@ -46,24 +48,26 @@ struct RewardRowContext {
   static inline std::function<std::optional<Platform::Vector3>(RewardType)> CounterPosition;
 };
 
+#define TORVANE_REWARD_LIST_ITEM_LINKS(L)                                \
+  L(Platform::SceneObject, parentObject) /* where a flight starts */     \
+  L(Platform::Templates::Stored<std::string>, flyingObject) /* the template a flight copies */ \
+  L(Platform::SceneObject, nonUnitGroup)                                 \
+  L(Platform::Templates::Optional<Platform::UI::Image>, frame)           \
+  L(Platform::UI::Image, icon)                                           \
+  L(Platform::UI::Label, countLabel)                                     \
+  L(Platform::SceneObject, unitGroup)                                    \
+  L(Platform::UI::Image, unitIcon)                                       \
+  L(Platform::Templates::Optional<Platform::UI::Image>, unitCardFrame)   \
+  L(Platform::Templates::Optional<Platform::UI::Image>, unitClassIcon)   \
+  L(Platform::UI::Label, shardCountLabel)                                \
+  L(Platform::UI::Image, backgroundGlow)                                 \
+  L(Platform::Templates::Optional<Platform::UI::Label>, noSlotsLabel)    \
+  L(Platform::Templates::Optional<Platform::UI::Image>, warningSign)
 class RewardListItem final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<RewardItem>> {
  public:
   RewardListItem();
   ~RewardListItem() override;
-  Platform::SceneObject* parentObject = nullptr;  // where a flight starts
-  std::string flyingObject;                       // the template a flight copies
-  Platform::SceneObject* nonUnitGroup = nullptr;
-  Platform::UI::Image* frame = nullptr;
-  Platform::UI::Image* icon = nullptr;
-  Platform::UI::Label* countLabel = nullptr;
-  Platform::SceneObject* unitGroup = nullptr;
-  Platform::UI::Image* unitIcon = nullptr;
-  Platform::UI::Image* unitCardFrame = nullptr;
-  Platform::UI::Image* unitClassIcon = nullptr;
-  Platform::UI::Label* shardCountLabel = nullptr;
-  Platform::UI::Image* backgroundGlow = nullptr;
-  Platform::UI::Label* noSlotsLabel = nullptr;  // optional
-  Platform::UI::Image* warningSign = nullptr;   // optional
+  TORVANE_VIEW_LINKS(TORVANE_REWARD_LIST_ITEM_LINKS)
   float flyTime = 1;
 
   void MissingReferences(std::vector<std::string>& out) const override;
@@ -85,12 +89,14 @@ class RewardListItem final : public Common::Quarn::Bind::BindableMono<std::share
   void DrawPendingChestSigns();
 };
 
+#define TORVANE_REWARD_CONTAINER_VIEW_LINKS(L) \
+  L(Platform::UI::Image, openedImage) \
+  L(Platform::UI::Image, closedImage)
 class RewardContainerView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::RewardContainers::RewardContainer>> {
  public:
   RewardContainerView();
   ~RewardContainerView() override;
-  Platform::UI::Image* openedImage = nullptr;
-  Platform::UI::Image* closedImage = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_REWARD_CONTAINER_VIEW_LINKS)
 
   void MissingReferences(std::vector<std::string>& out) const override;
   Core::View::ViewModel SampleModel() const override;
@@ -99,13 +105,15 @@ class RewardContainerView final : public Common::Quarn::Bind::BindableMono<std::
   void OnBind() override;
 };
 
+#define TORVANE_NUMBERS_SCROLL_ELEMENT_VIEW_LINKS(L) \
+  L(Platform::UI::Label, text)
 class NumbersScrollElementView final : public Common::Quarn::Bind::BindableMono<std::int32_t> {
  public:
   NumbersScrollElementView();
   ~NumbersScrollElementView() override;
-  Platform::UI::Label* text = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_NUMBERS_SCROLL_ELEMENT_VIEW_LINKS)
 
-  void MissingReferences(std::vector<std::string>& out) const override { Require(text, "text", out); }
+  void MissingReferences(std::vector<std::string>& out) const override { MissingLinks(out); }
   Core::View::ViewModel SampleModel() const override { return Core::View::ViewModel::Value(std::int32_t{7}); }
 
  protected:

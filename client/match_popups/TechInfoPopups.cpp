@@ -73,13 +73,7 @@ bool BlockedByTutorial(const Platform::UI::Button* button) {
 // ---- the technology ----
 
 void TechnologyInfoPopupView::MissingReferences(std::vector<std::string>& out) const {
-  Require(techName, "techName", out);
-  Require(description, "description", out);
-  Require(priceValueText, "priceValueText", out);
-  Require(middleBackButton, "middleBackButton", out);
-  Require(actionButton, "actionButton", out);
-  Require(backButton, "backButton", out);
-  Require(buttonTechInfoScrollView, "buttonTechInfoScrollView", out);
+  MissingLinks(out);
 }
 
 Core::View::ViewModel TechnologyInfoPopupView::SampleModel() const {
@@ -178,9 +172,7 @@ void TechnologyInfoPopupView::OnBack() {
 // ---- a building, gathering or terraforming ----
 
 void TechBaseInfoPopupView::MissingReferences(std::vector<std::string>& out) const {
-  Require(titleValue, "titleValue", out);
-  Require(description, "description", out);
-  Require(actionButton, "actionButton", out);
+  MissingLinks(out);
 }
 
 Core::View::ViewModel TechBaseInfoPopupView::SampleModel() const {
@@ -224,9 +216,7 @@ void TechBaseInfoPopupView::OnBind() {
 // ---- a unit ----
 
 void TechUnitInfoPopupView::MissingReferences(std::vector<std::string>& out) const {
-  Require(titleValue, "titleValue", out);
-  Require(unitInfoView, "unitInfoView", out);
-  Require(actionButton, "actionButton", out);
+  MissingLinks(out);
 }
 
 Core::View::ViewModel TechUnitInfoPopupView::SampleModel() const {

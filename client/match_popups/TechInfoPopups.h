@@ -12,6 +12,7 @@
 #include "match_hud/tech/TechInfoButtons.h"
 #include "match_hud/units/UnitInfo.h"
 #include "platform/Color.h"
+#include "platform_templates/ViewLinks.h"
 #include "rules/technologies/ActionBlockReasonResearchTechnology.h"
 #include "ui_toolkit/bind/BindableMono.h"
 
@@ -32,6 +33,15 @@ namespace Torvane::Quarn::View::Popups {
 
 using Game::Ui::TechDependentEntity;
 
+#define TORVANE_TECHNOLOGY_INFO_POPUP_VIEW_LINKS(L) \
+  L(Platform::UI::Label, techName) \
+  L(Platform::Templates::Optional<Platform::UI::Image>, icon) \
+  L(Platform::UI::Label, description) \
+  L(Platform::UI::Label, priceValueText) \
+  L(Platform::UI::Button, middleBackButton) \
+  L(Platform::UI::Button, actionButton) \
+  L(Platform::UI::Button, backButton) \
+  L(Game::Ui::ButtonTechInfoScrollView, buttonTechInfoScrollView)
 class TechnologyInfoPopupView final
     : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::GameSettings::Core::TechnologySettings>> {
  public:
@@ -39,14 +49,7 @@ class TechnologyInfoPopupView final
   ~TechnologyInfoPopupView() override;
   using BlockReason = CoreGameLogic::CoreRules::Technology::ActionBlockReasonResearchTechnology;
 
-  Platform::UI::Label* techName = nullptr;
-  Platform::UI::Image* icon = nullptr;          // the info block's icon
-  Platform::UI::Label* description = nullptr;   // the info block's description
-  Platform::UI::Label* priceValueText = nullptr;
-  Platform::UI::Button* middleBackButton = nullptr;
-  Platform::UI::Button* actionButton = nullptr;
-  Platform::UI::Button* backButton = nullptr;
-  Game::Ui::ButtonTechInfoScrollView* buttonTechInfoScrollView = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_TECHNOLOGY_INFO_POPUP_VIEW_LINKS)
   Platform::Color blockColor{0.95f, 0.35f, 0.3f, 1};
 
   void MissingReferences(std::vector<std::string>& out) const override;
@@ -74,15 +77,17 @@ class TechnologyInfoPopupView final
       std::make_shared<Common::DataKeepers::ObsList<std::shared_ptr<TechDependentEntity>>>();
 };
 
+#define TORVANE_TECH_BASE_INFO_POPUP_VIEW_LINKS(L) \
+  L(Platform::UI::Label, titleValue) \
+  L(Platform::Templates::Optional<Platform::UI::Image>, icon) \
+  L(Platform::UI::Label, description) \
+  L(Platform::UI::Button, actionButton)
 // A building, terraforming or resource gathering a technology unlocks.
 class TechBaseInfoPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<TechDependentEntity>> {
  public:
   TechBaseInfoPopupView();
   ~TechBaseInfoPopupView() override;
-  Platform::UI::Label* titleValue = nullptr;
-  Platform::UI::Image* icon = nullptr;
-  Platform::UI::Label* description = nullptr;
-  Platform::UI::Button* actionButton = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_TECH_BASE_INFO_POPUP_VIEW_LINKS)
   Platform::Color specialsColor{0.55f, 0.9f, 0.5f, 1};
 
   void MissingReferences(std::vector<std::string>& out) const override;
@@ -95,15 +100,17 @@ class TechBaseInfoPopupView final : public Common::Quarn::Bind::BindableMono<std
   void OnBind() override;
 };
 
+#define TORVANE_TECH_UNIT_INFO_POPUP_VIEW_LINKS(L) \
+  L(Platform::UI::Label, titleValue) \
+  L(Game::Ui::UnitInfoView, unitInfoView) \
+  L(Platform::UI::Button, actionButton)
 // A unit a technology unlocks, at the player's current level of it: the HUD's unit stats block
 // bound to a unit made only for display.
 class TechUnitInfoPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<TechDependentEntity>> {
  public:
   TechUnitInfoPopupView();
   ~TechUnitInfoPopupView() override;
-  Platform::UI::Label* titleValue = nullptr;
-  Game::Ui::UnitInfoView* unitInfoView = nullptr;
-  Platform::UI::Button* actionButton = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_TECH_UNIT_INFO_POPUP_VIEW_LINKS)
 
   void MissingReferences(std::vector<std::string>& out) const override;
   Core::View::ViewModel SampleModel() const override;

@@ -58,13 +58,7 @@ bool Listed(const std::vector<E>& values) {
 
 template <class A>
 void TileActionPopupView<A>::MissingReferences(std::vector<std::string>& out) const {
-  this->Require(titleValue, "titleValue", out);
-  this->Require(iconImage, "iconImage", out);
-  this->Require(descriptionLabel, "descriptionLabel", out);
-  this->Require(priceValueText, "priceValueText", out);
-  this->Require(actionButton, "actionButton", out);
-  this->Require(actionButtonText, "actionButtonText", out);
-  this->Require(closeButton, "closeButton", out);
+  this->MissingLinks(out);
 }
 
 template <class A>
@@ -294,9 +288,7 @@ void LayRoadPopupView::BeforeTechTree() { LiveMatch()->Selection->DeSelectAll();
 // ---- disassemble ----
 
 void DisassemblePopupView::MissingReferences(std::vector<std::string>& out) const {
-  Require(disassembleDescription, "disassembleDescription", out);
-  Require(disassembleButton, "disassembleButton", out);
-  Require(closeButton, "closeButton", out);
+  MissingLinks(out);
 }
 
 Core::View::ViewModel DisassemblePopupView::SampleModel() const {

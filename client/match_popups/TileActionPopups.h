@@ -11,6 +11,7 @@
 
 #include "model/enums/TechnologyEnum.h"
 #include "platform/Color.h"
+#include "platform_templates/ViewLinks.h"
 #include "rules/tiles/ActionBlockReason.h"
 #include "rules/tiles/UserAction.h"
 #include "ui_toolkit/ViewType.h"
@@ -27,16 +28,19 @@ namespace Torvane::Quarn::View::Popups {
 using CoreGameLogic::CoreRules::ActionBlockReason;
 using TechnologyEnum = CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum;
 
-// The links every tile action card has (one template layout for all five).
+// The links every tile action card has (one template layout for all five): the info block's
+// icon and description, the price, and the action button (whose image is its own object's).
+#define TORVANE_TILE_ACTION_CARD_LINKS(L) \
+  L(Platform::UI::Label, titleValue)      \
+  L(Platform::UI::Image, iconImage)       \
+  L(Platform::UI::Label, descriptionLabel) \
+  L(Platform::UI::Label, priceValueText)  \
+  L(Platform::UI::Button, actionButton)   \
+  L(Platform::UI::Label, actionButtonText) \
+  L(Platform::UI::Button, closeButton)
 struct TileActionCardLinks {
-  Platform::UI::Label* titleValue = nullptr;
-  Platform::UI::Image* iconImage = nullptr;          // the info block's icon
-  Platform::UI::Label* descriptionLabel = nullptr;   // the info block's description
-  Platform::UI::Label* priceValueText = nullptr;
-  Platform::UI::Button* actionButton = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_TILE_ACTION_CARD_LINKS)
   Platform::UI::Image* actionButtonImage = nullptr;
-  Platform::UI::Label* actionButtonText = nullptr;
-  Platform::UI::Button* closeButton = nullptr;
   Platform::Color blockColor{0.95f, 0.35f, 0.3f, 1};
   Platform::Color specialsColor{0.55f, 0.9f, 0.5f, 1};
   Platform::Color actionButtonNormalColor{0.85f, 0.6f, 0.15f, 1};
@@ -144,18 +148,20 @@ class LayRoadPopupView final : public TileActionPopupView<CoreGameLogic::CoreRul
   void BeforeTechTree() override;
 };
 
+#define TORVANE_DISASSEMBLE_POPUP_VIEW_LINKS(L) \
+  L(Platform::Templates::Optional<Platform::UI::Label>, titleValue) \
+  L(Platform::Templates::Optional<Platform::UI::Image>, iconImage) \
+  L(Platform::UI::Label, disassembleDescription) \
+  L(Platform::UI::Button, disassembleButton) \
+  L(Platform::Templates::Optional<Platform::UI::Label>, disassembleButtonText) \
+  L(Platform::UI::Button, closeButton)
 // The plain confirmation of taking a building down for the coins its settings ask.
 class DisassemblePopupView final
     : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CoreGameLogic::CoreRules::DisassembleBuildingAction>> {
  public:
   DisassemblePopupView();
   ~DisassemblePopupView() override;
-  Platform::UI::Label* titleValue = nullptr;
-  Platform::UI::Image* iconImage = nullptr;
-  Platform::UI::Label* disassembleDescription = nullptr;
-  Platform::UI::Button* disassembleButton = nullptr;
-  Platform::UI::Label* disassembleButtonText = nullptr;
-  Platform::UI::Button* closeButton = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_DISASSEMBLE_POPUP_VIEW_LINKS)
 
   void MissingReferences(std::vector<std::string>& out) const override;
   Core::View::ViewModel SampleModel() const override;
