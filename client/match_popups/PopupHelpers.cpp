@@ -19,6 +19,7 @@
 #include "ui_toolkit/ISounds.h"
 #include "ui_toolkit/IViews.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
+#include "ui_toolkit/view/Views.h"
 #include "ui_toolkit/view/ViewModel.h"
 
 namespace Torvane::Quarn::View::Popups {
@@ -49,6 +50,14 @@ MatchClient::CorePlay* LiveMatch() {
 void HidePopup(Core::View::ViewType type) {
   auto* play = PopupContext::Play();
   if (play != nullptr && play->Services().Views != nullptr) play->Services().Views->Hide(type, nullptr);
+}
+
+void HideView(Core::View::ViewType type) {
+  if (auto* views = Core::View::Views::Current()) views->Hide(type);
+}
+
+void HideTopPopup() {
+  if (auto* views = Core::View::Views::Current()) views->HidePopup();
 }
 
 void ShowPopup(Core::View::ViewType type, ViewModel model, bool addToHistory) {

@@ -34,6 +34,10 @@ namespace Torvane::Quarn::View::Popups {
 MatchClient::CorePlay* LiveMatch();
 // Hides the popup of that type (no model): every popup closes itself this way.
 void HidePopup(Core::View::ViewType type);
+// Hides a view, or the top popup, through the current view facade: for the popups that also
+// show outside a match (the menus' messages and dialogs).
+void HideView(Core::View::ViewType type);
+void HideTopPopup();
 // Shows a view on the popup layer.
 void ShowPopup(Core::View::ViewType type, Core::View::ViewModel model, bool addToHistory);
 // Opens the tech tree at a technology (its model: the TechnologyEnum value), on the popup layer.
