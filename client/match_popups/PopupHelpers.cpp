@@ -6,7 +6,10 @@
 #include "match_client/CorePlay.h"
 #include "match_client/MatchServices.h"
 #include "match_popups/AnimationPopupBase.h"
+#include "match_popups/MetaAdapters.h"
 #include "match_popups/PopupContext.h"
+#include "model/state/game/GameState.h"
+#include "model/state/player/Player.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/Transform.h"
@@ -58,6 +61,22 @@ void HideView(Core::View::ViewType type) {
 
 void HideTopPopup() {
   if (auto* views = Core::View::Views::Current()) views->HidePopup();
+}
+
+std::pair<const CommonsEntity::CoreGame::Player*, int> FindPlayer(const CommonsEntity::CoreGame::GameState& state,
+                                                                  const CommonsEntity::CoreGame::PlayerId& id) {
+  int index = 0;
+  for (const auto& [key, player] : state.Players) {
+    if (key == id) return {player.get(), index};
+    ++index;
+  }
+  return {nullptr, -1};
+}
+
+Core::Adapters::Profile* SamplePopupProfile() {
+  static Core::Adapters::Profile sample;
+  auto* installed = PopupContext::Profile();
+  return installed != nullptr ? installed : &sample;
 }
 
 void ShowPopup(Core::View::ViewType type, ViewModel model, bool addToHistory) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/enums/TechnologyEnum.h"
 #include "platform/Color.h"
@@ -13,6 +14,14 @@
 #include "ui_toolkit/ViewType.h"
 #include "ui_toolkit/view/ViewModel.h"
 
+namespace Torvane::CommonsEntity::CoreGame {
+class GameState;
+class Player;
+class PlayerId;
+}  // namespace Torvane::CommonsEntity::CoreGame
+namespace Torvane::Core::Adapters {
+class Profile;
+}
 namespace Torvane::MatchClient {
 class CorePlay;
 }
@@ -38,6 +47,11 @@ void HidePopup(Core::View::ViewType type);
 // show outside a match (the menus' messages and dialogs).
 void HideView(Core::View::ViewType type);
 void HideTopPopup();
+// The profile the tribe choices bind in the template checks: the installed one, else a default.
+Core::Adapters::Profile* SamplePopupProfile();
+// The player and its position in the state's table (-1 when absent).
+std::pair<const CommonsEntity::CoreGame::Player*, int> FindPlayer(const CommonsEntity::CoreGame::GameState& state,
+                                                                  const CommonsEntity::CoreGame::PlayerId& id);
 // Shows a view on the popup layer.
 void ShowPopup(Core::View::ViewType type, Core::View::ViewModel model, bool addToHistory);
 // Opens the tech tree at a technology (its model: the TechnologyEnum value), on the popup layer.

@@ -1,4 +1,4 @@
-#include "match_popups/TileActionPopups.h"
+#include "match_popups/TileActionPopupView.h"
 
 #include <type_traits>
 
@@ -285,51 +285,10 @@ void LayRoadPopupView::Act() { LiveMatch()->Interaction->CreateRoad(*Model()); }
 void LayRoadPopupView::OnNotEnoughCoins() { LiveMatch()->Selection->DeSelectAll(); }
 void LayRoadPopupView::BeforeTechTree() { LiveMatch()->Selection->DeSelectAll(); }
 
-// ---- disassemble ----
-
-void DisassemblePopupView::MissingReferences(std::vector<std::string>& out) const {
-  MissingLinks(out);
-}
-
-Core::View::ViewModel DisassemblePopupView::SampleModel() const {
-  auto action = std::make_shared<DisassembleBuildingAction>();
-  action->Building = CG::Building::None();
-  return action;
-}
-
-void DisassemblePopupView::OnBind() {
-  BindClick(closeButton, [] { HidePopup(ViewType::Popup_DisassemblePopup); });
-  BindClick(disassembleButton, [this] {
-    if (auto* play = LiveMatch()) {
-      if (available) {
-        play->Interaction->DisassembleBuilding(*Model());
-      } else {
-        ToastKey("TXT_TOAST_NOCONIS");
-      }
-    }
-    HidePopup(ViewType::Popup_DisassemblePopup);
-  });
-  auto* play = LiveMatch();
-  if (play == nullptr) return;
-  const auto type = Model()->Building != nullptr ? Model()->Building->TypeBuilding : BuildingTypeEnum::None;
-  const auto& table = CoreSettings().BuildingAttributes;
-  const auto* found = table ? table->Find(type) : nullptr;
-  cost = found != nullptr ? (*found)->DisassembleBuildingCost : 0;
-  available = found != nullptr && play->UserPlayer().Coins.GetValue() >= cost;
-  SetText(titleValue, PopupText(EnumKey(EnumName(type))));
-  SetText(disassembleDescription, Core::StringHelper::Format(PopupText("TXT_WANT_TO_DISASSEMBLE"), cost));
-  SetText(disassembleButtonText, PopupText("TXT_DISASSEMBLE"));
-  if (const auto* icons = PopupContext::Icons(); icons != nullptr && iconImage != nullptr && type != BuildingTypeEnum::None) {
-    iconImage->SetSprite(icons->GetBuildingIcon(type));
-  }
-}
-
 // Made and destroyed here, not inline in the header: the popups' record source makes every
 // view, and an inline constructor compiled the view's bindable bases and members there.
 BuildingDeployPopupView::BuildingDeployPopupView() = default;
 BuildingDeployPopupView::~BuildingDeployPopupView() = default;
-DisassemblePopupView::DisassemblePopupView() = default;
-DisassemblePopupView::~DisassemblePopupView() = default;
 HarvestPopupView::HarvestPopupView() = default;
 HarvestPopupView::~HarvestPopupView() = default;
 LayRoadPopupView::LayRoadPopupView() = default;

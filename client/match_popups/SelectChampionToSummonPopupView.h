@@ -1,8 +1,6 @@
 #pragma once
-// What a raider takes for a pillaged city: a bonus to the raid's loot, summon tokens, a unit, or
-// a champion picked from a list (those the player's tokens pay for open, the others locked);
-// the choice is checked by the rules when it is applied, and the champion button only opens when
-// at least one champion is affordable.
+// The champion a raider picks from a list: those the player's tokens pay for open, the others
+// locked (the popup, its list and the list's rows).
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +13,9 @@
 #include "ui_toolkit/bind/BindableMono.h"
 #include "ui_toolkit/bind/ObsListAdapter.h"
 
+namespace Torvane::MatchClient {
+class CorePlay;
+}
 namespace Torvane::Platform {
 class SceneObject;
 }
@@ -27,43 +28,6 @@ class Label;
 namespace Torvane::Quarn::View::Popups {
 
 using UnitTypeEnum = CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum;
-
-#define TORVANE_PILLAGE_BONUS_POPUP_VIEW_LINKS(L) \
-  L(Platform::UI::Button, battleBonusButton) \
-  L(Platform::UI::Button, summonTokenButton) \
-  L(Platform::UI::Button, unitsButton) \
-  L(Platform::UI::Button, championButton) \
-  L(Platform::UI::Button, closeButton) \
-  L(Platform::UI::Label, battleBonusText) \
-  L(Platform::UI::Label, summonTokensText)
-class PillageBonusPopupView final : public Common::Quarn::Bind::BindableMono<Common::Guid> {
- public:
-  PillageBonusPopupView();
-  ~PillageBonusPopupView() override;
-  TORVANE_VIEW_LINKS(TORVANE_PILLAGE_BONUS_POPUP_VIEW_LINKS)
-
-  void MissingReferences(std::vector<std::string>& out) const override;
-  Core::View::ViewModel SampleModel() const override;
-
-  // Every possible champion when one is affordable, else none.
-  const std::vector<UnitTypeEnum>& AvailableChampions() const { return avaliableChampions; }
-  int TokensReward() const { return tokensRewardValue; }
-
- protected:
-  void OnBind() override;
-  void OnUnbind() override { avaliableChampions.clear(); }
-
- private:
-  void OnBattleBonus();
-  void OnSummonTokens();
-  void OnUnits();
-  void OnChampion();
-  void Done();
-
-  std::vector<UnitTypeEnum> avaliableChampions;
-  int pillagedCityLevel = 0;
-  int tokensRewardValue = 0;
-};
 
 namespace SelectChampionToSummon {
 // One champion of the list, for the pillaged city.
@@ -78,6 +42,10 @@ class SelectChampionToSummonItem {
   Common::Guid pillagedCityGuid_;
   UnitTypeEnum unitType_;
 };
+// The summon tokens a champion of the type costs the player.
+int SummonCost(const MatchClient::CorePlay& play, UnitTypeEnum type);
+// Whether the city's pillage reward still waits for the player (the rules' check before any choice).
+bool RewardPending(const MatchClient::CorePlay& play, const Common::Guid& city);
 }  // namespace SelectChampionToSummon
 
 using ChampionItem = std::shared_ptr<SelectChampionToSummon::SelectChampionToSummonItem>;

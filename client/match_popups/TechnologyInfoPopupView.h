@@ -1,8 +1,6 @@
 #pragma once
-// The cards that explain technologies: the technology card (name, icon, description, price and
-// what it unlocks; in a match also where the player researches it) and the two cards of one
-// unlocked element: a unit at the player's unit levels, or a building, terraforming or resource
-// gathering with its icon and description.
+// The technology card: name, icon, description, price and what it unlocks; in a match also
+// where the player researches it.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +8,6 @@
 #include "data_keepers/ObsList.h"
 #include "match_hud/tech/TechDependentEntities.h"
 #include "match_hud/tech/TechInfoButtons.h"
-#include "match_hud/units/UnitInfo.h"
 #include "platform/Color.h"
 #include "platform_templates/ViewLinks.h"
 #include "rules/technologies/ActionBlockReasonResearchTechnology.h"
@@ -75,48 +72,6 @@ class TechnologyInfoPopupView final
   bool researchMode = false;
   std::shared_ptr<Common::DataKeepers::ObsList<std::shared_ptr<TechDependentEntity>>> techDependentEntities =
       std::make_shared<Common::DataKeepers::ObsList<std::shared_ptr<TechDependentEntity>>>();
-};
-
-#define TORVANE_TECH_BASE_INFO_POPUP_VIEW_LINKS(L) \
-  L(Platform::UI::Label, titleValue) \
-  L(Platform::Templates::Optional<Platform::UI::Image>, icon) \
-  L(Platform::UI::Label, description) \
-  L(Platform::UI::Button, actionButton)
-// A building, terraforming or resource gathering a technology unlocks.
-class TechBaseInfoPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<TechDependentEntity>> {
- public:
-  TechBaseInfoPopupView();
-  ~TechBaseInfoPopupView() override;
-  TORVANE_VIEW_LINKS(TORVANE_TECH_BASE_INFO_POPUP_VIEW_LINKS)
-  Platform::Color specialsColor{0.55f, 0.9f, 0.5f, 1};
-
-  void MissingReferences(std::vector<std::string>& out) const override;
-  Core::View::ViewModel SampleModel() const override;
-  // The description of a gathering: its format with the food and coins it gives, by the rule
-  // of the gathering kind (empty without settings).
-  static std::string GatheringDescription(CommonsEntity::CoreGame::CoreGameEnums::ResourceGatheringTypeEnum type);
-
- protected:
-  void OnBind() override;
-};
-
-#define TORVANE_TECH_UNIT_INFO_POPUP_VIEW_LINKS(L) \
-  L(Platform::UI::Label, titleValue) \
-  L(Game::Ui::UnitInfoView, unitInfoView) \
-  L(Platform::UI::Button, actionButton)
-// A unit a technology unlocks, at the player's current level of it: the HUD's unit stats block
-// bound to a unit made only for display.
-class TechUnitInfoPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<TechDependentEntity>> {
- public:
-  TechUnitInfoPopupView();
-  ~TechUnitInfoPopupView() override;
-  TORVANE_VIEW_LINKS(TORVANE_TECH_UNIT_INFO_POPUP_VIEW_LINKS)
-
-  void MissingReferences(std::vector<std::string>& out) const override;
-  Core::View::ViewModel SampleModel() const override;
-
- protected:
-  void OnBind() override;
 };
 
 }  // namespace Torvane::Quarn::View::Popups

@@ -1,31 +1,23 @@
 #pragma once
-// The help popup (the social links, the site, rating the game, the account deletion page), the
-// choice among the four tribes, and the tutorial's first choice of a tribe (two pulsing
-// buttons that only close it).
+// The help popup: the social links (each a button with its reward notification), the site,
+// rating the game, the account deletion page.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "model/enums/TribesEnum.h"
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
 
 namespace Torvane::Core::Adapters {
 class PresetsHolder;
-class Profile;
-}  // namespace Torvane::Core::Adapters
+}
 namespace Torvane::Platform {
 class SceneObject;
 }
-namespace Torvane::Platform::Tweening {
-class Sequence;
-}
 namespace Torvane::Platform::UI {
 class Button;
-class Image;
-class Label;
-}  // namespace Torvane::Platform::UI
+}
 
 namespace Torvane::Quarn::View::Popups {
 
@@ -96,60 +88,6 @@ class HelpPopupView final : public Common::Quarn::Bind::BindableMono<Core::Adapt
 
  protected:
   void OnBind() override;
-};
-
-#define TORVANE_TRIBE_SELECTION_POPUP_LINKS(L) \
-  L(Platform::UI::Button, Persians) \
-  L(Platform::UI::Button, Nords) \
-  L(Platform::UI::Button, Vodoo) \
-  L(Platform::UI::Button, Tikka) \
-  L(Platform::UI::Button, Back)
-// The four tribes: a press chooses the tribe in the profile and closes the popup.
-class TribeSelectionPopup final : public Common::Quarn::Bind::BindableMono<Core::Adapters::Profile*> {
- public:
-  TribeSelectionPopup();
-  ~TribeSelectionPopup() override;
-  TORVANE_VIEW_LINKS(TORVANE_TRIBE_SELECTION_POPUP_LINKS)
-
-  void MissingReferences(std::vector<std::string>& out) const override;
-  Core::View::ViewModel SampleModel() const override;
-  bool HandleBack() override;
-
- protected:
-  void OnBind() override;
-};
-
-#define TORVANE_FIRST_TRIBE_POPUP_SELECTION_VIEW_LINKS(L) \
-  L(Platform::UI::Label, headerValue) \
-  L(Platform::UI::Label, descriptionValue) \
-  L(Platform::UI::Label, leftButtonName) \
-  L(Platform::UI::Label, rightButtonName) \
-  L(Platform::UI::Button, leftButton) \
-  L(Platform::UI::Button, rightButton) \
-  L(Platform::UI::Image, leftButtonIcon) \
-  L(Platform::UI::Image, rifghtButtonIcon)
-// The tutorial's first tribe: two tribes whose buttons pulse in turn; either closes it, and
-// neither records a choice.
-class FirstTribePopupSelectionView final : public Common::Quarn::Bind::BindableMono<Core::Adapters::Profile*> {
- public:
-  FirstTribePopupSelectionView();
-  ~FirstTribePopupSelectionView() override;
-  TORVANE_VIEW_LINKS(TORVANE_FIRST_TRIBE_POPUP_SELECTION_VIEW_LINKS)
-  float buttonScaleInterval = 0.5f;
-  float buttonScaleMaxValue = 1.1f;
-  float buttonScaleMinValue = 1;
-  float buttonScaleMaxDuration = 0.25f;
-
-  void MissingReferences(std::vector<std::string>& out) const override;
-  Core::View::ViewModel SampleModel() const override;
-  bool Pulsing() const;
-
- protected:
-  void OnBind() override;
-  void OnUnbind() override;
-
- private:
-  std::shared_ptr<Platform::Tweening::Sequence> buttonsAnimationSequence;
 };
 
 }  // namespace Torvane::Quarn::View::Popups

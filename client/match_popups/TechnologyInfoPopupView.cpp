@@ -1,4 +1,4 @@
-#include "match_popups/TechInfoPopups.h"
+#include "match_popups/TechnologyInfoPopupView.h"
 
 #include <algorithm>
 
@@ -54,14 +54,6 @@ class StartDeck final : public Game::Ui::ITechDeck {
  private:
   const CG::PlayerStartBattleData& start_;
 };
-
-const Platform::UI::SpriteRef& EntityIcon(const TechDependentEntity& e, const Game::Ui::IconsHolder& icons) {
-  if (e.IsElementAreBuilding()) return icons.GetBuildingIcon(e.GetBuildingType());
-  if (e.IsElementAreResourceGathering()) return icons.GetResourceGatheringIcon(e.GetResourceGatheringType());
-  if (e.IsElementAreTerraforming()) return icons.GetTerraformingIcon(e.GetTerraformingType());
-  if (e.IsElementAreUnit()) return icons.GetUnitIcon(e.GetUnitType());
-  return icons.TemporaryIcon;
-}
 
 bool BlockedByTutorial(const Platform::UI::Button* button) {
   auto* play = PopupContext::Play();
@@ -169,83 +161,8 @@ void TechnologyInfoPopupView::OnBack() {
   HidePopup(ViewType::Popup_TechnologyInfoPopup);
 }
 
-// ---- a building, gathering or terraforming ----
-
-void TechBaseInfoPopupView::MissingReferences(std::vector<std::string>& out) const {
-  MissingLinks(out);
-}
-
-Core::View::ViewModel TechBaseInfoPopupView::SampleModel() const {
-  return Core::View::ViewModel(std::make_shared<TechDependentEntity>(CG::CoreGameEnums::BuildingTypeEnum::Farm));
-}
-
-std::string TechBaseInfoPopupView::GatheringDescription(CG::CoreGameEnums::ResourceGatheringTypeEnum type) {
-  auto* play = LiveMatch();
-  if (play == nullptr) return {};
-  const auto& table = play->Settings().Core->ResourceGatheringSettings;
-  const auto* found = table ? table->Find(type) : nullptr;
-  if (found == nullptr) return {};
-  const auto& g = **found;
-  const std::string format = PopupText(EnumKey(EnumName(type), "_DESCRIPTION"));
-  if (type == CG::CoreGameEnums::ResourceGatheringTypeEnum::HarvestWhales) return Core::StringHelper::Format(format, g.GiveFood, g.GiveCoin);
-  if (g.GiveFood >= 1 && g.GiveCoin >= 1) return {};
-  if (g.GiveFood >= 1) return Core::StringHelper::Format(format, g.GiveFood);
-  if (g.GiveCoin >= 1) return Core::StringHelper::Format(format, g.GiveCoin);
-  return {};
-}
-
-void TechBaseInfoPopupView::OnBind() {
-  BindClick(actionButton, [] { HidePopup(ViewType::Popup_TechBaseInfoPopup); });
-  const TechDependentEntity& entity = *Model();
-  SetText(titleValue, PopupText(entity.NameKey()));
-  if (const auto* icons = PopupContext::Icons(); icons != nullptr && icon != nullptr) icon->SetSprite(EntityIcon(entity, *icons));
-  auto* play = LiveMatch();
-  std::string text;
-  if (entity.IsElementAreBuilding()) {
-    if (play != nullptr) {
-      text = Utils::BuildingDescriptionCreator(*play->Settings().Core, entity.GetBuildingType(), specialsColor).GetBuildingDescription();
-    }
-  } else if (entity.IsElementAreResourceGathering()) {
-    text = GatheringDescription(entity.GetResourceGatheringType());
-  } else if (entity.IsElementAreTerraforming()) {
-    text = PopupText(EnumKey(entity.GetElementName(), "_DESCRIPTION"));
-  }
-  SetText(description, text);
-}
-
-// ---- a unit ----
-
-void TechUnitInfoPopupView::MissingReferences(std::vector<std::string>& out) const {
-  MissingLinks(out);
-}
-
-Core::View::ViewModel TechUnitInfoPopupView::SampleModel() const {
-  return Core::View::ViewModel(std::make_shared<TechDependentEntity>(CG::CoreGameEnums::UnitTypeEnum::Archer));
-}
-
-void TechUnitInfoPopupView::OnBind() {
-  BindClick(actionButton, [] { HidePopup(ViewType::Popup_TechUnitInfoPopup); });
-  const auto type = Model()->GetUnitType();
-  SetText(titleValue, PopupText(EnumKey(EnumName(type))));
-  auto* play = LiveMatch();
-  if (play == nullptr || unitInfoView == nullptr) return;
-  // A unit at the player's own levels (the profile's, else those brought into the match), made
-  // for the card only: it never enters the match.
-  const auto* profile = PopupContext::Profile();
-  const auto& levels = profile != nullptr && profile->PlayerMeta.Get() != nullptr ? *profile->PlayerMeta.Get()->UnitsLevels
-                                                                                   : *play->UserPlayer().PlayerStartData->UnitsLevels;
-  auto unit = CoreGameLogic::CoreRules::UnitFactory::CreateUnitObject(type, play->Settings().Units->GetUnitAttribute(type, levels));
-  unit->PlayerId = play->PlayerId;
-  unitInfoView->corePlay = play;
-  BindBindable(unit, static_cast<Common::Bind::IBindable<std::shared_ptr<CG::Unit>>*>(unitInfoView));
-}
-
 // Made and destroyed here, not inline in the header: the popups' record source makes every
 // view, and an inline constructor compiled the view's bindable bases and members there.
-TechBaseInfoPopupView::TechBaseInfoPopupView() = default;
-TechBaseInfoPopupView::~TechBaseInfoPopupView() = default;
-TechUnitInfoPopupView::TechUnitInfoPopupView() = default;
-TechUnitInfoPopupView::~TechUnitInfoPopupView() = default;
 TechnologyInfoPopupView::TechnologyInfoPopupView() = default;
 TechnologyInfoPopupView::~TechnologyInfoPopupView() = default;
 

@@ -1,10 +1,9 @@
 #pragma once
-// The confirmations of the tile actions of a city's territory: build, harvest, terraform, lay a
-// road, disassemble. The first four share one design: the rules say whether the action is open
-// now; the popup shows its title, icon, description, cost and what stands in the way, and one
-// action button whose effect follows the block reason (act, open the tech tree at the missing
-// technology, or say that coins are missing); any other reason leaves it unclickable. The
-// disassemble popup is a plain confirmation priced from the building's settings.
+// The confirmations of the tile actions of a city's territory that share one design: build,
+// harvest, terraform, lay a road. The rules say whether the action is open now; the popup shows
+// its title, icon, description, cost and what stands in the way, and one action button whose
+// effect follows the block reason (act, open the tech tree at the missing technology, or say that
+// coins are missing); any other reason leaves it unclickable.
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,34 +145,6 @@ class LayRoadPopupView final : public TileActionPopupView<CoreGameLogic::CoreRul
   void Act() override;
   void OnNotEnoughCoins() override;
   void BeforeTechTree() override;
-};
-
-#define TORVANE_DISASSEMBLE_POPUP_VIEW_LINKS(L) \
-  L(Platform::Templates::Optional<Platform::UI::Label>, titleValue) \
-  L(Platform::Templates::Optional<Platform::UI::Image>, iconImage) \
-  L(Platform::UI::Label, disassembleDescription) \
-  L(Platform::UI::Button, disassembleButton) \
-  L(Platform::Templates::Optional<Platform::UI::Label>, disassembleButtonText) \
-  L(Platform::UI::Button, closeButton)
-// The plain confirmation of taking a building down for the coins its settings ask.
-class DisassemblePopupView final
-    : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CoreGameLogic::CoreRules::DisassembleBuildingAction>> {
- public:
-  DisassemblePopupView();
-  ~DisassemblePopupView() override;
-  TORVANE_VIEW_LINKS(TORVANE_DISASSEMBLE_POPUP_VIEW_LINKS)
-
-  void MissingReferences(std::vector<std::string>& out) const override;
-  Core::View::ViewModel SampleModel() const override;
-  bool IsAvailable() const { return available; }
-  int Cost() const { return cost; }
-
- protected:
-  void OnBind() override;
-
- private:
-  bool available = false;
-  int cost = 0;
 };
 
 }  // namespace Torvane::Quarn::View::Popups

@@ -1,13 +1,12 @@
 #pragma once
-// The in-match menu (settings, quit the match, back; Escape closes it) and the first-unit choice
-// of the battle tutorial: a free unit that unlocks after a short countdown, or a better one for
-// watching a rewarded advertisement, then claimed on the tutorial's tile.
+// The first-unit choice of the battle tutorial: a free unit that unlocks after a short
+// countdown, or a better one for watching a rewarded advertisement, then claimed on the
+// tutorial's tile.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "match_client/CorePlay.h"
 #include "model/enums/UnitTypeEnum.h"
 #include "model/state/Tile.h"
 #include "platform_templates/ViewLinks.h"
@@ -23,26 +22,6 @@ class Label;
 }  // namespace Torvane::Platform::UI
 
 namespace Torvane::Quarn::View::Popups {
-
-#define TORVANE_MENU_POPUP_VIEW_LINKS(L) \
-  L(Platform::UI::Button, settingsButton) \
-  L(Platform::UI::Button, quitGameButton) \
-  L(Platform::UI::Button, backButton)
-// The in-match menu. Its model is the running match (the game gives it as the menu's default
-// model when the match screen opens it with none).
-class MenuPopupView final : public Common::Quarn::Bind::BindableMono<MatchClient::CorePlay*> {
- public:
-  MenuPopupView();
-  ~MenuPopupView() override;
-  TORVANE_VIEW_LINKS(TORVANE_MENU_POPUP_VIEW_LINKS)
-
-  void MissingReferences(std::vector<std::string>& out) const override;
-  Core::View::ViewModel SampleModel() const override;
-  void Update() override;
-
- protected:
-  void OnBind() override;
-};
 
 // The tutorial step's request: where the first unit goes.
 class FirstUnitSelectionData {

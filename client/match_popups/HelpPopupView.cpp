@@ -1,4 +1,4 @@
-#include "match_popups/HelpAndTribePopups.h"
+#include "match_popups/HelpPopupView.h"
 
 #include "app/Log.h"
 #include "game_icons/IconsHolder.h"
@@ -18,12 +18,6 @@ namespace Torvane::Quarn::View::Popups {
 
 using Core::View::ViewType;
 using CommonsEntity::CoreGame::TribesEnum;
-
-namespace {
-void Hide(ViewType type) {
-  if (auto* views = Core::View::Views::Current()) views->Hide(type);
-}
-}  // namespace
 
 // ---- the browser ----
 
@@ -55,7 +49,7 @@ Core::View::ViewModel ButtonWithRewardNotificationView::SampleModel() const {
 void ButtonWithRewardNotificationView::OnBind() {
   BindClick(button, [this] {
     SystemBrowser::Open(Model()->Url);
-    Hide(ViewType::Popup_HelpPopup);
+    HideView(ViewType::Popup_HelpPopup);
   });
 }
 
@@ -92,87 +86,18 @@ void HelpPopupView::OnBind() {
   BindClick(rateButton, [discord = urls.DiscordUrl.value_or(std::string())] {
     SystemBrowser::Open(discord);
     if (RateAndReview) RateAndReview();
-    Hide(ViewType::Popup_HelpPopup);
+    HideView(ViewType::Popup_HelpPopup);
   });
-  BindClick(closeButton, [] { Hide(ViewType::Popup_HelpPopup); });
+  BindClick(closeButton, [] { HideView(ViewType::Popup_HelpPopup); });
   BindClick(siteButton, [] { SystemBrowser::Open(SiteUrl); });
   BindClick(deleteAccountButton, [] { SystemBrowser::Open(DeleteAccountUrl); });
 }
-
-// ---- the four tribes ----
-
-namespace {
-Core::Adapters::Profile* SampleProfile() {
-  static Core::Adapters::Profile sample;
-  auto* installed = PopupContext::Profile();
-  return installed != nullptr ? installed : &sample;
-}
-}  // namespace
-
-void TribeSelectionPopup::MissingReferences(std::vector<std::string>& out) const {
-  MissingLinks(out);
-}
-
-Core::View::ViewModel TribeSelectionPopup::SampleModel() const { return Core::View::ViewModel::Value(SampleProfile()); }
-
-bool TribeSelectionPopup::HandleBack() {
-  Hide(ViewType::Popup_TribeSelectionPopup);
-  return true;
-}
-
-void TribeSelectionPopup::OnBind() {
-  if (Model() == nullptr) throw std::invalid_argument("The tribe choice needs the profile");
-  const auto choose = [this](TribesEnum tribe) {
-    return [this, tribe] {
-      Model()->SelectedTribe.Set(tribe);
-      HandleBack();
-    };
-  };
-  BindClick(Persians, choose(TribesEnum::Persians));
-  BindClick(Nords, choose(TribesEnum::Europeans));
-  BindClick(Vodoo, choose(TribesEnum::Japanese));
-  BindClick(Tikka, choose(TribesEnum::Tribal));
-  BindClick(Back, [this] { HandleBack(); });
-}
-
-// ---- the tutorial's first tribe ----
-
-void FirstTribePopupSelectionView::MissingReferences(std::vector<std::string>& out) const {
-  MissingLinks(out);
-}
-
-Core::View::ViewModel FirstTribePopupSelectionView::SampleModel() const { return Core::View::ViewModel::Value(SampleProfile()); }
-
-bool FirstTribePopupSelectionView::Pulsing() const { return buttonsAnimationSequence && buttonsAnimationSequence->IsActive(); }
-
-void FirstTribePopupSelectionView::OnBind() {
-  SetText(headerValue, PopupText("TXT_PICK_YOUR_TRIBE"));
-  SetText(descriptionValue, PopupText("TXT_PICK_YOUR_TRIBE_DESCRIPTION"));
-  SetText(leftButtonName, PopupText("TXT_EUROPEANS"));
-  SetText(rightButtonName, PopupText("TXT_PERSIANS"));
-  if (const auto* icons = PopupContext::Icons()) {
-    if (leftButtonIcon != nullptr) leftButtonIcon->SetSprite(icons->GetTribeIcon(TribesEnum::Europeans));
-    if (rifghtButtonIcon != nullptr) rifghtButtonIcon->SetSprite(icons->GetTribeIcon(TribesEnum::Persians));
-  }
-  BindClick(leftButton, [] { Hide(ViewType::Popup_FirstTribeSelectionPopup); });
-  BindClick(rightButton, [] { Hide(ViewType::Popup_FirstTribeSelectionPopup); });
-
-  // Each button grows and shrinks in turn, without end.
-  buttonsAnimationSequence = StartPulse(*this, leftButton, rightButton,
-                                        {buttonScaleMaxValue, buttonScaleMinValue, buttonScaleMaxDuration, buttonScaleInterval});
-}
-
-void FirstTribePopupSelectionView::OnUnbind() { StopPulse(buttonsAnimationSequence, leftButton, rightButton); }
 
 // Made and destroyed here, not inline in the header: the popups' record source makes every
 // view, and an inline constructor compiled the view's bindable bases and members there.
 ButtonWithRewardNotificationView::ButtonWithRewardNotificationView() = default;
 ButtonWithRewardNotificationView::~ButtonWithRewardNotificationView() = default;
-FirstTribePopupSelectionView::FirstTribePopupSelectionView() = default;
-FirstTribePopupSelectionView::~FirstTribePopupSelectionView() = default;
 HelpPopupView::HelpPopupView() = default;
 HelpPopupView::~HelpPopupView() = default;
-TribeSelectionPopup::TribeSelectionPopup() = default;
-TribeSelectionPopup::~TribeSelectionPopup() = default;
 
 }  // namespace Torvane::Quarn::View::Popups

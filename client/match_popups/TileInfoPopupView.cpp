@@ -1,4 +1,4 @@
-#include "match_popups/EntityInfoPopups.h"
+#include "match_popups/TileInfoPopupView.h"
 
 #include <cctype>
 
@@ -52,92 +52,6 @@ void Show(Platform::UI::Image* image, bool shown) {
   if (image != nullptr) image->Object().SetActive(shown);
 }
 }  // namespace
-
-// ---- unit ----
-
-void UnitInfoPopup::MissingReferences(std::vector<std::string>& out) const {
-  MissingLinks(out);
-  UnitCard::MissingLinks(out);
-}
-
-Core::View::ViewModel UnitInfoPopup::SampleModel() const {
-  auto unit = std::make_shared<CG::Unit>();
-  unit->UnitType = CG::CoreGameEnums::UnitTypeEnum::Warrior;
-  return unit;
-}
-
-void UnitInfoPopup::OnBind() {
-  BindClick(backButton, [] { HidePopup(ViewType::Popup_UnitInfoPopup); });
-  BindClick(closeButton, [] { HidePopup(ViewType::Popup_UnitInfoPopup); });
-  auto* play = LiveMatch();
-  const CG::Unit& unit = *Model();
-  // In a match the owner's level of the kind at match start; elsewhere (a deck's list in the
-  // menus) the player's own level of it.
-  int level = 0;
-  if (play != nullptr && play->Playing.Get()) {
-    const auto* owner = play->GameState->Players.Find(unit.PlayerId);
-    if (owner != nullptr && (*owner)->PlayerStartData != nullptr) level = (*owner)->PlayerStartData->UnitsLevels->GetLevelUnit(unit.UnitType);
-  } else if (const auto* profile = PopupContext::Profile(); profile != nullptr && profile->PlayerMeta.Get() != nullptr) {
-    level = profile->PlayerMeta.Get()->UnitsLevels->GetLevelUnit(unit.UnitType);
-  }
-  shownLevel = level + 1;
-  if (unit.Attribute == nullptr) return;
-  const auto& values = unit.RealAttribute != nullptr ? *unit.RealAttribute : *unit.Attribute;
-  FillUnitCard(unit.UnitType, shownLevel, *unit.Attribute, values);
-}
-
-// ---- city ----
-
-void CityInfoPopup::MissingReferences(std::vector<std::string>& out) const {
-  MissingLinks(out);
-}
-
-Core::View::ViewModel CityInfoPopup::SampleModel() const {
-  auto city = std::make_shared<CG::City>(CG::Tile{3, 3});
-  if (const auto* play = LiveMatch()) city->PlayerId = play->PlayerId;  // a city of the player's own
-  return city;
-}
-
-void CityInfoPopup::OnBind() {
-  BindClick(bottomButton, [] { HidePopup(ViewType::Popup_CityInfoPopup); });
-  auto* play = LiveMatch();
-  if (play == nullptr) return;
-  const CG::City& city = *Model();
-  const auto& owner = GameStateExtention::GetPlayer(*play->GameState, city.PlayerId);
-  const auto* icons = PopupContext::Icons();
-  if (owner->Tribe != CG::TribesEnum::Non) {
-    SetText(titleValue, PopupText("TXT_CITY"));
-    SetText(description, "Current city level " + std::to_string(city.Level.Get() + 1));
-    if (icons != nullptr) SetIcon(icon, icons->city);
-  } else {
-    SetText(titleValue, PopupText("TXT_BARBARIAN_VILLAGE"));
-    SetText(description, PopupText("TXT_BARBARIAN_VILLAGE"));
-    if (icons != nullptr) SetIcon(icon, icons->village);
-  }
-}
-
-// ---- building ----
-
-void BuildingInfoPopupView::MissingReferences(std::vector<std::string>& out) const {
-  MissingLinks(out);
-}
-
-Core::View::ViewModel BuildingInfoPopupView::SampleModel() const {
-  auto building = std::make_shared<CG::Building>();
-  building->TypeBuilding = CG::CoreGameEnums::BuildingTypeEnum::Farm;
-  return building;
-}
-
-void BuildingInfoPopupView::OnBind() {
-  BindClick(bottomButton, [] { HidePopup(ViewType::Popup_BuildingInfoPopup); });
-  auto* play = LiveMatch();
-  if (play == nullptr) return;
-  const auto type = Model()->TypeBuilding;
-  // The identifier as it stands: the card names the kind, the description explains it.
-  SetText(titleValue, EnumName(type));
-  if (const auto* icons = PopupContext::Icons()) SetIcon(icon, icons->GetBuildingIcon(type));
-  SetText(description, Utils::BuildingDescriptionCreator(*play->Settings().Core, type, specialsColor).GetBuildingDescription());
-}
 
 // ---- tile ----
 
@@ -233,17 +147,11 @@ void TileInfoPopupView::OnBind() {
 
 // Made and destroyed here, not inline in the header: the popups' record source makes every
 // view, and an inline constructor compiled the view's bindable bases and members there.
-BuildingInfoPopupView::BuildingInfoPopupView() = default;
-BuildingInfoPopupView::~BuildingInfoPopupView() = default;
-CityInfoPopup::CityInfoPopup() = default;
-CityInfoPopup::~CityInfoPopup() = default;
 TileInfoPopupView::TileInfoPopupView() = default;
 TileInfoPopupView::~TileInfoPopupView() = default;
 TileInfoPotentialActionsItemView::TileInfoPotentialActionsItemView() = default;
 TileInfoPotentialActionsItemView::~TileInfoPotentialActionsItemView() = default;
 TileInfoPotentialActionsScrollView::TileInfoPotentialActionsScrollView() = default;
 TileInfoPotentialActionsScrollView::~TileInfoPotentialActionsScrollView() = default;
-UnitInfoPopup::UnitInfoPopup() = default;
-UnitInfoPopup::~UnitInfoPopup() = default;
 
 }  // namespace Torvane::Quarn::View::Popups

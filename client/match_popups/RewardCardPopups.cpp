@@ -1,4 +1,4 @@
-#include "match_popups/MatchEventPopups.h"
+#include "match_popups/RewardCardPopups.h"
 
 #include <cctype>
 
@@ -43,15 +43,6 @@ void ShowIcon(Platform::UI::Image* image, const RewardLine& line, const Reward& 
     case RewardLine::Icon::Food: image->SetSprite(icons->crop); break;
     case RewardLine::Icon::SummonToken: image->SetSprite(icons->summonToken); break;
   }
-}
-// The player and its position in the state's table (-1 when absent).
-std::pair<const CG::Player*, int> FindPlayer(const CG::GameState& state, const CG::PlayerId& id) {
-  int index = 0;
-  for (const auto& [key, player] : state.Players) {
-    if (key == id) return {player.get(), index};
-    ++index;
-  }
-  return {nullptr, -1};
 }
 }  // namespace
 
@@ -142,99 +133,11 @@ void MeetEnemyBonusPopupView::OnBind() {
   PlayPopupSound(Core::Audio::SoundType::EnemyMeet);
 }
 
-// ---- elimination ----
-
-void PlayerEliminatedPopupView::MissingReferences(std::vector<std::string>& out) const {
-  MissingLinks(out);
-}
-
-Core::View::ViewModel PlayerEliminatedPopupView::SampleModel() const {
-  auto end = std::make_shared<CG::EndGame::PlayerEndGame>();
-  end->ReasonEndGame = CG::EndGame::ReasonPlayerEndGameEnum::LostCapital;
-  return end;
-}
-
-void PlayerEliminatedPopupView::OnBind() {
-  BindClick(closeButton, [] { HidePopup(ViewType::Popup_PlayerEliminatedPopup); });
-  const auto& end = *Model();
-  SetText(eliminatingReason, PopupText(EnumKey(EnumName(end.ReasonEndGame))));
-  auto* play = LiveMatch();
-  const auto [player, index] = play != nullptr ? FindPlayer(*play->GameState, end.Id) : std::pair<const CG::Player*, int>{nullptr, -1};
-  const bool single = play != nullptr && play->GameState->GameInfo &&
-                      play->GameState->GameInfo->TypeGame == CG::Enums::GameTypeEnum::Singleplayer;
-  if (!single) {
-    if (tribeIcon != nullptr) tribeIcon->Object().SetActive(true);
-    if (championIcon != nullptr) championIcon->Object().SetActive(true);
-  }
-  // Another player's name: shown as written, never read as tags.
-  SetText(playerName, OutsideText(player != nullptr ? player->PlayerName.value_or("") : ""));
-  SetText(fame, !single && player != nullptr && player->PlayerStartData ? std::to_string(player->PlayerStartData->EloRating) : "");
-  if (const auto* icons = PopupContext::Icons(); icons != nullptr && player != nullptr) {
-    if (tribeIcon != nullptr && player->Tribe != CG::TribesEnum::Non) tribeIcon->SetSprite(icons->GetTribeIcon(player->Tribe));
-    if (championIcon != nullptr && player->PlayerStartData) {
-      championIcon->SetSprite(icons->GetUnitIcon(player->PlayerStartData->DefaultChampion));
-    }
-  }
-  if (colorIcon != nullptr) {
-    colorIcon->Object().SetActive(index >= 0);
-    if (index >= 0) colorIcon->SetColor(playersColorHolder.GetPlayerColor(index));
-  }
-  PlayPopupSound(Core::Audio::SoundType::EliminationJingle);
-}
-
-// ---- inspiration ----
-
-void InspirationPopupView::MissingReferences(std::vector<std::string>& out) const {
-  MissingLinks(out);
-}
-
-void InspirationPopupView::OnBind() {
-  BindClick(closeButton, [] { HidePopup(ViewType::Popup_InspirationPopup); });
-  BindClick(singleCloseButton, [] { HidePopup(ViewType::Popup_InspirationPopup); });
-  BindClick(purchaseButton, [this] {
-    // The buy goes through only while the offer the card showed still holds.
-    auto* play = LiveMatch();
-    if (play != nullptr && isInspirationAvaliable && currentPlayerCoinsNumber >= requiredCoinsNumber) {
-      play->Interaction->GetInspiration();
-    }
-    HidePopup(ViewType::Popup_InspirationPopup);
-  });
-  auto* play = LiveMatch();
-  if (play == nullptr) return;
-  const auto& player = play->UserPlayer();
-  isInspirationAvaliable = player.InspirationValue.Get() && !player.RoundData->IsInspiration;
-  currentPlayerCoinsNumber = player.Coins.GetValue();
-  requiredCoinsNumber = CoreGameLogic::CoreRules::Inspiration::InspirationRules::GetResultInspirationValue(*play->GameState, player);
-  if (isInspirationAvaliableIcon != nullptr) {
-    isInspirationAvaliableIcon->SetColor(isInspirationAvaliable ? inspirationAvaliableIcon : inspirationUnavaliableIcon);
-  }
-  const bool short_ = currentPlayerCoinsNumber < requiredCoinsNumber;
-  const std::string price = short_ ? Colored(std::to_string(requiredCoinsNumber), blockColor) : std::to_string(requiredCoinsNumber);
-  SetText(description, Core::StringHelper::Format(PopupText(isInspirationAvaliable ? "TXT_INSPIRATION_INFO_MSG" : "TXT_INSPIRATION_ABOUT"), price));
-  if (purchaseButton != nullptr) purchaseButton->Object().SetActive(isInspirationAvaliable);
-  if (closeButton != nullptr) closeButton->Object().SetActive(isInspirationAvaliable);
-  if (singleCloseButton != nullptr) singleCloseButton->Object().SetActive(!isInspirationAvaliable);
-  if (!isInspirationAvaliable) return;
-  SetClickable(purchaseButton, !short_);
-  std::string few = PopupText("TXT_FEW");
-  if (!few.empty()) few[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(few[0])));
-  SetText(purchaseButtonText, requiredCoinsNumber > 0 ? price : few);
-  if (coinIcon != nullptr) {
-    coinIcon->Object().SetActive(requiredCoinsNumber > 0);
-    if (const auto* icons = PopupContext::Icons()) coinIcon->SetSprite(icons->coin);
-  }
-  if (purchaseButtonObscureImage != nullptr) purchaseButtonObscureImage->Object().SetActive(short_);
-}
-
 // Made and destroyed here, not inline in the header: the popups' record source makes every
 // view, and an inline constructor compiled the view's bindable bases and members there.
 ExploreRuinsRewardPopupView::ExploreRuinsRewardPopupView() = default;
 ExploreRuinsRewardPopupView::~ExploreRuinsRewardPopupView() = default;
-InspirationPopupView::InspirationPopupView() = default;
-InspirationPopupView::~InspirationPopupView() = default;
 MeetEnemyBonusPopupView::MeetEnemyBonusPopupView() = default;
 MeetEnemyBonusPopupView::~MeetEnemyBonusPopupView() = default;
-PlayerEliminatedPopupView::PlayerEliminatedPopupView() = default;
-PlayerEliminatedPopupView::~PlayerEliminatedPopupView() = default;
 
 }  // namespace Torvane::Quarn::View::Popups

@@ -1,4 +1,4 @@
-#include "match_popups/RewardRows.h"
+#include "match_popups/RewardListItem.h"
 
 #include <algorithm>
 
@@ -40,6 +40,8 @@ void Show(Platform::SceneObject* object, bool shown) {
   if (object != nullptr) object->SetActive(shown);
 }
 }  // namespace
+
+// ---- a reward row ----
 
 void RewardListItem::MissingReferences(std::vector<std::string>& out) const {
   MissingLinks(out);
@@ -123,42 +125,8 @@ void RewardListItem::ShowFlyToIndicatorAnimation(std::function<void()> onAnimati
                                                              FlyTarget(Model()->RewardType), flyTime, std::move(onAnimationEnd));
 }
 
-// ---- a chest's or crate's pictures ----
-
-void RewardContainerView::MissingReferences(std::vector<std::string>& out) const {
-  MissingLinks(out);
-}
-
-Core::View::ViewModel RewardContainerView::SampleModel() const {
-  auto chest = std::make_shared<CommonsEntity::RewardContainers::Chest>();
-  chest->Type = ChestType::BattleChest;
-  return std::shared_ptr<CommonsEntity::RewardContainers::RewardContainer>(chest);
-}
-
-void RewardContainerView::OnBind() {
-  // Without the meta game's chest pictures (tools, checks) the template shows as it stands.
-  if (RewardRowContext::ChestIcons == nullptr) return;
-  const auto& container = Model();
-  Shared::ContainerSprites sprites;
-  if (const auto* crate = dynamic_cast<const CommonsEntity::RewardContainers::Crate*>(container.get())) {
-    sprites = ChestIcons().GetCrateSprites(crate->CrateType);
-  } else if (const auto* chest = dynamic_cast<const CommonsEntity::RewardContainers::Chest*>(container.get())) {
-    sprites = ChestIcons().GetChestSprites(chest->Type);
-  }
-  if (openedImage != nullptr) openedImage->SetSprite(sprites.second);
-  if (closedImage != nullptr) closedImage->SetSprite(sprites.first);
-}
-
-void NumbersScrollElementView::OnBind() { SetText(text, std::to_string(Model())); }
-
 // Made and destroyed here, not inline in the header: the popups' record source makes every
 // view, and an inline constructor compiled the view's bindable bases and members there.
-NumbersScrollElementView::NumbersScrollElementView() = default;
-NumbersScrollElementView::~NumbersScrollElementView() = default;
-NumbersScrollView::NumbersScrollView() = default;
-NumbersScrollView::~NumbersScrollView() = default;
-RewardContainerView::RewardContainerView() = default;
-RewardContainerView::~RewardContainerView() = default;
 RewardListItem::RewardListItem() = default;
 RewardListItem::~RewardListItem() = default;
 

@@ -1,9 +1,8 @@
 #pragma once
-// The rows of a reward list (a chest's contents, a battle's rewards, a shop offer): one row per
-// reward item, a currency or chest with its count, or a unit's shard card; the signs that a chest
-// of the row's kind already waits for a free slot, kept up to date while the row is shown; and
-// the flight of a copy of the reward to the place its currency is counted. Also the opened and
-// closed pictures of a chest or crate, and a list of numbers.
+// A row of a reward list (a chest's contents, a battle's rewards, a shop offer): one reward item,
+// a currency or chest with its count, or a unit's shard card; the signs that a chest of the row's
+// kind already waits for a free slot, kept up to date while the row is shown; and the flight of a
+// copy of the reward to the place its currency is counted.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -87,46 +86,6 @@ class RewardListItem final : public Common::Quarn::Bind::BindableMono<std::share
 
  private:
   void DrawPendingChestSigns();
-};
-
-#define TORVANE_REWARD_CONTAINER_VIEW_LINKS(L) \
-  L(Platform::UI::Image, openedImage) \
-  L(Platform::UI::Image, closedImage)
-class RewardContainerView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::RewardContainers::RewardContainer>> {
- public:
-  RewardContainerView();
-  ~RewardContainerView() override;
-  TORVANE_VIEW_LINKS(TORVANE_REWARD_CONTAINER_VIEW_LINKS)
-
-  void MissingReferences(std::vector<std::string>& out) const override;
-  Core::View::ViewModel SampleModel() const override;
-
- protected:
-  void OnBind() override;
-};
-
-#define TORVANE_NUMBERS_SCROLL_ELEMENT_VIEW_LINKS(L) \
-  L(Platform::UI::Label, text)
-class NumbersScrollElementView final : public Common::Quarn::Bind::BindableMono<std::int32_t> {
- public:
-  NumbersScrollElementView();
-  ~NumbersScrollElementView() override;
-  TORVANE_VIEW_LINKS(TORVANE_NUMBERS_SCROLL_ELEMENT_VIEW_LINKS)
-
-  void MissingReferences(std::vector<std::string>& out) const override { MissingLinks(out); }
-  Core::View::ViewModel SampleModel() const override { return Core::View::ViewModel::Value(std::int32_t{7}); }
-
- protected:
-  void OnBind() override;
-};
-
-class NumbersScrollView final : public Common::Quarn::Bind::ObsListAdapter<std::int32_t, NumbersScrollElementView> {
- public:
-  NumbersScrollView();
-  ~NumbersScrollView() override;
-  Core::View::ViewModel SampleModel() const override {
-    return Core::View::ViewModel(std::make_shared<Common::DataKeepers::ObsList<std::int32_t>>());
-  }
 };
 
 }  // namespace Torvane::Quarn::View::Popups
