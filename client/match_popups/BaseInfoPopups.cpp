@@ -36,12 +36,6 @@ using Core::View::ViewType;
 namespace CG = CommonsEntity::CoreGame;
 using CG::GameStateExtention;
 
-namespace {
-void SetIcon(Platform::UI::Image* image, const Platform::UI::SpriteRef& sprite) {
-  if (image != nullptr) image->SetSprite(sprite);
-}
-}  // namespace
-
 // ---- city ----
 
 void CityInfoPopup::MissingReferences(std::vector<std::string>& out) const {

@@ -36,10 +36,6 @@ namespace CG = CommonsEntity::CoreGame;
 using CG::CoreGameEnums::BuildingTypeEnum;
 using Common::IO::Serialize::EnumName;
 
-namespace {
-const CommonsEntity::GameSettings::Core::CoreGameSettings& CoreSettings() { return *LiveMatch()->Settings().Core; }
-}  // namespace
-
 // ---- disassemble ----
 
 void DisassemblePopupView::MissingReferences(std::vector<std::string>& out) const {
@@ -67,7 +63,7 @@ void DisassemblePopupView::OnBind() {
   auto* play = LiveMatch();
   if (play == nullptr) return;
   const auto type = Model()->Building != nullptr ? Model()->Building->TypeBuilding : BuildingTypeEnum::None;
-  const auto& table = CoreSettings().BuildingAttributes;
+  const auto& table = LiveCoreSettings().BuildingAttributes;
   const auto* found = table ? table->Find(type) : nullptr;
   cost = found != nullptr ? (*found)->DisassembleBuildingCost : 0;
   available = found != nullptr && play->UserPlayer().Coins.GetValue() >= cost;

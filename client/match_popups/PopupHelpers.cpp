@@ -17,6 +17,7 @@
 #include "platform_tween/TweenManager.h"
 #include "platform_tween/Tweens.h"
 #include "platform_ui/Button.h"
+#include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
 #include "platform_ui/RichText.h"
 #include "ui_toolkit/ISounds.h"
@@ -53,6 +54,12 @@ MatchClient::CorePlay* LiveMatch() {
 void HidePopup(Core::View::ViewType type) {
   auto* play = PopupContext::Play();
   if (play != nullptr && play->Services().Views != nullptr) play->Services().Views->Hide(type, nullptr);
+}
+
+const CommonsEntity::GameSettings::Core::CoreGameSettings& LiveCoreSettings() { return *LiveMatch()->Settings().Core; }
+
+void SetIcon(Platform::UI::Image* image, const std::shared_ptr<const Platform::UI::Sprite>& sprite) {
+  if (image != nullptr) image->SetSprite(sprite);
 }
 
 void HideView(Core::View::ViewType type) {

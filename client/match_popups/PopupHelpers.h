@@ -19,6 +19,9 @@ class GameState;
 class Player;
 class PlayerId;
 }  // namespace Torvane::CommonsEntity::CoreGame
+namespace Torvane::CommonsEntity::GameSettings::Core {
+class CoreGameSettings;
+}
 namespace Torvane::Core::Adapters {
 class Profile;
 }
@@ -35,12 +38,15 @@ namespace Torvane::Platform::UI {
 class Button;
 class Image;
 class Label;
+struct Sprite;
 }  // namespace Torvane::Platform::UI
 
 namespace Torvane::Quarn::View::Popups {
 
 // The running match with a match state, else null (tools, checks).
 MatchClient::CorePlay* LiveMatch();
+// The running match's core settings (there must be a running match).
+const CommonsEntity::GameSettings::Core::CoreGameSettings& LiveCoreSettings();
 // Hides the popup of that type (no model): every popup closes itself this way.
 void HidePopup(Core::View::ViewType type);
 // Hides a view, or the top popup, through the current view facade: for the popups that also
@@ -64,6 +70,8 @@ void ToastKey(std::string_view key);
 std::string Colored(std::string_view text, const Platform::Color& colour, std::string_view postfix = "</color>");
 void SetClickable(Platform::UI::Button* button, bool clickable);
 void SetText(Platform::UI::Label* label, const std::string& text);
+// Sets the image's sprite (nothing without an image).
+void SetIcon(Platform::UI::Image* image, const std::shared_ptr<const Platform::UI::Sprite>& sprite);
 void SetActive(Platform::UI::Label* label, bool active);
 // Text that came from outside the game shown literally in a rich-text label.
 std::string OutsideText(std::string_view text);

@@ -22,13 +22,6 @@ namespace Torvane::Quarn::View::Popups {
 
 using CommonsEntity::RewardContainers::ChestType;
 
-namespace {
-const Shared::ChestIconHolder& ChestIcons() {
-  static const Shared::ChestIconHolder none;
-  return RewardRowContext::ChestIcons != nullptr ? *RewardRowContext::ChestIcons : none;
-}
-}  // namespace
-
 // ---- a chest's or crate's pictures ----
 
 void RewardContainerView::MissingReferences(std::vector<std::string>& out) const {
@@ -47,9 +40,9 @@ void RewardContainerView::OnBind() {
   const auto& container = Model();
   Shared::ContainerSprites sprites;
   if (const auto* crate = dynamic_cast<const CommonsEntity::RewardContainers::Crate*>(container.get())) {
-    sprites = ChestIcons().GetCrateSprites(crate->CrateType);
+    sprites = RewardRowContext::ChestIconsOrNone().GetCrateSprites(crate->CrateType);
   } else if (const auto* chest = dynamic_cast<const CommonsEntity::RewardContainers::Chest*>(container.get())) {
-    sprites = ChestIcons().GetChestSprites(chest->Type);
+    sprites = RewardRowContext::ChestIconsOrNone().GetChestSprites(chest->Type);
   }
   if (openedImage != nullptr) openedImage->SetSprite(sprites.second);
   if (closedImage != nullptr) closedImage->SetSprite(sprites.first);

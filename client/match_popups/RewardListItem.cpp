@@ -26,10 +26,6 @@ const Shared::IconsHolder& RewardIcons() {
   static const Shared::IconsHolder none;
   return RewardRowContext::Icons != nullptr ? *RewardRowContext::Icons : none;
 }
-const Shared::ChestIconHolder& ChestIcons() {
-  static const Shared::ChestIconHolder none;
-  return RewardRowContext::ChestIcons != nullptr ? *RewardRowContext::ChestIcons : none;
-}
 void Alpha(Platform::UI::Graphic* graphic, float alpha) {
   if (graphic == nullptr) return;
   auto colour = graphic->GetColor();
@@ -42,6 +38,11 @@ void Show(Platform::SceneObject* object, bool shown) {
 }  // namespace
 
 // ---- a reward row ----
+
+const Shared::ChestIconHolder& RewardRowContext::ChestIconsOrNone() {
+  static const Shared::ChestIconHolder none;
+  return ChestIcons != nullptr ? *ChestIcons : none;
+}
 
 void RewardListItem::MissingReferences(std::vector<std::string>& out) const {
   MissingLinks(out);
@@ -60,7 +61,7 @@ void RewardListItem::OnBind() {
   const bool unit = item.RewardType == RewardType::UnitShard;
   Show(unitGroup, unit);
   Show(nonUnitGroup, !unit);
-  const auto sprite = Common::Quarn::Utils::ViewsUtils::GetRewardIcon(RewardIcons(), ChestIcons(), item);
+  const auto sprite = Common::Quarn::Utils::ViewsUtils::GetRewardIcon(RewardIcons(), RewardRowContext::ChestIconsOrNone(), item);
   const std::string count = "x" + std::to_string(item.Count);
   if (unit) {
     if (unitIcon != nullptr) unitIcon->SetSprite(sprite);

@@ -42,6 +42,8 @@ struct RewardRowContext {
   using UnitAttributePtr = std::shared_ptr<CommonsEntity::CoreGame::UnitAttribute>;
   static inline const Shared::IconsHolder* Icons = nullptr;
   static inline const Shared::ChestIconHolder* ChestIcons = nullptr;
+  // The installed chest icons, or an empty holder.
+  static const Shared::ChestIconHolder& ChestIconsOrNone();
   static inline Common::DataKeepers::ObsList<CommonsEntity::MetaGame::ChestPool::ChestPtr>* PendingChests = nullptr;
   static inline std::function<UnitAttributePtr(CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum)> UnitAttributeOf;
   static inline std::function<std::optional<Platform::Vector3>(RewardType)> CounterPosition;

@@ -37,7 +37,6 @@ using CG::CoreGameEnums::BuildingTypeEnum;
 using Common::IO::Serialize::EnumName;
 
 namespace {
-const CommonsEntity::GameSettings::Core::CoreGameSettings& CoreSettings() { return *LiveMatch()->Settings().Core; }
 
 template <class E>
 std::string NamesOf(const std::vector<E>& values) {
@@ -156,23 +155,23 @@ template class TileActionPopupView<TileRoadAction>;
 std::string BuildingDeployPopupView::TitleKey() const { return EnumKey(EnumName(Model()->BuildingType)); }
 
 TechnologyEnum BuildingDeployPopupView::Technology() const {
-  const auto& table = CoreSettings().BuildingAttributes;
+  const auto& table = LiveCoreSettings().BuildingAttributes;
   const auto* attribute = table ? table->Find(Model()->BuildingType) : nullptr;
   return attribute != nullptr ? (*attribute)->Technology : TechnologyEnum::None;
 }
 
 std::string BuildingDeployPopupView::Description() const {
   std::string description;
-  const auto& table = CoreSettings().BuildingAttributes;
+  const auto& table = LiveCoreSettings().BuildingAttributes;
   if (table && table->ContainsKey(Model()->BuildingType)) {
-    description = Utils::BuildingDescriptionCreator(CoreSettings(), Model()->BuildingType, specialsColor)
+    description = Utils::BuildingDescriptionCreator(LiveCoreSettings(), Model()->BuildingType, specialsColor)
                       .GetBuildingDescription();
   }
   return description + RequirementsText();
 }
 
 std::string BuildingDeployPopupView::RequirementsText() const {
-  const auto& table = CoreSettings().BuildingAttributes;
+  const auto& table = LiveCoreSettings().BuildingAttributes;
   const auto* found = table ? table->Find(Model()->BuildingType) : nullptr;
   if (found == nullptr) return {};
   const auto& b = **found;
@@ -228,7 +227,7 @@ TechnologyEnum HarvestPopupView::Technology() const {
 std::string HarvestPopupView::Description() const {
   using CG::CoreGameEnums::ResourceGatheringTypeEnum;
   const auto type = Model()->ResourceGatheringType;
-  const auto& table = CoreSettings().ResourceGatheringSettings;
+  const auto& table = LiveCoreSettings().ResourceGatheringSettings;
   const auto* found = table ? table->Find(type) : nullptr;
   std::string text;
   if (found != nullptr) {

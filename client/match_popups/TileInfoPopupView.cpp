@@ -45,9 +45,6 @@ template <class E>
 std::string LowerName(E value) {
   return Lower(PopupText(EnumKey(EnumName(value))));
 }
-void SetIcon(Platform::UI::Image* image, const Platform::UI::SpriteRef& sprite) {
-  if (image != nullptr) image->SetSprite(sprite);
-}
 void Show(Platform::UI::Image* image, bool shown) {
   if (image != nullptr) image->Object().SetActive(shown);
 }
