@@ -2,13 +2,9 @@
 // A view's links to the objects of its template, declared once.
 //
 // A view names each object it links to in one list, kind and name, as a list macro beside its
-// class:
+// class (one entry a line, each line but the last ending in a backslash):
 //
-//   #define TORVANE_PANEL_VIEW_LINKS(L) \
-//     L(UI::Label, title)              \
-//     L(UI::Button, closeButton)       \
-//     L(Platform::Transform, rows)     \
-//     L(ChildrenOf<UI::Image>, pips)
+//   #define TORVANE_PANEL_VIEW_LINKS(L) L(UI::Label, title) L(UI::Button, closeButton)
 //
 // and everything else follows from that list:
 //
@@ -21,7 +17,7 @@
 //   TORVANE_LINK_RECORD(PanelViewData, PanelView, TORVANE_PANEL_VIEW_LINKS, "Torvane.Client.PanelViewData",
 //                       "Torvane.Client");
 //
-// A record with more than links declares the references with TORVANE_RECORD_LINKS(LIST) in its
+// A record with more than links declares the references with TORVANE_RECORD_LINKS(Data, LIST) in its
 // own class and calls ConnectLinks / ReflectLinks from its Connect / Reflect. A generator sets a
 // link through the record's member of the same name (`data.title = ...`): a misspelt or removed
 // link fails to compile.
