@@ -22,7 +22,7 @@
 #include "match_client/PhaseSequencer.h"
 #include "match_hud/GameViewController.h"
 #include "match_hud/tutorial/TutorialMenuViews.h"
-#include "match_popups/MessagePopups.h"
+#include "match_popups/ContinueSavedGameDialogPopup.h"
 #include "match_popups/PopupContext.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/settings/TorvaneGameSettings.h"

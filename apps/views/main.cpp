@@ -32,12 +32,6 @@
 #include "ui_toolkit/view/ViewProvider.h"
 #include "ui_toolkit/view/ViewTypeExtension.h"
 #include "ui_toolkit/view/Views.h"
-// The match screen's templates carry the HUD's views.
-#include "match_hud/HudData.h"
-#include "match_hud/tips/TipData.h"
-#include "match_hud/tutorial/TutorialData.h"
-#include "match_hud/tutorial/TutorialMenuData.h"
-#include "match_popups/PopupsData.h"
 
 namespace {
 

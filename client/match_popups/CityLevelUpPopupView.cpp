@@ -50,8 +50,7 @@ RewardLook LookOf(RewardsCityTypeEnum type) {
 }  // namespace
 
 void CityLevelUpPopupView::MissingReferences(std::vector<std::string>& out) const {
-  Require(currentCityLevel, "currentCityLevel", out);
-  Require(additions, "additions", out);
+  MissingLinks(out);
   Require(left.button, "leftCityUpButton", out);
   Require(right.button, "rightCityUpButton", out);
   Require(left.bonusName, "leftCityUpBonusName", out);

@@ -11,6 +11,7 @@
 
 #include "model/settings/CoreGameSettings.h"
 #include "platform/Color.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_tween/Sequence.h"
 #include "ui_toolkit/bind/BindableMono.h"
 
@@ -25,6 +26,10 @@ class Label;
 
 namespace Torvane::Quarn::View::Popups {
 
+#define TORVANE_CITY_LEVEL_UP_POPUP_VIEW_LINKS(L) \
+  L(Platform::UI::Label, currentCityLevel) \
+  L(Platform::UI::Label, additions) \
+  L(Platform::Templates::Optional<Platform::UI::Label>, description)
 class CityLevelUpPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::CoreGame::City>> {
  public:
   CityLevelUpPopupView();
@@ -37,9 +42,7 @@ class CityLevelUpPopupView final : public Common::Quarn::Bind::BindableMono<std:
     Platform::UI::Label* imageGlyph = nullptr;
     Platform::UI::Label* bonusDescription = nullptr;
   };
-  Platform::UI::Label* currentCityLevel = nullptr;
-  Platform::UI::Label* additions = nullptr;
-  Platform::UI::Label* description = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_CITY_LEVEL_UP_POPUP_VIEW_LINKS)
   Choice left, right;
   float buttonScaleInterval = 0.6f;
   float buttonScaleMaxValue = 1.1f;

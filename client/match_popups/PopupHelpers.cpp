@@ -6,7 +6,10 @@
 #include "match_client/CorePlay.h"
 #include "match_client/MatchServices.h"
 #include "match_popups/AnimationPopupBase.h"
+#include "match_popups/MetaAdapters.h"
 #include "match_popups/PopupContext.h"
+#include "model/state/game/GameState.h"
+#include "model/state/player/Player.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
 #include "platform/Transform.h"
@@ -14,11 +17,13 @@
 #include "platform_tween/TweenManager.h"
 #include "platform_tween/Tweens.h"
 #include "platform_ui/Button.h"
+#include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
 #include "platform_ui/RichText.h"
 #include "ui_toolkit/ISounds.h"
 #include "ui_toolkit/IViews.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
+#include "ui_toolkit/view/Views.h"
 #include "ui_toolkit/view/ViewModel.h"
 
 namespace Torvane::Quarn::View::Popups {
@@ -49,6 +54,36 @@ MatchClient::CorePlay* LiveMatch() {
 void HidePopup(Core::View::ViewType type) {
   auto* play = PopupContext::Play();
   if (play != nullptr && play->Services().Views != nullptr) play->Services().Views->Hide(type, nullptr);
+}
+
+const CommonsEntity::GameSettings::Core::CoreGameSettings& LiveCoreSettings() { return *LiveMatch()->Settings().Core; }
+
+void SetIcon(Platform::UI::Image* image, const std::shared_ptr<const Platform::UI::Sprite>& sprite) {
+  if (image != nullptr) image->SetSprite(sprite);
+}
+
+void HideView(Core::View::ViewType type) {
+  if (auto* views = Core::View::Views::Current()) views->Hide(type);
+}
+
+void HideTopPopup() {
+  if (auto* views = Core::View::Views::Current()) views->HidePopup();
+}
+
+std::pair<const CommonsEntity::CoreGame::Player*, int> FindPlayer(const CommonsEntity::CoreGame::GameState& state,
+                                                                  const CommonsEntity::CoreGame::PlayerId& id) {
+  int index = 0;
+  for (const auto& [key, player] : state.Players) {
+    if (key == id) return {player.get(), index};
+    ++index;
+  }
+  return {nullptr, -1};
+}
+
+Core::Adapters::Profile* SamplePopupProfile() {
+  static Core::Adapters::Profile sample;
+  auto* installed = PopupContext::Profile();
+  return installed != nullptr ? installed : &sample;
 }
 
 void ShowPopup(Core::View::ViewType type, ViewModel model, bool addToHistory) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/enums/TechnologyEnum.h"
 #include "platform/Color.h"
@@ -13,6 +14,17 @@
 #include "ui_toolkit/ViewType.h"
 #include "ui_toolkit/view/ViewModel.h"
 
+namespace Torvane::CommonsEntity::CoreGame {
+class GameState;
+class Player;
+class PlayerId;
+}  // namespace Torvane::CommonsEntity::CoreGame
+namespace Torvane::CommonsEntity::GameSettings::Core {
+class CoreGameSettings;
+}
+namespace Torvane::Core::Adapters {
+class Profile;
+}
 namespace Torvane::MatchClient {
 class CorePlay;
 }
@@ -26,14 +38,26 @@ namespace Torvane::Platform::UI {
 class Button;
 class Image;
 class Label;
+struct Sprite;
 }  // namespace Torvane::Platform::UI
 
 namespace Torvane::Quarn::View::Popups {
 
 // The running match with a match state, else null (tools, checks).
 MatchClient::CorePlay* LiveMatch();
+// The running match's core settings (there must be a running match).
+const CommonsEntity::GameSettings::Core::CoreGameSettings& LiveCoreSettings();
 // Hides the popup of that type (no model): every popup closes itself this way.
 void HidePopup(Core::View::ViewType type);
+// Hides a view, or the top popup, through the current view facade: for the popups that also
+// show outside a match (the menus' messages and dialogs).
+void HideView(Core::View::ViewType type);
+void HideTopPopup();
+// The profile the tribe choices bind in the template checks: the installed one, else a default.
+Core::Adapters::Profile* SamplePopupProfile();
+// The player and its position in the state's table (-1 when absent).
+std::pair<const CommonsEntity::CoreGame::Player*, int> FindPlayer(const CommonsEntity::CoreGame::GameState& state,
+                                                                  const CommonsEntity::CoreGame::PlayerId& id);
 // Shows a view on the popup layer.
 void ShowPopup(Core::View::ViewType type, Core::View::ViewModel model, bool addToHistory);
 // Opens the tech tree at a technology (its model: the TechnologyEnum value), on the popup layer.
@@ -46,6 +70,8 @@ void ToastKey(std::string_view key);
 std::string Colored(std::string_view text, const Platform::Color& colour, std::string_view postfix = "</color>");
 void SetClickable(Platform::UI::Button* button, bool clickable);
 void SetText(Platform::UI::Label* label, const std::string& text);
+// Sets the image's sprite (nothing without an image).
+void SetIcon(Platform::UI::Image* image, const std::shared_ptr<const Platform::UI::Sprite>& sprite);
 void SetActive(Platform::UI::Label* label, bool active);
 // Text that came from outside the game shown literally in a rich-text label.
 std::string OutsideText(std::string_view text);

@@ -23,27 +23,11 @@ namespace {
 void Pip(Platform::UI::Image* pip, bool on, const Platform::Color& enabled, const Platform::Color& disabled) {
   if (pip != nullptr) pip->SetColor(on ? enabled : disabled);
 }
-void Need(const void* link, const char* name, std::vector<std::string>& out) {
-  if (link == nullptr) out.emplace_back(name);
-}
 }  // namespace
 
 std::string DamageText(float v) {
   if (std::floor(v) == v) return std::to_string(static_cast<long long>(v));
   return Core::StringHelper::Format("{0}", std::round(v * 10) / 10);
-}
-
-void UnitCard::RequireUnitCard(std::vector<std::string>& out) const {
-  Need(unitNameLabel, "unitNameLabel", out);
-  Need(levelLabel, "levelLabel", out);
-  Need(healthLabel, "healthLabel", out);
-  Need(meleeLabel, "meleeLabel", out);
-  Need(rangeLabel, "rangeLabel", out);
-  Need(icon, "icon", out);
-  Need(abilitiesContainer, "abilitiesContainer", out);
-  Need(withoutAbilitiesDescriptionLabel, "withoutAbilitiesDescriptionLabel", out);
-  Need(withAbilitiesDescriptionLabel, "withAbilitiesDescriptionLabel", out);
-  Need(unitAbilityInfoView, "unitAbilityInfoView", out);
 }
 
 void UnitCard::FillUnitCard(CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum type, int shownLevel,

@@ -10,6 +10,7 @@
 
 #include "model/enums/UnitTypeEnum.h"
 #include "platform/Color.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Platform {
 class SceneObject;
@@ -25,26 +26,32 @@ class UnitAttribute;
 
 namespace Torvane::Quarn::View::Popups {
 
+// The attack distance pips: the first two images below the named object.
+using UnitCardDistancePips = Platform::Templates::FirstChildrenOf<Platform::UI::Image, 2>;
+
+// The links of the unit picture that several cards share (their records list them after their own).
+#define TORVANE_UNIT_CARD_LINKS(L)                                                 \
+  L(Platform::UI::Label, unitNameLabel)                                            \
+  L(Platform::UI::Label, levelLabel)                                               \
+  L(Platform::UI::Label, healthLabel)                                              \
+  L(Platform::UI::Label, meleeLabel)                                               \
+  L(Platform::UI::Label, rangeLabel)                                               \
+  L(Platform::UI::Image, icon)                                                     \
+  L(Platform::Templates::Optional<Platform::UI::Image>, cardFrame)                 \
+  L(Platform::Templates::Optional<Platform::UI::Image>, unitClassIcon)             \
+  L(UnitCardDistancePips, distanceIndicator)                                       \
+  L(Platform::Templates::ChildrenOf<Platform::UI::Image>, speedIndicator)          \
+  L(Platform::Templates::ChildrenOf<Platform::UI::Image>, exploreIndicator)        \
+  L(Platform::Transform, abilitiesContainer)                                       \
+  L(Platform::UI::Label, withoutAbilitiesDescriptionLabel)                         \
+  L(Platform::UI::Label, withAbilitiesDescriptionLabel)                            \
+  L(Platform::UI::Label, unitAbilityInfoView) /* the text row copied once per ability (inactive) */
+
 class UnitCard {
  public:
-  Platform::UI::Label* unitNameLabel = nullptr;
-  Platform::UI::Label* levelLabel = nullptr;
-  Platform::UI::Label* healthLabel = nullptr;
-  Platform::UI::Label* meleeLabel = nullptr;
-  Platform::UI::Label* rangeLabel = nullptr;
-  Platform::UI::Image* icon = nullptr;
-  Platform::UI::Image* cardFrame = nullptr;
-  Platform::UI::Image* unitClassIcon = nullptr;
-  std::array<Platform::UI::Image*, 2> distanceIndicator{};
-  std::vector<Platform::UI::Image*> speedIndicator;
-  std::vector<Platform::UI::Image*> exploreIndicator;
+  TORVANE_VIEW_LINKS(TORVANE_UNIT_CARD_LINKS)
   Platform::Color enabledIndicatorItem{0.85f, 0.6f, 0.15f, 1};
   Platform::Color disabledIndicatorItem{0.3f, 0.33f, 0.42f, 1};
-  Platform::Transform* abilitiesContainer = nullptr;
-  Platform::UI::Label* withoutAbilitiesDescriptionLabel = nullptr;
-  Platform::UI::Label* withAbilitiesDescriptionLabel = nullptr;
-  // The text row template copied once per ability (kept inactive in the template).
-  Platform::UI::Label* unitAbilityInfoView = nullptr;
 
   const std::vector<Platform::SceneObject*>& AbilityRows() const { return abilityItemObjects; }
 
@@ -54,8 +61,6 @@ class UnitCard {
   void FillUnitCard(CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum type, int shownLevel,
                     const CommonsEntity::CoreGame::UnitAttribute& identity,
                     const CommonsEntity::CoreGame::UnitAttribute& values);
-  // The links a card cannot do without (for MissingReferences).
-  void RequireUnitCard(std::vector<std::string>& out) const;
 
  private:
   void FillAbilities(const CommonsEntity::CoreGame::UnitAttribute& identity, const std::string& description);

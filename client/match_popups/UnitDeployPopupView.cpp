@@ -39,12 +39,8 @@ namespace CG = CommonsEntity::CoreGame;
 
 
 void UnitDeployPopupView::MissingReferences(std::vector<std::string>& out) const {
-  Require(backButton, "backButton", out);
-  Require(actionButton, "actionButton", out);
-  Require(closeButton, "closeButton", out);
-  Require(actionButtonText, "actionButtonText", out);
-  Require(costLabel, "costLabel", out);
-  RequireUnitCard(out);
+  MissingLinks(out);
+  UnitCard::MissingLinks(out);
 }
 
 Core::View::ViewModel UnitDeployPopupView::SampleModel() const {

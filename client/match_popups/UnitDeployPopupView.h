@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/Color.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_ui/Sprite.h"
 #include "rules/units/ActionBlockReasonCreateUnit.h"
 #include "match_popups/UnitCard.h"
@@ -29,6 +30,14 @@ class Label;
 
 namespace Torvane::Quarn::View::Popups {
 
+#define TORVANE_UNIT_DEPLOY_POPUP_VIEW_LINKS(L) \
+  L(Platform::UI::Button, backButton) \
+  L(Platform::UI::Button, actionButton) \
+  L(Platform::UI::Button, closeButton) \
+  L(Platform::UI::Label, actionButtonText) \
+  L(Platform::UI::Label, costLabel)
+// The stored form lists the card's own links, then the unit picture's.
+#define TORVANE_UNIT_DEPLOY_POPUP_RECORD_LINKS(L) TORVANE_UNIT_DEPLOY_POPUP_VIEW_LINKS(L) TORVANE_UNIT_CARD_LINKS(L)
 class UnitDeployPopupView final
     : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CoreGameLogic::CoreRules::CreateUnitAction>>,
       public UnitCard {
@@ -37,11 +46,7 @@ class UnitDeployPopupView final
   ~UnitDeployPopupView() override;
   using BlockReason = CoreGameLogic::CoreRules::ActionBlockReasonCreateUnit;
 
-  Platform::UI::Button* backButton = nullptr;
-  Platform::UI::Button* actionButton = nullptr;
-  Platform::UI::Button* closeButton = nullptr;
-  Platform::UI::Label* actionButtonText = nullptr;
-  Platform::UI::Label* costLabel = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_UNIT_DEPLOY_POPUP_VIEW_LINKS)
   Platform::UI::Image* actionButtonImage = nullptr;
   Platform::Color enoughValueColor{0.55f, 0.9f, 0.5f, 1};
   Platform::Color notEnoughValueColor{0.95f, 0.35f, 0.3f, 1};

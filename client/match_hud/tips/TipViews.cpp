@@ -94,13 +94,7 @@ Tw::TweenPtr SecondStepPulse(Platform::Component& owner, Platform::Transform& ta
 // ---- TipUIView
 
 void TipUIView::MissingReferences(std::vector<std::string>& out) const {
-  Require(btnTip, "btnTip", out);
-  Require(containerPosition, "containerPosition", out);
-  Require(tipSpriteRenderer, "tipSpriteRenderer", out);
-  Require(fingerSpriteRenderer, "fingerSpriteRenderer", out);
-  Require(questionButton, "questionButton", out);
-  Require(bubbleMessageContainer, "bubbleMessageContainer", out);
-  Require(bubbleMessageText, "bubbleMessageText", out);
+  MissingLinks(out);
 }
 
 void TipUIView::OnBind() {
@@ -226,9 +220,7 @@ void TipUIView::NextStep(bool selectTarget) {
 // ---- TipView
 
 void TipView::MissingReferences(std::vector<std::string>& out) const {
-  Require(collider, "collider", out);
-  Require(spriteRenderer, "spriteRenderer", out);
-  Require(spriteLabel, "spriteLabel", out);
+  MissingLinks(out);
 }
 
 void TipView::OnBind() {

@@ -14,6 +14,7 @@
 #include "match_client/Tips.h"
 #include "match_hud/HudView.h"
 #include "platform/Vector3.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_tween/Tween.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Label.h"
@@ -24,18 +25,20 @@ namespace Torvane::Quarn::Game::Ui::Tutorial {
 using TipPtr = std::shared_ptr<MatchClient::Tip>;
 using Tile = CommonsEntity::CoreGame::Tile;
 
+// containerPosition: the bubble's positioned and scaled container; tipSpriteRenderer: the mark,
+// whose glyph is the question or the warning sign.
+#define TORVANE_TIP_UI_VIEW_LINKS(L)                                       \
+  L(Platform::Templates::Optional<Platform::SceneObject>, blockerTouch)    \
+  L(Platform::UI::Button, btnTip)                                          \
+  L(Platform::UI::RectTransform, containerPosition)                        \
+  L(Platform::UI::Label, tipSpriteRenderer)                                \
+  L(Platform::SceneObject, fingerSpriteRenderer)                           \
+  L(Platform::UI::Button, questionButton)                                  \
+  L(Platform::UI::RectTransform, bubbleMessageContainer)                   \
+  L(Platform::UI::Label, bubbleMessageText)
 class TipUIView final : public HudView {
  public:
-  Platform::SceneObject* blockerTouch = nullptr;
-  Platform::UI::Button* btnTip = nullptr;
-  // The bubble's positioned and scaled container.
-  Platform::UI::RectTransform* containerPosition = nullptr;
-  // The mark: its glyph is the question or the warning sign.
-  Platform::UI::Label* tipSpriteRenderer = nullptr;
-  Platform::SceneObject* fingerSpriteRenderer = nullptr;
-  Platform::UI::Button* questionButton = nullptr;
-  Platform::UI::RectTransform* bubbleMessageContainer = nullptr;
-  Platform::UI::Label* bubbleMessageText = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_TIP_UI_VIEW_LINKS)
   std::string spriteQuestion = "?";
   std::string spriteWarning = "!";
   float timeShow = 0.4f;
@@ -77,15 +80,17 @@ class TipUIView final : public HudView {
   bool awaitingPopup_ = false;
 };
 
+// collider: the touchable part (a touch whose ray from the map's camera passes within
+// `colliderRadius` of it hits the tip); spriteRenderer: the mark that grows and shrinks, its
+// glyph (spriteLabel) the question or the warning sign.
+#define TORVANE_TIP_VIEW_LINKS(L)          \
+  L(Platform::SceneObject, collider)       \
+  L(Platform::SceneObject, spriteRenderer) \
+  L(Platform::UI::Label, spriteLabel)
 class TipView final : public HudView {
  public:
-  // The touchable part: a touch whose ray from the map's camera passes within `colliderRadius`
-  // of it hits the tip.
-  Platform::SceneObject* collider = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_TIP_VIEW_LINKS)
   float colliderRadius = 1.5f;
-  // The mark that grows and shrinks; its glyph is the question or the warning sign.
-  Platform::SceneObject* spriteRenderer = nullptr;
-  Platform::UI::Label* spriteLabel = nullptr;
   std::string spriteQuestion = "?";
   std::string spriteWarning = "!";
   float timeShow = 0.4f;

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "PopupFixture.h"
+#include "app/StringHelper.h"
+#include "data_keepers/serialize/EnumInfo.h"
 #include "game_icons/IconsHolder.h"
+#include "match_popups/DisassemblePopupView.h"
 #include "match_popups/PopupHelpers.h"
 #include "match_popups/PopupOpeners.h"
-#include "match_popups/TileActionPopups.h"
+#include "match_popups/TileActionPopupView.h"
 #include "match_popups/UnitDeployPopupView.h"
 #include "model/enums/BuildingTypeEnum.h"
 #include "model/enums/ResourceGatheringTypeEnum.h"
@@ -25,8 +28,6 @@
 #include "platform_ui/Label.h"
 #include "rules/tiles/TileActionAvailableChecker.h"
 #include "rules/units/CreateUnitAction.h"
-#include "app/StringHelper.h"
-#include "data_keepers/serialize/EnumInfo.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 
 namespace MatchPopupsTests {

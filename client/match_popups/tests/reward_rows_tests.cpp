@@ -5,7 +5,9 @@
 
 #include "PopupFixture.h"
 #include "game_icons/IconsHolder.h"
-#include "match_popups/RewardRows.h"
+#include "match_popups/NumbersScrollView.h"
+#include "match_popups/RewardContainerView.h"
+#include "match_popups/RewardListItem.h"
 #include "model/meta_types/Chest.h"
 #include "model/settings/UnitAttribute.h"
 #include "model/settings/UnitsGameSettings.h"

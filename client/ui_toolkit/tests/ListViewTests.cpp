@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "EngineTestSupport.h"
+#include "data_keepers/serialize/Record.h"
 #include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "platform_templates/TemplateStore.h"
@@ -137,6 +139,20 @@ TEST_F(ListView, WithoutAnItemTemplateTheBindFailsNamingTheItemType) {
   EXPECT_FALSE(list->IsBound());
 }
 
+// Whether every "$type" a template file names is a registered record.
+bool AllTypesRegistered(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string key = "\"$type\"";
+  for (auto at = text.find(key); at != std::string::npos; at = text.find(key, at + key.size())) {
+    const auto open = text.find('"', text.find(':', at + key.size()));
+    const auto close = text.find('"', open + 1);
+    if (open == std::string::npos || close == std::string::npos) return false;
+    if (Common::IO::Serialize::RecordRegistry::FindByName(text.substr(open + 1, close - open - 1)) == nullptr) return false;
+  }
+  return true;
+}
+
 // Every template of the UI folder loads (each reference names something of the expected kind,
 // every nested and item template exists), its view needs no link the template left empty, and
 // it binds its sample model and lives through a frame; so a later template cannot ship broken.
@@ -149,37 +165,16 @@ TEST(EveryTemplate, LoadsAndBindsWithASampleModel) {
   auto& canvas = engine.CreateObject<Torvane::Platform::UI::Canvas>("canvas");
   Torvane::Platform::Templates::TemplateStore store;
   int checked = 0;
+  int skipped = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator("resources/Templates/UI")) {
     if (entry.path().extension() != ".json") continue;
     std::string name = std::filesystem::relative(entry.path(), "resources").replace_extension().generic_string();
-    // The match screen's templates need the match HUD's views: match_hud_tests checks them.
-    if (name.rfind("Templates/UI/Game/", 0) == 0 || name.rfind("Templates/UI/Tutor/", 0) == 0 ||
-        name == "Templates/UI/Popup/NewTurnPopup" ||
-        name == "Templates/UI/Popup/TechTreeView" || name == "Templates/UI/Toast/DisconnectView" ||
-        name == "Templates/UI/Menu/LoadingScreen") {
+    // A template of views of higher layers (the HUD's, the popups') is checked by their tests,
+    // whose programs link those views: here their records are not registered.
+    if (!AllTypesRegistered(entry.path())) {
+      ++skipped;
       continue;
     }
-    // The match popups' templates need their views: match_popups_tests checks them.
-    static const std::set<std::string> matchPopups = {
-        "Templates/UI/Popup/UnitDeployPopup",  "Templates/UI/Popup/BuildingDeployPopup",
-        "Templates/UI/Popup/HarvestPopup",     "Templates/UI/Popup/TerraformingPopup",
-        "Templates/UI/Popup/LayRoadPopup",     "Templates/UI/Popup/DisassemblePopup",
-        "Templates/UI/Popup/CityLevelUpPopup", "Templates/UI/Popup/ContinueSavedGameDialogPopup",
-        "Templates/UI/Popup/ErrorPopupView",   "Templates/UI/Popup/WaitingPopup",
-        "Templates/UI/Popup/MenuPopup",        "Templates/UI/Popup/FirstUnitSelectionPopup",
-        "Templates/UI/Popup/ExploreRuinsRewardPopup", "Templates/UI/Popup/MeetEnemyBonusPopup",
-        "Templates/UI/Popup/PlayerEliminatedPopup",   "Templates/UI/Popup/InspirationPopup",
-        "Templates/UI/Popup/EmptyDeckWarningPopup", "Templates/UI/Popup/IdfaPopupView",   "Templates/UI/Popup/UnitInfoPopup",
-        "Templates/UI/Popup/CityInfoPopup",           "Templates/UI/Popup/BuildingInfoPopup",
-        "Templates/UI/Popup/TileInfoPopup",           "Templates/UI/Popup/TileInfoPotentialActionsItem",
-        "Templates/UI/Popup/TechnologyInfoPopup",
-        "Templates/UI/Popup/TechBaseInfoPopup",       "Templates/UI/Popup/TechUnitInfoPopup",
-        "Templates/UI/Popup/PillageBonusPopup",       "Templates/UI/Popup/SelectChampionToSummonPopup",
-        "Templates/UI/Popup/SelectChampionToSummonItem", "Templates/UI/Popup/RewardListItem",
-        "Templates/UI/Popup/RewardContainer",         "Templates/UI/Popup/NumbersScrollElement",
-        "Templates/UI/Popup/HelpPopup",               "Templates/UI/Popup/TribeSelectionPopup",
-        "Templates/UI/Popup/FirstTribeSelectionPopup", "Templates/UI/Popup/DebugTestPopup"};
-    if (matchPopups.count(name) != 0) continue;
     SCOPED_TRACE(name);
     try {
       auto tmpl = store.Load(name);
@@ -198,6 +193,7 @@ TEST(EveryTemplate, LoadsAndBindsWithASampleModel) {
     }
   }
   EXPECT_GE(checked, 6);
+  EXPECT_GE(skipped, 30);  // the HUD's and the popups' templates
   Torvane::Platform::Resources::SetRoot({});
 }
 

@@ -5,8 +5,11 @@
 
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/ComponentData.h"
+#include "platform/Transform.h"
 #include "platform_templates/LabelData.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_ui/Button.h"
+#include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
 
 namespace Torvane::Platform::Templates::Testing {
@@ -47,6 +50,24 @@ class PanelViewData : public ComponentRecord<PanelViewData, PanelView> {
   }
 };
 TORVANE_RECORD(PanelViewData, ComponentData, "Torvane.Tests.PanelViewData", "Torvane.Tests");
+
+// A view whose links are declared once, in a list of every kind.
+using LinkedPanelFirstPips = FirstChildrenOf<UI::Image, 2>;
+#define TORVANE_LINKED_PANEL_LINKS(L) \
+  L(UI::Label, title)                 \
+  L(UI::Button, ok)                   \
+  L(Stored<std::string>, style)       \
+  L(SceneObject, body)                \
+  L(Transform, rows)                  \
+  L(ChildrenOf<UI::Image>, pips)      \
+  L(LinkedPanelFirstPips, firstPips)  \
+  L(Optional<UI::Label>, footnote)
+class LinkedPanel : public Component {
+ public:
+  TORVANE_VIEW_LINKS(TORVANE_LINKED_PANEL_LINKS)
+};
+TORVANE_LINK_RECORD(LinkedPanelData, LinkedPanel, TORVANE_LINKED_PANEL_LINKS, "Torvane.Tests.LinkedPanelData",
+                    "Torvane.Tests");
 
 struct FaultyComponent : Component {};
 

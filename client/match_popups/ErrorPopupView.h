@@ -1,0 +1,52 @@
+#pragma once
+// The error popup: a local error or one a server reported, with a line of context.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/ViewRequests.h"
+#include "platform/Color.h"
+#include "platform_templates/ViewLinks.h"
+#include "ui_toolkit/bind/BindableMono.h"
+
+namespace Torvane::Platform::UI {
+class Button;
+class Image;
+class Label;
+}  // namespace Torvane::Platform::UI
+
+namespace Torvane::Quarn::View::Popups {
+
+#define TORVANE_ERROR_POPUP_VIEW_LINKS(L) \
+  L(Platform::UI::Image, errorSourceIcon) \
+  L(Platform::Templates::Optional<Platform::UI::Label>, errorSourceGlyph) \
+  L(Platform::UI::Label, Title) \
+  L(Platform::UI::Label, battleInfo) \
+  L(Platform::UI::Label, Description) \
+  L(Platform::UI::Button, closeButton)
+// A local error or one a server reported, with the time, the player and, in a match, the match's
+// type and id. Its texts come from outside the popup's control and are shown literally, but for
+// a stack trace, which only the log holds (no player reads frames and addresses). It has
+// a close button of its own (it may sit on the toast layer, which nothing else clears).
+class ErrorPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<Core::ErrorPopupData>> {
+ public:
+  ErrorPopupView();
+  ~ErrorPopupView() override;
+  TORVANE_VIEW_LINKS(TORVANE_ERROR_POPUP_VIEW_LINKS)
+  Platform::Color local{0.85f, 0.6f, 0.15f, 1};
+  Platform::Color server{0.75f, 0.3f, 0.3f, 1};
+
+  // The clock of the context line (the current UTC time by default; tests fix it).
+  static inline std::function<std::string()> Clock;
+  // The context line: "Time: ...", "Player ID: ..." and, with a match state, its type and id.
+  static std::string ContextLine(const std::string& time);
+
+  void MissingReferences(std::vector<std::string>& out) const override;
+  Core::View::ViewModel SampleModel() const override;
+
+ protected:
+  void OnBind() override;
+};
+
+}  // namespace Torvane::Quarn::View::Popups

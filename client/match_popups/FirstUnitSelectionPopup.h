@@ -1,0 +1,77 @@
+#pragma once
+// The first-unit choice of the battle tutorial: a free unit that unlocks after a short
+// countdown, or a better one for watching a rewarded advertisement, then claimed on the
+// tutorial's tile.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/enums/UnitTypeEnum.h"
+#include "model/state/Tile.h"
+#include "platform_templates/ViewLinks.h"
+#include "ui_toolkit/bind/BindableMono.h"
+
+namespace Torvane::Platform {
+class Transform;
+}
+namespace Torvane::Platform::UI {
+class Button;
+class Image;
+class Label;
+}  // namespace Torvane::Platform::UI
+
+namespace Torvane::Quarn::View::Popups {
+
+// The tutorial step's request: where the first unit goes.
+class FirstUnitSelectionData {
+ public:
+  CommonsEntity::CoreGame::Tile PopupParameter;
+};
+
+// How a rewarded advertisement is shown: the placement, then exactly one of the two callbacks.
+// Without an advertisement service it fails at once (the player keeps the free choice).
+using ShowRewardedAd = std::function<void(const std::string& placement, std::function<void()> success, std::function<void()> failure)>;
+
+#define TORVANE_FIRST_UNIT_SELECTION_POPUP_LINKS(L) \
+  L(Platform::UI::Button, freeButton) \
+  L(Platform::UI::Button, watchButton) \
+  L(Platform::UI::Button, claimButton) \
+  L(Platform::UI::Label, freeButtonText) \
+  L(Platform::Transform, transformSelection) \
+  L(Platform::Transform, transformClaim) \
+  L(Platform::Templates::Optional<Platform::UI::Image>, freeUnitImage) \
+  L(Platform::Templates::Optional<Platform::UI::Image>, adsUnitImage) \
+  L(Platform::Templates::Optional<Platform::UI::Image>, claimedImage)
+class FirstUnitSelectionPopup final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<FirstUnitSelectionData>> {
+ public:
+  FirstUnitSelectionPopup();
+  ~FirstUnitSelectionPopup() override;
+  static constexpr const char* AdsPlacementId = "first_unit";
+  static inline ShowRewardedAd RewardedAds;
+
+  TORVANE_VIEW_LINKS(TORVANE_FIRST_UNIT_SELECTION_POPUP_LINKS)
+  std::int32_t countDownTimer = 3;
+
+  void MissingReferences(std::vector<std::string>& out) const override;
+  CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum SelectedStartType() const { return selectedStartType; }
+  int CurrentTimer() const { return currentTimer; }
+
+ protected:
+  void OnBind() override;
+  // The countdown stops with the popup.
+  void OnUnbind() override;
+
+ private:
+  void Tick();
+  void ShowClaim();
+
+  int currentTimer = 0;
+  int ticksLeft = 0;
+  CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum selectedStartType = CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum::None;
+  bool selectedAdsUnit = false;
+  std::shared_ptr<void> task_;
+  std::shared_ptr<bool> alive_;
+};
+
+}  // namespace Torvane::Quarn::View::Popups

@@ -1,0 +1,39 @@
+#pragma once
+// The spinner shown while something the player waits for loads.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform_templates/ViewLinks.h"
+#include "platform_tween/Tween.h"
+#include "ui_toolkit/bind/BindableMono.h"
+
+namespace Torvane::Platform::UI {
+class Image;
+}  // namespace Torvane::Platform::UI
+
+namespace Torvane::Quarn::View::Popups {
+
+// The spinner shown while something the player waits for loads; it turns until hidden.
+class WaitingPopupData {};
+#define TORVANE_WAITING_POPUP_VIEW_LINKS(L) \
+  L(Platform::UI::Image, loadingIcon)
+class WaitingPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<WaitingPopupData>> {
+ public:
+  WaitingPopupView();
+  ~WaitingPopupView() override;
+  TORVANE_VIEW_LINKS(TORVANE_WAITING_POPUP_VIEW_LINKS)
+  float rotationAnimationTime = 0.5f;
+
+  void MissingReferences(std::vector<std::string>& out) const override { MissingLinks(out); }
+  const Platform::Tweening::TweenPtr& Spin() const { return spin_; }
+
+ protected:
+  void OnBind() override;
+  void OnUnbind() override;
+
+ private:
+  Platform::Tweening::TweenPtr spin_;
+};
+
+}  // namespace Torvane::Quarn::View::Popups
