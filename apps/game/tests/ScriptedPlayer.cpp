@@ -452,6 +452,9 @@ std::vector<std::string> ScriptedPlayer::OnTechTree(GameFlow& flow) {
   // kept for them); likewise toward the tier-1 start technologies when the run presses the
   // inspiration button.
   if (plan_.ExpectRoad && !roadsKnown_) open = towardRoads;
+  // Once the tier-1 technologies are known, the tree is left to its inspiration button (a
+  // research would close the tree before the button is pressed).
+  if (plan_.ExpectInspiration && tierOneKnown_ && figures_.Answered.count("Popup_TechTreeView/Inspiration") == 0) return {};
   if (plan_.ExpectInspiration && !tierOneKnown_) {
     const auto tierOne = TierOneStartTechnologies(flow.Play());
     open.clear();
