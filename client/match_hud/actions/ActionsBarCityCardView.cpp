@@ -80,8 +80,11 @@ void ActionsBarCityCardView::OnBind() {
   }
   SetText(freeUnitSlotsLabel, std::string(ViewsUtils::GetUnitSlotEmptySprite()) +
                                   std::to_string(Extentions::GetCityPopulationLimit(city, *play.GameState) - common));
-  SetText(coinsLabel, std::string(ViewsUtils::GetCoinSprite()) + "+" +
-                          std::to_string(CoreGameLogic::Extentions::CityFoodExtention::GetCoinPerStep(city, play.Settings())));
+  // Appended piece by piece: GCC 12 at -O2 sees a false out-of-bounds copy in a chain of +.
+  std::string coins(ViewsUtils::GetCoinSprite());
+  coins += '+';
+  coins += std::to_string(CoreGameLogic::Extentions::CityFoodExtention::GetCoinPerStep(city, play.Settings()));
+  SetText(coinsLabel, coins);
   auto& mutableCity = *Model();
   BindDictEvent(&mutableCity.Buildings, [this](const auto&, const auto&) { RefreshFood(); });
   BindEnumEvent(mutableCity.Events, [this](const CityEventType& e, const std::any&) {
