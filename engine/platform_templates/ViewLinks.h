@@ -25,8 +25,10 @@
 // The kinds: a component type C (the view holds C*, the C on the named object), Platform::Transform
 // (the object's transform), Platform::SceneObject (the object), ChildrenOf<C> (the Cs of the named
 // object's children, in child order; never missing: a list may be empty), FirstChildrenOf<C, N>
-// (the first N of them, as an array), Optional<K> (K, but not reported missing) and Stored<V> (not
-// a link: a value of type V that the record stores in the list's place and connecting copies).
+// (the first N of them, as an array), ListOf<K> (a list of references, each resolved as kind K,
+// in the list's order; never missing, and an entry without the component stays null),
+// Optional<K> (K, but not reported missing) and Stored<V> (not a link: a value of type V that the
+// record stores in the list's place and connecting copies).
 // The record's generated source includes the headers of the kinds' types (Connect resolves there).
 #include <array>
 #include <cstddef>
@@ -48,6 +50,8 @@ template <class C>
 struct ChildrenOf {};
 template <class C, std::size_t N>
 struct FirstChildrenOf {};
+template <class K>
+struct ListOf {};
 template <class K>
 struct Optional {};
 template <class V>
@@ -115,6 +119,20 @@ struct LinkKind<FirstChildrenOf<C, N>> {
     Member out{};
     const auto all = LinkKind<ChildrenOf<C>>::Resolve(links, r);
     for (std::size_t i = 0; i < N && i < all.size(); ++i) out[i] = all[i];
+    return out;
+  }
+  static bool Missing(const Member&) { return false; }
+};
+// A list of references, each resolved as K.
+template <class K>
+struct LinkKind<ListOf<K>> {
+  using Member = std::vector<typename LinkKind<K>::Member>;
+  using Field = std::vector<TemplateReference>;
+  template <class Links>
+  static Member Resolve(const Links& links, const Field& refs) {
+    Member out;
+    out.reserve(refs.size());
+    for (const auto& r : refs) out.push_back(LinkKind<K>::Resolve(links, r));
     return out;
   }
   static bool Missing(const Member&) { return false; }

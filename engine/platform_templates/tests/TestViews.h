@@ -61,6 +61,8 @@ using LinkedPanelFirstPips = FirstChildrenOf<UI::Image, 2>;
   L(Transform, rows)                  \
   L(ChildrenOf<UI::Image>, pips)      \
   L(LinkedPanelFirstPips, firstPips)  \
+  L(ListOf<UI::Image>, picked)        \
+  L(ListOf<SceneObject>, marks)       \
   L(Optional<UI::Label>, footnote)
 class LinkedPanel : public Component {
  public:

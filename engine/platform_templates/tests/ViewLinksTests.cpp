@@ -37,6 +37,9 @@ TemplateObject LinkedCard() {
   links.rows = TemplateReference::ToObject("Body/Rows");
   links.pips = TemplateReference::ToObject("Body/Pips");
   links.firstPips = TemplateReference::ToObject("Body/Pips");
+  links.picked = {TemplateReference::ToObject("Body/Pips/C"), TemplateReference::ToObject("Body/Pips/A"),
+                  TemplateReference::ToObject("Body/Rows")};
+  links.marks = {TemplateReference::ToObject("Body/Rows"), TemplateReference::ToObject("Title")};
   return root;
 }
 
@@ -46,8 +49,8 @@ TEST(ViewLinks, OneListStoresInItsOrderAndConnectsEveryKind) {
   const TemplateObject card = LinkedCard();
   const std::string text = TemplateStore::Write(card);
   std::size_t last = 0;
-  for (const char* key : {"\"title\"", "\"ok\"", "\"style\":\"dark\"", "\"body\"", "\"rows\"", "\"pips\"", "\"firstPips\"",
-                          "\"footnote\""}) {
+  for (const char* key : {"\"title\"", "\"ok\"", "\"style\":\"dark\"", "\"body\"", "\"rows\"", "\"pips\"", "\"firstPips\"", "\"picked\"",
+                          "\"marks\"", "\"footnote\""}) {
     const auto at = text.find(key);
     ASSERT_NE(at, std::string::npos) << key << " in " << text;
     EXPECT_GT(at, last) << key;
@@ -75,6 +78,12 @@ TEST(ViewLinks, OneListStoresInItsOrderAndConnectsEveryKind) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(view->pips[i], pips->GetChild(i).Object().GetComponent<UI::Image>());
   EXPECT_EQ(view->firstPips[0], view->pips[0]);
   EXPECT_EQ(view->firstPips[1], view->pips[1]);
+  // A list keeps its order and its length; an entry whose object has no such component stays null.
+  ASSERT_EQ(view->picked.size(), 3u);
+  EXPECT_EQ(view->picked[0], pips->GetChild(2).Object().GetComponent<UI::Image>());
+  EXPECT_EQ(view->picked[1], view->pips[0]);
+  EXPECT_EQ(view->picked[2], nullptr);
+  EXPECT_EQ(view->marks, (std::vector<SceneObject*>{&t.Find("Body/Rows")->Object(), &t.Find("Title")->Object()}));
   EXPECT_EQ(view->footnote, nullptr);
   std::vector<std::string> missing;
   view->MissingLinks(missing);
