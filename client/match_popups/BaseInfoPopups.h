@@ -9,6 +9,7 @@
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
 #include "ui_toolkit/bind/ObsListAdapter.h"
+#include "match_popups/PopupRecord.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
 class Building;
@@ -62,3 +63,25 @@ class BuildingInfoPopupView final
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+// The title, icon, description and button of the city and building cards.
+template <class D, class View>
+class BaseInfoCardData : public T::ComponentRecord<D, View> {
+ public:
+  TORVANE_RECORD_LINKS(BaseInfoCardData, TORVANE_BASE_INFO_LINKS)
+  void Connect(View& c, const T::TemplateLinks& l) const { ConnectLinks(c, l); }
+  template <class V>
+  static void Reflect(V& v) {
+    ReflectLinks(v);
+  }
+};
+class CityInfoPopupData : public BaseInfoCardData<CityInfoPopupData, CityInfoPopup> {};
+TORVANE_RECORD(CityInfoPopupData, T::ComponentData, "Torvane.Quarn.View.Popups.CityInfoPopupData", "Torvane.Client");
+class BuildingInfoPopupViewData : public BaseInfoCardData<BuildingInfoPopupViewData, BuildingInfoPopupView> {};
+TORVANE_RECORD(BuildingInfoPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.BuildingInfoPopupViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

@@ -14,6 +14,7 @@
 #include "platform_templates/ViewLinks.h"
 #include "platform_tween/Sequence.h"
 #include "ui_toolkit/bind/BindableMono.h"
+#include "match_popups/PopupRecord.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
 class City;
@@ -70,3 +71,48 @@ class CityLevelUpPopupView final : public Common::Quarn::Bind::BindableMono<std:
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+class CityLevelUpPopupViewData : public T::ComponentRecord<CityLevelUpPopupViewData, CityLevelUpPopupView> {
+ public:
+  using Self = CityLevelUpPopupViewData;
+  TORVANE_RECORD_LINKS(CityLevelUpPopupViewData, TORVANE_CITY_LEVEL_UP_POPUP_VIEW_LINKS)
+  Ref left, right;
+  float buttonScaleInterval = 0.6f;
+  void Apply(CityLevelUpPopupView& c) const { c.buttonScaleInterval = buttonScaleInterval; }
+  // A side's parts are its button's children by name: Name, Count, Image (with Glyph), Description.
+  static CityLevelUpPopupView::Choice Side(const T::TemplateLinks& l, const Ref& r) {
+    CityLevelUpPopupView::Choice c;
+    auto* t = LinkedTransform(l, r);
+    if (t == nullptr) return c;
+    auto find = [t](const char* path) -> Platform::SceneObject* {
+      auto* f = t->Find(path);
+      return f != nullptr ? &f->Object() : nullptr;
+    };
+    c.button = t->Object().GetComponent<UI::Button>();
+    if (auto* o = find("Name")) c.bonusName = o->GetComponent<UI::Label>();
+    if (auto* o = find("Count")) c.count = o->GetComponent<UI::Label>();
+    if (auto* o = find("Image")) c.image = o->GetComponent<UI::Image>();
+    if (auto* o = find("Image/Glyph")) c.imageGlyph = o->GetComponent<UI::Label>();
+    if (auto* o = find("Description")) c.bonusDescription = o->GetComponent<UI::Label>();
+    return c;
+  }
+  void Connect(CityLevelUpPopupView& c, const T::TemplateLinks& l) const {
+    ConnectLinks(c, l);
+    c.left = Side(l, left);
+    c.right = Side(l, right);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    ReflectLinks(v);
+    TORVANE_POPUP_FIELD(left);
+    TORVANE_POPUP_FIELD(right);
+    TORVANE_POPUP_FIELD(buttonScaleInterval);
+  }
+};
+TORVANE_RECORD(CityLevelUpPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.CityLevelUpPopupViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

@@ -7,6 +7,7 @@
 
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
+#include "match_popups/PopupRecord.h"
 
 namespace Torvane::Platform::UI {
 class Button;
@@ -50,3 +51,12 @@ class ContinueSavedGameDialogPopup final
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+TORVANE_LINK_RECORD(ContinueSavedGameDialogPopupData, ContinueSavedGameDialogPopup, TORVANE_CONTINUE_SAVED_GAME_DIALOG_POPUP_LINKS,
+                    "Torvane.Quarn.View.Popups.ContinueSavedGameDialogPopupData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

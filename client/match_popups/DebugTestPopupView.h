@@ -5,6 +5,7 @@
 
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
+#include "match_popups/PopupRecord.h"
 
 namespace Torvane::Core::Adapters {
 class Menu;
@@ -33,3 +34,12 @@ class DebugTestPopupView final : public Common::Quarn::Bind::BindableMono<Core::
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+TORVANE_LINK_RECORD(DebugTestPopupViewData, DebugTestPopupView, TORVANE_DEBUG_TEST_POPUP_VIEW_LINKS,
+                    "Torvane.Quarn.View.Popups.DebugTestPopupViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

@@ -9,6 +9,7 @@
 #include "rules/tiles/ActionBlockReason.h"
 #include "rules/tiles/UserAction.h"
 #include "ui_toolkit/bind/BindableMono.h"
+#include "match_popups/PopupRecord.h"
 
 namespace Torvane::Platform::UI {
 class Button;
@@ -50,3 +51,12 @@ class DisassemblePopupView final
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+TORVANE_LINK_RECORD(DisassemblePopupViewData, DisassemblePopupView, TORVANE_DISASSEMBLE_POPUP_VIEW_LINKS,
+                    "Torvane.Quarn.View.Popups.DisassemblePopupViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

@@ -7,6 +7,7 @@
 
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
+#include "match_popups/PopupRecord.h"
 
 namespace Torvane::Platform::UI {
 class Button;
@@ -38,3 +39,12 @@ class EmptyDeckWarningPopupView final : public Common::Quarn::Bind::BindableMono
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+TORVANE_LINK_RECORD(EmptyDeckWarningPopupViewData, EmptyDeckWarningPopupView, TORVANE_EMPTY_DECK_WARNING_POPUP_VIEW_LINKS,
+                    "Torvane.Quarn.View.Popups.EmptyDeckWarningPopupViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

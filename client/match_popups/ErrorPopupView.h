@@ -9,6 +9,7 @@
 #include "platform/Color.h"
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
+#include "match_popups/PopupRecord.h"
 
 namespace Torvane::Platform::UI {
 class Button;
@@ -50,3 +51,12 @@ class ErrorPopupView final : public Common::Quarn::Bind::BindableMono<std::share
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+TORVANE_LINK_RECORD(ErrorPopupViewData, ErrorPopupView, TORVANE_ERROR_POPUP_VIEW_LINKS,
+                    "Torvane.Quarn.View.Popups.ErrorPopupViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

@@ -6,6 +6,7 @@
 
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
+#include "match_popups/PopupRecord.h"
 
 namespace Torvane::Core::Adapters {
 class Profile;
@@ -55,3 +56,28 @@ class FirstTribePopupSelectionView final : public Common::Quarn::Bind::BindableM
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+class FirstTribePopupSelectionViewData
+    : public T::ComponentRecord<FirstTribePopupSelectionViewData, FirstTribePopupSelectionView> {
+ public:
+  using Self = FirstTribePopupSelectionViewData;
+  TORVANE_RECORD_LINKS(FirstTribePopupSelectionViewData, TORVANE_FIRST_TRIBE_POPUP_SELECTION_VIEW_LINKS)
+  float buttonScaleInterval = 0.5f;
+  void Apply(FirstTribePopupSelectionView& c) const { c.buttonScaleInterval = buttonScaleInterval; }
+  void Connect(FirstTribePopupSelectionView& c, const T::TemplateLinks& l) const {
+    ConnectLinks(c, l);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    ReflectLinks(v);
+    TORVANE_POPUP_FIELD(buttonScaleInterval);
+  }
+};
+TORVANE_RECORD(FirstTribePopupSelectionViewData, T::ComponentData,
+               "Torvane.Quarn.View.Popups.FirstTribePopupSelectionViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

@@ -11,6 +11,7 @@
 #include "model/state/Tile.h"
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
+#include "match_popups/PopupRecord.h"
 
 namespace Torvane::Platform {
 class Transform;
@@ -75,3 +76,27 @@ class FirstUnitSelectionPopup final : public Common::Quarn::Bind::BindableMono<s
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+class FirstUnitSelectionPopupData : public T::ComponentRecord<FirstUnitSelectionPopupData, FirstUnitSelectionPopup> {
+ public:
+  using Self = FirstUnitSelectionPopupData;
+  TORVANE_RECORD_LINKS(FirstUnitSelectionPopupData, TORVANE_FIRST_UNIT_SELECTION_POPUP_LINKS)
+  std::int32_t countDownTimer = 3;
+  void Apply(FirstUnitSelectionPopup& c) const { c.countDownTimer = countDownTimer; }
+  void Connect(FirstUnitSelectionPopup& c, const T::TemplateLinks& l) const {
+    ConnectLinks(c, l);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    ReflectLinks(v);
+    TORVANE_POPUP_FIELD(countDownTimer);
+  }
+};
+TORVANE_RECORD(FirstUnitSelectionPopupData, T::ComponentData, "Torvane.Quarn.View.Popups.FirstUnitSelectionPopupData",
+               "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

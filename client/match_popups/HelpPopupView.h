@@ -8,6 +8,7 @@
 
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
+#include "match_popups/PopupRecord.h"
 
 namespace Torvane::Core::Adapters {
 class PresetsHolder;
@@ -91,3 +92,15 @@ class HelpPopupView final : public Common::Quarn::Bind::BindableMono<Core::Adapt
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+TORVANE_LINK_RECORD(ButtonWithRewardNotificationViewData, ButtonWithRewardNotificationView, TORVANE_BUTTON_WITH_REWARD_NOTIFICATION_VIEW_LINKS,
+                    "Torvane.Quarn.View.Popups.ButtonWithRewardNotificationViewData", "Torvane.Client");
+
+TORVANE_LINK_RECORD(HelpPopupViewData, HelpPopupView, TORVANE_HELP_POPUP_VIEW_LINKS,
+                    "Torvane.Quarn.View.Popups.HelpPopupViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

@@ -7,6 +7,7 @@
 
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
+#include "match_popups/PopupRecord.h"
 
 namespace Torvane::Platform::UI {
 class Button;
@@ -37,3 +38,12 @@ class IdfaPopupView final : public Common::Quarn::Bind::BindableMono<std::shared
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+TORVANE_LINK_RECORD(IdfaPopupViewData, IdfaPopupView, TORVANE_IDFA_POPUP_VIEW_LINKS,
+                    "Torvane.Quarn.View.Popups.IdfaPopupViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

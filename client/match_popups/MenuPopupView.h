@@ -7,6 +7,7 @@
 #include "model/state/Tile.h"
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
+#include "match_popups/PopupRecord.h"
 
 namespace Torvane::Platform::UI {
 class Button;
@@ -35,3 +36,12 @@ class MenuPopupView final : public Common::Quarn::Bind::BindableMono<MatchClient
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+TORVANE_LINK_RECORD(MenuPopupViewData, MenuPopupView, TORVANE_MENU_POPUP_VIEW_LINKS,
+                    "Torvane.Quarn.View.Popups.MenuPopupViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

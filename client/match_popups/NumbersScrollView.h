@@ -10,6 +10,8 @@
 #include "ui_toolkit/bind/BindableMono.h"
 #include "ui_toolkit/bind/ObsListAdapter.h"
 #include "ui_toolkit/rewards/RewardItem.h"
+#include "match_popups/PopupRecord.h"
+#include "ui_toolkit/generic/GenericViews.h"
 
 namespace Torvane::Platform::UI {
 class Label;
@@ -45,3 +47,14 @@ class NumbersScrollView final : public Common::Quarn::Bind::ObsListAdapter<std::
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+TORVANE_LINK_RECORD(NumbersScrollElementViewData, NumbersScrollElementView, TORVANE_NUMBERS_SCROLL_ELEMENT_VIEW_LINKS,
+                    "Torvane.Quarn.View.Popups.NumbersScrollElementViewData", "Torvane.Client");
+class NumbersScrollViewData : public Common::Quarn::Generic::ListViewRecord<NumbersScrollViewData, NumbersScrollView> {};
+TORVANE_RECORD(NumbersScrollViewData, T::ComponentData, "Torvane.Quarn.View.Popups.NumbersScrollViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

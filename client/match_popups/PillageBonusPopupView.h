@@ -10,6 +10,7 @@
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
 #include "ui_toolkit/bind/ObsListAdapter.h"
+#include "match_popups/PopupRecord.h"
 
 namespace Torvane::Platform::UI {
 class Button;
@@ -58,3 +59,12 @@ class PillageBonusPopupView final : public Common::Quarn::Bind::BindableMono<Com
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+TORVANE_LINK_RECORD(PillageBonusPopupViewData, PillageBonusPopupView, TORVANE_PILLAGE_BONUS_POPUP_VIEW_LINKS,
+                    "Torvane.Quarn.View.Popups.PillageBonusPopupViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

@@ -8,6 +8,7 @@
 #include "model/state/end_game/PlayerEndGame.h"
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
+#include "match_popups/PopupRecord.h"
 
 namespace Torvane::Platform::UI {
 class Button;
@@ -43,3 +44,12 @@ class PlayerEliminatedPopupView final
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+TORVANE_LINK_RECORD(PlayerEliminatedPopupViewData, PlayerEliminatedPopupView, TORVANE_PLAYER_ELIMINATED_POPUP_VIEW_LINKS,
+                    "Torvane.Quarn.View.Popups.PlayerEliminatedPopupViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

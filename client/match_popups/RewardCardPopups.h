@@ -11,6 +11,7 @@
 #include "model/state/end_game/Reward.h"
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
+#include "match_popups/PopupRecord.h"
 
 namespace Torvane::Platform::UI {
 class Button;
@@ -71,3 +72,26 @@ class MeetEnemyBonusPopupView final
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+// The links of a reward card (ruins, meeting).
+template <class Self, class View>
+class RewardCardData : public T::ComponentRecord<Self, View> {
+ public:
+  TORVANE_RECORD_LINKS(RewardCardData, TORVANE_REWARD_CARD_LINKS)
+  void Connect(View& c, const T::TemplateLinks& l) const { ConnectLinks(c, l); }
+  template <class V>
+  static void Reflect(V& v) {
+    ReflectLinks(v);
+  }
+};
+
+class ExploreRuinsRewardPopupViewData : public RewardCardData<ExploreRuinsRewardPopupViewData, ExploreRuinsRewardPopupView> {};
+TORVANE_RECORD(ExploreRuinsRewardPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.ExploreRuinsRewardPopupViewData", "Torvane.Client");
+class MeetEnemyBonusPopupViewData : public RewardCardData<MeetEnemyBonusPopupViewData, MeetEnemyBonusPopupView> {};
+TORVANE_RECORD(MeetEnemyBonusPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.MeetEnemyBonusPopupViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

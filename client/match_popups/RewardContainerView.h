@@ -9,6 +9,7 @@
 #include "ui_toolkit/bind/BindableMono.h"
 #include "ui_toolkit/bind/ObsListAdapter.h"
 #include "ui_toolkit/rewards/RewardItem.h"
+#include "match_popups/PopupRecord.h"
 
 namespace Torvane::Platform::UI {
 class Image;
@@ -36,3 +37,12 @@ class RewardContainerView final : public Common::Quarn::Bind::BindableMono<std::
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+TORVANE_LINK_RECORD(RewardContainerViewData, RewardContainerView, TORVANE_REWARD_CONTAINER_VIEW_LINKS,
+                    "Torvane.Quarn.View.Popups.RewardContainerViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

@@ -18,6 +18,7 @@
 #include "ui_toolkit/bind/ObsListAdapter.h"
 #include "ui_toolkit/rewards/RewardIconsHolder.h"
 #include "ui_toolkit/rewards/RewardItem.h"
+#include "match_popups/PopupRecord.h"
 
 namespace Torvane::Platform {
 class SceneObject;
@@ -91,3 +92,25 @@ class RewardListItem final : public Common::Quarn::Bind::BindableMono<std::share
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+class RewardListItemData : public T::ComponentRecord<RewardListItemData, RewardListItem> {
+ public:
+  TORVANE_RECORD_LINKS(RewardListItemData, TORVANE_REWARD_LIST_ITEM_LINKS)
+  float flyTime = 1;
+  void Connect(RewardListItem& c, const T::TemplateLinks& l) const {
+    ConnectLinks(c, l);
+    c.flyTime = flyTime;
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    ReflectLinks(v);
+    v.Field("flyTime", &RewardListItemData::flyTime);
+  }
+};
+TORVANE_RECORD(RewardListItemData, T::ComponentData, "Torvane.Quarn.View.Popups.RewardListItemData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

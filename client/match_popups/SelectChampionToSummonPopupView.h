@@ -12,6 +12,8 @@
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
 #include "ui_toolkit/bind/ObsListAdapter.h"
+#include "match_popups/PopupRecord.h"
+#include "ui_toolkit/generic/GenericViews.h"
 
 namespace Torvane::MatchClient {
 class CorePlay;
@@ -106,3 +108,19 @@ class SelectChampionToSummonPopupView final
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+TORVANE_LINK_RECORD(SelectChampionToSummonItemViewData, SelectChampionToSummonItemView, TORVANE_SELECT_CHAMPION_TO_SUMMON_ITEM_VIEW_LINKS,
+                    "Torvane.Quarn.View.Popups.SelectChampionToSummonItemViewData", "Torvane.Client");
+class SelectChampionToSummonScrollViewData
+    : public Common::Quarn::Generic::ListViewRecord<SelectChampionToSummonScrollViewData, SelectChampionToSummonScrollView> {};
+TORVANE_RECORD(SelectChampionToSummonScrollViewData, T::ComponentData,
+               "Torvane.Quarn.View.Popups.SelectChampionToSummonScrollViewData", "Torvane.Client");
+
+TORVANE_LINK_RECORD(SelectChampionToSummonPopupViewData, SelectChampionToSummonPopupView, TORVANE_SELECT_CHAMPION_TO_SUMMON_POPUP_VIEW_LINKS,
+                    "Torvane.Quarn.View.Popups.SelectChampionToSummonPopupViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

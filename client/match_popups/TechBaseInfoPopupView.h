@@ -11,6 +11,7 @@
 #include "platform/Color.h"
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
+#include "match_popups/PopupRecord.h"
 
 namespace Torvane::Platform::UI {
 class Button;
@@ -46,3 +47,12 @@ class TechBaseInfoPopupView final : public Common::Quarn::Bind::BindableMono<std
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+TORVANE_LINK_RECORD(TechBaseInfoPopupViewData, TechBaseInfoPopupView, TORVANE_TECH_BASE_INFO_POPUP_VIEW_LINKS,
+                    "Torvane.Quarn.View.Popups.TechBaseInfoPopupViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

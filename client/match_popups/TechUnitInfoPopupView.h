@@ -9,6 +9,7 @@
 #include "match_hud/units/UnitInfo.h"
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
+#include "match_popups/PopupRecord.h"
 
 namespace Torvane::Platform::UI {
 class Button;
@@ -39,3 +40,12 @@ class TechUnitInfoPopupView final : public Common::Quarn::Bind::BindableMono<std
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+TORVANE_LINK_RECORD(TechUnitInfoPopupViewData, TechUnitInfoPopupView, TORVANE_TECH_UNIT_INFO_POPUP_VIEW_LINKS,
+                    "Torvane.Quarn.View.Popups.TechUnitInfoPopupViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

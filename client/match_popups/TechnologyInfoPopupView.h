@@ -12,6 +12,7 @@
 #include "platform_templates/ViewLinks.h"
 #include "rules/technologies/ActionBlockReasonResearchTechnology.h"
 #include "ui_toolkit/bind/BindableMono.h"
+#include "match_popups/PopupRecord.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
 class GameState;
@@ -75,3 +76,12 @@ class TechnologyInfoPopupView final
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+TORVANE_LINK_RECORD(TechnologyInfoPopupViewData, TechnologyInfoPopupView, TORVANE_TECHNOLOGY_INFO_POPUP_VIEW_LINKS,
+                    "Torvane.Quarn.View.Popups.TechnologyInfoPopupViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

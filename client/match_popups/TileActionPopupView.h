@@ -15,6 +15,7 @@
 #include "rules/tiles/UserAction.h"
 #include "ui_toolkit/ViewType.h"
 #include "ui_toolkit/bind/BindableMono.h"
+#include "match_popups/PopupRecord.h"
 
 namespace Torvane::Platform::UI {
 class Button;
@@ -148,3 +149,33 @@ class LayRoadPopupView final : public TileActionPopupView<CoreGameLogic::CoreRul
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+// The links of a tile action card (the same for the four kinds).
+template <class Self, class View>
+class TileActionCardData : public T::ComponentRecord<Self, View> {
+ public:
+  TORVANE_RECORD_LINKS(TileActionCardData, TORVANE_TILE_ACTION_CARD_LINKS)
+  void Connect(View& c, const T::TemplateLinks& l) const {
+    ConnectLinks(c, l);
+    c.actionButtonImage = Linked<UI::Image>(l, actionButton);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    ReflectLinks(v);
+  }
+};
+
+class BuildingDeployPopupViewData : public TileActionCardData<BuildingDeployPopupViewData, BuildingDeployPopupView> {};
+TORVANE_RECORD(BuildingDeployPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.BuildingDeployPopupViewData", "Torvane.Client");
+class HarvestPopupViewData : public TileActionCardData<HarvestPopupViewData, HarvestPopupView> {};
+TORVANE_RECORD(HarvestPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.HarvestPopupViewData", "Torvane.Client");
+class TerraformingPopupViewData : public TileActionCardData<TerraformingPopupViewData, TerraformingPopupView> {};
+TORVANE_RECORD(TerraformingPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.TerraformingPopupViewData", "Torvane.Client");
+class LayRoadPopupViewData : public TileActionCardData<LayRoadPopupViewData, LayRoadPopupView> {};
+TORVANE_RECORD(LayRoadPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.LayRoadPopupViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

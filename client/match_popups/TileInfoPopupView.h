@@ -10,6 +10,8 @@
 #include "rules/tiles/UserAction.h"
 #include "ui_toolkit/bind/BindableMono.h"
 #include "ui_toolkit/bind/ObsListAdapter.h"
+#include "match_popups/PopupRecord.h"
+#include "ui_toolkit/generic/GenericViews.h"
 
 namespace Torvane::Platform::UI {
 class Button;
@@ -75,3 +77,19 @@ class TileInfoPopupView final : public Common::Quarn::Bind::BindableMono<Commons
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+TORVANE_LINK_RECORD(TileInfoPotentialActionsItemViewData, TileInfoPotentialActionsItemView, TORVANE_TILE_INFO_POTENTIAL_ACTIONS_ITEM_VIEW_LINKS,
+                    "Torvane.Quarn.View.Popups.TileInfoPotentialActionsItemViewData", "Torvane.Client");
+class TileInfoPotentialActionsScrollViewData
+    : public Common::Quarn::Generic::ListViewRecord<TileInfoPotentialActionsScrollViewData, TileInfoPotentialActionsScrollView> {};
+TORVANE_RECORD(TileInfoPotentialActionsScrollViewData, T::ComponentData,
+               "Torvane.Quarn.View.Popups.TileInfoPotentialActionsScrollViewData", "Torvane.Client");
+
+TORVANE_LINK_RECORD(TileInfoPopupViewData, TileInfoPopupView, TORVANE_TILE_INFO_POPUP_VIEW_LINKS,
+                    "Torvane.Quarn.View.Popups.TileInfoPopupViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

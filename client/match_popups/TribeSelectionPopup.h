@@ -5,6 +5,7 @@
 
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
+#include "match_popups/PopupRecord.h"
 
 namespace Torvane::Core::Adapters {
 class Profile;
@@ -37,3 +38,12 @@ class TribeSelectionPopup final : public Common::Quarn::Bind::BindableMono<Core:
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+TORVANE_LINK_RECORD(TribeSelectionPopupData, TribeSelectionPopup, TORVANE_TRIBE_SELECTION_POPUP_LINKS,
+                    "Torvane.Quarn.View.Popups.TribeSelectionPopupData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

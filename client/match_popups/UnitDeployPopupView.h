@@ -17,6 +17,7 @@
 #include "match_popups/UnitCard.h"
 #include "rules/units/CreateUnitAction.h"
 #include "ui_toolkit/bind/BindableMono.h"
+#include "match_popups/PopupRecord.h"
 
 namespace Torvane::Platform {
 class SceneObject;
@@ -73,3 +74,24 @@ class UnitDeployPopupView final
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+// The deploy card's links, then the unit picture's; the action button's image is the button's own.
+class UnitDeployPopupViewData : public T::ComponentRecord<UnitDeployPopupViewData, UnitDeployPopupView> {
+ public:
+  TORVANE_RECORD_LINKS(UnitDeployPopupViewData, TORVANE_UNIT_DEPLOY_POPUP_RECORD_LINKS)
+  void Connect(UnitDeployPopupView& c, const T::TemplateLinks& l) const {
+    ConnectLinks(c, l);
+    c.actionButtonImage = Linked<UI::Image>(l, actionButton);
+  }
+  template <class V>
+  static void Reflect(V& v) {
+    ReflectLinks(v);
+  }
+};
+TORVANE_RECORD(UnitDeployPopupViewData, T::ComponentData, "Torvane.Quarn.View.Popups.UnitDeployPopupViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

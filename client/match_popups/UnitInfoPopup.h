@@ -9,6 +9,7 @@
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
 #include "ui_toolkit/bind/ObsListAdapter.h"
+#include "match_popups/PopupRecord.h"
 
 namespace Torvane::CommonsEntity::CoreGame {
 class Unit;
@@ -46,3 +47,12 @@ class UnitInfoPopup final : public Common::Quarn::Bind::BindableMono<std::shared
 };
 
 }  // namespace Torvane::Quarn::View::Popups
+
+// The view's stored form: what its template holds for it (a reference per link, in the list's
+// order, under the link's name).
+namespace Torvane::Quarn::View::Popups::Data {
+
+TORVANE_LINK_RECORD(UnitInfoPopupData, UnitInfoPopup, TORVANE_UNIT_INFO_POPUP_RECORD_LINKS,
+                    "Torvane.Quarn.View.Popups.UnitInfoPopupData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Popups::Data

@@ -9,7 +9,6 @@
 #include "app/StringHelper.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "game_icons/IconsHolder.h"
-#include "match_popups/PopupsData.h"
 #include "model/settings/SettingsLoader.h"
 #include "model/settings/TorvaneGameSettings.h"
 #include "platform/Resources.h"

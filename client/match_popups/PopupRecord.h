@@ -1,0 +1,35 @@
+#pragma once
+// What a popup's stored form stands on. A popup's header holds its record below the view's class,
+// in namespace Data: the references its template stores for the view's links (the view's own
+// TORVANE_..._LINKS list, platform_templates/ViewLinks.h), under the links' names and in the
+// list's order, and any value the template sets. The build finds the record there and defines it
+// in the library's generated record sources; every program that links match_popups registers it.
+// This header brings the complete types the records' connections resolve.
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform_templates/ComponentData.h"
+#include "platform_templates/TemplateReference.h"
+#include "platform_templates/ViewLinks.h"
+#include "platform_ui/Button.h"
+#include "platform_ui/Image.h"
+#include "platform_ui/Label.h"
+
+namespace Torvane::Quarn::View::Popups::Data {
+
+namespace T = Torvane::Platform::Templates;
+using Ref = T::TemplateReference;
+namespace UI = Torvane::Platform::UI;
+
+template <class C>
+C* Linked(const T::TemplateLinks& links, const Ref& r) {
+  auto* o = links.Object(r);
+  return o != nullptr ? o->GetComponent<C>() : nullptr;
+}
+inline Platform::Transform* LinkedTransform(const T::TemplateLinks& links, const Ref& r) {
+  auto* o = links.Object(r);
+  return o != nullptr ? &o->GetTransform() : nullptr;
+}
+
+}  // namespace Torvane::Quarn::View::Popups::Data
+
+#define TORVANE_POPUP_FIELD(Name) v.Field(#Name, &Self::Name)
