@@ -15,10 +15,23 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/torvane-run-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 export TMPDIR=$scratch
 jobs=${TORVANE_JOBS:-$(nproc)}
+# Each stage says when it starts, so a slow run shows where its time went.
+stage() { echo "== $1 ($((SECONDS / 60)) min $((SECONDS % 60)) s into the run)"; }
+
+stage "the checked build"
 
 scripts/build.sh checked
 scripts/build-report.sh checked 10
+# ctest starts the longest tests first when it knows their times from an earlier run; a fresh build
+# has none and would start them in name order, leaving a long one to run alone at the end. It gets
+# the times of a recent full run (scripts/test-times.txt: the tests of a second or more, in ctest's
+# cost-data form; after a full run refresh it with
+# `{ awk 'NF == 3 && $3 >= 1' build/checked/Testing/Temporary/CTestCostData.txt | sort; echo ---; } >scripts/test-times.txt`).
+costs=build/checked/Testing/Temporary/CTestCostData.txt
+[ -f "$costs" ] || { mkdir -p "$(dirname "$costs")"; cp scripts/test-times.txt "$costs"; }
+stage "the checked tests"
 ctest --test-dir build/checked --output-on-failure -j "$jobs" -LE screen
+stage "the screen tests"
 # The tests that open a window run in parallel, each on a virtual display of its own
 # (scripts/own-display.sh); half the jobs, as each draws with the software rasteriser.
 screen_jobs=$(( jobs / 2 > 0 ? jobs / 2 : 1 ))
@@ -27,6 +40,7 @@ screen_jobs=$(( jobs / 2 > 0 ? jobs / 2 : 1 ))
 # The tests of every library that runs threads: the executors, the scheduler and the random
 # source (app, app_base), the offline host's Loader thread, and the room and meta servers with
 # their clients' network transports (the servers run as processes of the same build).
+stage "ThreadSanitizer"
 scripts/build.sh tsan app_tests app_base_tests offline_host_tests room_server_tests meta_server_tests
 # The room server's flood of malformed frames and its hundred-client load (which holds phase
 # times) run in the checked stage only: under ThreadSanitizer the flood had not ended after 14
@@ -34,8 +48,10 @@ scripts/build.sh tsan app_tests app_base_tests offline_host_tests room_server_te
 TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build/tsan --output-on-failure -j "$jobs" \
   -L "^(app|app_base|offline_host|room_server|meta_server)$" -E "^(RoomServer.TenThousandMalformedFrames|RoomLoad)"
 
+stage "the fuzz targets"
 scripts/fuzz.sh
 
+stage "determinism across builds"
 # Determinism across builds: the checked clang build against a clang Release build of the runner
 # here, and against the GCC Release build below.
 cmake -S . -B build/clang-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++-14 \
@@ -43,6 +59,7 @@ cmake -S . -B build/clang-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CX
 cmake --build build/clang-release --target torvane-match -j "$jobs"
 scripts/determinism.sh build/checked/apps/torvane-match build/clang-release/apps/torvane-match
 
+stage "the Release build and its play-throughs"
 scripts/build.sh release
 build/release/apps/torvane --headless --frames 120
 # The game played to its results through its window by the scripted player, with the figures of
@@ -55,6 +72,7 @@ SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" build/release/apps
   --driver opengl --max-frame-ms 250 --data build/release/play-test-opengl/data --shots build/release/play-test-opengl \
   --report build/release/play-figures-opengl.txt
 scripts/determinism.sh build/checked/apps/torvane-match build/release/apps/torvane-match
+stage "the meta server under load, the benchmarks"
 # The meta server's latency under load: 200 players, each pausing half a second between calls,
 # one calling the leaderboard without pause, beside 64 idle and 16 slow connections; the 99th
 # percentile of every call within 50 ms.
@@ -67,4 +85,5 @@ for b in build/release/bench/*; do
     *) "$b" --benchmark_min_time=0.01 >/dev/null ;;
   esac
 done
+stage "done"
 echo "all test stages passed"
