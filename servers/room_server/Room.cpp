@@ -272,7 +272,13 @@ void Room::Observe() {
         for (auto& seat : seats_)
           if (seat.Player == player) seat.Seed = std::make_pair(seed.StepNumber, seed.SeedReward);
       });
-  // Each player gets its own filtered result, and only its own.
+  // Each player gets its own filtered result, and only its own; the engine filters and packs one
+  // only for the players who hold a seat (not for the bots).
+  engine_->ResultReceivers = [this](const CommonsEntity::CoreGame::Player& p) {
+    for (const auto& seat : seats_)
+      if (seat.Player == p.Id) return true;
+    return false;
+  };
   engine_->OnPlayerResultPhaseEvent.AddListener(
       [this](const PlayerId& player, const CommonsEntity::NetworkCommunication::OnResultPhaseResponse& result) {
         for (auto& seat : seats_) {
