@@ -52,4 +52,9 @@ LandModelConverter::Ptr LandModelConverter::ReadObj(BinaryDataReader& reader, Pt
   }
 }
 
+TORVANE_META_FILE_CONVERTER_MAKER(PlayerLandsConverter)
+TORVANE_META_FILE_CONVERTER_MAKER(LandGameFileConverter)
+TORVANE_META_FILE_CONVERTER_MAKER(DeckFileConverter)
+TORVANE_META_FILE_CONVERTER_MAKER(LandModelConverter)
+
 }  // namespace Torvane::Meta::Files

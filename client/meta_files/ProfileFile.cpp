@@ -84,4 +84,6 @@ ProfileFileConverter::Ptr ProfileFileConverter::ReadObj(BinaryDataReader& reader
   return populate;
 }
 
+TORVANE_META_FILE_CONVERTER_MAKER(ProfileFileConverter)
+
 }  // namespace Torvane::Meta::Files

@@ -42,4 +42,7 @@ GameQuestConverter::Ptr GameQuestConverter::ReadObj(BinaryDataReader& reader, Pt
   }
 }
 
+TORVANE_META_FILE_CONVERTER_MAKER(QuestsFileConverter)
+TORVANE_META_FILE_CONVERTER_MAKER(GameQuestConverter)
+
 }  // namespace Torvane::Meta::Files

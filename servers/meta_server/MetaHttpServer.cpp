@@ -9,10 +9,11 @@
 #include <chrono>
 #include <map>
 #include <mutex>
-#include <regex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
+
+#include "meta_server/MetaHttpCalls.h"
 
 namespace Torvane::MetaServer {
 
@@ -58,17 +59,7 @@ std::string Trim(const std::string& text) {
   return text.substr(begin, end - begin + 1);
 }
 
-// A request line and its headers (names in lower case).
-struct Head {
-  std::string Method, Path, Version;
-  std::map<std::string, std::string> Headers;
-  std::string Get(const std::string& name) const {
-    auto found = Headers.find(name);
-    return found == Headers.end() ? std::string() : found->second;
-  }
-};
-
-bool ParseHead(const std::string& text, Head& head) {
+bool ParseHead(const std::string& text, HttpHead& head) {
   std::size_t lineEnd = text.find("\r\n");
   if (lineEnd == std::string::npos) return false;
   const std::string line = text.substr(0, lineEnd);
@@ -89,18 +80,6 @@ bool ParseHead(const std::string& text, Head& head) {
     at = end + 2;
   }
   return true;
-}
-
-struct Reply {
-  int Status = 200;
-  std::string Body;
-  std::string ContentType = "application/json; charset=utf-8";
-  bool Close = false;
-};
-
-Reply ErrorReply(int status, int code, const std::string& text) {
-  return Reply{status, "{\"Error\":true,\"Code\":" + std::to_string(code) + ",\"Data\":\"" + text + "\"}",
-               "application/json", true};
 }
 
 }  // namespace
@@ -137,33 +116,6 @@ struct MetaHttpServer::Impl {
     auto found = perAddress.find(address);
     if (found != perAddress.end() && --found->second == 0) perAddress.erase(found);
     --open;
-  }
-
-  // Runs on a worker.
-  Reply Serve(const Head& head, const std::string& body) {
-    static const std::regex call(R"(/([A-Za-z]{1,64}))");
-    const std::string path = head.Path.substr(0, head.Path.find('?'));
-    if (head.Method == "GET" && path == "/TorvaneApi/IsMaintenanceServer")
-      return Reply{200, options.Maintenance ? "true" : "false", "text/plain", false};
-    std::smatch match;
-    if (head.Method != "POST" || !std::regex_match(path, match, call)) return Reply{404, "", "text/plain", false};
-    const std::string name = match[1];
-    auto started = std::chrono::steady_clock::now();
-    Reply reply;
-    try {
-      ServiceReply served = options.Maintenance
-                                ? ServiceReply{503, "{\"Error\":true,\"Code\":9,\"Data\":\"maintenance\"}"}
-                                : service.Handle(name, head.Get("authorization"), body);
-      reply.Status = served.Status;
-      reply.Body = std::move(served.Body);
-    } catch (const std::exception& e) {
-      options.Log("failure in " + path + ": " + e.what());
-      reply = ErrorReply(500, 1, "server error");
-      reply.Close = false;
-    }
-    auto micros = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
-    options.Log(name + " " + std::to_string(reply.Status) + " " + std::to_string(micros) + "us");
-    return reply;
   }
 
   void Accept();
@@ -221,23 +173,23 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   void OnHead(std::size_t size) {
     std::string text(asio::buffers_begin(buffer_.data()), asio::buffers_begin(buffer_.data()) + static_cast<std::ptrdiff_t>(size));
     buffer_.consume(size);
-    head_ = Head{};
-    if (!ParseHead(text, head_)) return Respond(ErrorReply(400, 7, "unreadable request"));
+    head_ = HttpHead{};
+    if (!ParseHead(text, head_)) return Respond(HttpErrorReply(400, 7, "unreadable request"));
     keepAlive_ = head_.Version == "HTTP/1.1" && Lower(head_.Get("connection")) != "close" &&
                  ++served_ < kMaxRequestsPerConnection;
     // Compressed bodies are refused before they are read: their unpacked size is not bounded.
     const std::string encoding = head_.Get("content-encoding");
     if (!encoding.empty() && Lower(encoding) != "identity")
-      return Respond(ErrorReply(415, 7, "compressed bodies are not served"));
-    if (!head_.Get("transfer-encoding").empty()) return Respond(ErrorReply(411, 7, "a body needs its length"));
+      return Respond(HttpErrorReply(415, 7, "compressed bodies are not served"));
+    if (!head_.Get("transfer-encoding").empty()) return Respond(HttpErrorReply(411, 7, "a body needs its length"));
     std::size_t length = 0;
     const std::string lengthText = head_.Get("content-length");
     if (!lengthText.empty()) {
       if (lengthText.size() > 12 || lengthText.find_first_not_of("0123456789") != std::string::npos)
-        return Respond(ErrorReply(400, 7, "unreadable length"));
+        return Respond(HttpErrorReply(400, 7, "unreadable length"));
       length = static_cast<std::size_t>(std::stoull(lengthText));
     }
-    if (length > impl_.options.MaxBodyBytes) return Respond(ErrorReply(413, 7, "request too large"));
+    if (length > impl_.options.MaxBodyBytes) return Respond(HttpErrorReply(413, 7, "request too large"));
     body_.assign(length, '\0');
     const std::size_t buffered = std::min(length, buffer_.size());
     asio::buffer_copy(asio::buffer(body_.data(), buffered), buffer_.data());
@@ -255,12 +207,12 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   void Dispatch() {
     Disarm();
     asio::post(impl_.workers, [self = this->shared_from_this()] {
-      Reply reply = self->impl_.Serve(self->head_, self->body_);
+      HttpReply reply = ServeHttpRequest(self->impl_.service, self->impl_.options, self->head_, self->body_);
       asio::post(self->stream_.get_executor(), [self, reply = std::move(reply)]() mutable { self->Respond(std::move(reply)); });
     });
   }
 
-  void Respond(Reply reply) {
+  void Respond(HttpReply reply) {
     if (reply.Close) keepAlive_ = false;
     out_ = "HTTP/1.1 " + std::to_string(reply.Status) + " " + Reason(reply.Status) + "\r\n";
     out_ += "Content-Type: " + reply.ContentType + "\r\n";
@@ -282,7 +234,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   Stream stream_;
   asio::steady_timer timer_;
   asio::streambuf buffer_;
-  Head head_;
+  HttpHead head_;
   std::string body_;
   std::string out_;
   bool keepAlive_ = false;

@@ -16,9 +16,9 @@
 #include <optional>
 #include <string>
 
-#include "meta_server/MetaService.h"
-
 namespace Torvane::MetaServer {
+
+class MetaService;
 
 struct HttpServerOptions {
   std::string Host = "127.0.0.1";

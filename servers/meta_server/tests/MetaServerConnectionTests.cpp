@@ -1,7 +1,7 @@
 // The program's start and the connections it holds: options checked before anything starts, a
 // port in use refused, the store readable by its owner only, idle and slow connections that
 // hold no worker and are closed after the header time-out, the bound on connections per
-// address, and sessions that end.
+// address, sessions that end, and the paths that name a call.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -205,6 +205,50 @@ TEST(MetaServerSessions, ALoginPastTheBoundEndsTheOldestSessionAndTheOperatorEnd
   later.host.password = first.host.password;
   EXPECT_TRUE(later.SignIn());
   EXPECT_EQ(status(later.api.Token()), 200);
+  fs::remove_all(dir);
+}
+
+// Only POST "/" and 1-64 ASCII letters (a query aside) reach the service: the service answers
+// a call it does not know with its own error body, the front any other path with an empty 404.
+TEST(MetaServerRoutes, OnlyASlashAndUpToSixtyFourLettersNameACall) {
+  auto dir = TempFolder("routes");
+  ServerProcess server(dir / "data");
+  httplib::Client http("127.0.0.1", server.Port());
+  struct Route {
+    std::string path;
+    int status;
+    bool reachesService;
+  };
+  const std::string longest = "/" + std::string(63, 'Q') + "z";
+  const std::vector<Route> routes = {
+      {"/GetServerTimer", 401, true},
+      {"/GetServerTimer?Id=1", 401, true},
+      {"/A", 404, true},
+      {"/z", 404, true},
+      {longest, 404, true},
+      {longest + "z", 404, false},
+      {"/", 404, false},
+      {"//GetServerTimer", 404, false},
+      {"/GetServerTimer/", 404, false},
+      {"/TorvaneApi/GetServerTimer", 404, false},
+      {"/Get1", 404, false},
+      {"/Get_Timer", 404, false},
+      {"/Get-Timer", 404, false},
+      {"GetServerTimer", 404, false},
+  };
+  for (const auto& route : routes) {
+    auto result = http.Post(route.path, "{\"Id\":0}", "application/json");
+    ASSERT_TRUE(result) << route.path;
+    EXPECT_EQ(result->status, route.status) << route.path;
+    EXPECT_EQ(!result->body.empty(), route.reachesService) << route.path << ": " << result->body;
+  }
+  auto get = http.Get("/GetServerTimer");
+  ASSERT_TRUE(get);
+  EXPECT_EQ(get->status, 404);
+  EXPECT_TRUE(get->body.empty()) << "only POST reaches a call";
+  auto maintenance = http.Post("/TorvaneApi/IsMaintenanceServer", "", "text/plain");
+  ASSERT_TRUE(maintenance);
+  EXPECT_EQ(maintenance->status, 404) << "the maintenance switch is read with GET only";
   fs::remove_all(dir);
 }
 
