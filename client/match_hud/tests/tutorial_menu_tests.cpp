@@ -10,7 +10,8 @@
 #include "ActionsTap.h"
 #include "HudFixture.h"
 #include "app/ThreadsApi.h"
-#include "match_hud/tutorial/TutorialMenuViews.h"
+#include "match_hud/tutorial/TutorialMessageView.h"
+#include "match_hud/tutorial/TutorialView.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 
 namespace MatchHudTests {

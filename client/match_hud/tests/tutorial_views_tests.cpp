@@ -11,7 +11,12 @@
 #include "HudFixture.h"
 #include "match_client/PhaseSequencer.h"
 #include "match_hud/toasts/Toasts.h"
-#include "match_hud/tutorial/TutorialBattleViews.h"
+#include "match_hud/tutorial/TutorialBattleActionTipView.h"
+#include "match_hud/tutorial/TutorialBattleDeviantMessageView.h"
+#include "match_hud/tutorial/TutorialBattleMessageView.h"
+#include "match_hud/tutorial/TutorialBattleTipView.h"
+#include "match_hud/tutorial/TutorialBattleView.h"
+#include "match_hud/tutorial/TutorialScenarioInfoView.h"
 #include "model/state/city/City.h"
 #include "model/state/player/Player.h"
 

@@ -4,13 +4,15 @@
 // message dialogue (typed out, paged by its button), the speech-bubble tips and action tips
 // pointing at a tile or an interface element, the one-off deviant message and the task list with
 // check marks. They show what the running step asks for and send the player's taps back on the
-// controller's ScenarioEvents. Main thread only.
+// controller's ScenarioEvents. Main thread only. Each view has a header of its own; this one holds
+// what they share: their context and the dialogues' scale-in.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data_keepers/ObsList.h"
 #include "platform/Transform.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_tween/Ease.h"
 #include "platform_tween/Tween.h"
 #include "platform_ui/Button.h"
@@ -19,7 +21,6 @@
 #include "platform_ui/RectTransform.h"
 #include "tutorial/ScenarioController.h"
 #include "ui_toolkit/bind/BindableMono.h"
-#include "ui_toolkit/bind/ObsListAdapter.h"
 
 namespace Torvane::MatchClient {
 class CorePlay;
@@ -66,188 +67,6 @@ class TutorialPopupBase : public Common::Quarn::Bind::BindableMono<T> {
   std::shared_ptr<bool> alive_;
   std::shared_ptr<void> task_;
   Platform::Tweening::TweenPtr tween_;
-};
-
-class TutorialBattleNotificationView;
-class TutorialBattleFingerView;
-
-class TutorialBattleView final : public Common::Quarn::Bind::BindableMono<ScenarioPtr> {
- public:
-  TutorialBattleNotificationView* tutorialBattleNotification = nullptr;
-  TutorialBattleFingerView* tutorialFinger = nullptr;
-  StepPtr currentTaskStepSettings;  // not used
-
-  Core::View::ViewModel SampleModel() const override;
-  void MissingReferences(std::vector<std::string>& out) const override;
-
- protected:
-  void OnBind() override;
-
- private:
-  void HideAll();
-};
-
-class TutorialBattleNotificationView final : public Common::Quarn::Bind::BindableMono<ScenarioPtr> {
- public:
-  Platform::UI::Button* buttonShowInfo = nullptr;
-  Platform::UI::Button* buttonShowHighlight = nullptr;
-  Platform::UI::Button* buttonNextQuest = nullptr;
-  Platform::UI::Label* title = nullptr;
-  Platform::UI::Label* currentQuest = nullptr;
-  std::vector<StepPtr> listStartedQuest;  // emptied at bind, otherwise not used
-
-  Core::View::ViewModel SampleModel() const override;
-  void MissingReferences(std::vector<std::string>& out) const override;
-
- protected:
-  void OnBind() override;
-};
-
-class TutorialBattleFingerView final : public Common::Quarn::Bind::BindableMono<ScenarioPtr> {
- public:
-  Platform::Transform* tutorialFinger = nullptr;
-  StepPtr settings;  // the step whose finger is shown
-
-  void Hide();
-  void Update() override;
-  Core::View::ViewModel SampleModel() const override;
-  void MissingReferences(std::vector<std::string>& out) const override;
-
- protected:
-  void OnBind() override;
-};
-
-class TutorialBattleMessageView final : public TutorialPopupBase<StepPtr> {
- public:
-  Platform::UI::Label* titleValue = nullptr;
-  Platform::UI::Label* descriptionValue = nullptr;
-  Platform::UI::Button* actionButton = nullptr;
-  float textTweenDuration = 2;
-  int currentIndexMessage = 0;
-  Platform::Tweening::TweenPtr descriptionOutputSequence;
-
-  Core::View::ViewModel SampleModel() const override;
-  void MissingReferences(std::vector<std::string>& out) const override;
-
- protected:
-  void OnStartBind() override;
-  void OnUnbind() override;
-
- private:
-  void ShowMessage(int index);
-  void OnButton();
-};
-
-// The bubble's placement at a screen point: the triangle on the point, hidden when the point
-// lies too far to the side of the body; the body 40 units below (a Bottom tip) or above (Top).
-class TutorialBattleTipView final : public TutorialPopupBase<StepPtr> {
- public:
-  Platform::UI::Label* descriptionValue = nullptr;
-  Platform::UI::Button* actionButton = nullptr;
-  Platform::UI::Image* bubbleBodyImage = nullptr;
-  Platform::UI::Image* bubbleTriangleImage = nullptr;
-  Platform::UI::RectTransform* bubbleTriangleRect = nullptr;
-  Platform::UI::RectTransform* bubbleBodyRect = nullptr;
-  Platform::UI::SpriteRef triangleBottomImage, triangleTopImage;
-  const Sc::Tip* tip = nullptr;
-  int currentIndex = 0;
-
-  void Update() override;
-  Core::View::ViewModel SampleModel() const override;
-  void MissingReferences(std::vector<std::string>& out) const override;
-
- protected:
-  void OnStartBind() override;
-  void OnUnbind() override;
-
- private:
-  void ShowTip();
-  void OnButton();
-  void SetPosition(Platform::Vector2 point);
-};
-
-class TutorialBattleActionTipView final : public TutorialPopupBase<StepPtr> {
- public:
-  Platform::UI::Label* descriptionValue = nullptr;
-  Platform::UI::Button* actionButton = nullptr;
-  Platform::UI::Image* bubbleBodyImage = nullptr;
-  const Sc::ActionTip* tip = nullptr;
-  int currentIndex = 0;
-
-  void Update() override;
-  Core::View::ViewModel SampleModel() const override;
-  void MissingReferences(std::vector<std::string>& out) const override;
-
- protected:
-  void OnStartBind() override;
-  void OnUnbind() override;
-
- private:
-  void ShowTip();
-  void OnButton();
-};
-
-class TutorialBattleDeviantMessageView final : public TutorialPopupBase<std::shared_ptr<Sc::Message>> {
- public:
-  Platform::UI::Label* titleValue = nullptr;
-  Platform::UI::Label* descriptionValue = nullptr;
-  Platform::UI::Button* actionButton = nullptr;
-
-  Core::View::ViewModel SampleModel() const override;
-  void MissingReferences(std::vector<std::string>& out) const override;
-
- protected:
-  void OnStartBind() override;
-};
-
-class ScenarioStepItemView final : public Common::Quarn::Bind::BindableMono<Sc::IScenarioTasksStepHandler*> {
- public:
-  Platform::UI::Label* title = nullptr;
-  Platform::UI::Image* icon = nullptr;  // the check mark
-
-  Core::View::ViewModel SampleModel() const override;
-  void MissingReferences(std::vector<std::string>& out) const override;
-
- protected:
-  void OnBind() override;
-};
-
-class ScenarioStepListView final : public Common::Quarn::Bind::ObsListAdapter<Sc::IScenarioTasksStepHandler*, ScenarioStepItemView> {
- public:
-  Core::View::ViewModel SampleModel() const override;
-  void MissingReferences(std::vector<std::string>& out) const override { Require(Holder, "Holder", out); }
-};
-
-class ScenarioTaskItemView final : public Common::Quarn::Bind::BindableMono<Sc::ScenarioTask*> {
- public:
-  Platform::UI::Label* title = nullptr;
-  Platform::UI::Image* icon = nullptr;  // the check mark
-  ScenarioStepListView* scenarioStepListView = nullptr;
-
-  Core::View::ViewModel SampleModel() const override;
-  void MissingReferences(std::vector<std::string>& out) const override;
-
- protected:
-  void OnBind() override;
-};
-
-class ScenarioTaskListView final : public Common::Quarn::Bind::ObsListAdapter<Sc::ScenarioTask*, ScenarioTaskItemView> {
- public:
-  Core::View::ViewModel SampleModel() const override;
-  void MissingReferences(std::vector<std::string>& out) const override { Require(Holder, "Holder", out); }
-};
-
-class TutorialScenarioInfoView final : public Common::Quarn::Bind::BindableMono<ScenarioPtr> {
- public:
-  Platform::UI::Label* title = nullptr;  // not used
-  Platform::UI::Button* backBtn = nullptr;
-  ScenarioTaskListView* scenarioTaskListView = nullptr;
-
-  Core::View::ViewModel SampleModel() const override;
-  void MissingReferences(std::vector<std::string>& out) const override;
-
- protected:
-  void OnBind() override;
 };
 
 }  // namespace Torvane::Quarn::View::Toast

@@ -2,7 +2,10 @@
 // The stored forms of the menu tutorial's overlay views: each names the objects of its template
 // the view works with and carries its tunable values.
 #include "match_hud/HudData.h"
-#include "match_hud/tutorial/TutorialMenuViews.h"
+#include "match_hud/tutorial/TintTouchView.h"
+#include "match_hud/tutorial/TutorialMaskView.h"
+#include "match_hud/tutorial/TutorialMessageView.h"
+#include "match_hud/tutorial/TutorialView.h"
 
 namespace Torvane::Quarn::Game::Ui::Data {
 
@@ -24,33 +27,17 @@ class TutorialMaskViewData : public T::ComponentRecord<TutorialMaskViewData, Toa
 };
 TORVANE_RECORD(TutorialMaskViewData, T::ComponentData, "Torvane.Quarn.View.Toast.TutorialMaskViewData", "Torvane.Client");
 
+// The mask template's name is stored among the links, in its place (an empty name by default).
 class TutorialViewData : public T::ComponentRecord<TutorialViewData, Toast::TutorialView> {
  public:
   using Self = TutorialViewData;
-  Ref textDebug, tutorialFinger, tintTouchView, masksHolder, tint;
-  std::string maskPrefab;
+  TORVANE_RECORD_LINKS(TutorialViewData, TORVANE_TUTORIAL_VIEW_LINKS)
   float maskScaleKof = 0.2f;
-  void Apply(Toast::TutorialView& c) const {
-    c.maskPrefab = maskPrefab;
-    c.maskScaleKof = maskScaleKof;
-  }
-  void Connect(Toast::TutorialView& c, const T::TemplateLinks& l) const {
-    c.textDebug = Linked<Platform::UI::Label>(l, textDebug);
-    auto* finger = LinkedObject(l, tutorialFinger);
-    c.tutorialFinger = finger != nullptr ? &finger->GetTransform() : nullptr;
-    c.tintTouchView = Linked<Toast::TintTouchView>(l, tintTouchView);
-    auto* holder = LinkedObject(l, masksHolder);
-    c.masksHolder = holder != nullptr ? &holder->GetTransform() : nullptr;
-    c.tint = Linked<Platform::UI::Image>(l, tint);
-  }
+  void Apply(Toast::TutorialView& c) const { c.maskScaleKof = maskScaleKof; }
+  void Connect(Toast::TutorialView& c, const T::TemplateLinks& l) const { ConnectLinks(c, l); }
   template <class V>
   static void Reflect(V& v) {
-    TORVANE_TUTOR_FIELD(textDebug);
-    TORVANE_TUTOR_FIELD(tutorialFinger);
-    TORVANE_TUTOR_FIELD(tintTouchView);
-    TORVANE_TUTOR_FIELD(masksHolder);
-    TORVANE_TUTOR_FIELD(maskPrefab);
-    TORVANE_TUTOR_FIELD(tint);
+    ReflectLinks(v);
     TORVANE_TUTOR_FIELD(maskScaleKof);
   }
 };
@@ -59,24 +46,13 @@ TORVANE_RECORD(TutorialViewData, T::ComponentData, "Torvane.Quarn.View.Toast.Tut
 class TutorialMessageViewData : public T::ComponentRecord<TutorialMessageViewData, Toast::TutorialMessageView> {
  public:
   using Self = TutorialMessageViewData;
-  Ref text, tapToContinue, frame, buttonFrame, button;
+  TORVANE_RECORD_LINKS(TutorialMessageViewData, TORVANE_TUTORIAL_MESSAGE_VIEW_LINKS)
   float textTweenDuration = 2;
   void Apply(Toast::TutorialMessageView& c) const { c.textTweenDuration = textTweenDuration; }
-  void Connect(Toast::TutorialMessageView& c, const T::TemplateLinks& l) const {
-    c.text = Linked<Platform::UI::Label>(l, text);
-    auto* hint = LinkedObject(l, tapToContinue);
-    c.tapToContinue = hint != nullptr ? &hint->GetTransform() : nullptr;
-    c.frame = Linked<Platform::UI::RectTransform>(l, frame);
-    c.buttonFrame = Linked<Platform::UI::Image>(l, buttonFrame);
-    c.button = Linked<Platform::UI::Button>(l, button);
-  }
+  void Connect(Toast::TutorialMessageView& c, const T::TemplateLinks& l) const { ConnectLinks(c, l); }
   template <class V>
   static void Reflect(V& v) {
-    TORVANE_TUTOR_FIELD(text);
-    TORVANE_TUTOR_FIELD(tapToContinue);
-    TORVANE_TUTOR_FIELD(frame);
-    TORVANE_TUTOR_FIELD(buttonFrame);
-    TORVANE_TUTOR_FIELD(button);
+    ReflectLinks(v);
     TORVANE_TUTOR_FIELD(textTweenDuration);
   }
 };

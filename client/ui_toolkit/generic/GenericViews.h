@@ -26,6 +26,7 @@
 #include "platform_templates/LabelData.h"
 #include "platform_templates/RectTransformData.h"
 #include "platform_templates/TemplateStore.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_ui/RectTransform.h"
 #include "ui_toolkit/bind/BindableMono.h"
 #include "ui_toolkit/bind/ObsListAdapter.h"
@@ -74,61 +75,24 @@ class ListViewRecord : public T::ComponentRecord<D, V> {
   }
 };
 
-class PopupButtonViewData : public T::ComponentRecord<PopupButtonViewData, PopupButtonView> {
- public:
-  T::TemplateReference Button = T::TemplateReference::To<T::ButtonData>();
-  T::TemplateReference Caption = T::TemplateReference::To<T::LabelData>();
-  void Connect(PopupButtonView& v, const T::TemplateLinks& links) const {
-    v.Button = links.Get<Torvane::Platform::UI::Button>(Button);
-    v.Caption = links.Get<Torvane::Platform::UI::Label>(Caption);
-  }
-  template <class V>
-  static void Reflect(V& v) {
-    v.Field("Button", &PopupButtonViewData::Button);
-    v.Field("Caption", &PopupButtonViewData::Caption);
-  }
-};
-TORVANE_RECORD(PopupButtonViewData, T::ComponentData, "Common.Quarn.Generic.PopupButtonViewData", "Torvane.Client");
+TORVANE_LINK_RECORD(PopupButtonViewData, PopupButtonView, TORVANE_POPUP_BUTTON_VIEW_LINKS,
+                    "Common.Quarn.Generic.PopupButtonViewData", "Torvane.Client");
 
 class PopupButtonsListData : public ListViewRecord<PopupButtonsListData, PopupButtonsList> {};
 TORVANE_RECORD(PopupButtonsListData, T::ComponentData, "Common.Quarn.Generic.PopupButtonsListData", "Torvane.Client");
 
-class InfoPopupViewData : public T::ComponentRecord<InfoPopupViewData, InfoPopupView> {
- public:
-  T::TemplateReference Title = T::TemplateReference::To<T::LabelData>();
-  T::TemplateReference Description = T::TemplateReference::To<T::LabelData>();
-  T::TemplateReference Buttons = T::TemplateReference::To<PopupButtonsListData>();
-  T::TemplateReference CloseBtn = T::TemplateReference::To<T::ButtonData>();
-  T::TemplateReference BgBtn = T::TemplateReference::To<T::ButtonData>();
-  void Connect(InfoPopupView& v, const T::TemplateLinks& links) const {
-    v.Title = links.Get<Torvane::Platform::UI::Label>(Title);
-    v.Description = links.Get<Torvane::Platform::UI::Label>(Description);
-    v.Buttons = links.Get<PopupButtonsList>(Buttons);
-    v.CloseBtn = links.Get<Torvane::Platform::UI::Button>(CloseBtn);
-    v.BgBtn = links.Get<Torvane::Platform::UI::Button>(BgBtn);
-  }
-  template <class V>
-  static void Reflect(V& v) {
-    v.Field("Title", &InfoPopupViewData::Title);
-    v.Field("Description", &InfoPopupViewData::Description);
-    v.Field("Buttons", &InfoPopupViewData::Buttons);
-    v.Field("CloseBtn", &InfoPopupViewData::CloseBtn);
-    v.Field("BgBtn", &InfoPopupViewData::BgBtn);
-  }
-};
-TORVANE_RECORD(InfoPopupViewData, T::ComponentData, "Common.Quarn.Generic.InfoPopupViewData", "Torvane.Client");
+TORVANE_LINK_RECORD(InfoPopupViewData, InfoPopupView, TORVANE_INFO_POPUP_VIEW_LINKS,
+                    "Common.Quarn.Generic.InfoPopupViewData", "Torvane.Client");
 
 class ToastViewData : public T::ComponentRecord<ToastViewData, ToastView> {
  public:
-  T::TemplateReference Text = T::TemplateReference::To<T::LabelData>();
+  TORVANE_RECORD_LINKS(ToastViewData, TORVANE_TOAST_VIEW_LINKS)
   float Seconds = 2.5f;
   void Apply(ToastView& v) const { v.Seconds = Seconds; }
-  void Connect(ToastView& v, const T::TemplateLinks& links) const {
-    v.Text = links.Get<Torvane::Platform::UI::Label>(Text);
-  }
+  void Connect(ToastView& v, const T::TemplateLinks& links) const { ConnectLinks(v, links); }
   template <class V>
   static void Reflect(V& v) {
-    v.Field("Text", &ToastViewData::Text);
+    ReflectLinks(v);
     v.Field("Seconds", &ToastViewData::Seconds);
   }
 };
@@ -136,18 +100,13 @@ TORVANE_RECORD(ToastViewData, T::ComponentData, "Common.Quarn.Generic.ToastViewD
 
 class LoadingScreenViewData : public T::ComponentRecord<LoadingScreenViewData, LoadingScreenView> {
  public:
-  T::TemplateReference Caption = T::TemplateReference::To<T::LabelData>();
-  T::TemplateReference Spinner = T::TemplateReference::To<T::RectTransformData>();
+  TORVANE_RECORD_LINKS(LoadingScreenViewData, TORVANE_LOADING_SCREEN_VIEW_LINKS)
   float TurnSpeed = 180;
   void Apply(LoadingScreenView& v) const { v.TurnSpeed = TurnSpeed; }
-  void Connect(LoadingScreenView& v, const T::TemplateLinks& links) const {
-    v.Caption = links.Get<Torvane::Platform::UI::Label>(Caption);
-    v.Spinner = links.Get<Torvane::Platform::UI::RectTransform>(Spinner);
-  }
+  void Connect(LoadingScreenView& v, const T::TemplateLinks& links) const { ConnectLinks(v, links); }
   template <class V>
   static void Reflect(V& v) {
-    v.Field("Caption", &LoadingScreenViewData::Caption);
-    v.Field("Spinner", &LoadingScreenViewData::Spinner);
+    ReflectLinks(v);
     v.Field("TurnSpeed", &LoadingScreenViewData::TurnSpeed);
   }
 };
@@ -160,12 +119,11 @@ class TransitionViewData : public T::ComponentRecord<TransitionViewData, Transit
 };
 TORVANE_RECORD(TransitionViewData, T::ComponentData, "Common.Quarn.Generic.TransitionViewData", "Torvane.Client");
 
+// The companion's reference is stored under a name other than its member's, so it stays out of
+// the link list.
 class LoadingTransitionViewData : public T::ComponentRecord<LoadingTransitionViewData, LoadingTransitionView> {
  public:
-  T::TemplateReference LoadingText = T::TemplateReference::To<T::LabelData>();
-  T::TemplateReference Splash = T::TemplateReference::To<T::RectTransformData>();
-  T::TemplateReference CloudLeft = T::TemplateReference::To<T::RectTransformData>();
-  T::TemplateReference CloudRight = T::TemplateReference::To<T::RectTransformData>();
+  TORVANE_RECORD_LINKS(LoadingTransitionViewData, TORVANE_LOADING_TRANSITION_VIEW_LINKS)
   T::TemplateReference transitionView = T::TemplateReference::To<TransitionViewData>();
   float PassSeconds = 1.2f;
   float DelayDots = 1;
@@ -176,18 +134,12 @@ class LoadingTransitionViewData : public T::ComponentRecord<LoadingTransitionVie
     v.MaxDotCount = MaxDotCount;
   }
   void Connect(LoadingTransitionView& v, const T::TemplateLinks& links) const {
-    v.LoadingText = links.Get<Torvane::Platform::UI::Label>(LoadingText);
-    v.Splash = links.Get<Torvane::Platform::UI::RectTransform>(Splash);
-    v.CloudLeft = links.Get<Torvane::Platform::UI::RectTransform>(CloudLeft);
-    v.CloudRight = links.Get<Torvane::Platform::UI::RectTransform>(CloudRight);
+    ConnectLinks(v, links);
     v.transitionView = links.Get<TransitionView>(transitionView);
   }
   template <class V>
   static void Reflect(V& v) {
-    v.Field("LoadingText", &LoadingTransitionViewData::LoadingText);
-    v.Field("Splash", &LoadingTransitionViewData::Splash);
-    v.Field("CloudLeft", &LoadingTransitionViewData::CloudLeft);
-    v.Field("CloudRight", &LoadingTransitionViewData::CloudRight);
+    ReflectLinks(v);
     v.Field("TransitionView", &LoadingTransitionViewData::transitionView);
     v.Field("PassSeconds", &LoadingTransitionViewData::PassSeconds);
     v.Field("DelayDots", &LoadingTransitionViewData::DelayDots);
@@ -196,18 +148,8 @@ class LoadingTransitionViewData : public T::ComponentRecord<LoadingTransitionVie
 };
 TORVANE_RECORD(LoadingTransitionViewData, T::ComponentData, "Common.Quarn.Generic.LoadingTransitionViewData", "Torvane.Client");
 
-class TextItemViewData : public T::ComponentRecord<TextItemViewData, TextItemView> {
- public:
-  T::TemplateReference Text = T::TemplateReference::To<T::LabelData>();
-  void Connect(TextItemView& v, const T::TemplateLinks& links) const {
-    v.Text = links.Get<Torvane::Platform::UI::Label>(Text);
-  }
-  template <class V>
-  static void Reflect(V& v) {
-    v.Field("Text", &TextItemViewData::Text);
-  }
-};
-TORVANE_RECORD(TextItemViewData, T::ComponentData, "Common.Quarn.Generic.TextItemViewData", "Torvane.Client");
+TORVANE_LINK_RECORD(TextItemViewData, TextItemView, TORVANE_TEXT_ITEM_VIEW_LINKS,
+                    "Common.Quarn.Generic.TextItemViewData", "Torvane.Client");
 
 class TextListViewData : public ListViewRecord<TextListViewData, TextListView> {};
 TORVANE_RECORD(TextListViewData, T::ComponentData, "Common.Quarn.Generic.TextListViewData", "Torvane.Client");

@@ -9,6 +9,7 @@
 #include "platform_templates/LabelData.h"
 #include "platform_templates/RectTransformData.h"
 #include "platform_templates/TemplateStore.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_ui/RectTransform.h"
 #include "ui_toolkit/bind/BindableMono.h"
 #include "ui_toolkit/bind/ObsListAdapter.h"
@@ -23,26 +24,22 @@ using Torvane::Core::View::ViewModel;
 class InfoPopupView;
 class PopupButtonsList;
 
+// BgBtn: covers the screen behind the card.
+#define TORVANE_INFO_POPUP_VIEW_LINKS(L)       \
+  L(Torvane::Platform::UI::Label, Title)       \
+  L(Torvane::Platform::UI::Label, Description) \
+  L(PopupButtonsList, Buttons)                 \
+  L(Torvane::Platform::UI::Button, CloseBtn)   \
+  L(Torvane::Platform::UI::Button, BgBtn)
 class InfoPopupView final : public Bind::BindableMono<std::shared_ptr<InfoPopupData>> {
  public:
-  Torvane::Platform::UI::Label* Title = nullptr;
-  Torvane::Platform::UI::Label* Description = nullptr;
-  PopupButtonsList* Buttons = nullptr;
-  Torvane::Platform::UI::Button* CloseBtn = nullptr;
-  // Covers the screen behind the card.
-  Torvane::Platform::UI::Button* BgBtn = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_INFO_POPUP_VIEW_LINKS)
 
   // Closes the popup, closeable or not, and runs no close action.
   bool HandleBack() override;
   // Hides this popup (the instance showing this very model) and runs no action.
   void Close();
-  void MissingReferences(std::vector<std::string>& out) const override {
-    Require(Title, "Title", out);
-    Require(Description, "Description", out);
-    Require(Buttons, "Buttons", out);
-    Require(CloseBtn, "CloseBtn", out);
-    Require(BgBtn, "BgBtn", out);
-  }
+  void MissingReferences(std::vector<std::string>& out) const override { MissingLinks(out); }
   ViewModel SampleModel() const override;
 
  protected:

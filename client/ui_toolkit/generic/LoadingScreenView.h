@@ -9,6 +9,7 @@
 #include "platform_templates/LabelData.h"
 #include "platform_templates/RectTransformData.h"
 #include "platform_templates/TemplateStore.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_ui/RectTransform.h"
 #include "ui_toolkit/bind/BindableMono.h"
 #include "ui_toolkit/bind/ObsListAdapter.h"
@@ -19,17 +20,16 @@ namespace Common::Quarn::Generic {
 namespace T = Torvane::Platform::Templates;
 using Torvane::Core::View::ViewModel;
 
+#define TORVANE_LOADING_SCREEN_VIEW_LINKS(L)       \
+  L(Torvane::Platform::UI::Label, Caption)         \
+  L(Torvane::Platform::UI::RectTransform, Spinner)
 class LoadingScreenView final : public Bind::BindableMono<std::shared_ptr<Torvane::Core::View::Views>> {
  public:
-  Torvane::Platform::UI::Label* Caption = nullptr;
-  Torvane::Platform::UI::RectTransform* Spinner = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_LOADING_SCREEN_VIEW_LINKS)
   // Degrees per second of unscaled time.
   float TurnSpeed = 180;
   void Update() override;
-  void MissingReferences(std::vector<std::string>& out) const override {
-    Require(Caption, "Caption", out);
-    Require(Spinner, "Spinner", out);
-  }
+  void MissingReferences(std::vector<std::string>& out) const override { MissingLinks(out); }
   ViewModel SampleModel() const override;
 };
 

@@ -13,6 +13,7 @@
 #include "platform_templates/LabelData.h"
 #include "platform_templates/RectTransformData.h"
 #include "platform_templates/TemplateStore.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_ui/RectTransform.h"
 #include "ui_toolkit/bind/BindableMono.h"
 #include "ui_toolkit/bind/ObsListAdapter.h"
@@ -50,12 +51,14 @@ class TransitionView final : public Torvane::Platform::Component {
 // conquest, raid, journey, any other the default; the pictures are colours until there are
 // drawn ones), the landscape picture on a landscape screen, turned upside down on the two
 // rotated orientations.
+#define TORVANE_LOADING_TRANSITION_VIEW_LINKS(L)      \
+  L(Torvane::Platform::UI::Label, LoadingText)        \
+  L(Torvane::Platform::UI::RectTransform, Splash)     \
+  L(Torvane::Platform::UI::RectTransform, CloudLeft)  \
+  L(Torvane::Platform::UI::RectTransform, CloudRight)
 class LoadingTransitionView final : public Bind::BindableMono<std::shared_ptr<Torvane::Core::View::LoadingScreenData>> {
  public:
-  Torvane::Platform::UI::Label* LoadingText = nullptr;
-  Torvane::Platform::UI::RectTransform* Splash = nullptr;
-  Torvane::Platform::UI::RectTransform* CloudLeft = nullptr;
-  Torvane::Platform::UI::RectTransform* CloudRight = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_LOADING_TRANSITION_VIEW_LINKS)
   // The companion the animation's marks go through (the view passes them on itself without).
   TransitionView* transitionView = nullptr;
   Torvane::Platform::Color conquestBack{0.16f, 0.3f, 0.2f, 1};
@@ -80,12 +83,7 @@ class LoadingTransitionView final : public Bind::BindableMono<std::shared_ptr<To
   void SetupBackgroundImage();
 
   void Update() override;
-  void MissingReferences(std::vector<std::string>& out) const override {
-    Require(LoadingText, "LoadingText", out);
-    Require(Splash, "Splash", out);
-    Require(CloudLeft, "CloudLeft", out);
-    Require(CloudRight, "CloudRight", out);
-  }
+  void MissingReferences(std::vector<std::string>& out) const override { MissingLinks(out); }
   ViewModel SampleModel() const override;
 
  protected:

@@ -9,6 +9,7 @@
 #include "platform_templates/LabelData.h"
 #include "platform_templates/RectTransformData.h"
 #include "platform_templates/TemplateStore.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_ui/RectTransform.h"
 #include "ui_toolkit/bind/BindableMono.h"
 #include "ui_toolkit/bind/ObsListAdapter.h"
@@ -20,15 +21,14 @@ namespace T = Torvane::Platform::Templates;
 using Torvane::Core::View::ButtonInfo;
 using Torvane::Core::View::ViewModel;
 
+#define TORVANE_POPUP_BUTTON_VIEW_LINKS(L) \
+  L(Torvane::Platform::UI::Button, Button) \
+  L(Torvane::Platform::UI::Label, Caption)
 // One button of the info popup.
 class PopupButtonView final : public Bind::BindableMono<std::shared_ptr<ButtonInfo>> {
  public:
-  Torvane::Platform::UI::Button* Button = nullptr;
-  Torvane::Platform::UI::Label* Caption = nullptr;
-  void MissingReferences(std::vector<std::string>& out) const override {
-    Require(Button, "Button", out);
-    Require(Caption, "Caption", out);
-  }
+  TORVANE_VIEW_LINKS(TORVANE_POPUP_BUTTON_VIEW_LINKS)
+  void MissingReferences(std::vector<std::string>& out) const override { MissingLinks(out); }
   ViewModel SampleModel() const override;
 
  protected:

@@ -8,6 +8,7 @@
 #include "platform_templates/LabelData.h"
 #include "platform_templates/RectTransformData.h"
 #include "platform_templates/TemplateStore.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_ui/RectTransform.h"
 #include "ui_toolkit/bind/BindableMono.h"
 #include "ui_toolkit/bind/ObsListAdapter.h"
@@ -18,10 +19,12 @@ namespace Common::Quarn::Generic {
 namespace T = Torvane::Platform::Templates;
 using Torvane::Core::View::ViewModel;
 
+#define TORVANE_TEXT_ITEM_VIEW_LINKS(L) \
+  L(Torvane::Platform::UI::Label, Text)
 class TextItemView final : public Bind::BindableMono<std::string> {
  public:
-  Torvane::Platform::UI::Label* Text = nullptr;
-  void MissingReferences(std::vector<std::string>& out) const override { Require(Text, "Text", out); }
+  TORVANE_VIEW_LINKS(TORVANE_TEXT_ITEM_VIEW_LINKS)
+  void MissingReferences(std::vector<std::string>& out) const override { MissingLinks(out); }
   ViewModel SampleModel() const override { return ViewModel::Value(std::string("Row")); }
 
  protected:

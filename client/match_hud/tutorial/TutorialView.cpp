@@ -1,22 +1,20 @@
-#include "match_hud/tutorial/TutorialMenuViews.h"
+#include "match_hud/tutorial/TutorialView.h"
 
 #include <cmath>
 #include <functional>
 
-#include "app/StringHelper.h"
-#include "app/ThreadsApi.h"
+#include "match_hud/tutorial/TutorialMenuViewsHelpers.h"
 #include "platform/Engine.h"
 #include "platform/ObjectRef.h"
 #include "platform_tween/Tweens.h"
-#include "ui_toolkit/IViews.h"
 #include "ui_toolkit/generic/GenericViews.h"
-#include "ui_toolkit/l10n/LocaleApi.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 // The stored forms: a process that shows these views can read their templates.
 #include "match_hud/tutorial/TutorialMenuData.h"
 
 namespace Torvane::Quarn::View::Toast {
 
+namespace Mth = TutorialMenuViewsHelpers;
 namespace Tw = Platform::Tweening;
 using Common::Quarn::Utils::ViewsUtils;
 using Core::View::ViewLayer;
@@ -30,29 +28,6 @@ MenuTutorialContext& MenuTutorialContext::Current() {
 }
 
 namespace {
-
-MenuTutorialContext& Context() { return MenuTutorialContext::Current(); }
-
-void HideView(ViewType type) {
-  if (auto* views = Context().views) views->Hide(type);
-}
-
-// Runs `action` at the next frame's queue pass, or at once without a queue.
-void RunNextTime(std::function<void()> action) {
-  if (auto* threads = Context().threads) {
-    threads->RunNextTime(std::move(action));
-  } else {
-    action();
-  }
-}
-
-std::string Local(const std::string& key) {
-  if (key.empty()) return {};
-  if (const auto* locale = Context().locale) {
-    if (const std::string* text = locale->Get(Core::StringHelper::Hash(key)); text != nullptr && !text->empty()) return *text;
-  }
-  return key;
-}
 
 // The tools' model: a flow of one stage about the first of two buttons, with a message.
 class SampleFlow final : public Tu::ITutorialFlow {
@@ -90,35 +65,10 @@ struct ClickRelay {
 
 }  // namespace
 
-// ---- touch filter ----
-
-void TintTouchView::SetAvailableTouchZone(std::vector<Platform::Rect> zone) {
-  rects = std::make_shared<std::vector<Platform::Rect>>(std::move(zone));
-}
-
-bool TintTouchView::IsRaycastLocationValid(Platform::Vector2 screenPoint) const {
-  const auto* rect = Object().GetComponent<Platform::UI::RectTransform>();
-  Platform::Vector2 local;
-  if (rect == nullptr || !rect->ScreenPointToLocalPoint(screenPoint, nullptr, local)) return false;
-  if (!rects) return true;
-  // The rectangles' origin is the tint's lower-left corner.
-  const auto r = rect->GetRect();
-  const float px = local.x - r.x, py = local.y - r.y;
-  for (const auto& hole : *rects) {
-    if (hole.x <= px && px < hole.x + hole.width && hole.y <= py && py < hole.y + hole.height) return false;
-  }
-  return true;
-}
-
-// ---- overlay ----
-
 ViewModel TutorialView::SampleModel() const { return ViewModel(TutorialFlowPtr(std::make_shared<SampleFlow>())); }
 
 void TutorialView::MissingReferences(std::vector<std::string>& out) const {
-  Require(tutorialFinger, "tutorialFinger", out);
-  Require(tintTouchView, "tintTouchView", out);
-  Require(masksHolder, "masksHolder", out);
-  Require(tint, "tint", out);
+  MissingLinks(out);
   if (maskPrefab.empty()) out.emplace_back("maskPrefab");
 }
 
@@ -133,7 +83,7 @@ void TutorialView::HideAll() {
 }
 
 void TutorialView::OnBind() {
-  auto& context = Context();
+  auto& context = Mth::Context();
   if (context.adapter == nullptr || context.views == nullptr || !Model()) return;
   alive_ = std::make_shared<bool>(true);
   HideAll();
@@ -142,7 +92,7 @@ void TutorialView::OnBind() {
     if (event == EventType::ContinueTutorial) {
       RebuildAfterLayout();
     } else {
-      HideView(ViewType::Tutor_TutorialScreen);
+      Mth::HideView(ViewType::Tutor_TutorialScreen);
     }
   });
   ClickRelay relay{ViewsUtils::OnClickAnalitics, alive_, [this](const std::string& label) { OnClick(label); }};
@@ -171,7 +121,7 @@ void TutorialView::RebuildAfterLayout() {
     fade_->SetLink(Object());
   }
   // The elements' rectangles are read once this frame's layout is done.
-  RunNextTime([this, alive = alive_] {
+  Mth::RunNextTime([this, alive = alive_] {
     if (alive && *alive) Rebuild();
   });
 }
@@ -209,8 +159,8 @@ void TutorialView::Rebuild() {
     }
   }
 
-  if (property->MessageDialog.HasMessage && Context().views != nullptr) {
-    Context().views->Show(ViewType::Tutor_TutorialMessageScreen,
+  if (property->MessageDialog.HasMessage && Mth::Context().views != nullptr) {
+    Mth::Context().views->Show(ViewType::Tutor_TutorialMessageScreen,
                           ViewModel(std::make_shared<Tu::TutorialMessageDialog>(property->MessageDialog)), ViewLayer::Tutorial);
   }
 }
@@ -218,7 +168,7 @@ void TutorialView::Rebuild() {
 void TutorialView::OnClick(const std::string& label) {
   const auto& flow = Model();
   const auto* stage = flow ? flow->CurrentStage() : nullptr;
-  auto* adapter = Context().adapter;
+  auto* adapter = Mth::Context().adapter;
   if (stage == nullptr || adapter == nullptr) return;
   bool hit = false;
   for (const auto& name : stage->TutorialElementsName) {
@@ -229,60 +179,6 @@ void TutorialView::OnClick(const std::string& label) {
   }
   if (!hit && stage->TutorialElementsName.empty()) hit = label.find("TutorialMessage") != std::string::npos;
   if (hit) adapter->OnStageAction();
-}
-
-// ---- message dialogue ----
-
-ViewModel TutorialMessageView::SampleModel() const {
-  auto dialog = std::make_shared<Tu::TutorialMessageDialog>();
-  dialog->HasMessage = true;
-  dialog->MessageLocalizationKey = "Message";
-  dialog->ContinueButtonAvailable = true;
-  return ViewModel(dialog);
-}
-
-void TutorialMessageView::MissingReferences(std::vector<std::string>& out) const {
-  Require(text, "text", out);
-  Require(tapToContinue, "tapToContinue", out);
-  Require(frame, "frame", out);
-  Require(buttonFrame, "buttonFrame", out);
-  Require(button, "button", out);
-}
-
-void TutorialMessageView::OnBind() {
-  const auto& dialog = Model();
-  if (!dialog) return;
-  Object().SetActive(dialog->HasMessage);
-  if (frame != nullptr) {
-    frame->GetTransform().SetLocalPosition({dialog->MessageSize.x, dialog->MessageSize.y, 0});
-    frame->SetSizeDelta({dialog->MessageSize.width, dialog->MessageSize.height});
-  }
-  if (text != nullptr) {
-    text->RichTextEnabled = true;
-    text->SetText("");
-    textOutputSequence = Tw::Tweens::TypeText(*text, Local(dialog->MessageLocalizationKey), textTweenDuration);
-    textOutputSequence->SetLink(Object());
-  }
-  const bool continues = dialog->ContinueButtonAvailable;
-  if (button != nullptr) button->SetEnabled(continues);
-  if (buttonFrame != nullptr) buttonFrame->SetEnabled(continues);
-  if (tapToContinue != nullptr) tapToContinue->Object().SetActive(continues);
-  if (auto* adapter = Context().adapter) {
-    BindEnumEvent(adapter->Events, [](const EventType& event, const Tu::TutorialStageProperty&) {
-      if (event == EventType::CompleteTutorial || event == EventType::CompleteTutorialStageTutorial) {
-        HideView(ViewType::Tutor_TutorialMessageScreen);
-      }
-    });
-  }
-  // No action of its own: the click report advances a stage about no element.
-  BindClick(button, [] {});
-}
-
-void TutorialMessageView::OnUnbind() {
-  if (auto typing = std::move(textOutputSequence)) {
-    if (typing->IsActive()) typing->Complete();
-  }
-  if (text != nullptr) text->SetText("");
 }
 
 }  // namespace Torvane::Quarn::View::Toast

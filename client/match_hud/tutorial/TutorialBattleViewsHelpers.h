@@ -1,0 +1,98 @@
+#pragma once
+// What the battle tutorial's views share: their context's controller and match, the texts of
+// localisation keys, the screen points of tiles and interface objects and the tools' models.
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/StringHelper.h"
+#include "match_client/CorePlay.h"
+#include "match_client/PhaseSequencer.h"
+#include "match_hud/HudView.h"
+#include "match_hud/toasts/Toasts.h"
+#include "match_hud/tutorial/TutorialBattleViews.h"
+#include "platform_tween/Tweens.h"
+#include "ui_toolkit/utils/ViewExtensions.h"
+
+namespace Torvane::Quarn::View::Toast::TutorialBattleViewsHelpers {
+
+namespace Tw = Platform::Tweening;
+using Core::View::ViewType;
+
+inline Sc::ScenarioController* Controller() { return TutorialViewContext::Current().controller; }
+inline MatchClient::CorePlay* Play() {
+  auto* c = Controller();
+  return c != nullptr ? c->Play() : nullptr;
+}
+inline void HideView(ViewType type) {
+  if (auto* c = Controller()) c->Views().Hide(type);
+}
+
+// The text of a localisation key; a key without a text shows itself, so a scenario written
+// before its texts still says something.
+inline std::string Local(const std::string& key) {
+  if (key.empty()) return {};
+  auto* play = Play();
+  std::string text = play != nullptr ? Quarn::Game::Ui::LocalText(*play, Core::StringHelper::Hash(key)) : std::string();
+  return text.empty() ? key : text;
+}
+
+inline void SetRichText(Platform::UI::Label* label, std::string text) {
+  if (label == nullptr) return;
+  label->RichTextEnabled = true;
+  label->SetText(std::move(text));
+}
+
+// The screen point of a tile's content.
+inline Platform::Vector2 TilePoint(Platform::Engine& engine, const Sc::IntPair& tile) {
+  return Quarn::Game::Ui::TileScreenPoint(engine, TutorialViewContext::Current().map, {tile.x, tile.y})
+      .value_or(Platform::Vector2{0, 0});
+}
+
+// The centre of the named interface object; none when it cannot be found.
+inline std::optional<Platform::Vector2> UIPoint(Platform::Engine& engine, const std::string& name) {
+  const auto p = Quarn::Game::MapRender::Units::ViewExtensions::GetUIPositionByName(engine, name);
+  if (std::isinf(p.x) || std::isinf(p.y)) return std::nullopt;
+  return p;
+}
+
+inline Platform::Vector2 Plus(Platform::Vector2 p, const Sc::IntPair& offset) {
+  return {p.x + static_cast<float>(offset.x), p.y + static_cast<float>(offset.y)};
+}
+
+// The tools' models: a scenario of one listed task with one listed step, and a step with a
+// message, a tip and an action tip; made once for the process.
+inline const ScenarioPtr& SampleScenario() {
+  static const ScenarioPtr scenario = [] {
+    auto step = std::make_shared<Sc::ScenarioTaskStepSettings>();
+    step->DescriptionKey = "Step";
+    step->ShowInPopup = true;
+    auto task = std::make_shared<Sc::ScenarioTaskSettings>();
+    task->DescriptionKey = "Task";
+    task->ShowInPopup = true;
+    task->Steps = {step};
+    auto settings = std::make_shared<Sc::ScenarioSettings>();
+    settings->Tasks = {task};
+    return std::make_shared<Sc::Scenario>(settings);
+  }();
+  return scenario;
+}
+inline const StepPtr& SampleStep() {
+  static const StepPtr step = [] {
+    auto s = std::make_shared<Sc::ScenarioTaskStepSettings>();
+    s->Message = {{"Title", "Message"}};
+    s->Tip = {Sc::Tip{}};
+    s->Tip[0].Description = "Tip";
+    s->ActionTip = {Sc::ActionTip{}};
+    s->ActionTip[0].Description = "Action";
+    return s;
+  }();
+  return step;
+}
+
+inline void Kill(Tw::TweenPtr& tween) {
+  if (auto t = std::move(tween)) t->Kill();
+}
+
+}  // namespace Torvane::Quarn::View::Toast::TutorialBattleViewsHelpers
