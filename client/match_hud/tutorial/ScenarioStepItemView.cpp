@@ -25,4 +25,7 @@ void ScenarioStepItemView::OnBind() {
   if (icon != nullptr) icon->Object().SetActive(step->Status() != nullptr && step->Status()->Get() == StepStatus::Completed);
 }
 
+ScenarioStepItemView::ScenarioStepItemView() = default;
+ScenarioStepItemView::~ScenarioStepItemView() = default;
+
 }  // namespace Torvane::Quarn::View::Toast

@@ -10,6 +10,8 @@ namespace Torvane::Quarn::View::Toast {
 // icon: the check mark.
 class ScenarioStepItemView final : public Common::Quarn::Bind::BindableMono<Sc::IScenarioTasksStepHandler*> {
  public:
+  ScenarioStepItemView();
+  ~ScenarioStepItemView() override;
   TORVANE_VIEW_LINKS(TORVANE_SCENARIO_STEP_ITEM_VIEW_LINKS)
 
   Core::View::ViewModel SampleModel() const override;

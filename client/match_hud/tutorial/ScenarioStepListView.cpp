@@ -11,4 +11,7 @@ ViewModel ScenarioStepListView::SampleModel() const {
   return ViewModel(std::make_shared<Common::DataKeepers::ObsList<Sc::IScenarioTasksStepHandler*>>());
 }
 
+ScenarioStepListView::ScenarioStepListView() = default;
+ScenarioStepListView::~ScenarioStepListView() = default;
+
 }  // namespace Torvane::Quarn::View::Toast

@@ -8,6 +8,8 @@ namespace Torvane::Quarn::View::Toast {
 
 class ScenarioStepListView final : public Common::Quarn::Bind::ObsListAdapter<Sc::IScenarioTasksStepHandler*, ScenarioStepItemView> {
  public:
+  ScenarioStepListView();
+  ~ScenarioStepListView() override;
   Core::View::ViewModel SampleModel() const override;
   void MissingReferences(std::vector<std::string>& out) const override { Require(Holder, "Holder", out); }
 };

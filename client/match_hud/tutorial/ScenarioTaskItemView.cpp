@@ -27,4 +27,7 @@ void ScenarioTaskItemView::OnBind() {
   if (icon != nullptr) icon->Object().SetActive(task->IsComplete());
 }
 
+ScenarioTaskItemView::ScenarioTaskItemView() = default;
+ScenarioTaskItemView::~ScenarioTaskItemView() = default;
+
 }  // namespace Torvane::Quarn::View::Toast

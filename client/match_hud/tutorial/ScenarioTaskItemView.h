@@ -12,6 +12,8 @@ namespace Torvane::Quarn::View::Toast {
 // icon: the check mark.
 class ScenarioTaskItemView final : public Common::Quarn::Bind::BindableMono<Sc::ScenarioTask*> {
  public:
+  ScenarioTaskItemView();
+  ~ScenarioTaskItemView() override;
   TORVANE_VIEW_LINKS(TORVANE_SCENARIO_TASK_ITEM_VIEW_LINKS)
 
   Core::View::ViewModel SampleModel() const override;

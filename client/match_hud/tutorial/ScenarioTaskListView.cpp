@@ -11,4 +11,7 @@ ViewModel ScenarioTaskListView::SampleModel() const {
   return ViewModel(std::make_shared<Common::DataKeepers::ObsList<Sc::ScenarioTask*>>());
 }
 
+ScenarioTaskListView::ScenarioTaskListView() = default;
+ScenarioTaskListView::~ScenarioTaskListView() = default;
+
 }  // namespace Torvane::Quarn::View::Toast

@@ -8,6 +8,8 @@ namespace Torvane::Quarn::View::Toast {
 
 class ScenarioTaskListView final : public Common::Quarn::Bind::ObsListAdapter<Sc::ScenarioTask*, ScenarioTaskItemView> {
  public:
+  ScenarioTaskListView();
+  ~ScenarioTaskListView() override;
   Core::View::ViewModel SampleModel() const override;
   void MissingReferences(std::vector<std::string>& out) const override { Require(Holder, "Holder", out); }
 };

@@ -22,4 +22,7 @@ bool TintTouchView::IsRaycastLocationValid(Platform::Vector2 screenPoint) const 
   return true;
 }
 
+TintTouchView::TintTouchView() = default;
+TintTouchView::~TintTouchView() = default;
+
 }  // namespace Torvane::Quarn::View::Toast

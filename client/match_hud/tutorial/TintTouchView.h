@@ -8,6 +8,8 @@ namespace Torvane::Quarn::View::Toast {
 // a touch only outside all of them; without one it catches every touch.
 class TintTouchView final : public Platform::Component, public Platform::UI::RaycastFilter {
  public:
+  TintTouchView();
+  ~TintTouchView() override;
   std::shared_ptr<std::vector<Platform::Rect>> rects;
 
   void SetAvailableTouchZone(std::vector<Platform::Rect> zone);

@@ -59,4 +59,7 @@ void TutorialBattleActionTipView::OnUnbind() {
   TutorialPopupBase::OnUnbind();
 }
 
+TutorialBattleActionTipView::TutorialBattleActionTipView() = default;
+TutorialBattleActionTipView::~TutorialBattleActionTipView() = default;
+
 }  // namespace Torvane::Quarn::View::Toast

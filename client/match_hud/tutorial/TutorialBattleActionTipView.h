@@ -11,6 +11,8 @@ namespace Torvane::Quarn::View::Toast {
   L(Platform::UI::Image, bubbleBodyImage)
 class TutorialBattleActionTipView final : public TutorialPopupBase<StepPtr> {
  public:
+  TutorialBattleActionTipView();
+  ~TutorialBattleActionTipView() override;
   TORVANE_VIEW_LINKS(TORVANE_TUTORIAL_BATTLE_ACTION_TIP_VIEW_LINKS)
   const Sc::ActionTip* tip = nullptr;
   int currentIndex = 0;

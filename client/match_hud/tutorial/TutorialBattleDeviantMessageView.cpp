@@ -30,4 +30,7 @@ void TutorialBattleDeviantMessageView::OnStartBind() {
   BindClick(actionButton, [] { Bth::HideView(ViewType::Tutor_TutorialBattleDeviantMessageView); });
 }
 
+TutorialBattleDeviantMessageView::TutorialBattleDeviantMessageView() = default;
+TutorialBattleDeviantMessageView::~TutorialBattleDeviantMessageView() = default;
+
 }  // namespace Torvane::Quarn::View::Toast

@@ -10,6 +10,8 @@ namespace Torvane::Quarn::View::Toast {
   L(Platform::UI::Button, actionButton)
 class TutorialBattleDeviantMessageView final : public TutorialPopupBase<std::shared_ptr<Sc::Message>> {
  public:
+  TutorialBattleDeviantMessageView();
+  ~TutorialBattleDeviantMessageView() override;
   TORVANE_VIEW_LINKS(TORVANE_TUTORIAL_BATTLE_DEVIANT_MESSAGE_VIEW_LINKS)
 
   Core::View::ViewModel SampleModel() const override;

@@ -66,4 +66,7 @@ void TutorialBattleFingerView::Update() {
   tutorialFinger->SetPosition({at.x, at.y, 0});
 }
 
+TutorialBattleFingerView::TutorialBattleFingerView() = default;
+TutorialBattleFingerView::~TutorialBattleFingerView() = default;
+
 }  // namespace Torvane::Quarn::View::Toast

@@ -9,6 +9,8 @@ namespace Torvane::Quarn::View::Toast {
   L(Platform::Transform, tutorialFinger)
 class TutorialBattleFingerView final : public Common::Quarn::Bind::BindableMono<ScenarioPtr> {
  public:
+  TutorialBattleFingerView();
+  ~TutorialBattleFingerView() override;
   TORVANE_VIEW_LINKS(TORVANE_TUTORIAL_BATTLE_FINGER_VIEW_LINKS)
   StepPtr settings;  // the step whose finger is shown
 

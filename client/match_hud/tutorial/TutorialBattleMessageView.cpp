@@ -56,4 +56,7 @@ void TutorialBattleMessageView::OnUnbind() {
   TutorialPopupBase::OnUnbind();
 }
 
+TutorialBattleMessageView::TutorialBattleMessageView() = default;
+TutorialBattleMessageView::~TutorialBattleMessageView() = default;
+
 }  // namespace Torvane::Quarn::View::Toast

@@ -11,6 +11,8 @@ namespace Torvane::Quarn::View::Toast {
   L(Platform::UI::Button, actionButton)
 class TutorialBattleMessageView final : public TutorialPopupBase<StepPtr> {
  public:
+  TutorialBattleMessageView();
+  ~TutorialBattleMessageView() override;
   TORVANE_VIEW_LINKS(TORVANE_TUTORIAL_BATTLE_MESSAGE_VIEW_LINKS)
   float textTweenDuration = 2;
   int currentIndexMessage = 0;

@@ -54,4 +54,7 @@ void TutorialBattleNotificationView::OnBind() {
   });
 }
 
+TutorialBattleNotificationView::TutorialBattleNotificationView() = default;
+TutorialBattleNotificationView::~TutorialBattleNotificationView() = default;
+
 }  // namespace Torvane::Quarn::View::Toast

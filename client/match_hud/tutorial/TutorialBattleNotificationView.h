@@ -13,6 +13,8 @@ namespace Torvane::Quarn::View::Toast {
   L(Platform::UI::Label, currentQuest)
 class TutorialBattleNotificationView final : public Common::Quarn::Bind::BindableMono<ScenarioPtr> {
  public:
+  TutorialBattleNotificationView();
+  ~TutorialBattleNotificationView() override;
   TORVANE_VIEW_LINKS(TORVANE_TUTORIAL_BATTLE_NOTIFICATION_VIEW_LINKS)
   std::vector<StepPtr> listStartedQuest;  // emptied at bind, otherwise not used
 

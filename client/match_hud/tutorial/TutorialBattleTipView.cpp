@@ -95,4 +95,7 @@ void TutorialBattleTipView::OnUnbind() {
   TutorialPopupBase::OnUnbind();
 }
 
+TutorialBattleTipView::TutorialBattleTipView() = default;
+TutorialBattleTipView::~TutorialBattleTipView() = default;
+
 }  // namespace Torvane::Quarn::View::Toast

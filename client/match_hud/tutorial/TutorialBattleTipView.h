@@ -14,6 +14,8 @@ namespace Torvane::Quarn::View::Toast {
 // both uses, so they stay out of the list.
 class TutorialBattleTipView final : public TutorialPopupBase<StepPtr> {
  public:
+  TutorialBattleTipView();
+  ~TutorialBattleTipView() override;
   TORVANE_VIEW_LINKS(TORVANE_TUTORIAL_BATTLE_TIP_VIEW_LINKS)
   Platform::UI::Image* bubbleBodyImage = nullptr;
   Platform::UI::Image* bubbleTriangleImage = nullptr;

@@ -59,4 +59,7 @@ void TutorialBattleView::OnBind() {
   });
 }
 
+TutorialBattleView::TutorialBattleView() = default;
+TutorialBattleView::~TutorialBattleView() = default;
+
 }  // namespace Torvane::Quarn::View::Toast

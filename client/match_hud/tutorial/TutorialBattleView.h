@@ -12,6 +12,8 @@ namespace Torvane::Quarn::View::Toast {
   L(Quarn::View::Toast::TutorialBattleFingerView, tutorialFinger)
 class TutorialBattleView final : public Common::Quarn::Bind::BindableMono<ScenarioPtr> {
  public:
+  TutorialBattleView();
+  ~TutorialBattleView() override;
   TORVANE_VIEW_LINKS(TORVANE_TUTORIAL_BATTLE_VIEW_LINKS)
   StepPtr currentTaskStepSettings;  // not used
 

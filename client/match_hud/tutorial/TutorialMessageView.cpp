@@ -61,4 +61,7 @@ void TutorialMessageView::OnUnbind() {
   if (text != nullptr) text->SetText("");
 }
 
+TutorialMessageView::TutorialMessageView() = default;
+TutorialMessageView::~TutorialMessageView() = default;
+
 }  // namespace Torvane::Quarn::View::Toast

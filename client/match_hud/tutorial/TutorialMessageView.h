@@ -13,6 +13,8 @@ namespace Torvane::Quarn::View::Toast {
   L(Platform::UI::Button, button)
 class TutorialMessageView final : public Common::Quarn::Bind::BindableMono<MessageDialogPtr> {
  public:
+  TutorialMessageView();
+  ~TutorialMessageView() override;
   TORVANE_VIEW_LINKS(TORVANE_TUTORIAL_MESSAGE_VIEW_LINKS)
   float textTweenDuration = 2;
   Platform::Tweening::TweenPtr textOutputSequence;

@@ -26,4 +26,7 @@ void TutorialScenarioInfoView::OnBind() {
   BindBindable(tasks, scenarioTaskListView);
 }
 
+TutorialScenarioInfoView::TutorialScenarioInfoView() = default;
+TutorialScenarioInfoView::~TutorialScenarioInfoView() = default;
+
 }  // namespace Torvane::Quarn::View::Toast

@@ -12,6 +12,8 @@ namespace Torvane::Quarn::View::Toast {
 // title: not used.
 class TutorialScenarioInfoView final : public Common::Quarn::Bind::BindableMono<ScenarioPtr> {
  public:
+  TutorialScenarioInfoView();
+  ~TutorialScenarioInfoView() override;
   TORVANE_VIEW_LINKS(TORVANE_TUTORIAL_SCENARIO_INFO_VIEW_LINKS)
 
   Core::View::ViewModel SampleModel() const override;

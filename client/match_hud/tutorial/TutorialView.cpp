@@ -181,4 +181,7 @@ void TutorialView::OnClick(const std::string& label) {
   if (hit) adapter->OnStageAction();
 }
 
+TutorialView::TutorialView() = default;
+TutorialView::~TutorialView() = default;
+
 }  // namespace Torvane::Quarn::View::Toast

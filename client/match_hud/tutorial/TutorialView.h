@@ -19,6 +19,8 @@ namespace Torvane::Quarn::View::Toast {
   L(Platform::UI::Image, tint)
 class TutorialView final : public Common::Quarn::Bind::BindableMono<TutorialFlowPtr> {
  public:
+  TutorialView();
+  ~TutorialView() override;
   TORVANE_VIEW_LINKS(TORVANE_TUTORIAL_VIEW_LINKS)
   float maskScaleKof = 0.2f;
   std::vector<Platform::Rect> tutorRects;
