@@ -1,38 +1,36 @@
 #pragma once
-// The stored forms of the speech bubbles and their layers.
+// The stored forms of the speech bubbles and their layers. A bubble's record stores the links
+// both bubbles share, the timings, then its own links.
 #include "match_hud/HudData.h"
 #include "match_hud/overlays/BubbleViews.h"
 #include "match_hud/overlays/CityMessageView.h"
 #include "match_hud/overlays/CityMessagesViews.h"
 #include "match_hud/overlays/EmojiView.h"
 #include "match_hud/overlays/UnitEmojiViews.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::Ui::Data {
 
 #define TORVANE_BUBBLE_FIELD(Name) v.Field(#Name, &Self::Name)
 
-template <class D, class V>
-class BubbleViewRecord : public T::ComponentRecord<D, V> {
+template <class D, class View>
+class BubbleViewRecord : public T::ComponentRecord<D, View> {
  public:
-  Ref labelMessage, labelHolder;
+  TORVANE_RECORD_LINKS(BubbleViewRecord, TORVANE_BUBBLE_VIEW_LINKS)
   float durationShow = 1;
   float shiftyY = 1;
   float durationScale = 0.3f;
   float durationMove = 1;
-  void ApplyBubble(V& c) const {
+  void ApplyBubble(View& c) const {
     c.durationShow = durationShow;
     c.shiftyY = shiftyY;
     c.durationScale = durationScale;
     c.durationMove = durationMove;
   }
-  void ConnectBubble(V& c, const T::TemplateLinks& l) const {
-    c.labelMessage = Linked<Platform::UI::Label>(l, labelMessage);
-    c.labelHolder = LinkedObject(l, labelHolder);
-  }
+  void ConnectBubble(View& c, const T::TemplateLinks& l) const { ConnectLinks(c, l); }
   template <class Self, class F>
   static void ReflectBubble(F& v) {
-    TORVANE_BUBBLE_FIELD(labelMessage);
-    TORVANE_BUBBLE_FIELD(labelHolder);
+    ReflectLinks(v);
     TORVANE_BUBBLE_FIELD(durationShow);
     TORVANE_BUBBLE_FIELD(shiftyY);
     TORVANE_BUBBLE_FIELD(durationScale);
@@ -43,16 +41,16 @@ class BubbleViewRecord : public T::ComponentRecord<D, V> {
 class EmojiViewRecord : public BubbleViewRecord<EmojiViewRecord, EmojiView> {
  public:
   using Self = EmojiViewRecord;
-  Ref emojiImage;
+  TORVANE_RECORD_LINKS(EmojiViewRecord, TORVANE_EMOJI_VIEW_LINKS)
   void Apply(EmojiView& c) const { ApplyBubble(c); }
   void Connect(EmojiView& c, const T::TemplateLinks& l) const {
     ConnectBubble(c, l);
-    c.emojiImage = Linked<Platform::UI::Image>(l, emojiImage);
+    ConnectLinks(c, l);
   }
   template <class V>
   static void Reflect(V& v) {
     ReflectBubble<Self>(v);
-    TORVANE_BUBBLE_FIELD(emojiImage);
+    ReflectLinks(v);
   }
 };
 TORVANE_RECORD(EmojiViewRecord, T::ComponentData, "Torvane.Quarn.View.Emoji.EmojiViewData", "Torvane.Client");
@@ -60,18 +58,16 @@ TORVANE_RECORD(EmojiViewRecord, T::ComponentData, "Torvane.Quarn.View.Emoji.Emoj
 class CityMessageViewRecord : public BubbleViewRecord<CityMessageViewRecord, CityMessageView> {
  public:
   using Self = CityMessageViewRecord;
-  Ref labelValue, iconImage;
+  TORVANE_RECORD_LINKS(CityMessageViewRecord, TORVANE_CITY_MESSAGE_VIEW_LINKS)
   void Apply(CityMessageView& c) const { ApplyBubble(c); }
   void Connect(CityMessageView& c, const T::TemplateLinks& l) const {
     ConnectBubble(c, l);
-    c.labelValue = Linked<Platform::UI::Label>(l, labelValue);
-    c.iconImage = Linked<Platform::UI::Image>(l, iconImage);
+    ConnectLinks(c, l);
   }
   template <class V>
   static void Reflect(V& v) {
     ReflectBubble<Self>(v);
-    TORVANE_BUBBLE_FIELD(labelValue);
-    TORVANE_BUBBLE_FIELD(iconImage);
+    ReflectLinks(v);
   }
 };
 TORVANE_RECORD(CityMessageViewRecord, T::ComponentData, "Torvane.Quarn.View.Emoji.CityMessageViewData", "Torvane.Client");

@@ -22,9 +22,8 @@ namespace Torvane::Quarn::Game::Ui {
 using BubbleViewsHelpers::Place;
 
 void CityMessageView::MissingReferences(std::vector<std::string>& out) const {
-  Require(labelMessage, "labelMessage", out);
-  Require(labelValue, "labelValue", out);
-  Require(labelHolder, "labelHolder", out);
+  BubbleView::MissingLinks(out);
+  MissingLinks(out);
 }
 
 void CityMessageView::OnBind() {

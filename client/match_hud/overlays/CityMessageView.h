@@ -4,10 +4,12 @@
 
 namespace Torvane::Quarn::Game::Ui {
 
+#define TORVANE_CITY_MESSAGE_VIEW_LINKS(L)                         \
+  L(Platform::UI::Label, labelValue)                               \
+  L(Platform::Templates::Optional<Platform::UI::Image>, iconImage)
 class CityMessageView final : public BubbleView<CityMessageViewData> {
  public:
-  Platform::UI::Label* labelValue = nullptr;
-  Platform::UI::Image* iconImage = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_CITY_MESSAGE_VIEW_LINKS)
   std::optional<Platform::Vector2> Where() const override;
   Core::View::ViewModel SampleModel() const override { return Core::View::ViewModel(std::make_shared<CityMessageViewData>()); }
   void MissingReferences(std::vector<std::string>& out) const override;

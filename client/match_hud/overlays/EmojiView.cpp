@@ -22,9 +22,8 @@ namespace Torvane::Quarn::Game::Ui {
 using BubbleViewsHelpers::Place;
 
 void EmojiView::MissingReferences(std::vector<std::string>& out) const {
-  Require(labelMessage, "labelMessage", out);
-  Require(labelHolder, "labelHolder", out);
-  Require(emojiImage, "emojiImage", out);
+  BubbleView::MissingLinks(out);
+  MissingLinks(out);
 }
 
 void EmojiView::OnBind() {

@@ -28,12 +28,7 @@ using BattleResultsHelpers::Show;
 using BattleResultsHelpers::Warn;
 
 void BattleResultsScreenView::MissingReferences(std::vector<std::string>& out) const {
-  Require(scoresValueText, "scoresValueText", out);
-  Require(rewardsContainer, "rewardsContainer", out);
-  Require(backToBaseButton, "backToBaseButton", out);
-  Require(problemsWithRewardMessage, "problemsWithRewardMessage", out);
-  Require(battleRanksView, "battleRanksView", out);
-  Require(rewardsListView, "rewardsListView", out);
+  MissingLinks(out);
 }
 
 void BattleResultsScreenView::OnBind() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "match_hud/results/BattleResults.h"
 #include "match_hud/results/RewardsListView.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::Ui {
 class BattleRanksView;
@@ -9,16 +10,18 @@ class BattleRanksView;
 namespace Torvane::Quarn::Game::Ui {
 class RewardsListView;
 
+#define TORVANE_BATTLE_RESULTS_SCREEN_VIEW_LINKS(L)                            \
+  L(Platform::Templates::Optional<Platform::UI::Label>, headerText)            \
+  L(Platform::UI::Label, scoresValueText)                                      \
+  L(Platform::SceneObject, rewardsContainer)                                   \
+  L(Platform::UI::Button, backToBaseButton)                                    \
+  L(Platform::Templates::Optional<Platform::UI::Button>, saveAsyncStateButton) \
+  L(Platform::SceneObject, problemsWithRewardMessage)                          \
+  L(BattleRanksView, battleRanksView)                                          \
+  L(RewardsListView, rewardsListView)
 class BattleResultsScreenView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<BattleResult>> {
  public:
-  Platform::UI::Label* headerText = nullptr;
-  Platform::UI::Label* scoresValueText = nullptr;
-  Platform::SceneObject* rewardsContainer = nullptr;
-  Platform::UI::Button* backToBaseButton = nullptr;
-  Platform::UI::Button* saveAsyncStateButton = nullptr;
-  Platform::SceneObject* problemsWithRewardMessage = nullptr;
-  BattleRanksView* battleRanksView = nullptr;
-  RewardsListView* rewardsListView = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_BATTLE_RESULTS_SCREEN_VIEW_LINKS)
 
   const Common::DataKeepers::ObsList<std::shared_ptr<RewardItem>>& Rewards() const { return *rewards_; }
   void OnBackToBase();

@@ -41,11 +41,7 @@ Core::View::ViewModel BattleResultsTransitionScreenView::SampleModel() const {
 }
 
 void BattleResultsTransitionScreenView::MissingReferences(std::vector<std::string>& out) const {
-  Require(battleResultValue, "battleResultValue", out);
-  Require(defeatReason, "defeatReason", out);
-  Require(doneButton, "doneButton", out);
-  Require(waitingForResponseLocker, "waitingForResponseLocker", out);
-  Require(summaryScoresValue, "summaryScoresValue", out);
+  MissingLinks(out);
   for (std::size_t i = 0; i < rowValues.size(); ++i) {
     if (rowValues[i] == nullptr || rowScores[i] == nullptr) out.push_back("score row " + std::to_string(i));
   }

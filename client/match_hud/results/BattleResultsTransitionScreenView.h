@@ -1,24 +1,30 @@
 #pragma once
 #include "match_hud/results/BattleResults.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
+// rows: the score rows' objects, each holding a "Value" and a "Score" label.
+#define TORVANE_BATTLE_RESULTS_TRANSITION_SCREEN_VIEW_LINKS(L)                   \
+  L(Platform::UI::Label, battleResultValue)                                      \
+  L(Platform::UI::Label, defeatReason)                                           \
+  L(Platform::Templates::Optional<Platform::SceneObject>, winIcon)               \
+  L(Platform::Templates::Optional<Platform::SceneObject>, defeatIcon)            \
+  L(Platform::Templates::Optional<Platform::SceneObject>, endStepIcon)           \
+  L(Platform::Templates::Optional<Platform::UI::Button>, continueButton)         \
+  L(Platform::UI::Button, doneButton)                                            \
+  L(Platform::SceneObject, waitingForResponseLocker)                             \
+  L(Platform::Templates::Optional<Platform::UI::Label>, difficultyModifierValue) \
+  L(Platform::UI::Label, summaryScoresValue)                                     \
+  L(Platform::Templates::ListOf<Platform::SceneObject>, rows)
 class BattleResultsTransitionScreenView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<PlayerEndGame>> {
  public:
-  Platform::UI::Label* battleResultValue = nullptr;
-  Platform::UI::Label* defeatReason = nullptr;
-  Platform::SceneObject* winIcon = nullptr;
-  Platform::SceneObject* defeatIcon = nullptr;
-  Platform::SceneObject* endStepIcon = nullptr;
-  Platform::UI::Button* continueButton = nullptr;
-  Platform::UI::Button* doneButton = nullptr;
-  Platform::SceneObject* waitingForResponseLocker = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_BATTLE_RESULTS_TRANSITION_SCREEN_VIEW_LINKS)
   Platform::Color resultValuesColor{0.98f, 0.78f, 0.2f, 1};
   float responseWaitingLockTime = 5;
-  Platform::UI::Label* difficultyModifierValue = nullptr;
-  Platform::UI::Label* summaryScoresValue = nullptr;
   // Per score row (kills of units, of champions, buildings, technologies, exploration, cities,
-  // monuments, temples, eliminations, early finish): its count and its score.
+  // monuments, temples, eliminations, early finish): its count and its score, found in `rows`
+  // when connected.
   std::array<Platform::UI::Label*, 10> rowValues{};
   std::array<Platform::UI::Label*, 10> rowScores{};
 

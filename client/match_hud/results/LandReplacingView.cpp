@@ -21,12 +21,7 @@ Core::View::ViewModel LandReplacingView::SampleModel() const {
 }
 
 void LandReplacingView::MissingReferences(std::vector<std::string>& out) const {
-  Require(goldValue, "goldValue", out);
-  Require(resValue, "resValue", out);
-  Require(sizeMap, "sizeMap", out);
-  Require(positionLand, "positionLand", out);
-  Require(lockedImage, "lockedImage", out);
-  Require(replaceBtn, "replaceBtn", out);
+  MissingLinks(out);
 }
 
 void LandReplacingView::OnBind() {

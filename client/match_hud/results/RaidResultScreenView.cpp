@@ -30,10 +30,7 @@ void GoToMainMenu(const BattleResult& result) {
 Core::View::ViewModel RaidResultScreenView::SampleModel() const { return Core::View::ViewModel(std::make_shared<BattleResult>()); }
 
 void RaidResultScreenView::MissingReferences(std::vector<std::string>& out) const {
-  Require(okButton, "okButton", out);
-  Require(raidLootPanelListView, "raidLootPanelListView", out);
-  Require(recievedSacksValue, "recievedSacksValue", out);
-  Require(problemsWithRewardMessage, "problemsWithRewardMessage", out);
+  MissingLinks(out);
 }
 
 void RaidResultScreenView::OnBind() {

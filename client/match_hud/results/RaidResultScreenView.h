@@ -2,18 +2,21 @@
 #include "match_hud/results/RaidResults.h"
 #include "match_hud/results/RaidLootPanelListView.h"
 #include "match_hud/results/BattleResults.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::Ui {
 class RaidLootPanelListView;
 
+#define TORVANE_RAID_RESULT_SCREEN_VIEW_LINKS(L)                                    \
+  L(Platform::UI::Button, okButton)                                                 \
+  L(RaidLootPanelListView, raidLootPanelListView)                                   \
+  L(Platform::UI::Label, recievedSacksValue)                                        \
+  L(Platform::Templates::Optional<Platform::SceneObject>, lootContainersObject)     \
+  L(Platform::Templates::Optional<Platform::SceneObject>, totalLootContainerObject) \
+  L(Platform::SceneObject, problemsWithRewardMessage)
 class RaidResultScreenView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<BattleResult>> {
  public:
-  Platform::UI::Button* okButton = nullptr;
-  RaidLootPanelListView* raidLootPanelListView = nullptr;
-  Platform::UI::Label* recievedSacksValue = nullptr;
-  Platform::SceneObject* lootContainersObject = nullptr;
-  Platform::SceneObject* totalLootContainerObject = nullptr;
-  Platform::SceneObject* problemsWithRewardMessage = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_RAID_RESULT_SCREEN_VIEW_LINKS)
 
   const RaidSackList& Sacks() const { return *sacks_; }
   void OnOk();

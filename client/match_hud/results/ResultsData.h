@@ -13,12 +13,15 @@
 #include "match_hud/results/RaidLootPanelListView.h"
 #include "match_hud/results/RaidResultScreenView.h"
 #include "match_hud/BattleRanksView.h"
+#include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/generic/GenericViews.h"
 
 namespace Torvane::Quarn::Game::Ui::Data {
 
 #define TORVANE_RESULTS_FIELD(Name) v.Field(#Name, &Self::Name)
 
+// The rating box's view is the HUD's own (match_hud/BattleRanksView.h): its record stays by hand
+// until that view lists its links.
 class BattleRanksViewData : public T::ComponentRecord<BattleRanksViewData, BattleRanksView> {
  public:
   using Self = BattleRanksViewData;
@@ -41,25 +44,13 @@ class BattleResultsTransitionScreenViewData
     : public T::ComponentRecord<BattleResultsTransitionScreenViewData, BattleResultsTransitionScreenView> {
  public:
   using Self = BattleResultsTransitionScreenViewData;
-  Ref battleResultValue, defeatReason, winIcon, defeatIcon, endStepIcon, continueButton, doneButton, waitingForResponseLocker,
-      difficultyModifierValue, summaryScoresValue;
-  // The score rows' objects: each holds "Value" and "Score".
-  std::vector<Ref> rows;
+  TORVANE_RECORD_LINKS(BattleResultsTransitionScreenViewData, TORVANE_BATTLE_RESULTS_TRANSITION_SCREEN_VIEW_LINKS)
   float responseWaitingLockTime = 5;
   void Apply(BattleResultsTransitionScreenView& c) const { c.responseWaitingLockTime = responseWaitingLockTime; }
   void Connect(BattleResultsTransitionScreenView& c, const T::TemplateLinks& l) const {
-    c.battleResultValue = Linked<Platform::UI::Label>(l, battleResultValue);
-    c.defeatReason = Linked<Platform::UI::Label>(l, defeatReason);
-    c.winIcon = LinkedObject(l, winIcon);
-    c.defeatIcon = LinkedObject(l, defeatIcon);
-    c.endStepIcon = LinkedObject(l, endStepIcon);
-    c.continueButton = Linked<Platform::UI::Button>(l, continueButton);
-    c.doneButton = Linked<Platform::UI::Button>(l, doneButton);
-    c.waitingForResponseLocker = LinkedObject(l, waitingForResponseLocker);
-    c.difficultyModifierValue = Linked<Platform::UI::Label>(l, difficultyModifierValue);
-    c.summaryScoresValue = Linked<Platform::UI::Label>(l, summaryScoresValue);
-    for (std::size_t i = 0; i < rows.size() && i < c.rowValues.size(); ++i) {
-      auto* row = LinkedObject(l, rows[i]);
+    ConnectLinks(c, l);
+    for (std::size_t i = 0; i < c.rows.size() && i < c.rowValues.size(); ++i) {
+      auto* row = c.rows[i];
       if (row == nullptr) continue;
       for (int k = 0; k < row->GetTransform().ChildCount(); ++k) {
         auto& child = row->GetTransform().GetChild(k).Object();
@@ -70,117 +61,43 @@ class BattleResultsTransitionScreenViewData
   }
   template <class V>
   static void Reflect(V& v) {
-    TORVANE_RESULTS_FIELD(battleResultValue);
-    TORVANE_RESULTS_FIELD(defeatReason);
-    TORVANE_RESULTS_FIELD(winIcon);
-    TORVANE_RESULTS_FIELD(defeatIcon);
-    TORVANE_RESULTS_FIELD(endStepIcon);
-    TORVANE_RESULTS_FIELD(continueButton);
-    TORVANE_RESULTS_FIELD(doneButton);
-    TORVANE_RESULTS_FIELD(waitingForResponseLocker);
-    TORVANE_RESULTS_FIELD(difficultyModifierValue);
-    TORVANE_RESULTS_FIELD(summaryScoresValue);
-    TORVANE_RESULTS_FIELD(rows);
+    ReflectLinks(v);
     TORVANE_RESULTS_FIELD(responseWaitingLockTime);
   }
 };
 TORVANE_RECORD(BattleResultsTransitionScreenViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.BattleResultsTransitionScreenViewData",
                "Torvane.Client");
 
-class RewardRowViewData : public T::ComponentRecord<RewardRowViewData, RewardRowView> {
- public:
-  using Self = RewardRowViewData;
-  Ref icon, glyph, count, title;
-  void Connect(RewardRowView& c, const T::TemplateLinks& l) const {
-    c.icon = Linked<Platform::UI::Image>(l, icon);
-    c.glyph = Linked<Platform::UI::Label>(l, glyph);
-    c.count = Linked<Platform::UI::Label>(l, count);
-    c.title = Linked<Platform::UI::Label>(l, title);
-  }
-  template <class V>
-  static void Reflect(V& v) {
-    TORVANE_RESULTS_FIELD(icon);
-    TORVANE_RESULTS_FIELD(glyph);
-    TORVANE_RESULTS_FIELD(count);
-    TORVANE_RESULTS_FIELD(title);
-  }
-};
-TORVANE_RECORD(RewardRowViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.RewardRowViewData", "Torvane.Client");
+TORVANE_LINK_RECORD(RewardRowViewData, RewardRowView, TORVANE_REWARD_ROW_VIEW_LINKS, "Torvane.Quarn.Game.Ui.RewardRowViewData",
+                    "Torvane.Client");
 
 class RewardsListViewData : public Common::Quarn::Generic::ListViewRecord<RewardsListViewData, RewardsListView> {};
 TORVANE_RECORD(RewardsListViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.RewardsListViewData", "Torvane.Client");
 
-class BattleResultsScreenViewData : public T::ComponentRecord<BattleResultsScreenViewData, BattleResultsScreenView> {
- public:
-  using Self = BattleResultsScreenViewData;
-  Ref headerText, scoresValueText, rewardsContainer, backToBaseButton, saveAsyncStateButton, problemsWithRewardMessage,
-      battleRanksView, rewardsListView;
-  void Connect(BattleResultsScreenView& c, const T::TemplateLinks& l) const {
-    c.headerText = Linked<Platform::UI::Label>(l, headerText);
-    c.scoresValueText = Linked<Platform::UI::Label>(l, scoresValueText);
-    c.rewardsContainer = LinkedObject(l, rewardsContainer);
-    c.backToBaseButton = Linked<Platform::UI::Button>(l, backToBaseButton);
-    c.saveAsyncStateButton = Linked<Platform::UI::Button>(l, saveAsyncStateButton);
-    c.problemsWithRewardMessage = LinkedObject(l, problemsWithRewardMessage);
-    c.battleRanksView = Linked<BattleRanksView>(l, battleRanksView);
-    c.rewardsListView = Linked<RewardsListView>(l, rewardsListView);
-  }
-  template <class V>
-  static void Reflect(V& v) {
-    TORVANE_RESULTS_FIELD(headerText);
-    TORVANE_RESULTS_FIELD(scoresValueText);
-    TORVANE_RESULTS_FIELD(rewardsContainer);
-    TORVANE_RESULTS_FIELD(backToBaseButton);
-    TORVANE_RESULTS_FIELD(saveAsyncStateButton);
-    TORVANE_RESULTS_FIELD(problemsWithRewardMessage);
-    TORVANE_RESULTS_FIELD(battleRanksView);
-    TORVANE_RESULTS_FIELD(rewardsListView);
-  }
-};
-TORVANE_RECORD(BattleResultsScreenViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.BattleResultsScreenViewData", "Torvane.Client");
+TORVANE_LINK_RECORD(BattleResultsScreenViewData, BattleResultsScreenView, TORVANE_BATTLE_RESULTS_SCREEN_VIEW_LINKS,
+                    "Torvane.Quarn.Game.Ui.BattleResultsScreenViewData", "Torvane.Client");
 
 class RaidLootPanelItemViewData : public T::ComponentRecord<RaidLootPanelItemViewData, RaidLootPanelItemView> {
  public:
   using Self = RaidLootPanelItemViewData;
-  Ref item;
+  TORVANE_RECORD_LINKS(RaidLootPanelItemViewData, TORVANE_RAID_LOOT_PANEL_ITEM_VIEW_LINKS)
   T::StoredColor filledItem, emptyItem;
   void Apply(RaidLootPanelItemView& c) const {
     c.filledItem = filledItem.Get();
     c.emptyItem = emptyItem.Get();
   }
-  void Connect(RaidLootPanelItemView& c, const T::TemplateLinks& l) const { c.item = Linked<Platform::UI::Image>(l, item); }
+  void Connect(RaidLootPanelItemView& c, const T::TemplateLinks& l) const { ConnectLinks(c, l); }
   template <class V>
   static void Reflect(V& v) {
-    TORVANE_RESULTS_FIELD(item);
+    ReflectLinks(v);
     TORVANE_RESULTS_FIELD(filledItem);
     TORVANE_RESULTS_FIELD(emptyItem);
   }
 };
 TORVANE_RECORD(RaidLootPanelItemViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.RaidLootPanelItemViewData", "Torvane.Client");
 
-class LandReplacingViewData : public T::ComponentRecord<LandReplacingViewData, LandReplacingView> {
- public:
-  using Self = LandReplacingViewData;
-  Ref goldValue, resValue, sizeMap, positionLand, lockedImage, replaceBtn;
-  void Connect(LandReplacingView& c, const T::TemplateLinks& l) const {
-    c.goldValue = Linked<Platform::UI::Label>(l, goldValue);
-    c.resValue = Linked<Platform::UI::Label>(l, resValue);
-    c.sizeMap = Linked<Platform::UI::Label>(l, sizeMap);
-    c.positionLand = Linked<Platform::UI::Label>(l, positionLand);
-    c.lockedImage = LinkedObject(l, lockedImage);
-    c.replaceBtn = Linked<Platform::UI::Button>(l, replaceBtn);
-  }
-  template <class V>
-  static void Reflect(V& v) {
-    TORVANE_RESULTS_FIELD(goldValue);
-    TORVANE_RESULTS_FIELD(resValue);
-    TORVANE_RESULTS_FIELD(sizeMap);
-    TORVANE_RESULTS_FIELD(positionLand);
-    TORVANE_RESULTS_FIELD(lockedImage);
-    TORVANE_RESULTS_FIELD(replaceBtn);
-  }
-};
-TORVANE_RECORD(LandReplacingViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.LandReplacingViewData", "Torvane.Client");
+TORVANE_LINK_RECORD(LandReplacingViewData, LandReplacingView, TORVANE_LAND_REPLACING_VIEW_LINKS,
+                    "Torvane.Quarn.Game.Ui.LandReplacingViewData", "Torvane.Client");
 
 class LandsReplacingListScrollViewData : public Common::Quarn::Generic::ListViewRecord<LandsReplacingListScrollViewData, LandsReplacingListScrollView> {};
 TORVANE_RECORD(LandsReplacingListScrollViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.LandsReplacingListScrollViewData", "Torvane.Client");
@@ -188,29 +105,8 @@ TORVANE_RECORD(LandsReplacingListScrollViewData, T::ComponentData, "Torvane.Quar
 class RaidLootPanelListViewData : public Common::Quarn::Generic::ListViewRecord<RaidLootPanelListViewData, RaidLootPanelListView> {};
 TORVANE_RECORD(RaidLootPanelListViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.RaidLootPanelListViewData", "Torvane.Client");
 
-class RaidResultScreenViewData : public T::ComponentRecord<RaidResultScreenViewData, RaidResultScreenView> {
- public:
-  using Self = RaidResultScreenViewData;
-  Ref okButton, raidLootPanelListView, recievedSacksValue, lootContainersObject, totalLootContainerObject, problemsWithRewardMessage;
-  void Connect(RaidResultScreenView& c, const T::TemplateLinks& l) const {
-    c.okButton = Linked<Platform::UI::Button>(l, okButton);
-    c.raidLootPanelListView = Linked<RaidLootPanelListView>(l, raidLootPanelListView);
-    c.recievedSacksValue = Linked<Platform::UI::Label>(l, recievedSacksValue);
-    c.lootContainersObject = LinkedObject(l, lootContainersObject);
-    c.totalLootContainerObject = LinkedObject(l, totalLootContainerObject);
-    c.problemsWithRewardMessage = LinkedObject(l, problemsWithRewardMessage);
-  }
-  template <class V>
-  static void Reflect(V& v) {
-    TORVANE_RESULTS_FIELD(okButton);
-    TORVANE_RESULTS_FIELD(raidLootPanelListView);
-    TORVANE_RESULTS_FIELD(recievedSacksValue);
-    TORVANE_RESULTS_FIELD(lootContainersObject);
-    TORVANE_RESULTS_FIELD(totalLootContainerObject);
-    TORVANE_RESULTS_FIELD(problemsWithRewardMessage);
-  }
-};
-TORVANE_RECORD(RaidResultScreenViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.RaidResultScreenViewData", "Torvane.Client");
+TORVANE_LINK_RECORD(RaidResultScreenViewData, RaidResultScreenView, TORVANE_RAID_RESULT_SCREEN_VIEW_LINKS,
+                    "Torvane.Quarn.Game.Ui.RaidResultScreenViewData", "Torvane.Client");
 
 #undef TORVANE_RESULTS_FIELD
 

@@ -16,11 +16,7 @@ using Core::View::ViewLayer;
 using Core::View::ViewType;
 
 void ButtonTechInfoView::MissingReferences(std::vector<std::string>& out) const {
-  Require(elementButton, "elementButton", out);
-  Require(icon, "icon", out);
-  Require(tribeBelongingArea, "tribeBelongingArea", out);
-  Require(tribeIcon, "tribeIcon", out);
-  Require(elementName, "elementName", out);
+  MissingLinks(out);
 }
 
 void ButtonTechInfoView::OnBind() {

@@ -4,6 +4,7 @@
 #include <vector>
 #include "match_client/CorePlay.h"
 #include "match_hud/tech/TechDependentEntities.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
@@ -14,13 +15,15 @@ namespace Torvane::Quarn::Game::Ui {
 
 class IconsHolder;
 
+#define TORVANE_BUTTON_TECH_INFO_VIEW_LINKS(L) \
+  L(Platform::UI::Button, elementButton)       \
+  L(Platform::UI::Image, icon)                 \
+  L(Platform::SceneObject, tribeBelongingArea) \
+  L(Platform::UI::Image, tribeIcon)            \
+  L(Platform::UI::Label, elementName)
 class ButtonTechInfoView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<TechDependentEntity>> {
  public:
-  Platform::UI::Button* elementButton = nullptr;
-  Platform::UI::Image* icon = nullptr;
-  Platform::SceneObject* tribeBelongingArea = nullptr;
-  Platform::UI::Image* tribeIcon = nullptr;
-  Platform::UI::Label* elementName = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_BUTTON_TECH_INFO_VIEW_LINKS)
   // Set by the list's owner before it binds: the icon table and the match (its texts, its
   // navigation and the player's unit levels).
   const IconsHolder* iconsHolder = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include "match_hud/tech/TechTree.h"
 #include "match_hud/Rails.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::RailsBar {
 class RailsSkipUnitButton;
@@ -11,14 +12,18 @@ namespace Torvane::Quarn::Game::Ui {
 // The HUD button that opens the tree: slides out to the left when the planning phase ends (the
 // rails' end of planning, the user's own "round ended" status, a state other than planning)
 // and back when planning begins. The slide's time and distance are the skip button's.
+// animationTarget: what slides (none: nothing moves); configsRoot: that skip button (none: one
+// second and 200 units).
+#define TORVANE_TECH_TREE_BUTTON_VIEW_LINKS(L)                                 \
+  L(Platform::UI::Button, mainButton)                                          \
+  L(Platform::Templates::Optional<Platform::Transform>, animationTarget)       \
+  L(Platform::Templates::Optional<RailsBar::RailsSkipUnitButton>, configsRoot)
 class TechTreeButtonView final : public HudView {
  public:
-  Platform::UI::Button* mainButton = nullptr;
-  Platform::Transform* animationTarget = nullptr;
-  RailsBar::RailsSkipUnitButton* configsRoot = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_TECH_TREE_BUTTON_VIEW_LINKS)
   RailsBar::ElementSlide slide;
 
-  void MissingReferences(std::vector<std::string>& out) const override { Require(mainButton, "mainButton", out); }
+  void MissingReferences(std::vector<std::string>& out) const override { MissingLinks(out); }
 
  protected:
   void OnBind() override;

@@ -8,6 +8,7 @@
 #include "match_hud/tech/TechTreeElementView.h"
 #include "match_hud/tech/TechTreeView.h"
 #include "platform_templates/StoredValues.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_ui/PinchZoom.h"
 #include "match_hud/EconomyParametersView.h"
 #include "match_hud/RailsSkipUnitButton.h"
@@ -17,6 +18,7 @@ namespace Torvane::Quarn::Game::Ui::Data {
 
 #define TORVANE_TECH_FIELD(Name) v.Field(#Name, &Self::Name)
 
+// The scroll area's pinch zoom is an engine component, not a view: its record stays by hand.
 class PinchZoomData : public T::ComponentRecord<PinchZoomData, Platform::UI::PinchZoom> {
  public:
   using Self = PinchZoomData;
@@ -36,35 +38,13 @@ class PinchZoomData : public T::ComponentRecord<PinchZoomData, Platform::UI::Pin
 };
 TORVANE_RECORD(PinchZoomData, T::ComponentData, "Torvane.Quarn.Game.Ui.PinchZoomData", "Torvane.Client");
 
-class TechTreeElementViewData : public T::ComponentRecord<TechTreeElementViewData, TechTreeElementView> {
- public:
-  using Self = TechTreeElementViewData;
-  Ref techInfoButton, icon, background, labelValue, labelFrame, metaLockMark;
-  void Connect(TechTreeElementView& c, const T::TemplateLinks& l) const {
-    c.techInfoButton = Linked<Platform::UI::Button>(l, techInfoButton);
-    c.icon = Linked<Platform::UI::Image>(l, icon);
-    c.background = Linked<Platform::UI::Image>(l, background);
-    c.labelValue = Linked<Platform::UI::Label>(l, labelValue);
-    c.labelFrame = Linked<Platform::UI::Image>(l, labelFrame);
-    c.metaLockMark = LinkedObject(l, metaLockMark);
-  }
-  template <class V>
-  static void Reflect(V& v) {
-    TORVANE_TECH_FIELD(techInfoButton);
-    TORVANE_TECH_FIELD(icon);
-    TORVANE_TECH_FIELD(background);
-    TORVANE_TECH_FIELD(labelValue);
-    TORVANE_TECH_FIELD(labelFrame);
-    TORVANE_TECH_FIELD(metaLockMark);
-  }
-};
-TORVANE_RECORD(TechTreeElementViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.TechTreeElementViewData", "Torvane.Client");
+TORVANE_LINK_RECORD(TechTreeElementViewData, TechTreeElementView, TORVANE_TECH_TREE_ELEMENT_VIEW_LINKS,
+                    "Torvane.Quarn.Game.Ui.TechTreeElementViewData", "Torvane.Client");
 
 class TechTreeViewData : public T::ComponentRecord<TechTreeViewData, TechTreeView> {
  public:
   using Self = TechTreeViewData;
-  Ref closeButton, root, settingsButton, economyParametersView, turnValue, inspirationButton, inspirationButtonIcon,
-      progressIndicator, pinchableScrollRect;
+  TORVANE_RECORD_LINKS(TechTreeViewData, TORVANE_TECH_TREE_VIEW_LINKS)
   std::string elementPrefab;
   float lineWidth = 10;
   float zoomValueOnStart = 1;
@@ -76,28 +56,12 @@ class TechTreeViewData : public T::ComponentRecord<TechTreeViewData, TechTreeVie
     c.openLineColor = openLineColor.Get();
   }
   void Connect(TechTreeView& c, const T::TemplateLinks& l) const {
-    c.closeButton = Linked<Platform::UI::Button>(l, closeButton);
-    c.root = Linked<Platform::UI::RectTransform>(l, root);
-    c.settingsButton = Linked<Platform::UI::Button>(l, settingsButton);
-    c.economyParametersView = Linked<EconomyParametersView>(l, economyParametersView);
-    c.turnValue = Linked<Platform::UI::Label>(l, turnValue);
-    c.inspirationButton = Linked<Platform::UI::Button>(l, inspirationButton);
-    c.inspirationButtonIcon = Linked<Platform::UI::Label>(l, inspirationButtonIcon);
-    c.progressIndicator = Linked<Platform::UI::Image>(l, progressIndicator);
-    c.pinchableScrollRect = Linked<Platform::UI::PinchZoom>(l, pinchableScrollRect);
+    ConnectLinks(c, l);
     if (!elementPrefab.empty()) c.elementPrefab = Common::Quarn::Generic::ItemTemplates().Load(elementPrefab);
   }
   template <class V>
   static void Reflect(V& v) {
-    TORVANE_TECH_FIELD(closeButton);
-    TORVANE_TECH_FIELD(root);
-    TORVANE_TECH_FIELD(settingsButton);
-    TORVANE_TECH_FIELD(economyParametersView);
-    TORVANE_TECH_FIELD(turnValue);
-    TORVANE_TECH_FIELD(inspirationButton);
-    TORVANE_TECH_FIELD(inspirationButtonIcon);
-    TORVANE_TECH_FIELD(progressIndicator);
-    TORVANE_TECH_FIELD(pinchableScrollRect);
+    ReflectLinks(v);
     TORVANE_TECH_FIELD(elementPrefab);
     TORVANE_TECH_FIELD(lineWidth);
     TORVANE_TECH_FIELD(zoomValueOnStart);
@@ -107,45 +71,11 @@ class TechTreeViewData : public T::ComponentRecord<TechTreeViewData, TechTreeVie
 };
 TORVANE_RECORD(TechTreeViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.TechTreeViewData", "Torvane.Client");
 
-class TechTreeButtonViewData : public T::ComponentRecord<TechTreeButtonViewData, TechTreeButtonView> {
- public:
-  using Self = TechTreeButtonViewData;
-  Ref mainButton, animationTarget, configsRoot;
-  void Connect(TechTreeButtonView& c, const T::TemplateLinks& l) const {
-    c.mainButton = Linked<Platform::UI::Button>(l, mainButton);
-    if (auto* o = LinkedObject(l, animationTarget)) c.animationTarget = &o->GetTransform();
-    c.configsRoot = Linked<RailsBar::RailsSkipUnitButton>(l, configsRoot);
-  }
-  template <class V>
-  static void Reflect(V& v) {
-    TORVANE_TECH_FIELD(mainButton);
-    TORVANE_TECH_FIELD(animationTarget);
-    TORVANE_TECH_FIELD(configsRoot);
-  }
-};
-TORVANE_RECORD(TechTreeButtonViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.TechTreeButtonViewData", "Torvane.Client");
+TORVANE_LINK_RECORD(TechTreeButtonViewData, TechTreeButtonView, TORVANE_TECH_TREE_BUTTON_VIEW_LINKS,
+                    "Torvane.Quarn.Game.Ui.TechTreeButtonViewData", "Torvane.Client");
 
-class ButtonTechInfoViewData : public T::ComponentRecord<ButtonTechInfoViewData, ButtonTechInfoView> {
- public:
-  using Self = ButtonTechInfoViewData;
-  Ref elementButton, icon, tribeBelongingArea, tribeIcon, elementName;
-  void Connect(ButtonTechInfoView& c, const T::TemplateLinks& l) const {
-    c.elementButton = Linked<Platform::UI::Button>(l, elementButton);
-    c.icon = Linked<Platform::UI::Image>(l, icon);
-    c.tribeBelongingArea = LinkedObject(l, tribeBelongingArea);
-    c.tribeIcon = Linked<Platform::UI::Image>(l, tribeIcon);
-    c.elementName = Linked<Platform::UI::Label>(l, elementName);
-  }
-  template <class V>
-  static void Reflect(V& v) {
-    TORVANE_TECH_FIELD(elementButton);
-    TORVANE_TECH_FIELD(icon);
-    TORVANE_TECH_FIELD(tribeBelongingArea);
-    TORVANE_TECH_FIELD(tribeIcon);
-    TORVANE_TECH_FIELD(elementName);
-  }
-};
-TORVANE_RECORD(ButtonTechInfoViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.ButtonTechInfoViewData", "Torvane.Client");
+TORVANE_LINK_RECORD(ButtonTechInfoViewData, ButtonTechInfoView, TORVANE_BUTTON_TECH_INFO_VIEW_LINKS,
+                    "Torvane.Quarn.Game.Ui.ButtonTechInfoViewData", "Torvane.Client");
 
 class ButtonTechInfoScrollViewData
     : public Common::Quarn::Generic::ListViewRecord<ButtonTechInfoScrollViewData, ButtonTechInfoScrollView> {};

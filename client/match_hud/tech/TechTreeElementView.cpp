@@ -46,11 +46,7 @@ Core::View::ViewModel TechTreeElementView::SampleModel() const {
 }
 
 void TechTreeElementView::MissingReferences(std::vector<std::string>& out) const {
-  Require(techInfoButton, "techInfoButton", out);
-  Require(icon, "icon", out);
-  Require(background, "background", out);
-  Require(labelValue, "labelValue", out);
-  Require(labelFrame, "labelFrame", out);
+  MissingLinks(out);
 }
 
 bool TechTreeElementView::OwnedByPlayer() const {

@@ -1,18 +1,21 @@
 #pragma once
 #include "match_hud/tech/TechTree.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
+// metaLockMark: the padlock shown instead of the icon while the meta game keeps the technology
+// locked, so the element does not read as a missing picture.
+#define TORVANE_TECH_TREE_ELEMENT_VIEW_LINKS(L)                         \
+  L(Platform::UI::Button, techInfoButton)                               \
+  L(Platform::UI::Image, icon)                                          \
+  L(Platform::UI::Image, background)                                    \
+  L(Platform::UI::Label, labelValue)                                    \
+  L(Platform::UI::Image, labelFrame)                                    \
+  L(Platform::Templates::Optional<Platform::SceneObject>, metaLockMark)
 class TechTreeElementView final : public Common::Quarn::Bind::BindableMono<TechnologySettingsPtr> {
  public:
-  Platform::UI::Button* techInfoButton = nullptr;
-  Platform::UI::Image* icon = nullptr;
-  Platform::UI::Image* background = nullptr;
-  Platform::UI::Label* labelValue = nullptr;
-  Platform::UI::Image* labelFrame = nullptr;
-  // The padlock shown instead of the icon while the meta game keeps the technology locked, so
-  // the element does not read as a missing picture.
-  Platform::SceneObject* metaLockMark = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_TECH_TREE_ELEMENT_VIEW_LINKS)
   Platform::Color activeHexBackground{0.85f, 0.6f, 0.15f, 1};
   Platform::Color openHexBackground{0.2f, 0.45f, 0.75f, 1};
   Platform::Color lockedHexBackground{0.22f, 0.24f, 0.3f, 1};

@@ -41,12 +41,7 @@ void Sound(const CorePlay& play, Core::Audio::SoundType sound) {
 }  // namespace
 
 void TechTreeView::MissingReferences(std::vector<std::string>& out) const {
-  Require(closeButton, "closeButton", out);
-  Require(root, "root", out);
-  Require(turnValue, "turnValue", out);
-  Require(economyParametersView, "economyParametersView", out);
-  Require(inspirationButton, "inspirationButton", out);
-  Require(progressIndicator, "progressIndicator", out);
+  MissingLinks(out);
   if (elementPrefab == nullptr) out.push_back("elementPrefab");
 }
 

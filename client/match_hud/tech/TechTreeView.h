@@ -1,6 +1,7 @@
 #pragma once
 #include "match_hud/tech/TechTree.h"
 #include "match_hud/tech/TechTreeElementView.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::Ui {
 class EconomyParametersView;
@@ -9,18 +10,20 @@ class EconomyParametersView;
 namespace Torvane::Quarn::Game::Ui {
 class TechTreeElementView;
 
+#define TORVANE_TECH_TREE_VIEW_LINKS(L)                                          \
+  L(Platform::UI::Button, closeButton)                                           \
+  L(Platform::UI::RectTransform, root)                                           \
+  L(Platform::Templates::Optional<Platform::UI::Button>, settingsButton)         \
+  L(EconomyParametersView, economyParametersView)                                \
+  L(Platform::UI::Label, turnValue)                                              \
+  L(Platform::UI::Button, inspirationButton)                                     \
+  L(Platform::Templates::Optional<Platform::UI::Label>, inspirationButtonIcon)   \
+  L(Platform::UI::Image, progressIndicator)                                      \
+  L(Platform::Templates::Optional<Platform::UI::PinchZoom>, pinchableScrollRect)
 class TechTreeView final : public Common::Quarn::Bind::BindableMono<TechnologyEnum> {
  public:
-  Platform::UI::Button* closeButton = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_TECH_TREE_VIEW_LINKS)
   Common::Quarn::Api::Pools::ViewTemplate elementPrefab;
-  Platform::UI::RectTransform* root = nullptr;
-  Platform::UI::Button* settingsButton = nullptr;
-  EconomyParametersView* economyParametersView = nullptr;
-  Platform::UI::Label* turnValue = nullptr;
-  Platform::UI::Button* inspirationButton = nullptr;
-  Platform::UI::Label* inspirationButtonIcon = nullptr;
-  Platform::UI::Image* progressIndicator = nullptr;
-  Platform::UI::PinchZoom* pinchableScrollRect = nullptr;
   Platform::UI::SpriteRef availableElementLine;
   Platform::UI::SpriteRef unavailableElementLine;
   float lineWidth = 10;

@@ -32,8 +32,7 @@ Core::View::ViewModel DisconnectView::SampleModel() const {
 }
 
 void DisconnectView::MissingReferences(std::vector<std::string>& out) const {
-  Require(icon, "icon", out);
-  Require(reconnectButton, "reconnectButton", out);
+  MissingLinks(out);
 }
 
 void DisconnectView::OnBind() {

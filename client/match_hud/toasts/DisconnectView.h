@@ -1,13 +1,16 @@
 #pragma once
 #include "match_hud/toasts/Toasts.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
+#define TORVANE_DISCONNECT_VIEW_LINKS(L)                       \
+  L(Platform::Templates::Optional<Platform::UI::Label>, label) \
+  L(Platform::UI::Image, icon)                                 \
+  L(Platform::UI::Button, reconnectButton)
 class DisconnectView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<RoomLobby::ConnectionTracker>> {
  public:
-  Platform::UI::Label* label = nullptr;
-  Platform::UI::Image* icon = nullptr;
-  Platform::UI::Button* reconnectButton = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_DISCONNECT_VIEW_LINKS)
   float fadeDuration = 1;
   float minFade = 0.5f;
 

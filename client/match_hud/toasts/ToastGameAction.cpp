@@ -28,9 +28,7 @@ Core::View::ViewModel ToastGameAction::SampleModel() const {
 }
 
 void ToastGameAction::MissingReferences(std::vector<std::string>& out) const {
-  Require(labelMsg, "labelMsg", out);
-  Require(labelValue, "labelValue", out);
-  Require(labelHolder, "labelHolder", out);
+  MissingLinks(out);
 }
 
 void ToastGameAction::OnBind() {

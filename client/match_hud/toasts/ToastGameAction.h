@@ -1,13 +1,16 @@
 #pragma once
 #include "match_hud/toasts/Toasts.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
+#define TORVANE_TOAST_GAME_ACTION_LINKS(L) \
+  L(Platform::UI::Label, labelMsg)         \
+  L(Platform::UI::Label, labelValue)       \
+  L(Platform::SceneObject, labelHolder)
 class ToastGameAction final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<ToastGameActionData>> {
  public:
-  Platform::UI::Label* labelMsg = nullptr;
-  Platform::UI::Label* labelValue = nullptr;
-  Platform::SceneObject* labelHolder = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_TOAST_GAME_ACTION_LINKS)
   // How far the texts rise (local units), the scale in and out, the rise.
   float shiftyY = 1;
   float showDuration = 0.3f;

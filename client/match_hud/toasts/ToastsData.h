@@ -5,6 +5,7 @@
 #include "match_hud/toasts/DisconnectView.h"
 #include "match_hud/toasts/ToastGameAction.h"
 #include "match_hud/toasts/UnitToastsView.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::Ui::Data {
 
@@ -13,7 +14,7 @@ namespace Torvane::Quarn::Game::Ui::Data {
 class ToastGameActionViewData : public T::ComponentRecord<ToastGameActionViewData, ToastGameAction> {
  public:
   using Self = ToastGameActionViewData;
-  Ref labelMsg, labelValue, labelHolder;
+  TORVANE_RECORD_LINKS(ToastGameActionViewData, TORVANE_TOAST_GAME_ACTION_LINKS)
   float shiftyY = 1;
   float showDuration = 0.3f;
   float moveDuration = 1;
@@ -25,16 +26,10 @@ class ToastGameActionViewData : public T::ComponentRecord<ToastGameActionViewDat
     c.positiveColor = positiveColor.Get();
     c.negativeColor = negativeColor.Get();
   }
-  void Connect(ToastGameAction& c, const T::TemplateLinks& l) const {
-    c.labelMsg = Linked<Platform::UI::Label>(l, labelMsg);
-    c.labelValue = Linked<Platform::UI::Label>(l, labelValue);
-    c.labelHolder = LinkedObject(l, labelHolder);
-  }
+  void Connect(ToastGameAction& c, const T::TemplateLinks& l) const { ConnectLinks(c, l); }
   template <class V>
   static void Reflect(V& v) {
-    TORVANE_TOAST_FIELD(labelMsg);
-    TORVANE_TOAST_FIELD(labelValue);
-    TORVANE_TOAST_FIELD(labelHolder);
+    ReflectLinks(v);
     TORVANE_TOAST_FIELD(shiftyY);
     TORVANE_TOAST_FIELD(showDuration);
     TORVANE_TOAST_FIELD(moveDuration);
@@ -73,23 +68,17 @@ TORVANE_RECORD(UnitToastsViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.Unit
 class DisconnectViewData : public T::ComponentRecord<DisconnectViewData, DisconnectView> {
  public:
   using Self = DisconnectViewData;
-  Ref label, icon, reconnectButton;
+  TORVANE_RECORD_LINKS(DisconnectViewData, TORVANE_DISCONNECT_VIEW_LINKS)
   float fadeDuration = 1;
   float minFade = 0.5f;
   void Apply(DisconnectView& c) const {
     c.fadeDuration = fadeDuration;
     c.minFade = minFade;
   }
-  void Connect(DisconnectView& c, const T::TemplateLinks& l) const {
-    c.label = Linked<Platform::UI::Label>(l, label);
-    c.icon = Linked<Platform::UI::Image>(l, icon);
-    c.reconnectButton = Linked<Platform::UI::Button>(l, reconnectButton);
-  }
+  void Connect(DisconnectView& c, const T::TemplateLinks& l) const { ConnectLinks(c, l); }
   template <class V>
   static void Reflect(V& v) {
-    TORVANE_TOAST_FIELD(label);
-    TORVANE_TOAST_FIELD(icon);
-    TORVANE_TOAST_FIELD(reconnectButton);
+    ReflectLinks(v);
     TORVANE_TOAST_FIELD(fadeDuration);
     TORVANE_TOAST_FIELD(minFade);
   }
