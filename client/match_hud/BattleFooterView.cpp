@@ -40,11 +40,7 @@ void Show(Platform::SceneObject* o, bool shown) {
 }  // namespace
 
 void BattleFooterView::MissingReferences(std::vector<std::string>& out) const {
-  Require(nextUnitButton, "nextUnitButton", out);
-  Require(lostFreeUnitCountBadge, "lostFreeUnitCountBadge", out);
-  Require(lostFreeUnitCountText, "lostFreeUnitCountText", out);
-  Require(researchLabButton, "researchLabButton", out);
-  Require(researchLabButtonNotification, "researchLabButtonNotification", out);
+  MissingLinks(out);
 }
 
 void BattleFooterView::OnBind() {

@@ -1,5 +1,6 @@
 #pragma once
 #include "match_hud/Footer.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::Ui {
 class PhaseButtonView;
@@ -7,18 +8,20 @@ class PhaseButtonView;
 
 namespace Torvane::Quarn::Game::Ui {
 
+#define TORVANE_BATTLE_FOOTER_VIEW_LINKS(L)                                      \
+  L(Platform::Templates::Optional<Platform::SceneObject>, battleFooterContainer) \
+  L(Platform::Templates::Optional<Platform::SceneObject>, battleFooterOverlay)   \
+  L(Platform::UI::Button, nextUnitButton)                                        \
+  L(Platform::SceneObject, lostFreeUnitCountBadge)                               \
+  L(Platform::UI::Label, lostFreeUnitCountText)                                  \
+  L(Platform::UI::Button, researchLabButton)                                     \
+  L(Platform::SceneObject, researchLabButtonNotification)                        \
+  L(Platform::Templates::Optional<Platform::SceneObject>, phaseButton)
 class BattleFooterView final : public HudView {
  public:
   BattleFooterView();
   ~BattleFooterView() override;
-  Platform::SceneObject* battleFooterContainer = nullptr;
-  Platform::SceneObject* battleFooterOverlay = nullptr;
-  Platform::UI::Button* nextUnitButton = nullptr;
-  Platform::SceneObject* lostFreeUnitCountBadge = nullptr;
-  Platform::UI::Label* lostFreeUnitCountText = nullptr;
-  Platform::UI::Button* researchLabButton = nullptr;
-  Platform::SceneObject* researchLabButtonNotification = nullptr;
-  Platform::SceneObject* phaseButton = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_BATTLE_FOOTER_VIEW_LINKS)
   PhaseButtonView* phaseButtonView = nullptr;
   float phaseButtonAnimationTime = 0.3f;
 

@@ -27,8 +27,7 @@ using MatchClient::MapEventType;
 using TopBarHelpers::TopBarTweens;
 
 void EconomyParametersView::MissingReferences(std::vector<std::string>& out) const {
-  Require(coinsValue, "coinsValue", out);
-  Require(coinsPerTurnValue, "coinsPerTurnValue", out);
+  MissingLinks(out);
 }
 
 void EconomyParametersView::OnBind() {

@@ -1,18 +1,21 @@
 #pragma once
 #include "match_hud/TopBar.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
+#define TORVANE_ECONOMY_PARAMETERS_VIEW_LINKS(L)                           \
+  L(Platform::UI::Label, coinsValue)                                       \
+  L(Platform::Templates::Optional<Platform::UI::Image>, coinIcon)          \
+  L(Platform::UI::Label, coinsPerTurnValue)                                \
+  L(Platform::Templates::Optional<Platform::UI::Label>, summonTokensValue) \
+  L(Platform::Templates::Optional<Platform::UI::Image>, summonTokenIcon)   \
+  L(Platform::Templates::Optional<Platform::UI::Label>, killsValue)
 class EconomyParametersView final : public HudView {
  public:
   EconomyParametersView();
   ~EconomyParametersView() override;
-  Platform::UI::Label* coinsValue = nullptr;
-  Platform::UI::Image* coinIcon = nullptr;
-  Platform::UI::Label* coinsPerTurnValue = nullptr;
-  Platform::UI::Label* summonTokensValue = nullptr;
-  Platform::UI::Image* summonTokenIcon = nullptr;
-  Platform::UI::Label* killsValue = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_ECONOMY_PARAMETERS_VIEW_LINKS)
   float scaleMaxValue = 1.3f, scaleMinValue = 0.9f, scaleMaxDuration = 0.12f;
 
   int CurrentCoinsNumber() const { return currentCoinsNumber_.Get(); }

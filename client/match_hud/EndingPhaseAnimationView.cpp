@@ -26,9 +26,7 @@ using PhaseViewsHelpers::SetShown;
 using PhaseViewsHelpers::TweensFor;
 
 void EndingPhaseAnimationView::MissingReferences(std::vector<std::string>& out) const {
-  Require(overlayImage, "overlayImage", out);
-  Require(countDownLabel, "countDownLabel", out);
-  Require(endingLabel, "endingLabel", out);
+  MissingLinks(out);
 }
 
 void EndingPhaseAnimationView::OnBind() {

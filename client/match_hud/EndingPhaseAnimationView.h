@@ -1,17 +1,20 @@
 #pragma once
 #include "match_hud/PhaseViews.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
+#define TORVANE_ENDING_PHASE_ANIMATION_VIEW_LINKS(L) \
+  L(Platform::UI::Image, overlayImage)               \
+  L(Platform::UI::Label, countDownLabel)             \
+  L(Platform::UI::Label, endingLabel)
 class EndingPhaseAnimationView final : public HudView {
  public:
   EndingPhaseAnimationView();
   ~EndingPhaseAnimationView() override;
   float animationStartBeforeEndPhase = 3;
   EndingPhaseTimeConfig endingPhaseTimeConfig;
-  Platform::UI::Image* overlayImage = nullptr;
-  Platform::UI::Label* countDownLabel = nullptr;
-  Platform::UI::Label* endingLabel = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_ENDING_PHASE_ANIMATION_VIEW_LINKS)
   float scaleUpInSec = 0.5f;
   float scaleDownInSec = 0.5f;
   float delayBeforeEndLabelAppear = 0.5f;

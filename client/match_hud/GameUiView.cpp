@@ -44,10 +44,7 @@ using Core::View::ViewLayer;
 using Core::View::ViewType;
 
 void GameUiView::MissingReferences(std::vector<std::string>& out) const {
-  Require(turnValue, "turnValue", out);
-  Require(totalTurnsLabel, "totalTurnsLabel", out);
-  Require(phaseButtonView, "phaseButtonView", out);
-  Require(railsBar, "railsBar", out);
+  MissingLinks(out);
 }
 
 void GameUiView::OnBind() {

@@ -14,6 +14,7 @@
 #include "match_hud/PlayersStatusListView.h"
 #include "match_hud/units/DamageIndicator.h"
 #include "match_hud/units/UnitIndicators.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_tween/Tween.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Label.h"
@@ -38,56 +39,56 @@ class UnitWorldMenu;
 class CityMenuView;
 class SelectedUnitView;
 class SelectedObjectInfoView;
+class GameUiViewAnimationController;
+class PhaseLineTransitionView;
+class WorldMenu;
 
+// cityMenuView, selectedUnitView, selectedObjectInfoView: held, not bound (the actions bar and
+// the unit bar offer the same actions); techTreeButton opens the technology tree;
+// animationController, tokenRewards, raidLoot: the income bursts, summon tokens and raid loot sacks
+// that fly into their indicators; phaseLineView: the strip of phase marks that follows the match's
+// phases; worldMenu: the quick-harvest button over the selected tile; fpsView,
+// selectedDebugIndicator: the developer labels, which hide themselves for the whole match.
+#define TORVANE_GAME_UI_VIEW_LINKS(L)                                                   \
+  L(Platform::Templates::Optional<Platform::UI::Button>, settingsButton)                \
+  L(Platform::Templates::Optional<EndingPhaseAnimationView>, endingPhaseAnimationView)  \
+  L(Platform::Templates::Optional<EconomyParametersView>, economyParametersView)        \
+  L(Platform::Templates::Optional<PlayersStatusListView>, playersStatusListView)        \
+  L(Platform::Templates::Optional<Platform::SceneObject>, playersStatusListObject)      \
+  L(Platform::Templates::Optional<SwitchPhaseView>, switchPhaseView)                    \
+  L(Platform::UI::Label, turnValue)                                                     \
+  L(Platform::UI::Label, totalTurnsLabel)                                               \
+  L(Platform::Templates::Optional<Platform::UI::Button>, cheatGameButton)               \
+  L(Platform::Templates::Optional<Platform::UI::Button>, autoBattleWin)                 \
+  L(Platform::Templates::Optional<Platform::UI::Button>, autoBattleLose)                \
+  L(PhaseButtonView, phaseButtonView)                                                   \
+  L(RailsBar::RailsView, railsBar)                                                      \
+  L(Platform::Templates::Optional<TurnTimerView>, turnTimer)                            \
+  L(Platform::Templates::Optional<RailsBar::RailsSkipUnitButton>, railsSkipButton)      \
+  L(Platform::Templates::Optional<ChargesPerRound>, chargesPerRound)                    \
+  L(Platform::Templates::Optional<NotificationsView>, notificationsView)                \
+  L(Platform::Templates::Optional<BattleFooterView>, battleFooterView)                  \
+  L(Platform::Templates::Optional<ActionsBar::ActionsBarView>, actionsBarView)          \
+  L(Platform::Templates::Optional<UnitBarView>, unitBarView)                            \
+  L(Platform::Templates::Optional<CityIndicatorsView>, cityIndicatorsView)              \
+  L(Platform::Templates::Optional<CitiesLevelUpRewardNotifications>, cityNotifications) \
+  L(Platform::Templates::Optional<UnitWorldMenu>, unitWorldMenu)                        \
+  L(Platform::Templates::Optional<CityMenuView>, cityMenuView)                          \
+  L(Platform::Templates::Optional<SelectedUnitView>, selectedUnitView)                  \
+  L(Platform::Templates::Optional<SelectedObjectInfoView>, selectedObjectInfoView)      \
+  L(Platform::Templates::Optional<HudView>, techTreeButton)                             \
+  L(Platform::Templates::Optional<GameUiViewAnimationController>, animationController)  \
+  L(Platform::Templates::Optional<PhaseLineTransitionView>, phaseLineView)              \
+  L(Platform::Templates::Optional<TokenRewardAnimationView>, tokenRewards)              \
+  L(Platform::Templates::Optional<WorldMenu>, worldMenu)                                \
+  L(Platform::Templates::Optional<RaidLootRewardAnimationView>, raidLoot)               \
+  L(Platform::Templates::Optional<FpsView>, fpsView)                                    \
+  L(Platform::Templates::Optional<SelectedDebugIndicator>, selectedDebugIndicator)
 class GameUiView final : public HudView {
  public:
   GameUiView();
   ~GameUiView() override;
-  Platform::UI::Button* settingsButton = nullptr;
-  EndingPhaseAnimationView* endingPhaseAnimationView = nullptr;
-  EconomyParametersView* economyParametersView = nullptr;
-  PlayersStatusListView* playersStatusListView = nullptr;
-  Platform::SceneObject* playersStatusListObject = nullptr;
-  SwitchPhaseView* switchPhaseView = nullptr;
-  Platform::UI::Label* turnValue = nullptr;
-  Platform::UI::Label* totalTurnsLabel = nullptr;
-  Platform::UI::Button* cheatGameButton = nullptr;
-  Platform::UI::Button* autoBattleWin = nullptr;
-  Platform::UI::Button* autoBattleLose = nullptr;
-  PhaseButtonView* phaseButtonView = nullptr;
-  RailsBar::RailsView* railsBar = nullptr;
-  TurnTimerView* turnTimer = nullptr;
-  RailsBar::RailsSkipUnitButton* railsSkipButton = nullptr;
-  ChargesPerRound* chargesPerRound = nullptr;
-  NotificationsView* notificationsView = nullptr;
-  BattleFooterView* battleFooterView = nullptr;
-  ActionsBar::ActionsBarView* actionsBarView = nullptr;
-  UnitBarView* unitBarView = nullptr;
-  CityIndicatorsView* cityIndicatorsView = nullptr;
-  CitiesLevelUpRewardNotifications* cityNotifications = nullptr;
-  UnitWorldMenu* unitWorldMenu = nullptr;
-  // The radial city menu: held, not bound (the actions bar offers the same actions).
-  CityMenuView* cityMenuView = nullptr;
-  // The selected unit's panel: held, not bound (the unit bar is a match's unit panel).
-  SelectedUnitView* selectedUnitView = nullptr;
-  // The selected tile's, building's or city's panel: held, not bound (the actions bar offers
-  // the same actions).
-  SelectedObjectInfoView* selectedObjectInfoView = nullptr;
-  // The button that opens the technology tree.
-  HudView* techTreeButton = nullptr;
-  // The income bursts that fly into the economy bar.
-  class GameUiViewAnimationController* animationController = nullptr;
-  // The strip of phase marks that follows the match's phases.
-  class PhaseLineTransitionView* phaseLineView = nullptr;
-  // The summon tokens that fly into the token counter.
-  class TokenRewardAnimationView* tokenRewards = nullptr;
-  // The raid's loot sacks that fly into the loot indicator.
-  class RaidLootRewardAnimationView* raidLoot = nullptr;
-  // The quick-harvest button over the selected tile.
-  class WorldMenu* worldMenu = nullptr;
-  // The developer labels, which hide themselves for the whole match.
-  class FpsView* fpsView = nullptr;
-  class SelectedDebugIndicator* selectedDebugIndicator = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_GAME_UI_VIEW_LINKS)
 
   void UpdateTurnLabel(int turnNumber);
   void OnSettingsButtonClick();

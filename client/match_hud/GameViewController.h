@@ -9,6 +9,7 @@
 #include "match_hud/units/DamageIndicator.h"
 #include "match_hud/units/UnitIndicators.h"
 #include "match_hud/units/UnitIndicatorsLayer.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_tween/Tween.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Label.h"
@@ -31,13 +32,20 @@ namespace Torvane::Quarn::Game::Ui {
 
 class GameUiView;
 
+// unitToasts: the toasts over tiles and the capture markers; unitEmojis, cityMessages: the speech
+// bubbles over units and cities (layers of the HUD, bound with the map).
+#define TORVANE_GAME_VIEW_CONTROLLER_LINKS(L)                       \
+  L(GameUiView, gameUiView)                                         \
+  L(Platform::Templates::Optional<UnitToastsView>, unitToasts)      \
+  L(Platform::Templates::Optional<UnitEmojiViews>, unitEmojis)      \
+  L(Platform::Templates::Optional<CityMessagesViews>, cityMessages)
 // The match screen: the HUD over the 3D map. The map's objects (its layers, the camera rig, tap
 // selection and the lights) are scene roots that the screen makes once and keeps with it.
 class GameViewController final : public HudView {
  public:
   GameViewController();
   ~GameViewController() override;
-  GameUiView* gameUiView = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_GAME_VIEW_CONTROLLER_LINKS)
   MapRender::SelectionController* selectionController = nullptr;
   MapRender::CameraNavigation* cameraNavigation = nullptr;
   // Plays the match's scripted camera flights on the rig.
@@ -46,11 +54,6 @@ class GameViewController final : public HudView {
   MapRender::LightManager* lightManager = nullptr;
   // The badges over the map's units (a component of this screen, bound with the map).
   class UnitIndicatorsLayer* unitIndicators = nullptr;
-  // The toasts over tiles and the capture markers (a layer of the HUD, bound with the map).
-  class UnitToastsView* unitToasts = nullptr;
-  // The speech bubbles over units and cities (layers of the HUD, bound with the map).
-  class UnitEmojiViews* unitEmojis = nullptr;
-  class CityMessagesViews* cityMessages = nullptr;
   // The damage numbers of the map's units, as the HUD shows them (given to the unit layer).
   DamageIndicators damageIndicators;
   // The damage labels a shot would deal, on the badges (given to the unit markers).
@@ -60,7 +63,7 @@ class GameViewController final : public HudView {
   void Awake() override;
   void OnDestroy() override;
   bool GameViewShownPending() const;
-  void MissingReferences(std::vector<std::string>& out) const override { Require(gameUiView, "gameUiView", out); }
+  void MissingReferences(std::vector<std::string>& out) const override { MissingLinks(out); }
 
  protected:
   void OnBind() override;

@@ -32,8 +32,7 @@ using MatchClient::UnitsEventType;
 using CommonsEntity::CoreGame::Tile;
 
 void GameUiViewAnimationController::MissingReferences(std::vector<std::string>& out) const {
-  Require(gameUiEffectsRoot, "gameUiEffectsRoot", out);
-  Require(economyParametersView, "economyParametersView", out);
+  MissingLinks(out);
 }
 
 void GameUiViewAnimationController::OnBind() {

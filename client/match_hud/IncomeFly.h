@@ -13,6 +13,7 @@
 #include "match_client/UserInteraction.h"
 #include "match_hud/HudView.h"
 #include "platform/Vector3.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_tween/TweenParams.h"
 
 namespace Torvane::Quarn::Game::MapRender {
@@ -24,16 +25,18 @@ namespace Torvane::Quarn::Game::Ui {
 
 class EconomyParametersView;
 
+// gameUiEffectsRoot: the parent of the flying icons, where a gain without a tile starts;
+// economyParametersView: the economy bar, whose coin and token icons the icons fly into.
+#define TORVANE_GAME_UI_VIEW_ANIMATION_CONTROLLER_LINKS(L) \
+  L(Platform::SceneObject, gameUiEffectsRoot)              \
+  L(EconomyParametersView, economyParametersView)
 class GameUiViewAnimationController final : public HudView {
  public:
   GameUiViewAnimationController();
   ~GameUiViewAnimationController() override;
   using Ease = Platform::Tweening::TweenParams;
 
-  // Parent of the flying icons; where a gain without a tile starts.
-  Platform::SceneObject* gameUiEffectsRoot = nullptr;
-  // The economy bar, whose coin and token icons the icons fly into.
-  EconomyParametersView* economyParametersView = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_GAME_UI_VIEW_ANIMATION_CONTROLLER_LINKS)
   // Set by the screen: the map geometry and the camera a tile's gain is projected with.
   MapRender::MapDimension* mapDimension = nullptr;
   MapRender::CameraNavigation* camera = nullptr;

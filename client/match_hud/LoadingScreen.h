@@ -8,6 +8,7 @@
 
 #include "platform/Screen.h"
 #include "platform/Vector3.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
 #include "ui_toolkit/bind/BindableMono.h"
@@ -16,11 +17,13 @@
 
 namespace Torvane::Quarn::Game::Ui {
 
+#define TORVANE_LOADING_VIEW_LINKS(L)                         \
+  L(Platform::UI::Label, loadingText)                         \
+  L(Platform::Templates::Optional<Platform::UI::Image>, tint) \
+  L(Platform::UI::Image, splash)
 class LoadingView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<Core::View::Views>> {
  public:
-  Platform::UI::Label* loadingText = nullptr;
-  Platform::UI::Image* tint = nullptr;
-  Platform::UI::Image* splash = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_LOADING_VIEW_LINKS)
   // The splash in landscape (whatever the mode), and the unused portrait one.
   Platform::UI::SpriteRef backgroundSpriteHorizontal, backgroundSpriteVertical;
   // The menus' state; the process's when none is set.
@@ -41,10 +44,7 @@ class LoadingView final : public Common::Quarn::Bind::BindableMono<std::shared_p
   void SetSplashOrientation(bool isPortrait, bool isRotated);
   void SetupBackgroundImage();
   void Update() override;
-  void MissingReferences(std::vector<std::string>& out) const override {
-    Require(loadingText, "loadingText", out);
-    Require(splash, "splash", out);
-  }
+  void MissingReferences(std::vector<std::string>& out) const override { MissingLinks(out); }
   Core::View::ViewModel SampleModel() const override;
 
  protected:

@@ -1,11 +1,12 @@
 #pragma once
-// The stored form of the loading screen: its parts, its dot timing and its splash pictures
-// (sprite names of the icon atlas).
+// The stored form of the loading screen: its parts (its view's link list), its dot timing and
+// its splash pictures (sprite names of the icon atlas).
 #include <string>
 
 #include "game_icons/IconsHolder.h"
 #include "match_hud/HudData.h"
 #include "match_hud/LoadingScreen.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::Ui::Data {
 
@@ -14,7 +15,7 @@ namespace Torvane::Quarn::Game::Ui::Data {
 class LoadingViewData : public T::ComponentRecord<LoadingViewData, LoadingView> {
  public:
   using Self = LoadingViewData;
-  Ref loadingText, tint, splash;
+  TORVANE_RECORD_LINKS(LoadingViewData, TORVANE_LOADING_VIEW_LINKS)
   std::string backgroundSpriteHorizontal, backgroundSpriteVertical, conquestBack, pvpBack, raidBack, journeyBack, defaultBack;
   float delayDots = 1;
   int maxDotCount = 3;
@@ -29,16 +30,10 @@ class LoadingViewData : public T::ComponentRecord<LoadingViewData, LoadingView> 
     c.journeyBack = Picture(journeyBack);
     c.defaultBack = Picture(defaultBack);
   }
-  void Connect(LoadingView& c, const T::TemplateLinks& l) const {
-    c.loadingText = Linked<Platform::UI::Label>(l, loadingText);
-    c.tint = Linked<Platform::UI::Image>(l, tint);
-    c.splash = Linked<Platform::UI::Image>(l, splash);
-  }
+  void Connect(LoadingView& c, const T::TemplateLinks& l) const { ConnectLinks(c, l); }
   template <class V>
   static void Reflect(V& v) {
-    TORVANE_LOADING_FIELD(loadingText);
-    TORVANE_LOADING_FIELD(tint);
-    TORVANE_LOADING_FIELD(splash);
+    ReflectLinks(v);
     TORVANE_LOADING_FIELD(backgroundSpriteHorizontal);
     TORVANE_LOADING_FIELD(backgroundSpriteVertical);
     TORVANE_LOADING_FIELD(conquestBack);

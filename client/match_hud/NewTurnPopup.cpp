@@ -26,10 +26,7 @@ using MatchClient::AnimationsRailsStateEventType;
 using TopBarHelpers::TopBarTweens;
 
 void NewTurnPopup::MissingReferences(std::vector<std::string>& out) const {
-  Require(content, "content", out);
-  Require(turnValue, "turnValue", out);
-  Require(goldValue, "goldValue", out);
-  Require(goldImage, "goldImage", out);
+  MissingLinks(out);
 }
 
 void NewTurnPopup::OnBind() {

@@ -1,17 +1,20 @@
 #pragma once
 #include "match_hud/TopBar.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
+#define TORVANE_NEW_TURN_POPUP_LINKS(L) \
+  L(Platform::UI::CanvasGroup, content) \
+  L(Platform::UI::Label, turnValue)     \
+  L(Platform::UI::Label, goldValue)     \
+  L(Platform::UI::Image, goldImage)
 // The new-turn banner; its end event lets the match enter the planning phase.
 class NewTurnPopup final : public HudView {
  public:
   NewTurnPopup();
   ~NewTurnPopup() override;
-  Platform::UI::CanvasGroup* content = nullptr;
-  Platform::UI::Label* turnValue = nullptr;
-  Platform::UI::Label* goldValue = nullptr;
-  Platform::UI::Image* goldImage = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_NEW_TURN_POPUP_LINKS)
   float contentFadeInTime = 0.5f, contentFadeOutTime = 0.3f;
   float labelTurnMoveInTime = 0.3f, labelTurnMoveOutTime = 0.3f;
   float labelGoldScaleUp = 1.5f, imageGoldScaleUp = 1.7f;

@@ -1,18 +1,21 @@
 #pragma once
 #include "match_hud/Footer.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
+#define TORVANE_NOTIFICATION_ITEM_VIEW_LINKS(L)                           \
+  L(Platform::Templates::Optional<Platform::UI::Image>, icon)             \
+  L(Platform::Templates::Optional<Platform::UI::Label>, iconGlyph)        \
+  L(Platform::Templates::Optional<Platform::UI::Image>, background)       \
+  L(Platform::Templates::Optional<Platform::SceneObject>, labelContainer) \
+  L(Platform::Templates::Optional<Platform::UI::Label>, label)            \
+  L(Platform::Templates::Optional<Platform::UI::Button>, button)
 class NotificationItemView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<MatchClient::CorePlayNotification>> {
  public:
   NotificationItemView();
   ~NotificationItemView() override;
-  Platform::UI::Image* icon = nullptr;
-  Platform::UI::Label* iconGlyph = nullptr;
-  Platform::UI::Image* background = nullptr;
-  Platform::SceneObject* labelContainer = nullptr;
-  Platform::UI::Label* label = nullptr;
-  Platform::UI::Button* button = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_NOTIFICATION_ITEM_VIEW_LINKS)
   float timeInScale = 0.4f, timeIOutScale = 0.2f, timeDelayHideLabel = 1.6f;
   // The match the item belongs to (its texts); the list sets it before it binds the item.
   CorePlay* corePlay = nullptr;

@@ -29,10 +29,7 @@ using PhaseViewsHelpers::SetShown;
 using PhaseViewsHelpers::TweensFor;
 
 void PhaseButtonView::MissingReferences(std::vector<std::string>& out) const {
-  Require(phaseButton, "phaseButton", out);
-  Require(timer, "timer", out);
-  Require(playSign, "playSign", out);
-  Require(fillImage, "fillImage", out);
+  MissingLinks(out);
 }
 
 void PhaseButtonView::OnBind() {

@@ -1,24 +1,27 @@
 #pragma once
 #include "match_hud/PhaseViews.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
+// playIcon, backToPlayIcon: the two faces of the sign, the play triangle and the take-back arrow.
+#define TORVANE_PHASE_BUTTON_VIEW_LINKS(L)                                  \
+  L(Platform::UI::Button, phaseButton)                                      \
+  L(Platform::Templates::Optional<Platform::UI::Image>, background)         \
+  L(Platform::UI::Label, timer)                                             \
+  L(Platform::UI::Image, playSign)                                          \
+  L(Platform::Templates::Optional<Platform::SceneObject>, playIcon)         \
+  L(Platform::Templates::Optional<Platform::SceneObject>, backToPlayIcon)   \
+  L(Platform::UI::Image, fillImage)                                         \
+  L(Platform::Templates::Optional<Platform::UI::Label>, waitingText)        \
+  L(Platform::Templates::Optional<Platform::UI::Label>, phaseEndText)       \
+  L(Platform::Templates::Optional<Platform::SceneObject>, grayscalingImage)
 class PhaseButtonView final : public HudView {
  public:
   PhaseButtonView();
   ~PhaseButtonView() override;
   EndingPhaseTimeConfig endingPhaseTimeConfig;
-  Platform::UI::Button* phaseButton = nullptr;
-  Platform::UI::Image* background = nullptr;
-  Platform::UI::Label* timer = nullptr;
-  Platform::UI::Image* playSign = nullptr;
-  // The two faces of the sign: the play triangle and the take-back arrow.
-  Platform::SceneObject* playIcon = nullptr;
-  Platform::SceneObject* backToPlayIcon = nullptr;
-  Platform::UI::Image* fillImage = nullptr;
-  Platform::UI::Label* waitingText = nullptr;
-  Platform::UI::Label* phaseEndText = nullptr;
-  Platform::SceneObject* grayscalingImage = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_PHASE_BUTTON_VIEW_LINKS)
   Platform::Color phaseButtonDefaultBackgroundColor{0.85f, 0.6f, 0.15f, 1};
   Platform::Color phaseButtonCanBackBackgroundColor{0.3f, 0.55f, 0.8f, 1};
   Platform::Color phaseButtonDisabledBackgroundColor{0.35f, 0.37f, 0.42f, 1};

@@ -12,6 +12,7 @@ namespace Torvane::Quarn::Game::Ui {
 namespace Tw = Platform::Tweening;
 
 void PhaseLineTransitionView::MissingReferences(std::vector<std::string>& out) const {
+  MissingLinks(out);
   if (phaseList.size() != 4) out.push_back("phaseList");
   for (const auto* item : phaseList) {
     if (item == nullptr || item->icon == nullptr || item->namePhase == nullptr || item->shine == nullptr) out.push_back("phaseList");
@@ -131,8 +132,6 @@ void PhaseLineTransitionView::EndHead() {
 
 // Made and destroyed here, not inline in the header: the hud's record source makes every view,
 // and an inline constructor compiled the view's bindable bases and members there.
-PhaseLineItem::PhaseLineItem() = default;
-PhaseLineItem::~PhaseLineItem() = default;
 PhaseLineTransitionView::PhaseLineTransitionView() = default;
 PhaseLineTransitionView::~PhaseLineTransitionView() = default;
 

@@ -8,25 +8,16 @@
 #include <vector>
 
 #include "match_hud/HudView.h"
-#include "platform/Component.h"
+#include "match_hud/PhaseLineItem.h"
 #include "platform/Color.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_tween/Tween.h"
-#include "platform_ui/Graphic.h"
-#include "platform_ui/Image.h"
-#include "platform_ui/Label.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
-// One phase mark: its name, its icon and the glow behind the icon.
-class PhaseLineItem final : public Platform::Component {
- public:
-  PhaseLineItem();
-  ~PhaseLineItem() override;
-  Platform::UI::Label* namePhase = nullptr;
-  Platform::UI::Graphic* icon = nullptr;
-  Platform::UI::Image* shine = nullptr;
-};
-
+// phaseList: the marks of plan (0), move (1), range (2) and combat (3).
+#define TORVANE_PHASE_LINE_TRANSITION_VIEW_LINKS(L)        \
+  L(Platform::Templates::ListOf<PhaseLineItem>, phaseList)
 class PhaseLineTransitionView final : public HudView {
  public:
   PhaseLineTransitionView();
@@ -36,8 +27,7 @@ class PhaseLineTransitionView final : public HudView {
   static constexpr const char* SWICH_TO_RANGE = "SwichToRange";
   static constexpr const char* SWICH_TO_COMBAT = "SwichToCombat";
 
-  // Plan (0), move (1), range (2), combat (3).
-  std::vector<PhaseLineItem*> phaseList;
+  TORVANE_VIEW_LINKS(TORVANE_PHASE_LINE_TRANSITION_VIEW_LINKS)
   Platform::Color colorActive{0.98f, 0.8f, 0.3f, 1};
   Platform::Color colorInactive{0.55f, 0.6f, 0.7f, 1};
   float scaleUp = 1.2f, scaleDown = 1;

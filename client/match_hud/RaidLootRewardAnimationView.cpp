@@ -26,8 +26,7 @@ using RewardFlyHelpers::LiveChildren;
 // ---- raid loot
 
 void RaidLootRewardAnimationView::MissingReferences(std::vector<std::string>& out) const {
-  Require(effectsRoot, "effectsRoot", out);
-  Require(indicatorObject, "indicatorObject", out);
+  MissingLinks(out);
 }
 
 int RaidLootRewardAnimationView::Flying() const { return LiveChildren(effectsRoot); }

@@ -1,16 +1,19 @@
 #pragma once
 #include "match_hud/RewardFly.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
+// effectsRoot: the parent of the flying sacks, its centre where they start; indicatorObject:
+// the loot indicator the sacks fly into.
+#define TORVANE_RAID_LOOT_REWARD_ANIMATION_VIEW_LINKS(L) \
+  L(Platform::SceneObject, effectsRoot)                  \
+  L(Platform::SceneObject, indicatorObject)
 class RaidLootRewardAnimationView final : public HudView {
  public:
   RaidLootRewardAnimationView();
   ~RaidLootRewardAnimationView() override;
-  // Parent of the flying sacks; its centre is where they start.
-  Platform::SceneObject* effectsRoot = nullptr;
-  // The loot indicator the sacks fly into.
-  Platform::SceneObject* indicatorObject = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_RAID_LOOT_REWARD_ANIMATION_VIEW_LINKS)
   float curveFactor = 4;
   float movingTimeFromScreenMiddle = 2;
   // The sacks of a gain whose payload is not a count.

@@ -1,24 +1,27 @@
 #pragma once
 #include "match_hud/Rails.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::RailsBar {
 
+// valueLabel, level, mainButton: the item's figures (health or coins), its level and its tap
+// area; infoButton opens the unit's or the city's information popup.
+#define TORVANE_RAILS_ANIMATION_VIEW_LINKS(L)                                          \
+  L(Platform::Templates::Optional<Platform::UI::Image>, icon)                          \
+  L(Platform::Templates::Optional<Platform::UI::RectTransform>, parentRect)            \
+  L(Platform::Templates::Optional<Platform::UI::CanvasGroup>, mainContent)             \
+  L(Platform::Templates::Optional<Platform::UI::CanvasGroup>, actionCompleteContainer) \
+  L(Platform::Templates::Optional<Platform::UI::Label>, nameLabel)                     \
+  L(Platform::Templates::Optional<Platform::UI::Label>, valueLabel)                    \
+  L(Platform::Templates::Optional<Platform::UI::Label>, level)                         \
+  L(Platform::Templates::Optional<Platform::UI::Button>, mainButton)                   \
+  L(Platform::Templates::Optional<Platform::UI::Button>, infoButton)
 // The shared look and life of a rails item (a unit or a city): entrance, done mark, selected
 // look, and the exit when the chains are cleared at the end of the player's step.
 template <class T>
 class RailsAnimationView : public Common::Quarn::Bind::BindableMono<std::shared_ptr<T>> {
  public:
-  Platform::UI::Image* icon = nullptr;
-  Platform::UI::RectTransform* parentRect = nullptr;
-  Platform::UI::CanvasGroup* mainContent = nullptr;
-  Platform::UI::CanvasGroup* actionCompleteContainer = nullptr;
-  Platform::UI::Label* nameLabel = nullptr;
-  // The item's figures (health or coins) and its level, and its tap area.
-  Platform::UI::Label* valueLabel = nullptr;
-  Platform::UI::Label* level = nullptr;
-  Platform::UI::Button* mainButton = nullptr;
-  // Opens the unit's or the city's information popup.
-  Platform::UI::Button* infoButton = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_RAILS_ANIMATION_VIEW_LINKS)
   Platform::Color activeColor{0.55f, 0.6f, 0.65f, 1};
   float mainWidth = 216;
   float contentTimeMoveDeltaX = 1.4f;

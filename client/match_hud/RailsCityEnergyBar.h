@@ -1,8 +1,11 @@
 #pragma once
 #include "match_hud/Rails.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::RailsBar {
 
+#define TORVANE_RAILS_CITY_ENERGY_BAR_LINKS(L)               \
+  L(Platform::Templates::ListOf<Platform::UI::Image>, icons)
 // A city item's row of action pips: the first (per turn - used) show actions still open, the
 // next `used` spent ones, the rest are hidden; a pip that becomes spent plays its change (it
 // grows, flashes, and shrinks back in the spent look).
@@ -10,7 +13,7 @@ class RailsCityEnergyBar final : public Common::Quarn::Bind::BindableMono<std::s
  public:
   RailsCityEnergyBar();
   ~RailsCityEnergyBar() override;
-  std::vector<Platform::UI::Image*> icons;
+  TORVANE_VIEW_LINKS(TORVANE_RAILS_CITY_ENERGY_BAR_LINKS)
   // The pips' looks: an action still open, one spent, and the flash between the two.
   Platform::Color normalColor{0.98f, 0.78f, 0.2f, 1};
   Platform::Color disableColor{0.35f, 0.38f, 0.45f, 1};

@@ -1,22 +1,26 @@
 #pragma once
 #include "match_hud/RailsCityEnergyBar.h"
 #include "match_hud/RailsAnimationView.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::RailsBar {
 class RailsCityEnergyBar;
 
+// freeSlotsIcon, actionValueTxt, energyBar: the free unit slots, the tax the city would bring
+// (its box shows while the item is selected) and the action pips; actionButton,
+// actionButtonTxt: the item's action button ("collect tax") and its label, kept hidden like the
+// unit item's.
+#define TORVANE_RAILS_CITY_VIEW_LINKS(L)                                    \
+  L(Platform::Templates::Optional<Platform::UI::Label>, freeSlotsIcon)      \
+  L(Platform::Templates::Optional<Platform::UI::Label>, actionValueTxt)     \
+  L(Platform::Templates::Optional<RailsBar::RailsCityEnergyBar>, energyBar) \
+  L(Platform::Templates::Optional<Platform::UI::Button>, actionButton)      \
+  L(Platform::Templates::Optional<Platform::UI::Label>, actionButtonTxt)
 class RailsCityView final : public RailsAnimationView<CommonsEntity::CoreGame::City> {
  public:
   RailsCityView();
   ~RailsCityView() override;
-  // The free unit slots, the tax the city would bring (its box shows while the item is
-  // selected) and the action pips.
-  Platform::UI::Label* freeSlotsIcon = nullptr;
-  Platform::UI::Label* actionValueTxt = nullptr;
-  RailsCityEnergyBar* energyBar = nullptr;
-  // The item's action button ("collect tax") and its label: kept hidden, like the unit item's.
-  Platform::UI::Button* actionButton = nullptr;
-  Platform::UI::Label* actionButtonTxt = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_RAILS_CITY_VIEW_LINKS)
   bool IsDidAction() const override;
   void SetSelected(bool selected) override;
   void OnMainClick();

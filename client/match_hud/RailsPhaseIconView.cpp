@@ -45,10 +45,7 @@ using RailsHelpers::SetRailsState;
 using RailsHelpers::SetWidth;
 
 void RailsPhaseIconView::MissingReferences(std::vector<std::string>& out) const {
-  Require(mainViewRect, "mainViewRect", out);
-  Require(labelGroup, "labelGroup", out);
-  Require(labelText, "labelText", out);
-  Require(dotText, "dotText", out);
+  MissingLinks(out);
 }
 
 std::string RailsPhaseIconView::DotPattern(int index, int size) {

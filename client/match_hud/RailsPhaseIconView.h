@@ -1,18 +1,21 @@
 #pragma once
 #include "match_hud/Rails.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::RailsBar {
 
+#define TORVANE_RAILS_PHASE_ICON_VIEW_LINKS(L)                   \
+  L(Platform::Templates::Optional<Platform::UI::Image>, image)   \
+  L(Platform::Templates::Optional<Platform::UI::Image>, bgImage) \
+  L(Platform::UI::CanvasGroup, labelGroup)                       \
+  L(Platform::UI::RectTransform, mainViewRect)                   \
+  L(Platform::UI::Label, labelText)                              \
+  L(Platform::UI::Label, dotText)
 class RailsPhaseIconView final : public Ui::HudView {
  public:
   RailsPhaseIconView();
   ~RailsPhaseIconView() override;
-  Platform::UI::Image* image = nullptr;
-  Platform::UI::Image* bgImage = nullptr;
-  Platform::UI::CanvasGroup* labelGroup = nullptr;
-  Platform::UI::RectTransform* mainViewRect = nullptr;
-  Platform::UI::Label* labelText = nullptr;
-  Platform::UI::Label* dotText = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_RAILS_PHASE_ICON_VIEW_LINKS)
   CorePlayState state = CorePlayState::MovePhase;
   float delayBeforeHide = 1;
   float normalStateWidth = 125;

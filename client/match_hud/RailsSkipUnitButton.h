@@ -1,18 +1,21 @@
 #pragma once
 #include "match_hud/Rails.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::RailsBar {
 
+// fadeImage: shown for a moment after a tap.
+#define TORVANE_RAILS_SKIP_UNIT_BUTTON_LINKS(L)                          \
+  L(Platform::UI::Button, mainButton)                                    \
+  L(Platform::Templates::Optional<Platform::Transform>, animationTarget) \
+  L(Platform::Templates::Optional<Platform::UI::Image>, fadeImage)
 // Skips the remaining units of the planning or gap phase (and so ends the player's step); it
 // slides out of view to the right while it has nothing to skip.
 class RailsSkipUnitButton final : public Common::Quarn::Bind::BindableMono<MatchClient::RailsChains*> {
  public:
   RailsSkipUnitButton();
   ~RailsSkipUnitButton() override;
-  Platform::UI::Button* mainButton = nullptr;
-  Platform::Transform* animationTarget = nullptr;
-  // Shown for a moment after a tap.
-  Platform::UI::Image* fadeImage = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_RAILS_SKIP_UNIT_BUTTON_LINKS)
   float TransitionDistance = 200;
   float TransitionTime = 1;
   // The tap's spin: half a turn about Y while growing, and back.
@@ -29,7 +32,7 @@ class RailsSkipUnitButton final : public Common::Quarn::Bind::BindableMono<Match
   Core::View::ViewModel SampleModel() const override {
     return Core::View::ViewModel::Value(Ui::HudView::IdleMatch().RailsChains.get());
   }
-  void MissingReferences(std::vector<std::string>& out) const override { Require(mainButton, "mainButton", out); }
+  void MissingReferences(std::vector<std::string>& out) const override { MissingLinks(out); }
 
  protected:
   void OnBind() override;

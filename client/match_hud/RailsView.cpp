@@ -1,5 +1,7 @@
 #include "match_hud/RailsView.h"
 
+#include <algorithm>
+
 #include "match_hud/RailsChainView.h"
 #include "match_hud/RailsPhaseIconView.h"
 #include "match_hud/Rails.h"
@@ -51,12 +53,9 @@ std::shared_ptr<L> Borrowed(L& list) {
 }  // namespace
 
 void RailsView::MissingReferences(std::vector<std::string>& out) const {
-  Require(content, "content", out);
-  Require(mainLayout, "mainLayout", out);
-  Require(planingUnitsIcons, "planingUnitsIcons", out);
-  Require(rangeUnitsIcons, "rangeUnitsIcons", out);
-  Require(citiesIcons, "citiesIcons", out);
-  if (phaseIconViews.empty()) out.emplace_back("phaseIconViews");
+  MissingLinks(out);
+  // An entry whose object holds no icon stays null in the list; one icon at least must resolve.
+  if (std::ranges::none_of(phaseIconViews, [](const auto* icon) { return icon != nullptr; })) out.emplace_back("phaseIconViews");
 }
 
 void RailsView::OnBind() {
@@ -70,7 +69,9 @@ void RailsView::OnBind() {
   BindBindable(Borrowed(chains.PlaningChain), planingUnitsIcons);
   BindBindable(Borrowed(chains.GapChain), rangeUnitsIcons);
   BindBindable(Borrowed(chains.CitiesChain), citiesIcons);
-  for (auto* icon : phaseIconViews) BindBindable(Model(), icon);
+  for (auto* icon : phaseIconViews) {
+    if (icon != nullptr) BindBindable(Model(), icon);
+  }
   BindHolderEventNotify(&chains.RailsAnimationState, [this](auto&, const RailsAnimationStateEnum& s, const RailsAnimationStateEnum&) {
     MarkDirty();
     if (s == RailsAnimationStateEnum::StartClearChainSpace) SnapTo(planingRectItem, true);

@@ -2,37 +2,42 @@
 #include "match_hud/Rails.h"
 #include "match_hud/RailsPhaseIconView.h"
 #include "match_hud/RailsChainView.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::RailsBar {
 class RailsPhaseIconView;
 
+// waitingView: the waiting indicator of a multiplayer match, bound with the bar; scrollGroup:
+// the scrolled content's transparency; animationTarget: what slides down out of view while
+// something is selected on the map.
+#define TORVANE_RAILS_VIEW_LINKS(L)                                                                \
+  L(RailsBar::RailsUnitsView, planingUnitsIcons)                                                   \
+  L(RailsBar::RailsUnitsView, rangeUnitsIcons)                                                     \
+  L(RailsBar::RailsCitiesView, citiesIcons)                                                        \
+  L(Platform::UI::RectTransform, content)                                                          \
+  L(Platform::Templates::Optional<Platform::UI::RectTransform>, planingRectItem)                   \
+  L(Platform::Templates::Optional<Platform::UI::RectTransform>, moveRectItem)                      \
+  L(Platform::Templates::Optional<Platform::UI::RectTransform>, gapRectItem)                       \
+  L(Platform::Templates::Optional<Platform::UI::RectTransform>, rangeRectItem)                     \
+  L(Platform::Templates::Optional<Platform::UI::RectTransform>, fightRectItem)                     \
+  L(Platform::Templates::Optional<Platform::UI::RectTransform>, upkeepRectItem)                    \
+  L(Common::Quarn::Layout::FastAxisLayoutGroup, mainLayout)                                        \
+  L(Platform::Templates::Optional<Common::Quarn::Layout::FastAxisLayoutGroup>, unitsPlaningLayout) \
+  L(Platform::Templates::Optional<Common::Quarn::Layout::FastAxisLayoutGroup>, unitsRangeLayout)   \
+  L(Platform::Templates::Optional<Common::Quarn::Layout::FastAxisLayoutGroup>, citiesLayout)       \
+  L(Platform::Templates::Optional<Ui::WaitingView>, waitingView)                                   \
+  L(Platform::Templates::Optional<Platform::Transform>, animationTarget)                           \
+  L(Platform::Templates::ListOf<RailsBar::RailsPhaseIconView>, phaseIconViews)                     \
+  L(Platform::Templates::Optional<Platform::UI::CanvasGroup>, scrollGroup)
 class RailsView final : public Ui::HudView {
  public:
   RailsView();
   ~RailsView() override;
-  // The waiting indicator of a multiplayer match, bound with the bar.
-  Ui::WaitingView* waitingView = nullptr;
-  RailsUnitsView* planingUnitsIcons = nullptr;
-  RailsUnitsView* rangeUnitsIcons = nullptr;
-  RailsCitiesView* citiesIcons = nullptr;
-  std::vector<RailsPhaseIconView*> phaseIconViews;
-  Platform::UI::RectTransform* content = nullptr;
-  Platform::UI::RectTransform* planingRectItem = nullptr;
-  Platform::UI::RectTransform* moveRectItem = nullptr;
-  Platform::UI::RectTransform* gapRectItem = nullptr;
-  Platform::UI::RectTransform* rangeRectItem = nullptr;
-  Platform::UI::RectTransform* fightRectItem = nullptr;
-  Platform::UI::RectTransform* upkeepRectItem = nullptr;
-  Common::Quarn::Layout::FastAxisLayoutGroup* mainLayout = nullptr;
-  Common::Quarn::Layout::FastAxisLayoutGroup* unitsPlaningLayout = nullptr;
-  Common::Quarn::Layout::FastAxisLayoutGroup* unitsRangeLayout = nullptr;
-  Common::Quarn::Layout::FastAxisLayoutGroup* citiesLayout = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_RAILS_VIEW_LINKS)
   float toCityTimeMove = 0.5f;
-  // The scrolled content's transparency, and how long its fades take.
-  Platform::UI::CanvasGroup* scrollGroup = nullptr;
+  // How long the fades of the scrolled content (scrollGroup) take.
   float fadeOutContentTime = 0.5f, fadeInContentTime = 0.5f;
-  // What slides down out of view while something is selected on the map.
-  Platform::Transform* animationTarget = nullptr;
+  // How far and how fast animationTarget slides.
   float TransitionDistance = 300;
   float TransitionTime = 0.5f;
   ElementSlide slide;

@@ -32,7 +32,7 @@ std::int32_t PhaseNameKey(std::string_view animation) {
 
 }  // namespace
 
-void SwitchPhaseView::MissingReferences(std::vector<std::string>& out) const { Require(hightLight, "hightLight", out); }
+void SwitchPhaseView::MissingReferences(std::vector<std::string>& out) const { MissingLinks(out); }
 
 void SwitchPhaseView::OnBind() {
   if (!Live()) return;

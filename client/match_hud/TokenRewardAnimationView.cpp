@@ -27,9 +27,7 @@ using MatchClient::UnitsEventType;
 using RewardFlyHelpers::LiveChildren;
 
 void TokenRewardAnimationView::MissingReferences(std::vector<std::string>& out) const {
-  Require(effectsRoot, "effectsRoot", out);
-  Require(indicatorObject, "indicatorObject", out);
-  Require(economyParametersView, "economyParametersView", out);
+  MissingLinks(out);
 }
 
 int TokenRewardAnimationView::Flying() const { return LiveChildren(effectsRoot); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "match_hud/RewardFly.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::Ui {
 class EconomyParametersView;
@@ -7,6 +8,12 @@ class EconomyParametersView;
 
 namespace Torvane::Quarn::Game::Ui {
 
+// effectsRoot: the parent of the flying tokens, its centre where granted tokens start;
+// indicatorObject: the token counter the tokens fly into.
+#define TORVANE_TOKEN_REWARD_ANIMATION_VIEW_LINKS(L) \
+  L(Platform::SceneObject, effectsRoot)              \
+  L(Platform::SceneObject, indicatorObject)          \
+  L(EconomyParametersView, economyParametersView)
 class TokenRewardAnimationView final : public HudView {
  public:
   TokenRewardAnimationView();
@@ -14,11 +21,7 @@ class TokenRewardAnimationView final : public HudView {
   // Set by the screen: the map geometry and the camera a killed unit's tile is projected with.
   MapRender::MapDimension* mapDimension = nullptr;
   MapRender::CameraNavigation* camera = nullptr;
-  // Parent of the flying tokens; its centre is where granted tokens start.
-  Platform::SceneObject* effectsRoot = nullptr;
-  // The token counter the tokens fly into.
-  Platform::SceneObject* indicatorObject = nullptr;
-  EconomyParametersView* economyParametersView = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_TOKEN_REWARD_ANIMATION_VIEW_LINKS)
   float curveFactor = 4;
   float movingToIndicatorTimeFromUnit = 4;
   float movingTimeFromScreenMiddle = 2;

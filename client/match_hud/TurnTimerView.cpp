@@ -24,11 +24,7 @@ using PhaseViewsHelpers::SetShown;
 using PhaseViewsHelpers::TweensFor;
 
 void TurnTimerView::MissingReferences(std::vector<std::string>& out) const {
-  Require(activeColoredZone, "activeColoredZone", out);
-  Require(warningColoredZone, "warningColoredZone", out);
-  Require(standByColoredZone, "standByColoredZone", out);
-  Require(bonusColoredZone, "bonusColoredZone", out);
-  Require(timeValueLabel, "timeValueLabel", out);
+  MissingLinks(out);
 }
 
 void TurnTimerView::OnBind() {

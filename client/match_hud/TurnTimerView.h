@@ -1,8 +1,18 @@
 #pragma once
 #include "match_hud/PhaseViews.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
+#define TORVANE_TURN_TIMER_VIEW_LINKS(L)                                      \
+  L(Platform::UI::Image, bonusColoredZone)                                    \
+  L(Platform::UI::Image, warningColoredZone)                                  \
+  L(Platform::UI::Image, activeColoredZone)                                   \
+  L(Platform::UI::Image, standByColoredZone)                                  \
+  L(Platform::UI::Label, timeValueLabel)                                      \
+  L(Platform::Templates::Optional<Platform::SceneObject>, bonusIndicator)     \
+  L(Platform::Templates::Optional<Platform::UI::Label>, bonusValueLabel)      \
+  L(Platform::Templates::Optional<Platform::SceneObject>, endBonusTimeMarker)
 // The turn timer's dial: four zones filled by the share of the phase left, the bonus window of
 // a fast turn and its coin bonus, refreshed once a second.
 class TurnTimerView final : public HudView {
@@ -10,14 +20,7 @@ class TurnTimerView final : public HudView {
   TurnTimerView();
   ~TurnTimerView() override;
   EndingPhaseTimeConfig endingPhaseTimeConfig;
-  Platform::UI::Image* bonusColoredZone = nullptr;
-  Platform::UI::Image* warningColoredZone = nullptr;
-  Platform::UI::Image* activeColoredZone = nullptr;
-  Platform::UI::Image* standByColoredZone = nullptr;
-  Platform::UI::Label* timeValueLabel = nullptr;
-  Platform::SceneObject* bonusIndicator = nullptr;
-  Platform::UI::Label* bonusValueLabel = nullptr;
-  Platform::SceneObject* endBonusTimeMarker = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_TURN_TIMER_VIEW_LINKS)
   float partOfValueForBeginTransferZones = 0.5f;
   float partOfValueForEndTransferZones = 0.25f;
   float partOfValueForShowingWarningZone = 0.25f;

@@ -21,8 +21,7 @@ void Kill(Tw::TweenPtr& tween) {
 }  // namespace
 
 void WaitingView::MissingReferences(std::vector<std::string>& out) const {
-  Require(mainContainer, "mainContainer", out);
-  Require(waitingText, "waitingText", out);
+  MissingLinks(out);
 }
 
 bool WaitingView::Multiplayer() const {
