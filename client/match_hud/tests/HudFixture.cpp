@@ -35,7 +35,13 @@ namespace MatchHudTests {
 using Torvane::Core::View::ViewType;
 
 std::filesystem::path Scratch() {
-  static const auto dir = std::filesystem::temp_directory_path() / ("torvane-hud-" + std::to_string(::getpid()));
+  // Emptied when first named, before anything of the process uses it: a folder left by an earlier
+  // process of the same id may hold a link into a build that is gone.
+  static const auto dir = [] {
+    auto d = std::filesystem::temp_directory_path() / ("torvane-hud-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(d);
+    return d;
+  }();
   return dir;
 }
 
