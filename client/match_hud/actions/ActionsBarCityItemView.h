@@ -1,21 +1,24 @@
 #pragma once
 #include "match_hud/actions/ActionsBar.h"
 #include "match_hud/actions/BarPart.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::ActionsBar {
 
+#define TORVANE_ACTIONS_BAR_CITY_ITEM_VIEW_LINKS(L) \
+  L(Platform::UI::Label, costLabel)                 \
+  L(Platform::UI::Image, costLabelBackground)       \
+  L(Platform::UI::Label, nameLabel)                 \
+  L(Platform::UI::Image, icon)                      \
+  L(Platform::UI::Image, iconBackground)            \
+  L(Platform::UI::Image, unitClassIcon)             \
+  L(Platform::UI::Image, cardFrame)                 \
+  L(Platform::UI::Button, button)                   \
+  L(Platform::UI::Image, btnDeployLockReason)
 // A unit kind the selected own city can deploy.
 class ActionsBarCityItemView final : public BarPart<std::shared_ptr<UnitCreateAction>> {
  public:
-  Platform::UI::Label* costLabel = nullptr;
-  Platform::UI::Image* costLabelBackground = nullptr;
-  Platform::UI::Label* nameLabel = nullptr;
-  Platform::UI::Image* icon = nullptr;
-  Platform::UI::Image* iconBackground = nullptr;
-  Platform::UI::Image* unitClassIcon = nullptr;
-  Platform::UI::Image* cardFrame = nullptr;
-  Platform::UI::Button* button = nullptr;
-  Platform::UI::Image* btnDeployLockReason = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_ACTIONS_BAR_CITY_ITEM_VIEW_LINKS)
   Platform::Color enoughValueColor{0.94f, 0.93f, 0.89f, 1};
   Platform::Color notEnoughValueColor{0.95f, 0.35f, 0.3f, 1};
   float notAvailablePriceValueTransparency = 0.5f;

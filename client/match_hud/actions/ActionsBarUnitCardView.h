@@ -1,21 +1,24 @@
 #pragma once
 #include "match_hud/actions/ActionsBar.h"
 #include "match_hud/actions/BarPart.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::ActionsBar {
 
+#define TORVANE_ACTIONS_BAR_UNIT_CARD_VIEW_LINKS(L) \
+  L(Platform::UI::Image, icon)                      \
+  L(Platform::UI::Label, healthLabel)               \
+  L(Platform::UI::Label, levelLabel)                \
+  L(Platform::UI::Button, cardButton)               \
+  L(Platform::UI::Label, meleeLabel)                \
+  L(Platform::UI::Label, meleeStrikesLabel)         \
+  L(Platform::UI::Label, rangeLabel)                \
+  L(Platform::UI::Label, distanceLabel)             \
+  L(Platform::UI::Label, speedLabel)
 // The selected unit: portrait, level, health and combat values.
 class ActionsBarUnitCardView final : public BarPart<std::shared_ptr<CommonsEntity::CoreGame::Unit>> {
  public:
-  Platform::UI::Image* icon = nullptr;
-  Platform::UI::Label* healthLabel = nullptr;
-  Platform::UI::Label* levelLabel = nullptr;
-  Platform::UI::Button* cardButton = nullptr;
-  Platform::UI::Label* meleeLabel = nullptr;
-  Platform::UI::Label* meleeStrikesLabel = nullptr;
-  Platform::UI::Label* rangeLabel = nullptr;
-  Platform::UI::Label* distanceLabel = nullptr;
-  Platform::UI::Label* speedLabel = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_ACTIONS_BAR_UNIT_CARD_VIEW_LINKS)
   Platform::Color notFocusedTextColor{0.62f, 0.66f, 0.74f, 1};
   int notFocusedTextSize = 18;
   Platform::Color buffedStrikesNumberColor{0.45f, 0.85f, 0.45f, 1};

@@ -60,11 +60,7 @@ using Common::Quarn::Utils::ViewsUtils;
 using ActionsBarHelpers::Show;
 
 void ActionsBarView::MissingReferences(std::vector<std::string>& out) const {
-  Require(actionsBar, "actionsBar", out);
-  Require(actionsParent, "actionsParent", out);
-  Require(tileCardView, "tileCardView", out);
-  Require(cityCardView, "cityCardView", out);
-  Require(unitCardView, "unitCardView", out);
+  MissingLinks(out);
 }
 
 void ActionsBarView::OnBind() {

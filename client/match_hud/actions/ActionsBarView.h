@@ -4,6 +4,7 @@
 #include "match_hud/actions/ActionsBarCityCardView.h"
 #include "match_hud/actions/ActionsBarUnitCardView.h"
 #include "match_hud/Rails.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::RailsBar {
 class RailsView;
@@ -14,23 +15,25 @@ class ActionBarTileCardView;
 class ActionsBarCityCardView;
 class ActionsBarUnitCardView;
 
+// configsRoot: the rails bar, whose slide distance and time are this bar's too.
+#define TORVANE_ACTIONS_BAR_VIEW_LINKS(L)                                  \
+  L(Platform::SceneObject, actionsBar)                                     \
+  L(Platform::Templates::Optional<Platform::SceneObject>, tileCard)        \
+  L(Platform::Templates::Optional<Platform::SceneObject>, cityCard)        \
+  L(Platform::Templates::Optional<Platform::SceneObject>, unitCard)        \
+  L(Platform::Templates::Optional<Platform::UI::Button>, closeButton)      \
+  L(Game::ActionsBar::ActionBarTileCardView, tileCardView)                 \
+  L(Game::ActionsBar::ActionsBarCityCardView, cityCardView)                \
+  L(Game::ActionsBar::ActionsBarUnitCardView, unitCardView)                \
+  L(Platform::Transform, actionsParent)                                    \
+  L(Platform::Templates::Optional<Game::RailsBar::RailsView>, configsRoot) \
+  L(Platform::Templates::Optional<Platform::Transform>, animationTarget)
 class ActionsBarView final : public Ui::HudView {
  public:
-  Platform::SceneObject* actionsBar = nullptr;
-  Platform::SceneObject* tileCard = nullptr;
-  Platform::SceneObject* cityCard = nullptr;
-  Platform::SceneObject* unitCard = nullptr;
-  Platform::UI::Button* closeButton = nullptr;
-  ActionBarTileCardView* tileCardView = nullptr;
-  ActionsBarCityCardView* cityCardView = nullptr;
-  ActionsBarUnitCardView* unitCardView = nullptr;
-  Platform::Transform* actionsParent = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_ACTIONS_BAR_VIEW_LINKS)
   Common::Quarn::Api::Pools::ViewTemplate tileItemView, cityItemView, unitItemView;
   // The card of the land unit a selected boat carries.
   Common::Quarn::Api::Pools::ViewTemplate unitInfoView;
-  // The rails bar: its slide distance and time are this bar's too.
-  RailsBar::RailsView* configsRoot = nullptr;
-  Platform::Transform* animationTarget = nullptr;
   RailsBar::ElementSlide slide;
 
   void ShowMenu() { slide.Request(true); }

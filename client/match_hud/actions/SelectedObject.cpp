@@ -123,14 +123,7 @@ void SelectedTileInfo::BindData(const Tile& tile) {
 const IconsHolder& SelectedObjectInfoView::Icons() const { return iconsHolder != nullptr ? *iconsHolder : ActionsBar::HudIcons(); }
 
 void SelectedObjectInfoView::MissingReferences(std::vector<std::string>& out) const {
-  Require(frame, "frame", out);
-  Require(objectName, "objectName", out);
-  Require(currentIcon, "currentIcon", out);
-  Require(userActionsGridView, "userActionsGridView", out);
-  Require(actionsMenuContainer, "actionsMenuContainer", out);
-  Require(cityParametersContainer, "cityParametersContainer", out);
-  Require(unitsTypeSwitchButton, "unitsTypeSwitchButton", out);
-  Require(userActionsMenuCloseButton, "userActionsMenuCloseButton", out);
+  MissingLinks(out);
 }
 
 void SelectedObjectInfoView::OnBind() {

@@ -19,6 +19,7 @@
 #include "model/state/Tile.h"
 #include "platform/Color.h"
 #include "platform/Screen.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
@@ -33,17 +34,6 @@ namespace Torvane::Quarn::Game::Ui {
 
 class SelectedObjectInfoView;
 
-// The small icon-and-description block an action popup embeds.
-class BaseInfoView final : public Platform::Component {
- public:
-  Platform::UI::Image* Icon = nullptr;
-  Platform::UI::Label* Description = nullptr;
-  void SetInformation(const SpriteRef& sprite, const std::string& text) {
-    if (Icon != nullptr) Icon->SetSprite(sprite);
-    if (Description != nullptr) Description->SetText(text);
-  }
-};
-
 // Fills the name and icon of a selected tile.
 class SelectedTileInfo {
  public:
@@ -56,37 +46,40 @@ class SelectedTileInfo {
   CommonsEntity::CoreGame::Tile tile_ = CommonsEntity::CoreGame::Tile::None;
 };
 
+#define TORVANE_SELECTED_OBJECT_INFO_VIEW_LINKS(L)                                             \
+  L(Platform::SceneObject, frame)                                                              \
+  L(Platform::UI::Label, objectName)                                                           \
+  L(Platform::UI::Image, currentIcon)                                                          \
+  L(UserActionsScrollView, userActionsGridView)                                                \
+  L(Platform::Templates::Optional<Platform::UI::Button>, cityInfoButton)                       \
+  L(Platform::Templates::Optional<Platform::UI::Button>, objectInfoButton)                     \
+  L(Platform::Templates::Optional<Platform::UI::RectTransform>, selectedObjectInfoContainer)   \
+  L(Platform::UI::RectTransform, actionsMenuContainer)                                         \
+  L(Platform::Templates::Optional<Platform::SceneObject>, selectedObjectInfo)                  \
+  L(Platform::Templates::Optional<Platform::SceneObject>, capitalContainer)                    \
+  L(Platform::SceneObject, cityParametersContainer)                                            \
+  L(Platform::Templates::Optional<Platform::UI::Label>, cityInfoLevelValue)                    \
+  L(Platform::Templates::Optional<Platform::UI::Label>, cityInfoFoodValue)                     \
+  L(Platform::Templates::Optional<Platform::UI::Label>, cityInfoCoinIncomeValue)               \
+  L(Platform::Templates::Optional<Platform::SceneObject>, yourCityText)                        \
+  L(Platform::Templates::Optional<Platform::UI::RectTransform>, unitsTypeSwitchContainer)      \
+  L(Platform::UI::Button, unitsTypeSwitchButton)                                               \
+  L(Platform::Templates::Optional<Platform::UI::Image>, unitsTypeSwitchButtonImage)            \
+  L(Platform::Templates::Optional<Platform::UI::Image>, unitsTypeSwitchButtonIcon)             \
+  L(Platform::Templates::Optional<Platform::UI::Label>, unitsTypeSwitchButtonText)             \
+  L(Platform::Templates::Optional<Platform::SceneObject>, unitsTypeSwitchButtonNotification)   \
+  L(Platform::Templates::Optional<Platform::SceneObject>, scrollViewContent)                   \
+  L(Platform::Templates::Optional<Platform::UI::RectTransform>, userActionsDynamicalContainer) \
+  L(Platform::UI::Button, userActionsMenuCloseButton)                                          \
+  L(Platform::Templates::Optional<Platform::SceneObject>, raycastShield)                       \
+  L(Platform::Templates::ListOf<Platform::UI::Image>, unitSlots)
 class SelectedObjectInfoView final : public HudView {
  public:
   using SelectionEventType = CommonsEntity::CoreGame::SelectionEventType;
   static constexpr int NUMBER_OF_TOKENS_FOR_SUMMON_SHOP_SHOW = 5;
 
-  Platform::SceneObject* frame = nullptr;
-  Platform::UI::Label* objectName = nullptr;
-  Platform::UI::Image* currentIcon = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_SELECTED_OBJECT_INFO_VIEW_LINKS)
   const IconsHolder* iconsHolder = nullptr;
-  UserActionsScrollView* userActionsGridView = nullptr;
-  Platform::UI::Button* cityInfoButton = nullptr;
-  Platform::UI::Button* objectInfoButton = nullptr;
-  Platform::UI::RectTransform* selectedObjectInfoContainer = nullptr;
-  Platform::UI::RectTransform* actionsMenuContainer = nullptr;
-  Platform::SceneObject* selectedObjectInfo = nullptr;
-  Platform::SceneObject* capitalContainer = nullptr;
-  Platform::SceneObject* cityParametersContainer = nullptr;
-  Platform::UI::Label* cityInfoLevelValue = nullptr;
-  Platform::UI::Label* cityInfoFoodValue = nullptr;
-  Platform::UI::Label* cityInfoCoinIncomeValue = nullptr;
-  Platform::SceneObject* yourCityText = nullptr;
-  Platform::UI::RectTransform* unitsTypeSwitchContainer = nullptr;
-  Platform::UI::Button* unitsTypeSwitchButton = nullptr;
-  Platform::UI::Image* unitsTypeSwitchButtonImage = nullptr;
-  Platform::UI::Image* unitsTypeSwitchButtonIcon = nullptr;
-  Platform::UI::Label* unitsTypeSwitchButtonText = nullptr;
-  Platform::SceneObject* unitsTypeSwitchButtonNotification = nullptr;
-  Platform::SceneObject* scrollViewContent = nullptr;
-  Platform::UI::RectTransform* userActionsDynamicalContainer = nullptr;
-  Platform::UI::Button* userActionsMenuCloseButton = nullptr;
-  Platform::SceneObject* raycastShield = nullptr;
   // The width of one action button (the row's item template's).
   float userActionWidth = 120;
   SpriteRef unitSlotEmpty, unitSlotFull;
@@ -94,7 +87,6 @@ class SelectedObjectInfoView final : public HudView {
   Platform::Color unitsTypeSwitchButtonNoTokensColor{0.4f, 0.42f, 0.48f, 1};
   float userActionsSpacingValue = 30;
   SpriteRef summonUnitsIcon, commonUnitsIcon;
-  std::vector<Platform::UI::Image*> unitSlots;
 
   // The listed actions in display order; the row mirrors it.
   Common::DataKeepers::ObsList<UserActionItem>& UserActions() { return *userActions_; }

@@ -45,9 +45,7 @@ void Show(Platform::Component* c, bool shown) {
 }  // namespace
 
 void UnitBarView::MissingReferences(std::vector<std::string>& out) const {
-  Require(unitBarObject, "unitBarObject", out);
-  Require(icon, "icon", out);
-  Require(healthLabel, "healthLabel", out);
+  MissingLinks(out);
 }
 
 void UnitBarView::OnBind() {

@@ -10,6 +10,7 @@
 
 #include "game_icons/UnitModifierType.h"
 #include "match_hud/actions/ActionsBar.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
@@ -21,6 +22,18 @@ struct UnitActionViewElement {
   std::function<void()> OnClickAction;
 };
 
+// The objects linked one to one. The indicator rows, value signs and slots below are linked by
+// hand: a sign or a slot gathers several stored references, the rows are stored after the signs.
+#define TORVANE_UNIT_BAR_VIEW_LINKS(L)                                   \
+  L(Platform::SceneObject, unitBarObject)                                \
+  L(Platform::UI::Image, icon)                                           \
+  L(Platform::Templates::Optional<Platform::UI::Image>, cardFrame)       \
+  L(Platform::Templates::Optional<Platform::UI::Image>, unitClassIcon)   \
+  L(Platform::Templates::Optional<Platform::UI::Button>, closeButton)    \
+  L(Platform::Templates::Optional<Platform::UI::Button>, unitInfoButton) \
+  L(Platform::UI::Label, healthLabel)                                    \
+  L(Platform::Templates::Optional<Platform::UI::Label>, meleeLabel)      \
+  L(Platform::Templates::Optional<Platform::UI::Label>, rangeLabel)
 class UnitBarView final : public HudView {
  public:
   struct Slot {
@@ -34,15 +47,7 @@ class UnitBarView final : public HudView {
     Platform::UI::Image* back = nullptr;
     Platform::UI::Image* icon = nullptr;
   };
-  Platform::SceneObject* unitBarObject = nullptr;
-  Platform::UI::Image* icon = nullptr;
-  Platform::UI::Image* cardFrame = nullptr;
-  Platform::UI::Image* unitClassIcon = nullptr;
-  Platform::UI::Button* closeButton = nullptr;
-  Platform::UI::Button* unitInfoButton = nullptr;
-  Platform::UI::Label* healthLabel = nullptr;
-  Platform::UI::Label* meleeLabel = nullptr;
-  Platform::UI::Label* rangeLabel = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_UNIT_BAR_VIEW_LINKS)
   std::vector<Platform::UI::Image*> distanceIndicator, speedIndicator, exploreIndicator;
   Platform::Color buffedStrikesNumberColor{0.45f, 0.85f, 0.45f, 1};
   Platform::Color deBuffedStrikesNumberColor{0.95f, 0.35f, 0.3f, 1};

@@ -8,6 +8,7 @@
 
 #include "match_hud/HudView.h"
 #include "platform/Vector3.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_ui/Button.h"
 
 namespace Torvane::Quarn::Game::MapRender {
@@ -17,14 +18,16 @@ class CameraNavigation;
 
 namespace Torvane::Quarn::Game::Ui {
 
+#define TORVANE_UNIT_WORLD_MENU_LINKS(L)         \
+  L(Platform::UI::Button, captureCity)           \
+  L(Platform::UI::Button, exploreRuins)          \
+  L(Platform::UI::Button, destroyBuildingButton) \
+  L(Platform::UI::Button, destroyCityButton)     \
+  L(Platform::UI::Button, restButton)            \
+  L(Platform::SceneObject, raycastShield)
 class UnitWorldMenu final : public HudView {
  public:
-  Platform::UI::Button* captureCity = nullptr;
-  Platform::UI::Button* exploreRuins = nullptr;
-  Platform::UI::Button* destroyBuildingButton = nullptr;
-  Platform::UI::Button* destroyCityButton = nullptr;
-  Platform::UI::Button* restButton = nullptr;
-  Platform::SceneObject* raycastShield = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_UNIT_WORLD_MENU_LINKS)
   // Set by the screen.
   MapRender::MapDimension* mapDimension = nullptr;
   MapRender::CameraNavigation* camera = nullptr;

@@ -18,9 +18,7 @@ namespace Rules = CoreGameLogic::CoreRules;
 using Gathering = CommonsEntity::CoreGame::CoreGameEnums::ResourceGatheringTypeEnum;
 
 void WorldMenu::MissingReferences(std::vector<std::string>& out) const {
-  Require(collectResButton, "collectResButton", out);
-  Require(collectResValue, "collectResValue", out);
-  Require(collectResIcon, "collectResIcon", out);
+  MissingLinks(out);
 }
 
 void WorldMenu::OnBind() {

@@ -7,6 +7,7 @@
 
 #include "match_hud/HudView.h"
 #include "platform/Vector3.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
@@ -22,11 +23,13 @@ class CameraNavigation;
 
 namespace Torvane::Quarn::Game::Ui {
 
+#define TORVANE_WORLD_MENU_LINKS(L)         \
+  L(Platform::UI::Button, collectResButton) \
+  L(Platform::UI::Label, collectResValue)   \
+  L(Platform::UI::Image, collectResIcon)
 class WorldMenu final : public HudView {
  public:
-  Platform::UI::Button* collectResButton = nullptr;
-  Platform::UI::Label* collectResValue = nullptr;
-  Platform::UI::Image* collectResIcon = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_WORLD_MENU_LINKS)
   // Set by the screen.
   MapRender::MapDimension* mapDimension = nullptr;
   MapRender::CameraNavigation* camera = nullptr;

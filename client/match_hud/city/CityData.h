@@ -1,5 +1,6 @@
 #pragma once
-// The stored forms of the city indicators.
+// The stored forms of the city indicators and the city menu: their views' link lists, then
+// the item templates and timings.
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "match_hud/city/CityMenuView.h"
 #include "match_hud/city/CitySummonIcon.h"
 #include "match_hud/city/CityUnitIcon.h"
+#include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/generic/GenericViews.h"
 
 namespace Torvane::Quarn::Game::Ui::Data {
@@ -36,68 +38,21 @@ class CityFoodAnimationData : public T::ComponentRecord<CityFoodAnimationData, C
 };
 TORVANE_RECORD(CityFoodAnimationData, T::ComponentData, "Torvane.Quarn.Game.Ui.CityFoodAnimationData", "Torvane.Client");
 
-class CityIndicatorViewData : public T::ComponentRecord<CityIndicatorViewData, CityIndicatorView> {
- public:
-  using Self = CityIndicatorViewData;
-  Ref cityFoodAnimation, capital, currentCityLevel, levelUpRewardIndicator, overIndicatorUnitsNumberContainer,
-      overIndicatorUnitsNumberValueText, overIndicatorFoodNumberContainer, overIndicatorFoodNumberValueText, incomeValueText, content,
-      enemyIndicator;
-  std::vector<Ref> unitSlots, cornSlots, corns, cornsRedStroked;
-  void Connect(CityIndicatorView& c, const T::TemplateLinks& l) const {
-    c.cityFoodAnimation = Linked<CityFoodAnimation>(l, cityFoodAnimation);
-    c.capital = LinkedObject(l, capital);
-    c.currentCityLevel = Linked<Platform::UI::Label>(l, currentCityLevel);
-    c.levelUpRewardIndicator = LinkedObject(l, levelUpRewardIndicator);
-    c.overIndicatorUnitsNumberContainer = LinkedObject(l, overIndicatorUnitsNumberContainer);
-    c.overIndicatorUnitsNumberValueText = Linked<Platform::UI::Label>(l, overIndicatorUnitsNumberValueText);
-    c.overIndicatorFoodNumberContainer = LinkedObject(l, overIndicatorFoodNumberContainer);
-    c.overIndicatorFoodNumberValueText = Linked<Platform::UI::Label>(l, overIndicatorFoodNumberValueText);
-    c.incomeValueText = Linked<Platform::UI::Label>(l, incomeValueText);
-    c.content = LinkedObject(l, content);
-    c.enemyIndicator = LinkedObject(l, enemyIndicator);
-    c.unitSlots.clear();
-    for (const auto& r : unitSlots) c.unitSlots.push_back(Linked<Platform::UI::Image>(l, r));
-    const auto objects = [&](const std::vector<Ref>& refs, std::vector<Platform::SceneObject*>& out) {
-      out.clear();
-      for (const auto& r : refs) out.push_back(LinkedObject(l, r));
-    };
-    objects(cornSlots, c.cornSlots);
-    objects(corns, c.corns);
-    objects(cornsRedStroked, c.cornsRedStroked);
-  }
-  template <class V>
-  static void Reflect(V& v) {
-    TORVANE_HUD_FIELD(cityFoodAnimation);
-    TORVANE_HUD_FIELD(capital);
-    TORVANE_HUD_FIELD(currentCityLevel);
-    TORVANE_HUD_FIELD(levelUpRewardIndicator);
-    TORVANE_HUD_FIELD(overIndicatorUnitsNumberContainer);
-    TORVANE_HUD_FIELD(overIndicatorUnitsNumberValueText);
-    TORVANE_HUD_FIELD(overIndicatorFoodNumberContainer);
-    TORVANE_HUD_FIELD(overIndicatorFoodNumberValueText);
-    TORVANE_HUD_FIELD(incomeValueText);
-    TORVANE_HUD_FIELD(content);
-    TORVANE_HUD_FIELD(enemyIndicator);
-    TORVANE_HUD_FIELD(unitSlots);
-    TORVANE_HUD_FIELD(cornSlots);
-    TORVANE_HUD_FIELD(corns);
-    TORVANE_HUD_FIELD(cornsRedStroked);
-  }
-};
-TORVANE_RECORD(CityIndicatorViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.CityIndicatorViewData", "Torvane.Client");
+TORVANE_LINK_RECORD(CityIndicatorViewData, CityIndicatorView, TORVANE_CITY_INDICATOR_VIEW_LINKS,
+                    "Torvane.Quarn.Game.Ui.CityIndicatorViewData", "Torvane.Client");
 
 class CityIndicatorsViewData : public T::ComponentRecord<CityIndicatorsViewData, CityIndicatorsView> {
  public:
   using Self = CityIndicatorsViewData;
-  Ref holder;
+  TORVANE_RECORD_LINKS(CityIndicatorsViewData, TORVANE_CITY_INDICATORS_VIEW_LINKS)
   std::string indicatorPrefab;
   void Connect(CityIndicatorsView& c, const T::TemplateLinks& l) const {
-    if (auto* o = LinkedObject(l, holder)) c.holder = &o->GetTransform();
+    ConnectLinks(c, l);
     if (!indicatorPrefab.empty()) c.indicatorPrefab = Common::Quarn::Generic::ItemTemplates().Load(indicatorPrefab);
   }
   template <class V>
   static void Reflect(V& v) {
-    TORVANE_HUD_FIELD(holder);
+    ReflectLinks(v);
     TORVANE_HUD_FIELD(indicatorPrefab);
   }
 };
@@ -112,96 +67,25 @@ class CitiesLevelUpRewardNotificationsData
 TORVANE_RECORD(CitiesLevelUpRewardNotificationsData, T::ComponentData, "Torvane.Quarn.Game.Ui.CitiesLevelUpRewardNotificationsData",
                "Torvane.Client");
 
-class CityBuildingIconData : public T::ComponentRecord<CityBuildingIconData, CityBuildingIcon> {
- public:
-  using Self = CityBuildingIconData;
-  Ref coins, nameLabel, icon, button, btnDevelopLock, btnDevelopLockReason;
-  void Connect(CityBuildingIcon& c, const T::TemplateLinks& l) const {
-    c.coins = Linked<Platform::UI::Label>(l, coins);
-    c.nameLabel = Linked<Platform::UI::Label>(l, nameLabel);
-    c.icon = Linked<Platform::UI::Image>(l, icon);
-    c.button = Linked<Platform::UI::Button>(l, button);
-    c.btnDevelopLock = LinkedObject(l, btnDevelopLock);
-    c.btnDevelopLockReason = Linked<Platform::UI::Image>(l, btnDevelopLockReason);
-  }
-  template <class V>
-  static void Reflect(V& v) {
-    TORVANE_HUD_FIELD(coins);
-    TORVANE_HUD_FIELD(nameLabel);
-    TORVANE_HUD_FIELD(icon);
-    TORVANE_HUD_FIELD(button);
-    TORVANE_HUD_FIELD(btnDevelopLock);
-    TORVANE_HUD_FIELD(btnDevelopLockReason);
-  }
-};
-TORVANE_RECORD(CityBuildingIconData, T::ComponentData, "Torvane.Quarn.Game.Ui.CityBuildingIconData", "Torvane.Client");
+TORVANE_LINK_RECORD(CityBuildingIconData, CityBuildingIcon, TORVANE_CITY_BUILDING_ICON_LINKS, "Torvane.Quarn.Game.Ui.CityBuildingIconData",
+                    "Torvane.Client");
 
 // The unit card and the champion card share their links.
-#define TORVANE_CITY_UNIT_CARD_DATA(Data, View, Id)                                     \
-  class Data : public T::ComponentRecord<Data, View> {                                  \
-   public:                                                                              \
-    using Self = Data;                                                                  \
-    Ref coins, food, nameLabel, icon, button, btnDeployLock, btnDeployLockReason;       \
-    void Connect(View& c, const T::TemplateLinks& l) const {                            \
-      c.coins = Linked<Platform::UI::Label>(l, coins);                                  \
-      c.food = Linked<Platform::UI::Label>(l, food);                                    \
-      c.nameLabel = Linked<Platform::UI::Label>(l, nameLabel);                          \
-      c.icon = Linked<Platform::UI::Image>(l, icon);                                    \
-      c.button = Linked<Platform::UI::Button>(l, button);                               \
-      c.btnDeployLock = LinkedObject(l, btnDeployLock);                                 \
-      c.btnDeployLockReason = Linked<Platform::UI::Image>(l, btnDeployLockReason);      \
-    }                                                                                   \
-    template <class V>                                                                  \
-    static void Reflect(V& v) {                                                         \
-      TORVANE_HUD_FIELD(coins);                                                         \
-      TORVANE_HUD_FIELD(food);                                                          \
-      TORVANE_HUD_FIELD(nameLabel);                                                     \
-      TORVANE_HUD_FIELD(icon);                                                          \
-      TORVANE_HUD_FIELD(button);                                                        \
-      TORVANE_HUD_FIELD(btnDeployLock);                                                 \
-      TORVANE_HUD_FIELD(btnDeployLockReason);                                           \
-    }                                                                                   \
-  };                                                                                    \
-  TORVANE_RECORD(Data, T::ComponentData, Id, "Torvane.Client")
-TORVANE_CITY_UNIT_CARD_DATA(CityUnitIconData, CityUnitIcon, "Torvane.Quarn.Game.Ui.CityUnitIconData");
-TORVANE_CITY_UNIT_CARD_DATA(CitySummonIconData, CitySummonIcon, "Torvane.Quarn.Game.Ui.CitySummonIconData");
-#undef TORVANE_CITY_UNIT_CARD_DATA
+TORVANE_LINK_RECORD(CityUnitIconData, CityUnitIcon, TORVANE_CITY_UNIT_ICON_LINKS, "Torvane.Quarn.Game.Ui.CityUnitIconData",
+                    "Torvane.Client");
+TORVANE_LINK_RECORD(CitySummonIconData, CitySummonIcon, TORVANE_CITY_UNIT_ICON_LINKS, "Torvane.Quarn.Game.Ui.CitySummonIconData",
+                    "Torvane.Client");
 
 class CityMenuViewData : public T::ComponentRecord<CityMenuViewData, CityMenuView> {
  public:
   using Self = CityMenuViewData;
-  Ref baseTransform, lowLevelMenu, highLevelMenu, cityIndicator, backMenu, btnDeploy, btnDeployLock, btnDeployLockReason, btnDevelop,
-      btnDevelopLock, btnDevelopLockReason, btnTax, btnTaxLabel, btnTaxLock, btnSummon, btnSummonLock, btnSummonLockReason, btnResearch,
-      btnResearchLock, btnResearchLockReason, btnResearchAllResearchedBadge, cityEnergyHolder;
+  TORVANE_RECORD_LINKS(CityMenuViewData, TORVANE_CITY_MENU_VIEW_LINKS)
   std::string prefabBuilding, prefabUnits, prefabSummons;
   float lowLevelMenuDistance = 130, lowLevelMenuDistanceForAbove5 = 165, lowLevelMenuDistanceForAbove9 = 205;
   float highLevelMenuAnimationTime = 0.5f, lowLevelMenuAnimationTime = 0.5f, delayAfterLevelUpTime = 2.8f;
   std::int32_t highLevelMenuEasing = static_cast<std::int32_t>(Platform::Tweening::Ease::OutBack);
   void Connect(CityMenuView& c, const T::TemplateLinks& l) const {
-    using Platform::UI::Button;
-    using Platform::UI::Image;
-    if (auto* o = LinkedObject(l, baseTransform)) c.baseTransform = &o->GetTransform();
-    if (auto* o = LinkedObject(l, lowLevelMenu)) c.lowLevelMenu = &o->GetTransform();
-    c.highLevelMenu = LinkedObject(l, highLevelMenu);
-    c.cityIndicator = LinkedObject(l, cityIndicator);
-    c.backMenu = Linked<Button>(l, backMenu);
-    c.btnDeploy = Linked<Button>(l, btnDeploy);
-    c.btnDeployLock = LinkedObject(l, btnDeployLock);
-    c.btnDeployLockReason = Linked<Image>(l, btnDeployLockReason);
-    c.btnDevelop = Linked<Button>(l, btnDevelop);
-    c.btnDevelopLock = LinkedObject(l, btnDevelopLock);
-    c.btnDevelopLockReason = Linked<Image>(l, btnDevelopLockReason);
-    c.btnTax = Linked<Button>(l, btnTax);
-    c.btnTaxLabel = Linked<Platform::UI::Label>(l, btnTaxLabel);
-    c.btnTaxLock = LinkedObject(l, btnTaxLock);
-    c.btnSummon = Linked<Button>(l, btnSummon);
-    c.btnSummonLock = LinkedObject(l, btnSummonLock);
-    c.btnSummonLockReason = Linked<Image>(l, btnSummonLockReason);
-    c.btnResearch = Linked<Button>(l, btnResearch);
-    c.btnResearchLock = LinkedObject(l, btnResearchLock);
-    c.btnResearchLockReason = Linked<Image>(l, btnResearchLockReason);
-    c.btnResearchAllResearchedBadge = LinkedObject(l, btnResearchAllResearchedBadge);
-    c.cityEnergyHolder = LinkedObject(l, cityEnergyHolder);
+    ConnectLinks(c, l);
     const auto load = [](const std::string& path, Common::Quarn::Api::Pools::ViewTemplate& out) {
       if (!path.empty()) out = Common::Quarn::Generic::ItemTemplates().Load(path);
     };
@@ -218,28 +102,7 @@ class CityMenuViewData : public T::ComponentRecord<CityMenuViewData, CityMenuVie
   }
   template <class V>
   static void Reflect(V& v) {
-    TORVANE_HUD_FIELD(baseTransform);
-    TORVANE_HUD_FIELD(lowLevelMenu);
-    TORVANE_HUD_FIELD(highLevelMenu);
-    TORVANE_HUD_FIELD(cityIndicator);
-    TORVANE_HUD_FIELD(backMenu);
-    TORVANE_HUD_FIELD(btnDeploy);
-    TORVANE_HUD_FIELD(btnDeployLock);
-    TORVANE_HUD_FIELD(btnDeployLockReason);
-    TORVANE_HUD_FIELD(btnDevelop);
-    TORVANE_HUD_FIELD(btnDevelopLock);
-    TORVANE_HUD_FIELD(btnDevelopLockReason);
-    TORVANE_HUD_FIELD(btnTax);
-    TORVANE_HUD_FIELD(btnTaxLabel);
-    TORVANE_HUD_FIELD(btnTaxLock);
-    TORVANE_HUD_FIELD(btnSummon);
-    TORVANE_HUD_FIELD(btnSummonLock);
-    TORVANE_HUD_FIELD(btnSummonLockReason);
-    TORVANE_HUD_FIELD(btnResearch);
-    TORVANE_HUD_FIELD(btnResearchLock);
-    TORVANE_HUD_FIELD(btnResearchLockReason);
-    TORVANE_HUD_FIELD(btnResearchAllResearchedBadge);
-    TORVANE_HUD_FIELD(cityEnergyHolder);
+    ReflectLinks(v);
     TORVANE_HUD_FIELD(prefabBuilding);
     TORVANE_HUD_FIELD(prefabUnits);
     TORVANE_HUD_FIELD(prefabSummons);

@@ -5,6 +5,7 @@
 #include <vector>
 #include "data_keepers/Guid.h"
 #include "match_hud/HudView.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_tween/Tween.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
@@ -19,21 +20,25 @@ namespace Torvane::Quarn::Game::Ui {
 class CityIndicatorView;
 class CityFoodAnimation;
 
+#define TORVANE_CITY_INDICATOR_VIEW_LINKS(L)                             \
+  L(CityFoodAnimation, cityFoodAnimation)                                \
+  L(Platform::SceneObject, capital)                                      \
+  L(Platform::UI::Label, currentCityLevel)                               \
+  L(Platform::SceneObject, levelUpRewardIndicator)                       \
+  L(Platform::SceneObject, overIndicatorUnitsNumberContainer)            \
+  L(Platform::UI::Label, overIndicatorUnitsNumberValueText)              \
+  L(Platform::SceneObject, overIndicatorFoodNumberContainer)             \
+  L(Platform::UI::Label, overIndicatorFoodNumberValueText)               \
+  L(Platform::UI::Label, incomeValueText)                                \
+  L(Platform::SceneObject, content)                                      \
+  L(Platform::SceneObject, enemyIndicator)                               \
+  L(Platform::Templates::ListOf<Platform::UI::Image>, unitSlots)         \
+  L(Platform::Templates::ListOf<Platform::SceneObject>, cornSlots)       \
+  L(Platform::Templates::ListOf<Platform::SceneObject>, corns)           \
+  L(Platform::Templates::ListOf<Platform::SceneObject>, cornsRedStroked)
 class CityIndicatorView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::CoreGame::City>> {
  public:
-  CityFoodAnimation* cityFoodAnimation = nullptr;
-  Platform::SceneObject* capital = nullptr;
-  Platform::UI::Label* currentCityLevel = nullptr;
-  Platform::SceneObject* levelUpRewardIndicator = nullptr;
-  Platform::SceneObject* overIndicatorUnitsNumberContainer = nullptr;
-  Platform::UI::Label* overIndicatorUnitsNumberValueText = nullptr;
-  Platform::SceneObject* overIndicatorFoodNumberContainer = nullptr;
-  Platform::UI::Label* overIndicatorFoodNumberValueText = nullptr;
-  Platform::UI::Label* incomeValueText = nullptr;
-  Platform::SceneObject* content = nullptr;
-  Platform::SceneObject* enemyIndicator = nullptr;
-  std::vector<Platform::UI::Image*> unitSlots;
-  std::vector<Platform::SceneObject*> cornSlots, corns, cornsRedStroked;
+  TORVANE_VIEW_LINKS(TORVANE_CITY_INDICATOR_VIEW_LINKS)
   float scaleDuration = 0.2f, valueMaxScale = 0.7f, levelUpScaleUpTime = 0.5f, levelUpScaleDownTime = 0.5f;
   float cellWidth = 1.5f, cellsSpaces = 0.02f;
   CorePlay* corePlay = nullptr;

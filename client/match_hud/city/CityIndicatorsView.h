@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include "data_keepers/Guid.h"
 #include "match_hud/HudView.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_tween/Tween.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
@@ -22,10 +23,11 @@ namespace Torvane::Quarn::Game::Ui {
 class CityIndicatorView;
 class CityIndicatorView;
 
+#define TORVANE_CITY_INDICATORS_VIEW_LINKS(L) L(Platform::Transform, holder)
 // Keeps one indicator per city the local player knows of, over its city.
 class CityIndicatorsView final : public HudView {
  public:
-  Platform::Transform* holder = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_CITY_INDICATORS_VIEW_LINKS)
   Common::Quarn::Api::Pools::ViewTemplate indicatorPrefab;
   // Set by the screen: the map geometry and the camera the cities are projected with.
   MapRender::MapDimension* mapDimension = nullptr;

@@ -30,6 +30,7 @@
 #include "ui_toolkit/IViews.h"
 #include "ui_toolkit/ViewType.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
+#include "match_hud/actions/ActionsBarHelpers.h"
 #include "match_hud/city/CityMenu.h"
 
 namespace Torvane::Quarn::Game::Ui {
@@ -40,18 +41,10 @@ using namespace CoreGameLogic::CoreRules;
 using Core::LangIds;
 using Reason = ActionBlockReason;
 
-inline void Show(Platform::SceneObject* o, bool shown) {
-  if (o != nullptr) o->SetActive(shown);
-}
-inline void Show(Platform::Component* c, bool shown) {
-  if (c != nullptr) c->Object().SetActive(shown);
-}
-inline void SetText(Platform::UI::Label* l, std::string text) {
-  if (l != nullptr) l->SetText(std::move(text));
-}
-inline void SetSprite(Platform::UI::Image* i, const SpriteRef& s) {
-  if (i != nullptr) i->SetSprite(s);
-}
+// The null-safe setters of links are the actions bar's.
+using Game::ActionsBar::ActionsBarHelpers::SetSprite;
+using Game::ActionsBar::ActionsBarHelpers::SetText;
+using Game::ActionsBar::ActionsBarHelpers::Show;
 
 inline void ToastText(const CorePlay& play, std::int32_t id) {
   if (auto* t = play.Services().Toasts) t->ShowToast(LocalText(play, id));

@@ -66,15 +66,7 @@ bool SelectedOwnCity(const CorePlay& play, const std::shared_ptr<City>& city) {
 }  // namespace
 
 void CityMenuView::MissingReferences(std::vector<std::string>& out) const {
-  Require(baseTransform, "baseTransform", out);
-  Require(lowLevelMenu, "lowLevelMenu", out);
-  Require(highLevelMenu, "highLevelMenu", out);
-  Require(backMenu, "backMenu", out);
-  Require(btnDeploy, "btnDeploy", out);
-  Require(btnDevelop, "btnDevelop", out);
-  Require(btnTax, "btnTax", out);
-  Require(btnSummon, "btnSummon", out);
-  Require(btnResearch, "btnResearch", out);
+  MissingLinks(out);
 }
 
 bool CityMenuView::IsVisible() const { return Object().ActiveSelf(); }

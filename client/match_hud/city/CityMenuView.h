@@ -1,34 +1,37 @@
 #pragma once
 #include "match_hud/city/CityMenu.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
+// cityEnergyHolder: the city's energy bar, shown with the first ring.
+#define TORVANE_CITY_MENU_VIEW_LINKS(L)                                                  \
+  L(Platform::Transform, baseTransform)                                                  \
+  L(Platform::Transform, lowLevelMenu)                                                   \
+  L(Platform::SceneObject, highLevelMenu)                                                \
+  L(Platform::Templates::Optional<Platform::SceneObject>, cityIndicator)                 \
+  L(Platform::UI::Button, backMenu)                                                      \
+  L(Platform::UI::Button, btnDeploy)                                                     \
+  L(Platform::Templates::Optional<Platform::SceneObject>, btnDeployLock)                 \
+  L(Platform::Templates::Optional<Platform::UI::Image>, btnDeployLockReason)             \
+  L(Platform::UI::Button, btnDevelop)                                                    \
+  L(Platform::Templates::Optional<Platform::SceneObject>, btnDevelopLock)                \
+  L(Platform::Templates::Optional<Platform::UI::Image>, btnDevelopLockReason)            \
+  L(Platform::UI::Button, btnTax)                                                        \
+  L(Platform::Templates::Optional<Platform::UI::Label>, btnTaxLabel)                     \
+  L(Platform::Templates::Optional<Platform::SceneObject>, btnTaxLock)                    \
+  L(Platform::UI::Button, btnSummon)                                                     \
+  L(Platform::Templates::Optional<Platform::SceneObject>, btnSummonLock)                 \
+  L(Platform::Templates::Optional<Platform::UI::Image>, btnSummonLockReason)             \
+  L(Platform::UI::Button, btnResearch)                                                   \
+  L(Platform::Templates::Optional<Platform::SceneObject>, btnResearchLock)               \
+  L(Platform::Templates::Optional<Platform::UI::Image>, btnResearchLockReason)           \
+  L(Platform::Templates::Optional<Platform::SceneObject>, btnResearchAllResearchedBadge) \
+  L(Platform::Templates::Optional<Platform::SceneObject>, cityEnergyHolder)
 class CityMenuView final : public HudView {
  public:
-  Platform::Transform* baseTransform = nullptr;
-  Platform::Transform* lowLevelMenu = nullptr;
-  Platform::SceneObject* highLevelMenu = nullptr;
-  Platform::SceneObject* cityIndicator = nullptr;
-  Platform::UI::Button* backMenu = nullptr;
-  Platform::UI::Button* btnDeploy = nullptr;
-  Platform::SceneObject* btnDeployLock = nullptr;
-  Platform::UI::Image* btnDeployLockReason = nullptr;
-  Platform::UI::Button* btnDevelop = nullptr;
-  Platform::SceneObject* btnDevelopLock = nullptr;
-  Platform::UI::Image* btnDevelopLockReason = nullptr;
-  Platform::UI::Button* btnTax = nullptr;
-  Platform::UI::Label* btnTaxLabel = nullptr;
-  Platform::SceneObject* btnTaxLock = nullptr;
-  Platform::UI::Button* btnSummon = nullptr;
-  Platform::SceneObject* btnSummonLock = nullptr;
-  Platform::UI::Image* btnSummonLockReason = nullptr;
-  Platform::UI::Button* btnResearch = nullptr;
-  Platform::SceneObject* btnResearchLock = nullptr;
-  Platform::UI::Image* btnResearchLockReason = nullptr;
-  Platform::SceneObject* btnResearchAllResearchedBadge = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_CITY_MENU_VIEW_LINKS)
   const IconsHolder* iconsHolder = nullptr;
-  // The city's energy bar; shown with the first ring.
-  Platform::SceneObject* cityEnergyHolder = nullptr;
   Common::Quarn::Api::Pools::ViewTemplate prefabBuilding, prefabUnits, prefabSummons;
   float lowLevelMenuDistance = 130, lowLevelMenuDistanceForAbove5 = 165, lowLevelMenuDistanceForAbove9 = 205;
   float highLevelMenuAnimationTime = 0.5f;

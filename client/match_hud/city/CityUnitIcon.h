@@ -1,20 +1,23 @@
 #pragma once
 #include "match_hud/city/CityMenu.h"
 #include "match_hud/city/CityMenuView.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::Ui {
 class CityMenuView;
 
+#define TORVANE_CITY_UNIT_ICON_LINKS(L)       \
+  L(Platform::UI::Label, coins)               \
+  L(Platform::UI::Label, food)                \
+  L(Platform::UI::Label, nameLabel)           \
+  L(Platform::UI::Image, icon)                \
+  L(Platform::UI::Button, button)             \
+  L(Platform::SceneObject, btnDeployLock)     \
+  L(Platform::UI::Image, btnDeployLockReason)
 // A unit card of the second ring: a tap opens the deploy popup of the kind.
 class CityUnitIcon : public Common::Quarn::Bind::BindableMono<std::shared_ptr<UnitCreateAction>> {
  public:
-  Platform::UI::Label* coins = nullptr;
-  Platform::UI::Label* food = nullptr;
-  Platform::UI::Label* nameLabel = nullptr;
-  Platform::UI::Image* icon = nullptr;
-  Platform::UI::Button* button = nullptr;
-  Platform::SceneObject* btnDeployLock = nullptr;
-  Platform::UI::Image* btnDeployLockReason = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_CITY_UNIT_ICON_LINKS)
   const IconsHolder* iconsHolder = nullptr;
   Platform::Color coinsNormalColor{0.98f, 0.86f, 0.45f, 1};
   Platform::Color coinsNotEnoughColor{0.95f, 0.35f, 0.3f, 1};

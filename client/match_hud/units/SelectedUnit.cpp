@@ -37,10 +37,7 @@ void SetOffsetMin(Platform::UI::RectTransform& rect, Platform::Vector2 offsetMin
 }  // namespace
 
 void SelectedUnitView::MissingReferences(std::vector<std::string>& out) const {
-  Require(frame, "frame", out);
-  Require(unitInfoView, "unitInfoView", out);
-  Require(closeButton, "closeButton", out);
-  Require(containedUnitInfoButton, "containedUnitInfoButton", out);
+  MissingLinks(out);
 }
 
 void SelectedUnitView::OnBind() {

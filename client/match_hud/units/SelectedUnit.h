@@ -7,6 +7,7 @@
 
 #include "data_keepers/Holder.h"
 #include "match_hud/HudView.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
@@ -20,17 +21,19 @@ namespace Torvane::Quarn::Game::Ui {
 
 class UnitInfoView;
 
+#define TORVANE_SELECTED_UNIT_VIEW_LINKS(L)                                           \
+  L(Platform::SceneObject, frame)                                                     \
+  L(Platform::Templates::Optional<Platform::UI::Button>, infoButton)                  \
+  L(Platform::Templates::Optional<Platform::UI::Label>, unitName)                     \
+  L(UnitInfoView, unitInfoView)                                                       \
+  L(Platform::UI::Button, closeButton)                                                \
+  L(Platform::UI::Button, containedUnitInfoButton)                                    \
+  L(Platform::Templates::Optional<Platform::UI::RectTransform>, unitDescriptionText)  \
+  L(Platform::Templates::Optional<Platform::UI::Image>, containdedUnitInfoButtonIcon) \
+  L(Platform::Templates::Optional<Platform::UI::Label>, containdedUnitInfoButtonName)
 class SelectedUnitView final : public HudView {
  public:
-  Platform::SceneObject* frame = nullptr;
-  Platform::UI::Button* infoButton = nullptr;
-  Platform::UI::Label* unitName = nullptr;
-  UnitInfoView* unitInfoView = nullptr;
-  Platform::UI::Button* closeButton = nullptr;
-  Platform::UI::Button* containedUnitInfoButton = nullptr;
-  Platform::UI::RectTransform* unitDescriptionText = nullptr;
-  Platform::UI::Image* containdedUnitInfoButtonIcon = nullptr;
-  Platform::UI::Label* containdedUnitInfoButtonName = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_SELECTED_UNIT_VIEW_LINKS)
   float unitDescriptionBorderIdentValue = -35;
   float unitDescriptionBorderIdentIfInfoButtonValue = 235;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "game_icons/IconsHolder.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
@@ -8,14 +9,16 @@
 
 namespace Torvane::Quarn::Game::Ui {
 
+#define TORVANE_UNIT_ABILITY_VIEW_LINKS(L) \
+  L(Platform::SceneObject, tint)           \
+  L(Platform::UI::Image, actionIcon)       \
+  L(Platform::SceneObject, selectionFrame) \
+  L(Platform::SceneObject, priceContainer) \
+  L(Platform::UI::Label, price)            \
+  L(Platform::UI::Button, button)
 class UnitAbilityView final : public Common::Quarn::Bind::BindableMono<bool> {
  public:
-  Platform::SceneObject* tint = nullptr;
-  Platform::UI::Image* actionIcon = nullptr;
-  Platform::SceneObject* selectionFrame = nullptr;
-  Platform::SceneObject* priceContainer = nullptr;
-  Platform::UI::Label* price = nullptr;
-  Platform::UI::Button* button = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_UNIT_ABILITY_VIEW_LINKS)
   const IconsHolder* iconsHolder = nullptr;
   Core::View::ViewModel SampleModel() const override { return Core::View::ViewModel::Value(true); }
 

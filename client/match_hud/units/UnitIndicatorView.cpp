@@ -57,13 +57,7 @@ Core::View::ViewModel UnitIndicatorView::SampleModel() const {
 }
 
 void UnitIndicatorView::MissingReferences(std::vector<std::string>& out) const {
-  Require(shield, "shield", out);
-  Require(type, "type", out);
-  Require(leaderIcon, "leaderIcon", out);
-  Require(healthbar, "healthbar", out);
-  Require(healthValue, "healthValue", out);
-  Require(levelValue, "levelValue", out);
-  Require(indicatorContent, "indicatorContent", out);
+  MissingLinks(out);
 }
 
 void UnitIndicatorView::OnBind() {

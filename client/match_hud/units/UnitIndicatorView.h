@@ -1,19 +1,22 @@
 #pragma once
 #include "match_hud/units/UnitIndicators.h"
+#include "platform_templates/ViewLinks.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
+#define TORVANE_UNIT_INDICATOR_VIEW_LINKS(L)                                  \
+  L(Platform::UI::Image, shield)                                              \
+  L(Platform::Templates::Optional<Platform::SceneObject>, shieldGrayscaling)  \
+  L(Platform::UI::Label, type)                                                \
+  L(Platform::UI::Label, leaderIcon)                                          \
+  L(Platform::UI::Image, healthbar)                                           \
+  L(Platform::Templates::Optional<Platform::UI::Image>, healthbarGrayscaling) \
+  L(Platform::UI::Label, healthValue)                                         \
+  L(Platform::UI::Label, levelValue)                                          \
+  L(Platform::SceneObject, indicatorContent)
 class UnitIndicatorView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::CoreGame::Unit>> {
  public:
-  Platform::UI::Image* shield = nullptr;
-  Platform::SceneObject* shieldGrayscaling = nullptr;
-  Platform::UI::Label* type = nullptr;
-  Platform::UI::Label* leaderIcon = nullptr;
-  Platform::UI::Image* healthbar = nullptr;
-  Platform::UI::Image* healthbarGrayscaling = nullptr;
-  Platform::UI::Label* healthValue = nullptr;
-  Platform::UI::Label* levelValue = nullptr;
-  Platform::SceneObject* indicatorContent = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_UNIT_INDICATOR_VIEW_LINKS)
   float healthbarSpriteWidth = 0.7f;
   float fullHpHealthbarPosition = 0.5f;
   // Canvas units per local unit of the bar's measures.

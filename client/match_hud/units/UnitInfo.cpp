@@ -81,14 +81,7 @@ Core::View::ViewModel UnitInfoView::SampleModel() const {
 }
 
 void UnitInfoView::MissingReferences(std::vector<std::string>& out) const {
-  Require(icon, "icon", out);
-  Require(healthValue, "healthValue", out);
-  Require(meleeValue, "meleeValue", out);
-  Require(meleeStrikesValue, "meleeStrikesValue", out);
-  Require(rangeValue, "rangeValue", out);
-  Require(distanceValue, "distanceValue", out);
-  Require(speedValue, "speedValue", out);
-  Require(descriptionNotes, "descriptionNotes", out);
+  MissingLinks(out);
 }
 
 std::string UnitInfoView::Description() const {

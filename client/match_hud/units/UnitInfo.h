@@ -10,6 +10,7 @@
 #include "match_hud/HudView.h"
 #include "model/state/unit/Unit.h"
 #include "platform/Color.h"
+#include "platform_templates/ViewLinks.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
 
@@ -27,13 +28,21 @@ struct UnitInfoTexts {
   bool operator==(const UnitInfoTexts&) const = default;
 };
 
+// powerValue, levelValue: the tier and the level, shown only where the block has them.
+#define TORVANE_UNIT_INFO_VIEW_LINKS(L)                             \
+  L(Platform::UI::Image, icon)                                      \
+  L(Platform::UI::Label, healthValue)                               \
+  L(Platform::UI::Label, meleeValue)                                \
+  L(Platform::UI::Label, meleeStrikesValue)                         \
+  L(Platform::UI::Label, rangeValue)                                \
+  L(Platform::UI::Label, distanceValue)                             \
+  L(Platform::UI::Label, speedValue)                                \
+  L(Platform::Templates::Optional<Platform::UI::Label>, powerValue) \
+  L(Platform::UI::Label, descriptionNotes)                          \
+  L(Platform::Templates::Optional<Platform::UI::Label>, levelValue)
 class UnitInfoView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::CoreGame::Unit>> {
  public:
-  Platform::UI::Image* icon = nullptr;
-  Platform::UI::Label *healthValue = nullptr, *meleeValue = nullptr, *meleeStrikesValue = nullptr, *rangeValue = nullptr,
-                      *distanceValue = nullptr, *speedValue = nullptr, *descriptionNotes = nullptr;
-  // Optional: the tier and the level are shown only where the block has them.
-  Platform::UI::Label *powerValue = nullptr, *levelValue = nullptr;
+  TORVANE_VIEW_LINKS(TORVANE_UNIT_INFO_VIEW_LINKS)
   Platform::Color specialsColor{0.98f, 0.78f, 0.2f, 1};
   Platform::Color baffedStrikesColor{0.45f, 0.85f, 0.45f, 1};
   Platform::Color deBaffedStrikesColor{0.95f, 0.35f, 0.3f, 1};
