@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "match_hud/HudRecord.h"
 #include "match_hud/IncomeFly.h"
 #include "match_hud/GameUiView.h"
 #include "match_hud/GameViewController.h"
@@ -64,17 +65,6 @@
 #include "match_hud/TurnTimerView.h"
 
 namespace Torvane::Quarn::Game::Ui::Data {
-
-namespace T = Torvane::Platform::Templates;
-using Ref = T::TemplateReference;
-
-// The component C on the object a reference names (null when empty or absent).
-template <class C>
-C* Linked(const T::TemplateLinks& links, const Ref& r) {
-  auto* o = links.Object(r);
-  return o != nullptr ? o->GetComponent<C>() : nullptr;
-}
-inline Platform::SceneObject* LinkedObject(const T::TemplateLinks& links, const Ref& r) { return links.Object(r); }
 
 #define TORVANE_HUD_FIELD(Name) v.Field(#Name, &Self::Name)
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game_icons/IconsHolder.h"
-#include "match_hud/HudData.h"
+#include "match_hud/HudRecord.h"
 #include "match_hud/LoadingScreen.h"
 #include "platform_templates/ViewLinks.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "match_hud/HudData.h"
+#include "match_hud/HudRecord.h"
 #include "match_hud/actions/ActionBarTileCardView.h"
 #include "match_hud/actions/ActionsBarCityCardView.h"
 #include "match_hud/actions/ActionsBarCityItemView.h"

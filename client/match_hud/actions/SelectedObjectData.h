@@ -1,7 +1,8 @@
 #pragma once
 // The stored forms of the selected-object panel and of the info block: their views' link lists
 // (the panel's then its widths).
-#include "match_hud/HudData.h"
+#include "match_hud/HudRecord.h"
+#include "match_hud/actions/ActionsBar.h"
 #include "match_hud/actions/BaseInfoView.h"
 #include "match_hud/actions/SelectedObject.h"
 #include "match_hud/actions/UserActionsScrollView.h"

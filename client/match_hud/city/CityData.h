@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "match_hud/HudData.h"
+#include "match_hud/HudRecord.h"
+#include "match_hud/city/CityNotifications.h"
 #include "match_hud/city/CityFoodAnimation.h"
 #include "match_hud/city/CityIndicatorView.h"
 #include "match_hud/city/CityIndicatorsView.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The stored forms of the speech bubbles and their layers. A bubble's record stores the links
 // both bubbles share, the timings, then its own links.
-#include "match_hud/HudData.h"
+#include "match_hud/HudRecord.h"
 #include "match_hud/overlays/BubbleViews.h"
 #include "match_hud/overlays/CityMessageView.h"
 #include "match_hud/overlays/CityMessagesViews.h"

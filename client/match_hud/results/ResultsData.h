@@ -2,7 +2,7 @@
 // The stored forms of the battle results screens, their reward rows and the rating box.
 #include <string>
 
-#include "match_hud/HudData.h"
+#include "match_hud/HudRecord.h"
 #include "match_hud/results/BattleResultsScreenView.h"
 #include "match_hud/results/BattleResultsTransitionScreenView.h"
 #include "match_hud/results/RewardRowView.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The stored forms of the technology tree's views and of the pinch zoom of its scroll area.
-#include "match_hud/HudData.h"
+#include "match_hud/HudRecord.h"
 #include "match_hud/tech/ButtonTechInfoScrollView.h"
 #include "match_hud/tech/ButtonTechInfoView.h"
 #include "match_hud/tech/TechTree.h"

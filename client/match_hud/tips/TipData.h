@@ -1,7 +1,7 @@
 #pragma once
 // The stored forms of the tip bubble and the tip mark: their views' link lists (TipViews.h),
 // then the timings.
-#include "match_hud/HudData.h"
+#include "match_hud/HudRecord.h"
 #include "match_hud/tips/TipViews.h"
 #include "platform_templates/ViewLinks.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The stored forms of the game-action toast, the unit toasts layer and the disconnect banner.
-#include "match_hud/HudData.h"
+#include "match_hud/HudRecord.h"
 #include "match_hud/toasts/CaptureMarkerView.h"
 #include "match_hud/toasts/DisconnectView.h"
 #include "match_hud/toasts/ToastGameAction.h"

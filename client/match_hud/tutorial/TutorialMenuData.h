@@ -1,7 +1,7 @@
 #pragma once
 // The stored forms of the menu tutorial's overlay views: each names the objects of its template
 // the view works with and carries its tunable values.
-#include "match_hud/HudData.h"
+#include "match_hud/HudRecord.h"
 #include "match_hud/tutorial/TintTouchView.h"
 #include "match_hud/tutorial/TutorialMaskView.h"
 #include "match_hud/tutorial/TutorialMessageView.h"

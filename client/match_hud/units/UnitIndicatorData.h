@@ -1,6 +1,6 @@
 #pragma once
 // The stored forms of the unit badge and of a world-space canvas facing the camera.
-#include "match_hud/HudData.h"
+#include "match_hud/HudRecord.h"
 #include "match_hud/units/DamageIndicatorView.h"
 #include "match_hud/units/PotentialDamageView.h"
 #include "match_hud/units/UnitIndicatorView.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The stored form of the unit stats block.
-#include "match_hud/HudData.h"
+#include "match_hud/HudRecord.h"
+#include "match_hud/actions/ActionsBar.h"
 #include "match_hud/units/SelectedUnit.h"
 #include "match_hud/units/UnitAbilitiesScrollView.h"
 #include "match_hud/units/UnitAbilityView.h"

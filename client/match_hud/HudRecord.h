@@ -1,0 +1,28 @@
+#pragma once
+// What the HUD's stored forms stand on: the aliases and look-ups their hand-written connections
+// use, and the complete types the links resolve to. Each folder's *Data.h includes this, not the
+// top-level HudData.h (which brings every top-level view's header).
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform_templates/ComponentData.h"
+#include "platform_templates/StoredValues.h"
+#include "platform_templates/TemplateReference.h"
+#include "platform_templates/ViewLinks.h"
+#include "platform_ui/Button.h"
+#include "platform_ui/Image.h"
+#include "platform_ui/Label.h"
+
+namespace Torvane::Quarn::Game::Ui::Data {
+
+namespace T = Torvane::Platform::Templates;
+using Ref = T::TemplateReference;
+
+// The component C on the object a reference names (null when empty or absent).
+template <class C>
+C* Linked(const T::TemplateLinks& links, const Ref& r) {
+  auto* o = links.Object(r);
+  return o != nullptr ? o->GetComponent<C>() : nullptr;
+}
+inline Platform::SceneObject* LinkedObject(const T::TemplateLinks& links, const Ref& r) { return links.Object(r); }
+
+}  // namespace Torvane::Quarn::Game::Ui::Data
