@@ -87,7 +87,7 @@ bool ValidPlayer(const RoomWire::PlayerProperty* property) {
   if (!property) return false;
   const auto tribe = static_cast<std::int32_t>(property->PlayerTribe);
   const auto leader = static_cast<std::int32_t>(property->PlayerLeader);
-  if (property->DeckUnits.size() > 5) return false;
+  // Each cell once (a dictionary) and LightUnits to SiegeUnits only: five entries at most.
   for (const auto& [cell, unit] : property->DeckUnits) {
     const auto c = static_cast<std::int32_t>(cell);
     if (c < 1 || c > 5) return false;

@@ -2,7 +2,8 @@
 // on loopback, alone (tickets signed by the test) and beside the real meta server (tickets from
 // the lobby, reports back to it). A ticket opens only its own room at its own seat, with the
 // lobby's rules; connections and accounts open few rooms; results reach the meta server through
-// its outages and a room server's crash, and a crashed room is told to the lobby and the players.
+// its outages and a room server's crash, and a crashed room is told to the lobby and the players;
+// a match starts from the stored unit levels and the owned part of the deck asked for.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,7 +12,6 @@
 #include "MetaServerHarness.h"
 #include "RoomHarness.h"
 #include "meta_wire/AdjustmentRecords.h"
-#include "meta_wire/ShopRecords.h"
 #include "model/state/player/Player.h"
 
 namespace Torvane::RoomTests {
@@ -261,22 +261,8 @@ TEST_F(RoomsAndLobby, APvpMatchStartsFromTheStoredLevelsAndTheOwnedPartOfTheAske
   using Unit = MetaWire::UnitTypeEnum;
   StartRoomServer({"--turns", "2", "--phase-s", "20", "--wait-players-s", "30"});
   auto anna = Account(), boris = Account();
-  // Anna opens the units of a daily deal (paid with the developers' currency) and has levels set.
-  ASSERT_EQ(meta.RunCommand({"--grant-developer", anna->host.userId.ToString()}), 0);
-  const auto deal = Profile(*anna)->DailyDeals->Deals.at(0);
-  if (deal->PriceDeal->Gold > 0) {
-    auto r = std::make_shared<MetaWire::AddGoldRequest>();
-    r->Value = deal->PriceDeal->Gold;
-    ASSERT_TRUE(anna->Call<MetaWire::AddGoldResponse>("AddGold", r).reply);
-  } else {
-    auto r = std::make_shared<MetaWire::AddGemsRequest>();
-    r->Value = deal->PriceDeal->Gems;
-    ASSERT_TRUE(anna->Call<MetaWire::AddGemsResponse>("AddGems", r).reply);
-  }
-  auto buy = std::make_shared<MetaWire::PurchaseDailyDealsRequest>();
-  buy->IdDD = deal->Id;
-  ASSERT_TRUE(anna->Call<MetaWire::PurchaseDailyDealsResponse>("PurchaseDailyDeals", buy).reply);
-  const auto opened = Profile(*anna)->OpenUnits;
+  // Anna opens the units of a daily deal and has levels set.
+  const auto opened = MetaTests::OpenDealUnits(meta, *anna);
   const auto owned = std::find_if(opened.begin(), opened.end(), [](Unit u) { return u != Unit::Peasant && u != Unit::Boat; });
   ASSERT_NE(owned, opened.end());
   Unit claimed = Unit::Spearman;
