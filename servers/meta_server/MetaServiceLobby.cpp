@@ -2,13 +2,14 @@
 // server that serves it and a room ticket for the caller. The lobby lives in the store (no
 // process keeps any of it), and every change of it is one store transaction, so two players
 // can never take the last seat of a room at once. A ticket admits its holder to one room, at the
-// seat the lobby gave, and carries the room's rules: the room server takes nothing of a room
-// from its clients. A test room is a developer's only; a room its room server has not reported
+// seat the lobby gave, and carries the room's rules (the room server takes nothing of a room
+// from its clients) and what the holder's match starts from: the deck it asked for as far as
+// its stored profile allows, and its stored unit levels. A test room is a developer's only; a room its room server has not reported
 // on for a while is gone.
 #include <algorithm>
 
-#include "meta_server/LobbyRoomRecord.h"
 #include "meta/rules/ProgressRules.h"
+#include "meta_server/LobbyRoomRecord.h"
 #include "meta_server/MetaServiceDetail.h"
 #include "room_wire/RoomTicket.h"
 
