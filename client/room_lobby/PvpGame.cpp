@@ -191,6 +191,8 @@ RoomWire::PlayerProperty PvpGame::GetPlayerProperty() const {
   RoomWire::PlayerProperty p;
   p.PlayerTribe = s_.Profile.SelectedTribe();
   p.PlayerLeader = s_.Profile.SelectedChampion();
+  // The lobby checks the deck asked for against the stored profile before it signs it into the ticket.
+  if (const auto meta = s_.Profile.PatchedPlayerMeta()) p.DeckUnits = meta->DeckUnits;
   return p;
 }
 

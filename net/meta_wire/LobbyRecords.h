@@ -61,10 +61,14 @@ class PlayerProperty {
   virtual ~PlayerProperty() = default;
   TribesEnum PlayerTribe{};
   UnitTypeEnum PlayerLeader{};
+  // The deck the player set on its device, asked for with a lobby call: the lobby puts into
+  // the room ticket only what the stored profile allows. The room server never reads it.
+  Common::DataKeepers::OrderedDictionary<MetaGame::Enums::DeckCellType, UnitTypeEnum> DeckUnits;
   template <class V>
   static void Reflect(V& v) {
     v.Field("PlayerTribe", &PlayerProperty::PlayerTribe);
     v.Field("PlayerLeader", &PlayerProperty::PlayerLeader);
+    v.Field("DeckUnits", &PlayerProperty::DeckUnits);
   }
 };
 TORVANE_RECORD(PlayerProperty, void, "Torvane.CommonsEntity.RoomFindProperties.PlayerProperty", "Torvane.CommonsEntity");

@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::size_t kMaxTicket = 4096;
 constexpr std::size_t kMaxRuleText = 128;
-constexpr std::size_t kFields = 15;
+constexpr std::size_t kFields = 17;
+constexpr std::size_t kMaxDeck = 5;
 
 std::string Hex(std::string_view bytes) {
   static const char* digits = "0123456789abcdef";
@@ -66,6 +67,39 @@ bool ValidRoom(const RoomTicket& t) {
          r.MapPreset.size() <= kMaxRuleText && r.SettingsKey.size() <= kMaxRuleText;
 }
 
+bool ValidUnit(std::int32_t unit, bool emptyAllowed) { return unit >= (emptyAllowed ? 0 : 1) && unit < 200; }
+
+// Each cell LightUnits..SiegeUnits once, each kind once, within the numeric limits.
+bool ValidProfile(const RoomTicket& t) {
+  if (t.Deck.size() > kMaxDeck || t.Levels.size() > RoomTicket::kMaxLevels) return false;
+  for (std::size_t i = 0; i < t.Deck.size(); ++i) {
+    const auto cell = static_cast<std::int32_t>(t.Deck[i].first);
+    if (cell < static_cast<std::int32_t>(RoomTicket::Cell::LightUnits) || cell > static_cast<std::int32_t>(RoomTicket::Cell::SiegeUnits) ||
+        !ValidUnit(static_cast<std::int32_t>(t.Deck[i].second), true))
+      return false;
+    for (std::size_t j = 0; j < i; ++j)
+      if (t.Deck[j].first == t.Deck[i].first) return false;
+  }
+  for (std::size_t i = 0; i < t.Levels.size(); ++i) {
+    const auto& [unit, level] = t.Levels[i];
+    if (!ValidUnit(static_cast<std::int32_t>(unit), false) || level < 0 || level > RoomTicket::kMaxLevel) return false;
+    for (std::size_t j = 0; j < i; ++j)
+      if (t.Levels[j].first == unit) return false;
+  }
+  return true;
+}
+
+// Pairs of numbers as "a:b,c:d" (empty for none).
+template <class A, class B>
+std::string WritePairs(const std::vector<std::pair<A, B>>& pairs) {
+  std::string out;
+  for (const auto& [a, b] : pairs) {
+    if (!out.empty()) out += ',';
+    out += std::to_string(static_cast<std::int32_t>(a)) + ":" + std::to_string(static_cast<std::int32_t>(b));
+  }
+  return out;
+}
+
 const char* Flag(bool on) { return on ? "1" : "0"; }
 
 std::optional<bool> ReadFlag(std::string_view text) {
@@ -82,12 +116,33 @@ std::optional<T> ReadNumber(std::string_view text) {
   return value;
 }
 
+template <class A, class B>
+std::optional<std::vector<std::pair<A, B>>> ReadPairs(std::string_view text, std::size_t most) {
+  std::vector<std::pair<A, B>> pairs;
+  while (!text.empty()) {
+    if (pairs.size() == most) return std::nullopt;
+    const auto comma = text.find(',');
+    const auto item = text.substr(0, comma);
+    const auto colon = item.find(':');
+    if (colon == std::string_view::npos) return std::nullopt;
+    const auto a = ReadNumber<std::int32_t>(item.substr(0, colon));
+    const auto b = ReadNumber<std::int32_t>(item.substr(colon + 1));
+    if (!a || !b) return std::nullopt;
+    pairs.emplace_back(static_cast<A>(*a), static_cast<B>(*b));
+    if (comma == std::string_view::npos) break;
+    text = text.substr(comma + 1);
+    if (text.empty()) return std::nullopt;  // a trailing comma
+  }
+  return pairs;
+}
+
 }  // namespace
 
 std::string IssueTicket(std::string_view key, const RoomTicket& ticket) {
   if (key.size() < 32) throw std::invalid_argument("ticket key shorter than 32 bytes");
   if (!ValidId(ticket.PlayerId) || ticket.PlayerName.size() > 64) throw std::invalid_argument("ticket player out of limits");
   if (!ValidRoom(ticket)) throw std::invalid_argument("ticket room out of limits");
+  if (!ValidProfile(ticket)) throw std::invalid_argument("ticket deck or levels out of limits");
   // Fields joined by '|'; the texts are hex so that no byte of them can forge a field.
   const auto& r = ticket.Room;
   const std::string fields[kFields] = {ticket.PlayerId,
@@ -104,7 +159,9 @@ std::string IssueTicket(std::string_view key, const RoomTicket& ticket) {
                                        std::to_string(r.MapSize),
                                        Hex(r.MapPreset),
                                        std::to_string(r.MapBalanced),
-                                       Hex(r.SettingsKey)};
+                                       Hex(r.SettingsKey),
+                                       WritePairs(ticket.Deck),
+                                       WritePairs(ticket.Levels)};
   std::string body;
   for (std::size_t i = 0; i < kFields; ++i) body += (i == 0 ? "" : "|") + fields[i];
   return Hex(body) + "." + Hex(Mac(key, body));
@@ -142,8 +199,10 @@ std::optional<RoomTicket> VerifyTicket(std::string_view key, std::string_view te
   const auto preset = Unhex(f[12]);
   const auto balanced = ReadNumber<std::int32_t>(f[13]);
   const auto settings = Unhex(f[14]);
+  auto deck = ReadPairs<RoomTicket::Cell, RoomTicket::Unit>(f[15], kMaxDeck);
+  auto levels = ReadPairs<RoomTicket::Unit, std::int32_t>(f[16], RoomTicket::kMaxLevels);
   if (!ValidId(t.PlayerId) || !name || !developer || !expires || !room || !seat || !count || !wait || !close || !test ||
-      !password || !size || !preset || !balanced || !settings)
+      !password || !size || !preset || !balanced || !settings || !deck || !levels)
     return std::nullopt;
   t.PlayerName = *name;
   t.Developer = *developer;
@@ -151,7 +210,9 @@ std::optional<RoomTicket> VerifyTicket(std::string_view key, std::string_view te
   t.RoomId = *room;
   t.Seat = *seat;
   t.Room = RoomTicket::Rules{*count, *wait, *close, *test, *password, *size, *preset, *balanced, *settings};
-  if (!ValidRoom(t) || t.PlayerName.size() > 64) return std::nullopt;
+  t.Deck = std::move(*deck);
+  t.Levels = std::move(*levels);
+  if (!ValidRoom(t) || !ValidProfile(t) || t.PlayerName.size() > 64) return std::nullopt;
   if (t.ExpiresUnix <= nowUnix) return std::nullopt;
   return t;
 }

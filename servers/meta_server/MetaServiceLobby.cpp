@@ -2,11 +2,13 @@
 // server that serves it and a room ticket for the caller. The lobby lives in the store (no
 // process keeps any of it), and every change of it is one store transaction, so two players
 // can never take the last seat of a room at once. A ticket admits its holder to one room, at the
-// seat the lobby gave, and carries the room's rules: the room server takes nothing of a room
-// from its clients. A test room is a developer's only; a room its room server has not reported
+// seat the lobby gave, and carries the room's rules (the room server takes nothing of a room
+// from its clients) and what the holder's match starts from: the deck it asked for as far as
+// its stored profile allows, and its stored unit levels. A test room is a developer's only; a room its room server has not reported
 // on for a while is gone.
 #include <algorithm>
 
+#include "meta/rules/ProgressRules.h"
 #include "meta_server/LobbyRoomRecord.h"
 #include "meta_server/MetaServiceDetail.h"
 #include "room_wire/RoomTicket.h"
@@ -86,6 +88,11 @@ bool ValidPlayer(const RoomWire::PlayerProperty* property) {
   if (!property) return false;
   const auto tribe = static_cast<std::int32_t>(property->PlayerTribe);
   const auto leader = static_cast<std::int32_t>(property->PlayerLeader);
+  // Each cell once (a dictionary) and LightUnits to SiegeUnits only: five entries at most.
+  for (const auto& [cell, unit] : property->DeckUnits) {
+    const auto c = static_cast<std::int32_t>(cell);
+    if (c < 1 || c > 5) return false;
+  }
   return tribe >= 0 && tribe < 100 && leader >= 0 && leader < 200;
 }
 
@@ -117,8 +124,10 @@ void MetaService::RegisterLobby() {
   };
   auto silent = [this](const StoredLobbyRoom& room, std::int64_t now) { return room.SilentAt(now, options_.RoomSilenceSeconds); };
   // The connect data of a room for the caller: the room server's address and a fresh ticket
-  // for the caller's seat in this room, with the room's rules.
-  auto connect = [this, nowUnix](const Session& session, const PlayerMeta& meta, const StoredLobbyRoom& room) {
+  // for the caller's seat in this room, with the room's rules, the deck the caller asked for
+  // as far as its stored profile allows it, and the stored unit levels.
+  auto connect = [this, nowUnix](const Session& session, const PlayerMeta& meta, const StoredLobbyRoom& room,
+                                 const RoomWire::PlayerProperty& player) {
     auto data = std::make_shared<Lobby::ConnectOstrelData>();
     data->Id = room.Info->RoomId;
     data->Url = room.Url;
@@ -139,6 +148,14 @@ void MetaService::RegisterLobby() {
     rules.MapPreset = room.Info->MapType.value_or("");
     rules.MapBalanced = room.MapBalanced;
     rules.SettingsKey = room.SettingsKey.value_or("");
+    if (options_.UnitsSettings) {
+      for (const auto& [cell, unit] : Meta::Rules::DeckRules::CheckedDeck(player.DeckUnits, meta, *options_.UnitsSettings))
+        ticket.Deck.emplace_back(cell, unit);
+    }
+    for (const auto& [unit, level] : meta.UnitsLevels->UnitsData) {
+      if (ticket.Levels.size() == Torvane::RoomWire::RoomTicket::kMaxLevels) break;
+      if (ValidUnit(unit) && level > 0 && level <= Torvane::RoomWire::RoomTicket::kMaxLevel) ticket.Levels.emplace_back(unit, level);
+    }
     data->Ticket = Torvane::RoomWire::IssueTicket(*options_.RoomTicketKey, ticket);
     return data;
   };
@@ -235,7 +252,7 @@ void MetaService::RegisterLobby() {
     });
     if (room->PasswordDigest.empty()) invite(session, *meta, *room, *request.PlayerProperty);
     auto reply = std::make_shared<Wire::CreatePvpRoomResponse>();
-    reply->connectOstrelData = connect(session, *meta, *room);
+    reply->connectOstrelData = connect(session, *meta, *room, *request.PlayerProperty);
     return reply;
   });
 
@@ -283,7 +300,7 @@ void MetaService::RegisterLobby() {
     if (refusal) throw *refusal;
     if (filled) WithdrawInvitations(joined->Info->RoomId);
     auto reply = std::make_shared<Wire::JoinToRoomPvpResponse>();
-    reply->connectOstrelData = connect(session, *meta, *joined);
+    reply->connectOstrelData = connect(session, *meta, *joined, *request.PlayerProperty);
     return reply;
   });
 
@@ -325,7 +342,7 @@ void MetaService::RegisterLobby() {
       rows.push_back(WriteRoom(*chosen, expires(*chosen)));
     });
     if (filled) WithdrawInvitations(chosen->Info->RoomId);
-    reply->connectOstrelData = connect(session, *meta, *chosen);
+    reply->connectOstrelData = connect(session, *meta, *chosen, *request.PlayerProperty);
     reply->Preset = chosen->Info->MapType;
     reply->MapSize = chosen->Info->MapSize;
     return reply;

@@ -116,6 +116,8 @@ void Room::Enter(const std::shared_ptr<Session>& session, OperationCode code, co
   seat.Name = ticket.PlayerName;
   seat.TicketSeat = ticket.Seat;
   seat.Property = property;
+  seat.Deck = ticket.Deck;
+  seat.Levels = ticket.Levels;
   seat.Connection = session;
   seat.AwaitsOpen = code;
   const bool first = seats_.empty() && code == OperationCode::CreateRoom;
@@ -134,9 +136,11 @@ void Room::Build() {
     PlayerId Player;
     std::string Name;
     Wire::PlayerProperty Property;
+    decltype(Seat::Deck) Deck;
+    decltype(Seat::Levels) Levels;
   };
   std::vector<Entrant> entrants;
-  for (const auto& seat : seats_) entrants.push_back({seat.Player, seat.Name, seat.Property});
+  for (const auto& seat : seats_) entrants.push_back({seat.Player, seat.Name, seat.Property, seat.Deck, seat.Levels});
   const auto count = std::max<std::int32_t>(property_.CountPlayer, static_cast<std::int32_t>(seats_.size()));
   // The match is made on a builder thread from copies; the room takes it back on its strand.
   asio::post(hub_.Builders(), [self = shared_from_this(), entrants, count, map = map_, property = property_] {
@@ -178,10 +182,13 @@ void Room::Build() {
           player.PlayerId = e.Player;
           player.Tribe = e.Property.PlayerTribe;
           player.LeaderType = e.Property.PlayerLeader;
-          // The profile the match starts from is the server's own, never the one a client sends.
+          // The profile the match starts from is the server's own, never the one a client sends:
+          // the deck and the unit levels are the ticket's.
           auto profile = std::make_shared<CommonsEntity::MetaGame::PlayerMeta>();
           profile->Id = e.Player.ToString();
           profile->Name = e.Name;
+          for (const auto& [cell, unit] : e.Deck) profile->DeckUnits.Set(cell, unit);
+          for (const auto& [unit, level] : e.Levels) profile->UnitsLevels->SetLevelUnit(unit, level);
           builder.AddRealPlayerToGameState(player, profile);
         }
         // The seats nobody took get bots.

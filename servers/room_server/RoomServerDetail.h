@@ -165,6 +165,9 @@ class Room : public std::enable_shared_from_this<Room> {
     std::string Name;
     std::int32_t TicketSeat = 0;  // the seat the lobby gave the player
     Wire::PlayerProperty Property;
+    // What the player's match starts from, as the lobby signed it into the ticket.
+    decltype(RoomWire::RoomTicket::Deck) Deck;
+    decltype(RoomWire::RoomTicket::Levels) Levels;
     std::shared_ptr<Session> Connection;
     std::optional<OperationCode> AwaitsOpen;  // CreateRoom or JoinToRoom not answered yet
     bool Prepared = false;

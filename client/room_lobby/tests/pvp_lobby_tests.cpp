@@ -1,7 +1,8 @@
 // The connected PvP game end to end, with the real meta server and room server on loopback:
 // players log in to the meta server, find or make a room through the lobby, enter it on the room
 // server with the ticket the meta server signed, and play the match to its end; tickets that are
-// forged or expired are refused at the room server's door; invitations are accepted and declined.
+// forged or expired are refused at the room server's door; invitations are accepted and declined;
+// the deck set on the device reaches the match as far as the account owns its units.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -85,6 +86,34 @@ TEST(PvpLobby, AQuickGameJoinsTheWaitingRoomOfTheSameRulesAndNeverCreatesASecond
   ASSERT_TRUE(Play({anna.get(), boris.get()}, [&] { return anna->play.Playing.Get() && boris->play.Playing.Get(); }, 30));
   EXPECT_EQ(boris->settings.BattleIds, anna->settings.BattleIds);
   EXPECT_TRUE(anna->play.GameState->Players.ContainsKey(boris->meta.host.userId));
+}
+
+// The deck set on the device reaches the match as far as the account owns its units: the unit
+// Anna opened stands in her free cell, the same unit leaves Boris's empty (he never opened it).
+TEST(PvpLobby, TheDevicesDeckReachesTheMatchAsFarAsTheAccountOwnsItsUnits) {
+  using Cell = CommonsEntity::MetaGame::Enums::DeckCellType;
+  using Unit = CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum;
+  Servers servers("lobby-deck", {"--turns", "2", "--phase-s", "20"});
+  auto anna = servers.Client(), boris = servers.Client();
+  const auto opened = MetaTests::OpenDealUnits(servers.meta, anna->meta);
+  const auto unit = std::find_if(opened.begin(), opened.end(), [](Unit u) { return u != Unit::Peasant && u != Unit::Boat; });
+  ASSERT_NE(unit, opened.end());
+  for (auto* c : {anna.get(), boris.get()}) {
+    ASSERT_TRUE(c->meta.host.meta);
+    c->meta.host.meta->DeckUnits.Set(Cell::FreeUnitType, *unit);
+  }
+  anna->lobby.StartQuickGame(2);
+  ASSERT_TRUE(Play({anna.get()}, [&] { return anna->ostrel.Connected.Get() && !anna->settings.BattleIds.empty(); }, 20));
+  Play({anna.get()}, [] { return false; }, 0.3);
+  boris->lobby.StartQuickGame(2);
+  ASSERT_TRUE(Play({anna.get(), boris.get()}, [&] { return anna->play.Playing.Get() && boris->play.Playing.Get(); }, 30));
+  auto freeCell = [](PvpClient& c) {
+    const auto& start = c.play.UserPlayer().PlayerStartData;
+    const Unit* held = start ? start->DeckUnits.Find(Cell::FreeUnitType) : nullptr;
+    return held ? *held : static_cast<Unit>(-1);
+  };
+  EXPECT_EQ(freeCell(*anna), *unit);
+  EXPECT_EQ(freeCell(*boris), Unit::None);
 }
 
 TEST(PvpLobby, TheRoomServerRefusesForgedAndExpiredTicketsAndTakesTheMetaServersOwn) {

@@ -61,6 +61,28 @@ DeckCellType DeckRules::GetSuitableDeckCellType(UnitClassEnum unitClass) {
   }
 }
 
+DeckRules::Deck DeckRules::CheckedDeck(const Deck& wanted, const PlayerMeta& owner, const UnitsGameSettings& units) {
+  Deck deck;
+  for (DeckCellType cell : {DeckCellType::LightUnits, DeckCellType::HeavyUnits, DeckCellType::FreeUnitType,
+                            DeckCellType::RangedUnits, DeckCellType::SiegeUnits}) {
+    const UnitTypeEnum* unit = wanted.Find(cell);
+    auto placed = [&deck](UnitTypeEnum kind) {
+      for (const auto& [earlier, held] : deck)
+        if (held == kind) return true;
+      return false;
+    };
+    auto settings = [&units](UnitTypeEnum kind) {
+      const auto* entry = units.Settings.Find(kind);
+      return entry != nullptr && *entry && (*entry)->MetaSettings;
+    };
+    const bool fits = unit != nullptr && *unit != UnitTypeEnum::None && !IsHiddenFromDeck(*unit) && Has(owner.OpenUnits, *unit) &&
+                      settings(*unit) && !placed(*unit) &&
+                      (cell == DeckCellType::FreeUnitType || GetSuitableDeckCellType(*unit, units) == cell);
+    deck.Set(cell, fits ? *unit : UnitTypeEnum::None);
+  }
+  return deck;
+}
+
 void CreateUserRules::FillNewUser() {
   FillStartTribes();
   FillStartTechnologies();

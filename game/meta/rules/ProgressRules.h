@@ -48,6 +48,12 @@ struct DeckRules {
   static DeckCellType GetSuitableDeckCellType(UnitTypeEnum unit, const UnitsGameSettings& units) {
     return GetSuitableDeckCellType(GetUnitClass(unit, units));
   }
+  using Deck = Common::DataKeepers::OrderedDictionary<DeckCellType, UnitTypeEnum>;
+  // The deck `wanted` as the owner may have it in a match: the five cells LightUnits to
+  // SiegeUnits in that order, each holding the wanted unit when the owner opened it, it is
+  // shown in the deck, has settings, suits the cell (or the cell is FreeUnitType) and stands in
+  // no earlier cell; None otherwise.
+  static Deck CheckedDeck(const Deck& wanted, const PlayerMeta& owner, const UnitsGameSettings& units);
 };
 
 // A champions deck may hold only champions the player owns, each once.

@@ -103,6 +103,47 @@ TEST(DeckCells, EachClassHasItsCell) {
   EXPECT_THROW(DeckRules::GetUnitClass(UnitTypeEnum::Spearman, units), std::out_of_range);
 }
 
+// A deck asked for keeps only what the owner may field: opened kinds shown in the deck, with
+// settings, in their own cell or the free one, each once; every other cell is empty.
+TEST(DeckCells, TheCheckedDeckKeepsOnlyOwnedUnitsInCellsThatSuitThem) {
+  UnitsGameSettings units;
+  units.Settings.Set(UnitTypeEnum::Spearman, Unit(1, true, UnitClassEnum::Soldier));
+  units.Settings.Set(UnitTypeEnum::Thief, Unit(1, true, UnitClassEnum::Soldier));
+  units.Settings.Set(UnitTypeEnum::Archer, Unit(1, true, UnitClassEnum::Ranged));
+  units.Settings.Set(UnitTypeEnum::Warrior, Unit(1, true, UnitClassEnum::Assault));
+  units.Settings.Set(UnitTypeEnum::Peasant, Unit(1, true, UnitClassEnum::Soldier));
+  PlayerMeta owner;
+  // Thief is not opened; Guard has no settings.
+  owner.OpenUnits = {UnitTypeEnum::Spearman, UnitTypeEnum::Archer, UnitTypeEnum::Warrior, UnitTypeEnum::Peasant, UnitTypeEnum::Guard};
+  using Cells = std::vector<std::pair<DeckCellType, UnitTypeEnum>>;
+  const auto L = DeckCellType::LightUnits, H = DeckCellType::HeavyUnits, F = DeckCellType::FreeUnitType,
+             R = DeckCellType::RangedUnits, S = DeckCellType::SiegeUnits;
+  const auto None = UnitTypeEnum::None;
+  const struct {
+    const char* what;
+    Cells wanted;
+    Cells kept;
+  } cases[] = {
+      {"nothing asked", {}, {{L, None}, {H, None}, {F, None}, {R, None}, {S, None}}},
+      {"own cells", {{R, UnitTypeEnum::Archer}, {L, UnitTypeEnum::Spearman}, {H, UnitTypeEnum::Warrior}},
+       {{L, UnitTypeEnum::Spearman}, {H, UnitTypeEnum::Warrior}, {F, None}, {R, UnitTypeEnum::Archer}, {S, None}}},
+      {"the free cell takes any class", {{F, UnitTypeEnum::Archer}}, {{L, None}, {H, None}, {F, UnitTypeEnum::Archer}, {R, None}, {S, None}}},
+      {"another class's cell", {{L, UnitTypeEnum::Archer}}, {{L, None}, {H, None}, {F, None}, {R, None}, {S, None}}},
+      {"not opened", {{L, UnitTypeEnum::Thief}}, {{L, None}, {H, None}, {F, None}, {R, None}, {S, None}}},
+      {"hidden from the deck", {{L, UnitTypeEnum::Peasant}}, {{L, None}, {H, None}, {F, None}, {R, None}, {S, None}}},
+      {"no settings", {{F, UnitTypeEnum::Guard}}, {{L, None}, {H, None}, {F, None}, {R, None}, {S, None}}},
+      {"twice", {{F, UnitTypeEnum::Spearman}, {L, UnitTypeEnum::Spearman}},
+       {{L, UnitTypeEnum::Spearman}, {H, None}, {F, None}, {R, None}, {S, None}}},
+  };
+  for (const auto& c : cases) {
+    DeckRules::Deck wanted;
+    for (const auto& [cell, unit] : c.wanted) wanted.Set(cell, unit);
+    Cells kept;
+    for (const auto& [cell, unit] : DeckRules::CheckedDeck(wanted, owner, units)) kept.emplace_back(cell, unit);
+    EXPECT_EQ(kept, c.kept) << c.what;
+  }
+}
+
 class ResearchTest : public ::testing::Test {
  protected:
   void SetUp() override {

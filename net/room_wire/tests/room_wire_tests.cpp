@@ -2,6 +2,8 @@
 // side must refuse, packed payloads that declare too much, parts out of order or inconsistent,
 // and tickets that were altered, expired or signed with another key.
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <functional>
 #include <string>
@@ -231,12 +233,75 @@ TEST(RoomTickets, OnlyAnUnalteredUnexpiredTicketOfTheKeyIsAccepted) {
       {"one player", [](RoomTicket& r) { r.Room.CountPlayer = 1; }},
       {"nine players", [](RoomTicket& r) { r.Room.CountPlayer = 9; }},
       {"preset", [](RoomTicket& r) { r.Room.MapPreset = std::string(129, 'p'); }},
+      {"deck cell None", [](RoomTicket& r) { r.Deck = {{RoomTicket::Cell::None, RoomTicket::Unit::Archer}}; }},
+      {"deck cell 6", [](RoomTicket& r) { r.Deck = {{static_cast<RoomTicket::Cell>(6), RoomTicket::Unit::Archer}}; }},
+      {"deck cell twice",
+       [](RoomTicket& r) { r.Deck = {{RoomTicket::Cell::LightUnits, RoomTicket::Unit::Archer}, {RoomTicket::Cell::LightUnits, RoomTicket::Unit::None}}; }},
+      {"deck unit 200", [](RoomTicket& r) { r.Deck = {{RoomTicket::Cell::HeavyUnits, static_cast<RoomTicket::Unit>(200)}}; }},
+      {"level of None", [](RoomTicket& r) { r.Levels = {{RoomTicket::Unit::None, 1}}; }},
+      {"level 101", [](RoomTicket& r) { r.Levels = {{RoomTicket::Unit::Archer, 101}}; }},
+      {"negative level", [](RoomTicket& r) { r.Levels = {{RoomTicket::Unit::Archer, -1}}; }},
+      {"kind twice", [](RoomTicket& r) { r.Levels = {{RoomTicket::Unit::Archer, 1}, {RoomTicket::Unit::Archer, 2}}; }},
+      {"65 kinds",
+       [](RoomTicket& r) {
+         for (int u = 1; u <= 65; ++u) r.Levels.emplace_back(static_cast<RoomTicket::Unit>(u), 1);
+       }},
   };
   for (const auto& b : bad) {
     RoomTicket spoilt = TicketOf("P1", "B", false, 2000);
     b.spoil(spoilt);
     EXPECT_THROW(IssueTicket(key, spoilt), std::invalid_argument) << b.what;
   }
+}
+
+// A ticket text of `body` signed with `key` the way the issuer signs, to reach the reader with
+// bodies the issuer would never write.
+std::string SignedBody(const std::string& key, const std::string& body) {
+  unsigned char mac[EVP_MAX_MD_SIZE];
+  unsigned int length = 0;
+  HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(body.data()), body.size(),
+       mac, &length);
+  static const char* digits = "0123456789abcdef";
+  auto hex = [](std::string_view bytes) {
+    std::string out;
+    for (unsigned char c : bytes) out += {digits[c >> 4], digits[c & 15]};
+    return out;
+  };
+  return hex(body) + "." + hex(std::string_view(reinterpret_cast<const char*>(mac), length));
+}
+
+TEST(RoomTickets, TheDeckAndTheLevelsComeBackAsIssuedAndOnlyWithinTheirLimits) {
+  using Cell = RoomTicket::Cell;
+  using Unit = RoomTicket::Unit;
+  const std::string key(32, 'k');
+  // The largest ticket: every text at its limit, five cells and the most kinds at the top level.
+  RoomTicket t = TicketOf(std::string(64, 'p'), std::string(64, '|'), false, 2000);
+  t.Room.MapPreset = t.Room.SettingsKey = std::string(128, '|');
+  t.Deck = {{Cell::SiegeUnits, Unit::Catapult}, {Cell::LightUnits, Unit::Spearman}, {Cell::HeavyUnits, Unit::None},
+            {Cell::FreeUnitType, static_cast<Unit>(199)}, {Cell::RangedUnits, Unit::Archer}};
+  for (int u = 1; u <= static_cast<int>(RoomTicket::kMaxLevels); ++u)
+    t.Levels.emplace_back(static_cast<Unit>(200 - u), RoomTicket::kMaxLevel);
+  auto back = VerifyTicket(key, IssueTicket(key, t), 1000);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->Deck, t.Deck);
+  EXPECT_EQ(back->Levels, t.Levels);
+  // An empty deck and no levels stay empty.
+  back = VerifyTicket(key, IssueTicket(key, TicketOf("P1", "B", false, 2000)), 1000);
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(back->Deck.empty() && back->Levels.empty());
+
+  // Signed bodies the issuer never writes are refused by the reader: only the last two fields
+  // (deck, levels) differ from a valid body.
+  const std::string head = "P1|42|0|2000|" + Common::Guid::NewGuid().ToString() + "|0|2|1|1|0|0|0||0||";
+  ASSERT_TRUE(VerifyTicket(key, SignedBody(key, head + "1:2,3:0|2:7"), 1000));
+  std::string sixCells, sixtyFiveKinds;
+  for (int c = 1; c <= 6; ++c) sixCells += (c > 1 ? "," : "") + std::to_string(c) + ":0";
+  for (int u = 1; u <= 65; ++u) sixtyFiveKinds += (u > 1 ? "," : "") + std::to_string(u) + ":1";
+  for (const std::string& tail : {std::string("1:2,1:3|"), std::string("1:2,|"), std::string("1:|"), std::string(":2|"),
+                                  std::string("1-2|"), std::string("0:2|"), std::string("1:2|2:101"), std::string("|0:1"),
+                                  std::string("|2:1,2:3"), std::string("|2:x"), std::string("1:2"), std::string("1:2|3|4"),
+                                  sixCells + "|", "|" + sixtyFiveKinds})
+    EXPECT_FALSE(VerifyTicket(key, SignedBody(key, head + tail), 1000)) << tail;
 }
 
 TEST(RoomRecords, GameStateTravelsAsASeparateEqualState) {

@@ -24,6 +24,8 @@
 
 #include "meta_client/LoginMechanic.h"
 #include "meta_client/MetaServerApi.h"
+#include "meta_wire/AdjustmentRecords.h"
+#include "meta_wire/ShopRecords.h"
 
 namespace Torvane::MetaTests {
 
@@ -261,6 +263,31 @@ struct TestClient {
 
 // A test with its own server process on a fresh folder whose clock the test moves (the
 // server's --clock-offset-file).
+// The account buys its first daily deal with the currency the developer calls add (it gets
+// the developer role): the units the account has opened then.
+inline std::vector<Api::Wire::UnitTypeEnum> OpenDealUnits(const ServerProcess& server, TestClient& c) {
+  namespace W = Api::Wire;
+  EXPECT_EQ(server.RunCommand({"--grant-developer", c.host.userId.ToString()}), 0);
+  auto sync = [&] { return c.Call<W::GetPlayerMetaDataResponse>("SyncPlayerMeta", std::make_shared<W::GetPlayerMetaDataRequest>()).reply; };
+  auto before = sync();
+  if (!before || !before->MetaData->DailyDeals || before->MetaData->DailyDeals->Deals.empty()) return {};
+  const auto deal = before->MetaData->DailyDeals->Deals[0];
+  if (deal->PriceDeal->Gold > 0) {
+    auto r = std::make_shared<W::AddGoldRequest>();
+    r->Value = deal->PriceDeal->Gold;
+    EXPECT_TRUE(c.Call<W::AddGoldResponse>("AddGold", r).reply);
+  } else {
+    auto r = std::make_shared<W::AddGemsRequest>();
+    r->Value = deal->PriceDeal->Gems;
+    EXPECT_TRUE(c.Call<W::AddGemsResponse>("AddGems", r).reply);
+  }
+  auto buy = std::make_shared<W::PurchaseDailyDealsRequest>();
+  buy->IdDD = deal->Id;
+  EXPECT_TRUE(c.Call<W::PurchaseDailyDealsResponse>("PurchaseDailyDeals", buy).reply);
+  auto after = sync();
+  return after ? after->MetaData->OpenUnits : std::vector<W::UnitTypeEnum>{};
+}
+
 class ClockedServerTest : public ::testing::Test {
  protected:
   fs::path dir = TempFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());

@@ -341,6 +341,10 @@ TEST_F(MetaServerLobby, MalformedLobbyRequestsAreRefused) {
            {"no player", [](auto& r) { r.PlayerProperty.reset(); }},
            {"a tribe out of range", [](auto& r) { r.PlayerProperty->PlayerTribe = CommonsEntity::CoreGame::TribesEnum(-3); }},
            {"a huge settings key", [](auto& r) { r.RoomProperty->SettingsKey = std::string(1000, 's'); }},
+           {"a deck cell out of range",
+            [](auto& r) { r.PlayerProperty->DeckUnits.Set(CommonsEntity::MetaGame::Enums::DeckCellType(9), W::UnitTypeEnum::Archer); }},
+           {"the None deck cell",
+            [](auto& r) { r.PlayerProperty->DeckUnits.Set(CommonsEntity::MetaGame::Enums::DeckCellType::None, W::UnitTypeEnum::Archer); }},
        }) {
     auto r = std::make_shared<W::CreatePvpRoomRequest>();
     r->MapProperty = Room::MapProperty::Default();

@@ -2,7 +2,8 @@
 // on loopback, alone (tickets signed by the test) and beside the real meta server (tickets from
 // the lobby, reports back to it). A ticket opens only its own room at its own seat, with the
 // lobby's rules; connections and accounts open few rooms; results reach the meta server through
-// its outages and a room server's crash, and a crashed room is told to the lobby and the players.
+// its outages and a room server's crash, and a crashed room is told to the lobby and the players;
+// a match starts from the stored unit levels and the owned part of the deck asked for.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include "MetaServerHarness.h"
 #include "RoomHarness.h"
 #include "meta_wire/AdjustmentRecords.h"
+#include "model/state/player/Player.h"
 
 namespace Torvane::RoomTests {
 namespace {
@@ -190,11 +192,12 @@ class RoomsAndLobby : public ::testing::Test {
     return outcome.reply ? outcome.reply->MetaData : nullptr;
   }
   static std::shared_ptr<Wire::PlayerProperty> Tribe() { return std::make_shared<Wire::PlayerProperty>(); }
-  std::shared_ptr<CommonsEntity::Lobby::ConnectOstrelData> Quick(MetaTests::TestClient& c) {
+  std::shared_ptr<CommonsEntity::Lobby::ConnectOstrelData> Quick(MetaTests::TestClient& c,
+                                                                 std::shared_ptr<Wire::PlayerProperty> player = Tribe()) {
     auto r = std::make_shared<MetaWire::StartQuickGameRequest>();
     r->MaxPlayers = 2;
     r->SettingsKey = "Default";
-    r->PlayerProperty = Tribe();
+    r->PlayerProperty = player;
     auto outcome = c.Call<MetaWire::StartQuickGameResponse>("StartQuickPvpGame", r);
     return outcome.reply ? outcome.reply->connectOstrelData : nullptr;
   }
@@ -206,8 +209,9 @@ class RoomsAndLobby : public ::testing::Test {
     return outcome.reply ? outcome.reply->Data : nullptr;
   }
   // Two accounts meet through a quick game and open its room: the room's id.
-  Common::Guid Meet(MetaTests::TestClient& a, MetaTests::TestClient& b, Client& ra, Client& rb) {
-    auto first = Quick(a);
+  Common::Guid Meet(MetaTests::TestClient& a, MetaTests::TestClient& b, Client& ra, Client& rb,
+                    std::shared_ptr<Wire::PlayerProperty> firstPlayer = Tribe()) {
+    auto first = Quick(a, firstPlayer);
     auto second = Quick(b);
     EXPECT_TRUE(first && second && first->Id == second->Id);
     if (!first || !second) return {};
@@ -247,6 +251,64 @@ TEST_F(RoomsAndLobby, APvpMatchPaysBothPlayersForTheirOwnPlaces) {
   // Places 1 and 2 of 2 at the turn limit, nobody eliminated: 10 and 0 gold, +16 and -16.
   EXPECT_EQ(gold, (std::vector<std::int32_t>{0, 10}));
   EXPECT_EQ(elo, (std::vector<std::int32_t>{-16, 16}));
+}
+
+// A PvP match starts from the stored profile: the unit levels of the store, and the deck the
+// player asked the lobby for as far as the account owns its units; a unit the account has not
+// opened leaves its cell empty. A ticket whose deck was changed after signing never connects.
+TEST_F(RoomsAndLobby, APvpMatchStartsFromTheStoredLevelsAndTheOwnedPartOfTheAskedDeck) {
+  using Cell = CommonsEntity::MetaGame::Enums::DeckCellType;
+  using Unit = MetaWire::UnitTypeEnum;
+  StartRoomServer({"--turns", "2", "--phase-s", "20", "--wait-players-s", "30"});
+  auto anna = Account(), boris = Account();
+  // Anna opens the units of a daily deal and has levels set.
+  const auto opened = MetaTests::OpenDealUnits(meta, *anna);
+  const auto owned = std::find_if(opened.begin(), opened.end(), [](Unit u) { return u != Unit::Peasant && u != Unit::Boat; });
+  ASSERT_NE(owned, opened.end());
+  Unit claimed = Unit::Spearman;
+  for (Unit u : {Unit::Spearman, Unit::Warrior, Unit::Archer, Unit::Guard})
+    if (std::find(opened.begin(), opened.end(), u) == opened.end()) claimed = u;
+  ASSERT_EQ(std::find(opened.begin(), opened.end(), claimed), opened.end());
+  for (auto [unit, level] : {std::pair{*owned, 3}, std::pair{claimed, 2}}) {
+    auto r = std::make_shared<MetaWire::SetUnitLevelRequest>();
+    r->UnitType = unit;
+    r->Level = level;
+    ASSERT_TRUE(anna->Call<MetaWire::SetUnitLevelResponse>("SetUnitLevel", r).reply);
+  }
+  // Her device's deck: the opened unit in the free cell, the unopened one as the light unit.
+  auto asked = Tribe();
+  asked->DeckUnits.Set(Cell::FreeUnitType, *owned);
+  asked->DeckUnits.Set(Cell::LightUnits, claimed);
+
+  Client ra(secrets, "a"), rb(secrets, "b");
+  ra.AutoPlan = rb.AutoPlan = false;
+  ASSERT_FALSE(Meet(*anna, *boris, ra, rb, asked) == Common::Guid());
+  ASSERT_TRUE(ra.StartState);
+  const auto* seat = ra.StartState->Players.Find(CommonsEntity::CoreGame::PlayerId(anna->host.userId.ToString()));
+  ASSERT_TRUE(seat && *seat && (*seat)->PlayerStartData);
+  const auto& start = *(*seat)->PlayerStartData;
+  const Unit* free = start.DeckUnits.Find(Cell::FreeUnitType);
+  const Unit* light = start.DeckUnits.Find(Cell::LightUnits);
+  ASSERT_TRUE(free && light);
+  EXPECT_EQ(*free, *owned);
+  EXPECT_EQ(*light, Unit::None);
+  ASSERT_TRUE(start.UnitsLevels);
+  EXPECT_EQ(start.UnitsLevels->GetLevelUnit(*owned), 3);
+  EXPECT_EQ(start.UnitsLevels->GetLevelUnit(claimed), 2);
+
+  // Her ticket with the unopened unit written into its deck (a well-formed body, the old
+  // signature) is refused.
+  auto altered = RoomWire::VerifyTicket(secrets.TicketKey, ra.Ticket, std::time(nullptr));
+  ASSERT_TRUE(altered);
+  altered->Deck = {{Cell::LightUnits, claimed}};
+  const std::string body = RoomWire::IssueTicket(secrets.TicketKey, *altered);
+  Client forged(secrets, "a");
+  forged.Ticket = body.substr(0, body.find('.')) + ra.Ticket.substr(ra.Ticket.find('.'));
+  int disconnects = 0;
+  forged.Ostrel.Events.AddListener([&](OstrelApi::NetworkEventsType t, OstrelApi&) { disconnects += t == OstrelApi::NetworkEventsType::Disconnect; });
+  forged.Connect(room->Address());
+  ASSERT_TRUE(PumpUntil({&forged, &ra, &rb}, [&] { return disconnects > 0; }, 10));
+  EXPECT_FALSE(forged.Ostrel.Connected.Get());
 }
 
 // A ticket of a quick game does not seat its holder in another account's room, with a password
