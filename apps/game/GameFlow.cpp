@@ -24,6 +24,7 @@
 #include "match_hud/tutorial/TutorialMenuViews.h"
 #include "match_popups/ContinueSavedGameDialogPopup.h"
 #include "match_popups/PopupContext.h"
+#include "meta_adapters/Profile.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/settings/TorvaneGameSettings.h"
 #include "model/state/game/GameState.h"
@@ -97,6 +98,8 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   // A technology's icon (a ruin's or a meeting's reward) is named by the meta settings.
   icons_->presets = settings_->MetaSettings.get();
   Quarn::View::Popups::PopupContext::Install(play_.get(), icons_.get());
+  // The player's profile (the unit levels the cards show) is the one the adapter registry made.
+  Quarn::View::Popups::PopupContext::InstallProfile(entry_.manager->Get<Core::Adapters::Profile>());
   services_->InstallResultsMeta();
 
   views_->Playing = &play_->Playing;
@@ -184,6 +187,7 @@ void GameFlow::Close() {
   }
   Services::UninstallResultsMeta();
   Quarn::View::Popups::PopupContext::Install(nullptr, nullptr);
+  Quarn::View::Popups::PopupContext::InstallProfile(nullptr);
 }
 
 bool GameFlow::Ready() const { return game_->Loaded(); }

@@ -5,7 +5,7 @@
 
 #include "data_keepers/serialize/EnumInfo.h"
 #include "match_client/CorePlay.h"
-#include "match_popups/MetaAdapters.h"
+#include "meta_adapters/Profile.h"
 #include "match_popups/PopupContext.h"
 #include "match_popups/PopupHelpers.h"
 #include "model/state/game/GameInfoEntity.h"

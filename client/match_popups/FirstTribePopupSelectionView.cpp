@@ -3,7 +3,7 @@
 #include "app/Log.h"
 #include "game_icons/IconsHolder.h"
 #include "match_client/CorePlay.h"
-#include "match_popups/MetaAdapters.h"
+#include "meta_adapters/Profile.h"
 #include "match_popups/PopupContext.h"
 #include "match_popups/PopupHelpers.h"
 #include "model/settings/GameStateSettings.h"

@@ -6,7 +6,7 @@
 #include "match_client/CorePlay.h"
 #include "match_client/MatchServices.h"
 #include "match_popups/AnimationPopupBase.h"
-#include "match_popups/MetaAdapters.h"
+#include "meta_adapters/Profile.h"
 #include "match_popups/PopupContext.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"

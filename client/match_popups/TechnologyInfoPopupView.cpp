@@ -7,7 +7,7 @@
 #include "game_icons/IconsHolder.h"
 #include "match_client/CorePlay.h"
 #include "match_client/UserInteraction.h"
-#include "match_popups/MetaAdapters.h"
+#include "meta_adapters/Profile.h"
 #include "match_popups/PopupContext.h"
 #include "match_popups/PopupHelpers.h"
 #include "model/settings/BuildingAttribute.h"

@@ -14,7 +14,8 @@
 #include "match_popups/ErrorPopupView.h"
 #include "match_popups/FirstTribePopupSelectionView.h"
 #include "match_popups/HelpPopupView.h"
-#include "match_popups/MetaAdapters.h"
+#include "meta_adapters/PresetsHolder.h"
+#include "meta_adapters/Profile.h"
 #include "match_popups/TechBaseInfoPopupView.h"
 #include "match_popups/TechUnitInfoPopupView.h"
 #include "match_popups/TechnologyInfoPopupView.h"
@@ -74,7 +75,7 @@ PresetsHolder LinkedPresets(PopupBench& m) {
   urls.TiktokUrl = "https://tiktok.example/@torvane";
   urls.FeedbackUrl = "https://forms.example/torvane";
   PresetsHolder presets;
-  presets.SelectedGameSettings = "Chosen";  // absent: the first entry serves
+  // No player settings linked: the first entry serves.
   presets.GameSettingsList.Add("Default", m.play.Settings().Core);
   return presets;
 }

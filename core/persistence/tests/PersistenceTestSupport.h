@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include <unistd.h>
 
+#include "app/Executor.h"
 #include "persistence/binary/BinaryDataReader.h"
 #include "persistence/binary/BinaryDataWriter.h"
 #include "persistence/files/MemoryStreamEx.h"
@@ -77,5 +79,19 @@ inline void TempFolderTest::Put(const std::string& name, const std::string& cont
   std::fwrite(contents.data(), 1, contents.size(), f);
   std::fclose(f);
 }
+
+// Runs queued actions only when the test says so.
+class ManualExecutor final : public Core::IExecutor<std::function<void()>> {
+ public:
+  void Run(std::function<void()> task) override { queue.push_back(std::move(task)); }
+  void RunAll() {
+    while (!queue.empty()) {
+      auto task = std::move(queue.front());
+      queue.pop_front();
+      task();
+    }
+  }
+  std::deque<std::function<void()>> queue;
+};
 
 }  // namespace Torvane::Persistence::Testing

@@ -59,20 +59,6 @@ class StoredConverter final : public ClassConverter<std::shared_ptr<A>> {
   }
 };
 
-// Runs queued actions only when the test says so.
-class ManualExecutor final : public Core::IExecutor<std::function<void()>> {
- public:
-  void Run(std::function<void()> task) override { queue.push_back(std::move(task)); }
-  void RunAll() {
-    while (!queue.empty()) {
-      auto task = std::move(queue.front());
-      queue.pop_front();
-      task();
-    }
-  }
-  std::deque<std::function<void()>> queue;
-};
-
 struct ErrorLines {
   ErrorLines() {
     previous = Platform::EngineLog::SetSink([this](Platform::LogType t, const std::string& m, const std::string&) {
