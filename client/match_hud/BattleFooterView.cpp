@@ -21,6 +21,7 @@
 #include "rules/combat/RangeAttackRules.h"
 #include "rules/combat/WildSwingAbility.h"
 #include "ui_toolkit/IViews.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
@@ -30,12 +31,6 @@ using MatchClient::ActionPhaseEventType;
 using MatchClient::AnimationsEventType;
 
 namespace {
-void Show(Platform::Component* c, bool shown) {
-  if (c != nullptr) c->Object().SetActive(shown);
-}
-void Show(Platform::SceneObject* o, bool shown) {
-  if (o != nullptr) o->SetActive(shown);
-}
 
 }  // namespace
 

@@ -42,6 +42,7 @@
 #include "ui_toolkit/IViews.h"
 #include "ui_toolkit/ViewType.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::ActionsBar {
 using namespace CommonsEntity::CoreGame;
@@ -51,8 +52,6 @@ using Core::View::ViewModel;
 using Core::View::ViewType;
 using ActionsBarHelpers::Localized;
 using ActionsBarHelpers::SetSprite;
-using ActionsBarHelpers::SetText;
-using ActionsBarHelpers::Show;
 
 ViewModel ActionBarTileCardView::SampleModel() const { return ViewModel::Value(Tile::None); }
 

@@ -42,6 +42,7 @@
 #include "rules/units/CreateUnitAction.h"
 #include "ui_toolkit/IViews.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::ActionsBar {
 using namespace CommonsEntity::CoreGame;
@@ -50,8 +51,6 @@ using Core::View::ViewModel;
 using Common::Quarn::Utils::ViewsUtils;
 using Extentions = CoreGameLogic::Extentions::CityPopulationExtension;
 using ActionsBarHelpers::SetSprite;
-using ActionsBarHelpers::SetText;
-using ActionsBarHelpers::Show;
 
 namespace {
 

@@ -42,6 +42,7 @@
 #include "rules/units/CreateUnitAction.h"
 #include "ui_toolkit/IViews.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::ActionsBar {
 using namespace CommonsEntity::CoreGame;
@@ -53,7 +54,6 @@ using Extentions = CoreGameLogic::Extentions::CityPopulationExtension;
 using ActionsBarHelpers::Colored;
 using ActionsBarHelpers::Localized;
 using ActionsBarHelpers::SetSprite;
-using ActionsBarHelpers::SetText;
 using ActionsBarHelpers::ShowLock;
 
 void ActionsBarCityItemView::OnBind() {

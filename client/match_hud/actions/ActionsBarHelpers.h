@@ -39,6 +39,7 @@
 #include "ui_toolkit/IViews.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 #include "match_hud/actions/ActionsBar.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::ActionsBar {
 
@@ -47,15 +48,6 @@ using namespace CommonsEntity::CoreGame;
 using namespace CoreGameLogic::CoreRules;
 using Common::Quarn::Utils::ViewsUtils;
 
-inline void Show(Platform::SceneObject* o, bool shown) {
-  if (o != nullptr) o->SetActive(shown);
-}
-inline void Show(Platform::Component* c, bool shown) {
-  if (c != nullptr) c->Object().SetActive(shown);
-}
-inline void SetText(Platform::UI::Label* l, std::string text) {
-  if (l != nullptr) l->SetText(std::move(text));
-}
 inline void SetSprite(Platform::UI::Image* i, const SpriteRef& s) {
   if (i != nullptr) i->SetSprite(s);
 }

@@ -43,6 +43,7 @@
 #include "ui_toolkit/IViews.h"
 #include "ui_toolkit/ViewType.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::ActionsBar {
 using namespace CommonsEntity::CoreGame;
@@ -53,8 +54,6 @@ using Core::View::ViewType;
 using Common::Quarn::Utils::ViewsUtils;
 using ActionsBarHelpers::Colored;
 using ActionsBarHelpers::SetSprite;
-using ActionsBarHelpers::SetText;
-using ActionsBarHelpers::Show;
 
 void ActionsBarUnitCardView::OnBind() {
   if (corePlay == nullptr || !Model()) return;

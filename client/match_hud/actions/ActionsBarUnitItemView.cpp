@@ -43,6 +43,7 @@
 #include "ui_toolkit/IViews.h"
 #include "ui_toolkit/ViewType.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::ActionsBar {
 using namespace CommonsEntity::CoreGame;
@@ -50,7 +51,6 @@ using namespace CoreGameLogic::CoreRules;
 using Core::LangIds;
 using Core::View::ViewModel;
 using ActionsBarHelpers::SetSprite;
-using ActionsBarHelpers::SetText;
 
 namespace {
 struct UnitActionLook {

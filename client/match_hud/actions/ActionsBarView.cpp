@@ -50,6 +50,7 @@
 #include "ui_toolkit/IViews.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 #include "match_hud/Rails.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::ActionsBar {
 
@@ -57,7 +58,6 @@ namespace Tw = Platform::Tweening;
 using namespace CommonsEntity::CoreGame;
 using namespace CoreGameLogic::CoreRules;
 using Common::Quarn::Utils::ViewsUtils;
-using ActionsBarHelpers::Show;
 
 void ActionsBarView::MissingReferences(std::vector<std::string>& out) const {
   MissingLinks(out);

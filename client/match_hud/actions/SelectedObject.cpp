@@ -38,6 +38,7 @@
 #include "ui_toolkit/ViewType.h"
 #include "match_hud/actions/UserActionView.h"
 #include "match_hud/actions/UserActions.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
@@ -62,12 +63,6 @@ using Core::View::ViewType;
 
 namespace {
 
-void Show(Platform::SceneObject* o, bool shown) {
-  if (o != nullptr) o->SetActive(shown);
-}
-void Show(Platform::Component* c, bool shown) {
-  if (c != nullptr) c->Object().SetActive(shown);
-}
 
 // Stable sort by ascending cost.
 void SortByCost(std::vector<UserActionItem>& items) {

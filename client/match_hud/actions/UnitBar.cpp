@@ -26,6 +26,7 @@
 #include "ui_toolkit/ViewType.h"
 #include "ui_toolkit/text_builders/UnitAbilityTypesUtils.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
@@ -36,12 +37,6 @@ using Core::LangIds;
 using MatchClient::UnitAllowedActionType;
 
 namespace {
-void Show(Platform::SceneObject* o, bool shown) {
-  if (o != nullptr) o->SetActive(shown);
-}
-void Show(Platform::Component* c, bool shown) {
-  if (c != nullptr) c->Object().SetActive(shown);
-}
 }  // namespace
 
 void UnitBarView::MissingReferences(std::vector<std::string>& out) const {

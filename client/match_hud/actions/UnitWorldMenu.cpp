@@ -9,15 +9,13 @@
 #include "model/state/unit/UnitExt.h"
 #include "platform_ui/RectTransform.h"
 #include "ui_toolkit/animation/AnimationHelper.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
 using CommonsEntity::CoreGame::Unit;
 
 namespace {
-void Show(Platform::Component* c, bool shown) {
-  if (c != nullptr) c->Object().SetActive(shown);
-}
 }  // namespace
 
 bool UnitWorldMenu::ShowsAnyButton() const {

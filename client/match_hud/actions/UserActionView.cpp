@@ -19,6 +19,7 @@
 #include "rules/tiles/TileActionAvailableChecker.h"
 #include "rules/units/CityActionFactory.h"
 #include "rules/units/CreateUnitAction.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
@@ -28,12 +29,6 @@ using UnitType = CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum;
 
 namespace {
 
-void Show(Platform::SceneObject* o, bool shown) {
-  if (o != nullptr) o->SetActive(shown);
-}
-void SetText(Platform::UI::Label* l, const std::string& text) {
-  if (l != nullptr) l->SetText(text);
-}
 std::string NameOf(const CorePlay& play, std::string_view enumName) {
   return LocalText(play, Core::StringHelper::Hash(ActionsBar::NameKey(enumName)));
 }

@@ -31,6 +31,7 @@
 #include "rules/units/CreateUnitAction.h"
 #include "ui_toolkit/IViews.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::Ui {
 using namespace CommonsEntity::CoreGame;
@@ -41,8 +42,6 @@ using Core::View::ViewModel;
 using Reason = ActionBlockReason;
 using CityMenuHelpers::DevelopRefusalText;
 using CityMenuHelpers::SetSprite;
-using CityMenuHelpers::SetText;
-using CityMenuHelpers::Show;
 using CityMenuHelpers::ToastText;
 
 namespace {

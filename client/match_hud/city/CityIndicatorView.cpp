@@ -20,6 +20,7 @@
 #include "rules/cities/CityPopulationExtension.h"
 #include "ui_toolkit/ISounds.h"
 #include "match_hud/actions/ActionsBar.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
@@ -27,12 +28,6 @@ namespace Tw = Platform::Tweening;
 using namespace CommonsEntity::CoreGame;
 
 namespace {
-void Show(Platform::SceneObject* o, bool shown) {
-  if (o != nullptr) o->SetActive(shown);
-}
-void Show(Platform::Component* c, bool shown) {
-  if (c != nullptr) c->Object().SetActive(shown);
-}
 Platform::SceneObject* At(const std::vector<Platform::SceneObject*>& v, int i) {
   return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(i)] : nullptr;
 }

@@ -30,6 +30,7 @@
 #include "ui_toolkit/IViews.h"
 #include "ui_toolkit/ViewType.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
+#include "match_hud/NullSafe.h"
 #include "match_hud/actions/ActionsBarHelpers.h"
 #include "match_hud/city/CityMenu.h"
 
@@ -41,10 +42,8 @@ using namespace CoreGameLogic::CoreRules;
 using Core::LangIds;
 using Reason = ActionBlockReason;
 
-// The null-safe setters of links are the actions bar's.
+// The null-safe setters of links are the HUD's (NullSafe.h) and the actions bar's.
 using Game::ActionsBar::ActionsBarHelpers::SetSprite;
-using Game::ActionsBar::ActionsBarHelpers::SetText;
-using Game::ActionsBar::ActionsBarHelpers::Show;
 
 inline void ToastText(const CorePlay& play, std::int32_t id) {
   if (auto* t = play.Services().Toasts) t->ShowToast(LocalText(play, id));

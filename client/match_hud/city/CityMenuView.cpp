@@ -36,6 +36,7 @@
 #include "ui_toolkit/IViews.h"
 #include "ui_toolkit/ViewType.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
@@ -53,8 +54,6 @@ using Reason = ActionBlockReason;
 using UnitReason = ActionBlockReasonCreateUnit;
 using CityMenuHelpers::DevelopRefusalText;
 using CityMenuHelpers::SetSprite;
-using CityMenuHelpers::SetText;
-using CityMenuHelpers::Show;
 using CityMenuHelpers::ToastText;
 
 namespace {

@@ -14,20 +14,12 @@
 #include "model/state/game/TurnInfoEntity.h"
 #include "ui_toolkit/IViews.h"
 #include "match_hud/results/BattleResults.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
 namespace BattleResultsHelpers {
 
-inline void Show(Platform::SceneObject* o, bool shown) {
-  if (o != nullptr) o->SetActive(shown);
-}
-inline void Show(Platform::Component* c, bool shown) {
-  if (c != nullptr) c->Object().SetActive(shown);
-}
-inline void Warn(const std::string& text) {
-  if (Core::Log::Logger() != nullptr) Core::Log::Warn(text);
-}
 
 }  // namespace BattleResultsHelpers
 

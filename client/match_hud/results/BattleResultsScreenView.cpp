@@ -18,14 +18,13 @@
 #include "model/state/game/TurnInfoEntity.h"
 #include "ui_toolkit/IViews.h"
 #include "match_hud/Footer.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
 using CommonsEntity::CoreGame::Enums::GameTypeEnum;
 using Core::View::ViewLayer;
 using Core::View::ViewType;
-using BattleResultsHelpers::Show;
-using BattleResultsHelpers::Warn;
 
 void BattleResultsScreenView::MissingReferences(std::vector<std::string>& out) const {
   MissingLinks(out);

@@ -16,6 +16,7 @@
 #include "model/state/game/TurnInfoEntity.h"
 #include "ui_toolkit/IViews.h"
 #include "match_hud/Footer.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
@@ -25,8 +26,6 @@ using CommonsEntity::CoreGame::EndGame::ReasonPlayerEndGameEnum;
 using Core::LangIds;
 using Core::View::ViewLayer;
 using Core::View::ViewType;
-using BattleResultsHelpers::Show;
-using BattleResultsHelpers::Warn;
 
 namespace {
 std::string TextOf(const CorePlay* play, std::int32_t id) { return play != nullptr ? LocalText(*play, id) : std::string(); }

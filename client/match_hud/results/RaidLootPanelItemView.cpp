@@ -2,9 +2,9 @@
 
 #include "match_hud/results/RaidResultsHelpers.h"
 #include "ui_toolkit/view/Views.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::Ui {
-using RaidResultsHelpers::Show;
 
 void RaidLootPanelItemView::OnBind() {
   if (!Model()) return;

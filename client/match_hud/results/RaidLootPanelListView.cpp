@@ -5,9 +5,9 @@
 #include "app/Log.h"
 #include "match_hud/results/RaidLoot.h"
 #include "ui_toolkit/view/Views.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::Ui {
-using RaidResultsHelpers::Warn;
 
 void RaidLootPanelListView::Fill(float value) {
   std::vector<float> fullness(Views().size());

@@ -7,13 +7,12 @@
 #include "match_hud/results/RaidLoot.h"
 #include "ui_toolkit/view/Views.h"
 #include "match_hud/results/BattleResults.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
 using Core::View::ViewLayer;
 using Core::View::ViewType;
-using RaidResultsHelpers::Show;
-using RaidResultsHelpers::Warn;
 
 namespace {
 // Leaves the screen for the main menu; the battle's records with the meta game go.

@@ -3,16 +3,11 @@
 #include "app/Log.h"
 #include "ui_toolkit/view/Views.h"
 #include "match_hud/results/RaidResults.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
 namespace RaidResultsHelpers {
-inline void Show(Platform::SceneObject* o, bool shown) {
-  if (o != nullptr) o->SetActive(shown);
-}
-inline void Warn(const std::string& text) {
-  if (Core::Log::Logger() != nullptr) Core::Log::Warn(text);
-}
 
 }  // namespace RaidResultsHelpers
 

@@ -22,6 +22,7 @@
 #include "rules/technologies/ResearchTechnologyRules.h"
 #include "ui_toolkit/IViews.h"
 #include "ui_toolkit/generic/GenericViews.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
@@ -29,7 +30,6 @@ namespace Tw = Platform::Tweening;
 using Common::DataKeepers::ObsEventType;
 using Core::View::ViewType;
 using TechTreeHelpers::BlockedByTutorial;
-using TechTreeHelpers::Show;
 
 void TechTreeButtonView::OnBind() {
   if (!Live()) return;

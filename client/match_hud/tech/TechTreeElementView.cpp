@@ -21,6 +21,7 @@
 #include "rules/technologies/ResearchTechnologyRules.h"
 #include "ui_toolkit/IViews.h"
 #include "ui_toolkit/generic/GenericViews.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
@@ -30,7 +31,6 @@ using Core::View::ViewType;
 using CoreGameLogic::CoreRules::Technology::PriceTechnologyRules;
 using CoreGameLogic::CoreRules::Technology::ResearchTechnologyRules;
 using TechTreeHelpers::BlockedByTutorial;
-using TechTreeHelpers::Show;
 
 namespace {
 bool IsAfter(ObsEventType type) {

@@ -14,14 +14,12 @@
 #include "ui_toolkit/IViews.h"
 #include "ui_toolkit/generic/GenericViews.h"
 #include "match_hud/tech/TechTree.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
 namespace TechTreeHelpers {
 
-inline void Show(Platform::Component* c, bool shown) {
-  if (c != nullptr) c->Object().SetActive(shown);
-}
 inline bool BlockedByTutorial(const CorePlay& play, const Platform::Component* c) {
   const auto* scenario = play.Services().Scenario;
   return scenario != nullptr && c != nullptr && scenario->IsBlockedByTutorial(c->Object().Name());

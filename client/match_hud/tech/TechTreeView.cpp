@@ -23,6 +23,7 @@
 #include "rules/technologies/ResearchTechnologyRules.h"
 #include "ui_toolkit/IViews.h"
 #include "ui_toolkit/generic/GenericViews.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::Ui {
 using Common::DataKeepers::ObsEventType;
@@ -31,7 +32,6 @@ using CoreGameLogic::CoreRules::Inspiration::InspirationRules;
 using CoreGameLogic::CoreRules::Technology::ResearchTechnologyRules;
 using MatchClient::ActionPhaseEventType;
 using TechTreeHelpers::BlockedByTutorial;
-using TechTreeHelpers::Show;
 
 namespace {
 void Sound(const CorePlay& play, Core::Audio::SoundType sound) {

@@ -12,6 +12,7 @@
 #include "model/state/unit/UnitExt.h"
 #include "ui_toolkit/IViews.h"
 #include "ui_toolkit/ViewType.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
@@ -22,9 +23,6 @@ using Core::View::ViewType;
 
 namespace {
 
-void Show(Platform::Component* c, bool shown) {
-  if (c != nullptr) c->Object().SetActive(shown);
-}
 
 // Moves the lower-left corner of a rectangle, its upper-right corner staying where it is.
 void SetOffsetMin(Platform::UI::RectTransform& rect, Platform::Vector2 offsetMin) {

@@ -21,6 +21,7 @@
 #include "platform_ui/RectTransform.h"
 #include "rules/combat/RangeAttackRules.h"
 #include "ui_toolkit/generic/GenericViews.h"
+#include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
@@ -29,12 +30,6 @@ using CommonsEntity::CoreGame::UnitEventType;
 using CommonsEntity::CoreGame::PhaseBattleEnum;
 
 namespace {
-void Show(Platform::Component* c, bool shown) {
-  if (c != nullptr) c->Object().SetActive(shown);
-}
-void Show(Platform::SceneObject* o, bool shown) {
-  if (o != nullptr) o->SetActive(shown);
-}
 // The class marks (glyphs of DejaVu Sans), the naval mark for ships.
 const char* ClassMark(UnitClassEnum c, bool ship) {
   if (ship) return "\u2693";
