@@ -18,7 +18,7 @@
 #include "game/StandInViews.h"
 #include "game/TapChain.h"
 #include "game_icons/IconsHolder.h"
-#include "map_scene/MapInteraction.h"
+#include "map_scene/SelectionController.h"
 #include "match_client/PhaseSequencer.h"
 #include "match_hud/GameViewController.h"
 #include "match_hud/tutorial/TutorialMenuViews.h"

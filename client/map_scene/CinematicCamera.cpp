@@ -4,7 +4,7 @@
 #include <any>
 #include <cmath>
 
-#include "map_scene/MapInteraction.h"
+#include "map_scene/CameraNavigation.h"
 #include "model/state/game/GameInfoEntity.h"
 #include "model/state/game/GameState.h"
 #include "model/state/game/PhaseDataEntity.h"

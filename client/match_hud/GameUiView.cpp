@@ -26,7 +26,7 @@
 #include "match_hud/units/UnitInfoData.h"
 #include <algorithm>
 #include "map_scene/CinematicCamera.h"
-#include "map_scene/MapInteraction.h"
+#include "map_scene/CameraNavigation.h"
 #include "map_scene/MapRenderManager.h"
 #include "match_client/InitCorePlayLogic.h"
 #include "match_client/PhaseSequencer.h"

@@ -2,7 +2,7 @@
 
 #include "app/Log.h"
 #include "map_scene/MapCommonRenderer.h"
-#include "map_scene/MapInteraction.h"
+#include "map_scene/CameraNavigation.h"
 #include "match_client/PhaseSequencer.h"
 #include "match_hud/EconomyParametersView.h"
 #include "match_hud/TopBar.h"

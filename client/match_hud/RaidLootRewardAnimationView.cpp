@@ -3,7 +3,7 @@
 #include "match_hud/RewardFlyHelpers.h"
 #include "app/Log.h"
 #include "map_scene/MapCommonRenderer.h"
-#include "map_scene/MapInteraction.h"
+#include "map_scene/CameraNavigation.h"
 #include "match_client/PhaseSequencer.h"
 #include "match_hud/TopBar.h"
 #include "match_hud/actions/ActionsBar.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers that several of the views beside this header share.
 #include "map_scene/MapCommonRenderer.h"
-#include "map_scene/MapInteraction.h"
+#include "map_scene/CameraNavigation.h"
 #include "match_hud/TopBar.h"
 #include "match_hud/actions/ActionsBar.h"
 #include "platform/Engine.h"

@@ -15,7 +15,7 @@
 #include "data_keepers/serialize/EnumInfo.h"
 #include "game/GameFlow.h"
 #include "game/StandInViews.h"
-#include "map_scene/MapInteraction.h"
+#include "map_scene/CameraNavigation.h"
 #include "map_scene/MapRenderManager.h"
 #include "match_client/ActionsBarController.h"
 #include "match_client/CorePlay.h"

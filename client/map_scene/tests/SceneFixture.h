@@ -12,7 +12,9 @@
 
 #include "MatchFakes.h"
 #include "ScriptedController.h"
-#include "map_scene/MapInteraction.h"
+#include "map_scene/CameraNavigation.h"
+#include "map_scene/LightManager.h"
+#include "map_scene/SelectionController.h"
 #include "map_scene/MapKit.h"
 #include "map_scene/MapRenderManager.h"
 #include "model/state/PlayerId.h"

@@ -7,7 +7,8 @@
 #include <typeinfo>
 
 #include "UnitsFixture.h"
-#include "map_scene/ActionMarkers.h"
+#include "map_scene/BattleLockMarkersController.h"
+#include "map_scene/MapActionMarkersController.h"
 #include "map_scene/MapRenderManager.h"
 #include "match_client/CorePlay.h"
 #include "match_client/Selection.h"

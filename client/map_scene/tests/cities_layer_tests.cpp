@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "UnitsFixture.h"
-#include "map_scene/MapElements.h"
+#include "map_scene/CitiesRender.h"
 #include "map_scene/MapRenderManager.h"
 #include "match_client/CorePlay.h"
 #include "model/state/city/City.h"

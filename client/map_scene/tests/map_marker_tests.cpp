@@ -18,7 +18,7 @@
 #include "platform_render/MeshRenderer.h"
 #include "platform_render/WorldText.h"
 #include "rules/combat/RangeDamagesDetail.h"
-#include "map_scene/TileLabels.h"
+#include "map_scene/TileUnitInfoIndicator.h"
 #include "match_client/PhaseSequencer.h"
 #include "match_client/ReachableTiles.h"
 #include "match_client/Selection.h"

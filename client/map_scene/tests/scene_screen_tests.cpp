@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
-#include "map_scene/TileLabels.h"
+#include "map_scene/TileInfoHelper.h"
 #include "model/state/map/Cell.h"
 #include "model/state/game/GameState.h"
 #include "model/state/city/City.h"

@@ -5,7 +5,10 @@
 #include <memory>
 
 #include "SceneFixture.h"
-#include "map_scene/TileLabels.h"
+#include "map_scene/TileActionMarkers.h"
+#include "map_scene/TileInfoHelper.h"
+#include "map_scene/TileInfoIndicatorItem.h"
+#include "map_scene/TileUnitInfoIndicator.h"
 #include "match_client/Selection.h"
 #include "model/settings/BuildingAttribute.h"
 #include "model/settings/CoreGameSettings.h"

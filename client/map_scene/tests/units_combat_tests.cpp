@@ -5,6 +5,7 @@
 #include <string>
 
 #include "UnitsFixture.h"
+#include "map_scene/units/MaskHolder.h"
 #include "map_scene/units/ProjectilesRender.h"
 #include "map_scene/units/UnitAnimationController.h"
 #include "map_scene/units/UnitKit.h"

@@ -6,6 +6,8 @@
 
 #include "UnitsFixture.h"
 #include "map_scene/units/UnitAnimationController.h"
+#include "map_scene/units/UnitAnimationEvents.h"
+#include "map_scene/units/UnitRig.h"
 #include "map_scene/units/UnitKit.h"
 #include "model/meta_types/UnitsLevelEntity.h"
 #include "model/settings/GameStateSettings.h"

@@ -9,7 +9,11 @@
 #include <stdexcept>
 
 #include "map_scene/units/PartMesh.h"
+#include "map_scene/units/DamageNumber.h"
+#include "map_scene/units/MaskHolder.h"
 #include "map_scene/units/UnitAnimationController.h"
+#include "map_scene/units/UnitAnimationEvents.h"
+#include "map_scene/units/UnitRig.h"
 #include "map_scene/units/UnitView.h"
 #include "map_scene/units/UnitsEffects.h"
 #include "map_scene/units/UnitsRender.h"

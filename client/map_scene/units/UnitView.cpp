@@ -4,6 +4,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "map_scene/units/DamageNumber.h"
+#include "map_scene/units/MaskHolder.h"
 #include "map_scene/units/UnitAnimationController.h"
 #include "map_scene/units/UnitsEffects.h"
 #include "model/enums/EnviromentResourceTypeEnum.h"

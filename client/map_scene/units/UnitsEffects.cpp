@@ -1,14 +1,8 @@
 #include "map_scene/units/UnitsEffects.h"
 
-#include <cmath>
-#include <stdexcept>
-
-#include "map_scene/MapKit.h"
 #include "map_scene/units/UnitView.h"
 #include "platform/Engine.h"
 #include "platform/Quaternion.h"
-#include "platform_render/MeshRenderer.h"
-#include "platform_render/WorldText.h"
 #include "platform_tween/Sequence.h"
 #include "platform_tween/TweenManager.h"
 #include "platform_tween/Tweens.h"
@@ -95,77 +89,6 @@ Platform::SceneObject* UnitsEffects::PlaceTomb(UnitView& view) {
   auto hop = Tw::Tweens::JumpTo(tomb.GetTransform(), end + direction * 0.2f, 1, 1, 1);
   throwing->Append(arc).Append(hop);
   return &tomb;
-}
-
-MaskTemplate& MasksHolder::GetMask(CommonsEntity::CoreGame::TribesEnum tribe) {
-  using CommonsEntity::CoreGame::TribesEnum;
-  switch (tribe) {
-    case TribesEnum::Persians: return persian;
-    case TribesEnum::Europeans: return europeans;
-    case TribesEnum::Japanese: return japanese;
-    case TribesEnum::Tribal: return tiki;
-    default: throw std::invalid_argument("unsupported tribe mask");
-  }
-}
-
-void MaskHolder::ClearPreviousMask() {
-  for (Platform::Transform* child : GetTransform().Children()) {
-    if (!child->Object().PendingDestroy()) Host().DestroyImmediate(child->Object());
-  }
-  mask.Reset();
-}
-
-void MaskHolder::SetMask(const MaskTemplate& prefab) {
-  ClearPreviousMask();
-  auto& copy = Host().Instantiate(prefab.Prefab, &GetTransform());
-  mask = copy;
-  if (auto* r = GetMeshRenderer()) r->Material = prefab.material;
-}
-
-Platform::Render::MeshRenderer* MaskHolder::GetMeshRenderer() const {
-  auto* m = mask.Get();
-  return m != nullptr ? m->GetComponentInChildren<Platform::Render::MeshRenderer>(true) : nullptr;
-}
-
-void MaskHolder::PlayMaskClose() {
-  if (maskClosed || animatorMask == nullptr || !Object().ActiveInHierarchy()) return;
-  maskClosed = true;
-  animatorMask->SetTrigger("MakeClose");
-}
-
-void MaskHolder::PlayMaskOpen() {
-  if (!maskClosed || animatorMask == nullptr || !Object().ActiveInHierarchy()) return;
-  maskClosed = false;
-  animatorMask->SetTrigger("MakeOpen");
-}
-
-void MaskHolder::LateUpdate() {
-  auto* m = mask.Get();
-  if (m == nullptr || animatorMask == nullptr) return;
-  const std::string state = animatorMask->CurrentState();
-  float down = 0;  // 0 raised on the forehead, 1 over the face
-  const float t = std::fmin(1.0f, animatorMask->NormalizedTime());
-  if (state == "Closed") down = 1;
-  if (state == "Closing") down = t;
-  if (state == "Opening") down = 1 - t;
-  m->GetTransform().SetLocalPosition({0, 0.18f * (1 - down), 0.02f * down});
-  m->GetTransform().SetLocalRotation(Quaternion::Euler(-70 * (1 - down), 0, 0));
-}
-
-void DamageNumber::Bind(int damage, int playerIndex) {
-  auto* text = Object().GetComponent<Platform::Render::WorldText>();
-  if (text == nullptr) text = &Object().AddComponent<Platform::Render::WorldText>();
-  text->Text = "-" + std::to_string(damage);
-  // Red, with a trace of the owner's colour.
-  text->Colour = Platform::Color::Lerp(MapKit::PlayerColour(playerIndex), Platform::Color{1, 0.18f, 0.12f, 1}, 0.8f);
-  text->CharacterSize = 1.1f;
-  auto& t = GetTransform();
-  auto rising = Tw::Tweens::LocalMoveYTo(t, t.LocalPosition().y + rise, duration);
-  rising->SetLink(Object());
-  Platform::ObjectRef<Platform::SceneObject> self(Object());
-  rising->OnKill([self] {
-    if (auto* o = self.Get(); o != nullptr && !o->PendingDestroy()) o->Host().Destroy(*o);
-  });
 }
 
 }  // namespace Torvane::Quarn::Game::MapRender::Units

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "map_scene/MapKit.h"
+#include "map_scene/units/MaskHolder.h"
 #include "map_scene/units/UnitAnimationController.h"
 #include "map_scene/units/UnitKit.h"
 #include "model/meta_types/UnitsLevelEntity.h"

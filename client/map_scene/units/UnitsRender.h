@@ -14,6 +14,7 @@
 
 #include "map_scene/ElementLayer.h"
 #include "map_scene/units/UnitView.h"
+#include "map_scene/units/MasksHolder.h"
 #include "map_scene/units/UnitsEffects.h"
 #include "model/enums/UnitTypeEnum.h"
 #include "platform/ObjectRef.h"

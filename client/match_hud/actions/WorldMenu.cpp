@@ -1,7 +1,7 @@
 #include "match_hud/actions/WorldMenu.h"
 
 #include "map_scene/MapCommonRenderer.h"
-#include "map_scene/MapInteraction.h"
+#include "map_scene/CameraNavigation.h"
 #include "match_client/Selection.h"
 #include "match_client/UserInteraction.h"
 #include "match_hud/actions/ActionsBar.h"

@@ -3,7 +3,7 @@
 #include "match_hud/city/CityFoodAnimation.h"
 #include <algorithm>
 #include "map_scene/MapCommonRenderer.h"
-#include "map_scene/MapInteraction.h"
+#include "map_scene/CameraNavigation.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/settings/UnitAttribute.h"

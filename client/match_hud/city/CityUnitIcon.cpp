@@ -11,7 +11,7 @@
 #include "app/StringHelper.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "map_scene/MapCommonRenderer.h"
-#include "map_scene/MapInteraction.h"
+#include "map_scene/CameraNavigation.h"
 #include "match_client/ActionsBarController.h"
 #include "match_client/CameraCinematic.h"
 #include "match_client/CityMenuController.h"

@@ -2,7 +2,7 @@
 
 #include "match_hud/overlays/BubbleViews.h"
 #include "map_scene/MapCommonRenderer.h"
-#include "map_scene/MapElements.h"
+#include "map_scene/CitiesRender.h"
 #include "map_scene/units/UnitView.h"
 #include "map_scene/units/UnitsRender.h"
 #include "model/state/city/City.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Helpers that several of the views beside this header share.
 #include "map_scene/MapCommonRenderer.h"
-#include "map_scene/MapElements.h"
+#include "map_scene/CitiesRender.h"
 #include "map_scene/units/UnitView.h"
 #include "map_scene/units/UnitsRender.h"
 #include "model/state/city/City.h"

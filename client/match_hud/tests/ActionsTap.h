@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "HudFixture.h"
-#include "map_scene/MapInteraction.h"
+#include "map_scene/CameraNavigation.h"
 #include "map_scene/MapRenderManager.h"
 #include "match_client/Selection.h"
 #include "match_hud/Rails.h"

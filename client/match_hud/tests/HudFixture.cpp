@@ -13,7 +13,7 @@
 #include "model/state/game/TurnInfoEntity.h"
 #include "StoredFrames.h"
 #include "app/StringHelper.h"
-#include "map_scene/MapInteraction.h"
+#include "map_scene/CameraNavigation.h"
 #include "map_scene/MapKit.h"
 #include "map_scene/units/UnitKit.h"
 #include "map_scene/MapRenderManager.h"

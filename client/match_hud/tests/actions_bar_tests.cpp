@@ -25,6 +25,7 @@
 #include "model/state/unit/UnitRoundData.h"
 #include "rules/tiles/UserAction.h"
 #include "map_scene/MapCommonRenderer.h"
+#include "map_scene/SelectionController.h"
 #include "rules/tiles/TileActionAvailableChecker.h"
 #include "rules/tiles/TileActionFactory.h"
 #include "match_hud/actions/WorldMenu.h"

@@ -4,8 +4,8 @@
 
 #include "HudFixture.h"
 #include "map_scene/MapCommonRenderer.h"
-#include "map_scene/MapElements.h"
-#include "map_scene/MapInteraction.h"
+#include "map_scene/CitiesRender.h"
+#include "map_scene/CameraNavigation.h"
 #include "map_scene/MapRenderManager.h"
 #include "map_scene/units/UnitView.h"
 #include "map_scene/units/UnitsRender.h"

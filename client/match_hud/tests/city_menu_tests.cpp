@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "ActionsTap.h"
-#include "map_scene/MapInteraction.h"
+#include "map_scene/CameraNavigation.h"
 #include "match_client/CameraCinematic.h"
 #include "match_client/CityMenuController.h"
 #include "match_client/CorePlayEnums.h"

@@ -9,6 +9,7 @@
 #include "match_hud/city/CityIndicatorsView.h"
 #include "HudFixture.h"
 #include "map_scene/MapRenderManager.h"
+#include "map_scene/units/DamageNumber.h"
 #include "map_scene/units/UnitsEffects.h"
 #include "map_scene/units/UnitsRender.h"
 #include "match_hud/units/DamageIndicatorView.h"

@@ -3,7 +3,8 @@
 #include <memory>
 
 #include "ActionsTap.h"
-#include "map_scene/MapInteraction.h"
+#include "map_scene/CameraNavigation.h"
+#include "map_scene/SelectionController.h"
 #include "match_hud/overlays/IntroParallax.h"
 #include "model/state/city/City.h"
 #include "model/state/player/Player.h"

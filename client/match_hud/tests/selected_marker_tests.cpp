@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ActionsTap.h"
-#include "map_scene/MapMarkers.h"
+#include "map_scene/SelectedUnitActionsMarkers.h"
+#include "map_scene/UnitSelectedMarker.h"
 #include "platform/ObjectRef.h"
 
 namespace MatchHudTests {

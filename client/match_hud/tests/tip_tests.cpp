@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "ActionsTap.h"
-#include "map_scene/MapInteraction.h"
+#include "map_scene/CameraNavigation.h"
 #include "match_client/Tips.h"
 #include "match_hud/tips/TipViews.h"
 #include "platform/Camera.h"

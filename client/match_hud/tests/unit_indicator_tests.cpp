@@ -5,7 +5,7 @@
 
 #include "HudFixture.h"
 #include "map_scene/MapRenderManager.h"
-#include "map_scene/MapMarkers.h"
+#include "map_scene/SelectedUnitActionsMarkers.h"
 #include "map_scene/units/UnitsRender.h"
 #include "match_client/ReachableTiles.h"
 #include "match_client/Selection.h"

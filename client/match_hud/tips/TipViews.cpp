@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "map_scene/MapInteraction.h"
+#include "map_scene/CameraNavigation.h"
 #include "match_client/CameraCinematic.h"
 #include "match_client/MatchServices.h"
 #include "match_client/Selection.h"

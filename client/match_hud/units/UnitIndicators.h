@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "map_scene/MapMarkers.h"
+#include "map_scene/SelectedUnitActionsMarkers.h"
 #include "match_hud/HudView.h"
 #include "platform/Color.h"
 #include "platform/ObjectRef.h"

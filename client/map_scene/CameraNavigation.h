@@ -1,16 +1,13 @@
 #pragma once
-// The player's hands on the map: the camera rig (drag to scroll, wheel and pinch to zoom, a glide
-// after a drag, a spring back into the comfortable zoom range, scripted moves to a point), tap
-// selection, and the day-part lighting of the map.
+// The camera rig: drag to scroll, wheel and pinch to zoom, a glide after a drag, a spring back
+// into the comfortable zoom range, scripted moves to a point.
+#include <cstdint>
 #include <functional>
 #include <optional>
 
 #include "map_scene/MapCommonRenderer.h"
-#include "match_client/CorePlayEnums.h"
 #include "platform/Camera.h"
-#include "platform/Quaternion.h"
 #include "platform/Vector2.h"
-#include "platform_render/Light.h"
 
 namespace Torvane::Quarn::Game::MapRender {
 
@@ -95,73 +92,6 @@ class CameraNavigation final : public Platform::Component {
   // Zoom spring.
   bool rollbackOn_ = false;
   float zoomTo_ = 0;
-};
-
-// Turns a short press-and-release on the map into a tap on a tile. A press fires SelectTile
-// (the layers' press feedback); a tap goes to `OnTap` when set, otherwise it switches the
-// match's selected tile (a second tap on the selected tile clears it). Nothing is seen while the
-// match loads, the loading screen or a popup is shown, outside the planning and gap phases,
-// once the player has ended the step, or while the pointer is over the interface.
-class SelectionController final : public Platform::Component {
- public:
-  float touchThresholdDpx = 0.09f;
-  std::function<void(const Tile&)> OnTap;
-
-  void Bind(CorePlay& play, MapDimension& dimension, CameraNavigation& camera);
-  void Unbind() { play_ = nullptr; }
-  void Update() override;
-  void SwitchTileSelections(const Tile& tile);
-
- private:
-  bool IsStateAllowSelection() const;
-  bool IsStepFinish() const;
-  CorePlay* play_ = nullptr;
-  MapDimension* dimension_ = nullptr;
-  CameraNavigation* camera_ = nullptr;
-  Platform::Vector2 startTouchPos_{};
-  bool isBeginTouch_ = false;
-  float touchThreshold_ = 20;
-};
-
-enum class DisplayingQuality : std::int32_t { Low = 0, Medium = 1, High = 2, Ultra = 3 };
-
-// The map's look by day part: the three lights blend to the part's colours and intensities and
-// the sun turns, the sky and the clouds take the part's colours, over `switchDuration` seconds.
-// The quality chooses the shadows once, at bind: none at Low, soft ones otherwise.
-class LightManager final : public Platform::Component {
- public:
-  struct LightGroup {
-    Platform::Color Main, Add, More;
-    float MainIntensity = 1, AddIntensity = 0.3f, MoreIntensity = 0.2f;
-    Vector3 SunRotation{50, 135, 0};
-    Platform::Color Sky, Cloud;
-    Platform::Color Ambient;
-  };
-  float switchDuration = 2;
-  float animationTime = 1.5f;
-  DisplayingQuality Quality = DisplayingQuality::Medium;
-
-  // The look of each day part.
-  static LightGroup GroupOf(MatchClient::DayPart part);
-
-  void Awake() override;
-  void Bind(CorePlay& play);
-  void Unbind();
-  void Update() override;
-  // Jumps to the end of the running blend (screenshots, tests).
-  void FinishBlend();
-  Platform::Render::Light& MainLight() const { return *lights_[0]; }
-
- private:
-  void Switch(MatchClient::DayPart part);
-  void Apply(float t);
-  CorePlay* play_ = nullptr;
-  MatchClient::Subscriptions subs_;
-  Platform::Render::Light* lights_[3] = {nullptr, nullptr, nullptr};
-  LightGroup from_{}, to_{};
-  Platform::Quaternion sunFrom_{}, sunTo_{};
-  float elapsed_ = 0;
-  bool blending_ = false;
 };
 
 }  // namespace Torvane::Quarn::Game::MapRender

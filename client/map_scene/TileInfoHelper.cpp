@@ -1,8 +1,7 @@
-#include "map_scene/TileLabels.h"
+#include "map_scene/TileInfoHelper.h"
 
 #include <stdexcept>
 
-#include "match_client/Selection.h"
 #include "model/queries/BuildingExtention.h"
 #include "model/queries/GameStateExtention.h"
 #include "model/settings/BuildingAttribute.h"
@@ -15,16 +14,12 @@
 #include "model/state/map/MapQueries.h"
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
-#include "platform/Engine.h"
-#include "platform_render/WorldText.h"
-#include "rules/combat/RangeDamagesDetail.h"
 #include "rules/combat/StrikeCountRules.h"
 #include "rules/tiles/UserAction.h"
 #include "rules/utils/CalculateUtils.h"
 
 namespace Torvane::Quarn::Game::MapRender {
 
-using Common::DataKeepers::ObsEventType;
 using CommonsEntity::CoreGame::BuildingExtention;
 using CommonsEntity::CoreGame::City;
 using CommonsEntity::CoreGame::GameStateExtention;
@@ -35,8 +30,6 @@ using CoreGameLogic::CoreRules::CalculateUtils;
 using CoreGameLogic::CoreRules::TileBuildAction;
 using CoreGameLogic::CoreRules::TileResourceGatheringAction;
 using CoreGameLogic::CoreRules::MeleeBattle::StrikeCountRules;
-using Platform::SceneObject;
-using Platform::Render::WorldText;
 
 namespace {
 
@@ -70,8 +63,6 @@ constexpr const char* CornGlyph = "\xE2\x9A\x98";
 constexpr const char* CoinGlyph = "\xE2\x9B\x80";
 
 }  // namespace
-
-// ---- tile details and yield texts
 
 std::int32_t TileInfoHelper::GetMoveValueTile(const CorePlay& play, const Tile& tile) {
   const auto* cell = CellOf(play, tile);
@@ -174,190 +165,6 @@ std::string TileInfoHelper::ShownText(const std::string& richText) {
     i = nameEnd + 2;
   }
   return out + richText.substr(i);
-}
-
-// ---- yield labels
-
-void TileActionInfoIndicator::Bind(const TileActionDetails& details) {
-  model_ = details;
-  info_ = details.text;
-  auto* text = Object().GetComponent<WorldText>();
-  if (text == nullptr) {
-    text = &Object().AddComponent<WorldText>();
-    text->CharacterSize = 1.6f;
-    text->Colour = {1.0f, 0.93f, 0.55f, 1};
-  }
-  text->Text = TileInfoHelper::ShownText(info_);
-}
-
-void TileActionMarkers::OnBind() {
-  if (Play().Selection == nullptr) return;
-  using List = Common::DataKeepers::ObsList<MatchClient::CityCreateAction>;
-  Subs().Add(Play().Selection->AvailableBuildTiles, [this](const ObsEventType& type, const List::EventData& data) {
-    if (type == ObsEventType::AddAfter) {
-      const auto& action = data.Element.TileAction;
-      const std::string text = TileInfoHelper::LabelText(Play(), action.get());
-      if (!text.empty()) ShowTileInfoIndicator({text, action->Tile});
-    } else if (type == ObsEventType::ClearAfter) {
-      RemoveAllTileInfoIndicators();
-    }
-  });
-}
-
-TileActionInfoIndicator& TileActionMarkers::InitTileInfoIndicator(const Tile& tile) {
-  SceneObject& object = Host().NewObject("Marker_" + tile.ToString(), &Root());
-  object.GetTransform().SetPosition(Dimension().GetTilePosition(tile.X, tile.Y));
-  return object.AddComponent<TileActionInfoIndicator>();
-}
-
-void TileActionMarkers::ShowTileInfoIndicator(const TileActionDetails& details) {
-  TileActionInfoIndicator* label = LabelAt(details.tile);
-  if (label == nullptr) {
-    label = &InitTileInfoIndicator(details.tile);
-    labels_[details.tile] = label->Object();
-  }
-  label->Bind(details);
-}
-
-void TileActionMarkers::RemoveAllTileInfoIndicators() {
-  for (auto& [tile, label] : labels_) DestroyNow(label);
-  labels_.clear();
-}
-
-TileActionInfoIndicator* TileActionMarkers::LabelAt(const Tile& tile) const {
-  const auto it = labels_.find(tile);
-  SceneObject* object = it == labels_.end() ? nullptr : LiveObject(it->second);
-  return object != nullptr ? object->GetComponent<TileActionInfoIndicator>() : nullptr;
-}
-
-int TileActionMarkers::LabelCount() const {
-  int n = 0;
-  for (const auto& [tile, label] : labels_) n += LiveObject(label) != nullptr ? 1 : 0;
-  return n;
-}
-
-// ---- tile detail indicators
-
-SceneObject& TileInfoIndicatorItem::Part(const char* name) {
-  for (Platform::Transform* child : GetTransform().Children()) {
-    if (child->Object().Name() == name) return child->Object();
-  }
-  SceneObject& part = Host().NewObject(name, &GetTransform());
-  auto& text = part.AddComponent<WorldText>();
-  text.CharacterSize = std::string(name) == "Background" ? 1.7f : 1.05f;
-  text.Colour = std::string(name) == "Background" ? Platform::Color{0.12f, 0.14f, 0.18f, 0.85f} : Platform::Color::White();
-  return part;
-}
-
-void TileInfoIndicatorItem::ShowIcon(const std::string& icon, const std::string& background, Platform::Color tint) {
-  if (icon.empty() || background.empty()) return;
-  Object().SetActive(true);
-  Part("Background").GetComponent<WorldText>()->Text = background;
-  auto& value = *Part("Value").GetComponent<WorldText>();
-  value.Text = icon;
-  value.Colour = tint;
-}
-
-void TileInfoIndicatorItem::ShowDamage(std::int32_t damage, const std::string& background) {
-  if (background.empty()) return;
-  Object().SetActive(true);
-  Part("Background").GetComponent<WorldText>()->Text = background;
-  auto& value = *Part("Value").GetComponent<WorldText>();
-  value.Text = std::to_string(damage);
-  value.Colour = Platform::Color::White();
-}
-
-void TileInfoIndicatorItem::Hide() { Object().SetActive(false); }
-
-bool TileInfoIndicatorItem::Shown() const { return Object().ActiveSelf(); }
-
-const WorldText* TileInfoIndicatorItem::PartText(const char* name) const {
-  for (Platform::Transform* child : GetTransform().Children()) {
-    if (child->Object().Name() == name) return child->Object().GetComponent<WorldText>();
-  }
-  return nullptr;
-}
-
-const std::string& TileInfoIndicatorItem::Value() const {
-  static const std::string none;
-  const WorldText* t = PartText("Value");
-  return t != nullptr ? t->Text : none;
-}
-
-Platform::Color TileInfoIndicatorItem::Tint() const {
-  const WorldText* t = PartText("Value");
-  return t != nullptr ? t->Colour : Platform::Color::White();
-}
-
-const std::string& TileInfoIndicatorItem::Background() const {
-  static const std::string none;
-  const WorldText* t = PartText("Background");
-  return t != nullptr ? t->Text : none;
-}
-
-void TileUnitInfoIndicator::Awake() {
-  // The slots in a row along the tile's near edge.
-  for (int i = 0; i < SlotCount; ++i) {
-    SceneObject& slot = Host().NewObject("Slot" + std::to_string(i), &GetTransform());
-    slot.GetTransform().SetLocalPosition({-2.0f + 1.0f * static_cast<float>(i), 0.3f, -1.6f});
-    slots_[static_cast<std::size_t>(i)] = &slot.AddComponent<TileInfoIndicatorItem>();
-    slot.SetActive(false);
-  }
-}
-
-const std::string* TileUnitInfoIndicator::GetIcon(TileInfoIndicatorItem::IconType type) const {
-  using Icon = TileInfoIndicatorItem::IconType;
-  switch (type) {
-    case Icon::Defence: return &iconDefence;
-    case Icon::RangeAttack: return &iconRangeAttack;
-    case Icon::AreaAttack: return &iconAreaAttack;
-    case Icon::MeleeAttack: return &iconMeleeAttack;
-    case Icon::Move: return &iconMove;
-    case Icon::Vision: return &iconVision;
-    case Icon::Water: return &iconWater;
-  }
-  return nullptr;
-}
-
-void TileUnitInfoIndicator::Reset() {
-  currentPosition_ = 0;
-  Object().SetActive(true);
-  for (TileInfoIndicatorItem* slot : slots_) slot->Hide();
-}
-
-void TileUnitInfoIndicator::Fill(const std::string* icon, const std::string& background, Platform::Color tint) {
-  if (currentPosition_ >= SlotCount || icon == nullptr) return;
-  slots_[static_cast<std::size_t>(currentPosition_++)]->ShowIcon(*icon, background, tint);
-}
-
-void TileUnitInfoIndicator::Show(const TileUnitDetail& detail) {
-  using Icon = TileInfoIndicatorItem::IconType;
-  Reset();
-  if (detail.defenceValue > 0) Fill(GetIcon(Icon::Defence), bgSquad, colorPositive);
-  if (detail.moveValue > 0) Fill(GetIcon(Icon::Move), bgSquad, colorNegative);
-  if (detail.strikeValue > 0) Fill(GetIcon(Icon::MeleeAttack), bgSquad, colorNegative);
-  if (detail.visionValue > 0) Fill(GetIcon(Icon::Vision), bgSquad, colorPositive);
-  if (detail.waterValue >= 1) Fill(GetIcon(Icon::Water), bgSquad, colorPositive);
-}
-
-void TileUnitInfoIndicator::Show(const CoreGameLogic::CoreRules::RangeAttack::DamageDetail& damage) {
-  using Icon = TileInfoIndicatorItem::IconType;
-  if (hasDetail_ && detailTile_ == damage.tile && detailDamage_ == damage.finalDamage && detailDefence_ == damage.defence) return;
-  hasDetail_ = true;
-  detailTile_ = damage.tile;
-  detailDamage_ = damage.finalDamage;
-  detailDefence_ = damage.defence;
-  Reset();
-  if (damage.isAreaDamage) Fill(GetIcon(Icon::AreaAttack), bgCircle, colorNegative);
-  if (damage.finalDamage > 0 && currentPosition_ < SlotCount) {
-    slots_[static_cast<std::size_t>(currentPosition_++)]->ShowDamage(damage.finalDamage, bgCircle);
-  }
-  if (damage.defence >= 1) Fill(GetIcon(Icon::Defence), bgCircle, colorNegative);
-}
-
-void TileUnitInfoIndicator::Hide() {
-  hasDetail_ = false;
-  Object().SetActive(false);
 }
 
 }  // namespace Torvane::Quarn::Game::MapRender

@@ -1,0 +1,123 @@
+#include "map_scene/LightManager.h"
+
+#include <algorithm>
+
+#include "platform/Engine.h"
+#include "platform_render/SceneRegistry.h"
+
+namespace Torvane::Quarn::Game::MapRender {
+
+using MatchClient::DayPart;
+using Platform::Color;
+
+namespace {
+constexpr Color Rgb(int r, int g, int b) {
+  return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f, 1};
+}
+}  // namespace
+
+LightManager::LightGroup LightManager::GroupOf(DayPart part) {
+  // Sky: the part's ground colour; the lights are the map's own choice for each part (the clouds
+  // take the part's light; the cloud colour is kept for the HUD's cloud backgrounds).
+  switch (part) {
+    case DayPart::Day:
+      return {Rgb(255, 246, 228), Rgb(170, 200, 255), Rgb(255, 255, 255), 1.0f, 0.35f, 0.15f, {50, 135, 0},
+              Rgb(30, 83, 130),   Rgb(177, 239, 245), Rgb(120, 120, 125)};
+    case DayPart::Sunset:
+      return {Rgb(255, 178, 110), Rgb(150, 120, 200), Rgb(255, 210, 160), 0.9f, 0.3f, 0.15f, {20, 250, 0},
+              Rgb(130, 82, 32),   Rgb(255, 185, 109), Rgb(105, 85, 80)};
+    case DayPart::Night:
+      return {Rgb(120, 140, 220), Rgb(60, 70, 130), Rgb(90, 100, 150), 0.55f, 0.3f, 0.15f, {60, 200, 0},
+              Rgb(41, 44, 53),    Rgb(133, 140, 147), Rgb(60, 66, 90)};
+    case DayPart::Sunrise:
+      return {Rgb(255, 190, 130), Rgb(150, 130, 200), Rgb(255, 220, 170), 0.9f, 0.3f, 0.15f, {20, 60, 0},
+              Rgb(130, 82, 32),   Rgb(255, 185, 109), Rgb(105, 90, 85)};
+  }
+  return GroupOf(DayPart::Day);
+}
+
+void LightManager::Awake() {
+  const char* names[3] = {"MainLight", "AddLight", "MoreLight"};
+  const Vector3 directions[3] = {{50, 135, 0}, {35, 320, 0}, {80, 40, 0}};
+  for (int i = 0; i < 3; ++i) {
+    auto& o = Host().NewObject(names[i], &GetTransform());
+    o.GetTransform().SetLocalEulerAngles(directions[i]);
+    lights_[i] = &o.AddComponent<Platform::Render::Light>();
+  }
+  lights_[0]->ShadowStrength = 0.35f;
+}
+
+void LightManager::Bind(CorePlay& play) {
+  Unbind();
+  play_ = &play;
+  auto& scene = Host().System<Platform::Render::SceneRegistry>();
+  scene.Shadows = Quality == DisplayingQuality::Low ? Platform::Render::ShadowQuality::Off : Platform::Render::ShadowQuality::High;
+  lights_[0]->Shadows = Quality == DisplayingQuality::Low ? Platform::Render::LightShadows::None : Platform::Render::LightShadows::Soft;
+  // The first look is taken at once; later parts blend.
+  const LightGroup first = GroupOf(play.DayPart.Get());
+  from_ = to_ = first;
+  sunFrom_ = sunTo_ = Platform::Quaternion::Euler(first.SunRotation);
+  Apply(1);
+  subs_.Add(play.DayPart, [this](Common::DataKeepers::Holder<DayPart>&, const DayPart& now, const DayPart&) { Switch(now); });
+}
+
+void LightManager::Unbind() {
+  subs_.Clear();
+  play_ = nullptr;
+}
+
+void LightManager::Switch(DayPart part) {
+  // Blends start from where the look is now, so a switch during a blend does not jump.
+  const float t = blending_ ? std::min(elapsed_ / switchDuration, 1.0f) : 1.0f;
+  LightGroup now = to_;
+  if (blending_) {
+    now.Main = Color::Lerp(from_.Main, to_.Main, t);
+    now.Add = Color::Lerp(from_.Add, to_.Add, t);
+    now.More = Color::Lerp(from_.More, to_.More, t);
+    now.Sky = Color::Lerp(from_.Sky, to_.Sky, t);
+    now.Cloud = Color::Lerp(from_.Cloud, to_.Cloud, t);
+    now.Ambient = Color::Lerp(from_.Ambient, to_.Ambient, t);
+    now.MainIntensity = from_.MainIntensity + (to_.MainIntensity - from_.MainIntensity) * t;
+  }
+  from_ = now;
+  to_ = GroupOf(part);
+  sunFrom_ = lights_[0]->GetTransform().LocalRotation();
+  sunTo_ = Platform::Quaternion::Euler(to_.SunRotation);
+  elapsed_ = 0;
+  blending_ = true;
+}
+
+void LightManager::Apply(float t) {
+  const float s = std::min(elapsed_ / animationTime, 1.0f);
+  // The end of a blend is the target exactly.
+  auto mix = [t](Color a, Color b) { return t >= 1 ? b : Color::Lerp(a, b, t); };
+  auto mixf = [t](float a, float b) { return t >= 1 ? b : a + (b - a) * t; };
+  lights_[0]->Colour = mix(from_.Main, to_.Main);
+  lights_[1]->Colour = mix(from_.Add, to_.Add);
+  lights_[2]->Colour = mix(from_.More, to_.More);
+  lights_[0]->Intensity = mixf(from_.MainIntensity, to_.MainIntensity);
+  lights_[1]->Intensity = mixf(from_.AddIntensity, to_.AddIntensity);
+  lights_[2]->Intensity = mixf(from_.MoreIntensity, to_.MoreIntensity);
+  // Slerp takes the shorter way round.
+  lights_[0]->GetTransform().SetLocalRotation(t >= 1 && s >= 1 ? sunTo_ : Platform::Quaternion::Slerp(sunFrom_, sunTo_, s));
+  auto& scene = Host().System<Platform::Render::SceneRegistry>();
+  scene.SkyColor = mix(from_.Sky, to_.Sky);
+  scene.Ambient = mix(from_.Ambient, to_.Ambient);
+}
+
+void LightManager::Update() {
+  if (!blending_) return;
+  elapsed_ += Host().DeltaTime();
+  const float t = std::min(elapsed_ / switchDuration, 1.0f);
+  Apply(t);
+  if (t >= 1 && elapsed_ >= animationTime) blending_ = false;
+}
+
+void LightManager::FinishBlend() {
+  if (!blending_) return;
+  elapsed_ = std::max(switchDuration, animationTime);
+  Apply(1);
+  blending_ = false;
+}
+
+}  // namespace Torvane::Quarn::Game::MapRender
