@@ -329,29 +329,10 @@ TORVANE_LINK_RECORD(NotificationsViewData, NotificationsView, TORVANE_NOTIFICATI
                     "Torvane.Quarn.Game.Ui.NotificationsViewData", "Torvane.Client");
 
 // The developer labels: each links its own label.
-class FpsViewData : public T::ComponentRecord<FpsViewData, FpsView> {
- public:
-  using Self = FpsViewData;
-  Ref fpsView;
-  void Connect(FpsView& c, const T::TemplateLinks& l) const { c.fpsView = Linked<Platform::UI::Label>(l, fpsView); }
-  template <class V>
-  static void Reflect(V& v) {
-    TORVANE_HUD_FIELD(fpsView);
-  }
-};
-TORVANE_RECORD(FpsViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.FpsViewData", "Torvane.Client");
+TORVANE_LINK_RECORD(FpsViewData, FpsView, TORVANE_FPS_VIEW_LINKS, "Torvane.Quarn.Game.Ui.FpsViewData", "Torvane.Client");
 
-class SelectedDebugIndicatorData : public T::ComponentRecord<SelectedDebugIndicatorData, SelectedDebugIndicator> {
- public:
-  using Self = SelectedDebugIndicatorData;
-  Ref label;
-  void Connect(SelectedDebugIndicator& c, const T::TemplateLinks& l) const { c.label = Linked<Platform::UI::Label>(l, label); }
-  template <class V>
-  static void Reflect(V& v) {
-    TORVANE_HUD_FIELD(label);
-  }
-};
-TORVANE_RECORD(SelectedDebugIndicatorData, T::ComponentData, "Torvane.Quarn.Game.Ui.SelectedDebugIndicatorData", "Torvane.Client");
+TORVANE_LINK_RECORD(SelectedDebugIndicatorData, SelectedDebugIndicator, TORVANE_SELECTED_DEBUG_INDICATOR_LINKS,
+                    "Torvane.Quarn.Game.Ui.SelectedDebugIndicatorData", "Torvane.Client");
 
 #undef TORVANE_HUD_FIELD
 

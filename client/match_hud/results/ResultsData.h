@@ -20,25 +20,8 @@ namespace Torvane::Quarn::Game::Ui::Data {
 
 #define TORVANE_RESULTS_FIELD(Name) v.Field(#Name, &Self::Name)
 
-// The rating box's view is the HUD's own (match_hud/BattleRanksView.h): its record stays by hand
-// until that view lists its links.
-class BattleRanksViewData : public T::ComponentRecord<BattleRanksViewData, BattleRanksView> {
- public:
-  using Self = BattleRanksViewData;
-  Ref oldScore, newScore, incScore;
-  void Connect(BattleRanksView& c, const T::TemplateLinks& l) const {
-    c.oldScore = Linked<Platform::UI::Label>(l, oldScore);
-    c.newScore = Linked<Platform::UI::Label>(l, newScore);
-    c.incScore = Linked<Platform::UI::Label>(l, incScore);
-  }
-  template <class V>
-  static void Reflect(V& v) {
-    TORVANE_RESULTS_FIELD(oldScore);
-    TORVANE_RESULTS_FIELD(newScore);
-    TORVANE_RESULTS_FIELD(incScore);
-  }
-};
-TORVANE_RECORD(BattleRanksViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.BattleRanksViewData", "Torvane.Client");
+TORVANE_LINK_RECORD(BattleRanksViewData, BattleRanksView, TORVANE_BATTLE_RANKS_VIEW_LINKS,
+                    "Torvane.Quarn.Game.Ui.BattleRanksViewData", "Torvane.Client");
 
 class BattleResultsTransitionScreenViewData
     : public T::ComponentRecord<BattleResultsTransitionScreenViewData, BattleResultsTransitionScreenView> {
