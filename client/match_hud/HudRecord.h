@@ -1,6 +1,6 @@
 #pragma once
-// What the HUD's stored forms stand on: the aliases and look-ups their hand-written connections
-// use, and the complete types the links resolve to. Each folder's *Data.h includes this, not the
+// What the HUD's stored forms stand on: the aliases and the look-up (`Linked<K>`) their hand-written
+// connections use, and the complete types the links resolve to. Each folder's *Data.h includes this, not the
 // top-level HudData.h (which brings every top-level view's header).
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -17,12 +17,6 @@ namespace Torvane::Quarn::Game::Ui::Data {
 namespace T = Torvane::Platform::Templates;
 using Ref = T::TemplateReference;
 
-// The component C on the object a reference names (null when empty or absent).
-template <class C>
-C* Linked(const T::TemplateLinks& links, const Ref& r) {
-  auto* o = links.Object(r);
-  return o != nullptr ? o->GetComponent<C>() : nullptr;
-}
-inline Platform::SceneObject* LinkedObject(const T::TemplateLinks& links, const Ref& r) { return links.Object(r); }
+using T::Linked;
 
 }  // namespace Torvane::Quarn::Game::Ui::Data

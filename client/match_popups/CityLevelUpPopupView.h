@@ -86,7 +86,7 @@ class CityLevelUpPopupViewData : public T::ComponentRecord<CityLevelUpPopupViewD
   // A side's parts are its button's children by name: Name, Count, Image (with Glyph), Description.
   static CityLevelUpPopupView::Choice Side(const T::TemplateLinks& l, const Ref& r) {
     CityLevelUpPopupView::Choice c;
-    auto* t = LinkedTransform(l, r);
+    auto* t = Linked<Platform::Transform>(l, r);
     if (t == nullptr) return c;
     auto find = [t](const char* path) -> Platform::SceneObject* {
       auto* f = t->Find(path);

@@ -20,15 +20,7 @@ namespace T = Torvane::Platform::Templates;
 using Ref = T::TemplateReference;
 namespace UI = Torvane::Platform::UI;
 
-template <class C>
-C* Linked(const T::TemplateLinks& links, const Ref& r) {
-  auto* o = links.Object(r);
-  return o != nullptr ? o->GetComponent<C>() : nullptr;
-}
-inline Platform::Transform* LinkedTransform(const T::TemplateLinks& links, const Ref& r) {
-  auto* o = links.Object(r);
-  return o != nullptr ? &o->GetTransform() : nullptr;
-}
+using T::Linked;
 
 }  // namespace Torvane::Quarn::View::Popups::Data
 

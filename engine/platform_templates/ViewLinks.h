@@ -158,6 +158,13 @@ using LinkMember = typename LinkKind<K>::Member;
 template <class K>
 using LinkField = typename LinkKind<K>::Field;
 
+// What one reference names in an instance, resolved as a link of kind K (null when the reference
+// is empty or its object lacks the component): for the steps a record's Connect writes by hand.
+template <class K, class Links>
+LinkMember<K> Linked(const Links& links, const TemplateReference& r) {
+  return LinkKind<K>::Resolve(links, r);
+}
+
 }  // namespace Torvane::Platform::Templates
 
 // The view's side: one member per link and MissingLinks(out).

@@ -83,10 +83,10 @@ class UnitBarViewData : public T::ComponentRecord<UnitBarViewData, UnitBarView> 
   std::vector<Ref> actionBacks, actionIcons, actionLabels, actionButtons, abilityBacks, abilityIcons, abilityLabels;
   void Connect(UnitBarView& c, const T::TemplateLinks& l) const {
     ConnectLinks(c, l);
-    c.meleeModifier = {LinkedObject(l, meleeModifier), Linked<Image>(l, meleeModifierBack), Linked<Image>(l, meleeModifierIcon)};
+    c.meleeModifier = {Linked<Platform::SceneObject>(l, meleeModifier), Linked<Image>(l, meleeModifierBack), Linked<Image>(l, meleeModifierIcon)};
     c.meleeModifierNumberLabel = Linked<Label>(l, meleeModifierNumberLabel);
-    c.speedModifier = {LinkedObject(l, speedModifier), Linked<Image>(l, speedModifierBack), Linked<Image>(l, speedModifierIcon)};
-    c.exploreModifier = {LinkedObject(l, exploreModifier), Linked<Image>(l, exploreModifierBack), Linked<Image>(l, exploreModifierIcon)};
+    c.speedModifier = {Linked<Platform::SceneObject>(l, speedModifier), Linked<Image>(l, speedModifierBack), Linked<Image>(l, speedModifierIcon)};
+    c.exploreModifier = {Linked<Platform::SceneObject>(l, exploreModifier), Linked<Image>(l, exploreModifierBack), Linked<Image>(l, exploreModifierIcon)};
     const auto images = [&](const std::vector<Ref>& refs, std::vector<Image*>& out) {
       out.clear();
       for (const auto& r : refs) out.push_back(Linked<Image>(l, r));
@@ -147,7 +147,7 @@ class UserActionsScrollViewData : public T::ComponentRecord<UserActionsScrollVie
   Ref holder;
   std::string viewPrefab;
   void Connect(UserActionsScrollView& c, const T::TemplateLinks& l) const {
-    if (auto* o = LinkedObject(l, holder)) c.Holder = &o->GetTransform();
+    if (auto* o = Linked<Platform::SceneObject>(l, holder)) c.Holder = &o->GetTransform();
     if (!viewPrefab.empty()) c.ViewPrefab = Common::Quarn::Generic::ItemTemplates().Load(viewPrefab);
   }
   template <class V>

@@ -53,7 +53,7 @@ void ReflectPopup(V& v) {
 }
 template <class D, class P>
 void ConnectPopup(const D& d, P& c, const T::TemplateLinks& l) {
-  auto* o = LinkedObject(l, d.mainContainer);
+  auto* o = Linked<Platform::SceneObject>(l, d.mainContainer);
   c.mainContainer = o != nullptr ? &o->GetTransform() : nullptr;
 }
 
