@@ -2,13 +2,17 @@
 
 #include <sodium.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
+#include <string>
 #include <fstream>
 #include <mutex>
 #include <stdexcept>
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "data_keepers/serialize/CompressString.h"
 
@@ -72,16 +76,24 @@ SodiumCredentialProtector::Key SodiumCredentialProtector::NewKey() {
 
 SodiumCredentialProtector::Key SodiumCredentialProtector::LoadOrCreateKeyFile(const std::filesystem::path& file) {
   Key key{};
-  if (std::ifstream in{file, std::ios::binary}) {
+  const auto read = [&]() {
+    std::ifstream in{file, std::ios::binary};
+    if (!in) return false;
     in.read(reinterpret_cast<char*>(key.data()), static_cast<std::streamsize>(key.size()));
     if (in.gcount() != static_cast<std::streamsize>(key.size())) {
       throw std::runtime_error("The credential key file holds no key: " + file.string());
     }
-    return key;
-  }
+    return true;
+  };
+  if (read()) return key;
   key = NewKey();
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-  const std::filesystem::path temp = file.string() + ".tmp";
+  // Several processes (or threads) may start at once without a key: each writes its own whole
+  // file under a name of its own and links it into place, which fails when another came first;
+  // the loser then takes the winner's key, so every caller ends with the one key on disk.
+  static std::atomic<unsigned> calls{0};
+  const std::filesystem::path temp =
+      file.string() + "." + std::to_string(::getpid()) + "." + std::to_string(calls.fetch_add(1)) + ".tmp";
   {
     const mode_t old = ::umask(077);
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
@@ -91,8 +103,14 @@ SodiumCredentialProtector::Key SodiumCredentialProtector::LoadOrCreateKeyFile(co
   }
   std::filesystem::permissions(temp, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                std::filesystem::perm_options::replace);
-  std::filesystem::rename(temp, file);
-  return key;
+  const bool linked = ::link(temp.c_str(), file.c_str()) == 0;
+  const int error = errno;
+  std::error_code ignored;
+  std::filesystem::remove(temp, ignored);
+  if (linked) return key;
+  sodium_memzero(key.data(), key.size());
+  if (error == EEXIST && read()) return key;
+  throw std::runtime_error("The credential key file could not be written: " + file.string());
 }
 
 void SetCredentialProtector(std::shared_ptr<const ICredentialProtector> protector) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 #include <unistd.h>
 
@@ -338,6 +340,24 @@ TEST(ProfileFileLayout, TheKeyFileIsMadeOnceAndPrivate) {
   EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all), std::filesystem::perms::none);
   std::filesystem::resize_file(file, 5);
   EXPECT_THROW(SodiumCredentialProtector::LoadOrCreateKeyFile(file), std::runtime_error);
+  std::filesystem::remove_all(dir);
+}
+
+// Callers that start at once without a key all end with the one key that stands on disk, and
+// leave no half-made file behind.
+TEST(ProfileFileLayout, CallersStartingAtOnceShareOneKey) {
+  const auto dir = std::filesystem::temp_directory_path() / ("torvane-meta-key-race-" + std::to_string(::getpid()));
+  for (int round = 0; round < 20; ++round) {
+    std::filesystem::remove_all(dir);
+    const auto file = dir / "credential.key";
+    std::vector<SodiumCredentialProtector::Key> keys(8);
+    std::vector<std::thread> callers;
+    for (auto& key : keys) callers.emplace_back([&key, &file] { key = SodiumCredentialProtector::LoadOrCreateKeyFile(file); });
+    for (auto& caller : callers) caller.join();
+    const auto stored = SodiumCredentialProtector::LoadOrCreateKeyFile(file);
+    for (const auto& key : keys) ASSERT_EQ(key, stored) << "round " << round;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+  }
   std::filesystem::remove_all(dir);
 }
 
