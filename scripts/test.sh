@@ -15,6 +15,9 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/torvane-run-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 export TMPDIR=$scratch
 jobs=${TORVANE_JOBS:-$(nproc)}
+# No test may hold the run: one that has not ended after this many seconds fails with its name and
+# output (the longest take about four minutes on a loaded machine).
+test_timeout=${TORVANE_TEST_TIMEOUT:-900}
 # Each stage says when it starts, so a slow run shows where its time went.
 stage() { echo "== $1 ($((SECONDS / 60)) min $((SECONDS % 60)) s into the run)"; }
 
@@ -30,12 +33,12 @@ scripts/build-report.sh checked 10
 costs=build/checked/Testing/Temporary/CTestCostData.txt
 [ -f "$costs" ] || { mkdir -p "$(dirname "$costs")"; cp scripts/test-times.txt "$costs"; }
 stage "the checked tests"
-ctest --test-dir build/checked --output-on-failure -j "$jobs" -LE screen
+ctest --test-dir build/checked --output-on-failure --timeout "$test_timeout" -j "$jobs" -LE screen
 stage "the screen tests"
 # The tests that open a window run in parallel, each on a virtual display of its own
 # (scripts/own-display.sh); half the jobs, as each draws with the software rasteriser.
 screen_jobs=$(( jobs / 2 > 0 ? jobs / 2 : 1 ))
-(unset DISPLAY; TORVANE_OWN_DISPLAY=1 ctest --test-dir build/checked --output-on-failure -j "$screen_jobs" -L screen)
+(unset DISPLAY; TORVANE_OWN_DISPLAY=1 ctest --test-dir build/checked --output-on-failure --timeout "$test_timeout" -j "$screen_jobs" -L screen)
 
 # The tests of every library that runs threads: the executors, the scheduler and the random
 # source (app, app_base), the offline host's Loader thread, and the room and meta servers with
@@ -45,7 +48,7 @@ scripts/build.sh tsan app_tests app_base_tests offline_host_tests room_server_te
 # The room server's flood of malformed frames and its hundred-client load (which holds phase
 # times) run in the checked stage only: under ThreadSanitizer the flood had not ended after 14
 # minutes.
-TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build/tsan --output-on-failure -j "$jobs" \
+TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build/tsan --output-on-failure --timeout "$test_timeout" -j "$jobs" \
   -L "^(app|app_base|offline_host|room_server|meta_server)$" -E "^(RoomServer.TenThousandMalformedFrames|RoomLoad)"
 
 stage "the fuzz targets"
