@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ChildProcess.h"
 #include "meta_client/LoginMechanic.h"
 #include "meta_client/MetaServerApi.h"
 #include "meta_wire/AdjustmentRecords.h"
@@ -62,21 +63,18 @@ class ServerProcess {
       _exit(127);
     }
     close(out[1]);
-    FILE* in = fdopen(out[0], "r");
-    char line[256] = {0};
-    if (!fgets(line, sizeof line, in)) {
-      fclose(in);
-      throw std::runtime_error("the meta server did not start");
+    const std::string line = TestProcesses::ReadFirstLine(out[0]);
+    close(out[0]);
+    if (std::sscanf(line.c_str(), "listening on %d", &port_) != 1) {
+      Stop(SIGKILL);
+      throw std::runtime_error(line.empty() ? "the meta server did not start" : "unexpected: " + line);
     }
-    fclose(in);
-    if (std::sscanf(line, "listening on %d", &port_) != 1) throw std::runtime_error(std::string("unexpected: ") + line);
   }
-  // Ends the process with the signal and waits for it.
+  // Ends the process with the signal and waits for it (see StopChild).
   void Stop(int signal) {
     if (pid_ <= 0) return;
-    kill(pid_, signal);
-    int status = 0;
-    waitpid(pid_, &status, 0);
+    const int status = TestProcesses::StopChild(pid_, signal, "the meta server");
+    if (signal != SIGKILL && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ADD_FAILURE() << "the meta server had to be killed";
     pid_ = -1;
   }
   void Restart(int signal = SIGTERM) {

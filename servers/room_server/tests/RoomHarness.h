@@ -24,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "model/phase_events/ResultPhaseData.h"
 #include "model/phase_events/items/PlayerResultGamePhaseEvent.h"
 #include "model/state/end_game/PlayerEndGame.h"
@@ -130,9 +131,7 @@ class ServerProcess {
   // The exit status after SIGTERM (0: a clean stop).
   int Stop(int signal) {
     if (pid_ <= 0) return -1;
-    ::kill(pid_, signal);
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
+    const int status = TestProcesses::StopChild(pid_, signal, "the room server");
     pid_ = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
@@ -168,11 +167,12 @@ class ServerProcess {
       _exit(127);
     }
     close(out[1]);
-    FILE* in = fdopen(out[0], "r");
-    char line[256] = {0};
-    const bool got = fgets(line, sizeof line, in) != nullptr;
-    fclose(in);
-    if (!got || std::sscanf(line, "listening on %d", &port_) != 1) throw std::runtime_error("the room server did not start");
+    const std::string line = TestProcesses::ReadFirstLine(out[0]);
+    close(out[0]);
+    if (std::sscanf(line.c_str(), "listening on %d", &port_) != 1) {
+      Stop(SIGKILL);
+      throw std::runtime_error("the room server did not start");
+    }
   }
 
  private:
