@@ -21,6 +21,7 @@
 #include "app/ThreadsApi.h"
 #include "app/TorvaneAppManager.h"
 #include "data_keepers/BoolHolder.h"
+#include "meta_adapters/Settings.h"
 #include "platform/Engine.h"
 #include "platform_audio/AudioDevice.h"
 #include "platform_templates/TemplateStore.h"
@@ -98,11 +99,16 @@ class AudioWiring final : public Core::IEntryWiring {
     auto* audio = entry.manager->Get<Core::Audio::Audio>();
     auto* views = entry.manager->Get<Core::View::Views>();
     if (audio == nullptr || views == nullptr) throw std::logic_error("the Audio and Views adapters are not in the registry");
-    audio->SetSources({&sound_, &music_, &views->Main, &playing_, &finished_, [] { return 0; }});
+    // The switches are the player's stored settings where the registry holds them, else this
+    // wiring's own (a program without the meta adapters).
+    auto* settings = entry.manager->Get<Core::Adapters::Settings>();
+    Common::DataKeepers::BoolHolder* sound = settings != nullptr ? &settings->Sound : &sound_;
+    Common::DataKeepers::BoolHolder* music = settings != nullptr ? &settings->Music : &music_;
+    audio->SetSources({sound, music, &views->Main, &playing_, &finished_, [] { return 0; }});
     adapter_.Bind(&audio->AudioManager);
     if (gCurrent != nullptr) {
-      gCurrent->Sound = &sound_;
-      gCurrent->Music = &music_;
+      gCurrent->Sound = sound;
+      gCurrent->Music = music;
     }
     Core::Log::Debug("Audio adapter bound to the Audio adapter's manager (driver " + device_.DriverName() + ")");
   }
