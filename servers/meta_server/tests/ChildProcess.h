@@ -3,6 +3,7 @@
 // starts nor fails, or does not stop on its signal, ends its test instead of holding the run.
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,14 @@
 #include <thread>
 
 namespace Torvane::TestProcesses {
+
+// Called in the child between fork and exec: the child is killed when the test process ends
+// in any way (a crash, an abort, an exit that skips the destructors). An orphaned server would
+// otherwise run on and hold the test runner's output pipe, so that the runner waits for ever.
+inline void DieWithParent(pid_t parent) {
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != parent) ::_exit(127);  // the parent went before the request took hold
+}
 
 // The first line the child writes on `fd` (with its newline), or what came before the bound.
 inline std::string ReadFirstLine(int fd, std::chrono::seconds bound = std::chrono::seconds(60)) {

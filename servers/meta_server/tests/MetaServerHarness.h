@@ -51,8 +51,10 @@ class ServerProcess {
     if (pipe(out) != 0) throw std::runtime_error("pipe");
     std::vector<std::string> args{TORVANE_META_SERVER_PATH, "--data", data_.string(), "--port", std::to_string(port), "--quiet"};
     args.insert(args.end(), extra_.begin(), extra_.end());
+    const pid_t parent = ::getpid();
     pid_ = fork();
     if (pid_ == 0) {
+      TestProcesses::DieWithParent(parent);
       dup2(out[1], 1);
       close(out[0]);
       close(out[1]);

@@ -155,8 +155,10 @@ class ServerProcess {
       extra.insert(extra.end(), {"--port", std::to_string(port_)});
     }
     args.insert(args.end(), extra.begin(), extra.end());
+    const pid_t parent = ::getpid();
     pid_ = fork();
     if (pid_ == 0) {
+      TestProcesses::DieWithParent(parent);
       dup2(out[1], 1);
       close(out[0]);
       close(out[1]);
