@@ -168,6 +168,10 @@ std::shared_ptr<Wire::ServerConfigsData> MetaService::Configs() const {
   configs->VersionApi = kApiVersion;
   configs->GameSettingsList = options_.GameSettingsList;
   configs->MapPresetsList = options_.MapPresetsList;
+  // Clients read these parts from their own files: with the versions they can tell when those
+  // differ from the server's.
+  if (options_.GameState && options_.GameState->Map) configs->MapConfigVersion = options_.GameState->Map->Version;
+  if (options_.MetaSettings) configs->MetaConfigVersion = options_.MetaSettings->Version;
   return configs;
 }
 
