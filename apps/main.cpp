@@ -24,6 +24,7 @@
 #include <string>
 #include <thread>
 
+#include "CredentialSealing.h"
 #include "LoadSettings.h"
 #include "game/GameHost.h"
 #include "game/GameOptions.h"
@@ -202,6 +203,7 @@ int main(int argc, char** argv) {
   Platform::Engine engine(engineOptions);
   Core::TorvaneAppManager::RegisterTemplate(engine);
   Say("Engine up; data folder " + engine.PersistentDataPath().string());
+  Apps::InstallCredentialSealing();
 
   engine.CreateObject<Core::TorvaneAppManager>("AppManager");
   Say(std::string("Entry object started; application ") + StateName(Core::App::AppState()));

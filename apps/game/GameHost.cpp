@@ -6,6 +6,7 @@
 #include <memory>
 #include <thread>
 
+#include "CredentialSealing.h"
 #include "LoadSettings.h"
 #include "app/App.h"
 #include "app/Log.h"
@@ -13,7 +14,6 @@
 #include "game/GameFlow.h"
 #include "map_scene/MapKit.h"
 #include "map_scene/units/UnitKit.h"
-#include "meta_files/Credentials.h"
 #include "platform/Engine.h"
 #include "ui_toolkit/resources/ResourceApi.h"
 
@@ -56,17 +56,7 @@ int RunGame(const HostOptions& host, const GameOptions& game, const HostHooks& h
   }
   Core::Log::Debug(std::string("Window open, ") + std::to_string(host.Width) + " x " + std::to_string(host.Height) +
                    ", driver " + Platform::Render::DriverName(window->Driver()));
-  // The profile's password is sealed with this installation's own key, kept outside the data
-  // folder; without it a profile holding a password fails to save (and says so).
-  if (const auto keyFile = Meta::Files::DefaultCredentialKeyFile()) {
-    try {
-      Meta::Files::SetUpCredentialSealing(*keyFile);
-    } catch (const std::exception& e) {
-      Core::Log::Exception(e);
-    }
-  } else {
-    Core::Log::Warn("No configuration folder for the credential key: the profile's password cannot be saved");
-  }
+  InstallCredentialSealing();
 
   Core::TorvaneAppManager::RegisterTemplate(engine);
   engine.CreateObject<Core::TorvaneAppManager>("AppManager");

@@ -9,6 +9,7 @@
 #include "model/settings/CoreContainerSettings.h"
 #include "model/settings/SettingsLoader.h"
 #include "persistence/binary/BinarySerializer.h"
+#include "platform/EngineLog.h"
 #include "platform/Resources.h"
 
 namespace Torvane::Core::Adapters {
@@ -60,6 +61,24 @@ void PresetsHolder::Load() {
   LoadInto(ConquestSettings, "ConfigFiles/ConquestSettings");
   LoadInto(ShopSettings, "ConfigFiles/ShopSettings");
   LoadInto(AdsRewardsSettings, "ConfigFiles/AdsRewardsSettings");
+  LoadInto(MapSettings, "ConfigFiles/MapSettings");
+  if (const auto& meta = MetaGameSettings.Get()) loadedMetaVersion_ = meta->Version;
+}
+
+std::vector<std::string> PresetsHolder::CheckServerSettingsVersions(const CommonsEntity::Server::ServerConfigsData& configs) const {
+  std::vector<std::string> differences;
+  const auto compare = [&](const char* part, const VersionPtr& local, const VersionPtr& server) {
+    if (server == nullptr) return;
+    const std::string here = local != nullptr ? local->FullNameSettings() : "none";
+    const std::string there = server->FullNameSettings();
+    if (here == there) return;
+    differences.push_back(std::string(part) + " settings differ from the server's: here " + here + ", on the server " + there);
+    Platform::EngineLog::Write(Platform::LogType::Warning, differences.back());
+  };
+  const auto& map = MapSettings.Get();
+  compare("Map", map != nullptr ? map->Version : nullptr, configs.MapConfigVersion);
+  compare("Meta", loadedMetaVersion_, configs.MetaConfigVersion);
+  return differences;
 }
 
 const PresetsHolder::CoreSettingsPtr& PresetsHolder::GetCoreGameSettings() const {

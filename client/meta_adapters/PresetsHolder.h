@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/GameAdapter.h"
+#include "meta_wire/WireBase.h"
 #include "data_keepers/Holder.h"
 #include "data_keepers/ObsList.h"
 #include "data_keepers/OrderedDictionary.h"
@@ -18,6 +19,7 @@
 #include "model/settings/GameStateSettings.h"
 #include "model/settings/JourneyGameSettings.h"
 #include "model/settings/LandsGameSettings.h"
+#include "model/settings/MapSettings.h"
 #include "model/settings/MetaBuildingsSettings.h"
 #include "model/settings/MetaGameSettings.h"
 #include "model/settings/ShopSettings.h"
@@ -50,6 +52,8 @@ class PresetsHolder final : public GameAdapter {
   // The named core settings.
   Common::DataKeepers::OrderedDictionary<std::string, CoreSettingsPtr> GameSettingsList;
   Part<CommonsEntity::GameSettings::Units::UnitsGameSettings> UnitsGameSettings;
+  // Read for its version only (a match takes its map part from the game's settings).
+  Part<CommonsEntity::GameSettings::Map::MapSettings> MapSettings;
 
   // Injected.
   Profile* profile = nullptr;
@@ -68,6 +72,14 @@ class PresetsHolder final : public GameAdapter {
   // as it was.
   void Load() override;
 
+  // Compares the versions the server gives at login (MapConfigVersion, MetaConfigVersion) with
+  // those of the map and meta parts read from this device's files at Load (the meta part the
+  // server sends later does not count). For each that differs it logs a warning and answers the
+  // line "<part> settings differ from the server's: here <local>, on the server <server>"
+  // (versions as their full names, "none" for a part without a file); a version the server
+  // leaves out is not compared.
+  std::vector<std::string> CheckServerSettingsVersions(const CommonsEntity::Server::ServerConfigsData& configs) const;
+
   // The core settings named by the player's choice, else the first ones; std::logic_error when
   // none are loaded.
   const CoreSettingsPtr& GetCoreGameSettings() const;
@@ -79,6 +91,10 @@ class PresetsHolder final : public GameAdapter {
   // std::out_of_range "can't find settings for <chapter> level = <level>" when either is missing.
   std::shared_ptr<CommonsEntity::GameSettings::Journey::JourneyLevelSettings> GetJourneyLevelSettings(
       const std::string& chapterId, const std::string& levelId) const;
+
+ private:
+  using VersionPtr = std::shared_ptr<const CommonsEntity::GameSettings::VersionSettingsData>;
+  VersionPtr loadedMetaVersion_;
 };
 
 }  // namespace Torvane::Core::Adapters

@@ -7,6 +7,7 @@
 #include "meta/rules/ProgressRules.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "persistence/binary/BinarySerializer.h"
+#include "platform/EngineLog.h"
 
 namespace Torvane::Core::Adapters {
 
@@ -91,9 +92,15 @@ void Refill(Common::DataKeepers::ObsList<T>& list, const Source& items) {
 }
 }  // namespace
 
-void Profile::Sync(const std::shared_ptr<MG::PlayerMeta>& playerMeta) {
+bool Profile::Sync(const std::shared_ptr<MG::PlayerMeta>& playerMeta) {
   if (playerMeta == nullptr) throw std::invalid_argument("Profile::Sync: no player meta");
   const MG::PlayerMeta& from = *playerMeta;
+  // Replies may arrive out of order (a retried call, two calls in flight): one the server
+  // answered before the held profile's last change is stale. Another account's record (a new
+  // login) has a numbering of its own.
+  if (const auto& held = PlayerMeta.Get(); held != nullptr && held->Id == from.Id && from.ProfileVersion < held->ProfileVersion) {
+    return false;
+  }
   ProfileEvents.Fire(ProfileEventType::SyncStart, std::any());
   Gems.Set(from.Gems);
   Gold.Set(from.Gold);
@@ -122,6 +129,31 @@ void Profile::Sync(const std::shared_ptr<MG::PlayerMeta>& playerMeta) {
   if (from.DefaultTribe != TribesEnum::Non) SelectedTribe.Set(from.DefaultTribe);
   DirtySet();
   ProfileEvents.Fire(ProfileEventType::SyncCompleted, std::any());
+  return true;
+}
+
+void Profile::StoredStateLost(const std::string& why) { StoredStateLostReason = why; }
+
+void Profile::RestoreFromServer(Api::MetaServerApi& api, std::function<void(bool)> done) {
+  if (!StoredStateLostReason) {
+    if (done) done(false);
+    return;
+  }
+  using Platform::EngineLog;
+  using Platform::LogType;
+  EngineLog::Write(LogType::Warning, "Profile: the stored profile could not be read (" + *StoredStateLostReason +
+                                         "); taking the server's profile");
+  api.SyncPlayerMeta(
+      std::make_shared<Api::Wire::GetPlayerMetaDataRequest>(),
+      [this, done](const std::shared_ptr<Api::Wire::GetPlayerMetaDataResponse>& reply) {
+        const bool taken = reply->MetaData != nullptr && Sync(reply->MetaData);
+        if (taken) StoredStateLostReason.reset();
+        if (done) done(taken);
+      },
+      [done](const Api::ServerError& error) {
+        EngineLog::Write(LogType::Warning, error.ToString("Profile: the server's profile could not be fetched"));
+        if (done) done(false);
+      });
 }
 
 const std::shared_ptr<MG::PlayerMeta>& Profile::PatchPlayerMeta(const std::shared_ptr<MG::PlayerMeta>& playerMeta) const {

@@ -6,16 +6,23 @@
 // the match deck (the device's own); completed tutorials are merged, never dropped.
 //
 // The stored part is the profile file's state (ProfileFile, the base): the persistence service
-// writes it whenever the profile is dirty, the password sealed. Main thread only.
+// writes it whenever the profile is dirty, the password sealed. A stored file that cannot be
+// read leaves the profile as constructed; after the next login RestoreFromServer takes the
+// server's copy. The server numbers each stored change of the profile (ProfileVersion), so a
+// reply that left before a newer one arrived is dropped. Main thread only.
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/GameAdapter.h"
 #include "data_keepers/BoolHolder.h"
 #include "data_keepers/Events.h"
 #include "data_keepers/StringHolder.h"
 #include "meta_files/ProfileFile.h"
+#include "meta_client/MetaServerApi.h"
 #include "model/meta_types/RewardPools.h"
 #include "model/meta_types/ShardsCollection.h"
 
@@ -62,9 +69,19 @@ class Profile final : public GameAdapter, public Meta::Files::ProfileFile {
   void Start() override;
 
   // Takes over a server profile (see the file comment); fires SyncStart first and SyncCompleted
-  // last, and marks the profile dirty. A null record is refused (std::invalid_argument) before
-  // anything changes.
-  void Sync(const std::shared_ptr<PlayerMetaRecord>& playerMeta);
+  // last, marks the profile dirty and answers true. A record of the held account older than the
+  // held one (a lower ProfileVersion) changes nothing and answers false. A null record is
+  // refused (std::invalid_argument) before anything changes.
+  bool Sync(const std::shared_ptr<PlayerMetaRecord>& playerMeta);
+  // Why the stored profile was lost at start-up (its file could not be read); none when it was
+  // read whole or once the server's copy replaced it.
+  std::optional<std::string> StoredStateLostReason;
+  void StoredStateLost(const std::string& why) override;
+  // After a login, when the stored profile was lost: logs why, asks the server for the
+  // player's profile (SyncPlayerMeta) and takes it; `done` (may be empty) gets whether it was
+  // taken. Sends nothing when the stored profile was read whole. A failed call is logged and
+  // not repeated here: the reason stays, so the next login asks again.
+  void RestoreFromServer(Api::MetaServerApi& api, std::function<void(bool)> done = {});
   // Gives the record exactly this device's deck cells, for setting a match up; answers it.
   const std::shared_ptr<PlayerMetaRecord>& PatchPlayerMeta(const std::shared_ptr<PlayerMetaRecord>& playerMeta) const;
   bool IsHaveChampion() const { return OpenedChampions.Count() > 0; }

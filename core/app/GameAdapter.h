@@ -47,6 +47,10 @@ class GameAdapter : public Common::IClearable, public IBinarySerializable {
   void Clear() override { Dirty = false; }
   void Write(Persistence::BinaryDataWriter&, Persistence::BinarySerializer&) override {}
   void Read(Persistence::BinaryDataReader&, Persistence::BinarySerializer&) override {}
+  // Told by the persistence layer that the stored file could not be read and was set aside
+  // (`why`: the logged reason); the adapter holds its constructed state and may fetch a copy
+  // from elsewhere.
+  virtual void StoredStateLost(const std::string& why) { (void)why; }
 
   // The class name without namespace, computed once; a blank result fails with "name is empty ".
   const std::string& Name();

@@ -55,7 +55,8 @@ int VersionRules::CompareVersion(const std::string& minimum, const std::string& 
 
 LoginMechanic::LoginMechanic(MetaServerApi& api, SynchronizedTime& time, ILoginHost& host)
     : api_(api), time_(time), host_(host) {
-  api_.SetReloginRequest([this] { return host_.IsRegisteredUser() ? MakeLoginRequest() : nullptr; });
+  // No re-login with an account the server refused: it would be refused again.
+  api_.SetReloginRequest([this] { return host_.IsRegisteredUser() && !refused_ ? MakeLoginRequest() : nullptr; });
 }
 
 std::shared_ptr<Wire::ClientData> LoginMechanic::GetClientData(const std::string& version) {
@@ -87,6 +88,7 @@ void LoginMechanic::Start() {
 void LoginMechanic::StartLogin() {
   if (mustUpdate_ || loggining_) return;
   offline_ = false;
+  refused_ = false;
   LoginToServer();
 }
 
@@ -128,6 +130,12 @@ void LoginMechanic::OnLoginError(const ServerError& error) {
   if (error.Status == ErrorApiCodeEnum::ResponseParseError) {
     mustUpdate_ = true;
     host_.ShowUpdatePopup();
+    return;
+  }
+  if (error.Status == ErrorApiCodeEnum::NotLogin && host_.IsRegisteredUser()) {
+    refused_ = true;
+    TurnOfflineModeWithoutReconnect();
+    host_.OnLoginRefused(error);
     return;
   }
   if (error.Status == ErrorApiCodeEnum::ConnectionFailed || failedTries_ >= RetriesBeforeOffline) {
@@ -177,7 +185,7 @@ void LoginMechanic::SetDelayCheckNetwork() {
   double delay = std::max(NetworkPollSeconds, RetryDelay());
   host_.Schedule(delay, [this] {
     pollScheduled_ = false;
-    if (!offline_) return;
+    if (!offline_ || refused_) return;
     if (host_.IsNetworkAvailable()) {
       StartLogin();
     } else {

@@ -2,9 +2,12 @@
 // Registration or login at start-up, the version the server demands, and offline mode.
 //
 // A failed login never leaves the client stuck "logging in": a status 6 (the server no longer
-// reads this client) demands an update; an unreachable server or no network switches to offline
-// mode at once; any other failure retries with a growing delay and, after a few tries, goes
-// offline too. Offline, the client tries again on a timer that also grows, until a login works.
+// reads this client) demands an update; a stored login the server refuses (status 3: unknown
+// account or wrong password) is not sent again by itself, since the same account and password
+// would be refused again: the client goes offline, the host is told, and only a StartLogin of
+// the player's tries once more; an unreachable server or no network switches to offline mode at
+// once; any other failure retries with a growing delay and, after a few tries, goes offline
+// too. Offline, the client tries again on a timer that also grows, until a login works.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -32,6 +35,8 @@ class ILoginHost {
                          const std::shared_ptr<Wire::MetaGameSettings>& settings,
                          const std::shared_ptr<Wire::PlayerMeta>& meta) = 0;
   virtual void ShowUpdatePopup() = 0;
+  // The server refused the stored account's login; nothing retries it until StartLogin.
+  virtual void OnLoginRefused(const ServerError& error) { (void)error; }
   // Runs `work` on the main thread after `seconds`.
   virtual void Schedule(double seconds, std::function<void()> work) = 0;
   virtual std::string AppVersion() = 0;
@@ -69,6 +74,8 @@ class LoginMechanic {
   bool Loggining() const { return loggining_; }
   bool Logined() const { return logined_; }
   bool IsMustUpdate() const { return mustUpdate_; }
+  // The last login of the stored account was refused and no later one has been tried.
+  bool LoginRefused() const { return refused_; }
   const std::optional<std::string>& MinimalSupportVersion() const { return minimalVersion_; }
   std::int32_t LastLoginDayInCount() const { return lastLoginDay_; }
   std::int32_t LoginDaysInRowCount() const { return daysInRow_; }
@@ -96,6 +103,7 @@ class LoginMechanic {
   bool logined_ = false;
   bool mustUpdate_ = false;
   bool pollScheduled_ = false;
+  bool refused_ = false;
   int failedTries_ = 0;
   std::optional<std::string> minimalVersion_;
   std::int32_t lastLoginDay_ = 0;

@@ -103,6 +103,10 @@ class ServerConfigsData {
   std::int32_t VersionApi = 0;
   std::optional<std::vector<std::string>> GameSettingsList;
   std::optional<std::vector<std::string>> MapPresetsList;
+  // The versions of the server's map and meta settings parts; a client whose own files differ
+  // can tell (none from a server that does not send them).
+  std::shared_ptr<GameSettings::VersionSettingsData> MapConfigVersion;
+  std::shared_ptr<GameSettings::VersionSettingsData> MetaConfigVersion;
   template <class V>
   static void Reflect(V& v) {
     using S = ServerConfigsData;
@@ -114,6 +118,8 @@ class ServerConfigsData {
     v.Field("VersionApi", &S::VersionApi);
     v.Field("GameSettingsList", &S::GameSettingsList);
     v.Field("MapPresetsList", &S::MapPresetsList);
+    v.Field("MapConfigVersion", &S::MapConfigVersion);
+    v.Field("MetaConfigVersion", &S::MetaConfigVersion);
   }
 };
 TORVANE_RECORD(ServerConfigsData, void, "Torvane.CommonsEntity.Server.ServerConfigsData", "Torvane.CommonsEntity");

@@ -130,6 +130,7 @@ std::shared_ptr<PlayerMeta> MetaService::Mutate(const Session& session,
       auto before = scoresBefore.find(level);
       if (before == scoresBefore.end() || before->second != score) tx.SaveJourneyResult(level, score, name);
     }
+    ++meta->ProfileVersion;
     json = WriteProfile(meta);
     return true;
   });
@@ -149,8 +150,10 @@ std::shared_ptr<PlayerMeta> MetaService::Current(const Session& session) {
   store_.UpdateProfile(session.PlayerId, [&](std::string& json, IProfileTransaction&) {
     settled = ReadProfile(json);
     const bool due = Settle(*settled);
-    if (due) json = WriteProfile(settled);
-    return due;
+    if (!due) return false;
+    ++settled->ProfileVersion;
+    json = WriteProfile(settled);
+    return true;
   });
   if (!settled) throw Refused(Code::NotLogin, "no profile");
   settled->IsDeveloper = session.Role == AccountRole::Developer;
@@ -165,6 +168,10 @@ std::shared_ptr<Wire::ServerConfigsData> MetaService::Configs() const {
   configs->VersionApi = kApiVersion;
   configs->GameSettingsList = options_.GameSettingsList;
   configs->MapPresetsList = options_.MapPresetsList;
+  // Clients read these parts from their own files: with the versions they can tell when those
+  // differ from the server's.
+  if (options_.GameState && options_.GameState->Map) configs->MapConfigVersion = options_.GameState->Map->Version;
+  if (options_.MetaSettings) configs->MetaConfigVersion = options_.MetaSettings->Version;
   return configs;
 }
 

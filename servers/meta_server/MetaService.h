@@ -150,12 +150,13 @@ class MetaService {
   // profile. Researches and upgrades whose end has come on the server clock are settled first.
   // When `change` declines, nothing of its transaction is kept (neither the profile nor what it
   // did through the transaction), and the answer is the stored profile with its due timers
-  // settled in a transaction of their own; `changed` tells whether `change` was kept.
+  // settled in a transaction of their own; `changed` tells whether `change` was kept. Each
+  // stored change raises the profile's ProfileVersion by one, so clients can order replies.
   std::shared_ptr<Wire::PlayerMeta> Mutate(const Session& session,
                                            const std::function<bool(Wire::PlayerMeta&, IProfileTransaction&)>& change,
                                            bool* changed = nullptr);
   std::shared_ptr<Wire::PlayerMeta> Load(const Session& session);
-  // The profile with its timers settled (stored when that changed it).
+  // The profile with its timers settled (stored, with a new ProfileVersion, when that changed it).
   std::shared_ptr<Wire::PlayerMeta> Current(const Session& session);
   Common::DateTime Now() const;
   // Researches, upgrades and the chest opening over at the server clock; true when any was.

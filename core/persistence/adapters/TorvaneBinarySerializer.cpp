@@ -112,7 +112,7 @@ void TorvaneBinarySerializer::LoadAdapter(Core::GameAdapter& adapter) {
   } catch (const Persistence::FileTooLargeError& e) {
     // Far larger than any adapter writes: damaged or not ours, and read whole it could take
     // the memory of every start.
-    SetAside(name, "LoadAdapter(" + name + ") failed " + e.what(), "the adapter keeps its constructed state");
+    SetAside(adapter, "LoadAdapter(" + name + ") failed " + e.what(), "the adapter keeps its constructed state");
     return;
   }
   if (!bytes || bytes->empty()) return;  // no file: the constructed state; an empty file: nothing to read
@@ -123,13 +123,13 @@ void TorvaneBinarySerializer::LoadAdapter(Core::GameAdapter& adapter) {
       if (std::unique_ptr<Core::GameAdapter> scratch = options_.MakeScratch(adapter)) ReadInto(*bytes, *scratch);
     }
   } catch (const std::exception& e) {
-    SetAside(name, "LoadAdapter(" + name + ") failed " + e.what(), "the adapter keeps its constructed state");
+    SetAside(adapter, "LoadAdapter(" + name + ") failed " + e.what(), "the adapter keeps its constructed state");
     return;
   }
   try {
     ReadInto(*bytes, adapter);
   } catch (const std::exception& e) {
-    SetAside(name, "LoadAdapter(" + name + ") failed " + e.what(), "the adapter keeps what was read before the failure");
+    SetAside(adapter, "LoadAdapter(" + name + ") failed " + e.what(), "the adapter keeps what was read before the failure");
   }
 }
 
@@ -142,7 +142,8 @@ void TorvaneBinarySerializer::ReadInto(const std::vector<std::uint8_t>& bytes, C
   reader.Dispose();
 }
 
-void TorvaneBinarySerializer::SetAside(const std::string& name, const std::string& message, const std::string& state) {
+void TorvaneBinarySerializer::SetAside(Core::GameAdapter& adapter, const std::string& message, const std::string& state) {
+  const std::string& name = adapter.Name();
   const std::string kept = name + CorruptSuffix;
   try {
     std::lock_guard lock(shared_->lock);
@@ -151,6 +152,7 @@ void TorvaneBinarySerializer::SetAside(const std::string& name, const std::strin
   } catch (const std::exception& e) {
     ReportError(message + "; it could not be set aside: " + e.what());
   }
+  adapter.StoredStateLost(message);
 }
 
 void TorvaneBinarySerializer::Save(bool dirty) {

@@ -6,7 +6,7 @@
 // disk in one journaled transaction (Persistence thread).
 //
 // Unlike a bare read-and-fail start-up, a file that cannot be read is set aside (renamed to
-// name + ".corrupt" and logged) and its adapter keeps its constructed state (an adapter without a
+// name + ".corrupt", logged and told to the adapter) and its adapter keeps its constructed state (an adapter without a
 // scratch copy to read into first keeps what was read before the failure); an adapter whose
 // save fails is reported once and does not hold back the others; a file whose copy failed is
 // not committed over the good one.
@@ -92,8 +92,9 @@ class TorvaneBinarySerializer final : public Core::IAdapterSerializer {
   };
   static void Flush(Shared& shared);
   void ReadInto(const std::vector<std::uint8_t>& bytes, Core::GameAdapter& adapter);
-  // Renames the unreadable file aside and reports `message` with what the adapter now holds.
-  void SetAside(const std::string& name, const std::string& message, const std::string& state);
+  // Renames the adapter's unreadable file aside, reports `message` with what the adapter now
+  // holds and tells the adapter (StoredStateLost).
+  void SetAside(Core::GameAdapter& adapter, const std::string& message, const std::string& state);
   Core::IExecutor<Action>& Executor();
 
   Options options_;
