@@ -110,9 +110,11 @@ void MetaTechnologiesAdapter::UpdateProfileTechs(TechnologyEnum technology) {
 }
 
 std::int32_t MetaTechnologiesAdapter::StartCheck(TechnologyEnum technology) const {
+  const auto& meta = presetsHolder->MetaGameSettings.Get();
+  const auto& buildings = presetsHolder->MetaBuildingsSettings.Get();
+  if (!meta || !buildings) throw std::logic_error("meta and buildings settings are not loaded");
   Result result = Result::Ok;
-  Rules::ValidateStartResearchMetaTechnology(*profile->PlayerMeta.Get(), *presetsHolder->MetaGameSettings.Get(),
-                                             *presetsHolder->MetaBuildingsSettings.Get(), technology, result);
+  Rules::ValidateStartResearchMetaTechnology(*profile->PlayerMeta.Get(), *meta, *buildings, technology, result);
   return static_cast<std::int32_t>(result);
 }
 
@@ -129,7 +131,8 @@ bool MetaTechnologiesAdapter::IsTechnologyLocked(TechnologyEnum technology) cons
 std::vector<MetaTechnologiesAdapter::TechnologyEnum> MetaTechnologiesAdapter::GetAvailableToPurchaseTechnologies() const {
   const auto& settings = presetsHolder->MetaGameSettings.Get();
   std::vector<TechnologyEnum> found;
-  if (!settings) return found;
+  // Before the settings are loaded nothing is offered (the badge stays off).
+  if (!settings || !presetsHolder->MetaBuildingsSettings.Get()) return found;
   std::vector<TechnologyEnum> values;
   for (const auto& e : Common::IO::Serialize::EnumTypeOf<TechnologyEnum>().Entries) values.push_back(e.Value);
   std::sort(values.begin(), values.end());

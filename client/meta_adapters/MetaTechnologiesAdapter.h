@@ -102,9 +102,11 @@ class MetaTechnologiesAdapter final : public GameAdapter {
 
   // Could be researched now, or already owned.
   bool IsTechnologyAvailable(TechnologyEnum technology) const;
-  // Its parents or the fortress level are missing.
+  // Its parents or the fortress level are missing. Both fail (std::logic_error) before the meta
+  // and buildings settings are loaded.
   bool IsTechnologyLocked(TechnologyEnum technology) const;
-  // In value order: not owned, not running, in the tree and not locked.
+  // In value order: not owned, not running, in the tree and not locked; none before the settings
+  // are loaded.
   std::vector<TechnologyEnum> GetAvailableToPurchaseTechnologies() const;
   std::vector<std::int32_t> GetNotPurchasedTechnologiesCosts() const;
   void SetIsTechAvailableToPurchasePresent();

@@ -150,6 +150,16 @@ TEST(ResearchQuestions, WhatTheLaboratoryOffersAndTheBadge) {
     EXPECT_EQ(f.lab.IsTechAvailableToPurchasePresent.Get(), c.badge) << c.name;
   }
 
+  {
+    Lab f;  // settings not loaded yet (a sync before they arrive): nothing offered, no badge
+    f.profile.CompletedTutorial.Add(Tutorial::LabTech1stResearch);
+    f.tree.presets.MetaBuildingsSettings.Set(nullptr);
+    EXPECT_TRUE(f.lab.GetAvailableToPurchaseTechnologies().empty());
+    f.lab.SetIsTechAvailableToPurchasePresent();
+    EXPECT_FALSE(f.lab.IsTechAvailableToPurchasePresent.Get());
+    EXPECT_THROW(f.lab.IsTechnologyLocked(Tech::Fishing), std::logic_error);
+  }
+
   // Available: could be started or owned; locked: parents or fortress missing; neither: short of
   // hammers or already running.
   struct Check {
