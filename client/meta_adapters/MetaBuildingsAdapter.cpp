@@ -140,15 +140,23 @@ void MetaBuildingsAdapter::SetupTimer(BuildingType type, Common::DateTime endTim
     task->AllowCancelWithOther = false;
     taskApi->ScheduleAfterSec(task, static_cast<float>((endTime - now).TotalSeconds()));
     upgradeTasks.emplace(type, std::move(task));
-  } else {
-    upgradeTasks.erase(type);
+  } else if (auto it = upgradeTasks.find(type); it != upgradeTasks.end()) {
+    DropTimer(it->second);
+    upgradeTasks.erase(it);
   }
+}
+
+// A timer that is dropped is also cancelled: a later plan makes a fresh one for an upgrade still
+// running, and the old one must not sync a second time.
+void MetaBuildingsAdapter::DropTimer(const std::shared_ptr<Task>& task) {
+  if (task->Scheduled()) taskApi->Cancel(task);
 }
 
 void MetaBuildingsAdapter::CheckTimers() {
   metaServerApi->SyncPlayerMeta(
       std::make_shared<Wire::GetPlayerMetaDataRequest>(),
       [this](const std::shared_ptr<Wire::GetPlayerMetaDataResponse>& reply) {
+        for (const auto& [type, task] : upgradeTasks) DropTimer(task);
         upgradeTasks.clear();
         profile->Sync(reply->MetaData);
       },

@@ -103,6 +103,7 @@ class MetaBuildingsAdapter final : public GameAdapter {
   void PlanUpgradeTimers();
   void SetupTimer(BuildingType type, Common::DateTime endTime);
   void CheckTimers();
+  void DropTimer(const std::shared_ptr<Task>& task);
   // The common answer of the speed-up and the developer upgrade.
   void OnFinishAnswer(CommonsEntity::NetworkCommunication::ServerClientDataEntities::ResultCommonEnum result,
                       const std::shared_ptr<CommonsEntity::MetaGame::PlayerMeta>& meta, const char* failText,

@@ -315,5 +315,50 @@ TEST_F(MetaBuildingsOnServer, AnUpgradePastItsEndIsSyncedAtOnce) {
   EXPECT_TRUE(log.warnings.empty());
 }
 
+// The harbour (two hours) and the fortress (six) upgrade at once. Once the harbour's end has
+// passed, a profile sync asks the server; its answer leaves exactly one timer, the fortress's:
+// the timers dropped on the way are cancelled, so none of them syncs again later.
+TEST_F(MetaBuildingsOnServer, TwoUpgradesAndTheDroppedTimersAreCancelled) {
+  namespace W = Api::Wire;
+  RecordingLog log;
+  Platform::MainThread::Record();
+  Owner a(*server);
+  a.Rich();
+  a.Give<W::AddGoldRequest, W::AddGoldResponse>("AddGold", 1000);
+  auto request = [&](W::MetaBuildingTypeEnum type, const std::string& path) {
+    auto up = std::make_shared<W::UpgradeMetaBuildingRequest>();
+    up->TypeBuild = type;
+    auto reply = a.Developer<W::UpgradeMetaBuildingResponse>(path, up);
+    EXPECT_EQ(reply->Result, W::ResultCommonEnum::Ok) << path;
+    return reply;
+  };
+  request(W::MetaBuildingTypeEnum::Fortress, "CheatUpgradeMetaBuilding");
+  request(W::MetaBuildingTypeEnum::Fortress, "CheatUpgradeMetaBuilding");
+  // The fortress's third level asks for Sailing, which a new player owns.
+  request(W::MetaBuildingTypeEnum::Harbor, "UpgradeMetaBuilding");
+  const auto both = request(W::MetaBuildingTypeEnum::Fortress, "UpgradeMetaBuilding")->Meta;
+  ASSERT_TRUE(both->MetaBuildings->Harbor->IsUpgradeNow && both->MetaBuildings->Fortress->IsUpgradeNow);
+  a.profile.Sync(both);
+  a.buildings.Start();
+  ASSERT_EQ(a.buildings.UpgradeTasks().size(), 2u);
+  ASSERT_EQ(a.tasks.GetSheduledTasksCount(), 2);
+
+  MoveClock(2 * 3600 + 60);
+  a.client.time.Synchronize();
+  ASSERT_TRUE(a.client.threads.PumpUntil(
+      [&] { return a.client.time.GetSynchronizedTime() > both->MetaBuildings->Harbor->DateEndUpgrade; }));
+  const int syncs = a.syncs;
+  a.profile.Sync(both);  // the stale record: the harbour past its end
+  ASSERT_TRUE(a.client.threads.PumpUntil([&] { return a.syncs == syncs + 2; }));
+  const auto& m = *a.profile.PlayerMeta.Get()->MetaBuildings;
+  EXPECT_EQ(m.Harbor->Level, 1);
+  EXPECT_FALSE(m.Harbor->IsUpgradeNow);
+  EXPECT_TRUE(m.Fortress->IsUpgradeNow);
+  ASSERT_EQ(a.buildings.UpgradeTasks().size(), 1u);
+  EXPECT_TRUE(a.buildings.UpgradeTasks().contains(Building::Fortress));
+  EXPECT_EQ(a.tasks.GetSheduledTasksCount(), 1);
+  EXPECT_TRUE(log.warnings.empty());
+}
+
 }  // namespace
 }  // namespace Torvane::Core::Adapters
