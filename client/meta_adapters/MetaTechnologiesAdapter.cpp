@@ -29,8 +29,28 @@ void MetaTechnologiesAdapter::Start() {
         if (!scheduledTasks.ContainsKey(data.Element->Technology)) LaunchTask(data.Element);
       });
   profile->ProfileEvents.AddListener([this](const ProfileEventType& type, const std::any&) {
-    if (type == ProfileEventType::SyncCompleted) SetIsTechAvailableToPurchasePresent();
+    if (type != ProfileEventType::SyncCompleted) return;
+    DropEndedElsewhere();
+    SetIsTechAvailableToPurchasePresent();
   });
+}
+
+// A research the server no longer lists (finished for gems, or settled by the server first) keeps
+// no task: left scheduled it would fetch the profile again and announce the end hours late. One
+// whose technology is owned now ends here.
+void MetaTechnologiesAdapter::DropEndedElsewhere() {
+  const auto& running = profile->ResearchingTechnologies;
+  std::vector<TechnologyEnum> gone;
+  for (const TechnologyEnum technology : scheduledTasks.Keys()) {
+    if (std::none_of(running.begin(), running.end(), [&](const Research& r) { return r && r->Technology == technology; }))
+      gone.push_back(technology);
+  }
+  for (const TechnologyEnum technology : gone) {
+    auto task = *scheduledTasks.Find(technology);
+    scheduledTasks.Remove(technology);
+    if (task->Scheduled()) taskApi->Cancel(task);
+    if (profile->OpenedTechnologies.Contains(technology)) Events.Fire(MetaTechnologyEventType::EndResearchTechnology, technology);
+  }
 }
 
 void MetaTechnologiesAdapter::LaunchTask(const Research& research) {

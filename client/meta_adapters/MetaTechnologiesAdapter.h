@@ -84,7 +84,8 @@ class MetaTechnologiesAdapter final : public GameAdapter {
   Common::DataKeepers::BoolHolder IsTechAvailableToPurchasePresent{false};
 
   // Watches the running researches (those already there get their tasks now) and the profile's
-  // syncs.
+  // syncs: a research a sync no longer lists loses its task (and ends, when its technology is
+  // owned).
   void Start() override;
 
   // Ends the research on the device clock: a task at its end, or the next frame when it has
@@ -115,6 +116,7 @@ class MetaTechnologiesAdapter final : public GameAdapter {
 
  private:
   std::int32_t StartCheck(TechnologyEnum technology) const;
+  void DropEndedElsewhere();
 
   Common::DataKeepers::ObsDictionary<TechnologyEnum, std::shared_ptr<Task>> scheduledTasks;
 };

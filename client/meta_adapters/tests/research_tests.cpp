@@ -308,12 +308,20 @@ TEST_F(ResearchOnServer, StartsAndSpeedUpsAreTheServersAndOneAccountsOnly) {
   ASSERT_EQ(a.profile.ResearchingTechnologies.Count(), 1);
   EXPECT_FALSE(a.profile.OpenedTechnologies.Contains(Tech::Berserker));
 
+  // The paid speed-up ends it at once: owned, its end task gone (it would fetch again later).
   a.Give<W::AddGemsRequest, W::AddGemsResponse>("AddGems", 100);
+  std::vector<Tech> ended;
+  a.lab.Events.AddListener([&](const Event& e, const Tech& t) {
+    if (e == Event::EndResearchTechnology) ended.push_back(t);
+  });
   a.lab.SpeedUpResearchTechnology(Tech::Berserker);
   EXPECT_FALSE(a.WaitForCall().ServerError);
   EXPECT_TRUE(a.profile.OpenedTechnologies.Contains(Tech::Berserker));
   EXPECT_EQ(a.profile.ResearchingTechnologies.Count(), 0);
   EXPECT_LT(a.profile.Gems.Get(), 100);
+  EXPECT_EQ(ended, std::vector<Tech>{Tech::Berserker});
+  EXPECT_EQ(a.lab.ScheduledTasks().Count(), 0);
+  EXPECT_EQ(a.tasks.GetSheduledTasksCount(), 0);
 }
 
 }  // namespace
