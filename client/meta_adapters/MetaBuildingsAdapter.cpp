@@ -21,6 +21,7 @@ constexpr std::int32_t kFailedText = StringHelper::Hash("TXT_FAILED");
 }  // namespace
 
 void MetaBuildingsAdapter::Start() {
+  if (!metaServerApi || !synchronizedTime) throw std::logic_error("the meta buildings need the meta server and its clock");
   PlanUpgradeTimers();
   profile->ProfileEvents.AddListener([this](const ProfileEventType& type, const std::any&) {
     if (type == ProfileEventType::SyncCompleted) PlanUpgradeTimers();

@@ -62,7 +62,8 @@ class MetaBuildingsAdapter final : public GameAdapter {
   bool IsPersistent() const override { return true; }
   void Write(Persistence::BinaryDataWriter&, Persistence::BinarySerializer&) override {}
   void Read(Persistence::BinaryDataReader&, Persistence::BinarySerializer&) override {}
-  // Plans the upgrade timers now and after every completed profile sync.
+  // Plans the upgrade timers now and after every completed profile sync; std::logic_error when
+  // the meta server or its clock is not set.
   void Start() override;
 
   std::int32_t GetCurrentFortressLevel() const;

@@ -23,6 +23,7 @@ constexpr std::int32_t kFailedText = StringHelper::Hash("TXT_FAILED");
 }  // namespace
 
 void MetaTechnologiesAdapter::Start() {
+  if (!synchronizedTime) throw std::logic_error("the researches need the server clock");
   profile->ResearchingTechnologies.AddListenerNotify(
       [this](const Common::DataKeepers::ObsEventType& type, const Common::DataKeepers::ObsListEventData<Research>& data) {
         if (type != Common::DataKeepers::ObsEventType::AddAfter || !data.Element) return;

@@ -85,7 +85,7 @@ class MetaTechnologiesAdapter final : public GameAdapter {
 
   // Watches the running researches (those already there get their tasks now) and the profile's
   // syncs: a research a sync no longer lists loses its task (and ends, when its technology is
-  // owned).
+  // owned). std::logic_error when the server clock is not set.
   void Start() override;
 
   // Ends the research on the device clock: a task at its end, or the next frame when it has

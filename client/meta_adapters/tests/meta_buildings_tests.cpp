@@ -176,8 +176,11 @@ TEST(MetaBuildingsTimers, ARunningUpgradeGetsOneTimerAtItsEnd) {
   time.KeepTime();
   time.SynchronizeWithTime(deviceTicks + 3600 * TimeSpan::TicksPerSecond);
   TaskApi tasks;
+  MetaTests::TestThreads threads;  // the server is never asked: no end passes
+  Api::MetaServerApi api(std::make_shared<Api::HttpMetaTransport>("http://127.0.0.1:9/"), threads);
   f.buildings.taskApi = &tasks;
   f.buildings.synchronizedTime = &time;
+  f.buildings.metaServerApi = &api;
   auto meta = std::make_shared<MG::PlayerMeta>(*f.profile.PlayerMeta.Get());
   meta->MetaBuildings = std::make_shared<MG::MetaBuildings::MetaBuildingsEntity>(*meta->MetaBuildings);
   meta->MetaBuildings->Harbor = std::make_shared<MG::MetaBuildings::MetaBuilding>();
