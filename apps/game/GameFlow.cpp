@@ -24,6 +24,7 @@
 #include "match_hud/tutorial/TutorialMenuViews.h"
 #include "match_popups/ContinueSavedGameDialogPopup.h"
 #include "match_popups/PopupContext.h"
+#include "meta_adapters/Menu.h"
 #include "meta_adapters/Profile.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/settings/TorvaneGameSettings.h"
@@ -100,6 +101,8 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   Quarn::View::Popups::PopupContext::Install(play_.get(), icons_.get());
   // The player's profile (the unit levels the cards show) is the one the adapter registry made.
   Quarn::View::Popups::PopupContext::InstallProfile(entry_.manager->Get<Core::Adapters::Profile>());
+  // The loading screens pick their splash by the game mode of the registry's menu state.
+  Core::View::MenuGameMode::SetCurrent(entry_.manager->Get<Core::Adapters::Menu>());
   services_->InstallResultsMeta();
 
   views_->Playing = &play_->Playing;
@@ -188,6 +191,7 @@ void GameFlow::Close() {
   Services::UninstallResultsMeta();
   Quarn::View::Popups::PopupContext::Install(nullptr, nullptr);
   Quarn::View::Popups::PopupContext::InstallProfile(nullptr);
+  Core::View::MenuGameMode::SetCurrent(nullptr);
 }
 
 bool GameFlow::Ready() const { return game_->Loaded(); }

@@ -40,7 +40,7 @@ void LoadingView::Update() {
 
 void LoadingView::SetSplash() {
   if (splash == nullptr) return;
-  const Core::Adapters::Menu& m = menu != nullptr ? *menu : Core::Adapters::Menu::Current();
+  const Core::View::MenuGameMode& m = menu != nullptr ? *menu : Core::View::MenuGameMode::Current();
   switch (m.GameModeHolder.Get()) {
     case GameModeEnum::PvP: splash->SetSprite(pvpBack); break;
     case GameModeEnum::Conquest: splash->SetSprite(conquestBack); break;

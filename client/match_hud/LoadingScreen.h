@@ -12,7 +12,7 @@
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
 #include "ui_toolkit/bind/BindableMono.h"
-#include "ui_toolkit/view/Menu.h"
+#include "ui_toolkit/view/MenuGameMode.h"
 #include "ui_toolkit/view/Views.h"
 
 namespace Torvane::Quarn::Game::Ui {
@@ -27,7 +27,7 @@ class LoadingView final : public Common::Quarn::Bind::BindableMono<std::shared_p
   // The splash in landscape (whatever the mode), and the unused portrait one.
   Platform::UI::SpriteRef backgroundSpriteHorizontal, backgroundSpriteVertical;
   // The menus' state; the process's when none is set.
-  Core::Adapters::Menu* menu = nullptr;
+  Core::View::MenuGameMode* menu = nullptr;
   float delayDots = 1;
   int maxDotCount = 3;
   float delayFadeIn = 0.15f, delayFadeOut = 0.15f;

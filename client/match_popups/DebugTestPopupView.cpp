@@ -3,7 +3,7 @@
 #include "match_popups/PopupHelpers.h"
 #include "platform_ui/Button.h"
 #include "ui_toolkit/ViewType.h"
-#include "ui_toolkit/view/Menu.h"
+#include "meta_adapters/Menu.h"
 
 namespace Torvane::Quarn::View::Popups {
 

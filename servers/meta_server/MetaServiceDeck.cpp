@@ -8,6 +8,7 @@ namespace Torvane::MetaServer {
 
 using namespace Detail;
 using Wire::PlayerMeta;
+using UnitGroup = CommonsEntity::CoreGame::CoreGameEnums::UnitGroupEnum;
 
 void MetaService::RegisterDeck() {
   using S = const Session&;
@@ -25,7 +26,11 @@ void MetaService::RegisterDeck() {
     Require(ValidUnit(request.TypeUnit) && entry && *entry && (*entry)->MetaSettings && !(*entry)->InitSettings.empty(),
             Code::ErrorParams, "no such unit");
     const auto& unit = **entry;
-    const bool champion = options_.MetaSettings->Champions.Find(request.TypeUnit) != nullptr;
+    // Champions and reinforcements are paid from the champions' shards and capped as champions,
+    // as the client's deck screen reckons them.
+    const auto group = unit.MetaSettings->Group;
+    const bool champion = options_.MetaSettings->Champions.Find(request.TypeUnit) != nullptr ||
+                          group == UnitGroup::Champions || group == UnitGroup::Reinforcements;
     auto reply = std::make_shared<Wire::UpgradeUnitLevelResponse>();
     bool raised = false;
     reply->MetaData = Mutate(

@@ -8,7 +8,7 @@
 #include "match_hud/LoadingScreen.h"
 #include "platform/Resources.h"
 #include "platform/Screen.h"
-#include "ui_toolkit/view/Menu.h"
+#include "ui_toolkit/view/MenuGameMode.h"
 
 namespace MatchHudTests {
 namespace {
@@ -23,7 +23,7 @@ struct Loading {
   Platform::Templates::TemplateStore store;
   Common::Quarn::Api::Pools::ViewPoolApi pool{engine};
   Torvane::Core::View::Views views;
-  Torvane::Core::Adapters::Menu menu;
+  Torvane::Core::View::MenuGameMode menu;
   LoadingView* view = nullptr;
 
   Loading() {
@@ -104,7 +104,7 @@ TEST(LoadingScreen, TheDotsStepOnceASecondOfUnscaledTimeFromBindToUnbind) {
 
 TEST(LoadingScreen, TheFacadeShowsItOverTheWindow) {
   HudProcess client(std::make_pair(1280, 720));
-  Torvane::Core::Adapters::Menu::Current().GameModeHolder.Set(GameModeEnum::Sandbox);
+  Torvane::Core::View::MenuGameMode::Current().GameModeHolder.Set(GameModeEnum::Sandbox);
   client.views.ShowLoading();
   client.Frames(3);
   ASSERT_TRUE(client.views.IsShownLoading());

@@ -4,7 +4,7 @@
 // screen's orientation.
 #include <gtest/gtest.h>
 
-#include "ui_toolkit/view/Menu.h"
+#include "ui_toolkit/view/MenuGameMode.h"
 
 #include <cmath>
 
@@ -97,7 +97,7 @@ TEST(CloudTransition, TheSplashIsTheGameModesPictureTheLandscapeOneOnALandscapeS
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.mode) * 10 + static_cast<int>(c.orientation));
-    Torvane::Core::Adapters::Menu::Current().GameModeHolder.Set(c.mode);
+    Torvane::Core::View::MenuGameMode::Current().GameModeHolder.Set(c.mode);
     auto screen = client.engine.GetScreen();
     screen.Orientation = c.orientation;
     client.engine.SetScreen(screen);
@@ -114,7 +114,7 @@ TEST(CloudTransition, TheSplashIsTheGameModesPictureTheLandscapeOneOnALandscapeS
     client.Frames(15);  // the second pass ends: the screen goes back to its pool and is shown again
     ASSERT_FALSE(client.views.IsShownLoading());
   }
-  Torvane::Core::Adapters::Menu::Current().GameModeHolder.Set(MenuGameModeEnum::Sandbox);
+  Torvane::Core::View::MenuGameMode::Current().GameModeHolder.Set(MenuGameModeEnum::Sandbox);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
-#include "ui_toolkit/view/Menu.h"
+#include "meta_adapters/Menu.h"
 
 namespace MatchPopupsTests {
 namespace {

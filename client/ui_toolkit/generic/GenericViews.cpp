@@ -8,7 +8,7 @@
 #include "platform/Routine.h"
 #include "ui_toolkit/generic/LoadingDots.h"
 #include "ui_toolkit/utils/RoutineAttributes.h"
-#include "ui_toolkit/view/Menu.h"
+#include "ui_toolkit/view/MenuGameMode.h"
 
 namespace Common::Quarn::Generic {
 

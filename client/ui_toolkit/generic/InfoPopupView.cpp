@@ -5,7 +5,7 @@
 #include "platform/Engine.h"
 #include "platform_ui/Image.h"
 #include "platform/Routine.h"
-#include "ui_toolkit/view/Menu.h"
+#include "ui_toolkit/view/MenuGameMode.h"
 
 namespace Common::Quarn::Generic {
 using Torvane::Core::View::Views;

@@ -8,7 +8,7 @@
 #include "platform_ui/Image.h"
 #include "platform/Routine.h"
 #include "ui_toolkit/generic/LoadingDots.h"
-#include "ui_toolkit/view/Menu.h"
+#include "ui_toolkit/view/MenuGameMode.h"
 
 namespace Common::Quarn::Generic {
 using Torvane::Core::View::Views;
@@ -42,7 +42,7 @@ void LoadingTransitionView::SetupBackgroundImage() {
   if (Splash == nullptr) return;
   using Mode = Torvane::Quarn::View::GameModeEnum;
   Torvane::Platform::Color picture = defaultBack;
-  switch (Torvane::Core::Adapters::Menu::Current().GameModeHolder.Get()) {
+  switch (Torvane::Core::View::MenuGameMode::Current().GameModeHolder.Get()) {
     case Mode::PvP: picture = pvpBack; break;
     case Mode::Conquest: picture = conquestBack; break;
     case Mode::Raid: picture = raidBack; break;

@@ -4,7 +4,7 @@
 #include "ui_toolkit/generic/GenericViews.h"
 #include "platform/Engine.h"
 #include "platform_ui/Image.h"
-#include "ui_toolkit/view/Menu.h"
+#include "ui_toolkit/view/MenuGameMode.h"
 
 namespace Common::Quarn::Generic {
 

@@ -1,12 +1,12 @@
 #pragma once
-// The menus' shared state that screens outside the menus read: the game mode chosen in the
-// menus (Sandbox until a menu chooses another). The menus set it before a match starts; the
-// loading screen picks its splash by it.
+// The game mode chosen in the menus, as screens outside the menus read it: the loading screen
+// and its transition pick their splash by it. The menus' state adapter (meta_adapters/Menu.h)
+// is one, and the game installs the registry's as the current one; until something is
+// installed a plain one of the process's own serves (Sandbox until it is set).
 //
-//   Menu::Current().GameModeHolder.Set(GameModeEnum::Raid);
+//   MenuGameMode::Current().GameModeHolder.Get()
 #include <cstdint>
 
-#include "app/GameAdapter.h"
 #include "data_keepers/Holder.h"
 #include "data_keepers/serialize/EnumInfo.h"
 
@@ -30,16 +30,21 @@ TORVANE_ENUM(GameModeEnum, "Torvane.Quarn.View.GameModeEnum", "Torvane.Client", 
 
 }  // namespace Torvane::Quarn::View
 
-namespace Torvane::Core::Adapters {
+namespace Torvane::Core::View {
 
-class Menu final : public GameAdapter {
+class MenuGameMode {
  public:
+  MenuGameMode() = default;
+  virtual ~MenuGameMode();
+  MenuGameMode(const MenuGameMode&) = delete;
+  MenuGameMode& operator=(const MenuGameMode&) = delete;
+
   Common::DataKeepers::Holder<Quarn::View::GameModeEnum> GameModeHolder{Quarn::View::GameModeEnum::Sandbox};
 
-  // The process's menu state: the one set, else one of the process's own.
-  static Menu& Current();
-  // Not owned; null goes back to the process's own.
-  static void SetCurrent(Menu* menu);
+  // The installed state, else the process's own.
+  static MenuGameMode& Current();
+  // Not owned; null goes back to the process's own. A state that goes away uninstalls itself.
+  static void SetCurrent(MenuGameMode* menu);
 };
 
-}  // namespace Torvane::Core::Adapters
+}  // namespace Torvane::Core::View
