@@ -15,6 +15,7 @@
 #include "app/TorvaneAppManager.h"
 #include "app_base/MatchRandom.h"
 #include "app_base/RandomExtension.h"
+#include "game/GameMetaLink.h"
 #include "game/StandInViews.h"
 #include "game/TapChain.h"
 #include "game_icons/IconsHolder.h"
@@ -25,6 +26,7 @@
 #include "match_popups/ContinueSavedGameDialogPopup.h"
 #include "match_popups/PopupContext.h"
 #include "meta_adapters/Menu.h"
+#include "meta_adapters/MetaGameAdapter.h"
 #include "meta_adapters/Profile.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/settings/TorvaneGameSettings.h"
@@ -32,6 +34,8 @@
 #include "offline_host/OfflineCorePlayController.h"
 #include "offline_host/OfflineGame.h"
 #include "offline_host/SingleGameLoggerAdapter.h"
+#include "offline_host/SingleGameReport.h"
+#include "turn_engine/controller/CoreGameController.h"
 #include "offline_host/SingleGameStoreAdapter.h"
 #include "platform/Resources.h"
 #include "ui_toolkit/audio/Audio.h"
@@ -159,15 +163,35 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   g.MakeTransport = [this](std::shared_ptr<ServerGameState> state, std::shared_ptr<const SingleStoredGameState> resumedFrom) {
     OfflineHost::OfflineCorePlayController::Options o;
     o.ResumedFrom = std::move(resumedFrom);
-    return std::make_shared<OfflineHost::OfflineCorePlayController>(
+    auto host = std::make_shared<OfflineHost::OfflineCorePlayController>(
         std::move(state), OfflineHost::OfflineServices{&services_->main, &services_->scheduler,
                                                        &Core::App::Get<Core::ThreadsApi>()->Get(Core::ThreadType::Loader),
                                                        store_, logger_},
         std::move(o));
+    host_ = host;
+    return host;
   };
   game_ = std::make_unique<OfflineHost::OfflineGame>(std::move(g));
   game_->OfflinePresetName = options_.Preset;
   game_->Load();
+
+  if (!options_.MetaServer.empty()) {
+    auto* profile = entry_.manager->Get<Core::Adapters::Profile>();
+    auto* meta = entry_.manager->Get<Core::Adapters::MetaGameAdapter>();
+    if (profile == nullptr || meta == nullptr) throw std::logic_error("the game has no profile or meta-game adapter");
+    metaLink_ = std::make_unique<GameMetaLink>(options_.MetaServer, *profile, *meta);
+    metaLink_->SignIn();
+  }
+  // The end the host computed for this device's player, from the host's own match state.
+  services_->ReportEndsTo(metaLink_.get(), [this]() -> std::optional<CommonsEntity::NetworkCommunication::ServerClientDataEntities::PlayerEndSingleGameRequest> {
+    const auto host = host_.lock();
+    if (!host || !host->coreGameController().ServerGameState) return std::nullopt;
+    try {
+      return OfflineHost::SingleGameReport::End(*host->coreGameController().ServerGameState, LocalUser(), Common::Guid());
+    } catch (const std::invalid_argument&) {
+      return std::nullopt;
+    }
+  });
 }
 
 GameFlow::~GameFlow() { Close(); }
@@ -236,6 +260,7 @@ void GameFlow::StartNew() {
   timingStart_ = true;
   startSeconds_.reset();
   ++started_;
+  if (metaLink_) metaLink_->StartMatch();
   OfflineHost::OfflineGame* game = game_.get();
   game_->StartOfflineGame(std::make_shared<OfflineHost::OfflineGSPreparer>(
       [game, profile, seed, difficulty, turns](const CommonsEntity::CoreGame::PlayerId&) {
@@ -253,6 +278,7 @@ void GameFlow::Resume() {
   leftDue_ = false;
   timingStart_ = false;
   ++started_;
+  if (metaLink_) metaLink_->ForgetMatch();
   game_->LoadConquestGame();
 }
 

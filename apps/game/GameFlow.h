@@ -5,7 +5,9 @@
 //   start: a stored match is offered first (continue it or start a new one), else a new match;
 //   a new match goes the adapter's start road (the loading transition, the preparer on the
 //   Loader executor, then the match), seeded when the options name a seed;
-//   end: the battle results, then play again or quit.
+//   end: the battle results, then play again or quit. With a meta server (the options'
+//   MetaServer) each new match is started with it and its end reported from the host's state;
+//   the results show the server's reward, or that the rewards could not be received.
 // The match popups are the real ones (match_popups/, given the running match and the icons);
 // a stored match is offered by the continue dialog, the match ends on the HUD's battle results
 // (the transition screen, then the results screen). The menu screens are still to come: where
@@ -41,6 +43,7 @@ namespace Torvane::CommonsEntity::GameSettings {
 class TorvaneGameSettings;
 }
 namespace Torvane::OfflineHost {
+class OfflineCorePlayController;
 class OfflineGame;
 class SingleGameStoreAdapter;
 class SingleGameLoggerAdapter;
@@ -54,6 +57,7 @@ namespace Torvane::Apps::Game {
 
 class TapChain;
 class StandInViewProvider;
+class GameMetaLink;
 
 // The texts of the flow's own choices, from the text table in the game's language (the script of
 // the acceptance test finds the buttons by these).
@@ -149,6 +153,10 @@ class GameFlow {
   int ended_ = 0;
   std::string lastResult_;
   Common::DataKeepers::ListenerKey viewListener_;
+  // The host of the match last made (its own state is what a result is reported from).
+  std::weak_ptr<OfflineHost::OfflineCorePlayController> host_;
+  // The meta server's link (the options' MetaServer); none: offline.
+  std::unique_ptr<GameMetaLink> metaLink_;
 };
 
 }  // namespace Torvane::Apps::Game

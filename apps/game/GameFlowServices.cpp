@@ -6,7 +6,9 @@
 #include <string>
 
 #include "EntryWiring.h"
+#include "game/GameMetaLink.h"
 #include "app/App.h"
+#include "app/Log.h"
 #include "app/TaskApi.h"
 #include "app/ThreadsApi.h"
 #include "match_hud/results/BattleResults.h"
@@ -36,16 +38,39 @@ class LocaleTexts final : public MatchClient::ILocale {
   }
 };
 
-// What the results screens ask of the meta game, offline: the local answer (no reward), and the
-// finished match leaves the save store (its own slot only), so it is no longer offered to resume.
+// What the results screens ask of the meta game. A single-player end goes to the meta server
+// as the host reported it, when the game has a link and the match a battle with the server;
+// otherwise (and when the server refuses or fails) the answer carries no reward. Either way the
+// screens get it under the match's own id. The finished match leaves the save store (its own
+// slot only), so it is no longer offered to resume.
 class OfflineResultsMeta final : public Quarn::Game::Ui::IBattleResultsMeta {
  public:
+  using Request = Quarn::Game::Ui::Wire::PlayerEndSingleGameRequest;
+  using Response = Quarn::Game::Ui::Wire::PlayerEndSingleGameResponse;
   explicit OfflineResultsMeta(OfflineHost::SingleGameStoreAdapter& store) : store_(store) {}
-  void PlayerEndSingleGame(const Quarn::Game::Ui::Wire::PlayerEndSingleGameRequest& request,
-                           std::function<void(const Quarn::Game::Ui::Wire::PlayerEndSingleGameResponse&)> answered) override {
-    local_.PlayerEndSingleGame(request, std::move(answered));
+  void PlayerEndSingleGame(const Request& request, std::function<void(const Response&)> answered) override {
+    auto answer = [match = request.IdBattle, answered = std::move(answered)](const std::shared_ptr<Response>& reply) {
+      Response given;
+      if (reply) given = *reply;
+      given.IdBattle = match;
+      if (!reply) given.Result = Quarn::Game::Ui::Wire::PlayerEndSingleGameResultEnum::ServerError;
+      if (answered) answered(given);
+    };
+    if (link == nullptr || !link->HasBattle()) {
+      if (link == nullptr) Core::Log::Debug("Offline: the match's rewards are not received (no --meta-server)");
+      answer(nullptr);
+      return;
+    }
+    const auto report = hostReport ? hostReport() : std::nullopt;
+    if (!report) {
+      link->ForgetMatch();
+      answer(nullptr);
+      return;
+    }
+    link->EndMatch(*report, std::move(answer));
   }
-  void SyncProfile(const Quarn::Game::Ui::Wire::PlayerEndSingleGameResponse& answer) override { local_.SyncProfile(answer); }
+  // The link has given the server's profile to the profile adapter already.
+  void SyncProfile(const Response&) override {}
   void FinishJourney(bool won, std::int32_t score, std::function<void()> done) override {
     local_.FinishJourney(won, score, std::move(done));
   }
@@ -54,6 +79,9 @@ class OfflineResultsMeta final : public Quarn::Game::Ui::IBattleResultsMeta {
     store_.RemoveStoredGame(type, journeyId);
   }
   int PendingChests() const override { return 0; }
+
+  GameMetaLink* link = nullptr;
+  std::function<std::optional<Request>()> hostReport;
 
  private:
   OfflineHost::SingleGameStoreAdapter& store_;
@@ -84,5 +112,10 @@ GameFlow::Services::~Services() = default;
 void GameFlow::Services::InstallResultsMeta() { Quarn::Game::Ui::SetBattleResultsMeta(&parts_->results); }
 
 void GameFlow::Services::UninstallResultsMeta() { Quarn::Game::Ui::SetBattleResultsMeta(nullptr); }
+
+void GameFlow::Services::ReportEndsTo(GameMetaLink* link, HostReport hostReport) {
+  parts_->results.link = link;
+  parts_->results.hostReport = std::move(hostReport);
+}
 
 }  // namespace Torvane::Apps::Game

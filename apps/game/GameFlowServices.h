@@ -1,12 +1,16 @@
 #pragma once
 // The services the game flow hands the client match and the offline game adapter: the main
 // queue, the scheduler, the toasts, the texts, and what the results screens ask of the meta game
-// offline. Kept apart from the flow so that the flow's source does not compile the results'
+// (the meta server's answer to the host's report when the game has a link, else an answer
+// without a reward, which the results screen shows as the rewards that could not be received). Kept apart from the flow so that the flow's source does not compile the results'
 // and popups' records.
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "game/GameFlow.h"
 #include "match_client/MatchServices.h"
+#include "meta_wire/ProgressRecords.h"
 
 namespace Torvane::Apps::Game {
 
@@ -19,6 +23,10 @@ struct GameFlow::Services {
   // Makes these services' offline meta game the one the battle results ask; `Uninstall` lets go.
   void InstallResultsMeta();
   static void UninstallResultsMeta();
+  // Where the end of a single-player match goes: the link (none: offline) and the host's own
+  // report of the ended match (none when the host has no ended match).
+  using HostReport = std::function<std::optional<CommonsEntity::NetworkCommunication::ServerClientDataEntities::PlayerEndSingleGameRequest>()>;
+  void ReportEndsTo(GameMetaLink* link, HostReport hostReport);
 
   MatchClient::ThreadsMainQueue main;
   MatchClient::TaskScheduler scheduler;

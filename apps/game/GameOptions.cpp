@@ -58,6 +58,9 @@ std::optional<std::string> ReadGameOption(std::string_view name, std::string_vie
     const auto n = ToInt(value);
     if (!n || *n < 1) return "--turns is at least 1";
     o.Turns = *n;
+  } else if (name == "--meta-server") {
+    if (!value.starts_with("http://") && !value.starts_with("https://")) return "--meta-server is an http:// or https:// address";
+    o.MetaServer = v;
   } else {
     return std::nullopt;
   }
@@ -71,7 +74,8 @@ const char* GameOptionsUsage() {
          "  --size S|M|L|XL   the map size (default: S for two players, M for three or four)\n"
          "  --preset NAME     the map preset: Default, Continents, Pangaea, Archipelago, Varied (default Varied)\n"
          "  --seed N          the match's seed (default: a new one for every match)\n"
-         "  --turns N         the match's turn limit (default: the rules')\n";
+         "  --turns N         the match's turn limit (default: the rules')\n"
+         "  --meta-server URL the meta server the matches' rewards come from (default: none, offline)\n";
 }
 
 }  // namespace Torvane::Apps::Game

@@ -1,6 +1,7 @@
 #pragma once
 // What a single-player match is started with: the opponents (count and difficulty), the
-// player's tribe, the map (size and preset), the seed, and the match's turn limit.
+// player's tribe, the map (size and preset), the seed, and the match's turn limit; and the meta
+// server its rewards come from, if any.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,10 +27,13 @@ struct GameOptions {
   std::optional<std::int32_t> Seed;
   // 0: the rules' turn limit.
   std::int32_t Turns = 0;
+  // The meta server's address ("https://host:port/"); empty: the game plays offline and its
+  // matches bring no rewards.
+  std::string MetaServer;
 };
 
 // Reads one option of the match (`--bots`, `--difficulty`, `--tribe`, `--size`, `--preset`,
-// `--seed`, `--turns`) with its value into `o`. Answers nothing when `name` is not one of them,
+// `--seed`, `--turns`, `--meta-server`) with its value into `o`. Answers nothing when `name` is not one of them,
 // else an empty text when the value was taken or the reason it was refused.
 std::optional<std::string> ReadGameOption(std::string_view name, std::string_view value, GameOptions& o);
 

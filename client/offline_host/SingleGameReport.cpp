@@ -19,11 +19,7 @@ namespace Torvane::OfflineHost {
 
 using CommonsEntity::CoreGame::ServerGameState;
 
-Wire::PlayerStartSingleGameRequest SingleGameReport::Start(const ServerGameState& state) {
-  Wire::PlayerStartSingleGameRequest request;
-  request.IdBattle = state.IdBattle;
-  return request;
-}
+Wire::PlayerStartSingleGameRequest SingleGameReport::Start() { return {}; }
 
 std::int32_t SingleGameReport::WeightedScore(std::int32_t sum, const ServerGameState& state) {
   float modifier = 1;
@@ -36,7 +32,8 @@ std::int32_t SingleGameReport::WeightedScore(std::int32_t sum, const ServerGameS
 }
 
 Wire::PlayerEndSingleGameRequest SingleGameReport::End(const ServerGameState& state,
-                                                       const CommonsEntity::CoreGame::PlayerId& user) {
+                                                       const CommonsEntity::CoreGame::PlayerId& user,
+                                                       const Common::Guid& battle) {
   const auto* found = state.Players.Find(user);
   if (found == nullptr || !*found || !state.GameInfo || !state.TurnInfo)
     throw std::invalid_argument("the match has no such player");
@@ -50,7 +47,7 @@ Wire::PlayerEndSingleGameRequest SingleGameReport::End(const ServerGameState& st
   request.PlaceResult = player.ResultGameData->Place;
   request.MaxCountRounds = state.GameInfo->MaxCountStep;
   request.EndCountRounds = state.TurnInfo->TurnNumber;
-  request.IdBattle = state.IdBattle;
+  request.IdBattle = battle;
   request.Scores = WeightedScore(scores ? scores->TotalScores() : 0, state);
   request.SingleGameDifficulty = state.GameInfo->SingleGameDifficulty;
   request.CountEliminationEnemy = scores && scores->Elimination ? scores->Elimination->Count : 0;

@@ -69,13 +69,17 @@ class PlayerStartSingleGameRequest : public BaseRequest {
 };
 TORVANE_RECORD(PlayerStartSingleGameRequest, BaseRequest, "Torvane.CommonsEntity.NetworkCommunication.ServerClientDataEntities.PlayerStartSingleGameRequest", "Torvane.CommonsEntity");
 
+// The server chooses the battle's id (the request's id is not read): the end of the match
+// names it.
 class PlayerStartSingleGameResponse : public BaseMetaResponse {
  public:
   ServerClientDataEntities::PlayerStartSingleGameResultEnum Result{};
+  Common::Guid IdBattle;
   template <class V>
   static void Reflect(V& v) {
     BaseMetaResponse::Reflect(v);
     v.Field("Result", &PlayerStartSingleGameResponse::Result);
+    v.Field("IdBattle", &PlayerStartSingleGameResponse::IdBattle);
   }
 };
 TORVANE_RECORD(PlayerStartSingleGameResponse, BaseMetaResponse, "Torvane.CommonsEntity.NetworkCommunication.ServerClientDataEntities.PlayerStartSingleGameResponse", "Torvane.CommonsEntity");

@@ -78,9 +78,9 @@ struct ServiceOptions {
   std::function<std::int64_t()> NowTicks;
 };
 
-// Plausibility caps of a single-player result. A result counts only for a match the server saw
-// start (one open match a player at a time: a new start ends the one before) that lasted as
-// long as its rounds take at the least.
+// Plausibility caps and the reward of a single-player result. A result counts only for a match
+// the server issued (one open match a player at a time: a new start ends the one before) that
+// lasted as long as its rounds take at the least.
 struct SingleGameCaps {
   static constexpr std::int32_t MaxPlayers = 8;
   static constexpr std::int32_t MaxRounds = 1000;
@@ -90,6 +90,10 @@ struct SingleGameCaps {
   // Seconds a match lasts at the least, and each of its rounds at the least.
   static constexpr std::int64_t MinSeconds = 60;
   static constexpr std::int64_t MinSecondsPerRound = 5;
+  // What a finished match pays, whatever the client reports of it: the match runs on the
+  // player's device, so its place and score are the client's word.
+  static constexpr std::int32_t RewardGold = 30;
+  static constexpr std::int32_t RewardExperience = 50;
 };
 
 class MetaService {

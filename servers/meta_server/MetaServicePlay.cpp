@@ -11,12 +11,13 @@ using Wire::PlayerMeta;
 
 void MetaService::RegisterPlay() {
   using S = const Session&;
-  // ---- Single-player results: once per battle the server registered, for a match that could
-  // have been played in the time since its start, within caps ----
-  Serve<Calls::PlayerStartSingleGame>([this](S session, auto& request) {
-    Require(request.IdBattle != Common::Guid(), Code::ErrorParams, "no battle id");
+  // ---- Single-player results: once per battle the server issued to the player, for a match
+  // that could have been played in the time since its start, within caps. The server issues
+  // the battle's id and pays its own reward for a finished match: nothing the client reports
+  // of the match (place, score, eliminations) is paid for, it is only checked for sense ----
+  Serve<Calls::PlayerStartSingleGame>([this](S session, auto&) {
     auto reply = std::make_shared<Wire::PlayerStartSingleGameResponse>();
-    bool changed = false;
+    const Common::Guid battle = Common::Guid::NewGuid();
     Mutate(
         session,
         [&](PlayerMeta&, IProfileTransaction& tx) {
@@ -24,16 +25,12 @@ void MetaService::RegisterPlay() {
           // before, which then pays nothing. Results of many matches started at once
           // would otherwise all come due together.
           tx.FinishOpenBattles("single");
-          try {
-            tx.IssueBattle(request.IdBattle.ToString(), "single", (options_.NowTicks() - kUnixEpochTicks) / kTicksPerSecond);
-          } catch (const std::exception&) {
-            return false;  // the id is registered already
-          }
+          tx.IssueBattle(battle.ToString(), "single", (options_.NowTicks() - kUnixEpochTicks) / kTicksPerSecond);
           return true;
         },
-        &changed);
-    Require(changed, Code::MisbehaveError, "battle id used before");
+        nullptr);
     reply->Result = Wire::PlayerStartSingleGameResultEnum::Ok;
+    reply->IdBattle = battle;
     return reply;
   });
 
@@ -48,10 +45,8 @@ void MetaService::RegisterPlay() {
                 request.CountEliminationEnemy < request.MaxPlayerInRoom && request.EndCountRounds >= Caps::MinRounds,
             Code::ErrorParams, "implausible result");
     auto reward = std::make_shared<Wire::AppliedMetaReward>();
-    // The server's own reward for a place and the enemies eliminated; the client's score
-    // only counts within its cap.
-    reward->Gold = (request.MaxPlayerInRoom - 1 - request.PlaceResult) * 10 + request.CountEliminationEnemy * 5;
-    reward->Experience = std::min(request.Scores / 100, 500);
+    reward->Gold = Caps::RewardGold;
+    reward->Experience = Caps::RewardExperience;
     bool consumed = false;
     auto meta = Mutate(
         session,

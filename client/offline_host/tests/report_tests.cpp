@@ -25,14 +25,16 @@ TEST_F(OfflineReport, AGenuineMatchIsPaidOnceHoweverOftenItsResultIsSent) {
   ASSERT_TRUE(client.PlayUntilPlanning(0));
   const auto& host = client.Controller().coreGameController().ServerGameState;
   ASSERT_TRUE(host);
-  auto start = std::make_shared<W::PlayerStartSingleGameRequest>(SingleGameReport::Start(*host));
-  ASSERT_TRUE(account->Call<W::PlayerStartSingleGameResponse>("PlayerStartSingleGame", start).reply);
-  EXPECT_THROW(SingleGameReport::End(*host, LocalPlayer()), std::invalid_argument) << "not ended yet";
+  auto start = std::make_shared<W::PlayerStartSingleGameRequest>(SingleGameReport::Start());
+  auto started = account->Call<W::PlayerStartSingleGameResponse>("PlayerStartSingleGame", start);
+  ASSERT_TRUE(started.reply);
+  const auto battle = started.reply->IdBattle;
+  EXPECT_THROW(SingleGameReport::End(*host, LocalPlayer(), battle), std::invalid_argument) << "not ended yet";
 
   ASSERT_TRUE(client.PlayToTheEnd());
   const auto& ended = *client.Controller().coreGameController().ServerGameState;
-  auto end = std::make_shared<W::PlayerEndSingleGameRequest>(SingleGameReport::End(ended, LocalPlayer()));
-  EXPECT_EQ(end->IdBattle, start->IdBattle);
+  auto end = std::make_shared<W::PlayerEndSingleGameRequest>(SingleGameReport::End(ended, LocalPlayer(), battle));
+  EXPECT_EQ(end->IdBattle, battle);
   EXPECT_EQ(end->MaxPlayerInRoom, 2);
   EXPECT_EQ(end->MaxCountRounds, 8);
   EXPECT_EQ(end->EndCountRounds, ended.TurnInfo->TurnNumber);
