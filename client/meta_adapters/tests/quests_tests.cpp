@@ -14,6 +14,7 @@
 #include "QuestSettings.h"
 #include "app/ILogger.h"
 #include "app/Log.h"
+#include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/Profile.h"
 #include "meta_adapters/QuestsAdapter.h"
 #include "meta_wire/ProgressRecords.h"
@@ -411,6 +412,37 @@ TEST(QuestsAdapter, AServerListAddsAndDropsQuestsAndTakesOnlyTheClaimState) {
   // A kind outside the table fails before anything changes.
   EXPECT_THROW(w.adapter.UpdateQuest({QuestRecord(Kind::Terraform), QuestRecord(Kind::None)}), std::out_of_range);
   EXPECT_EQ(w.adapter.Quests.Count(), 2);
+}
+
+// A player the server has not answered yet gets the settings' start quests (copies), which the
+// tutorial finds by id; once the server has made the quests, a start makes none.
+TEST(QuestsAdapter, ANewPlayerStartsWithTheSettingsStartQuests) {
+  PresetsHolder presets;
+  auto settings = std::make_shared<CommonsEntity::GameSettings::Meta::MetaGameSettings>();
+  auto start = QuestRecord(Kind::Terraform, 3);
+  settings->GameQuestSettings->StartQuests = {start};
+  presets.MetaGameSettings.Set(settings);
+  QuestsWorld w;
+  w.adapter.presets = &presets;
+  w.adapter.Start();
+  ASSERT_EQ(w.adapter.Quests.Count(), 1);
+  const auto quest = w.adapter.Quests[0];
+  EXPECT_NE(quest->Params, start);
+  EXPECT_EQ(quest->Params->IdQuest, start->IdQuest);
+  w.play.Playing.Set(true);
+  w.Map(MapEventType::TerraformTile, Terraforming::GrowForest);
+  EXPECT_EQ(quest->GetQuestProgress(), 1);
+  EXPECT_EQ(start->Value, 0);
+  EXPECT_TRUE(w.adapter.IsQuestPartOfTutorial(*quest->Params));
+  EXPECT_FALSE(w.adapter.IsQuestPartOfTutorial(*QuestRecord(Kind::Terraform)));
+  EXPECT_TRUE(w.adapter.IsQuestNumberEqualsNumberInTutorial(*quest, 0));
+  EXPECT_THROW(w.adapter.IsQuestNumberEqualsNumberInTutorial(*quest, 1), std::out_of_range);
+
+  QuestsWorld served;
+  served.adapter.presets = &presets;
+  served.adapter.IsStartQuestsCreatedByServer = true;
+  served.adapter.Start();
+  EXPECT_EQ(served.adapter.Quests.Count(), 0);
 }
 
 TEST(QuestsAdapter, TheBadgeWaitsForTheQuestsTutorialThenShowsClaimableOrUnseenQuests) {
