@@ -97,13 +97,13 @@ void FinishGameHandler::OnGameEnd(const std::shared_ptr<PlayerEndGame>& record) 
       const MetaEvents events = MetaEventsOf(type);
       corePlay.GameEvents.Fire(GameEventType::Win);
       fire(events.Win, record);
-      fire(events.Survive, nullptr);
+      fire(events.Survive, record);
       break;
     }
     case ResultGameActionTypeEnum::EndStep: {
       const MetaEvents events = MetaEventsOf(type);
       corePlay.GameEvents.Fire(GameEventType::EndStep);
-      fire(events.Survive, nullptr);
+      fire(events.Survive, record);
       break;
     }
     case ResultGameActionTypeEnum::Defeat:

@@ -103,7 +103,7 @@ enum class MetaGameEventType : std::int32_t {
 class IMetaGame {
  public:
   virtual ~IMetaGame() = default;
-  // `record` is the local player's end-of-match line (null for the survive events).
+  // `record` is the local player's end-of-match line (the survive quests read it too).
   virtual void Fire(MetaGameEventType event,
                     const std::shared_ptr<CommonsEntity::CoreGame::EndGame::PlayerEndGame>& record) = 0;
 };

@@ -36,6 +36,8 @@ class Subscriptions {
     for (auto it = removers.rbegin(); it != removers.rend(); ++it) (*it)();
   }
   int Count() const { return static_cast<int>(removers_.size()); }
+  // Forgets the listeners without removing them, for an owner that outlives its sources' end.
+  void Forget() { removers_.clear(); }
 
  private:
   std::vector<std::function<void()>> removers_;

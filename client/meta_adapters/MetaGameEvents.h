@@ -1,8 +1,14 @@
 #pragma once
 // What matches and purchases announce to the meta game: wins, defeats and survivals by kind of
 // match, unlocks and quest progress. The meta-game adapter carries the channel; the end-of-game
-// handling, the shop and the quests fire it, the quests and the match audio listen.
+// handling, the shop and the quests fire it, the quests and the match audio listen. The payload
+// depends on the kind: the user's end-of-match line for the match results, an
+// UnlockTaskEntityType for Unlock, the quest's parameters for QuestProgressMax and
+// QuestRewardClaimed, the quest object for QuestStateUpdated. The numbers are fixed.
+#include <any>
 #include <cstdint>
+
+#include "data_keepers/Events.h"
 
 namespace Torvane::Core::Adapters {
 
@@ -29,5 +35,7 @@ enum class MetaGameEventType : std::int32_t {
   SurviveAttackLandGame = 19,
   WinAttackLandGame = 20,
 };
+
+using MetaGameEvents = Common::DataKeepers::Events<MetaGameEventType, std::any>;
 
 }  // namespace Torvane::Core::Adapters

@@ -96,9 +96,12 @@ struct KeyLocale final : ILocale {
 
 struct RecordingMeta final : IMetaGame {
   std::vector<MetaGameEventType> Fired;
+  // The end-of-match line each event carried.
+  std::vector<std::shared_ptr<Torvane::CommonsEntity::CoreGame::EndGame::PlayerEndGame>> Records;
   void Fire(MetaGameEventType event,
-            const std::shared_ptr<Torvane::CommonsEntity::CoreGame::EndGame::PlayerEndGame>&) override {
+            const std::shared_ptr<Torvane::CommonsEntity::CoreGame::EndGame::PlayerEndGame>& record) override {
     Fired.push_back(event);
+    Records.push_back(record);
   }
 };
 

@@ -120,6 +120,8 @@ TEST(FinishGame, WinsAndTurnLimitsCountForTheGameTypesMetaEvents) {
     m.play.FinishGameHandler->Handle(event);
     EXPECT_EQ(game, std::vector<GameEventType>{row.game});
     EXPECT_EQ(m.services.Meta.Fired, row.meta);
+    // Every result event, the survive one too, carries the local player's line (quests read it).
+    for (const auto& record : m.services.Meta.Records) EXPECT_EQ(record, event.Players[0]);
   }
   EndOfMatch m;
   m.play.GameState->GameInfo->TypeGame = static_cast<GameTypeEnum>(9);

@@ -15,6 +15,7 @@
 #include "meta_files/Credentials.h"
 #include "persistence/adapters/TorvaneBinarySerializer.h"
 #include "platform/Resources.h"
+#include "AdapterStore.h"
 #include "PersistenceTestSupport.h"
 
 namespace Torvane::Core::Adapters {
@@ -327,15 +328,7 @@ class RoundTrip : public Persistence::Testing::TempFolderTest {
     TempFolderTest::TearDown();
   }
   std::unique_ptr<Serialize::TorvaneBinarySerializer> Service(std::vector<GameAdapter*> adapters) {
-    Serialize::TorvaneBinarySerializer::Options o;
-    o.Adapters = std::move(adapters);
-    o.Executor = &executor;
-    o.Tasks = &tasks;
-    o.DataFolder = folder;
-    auto service = std::make_unique<Serialize::TorvaneBinarySerializer>(std::move(o));
-    service->Initialize();
-    service->Load();
-    return service;
+    return Testing::OpenStore(std::move(adapters), executor, tasks, folder);
   }
 
   Persistence::Testing::ManualExecutor executor;

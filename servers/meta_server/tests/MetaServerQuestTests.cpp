@@ -3,11 +3,8 @@
 // bounds, rewards paid once within the period, and ended quests replaced.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "MetaServerHarness.h"
-#include "data_keepers/serialize/JsonSerialization.h"
-#include "model/settings/SettingsLoader.h"
+#include "QuestSettings.h"
 
 namespace Torvane::MetaTests {
 namespace {
@@ -16,39 +13,6 @@ using Api::ErrorApiCodeEnum;
 namespace W = Api::Wire;
 namespace Q = CommonsEntity::GameQuests;
 using R = W::ResultEndGameTaskEnum;
-
-// The game's settings with one start quest (3 kills in a day for 10 gold) and one generated kind
-// (5 kills in 24 hours for 40 gold and 2 gems).
-fs::path QuestSettings(const fs::path& dir) {
-  fs::path folder = dir / "settings";
-  fs::create_directories(folder);
-  for (const auto& file : fs::directory_iterator(TORVANE_CONFIG_DIR)) fs::copy_file(file.path(), folder / file.path().filename());
-  std::ifstream in(folder / "MetaSettings.json");
-  std::stringstream text;
-  text << in.rdbuf();
-  auto meta = CommonsEntity::GameSettings::SettingsLoader::ReadPart<CommonsEntity::GameSettings::Meta::MetaGameSettings>(
-      text.str(), "MetaSettings.json");
-  auto& quests = *meta->GameQuestSettings;
-  quests.TimeUpdateCompleteQuest = Common::TimeSpan(1, 0, 0);
-  auto start = std::make_shared<Q::GameQuestParameters>();
-  start->IdQuest = Common::Guid::NewGuid();
-  start->TypeGameQuest = Q::TypeGameQuestEnum::KillUnit;
-  start->Duration = Common::TimeSpan(1, 0, 0, 0);
-  start->TargetValue = 3;
-  start->Reward->Gold = 10;
-  quests.StartQuests = {start};
-  auto kind = std::make_shared<Q::QuestItemGeneratorSettings>();
-  kind->Probability = 1.0f;
-  auto low = std::make_shared<Q::QuestItemDifficultyGeneratorSettings>();
-  low->HourDuration = {24};
-  low->TargetCountValue = {5};
-  low->GoldRewards = {40};
-  low->GemsRewards = {2};
-  kind->Difficulty.Set(Q::TypeDifficultyGameQuest::Low, low);
-  quests.Quests.Set(Q::TypeGameQuestEnum::KillUnit, kind);
-  std::ofstream(folder / "MetaSettings.json") << Utils::Serializable::JsonSerialization::Serialization(meta, false, false, true);
-  return folder;
-}
 
 class MetaServerQuests : public ::testing::Test {
  protected:
