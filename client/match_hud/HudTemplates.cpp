@@ -210,6 +210,7 @@ void RailsBarOf(TemplateObject& hud) {
   Fill(waiting, kPanel);
   auto& waitingLabel = Stretch(waiting, "Label", {10, 0});
   Text(waitingLabel, "Waiting for the other players\u2026", 17, kAmber, TextAnchor::MiddleRight).TextKey = "TXT_WAITINGPLAYERS";
+  ShrinkToFit(waitingLabel, 14);
   auto& wd = waiting.With<Data::WaitingViewData>();
   wd.mainContainer = At("Hud/RailsBar/Waiting");
   wd.waitingText = At("Hud/RailsBar/Waiting/Label");
@@ -263,7 +264,7 @@ void PhaseLine(TemplateObject& hud) {
     auto& shine = Centered(mark, "Shine", {38, 38}, {0, 10});
     Fill(shine, {0.98f, 0.8f, 0.3f, 0.22f});
     Label(mark, "Icon", m.glyph, 24, kMuted, {40, 40}, {0, 2});
-    Label(mark, "Name", m.caption, 13, kText, {58, 16}, {0, -26});
+    ShrinkToFit(Label(mark, "Name", m.caption, 13, kText, {58, 16}, {0, -26}), 11);
     auto& item = mark.With<Data::PhaseLineItemData>();
     const std::string at = std::string("Hud/PhaseLine/") + m.name;
     item.namePhase = At(at + "/Name");
@@ -295,7 +296,8 @@ void Overlays(TemplateObject& hud) {
   auto& countdown = Stretch(hud, "Countdown");
   auto& overlay = Stretch(countdown, "Overlay");
   Fill(overlay, {0.45f, 0.05f, 0.05f, 0.25f});
-  Label(countdown, "Count", "3", 120, kText, {500, 160}, {0, 40});
+  // The seconds, then "time is up" as wide as the screen allows.
+  ShrinkToFit(Label(countdown, "Count", "3", 120, kText, {1200, 160}, {0, 40}), 40);
   Label(countdown, "Ending", "Waiting for the other players", 36, kText, {700, 80}, {0, 40});
   auto& cd = countdown.With<Data::EndingPhaseAnimationViewData>();
   cd.overlayImage = At("Hud/Countdown/Overlay");
@@ -330,14 +332,7 @@ void FooterRow(TemplateObject& hud) {
   dot.Active = false;
   // The buttons' captions shrink to fit where a language's words are longer.
   for (auto& button : footer.Children) {
-    if (button.Children.empty()) continue;
-    for (auto& component : button.Children.front().Components) {
-      if (auto* label = dynamic_cast<T::LabelData*>(component.get())) {
-        label->BestFit = true;
-        label->MinFontSize = 12;
-        label->MaxFontSize = 20;
-      }
-    }
+    if (!button.Children.empty()) ShrinkToFit(button.Children.front(), 12);
   }
   auto& d = footer.With<Data::BattleFooterViewData>();
   d.battleFooterContainer = At("Hud/Footer");
@@ -611,6 +606,7 @@ TemplateObject NotificationItem() {
   Fill(label, kPanel);
   auto& text = Stretch(label, "Label", {8, 0});
   Text(text, "", 18, kText, TextAnchor::MiddleLeft);
+  ShrinkToFit(text, 14);
   auto& d = root.With<Data::NotificationItemViewData>();
   d.icon = At("Icon");
   d.iconGlyph = At("Icon/Glyph");

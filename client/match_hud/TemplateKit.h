@@ -78,6 +78,18 @@ inline TemplateObject& Label(TemplateObject& parent, std::string name, std::stri
   Text(o, std::move(text), size, c, align);
   return o;
 }
+// Lets the object's label shrink from its size down to `minSize` where a language's words are
+// longer than its box.
+inline TemplateObject& ShrinkToFit(TemplateObject& o, float minSize) {
+  for (auto& component : o.Components) {
+    if (auto* label = dynamic_cast<T::LabelData*>(component.get())) {
+      label->BestFit = true;
+      label->MinFontSize = minSize;
+      label->MaxFontSize = label->FontSize;
+    }
+  }
+  return o;
+}
 inline TemplateObject& Button(TemplateObject& parent, std::string name, std::string caption, V2 anchor, V2 pivot, V2 size, V2 position,
                        Color fill = kAmber, Color ink = kInk, float textSize = 22) {
   auto& o = Rect(parent, std::move(name), anchor, anchor, pivot, size, position);

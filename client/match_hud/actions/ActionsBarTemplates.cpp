@@ -337,8 +337,8 @@ void AddUnitBar(TemplateObject& hud) {
   // The values, each with its sign.
   auto& stats = Rect(panel, "Stats", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {262, 144}, {156, -2});
   const auto row = [&](const char* name, const char* caption, float y) -> TemplateObject& {
-    Label(stats, std::string(name) + "Caption", caption, 14, kMuted, {60, 26}, {-100, y}, TextAnchor::MiddleLeft);
-    return Label(stats, name, "", 22, kText, {130, 30}, {16, y}, TextAnchor::MiddleLeft);
+    Label(stats, std::string(name) + "Caption", caption, 14, kMuted, {96, 26}, {-82, y}, TextAnchor::MiddleLeft);
+    return Label(stats, name, "", 22, kText, {130, 30}, {34, y}, TextAnchor::MiddleLeft);
   };
   const auto sign = [&](const char* name, float y) {
     auto& s = Rect(stats, name, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {30, 30}, {-2, y});
@@ -349,7 +349,7 @@ void AddUnitBar(TemplateObject& hud) {
     Picture(icon);
   };
   const auto pips = [&](const char* name, int n, float y, std::vector<T::TemplateReference>& out) {
-    auto& strip = Rect(stats, name, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {150, 18}, {72, y});
+    auto& strip = Rect(stats, name, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {130, 18}, {100, y});
     for (int i = 0; i < n; ++i) {
       const std::string pip = "Pip" + std::to_string(i);
       auto& o = Rect(strip, pip, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {26, 12}, {30.0f * i, 0});
@@ -362,12 +362,12 @@ void AddUnitBar(TemplateObject& hud) {
   sign("MeleeSign", 30);
   Label(stats, "MeleeNumber", "", 14, kText, {30, 20}, {100, 30}).Active = false;
   row("Range", "RANGE", 4);
-  Label(stats, "DistanceCaption", "REACH", 14, kMuted, {60, 22}, {-100, -20}, TextAnchor::MiddleLeft);
+  Label(stats, "DistanceCaption", "REACH", 14, kMuted, {96, 22}, {-82, -20}, TextAnchor::MiddleLeft);
   pips("Distance", 2, -20, d.distanceIndicator);
-  Label(stats, "SpeedCaption", "SPEED", 14, kMuted, {60, 22}, {-100, -42}, TextAnchor::MiddleLeft);
+  Label(stats, "SpeedCaption", "SPEED", 14, kMuted, {96, 22}, {-82, -42}, TextAnchor::MiddleLeft);
   pips("Speed", 3, -42, d.speedIndicator);
   sign("SpeedSign", -42);
-  Label(stats, "ExploreCaption", "VISION", 14, kMuted, {60, 22}, {-100, -64}, TextAnchor::MiddleLeft);
+  Label(stats, "ExploreCaption", "VISION", 14, kMuted, {96, 22}, {-82, -64}, TextAnchor::MiddleLeft);
   pips("Explore", 3, -64, d.exploreIndicator);
   sign("ExploreSign", -64);
   d.healthLabel = At(p + "/Stats/Health");

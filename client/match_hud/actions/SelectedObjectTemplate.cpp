@@ -61,7 +61,7 @@ void AddSelectedObject(TemplateObject& hud) {
   button.With<T::ButtonData>();
   auto& switchIcon = Rect(button, "Icon", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {60, 60}, {0, -10});
   Picture(switchIcon);
-  Label(button, "Label", "", 13, kInk, {92, 36}, {0, -34});
+  ShrinkToFit(Label(button, "Label", "", 13, kInk, {92, 36}, {0, -34}), 10);
   auto& dot = Rect(button, "Notification", {1, 1}, {1, 1}, {0.5f, 0.5f}, {14, 14}, {-4, -4});
   dot.Active = false;
   Fill(dot, {0.95f, 0.35f, 0.3f, 1});

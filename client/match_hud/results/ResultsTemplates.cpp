@@ -116,7 +116,7 @@ TemplateObject ResultsScreen() {
 
   auto& ranks = Rect(root, "Ranks", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {520, 64}, {0, 130});
   Fill(ranks, kPanel);
-  Label(ranks, "Caption", "Rating", 20, kMuted, {120, 44}, {-190, 0}, TextAnchor::MiddleLeft);
+  Label(ranks, "Caption", "Rating", 20, kMuted, {136, 44}, {-182, 0}, TextAnchor::MiddleLeft);
   Label(ranks, "Old", "0", 26, kText, {100, 44}, {-60, 0});
   Label(ranks, "Arrow", "\u2192", 26, kMuted, {40, 44}, {10, 0});
   Label(ranks, "New", "0", 26, kText, {100, 44}, {80, 0});

@@ -155,7 +155,7 @@ void HudButton(TemplateObject& hud) {
   auto& image = Fill(icon, {1, 1, 1, 1});
   image.Sprite = "icons/IconTechDefault";
   image.SpriteSize = {128, 128};
-  Label(button, "Caption", "TECH", 13, kText, {72, 16}, {0, -27});
+  ShrinkToFit(Label(button, "Caption", "TECH", 13, kText, {72, 16}, {0, -27}), 10);
   auto& d = slot.With<Data::TechTreeButtonViewData>();
   d.mainButton = At("Hud/TechTreeButton/Button");
   d.animationTarget = At("Hud/TechTreeButton");

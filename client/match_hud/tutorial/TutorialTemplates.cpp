@@ -79,9 +79,9 @@ TemplateObject TipView() {
   Fill(triangle, kBubble);
   auto& body = Rect(container, "Body", {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {380, 112});
   Fill(body, kBubble, true);
-  auto& text = Rect(body, "Description", {0, 0}, {1, 1}, {0, 0.5f}, {-96, -20}, {16, 0});
+  auto& text = Rect(body, "Description", {0, 0}, {1, 1}, {0, 0.5f}, {-132, -20}, {16, 0});
   Text(text, "", 19, kInk, TextAnchor::MiddleLeft);
-  Button(body, "Ok", "OK", {1, 0.5f}, {1, 0.5f}, {60, 44}, {-14, 0});
+  Button(body, "Ok", "OK", {1, 0.5f}, {1, 0.5f}, {96, 44}, {-14, 0});
   auto& d = root.With<Data::TutorialBattleTipViewData>();
   d.mainContainer = At("Container");
   d.descriptionValue = At("Container/Body/Description");

@@ -25,12 +25,12 @@ TemplateObject Block(const std::string& at) {
   float y = -12;
   for (const Row& r : rows) {
     auto& row = Rect(root, r.name, {0, 1}, {0, 1}, {0, 1}, {280, 26}, {134, y});
-    auto& caption = Rect(row, "Caption", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {110, 26});
+    auto& caption = Rect(row, "Caption", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {130, 26});
     Text(caption, r.caption, 15, kMuted, TextAnchor::MiddleLeft);
-    auto& value = Rect(row, "Value", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {70, 26}, {116, 0});
+    auto& value = Rect(row, "Value", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {70, 26}, {136, 0});
     Text(value, "-", 19, kText, TextAnchor::MiddleLeft);
     if (std::string_view(r.name) == "Melee") {
-      auto& strikes = Rect(row, "Strikes", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {70, 26}, {170, 0});
+      auto& strikes = Rect(row, "Strikes", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {70, 26}, {190, 0});
       Text(strikes, "x1", 16, kText, TextAnchor::MiddleLeft);
     }
     y -= 27;
