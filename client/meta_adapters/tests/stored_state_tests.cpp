@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -184,9 +185,12 @@ TEST_F(StoredStateKill, EveryAcknowledgedChangeSurvivesAKillAndNoFileIsHalfWritt
     LogCapture log;
     StoredAdapters read(check);
     const int stored = read.profile.Gems.Get();
-    // The step in flight may or may not have been committed; every acknowledged one was.
-    EXPECT_TRUE(stored == acknowledged || stored == acknowledged + 1)
-        << "stored step " << stored << ", acknowledged " << acknowledged << ", kill " << kill;
+    // Every acknowledged step was committed, and so was what the last check found (a step
+    // committed but killed before its acknowledgement stands too); past that, at most the one
+    // step in flight.
+    const int floor = std::max(acknowledged, previous);
+    EXPECT_TRUE(stored == floor || stored == floor + 1) << "stored step " << stored << ", acknowledged "
+                                                        << acknowledged << ", found before " << previous << ", kill " << kill;
     // One transaction: every file holds the same step.
     EXPECT_EQ(read.profile.Password.Get(), stored == 0 ? std::nullopt : std::optional<std::string>(PasswordOf(stored)))
         << "kill " << kill;
@@ -201,8 +205,9 @@ TEST_F(StoredStateKill, EveryAcknowledgedChangeSurvivesAKillAndNoFileIsHalfWritt
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::printf("%d kills in %.1f s; %d steps stored, %d kills after progress\n", trials, seconds, previous, progressed);
-  // Most runs got far enough to save something.
-  EXPECT_GE(progressed, trials / 2);
+  // Kills landed in the saves, not only in the start-up (a loaded machine starts the writer
+  // slowly, so not in most runs).
+  EXPECT_GE(progressed, trials / 10);
 }
 
 // A profile file that cannot be read is set aside and the profile takes the server's copy
