@@ -25,8 +25,12 @@
 #include "match_hud/tutorial/TutorialMenuViews.h"
 #include "match_popups/ContinueSavedGameDialogPopup.h"
 #include "match_popups/PopupContext.h"
+#include "meta_adapters/DeckAdapter.h"
 #include "meta_adapters/Menu.h"
+#include "meta_adapters/MetaBuildingsAdapter.h"
 #include "meta_adapters/MetaGameAdapter.h"
+#include "meta_adapters/MetaTechnologiesAdapter.h"
+#include "meta_adapters/QuestsAdapter.h"
 #include "meta_adapters/Profile.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/settings/TorvaneGameSettings.h"
@@ -98,6 +102,8 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   s.Toasts = &services_->toasts;
   s.Locale = &services_->texts;
   play_ = std::make_unique<MatchClient::CorePlay>(s);
+  // The quests count this match's events.
+  if (auto* quests = entry_.manager->Get<Core::Adapters::QuestsAdapter>()) quests->SetMatch(play_.get());
   // The popups read the running match and draw from the icon atlas.
   icons_ = Quarn::Game::Ui::IconsHolder::FromAtlas();
   // A technology's icon (a ruin's or a meeting's reward) is named by the meta settings.
@@ -180,6 +186,7 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     auto* meta = entry_.manager->Get<Core::Adapters::MetaGameAdapter>();
     if (profile == nullptr || meta == nullptr) throw std::logic_error("the game has no profile or meta-game adapter");
     metaLink_ = std::make_unique<GameMetaLink>(options_.MetaServer, *profile, *meta);
+    ConnectMetaAdapters(metaLink_.get());
     metaLink_->SignIn();
   }
   // The end the host computed for this device's player, from the host's own match state.
@@ -192,6 +199,35 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
       return std::nullopt;
     }
   });
+}
+
+// The meta adapters that call the server take the link's client and clock, or let them go
+// (null) before the link does; without a link they stay offline and refuse their commands with
+// the failure toast.
+void GameFlow::ConnectMetaAdapters(GameMetaLink* link) {
+  auto* manager = entry_.manager;
+  Api::MetaServerApi* api = link != nullptr ? &link->MetaServer() : nullptr;
+  auto* meta = manager->Get<Core::Adapters::MetaGameAdapter>();
+  if (meta != nullptr) meta->metaServerApi = api;
+  if (auto* research = manager->Get<Core::Adapters::MetaTechnologiesAdapter>()) {
+    if (link != nullptr) {
+      research->updatePlayerMeta = [meta] {
+        if (meta != nullptr) meta->UpdatePlayerMeta();
+      };
+      research->Connect(*api, link->ServerClock());
+    } else {
+      research->Disconnect();
+    }
+  }
+  if (auto* buildings = manager->Get<Core::Adapters::MetaBuildingsAdapter>()) {
+    if (link != nullptr) {
+      buildings->Connect(*api, link->ServerClock());
+    } else {
+      buildings->Disconnect();
+    }
+  }
+  if (auto* deck = manager->Get<Core::Adapters::DeckAdapter>()) deck->metaServerApi = api;
+  if (auto* quests = manager->Get<Core::Adapters::QuestsAdapter>()) quests->metaServerApi = api;
 }
 
 GameFlow::~GameFlow() { Close(); }
@@ -212,6 +248,8 @@ void GameFlow::Close() {
     // entry object, which the engine's shutdown takes first).
     views_->GetViewManager().HideAll();
   }
+  ConnectMetaAdapters(nullptr);
+  if (auto* quests = entry_.manager->Get<Core::Adapters::QuestsAdapter>()) quests->SetMatch(nullptr);
   Services::UninstallResultsMeta();
   Quarn::View::Popups::PopupContext::Install(nullptr, nullptr);
   Quarn::View::Popups::PopupContext::InstallProfile(nullptr);

@@ -111,6 +111,7 @@ class GameFlow {
   const std::string& LastResult() const { return lastResult_; }
 
  private:
+  void ConnectMetaAdapters(GameMetaLink* link);
   void OnViewEvent(Core::View::ViewsEventType type, Core::View::ViewType view);
   void OnState(MatchClient::CorePlayState state);
   void OfferStoredMatch();

@@ -46,6 +46,9 @@ class GameMetaLink final : public Api::ILoginHost {
     startPending_ = false;
     ++generation_;
   }
+  // The server's client and clock, for the meta adapters that call the server.
+  Api::MetaServerApi& MetaServer() { return api_; }
+  Api::SynchronizedTime& ServerClock() { return time_; }
   bool HasBattle() const { return battle_.has_value(); }
   const std::optional<Common::Guid>& Battle() const { return battle_; }
   // Sends the host's report under the current match's battle (the report's own id is not

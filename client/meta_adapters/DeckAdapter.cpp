@@ -5,6 +5,7 @@
 
 #include "app/DependencyInjection.h"
 #include "app/LangIds.h"
+#include "app/Log.h"
 #include "meta/rules/ProgressRules.h"
 #include "meta_adapters/Menu.h"
 #include "meta_adapters/NetworkInteraction.h"
@@ -182,7 +183,14 @@ void DeckAdapter::ShowPopup(UnitTypeEnum unit) {
 }
 
 void DeckAdapter::UpLevelUnit(UnitTypeEnum unit, std::function<void()> onResponse) {
-  if (metaServerApi == nullptr) throw std::logic_error("the deck has no meta server to upgrade a unit with");
+  if (metaServerApi == nullptr) {
+    // Offline: the upgrade is refused and the player told so.
+    Log::Warn("A unit upgrade needs the meta server: offline");
+    View::Toasts* toasts = toast != nullptr ? toast : View::Toasts::Current();
+    if (toasts != nullptr) toasts->ShowToast(LangIds::TXT_FAILED);
+    if (onResponse) onResponse();
+    return;
+  }
   auto request = std::make_shared<Api::Wire::UpgradeUnitLevelRequest>();
   request->TypeUnit = unit;
   NetworkInteraction::Create(views)->StartConnection(

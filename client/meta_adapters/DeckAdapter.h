@@ -129,7 +129,8 @@ class DeckAdapter final : public GameAdapter {
   // Asks the meta server for the unit's next level behind the blocking overlay. Ok: the profile
   // takes the server's profile and UnitUpgraded fires; Failed: the "TXT_FAILED" toast and no
   // change. onResponse (may be empty) runs after either; a lost connection or a server error
-  // stays with the overlay and does not reach it.
+  // stays with the overlay and does not reach it. Offline (no meta server client): the toast,
+  // no change, then onResponse.
   void UpLevelUnit(UnitTypeEnum unit, std::function<void()> onResponse = {});
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "app/DependencyInjection.h"
 #include "app/Log.h"
 #include "app/StringHelper.h"
 #include "data_keepers/serialize/EnumInfo.h"
@@ -21,11 +22,40 @@ constexpr std::int32_t kFailedText = StringHelper::Hash("TXT_FAILED");
 }  // namespace
 
 void MetaBuildingsAdapter::Start() {
-  if (!metaServerApi || !synchronizedTime) throw std::logic_error("the meta buildings need the meta server and its clock");
+  started_ = true;
+  if (metaServerApi && synchronizedTime) WatchUpgrades();
+}
+
+void MetaBuildingsAdapter::Connect(Api::MetaServerApi& api, Api::SynchronizedTime& time) {
+  metaServerApi = &api;
+  synchronizedTime = &time;
+  if (started_) WatchUpgrades();
+}
+
+void MetaBuildingsAdapter::Disconnect() {
+  for (const auto& [type, task] : upgradeTasks) DropTimer(task);
+  upgradeTasks.clear();
+  metaServerApi = nullptr;
+  synchronizedTime = nullptr;
+}
+
+void MetaBuildingsAdapter::WatchUpgrades() {
+  if (watching_) {
+    PlanUpgradeTimers();  // connected again
+    return;
+  }
+  watching_ = true;
   PlanUpgradeTimers();
   profile->ProfileEvents.AddListener([this](const ProfileEventType& type, const std::any&) {
     if (type == ProfileEventType::SyncCompleted) PlanUpgradeTimers();
   });
+}
+
+bool MetaBuildingsAdapter::Offline() {
+  if (metaServerApi) return false;
+  Log::Warn("Meta building commands need the meta server: offline");
+  ShowFailed();
+  return true;
 }
 
 const CommonsEntity::MetaGame::MetaBuildings::MetaBuilding* MetaBuildingsAdapter::Building(BuildingType type) const {
@@ -120,6 +150,7 @@ std::int32_t MetaBuildingsAdapter::GetMaximumDeckPower() const {
 // ---- Upgrade timers ----
 
 void MetaBuildingsAdapter::PlanUpgradeTimers() {
+  if (!metaServerApi || !synchronizedTime) return;  // offline: planned once connected
   static constexpr BuildingType kinds[] = {BuildingType::Fortress, BuildingType::Harbor, BuildingType::Ship};
   for (const BuildingType type : kinds) {
     const auto* building = Building(type);
@@ -154,6 +185,7 @@ void MetaBuildingsAdapter::DropTimer(const std::shared_ptr<Task>& task) {
 }
 
 void MetaBuildingsAdapter::CheckTimers() {
+  if (!metaServerApi) return;
   metaServerApi->SyncPlayerMeta(
       std::make_shared<Wire::GetPlayerMetaDataRequest>(),
       [this](const std::shared_ptr<Wire::GetPlayerMetaDataResponse>& reply) {
@@ -177,6 +209,7 @@ void MetaBuildingsAdapter::ShowFailed() {
 }
 
 void MetaBuildingsAdapter::OnStartUpgradeRequest(BuildingType type) {
+  if (Offline()) return;
   auto request = std::make_shared<Wire::UpgradeMetaBuildingRequest>();
   request->TypeBuild = type;
   NetworkInteraction::Create(views)->StartConnection(
@@ -203,6 +236,7 @@ void MetaBuildingsAdapter::OnFinishAnswer(Result result, const std::shared_ptr<C
 }
 
 void MetaBuildingsAdapter::SpeedUpUpgradeMetaBuilding(BuildingType type, std::int32_t costInGems) {
+  if (Offline()) return;
   auto request = std::make_shared<Wire::SpeedupUpgradeMetaBuildingRequest>();
   request->TypeBuilding = type;
   NetworkInteraction::Create(views)->StartConnection(
@@ -216,6 +250,7 @@ void MetaBuildingsAdapter::SpeedUpUpgradeMetaBuilding(BuildingType type, std::in
 }
 
 void MetaBuildingsAdapter::CheatUpgradeMetaBuilding(BuildingType type) {
+  if (Offline()) return;
   auto request = std::make_shared<Wire::UpgradeMetaBuildingRequest>();
   request->TypeBuild = type;
   NetworkInteraction::Create(views)->StartConnection(
@@ -225,5 +260,8 @@ void MetaBuildingsAdapter::CheatUpgradeMetaBuilding(BuildingType type) {
                        "Cheat UpgradeMetaBuildingResponse is unknown");
       }));
 }
+
+// The registry fills the fields InjectFields lists only for a registered class.
+TORVANE_INJECT(MetaBuildingsAdapter, void);
 
 }  // namespace Torvane::Core::Adapters

@@ -62,9 +62,13 @@ class MetaBuildingsAdapter final : public GameAdapter {
   bool IsPersistent() const override { return true; }
   void Write(Persistence::BinaryDataWriter&, Persistence::BinarySerializer&) override {}
   void Read(Persistence::BinaryDataReader&, Persistence::BinarySerializer&) override {}
-  // Plans the upgrade timers now and after every completed profile sync; std::logic_error when
-  // the meta server or its clock is not set.
+  // Plans the upgrade timers now and after every completed profile sync, once the meta server
+  // and its clock are set; without them (offline) nothing is timed until Connect.
   void Start() override;
+  // The meta server and its clock, when the game signs in after the adapters started.
+  void Connect(Api::MetaServerApi& api, Api::SynchronizedTime& time);
+  // Before the server's client goes: the timers are cancelled and nothing calls the server.
+  void Disconnect();
 
   std::int32_t GetCurrentFortressLevel() const;
   std::int32_t GetCurrentHarbourLevel() const;
@@ -110,8 +114,13 @@ class MetaBuildingsAdapter final : public GameAdapter {
                       const std::shared_ptr<CommonsEntity::MetaGame::PlayerMeta>& meta, const char* failText,
                       const char* unknownText);
   void ShowFailed();
+  // Offline: the command is refused with the failure toast.
+  bool Offline();
+  void WatchUpgrades();
 
   std::map<BuildingType, std::shared_ptr<Task>> upgradeTasks;
+  bool started_ = false;
+  bool watching_ = false;
 };
 
 }  // namespace Torvane::Core::Adapters

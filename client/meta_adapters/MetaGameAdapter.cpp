@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/DependencyInjection.h"
 #include "app/LangIds.h"
 #include "app/Log.h"
 #include "app/TaskApi.h"
@@ -103,5 +104,8 @@ void MetaGameAdapter::UpdatePlayerMeta() {
         }
       });
 }
+
+// The registry fills the fields InjectFields lists only for a registered class.
+TORVANE_INJECT(MetaGameAdapter, void);
 
 }  // namespace Torvane::Core::Adapters

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "data_keepers/serialize/EnumInfo.h"
+#include "app/DependencyInjection.h"
 #include "app/Log.h"
 #include "app/StringHelper.h"
 #include "meta/rules/ProgressRules.h"
@@ -23,7 +24,50 @@ constexpr std::int32_t kFailedText = StringHelper::Hash("TXT_FAILED");
 }  // namespace
 
 void MetaTechnologiesAdapter::Start() {
-  if (!synchronizedTime) throw std::logic_error("the researches need the server clock");
+  started_ = true;
+  if (synchronizedTime) WatchResearches();
+}
+
+void MetaTechnologiesAdapter::Connect(Api::MetaServerApi& api, Api::SynchronizedTime& time) {
+  metaServerApi = &api;
+  synchronizedTime = &time;
+  if (started_) WatchResearches();
+}
+
+void MetaTechnologiesAdapter::ShowFailed() {
+  if (showToast) {
+    showToast(kFailedText);
+  } else if (auto* toasts = View::Toasts::Current()) {
+    toasts->ShowToast(kFailedText);
+  }
+}
+
+bool MetaTechnologiesAdapter::Offline() {
+  if (metaServerApi) return false;
+  Log::Warn("Research commands need the meta server: offline");
+  ShowFailed();
+  return true;
+}
+
+void MetaTechnologiesAdapter::Disconnect() {
+  for (const TechnologyEnum technology : scheduledTasks.Keys()) {
+    const auto& task = *scheduledTasks.Find(technology);
+    if (task->Scheduled()) taskApi->Cancel(task);
+  }
+  scheduledTasks.Clear();
+  metaServerApi = nullptr;
+  synchronizedTime = nullptr;
+  updatePlayerMeta = nullptr;
+}
+
+void MetaTechnologiesAdapter::WatchResearches() {
+  if (watching_) {
+    // Connected again: the researches that ran meanwhile get their tasks.
+    for (const Research& research : profile->ResearchingTechnologies)
+      if (research && !scheduledTasks.ContainsKey(research->Technology)) LaunchTask(research);
+    return;
+  }
+  watching_ = true;
   profile->ResearchingTechnologies.AddListenerNotify(
       [this](const Common::DataKeepers::ObsEventType& type, const Common::DataKeepers::ObsListEventData<Research>& data) {
         if (type != Common::DataKeepers::ObsEventType::AddAfter || !data.Element) return;
@@ -55,6 +99,7 @@ void MetaTechnologiesAdapter::DropEndedElsewhere() {
 }
 
 void MetaTechnologiesAdapter::LaunchTask(const Research& research) {
+  if (!synchronizedTime) return;  // offline: timed once connected
   const TechnologyEnum technology = research->Technology;
   const auto& settings = presetsHolder->MetaGameSettings.Get();
   const auto* entry = settings ? settings->Technologies.Find(technology) : nullptr;
@@ -77,6 +122,7 @@ void MetaTechnologiesAdapter::LaunchTask(const Research& research) {
 }
 
 void MetaTechnologiesAdapter::StartResearchTechnology(TechnologyEnum technology) {
+  if (Offline()) return;
   auto request = std::make_shared<Wire::StartResearchMetaTechnologyRequest>();
   request->Request = technology;
   NetworkInteraction::Create(views)->StartConnection(
@@ -87,15 +133,12 @@ void MetaTechnologiesAdapter::StartResearchTechnology(TechnologyEnum technology)
           return;
         }
         Log::Warn("StartResearchMetaTechnologyResponse is " + Common::IO::Serialize::EnumName(reply->Result));
-        if (showToast) {
-          showToast(kFailedText);
-        } else if (auto* toasts = View::Toasts::Current()) {
-          toasts->ShowToast(kFailedText);
-        }
+        ShowFailed();
       }));
 }
 
 void MetaTechnologiesAdapter::SpeedUpResearchTechnology(TechnologyEnum technology) {
+  if (Offline()) return;
   auto request = std::make_shared<Wire::SpeedUpResearchMetaTechnologyRequest>();
   request->Technology = technology;
   NetworkInteraction::Create(views)->StartConnection(
@@ -189,5 +232,8 @@ void MetaTechnologiesAdapter::SetIsTechAvailableToPurchasePresent() {
   const std::int32_t hammers = profile->Hammers.Get();
   IsTechAvailableToPurchasePresent.Set(std::any_of(costs.begin(), costs.end(), [&](std::int32_t c) { return c <= hammers; }));
 }
+
+// The registry fills the fields InjectFields lists only for a registered class.
+TORVANE_INJECT(MetaTechnologiesAdapter, void);
 
 }  // namespace Torvane::Core::Adapters

@@ -85,11 +85,15 @@ class MetaTechnologiesAdapter final : public GameAdapter {
 
   // Watches the running researches (those already there get their tasks now) and the profile's
   // syncs: a research a sync no longer lists loses its task (and ends, when its technology is
-  // owned). std::logic_error when the server clock is not set.
+  // owned). Without the server clock (offline) nothing is timed until Connect.
   void Start() override;
+  // The meta server and its clock, when the game signs in after the adapters started.
+  void Connect(Api::MetaServerApi& api, Api::SynchronizedTime& time);
+  // Before the server's client goes: the tasks are cancelled and nothing calls the server.
+  void Disconnect();
 
   // Ends the research on the device clock: a task at its end, or the next frame when it has
-  // passed. std::out_of_range "Tech settings not found" without settings for the technology.
+  // passed; nothing while offline. std::out_of_range "Tech settings not found" without settings for the technology.
   void LaunchTask(const Research& research);
   // The laboratory's requests, behind the blocking overlay. A started research's answer is synced
   // into the profile (which schedules its end); a refused start leaves the profile as it was and
@@ -117,8 +121,14 @@ class MetaTechnologiesAdapter final : public GameAdapter {
  private:
   std::int32_t StartCheck(TechnologyEnum technology) const;
   void DropEndedElsewhere();
+  void WatchResearches();
+  void ShowFailed();
+  // Offline: the command is refused with the failure toast.
+  bool Offline();
 
   Common::DataKeepers::ObsDictionary<TechnologyEnum, std::shared_ptr<Task>> scheduledTasks;
+  bool started_ = false;
+  bool watching_ = false;
 };
 
 }  // namespace Torvane::Core::Adapters

@@ -7,6 +7,7 @@
 #include "app/StringHelper.h"
 #include "match_client/MatchServices.h"
 #include "meta/rules/QuestRules.h"
+#include "meta_adapters/MetaGameAdapter.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/Profile.h"
 #include "meta_client/MetaServerApi.h"
@@ -67,10 +68,7 @@ void QuestsAdapter::Read(Persistence::BinaryDataReader& reader, Persistence::Bin
   IsStartQuestsCreatedByServer = file.IsStartQuestsCreatedByServer;
 }
 
-void QuestsAdapter::Start() {
-  if (!IsStartQuestsCreatedByServer && Quests.Count() == 0 && presets != nullptr) {
-    if (const auto& meta = presets->MetaGameSettings.Get()) UpdateQuest(Meta::Rules::StartGameQuestsGenerator::GetStartGameQuests(*meta));
-  }
+void QuestsAdapter::RestartQuests() {
   for (const auto& quest : Quests) {
     try {
       quest->OnUnload();
@@ -79,6 +77,21 @@ void QuestsAdapter::Start() {
     }
     quest->OnInit();
   }
+}
+
+void QuestsAdapter::SetMatch(MatchClient::CorePlay* play) {
+  corePlay = play;
+  RestartQuests();
+}
+
+void QuestsAdapter::Start() {
+  if (metaGameEvents == nullptr && AdaptersManager != nullptr) {
+    if (auto* meta = AdaptersManager->Get<MetaGameAdapter>()) metaGameEvents = &meta->MetaGameEvents;
+  }
+  if (!IsStartQuestsCreatedByServer && Quests.Count() == 0 && presets != nullptr) {
+    if (const auto& meta = presets->MetaGameSettings.Get()) UpdateQuest(Meta::Rules::StartGameQuestsGenerator::GetStartGameQuests(*meta));
+  }
+  RestartQuests();
   if (views == nullptr && AdaptersManager != nullptr) views = AdaptersManager->Get<View::Views>();
   if (views != nullptr) {
     views->Events.AddListener([this, alive = std::weak_ptr<bool>(alive_)](const View::ViewsEventType& type, const ViewType& view) {

@@ -82,8 +82,11 @@ class QuestsAdapter final : public GameAdapter {
   void Write(Persistence::BinaryDataWriter& writer, Persistence::BinarySerializer& serializer) override;
   void Read(Persistence::BinaryDataReader& reader, Persistence::BinarySerializer& serializer) override;
   // The start quests for a player the server has not answered yet; every quest (re)started;
-  // then the profile's login is followed.
+  // then the profile's login is followed. The meta game's event channel, unless set, is the
+  // registry's meta-game adapter's.
   void Start() override;
+  // The match whose events the quests count (null: none); every quest starts again on it.
+  void SetMatch(MatchClient::CorePlay* play);
 
   // Merges a server list: new quests made and started, quests the list lacks stopped and
   // dropped, the claim state of the others taken (never their progress); the badge recomputed.
@@ -107,6 +110,7 @@ class QuestsAdapter final : public GameAdapter {
   void ShowTextToast(std::string_view key) const;
 
  private:
+  void RestartQuests();
   void OnLogined(bool logined);
   void RecomputeBadge();
   std::vector<std::shared_ptr<QuestParams>> StartQuests() const;

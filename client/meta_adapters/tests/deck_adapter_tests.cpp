@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "MetaAdapterTestSupport.h"
 #include "app/LangIds.h"
 #include "meta_adapters/DeckAdapter.h"
 #include "meta_adapters/Menu.h"
@@ -378,6 +379,18 @@ TEST_F(DeckServer, TheServerRaisesTheLevelAndASecondAccountChangesNothingOfTheFi
   EXPECT_EQ(first->toasts, (std::vector<std::int32_t>{LangIds::TXT_FAILED}));
   EXPECT_EQ(first->profile.PlayerMeta.Get(), before);
   EXPECT_EQ(first->upgraded.size(), 1u);
+
+  // Offline (no server client) the upgrade is refused at once with the toast, and the answer
+  // callback still runs.
+  Testing::RecordingLog log;
+  first->deck.metaServerApi = nullptr;
+  first->toasts.clear();
+  int responses = 0;
+  first->deck.UpLevelUnit(Unit::Warrior, [&] { ++responses; });
+  EXPECT_EQ(responses, 1);
+  EXPECT_EQ(first->toasts, (std::vector<std::int32_t>{LangIds::TXT_FAILED}));
+  EXPECT_EQ(first->profile.PlayerMeta.Get(), before);
+  EXPECT_EQ(log.warnings.size(), 1u);
 }
 
 }  // namespace

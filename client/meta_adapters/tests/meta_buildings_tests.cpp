@@ -168,7 +168,9 @@ TEST(MetaBuildingsChecker, EachRequirementAndWhatAsksNothing) {
 }
 
 // A harbour upgrade that ends in 90 seconds of server time; the device clock is an hour behind.
-TEST(MetaBuildingsTimers, ARunningUpgradeGetsOneTimerAtItsEnd) {
+// Offline the adapter starts with no timer and refuses an upgrade with the failure toast; once
+// connected a running upgrade gets one timer at its end; let go of the server, the timer goes.
+TEST(MetaBuildingsTimers, ARunningUpgradeGetsOneTimerAtItsEndOnceConnected) {
   RecordingLog log;
   Base f;
   std::int64_t deviceTicks = DateTime(2026, 1, 1).Ticks();
@@ -179,8 +181,8 @@ TEST(MetaBuildingsTimers, ARunningUpgradeGetsOneTimerAtItsEnd) {
   MetaTests::TestThreads threads;  // the server is never asked: no end passes
   Api::MetaServerApi api(std::make_shared<Api::HttpMetaTransport>("http://127.0.0.1:9/"), threads);
   f.buildings.taskApi = &tasks;
-  f.buildings.synchronizedTime = &time;
-  f.buildings.metaServerApi = &api;
+  std::vector<std::int32_t> toasts;
+  f.buildings.showToast = [&](std::int32_t key) { toasts.push_back(key); };
   auto meta = std::make_shared<MG::PlayerMeta>(*f.profile.PlayerMeta.Get());
   meta->MetaBuildings = std::make_shared<MG::MetaBuildings::MetaBuildingsEntity>(*meta->MetaBuildings);
   meta->MetaBuildings->Harbor = std::make_shared<MG::MetaBuildings::MetaBuilding>();
@@ -189,6 +191,12 @@ TEST(MetaBuildingsTimers, ARunningUpgradeGetsOneTimerAtItsEnd) {
   f.profile.PlayerMeta.Set(meta);
 
   f.buildings.Start();
+  EXPECT_TRUE(f.buildings.UpgradeTasks().empty());
+  f.buildings.OnStartUpgradeRequest(Building::Fortress);
+  EXPECT_EQ(toasts, std::vector<std::int32_t>{StringHelper::Hash("TXT_FAILED")});
+  EXPECT_EQ(log.warnings.size(), 1u);
+
+  f.buildings.Connect(api, time);
   ASSERT_EQ(f.buildings.UpgradeTasks().size(), 1u);
   const auto& task = f.buildings.UpgradeTasks().at(Building::Harbor);
   EXPECT_NEAR(task->TimeLeft(), 90.0f, 0.01f);
@@ -199,6 +207,10 @@ TEST(MetaBuildingsTimers, ARunningUpgradeGetsOneTimerAtItsEnd) {
   f.profile.Sync(meta);
   EXPECT_EQ(f.buildings.UpgradeTasks().size(), 1u);
   EXPECT_EQ(tasks.GetSheduledTasksCount(), 1);
+
+  f.buildings.Disconnect();
+  EXPECT_TRUE(f.buildings.UpgradeTasks().empty());
+  EXPECT_EQ(tasks.GetSheduledTasksCount(), 0);
 }
 
 // One account with the adapter over its profile, with gold and hammers enough for the first

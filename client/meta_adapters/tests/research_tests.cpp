@@ -239,6 +239,41 @@ TEST(ResearchEnd, OneThatEndedWhileTheGameWasClosedEndsAtTheNextFrameWithoutATas
   }
 }
 
+// Offline (no server clock or client) the adapter starts, times nothing and refuses the
+// laboratory's requests with the failure toast; connected later, the running research gets its
+// task; let go of the server again, the task goes and nothing more is timed.
+TEST(ResearchOffline, StartsIdleRefusesRequestsAndTimesTheResearchOnceConnected) {
+  RecordingLog log;
+  Lab f;
+  f.lab.synchronizedTime = nullptr;
+  std::vector<std::int32_t> toasts;
+  f.lab.showToast = [&](std::int32_t key) { toasts.push_back(key); };
+  f.profile.ResearchingTechnologies.Add(f.Running(Tech::Fishing, 10));
+  f.lab.Start();
+  EXPECT_EQ(f.lab.ScheduledTasks().Count(), 0);
+  f.lab.StartResearchTechnology(Tech::Sailing);
+  f.lab.SpeedUpResearchTechnology(Tech::Fishing);
+  EXPECT_EQ(toasts, (std::vector<std::int32_t>{StringHelper::Hash("TXT_FAILED"), StringHelper::Hash("TXT_FAILED")}));
+  EXPECT_EQ(log.warnings.size(), 2u);
+  f.profile.ResearchingTechnologies.Add(f.Running(Tech::Trawlers, 10));
+  EXPECT_EQ(f.lab.ScheduledTasks().Count(), 0);
+
+  MetaTests::TestThreads threads;
+  Api::MetaServerApi api(std::make_shared<Api::HttpMetaTransport>("http://127.0.0.1:9/"), threads);
+  f.lab.Connect(api, f.time);
+  EXPECT_EQ(f.lab.ScheduledTasks().Count(), 2);
+  f.lab.Connect(api, f.time);  // again: nothing twice
+  EXPECT_EQ(f.tasks.GetSheduledTasksCount(), 2);
+
+  f.lab.Disconnect();
+  EXPECT_EQ(f.lab.ScheduledTasks().Count(), 0);
+  EXPECT_EQ(f.tasks.GetSheduledTasksCount(), 0);
+  f.Seconds(120);
+  EXPECT_FALSE(f.Owns(Tech::Fishing));
+  EXPECT_EQ(f.serverFetches, 0);
+  threads.Shutdown();
+}
+
 // One account with the adapter over its profile.
 struct Player : Testing::ServerAccount {
   explicit Player(const MetaTests::ServerProcess& server) : ServerAccount(server) {
