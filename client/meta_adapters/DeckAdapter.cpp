@@ -182,12 +182,16 @@ void DeckAdapter::ShowPopup(UnitTypeEnum unit) {
   if (views != nullptr) views->Show(View::ViewType::Popup_DeckUnitPopup, View::ViewModel::Value(unit), View::ViewLayer::Popups, false);
 }
 
+void DeckAdapter::ShowFailed() const {
+  View::Toasts* toasts = toast != nullptr ? toast : View::Toasts::Current();
+  if (toasts != nullptr) toasts->ShowToast(LangIds::TXT_FAILED);
+}
+
 void DeckAdapter::UpLevelUnit(UnitTypeEnum unit, std::function<void()> onResponse) {
   if (metaServerApi == nullptr) {
     // Offline: the upgrade is refused and the player told so.
     Log::Warn("A unit upgrade needs the meta server: offline");
-    View::Toasts* toasts = toast != nullptr ? toast : View::Toasts::Current();
-    if (toasts != nullptr) toasts->ShowToast(LangIds::TXT_FAILED);
+    ShowFailed();
     if (onResponse) onResponse();
     return;
   }
@@ -200,8 +204,7 @@ void DeckAdapter::UpLevelUnit(UnitTypeEnum unit, std::function<void()> onRespons
           profile->Sync(reply->MetaData);
           DeckEvent.Fire(DeckEventType::UnitUpgraded, std::any(unit));
         } else {
-          View::Toasts* toasts = toast != nullptr ? toast : View::Toasts::Current();
-          if (toasts != nullptr) toasts->ShowToast(LangIds::TXT_FAILED);
+          ShowFailed();
         }
         if (onResponse) onResponse();
       }));

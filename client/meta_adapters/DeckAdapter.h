@@ -134,6 +134,8 @@ class DeckAdapter final : public GameAdapter {
   void UpLevelUnit(UnitTypeEnum unit, std::function<void()> onResponse = {});
 
  private:
+  // The "TXT_FAILED" toast on the set queue, else the game's.
+  void ShowFailed() const;
   std::int32_t LevelOf(UnitTypeEnum unit) const;
   const CommonsEntity::GameSettings::Units::UnitSettings& SettingsOf(UnitTypeEnum unit) const;
   const CommonsEntity::GameSettings::Units::CoreUnitSettings& NextLevelPrices(UnitTypeEnum unit) const;

@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "app/DependencyInjection.h"
+#include "app/LangIds.h"
 #include "app/Log.h"
-#include "app/StringHelper.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "meta_adapters/NetworkInteraction.h"
 #include "meta_adapters/PresetsHolder.h"
@@ -18,7 +18,6 @@ namespace Torvane::Core::Adapters {
 namespace {
 namespace Wire = CommonsEntity::NetworkCommunication::ServerClientDataEntities;
 using Result = Wire::ResultCommonEnum;
-constexpr std::int32_t kFailedText = StringHelper::Hash("TXT_FAILED");
 }  // namespace
 
 void MetaBuildingsAdapter::Start() {
@@ -202,9 +201,9 @@ void MetaBuildingsAdapter::CheckTimers() {
 
 void MetaBuildingsAdapter::ShowFailed() {
   if (showToast) {
-    showToast(kFailedText);
+    showToast(LangIds::TXT_FAILED);
   } else if (auto* toasts = View::Toasts::Current()) {
-    toasts->ShowToast(kFailedText);
+    toasts->ShowToast(LangIds::TXT_FAILED);
   }
 }
 

@@ -5,8 +5,8 @@
 
 #include "data_keepers/serialize/EnumInfo.h"
 #include "app/DependencyInjection.h"
+#include "app/LangIds.h"
 #include "app/Log.h"
-#include "app/StringHelper.h"
 #include "meta/rules/ProgressRules.h"
 #include "meta_adapters/NetworkInteraction.h"
 #include "meta_adapters/PresetsHolder.h"
@@ -20,7 +20,6 @@ using Rules = Meta::Rules::MetaTechnologyRules;
 using Result = Meta::Rules::StartResearchMetaTechnologyResultEnum;
 using Tutorial = CommonsEntity::MetaGame::Tutorial::TutorialType;
 namespace Wire = CommonsEntity::NetworkCommunication::ServerClientDataEntities;
-constexpr std::int32_t kFailedText = StringHelper::Hash("TXT_FAILED");
 }  // namespace
 
 void MetaTechnologiesAdapter::Start() {
@@ -36,9 +35,9 @@ void MetaTechnologiesAdapter::Connect(Api::MetaServerApi& api, Api::Synchronized
 
 void MetaTechnologiesAdapter::ShowFailed() {
   if (showToast) {
-    showToast(kFailedText);
+    showToast(LangIds::TXT_FAILED);
   } else if (auto* toasts = View::Toasts::Current()) {
-    toasts->ShowToast(kFailedText);
+    toasts->ShowToast(LangIds::TXT_FAILED);
   }
 }
 
