@@ -15,6 +15,7 @@
 #include "app/TorvaneAppManager.h"
 #include "app_base/MatchRandom.h"
 #include "app_base/RandomExtension.h"
+#include "data_keepers/serialize/BinarySerialization.h"
 #include "game/GameMetaLink.h"
 #include "game/StandInViews.h"
 #include "game/TapChain.h"
@@ -31,6 +32,7 @@
 #include "meta_adapters/MetaGameAdapter.h"
 #include "meta_adapters/MetaTechnologiesAdapter.h"
 #include "meta_adapters/QuestsAdapter.h"
+#include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/Profile.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/settings/TorvaneGameSettings.h"
@@ -154,12 +156,21 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   g.Loader = &Core::App::Get<Core::ThreadsApi>()->Get(Core::ThreadType::Loader);
   g.Store = store_;
   g.CorePlay = play_.get();
-  g.Profile = [tribe = options_.Tribe] {
+  // Signed in to a meta server, the server's profile plays (its unit levels, technologies,
+  // experience and name); offline, a profile of no meta game. The seat keeps the device's one
+  // local id either way, so that a match stored in one session resumes in the next.
+  g.Profile = [this, tribe = options_.Tribe] {
     OfflineHost::OfflineProfile p;
     p.UserId = LocalUser();
-    p.PlayerMeta = std::make_shared<CommonsEntity::MetaGame::PlayerMeta>();
+    auto* profile = metaLink_ != nullptr && metaLink_->SignedIn() ? entry_.manager->Get<Core::Adapters::Profile>() : nullptr;
+    if (profile != nullptr && profile->PlayerMeta.Get() != nullptr) {
+      p.PlayerMeta = Utils::Serializable::BinarySerialization::GetCopy(profile->PlayerMeta.Get());
+      p.EloRating = profile->EloRating.Get();
+    } else {
+      p.PlayerMeta = std::make_shared<CommonsEntity::MetaGame::PlayerMeta>();
+    }
     p.PlayerMeta->Id = LocalUser().ToString();
-    p.PlayerMeta->Name = "You";
+    if (!p.PlayerMeta->Name || p.PlayerMeta->Name->empty()) p.PlayerMeta->Name = "You";
     p.SelectedTribe = tribe;
     return p;
   };
@@ -185,7 +196,8 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     auto* profile = entry_.manager->Get<Core::Adapters::Profile>();
     auto* meta = entry_.manager->Get<Core::Adapters::MetaGameAdapter>();
     if (profile == nullptr || meta == nullptr) throw std::logic_error("the game has no profile or meta-game adapter");
-    metaLink_ = std::make_unique<GameMetaLink>(options_.MetaServer, *profile, *meta);
+    metaLink_ = std::make_unique<GameMetaLink>(options_.MetaServer, *profile, *meta,
+                                              entry_.manager->Get<Core::Adapters::PresetsHolder>());
     ConnectMetaAdapters(metaLink_.get());
     metaLink_->SignIn();
   }

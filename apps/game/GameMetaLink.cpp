@@ -5,13 +5,16 @@
 #include "app/TaskApi.h"
 #include "app/ThreadsApi.h"
 #include "meta_adapters/MetaGameAdapter.h"
+#include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/Profile.h"
 #include "meta_client/MetaTransport.h"
 
 namespace Torvane::Apps::Game {
 
-GameMetaLink::GameMetaLink(const std::string& url, Core::Adapters::Profile& profile, Core::Adapters::MetaGameAdapter& meta)
+GameMetaLink::GameMetaLink(const std::string& url, Core::Adapters::Profile& profile, Core::Adapters::MetaGameAdapter& meta,
+                           Core::Adapters::PresetsHolder* presets)
     : profile_(profile),
+      presets_(presets),
       threads_(*Core::App::Get<Core::ThreadsApi>()),
       api_(std::make_shared<Api::HttpMetaTransport>(url), threads_),
       time_(&api_),
@@ -72,9 +75,13 @@ void GameMetaLink::OnRegistered(const CommonsEntity::CoreGame::PlayerId& id, con
   profile_.DirtySet();
 }
 
-void GameMetaLink::OnLogined(const std::shared_ptr<Api::Wire::ServerConfigsData>&, const std::shared_ptr<Api::Wire::MetaGameSettings>&,
+void GameMetaLink::OnLogined(const std::shared_ptr<Api::Wire::ServerConfigsData>& configs, const std::shared_ptr<Api::Wire::MetaGameSettings>&,
                              const std::shared_ptr<Api::Wire::PlayerMeta>& meta) {
   if (meta) profile_.Sync(meta);
+  // A stored profile that could not be read takes the server's whole copy (nothing when it
+  // was read); settings that differ from the server's are logged.
+  profile_.RestoreFromServer(api_);
+  if (presets_ != nullptr && configs) presets_->CheckServerSettingsVersions(*configs);
   Core::Log::Debug("Signed in to the meta server");
   if (startPending_) {
     startPending_ = false;

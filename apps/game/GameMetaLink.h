@@ -20,6 +20,7 @@
 
 namespace Torvane::Core::Adapters {
 class MetaGameAdapter;
+class PresetsHolder;
 class Profile;
 }  // namespace Torvane::Core::Adapters
 
@@ -30,7 +31,9 @@ class GameMetaLink final : public Api::ILoginHost {
   using EndRequest = Core::Adapters::SingleGameRewards::EndRequest;
   using EndResponse = Core::Adapters::SingleGameRewards::EndResponse;
 
-  GameMetaLink(const std::string& url, Core::Adapters::Profile& profile, Core::Adapters::MetaGameAdapter& meta);
+  // `presets` (may be null) has its settings' versions compared with the server's at each login.
+  GameMetaLink(const std::string& url, Core::Adapters::Profile& profile, Core::Adapters::MetaGameAdapter& meta,
+               Core::Adapters::PresetsHolder* presets = nullptr);
   ~GameMetaLink() override;
   GameMetaLink(const GameMetaLink&) = delete;
   GameMetaLink& operator=(const GameMetaLink&) = delete;
@@ -49,6 +52,9 @@ class GameMetaLink final : public Api::ILoginHost {
   // The server's client and clock, for the meta adapters that call the server.
   Api::MetaServerApi& MetaServer() { return api_; }
   Api::SynchronizedTime& ServerClock() { return time_; }
+  bool SignedIn() const { return login_.Logined(); }
+  // The account's profile, as the server last sent it.
+  const Core::Adapters::Profile& AccountProfile() const { return profile_; }
   bool HasBattle() const { return battle_.has_value(); }
   const std::optional<Common::Guid>& Battle() const { return battle_; }
   // Sends the host's report under the current match's battle (the report's own id is not
@@ -73,6 +79,7 @@ class GameMetaLink final : public Api::ILoginHost {
   void SendStart();
 
   Core::Adapters::Profile& profile_;
+  Core::Adapters::PresetsHolder* presets_;
   Api::ThreadsApiMetaThreads threads_;
   Api::MetaServerApi api_;
   Api::SynchronizedTime time_;

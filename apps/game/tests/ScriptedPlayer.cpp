@@ -616,6 +616,7 @@ bool ScriptedPlayer::OnPopup(GameFlow& flow, Platform::Render::Window& window) {
       // After the planned matches, one more to leave through the tech tree when the run does.
       const bool leave = matchesEnded_ >= plan_.Matches && plan_.LeaveThroughTechTree && leaving_ == 0;
       const bool again = matchesEnded_ < plan_.Matches || leave;
+      if (!again && plan_.HoldQuit && plan_.HoldQuit()) return false;
       if (tapButton(again ? FlowTexts::PlayAgain() : FlowTexts::Quit())) {
         if (!again) done_ = true;
         if (leave) leaving_ = 1;

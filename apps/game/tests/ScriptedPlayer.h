@@ -76,6 +76,8 @@ struct PlayerPlan {
   bool ExpectInspiration = false;
   // Where the start, middle and results screenshots go (empty: none).
   std::filesystem::path Shots;
+  // While set and answering true, the last results' "Quit" waits (for answers still due).
+  std::function<bool()> HoldQuit;
 };
 
 struct Figures {

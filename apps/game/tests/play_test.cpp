@@ -6,7 +6,8 @@
 //   torvane-play-test [--data DIR] [--shots DIR] [--matches N] [--max-frame-ms MS] [--stall-s S]
 //                     [--player-seed N] [--resume-trial] [--check-templates] [--report FILE]
 //                     [--escapes] [--leave-through-tech-tree] [--expect-road]
-//                     [--driver software|opengl] [--lang CODE] [match options]
+//                     [--driver software|opengl] [--lang CODE] [--with-meta-server PROGRAM]
+//                     [match options]
 //   --driver D       the window's driver (default software: the same frames on every machine)
 //   --lang CODE      the device language the game starts in (as LC_ALL: "es" plays in Spanish);
 //                    in a language other than English, a text on the screen that is the English
@@ -24,6 +25,12 @@
 //   --leave-through-tech-tree  after the matches, one more left through the tech tree's leave
 //                    button; the start choice must follow.
 //   --expect-road    research toward the roads and lay one through the road card in each match.
+//   --with-meta-server PROGRAM  runs that meta server on loopback (its own data folder in the
+//                    play's) and plays against it: each match is started with the server and its
+//                    end paid by it; the account's gold must rise by the server's reward for
+//                    every match. The server's clock is moved on an hour after each start, as if
+//                    the match had lasted that long (the server refuses ends too soon for their
+//                    rounds).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,14 +44,18 @@
 #include <sstream>
 #include <string>
 
+#include "ChildProcess.h"
 #include "ScriptedPlayer.h"
 #include "TextLanguageCheck.h"
 #include "app/LoggerApi.h"
 #include "app/AppQuarnHelper.h"
 #include "game/GameFlow.h"
 #include "game/GameHost.h"
+#include "game/GameMetaLink.h"
 #include "game/GameOptions.h"
 #include "platform/Engine.h"
+#include "meta_adapters/Profile.h"
+#include "model/meta_types/PlayerMeta.h"
 #include "platform/Resources.h"
 #include "ui_toolkit/l10n/LocaleApi.h"
 
@@ -62,6 +73,87 @@ struct Args {
   bool playerSeedGiven = false;
   std::filesystem::path report;
   std::string language;
+  std::string metaServerProgram;
+};
+
+// The gold the meta server pays for every single-player match it started and whose end came
+// in time (the server's fixed reward; see its single-game caps).
+constexpr std::int32_t kServerRewardGold = 30;
+
+// The meta server of a play against one: a child process on loopback, killed with the test.
+class MetaServerChild {
+ public:
+  MetaServerChild(const std::string& program, const std::filesystem::path& data) : clock_(data / "clock-offset") {
+    std::filesystem::create_directories(data);
+    int out[2];
+    if (::pipe(out) != 0) throw std::runtime_error("pipe");
+    std::vector<std::string> args{program, "--data", data.string(), "--port", "0", "--quiet", "--clock-offset-file", clock_.string()};
+    const pid_t parent = ::getpid();
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      Torvane::TestProcesses::DieWithParent(parent);
+      ::dup2(out[1], 1);
+      ::close(out[0]);
+      ::close(out[1]);
+      std::vector<char*> argv;
+      for (auto& arg : args) argv.push_back(arg.data());
+      argv.push_back(nullptr);
+      ::execv(argv[0], argv.data());
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    const std::string line = Torvane::TestProcesses::ReadFirstLine(out[0]);
+    ::close(out[0]);
+    int port = 0;
+    if (std::sscanf(line.c_str(), "listening on %d", &port) != 1) {
+      Torvane::TestProcesses::StopChild(pid_, SIGKILL, "the meta server");
+      pid_ = -1;
+      throw std::runtime_error("the meta server did not start: " + line);
+    }
+    url_ = "http://127.0.0.1:" + std::to_string(port) + "/";
+  }
+  ~MetaServerChild() {
+    if (pid_ > 0) Torvane::TestProcesses::StopChild(pid_, SIGTERM, "the meta server");
+  }
+  MetaServerChild(const MetaServerChild&) = delete;
+  MetaServerChild& operator=(const MetaServerChild&) = delete;
+
+  const std::string& Url() const { return url_; }
+  // Moves the server's clock on by the seconds (it reads the file on every call).
+  void MoveClock(std::int64_t seconds) {
+    offset_ += seconds;
+    std::ofstream(clock_, std::ios::trunc) << offset_ << "\n";
+  }
+
+ private:
+  std::filesystem::path clock_;
+  pid_t pid_ = -1;
+  std::string url_;
+  std::int64_t offset_ = 0;
+};
+
+// What the account's profile shows of the server's rewards, looked at after every frame.
+struct MetaWatch {
+  MetaServerChild* server = nullptr;
+  std::optional<std::int32_t> firstGold;
+  std::int32_t gold = 0;
+  std::optional<Common::Guid> battle;
+  int battles = 0;
+
+  void Look(GameFlow& flow) {
+    auto* link = flow.MetaLink();
+    if (link == nullptr || !link->SignedIn()) return;
+    const auto& meta = link->AccountProfile().PlayerMeta.Get();
+    if (meta == nullptr) return;
+    if (!firstGold) firstGold = meta->Gold;
+    gold = meta->Gold;
+    if (link->HasBattle() && battle != link->Battle()) {
+      battle = link->Battle();
+      ++battles;
+      server->MoveClock(3600);
+    }
+  }
+  std::int32_t Earned() const { return firstGold ? gold - *firstGold : 0; }
 };
 
 [[noreturn]] void Usage(const std::string& problem) {
@@ -69,7 +161,8 @@ struct Args {
             << "usage: torvane-play-test [--data DIR] [--shots DIR] [--matches N] [--max-frame-ms MS] [--stall-s S]\n"
             << "                         [--player-seed N] [--resume-trial] [--check-templates] [--report FILE]\n"
             << "                         [--escapes] [--leave-through-tech-tree] [--expect-road]\n"
-            << "                         [--driver software|opengl] [--lang CODE] [match options]\n"
+            << "                         [--driver software|opengl] [--lang CODE] [--with-meta-server PROGRAM]\n"
+            << "                         [match options]\n"
             << GameOptionsUsage();
   std::exit(2);
 }
@@ -114,6 +207,7 @@ Args Parse(int argc, char** argv) {
         a.playerSeedGiven = true;
       }
       else if (arg == "--report") a.report = value;
+      else if (arg == "--with-meta-server") a.metaServerProgram = value;
       else if (arg == "--lang") ::setenv("LC_ALL", value.c_str(), 1);
       else if (arg == "--driver") {
         a.host.Driver = Torvane::Platform::Render::ParseDriver(value);
@@ -141,12 +235,24 @@ Args Parse(int argc, char** argv) {
 }
 
 // One game process: the game with the scripted player until it is done; 0 when it passed.
-int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label) {
+int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label, MetaServerChild* server = nullptr) {
+  MetaWatch watch;
+  watch.server = server;
+  // The last results wait (a minute at the most) for the last match's reward.
+  std::optional<std::chrono::steady_clock::time_point> holdSince;
+  if (server != nullptr) {
+    plan.HoldQuit = [&watch, &holdSince, &plan] {
+      if (watch.Earned() >= kServerRewardGold * plan.Matches) return false;
+      if (!holdSince) holdSince = std::chrono::steady_clock::now();
+      return std::chrono::steady_clock::now() - *holdSince < std::chrono::seconds(60);
+    };
+  }
   ScriptedPlayer player(plan);
   Testing::TextLanguageCheck texts(a.language);
   int frame = 0;
   HostHooks hooks;
-  hooks.AfterFrame = [&player, &texts, &frame](GameFlow& flow, Torvane::Platform::Render::Window& window) {
+  hooks.AfterFrame = [&player, &texts, &frame, &watch](GameFlow& flow, Torvane::Platform::Render::Window& window) {
+    if (watch.server != nullptr) watch.Look(flow);
     player.AfterFrame(flow, window);
     // Every fourth frame: the screen's texts are in the game's language.
     if (texts.Active() && ++frame % 4 == 0) {
@@ -216,6 +322,15 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label) {
     std::cerr << label << ": the tech tree's inspiration button was never pressed\n";
     failed = 1;
   }
+  if (server != nullptr) {
+    std::cout << label << ": " << watch.battles << " matches started with the meta server, " << watch.Earned()
+              << " gold earned from it\n";
+    if (watch.battles != plan.Matches || watch.Earned() != kServerRewardGold * plan.Matches) {
+      std::cerr << label << ": expected " << plan.Matches << " matches started with the meta server and "
+                << kServerRewardGold * plan.Matches << " gold earned from it\n";
+      failed = 1;
+    }
+  }
   if (plan.ExpectResume && !f.SawContinue) {
     std::cerr << label << ": the stored match was not offered\n";
     failed = 1;
@@ -251,7 +366,13 @@ int main(int argc, char** argv) {
   if (!a.resumeTrial) {
     Torvane::Core::QuarnHelper::ProcessStart();
     Torvane::Core::LoggerApi::Init();
-    const int failed = PlayOnce(a, a.plan, "play");
+    std::unique_ptr<MetaServerChild> server;
+    if (!a.metaServerProgram.empty()) {
+      server = std::make_unique<MetaServerChild>(a.metaServerProgram, a.host.DataFolder / "meta-server");
+      a.game.MetaServer = server->Url();
+    }
+    const int failed = PlayOnce(a, a.plan, "play", server.get());
+    server.reset();
     std::error_code ec;
     if (failed == 0) std::filesystem::remove_all(a.host.DataFolder, ec);
     return failed;
