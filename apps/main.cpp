@@ -80,6 +80,7 @@ Options Parse(int argc, char** argv) {
       return argv[++i];
     };
     try {
+      if (Torvane::Apps::Game::ReadGameFlag(arg, o.game)) continue;
       if (arg.rfind("--", 0) == 0 && i + 1 < argc) {
         if (const auto refused = Torvane::Apps::Game::ReadGameOption(arg, argv[i + 1], o.game)) {
           if (!refused->empty()) Usage(*refused);

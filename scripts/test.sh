@@ -69,9 +69,9 @@ build/release/apps/torvane --headless --frames 120
 # the play-through (frame times, match start, resident memory) and the frame limit of 250 ms:
 # with the software driver (the screenshot tests' driver), then with OpenGL (the window's
 # default; under Xvfb Mesa's rasteriser on the CPU).
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" build/release/apps/torvane-play-test --turns 12 --seed 5 --player-seed 1049410373 \
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" build/release/apps/torvane-play-test --offline --turns 12 --seed 5 --player-seed 1049410373 \
   --max-frame-ms 250 --shots build/release/play-test --report build/release/play-figures.txt
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" build/release/apps/torvane-play-test --turns 12 --seed 5 --player-seed 1049410373 \
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" build/release/apps/torvane-play-test --offline --turns 12 --seed 5 --player-seed 1049410373 \
   --driver opengl --max-frame-ms 250 --data build/release/play-test-opengl/data --shots build/release/play-test-opengl \
   --report build/release/play-figures-opengl.txt
 scripts/determinism.sh build/checked/apps/torvane-match build/release/apps/torvane-match

@@ -17,6 +17,7 @@
 #include "app_base/RandomExtension.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "game/GameMetaLink.h"
+#include "game/LocalMetaServer.h"
 #include "game/StandInViews.h"
 #include "game/TapChain.h"
 #include "game_icons/IconsHolder.h"
@@ -192,11 +193,25 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   game_->OfflinePresetName = options_.Preset;
   game_->Load();
 
-  if (!options_.MetaServer.empty()) {
+  // The named meta server, else the game's own on loopback (its certificate pinned); a game
+  // whose own server cannot start plays offline and says why.
+  std::string metaUrl = options_.Offline ? std::string() : options_.MetaServer;
+  Api::HttpOptions http;
+  if (!options_.Offline && metaUrl.empty()) {
+    try {
+      localServer_ = LocalMetaServer::StartOrReuse(LocalMetaServer::ProgramBesideThisOne(), engine_.PersistentDataPath() / "meta-server");
+      metaUrl = localServer_->Url();
+      http.CaFile = localServer_->Certificate().string();
+      Core::Log::Debug(std::string(localServer_->Started() ? "Started" : "Found") + " the game's own meta server at " + metaUrl);
+    } catch (const std::exception& e) {
+      Core::Log::Warn(std::string("Offline: the game's own meta server is not running: ") + e.what());
+    }
+  }
+  if (!metaUrl.empty()) {
     auto* profile = entry_.manager->Get<Core::Adapters::Profile>();
     auto* meta = entry_.manager->Get<Core::Adapters::MetaGameAdapter>();
     if (profile == nullptr || meta == nullptr) throw std::logic_error("the game has no profile or meta-game adapter");
-    metaLink_ = std::make_unique<GameMetaLink>(options_.MetaServer, *profile, *meta,
+    metaLink_ = std::make_unique<GameMetaLink>(metaUrl, std::move(http), *profile, *meta,
                                               entry_.manager->Get<Core::Adapters::PresetsHolder>());
     ConnectMetaAdapters(metaLink_.get());
     metaLink_->SignIn();

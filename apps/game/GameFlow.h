@@ -58,6 +58,7 @@ namespace Torvane::Apps::Game {
 class TapChain;
 class StandInViewProvider;
 class GameMetaLink;
+class LocalMetaServer;
 
 // The texts of the flow's own choices, from the text table in the game's language (the script of
 // the acceptance test finds the buttons by these).
@@ -159,6 +160,8 @@ class GameFlow {
   // The host of the match last made (its own state is what a result is reported from).
   std::weak_ptr<OfflineHost::OfflineCorePlayController> host_;
   // The meta server's link (the options' MetaServer); none: offline.
+  // The game's own meta server when none is named (declared first: it goes after the link).
+  std::unique_ptr<LocalMetaServer> localServer_;
   std::unique_ptr<GameMetaLink> metaLink_;
 };
 

@@ -57,7 +57,7 @@ class OfflineResultsMeta final : public Quarn::Game::Ui::IBattleResultsMeta {
       if (answered) answered(given);
     };
     if (link == nullptr || !link->HasBattle()) {
-      if (link == nullptr) Core::Log::Debug("Offline: the match's rewards are not received (no --meta-server)");
+      if (link == nullptr) Core::Log::Debug("Offline: the match's rewards are not received (no meta server)");
       answer(nullptr);
       return;
     }

@@ -11,12 +11,12 @@
 
 namespace Torvane::Apps::Game {
 
-GameMetaLink::GameMetaLink(const std::string& url, Core::Adapters::Profile& profile, Core::Adapters::MetaGameAdapter& meta,
+GameMetaLink::GameMetaLink(const std::string& url, Api::HttpOptions http, Core::Adapters::Profile& profile, Core::Adapters::MetaGameAdapter& meta,
                            Core::Adapters::PresetsHolder* presets)
     : profile_(profile),
       presets_(presets),
       threads_(*Core::App::Get<Core::ThreadsApi>()),
-      api_(std::make_shared<Api::HttpMetaTransport>(url), threads_),
+      api_(std::make_shared<Api::HttpMetaTransport>(url, std::move(http)), threads_),
       time_(&api_),
       login_(api_, time_, *this),
       rewards_(api_, meta, profile) {

@@ -16,6 +16,7 @@
 #include "meta_adapters/SingleGameRewards.h"
 #include "meta_client/LoginMechanic.h"
 #include "meta_client/MetaThreads.h"
+#include "meta_client/MetaTransport.h"
 #include "meta_client/SynchronizedTime.h"
 
 namespace Torvane::Core::Adapters {
@@ -32,7 +33,7 @@ class GameMetaLink final : public Api::ILoginHost {
   using EndResponse = Core::Adapters::SingleGameRewards::EndResponse;
 
   // `presets` (may be null) has its settings' versions compared with the server's at each login.
-  GameMetaLink(const std::string& url, Core::Adapters::Profile& profile, Core::Adapters::MetaGameAdapter& meta,
+  GameMetaLink(const std::string& url, Api::HttpOptions http, Core::Adapters::Profile& profile, Core::Adapters::MetaGameAdapter& meta,
                Core::Adapters::PresetsHolder* presets = nullptr);
   ~GameMetaLink() override;
   GameMetaLink(const GameMetaLink&) = delete;

@@ -58,13 +58,19 @@ std::optional<std::string> ReadGameOption(std::string_view name, std::string_vie
     const auto n = ToInt(value);
     if (!n || *n < 1) return "--turns is at least 1";
     o.Turns = *n;
-  } else if (name == "--meta-server") {
-    if (!value.starts_with("http://") && !value.starts_with("https://")) return "--meta-server is an http:// or https:// address";
+  } else if (name == "--server") {
+    if (!value.starts_with("http://") && !value.starts_with("https://")) return "--server is an http:// or https:// address";
     o.MetaServer = v;
   } else {
     return std::nullopt;
   }
   return std::string();
+}
+
+bool ReadGameFlag(std::string_view name, GameOptions& o) {
+  if (name != "--offline") return false;
+  o.Offline = true;
+  return true;
 }
 
 const char* GameOptionsUsage() {
@@ -75,7 +81,8 @@ const char* GameOptionsUsage() {
          "  --preset NAME     the map preset: Default, Continents, Pangaea, Archipelago, Varied (default Varied)\n"
          "  --seed N          the match's seed (default: a new one for every match)\n"
          "  --turns N         the match's turn limit (default: the rules')\n"
-         "  --meta-server URL the meta server the matches' rewards come from (default: none, offline)\n";
+         "  --server URL      the meta server the matches' rewards come from (default: the game's own, on loopback)\n"
+         "  --offline         no meta server: the matches bring no rewards\n";
 }
 
 }  // namespace Torvane::Apps::Game

@@ -27,15 +27,20 @@ struct GameOptions {
   std::optional<std::int32_t> Seed;
   // 0: the rules' turn limit.
   std::int32_t Turns = 0;
-  // The meta server's address ("https://host:port/"); empty: the game plays offline and its
-  // matches bring no rewards.
+  // The meta server's address ("https://host:port/"); empty: the game's own server on loopback
+  // (LocalMetaServer.h).
   std::string MetaServer;
+  // No meta server at all: the matches bring no rewards.
+  bool Offline = false;
 };
 
 // Reads one option of the match (`--bots`, `--difficulty`, `--tribe`, `--size`, `--preset`,
-// `--seed`, `--turns`, `--meta-server`) with its value into `o`. Answers nothing when `name` is not one of them,
+// `--seed`, `--turns`, `--server`) with its value into `o`. Answers nothing when `name` is not one of them,
 // else an empty text when the value was taken or the reason it was refused.
 std::optional<std::string> ReadGameOption(std::string_view name, std::string_view value, GameOptions& o);
+
+// Reads a match option without a value (`--offline`) into `o`; false when `name` is none.
+bool ReadGameFlag(std::string_view name, GameOptions& o);
 
 // The usage lines of those options.
 const char* GameOptionsUsage();

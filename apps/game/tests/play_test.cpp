@@ -7,6 +7,7 @@
 //                     [--player-seed N] [--resume-trial] [--check-templates] [--report FILE]
 //                     [--escapes] [--leave-through-tech-tree] [--expect-road]
 //                     [--driver software|opengl] [--lang CODE] [--with-meta-server PROGRAM]
+//                     [--expect-signed-in]
 //                     [match options]
 //   --driver D       the window's driver (default software: the same frames on every machine)
 //   --lang CODE      the device language the game starts in (as LC_ALL: "es" plays in Spanish);
@@ -25,6 +26,8 @@
 //   --leave-through-tech-tree  after the matches, one more left through the tech tree's leave
 //                    button; the start choice must follow.
 //   --expect-road    research toward the roads and lay one through the road card in each match.
+//   --expect-signed-in  the game must have signed in to a meta server (its own when none is
+//                    named) by the end of the play.
 //   --with-meta-server PROGRAM  runs that meta server on loopback (its own data folder in the
 //                    play's) and plays against it: each match is started with the server and its
 //                    end paid by it; the account's gold must rise by the server's reward for
@@ -74,6 +77,7 @@ struct Args {
   std::filesystem::path report;
   std::string language;
   std::string metaServerProgram;
+  bool expectSignedIn = false;
 };
 
 // The gold the meta server pays for every single-player match it started and whose end came
@@ -135,6 +139,7 @@ class MetaServerChild {
 // What the account's profile shows of the server's rewards, looked at after every frame.
 struct MetaWatch {
   MetaServerChild* server = nullptr;
+  bool signedIn = false;
   std::optional<std::int32_t> firstGold;
   std::int32_t gold = 0;
   std::optional<Common::Guid> battle;
@@ -143,6 +148,8 @@ struct MetaWatch {
   void Look(GameFlow& flow) {
     auto* link = flow.MetaLink();
     if (link == nullptr || !link->SignedIn()) return;
+    signedIn = true;
+    if (server == nullptr) return;
     const auto& meta = link->AccountProfile().PlayerMeta.Get();
     if (meta == nullptr) return;
     if (!firstGold) firstGold = meta->Gold;
@@ -162,6 +169,7 @@ struct MetaWatch {
             << "                         [--player-seed N] [--resume-trial] [--check-templates] [--report FILE]\n"
             << "                         [--escapes] [--leave-through-tech-tree] [--expect-road]\n"
             << "                         [--driver software|opengl] [--lang CODE] [--with-meta-server PROGRAM]\n"
+            << "                         [--expect-signed-in]\n"
             << "                         [match options]\n"
             << GameOptionsUsage();
   std::exit(2);
@@ -190,6 +198,11 @@ Args Parse(int argc, char** argv) {
                                        : a.plan.LeaveThroughTechTree) = true;
       continue;
     }
+    if (arg == "--expect-signed-in") {
+      a.expectSignedIn = true;
+      continue;
+    }
+    if (ReadGameFlag(arg, a.game)) continue;
     if (i + 1 >= argc) Usage("missing value for " + arg);
     const std::string value = argv[++i];
     if (const auto refused = ReadGameOption(arg, value, a.game)) {
@@ -251,8 +264,8 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label, MetaServe
   Testing::TextLanguageCheck texts(a.language);
   int frame = 0;
   HostHooks hooks;
-  hooks.AfterFrame = [&player, &texts, &frame, &watch](GameFlow& flow, Torvane::Platform::Render::Window& window) {
-    if (watch.server != nullptr) watch.Look(flow);
+  hooks.AfterFrame = [&player, &texts, &frame, &watch, &a](GameFlow& flow, Torvane::Platform::Render::Window& window) {
+    if (watch.server != nullptr || a.expectSignedIn) watch.Look(flow);
     player.AfterFrame(flow, window);
     // Every fourth frame: the screen's texts are in the game's language.
     if (texts.Active() && ++frame % 4 == 0) {
@@ -320,6 +333,10 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label, MetaServe
   }
   if (plan.ExpectInspiration && f.Answered.count("Popup_TechTreeView/Inspiration") == 0) {
     std::cerr << label << ": the tech tree's inspiration button was never pressed\n";
+    failed = 1;
+  }
+  if (a.expectSignedIn && !watch.signedIn) {
+    std::cerr << label << ": the game never signed in to a meta server\n";
     failed = 1;
   }
   if (server != nullptr) {

@@ -290,6 +290,7 @@ int main(int argc, char** argv) {
   Torvane::Core::QuarnHelper::ProcessStart();
   Torvane::Core::LoggerApi::Init();
   GameOptions game;
+  game.Offline = true;  // the input alone is under test
   game.Seed = 7;
   game.Turns = 40;
   RandomPlayer player(a);
