@@ -237,7 +237,7 @@ void NetworkCorePlayController::OnReconnect(const Wire::ReturnToRoomResponse& re
   if (switched) {
     // The room must not wait for this client's playback of the phase it missed.
     FinishedViewActionPhase(turn, receivedPhase);
-    if (views) views->Show(Core::View::ViewType::Popup_SyncWaitPhasePopup, Core::View::ViewModel(), Core::View::ViewLayer::Toast);
+    if (views) views->Show(Core::View::ViewType::Popup_SyncWaitPhasePopup, Core::View::ViewModel::Value(corePlay_), Core::View::ViewLayer::Toast);
   } else {
     corePlay_->Loading.Set(true);
   }

@@ -29,6 +29,8 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       {"Eliminations", "TXT_VIEW_ELIMINATIONS"},
       {"Early finish", "TXT_VIEW_EARLY_FINISH"},
       {"Done", "TXT_VIEW_DONE"},
+      {"Waiting for the turn to resolve\u2026", "TXT_WAITINGSYNC"},
+      {"Bonus", "TXT_BONUS"},
       {"Continue", "TXT_CONTINUE"},
       {"Sending the result...", "TXT_VIEW_SENDING_RESULT"},
       {"Capture", "TXT_CAPTURE"},

@@ -6,7 +6,11 @@
 #include "match_hud/tech/TechTreeData.h"
 #include "match_popups/BaseInfoPopups.h"
 #include "match_popups/CityLevelUpPopupView.h"
+#include "match_popups/CityBonusPopupView.h"
 #include "match_popups/ContinueSavedGameDialogPopup.h"
+#include "match_popups/InfoSmallPopupView.h"
+#include "match_popups/RewardInfoPopupView.h"
+#include "match_popups/SyncWaitPhasePopupView.h"
 #include "match_popups/DebugTestPopupView.h"
 #include "match_popups/DisassemblePopupView.h"
 #include "match_popups/EmptyDeckWarningPopupView.h"
@@ -596,6 +600,62 @@ TemplateObject Waiting() {
   return std::move(b.Root());
 }
 
+TemplateObject InfoSmall() {
+  const V2 size{560, 300};
+  B b("InfoSmallPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "");
+  B::Text(card, "Message", "", 24, {480, 120}, {0, 20}, kText, TextAnchor::MiddleCenter, true);
+  B::Press(card, "CloseButton", "", {220, 56}, {-125, -100}, kInset, kText);
+  B::Press(card, "ActionButton", "", {220, 56}, {125, -100});
+  auto& v = b.Root().With<Data::InfoSmallPopupViewData>();
+  v.titleLabel = Path(kCardPath + "Header/Title");
+  v.messageLabel = Path(kCardPath + "Message");
+  v.closeButton = Path(kCardPath + "CloseButton");
+  v.closeButtonText = Path(kCardPath + "CloseButton/Caption");
+  v.actionButton = Path(kCardPath + "ActionButton");
+  v.actionButtonText = Path(kCardPath + "ActionButton/Caption");
+  return std::move(b.Root());
+}
+
+TemplateObject SyncWaitPhase() {
+  const V2 size{480, 200};
+  B b("SyncWaitPhasePopup", size);
+  auto& card = b.Card();
+  auto& ring = B::Box(card, "Spinner", {72, 72}, {0, 30}, kInset);
+  B::Text(ring, "Mark", "\u21BB", 48, {72, 72}, {}, kAmber);
+  B::Text(card, "Title", "Waiting for the turn to resolve\u2026", 24, {440, 64}, {0, -46}, kText, TextAnchor::MiddleCenter, true);
+  auto& v = b.Root().With<Data::SyncWaitPhasePopupViewData>();
+  v.mainContainer = Path("Card");
+  v.titleValue = Path(kCardPath + "Title");
+  return std::move(b.Root());
+}
+
+TemplateObject CityBonus() {
+  B b("CityBonusPopup", {320, 110});
+  auto& card = b.Card();
+  B::Text(card, "BonusAction", "Bonus", 36, {280, 80}, {0, 0}, kAmber);
+  auto& v = b.Root().With<Data::CityBonusPopupViewData>();
+  v.bonusAction = Path(kCardPath + "BonusAction");
+  return std::move(b.Root());
+}
+
+TemplateObject RewardInfo() {
+  const V2 size{460, 340};
+  B b("RewardInfoPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "");
+  B::Box(card, "Icon", {120, 120}, {0, 40}, {1, 1, 1, 1});
+  B::Text(card, "Description", "", 34, {200, 50}, {0, -55}, kText);
+  B::Press(card, "ActionButton", "OK", {200, 56}, {0, -125});
+  auto& v = b.Root().With<Data::RewardInfoPopupViewData>();
+  v.titleValue = Path(kCardPath + "Header/Title");
+  v.descriptionValue = Path(kCardPath + "Description");
+  v.icon = Path(kCardPath + "Icon");
+  v.actionButton = Path(kCardPath + "ActionButton");
+  return std::move(b.Root());
+}
+
 TemplateObject Menu() {
   const V2 size{420, 360};
   B b("MenuPopup", size);
@@ -961,6 +1021,10 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   all.emplace_back(at + "ErrorPopupView", Error());
   all.emplace_back(at + "WaitingPopup", Waiting());
   all.emplace_back(at + "MenuPopup", Menu());
+  all.emplace_back(at + "InfoSmallPopup", InfoSmall());
+  all.emplace_back(at + "SyncWaitPhasePopup", SyncWaitPhase());
+  all.emplace_back(at + "CityBonusPopup", CityBonus());
+  all.emplace_back(at + "RewardInfoPopup", RewardInfo());
   all.emplace_back(at + "FirstUnitSelectionPopup", FirstUnit());
   all.emplace_back(at + "HelpPopup", Help());
   all.emplace_back(at + "TribeSelectionPopup", TribeSelection());

@@ -5,16 +5,22 @@
 #include <sstream>
 
 #include "PopupFixture.h"
+#include "game_icons/IconsHolder.h"
 #include "match_popups/AnimationPopupBase.h"
+#include "match_popups/CityBonusPopupView.h"
 #include "match_popups/CityLevelUpPopupView.h"
 #include "match_popups/ContinueSavedGameDialogPopup.h"
 #include "match_popups/ErrorPopupView.h"
 #include "match_popups/FirstUnitSelectionPopup.h"
+#include "match_popups/InfoSmallPopupView.h"
 #include "match_popups/MenuPopupView.h"
 #include "match_popups/PopupHelpers.h"
 #include "match_popups/PopupTemplates.h"
+#include "match_popups/RewardInfoPopupView.h"
+#include "match_popups/SyncWaitPhasePopupView.h"
 #include "match_popups/WaitingPopupView.h"
 #include "model/state/city/City.h"
+#include "model/settings/RankSystemSettings.h"
 #include "model/state/game/GameState.h"
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
@@ -68,6 +74,103 @@ TEST(CityLevelUpPopup, EachSideOffersTheRulesRewardAndAPressTakesItForTheOldestL
     EXPECT_FLOAT_EQ(button->GetTransform().LocalScale().x, 1);  // the pulse leaves no button grown
     (void)offered;
   }
+}
+
+TEST(InfoSmallPopup, EachButtonRunsItsActionIfAnyThenClosesAndEmptyTextsAreLeftOut) {
+  using Torvane::Core::View::InfoSmallPopup;
+  struct Case {
+    const char* title;
+    bool pressAction;
+    bool withActions;
+  };
+  for (const Case c : {Case{"End the step?", true, true}, Case{"", false, true}, Case{"", true, false}}) {
+    SCOPED_TRACE(std::string(c.title) + (c.pressAction ? " action" : " close") + (c.withActions ? "" : " (no actions)"));
+    PopupBench m;
+    int submitted = 0, closed = 0;
+    auto model = std::make_shared<InfoSmallPopup>(
+        c.title, "Some units can still act.",
+        InfoSmallPopup::ButtonData{"Back", c.withActions ? std::function<void()>([&] { ++closed; }) : nullptr},
+        InfoSmallPopup::ButtonData{"End step", c.withActions ? std::function<void()>([&] { ++submitted; }) : nullptr});
+    m.Show(ViewType::Popup_InfoSmallPopup, model);
+    auto* popup = m.Top<InfoSmallPopupView>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->titleLabel->Object().ActiveSelf(), !std::string(c.title).empty());
+    EXPECT_TRUE(popup->messageLabel->Object().ActiveSelf());
+    EXPECT_EQ(popup->messageLabel->Text(), "Some units can still act.");
+    EXPECT_EQ(popup->closeButtonText->Text(), "Back");
+    EXPECT_EQ(popup->actionButtonText->Text(), "End step");
+    if (c.pressAction && c.withActions) m.ExpectMatchesStored("info_small");
+    m.Press(c.pressAction ? popup->actionButton : popup->closeButton);
+    EXPECT_EQ(submitted, c.withActions && c.pressAction ? 1 : 0);
+    EXPECT_EQ(closed, c.withActions && !c.pressAction ? 1 : 0);
+    EXPECT_FALSE(m.IsShown(ViewType::Popup_InfoSmallPopup));
+  }
+}
+
+TEST(SyncWaitPhasePopup, StaysUntilAPhaseInWhichThePlayerActsThenClosesItself) {
+  using Torvane::MatchClient::CorePlayState;
+  struct Case {
+    CorePlayState shownIn;
+    std::vector<CorePlayState> then;  // the states after it was shown, the last one closing it
+  };
+  const std::vector<Case> cases{
+      {CorePlayState::MovePhase, {CorePlayState::MeleePhase, CorePlayState::GapPhase}},
+      {CorePlayState::MovePhase, {CorePlayState::RangePhase}},
+      {CorePlayState::MeleePhase, {CorePlayState::PlaningPhase}},
+      {CorePlayState::PlaningPhase, {}},  // already there: closes at once
+  };
+  // The upkeep keeps it open too (the bench's match moves on from the upkeep by itself, so the
+  // rule is asked directly).
+  EXPECT_FALSE(SyncWaitPhasePopupView::EndsTheWait(CorePlayState::Upkeep));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.shownIn));
+    PopupBench m;
+    m.Start();
+    m.play.State.Set(c.shownIn);
+    m.views.Show(ViewType::Popup_SyncWaitPhasePopup, ViewModel::Value(&m.play), ViewLayer::Toast);
+    m.Frames(1);
+    for (const auto state : c.then) {
+      EXPECT_TRUE(m.IsShown(ViewType::Popup_SyncWaitPhasePopup)) << "before " << static_cast<int>(state);
+      m.play.State.Set(state);
+      m.Frames(1);
+    }
+    EXPECT_FALSE(m.IsShown(ViewType::Popup_SyncWaitPhasePopup));
+  }
+}
+
+TEST(CityBonusPopup, ClosesItselfAfterItsDelayAndAnEarlyCloseLeavesTheNextNoticeAlone) {
+  PopupBench m;  // a frame is a tenth of a second
+  m.Start();
+  m.Show(ViewType::Popup_CityBonusPopup, m.capital);
+  m.Frames(7);
+  EXPECT_TRUE(m.IsShown(ViewType::Popup_CityBonusPopup));
+  m.Frames(4);
+  EXPECT_FALSE(m.IsShown(ViewType::Popup_CityBonusPopup));
+
+  // Closed after half its time and shown again: the first close does not cut the second short.
+  m.Show(ViewType::Popup_CityBonusPopup, m.capital);
+  m.Frames(5);
+  m.views.Hide(ViewType::Popup_CityBonusPopup);
+  m.Show(ViewType::Popup_CityBonusPopup, m.capital);
+  m.Frames(6);
+  EXPECT_TRUE(m.IsShown(ViewType::Popup_CityBonusPopup));
+  m.Frames(5);
+  EXPECT_FALSE(m.IsShown(ViewType::Popup_CityBonusPopup));
+}
+
+TEST(RewardInfoPopup, ShowsTheScrollsOfTheRankRewardAndItsButtonCloses) {
+  PopupBench m;
+  m.Start();
+  auto reward = std::make_shared<Torvane::CommonsEntity::RankSystem::Settings::RewardRankItemSettings>();
+  reward->ScrollsReward = 3;
+  m.Show(ViewType::Popup_RewardInfoPopup, reward);
+  auto* popup = m.Top<RewardInfoPopupView>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->titleValue->Text(), "Reward scrolls 3");
+  EXPECT_EQ(popup->descriptionValue->Text(), "3");
+  EXPECT_EQ(popup->icon->GetSprite(), m.icons->GetScrollsIcon());
+  m.Press(popup->actionButton);
+  EXPECT_FALSE(m.IsShown(ViewType::Popup_RewardInfoPopup));
 }
 
 TEST(CityLevelUpPopup, ACityWithoutAWaitingRewardIsRefused) {
