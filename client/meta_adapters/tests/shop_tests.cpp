@@ -676,6 +676,25 @@ TEST_F(ShopOnServer, DailyDealsAreTheAccountsOwnSoldOnceAtTheServersPrice) {
   EXPECT_NE(std::find(a.events.begin(), a.events.end(), E::UnitShardsPurchased), a.events.end());
   EXPECT_EQ(std::any_cast<Guid>(a.payloads[0]), paid->Id);
 
+  // Two requests for one deal at once: it is sold once.
+  {
+    const auto before = a.ServerMeta();
+    const auto second = deals->Deals[1];
+    int sold = 0, refused = 0;
+    for (int i = 0; i < 2; ++i) {
+      auto request = std::make_shared<W::PurchaseDailyDealsRequest>();
+      request->IdDD = second->Id;
+      a.client.api.PurchaseDailyDeals(
+          request, [&](const std::shared_ptr<W::PurchaseDailyDealsResponse>&) { ++sold; },
+          [&](const Api::ServerError& e) { refused += e.Status == Api::ErrorApiCodeEnum::ErrorParams; });
+    }
+    ASSERT_TRUE(a.client.threads.PumpUntil([&] { return sold + refused == 2; }));
+    EXPECT_EQ(sold, 1);
+    const auto after = a.ServerMeta();
+    EXPECT_EQ(after->Gold, before->Gold - second->PriceDeal->Gold);
+    EXPECT_EQ(after->Gems, before->Gems - second->PriceDeal->Gems);
+  }
+
   // Too little currency: the server refuses and nothing changes.
   const auto bDeal = b.profile.PlayerMeta.Get()->DailyDeals->Deals[0];
   auto drain = [&](const std::string& path, std::int32_t value) {
