@@ -34,6 +34,7 @@
 #include "meta_adapters/MetaTechnologiesAdapter.h"
 #include "meta_adapters/QuestsAdapter.h"
 #include "meta_adapters/PresetsHolder.h"
+#include "meta_adapters/ShopAdapter.h"
 #include "meta_adapters/Profile.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/settings/TorvaneGameSettings.h"
@@ -107,6 +108,7 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   play_ = std::make_unique<MatchClient::CorePlay>(s);
   // The quests count this match's events.
   if (auto* quests = entry_.manager->Get<Core::Adapters::QuestsAdapter>()) quests->SetMatch(play_.get());
+  if (auto* shop = entry_.manager->Get<Core::Adapters::ShopAdapter>()) shop->corePlay = play_.get();
   // The popups read the running match and draw from the icon atlas.
   icons_ = Quarn::Game::Ui::IconsHolder::FromAtlas();
   // A technology's icon (a ruin's or a meeting's reward) is named by the meta settings.
@@ -255,6 +257,12 @@ void GameFlow::ConnectMetaAdapters(GameMetaLink* link) {
   }
   if (auto* deck = manager->Get<Core::Adapters::DeckAdapter>()) deck->metaServerApi = api;
   if (auto* quests = manager->Get<Core::Adapters::QuestsAdapter>()) quests->metaServerApi = api;
+  if (auto* shop = manager->Get<Core::Adapters::ShopAdapter>(); shop != nullptr && link != nullptr) {
+    shop->updatePlayerMeta = [meta] { if (meta != nullptr) meta->UpdatePlayerMeta(); };
+    shop->Connect(*api, link->ServerClock());
+  } else if (shop != nullptr) {
+    shop->Disconnect();
+  }
 }
 
 GameFlow::~GameFlow() { Close(); }
@@ -277,6 +285,7 @@ void GameFlow::Close() {
   }
   ConnectMetaAdapters(nullptr);
   if (auto* quests = entry_.manager->Get<Core::Adapters::QuestsAdapter>()) quests->SetMatch(nullptr);
+  if (auto* shop = entry_.manager->Get<Core::Adapters::ShopAdapter>()) shop->corePlay = nullptr;
   Services::UninstallResultsMeta();
   Quarn::View::Popups::PopupContext::Install(nullptr, nullptr);
   Quarn::View::Popups::PopupContext::InstallProfile(nullptr);

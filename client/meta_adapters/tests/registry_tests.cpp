@@ -15,6 +15,7 @@
 #include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/Profile.h"
 #include "meta_adapters/QuestsAdapter.h"
+#include "meta_adapters/ShopAdapter.h"
 
 namespace Torvane::Core::Adapters {
 namespace {
@@ -32,7 +33,7 @@ void ExpectRegisteredForInjection() {
 
 TEST(AdapterRegistry, EveryAdapterThatListsInjectedFieldsIsRegisteredForThem) {
   ExpectRegisteredForInjection<Profile, PresetsHolder, DeckAdapter, MetaTechnologiesAdapter, MetaBuildingsAdapter,
-                               MetaGameAdapter, QuestsAdapter>();
+                               MetaGameAdapter, QuestsAdapter, ShopAdapter>();
 }
 
 }  // namespace
