@@ -26,6 +26,7 @@
 #include "match_hud/GameViewController.h"
 #include "match_hud/tutorial/TutorialMenuViews.h"
 #include "match_popups/ContinueSavedGameDialogPopup.h"
+#include "match_popups/HelpPopupView.h"
 #include "match_popups/PopupContext.h"
 #include "meta_adapters/DeckAdapter.h"
 #include "meta_adapters/Menu.h"
@@ -34,7 +35,13 @@
 #include "meta_adapters/MetaTechnologiesAdapter.h"
 #include "meta_adapters/QuestsAdapter.h"
 #include "meta_adapters/PresetsHolder.h"
+#include "meta_adapters/ShopAdapter.h"
 #include "meta_adapters/Profile.h"
+// The lobby popup queue and the unlock announcements need no wiring: their registration in
+// the adapter table comes with their headers.
+#include "meta_adapters/LobbyPopupsQueue.h"
+#include "meta_adapters/RateUs.h"
+#include "meta_adapters/RecentlyUnlockedStuffNotification.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/settings/TorvaneGameSettings.h"
 #include "model/state/game/GameState.h"
@@ -107,6 +114,7 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   play_ = std::make_unique<MatchClient::CorePlay>(s);
   // The quests count this match's events.
   if (auto* quests = entry_.manager->Get<Core::Adapters::QuestsAdapter>()) quests->SetMatch(play_.get());
+  if (auto* shop = entry_.manager->Get<Core::Adapters::ShopAdapter>()) shop->corePlay = play_.get();
   // The popups read the running match and draw from the icon atlas.
   icons_ = Quarn::Game::Ui::IconsHolder::FromAtlas();
   // A technology's icon (a ruin's or a meeting's reward) is named by the meta settings.
@@ -131,6 +139,17 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   };
   viewListener_ = views_->Events.AddListener(
       [this](const ViewsEventType& type, const ViewType& view) { OnViewEvent(type, view); });
+  // What the adapters showed at their start, before the flow listened (the rating prompt of a
+  // first start), closes like every other stand-in.
+  for (const auto& instance : views_->GetViewManager().List) {
+    if (instance->Layer != ViewLayer::Main && provider_ != nullptr && provider_->IsStandIn(instance->ViewId)) {
+      standInsToClose_.push_back(instance->ViewId);
+    }
+  }
+  // The help popup's rate button runs the rating prompt's review.
+  if (auto* rate = entry_.manager->Get<Core::Adapters::RateUs>()) {
+    Quarn::View::Popups::HelpPopupView::RateAndReview = [rate] { rate->RateAndReview(); };
+  }
   // The music follows the match: whether one is played, whether it has finished, its state.
   if (auto* audio = entry_.manager->Get<Core::Audio::Audio>(); audio != nullptr && wiring->Sound != nullptr) {
     audio->SetSources({wiring->Sound, wiring->Music, &views_->Main, &play_->Playing, &play_->Finished,
@@ -255,6 +274,12 @@ void GameFlow::ConnectMetaAdapters(GameMetaLink* link) {
   }
   if (auto* deck = manager->Get<Core::Adapters::DeckAdapter>()) deck->metaServerApi = api;
   if (auto* quests = manager->Get<Core::Adapters::QuestsAdapter>()) quests->metaServerApi = api;
+  if (auto* shop = manager->Get<Core::Adapters::ShopAdapter>(); shop != nullptr && link != nullptr) {
+    shop->updatePlayerMeta = [meta] { if (meta != nullptr) meta->UpdatePlayerMeta(); };
+    shop->Connect(*api, link->ServerClock());
+  } else if (shop != nullptr) {
+    shop->Disconnect();
+  }
 }
 
 GameFlow::~GameFlow() { Close(); }
@@ -277,9 +302,11 @@ void GameFlow::Close() {
   }
   ConnectMetaAdapters(nullptr);
   if (auto* quests = entry_.manager->Get<Core::Adapters::QuestsAdapter>()) quests->SetMatch(nullptr);
+  if (auto* shop = entry_.manager->Get<Core::Adapters::ShopAdapter>()) shop->corePlay = nullptr;
   Services::UninstallResultsMeta();
   Quarn::View::Popups::PopupContext::Install(nullptr, nullptr);
   Quarn::View::Popups::PopupContext::InstallProfile(nullptr);
+  Quarn::View::Popups::HelpPopupView::RateAndReview = nullptr;
   Core::View::MenuGameMode::SetCurrent(nullptr);
 }
 

@@ -15,6 +15,9 @@ using namespace Detail;
 using Wire::PlayerMeta;
 
 namespace {
+// The paid deals of a day's set that the shop shows and sells, from the first.
+constexpr std::size_t kPaidDealsOnSale = 2;
+
 void Pay(PlayerMeta& m, const CommonsEntity::MetaGame::Price& price) {
   m.Gold -= std::max(0, price.Gold);
   m.Gems -= std::max(0, price.Gems);
@@ -113,9 +116,11 @@ void MetaService::RegisterShop() {
     reply->PM = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
       std::shared_ptr<CommonsEntity::MetaGame::DailyDeals::DailyDealsEntityItem> deal;
       if (m.DailyDeals->FreeDeal && m.DailyDeals->FreeDeal->Id == request.IdDD) deal = m.DailyDeals->FreeDeal;
-      for (const auto& d : m.DailyDeals->Deals)
-        if (d && d->Id == request.IdDD) deal = d;
-      if (!deal || request.IdDD == Common::Guid()) return false;
+      // On sale: the free deal and the first paid deals the shop shows, no others of the set.
+      const std::size_t onSale = std::min(m.DailyDeals->Deals.size(), kPaidDealsOnSale);
+      for (std::size_t i = 0; i < onSale; ++i)
+        if (const auto& d = m.DailyDeals->Deals[i]; d && d->Id == request.IdDD) deal = d;
+      if (!deal || !deal->PriceDeal || !deal->Reward || request.IdDD == Common::Guid()) return false;
       if (deal->IsBought) {
         outcome = Outcome::Bought;
         return false;

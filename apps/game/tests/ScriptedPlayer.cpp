@@ -76,12 +76,12 @@ struct AllowedRefusal {
 };
 // The views the game may still show as stand-ins (their templates are to come): the main menu
 // (the flow's own choice takes its place), the bars of the menu screens around the results
-// screen, the settings screen of the in-match menu, and the meta game's pending chests (which
-// the offline results never hold). Any other stand-in is a view the match opened without a
-// template: a failure.
+// screen, the settings screen of the in-match menu, the meta game's pending chests (which
+// the offline results never hold) and the rating prompt of a first start (the welcome popup).
+// Any other stand-in is a view the match opened without a template: a failure.
 const std::set<ViewType> kStillToCome = {ViewType::Menu_MainMenuScreen, ViewType::Common_TopBarScreen,
                                          ViewType::Common_FooterScreen, ViewType::Menu_SettingsScreen,
-                                         ViewType::Popup_PendingChestPopup};
+                                         ViewType::Popup_PendingChestPopup, ViewType::Popup_TutorialWelcomePopup};
 
 constexpr AllowedRefusal kSimultaneousRaces[] = {
     {1, "NoExistPath"},  // a move whose path a unit of another player stepped into meanwhile
