@@ -9,12 +9,14 @@
 #include "app/DependencyInjection.h"
 #include "app/TypeName.h"
 #include "meta_adapters/DeckAdapter.h"
+#include "meta_adapters/LandGameAdapter.h"
 #include "meta_adapters/MetaBuildingsAdapter.h"
 #include "meta_adapters/MetaGameAdapter.h"
 #include "meta_adapters/MetaTechnologiesAdapter.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/Profile.h"
 #include "meta_adapters/QuestsAdapter.h"
+#include "meta_adapters/RaidGameAdapter.h"
 
 namespace Torvane::Core::Adapters {
 namespace {
@@ -32,7 +34,7 @@ void ExpectRegisteredForInjection() {
 
 TEST(AdapterRegistry, EveryAdapterThatListsInjectedFieldsIsRegisteredForThem) {
   ExpectRegisteredForInjection<Profile, PresetsHolder, DeckAdapter, MetaTechnologiesAdapter, MetaBuildingsAdapter,
-                               MetaGameAdapter, QuestsAdapter>();
+                               MetaGameAdapter, QuestsAdapter, RaidGameAdapter, LandGameAdapter>();
 }
 
 }  // namespace
