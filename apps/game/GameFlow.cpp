@@ -26,11 +26,13 @@
 #include "match_popups/ContinueSavedGameDialogPopup.h"
 #include "match_popups/PopupContext.h"
 #include "meta_adapters/DeckAdapter.h"
+#include "meta_adapters/LandGameAdapter.h"
 #include "meta_adapters/Menu.h"
 #include "meta_adapters/MetaBuildingsAdapter.h"
 #include "meta_adapters/MetaGameAdapter.h"
 #include "meta_adapters/MetaTechnologiesAdapter.h"
 #include "meta_adapters/QuestsAdapter.h"
+#include "meta_adapters/RaidGameAdapter.h"
 #include "meta_adapters/Profile.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/settings/TorvaneGameSettings.h"
@@ -181,6 +183,8 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   game_->OfflinePresetName = options_.Preset;
   game_->Load();
 
+  // The raid deck keeps its slots in the engine's preferences (restored at login).
+  if (auto* raid = entry_.manager->Get<Core::Adapters::RaidGameAdapter>()) raid->preferences = &engine_.Prefs();
   if (!options_.MetaServer.empty()) {
     auto* profile = entry_.manager->Get<Core::Adapters::Profile>();
     auto* meta = entry_.manager->Get<Core::Adapters::MetaGameAdapter>();
@@ -228,6 +232,10 @@ void GameFlow::ConnectMetaAdapters(GameMetaLink* link) {
   }
   if (auto* deck = manager->Get<Core::Adapters::DeckAdapter>()) deck->metaServerApi = api;
   if (auto* quests = manager->Get<Core::Adapters::QuestsAdapter>()) quests->metaServerApi = api;
+  if (auto* lands = manager->Get<Core::Adapters::LandGameAdapter>()) {
+    lands->metaServerApi = api;
+    lands->synchronizedTime = link != nullptr ? &link->ServerClock() : nullptr;
+  }
 }
 
 GameFlow::~GameFlow() { Close(); }
