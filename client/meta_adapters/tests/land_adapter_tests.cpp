@@ -1,7 +1,8 @@
 // The lands adapter: the list's order and the local questions over a list of land models, the
 // lands file across a restart, and the land and raid calls through the real meta server with
 // two and three accounts (a refusal that leaves the list alone, a save, a collect, lands forged
-// on a device, a raid on the server's copy of the land, its result sent twice).
+// on a device, a raid on the server's copy of the land, its result sent twice), and a start the
+// server refuses without sending the raid units.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -426,6 +427,56 @@ TEST_F(LandsServer, ARaidIsFoughtOnTheServersLandAndPaidOnce) {
   ASSERT_TRUE(owner->Pump([&] { return restored.has_value(); }));
   EXPECT_EQ(*restored, Action::Ok);
   EXPECT_EQ(owner->StatusAt(Position::Bottom), Status::Normal);
+}
+
+// A meta server that answers every call at once with one canned reply.
+struct CannedServer final : Api::IMetaTransport, Api::IMetaThreads {
+  std::string reply;
+  Api::HttpAnswer Post(const std::string&, const std::string&, const std::string&, const std::string& id) override {
+    return {200, reply, id};
+  }
+  void RunNetwork(std::function<void()> work) override { work(); }
+  void RunInMain(std::function<void()> work) override { work(); }
+};
+
+TEST(LandsCanned, AStartRefusedWithoutRaidUnitsKeepsTheDeckAndSaysSo) {
+  RecordingLog log;
+  auto server = std::make_shared<CannedServer>();
+  server->reply = R"({"Result":2})";
+  Api::MetaServerApi api(server, *server);
+  api.SetErrorLog([](const std::string&) {});
+  api.SetToken("signed-in");
+  Profile profile;
+  profile.presetsHolder = &ShippedPresets();
+  auto unit = Make<CommonsEntity::UnitInstance>();
+  unit->Id = Common::Guid::NewGuid();
+  profile.RaidUnitsPool->Units.Add(unit);
+  RaidGameAdapter deck;
+  deck.profile = &profile;
+  deck.presets = &ShippedPresets();
+  deck.Start();
+  deck.CurrentSelectedPlaceTile.Set({0, 2});
+  auto placed = std::make_shared<RaidGameAdapter::Unit>();
+  placed->Id = unit->Id;
+  deck.SelectedUnitEvent.Fire(placed);
+  FailureToasts toasts;
+  View::Testing::RecordingViews views;
+  LandGameAdapter lands;
+  lands.raidGameAdapter = &deck;
+  lands.profile = &profile;
+  lands.metaServerApi = &api;
+  lands.views = &views;
+  lands.toasts = &toasts.queue;
+
+  std::optional<LandGameAdapter::AttackResult> result;
+  lands.AttackLand("owner", Position::Bottom, deck.GetArmy(), [&](auto r, const auto&, const auto&) { result = r; });
+  ASSERT_TRUE(result.has_value());
+  EXPECT_EQ(*result, LandGameAdapter::AttackResult::EmptyLand);
+  EXPECT_EQ(deck.SelectedDeckUnits.Count(), 1);
+  EXPECT_EQ(profile.RaidUnitsPool->Units.Count(), 1);
+  const auto shown = toasts.navigation.GetViewManager().Find(View::ViewType::Toast_ToastView);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(*shown->Model.Record<std::string>(), "result raidUnits == null");
 }
 
 TEST(LandsOffline, EveryCallIsRefusedWithTheFailureToast) {
