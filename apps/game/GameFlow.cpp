@@ -29,6 +29,7 @@
 #include "match_popups/HelpPopupView.h"
 #include "match_popups/PopupContext.h"
 #include "meta_adapters/DeckAdapter.h"
+#include "meta_adapters/LandGameAdapter.h"
 #include "meta_adapters/Menu.h"
 #include "meta_adapters/MetaBuildingsAdapter.h"
 #include "meta_adapters/MetaGameAdapter.h"
@@ -36,6 +37,7 @@
 #include "meta_adapters/QuestsAdapter.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/ShopAdapter.h"
+#include "meta_adapters/RaidGameAdapter.h"
 #include "meta_adapters/Profile.h"
 // The lobby popup queue and the unlock announcements need no wiring: their registration in
 // the adapter table comes with their headers.
@@ -212,6 +214,8 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   game_->OfflinePresetName = options_.Preset;
   game_->Load();
 
+  // The raid deck keeps its slots in the engine's preferences (restored at login).
+  if (auto* raid = entry_.manager->Get<Core::Adapters::RaidGameAdapter>()) raid->preferences = &engine_.Prefs();
   // The named meta server, else the game's own on loopback (its certificate pinned); a game
   // whose own server cannot start plays offline and says why.
   std::string metaUrl = options_.Offline ? std::string() : options_.MetaServer;
@@ -279,6 +283,10 @@ void GameFlow::ConnectMetaAdapters(GameMetaLink* link) {
     shop->Connect(*api, link->ServerClock());
   } else if (shop != nullptr) {
     shop->Disconnect();
+  }
+  if (auto* lands = manager->Get<Core::Adapters::LandGameAdapter>()) {
+    lands->metaServerApi = api;
+    lands->synchronizedTime = link != nullptr ? &link->ServerClock() : nullptr;
   }
 }
 

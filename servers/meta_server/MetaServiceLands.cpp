@@ -3,9 +3,16 @@
 // raid, which marks the land it attacks and settles it once, through the battle the server
 // issued for that land. Attacks that ran out of time end by themselves whenever lands are read.
 #include "meta_server/MetaServiceDetail.h"
+#include "app_base/MatchRandom.h"
+#include "app_base/RandomExtension.h"
+#include "data_keepers/serialize/BinarySerialization.h"
 #include "meta/rules/LandRules.h"
 #include "meta_server/ServerRewards.h"
 #include "model/meta_types/RankCalculatorRules.h"
+#include "model/settings/GameStateSettings.h"
+#include "rules/economy/CoinRules.h"
+#include "turn_engine/IClock.h"
+#include "turn_engine/setup/RaidGameStateInitializer.h"
 
 namespace Torvane::MetaServer {
 
@@ -56,6 +63,31 @@ std::shared_ptr<PlayerLands> ReadLands(const std::optional<std::string>& json, c
 }
 
 std::string WriteLands(const PlayerLands& lands) { return JsonSerialization::Serialization(lands, false, false, true); }
+
+// What a saved base earns a round by the match rules, reckoned here rather than taken from the
+// client's statistic: the land's cities and buildings on its map, as the raid set-up builds
+// them for its defender. A base the set-up cannot build earns nothing a round. The set-up's
+// draws come from a stream of its own, so the server's shared stream does not move.
+std::int32_t BaseCoinsPerRound(const Lands::RaidLandCoreData& base,
+                               const std::shared_ptr<const CommonsEntity::GameSettings::GameStateSettings>& shared) {
+  using Setup = CoreGameLogic::CoreRules::CoreGameController::RaidGameStateInitializer;
+  if (!shared) return 0;
+  try {
+    auto settings = Utils::Serializable::BinarySerialization::GetCopy(
+        std::const_pointer_cast<CommonsEntity::GameSettings::GameStateSettings>(shared));
+    Core::RandomExtension stream(0);
+    Core::MatchRandom::Scope scope(stream);
+    static const CoreGameLogic::CoreRules::SystemClock clock;
+    auto state = Setup::GenerateBaseGameStateForRaidGame(base, CommonsEntity::CoreGame::Enums::GameTypeEnum::AttackLand,
+                                                         settings, CommonsEntity::CoreGame::PlayerId::LandBotPlayer(),
+                                                         LandPosition::None, Common::Guid(), false, clock);
+    auto defender = Setup::GenerateBotPlayerForRaidGame(
+        base, *settings, CommonsEntity::CoreGame::CoreGameEnums::SingleGameDifficultyEnum::VeryHard, *state);
+    return std::max(0, CoreGameLogic::CoreRules::EconomicRules::CoinRules::GetCountCoinsPerRound(*state, *defender));
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
 
 std::shared_ptr<PlayerLand> Find(const PlayerLands& lands, LandPosition position) {
   const auto* found = lands.Lands.Find(position);
@@ -252,8 +284,10 @@ void MetaService::RegisterLands() {
       land->LandInfo->StateStatistic = request.Data->StateStatistic
                                            ? request.Data->StateStatistic
                                            : Common::IO::Serialize::MakeRecord<Lands::LandStatistic>();
-      // The rank the land earns and is found by is the owner's, not the client's word.
+      // The rank the land earns and is found by is the owner's, and its income a round what the
+      // base earns: neither is the client's word.
       land->LandInfo->StateStatistic->PlayerRank = static_cast<CommonsEntity::RankSystem::RankIdEnum>(land->Rank);
+      land->LandInfo->StateStatistic->CoinPerRound = BaseCoinsPerRound(*request.Data, options_.GameState);
       land->LandInfo->DateStartAccumulationReward = Now();
       land->LandInfo->History->SaveLand();
       store(tx, session.PlayerId, *lands, rankOf(m));

@@ -9,6 +9,7 @@
 #include "app/DependencyInjection.h"
 #include "app/TypeName.h"
 #include "meta_adapters/DeckAdapter.h"
+#include "meta_adapters/LandGameAdapter.h"
 #include "meta_adapters/LobbyPopupsQueue.h"
 #include "meta_adapters/MetaBuildingsAdapter.h"
 #include "meta_adapters/MetaGameAdapter.h"
@@ -16,6 +17,7 @@
 #include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/Profile.h"
 #include "meta_adapters/QuestsAdapter.h"
+#include "meta_adapters/RaidGameAdapter.h"
 #include "meta_adapters/RecentlyUnlockedStuffNotification.h"
 #include "meta_adapters/ShopAdapter.h"
 
@@ -36,7 +38,7 @@ void ExpectRegisteredForInjection() {
 TEST(AdapterRegistry, EveryAdapterThatListsInjectedFieldsIsRegisteredForThem) {
   ExpectRegisteredForInjection<Profile, PresetsHolder, DeckAdapter, MetaTechnologiesAdapter, MetaBuildingsAdapter,
                                MetaGameAdapter, QuestsAdapter, ShopAdapter, LobbyPopupsQueue,
-                               RecentlyUnlockedStuffNotification>();
+                               RecentlyUnlockedStuffNotification, RaidGameAdapter, LandGameAdapter>();
 }
 
 }  // namespace

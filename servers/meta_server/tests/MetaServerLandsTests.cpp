@@ -298,5 +298,36 @@ TEST_F(MetaServerLands, ARaidCountsTheLandsOwnBuildingsAndTakesOnlyItsLoot) {
   EXPECT_GE(left + looted, whole - whole / 360 - 1);
 }
 
+TEST_F(MetaServerLands, ALandEarnsWhatItsBaseEarnsNotWhatTheClientClaims) {
+  auto c = SignedIn();
+  // Two equal bases; one claims a huge income a round.
+  auto claimed = Base();
+  claimed->StateStatistic->CoinPerRound = 1000000;
+  ASSERT_EQ(Save(*c, Position::Bottom, claimed), W::SaveRaidLandDataResultEnum::Ok);
+  ASSERT_EQ(Save(*c, Position::BottomLeft, Base()), W::SaveRaidLandDataResultEnum::Ok);
+  EXPECT_EQ((*Lands(*c)->Lands.Find(Position::Bottom))->LandInfo->StateStatistic->CoinPerRound,
+            (*Lands(*c)->Lands.Find(Position::BottomLeft))->LandInfo->StateStatistic->CoinPerRound);
+  MoveClock(6 * 3600);
+  auto collect = [&](Position p) {
+    auto outcome = OnLand<W::CollectProfitRaidLandRequest, W::CollectProfitRaidLandResponse>(*c, "CollectLandProfit", p);
+    EXPECT_TRUE(outcome.reply && outcome.reply->Result == Action::Ok);
+    return outcome.reply ? outcome.reply->Reward->Hammers : -1;
+  };
+  const std::int32_t plain = collect(Position::BottomLeft);
+  EXPECT_GT(plain, 0);
+  const std::int32_t claimedEarned = collect(Position::Bottom);
+  EXPECT_LE(claimedEarned, plain + plain / 360 + 1) << "within a minute's accrual of the plain base";
+  EXPECT_GE(claimedEarned, plain);
+
+  // What the base's own city brings a round is counted.
+  auto earning = Base();
+  earning->Map->Width = earning->Map->Height = 4;
+  earning->Cities.resize(1);
+  earning->Cities[0]->Position = CommonsEntity::CoreGame::Tile(1, 1);
+  earning->Cities[0]->BonusCoins = 5;
+  ASSERT_EQ(Save(*c, Position::BottomLeft, earning), W::SaveRaidLandDataResultEnum::Ok);
+  EXPECT_GE((*Lands(*c)->Lands.Find(Position::BottomLeft))->LandInfo->StateStatistic->CoinPerRound, 5);
+}
+
 }  // namespace
 }  // namespace Torvane::MetaTests
