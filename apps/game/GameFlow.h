@@ -110,7 +110,7 @@ class GameFlow {
   int MatchesEnded() const { return ended_; }
   // The local player's result of the last match that ended.
   const std::string& LastResult() const { return lastResult_; }
-  // The link to the meta server (--meta-server), else null.
+  // The link to the meta server, else null (offline).
   GameMetaLink* MetaLink() const { return metaLink_.get(); }
 
  private:

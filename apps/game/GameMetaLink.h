@@ -1,9 +1,10 @@
 #pragma once
-// The game's link to a meta server (the game's --meta-server): it signs this device's account in
-// (registering one the first time; the profile file keeps it), starts each new single-player
-// match with the server, which issues its battle id, and sends the end the match's host computed
-// under that id. The server's reward goes to the meta game's battle rewards and its profile to
-// the profile adapter; the results screens get the answer under the match's own id.
+// The game's link to a meta server (the one --server names, or the game's own on loopback): it
+// signs this device's account in (registering one the first time; the profile file keeps it),
+// starts each new single-player match with the server, which issues its battle id, and sends the
+// end the match's host computed under that id. The server's reward goes to the meta game's
+// battle rewards and its profile to the profile adapter; the results screens get the answer
+// under the match's own id.
 //
 // The server's battle id lives here, beside the match, and never in the match's state: a seeded
 // match plays the same bytes with and without a server. A match resumed from the save store has
