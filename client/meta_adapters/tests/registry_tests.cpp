@@ -8,8 +8,10 @@
 
 #include "app/DependencyInjection.h"
 #include "app/TypeName.h"
+#include "meta_adapters/AnalyticsAdapter.h"
 #include "meta_adapters/DeckAdapter.h"
 #include "meta_adapters/MetaBuildingsAdapter.h"
+#include "meta_adapters/LocalPushManager.h"
 #include "meta_adapters/MetaGameAdapter.h"
 #include "meta_adapters/MetaTechnologiesAdapter.h"
 #include "meta_adapters/PresetsHolder.h"
@@ -32,7 +34,7 @@ void ExpectRegisteredForInjection() {
 
 TEST(AdapterRegistry, EveryAdapterThatListsInjectedFieldsIsRegisteredForThem) {
   ExpectRegisteredForInjection<Profile, PresetsHolder, DeckAdapter, MetaTechnologiesAdapter, MetaBuildingsAdapter,
-                               MetaGameAdapter, QuestsAdapter>();
+                               MetaGameAdapter, QuestsAdapter, Analytics::AnalyticsAdapter, LocalPushManager>();
 }
 
 }  // namespace
