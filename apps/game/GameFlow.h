@@ -58,6 +58,7 @@ namespace Torvane::Apps::Game {
 class TapChain;
 class StandInViewProvider;
 class GameMetaLink;
+class GameTelemetry;
 
 // The texts of the flow's own choices, from the text table in the game's language (the script of
 // the acceptance test finds the buttons by these).
@@ -157,6 +158,8 @@ class GameFlow {
   // The host of the match last made (its own state is what a result is reported from).
   std::weak_ptr<OfflineHost::OfflineCorePlayController> host_;
   // The meta server's link (the options' MetaServer); none: offline.
+  // Analytics, crash reports and local notifications; it goes after the link (declared first).
+  std::unique_ptr<GameTelemetry> telemetry_;
   std::unique_ptr<GameMetaLink> metaLink_;
 };
 

@@ -46,7 +46,7 @@ constexpr int kReminderHour = 20;
 LocalPushManager::LocalPushManager() = default;
 
 LocalPushManager::~LocalPushManager() {
-  if (chestPool_ != nullptr) chestPool_->Events.RemoveListener(chestKey_);
+  if (auto pool = chestPool_.lock()) pool->Events.RemoveListener(chestKey_);
 }
 
 void LocalPushManager::Write(Persistence::BinaryDataWriter& writer, Persistence::BinarySerializer& serializer) {
@@ -58,15 +58,27 @@ void LocalPushManager::Read(Persistence::BinaryDataReader& reader, Persistence::
 }
 
 void LocalPushManager::Start() {
-  if (localPushApi == nullptr) return;
+  started_ = true;
+  if (localPushApi != nullptr) Begin();
+}
+
+void LocalPushManager::Connect(Api::LocalPushApi& api, Platform::Preferences& prefs) {
+  localPushApi = &api;
+  preferences = &prefs;
+  if (started_) Begin();
+}
+
+void LocalPushManager::Begin() {
+  if (begun_) return;
+  begun_ = true;
   localPushApi->PreparePushSystem();
   for (const char* channel : {LocalPushApi::ChannelScrollsId, LocalPushApi::ChannelTechnologyId,
                               LocalPushApi::ChannelDaysLostId, LocalPushApi::ChannelOpenChestId})
     Channel(channel);
   SaveDateInstallApp();
   if (profile != nullptr && profile->ChestPool) {
-    chestPool_ = profile->ChestPool.get();
-    chestKey_ = chestPool_->Events.AddListener(
+    chestPool_ = profile->ChestPool;
+    chestKey_ = profile->ChestPool->Events.AddListener(
         [this](const CommonsEntity::MetaGame::ChestEventType& type, const CommonsEntity::MetaGame::ChestEventData&) {
           if (type == CommonsEntity::MetaGame::ChestEventType::Synced) OnChestPoolSynced();
         });
@@ -121,13 +133,14 @@ void LocalPushManager::GenerateInstallOutOfDayPush(std::int32_t day, const std::
 }
 
 void LocalPushManager::OnChestPoolSynced() {
-  if (chestPool_ == nullptr) return;
-  const std::int32_t index = chestPool_->OpeningChestIndex.Get();
+  const auto pool = chestPool_.lock();
+  if (!pool) return;
+  const std::int32_t index = pool->OpeningChestIndex.Get();
   if (index == -1) {
     ClearNotificationForOpenChest();
     return;
   }
-  const auto chest = chestPool_->GetChestAtIndex(index);
+  const auto chest = pool->GetChestAtIndex(index);
   if (!chest) return;
   const std::string tag = chest->Id.ToString();
   const auto& listed = Channel(LocalPushApi::ChannelOpenChestId);

@@ -44,7 +44,8 @@ class LocalPushManager final : public GameAdapter, public Meta::Files::LocalPush
   // Injected.
   Adapters::Profile* profile = nullptr;
   PresetsHolder* presets = nullptr;
-  // Set by whoever connects the platform services; without the service Start does nothing.
+  // Set by whoever connects the platform services (Connect); without the service Start does
+  // nothing.
   Api::LocalPushApi* localPushApi = nullptr;
   // The server clock; null: the device's clock stands for it.
   Api::SynchronizedTime* synchronizedTime = nullptr;
@@ -69,6 +70,9 @@ class LocalPushManager final : public GameAdapter, public Meta::Files::LocalPush
   void Write(Persistence::BinaryDataWriter& writer, Persistence::BinarySerializer& serializer) override;
   void Read(Persistence::BinaryDataReader& reader, Persistence::BinarySerializer& serializer) override;
   void Start() override;
+  // The service and the preferences given after the registry's start (the game makes them
+  // then): the start's steps run now, once.
+  void Connect(Api::LocalPushApi& api, Platform::Preferences& prefs);
 
   void SaveDateInstallApp();
   std::optional<Common::DateTime> GetDateInstallApp() const;
@@ -99,7 +103,13 @@ class LocalPushManager final : public GameAdapter, public Meta::Files::LocalPush
   // Cancels and drops the records of the channel that `match` picks.
   void ClearWhere(const std::string& channel, const std::function<bool(const Meta::Files::LocalPushData&)>& match);
 
-  CommonsEntity::MetaGame::ChestPool* chestPool_ = nullptr;
+  // The start's steps, once the service is there.
+  void Begin();
+
+  bool started_ = false;
+  bool begun_ = false;
+  // The profile's pool may go first (the registry ends the profile earlier).
+  std::weak_ptr<CommonsEntity::MetaGame::ChestPool> chestPool_;
   Common::DataKeepers::ListenerKey chestKey_{};
 };
 

@@ -83,7 +83,10 @@ void OnFatalSignal(int signal) {
     gReportFd = -1;
     ::rename(gPartialPath, gReportPath);
   }
-  // SA_RESETHAND gave the signal its default action back: it ends the game as it would have.
+  // The handling from before Install takes the signal now (a sanitizer's report, or the
+  // default action): the game ends as it would have.
+  for (std::size_t i = 0; i < kFatalSignals.size(); ++i)
+    if (kFatalSignals[i] == signal) ::sigaction(signal, &gPrevious[i], nullptr);
   ::raise(signal);
 }
 

@@ -29,7 +29,8 @@ std::vector<std::string> Breadcrumbs();
 void ClearBreadcrumbs();
 
 // Opens the next report file in `folder` (made when missing) and handles SIGSEGV, SIGBUS,
-// SIGFPE, SIGILL and SIGABRT: the handler writes the report and dies of the signal as it
+// SIGFPE, SIGILL and SIGABRT: the handler writes the report and hands the signal to the
+// handling from before (a sanitizer's, or the default action), so the process ends as it
 // would have. False when the folder or file cannot be made (then no handler is installed).
 bool Install(const std::filesystem::path& folder);
 // Restores the signals' handling from before Install and drops the unused report file.

@@ -250,6 +250,26 @@ TEST_F(LocalPushManagerSchedule, TheFirstStartSchedulesTheRemindersAtEightInTheE
     EXPECT_TRUE(manager->PushCollection.ContainsKey(channel)) << channel;
 }
 
+TEST_F(LocalPushManagerSchedule, AServiceGivenAfterTheStartRunsTheStartsStepsOnce) {
+  LocalPushManager late;
+  late.localNow = [this] { return now; };
+  late.Start();
+  EXPECT_TRUE(late.PushCollection.empty());
+  late.Connect(service, preferences);
+  late.Connect(service, preferences);
+  EXPECT_EQ(late.PushCollection.size(), 4u);
+  EXPECT_EQ(service.ScheduledNotifications().size(), 6u);
+}
+
+TEST_F(LocalPushManagerSchedule, TheRegistryMayEndTheProfileFirst) {
+  auto first = std::make_unique<Profile>();
+  LocalPushManager ending;
+  ending.profile = first.get();
+  ending.Connect(service, preferences);
+  ending.Start();
+  first.reset();
+}
+
 TEST_F(LocalPushManagerSchedule, AnUnreadableFirstStartDateSchedulesNoReminder) {
   for (const char* text : {" ", "yesterday"}) {
     manager.reset();

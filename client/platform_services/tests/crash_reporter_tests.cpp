@@ -18,13 +18,15 @@ namespace {
 namespace fs = std::filesystem;
 namespace Crash = Api::CrashReporter;
 
-// Runs `body` in a child process and answers its wait status.
+// Runs `body` in a child process whose fatal signals have their default action (no
+// sanitizer's handler) and answers its wait status.
 template <class Body>
 int InChild(Body body) {
   const pid_t parent = ::getpid();
   const pid_t pid = ::fork();
   if (pid == 0) {
     TestProcesses::DieWithParent(parent);
+    for (int signal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) ::signal(signal, SIG_DFL);
     body();
     ::_exit(0);
   }
