@@ -3,6 +3,7 @@
 // (keep this order)
 #include "game/GameFlow.h"
 #include "game/GameFlowServices.h"
+#include "game/GameTelemetry.h"
 
 #include <random>
 
@@ -210,6 +211,7 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     host_ = host;
     return host;
   };
+  telemetry_ = std::make_unique<GameTelemetry>(engine_.PersistentDataPath(), engine_.Prefs(), *entry_.manager, *play_);
   game_ = std::make_unique<OfflineHost::OfflineGame>(std::move(g));
   game_->OfflinePresetName = options_.Preset;
   game_->Load();
@@ -288,6 +290,7 @@ void GameFlow::ConnectMetaAdapters(GameMetaLink* link) {
     lands->metaServerApi = api;
     lands->synchronizedTime = link != nullptr ? &link->ServerClock() : nullptr;
   }
+  if (telemetry_) telemetry_->Connect(link);
 }
 
 GameFlow::~GameFlow() { Close(); }
@@ -309,6 +312,8 @@ void GameFlow::Close() {
     views_->GetViewManager().HideAll();
   }
   ConnectMetaAdapters(nullptr);
+  // The services let the adapters go while the registry is there.
+  telemetry_.reset();
   if (auto* quests = entry_.manager->Get<Core::Adapters::QuestsAdapter>()) quests->SetMatch(nullptr);
   if (auto* shop = entry_.manager->Get<Core::Adapters::ShopAdapter>()) shop->corePlay = nullptr;
   Services::UninstallResultsMeta();
@@ -436,6 +441,7 @@ void GameFlow::OnViewEvent(ViewsEventType type, ViewType view) {
 }
 
 void GameFlow::AfterFrame() {
+  if (telemetry_) telemetry_->AfterFrame();
   if (auto* screen = Screen(); screen != hookedScreen_) {
     hookedScreen_ = screen;
     if (screen != nullptr && screen->selectionController != nullptr) {

@@ -59,6 +59,7 @@ class TapChain;
 class StandInViewProvider;
 class GameMetaLink;
 class LocalMetaServer;
+class GameTelemetry;
 
 // The texts of the flow's own choices, from the text table in the game's language (the script of
 // the acceptance test finds the buttons by these).
@@ -162,6 +163,8 @@ class GameFlow {
   // The meta server's link (the options' MetaServer); none: offline.
   // The game's own meta server when none is named (declared first: it goes after the link).
   std::unique_ptr<LocalMetaServer> localServer_;
+  // Analytics, crash reports and local notifications; it goes after the link (declared first).
+  std::unique_ptr<GameTelemetry> telemetry_;
   std::unique_ptr<GameMetaLink> metaLink_;
 };
 

@@ -63,6 +63,11 @@ const char* kHelp =
     "  --grant-developer ID  give the account ID the developer role, then exit\n"
     "  --revoke-sessions ID  end every session of the account ID (its tokens are refused;\n"
     "                        the player logs in again), then exit\n"
+    "  --print-event-counts  print each stored analytics event name, a tab and its count,\n"
+    "                        then exit\n"
+    "  --print-crash-reports print the stored crash reports, one a line, then exit\n"
+    "  --print-match-logs ID print the stored match log of the account ID, one entry a line\n"
+    "                        (turn, phase, kind, data), then exit\n"
     "  --help                this text\n";
 
 std::string ReadText(const fs::path& file) {
@@ -94,7 +99,8 @@ int main(int argc, char** argv) {
   int port = 0;
   std::size_t threads = 16, perAddress = 256, sessionsPerAccount = 8;
   int headerTimeout = 5;
-  bool maintenance = false, quiet = false;
+  bool maintenance = false, quiet = false, printEventCounts = false, printCrashReports = false;
+  std::string printMatchLogs;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> std::string {
@@ -130,6 +136,9 @@ int main(int argc, char** argv) {
     else if (a == "--clock-offset-file") clockOffsetFile = next();
     else if (a == "--grant-developer") grant = next();
     else if (a == "--revoke-sessions") revoke = next();
+    else if (a == "--print-event-counts") printEventCounts = true;
+    else if (a == "--print-crash-reports") printCrashReports = true;
+    else if (a == "--print-match-logs") printMatchLogs = next();
     else {
       std::cerr << "unknown option " << a << "\n" << kHelp;
       return 2;
@@ -158,6 +167,19 @@ int main(int argc, char** argv) {
       if (!store->FindAccount(revoke)) throw std::runtime_error("no account " + revoke);
       store->RevokeSessions(revoke);
       std::cout << "every session of " << revoke << " revoked\n";
+      return 0;
+    }
+    if (printEventCounts) {
+      for (const auto& [name, count] : store->AnalyticsEventCounts()) std::cout << name << "\t" << count << "\n";
+      return 0;
+    }
+    if (printCrashReports) {
+      for (const auto& report : store->CrashReports()) std::cout << report << "\n";
+      return 0;
+    }
+    if (!printMatchLogs.empty()) {
+      for (const auto& e : store->MatchLogs(printMatchLogs))
+        std::cout << e.Turn << " " << e.Phase << " " << e.Kind << " " << e.Data << "\n";
       return 0;
     }
     MetaServer::ServiceOptions options;

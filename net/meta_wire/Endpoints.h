@@ -16,6 +16,7 @@
 #include "meta_wire/ProgressRecords.h"
 #include "meta_wire/RoomReportRecords.h"
 #include "meta_wire/ShopRecords.h"
+#include "meta_wire/TelemetryRecords.h"
 
 namespace Torvane::CommonsEntity::NetworkCommunication::ServerClientDataEntities {
 
@@ -119,7 +120,9 @@ enum class MetaCallAccess { Open, Player, Developer, RoomServer };
   X(GetLobbyStatus, "GetLobbyStatus", GetLobbyStatusRequest, GetLobbyStatusResponse, Player) \
   X(GetRoomStatus, "GetRoomStatus", GetRoomStatusRequest, GetRoomStatusResponse, Player) \
   X(JoinToRoom, "JoinToPvpRoom", JoinToRoomRequest, JoinToRoomPvpResponse, Player) \
-  X(CreateRoom, "CreatePvpRoom", CreatePvpRoomRequest, CreatePvpRoomResponse, Player)
+  X(CreateRoom, "CreatePvpRoom", CreatePvpRoomRequest, CreatePvpRoomResponse, Player) \
+  X(SendAnalyticsEvents, "SendAnalyticsEvents", SendAnalyticsEventsRequest, SendAnalyticsEventsResponse, Player) \
+  X(SendCrashReport, "SendCrashReport", SendCrashReportRequest, SendCrashReportResponse, Player)
 #define TORVANE_META_ROOM_REPORTS(X) \
   X(SetPvpRoomStatus, "SetPvpRoomStatus", SetPvpRoomStatusRequest, SetPvpRoomStatusResponse, RoomServer) \
   X(SendPvpResult, "SendPvpResult", SendPvpResultRequest, SendPvpResultResponse, RoomServer)

@@ -137,6 +137,8 @@ class MetaService {
   void RegisterLands();
   // The room servers' reports (signed with the room key): room states and PvP results.
   void RegisterRoomReports();
+  // The client's analytics batches and crash reports (MetaServiceDiagnostics.cpp).
+  void RegisterDiagnostics();
   void RefreshQuests(Wire::PlayerMeta& meta) const;
   // Serves `Call` at its path with the access the table gives it: the caller is admitted, the
   // body read as the call's request, `body` run, its reply written. Once per call.

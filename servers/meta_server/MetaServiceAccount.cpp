@@ -120,12 +120,19 @@ void MetaService::RegisterAccount() {
     return reply;
   });
 
-  Serve<Calls::SendBattleLogData>([](S, auto& request) {
-    // This server keeps no match logs: the upload is answered as not taken (the client only
-    // notes that), never as stored.
+  Serve<Calls::SendBattleLogData>([this](S session, auto& request) {
+    // The entry is kept in the player's match log for the developer tools (the server's
+    // --print-match-logs); nothing of the match depends on it.
     Require(request.Data.size() <= 128 * 1024, Code::ErrorParams, "log entry too large");
+    StoredMatchLog entry;
+    entry.Turn = request.NumberTurn;
+    entry.Phase = static_cast<std::int32_t>(request.Phase);
+    entry.Kind = static_cast<std::int32_t>(request.TypeLog);
+    entry.Data = request.Data;
+    entry.ReceivedUnix = (options_.NowTicks() - kUnixEpochTicks) / kTicksPerSecond;
+    store_.SaveMatchLog(session.PlayerId, entry);
     auto reply = std::make_shared<Wire::SendBattleLogDataResponse>();
-    reply->Result = false;
+    reply->Result = true;
     return reply;
   });
 

@@ -53,6 +53,22 @@ struct JourneyRank {
   std::int64_t Place = 0;  // from 1: by score, then by player id
 };
 
+// One analytics event as stored: its name and its parameters as the service writes them.
+struct AnalyticsRow {
+  std::string Name;
+  std::string Parameters;
+};
+
+// One entry of a player's match log: turn, phase and kind as the client sent them, and the
+// logged object's text.
+struct StoredMatchLog {
+  std::int32_t Turn = 0;
+  std::int32_t Phase = 0;
+  std::int32_t Kind = 0;
+  std::string Data;
+  std::int64_t ReceivedUnix = 0;
+};
+
 // What one profile transaction may do besides changing the profile text.
 class IProfileTransaction {
  public:
@@ -149,6 +165,20 @@ class IMetaStore {
                                                      const MailboxLimits& limits) = 0;
   // The player has the messages with these ids.
   virtual void AcknowledgeMessages(const std::string& playerId, const std::vector<std::string>& ids) = 0;
+
+  // Diagnostics. Analytics events and crash reports are kept without the account that sent
+  // them; a batch or report id seen before stores nothing (false), so a resend is harmless.
+  virtual bool SaveAnalyticsBatch(const std::string& batchId, const std::vector<AnalyticsRow>& events,
+                                  std::int64_t nowUnix) = 0;
+  // Each event name with the number of its stored events, by name.
+  virtual std::vector<std::pair<std::string, std::int64_t>> AnalyticsEventCounts() = 0;
+  virtual bool SaveCrashReport(const std::string& reportId, const std::string& json, std::int64_t nowUnix) = 0;
+  // The stored crash reports (the service's text of them), oldest first.
+  virtual std::vector<std::string> CrashReports() = 0;
+  // A player's match log entry, kept for the developer tools; a player's entries in the order
+  // they came.
+  virtual void SaveMatchLog(const std::string& playerId, const StoredMatchLog& entry) = 0;
+  virtual std::vector<StoredMatchLog> MatchLogs(const std::string& playerId) = 0;
 };
 
 // The embedded store: one SQLite file in write-ahead-log mode, opened by each process, with one

@@ -45,6 +45,11 @@ class Statement {
     return p ? std::string(p, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
   }
   std::int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+  // Ready to be bound and stepped again.
+  void Reset() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  }
 
  private:
   void Check(int rc) {
@@ -310,6 +315,7 @@ void MakeOwnerOnly(const std::string& file) {
 
 class SqliteStore : public IMetaStore {
  public:
+  static constexpr std::size_t kMatchLogEntriesKept = 5000;
   explicit SqliteStore(const std::string& file) : readers_(file) {
     MakeOwnerOnly(file);
     db_ = OpenConnection(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
@@ -361,6 +367,18 @@ class SqliteStore : public IMetaStore {
          "DROP TABLE IF EXISTS invited;"
          "DROP TABLE IF EXISTS inviting_rooms;"
          "DROP TABLE IF EXISTS players_seen;");
+    // Diagnostics: analytics batches (their ids, so a resend stores nothing) and events, crash
+    // reports, and the players' match logs.
+    Exec(db_,
+         "CREATE TABLE IF NOT EXISTS analytics_batches(id TEXT PRIMARY KEY, received INTEGER NOT NULL);"
+         "CREATE TABLE IF NOT EXISTS analytics_events(seq INTEGER PRIMARY KEY AUTOINCREMENT, batch TEXT NOT NULL,"
+         " name TEXT NOT NULL, parameters TEXT NOT NULL);"
+         "CREATE INDEX IF NOT EXISTS analytics_events_name ON analytics_events(name);"
+         "CREATE TABLE IF NOT EXISTS crash_reports(id TEXT PRIMARY KEY, json TEXT NOT NULL, received INTEGER NOT NULL);"
+         "CREATE TABLE IF NOT EXISTS match_logs(seq INTEGER PRIMARY KEY AUTOINCREMENT, player TEXT NOT NULL,"
+         " turn INTEGER NOT NULL, phase INTEGER NOT NULL, kind INTEGER NOT NULL, data TEXT NOT NULL,"
+         " received INTEGER NOT NULL);"
+         "CREATE INDEX IF NOT EXISTS match_logs_player ON match_logs(player, seq);");
     sqlite3* checkpointDb = OpenConnection(file, SQLITE_OPEN_READWRITE);
     checkpointer_ = std::thread([this, checkpointDb] { Checkpoint(checkpointDb); });
   }
@@ -682,6 +700,70 @@ class SqliteStore : public IMetaStore {
     s.Bind(1, nowUnix);
     while (s.Step()) rooms.push_back(LobbyRoom{s.Text(0), s.Text(1), s.Int(2)});
     return rooms;
+  }
+
+  bool SaveAnalyticsBatch(const std::string& batchId, const std::vector<AnalyticsRow>& events,
+                          std::int64_t nowUnix) override {
+    std::lock_guard lock(writeMutex_);
+    Transaction tx(db_);
+    {
+      Statement s(db_, "INSERT OR IGNORE INTO analytics_batches(id, received) VALUES(?1, ?2)");
+      s.Bind(1, batchId).Bind(2, nowUnix).Step();
+      if (sqlite3_changes(db_) != 1) return false;
+    }
+    Statement s(db_, "INSERT INTO analytics_events(batch, name, parameters) VALUES(?1, ?2, ?3)");
+    for (const auto& e : events) {
+      s.Bind(1, batchId).Bind(2, e.Name).Bind(3, e.Parameters).Step();
+      s.Reset();
+    }
+    tx.Commit();
+    return true;
+  }
+
+  std::vector<std::pair<std::string, std::int64_t>> AnalyticsEventCounts() override {
+    auto lease = readers_.Take();
+    Statement s(lease.Db(), "SELECT name, COUNT(*) FROM analytics_events GROUP BY name ORDER BY name");
+    std::vector<std::pair<std::string, std::int64_t>> counts;
+    while (s.Step()) counts.emplace_back(s.Text(0), s.Int(1));
+    return counts;
+  }
+
+  bool SaveCrashReport(const std::string& reportId, const std::string& json, std::int64_t nowUnix) override {
+    std::lock_guard lock(writeMutex_);
+    Statement s(db_, "INSERT OR IGNORE INTO crash_reports(id, json, received) VALUES(?1, ?2, ?3)");
+    s.Bind(1, reportId).Bind(2, json).Bind(3, nowUnix).Step();
+    return sqlite3_changes(db_) == 1;
+  }
+
+  std::vector<std::string> CrashReports() override {
+    auto lease = readers_.Take();
+    Statement s(lease.Db(), "SELECT json FROM crash_reports ORDER BY received, rowid");
+    std::vector<std::string> reports;
+    while (s.Step()) reports.push_back(s.Text(0));
+    return reports;
+  }
+
+  void SaveMatchLog(const std::string& playerId, const StoredMatchLog& entry) override {
+    std::lock_guard lock(writeMutex_);
+    Statement s(db_, "INSERT INTO match_logs(player, turn, phase, kind, data, received) VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+    s.Bind(1, playerId).Bind(2, std::int64_t{entry.Turn}).Bind(3, std::int64_t{entry.Phase});
+    s.Bind(4, std::int64_t{entry.Kind}).Bind(5, entry.Data).Bind(6, entry.ReceivedUnix).Step();
+    // A player's log keeps its newest entries: a match adds one per intent, and every match adds on.
+    Statement prune(db_,
+                    "DELETE FROM match_logs WHERE player = ?1 AND seq <= (SELECT seq FROM match_logs WHERE player = ?1"
+                    " ORDER BY seq DESC LIMIT 1 OFFSET ?2)");
+    prune.Bind(1, playerId).Bind(2, static_cast<std::int64_t>(kMatchLogEntriesKept)).Step();
+  }
+
+  std::vector<StoredMatchLog> MatchLogs(const std::string& playerId) override {
+    auto lease = readers_.Take();
+    Statement s(lease.Db(), "SELECT turn, phase, kind, data, received FROM match_logs WHERE player = ?1 ORDER BY seq");
+    s.Bind(1, playerId);
+    std::vector<StoredMatchLog> logs;
+    while (s.Step())
+      logs.push_back(StoredMatchLog{static_cast<std::int32_t>(s.Int(0)), static_cast<std::int32_t>(s.Int(1)),
+                                    static_cast<std::int32_t>(s.Int(2)), s.Text(3), s.Int(4)});
+    return logs;
   }
 
   // The writing connection, one writer at a time in this process (SQLite's file locks keep

@@ -8,10 +8,12 @@
 
 #include "app/DependencyInjection.h"
 #include "app/TypeName.h"
+#include "meta_adapters/AnalyticsAdapter.h"
 #include "meta_adapters/DeckAdapter.h"
 #include "meta_adapters/LandGameAdapter.h"
 #include "meta_adapters/LobbyPopupsQueue.h"
 #include "meta_adapters/MetaBuildingsAdapter.h"
+#include "meta_adapters/LocalPushManager.h"
 #include "meta_adapters/MetaGameAdapter.h"
 #include "meta_adapters/MetaTechnologiesAdapter.h"
 #include "meta_adapters/PresetsHolder.h"
@@ -38,7 +40,8 @@ void ExpectRegisteredForInjection() {
 TEST(AdapterRegistry, EveryAdapterThatListsInjectedFieldsIsRegisteredForThem) {
   ExpectRegisteredForInjection<Profile, PresetsHolder, DeckAdapter, MetaTechnologiesAdapter, MetaBuildingsAdapter,
                                MetaGameAdapter, QuestsAdapter, ShopAdapter, LobbyPopupsQueue,
-                               RecentlyUnlockedStuffNotification, RaidGameAdapter, LandGameAdapter>();
+                               RecentlyUnlockedStuffNotification, RaidGameAdapter, LandGameAdapter,
+                               Analytics::AnalyticsAdapter, LocalPushManager>();
 }
 
 }  // namespace

@@ -48,12 +48,12 @@ TEST_F(MetaServerCalls, AccountCallsRoundTrip) {
   auto ack = Make<W::SynchronizedPlayerMessageRequest>();
   ack->Messages = std::vector<Common::Guid>{Common::Guid::NewGuid()};
   EXPECT_TRUE(client->Call<W::SynchronizedPlayerMessageResponse>("SynchronizedPlayerMessage", ack).reply);
-  // A match log is not kept, and the answer says so.
+  // A match log entry is kept, and the answer says so.
   auto log = Make<W::SendBattleLogDataRequest>();
   log->Data = "AAAA";
   auto logged = client->Call<W::SendBattleLogDataResponse>("SendBattleLogData", log);
   ASSERT_TRUE(logged.reply);
-  EXPECT_FALSE(logged.reply->Result);
+  EXPECT_TRUE(logged.reply->Result);
   // The developer's test raid is refused to a player.
   auto refused = client->Call<W::SetTestAttackLandResponse>("SetTestAttackLand", Make<W::SetTestAttackLandRequest>());
   ASSERT_TRUE(refused.error);
