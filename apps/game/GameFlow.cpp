@@ -26,10 +26,14 @@
 #include "match_popups/ContinueSavedGameDialogPopup.h"
 #include "match_popups/PopupContext.h"
 #include "meta_adapters/DeckAdapter.h"
+#include "meta_adapters/FTUE.h"
+#include "meta_adapters/JourneyAdapter.h"
+#include "meta_adapters/JourneyLeaderboardsAdapter.h"
 #include "meta_adapters/Menu.h"
 #include "meta_adapters/MetaBuildingsAdapter.h"
 #include "meta_adapters/MetaGameAdapter.h"
 #include "meta_adapters/MetaTechnologiesAdapter.h"
+#include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/QuestsAdapter.h"
 #include "meta_adapters/Profile.h"
 #include "model/meta_types/PlayerMeta.h"
@@ -228,6 +232,13 @@ void GameFlow::ConnectMetaAdapters(GameMetaLink* link) {
   }
   if (auto* deck = manager->Get<Core::Adapters::DeckAdapter>()) deck->metaServerApi = api;
   if (auto* quests = manager->Get<Core::Adapters::QuestsAdapter>()) quests->metaServerApi = api;
+  auto* journey = manager->Get<Core::Adapters::JourneyAdapter>();
+  if (journey != nullptr) {
+    journey->metaServerApi = api;
+    journey->offlineGame = link != nullptr ? game_.get() : nullptr;
+  }
+  if (auto* boards = manager->Get<Core::Adapters::JourneyLeaderboardsAdapter>()) boards->metaServerApi = api;
+  services_->FinishJourneysWith(link != nullptr ? journey : nullptr);
 }
 
 GameFlow::~GameFlow() { Close(); }
@@ -259,6 +270,28 @@ void GameFlow::Close() {
 bool GameFlow::Ready() const { return game_->Loaded(); }
 
 void GameFlow::Begin() {
+  if (FirstFightDue()) {
+    firstFightDue_ = true;
+    firstFightAsked_ = std::chrono::steady_clock::now();
+    return;
+  }
+  BeginAsBefore();
+}
+
+bool GameFlow::FirstFightDue() const {
+  auto* ftue = entry_.manager->Get<Core::Adapters::FTUE>();
+  auto* journey = entry_.manager->Get<Core::Adapters::JourneyAdapter>();
+  if (!metaLink_ || ftue == nullptr || journey == nullptr || journey->presets == nullptr || ftue->FirstFightComplete.Get()) return false;
+  try {
+    journey->presets->GetJourneyLevelSettings(ftue->FirstFightChapterId, ftue->FirstFightLevelId);
+  } catch (const std::out_of_range& e) {
+    Core::Log::Warn(std::string("No first fight: ") + e.what());
+    return false;
+  }
+  return true;
+}
+
+void GameFlow::BeginAsBefore() {
   if (!store_->IsExistConquestState()) {
     StartNew();
     return;
@@ -374,6 +407,17 @@ void GameFlow::OnViewEvent(ViewsEventType type, ViewType view) {
 }
 
 void GameFlow::AfterFrame() {
+  if (firstFightDue_) {
+    if (metaLink_->SignedIn()) {
+      firstFightDue_ = false;
+      ++started_;
+      entry_.manager->Get<Core::Adapters::FTUE>()->Decide();
+    } else if (std::chrono::steady_clock::now() - firstFightAsked_ > std::chrono::seconds(15)) {
+      firstFightDue_ = false;
+      Core::Log::Warn("Not signed in to the meta server: the first fight waits for a later start");
+      BeginAsBefore();
+    }
+  }
   if (auto* screen = Screen(); screen != hookedScreen_) {
     hookedScreen_ = screen;
     if (screen != nullptr && screen->selectionController != nullptr) {

@@ -49,6 +49,7 @@ class GameMetaLink final : public Api::ILoginHost {
   // The server's client and clock, for the meta adapters that call the server.
   Api::MetaServerApi& MetaServer() { return api_; }
   Api::SynchronizedTime& ServerClock() { return time_; }
+  bool SignedIn() const { return login_.Logined(); }
   bool HasBattle() const { return battle_.has_value(); }
   const std::optional<Common::Guid>& Battle() const { return battle_; }
   // Sends the host's report under the current match's battle (the report's own id is not

@@ -9,6 +9,9 @@
 #include "app/DependencyInjection.h"
 #include "app/TypeName.h"
 #include "meta_adapters/DeckAdapter.h"
+#include "meta_adapters/FTUE.h"
+#include "meta_adapters/JourneyAdapter.h"
+#include "meta_adapters/JourneyLeaderboardsAdapter.h"
 #include "meta_adapters/MetaBuildingsAdapter.h"
 #include "meta_adapters/MetaGameAdapter.h"
 #include "meta_adapters/MetaTechnologiesAdapter.h"
@@ -32,7 +35,7 @@ void ExpectRegisteredForInjection() {
 
 TEST(AdapterRegistry, EveryAdapterThatListsInjectedFieldsIsRegisteredForThem) {
   ExpectRegisteredForInjection<Profile, PresetsHolder, DeckAdapter, MetaTechnologiesAdapter, MetaBuildingsAdapter,
-                               MetaGameAdapter, QuestsAdapter>();
+                               MetaGameAdapter, QuestsAdapter, JourneyAdapter, JourneyLeaderboardsAdapter, FTUE>();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "model/state/player/PlayerStartBattleData.h"
 #include "model/state/unit/Unit.h"
 #include "offline_host/JourneyPreparers.h"
+#include "offline_host/JourneyUnitLevelPatcher.h"
 #include "offline_host/SingleGameTutors.h"
 
 namespace OfflineHostTests {
@@ -145,16 +146,28 @@ TEST(TutorialMaps, EachScriptPlacesItsMapBotUnitsBuildingsAndPatches) {
 }
 
 TEST(TutorialMaps, UnitLevelsAboveTheLevelsCapAreLoweredOnACopy) {
+  using U = CoreGameEnums::UnitTypeEnum;
+  struct Case {
+    std::int32_t cap;
+    std::int32_t archer, warrior;  // after the patch, from 4 and 1
+  };
+  for (const Case c : {Case{2, 2, 1}, Case{0, 0, 0}, Case{4, 4, 1}}) {
+    auto state = MatchState({.Seed = 4});
+    auto& data = *state->Players.At(LocalPlayer())->PlayerStartData;
+    auto profileLevels = std::make_shared<MetaGame::UnitsLevelEntity>();
+    profileLevels->SetLevelUnit(U::Archer, 4);
+    profileLevels->SetLevelUnit(U::Warrior, 1);
+    data.UnitsLevels = profileLevels;
+    GameSettings::Journey::JourneyLevelSettings level;
+    level.MaxUnitLevel = c.cap;
+    Torvane::Core::Adapters::JourneyUnitLevelPatcher::Patch(*state, LocalPlayer(), level);
+    EXPECT_EQ(data.UnitsLevels->GetLevelUnit(U::Archer), c.archer) << c.cap;
+    EXPECT_EQ(data.UnitsLevels->GetLevelUnit(U::Warrior), c.warrior) << c.cap;
+    EXPECT_EQ(profileLevels->GetLevelUnit(U::Archer), 4);  // the profile's record
+  }
   auto state = MatchState({.Seed = 4});
-  auto& data = *state->Players.At(LocalPlayer())->PlayerStartData;
-  auto profileLevels = std::make_shared<MetaGame::UnitsLevelEntity>();
-  profileLevels->SetLevelUnit(CoreGameEnums::UnitTypeEnum::Archer, 4);
-  profileLevels->SetLevelUnit(CoreGameEnums::UnitTypeEnum::Warrior, 1);
-  data.UnitsLevels = profileLevels;
-  CapUnitLevels(*state, LocalPlayer(), 2);
-  EXPECT_EQ(data.UnitsLevels->GetLevelUnit(CoreGameEnums::UnitTypeEnum::Archer), 2);
-  EXPECT_EQ(data.UnitsLevels->GetLevelUnit(CoreGameEnums::UnitTypeEnum::Warrior), 1);
-  EXPECT_EQ(profileLevels->GetLevelUnit(CoreGameEnums::UnitTypeEnum::Archer), 4);  // the profile's record
+  GameSettings::Journey::JourneyLevelSettings level;
+  EXPECT_THROW(Torvane::Core::Adapters::JourneyUnitLevelPatcher::Patch(*state, PlayerId("77"), level), std::out_of_range);
 }
 
 TEST(JourneyLevels, TheStateFileIsReadFromTheBundledResourcesOnly) {
