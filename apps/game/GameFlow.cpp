@@ -411,6 +411,10 @@ void GameFlow::AfterFrame() {
     if (metaLink_->SignedIn()) {
       firstFightDue_ = false;
       ++started_;
+      startAt_ = std::chrono::steady_clock::now();
+      timingStart_ = true;
+      startSeconds_.reset();
+      Core::Log::Debug("Starting the first fight");
       entry_.manager->Get<Core::Adapters::FTUE>()->Decide();
     } else if (std::chrono::steady_clock::now() - firstFightAsked_ > std::chrono::seconds(15)) {
       firstFightDue_ = false;

@@ -22,10 +22,9 @@ TORVANE_INJECT(FTUE, void);
 using CommonsEntity::MetaGame::JournayEventType;
 using CommonsEntity::MetaGame::Tutorial::TutorialType;
 
-FTUE::~FTUE() {
-  *alive_ = false;
-  StopListening();
-}
+// The profile may be gone before this adapter (the registry ends them together): the listener
+// is left to the alive flag.
+FTUE::~FTUE() { *alive_ = false; }
 
 void FTUE::Write(Persistence::BinaryDataWriter& writer, Persistence::BinarySerializer& serializer) {
   Meta::Files::FtueFile file;
@@ -62,7 +61,9 @@ void FTUE::Decide() {
     if (!listening_ && profile != nullptr) {
       listening_ = true;
       journeyListener_ = profile->Journey->Events.AddListener(
-          [this](const JournayEventType& type, const CommonsEntity::MetaGame::JournayEventData&) { OnJourneyListener(type); });
+          [this, alive = alive_](const JournayEventType& type, const CommonsEntity::MetaGame::JournayEventData&) {
+            if (*alive) OnJourneyListener(type);
+          });
     }
     StartTutorial();
     return;

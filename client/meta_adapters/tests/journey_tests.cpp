@@ -320,6 +320,21 @@ TEST(FirstTimeFlow, OfflineTheStartLeavesTheStartToTheGame) {
   EXPECT_TRUE(ftue.Dirty);
 }
 
+// The registry ends the profile before the first-time flow: the flow's end must not reach it.
+TEST(FirstTimeFlow, EndingAfterTheProfileTouchesNothingOfIt) {
+  auto ftue = std::make_unique<FTUE>();
+  {
+    JourneyBench b;
+    ftue->views = &b.views;
+    ftue->menu = &b.menu;
+    ftue->profile = &b.profile;
+    ftue->journeyAdapter = &b.journey;
+    ftue->Decide();
+    EXPECT_TRUE(b.journey.IsEqualsGame("Chapter0", "level1"));
+  }
+  ftue.reset();
+}
+
 TEST(FirstTimeFlow, NewTechnologiesAreTheNewPlayersAndTheTribesOnes) {
   using Tech = CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum;
   using Tribe = CommonsEntity::CoreGame::TribesEnum;
