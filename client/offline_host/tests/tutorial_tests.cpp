@@ -11,6 +11,8 @@
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/settings/JourneyGameSettings.h"
+#include "model/settings/SettingsLoader.h"
+#include "model/settings/TorvaneGameSettings.h"
 #include "model/state/city/City.h"
 #include "model/state/game/GameInfoEntity.h"
 #include "model/state/game/GameState.h"
@@ -168,6 +170,28 @@ TEST(TutorialMaps, UnitLevelsAboveTheLevelsCapAreLoweredOnACopy) {
   auto state = MatchState({.Seed = 4});
   GameSettings::Journey::JourneyLevelSettings level;
   EXPECT_THROW(Torvane::Core::Adapters::JourneyUnitLevelPatcher::Patch(*state, PlayerId("77"), level), std::out_of_range);
+}
+
+// The shipped journey's tutorial levels are the scripts played before multiplayer; each match
+// starts with the human's unit levels within the level's cap.
+TEST(TutorialMaps, EveryShippedTutorialLevelPreparesItsScript) {
+  ClientProcess client;
+  const auto settings = GameSettings::SettingsLoader::LoadFromFolder("resources/ConfigFiles");
+  int scripted = 0;
+  for (const auto& [chapterId, chapter] : settings->JourneySettings->Chapters) {
+    for (const auto& [levelId, level] : chapter->Levels) {
+      if (level->LevelType != GameSettings::Journey::JourneyLevelType::Tutorial) continue;
+      SCOPED_TRACE(levelId);
+      ++scripted;
+      TutorGameStatePreparer preparer(*client.game, level);
+      const auto state = preparer.Prepare(LocalPlayer());
+      ASSERT_NE(state, nullptr);
+      const auto& levels = state->Players.At(LocalPlayer())->PlayerStartData->UnitsLevels;
+      if (!levels) continue;
+      for (const auto& [unit, value] : levels->UnitsData) EXPECT_LE(value, level->MaxUnitLevel);
+    }
+  }
+  EXPECT_EQ(scripted, 3);
 }
 
 TEST(JourneyLevels, TheStateFileIsReadFromTheBundledResourcesOnly) {
