@@ -5,7 +5,6 @@
 #include "app/DependencyInjection.h"
 #include "app/LangIds.h"
 #include "app/Log.h"
-#include "data_keepers/serialize/EnumInfo.h"
 #include "meta_adapters/JourneyAdapter.h"
 #include "meta_adapters/Menu.h"
 #include "meta_adapters/PresetsHolder.h"
@@ -134,7 +133,7 @@ void FTUE::OnSetTribeSuccess(const Api::Wire::SelectFirstTribeResponse& response
 }
 
 void FTUE::OnSetTribeFailed(const Api::ServerError& error) {
-  Log::Warn("SetFirstTribeFailed " + Common::IO::Serialize::EnumName(error.Status));
+  Log::Warn("SetFirstTribeFailed " + CommonsEntity::NetworkCommunication::ErrorApiCodeName(error.Status));
   View::Toasts* toasts = toast != nullptr ? toast : View::Toasts::Current();
   if (toasts != nullptr) toasts->ShowToast(LangIds::TXT_FAILED);
 }

@@ -363,6 +363,22 @@ TEST(FirstTimeFlow, NewTechnologiesAreTheNewPlayersAndTheTribesOnes) {
   EXPECT_EQ(b.profile.PlayerMeta.Get()->Technologies, expected);
 }
 
+TEST(FirstTimeFlow, AFailedFirstTribeChoiceWarnsWithItsStatusAndShowsTheFailure) {
+  JourneyBench b;
+  FTUE ftue;
+  ftue.profile = &b.profile;
+  ftue.toast = &b.toasts;
+  ftue.OnSetTribeFailed(Api::ServerError(Api::ErrorApiCodeEnum::ErrorParams, "bad tribe"));
+  EXPECT_EQ(b.log.warnings, std::vector<std::string>{"SetFirstTribeFailed ErrorParams"});
+  EXPECT_EQ(b.toastKeys, std::vector<std::int32_t>{LangIds::TXT_FAILED});
+  W::SelectFirstTribeResponse answer;
+  answer.PM = std::make_shared<MG::PlayerMeta>();
+  answer.PM->Gold = 77;
+  ftue.OnSetTribeSuccess(answer);
+  EXPECT_EQ(b.log.warnings.back(), "SetFirstTribe success");
+  EXPECT_EQ(b.profile.Gold.Get(), 77);
+}
+
 // One account's journey on the real server over the test chapters, with the first-time flow.
 struct JourneyPlayer : JourneyBench {
   MetaTests::TestClient client;

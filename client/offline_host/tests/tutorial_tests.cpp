@@ -151,21 +151,23 @@ TEST(TutorialMaps, UnitLevelsAboveTheLevelsCapAreLoweredOnACopy) {
   using U = CoreGameEnums::UnitTypeEnum;
   struct Case {
     std::int32_t cap;
-    std::int32_t archer, warrior;  // after the patch, from 4 and 1
+    std::int32_t archer, warrior;        // before
+    std::int32_t archerTo, warriorTo;    // after
   };
-  for (const Case c : {Case{2, 2, 1}, Case{0, 0, 0}, Case{4, 4, 1}}) {
+  for (const Case c : {Case{5, 3, 7, 3, 5}, Case{2, 4, 1, 2, 1}, Case{0, 4, 1, 0, 0}, Case{4, 4, 1, 4, 1}}) {
     auto state = MatchState({.Seed = 4});
     auto& data = *state->Players.At(LocalPlayer())->PlayerStartData;
     auto profileLevels = std::make_shared<MetaGame::UnitsLevelEntity>();
-    profileLevels->SetLevelUnit(U::Archer, 4);
-    profileLevels->SetLevelUnit(U::Warrior, 1);
+    profileLevels->SetLevelUnit(U::Archer, c.archer);
+    profileLevels->SetLevelUnit(U::Warrior, c.warrior);
     data.UnitsLevels = profileLevels;
     GameSettings::Journey::JourneyLevelSettings level;
     level.MaxUnitLevel = c.cap;
     Torvane::Core::Adapters::JourneyUnitLevelPatcher::Patch(*state, LocalPlayer(), level);
-    EXPECT_EQ(data.UnitsLevels->GetLevelUnit(U::Archer), c.archer) << c.cap;
-    EXPECT_EQ(data.UnitsLevels->GetLevelUnit(U::Warrior), c.warrior) << c.cap;
-    EXPECT_EQ(profileLevels->GetLevelUnit(U::Archer), 4);  // the profile's record
+    EXPECT_EQ(data.UnitsLevels->GetLevelUnit(U::Archer), c.archerTo) << c.cap;
+    EXPECT_EQ(data.UnitsLevels->GetLevelUnit(U::Warrior), c.warriorTo) << c.cap;
+    EXPECT_EQ(profileLevels->GetLevelUnit(U::Archer), c.archer);  // the profile's record
+    EXPECT_EQ(profileLevels->GetLevelUnit(U::Warrior), c.warrior);
   }
   auto state = MatchState({.Seed = 4});
   GameSettings::Journey::JourneyLevelSettings level;
