@@ -115,7 +115,9 @@ void FTUE::AddTribeDependentTechnologies(CommonsEntity::CoreGame::TribesEnum tri
   if (meta) meta->Technologies.clear();
   const auto& settings = presets != nullptr ? presets->MetaGameSettings.Get() : nullptr;
   if (!settings) return;
+  // A technology that is both a new player's and the tribe's is owned once.
   auto add = [&](CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum technology) {
+    if (profile->OpenedTechnologies.Contains(technology)) return;
     profile->OpenedTechnologies.Add(technology);
     if (meta) meta->Technologies.push_back(technology);
   };

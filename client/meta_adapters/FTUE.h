@@ -77,7 +77,8 @@ class FTUE final : public GameAdapter {
   void ForceCompleteFtue();
   // A journey sync that shows the first fight passed completes it and stops the listening.
   void OnJourneyListener(CommonsEntity::MetaGame::JournayEventType type);
-  // The local profile's technologies become those a new player of that tribe has.
+  // The local profile's technologies become those a new player of that tribe has: the new
+  // player's, then the tribe's, each once.
   void AddTribeDependentTechnologies(CommonsEntity::CoreGame::TribesEnum tribe);
   void OnSetTribeSuccess(const Api::Wire::SelectFirstTribeResponse& response);
   void OnSetTribeFailed(const Api::ServerError& error);

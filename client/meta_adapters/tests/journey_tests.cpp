@@ -350,7 +350,7 @@ TEST(FirstTimeFlow, NewTechnologiesAreTheNewPlayersAndTheTribesOnes) {
   add(Tech::Hunting, true, false, {});
   add(Tech::Archer, false, true, {Tribe::Persians});
   add(Tech::Mines, false, true, {Tribe::Japanese});
-  add(Tech::Warrior, true, true, {Tribe::Persians});  // both: added twice
+  add(Tech::Warrior, true, true, {Tribe::Persians});  // both: owned once
   b.presets.MetaGameSettings.Set(meta);
   b.profile.OpenedTechnologies.Add(Tech::Forges);
   b.profile.PlayerMeta.Get()->Technologies = {Tech::Forges};
@@ -358,7 +358,7 @@ TEST(FirstTimeFlow, NewTechnologiesAreTheNewPlayersAndTheTribesOnes) {
   ftue.profile = &b.profile;
   ftue.presets = &b.presets;
   ftue.AddTribeDependentTechnologies(Tribe::Persians);
-  const std::vector<Tech> expected{Tech::Hunting, Tech::Warrior, Tech::Archer, Tech::Warrior};
+  const std::vector<Tech> expected{Tech::Hunting, Tech::Warrior, Tech::Archer};
   EXPECT_EQ(b.profile.OpenedTechnologies.List(), expected);
   EXPECT_EQ(b.profile.PlayerMeta.Get()->Technologies, expected);
 }
