@@ -31,10 +31,14 @@
 #include "match_popups/PopupContext.h"
 #include "meta_adapters/DeckAdapter.h"
 #include "meta_adapters/LandGameAdapter.h"
+#include "meta_adapters/FTUE.h"
+#include "meta_adapters/JourneyAdapter.h"
+#include "meta_adapters/JourneyLeaderboardsAdapter.h"
 #include "meta_adapters/Menu.h"
 #include "meta_adapters/MetaBuildingsAdapter.h"
 #include "meta_adapters/MetaGameAdapter.h"
 #include "meta_adapters/MetaTechnologiesAdapter.h"
+#include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/QuestsAdapter.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/ShopAdapter.h"
@@ -291,6 +295,13 @@ void GameFlow::ConnectMetaAdapters(GameMetaLink* link) {
     lands->synchronizedTime = link != nullptr ? &link->ServerClock() : nullptr;
   }
   if (telemetry_) telemetry_->Connect(link);
+  auto* journey = manager->Get<Core::Adapters::JourneyAdapter>();
+  if (journey != nullptr) {
+    journey->metaServerApi = api;
+    journey->offlineGame = link != nullptr ? game_.get() : nullptr;
+  }
+  if (auto* boards = manager->Get<Core::Adapters::JourneyLeaderboardsAdapter>()) boards->metaServerApi = api;
+  services_->FinishJourneysWith(link != nullptr ? journey : nullptr);
 }
 
 GameFlow::~GameFlow() { Close(); }
@@ -326,6 +337,28 @@ void GameFlow::Close() {
 bool GameFlow::Ready() const { return game_->Loaded(); }
 
 void GameFlow::Begin() {
+  if (FirstFightDue()) {
+    firstFightDue_ = true;
+    firstFightAsked_ = std::chrono::steady_clock::now();
+    return;
+  }
+  BeginAsBefore();
+}
+
+bool GameFlow::FirstFightDue() const {
+  auto* ftue = entry_.manager->Get<Core::Adapters::FTUE>();
+  auto* journey = entry_.manager->Get<Core::Adapters::JourneyAdapter>();
+  if (!metaLink_ || ftue == nullptr || journey == nullptr || journey->presets == nullptr || ftue->FirstFightComplete.Get()) return false;
+  try {
+    journey->presets->GetJourneyLevelSettings(ftue->FirstFightChapterId, ftue->FirstFightLevelId);
+  } catch (const std::out_of_range& e) {
+    Core::Log::Warn(std::string("No first fight: ") + e.what());
+    return false;
+  }
+  return true;
+}
+
+void GameFlow::BeginAsBefore() {
   if (!store_->IsExistConquestState()) {
     StartNew();
     return;
@@ -442,6 +475,21 @@ void GameFlow::OnViewEvent(ViewsEventType type, ViewType view) {
 
 void GameFlow::AfterFrame() {
   if (telemetry_) telemetry_->AfterFrame();
+  if (firstFightDue_) {
+    if (metaLink_->SignedIn()) {
+      firstFightDue_ = false;
+      ++started_;
+      startAt_ = std::chrono::steady_clock::now();
+      timingStart_ = true;
+      startSeconds_.reset();
+      Core::Log::Debug("Starting the first fight");
+      entry_.manager->Get<Core::Adapters::FTUE>()->Decide();
+    } else if (std::chrono::steady_clock::now() - firstFightAsked_ > std::chrono::seconds(15)) {
+      firstFightDue_ = false;
+      Core::Log::Warn("Not signed in to the meta server: the first fight waits for a later start");
+      BeginAsBefore();
+    }
+  }
   if (auto* screen = Screen(); screen != hookedScreen_) {
     hookedScreen_ = screen;
     if (screen != nullptr && screen->selectionController != nullptr) {

@@ -2,7 +2,9 @@
 // The single-player game in the window: the client match (CorePlay) over the application's
 // services, the offline game adapter that starts and resumes matches, and the flow around a
 // match until the menu screens exist:
-//   start: a stored match is offered first (continue it or start a new one), else a new match;
+//   start: with a meta server and the first fight not won yet, the first-time flow starts that
+//   journey level (once signed in); else a stored match is offered first (continue it or start
+//   a new one), else a new match;
 //   a new match goes the adapter's start road (the loading transition, the preparer on the
 //   Loader executor, then the match), seeded when the options name a seed;
 //   end: the battle results, then play again or quit. With a meta server (the options'
@@ -116,6 +118,10 @@ class GameFlow {
 
  private:
   void ConnectMetaAdapters(GameMetaLink* link);
+  // With the meta server and the first fight not won (and its level in the journey settings),
+  // the first-time flow takes the start.
+  bool FirstFightDue() const;
+  void BeginAsBefore();
   void OnViewEvent(Core::View::ViewsEventType type, Core::View::ViewType view);
   void OnState(MatchClient::CorePlayState state);
   void OfferStoredMatch();
@@ -160,6 +166,10 @@ class GameFlow {
   Common::DataKeepers::ListenerKey viewListener_;
   // The host of the match last made (its own state is what a result is reported from).
   std::weak_ptr<OfflineHost::OfflineCorePlayController> host_;
+  // The first fight waits for the sign-in (the server counts a level's end only after its
+  // start); without one in time the start goes on as offline.
+  bool firstFightDue_ = false;
+  std::chrono::steady_clock::time_point firstFightAsked_;
   // The meta server's link (the options' MetaServer); none: offline.
   // The game's own meta server when none is named (declared first: it goes after the link).
   std::unique_ptr<LocalMetaServer> localServer_;

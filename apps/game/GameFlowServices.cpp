@@ -12,6 +12,7 @@
 #include "app/TaskApi.h"
 #include "app/ThreadsApi.h"
 #include "match_hud/results/BattleResults.h"
+#include "meta_adapters/JourneyAdapter.h"
 #include "offline_host/SingleGameStoreAdapter.h"
 #include "ui_toolkit/l10n/LocaleApi.h"
 #include "ui_toolkit/view/Views.h"
@@ -72,6 +73,12 @@ class OfflineResultsMeta final : public Quarn::Game::Ui::IBattleResultsMeta {
   // The link has given the server's profile to the profile adapter already.
   void SyncProfile(const Response&) override {}
   void FinishJourney(bool won, std::int32_t score, std::function<void()> done) override {
+    if (journey != nullptr && journey->metaServerApi != nullptr) {
+      journey->FinishGame(won, score, [done = std::move(done)](bool) {
+        if (done) done();
+      });
+      return;
+    }
     local_.FinishJourney(won, score, std::move(done));
   }
   std::map<Common::Guid, Quarn::Game::Ui::BattleRewardRecord>& BattleRewards() override { return local_.BattleRewards(); }
@@ -82,6 +89,7 @@ class OfflineResultsMeta final : public Quarn::Game::Ui::IBattleResultsMeta {
 
   GameMetaLink* link = nullptr;
   std::function<std::optional<Request>()> hostReport;
+  Core::Adapters::JourneyAdapter* journey = nullptr;
 
  private:
   OfflineHost::SingleGameStoreAdapter& store_;
@@ -112,6 +120,8 @@ GameFlow::Services::~Services() = default;
 void GameFlow::Services::InstallResultsMeta() { Quarn::Game::Ui::SetBattleResultsMeta(&parts_->results); }
 
 void GameFlow::Services::UninstallResultsMeta() { Quarn::Game::Ui::SetBattleResultsMeta(nullptr); }
+
+void GameFlow::Services::FinishJourneysWith(Core::Adapters::JourneyAdapter* journey) { parts_->results.journey = journey; }
 
 void GameFlow::Services::ReportEndsTo(GameMetaLink* link, HostReport hostReport) {
   parts_->results.link = link;

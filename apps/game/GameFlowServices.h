@@ -12,6 +12,10 @@
 #include "match_client/MatchServices.h"
 #include "meta_wire/ProgressRecords.h"
 
+namespace Torvane::Core::Adapters {
+class JourneyAdapter;
+}
+
 namespace Torvane::Apps::Game {
 
 struct GameFlow::Services {
@@ -27,6 +31,9 @@ struct GameFlow::Services {
   // report of the ended match (none when the host has no ended match).
   using HostReport = std::function<std::optional<CommonsEntity::NetworkCommunication::ServerClientDataEntities::PlayerEndSingleGameRequest>()>;
   void ReportEndsTo(GameMetaLink* link, HostReport hostReport);
+  // Where the end of a journey match goes: the journey adapter while it has the meta server
+  // (none: the answer comes at once, without a result).
+  void FinishJourneysWith(Core::Adapters::JourneyAdapter* journey);
 
   MatchClient::ThreadsMainQueue main;
   MatchClient::TaskScheduler scheduler;

@@ -18,6 +18,7 @@
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
 #include "model/state/player/PlayerStartBattleData.h"
+#include "offline_host/JourneyUnitLevelPatcher.h"
 #include "offline_host/SingleGameTutors.h"
 #include "turn_engine/setup/JourneyLevelReader.h"
 
@@ -42,15 +43,6 @@ const GameSettings::Core::AiStartSettings& AiOf(const GameSettings::Journey::Jou
   return level.AiStartSettings ? *level.AiStartSettings : none;
 }
 }  // namespace
-
-void CapUnitLevels(ServerGameState& state, const PlayerId& user, std::int32_t maxUnitLevel) {
-  const auto* player = state.Players.Find(user);
-  if (player == nullptr || !(*player)->PlayerStartData || !(*player)->PlayerStartData->UnitsLevels) return;
-  auto& data = *(*player)->PlayerStartData;
-  auto levels = BinarySerialization::GetCopy(data.UnitsLevels);
-  for (auto& [type, level] : levels->UnitsData) level = std::min(level, maxUnitLevel);
-  data.UnitsLevels = std::move(levels);
-}
 
 JourneyGamePreparer::JourneyGamePreparer(OfflineGame& game,
                                          std::shared_ptr<const GameSettings::Journey::JourneyLevelSettings> level,
@@ -77,7 +69,7 @@ std::shared_ptr<ServerGameState> JourneyGamePreparer::Prepare(const PlayerId&) {
                                    chapterId_, levelId_);
   const auto& now = game_.Services().SynchronizedTime;
   OfflineGame::SetFirstPhaseTimes(*state, now ? now() : Common::DateTime::UtcNow(), GameTypeEnum::Journey);
-  CapUnitLevels(*state, profile_.UserId, level.MaxUnitLevel);
+  Core::Adapters::JourneyUnitLevelPatcher::Patch(*state, profile_.UserId, level);
   return state;
 }
 
@@ -91,7 +83,7 @@ TutorGameStatePreparer::TutorGameStatePreparer(OfflineGame& game,
 std::shared_ptr<ServerGameState> TutorGameStatePreparer::Prepare(const PlayerId& user) {
   auto script = SingleGameTutors::Make(tutorialClassName, profile_);
   auto state = CreateTutorGameState(user, *script);
-  CapUnitLevels(*state, user, journeyLevelSettings->MaxUnitLevel);
+  Core::Adapters::JourneyUnitLevelPatcher::Patch(*state, user, *journeyLevelSettings);
   return state;
 }
 

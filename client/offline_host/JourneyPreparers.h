@@ -16,11 +16,6 @@ namespace Torvane::OfflineHost {
 
 class ISingleGameTutor;
 
-// Lowers the user's unit levels above `maxUnitLevel` to it (on a copy: the profile's record is
-// shared with the start data and stays as it is).
-void CapUnitLevels(CommonsEntity::CoreGame::ServerGameState& state, const CommonsEntity::CoreGame::PlayerId& user,
-                   std::int32_t maxUnitLevel);
-
 class JourneyGamePreparer final : public IGameStatePreparer {
  public:
   // Reads the level's state file from the bundled resources: a StatePath that names none (or

@@ -16,12 +16,13 @@ namespace {
 constexpr std::int32_t kMaxJourneyScore = 1000000;
 constexpr std::size_t kLeaderboardRows = 100;
 
-bool Passed(const PlayerMeta& m, const std::string& levelId) {
-  const std::string suffix = ":" + levelId;
-  for (const auto& [key, result] : m.Journey->Results)
-    if (result && result->Passed && key.size() > suffix.size() && key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0)
-      return true;
-  return false;
+// A required level is one of the same chapter.
+bool Passed(const PlayerMeta& m, const std::string& chapterId, const std::string& levelId) {
+  return m.Journey->GetLevelResult(chapterId, levelId)->Passed;
+}
+
+bool Unlocked(const PlayerMeta& m, CommonsEntity::MetaGame::Enums::UnlockContentTypeEnum content) {
+  return content == CommonsEntity::MetaGame::Enums::UnlockContentTypeEnum::None || m.UnlockContents.Contains(content);
 }
 }  // namespace
 
@@ -57,8 +58,9 @@ void MetaService::RegisterJourney() {
           if (m.Experience < std::max(at.chapter->ExpRequirement, at.level->ExpRequirement) ||
               fortress < std::max(at.chapter->FortressRequirement, at.level->FortressRequirement))
             return false;
+          if (!Unlocked(m, at.chapter->ReqiurementUnlockContent)) return false;
           for (const auto& required : at.level->GetLevelCompletedRequirement())
-            if (!Passed(m, required)) return false;
+            if (!Passed(m, request.ChapterId, required)) return false;
           return tx.ReopenBattle(battleId(session, request.ChapterId, request.LevelId), "journey",
                                  (options_.NowTicks() - kUnixEpochTicks) / kTicksPerSecond);
         },

@@ -10,6 +10,9 @@
 #include "app/TypeName.h"
 #include "meta_adapters/AnalyticsAdapter.h"
 #include "meta_adapters/DeckAdapter.h"
+#include "meta_adapters/FTUE.h"
+#include "meta_adapters/JourneyAdapter.h"
+#include "meta_adapters/JourneyLeaderboardsAdapter.h"
 #include "meta_adapters/LandGameAdapter.h"
 #include "meta_adapters/LobbyPopupsQueue.h"
 #include "meta_adapters/MetaBuildingsAdapter.h"
@@ -41,7 +44,8 @@ TEST(AdapterRegistry, EveryAdapterThatListsInjectedFieldsIsRegisteredForThem) {
   ExpectRegisteredForInjection<Profile, PresetsHolder, DeckAdapter, MetaTechnologiesAdapter, MetaBuildingsAdapter,
                                MetaGameAdapter, QuestsAdapter, ShopAdapter, LobbyPopupsQueue,
                                RecentlyUnlockedStuffNotification, RaidGameAdapter, LandGameAdapter,
-                               Analytics::AnalyticsAdapter, LocalPushManager>();
+                               Analytics::AnalyticsAdapter, LocalPushManager, JourneyAdapter,
+                               JourneyLeaderboardsAdapter, FTUE>();
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/settings/JourneyGameSettings.h"
+#include "model/settings/SettingsLoader.h"
+#include "model/settings/TorvaneGameSettings.h"
 #include "model/state/city/City.h"
 #include "model/state/game/GameInfoEntity.h"
 #include "model/state/game/GameState.h"
@@ -20,6 +22,7 @@
 #include "model/state/player/PlayerStartBattleData.h"
 #include "model/state/unit/Unit.h"
 #include "offline_host/JourneyPreparers.h"
+#include "offline_host/JourneyUnitLevelPatcher.h"
 #include "offline_host/SingleGameTutors.h"
 
 namespace OfflineHostTests {
@@ -145,16 +148,52 @@ TEST(TutorialMaps, EachScriptPlacesItsMapBotUnitsBuildingsAndPatches) {
 }
 
 TEST(TutorialMaps, UnitLevelsAboveTheLevelsCapAreLoweredOnACopy) {
+  using U = CoreGameEnums::UnitTypeEnum;
+  struct Case {
+    std::int32_t cap;
+    std::int32_t archer, warrior;        // before
+    std::int32_t archerTo, warriorTo;    // after
+  };
+  for (const Case c : {Case{5, 3, 7, 3, 5}, Case{2, 4, 1, 2, 1}, Case{0, 4, 1, 0, 0}, Case{4, 4, 1, 4, 1}}) {
+    auto state = MatchState({.Seed = 4});
+    auto& data = *state->Players.At(LocalPlayer())->PlayerStartData;
+    auto profileLevels = std::make_shared<MetaGame::UnitsLevelEntity>();
+    profileLevels->SetLevelUnit(U::Archer, c.archer);
+    profileLevels->SetLevelUnit(U::Warrior, c.warrior);
+    data.UnitsLevels = profileLevels;
+    GameSettings::Journey::JourneyLevelSettings level;
+    level.MaxUnitLevel = c.cap;
+    Torvane::Core::Adapters::JourneyUnitLevelPatcher::Patch(*state, LocalPlayer(), level);
+    EXPECT_EQ(data.UnitsLevels->GetLevelUnit(U::Archer), c.archerTo) << c.cap;
+    EXPECT_EQ(data.UnitsLevels->GetLevelUnit(U::Warrior), c.warriorTo) << c.cap;
+    EXPECT_EQ(profileLevels->GetLevelUnit(U::Archer), c.archer);  // the profile's record
+    EXPECT_EQ(profileLevels->GetLevelUnit(U::Warrior), c.warrior);
+  }
   auto state = MatchState({.Seed = 4});
-  auto& data = *state->Players.At(LocalPlayer())->PlayerStartData;
-  auto profileLevels = std::make_shared<MetaGame::UnitsLevelEntity>();
-  profileLevels->SetLevelUnit(CoreGameEnums::UnitTypeEnum::Archer, 4);
-  profileLevels->SetLevelUnit(CoreGameEnums::UnitTypeEnum::Warrior, 1);
-  data.UnitsLevels = profileLevels;
-  CapUnitLevels(*state, LocalPlayer(), 2);
-  EXPECT_EQ(data.UnitsLevels->GetLevelUnit(CoreGameEnums::UnitTypeEnum::Archer), 2);
-  EXPECT_EQ(data.UnitsLevels->GetLevelUnit(CoreGameEnums::UnitTypeEnum::Warrior), 1);
-  EXPECT_EQ(profileLevels->GetLevelUnit(CoreGameEnums::UnitTypeEnum::Archer), 4);  // the profile's record
+  GameSettings::Journey::JourneyLevelSettings level;
+  EXPECT_THROW(Torvane::Core::Adapters::JourneyUnitLevelPatcher::Patch(*state, PlayerId("77"), level), std::out_of_range);
+}
+
+// The shipped journey's tutorial levels are the scripts played before multiplayer; each match
+// starts with the human's unit levels within the level's cap.
+TEST(TutorialMaps, EveryShippedTutorialLevelPreparesItsScript) {
+  ClientProcess client;
+  const auto settings = GameSettings::SettingsLoader::LoadFromFolder("resources/ConfigFiles");
+  int scripted = 0;
+  for (const auto& [chapterId, chapter] : settings->JourneySettings->Chapters) {
+    for (const auto& [levelId, level] : chapter->Levels) {
+      if (level->LevelType != GameSettings::Journey::JourneyLevelType::Tutorial) continue;
+      SCOPED_TRACE(levelId);
+      ++scripted;
+      TutorGameStatePreparer preparer(*client.game, level);
+      const auto state = preparer.Prepare(LocalPlayer());
+      ASSERT_NE(state, nullptr);
+      const auto& levels = state->Players.At(LocalPlayer())->PlayerStartData->UnitsLevels;
+      if (!levels) continue;
+      for (const auto& [unit, value] : levels->UnitsData) EXPECT_LE(value, level->MaxUnitLevel);
+    }
+  }
+  EXPECT_EQ(scripted, 3);
 }
 
 TEST(JourneyLevels, TheStateFileIsReadFromTheBundledResourcesOnly) {

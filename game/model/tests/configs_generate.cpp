@@ -1545,25 +1545,28 @@ Json JourneyPart() {
   Json chapters = Map(kString, ns + "JourneyChapterSettings");
   using U = Unit;
   using T = Tech;
-  for (int c = 1; c <= 3; ++c) {
+  // Chapter 0: the three scripted levels played before multiplayer (their StatePath names the
+  // script); the other chapters' levels start from their state files.
+  for (int c = 0; c <= 3; ++c) {
     const std::string cid = "Chapter" + std::to_string(c);
+    const bool scripted = c == 0;
     Json ch = Obj(ns + "JourneyChapterSettings");
     ch["Id"] = cid;
-    ch["ExpRequirement"] = (c - 1) * 200;
-    ch["FortressRequirement"] = c - 1;
+    ch["ExpRequirement"] = std::max(0, (c - 1) * 200);
+    ch["FortressRequirement"] = std::max(0, c - 1);
     ch["ReqiurementUnlockContent"] = 0;
     Json levels = Map(kString, ns + "JourneyLevelSettings");
-    for (int l = 1; l <= 4; ++l) {
-      const std::string lid = cid + "Level" + std::to_string(l);
-      int n = (c - 1) * 4 + l;
+    for (int l = 1; l <= (scripted ? 3 : 4); ++l) {
+      auto levelId = [&](int i) { return (scripted ? std::string("level") : cid + "Level") + std::to_string(i); };
+      const std::string lid = levelId(l);
+      int n = scripted ? l : (c - 1) * 4 + l;
       Json lv = Obj(ns + "JourneyLevelSettings");
       lv["Id"] = lid;
-      lv["ExpRequirement"] = (c - 1) * 200 + (l - 1) * 50;
-      lv["LevelCompletedRequirement"] =
-          List(kString, l == 1 ? Json::array() : Json::array({cid + "Level" + std::to_string(l - 1)}));
-      lv["FortressRequirement"] = c - 1;
-      lv["StatePath"] = "JourneyLevels/" + lid;
-      lv["LevelType"] = l == 4 ? 1 : 0;
+      lv["ExpRequirement"] = scripted ? 0 : (c - 1) * 200 + (l - 1) * 50;
+      lv["LevelCompletedRequirement"] = List(kString, l == 1 ? Json::array() : Json::array({levelId(l - 1)}));
+      lv["FortressRequirement"] = std::max(0, c - 1);
+      lv["StatePath"] = scripted ? "SingleGameTutor" + std::to_string(l) : "JourneyLevels/" + lid;
+      lv["LevelType"] = scripted ? 0 : 1;  // Tutorial, Challenge
       lv["Score1"] = 500 * n;
       lv["Score2"] = 800 * n;
       lv["Score3"] = 1200 * n;

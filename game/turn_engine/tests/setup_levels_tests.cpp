@@ -62,6 +62,8 @@ TEST(JourneyLevels, EveryLevelOfTheSettingsLoadsAndStarts) {
   for (const auto& [chapterId, chapter] : journey.Chapters) {
     for (const auto& [levelId, level] : chapter->Levels) {
       SCOPED_TRACE(levelId);
+      // A tutorial level is a script of the offline host, not a state file.
+      if (level->LevelType != Torvane::CommonsEntity::GameSettings::Journey::JourneyLevelType::Challenge) continue;
       ++levels;
       const std::string text = ReadFile("resources/" + level->StatePath.value_or("") + ".json");
       ASSERT_FALSE(text.empty()) << "no start file at " << level->StatePath.value_or("");

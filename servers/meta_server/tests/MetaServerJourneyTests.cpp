@@ -3,6 +3,7 @@
 // and rank the players who passed a level by their best score.
 #include <gtest/gtest.h>
 
+#include "JourneyTestSettings.h"
 #include "MetaServerHarness.h"
 
 namespace Torvane::MetaTests {
@@ -26,17 +27,18 @@ class MetaServerJourney : public ::testing::Test {
     request->LevelId = level;
     return c.Call<W::PlayerStartJourneyResponse>("PlayerStartJourney", request);
   }
-  static auto End(TestClient& c, const std::string& level, bool win, std::int32_t score) {
+  static auto End(TestClient& c, const std::string& level, bool win, std::int32_t score,
+                  const std::string& chapter = "Chapter1") {
     auto request = std::make_shared<W::PlayerEndJourneyRequest>();
-    request->ChapterId = "Chapter1";
+    request->ChapterId = chapter;
     request->LevelId = level;
     request->Win = win;
     request->Score = score;
     return c.Call<W::PlayerEndJourneyResponse>("PlayerEndJourney", request);
   }
-  static auto Claim(TestClient& c, const std::string& level) {
+  static auto Claim(TestClient& c, const std::string& level, const std::string& chapter = "Chapter1") {
     auto request = std::make_shared<W::ClaimJourneyRewardRequest>();
-    request->ChapterId = "Chapter1";
+    request->ChapterId = chapter;
     request->LevelId = level;
     return c.Call<W::ClaimJourneyRewardResponse>("ClaimJourneyReward", request);
   }
@@ -123,6 +125,40 @@ TEST_F(MetaServerJourney, TheLeaderboardRanksThePlayersWhoPassedByBestScore) {
   EXPECT_EQ(now[1]->Place, 2);
   request->LevelId = "Chapter1Level2";
   EXPECT_TRUE(idle.Call<W::JourneyLeaderboardResponse>("GetFullJourneyLeaderboard", request).reply->Rows->empty());
+}
+
+// Requirements name levels of the level's own chapter (blank entries dropped, the others
+// trimmed), a chapter may need unlocked content, and one account's progress or start opens
+// nothing for another.
+TEST_F(MetaServerJourney, RequirementsAreTheLevelsOwnChapterAndEachAccountsOwn) {
+  server.reset();
+  const auto settings = JourneyTestSettings(dir / "settings");
+  server = std::make_unique<ServerProcess>(dir / "data", std::vector<std::string>{"--settings", settings.string()});
+  TestClient a(server->Url()), b(server->Url());
+  ASSERT_TRUE(a.SignIn());
+  ASSERT_TRUE(b.SignIn());
+  EXPECT_EQ(Start(a, "level2", "Chapter0").reply->Result, Result::Failed);
+  EXPECT_EQ(Start(a, "level1", "ChapterLocked").reply->Result, Result::Failed);
+  // The same level id passed in another chapter does not count.
+  ASSERT_EQ(Start(a, "level1", "ChapterX").reply->Result, Result::Ok);
+  ASSERT_TRUE(End(a, "level1", true, 150, "ChapterX").reply);
+  EXPECT_EQ(Start(a, "level2", "Chapter0").reply->Result, Result::Failed);
+
+  ASSERT_EQ(Start(a, "level1", "Chapter0").reply->Result, Result::Ok);
+  // The other account can neither end the first one's start nor use its progress.
+  EXPECT_EQ(End(b, "level1", true, 150, "Chapter0").error->Status, ErrorApiCodeEnum::MisbehaveError);
+  auto won = End(a, "level1", true, 150, "Chapter0");
+  ASSERT_TRUE(won.reply);
+  EXPECT_EQ(End(a, "level1", true, 150, "Chapter0").error->Status, ErrorApiCodeEnum::MisbehaveError);
+  EXPECT_EQ(Start(b, "level2", "Chapter0").reply->Result, Result::Failed);
+  EXPECT_EQ(Claim(b, "level1", "Chapter0").reply->Result, Result::Failed);
+  EXPECT_EQ(Start(a, "level2", "Chapter0").reply->Result, Result::Ok);
+  EXPECT_EQ(Start(a, "level3", "Chapter0").reply->Result, Result::Failed);
+
+  auto paid = Claim(a, "level1", "Chapter0");
+  ASSERT_EQ(paid.reply->Result, Result::Ok);
+  EXPECT_EQ(paid.reply->PlayerMeta->Gold, won.reply->PlayerMeta->Gold + 30);
+  EXPECT_EQ(Claim(a, "level1", "Chapter0").reply->Result, Result::Failed);
 }
 
 }  // namespace
