@@ -336,6 +336,8 @@ void GameFlow::Close() {
 
 bool GameFlow::Ready() const { return game_->Loaded(); }
 
+Core::AdaptersManager& GameFlow::Adapters() const { return *entry_.manager; }
+
 void GameFlow::Begin() {
   if (FirstFightDue()) {
     firstFightDue_ = true;

@@ -36,6 +36,7 @@ namespace Torvane::Platform {
 class Engine;
 }
 namespace Torvane::Core {
+class AdaptersManager;
 class TorvaneAppManager;
 }
 namespace Torvane::Core::View {
@@ -113,6 +114,8 @@ class GameFlow {
   int MatchesEnded() const { return ended_; }
   // The local player's result of the last match that ended.
   const std::string& LastResult() const { return lastResult_; }
+  // The application's adapters (the meta game's state).
+  Core::AdaptersManager& Adapters() const;
   // The link to the meta server, else null (offline).
   GameMetaLink* MetaLink() const { return metaLink_.get(); }
 

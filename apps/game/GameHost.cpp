@@ -92,6 +92,7 @@ int RunGame(const HostOptions& host, const GameOptions& game, const HostHooks& h
     if (flow) {
       if (!begun && flow->Ready()) {
         begun = true;
+        if (hooks.BeforeBegin) hooks.BeforeBegin(*flow);
         flow->Begin();
       }
       flow->AfterFrame();

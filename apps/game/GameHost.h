@@ -34,6 +34,8 @@ struct HostHooks {
   std::function<void(GameFlow&, Platform::Render::Window&)> AfterFrame;
   // Asked after each frame: true ends the run.
   std::function<bool()> Stop;
+  // Once, just before the flow's first step (Begin).
+  std::function<void(GameFlow&)> BeforeBegin;
 };
 
 // Runs the game; answers the process's exit code (0 after an orderly shutdown, 1 when the

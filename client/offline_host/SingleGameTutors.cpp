@@ -74,7 +74,7 @@ const Drawing kTutor1{6, 6, {
     "S    | G t    | G m       | G fr      | G m       | G fr d3/0",
     "S wh | G f    | G d3/0    | G d2/180  | G +       | G d4/90",
     "S    | S r    | G d2/180  | G d6/0    | G an d1/0 | G fr d6/90",
-    "G m  | G fr d9/90 | G h   | G t       | G t       | G m",
+    "G m  | G fr d7/90 | G h   | G t       | G t       | G m",
     "G m  | G +    | G         | W         | W         | G f",
     "G f  | G fr   | G d1/90   | G f       | G f       | G",
 }};
@@ -83,7 +83,7 @@ const Drawing kTutor2{8, 8, {
     "S    | D t    | G m       | G fr      | G d3/90     | G f d3/0  | G m         | G m",
     "S wh | D f    | G d3/0    | G d2/180  | G fr d2/0   | G +       | G f d2/0    | S",
     "S    | S r    | G d2/180  | G d6/0    | G an d1/0   | G cr d6/0 | G f d4/180  | S",
-    "G m  | G fr d9/90 | G f   | G h       | G d6/270    | G m       | G m         | S",
+    "G m  | G fr d7/90 | G f   | G h       | G d6/270    | G m       | G m         | S",
     "G m  | G cr   | G +       | W fi      | W           | G f       | G m d6/180  | G r",
     "G f  | G an   | G d1/90   | G f       | G f         | G m       | G f d5/180  | S",
     "G m  | G d4/270 | G d3/0  | G h d1/270 | G d6/270   | S         | S           | S",
@@ -107,7 +107,7 @@ const Drawing kScenario1{6, 6, {
     "S   | G t  | G m | G an     | G m | G an",
     "S   | G t  | G   | G t d2/180 | G + | G",
     "S   | G cr | G   | G fr     | G   | G an d6/90",
-    "G m | G d9/90 | G h | G     | G t | G m",
+    "G m | G d7/90 | G h | G     | G t | G m",
     "G m | G +  | G   | G        | G   | G",
     "G m | G    | G   | G        | G   | G",
 }};

@@ -7,7 +7,7 @@
 //                     [--player-seed N] [--resume-trial] [--check-templates] [--report FILE]
 //                     [--escapes] [--leave-through-tech-tree] [--expect-road]
 //                     [--driver software|opengl] [--lang CODE] [--with-meta-server PROGRAM]
-//                     [--expect-signed-in]
+//                     [--expect-signed-in] [--first-fight-done]
 //                     [match options]
 //   --driver D       the window's driver (default software: the same frames on every machine)
 //   --lang CODE      the device language the game starts in (as LC_ALL: "es" plays in Spanish);
@@ -26,6 +26,9 @@
 //   --leave-through-tech-tree  after the matches, one more left through the tech tree's leave
 //                    button; the start choice must follow.
 //   --expect-road    research toward the roads and lay one through the road card in each match.
+//   --first-fight-done  the account's first fight counts as won (as the developer screen sets
+//                    it): a signed-in game starts as it does offline instead of going into the
+//                    first journey level.
 //   --expect-signed-in  the game must have signed in to a meta server (its own when none is
 //                    named) by the end of the play.
 //   --with-meta-server PROGRAM  runs that meta server on loopback (its own data folder in the
@@ -57,6 +60,7 @@
 #include "game/GameMetaLink.h"
 #include "game/GameOptions.h"
 #include "platform/Engine.h"
+#include "meta_adapters/FTUE.h"
 #include "meta_adapters/Profile.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "platform/Resources.h"
@@ -78,6 +82,7 @@ struct Args {
   std::string language;
   std::string metaServerProgram;
   bool expectSignedIn = false;
+  bool firstFightDone = false;
 };
 
 // The gold the meta server pays for every single-player match it started and whose end came
@@ -169,7 +174,7 @@ struct MetaWatch {
             << "                         [--player-seed N] [--resume-trial] [--check-templates] [--report FILE]\n"
             << "                         [--escapes] [--leave-through-tech-tree] [--expect-road]\n"
             << "                         [--driver software|opengl] [--lang CODE] [--with-meta-server PROGRAM]\n"
-            << "                         [--expect-signed-in]\n"
+            << "                         [--expect-signed-in] [--first-fight-done]\n"
             << "                         [match options]\n"
             << GameOptionsUsage();
   std::exit(2);
@@ -198,8 +203,8 @@ Args Parse(int argc, char** argv) {
                                        : a.plan.LeaveThroughTechTree) = true;
       continue;
     }
-    if (arg == "--expect-signed-in") {
-      a.expectSignedIn = true;
+    if (arg == "--expect-signed-in" || arg == "--first-fight-done") {
+      (arg == "--expect-signed-in" ? a.expectSignedIn : a.firstFightDone) = true;
       continue;
     }
     if (ReadGameFlag(arg, a.game)) continue;
@@ -273,6 +278,11 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label, MetaServe
     }
   };
   hooks.Stop = [&player] { return player.Done(); };
+  if (a.firstFightDone) {
+    hooks.BeforeBegin = [](GameFlow& flow) {
+      if (auto* ftue = flow.Adapters().Get<Torvane::Core::Adapters::FTUE>()) ftue->ForceCompleteFtue();
+    };
+  }
   const auto began = std::chrono::steady_clock::now();
   const int code = RunGame(a.host, a.game, hooks);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();

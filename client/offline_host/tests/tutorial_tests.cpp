@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "OfflineFixture.h"
+#include "map_generator/DecorGenerator.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/meta_types/UnitTypeWithLevel.h"
 #include "model/meta_types/UnitsLevelEntity.h"
@@ -94,7 +95,7 @@ TEST(TutorialMaps, EachScriptPlacesItsMapBotUnitsBuildingsAndPatches) {
     EXPECT_EQ(whale.ResourceType, Map::ResourceTypeEnum::Whale);
     const auto& decorated = *s->Map->MapCells.Get({1, 3});
     EXPECT_EQ(decorated.ResourceType, Map::ResourceTypeEnum::Fruits);
-    EXPECT_EQ(decorated.DecorationId, 9);
+    EXPECT_EQ(decorated.DecorationId, 7);
     EXPECT_EQ(decorated.DecorationAngle, 90);
     EXPECT_TRUE(s->Map->MapCells.Get({4, 1})->HaveRoad);
     Player& user = User(*s);
@@ -139,6 +140,18 @@ TEST(TutorialMaps, EachScriptPlacesItsMapBotUnitsBuildingsAndPatches) {
     EXPECT_EQ(UnitsOf(Bot(*s)).front().second, Tile(1, 4));
     auto scenario = prepare("SingleGameTutor_scenario1");
     EXPECT_EQ(scenario->Map->AllCityTerritoryData.At({4, 1})->BaseTerritory.Count(), 9);
+  }
+  // Every decoration of the drawn maps is one the map's models have (the generator's range): an
+  // unknown one fails the match screen's build with an error popup.
+  for (const char* script : {"SingleGameTutor1", "SingleGameTutor2", "SingleGameTutor3", "TestBattleTutor"}) {
+    SCOPED_TRACE(script);
+    auto s = prepare(script);
+    for (int x = 0; x < s->Map->Width; ++x) {
+      for (int y = 0; y < s->Map->Height; ++y) {
+        const int id = s->Map->MapCells.Get({x, y})->DecorationId;
+        EXPECT_TRUE(id >= 0 && id <= Torvane::CoreGameLogic::MapGeneratorLogic::DecorGenerator::LastDecorId) << x << "," << y << ": " << id;
+      }
+    }
   }
   // Each match limited its own AI to the level's units; the presets' settings stay as loaded.
   auto s = prepare("SingleGameTutor3");
