@@ -30,8 +30,10 @@
 #include "meta_adapters/MetaBuildingsAdapter.h"
 #include "meta_adapters/MetaGameAdapter.h"
 #include "meta_adapters/MetaTechnologiesAdapter.h"
+#include "meta_adapters/OffersAdapter.h"
 #include "meta_adapters/QuestsAdapter.h"
 #include "meta_adapters/Profile.h"
+#include "meta_adapters/PurchaseAdapter.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/settings/TorvaneGameSettings.h"
 #include "model/state/game/GameState.h"
@@ -39,6 +41,7 @@
 #include "offline_host/OfflineGame.h"
 #include "offline_host/SingleGameLoggerAdapter.h"
 #include "offline_host/SingleGameReport.h"
+#include "store_service/MetaStore.h"
 #include "turn_engine/controller/CoreGameController.h"
 #include "offline_host/SingleGameStoreAdapter.h"
 #include "platform/Resources.h"
@@ -187,6 +190,7 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     if (profile == nullptr || meta == nullptr) throw std::logic_error("the game has no profile or meta-game adapter");
     metaLink_ = std::make_unique<GameMetaLink>(options_.MetaServer, *profile, *meta);
     ConnectMetaAdapters(metaLink_.get());
+    metaLink_->OnSignedIn = [this] { ConnectStore(metaLink_.get()); };
     metaLink_->SignIn();
   }
   // The end the host computed for this device's player, from the host's own match state.
@@ -228,6 +232,22 @@ void GameFlow::ConnectMetaAdapters(GameMetaLink* link) {
   }
   if (auto* deck = manager->Get<Core::Adapters::DeckAdapter>()) deck->metaServerApi = api;
   if (auto* quests = manager->Get<Core::Adapters::QuestsAdapter>()) quests->metaServerApi = api;
+  if (auto* purchases = manager->Get<Core::Adapters::PurchaseAdapter>()) purchases->metaServerApi = api;
+  if (auto* offers = manager->Get<Core::Adapters::OffersAdapter>()) offers->synchronizedTime = link != nullptr ? &link->ServerClock() : nullptr;
+  if (link == nullptr) ConnectStore(nullptr);
+}
+
+void GameFlow::ConnectStore(GameMetaLink* link) {
+  auto* purchases = Core::App::Get<Api::PurchaseApi>();
+  if (link == nullptr) {
+    if (purchases != nullptr) purchases->ConnectStore(nullptr);
+    purchaseStore_.reset();
+    return;
+  }
+  if (purchaseStore_ != nullptr || purchases == nullptr) return;  // a later sign-in keeps the store
+  purchaseStore_ = std::make_unique<Api::Store::MetaStore>(link->MetaServer(), views_, engine_.PersistentDataPath() / "store-pending.txt",
+                                                           engine_.Language());
+  purchases->ConnectStore(purchaseStore_.get());
 }
 
 GameFlow::~GameFlow() { Close(); }

@@ -42,6 +42,9 @@ class Views;
 namespace Torvane::CommonsEntity::GameSettings {
 class TorvaneGameSettings;
 }
+namespace Torvane::Api::Store {
+class MetaStore;
+}  // namespace Torvane::Api::Store
 namespace Torvane::OfflineHost {
 class OfflineCorePlayController;
 class OfflineGame;
@@ -112,6 +115,9 @@ class GameFlow {
 
  private:
   void ConnectMetaAdapters(GameMetaLink* link);
+  // The purchase service's store: the meta server's stand-in store, once signed in (its calls
+  // need the account); null: no store.
+  void ConnectStore(GameMetaLink* link);
   void OnViewEvent(Core::View::ViewsEventType type, Core::View::ViewType view);
   void OnState(MatchClient::CorePlayState state);
   void OfferStoredMatch();
@@ -158,6 +164,7 @@ class GameFlow {
   std::weak_ptr<OfflineHost::OfflineCorePlayController> host_;
   // The meta server's link (the options' MetaServer); none: offline.
   std::unique_ptr<GameMetaLink> metaLink_;
+  std::unique_ptr<Api::Store::MetaStore> purchaseStore_;
 };
 
 }  // namespace Torvane::Apps::Game

@@ -49,7 +49,8 @@ void PurchaseAdapter::Start() {
   if (purchaseApi == nullptr) return;
   if (!listening_) {
     listening_ = true;
-    purchaseApi->PurchaseEvent.AddListener([this](const Api::PurchaseEvent& type, const std::any& payload) { OnPurchaseEvent(type, payload); });
+    purchaseApi->PurchaseEvent.AddListener(
+        [this](const Api::PurchaseEvent& type, const std::any& payload) { OnPurchaseEvent(type, payload); });
   }
   purchaseApi->InitializePurchasing(productIds);
 }
@@ -124,7 +125,7 @@ void PurchaseAdapter::ShowFailed() const {
 }
 
 std::optional<Api::Store::PurchasedProduct> PurchaseAdapter::SoldPurchase(const std::optional<std::string>& storeId,
-                                                                      const std::optional<std::string>& id) const {
+                                                                          const std::optional<std::string>& id) const {
   auto sold = sold_.find(storeId.value_or(""));
   if (metaServerApi != nullptr && sold != sold_.end() && id) return sold->second;
   Log::Warn(metaServerApi == nullptr ? "A store purchase's grant needs the meta server: offline" : "No sold purchase to grant");
@@ -160,7 +161,8 @@ void PurchaseAdapter::GrantOffer(const Offer& offer, ServerResult done) {
           }));
 }
 
-void PurchaseAdapter::Granted(const Purchase& purchase, const std::shared_ptr<CommonsEntity::MetaGame::PlayerMeta>& meta, bool offer) {
+void PurchaseAdapter::Granted(const Purchase& purchase, const std::shared_ptr<CommonsEntity::MetaGame::PlayerMeta>& meta,
+                              bool offer) {
   if (profile != nullptr && meta) profile->Sync(meta);
   auto sold = sold_.find(purchase.Definition.DefinitionId);
   if (sold != sold_.end() && sold->second.Receipt == purchase.Receipt) sold_.erase(sold);
@@ -182,7 +184,10 @@ void PurchaseAdapter::GrantUnclaimed(const Purchase& purchase) {
     for (const auto& [key, item] : shop->Iap->Items)
       if (item && item->Id && item->IAPAndroid == id) {
         metaServerApi->PurchaseIAP(
-            IAPRequest(*item->Id, purchase.Receipt), [this, purchase](const std::shared_ptr<Api::Wire::PurchaseIAPResponse>& reply) { Granted(purchase, reply->PM, false); },
+            IAPRequest(*item->Id, purchase.Receipt),
+            [this, purchase](const std::shared_ptr<Api::Wire::PurchaseIAPResponse>& reply) {
+              Granted(purchase, reply->PM, false);
+            },
             refused);
         return;
       }
@@ -191,7 +196,9 @@ void PurchaseAdapter::GrantUnclaimed(const Purchase& purchase) {
       if (offer && offer->Id && offer->IAPAndroid == id) {
         metaServerApi->PurchaseSpecialOffer(
             OfferRequest(*offer->Id, purchase.Receipt),
-            [this, purchase](const std::shared_ptr<Api::Wire::BuySpecialOfferResponse>& reply) { Granted(purchase, reply->PlayerMeta, true); },
+            [this, purchase](const std::shared_ptr<Api::Wire::BuySpecialOfferResponse>& reply) {
+              Granted(purchase, reply->PlayerMeta, true);
+            },
             refused);
         return;
       }

@@ -59,14 +59,16 @@ void TribeShop::PurchaseTribe(TribesEnum tribe) {
   request->AllowSpendGems = true;
   NetworkInteraction::Create(views)->StartConnection(
       *metaServerApi, &Api::MetaServerApi::BuyTribe, request,
-      Api::MetaServerApi::OnSuccess<Api::Wire::BuyTribeResponse>([this](const std::shared_ptr<Api::Wire::BuyTribeResponse>& reply) {
-        if (profile != nullptr && reply->PM) profile->Sync(reply->PM);
-        if (tribePurchased) tribePurchased();
-        if (metaGame != nullptr)
-          metaGame->MetaGameEvents.Fire(MetaGameEventType::Unlock, std::any(CommonsEntity::GameQuests::UnlockTaskEntityType::Tribe));
-        if (sounds == nullptr) sounds = DependencyInjection::Resolve<Audio::Audio>();
-        if (sounds != nullptr) sounds->PlaySound(Audio::SoundType::Purchase02);
-      }));
+      Api::MetaServerApi::OnSuccess<Api::Wire::BuyTribeResponse>(
+          [this](const std::shared_ptr<Api::Wire::BuyTribeResponse>& reply) {
+            if (profile != nullptr && reply->PM) profile->Sync(reply->PM);
+            if (tribePurchased) tribePurchased();
+            if (metaGame != nullptr)
+              metaGame->MetaGameEvents.Fire(MetaGameEventType::Unlock,
+                                            std::any(CommonsEntity::GameQuests::UnlockTaskEntityType::Tribe));
+            if (sounds == nullptr) sounds = DependencyInjection::Resolve<Audio::Audio>();
+            if (sounds != nullptr) sounds->PlaySound(Audio::SoundType::Purchase02);
+          }));
 }
 
 }  // namespace Torvane::Core::Adapters

@@ -93,7 +93,8 @@ void MetaStore::InitiatePurchase(const std::string& id) {
     *answered = true;
     Sell(id);
   };
-  views->ShowInfoPopup(ConfirmTitle, id + " - " + product->LocalizedPriceString, BuyButton, buy, CancelButton, decline, decline, true);
+  views->ShowInfoPopup(ConfirmTitle, id + " - " + product->LocalizedPriceString, BuyButton, buy, CancelButton, decline, decline,
+                       true);
 }
 
 void MetaStore::Sell(const std::string& id) {
@@ -115,8 +116,8 @@ void MetaStore::Sell(const std::string& id) {
         if (!*alive) return;
         busy_ = false;
         const bool refused = error.Status == ErrorApiCodeEnum::ErrorParams;
-        listener_->OnPurchaseFailed(*FindProduct(id),
-                                    refused ? PurchaseFailureReason::ProductUnavailable : PurchaseFailureReason::PurchasingUnavailable);
+        listener_->OnPurchaseFailed(
+            *FindProduct(id), refused ? PurchaseFailureReason::ProductUnavailable : PurchaseFailureReason::PurchasingUnavailable);
       });
 }
 

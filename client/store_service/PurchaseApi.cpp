@@ -13,6 +13,12 @@ Core::TaskApi* PurchaseApi::Tasks() {
 }
 
 void PurchaseApi::ConnectStore(Store::IStoreService* store) {
+  if (store == nullptr) {
+    // The store goes: nothing refers to it any more.
+    storeController = nullptr;
+    storeExtensionProvider = nullptr;
+    initializing_ = false;
+  }
   store_ = store;
   if (store_ != nullptr && !productIds.empty()) InitializePurchasing({});
 }

@@ -26,7 +26,6 @@ namespace Torvane::Core {
 class TaskApi;
 }  // namespace Torvane::Core
 
-
 namespace Torvane::Api {
 
 enum class PurchaseEvent : std::int32_t { None = 0, PurchasesInitComplete = 1, PurchasesInitFail = 2, PurchaseComplete = 3 };
@@ -48,8 +47,8 @@ class PurchaseApi final : public Core::AppListener, public Store::IStoreListener
   Core::TaskApi* taskApi = nullptr;
 
   bool IsInitialized() const { return storeController != nullptr && storeExtensionProvider != nullptr; }
-  // The store to initialise; the game connects it (none offline). Ids handed in before wait
-  // for it.
+  // The store to initialise; the game connects it (none offline) and lets it go (null) before
+  // it goes. Ids handed in before wait for it.
   void ConnectStore(Store::IStoreService* store);
   // Appends the ids; initialises the store with every id handed in, unless it is initialised
   // or initialising.

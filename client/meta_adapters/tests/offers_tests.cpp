@@ -131,7 +131,8 @@ TEST(TribeShopList, ListsEveryTribeWithItsPriceAndFlagsThatFollowTheProfile) {
     const auto& start = CommonsEntity::CoreGame::Tribes::TribesStartProperties::GetStartProperties(item->Tribe);
     EXPECT_GE(item->Price->Gems, 1);
     EXPECT_EQ(item->BonusTechnology, start.Technology);
-    listed.push_back(std::to_string(static_cast<int>(item->Tribe)) + (item->IsPurchased ? " owned" : "") + (item->IsSelected ? " selected" : ""));
+    listed.push_back(std::to_string(static_cast<int>(item->Tribe)) + (item->IsPurchased ? " owned" : "") +
+                     (item->IsSelected ? " selected" : ""));
   }
   EXPECT_EQ(listed, (std::vector<std::string>{"1", "2 owned selected", "3", "4"}));
 

@@ -75,11 +75,14 @@ struct Device {
   std::shared_ptr<const PurchaseAdapter::IAPItem> Item(const std::string& id) const {
     return *ShippedPresets().ShopSettings.Get()->Iap->Items.Find(id);
   }
-  std::shared_ptr<const PurchaseAdapter::Offer> FirstOffer() const { return ShippedPresets().ShopSettings.Get()->Offers->Items.front(); }
+  std::shared_ptr<const PurchaseAdapter::Offer> FirstOffer() const {
+    return ShippedPresets().ShopSettings.Get()->Offers->Items.front();
+  }
 };
 
 std::int32_t ServerGems(MetaTests::TestClient& client) {
-  return client.Call<Api::Wire::GetPlayerMetaDataResponse>("SyncPlayerMeta", std::make_shared<Api::Wire::GetPlayerMetaDataRequest>())
+  return client
+      .Call<Api::Wire::GetPlayerMetaDataResponse>("SyncPlayerMeta", std::make_shared<Api::Wire::GetPlayerMetaDataRequest>())
       .reply->MetaData->Gems;
 }
 
@@ -90,8 +93,8 @@ class StorePurchases : public MetaTests::KeyedServerTest {
     // gems_medium stays unpriced: listed by the store, not sold.
     const fs::path prices = dir / "prices.txt";
     std::ofstream(prices) << "gems_small 99\ngems_large 999\nstarter_offer 299\n";
-    server = std::make_unique<MetaTests::ServerProcess>(dir / "data",
-                                                        std::vector<std::string>{"--store-key-file", keyFile, "--store-prices", prices.string()});
+    server = std::make_unique<MetaTests::ServerProcess>(
+        dir / "data", std::vector<std::string>{"--store-key-file", keyFile, "--store-prices", prices.string()});
   }
   // A second start of the game of the same account.
   std::unique_ptr<MetaTests::TestClient> SameAccount(const std::string& id, const std::string& password) {
@@ -115,14 +118,17 @@ TEST_F(StorePurchases, TheStoreListsTheShopsProductsWithPricesInThePlayersLangua
     auto reply = client->Call<Api::Wire::StoreProductsResponse>("StoreProducts", request).reply;
     ASSERT_TRUE(reply);
     std::vector<std::string> listed;
-    for (const auto& p : reply->Products) listed.push_back(p->ProductId + (p->AvailableToPurchase ? " " + p->LocalizedPrice : " -"));
-    EXPECT_EQ(listed, (std::vector<std::string>{"gems_small " + c.small, "gems_medium -", "gems_large " + (c.locale == "de" ? std::string("9,99 $") : "$9.99"),
+    for (const auto& p : reply->Products)
+      listed.push_back(p->ProductId + (p->AvailableToPurchase ? " " + p->LocalizedPrice : " -"));
+    EXPECT_EQ(listed, (std::vector<std::string>{"gems_small " + c.small, "gems_medium -",
+                                                "gems_large " + (c.locale == "de" ? std::string("9,99 $") : "$9.99"),
                                                 "starter_offer " + (c.locale == "de" ? std::string("2,99 $") : "$2.99")}))
         << c.locale;
   }
   auto unpriced = std::make_shared<Api::Wire::StorePurchaseRequest>();
   unpriced->ProductId = "gems_medium";
-  EXPECT_EQ(client->Call<Api::Wire::StorePurchaseResponse>("StorePurchase", unpriced).error->Status, Api::ErrorApiCodeEnum::ErrorParams);
+  EXPECT_EQ(client->Call<Api::Wire::StorePurchaseResponse>("StorePurchase", unpriced).error->Status,
+            Api::ErrorApiCodeEnum::ErrorParams);
 }
 
 TEST_F(StorePurchases, ThePlayerConfirmsOrDeclinesAndOnlyASoldPurchaseIsGranted) {
@@ -146,7 +152,8 @@ TEST_F(StorePurchases, ThePlayerConfirmsOrDeclinesAndOnlyASoldPurchaseIsGranted)
     auto client = SignedIn();
     const std::int32_t before = ServerGems(*client);
     Device device(*client, dir / c.what);
-    auto data = c.offer ? device.adapter.MakePurchaseData(device.FirstOffer()) : device.adapter.MakePurchaseData(device.Item(c.product));
+    auto data =
+        c.offer ? device.adapter.MakePurchaseData(device.FirstOffer()) : device.adapter.MakePurchaseData(device.Item(c.product));
     std::optional<std::pair<bool, Result>> stored;
     data->InitPurcahseGooglePlayAction([&](bool ok, Result r) { stored.emplace(ok, r); });
     if (c.answer == 0) {
@@ -169,7 +176,8 @@ TEST_F(StorePurchases, ThePlayerConfirmsOrDeclinesAndOnlyASoldPurchaseIsGranted)
       EXPECT_EQ(device.profile.PlayerMeta.Get()->Gems, before + c.gems) << "the profile takes the server's";
     }
     EXPECT_EQ(ServerGems(*client), before + c.gems);
-    EXPECT_EQ(std::make_pair(device.shop.iap, device.shop.offers), std::make_pair(c.sold && !c.offer ? 1 : 0, c.sold && c.offer ? 1 : 0));
+    EXPECT_EQ(std::make_pair(device.shop.iap, device.shop.offers),
+              std::make_pair(c.sold && !c.offer ? 1 : 0, c.sold && c.offer ? 1 : 0));
     EXPECT_TRUE(device.store.PendingPurchases().empty());
   }
 }
@@ -272,6 +280,22 @@ TEST_F(StorePurchases, AReplayedForgedOrOtherAccountsReceiptGrantsNothing) {
     ASSERT_FALSE(log.warnings.empty());
     EXPECT_TRUE(log.warnings.back().starts_with("The meta server refused a store receipt")) << log.warnings.back();
   }
+}
+
+TEST(StoreNotServed, PricesAreADashAndEveryPurchaseFailsAtOnce) {
+  Testing::RecordingLog log;
+  const fs::path dir = MetaTests::TempFolder("store-not-served");
+  MetaTests::ServerProcess server(dir / "data");  // no store key: the store is not served
+  MetaTests::TestClient client(server.Url());
+  ASSERT_TRUE(client.SignIn());
+  Device device(client, dir);
+  EXPECT_TRUE(device.initFailed);
+  EXPECT_EQ(device.adapter.GetPrice("gems_small"), "-");
+  std::optional<std::pair<bool, Result>> stored;
+  device.adapter.PurchaseIAP([&](bool ok, Result r) { stored.emplace(ok, r); }, *device.Item("gems_small"));
+  EXPECT_EQ(stored, std::make_pair(false, Result::FailedGooglePlay));
+  EXPECT_TRUE(device.views.InfoPopups.empty());
+  fs::remove_all(dir);
 }
 
 }  // namespace

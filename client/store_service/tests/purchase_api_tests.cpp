@@ -55,10 +55,13 @@ struct Wrapper : ::testing::Test {
     store.products = {{"gems", {"gems", true, "$0.99"}}, {"closed", {"closed", false, "$5.00"}}};
     api.taskApi = &tasks;
     api.PurchaseResultEvent.AddListener([this](const bool& ok) { log.push_back(ok ? "result true" : "result false"); });
-    api.PurchaseEvent.AddListener([this](const PurchaseEvent& e, const std::any&) { log.push_back("event " + std::to_string(static_cast<int>(e))); });
+    api.PurchaseEvent.AddListener(
+        [this](const PurchaseEvent& e, const std::any&) { log.push_back("event " + std::to_string(static_cast<int>(e))); });
   }
   PurchaseApi::PurchaseCallback Callback(const std::string& name) {
-    return [this, name](bool ok, Result r) { log.push_back(name + (ok ? " true " : " false ") + std::to_string(static_cast<int>(r))); };
+    return [this, name](bool ok, Result r) {
+      log.push_back(name + (ok ? " true " : " false ") + std::to_string(static_cast<int>(r)));
+    };
   }
   void Seconds(float s) {
     for (float t = 0; t < s; t += 0.5f) {
