@@ -39,6 +39,7 @@
 #include "meta_adapters/MetaGameAdapter.h"
 #include "meta_adapters/MetaTechnologiesAdapter.h"
 #include "meta_adapters/PresetsHolder.h"
+#include "meta_adapters/OffersAdapter.h"
 #include "meta_adapters/QuestsAdapter.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/ShopAdapter.h"
@@ -49,6 +50,7 @@
 #include "meta_adapters/LobbyPopupsQueue.h"
 #include "meta_adapters/RateUs.h"
 #include "meta_adapters/RecentlyUnlockedStuffNotification.h"
+#include "meta_adapters/PurchaseAdapter.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/settings/TorvaneGameSettings.h"
 #include "model/state/game/GameState.h"
@@ -56,6 +58,7 @@
 #include "offline_host/OfflineGame.h"
 #include "offline_host/SingleGameLoggerAdapter.h"
 #include "offline_host/SingleGameReport.h"
+#include "store_service/MetaStore.h"
 #include "turn_engine/controller/CoreGameController.h"
 #include "offline_host/SingleGameStoreAdapter.h"
 #include "platform/Resources.h"
@@ -243,6 +246,7 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     metaLink_ = std::make_unique<GameMetaLink>(metaUrl, std::move(http), *profile, *meta,
                                               entry_.manager->Get<Core::Adapters::PresetsHolder>());
     ConnectMetaAdapters(metaLink_.get());
+    metaLink_->OnSignedIn = [this] { ConnectStore(metaLink_.get()); };
     metaLink_->SignIn();
   }
   // The end the host computed for this device's player, from the host's own match state.
@@ -302,6 +306,22 @@ void GameFlow::ConnectMetaAdapters(GameMetaLink* link) {
   }
   if (auto* boards = manager->Get<Core::Adapters::JourneyLeaderboardsAdapter>()) boards->metaServerApi = api;
   services_->FinishJourneysWith(link != nullptr ? journey : nullptr);
+  if (auto* purchases = manager->Get<Core::Adapters::PurchaseAdapter>()) purchases->metaServerApi = api;
+  if (auto* offers = manager->Get<Core::Adapters::OffersAdapter>()) offers->synchronizedTime = link != nullptr ? &link->ServerClock() : nullptr;
+  if (link == nullptr) ConnectStore(nullptr);
+}
+
+void GameFlow::ConnectStore(GameMetaLink* link) {
+  auto* purchases = Core::App::Get<Api::PurchaseApi>();
+  if (link == nullptr) {
+    if (purchases != nullptr) purchases->ConnectStore(nullptr);
+    purchaseStore_.reset();
+    return;
+  }
+  if (purchaseStore_ != nullptr || purchases == nullptr) return;  // a later sign-in keeps the store
+  purchaseStore_ = std::make_unique<Api::Store::MetaStore>(link->MetaServer(), views_, engine_.PersistentDataPath() / "store-pending.txt",
+                                                           engine_.Language());
+  purchases->ConnectStore(purchaseStore_.get());
 }
 
 GameFlow::~GameFlow() { Close(); }

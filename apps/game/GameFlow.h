@@ -45,6 +45,9 @@ class Views;
 namespace Torvane::CommonsEntity::GameSettings {
 class TorvaneGameSettings;
 }
+namespace Torvane::Api::Store {
+class MetaStore;
+}  // namespace Torvane::Api::Store
 namespace Torvane::OfflineHost {
 class OfflineCorePlayController;
 class OfflineGame;
@@ -125,6 +128,9 @@ class GameFlow {
   // the first-time flow takes the start.
   bool FirstFightDue() const;
   void BeginAsBefore();
+  // The purchase service's store: the meta server's stand-in store, once signed in (its calls
+  // need the account); null: no store.
+  void ConnectStore(GameMetaLink* link);
   void OnViewEvent(Core::View::ViewsEventType type, Core::View::ViewType view);
   void OnState(MatchClient::CorePlayState state);
   void OfferStoredMatch();
@@ -179,6 +185,7 @@ class GameFlow {
   // Analytics, crash reports and local notifications; it goes after the link (declared first).
   std::unique_ptr<GameTelemetry> telemetry_;
   std::unique_ptr<GameMetaLink> metaLink_;
+  std::unique_ptr<Api::Store::MetaStore> purchaseStore_;
 };
 
 }  // namespace Torvane::Apps::Game

@@ -87,6 +87,7 @@ void GameMetaLink::OnLogined(const std::shared_ptr<Api::Wire::ServerConfigsData>
     startPending_ = false;
     SendStart();
   }
+  if (OnSignedIn) OnSignedIn();
 }
 
 void GameMetaLink::ShowUpdatePopup() { Core::Log::Warn("The meta server asks for a newer game"); }

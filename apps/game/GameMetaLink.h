@@ -42,6 +42,8 @@ class GameMetaLink final : public Api::ILoginHost {
 
   // Signs in (again after a failure, on the login's own schedule).
   void SignIn();
+  // Called after each sign-in.
+  std::function<void()> OnSignedIn;
   // A new match: the last one's battle is forgotten and a new one asked for (once signed in).
   // A match that ends before the answer comes (or when the start fails) has none.
   void StartMatch();

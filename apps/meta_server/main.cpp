@@ -38,6 +38,8 @@ const char* kHelp =
     "  --cert FILE --key FILE  serve HTTPS with this certificate and key (PEM)\n"
     "  --store-key-file FILE key the stand-in store signs purchase receipts with (mode 0600,\n"
     "                        at least 32 bytes); without it purchases are refused\n"
+    "  --store-prices FILE   the stand-in store's prices, \"<store product> <cents>\" a line\n"
+    "                        (default: the game's resources/Store/Prices.txt)\n"
     "  --settings DIR        folder with the game's settings files (MetaSettings.json ...)\n"
     "                        (default: the game's resources/ConfigFiles)\n"
     "  --room-ticket-key-file FILE  key room tickets are signed with, the room servers' ticket\n"
@@ -91,7 +93,7 @@ std::int64_t Number(const std::string& option, const std::string& text, std::int
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string data, host = "127.0.0.1", settingsDir, grant, revoke, storeKeyFile, badWordsFile, clockOffsetFile, roomKeyFile;
+  std::string data, host = "127.0.0.1", settingsDir, grant, revoke, storeKeyFile, storePricesFile, badWordsFile, clockOffsetFile, roomKeyFile;
   std::vector<std::string> roomServers;
   std::int64_t roomTicketSeconds = 4 * 3600, roomWaitSeconds = 120, roomSilenceSeconds = 90;
   std::optional<std::string> cert, key;
@@ -119,6 +121,7 @@ int main(int argc, char** argv) {
     else if (a == "--cert") cert = next();
     else if (a == "--key") key = next();
     else if (a == "--store-key-file") storeKeyFile = next();
+    else if (a == "--store-prices") storePricesFile = next();
     else if (a == "--settings") settingsDir = next();
     else if (a == "--room-ticket-key-file") roomKeyFile = next();
     else if (a == "--room-server") roomServers.push_back(next());
@@ -210,8 +213,19 @@ int main(int argc, char** argv) {
     options.RoomTicketSeconds = roomTicketSeconds;
     options.RoomWaitSeconds = roomWaitSeconds;
     options.RoomSilenceSeconds = roomSilenceSeconds;
-    // The stand-in store's catalogue.
-    options.Products = {{"gems_small", {100, 0}}, {"gems_large", {1200, 0}}, {"gold_pack", {0, 5000}}};
+    // The stand-in store's price list; its products are the shop settings' store products.
+    const fs::path prices = storePricesFile.empty() ? Apps::ProgramResources(argv[0]) / "Store" / "Prices.txt" : fs::path(storePricesFile);
+    if (!storePricesFile.empty() || fs::exists(prices)) {
+      std::istringstream lines(ReadText(prices));
+      for (std::string line; std::getline(lines, line);) {
+        std::istringstream fields(line);
+        std::string product;
+        std::int64_t cents = 0;
+        if (line.empty() || line[0] == '#' || !(fields >> product)) continue;
+        if (!(fields >> cents) || cents <= 0 || cents > 100000000) throw std::runtime_error("bad price line: " + line);
+        options.StorePrices[product] = cents;
+      }
+    }
     options.MinimalSupportVersion = minVersion;
     if (!badWordsFile.empty()) {
       std::istringstream lines(ReadText(badWordsFile));

@@ -17,6 +17,7 @@
 #include "meta_wire/RoomReportRecords.h"
 #include "meta_wire/ShopRecords.h"
 #include "meta_wire/TelemetryRecords.h"
+#include "meta_wire/StoreRecords.h"
 
 namespace Torvane::CommonsEntity::NetworkCommunication::ServerClientDataEntities {
 
@@ -77,7 +78,9 @@ enum class MetaCallAccess { Open, Player, Developer, RoomServer };
   X(AddEloRating, "AddEloRating", AddEloRatingRequest, AddEloRatingResponse, Developer) \
   X(SubTribalCoins, "SubTribalCoins", SubTribalCoinsRequest, SubTribalCoinsResponse, Developer) \
   X(AddGold, "AddGold", AddGoldRequest, AddGoldResponse, Developer) \
-  X(SubGold, "SubGold", SubGoldRequest, SubGoldResponse, Developer)
+  X(SubGold, "SubGold", SubGoldRequest, SubGoldResponse, Developer) \
+  X(StoreProducts, "StoreProducts", StoreProductsRequest, StoreProductsResponse, Player) \
+  X(StorePurchase, "StorePurchase", StorePurchaseRequest, StorePurchaseResponse, Player)
 #define TORVANE_META_ENDPOINTS_3(X) \
   X(AddGems, "AddGems", AddGemsRequest, AddGemsResponse, Developer) \
   X(SubGems, "SubGems", SubGemsRequest, SubGemsResponse, Developer) \

@@ -35,12 +35,6 @@ struct ServiceReply {
   std::string Body;
 };
 
-// One product of the stand-in store: what a verified receipt for it grants.
-struct StoreProduct {
-  std::int32_t Gems = 0;
-  std::int32_t Gold = 0;
-};
-
 struct ServiceOptions {
   std::shared_ptr<const Wire::MetaGameSettings> MetaSettings;
   std::shared_ptr<const CommonsEntity::GameSettings::Units::UnitsGameSettings> UnitsSettings;
@@ -52,7 +46,9 @@ struct ServiceOptions {
   std::shared_ptr<const CommonsEntity::GameSettings::AdsRewards::AdsRewardsSettings> AdsSettings;
   // The key the stand-in store signs receipts with; no key: purchases are refused.
   std::optional<std::string> StoreKey;
-  std::map<std::string, StoreProduct> Products;
+  // The stand-in store's prices in cents (US dollars) by store product id (the shop settings'
+  // IAPAndroid); a product of the settings without a price is listed but not sold.
+  std::map<std::string, std::int64_t> StorePrices;
   std::string MinimalSupportVersion = "0.1";
   std::vector<std::string> GameSettingsList{"Default"};
   std::vector<std::string> MapPresetsList{"Default"};
@@ -105,6 +101,8 @@ class MetaService {
   // The signature the stand-in store puts on a receipt: "<receipt>:<product>:<player>:<hmac>".
   static std::string SignReceipt(const std::string& key, const std::string& receiptId, const std::string& productId,
                                  const std::string& playerId);
+  // A price of the stand-in store as the player's language writes it ("$4.99", "4,99 $").
+  static std::string LocalizedPrice(std::int64_t cents, const std::string& locale);
 
   struct Session {
     std::string PlayerId;
@@ -139,6 +137,9 @@ class MetaService {
   void RegisterRoomReports();
   // The client's analytics batches and crash reports (MetaServiceDiagnostics.cpp).
   void RegisterDiagnostics();
+  // The stand-in store: its products (the shop settings' store products) and their sale, which
+  // answers a signed receipt (MetaServiceStore.cpp).
+  void RegisterStore();
   void RefreshQuests(Wire::PlayerMeta& meta) const;
   // Serves `Call` at its path with the access the table gives it: the caller is admitted, the
   // body read as the call's request, `body` run, its reply written. Once per call.

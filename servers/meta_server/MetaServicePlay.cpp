@@ -3,6 +3,7 @@
 #include "meta_server/MetaServiceDetail.h"
 #include "meta/rules/EconomyRules.h"
 #include "meta/rules/ProgressRules.h"
+#include "meta_server/ServerRewards.h"
 
 namespace Torvane::MetaServer {
 
@@ -91,52 +92,62 @@ void MetaService::RegisterPlay() {
             Code::MisbehaveError, "receipt refused");
     return receiptId;
   };
-  // Grants the product once per receipt; the profile afterwards.
-  auto grantOnce = [this](const Session& session, const std::string& receiptId, const Wire::AppliedMetaReward& reward) {
+  // Grants the rewards once per receipt, in one transaction; the profile afterwards, and what
+  // each reward applied.
+  auto grantOnce = [this](const Session& session, const std::string& receiptId,
+                          const std::vector<const CommonsEntity::MetaGame::MetaReward*>& rewards,
+                          std::vector<std::shared_ptr<Wire::AppliedMetaReward>>& applied) {
+    ServerRewards grant(*options_.GameState);
     bool granted = false;
     auto meta = Mutate(
         session,
         [&](PlayerMeta& m, IProfileTransaction& tx) {
           if (!tx.ConsumeReceipt(receiptId)) return false;
-          m.Gems = AddClamped(m.Gems, reward.Gems);
-          m.Gold = AddClamped(m.Gold, reward.Gold);
+          applied.clear();
+          for (const auto* reward : rewards)
+            applied.push_back(reward ? grant.Apply(m, *reward) : std::make_shared<Wire::AppliedMetaReward>());
           return true;
         },
         &granted);
     Require(granted, Code::MisbehaveError, "receipt used before");
     return meta;
   };
+  auto requireStore = [this] {
+    Require(options_.StoreKey.has_value() && options_.ShopSettings && options_.GameState, Code::ServiceDontInited,
+            "purchases are not served");
+  };
 
-  Serve<Calls::PurchaseIAP>([this, checkReceipt, grantOnce](S session, auto& request) {
-    Require(options_.StoreKey.has_value(), Code::ServiceDontInited, "purchases are not served");
-    auto product = options_.Products.find(request.IdIAP);
-    Require(product != options_.Products.end(), Code::ErrorParams, "unknown product");
-    const std::string receiptId = checkReceipt(request.SignStr, request.IdIAP, session.PlayerId);
-    auto reward = std::make_shared<Wire::AppliedMetaReward>();
-    reward->Gems = product->second.Gems;
-    reward->Gold = product->second.Gold;
+  // An in-app item of the shop settings, by its Id: its receipt names the item's store product,
+  // and it grants the item's value and its bonus.
+  Serve<Calls::PurchaseIAP>([this, checkReceipt, grantOnce, requireStore](S session, auto& request) {
+    requireStore();
+    const auto* found = options_.ShopSettings->Iap->Items.Find(request.IdIAP);
+    Require(found && *found && (*found)->IAPAndroid, Code::ErrorParams, "unknown product");
+    const auto& item = **found;
+    const std::string receiptId = checkReceipt(request.SignStr, *item.IAPAndroid, session.PlayerId);
     auto reply = std::make_shared<Wire::PurchaseIAPResponse>();
-    reply->PM = grantOnce(session, receiptId, *reward);
-    reply->MainReward = reward;
-    reply->BonusReward = std::make_shared<Wire::AppliedMetaReward>();
+    std::vector<std::shared_ptr<Wire::AppliedMetaReward>> applied;
+    reply->PM = grantOnce(session, receiptId, {item.Value.get(), item.Bonus.get()}, applied);
+    reply->MainReward = applied[0];
+    reply->BonusReward = applied[1];
     return reply;
   });
 
-  // A special offer is a store product too: granted with its receipt, once.
-  Serve<Calls::PurchaseSpecialOffer>([this, checkReceipt, grantOnce](S session, auto& request) {
-    Require(options_.StoreKey.has_value(), Code::ServiceDontInited, "purchases are not served");
-    auto product = options_.Products.find(request.IdSpecialOffer);
-    Require(product != options_.Products.end(), Code::ErrorParams, "unknown offer");
-    const std::string receiptId = checkReceipt(request.SignStr, request.IdSpecialOffer, session.PlayerId);
-    auto applied = std::make_shared<Wire::AppliedMetaReward>();
-    applied->Gems = product->second.Gems;
-    applied->Gold = product->second.Gold;
+  // A special offer of the shop settings, by its Id: a store product too, granted with its
+  // receipt, once.
+  Serve<Calls::PurchaseSpecialOffer>([this, checkReceipt, grantOnce, requireStore](S session, auto& request) {
+    requireStore();
+    std::shared_ptr<const CommonsEntity::GameSettings::Shop::OfferShopSettings> offer;
+    for (const auto& o : options_.ShopSettings->Offers->Items)
+      if (o && o->Id && *o->Id == request.IdSpecialOffer && o->IAPAndroid) offer = o;
+    Require(offer != nullptr, Code::ErrorParams, "unknown offer");
+    const std::string receiptId = checkReceipt(request.SignStr, *offer->IAPAndroid, session.PlayerId);
+    auto reward = offer->GetReward();
     auto reply = std::make_shared<Wire::BuySpecialOfferResponse>();
-    reply->PlayerMeta = grantOnce(session, receiptId, *applied);
-    reply->Reward = std::make_shared<CommonsEntity::MetaGame::MetaReward>();
-    reply->Reward->Gems = applied->Gems;
-    reply->Reward->Gold = applied->Gold;
-    reply->AppliedMetaReward = applied;
+    std::vector<std::shared_ptr<Wire::AppliedMetaReward>> applied;
+    reply->PlayerMeta = grantOnce(session, receiptId, {reward.get()}, applied);
+    reply->AppliedMetaReward = applied[0];
+    reply->Reward = reward;
     return reply;
   });
 }

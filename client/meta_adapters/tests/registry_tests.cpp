@@ -19,8 +19,10 @@
 #include "meta_adapters/LocalPushManager.h"
 #include "meta_adapters/MetaGameAdapter.h"
 #include "meta_adapters/MetaTechnologiesAdapter.h"
+#include "meta_adapters/OffersAdapter.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/Profile.h"
+#include "meta_adapters/PurchaseAdapter.h"
 #include "meta_adapters/QuestsAdapter.h"
 #include "meta_adapters/RaidGameAdapter.h"
 #include "meta_adapters/RecentlyUnlockedStuffNotification.h"
@@ -45,7 +47,7 @@ TEST(AdapterRegistry, EveryAdapterThatListsInjectedFieldsIsRegisteredForThem) {
                                MetaGameAdapter, QuestsAdapter, ShopAdapter, LobbyPopupsQueue,
                                RecentlyUnlockedStuffNotification, RaidGameAdapter, LandGameAdapter,
                                Analytics::AnalyticsAdapter, LocalPushManager, JourneyAdapter,
-                               JourneyLeaderboardsAdapter, FTUE>();
+                               JourneyLeaderboardsAdapter, FTUE, PurchaseAdapter, OffersAdapter>();
 }
 
 }  // namespace

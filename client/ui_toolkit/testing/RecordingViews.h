@@ -25,6 +25,9 @@ class RecordingViews final : public IViews {
   struct InfoPopup {
     std::string Title, Description;
     bool Closable = false;
+    // The buttons' texts and actions, and the close action, for a test to press.
+    std::string Button1, Button2;
+    Action Action1, Action2, Close;
   };
 
   std::vector<std::string> Calls;
@@ -37,10 +40,10 @@ class RecordingViews final : public IViews {
     ShownViews.push_back({type, model.Pointer(), layer, model.Type()});
     Events.Fire(ViewsEventType::OpenView, type);
   }
-  void ShowInfoPopup(const std::string& title, const std::string& description, const std::string&, Action,
-                     const std::string&, Action, Action, bool closable) override {
+  void ShowInfoPopup(const std::string& title, const std::string& description, const std::string& button1, Action action1,
+                     const std::string& button2, Action action2, Action close, bool closable) override {
     Calls.push_back("ShowInfoPopup " + title);
-    InfoPopups.push_back({title, description, closable});
+    InfoPopups.push_back({title, description, closable, button1, button2, std::move(action1), std::move(action2), std::move(close)});
   }
   void Hide(ViewType type, ViewModel) override { Calls.push_back(std::string("Hide ") + ViewTypeName(type)); }
   void HidePopup() override { Calls.emplace_back("HidePopup"); }

@@ -27,6 +27,7 @@
 #include "model/meta_types/Chest.h"
 #include "model/meta_types/MetaReward.h"
 #include "ui_toolkit/IViews.h"
+#include "ui_toolkit/view/PurchaseApiResult.h"
 #include "ui_toolkit/view/ViewManager.h"
 #include "ui_toolkit/view/ViewModel.h"
 #include "ui_toolkit/view/ViewTypeExtension.h"
@@ -119,11 +120,14 @@ class InfoSmallPopup {
   ButtonData ActionDataClose, ActionDataSubmit;
 };
 
-// What runs when a store purchase starts and when it finishes.
+// The payment-processing popup's model: the store step of a purchase (its outcome goes to the
+// store-result callback) and the grant step (the server-result callback hears of a success).
 class InfoPurchaseData {
  public:
-  std::function<void()> InitPurcahseGooglePlayAction;
-  std::function<void()> FinishPusrchaseGooglePlayAction;
+  using StoreResult = std::function<void(bool, Adapters::PurchaseApiResult)>;
+  using ServerResult = std::function<void(bool)>;
+  std::function<void(StoreResult)> InitPurcahseGooglePlayAction;
+  std::function<void(ServerResult)> FinishPusrchaseGooglePlayAction;
 };
 
 // The model of the transition loading screen.

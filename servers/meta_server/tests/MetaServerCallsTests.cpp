@@ -90,23 +90,25 @@ TEST_F(MetaServerCalls, PurchasesNeedAReceiptTheServerCanCheckAndCountOnce) {
   auto gems = client->host.meta->Gems;
   auto granted = purchase(*client, "gems_small", receipt);
   ASSERT_TRUE(granted.reply) << granted.error->ToString();
-  EXPECT_EQ(granted.reply->PM->Gems, gems + 100);
+  // The item's value and its bonus (the shop settings' gems_small: 100 and 10).
+  EXPECT_EQ(granted.reply->PM->Gems, gems + 110);
   EXPECT_EQ(purchase(*client, "gems_small", receipt).error->Status, ErrorApiCodeEnum::MisbehaveError);
 
   // A special offer is granted the same way: its own receipt, checked, once.
   auto offer = [&](const std::string& sign) {
     auto request = Make<W::BuySpecialOfferRequest>();
-    request->IdSpecialOffer = "gems_small";
+    request->IdSpecialOffer = "StarterOffer";
     request->SignStr = sign;
     return client->Call<W::BuySpecialOfferResponse>("PurchaseSpecialOffer", request);
   };
   EXPECT_EQ(offer("").error->Status, ErrorApiCodeEnum::MisbehaveError);
   EXPECT_EQ(offer(receipt).error->Status, ErrorApiCodeEnum::MisbehaveError) << "a receipt used by a purchase before";
-  auto bought = offer(MetaServer::MetaService::SignReceipt(key, "r2", "gems_small", me));
+  // The offer's receipt names its store product (starter_offer), which grants 300 gems.
+  auto bought = offer(MetaServer::MetaService::SignReceipt(key, "r2", "starter_offer", me));
   ASSERT_TRUE(bought.reply) << bought.error->ToString();
-  EXPECT_EQ(bought.reply->PlayerMeta->Gems, gems + 200);
-  EXPECT_EQ(bought.reply->AppliedMetaReward->Gems, 100);
-  EXPECT_EQ(offer(MetaServer::MetaService::SignReceipt(key, "r2", "gems_small", me)).error->Status,
+  EXPECT_EQ(bought.reply->PlayerMeta->Gems, gems + 410);
+  EXPECT_EQ(bought.reply->AppliedMetaReward->Gems, 300);
+  EXPECT_EQ(offer(MetaServer::MetaService::SignReceipt(key, "r2", "starter_offer", me)).error->Status,
             ErrorApiCodeEnum::MisbehaveError);
 }
 
