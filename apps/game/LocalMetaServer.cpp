@@ -37,6 +37,8 @@ constexpr const char* kCertificate = "meta-cert.pem";
 constexpr const char* kKey = "meta-key.pem";
 constexpr const char* kListening = "listening";
 constexpr const char* kLog = "server.log";
+// The key the server's stand-in store signs its receipts with (the server's alone).
+constexpr const char* kStoreKey = "store.key";
 constexpr auto kStartBound = std::chrono::seconds(30);
 constexpr int kCertificateDays = 3650;
 
@@ -121,6 +123,21 @@ void MakeCertificate(const fs::path& certificate, const fs::path& key) {
   WriteWhole(key, Pem([&](BIO* b) { return PEM_write_bio_PrivateKey(b, pkey.get(), nullptr, nullptr, 0, nullptr, nullptr); }),
              0600);
   WriteWhole(certificate, Pem([&](BIO* b) { return PEM_write_bio_X509(b, cert.get()); }), 0644);
+}
+
+// A key file of 32 random bytes as 64 hexadecimal digits, readable by the owner only; made
+// when missing, kept afterwards (receipts signed with it stay good).
+void EnsureKey(const fs::path& path) {
+  if (fs::exists(path)) return;
+  unsigned char bytes[32];
+  if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no random bytes for " + path.string());
+  std::string hex;
+  static const char digits[] = "0123456789abcdef";
+  for (const unsigned char b : bytes) {
+    hex += digits[b >> 4];
+    hex += digits[b & 15];
+  }
+  WriteWhole(path, hex + "\n", 0600);
 }
 
 bool Alive(pid_t pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM); }
@@ -212,6 +229,7 @@ std::unique_ptr<LocalMetaServer> LocalMetaServer::StartOrReuse(const fs::path& p
 
   if (::access(program.c_str(), X_OK) != 0) throw std::runtime_error("no meta server program at " + program.string());
   const fs::path certificate = EnsureCertificate(folder);
+  EnsureKey(folder / kStoreKey);
   const fs::path log = folder / kLog;
   Fd out(::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
   if (out.fd < 0) throw std::runtime_error("cannot write " + log.string());
@@ -219,7 +237,8 @@ std::unique_ptr<LocalMetaServer> LocalMetaServer::StartOrReuse(const fs::path& p
   const std::uintmax_t from = fs::file_size(log, ec);
 
   std::vector<std::string> args{program.string(), "--data", folder.string(), "--host", "127.0.0.1", "--port", "0",
-                                "--cert", certificate.string(), "--key", (folder / kKey).string(), "--quiet"};
+                                "--cert", certificate.string(), "--key", (folder / kKey).string(), "--quiet",
+                                "--store-key-file", (folder / kStoreKey).string()};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -1,9 +1,10 @@
 #pragma once
 // The meta server a player's game runs for itself when no other is named: the project's own
 // `torvane-meta-server`, beside the game's program, on loopback, with its store, certificate and
-// key in a folder of the game's data. The certificate is made at the first start (a self-signed
-// P-256 certificate for 127.0.0.1 and localhost, its key readable by the owner only) and is the
-// only one the game's client trusts for that server: the client pins it.
+// keys (the certificate's and the one its stand-in store signs receipts with) in a folder of the
+// game's data. The certificate is made at the first start (a self-signed P-256 certificate for
+// 127.0.0.1 and localhost, its key readable by the owner only) and is the only one the game's
+// client trusts for that server: the client pins it.
 //
 // A server this game starts lives as long as the game (it dies with the game's process, even
 // when the game is killed). A second game on the same data folder finds the first one's server
