@@ -25,7 +25,12 @@
 #include "match_hud/tutorial/TutorialMenuViews.h"
 #include "match_popups/ContinueSavedGameDialogPopup.h"
 #include "match_popups/PopupContext.h"
+#include "ads_service/AdsApi.h"
+#include "ads_service/OwnAdsService.h"
+#include "meta_adapters/AdsAdapter.h"
+#include "meta_adapters/CratesAdapter.h"
 #include "meta_adapters/DeckAdapter.h"
+#include "meta_adapters/PlayerMessageAdapter.h"
 #include "meta_adapters/Menu.h"
 #include "meta_adapters/MetaBuildingsAdapter.h"
 #include "meta_adapters/MetaGameAdapter.h"
@@ -228,6 +233,21 @@ void GameFlow::ConnectMetaAdapters(GameMetaLink* link) {
   }
   if (auto* deck = manager->Get<Core::Adapters::DeckAdapter>()) deck->metaServerApi = api;
   if (auto* quests = manager->Get<Core::Adapters::QuestsAdapter>()) quests->metaServerApi = api;
+  // The ad service stands on the meta link (its stand-in ad provider); offline there is none.
+  auto* adsApi = Core::App::Get<Api::AdsApi>();
+  if (adsApi != nullptr) adsApi->SetService(nullptr);
+  adsService_ = link != nullptr && views_ != nullptr ? std::make_unique<Api::OwnAdsService>(*api, *views_) : nullptr;
+  if (adsApi != nullptr) adsApi->SetService(adsService_.get());
+  if (auto* ads = manager->Get<Core::Adapters::AdsAdapter>()) {
+    ads->metaServerApi = api;
+    ads->adsApi = adsApi;
+  }
+  if (auto* crates = manager->Get<Core::Adapters::CratesAdapter>()) crates->metaServerApi = api;
+  if (auto* messages = manager->Get<Core::Adapters::PlayerMessageAdapter>()) {
+    messages->metaServerApi = api;
+    messages->synchronizedTime = link != nullptr ? &link->ServerClock() : nullptr;
+    if (api != nullptr) api->SetPlayerMessageHandler([messages](const auto& m) { messages->CheckPlayerMessage(m); });
+  }
 }
 
 GameFlow::~GameFlow() { Close(); }

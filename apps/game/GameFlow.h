@@ -30,6 +30,9 @@
 #include "match_client/MatchServices.h"
 #include "ui_toolkit/ViewType.h"
 
+namespace Torvane::Api {
+class OwnAdsService;
+}  // namespace Torvane::Api
 namespace Torvane::Platform {
 class Engine;
 }
@@ -158,6 +161,8 @@ class GameFlow {
   std::weak_ptr<OfflineHost::OfflineCorePlayController> host_;
   // The meta server's link (the options' MetaServer); none: offline.
   std::unique_ptr<GameMetaLink> metaLink_;
+  // The project's ad service over the meta link; none offline.
+  std::unique_ptr<Api::OwnAdsService> adsService_;
 };
 
 }  // namespace Torvane::Apps::Game

@@ -8,12 +8,15 @@
 
 #include "app/DependencyInjection.h"
 #include "app/TypeName.h"
+#include "meta_adapters/AdsAdapter.h"
+#include "meta_adapters/CratesAdapter.h"
 #include "meta_adapters/DeckAdapter.h"
 #include "meta_adapters/MetaBuildingsAdapter.h"
 #include "meta_adapters/MetaGameAdapter.h"
 #include "meta_adapters/MetaTechnologiesAdapter.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/Profile.h"
+#include "meta_adapters/PlayerMessageAdapter.h"
 #include "meta_adapters/QuestsAdapter.h"
 
 namespace Torvane::Core::Adapters {
@@ -32,7 +35,7 @@ void ExpectRegisteredForInjection() {
 
 TEST(AdapterRegistry, EveryAdapterThatListsInjectedFieldsIsRegisteredForThem) {
   ExpectRegisteredForInjection<Profile, PresetsHolder, DeckAdapter, MetaTechnologiesAdapter, MetaBuildingsAdapter,
-                               MetaGameAdapter, QuestsAdapter>();
+                               MetaGameAdapter, QuestsAdapter, AdsAdapter, CratesAdapter, PlayerMessageAdapter>();
 }
 
 }  // namespace
