@@ -76,7 +76,9 @@ DateTime AdsAdapter::GetStartNewDayTime() const {
 
 void AdsAdapter::ShowWaiting(const std::string& placementId, std::function<void(const std::string&)> success) {
   auto* shown = Views();
-  if (shown != nullptr) shown->Show(View::ViewType::Popup_WaitingPopup, nullptr, View::ViewLayer::Popups, true);
+  if (shown != nullptr)
+    shown->Show(View::ViewType::Popup_WaitingPopup, View::ViewModel(std::make_shared<View::WaitingPopupData>()),
+                View::ViewLayer::Popups, true);
   auto hide = [this] {
     if (auto* v = Views()) v->Hide(View::ViewType::Popup_WaitingPopup);
   };

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "MetaAdapterTestSupport.h"
@@ -164,6 +165,12 @@ TEST_F(AdsAdapterServer, AnAdWatchedToItsEndPaysTheServersRewardOnce) {
   EXPECT_EQ(p.Shown(View::ViewType::Popup_WaitingPopup).size(), 1u);
   auto ad = p.Ad();
   ASSERT_TRUE(ad);
+  // Each on the popup layer with the model its view binds.
+  for (const auto& v : p.account.views.ShownViews) {
+    EXPECT_EQ(v.Layer, View::ViewLayer::Popups);
+    EXPECT_EQ(v.ModelType, v.Type == View::ViewType::Popup_WaitingPopup ? std::type_index(typeid(View::WaitingPopupData))
+                                                                        : std::type_index(typeid(Api::RewardedAdModel)));
+  }
   EXPECT_EQ(ad->CountdownSeconds, 20);
   MoveClock(21);
   ad->Close(21);
