@@ -29,11 +29,16 @@
 #include "match_popups/ContinueSavedGameDialogPopup.h"
 #include "match_popups/HelpPopupView.h"
 #include "match_popups/PopupContext.h"
+#include "ads_service/AdsApi.h"
+#include "ads_service/OwnAdsService.h"
+#include "meta_adapters/AdsAdapter.h"
+#include "meta_adapters/CratesAdapter.h"
 #include "meta_adapters/DeckAdapter.h"
 #include "meta_adapters/LandGameAdapter.h"
 #include "meta_adapters/FTUE.h"
 #include "meta_adapters/JourneyAdapter.h"
 #include "meta_adapters/JourneyLeaderboardsAdapter.h"
+#include "meta_adapters/PlayerMessageAdapter.h"
 #include "meta_adapters/Menu.h"
 #include "meta_adapters/MetaBuildingsAdapter.h"
 #include "meta_adapters/MetaGameAdapter.h"
@@ -308,6 +313,21 @@ void GameFlow::ConnectMetaAdapters(GameMetaLink* link) {
   services_->FinishJourneysWith(link != nullptr ? journey : nullptr);
   if (auto* purchases = manager->Get<Core::Adapters::PurchaseAdapter>()) purchases->metaServerApi = api;
   if (auto* offers = manager->Get<Core::Adapters::OffersAdapter>()) offers->synchronizedTime = link != nullptr ? &link->ServerClock() : nullptr;
+  // The ad service stands on the meta link (its stand-in ad provider); offline there is none.
+  auto* adsApi = Core::App::Get<Api::AdsApi>();
+  if (adsApi != nullptr) adsApi->SetService(nullptr);
+  adsService_ = link != nullptr && views_ != nullptr ? std::make_unique<Api::OwnAdsService>(*api, *views_) : nullptr;
+  if (adsApi != nullptr) adsApi->SetService(adsService_.get());
+  if (auto* ads = manager->Get<Core::Adapters::AdsAdapter>()) {
+    ads->metaServerApi = api;
+    ads->adsApi = adsApi;
+  }
+  if (auto* crates = manager->Get<Core::Adapters::CratesAdapter>()) crates->metaServerApi = api;
+  if (auto* messages = manager->Get<Core::Adapters::PlayerMessageAdapter>()) {
+    messages->metaServerApi = api;
+    messages->synchronizedTime = link != nullptr ? &link->ServerClock() : nullptr;
+    if (api != nullptr) api->SetPlayerMessageHandler([messages](const auto& m) { messages->CheckPlayerMessage(m); });
+  }
   if (link == nullptr) ConnectStore(nullptr);
 }
 

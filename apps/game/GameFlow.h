@@ -32,6 +32,9 @@
 #include "match_client/MatchServices.h"
 #include "ui_toolkit/ViewType.h"
 
+namespace Torvane::Api {
+class OwnAdsService;
+}  // namespace Torvane::Api
 namespace Torvane::Platform {
 class Engine;
 }
@@ -186,6 +189,8 @@ class GameFlow {
   std::unique_ptr<GameTelemetry> telemetry_;
   std::unique_ptr<GameMetaLink> metaLink_;
   std::unique_ptr<Api::Store::MetaStore> purchaseStore_;
+  // The project's ad service over the meta link; none offline.
+  std::unique_ptr<Api::OwnAdsService> adsService_;
 };
 
 }  // namespace Torvane::Apps::Game

@@ -40,6 +40,10 @@ const char* kHelp =
     "                        at least 32 bytes); without it purchases are refused\n"
     "  --store-prices FILE   the stand-in store's prices, \"<store product> <cents>\" a line\n"
     "                        (default: the game's resources/Store/Prices.txt)\n"
+    "  --ads-key-file FILE   key the stand-in ad provider signs watched views with (mode 0600,\n"
+    "                        at least 32 bytes); without it a random key of this run\n"
+    "  --ad-countdown-s N    seconds an ad of the provider runs before it counts as watched (15)\n"
+    "  --ad-views-per-day N  ads the provider gives an account a day; 0: none (30)\n"
     "  --settings DIR        folder with the game's settings files (MetaSettings.json ...)\n"
     "                        (default: the game's resources/ConfigFiles)\n"
     "  --room-ticket-key-file FILE  key room tickets are signed with, the room servers' ticket\n"
@@ -95,6 +99,8 @@ std::int64_t Number(const std::string& option, const std::string& text, std::int
 int main(int argc, char** argv) {
   std::string data, host = "127.0.0.1", settingsDir, grant, revoke, storeKeyFile, storePricesFile, badWordsFile, clockOffsetFile, roomKeyFile;
   std::vector<std::string> roomServers;
+  std::string adsKeyFile;
+  std::int64_t adCountdownSeconds = 15, adViewsPerDay = 30;
   std::int64_t roomTicketSeconds = 4 * 3600, roomWaitSeconds = 120, roomSilenceSeconds = 90;
   std::optional<std::string> cert, key;
   std::string minVersion = "0.1";
@@ -122,6 +128,9 @@ int main(int argc, char** argv) {
     else if (a == "--key") key = next();
     else if (a == "--store-key-file") storeKeyFile = next();
     else if (a == "--store-prices") storePricesFile = next();
+    else if (a == "--ads-key-file") adsKeyFile = next();
+    else if (a == "--ad-countdown-s") adCountdownSeconds = Number(a, next(), 0, 3600);
+    else if (a == "--ad-views-per-day") adViewsPerDay = Number(a, next(), 0, 100000);
     else if (a == "--settings") settingsDir = next();
     else if (a == "--room-ticket-key-file") roomKeyFile = next();
     else if (a == "--room-server") roomServers.push_back(next());
@@ -207,6 +216,9 @@ int main(int argc, char** argv) {
       };
     }
     if (!storeKeyFile.empty()) options.StoreKey = MetaServer::Secrets::LoadKeyFile(storeKeyFile);
+    if (!adsKeyFile.empty()) options.AdsKey = MetaServer::Secrets::LoadKeyFile(adsKeyFile);
+    options.AdCountdownSeconds = static_cast<std::int32_t>(adCountdownSeconds);
+    options.AdViewsPerDay = static_cast<std::int32_t>(adViewsPerDay);
     if (!roomKeyFile.empty()) options.RoomTicketKey = MetaServer::Secrets::LoadKeyFile(roomKeyFile);
     options.RoomServers = roomServers;
     options.SessionsPerAccount = sessionsPerAccount;

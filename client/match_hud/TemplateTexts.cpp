@@ -82,6 +82,7 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       {"New match", "TXT_NEW_GAME"},
       {"Test popup", "TXT_VIEW_TEST_POPUP"},
       {"Close", "TXT_CLOSE"},
+      {"Reward", "TXT_REWARD"},
       {"Disassemble", "TXT_VIEW_DISASSEMBLE"},
       {"\u26A0  Empty deck", "TXT_VIEW_EMPTY_DECK"},
       {"Your deck has no units. Fight with the basic ones, or fill the deck first?", "TXT_VIEW_EMPTY_DECK_QUESTION"},

@@ -36,6 +36,7 @@
 #include "match_popups/TribeSelectionPopup.h"
 #include "match_popups/UnitDeployPopupView.h"
 #include "match_popups/UnitInfoPopup.h"
+#include "match_popups/RewardedAdPopupView.h"
 #include "match_popups/WaitingPopupView.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/ImageData.h"
@@ -656,6 +657,20 @@ TemplateObject RewardInfo() {
   return std::move(b.Root());
 }
 
+TemplateObject RewardedAd() {
+  const V2 size{560, 360};
+  B b("RewardedAdPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "Reward");
+  auto& ring = B::Box(card, "Countdown", {140, 140}, {0, 20}, kInset);
+  B::Text(ring, "Seconds", "15", 64, {140, 140}, {}, kAmber);
+  B::Press(card, "CloseButton", "Close", {220, 56}, {0, -125}, kInset, kText);
+  auto& v = b.Root().With<Data::RewardedAdPopupViewData>();
+  v.countdownText = Path(kCardPath + "Countdown/Seconds");
+  v.closeButton = Path(kCardPath + "CloseButton");
+  return std::move(b.Root());
+}
+
 TemplateObject Menu() {
   const V2 size{420, 360};
   B b("MenuPopup", size);
@@ -1020,6 +1035,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   all.emplace_back(at + "ContinueSavedGameDialogPopup", ContinueSavedGame());
   all.emplace_back(at + "ErrorPopupView", Error());
   all.emplace_back(at + "WaitingPopup", Waiting());
+  all.emplace_back(at + "RewardedAdPopup", RewardedAd());
   all.emplace_back(at + "MenuPopup", Menu());
   all.emplace_back(at + "InfoSmallPopup", InfoSmall());
   all.emplace_back(at + "SyncWaitPhasePopup", SyncWaitPhase());

@@ -7,6 +7,7 @@
 #include "platform_templates/ViewLinks.h"
 #include "platform_tween/Tween.h"
 #include "ui_toolkit/bind/BindableMono.h"
+#include "ui_toolkit/view/Views.h"
 #include "match_popups/PopupRecord.h"
 
 namespace Torvane::Platform::UI {
@@ -16,7 +17,7 @@ class Image;
 namespace Torvane::Quarn::View::Popups {
 
 // The spinner shown while something the player waits for loads; it turns until hidden.
-class WaitingPopupData {};
+using WaitingPopupData = Core::View::WaitingPopupData;
 #define TORVANE_WAITING_POPUP_VIEW_LINKS(L) \
   L(Platform::UI::Image, loadingIcon)
 class WaitingPopupView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<WaitingPopupData>> {

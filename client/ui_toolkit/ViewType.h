@@ -160,7 +160,8 @@ namespace Torvane::Core::View {
   X(Popup_NotEnoughCurrencyPopup, 152)            \
   X(Menu_UpcomingScreen, 153)                     \
   X(Popup_FirstUnitSelectionPopup, 154)           \
-  X(Popup_EmptyDeckWarningPopup, 155)
+  X(Popup_EmptyDeckWarningPopup, 155)             \
+  X(Popup_RewardedAdPopup, 156)
 
 enum class ViewType : std::int32_t {
 #define TORVANE_VIEW_TYPE_MEMBER(NAME, NUMBER) NAME = NUMBER,

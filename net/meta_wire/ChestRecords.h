@@ -210,10 +210,13 @@ TORVANE_RECORD(OpenCrateResponse, BaseMetaResponse, "Torvane.CommonsEntity.Netwo
 class ClaimAdsRewardRequest : public BaseRequest {
  public:
   std::string PlacementId;
+  // The ad provider's signature of the finished view (FinishAdViewResponse.SignedView).
+  std::string SignedView;
   template <class V>
   static void Reflect(V& v) {
     BaseRequest::Reflect(v);
     v.Field("PlacementId", &ClaimAdsRewardRequest::PlacementId);
+    v.Field("SignedView", &ClaimAdsRewardRequest::SignedView);
   }
 };
 TORVANE_RECORD(ClaimAdsRewardRequest, BaseRequest, "Torvane.CommonsEntity.NetworkCommunication.ServerClientDataEntities.ClaimAdsRewardRequest", "Torvane.CommonsEntity");

@@ -9,6 +9,7 @@
 // make. Access names a MetaCallAccess. The five lobby calls (StartQuickPvpGame, GetLobbyStatus,
 // GetRoomStatus, JoinToPvpRoom, CreatePvpRoom) carry the lobby records.
 #include "meta_wire/AccountRecords.h"
+#include "meta_wire/AdRecords.h"
 #include "meta_wire/AdjustmentRecords.h"
 #include "meta_wire/ChestRecords.h"
 #include "meta_wire/LandRecords.h"
@@ -125,7 +126,9 @@ enum class MetaCallAccess { Open, Player, Developer, RoomServer };
   X(JoinToRoom, "JoinToPvpRoom", JoinToRoomRequest, JoinToRoomPvpResponse, Player) \
   X(CreateRoom, "CreatePvpRoom", CreatePvpRoomRequest, CreatePvpRoomResponse, Player) \
   X(SendAnalyticsEvents, "SendAnalyticsEvents", SendAnalyticsEventsRequest, SendAnalyticsEventsResponse, Player) \
-  X(SendCrashReport, "SendCrashReport", SendCrashReportRequest, SendCrashReportResponse, Player)
+  X(SendCrashReport, "SendCrashReport", SendCrashReportRequest, SendCrashReportResponse, Player) \
+  X(StartAdView, "AdProviderStartView", StartAdViewRequest, StartAdViewResponse, Player) \
+  X(FinishAdView, "AdProviderFinishView", FinishAdViewRequest, FinishAdViewResponse, Player)
 #define TORVANE_META_ROOM_REPORTS(X) \
   X(SetPvpRoomStatus, "SetPvpRoomStatus", SetPvpRoomStatusRequest, SetPvpRoomStatusResponse, RoomServer) \
   X(SendPvpResult, "SendPvpResult", SendPvpResultRequest, SendPvpResultResponse, RoomServer)

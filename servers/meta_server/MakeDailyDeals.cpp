@@ -1,5 +1,7 @@
 #include "meta_server/MakeDailyDeals.h"
 
+#include <functional>
+
 #include "app_base/RandomGenerator.h"
 #include "meta/rules/ProgressRules.h"
 #include "meta/rules/RewardContainerRules.h"
@@ -41,11 +43,50 @@ std::shared_ptr<DailyDealsEntityItem> ShardDeal(const DailyDealsUnitTierProperti
   (gold ? deal->PriceDeal->Gold : deal->PriceDeal->Gems) = std::max(1, Draw(gold ? tier.GoldPrice : tier.GemsPrice));
   return deal;
 }
+
+// Nothing to grant: no currency, shards, chests or crates.
+bool GrantsNothing(const CommonsEntity::MetaGame::MetaReward& r) {
+  return r.Gold <= 0 && r.Gems <= 0 && r.Hammers <= 0 && r.Experience <= 0 && r.TribalCoins <= 0 && r.UnitShards.empty() &&
+         r.ChampionShards.empty() && r.Chests.empty() && r.Crates.empty() && r.FixedCrate.empty();
+}
+
+// Adds the ad-paid deal last, after every draw of the other deals: the placement's reward at the
+// rank, or, when that grants nothing, a common shard deal (`fallback`, none without shop settings).
+std::shared_ptr<DailyDealsEntity> AddAdDeal(std::shared_ptr<DailyDealsEntity> deals, CommonsEntity::RankSystem::RankIdEnum rank,
+                                            const CommonsEntity::GameSettings::AdsRewards::AdsRewardsSettings* ads,
+                                            const std::function<std::shared_ptr<DailyDealsEntityItem>()>& fallback) {
+  const auto* placement = ads ? ads->AdsSettings.Find(DailyDealFreePlacement) : nullptr;
+  if (!placement || !*placement) return deals;
+  auto row = AdsRowForRank(**placement, static_cast<std::int32_t>(rank));
+  if (!row) return deals;
+  auto deal = std::make_shared<DailyDealsEntityItem>();
+  if (row->Reward && !GrantsNothing(*row->Reward)) {
+    deal->Reward = std::make_shared<CommonsEntity::MetaGame::MetaReward>(*row->Reward);
+  } else if (auto shards = fallback ? fallback() : nullptr) {
+    deal->Reward = shards->Reward;
+  } else {
+    return deals;
+  }
+  deal->Id = Common::Guid::NewGuid();
+  deal->PriceDeal = std::make_shared<CommonsEntity::MetaGame::Price>();
+  deal->PlacementId = DailyDealFreePlacement;
+  deals->AdsDeals.push_back(deal);
+  return deals;
+}
 }  // namespace
+
+std::shared_ptr<CommonsEntity::GameSettings::AdsRewards::AdsRewardRankedItem> AdsRowForRank(
+    const CommonsEntity::GameSettings::AdsRewards::AdsRewardItem& placement, std::int32_t rank) {
+  std::shared_ptr<CommonsEntity::GameSettings::AdsRewards::AdsRewardRankedItem> row;
+  for (const auto& item : placement.Items)
+    if (item && item->Rank <= rank && (!row || item->Rank > row->Rank)) row = item;
+  return row;
+}
 
 std::shared_ptr<DailyDealsEntity> MakeDailyDeals(const CommonsEntity::MetaGame::PlayerMeta& meta, Common::DateTime now,
                                                  const CommonsEntity::GameSettings::GameStateSettings& game,
-                                                 const CommonsEntity::GameSettings::Shop::ShopSettings& shop) {
+                                                 const CommonsEntity::GameSettings::Shop::ShopSettings& shop,
+                                                 const CommonsEntity::GameSettings::AdsRewards::AdsRewardsSettings* ads) {
   auto deals = std::make_shared<DailyDealsEntity>();
   constexpr std::int64_t day = 86400LL * 10000000LL;
   deals->DateStart = Common::DateTime(now.Ticks() - now.Ticks() % day, Common::DateTimeKind::Utc);
@@ -53,7 +94,7 @@ std::shared_ptr<DailyDealsEntity> MakeDailyDeals(const CommonsEntity::MetaGame::
   auto rank = MetaGame::RankCalculatorRules::GetRankLevelForELO(meta.EloRating, *game.Meta->Ranks);
   deals->PlayerRank = rank;
   const auto* found = shop.DailyDeals ? shop.DailyDeals->Items.Find(rank) : nullptr;
-  if (!found || !*found || !game.Units) return deals;
+  if (!found || !*found || !game.Units) return AddAdDeal(deals, rank, ads, nullptr);
   const auto& item = **found;
 
   Meta::Rules::UnitWeights weights;
@@ -82,7 +123,7 @@ std::shared_ptr<DailyDealsEntity> MakeDailyDeals(const CommonsEntity::MetaGame::
     if (tier < 0 || !tiers[static_cast<std::size_t>(tier)]) continue;
     if (auto deal = ShardDeal(*tiers[static_cast<std::size_t>(tier)], units)) deals->Deals.push_back(deal);
   }
-  return deals;
+  return AddAdDeal(deals, rank, ads, [&] { return tiers[0] ? ShardDeal(*tiers[0], units) : nullptr; });
 }
 
 }  // namespace Torvane::MetaServer

@@ -99,7 +99,7 @@ bool MetaService::Settle(PlayerMeta& meta) const {
     changed = Meta::Rules::MetaBuildingRules::SettleTimers(meta, Now(), *options_.MetaSettings, *options_.BuildingsSettings);
   // The day's deals are made anew once their day is over (or when there are none yet).
   if (options_.GameState && options_.ShopSettings && (!meta.DailyDeals || Now() >= meta.DailyDeals->DateEnd)) {
-    meta.DailyDeals = MakeDailyDeals(meta, Now(), *options_.GameState, *options_.ShopSettings);
+    meta.DailyDeals = MakeDailyDeals(meta, Now(), *options_.GameState, *options_.ShopSettings, options_.AdsSettings.get());
     changed = true;
   }
   if (meta.Chests && meta.Chests->IsHaveOpenningChest()) {
@@ -197,6 +197,7 @@ void MetaService::Register() {
   RegisterRoomReports();
   RegisterDiagnostics();
   RegisterStore();
+  RegisterAds();
 
   // The calls of the table not served yet: a caller the call's access admits learns that
   // (status 2), anyone else gets 401 as for every other call.

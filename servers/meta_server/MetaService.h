@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "meta_server/AdProvider.h"
 #include "meta_server/MetaStore.h"
 #include "meta_server/PlayerMailbox.h"
 #include "meta_wire/Endpoints.h"
@@ -72,6 +73,12 @@ struct ServiceOptions {
   std::int64_t RoomSilenceSeconds = 90;
   // Server clock in ticks since 0001-01-01 UTC.
   std::function<std::int64_t()> NowTicks;
+  // The key the stand-in ad provider signs finished views with; none: a random key of this
+  // run (the provider and the server that checks its views share the process).
+  std::optional<std::string> AdsKey;
+  // How long a view of the ad provider runs, and how many views it gives an account a day.
+  std::int32_t AdCountdownSeconds = 15;
+  std::int32_t AdViewsPerDay = 30;
 };
 
 // Plausibility caps and the reward of a single-player result. A result counts only for a match
@@ -140,6 +147,8 @@ class MetaService {
   // The stand-in store: its products (the shop settings' store products) and their sale, which
   // answers a signed receipt (MetaServiceStore.cpp).
   void RegisterStore();
+  // The stand-in ad provider's calls, and the ad reward paid for one of its signed views.
+  void RegisterAds();
   void RefreshQuests(Wire::PlayerMeta& meta) const;
   // Serves `Call` at its path with the access the table gives it: the caller is admitted, the
   // body read as the call's request, `body` run, its reply written. Once per call.
@@ -181,6 +190,7 @@ class MetaService {
   PlayerMailbox mailbox_;
   std::map<std::string, Handler> handlers_;
   std::set<std::string> notServed_;
+  std::unique_ptr<AdProvider> ads_;
 };
 
 }  // namespace Torvane::MetaServer

@@ -141,41 +141,11 @@ void MetaService::RegisterShop() {
     return reply;
   });
 
-  // ---- Rewarded advertisements: the placement's reward for the player's rank, within the
-  // placement's views a day and its pause, counted on the server clock ----
-  Serve<Calls::ClaimAdsRewardRequest>([this, requireShop](S session, auto& request) {
-    requireShop();
-    Require(options_.AdsSettings != nullptr, Code::ServiceDontInited, "ads rewards are not served");
-    const auto* placement = options_.AdsSettings->AdsSettings.Find(request.PlacementId);
-    Require(request.PlacementId.size() <= 64 && placement && *placement, Code::ErrorParams, "no such placement");
-    ServerRewards grant(*options_.GameState);
-    bool limited = true;
-    auto reply = std::make_shared<Wire::ClaimAdsRewardResponse>();
-    reply->ResultValue = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
-      auto rank = static_cast<std::int32_t>(
-          Torvane::MetaGame::RankCalculatorRules::GetRankLevelForELO(m.EloRating, *options_.MetaSettings->Ranks));
-      // The row of the player's rank, else the highest rank below it.
-      std::shared_ptr<CommonsEntity::GameSettings::AdsRewards::AdsRewardRankedItem> row;
-      for (const auto& item : (*placement)->Items)
-        if (item && item->Rank <= rank && (!row || item->Rank > row->Rank)) row = item;
-      if (!row) return false;
-      // The day of the limit is the server's UTC day.
-      Meta::Rules::AdsRules ads(request.PlacementId, m, [this] { return Now(); });
-      if (ads.IsWatchedMaxTimePerDay(*row) || ads.IsInCooldown(*row)) return false;
-      ads.UpdateViewInfoInProfile();
-      reply->AppliedReward = row->Reward ? grant.Apply(m, *row->Reward) : std::make_shared<Wire::AppliedMetaReward>();
-      limited = false;
-      return true;
-    });
-    Require(!limited, Code::ErrorParams, "the placement's limit is reached");
-    return reply;
-  });
-
   Serve<Calls::TestGetDailyDeals>([this, requireShop](const Session& session, auto&) {
     requireShop();
     auto reply = std::make_shared<Wire::TestGetDailyDealsResponse>();
     auto meta = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
-      m.DailyDeals = MakeDailyDeals(m, Now(), *options_.GameState, *options_.ShopSettings);
+      m.DailyDeals = MakeDailyDeals(m, Now(), *options_.GameState, *options_.ShopSettings, options_.AdsSettings.get());
       return true;
     });
     reply->Result = meta->DailyDeals;

@@ -14,6 +14,7 @@
 #include "meta_adapters/Profile.h"
 #include "platform/Resources.h"
 #include "ui_toolkit/testing/RecordingViews.h"
+#include "ui_toolkit/view/Views.h"
 
 namespace Torvane::Core::Adapters::Testing {
 
@@ -29,6 +30,19 @@ class RecordingLog : public ILogger {
   void Exception(const std::exception&) override {}
   std::vector<std::string> warnings;
   std::vector<std::string> errors;
+};
+
+// A toast queue that records the text keys asked for (and shows nothing).
+struct RecordedToasts {
+  View::Views navigation;
+  std::vector<std::int32_t> keys;
+  View::Toasts queue{navigation,
+                     [this](std::int32_t key) -> const std::string* {
+                       keys.push_back(key);
+                       return nullptr;
+                     },
+                     {},
+                     {}};
 };
 
 inline PresetsHolder& ShippedPresets() {

@@ -8,7 +8,9 @@
 
 #include "app/DependencyInjection.h"
 #include "app/TypeName.h"
+#include "meta_adapters/AdsAdapter.h"
 #include "meta_adapters/AnalyticsAdapter.h"
+#include "meta_adapters/CratesAdapter.h"
 #include "meta_adapters/DeckAdapter.h"
 #include "meta_adapters/FTUE.h"
 #include "meta_adapters/JourneyAdapter.h"
@@ -22,6 +24,7 @@
 #include "meta_adapters/OffersAdapter.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/Profile.h"
+#include "meta_adapters/PlayerMessageAdapter.h"
 #include "meta_adapters/PurchaseAdapter.h"
 #include "meta_adapters/QuestsAdapter.h"
 #include "meta_adapters/RaidGameAdapter.h"
@@ -47,7 +50,8 @@ TEST(AdapterRegistry, EveryAdapterThatListsInjectedFieldsIsRegisteredForThem) {
                                MetaGameAdapter, QuestsAdapter, ShopAdapter, LobbyPopupsQueue,
                                RecentlyUnlockedStuffNotification, RaidGameAdapter, LandGameAdapter,
                                Analytics::AnalyticsAdapter, LocalPushManager, JourneyAdapter,
-                               JourneyLeaderboardsAdapter, FTUE, PurchaseAdapter, OffersAdapter>();
+                               JourneyLeaderboardsAdapter, FTUE, PurchaseAdapter, OffersAdapter,
+                               AdsAdapter, CratesAdapter, PlayerMessageAdapter>();
 }
 
 }  // namespace

@@ -231,14 +231,15 @@ TEST(ViewTypeRules, CompanionsLayersAndMatchOnlyViews) {
   EXPECT_EQ(E::ResolveLayer(ViewType::Common_FooterScreen), ViewLayer::OverMain);
   EXPECT_EQ(E::ResolveLayer(ViewType::Popup_HelpPopup), ViewLayer::Main);
 
-  // 55 listed match-only types plus the three numbers outside 1..155 other than the debug deck.
+  // 55 listed match-only types plus the four numbers outside 1..155 other than the debug deck
+  // (the rewarded ad, 156, among them: it shows on the popup layer, where this does not apply).
   int refused = 0;
   for (ViewType t : AllViewTypes()) refused += E::IsAllowedMain(t, false) ? 0 : 1;
-  EXPECT_EQ(refused, 55 + 3);
+  EXPECT_EQ(refused, 55 + 4);
   EXPECT_TRUE(E::IsAllowedMain(ViewType::Menu_DebugDeckScreen, false));
   EXPECT_FALSE(E::IsAllowedMain(ViewType::Popup_WaitingPopup, false));
   EXPECT_TRUE(E::IsAllowedMain(ViewType::Popup_WaitingPopup, true));
-  EXPECT_EQ(AllViewTypes().size(), 149u);
+  EXPECT_EQ(AllViewTypes().size(), 150u);
 }
 
 TEST(Toasts, OneAtATimeInTheOrderAsked) {

@@ -136,6 +136,10 @@ class LoadingScreenData {
   std::function<void()> FinishCloudCLosing;
 };
 
+// The model of the spinner shown while something the player waits for loads: it carries nothing,
+// and lives here so that the adapters that wait can make it.
+class WaitingPopupData {};
+
 // The model of the popup that opens a reward container (a chest or a crate), and what runs
 // once it is open.
 class OpenRewardContainerData {

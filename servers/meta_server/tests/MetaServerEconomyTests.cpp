@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "AdViews.h"
 #include "MetaServerHarness.h"
 
 namespace Torvane::MetaTests {
@@ -314,9 +315,11 @@ TEST_F(MetaServerChests, AnAdRewardIsPaidWithinThePlacementsDailyViewsAndPause) 
   constexpr std::int64_t day = 86400LL * 10000000;
   std::int64_t now = Api::UtcNowTicks();
   std::int64_t base = (day - now % day) / 10000000 + 3600;
+  std::int64_t offset = 0;
   auto claim = [&](const std::string& placement) {
     auto request = std::make_shared<W::ClaimAdsRewardRequest>();
     request->PlacementId = placement;
+    request->SignedView = WatchAd(*c, placement, [&] { MoveClock(offset + 15); }).signedView;
     return c->Call<W::ClaimAdsRewardResponse>("ClaimAdsRewardRequest", request);
   };
   EXPECT_EQ(claim("NoSuchPlacement").error->Status, ErrorApiCodeEnum::ErrorParams);
@@ -328,7 +331,7 @@ TEST_F(MetaServerChests, AnAdRewardIsPaidWithinThePlacementsDailyViewsAndPause) 
   auto gold = Sync()->Gold;
   for (const Step& k : {Step{0, true}, Step{30, false}, Step{61, true}, Step{122, true}, Step{190, false}}) {
     SCOPED_TRACE(k.minutes);
-    MoveClock(base + k.minutes * 60);
+    MoveClock(offset = base + k.minutes * 60);
     auto outcome = claim("ShopGold");
     ASSERT_EQ(outcome.reply != nullptr, k.paid);
     if (!k.paid) {
@@ -338,7 +341,7 @@ TEST_F(MetaServerChests, AnAdRewardIsPaidWithinThePlacementsDailyViewsAndPause) 
     EXPECT_EQ(outcome.reply->AppliedReward->Gold, 100);
     EXPECT_EQ(outcome.reply->ResultValue->Gold, gold += 100);
   }
-  MoveClock(base + 86400);  // the next day counts anew
+  MoveClock(offset = base + 86400);  // the next day counts anew
   EXPECT_TRUE(claim("ShopGold").reply);
 }
 
