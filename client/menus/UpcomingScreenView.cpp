@@ -15,7 +15,8 @@ Core::View::ViewModel UpcomingScreenView::SampleModel() const {
 
 std::string UpcomingScreenView::DiscordUrl() {
   const auto* services = Menus::MenuContext::Current();
-  if (services == nullptr || services->Presets == nullptr) return {};
+  // Core settings come with the first login or the settings files; until then there is no address.
+  if (services == nullptr || services->Presets == nullptr || services->Presets->GameSettingsList.empty()) return {};
   const auto& settings = services->Presets->GetCoreGameSettings();
   if (settings == nullptr || settings->SocialsUrls == nullptr) return {};
   return settings->SocialsUrls->DiscordUrl.value_or("");

@@ -4,17 +4,23 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "MenuFixture.h"
 #include "ScreenBench.h"
+#include "match_popups/HelpPopupView.h"
 #include "menus/FooterController.h"
 #include "menus/IntroController.h"
 #include "menus/MainMenuController.h"
 #include "menus/MenuTemplates.h"
 #include "menus/TopBarController.h"
+#include "meta_adapters/PresetsHolder.h"
+#include "meta_adapters/Settings.h"
+#include "model/settings/CoreGameSettings.h"
 #include "platform/SceneObject.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Label.h"
@@ -151,6 +157,40 @@ TEST(MainMenu, AQuickSwipeChoosesTheNeighbourAtOnceASlowDragSlidesBack) {
   }
 }
 
+TEST(UpcomingPage, ItsButtonOpensTheCommunityChatOfTheCoreSettingsWhenThereIsOne) {
+  struct Case {
+    const char* Name;
+    bool WithSettings;
+    std::optional<std::string> Address;
+    std::vector<std::string> Opened;
+  };
+  const std::vector<Case> cases{{"the settings' address", true, "https://chat.example/tribes", {"https://chat.example/tribes"}},
+                                {"settings without an address", true, std::nullopt, {}},
+                                {"no settings yet", false, std::nullopt, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    MenuBench m;
+    Torvane::Core::Adapters::Settings settings;
+    Torvane::Core::Adapters::PresetsHolder presets;
+    presets.settings = &settings;
+    if (c.WithSettings) {
+      auto core = std::make_shared<Torvane::CommonsEntity::GameSettings::Core::CoreGameSettings>();
+      core->SocialsUrls->DiscordUrl = c.Address;
+      presets.GameSettingsList.Add("Default", core);
+    }
+    m.services.Presets = &presets;
+    std::vector<std::string> opened;
+    Torvane::Quarn::View::Popups::SystemBrowser::Opener = [&](const std::string& url) { opened.push_back(url); };
+    m.ShowMainMenu();
+    auto* main = m.Shown<MainMenuController>();
+    ASSERT_NE(main, nullptr);
+    ASSERT_EQ(main->upcomingScreenViews.size(), 5u);
+    m.Press(main->upcomingScreenViews[2]->discordButton);
+    Torvane::Quarn::View::Popups::SystemBrowser::Opener = nullptr;
+    EXPECT_EQ(opened, c.Opened);
+  }
+}
+
 TEST(TopBar, FollowsTheProfileTheMenuFlagsAndTheLogin) {
   MenuBench m;
   m.profile.Gems.Set(25);
@@ -214,6 +254,22 @@ TEST(Footer, ShowsTheBuildLineAndTheBackButtonOnlyWithAScreenToGoBackTo) {
   auto* footer = m.Shown<FooterController>();
   ASSERT_NE(footer, nullptr);
   EXPECT_EQ(footer->versionText->Text(), "v. 1.4.0 / Production / play.example:7000(140)");
+  EXPECT_FALSE(footer->backButton->Object().ActiveSelf());
+  // A screen opened on top: the footer comes again with it, with its back button; the back key
+  // returns to the main menu, whose footer has none.
+  m.Press(m.Shown<TopBarController>()->settingsButton);
+  m.Frames(1);
+  ASSERT_EQ(m.views.Main.Get(), ViewType::Menu_SettingsScreen);
+  footer = m.Shown<FooterController>();
+  ASSERT_NE(footer, nullptr);
+  EXPECT_TRUE(footer->backButton->Object().ActiveSelf());
+  m.window.PostKey(Torvane::Platform::KeyCode::Escape, true);
+  m.Frames(1);
+  m.window.PostKey(Torvane::Platform::KeyCode::Escape, false);
+  m.Frames(2);
+  EXPECT_EQ(m.views.Main.Get(), ViewType::Menu_MainMenuScreen);
+  footer = m.Shown<FooterController>();
+  ASSERT_NE(footer, nullptr);
   EXPECT_FALSE(footer->backButton->Object().ActiveSelf());
   EXPECT_EQ(MenuContext::BuildLine(true, "2.0", "Test", "10.0.0.2:7000", "7", true), "Debug 2.0 / Test / 10.0.0.2:7000(7) Test Mode");
 }
