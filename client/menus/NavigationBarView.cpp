@@ -5,6 +5,9 @@
 #include "platform_ui/Label.h"
 #include "platform_ui/RectTransform.h"
 #include "platform_ui/Toggle.h"
+#include "platform_tween/Sequence.h"
+#include "platform_tween/TweenManager.h"
+#include "platform_tween/Tweens.h"
 #include "ui_toolkit/layout/FastAxisLayoutGroup.h"
 
 namespace Torvane::Quarn::View::Menu::MainMenu {
@@ -77,6 +80,20 @@ Platform::Vector3 NavigationBarView::GetDeckTargetPosition() const {
 void NavigationBarView::RebuildLayoutGroup() {
   if (fastAxisLayoutGroup != nullptr) fastAxisLayoutGroup->Rebuild();
 }
+
+void NavigationBarView::PulseTab(NavigationBarItemView* tab) {
+  if (tab == nullptr) return;
+  namespace Tw = Platform::Tweening;
+  auto& target = tab->GetTransform();
+  auto sequence = Host().System<Tw::TweenManager>().NewSequence();
+  sequence->Append(Tw::Tweens::ScaleTo(target, scaleUpValue, scaleUpTime)).Append(Tw::Tweens::ScaleTo(target, 1.0f, scaleDownTime));
+  sequence->SetEase(ease);
+  sequence->SetLoops(loops);
+  sequence->SetLink(tab->Object());
+}
+
+void NavigationBarView::ShowLandsButtonAnimation() { PulseTab(lands); }
+void NavigationBarView::ShowDeckButtonAnimation() { PulseTab(champs); }
 
 NavigationBarView::NavigationBarView() = default;
 NavigationBarView::~NavigationBarView() = default;

@@ -9,6 +9,7 @@
 #include "menus/MenuRecord.h"
 #include "meta_adapters/Menu.h"
 #include "platform_templates/StoredValues.h"
+#include "platform_tween/Ease.h"
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
 
@@ -69,12 +70,22 @@ class NavigationBarView final : public ::Common::Quarn::Bind::BindableMono<Core:
   Platform::Vector3 GetDeckTargetPosition() const;
   Platform::Vector3 GetAnimationDefaultTargetPosition() const { return GetLandsTargetPosition(); }
   void RebuildLayoutGroup();
+  // The tab's pulse: grow to scaleUpValue over scaleUpTime, back over scaleDownTime, eased, `loops`
+  // times; each call starts one of its own.
+  void ShowLandsButtonAnimation();
+  void ShowDeckButtonAnimation();
+  float scaleUpValue = 2;
+  float scaleUpTime = 0.5f;
+  float scaleDownTime = 0.5f;
+  Platform::Tweening::Ease ease = Platform::Tweening::Ease::OutQuad;
+  int loops = 1;
 
  protected:
   void OnBind() override;
   void OnUnbind() override;
 
  private:
+  void PulseTab(NavigationBarItemView* tab);
   static inline NavigationBarView* activeInstance = nullptr;
 };
 

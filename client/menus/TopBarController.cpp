@@ -7,6 +7,9 @@
 #include "platform/Transform.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Label.h"
+#include "platform_tween/Sequence.h"
+#include "platform_tween/TweenManager.h"
+#include "platform_tween/Tweens.h"
 
 namespace Torvane::Quarn::View::Common {
 
@@ -65,8 +68,37 @@ void TopBarController::OnBind() {
 }
 
 void TopBarController::OnUnbind() {
+  for (auto& sequence : animationSequences) sequence->Kill(true);
+  animationSequences.clear();
   if (activeInstance == this) activeInstance = nullptr;
 }
+
+void TopBarController::ShowScaleAnimation(Platform::Transform* target, float minimum, float maximum, float duration, float interval,
+                                          int loops) {
+  if (target == nullptr) return;
+  namespace Tw = Platform::Tweening;
+  auto sequence = Host().System<Tw::TweenManager>().NewSequence();
+  sequence->Append(Tw::Tweens::ScaleTo(*target, Platform::Vector3{maximum, maximum, 1}, duration))
+      .AppendInterval(interval)
+      .Append(Tw::Tweens::ScaleTo(*target, Platform::Vector3{minimum, minimum, 1}, duration))
+      .AppendInterval(interval)
+      // A step of no length, not a callback: completing the sequence applies it too.
+      .Append(Tw::Tweens::ScaleTo(*target, Platform::Vector3{1, 1, 1}, 0));
+  sequence->SetLoops(loops);
+  sequence->SetLink(Object());
+  // Finished pulses are let go as new ones come.
+  std::erase_if(animationSequences, [](const auto& s) { return s->IsComplete(); });
+  animationSequences.push_back(std::move(sequence));
+}
+
+void TopBarController::Pulse(Platform::UI::Button* button) {
+  if (button != nullptr) ShowScaleAnimation(&button->GetTransform(), scaleMinValue, scaleMaxValue, scaleMaxDuration, 0, 1);
+}
+
+void TopBarController::ShowGoldAnimation() { Pulse(goldsButton); }
+void TopBarController::ShowHammerAnimation() { Pulse(hammersButton); }
+void TopBarController::ShowGemAnimation() { Pulse(gemsButton); }
+void TopBarController::ShowExperienceAnimation() { Pulse(experienceButton); }
 
 TopBarController::TopBarController() = default;
 TopBarController::~TopBarController() = default;

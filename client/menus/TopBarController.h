@@ -13,6 +13,10 @@
 #include "ui_toolkit/bind/BindableMono.h"
 #include "ui_toolkit/view/Views.h"
 
+namespace Torvane::Platform::Tweening {
+class Sequence;
+}  // namespace Torvane::Platform::Tweening
+
 namespace Torvane::Quarn::View::Common {
 
 #define TORVANE_TOP_BAR_CONTROLLER_LINKS(L)           \
@@ -51,12 +55,28 @@ class TopBarController final : public ::Common::Quarn::Bind::BindableMono<std::s
   Platform::Transform* GetExperienceTransform() const;
   Platform::Transform* GetEffectsRoot() const { return effectsRoot; }
 
+  // The pulse a fly-in plays when it arrives: grow to `maximum` over `duration`, wait
+  // `interval`, shrink to `minimum`, wait, back to full size; `loops` times. Running pulses
+  // are completed when the bar is unbound.
+  void ShowScaleAnimation(Platform::Transform* target, float minimum, float maximum, float duration, float interval, int loops);
+  // The pulse on the gold, hammers, gems or rank button (scaleMinValue, scaleMaxValue,
+  // scaleMaxDuration, no interval, once).
+  void ShowGoldAnimation();
+  void ShowHammerAnimation();
+  void ShowGemAnimation();
+  void ShowExperienceAnimation();
+  float scaleMaxValue = 1.2f;
+  float scaleMinValue = 0.8f;
+  float scaleMaxDuration = 0.25f;
+
  protected:
   void OnBind() override;
   void OnUnbind() override;
 
  private:
+  void Pulse(Platform::UI::Button* button);
   static inline TopBarController* activeInstance = nullptr;
+  std::vector<std::shared_ptr<Platform::Tweening::Sequence>> animationSequences;
 };
 
 }  // namespace Torvane::Quarn::View::Common

@@ -248,6 +248,44 @@ TEST(TopBar, FollowsTheProfileTheMenuFlagsAndTheLogin) {
   EXPECT_TRUE(m.views.IsShown(ViewType::Menu_LeaderboardsScreen));
 }
 
+// The pulses a fly-in plays on arrival: up, down, back to full size; a hidden bar completes its pulses.
+TEST(TopBar, APulseGrowsShrinksThenEndsAtFullSizeAndHidingTheBarCompletesIt) {
+  MenuBench m;
+  m.ShowMainMenu();
+  auto* bar = m.Shown<TopBarController>();
+  ASSERT_NE(bar, nullptr);
+  auto& gold = bar->goldsButton->GetTransform();
+  bar->ShowGoldAnimation();
+  m.Frames(2);
+  EXPECT_GT(gold.LocalScale().x, 1.05f);
+  m.Frames(4);
+  EXPECT_FLOAT_EQ(gold.LocalScale().x, 1);
+  bar->ShowScaleAnimation(&gold, 0.8f, 1.2f, 0.25f, 0.1f, 3);
+  m.Frames(2);
+  EXPECT_NE(gold.LocalScale().x, 1);
+  m.views.Hide(ViewType::Common_TopBarScreen);
+  m.Frames(1);
+  EXPECT_EQ(TopBarController::GetActiveInstance(), nullptr);
+  EXPECT_FLOAT_EQ(gold.LocalScale().x, 1);
+}
+
+TEST(MainMenu, TheTabPulseGrowsToItsTopAndBackAndTwoRunAtOnce) {
+  MenuBench m;
+  m.ShowMainMenu();
+  auto* bar = Torvane::Quarn::View::Menu::MainMenu::NavigationBarView::GetActiveInstance();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_EQ(bar, m.Shown<MainMenuController>()->navigationBarView);
+  auto& land = bar->lands->GetTransform();
+  bar->ShowLandsButtonAnimation();
+  m.Frames(2);
+  bar->ShowLandsButtonAnimation();
+  m.Frames(3);
+  EXPECT_GT(land.LocalScale().x, 1.2f);
+  EXPECT_FLOAT_EQ(bar->champs->GetTransform().LocalScale().x, 1);
+  m.Frames(10);
+  EXPECT_FLOAT_EQ(land.LocalScale().x, 1);
+}
+
 TEST(Footer, ShowsTheBuildLineAndTheBackButtonOnlyWithAScreenToGoBackTo) {
   MenuBench m;
   m.ShowMainMenu();
