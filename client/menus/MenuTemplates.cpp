@@ -7,6 +7,7 @@
 #include "menus/FooterController.h"
 #include "menus/IntroController.h"
 #include "menus/MainMenuController.h"
+#include "menus/NetworkInteractionView.h"
 #include "menus/TopBarController.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/ImageData.h"
@@ -240,6 +241,31 @@ TemplateObject Footer() {
   return root;
 }
 
+// The request overlay: a dim layer over everything that takes every tap, the spinner, and the
+// failure's texts with the retry button.
+TemplateObject NetworkInteraction() {
+  auto root = Kit::ScreenRoot("NetworkInteraction");
+  Kit::Fill(root, {0.02f, 0.03f, 0.06f, 0.6f}, true);
+  auto& spinner = Kit::Centered(root, "Spinner", {96, 96}, {0, 40});
+  Kit::Text(spinner, "\u21BB", 80, kAmber);
+  auto& connection = Kit::Label(root, "ConnectionError", "The connection was interrupted.", 28, kText, {900, 50}, {0, 40});
+  Kit::ShrinkToFit(connection, 20);
+  connection.Active = false;
+  Kit::Label(root, "ServerErrorTitle", "", 30, kAmber, {900, 44}, {0, 90}).Active = false;
+  auto& description = Kit::Centered(root, "ServerErrorDescription", {900, 90}, {0, 20});
+  Kit::Text(description, "", 22, kText).Overflow = Platform::UI::TextOverflow::Wrap;
+  description.Active = false;
+  Kit::Button(root, "RetryButton", "Retry", {0.5f, 0.5f}, {0.5f, 0.5f}, {220, 60}, {0, -80}).Active = false;
+  auto& v = root.With<Data::NetworkInteractionViewData>();
+  v.spinner = At("Spinner");
+  v.connectionErrorText = At("ConnectionError");
+  v.serverErrorTitle = At("ServerErrorTitle");
+  v.serverErrorDescription = At("ServerErrorDescription");
+  v.retryButton = At("RetryButton");
+  v.rotationSpeed = 0.6f;
+  return root;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
@@ -248,6 +274,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   all.emplace_back("Templates/UI/Menu/IntroScreen", Intro());
   all.emplace_back("Templates/UI/Common/TopBarScreen", TopBar());
   all.emplace_back("Templates/UI/Common/FooterScreen", Footer());
+  all.emplace_back("Templates/UI/Common/NetworkInteraction", NetworkInteraction());
   return all;
 }
 

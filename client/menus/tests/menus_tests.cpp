@@ -16,6 +16,7 @@
 #include "menus/FooterController.h"
 #include "menus/IntroController.h"
 #include "menus/MainMenuController.h"
+#include "menus/NetworkInteractionView.h"
 #include "menus/MenuTemplates.h"
 #include "menus/TopBarController.h"
 #include "meta_adapters/PresetsHolder.h"
@@ -310,6 +311,62 @@ TEST(Footer, ShowsTheBuildLineAndTheBackButtonOnlyWithAScreenToGoBackTo) {
   ASSERT_NE(footer, nullptr);
   EXPECT_FALSE(footer->backButton->Object().ActiveSelf());
   EXPECT_EQ(MenuContext::BuildLine(true, "2.0", "Test", "10.0.0.2:7000", "7", true), "Debug 2.0 / Test / 10.0.0.2:7000(7) Test Mode");
+}
+
+TEST(NetworkInteraction, TheOverlayShowsWhatTheFailureWasAndTheRetrySendsAgain) {
+  using Torvane::Core::Adapters::NetworkInteraction;
+  using Events = NetworkInteraction::EventsInteraction;
+  using Torvane::Quarn::View::Menus::NetworkInteractionView;
+  MenuBench m;
+  auto interaction = NetworkInteraction::Create(&m.views);
+  int sent = 0;
+  interaction->ConnectAction = [&] { ++sent; };
+  interaction->ShowInteractionView();
+  m.Frames(1);
+  auto* overlay = m.Shown<NetworkInteractionView>();
+  ASSERT_NE(overlay, nullptr);
+  struct Shown {
+    bool Spinner, ConnectionError, Retry, ServerError;
+    bool operator==(const Shown&) const = default;
+  };
+  const auto shown = [overlay] {
+    return Shown{overlay->spinner->Object().ActiveSelf(), overlay->connectionErrorText->ActiveSelf(),
+                 overlay->retryButton->Object().ActiveSelf(), overlay->serverErrorTitle->Object().ActiveSelf()};
+  };
+  EXPECT_EQ(shown(), (Shown{true, false, false, false}));
+  struct Case {
+    const char* Name;
+    std::optional<Torvane::Api::ServerError> Error;
+    Events Event;
+    Shown Expected;
+    std::string Title, Description;
+  };
+  const std::vector<Case> cases{
+      {"a lost connection", std::nullopt, Events::ConnectFailed, {false, true, true, false}, "", ""},
+      {"a retry", std::nullopt, Events::Retry, {true, false, false, false}, "", ""},
+      {"a server error", Torvane::Api::ServerError(Torvane::Api::ErrorApiCodeEnum::ErrorParams, "Busy", "later"), Events::Error,
+       {false, false, true, true}, Torvane::CommonsEntity::NetworkCommunication::ErrorApiCodeName(Torvane::Api::ErrorApiCodeEnum::ErrorParams),
+       "Busy\nlater"},
+      {"a server error without more", Torvane::Api::ServerError(Torvane::Api::ErrorApiCodeEnum::ErrorParams, "Busy"), Events::Error,
+       {false, false, true, true}, Torvane::CommonsEntity::NetworkCommunication::ErrorApiCodeName(Torvane::Api::ErrorApiCodeEnum::ErrorParams),
+       "Busy\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    interaction->ServerError.reset();
+    if (c.Error) interaction->ServerError.emplace(*c.Error);
+    interaction->Events.Fire(c.Event);
+    EXPECT_EQ(shown(), c.Expected);
+    if (c.Event == Events::Error) {
+      EXPECT_EQ(overlay->serverErrorTitle->Text(), c.Title);
+      EXPECT_EQ(overlay->serverErrorDescription->Text(), c.Description);
+    }
+  }
+  m.Frames(1);
+  m.ExpectMatchesStored("network-interaction-error");
+  m.Press(overlay->retryButton);
+  EXPECT_EQ(sent, 1);
+  EXPECT_EQ(shown(), (Shown{true, false, false, false}));
 }
 
 TEST(Intro, TheStartButtonHidesTheIntroThenRunsTheStepAfterIt) {
