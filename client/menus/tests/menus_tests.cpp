@@ -125,6 +125,25 @@ TEST(MainMenu, EveryTabReachesItsPageThroughThePointerAndTheStateFollowsWhenTheS
   EXPECT_EQ(m.menu.CurrentMenuScreen.Get(), MenuScreen::Deck);
 }
 
+// Shown again from the pool: it opens on the page the state names now, one tab selected.
+TEST(MainMenu, ShownAgainItOpensOnThePageTheStateNamesNow) {
+  MenuBench m;
+  m.ShowMainMenu();
+  auto* first = m.Shown<MainMenuController>();
+  ASSERT_NE(first, nullptr);
+  m.Press(TabOf(*first, MenuScreen::Shop));
+  m.Frames(3);
+  m.views.Hide(ViewType::Menu_MainMenuScreen);
+  m.Frames(1);
+  ASSERT_EQ(m.Shown<MainMenuController>(), nullptr);
+  m.menu.CurrentMenuScreen.Set(MenuScreen::Journey);
+  m.ShowMainMenu();
+  auto* again = m.Shown<MainMenuController>();
+  ASSERT_NE(again, nullptr);
+  ExpectOnPage(*again, MenuScreen::Journey);
+  EXPECT_EQ(m.menu.CurrentMenuScreen.Get(), MenuScreen::Journey);
+}
+
 TEST(MainMenu, AQuickSwipeChoosesTheNeighbourAtOnceASlowDragSlidesBack) {
   struct Case {
     const char* Name;
