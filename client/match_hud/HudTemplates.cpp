@@ -657,13 +657,7 @@ std::vector<std::pair<std::string, TemplateObject>> HudTemplates::All() {
 }
 
 std::vector<std::filesystem::path> HudTemplates::WriteAll(const std::filesystem::path& resources) {
-  std::vector<std::filesystem::path> written;
-  for (const auto& [name, tree] : All()) {
-    const auto file = resources / (name + ".json");
-    T::TemplateStore::Save(tree, file);
-    written.push_back(file);
-  }
-  return written;
+  return TemplateKit::WriteTemplates(All(), resources);
 }
 
 }  // namespace Torvane::Quarn::Game::Ui

@@ -3,7 +3,10 @@
 // units of the 1280 x 720 layout, filled panels, labels (with the text key of their text,
 // TemplateTexts.h), buttons, rows, and the colours of the HUD's look. Shared by the template
 // writers of the match screen, its popups and its items.
+#include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "match_hud/HudData.h"
 #include "match_hud/TemplateTexts.h"
@@ -12,6 +15,7 @@
 #include "platform_templates/ImageData.h"
 #include "platform_templates/LabelData.h"
 #include "platform_templates/RectTransformData.h"
+#include "platform_templates/TemplateStore.h"
 #include "ui_toolkit/templates/ToolkitData.h"
 
 namespace Torvane::Quarn::Game::Ui::TemplateKit {
@@ -139,6 +143,18 @@ inline TemplateObject ScreenRoot(std::string name) {
   scaler.ReferenceResolution = {1280, 720};
   scaler.MatchWidthOrHeight = 1;
   return root;
+}
+
+// Writes each template to <resources>/<its name>.json; answers the files written.
+inline std::vector<std::filesystem::path> WriteTemplates(const std::vector<std::pair<std::string, TemplateObject>>& all,
+                                                         const std::filesystem::path& resources) {
+  std::vector<std::filesystem::path> written;
+  for (const auto& [name, tree] : all) {
+    const auto file = resources / (name + ".json");
+    T::TemplateStore::Save(tree, file);
+    written.push_back(file);
+  }
+  return written;
 }
 
 }  // namespace Torvane::Quarn::Game::Ui::TemplateKit

@@ -138,6 +138,20 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       {"The connection was interrupted.", "TXT_CONNECTION_ITERRUPTED"},
       {"Retry", "TXT_RETRY"},
       {"Tap to continue", "TXT_TAP_TO_CONTINUE"},
+      // The menus' shell.
+      {"Shop", "TXT_SHOP"},
+      {"Deck", "TXT_DECK"},
+      {"Lobby", "TXT_LOBBY"},
+      {"Journey", "TXT_JOURNEY"},
+      {"Lands", "TXT_LANDS"},
+      {"Upcoming", "TXT_UPCOMING"},
+      {"Coming soon", "TXT_COMMING_SOON"},
+      {"Join the community", "TXT_JOINCOMMUNITY"},
+      {"Start", "TXT_START"},
+      {"Welcome, chief! Your people look to you to lead them.", "TXT_FTUE_INTRO_MSG1"},
+      {"Offline", "TXT_VIEW_OFFLINE"},
+      {"Connecting\u2026", "TXT_CONNECTING"},
+      {"Settings", "TXT_SETTINGS"},
   };
   const auto it = kKeys.find(english);
   return it == kKeys.end() ? std::string_view() : it->second;

@@ -1077,15 +1077,9 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::Pieces() 
 }
 
 std::vector<std::filesystem::path> PopupTemplates::WriteAll(const std::filesystem::path& resources) {
-  std::vector<std::filesystem::path> written;
   auto every = All();
   for (auto& piece : Pieces()) every.push_back(std::move(piece));
-  for (const auto& [name, tree] : every) {
-    const auto file = resources / (name + ".json");
-    T::TemplateStore::Save(tree, file);
-    written.push_back(file);
-  }
-  return written;
+  return Game::Ui::TemplateKit::WriteTemplates(every, resources);
 }
 
 }  // namespace Torvane::Quarn::View::Popups

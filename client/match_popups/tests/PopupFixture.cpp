@@ -1,8 +1,6 @@
 #include "PopupFixture.h"
 
-#include <cstdlib>
-
-#include <unistd.h>
+#include "ScreenBench.h"
 
 #include "app/Log.h"
 #include "StoredFrames.h"
@@ -20,74 +18,22 @@
 
 namespace MatchPopupsTests {
 
-namespace {
-std::filesystem::path Scratch() {
-  auto dir = std::filesystem::temp_directory_path() / ("torvane-popups-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-Platform::EngineOptions Options() {
-  Platform::EngineOptions o;
-  o.DataFolder = Scratch() / "data";
-  o.FixedDeltaTime = 0.1f;
-  return o;
-}
-Platform::Render::WindowOptions Look() {
-  Platform::Render::WindowOptions w;
-  w.Title = "match popups test";
-  w.Width = 1280;
-  w.Height = 720;
-  w.Resizable = false;
-  w.Driver = Platform::Render::DriverKind::Software;
-  // The game's own texture folder: the icons under icons/, rich text's inline pictures at its root.
-  w.TextureFolder = std::filesystem::path(TORVANE_BUILT_RESOURCES_DIR) / "textures";
-  w.MeshFolder = Scratch() / "meshes";
-  return w;
-}
-// The popups' templates; a stand-in for every other view (the tech tree's keeps its technology).
-class BenchViewProvider final : public Common::Quarn::View::IViewProvider<ViewType> {
- public:
-  BenchViewProvider(Common::Quarn::Api::Pools::ViewPoolApi& pool, Platform::Templates::TemplateStore& store, PopupBench& bench)
-      : inner_(pool, store), bench_(bench) {}
-  void Prepare() override {}
-  void Clear() override { inner_.Clear(); }
-  Common::Quarn::Bind::BindableMono<>& GetView(ViewType id, Platform::Transform* parent,
-                                               const Torvane::Core::View::ViewModel& model) override {
-    const std::string path = inner_.ResolvePath(id);
-    // The tech tree is the HUD's view: its stand-in records what it was opened on.
-    if (id != ViewType::Popup_TechTreeView && path.rfind("Templates/UI/Popup/", 0) == 0 &&
-        std::filesystem::exists("resources/" + path + ".json")) {
-      return inner_.GetView(id, parent, model);
-    }
-    auto& view = Platform::Engine::Current()->NewObject("StandIn", parent).AddComponent<StandInView>();
-    view.BindRaw(model);
-    if (id == ViewType::Popup_TechTreeView) {
-      const auto* technology = model.ValueOf<Torvane::CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum>();
-      if (technology != nullptr) bench_.techTree.push_back(*technology);
-    }
-    return view;
-  }
-  void ReleaseView(Common::Quarn::Bind::BindableMono<>& view) override {
-    if (dynamic_cast<StandInView*>(&view) != nullptr) {
-      view.Unbind();
-      view.Host().Destroy(view.Object());
-    } else {
-      inner_.ReleaseView(view);
-    }
-  }
-
- private:
-  Common::Quarn::View::ViewProvider<ViewType> inner_;
-  PopupBench& bench_;
-};
-
-}  // namespace
-
-PopupBench::PopupBench() : engine(Options()), window(engine, Look()) {
+PopupBench::PopupBench()
+    : engine(ScreenBench::Options("torvane-popups-")), window(engine, ScreenBench::Look("match popups test", "torvane-popups-")) {
   Torvane::Core::Log::InitLogger(&log);
   Platform::Resources::SetRoot("resources");
   pool.SetRoot(&engine.NewObject("AppManager").GetTransform());
-  adapter.SetViewProvider(std::make_shared<BenchViewProvider>(pool, store, *this));
+  // The popups' templates; a stand-in for every other view (the tech tree's records its technology).
+  adapter.SetViewProvider(std::make_shared<ScreenBench::StoredOrStandInProvider>(
+      pool, store,
+      [](ViewType id, const std::string& path) {
+        return id != ViewType::Popup_TechTreeView && path.rfind("Templates/UI/Popup/", 0) == 0 && ScreenBench::IsStored(path);
+      },
+      [this](ViewType id, const Torvane::Core::View::ViewModel& model) {
+        if (id != ViewType::Popup_TechTreeView) return;
+        const auto* technology = model.ValueOf<Torvane::CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum>();
+        if (technology != nullptr) techTree.push_back(*technology);
+      }));
   adapter.Bind(&views.GetViewManager());
   views.Playing = &play.Playing;
   views.DefaultModels = [this](ViewType) { return Torvane::Core::View::ViewModel::Value(&play); };
@@ -149,13 +95,7 @@ void PopupBench::Show(ViewType type, Torvane::Core::View::ViewModel model) {
 
 void PopupBench::Press(const Platform::UI::Button* button) {
   ASSERT_NE(button, nullptr);
-  const auto corners = button->Object().GetComponent<Platform::UI::RectTransform>()->WorldCorners();
-  const Platform::Vector2 at = (corners[0].XY() + corners[2].XY()) * 0.5f;
-  window.PostPointerMove(at);
-  window.PostButton(0, true, at);
-  Frames(1);
-  window.PostButton(0, false, at);
-  Frames(1);
+  ScreenBench::PressAtCentre(window, *button, [this] { Frames(1); });
 }
 
 std::vector<Torvane::CommonsEntity::Intents::IntentEnum> PopupBench::SentKinds() const {

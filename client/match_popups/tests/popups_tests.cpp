@@ -6,6 +6,7 @@
 
 #include "PopupFixture.h"
 #include "game_icons/IconsHolder.h"
+#include "ScreenBench.h"
 #include "match_popups/AnimationPopupBase.h"
 #include "match_popups/CityBonusPopupView.h"
 #include "match_popups/CityLevelUpPopupView.h"
@@ -451,21 +452,7 @@ TEST(PopupTemplates, EveryTemplateLinksItsViewAndBindsItsSampleWithAndWithoutAMa
   m.Start();
   for (const bool live : {false, true}) {
     PopupContext::Scope context(live ? &m.play : nullptr, live ? m.icons.get() : nullptr);
-    for (const auto& [name, tree] : PopupTemplates::All()) {
-      SCOPED_TRACE(name);
-      auto& view = m.pool.ObtainView(m.store.Load(name), nullptr, nullptr, false, true);
-      std::vector<std::string> missing;
-      view.MissingReferences(missing);
-      EXPECT_TRUE(missing.empty()) << "empty link " << missing.front();
-      try {
-        view.BindRaw(view.SampleModel());
-        m.Frames(1);
-      } catch (const std::exception& e) {
-        ADD_FAILURE() << (live ? "live: " : "idle: ") << e.what();
-      }
-      view.Unbind();
-      m.pool.ReleaseView(view);
-    }
+    ScreenBench::ExpectEveryTemplateLinksAndBinds(m.pool, m.store, PopupTemplates::All(), [&m] { m.Frames(1); }, live ? "live" : "idle");
   }
 }
 

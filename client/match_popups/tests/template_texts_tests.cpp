@@ -1,4 +1,4 @@
-// The texts of the generated view templates (the match HUD's and the popups'): every word a
+// The texts of the generated view templates (the match HUD's, the popups' and the menus'): every word a
 // template shows carries the key the text tables give it by, and the English table's text of that
 // key is the template's own text, so the view pool shows it in the player's language; and that
 // text fits its label's box in every language the game ships.
@@ -19,6 +19,7 @@
 
 #include "match_hud/HudTemplates.h"
 #include "match_popups/PopupTemplates.h"
+#include "menus/MenuTemplates.h"
 #include "platform/Engine.h"
 #include "platform_render/FontMeasurer.h"
 #include "platform_templates/LabelData.h"
@@ -50,11 +51,12 @@ bool HasWord(const std::string& text) {
   return letters >= 2;
 }
 
-// The HUD's templates, the popups' and their pieces.
+// The HUD's templates, the popups' and their pieces, and the menus'.
 std::vector<std::pair<std::string, Torvane::Platform::Templates::TemplateObject>> AllTemplates() {
   auto all = Torvane::Quarn::Game::Ui::HudTemplates::All();
   for (auto& tree : Torvane::Quarn::View::Popups::PopupTemplates::All()) all.push_back(std::move(tree));
   for (auto& tree : Torvane::Quarn::View::Popups::PopupTemplates::Pieces()) all.push_back(std::move(tree));
+  for (auto& tree : Torvane::Quarn::View::Menus::MenuTemplates::All()) all.push_back(std::move(tree));
   return all;
 }
 

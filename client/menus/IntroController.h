@@ -1,0 +1,37 @@
+#pragma once
+// The intro (Menu_IntroScreen): the first picture of a new player's game, with its start button.
+// The start hides the intro and hands over to the step the host installed (the first-time flow).
+#include <string>
+#include <vector>
+
+#include "menus/MenuRecord.h"
+#include "meta_adapters/Menu.h"
+#include "platform_templates/ViewLinks.h"
+#include "ui_toolkit/bind/BindableMono.h"
+
+namespace Torvane::Quarn::View::Menus {
+
+#define TORVANE_INTRO_CONTROLLER_LINKS(L) L(Platform::UI::Button, startButton)
+class IntroController final : public ::Common::Quarn::Bind::BindableMono<Core::Adapters::Menu*> {
+ public:
+  IntroController();
+  ~IntroController() override;
+  TORVANE_VIEW_LINKS(TORVANE_INTRO_CONTROLLER_LINKS)
+
+  void MissingReferences(std::vector<std::string>& out) const override { MissingLinks(out); }
+  Core::View::ViewModel SampleModel() const override;
+  // The start: hides the intro, then runs MenuServices::IntroShown.
+  void OnStartClick();
+
+ protected:
+  void OnBind() override;
+};
+
+}  // namespace Torvane::Quarn::View::Menus
+
+namespace Torvane::Quarn::View::Menus::Data {
+
+TORVANE_LINK_RECORD(IntroControllerData, IntroController, TORVANE_INTRO_CONTROLLER_LINKS,
+                    "Torvane.Quarn.View.Menus.IntroControllerData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Menus::Data

@@ -1,0 +1,45 @@
+#pragma once
+// The main menu (Menu_MainMenuScreen): the pager with the five pages, the navigation bar, and
+// the Upcoming view of each page whose screen is not built yet. It opens on the page the menu
+// state names (Menu::CurrentMenuScreen) and writes every page the pager reports back to it; it
+// does not follow later changes of that state (SwitchToScreen moves it).
+#include <string>
+#include <vector>
+
+#include "menus/MenuRecord.h"
+#include "menus/NavigationBarView.h"
+#include "menus/ScreenSwipe.h"
+#include "menus/UpcomingScreenView.h"
+#include "meta_adapters/Menu.h"
+#include "platform_templates/ViewLinks.h"
+#include "ui_toolkit/bind/BindableMono.h"
+
+namespace Torvane::Quarn::View {
+
+#define TORVANE_MAIN_MENU_CONTROLLER_LINKS(L)         \
+  L(ScreenSwipe, screenSwipe)                         \
+  L(Menu::MainMenu::NavigationBarView, navigationBarView) \
+  L(Platform::Templates::ListOf<Menu::UpcomingScreenView>, upcomingScreenViews)
+class MainMenuController final : public ::Common::Quarn::Bind::BindableMono<Core::Adapters::Menu*> {
+ public:
+  MainMenuController();
+  ~MainMenuController() override;
+  TORVANE_VIEW_LINKS(TORVANE_MAIN_MENU_CONTROLLER_LINKS)
+
+  void MissingReferences(std::vector<std::string>& out) const override { MissingLinks(out); }
+  Core::View::ViewModel SampleModel() const override;
+  // Slides to the screen's page with its tab selected, as a tap on the tab does.
+  void SwitchToScreen(Core::Adapters::MenuScreen screen);
+
+ protected:
+  void OnBind() override;
+};
+
+}  // namespace Torvane::Quarn::View
+
+namespace Torvane::Quarn::View::Data {
+
+TORVANE_LINK_RECORD(MainMenuControllerData, MainMenuController, TORVANE_MAIN_MENU_CONTROLLER_LINKS,
+                    "Torvane.Quarn.View.MainMenuControllerData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Data

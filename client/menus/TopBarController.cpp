@@ -1,0 +1,106 @@
+#include "menus/TopBarController.h"
+
+#include "menus/MenuContext.h"
+#include "meta_adapters/Menu.h"
+#include "meta_adapters/Profile.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform_ui/Button.h"
+#include "platform_ui/Label.h"
+#include "platform_tween/Sequence.h"
+#include "platform_tween/TweenManager.h"
+#include "platform_tween/Tweens.h"
+
+namespace Torvane::Quarn::View::Common {
+
+using Core::View::ViewLayer;
+using Core::View::ViewModel;
+using Core::View::ViewType;
+
+ViewModel TopBarController::SampleModel() const { return Menus::MenuContext::CurrentViews(); }
+
+Platform::Transform* TopBarController::GetExperienceTransform() const {
+  return experienceButton != nullptr ? &experienceButton->GetTransform() : nullptr;
+}
+
+void TopBarController::OnBind() {
+  activeInstance = this;
+  Core::View::Views* views = Model().get();
+  const auto* services = Menus::MenuContext::Current();
+  auto* profile = services != nullptr ? services->Profile : nullptr;
+  auto* menu = services != nullptr ? services->Menu : nullptr;
+  if (profile != nullptr) {
+    BindHolderEventNotify(&profile->Logined, [this](auto&, const bool& logined, const bool&) {
+      if (experienceButton != nullptr) experienceButton->Interactable = logined;
+    });
+    BindText(&profile->EloRating, experienceValue);
+    BindText(&profile->Gems, gemsValue);
+    BindText(&profile->Gold, goldsValue);
+    BindText(&profile->Hammers, hammersValue);
+  }
+  if (services != nullptr && services->Login != nullptr) BindBindable(services->Login, networkStatusView);
+  if (menu != nullptr) {
+    BindHolderEventNotify(&menu->IsHallOfFameNotificationShow, [this](auto&, const bool& shown, const bool&) {
+      if (hallOfFameNotification != nullptr) hallOfFameNotification->SetActive(shown);
+    });
+    BindHolderEventNotify(&menu->IsCommunityNotificationShow, [this](auto&, const bool& shown, const bool&) {
+      if (communityNotification != nullptr) communityNotification->SetActive(shown);
+    });
+  }
+  if (views == nullptr) return;
+  BindClick(settingsButton, [views] {
+    if (!views->IsShown(ViewType::Menu_SettingsScreen)) views->Show(ViewType::Menu_SettingsScreen, nullptr, ViewLayer::Main, true);
+  });
+  BindClick(leaderboardsButton, [views, menu] {
+    if (views->IsShown(ViewType::Menu_LeaderboardsScreen)) return;
+    if (menu != nullptr) menu->IsHallOfFameNotificationShow.Set(false);
+    views->Show(ViewType::Menu_LeaderboardsScreen, nullptr, ViewLayer::Main, true);
+  });
+  BindClick(experienceButton, [views, menu] {
+    views->Show(ViewType::Popup_PlayerRankInfoPopup, ViewModel::Value(menu), ViewLayer::Popups, false);
+  });
+  BindClick(communityButton, [views, menu, services] {
+    if (views->IsShownPopup()) return;
+    if (menu != nullptr) menu->IsCommunityNotificationShow.Set(false);
+    views->Show(ViewType::Popup_HelpPopup, ViewModel::Value(services != nullptr ? services->Presets : nullptr), ViewLayer::Popups,
+                false);
+  });
+}
+
+void TopBarController::OnUnbind() {
+  for (auto& sequence : animationSequences) sequence->Kill(true);
+  animationSequences.clear();
+  if (activeInstance == this) activeInstance = nullptr;
+}
+
+void TopBarController::ShowScaleAnimation(Platform::Transform* target, float minimum, float maximum, float duration, float interval,
+                                          int loops) {
+  if (target == nullptr) return;
+  namespace Tw = Platform::Tweening;
+  auto sequence = Host().System<Tw::TweenManager>().NewSequence();
+  sequence->Append(Tw::Tweens::ScaleTo(*target, Platform::Vector3{maximum, maximum, 1}, duration))
+      .AppendInterval(interval)
+      .Append(Tw::Tweens::ScaleTo(*target, Platform::Vector3{minimum, minimum, 1}, duration))
+      .AppendInterval(interval)
+      // A step of no length, not a callback: completing the sequence applies it too.
+      .Append(Tw::Tweens::ScaleTo(*target, Platform::Vector3{1, 1, 1}, 0));
+  sequence->SetLoops(loops);
+  sequence->SetLink(Object());
+  // Finished pulses are let go as new ones come.
+  std::erase_if(animationSequences, [](const auto& s) { return s->IsComplete(); });
+  animationSequences.push_back(std::move(sequence));
+}
+
+void TopBarController::Pulse(Platform::UI::Button* button) {
+  if (button != nullptr) ShowScaleAnimation(&button->GetTransform(), scaleMinValue, scaleMaxValue, scaleMaxDuration, 0, 1);
+}
+
+void TopBarController::ShowGoldAnimation() { Pulse(goldsButton); }
+void TopBarController::ShowHammerAnimation() { Pulse(hammersButton); }
+void TopBarController::ShowGemAnimation() { Pulse(gemsButton); }
+void TopBarController::ShowExperienceAnimation() { Pulse(experienceButton); }
+
+TopBarController::TopBarController() = default;
+TopBarController::~TopBarController() = default;
+
+}  // namespace Torvane::Quarn::View::Common
