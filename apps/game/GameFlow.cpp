@@ -97,6 +97,18 @@ std::string FlowText(std::int32_t key) {
 
 }  // namespace
 
+struct GameFlow::ShopEventsBridge final : Core::Adapters::IShopPurchaseEvents, Core::Adapters::IShopAdRewardEvents {
+  explicit ShopEventsBridge(Core::Adapters::ShopAdapter& s) : shop(s) {}
+  void IAPPurchased() override { shop.ShopEvent.Fire(Core::Adapters::ShopEventType::IAPPurchased, std::any()); }
+  void SpecialOfferPurchased() override {
+    shop.ShopEvent.Fire(Core::Adapters::ShopEventType::SpecialOfferPurchased, std::any());
+  }
+  void SendPurchaseEvent(const Api::Wire::AppliedMetaReward& reward) override {
+    shop.SendPurchaseEvent(std::make_shared<Api::Wire::AppliedMetaReward>(reward));
+  }
+  Core::Adapters::ShopAdapter& shop;
+};
+
 std::string FlowTexts::NewMatch() { return FlowText(Core::LangIds::TXT_NEW_GAME); }
 std::string FlowTexts::PlayAgain() { return FlowText(Core::StringHelper::Hash("TXT_VIEW_PLAY_AGAIN")); }
 std::string FlowTexts::Quit() { return FlowText(Core::LangIds::TXT_QUIT); }
@@ -129,7 +141,13 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   play_ = std::make_unique<MatchClient::CorePlay>(s);
   // The quests count this match's events.
   if (auto* quests = entry_.manager->Get<Core::Adapters::QuestsAdapter>()) quests->SetMatch(play_.get());
-  if (auto* shop = entry_.manager->Get<Core::Adapters::ShopAdapter>()) shop->corePlay = play_.get();
+  if (auto* shop = entry_.manager->Get<Core::Adapters::ShopAdapter>()) {
+    shop->corePlay = play_.get();
+    // A granted store purchase and a claimed ad reward are the shop's purchase events.
+    shopBridge_ = std::make_unique<ShopEventsBridge>(*shop);
+    if (auto* purchases = entry_.manager->Get<Core::Adapters::PurchaseAdapter>()) purchases->shopEvents = shopBridge_.get();
+    if (auto* ads = entry_.manager->Get<Core::Adapters::AdsAdapter>()) ads->shopAdapter = shopBridge_.get();
+  }
   // The popups read the running match and draw from the icon atlas.
   icons_ = Quarn::Game::Ui::IconsHolder::FromAtlas();
   // A technology's icon (a ruin's or a meeting's reward) is named by the meta settings.
@@ -367,6 +385,8 @@ void GameFlow::Close() {
   telemetry_.reset();
   if (auto* quests = entry_.manager->Get<Core::Adapters::QuestsAdapter>()) quests->SetMatch(nullptr);
   if (auto* shop = entry_.manager->Get<Core::Adapters::ShopAdapter>()) shop->corePlay = nullptr;
+  if (auto* purchases = entry_.manager->Get<Core::Adapters::PurchaseAdapter>()) purchases->shopEvents = nullptr;
+  if (auto* ads = entry_.manager->Get<Core::Adapters::AdsAdapter>()) ads->shopAdapter = nullptr;
   Services::UninstallResultsMeta();
   Quarn::View::Popups::PopupContext::Install(nullptr, nullptr);
   Quarn::View::Popups::PopupContext::InstallProfile(nullptr);

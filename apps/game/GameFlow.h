@@ -149,6 +149,9 @@ class GameFlow {
   OfflineHost::SingleGameLoggerAdapter* logger_ = nullptr;
 
   struct Services;
+  // The store purchases' and the ad rewards' news for the shop's event channel.
+  struct ShopEventsBridge;
+  std::unique_ptr<ShopEventsBridge> shopBridge_;
   std::unique_ptr<Services> services_;
   std::unique_ptr<Quarn::Game::Ui::IconsHolder> icons_;
   std::unique_ptr<MatchClient::CorePlay> play_;

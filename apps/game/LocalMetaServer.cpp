@@ -39,6 +39,9 @@ constexpr const char* kListening = "listening";
 constexpr const char* kLog = "server.log";
 // The key the server's stand-in store signs its receipts with (the server's alone).
 constexpr const char* kStoreKey = "store.key";
+// The key its stand-in ad provider signs watched views with (kept, so that a view watched before
+// a restart still pays).
+constexpr const char* kAdsKey = "ads.key";
 constexpr auto kStartBound = std::chrono::seconds(30);
 constexpr int kCertificateDays = 3650;
 
@@ -230,6 +233,7 @@ std::unique_ptr<LocalMetaServer> LocalMetaServer::StartOrReuse(const fs::path& p
   if (::access(program.c_str(), X_OK) != 0) throw std::runtime_error("no meta server program at " + program.string());
   const fs::path certificate = EnsureCertificate(folder);
   EnsureKey(folder / kStoreKey);
+  EnsureKey(folder / kAdsKey);
   const fs::path log = folder / kLog;
   Fd out(::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
   if (out.fd < 0) throw std::runtime_error("cannot write " + log.string());
@@ -238,7 +242,7 @@ std::unique_ptr<LocalMetaServer> LocalMetaServer::StartOrReuse(const fs::path& p
 
   std::vector<std::string> args{program.string(), "--data", folder.string(), "--host", "127.0.0.1", "--port", "0",
                                 "--cert", certificate.string(), "--key", (folder / kKey).string(), "--quiet",
-                                "--store-key-file", (folder / kStoreKey).string()};
+                                "--store-key-file", (folder / kStoreKey).string(), "--ads-key-file", (folder / kAdsKey).string()};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

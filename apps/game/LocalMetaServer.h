@@ -1,7 +1,7 @@
 #pragma once
 // The meta server a player's game runs for itself when no other is named: the project's own
 // `torvane-meta-server`, beside the game's program, on loopback, with its store, certificate and
-// keys (the certificate's and the one its stand-in store signs receipts with) in a folder of the
+// keys (the certificate's, and those its stand-in store and ad provider sign with) in a folder of the
 // game's data. The certificate is made at the first start (a self-signed P-256 certificate for
 // 127.0.0.1 and localhost, its key readable by the owner only) and is the only one the game's
 // client trusts for that server: the client pins it.

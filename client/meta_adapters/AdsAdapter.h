@@ -30,9 +30,9 @@ class PresetsHolder;
 class Profile;
 
 // What the ads rewards need of the shop: its purchase events for a claimed reward.
-class IShopPurchaseEvents {
+class IShopAdRewardEvents {
  public:
-  virtual ~IShopPurchaseEvents() = default;
+  virtual ~IShopAdRewardEvents() = default;
   virtual void SendPurchaseEvent(const Api::Wire::AppliedMetaReward& reward) = 0;
 };
 
@@ -52,7 +52,7 @@ class AdsAdapter final : public GameAdapter {
   Api::MetaServerApi* metaServerApi = nullptr;
   Api::AdsApi* adsApi = nullptr;
   // The shop's purchase events; null: none sent.
-  IShopPurchaseEvents* shopAdapter = nullptr;
+  IShopAdRewardEvents* shopAdapter = nullptr;
   // The toast queue; null: the one that lives.
   View::Toasts* toasts = nullptr;
   // The navigation facade; null: the registry's.

@@ -47,9 +47,11 @@ TEST(LocalMetaServer, StartsWithItsOwnCertificateAndIsReachedOnlyThroughIt) {
   struct stat key {};
   ASSERT_EQ(::stat((a.path / "meta-key.pem").c_str(), &key), 0);
   EXPECT_EQ(key.st_mode & 0777, 0600u) << "the server's key is the owner's alone";
-  struct stat storeKey {};
-  ASSERT_EQ(::stat((a.path / "store.key").c_str(), &storeKey), 0);
-  EXPECT_EQ(storeKey.st_mode & 0777, 0600u) << "the store's key is the server's alone";
+  for (const char* name : {"store.key", "ads.key"}) {
+    struct stat signing {};
+    ASSERT_EQ(::stat((a.path / name).c_str(), &signing), 0) << name;
+    EXPECT_EQ(signing.st_mode & 0777, 0600u) << name << " is the server's alone";
+  }
   EXPECT_GT(CallStatus(server->Url(), server->Certificate().string()), 0);
 
   // Without the pinned certificate (the system's trust), and pinned to another folder's

@@ -98,7 +98,7 @@ class AdsAdapterServer : public ::testing::Test {
   }
   void MoveClock(std::int64_t seconds) { std::ofstream(clock) << (offset += seconds) << "\n"; }
 
-  struct Shop final : IShopPurchaseEvents {
+  struct Shop final : IShopAdRewardEvents {
     std::vector<std::int32_t> gold;
     void SendPurchaseEvent(const W::AppliedMetaReward& reward) override { gold.push_back(reward.Gold); }
   };
