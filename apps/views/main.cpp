@@ -146,7 +146,13 @@ struct Browser {
     }
     pool.ReleaseView(probe);
     views.Show(type, sample, LayerOf(type), false);
-    return *adapter.ViewOf(views.GetViewManager().Find(type));
+    if (auto* shown = adapter.ViewOf(views.GetViewManager().Find(type))) return *shown;
+    // A view that closes itself at once (the request overlay with no request in flight) is
+    // drawn as its template stands, bound to its sample.
+    auto& still = pool.ObtainView(tmpl, adapter.LayersHolder(), nullptr, false, false);
+    if (sample) still.BindRaw(sample);
+    still.Object().SetActive(true);
+    return still;
   }
   void Hide(Common::Quarn::Bind::BindableMono<>& view, const std::string& path) {
     const ViewType type = TypeOf(path);
