@@ -31,8 +31,9 @@ std::vector<std::string> StoreProducts(const CommonsEntity::GameSettings::Shop::
 
 std::string MetaService::LocalizedPrice(std::int64_t cents, const std::string& locale) {
   const std::string whole = std::to_string(cents / 100);
-  std::string fraction = std::to_string(cents % 100);
-  if (fraction.size() < 2) fraction.insert(0, "0");
+  // Two digits of cents, written digit by digit.
+  const std::int64_t rest = cents % 100 < 0 ? -(cents % 100) : cents % 100;
+  const std::string fraction{static_cast<char>('0' + rest / 10), static_cast<char>('0' + rest % 10)};
   // English writes the sign first and a decimal point; the other languages of the game a
   // decimal comma and the sign after the amount.
   if (locale.empty() || locale.starts_with("en")) return "$" + whole + "." + fraction;
