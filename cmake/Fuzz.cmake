@@ -24,6 +24,7 @@ if(TORVANE_FUZZ)
   add_compile_options(-O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  torvane_lean_link()
   # clang's extra warning on typeid(*p) (evaluated on purpose: the run-time class is wanted).
   list(APPEND TORVANE_WARNINGS -Wno-potentially-evaluated-expression)
   file(WRITE ${TORVANE_FUZZ_MANIFEST} "")

@@ -22,6 +22,15 @@ endif()
 
 set(TORVANE_WARNINGS -Wall -Wextra -Wpedantic -Werror)
 
+# The sanitizer builds' programs are large (each test program links most of the libraries,
+# unoptimised and instrumented: 200-600 MB each, 12 GB for the checked build), and the disk the
+# whole run must fit on is shared. Packed relative relocations (glibc 2.36 and binutils 2.38 read
+# and write them) and compressed line tables take about 30 % off each program for some 20 % more
+# link time.
+macro(torvane_lean_link)
+  add_link_options(-Wl,-z,pack-relative-relocs -Wl,--compress-debug-sections=zlib)
+endmacro()
+
 if(TORVANE_SANITIZE STREQUAL "address")
   # UBSan without its alignment and pointer-overflow checks: at -O0 they instrument nearly every
   # member access and pointer step of the template code for little gain (the readers copy bytes
@@ -30,9 +39,11 @@ if(TORVANE_SANITIZE STREQUAL "address")
   add_compile_options(-fsanitize=address,undefined -fno-sanitize=alignment,pointer-overflow
                       -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  torvane_lean_link()
 elseif(TORVANE_SANITIZE STREQUAL "thread")
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
+  torvane_lean_link()
 elseif(NOT TORVANE_SANITIZE STREQUAL "")
   message(FATAL_ERROR "Unknown TORVANE_SANITIZE value '${TORVANE_SANITIZE}'")
 endif()

@@ -20,6 +20,10 @@ jobs=${TORVANE_JOBS:-$(nproc)}
 test_timeout=${TORVANE_TEST_TIMEOUT:-900}
 # Each stage says when it starts, so a slow run shows where its time went.
 stage() { echo "== $1 ($((SECONDS / 60)) min $((SECONDS % 60)) s into the run)"; }
+# With TORVANE_PRUNE_BUILDS=1 (the CI's run) each build folder goes as soon as no later stage
+# needs it, so the run needs the disk of about its largest build (the checked one, some 13 GB)
+# rather than of all five; a developer's run keeps them for the next incremental build.
+prune() { if [ "${TORVANE_PRUNE_BUILDS:-}" = 1 ]; then rm -rf "$@"; fi; }
 
 stage "the checked build"
 
@@ -50,9 +54,11 @@ scripts/build.sh tsan app_tests app_base_tests offline_host_tests room_server_te
 # minutes.
 TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build/tsan --output-on-failure --timeout "$test_timeout" -j "$jobs" \
   -L "^(app|app_base|offline_host|room_server|meta_server)$" -E "^(RoomServer.TenThousandMalformedFrames|RoomLoad)"
+prune build/tsan
 
 stage "the fuzz targets"
 scripts/fuzz.sh
+prune build/fuzz
 
 stage "determinism across builds"
 # Determinism across builds: the checked clang build against a clang Release build of the runner
@@ -61,6 +67,10 @@ cmake -S . -B build/clang-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CX
   -DTORVANE_TESTS=OFF >/dev/null
 cmake --build build/clang-release --target torvane-match -j "$jobs"
 scripts/determinism.sh build/checked/apps/torvane-match build/clang-release/apps/torvane-match
+# The checked runner is kept for the comparison with the GCC build; its build folder is done with.
+checked_match=$scratch/torvane-match-checked
+cp build/checked/apps/torvane-match "$checked_match"
+prune build/checked build/clang-release
 
 stage "the Release build and its play-throughs"
 scripts/build.sh release
@@ -74,7 +84,7 @@ SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" build/release/apps
 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" build/release/apps/torvane-play-test --offline --turns 12 --seed 5 --player-seed 1049410373 \
   --driver opengl --max-frame-ms 250 --data build/release/play-test-opengl/data --shots build/release/play-test-opengl \
   --report build/release/play-figures-opengl.txt
-scripts/determinism.sh build/checked/apps/torvane-match build/release/apps/torvane-match
+scripts/determinism.sh "$checked_match" build/release/apps/torvane-match
 stage "the meta server under load, the benchmarks"
 # The meta server's latency under load: 200 players, each pausing half a second between calls,
 # one calling the leaderboard without pause, beside 64 idle and 16 slow connections; the 99th
