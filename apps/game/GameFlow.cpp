@@ -109,9 +109,6 @@ struct GameFlow::ShopEventsBridge final : Core::Adapters::IShopPurchaseEvents, C
   Core::Adapters::ShopAdapter& shop;
 };
 
-std::string FlowTexts::NewMatch() { return FlowText(Core::LangIds::TXT_NEW_GAME); }
-std::string FlowTexts::PlayAgain() { return FlowText(Core::StringHelper::Hash("TXT_VIEW_PLAY_AGAIN")); }
-std::string FlowTexts::Quit() { return FlowText(Core::LangIds::TXT_QUIT); }
 
 GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, GameOptions options,
                    std::shared_ptr<CommonsEntity::GameSettings::TorvaneGameSettings> settings)
@@ -165,9 +162,10 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     if (type == ViewType::Game_CoreGameScreen || type == ViewType::Popup_NewTurnPopup || type == ViewType::Popup_MenuPopup) {
       return Core::View::ViewModel::Value(play_.get());
     }
-    // The main menu and the settings screen (the in-match menu's settings) are stand-ins until
-    // the menus come: they take the flow as their model.
-    if (type == ViewType::Menu_MainMenuScreen || type == ViewType::Menu_SettingsScreen) return Core::View::ViewModel::Value(this);
+    // The intro and the main menu stand on the menu state.
+    if (type == ViewType::Menu_MainMenuScreen || type == ViewType::Menu_IntroScreen) {
+      return Core::View::ViewModel::Value(entry_.manager->Get<Core::Adapters::Menu>());
+    }
     return previous ? previous(type) : nullptr;
   };
   viewListener_ = views_->Events.AddListener(
@@ -191,7 +189,7 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   }
   play_->State.AddListener([this](auto&, const CorePlayState& now, const CorePlayState&) { OnState(now); });
   // A match left some other way than through its results (the tech tree's leave button) is
-  // looked at after the frame: where nothing else leads on, the start choice is offered.
+  // looked at after the frame: where nothing else leads on, the main menu follows.
   play_->Playing.AddListener([this](auto&, const bool& playing, const bool&) {
     if (!playing) leftDue_ = true;
   });
@@ -272,6 +270,19 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     metaLink_->OnSignedIn = [this] { ConnectStore(metaLink_.get()); };
     metaLink_->SignIn();
   }
+  // The menus: the profile, the menu state and the presets of the registry, the login's marks,
+  // the step after the intro and the footer's line.
+  menuServices_.Profile = entry_.manager->Get<Core::Adapters::Profile>();
+  menuServices_.Menu = entry_.manager->Get<Core::Adapters::Menu>();
+  menuServices_.Presets = entry_.manager->Get<Core::Adapters::PresetsHolder>();
+  menuServices_.Login = &loginStatus_;
+  if (metaLink_) loginStatus_.StartLogin = [this] { metaLink_->SignIn(); };
+  SyncLoginStatus();
+  menuServices_.IntroShown = [this] { AfterIntro(); };
+  menuServices_.HasScreen = [provider = provider_](ViewType type) { return provider == nullptr || !provider->IsStandIn(type); };
+  const std::string serverName = metaLink_ == nullptr ? "offline" : localServer_ != nullptr ? "own server" : "server";
+  menuServices_.BuildLine = Quarn::View::Menus::MenuContext::BuildLine(false, "1.0", serverName, metaUrl, "1", false);
+  menuScope_ = std::make_unique<Quarn::View::Menus::MenuContext::Scope>(&menuServices_);
   // The end the host computed for this device's player, from the host's own match state.
   services_->ReportEndsTo(metaLink_.get(), [this]() -> std::optional<CommonsEntity::NetworkCommunication::ServerClientDataEntities::PlayerEndSingleGameRequest> {
     const auto host = host_.lock();
@@ -368,6 +379,7 @@ void GameFlow::Close() {
   if (closed_) return;
   closed_ = true;
   Quarn::View::Toast::MenuTutorialContext::Current() = {};
+  loginStatus_.StartLogin = nullptr;
   if (hookedScreen_ != nullptr && Screen() == hookedScreen_ && hookedScreen_->selectionController != nullptr) {
     hookedScreen_->selectionController->OnTap = nullptr;
   }
@@ -381,6 +393,7 @@ void GameFlow::Close() {
     views_->GetViewManager().HideAll();
   }
   ConnectMetaAdapters(nullptr);
+  menuScope_.reset();
   // The services let the adapters go while the registry is there.
   telemetry_.reset();
   if (auto* quests = entry_.manager->Get<Core::Adapters::QuestsAdapter>()) quests->SetMatch(nullptr);
@@ -399,12 +412,35 @@ bool GameFlow::Ready() const { return game_->Loaded(); }
 Core::AdaptersManager& GameFlow::Adapters() const { return *entry_.manager; }
 
 void GameFlow::Begin() {
+  if (auto* menu = entry_.manager->Get<Core::Adapters::Menu>()) {
+    menu->StartIntro();
+  } else {
+    AfterIntro();
+  }
+}
+
+void GameFlow::AfterIntro() {
   if (FirstFightDue()) {
     firstFightDue_ = true;
     firstFightAsked_ = std::chrono::steady_clock::now();
     return;
   }
-  BeginAsBefore();
+  ShowMainMenu();
+}
+
+void GameFlow::ShowMainMenu() {
+  if (views_->IsShown(ViewType::Game_CoreGameScreen)) views_->Hide(ViewType::Game_CoreGameScreen);
+  if (auto* menu = entry_.manager->Get<Core::Adapters::Menu>()) {
+    menu->ShowStartView();
+  } else {
+    views_->Show(ViewType::Menu_MainMenuScreen, nullptr, ViewLayer::Main, true);
+  }
+}
+
+void GameFlow::SyncLoginStatus() {
+  const auto* login = metaLink_ != nullptr ? &metaLink_->Login() : nullptr;
+  loginStatus_.OfflineMode.Set(login == nullptr || login->OfflineMode());
+  loginStatus_.Loggining.Set(login != nullptr && login->Loggining());
 }
 
 bool GameFlow::FirstFightDue() const {
@@ -418,30 +454,6 @@ bool GameFlow::FirstFightDue() const {
     return false;
   }
   return true;
-}
-
-void GameFlow::BeginAsBefore() {
-  if (!store_->IsExistConquestState()) {
-    StartNew();
-    return;
-  }
-  OfferStoredMatch();
-}
-
-void GameFlow::OfferStoredMatch() {
-  offering_ = true;
-  views_->Show(ViewType::Popup_ContinueSavedGameDialogPopup,
-               std::make_shared<Quarn::View::Popups::ContinueSavedGameDialogPopupActions>(
-                   store_->GetConquestGameTitle(),
-                   [this] {
-                     offering_ = false;
-                     StartNew();
-                   },
-                   [this] {
-                     offering_ = false;
-                     Resume();
-                   }),
-               ViewLayer::Popups, false);
 }
 
 void GameFlow::StartNew() {
@@ -482,16 +494,6 @@ void GameFlow::Resume() {
   game_->LoadConquestGame();
 }
 
-void GameFlow::PlayAgain() {
-  resultsShown_ = false;
-  if (play_->Playing.Get()) play_->QuitGame();
-  views_->RemoveNotMainLayerViews();
-  // The screen lets go of the finished match while its records still live (the next start
-  // replaces them); it is shown again for the new match.
-  views_->Hide(ViewType::Game_CoreGameScreen);
-  StartNew();
-}
-
 Quarn::Game::Ui::GameViewController* GameFlow::Screen() const {
   const EntryViews* wiring = CurrentEntryViews();
   if (wiring == nullptr) return nullptr;
@@ -508,25 +510,26 @@ void GameFlow::OnState(CorePlayState state) {
 }
 
 void GameFlow::OnViewEvent(ViewsEventType type, ViewType view) {
-  if (type == ViewsEventType::CloseView && view == ViewType::Popup_ContinueSavedGameDialogPopup && offering_) {
-    offerDue_ = true;
-    return;
-  }
   if (type != ViewsEventType::OpenView) return;
-  // The results screen counts the match as ended; its way back to base leads to the main menu,
-  // whose place the results' choice takes.
+  // The results screen counts the match as ended; its way back to base leads to the main menu.
   if (view == ViewType::Game_BattleResultsScreen) {
     if (!resultsShown_) ++ended_;
     resultsShown_ = true;
     return;
   }
   if (view == ViewType::Menu_MainMenuScreen) {
-    if (resultsShown_) {
-      resultsDue_ = true;
-    } else {
-      // The way back from a start that failed or from a match left: the start choice instead
-      // of the menu, once the popup that says why is closed.
-      menuDue_ = true;
+    resultsShown_ = false;
+    // A start that failed comes back to the main menu with a popup that says it could not be
+    // made; what went wrong goes to the log for whoever looks into it.
+    if (const auto& failure = game_->ExceptionOnLoading(); failure && failure != loggedFailure_) {
+      loggedFailure_ = failure;
+      try {
+        std::rethrow_exception(failure);
+      } catch (const std::exception& e) {
+        Core::Log::Debug(std::string("The match could not be made: ") + e.what());
+      } catch (...) {
+        Core::Log::Debug("The match could not be made");
+      }
     }
     return;
   }
@@ -537,6 +540,7 @@ void GameFlow::OnViewEvent(ViewsEventType type, ViewType view) {
 
 void GameFlow::AfterFrame() {
   if (telemetry_) telemetry_->AfterFrame();
+  SyncLoginStatus();
   if (firstFightDue_) {
     if (metaLink_->SignedIn()) {
       firstFightDue_ = false;
@@ -549,7 +553,7 @@ void GameFlow::AfterFrame() {
     } else if (std::chrono::steady_clock::now() - firstFightAsked_ > std::chrono::seconds(15)) {
       firstFightDue_ = false;
       Core::Log::Warn("Not signed in to the meta server: the first fight waits for a later start");
-      BeginAsBefore();
+      ShowMainMenu();
     }
   }
   if (auto* screen = Screen(); screen != hookedScreen_) {
@@ -567,51 +571,15 @@ void GameFlow::AfterFrame() {
   for (const ViewType view : toClose) {
     if (views_->IsShown(view)) views_->Hide(view);
   }
-  if (offerDue_ && !views_->IsShownPopup()) {
-    offerDue_ = false;
-    OfferStoredMatch();
-  }
   if (leftDue_) {
     leftDue_ = false;
     // The results, the main menu's way (in-match menu, an aborted match) or a new start lead on
-    // by themselves; a match left without any of them ends on the start choice.
-    const bool ledOn = resultsShown_ || menuDue_ || play_->Playing.Get() || views_->IsShownLoading() ||
+    // by themselves; a match left without any of them (the tech tree's leave button) returns
+    // to the main menu.
+    const bool ledOn = resultsShown_ || play_->Playing.Get() || views_->IsShownLoading() || views_->IsShown(ViewType::Menu_MainMenuScreen) ||
                        views_->IsShown(ViewType::Game_BattleResultsScreen) || views_->IsShown(ViewType::Game_RaidResultScreen);
-    if (!ledOn) menuDue_ = true;
+    if (!ledOn) ShowMainMenu();
   }
-  if (menuDue_ && !views_->IsShownPopup() && !views_->IsShownLoading()) {
-    menuDue_ = false;
-    leftDue_ = false;
-    // What went wrong is not shown to the player ("Ooops..." says it could not be made); it
-    // goes to the log for whoever looks into it.
-    if (const auto& failure = game_->ExceptionOnLoading()) {
-      try {
-        std::rethrow_exception(failure);
-      } catch (const std::exception& e) {
-        Core::Log::Debug(std::string("The match could not be made: ") + e.what());
-      } catch (...) {
-        Core::Log::Debug("The match could not be made");
-      }
-    }
-    views_->Hide(ViewType::Menu_MainMenuScreen);
-    // A match left from the match screen leaves the screen up: it lets go of the match first.
-    if (views_->IsShown(ViewType::Game_CoreGameScreen)) views_->Hide(ViewType::Game_CoreGameScreen);
-    views_->ShowInfoPopup(FlowTexts::StartTitle, "", FlowTexts::NewMatch(), [this] { StartNew(); }, FlowTexts::Quit(),
-                          [this] { Quit(); }, nullptr, false);
-  }
-  if (resultsDue_ && !views_->IsShownPopup()) {
-    resultsDue_ = false;
-    ShowResultsChoice();
-  }
-}
-
-void GameFlow::ShowResultsChoice() {
-  const std::string title = lastResult_.empty() ? FlowText(Core::StringHelper::Hash("TXT_VIEW_MATCH_OVER")) : lastResult_;
-  const std::string text =
-      Core::StringHelper::Format(FlowText(Core::StringHelper::Hash("TXT_VIEW_PLAY_ANOTHER")), play_->TurnNumber.Get() + 1);
-  views_->Hide(ViewType::Menu_MainMenuScreen);
-  views_->ShowInfoPopup(title, text, FlowTexts::PlayAgain(), [this] { PlayAgain(); }, FlowTexts::Quit(), [this] { Quit(); }, nullptr,
-                        false);
 }
 
 }  // namespace Torvane::Apps::Game

@@ -1,26 +1,24 @@
 #pragma once
 // The single-player game in the window: the client match (CorePlay) over the application's
-// services, the offline game adapter that starts and resumes matches, and the flow around a
-// match until the menu screens exist:
-//   start: with a meta server and the first fight not won yet, the first-time flow starts that
-//   journey level (once signed in); else a stored match is offered first (continue it or start
-//   a new one), else a new match;
+// services, the offline game adapter that starts and resumes matches, the menus, and the flow
+// between them:
+//   start: the intro; after its start button, with a meta server and the first fight not won
+//   yet, the first-time flow starts that journey level (once signed in); else the main menu;
+//   the menus lead to a match: the lands page's single-player button (which offers a stored
+//   match first), the game preferences, the tribe selection, whose start comes here;
 //   a new match goes the adapter's start road (the loading transition, the preparer on the
 //   Loader executor, then the match), seeded when the options name a seed;
-//   end: the battle results, then play again or quit. With a meta server (the options'
-//   MetaServer) each new match is started with it and its end reported from the host's state;
-//   the results show the server's reward, or that the rewards could not be received.
-// The match popups are the real ones (match_popups/, given the running match and the icons);
-// a stored match is offered by the continue dialog, the match ends on the HUD's battle results
-// (the transition screen, then the results screen). The menu screens are still to come: where
-// the way leads to the main menu (back to base from the results, a match left through the
-// in-match menu, a failed start), the flow shows its own small choice in the toolkit's info
-// popup instead (play again or quit, new match or quit). The views still without a template are
-// stand-ins (StandInViews.h) that close themselves.
+//   end: the battle results, whose "Back to base" returns to the main menu. With a meta server
+//   each new match is started with it and its end reported from the host's state; the results
+//   show the server's reward, or that the rewards could not be received.
+// The menus get their services through the menus' context (MenuContext.h), which the flow
+// installs for its life and keeps in step with the login. The views still without a template
+// are stand-ins (StandInViews.h) that close themselves.
 //
 // Main thread only. Made once the application runs (its adapters and the view wiring exist).
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +28,7 @@
 #include "game/GameOptions.h"
 #include "match_client/CorePlay.h"
 #include "match_client/MatchServices.h"
+#include "menus/MenuContext.h"
 #include "ui_toolkit/ViewType.h"
 
 namespace Torvane::Api {
@@ -70,15 +69,6 @@ class GameMetaLink;
 class LocalMetaServer;
 class GameTelemetry;
 
-// The texts of the flow's own choices, from the text table in the game's language (the script of
-// the acceptance test finds the buttons by these).
-struct FlowTexts {
-  static constexpr const char* StartTitle = "Torvane";  // the game's name, in every language
-  static std::string NewMatch();
-  static std::string PlayAgain();
-  static std::string Quit();
-};
-
 class GameFlow {
  public:
   GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, GameOptions options,
@@ -90,9 +80,8 @@ class GameFlow {
   GameFlow(const GameFlow&) = delete;
   GameFlow& operator=(const GameFlow&) = delete;
 
-  // The first step: the continue choice when a match is stored, else a new match. Needs the
-  // map presets parsed (the adapter does that on the Loader executor after its Load): call it
-  // once `Ready()` answers true.
+  // The first step: the intro. Needs the map presets parsed (the adapter does that on the
+  // Loader executor after its Load): call it once `Ready()` answers true.
   void Begin();
   bool Ready() const;
   void StartNew();
@@ -130,14 +119,16 @@ class GameFlow {
   // With the meta server and the first fight not won (and its level in the journey settings),
   // the first-time flow takes the start.
   bool FirstFightDue() const;
-  void BeginAsBefore();
+  // After the intro without a first fight (or when its sign-in did not come): the main menu.
+  void AfterIntro();
+  void ShowMainMenu();
+  // The menus' connection mark follows the login.
+  void SyncLoginStatus();
   // The purchase service's store: the meta server's stand-in store, once signed in (its calls
   // need the account); null: no store.
   void ConnectStore(GameMetaLink* link);
   void OnViewEvent(Core::View::ViewsEventType type, Core::View::ViewType view);
   void OnState(MatchClient::CorePlayState state);
-  void OfferStoredMatch();
-  void ShowResultsChoice();
 
   Platform::Engine& engine_;
   Core::TorvaneAppManager& entry_;
@@ -162,16 +153,12 @@ class GameFlow {
   std::chrono::steady_clock::time_point startAt_;
   bool timingStart_ = false;
   std::optional<double> startSeconds_;
-  // The battle results screen was shown: the main menu it leads to becomes the results' choice.
+  // The battle results screen was shown (counted once per match).
   bool resultsShown_ = false;
-  bool resultsDue_ = false;
-  bool menuDue_ = false;
   // The match stopped playing this frame: what leads on is looked at after it.
   bool leftDue_ = false;
-  // The continue dialog is open and neither of its choices was taken yet (its close button
-  // offers it again: without a menu there is nowhere else to go).
-  bool offering_ = false;
-  bool offerDue_ = false;
+  // The failed start last written to the log.
+  std::exception_ptr loggedFailure_;
   std::vector<Core::View::ViewType> standInsToClose_;
   bool quit_ = false;
   bool closed_ = false;
@@ -194,6 +181,10 @@ class GameFlow {
   std::unique_ptr<Api::Store::MetaStore> purchaseStore_;
   // The project's ad service over the meta link; none offline.
   std::unique_ptr<Api::OwnAdsService> adsService_;
+  // What the menus are given, installed for the flow's life.
+  Quarn::View::Menus::LoginStatus loginStatus_;
+  Quarn::View::Menus::MenuServices menuServices_;
+  std::unique_ptr<Quarn::View::Menus::MenuContext::Scope> menuScope_;
 };
 
 }  // namespace Torvane::Apps::Game

@@ -93,7 +93,11 @@ int RunGame(const HostOptions& host, const GameOptions& game, const HostHooks& h
       if (!begun && flow->Ready()) {
         begun = true;
         if (hooks.BeforeBegin) hooks.BeforeBegin(*flow);
-        flow->Begin();
+        if (hooks.Begin) {
+          hooks.Begin(*flow);
+        } else {
+          flow->Begin();
+        }
       }
       flow->AfterFrame();
       if (hooks.AfterFrame) hooks.AfterFrame(*flow, *window);

@@ -36,6 +36,8 @@ struct HostHooks {
   std::function<bool()> Stop;
   // Once, just before the flow's first step (Begin).
   std::function<void(GameFlow&)> BeforeBegin;
+  // In place of the flow's first step (the intro and the menus), for a check of the match alone.
+  std::function<void(GameFlow&)> Begin;
 };
 
 // Runs the game; answers the process's exit code (0 after an orderly shutdown, 1 when the

@@ -57,6 +57,8 @@ class GameMetaLink final : public Api::ILoginHost {
   Api::MetaServerApi& MetaServer() { return api_; }
   Api::SynchronizedTime& ServerClock() { return time_; }
   bool SignedIn() const { return login_.Logined(); }
+  // The login's own state (offline mode, a login under way), for the menus' connection mark.
+  const Api::LoginMechanic& Login() const { return login_; }
   // The account's profile, as the server last sent it.
   const Core::Adapters::Profile& AccountProfile() const { return profile_; }
   bool HasBattle() const { return battle_.has_value(); }

@@ -12,13 +12,6 @@ namespace Torvane::Apps::Game {
 using Common::Quarn::View::StandInView;
 
 bool StandInViewProvider::IsStandIn(ViewType id) {
-  // The menus' shell is built (client/menus) but is not yet the game's entry: the flow's own
-  // choices stand in for the main menu, and its bars and the request overlay stay stand-ins
-  // until the menus take the start.
-  static const std::set<ViewType> notYetInTheGame = {ViewType::Menu_MainMenuScreen, ViewType::Menu_IntroScreen,
-                                                     ViewType::Common_TopBarScreen, ViewType::Common_FooterScreen,
-                                                     ViewType::Common_NetworkInteraction};
-  if (notYetInTheGame.count(id) != 0) return true;
   const std::string path = inner_.ResolvePath(id);
   return !Platform::Resources::Find(path, {".json"}).has_value();
 }

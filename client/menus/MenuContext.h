@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data_keepers/BoolHolder.h"
+#include "ui_toolkit/ViewType.h"
 #include "ui_toolkit/view/ViewModel.h"
 
 namespace Torvane::Core::Adapters {
@@ -35,6 +36,10 @@ struct MenuServices {
   std::function<void()> IntroShown;
   // The footer's line (MenuContext::BuildLine).
   std::string BuildLine;
+  // Whether this build has the screen of a view type (its template): a button that would open
+  // a screen still to come is left out. None: every screen counts as there.
+  std::function<bool(Core::View::ViewType)> HasScreen;
+  bool Has(Core::View::ViewType type) const { return !HasScreen || HasScreen(type); }
 };
 
 class MenuContext {

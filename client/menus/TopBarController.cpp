@@ -47,6 +47,11 @@ void TopBarController::OnBind() {
       if (communityNotification != nullptr) communityNotification->SetActive(shown);
     });
   }
+  // The leaderboards and the rank's information are screens still to come in some builds.
+  if (services != nullptr) {
+    if (leaderboardsButton != nullptr) leaderboardsButton->Object().SetActive(services->Has(ViewType::Menu_LeaderboardsScreen));
+    if (experienceButton != nullptr) experienceButton->Object().SetActive(services->Has(ViewType::Popup_PlayerRankInfoPopup));
+  }
   if (views == nullptr) return;
   BindClick(settingsButton, [views] {
     if (!views->IsShown(ViewType::Menu_SettingsScreen)) views->Show(ViewType::Menu_SettingsScreen, nullptr, ViewLayer::Main, true);

@@ -16,6 +16,7 @@
 #include "game/GameFlow.h"
 #include "game/StandInViews.h"
 #include "map_scene/CameraNavigation.h"
+#include "meta_adapters/Menu.h"
 #include "map_scene/MapRenderManager.h"
 #include "match_client/ActionsBarController.h"
 #include "match_client/CorePlay.h"
@@ -79,9 +80,24 @@ struct AllowedRefusal {
 // screen, the settings screen of the in-match menu, the meta game's pending chests (which
 // the offline results never hold) and the rating prompt of a first start (the welcome popup).
 // Any other stand-in is a view the match opened without a template: a failure.
-const std::set<ViewType> kStillToCome = {ViewType::Menu_MainMenuScreen, ViewType::Common_TopBarScreen,
-                                         ViewType::Common_FooterScreen, ViewType::Menu_SettingsScreen,
-                                         ViewType::Popup_PendingChestPopup, ViewType::Popup_TutorialWelcomePopup};
+const std::set<ViewType> kStillToCome = {ViewType::Popup_PendingChestPopup, ViewType::Popup_TutorialWelcomePopup};
+
+// The main menu's pages in the tour: each page's tab and the screenshot's name.
+struct TourPage {
+  const char* Tab;
+  Core::Adapters::MenuScreen Screen;
+  const char* Shot;
+};
+constexpr TourPage kTourPages[] = {{"ShopTab", Core::Adapters::MenuScreen::Shop, "shop"},
+                                   {"DeckTab", Core::Adapters::MenuScreen::Deck, "deck"},
+                                   {"LobbyTab", Core::Adapters::MenuScreen::Lobby, "lobby"},
+                                   {"JourneyTab", Core::Adapters::MenuScreen::Journey, "journey"},
+                                   {"LandTab", Core::Adapters::MenuScreen::Land, "lands"}};
+
+// The buttons of the menus' road into a match.
+constexpr const char* kSinglePlayerButton = "SinglePlayerButton";
+constexpr const char* kPreferencesPlayButton = "PlayButton";
+constexpr const char* kTribeStartButton = "StartButton";
 
 constexpr AllowedRefusal kSimultaneousRaces[] = {
     {1, "NoExistPath"},  // a move whose path a unit of another player stepped into meanwhile
@@ -162,6 +178,7 @@ ScriptedPlayer::ScriptedPlayer(PlayerPlan plan) : plan_(std::move(plan)), random
   // What to tap, by the view that offers it; the first that acts takes the frame.
   strategies_ = {
       {"Popups", [this](GameFlow& f, Platform::Render::Window& w) { return OnPopup(f, w); }},
+      {"Menus", [this](GameFlow& f, Platform::Render::Window& w) { return OnMenus(f, w); }},
       {"Game/BattleResultsScreen", [this](GameFlow& f, Platform::Render::Window& w) { return OnResultsScreen(f, w); }},
       {"Hud/PhaseButton", [this](GameFlow& f, Platform::Render::Window& w) { return OnPhaseButton(f, w); }},
       {"Map", [this](GameFlow& f, Platform::Render::Window& w) { return OnMap(f, w); }},
@@ -508,7 +525,8 @@ bool ScriptedPlayer::PressButton(GameFlow& flow, ViewType type, const std::vecto
   if (root == nullptr) return false;
   for (const auto& name : names) {
     const auto* object = FindNamed(root->GetTransform(), name);
-    const auto* button = object != nullptr ? object->GetComponent<Platform::UI::Button>() : nullptr;
+    // A button or a toggle (the navigation bar's tabs).
+    const auto* button = object != nullptr ? object->GetComponent<Platform::UI::Selectable>() : nullptr;
     if (button == nullptr || !button->IsInteractable()) continue;
     const auto at = CentreOf(*object);
     if (!at) continue;
@@ -597,42 +615,7 @@ bool ScriptedPlayer::OnPopup(GameFlow& flow, Platform::Render::Window& window) {
   auto* popup = entry != nullptr ? dynamic_cast<Common::Quarn::Generic::InfoPopupView*>(entry->Adapter->GetTopView()) : nullptr;
   if (popup != nullptr && popup->Model() && popupFrames_ >= 3) {
     const auto& data = *popup->Model();
-    auto tapButton = [&](const std::string& text) {
-      for (const auto& [info, view] : popup->Buttons->Views()) {
-        if (info->Text == text && view != nullptr && view->Button != nullptr) return TapObject(view->Button->Object());
-      }
-      return false;
-    };
-    if (data.Buttons.Count() == 2 && data.Buttons[0]->Text == FlowTexts::PlayAgain()) {
-      // The results' choice where the main menu would be.
-      if (popupFrames_ == 3) {
-        ++matchesEnded_;
-        std::cerr << "play-test: match " << matchesEnded_ << " ended: " << data.Title << " (" << data.Description << ")\n";
-      }
-      if (popupFrames_ == 3 && plan_.ExpectRoad && !roadLaid_) {
-        Fail("no road was laid in match " + std::to_string(matchesEnded_) +
-             (roadsKnown_ ? " (the roads were researched)" : " (the roads were never researched)"));
-      }
-      // After the planned matches, one more to leave through the tech tree when the run does.
-      const bool leave = matchesEnded_ >= plan_.Matches && plan_.LeaveThroughTechTree && leaving_ == 0;
-      const bool again = matchesEnded_ < plan_.Matches || leave;
-      if (!again && plan_.HoldQuit && plan_.HoldQuit()) return false;
-      if (tapButton(again ? FlowTexts::PlayAgain() : FlowTexts::Quit())) {
-        if (!again) done_ = true;
-        if (leave) leaving_ = 1;
-        AfterMatchEnded();
-        wait_ = 10;
-        return true;
-      }
-    } else if (data.Buttons.Count() == 2 && data.Buttons[0]->Text == FlowTexts::NewMatch() && leaving_ > 0 &&
-               figures_.Answered.count("Popup_TechTreeView/Settings") != 0) {
-      // The start choice after the match was left through the tech tree: the run ends.
-      if (tapButton(FlowTexts::Quit())) {
-        figures_.LeftThroughTechTree = true;
-        done_ = true;
-        return true;
-      }
-    } else if (flow.Play().State.Get() == CorePlayState::GapPhase && data.Buttons.Count() == 2) {
+    if (flow.Play().State.Get() == CorePlayState::GapPhase && data.Buttons.Count() == 2) {
       // The gap's "units can still shoot" notice: end the gap all the same.
       if (TapObject(popup->Buttons->Views()[1].second->Button->Object())) {
         wait_ = 10;
@@ -681,6 +664,78 @@ void ScriptedPlayer::CheckTemplates() {
   }
 }
 
+// ---- the menus: the intro, the main menu's lands page, the game preferences, the tribes
+
+bool ScriptedPlayer::OnMenus(GameFlow& flow, Platform::Render::Window& window) {
+  auto& views = flow.Views();
+  if (flow.Play().Playing.Get() || views.IsShownLoading()) return false;
+  if (views.IsShown(ViewType::Menu_IntroScreen)) {
+    // Looked at once it has come in.
+    if (++introFrames_ < 30) return true;
+    if (!shotIntro_) {
+      shotIntro_ = true;
+      Shot(window, "play-intro");
+    }
+    PressButton(flow, ViewType::Menu_IntroScreen, {"StartButton"});
+    return true;
+  }
+  if (views.IsShown(ViewType::Menu_TribeSelectionScreen)) {
+    PressButton(flow, ViewType::Menu_TribeSelectionScreen, {kTribeStartButton});
+    return true;
+  }
+  if (views.IsShown(ViewType::Menu_GamePreferencesScreen)) {
+    PressButton(flow, ViewType::Menu_GamePreferencesScreen, {kPreferencesPlayButton});
+    return true;
+  }
+  if (!views.IsShown(ViewType::Menu_MainMenuScreen) || views.GetMainView() != ViewType::Menu_MainMenuScreen) {
+    menuFrames_ = 0;
+    return false;
+  }
+  if (++menuFrames_ == 30) Shot(window, "play-main-menu");
+  if (menuFrames_ < 30) return true;
+  auto* menu = flow.Adapters().Get<Core::Adapters::Menu>();
+  if (plan_.Tour && menu != nullptr && tourStep_ < static_cast<int>(std::size(kTourPages))) {
+    // Each page through its tab, with a screenshot once it has slid in.
+    const auto& page = kTourPages[tourStep_];
+    if (menu->CurrentMenuScreen.Get() != page.Screen) {
+      PressButton(flow, ViewType::Menu_MainMenuScreen, {page.Tab});
+      tourFrames_ = 0;
+      return true;
+    }
+    if (++tourFrames_ >= 40) {
+      Shot(window, std::string("road-page-") + page.Shot);
+      ++tourStep_;
+      tourFrames_ = 0;
+    }
+    return true;
+  }
+  if (leaving_ > 0) {
+    // The match left through the tech tree came back to the main menu: the run ends.
+    if (figures_.Answered.count("Popup_TechTreeView/Settings") != 0) figures_.LeftThroughTechTree = true;
+    done_ = true;
+    return true;
+  }
+  const bool leave = matchesEnded_ >= plan_.Matches && plan_.LeaveThroughTechTree;
+  if (matchesEnded_ >= plan_.Matches && !leave) {
+    // Answers still due hold the end; then the player leaves the game.
+    if (plan_.HoldQuit && plan_.HoldQuit()) return false;
+    done_ = true;
+    return true;
+  }
+  // To the lands page, then its single-player button.
+  if (menu != nullptr && menu->CurrentMenuScreen.Get() != Core::Adapters::MenuScreen::Land) {
+    PressButton(flow, ViewType::Menu_MainMenuScreen, {"LandTab"});
+    return true;
+  }
+  const int before = figures_.Answered[std::string("Menu_MainMenuScreen/") + kSinglePlayerButton];
+  if (PressButton(flow, ViewType::Menu_MainMenuScreen, {kSinglePlayerButton}) &&
+      figures_.Answered[std::string("Menu_MainMenuScreen/") + kSinglePlayerButton] > before && leave) {
+    leaving_ = 1;
+  }
+  wait_ = 5;
+  return true;
+}
+
 // ---- the results screen (the main layer's, after the transition screen)
 
 bool ScriptedPlayer::OnResultsScreen(GameFlow& flow, Platform::Render::Window& window) {
@@ -690,7 +745,17 @@ bool ScriptedPlayer::OnResultsScreen(GameFlow& flow, Platform::Render::Window& w
   }
   ++resultsFrames_;
   if (resultsFrames_ == 20) Shot(window, "play-results-screen");
-  if (resultsFrames_ > 20) PressButton(flow, ViewType::Game_BattleResultsScreen, {"BackToBaseButton"});
+  if (resultsFrames_ > 20 && PressButton(flow, ViewType::Game_BattleResultsScreen, {"BackToBaseButton"}) &&
+      figures_.Answered["Game_BattleResultsScreen/BackToBaseButton"] > backToBase_) {
+    backToBase_ = figures_.Answered["Game_BattleResultsScreen/BackToBaseButton"];
+    ++matchesEnded_;
+    std::cerr << "play-test: match " << matchesEnded_ << " ended: " << flow.LastResult() << "\n";
+    if (plan_.ExpectRoad && !roadLaid_) {
+      Fail("no road was laid in match " + std::to_string(matchesEnded_) +
+           (roadsKnown_ ? " (the roads were researched)" : " (the roads were never researched)"));
+    }
+    AfterMatchEnded();
+  }
   if (resultsFrames_ == 600) Fail("the battle results screen did not lead on when back to base was pressed");
   return true;
 }

@@ -48,7 +48,7 @@ namespace Testing {
 
 struct PlayerPlan {
   std::uint32_t Seed = 1;
-  // Matches to play: "Play again" until this many ended, then "Quit".
+  // Matches to play from the main menu; the run ends at the main menu once this many ended.
   int Matches = 1;
   // Taken at the continue choice (else "New match").
   bool ExpectResume = false;
@@ -65,7 +65,7 @@ struct PlayerPlan {
   // controls first: the match must still reach its results.
   bool Escapes = false;
   // After the planned matches, one more is started and left through the tech tree's leave
-  // button at its first planning phase; the start choice must follow (then "Quit").
+  // button at its first planning phase; the main menu must follow.
   bool LeaveThroughTechTree = false;
   // The research goes to the roads first, and a road is laid through the actions bar's card in
   // each match (a match without one fails the run).
@@ -74,6 +74,9 @@ struct PlayerPlan {
   // them), after which the tech tree shows its inspiration button; the button is pressed and its
   // popup closed (a match without it fails the run).
   bool ExpectInspiration = false;
+  // At the main menu first: every page's tab, then the settings screen, the language changed to
+  // Spanish and back (a screenshot of each).
+  bool Tour = false;
   // Where the start, middle and results screenshots go (empty: none).
   std::filesystem::path Shots;
   // While set and answering true, the last results' "Quit" waits (for answers still due).
@@ -100,7 +103,7 @@ struct Figures {
   int Researches = 0;     // a technology's research button pressed
   int Roads = 0;          // roads laid through the road card (the tile has its road after the press)
   int Escapes = 0;        // Escape presses
-  bool LeftThroughTechTree = false;  // the tech tree's leave button led to the start choice
+  bool LeftThroughTechTree = false;  // the tech tree's leave button led to the main menu
   std::map<std::string, int> UnitActions;  // the unit bar's special actions tapped, by action
   bool SawContinue = false;
   // The real popups and screens answered through their buttons: view name -> presses.
@@ -144,6 +147,9 @@ class ScriptedPlayer {
 
   bool OnPopup(GameFlow& flow, Platform::Render::Window& window);
   bool OnResultsScreen(GameFlow& flow, Platform::Render::Window& window);
+  // The intro, the main menu's way to a single-player match (or the run's end there once the
+  // planned matches ended), the game preferences and the tribe selection.
+  bool OnMenus(GameFlow& flow, Platform::Render::Window& window);
   // Presses the first of `names` that is shown and clickable in the view of `type`, once it
   // stands still (the popups scale in); true when it pressed one.
   bool PressButton(GameFlow& flow, Core::View::ViewType type, const std::vector<std::string>& names);
@@ -209,6 +215,12 @@ class ScriptedPlayer {
   std::uint32_t popupPick_ = 0;  // drawn when a popup comes up, for choices made once per popup
   std::optional<Platform::Vector2> lastButtonAt_;
   bool shotResults_ = false;
+  bool shotIntro_ = false;
+  int introFrames_ = 0;
+  int menuFrames_ = 0;  // frames the main menu has been the main view
+  int tourStep_ = 0;    // the tour's next page
+  int tourFrames_ = 0;  // frames on the tour's page
+  int backToBase_ = 0;  // back-to-base presses counted as matches ended
   bool menuOpened_ = false;
   bool technologyTapped_ = false;
   int stepTries_ = 0;

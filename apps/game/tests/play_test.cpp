@@ -7,7 +7,7 @@
 //                     [--player-seed N] [--resume-trial] [--check-templates] [--report FILE]
 //                     [--escapes] [--leave-through-tech-tree] [--expect-road]
 //                     [--driver software|opengl] [--lang CODE] [--with-meta-server PROGRAM]
-//                     [--expect-signed-in] [--first-fight-done]
+//                     [--expect-signed-in] [--first-fight-done] [--tour] [--restart-check]
 //                     [match options]
 //   --driver D       the window's driver (default software: the same frames on every machine)
 //   --lang CODE      the device language the game starts in (as LC_ALL: "es" plays in Spanish);
@@ -24,13 +24,18 @@
 //   --escapes        Escape pressed every few frames at every moment and every popup closed by
 //                    its close controls first; the matches must still reach their results.
 //   --leave-through-tech-tree  after the matches, one more left through the tech tree's leave
-//                    button; the start choice must follow.
+//                    button; the main menu must follow.
 //   --expect-road    research toward the roads and lay one through the road card in each match.
 //   --first-fight-done  the account's first fight counts as won (as the developer screen sets
 //                    it): a signed-in game starts as it does offline instead of going into the
 //                    first journey level.
 //   --expect-signed-in  the game must have signed in to a meta server (its own when none is
 //                    named) by the end of the play.
+//   --tour           at the main menu first: every page's tab, then the settings screen (the
+//                    language changed to Spanish and back), each with a screenshot.
+//   --restart-check  after the play the game is started again on the same data folder: it must
+//                    sign in to the same account, with the same gold (each start in a process of
+//                    its own).
 //   --with-meta-server PROGRAM  runs that meta server on loopback (its own data folder in the
 //                    play's) and plays against it: each match is started with the server and its
 //                    end paid by it; the account's gold must rise by the server's reward for
@@ -83,6 +88,7 @@ struct Args {
   std::string metaServerProgram;
   bool expectSignedIn = false;
   bool firstFightDone = false;
+  bool restartCheck = false;
 };
 
 // The gold the meta server pays for every single-player match it started and whose end came
@@ -145,6 +151,7 @@ class MetaServerChild {
 struct MetaWatch {
   MetaServerChild* server = nullptr;
   bool signedIn = false;
+  std::string account;
   std::optional<std::int32_t> firstGold;
   std::int32_t gold = 0;
   std::optional<Common::Guid> battle;
@@ -154,11 +161,12 @@ struct MetaWatch {
     auto* link = flow.MetaLink();
     if (link == nullptr || !link->SignedIn()) return;
     signedIn = true;
-    if (server == nullptr) return;
     const auto& meta = link->AccountProfile().PlayerMeta.Get();
     if (meta == nullptr) return;
+    account = meta->Id.value_or(std::string());
     if (!firstGold) firstGold = meta->Gold;
     gold = meta->Gold;
+    if (server == nullptr) return;
     if (link->HasBattle() && battle != link->Battle()) {
       battle = link->Battle();
       ++battles;
@@ -174,7 +182,7 @@ struct MetaWatch {
             << "                         [--player-seed N] [--resume-trial] [--check-templates] [--report FILE]\n"
             << "                         [--escapes] [--leave-through-tech-tree] [--expect-road]\n"
             << "                         [--driver software|opengl] [--lang CODE] [--with-meta-server PROGRAM]\n"
-            << "                         [--expect-signed-in] [--first-fight-done]\n"
+            << "                         [--expect-signed-in] [--first-fight-done] [--tour] [--restart-check]\n"
             << "                         [match options]\n"
             << GameOptionsUsage();
   std::exit(2);
@@ -196,15 +204,17 @@ Args Parse(int argc, char** argv) {
       a.plan.CheckTemplates = true;
       continue;
     }
-    if (arg == "--escapes" || arg == "--leave-through-tech-tree" || arg == "--expect-road" || arg == "--expect-inspiration") {
+    if (arg == "--escapes" || arg == "--leave-through-tech-tree" || arg == "--expect-road" || arg == "--expect-inspiration" ||
+        arg == "--tour") {
       (arg == "--escapes"              ? a.plan.Escapes
+       : arg == "--tour"               ? a.plan.Tour
        : arg == "--expect-road"        ? a.plan.ExpectRoad
        : arg == "--expect-inspiration" ? a.plan.ExpectInspiration
                                        : a.plan.LeaveThroughTechTree) = true;
       continue;
     }
-    if (arg == "--expect-signed-in" || arg == "--first-fight-done") {
-      (arg == "--expect-signed-in" ? a.expectSignedIn : a.firstFightDone) = true;
+    if (arg == "--expect-signed-in" || arg == "--first-fight-done" || arg == "--restart-check") {
+      (arg == "--expect-signed-in" ? a.expectSignedIn : arg == "--first-fight-done" ? a.firstFightDone : a.restartCheck) = true;
       continue;
     }
     if (ReadGameFlag(arg, a.game)) continue;
@@ -253,7 +263,7 @@ Args Parse(int argc, char** argv) {
 }
 
 // One game process: the game with the scripted player until it is done; 0 when it passed.
-int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label, MetaServerChild* server = nullptr) {
+int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label, MetaServerChild* server = nullptr, MetaWatch* seen = nullptr) {
   MetaWatch watch;
   watch.server = server;
   // The last results wait (a minute at the most) for the last match's reward.
@@ -261,6 +271,13 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label, MetaServe
   if (server != nullptr) {
     plan.HoldQuit = [&watch, &holdSince, &plan] {
       if (watch.Earned() >= kServerRewardGold * plan.Matches) return false;
+      if (!holdSince) holdSince = std::chrono::steady_clock::now();
+      return std::chrono::steady_clock::now() - *holdSince < std::chrono::seconds(60);
+    };
+  } else if (a.expectSignedIn) {
+    // The end waits (a minute at the most) for the sign-in.
+    plan.HoldQuit = [&watch, &holdSince] {
+      if (watch.signedIn && watch.firstGold) return false;
       if (!holdSince) holdSince = std::chrono::steady_clock::now();
       return std::chrono::steady_clock::now() - *holdSince < std::chrono::seconds(60);
     };
@@ -331,7 +348,7 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label, MetaServe
     failed = 1;
   }
   if (plan.LeaveThroughTechTree && !f.LeftThroughTechTree) {
-    std::cerr << label << ": the match left through the tech tree did not end on the start choice\n";
+    std::cerr << label << ": the match left through the tech tree did not end on the main menu\n";
     failed = 1;
   }
   if (texts.Active()) {
@@ -358,6 +375,7 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label, MetaServe
       failed = 1;
     }
   }
+  if (seen != nullptr) *seen = watch;
   if (plan.ExpectResume && !f.SawContinue) {
     std::cerr << label << ": the stored match was not offered\n";
     failed = 1;
@@ -388,8 +406,54 @@ int InChild(const std::function<int()>& body) {
 
 }  // namespace
 
+// The profile a first start leaves, for the restart to compare (a line of the account's id and gold).
+void WriteProfile(const std::filesystem::path& file, const MetaWatch& watch) {
+  std::ofstream(file, std::ios::trunc) << watch.account << " " << watch.gold << "\n";
+}
+
+// The play, then the game started again on the same data folder, which must sign in to the same
+// account with the same gold (each start in a process of its own).
+int PlayAndRestart(const Args& a) {
+  const auto profileFile = a.host.DataFolder.parent_path() / (a.host.DataFolder.filename().string() + "-profile.txt");
+  const int first = InChild([&] {
+    Torvane::Core::QuarnHelper::ProcessStart();
+    Torvane::Core::LoggerApi::Init();
+    MetaWatch seen;
+    const int failed = PlayOnce(a, a.plan, "first start", nullptr, &seen);
+    WriteProfile(profileFile, seen);
+    return failed;
+  });
+  if (!WIFEXITED(first) || WEXITSTATUS(first) != 0) return 1;
+  std::string account;
+  std::int32_t gold = -1;
+  std::ifstream(profileFile) >> account >> gold;
+  std::cout << "first start: account " << account << " with " << gold << " gold\n";
+  PlayerPlan again = a.plan;
+  again.Matches = 0;  // the intro and the main menu, then the end
+  again.Tour = false;
+  const int second = InChild([&] {
+    Torvane::Core::QuarnHelper::ProcessStart();
+    Torvane::Core::LoggerApi::Init();
+    MetaWatch seen;
+    int failed = PlayOnce(a, again, "restart", nullptr, &seen);
+    std::cout << "restart: account " << seen.account << " with " << seen.gold << " gold\n";
+    if (account.empty() || seen.account != account || seen.gold != gold) {
+      std::cerr << "restart: the game did not come back to the same profile\n";
+      failed = 1;
+    }
+    return failed;
+  });
+  std::error_code ec;
+  if (WIFEXITED(second) && WEXITSTATUS(second) == 0) {
+    std::filesystem::remove_all(a.host.DataFolder, ec);
+    std::filesystem::remove(profileFile, ec);
+  }
+  return WIFEXITED(second) ? WEXITSTATUS(second) : 1;
+}
+
 int main(int argc, char** argv) {
   Args a = Parse(argc, argv);
+  if (a.restartCheck) return PlayAndRestart(a);
   if (!a.resumeTrial) {
     Torvane::Core::QuarnHelper::ProcessStart();
     Torvane::Core::LoggerApi::Init();

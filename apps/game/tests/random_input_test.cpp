@@ -297,6 +297,8 @@ int main(int argc, char** argv) {
   HostHooks hooks;
   hooks.AfterFrame = [&player](GameFlow& flow, Torvane::Platform::Render::Window& window) { player.AfterFrame(flow, window); };
   hooks.Stop = [&player] { return player.Done(); };
+  // Straight into a match: the menus' road is the play test's.
+  hooks.Begin = [](GameFlow& flow) { flow.StartNew(); };
   const int code = RunGame(a.host, game, hooks);
   int failed = 0;
   if (code != 0) {
