@@ -3,6 +3,7 @@
 // network state the top bar shows, the step after the intro and the build line the footer shows.
 // The host installs it once (MenuContext::Scope); tools and checks run without, and the views
 // then show their template as it stands. Main thread only.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,8 @@ class Profile;
 }  // namespace Torvane::Core::Adapters
 
 namespace Torvane::Quarn::View::Menus {
+
+class OfflineGameStarts;
 
 // The login's state as holders the top bar listens to; the host keeps them in step with the
 // login and gives the retry.
@@ -35,6 +38,11 @@ struct MenuServices {
   std::function<void()> IntroShown;
   // The footer's line (MenuContext::BuildLine).
   std::string BuildLine;
+  // The single-player match host the game preferences screen starts matches on; none: its
+  // play and load buttons do nothing.
+  OfflineGameStarts* OfflineGame = nullptr;
+  // A PvP quick game for that many players (the PvP lobby's); none: the PvP play does nothing.
+  std::function<void(std::int32_t players)> StartQuickGame;
 };
 
 class MenuContext {
