@@ -138,6 +138,7 @@ TEST_F(GamePreferences, SingleplayerPlayStartsWithTheChosenOpponentsAndDifficult
     const int difficultySteps = std::min(c.difficultySteps, 3);
     Step(screen.difficultyContainer, difficultySteps);
     EXPECT_EQ(Shown(screen.opponentsRightButton), c.bots < 3);
+    EXPECT_EQ(Shown(screen.difficultyContainer->GetComponent<SnapScrollArrows>()->ButtonDown), difficultySteps < 3);
     EXPECT_EQ(PageText(screen.opponentsNumbersSnapScroll), std::to_string(c.bots));
     bench.Press(screen.playButton);
     EXPECT_EQ(host.size, c.size);
