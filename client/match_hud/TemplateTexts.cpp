@@ -152,6 +152,14 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       {"Offline", "TXT_VIEW_OFFLINE"},
       {"Connecting\u2026", "TXT_CONNECTING"},
       {"Settings", "TXT_SETTINGS"},
+      // The game preferences screen.
+      {"Play", "TXT_PLAY"},
+      {"Create", "TXT_CREATE"},
+      {"Opponents", "TXT_OPPONENTS"},
+      {"Difficulty", "TXT_DIFFICULTY"},
+      {"Map type", "TXT_MAP_TYPE"},
+      {"Balance", "TXT_VIEW_BALANCE"},
+      {"Map size", "TXT_MAP_SIZE"},
   };
   const auto it = kKeys.find(english);
   return it == kKeys.end() ? std::string_view() : it->second;

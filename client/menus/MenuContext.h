@@ -3,6 +3,7 @@
 // network state the top bar shows, the step after the intro and the build line the footer shows.
 // The host installs it once (MenuContext::Scope); tools and checks run without, and the views
 // then show their template as it stands. Main thread only.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,8 @@ class Profile;
 }  // namespace Torvane::Core::Adapters
 
 namespace Torvane::Quarn::View::Menus {
+
+class OfflineGameStarts;
 
 // The login's state as holders the top bar listens to; the host keeps them in step with the
 // login and gives the retry.
@@ -40,6 +43,11 @@ struct MenuServices {
   // a screen still to come is left out. None: every screen counts as there.
   std::function<bool(Core::View::ViewType)> HasScreen;
   bool Has(Core::View::ViewType type) const { return !HasScreen || HasScreen(type); }
+  // The single-player match host the game preferences screen starts matches on; none: its
+  // play and load buttons do nothing.
+  OfflineGameStarts* OfflineGame = nullptr;
+  // A PvP quick game for that many players (the PvP lobby's); none: the PvP play does nothing.
+  std::function<void(std::int32_t players)> StartQuickGame;
 };
 
 class MenuContext {

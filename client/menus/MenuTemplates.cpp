@@ -5,6 +5,7 @@
 #include "match_hud/HudData.h"
 #include "match_hud/TemplateKit.h"
 #include "menus/FooterController.h"
+#include "menus/GamePreferencesTemplates.h"
 #include "menus/IntroController.h"
 #include "menus/MainMenuController.h"
 #include "menus/NetworkInteractionView.h"
@@ -275,6 +276,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   all.emplace_back("Templates/UI/Common/TopBarScreen", TopBar());
   all.emplace_back("Templates/UI/Common/FooterScreen", Footer());
   all.emplace_back("Templates/UI/Common/NetworkInteraction", NetworkInteraction());
+  for (auto& t : GamePreferencesTemplates::All()) all.push_back(std::move(t));
   return all;
 }
 

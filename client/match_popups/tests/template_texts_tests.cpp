@@ -121,6 +121,17 @@ const std::vector<RunTimeTexts>& RunTimeLabels() {
       {"Templates/UI/Game/BattleResultsTransitionScreen/Panel/Result", {"TXT_VICTORY", "TXT_DEFEAT", "TXT_ENDSTEP"}},
       {"Templates/UI/Game/BattleResultsTransitionScreen/Panel/Reason",
        {"TXT_DEFEAT_LOST_CAPITAL_MSG", "TXT_DEFEAT_LOST_LEADER_MSG"}},
+      // The game preferences screen: its heading, buttons and selector pages.
+      {"Templates/UI/Menu/GamePreferencesScreen/GameModeValue", {"TXT_CONQUEST", "TXT_SANDBOX", "TXT_MULTIPLAYER"}},
+      {"Templates/UI/Menu/GamePreferencesScreen/SettingsHeader", {"TXT_SANDBOX_SETTINGS"}},
+      {"Templates/UI/Menu/GamePreferencesScreen/TwoPlayersText", {"TXT_2_PLAYERS"}},
+      {"Templates/UI/Menu/GamePreferencesScreen/ThreePlayersText", {"TXT_3_PLAYERS"}},
+      {"Templates/UI/Menu/GamePreferencesScreen/FourPlayersText", {"TXT_4_PLAYERS"}},
+      {"Templates/UI/Menu/GamePreferencesScreen/BottomButton/Caption", {"TXT_CREATE", "TXT_SELECT"}},
+      {"Templates/UI/Menu/GamePreferencesScreen/PlayButton/Caption", {"TXT_PLAY"}},
+      {"Templates/UI/Menu/GamePreferences/TextListElement/Value",
+       {"TXT_RANDOM", "TXT_BALANCED", "TXT_MIRRORED", "TXT_SMALL", "TXT_MEDIUM", "TXT_LARGE", "TXT_EXTRA_LARGE"}},
+      {"Templates/UI/Menu/GamePreferences/TextListBigElement/Value", {"TXT_EASY", "TXT_MEDIUM", "TXT_HARD", "TXT_VERYHARD"}},
   };
   return labels;
 }

@@ -174,12 +174,14 @@ void SnapScrollArrows::Start() {
   ValidateCondition::ThrowExceprtionIfFalse(ButtonUp != nullptr, "set up button editor");
   ValidateCondition::ThrowExceprtionIfFalse(ButtonDown != nullptr, "set down button editor");
   ValidateCondition::ThrowExceprtionIfFalse(Scroll != nullptr, "set snap scroll in editor");
+  // A rebuilt panel row (pages added or removed) moves the ends as a selection does.
   Scroll->Events.AddListener([this](const ScrollActionType& type, SnapScroll* const& scroll) {
-    if (type == ScrollActionType::PanelSelected) UpgradeButtons(scroll->TargetPanel);
+    if (type == ScrollActionType::PanelSelected || type == ScrollActionType::Refresh) UpgradeButtons(scroll->TargetPanel);
   });
   ButtonDown->OnClick.AddListener([this] { Scroll->GoToNextPanel(); });
   ButtonUp->OnClick.AddListener([this] { Scroll->GoToPreviousPanel(); });
   started_ = true;
+  UpgradeButtons(Scroll->TargetPanel);
   UpgradeButtons(Scroll->TargetPanel);
 }
 
