@@ -22,6 +22,15 @@ endif()
 
 set(TORVANE_WARNINGS -Wall -Wextra -Wpedantic -Werror)
 
+# A link of one of the large test programs holds up to 4.5 GB (the checked build's), and a build
+# ends with dozens of them: the links run in a pool of their own, which scripts/build.sh sizes
+# from the free memory (0: no pool, as many links as the build has jobs).
+set(TORVANE_LINK_JOBS 0 CACHE STRING "Links run at once (0: no limit of their own)")
+if(TORVANE_LINK_JOBS GREATER 0)
+  set_property(GLOBAL APPEND PROPERTY JOB_POOLS torvane_link=${TORVANE_LINK_JOBS})
+  set(CMAKE_JOB_POOL_LINK torvane_link)
+endif()
+
 # The sanitizer builds' programs are large (each test program links most of the libraries,
 # unoptimised and instrumented: 200-600 MB each, 12 GB for the checked build), and the disk the
 # whole run must fit on is shared. Packed relative relocations (glibc 2.36 and binutils 2.38 read

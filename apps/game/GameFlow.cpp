@@ -110,6 +110,24 @@ struct GameFlow::ShopEventsBridge final : Core::Adapters::IShopPurchaseEvents, C
 };
 
 
+// What the game preferences screen starts: the flow's options for the next match, the start
+// itself (the flow's, with its timing and the meta server's battle) and the stored match.
+struct GameFlow::MenuStarts final : Quarn::View::Menus::OfflineGameStarts {
+  explicit MenuStarts(GameFlow& f) : flow(f) {}
+  void SetBotNumber(std::int32_t count) override { flow.options_.Bots = count; }
+  void SetMapSize(MapSizeEnum size) override { flow.options_.Size = size; }
+  void SetMapType(const std::string& presetName) override { flow.options_.Preset = presetName; }
+  void StartGame(GameTypeEnum type, SingleGameDifficultyEnum difficulty) override {
+    flow.options_.Difficulty = difficulty;
+    flow.startType_ = type;
+    flow.StartNew();
+  }
+  void LoadConquestGame() override { flow.Resume(); }
+  bool IsExistConquestState() const override { return flow.store_->IsExistConquestState(); }
+  std::string GetConquestGameTitle() const override { return flow.store_->GetConquestGameTitle(); }
+  GameFlow& flow;
+};
+
 GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, GameOptions options,
                    std::shared_ptr<CommonsEntity::GameSettings::TorvaneGameSettings> settings)
     : engine_(engine), entry_(entry), options_(std::move(options)), settings_(std::move(settings)) {
@@ -162,10 +180,10 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     if (type == ViewType::Game_CoreGameScreen || type == ViewType::Popup_NewTurnPopup || type == ViewType::Popup_MenuPopup) {
       return Core::View::ViewModel::Value(play_.get());
     }
-    // The intro and the main menu stand on the menu state.
-    if (type == ViewType::Menu_MainMenuScreen || type == ViewType::Menu_IntroScreen) {
-      return Core::View::ViewModel::Value(entry_.manager->Get<Core::Adapters::Menu>());
-    }
+    // The intro and the main menu stand on the menu state, the game preferences on its game mode.
+    auto* menu = entry_.manager->Get<Core::Adapters::Menu>();
+    if (type == ViewType::Menu_MainMenuScreen || type == ViewType::Menu_IntroScreen) return Core::View::ViewModel::Value(menu);
+    if (type == ViewType::Menu_GamePreferencesScreen && menu != nullptr) return Core::View::ViewModel::Value(menu->GameModeHolder.Get());
     return previous ? previous(type) : nullptr;
   };
   viewListener_ = views_->Events.AddListener(
@@ -279,6 +297,8 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   if (metaLink_) loginStatus_.StartLogin = [this] { metaLink_->SignIn(); };
   SyncLoginStatus();
   menuServices_.IntroShown = [this] { AfterIntro(); };
+  menuStarts_ = std::make_unique<MenuStarts>(*this);
+  menuServices_.OfflineGame = menuStarts_.get();
   menuServices_.HasScreen = [provider = provider_](ViewType type) { return provider == nullptr || !provider->IsStandIn(type); };
   const std::string serverName = metaLink_ == nullptr ? "offline" : localServer_ != nullptr ? "own server" : "server";
   menuServices_.BuildLine = Quarn::View::Menus::MenuContext::BuildLine(false, "1.0", serverName, metaUrl, "1", false);
@@ -475,12 +495,12 @@ void GameFlow::StartNew() {
   if (metaLink_) metaLink_->StartMatch();
   OfflineHost::OfflineGame* game = game_.get();
   game_->StartOfflineGame(std::make_shared<OfflineHost::OfflineGSPreparer>(
-      [game, profile, seed, difficulty, turns](const CommonsEntity::CoreGame::PlayerId&) {
+      [game, profile, seed, difficulty, turns, type = startType_](const CommonsEntity::CoreGame::PlayerId&) {
         // Every draw of the set-up (the map, the seats, the ids) comes from the seed, so the
         // same seed and options give the same match.
         Core::RandomExtension stream(seed);
         Core::MatchRandom::Scope scope(stream);
-        auto state = game->CreateLocalGameState(profile, game->SettingsCopy(), GameTypeEnum::Singleplayer, difficulty);
+        auto state = game->CreateLocalGameState(profile, game->SettingsCopy(), type, difficulty);
         if (turns > 0) state->GameInfo->MaxCountStep = turns;
         return state;
       }));

@@ -29,6 +29,8 @@
 #include "match_client/CorePlay.h"
 #include "match_client/MatchServices.h"
 #include "menus/MenuContext.h"
+#include "menus/OfflineGameStarts.h"
+#include "model/enums/GameTypeEnum.h"
 #include "ui_toolkit/ViewType.h"
 
 namespace Torvane::Api {
@@ -181,6 +183,11 @@ class GameFlow {
   std::unique_ptr<Api::Store::MetaStore> purchaseStore_;
   // The project's ad service over the meta link; none offline.
   std::unique_ptr<Api::OwnAdsService> adsService_;
+  // The game preferences screen's starts, on this flow.
+  struct MenuStarts;
+  std::unique_ptr<MenuStarts> menuStarts_;
+  // The game type of the next new match (the preferences' single-player or sandbox).
+  CommonsEntity::CoreGame::Enums::GameTypeEnum startType_ = CommonsEntity::CoreGame::Enums::GameTypeEnum::Singleplayer;
   // What the menus are given, installed for the flow's life.
   Quarn::View::Menus::LoginStatus loginStatus_;
   Quarn::View::Menus::MenuServices menuServices_;

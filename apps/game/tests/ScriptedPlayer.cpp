@@ -524,7 +524,13 @@ bool ScriptedPlayer::PressButton(GameFlow& flow, ViewType type, const std::vecto
   const auto* root = ViewObject(flow, type);
   if (root == nullptr) return false;
   for (const auto& name : names) {
-    const auto* object = FindNamed(root->GetTransform(), name);
+    // A name may be a path ("OpponentsContainer/Next"): each part found under the one before.
+    const Platform::SceneObject* object = root;
+    for (std::size_t from = 0; object != nullptr && from <= name.size();) {
+      const auto slash = std::min(name.find('/', from), name.size());
+      object = FindNamed(object->GetTransform(), name.substr(from, slash - from));
+      from = slash + 1;
+    }
     // A button or a toggle (the navigation bar's tabs).
     const auto* button = object != nullptr ? object->GetComponent<Platform::UI::Selectable>() : nullptr;
     if (button == nullptr || !button->IsInteractable()) continue;
@@ -684,9 +690,36 @@ bool ScriptedPlayer::OnMenus(GameFlow& flow, Platform::Render::Window& window) {
     return true;
   }
   if (views.IsShown(ViewType::Menu_GamePreferencesScreen)) {
-    PressButton(flow, ViewType::Menu_GamePreferencesScreen, {kPreferencesPlayButton});
+    // The run's opponents and difficulty through the selectors' arrows (each showing starts on
+    // the first page: one opponent, easy), then play.
+    if (++prefsFrames_ < 20) return true;
+    using Difficulty = CommonsEntity::CoreGame::CoreGameEnums::SingleGameDifficultyEnum;
+    const auto d = flow.Options().Difficulty;
+    const int difficultyPage = d == Difficulty::Medium ? 1 : d == Difficulty::Harder || d == Difficulty::Hard ? 2 : d == Difficulty::VeryHard ? 3 : 0;
+    const int opponentsPage = std::clamp(flow.Options().Bots, 1, 3) - 1;
+    const auto press = [&](const char* name, int& done) {
+      const std::string key = std::string("Menu_GamePreferencesScreen/") + name;
+      const int before = figures_.Answered[key];
+      PressButton(flow, ViewType::Menu_GamePreferencesScreen, {name});
+      if (figures_.Answered[key] > before) {
+        ++done;
+        wait_ = 15;  // the selector slides to its page
+      }
+    };
+    if (prefsOpponents_ < opponentsPage) {
+      press("OpponentsContainer/Next", prefsOpponents_);
+    } else if (prefsDifficulty_ < difficultyPage) {
+      press("DifficultyContainer/Next", prefsDifficulty_);
+    } else {
+      if (!shotPreferences_) {
+        shotPreferences_ = true;
+        Shot(window, "road-game-preferences");
+      }
+      PressButton(flow, ViewType::Menu_GamePreferencesScreen, {kPreferencesPlayButton});
+    }
     return true;
   }
+  prefsFrames_ = prefsOpponents_ = prefsDifficulty_ = 0;
   if (!views.IsShown(ViewType::Menu_MainMenuScreen) || views.GetMainView() != ViewType::Menu_MainMenuScreen) {
     menuFrames_ = 0;
     return false;

@@ -219,6 +219,9 @@ class ScriptedPlayer {
   int introFrames_ = 0;
   int menuFrames_ = 0;  // frames the main menu has been the main view
   int tourStep_ = 0;    // the tour's next page
+  // The game preferences shown: frames, and the opponents' and difficulty's arrow presses.
+  int prefsFrames_ = 0, prefsOpponents_ = 0, prefsDifficulty_ = 0;
+  bool shotPreferences_ = false;
   int tourFrames_ = 0;  // frames on the tour's page
   int backToBase_ = 0;  // back-to-base presses counted as matches ended
   bool menuOpened_ = false;
