@@ -152,6 +152,12 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       {"Offline", "TXT_VIEW_OFFLINE"},
       {"Connecting\u2026", "TXT_CONNECTING"},
       {"Settings", "TXT_SETTINGS"},
+      // The Lands page and the menus' shared elements.
+      {"Quests", "TXT_QUESTS"},
+      {"Single player", "TXT_SINGLEPLAYER"},
+      {"PvP", "TXT_PVP"},
+      {"2 players", "TXT_2_PLAYERS"},
+      {"Join", "TXT_JOIN"},
   };
   const auto it = kKeys.find(english);
   return it == kKeys.end() ? std::string_view() : it->second;
