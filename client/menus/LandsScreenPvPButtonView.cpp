@@ -52,13 +52,13 @@ void LandsScreenPvPButtonView::OnBind() {
       }
     });
   }
-  // The road into a PvP match needs the lobby and a logged-in profile.
+  // The road into a PvP match needs the lobby (without it the button and its switch are absent)
+  // and a logged-in profile (until then the button is dimmed and cannot be pressed).
+  Object().SetActive(pvp != nullptr);
   auto* profile = services != nullptr ? services->Profile : nullptr;
-  if (pvpButton != nullptr) pvpButton->Interactable = pvp != nullptr && (profile == nullptr || profile->Logined.Get());
+  SetPressable(pvp != nullptr && (profile == nullptr || profile->Logined.Get()));
   if (profile != nullptr && pvp != nullptr) {
-    BindHolderEvent(&profile->Logined, [this](auto&, const bool& logined, const bool&) {
-      if (pvpButton != nullptr) pvpButton->Interactable = logined;
-    });
+    BindHolderEvent(&profile->Logined, [this](auto&, const bool& logined, const bool&) { SetPressable(logined); });
   }
   BindClick(pvpButton, [this, pvp] { OnPvpClick(pvp); });
   BindClick(pvpSwitchButton, [this] { SwitchPlayers(); });
@@ -74,13 +74,25 @@ void LandsScreenPvPButtonView::OnUnbind() {
 void LandsScreenPvPButtonView::ShowNormal() {
   if (badge != nullptr) badge->SetActive(false);
   if (icon != nullptr) icon->SetText(currentCountPlayers == 2 ? normal2PvpIcon : normal4PvpIcon);
-  if (background != nullptr) background->SetColor(normalPvpBackground.Get());
+  SetBackground(normalPvpBackground.Get());
 }
 
 void LandsScreenPvPButtonView::ShowNotificated() {
   if (badge != nullptr) badge->SetActive(true);
   if (icon != nullptr) icon->SetText(notificatedPvpIcon);
-  if (background != nullptr) background->SetColor(notificatedPvpBackground.Get());
+  SetBackground(notificatedPvpBackground.Get());
+}
+
+void LandsScreenPvPButtonView::SetPressable(bool pressable) {
+  pressable_ = pressable;
+  if (pvpButton != nullptr) pvpButton->Interactable = pressable;
+  SetBackground(look_);
+}
+
+void LandsScreenPvPButtonView::SetBackground(Platform::Color look) {
+  look_ = look;
+  if (!pressable_) look.a *= kDimmedAlpha;
+  if (background != nullptr) background->SetColor(look);
 }
 
 void LandsScreenPvPButtonView::SwitchPlayers() {

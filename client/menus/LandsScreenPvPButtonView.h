@@ -9,6 +9,7 @@
 
 #include "menus/MenuRecord.h"
 #include "meta_adapters/Menu.h"
+#include "platform/Color.h"
 #include "platform_templates/StoredValues.h"
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
@@ -35,8 +36,9 @@ class IMenuPvp;
   L(Platform::Templates::Stored<Platform::Templates::StoredColor>, notificatedPvpBackground) \
   L(Platform::Templates::Stored<float>, switchAnimationDuration)                   \
   L(Platform::Templates::Stored<float>, scaleValue)
-// Bound to the menu state with the page. Without the lobby (MenuServices::Pvp) or while the
-// profile is not logged in the button cannot be pressed; the switch still chooses the count.
+// Bound to the menu state with the page. Without the lobby (MenuServices::Pvp) the button and
+// its switch are absent; while the profile is not logged in the button is dimmed and cannot be
+// pressed (the switch still chooses the count).
 class LandsScreenPvPButtonView final : public ::Common::Quarn::Bind::BindableMono<Core::Adapters::Menu*> {
  public:
   LandsScreenPvPButtonView();
@@ -45,6 +47,8 @@ class LandsScreenPvPButtonView final : public ::Common::Quarn::Bind::BindableMon
 
   bool isNotificatedPvpPresent = false;
   int currentCountPlayers = 2;
+  // The share of its look's opacity a button that cannot be pressed shows.
+  static constexpr float kDimmedAlpha = 0.4f;
 
   void MissingReferences(std::vector<std::string>& out) const override { MissingLinks(out); }
   Core::View::ViewModel SampleModel() const override;
@@ -56,9 +60,13 @@ class LandsScreenPvPButtonView final : public ::Common::Quarn::Bind::BindableMon
  private:
   void ShowNormal();
   void ShowNotificated();
+  void SetPressable(bool pressable);
+  void SetBackground(Platform::Color look);
   void SwitchPlayers();
   void OnPvpClick(IMenuPvp* pvp);
   std::shared_ptr<Platform::Tweening::Sequence> switchPlayersSequence;
+  bool pressable_ = false;
+  Platform::Color look_;
 };
 
 }  // namespace Torvane::Quarn::View::Menus

@@ -147,29 +147,42 @@ TEST(LandsPage, ThePvpButtonCanBePressedOnlySignedInWithTheLobby) {
     const char* Name;
     bool SignedIn;
     bool WithPvp;
+    bool Shown;
     bool Pressable;
   };
-  for (const auto& c : std::vector<Case>{{"offline", false, true, false},
-                                         {"signed in", true, true, true},
-                                         {"no lobby", true, false, false},
-                                         {"offline without the lobby", false, false, false}}) {
+  for (const auto& c : std::vector<Case>{{"offline", false, true, true, false},
+                                         {"signed in", true, true, true, true},
+                                         {"no lobby", true, false, false, false},
+                                         {"offline without the lobby", false, false, false, false}}) {
     SCOPED_TRACE(c.Name);
     LandsBench b(c.SignedIn, c.WithPvp);
     auto* page = b.Open();
     ASSERT_NE(page, nullptr);
     auto* pvp = page->pvpGameButtonView;
+    EXPECT_EQ(pvp->Object().ActiveInHierarchy(), c.Shown);
     EXPECT_EQ(pvp->pvpButton->Interactable, c.Pressable);
-    b.m.Press(pvp->pvpButton);
-    EXPECT_EQ(b.pvp.calls.size(), c.Pressable ? 1u : 0u);
+    if (c.Shown) {
+      // Dimmed while it cannot be pressed.
+      EXPECT_FLOAT_EQ(pvp->background->GetColor().a, c.Pressable ? 1.0f : LandsScreenPvPButtonView::kDimmedAlpha);
+      if (!c.SignedIn) b.m.ExpectMatchesStored("lands-page-offline");
+      b.m.Press(pvp->pvpButton);
+      EXPECT_EQ(b.pvp.calls.size(), c.Pressable ? 1u : 0u);
+    }
     // The single-player road stays open in every state.
     b.m.Press(page->singlePlayerButton);
     EXPECT_TRUE(b.m.views.IsShown(ViewType::Menu_GamePreferencesScreen));
   }
-  // Signing in while the page is shown opens the button; signing out closes it again.
+  // Signing in while the page is shown opens the button, also in the notified look; signing out
+  // closes it again.
   LandsBench b(false, true);
   auto* pvp = b.Open()->pvpGameButtonView;
+  b.pvp.availableRoom = true;
+  b.pvp.events.Fire(PvpEventType::UpdateLobby);
+  EXPECT_FLOAT_EQ(pvp->background->GetColor().a, LandsScreenPvPButtonView::kDimmedAlpha);
   b.m.profile.Logined.Set(true);
   EXPECT_TRUE(pvp->pvpButton->Interactable);
+  EXPECT_FLOAT_EQ(pvp->background->GetColor().a, 1.0f);
+  EXPECT_FLOAT_EQ(pvp->background->GetColor().g, pvp->notificatedPvpBackground.g);
   b.m.profile.Logined.Set(false);
   EXPECT_FALSE(pvp->pvpButton->Interactable);
 }
