@@ -239,6 +239,8 @@ TEST(RoomsNotificationsButton, FollowsTheLobbyAndTheMatchAndATapJoinsUnlessTheTu
   b.pvp.availableRoom = true;
   b.pvp.events.Fire(PvpEventType::UpdateLobby);
   ASSERT_TRUE(b.Shown(*v));
+  b.m.Frames(1);
+  b.m.ExpectMatchesStored("main-menu-open-room");
   // The battle tutorial waits for another control: the tap does nothing.
   b.blocker.waitingFor = "SomethingElse";
   b.m.Press(v->roomsNotificationsButton);
