@@ -160,6 +160,12 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       {"Map type", "TXT_MAP_TYPE"},
       {"Balance", "TXT_VIEW_BALANCE"},
       {"Map size", "TXT_MAP_SIZE"},
+      // The Lands page and the menus' shared elements.
+      {"Quests", "TXT_QUESTS"},
+      {"Single player", "TXT_SINGLEPLAYER"},
+      {"PvP", "TXT_PVP"},
+      {"2 players", "TXT_2_PLAYERS"},
+      {"Join", "TXT_JOIN"},
   };
   const auto it = kKeys.find(english);
   return it == kKeys.end() ? std::string_view() : it->second;

@@ -11,6 +11,8 @@ void MainMenuController::OnBind() {
   Core::Adapters::Menu* menu = Model();
   BindBindable(menu, navigationBarView);
   for (auto* upcoming : upcomingScreenViews) BindBindable(menu, upcoming);
+  BindBindable(menu, landsScreenUiView);
+  BindBindable(menu, roomsNotificationsButtonView);
   if (screenSwipe == nullptr || menu == nullptr) return;
   screenSwipe->startingScreen = static_cast<int>(menu->CurrentMenuScreen.Get()) - 1;
   ScreenSwipe* swipe = screenSwipe;

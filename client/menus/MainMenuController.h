@@ -1,13 +1,16 @@
 #pragma once
-// The main menu (Menu_MainMenuScreen): the pager with the five pages, the navigation bar, and
-// the Upcoming view of each page whose screen is not built yet. It opens on the page the menu
-// state names (Menu::CurrentMenuScreen) and writes every page the pager reports back to it; it
-// does not follow later changes of that state (SwitchToScreen moves it).
+// The main menu (Menu_MainMenuScreen): the pager with the five pages, the navigation bar, the
+// Lands page's overlay, the open-room button and the Upcoming view of each page whose screen is
+// not built yet. It opens on the page the menu state names (Menu::CurrentMenuScreen) and writes
+// every page the pager reports back to it; it does not follow later changes of that state
+// (SwitchToScreen moves it).
 #include <string>
 #include <vector>
 
+#include "menus/LandsScreenUiView.h"
 #include "menus/MenuRecord.h"
 #include "menus/NavigationBarView.h"
+#include "menus/RoomsNotificationsButtonView.h"
 #include "menus/ScreenSwipe.h"
 #include "menus/UpcomingScreenView.h"
 #include "meta_adapters/Menu.h"
@@ -19,7 +22,9 @@ namespace Torvane::Quarn::View {
 #define TORVANE_MAIN_MENU_CONTROLLER_LINKS(L)         \
   L(ScreenSwipe, screenSwipe)                         \
   L(Menu::MainMenu::NavigationBarView, navigationBarView) \
-  L(Platform::Templates::ListOf<Menu::UpcomingScreenView>, upcomingScreenViews)
+  L(Platform::Templates::ListOf<Menu::UpcomingScreenView>, upcomingScreenViews) \
+  L(Menus::LandsScreenUiView, landsScreenUiView) \
+  L(CommonElements::RoomsNotificationsButtonView, roomsNotificationsButtonView)
 class MainMenuController final : public ::Common::Quarn::Bind::BindableMono<Core::Adapters::Menu*> {
  public:
   MainMenuController();

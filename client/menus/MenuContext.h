@@ -17,9 +17,14 @@ class PresetsHolder;
 class Profile;
 }  // namespace Torvane::Core::Adapters
 
+namespace Torvane::MatchClient {
+class CorePlay;
+}  // namespace Torvane::MatchClient
+
 namespace Torvane::Quarn::View::Menus {
 
 class OfflineGameStarts;
+class IMenuPvp;
 
 // The login's state as holders the top bar listens to; the host keeps them in step with the
 // login and gives the retry.
@@ -48,6 +53,17 @@ struct MenuServices {
   OfflineGameStarts* OfflineGame = nullptr;
   // A PvP quick game for that many players (the PvP lobby's); none: the PvP play does nothing.
   std::function<void(std::int32_t players)> StartQuickGame;
+  // The Lands page's (menus/LandsScreenUiView.h); each may be none.
+  // The quests' badge (QuestsAdapter::IsBadgeEnabled); none: no badge.
+  Common::DataKeepers::BoolHolder* QuestsBadge = nullptr;
+  // DeckAdapter::IsNeedShowEmptyDeckPopup: the empty-deck warning before a match.
+  std::function<bool()> IsNeedShowEmptyDeckPopup;
+  // JourneyAdapter::StartTutorialIfCan: a PvP press plays an open level before multiplayer.
+  std::function<bool()> StartTutorialIfCan;
+  // The PvP lobby (menus/MenuPvp.h, PvpGameLink); none: the PvP button cannot be pressed.
+  IMenuPvp* Pvp = nullptr;
+  // The match controller, the quests screen's model; none: the view-type rule gives it.
+  MatchClient::CorePlay* Play = nullptr;
 };
 
 class MenuContext {

@@ -4,9 +4,11 @@
 
 #include "match_hud/HudData.h"
 #include "match_hud/TemplateKit.h"
+#include "menus/CommonElementsTemplates.h"
 #include "menus/FooterController.h"
 #include "menus/GamePreferencesTemplates.h"
 #include "menus/IntroController.h"
+#include "menus/LandsPageTemplates.h"
 #include "menus/MainMenuController.h"
 #include "menus/NetworkInteractionView.h"
 #include "menus/TopBarController.h"
@@ -59,6 +61,11 @@ constexpr std::array<PageLook, 5> kPages{{{"Shop", "Shop", "\u2696"},
 // A page: its name over a card with "Upcoming", the line under it and the community button.
 TemplateObject& Page(TemplateObject& content, const PageLook& look, int index) {
   auto& page = Kit::Rect(content, std::string(look.Object) + "Page", {0, 0}, {0, 1}, {0, 0.5f}, {1280, 0}, {1280.0f * index, 0});
+  if (look.Object == std::string("Land")) {
+    Kit::Label(page, "Title", look.Caption, 40, kAmber, {600, 60}, {0, 190});
+    LandsPageTemplates::Fill(page, "Pager/Content/LandPage");
+    return page;
+  }
   page.With<Menu::Data::UpcomingScreenViewData>().discordButton = At(std::string("Pager/Content/") + look.Object + "Page/Card/DiscordButton");
   Kit::Label(page, "Title", look.Caption, 40, kAmber, {600, 60}, {0, 190});
   auto& card = Kit::Centered(page, "Card", {620, 300}, {0, -20});
@@ -130,10 +137,15 @@ TemplateObject MainMenu() {
   nav.journey = At("NavigationBar/Items/JourneyTab");
   nav.multiplayer = At("NavigationBar/Items/LobbyTab");
   nav.effectsRoot = At("NavigationBar/Effects");
+  CommonElementsTemplates::RoomsNotificationsButton(root, kNavigationHeight);
   auto& v = root.With<View::Data::MainMenuControllerData>();
+  v.roomsNotificationsButtonView = At("RoomsNotificationsButton");
   v.screenSwipe = At("Pager");
   v.navigationBarView = At("NavigationBar");
-  for (const auto& look : kPages) v.upcomingScreenViews.push_back(At(std::string("Pager/Content/") + look.Object + "Page"));
+  for (const auto& look : kPages) {
+    if (look.Object != std::string("Land")) v.upcomingScreenViews.push_back(At(std::string("Pager/Content/") + look.Object + "Page"));
+  }
+  v.landsScreenUiView = At("Pager/Content/LandPage");
   return root;
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+// The Lands page of the main menu: the flat overlay with the page's buttons. The quests button
+// opens the quests screen and carries the quests' badge; the single-player button leads to the
+// set-up of a match against bots (the game preferences screen); the PvP button is a view of its
+// own (LandsScreenPvPButtonView).
+#include <string>
+#include <vector>
+
+#include "menus/LandsScreenPvPButtonView.h"
+#include "menus/MenuRecord.h"
+#include "meta_adapters/Menu.h"
+#include "platform_templates/ViewLinks.h"
+#include "ui_toolkit/bind/BindableMono.h"
+
+namespace Torvane::Quarn::View::Menus {
+
+#define TORVANE_LANDS_SCREEN_UI_VIEW_LINKS(L)       \
+  L(Platform::UI::Button, singlePlayerButton)       \
+  L(Platform::UI::Button, questsButton)             \
+  L(Platform::SceneObject, questsIcon)              \
+  L(Platform::SceneObject, questsBadge)             \
+  L(LandsScreenPvPButtonView, pvpGameButtonView)
+// Bound to the menu state by the main menu. A single-player press is ignored from the moment it
+// opened something until the next view opens or closes, so a double tap starts one set-up.
+class LandsScreenUiView final : public ::Common::Quarn::Bind::BindableMono<Core::Adapters::Menu*> {
+ public:
+  LandsScreenUiView();
+  ~LandsScreenUiView() override;
+  TORVANE_VIEW_LINKS(TORVANE_LANDS_SCREEN_UI_VIEW_LINKS)
+
+  bool isSinglePlayerButtonLocked = false;
+
+  void MissingReferences(std::vector<std::string>& out) const override { MissingLinks(out); }
+  Core::View::ViewModel SampleModel() const override;
+
+ protected:
+  void OnBind() override;
+
+ private:
+  void OnSinglePlayerClick();
+};
+
+}  // namespace Torvane::Quarn::View::Menus
+
+namespace Torvane::Quarn::View::Menus::Data {
+
+TORVANE_LINK_RECORD(LandsScreenUiViewData, LandsScreenUiView, TORVANE_LANDS_SCREEN_UI_VIEW_LINKS,
+                    "Torvane.Quarn.View.Menus.LandsScreenUiViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Menus::Data

@@ -1,0 +1,265 @@
+// The Lands page of the main menu on the real views and templates: its buttons pressed through
+// the window, the PvP button's looks and player count, and the page's states.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FakeMenuPvp.h"
+#include "MenuFixture.h"
+#include "match_popups/EmptyDeckWarningPopupView.h"
+#include "menus/LandsScreenPvPButtonView.h"
+#include "menus/LandsScreenUiView.h"
+#include "menus/MainMenuController.h"
+#include "menus/MenuPvp.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform_ui/Button.h"
+#include "platform_ui/Image.h"
+#include "platform_ui/Label.h"
+
+namespace MenusTests {
+namespace {
+
+using Torvane::Core::Adapters::MenuScreen;
+using Torvane::Quarn::View::GameModeEnum;
+using Torvane::Quarn::View::MainMenuController;
+using Torvane::Quarn::View::Menus::LandsScreenPvPButtonView;
+using Torvane::Quarn::View::Menus::LandsScreenUiView;
+using Torvane::Quarn::View::Menus::PvpEventType;
+using Torvane::Quarn::View::Popups::EmptyDeckWarningPopupView;
+
+// The main menu opened on the Lands page, signed in with the lobby unless the test says otherwise.
+struct LandsBench {
+  explicit LandsBench(bool signedIn = true, bool withPvp = true) {
+    m.profile.Logined.Set(signedIn);
+    m.login.OfflineMode.Set(!signedIn);
+    if (withPvp) m.services.Pvp = &pvp;
+    m.services.QuestsBadge = &questsBadge;
+    m.menu.CurrentMenuScreen.Set(MenuScreen::Land);
+  }
+  LandsScreenUiView* Open() {
+    m.ShowMainMenu();
+    auto* main = m.Shown<MainMenuController>();
+    return main != nullptr ? main->landsScreenUiView : nullptr;
+  }
+  // What the menu binds to outlives it.
+  FakeMenuPvp pvp;
+  Common::DataKeepers::BoolHolder questsBadge{false};
+  MenuBench m;
+};
+
+const GameModeEnum* ShownMode(MenuBench& m) {
+  auto shown = m.views.GetViewManager().Find(ViewType::Menu_GamePreferencesScreen);
+  return shown ? shown->Model.ValueOf<GameModeEnum>() : nullptr;
+}
+
+TEST(LandsPage, ShowsOnTheLandsPageInPlaceOfUpcomingAndMatchesItsFrames) {
+  LandsBench b;
+  auto* page = b.Open();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->IsBound());
+  EXPECT_TRUE(page->pvpGameButtonView->IsBound());
+  EXPECT_TRUE(page->singlePlayerButton->Object().ActiveInHierarchy());
+  EXPECT_FALSE(page->questsBadge->ActiveSelf());
+  EXPECT_EQ(page->pvpGameButtonView->pvpSwitchText->Text(), "2 players");
+  // The frame with the quests' badge and an open room announced.
+  b.questsBadge.Set(true);
+  b.pvp.availableRoom = true;
+  b.pvp.events.Fire(PvpEventType::UpdateLobby);
+  b.m.Frames(1);
+  b.m.ExpectMatchesStored("lands-page-notified");
+}
+
+TEST(LandsPage, TheSinglePlayerButtonOpensTheGamePreferencesForABotMatchOnce) {
+  LandsBench b(false, false);
+  int deckChecks = 0;
+  b.m.services.IsNeedShowEmptyDeckPopup = [&] {
+    ++deckChecks;
+    return true;
+  };
+  auto* page = b.Open();
+  ASSERT_NE(page, nullptr);
+  b.m.Press(page->singlePlayerButton);
+  EXPECT_EQ(deckChecks, 1);
+  // A second tap before any view opens or closes does nothing.
+  page->singlePlayerButton->OnClick.Invoke();
+  EXPECT_EQ(deckChecks, 1);
+  // Once a view closed the button works again; with a full deck it opens the set-up at once.
+  b.m.views.HidePopup();
+  b.m.Frames(1);
+  EXPECT_FALSE(page->isSinglePlayerButtonLocked);
+  b.m.services.IsNeedShowEmptyDeckPopup = [] { return false; };
+  b.m.standIns.clear();
+  b.m.Press(page->singlePlayerButton);
+  EXPECT_EQ(b.m.standIns, (std::vector<ViewType>{ViewType::Menu_GamePreferencesScreen}));
+  ASSERT_NE(ShownMode(b.m), nullptr);
+  EXPECT_EQ(*ShownMode(b.m), GameModeEnum::Singleplayer);
+  EXPECT_EQ(b.m.menu.GameModeHolder.Get(), GameModeEnum::Singleplayer);
+  EXPECT_FALSE(b.m.views.IsShown(ViewType::Menu_MainMenuScreen));
+}
+
+TEST(LandsPage, WithAnEmptyDeckBothRoadsWarnFirstAndTheWarningsFightStartsThem) {
+  {
+    LandsBench b;
+    b.m.services.IsNeedShowEmptyDeckPopup = [] { return true; };
+    auto* page = b.Open();
+    ASSERT_NE(page, nullptr);
+    b.m.Press(page->singlePlayerButton);
+    auto* warning = b.m.Shown<EmptyDeckWarningPopupView>();
+    ASSERT_NE(warning, nullptr);
+    EXPECT_FALSE(b.m.views.IsShown(ViewType::Menu_GamePreferencesScreen));
+    b.m.Press(warning->toBattleButton);
+    b.m.Frames(1);
+    EXPECT_TRUE(b.m.views.IsShown(ViewType::Menu_GamePreferencesScreen));
+  }
+  LandsBench b;
+  b.m.services.IsNeedShowEmptyDeckPopup = [] { return true; };
+  auto* page = b.Open();
+  ASSERT_NE(page, nullptr);
+  b.m.Press(page->pvpGameButtonView->pvpButton);
+  EXPECT_TRUE(b.pvp.calls.empty());
+  auto* warning = b.m.Shown<EmptyDeckWarningPopupView>();
+  ASSERT_NE(warning, nullptr);
+  b.m.Press(warning->toBattleButton);
+  EXPECT_EQ(b.pvp.calls, (std::vector<std::string>{"quick 2"}));
+}
+
+TEST(LandsPage, TheQuestsButtonOpensTheQuestsScreenAndItsBadgeFollowsTheQuests) {
+  LandsBench b;
+  auto* page = b.Open();
+  ASSERT_NE(page, nullptr);
+  b.questsBadge.Set(true);
+  EXPECT_TRUE(page->questsBadge->ActiveSelf());
+  b.questsBadge.Set(false);
+  EXPECT_FALSE(page->questsBadge->ActiveSelf());
+  b.m.standIns.clear();
+  b.m.Press(page->questsButton);
+  EXPECT_EQ(b.m.standIns, (std::vector<ViewType>{ViewType::Menu_QuestsScreen}));
+  b.m.views.OnBack();
+  b.m.Frames(2);
+  EXPECT_TRUE(b.m.views.IsShown(ViewType::Menu_MainMenuScreen));
+}
+
+TEST(LandsPage, ThePvpButtonCanBePressedOnlySignedInWithTheLobby) {
+  struct Case {
+    const char* Name;
+    bool SignedIn;
+    bool WithPvp;
+    bool Shown;
+    bool Pressable;
+  };
+  for (const auto& c : std::vector<Case>{{"offline", false, true, true, false},
+                                         {"signed in", true, true, true, true},
+                                         {"no lobby", true, false, false, false},
+                                         {"offline without the lobby", false, false, false, false}}) {
+    SCOPED_TRACE(c.Name);
+    LandsBench b(c.SignedIn, c.WithPvp);
+    auto* page = b.Open();
+    ASSERT_NE(page, nullptr);
+    auto* pvp = page->pvpGameButtonView;
+    EXPECT_EQ(pvp->Object().ActiveInHierarchy(), c.Shown);
+    EXPECT_EQ(pvp->pvpButton->Interactable, c.Pressable);
+    if (c.Shown) {
+      // Dimmed while it cannot be pressed.
+      EXPECT_FLOAT_EQ(pvp->background->GetColor().a, c.Pressable ? 1.0f : LandsScreenPvPButtonView::kDimmedAlpha);
+      if (!c.SignedIn) b.m.ExpectMatchesStored("lands-page-offline");
+      b.m.Press(pvp->pvpButton);
+      EXPECT_EQ(b.pvp.calls.size(), c.Pressable ? 1u : 0u);
+    }
+    // The single-player road stays open in every state.
+    b.m.Press(page->singlePlayerButton);
+    EXPECT_TRUE(b.m.views.IsShown(ViewType::Menu_GamePreferencesScreen));
+  }
+  // Signing in while the page is shown opens the button, also in the notified look; signing out
+  // closes it again.
+  LandsBench b(false, true);
+  auto* pvp = b.Open()->pvpGameButtonView;
+  b.pvp.availableRoom = true;
+  b.pvp.events.Fire(PvpEventType::UpdateLobby);
+  EXPECT_FLOAT_EQ(pvp->background->GetColor().a, LandsScreenPvPButtonView::kDimmedAlpha);
+  b.m.profile.Logined.Set(true);
+  EXPECT_TRUE(pvp->pvpButton->Interactable);
+  EXPECT_FLOAT_EQ(pvp->background->GetColor().a, 1.0f);
+  EXPECT_FLOAT_EQ(pvp->background->GetColor().g, pvp->notificatedPvpBackground.g);
+  b.m.profile.Logined.Set(false);
+  EXPECT_FALSE(pvp->pvpButton->Interactable);
+}
+
+TEST(LandsPage, TheSwitchChoosesTwoOrFourPlayersWithAPopOfTheIcon) {
+  LandsBench b;
+  auto* pvp = b.Open()->pvpGameButtonView;
+  auto& icon = pvp->icon->GetTransform();
+  b.m.Press(pvp->pvpSwitchButton);
+  EXPECT_EQ(pvp->currentCountPlayers, 4);
+  EXPECT_EQ(pvp->pvpSwitchText->Text(), "4 players");
+  EXPECT_EQ(pvp->icon->Text(), "\u2694\u2694");
+  b.m.Frames(4);
+  EXPECT_GT(icon.LocalScale().x, 1.15f);
+  b.m.Frames(6);
+  EXPECT_FLOAT_EQ(icon.LocalScale().x, 1);
+  b.m.Press(pvp->pvpButton);
+  // Twice returns to two players.
+  b.m.Press(pvp->pvpSwitchButton);
+  EXPECT_EQ(pvp->pvpSwitchText->Text(), "2 players");
+  EXPECT_EQ(pvp->icon->Text(), "\u2694");
+  b.m.Press(pvp->pvpButton);
+  EXPECT_EQ(b.pvp.calls, (std::vector<std::string>{"quick 4", "quick 2"}));
+  // Leaving the page mid-pop completes it.
+  b.m.Press(pvp->pvpSwitchButton);
+  b.m.Frames(2);
+  EXPECT_NE(icon.LocalScale().x, 1);
+  b.m.views.Hide(ViewType::Menu_MainMenuScreen);
+  b.m.Frames(1);
+  EXPECT_FLOAT_EQ(icon.LocalScale().x, 1);
+}
+
+TEST(LandsPage, ThePvpButtonFollowsTheLobbyAndJoinsAnAnnouncedRoom) {
+  LandsBench b;
+  b.pvp.notifications = true;
+  auto* pvp = b.Open()->pvpGameButtonView;
+  // An invitation at bind: the normal look, but a press joins the open room.
+  EXPECT_FALSE(pvp->badge->ActiveSelf());
+  EXPECT_EQ(pvp->icon->Text(), "\u2694");
+  b.m.Press(pvp->pvpButton);
+  EXPECT_EQ(b.pvp.calls, (std::vector<std::string>{"join"}));
+
+  struct Step {
+    PvpEventType Event;
+    bool Room;
+    bool Notified;
+  };
+  for (const auto& s : std::vector<Step>{{PvpEventType::UpdateLobby, true, true},
+                                         {PvpEventType::StartUpdateLobbyStatus, false, true},
+                                         {PvpEventType::UpdateLobby, false, false}}) {
+    b.pvp.availableRoom = s.Room;
+    b.pvp.events.Fire(s.Event);
+    EXPECT_EQ(pvp->badge->ActiveSelf(), s.Notified);
+    EXPECT_EQ(pvp->icon->Text(), s.Notified ? "\u2709" : "\u2694");
+    EXPECT_EQ(pvp->isNotificatedPvpPresent, s.Notified);
+  }
+  b.m.Press(pvp->pvpButton);
+  EXPECT_EQ(b.pvp.calls, (std::vector<std::string>{"join", "quick 2"}));
+}
+
+TEST(LandsPage, APvpPressPlaysAnOpenJourneyLevelBeforeMultiplayerFirst) {
+  LandsBench b;
+  int journeyStarts = 0;
+  bool levelOpen = true;
+  b.m.services.StartTutorialIfCan = [&] {
+    if (!levelOpen) return false;
+    ++journeyStarts;
+    return true;
+  };
+  auto* pvp = b.Open()->pvpGameButtonView;
+  b.m.Press(pvp->pvpButton);
+  EXPECT_EQ(journeyStarts, 1);
+  EXPECT_TRUE(b.pvp.calls.empty());
+  levelOpen = false;
+  b.m.Press(pvp->pvpButton);
+  EXPECT_EQ(b.pvp.calls, (std::vector<std::string>{"quick 2"}));
+}
+
+}  // namespace
+}  // namespace MenusTests
