@@ -299,6 +299,16 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   menuServices_.IntroShown = [this] { AfterIntro(); };
   menuStarts_ = std::make_unique<MenuStarts>(*this);
   menuServices_.OfflineGame = menuStarts_.get();
+  // The lands page: the quests' badge, the deck's empty-cell warning, the match controller. The
+  // game has no PvP lobby yet: the page's PvP button is left out.
+  if (auto* quests = entry_.manager->Get<Core::Adapters::QuestsAdapter>()) menuServices_.QuestsBadge = &quests->IsBadgeEnabled;
+  if (auto* deck = entry_.manager->Get<Core::Adapters::DeckAdapter>()) {
+    menuServices_.IsNeedShowEmptyDeckPopup = [deck] { return deck->IsNeedShowEmptyDeckPopup(); };
+  }
+  if (auto* journey = entry_.manager->Get<Core::Adapters::JourneyAdapter>()) {
+    menuServices_.StartTutorialIfCan = [journey] { return journey->StartTutorialIfCan(); };
+  }
+  menuServices_.Play = play_.get();
   menuServices_.HasScreen = [provider = provider_](ViewType type) { return provider == nullptr || !provider->IsStandIn(type); };
   const std::string serverName = metaLink_ == nullptr ? "offline" : localServer_ != nullptr ? "own server" : "server";
   menuServices_.BuildLine = Quarn::View::Menus::MenuContext::BuildLine(false, "1.0", serverName, metaUrl, "1", false);

@@ -39,6 +39,8 @@ void LandsScreenUiView::OnBind() {
     auto* play = services != nullptr ? services->Play : nullptr;
     views->Show(ViewType::Menu_QuestsScreen, play != nullptr ? ViewModel::Value(play) : nullptr, ViewLayer::Main, true);
   });
+  // The quests screen is still to come in some builds: its button is left out there.
+  if (questsButton != nullptr && services != nullptr) questsButton->Object().SetActive(services->Has(ViewType::Menu_QuestsScreen));
   BindBindable(menu, pvpGameButtonView);
   isSinglePlayerButtonLocked = false;
   if (views != nullptr) {
