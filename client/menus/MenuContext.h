@@ -9,8 +9,12 @@
 #include "data_keepers/BoolHolder.h"
 #include "ui_toolkit/view/ViewModel.h"
 
+namespace Torvane::Api {
+class MetaServerApi;
+}  // namespace Torvane::Api
 namespace Torvane::Core::Adapters {
 class Menu;
+class MetaGameAdapter;
 class PresetsHolder;
 class Profile;
 }  // namespace Torvane::Core::Adapters
@@ -35,6 +39,11 @@ struct MenuServices {
   std::function<void()> IntroShown;
   // The footer's line (MenuContext::BuildLine).
   std::string BuildLine;
+  // The meta server the tribe screen buys tribes and sets the default tribe through; none: both
+  // end with the "TXT_FAILED" toast and send nothing.
+  Api::MetaServerApi* MetaServer = nullptr;
+  // Hears a bought tribe's unlock (the unlock quests count it); optional.
+  Core::Adapters::MetaGameAdapter* MetaGame = nullptr;
 };
 
 class MenuContext {

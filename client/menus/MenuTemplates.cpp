@@ -9,6 +9,7 @@
 #include "menus/MainMenuController.h"
 #include "menus/NetworkInteractionView.h"
 #include "menus/TopBarController.h"
+#include "menus/TribeSelectionTemplates.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/ImageData.h"
 #include "platform_templates/LabelData.h"
@@ -275,6 +276,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   all.emplace_back("Templates/UI/Common/TopBarScreen", TopBar());
   all.emplace_back("Templates/UI/Common/FooterScreen", Footer());
   all.emplace_back("Templates/UI/Common/NetworkInteraction", NetworkInteraction());
+  AddTribeSelectionTemplates(all);
   return all;
 }
 

@@ -121,6 +121,15 @@ const std::vector<RunTimeTexts>& RunTimeLabels() {
       {"Templates/UI/Game/BattleResultsTransitionScreen/Panel/Result", {"TXT_VICTORY", "TXT_DEFEAT", "TXT_ENDSTEP"}},
       {"Templates/UI/Game/BattleResultsTransitionScreen/Panel/Reason",
        {"TXT_DEFEAT_LOST_CAPITAL_MSG", "TXT_DEFEAT_LOST_LEADER_MSG"}},
+      {"Templates/UI/Menu/TribeSelectionItem/Name", {"TXT_PERSIANS", "TXT_EUROPEANS", "TXT_JAPANESE", "TXT_TRIBAL", "TXT_NEW_TRIBE"}},
+      {"Templates/UI/Menu/TribeSelectionItem/InButton", {"TXT_COMMING_SOON"}},
+      {"Templates/UI/Menu/TribeSelectionScreen/Screen/Info/TribeName", {"TXT_PERSIANS", "TXT_EUROPEANS", "TXT_JAPANESE", "TXT_TRIBAL"}},
+      {"Templates/UI/Menu/TribeSelectionScreen/Screen/Info/Unit/Text", {"TXT_CORSAIR", "TXT_GREATSWORD", "TXT_SENTINEL", "TXT_SOULSNIPER"}},
+      {"Templates/UI/Menu/TribeSelectionScreen/Screen/Info/Technology/Text",
+       {"TXT_TECH_Foraging", "TXT_TECH_Hunting", "TXT_TECH_Fishing", "TXT_TECH_Armories"}},
+      {"Templates/UI/Menu/TribeSelectionScreen/Screen/Info/ActionButtonText", {"TXT_HELP", "TXT_UNLOCKING"}},
+      {"Templates/UI/Menu/TribeSelectionScreen/Screen/Info/NonTribeInfo", {"TXT_COMMING_SOON"}},
+      {"Templates/UI/Menu/TribeSelectionScreen/Screen/Info/Bonus/Text", {"TXT_BONUS"}},
   };
   return labels;
 }
