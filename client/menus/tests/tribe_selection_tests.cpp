@@ -21,13 +21,16 @@
 #include "meta_adapters/PresetsHolder.h"
 #include "meta_client/MetaServerApi.h"
 #include "model/meta_types/PlayerMeta.h"
+#include "model/settings/CoreGameSettings.h"
 #include "model/settings/MetaGameSettings.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneObject.h"
+#include "platform/Screen.h"
 #include "platform/Transform.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
+#include "platform_ui/RectTransform.h"
 
 namespace MenusTests {
 namespace {
@@ -360,6 +363,67 @@ TEST(TribeSelection, APurchaseThatCannotGoThroughLeavesTheTribeClosed) {
     EXPECT_FALSE(b.m.profile.OpenedTribes.Contains(TribesEnum::Tribal));
     EXPECT_EQ(FootOf(screen), (Foot{false, false, false, false, true, false, true, ""}));
   }
+}
+
+// Portrait: the grid over the panel, the panel with its close button; closing gives the grid
+// the whole height, a tap on a tile brings the panel back; turning to landscape reopens it.
+TEST(TribeSelection, InPortraitThePanelClosesAndATapOrLandscapeBringsItBack) {
+  TribeBench b;
+  auto& screen = b.Show();
+  const auto turn = [&b](Torvane::Platform::ScreenOrientation orientation) {
+    auto now = b.m.engine.GetScreen();
+    now.Orientation = orientation;
+    b.m.engine.SetScreen(now);
+    b.m.Frames(2);
+  };
+  const auto& grid = *screen.tribesContainer;
+  const float height = screen.screen->Size().y;
+  turn(Torvane::Platform::ScreenOrientation::Portrait);
+  EXPECT_TRUE(screen.portraitOrientation.Get());
+  ASSERT_TRUE(Active(screen.infoContainerCloseButton));
+  EXPECT_FLOAT_EQ(grid.SizeDelta().y, height / 2);
+  EXPECT_EQ(grid.Pivot(), (Torvane::Platform::Vector2{0.5f, 1}));
+  EXPECT_EQ(screen.infoContainer->Pivot(), (Torvane::Platform::Vector2{0.5f, 0}));
+  b.m.Press(screen.infoContainerCloseButton);
+  EXPECT_FALSE(Active(screen.infoContainer));
+  EXPECT_FLOAT_EQ(grid.SizeDelta().y, height);
+  b.m.Press(b.Tile(screen, TribesEnum::Japanese).selectionObject);
+  EXPECT_TRUE(Active(screen.infoContainer));
+  EXPECT_EQ(screen.tribesContainerTribeName->Text(), "Japanese");
+  EXPECT_FLOAT_EQ(grid.SizeDelta().y, height / 2);
+  b.m.Press(screen.infoContainerCloseButton);
+  turn(Torvane::Platform::ScreenOrientation::LandscapeRight);
+  EXPECT_FALSE(screen.portraitOrientation.Get());
+  EXPECT_TRUE(Active(screen.infoContainer));
+  EXPECT_FALSE(Active(screen.infoContainerCloseButton));
+  EXPECT_EQ(grid.Pivot(), (Torvane::Platform::Vector2{0, 0.5f}));
+  EXPECT_FLOAT_EQ(grid.SizeDelta().x, screen.screen->Size().x / 2);
+}
+
+// The help button, the starting unit and the starting technology open their popups over the
+// screen, out of the history.
+TEST(TribeSelection, TheInfoButtonsOpenTheHelpTheUnitAndTheTechnologyPopups) {
+  TribeBench b;
+  auto core = std::make_shared<Torvane::CommonsEntity::GameSettings::Core::CoreGameSettings>();
+  core->TechnologySettingsList.emplace();
+  auto hunting = std::make_shared<Torvane::CommonsEntity::GameSettings::Core::TechnologySettings>();
+  core->TechnologySettingsList->Add(TechnologyEnum::Hunting, hunting);
+  b.presets.GameSettingsList.Add("Default", core);
+  auto& screen = b.Show();
+  b.m.Press(b.Tile(screen, TribesEnum::Europeans).selectionObject);
+  for (auto [button, popup] : {std::pair{screen.tribeUnitButton, ViewType::Popup_TechUnitInfoPopup},
+                               {screen.tribeTechnologyButton, ViewType::Popup_TechnologyInfoPopup}}) {
+    SCOPED_TRACE(Torvane::Core::View::ViewTypeName(popup));
+    b.m.Press(button);
+    EXPECT_TRUE(b.m.views.IsShown(popup));
+    EXPECT_EQ(b.m.views.Main.Get(), ViewType::Menu_TribeSelectionScreen);
+    b.m.views.Hide(popup);
+    b.m.Frames(1);
+  }
+  b.m.Press(b.Tile(screen, TribesEnum::Persians).selectionObject);
+  b.m.Press(screen.actionButton);
+  EXPECT_TRUE(b.m.views.IsShown(ViewType::Popup_HelpPopup));
+  EXPECT_FALSE(b.log.Has("exception: "));
 }
 
 TEST(TribeSelection, BackReturnsToTheScreenItWasOpenedFrom) {
