@@ -3,6 +3,7 @@
 // meta server whose answers the tests hold back and release, and the way back.
 #include <gtest/gtest.h>
 
+#include <any>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -18,8 +19,10 @@
 #include "menus/FooterController.h"
 #include "menus/TribeSelectionController.h"
 #include "menus/TribeSelectionItemView.h"
+#include "meta_adapters/MetaGameAdapter.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "meta_client/MetaServerApi.h"
+#include "model/meta_types/GameQuests.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/MetaGameSettings.h"
@@ -309,6 +312,12 @@ TEST(TribeSelection, SelectMakesTheTribeTheOneThePlayerBringsIntoMatchesOnceTheS
 
 TEST(TribeSelection, APurchaseSpinsTheActionButtonUntilTheServersPlayerDataOpensTheTribe) {
   TribeBench b;
+  Torvane::Core::Adapters::MetaGameAdapter metaGame;
+  b.m.services.MetaGame = &metaGame;
+  std::vector<std::any> unlocks;
+  metaGame.MetaGameEvents.AddListener([&](const Torvane::Core::Adapters::MetaGameEventType& type, const std::any& value) {
+    if (type == Torvane::Core::Adapters::MetaGameEventType::Unlock) unlocks.push_back(value);
+  });
   auto& screen = b.Show();
   b.m.Press(b.Tile(screen, TribesEnum::Europeans).selectionObject);
   b.transport->answers.push_back({200, b.BoughtAnswer(TribesEnum::Europeans, 1000), ""});
@@ -328,6 +337,10 @@ TEST(TribeSelection, APurchaseSpinsTheActionButtonUntilTheServersPlayerDataOpens
   EXPECT_FALSE(screen.PurchaseInFlight());
   EXPECT_TRUE(b.m.profile.OpenedTribes.Contains(TribesEnum::Europeans));
   EXPECT_EQ(b.m.profile.TribalCoins.Get(), 500);
+  // The unlock quests hear of it.
+  ASSERT_EQ(unlocks.size(), 1u);
+  EXPECT_EQ(std::any_cast<Torvane::CommonsEntity::GameQuests::UnlockTaskEntityType>(unlocks[0]),
+            Torvane::CommonsEntity::GameQuests::UnlockTaskEntityType::Tribe);
   EXPECT_TRUE(b.Tile(screen, TribesEnum::Europeans).Model()->Opened.Get());
   EXPECT_FALSE(Active(b.Tile(screen, TribesEnum::Europeans).notificationIconImage));
   EXPECT_EQ(FootOf(screen), (Foot{true, true, false, true, false, false, false, "Help"}));
