@@ -166,6 +166,12 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       {"PvP", "TXT_PVP"},
       {"2 players", "TXT_2_PLAYERS"},
       {"Join", "TXT_JOIN"},
+      // The tribe selection screen.
+      {"Tribes", "TXT_TRIBES"},
+      {"Select", "TXT_SELECT"},
+      {"Selected", "TXT_SELECTED"},
+      {"Buy", "TXT_BUY"},
+      {"Each new tribe makes your empire stronger.", "TXT_EACH_NEW_TRIBE_MAKES_YOUR_EMPIRE_STRONGER"},
   };
   const auto it = kKeys.find(english);
   return it == kKeys.end() ? std::string_view() : it->second;

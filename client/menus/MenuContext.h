@@ -11,8 +11,12 @@
 #include "ui_toolkit/ViewType.h"
 #include "ui_toolkit/view/ViewModel.h"
 
+namespace Torvane::Api {
+class MetaServerApi;
+}  // namespace Torvane::Api
 namespace Torvane::Core::Adapters {
 class Menu;
+class MetaGameAdapter;
 class PresetsHolder;
 class Profile;
 }  // namespace Torvane::Core::Adapters
@@ -64,6 +68,11 @@ struct MenuServices {
   IMenuPvp* Pvp = nullptr;
   // The match controller, the quests screen's model; none: the view-type rule gives it.
   MatchClient::CorePlay* Play = nullptr;
+  // The meta server the tribe screen buys tribes and sets the default tribe through; none: both
+  // end with the "TXT_FAILED" toast and send nothing.
+  Api::MetaServerApi* MetaServer = nullptr;
+  // Hears a bought tribe's unlock (the unlock quests count it); optional.
+  Core::Adapters::MetaGameAdapter* MetaGame = nullptr;
 };
 
 class MenuContext {

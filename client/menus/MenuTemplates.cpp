@@ -12,6 +12,7 @@
 #include "menus/MainMenuController.h"
 #include "menus/NetworkInteractionView.h"
 #include "menus/TopBarController.h"
+#include "menus/TribeSelectionTemplates.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/ImageData.h"
 #include "platform_templates/LabelData.h"
@@ -289,6 +290,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   all.emplace_back("Templates/UI/Common/FooterScreen", Footer());
   all.emplace_back("Templates/UI/Common/NetworkInteraction", NetworkInteraction());
   for (auto& t : GamePreferencesTemplates::All()) all.push_back(std::move(t));
+  AddTribeSelectionTemplates(all);
   return all;
 }
 

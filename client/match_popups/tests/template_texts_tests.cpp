@@ -132,6 +132,15 @@ const std::vector<RunTimeTexts>& RunTimeLabels() {
       {"Templates/UI/Menu/GamePreferences/TextListElement/Value",
        {"TXT_RANDOM", "TXT_BALANCED", "TXT_MIRRORED", "TXT_SMALL", "TXT_MEDIUM", "TXT_LARGE", "TXT_EXTRA_LARGE"}},
       {"Templates/UI/Menu/GamePreferences/TextListBigElement/Value", {"TXT_EASY", "TXT_MEDIUM", "TXT_HARD", "TXT_VERYHARD"}},
+      {"Templates/UI/Menu/TribeSelectionItem/Name", {"TXT_PERSIANS", "TXT_EUROPEANS", "TXT_JAPANESE", "TXT_TRIBAL", "TXT_NEW_TRIBE"}},
+      {"Templates/UI/Menu/TribeSelectionItem/InButton", {"TXT_COMMING_SOON"}},
+      {"Templates/UI/Menu/TribeSelectionScreen/Screen/Info/TribeName", {"TXT_PERSIANS", "TXT_EUROPEANS", "TXT_JAPANESE", "TXT_TRIBAL"}},
+      {"Templates/UI/Menu/TribeSelectionScreen/Screen/Info/Unit/Text", {"TXT_CORSAIR", "TXT_GREATSWORD", "TXT_SENTINEL", "TXT_SOULSNIPER"}},
+      {"Templates/UI/Menu/TribeSelectionScreen/Screen/Info/Technology/Text",
+       {"TXT_TECH_Foraging", "TXT_TECH_Hunting", "TXT_TECH_Fishing", "TXT_TECH_Armories"}},
+      {"Templates/UI/Menu/TribeSelectionScreen/Screen/Info/ActionButtonText", {"TXT_HELP", "TXT_UNLOCKING"}},
+      {"Templates/UI/Menu/TribeSelectionScreen/Screen/Info/NonTribeInfo", {"TXT_COMMING_SOON"}},
+      {"Templates/UI/Menu/TribeSelectionScreen/Screen/Info/Bonus/Text", {"TXT_BONUS"}},
   };
   return labels;
 }
