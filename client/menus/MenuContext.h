@@ -13,7 +13,16 @@ namespace Torvane::Core::Adapters {
 class Menu;
 class PresetsHolder;
 class Profile;
+class PurchaseAdapter;
+class Settings;
 }  // namespace Torvane::Core::Adapters
+namespace Torvane::Api {
+class BadWordsCheckingApi;
+class MetaServerApi;
+}  // namespace Torvane::Api
+namespace Common::Quarn::Api::L10n {
+class LocaleApi;
+}  // namespace Common::Quarn::Api::L10n
 
 namespace Torvane::Quarn::View::Menus {
 
@@ -35,6 +44,18 @@ struct MenuServices {
   std::function<void()> IntroShown;
   // The footer's line (MenuContext::BuildLine).
   std::string BuildLine;
+  // The settings screen: the player's stored options (the game's audio follows their music and
+  // sound holders; the screen's model when the top bar opens it), the text tables the language
+  // switch loads, the name filter and the meta server the name change goes through, the store's
+  // restore, and the platform browser with the privacy policy's address. Each one absent hides
+  // its control.
+  Core::Adapters::Settings* Settings = nullptr;
+  ::Common::Quarn::Api::L10n::LocaleApi* Locale = nullptr;
+  const Api::BadWordsCheckingApi* BadWords = nullptr;
+  Api::MetaServerApi* MetaServer = nullptr;
+  Core::Adapters::PurchaseAdapter* Purchases = nullptr;
+  std::function<void(const std::string&)> OpenUrl;
+  std::string PrivacyPolicyUrl;
 };
 
 class MenuContext {
