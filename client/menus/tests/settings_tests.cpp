@@ -235,12 +235,19 @@ TEST(SettingsScreen, OverAMatchItHasABackButtonAndForADeveloperTheDebugButton) {
   b.m.Frames(2);
   auto* s = b.m.Shown<SettingsController>();
   ASSERT_NE(s, nullptr);
-  EXPECT_TRUE(s->debugButton->Object().ActiveSelf());
   ASSERT_TRUE(s->backButton->Object().ActiveSelf());
   b.m.Press(s->backButton);
   b.m.Frames(1);
   EXPECT_FALSE(b.m.views.IsShown(Torvane::Core::View::ViewType::Menu_SettingsScreen));
+  // The debug button takes the developer from the screen to the debug screen.
   b.m.views.Playing = nullptr;
+  s = &b.Open();
+  ASSERT_TRUE(s->debugButton->Object().ActiveSelf());
+  EXPECT_FALSE(s->backButton->Object().ActiveSelf());
+  b.m.Press(s->debugButton);
+  b.m.Frames(1);
+  EXPECT_FALSE(b.m.views.IsShown(Torvane::Core::View::ViewType::Menu_SettingsScreen));
+  EXPECT_TRUE(b.m.views.IsShown(Torvane::Core::View::ViewType::Menu_DebugScreen));
 }
 
 TEST(SettingsScreen, ANameIsCheckedHereSentOnceOnReturnAndTheAnswerReachesTheProfile) {
@@ -385,11 +392,19 @@ TEST(SettingsScreen, TheLanguageButtonShowsTheSpanishTextsAndBack) {
   EXPECT_EQ(s.displayQuality[0]->Text(), "Baja");
   // The footer under the screen is relocalised too.
   EXPECT_EQ(b.m.Shown<Torvane::Quarn::View::Menus::FooterController>()->backButton->GetTransform().Children()[0]->Object().GetComponent<Torvane::Platform::UI::Label>()->Text(), "Atrás");
-  b.m.Press(s.languageButton);
+  // A new screen keeps the language (the pool localises what it hands out, as in the game).
+  Common::Quarn::Api::Pools::ViewPoolApi::SetLocale(locale);
+  b.Back();
+  auto& again = b.Open();
+  auto* againTitle = again.Object().GetTransform().Children()[0]->Object().GetComponent<Torvane::Platform::UI::Label>();
+  EXPECT_EQ(againTitle->Text(), "Ajustes");
+  EXPECT_EQ(again.languageText->Text(), "Español");
+  b.m.Press(again.languageButton);
   EXPECT_EQ(locale->LangCurrent, "EN");
-  EXPECT_EQ(title->Text(), "Settings");
-  EXPECT_EQ(s.inMusicButtonText->Text(), "On");
-  EXPECT_EQ(s.displayQuality[0]->Text(), "Low");
+  EXPECT_EQ(againTitle->Text(), "Settings");
+  EXPECT_EQ(again.inMusicButtonText->Text(), "On");
+  EXPECT_EQ(again.displayQuality[0]->Text(), "Low");
+  Common::Quarn::Api::Pools::ViewPoolApi::SetLocale(nullptr);
   Common::Quarn::Utils::ViewsUtils::SetLocale(&b.m.texts.Api());
   Torvane::Core::App::Instance().Destroy();
   Common::Quarn::Api::ResourceApi::ResourceApi::SetBuiltRoot({});
