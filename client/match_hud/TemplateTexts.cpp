@@ -172,6 +172,24 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       {"Selected", "TXT_SELECTED"},
       {"Buy", "TXT_BUY"},
       {"Each new tribe makes your empire stronger.", "TXT_EACH_NEW_TRIBE_MAKES_YOUR_EMPIRE_STRONGER"},
+      // The settings screen.
+      {"Music", "TXT_MUSIC"},
+      {"Sound effects", "TXT_SOUND_FX"},
+      {"Graphics quality", "TXT_DISPLAY_QUALITY"},
+      {"Language", "TXT_LANGUAGE"},
+      {"English", "TXT_LANGUAGE_EN"},
+      {"Notify me of new rooms", "TXT_SHOW_ROOMS_NOTIFICATIONS"},
+      {"Player name", "TXT_PLAYER_NAME"},
+      {"Change", "TXT_CHANGE"},
+      {"Restore purchases", "TXT_RESTORE_PURCHASES"},
+      {"Send feedback", "TXT_LEAVE_FEEDBACK"},
+      {"Privacy policy", "TXT_PRIVACY_POLICY"},
+      {"Debug", "TXT_DEBUG_SCREEN"},
+      {"On", "TXT_ON"},
+      {"Low", "TXT_LOW"},
+      {"Medium", "TXT_MEDIUM"},
+      {"High", "TXT_HIGH"},
+      {"Ultra", "TXT_ULTRA"},
   };
   const auto it = kKeys.find(english);
   return it == kKeys.end() ? std::string_view() : it->second;

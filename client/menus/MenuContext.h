@@ -11,15 +11,21 @@
 #include "ui_toolkit/ViewType.h"
 #include "ui_toolkit/view/ViewModel.h"
 
-namespace Torvane::Api {
-class MetaServerApi;
-}  // namespace Torvane::Api
 namespace Torvane::Core::Adapters {
 class Menu;
 class MetaGameAdapter;
 class PresetsHolder;
 class Profile;
+class PurchaseAdapter;
+class Settings;
 }  // namespace Torvane::Core::Adapters
+namespace Torvane::Api {
+class BadWordsCheckingApi;
+class MetaServerApi;
+}  // namespace Torvane::Api
+namespace Common::Quarn::Api::L10n {
+class LocaleApi;
+}  // namespace Common::Quarn::Api::L10n
 
 namespace Torvane::MatchClient {
 class CorePlay;
@@ -68,11 +74,22 @@ struct MenuServices {
   IMenuPvp* Pvp = nullptr;
   // The match controller, the quests screen's model; none: the view-type rule gives it.
   MatchClient::CorePlay* Play = nullptr;
-  // The meta server the tribe screen buys tribes and sets the default tribe through; none: both
-  // end with the "TXT_FAILED" toast and send nothing.
+  // The meta server: the tribe screen buys tribes and sets the default tribe through it (none:
+  // both end with the "TXT_FAILED" toast and send nothing), the settings' name change too.
   Api::MetaServerApi* MetaServer = nullptr;
   // Hears a bought tribe's unlock (the unlock quests count it); optional.
   Core::Adapters::MetaGameAdapter* MetaGame = nullptr;
+  // The settings screen: the player's stored options (the game's audio follows their music and
+  // sound holders; the screen's model when the top bar opens it), the text tables the language
+  // switch loads, the name filter and the meta server the name change goes through, the store's
+  // restore, and the platform browser with the privacy policy's address. Each one absent hides
+  // its control.
+  Core::Adapters::Settings* Settings = nullptr;
+  ::Common::Quarn::Api::L10n::LocaleApi* Locale = nullptr;
+  const Api::BadWordsCheckingApi* BadWords = nullptr;
+  Core::Adapters::PurchaseAdapter* Purchases = nullptr;
+  std::function<void(const std::string&)> OpenUrl;
+  std::string PrivacyPolicyUrl;
 };
 
 class MenuContext {

@@ -11,6 +11,7 @@
 #include "menus/LandsPageTemplates.h"
 #include "menus/MainMenuController.h"
 #include "menus/NetworkInteractionView.h"
+#include "menus/SettingsTemplates.h"
 #include "menus/TopBarController.h"
 #include "menus/TribeSelectionTemplates.h"
 #include "platform_templates/ButtonData.h"
@@ -41,8 +42,8 @@ using T::TemplateObject;
 using V2 = T::StoredVector2;
 
 // The menus' backdrop, the popups' card shade and the badge's red.
-constexpr Color kBackdrop{0.07f, 0.09f, 0.14f, 1};
-constexpr Color kCard{0.12f, 0.14f, 0.2f, 0.97f};
+constexpr Color kBackdrop = kMenuBackdrop;
+constexpr Color kCard = kMenuCard;
 constexpr Color kBadge{0.86f, 0.24f, 0.2f, 1};
 constexpr float kTopBarHeight = 72;
 constexpr float kNavigationHeight = 110;
@@ -291,6 +292,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   all.emplace_back("Templates/UI/Common/NetworkInteraction", NetworkInteraction());
   for (auto& t : GamePreferencesTemplates::All()) all.push_back(std::move(t));
   AddTribeSelectionTemplates(all);
+  all.emplace_back("Templates/UI/Menu/SettingsScreen", SettingsScreenTemplate());
   return all;
 }
 

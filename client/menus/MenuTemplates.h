@@ -8,9 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Color.h"
 #include "platform_templates/TemplateObject.h"
 
 namespace Torvane::Quarn::View::Menus {
+
+// The menus' backdrop and the shade of their cards (the popups' card shade).
+inline constexpr Platform::Color kMenuBackdrop{0.07f, 0.09f, 0.14f, 1};
+inline constexpr Platform::Color kMenuCard{0.12f, 0.14f, 0.2f, 0.97f};
 
 struct MenuTemplates {
   // Each template with its resource name ("Templates/UI/Menu/MainMenuScreen").

@@ -3,6 +3,7 @@
 #include "menus/MenuContext.h"
 #include "meta_adapters/Menu.h"
 #include "meta_adapters/Profile.h"
+#include "meta_adapters/Settings.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform_ui/Button.h"
@@ -53,8 +54,11 @@ void TopBarController::OnBind() {
     if (experienceButton != nullptr) experienceButton->Object().SetActive(services->Has(ViewType::Popup_PlayerRankInfoPopup));
   }
   if (views == nullptr) return;
-  BindClick(settingsButton, [views] {
-    if (!views->IsShown(ViewType::Menu_SettingsScreen)) views->Show(ViewType::Menu_SettingsScreen, nullptr, ViewLayer::Main, true);
+  // The settings screen's model is the player's options the game gave (else its default model).
+  auto* settings = services != nullptr ? services->Settings : nullptr;
+  BindClick(settingsButton, [views, settings] {
+    if (views->IsShown(ViewType::Menu_SettingsScreen)) return;
+    views->Show(ViewType::Menu_SettingsScreen, settings != nullptr ? ViewModel::Value(settings) : nullptr, ViewLayer::Main, true);
   });
   BindClick(leaderboardsButton, [views, menu] {
     if (views->IsShown(ViewType::Menu_LeaderboardsScreen)) return;

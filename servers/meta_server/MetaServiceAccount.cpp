@@ -9,6 +9,12 @@
 namespace Torvane::MetaServer {
 
 using namespace Detail;
+
+namespace {
+// A player's name must be longer than this, in characters (as the client's settings screen asks).
+constexpr std::size_t kMinPlayerNameCharacters = 2;
+}  // namespace
+
 using Wire::PlayerMeta;
 
 void MetaService::RegisterAccount() {
@@ -91,10 +97,14 @@ void MetaService::RegisterAccount() {
   Serve<Calls::ChangePlayerName>([this](S session, auto& request) {
     auto reply = std::make_shared<Wire::ChangePlayerNameResponse>();
     Meta::Rules::SetDisplayNameResultEnum result = Meta::Rules::SetDisplayNameResultEnum::Ok;
-    bool valid = !request.NewPlayerName.empty() &&
-                 Meta::Rules::PlayerNameRules::ValidateName(request.NewPlayerName, options_.BadWords, result);
+    // The client refuses names of two characters or fewer before sending; a client that does
+    // not is refused here the same way as an empty name.
+    std::size_t characters = 0;
+    for (const char c : request.NewPlayerName) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    const bool tooShort = characters <= kMinPlayerNameCharacters;
+    bool valid = !tooShort && Meta::Rules::PlayerNameRules::ValidateName(request.NewPlayerName, options_.BadWords, result);
     if (!valid) {
-      if (request.NewPlayerName.empty()) result = Meta::Rules::SetDisplayNameResultEnum::NameContainsForbiddenSymbols;
+      if (tooShort) result = Meta::Rules::SetDisplayNameResultEnum::NameContainsForbiddenSymbols;
       reply->Result = static_cast<Wire::SetDisplayNameResultEnum>(result);
       return reply;
     }

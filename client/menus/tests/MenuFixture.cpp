@@ -21,6 +21,7 @@ MenuBench::MenuBench() : engine(ScreenBench::Options("torvane-menus-")), window(
   services.Profile = &profile;
   services.Menu = &menu;
   services.Login = &login;
+  services.Settings = &settings;
   services.BuildLine = Torvane::Quarn::View::Menus::MenuContext::BuildLine(false, "1.4.0", "Production", "play.example:7000", "140", false);
   context_ = std::make_unique<Torvane::Quarn::View::Menus::MenuContext::Scope>(&services);
 }

@@ -13,6 +13,7 @@
 #include "menus/MenuContext.h"
 #include "meta_adapters/Menu.h"
 #include "meta_adapters/Profile.h"
+#include "meta_adapters/Settings.h"
 #include "platform/Engine.h"
 #include "platform_render/Window.h"
 #include "platform_templates/TemplateStore.h"
@@ -44,6 +45,7 @@ class MenuBench {
   Torvane::Core::View::ViewManagerAdapter adapter{engine, pool, store, 6};
   Torvane::Core::Adapters::Menu menu;
   Torvane::Core::Adapters::Profile profile;
+  Torvane::Core::Adapters::Settings settings;
   Torvane::Quarn::View::Menus::LoginStatus login;
   Torvane::Quarn::View::Menus::MenuServices services;
   // The views the stand-ins were shown for, in order.

@@ -264,7 +264,7 @@ TEST(TopBar, FollowsTheProfileTheMenuFlagsAndTheLogin) {
   m.Press(bar->settingsButton);
   m.Press(bar->leaderboardsButton);
   EXPECT_FALSE(m.menu.IsHallOfFameNotificationShow.Get());
-  EXPECT_EQ(std::count(m.standIns.begin(), m.standIns.end(), ViewType::Menu_SettingsScreen), 1);
+  EXPECT_EQ(std::count(m.views.history.begin(), m.views.history.end(), ViewType::Menu_SettingsScreen), 1);
   EXPECT_TRUE(m.views.IsShown(ViewType::Menu_LeaderboardsScreen));
 }
 

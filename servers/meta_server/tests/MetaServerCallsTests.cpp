@@ -31,7 +31,11 @@ TEST_F(MetaServerCalls, AccountCallsRoundTrip) {
   };
   for (const NameCase& c : std::vector<NameCase>{{"Kim", W::SetDisplayNameResultEnum::Ok},
                                                  {"ElevenChars", W::SetDisplayNameResultEnum::NameIsTooLong},
-                                                 {"a#b", W::SetDisplayNameResultEnum::NameContainsForbiddenSymbols}}) {
+                                                 {"a#b", W::SetDisplayNameResultEnum::NameContainsForbiddenSymbols},
+                                                 {"Jo", W::SetDisplayNameResultEnum::NameContainsForbiddenSymbols},
+                                                 {"\u00C9l", W::SetDisplayNameResultEnum::NameContainsForbiddenSymbols},
+                                                 {"\u00C9va", W::SetDisplayNameResultEnum::Ok},
+                                                 {"Kim", W::SetDisplayNameResultEnum::Ok}}) {
     SCOPED_TRACE(c.name);
     auto request = Make<W::ChangePlayerNameRequest>();
     request->NewPlayerName = c.name;
