@@ -56,6 +56,9 @@
 #include "meta_adapters/RateUs.h"
 #include "meta_adapters/RecentlyUnlockedStuffNotification.h"
 #include "meta_adapters/PurchaseAdapter.h"
+#include "meta_adapters/Settings.h"
+#include "model/settings/CoreGameSettings.h"
+#include "platform/WebBrowser.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/settings/TorvaneGameSettings.h"
 #include "model/state/game/GameState.h"
@@ -180,10 +183,15 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     if (type == ViewType::Game_CoreGameScreen || type == ViewType::Popup_NewTurnPopup || type == ViewType::Popup_MenuPopup) {
       return Core::View::ViewModel::Value(play_.get());
     }
-    // The intro and the main menu stand on the menu state, the game preferences on its game mode.
+    // The intro, the main menu and the tribes stand on the menu state, the game preferences on
+    // its game mode.
     auto* menu = entry_.manager->Get<Core::Adapters::Menu>();
-    if (type == ViewType::Menu_MainMenuScreen || type == ViewType::Menu_IntroScreen) return Core::View::ViewModel::Value(menu);
+    if (type == ViewType::Menu_MainMenuScreen || type == ViewType::Menu_IntroScreen || type == ViewType::Menu_TribeSelectionScreen) {
+      return Core::View::ViewModel::Value(menu);
+    }
     if (type == ViewType::Menu_GamePreferencesScreen && menu != nullptr) return Core::View::ViewModel::Value(menu->GameModeHolder.Get());
+    // The settings screen (the top bar's and the in-match menu's) on the player's settings.
+    if (type == ViewType::Menu_SettingsScreen) return Core::View::ViewModel::Value(entry_.manager->Get<Core::Adapters::Settings>());
     return previous ? previous(type) : nullptr;
   };
   viewListener_ = views_->Events.AddListener(
@@ -240,7 +248,9 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     }
     p.PlayerMeta->Id = LocalUser().ToString();
     if (!p.PlayerMeta->Name || p.PlayerMeta->Name->empty()) p.PlayerMeta->Name = "You";
-    p.SelectedTribe = tribe;
+    // The tribe the player chose on the tribe screen (the server keeps it), else the options'.
+    const auto chosen = profile != nullptr ? profile->SelectedTribe.Get() : CommonsEntity::CoreGame::TribesEnum::Non;
+    p.SelectedTribe = chosen != CommonsEntity::CoreGame::TribesEnum::Non ? chosen : tribe;
     return p;
   };
   g.GameStateSettings = [settings = settings_] { return settings->GetDefaultGameSettings(); };
@@ -309,6 +319,24 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     menuServices_.StartTutorialIfCan = [journey] { return journey->StartTutorialIfCan(); };
   }
   menuServices_.Play = play_.get();
+  // The tribe screen and the settings: the meta server's calls (none offline), the settings, the
+  // text tables, the store's restore.
+  menuServices_.MetaServer = metaLink_ != nullptr ? &metaLink_->MetaServer() : nullptr;
+  menuServices_.MetaGame = entry_.manager->Get<Core::Adapters::MetaGameAdapter>();
+  menuServices_.Settings = entry_.manager->Get<Core::Adapters::Settings>();
+  menuServices_.Locale = Core::App::Get<Common::Quarn::Api::L10n::LocaleApi>();
+  menuServices_.Purchases = entry_.manager->Get<Core::Adapters::PurchaseAdapter>();
+  // Web pages open in the desktop's browser, only the addresses the game's settings name.
+  std::vector<std::string> pages;
+  if (const auto& core = settings_->DefaultCoreSettings(); core != nullptr && core->SocialsUrls != nullptr) {
+    const auto& urls = *core->SocialsUrls;
+    for (const auto* url : {&urls.FeedbackUrl, &urls.DiscordUrl, &urls.SkarnUrl, &urls.TwitterUrl, &urls.RedditUrl, &urls.InstagramUrl, &urls.TiktokUrl}) {
+      if (*url && !(*url)->empty()) pages.push_back(**url);
+    }
+  }
+  browser_ = std::make_unique<Platform::WebBrowser>(std::move(pages));
+  menuServices_.OpenUrl = [browser = browser_.get()](const std::string& url) { browser->Open(url); };
+  Quarn::View::Popups::SystemBrowser::Opener = menuServices_.OpenUrl;
   menuServices_.HasScreen = [provider = provider_](ViewType type) { return provider == nullptr || !provider->IsStandIn(type); };
   const std::string serverName = metaLink_ == nullptr ? "offline" : localServer_ != nullptr ? "own server" : "server";
   menuServices_.BuildLine = Quarn::View::Menus::MenuContext::BuildLine(false, "1.0", serverName, metaUrl, "1", false);
@@ -424,6 +452,7 @@ void GameFlow::Close() {
   }
   ConnectMetaAdapters(nullptr);
   menuScope_.reset();
+  Quarn::View::Popups::SystemBrowser::Opener = nullptr;
   // The services let the adapters go while the registry is there.
   telemetry_.reset();
   if (auto* quests = entry_.manager->Get<Core::Adapters::QuestsAdapter>()) quests->SetMatch(nullptr);

@@ -38,6 +38,7 @@ class OwnAdsService;
 }  // namespace Torvane::Api
 namespace Torvane::Platform {
 class Engine;
+class WebBrowser;
 }
 namespace Torvane::Core {
 class AdaptersManager;
@@ -188,6 +189,8 @@ class GameFlow {
   std::unique_ptr<MenuStarts> menuStarts_;
   // The game type of the next new match (the preferences' single-player or sandbox).
   CommonsEntity::CoreGame::Enums::GameTypeEnum startType_ = CommonsEntity::CoreGame::Enums::GameTypeEnum::Singleplayer;
+  // The desktop's browser for the pages the settings name.
+  std::unique_ptr<Platform::WebBrowser> browser_;
   // What the menus are given, installed for the flow's life.
   Quarn::View::Menus::LoginStatus loginStatus_;
   Quarn::View::Menus::MenuServices menuServices_;

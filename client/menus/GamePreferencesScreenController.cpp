@@ -128,6 +128,7 @@ void GamePreferencesScreenController::ResetModeElements() {
   SetInteractable(bottomButton, true);
   SetText(bottomButtonText, "");
   SetShown(bottomButton, false);
+  SetShown(tribeButton, false);
   SetInteractable(playButton, true);
   SetText(playButtonText, TextOf("TXT_PLAY"));
 }
@@ -146,7 +147,7 @@ void GamePreferencesScreenController::SetupSingleplayer() {
   SetText(gameModeValue, TextOf("TXT_CONQUEST"));
   OfflineGameStarts* host = OfflineHost();
   const bool saved = host != nullptr && host->IsExistConquestState();
-  if (saved) SetText(loadButtonLabel, "Load: " + host->GetConquestGameTitle());
+  if (saved) SetText(loadButtonLabel, TextOf("TXT_LOADSAVED") + ": " + host->GetConquestGameTitle());
   SetShown(loadGameButton, saved);
   SetShown(opponentsContainer, true);
   opponentsNumbers->Clear();
@@ -158,6 +159,11 @@ void GamePreferencesScreenController::SetupSingleplayer() {
   FillSelector(difficultyVariants, difficultyScrollView, difficultySnapScroll);
   BindClick(playButton, [this] { StartSingleplayerGame(); });
   BindClick(loadGameButton, [this] { LoadSingleplayerGame(); });
+  // The tribe the match is played with, on the tribe selection screen (back returns here).
+  SetShown(tribeButton, true);
+  BindClick(tribeButton, [] {
+    if (auto* views = Core::View::Views::Current()) views->Show(ViewType::Menu_TribeSelectionScreen, nullptr, ViewLayer::Main, true);
+  });
 }
 
 void GamePreferencesScreenController::SetupSandbox() {

@@ -41,6 +41,7 @@ namespace Torvane::Quarn::View {
   L(Platform::UI::Button, loadGameButton)                                        \
   L(Platform::UI::Label, playButtonText)                                         \
   L(Platform::UI::Button, gameModeInfoButton)                                    \
+  L(Platform::UI::Button, tribeButton)                                           \
   L(Platform::SceneObject, preferencesContainer)                                 \
   L(Platform::SceneObject, balanceContainer)                                     \
   L(Platform::SceneObject, typeContainer)                                        \

@@ -126,6 +126,10 @@ TemplateObject Screen() {
   Kit::ShrinkToFit(CaptionOf(bottom), 18);
   auto& play = Kit::Button(root, "PlayButton", "Play", {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 72}, {0, -176}, kAmber, kInk, 32);
   Kit::ShrinkToFit(CaptionOf(play), 20);
+  // Single player: the tribe selection, beside play.
+  auto& tribe = Kit::Button(root, "TribeButton", "Tribe", {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 60}, {-300, -176}, kPanelLight, kText, 26);
+  tribe.Active = false;
+  Kit::ShrinkToFit(CaptionOf(tribe), 18);
 
   auto& v = root.With<View::Data::GamePreferencesScreenControllerData>();
   v.gameModeValue = At("GameModeValue");
@@ -140,6 +144,7 @@ TemplateObject Screen() {
   v.loadGameButton = At("LoadGameButton");
   v.playButtonText = At("PlayButton/Caption");
   v.gameModeInfoButton = At("GameModeInfoButton");
+  v.tribeButton = At("TribeButton");
   v.preferencesContainer = At("PreferencesContainer");
   v.balanceContainer = At("PreferencesContainer/BalanceContainer");
   v.typeContainer = At("PreferencesContainer/TypeContainer");

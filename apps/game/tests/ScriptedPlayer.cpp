@@ -16,7 +16,9 @@
 #include "game/GameFlow.h"
 #include "game/StandInViews.h"
 #include "map_scene/CameraNavigation.h"
+#include "app/App.h"
 #include "meta_adapters/Menu.h"
+#include "ui_toolkit/l10n/LocaleApi.h"
 #include "map_scene/MapRenderManager.h"
 #include "match_client/ActionsBarController.h"
 #include "match_client/CorePlay.h"
@@ -97,7 +99,7 @@ constexpr TourPage kTourPages[] = {{"ShopTab", Core::Adapters::MenuScreen::Shop,
 // The buttons of the menus' road into a match.
 constexpr const char* kSinglePlayerButton = "SinglePlayerButton";
 constexpr const char* kPreferencesPlayButton = "PlayButton";
-constexpr const char* kTribeStartButton = "StartButton";
+constexpr const char* kTribeSelectButton = "SelectButton";
 
 constexpr AllowedRefusal kSimultaneousRaces[] = {
     {1, "NoExistPath"},  // a move whose path a unit of another player stepped into meanwhile
@@ -246,6 +248,8 @@ ScriptedPlayer::ScriptedPlayer(PlayerPlan plan) : plan_(std::move(plan)), random
          if (figures_.Answered.count("Popup_MenuPopup/SettingsButton") == 0) return std::vector<std::string>{"SettingsButton", "BackButton"};
          return std::vector<std::string>{"BackButton"};
        }},
+      // The settings screen over the match (from the in-match menu): back to the match.
+      {ViewType::Menu_SettingsScreen, [] { return std::vector<std::string>{"BackButton"}; }},
       // The battle results: the score table, then on to the results screen.
       {ViewType::Game_BattleResultsTransitionScreen, [] { return std::vector<std::string>{"DoneButton"}; }},
   };
@@ -576,7 +580,12 @@ bool ScriptedPlayer::OnPopup(GameFlow& flow, Platform::Render::Window& window) {
     popupShown_ = ViewType::None;
     return false;
   }
-  const ViewType top = views.GetTopView();
+  ViewType top = views.GetTopView();
+  // The top bar and the footer come over a menu screen shown over the match (the settings from
+  // the in-match menu): the screen is what is answered.
+  if ((top == ViewType::Common_FooterScreen || top == ViewType::Common_TopBarScreen) && views.IsShown(ViewType::Menu_SettingsScreen)) {
+    top = ViewType::Menu_SettingsScreen;
+  }
   if (top != popupShown_) {
     popupShown_ = top;
     popupFrames_ = popupPresses_ = 0;
@@ -685,10 +694,52 @@ bool ScriptedPlayer::OnMenus(GameFlow& flow, Platform::Render::Window& window) {
     PressButton(flow, ViewType::Menu_IntroScreen, {"StartButton"});
     return true;
   }
-  if (views.IsShown(ViewType::Menu_TribeSelectionScreen)) {
-    PressButton(flow, ViewType::Menu_TribeSelectionScreen, {kTribeStartButton});
+  if (views.IsShown(ViewType::Menu_SettingsScreen) && views.GetMainView() == ViewType::Menu_SettingsScreen) {
+    // The tour's settings: a screenshot, the language switched to Spanish (the texts follow) and
+    // back, then the footer's back to the main menu.
+    auto* locale = Core::App::Get<Common::Quarn::Api::L10n::LocaleApi>();
+    if (++settingsFrames_ < 30) return true;
+    const std::string key = "Menu_SettingsScreen/Language/Button";
+    const int switched = figures_.Answered[key];
+    if (settingsFrames_ == 30) Shot(window, "road-settings");
+    if (switched == 0 || (switched == 1 && locale != nullptr && locale->LangCurrent == "ES" && settingsFrames_ > 60)) {
+      if (switched == 1 && settingsFrames_ == 61) Shot(window, "road-settings-es");
+      if (switched == 0 || settingsFrames_ > 61) PressButton(flow, ViewType::Menu_SettingsScreen, {"Language/Button"});
+      return true;
+    }
+    if (switched == 1 && (locale == nullptr || locale->LangCurrent != "ES") && settingsFrames_ > 200) {
+      Fail("the settings' language button did not switch the game to Spanish");
+      done_ = true;
+      return true;
+    }
+    if (switched >= 2) {
+      if (locale != nullptr && locale->LangCurrent != "EN") {
+        if (settingsFrames_ > 400) {
+          Fail("the settings' language button did not switch the game back to English");
+          done_ = true;
+        }
+        return true;
+      }
+      settingsToured_ = true;
+      PressButton(flow, ViewType::Common_FooterScreen, {"BackButton"});
+    }
     return true;
   }
+  settingsFrames_ = 0;
+  if (views.IsShown(ViewType::Menu_TribeSelectionScreen)) {
+    // The tour's tribes: a screenshot, the player's tribe selected (the server keeps it), then
+    // the footer's back to the game preferences.
+    if (++tribeFrames_ == 30) Shot(window, "road-tribe-selection");
+    if (tribeFrames_ <= 30) return true;
+    if (figures_.Answered.count("Menu_TribeSelectionScreen/SelectButton") == 0) {
+      PressButton(flow, ViewType::Menu_TribeSelectionScreen, {kTribeSelectButton});
+    } else if (tribeFrames_ > 90) {
+      tribeToured_ = true;
+      PressButton(flow, ViewType::Common_FooterScreen, {"BackButton"});
+    }
+    return true;
+  }
+  tribeFrames_ = 0;
   if (views.IsShown(ViewType::Menu_GamePreferencesScreen)) {
     // The run's opponents and difficulty through the selectors' arrows (each showing starts on
     // the first page: one opponent, easy), then play.
@@ -710,6 +761,8 @@ bool ScriptedPlayer::OnMenus(GameFlow& flow, Platform::Render::Window& window) {
       press("OpponentsContainer/Next", prefsOpponents_);
     } else if (prefsDifficulty_ < difficultyPage) {
       press("DifficultyContainer/Next", prefsDifficulty_);
+    } else if (plan_.Tour && !tribeToured_) {
+      PressButton(flow, ViewType::Menu_GamePreferencesScreen, {"TribeButton"});
     } else {
       if (!shotPreferences_) {
         shotPreferences_ = true;
@@ -740,6 +793,11 @@ bool ScriptedPlayer::OnMenus(GameFlow& flow, Platform::Render::Window& window) {
       ++tourStep_;
       tourFrames_ = 0;
     }
+    return true;
+  }
+  if (plan_.Tour && !settingsToured_) {
+    // The settings from the top bar.
+    PressButton(flow, ViewType::Common_TopBarScreen, {"SettingsButton"});
     return true;
   }
   if (leaving_ > 0) {

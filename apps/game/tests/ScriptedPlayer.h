@@ -222,6 +222,10 @@ class ScriptedPlayer {
   // The game preferences shown: frames, and the opponents' and difficulty's arrow presses.
   int prefsFrames_ = 0, prefsOpponents_ = 0, prefsDifficulty_ = 0;
   bool shotPreferences_ = false;
+  bool settingsToured_ = false;
+  bool tribeToured_ = false;
+  int tribeFrames_ = 0;
+  int settingsFrames_ = 0;
   int tourFrames_ = 0;  // frames on the tour's page
   int backToBase_ = 0;  // back-to-base presses counted as matches ended
   bool menuOpened_ = false;
