@@ -55,6 +55,7 @@
 #include "meta_adapters/LobbyPopupsQueue.h"
 #include "meta_adapters/RateUs.h"
 #include "meta_adapters/RecentlyUnlockedStuffNotification.h"
+#include "meta_adapters/TessaryLogging.h"
 #include "meta_adapters/PurchaseAdapter.h"
 #include "meta_adapters/Settings.h"
 #include "model/settings/CoreGameSettings.h"
@@ -70,6 +71,7 @@
 #include "turn_engine/controller/CoreGameController.h"
 #include "offline_host/SingleGameStoreAdapter.h"
 #include "platform/Resources.h"
+#include "platform_services/ClientGameStateLoggerApi.h"
 #include "ui_toolkit/audio/Audio.h"
 #include "ui_toolkit/l10n/LocaleApi.h"
 #include "ui_toolkit/utils/PointerOverUiChecker.h"
@@ -156,7 +158,11 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   s.Scheduler = &services_->scheduler;
   s.Toasts = &services_->toasts;
   s.Locale = &services_->texts;
+  // The battle log uploads a multiplayer match's states once the meta link is handed to it.
+  s.PhaseEventLog = Core::App::Get<Api::ClientGameStateLoggerApi>();
   play_ = std::make_unique<MatchClient::CorePlay>(s);
+  // The match's breadcrumbs for the crash reports.
+  if (auto* crumbs = entry_.manager->Get<Core::Adapters::TessaryLogging>()) crumbs->SetMatch(play_.get());
   // The quests count this match's events.
   if (auto* quests = entry_.manager->Get<Core::Adapters::QuestsAdapter>()) quests->SetMatch(play_.get());
   if (auto* shop = entry_.manager->Get<Core::Adapters::ShopAdapter>()) {
@@ -415,6 +421,7 @@ void GameFlow::ConnectMetaAdapters(GameMetaLink* link) {
     messages->synchronizedTime = link != nullptr ? &link->ServerClock() : nullptr;
     if (api != nullptr) api->SetPlayerMessageHandler([messages](const auto& m) { messages->CheckPlayerMessage(m); });
   }
+  if (auto* matchLog = Core::App::Get<Api::ClientGameStateLoggerApi>()) matchLog->SetApi(api);
   if (link == nullptr) ConnectStore(nullptr);
 }
 
@@ -457,6 +464,7 @@ void GameFlow::Close() {
   telemetry_.reset();
   if (auto* quests = entry_.manager->Get<Core::Adapters::QuestsAdapter>()) quests->SetMatch(nullptr);
   if (auto* shop = entry_.manager->Get<Core::Adapters::ShopAdapter>()) shop->corePlay = nullptr;
+  if (auto* crumbs = entry_.manager->Get<Core::Adapters::TessaryLogging>()) crumbs->SetMatch(nullptr);
   if (auto* purchases = entry_.manager->Get<Core::Adapters::PurchaseAdapter>()) purchases->shopEvents = nullptr;
   if (auto* ads = entry_.manager->Get<Core::Adapters::AdsAdapter>()) ads->shopAdapter = nullptr;
   Services::UninstallResultsMeta();

@@ -12,7 +12,7 @@
 #include "data_keepers/Events.h"
 #include "data_keepers/Guid.h"
 #include "match_client/CorePlay.h"
-#include "model/intents/IntentContainer.h"
+#include "match_client/IPhaseEventLog.h"
 #include "model/phase_events/BasePhaseEvent.h"
 
 namespace Torvane::CommonsEntity::NetworkCommunication {
@@ -33,8 +33,6 @@ namespace Torvane::MatchClient {
 
 class OnPrePhaseEventResponse;
 
-using PhaseEventList = std::vector<std::shared_ptr<CommonsEntity::PhaseEvents::BasePhaseEvent>>;
-
 // A record the reader made that is no phase-event kind of the model.
 class UnknownPhaseEventKind : public std::runtime_error {
  public:
@@ -51,24 +49,6 @@ struct PhaseEventReader {
   // SerializationError) for a text that does not read or names a type that is not registered.
   static PhaseEventList Read(const CommonsEntity::NetworkCommunication::NetworkResultPhaseData& data);
   static bool IsKnownKind(const CommonsEntity::PhaseEvents::BasePhaseEvent& event);
-};
-
-// The battle log of network matches: every round result as it arrives, and the intents sent.
-class IPhaseEventLog {
- public:
-  virtual ~IPhaseEventLog() = default;
-  virtual void LogPhaseEvent(const PhaseEventList& events, const Common::Guid& battleId, std::int32_t turn,
-                             CommonsEntity::CoreGame::PhaseBattleEnum phase,
-                             const CommonsEntity::CoreGame::PlayerId& player) = 0;
-  // The intents a PvP player sends, and those the room accepted or refused.
-  virtual void LogSendIntent(const CommonsEntity::Intents::IntentContainer&, const CommonsEntity::CoreGame::PlayerId&,
-                             const Common::Guid& /*battleId*/, std::int32_t /*turn*/, CommonsEntity::CoreGame::PhaseBattleEnum) {}
-  virtual void LogSendIntentOkResult(const Common::Guid& /*intentId*/, const CommonsEntity::CoreGame::PlayerId&,
-                                     const Common::Guid& /*battleId*/, std::int32_t /*turn*/,
-                                     CommonsEntity::CoreGame::PhaseBattleEnum) {}
-  virtual void LogSendIntentErrorResult(const Common::Guid& /*intentId*/, const CommonsEntity::CoreGame::PlayerId&,
-                                        const Common::Guid& /*battleId*/, std::int32_t /*turn*/,
-                                        CommonsEntity::CoreGame::PhaseBattleEnum) {}
 };
 
 enum class PhaseManagerEventType : std::int32_t { PrePhaseEventReady = 0 };

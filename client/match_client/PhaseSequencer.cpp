@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "match_client/ICorePlayController.h"
+#include "match_client/IPhaseEventLog.h"
 #include "match_client/Selection.h"
 #include "model/state/city/City.h"
 #include "model/state/game/GameInfoEntity.h"
@@ -152,6 +153,8 @@ void PhaseController::SetCityIndicators(bool show) {
 }
 
 void PhaseController::RunPhase(PhaseBattleEnum phase) {
+  // The battle log sees the copy as the phase finds it.
+  if (IPhaseEventLog* log = corePlay.Services().PhaseEventLog) log->LogState(corePlay.GameState, phase, corePlay.PlayerId);
   auto& state = *corePlay.GameState;
   auto& animation = *corePlay.AnimationController;
   switch (phase) {

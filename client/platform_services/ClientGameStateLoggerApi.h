@@ -9,46 +9,51 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "data_keepers/Guid.h"
+#include "app/Api.h"
+#include "app/ServiceCatalog.h"
+#include "match_client/IPhaseEventLog.h"
 #include "meta_wire/AccountRecords.h"
-#include "model/enums/PhaseBattleEnum.h"
-#include "model/intents/IntentContainer.h"
-#include "model/phase_events/BasePhaseEvent.h"
-#include "model/state/game/GameState.h"
 
 namespace Torvane::Api {
 
 class MetaServerApi;
-class ServerError;
 
-class ClientGameStateLoggerApi {
+// The match's battle log (MatchServices.PhaseEventLog) and a registered service of its own.
+class ClientGameStateLoggerApi final : public Core::IApi, public MatchClient::IPhaseEventLog {
  public:
   using PhaseBattleEnum = CommonsEntity::CoreGame::PhaseBattleEnum;
+  using PlayerId = CommonsEntity::CoreGame::PlayerId;
   using TypeClientLogEnum = CommonsEntity::NetworkCommunication::ServerClientDataEntities::TypeClientLogEnum;
 
-  // `warningLog`: the engine's log (none: standard error).
+  // Without a meta server (SetApi) nothing is uploaded.
+  ClientGameStateLoggerApi() = default;
+  // `warningLog`: where the failures of an upload go (none: the engine's log, else standard error).
   explicit ClientGameStateLoggerApi(MetaServerApi* api, std::function<void(const std::string&)> warningLog = {});
+
+  // The meta link's client, or null (offline) before the link goes.
+  void SetApi(MetaServerApi* api) { api_ = api; }
 
   // Only a multiplayer match's state is uploaded.
   void LogState(const std::shared_ptr<CommonsEntity::CoreGame::GameState>& state, PhaseBattleEnum phase,
-                const std::string& playerId);
-  void LogPhaseEvent(const std::vector<std::shared_ptr<CommonsEntity::PhaseEvents::BasePhaseEvent>>& events,
-                     const Common::Guid& battleId, std::int32_t turnNumber, PhaseBattleEnum phase, const std::string& playerId);
-  void LogSendIntent(const std::shared_ptr<CommonsEntity::Intents::IntentContainer>& intents, const std::string& playerId,
-                     const Common::Guid& battleId, std::int32_t turnNumber, PhaseBattleEnum phase);
-  void LogSendIntentOkResult(const Common::Guid& intentId, const std::string& playerId, const Common::Guid& battleId,
-                             std::int32_t turnNumber, PhaseBattleEnum phase);
+                const PlayerId& player) override;
+  void LogPhaseEvent(const MatchClient::PhaseEventList& events, const Common::Guid& battleId, std::int32_t turnNumber,
+                     PhaseBattleEnum phase, const PlayerId& player) override;
+  void LogSendIntent(const CommonsEntity::Intents::IntentContainer& intents, const PlayerId& player,
+                     const Common::Guid& battleId, std::int32_t turnNumber, PhaseBattleEnum phase) override;
+  void LogSendIntentOkResult(const Common::Guid& intentId, const PlayerId& player, const Common::Guid& battleId,
+                             std::int32_t turnNumber, PhaseBattleEnum phase) override;
   // A refused intent: nothing is uploaded.
-  void LogSendIntentErrorResult(const ServerError& error, const Common::Guid& intentId, const std::string& playerId,
-                                const Common::Guid& battleId);
+  void LogSendIntentErrorResult(const Common::Guid& intentId, const PlayerId& player, const Common::Guid& battleId,
+                                std::int32_t turnNumber, PhaseBattleEnum phase) override;
 
  private:
   void Upload(std::int32_t turnNumber, PhaseBattleEnum phase, TypeClientLogEnum type, std::string data);
 
-  MetaServerApi* api_;
+  MetaServerApi* api_ = nullptr;
   std::function<void(const std::string&)> warningLog_;
 };
+
+TORVANE_SERVICE(ClientGameStateLoggerApi, 2);
 
 }  // namespace Torvane::Api

@@ -318,15 +318,20 @@ class Client {
   }
 };
 
-// Pumps the clients until `done` holds; false when `seconds` pass first.
-inline bool PumpUntil(const std::vector<Client*>& clients, const std::function<bool()>& done, double seconds) {
+// Runs `frame` every 2 ms until `done` holds; false when `seconds` pass first.
+inline bool RunUntil(const std::function<void()>& frame, const std::function<bool()>& done, double seconds) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < end) {
-    for (auto* c : clients) c->Pump();
+    frame();
     if (done()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   return false;
+}
+
+// Pumps the clients until `done` holds; false when `seconds` pass first.
+inline bool PumpUntil(const std::vector<Client*>& clients, const std::function<bool()>& done, double seconds) {
+  return RunUntil([&] { for (auto* c : clients) c->Pump(); }, done, seconds);
 }
 
 // What one load run measured.
