@@ -30,9 +30,16 @@ void TopBarController::OnBind() {
   const auto* services = Menus::MenuContext::Current();
   auto* profile = services != nullptr ? services->Profile : nullptr;
   auto* menu = services != nullptr ? services->Menu : nullptr;
+  // The leaderboards and the rank's information are screens still to come in some builds.
+  rankInfo = true;
+  if (services != nullptr) {
+    if (leaderboardsButton != nullptr) leaderboardsButton->Object().SetActive(services->Has(ViewType::Menu_LeaderboardsScreen));
+    // The rank's button shows the rating either way; without its information it is not pressed.
+    rankInfo = services->Has(ViewType::Popup_PlayerRankInfoPopup);
+  }
   if (profile != nullptr) {
     BindHolderEventNotify(&profile->Logined, [this](auto&, const bool& logined, const bool&) {
-      if (experienceButton != nullptr) experienceButton->Interactable = logined;
+      if (experienceButton != nullptr) experienceButton->Interactable = logined && rankInfo;
     });
     BindText(&profile->EloRating, experienceValue);
     BindText(&profile->Gems, gemsValue);
@@ -47,11 +54,6 @@ void TopBarController::OnBind() {
     BindHolderEventNotify(&menu->IsCommunityNotificationShow, [this](auto&, const bool& shown, const bool&) {
       if (communityNotification != nullptr) communityNotification->SetActive(shown);
     });
-  }
-  // The leaderboards and the rank's information are screens still to come in some builds.
-  if (services != nullptr) {
-    if (leaderboardsButton != nullptr) leaderboardsButton->Object().SetActive(services->Has(ViewType::Menu_LeaderboardsScreen));
-    if (experienceButton != nullptr) experienceButton->Object().SetActive(services->Has(ViewType::Popup_PlayerRankInfoPopup));
   }
   if (views == nullptr) return;
   // The settings screen's model is the player's options the game gave (else its default model).

@@ -76,6 +76,8 @@ class TopBarController final : public ::Common::Quarn::Bind::BindableMono<std::s
  private:
   void Pulse(Platform::UI::Button* button);
   static inline TopBarController* activeInstance = nullptr;
+  // The rank's information popup is in this build (else the rank's button is not pressed).
+  bool rankInfo = true;
   std::vector<std::shared_ptr<Platform::Tweening::Sequence>> animationSequences;
 };
 

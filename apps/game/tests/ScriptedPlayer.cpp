@@ -731,7 +731,8 @@ bool ScriptedPlayer::OnMenus(GameFlow& flow, Platform::Render::Window& window) {
     // the footer's back to the game preferences.
     if (++tribeFrames_ == 30) Shot(window, "road-tribe-selection");
     if (tribeFrames_ <= 30) return true;
-    if (figures_.Answered.count("Menu_TribeSelectionScreen/SelectButton") == 0) {
+    // "Select" where it can be pressed (the player's own tribe shows "Selected" instead).
+    if (figures_.Answered.count("Menu_TribeSelectionScreen/SelectButton") == 0 && tribeFrames_ <= 90) {
       PressButton(flow, ViewType::Menu_TribeSelectionScreen, {kTribeSelectButton});
     } else if (tribeFrames_ > 90) {
       tribeToured_ = true;

@@ -33,7 +33,8 @@
 //                    named) by the end of the play.
 //   --tour           at the main menu first: every page's tab, then the settings screen (the
 //                    language changed to Spanish and back), each with a screenshot.
-//   --restart-check  after the play the game is started again on the same data folder: it must
+//   --restart-check  the data folder is emptied first (a new player); after the play the game is
+//                    started again on the same data folder: it must
 //                    sign in to the same account, with the same gold (each start in a process of
 //                    its own).
 //   --with-meta-server PROGRAM  runs that meta server on loopback (its own data folder in the
@@ -415,6 +416,9 @@ void WriteProfile(const std::filesystem::path& file, const MetaWatch& watch) {
 // account with the same gold (each start in a process of its own).
 int PlayAndRestart(const Args& a) {
   const auto profileFile = a.host.DataFolder.parent_path() / (a.host.DataFolder.filename().string() + "-profile.txt");
+  // A new player: nothing of an earlier run.
+  std::error_code gone;
+  std::filesystem::remove_all(a.host.DataFolder, gone);
   const int first = InChild([&] {
     Torvane::Core::QuarnHelper::ProcessStart();
     Torvane::Core::LoggerApi::Init();
