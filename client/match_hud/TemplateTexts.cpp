@@ -154,6 +154,7 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       {"Settings", "TXT_SETTINGS"},
       // The game preferences screen.
       {"Play", "TXT_PLAY"},
+      {"Tribe", "TXT_TRIBE"},
       {"Create", "TXT_CREATE"},
       {"Opponents", "TXT_OPPONENTS"},
       {"Difficulty", "TXT_DIFFICULTY"},

@@ -31,9 +31,11 @@ using Core::View::ViewLayer;
 using Core::View::ViewModel;
 using Core::View::ViewType;
 
+// The table's text, else the key itself (without a table, as in the template tools, the
+// selectors' pages stay apart).
 std::string TextOf(std::string_view key) {
   const std::string* text = ::Common::Quarn::Utils::ViewsUtils::Locale().Get(key);
-  return text != nullptr ? *text : std::string();
+  return text != nullptr ? *text : std::string(key);
 }
 
 void SetShown(Platform::Component* part, bool shown) {

@@ -382,6 +382,15 @@ void ScriptedPlayer::Watch(GameFlow& flow) {
          Core::View::ViewTypeName(flow.Views().GetTopView()) + ")");
     done_ = true;
   }
+  // Menus that lead nowhere: no match for three minutes (the start, the tour and the wait for
+  // the last answers take well under one).
+  if (play.Playing.Get() || play.Loading.Get() || flow.Views().IsShownLoading()) {
+    lastInMatch_ = now;
+  } else if (!done_ && std::chrono::duration<double>(now - lastInMatch_).count() > 180) {
+    Fail(std::string("no match for 180 s in the menus (main view ") + Core::View::ViewTypeName(flow.Views().GetMainView()) +
+         ", top view " + Core::View::ViewTypeName(flow.Views().GetTopView()) + ")");
+    done_ = true;
+  }
   {
     std::lock_guard lock(logMutex_);
     for (auto& line : logFailures_) Fail(line);
@@ -400,7 +409,9 @@ void ScriptedPlayer::AfterFrame(GameFlow& flow, Platform::Render::Window& window
     }
   }
   if (done_) return;
-  if (plan_.Escapes) {
+  // In the match and its results: the menus' road is walked, not escaped from.
+  const bool inMatch = flow.Play().Playing.Get() || flow.Views().IsShown(ViewType::Game_BattleResultsScreen);
+  if (plan_.Escapes && (inMatch || escapeDown_)) {
     // Held one frame, then let go; pressed again after a few frames, whatever is on the screen,
     // but for every other popup, which is left to its close controls.
     const bool leftToItsControls = popupShown_ != ViewType::None && (popupPick_ >> 8) % 2 == 1;
@@ -758,7 +769,16 @@ bool ScriptedPlayer::OnMenus(GameFlow& flow, Platform::Render::Window& window) {
         wait_ = 15;  // the selector slides to its page
       }
     };
-    if (prefsOpponents_ < opponentsPage) {
+    if (plan_.ExpectResume && !resumePressed_) {
+      // The stored match is offered by the load button: resumed.
+      const int before = figures_.Answered["Menu_GamePreferencesScreen/LoadGameButton"];
+      if (PressButton(flow, ViewType::Menu_GamePreferencesScreen, {"LoadGameButton"})) figures_.SawContinue = true;
+      if (figures_.Answered["Menu_GamePreferencesScreen/LoadGameButton"] > before) resumePressed_ = true;
+      if (prefsFrames_ > 200 && !figures_.SawContinue) {
+        Fail("the game preferences did not offer the stored match");
+        done_ = true;
+      }
+    } else if (prefsOpponents_ < opponentsPage) {
       press("OpponentsContainer/Next", prefsOpponents_);
     } else if (prefsDifficulty_ < difficultyPage) {
       press("DifficultyContainer/Next", prefsDifficulty_);

@@ -50,7 +50,7 @@ struct PlayerPlan {
   std::uint32_t Seed = 1;
   // Matches to play from the main menu; the run ends at the main menu once this many ended.
   int Matches = 1;
-  // Taken at the continue choice (else "New match").
+  // The stored match resumed by the game preferences' load button (else a new match).
   bool ExpectResume = false;
   // > 0: the process kills itself (SIGKILL) in the planning phase of this turn, a few frames in.
   int KillAtTurn = 0;
@@ -204,6 +204,7 @@ class ScriptedPlayer {
   std::chrono::steady_clock::time_point lastFrame_;
   int unmeasured_ = 0;  // frames still to pass without being measured
   std::chrono::steady_clock::time_point lastChange_;
+  std::chrono::steady_clock::time_point lastInMatch_ = std::chrono::steady_clock::now();
   std::pair<int, int> lastPhase_{-1, -1};
   bool inMatch_ = false;
   bool zoomed_ = false;
@@ -222,6 +223,7 @@ class ScriptedPlayer {
   // The game preferences shown: frames, and the opponents' and difficulty's arrow presses.
   int prefsFrames_ = 0, prefsOpponents_ = 0, prefsDifficulty_ = 0;
   bool shotPreferences_ = false;
+  bool resumePressed_ = false;
   bool settingsToured_ = false;
   bool tribeToured_ = false;
   int tribeFrames_ = 0;

@@ -271,7 +271,7 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label, MetaServe
   std::optional<std::chrono::steady_clock::time_point> holdSince;
   if (server != nullptr) {
     plan.HoldQuit = [&watch, &holdSince, &plan] {
-      if (watch.Earned() >= kServerRewardGold * plan.Matches) return false;
+      if (watch.signedIn && watch.firstGold && watch.Earned() >= kServerRewardGold * plan.Matches) return false;
       if (!holdSince) holdSince = std::chrono::steady_clock::now();
       return std::chrono::steady_clock::now() - *holdSince < std::chrono::seconds(60);
     };
@@ -419,11 +419,18 @@ int PlayAndRestart(const Args& a) {
   // A new player: nothing of an earlier run.
   std::error_code gone;
   std::filesystem::remove_all(a.host.DataFolder, gone);
+  // The named meta server lives across both starts.
+  Args b = a;
+  std::unique_ptr<MetaServerChild> server;
+  if (!a.metaServerProgram.empty()) {
+    server = std::make_unique<MetaServerChild>(a.metaServerProgram, a.host.DataFolder / "meta-server");
+    b.game.MetaServer = server->Url();
+  }
   const int first = InChild([&] {
     Torvane::Core::QuarnHelper::ProcessStart();
     Torvane::Core::LoggerApi::Init();
     MetaWatch seen;
-    const int failed = PlayOnce(a, a.plan, "first start", nullptr, &seen);
+    const int failed = PlayOnce(b, b.plan, "first start", server.get(), &seen);
     WriteProfile(profileFile, seen);
     return failed;
   });
@@ -432,14 +439,17 @@ int PlayAndRestart(const Args& a) {
   std::int32_t gold = -1;
   std::ifstream(profileFile) >> account >> gold;
   std::cout << "first start: account " << account << " with " << gold << " gold\n";
-  PlayerPlan again = a.plan;
+  PlayerPlan again = b.plan;
   again.Matches = 0;  // the intro and the main menu, then the end
   again.Tour = false;
+  // The first fight, if not won, would come again: the restart goes to the main menu.
+  Args r = b;
+  r.firstFightDone = true;
   const int second = InChild([&] {
     Torvane::Core::QuarnHelper::ProcessStart();
     Torvane::Core::LoggerApi::Init();
     MetaWatch seen;
-    int failed = PlayOnce(a, again, "restart", nullptr, &seen);
+    int failed = PlayOnce(r, again, "restart", server.get(), &seen);
     std::cout << "restart: account " << seen.account << " with " << seen.gold << " gold\n";
     if (account.empty() || seen.account != account || seen.gold != gold) {
       std::cerr << "restart: the game did not come back to the same profile\n";

@@ -168,7 +168,7 @@ TEST_F(GamePreferences, TheLoadButtonShowsTheStoredMatchAndResumesIt) {
   host.savedTitle = "Conquest, turn 12";
   auto& screen = Show(GameModeEnum::Singleplayer);
   ASSERT_TRUE(Shown(screen.loadGameButton));
-  EXPECT_EQ(screen.loadButtonLabel->Text(), "Load: Conquest, turn 12");
+  EXPECT_EQ(screen.loadButtonLabel->Text(), "Load saved match: Conquest, turn 12");
   bench.Press(screen.loadGameButton);
   EXPECT_EQ(host.loads, 1);
   EXPECT_FALSE(host.started.has_value());

@@ -91,9 +91,8 @@ TEST(LandsPage, TheSinglePlayerButtonOpensTheGamePreferencesForABotMatchOnce) {
   b.m.Frames(1);
   EXPECT_FALSE(page->isSinglePlayerButtonLocked);
   b.m.services.IsNeedShowEmptyDeckPopup = [] { return false; };
-  b.m.standIns.clear();
   b.m.Press(page->singlePlayerButton);
-  EXPECT_EQ(b.m.standIns, (std::vector<ViewType>{ViewType::Menu_GamePreferencesScreen}));
+  EXPECT_EQ(b.m.views.Main.Get(), ViewType::Menu_GamePreferencesScreen);
   ASSERT_NE(ShownMode(b.m), nullptr);
   EXPECT_EQ(*ShownMode(b.m), GameModeEnum::Singleplayer);
   EXPECT_EQ(b.m.menu.GameModeHolder.Get(), GameModeEnum::Singleplayer);

@@ -33,6 +33,7 @@
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
+#include "ui_toolkit/view/MenuGameMode.h"
 #include "platform_ui/RectTransform.h"
 
 namespace MenusTests {
@@ -43,6 +44,8 @@ namespace Meta = Torvane::CommonsEntity::GameSettings::Meta;
 using Torvane::CommonsEntity::CoreGame::TribesEnum;
 using Torvane::CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum;
 using Torvane::Core::View::ViewLayer;
+using Torvane::Core::View::ViewModel;
+using Torvane::Quarn::View::GameModeEnum;
 using Torvane::Quarn::View::TribeSelectionController;
 using Torvane::Quarn::View::TribeSelectionItemView;
 using Torvane::Quarn::View::Menus::FooterController;
@@ -139,12 +142,14 @@ struct TribeBench {
     p.PlayerMeta.Get()->DefaultTribe = TribesEnum::Persians;
   }
 
-  // Shows the screen over `from` (a stand-in unless it is the main menu), as the game does.
+  // Shows the screen over `from` (the game preferences on their single-player page), as the
+  // game does.
   TribeSelectionController& Show(ViewType from = ViewType::Menu_MainMenuScreen) {
     if (from == ViewType::Menu_MainMenuScreen) {
       m.ShowMainMenu();
     } else {
-      m.views.Show(from, nullptr, ViewLayer::Main, true);
+      const ViewModel model = from == ViewType::Menu_GamePreferencesScreen ? ViewModel::Value(GameModeEnum::Singleplayer) : ViewModel();
+      m.views.Show(from, model, ViewLayer::Main, true);
       m.Frames(1);
     }
     m.views.Show(ViewType::Menu_TribeSelectionScreen, nullptr, ViewLayer::Main, true);
