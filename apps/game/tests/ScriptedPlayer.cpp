@@ -379,7 +379,11 @@ void ScriptedPlayer::Watch(GameFlow& flow) {
     const auto waits = play.AnimationController ? static_cast<int>(play.AnimationController->AnimationRailsBarPhaseState.Get()) : -1;
     Fail("the phase " + std::to_string(phase.second) + " of turn " + std::to_string(phase.first) + " did not end in " +
          std::to_string(static_cast<int>(plan_.StallSeconds)) + " s (rails animation " + std::to_string(waits) + ", top view " +
-         Core::View::ViewTypeName(flow.Views().GetTopView()) + ")");
+         Core::View::ViewTypeName(flow.Views().GetTopView()) + ", turn " +
+         (play.PhaseController && play.PhaseController->FinishedTurn.Get() ? "sent" : "not sent") + ", " +
+         std::to_string(steps_.size()) + " steps left" +
+         (steps_.empty() ? std::string() : ", next " + std::to_string(static_cast<int>(steps_.back().kind))) +
+         (pending_.empty() ? std::string() : ", " + std::to_string(pending_.size()) + " inputs pending") + ")");
     done_ = true;
   }
   // Menus that lead nowhere: no match for three minutes (the start, the tour and the wait for
