@@ -300,8 +300,9 @@ TEST(PendingChests, ThePopupPricesEveryPendingChestAndBuysOnlyWithEnoughGems) {
 }
 
 // Against the real meta server: a chest the server gives (its developer call), started from the
-// popup, opened on the server's clock, claimed from the slot; the profile takes the answers.
-TEST(ChestSlots, AChestStartedAndClaimedThroughTheWindowOnTheRealServer) {
+// popup, an open-now the server refuses, then opened on the server's clock and claimed from the
+// slot; the profile takes the answers.
+TEST(ChestSlots, OnTheRealServerAChestStartsARefusedOpenNowChangesNothingAndTheOpenedChestIsClaimed) {
   namespace fs = std::filesystem;
   const fs::path dir = Torvane::MetaTests::TempFolder("chests-claim");
   const fs::path clock = dir / "clock-offset";
@@ -333,6 +334,31 @@ TEST(ChestSlots, AChestStartedAndClaimedThroughTheWindowOnTheRealServer) {
     b.m.Frames(2);
     EXPECT_EQ(b.m.Shown<ChestOperationsPopupView>(), nullptr);
     EXPECT_EQ(slots[0]->status->Get(), ChestViewStatus::Opening);
+
+    // An open-now the server refuses (it holds no gems, the screen thought it had plenty) is
+    // not taken as done: its toast, no claim, no reward, the chest still opening.
+    const auto held = sync();
+    if (held->Gems > 0) {
+      auto sub = std::make_shared<W::SubGemsRequest>();
+      sub->Value = held->Gems;
+      ASSERT_TRUE(client.Call<W::SubGemsResponse>("SubGems", sub).reply);
+    }
+    b.m.profile.Gems.Set(1000);
+    b.m.Press(slots[0]->actionButton);
+    b.m.Frames(2);
+    popup = b.m.Shown<ChestOperationsPopupView>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Visible(popup->speedUpOpenChestButton));
+    b.m.Press(popup->speedUpOpenChestButton);
+    ASSERT_TRUE(client.threads.PumpUntil([&] { return !b.Toast().empty(); }));
+    b.m.Frames(2);
+    EXPECT_EQ(b.Toast(), "Not enough gems.");
+    EXPECT_EQ(slots[0]->status->Get(), ChestViewStatus::Opening);
+    EXPECT_EQ(b.Pool().OpeningChestIndex.Get(), 0);
+    EXPECT_FALSE(b.m.views.IsShown(ViewType::Popup_OpenRewardContainerPopup));
+    EXPECT_EQ(b.m.profile.Gems.Get(), 1000);
+    b.m.views.HidePopup();
+    b.m.Frames(2);
 
     // Three hours later on both clocks the slot waits to be claimed.
     const std::int32_t goldBefore = b.m.profile.Gold.Get();
