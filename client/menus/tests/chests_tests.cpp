@@ -212,7 +212,7 @@ TEST(ChestSlots, TheRowShowsEachSlotsStateAndCountsTheOpeningChestDown) {
   EXPECT_EQ(slots[0]->fullOpenTimeLabel->Text(), "2h");
 }
 
-TEST(ChestSlots, TheWaitingChestsPopupOffersOnlyTheForceOpeningAndOpenSendsNothingWhileAnotherOpens) {
+TEST(ChestSlots, TheWaitingChestsPopupOffersOnlyTheForceOpeningAndAJourneyChestOpensFree) {
   ChestBench b;
   b.Pool().SetChestAtIndex(0, MakeChest(ChestType::BattleChest, 3600));
   b.Pool().SetChestAtIndex(1, MakeChest(ChestType::JourneyChest, 600));
