@@ -167,6 +167,15 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       {"PvP", "TXT_PVP"},
       {"2 players", "TXT_2_PLAYERS"},
       {"Join", "TXT_JOIN"},
+      // The chest slots and the chest popup.
+      {"Empty slot", "TXT_EMPTY_CHEST"},
+      {"Open", "TXT_OPEN"},
+      {"Open now", "TXT_OPEN_NOW"},
+      {"Battle chest", "TXT_BATTLE_CHEST"},
+      {"Another chest is still being unlocked.", "TXT_ANOTHER_UNLOCK_IS_STILL_IN_PROGRESS"},
+      {"Every chest slot is full.", "TXT_ALL_CHESTS_SLOTS_ARE_OCCUPIED"},
+      {"Not enough gems.", "TXT_NOT_ENOUGH_GEMS"},
+      {"Refuse", "TXT_REFUSE_CHESTS"},
       // The tribe selection screen.
       {"Tribes", "TXT_TRIBES"},
       {"Select", "TXT_SELECT"},

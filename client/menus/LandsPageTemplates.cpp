@@ -1,6 +1,7 @@
 #include "menus/LandsPageTemplates.h"
 
 #include "match_hud/TemplateKit.h"
+#include "menus/ChestPoolView.h"
 #include "menus/LandsScreenUiView.h"
 #include "platform_templates/ButtonData.h"
 
@@ -14,6 +15,66 @@ using Kit::At;
 using Platform::Color;
 
 constexpr Color kBadge{0.86f, 0.24f, 0.2f, 1};
+constexpr Color kLocked{0.15f, 0.16f, 0.21f, 1};
+constexpr Color kOpening{0.22f, 0.36f, 0.52f, 1};
+constexpr Color kClaim{0.3f, 0.5f, 0.25f, 1};
+constexpr Color kChestGlyph{0.95f, 0.75f, 0.35f, 1};
+constexpr Kit::V2 kSlotSize{150, 130};
+
+// One chest slot: the locked face, or the base with the chest, its name and opening time, the
+// countdown with the open-now price, the "Open" mark of an opened chest and the badge.
+void ChestSlot(T::TemplateObject& row, const std::string& at, int index) {
+  const std::string name = "Slot" + std::to_string(index);
+  auto& slot = Kit::Rect(row, name, {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, kSlotSize, {index * (kSlotSize.x + 16), 0});
+  const std::string p = at + "/" + name + "/";
+  auto& base = Kit::Stretch(slot, "Base");
+  Kit::Fill(base, Kit::kPanelLight, true);
+  base.With<T::ButtonData>();
+  auto& icon = Kit::Centered(base, "Icon", {80, 64}, {0, 14});
+  Kit::Text(icon, "\u25A3", 52, kChestGlyph);
+  Kit::ShrinkToFit(Kit::Label(base, "Empty", "Empty slot", 20, Kit::kMuted, {140, 40}), 14);
+  auto& mark = Kit::Stretch(base, "OpenMark");
+  Kit::ShrinkToFit(Kit::Label(mark, "Name", "Battle chest", 18, Kit::kText, {144, 24}, {0, -30}), 12);
+  Kit::ShrinkToFit(Kit::Label(mark, "Time", "", 18, Kit::kAmber, {144, 22}, {0, -52}), 12);
+  auto& timer = Kit::Stretch(base, "Timer");
+  auto& timeIcon = Kit::Centered(timer, "TimeIcon", {22, 22}, {-48, 48});
+  Kit::Text(timeIcon, "\u25F7", 18, Kit::kText);
+  Kit::ShrinkToFit(Kit::Label(timer, "TimeLabel", "", 18, Kit::kText, {100, 24}, {12, 48}), 12);
+  auto& openNow = Kit::Stretch(base, "OpenNow");
+  Kit::ShrinkToFit(Kit::Label(openNow, "Caption", "Open now", 16, Kit::kText, {144, 20}, {0, -34}), 11);
+  Kit::ShrinkToFit(Kit::Label(openNow, "Cost", "", 18, Kit::kAmber, {144, 22}, {0, -54}), 12);
+  Kit::ShrinkToFit(Kit::Label(base, "OpenLabel", "Open", 22, Kit::kGreen, {144, 28}, {0, -44}), 14);
+  auto& badge = Kit::Centered(base, "Badge", {20, 20}, {64, 54});
+  Kit::Fill(badge, kBadge);
+  auto& locked = Kit::Stretch(slot, "Locked");
+  Kit::Fill(locked, kLocked);
+  Kit::ShrinkToFit(Kit::Label(locked, "Label", "Locked", 20, Kit::kMuted, {140, 40}), 14);
+  locked.Active = false;
+
+  auto& v = slot.With<Data::ChestContainerViewData>();
+  v.lockedContainer = At(p + "Locked");
+  v.baseContainer = At(p + "Base");
+  v.openMarkContainer = At(p + "Base/OpenMark");
+  v.timerContainer = At(p + "Base/Timer");
+  v.openNowContainer = At(p + "Base/OpenNow");
+  v.background = At(p + "Base");
+  v.icon = At(p + "Base/Icon");
+  v.timeIcon = At(p + "Base/Timer/TimeIcon");
+  v.timeLabel = At(p + "Base/Timer/TimeLabel");
+  v.emptyLabel = At(p + "Base/Empty");
+  v.openLabel = At(p + "Base/OpenLabel");
+  v.fullOpenTimeLabel = At(p + "Base/OpenMark/Time");
+  v.chestNameLabel = At(p + "Base/OpenMark/Name");
+  v.openNowCostLabel = At(p + "Base/OpenNow/Cost");
+  v.actionButton = At(p + "Base");
+  v.badge = At(p + "Base/Badge");
+  v.openingSprite = kOpening;
+  v.waitingSprite = Kit::kPanelLight;
+  v.claimSprite = kClaim;
+  v.arcaneSprite = "\u2726";
+  v.greatSprite = "\u25C8";
+  v.battleSprite = "\u25A3";
+}
 
 }  // namespace
 
@@ -65,12 +126,20 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   v.switchAnimationDuration = 0.5f;
   v.scaleValue = 1.3f;
 
+  // The chest slots, a row across the middle.
+  constexpr int kSlots = CommonsEntity::MetaGame::ChestPool::MaxSlotCount;
+  const float rowWidth = kSlots * kSlotSize.x + (kSlots - 1) * 16;
+  auto& chests = Kit::Centered(page, "Chests", {rowWidth, kSlotSize.y}, {-60, 70});
+  for (int i = 0; i < kSlots; ++i) ChestSlot(chests, at + "/Chests", i);
+  chests.With<Data::ChestPoolViewData>().chestContainerViews = At(at + "/Chests");
+
   auto& lands = page.With<Data::LandsScreenUiViewData>();
   lands.singlePlayerButton = At(at + "/SinglePlayerButton");
   lands.questsButton = At(at + "/QuestsButton");
   lands.questsIcon = At(at + "/QuestsButton/Icon");
   lands.questsBadge = At(at + "/QuestsButton/Badge");
   lands.pvpGameButtonView = At(at + "/Pvp");
+  lands.chestPoolView = At(at + "/Chests");
 }
 
 }  // namespace Torvane::Quarn::View::Menus

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "menus/MenuContext.h"
+#include "meta_adapters/Profile.h"
 #include "platform/SceneObject.h"
 #include "platform_ui/Button.h"
 #include "ui_toolkit/view/Views.h"
@@ -42,6 +43,9 @@ void LandsScreenUiView::OnBind() {
   // The quests screen is still to come in some builds: its button is left out there.
   if (questsButton != nullptr && services != nullptr) questsButton->Object().SetActive(services->Has(ViewType::Menu_QuestsScreen));
   BindBindable(menu, pvpGameButtonView);
+  // The chest slots show the profile's pool; without a profile they keep the template's look.
+  auto* profile = services != nullptr ? services->Profile : nullptr;
+  if (profile != nullptr && profile->ChestPool) BindBindable(profile->ChestPool.get(), chestPoolView);
   isSinglePlayerButtonLocked = false;
   if (views != nullptr) {
     BindEnumEvent(views->Events, [this](const Core::View::ViewsEventType&, const ViewType&) { isSinglePlayerButtonLocked = false; });

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/ChestPoolView.h"
 #include "menus/LandsScreenPvPButtonView.h"
 #include "menus/MenuRecord.h"
 #include "meta_adapters/Menu.h"
@@ -19,7 +20,8 @@ namespace Torvane::Quarn::View::Menus {
   L(Platform::UI::Button, questsButton)             \
   L(Platform::SceneObject, questsIcon)              \
   L(Platform::SceneObject, questsBadge)             \
-  L(LandsScreenPvPButtonView, pvpGameButtonView)
+  L(LandsScreenPvPButtonView, pvpGameButtonView)   \
+  L(ChestPoolView, chestPoolView)
 // Bound to the menu state by the main menu. A single-player press is ignored from the moment it
 // opened something until the next view opens or closes, so a double tap starts one set-up.
 class LandsScreenUiView final : public ::Common::Quarn::Bind::BindableMono<Core::Adapters::Menu*> {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data_keepers/BoolHolder.h"
+#include "data_keepers/serialize/DateTime.h"
 #include "ui_toolkit/ViewType.h"
 #include "ui_toolkit/view/ViewModel.h"
 
@@ -18,6 +19,7 @@ class PresetsHolder;
 class Profile;
 class PurchaseAdapter;
 class Settings;
+class ShopAdapter;
 }  // namespace Torvane::Core::Adapters
 namespace Torvane::Api {
 class BadWordsCheckingApi;
@@ -90,6 +92,12 @@ struct MenuServices {
   Core::Adapters::PurchaseAdapter* Purchases = nullptr;
   std::function<void(const std::string&)> OpenUrl;
   std::string PrivacyPolicyUrl;
+  // The chest views (menus/ChestPoolView.h): the server's clock they count down on
+  // (SynchronizedTime::GetSynchronizedTime; none: the device's UTC clock), and the shop's gem
+  // check before a paid opening (none: the same check on the profile's gems). Their calls go to
+  // MetaServer; none: they end with the "TXT_FAILED" toast and send nothing.
+  std::function<::Common::DateTime()> ServerNow;
+  Core::Adapters::ShopAdapter* Shop = nullptr;
 };
 
 class MenuContext {

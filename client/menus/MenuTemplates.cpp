@@ -4,6 +4,7 @@
 
 #include "match_hud/HudData.h"
 #include "match_hud/TemplateKit.h"
+#include "menus/ChestTemplates.h"
 #include "menus/CommonElementsTemplates.h"
 #include "menus/FooterController.h"
 #include "menus/GamePreferencesTemplates.h"
@@ -293,6 +294,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   for (auto& t : GamePreferencesTemplates::All()) all.push_back(std::move(t));
   AddTribeSelectionTemplates(all);
   all.emplace_back("Templates/UI/Menu/SettingsScreen", SettingsScreenTemplate());
+  AddChestTemplates(all);
   return all;
 }
 
