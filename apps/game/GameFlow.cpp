@@ -28,6 +28,7 @@
 #include "match_hud/tutorial/TutorialMenuViews.h"
 #include "match_popups/ContinueSavedGameDialogPopup.h"
 #include "match_popups/HelpPopupView.h"
+#include "match_popups/OpenRewardContainerPopupView.h"
 #include "match_popups/PopupContext.h"
 #include "ads_service/AdsApi.h"
 #include "ads_service/OwnAdsService.h"
@@ -198,6 +199,8 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     if (type == ViewType::Menu_GamePreferencesScreen && menu != nullptr) return Core::View::ViewModel::Value(menu->GameModeHolder.Get());
     // The settings screen (the top bar's and the in-match menu's) on the player's settings.
     if (type == ViewType::Menu_SettingsScreen) return Core::View::ViewModel::Value(entry_.manager->Get<Core::Adapters::Settings>());
+    // The results screen shows the pending chests with no model: they are the profile's.
+    if (type == ViewType::Popup_PendingChestPopup) return Core::View::ViewModel::Value(entry_.manager->Get<Core::Adapters::Profile>());
     return previous ? previous(type) : nullptr;
   };
   viewListener_ = views_->Events.AddListener(
@@ -332,6 +335,13 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   menuServices_.Settings = entry_.manager->Get<Core::Adapters::Settings>();
   menuServices_.Locale = Core::App::Get<Common::Quarn::Api::L10n::LocaleApi>();
   menuServices_.Purchases = entry_.manager->Get<Core::Adapters::PurchaseAdapter>();
+  // The chest row counts down on the meta server's clock (the device's offline) and checks the
+  // gems through the shop.
+  if (metaLink_ != nullptr) {
+    menuServices_.ServerNow = [link = metaLink_.get()] { return link->ServerClock().GetSynchronizedTime(); };
+  }
+  menuServices_.Shop = entry_.manager->Get<Core::Adapters::ShopAdapter>();
+  Quarn::View::Popups::OpenRewardContainerPopupView::DefaultSounds = entry_.manager->Get<Core::Audio::Audio>();
   // Web pages open in the desktop's browser, only the addresses the game's settings name.
   std::vector<std::string> pages;
   if (const auto& core = settings_->DefaultCoreSettings(); core != nullptr && core->SocialsUrls != nullptr) {

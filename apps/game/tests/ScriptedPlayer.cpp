@@ -82,7 +82,7 @@ struct AllowedRefusal {
 // screen, the settings screen of the in-match menu, the meta game's pending chests (which
 // the offline results never hold) and the rating prompt of a first start (the welcome popup).
 // Any other stand-in is a view the match opened without a template: a failure.
-const std::set<ViewType> kStillToCome = {ViewType::Popup_PendingChestPopup, ViewType::Popup_TutorialWelcomePopup};
+const std::set<ViewType> kStillToCome = {ViewType::Popup_TutorialWelcomePopup};
 
 // The main menu's pages in the tour: each page's tab and the screenshot's name.
 struct TourPage {
