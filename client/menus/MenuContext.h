@@ -17,11 +17,13 @@ class MetaGameAdapter;
 class PresetsHolder;
 class Profile;
 class PurchaseAdapter;
+class QuestsAdapter;
 class Settings;
 }  // namespace Torvane::Core::Adapters
 namespace Torvane::Api {
 class BadWordsCheckingApi;
 class MetaServerApi;
+class SynchronizedTime;
 }  // namespace Torvane::Api
 namespace Common::Quarn::Api::L10n {
 class LocaleApi;
@@ -90,6 +92,11 @@ struct MenuServices {
   Core::Adapters::PurchaseAdapter* Purchases = nullptr;
   std::function<void(const std::string&)> OpenUrl;
   std::string PrivacyPolicyUrl;
+  // The quests screen: the player's game quests (their claims go through the adapter's meta
+  // server; none: no cards) and the meta server's clock the cards count down by (none: the
+  // device's UTC clock).
+  Core::Adapters::QuestsAdapter* Quests = nullptr;
+  Api::SynchronizedTime* Time = nullptr;
 };
 
 class MenuContext {

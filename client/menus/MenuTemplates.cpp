@@ -10,6 +10,7 @@
 #include "menus/IntroController.h"
 #include "menus/LandsPageTemplates.h"
 #include "menus/MainMenuController.h"
+#include "menus/QuestsTemplates.h"
 #include "menus/NetworkInteractionView.h"
 #include "menus/SettingsTemplates.h"
 #include "menus/TopBarController.h"
@@ -293,6 +294,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   for (auto& t : GamePreferencesTemplates::All()) all.push_back(std::move(t));
   AddTribeSelectionTemplates(all);
   all.emplace_back("Templates/UI/Menu/SettingsScreen", SettingsScreenTemplate());
+  AddQuestsTemplates(all);
   return all;
 }
 
