@@ -142,25 +142,8 @@ void GameUiViewAnimationController::ShowAnimationFromPosition(bool coins, const 
   where.yAxisDeviationRangeFromStartPosition = yAxisDeviationRange;
   where.endPosition = target->GetTransform().Position();
 
-  Anim::AnimatedItemFlySettings fly;
-  fly.stepForIntervalBeforeDepartureInSeconds = stepForIntervalBeforeDepartureInSeconds;
-  fly.timeToScaleOnStartInSeconds = timeToScaleOnStartInSeconds;
-  fly.timeToMoveFromStartToDepartureInSeconds = timeToMoveFromStartToDepartureInSeconds;
-  fly.departureFromStartEase = departureFromStartEase;
-  fly.timeForDepartureInSeconds = timeForDepartureInSeconds;
-  fly.beforeFlyToDestinationScaleValue = beforeFlyToDestinationScaleValue;
-  fly.onFlyToDestinationScaleValue = onFlyToDestinationScaleValue;
-  fly.intervalBeforeStartToEndpointInSeconds = intervalBeforeStartToEndpointInSeconds;
-  fly.flyFromStartToDestinationEase = flyFromStartToDestinationEase;
-  fly.arriveToDestinationEase = arriveToDestinationEase;
-
-  std::optional<Anim::AnimatedItemRotateSettings> spin;
-  if (isRotate) {
-    spin = Anim::AnimatedItemRotateSettings{angleToRotateValue, timeToRotateFromZeroInSeconds, rotateFromZeroEase,
-                                            timeToRotateToZeroInSeconds, rotateToZeroEase};
-  }
   View::Utils::AnimationHelper::ShowMultiplyDistributionAnimation(
-      item, where, Anim::AnimatedItemAnimationsSettings(income.Count, spin, fly),
+      item, where, Anim::AnimatedItemAnimationsSettings(income.Count, Anim::RotateSettingsOf(*this), Anim::FlySettingsOf(*this)),
       fire(coins ? AnimationIncomeEventType::CoinsLastAnimationComplete : AnimationIncomeEventType::TokensLastAnimationComplete));
 }
 

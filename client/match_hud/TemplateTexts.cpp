@@ -182,6 +182,9 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       {"Selected", "TXT_SELECTED"},
       {"Buy", "TXT_BUY"},
       {"Each new tribe makes your empire stronger.", "TXT_EACH_NEW_TRIBE_MAKES_YOUR_EMPIRE_STRONGER"},
+      // The quests screen.
+      {"Reward claimed", "TXT_VIEW_QUEST_REWARD_CLAIMED"},
+      {"Next quest in", "TXT_VIEW_NEXT_QUEST_IN"},
       // The settings screen.
       {"Music", "TXT_MUSIC"},
       {"Sound effects", "TXT_SOUND_FX"},

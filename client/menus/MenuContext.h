@@ -18,12 +18,14 @@ class MetaGameAdapter;
 class PresetsHolder;
 class Profile;
 class PurchaseAdapter;
+class QuestsAdapter;
 class Settings;
 class ShopAdapter;
 }  // namespace Torvane::Core::Adapters
 namespace Torvane::Api {
 class BadWordsCheckingApi;
 class MetaServerApi;
+class SynchronizedTime;
 }  // namespace Torvane::Api
 namespace Common::Quarn::Api::L10n {
 class LocaleApi;
@@ -98,6 +100,11 @@ struct MenuServices {
   // MetaServer; none: they end with the "TXT_FAILED" toast and send nothing.
   std::function<::Common::DateTime()> ServerNow;
   Core::Adapters::ShopAdapter* Shop = nullptr;
+  // The quests screen: the player's game quests (their claims go through the adapter's meta
+  // server; none: no cards) and the meta server's clock the cards count down by (none: the
+  // device's UTC clock).
+  Core::Adapters::QuestsAdapter* Quests = nullptr;
+  Api::SynchronizedTime* Time = nullptr;
 };
 
 class MenuContext {

@@ -11,6 +11,7 @@
 #include "menus/IntroController.h"
 #include "menus/LandsPageTemplates.h"
 #include "menus/MainMenuController.h"
+#include "menus/QuestsTemplates.h"
 #include "menus/NetworkInteractionView.h"
 #include "menus/SettingsTemplates.h"
 #include "menus/TopBarController.h"
@@ -295,6 +296,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   AddTribeSelectionTemplates(all);
   all.emplace_back("Templates/UI/Menu/SettingsScreen", SettingsScreenTemplate());
   AddChestTemplates(all);
+  AddQuestsTemplates(all);
   return all;
 }
 

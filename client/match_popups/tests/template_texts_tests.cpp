@@ -141,6 +141,9 @@ const std::vector<RunTimeTexts>& RunTimeLabels() {
       {"Templates/UI/Menu/TribeSelectionScreen/Screen/Info/ActionButtonText", {"TXT_HELP", "TXT_UNLOCKING"}},
       {"Templates/UI/Menu/TribeSelectionScreen/Screen/Info/NonTribeInfo", {"TXT_COMMING_SOON"}},
       {"Templates/UI/Menu/TribeSelectionScreen/Screen/Info/Bonus/Text", {"TXT_BONUS"}},
+      // The quests screen's card: each kind's title, the start quests' countdown.
+      {"Templates/UI/Menu/QuestItem/Header", {"TXT_QUEST_CAPTURECITY_TITLE", "TXT_QUEST_CREATEBUILDING_TITLE", "TXT_QUEST_CREATEUNIT_TITLE", "TXT_QUEST_DESTROYBUILDING_TITLE", "TXT_QUEST_KILLUNIT_TITLE", "TXT_QUEST_LEVELUPCITY_TITLE", "TXT_QUEST_RESOURCEGATHERING_TITLE", "TXT_QUEST_SPENDCOINS_TITLE", "TXT_QUEST_TERRAFORM_TITLE", "TXT_QUEST_UNLOCK_TITLE", "TXT_QUEST_WINSINGLEPLAYERGAME_TITLE", "TXT_QUEST_SURVIVESINGLEPLAYERGAME_TITLE", "TXT_QUEST_WINMULTIPLAYERGAME_TITLE", "TXT_QUEST_SURVIVEMULTIPLAYERGAME_TITLE", "TXT_QUEST_LOGINDAYS_TITLE", "TXT_QUEST_ENDTUTORIALBATTLE_TITLE"}},
+      {"Templates/UI/Menu/QuestItem/NextAfterStart", {"TXT_START_QUEST_TIMER_PREFIX"}},
   };
   return labels;
 }

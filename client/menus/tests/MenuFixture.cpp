@@ -2,6 +2,7 @@
 
 #include "ScreenBench.h"
 #include "StoredFrames.h"
+#include "match_hud/HudView.h"
 #include "platform/Resources.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 
@@ -15,7 +16,12 @@ MenuBench::MenuBench() : engine(ScreenBench::Options("torvane-menus-")), window(
       pool, store, [](ViewType, const std::string& path) { return ScreenBench::IsStored(path); },
       [this](ViewType id, const Torvane::Core::View::ViewModel&) { standIns.push_back(id); }));
   adapter.Bind(&views.GetViewManager());
-  views.DefaultModels = [this](ViewType) { return Torvane::Core::View::ViewModel::Value(&menu); };
+  // The quests screen's model is the match controller (an idle one here); every other screen's
+  // the menu state.
+  views.DefaultModels = [this](ViewType type) {
+    if (type == ViewType::Menu_QuestsScreen) return Torvane::Core::View::ViewModel::Value(&Torvane::Quarn::Game::Ui::HudView::IdleMatch());
+    return Torvane::Core::View::ViewModel::Value(&menu);
+  };
   menu.views = &views;
   Common::Quarn::Utils::ViewsUtils::SetLocale(&texts.Api());
   services.Profile = &profile;

@@ -11,6 +11,7 @@
 #include "match_popups/EmptyDeckWarningPopupView.h"
 #include "menus/LandsScreenPvPButtonView.h"
 #include "menus/LandsScreenUiView.h"
+#include "menus/QuestsViewController.h"
 #include "menus/MainMenuController.h"
 #include "menus/MenuPvp.h"
 #include "platform/SceneObject.h"
@@ -133,9 +134,10 @@ TEST(LandsPage, TheQuestsButtonOpensTheQuestsScreenAndItsBadgeFollowsTheQuests) 
   EXPECT_TRUE(page->questsBadge->ActiveSelf());
   b.questsBadge.Set(false);
   EXPECT_FALSE(page->questsBadge->ActiveSelf());
-  b.m.standIns.clear();
   b.m.Press(page->questsButton);
-  EXPECT_EQ(b.m.standIns, (std::vector<ViewType>{ViewType::Menu_QuestsScreen}));
+  b.m.Frames(1);
+  EXPECT_TRUE(b.m.views.IsShown(ViewType::Menu_QuestsScreen));
+  EXPECT_NE(b.m.Shown<Torvane::Quarn::View::Menu::Quests::QuestsViewController>(), nullptr);
   b.m.views.OnBack();
   b.m.Frames(2);
   EXPECT_TRUE(b.m.views.IsShown(ViewType::Menu_MainMenuScreen));

@@ -91,4 +91,28 @@ class AnimatedItemAnimationsSettings {
   std::int32_t numberOfItems;
 };
 
+// The spin (when `s.isRotate`) and the flight of a view that keeps the effect's values under
+// their names here, as the fly-in views do.
+template <class S>
+std::optional<AnimatedItemRotateSettings> RotateSettingsOf(const S& s) {
+  if (!s.isRotate) return std::nullopt;
+  return AnimatedItemRotateSettings{s.angleToRotateValue, s.timeToRotateFromZeroInSeconds, s.rotateFromZeroEase,
+                                    s.timeToRotateToZeroInSeconds, s.rotateToZeroEase};
+}
+template <class S>
+AnimatedItemFlySettings FlySettingsOf(const S& s) {
+  AnimatedItemFlySettings fly;
+  fly.stepForIntervalBeforeDepartureInSeconds = s.stepForIntervalBeforeDepartureInSeconds;
+  fly.timeToScaleOnStartInSeconds = s.timeToScaleOnStartInSeconds;
+  fly.timeToMoveFromStartToDepartureInSeconds = s.timeToMoveFromStartToDepartureInSeconds;
+  fly.departureFromStartEase = s.departureFromStartEase;
+  fly.timeForDepartureInSeconds = s.timeForDepartureInSeconds;
+  fly.beforeFlyToDestinationScaleValue = s.beforeFlyToDestinationScaleValue;
+  fly.onFlyToDestinationScaleValue = s.onFlyToDestinationScaleValue;
+  fly.intervalBeforeStartToEndpointInSeconds = s.intervalBeforeStartToEndpointInSeconds;
+  fly.flyFromStartToDestinationEase = s.flyFromStartToDestinationEase;
+  fly.arriveToDestinationEase = s.arriveToDestinationEase;
+  return fly;
+}
+
 }  // namespace Torvane::Quarn::View::Utils::Animation
