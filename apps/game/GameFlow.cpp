@@ -187,7 +187,8 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   views_->Playing = &play_->Playing;
   auto previous = views_->DefaultModels;
   views_->DefaultModels = [this, previous](ViewType type) -> Core::View::ViewModel {
-    if (type == ViewType::Game_CoreGameScreen || type == ViewType::Popup_NewTurnPopup || type == ViewType::Popup_MenuPopup) {
+    if (type == ViewType::Game_CoreGameScreen || type == ViewType::Popup_NewTurnPopup || type == ViewType::Popup_MenuPopup ||
+        type == ViewType::Menu_QuestsScreen) {
       return Core::View::ViewModel::Value(play_.get());
     }
     // The intro, the main menu and the tribes stand on the menu state, the game preferences on
@@ -320,7 +321,10 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   menuServices_.OfflineGame = menuStarts_.get();
   // The lands page: the quests' badge, the deck's empty-cell warning, the match controller. The
   // game has no PvP lobby yet: the page's PvP button is left out.
-  if (auto* quests = entry_.manager->Get<Core::Adapters::QuestsAdapter>()) menuServices_.QuestsBadge = &quests->IsBadgeEnabled;
+  if (auto* quests = entry_.manager->Get<Core::Adapters::QuestsAdapter>()) {
+    menuServices_.QuestsBadge = &quests->IsBadgeEnabled;
+    menuServices_.Quests = quests;
+  }
   if (auto* deck = entry_.manager->Get<Core::Adapters::DeckAdapter>()) {
     menuServices_.IsNeedShowEmptyDeckPopup = [deck] { return deck->IsNeedShowEmptyDeckPopup(); };
   }
@@ -335,10 +339,11 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   menuServices_.Settings = entry_.manager->Get<Core::Adapters::Settings>();
   menuServices_.Locale = Core::App::Get<Common::Quarn::Api::L10n::LocaleApi>();
   menuServices_.Purchases = entry_.manager->Get<Core::Adapters::PurchaseAdapter>();
-  // The chest row counts down on the meta server's clock (the device's offline) and checks the
-  // gems through the shop.
+  // The chest row and the quests' cards count down on the meta server's clock (the device's
+  // offline); the chest row checks the gems through the shop.
   if (metaLink_ != nullptr) {
     menuServices_.ServerNow = [link = metaLink_.get()] { return link->ServerClock().GetSynchronizedTime(); };
+    menuServices_.Time = &metaLink_->ServerClock();
   }
   menuServices_.Shop = entry_.manager->Get<Core::Adapters::ShopAdapter>();
   Quarn::View::Popups::OpenRewardContainerPopupView::DefaultSounds = entry_.manager->Get<Core::Audio::Audio>();
