@@ -255,9 +255,17 @@ int main(int argc, char** argv) {
     sheet.Rgba.resize(static_cast<std::size_t>(sheet.Width) * static_cast<std::size_t>(sheet.Height) * 4);
     for (std::size_t i = 0; i < sheet.Rgba.size(); ++i) sheet.Rgba[i] = i % 4 == 3 ? 255 : 24;  // empty cells: dark
     for (int k = 0; k < count; ++k) {
-      browser.caption->SetText(templates[static_cast<std::size_t>(k)]);
-      auto& view = browser.Show(templates[static_cast<std::size_t>(k)]);
-      for (int f = 0; f < 3; ++f) browser.window.Frame();
+      const std::string& path = templates[static_cast<std::size_t>(k)];
+      browser.caption->SetText(path);
+      // A template that cannot be drawn names itself.
+      Common::Quarn::Bind::BindableMono<>* shown = nullptr;
+      try {
+        shown = &browser.Show(path);
+        for (int f = 0; f < 3; ++f) browser.window.Frame();
+      } catch (const std::exception& e) {
+        throw std::runtime_error(path + ": " + e.what());
+      }
+      auto& view = *shown;
       const Platform::Render::Pixels shot = browser.window.Capture();
       browser.Hide(view, templates[static_cast<std::size_t>(k)]);
       const int x0 = (k % cols) * look.Width, y0 = (k / cols) * look.Height;

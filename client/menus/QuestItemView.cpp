@@ -78,9 +78,11 @@ Utils::QuestTextParameters TextParameters(const Q::GameQuestParameters& quest) {
 }  // namespace
 
 Core::View::ViewModel QuestItemView::SampleModel() const {
-  auto quest = Core::QuestsEntity::MakeGameQuest(Q::TypeGameQuestEnum::KillUnit);
+  // A kind whose description names no target, so the sample reads without the text tables.
+  auto quest = Core::QuestsEntity::MakeGameQuest(Q::TypeGameQuestEnum::LevelUpCity);
   quest->Params = std::make_shared<Q::GameQuestParameters>();
-  quest->Params->TypeGameQuest = Q::TypeGameQuestEnum::KillUnit;
+  quest->Params->TypeGameQuest = Q::TypeGameQuestEnum::LevelUpCity;
+  quest->Params->LevelUpCityTargetLevel = 2;
   quest->Params->TargetValue = 5;
   return Core::View::ViewModel(std::shared_ptr<BaseGameQuest>(std::move(quest)));
 }
