@@ -12,6 +12,7 @@
 #include "ui_toolkit/view/ViewModel.h"
 
 namespace Torvane::Core::Adapters {
+class DeckAdapter;
 class Menu;
 class MetaGameAdapter;
 class PresetsHolder;
@@ -90,6 +91,9 @@ struct MenuServices {
   Core::Adapters::PurchaseAdapter* Purchases = nullptr;
   std::function<void(const std::string&)> OpenUrl;
   std::string PrivacyPolicyUrl;
+  // The deck page (menus/DeckViewController.h): every deck edit and the unit upgrade go through
+  // it; its presets and profile must be set. None: the page shows its template.
+  Core::Adapters::DeckAdapter* Deck = nullptr;
 };
 
 class MenuContext {
