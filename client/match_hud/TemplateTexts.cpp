@@ -203,6 +203,15 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       {"Medium", "TXT_MEDIUM"},
       {"High", "TXT_HIGH"},
       {"Ultra", "TXT_ULTRA"},
+      {"Add", "TXT_ADD"},
+      {"Remove", "TXT_REMOVE"},
+      {"Upgrade", "TXT_UPGRADE"},
+      {"Info", "TXT_INFO"},
+      {"Collection", "TXT_COLLECTION"},
+      {"Collected: {0}", "TXT_COLLECTED"},
+      {"Add to free cell", "TXT_DECK_ADD_TO_FREE_CELL"},
+      {"Replace in free cell", "TXT_DECK_REPLACE_IN_FREE_CELL"},
+      {"Level up!", "TXT_LEVEL_UP"},
   };
   const auto it = kKeys.find(english);
   return it == kKeys.end() ? std::string_view() : it->second;

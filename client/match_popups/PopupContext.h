@@ -14,6 +14,7 @@ namespace Torvane::Quarn::Game::Ui {
 class IconsHolder;
 }
 namespace Torvane::Core::Adapters {
+class DeckAdapter;
 class Profile;
 }
 
@@ -26,6 +27,10 @@ class PopupContext {
   // The player's profile (null until the host installs one).
   static Core::Adapters::Profile* Profile() { return profile_; }
   static void InstallProfile(Core::Adapters::Profile* profile) { profile_ = profile; }
+  // The deck adapter the deck's unit popups read the unit's level, shards and prices through and
+  // upgrade with (its profile and presets set); null: they show their template.
+  static Core::Adapters::DeckAdapter* Deck() { return deck_; }
+  static void InstallDeck(Core::Adapters::DeckAdapter* deck) { deck_ = deck; }
   static void Install(MatchClient::CorePlay* play, const Game::Ui::IconsHolder* icons) {
     play_ = play;
     icons_ = icons;
@@ -50,6 +55,7 @@ class PopupContext {
   static inline MatchClient::CorePlay* play_ = nullptr;
   static inline const Game::Ui::IconsHolder* icons_ = nullptr;
   static inline Core::Adapters::Profile* profile_ = nullptr;
+  static inline Core::Adapters::DeckAdapter* deck_ = nullptr;
 };
 
 // The text of a key through the match's texts ("TXT_DEPLOY"); the key itself when there is no

@@ -1,5 +1,7 @@
 #include "match_popups/PopupTemplates.h"
 
+#include <algorithm>
+
 #include "match_hud/HudData.h"
 #include "match_hud/TemplateKit.h"
 #include "match_hud/TemplateTexts.h"
@@ -12,6 +14,7 @@
 #include "match_popups/RewardInfoPopupView.h"
 #include "match_popups/SyncWaitPhasePopupView.h"
 #include "match_popups/DebugTestPopupView.h"
+#include "match_popups/DeckUnitPopupView.h"
 #include "match_popups/DisassemblePopupView.h"
 #include "match_popups/EmptyDeckWarningPopupView.h"
 #include "match_popups/ErrorPopupView.h"
@@ -36,6 +39,7 @@
 #include "match_popups/TribeSelectionPopup.h"
 #include "match_popups/UnitDeployPopupView.h"
 #include "match_popups/UnitInfoPopup.h"
+#include "match_popups/UnitUpgradePopupView.h"
 #include "match_popups/RewardedAdPopupView.h"
 #include "match_popups/WaitingPopupView.h"
 #include "platform_templates/ButtonData.h"
@@ -254,6 +258,98 @@ TemplateObject TechUnitInfo() {
   v.titleValue = Path(kCardPath + "Header/UnitName");
   v.unitInfoView = Path(kCardPath + "UnitInfo");
   v.actionButton = Path(kCardPath + "ActionButton");
+  return std::move(b.Root());
+}
+
+// A shard bar: its back, the filled part and the count over it; answers the fill.
+TemplateObject& ShardsBar(TemplateObject& card, V2 size, V2 at) {
+  auto& bar = B::Box(card, "Shards", size, at, kInset);
+  auto& fill = B::Box(bar, "Fill", size, {}, {0.4f, 0.62f, 0.98f, 1});
+  auto& image = fill.With<T::ImageData>();
+  image.Type = Platform::UI::ImageType::Filled;
+  image.FillAmount = 0;
+  B::Text(bar, "Count", "0/0", 18, size, {});
+  return fill;
+}
+
+// A unit of the deck: the unit picture, what the next level adds beside each value, the deploy
+// cost, the shard bar, back and the upgrade with its price.
+TemplateObject DeckUnitCard() {
+  const V2 size{640, 540};
+  B b("DeckUnitPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "UnitName", "Warrior");
+  b.Close(size);
+  auto& v = b.Root().With<Data::DeckUnitPopupViewData>();
+  UnitCardBody(card, v);
+  auto& stats = *std::find_if(card.Children.begin(), card.Children.end(), [](const TemplateObject& o) { return o.Name == "Stats"; });
+  const std::pair<const char*, float> changes[] = {{"HealthChange", 90}, {"MeleeChange", 50}, {"RangeChange", 10},
+                                                   {"DistanceChange", -30}, {"SpeedChange", -64}, {"SightChange", -98}};
+  for (const auto& [name, y] : changes) {
+    B::Text(stats, name, "", 22, {60, 32}, {y > 0 ? 20.0f : 150.0f, y}, Game::Ui::TemplateKit::kGreen, TextAnchor::MiddleLeft).Active = false;
+  }
+  B::Text(card, "DeployCost", "", 22, {200, 36}, {190, 160}, kText, TextAnchor::MiddleRight);
+  ShardsBar(card, {240, 28}, {-180, -195});
+  B::Press(card, "BackButton", "\u2190", {80, 52}, {0, -235}, kInset, kText, 28);
+  B::Press(card, "UpgradeButton", "Upgrade", {220, 56}, {190, -225});
+  v.upgradeButton = Path(kCardPath + "UpgradeButton");
+  v.upgradePriceText = Path(kCardPath + "UpgradeButton/Caption");
+  v.backButton = Path(kCardPath + "BackButton");
+  v.closeButton = Path(kCardPath + "CloseButton");
+  v.healthChangeText = Path(kCardPath + "Stats/HealthChange");
+  v.meleeChangeText = Path(kCardPath + "Stats/MeleeChange");
+  v.rangeChangeText = Path(kCardPath + "Stats/RangeChange");
+  v.distanceChangeText = Path(kCardPath + "Stats/DistanceChange");
+  v.speedChangeText = Path(kCardPath + "Stats/SpeedChange");
+  v.exploreChangeText = Path(kCardPath + "Stats/SightChange");
+  v.deployCostText = Path(kCardPath + "DeployCost");
+  v.shardsText = Path(kCardPath + "Shards/Count");
+  v.shardsProgressFill = Path(kCardPath + "Shards/Fill");
+  return std::move(b.Root());
+}
+
+// A unit's level-up: the header, the unit's framed icon with its level and class, the six
+// values with what they gained, the shard bar and OK.
+TemplateObject UnitUpgrade() {
+  const V2 size{560, 480};
+  B b("UnitUpgradePopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "Level up!");
+  b.Close(size);
+  B::Text(card, "UnitName", "Warrior", 28, {500, 40}, {0, 165}, kAmber);
+  B::Text(card, "HeaderLevel", "", 20, {500, 30}, {0, 132}, kMuted);
+  auto& frame = B::Box(card, "Frame", {150, 150}, {-150, 30}, kInset);
+  B::Box(frame, "Icon", {130, 130}, {}, {1, 1, 1, 1});
+  B::Box(frame, "ClassIcon", {40, 40}, {55, -55}, {1, 1, 1, 1});
+  auto& level = B::Box(frame, "LevelBadge", {44, 44}, {-55, 55}, kAmber);
+  B::Text(level, "Level", "1", 24, {44, 44}, {}, kInk);
+  const char* glyphs[] = {"\u2665", "\u2694", "\u2716", "\u27B6", "\u2194", "\u27A4"};
+  const char* names[] = {"Health", "Melee", "Strikes", "Range", "Distance", "Speed"};
+  for (int i = 0; i < 6; ++i) {
+    const float y = 100 - i * 34.0f;
+    B::Text(card, std::string(names[i]) + "Glyph", glyphs[i], 24, {36, 30}, {20, y}, kAmber);
+    B::Text(card, names[i], "0", 24, {180, 30}, {140, y}, kText, TextAnchor::MiddleLeft);
+  }
+  ShardsBar(card, {300, 28}, {0, -125});
+  B::Press(card, "OkButton", "OK", {200, 52}, {0, -190});
+  auto& v = b.Root().With<Data::UnitUpgradePopupViewData>();
+  v.headerText = Path(kCardPath + "Header/Title");
+  v.unitNameText = Path(kCardPath + "UnitName");
+  v.headerLevelText = Path(kCardPath + "HeaderLevel");
+  v.unitIcon = Path(kCardPath + "Frame/Icon");
+  v.healthText = Path(kCardPath + "Health");
+  v.meleeText = Path(kCardPath + "Melee");
+  v.meleeStrikesText = Path(kCardPath + "Strikes");
+  v.rangeText = Path(kCardPath + "Range");
+  v.distanceText = Path(kCardPath + "Distance");
+  v.speedText = Path(kCardPath + "Speed");
+  v.classIcon = Path(kCardPath + "Frame/ClassIcon");
+  v.levelText = Path(kCardPath + "Frame/LevelBadge/Level");
+  v.unitFrame = Path(kCardPath + "Frame");
+  v.shardsText = Path(kCardPath + "Shards/Count");
+  v.shardsProgressFill = Path(kCardPath + "Shards/Fill");
+  v.closeButton = Path(kCardPath + "CloseButton");
+  v.okButton = Path(kCardPath + "OkButton");
   return std::move(b.Root());
 }
 
@@ -1058,6 +1154,8 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   all.emplace_back(at + "TechnologyInfoPopup", TechnologyInfo());
   all.emplace_back(at + "TechBaseInfoPopup", InfoCard<Data::TechBaseInfoPopupViewData>("TechBaseInfoPopup", "Farm", "ActionButton", "OK"));
   all.emplace_back(at + "TechUnitInfoPopup", TechUnitInfo());
+  all.emplace_back(at + "DeckUnitPopup", DeckUnitCard());
+  all.emplace_back(at + "UnitUpgradePopup", UnitUpgrade());
   all.emplace_back(at + "PillageBonusPopup", PillageBonus());
   all.emplace_back(at + "SelectChampionToSummonItem", ChampionRow());
   all.emplace_back(at + "SelectChampionToSummonPopup", SelectChampion());

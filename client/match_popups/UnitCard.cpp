@@ -25,6 +25,8 @@ void Pip(Platform::UI::Image* pip, bool on, const Platform::Color& enabled, cons
 }
 }  // namespace
 
+std::string UnitCard::CardText(std::string_view key) const { return cardTexts ? cardTexts(key) : PopupText(key); }
+
 std::string DamageText(float v) {
   if (std::floor(v) == v) return std::to_string(static_cast<long long>(v));
   return Core::StringHelper::Format("{0}", std::round(v * 10) / 10);
@@ -34,8 +36,8 @@ void UnitCard::FillUnitCard(CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum
                             const CommonsEntity::CoreGame::UnitAttribute& identity,
                             const CommonsEntity::CoreGame::UnitAttribute& values) {
   const std::string typeName = EnumName(type);
-  SetText(unitNameLabel, PopupText(EnumKey(typeName)));
-  SetText(levelLabel, Core::StringHelper::Format(PopupText("TXT_LEVEL_STRING_WITH_VALUE"), shownLevel));
+  SetText(unitNameLabel, CardText(EnumKey(typeName)));
+  SetText(levelLabel, Core::StringHelper::Format(CardText("TXT_LEVEL_STRING_WITH_VALUE"), shownLevel));
   if (const auto* icons = PopupContext::Icons()) {
     if (icon != nullptr) icon->SetSprite(icons->GetUnitPortraitIcon(type));
     if (cardFrame != nullptr) cardFrame->SetSprite(icons->GetUnitCardFrameByTier(identity.Tier));
@@ -55,7 +57,7 @@ void UnitCard::FillUnitCard(CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum
   for (std::size_t i = 0; i < exploreIndicator.size(); ++i) {
     Pip(exploreIndicator[i], static_cast<int>(i) < values.ExploreRange, enabledIndicatorItem, disabledIndicatorItem);
   }
-  FillAbilities(identity, PopupText(EnumKey(typeName, "_DESCRIPTION")));
+  FillAbilities(identity, CardText(EnumKey(typeName, "_DESCRIPTION")));
 }
 
 void UnitCard::FillAbilities(const CommonsEntity::CoreGame::UnitAttribute& identity, const std::string& description) {
@@ -84,7 +86,7 @@ void UnitCard::FillAbilities(const CommonsEntity::CoreGame::UnitAttribute& ident
     label.SetColor(unitAbilityInfoView->GetColor());
     label.Format = unitAbilityInfoView->Format;
     label.RaycastTarget = false;
-    label.SetText("\u2022 " + PopupText(EnumKey(EnumName(ability))));
+    label.SetText("\u2022 " + CardText(EnumKey(EnumName(ability))));
     abilityItemObjects.push_back(&row);
   }
   if (withAbilitiesDescriptionLabel != nullptr) {

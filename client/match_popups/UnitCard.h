@@ -4,8 +4,10 @@
 // speed and sight, and the ability rows above the description (or the plain description when
 // the unit has no ability).
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/enums/UnitTypeEnum.h"
@@ -54,6 +56,9 @@ class UnitCard {
   Platform::Color disabledIndicatorItem{0.3f, 0.33f, 0.42f, 1};
 
   const std::vector<Platform::SceneObject*>& AbilityRows() const { return abilityItemObjects; }
+  // Where the card's texts come from; none: the match's texts (PopupText). A card outside a
+  // match (the deck's) reads the menus' texts.
+  std::function<std::string(std::string_view key)> cardTexts;
 
  protected:
   // Fills the card for a unit of the type. `identity` gives the name, portrait, frame, class and
@@ -63,6 +68,7 @@ class UnitCard {
                     const CommonsEntity::CoreGame::UnitAttribute& values);
 
  private:
+  std::string CardText(std::string_view key) const;
   void FillAbilities(const CommonsEntity::CoreGame::UnitAttribute& identity, const std::string& description);
 
   std::vector<Platform::SceneObject*> abilityItemObjects;

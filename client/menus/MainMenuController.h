@@ -1,12 +1,13 @@
 #pragma once
 // The main menu (Menu_MainMenuScreen): the pager with the five pages, the navigation bar, the
-// Lands page's overlay, the open-room button and the Upcoming view of each page whose screen is
-// not built yet. It opens on the page the menu state names (Menu::CurrentMenuScreen) and writes
-// every page the pager reports back to it; it does not follow later changes of that state
-// (SwitchToScreen moves it).
+// Lands page's overlay, the Deck page, the open-room button and the Upcoming view of each page
+// whose screen is not built yet. It opens on the page the menu state names
+// (Menu::CurrentMenuScreen) and writes every page the pager reports back to it; it does not
+// follow later changes of that state (SwitchToScreen moves it).
 #include <string>
 #include <vector>
 
+#include "menus/DeckViewController.h"
 #include "menus/LandsScreenUiView.h"
 #include "menus/MenuRecord.h"
 #include "menus/NavigationBarView.h"
@@ -24,6 +25,7 @@ namespace Torvane::Quarn::View {
   L(Menu::MainMenu::NavigationBarView, navigationBarView) \
   L(Platform::Templates::ListOf<Menu::UpcomingScreenView>, upcomingScreenViews) \
   L(Menus::LandsScreenUiView, landsScreenUiView) \
+  L(Menu::Deck::DeckViewController, deckViewController) \
   L(CommonElements::RoomsNotificationsButtonView, roomsNotificationsButtonView)
 class MainMenuController final : public ::Common::Quarn::Bind::BindableMono<Core::Adapters::Menu*> {
  public:

@@ -13,6 +13,7 @@
 #include "ui_toolkit/view/ViewModel.h"
 
 namespace Torvane::Core::Adapters {
+class DeckAdapter;
 class Menu;
 class MetaGameAdapter;
 class PresetsHolder;
@@ -105,6 +106,9 @@ struct MenuServices {
   // device's UTC clock).
   Core::Adapters::QuestsAdapter* Quests = nullptr;
   Api::SynchronizedTime* Time = nullptr;
+  // The deck page (menus/DeckViewController.h): every deck edit and the unit upgrade go through
+  // it; its presets and profile must be set. None: the page shows its template.
+  Core::Adapters::DeckAdapter* Deck = nullptr;
 };
 
 class MenuContext {

@@ -6,6 +6,7 @@
 #include "match_hud/TemplateKit.h"
 #include "menus/ChestTemplates.h"
 #include "menus/CommonElementsTemplates.h"
+#include "menus/DeckPageTemplates.h"
 #include "menus/FooterController.h"
 #include "menus/GamePreferencesTemplates.h"
 #include "menus/IntroController.h"
@@ -68,6 +69,10 @@ TemplateObject& Page(TemplateObject& content, const PageLook& look, int index) {
   if (look.Object == std::string("Land")) {
     Kit::Label(page, "Title", look.Caption, 40, kAmber, {600, 60}, {0, 190});
     LandsPageTemplates::Fill(page, "Pager/Content/LandPage");
+    return page;
+  }
+  if (look.Object == std::string("Deck")) {
+    DeckPageTemplates::Fill(page, "Pager/Content/DeckPage");
     return page;
   }
   page.With<Menu::Data::UpcomingScreenViewData>().discordButton = At(std::string("Pager/Content/") + look.Object + "Page/Card/DiscordButton");
@@ -147,9 +152,10 @@ TemplateObject MainMenu() {
   v.screenSwipe = At("Pager");
   v.navigationBarView = At("NavigationBar");
   for (const auto& look : kPages) {
-    if (look.Object != std::string("Land")) v.upcomingScreenViews.push_back(At(std::string("Pager/Content/") + look.Object + "Page"));
+    if (look.Object != std::string("Land") && look.Object != std::string("Deck")) v.upcomingScreenViews.push_back(At(std::string("Pager/Content/") + look.Object + "Page"));
   }
   v.landsScreenUiView = At("Pager/Content/LandPage");
+  v.deckViewController = At("Pager/Content/DeckPage");
   return root;
 }
 
@@ -297,6 +303,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   all.emplace_back("Templates/UI/Menu/SettingsScreen", SettingsScreenTemplate());
   AddChestTemplates(all);
   AddQuestsTemplates(all);
+  DeckPageTemplates::AddTemplates(all);
   return all;
 }
 

@@ -13,6 +13,7 @@
 #include "data_keepers/Events.h"
 #include "data_keepers/ObsDictionary.h"
 #include "data_keepers/ObsList.h"
+#include "meta_adapters/DeckItemMenuBuilder.h"
 #include "meta_client/MetaServerApi.h"
 #include "model/meta_types/DeckCellType.h"
 #include "model/settings/UnitsGameSettings.h"
@@ -60,6 +61,8 @@ class DeckAdapter final : public GameAdapter {
   Common::DataKeepers::Events<DeckEventType, std::any> DeckEvent;
   // The deck list's units: opened ones first, then those the player may still open.
   Common::DataKeepers::ObsList<UnitTypeEnum> UnitsList;
+  // The deck screen's context menu entries over this adapter.
+  DeckItemMenuBuilder MenuBuilder{this};
 
   // Injected.
   PresetsHolder* presets = nullptr;

@@ -204,8 +204,8 @@ TEST(UpcomingPage, ItsButtonOpensTheCommunityChatOfTheCoreSettingsWhenThereIsOne
     m.ShowMainMenu();
     auto* main = m.Shown<MainMenuController>();
     ASSERT_NE(main, nullptr);
-    ASSERT_EQ(main->upcomingScreenViews.size(), 4u);
-    m.Press(main->upcomingScreenViews[2]->discordButton);
+    ASSERT_EQ(main->upcomingScreenViews.size(), 3u);  // the shop, lobby and journey pages
+    m.Press(main->upcomingScreenViews[1]->discordButton);
     Torvane::Quarn::View::Popups::SystemBrowser::Opener = nullptr;
     EXPECT_EQ(opened, c.Opened);
   }
