@@ -18,6 +18,9 @@ class PresetsHolder;
 class Profile;
 class PurchaseAdapter;
 class Settings;
+class ShopAdapter;
+class AdsAdapter;
+class TribeShop;
 }  // namespace Torvane::Core::Adapters
 namespace Torvane::Api {
 class BadWordsCheckingApi;
@@ -90,6 +93,13 @@ struct MenuServices {
   Core::Adapters::PurchaseAdapter* Purchases = nullptr;
   std::function<void(const std::string&)> OpenUrl;
   std::string PrivacyPolicyUrl;
+  // The shop page: its lists, purchases and events (none: the page shows empty sections), and
+  // the rewarded ads the free daily deal is paid with (none: that deal cannot be watched).
+  Core::Adapters::ShopAdapter* Shop = nullptr;
+  Core::Adapters::AdsAdapter* Ads = nullptr;
+  // The shop's tribes and their purchase (none: no tribes section, a purchase ends with the
+  // "TXT_FAILED" toast); making a tribe the default goes through MetaServer.
+  Core::Adapters::TribeShop* TribeShop = nullptr;
 };
 
 class MenuContext {

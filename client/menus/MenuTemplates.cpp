@@ -12,6 +12,7 @@
 #include "menus/MainMenuController.h"
 #include "menus/NetworkInteractionView.h"
 #include "menus/SettingsTemplates.h"
+#include "menus/ShopPageTemplates.h"
 #include "menus/TopBarController.h"
 #include "menus/TribeSelectionTemplates.h"
 #include "platform_templates/ButtonData.h"
@@ -66,6 +67,10 @@ TemplateObject& Page(TemplateObject& content, const PageLook& look, int index) {
   if (look.Object == std::string("Land")) {
     Kit::Label(page, "Title", look.Caption, 40, kAmber, {600, 60}, {0, 190});
     LandsPageTemplates::Fill(page, "Pager/Content/LandPage");
+    return page;
+  }
+  if (look.Object == std::string("Shop")) {
+    ShopPageTemplates::Fill(page, "Pager/Content/ShopPage");
     return page;
   }
   page.With<Menu::Data::UpcomingScreenViewData>().discordButton = At(std::string("Pager/Content/") + look.Object + "Page/Card/DiscordButton");
@@ -145,9 +150,10 @@ TemplateObject MainMenu() {
   v.screenSwipe = At("Pager");
   v.navigationBarView = At("NavigationBar");
   for (const auto& look : kPages) {
-    if (look.Object != std::string("Land")) v.upcomingScreenViews.push_back(At(std::string("Pager/Content/") + look.Object + "Page"));
+    if (look.Object != std::string("Land") && look.Object != std::string("Shop")) v.upcomingScreenViews.push_back(At(std::string("Pager/Content/") + look.Object + "Page"));
   }
   v.landsScreenUiView = At("Pager/Content/LandPage");
+  v.shopScreenView = At("Pager/Content/ShopPage");
   return root;
 }
 
@@ -292,6 +298,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   all.emplace_back("Templates/UI/Common/NetworkInteraction", NetworkInteraction());
   for (auto& t : GamePreferencesTemplates::All()) all.push_back(std::move(t));
   AddTribeSelectionTemplates(all);
+  ShopPageTemplates::AddItems(all);
   all.emplace_back("Templates/UI/Menu/SettingsScreen", SettingsScreenTemplate());
   return all;
 }

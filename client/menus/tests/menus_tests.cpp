@@ -204,8 +204,9 @@ TEST(UpcomingPage, ItsButtonOpensTheCommunityChatOfTheCoreSettingsWhenThereIsOne
     m.ShowMainMenu();
     auto* main = m.Shown<MainMenuController>();
     ASSERT_NE(main, nullptr);
-    ASSERT_EQ(main->upcomingScreenViews.size(), 4u);
-    m.Press(main->upcomingScreenViews[2]->discordButton);
+    // Deck, Lobby and Journey; the Lobby page is the one on screen.
+    ASSERT_EQ(main->upcomingScreenViews.size(), 3u);
+    m.Press(main->upcomingScreenViews[1]->discordButton);
     Torvane::Quarn::View::Popups::SystemBrowser::Opener = nullptr;
     EXPECT_EQ(opened, c.Opened);
   }
