@@ -178,6 +178,11 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       {"Refuse", "TXT_REFUSE_CHESTS"},
       // The tribe selection screen.
       {"Tribes", "TXT_TRIBES"},
+      {"Daily deals", "TXT_SHOP_DAILYDEALS_HEADER"},
+      {"Currencies", "TXT_SHOP_CURRENCIES_HEADER"},
+      {"Troves", "TXT_SHOP_CRATES_HEADER"},
+      {"Units", "TXT_UNITS"},
+      {"Claimed", "TXT_SHOP_CLAIMED"},
       {"Select", "TXT_SELECT"},
       {"Selected", "TXT_SELECTED"},
       {"Buy", "TXT_BUY"},

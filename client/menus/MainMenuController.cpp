@@ -13,6 +13,7 @@ void MainMenuController::OnBind() {
   for (auto* upcoming : upcomingScreenViews) BindBindable(menu, upcoming);
   BindBindable(menu, landsScreenUiView);
   BindBindable(menu, deckViewController);
+  BindBindable(menu, shopScreenView);
   BindBindable(menu, roomsNotificationsButtonView);
   if (screenSwipe == nullptr || menu == nullptr) return;
   screenSwipe->startingScreen = static_cast<int>(menu->CurrentMenuScreen.Get()) - 1;

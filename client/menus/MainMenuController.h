@@ -13,6 +13,7 @@
 #include "menus/NavigationBarView.h"
 #include "menus/RoomsNotificationsButtonView.h"
 #include "menus/ScreenSwipe.h"
+#include "menus/ShopScreenView.h"
 #include "menus/UpcomingScreenView.h"
 #include "meta_adapters/Menu.h"
 #include "platform_templates/ViewLinks.h"
@@ -26,7 +27,8 @@ namespace Torvane::Quarn::View {
   L(Platform::Templates::ListOf<Menu::UpcomingScreenView>, upcomingScreenViews) \
   L(Menus::LandsScreenUiView, landsScreenUiView) \
   L(Menu::Deck::DeckViewController, deckViewController) \
-  L(CommonElements::RoomsNotificationsButtonView, roomsNotificationsButtonView)
+  L(CommonElements::RoomsNotificationsButtonView, roomsNotificationsButtonView) \
+  L(Menu::Shop::ShopScreenView, shopScreenView)
 class MainMenuController final : public ::Common::Quarn::Bind::BindableMono<Core::Adapters::Menu*> {
  public:
   MainMenuController();

@@ -13,6 +13,7 @@
 #include "ui_toolkit/view/ViewModel.h"
 
 namespace Torvane::Core::Adapters {
+class AdsAdapter;
 class DeckAdapter;
 class Menu;
 class MetaGameAdapter;
@@ -22,6 +23,7 @@ class PurchaseAdapter;
 class QuestsAdapter;
 class Settings;
 class ShopAdapter;
+class TribeShop;
 }  // namespace Torvane::Core::Adapters
 namespace Torvane::Api {
 class BadWordsCheckingApi;
@@ -109,6 +111,13 @@ struct MenuServices {
   // The deck page (menus/DeckViewController.h): every deck edit and the unit upgrade go through
   // it; its presets and profile must be set. None: the page shows its template.
   Core::Adapters::DeckAdapter* Deck = nullptr;
+  // The shop page: its lists, purchases and events in Shop above (none: the page shows empty
+  // sections), and the rewarded ads the free daily deal is paid with (none: that deal cannot be
+  // watched).
+  Core::Adapters::AdsAdapter* Ads = nullptr;
+  // The shop's tribes and their purchase (none: no tribes section, a purchase ends with the
+  // "TXT_FAILED" toast); making a tribe the default goes through MetaServer.
+  Core::Adapters::TribeShop* TribeShop = nullptr;
 };
 
 class MenuContext {

@@ -15,6 +15,7 @@
 #include "menus/QuestsTemplates.h"
 #include "menus/NetworkInteractionView.h"
 #include "menus/SettingsTemplates.h"
+#include "menus/ShopPageTemplates.h"
 #include "menus/TopBarController.h"
 #include "menus/TribeSelectionTemplates.h"
 #include "platform_templates/ButtonData.h"
@@ -73,6 +74,10 @@ TemplateObject& Page(TemplateObject& content, const PageLook& look, int index) {
   }
   if (look.Object == std::string("Deck")) {
     DeckPageTemplates::Fill(page, "Pager/Content/DeckPage");
+    return page;
+  }
+  if (look.Object == std::string("Shop")) {
+    ShopPageTemplates::Fill(page, "Pager/Content/ShopPage");
     return page;
   }
   page.With<Menu::Data::UpcomingScreenViewData>().discordButton = At(std::string("Pager/Content/") + look.Object + "Page/Card/DiscordButton");
@@ -152,10 +157,12 @@ TemplateObject MainMenu() {
   v.screenSwipe = At("Pager");
   v.navigationBarView = At("NavigationBar");
   for (const auto& look : kPages) {
-    if (look.Object != std::string("Land") && look.Object != std::string("Deck")) v.upcomingScreenViews.push_back(At(std::string("Pager/Content/") + look.Object + "Page"));
+    const std::string object = look.Object;
+    if (object != "Land" && object != "Deck" && object != "Shop") v.upcomingScreenViews.push_back(At("Pager/Content/" + object + "Page"));
   }
   v.landsScreenUiView = At("Pager/Content/LandPage");
   v.deckViewController = At("Pager/Content/DeckPage");
+  v.shopScreenView = At("Pager/Content/ShopPage");
   return root;
 }
 
@@ -300,6 +307,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   all.emplace_back("Templates/UI/Common/NetworkInteraction", NetworkInteraction());
   for (auto& t : GamePreferencesTemplates::All()) all.push_back(std::move(t));
   AddTribeSelectionTemplates(all);
+  ShopPageTemplates::AddItems(all);
   all.emplace_back("Templates/UI/Menu/SettingsScreen", SettingsScreenTemplate());
   AddChestTemplates(all);
   AddQuestsTemplates(all);

@@ -204,8 +204,9 @@ TEST(UpcomingPage, ItsButtonOpensTheCommunityChatOfTheCoreSettingsWhenThereIsOne
     m.ShowMainMenu();
     auto* main = m.Shown<MainMenuController>();
     ASSERT_NE(main, nullptr);
-    ASSERT_EQ(main->upcomingScreenViews.size(), 3u);  // the shop, lobby and journey pages
-    m.Press(main->upcomingScreenViews[1]->discordButton);
+    // Lobby and Journey; the Lobby page is the one on screen.
+    ASSERT_EQ(main->upcomingScreenViews.size(), 2u);
+    m.Press(main->upcomingScreenViews[0]->discordButton);
     Torvane::Quarn::View::Popups::SystemBrowser::Opener = nullptr;
     EXPECT_EQ(opened, c.Opened);
   }

@@ -1,0 +1,37 @@
+#pragma once
+// What the shop's item views share: the single-currency price, the reward count line and the
+// login check the purchases pass first.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/meta_types/Price.h"
+#include "platform_ui/Sprite.h"
+#include "ui_toolkit/ViewType.h"
+#include "ui_toolkit/rewards/RewardItem.h"
+#include "ui_toolkit/view/ViewModel.h"
+
+namespace Torvane::Core::Adapters {
+class Profile;
+}  // namespace Torvane::Core::Adapters
+
+namespace Torvane::Quarn::View::Menu::Shop {
+
+// The first currency of gems, gold, hammers that is 1 or more: its number and its sprite tag;
+// empty for a price of nothing.
+std::string SingleCurrencyPrice(const CommonsEntity::MetaGame::Price& price);
+// "x" and the count from 2 on; empty (the label hidden) below.
+std::string CountText(std::int32_t count);
+// True when the profile is logged in; otherwise the "TXT_CONNECTION_ITERRUPTED" toast. Without
+// a profile: false and the toast.
+bool LoginGuard(const Core::Adapters::Profile* profile);
+// The icon of a reward (gold, gems, hammers, a unit's shards, a unit for the raids) from the
+// popups' icons; none for other rewards or without the icons.
+Platform::UI::SpriteRef RewardIcon(const Shared::RewardItem& item);
+// The toast of a text key, through the toast queue's key lookup (as the shop adapter's toasts).
+void ShopToast(std::string_view key);
+// Shows a purchase popup with the shop record as its model, on the popup layer and not in the
+// history, through the current navigation.
+void ShowPurchasePopup(Core::View::ViewType type, Core::View::ViewModel model);
+
+}  // namespace Torvane::Quarn::View::Menu::Shop
