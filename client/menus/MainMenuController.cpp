@@ -12,6 +12,7 @@ void MainMenuController::OnBind() {
   BindBindable(menu, navigationBarView);
   for (auto* upcoming : upcomingScreenViews) BindBindable(menu, upcoming);
   BindBindable(menu, landsScreenUiView);
+  BindBindable(menu, journeyView);
   BindBindable(menu, roomsNotificationsButtonView);
   if (screenSwipe == nullptr || menu == nullptr) return;
   screenSwipe->startingScreen = static_cast<int>(menu->CurrentMenuScreen.Get()) - 1;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/JourneyView.h"
 #include "menus/LandsScreenUiView.h"
 #include "menus/MenuRecord.h"
 #include "menus/NavigationBarView.h"
@@ -24,7 +25,8 @@ namespace Torvane::Quarn::View {
   L(Menu::MainMenu::NavigationBarView, navigationBarView) \
   L(Platform::Templates::ListOf<Menu::UpcomingScreenView>, upcomingScreenViews) \
   L(Menus::LandsScreenUiView, landsScreenUiView) \
-  L(CommonElements::RoomsNotificationsButtonView, roomsNotificationsButtonView)
+  L(CommonElements::RoomsNotificationsButtonView, roomsNotificationsButtonView) \
+  L(Menu::Journey::JourneyView, journeyView)
 class MainMenuController final : public ::Common::Quarn::Bind::BindableMono<Core::Adapters::Menu*> {
  public:
   MainMenuController();

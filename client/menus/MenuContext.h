@@ -12,6 +12,7 @@
 #include "ui_toolkit/view/ViewModel.h"
 
 namespace Torvane::Core::Adapters {
+class JourneyAdapter;
 class Menu;
 class MetaGameAdapter;
 class PresetsHolder;
@@ -90,6 +91,11 @@ struct MenuServices {
   Core::Adapters::PurchaseAdapter* Purchases = nullptr;
   std::function<void(const std::string&)> OpenUrl;
   std::string PrivacyPolicyUrl;
+  // The journey page (menus/JourneyView.h): the campaign's levels and results, and the start of
+  // an open level (JourneyAdapter::StartGame). Without the adapter every level shows locked;
+  // without the start an open level's button does nothing.
+  Core::Adapters::JourneyAdapter* Journey = nullptr;
+  std::function<void(const std::string& chapterId, const std::string& levelId)> StartJourneyLevel;
 };
 
 class MenuContext {

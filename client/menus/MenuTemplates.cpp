@@ -8,6 +8,7 @@
 #include "menus/FooterController.h"
 #include "menus/GamePreferencesTemplates.h"
 #include "menus/IntroController.h"
+#include "menus/JourneyTemplates.h"
 #include "menus/LandsPageTemplates.h"
 #include "menus/MainMenuController.h"
 #include "menus/NetworkInteractionView.h"
@@ -66,6 +67,10 @@ TemplateObject& Page(TemplateObject& content, const PageLook& look, int index) {
   if (look.Object == std::string("Land")) {
     Kit::Label(page, "Title", look.Caption, 40, kAmber, {600, 60}, {0, 190});
     LandsPageTemplates::Fill(page, "Pager/Content/LandPage");
+    return page;
+  }
+  if (look.Object == std::string("Journey")) {
+    JourneyTemplates::FillPage(page, "Pager/Content/JourneyPage");
     return page;
   }
   page.With<Menu::Data::UpcomingScreenViewData>().discordButton = At(std::string("Pager/Content/") + look.Object + "Page/Card/DiscordButton");
@@ -145,9 +150,10 @@ TemplateObject MainMenu() {
   v.screenSwipe = At("Pager");
   v.navigationBarView = At("NavigationBar");
   for (const auto& look : kPages) {
-    if (look.Object != std::string("Land")) v.upcomingScreenViews.push_back(At(std::string("Pager/Content/") + look.Object + "Page"));
+    if (look.Object != std::string("Land") && look.Object != std::string("Journey")) v.upcomingScreenViews.push_back(At(std::string("Pager/Content/") + look.Object + "Page"));
   }
   v.landsScreenUiView = At("Pager/Content/LandPage");
+  v.journeyView = At("Pager/Content/JourneyPage");
   return root;
 }
 
@@ -292,6 +298,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   all.emplace_back("Templates/UI/Common/NetworkInteraction", NetworkInteraction());
   for (auto& t : GamePreferencesTemplates::All()) all.push_back(std::move(t));
   AddTribeSelectionTemplates(all);
+  JourneyTemplates::AddTemplates(all);
   all.emplace_back("Templates/UI/Menu/SettingsScreen", SettingsScreenTemplate());
   return all;
 }

@@ -204,7 +204,7 @@ TEST(UpcomingPage, ItsButtonOpensTheCommunityChatOfTheCoreSettingsWhenThereIsOne
     m.ShowMainMenu();
     auto* main = m.Shown<MainMenuController>();
     ASSERT_NE(main, nullptr);
-    ASSERT_EQ(main->upcomingScreenViews.size(), 4u);
+    ASSERT_EQ(main->upcomingScreenViews.size(), 3u);  // shop, deck, lobby
     m.Press(main->upcomingScreenViews[2]->discordButton);
     Torvane::Quarn::View::Popups::SystemBrowser::Opener = nullptr;
     EXPECT_EQ(opened, c.Opened);
