@@ -191,6 +191,8 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       {"Medium", "TXT_MEDIUM"},
       {"High", "TXT_HIGH"},
       {"Ultra", "TXT_ULTRA"},
+      // The journey's popups.
+      {"Leaderboard", "TXT_VIEW_JOURNEY_LEADERBOARD"},
   };
   const auto it = kKeys.find(english);
   return it == kKeys.end() ? std::string_view() : it->second;

@@ -14,6 +14,8 @@ namespace Torvane::Quarn::Game::Ui {
 class IconsHolder;
 }
 namespace Torvane::Core::Adapters {
+class JourneyAdapter;
+class PresetsHolder;
 class Profile;
 }
 
@@ -26,6 +28,14 @@ class PopupContext {
   // The player's profile (null until the host installs one).
   static Core::Adapters::Profile* Profile() { return profile_; }
   static void InstallProfile(Core::Adapters::Profile* profile) { profile_ = profile; }
+  // The journey (its current level and leaderboards) and the presets the meta popups read
+  // (null until the host installs them: the popups then show what their model alone gives).
+  static Core::Adapters::JourneyAdapter* Journey() { return journey_; }
+  static Core::Adapters::PresetsHolder* Presets() { return presets_; }
+  static void InstallMeta(Core::Adapters::JourneyAdapter* journey, Core::Adapters::PresetsHolder* presets) {
+    journey_ = journey;
+    presets_ = presets;
+  }
   static void Install(MatchClient::CorePlay* play, const Game::Ui::IconsHolder* icons) {
     play_ = play;
     icons_ = icons;
@@ -50,6 +60,8 @@ class PopupContext {
   static inline MatchClient::CorePlay* play_ = nullptr;
   static inline const Game::Ui::IconsHolder* icons_ = nullptr;
   static inline Core::Adapters::Profile* profile_ = nullptr;
+  static inline Core::Adapters::JourneyAdapter* journey_ = nullptr;
+  static inline Core::Adapters::PresetsHolder* presets_ = nullptr;
 };
 
 // The text of a key through the match's texts ("TXT_DEPLOY"); the key itself when there is no
