@@ -217,6 +217,8 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       {"Add to free cell", "TXT_DECK_ADD_TO_FREE_CELL"},
       {"Replace in free cell", "TXT_DECK_REPLACE_IN_FREE_CELL"},
       {"Level up!", "TXT_LEVEL_UP"},
+      // The journey's popups.
+      {"Leaderboard", "TXT_VIEW_JOURNEY_LEADERBOARD"},
   };
   const auto it = kKeys.find(english);
   return it == kKeys.end() ? std::string_view() : it->second;

@@ -15,6 +15,8 @@ class IconsHolder;
 }
 namespace Torvane::Core::Adapters {
 class DeckAdapter;
+class JourneyAdapter;
+class PresetsHolder;
 class Profile;
 }
 
@@ -31,6 +33,14 @@ class PopupContext {
   // upgrade with (its profile and presets set); null: they show their template.
   static Core::Adapters::DeckAdapter* Deck() { return deck_; }
   static void InstallDeck(Core::Adapters::DeckAdapter* deck) { deck_ = deck; }
+  // The journey (its current level and leaderboards) and the presets the meta popups read
+  // (null until the host installs them: the popups then show what their model alone gives).
+  static Core::Adapters::JourneyAdapter* Journey() { return journey_; }
+  static Core::Adapters::PresetsHolder* Presets() { return presets_; }
+  static void InstallMeta(Core::Adapters::JourneyAdapter* journey, Core::Adapters::PresetsHolder* presets) {
+    journey_ = journey;
+    presets_ = presets;
+  }
   static void Install(MatchClient::CorePlay* play, const Game::Ui::IconsHolder* icons) {
     play_ = play;
     icons_ = icons;
@@ -56,6 +66,8 @@ class PopupContext {
   static inline const Game::Ui::IconsHolder* icons_ = nullptr;
   static inline Core::Adapters::Profile* profile_ = nullptr;
   static inline Core::Adapters::DeckAdapter* deck_ = nullptr;
+  static inline Core::Adapters::JourneyAdapter* journey_ = nullptr;
+  static inline Core::Adapters::PresetsHolder* presets_ = nullptr;
 };
 
 // The text of a key through the match's texts ("TXT_DEPLOY"); the key itself when there is no

@@ -24,6 +24,7 @@
 #include "match_popups/IdfaPopupView.h"
 #include "match_popups/InspirationPopupView.h"
 #include "match_popups/MenuPopupView.h"
+#include "match_popups/MetaPopupTemplates.h"
 #include "match_popups/NumbersScrollView.h"
 #include "match_popups/PillageBonusPopupView.h"
 #include "match_popups/PlayerEliminatedPopupView.h"
@@ -1165,6 +1166,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   all.emplace_back(at + "RewardListItem", RewardRow());
   all.emplace_back(at + "RewardContainer", RewardContainer());
   all.emplace_back(at + "NumbersScrollElement", NumbersScrollElement());
+  MetaPopupTemplates::Add(all);
   return all;
 }
 

@@ -14,6 +14,7 @@ void MainMenuController::OnBind() {
   BindBindable(menu, landsScreenUiView);
   BindBindable(menu, deckViewController);
   BindBindable(menu, shopScreenView);
+  BindBindable(menu, journeyView);
   BindBindable(menu, roomsNotificationsButtonView);
   if (screenSwipe == nullptr || menu == nullptr) return;
   screenSwipe->startingScreen = static_cast<int>(menu->CurrentMenuScreen.Get()) - 1;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "menus/DeckViewController.h"
+#include "menus/JourneyView.h"
 #include "menus/LandsScreenUiView.h"
 #include "menus/MenuRecord.h"
 #include "menus/NavigationBarView.h"
@@ -28,7 +29,8 @@ namespace Torvane::Quarn::View {
   L(Menus::LandsScreenUiView, landsScreenUiView) \
   L(Menu::Deck::DeckViewController, deckViewController) \
   L(CommonElements::RoomsNotificationsButtonView, roomsNotificationsButtonView) \
-  L(Menu::Shop::ShopScreenView, shopScreenView)
+  L(Menu::Shop::ShopScreenView, shopScreenView) \
+  L(Menu::Journey::JourneyView, journeyView)
 class MainMenuController final : public ::Common::Quarn::Bind::BindableMono<Core::Adapters::Menu*> {
  public:
   MainMenuController();

@@ -15,6 +15,7 @@
 namespace Torvane::Core::Adapters {
 class AdsAdapter;
 class DeckAdapter;
+class JourneyAdapter;
 class Menu;
 class MetaGameAdapter;
 class PresetsHolder;
@@ -118,6 +119,11 @@ struct MenuServices {
   // The shop's tribes and their purchase (none: no tribes section, a purchase ends with the
   // "TXT_FAILED" toast); making a tribe the default goes through MetaServer.
   Core::Adapters::TribeShop* TribeShop = nullptr;
+  // The journey page (menus/JourneyView.h): the campaign's levels and results, and the start of
+  // an open level (JourneyAdapter::StartGame). Without the adapter every level shows locked;
+  // without the start an open level's button does nothing.
+  Core::Adapters::JourneyAdapter* Journey = nullptr;
+  std::function<void(const std::string& chapterId, const std::string& levelId)> StartJourneyLevel;
 };
 
 class MenuContext {

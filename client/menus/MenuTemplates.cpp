@@ -10,6 +10,7 @@
 #include "menus/FooterController.h"
 #include "menus/GamePreferencesTemplates.h"
 #include "menus/IntroController.h"
+#include "menus/JourneyTemplates.h"
 #include "menus/LandsPageTemplates.h"
 #include "menus/MainMenuController.h"
 #include "menus/QuestsTemplates.h"
@@ -78,6 +79,10 @@ TemplateObject& Page(TemplateObject& content, const PageLook& look, int index) {
   }
   if (look.Object == std::string("Shop")) {
     ShopPageTemplates::Fill(page, "Pager/Content/ShopPage");
+    return page;
+  }
+  if (look.Object == std::string("Journey")) {
+    JourneyTemplates::FillPage(page, "Pager/Content/JourneyPage");
     return page;
   }
   page.With<Menu::Data::UpcomingScreenViewData>().discordButton = At(std::string("Pager/Content/") + look.Object + "Page/Card/DiscordButton");
@@ -158,11 +163,14 @@ TemplateObject MainMenu() {
   v.navigationBarView = At("NavigationBar");
   for (const auto& look : kPages) {
     const std::string object = look.Object;
-    if (object != "Land" && object != "Deck" && object != "Shop") v.upcomingScreenViews.push_back(At("Pager/Content/" + object + "Page"));
+    if (object != "Land" && object != "Deck" && object != "Shop" && object != "Journey") {
+      v.upcomingScreenViews.push_back(At("Pager/Content/" + object + "Page"));
+    }
   }
   v.landsScreenUiView = At("Pager/Content/LandPage");
   v.deckViewController = At("Pager/Content/DeckPage");
   v.shopScreenView = At("Pager/Content/ShopPage");
+  v.journeyView = At("Pager/Content/JourneyPage");
   return root;
 }
 
@@ -308,6 +316,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   for (auto& t : GamePreferencesTemplates::All()) all.push_back(std::move(t));
   AddTribeSelectionTemplates(all);
   ShopPageTemplates::AddItems(all);
+  JourneyTemplates::AddTemplates(all);
   all.emplace_back("Templates/UI/Menu/SettingsScreen", SettingsScreenTemplate());
   AddChestTemplates(all);
   AddQuestsTemplates(all);

@@ -130,7 +130,7 @@ void MetaService::RegisterJourney() {
       auto row = std::make_shared<Wire::JourneyLeaderboardRow>();
       row->UserId = rank.PlayerId;
       row->Name = rank.Name;
-      row->Place = rank.Place;
+      row->Place = rank.Place - 1;  // the client counts places from 0 and shows them from 1
       row->Score = rank.Score;
       reply->Rows->push_back(row);
     }

@@ -204,8 +204,7 @@ TEST(UpcomingPage, ItsButtonOpensTheCommunityChatOfTheCoreSettingsWhenThereIsOne
     m.ShowMainMenu();
     auto* main = m.Shown<MainMenuController>();
     ASSERT_NE(main, nullptr);
-    // Lobby and Journey; the Lobby page is the one on screen.
-    ASSERT_EQ(main->upcomingScreenViews.size(), 2u);
+    ASSERT_EQ(main->upcomingScreenViews.size(), 1u);  // the Lobby page, the one on screen
     m.Press(main->upcomingScreenViews[0]->discordButton);
     Torvane::Quarn::View::Popups::SystemBrowser::Opener = nullptr;
     EXPECT_EQ(opened, c.Opened);

@@ -101,10 +101,10 @@ TEST_F(MetaServerJourney, TheLeaderboardRanksThePlayersWhoPassedByBestScore) {
   ASSERT_EQ(board.reply->Rows->size(), 2u);
   const auto& rows = *board.reply->Rows;
   EXPECT_EQ(rows[0]->UserId.value_or(""), b.host.userId.ToString());
-  EXPECT_EQ(rows[0]->Place, 1);
+  EXPECT_EQ(rows[0]->Place, 0);  // places count from 0
   EXPECT_EQ(rows[0]->Score, 2000);
   EXPECT_EQ(rows[1]->UserId.value_or(""), a.host.userId.ToString());
-  EXPECT_EQ(rows[1]->Place, 2);
+  EXPECT_EQ(rows[1]->Place, 1);
   // A new name and a better score show on the board; a worse one changes nothing.
   auto rename = std::make_shared<W::ChangePlayerNameRequest>();
   rename->NewPlayerName = "Kim";
@@ -122,7 +122,7 @@ TEST_F(MetaServerJourney, TheLeaderboardRanksThePlayersWhoPassedByBestScore) {
   EXPECT_EQ(now[0]->Name.value_or(""), "Kim");
   EXPECT_EQ(now[0]->Score, 2500);
   EXPECT_EQ(now[1]->Score, 2000);
-  EXPECT_EQ(now[1]->Place, 2);
+  EXPECT_EQ(now[1]->Place, 1);
   request->LevelId = "Chapter1Level2";
   EXPECT_TRUE(idle.Call<W::JourneyLeaderboardResponse>("GetFullJourneyLeaderboard", request).reply->Rows->empty());
 }

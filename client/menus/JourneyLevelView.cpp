@@ -1,0 +1,80 @@
+#include "menus/JourneyLevelView.h"
+
+#include "match_popups/PopupHelpers.h"
+#include "menus/MenuContext.h"
+#include "meta_adapters/JourneyAdapter.h"
+#include "meta_adapters/Menu.h"
+#include "meta_adapters/Profile.h"
+#include "platform/SceneObject.h"
+#include "platform_ui/Button.h"
+#include "platform_ui/Image.h"
+#include "platform_ui/Label.h"
+#include "platform_ui/RectTransform.h"
+
+namespace Torvane::Quarn::View::Menu::Journey {
+
+using CommonsEntity::MetaGame::JournayEventData;
+using CommonsEntity::MetaGame::JournayEventType;
+using CommonsEntity::MetaGame::JourneyLevelResult;
+
+namespace {
+
+void Show(Platform::Component* c, bool shown) {
+  if (c != nullptr) c->Object().SetActive(shown);
+}
+
+}  // namespace
+
+Core::View::ViewModel JourneyLevelView::SampleModel() const { return Core::View::ViewModel::Value(std::string("Chapter0")); }
+
+void JourneyLevelView::OnBind() {
+  Refresh();
+  BindClick(button, [this] {
+    // The state may have changed since it was shown: a locked level is never started.
+    Refresh();
+    const auto* services = Menus::MenuContext::Current();
+    if (!available || services == nullptr || !services->StartJourneyLevel) return;
+    if (services->Menu != nullptr) services->Menu->GameModeHolder.Set(GameModeEnum::Journey);
+    services->StartJourneyLevel(Model(), levelId);
+  });
+  const auto* services = Menus::MenuContext::Current();
+  if (services == nullptr || services->Profile == nullptr || services->Profile->Journey == nullptr) return;
+  BindEnumEvent(services->Profile->Journey->Events, [this](const JournayEventType& type, const JournayEventData& data) {
+    // A level opens when the levels it needs are passed: any result of its chapter may open it.
+    if (type == JournayEventType::Sync || data.ChapterId == Model()) Refresh();
+  });
+}
+
+void JourneyLevelView::Refresh() {
+  Popups::SetText(label, std::to_string(index));
+  const auto* services = Menus::MenuContext::Current();
+  const auto* journey = services != nullptr ? services->Journey : nullptr;
+  const auto* profile = services != nullptr ? services->Profile : nullptr;
+  result = profile != nullptr && profile->Journey != nullptr ? profile->Journey->GetLevelResult(Model(), levelId) : JourneyLevelResult::Empty();
+  available = journey != nullptr && journey->profile != nullptr && journey->IsLevelAvailable(Model(), levelId);
+  const bool finished = available && result->Star > 0;
+  Show(activeBackground, available && !finished);
+  Show(label, available && !finished);
+  Show(finishedBackground, finished);
+  Show(blockedBackground, !available);
+  Show(iconBlocked, !available);
+  Show(iconActive, available);
+  if (button != nullptr) button->Interactable = available;
+
+  const bool unclaimed = result->ClaimedRewardForStars < 3;
+  availableToClaim = result->Passed && result->ClaimedRewardForStars < result->Star;
+  Show(chest, unclaimed);
+  Show(chestImage, unclaimed);
+  Show(chestGlow, unclaimed && availableToClaim);
+  if (chestImage != nullptr) {
+    chestImage->SetColor(availableToClaim || result->ClaimedRewardForStars == 0 ? chestClosed.Get() : chestOpen.Get());
+  }
+  for (std::size_t i = 0; i < stars.size(); ++i) {
+    if (stars[i] != nullptr) stars[i]->SetColor(static_cast<std::int32_t>(i) < result->Star ? starOn.Get() : starOff.Get());
+  }
+}
+
+JourneyLevelView::JourneyLevelView() = default;
+JourneyLevelView::~JourneyLevelView() = default;
+
+}  // namespace Torvane::Quarn::View::Menu::Journey

@@ -1,0 +1,66 @@
+#pragma once
+// One level's button on a chapter panel of the journey page; its model is the chapter's id, the
+// level's id and number come with the template. It shows the level's state from the journey
+// adapter and the profile's result: open (active background and number), won (finished
+// background), locked (blocked background and lock); the three stars won, and the reward chest
+// while a star reward is unclaimed (glowing when one can be claimed now). A tap on an open
+// level starts it (MenuServices::StartJourneyLevel); a locked level's button does nothing.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "menus/MenuRecord.h"
+#include "model/meta_types/Journey.h"
+#include "platform_templates/StoredValues.h"
+#include "platform_templates/ViewLinks.h"
+#include "ui_toolkit/bind/BindableMono.h"
+
+namespace Torvane::Quarn::View::Menu::Journey {
+
+#define TORVANE_JOURNEY_LEVEL_VIEW_LINKS(L)                                    \
+  L(Platform::UI::Button, button)                                              \
+  L(Platform::UI::Label, label)                                                \
+  L(Platform::Templates::ListOf<Platform::UI::Label>, stars)                   \
+  L(Platform::UI::RectTransform, chest)                                        \
+  L(Platform::UI::Image, activeBackground)                                     \
+  L(Platform::UI::Image, finishedBackground)                                   \
+  L(Platform::UI::Image, blockedBackground)                                    \
+  L(Platform::UI::Label, iconActive)                                           \
+  L(Platform::UI::Label, iconBlocked)                                          \
+  L(Platform::UI::Image, chestGlow)                                            \
+  L(Platform::UI::Label, chestImage)                                           \
+  L(Platform::Templates::Stored<Platform::Templates::StoredColor>, starOn)     \
+  L(Platform::Templates::Stored<Platform::Templates::StoredColor>, starOff)    \
+  L(Platform::Templates::Stored<Platform::Templates::StoredColor>, chestClosed) \
+  L(Platform::Templates::Stored<Platform::Templates::StoredColor>, chestOpen)  \
+  L(Platform::Templates::Stored<std::string>, levelId)                         \
+  L(Platform::Templates::Stored<std::int32_t>, index)
+class JourneyLevelView final : public ::Common::Quarn::Bind::BindableMono<std::string> {
+ public:
+  JourneyLevelView();
+  ~JourneyLevelView() override;
+  TORVANE_VIEW_LINKS(TORVANE_JOURNEY_LEVEL_VIEW_LINKS)
+
+  // The level's result as last shown, and whether a star reward can be claimed now.
+  std::shared_ptr<CommonsEntity::MetaGame::JourneyLevelResult> result;
+  bool availableToClaim = false;
+  bool available = false;
+
+  void MissingReferences(std::vector<std::string>& out) const override { MissingLinks(out); }
+  Core::View::ViewModel SampleModel() const override;
+  // Shows the level's state again (the journey's events call it).
+  void Refresh();
+
+ protected:
+  void OnBind() override;
+};
+
+}  // namespace Torvane::Quarn::View::Menu::Journey
+
+namespace Torvane::Quarn::View::Menu::Journey::Data {
+
+TORVANE_LINK_RECORD(JourneyLevelViewData, JourneyLevelView, TORVANE_JOURNEY_LEVEL_VIEW_LINKS,
+                    "Torvane.Quarn.View.Menu.Journey.JourneyLevelViewData", "Torvane.Client");
+
+}  // namespace Torvane::Quarn::View::Menu::Journey::Data
