@@ -7,6 +7,9 @@
 #include "app/LangIds.h"
 #include "app/Log.h"
 #include "data_keepers/serialize/EnumInfo.h"
+#include "meta_adapters/FortressController.h"
+#include "meta_adapters/HarbourAndShipUpgradeController.h"
+#include "meta_adapters/MetaBuildingsUpgradeOpportunityChecker.h"
 #include "meta_adapters/NetworkInteraction.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/Profile.h"
@@ -19,6 +22,38 @@ namespace {
 namespace Wire = CommonsEntity::NetworkCommunication::ServerClientDataEntities;
 using Result = Wire::ResultCommonEnum;
 }  // namespace
+
+MetaBuildingsAdapter::MetaBuildingsAdapter() = default;
+MetaBuildingsAdapter::~MetaBuildingsAdapter() = default;
+
+FortressController& MetaBuildingsAdapter::GetFortressController() {
+  if (!fortressController) fortressController = std::make_unique<FortressController>(*this);
+  return *fortressController;
+}
+
+HarbourAndShipUpgradeController& MetaBuildingsAdapter::GetHarbourAndShipUpgradeController() {
+  if (!harbourAndShipController) harbourAndShipController = std::make_unique<HarbourAndShipUpgradeController>(*this);
+  return *harbourAndShipController;
+}
+
+Common::DateTime MetaBuildingsAdapter::ServerNow() const {
+  return synchronizedTime ? synchronizedTime->GetSynchronizedTime() : Api::SynchronizedTime().GetSynchronizedTime();
+}
+
+bool MetaBuildingsAdapter::AreRequirementsMet(
+    const std::shared_ptr<CommonsEntity::GameSettings::MetaBuildings::MetaBuildingsUpgradeSettings>& upgrade) const {
+  const MetaBuildingsUpgradeOpportunityChecker checker(upgrade, profile);
+  return checker.IsAllRequirementTechnologiesPresent() && checker.IsAllUnlockContetntPresent() &&
+         checker.IsGotRequirementShipLevel() && checker.IsGotReuqirementHarbourLevel() && checker.IsGotRequirementFortressLevel();
+}
+
+void MetaBuildingsAdapter::Toast(std::int32_t keyHash) const {
+  if (showToast) {
+    showToast(keyHash);
+  } else if (auto* toasts = View::Toasts::Current()) {
+    toasts->ShowToast(keyHash);
+  }
+}
 
 void MetaBuildingsAdapter::Start() {
   started_ = true;
@@ -199,13 +234,7 @@ void MetaBuildingsAdapter::CheckTimers() {
 
 // ---- Commands ----
 
-void MetaBuildingsAdapter::ShowFailed() {
-  if (showToast) {
-    showToast(LangIds::TXT_FAILED);
-  } else if (auto* toasts = View::Toasts::Current()) {
-    toasts->ShowToast(LangIds::TXT_FAILED);
-  }
-}
+void MetaBuildingsAdapter::ShowFailed() { Toast(LangIds::TXT_FAILED); }
 
 void MetaBuildingsAdapter::OnStartUpgradeRequest(BuildingType type) {
   if (Offline()) return;

@@ -28,6 +28,8 @@ namespace Torvane::Core::Adapters {
 
 class Profile;
 class PresetsHolder;
+class FortressController;
+class HarbourAndShipUpgradeController;
 
 class MetaBuildingsAdapter final : public GameAdapter {
  public:
@@ -58,6 +60,9 @@ class MetaBuildingsAdapter final : public GameAdapter {
     v.Field(&MetaBuildingsAdapter::taskApi);
     v.Field(&MetaBuildingsAdapter::audio);
   }
+
+  MetaBuildingsAdapter();
+  ~MetaBuildingsAdapter() override;
 
   bool IsPersistent() const override { return true; }
   void Write(Persistence::BinaryDataWriter&, Persistence::BinarySerializer&) override {}
@@ -99,6 +104,22 @@ class MetaBuildingsAdapter final : public GameAdapter {
   // Developer tool: the next level at once.
   void CheatUpgradeMetaBuilding(BuildingType type);
 
+  // The calculators the buildings' screens and popups share, made at the first call (the
+  // settings must be loaded by then) and kept as long as the adapter.
+  FortressController& GetFortressController();
+  HarbourAndShipUpgradeController& GetHarbourAndShipUpgradeController();
+  // The player meta's record of the kind; null for another kind or without a meta.
+  const CommonsEntity::MetaGame::MetaBuildings::MetaBuilding* GetBuilding(BuildingType type) const { return Building(type); }
+  // The meta server's present moment: the synchronized clock; before Connect, that clock's
+  // stand-in (the device's UTC clock without an offset).
+  Common::DateTime ServerNow() const;
+  // The upgrade requirement test: technologies, unlocked contents, ship, harbour and fortress
+  // levels; currencies are not part of it.
+  bool AreRequirementsMet(
+      const std::shared_ptr<CommonsEntity::GameSettings::MetaBuildings::MetaBuildingsUpgradeSettings>& upgrade) const;
+  // A toast through `showToast`, else the game's toast queue.
+  void Toast(std::int32_t keyHash) const;
+
   // The buildings whose upgrade end is waited for.
   const std::map<BuildingType, std::shared_ptr<Task>>& UpgradeTasks() const { return upgradeTasks; }
 
@@ -119,6 +140,8 @@ class MetaBuildingsAdapter final : public GameAdapter {
   void WatchUpgrades();
 
   std::map<BuildingType, std::shared_ptr<Task>> upgradeTasks;
+  std::unique_ptr<FortressController> fortressController;
+  std::unique_ptr<HarbourAndShipUpgradeController> harbourAndShipController;
   bool started_ = false;
   bool watching_ = false;
 };

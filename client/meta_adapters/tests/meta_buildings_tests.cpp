@@ -3,6 +3,8 @@
 // real meta server with two accounts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +13,7 @@
 #include "MetaAdapterTestSupport.h"
 #include "MetaServerHarness.h"
 #include "app/StringHelper.h"
+#include "meta_adapters/FortressController.h"
 #include "meta_adapters/MetaBuildingsAdapter.h"
 #include "meta_adapters/MetaBuildingsUpgradeOpportunityChecker.h"
 #include "meta_adapters/NetworkInteraction.h"
@@ -301,6 +304,52 @@ TEST_F(MetaBuildingsOnServer, UpgradesAreTheServersAndEachAccountsOwn) {
   EXPECT_FALSE(a.Fortress().IsUpgradeNow);
   EXPECT_EQ(a.spent, std::vector<std::int32_t>{99});
   EXPECT_EQ(a.toasts.size(), 1u);
+}
+
+// The fortress controller on the server's clock: the remaining time and its gem price are the
+// server's end less the server's now, and fall when the server's clock moves while the device's
+// stands; too few gems for that price is refused here with nothing sent and nothing changed;
+// with the gems the controller's price is what the accepted speed-up spends.
+TEST_F(MetaBuildingsOnServer, TheFortressControllerTimesTheUpgradeOnTheServersClock) {
+  RecordingLog log;
+  Platform::MainThread::Record();
+  Owner a(*server);
+  a.Rich();
+  a.SyncFromServer();
+  a.buildings.Start();
+  FortressController& fortress = a.buildings.GetFortressController();
+  ASSERT_TRUE(fortress.IsUpgradeAvailable());
+  a.buildings.OnStartUpgradeRequest(Building::Fortress);
+  a.WaitForCall();
+  ASSERT_TRUE(fortress.IsUpgradeNow());
+  EXPECT_FALSE(fortress.IsUpgradeAvailable());
+  const double full = fortress.GetRemainingUpgradeTime().TotalSeconds();
+  EXPECT_NEAR(full, (a.Fortress().DateEndUpgrade - a.Fortress().DateStartUpgrade).TotalSeconds(), 2.0);
+  ASSERT_GT(full, 3600 + 600);
+
+  MoveClock(3600);
+  a.client.time.Synchronize();
+  ASSERT_TRUE(a.client.threads.PumpUntil([&] { return fortress.GetRemainingUpgradeTime().TotalSeconds() < full - 3000; }));
+  const double left = fortress.GetRemainingUpgradeTime().TotalSeconds();
+  EXPECT_NEAR(left, full - 3600, 5.0);
+  const std::int32_t cost = fortress.GetSpeedUpUpgradeCostInGems();
+  EXPECT_EQ(cost, std::max(1, static_cast<int>(std::lround(left)) / 60 / 10));  // the shipped rate: 10 minutes a gem
+
+  const auto before = a.profile.PlayerMeta.Get();
+  const std::size_t calls = a.views.Calls.size();
+  fortress.OnSpeedUpUpgradeRequest();  // no gems yet
+  EXPECT_EQ(a.toasts, std::vector<std::int32_t>{StringHelper::Hash("TXT_NOT_ENOUGH_GEMS")});
+  EXPECT_EQ(a.views.Calls.size(), calls);  // no overlay: nothing was sent
+  EXPECT_EQ(a.profile.PlayerMeta.Get(), before);
+
+  a.Gems(cost);
+  a.SyncFromServer();
+  fortress.OnSpeedUpUpgradeRequest();
+  a.WaitForCall();
+  EXPECT_EQ(a.Fortress().Level, 1);
+  EXPECT_FALSE(fortress.IsUpgradeNow());
+  EXPECT_EQ(a.spent, std::vector<std::int32_t>{cost});
+  EXPECT_EQ(a.profile.Gems.Get(), 0);
 }
 
 // A profile sync that shows an upgrade whose end has passed on the server clock asks the server
