@@ -59,6 +59,7 @@
 #include "meta_adapters/TessaryLogging.h"
 #include "meta_adapters/PurchaseAdapter.h"
 #include "meta_adapters/Settings.h"
+#include "meta_adapters/TribeShop.h"
 #include "model/settings/CoreGameSettings.h"
 #include "platform/WebBrowser.h"
 #include "model/meta_types/PlayerMeta.h"
@@ -346,6 +347,31 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     menuServices_.Time = &metaLink_->ServerClock();
   }
   menuServices_.Shop = entry_.manager->Get<Core::Adapters::ShopAdapter>();
+  // The deck page and the deck's unit popups; the shop's ads and tribes; the journey page, whose
+  // open levels start as the first fight does.
+  auto* deck = entry_.manager->Get<Core::Adapters::DeckAdapter>();
+  menuServices_.Deck = deck;
+  Quarn::View::Popups::PopupContext::InstallDeck(deck);
+  menuServices_.Ads = entry_.manager->Get<Core::Adapters::AdsAdapter>();
+  tribeShop_ = std::make_unique<Core::Adapters::TribeShop>();
+  tribeShop_->profile = menuServices_.Profile;
+  tribeShop_->presets = menuServices_.Presets;
+  tribeShop_->metaServerApi = menuServices_.MetaServer;
+  tribeShop_->metaGame = menuServices_.MetaGame;
+  tribeShop_->views = views_;
+  try {
+    tribeShop_->Fill();
+    menuServices_.TribeShop = tribeShop_.get();
+  } catch (const std::logic_error& e) {
+    Core::Log::Warn(std::string("The shop has no tribes: ") + e.what());
+  }
+  auto* journey = entry_.manager->Get<Core::Adapters::JourneyAdapter>();
+  menuServices_.Journey = journey;
+  if (journey != nullptr) {
+    menuServices_.StartJourneyLevel = [journey](const std::string& chapterId, const std::string& levelId) { journey->StartGame(chapterId, levelId); };
+  }
+  Quarn::View::Popups::PopupContext::InstallMeta(journey, menuServices_.Presets);
+  if (auto* boards = entry_.manager->Get<Core::Adapters::JourneyLeaderboardsAdapter>()) boards->views = views_;
   Quarn::View::Popups::OpenRewardContainerPopupView::DefaultSounds = entry_.manager->Get<Core::Audio::Audio>();
   // Web pages open in the desktop's browser, only the addresses the game's settings name.
   std::vector<std::string> pages;
@@ -485,6 +511,8 @@ void GameFlow::Close() {
   Services::UninstallResultsMeta();
   Quarn::View::Popups::PopupContext::Install(nullptr, nullptr);
   Quarn::View::Popups::PopupContext::InstallProfile(nullptr);
+  Quarn::View::Popups::PopupContext::InstallDeck(nullptr);
+  Quarn::View::Popups::PopupContext::InstallMeta(nullptr, nullptr);
   Quarn::View::Popups::HelpPopupView::RateAndReview = nullptr;
   Core::View::MenuGameMode::SetCurrent(nullptr);
 }

@@ -44,6 +44,9 @@ namespace Torvane::Core {
 class AdaptersManager;
 class TorvaneAppManager;
 }
+namespace Torvane::Core::Adapters {
+class TribeShop;
+}
 namespace Torvane::Core::View {
 class Views;
 }
@@ -187,6 +190,8 @@ class GameFlow {
   // The game preferences screen's starts, on this flow.
   struct MenuStarts;
   std::unique_ptr<MenuStarts> menuStarts_;
+  // The shop page's tribes (their prices and purchase), filled from the meta settings.
+  std::unique_ptr<Core::Adapters::TribeShop> tribeShop_;
   // The game type of the next new match (the preferences' single-player or sandbox).
   CommonsEntity::CoreGame::Enums::GameTypeEnum startType_ = CommonsEntity::CoreGame::Enums::GameTypeEnum::Singleplayer;
   // The desktop's browser for the pages the settings name.
