@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +28,7 @@
 #include "meta_adapters/AdsAdapter.h"
 #include "meta_adapters/Menu.h"
 #include "meta_adapters/Profile.h"
+#include "meta_adapters/PurchaseAdapter.h"
 #include "meta_adapters/ShopAdapter.h"
 #include "model/meta_types/Chest.h"
 #include "model/meta_types/MetaReward.h"
@@ -32,6 +36,8 @@
 #include "platform/SceneObject.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Label.h"
+#include "store_service/MetaStore.h"
+#include "store_service/PurchaseApi.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 
 namespace MatchPopupsTests {
@@ -521,6 +527,78 @@ TEST(PaymentProcessingPopup, TheStoreThenTheServerAndTheResultWithRetryUnlessThe
     }
     b.m.Press(c.ok || c.retry ? v->okButton : v->cancelButton);
     EXPECT_FALSE(b.m.IsShown(ViewType::Popup_PaymentProcessingPopup));
+  }
+}
+
+// The payment through the stand-in store of the meta server and the adapter's grant of its
+// receipt: a confirmed purchase is granted; a declined one fails with retry, and the retry buys;
+// a product the server does not sell fails at the store step and grants nothing.
+TEST(PaymentProcessingPopup, TheStandInStoresPurchaseIsGrantedByTheServerAndADeclinedOneRetries) {
+  ServerFolder folder;
+  const std::string keyFile = (folder.path / "store.key").string();
+  std::ofstream(keyFile) << std::string(48, 'k') << "\n";
+  std::filesystem::permissions(keyFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::replace);
+  std::ofstream(folder.path / "prices.txt") << "gems_small 99\ngems_large 999\nstarter_offer 299\n";
+  Torvane::MetaTests::ServerProcess server(
+      folder.path / "data", {"--store-key-file", keyFile, "--store-prices", (folder.path / "prices.txt").string()});
+  using PaymentView = Popups::PaymentProcessingPopupView;
+  struct Case {
+    const char* name;
+    std::string product;
+    std::vector<int> answers;  // the store dialog's buttons pressed in turn: 1 Buy, 2 Cancel
+    std::int32_t gems;
+  };
+  for (const Case& c : std::vector<Case>{{"confirmed", "gems_small", {1}, 110},
+                                         {"declined, then retried", "gems_small", {2, 1}, 110},
+                                         {"not for sale", "gems_medium", {}, 0}}) {
+    SCOPED_TRACE(c.name);
+    ShopBench b;
+    Adapters::Testing::ServerAccount account(server);
+    Torvane::Core::TaskApi tasks;
+    Torvane::Api::PurchaseApi purchases;
+    Torvane::Api::Store::MetaStore store(account.client.api, &account.views, folder.path / (std::string(c.name) + ".txt"), "en");
+    Adapters::PurchaseAdapter adapter;
+    purchases.taskApi = &tasks;
+    adapter.presets = &Adapters::Testing::ShippedPresets();
+    adapter.purchaseApi = &purchases;
+    adapter.profile = &account.profile;
+    adapter.metaServerApi = &account.client.api;
+    adapter.views = &account.views;
+    adapter.Start();
+    purchases.ConnectStore(&store);
+    auto pump = [&](const std::function<bool()>& done) {
+      return account.client.threads.PumpUntil([&] {
+        tasks.Update();
+        b.m.Frames(1);
+        return done();
+      });
+    };
+    ASSERT_TRUE(pump([&] { return purchases.IsInitialized(); }));
+    const std::int32_t before = account.ServerMeta()->Gems;
+    const auto item = *Adapters::Testing::ShippedPresets().ShopSettings.Get()->Iap->Items.Find(c.product);
+    b.m.Show(ViewType::Popup_PaymentProcessingPopup, ViewModel(adapter.MakePurchaseData(item)));
+    auto* v = b.m.Top<PaymentView>();
+    ASSERT_NE(v, nullptr);
+    auto result = [&] { return v->resultText->Object().ActiveInHierarchy(); };
+    for (std::size_t i = 0; i < c.answers.size(); ++i) {
+      ASSERT_TRUE(pump([&] { return account.views.InfoPopups.size() > i; }));
+      const auto& dialog = account.views.InfoPopups[i];
+      (c.answers[i] == 1 ? dialog.Action1 : dialog.Action2)();
+      ASSERT_TRUE(pump(result));
+      if (c.answers[i] == 2) {
+        EXPECT_EQ(v->resultText->Text(), PaymentView::FailureText(Adapters::PurchaseApiResult::FailedGooglePlay));
+        b.m.Press(v->retryButton);
+      }
+    }
+    if (c.answers.empty()) ASSERT_TRUE(pump(result));
+    const bool sold = c.gems > 0;
+    EXPECT_EQ(v->resultText->Text(), sold ? PaymentView::SuccessText() : PaymentView::FailureText(Adapters::PurchaseApiResult::FailedGooglePlay));
+    EXPECT_EQ(Shown(v->okButton), sold);
+    EXPECT_EQ(Shown(v->retryButton), !sold);
+    EXPECT_EQ(account.ServerMeta()->Gems, before + c.gems);
+    if (sold) EXPECT_EQ(account.profile.PlayerMeta.Get()->Gems, before + c.gems) << "the profile takes the server's";
+    EXPECT_TRUE(store.PendingPurchases().empty());
   }
 }
 
