@@ -4,7 +4,6 @@
 #include "match_popups/ShopPopupContext.h"
 #include "meta_adapters/MetaGameAdapter.h"
 #include "platform/SceneObject.h"
-#include "platform_tween/Tweens.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
@@ -38,16 +37,8 @@ void PaymentProcessingPopupView::OnBind() {
   BindClick(cancelButton, [] { HideView(ViewType::Popup_PaymentProcessingPopup); });
   AddUnbind([this] { attempt_.reset(); });
   StartPurchase();
-  if (loadingSign != nullptr) {
-    namespace Tw = Platform::Tweening;
-    if (spin_) spin_->Kill(false);
-    auto& t = loadingSign->GetTransform();
-    t.SetLocalRotation({});
-    spin_ = Tw::Tweens::LocalRotateTo(t, {0, 0, -360}, 1.0f, Tw::Tweens::RotateMode::FastBeyond360);
-    spin_->SetEase(Tw::Ease::Linear);
-    spin_->SetLoops(-1, Tw::LoopType::Restart);
-    spin_->SetLink(loadingSign->Object());
-  }
+  if (spin_) spin_->Kill(false);
+  spin_ = StartShopSpin(loadingSign);
 }
 
 void PaymentProcessingPopupView::StartPurchase() {

@@ -15,6 +15,7 @@
 #include "match_popups/DisassemblePopupView.h"
 #include "match_popups/EmptyDeckWarningPopupView.h"
 #include "match_popups/ErrorPopupView.h"
+#include "match_popups/FirstOfferPopupView.h"
 #include "match_popups/FirstTribePopupSelectionView.h"
 #include "match_popups/FirstUnitSelectionPopup.h"
 #include "match_popups/HelpPopupView.h"
@@ -27,6 +28,7 @@
 #include "match_popups/PaymentRewardPopupView.h"
 #include "match_popups/ShopPurchasePopups.h"
 #include "match_popups/ShopTribePopupView.h"
+#include "match_popups/ShopUnitPopupView.h"
 #include "match_popups/TribalTokensFlawPopupView.h"
 #include "match_popups/PillageBonusPopupView.h"
 #include "match_popups/PlayerEliminatedPopupView.h"
@@ -1236,6 +1238,59 @@ TemplateObject ShopTribe() {
   return std::move(b.Root());
 }
 
+TemplateObject FirstOffer() {
+  const V2 size{760, 460};
+  B b("FirstOfferPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "");
+  b.Close(size);
+  B::Text(card, "Timer", "", 22, {300, 36}, {0, 140}, kAmber);
+  const char* names[] = {"First", "Second", "Third"};
+  for (int i = 0; i < 3; ++i) {
+    const float x = -240.0f + 240.0f * static_cast<float>(i);
+    auto& content = B::Box(card, names[i], {220, 220}, {x, 0}, kInset);
+    B::Text(content, "Title", "", 20, {200, 60}, {0, 70}, kAmber, TextAnchor::MiddleCenter, true);
+    B::Text(content, "Description", "", 16, {200, 120}, {0, -35}, kText, TextAnchor::MiddleCenter, true);
+  }
+  auto& ring = B::Box(card, "Loading", {48, 48}, {0, -size.y / 2 + 52}, kInset);
+  B::Text(ring, "Mark", "\u21BB", 32, {48, 48}, {}, kAmber);
+  auto& buy = B::Press(card, "PurchaseButton", "", {240, 60}, {0, -size.y / 2 + 52});
+  buy.Children.front().Name = "Price";
+  auto& v = b.Root().With<Data::FirstOfferPopupViewData>();
+  v.timerText = Path(kCardPath + "Timer");
+  v.titleText = Path(kCardPath + "Header/Title");
+  v.priceText = Path(kCardPath + "PurchaseButton/Price");
+  v.closeButton = Path(kCardPath + "CloseButton");
+  v.purchaseButton = Path(kCardPath + "PurchaseButton");
+  v.loadingSign = Path(kCardPath + "Loading");
+  v.firstTitle = Path(kCardPath + "First/Title");
+  v.firstDescription = Path(kCardPath + "First/Description");
+  v.secondTitle = Path(kCardPath + "Second/Title");
+  v.secondDescription = Path(kCardPath + "Second/Description");
+  v.thirdTitle = Path(kCardPath + "Third/Title");
+  v.thirdDescription = Path(kCardPath + "Third/Description");
+  return std::move(b.Root());
+}
+
+TemplateObject ShopUnit() {
+  const V2 size{520, 520};
+  B b("ShopUnitPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "Archer");
+  b.Close(size, "BackButton");
+  auto& block = B::Node(card, "UnitInfo", {420, 290}, {0, 35});
+  block.Template = "Templates/UI/Game/UnitInfo";
+  B::Text(card, "Price", "0", 28, {200, 40}, {0, -150}, kAmber);
+  PriceButton(card, size);
+  auto& v = b.Root().With<Data::ShopUnitPopupViewData>();
+  v.unitInfoView = Path(kCardPath + "UnitInfo");
+  v.purchaseButton = Path(kCardPath + "PurchaseButton");
+  v.priceText = Path(kCardPath + "Price");
+  v.backButton = Path(kCardPath + "BackButton");
+  v.titleText = Path(kCardPath + "Header/Title");
+  return std::move(b.Root());
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
@@ -1292,6 +1347,8 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   all.emplace_back(at + "PaymentRewardPopup", PaymentReward());
   all.emplace_back(at + "NotEnoughCurrencyPopup", NotEnoughCurrency());
   all.emplace_back(at + "ShopTribePopup", ShopTribe());
+  all.emplace_back(at + "FirstOfferPopup", FirstOffer());
+  all.emplace_back(at + "ShopUnitPopup", ShopUnit());
   return all;
 }
 

@@ -3,6 +3,10 @@
 #include "app/StringHelper.h"
 #include "match_popups/PopupContext.h"
 #include "meta_adapters/Profile.h"
+#include "platform/Component.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform_tween/Tweens.h"
 #include "ui_toolkit/l10n/LocaleApi.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 #include "ui_toolkit/view/Views.h"
@@ -35,6 +39,18 @@ std::string ShopPriceText(const CommonsEntity::MetaGame::Price& price, std::stri
   if (price.Gold >= 1) return std::to_string(price.Gold) + std::string(Utils::GetGoldBarsSprite());
   if (price.Hammers >= 1) return std::to_string(price.Hammers) + std::string(Utils::GetHammerSprite());
   return std::string(free);
+}
+
+Platform::Tweening::TweenPtr StartShopSpin(Platform::Component* sign) {
+  if (sign == nullptr) return nullptr;
+  namespace Tw = Platform::Tweening;
+  auto& t = sign->GetTransform();
+  t.SetLocalRotation({});
+  auto spin = Tw::Tweens::LocalRotateTo(t, {0, 0, -360}, 1.0f, Tw::Tweens::RotateMode::FastBeyond360);
+  spin->SetEase(Tw::Ease::Linear);
+  spin->SetLoops(-1, Tw::LoopType::Restart);
+  spin->SetLink(sign->Object());
+  return spin;
 }
 
 bool ShopLoggedIn() {

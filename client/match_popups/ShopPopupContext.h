@@ -9,16 +9,21 @@
 #include <string_view>
 
 #include "model/meta_types/Price.h"
+#include "platform_tween/Tween.h"
 
 namespace Torvane::Api {
 class MetaServerApi;
 class PurchaseApi;
 }  // namespace Torvane::Api
+namespace Torvane::Platform {
+class Component;
+}
 namespace Torvane::Core::Adapters {
 class AdsAdapter;
 class DeckAdapter;
 class MetaGameAdapter;
 class OffersAdapter;
+class PurchaseAdapter;
 class PresetsHolder;
 class ShopAdapter;
 }  // namespace Torvane::Core::Adapters
@@ -34,6 +39,7 @@ struct ShopPopupServices {
   Core::Adapters::OffersAdapter* Offers = nullptr;
   Api::MetaServerApi* MetaServer = nullptr;
   Api::PurchaseApi* Purchases = nullptr;
+  Core::Adapters::PurchaseAdapter* Payments = nullptr;
   // The toast of a text key's hash; empty: the toast queue that lives.
   std::function<void(std::int32_t keyHash)> Toast;
   // The address the payment failure names for support.
@@ -55,6 +61,8 @@ void ShopToast(std::string_view key);
 // The price as the shop shows it: gems before gold bars before hammers, the first amount of at
 // least 1 with its sprite tag; `free` when none is.
 std::string ShopPriceText(const CommonsEntity::MetaGame::Price& price, std::string_view free = {});
+// The waiting sign turning once a second without end, linked to its object (none without a sign).
+Platform::Tweening::TweenPtr StartShopSpin(Platform::Component* sign);
 // Whether the profile is signed in to the meta server (false without a profile).
 bool ShopLoggedIn();
 

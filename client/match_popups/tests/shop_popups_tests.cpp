@@ -16,6 +16,8 @@
 #include "PopupFixture.h"
 #include "app/LangIds.h"
 #include "app/TaskApi.h"
+#include "data_keepers/serialize/EnumInfo.h"
+#include "match_popups/FirstOfferPopupView.h"
 #include "match_popups/NotEnoughCurrencyPopupView.h"
 #include "match_popups/PaymentProcessingPopupView.h"
 #include "match_popups/PaymentRewardPopupView.h"
@@ -23,13 +25,16 @@
 #include "match_popups/ShopPopupContext.h"
 #include "match_popups/ShopPurchasePopups.h"
 #include "match_popups/ShopTribePopupView.h"
+#include "match_popups/ShopUnitPopupView.h"
 #include "match_popups/TribalTokensFlawPopupView.h"
 #include "meta/rules/EconomyRules.h"
 #include "meta_adapters/AdsAdapter.h"
 #include "meta_adapters/Menu.h"
+#include "meta_adapters/OffersAdapter.h"
 #include "meta_adapters/Profile.h"
 #include "meta_adapters/PurchaseAdapter.h"
 #include "meta_adapters/ShopAdapter.h"
+#include "meta_client/SynchronizedTime.h"
 #include "model/meta_types/Chest.h"
 #include "model/meta_types/MetaReward.h"
 #include "model/state/player/StartProperties.h"
@@ -288,6 +293,24 @@ TEST(ShopPopups, TheTribeShowsItsPriceAndStartBonusesAndTheirButtonsOpenTheirInf
   b.m.Show(ViewType::Popup_ShopTribePopup, ViewModel::Value(tribe));
   b.m.Press(b.m.Top<Popups::ShopTribePopupView>()->backButton);
   EXPECT_FALSE(b.m.IsShown(ViewType::Popup_ShopTribePopup));
+}
+
+// The shop's champion: its stats block, name and price; no purchase button; back closes.
+TEST(ShopPopups, TheChampionShowsItsStatsNameAndPriceAndBackCloses) {
+  ShopBench b;
+  const auto& champions = Adapters::Testing::ShippedPresets().MetaGameSettings.Get()->Champions;
+  ASSERT_GT(champions.size(), 0u);
+  const auto& [unit, entry] = *champions.begin();
+  b.m.Show(ViewType::Popup_ShopUnitPopup, ViewModel::Value(unit));
+  auto* v = b.m.Top<Popups::ShopUnitPopupView>();
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->titleText->Text(), b.m.Text(Popups::EnumKey(Common::IO::Serialize::EnumName(unit))));
+  EXPECT_EQ(v->priceText->Text(), std::to_string(entry->Cost));
+  EXPECT_FALSE(Shown(v->purchaseButton));
+  ASSERT_TRUE(v->unitInfoView->IsBound());
+  b.m.ExpectMatchesStored("shop_unit");
+  b.m.Press(v->backButton);
+  EXPECT_FALSE(b.m.IsShown(ViewType::Popup_ShopUnitPopup));
 }
 
 // ---- against the real meta server ----
@@ -600,6 +623,61 @@ TEST(PaymentProcessingPopup, TheStandInStoresPurchaseIsGrantedByTheServerAndADec
     if (sold) EXPECT_EQ(account.profile.PlayerMeta.Get()->Gems, before + c.gems) << "the profile takes the server's";
     EXPECT_TRUE(store.PendingPurchases().empty());
   }
+}
+
+// The first offer: while the store is not ready a turning sign stands for the price and a press
+// only toasts; once the store reports ready the price shows and a press starts the payment and
+// closes. An offer whose time is over hides its timer and purchase button.
+TEST(FirstOfferPopup, ThePriceWaitsForTheStoreAndThePurchaseStartsThePaymentWhileTheOfferRuns) {
+  ShopBench b;
+  b.SignIn(true);
+  Torvane::Api::SynchronizedTime time;
+  Adapters::OffersAdapter offers;
+  offers.presets = &Adapters::Testing::ShippedPresets();
+  offers.synchronizedTime = &time;
+  offers.SetStartFirstOfferDateToNow();
+  offers.CheckFirstOfferState();
+  ASSERT_TRUE(offers.IsFirstOfferActive.Get());
+  Torvane::Api::PurchaseApi purchases;
+  Adapters::PurchaseAdapter payments;
+  payments.views = &b.m.views;
+  std::vector<Adapters::OfferEventType> fired;
+  offers.OfferEvent.AddListener([&](const Adapters::OfferEventType& e) { fired.push_back(e); });
+  auto& services = ShopPopupServices::Current();
+  services.Offers = &offers;
+  services.Purchases = &purchases;
+  services.Payments = &payments;
+  auto offer = std::const_pointer_cast<Shop::OfferShopSettings>(offers.GetFirstOfferData());
+  ASSERT_TRUE(offer);
+  b.m.Show(ViewType::Popup_FirstOfferPopup, ViewModel(offer));
+  auto* v = b.m.Top<Popups::FirstOfferPopupView>();
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(Shown(v->timerText));
+  EXPECT_FALSE(v->timerText->Text().empty());
+  EXPECT_TRUE(Shown(v->loadingSign));
+  EXPECT_FALSE(Shown(v->priceText));
+  b.m.Press(v->purchaseButton);
+  EXPECT_EQ(b.toasts, std::vector<std::int32_t>{LangIds::TXT_CONNECTION_ITERRUPTED});
+  EXPECT_TRUE(fired.empty());
+
+  v->isPurchasesInited.Set(true);  // as the store's PurchasesInitComplete sets it
+  b.m.Frames(1);
+  EXPECT_FALSE(Shown(v->loadingSign));
+  EXPECT_EQ(v->priceText->Text(), payments.GetPrice(offer->IAPAndroid.value_or("")));
+  b.m.ExpectMatchesStored("first_offer");
+  b.m.Press(v->purchaseButton);
+  EXPECT_EQ(fired, std::vector<Adapters::OfferEventType>{Adapters::OfferEventType::FirstTimeOfferPurchaseInitiated});
+  EXPECT_FALSE(b.m.IsShown(ViewType::Popup_FirstOfferPopup));
+  EXPECT_TRUE(b.m.IsShown(ViewType::Popup_PaymentProcessingPopup));
+  b.m.views.GetViewManager().HideAll();
+
+  offers.IsFirstOfferPurchased = true;
+  b.m.Show(ViewType::Popup_FirstOfferPopup, ViewModel(offer));
+  v = b.m.Top<Popups::FirstOfferPopupView>();
+  EXPECT_FALSE(Shown(v->timerText));
+  EXPECT_FALSE(Shown(v->purchaseButton));
+  EXPECT_FALSE(offers.IsFirstOfferActive.Get());
+  b.m.views.GetViewManager().HideAll();  // before the adapters it listens to go
 }
 
 TEST(ShopPopups, TheSpecialOffersRewardAndTheNotEnoughCurrencyNoticeClose) {
