@@ -72,7 +72,7 @@ Core::View::ViewModel ShopCratePurchasePopupView::SampleModel() const {
 void ShopCratePurchasePopupView::OnBind() {
   const auto crate = Model();
   BindClick(closeButton, [] { HideView(ViewType::Popup_ShopCratePurchasePopup); });
-  SetIcon(crateImage, RewardRowContext::ChestIconsOrNone().GetCrateSprites(crate->Id).first);
+  if (RewardRowContext::ChestIcons != nullptr) SetIcon(crateImage, RewardRowContext::ChestIcons->GetCrateSprites(crate->Id).first);
   SetText(priceText, ShopPriceText(*crate->Price));
   ShowShopPart(resourcesRewardDetails, false);
   ShowShopPart(raidUnitsRewardDetails, false);

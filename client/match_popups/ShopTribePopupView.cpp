@@ -59,7 +59,7 @@ void ShopTribePopupView::OnBind() {
   const auto* technology = meta != nullptr ? meta->Technologies.Find(bonusTechnology) : nullptr;
   if (technology != nullptr && *technology && (*technology)->NameKey) {
     bonusTechnologyLocalizedName = ShopText(*(*technology)->NameKey);
-  } else {
+  } else if (meta != nullptr) {
     Core::Log::Warn("No localized value for tribe bonus technology name");
   }
   std::string description;
