@@ -186,6 +186,16 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       {"Select", "TXT_SELECT"},
       {"Selected", "TXT_SELECTED"},
       {"Buy", "TXT_BUY"},
+      // The shop's popups.
+      {"Every chest slot is full.", "TXT_ALL_CHESTS_SLOTS_ARE_OCCUPIED"},
+      {"Tribal coins", "TXT_TRIBAL_COINS"},
+      {"Tribal tokens needed", "TXT_TRIBAL_TOKENS_REQUIRED"},
+      {"Owned", "TXT_VIEW_OWNED"},
+      {"Gems for the rest", "TXT_VIEW_GEMS_FOR_THE_REST"},
+      {"Cancel", "TXT_CANCEL"},
+      {"Processing your payment\u2026", "TXT_VIEW_PAYMENT_PROCESSING"},
+      {"Not enough currency", "TXT_NOT_ENOUGH_CURRENCY"},
+      {"Win battles or visit the shop to get more.", "TXT_VIEW_NOT_ENOUGH_CURRENCY_MESSAGE"},
       {"Each new tribe makes your empire stronger.", "TXT_EACH_NEW_TRIBE_MAKES_YOUR_EMPIRE_STRONGER"},
       // The quests screen.
       {"Reward claimed", "TXT_VIEW_QUEST_REWARD_CLAIMED"},

@@ -18,6 +18,7 @@
 #include "match_popups/DisassemblePopupView.h"
 #include "match_popups/EmptyDeckWarningPopupView.h"
 #include "match_popups/ErrorPopupView.h"
+#include "match_popups/FirstOfferPopupView.h"
 #include "match_popups/FirstTribePopupSelectionView.h"
 #include "match_popups/FirstUnitSelectionPopup.h"
 #include "match_popups/HelpPopupView.h"
@@ -26,6 +27,13 @@
 #include "match_popups/MenuPopupView.h"
 #include "match_popups/MetaPopupTemplates.h"
 #include "match_popups/NumbersScrollView.h"
+#include "match_popups/NotEnoughCurrencyPopupView.h"
+#include "match_popups/PaymentProcessingPopupView.h"
+#include "match_popups/PaymentRewardPopupView.h"
+#include "match_popups/ShopPurchasePopups.h"
+#include "match_popups/ShopTribePopupView.h"
+#include "match_popups/ShopUnitPopupView.h"
+#include "match_popups/TribalTokensFlawPopupView.h"
 #include "match_popups/PillageBonusPopupView.h"
 #include "match_popups/PlayerEliminatedPopupView.h"
 #include "match_popups/RewardCardPopups.h"
@@ -1116,6 +1124,270 @@ TemplateObject InfoPopup() {
   return root;
 }
 
+// ---- the shop's purchase, tribe coin and payment popups ----
+
+// The purchase button at the card's foot: its caption is the price the view writes.
+TemplateObject& PriceButton(TemplateObject& card, V2 cardSize) {
+  return B::Press(card, "PurchaseButton", "", {240, 60}, {0, -cardSize.y / 2 + 52});
+}
+// The developers' hidden test button beside the price.
+TemplateObject& TestButton(TemplateObject& card, V2 cardSize) {
+  return B::Press(card, "TestButton", "\u2699", {48, 48}, {cardSize.x / 2 - 44, -cardSize.y / 2 + 52}, kInset, kText, 24);
+}
+
+TemplateObject ShopCratePurchase() {
+  const V2 size{600, 460};
+  B b("ShopCratePurchasePopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "Shop");
+  b.Close(size);
+  auto& frame = B::Box(card, "CrateFrame", {180, 180}, {0, 80}, kInset);
+  B::Box(frame, "Crate", {160, 160}, {}, {1, 1, 1, 1});
+  B::Text(card, "Motivation", "", 22, {520, 90}, {0, -65}, kText, TextAnchor::MiddleCenter, true);
+  B::Node(card, "ResourcesDetails", {520, 60}, {0, -120});
+  B::Node(card, "RaidUnitsDetails", {520, 60}, {0, -120});
+  PriceButton(card, size);
+  auto& v = b.Root().With<Data::ShopCratePurchasePopupViewData>();
+  v.closeButton = Path(kCardPath + "CloseButton");
+  v.purchaseButton = Path(kCardPath + "PurchaseButton");
+  v.priceText = Path(kCardPath + "PurchaseButton/Caption");
+  v.crateImage = Path(kCardPath + "CrateFrame/Crate");
+  v.purchaseMotivationText = Path(kCardPath + "Motivation");
+  v.resourcesRewardDetails = Path(kCardPath + "ResourcesDetails");
+  v.raidUnitsRewardDetails = Path(kCardPath + "RaidUnitsDetails");
+  return std::move(b.Root());
+}
+
+TemplateObject ShopCurrencyPurchase() {
+  const V2 size{520, 400};
+  B b("ShopCurrencyPurchasePopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "");
+  b.Close(size);
+  auto& frame = B::Box(card, "IconFrame", {170, 170}, {0, 40}, kInset);
+  B::Box(frame, "Icon", {140, 140}, {}, {1, 1, 1, 1});
+  B::Text(card, "Count", "", 30, {300, 44}, {0, -80}, kAmber);
+  PriceButton(card, size);
+  TestButton(card, size);
+  auto& v = b.Root().With<Data::ShopCurrencyPurchasePopupViewData>();
+  v.closeButton = Path(kCardPath + "CloseButton");
+  v.purchaseButton = Path(kCardPath + "PurchaseButton");
+  v.priceText = Path(kCardPath + "PurchaseButton/Caption");
+  v.testButton = Path(kCardPath + "TestButton");
+  v.titleText = Path(kCardPath + "Header/Title");
+  v.icon = Path(kCardPath + "IconFrame/Icon");
+  v.countText = Path(kCardPath + "Count");
+  return std::move(b.Root());
+}
+
+TemplateObject ShopDailyDealPurchase() {
+  const V2 size{560, 440};
+  B b("ShopDailyDealPurchasePopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "");
+  b.Close(size);
+  auto& plain = B::Node(card, "NonUnit", {300, 240}, {0, 40});
+  auto& frame = B::Box(plain, "IconFrame", {170, 170}, {0, 25}, kInset);
+  B::Box(frame, "Icon", {140, 140}, {}, {1, 1, 1, 1});
+  B::Text(plain, "Count", "", 30, {300, 44}, {0, -90}, kAmber);
+  auto& unit = B::Node(card, "Unit", {300, 240}, {0, 40});
+  auto& cardFrame = B::Box(unit, "CardFrame", {160, 200}, {0, 20}, kInset);
+  B::Box(cardFrame, "UnitIcon", {130, 130}, {0, 10}, {1, 1, 1, 1});
+  B::Box(cardFrame, "ClassIcon", {40, 40}, {-55, 75}, {1, 1, 1, 1});
+  B::Text(unit, "ShardCount", "", 30, {300, 44}, {0, -105}, kAmber);
+  B::Text(card, "Blocker", "Every chest slot is full.", 20, {500, 34}, {0, -125}, kAmber);
+  PriceButton(card, size);
+  TestButton(card, size);
+  auto& v = b.Root().With<Data::ShopDailyDealPurchasePopupViewData>();
+  v.closeButton = Path(kCardPath + "CloseButton");
+  v.purchaseButton = Path(kCardPath + "PurchaseButton");
+  v.priceText = Path(kCardPath + "PurchaseButton/Caption");
+  v.testButton = Path(kCardPath + "TestButton");
+  v.titleText = Path(kCardPath + "Header/Title");
+  v.nonUnitGroup = Path(kCardPath + "NonUnit");
+  v.icon = Path(kCardPath + "NonUnit/IconFrame/Icon");
+  v.countText = Path(kCardPath + "NonUnit/Count");
+  v.unitGroup = Path(kCardPath + "Unit");
+  v.unitIcon = Path(kCardPath + "Unit/CardFrame/UnitIcon");
+  v.unitCardFrame = Path(kCardPath + "Unit/CardFrame");
+  v.unitClassIcon = Path(kCardPath + "Unit/CardFrame/ClassIcon");
+  v.shardCountText = Path(kCardPath + "Unit/ShardCount");
+  v.chestClaimBlockerText = Path(kCardPath + "Blocker");
+  return std::move(b.Root());
+}
+
+TemplateObject TribalTokensFlaw() {
+  const V2 size{560, 380};
+  B b("TribalTokensFlawPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "Tribal coins");
+  b.Close(size);
+  const char* rows[][2] = {{"RequiredCaption", "Tribal tokens needed"}, {"OwnedCaption", "Owned"}, {"GemsCaption", "Gems for the rest"}};
+  const char* values[] = {"Required", "Owned", "GemCost"};
+  for (int i = 0; i < 3; ++i) {
+    const float y = 80.0f - 56.0f * static_cast<float>(i);
+    B::Text(card, rows[i][0], rows[i][1], 22, {300, 44}, {-90, y}, kText, TextAnchor::MiddleLeft);
+    B::Text(card, values[i], "0", 26, {160, 44}, {170, y}, i == 2 ? kAmber : kText, TextAnchor::MiddleRight);
+  }
+  B::Press(card, "BuyForGemsButton", "Buy", {240, 60}, {0, -size.y / 2 + 52});
+  auto& v = b.Root().With<Data::TribalTokensFlawPopupViewData>();
+  v.requiredText = Path(kCardPath + "Required");
+  v.ownedText = Path(kCardPath + "Owned");
+  v.gemCostText = Path(kCardPath + "GemCost");
+  v.closeButton = Path(kCardPath + "CloseButton");
+  v.buyForGemsButton = Path(kCardPath + "BuyForGemsButton");
+  return std::move(b.Root());
+}
+
+TemplateObject PaymentProcessing() {
+  const V2 size{640, 400};
+  B b("PaymentProcessingPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "Shop");
+  auto& ring = B::Box(card, "Spinner", {56, 56}, {0, 112}, kInset);
+  B::Text(ring, "Mark", "\u21BB", 38, {56, 56}, {}, kAmber);
+  B::Text(card, "Description", "Processing your payment\u2026", 24, {560, 70}, {0, 10}, kText, TextAnchor::MiddleCenter, true);
+  B::Text(card, "Result", "", 19, {580, 150}, {0, -5}, kText, TextAnchor::MiddleCenter, true);
+  const float foot = -size.y / 2 + 52;
+  B::Press(card, "OkButton", "OK", {180, 56}, {0, foot});
+  B::Press(card, "RetryButton", "Retry", {180, 56}, {-100, foot});
+  B::Press(card, "CancelButton", "Cancel", {180, 56}, {100, foot}, kInset, kText);
+  auto& v = b.Root().With<Data::PaymentProcessingPopupViewData>();
+  v.okButton = Path(kCardPath + "OkButton");
+  v.retryButton = Path(kCardPath + "RetryButton");
+  v.cancelButton = Path(kCardPath + "CancelButton");
+  v.descriptionText = Path(kCardPath + "Description");
+  v.resultText = Path(kCardPath + "Result");
+  v.loadingSign = Path(kCardPath + "Spinner");
+  return std::move(b.Root());
+}
+
+TemplateObject PaymentReward() {
+  const V2 size{600, 400};
+  B b("PaymentRewardPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "Reward");
+  for (int side = 0; side < 2; ++side) {
+    const float x = side == 0 ? -140.0f : 140.0f;
+    auto& frame = B::Box(card, side == 0 ? "UnitFrame" : "TribeFrame", {170, 170}, {x, 50}, kInset);
+    B::Box(frame, side == 0 ? "Unit" : "Tribe", {150, 150}, {}, {1, 1, 1, 1});
+    B::Text(card, side == 0 ? "UnitName" : "TribeName", "", 24, {250, 40}, {x, -65}, kAmber);
+  }
+  B::Press(card, "BottomButton", "OK", {220, 56}, {0, -size.y / 2 + 52});
+  auto& v = b.Root().With<Data::PaymentRewardPopupViewData>();
+  v.unitImage = Path(kCardPath + "UnitFrame/Unit");
+  v.unitName = Path(kCardPath + "UnitName");
+  v.tribeImage = Path(kCardPath + "TribeFrame/Tribe");
+  v.tribeName = Path(kCardPath + "TribeName");
+  v.bottomButton = Path(kCardPath + "BottomButton");
+  return std::move(b.Root());
+}
+
+TemplateObject NotEnoughCurrency() {
+  const V2 size{560, 300};
+  B b("NotEnoughCurrencyPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "Not enough currency");
+  b.Close(size, "TopCloseButton");
+  B::Text(card, "Description", "Win battles or visit the shop to get more.", 22, {480, 100}, {0, 30}, kText,
+          TextAnchor::MiddleCenter, true);
+  B::Press(card, "CloseButton", "Close", {220, 56}, {-125, -100}, kInset, kText);
+  B::Press(card, "ToShopButton", "Shop", {220, 56}, {125, -100});
+  auto& v = b.Root().With<Data::NotEnoughCurrencyPopupViewData>();
+  v.topCloseButton = Path(kCardPath + "TopCloseButton");
+  v.closeButton = Path(kCardPath + "CloseButton");
+  v.toShopButton = Path(kCardPath + "ToShopButton");
+  return std::move(b.Root());
+}
+
+TemplateObject ShopTribe() {
+  const V2 size{640, 460};
+  B b("ShopTribePopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "Tribe");
+  b.Close(size, "BackButton");
+  auto& frame = B::Box(card, "TribeFrame", {150, 150}, {-210, 90}, kInset);
+  B::Box(frame, "Tribe", {130, 130}, {}, {1, 1, 1, 1});
+  B::Text(card, "Price", "0", 28, {150, 40}, {-210, -10}, kAmber);
+  B::Text(card, "Bonus", "", 17, {390, 190}, {90, 65}, kText, TextAnchor::UpperLeft, true);
+  for (int side = 0; side < 2; ++side) {
+    const float x = side == 0 ? -150.0f : 150.0f;
+    auto& button = B::Press(card, side == 0 ? "TechnologyButton" : "UnitButton", "", {280, 80}, {x, -95}, kInset, kText);
+    B::Box(button, "Icon", {64, 64}, {-98, 0}, {1, 1, 1, 1});
+    auto& name = button.Children.front();
+    name.Name = "Name";
+    name.With<T::RectTransformData>().AnchoredPosition = {36, 0};
+    name.With<T::RectTransformData>().SizeDelta = {-80, 0};
+  }
+  PriceButton(card, size);
+  auto& v = b.Root().With<Data::ShopTribePopupViewData>();
+  v.tribeIcon = Path(kCardPath + "TribeFrame/Tribe");
+  v.purchaseButton = Path(kCardPath + "PurchaseButton");
+  v.priceText = Path(kCardPath + "Price");
+  v.backButton = Path(kCardPath + "BackButton");
+  v.bonusDescriptionText = Path(kCardPath + "Bonus");
+  v.bonusTechnologyButton = Path(kCardPath + "TechnologyButton");
+  v.bonusTechnologyIcon = Path(kCardPath + "TechnologyButton/Icon");
+  v.bonusTechnologyName = Path(kCardPath + "TechnologyButton/Name");
+  v.bonusUnitButton = Path(kCardPath + "UnitButton");
+  v.bonusUnitIcon = Path(kCardPath + "UnitButton/Icon");
+  v.bonusUnitName = Path(kCardPath + "UnitButton/Name");
+  return std::move(b.Root());
+}
+
+TemplateObject FirstOffer() {
+  const V2 size{760, 460};
+  B b("FirstOfferPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "");
+  b.Close(size);
+  B::Text(card, "Timer", "", 22, {300, 36}, {0, 140}, kAmber);
+  const char* names[] = {"First", "Second", "Third"};
+  for (int i = 0; i < 3; ++i) {
+    const float x = -240.0f + 240.0f * static_cast<float>(i);
+    auto& content = B::Box(card, names[i], {220, 220}, {x, 0}, kInset);
+    B::Text(content, "Title", "", 20, {200, 60}, {0, 70}, kAmber, TextAnchor::MiddleCenter, true);
+    B::Text(content, "Description", "", 16, {200, 120}, {0, -35}, kText, TextAnchor::MiddleCenter, true);
+  }
+  auto& ring = B::Box(card, "Loading", {48, 48}, {0, -size.y / 2 + 52}, kInset);
+  B::Text(ring, "Mark", "\u21BB", 32, {48, 48}, {}, kAmber);
+  auto& buy = B::Press(card, "PurchaseButton", "", {240, 60}, {0, -size.y / 2 + 52});
+  buy.Children.front().Name = "Price";
+  auto& v = b.Root().With<Data::FirstOfferPopupViewData>();
+  v.timerText = Path(kCardPath + "Timer");
+  v.titleText = Path(kCardPath + "Header/Title");
+  v.priceText = Path(kCardPath + "PurchaseButton/Price");
+  v.closeButton = Path(kCardPath + "CloseButton");
+  v.purchaseButton = Path(kCardPath + "PurchaseButton");
+  v.loadingSign = Path(kCardPath + "Loading");
+  v.firstTitle = Path(kCardPath + "First/Title");
+  v.firstDescription = Path(kCardPath + "First/Description");
+  v.secondTitle = Path(kCardPath + "Second/Title");
+  v.secondDescription = Path(kCardPath + "Second/Description");
+  v.thirdTitle = Path(kCardPath + "Third/Title");
+  v.thirdDescription = Path(kCardPath + "Third/Description");
+  return std::move(b.Root());
+}
+
+TemplateObject ShopUnit() {
+  const V2 size{520, 520};
+  B b("ShopUnitPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "Archer");
+  b.Close(size, "BackButton");
+  auto& block = B::Node(card, "UnitInfo", {420, 290}, {0, 35});
+  block.Template = "Templates/UI/Game/UnitInfo";
+  B::Text(card, "Price", "0", 28, {200, 40}, {0, -150}, kAmber);
+  PriceButton(card, size);
+  auto& v = b.Root().With<Data::ShopUnitPopupViewData>();
+  v.unitInfoView = Path(kCardPath + "UnitInfo");
+  v.purchaseButton = Path(kCardPath + "PurchaseButton");
+  v.priceText = Path(kCardPath + "Price");
+  v.backButton = Path(kCardPath + "BackButton");
+  v.titleText = Path(kCardPath + "Header/Title");
+  return std::move(b.Root());
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
@@ -1167,6 +1439,16 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   all.emplace_back(at + "RewardContainer", RewardContainer());
   all.emplace_back(at + "NumbersScrollElement", NumbersScrollElement());
   MetaPopupTemplates::Add(all);
+  all.emplace_back(at + "ShopCratePurchasePopup", ShopCratePurchase());
+  all.emplace_back(at + "ShopCurrencyPurchasePopup", ShopCurrencyPurchase());
+  all.emplace_back(at + "ShopDailyDealPurchasePopup", ShopDailyDealPurchase());
+  all.emplace_back(at + "TribalTokensFlawPopup", TribalTokensFlaw());
+  all.emplace_back(at + "PaymentProcessingPopup", PaymentProcessing());
+  all.emplace_back(at + "PaymentRewardPopup", PaymentReward());
+  all.emplace_back(at + "NotEnoughCurrencyPopup", NotEnoughCurrency());
+  all.emplace_back(at + "ShopTribePopup", ShopTribe());
+  all.emplace_back(at + "FirstOfferPopup", FirstOffer());
+  all.emplace_back(at + "ShopUnitPopup", ShopUnit());
   return all;
 }
 

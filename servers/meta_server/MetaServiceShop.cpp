@@ -1,6 +1,9 @@
 // The shop paid with the game's currencies: currency packs and crates at the prices of the shop
-// settings for the player's rank, tribes at their cost in tribal coins (or its worth in gems).
+// settings for the player's rank, tribes at their cost in tribal coins (or the owned coins and
+// the missing ones' worth in gems).
 // Prices and contents are the server's; a call that cannot be paid is refused and changes nothing.
+#include <algorithm>
+
 #include "meta_server/MetaServiceDetail.h"
 #include "meta_server/MakeDailyDeals.h"
 #include "meta_server/ServerRewards.h"
@@ -85,18 +88,21 @@ void MetaService::RegisterShop() {
     const auto* entry = options_.MetaSettings->Tribes.Find(request.TypeTribe);
     Require(request.TypeTribe != Wire::TribesEnum::Non && entry && *entry, Code::ErrorParams, "no such tribe");
     const std::int32_t coins = std::max(0, (*entry)->Cost);
-    const std::int32_t gems = Meta::Rules::ConvertRules::TribalCoinsToGems(coins, *options_.MetaSettings);
     enum class Outcome { Owned, NoMoney, Done } outcome = Outcome::Owned;
     auto reply = std::make_shared<Wire::BuyTribeResponse>();
     reply->PM = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
       if (std::find(m.Tribes.begin(), m.Tribes.end(), request.TypeTribe) != m.Tribes.end()) return false;
-      std::int32_t& purse = request.AllowSpendGems ? m.Gems : m.TribalCoins;
-      std::int32_t price = request.AllowSpendGems ? gems : coins;
-      if (purse < price) {
+      // With gems the owned coins go first and gems pay for the coins that are missing, at the
+      // price the client's offer shows.
+      const std::int32_t spentCoins = request.AllowSpendGems ? std::clamp(m.TribalCoins, 0, coins) : coins;
+      const std::int32_t missing = coins - spentCoins;
+      const std::int32_t gems = missing > 0 ? Meta::Rules::ConvertRules::TribalCoinsToGems(missing, *options_.MetaSettings) : 0;
+      if (m.TribalCoins < spentCoins || m.Gems < gems) {
         outcome = Outcome::NoMoney;
         return false;
       }
-      purse -= price;
+      m.TribalCoins -= spentCoins;
+      m.Gems -= gems;
       m.Tribes.push_back(request.TypeTribe);
       Meta::Rules::MetaTechnologyRules::AddTechnologyForBuyTribe(request.TypeTribe, m, *options_.MetaSettings);
       outcome = Outcome::Done;

@@ -3,5 +3,6 @@
 #include <cstdint>
 
 namespace Torvane::Core::Adapters {
-enum class PurchaseApiResult : std::int32_t { Success = 0, FailedGooglePlay = 1 };
+// FailedValidate: the receipt was refused as invalid (no retry helps).
+enum class PurchaseApiResult : std::int32_t { Success = 0, FailedGooglePlay = 1, FailedValidate = 2 };
 }  // namespace Torvane::Core::Adapters

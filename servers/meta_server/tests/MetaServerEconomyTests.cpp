@@ -238,7 +238,7 @@ TEST_F(MetaServerChests, TheShopSellsAtTheSettingsPricesAndRefusesWhatCannotBePa
   crate->CrateType = CrateType::None;
   EXPECT_EQ(c->Call<W::PurchaseCrateResponse>("PurchaseCrate", crate).error->Status, ErrorApiCodeEnum::ErrorParams);
 
-  // A tribe: its cost in tribal coins, or that cost's worth in gems; once.
+  // A tribe: its cost in tribal coins, or the missing coins' worth in gems; once.
   struct TribeCase {
     W::TribesEnum tribe;
     bool withGems;
@@ -249,6 +249,7 @@ TEST_F(MetaServerChests, TheShopSellsAtTheSettingsPricesAndRefusesWhatCannotBePa
     auto buy = std::make_shared<W::BuyTribeRequest>();
     buy->TypeTribe = k.tribe;
     buy->AllowSpendGems = k.withGems;
+    if (k.withGems) SetCoins(0);  // gems pay only for the coins that are missing: here all
     k.withGems ? SetGems(k.price - 1) : SetCoins(k.price - 1);
     EXPECT_EQ(c->Call<W::BuyTribeResponse>("BuyTribe", buy).error->Status, ErrorApiCodeEnum::ErrorParams);
     k.withGems ? SetGems(k.price) : SetCoins(k.price);
