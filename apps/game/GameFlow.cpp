@@ -30,6 +30,7 @@
 #include "match_popups/HelpPopupView.h"
 #include "match_popups/OpenRewardContainerPopupView.h"
 #include "match_popups/PopupContext.h"
+#include "match_popups/ShopPopupContext.h"
 #include "ads_service/AdsApi.h"
 #include "ads_service/OwnAdsService.h"
 #include "meta_adapters/AdsAdapter.h"
@@ -371,6 +372,17 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     menuServices_.StartJourneyLevel = [journey](const std::string& chapterId, const std::string& levelId) { journey->StartGame(chapterId, levelId); };
   }
   Quarn::View::Popups::PopupContext::InstallMeta(journey, menuServices_.Presets);
+  // The shop's purchase, offer and payment popups.
+  auto& shopPopups = Quarn::View::Popups::ShopPopupServices::Current();
+  shopPopups.Shop = menuServices_.Shop;
+  shopPopups.Ads = menuServices_.Ads;
+  shopPopups.Deck = deck;
+  shopPopups.Presets = menuServices_.Presets;
+  shopPopups.MetaGame = menuServices_.MetaGame;
+  shopPopups.Offers = entry_.manager->Get<Core::Adapters::OffersAdapter>();
+  shopPopups.MetaServer = menuServices_.MetaServer;
+  shopPopups.Purchases = Core::App::Get<Api::PurchaseApi>();
+  shopPopups.Payments = menuServices_.Purchases;
   if (auto* boards = entry_.manager->Get<Core::Adapters::JourneyLeaderboardsAdapter>()) boards->views = views_;
   Quarn::View::Popups::OpenRewardContainerPopupView::DefaultSounds = entry_.manager->Get<Core::Audio::Audio>();
   // Web pages open in the desktop's browser, only the addresses the game's settings name.
@@ -513,6 +525,7 @@ void GameFlow::Close() {
   Quarn::View::Popups::PopupContext::InstallProfile(nullptr);
   Quarn::View::Popups::PopupContext::InstallDeck(nullptr);
   Quarn::View::Popups::PopupContext::InstallMeta(nullptr, nullptr);
+  Quarn::View::Popups::ShopPopupServices::Current() = {};
   Quarn::View::Popups::HelpPopupView::RateAndReview = nullptr;
   Core::View::MenuGameMode::SetCurrent(nullptr);
 }

@@ -43,7 +43,7 @@ struct ShopPopupServices {
   // The toast of a text key's hash; empty: the toast queue that lives.
   std::function<void(std::int32_t keyHash)> Toast;
   // The address the payment failure names for support.
-  std::string SupportEmail = "support@torvane.games";
+  std::string SupportEmail = "support@torvane.example";
 
   static ShopPopupServices& Current() {
     static ShopPopupServices services;
