@@ -173,6 +173,11 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       {"Selected", "TXT_SELECTED"},
       {"Buy", "TXT_BUY"},
       {"Each new tribe makes your empire stronger.", "TXT_EACH_NEW_TRIBE_MAKES_YOUR_EMPIRE_STRONGER"},
+      // The laboratory.
+      {"Laboratory", "TXT_LABORATORY"},
+      {"Learned", "TXT_LEARNED"},
+      {"Learning…", "TXT_LEARNING"},
+      {"Speed up", "TXT_SPEED_UP"},
       // The settings screen.
       {"Music", "TXT_MUSIC"},
       {"Sound effects", "TXT_SOUND_FX"},

@@ -14,6 +14,7 @@
 namespace Torvane::Core::Adapters {
 class Menu;
 class MetaGameAdapter;
+class MetaTechnologiesAdapter;
 class PresetsHolder;
 class Profile;
 class PurchaseAdapter;
@@ -90,6 +91,9 @@ struct MenuServices {
   Core::Adapters::PurchaseAdapter* Purchases = nullptr;
   std::function<void(const std::string&)> OpenUrl;
   std::string PrivacyPolicyUrl;
+  // The laboratory: the research adapter, whose meta server and server clock start and time the
+  // researches; none: the screen shows the tree and refuses every start as offline.
+  Core::Adapters::MetaTechnologiesAdapter* MetaTechnologies = nullptr;
 };
 
 class MenuContext {

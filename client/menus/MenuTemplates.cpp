@@ -14,6 +14,7 @@
 #include "menus/SettingsTemplates.h"
 #include "menus/TopBarController.h"
 #include "menus/TribeSelectionTemplates.h"
+#include "menus/LaboratoryTemplates.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/ImageData.h"
 #include "platform_templates/LabelData.h"
@@ -292,6 +293,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   all.emplace_back("Templates/UI/Common/NetworkInteraction", NetworkInteraction());
   for (auto& t : GamePreferencesTemplates::All()) all.push_back(std::move(t));
   AddTribeSelectionTemplates(all);
+  AddLaboratoryTemplates(all);
   all.emplace_back("Templates/UI/Menu/SettingsScreen", SettingsScreenTemplate());
   return all;
 }
