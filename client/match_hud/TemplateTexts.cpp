@@ -200,6 +200,11 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       // The quests screen.
       {"Reward claimed", "TXT_VIEW_QUEST_REWARD_CLAIMED"},
       {"Next quest in", "TXT_VIEW_NEXT_QUEST_IN"},
+      // The laboratory.
+      {"Laboratory", "TXT_LABORATORY"},
+      {"Learned", "TXT_LEARNED"},
+      {"Learning…", "TXT_LEARNING"},
+      {"Speed up", "TXT_SPEED_UP"},
       // The settings screen.
       {"Music", "TXT_MUSIC"},
       {"Sound effects", "TXT_SOUND_FX"},

@@ -90,6 +90,14 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   Kit::Fill(questsBadge, kBadge);
   questsBadge.Active = false;
 
+  // The laboratory's button at the top left, shown only where the game gives the research.
+  auto& laboratory = Kit::Centered(page, "LaboratoryButton", {150, 120}, {-520, 150});
+  Kit::Fill(laboratory, Kit::kPanelLight, true);
+  laboratory.With<T::ButtonData>();
+  Kit::Text(Kit::Centered(laboratory, "Icon", {60, 60}, {0, 18}), "\u2697", 44, Kit::kAmber);
+  Kit::ShrinkToFit(Kit::Label(laboratory, "Label", "Laboratory", 22, Kit::kText, {140, 30}, {0, -36}), 14);
+  laboratory.Active = false;
+
   // The two roads into a match, side by side in the lower half.
   auto& single = Kit::Button(page, "SinglePlayerButton", "Single player", {0.5f, 0.5f}, {0.5f, 0.5f}, {340, 120}, {-200, -90},
                              Kit::kPanelLight, Kit::kText, 30);
@@ -140,6 +148,7 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   lands.questsBadge = At(at + "/QuestsButton/Badge");
   lands.pvpGameButtonView = At(at + "/Pvp");
   lands.chestPoolView = At(at + "/Chests");
+  lands.laboratoryButton = At(at + "/LaboratoryButton");
 }
 
 }  // namespace Torvane::Quarn::View::Menus

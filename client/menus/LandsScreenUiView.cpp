@@ -42,6 +42,12 @@ void LandsScreenUiView::OnBind() {
   });
   // The quests screen is still to come in some builds: its button is left out there.
   if (questsButton != nullptr && services != nullptr) questsButton->Object().SetActive(services->Has(ViewType::Menu_QuestsScreen));
+  BindClick(laboratoryButton, [views] {
+    if (views != nullptr) views->Show(ViewType::Menu_LaboratoryScreen, nullptr, ViewLayer::Main, true);
+  });
+  if (laboratoryButton != nullptr) {
+    laboratoryButton->Object().SetActive(services != nullptr && services->MetaTechnologies != nullptr && services->Has(ViewType::Menu_LaboratoryScreen));
+  }
   BindBindable(menu, pvpGameButtonView);
   // The chest slots show the profile's pool; without a profile they keep the template's look.
   auto* profile = services != nullptr ? services->Profile : nullptr;

@@ -18,6 +18,7 @@ class DeckAdapter;
 class JourneyAdapter;
 class Menu;
 class MetaGameAdapter;
+class MetaTechnologiesAdapter;
 class PresetsHolder;
 class Profile;
 class PurchaseAdapter;
@@ -124,6 +125,9 @@ struct MenuServices {
   // without the start an open level's button does nothing.
   Core::Adapters::JourneyAdapter* Journey = nullptr;
   std::function<void(const std::string& chapterId, const std::string& levelId)> StartJourneyLevel;
+  // The laboratory: the research adapter, whose meta server and server clock start and time the
+  // researches; none: the screen shows the tree and refuses every start as offline.
+  Core::Adapters::MetaTechnologiesAdapter* MetaTechnologies = nullptr;
 };
 
 class MenuContext {

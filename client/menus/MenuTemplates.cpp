@@ -19,6 +19,7 @@
 #include "menus/ShopPageTemplates.h"
 #include "menus/TopBarController.h"
 #include "menus/TribeSelectionTemplates.h"
+#include "menus/LaboratoryTemplates.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/ImageData.h"
 #include "platform_templates/LabelData.h"
@@ -317,6 +318,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   AddTribeSelectionTemplates(all);
   ShopPageTemplates::AddItems(all);
   JourneyTemplates::AddTemplates(all);
+  AddLaboratoryTemplates(all);
   all.emplace_back("Templates/UI/Menu/SettingsScreen", SettingsScreenTemplate());
   AddChestTemplates(all);
   AddQuestsTemplates(all);
