@@ -366,6 +366,7 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   } catch (const std::logic_error& e) {
     Core::Log::Warn(std::string("The shop has no tribes: ") + e.what());
   }
+  menuServices_.MetaTechnologies = entry_.manager->Get<Core::Adapters::MetaTechnologiesAdapter>();
   auto* journey = entry_.manager->Get<Core::Adapters::JourneyAdapter>();
   menuServices_.Journey = journey;
   if (journey != nullptr) {
