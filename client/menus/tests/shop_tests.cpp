@@ -375,15 +375,21 @@ TEST(ShopScreen, RefusedPurchasesSendNothingChangeNothingAndSaySo) {
 }
 
 TEST(ShopScreen, ThePacksAndDealsOpenTheirPurchasePopupsWithTheRow) {
+  using Torvane::Core::View::ViewType;
+  std::vector<ViewType> opened;  // outlives the bench, whose views may still report
   ShopBench b;
   auto& s = b.Show();
-  b.m.standIns.clear();
+  b.m.views.Events.AddListener([&](const Torvane::Core::View::ViewsEventType& type, const ViewType& view) {
+    if (type == Torvane::Core::View::ViewsEventType::OpenView) opened.push_back(view);
+  });
+  // Each popup is closed before the next row is pressed.
   b.PressIn(s, s.currencyItemsListView, ViewAt(s.currencyItemsListView, 0).itemButton);
+  b.m.views.Hide(ViewType::Popup_ShopCurrencyPurchasePopup);
   b.PressIn(s, s.dailyDealItemsListView, ViewAt(s.dailyDealItemsListView, 0).itemButton);
+  b.m.views.Hide(ViewType::Popup_ShopDailyDealPurchasePopup);
   b.PressIn(s, s.crateItemsListView, ViewAt(s.crateItemsListView, 0).infoButton);
-  using Torvane::Core::View::ViewType;
-  EXPECT_EQ(b.m.standIns, (std::vector<ViewType>{ViewType::Popup_ShopCurrencyPurchasePopup, ViewType::Popup_ShopDailyDealPurchasePopup,
-                                                  ViewType::Popup_ShopCratePurchasePopup}));
+  EXPECT_EQ(opened, (std::vector<ViewType>{ViewType::Popup_ShopCurrencyPurchasePopup, ViewType::Popup_ShopDailyDealPurchasePopup,
+                                           ViewType::Popup_ShopCratePurchasePopup}));
   EXPECT_TRUE(b.Toasted().empty());
 }
 

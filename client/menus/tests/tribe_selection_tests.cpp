@@ -370,12 +370,11 @@ TEST(TribeSelection, APurchaseThatCannotGoThroughLeavesTheTribeClosed) {
     b.m.profile.Logined.Set(c.Logined);
     auto& screen = b.Show();
     b.m.Press(b.Tile(screen, TribesEnum::Tribal).selectionObject);
-    const auto standIns = b.m.standIns.size();
     b.transport->answers.push_back({500, "down", ""});
     b.m.Press(screen.purchaseButton);
     b.threads.Release();
     EXPECT_EQ(b.transport->paths.size(), c.Sent ? 1u : 0u);
-    EXPECT_EQ(b.m.standIns.size() > standIns && b.m.standIns.back() == ViewType::Popup_TribalTokensFlawPopup, c.TokensPopup);
+    EXPECT_EQ(b.m.views.IsShown(ViewType::Popup_TribalTokensFlawPopup), c.TokensPopup);
     EXPECT_EQ(b.log.Has("failBuyTribe: "), c.Warned);
     EXPECT_FALSE(screen.PurchaseInFlight());
     EXPECT_FALSE(b.m.profile.OpenedTribes.Contains(TribesEnum::Tribal));
