@@ -90,8 +90,8 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   Kit::Fill(questsBadge, kBadge);
   questsBadge.Active = false;
 
-  // The laboratory's button at the top left, shown only where the game gives the research.
-  auto& laboratory = Kit::Centered(page, "LaboratoryButton", {150, 120}, {-520, 150});
+  // The laboratory's button under the quests button, shown only where the game gives the research.
+  auto& laboratory = Kit::Centered(page, "LaboratoryButton", {150, 120}, {520, 10});
   Kit::Fill(laboratory, Kit::kPanelLight, true);
   laboratory.With<T::ButtonData>();
   Kit::Text(Kit::Centered(laboratory, "Icon", {60, 60}, {0, 18}), "\u2697", 44, Kit::kAmber);
