@@ -48,8 +48,9 @@ TemplateObject& PriceButton(TemplateObject& card, const std::string& name = "But
   Kit::ShrinkToFit(price, 14);
   return button;
 }
+// Narrow enough to stay clear of the marks in the card's top corners.
 TemplateObject& Title(TemplateObject& card, float y) {
-  return Kit::ShrinkToFit(Kit::Label(card, "Title", "", 24, Kit::kText, {210, 36}, {0, y}), 14);
+  return Kit::ShrinkToFit(Kit::Label(card, "Title", "", 24, Kit::kText, {140, 36}, {0, y}), 12);
 }
 
 TemplateObject DealItem() {
