@@ -499,13 +499,6 @@ TEST(DeckUnitPopup, TheRealServerGrantsTheLevelUpAndTheCelebrationShowsTheStep) 
     b.state.presets.Load();  // the shipped unit table, as the game loads it
     b.m.profile.presetsHolder = &b.state.presets;
     const auto& units = *b.state.presets.UnitsGameSettings.Get();
-    Unit unit = Unit::None;
-    // A common unit when the deal opened one, else its champion.
-    for (const Unit u : opened) {
-      if (units.Settings.Find(u) != nullptr && (unit == Unit::None || !b.deck.IsUnitAChampion(u))) unit = u;
-    }
-    ASSERT_NE(unit, Unit::None);
-    const bool champion = b.deck.IsUnitAChampion(unit);
     auto gold = std::make_shared<W::AddGoldRequest>();
     gold->Value = 5000;
     ASSERT_TRUE(client.Call<W::AddGoldResponse>("AddGold", gold).reply);
@@ -521,6 +514,22 @@ TEST(DeckUnitPopup, TheRealServerGrantsTheLevelUpAndTheCelebrationShowsTheStep) 
       ASSERT_TRUE(record.reply && record.reply->MetaData);
       ASSERT_TRUE(b.m.profile.Sync(record.reply->MetaData));
     };
+    sync();
+    // A common unit when the deal opened one, else its champion; one the table gives a next
+    // level, set back to its first level on the server (the deal's draw varies, and may have
+    // opened it at its last).
+    Unit unit = Unit::None;
+    for (const Unit u : opened) {
+      const auto* settings = units.Settings.Find(u);
+      if (settings == nullptr || (*settings)->InitSettings.size() < 2) continue;
+      if (unit == Unit::None || !b.deck.IsUnitAChampion(u)) unit = u;
+    }
+    ASSERT_NE(unit, Unit::None);
+    const bool champion = b.deck.IsUnitAChampion(unit);
+    auto first = std::make_shared<W::SetUnitLevelRequest>();
+    first->UnitType = unit;
+    first->Level = 0;
+    ASSERT_TRUE(client.Call<W::SetUnitLevelResponse>("SetUnitLevel", first).reply);
     sync();
     // The shards the unit's next level asks for, on top of what the deal gave.
     const int level = b.m.profile.PlayerMeta.Get()->UnitsLevels->GetLevelUnit(unit);
