@@ -94,7 +94,7 @@ build/release/apps/torvane-meta-load --server build/release/apps/torvane-meta-se
 for b in build/release/bench/*; do
   [ -x "$b" ] && [ -f "$b" ] || continue
   case "$(basename "$b")" in
-    render_*|map_scene_bench|map_units_bench|match_hud_bench) xvfb-run -a -s "-screen 0 1280x1024x24" "$b" --benchmark_min_time=0.01 >/dev/null ;;
+    render_*|map_scene_bench|map_units_bench|match_hud_bench|menus_bench) xvfb-run -a -s "-screen 0 1280x1024x24" "$b" --benchmark_min_time=0.01 >/dev/null ;;
     *) "$b" --benchmark_min_time=0.01 >/dev/null ;;
   esac
 done
