@@ -176,8 +176,11 @@ struct Midgame {
       meta.UnitsLevels->SetLevelUnit(unit, i % 3);
       profile.ShardsUnits->Add(unit, 7 * i++);
     }
+    // Every cell of the deck, filled below.
     profile.DeckUnits.Clear();
-    for (const auto cell : Adapters::DeckAdapter::GetDeckCellTypes()) profile.DeckUnits.Set(cell, Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum::None);
+    for (const auto cell : Adapters::DeckAdapter::GetDeckCellTypes()) {
+      profile.DeckUnits.Set(cell, Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum::None);
+    }
     deck.presets = &presets;
     deck.profile = &profile;
     deck.menu = &m.menu;
