@@ -5,6 +5,7 @@
 #include "game/GameFlowServices.h"
 #include "game/GameTelemetry.h"
 
+#include <map>
 #include <random>
 
 #include "EntryWiring.h"
@@ -30,6 +31,7 @@
 #include "match_popups/HelpPopupView.h"
 #include "match_popups/OpenRewardContainerPopupView.h"
 #include "match_popups/PopupContext.h"
+#include "match_popups/RankReachedPopupView.h"
 #include "match_popups/ShopPopupContext.h"
 #include "ads_service/AdsApi.h"
 #include "ads_service/OwnAdsService.h"
@@ -101,6 +103,28 @@ const CommonsEntity::CoreGame::PlayerId& LocalUser() {
 std::string FlowText(std::int32_t key) {
   const std::string* text = Core::App::Get<Common::Quarn::Api::L10n::LocaleApi>()->Get(key);
   return text != nullptr ? *text : std::string();
+}
+
+// The rank-reached popup: shown on a return to the main menu once the signed-in player's rank
+// differs from the one seen at an earlier return in this run (the first look only notes it).
+class SeenRank final : public Meta::Rules::IRankPreferences {
+ public:
+  std::optional<std::string> GetString(const std::string& key) const override {
+    auto found = values_.find(key);
+    return found != values_.end() ? std::optional(found->second) : std::nullopt;
+  }
+  void SetString(const std::string& key, const std::string& value) override { values_[key] = value; }
+  void Save() override {}
+
+ private:
+  std::map<std::string, std::string> values_;
+};
+void AnnounceNewRank(Core::View::Views& views) {
+  static SeenRank seen;
+  auto* profile = Quarn::View::Popups::PopupContext::Profile();
+  if (profile == nullptr || !profile->Logined.Get()) return;
+  if (!Quarn::View::Popups::RankReachedPopupView::ShouldAnnounce(profile, seen)) return;
+  views.Show(ViewType::Popup_RankReachedPopup, Core::View::ViewModel::Value(profile), ViewLayer::Popups, false);
 }
 
 }  // namespace
@@ -643,6 +667,7 @@ void GameFlow::OnViewEvent(ViewsEventType type, ViewType view) {
   }
   if (view == ViewType::Menu_MainMenuScreen) {
     resultsShown_ = false;
+    AnnounceNewRank(*views_);  // the rank-reached popup
     // A start that failed comes back to the main menu with a popup that says it could not be
     // made; what went wrong goes to the log for whoever looks into it.
     if (const auto& failure = game_->ExceptionOnLoading(); failure && failure != loggedFailure_) {

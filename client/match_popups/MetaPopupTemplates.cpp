@@ -2,6 +2,7 @@
 
 #include "match_hud/TemplateKit.h"
 #include "match_popups/JourneyLeaderboardPopupView.h"
+#include "match_popups/RankReachedPopupView.h"
 #include "match_popups/UnlockStuffPopupView.h"
 #include "platform_templates/ButtonData.h"
 #include "ui_toolkit/templates/ToolkitData.h"
@@ -149,6 +150,23 @@ TemplateObject UnlockedStuff() {
   return root;
 }
 
+// The rank reached: the badge with the rank's place under the title, the back button under it.
+TemplateObject RankReached() {
+  auto root = PopupRoot("RankReachedPopup");
+  auto& card = Card(root, {520, 380});
+  Header(card, "");
+  auto& badge = Kit::Centered(card, "Badge", {150, 150}, {0, 10});
+  Kit::Fill(badge, Kit::kAmber);
+  Kit::Text(Kit::Stretch(badge, "Place"), "", 84, Kit::kInk);
+  Kit::Button(card, "BackButton", "OK", {0.5f, 0}, {0.5f, 0}, {220, 60}, {0, 24});
+  auto& v = root.With<Data::RankReachedPopupViewData>();
+  v.mainContainer = At("Card");
+  v.backButton = At("Card/BackButton");
+  v.title = At("Card/Header/Title");
+  v.placeRank = At("Card/Badge/Place");
+  return root;
+}
+
 }  // namespace
 
 void MetaPopupTemplates::Add(std::vector<std::pair<std::string, TemplateObject>>& all) {
@@ -156,6 +174,7 @@ void MetaPopupTemplates::Add(std::vector<std::pair<std::string, TemplateObject>>
   all.emplace_back(at + "JourneyLeaderboardRow", LeaderboardRow());
   all.emplace_back(at + "JourneyLeaderboardPopup", Leaderboard());
   all.emplace_back(at + "UnlockedStuffPopup", UnlockedStuff());
+  all.emplace_back(at + "RankReachedPopup", RankReached());
 }
 
 }  // namespace Torvane::Quarn::View::Popups

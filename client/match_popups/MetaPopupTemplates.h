@@ -1,6 +1,7 @@
 #pragma once
 // The templates of the meta game's popups shown over the menus: the journey leaderboard with its
-// row, and the unlocked-stuff announcement; PopupTemplates::All() adds them to the popups' writer.
+// row, the unlocked-stuff announcement and the rank reached; PopupTemplates::All() adds them to
+// the popups' writer.
 #include <string>
 #include <utility>
 #include <vector>

@@ -20,6 +20,7 @@
 #include "menus/TopBarController.h"
 #include "menus/TribeSelectionTemplates.h"
 #include "menus/LaboratoryTemplates.h"
+#include "menus/LeaderboardsTemplates.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/ImageData.h"
 #include "platform_templates/LabelData.h"
@@ -319,6 +320,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   ShopPageTemplates::AddItems(all);
   JourneyTemplates::AddTemplates(all);
   AddLaboratoryTemplates(all);
+  AddLeaderboardsTemplates(all);
   all.emplace_back("Templates/UI/Menu/SettingsScreen", SettingsScreenTemplate());
   AddChestTemplates(all);
   AddQuestsTemplates(all);

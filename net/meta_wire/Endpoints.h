@@ -100,6 +100,7 @@ enum class MetaCallAccess { Open, Player, Developer, RoomServer };
   X(RegisterUser, "RegisterUser", RegisterUserRequest, RegisterUserResponse, Open) \
   X(Login, "Login", LoginRequest, LoginResponse, Open) \
   X(GetJourneyLeaderboards, "GetFullJourneyLeaderboard", JourneyLeaderboardRequest, JourneyLeaderboardResponse, Player) \
+  X(GetLeaderboard, "GetLeaderboard", LeaderboardRequest, LeaderboardResponse, Player) \
   X(BuyTribe, "BuyTribe", BuyTribeRequest, BuyTribeResponse, Player) \
   X(BuyPendingChest, "BuyPendingChest", BuyPendingChestRequest, BuyPendingChestResponse, Player) \
   X(DeniedPendingChest, "DeniedPendingChests", DeniedPendingChestRequest, DeniedPendingChestResponse, Player) \

@@ -216,6 +216,33 @@ class JourneyLeaderboardResponse : public BaseMetaResponse {
 };
 TORVANE_RECORD(JourneyLeaderboardResponse, BaseMetaResponse, "Torvane.CommonsEntity.NetworkCommunication.ServerClientDataEntities.NetworkEntities.JourneyLeaderboard.JourneyLeaderboardResponse", "Torvane.CommonsEntity");
 
+// The rows of one game-mode leaderboard, named by its key ("Rank3SPMonthly",
+// "MultiplayerTotal", "WarriorChallengeBattle"...): its first rows and the caller's own row
+// wherever it stands. Places count from 0, as on the journey's rows.
+class LeaderboardRequest : public BaseRequest {
+ public:
+  std::string LeaderboardKey;
+  template <class V>
+  static void Reflect(V& v) {
+    BaseRequest::Reflect(v);
+    v.Field("LeaderboardKey", &LeaderboardRequest::LeaderboardKey);
+  }
+};
+TORVANE_RECORD(LeaderboardRequest, BaseRequest, "Torvane.CommonsEntity.NetworkCommunication.ServerClientDataEntities.NetworkEntities.Leaderboards.LeaderboardRequest", "Torvane.CommonsEntity");
+
+class LeaderboardResponse : public BaseMetaResponse {
+ public:
+  std::string LeaderboardKey;
+  std::optional<std::vector<Ptr<ServerClientDataEntities::JourneyLeaderboardRow>>> Rows;
+  template <class V>
+  static void Reflect(V& v) {
+    BaseMetaResponse::Reflect(v);
+    v.Field("LeaderboardKey", &LeaderboardResponse::LeaderboardKey);
+    v.Field("Rows", &LeaderboardResponse::Rows);
+  }
+};
+TORVANE_RECORD(LeaderboardResponse, BaseMetaResponse, "Torvane.CommonsEntity.NetworkCommunication.ServerClientDataEntities.NetworkEntities.Leaderboards.LeaderboardResponse", "Torvane.CommonsEntity");
+
 class CompleteGameQuestRequest : public BaseRequest {
  public:
   Common::Guid IdQuest;

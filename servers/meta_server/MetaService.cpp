@@ -198,6 +198,7 @@ void MetaService::Register() {
   RegisterDiagnostics();
   RegisterStore();
   RegisterAds();
+  RegisterLeaderboards();
 
   // The calls of the table not served yet: a caller the call's access admits learns that
   // (status 2), anyone else gets 401 as for every other call.

@@ -19,6 +19,7 @@
 #include "meta_server/MetaStore.h"
 #include "meta_server/PlayerMailbox.h"
 #include "meta_wire/Endpoints.h"
+#include "model/enums/GameTypeEnum.h"
 #include "model/settings/AdsRewardsSettings.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/settings/JourneyGameSettings.h"
@@ -149,6 +150,15 @@ class MetaService {
   void RegisterStore();
   // The stand-in ad provider's calls, and the ad reward paid for one of its signed views.
   void RegisterAds();
+  // The game modes' leaderboards: the rows of a board by its key (MetaServiceLeaderboards.cpp).
+  void RegisterLeaderboards();
+  // A finished match's points on the boards of its mode (`Singleplayer` by the player's rank,
+  // or `Multiplayer`), this month's and the total; inside the result's own transaction.
+  void AddMatchPoints(const Wire::PlayerMeta& meta, IProfileTransaction& tx,
+                      CommonsEntity::CoreGame::Enums::GameTypeEnum mode, std::int32_t points) const;
+  // The player's journey score (the sum of its passed levels' best scores) on the journey board
+  // of its rank, kept at its highest.
+  void KeepJourneyScore(const Wire::PlayerMeta& meta, IProfileTransaction& tx) const;
   void RefreshQuests(Wire::PlayerMeta& meta) const;
   // Serves `Call` at its path with the access the table gives it: the caller is admitted, the
   // body read as the call's request, `body` run, its reply written. Once per call.

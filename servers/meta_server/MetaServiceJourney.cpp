@@ -89,6 +89,7 @@ void MetaService::RegisterJourney() {
           result->Star = std::max(old->Star, stars);
           result->Passed = true;
           m.Journey->SetLevelResult(request.ChapterId, request.LevelId, result);
+          KeepJourneyScore(m, tx);
           return true;
         },
         &counted);

@@ -61,6 +61,8 @@ void MetaService::RegisterPlay() {
           if (!tx.ConsumeBattle(request.IdBattle.ToString(), "single")) return false;
           m.Gold = AddClamped(m.Gold, reward->Gold);
           m.Experience = AddClamped(m.Experience, reward->Experience);
+          // The match's score counts on the single-player boards of the player's rank.
+          AddMatchPoints(m, tx, CommonsEntity::CoreGame::Enums::GameTypeEnum::Singleplayer, request.Scores);
           return true;
         },
         &consumed);

@@ -122,6 +122,8 @@ void MetaService::RegisterRoomReports() {
           rank->IncELO = m.EloRating - rank->StartELO;
           reward->EloRating = rank->IncELO;
           m.Gold = AddClamped(m.Gold, reward->Gold);
+          // On the multiplayer boards a place is worth a point for every player behind it.
+          AddMatchPoints(m, tx, CommonsEntity::CoreGame::Enums::GameTypeEnum::Multiplayer, r.CountMaxPlayer - r.Place);
           return true;
         },
         &applied);

@@ -1,6 +1,6 @@
 #pragma once
 // The meta server's storage: accounts, sessions, profiles, issued battles, used purchase
-// receipts, the lobby, lands, the journey leaderboard, and the invitations to open rooms. The server keeps no state outside it, so several server processes can serve one
+// receipts, the lobby, lands, the journey and game-mode leaderboards, and the invitations to open rooms. The server keeps no state outside it, so several server processes can serve one
 // store. Every change of a profile runs in one transaction together with the battle or receipt
 // it consumes: a profile is never torn and a battle or receipt is never used twice.
 #include <cstdint>
@@ -100,6 +100,11 @@ class IProfileTransaction {
   virtual void SaveJourneyResult(const std::string& level, std::int32_t score, const std::string& name) = 0;
   // The player's name changed: its leaderboard rows show the new one.
   virtual void RenameJourneyResults(const std::string& name) = 0;
+  // The player's row on a game-mode leaderboard (`board` its key, `period` the month of a
+  // monthly board, empty for the others): `add` adds the points to the row's score, otherwise
+  // the row keeps the higher of its score and `score`. The row shows the player's name.
+  virtual void RecordLeaderboardScore(const std::string& board, const std::string& period, std::int32_t score, bool add,
+                                      const std::string& name) = 0;
 };
 
 // What the leaderboard rows of one stored profile are: its name and its passed levels' scores.
@@ -149,6 +154,10 @@ class IMetaStore {
   // The leaderboard of a journey level: its first `top` rows and the row of `player` wherever
   // it stands (once), in place order.
   virtual std::vector<JourneyRank> JourneyLeaderboard(const std::string& level, std::size_t top, const std::string& player) = 0;
+  // The leaderboard of a game mode (`board` and `period` as RecordLeaderboardScore's), read
+  // as the journey's: its first `top` rows and the row of `player` wherever it stands.
+  virtual std::vector<JourneyRank> Leaderboard(const std::string& board, const std::string& period, std::size_t top,
+                                               const std::string& player) = 0;
   // Fills the leaderboard rows from the stored profiles once, for a store made before they
   // were kept (`rows` reads one profile's; an unreadable profile has none).
   virtual void IndexJourneyResults(const std::function<JourneyRows(const std::string& profileJson)>& rows) = 0;

@@ -147,6 +147,17 @@ class SqliteTx : public IProfileTransaction {
   void RenameJourneyResults(const std::string& name) override {
     Statement s(db_, "UPDATE journey_results SET name = ?2 WHERE player = ?1");
     s.Bind(1, player_).Bind(2, name).Step();
+    Statement boards(db_, "UPDATE board_scores SET name = ?2 WHERE player = ?1");
+    boards.Bind(1, player_).Bind(2, name).Step();
+  }
+  void RecordLeaderboardScore(const std::string& board, const std::string& period, std::int32_t score, bool add,
+                              const std::string& name) override {
+    // Points added stop at the 32-bit maximum, as the profile's counters do.
+    Statement s(db_, add ? "INSERT INTO board_scores(board, period, player, name, score) VALUES(?1, ?2, ?3, ?4, ?5) "
+                           "ON CONFLICT(board, period, player) DO UPDATE SET name = ?4, score = MIN(score + ?5, 2147483647)"
+                         : "INSERT INTO board_scores(board, period, player, name, score) VALUES(?1, ?2, ?3, ?4, ?5) "
+                           "ON CONFLICT(board, period, player) DO UPDATE SET name = ?4, score = MAX(score, ?5)");
+    s.Bind(1, board).Bind(2, period).Bind(3, player_).Bind(4, name).Bind(5, static_cast<std::int64_t>(score)).Step();
   }
 
  private:
@@ -285,6 +296,10 @@ class SpeculativeTx : public IProfileTransaction {
   void RenameJourneyResults(const std::string& name) override {
     Record([=](SqliteTx& tx) { return tx.RenameJourneyResults(name), true; });
   }
+  void RecordLeaderboardScore(const std::string& board, const std::string& period, std::int32_t score, bool add,
+                              const std::string& name) override {
+    Record([=](SqliteTx& tx) { return tx.RecordLeaderboardScore(board, period, score, add, name), true; });
+  }
   // Does the recorded steps inside the write transaction; false when any had another outcome.
   bool Replay(SqliteTx& tx) const {
     for (const auto& step : steps_)
@@ -311,6 +326,52 @@ class SpeculativeTx : public IProfileTransaction {
 void MakeOwnerOnly(const std::string& file) {
   int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd >= 0) ::close(fd);
+}
+
+// The first `top` rows of a ranked table (a leaderboard's, picked by `where` over the bound
+// `keys`, ?1 upward) by score, then by player id, and the row of `player` wherever it stands
+// (once), in place order. `table` and `where` are this file's own texts; every value is bound.
+std::vector<JourneyRank> ReadRankedRows(sqlite3* db, const std::string& table, const std::string& where,
+                                        const std::vector<std::string>& keys, std::size_t top, const std::string& player) {
+  // One read transaction: the top rows and the caller's place come from the same state.
+  Exec(db, "BEGIN");
+  struct End {
+    sqlite3* db;
+    ~End() { sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr); }
+  } end{db};
+  const int next = static_cast<int>(keys.size()) + 1;
+  auto bindKeys = [&](Statement& s) {
+    for (std::size_t i = 0; i < keys.size(); ++i) s.Bind(static_cast<int>(i) + 1, keys[i]);
+  };
+  std::vector<JourneyRank> rows;
+  bool callerSeen = false;
+  {
+    Statement s(db, ("SELECT player, name, score FROM " + table + " WHERE " + where + " ORDER BY score DESC, player LIMIT ?" +
+                     std::to_string(next))
+                        .c_str());
+    bindKeys(s);
+    s.Bind(next, static_cast<std::int64_t>(top));
+    while (s.Step()) {
+      rows.push_back(JourneyRank{s.Text(0), s.Text(1), static_cast<std::int32_t>(s.Int(2)), static_cast<std::int64_t>(rows.size() + 1)});
+      callerSeen |= rows.back().PlayerId == player;
+    }
+  }
+  if (callerSeen || rows.size() < top) return rows;
+  Statement own(db, ("SELECT name, score FROM " + table + " WHERE " + where + " AND player = ?" + std::to_string(next)).c_str());
+  bindKeys(own);
+  own.Bind(next, player);
+  if (!own.Step()) return rows;
+  JourneyRank mine{player, own.Text(0), static_cast<std::int32_t>(own.Int(1)), 0};
+  const std::string score = "?" + std::to_string(next), id = "?" + std::to_string(next + 1);
+  Statement above(db, ("SELECT COUNT(*) FROM " + table + " WHERE " + where + " AND (score > " + score + " OR (score = " + score +
+                       " AND player < " + id + "))")
+                          .c_str());
+  bindKeys(above);
+  above.Bind(next, static_cast<std::int64_t>(mine.Score)).Bind(next + 1, player);
+  above.Step();
+  mine.Place = above.Int(0) + 1;
+  rows.push_back(mine);
+  return rows;
 }
 
 class SqliteStore : public IMetaStore {
@@ -351,6 +412,10 @@ class SqliteStore : public IMetaStore {
          "CREATE TABLE IF NOT EXISTS journey_results(level TEXT NOT NULL, player TEXT NOT NULL, name TEXT NOT NULL,"
          " score INTEGER NOT NULL, PRIMARY KEY(level, player));"
          "CREATE INDEX IF NOT EXISTS journey_results_rank ON journey_results(level, score DESC, player);"
+         // The game modes' leaderboards: a row per board, period (a monthly board's month) and player.
+         "CREATE TABLE IF NOT EXISTS board_scores(board TEXT NOT NULL, period TEXT NOT NULL, player TEXT NOT NULL,"
+         " name TEXT NOT NULL, score INTEGER NOT NULL, PRIMARY KEY(board, period, player));"
+         "CREATE INDEX IF NOT EXISTS board_scores_rank ON board_scores(board, period, score DESC, player);"
          // Messages to players: the announcements of open rooms (and of their closing), in the
          // order they were made, and which player has which.
          "CREATE TABLE IF NOT EXISTS announcements(seq INTEGER PRIMARY KEY AUTOINCREMENT, room TEXT NOT NULL,"
@@ -561,36 +626,13 @@ class SqliteStore : public IMetaStore {
 
   std::vector<JourneyRank> JourneyLeaderboard(const std::string& level, std::size_t top, const std::string& player) override {
     auto lease = readers_.Take();
-    sqlite3* db = lease.Db();
-    // One read transaction: the top rows and the caller's place come from the same state.
-    Exec(db, "BEGIN");
-    struct End {
-      sqlite3* db;
-      ~End() { sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr); }
-    } end{db};
-    std::vector<JourneyRank> rows;
-    bool callerSeen = false;
-    {
-      Statement s(db, "SELECT player, name, score FROM journey_results WHERE level = ?1 ORDER BY score DESC, player LIMIT ?2");
-      s.Bind(1, level).Bind(2, static_cast<std::int64_t>(top));
-      while (s.Step()) {
-        rows.push_back(JourneyRank{s.Text(0), s.Text(1), static_cast<std::int32_t>(s.Int(2)),
-                                   static_cast<std::int64_t>(rows.size() + 1)});
-        callerSeen |= rows.back().PlayerId == player;
-      }
-    }
-    if (callerSeen || rows.size() < top) return rows;
-    Statement own(db, "SELECT name, score FROM journey_results WHERE level = ?1 AND player = ?2");
-    own.Bind(1, level).Bind(2, player);
-    if (!own.Step()) return rows;
-    JourneyRank mine{player, own.Text(0), static_cast<std::int32_t>(own.Int(1)), 0};
-    Statement above(db,
-                    "SELECT COUNT(*) FROM journey_results WHERE level = ?1 AND (score > ?2 OR (score = ?2 AND player < ?3))");
-    above.Bind(1, level).Bind(2, static_cast<std::int64_t>(mine.Score)).Bind(3, player);
-    above.Step();
-    mine.Place = above.Int(0) + 1;
-    rows.push_back(mine);
-    return rows;
+    return ReadRankedRows(lease.Db(), "journey_results", "level = ?1", {level}, top, player);
+  }
+
+  std::vector<JourneyRank> Leaderboard(const std::string& board, const std::string& period, std::size_t top,
+                                       const std::string& player) override {
+    auto lease = readers_.Take();
+    return ReadRankedRows(lease.Db(), "board_scores", "board = ?1 AND period = ?2", {board, period}, top, player);
   }
 
   void IndexJourneyResults(const std::function<JourneyRows(const std::string&)>& rowsOf) override {

@@ -741,6 +741,16 @@ bool ScriptedPlayer::OnMenus(GameFlow& flow, Platform::Render::Window& window) {
     return true;
   }
   settingsFrames_ = 0;
+  if (views.IsShown(ViewType::Menu_LeaderboardsScreen)) {
+    // The tour's leaderboards: a screenshot once the board has come, then the footer's back.
+    if (++leaderboardsFrames_ == 60) Shot(window, "road-leaderboards");
+    if (leaderboardsFrames_ > 60) {
+      leaderboardsToured_ = true;
+      PressButton(flow, ViewType::Common_FooterScreen, {"BackButton"});
+    }
+    return true;
+  }
+  leaderboardsFrames_ = 0;
   if (views.IsShown(ViewType::Menu_TribeSelectionScreen)) {
     // The tour's tribes: a screenshot, the player's tribe selected (the server keeps it), then
     // the footer's back to the game preferences.
@@ -823,6 +833,11 @@ bool ScriptedPlayer::OnMenus(GameFlow& flow, Platform::Render::Window& window) {
   if (plan_.Tour && !settingsToured_) {
     // The settings from the top bar.
     PressButton(flow, ViewType::Common_TopBarScreen, {"SettingsButton"});
+    return true;
+  }
+  if (plan_.Tour && !leaderboardsToured_) {
+    // The leaderboards from the top bar.
+    PressButton(flow, ViewType::Common_TopBarScreen, {"LeaderboardsButton"});
     return true;
   }
   if (leaving_ > 0) {

@@ -229,6 +229,9 @@ class ScriptedPlayer {
   int tribeFrames_ = 0;
   int settingsFrames_ = 0;
   int tourFrames_ = 0;  // frames on the tour's page
+  // The tour's leaderboards (from the top bar): seen, and frames on the screen.
+  bool leaderboardsToured_ = false;
+  int leaderboardsFrames_ = 0;
   int backToBase_ = 0;  // back-to-base presses counted as matches ended
   bool menuOpened_ = false;
   bool technologyTapped_ = false;

@@ -262,6 +262,18 @@ TEST_F(MetaServerRoomReports, AResultIsAppliedOnceWithItsRewardAndRatingChange) 
   EXPECT_GE(lost->PlayerMeta->EloRating, 0);
   EXPECT_EQ(lost->AppliedMetaReward->Gold, 0);
   EXPECT_GT(gold, gold0);
+
+  // The multiplayer boards, this month's and the total: a point for every player behind the
+  // place (the last place scores none); the refused results and the one sent again add nothing.
+  for (const char* key : {"MultiplayerMonthly", "MultiplayerTotal"}) {
+    auto board = std::make_shared<W::LeaderboardRequest>();
+    board->LeaderboardKey = key;
+    auto rows = boris->Call<W::LeaderboardResponse>("GetLeaderboard", board).reply;
+    ASSERT_TRUE(rows && rows->Rows) << key;
+    ASSERT_EQ(rows->Rows->size(), 1u) << key;
+    EXPECT_EQ((*rows->Rows)[0]->UserId, annaId.ToString()) << key;
+    EXPECT_EQ((*rows->Rows)[0]->Score, 3) << key;
+  }
 }
 
 TEST_F(MetaServerRoomReports, ATestRoomsWinPaysNothing) {
