@@ -27,6 +27,13 @@ void ShowOfferPart(Platform::Component* part, bool shown) {
   if (part != nullptr) part->Object().SetActive(shown);
 }
 std::string OfferKey(const std::optional<std::string>& key) { return ShopText(key.value_or("")); }
+// The store the price is read from (the payments' own), so that the popup is ready exactly when
+// that store has the price; the installed store without the payments.
+Api::PurchaseApi* OfferStore() {
+  const auto& services = ShopPopupServices::Current();
+  if (services.Payments != nullptr) return services.Payments->purchaseApi;
+  return services.Purchases;
+}
 }  // namespace
 
 Core::View::ViewModel FirstOfferPopupView::SampleModel() const {
@@ -73,7 +80,7 @@ void FirstOfferPopupView::OnBind() {
   BindClick(closeButton, [] { HideView(ViewType::Popup_FirstOfferPopup); });
   BindClick(purchaseButton, [this] { Purchase(); });
 
-  if (auto* purchases = services.Purchases) {
+  if (auto* purchases = OfferStore()) {
     const auto key = purchases->PurchaseEvent.AddListener([this](const Api::PurchaseEvent& type, const std::any&) {
       if (type == Api::PurchaseEvent::PurchasesInitComplete) isPurchasesInited.Set(true);
       if (type == Api::PurchaseEvent::PurchasesInitFail) isPurchasesInited.Set(false);
@@ -97,7 +104,7 @@ void FirstOfferPopupView::OnBind() {
 }
 
 void FirstOfferPopupView::CheckPurchases() {
-  auto* purchases = ShopPopupServices::Current().Purchases;
+  auto* purchases = OfferStore();
   const bool ready = purchases != nullptr && purchases->IsInitialized();
   if (ready != isPurchasesInited.Get()) isPurchasesInited.Set(ready);
   if (isPurchasesInited.Get()) return;

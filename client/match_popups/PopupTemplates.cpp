@@ -30,6 +30,7 @@
 #include "match_popups/NotEnoughCurrencyPopupView.h"
 #include "match_popups/PaymentProcessingPopupView.h"
 #include "match_popups/PaymentRewardPopupView.h"
+#include "match_popups/ShopCrateContents.h"
 #include "match_popups/ShopPurchasePopups.h"
 #include "match_popups/ShopTribePopupView.h"
 #include "match_popups/ShopUnitPopupView.h"
@@ -1143,9 +1144,13 @@ TemplateObject ShopCratePurchase() {
   b.Close(size);
   auto& frame = B::Box(card, "CrateFrame", {180, 180}, {0, 80}, kInset);
   B::Box(frame, "Crate", {160, 160}, {}, {1, 1, 1, 1});
-  B::Text(card, "Motivation", "", 22, {520, 90}, {0, -65}, kText, TextAnchor::MiddleCenter, true);
+  B::Text(card, "Motivation", "", 22, {520, 64}, {0, -46}, kText, TextAnchor::MiddleCenter, true);
   B::Node(card, "ResourcesDetails", {520, 60}, {0, -120});
   B::Node(card, "RaidUnitsDetails", {520, 60}, {0, -120});
+  auto& contents = B::Node(card, "Contents", {560, 40}, {0, -106});
+  auto& row = contents.With<Common::Quarn::Templates::FastAxisLayoutGroupData>();
+  row.Spacing = 8;
+  row.ChildAlignment = 4;  // middle centre
   PriceButton(card, size);
   auto& v = b.Root().With<Data::ShopCratePurchasePopupViewData>();
   v.closeButton = Path(kCardPath + "CloseButton");
@@ -1155,7 +1160,23 @@ TemplateObject ShopCratePurchase() {
   v.purchaseMotivationText = Path(kCardPath + "Motivation");
   v.resourcesRewardDetails = Path(kCardPath + "ResourcesDetails");
   v.raidUnitsRewardDetails = Path(kCardPath + "RaidUnitsDetails");
+  v.containerInfoContents = Path(kCardPath + "Contents");
+  v.containerInfoLine = "Templates/UI/Popup/ShopCrateContentLine";
   return std::move(b.Root());
+}
+
+// One possible content of a crate: its icon and its range.
+TemplateObject ShopCrateContentLine() {
+  namespace K = Game::Ui::TemplateKit;
+  auto root = K::Root("ShopCrateContentLine", {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {100, 36});
+  K::Picture(K::Rect(root, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {32, 32}, {0, 0}));
+  auto& amount = K::Rect(root, "Amount", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {64, 32}, {36, 0});
+  K::Text(amount, "", 20, kText, TextAnchor::MiddleLeft);
+  K::ShrinkToFit(amount, 12);
+  auto& v = root.With<Data::ShopCrateContentLineViewData>();
+  v.icon = K::At("Icon");
+  v.amount = K::At("Amount");
+  return root;
 }
 
 TemplateObject ShopCurrencyPurchase() {
@@ -1440,6 +1461,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   all.emplace_back(at + "NumbersScrollElement", NumbersScrollElement());
   MetaPopupTemplates::Add(all);
   all.emplace_back(at + "ShopCratePurchasePopup", ShopCratePurchase());
+  all.emplace_back(at + "ShopCrateContentLine", ShopCrateContentLine());
   all.emplace_back(at + "ShopCurrencyPurchasePopup", ShopCurrencyPurchase());
   all.emplace_back(at + "ShopDailyDealPurchasePopup", ShopDailyDealPurchase());
   all.emplace_back(at + "TribalTokensFlawPopup", TribalTokensFlaw());

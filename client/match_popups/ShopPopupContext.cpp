@@ -41,12 +41,12 @@ std::string ShopPriceText(const CommonsEntity::MetaGame::Price& price, std::stri
   return std::string(free);
 }
 
-Platform::Tweening::TweenPtr StartShopSpin(Platform::Component* sign) {
+Platform::Tweening::TweenPtr StartShopSpin(Platform::Component* sign, float seconds) {
   if (sign == nullptr) return nullptr;
   namespace Tw = Platform::Tweening;
   auto& t = sign->GetTransform();
   t.SetLocalRotation({});
-  auto spin = Tw::Tweens::LocalRotateTo(t, {0, 0, -360}, 1.0f, Tw::Tweens::RotateMode::FastBeyond360);
+  auto spin = Tw::Tweens::LocalRotateTo(t, {0, 0, -360}, seconds, Tw::Tweens::RotateMode::FastBeyond360);
   spin->SetEase(Tw::Ease::Linear);
   spin->SetLoops(-1, Tw::LoopType::Restart);
   spin->SetLink(sign->Object());

@@ -61,8 +61,9 @@ void ShopToast(std::string_view key);
 // The price as the shop shows it: gems before gold bars before hammers, the first amount of at
 // least 1 with its sprite tag; `free` when none is.
 std::string ShopPriceText(const CommonsEntity::MetaGame::Price& price, std::string_view free = {});
-// The waiting sign turning once a second without end, linked to its object (none without a sign).
-Platform::Tweening::TweenPtr StartShopSpin(Platform::Component* sign);
+// The waiting sign turning once every `seconds` without end, linked to its object (none without
+// a sign).
+Platform::Tweening::TweenPtr StartShopSpin(Platform::Component* sign, float seconds = 1.0f);
 // Whether the profile is signed in to the meta server (false without a profile).
 bool ShopLoggedIn();
 

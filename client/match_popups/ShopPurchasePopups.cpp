@@ -4,9 +4,11 @@
 #include "match_popups/PopupContext.h"
 #include "match_popups/PopupHelpers.h"
 #include "match_popups/RewardListItem.h"
+#include "match_popups/ShopCrateContents.h"
 #include "match_popups/ShopPopupContext.h"
 #include "meta_adapters/AdsAdapter.h"
 #include "meta_adapters/DeckAdapter.h"
+#include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/Profile.h"
 #include "meta_adapters/ShopAdapter.h"
 #include "model/meta_types/Chest.h"
@@ -60,6 +62,32 @@ bool ShopSignedInOrToast() {
 
 }  // namespace
 
+void ShowShopUnitReward(const Shared::RewardItem& row, Core::Adapters::DeckAdapter* deck, Platform::UI::Image* unitIcon,
+                        Platform::UI::Label* shards, Platform::UI::Image* cardFrame, Platform::UI::Image* classIcon) {
+  const auto* icons = PopupContext::Icons();
+  // The reward rows' icons where they are installed, else the game's.
+  auto picture = Utils::GetRewardIcon(ShopRewardIcons(), RewardRowContext::ChestIconsOrNone(), row);
+  if (!picture && icons != nullptr) picture = icons->GetUnitShardIcon(row.UnitType);
+  SetIcon(unitIcon, picture);
+  SetText(shards, "x" + std::to_string(row.Count));
+  if (deck != nullptr && icons != nullptr) SetIcon(cardFrame, icons->GetUnitCardFrameByTier(deck->GetUnitTier(row.UnitType)));
+  // The unit's attribute at the player's level of it.
+  auto attribute = RewardRowContext::UnitAttributeOf ? RewardRowContext::UnitAttributeOf(row.UnitType) : nullptr;
+  const auto* presets = PopupContext::Presets();
+  const auto* profile = PopupContext::Profile();
+  if (!attribute && presets != nullptr && presets->UnitsGameSettings.Get()) {
+    const auto& meta = profile != nullptr ? profile->PlayerMeta.Get() : nullptr;
+    const std::int32_t level = meta && meta->UnitsLevels ? meta->UnitsLevels->GetLevelUnit(row.UnitType) : 0;
+    attribute = presets->UnitsGameSettings.Get()->GetUnitAttribute(row.UnitType, level);
+  }
+  if (!attribute) return;
+  if (RewardRowContext::Icons != nullptr) {
+    SetIcon(classIcon, Utils::GetUnitClassIcon(*RewardRowContext::Icons, *attribute));
+  } else if (icons != nullptr) {
+    SetIcon(classIcon, attribute->IsShip() ? icons->GetNavalIcon() : icons->GetUnitClassIcon(attribute->UnitClass));
+  }
+}
+
 // ---- a crate ----
 
 Core::View::ViewModel ShopCratePurchasePopupView::SampleModel() const {
@@ -77,6 +105,8 @@ void ShopCratePurchasePopupView::OnBind() {
   ShowShopPart(resourcesRewardDetails, false);
   ShowShopPart(raidUnitsRewardDetails, false);
   SetText(purchaseMotivationText, Utils::GetCrateDescription(crate->Id));
+  // What the crate can hold at the player's rank, with each content's range.
+  ShowCrateContentLines(*this, containerInfoContents, containerInfoLine, PlayerCrateContentLines(crate->Id), true);
   BindClick(purchaseButton, [crate] {
     if (!ShopSignedInOrToast()) return;
     if (auto* shop = ShopPopupServices::Current().Shop) shop->PurchaseCrate(crate);
@@ -137,15 +167,7 @@ void ShopDailyDealPurchasePopupView::OnBind() {
   ShowShopPart(unitGroup, unit);
   ShowShopPart(nonUnitGroup, !unit);
   if (unit) {
-    const auto& row = items.front();
-    SetIcon(unitIcon, Utils::GetRewardIcon(ShopRewardIcons(), RewardRowContext::ChestIconsOrNone(), row));
-    SetText(shardCountText, "x" + std::to_string(row.Count));
-    const auto* icons = PopupContext::Icons();
-    if (auto* deck = ShopPopupServices::Current().Deck; deck != nullptr && icons != nullptr) {
-      SetIcon(unitCardFrame, icons->GetUnitCardFrameByTier(deck->GetUnitTier(row.UnitType)));
-    }
-    const auto attribute = RewardRowContext::UnitAttributeOf ? RewardRowContext::UnitAttributeOf(row.UnitType) : nullptr;
-    if (attribute) SetIcon(unitClassIcon, Utils::GetUnitClassIcon(ShopRewardIcons(), *attribute));
+    ShowShopUnitReward(items.front(), ShopPopupServices::Current().Deck, unitIcon, shardCountText, unitCardFrame, unitClassIcon);
   } else {
     ShowFirstShopRow(items, icon, countText);
   }

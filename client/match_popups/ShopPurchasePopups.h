@@ -11,6 +11,7 @@
 
 #include "model/meta_types/DailyDeals.h"
 #include "model/settings/ShopSettings.h"
+#include "platform_templates/StoredValues.h"
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
 #include "ui_toolkit/rewards/RewardItem.h"
@@ -18,6 +19,7 @@
 
 namespace Torvane::Platform {
 class SceneObject;
+class Transform;
 }
 namespace Torvane::Platform::UI {
 class Button;
@@ -25,7 +27,16 @@ class Image;
 class Label;
 }  // namespace Torvane::Platform::UI
 
+namespace Torvane::Core::Adapters {
+class DeckAdapter;
+}
+
 namespace Torvane::Quarn::View::Popups {
+
+// A unit's shards as the shop shows them: the reward's icon, "x" and the count, the card frame
+// of the unit's tier at the player's levels (none without the deck) and the icon of its class.
+void ShowShopUnitReward(const Shared::RewardItem& row, Core::Adapters::DeckAdapter* deck, Platform::UI::Image* unitIcon,
+                        Platform::UI::Label* shards, Platform::UI::Image* cardFrame, Platform::UI::Image* classIcon);
 
 #define TORVANE_SHOP_CRATE_PURCHASE_POPUP_VIEW_LINKS(L) \
   L(Platform::UI::Button, closeButton)                   \
@@ -34,7 +45,9 @@ namespace Torvane::Quarn::View::Popups {
   L(Platform::UI::Image, crateImage)                     \
   L(Platform::UI::Label, purchaseMotivationText)         \
   L(Platform::SceneObject, resourcesRewardDetails)       \
-  L(Platform::SceneObject, raidUnitsRewardDetails)
+  L(Platform::SceneObject, raidUnitsRewardDetails)       \
+  L(Platform::Transform, containerInfoContents) /* the crate's possible contents, a line each */ \
+  L(Platform::Templates::Stored<std::string>, containerInfoLine)
 class ShopCratePurchasePopupView final
     : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::GameSettings::Shop::CratesShopSettingsItem>> {
  public:

@@ -2,9 +2,11 @@
 
 #include "data_keepers/serialize/EnumInfo.h"
 #include "match_popups/PopupHelpers.h"
+#include "match_popups/ShopCrateContents.h"
 #include "menus/MenuContext.h"
 #include "menus/MenuTexts.h"
 #include "menus/ShopItemTexts.h"
+#include "meta_adapters/Profile.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
@@ -35,6 +37,11 @@ void ShopCrateItemView::OnBind() {
   Popups::SetText(priceLabel, crate.Price ? SingleCurrencyPrice(*crate.Price) : std::string());
   if (infoButtonIcon != nullptr) infoButtonIcon->SetColor(crate.Id == CrateTypeEnum::SuperTrove ? blueInfoIcon : yellowInfoIcon);
   Popups::SetText(descriptionLabel, ::Common::Quarn::Utils::ViewsUtils::GetCrateDescription(crate.Id));
+  const auto* services = Menus::MenuContext::Current();
+  const auto lines = services != nullptr && services->Profile != nullptr
+                         ? Popups::CrateContentLines(crate.Id, services->Profile->EloRating.Get(), services->Presets)
+                         : std::vector<Popups::CrateContentLine>{};
+  Popups::ShowCrateContentLines(*this, resourcesContentContainer, contentAnnouncement, lines, false);
   BindClick(purchaseButton, [this] {
     auto* services = Menus::MenuContext::Current();
     if (!LoginGuard(services != nullptr ? services->Profile : nullptr)) return;

@@ -1,7 +1,8 @@
 #pragma once
-// A crate of the shop: its trove's background and name, its motivation line, its price in one
-// currency, the info button (the crate's purchase popup) and the purchase button (bought at once
-// through the shop adapter, which checks the price and asks the meta server).
+// A crate of the shop: its trove's background and name, its motivation line, what it holds at
+// least at the player's rank (a line per content), its price in one currency, the info button
+// (the crate's purchase popup) and the purchase button (bought at once through the shop adapter,
+// which checks the price and asks the meta server).
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "menus/MenuRecord.h"
 #include "meta_adapters/ShopAdapter.h"
 #include "platform/Color.h"
+#include "platform_templates/StoredValues.h"
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
 
@@ -21,7 +23,9 @@ namespace Torvane::Quarn::View::Menu::Shop {
   L(Platform::UI::Label, priceLabel)          \
   L(Platform::UI::Button, purchaseButton)     \
   L(Platform::UI::Image, infoButtonIcon)      \
-  L(Platform::UI::Button, infoButton)
+  L(Platform::UI::Button, infoButton)                 \
+  L(Platform::Transform, resourcesContentContainer)   \
+  L(Platform::Templates::Stored<std::string>, contentAnnouncement) /* the template of one content line */
 class ShopCrateItemView final : public ::Common::Quarn::Bind::BindableMono<Core::Adapters::ShopAdapter::CrateItem> {
  public:
   ShopCrateItemView();

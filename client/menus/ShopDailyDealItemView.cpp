@@ -78,6 +78,10 @@ void ShopDailyDealItemView::Rebuild() {
   Show(countLabel, !count.empty());
   Popups::SetText(countLabel, count);
   Show(contentFrame, !bought);
+  // A unit's shards show the unit's card instead of the title, icon and count.
+  const auto* services = Menus::MenuContext::Current();
+  ShowUnitCardOrOther(items, services != nullptr ? services->Deck : nullptr, unitItemContainer, notUnitItemContainer, unitIcon,
+                      unitShardsNumber, unitCardFrame, unitClassIcon);
 
   // An ad deal cools down while its placement cannot be watched: the countdown runs until then.
   const bool available = IsAvailable();

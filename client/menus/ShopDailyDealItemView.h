@@ -1,5 +1,6 @@
 #pragma once
-// A daily deal of the shop: the first reward's title, icon and count, the price (or "Watch" for
+// A daily deal of the shop: the first reward's title, icon and count (a unit's shards: the
+// unit's card with its tier's frame, its class and the number of shards), the price (or "Watch" for
 // a deal paid with a rewarded ad), the claimed marks once bought, the free badge, and for an ad
 // deal the countdown while its placement cools down (not tappable then). A tap watches the ad,
 // or shows "already claimed", or opens the deal's purchase popup. The deal rebuilds when the
@@ -30,7 +31,13 @@ namespace Torvane::Quarn::View::Menu::Shop {
   L(Platform::SceneObject, cooldownTimerHolder)    \
   L(Platform::UI::Label, cooldownTimer)            \
   L(Platform::UI::Button, itemButton)              \
-  L(Platform::SceneObject, buttonFrame)
+  L(Platform::SceneObject, buttonFrame)           \
+  L(Platform::SceneObject, unitItemContainer)     \
+  L(Platform::UI::Image, unitIcon)                \
+  L(Platform::UI::Image, unitCardFrame)           \
+  L(Platform::UI::Image, unitClassIcon)           \
+  L(Platform::UI::Label, unitShardsNumber)        \
+  L(Platform::SceneObject, notUnitItemContainer)
 class ShopDailyDealItemView final : public ::Common::Quarn::Bind::BindableMono<Core::Adapters::ShopAdapter::DealItem> {
  public:
   ShopDailyDealItemView();

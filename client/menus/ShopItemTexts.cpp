@@ -3,8 +3,10 @@
 #include "app/StringHelper.h"
 #include "game_icons/IconsHolder.h"
 #include "match_popups/PopupContext.h"
+#include "match_popups/ShopPurchasePopups.h"
 #include "menus/MenuTexts.h"
 #include "meta_adapters/Profile.h"
+#include "platform/SceneObject.h"
 
 namespace Torvane::Quarn::View::Menu::Shop {
 
@@ -15,6 +17,23 @@ std::string SingleCurrencyPrice(const CommonsEntity::MetaGame::Price& price) {
   if (price.Gold >= 1) return std::to_string(price.Gold) + std::string(ViewsUtils::GetGoldBarsSprite());
   if (price.Hammers >= 1) return std::to_string(price.Hammers) + std::string(ViewsUtils::GetHammerSprite());
   return {};
+}
+
+void ShowPart(Platform::Component* part, bool shown) {
+  if (part != nullptr) part->Object().SetActive(shown);
+}
+void ShowPart(Platform::SceneObject* part, bool shown) {
+  if (part != nullptr) part->SetActive(shown);
+}
+
+bool ShowUnitCardOrOther(const std::vector<Shared::RewardItem>& items, Core::Adapters::DeckAdapter* deck, Platform::SceneObject* unit,
+                         Platform::SceneObject* other, Platform::UI::Image* unitIcon, Platform::UI::Label* shards,
+                         Platform::UI::Image* cardFrame, Platform::UI::Image* classIcon) {
+  const bool unitShards = !items.empty() && items.front().RewardType == Shared::RewardType::UnitShard;
+  ShowPart(unit, unitShards);
+  ShowPart(other, !unitShards);
+  if (unitShards) Popups::ShowShopUnitReward(items.front(), deck, unitIcon, shards, cardFrame, classIcon);
+  return unitShards;
 }
 
 std::string CountText(std::int32_t count) { return count >= 2 ? "x" + std::to_string(count) : std::string(); }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/meta_types/Price.h"
 #include "platform_ui/Sprite.h"
@@ -12,8 +13,17 @@
 #include "ui_toolkit/view/ViewModel.h"
 
 namespace Torvane::Core::Adapters {
+class DeckAdapter;
 class Profile;
 }  // namespace Torvane::Core::Adapters
+namespace Torvane::Platform {
+class Component;
+class SceneObject;
+}  // namespace Torvane::Platform
+namespace Torvane::Platform::UI {
+class Image;
+class Label;
+}  // namespace Torvane::Platform::UI
 
 namespace Torvane::Quarn::View::Menu::Shop {
 
@@ -30,6 +40,15 @@ bool LoginGuard(const Core::Adapters::Profile* profile);
 Platform::UI::SpriteRef RewardIcon(const Shared::RewardItem& item);
 // The toast of a text key, through the toast queue's key lookup (as the shop adapter's toasts).
 void ShopToast(std::string_view key);
+// Shows or hides the part (nothing without one).
+void ShowPart(Platform::Component* part, bool shown);
+void ShowPart(Platform::SceneObject* part, bool shown);
+// The layout by the first reward: for a unit's shards the unit's card (`unit` shown, `other`
+// hidden, the card filled as Popups::ShowShopUnitReward does); else `other` shown. True for the
+// unit's card.
+bool ShowUnitCardOrOther(const std::vector<Shared::RewardItem>& items, Core::Adapters::DeckAdapter* deck, Platform::SceneObject* unit,
+                         Platform::SceneObject* other, Platform::UI::Image* unitIcon, Platform::UI::Label* shards,
+                         Platform::UI::Image* cardFrame, Platform::UI::Image* classIcon);
 // Shows a purchase popup with the shop record as its model, on the popup layer and not in the
 // history, through the current navigation.
 void ShowPurchasePopup(Core::View::ViewType type, Core::View::ViewModel model);

@@ -12,6 +12,7 @@ Core::View::ViewModel EmptyList() {
 Core::View::ViewModel ShopDailyDealItemsListView::SampleModel() const { return EmptyList<Core::Adapters::ShopAdapter::DealItem>(); }
 Core::View::ViewModel ShopCurrencyItemsListView::SampleModel() const { return EmptyList<Core::Adapters::ShopAdapter::CurrencyItem>(); }
 Core::View::ViewModel ShopCrateItemsListView::SampleModel() const { return EmptyList<Core::Adapters::ShopAdapter::CrateItem>(); }
+Core::View::ViewModel ShopIAPItemsListView::SampleModel() const { return EmptyList<Core::Adapters::ShopAdapter::IAPItem>(); }
 Core::View::ViewModel ShopTribeItemsListView::SampleModel() const {
   return EmptyList<std::shared_ptr<Core::Shop::TribeShopSettingsItem>>();
 }
@@ -22,6 +23,8 @@ ShopCurrencyItemsListView::ShopCurrencyItemsListView() = default;
 ShopCurrencyItemsListView::~ShopCurrencyItemsListView() = default;
 ShopCrateItemsListView::ShopCrateItemsListView() = default;
 ShopCrateItemsListView::~ShopCrateItemsListView() = default;
+ShopIAPItemsListView::ShopIAPItemsListView() = default;
+ShopIAPItemsListView::~ShopIAPItemsListView() = default;
 ShopTribeItemsListView::ShopTribeItemsListView() = default;
 ShopTribeItemsListView::~ShopTribeItemsListView() = default;
 

@@ -5,6 +5,7 @@
 #include "menus/ShopCrateItemView.h"
 #include "menus/ShopCurrencyItemView.h"
 #include "menus/ShopDailyDealItemView.h"
+#include "menus/ShopIAPItemView.h"
 #include "menus/ShopTribeItemView.h"
 #include "ui_toolkit/bind/ObsListAdapter.h"
 #include "ui_toolkit/generic/GenericViews.h"
@@ -35,6 +36,14 @@ class ShopCrateItemsListView final
   Core::View::ViewModel SampleModel() const override;
 };
 
+class ShopIAPItemsListView final
+    : public ::Common::Quarn::Bind::ObsListAdapter<Core::Adapters::ShopAdapter::IAPItem, ShopIAPItemView> {
+ public:
+  ShopIAPItemsListView();
+  ~ShopIAPItemsListView() override;
+  Core::View::ViewModel SampleModel() const override;
+};
+
 class ShopTribeItemsListView final
     : public ::Common::Quarn::Bind::ObsListAdapter<std::shared_ptr<Core::Shop::TribeShopSettingsItem>, ShopTribeItemView> {
  public:
@@ -58,6 +67,9 @@ TORVANE_RECORD(ShopCurrencyItemsListViewData, ::Torvane::Platform::Templates::Co
 class ShopCrateItemsListViewData : public ::Common::Quarn::Generic::ListViewRecord<ShopCrateItemsListViewData, ShopCrateItemsListView> {};
 TORVANE_RECORD(ShopCrateItemsListViewData, ::Torvane::Platform::Templates::ComponentData,
                "Torvane.Quarn.View.Menu.Shop.ShopCrateItemsListViewData", "Torvane.Client");
+class ShopIAPItemsListViewData : public ::Common::Quarn::Generic::ListViewRecord<ShopIAPItemsListViewData, ShopIAPItemsListView> {};
+TORVANE_RECORD(ShopIAPItemsListViewData, ::Torvane::Platform::Templates::ComponentData,
+               "Torvane.Quarn.View.Menu.Shop.ShopIAPItemsListViewData", "Torvane.Client");
 class ShopTribeItemsListViewData : public ::Common::Quarn::Generic::ListViewRecord<ShopTribeItemsListViewData, ShopTribeItemsListView> {};
 TORVANE_RECORD(ShopTribeItemsListViewData, ::Torvane::Platform::Templates::ComponentData,
                "Torvane.Quarn.View.Menu.Shop.ShopTribeItemsListViewData", "Torvane.Client");

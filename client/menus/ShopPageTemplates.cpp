@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "match_hud/TemplateKit.h"
+#include "match_popups/ShopCrateContents.h"
 #include "menus/MenuTemplates.h"
 #include "menus/ShopColumnScroll.h"
 #include "menus/ShopScreenView.h"
@@ -26,7 +27,9 @@ constexpr Color kBadge{0.86f, 0.24f, 0.2f, 1};
 constexpr char kDealItem[] = "Templates/UI/Menu/Shop/ShopDailyDealItem";
 constexpr char kCurrencyItem[] = "Templates/UI/Menu/Shop/ShopCurrencyItem";
 constexpr char kCrateItem[] = "Templates/UI/Menu/Shop/ShopCrateItem";
+constexpr char kCrateContentLine[] = "Templates/UI/Menu/Shop/ShopCrateContentLine";
 constexpr char kTribeItem[] = "Templates/UI/Menu/Shop/ShopTribeItem";
+constexpr char kIAPItem[] = "Templates/UI/Menu/Shop/ShopIAPItem";
 constexpr float kItemWidth = 230;
 constexpr float kItemHeight = 250;
 constexpr float kSectionWidth = 1040;
@@ -53,13 +56,39 @@ TemplateObject& Title(TemplateObject& card, float y) {
   return Kit::ShrinkToFit(Kit::Label(card, "Title", "", 24, Kit::kText, {140, 36}, {0, y}), 12);
 }
 
+// A unit's card over the card: its tier's frame, the unit, its class in the corner and the
+// number of shards beside.
+TemplateObject& UnitCard(TemplateObject& root) {
+  auto& unit = Kit::Stretch(root, "Unit");
+  unit.Active = false;
+  auto& card = Kit::Centered(unit, "Frame", {96, 120}, {0, 40});
+  Kit::Picture(card);
+  Kit::Picture(Kit::Centered(card, "Icon", {80, 80}, {0, 6}));
+  Kit::Picture(Kit::Centered(card, "Class", {30, 30}, {-38, 50}));
+  Kit::Label(unit, "Shards", "", 22, Kit::kAmber, {90, 30}, {74, -10});
+  return unit;
+}
+
+// The links of the unit's card and of the other rewards' group.
+template <class Links>
+void LinkUnitCard(Links& v) {
+  v.unitItemContainer = At("Unit");
+  v.unitIcon = At("Unit/Frame/Icon");
+  v.unitCardFrame = At("Unit/Frame");
+  v.unitClassIcon = At("Unit/Frame/Class");
+  v.unitShardsNumber = At("Unit/Shards");
+  v.notUnitItemContainer = At("NotUnit");
+}
+
 TemplateObject DealItem() {
   auto root = Card("ShopDailyDealItem");
   auto& frame = Kit::Centered(root, "ContentFrame", {150, 110}, {0, 34});
   Kit::Fill(frame, Kit::kPanelLight);
-  Kit::Picture(Kit::Centered(root, "Icon", {90, 90}, {0, 34}));
-  Kit::Label(root, "Count", "", 22, Kit::kAmber, {120, 30}, {60, -10});
-  Title(root, 100);
+  auto& other = Kit::Stretch(root, "NotUnit");
+  Kit::Picture(Kit::Centered(other, "Icon", {90, 90}, {0, 34}));
+  Kit::Label(other, "Count", "", 22, Kit::kAmber, {120, 30}, {60, -10});
+  Title(other, 100);
+  UnitCard(root);
   auto& badge = Kit::Centered(root, "Badge", {30, 30}, {96, 106});
   Kit::Fill(badge, kBadge);
   auto& frameOfButton = Kit::Rect(root, "ButtonFrame", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {208, 60}, {0, 6});
@@ -74,11 +103,11 @@ TemplateObject DealItem() {
   Kit::Text(Kit::Stretch(cooldown, "Timer"), "", 22, Kit::kText);
   (void)button;
   auto& v = root.With<ShopData::ShopDailyDealItemViewData>();
-  v.title = At("Title");
-  v.icon = At("Icon");
+  v.title = At("NotUnit/Title");
+  v.icon = At("NotUnit/Icon");
   v.contentFrame = At("ContentFrame");
   v.priceLabel = At("Button/Price");
-  v.countLabel = At("Count");
+  v.countLabel = At("NotUnit/Count");
   v.bonus = At("Badge");
   v.claimedMark = At("Claimed");
   v.claimedLabel = At("Claimed/Label");
@@ -88,6 +117,7 @@ TemplateObject DealItem() {
   v.cooldownTimer = At("Cooldown/Timer");
   v.itemButton = At("Button");
   v.buttonFrame = At("ButtonFrame");
+  LinkUnitCard(v);
   return root;
 }
 
@@ -114,14 +144,61 @@ TemplateObject CurrencyItem() {
   return root;
 }
 
+// One line of what a crate holds: the content's icon and its least amount.
+TemplateObject CrateContentLine() {
+  auto root = Kit::Root("ShopCrateContentLine", {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {52, 26});
+  Kit::Picture(Kit::Rect(root, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {22, 22}, {1, 0}));
+  auto& amount = Kit::Rect(root, "Amount", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {28, 24}, {24, 0});
+  Kit::Text(amount, "", 16, Kit::kText, TextAnchor::MiddleLeft);
+  Kit::ShrinkToFit(amount, 10);
+  auto& v = root.With<::Torvane::Quarn::View::Popups::Data::ShopCrateContentLineViewData>();
+  v.icon = At("Icon");
+  v.amount = At("Amount");
+  return root;
+}
+
+TemplateObject IAPItem() {
+  auto root = Card("ShopIAPItem");
+  auto& other = Kit::Stretch(root, "NotUnit");
+  Title(other, 100);
+  Kit::Picture(Kit::Centered(other, "Icon", {100, 100}, {0, 30}));
+  Kit::Label(other, "Count", "", 22, Kit::kAmber, {120, 30}, {60, -20});
+  UnitCard(root);
+  auto& mark = Kit::Centered(root, "BonusMark", {34, 34}, {94, 104});
+  Kit::Fill(mark, kBadge);
+  Kit::Label(root, "Bonus", "", 18, Kit::kAmber, {200, 26}, {0, -44});
+  auto& claimed = Kit::Centered(root, "Claimed", {40, 40}, {-90, 104});
+  Kit::Fill(claimed, Kit::kGreen);
+  PriceButton(root);
+  // Stands for the price until the store is ready.
+  auto& loading = Kit::Rect(root, "Loading", {0.5f, 0}, {0.5f, 0}, {0.5f, 0.5f}, {30, 30}, {0, 36});
+  Kit::Fill(loading, Kit::kInk);
+  Kit::Fill(Kit::Centered(loading, "Notch", {10, 10}, {8, 8}), Kit::kAmber);
+  auto& v = root.With<ShopData::ShopIAPItemViewData>();
+  LinkUnitCard(v);
+  v.title = At("NotUnit/Title");
+  v.icon = At("NotUnit/Icon");
+  v.countLabel = At("NotUnit/Count");
+  v.priceLabel = At("Button/Price");
+  v.bonusMark = At("BonusMark");
+  v.bonusLabel = At("Bonus");
+  v.claimedMark = At("Claimed");
+  v.itemButton = At("Button");
+  v.loadingSign = At("Loading");
+  return root;
+}
+
 TemplateObject CrateItem() {
   auto root = Kit::Root("ShopCrateItem", {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {kItemWidth, kItemHeight});
   Kit::Fill(Kit::Stretch(root, "Background"), kMenuCard);
   Title(root, 100);
-  Kit::Text(Kit::Centered(root, "Glyph", {100, 80}, {0, 42}), "\u2756", 64, Kit::kText);
-  auto& description = Kit::Centered(root, "Description", {210, 60}, {0, -22});
+  Kit::Text(Kit::Centered(root, "Glyph", {100, 70}, {0, 46}), "\u2756", 60, Kit::kText);
+  auto& description = Kit::Centered(root, "Description", {210, 44}, {0, -10});
   Kit::Text(description, "", 17, Kit::kMuted);
   Kit::ShrinkToFit(description, 11);
+  // The contents, one line each, in a row between the motivation and the price.
+  auto& contents = Kit::Centered(root, "Contents", {224, 26}, {0, -48});
+  Kit::Row(contents, 2).ChildAlignment = 4;  // middle centre
   auto& info = Kit::Centered(root, "InfoButton", {36, 36}, {-90, 104});
   Kit::Fill(info, Kit::kPanelLight, true);
   info.With<T::ButtonData>();
@@ -135,6 +212,8 @@ TemplateObject CrateItem() {
   v.purchaseButton = At("Button");
   v.infoButtonIcon = At("InfoButton");
   v.infoButton = At("InfoButton");
+  v.resourcesContentContainer = At("Contents");
+  v.contentAnnouncement = kCrateContentLine;
   return root;
 }
 
@@ -252,7 +331,9 @@ void ShopPageTemplates::AddItems(std::vector<std::pair<std::string, TemplateObje
   all.emplace_back(kDealItem, DealItem());
   all.emplace_back(kCurrencyItem, CurrencyItem());
   all.emplace_back(kCrateItem, CrateItem());
+  all.emplace_back(kCrateContentLine, CrateContentLine());
   all.emplace_back(kTribeItem, TribeItem());
+  all.emplace_back(kIAPItem, IAPItem());
 }
 
 }  // namespace Torvane::Quarn::View::Menus

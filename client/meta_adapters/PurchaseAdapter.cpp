@@ -133,32 +133,68 @@ std::optional<Api::Store::PurchasedProduct> PurchaseAdapter::SoldPurchase(const 
   return std::nullopt;
 }
 
+// A refusal of the receipt (forged, another account's, granted before, or of a product the
+// server does not sell) is final: asking again gets the same answer.
+bool PurchaseAdapter::IsRefusal(const Api::ServerError& error) {
+  return error.Status == Code::MisbehaveError || error.Status == Code::ErrorParams;
+}
+
+void PurchaseAdapter::Refused(const Purchase& purchase, const Api::ServerError& error) {
+  auto sold = sold_.find(purchase.Definition.DefinitionId);
+  if (sold != sold_.end() && sold->second.Receipt == purchase.Receipt) sold_.erase(sold);
+  purchaseApi->FinishPurchase(purchase);
+  Log::Warn("The meta server refused a store receipt: " + error.Data);
+}
+
+template <class Request, class Reply>
+void PurchaseAdapter::SendGrant(void (Api::MetaServerApi::*endpoint)(std::shared_ptr<Request>, Api::MetaServerApi::OnSuccess<Reply>,
+                                                                     Api::MetaServerApi::OnFail),
+                                std::shared_ptr<Request> request, const Purchase& purchase,
+                                std::function<void(const Reply&)> granted, ServerResult done) {
+  // The overlay keeps a lost connection and a server fault on screen with its retry; a refusal
+  // takes the overlay down and tells the popup, which shows the failure: nothing was granted.
+  auto interaction = NetworkInteraction::Create(views);
+  auto* api = metaServerApi;
+  auto shared = std::make_shared<ServerResult>(std::move(done));
+  auto answer = [shared](bool success) {
+    if (*shared) (*shared)(success);
+  };
+  interaction->StartConnection<Request, Reply>(
+      [this, api, endpoint, purchase, answer, weak = std::weak_ptr<NetworkInteraction>(interaction)](
+          std::shared_ptr<Request> r, Api::MetaServerApi::OnSuccess<Reply> ok, Api::MetaServerApi::OnFail fail) {
+        (api->*endpoint)(std::move(r), std::move(ok), [this, purchase, answer, weak, fail](const Api::ServerError& error) {
+          if (!IsRefusal(error)) {
+            fail(error);
+            return;
+          }
+          if (auto self = weak.lock()) self->HideInteractionView();
+          Refused(purchase, error);
+          answer(false);
+        });
+      },
+      std::move(request), [granted = std::move(granted), answer](const std::shared_ptr<Reply>& reply) {
+        granted(*reply);
+        answer(true);
+      });
+}
+
 void PurchaseAdapter::GrantIAP(const IAPItem& item, ServerResult done) {
   const auto sold = SoldPurchase(item.IAPAndroid, item.Id);
   if (!sold) return;
   const Purchase purchase = *sold;
-  auto request = IAPRequest(*item.Id, purchase.Receipt);
-  NetworkInteraction::Create(views)->StartConnection(
-      *metaServerApi, &Api::MetaServerApi::PurchaseIAP, request,
-      Api::MetaServerApi::OnSuccess<Api::Wire::PurchaseIAPResponse>(
-          [this, purchase, done = std::move(done)](const std::shared_ptr<Api::Wire::PurchaseIAPResponse>& reply) {
-            Granted(purchase, reply->PM, false);
-            if (done) done(true);
-          }));
+  SendGrant<Api::Wire::PurchaseIAPRequest, Api::Wire::PurchaseIAPResponse>(
+      &Api::MetaServerApi::PurchaseIAP, IAPRequest(*item.Id, purchase.Receipt), purchase,
+      [this, purchase](const Api::Wire::PurchaseIAPResponse& reply) { Granted(purchase, reply.PM, false); }, std::move(done));
 }
 
 void PurchaseAdapter::GrantOffer(const Offer& offer, ServerResult done) {
   const auto sold = SoldPurchase(offer.IAPAndroid, offer.Id);
   if (!sold) return;
   const Purchase purchase = *sold;
-  auto request = OfferRequest(*offer.Id, purchase.Receipt);
-  NetworkInteraction::Create(views)->StartConnection(
-      *metaServerApi, &Api::MetaServerApi::PurchaseSpecialOffer, request,
-      Api::MetaServerApi::OnSuccess<Api::Wire::BuySpecialOfferResponse>(
-          [this, purchase, done = std::move(done)](const std::shared_ptr<Api::Wire::BuySpecialOfferResponse>& reply) {
-            Granted(purchase, reply->PlayerMeta, true);
-            if (done) done(true);
-          }));
+  SendGrant<Api::Wire::BuySpecialOfferRequest, Api::Wire::BuySpecialOfferResponse>(
+      &Api::MetaServerApi::PurchaseSpecialOffer, OfferRequest(*offer.Id, purchase.Receipt), purchase,
+      [this, purchase](const Api::Wire::BuySpecialOfferResponse& reply) { Granted(purchase, reply.PlayerMeta, true); },
+      std::move(done));
 }
 
 void PurchaseAdapter::Granted(const Purchase& purchase, const std::shared_ptr<CommonsEntity::MetaGame::PlayerMeta>& meta,
@@ -174,11 +210,8 @@ void PurchaseAdapter::GrantUnclaimed(const Purchase& purchase) {
   const auto* shop = Shop();
   if (metaServerApi == nullptr || shop == nullptr) return;  // it waits in the store for the next start
   const std::string& id = purchase.Definition.DefinitionId;
-  // A refusal of the receipt (forged, another account's, or granted before) is final.
   auto refused = [this, purchase](const Api::ServerError& error) {
-    if (error.Status != Code::MisbehaveError && error.Status != Code::ErrorParams) return;
-    purchaseApi->FinishPurchase(purchase);
-    Log::Warn("The meta server refused a store receipt: " + error.Data);
+    if (IsRefusal(error)) Refused(purchase, error);
   };
   if (shop->Iap)
     for (const auto& [key, item] : shop->Iap->Items)

@@ -81,8 +81,10 @@ class PurchaseAdapter final : public GameAdapter {
   void ShowPaymentProcessing(const std::shared_ptr<const Offer>& offer);
   // The grant step: the sold purchase's receipt to the meta server behind the blocking overlay.
   // On the answer the profile takes the server's profile, the store finishes the purchase, the
-  // shop hears of it, then `done` gets true. Without a sold purchase of the product, or offline:
-  // the "TXT_FAILED" toast and `done` is not called.
+  // shop hears of it, then `done` gets true. When the server refuses the receipt the overlay
+  // goes, the store finishes the purchase (a refusal is final), nothing else changes and `done`
+  // gets false; a lost connection stays on the overlay with its retry. Without a sold purchase
+  // of the product, or offline: the "TXT_FAILED" toast and `done` is not called.
   void GrantIAP(const IAPItem& item, ServerResult done);
   void GrantOffer(const Offer& offer, ServerResult done);
 
@@ -97,6 +99,14 @@ class PurchaseAdapter final : public GameAdapter {
   // Called with the server's answer to a grant.
   void Granted(const Api::Store::PurchasedProduct& purchase, const std::shared_ptr<CommonsEntity::MetaGame::PlayerMeta>& meta,
                bool offer);
+  static bool IsRefusal(const Api::ServerError& error);
+  // Forgets a refused purchase and finishes it in the store.
+  void Refused(const Api::Store::PurchasedProduct& purchase, const Api::ServerError& error);
+  template <class Request, class Reply>
+  void SendGrant(void (Api::MetaServerApi::*endpoint)(std::shared_ptr<Request>, Api::MetaServerApi::OnSuccess<Reply>,
+                                                      Api::MetaServerApi::OnFail),
+                 std::shared_ptr<Request> request, const Api::Store::PurchasedProduct& purchase,
+                 std::function<void(const Reply&)> granted, ServerResult done);
   void ShowFailed() const;
   // The sold purchase of the store product, when the meta server is there and the shop item has
   // its id; else the warning and the "TXT_FAILED" toast.

@@ -39,6 +39,7 @@
 #include "model/meta_types/MetaReward.h"
 #include "model/state/player/StartProperties.h"
 #include "platform/SceneObject.h"
+#include "platform/Transform.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Label.h"
 #include "store_service/MetaStore.h"
@@ -81,10 +82,12 @@ struct ShopBench {
     s.Presets = &Adapters::Testing::ShippedPresets();
     s.Toast = [this](std::int32_t key) { toasts.push_back(key); };
     Popups::PopupContext::InstallProfile(&profile);
+    Popups::PopupContext::InstallMeta(nullptr, &Adapters::Testing::ShippedPresets());
   }
   ~ShopBench() {
     ShopPopupServices::Current() = ShopPopupServices();
     Popups::PopupContext::InstallProfile(nullptr);
+    Popups::PopupContext::InstallMeta(nullptr, nullptr);
   }
   void SignIn(bool in) { profile.Logined.Set(in); }
 };
@@ -184,6 +187,11 @@ TEST(ShopPopups, APurchaseIsHandedToTheShopOnlyWhenSignedInAndThePopupClosesThen
   // The close buttons close.
   ShopBench b;
   b.m.Show(ViewType::Popup_ShopCratePurchasePopup, ViewModel(crate));
+  // What the super trove can hold at the first rank, each content with its range.
+  std::vector<std::string> contents;
+  for (const auto* line : b.m.Top<Popups::ShopCratePurchasePopupView>()->containerInfoContents->Children())
+    contents.push_back(line->Object().GetComponentInChildren<Platform::UI::Label>()->Text());
+  EXPECT_EQ(contents, (std::vector<std::string>{"1", "2-4", "12-24", "24-48"}));
   b.m.ExpectMatchesStored("shop_crate");
   b.m.Press(b.m.Top<Popups::ShopCratePurchasePopupView>()->closeButton);
   EXPECT_FALSE(b.m.IsShown(ViewType::Popup_ShopCratePurchasePopup));
@@ -555,33 +563,29 @@ TEST(PaymentProcessingPopup, TheStoreThenTheServerAndTheResultWithRetryUnlessThe
 
 // The payment through the stand-in store of the meta server and the adapter's grant of its
 // receipt: a confirmed purchase is granted; a declined one fails with retry, and the retry buys;
-// a product the server does not sell fails at the store step and grants nothing.
-TEST(PaymentProcessingPopup, TheStandInStoresPurchaseIsGrantedByTheServerAndADeclinedOneRetries) {
+// a product the server does not sell fails at the store step and grants nothing; a receipt the
+// server refuses (here granted once already, by another start of the game) ends the processing
+// with the failure, the overlay gone and the profile as it was.
+// A meta server process that runs the stand-in store (its signing key and its prices).
+struct StoreServer {
   ServerFolder folder;
-  const std::string keyFile = (folder.path / "store.key").string();
-  std::ofstream(keyFile) << std::string(48, 'k') << "\n";
-  std::filesystem::permissions(keyFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::replace);
-  std::ofstream(folder.path / "prices.txt") << "gems_small 99\ngems_large 999\nstarter_offer 299\n";
-  Torvane::MetaTests::ServerProcess server(
-      folder.path / "data", {"--store-key-file", keyFile, "--store-prices", (folder.path / "prices.txt").string()});
-  using PaymentView = Popups::PaymentProcessingPopupView;
-  struct Case {
-    const char* name;
-    std::string product;
-    std::vector<int> answers;  // the store dialog's buttons pressed in turn: 1 Buy, 2 Cancel
-    std::int32_t gems;
-  };
-  for (const Case& c : std::vector<Case>{{"confirmed", "gems_small", {1}, 110},
-                                         {"declined, then retried", "gems_small", {2, 1}, 110},
-                                         {"not for sale", "gems_medium", {}, 0}}) {
-    SCOPED_TRACE(c.name);
-    ShopBench b;
-    Adapters::Testing::ServerAccount account(server);
-    Torvane::Core::TaskApi tasks;
-    Torvane::Api::PurchaseApi purchases;
-    Torvane::Api::Store::MetaStore store(account.client.api, &account.views, folder.path / (std::string(c.name) + ".txt"), "en");
-    Adapters::PurchaseAdapter adapter;
+  std::string keyFile = (folder.path / "store.key").string();
+  std::unique_ptr<Torvane::MetaTests::ServerProcess> server;
+  StoreServer() {
+    std::ofstream(keyFile) << std::string(48, 'k') << "\n";
+    std::filesystem::permissions(keyFile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::replace);
+    std::ofstream(folder.path / "prices.txt") << "gems_small 99\ngems_large 999\nstarter_offer 299\n";
+    server = std::make_unique<Torvane::MetaTests::ServerProcess>(
+        folder.path / "data", std::vector<std::string>{"--store-key-file", keyFile, "--store-prices", (folder.path / "prices.txt").string()});
+  }
+};
+
+// A signed-in account of the server with the stand-in store and the payments adapter over it;
+// Connect hands the store to the store wrapper and waits until it is ready.
+struct StoreAccount {
+  StoreAccount(StoreServer& s, ShopBench& bench, const std::string& name)
+      : b(bench), account(*s.server), store(account.client.api, &account.views, s.folder.path / (name + ".txt"), "en") {
     purchases.taskApi = &tasks;
     adapter.presets = &Adapters::Testing::ShippedPresets();
     adapter.purchaseApi = &purchases;
@@ -589,15 +593,48 @@ TEST(PaymentProcessingPopup, TheStandInStoresPurchaseIsGrantedByTheServerAndADec
     adapter.metaServerApi = &account.client.api;
     adapter.views = &account.views;
     adapter.Start();
+  }
+  bool Pump(const std::function<bool()>& done) {
+    return account.client.threads.PumpUntil([&] {
+      tasks.Update();
+      b.m.Frames(1);
+      return done();
+    });
+  }
+  bool Connect() {
     purchases.ConnectStore(&store);
-    auto pump = [&](const std::function<bool()>& done) {
-      return account.client.threads.PumpUntil([&] {
-        tasks.Update();
-        b.m.Frames(1);
-        return done();
-      });
-    };
-    ASSERT_TRUE(pump([&] { return purchases.IsInitialized(); }));
+    return Pump([&] { return purchases.IsInitialized(); });
+  }
+  ShopBench& b;
+  Adapters::Testing::ServerAccount account;
+  Torvane::Core::TaskApi tasks;
+  Torvane::Api::PurchaseApi purchases;
+  Torvane::Api::Store::MetaStore store;
+  Adapters::PurchaseAdapter adapter;
+};
+
+TEST(PaymentProcessingPopup, TheStandInStoresPurchaseIsGrantedByTheServerAndADeclinedOneRetries) {
+  StoreServer server;
+  using PaymentView = Popups::PaymentProcessingPopupView;
+  struct Case {
+    const char* name;
+    std::string product;
+    std::vector<int> answers;  // the store dialog's buttons pressed in turn: 1 Buy, 2 Cancel
+    std::int32_t gems;         // what the account gains on the server
+    bool refused = false;      // the receipt is granted elsewhere before the popup's grant
+  };
+  for (const Case& c : std::vector<Case>{{"confirmed", "gems_small", {1}, 110},
+                                         {"declined, then retried", "gems_small", {2, 1}, 110},
+                                         {"not for sale", "gems_medium", {}, 0},
+                                         {"receipt refused", "gems_small", {1}, 110, true}}) {
+    SCOPED_TRACE(c.name);
+    ShopBench b;
+    StoreAccount shop(server, b, c.name);
+    auto& account = shop.account;
+    auto& adapter = shop.adapter;
+    auto& store = shop.store;
+    auto pump = [&](const std::function<bool()>& done) { return shop.Pump(done); };
+    ASSERT_TRUE(shop.Connect());
     const std::int32_t before = account.ServerMeta()->Gems;
     const auto item = *Adapters::Testing::ShippedPresets().ShopSettings.Get()->Iap->Items.Find(c.product);
     b.m.Show(ViewType::Popup_PaymentProcessingPopup, ViewModel(adapter.MakePurchaseData(item)));
@@ -608,6 +645,13 @@ TEST(PaymentProcessingPopup, TheStandInStoresPurchaseIsGrantedByTheServerAndADec
       ASSERT_TRUE(pump([&] { return account.views.InfoPopups.size() > i; }));
       const auto& dialog = account.views.InfoPopups[i];
       (c.answers[i] == 1 ? dialog.Action1 : dialog.Action2)();
+      if (c.refused) {
+        ASSERT_TRUE(pump([&] { return !adapter.SoldPurchases().empty(); }));
+        auto elsewhere = std::make_shared<W::PurchaseIAPRequest>();
+        elsewhere->IdIAP = c.product;
+        elsewhere->SignStr = adapter.SoldPurchases().begin()->second.Receipt;
+        ASSERT_TRUE(account.client.Call<W::PurchaseIAPResponse>("PurchaseIAP", elsewhere).reply);
+      }
       ASSERT_TRUE(pump(result));
       if (c.answers[i] == 2) {
         EXPECT_EQ(v->resultText->Text(), PaymentView::FailureText(Adapters::PurchaseApiResult::FailedGooglePlay));
@@ -615,22 +659,35 @@ TEST(PaymentProcessingPopup, TheStandInStoresPurchaseIsGrantedByTheServerAndADec
       }
     }
     if (c.answers.empty()) ASSERT_TRUE(pump(result));
-    const bool sold = c.gems > 0;
-    EXPECT_EQ(v->resultText->Text(), sold ? PaymentView::SuccessText() : PaymentView::FailureText(Adapters::PurchaseApiResult::FailedGooglePlay));
+    const bool sold = c.gems > 0 && !c.refused;
+    // The server's refusal reaches the popup as a failed grant after a sale in the store.
+    const auto failure = c.refused ? Adapters::PurchaseApiResult::Success : Adapters::PurchaseApiResult::FailedGooglePlay;
+    EXPECT_EQ(v->resultText->Text(), sold ? PaymentView::SuccessText() : PaymentView::FailureText(failure));
     EXPECT_EQ(Shown(v->okButton), sold);
     EXPECT_EQ(Shown(v->retryButton), !sold);
+    EXPECT_EQ(Shown(v->cancelButton), !sold);
     EXPECT_EQ(account.ServerMeta()->Gems, before + c.gems);
-    if (sold) EXPECT_EQ(account.profile.PlayerMeta.Get()->Gems, before + c.gems) << "the profile takes the server's";
+    const auto* local = account.profile.PlayerMeta.Get().get();
+    if (sold) EXPECT_EQ(local->Gems, before + c.gems) << "the profile takes the server's";
+    if (c.refused) {
+      EXPECT_TRUE(local == nullptr || local->Gems == before) << "a refused grant changes nothing here";
+      EXPECT_TRUE(account.views.Calls.back().starts_with("Hide Common_NetworkInteraction")) << account.views.Calls.back();
+      EXPECT_TRUE(adapter.SoldPurchases().empty());
+    }
     EXPECT_TRUE(store.PendingPurchases().empty());
   }
 }
 
-// The first offer: while the store is not ready a turning sign stands for the price and a press
-// only toasts; once the store reports ready the price shows and a press starts the payment and
+// The first offer on the stand-in store of the meta server: while the store is not ready a
+// turning sign stands for the price and a press only toasts; once the store reports ready the
+// sign stops and the store's price of the offer shows, and a press starts the payment and
 // closes. An offer whose time is over hides its timer and purchase button.
 TEST(FirstOfferPopup, ThePriceWaitsForTheStoreAndThePurchaseStartsThePaymentWhileTheOfferRuns) {
+  StoreServer server;
   ShopBench b;
   b.SignIn(true);
+  StoreAccount shop(server, b, "offer");
+  shop.adapter.views = &b.m.views;
   Torvane::Api::SynchronizedTime time;
   Adapters::OffersAdapter offers;
   offers.presets = &Adapters::Testing::ShippedPresets();
@@ -638,15 +695,12 @@ TEST(FirstOfferPopup, ThePriceWaitsForTheStoreAndThePurchaseStartsThePaymentWhil
   offers.SetStartFirstOfferDateToNow();
   offers.CheckFirstOfferState();
   ASSERT_TRUE(offers.IsFirstOfferActive.Get());
-  Torvane::Api::PurchaseApi purchases;
-  Adapters::PurchaseAdapter payments;
-  payments.views = &b.m.views;
   std::vector<Adapters::OfferEventType> fired;
   offers.OfferEvent.AddListener([&](const Adapters::OfferEventType& e) { fired.push_back(e); });
   auto& services = ShopPopupServices::Current();
   services.Offers = &offers;
-  services.Purchases = &purchases;
-  services.Payments = &payments;
+  services.Purchases = &shop.purchases;
+  services.Payments = &shop.adapter;
   auto offer = std::const_pointer_cast<Shop::OfferShopSettings>(offers.GetFirstOfferData());
   ASSERT_TRUE(offer);
   b.m.Show(ViewType::Popup_FirstOfferPopup, ViewModel(offer));
@@ -660,10 +714,11 @@ TEST(FirstOfferPopup, ThePriceWaitsForTheStoreAndThePurchaseStartsThePaymentWhil
   EXPECT_EQ(b.toasts, std::vector<std::int32_t>{LangIds::TXT_CONNECTION_ITERRUPTED});
   EXPECT_TRUE(fired.empty());
 
-  v->isPurchasesInited.Set(true);  // as the store's PurchasesInitComplete sets it
+  ASSERT_TRUE(shop.Connect());
   b.m.Frames(1);
   EXPECT_FALSE(Shown(v->loadingSign));
-  EXPECT_EQ(v->priceText->Text(), payments.GetPrice(offer->IAPAndroid.value_or("")));
+  EXPECT_TRUE(Shown(v->priceText));
+  EXPECT_EQ(v->priceText->Text(), "$2.99");
   b.m.ExpectMatchesStored("first_offer");
   b.m.Press(v->purchaseButton);
   EXPECT_EQ(fired, std::vector<Adapters::OfferEventType>{Adapters::OfferEventType::FirstTimeOfferPurchaseInitiated});

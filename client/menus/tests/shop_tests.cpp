@@ -1,11 +1,15 @@
 // The shop page on the real views and templates: the item views' texts and states over a small
 // shop, the jump buttons and the purchases through the window, the fly-ins the shop's purchase
-// events play, and the purchases refused before anything is sent.
+// events play, the purchases refused before anything is sent, the troves' contents and the
+// deals' unit cards over the shipped settings, and an in-app pack bought through the stand-in
+// store of the real meta server.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <any>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -20,8 +24,20 @@
 #include "app/StringHelper.h"
 #include "game_icons/IconsHolder.h"
 #include "match_popups/PopupContext.h"
+#include "app/TaskApi.h"
+#include "match_popups/PaymentProcessingPopupView.h"
+#include "match_popups/ShopPopupContext.h"
+#include "match_popups/ShopPurchasePopups.h"
 #include "menus/MainMenuController.h"
+#include "menus/ShopIAPItemView.h"
 #include "menus/ShopItemTexts.h"
+#include "meta_adapters/DeckAdapter.h"
+#include "meta_adapters/PresetsHolder.h"
+#include "meta_adapters/PurchaseAdapter.h"
+#include "store_service/MetaStore.h"
+#include "store_service/PurchaseApi.h"
+#include "ui_toolkit/generic/GenericViews.h"
+#include "ui_toolkit/generic/InfoPopupView.h"
 #include "menus/ShopScreenView.h"
 #include "menus/TopBarController.h"
 #include "meta_adapters/ShopAdapter.h"
@@ -393,9 +409,12 @@ TEST(ShopScreen, ThePacksAndDealsOpenTheirPurchasePopupsWithTheRow) {
   EXPECT_TRUE(b.Toasted().empty());
 }
 
-TEST(ShopScreen, ATroveBoughtOnTheRealServerOpensAndTheProfileTakesTheServersGems) {
+// Bought on the real server through the window: a trove at once (it opens, and flies to the Land
+// tab), then a gold pack through its purchase popup; the profile takes the server's currencies.
+TEST(ShopScreen, ATroveAndAGoldPackBoughtOnTheRealServerAndTheProfileTakesTheServers) {
   namespace fs = std::filesystem;
   namespace W = Torvane::Api::Wire;
+  using Torvane::Core::View::ViewType;
   const fs::path dir = Torvane::MetaTests::TempFolder("shop-trove");
   Torvane::MetaTests::ServerProcess process(dir / "data");
   {
@@ -403,7 +422,7 @@ TEST(ShopScreen, ATroveBoughtOnTheRealServerOpensAndTheProfileTakesTheServersGem
     ASSERT_TRUE(client.SignIn());
     ASSERT_EQ(process.RunCommand({"--grant-developer", client.host.userId.ToString()}), 0);
     auto add = std::make_shared<W::AddGemsRequest>();
-    add->Value = 70;
+    add->Value = 120;
     ASSERT_TRUE(client.Call<W::AddGemsResponse>("AddGems", add).reply);
     auto sync = [&] {
       auto outcome = client.Call<W::GetPlayerMetaDataResponse>("SyncPlayerMeta", std::make_shared<W::GetPlayerMetaDataRequest>());
@@ -416,10 +435,18 @@ TEST(ShopScreen, ATroveBoughtOnTheRealServerOpensAndTheProfileTakesTheServersGem
     b.m.profile.Sync(before);
     b.m.profile.Logined.Set(true);
     b.shop.metaServerApi = &client.api;
-    // The shop settings' super trove: 50 gems at every rank.
+    // The shop settings' super trove: 50 gems at every rank; their small gold pack: 500 gold for 50 gems.
     auto& trove = *b.shop.Crates[0];
     trove.Price->Gems = 50;
     trove.Price->Gold = 0;
+    auto& pack = *b.shop.Currencies[0];
+    pack.Id = "GoldSmall";
+    pack.Price->Gems = 50;
+    pack.Reward->Gold = 500;
+    // The pack's popup buys through the shop, signed in.
+    auto& popups = Torvane::Quarn::View::Popups::ShopPopupServices::Current();
+    popups.Shop = &b.shop;
+    Torvane::Quarn::View::Popups::PopupContext::InstallProfile(&b.m.profile);
     auto& s = b.Show();
     std::vector<ShopEventType> events;
     b.shop.ShopEvent.AddListener([&](const ShopEventType& type, const std::any&) { events.push_back(type); });
@@ -429,14 +456,207 @@ TEST(ShopScreen, ATroveBoughtOnTheRealServerOpensAndTheProfileTakesTheServersGem
       return !events.empty();
     }));
     EXPECT_EQ(events, std::vector<ShopEventType>{ShopEventType::CratePurchased});
-    const auto after = sync();
+    auto after = sync();
     ASSERT_TRUE(after);
     EXPECT_EQ(b.m.profile.Gems.Get(), after->Gems);
-    EXPECT_TRUE(b.m.views.IsShown(Torvane::Core::View::ViewType::Popup_OpenRewardContainerPopup));
+    EXPECT_TRUE(b.m.views.IsShown(ViewType::Popup_OpenRewardContainerPopup));
     // The trove flies to the Land tab.
     EXPECT_EQ(Torvane::Quarn::View::Utils::AnimationHelper::PlayingSequences().size(), 10u);
+    Shop::ShopScreenAnimationsController::AbortAllAnimations();
+    b.m.views.Hide(ViewType::Popup_OpenRewardContainerPopup);
+    b.m.Frames(1);
+
+    events.clear();
+    b.PressIn(s, s.currencyItemsListView, ViewAt(s.currencyItemsListView, 0).itemButton);
+    auto* popup = b.m.Shown<Torvane::Quarn::View::Popups::ShopCurrencyPurchasePopupView>();
+    ASSERT_NE(popup, nullptr);
+    b.m.Press(popup->purchaseButton);
+    ASSERT_TRUE(client.threads.PumpUntil([&] {
+      b.m.Frames(1);
+      return !events.empty();
+    }));
+    EXPECT_EQ(events, std::vector<ShopEventType>{ShopEventType::GoldBarsPurchased});
+    EXPECT_FALSE(b.m.views.IsShown(ViewType::Popup_ShopCurrencyPurchasePopup));
+    const auto bought = sync();
+    ASSERT_TRUE(bought);
+    EXPECT_EQ(bought->Gold, after->Gold + 500);
+    EXPECT_EQ(bought->Gems, after->Gems - 50);
+    EXPECT_EQ(b.m.profile.Gold.Get(), bought->Gold);
+    EXPECT_EQ(b.m.profile.Gems.Get(), bought->Gems);
     EXPECT_TRUE(b.Toasted().empty());
     Shop::ShopScreenAnimationsController::AbortAllAnimations();
+    popups = {};
+    Torvane::Quarn::View::Popups::PopupContext::InstallProfile(nullptr);
+  }
+  fs::remove_all(dir);
+}
+
+// The shipped settings, with the deck over the bench's profile and the popups' view of both.
+struct ShippedShop {
+  explicit ShippedShop(ShopBench& b) : bench(b) {
+    presets.Load();
+    deck.presets = &presets;
+    deck.profile = &b.m.profile;
+    b.m.services.Presets = &presets;
+    b.m.services.Deck = &deck;
+    Torvane::Quarn::View::Popups::PopupContext::InstallMeta(nullptr, &presets);
+    Torvane::Quarn::View::Popups::PopupContext::InstallProfile(&b.m.profile);
+  }
+  ~ShippedShop() {
+    // The pages bound to the deck go first.
+    bench.m.views.GetViewManager().HideAll();
+    Torvane::Quarn::View::Popups::PopupContext::InstallMeta(nullptr, nullptr);
+    Torvane::Quarn::View::Popups::PopupContext::InstallProfile(nullptr);
+  }
+  ShopBench& bench;
+  Torvane::Core::Adapters::PresetsHolder presets;
+  Torvane::Core::Adapters::DeckAdapter deck;
+};
+
+// The amounts of a trove's content lines, with whether each line has its icon.
+std::vector<std::string> ContentLines(const Shop::ShopCrateItemView& crate) {
+  std::vector<std::string> lines;
+  for (const auto* line : crate.resourcesContentContainer->Children()) {
+    const auto* amount = line->Object().GetComponentInChildren<Torvane::Platform::UI::Label>();
+    const auto* icon = line->Find("Icon")->Object().GetComponent<Torvane::Platform::UI::Image>();
+    lines.push_back((amount != nullptr ? amount->Text() : "?") + (icon != nullptr && icon->GetSprite() ? "" : " (no icon)"));
+  }
+  return lines;
+}
+
+// A trove announces the least of what its settings promise at the player's rank: legendary,
+// epic and rare shards, all shards, gold, each only when above 0; a rebinding replaces the lines.
+TEST(ShopItems, ATroveAnnouncesItsLeastContentsAtThePlayersRank) {
+  struct Case {
+    const char* what;
+    CrateTypeEnum type;
+    std::int32_t elo;
+    std::vector<std::string> lines;
+  };
+  ShopBench b;
+  ShippedShop shipped(b);
+  auto& s = b.Show();
+  for (const Case& c : std::vector<Case>{{"super trove, first rank", CrateTypeEnum::SuperTrove, 0, {"1", "2", "12", "24"}},
+                                         {"super trove, second rank", CrateTypeEnum::SuperTrove, 150, {"1", "2", "14", "28"}},
+                                         {"epic trove", CrateTypeEnum::EpicTrove, 0, {"1", "4", "24", "48"}},
+                                         {"a crate without settings", CrateTypeEnum::None, 0, {}}}) {
+    SCOPED_TRACE(c.what);
+    b.m.profile.EloRating.Set(c.elo);
+    auto crate = std::make_shared<Settings::CratesShopSettingsItem>();
+    crate->Id = c.type;
+    b.shop.Crates.Clear();
+    b.shop.Crates.Add(crate);
+    b.m.Frames(1);
+    EXPECT_EQ(ContentLines(ViewAt(s.crateItemsListView, 0)), c.lines);
+  }
+}
+
+// A deal of a unit's shards shows the unit's card (its tier's frame, its class, "x" and the
+// shards); any other deal its reward's picture, title and count. The troves show their
+// contents over the shipped settings.
+TEST(ShopItems, ADealOfShardsShowsTheUnitsCardAndStoredFrame) {
+  ShopBench b;
+  b.shop.DailyDeals[1]->Reward->Gold = 0;
+  b.shop.DailyDeals[1]->Reward->UnitShards = {UnitTypeEnum::Archer, UnitTypeEnum::Archer, UnitTypeEnum::Archer};
+  ShippedShop shipped(b);
+  auto& s = b.Show();
+  auto& shards = ViewAt(s.dailyDealItemsListView, 1);
+  EXPECT_TRUE(Active(shards.unitItemContainer));
+  EXPECT_FALSE(Active(shards.notUnitItemContainer));
+  EXPECT_EQ(shards.unitShardsNumber->Text(), "x3");
+  EXPECT_TRUE(shards.unitIcon->GetSprite());
+  EXPECT_EQ(shards.unitCardFrame->GetSprite(), b.icons->GetUnitCardFrameByTier(shipped.deck.GetUnitTier(UnitTypeEnum::Archer)));
+  EXPECT_TRUE(shards.unitClassIcon->GetSprite());
+  auto& gold = ViewAt(s.dailyDealItemsListView, 0);
+  EXPECT_FALSE(Active(gold.unitItemContainer));
+  EXPECT_TRUE(Active(gold.notUnitItemContainer));
+  EXPECT_EQ(gold.countLabel->Text(), "x300");
+  // The deal with its unit card, then the troves with their contents.
+  b.m.Frames(2);
+  b.m.ExpectMatchesStored("shop-page-contents");
+  s.ScrollTo(std::fabs(s.crateItemsListView->Object().GetTransform().LocalPosition().y));
+  b.m.Frames(2);
+  b.m.ExpectMatchesStored("shop-page-troves");
+}
+
+// An in-app pack through the stand-in store of the real meta server: before the store is ready a
+// turning sign stands for the price and a press only says it failed; once ready, the store's
+// price shows, and a press opens the payment, the store's dialog confirms it, and the server
+// grants the gems, which the profile takes.
+TEST(ShopIAPItem, APackBoughtThroughTheStandInStoreIsGrantedByTheServer) {
+  namespace fs = std::filesystem;
+  using Torvane::Core::View::ViewType;
+  const fs::path dir = Torvane::MetaTests::TempFolder("shop-iap");
+  const std::string keyFile = (dir / "store.key").string();
+  std::ofstream(keyFile) << std::string(48, 'k') << "\n";
+  fs::permissions(keyFile, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace);
+  std::ofstream(dir / "prices.txt") << "gems_small 99\n";
+  {
+    Torvane::MetaTests::ServerProcess process(dir / "data", {"--store-key-file", keyFile, "--store-prices", (dir / "prices.txt").string()});
+    Torvane::MetaTests::TestClient client(process.Url());
+    ASSERT_TRUE(client.SignIn());
+    ShopBench b;
+    ShippedShop shipped(b);
+    Torvane::Core::TaskApi tasks;
+    Torvane::Api::PurchaseApi purchases;
+    Torvane::Api::Store::MetaStore store(client.api, &b.m.views, dir / "store-pending.txt", "en");
+    Torvane::Core::Adapters::PurchaseAdapter payments;
+    purchases.taskApi = &tasks;
+    payments.presets = &shipped.presets;
+    payments.purchaseApi = &purchases;
+    payments.profile = &b.m.profile;
+    payments.metaServerApi = &client.api;
+    payments.views = &b.m.views;
+    b.m.services.Purchases = &payments;
+    auto pump = [&](const std::function<bool()>& done) {
+      return client.threads.PumpUntil([&] {
+        tasks.Update();
+        b.m.Frames(1);
+        return done();
+      });
+    };
+    auto& s = b.Show();
+    // The pack stands in the currencies' row, where the bench can press it.
+    auto& row = s.currencyItemsListView->Object().GetTransform().Find("Items")->Object();
+    auto& copy = ::Common::Quarn::Generic::ItemTemplates().Instantiate("Templates/UI/Menu/Shop/ShopIAPItem", &row.GetTransform());
+    auto* pack = copy.GetComponent<Shop::ShopIAPItemView>();
+    ASSERT_NE(pack, nullptr);
+    pack->Bind(std::const_pointer_cast<Settings::IAPShopSettingsItem>(*shipped.presets.ShopSettings.Get()->Iap->Items.Find("gems_small")));
+    b.m.Frames(2);
+    EXPECT_TRUE(Active(pack->loadingSign));
+    EXPECT_FALSE(Active(pack->priceLabel));
+    EXPECT_EQ(pack->bonusLabel->Text(), "Bonus 10");
+    b.PressIn(s, s.currencyItemsListView, pack->itemButton);
+    EXPECT_EQ(b.Toasted(), std::vector<std::int32_t>{Key("TXT_FAILED")});
+
+    payments.Start();
+    purchases.ConnectStore(&store);
+    ASSERT_TRUE(pump([&] { return purchases.IsInitialized(); }));
+    EXPECT_FALSE(Active(pack->loadingSign));
+    EXPECT_EQ(pack->priceLabel->Text(), "$0.99");
+    b.m.ExpectMatchesStored("shop-iap-pack");
+
+    namespace W = Torvane::Api::Wire;
+    auto sync = client.Call<W::GetPlayerMetaDataResponse>("SyncPlayerMeta", std::make_shared<W::GetPlayerMetaDataRequest>());
+    ASSERT_TRUE(sync.reply);
+    b.m.profile.Sync(sync.reply->MetaData);
+    const auto before = b.m.profile.Gems.Get();
+    b.PressIn(s, s.currencyItemsListView, pack->itemButton);
+    EXPECT_TRUE(b.m.views.IsShown(ViewType::Popup_PaymentProcessingPopup));
+    using Dialog = ::Common::Quarn::Generic::InfoPopupView;
+    ASSERT_TRUE(pump([&] { return b.m.Shown<Dialog>() != nullptr; }));
+    auto& buttons = b.m.Shown<Dialog>()->Buttons->Views();
+    ASSERT_EQ(buttons.size(), 2u);
+    b.m.Press(buttons[0].second->Button);  // Buy
+    auto* payment = b.m.Shown<Torvane::Quarn::View::Popups::PaymentProcessingPopupView>();
+    ASSERT_NE(payment, nullptr);
+    ASSERT_TRUE(pump([&] { return payment->resultText->Object().ActiveInHierarchy(); }));
+    EXPECT_EQ(payment->resultText->Text(), Torvane::Quarn::View::Popups::PaymentProcessingPopupView::SuccessText());
+    EXPECT_EQ(b.m.profile.Gems.Get(), before + 110) << "the pack's 100 gems and its bonus of 10";
+    EXPECT_TRUE(store.PendingPurchases().empty());
+    b.m.Press(payment->okButton);
+    EXPECT_FALSE(b.m.views.IsShown(ViewType::Popup_PaymentProcessingPopup));
+    b.m.views.GetViewManager().HideAll();  // before the store and the adapter go
   }
   fs::remove_all(dir);
 }
