@@ -23,6 +23,7 @@
 #include "game/StandInViews.h"
 #include "game/TapChain.h"
 #include "game_icons/IconsHolder.h"
+#include "menus/ChestIconHolder.h"
 #include "map_scene/SelectionController.h"
 #include "match_client/PhaseSequencer.h"
 #include "match_hud/GameViewController.h"
@@ -204,6 +205,8 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   // A technology's icon (a ruin's or a meeting's reward) is named by the meta settings.
   icons_->presets = settings_->MetaSettings.get();
   Quarn::View::Popups::PopupContext::Install(play_.get(), icons_.get());
+  // The reward rows, the shop and the chest popups show the atlas's reward icons and chest pictures.
+  rewardIcons_ = std::make_unique<Quarn::View::Menus::RewardIconSet>(*icons_);
   // The player's profile (the unit levels the cards show) is the one the adapter registry made.
   Quarn::View::Popups::PopupContext::InstallProfile(entry_.manager->Get<Core::Adapters::Profile>());
   // The loading screens pick their splash by the game mode of the registry's menu state.
@@ -492,6 +495,10 @@ void GameFlow::ConnectMetaAdapters(GameMetaLink* link) {
   if (auto* ads = manager->Get<Core::Adapters::AdsAdapter>()) {
     ads->metaServerApi = api;
     ads->adsApi = adsApi;
+    // The ads' limits are counted on the server's clock, as the server counts the views.
+    auto* clock = link != nullptr ? &link->ServerClock() : nullptr;
+    ads->localNow = clock != nullptr ? Core::Adapters::AdsAdapter::Clock([clock] { return clock->GetSynchronizedTime(); })
+                                     : Core::Adapters::AdsAdapter::Clock();
   }
   if (auto* crates = manager->Get<Core::Adapters::CratesAdapter>()) crates->metaServerApi = api;
   if (auto* messages = manager->Get<Core::Adapters::PlayerMessageAdapter>()) {
@@ -547,6 +554,7 @@ void GameFlow::Close() {
   if (auto* ads = entry_.manager->Get<Core::Adapters::AdsAdapter>()) ads->shopAdapter = nullptr;
   Services::UninstallResultsMeta();
   Quarn::View::Popups::PopupContext::Install(nullptr, nullptr);
+  rewardIcons_.reset();
   Quarn::View::Popups::PopupContext::InstallProfile(nullptr);
   Quarn::View::Popups::PopupContext::InstallDeck(nullptr);
   Quarn::View::Popups::PopupContext::InstallMeta(nullptr, nullptr);

@@ -66,6 +66,9 @@ namespace Torvane::Quarn::Game::Ui {
 class GameViewController;
 class IconsHolder;
 }
+namespace Torvane::Quarn::View::Menus {
+class RewardIconSet;
+}
 
 namespace Torvane::Apps::Game {
 
@@ -151,6 +154,8 @@ class GameFlow {
   std::unique_ptr<ShopEventsBridge> shopBridge_;
   std::unique_ptr<Services> services_;
   std::unique_ptr<Quarn::Game::Ui::IconsHolder> icons_;
+  // The reward views' icon sets and chest pictures, installed while the game runs.
+  std::unique_ptr<Quarn::View::Menus::RewardIconSet> rewardIcons_;
   std::unique_ptr<MatchClient::CorePlay> play_;
   std::unique_ptr<OfflineHost::OfflineGame> game_;
   std::unique_ptr<TapChain> taps_;

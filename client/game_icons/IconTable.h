@@ -186,7 +186,30 @@
   TORVANE_ICON(negativeModifierBack, Modifier, 0, S, Blank, None, 0xA53A3A)            \
   /* world markers */                                                                  \
   TORVANE_ICON(explore, Marker, 0, A, 0xF14E, None, 0)                                 \
-  TORVANE_ICON(capture, Marker, 0, A, 0xF024, None, 0)
+  TORVANE_ICON(capture, Marker, 0, A, 0xF024, None, 0)                                \
+  /* chests and crates: closed on a dark ground, opened on a bright one */            \
+  TORVANE_ICON(battleChest, Currency, 1, E, 0x1F9F0, None, 0x3A2E22)                  \
+  TORVANE_ICON(battleChestOpen, Currency, 1, E, 0x1F9F0, None, 0xC89B3C)              \
+  TORVANE_ICON(greatChest, Currency, 2, E, 0x1F9F0, None, 0x3A2E22)                   \
+  TORVANE_ICON(greatChestOpen, Currency, 2, E, 0x1F9F0, None, 0xC89B3C)               \
+  TORVANE_ICON(arcaneChest, Currency, 4, E, 0x1F9F0, None, 0x3A2E22)                  \
+  TORVANE_ICON(arcaneChestOpen, Currency, 4, E, 0x1F9F0, None, 0xC89B3C)              \
+  TORVANE_ICON(tutorialChest, Currency, 0, E, 0x1F381, None, 0x3A2E22)                \
+  TORVANE_ICON(tutorialChestOpen, Currency, 0, E, 0x1F381, None, 0xC89B3C)            \
+  TORVANE_ICON(superTrove, Currency, 1, E, 0x1F4E6, None, 0x3A2E22)                   \
+  TORVANE_ICON(superTroveOpen, Currency, 1, E, 0x1F4E6, None, 0xC89B3C)               \
+  TORVANE_ICON(megaTrove, Currency, 2, E, 0x1F4E6, None, 0x3A2E22)                    \
+  TORVANE_ICON(megaTroveOpen, Currency, 2, E, 0x1F4E6, None, 0xC89B3C)                \
+  TORVANE_ICON(epicTrove, Currency, 4, E, 0x1F4E6, None, 0x3A2E22)                    \
+  TORVANE_ICON(epicTroveOpen, Currency, 4, E, 0x1F4E6, None, 0xC89B3C)                \
+  TORVANE_ICON(legendaryTrove, Currency, 3, E, 0x1F4E6, None, 0x3A2E22)               \
+  TORVANE_ICON(legendaryTroveOpen, Currency, 3, E, 0x1F4E6, None, 0xC89B3C)           \
+  TORVANE_ICON(raidSack, Currency, 1, E, 0x1F4B0, None, 0x3A2E22)                     \
+  TORVANE_ICON(raidSackOpen, Currency, 1, E, 0x1F4B0, None, 0xC89B3C)                 \
+  TORVANE_ICON(raiderPack, Currency, 2, E, 0x1F392, None, 0x3A2E22)                   \
+  TORVANE_ICON(raiderPackOpen, Currency, 2, E, 0x1F392, None, 0xC89B3C)               \
+  TORVANE_ICON(rawPvpBattle, Currency, 1, E, 0x2694, None, 0x3A2E22)                  \
+  TORVANE_ICON(rawPvpBattleOpen, Currency, 1, E, 0x2694, None, 0xC89B3C)
 
 // The unit icon sets, in the order of IconsHolder's fields; the unit kind each stands for.
 #define TORVANE_UNIT_ICONS_LIST                           \

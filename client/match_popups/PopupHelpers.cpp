@@ -12,6 +12,7 @@
 #include "model/state/player/Player.h"
 #include "platform/Component.h"
 #include "platform/Engine.h"
+#include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform_tween/Sequence.h"
 #include "platform_tween/TweenManager.h"
@@ -59,7 +60,10 @@ void HidePopup(Core::View::ViewType type) {
 const CommonsEntity::GameSettings::Core::CoreGameSettings& LiveCoreSettings() { return *LiveMatch()->Settings().Core; }
 
 void SetIcon(Platform::UI::Image* image, const std::shared_ptr<const Platform::UI::Sprite>& sprite) {
-  if (image != nullptr) image->SetSprite(sprite);
+  if (image == nullptr) return;
+  image->SetSprite(sprite);
+  // An image without a sprite draws a plain white square: it shows only while it has one.
+  image->Object().SetActive(sprite != nullptr);
 }
 
 void HideView(Core::View::ViewType type) {

@@ -70,7 +70,7 @@ void ToastKey(std::string_view key);
 std::string Colored(std::string_view text, const Platform::Color& colour, std::string_view postfix = "</color>");
 void SetClickable(Platform::UI::Button* button, bool clickable);
 void SetText(Platform::UI::Label* label, const std::string& text);
-// Sets the image's sprite (nothing without an image).
+// Sets the image's sprite and shows the image only when there is one (nothing without an image).
 void SetIcon(Platform::UI::Image* image, const std::shared_ptr<const Platform::UI::Sprite>& sprite);
 void SetActive(Platform::UI::Label* label, bool active);
 // Text that came from outside the game shown literally in a rich-text label.

@@ -2,12 +2,15 @@
 
 #include <type_traits>
 
+#include "match_popups/PopupHelpers.h"
+#include "menus/ChestIconHolder.h"
 #include "menus/ChestRequests.h"
 #include "menus/MenuTexts.h"
 #include "meta_adapters/Profile.h"
 #include "platform/ObjectRef.h"
 #include "platform/SceneObject.h"
 #include "platform_ui/Button.h"
+#include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
 #include "ui_toolkit/view/Views.h"
 
@@ -64,9 +67,8 @@ void ChestOperationsPopupView::OnStartBind() {
     const std::string key = ChestRequests::NameKey(type, false);
     chestLabel->SetText(key.empty() ? std::string() : MenuText(key));
   }
-  if (chestIcon != nullptr) {
-    chestIcon->SetText(type == ChestType::GreatChest ? greatSprite : type == ChestType::ArcaneChest ? arcaneSprite : battleSprite);
-  }
+  Popups::SetIcon(chestIcon, InstalledContainerSprite(m->Chest.get()));
+  if (chestInfoView != nullptr && m->Chest) BindBindable(std::shared_ptr<CommonsEntity::RewardContainers::RewardContainer>(m->Chest), chestInfoView);
   BindClick(openChestButton, [this] { Open(); });
   BindClick(forceOpenChestButton, [this] { ForceOpen(); });
   BindClick(speedUpOpenChestButton, [this] { SpeedUp(); });

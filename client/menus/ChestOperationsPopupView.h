@@ -9,6 +9,7 @@
 
 #include "match_popups/AnimationPopupBase.h"
 #include "menus/ChestContainerView.h"
+#include "menus/ChestInfoView.h"
 #include "menus/MenuRecord.h"
 #include "platform_templates/StoredValues.h"
 #include "platform_templates/ViewLinks.h"
@@ -26,7 +27,8 @@ struct ChestPopupModel {
 #define TORVANE_CHEST_OPERATIONS_POPUP_VIEW_LINKS(L)                \
   L(Platform::Transform, mainContainer)                             \
   L(Platform::UI::Label, chestLabel)                                \
-  L(Platform::UI::Label, chestIcon)                                 \
+  L(Platform::UI::Image, chestIcon)                                 \
+  L(ChestInfoView, chestInfoView)                                   \
   L(Platform::UI::Button, openChestButton)                          \
   L(Platform::UI::Label, openChestTimeLabel)                        \
   L(Platform::UI::Button, forceOpenChestButton)                     \
@@ -41,8 +43,7 @@ struct ChestPopupModel {
   L(Platform::UI::Button, closeButton)                              \
   L(Platform::SceneObject, anotherOpeningWarningContainer)          \
   L(Platform::SceneObject, remainOpeningTimerContainer)             \
-  L(Platform::UI::Label, remainOpeningTimerLabel)                   \
-  TORVANE_CHEST_GLYPH_LINKS(L)
+  L(Platform::UI::Label, remainOpeningTimerLabel)
 class ChestOperationsPopupView final : public Popups::AnimationPopupBase<std::shared_ptr<ChestPopupModel>> {
  public:
   ChestOperationsPopupView();

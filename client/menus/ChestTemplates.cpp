@@ -2,9 +2,13 @@
 
 #include "match_hud/TemplateKit.h"
 #include "match_popups/OpenRewardContainerPopupView.h"
+#include "menus/ChestInfoView.h"
 #include "menus/ChestOperationsPopupView.h"
 #include "menus/PendingChestPopupView.h"
 #include "platform_templates/ButtonData.h"
+#include "platform_templates/ImageData.h"
+#include "platform_templates/LabelData.h"
+#include "ui_toolkit/templates/ToolkitData.h"
 
 namespace Torvane::Quarn::View::Menus {
 
@@ -17,7 +21,8 @@ using Platform::Color;
 using T::TemplateObject;
 
 constexpr Color kDim{0.02f, 0.03f, 0.06f, 0.6f};
-constexpr Color kChestGlyph{0.95f, 0.75f, 0.35f, 1};
+constexpr char kRangeItem[] = "Templates/UI/Popup/ChestRewardRange";
+constexpr char kCardRangeItem[] = "Templates/UI/Popup/ChestCardRewardRange";
 
 // A price button: its caption over the gem mark and the price, or the "Free" text.
 void PriceButton(TemplateObject& card, const std::string& name, Kit::V2 at) {
@@ -31,10 +36,10 @@ void PriceButton(TemplateObject& card, const std::string& name, Kit::V2 at) {
   Kit::ShrinkToFit(Kit::Label(button, "Free", "Free", 22, Kit::kInk, {200, 26}, {0, -16}), 14);
 }
 
-// A popup's card over the dimmed screen, its amber header with the title, and the chest glyph
-// (named `glyphName`) in its upper half.
-TemplateObject& Card(TemplateObject& root, Kit::V2 size, const std::string& title, float titleWidth, const std::string& glyphName,
-                     float glyphY) {
+// A popup's card over the dimmed screen, its amber header with the title, and the chest's
+// picture (named `pictureName`) in its upper half.
+TemplateObject& Card(TemplateObject& root, Kit::V2 size, const std::string& title, float titleWidth, const std::string& pictureName,
+                     float pictureY) {
   auto& dim = Kit::Stretch(root, "Dim");
   Kit::Fill(dim, kDim, true);
   auto& card = Kit::Centered(root, "Card", size);
@@ -42,30 +47,79 @@ TemplateObject& Card(TemplateObject& root, Kit::V2 size, const std::string& titl
   auto& header = Kit::Rect(card, "Header", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {size.x, 60});
   Kit::Fill(header, Kit::kAmber);
   Kit::ShrinkToFit(Kit::Label(header, "Title", title, 26, Kit::kInk, {titleWidth, 56}), 16);
-  auto& icon = Kit::Centered(card, glyphName, {140, 110}, {0, glyphY});
-  Kit::Text(icon, "\u25A3", 96, kChestGlyph);
+  Kit::Picture(Kit::Centered(card, pictureName, {110, 110}, {0, pictureY}));
   return card;
+}
+
+// One reward range: the icon at the left, the reward's name over its range. A shard card's
+// range stands on the card's darker ground.
+TemplateObject RangeItem(const std::string& name, bool card) {
+  auto root = Kit::Root(name, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {170, 64});
+  Kit::Fill(Kit::Stretch(root, "Background"), card ? Kit::kPanel : Kit::kPanelLight);
+  Kit::Picture(Kit::Rect(root, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {48, 48}, {6, 0}));
+  auto& label = Kit::Rect(root, "Label", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {108, 26}, {58, 14});
+  Kit::Text(label, "", 16, Kit::kMuted, Platform::UI::TextAnchor::MiddleLeft);
+  Kit::ShrinkToFit(label, 10);
+  auto& value = Kit::Rect(root, "Value", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {108, 30}, {58, -12});
+  Kit::Text(value, "", 22, Kit::kText, Platform::UI::TextAnchor::MiddleLeft);
+  Kit::ShrinkToFit(value, 12);
+  auto links = [&](auto& v) {
+    v.icon = At("Icon");
+    v.label = At("Label");
+    v.value = At("Value");
+  };
+  if (card) {
+    links(root.With<Data::ChestCardRewardInfoContainerViewData>());
+  } else {
+    links(root.With<Data::ChestRewardInfoContainerViewData>());
+  }
+  return root;
+}
+
+// What the chest may hold: three centred rows of ranges.
+void RewardRanges(TemplateObject& card, const std::string& path, Kit::V2 at) {
+  auto& info = Kit::Centered(card, "Info", {560, 230}, at);
+  auto& v = info.With<Data::ChestInfoViewData>();
+  const char* names[] = {"Top", "Middle", "Bottom"};
+  for (int i = 0; i < 3; ++i) {
+    auto& row = Kit::Centered(info, names[i], {0, 64}, {0, 74.0f - 74.0f * static_cast<float>(i)});
+    Kit::Row(row, 10);
+    const std::string rowPath = path + "/Info/" + names[i];
+    if (i < 2) {
+      auto& list = row.With<Data::ChestRewardInfoContainersListViewData>();
+      list.Holder = At(rowPath);
+      list.ViewPrefab = kRangeItem;
+    } else {
+      auto& list = row.With<Data::ChestCardRewardInfoContainersListViewData>();
+      list.Holder = At(rowPath);
+      list.ViewPrefab = kCardRangeItem;
+    }
+  }
+  v.topListView = At(path + "/Info/Top");
+  v.middleListView = At(path + "/Info/Middle");
+  v.bottomListView = At(path + "/Info/Bottom");
 }
 
 TemplateObject ChestOperationsPopup() {
   TemplateObject root = Kit::ScreenRoot("ChestOperationsPopup");
-  const Kit::V2 size{520, 420};
-  auto& card = Card(root, size, "Battle chest", size.x - 140, "Icon", 70);
+  const Kit::V2 size{600, 660};
+  auto& card = Card(root, size, "Battle chest", size.x - 140, "Icon", 205);
+  RewardRanges(card, "Card", {0, 20});
   auto& close = Kit::Button(card, "CloseButton", "\u2715", {0.5f, 0.5f}, {0.5f, 0.5f}, {48, 48}, {size.x / 2 - 34, size.y / 2 - 30},
                             Kit::kInk, Kit::kAmber, 26);
   (void)close;
 
-  auto& open = Kit::Centered(card, "OpenButton", {260, 72}, {0, -130});
+  auto& open = Kit::Centered(card, "OpenButton", {260, 72}, {0, -270});
   Kit::Fill(open, Kit::kAmber, true);
   open.With<T::ButtonData>();
   Kit::ShrinkToFit(Kit::Label(open, "Caption", "Open", 24, Kit::kInk, {240, 30}, {0, 14}), 14);
   Kit::Label(open, "Time", "", 20, Kit::kInk, {240, 26}, {0, -16});
-  PriceButton(card, "ForceOpenButton", {0, -130});
-  PriceButton(card, "SpeedUpButton", {0, -130});
-  Kit::Button(card, "ClaimButton", "Claim", {0.5f, 0.5f}, {0.5f, 0.5f}, {260, 72}, {0, -130}, Kit::kGreen, Kit::kInk, 26);
-  auto& warning = Kit::Centered(card, "AnotherOpening", {460, 50}, {0, -50});
+  PriceButton(card, "ForceOpenButton", {0, -270});
+  PriceButton(card, "SpeedUpButton", {0, -270});
+  Kit::Button(card, "ClaimButton", "Claim", {0.5f, 0.5f}, {0.5f, 0.5f}, {260, 72}, {0, -270}, Kit::kGreen, Kit::kInk, 26);
+  auto& warning = Kit::Centered(card, "AnotherOpening", {460, 50}, {0, -175});
   Kit::ShrinkToFit(Kit::Label(warning, "Text", "Another chest is still being unlocked.", 20, Kit::kMuted, {460, 50}), 13);
-  auto& timer = Kit::Centered(card, "RemainTimer", {300, 40}, {0, -50});
+  auto& timer = Kit::Centered(card, "RemainTimer", {300, 40}, {0, -175});
   auto& hourglass = Kit::Centered(timer, "Icon", {30, 30}, {-80, 0});
   Kit::Text(hourglass, "\u25F7", 24, Kit::kText);
   Kit::Label(timer, "Label", "", 24, Kit::kText, {200, 36}, {20, 0});
@@ -75,6 +129,7 @@ TemplateObject ChestOperationsPopup() {
   v.mainContainer = At("Card");
   v.chestLabel = At(c + "Header/Title");
   v.chestIcon = At(c + "Icon");
+  v.chestInfoView = At(c + "Info");
   v.openChestButton = At(c + "OpenButton");
   v.openChestTimeLabel = At(c + "OpenButton/Time");
   v.forceOpenChestButton = At(c + "ForceOpenButton");
@@ -90,9 +145,6 @@ TemplateObject ChestOperationsPopup() {
   v.anotherOpeningWarningContainer = At(c + "AnotherOpening");
   v.remainOpeningTimerContainer = At(c + "RemainTimer");
   v.remainOpeningTimerLabel = At(c + "RemainTimer/Label");
-  v.arcaneSprite = "\u2726";
-  v.greatSprite = "\u25C8";
-  v.battleSprite = "\u25A3";
   return root;
 }
 
@@ -125,9 +177,6 @@ TemplateObject PendingChestPopup() {
   v.notEnoughGemsWarning = At(c + "NotEnoughGems");
   v.avaliable = Kit::kAmber;
   v.notAvaliable = Kit::kMuted;
-  v.arcaneSprite = "\u2726";
-  v.greatSprite = "\u25C8";
-  v.battleSprite = "\u25A3";
   return root;
 }
 
@@ -217,6 +266,8 @@ TemplateObject OpenRewardContainerPopup() {
 void AddChestTemplates(std::vector<std::pair<std::string, T::TemplateObject>>& all) {
   all.emplace_back("Templates/UI/Popup/ChestOperationsPopup", ChestOperationsPopup());
   all.emplace_back("Templates/UI/Popup/PendingChestPopup", PendingChestPopup());
+  all.emplace_back(kRangeItem, RangeItem("ChestRewardRange", false));
+  all.emplace_back(kCardRangeItem, RangeItem("ChestCardRewardRange", true));
   all.emplace_back("Templates/UI/Popup/OpenRewardContainerPopup", OpenRewardContainerPopup());
 }
 

@@ -3,6 +3,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "match_popups/PopupHelpers.h"
+#include "menus/ChestIconHolder.h"
 #include "menus/ChestRequests.h"
 #include "menus/ChestSlotRules.h"
 #include "menus/MenuContext.h"
@@ -47,10 +49,7 @@ void PendingChestPopupView::OnStartBind() {
   cost_ = ChestSlotRules::GetPendingChestsCost(*profile->ChestPool, ChestRequests::Meta(), ChestRequests::Rewards());
   if (gemsCost != nullptr) gemsCost->SetText(std::to_string(cost_));
   const auto& first = profile->ChestPool->PendingChests.Get(0);
-  const auto type = first ? first->Type : ChestType::BattleChest;
-  if (chestView != nullptr) {
-    chestView->SetText(type == ChestType::GreatChest ? greatSprite : type == ChestType::ArcaneChest ? arcaneSprite : battleSprite);
-  }
+  Popups::SetIcon(chestView, InstalledContainerSprite(first.get()));
   const bool enough = profile->Gems.Get() >= cost_;
   if (notEnoughGemsWarning != nullptr) notEnoughGemsWarning->SetActive(!enough);
   if (applyButton != nullptr) applyButton->Interactable = enough;

@@ -30,11 +30,10 @@ namespace Torvane::Quarn::View::Menus {
   L(Platform::UI::Button, applyButton)                                               \
   L(Platform::UI::Image, applyButtonImage)                                           \
   L(Platform::UI::Label, gemsCost)                                                   \
-  L(Platform::UI::Label, chestView)                                                  \
+  L(Platform::UI::Image, chestView)                                                  \
   L(Platform::SceneObject, notEnoughGemsWarning)                                     \
   L(Platform::Templates::Stored<Platform::Templates::StoredColor>, avaliable)       \
-  L(Platform::Templates::Stored<Platform::Templates::StoredColor>, notAvaliable)    \
-  TORVANE_CHEST_GLYPH_LINKS(L)
+  L(Platform::Templates::Stored<Platform::Templates::StoredColor>, notAvaliable)
 // Bound to the profile; at least one pending chest is required. One call at a time.
 class PendingChestPopupView final : public Popups::AnimationPopupBase<Core::Adapters::Profile*> {
  public:

@@ -70,10 +70,7 @@ void ShopDailyDealItemView::Rebuild() {
   ::Torvane::Quarn::View::Shared::MetaRewardItemFactory factory;
   const auto& items = deal.Reward ? factory.ParseRewardsList(*deal.Reward) : std::vector<Shared::RewardItem>{};
   Popups::SetText(title, items.empty() ? std::string() : ::Common::Quarn::Utils::ViewsUtils::GetRewardTitle(items.front()));
-  // A reward with no picture in this build (a chest) shows none rather than a blank square.
-  const auto picture = items.empty() ? nullptr : RewardIcon(items.front());
-  Popups::SetIcon(icon, picture);
-  Show(icon, picture != nullptr);
+  Popups::SetIcon(icon, items.empty() ? nullptr : RewardIcon(items.front()));
   const std::string count = items.empty() ? std::string() : CountText(items.front().Count);
   Show(countLabel, !count.empty());
   Popups::SetText(countLabel, count);

@@ -57,8 +57,8 @@ class AdsAdapter final : public GameAdapter {
   View::Toasts* toasts = nullptr;
   // The navigation facade; null: the registry's.
   View::IViews* views = nullptr;
-  // The clock the limits are read on; empty: the system's UTC clock, the day the server counts
-  // views by.
+  // The clock the limits are read on (the game gives the server's synchronised clock); empty:
+  // the system's UTC clock, the day the server counts views by.
   Clock localNow;
 
   template <class V>

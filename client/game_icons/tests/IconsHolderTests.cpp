@@ -248,7 +248,7 @@ TEST_F(Icons, EverySpriteOfTheHolderIsInTheBuiltAtlas) {
   for (const auto* s : {&icons->field.CoreIcon, &icons->field.ArmyIcon, &icons->field.ShardIcon, &icons->field.PortraitIcon}) names.push_back((*s)->Name);
   TORVANE_UNIT_ICONS_LIST
 #undef TORVANE_UNIT_ICONS
-  EXPECT_EQ(names.size(), 339u);
+  EXPECT_EQ(names.size(), 361u);
   EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
 
   const auto settings = CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder(fs::path(TORVANE_SOURCE_RESOURCES_DIR) / "ConfigFiles");

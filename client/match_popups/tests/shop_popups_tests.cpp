@@ -28,6 +28,7 @@
 #include "match_popups/ShopUnitPopupView.h"
 #include "match_popups/TribalTokensFlawPopupView.h"
 #include "meta/rules/EconomyRules.h"
+#include "menus/ChestIconHolder.h"
 #include "meta_adapters/AdsAdapter.h"
 #include "meta_adapters/Menu.h"
 #include "meta_adapters/OffersAdapter.h"
@@ -68,6 +69,8 @@ bool Shown(const Platform::SceneObject* object) { return object != nullptr && ob
 // shop adapter land in `toasts`.
 struct ShopBench {
   PopupBench m;
+  // The game's reward icons and chest pictures, as the game installs them.
+  Torvane::Quarn::View::Menus::RewardIconSet rewardIcons{*m.icons};
   Adapters::Profile profile;
   Adapters::ShopAdapter shop;
   std::vector<std::int32_t> toasts;

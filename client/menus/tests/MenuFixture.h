@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "EnglishTexts.h"
+#include "app/ILogger.h"
+#include "app/Log.h"
 #include "menus/MenuContext.h"
 #include "meta_adapters/Menu.h"
 #include "meta_adapters/Profile.h"
@@ -30,6 +32,18 @@ namespace MenusTests {
 
 namespace Platform = Torvane::Platform;
 using Torvane::Core::View::ViewType;
+
+// The warnings and errors logged while it lives, in order.
+struct LoggedWarnings final : Torvane::Core::ILogger {
+  std::vector<std::string> lines;
+  LoggedWarnings() { Torvane::Core::Log::InitLogger(this); }
+  ~LoggedWarnings() override { Torvane::Core::Log::ResetLogger(this); }
+  std::vector<std::string> AvalibleClass() override { return {}; }
+  void Debug(const std::string&) override {}
+  void Warning(const std::string& message) override { lines.push_back(message); }
+  void Error(const std::string& message) override { lines.push_back(message); }
+  void Exception(const std::exception& failure) override { lines.push_back(failure.what()); }
+};
 
 class MenuBench {
  public:

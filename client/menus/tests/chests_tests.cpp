@@ -12,7 +12,11 @@
 
 #include "MenuFixture.h"
 #include "MetaServerHarness.h"
+#include "game_icons/IconsHolder.h"
+#include "match_popups/PopupContext.h"
 #include "menus/ChestContainerView.h"
+#include "menus/ChestIconHolder.h"
+#include "menus/ChestInfoView.h"
 #include "menus/ChestOperationsPopupView.h"
 #include "menus/ChestPoolView.h"
 #include "menus/ChestSlotRules.h"
@@ -24,6 +28,7 @@
 #include "meta_wire/Endpoints.h"
 #include "platform/SceneObject.h"
 #include "platform_ui/Button.h"
+#include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
 #include "ui_toolkit/view/Views.h"
 
@@ -43,6 +48,15 @@ using Torvane::Quarn::View::Menus::ChestViewStatus;
 using Torvane::Quarn::View::Menus::LandsScreenUiView;
 using Torvane::Quarn::View::Menus::PendingChestPopupView;
 using MetaGameSettings = Torvane::CommonsEntity::GameSettings::Meta::MetaGameSettings;
+using Torvane::CommonsEntity::GameSettings::TableRangedAttribute;
+using Torvane::CommonsEntity::RankSystem::RankIdEnum;
+using Torvane::CommonsEntity::RewardContainers::Crate;
+using Torvane::CommonsEntity::RewardContainers::CrateTypeEnum;
+using Torvane::Quarn::View::Menus::ChestRewardRanges;
+using Torvane::Quarn::View::Shared::RewardItem;
+using Torvane::Quarn::View::Shared::RewardType;
+using Torvane::Quarn::View::Shared::ShardType;
+namespace ContainerRewards = Torvane::CommonsEntity::GameSettings::ContainerRewards;
 using ContainerRewardsSettings = Torvane::CommonsEntity::GameSettings::ContainerRewards::ContainerRewardsSettings;
 
 const Common::DateTime kNow = Common::DateTime(Common::DateTime::UnixEpochTicks) + Common::TimeSpan::FromDays(20000);
@@ -140,6 +154,79 @@ TEST(ChestSlotRules, TheForceOpenAndPendingPricesAreTheFullOpeningTimes) {
   EXPECT_EQ(ChestSlotRules::GetPendingChestsCost(pool, *p.meta, *p.rewards), 19);
 }
 
+std::shared_ptr<TableRangedAttribute> Range(std::int32_t min, std::int32_t max) { return std::make_shared<TableRangedAttribute>(min, max); }
+
+// A battle chest's ranges at the lowest rank (the empty rank table's): gold 10 to 20, five gems,
+// 2 to 7 common shards and one guaranteed rare shard; hammers, experience and epic shards never
+// (a maximum of 0 or no range).
+void AddBattleChestRanges(ContainerRewards::ContainerRewardsSettings& rewards) {
+  auto row = std::make_shared<ContainerRewards::ContainerRewardRankSettings>();
+  row->Gold = Range(10, 20);
+  row->Gems = Range(5, 5);
+  row->Experience = Range(0, 0);
+  row->TotalUnitShards = Range(2, 7);
+  row->GuaranteedRare = Range(1, 1);
+  auto kind = std::make_shared<ContainerRewards::ContainerRewardSettings>();
+  kind->Ranks[RankIdEnum::None] = row;
+  rewards.ChestSettings[ChestType::BattleChest] = kind;
+  rewards.CrateSettings[CrateTypeEnum::EpicTrove] = std::make_shared<ContainerRewards::ContainerRewardSettings>();
+}
+
+TEST(ChestRewardRanges, TheRowsHoldEveryRangeThatReachesAboveNoneInTheirOrder) {
+  Prices p;
+  AddBattleChestRanges(*p.rewards);
+  auto kinds = [](const std::vector<RewardItem>& row) {
+    std::vector<std::string> out;
+    for (const auto& item : row) {
+      out.push_back(std::to_string(static_cast<int>(item.RewardType)) + "/" + std::to_string(static_cast<int>(item.ShardType)) + " " +
+                    ChestRewardRanges::RangeText(*item.TableRangedAttribute));
+    }
+    return out;
+  };
+  const auto ranges = ChestRewardRanges::Of(*MakeChest(ChestType::BattleChest), 0, *p.meta, *p.rewards);
+  EXPECT_EQ(kinds(ranges.Top), (std::vector<std::string>{"0/0 10 - 20", "1/0 5"}));
+  EXPECT_EQ(kinds(ranges.Middle), (std::vector<std::string>{"7/1 2 - 7"}));
+  EXPECT_EQ(kinds(ranges.Bottom), (std::vector<std::string>{"7/2 1"}));
+
+  // A kind the settings lack, or a rank its settings lack (logged): nothing to show.
+  LoggedWarnings log;
+  Crate epic;
+  epic.CrateType = CrateTypeEnum::EpicTrove;
+  Crate mega;
+  mega.CrateType = CrateTypeEnum::MegaTrove;
+  const auto great = MakeChest(ChestType::GreatChest);
+  for (const auto* container : std::initializer_list<const Torvane::CommonsEntity::RewardContainers::RewardContainer*>{great.get(), &epic, &mega}) {
+    const auto none = ChestRewardRanges::Of(*container, 0, *p.meta, *p.rewards);
+    EXPECT_TRUE(none.Top.empty() && none.Middle.empty() && none.Bottom.empty());
+  }
+  EXPECT_EQ(log.lines, std::vector<std::string>{"No ContainerRewardRankSettings in crate for None"});
+}
+
+TEST(ChestIconHolder, EachKindShowsItsPicturesAndAnUnknownKindTheBattleChestsOrTheSuperTrovesWithAWarning) {
+  const auto icons = Torvane::Quarn::Game::Ui::IconsHolder::FromAtlas();
+  const auto table = Torvane::Quarn::View::Menus::ChestIconHolder::FromIcons(*icons).Table();
+  LoggedWarnings log;
+  auto chest = [&](ChestType type) { return table.GetChestSprites(type).first->Name; };
+  auto crate = [&](CrateTypeEnum type) { return table.GetCrateSprites(type).first->Name; };
+  EXPECT_EQ(chest(ChestType::BattleChest), "icons/battleChest");
+  EXPECT_EQ(chest(ChestType::JourneyChest), "icons/battleChest");
+  EXPECT_EQ(chest(ChestType::GreatChest), "icons/greatChest");
+  EXPECT_EQ(chest(ChestType::ArcaneChest), "icons/arcaneChest");
+  EXPECT_EQ(chest(ChestType::TutorialChest1), "icons/tutorialChest");
+  EXPECT_EQ(chest(ChestType::TutorialChest2), "icons/tutorialChest");
+  EXPECT_EQ(crate(CrateTypeEnum::SuperTrove), "icons/superTrove");
+  EXPECT_EQ(crate(CrateTypeEnum::EpicTrove), "icons/epicTrove");
+  EXPECT_EQ(crate(CrateTypeEnum::RawPvpBattle), "icons/rawPvpBattle");
+  EXPECT_EQ(table.GetCrateSprites(CrateTypeEnum::LegendaryTrove).second->Name, "icons/legendaryTroveOpen");
+  EXPECT_TRUE(log.lines.empty());
+  EXPECT_EQ(chest(ChestType::EmptyChest), "icons/battleChest");
+  EXPECT_EQ(crate(CrateTypeEnum::None), "icons/superTrove");
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"No container sprites for chest type EmptyChest", "No container sprites for chest type None"}));
+  Crate epic;
+  epic.CrateType = CrateTypeEnum::EpicTrove;
+  EXPECT_EQ(Torvane::Quarn::View::Menus::GetContainerSprite(table, epic)->Name, "icons/epicTrove");
+}
+
 // The Lands page with the chest row on a clock the test moves.
 struct ChestBench {
   explicit ChestBench(bool signedIn = true) {
@@ -168,6 +255,10 @@ struct ChestBench {
   Torvane::Core::Adapters::PresetsHolder presets;
   MenuBench m;
   Torvane::Core::View::Toasts toasts{m.views, [](std::int32_t) { return nullptr; }, nullptr, nullptr};
+  // The game's icons and chest pictures.
+  std::unique_ptr<Torvane::Quarn::Game::Ui::IconsHolder> icons = Torvane::Quarn::Game::Ui::IconsHolder::FromAtlas();
+  Torvane::Quarn::View::Popups::PopupContext::Scope popups{nullptr, icons.get()};
+  Torvane::Quarn::View::Menus::RewardIconSet installed{*icons};
 };
 
 bool Visible(const Torvane::Platform::SceneObject* o) { return o != nullptr && o->ActiveInHierarchy(); }
@@ -245,6 +336,36 @@ TEST(ChestSlots, TheWaitingChestsPopupOffersOnlyTheForceOpeningAndAJourneyChestO
   EXPECT_FALSE(Visible(popup->speedUpOpenCurrencyIcon));
 }
 
+// The popup of a chest that may be started: its picture from the game's chest pictures, and
+// what it may hold, each range with its icon, name and range.
+TEST(ChestSlots, ThePopupShowsTheChestsPictureAndWhatItMayHold) {
+  ChestBench b;
+  AddBattleChestRanges(*b.prices.rewards);
+  b.Pool().SetChestAtIndex(0, MakeChest(ChestType::BattleChest, 3600));
+  auto slots = b.Open();
+  ASSERT_EQ(slots.size(), 5u);
+  b.m.Press(slots[0]->actionButton);
+  b.m.Frames(2);
+  auto* popup = b.m.Shown<ChestOperationsPopupView>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(Visible(popup->chestIcon));
+  EXPECT_EQ(popup->chestIcon->GetSprite()->Name, "icons/battleChest");
+  ASSERT_NE(popup->chestInfoView, nullptr);
+  auto shown = [](const auto* list) {
+    std::vector<std::string> out;
+    for (const auto& [item, view] : list->Views()) {
+      EXPECT_TRUE(Visible(view->icon));
+      EXPECT_FALSE(view->label->Text().empty());
+      out.push_back(view->value->Text());
+    }
+    return out;
+  };
+  EXPECT_EQ(shown(popup->chestInfoView->topListView), (std::vector<std::string>{"10 - 20", "5"}));
+  EXPECT_EQ(shown(popup->chestInfoView->middleListView), (std::vector<std::string>{"2 - 7"}));
+  EXPECT_EQ(shown(popup->chestInfoView->bottomListView), (std::vector<std::string>{"x1"}));
+  b.m.ExpectMatchesStored("chests-popup-info");
+}
+
 TEST(ChestSlots, OfflineAPressOnlyToastsAndChangesNothing) {
   ChestBench b(false);
   b.Pool().SetChestAtIndex(0, MakeChest(ChestType::BattleChest, 0, true));
@@ -278,6 +399,8 @@ TEST(PendingChests, ThePopupPricesEveryPendingChestAndBuysOnlyWithEnoughGems) {
   auto* popup = show();
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->Cost(), 18);
+  ASSERT_TRUE(Visible(popup->chestView));
+  EXPECT_EQ(popup->chestView->GetSprite()->Name, "icons/battleChest");
   EXPECT_EQ(popup->gemsCost->Text(), "18");
   EXPECT_TRUE(Visible(popup->notEnoughGemsWarning));
   EXPECT_FALSE(popup->applyButton->Interactable);
