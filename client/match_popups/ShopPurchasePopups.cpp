@@ -24,7 +24,7 @@
 namespace Torvane::Quarn::View::Popups {
 
 using Core::View::ViewType;
-using Utils = Common::Quarn::Utils::ViewsUtils;
+using ShopViewsUtils = Common::Quarn::Utils::ViewsUtils;
 namespace Shop = CommonsEntity::GameSettings::Shop;
 namespace MG = CommonsEntity::MetaGame;
 
@@ -48,7 +48,7 @@ std::vector<Shared::RewardItem> ShopRewardRows(const std::shared_ptr<MG::MetaRew
 }
 // The first row's icon and its count ("x500"; hidden below 2).
 void ShowFirstShopRow(const std::vector<Shared::RewardItem>& items, Platform::UI::Image* icon, Platform::UI::Label* count) {
-  SetIcon(icon, items.empty() ? nullptr : Utils::GetRewardIcon(ShopRewardIcons(), RewardRowContext::ChestIconsOrNone(), items.front()));
+  SetIcon(icon, items.empty() ? nullptr : ShopViewsUtils::GetRewardIcon(ShopRewardIcons(), RewardRowContext::ChestIconsOrNone(), items.front()));
   const bool counted = !items.empty() && items.front().Count >= 2;
   ShowShopPart(count, counted);
   if (counted) SetText(count, "x" + std::to_string(items.front().Count));
@@ -66,7 +66,7 @@ void ShowShopUnitReward(const Shared::RewardItem& row, Core::Adapters::DeckAdapt
                         Platform::UI::Label* shards, Platform::UI::Image* cardFrame, Platform::UI::Image* classIcon) {
   const auto* icons = PopupContext::Icons();
   // The reward rows' icons where they are installed, else the game's.
-  auto picture = Utils::GetRewardIcon(ShopRewardIcons(), RewardRowContext::ChestIconsOrNone(), row);
+  auto picture = ShopViewsUtils::GetRewardIcon(ShopRewardIcons(), RewardRowContext::ChestIconsOrNone(), row);
   if (!picture && icons != nullptr) picture = icons->GetUnitShardIcon(row.UnitType);
   SetIcon(unitIcon, picture);
   SetText(shards, "x" + std::to_string(row.Count));
@@ -82,7 +82,7 @@ void ShowShopUnitReward(const Shared::RewardItem& row, Core::Adapters::DeckAdapt
   }
   if (!attribute) return;
   if (RewardRowContext::Icons != nullptr) {
-    SetIcon(classIcon, Utils::GetUnitClassIcon(*RewardRowContext::Icons, *attribute));
+    SetIcon(classIcon, ShopViewsUtils::GetUnitClassIcon(*RewardRowContext::Icons, *attribute));
   } else if (icons != nullptr) {
     SetIcon(classIcon, attribute->IsShip() ? icons->GetNavalIcon() : icons->GetUnitClassIcon(attribute->UnitClass));
   }
@@ -104,7 +104,7 @@ void ShopCratePurchasePopupView::OnBind() {
   SetText(priceText, ShopPriceText(*crate->Price));
   ShowShopPart(resourcesRewardDetails, false);
   ShowShopPart(raidUnitsRewardDetails, false);
-  SetText(purchaseMotivationText, Utils::GetCrateDescription(crate->Id));
+  SetText(purchaseMotivationText, ShopViewsUtils::GetCrateDescription(crate->Id));
   // What the crate can hold at the player's rank, with each content's range.
   ShowCrateContentLines(*this, containerInfoContents, containerInfoLine, PlayerCrateContentLines(crate->Id), true);
   BindClick(purchaseButton, [crate] {
@@ -171,7 +171,7 @@ void ShopDailyDealPurchasePopupView::OnBind() {
   } else {
     ShowFirstShopRow(items, icon, countText);
   }
-  SetText(titleText, items.empty() ? std::string() : Utils::GetRewardTitle(items.front()));
+  SetText(titleText, items.empty() ? std::string() : ShopViewsUtils::GetRewardTitle(items.front()));
   const bool forAd = deal->IsFreeForAds();
   SetText(priceText, forAd ? ShopText("TXT_WATCH") : ShopPriceText(*deal->PriceDeal, ShopText("TXT_CLAIM")));
   BindClick(closeButton, [] { HideView(ViewType::Popup_ShopDailyDealPurchasePopup); });

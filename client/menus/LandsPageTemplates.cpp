@@ -98,6 +98,19 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   Kit::ShrinkToFit(Kit::Label(laboratory, "Label", "Laboratory", 22, Kit::kText, {140, 30}, {0, -36}), 14);
   laboratory.Active = false;
 
+  // The first-time offer's button at the top left, hidden until the offer is active: its
+  // picture and the time the offer has left.
+  auto& offer = Kit::Centered(page, "FirstOfferButton", {150, 120}, {-520, 150});
+  Kit::Fill(offer, Kit::kAmber, true);
+  offer.With<T::ButtonData>();
+  Kit::Text(Kit::Centered(offer, "Icon", {60, 60}, {0, 18}), "\u2756", 44, Kit::kInk);
+  Kit::ShrinkToFit(Kit::Label(offer, "Label", "", 22, Kit::kInk, {140, 30}, {0, -36}), 14);
+  offer.Active = false;
+  auto& offerView = offer.With<Data::FirstOfferButtonViewData>();
+  offerView.offerButton = At(at + "/FirstOfferButton");
+  offerView.label = At(at + "/FirstOfferButton/Label");
+  offerView.actionButton = At(at + "/FirstOfferButton");
+
   // The two roads into a match, side by side in the lower half.
   auto& single = Kit::Button(page, "SinglePlayerButton", "Single player", {0.5f, 0.5f}, {0.5f, 0.5f}, {340, 120}, {-200, -90},
                              Kit::kPanelLight, Kit::kText, 30);
@@ -149,6 +162,7 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   lands.pvpGameButtonView = At(at + "/Pvp");
   lands.chestPoolView = At(at + "/Chests");
   lands.laboratoryButton = At(at + "/LaboratoryButton");
+  lands.firstOfferButton = At(at + "/FirstOfferButton");
 }
 
 }  // namespace Torvane::Quarn::View::Menus

@@ -49,6 +49,7 @@ void LandsScreenUiView::OnBind() {
     laboratoryButton->Object().SetActive(services != nullptr && services->MetaTechnologies != nullptr && services->Has(ViewType::Menu_LaboratoryScreen));
   }
   BindBindable(menu, pvpGameButtonView);
+  BindBindable(menu, firstOfferButton);
   // The chest slots show the profile's pool; without a profile they keep the template's look.
   auto* profile = services != nullptr ? services->Profile : nullptr;
   if (profile != nullptr && profile->ChestPool) BindBindable(profile->ChestPool.get(), chestPoolView);

@@ -2,13 +2,20 @@
 // the window, the PvP button's looks and player count, and the page's states.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <string>
 #include <vector>
 
 #include "FakeMenuPvp.h"
 #include "MenuFixture.h"
 #include "match_popups/EmptyDeckWarningPopupView.h"
+#include "match_popups/ShopPopupContext.h"
+#include "menus/FirstOfferButtonView.h"
+#include "meta_adapters/OffersAdapter.h"
+#include "meta_adapters/PresetsHolder.h"
+#include "meta_client/SynchronizedTime.h"
 #include "menus/LandsScreenPvPButtonView.h"
 #include "menus/LandsScreenUiView.h"
 #include "menus/QuestsViewController.h"
@@ -141,6 +148,64 @@ TEST(LandsPage, TheQuestsButtonOpensTheQuestsScreenAndItsBadgeFollowsTheQuests) 
   b.m.views.OnBack();
   b.m.Frames(2);
   EXPECT_TRUE(b.m.views.IsShown(ViewType::Menu_MainMenuScreen));
+}
+
+// The first-time offer's button: hidden with no offer service and before the offer starts;
+// once started it shows with the time left on the server's clock and opens the offer's popup;
+// when the server's clock passes the offer's end its next tick hides it.
+TEST(LandsPage, TheFirstOfferButtonShowsWhileTheOfferRunsAndOpensTheOffer) {
+  namespace Shop = Torvane::CommonsEntity::GameSettings::Shop;
+  using Torvane::Core::Adapters::OfferEventType;
+  auto& services = Torvane::Quarn::View::Popups::ShopPopupServices::Current();
+  {
+    LandsBench b;
+    auto* page = b.Open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->firstOfferButton->offerButton->ActiveSelf());
+  }
+  std::int64_t now = Common::DateTime::UtcNow().Ticks();
+  Torvane::Api::SynchronizedTime clock{nullptr, [&now] { return now; }};
+  Torvane::Core::Adapters::PresetsHolder presets;
+  auto shop = std::make_shared<Shop::ShopSettings>();
+  auto offer = std::make_shared<Shop::OfferShopSettings>();
+  offer->Title = "TXT_FIRST_OFFER_TITLE";
+  offer->TimeLimit = Common::TimeSpan::FromHours(2);
+  shop->Offers->Items.push_back(offer);
+  presets.ShopSettings.Set(shop);
+  Torvane::Core::Adapters::OffersAdapter offers;
+  offers.presets = &presets;
+  offers.synchronizedTime = &clock;
+  std::vector<OfferEventType> fired;
+  offers.OfferEvent.AddListener([&](const OfferEventType& e) { fired.push_back(e); });
+  services.Offers = &offers;
+  {
+    LandsBench b;
+    auto* page = b.Open();
+    ASSERT_NE(page, nullptr);
+    auto& button = *page->firstOfferButton;
+    EXPECT_TRUE(button.IsBound());
+    EXPECT_FALSE(button.offerButton->ActiveSelf());  // not started
+    offers.SetStartFirstOfferDateToNow();
+    b.m.Frames(1);
+    EXPECT_TRUE(button.offerButton->ActiveInHierarchy());
+    EXPECT_EQ(button.label->Text(), "1h 59m");
+    b.m.Press(button.actionButton);
+    b.m.Frames(1);
+    EXPECT_TRUE(b.m.views.IsShown(ViewType::Popup_FirstOfferPopup));
+    EXPECT_EQ(fired, std::vector<OfferEventType>{OfferEventType::FirstTimeOfferOpenClick});
+    b.m.views.HidePopup();
+    b.m.Frames(1);
+    // Past its end: the next tick (a second later) hides the button.
+    now += Common::TimeSpan::FromHours(3).Ticks();
+    for (int i = 0; i < 40 && button.offerButton->ActiveSelf(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      b.m.Frames(1);
+    }
+    EXPECT_FALSE(button.offerButton->ActiveSelf());
+    EXPECT_FALSE(offers.IsFirstOfferActive.Get());
+    b.m.views.GetViewManager().HideAll();  // before the adapter it listens to goes
+  }
+  services.Offers = nullptr;
 }
 
 TEST(LandsPage, ThePvpButtonCanBePressedOnlySignedInWithTheLobby) {
