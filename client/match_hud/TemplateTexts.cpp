@@ -159,6 +159,13 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       {"Opponents", "TXT_OPPONENTS"},
       {"Difficulty", "TXT_DIFFICULTY"},
       {"Map type", "TXT_MAP_TYPE"},
+      {"Multiplayer", "TXT_MULTIPLAYER"},
+      {"Players", "TXT_PLAYERS"},
+      {"Rooms", "TXT_ROOMLIST"},
+      {"This room no longer exists.", "TXT_IS_REMOVED_ROOM_RESPONSE_MSG"},
+      {"No players", "TXT_NOPLAYERS_JOINED_TITLE"},
+      {"Nobody has joined yet.", "TXT_NOPLAYERS_JOINED"},
+      {"Quit", "TXT_QUIT"},
       {"Balance", "TXT_VIEW_BALANCE"},
       {"Map size", "TXT_MAP_SIZE"},
       // The Lands page and the menus' shared elements.
