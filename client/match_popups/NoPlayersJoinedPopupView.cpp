@@ -14,7 +14,7 @@ using Core::View::ViewType;
 void NoPlayersJoinedPopupView::OnBind() { BindClick(quitButton, [this] { Quit(); }); }
 
 void NoPlayersJoinedPopupView::Quit() {
-  HidePopup(ViewType::Popup_NoPlayersJoinedPopup);
+  HideView(ViewType::Popup_NoPlayersJoinedPopup);
   if (auto* play = PopupContext::Play(); play != nullptr && play->Playing.Get()) play->QuitGame();
   if (auto* views = Core::View::Views::Current()) {
     views->ClearHistory();

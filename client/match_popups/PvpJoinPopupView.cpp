@@ -13,11 +13,21 @@
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
+#include "ui_toolkit/l10n/LocaleApi.h"
+#include "ui_toolkit/utils/ViewsUtils.h"
 
 namespace Torvane::Quarn::View::Popups {
 
 using Core::View::ViewModel;
 using Core::View::ViewType;
+
+namespace {
+// The toolkit's texts: the popup opens over the menus as well as over a match.
+std::string Text(std::string_view key) {
+  const std::string* text = ::Common::Quarn::Utils::ViewsUtils::Locale().Get(key);
+  return text != nullptr && !text->empty() ? *text : std::string(key);
+}
+}  // namespace
 
 PvpJoinPopupView::PvpJoinPopupView() = default;
 // Answers still on their way find the token moved on.
@@ -55,9 +65,9 @@ void PvpJoinPopupView::OnBind() {
       SetIcon(hostChampionImage, icons->GetUnitIcon(room->MasterUnitLeader));
       if (room->MasterTribe != CommonsEntity::CoreGame::TribesEnum::Non) SetIcon(hostTribeImage, icons->GetTribeIcon(room->MasterTribe));
     }
-    SetText(mapSizeValueText, PopupText("TXT_MAP_SIZE") + ": " + PopupText(PvpRoomTexts::MapSizeKey(room->MapSize)));
-    SetText(mapTypeValueText, PopupText("TXT_MAP_TYPE") + ": " + PopupText(PvpRoomTexts::MapPresetKey(room->MapPreset, true)));
-    SetText(playersNumberValueText, PopupText("TXT_PLAYERS") + " 1/" + std::to_string(room->RoomMaxCountPlayers));
+    SetText(mapSizeValueText, Text("TXT_MAP_SIZE") + ": " + Text(PvpRoomTexts::MapSizeKey(room->MapSize)));
+    SetText(mapTypeValueText, Text("TXT_MAP_TYPE") + ": " + Text(PvpRoomTexts::MapPresetKey(room->MapPreset, true)));
+    SetText(playersNumberValueText, Text("TXT_PLAYERS") + " 1/" + std::to_string(room->RoomMaxCountPlayers));
     SetText(hostEloLabel, std::to_string(room->MasterEloRating));
   }
   BindClick(joinButton, [this] { Join(); });
@@ -123,7 +133,7 @@ void PvpJoinPopupView::RequestPlayers() {
       roomId, false,
       [this, token = bindToken_, bind, max](const CommonsEntity::Lobby::RoomInLobbyInfo& room) {
         if (*token != bind || !IsBound() || playersNumberValueText == nullptr || !playersNumberValueText->IsActiveAndEnabled()) return;
-        SetText(playersNumberValueText, PopupText("TXT_PLAYERS") + " " + std::to_string(room.CountPlayers) + "/" + std::to_string(max));
+        SetText(playersNumberValueText, Text("TXT_PLAYERS") + " " + std::to_string(room.CountPlayers) + "/" + std::to_string(max));
       },
       [this, token = bindToken_, bind](const std::string&) {
         if (*token == bind && IsBound()) Fail();
@@ -147,7 +157,7 @@ void PvpJoinPopupView::Join() {
         // server for the room's ticket before it enters the room server.
         now->JoinRoom(roomId);
         now->RemoveNotification(invitation);
-        HidePopup(ViewType::Popup_PvpJoinPopup);
+        HideView(ViewType::Popup_PvpJoinPopup);
       },
       [this, token = bindToken_, bind](const std::string&) {
         if (*token == bind && IsBound()) Fail();
@@ -156,7 +166,7 @@ void PvpJoinPopupView::Join() {
 
 void PvpJoinPopupView::Cancel() {
   if (IPvpRoomLink* link = PvpPopupContext::Link()) link->RemoveNotificationByRoomId(roomId);
-  HidePopup(ViewType::Popup_PvpJoinPopup);
+  HideView(ViewType::Popup_PvpJoinPopup);
 }
 
 }  // namespace Torvane::Quarn::View::Popups

@@ -5,6 +5,7 @@
 #include "menus/MenuContext.h"
 #include "menus/MenuTexts.h"
 #include "menus/OrientationBackground.h"
+#include "meta_adapters/Menu.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
@@ -27,6 +28,11 @@ Core::Adapters::PresetsHolder* Presets() {
   return services != nullptr ? services->Presets : nullptr;
 }
 
+Menus::IMenuPvp* Pvp() {
+  const auto* services = Menus::MenuContext::Current();
+  return services != nullptr ? services->Pvp : nullptr;
+}
+
 // The page a selector settled on (a page it is still gliding to does not count).
 int Settled(const Scroll* scroll) { return scroll != nullptr ? scroll->CurrentPanel : 0; }
 
@@ -40,7 +46,10 @@ CreateRoomMenuController::CreateRoomMenuController()
 
 CreateRoomMenuController::~CreateRoomMenuController() = default;
 
-ViewModel CreateRoomMenuController::SampleModel() const { return ViewModel::Value(static_cast<Menus::IMenuPvp*>(nullptr)); }
+ViewModel CreateRoomMenuController::SampleModel() const {
+  static Core::Adapters::Menu sample;
+  return ViewModel::Value(&sample);
+}
 
 void CreateRoomMenuController::OnBind() {
   // The map types are the presets' names; until the first one arrives the button ignores taps.
@@ -97,7 +106,7 @@ Menus::RoomWire::RoomProperty CreateRoomMenuController::SelectedRoom() const {
   Menus::RoomWire::RoomProperty room;
   room.Password = "";
   room.CountPlayer = Settled(playersNumbersSnapScroll) + 2;
-  Menus::IMenuPvp* pvp = Model();
+  Menus::IMenuPvp* pvp = Pvp();
   room.SettingsKey = pvp != nullptr ? pvp->SelectedGameSettings() : std::nullopt;
   room.IsTest = pvp != nullptr && pvp->TestMode();
   room.WaitConnectAllPlayers = true;
@@ -107,7 +116,7 @@ Menus::RoomWire::RoomProperty CreateRoomMenuController::SelectedRoom() const {
 }
 
 void CreateRoomMenuController::CreateRoom() {
-  Menus::IMenuPvp* pvp = Model();
+  Menus::IMenuPvp* pvp = Pvp();
   if (pvp == nullptr) return;
   pvp->CreateRoom(SelectedMap(), SelectedRoom());
 }

@@ -20,6 +20,9 @@ namespace Torvane::Platform::UI {
 class Button;
 class Image;
 }  // namespace Torvane::Platform::UI
+namespace Torvane::Core::Adapters {
+class Menu;
+}
 
 namespace Torvane::Quarn::View {
 
@@ -35,7 +38,8 @@ namespace Torvane::Quarn::View {
   L(::Common::Quarn::View::Scroll::SnapScroll, playersNumbersSnapScroll) \
   L(Platform::UI::Image, background)
 
-class CreateRoomMenuController final : public ::Common::Quarn::Bind::BindableMono<Menus::IMenuPvp*> {
+// Bound to the menu state; the lobby is the menus' (MenuServices::Pvp).
+class CreateRoomMenuController final : public ::Common::Quarn::Bind::BindableMono<Core::Adapters::Menu*> {
  public:
   using ScreenOrientation = Platform::ScreenOrientation;
 
@@ -56,7 +60,7 @@ class CreateRoomMenuController final : public ::Common::Quarn::Bind::BindableMon
   // ("Unknown map type on selector", "Unknown balance type on selector").
   Menus::RoomWire::MapProperty SelectedMap() const;
   Menus::RoomWire::RoomProperty SelectedRoom() const;
-  // The create button: the lobby makes the room of the selected map and rules.
+  // The create button: the lobby makes the room of the selected map and rules (none: nothing).
   void CreateRoom();
   void Update() override;
 

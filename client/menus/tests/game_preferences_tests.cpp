@@ -222,7 +222,8 @@ TEST_F(GamePreferences, PvpTournamentAndInfoButtons) {
   EXPECT_EQ(quickGames, std::vector<std::int32_t>{2});
   bench.Press(pvp.gameModeInfoButton);
   bench.Press(pvp.bottomButton);
-  EXPECT_EQ(bench.standIns, (std::vector<ViewType>{ViewType::Popup_MultiplayerGameModeInfoPopup, ViewType::Menu_CreateRoomScreen}));
+  EXPECT_EQ(bench.standIns, std::vector<ViewType>{ViewType::Popup_MultiplayerGameModeInfoPopup});
+  EXPECT_TRUE(bench.views.IsShown(ViewType::Menu_CreateRoomScreen));
   EXPECT_EQ(bench.views.history.back(), ViewType::Menu_CreateRoomScreen);
 
   bench.standIns.clear();

@@ -32,7 +32,6 @@ using Torvane::Quarn::View::MainMenuController;
 using Torvane::Quarn::View::LobbyView::LobbyPageView;
 using Torvane::Quarn::View::LobbyView::LobbyPopupController;
 using Torvane::Quarn::View::LobbyView::RoomView;
-using Torvane::Quarn::View::Menus::IMenuPvp;
 using Torvane::Quarn::View::Menus::RoomPtr;
 using ::Common::DateTime;
 using ::Common::TimeSpan;
@@ -70,11 +69,6 @@ class LobbyViews : public ::testing::Test {
     bench.services.Pvp = &pvp;
     bench.services.Presets = &presets;
     bench.services.ServerNow = [this] { return now; };
-    auto previous = bench.views.DefaultModels;
-    bench.views.DefaultModels = [this, previous](ViewType type) {
-      if (type == ViewType::Menu_CreateRoomScreen) return ViewModel::Value(static_cast<IMenuPvp*>(&pvp));
-      return previous(type);
-    };
   }
   CreateRoomMenuController& ShowCreate() {
     bench.views.Show(ViewType::Menu_CreateRoomScreen, nullptr, Torvane::Core::View::ViewLayer::Undefined, true);
