@@ -166,6 +166,9 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       {"No players", "TXT_NOPLAYERS_JOINED_TITLE"},
       {"Nobody has joined yet.", "TXT_NOPLAYERS_JOINED"},
       {"Quit", "TXT_QUIT"},
+      {"Game mode", "TXT_GAME_MODE"},
+      {"Play against other chiefs from around the world.", "TXT_PVP_MODE_INFO"},
+      {"Play against bots at your own pace.", "TXT_SINGLE_MODE_INFO"},
       {"Balance", "TXT_VIEW_BALANCE"},
       {"Map size", "TXT_MAP_SIZE"},
       // The Lands page and the menus' shared elements.

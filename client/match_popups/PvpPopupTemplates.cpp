@@ -1,6 +1,7 @@
 #include "match_popups/PvpPopupTemplates.h"
 
 #include "match_hud/TemplateKit.h"
+#include "match_popups/GameModeInfoPopups.h"
 #include "match_popups/NoPlayersJoinedPopupView.h"
 #include "match_popups/PvpJoinPopupView.h"
 #include "platform_templates/ButtonData.h"
@@ -104,11 +105,30 @@ TemplateObject NoPlayersJoined() {
   return root;
 }
 
+// A game mode's explanation: its text and OK.
+template <class ViewData>
+TemplateObject GameModeInfo(const std::string& name, const std::string& text) {
+  auto root = Kit::ScreenRoot(name);
+  auto& card = Card(root, {560, 320}, "Game mode");
+  auto& message = Kit::Centered(card, "Message", {500, 120}, {0, 10});
+  Kit::Text(message, text, 26, Kit::kText).Overflow = Platform::UI::TextOverflow::Wrap;
+  Kit::ShrinkToFit(message, 15);
+  auto& ok = Kit::Button(card, "OkButton", "OK", {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 64}, {0, -104}, Kit::kAmber, Kit::kInk, 26);
+  Kit::ShrinkToFit(ok.Children.front(), 14);
+  root.With<ViewData>().okButton = At("Card/OkButton");
+  return root;
+}
+
 }  // namespace
 
 void PvpPopupTemplates::Add(std::vector<std::pair<std::string, TemplateObject>>& all) {
   all.emplace_back("Templates/UI/Popup/PvpJoinPopup", PvpJoin());
   all.emplace_back("Templates/UI/Popup/NoPlayersJoinedPopup", NoPlayersJoined());
+  all.emplace_back("Templates/UI/Popup/MultiplayerGameModeInfoPopup",
+                   GameModeInfo<Data::MultiplayerGameModeInfoPopupViewData>("MultiplayerGameModeInfoPopup",
+                                                                            "Play against other chiefs from around the world."));
+  all.emplace_back("Templates/UI/Popup/SingleGameModeInfoPopup",
+                   GameModeInfo<Data::SingleGameModeInfoPopupViewData>("SingleGameModeInfoPopup", "Play against bots at your own pace."));
 }
 
 }  // namespace Torvane::Quarn::View::Popups

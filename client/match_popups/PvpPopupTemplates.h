@@ -1,6 +1,6 @@
 #pragma once
-// The templates of the PvP popups: the room invitation and the room-closed notice;
-// PopupTemplates::All() adds them to the popups' writer.
+// The templates of the PvP popups (the room invitation, the room-closed notice) and of the match
+// set-up's two game-mode explanations; PopupTemplates::All() adds them to the popups' writer.
 #include <string>
 #include <utility>
 #include <vector>

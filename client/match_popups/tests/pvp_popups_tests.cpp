@@ -3,12 +3,14 @@
 // quitting a running match first) and dismissal, and the room-closed notice's quit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "PopupFixture.h"
+#include "match_popups/GameModeInfoPopups.h"
 #include "match_popups/NoPlayersJoinedPopupView.h"
 #include "match_popups/PvpJoinPopupView.h"
 #include "match_popups/PvpPopupContext.h"
@@ -194,6 +196,32 @@ TEST_F(PvpPopups, TheRoomClosedNoticeQuitsTheMatchForTheMainMenu) {
   EXPECT_FALSE(bench.play.Playing.Get());
   EXPECT_EQ(bench.views.Main.Get(), ViewType::Menu_MainMenuScreen);
   EXPECT_EQ(bench.views.history, std::vector<ViewType>{ViewType::Menu_MainMenuScreen});
+}
+
+TEST_F(PvpPopups, EachGameModeExplanationShowsItsTextAndOkClosesIt) {
+  struct Case {
+    ViewType type;
+    const char* text;
+    const char* frame;
+  };
+  const Case cases[] = {{ViewType::Popup_MultiplayerGameModeInfoPopup, "TXT_PVP_MODE_INFO", "multiplayer-mode-info-popup"},
+                        {ViewType::Popup_SingleGameModeInfoPopup, "TXT_SINGLE_MODE_INFO", "single-mode-info-popup"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frame);
+    bench.Show(c.type, ViewModel::Value(true));
+    auto* top = bench.adapter.GetTopView();
+    ASSERT_NE(top, nullptr);
+    auto* label = top->Object().GetComponentInChildren<Torvane::Platform::UI::Label>();
+    ASSERT_NE(label, nullptr);
+    // The header, then the mode's text in the player's language.
+    std::vector<std::string> texts;
+    for (auto* l : top->Object().GetComponentsInChildren<Torvane::Platform::UI::Label>()) texts.push_back(l->Text());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), bench.Text(c.text)), texts.end());
+    bench.ExpectMatchesStored(c.frame);
+    auto* ok = top->Object().GetComponentInChildren<Torvane::Platform::UI::Button>();
+    bench.Press(ok);
+    EXPECT_FALSE(bench.IsShown(c.type));
+  }
 }
 
 }  // namespace
