@@ -227,6 +227,8 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
       return Core::View::ViewModel::Value(menu);
     }
     if (type == ViewType::Menu_GamePreferencesScreen && menu != nullptr) return Core::View::ViewModel::Value(menu->GameModeHolder.Get());
+    // The room-creation screen stands on the menu state too (its lobby is the menus' PvP service).
+    if (type == ViewType::Menu_CreateRoomScreen) return Core::View::ViewModel::Value(menu);
     // The settings screen (the top bar's and the in-match menu's) on the player's settings.
     if (type == ViewType::Menu_SettingsScreen) return Core::View::ViewModel::Value(entry_.manager->Get<Core::Adapters::Settings>());
     // The results screen shows the pending chests with no model: they are the profile's.

@@ -26,6 +26,7 @@
 #include "match_popups/InspirationPopupView.h"
 #include "match_popups/MenuPopupView.h"
 #include "match_popups/MetaPopupTemplates.h"
+#include "match_popups/PvpPopupTemplates.h"
 #include "match_popups/NumbersScrollView.h"
 #include "match_popups/NotEnoughCurrencyPopupView.h"
 #include "match_popups/PaymentProcessingPopupView.h"
@@ -1460,6 +1461,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   all.emplace_back(at + "RewardContainer", RewardContainer());
   all.emplace_back(at + "NumbersScrollElement", NumbersScrollElement());
   MetaPopupTemplates::Add(all);
+  PvpPopupTemplates::Add(all);
   all.emplace_back(at + "ShopCratePurchasePopup", ShopCratePurchase());
   all.emplace_back(at + "ShopCrateContentLine", ShopCrateContentLine());
   all.emplace_back(at + "ShopCurrencyPurchasePopup", ShopCurrencyPurchase());

@@ -83,7 +83,7 @@ void TechBaseInfoPopupView::OnBind() {
   std::string text;
   if (entity.IsElementAreBuilding()) {
     if (play != nullptr) {
-      text = Utils::BuildingDescriptionCreator(*play->Settings().Core, entity.GetBuildingType(), specialsColor).GetBuildingDescription();
+      text = View::Utils::BuildingDescriptionCreator(*play->Settings().Core, entity.GetBuildingType(), specialsColor).GetBuildingDescription();
     }
   } else if (entity.IsElementAreResourceGathering()) {
     text = GatheringDescription(entity.GetResourceGatheringType());

@@ -2,13 +2,12 @@
 
 #include <stdexcept>
 
-#include "game_icons/IconsHolder.h"
 #include "menus/MenuContext.h"
 #include "menus/OfflineGameStarts.h"
+#include "menus/OrientationBackground.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
-#include "platform/Transform.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
@@ -292,47 +291,21 @@ void GamePreferencesScreenController::Update() {
 }
 
 void GamePreferencesScreenController::UpdateBackground() {
-  const ScreenOrientation now = Host().GetScreen().Orientation;
-  if (now == prevousScreenOrientation) return;
-  switch (now) {
-    case ScreenOrientation::PortraitUpsideDown: prevousScreenOrientation = now; SetBackgroundOrientation(true, true); break;
-    case ScreenOrientation::LandscapeLeft: prevousScreenOrientation = now; SetBackgroundOrientation(false, false); break;
-    case ScreenOrientation::LandscapeRight: prevousScreenOrientation = now; SetBackgroundOrientation(false, true); break;
-    default:
-      // Unknown and automatic rotation count as portrait.
-      prevousScreenOrientation = ScreenOrientation::Portrait;
-      SetBackgroundOrientation(true, false);
-      break;
-  }
-}
-
-void GamePreferencesScreenController::SetBackgroundOrientation(bool portrait, bool rotated) {
-  if (background == nullptr) return;
-  background->SetSprite(portrait ? currentModeBackgroundVertical : currentModeBackgroundHorizontal);
-  // Set, not added to: a turn per change would leave the picture upside down after a round trip.
-  const Platform::Vector3 angles = background->GetTransform().LocalEulerAngles();
-  background->GetTransform().SetLocalEulerAngles({angles.x, angles.y, rotated ? 180.0f : 0.0f});
+  Menus::OrientationBackground::Follow(Host().GetScreen().Orientation, prevousScreenOrientation, background,
+                                       currentModeBackgroundVertical, currentModeBackgroundHorizontal);
 }
 
 }  // namespace Torvane::Quarn::View
 
 namespace Torvane::Quarn::View::Data {
 
-namespace {
-// One handle per name, shared by every screen made from the template.
-Platform::UI::SpriteRef Picture(const std::string& name) {
-  if (name.empty()) return nullptr;
-  return std::make_shared<const Platform::UI::Sprite>(name, Platform::Vector2{Game::Ui::IconsHolder::IconSize, Game::Ui::IconsHolder::IconSize});
-}
-}  // namespace
-
 void GamePreferencesScreenControllerData::Apply(GamePreferencesScreenController& c) const {
-  c.backgroundPvPSpriteHorizontal = Picture(backgroundPvPSpriteHorizontal);
-  c.backgroundPvPSpriteVertical = Picture(backgroundPvPSpriteVertical);
-  c.backgroundSandboxSpriteHorizontal = Picture(backgroundSandboxSpriteHorizontal);
-  c.backgroundSandboxSpriteVertical = Picture(backgroundSandboxSpriteVertical);
-  c.backgroundSingleplayerSpriteHorizontal = Picture(backgroundSingleplayerSpriteHorizontal);
-  c.backgroundSingleplayerSpriteVertical = Picture(backgroundSingleplayerSpriteVertical);
+  c.backgroundPvPSpriteHorizontal = Menus::OrientationBackground::Picture(backgroundPvPSpriteHorizontal);
+  c.backgroundPvPSpriteVertical = Menus::OrientationBackground::Picture(backgroundPvPSpriteVertical);
+  c.backgroundSandboxSpriteHorizontal = Menus::OrientationBackground::Picture(backgroundSandboxSpriteHorizontal);
+  c.backgroundSandboxSpriteVertical = Menus::OrientationBackground::Picture(backgroundSandboxSpriteVertical);
+  c.backgroundSingleplayerSpriteHorizontal = Menus::OrientationBackground::Picture(backgroundSingleplayerSpriteHorizontal);
+  c.backgroundSingleplayerSpriteVertical = Menus::OrientationBackground::Picture(backgroundSingleplayerSpriteVertical);
 }
 
 }  // namespace Torvane::Quarn::View::Data

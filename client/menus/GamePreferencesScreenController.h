@@ -110,7 +110,6 @@ class GamePreferencesScreenController final : public ::Common::Quarn::Bind::Bind
   void SetupSandbox();
   void SetupPvP();
   void SetupTournament();
-  void SetBackgroundOrientation(bool portrait, bool rotated);
   // Refills a selector's list, binds it to its list view and goes to the first page.
   template <class List, class ListView>
   void FillSelector(List& list, ListView* view, ::Common::Quarn::View::Scroll::SnapScroll* scroll);

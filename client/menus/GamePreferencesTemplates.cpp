@@ -193,6 +193,11 @@ TemplateObject Item(const char* name, V2 size, float textSize) {
 
 }  // namespace
 
+View::Data::TextsListScrollViewData& GamePreferencesTemplates::TextSelector(T::TemplateObject& container, const std::string& at,
+                                                                     const std::string& caption) {
+  return Selector<View::Data::TextsListScrollViewData>(container, at, caption, kPage, "TextListElement");
+}
+
 std::vector<std::pair<std::string, Platform::Templates::TemplateObject>> GamePreferencesTemplates::All() {
   std::vector<std::pair<std::string, T::TemplateObject>> all;
   all.emplace_back("Templates/UI/Menu/GamePreferencesScreen", Screen());

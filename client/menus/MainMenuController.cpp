@@ -15,6 +15,7 @@ void MainMenuController::OnBind() {
   BindBindable(menu, deckViewController);
   BindBindable(menu, shopScreenView);
   BindBindable(menu, journeyView);
+  BindBindable(menu, lobbyPageView);
   BindBindable(menu, roomsNotificationsButtonView);
   if (screenSwipe == nullptr || menu == nullptr) return;
   screenSwipe->startingScreen = static_cast<int>(menu->CurrentMenuScreen.Get()) - 1;

@@ -10,6 +10,7 @@
 #include "menus/DeckViewController.h"
 #include "menus/JourneyView.h"
 #include "menus/LandsScreenUiView.h"
+#include "menus/LobbyPageView.h"
 #include "menus/MenuRecord.h"
 #include "menus/NavigationBarView.h"
 #include "menus/RoomsNotificationsButtonView.h"
@@ -30,7 +31,8 @@ namespace Torvane::Quarn::View {
   L(Menu::Deck::DeckViewController, deckViewController) \
   L(CommonElements::RoomsNotificationsButtonView, roomsNotificationsButtonView) \
   L(Menu::Shop::ShopScreenView, shopScreenView) \
-  L(Menu::Journey::JourneyView, journeyView)
+  L(Menu::Journey::JourneyView, journeyView) \
+  L(LobbyView::LobbyPageView, lobbyPageView)
 class MainMenuController final : public ::Common::Quarn::Bind::BindableMono<Core::Adapters::Menu*> {
  public:
   MainMenuController();

@@ -18,6 +18,7 @@
 #include "menus/SettingsTemplates.h"
 #include "menus/ShopPageTemplates.h"
 #include "menus/TopBarController.h"
+#include "menus/LobbyTemplates.h"
 #include "menus/TribeSelectionTemplates.h"
 #include "menus/LaboratoryTemplates.h"
 #include "menus/LeaderboardsTemplates.h"
@@ -85,6 +86,10 @@ TemplateObject& Page(TemplateObject& content, const PageLook& look, int index) {
   }
   if (look.Object == std::string("Journey")) {
     JourneyTemplates::FillPage(page, "Pager/Content/JourneyPage");
+    return page;
+  }
+  if (look.Object == std::string("Lobby")) {
+    LobbyTemplates::FillPage(page, "Pager/Content/LobbyPage");
     return page;
   }
   page.With<Menu::Data::UpcomingScreenViewData>().discordButton = At(std::string("Pager/Content/") + look.Object + "Page/Card/DiscordButton");
@@ -165,7 +170,7 @@ TemplateObject MainMenu() {
   v.navigationBarView = At("NavigationBar");
   for (const auto& look : kPages) {
     const std::string object = look.Object;
-    if (object != "Land" && object != "Deck" && object != "Shop" && object != "Journey") {
+    if (object != "Land" && object != "Deck" && object != "Shop" && object != "Journey" && object != "Lobby") {
       v.upcomingScreenViews.push_back(At("Pager/Content/" + object + "Page"));
     }
   }
@@ -173,6 +178,7 @@ TemplateObject MainMenu() {
   v.deckViewController = At("Pager/Content/DeckPage");
   v.shopScreenView = At("Pager/Content/ShopPage");
   v.journeyView = At("Pager/Content/JourneyPage");
+  v.lobbyPageView = At("Pager/Content/LobbyPage");
   return root;
 }
 
@@ -325,6 +331,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   AddChestTemplates(all);
   AddQuestsTemplates(all);
   DeckPageTemplates::AddTemplates(all);
+  LobbyTemplates::AddTemplates(all);
   return all;
 }
 

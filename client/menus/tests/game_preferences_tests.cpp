@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "MenuFixture.h"
+#include "match_popups/GameModeInfoPopups.h"
 #include "menus/FooterController.h"
 #include "menus/GamePreferencesScreenController.h"
 #include "menus/MainMenuController.h"
@@ -221,14 +222,19 @@ TEST_F(GamePreferences, PvpTournamentAndInfoButtons) {
   bench.Press(pvp.playButton);
   EXPECT_EQ(quickGames, std::vector<std::int32_t>{2});
   bench.Press(pvp.gameModeInfoButton);
+  auto* info = bench.Shown<Torvane::Quarn::View::Popups::MultiplayerGameModeInfoPopupView>();
+  ASSERT_NE(info, nullptr);
+  bench.Press(info->okButton);
+  EXPECT_FALSE(bench.views.IsShown(ViewType::Popup_MultiplayerGameModeInfoPopup));
   bench.Press(pvp.bottomButton);
-  EXPECT_EQ(bench.standIns, (std::vector<ViewType>{ViewType::Popup_MultiplayerGameModeInfoPopup, ViewType::Menu_CreateRoomScreen}));
+  EXPECT_TRUE(bench.standIns.empty());
+  EXPECT_TRUE(bench.views.IsShown(ViewType::Menu_CreateRoomScreen));
   EXPECT_EQ(bench.views.history.back(), ViewType::Menu_CreateRoomScreen);
 
   bench.standIns.clear();
   auto& single = Show(GameModeEnum::Singleplayer);
   bench.Press(single.gameModeInfoButton);
-  EXPECT_EQ(bench.standIns, std::vector<ViewType>{ViewType::Popup_SingleGameModeInfoPopup});
+  EXPECT_TRUE(bench.views.IsShown(ViewType::Popup_SingleGameModeInfoPopup));
 
   auto& tournament = Show(GameModeEnum::Tournament);
   EXPECT_FALSE(Shown(tournament.gameModeInfoButton));

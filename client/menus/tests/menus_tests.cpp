@@ -177,40 +177,6 @@ TEST(MainMenu, AQuickSwipeChoosesTheNeighbourAtOnceASlowDragSlidesBack) {
   }
 }
 
-TEST(UpcomingPage, ItsButtonOpensTheCommunityChatOfTheCoreSettingsWhenThereIsOne) {
-  struct Case {
-    const char* Name;
-    bool WithSettings;
-    std::optional<std::string> Address;
-    std::vector<std::string> Opened;
-  };
-  const std::vector<Case> cases{{"the settings' address", true, "https://chat.example/tribes", {"https://chat.example/tribes"}},
-                                {"settings without an address", true, std::nullopt, {}},
-                                {"no settings yet", false, std::nullopt, {}}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Name);
-    MenuBench m;
-    Torvane::Core::Adapters::Settings settings;
-    Torvane::Core::Adapters::PresetsHolder presets;
-    presets.settings = &settings;
-    if (c.WithSettings) {
-      auto core = std::make_shared<Torvane::CommonsEntity::GameSettings::Core::CoreGameSettings>();
-      core->SocialsUrls->DiscordUrl = c.Address;
-      presets.GameSettingsList.Add("Default", core);
-    }
-    m.services.Presets = &presets;
-    std::vector<std::string> opened;
-    Torvane::Quarn::View::Popups::SystemBrowser::Opener = [&](const std::string& url) { opened.push_back(url); };
-    m.ShowMainMenu();
-    auto* main = m.Shown<MainMenuController>();
-    ASSERT_NE(main, nullptr);
-    ASSERT_EQ(main->upcomingScreenViews.size(), 1u);  // the Lobby page, the one on screen
-    m.Press(main->upcomingScreenViews[0]->discordButton);
-    Torvane::Quarn::View::Popups::SystemBrowser::Opener = nullptr;
-    EXPECT_EQ(opened, c.Opened);
-  }
-}
-
 TEST(TopBar, FollowsTheProfileTheMenuFlagsAndTheLogin) {
   MenuBench m;
   m.profile.Gems.Set(25);

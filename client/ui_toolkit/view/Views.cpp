@@ -134,6 +134,8 @@ void Views::Show(std::int32_t viewType, std::shared_ptr<void> model, std::int32_
   const auto type = static_cast<ViewType>(viewType);
   ViewModel typed = model;
   if (type == ViewType::Popup_ErrorPopupView && model) typed = std::static_pointer_cast<Core::ErrorPopupData>(model);
+  // The room-closed notice's flag.
+  if (type == ViewType::Popup_NoPlayersJoinedPopup && model) typed = std::static_pointer_cast<bool>(model);
   Show(type, std::move(typed), static_cast<ViewLayer>(layer), addToHistory);
 }
 
