@@ -311,11 +311,7 @@ std::optional<Vector2> ScriptedPlayer::ScreenOf(GameFlow& flow, const Tile& tile
   auto* screen = flow.Screen();
   if (screen == nullptr || screen->cameraNavigation == nullptr || screen->mapRender == nullptr) return std::nullopt;
   const auto& dim = screen->mapRender->mapDimension;
-  auto world = dim.GetTilePosition(tile.X, tile.Y);
-  // The map's tap finds its tile at the ground, not at a hill's raised top: the advancing units'
-  // taps aim at a hill tile's ground, or a unit on a hill could never be selected or sent there.
-  if (plan_.Advance) world.y = dim.GetTileHeight(tile.X, tile.Y);
-  const auto p = screen->cameraNavigation->CurrentCamera().WorldToScreenPoint(world);
+  const auto p = screen->cameraNavigation->CurrentCamera().WorldToScreenPoint(dim.GetTilePosition(tile.X, tile.Y));
   return Vector2{p.x, p.y};
 }
 
