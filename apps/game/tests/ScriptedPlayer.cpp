@@ -7,6 +7,7 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <set>
 
 #include <unistd.h>
@@ -14,10 +15,23 @@
 #include "EntryWiring.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "game/GameFlow.h"
+#include "game/GameMetaLink.h"
 #include "game/StandInViews.h"
 #include "map_scene/CameraNavigation.h"
 #include "app/App.h"
+#include "meta_adapters/FTUE.h"
+#include "meta_adapters/JourneyAdapter.h"
 #include "meta_adapters/Menu.h"
+#include "meta_adapters/Profile.h"
+#include "meta_client/MetaServerApi.h"
+#include "menus/JourneyChapterContentView.h"
+#include "menus/JourneyChapterView.h"
+#include "menus/JourneyLevelView.h"
+#include "menus/JourneyTemplates.h"
+#include "menus/JourneyView.h"
+#include "menus/MainMenuController.h"
+#include "model/meta_types/Journey.h"
+#include "model/meta_types/PlayerMeta.h"
 #include "ui_toolkit/l10n/LocaleApi.h"
 #include "map_scene/MapRenderManager.h"
 #include "match_client/ActionsBarController.h"
@@ -368,6 +382,16 @@ void ScriptedPlayer::Watch(GameFlow& flow) {
     });
   }
   if (!play.Playing.Get()) listening_ = false;
+  // The match a journey level's button began must be that level's.
+  if (journeyAwaitingMatch_ && play.Playing.Get() && play.GameState && play.GameState->GameInfo) {
+    journeyAwaitingMatch_ = false;
+    const auto* journey = flow.Adapters().Get<Core::Adapters::JourneyAdapter>();
+    const std::string current =
+        journey != nullptr ? CommonsEntity::MetaGame::Journey::GetKey(journey->currentChapterId, journey->currentLevelId) : std::string();
+    if (play.GameState->GameInfo->TypeGame != CommonsEntity::CoreGame::Enums::GameTypeEnum::Journey || current != journeyLevel_) {
+      Fail("the Journey page's button of " + journeyLevel_ + " began another match (" + current + ")");
+    }
+  }
 
   // A phase that does not end.
   const std::pair<int, int> phase{play.TurnNumber.Get(), static_cast<int>(play.State.Get())};
@@ -840,6 +864,7 @@ bool ScriptedPlayer::OnMenus(GameFlow& flow, Platform::Render::Window& window) {
     PressButton(flow, ViewType::Common_TopBarScreen, {"LeaderboardsButton"});
     return true;
   }
+  if (OnJourneyPage(flow, window)) return true;
   if (leaving_ > 0) {
     // The match left through the tech tree came back to the main menu: the run ends.
     if (figures_.Answered.count("Popup_TechTreeView/Settings") != 0) figures_.LeftThroughTechTree = true;
@@ -864,6 +889,154 @@ bool ScriptedPlayer::OnMenus(GameFlow& flow, Platform::Render::Window& window) {
     leaving_ = 1;
   }
   wait_ = 5;
+  return true;
+}
+
+// ---- the Journey page: the first fight's chapter, level after level
+
+void ScriptedPlayer::AskServerWhetherPassed(GameFlow& flow, const std::string& chapterId, const std::string& levelId) {
+  auto answer = std::make_shared<std::optional<bool>>();
+  journeyServerPassed_ = answer;
+  auto* link = flow.MetaLink();
+  if (link == nullptr || !link->SignedIn()) {
+    *answer = false;
+    Fail("the journey needs the game signed in to a meta server");
+    return;
+  }
+  namespace W = Api::Wire;
+  link->MetaServer().SyncPlayerMeta(
+      std::make_shared<W::GetPlayerMetaDataRequest>(),
+      [answer, chapterId, levelId](const std::shared_ptr<W::GetPlayerMetaDataResponse>& reply) {
+        *answer = reply && reply->MetaData && reply->MetaData->Journey && reply->MetaData->Journey->GetLevelResult(chapterId, levelId)->Passed;
+      },
+      [this, answer](const Api::ServerError& error) {
+        *answer = false;
+        Fail("the meta server did not give the stored profile: " + error.ToString());
+      });
+}
+
+bool ScriptedPlayer::OnJourneyPage(GameFlow& flow, Platform::Render::Window& window) {
+  if (journeyDone_ || plan_.JourneyLevels <= 0) return false;
+  auto* ftue = flow.Adapters().Get<Core::Adapters::FTUE>();
+  auto* menu = flow.Adapters().Get<Core::Adapters::Menu>();
+  auto* profile = flow.Adapters().Get<Core::Adapters::Profile>();
+  if (ftue == nullptr || menu == nullptr || profile == nullptr) {
+    Fail("the game has no journey (no first-time flow, menu or profile)");
+    done_ = true;
+    return true;
+  }
+  if (journeyAwaitingMatch_) {
+    // The level's button was tapped: its match must begin (the loading screen comes first).
+    if (++journeyAwaitFrames_ > 600) {
+      Fail("the Journey page's button of " + journeyLevel_ + " did not begin a match");
+      done_ = true;
+    }
+    return true;
+  }
+  // The first fight's chapter, its levels in order: the next one to look at follows the first
+  // fight and the levels started here.
+  const std::string& chapterId = ftue->FirstFightChapterId;
+  const std::vector<std::string>* levels = nullptr;
+  for (const auto& chapter : Quarn::View::Menus::JourneyTemplates::Chapters()) {
+    if (chapter.Id == chapterId) levels = &chapter.Levels;
+  }
+  std::size_t next = 0;  // 0: the first fight's level is not in the chapter
+  for (std::size_t i = 0; levels != nullptr && i < levels->size(); ++i) {
+    if ((*levels)[i] == ftue->FirstFightLevelId) next = i + 1 + static_cast<std::size_t>(journeyStarts_);
+  }
+  if (levels == nullptr || next == 0 || next >= levels->size()) {
+    Fail("the journey's chapter " + chapterId + " has no level " + std::to_string(journeyStarts_ + 2));
+    done_ = true;
+    return true;
+  }
+  const std::string& before = (*levels)[next - 1];
+  const std::string& levelId = (*levels)[next];
+  const std::string key = CommonsEntity::MetaGame::Journey::GetKey(chapterId, levelId);
+  // The page through its tab.
+  if (menu->CurrentMenuScreen.Get() != Core::Adapters::MenuScreen::Journey) {
+    journeyFrames_ = 0;
+    PressButton(flow, ViewType::Menu_MainMenuScreen, {"JourneyTab"});
+    return true;
+  }
+  if (++journeyFrames_ < 40) return true;  // the page slides in
+  // What the meta server holds of the level before, asked once a visit.
+  if (!journeyAsked_) {
+    journeyAsked_ = true;
+    AskServerWhetherPassed(flow, chapterId, before);
+  }
+  const EntryViews* entry = CurrentEntryViews();
+  const auto instance = flow.Views().GetViewManager().Find(ViewType::Menu_MainMenuScreen);
+  auto* main = entry != nullptr && instance ? dynamic_cast<Quarn::View::MainMenuController*>(entry->Adapter->ViewOf(instance)) : nullptr;
+  const Quarn::View::Menu::Journey::JourneyLevelView *shownBefore = nullptr, *shown = nullptr;
+  if (main != nullptr && main->journeyView != nullptr && main->journeyView->scrollView != nullptr) {
+    for (const auto& [data, panel] : main->journeyView->scrollView->Views()) {
+      if (data->TemplateName != chapterId || panel->chapterContent == nullptr) continue;
+      for (const auto* level : panel->chapterContent->levels) {
+        if (level != nullptr && level->levelId == before) shownBefore = level;
+        if (level != nullptr && level->levelId == levelId) shown = level;
+      }
+    }
+  }
+  if (shownBefore == nullptr || shown == nullptr || shown->button == nullptr) {
+    Fail("the Journey page does not show the levels " + before + " and " + levelId + " of " + chapterId);
+    done_ = true;
+    return true;
+  }
+  // The level before won (the game's copy of the profile is the server's answer to its end, and
+  // the server itself holds it passed); the level open, not locked.
+  const bool wonHere = profile->Journey->GetLevelResult(chapterId, before)->Passed;
+  const bool open = shown->available && shown->blockedBackground != nullptr && !shown->blockedBackground->Object().ActiveSelf() &&
+                    shown->button->IsInteractable();
+  if (!journeyServerPassed_ || !journeyServerPassed_->has_value() || !wonHere || !open) {
+    if (journeyFrames_ < 600) return true;
+    Fail("after " + chapterId + ":" + before + " the Journey page does not show " + levelId + " open (" + before + " " +
+         (wonHere ? "won" : "not won") + " on the device, " +
+         (!journeyServerPassed_ || !journeyServerPassed_->has_value() ? "no answer from the meta server"
+          : **journeyServerPassed_                                    ? "passed on the meta server"
+                                                                      : "not passed on the meta server") +
+         ")");
+    done_ = true;
+    return true;
+  }
+  if (!**journeyServerPassed_) {
+    Fail("the meta server does not hold " + chapterId + ":" + before + " passed, though the game shows it won");
+    done_ = true;
+    return true;
+  }
+  if (figures_.JourneyOpen.empty() || figures_.JourneyOpen.back() != key) {
+    figures_.JourneyOpen.push_back(key);
+    std::cerr << "play-test: the Journey page shows " << key << " open after " << before << " was won\n";
+    Shot(window, "journey-" + levelId + "-open");
+  }
+  if (journeyStarts_ == plan_.JourneyLevels) {
+    // The level after the last one played is open: the journey's part of the run is done.
+    journeyDone_ = true;
+    return false;
+  }
+  // Dragged into the page's view (between the top bar and the navigation bar), then tapped.
+  const auto at = CentreOf(shown->button->Object());
+  if (!at || at->y < 170 || at->y > 580) {
+    if (journeyDrags_++ > 12) {
+      Fail("the level " + key + " could not be brought into the Journey page's view");
+      done_ = true;
+      return true;
+    }
+    // The first chapter is at the page's foot: up, unless the level is above the view.
+    const bool up = !at || at->y > 580;
+    Drag({640, up ? 520.0f : 220.0f}, {640, up ? 220.0f : 520.0f});
+    wait_ = 20;
+    return true;
+  }
+  if (TapWhenStill(shown->button->Object()) == 1) {
+    ++journeyStarts_;
+    journeyLevel_ = key;
+    journeyAwaitingMatch_ = true;
+    journeyAwaitFrames_ = journeyFrames_ = journeyDrags_ = 0;
+    journeyAsked_ = false;
+    journeyServerPassed_.reset();
+    figures_.JourneyStarted.push_back(key);
+    wait_ = 5;
+  }
   return true;
 }
 
@@ -970,6 +1143,7 @@ bool ScriptedPlayer::Shoot(GameFlow& flow) {
 void ScriptedPlayer::PlanTurn(GameFlow& flow) {
   auto& play = flow.Play();
   steps_.clear();
+  claimed_.clear();
   // The match to leave: the tech tree and its leave button, nothing else.
   if (leaving_ > 0) {
     steps_.push_back({Step::OpenTechTree, Tile::None, {}});
@@ -1047,6 +1221,40 @@ std::string ScriptedPlayer::SelectionText(MatchClient::CorePlay& play) {
   if (s.SelectedTile.Get() != Tile::None) text += " the tile " + s.SelectedTile.Get().ToString();
   if (!CommonsEntity::CoreGame::BuildingExt::IsNull(s.SelectedBuilding.Get())) text += " a building";
   return text;
+}
+
+std::vector<Tile> ScriptedPlayer::NearestToACity(MatchClient::CorePlay& play, const std::vector<Tile>& targets) {
+  namespace CG = CommonsEntity::CoreGame;
+  // The cities of the others the player knows of, and the sites the map lists that are not its own.
+  std::vector<Tile> goals;
+  for (const auto& [id, player] : play.GameState->Players) {
+    if (player->Id == play.PlayerId) continue;
+    for (const auto& [cityId, city] : player->Cities) goals.push_back(city->Position);
+  }
+  for (const Tile& site : play.GameState->Map->CityPositions) {
+    const auto city = CG::GameStateExtention::GetCityInTile(*play.GameState, site);
+    if (!city || city == CG::City::None() || city->PlayerId != play.PlayerId) goals.push_back(site);
+  }
+  // None known yet: the tile facing the player's capital across the map's centre, where the
+  // scripted maps put the other capital.
+  const auto& user = play.UserPlayer();
+  if (const auto* capital = user.Cities.Find(user.IdCapitalCity); goals.empty() && capital != nullptr && *capital != nullptr) {
+    const auto& map = *play.GameState->Map;
+    goals.push_back(Tile(map.Width - 1 - (*capital)->Position.X, map.Height - 1 - (*capital)->Position.Y));
+  }
+  if (goals.empty()) return targets;
+  const auto steps = [&](const Tile& t) {
+    int best = std::numeric_limits<int>::max();
+    for (const Tile& g : goals) best = std::min(best, std::max(std::abs(g.X - t.X), std::abs(g.Y - t.Y)));
+    return best;
+  };
+  int nearest = std::numeric_limits<int>::max();
+  for (const Tile& t : targets) nearest = std::min(nearest, steps(t));
+  std::vector<Tile> out;
+  for (const Tile& t : targets) {
+    if (steps(t) == nearest) out.push_back(t);
+  }
+  return out;
 }
 
 std::optional<Tile> ScriptedPlayer::EmptyTile(GameFlow& flow) {
@@ -1271,12 +1479,22 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       if (!attacks.empty()) targets = attacks;
       if (!firingPlaces.empty()) targets = firingPlaces;
       if (targets.empty()) break;
+      if (plan_.Advance) {
+        // Not where another of the player's units is sent this phase.
+        std::vector<Tile> free;
+        for (const Tile& t : targets) {
+          if (std::find(claimed_.begin(), claimed_.end(), t) == claimed_.end()) free.push_back(t);
+        }
+        if (!free.empty()) targets = free;
+        if (attacks.empty() && firingPlaces.empty()) targets = NearestToACity(play, targets);
+      }
       if (!shotSelected_ && shotMiddle_) {
         shotSelected_ = true;
         Shot(window, "play-unit-selected");
       }
       const Tile target = targets[random_() % targets.size()];
       Tap(*ScreenOf(flow, target));
+      if (plan_.Advance) claimed_.push_back(target);
       ++figures_.UnitMoves;
       wait_ = 3;
       return true;

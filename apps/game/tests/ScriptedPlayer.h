@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -77,6 +78,15 @@ struct PlayerPlan {
   // At the main menu first: every page's tab, then the settings screen, the language changed to
   // Spanish and back (a screenshot of each).
   bool Tour = false;
+  // After the first fight (the first journey level, which a new account plays before the main
+  // menu): this many of its chapter's next levels, each from the Journey page. The page is opened
+  // through its tab; the level before must show won and the meta server must hold it passed, the
+  // level must show open; its button starts it, and it is played to its results. Once the last is
+  // played, the one after it must show open. 0: the page is not visited.
+  int JourneyLevels = 0;
+  // The units head for the nearest city site not the player's own when nothing is to attack: the
+  // enemy's capital is taken and the match won (the journey's levels are passed only when won).
+  bool Advance = false;
   // Where the start, middle and results screenshots go (empty: none).
   std::filesystem::path Shots;
   // While set and answering true, the last results' "Quit" waits (for answers still due).
@@ -108,6 +118,10 @@ struct Figures {
   bool SawContinue = false;
   // The real popups and screens answered through their buttons: view name -> presses.
   std::map<std::string, int> Answered;
+  // The journey levels found open on the Journey page after the level before was won, in order
+  // ("Chapter0:level2"), and those started from their buttons.
+  std::vector<std::string> JourneyOpen;
+  std::vector<std::string> JourneyStarted;
   double Median() const;
   double Percentile(double p) const;
 };
@@ -153,6 +167,12 @@ class ScriptedPlayer {
   // Presses the first of `names` that is shown and clickable in the view of `type`, once it
   // stands still (the popups scale in); true when it pressed one.
   bool PressButton(GameFlow& flow, Core::View::ViewType type, const std::vector<std::string>& names);
+  // The Journey page's step at the main menu: true while it acts (false: it has nothing more to
+  // do and the menus go on as planned).
+  bool OnJourneyPage(GameFlow& flow, Platform::Render::Window& window);
+  // Asks the meta server for the stored profile; journeyServerPassed_ is set once it answers
+  // whether the level is passed there.
+  void AskServerWhetherPassed(GameFlow& flow, const std::string& chapterId, const std::string& levelId);
   void AfterMatchEnded();
   // In the open tech tree: a technology that can be researched now, tapped once; then closed.
   std::vector<std::string> OnTechTree(GameFlow& flow);
@@ -172,6 +192,10 @@ class ScriptedPlayer {
   static bool Selected(MatchClient::CorePlay& play) { return !SelectionText(play).empty(); }
   // What is selected, for a report (" a unit", " the tile 3,4", ...); empty when nothing is.
   static std::string SelectionText(MatchClient::CorePlay& play);
+  // Of the move targets, those nearest (in steps) to a city site that is not the player's; all of
+  // them when the map has none.
+  static std::vector<CommonsEntity::CoreGame::Tile> NearestToACity(MatchClient::CorePlay& play,
+                                                                   const std::vector<CommonsEntity::CoreGame::Tile>& targets);
   // A tappable tile with nothing on it (no unit, city or building).
   std::optional<CommonsEntity::CoreGame::Tile> EmptyTile(GameFlow& flow);
   void Shot(Platform::Render::Window& window, const std::string& name);
@@ -233,6 +257,20 @@ class ScriptedPlayer {
   bool leaderboardsToured_ = false;
   int leaderboardsFrames_ = 0;
   int backToBase_ = 0;  // back-to-base presses counted as matches ended
+  // The journey: levels started from the page so far, frames on the page in this visit, drags of
+  // its scroll toward the level, the server's answer on the level before (unset while it is due),
+  // and whether the level's match has begun since its button was tapped.
+  int journeyStarts_ = 0;
+  int journeyFrames_ = 0;
+  int journeyDrags_ = 0;
+  bool journeyAsked_ = false;
+  std::shared_ptr<std::optional<bool>> journeyServerPassed_;
+  bool journeyAwaitingMatch_ = false;
+  std::string journeyLevel_;  // the level whose button was tapped last ("Chapter0:level2")
+  int journeyAwaitFrames_ = 0;
+  bool journeyDone_ = false;
+  // The tiles the player's units were sent to in this planning phase (when they advance).
+  std::vector<CommonsEntity::CoreGame::Tile> claimed_;
   bool menuOpened_ = false;
   bool technologyTapped_ = false;
   int stepTries_ = 0;

@@ -8,7 +8,7 @@
 //                     [--escapes] [--leave-through-tech-tree] [--expect-road]
 //                     [--driver software|opengl] [--lang CODE] [--with-meta-server PROGRAM]
 //                     [--expect-signed-in] [--first-fight-done] [--tour] [--restart-check]
-//                     [match options]
+//                     [--journey N] [match options]
 //   --driver D       the window's driver (default software: the same frames on every machine)
 //   --lang CODE      the device language the game starts in (as LC_ALL: "es" plays in Spanish);
 //                    in a language other than English, a text on the screen that is the English
@@ -38,6 +38,12 @@
 //                    started again on the same data folder: it must
 //                    sign in to the same account, with the same gold (each start in a process of
 //                    its own).
+//   --journey N      a new player (the data folder emptied first) plays the first fight, then N
+//                    more levels of its chapter, each started from the Journey page once the page
+//                    shows the level before it won (and the meta server holds it passed) and the
+//                    level open; once the last is played the page must show the next level open.
+//                    The units head for the enemy's cities (the levels open only when won). With
+//                    --matches 0 the run ends there.
 //   --with-meta-server PROGRAM  runs that meta server on loopback (its own data folder in the
 //                    play's) and plays against it: each match is started with the server and its
 //                    end paid by it; the account's gold must rise by the server's reward for
@@ -185,7 +191,7 @@ struct MetaWatch {
             << "                         [--escapes] [--leave-through-tech-tree] [--expect-road]\n"
             << "                         [--driver software|opengl] [--lang CODE] [--with-meta-server PROGRAM]\n"
             << "                         [--expect-signed-in] [--first-fight-done] [--tour] [--restart-check]\n"
-            << "                         [match options]\n"
+            << "                         [--journey N] [match options]\n"
             << GameOptionsUsage();
   std::exit(2);
 }
@@ -238,6 +244,11 @@ Args Parse(int argc, char** argv) {
       }
       else if (arg == "--report") a.report = value;
       else if (arg == "--with-meta-server") a.metaServerProgram = value;
+      else if (arg == "--journey") {
+        a.plan.JourneyLevels = std::stoi(value);
+        a.plan.Advance = true;
+        if (a.plan.JourneyLevels < 1) Usage("--journey takes a number of levels from 1");
+      }
       else if (arg == "--lang") ::setenv("LC_ALL", value.c_str(), 1);
       else if (arg == "--driver") {
         a.host.Driver = Torvane::Platform::Render::ParseDriver(value);
@@ -368,12 +379,28 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label, MetaServe
     std::cerr << label << ": the game never signed in to a meta server\n";
     failed = 1;
   }
+  if (plan.JourneyLevels > 0) {
+    std::cout << label << ": journey levels shown open:";
+    for (const auto& level : f.JourneyOpen) std::cout << " " << level;
+    std::cout << "; started from the Journey page:";
+    for (const auto& level : f.JourneyStarted) std::cout << " " << level;
+    std::cout << "\n";
+    if (f.JourneyStarted.size() != static_cast<std::size_t>(plan.JourneyLevels) ||
+        f.JourneyOpen.size() != static_cast<std::size_t>(plan.JourneyLevels) + 1) {
+      std::cerr << label << ": expected " << plan.JourneyLevels << " journey levels started from the Journey page and "
+                << plan.JourneyLevels + 1 << " shown open after the level before was won\n";
+      failed = 1;
+    }
+  }
   if (server != nullptr) {
     std::cout << label << ": " << watch.battles << " matches started with the meta server, " << watch.Earned()
               << " gold earned from it\n";
-    if (watch.battles != plan.Matches || watch.Earned() != kServerRewardGold * plan.Matches) {
-      std::cerr << label << ": expected " << plan.Matches << " matches started with the meta server and "
-                << kServerRewardGold * plan.Matches << " gold earned from it\n";
+    // The journey's levels are no battles of the server's and pay their own star rewards.
+    const bool goldCounted = plan.JourneyLevels == 0;
+    if (watch.battles != plan.Matches || (goldCounted && watch.Earned() != kServerRewardGold * plan.Matches)) {
+      std::cerr << label << ": expected " << plan.Matches << " matches started with the meta server";
+      if (goldCounted) std::cerr << " and " << kServerRewardGold * plan.Matches << " gold earned from it";
+      std::cerr << "\n";
       failed = 1;
     }
   }
@@ -470,6 +497,11 @@ int main(int argc, char** argv) {
   Args a = Parse(argc, argv);
   if (a.restartCheck) return PlayAndRestart(a);
   if (!a.resumeTrial) {
+    if (a.plan.JourneyLevels > 0) {
+      // A new player, whose first start plays the first fight.
+      std::error_code gone;
+      std::filesystem::remove_all(a.host.DataFolder, gone);
+    }
     Torvane::Core::QuarnHelper::ProcessStart();
     Torvane::Core::LoggerApi::Init();
     std::unique_ptr<MetaServerChild> server;

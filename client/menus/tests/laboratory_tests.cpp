@@ -1,7 +1,7 @@
 // The laboratory on the real views and templates: each item's look and the info panel's button
 // by the state of its technology, taps through the window, a refused start offline, and a
 // research started, refused and ended against the real meta server process, whose clock the
-// test moves.
+// test moves (the countdowns follow the server's clock, the device's staying where it is).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -97,6 +97,16 @@ struct LabBench {
     auto* screen = m.Shown<LaboratoryController>();
     EXPECT_NE(screen, nullptr);
     return *screen;
+  }
+  // The way a player opens it: the Lands page's "Laboratory" button, pressed through the window.
+  LaboratoryController* OpenFromTheLandsPage() {
+    m.menu.CurrentMenuScreen.Set(Torvane::Core::Adapters::MenuScreen::Land);
+    m.ShowMainMenu();
+    auto* main = m.Shown<Torvane::Quarn::View::MainMenuController>();
+    if (main == nullptr || main->landsScreenUiView == nullptr) return nullptr;
+    m.Press(main->landsScreenUiView->laboratoryButton);
+    m.Frames(2);
+    return m.Shown<LaboratoryController>();
   }
   LaboratoryItemView& Item(LaboratoryController& screen, Tech technology) {
     auto* view = screen.ItemView(technology);
@@ -308,9 +318,7 @@ TEST(LaboratoryScreen, TheLandsPagesButtonOpensItOnlyWithTheResearch) {
     auto* button = main->landsScreenUiView->laboratoryButton;
     EXPECT_EQ(Active(button), withResearch);
     if (!withResearch) continue;
-    b.m.Press(button);
-    b.m.Frames(2);
-    auto* s = b.m.Shown<LaboratoryController>();
+    auto* s = b.OpenFromTheLandsPage();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->Items().Count(), 7);
   }
@@ -371,9 +379,11 @@ TEST(LaboratoryScreen, OpensOnTheShippedTreeWithinAFrame) {
 #endif
 }
 
-// Against the real meta server process: a start the server refuses (the hammers spent elsewhere)
-// shows the server's reason and starts nothing; a start it takes runs on its clock, which the test
-// moves past the end: the item and the panel turn to the researched look.
+// Against the real meta server process, the screen opened from the Lands page and every tap through
+// the window: a start the server refuses (the hammers spent elsewhere) shows the server's reason
+// and starts nothing; a start it takes runs on its clock, which the test moves halfway (the item's
+// and the panel's countdowns drop by half while the device clock has not moved) and then past the
+// end: the item and the panel turn to the researched look.
 TEST(LaboratoryScreen, TheRealServerRefusesThenStartsAResearchThatEndsOnItsClock) {
   namespace fs = std::filesystem;
   const fs::path dir = Torvane::MetaTests::TempFolder("laboratory");
@@ -404,7 +414,9 @@ TEST(LaboratoryScreen, TheRealServerRefusesThenStartsAResearchThatEndsOnItsClock
     b.research.synchronizedTime = &client.time;
     b.research.updatePlayerMeta = [&] { b.m.profile.Sync(sync()); };
     ASSERT_TRUE(b.m.profile.Sync(sync()));
-    auto& s = b.Open();
+    auto* opened = b.OpenFromTheLandsPage();
+    ASSERT_NE(opened, nullptr);
+    auto& s = *opened;
     // The first technology the new player can research with the fortress at its fourth level.
     LaboratoryItemView* open = nullptr;
     for (int i = 0; i < s.Items().Count() && open == nullptr; ++i) {
@@ -444,10 +456,22 @@ TEST(LaboratoryScreen, TheRealServerRefusesThenStartsAResearchThatEndsOnItsClock
     const int seconds = warrior.Model()->Settings->ResearchingTechnologyTimeSeconds;
     EXPECT_GT(warrior.TimeToEnd(), seconds - 100);
 
+    // The server's clock moves while the device's stays: both countdowns follow the server's.
+    ASSERT_GE(seconds, 600);
+    const auto moveServerClock = [&](std::int64_t by) {
+      std::ofstream(clockFile) << by << "\n";
+      client.time.Synchronize();
+      return client.threads.PumpUntil(
+          [&] { return client.time.GetSynchronizedTime() > Common::DateTime::UtcNow() + Common::TimeSpan((by - 50LL) * 10000000); });
+    };
+    ASSERT_TRUE(moveServerClock(seconds / 2));
+    b.m.Frames(12);
+    EXPECT_NEAR(warrior.TimeToEnd(), seconds / 2, 60);
+    EXPECT_NEAR(s.TimeToEnd(), seconds / 2, 60);
+    EXPECT_EQ(warrior.Result(), ResearchResult::ThisTechnologyResearchingInProgress);
+
     // Past its end on the server's clock: the next tick ends it and the server agrees.
-    std::ofstream(clockFile) << seconds + 100 << "\n";
-    client.time.Synchronize();
-    ASSERT_TRUE(client.threads.PumpUntil([&] { return client.time.GetSynchronizedTime() > Common::DateTime::UtcNow() + Common::TimeSpan((seconds + 50LL) * 10000000); }));
+    ASSERT_TRUE(moveServerClock(seconds + 100));
     // The end asks the server for the profile (updatePlayerMeta), which pumps the client itself.
     for (int i = 0; i < 30 && warrior.Result() != ResearchResult::ExistTechnology; ++i) b.m.Frames(1);
     EXPECT_EQ(warrior.Result(), ResearchResult::ExistTechnology);
