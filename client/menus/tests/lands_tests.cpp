@@ -188,7 +188,7 @@ TEST(LandsPage, TheFirstOfferButtonShowsWhileTheOfferRunsAndOpensTheOffer) {
     offers.SetStartFirstOfferDateToNow();
     b.m.Frames(1);
     EXPECT_TRUE(button.offerButton->ActiveInHierarchy());
-    EXPECT_EQ(button.label->Text(), "1h 59m");
+    EXPECT_EQ(button.label->Text(), "2h");
     b.m.Press(button.actionButton);
     b.m.Frames(1);
     EXPECT_TRUE(b.m.views.IsShown(ViewType::Popup_FirstOfferPopup));
