@@ -25,6 +25,7 @@
 #include "match_popups/IdfaPopupView.h"
 #include "match_popups/InspirationPopupView.h"
 #include "match_popups/MenuPopupView.h"
+#include "match_popups/BuildingPopupTemplates.h"
 #include "match_popups/MetaPopupTemplates.h"
 #include "match_popups/NumbersScrollView.h"
 #include "match_popups/NotEnoughCurrencyPopupView.h"
@@ -1439,6 +1440,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   all.emplace_back(at + "RewardContainer", RewardContainer());
   all.emplace_back(at + "NumbersScrollElement", NumbersScrollElement());
   MetaPopupTemplates::Add(all);
+  BuildingPopupTemplates::Add(all);
   all.emplace_back(at + "ShopCratePurchasePopup", ShopCratePurchase());
   all.emplace_back(at + "ShopCurrencyPurchasePopup", ShopCurrencyPurchase());
   all.emplace_back(at + "ShopDailyDealPurchasePopup", ShopDailyDealPurchase());
