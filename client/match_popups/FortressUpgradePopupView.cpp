@@ -6,7 +6,6 @@
 #include "match_popups/BuildingPopupContext.h"
 #include "match_popups/PopupHelpers.h"
 #include "meta_adapters/FortressController.h"
-#include "meta_adapters/HarbourAndShipUpgradeController.h"
 #include "meta_adapters/MetaBuildingsAdapter.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/Profile.h"
@@ -179,13 +178,18 @@ void FortressUpgradePopupView::FillUnlocks() {
     item.UnlockTerritorySlots = slots;
     unlockingElements->Add(item);
   }
-  auto& ships = BuildingPopupContext::Buildings()->GetHarbourAndShipUpgradeController();
-  if (const int deck = ships.GetNextLevelUnlockingUnitSlots() - ships.GetCurrentLevelUnlockingUnitSlots(); deck > 0) {
+  // The ship's and the harbour's rows straight from the adapter: the harbour-and-ship controller
+  // would outlive the profile it listens to when the adapters go (the profile goes first).
+  auto* buildings = BuildingPopupContext::Buildings();
+  const int ship = buildings->GetCurrentShipLevel();
+  if (const int deck = buildings->GetShipLevelSettings(ship + 1)->UnlockSlotsCount - buildings->GetShipLevelSettings(ship)->UnlockSlotsCount;
+      deck > 0) {
     UnlockItem item;
     item.UnlockChampDeckSlots = deck;
     unlockingElements->Add(item);
   }
-  if (ships.IsNextFortressLevelUpgradeHarbor()) {
+  const auto& harbour = buildings->GetHarbourLevelSettings(buildings->GetCurrentHarbourLevel() + 1);
+  if (harbour->UpgradeSettings->RequirementFortressLevel == fortress->GetCurrentFortressLevel() + 1) {
     UnlockItem item;
     item.UnlockHarbourLevel = 1;
     unlockingElements->Add(item);
