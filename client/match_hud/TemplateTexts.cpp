@@ -215,6 +215,18 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       {"Learned", "TXT_LEARNED"},
       {"Learning…", "TXT_LEARNING"},
       {"Speed up", "TXT_SPEED_UP"},
+      // The fortress screen and its popups.
+      {"Fortress", "TXT_FORTRESS"},
+      {"Upgrade in progress", "TXT_UPGRADE_WORK_IN_PROGRESS"},
+      {"Highest level reached", "TXT_MAX_LEVEL_REACHED"},
+      {"Technologies:", "TXT_TECHS_WITH_COLON"},
+      {"Tech tree", "TXT_TECH_TREE"},
+      {"Unlocks", "TXT_UNLOCKS"},
+      {"Needs", "TXT_REQIUREMENTS"},
+      {"The requirements are not met.", "TXT_DOES_NOT_MEET_THE_REQUIRMENTS"},
+      {"Time remaining", "TXT_TIME_REMAINING"},
+      {"Place your lands", "TXT_PLACE_YOUR_LANDS"},
+      {"To the fortress", "TXT_TO_FORTRESS"},
       // The settings screen.
       {"Music", "TXT_MUSIC"},
       {"Sound effects", "TXT_SOUND_FX"},

@@ -3,6 +3,7 @@
 #include <any>
 
 #include "data_keepers/serialize/EnumInfo.h"
+#include "match_popups/PopupContext.h"
 #include "match_popups/PopupHelpers.h"
 #include "match_popups/ShopPopupContext.h"
 #include "meta_adapters/OffersAdapter.h"

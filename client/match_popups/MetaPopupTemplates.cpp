@@ -24,19 +24,19 @@ constexpr Color kCard{0.12f, 0.14f, 0.2f, 0.97f};
 constexpr Color kStarOff{0.3f, 0.33f, 0.42f, 1};
 constexpr Color kRank{0.62f, 0.42f, 0.9f, 1};
 
-// A popup's root over the whole window with the dim layer that catches taps, and its card.
-TemplateObject PopupRoot(const std::string& name) {
+}  // namespace
+
+TemplateObject MetaPopupTemplates::PopupRoot(const std::string& name) {
   auto root = Kit::ScreenRoot(name);
   Kit::Fill(Kit::Stretch(root, "Dim"), kDim, true);
   return root;
 }
-TemplateObject& Card(TemplateObject& root, V2 size) {
+TemplateObject& MetaPopupTemplates::Card(TemplateObject& root, V2 size) {
   auto& card = Kit::Centered(root, "Card", size);
   Kit::Fill(card, kCard, true);
   return card;
 }
-// The amber band across the card's top with its title.
-TemplateObject& Header(TemplateObject& card, const std::string& title) {
+TemplateObject& MetaPopupTemplates::Header(TemplateObject& card, const std::string& title) {
   auto& header = Kit::Rect(card, "Header", {0, 1}, {1, 1}, {0.5f, 1}, {0, 64});
   Kit::Fill(header, Kit::kAmber);
   auto& label = Kit::Rect(header, "Title", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-140, 0});
@@ -44,9 +44,12 @@ TemplateObject& Header(TemplateObject& card, const std::string& title) {
   Kit::ShrinkToFit(label, 18);
   return header;
 }
-void CloseButton(TemplateObject& card) {
+void MetaPopupTemplates::CloseButton(TemplateObject& card) {
   Kit::Button(card, "CloseButton", "\u2716", {1, 1}, {1, 1}, {56, 56}, {-4, -4}, Kit::kPanelLight, Kit::kText, 26);
 }
+
+namespace {
+
 
 TemplateObject LeaderboardRow() {
   auto root = Kit::Root("JourneyLeaderboardRow", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {520, 46});
@@ -68,10 +71,10 @@ TemplateObject LeaderboardRow() {
 }
 
 TemplateObject Leaderboard() {
-  auto root = PopupRoot("JourneyLeaderboardPopup");
-  auto& card = Card(root, {600, 540});
-  Header(card, "Leaderboard");
-  CloseButton(card);
+  auto root = MetaPopupTemplates::PopupRoot("JourneyLeaderboardPopup");
+  auto& card = MetaPopupTemplates::Card(root, {600, 540});
+  MetaPopupTemplates::Header(card, "Leaderboard");
+  MetaPopupTemplates::CloseButton(card);
   auto& stars = Kit::Rect(card, "Stars", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {180, 48}, {0, -70});
   for (int i = 0; i < 3; ++i) Kit::Label(stars, "Star" + std::to_string(i), "\u2605", 40, kStarOff, {48, 48}, {-56.0f + 56.0f * i, 0});
   // The rows in a scroll under the stars; the column hangs from the viewport's top.
@@ -105,10 +108,10 @@ TemplateObject Leaderboard() {
 }
 
 TemplateObject UnlockedStuff() {
-  auto root = PopupRoot("UnlockedStuffPopup");
-  auto& card = Card(root, {560, 460});
-  Header(card, "");
-  CloseButton(card);
+  auto root = MetaPopupTemplates::PopupRoot("UnlockedStuffPopup");
+  auto& card = MetaPopupTemplates::Card(root, {560, 460});
+  MetaPopupTemplates::Header(card, "");
+  MetaPopupTemplates::CloseButton(card);
   // The middle: the icon block (the icon or a building's glyph, the level badge) or the rank.
   auto& iconLayout = Kit::Centered(card, "IconLayout", {200, 160}, {0, 90});
   auto& icon = Kit::Centered(iconLayout, "Icon", {140, 140});

@@ -25,6 +25,7 @@
 #include "match_popups/IdfaPopupView.h"
 #include "match_popups/InspirationPopupView.h"
 #include "match_popups/MenuPopupView.h"
+#include "match_popups/BuildingPopupTemplates.h"
 #include "match_popups/MetaPopupTemplates.h"
 #include "match_popups/PvpPopupTemplates.h"
 #include "match_popups/NumbersScrollView.h"
@@ -1462,6 +1463,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   all.emplace_back(at + "NumbersScrollElement", NumbersScrollElement());
   MetaPopupTemplates::Add(all);
   PvpPopupTemplates::Add(all);
+  BuildingPopupTemplates::Add(all);
   all.emplace_back(at + "ShopCratePurchasePopup", ShopCratePurchase());
   all.emplace_back(at + "ShopCrateContentLine", ShopCrateContentLine());
   all.emplace_back(at + "ShopCurrencyPurchasePopup", ShopCurrencyPurchase());

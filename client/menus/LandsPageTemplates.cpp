@@ -110,6 +110,13 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   offerView.offerButton = At(at + "/FirstOfferButton");
   offerView.label = At(at + "/FirstOfferButton/Label");
   offerView.actionButton = At(at + "/FirstOfferButton");
+  // The fortress's button under the laboratory's, shown only where the game gives the buildings.
+  auto& fortress = Kit::Centered(page, "FortressButton", {150, 120}, {520, -130});
+  Kit::Fill(fortress, Kit::kPanelLight, true);
+  fortress.With<T::ButtonData>();
+  Kit::Text(Kit::Centered(fortress, "Icon", {60, 60}, {0, 18}), "\u2656", 44, Kit::kAmber);
+  Kit::ShrinkToFit(Kit::Label(fortress, "Label", "Fortress", 22, Kit::kText, {140, 30}, {0, -36}), 14);
+  fortress.Active = false;
 
   // The two roads into a match, side by side in the lower half.
   auto& single = Kit::Button(page, "SinglePlayerButton", "Single player", {0.5f, 0.5f}, {0.5f, 0.5f}, {340, 120}, {-200, -90},
@@ -163,6 +170,7 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   lands.chestPoolView = At(at + "/Chests");
   lands.laboratoryButton = At(at + "/LaboratoryButton");
   lands.firstOfferButton = At(at + "/FirstOfferButton");
+  lands.fortressButton = At(at + "/FortressButton");
 }
 
 }  // namespace Torvane::Quarn::View::Menus

@@ -48,6 +48,12 @@ void LandsScreenUiView::OnBind() {
   if (laboratoryButton != nullptr) {
     laboratoryButton->Object().SetActive(services != nullptr && services->MetaTechnologies != nullptr && services->Has(ViewType::Menu_LaboratoryScreen));
   }
+  BindClick(fortressButton, [views, menu] {
+    if (views != nullptr) views->Show(ViewType::Menu_FortressScreen, ViewModel::Value(menu), ViewLayer::Main, true);
+  });
+  if (fortressButton != nullptr) {
+    fortressButton->Object().SetActive(services != nullptr && services->MetaBuildings != nullptr && services->Has(ViewType::Menu_FortressScreen));
+  }
   BindBindable(menu, pvpGameButtonView);
   BindBindable(menu, firstOfferButton);
   // The chest slots show the profile's pool; without a profile they keep the template's look.

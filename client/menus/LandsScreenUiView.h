@@ -2,8 +2,10 @@
 // The Lands page of the main menu: the flat overlay with the page's buttons. The quests button
 // opens the quests screen and carries the quests' badge; the single-player button leads to the
 // set-up of a match against bots (the game preferences screen); the PvP button is a view of its
-// own (LandsScreenPvPButtonView), the first-time offer's too (FirstOfferButtonView). The laboratory's button opens the laboratory where the game
-// gives the research adapter (the fortress screen that leads there is still to come).
+// own (LandsScreenPvPButtonView), the first-time offer's too (FirstOfferButtonView). The
+// laboratory's button opens the laboratory where the game gives the research adapter; the
+// fortress's button (under it) opens the fortress screen where the game gives the buildings'
+// adapter (the city land that leads there is still to come).
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@ namespace Torvane::Quarn::View::Menus {
   L(LandsScreenPvPButtonView, pvpGameButtonView)   \
   L(ChestPoolView, chestPoolView)                   \
   L(Platform::UI::Button, laboratoryButton)         \
+  L(Platform::UI::Button, fortressButton)           \
   L(FirstOfferButtonView, firstOfferButton)
 // Bound to the menu state by the main menu. A single-player press is ignored from the moment it
 // opened something until the next view opens or closes, so a double tap starts one set-up.

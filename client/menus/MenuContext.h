@@ -17,6 +17,7 @@ class AdsAdapter;
 class DeckAdapter;
 class JourneyAdapter;
 class Menu;
+class MetaBuildingsAdapter;
 class MetaGameAdapter;
 class MetaTechnologiesAdapter;
 class PresetsHolder;
@@ -128,6 +129,9 @@ struct MenuServices {
   // The laboratory: the research adapter, whose meta server and server clock start and time the
   // researches; none: the screen shows the tree and refuses every start as offline.
   Core::Adapters::MetaTechnologiesAdapter* MetaTechnologies = nullptr;
+  // The fortress screen: the buildings' adapter (levels, upgrades and speed-ups through its meta
+  // server, times on its server clock); none: the Lands page has no fortress button.
+  Core::Adapters::MetaBuildingsAdapter* MetaBuildings = nullptr;
 };
 
 class MenuContext {

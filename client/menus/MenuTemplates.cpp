@@ -20,6 +20,7 @@
 #include "menus/TopBarController.h"
 #include "menus/LobbyTemplates.h"
 #include "menus/TribeSelectionTemplates.h"
+#include "menus/FortressTemplates.h"
 #include "menus/LaboratoryTemplates.h"
 #include "menus/LeaderboardsTemplates.h"
 #include "platform_templates/ButtonData.h"
@@ -327,6 +328,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   JourneyTemplates::AddTemplates(all);
   AddLaboratoryTemplates(all);
   AddLeaderboardsTemplates(all);
+  AddFortressTemplates(all);
   all.emplace_back("Templates/UI/Menu/SettingsScreen", SettingsScreenTemplate());
   AddChestTemplates(all);
   AddQuestsTemplates(all);

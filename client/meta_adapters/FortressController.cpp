@@ -59,8 +59,10 @@ bool FortressController::IsEnoughCurrencyToSpeedUp() const {
   return buildings.profile->Gems.Get() >= GetSpeedUpUpgradeCostInGems();
 }
 
+// At the last level the next level is the last one again: there is nothing to upgrade to.
 bool FortressController::IsUpgradeAvailable() const {
-  return buildings.AreRequirementsMet(GetNextLevelSettings()->UpgradeSettings) && !IsUpgradeNow();
+  return !buildings.IsMaxLevelReached(Building::Fortress) && buildings.AreRequirementsMet(GetNextLevelSettings()->UpgradeSettings) &&
+         !IsUpgradeNow();
 }
 
 std::int32_t FortressController::GetAdditionalGoldForNextLevelValue() const {

@@ -36,7 +36,8 @@ class FortressController {
   Common::TimeSpan GetRemainingUpgradeTime() const;
   std::int32_t GetSpeedUpUpgradeCostInGems() const;
   bool IsEnoughCurrencyToSpeedUp() const;
-  // The next level's requirements (currencies aside) are met and no fortress upgrade runs.
+  // Below the last level, the next level's requirements (currencies aside) are met and no
+  // fortress upgrade runs.
   bool IsUpgradeAvailable() const;
   std::int32_t GetAdditionalGoldForNextLevelValue() const;
   std::int32_t GetAdditionalTerritorySlotsForNextLevel() const;

@@ -142,6 +142,18 @@ TEST(FortressController, WhatEachLevelShows) {
   }
 }
 
+// The last level's row is its own next level: met as it is, it still offers no upgrade.
+TEST(FortressController, NoUpgradePastTheLastLevel) {
+  Bench b;
+  b.Of(Building::Fortress).Level = 2;
+  b.Of(Building::Ship).Level = 1;
+  b.profile.OpenedTechnologies.Add(Tech::Sailing);
+  EXPECT_TRUE(b.buildings.AreRequirementsMet(b.buildings.GetFortressController().GetNextLevelSettings()->UpgradeSettings));
+  EXPECT_FALSE(b.buildings.GetFortressController().IsUpgradeAvailable());
+  b.Of(Building::Fortress).Level = 1;
+  EXPECT_TRUE(b.buildings.GetFortressController().IsUpgradeAvailable());
+}
+
 // The price of the rest of the wait, on the server's clock (a day ahead of the device's).
 TEST(FortressController, SpeedUpCostFollowsTheServerClock) {
   struct Case {
