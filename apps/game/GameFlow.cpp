@@ -26,6 +26,7 @@
 #include "match_client/PhaseSequencer.h"
 #include "match_hud/GameViewController.h"
 #include "match_hud/tutorial/TutorialMenuViews.h"
+#include "match_popups/BuildingPopupContext.h"
 #include "match_popups/ContinueSavedGameDialogPopup.h"
 #include "match_popups/HelpPopupView.h"
 #include "match_popups/OpenRewardContainerPopupView.h"
@@ -367,6 +368,9 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     Core::Log::Warn(std::string("The shop has no tribes: ") + e.what());
   }
   menuServices_.MetaTechnologies = entry_.manager->Get<Core::Adapters::MetaTechnologiesAdapter>();
+  // The harbour-and-ship screen and the buildings' popups: the buildings' adapter.
+  menuServices_.MetaBuildings = entry_.manager->Get<Core::Adapters::MetaBuildingsAdapter>();
+  Quarn::View::Popups::BuildingPopupContext::Install(menuServices_.MetaBuildings);
   auto* journey = entry_.manager->Get<Core::Adapters::JourneyAdapter>();
   menuServices_.Journey = journey;
   if (journey != nullptr) {
@@ -526,6 +530,7 @@ void GameFlow::Close() {
   Quarn::View::Popups::PopupContext::InstallProfile(nullptr);
   Quarn::View::Popups::PopupContext::InstallDeck(nullptr);
   Quarn::View::Popups::PopupContext::InstallMeta(nullptr, nullptr);
+  Quarn::View::Popups::BuildingPopupContext::Install(nullptr);
   Quarn::View::Popups::ShopPopupServices::Current() = {};
   Quarn::View::Popups::HelpPopupView::RateAndReview = nullptr;
   Core::View::MenuGameMode::SetCurrent(nullptr);

@@ -10,6 +10,7 @@
 #include "match_popups/CityLevelUpPopupView.h"
 #include "match_popups/CityBonusPopupView.h"
 #include "match_popups/ContinueSavedGameDialogPopup.h"
+#include "match_popups/HarbourPopupTemplates.h"
 #include "match_popups/InfoSmallPopupView.h"
 #include "match_popups/RewardInfoPopupView.h"
 #include "match_popups/SyncWaitPhasePopupView.h"
@@ -1439,6 +1440,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   all.emplace_back(at + "RewardContainer", RewardContainer());
   all.emplace_back(at + "NumbersScrollElement", NumbersScrollElement());
   MetaPopupTemplates::Add(all);
+  AddHarbourAndShipUpgradePopupTemplate(all);
   all.emplace_back(at + "ShopCratePurchasePopup", ShopCratePurchase());
   all.emplace_back(at + "ShopCurrencyPurchasePopup", ShopCurrencyPurchase());
   all.emplace_back(at + "ShopDailyDealPurchasePopup", ShopDailyDealPurchase());

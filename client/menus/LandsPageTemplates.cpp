@@ -98,6 +98,17 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   Kit::ShrinkToFit(Kit::Label(laboratory, "Label", "Laboratory", 22, Kit::kText, {140, 30}, {0, -36}), 14);
   laboratory.Active = false;
 
+  // The harbour's button at the top left, across from the quests button: the right column has
+  // no room left above the navigation bar under the laboratory's and the fortress's buttons.
+  auto& harbour = Kit::Centered(page, "HarbourButton", {150, 120}, {-555, 150});
+  Kit::Fill(harbour, Kit::kPanelLight, true);
+  harbour.With<T::ButtonData>();
+  Kit::Text(Kit::Centered(harbour, "Icon", {60, 60}, {0, 18}), "\u2693", 44, Kit::kAmber);
+  auto& harbourLabel = Kit::Centered(harbour, "Label", {140, 30}, {0, -36});
+  Kit::Text(harbourLabel, "Harbour", 22, Kit::kText).TextKey = "TXT_HARBOUR";
+  Kit::ShrinkToFit(harbourLabel, 14);
+  harbour.Active = false;
+
   // The two roads into a match, side by side in the lower half.
   auto& single = Kit::Button(page, "SinglePlayerButton", "Single player", {0.5f, 0.5f}, {0.5f, 0.5f}, {340, 120}, {-200, -90},
                              Kit::kPanelLight, Kit::kText, 30);
@@ -149,6 +160,7 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   lands.pvpGameButtonView = At(at + "/Pvp");
   lands.chestPoolView = At(at + "/Chests");
   lands.laboratoryButton = At(at + "/LaboratoryButton");
+  lands.harbourButton = At(at + "/HarbourButton");
 }
 
 }  // namespace Torvane::Quarn::View::Menus

@@ -48,6 +48,13 @@ void LandsScreenUiView::OnBind() {
   if (laboratoryButton != nullptr) {
     laboratoryButton->Object().SetActive(services != nullptr && services->MetaTechnologies != nullptr && services->Has(ViewType::Menu_LaboratoryScreen));
   }
+  BindClick(harbourButton, [views] {
+    if (views != nullptr) views->Show(ViewType::Menu_HarbourAndShipUpgradeScreen, nullptr, ViewLayer::Main, true);
+  });
+  if (harbourButton != nullptr) {
+    harbourButton->Object().SetActive(services != nullptr && services->MetaBuildings != nullptr &&
+                                      services->Has(ViewType::Menu_HarbourAndShipUpgradeScreen));
+  }
   BindBindable(menu, pvpGameButtonView);
   // The chest slots show the profile's pool; without a profile they keep the template's look.
   auto* profile = services != nullptr ? services->Profile : nullptr;

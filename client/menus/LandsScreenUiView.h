@@ -3,7 +3,8 @@
 // opens the quests screen and carries the quests' badge; the single-player button leads to the
 // set-up of a match against bots (the game preferences screen); the PvP button is a view of its
 // own (LandsScreenPvPButtonView). The laboratory's button opens the laboratory where the game
-// gives the research adapter (the fortress screen that leads there is still to come).
+// gives the research adapter (the fortress screen that leads there is still to come), the
+// harbour's button the harbour-and-ship screen where it gives the buildings' adapter.
 #include <string>
 #include <vector>
 
@@ -23,7 +24,8 @@ namespace Torvane::Quarn::View::Menus {
   L(Platform::SceneObject, questsBadge)             \
   L(LandsScreenPvPButtonView, pvpGameButtonView)   \
   L(ChestPoolView, chestPoolView)                   \
-  L(Platform::UI::Button, laboratoryButton)
+  L(Platform::UI::Button, laboratoryButton)        \
+  L(Platform::UI::Button, harbourButton)
 // Bound to the menu state by the main menu. A single-player press is ignored from the moment it
 // opened something until the next view opens or closes, so a double tap starts one set-up.
 class LandsScreenUiView final : public ::Common::Quarn::Bind::BindableMono<Core::Adapters::Menu*> {

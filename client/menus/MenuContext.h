@@ -17,6 +17,7 @@ class AdsAdapter;
 class DeckAdapter;
 class JourneyAdapter;
 class Menu;
+class MetaBuildingsAdapter;
 class MetaGameAdapter;
 class MetaTechnologiesAdapter;
 class PresetsHolder;
@@ -128,6 +129,10 @@ struct MenuServices {
   // The laboratory: the research adapter, whose meta server and server clock start and time the
   // researches; none: the screen shows the tree and refuses every start as offline.
   Core::Adapters::MetaTechnologiesAdapter* MetaTechnologies = nullptr;
+  // The harbour-and-ship screen (menus/HarbourAndShipUpgradeScreenView.h) and its popup: the
+  // buildings' adapter, whose meta server and server clock upgrade, speed up and time the two
+  // buildings; none: the Lands page's harbour button is left out.
+  Core::Adapters::MetaBuildingsAdapter* MetaBuildings = nullptr;
 };
 
 class MenuContext {

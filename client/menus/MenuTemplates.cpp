@@ -19,6 +19,7 @@
 #include "menus/ShopPageTemplates.h"
 #include "menus/TopBarController.h"
 #include "menus/TribeSelectionTemplates.h"
+#include "menus/HarbourTemplates.h"
 #include "menus/LaboratoryTemplates.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/ImageData.h"
@@ -319,6 +320,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   ShopPageTemplates::AddItems(all);
   JourneyTemplates::AddTemplates(all);
   AddLaboratoryTemplates(all);
+  AddHarbourAndShipTemplates(all);
   all.emplace_back("Templates/UI/Menu/SettingsScreen", SettingsScreenTemplate());
   AddChestTemplates(all);
   AddQuestsTemplates(all);
