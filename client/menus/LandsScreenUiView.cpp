@@ -48,8 +48,9 @@ void LandsScreenUiView::OnBind() {
   if (laboratoryButton != nullptr) {
     laboratoryButton->Object().SetActive(services != nullptr && services->MetaTechnologies != nullptr && services->Has(ViewType::Menu_LaboratoryScreen));
   }
-  BindClick(harbourButton, [views] {
-    if (views != nullptr) views->Show(ViewType::Menu_HarbourAndShipUpgradeScreen, nullptr, ViewLayer::Main, true);
+  // The harbour-and-ship screen stands on the menu state, as this page does.
+  BindClick(harbourButton, [views, menu] {
+    if (views != nullptr) views->Show(ViewType::Menu_HarbourAndShipUpgradeScreen, ViewModel::Value(menu), ViewLayer::Main, true);
   });
   if (harbourButton != nullptr) {
     harbourButton->Object().SetActive(services != nullptr && services->MetaBuildings != nullptr &&

@@ -240,8 +240,7 @@ TEST(HarbourAndShipUpgradeController, TheShipsFlagFollowsTheHarbourAndItsOwnUpgr
   }
 }
 
-// The flags are the state of the last completed sync, not of every read; the listener goes with
-// the controller.
+// The flags are the state of the last completed sync, not of every read.
 TEST(HarbourAndShipUpgradeController, FlagsFollowEachCompletedSync) {
   RecordingLog log;
   Bench b;
