@@ -229,6 +229,10 @@ class ScriptedPlayer {
   int tribeFrames_ = 0;
   int settingsFrames_ = 0;
   int tourFrames_ = 0;  // frames on the tour's page
+  // The tour's harbour and ship: done, frames on the screen, its upgrade popup answered.
+  bool harbourToured_ = false;
+  int harbourFrames_ = 0;
+  bool harbourPopupSeen_ = false;
   int backToBase_ = 0;  // back-to-base presses counted as matches ended
   bool menuOpened_ = false;
   bool technologyTapped_ = false;

@@ -32,7 +32,8 @@
 //   --expect-signed-in  the game must have signed in to a meta server (its own when none is
 //                    named) by the end of the play.
 //   --tour           at the main menu first: every page's tab, then the settings screen (the
-//                    language changed to Spanish and back), each with a screenshot.
+//                    language changed to Spanish and back), then the harbour and ship from the
+//                    Lands page (its upgrade popup opened and closed), each with a screenshot.
 //   --restart-check  the data folder is emptied first (a new player); after the play the game is
 //                    started again on the same data folder: it must
 //                    sign in to the same account, with the same gold (each start in a process of
