@@ -397,7 +397,7 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     Core::Log::Warn(std::string("The shop has no tribes: ") + e.what());
   }
   menuServices_.MetaTechnologies = entry_.manager->Get<Core::Adapters::MetaTechnologiesAdapter>();
-  // The fortress screen and the buildings' popups: the buildings' adapter.
+  // The fortress and harbour-and-ship screens and the buildings' popups: the buildings' adapter.
   menuServices_.MetaBuildings = entry_.manager->Get<Core::Adapters::MetaBuildingsAdapter>();
   Quarn::View::Popups::BuildingPopupContext::Install(menuServices_.MetaBuildings);
   auto* journey = entry_.manager->Get<Core::Adapters::JourneyAdapter>();

@@ -10,6 +10,7 @@
 #include "match_popups/CityLevelUpPopupView.h"
 #include "match_popups/CityBonusPopupView.h"
 #include "match_popups/ContinueSavedGameDialogPopup.h"
+#include "match_popups/HarbourPopupTemplates.h"
 #include "match_popups/InfoSmallPopupView.h"
 #include "match_popups/RewardInfoPopupView.h"
 #include "match_popups/SyncWaitPhasePopupView.h"
@@ -1464,6 +1465,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   MetaPopupTemplates::Add(all);
   PvpPopupTemplates::Add(all);
   BuildingPopupTemplates::Add(all);
+  AddHarbourAndShipUpgradePopupTemplate(all);
   all.emplace_back(at + "ShopCratePurchasePopup", ShopCratePurchase());
   all.emplace_back(at + "ShopCrateContentLine", ShopCrateContentLine());
   all.emplace_back(at + "ShopCurrencyPurchasePopup", ShopCurrencyPurchase());

@@ -98,9 +98,9 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   Kit::ShrinkToFit(Kit::Label(laboratory, "Label", "Laboratory", 22, Kit::kText, {140, 30}, {0, -36}), 14);
   laboratory.Active = false;
 
-  // The first-time offer's button at the top left, hidden until the offer is active: its
+  // The first-time offer's button under the harbour's, hidden until the offer is active: its
   // picture and the time the offer has left.
-  auto& offer = Kit::Centered(page, "FirstOfferButton", {150, 120}, {-520, 150});
+  auto& offer = Kit::Centered(page, "FirstOfferButton", {150, 120}, {-555, 10});
   Kit::Fill(offer, Kit::kAmber, true);
   offer.With<T::ButtonData>();
   Kit::Text(Kit::Centered(offer, "Icon", {60, 60}, {0, 18}), "\u2756", 44, Kit::kInk);
@@ -117,6 +117,16 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   Kit::Text(Kit::Centered(fortress, "Icon", {60, 60}, {0, 18}), "\u2656", 44, Kit::kAmber);
   Kit::ShrinkToFit(Kit::Label(fortress, "Label", "Fortress", 22, Kit::kText, {140, 30}, {0, -36}), 14);
   fortress.Active = false;
+  // The harbour's button at the top left, across from the quests button: the right column has
+  // no room left above the navigation bar under the laboratory's and the fortress's buttons.
+  auto& harbour = Kit::Centered(page, "HarbourButton", {150, 120}, {-555, 150});
+  Kit::Fill(harbour, Kit::kPanelLight, true);
+  harbour.With<T::ButtonData>();
+  Kit::Text(Kit::Centered(harbour, "Icon", {60, 60}, {0, 18}), "\u2693", 44, Kit::kAmber);
+  auto& harbourLabel = Kit::Centered(harbour, "Label", {140, 30}, {0, -36});
+  Kit::Text(harbourLabel, "Harbour", 22, Kit::kText).TextKey = "TXT_HARBOUR";
+  Kit::ShrinkToFit(harbourLabel, 14);
+  harbour.Active = false;
 
   // The two roads into a match, side by side in the lower half.
   auto& single = Kit::Button(page, "SinglePlayerButton", "Single player", {0.5f, 0.5f}, {0.5f, 0.5f}, {340, 120}, {-200, -90},
@@ -171,6 +181,7 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   lands.laboratoryButton = At(at + "/LaboratoryButton");
   lands.firstOfferButton = At(at + "/FirstOfferButton");
   lands.fortressButton = At(at + "/FortressButton");
+  lands.harbourButton = At(at + "/HarbourButton");
 }
 
 }  // namespace Torvane::Quarn::View::Menus

@@ -54,6 +54,14 @@ void LandsScreenUiView::OnBind() {
   if (fortressButton != nullptr) {
     fortressButton->Object().SetActive(services != nullptr && services->MetaBuildings != nullptr && services->Has(ViewType::Menu_FortressScreen));
   }
+  // The harbour-and-ship screen stands on the menu state, as this page does.
+  BindClick(harbourButton, [views, menu] {
+    if (views != nullptr) views->Show(ViewType::Menu_HarbourAndShipUpgradeScreen, ViewModel::Value(menu), ViewLayer::Main, true);
+  });
+  if (harbourButton != nullptr) {
+    harbourButton->Object().SetActive(services != nullptr && services->MetaBuildings != nullptr &&
+                                      services->Has(ViewType::Menu_HarbourAndShipUpgradeScreen));
+  }
   BindBindable(menu, pvpGameButtonView);
   BindBindable(menu, firstOfferButton);
   // The chest slots show the profile's pool; without a profile they keep the template's look.

@@ -4,8 +4,9 @@
 // set-up of a match against bots (the game preferences screen); the PvP button is a view of its
 // own (LandsScreenPvPButtonView), the first-time offer's too (FirstOfferButtonView). The
 // laboratory's button opens the laboratory where the game gives the research adapter; the
-// fortress's button (under it) opens the fortress screen where the game gives the buildings'
-// adapter (the city land that leads there is still to come).
+// fortress's button (under it) opens the fortress screen and the harbour's the harbour-and-ship
+// screen where the game gives the buildings' adapter (the city land that leads to both is still
+// to come).
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ namespace Torvane::Quarn::View::Menus {
   L(ChestPoolView, chestPoolView)                   \
   L(Platform::UI::Button, laboratoryButton)         \
   L(Platform::UI::Button, fortressButton)           \
+  L(Platform::UI::Button, harbourButton)            \
   L(FirstOfferButtonView, firstOfferButton)
 // Bound to the menu state by the main menu. A single-player press is ignored from the moment it
 // opened something until the next view opens or closes, so a double tap starts one set-up.

@@ -129,8 +129,10 @@ struct MenuServices {
   // The laboratory: the research adapter, whose meta server and server clock start and time the
   // researches; none: the screen shows the tree and refuses every start as offline.
   Core::Adapters::MetaTechnologiesAdapter* MetaTechnologies = nullptr;
-  // The fortress screen: the buildings' adapter (levels, upgrades and speed-ups through its meta
-  // server, times on its server clock); none: the Lands page has no fortress button.
+  // The fortress and harbour-and-ship screens (menus/FortressScreenView.h,
+  // menus/HarbourAndShipUpgradeScreenView.h) and their popups: the buildings' adapter (levels,
+  // upgrades and speed-ups through its meta server, times on its server clock); none: the Lands
+  // page has no fortress or harbour button.
   Core::Adapters::MetaBuildingsAdapter* MetaBuildings = nullptr;
 };
 

@@ -21,6 +21,7 @@
 #include "menus/LobbyTemplates.h"
 #include "menus/TribeSelectionTemplates.h"
 #include "menus/FortressTemplates.h"
+#include "menus/HarbourTemplates.h"
 #include "menus/LaboratoryTemplates.h"
 #include "menus/LeaderboardsTemplates.h"
 #include "platform_templates/ButtonData.h"
@@ -329,6 +330,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   AddLaboratoryTemplates(all);
   AddLeaderboardsTemplates(all);
   AddFortressTemplates(all);
+  AddHarbourAndShipTemplates(all);
   all.emplace_back("Templates/UI/Menu/SettingsScreen", SettingsScreenTemplate());
   AddChestTemplates(all);
   AddQuestsTemplates(all);

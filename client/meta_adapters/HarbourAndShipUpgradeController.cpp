@@ -7,16 +7,9 @@
 
 namespace Torvane::Core::Adapters {
 
-HarbourAndShipUpgradeController::HarbourAndShipUpgradeController(MetaBuildingsAdapter& b) : buildings(b) {
-  SetIsUpgradeAvaliables();
-  syncListener = buildings.profile->ProfileEvents.AddListener([this](const ProfileEventType& type, const std::any&) {
-    if (type == ProfileEventType::SyncCompleted) SetIsUpgradeAvaliables();
-  });
-}
+HarbourAndShipUpgradeController::HarbourAndShipUpgradeController(MetaBuildingsAdapter& b) : buildings(b) { SetIsUpgradeAvaliables(); }
 
-HarbourAndShipUpgradeController::~HarbourAndShipUpgradeController() {
-  buildings.profile->ProfileEvents.RemoveListener(syncListener);
-}
+HarbourAndShipUpgradeController::~HarbourAndShipUpgradeController() = default;
 
 std::int32_t HarbourAndShipUpgradeController::GetCurrentHarbourLevel() const { return buildings.GetCurrentHarbourLevel(); }
 std::int32_t HarbourAndShipUpgradeController::GetCurrentShipLevel() const { return buildings.GetCurrentShipLevel(); }

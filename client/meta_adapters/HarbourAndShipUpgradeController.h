@@ -1,9 +1,10 @@
 #pragma once
 // The harbour's and the ship's levels, prices, timers and whether each may be upgraded, as the
 // harbour-and-ship screen and its upgrade popup show them. The two availability flags are kept
-// fresh on every completed profile sync; the listener is registered when the controller is made,
-// so the flags are right before the views rebuild on the same sync. Times are on the meta
-// server's clock. Main thread only.
+// fresh on every completed profile sync through SetIsUpgradeAvaliables, which the buildings'
+// adapter calls from the profile listener it registers when it makes the controller, so the
+// flags are right before the views rebuild on the same sync. Times are on the meta server's
+// clock. Main thread only.
 #include <cstdint>
 #include <memory>
 
@@ -65,7 +66,6 @@ class HarbourAndShipUpgradeController {
   const CommonsEntity::GameSettings::MetaBuildings::MetaBuildingsUpgradeSettings* NextUpgrade(BuildingType type) const;
 
   MetaBuildingsAdapter& buildings;
-  Common::DataKeepers::ListenerKey syncListener;
 };
 
 }  // namespace Torvane::Core::Adapters

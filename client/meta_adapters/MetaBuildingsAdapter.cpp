@@ -32,7 +32,15 @@ FortressController& MetaBuildingsAdapter::GetFortressController() {
 }
 
 HarbourAndShipUpgradeController& MetaBuildingsAdapter::GetHarbourAndShipUpgradeController() {
-  if (!harbourAndShipController) harbourAndShipController = std::make_unique<HarbourAndShipUpgradeController>(*this);
+  if (!harbourAndShipController) {
+    harbourAndShipController = std::make_unique<HarbourAndShipUpgradeController>(*this);
+    // Its flags follow each completed sync: heard from now on, before any view that reads them
+    // listens. Kept for the adapter's life, as the timers' listener is: the registry lets the
+    // profile go before this adapter, so nothing may unsubscribe from it at the end.
+    profile->ProfileEvents.AddListener([this](const ProfileEventType& type, const std::any&) {
+      if (type == ProfileEventType::SyncCompleted && harbourAndShipController) harbourAndShipController->SetIsUpgradeAvaliables();
+    });
+  }
   return *harbourAndShipController;
 }
 

@@ -214,6 +214,12 @@ ScriptedPlayer::ScriptedPlayer(PlayerPlan plan) : plan_(std::move(plan)), random
          return {plan_.ExpectResume ? "ContinueGameButton" : "NewGameButton"};
        }},
       {ViewType::Popup_ExploreRuinsRewardPopup, [] { return std::vector<std::string>{"CloseButton"}; }},
+      // The tour's harbour upgrade popup: closed (an upgrade would spend the tour's gold).
+      {ViewType::Popup_HarbourAndShipUpgradePopup,
+       [this] {
+         harbourPopupSeen_ = true;
+         return std::vector<std::string>{"CloseButton"};
+       }},
       {ViewType::Popup_MeetEnemyBonusPopup, [] { return std::vector<std::string>{"CloseButton"}; }},
       {ViewType::Popup_PlayerEliminatedPopup, [] { return std::vector<std::string>{"CloseButton"}; }},
       {ViewType::Popup_InspirationPopup, [] { return std::vector<std::string>{"SingleCloseButton", "CloseButton"}; }},
@@ -775,6 +781,20 @@ bool ScriptedPlayer::OnMenus(GameFlow& flow, Platform::Render::Window& window) {
     return true;
   }
   leaderboardsFrames_ = 0;
+  if (views.IsShown(ViewType::Menu_HarbourAndShipUpgradeScreen)) {
+    // The tour's harbour and ship: a screenshot, the harbour's upgrade popup (the popups' answers
+    // close it), then the footer's back to the Lands page.
+    if (++harbourFrames_ == 30) Shot(window, "road-harbour");
+    if (harbourFrames_ <= 30) return true;
+    if (!harbourPopupSeen_ && harbourFrames_ <= 200) {
+      PressButton(flow, ViewType::Menu_HarbourAndShipUpgradeScreen, {"Harbour/UpgradeButton"});
+    } else {
+      if (!harbourPopupSeen_) Fail("the harbour's upgrade button did not open its popup");
+      harbourToured_ = true;
+      PressButton(flow, ViewType::Common_FooterScreen, {"BackButton"});
+    }
+    return true;
+  }
   if (views.IsShown(ViewType::Menu_TribeSelectionScreen)) {
     // The tour's tribes: a screenshot, the player's tribe selected (the server keeps it), then
     // the footer's back to the game preferences.
@@ -862,6 +882,16 @@ bool ScriptedPlayer::OnMenus(GameFlow& flow, Platform::Render::Window& window) {
   if (plan_.Tour && !leaderboardsToured_) {
     // The leaderboards from the top bar.
     PressButton(flow, ViewType::Common_TopBarScreen, {"LeaderboardsButton"});
+    return true;
+  }
+  if (plan_.Tour && !harbourToured_) {
+    // The harbour and ship from the Lands page's button; a game that leaves it out skips it.
+    if (menu != nullptr && menu->CurrentMenuScreen.Get() != Core::Adapters::MenuScreen::Land) {
+      PressButton(flow, ViewType::Menu_MainMenuScreen, {"LandTab"});
+      return true;
+    }
+    if (!PressButton(flow, ViewType::Menu_MainMenuScreen, {"HarbourButton"})) harbourToured_ = true;
+    wait_ = 5;
     return true;
   }
   if (OnJourneyPage(flow, window)) return true;

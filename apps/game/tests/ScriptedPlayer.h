@@ -256,6 +256,10 @@ class ScriptedPlayer {
   // The tour's leaderboards (from the top bar): seen, and frames on the screen.
   bool leaderboardsToured_ = false;
   int leaderboardsFrames_ = 0;
+  // The tour's harbour and ship: done, frames on the screen, its upgrade popup answered.
+  bool harbourToured_ = false;
+  int harbourFrames_ = 0;
+  bool harbourPopupSeen_ = false;
   int backToBase_ = 0;  // back-to-base presses counted as matches ended
   // The journey: levels started from the page so far, frames on the page in this visit, drags of
   // its scroll toward the level, the server's answer on the level before (unset while it is due),

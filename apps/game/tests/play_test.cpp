@@ -33,7 +33,8 @@
 //                    named) by the end of the play.
 //   --tour           at the main menu first: every page's tab, then the settings screen (the
 //                    language changed to Spanish and back), then the leaderboards from the top
-//                    bar, each with a screenshot.
+//                    bar, then the harbour and ship from the Lands page (its upgrade popup
+//                    opened and closed), each with a screenshot.
 //   --restart-check  the data folder is emptied first (a new player); after the play the game is
 //                    started again on the same data folder: it must
 //                    sign in to the same account, with the same gold (each start in a process of

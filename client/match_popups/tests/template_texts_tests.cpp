@@ -144,6 +144,15 @@ const std::vector<RunTimeTexts>& RunTimeLabels() {
       // The quests screen's card: each kind's title, the start quests' countdown.
       {"Templates/UI/Menu/QuestItem/Header", {"TXT_QUEST_CAPTURECITY_TITLE", "TXT_QUEST_CREATEBUILDING_TITLE", "TXT_QUEST_CREATEUNIT_TITLE", "TXT_QUEST_DESTROYBUILDING_TITLE", "TXT_QUEST_KILLUNIT_TITLE", "TXT_QUEST_LEVELUPCITY_TITLE", "TXT_QUEST_RESOURCEGATHERING_TITLE", "TXT_QUEST_SPENDCOINS_TITLE", "TXT_QUEST_TERRAFORM_TITLE", "TXT_QUEST_UNLOCK_TITLE", "TXT_QUEST_WINSINGLEPLAYERGAME_TITLE", "TXT_QUEST_SURVIVESINGLEPLAYERGAME_TITLE", "TXT_QUEST_WINMULTIPLAYERGAME_TITLE", "TXT_QUEST_SURVIVEMULTIPLAYERGAME_TITLE", "TXT_QUEST_LOGINDAYS_TITLE", "TXT_QUEST_ENDTUTORIALBATTLE_TITLE"}},
       {"Templates/UI/Menu/QuestItem/NextAfterStart", {"TXT_START_QUEST_TIMER_PREFIX"}},
+      // The harbour-and-ship screen's items and their upgrade popup.
+      {"Templates/UI/Menu/HarbourAndShipUpgradeScreen/Screen/Harbour/Header", {"TXT_HARBOUR_LEVEL_WITH_VALUE"}},
+      {"Templates/UI/Menu/HarbourAndShipUpgradeScreen/Screen/Ship/Header", {"TXT_SHIP_LEVEL_WITH_VALUE"}},
+      {"Templates/UI/Menu/HarbourAndShipUpgradeScreen/Screen/Harbour/UnlockOne", {"TXT_ADDITION_DECK_POWER_WITH_VALUE"}},
+      {"Templates/UI/Menu/HarbourAndShipUpgradeScreen/Screen/Ship/UnlockOne", {"TXT_UNIT_SLOTS_WITH_VALUE"}},
+      {"Templates/UI/Popup/HarbourAndShipUpgradePopup/Card/Header/Title", {"TXT_HARBOUR_LEVEL_WITH_VALUE", "TXT_SHIP_LEVEL_WITH_VALUE"}},
+      {"Templates/UI/Popup/HarbourAndShipUpgradePopup/Card/RequirementOne",
+       {"TXT_GOLD_BARS", "TXT_HAMMERS", "TXT_FORTRESS_LEVEL_WITH_VALUE", "TXT_HARBOUR_LEVEL_WITH_VALUE", "TXT_SHIP_LEVEL_WITH_VALUE",
+        "TXT_REACH_CAMPAIGN_RANK_WITH_VALUE", "TXT_RAIDS"}},
   };
   return labels;
 }

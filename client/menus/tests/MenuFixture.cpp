@@ -4,6 +4,7 @@
 #include "StoredFrames.h"
 #include "match_hud/HudView.h"
 #include "platform/Resources.h"
+#include "ui_toolkit/generic/ToastView.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 
 namespace MenusTests {
@@ -65,6 +66,15 @@ void MenuBench::Drag(Platform::Vector2 from, Platform::Vector2 to, int steps) {
   }
   window.PostButton(0, false, to);
   Frames(1);
+}
+
+std::vector<std::string> MenuBench::Toasted(const Torvane::Core::View::Toasts& toasts) {
+  Frames(1);
+  auto* toast = dynamic_cast<Common::Quarn::Generic::ToastView*>(adapter.ViewOf(views.GetViewManager().Find(ViewType::Toast_ToastView)));
+  if (toast == nullptr) return {};
+  std::vector<std::string> shown{toast->Text->Text()};
+  shown.insert(shown.end(), toasts.Waiting().begin(), toasts.Waiting().end());
+  return shown;
 }
 
 void MenuBench::ExpectMatchesStored(const std::string& name) {

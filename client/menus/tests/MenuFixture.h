@@ -80,6 +80,9 @@ class MenuBench {
   void Press(const Platform::Component* element);
   // A drag through the window from `from` to `to` in `steps` moves, one frame each, then the release.
   void Drag(Platform::Vector2 from, Platform::Vector2 to, int steps);
+  // The toast up after the next frame, with those waiting behind it in `toasts`; none when no
+  // toast is up.
+  std::vector<std::string> Toasted(const Torvane::Core::View::Toasts& toasts);
   // The frame compared with menus/tests/data/<name>.png (TORVANE_UPDATE_SCREENSHOTS=1 stores it).
   void ExpectMatchesStored(const std::string& name);
 

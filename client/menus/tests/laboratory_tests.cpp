@@ -113,15 +113,7 @@ struct LabBench {
     EXPECT_NE(view, nullptr) << static_cast<int>(technology);
     return *view;
   }
-  // The toast up after the next frame, with those waiting behind it; none when no toast is up.
-  std::vector<std::string> Toasted() {
-    m.Frames(1);
-    auto* toast = dynamic_cast<Common::Quarn::Generic::ToastView*>(m.adapter.ViewOf(m.views.GetViewManager().Find(ViewType::Toast_ToastView)));
-    if (toast == nullptr) return {};
-    std::vector<std::string> shown{toast->Text->Text()};
-    shown.insert(shown.end(), toasts.Waiting().begin(), toasts.Waiting().end());
-    return shown;
-  }
+  std::vector<std::string> Toasted() { return m.Toasted(toasts); }
 };
 
 // Seven technologies over two fortress levels: Default and Fishing open from the start, Sailing

@@ -225,8 +225,34 @@ TEST(HarbourAndShipUpgradeController, AvailabilityFlags) {
   }
 }
 
-// The flags are the state of the last completed sync, not of every read; the listener goes with
-// the controller.
+// The ship's flag over its own rows: its next level asks for the harbour at level 1.
+TEST(HarbourAndShipUpgradeController, TheShipsFlagFollowsTheHarbourAndItsOwnUpgrade) {
+  RecordingLog log;
+  struct Case {
+    const char* name;
+    int harbour, ship;
+    bool shipUpgrading, shipFlag, atMax;
+  };
+  const std::vector<Case> cases = {
+      {"the harbour below level 1", 0, 0, false, false, false},
+      {"the harbour at level 1", 1, 0, false, true, false},
+      {"the ship upgrading", 1, 0, true, false, false},
+      {"the ship at its last level", 2, 1, false, false, true},
+  };
+  for (const Case& c : cases) {
+    Bench b;
+    b.presets.MetaBuildingsSettings.Get()->Ship->Levels[1]->UpgradeSettings->RequirementHarborLevel = 1;
+    b.Of(Building::Harbor).Level = c.harbour;
+    b.Of(Building::Ship).Level = c.ship;
+    if (c.shipUpgrading) b.Upgrading(Building::Ship, Minutes(30));
+    auto& h = b.buildings.GetHarbourAndShipUpgradeController();
+    EXPECT_EQ(h.IsUpgradeAvaliable(Building::Ship), c.shipFlag) << c.name;
+    EXPECT_EQ(h.IsMaxShipLevelReached(), c.atMax) << c.name;
+    EXPECT_EQ(h.IsShipUpgradeNow(), c.shipUpgrading) << c.name;
+  }
+}
+
+// The flags are the state of the last completed sync, not of every read.
 TEST(HarbourAndShipUpgradeController, FlagsFollowEachCompletedSync) {
   RecordingLog log;
   Bench b;
