@@ -155,9 +155,9 @@ TemplateObject UnlockedStuff() {
 
 // The rank reached: the badge with the rank's place under the title, the back button under it.
 TemplateObject RankReached() {
-  auto root = PopupRoot("RankReachedPopup");
-  auto& card = Card(root, {520, 380});
-  Header(card, "");
+  auto root = MetaPopupTemplates::PopupRoot("RankReachedPopup");
+  auto& card = MetaPopupTemplates::Card(root, {520, 380});
+  MetaPopupTemplates::Header(card, "");
   auto& badge = Kit::Centered(card, "Badge", {150, 150}, {0, 10});
   Kit::Fill(badge, Kit::kAmber);
   Kit::Text(Kit::Stretch(badge, "Place"), "", 84, Kit::kInk);
