@@ -16,7 +16,12 @@
 
 namespace Torvane::Quarn::View::Menus {
 
-Core::View::ViewModel TechItemView::SampleModel() const { return Core::View::ViewModel(std::make_shared<ResearchTechnology>()); }
+// A technology of the tree (one with a tree icon): an empty record names none.
+Core::View::ViewModel TechItemView::SampleModel() const {
+  auto sample = std::make_shared<ResearchTechnology>();
+  sample->Technology = CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum::Fishing;
+  return Core::View::ViewModel(std::move(sample));
+}
 
 void TechItemView::OnBind() {
   if (const auto* icons = Popups::PopupContext::Icons()) Popups::SetIcon(icon, icons->GetTechnologyTreeElementIcon(Model()->Technology));
