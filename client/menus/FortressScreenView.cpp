@@ -83,8 +83,8 @@ int FortressScreenView::TechnologiesInTree() {
   const auto* services = MenuContext::Current();
   const auto& meta = services != nullptr && services->Presets != nullptr ? services->Presets->MetaGameSettings.Get() : nullptr;
   if (meta == nullptr) return 0;
-  constexpr float unused = Core::Adapters::MetaTechnologiesAdapter::UNUSED_TECH_COORDINATE;
   return static_cast<int>(std::count_if(meta->Technologies.begin(), meta->Technologies.end(), [](const auto& entry) {
+    constexpr float unused = Core::Adapters::MetaTechnologiesAdapter::UNUSED_TECH_COORDINATE;
     return entry.second != nullptr && entry.second->X != unused && entry.second->Y != unused;
   }));
 }
