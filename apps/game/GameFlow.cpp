@@ -121,8 +121,7 @@ class SeenRank final : public Meta::Rules::IRankPreferences {
  private:
   std::map<std::string, std::string> values_;
 };
-void AnnounceNewRank(Core::View::Views& views) {
-  static SeenRank seen;
+void AnnounceNewRank(Core::View::Views& views, Meta::Rules::IRankPreferences& seen) {
   auto* profile = Quarn::View::Popups::PopupContext::Profile();
   if (profile == nullptr || !profile->Logined.Get()) return;
   if (!Quarn::View::Popups::RankReachedPopupView::ShouldAnnounce(profile, seen)) return;
@@ -682,7 +681,8 @@ void GameFlow::OnViewEvent(ViewsEventType type, ViewType view) {
   }
   if (view == ViewType::Menu_MainMenuScreen) {
     resultsShown_ = false;
-    AnnounceNewRank(*views_);  // the rank-reached popup
+    if (!seenRank_) seenRank_ = std::make_unique<SeenRank>();
+    AnnounceNewRank(*views_, *seenRank_);  // the rank-reached popup
     // A start that failed comes back to the main menu with a popup that says it could not be
     // made; what went wrong goes to the log for whoever looks into it.
     if (const auto& failure = game_->ExceptionOnLoading(); failure && failure != loggedFailure_) {

@@ -66,6 +66,9 @@ namespace Torvane::Quarn::Game::Ui {
 class GameViewController;
 class IconsHolder;
 }
+namespace Torvane::Meta::Rules {
+class IRankPreferences;
+}  // namespace Torvane::Meta::Rules
 namespace Torvane::Quarn::View::Menus {
 class RewardIconSet;
 }
@@ -156,6 +159,8 @@ class GameFlow {
   std::unique_ptr<Quarn::Game::Ui::IconsHolder> icons_;
   // The reward views' icon sets and chest pictures, installed while the game runs.
   std::unique_ptr<Quarn::View::Menus::RewardIconSet> rewardIcons_;
+  // The rank seen at the last return to the main menu in this run (the rank-reached popup's).
+  std::unique_ptr<Meta::Rules::IRankPreferences> seenRank_;
   std::unique_ptr<MatchClient::CorePlay> play_;
   std::unique_ptr<OfflineHost::OfflineGame> game_;
   std::unique_ptr<TapChain> taps_;
