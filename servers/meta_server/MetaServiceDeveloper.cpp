@@ -1,5 +1,9 @@
 // The developer calls: currency and collection adjustments, cheats, unit levels and content;
 // each needs the developer role in the store.
+#include <charconv>
+#include <optional>
+
+#include "data_keepers/serialize/EnumInfo.h"
 #include "meta_server/MetaServiceDetail.h"
 #include "meta/rules/EconomyRules.h"
 #include "meta/rules/ProgressRules.h"
@@ -106,11 +110,32 @@ void MetaService::RegisterDeveloper() {
   Serve<Calls::Cheat>([this](const Session& session, auto& request) {
     using C = Wire::CheatTypeEnum;
     auto reply = std::make_shared<Wire::CheatResponse>();
+    // The parameter names a member of the cheat's enumeration (the cheat panel sends the name
+    // it lists); a decimal value is taken too.
+    auto byName = [&](auto tag) -> std::optional<std::int32_t> {
+      using E = decltype(tag);
+      if (auto value = ::Common::IO::Serialize::ParseEnum<E>(request.Data)) return static_cast<std::int32_t>(*value);
+      return std::nullopt;
+    };
+    std::optional<std::int32_t> named;
+    switch (request.CheatType) {
+      case C::AddMetaChampion:
+      case C::RemoveMetaChampion: named = byName(Wire::UnitTypeEnum{}); break;
+      case C::AddMetaTribe:
+      case C::RemoveMetaTribe: named = byName(Wire::TribesEnum{}); break;
+      case C::AddMetaTechnology:
+      case C::RemoveMetaTechnology:
+      case C::RemoveMetaResearchingTechnology: named = byName(Wire::TechnologyEnum{}); break;
+      default: break;
+    }
     std::int32_t parameter = 0;
-    try {
-      parameter = request.Data.empty() ? 0 : std::stoi(request.Data);
-    } catch (const std::exception&) {
-      throw Refused(Code::ErrorParams, "cheat parameter is not a number");
+    if (named) {
+      parameter = *named;
+    } else if (!request.Data.empty()) {
+      const char* begin = request.Data.data();
+      const char* end = begin + request.Data.size();
+      auto [next, error] = std::from_chars(begin, end, parameter);
+      if (error != std::errc() || next != end) throw Refused(Code::ErrorParams, "cheat parameter is neither a member's name nor a number");
     }
     bool changed = false;
     Mutate(

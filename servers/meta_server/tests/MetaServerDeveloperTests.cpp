@@ -117,8 +117,24 @@ TEST_F(MetaServerDeveloper, DeveloperAdjustmentsRoundTrip) {
   cheat->Data = std::to_string(static_cast<int>(W::UnitTypeEnum::ExileKing) + 1);
   EXPECT_TRUE(client->Call<W::CheatResponse>("RunCheat", cheat).reply->Result);
   EXPECT_FALSE(client->Call<W::CheatResponse>("RunCheat", cheat).reply->Result);  // owned already
-  cheat->Data = "many";
-  EXPECT_EQ(client->Call<W::CheatResponse>("RunCheat", cheat).error->Status, ErrorApiCodeEnum::ErrorParams);
+  // The cheat panel names the member; a name of another enumeration or a number with a tail is
+  // refused rather than read as some other value.
+  for (const char* data : {"many", "12abc", "Europeans", ""}) {
+    cheat->Data = data;
+    auto answer = client->Call<W::CheatResponse>("RunCheat", cheat);
+    if (*data == 0) {
+      ASSERT_TRUE(answer.reply) << "an empty parameter is value 0";
+      EXPECT_FALSE(answer.reply->Result);
+    } else {
+      ASSERT_TRUE(answer.error) << data;
+      EXPECT_EQ(answer.error->Status, ErrorApiCodeEnum::ErrorParams) << data;
+    }
+  }
+  cheat->Data = "Cesar";
+  EXPECT_TRUE(client->Call<W::CheatResponse>("RunCheat", cheat).reply->Result);
+  cheat->CheatType = W::CheatTypeEnum::RemoveMetaChampion;
+  EXPECT_TRUE(client->Call<W::CheatResponse>("RunCheat", cheat).reply->Result);
+  EXPECT_FALSE(client->Call<W::CheatResponse>("RunCheat", cheat).reply->Result);  // gone already
 }
 
 TEST_F(MetaServerDeveloper, ChoicesAmongOwnedThingsAndDeveloperUnitCalls) {
