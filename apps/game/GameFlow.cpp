@@ -231,8 +231,9 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     if (type == ViewType::Menu_CreateRoomScreen) return Core::View::ViewModel::Value(menu);
     // The settings screen (the top bar's and the in-match menu's) on the player's settings.
     if (type == ViewType::Menu_SettingsScreen) return Core::View::ViewModel::Value(entry_.manager->Get<Core::Adapters::Settings>());
-    // The results screen shows the pending chests with no model: they are the profile's.
-    if (type == ViewType::Popup_PendingChestPopup) return Core::View::ViewModel::Value(entry_.manager->Get<Core::Adapters::Profile>());
+    // The results screen shows the pending chests with no model: they are the profile's, as
+    // are the developers' screens.
+    if (type == ViewType::Popup_PendingChestPopup || type == ViewType::Menu_DebugScreen || type == ViewType::Menu_AutoCheatsScreen) return Core::View::ViewModel::Value(entry_.manager->Get<Core::Adapters::Profile>());
     return previous ? previous(type) : nullptr;
   };
   viewListener_ = views_->Events.AddListener(

@@ -51,6 +51,8 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       {"Waiting for the other players", "TXT_VIEW_WAITING_PLAYERS"},
       {"TURN", "TXT_VIEW_TURN"},
       {"Cheats", "TXT_VIEW_CHEATS"},
+      {"Run", "TXT_VIEW_RUN"},
+      {"Enter text...", "TXT_VIEW_ENTER_TEXT"},
       {"Waiting for the other players\u2026", "TXT_WAITINGPLAYERS"},
       {"Skip all", "TXT_VIEW_SKIP_ALL"},
       {"Next unit", "TXT_NEXT_UNIT"},

@@ -24,6 +24,7 @@
 #include "menus/HarbourTemplates.h"
 #include "menus/LaboratoryTemplates.h"
 #include "menus/LeaderboardsTemplates.h"
+#include "menus/DebugTemplates.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/ImageData.h"
 #include "platform_templates/LabelData.h"
@@ -329,6 +330,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   JourneyTemplates::AddTemplates(all);
   AddLaboratoryTemplates(all);
   AddLeaderboardsTemplates(all);
+  AddDebugTemplates(all);
   AddFortressTemplates(all);
   AddHarbourAndShipTemplates(all);
   all.emplace_back("Templates/UI/Menu/SettingsScreen", SettingsScreenTemplate());

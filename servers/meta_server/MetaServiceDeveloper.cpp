@@ -163,6 +163,13 @@ void MetaService::RegisterDeveloper() {
               m.ResearchingTechnology.clear();
               return size != 0;
             }
+            case C::AddAllMetaTechnology: {
+              bool added = false;
+              for (const auto& entry : ::Common::IO::Serialize::EnumTypeOf<Wire::TechnologyEnum>().Entries) {
+                if (static_cast<std::int32_t>(entry.Value) > 0) added = addOnce(m.Technologies, entry.Value) || added;
+              }
+              return added;
+            }
             default: return false;
           }
         },

@@ -21,6 +21,7 @@ MenuBench::MenuBench() : engine(ScreenBench::Options("torvane-menus-")), window(
   // the menu state.
   views.DefaultModels = [this](ViewType type) {
     if (type == ViewType::Menu_QuestsScreen) return Torvane::Core::View::ViewModel::Value(&Torvane::Quarn::Game::Ui::HudView::IdleMatch());
+    if (type == ViewType::Menu_DebugScreen || type == ViewType::Menu_AutoCheatsScreen) return Torvane::Core::View::ViewModel::Value(&profile);
     return Torvane::Core::View::ViewModel::Value(&menu);
   };
   menu.views = &views;

@@ -135,6 +135,13 @@ TEST_F(MetaServerDeveloper, DeveloperAdjustmentsRoundTrip) {
   cheat->CheatType = W::CheatTypeEnum::RemoveMetaChampion;
   EXPECT_TRUE(client->Call<W::CheatResponse>("RunCheat", cheat).reply->Result);
   EXPECT_FALSE(client->Call<W::CheatResponse>("RunCheat", cheat).reply->Result);  // gone already
+  // Every technology at once, with no parameter; a second time there is nothing left to add.
+  cheat->CheatType = W::CheatTypeEnum::AddAllMetaTechnology;
+  cheat->Data = "";
+  EXPECT_TRUE(client->Call<W::CheatResponse>("RunCheat", cheat).reply->Result);
+  EXPECT_FALSE(client->Call<W::CheatResponse>("RunCheat", cheat).reply->Result);
+  auto all = client->Call<W::GetPlayerMetaDataResponse>("SyncPlayerMeta", Make<W::GetPlayerMetaDataRequest>()).reply->MetaData;
+  EXPECT_NE(std::find(all->Technologies.begin(), all->Technologies.end(), W::TechnologyEnum::Sailing), all->Technologies.end());
 }
 
 TEST_F(MetaServerDeveloper, ChoicesAmongOwnedThingsAndDeveloperUnitCalls) {
