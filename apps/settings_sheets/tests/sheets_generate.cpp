@@ -1,0 +1,99 @@
+// Writes the settings sheets of settings-sheets/ from the settings files of resources/ConfigFiles,
+// in the layout the sheet parsers read. It was run once to move the balance from the files into
+// the sheets, which are the source from then on; it stays for a part whose sheets are first
+// authored the same way:
+//   build/<dir>/apps/settings_sheets/settings_sheets_tests --gtest_also_run_disabled_tests \
+//       --gtest_filter='SheetsGenerate.DISABLED_WritesTheSheetsFromTheSettingsFiles'
+// (from the repository root).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "data_keepers/serialize/JsonOut.h"
+#include "model/enums/RankIdEnum.h"
+#include "model/settings/SettingsLoader.h"
+#include "settings_sheets/ParseMetaReward.h"
+#include "settings_sheets/SheetRows.h"
+#include "settings_sheets/SheetSources.h"
+
+namespace {
+
+using namespace Torvane::CoreGameLogic::GameSettingsUpdater;
+using Torvane::CommonsEntity::GameSettings::SettingsLoader;
+using Common::IO::Serialize::JsonOut;
+
+std::string Line(const std::vector<std::string>& cells) {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) line += (i ? "," : "") + CsvField(cells[i]);
+  return line + "\n";
+}
+
+std::string Range(const Torvane::CommonsEntity::GameSettings::RangeEntity& r) {
+  return r.Min == r.Max ? std::to_string(r.Min) : std::to_string(r.Min) + "-" + std::to_string(r.Max);
+}
+
+void Write(const std::string& document, const std::string& tab, const std::string& text) {
+  const auto folder = std::filesystem::path("settings-sheets") / document;
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / (tab + ".csv"), std::ios::binary) << text;
+}
+
+TEST(SheetsGenerate, DISABLED_WritesTheSheetsFromTheSettingsFiles) {
+  const auto settings = SettingsLoader::LoadFromFolder("resources/ConfigFiles");
+  const auto live = GoogleDocsSettingsFactory::GetSettings(GoogleDocsSettingsType::ProdSettings);
+  const auto miniMeta = GoogleDocsSettingsFactory::GetSettings(GoogleDocsSettingsType::MiniMetaSettings);
+
+  {
+    const auto& elo = *settings->EloRatingSettings;
+    std::string text = Line({"Rating", "version", elo.Version->VersionPage.value_or("")});
+    text += Line({"Leagues: the rating at which each rank starts"});
+    text += Line({"Rank number", "Rank", "Rating"});
+    for (const auto& [rank, rating] : elo.Leagues) {
+      text += Line({std::to_string(static_cast<int>(rank)), Common::IO::Serialize::EnumName(rank), std::to_string(rating)});
+    }
+    text += Line({"&"});
+    text += Line({"Factors: how far a match moves the rating, from a rating on"});
+    text += Line({"From rating", "Factor"});
+    for (const auto& [from, factor] : elo.Factors) text += Line({std::to_string(from), JsonOut::FormatFloat(factor)});
+    Write(live->CommonGDoc(), GoogleDocsSettings::IdPageELOSettings, text);
+  }
+  {
+    const auto& battle = *settings->BattleRewardSettings;
+    std::string text = Line({"Battle rewards", "version", battle.Version->VersionPage.value_or("")});
+    text += Line({"Single player: the reward of a match by rank"});
+    text += Line({"Rank number", "Experience", "Battle points", "Rank"});
+    for (const auto& [rank, item] : battle.SingleBattleReward->Ranks) {
+      text += Line({std::to_string(static_cast<int>(rank)), Range(*item->Experience), Range(*item->BPP),
+                    Common::IO::Serialize::EnumName(rank)});
+    }
+    text += Line({"&"});
+    text += Line({"Multiplayer: the reward of a match by rank"});
+    text += Line({"Rank number", "Experience", "Battle points", "Champion shard %", "Raid units", "Tier 1 %", "Tier 2 %",
+                  "Tier 3 %", "Rank"});
+    for (const auto& [rank, item] : battle.MultiplayerBattleReward->Ranks) {
+      text += Line({std::to_string(static_cast<int>(rank)), Range(*item->Experience), Range(*item->BPP),
+                    std::to_string(item->PercentChampionShard), Range(*item->TotalRaidUnits),
+                    std::to_string(item->PercentOfT1RaidUnits), std::to_string(item->PercentOfT2RaidUnits),
+                    std::to_string(item->PercentOfT3RaidUnits), Common::IO::Serialize::EnumName(rank)});
+    }
+    text += Line({"&"});
+    Write(live->CommonGDoc(), GoogleDocsSettings::IdPageBattleRewardSettings, text);
+  }
+  {
+    const auto& ads = *settings->AdsRewardsSettings;
+    std::string text = Line({"Ad rewards", ads.Version->VersionPage.value_or("")});
+    text += Line({"What one view of a placement gives, by rank"});
+    text += Line({"Placement", "Rank", "Reward", "Factor", "Views a day", "Cooldown (min)"});
+    for (const auto& [placement, entry] : ads.AdsSettings) {
+      for (const auto& item : entry->Items) {
+        text += Line({item->PlacementId, std::to_string(item->Rank), item->Reward ? ParseMetaReward::Write(*item->Reward) : "",
+                      JsonOut::FormatFloat(item->Factor), std::to_string(item->MaxDayCount),
+                      std::to_string(item->CooldownInMin)});
+      }
+    }
+    Write(miniMeta->AdsGDoc(), GoogleDocsSettings::StartPageId, text);
+  }
+}
+
+}  // namespace
