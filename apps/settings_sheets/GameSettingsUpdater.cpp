@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "data_keepers/serialize/JsonSerialization.h"
+#include "settings_sheets/MapSettingParser.h"
 #include "settings_sheets/RewardsRatingParsers.h"
 
 namespace Torvane::CoreGameLogic::GameSettingsUpdater {
@@ -22,6 +23,7 @@ using CommonsEntity::GameSettings::VersionSettingsData;
 const std::vector<std::shared_ptr<BaseSettingsParser>>& GameSettingsUpdater::Parsers() {
   static const std::vector<std::shared_ptr<BaseSettingsParser>> parsers{
       std::make_shared<BattleRewardSettingParser>(),
+      std::make_shared<MapSettingParser>(),
       std::make_shared<EloRatingSettingParser>(),
       std::make_shared<AdsRewardsSettingParser>(),
   };

@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 const std::string kRating = "live-common/2027664658.csv";
 const std::string kBattle = "live-common/1098303830.csv";
 const std::string kAds = "minimeta-ads/0.csv";
+const std::string kMap = "live-common/603316061.csv";
 
 // The repository's tab with the cell at (row, column) replaced, or the row cut to `column` cells
 // when `text` is null, or the tab cut before `row` when column is negative.
@@ -77,6 +78,14 @@ TEST_F(BadSheets, NameTheDocumentTabRowAndColumnOfTheBadCell) {
        "document live-common, tab 1098303830, row 21, column 1: the tab is cut short: it has 21 rows"},
       {"a rank twice in the battle rewards", kBattle, 4, 0, "1", TypeGameSettingsEnum::BattleReward,
        "document live-common, tab 1098303830, row 4, column 0: An item with the same key has already been added."},
+      {"an unknown map size", kMap, 9, 1, "XXL", TypeGameSettingsEnum::Map,
+       "document live-common, tab 603316061, row 9, column 1: Requested value 'XXL' was not found in "
+       "Torvane.CommonsEntity.GameSettings.Map.MapSizeEnum."},
+      {"an unknown fractal map kind", kMap, 21, 1, "Spiral", TypeGameSettingsEnum::Map,
+       "document live-common, tab 603316061, row 21, column 1: Requested value 'Spiral' was not found in "
+       "Torvane.CommonsEntity.Map.FractalMapType."},
+      {"a preset section without its end row", kMap, 25, -1, nullptr, TypeGameSettingsEnum::Map,
+       "document live-common, tab 603316061, row 25, column 0: the tab is cut short: it has 25 rows"},
       {"an empty ad rank", kAds, 4, 1, "", TypeGameSettingsEnum::AdsRewards,
        "document minimeta-ads, tab 0, row 4, column 1: Can't parse adsRewardsSettings \nCan't parse ads settings in row 4 "
        "\nCan't parse int from column 1Input string '' was not in a correct format."},

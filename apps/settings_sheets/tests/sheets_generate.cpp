@@ -13,6 +13,7 @@
 #include "data_keepers/serialize/JsonOut.h"
 #include "model/enums/RankIdEnum.h"
 #include "model/settings/SettingsLoader.h"
+#include "settings_sheets/MapSettingParser.h"
 #include "settings_sheets/ParseMetaReward.h"
 #include "settings_sheets/SheetRows.h"
 #include "settings_sheets/SheetSources.h"
@@ -79,6 +80,44 @@ TEST(SheetsGenerate, DISABLED_WritesTheSheetsFromTheSettingsFiles) {
     }
     text += Line({"&"});
     Write(live->CommonGDoc(), GoogleDocsSettings::IdPageBattleRewardSettings, text);
+  }
+  {
+    const auto& map = *settings->MapSettings;
+    std::string text = Line({"Map", "version", map.Version->VersionPage.value_or("")});
+    text += Line({"Map sizes by the number of players"});
+    text += Line({"Players", "Sizes"});
+    for (const auto& [players, sizes] : *map.AllowedMapSizeByPlayerCount) {
+      std::string names;
+      for (const auto size : sizes) names += (names.empty() ? "" : ",") + Common::IO::Serialize::EnumName(size);
+      text += Line({std::to_string(players), names});
+    }
+    text += Line({"&"});
+    text += Line({"Map sizes: tiles a side and distances"});
+    text += Line({"Size", "Min", "Max", "Between cities", "Between capitals", "Capital to edge min", "Capital to edge max",
+                  "City to edge min", "City to edge max"});
+    for (const auto& [size, range] : *map.Size) {
+      std::vector<std::string> cells{Common::IO::Serialize::EnumName(size)};
+      for (const auto field : MapSheet::SizeColumns()) cells.push_back(std::to_string((*range).*field));
+      text += Line(cells);
+    }
+    text += Line({"&"});
+    text += Line({"Presets of the map generator"});
+    std::vector<std::string> header(MapSheet::kPresetColumns);
+    header[0] = "Preset";
+    header[1] = "FractalMap";
+    for (const auto& column : MapSheet::PresetIntColumns()) header[column.Cell] = column.Name;
+    for (const auto& column : MapSheet::PresetBoolColumns()) header[column.Cell] = column.Name;
+    text += Line(header);
+    for (const auto& [name, preset] : *map.Presets) {
+      std::vector<std::string> cells(MapSheet::kPresetColumns);
+      cells[0] = name;
+      cells[1] = Common::IO::Serialize::EnumName(preset->FractalMap);
+      for (const auto& column : MapSheet::PresetIntColumns()) cells[column.Cell] = std::to_string((*preset).*column.Field);
+      for (const auto& column : MapSheet::PresetBoolColumns()) cells[column.Cell] = (*preset).*column.Field ? "true" : "false";
+      text += Line(cells);
+    }
+    text += Line({"&"});
+    Write(live->CommonGDoc(), GoogleDocsSettings::IdPageMapConfig, text);
   }
   {
     const auto& ads = *settings->AdsRewardsSettings;
