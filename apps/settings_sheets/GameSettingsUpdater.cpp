@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "data_keepers/serialize/JsonSerialization.h"
+#include "settings_sheets/ConquestsSettingsParser.h"
 #include "settings_sheets/MapSettingParser.h"
 #include "settings_sheets/RewardsRatingParsers.h"
 
@@ -24,6 +25,7 @@ const std::vector<std::shared_ptr<BaseSettingsParser>>& GameSettingsUpdater::Par
   static const std::vector<std::shared_ptr<BaseSettingsParser>> parsers{
       std::make_shared<BattleRewardSettingParser>(),
       std::make_shared<MapSettingParser>(),
+      std::make_shared<ConquestsSettingsParser>(),
       std::make_shared<EloRatingSettingParser>(),
       std::make_shared<AdsRewardsSettingParser>(),
   };

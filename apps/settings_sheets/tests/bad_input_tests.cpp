@@ -26,6 +26,7 @@ const std::string kRating = "live-common/2027664658.csv";
 const std::string kBattle = "live-common/1098303830.csv";
 const std::string kAds = "minimeta-ads/0.csv";
 const std::string kMap = "live-common/603316061.csv";
+const std::string kConquest = "live-conquest/0.csv";
 
 // The repository's tab with the cell at (row, column) replaced, or the row cut to `column` cells
 // when `text` is null, or the tab cut before `row` when column is negative.
@@ -36,11 +37,13 @@ std::string Edited(const std::string& tab, std::size_t row, int column, const ch
     if (r == row && column < 0) break;
     std::string line = lines[r];
     if (r == row) {
-      auto cells = ParseGameSettingsUtils::SplitAt(line, ',');
+      auto cells = SplitData(line).at(0).Cells;
       if (text == nullptr) cells.resize(static_cast<std::size_t>(column));
       else cells.at(static_cast<std::size_t>(column)) = text;
       line.clear();
-      for (std::size_t c = 0; c < cells.size(); ++c) line += (c ? "," : "") + cells[c];
+      for (std::size_t c = 0; c < cells.size(); ++c) line += (c ? "," : "") + CsvField(cells[c]);
+      // A last empty cell needs a comma after it to be a cell.
+      if (!cells.empty() && cells.back().empty()) line += ",";
     }
     out += line + "\n";
   }
@@ -86,6 +89,15 @@ TEST_F(BadSheets, NameTheDocumentTabRowAndColumnOfTheBadCell) {
        "Torvane.CommonsEntity.Map.FractalMapType."},
       {"a preset section without its end row", kMap, 25, -1, nullptr, TypeGameSettingsEnum::Map,
        "document live-common, tab 603316061, row 25, column 0: the tab is cut short: it has 25 rows"},
+      {"an unknown technology of a conquest level", kConquest, 3, 4, "Fishing,Flying", TypeGameSettingsEnum::Conquest,
+       "document live-conquest, tab 0, row 3, column 4: Can't parse conquestSettings \nCan't parse conquest in row 3 \n"
+       "Requested value 'Flying' was not found in Torvane.CommonsEntity.CoreGame.CoreGameEnums.TechnologyEnum."},
+      {"a conquest level without its bot difficulty", kConquest, 4, 15, "", TypeGameSettingsEnum::Conquest,
+       "document live-conquest, tab 0, row 4, column 15: Can't parse conquestSettings \nCan't parse conquest in row 4 \n"
+       "Can't parse Bot \xD0\xA1omplexity in [] .\n"},
+      {"a required experience of -", kConquest, 5, 1, "-", TypeGameSettingsEnum::Conquest,
+       "document live-conquest, tab 0, row 5, column 1: Can't parse conquestSettings \nCan't parse conquest in row 5 \n"
+       "Can't parse int in column [1] .\nInput string '-' was not in a correct format."},
       {"an empty ad rank", kAds, 4, 1, "", TypeGameSettingsEnum::AdsRewards,
        "document minimeta-ads, tab 0, row 4, column 1: Can't parse adsRewardsSettings \nCan't parse ads settings in row 4 "
        "\nCan't parse int from column 1Input string '' was not in a correct format."},

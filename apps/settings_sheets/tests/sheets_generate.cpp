@@ -13,6 +13,7 @@
 #include "data_keepers/serialize/JsonOut.h"
 #include "model/enums/RankIdEnum.h"
 #include "model/settings/SettingsLoader.h"
+#include "settings_sheets/ConquestsSettingsParser.h"
 #include "settings_sheets/MapSettingParser.h"
 #include "settings_sheets/ParseMetaReward.h"
 #include "settings_sheets/SheetRows.h"
@@ -28,6 +29,17 @@ std::string Line(const std::vector<std::string>& cells) {
   std::string line;
   for (std::size_t i = 0; i < cells.size(); ++i) line += (i ? "," : "") + CsvField(cells[i]);
   return line + "\n";
+}
+
+template <class E>
+std::string Names(const std::vector<E>& values) {
+  std::string names;
+  for (const auto v : values) names += (names.empty() ? "" : ",") + Common::IO::Serialize::EnumName(v);
+  return names;
+}
+
+std::string Ranged(const Torvane::CommonsEntity::GameSettings::TableRangedAttribute& r) {
+  return r.MinValue == r.MaxValue ? std::to_string(r.MinValue) : std::to_string(r.MinValue) + "-" + std::to_string(r.MaxValue);
 }
 
 std::string Range(const Torvane::CommonsEntity::GameSettings::RangeEntity& r) {
@@ -86,11 +98,7 @@ TEST(SheetsGenerate, DISABLED_WritesTheSheetsFromTheSettingsFiles) {
     std::string text = Line({"Map", "version", map.Version->VersionPage.value_or("")});
     text += Line({"Map sizes by the number of players"});
     text += Line({"Players", "Sizes"});
-    for (const auto& [players, sizes] : *map.AllowedMapSizeByPlayerCount) {
-      std::string names;
-      for (const auto size : sizes) names += (names.empty() ? "" : ",") + Common::IO::Serialize::EnumName(size);
-      text += Line({std::to_string(players), names});
-    }
+    for (const auto& [players, sizes] : *map.AllowedMapSizeByPlayerCount) text += Line({std::to_string(players), Names(sizes)});
     text += Line({"&"});
     text += Line({"Map sizes: tiles a side and distances"});
     text += Line({"Size", "Min", "Max", "Between cities", "Between capitals", "Capital to edge min", "Capital to edge max",
@@ -118,6 +126,28 @@ TEST(SheetsGenerate, DISABLED_WritesTheSheetsFromTheSettingsFiles) {
     }
     text += Line({"&"});
     Write(live->CommonGDoc(), GoogleDocsSettings::IdPageMapConfig, text);
+  }
+  {
+    const auto& conquest = *settings->ConquestSettings;
+    std::string text = Line({"Conquest", conquest.Version->VersionPage.value_or("")});
+    text += Line({"Difficulty levels, from the easiest"});
+    text += Line({"Level", "RequiredExp", "PlayersCount", "AILeadersPool", "AITechs", "AISummonsCount", "AISummonsPool",
+                  "UnitLevels", "ChampionLevels", "StartGold", "ExtraGPT", "GPTincreaseamt", "GPTincreasestep",
+                  "StartUnitFreeze", "Deployskip", "BotComplexity"});
+    for (std::size_t i = 0; i < conquest.conquestDiffsLevels.size(); ++i) {
+      const auto& level = *conquest.conquestDiffsLevels[i];
+      std::vector<std::string> cells(16);
+      cells[0] = std::to_string(i);
+      cells[1] = std::to_string(level.RequiredExp);
+      cells[3] = Names(level.AILeadersPool);
+      cells[4] = Names(level.AITechs);
+      cells[6] = Names(level.AISummonsPool);
+      for (const auto& column : ConquestSheet::RangeColumns()) cells[column.Cell] = Ranged(*(level.*column.Field));
+      cells[15] = Common::IO::Serialize::EnumName(level.BotComplexity);
+      text += Line(cells);
+    }
+    const auto live = GoogleDocsSettingsFactory::GetSettings(GoogleDocsSettingsType::ProdSettings);
+    Write(live->ConquestGDoc(), ConquestsSettingsParser::StartPageId, text);
   }
   {
     const auto& ads = *settings->AdsRewardsSettings;
