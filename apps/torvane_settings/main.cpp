@@ -29,6 +29,7 @@ const char* const kHelp =
     "                        (or DevSettings, ProdSettings, MiniMetaSettings, CharityAndCommunity)\n"
     "  --sheets FOLDER       read the tabs from FOLDER/<document>/<tab>.csv (e.g. settings-sheets)\n"
     "  --base-address URL    download each tab's CSV export from the spreadsheet service at URL\n"
+    "                        (https://, the certificate verified; http:// only on this machine)\n"
     "  --ca-file FILE        certificates to verify the service with, instead of the system's\n"
     "  --timeout-s N         give up a download after N seconds (default 30)\n"
     "  --parts A,B,...       only these parts (e.g. EloRating,BattleReward), in this order\n"
@@ -114,8 +115,15 @@ int main(int argc, char** argv) {
   }
   if (!set) return Fail("--set is required (see --help)");
   if (!origin.Folder && origin.BaseAddress.empty()) return Fail("--sheets or --base-address is required (see --help)");
-  if (!origin.Folder && origin.BaseAddress.rfind("https://", 0) != 0 && origin.BaseAddress.rfind("http://", 0) != 0) {
-    return Fail("--base-address must start with https:// or http://");
+  // Tabs come over TLS; plain HTTP only from this machine (a local copy of the service).
+  bool local = false;
+  if (origin.BaseAddress.rfind("http://", 0) == 0) {
+    const std::string rest = origin.BaseAddress.substr(7);
+    const std::string host = rest.substr(0, rest.find_first_of(":/"));
+    local = host == "127.0.0.1" || host == "localhost";
+  }
+  if (!origin.Folder && origin.BaseAddress.rfind("https://", 0) != 0 && !local) {
+    return Fail("--base-address must start with https:// (http:// only for 127.0.0.1 or localhost)");
   }
 
   std::vector<std::filesystem::path> folders = GameSettingsUpdater::DefaultFolders(std::filesystem::current_path().string());
