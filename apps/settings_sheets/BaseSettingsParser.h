@@ -25,6 +25,14 @@ class SheetTab {
   // The cell at (`row`, `column`), remembered as the place of a failure that follows.
   const std::string& Cell(std::size_t row, std::size_t column) const;
 
+  // Calls `read` with every row from `numberLine` up to the section's end row (cell 0 "&");
+  // the cursor ends past the end row. A tab without the end row fails at its end.
+  template <class F>
+  void UpToEndRow(std::size_t& numberLine, F&& read) const {
+    for (; Cell(numberLine, 0) != "&"; ++numberLine) read(numberLine);
+    ++numberLine;
+  }
+
   // "document D, tab T, row R, column C" (rows and columns from 0, as the tool counts them).
   std::string Place() const;
 

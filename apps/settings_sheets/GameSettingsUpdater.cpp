@@ -13,6 +13,7 @@
 #include "settings_sheets/ConquestsSettingsParser.h"
 #include "settings_sheets/MapSettingParser.h"
 #include "settings_sheets/RewardsRatingParsers.h"
+#include "settings_sheets/ShopSettingParser.h"
 
 namespace Torvane::CoreGameLogic::GameSettingsUpdater {
 
@@ -26,6 +27,7 @@ const std::vector<std::shared_ptr<BaseSettingsParser>>& GameSettingsUpdater::Par
       std::make_shared<BattleRewardSettingParser>(),
       std::make_shared<MapSettingParser>(),
       std::make_shared<ConquestsSettingsParser>(),
+      std::make_shared<ShopSettingParser>(),
       std::make_shared<EloRatingSettingParser>(),
       std::make_shared<AdsRewardsSettingParser>(),
   };

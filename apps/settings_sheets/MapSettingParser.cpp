@@ -68,17 +68,6 @@ const std::vector<PresetColumn<bool>>& PresetBoolColumns() {
 
 }  // namespace MapSheet
 
-namespace {
-
-// Calls `read` for every row from the cursor up to the section's end row; the cursor ends past it.
-template <class F>
-void UpToEndRow(const SheetTab& tab, std::size_t& numberLine, F&& read) {
-  for (; tab.Cell(numberLine, 0) != "&"; ++numberLine) read(numberLine);
-  ++numberLine;
-}
-
-}  // namespace
-
 std::shared_ptr<MapSettings> MapSettingParser::ParseTab(const SheetTab& tab) {
   return tab.Located([&] {
     auto result = Common::IO::Serialize::MakeRecord<MapSettings>();
@@ -86,14 +75,14 @@ std::shared_ptr<MapSettings> MapSettingParser::ParseTab(const SheetTab& tab) {
     std::size_t numberLine = 1 + 2;
 
     auto& allowed = result->AllowedMapSizeByPlayerCount.emplace();
-    UpToEndRow(tab, numberLine, [&](std::size_t r) {
+    tab.UpToEndRow(numberLine, [&](std::size_t r) {
       auto sizes = Utils::StrToEnumArray<MapSizeEnum>(tab.Cell(r, 1), false);
       allowed.Add(Utils::StrToInt(tab.Cell(r, 0)), std::move(sizes));
     });
 
     numberLine += 2;
     auto& sizes = result->Size.emplace();
-    UpToEndRow(tab, numberLine, [&](std::size_t r) {
+    tab.UpToEndRow(numberLine, [&](std::size_t r) {
       auto size = Common::IO::Serialize::MakeRecord<MapRangeSettings>();
       std::size_t cell = 1;
       for (const auto field : MapSheet::SizeColumns()) (*size).*field = Utils::StrToInt(tab.Cell(r, cell++));
@@ -102,7 +91,7 @@ std::shared_ptr<MapSettings> MapSettingParser::ParseTab(const SheetTab& tab) {
 
     numberLine += 2;
     auto& presets = result->Presets.emplace();
-    UpToEndRow(tab, numberLine, [&](std::size_t r) {
+    tab.UpToEndRow(numberLine, [&](std::size_t r) {
       auto preset = Common::IO::Serialize::MakeRecord<MapPreset>();
       preset->FractalMap = Utils::StrToEnum<FractalMapType>(tab.Cell(r, 1));
       for (const auto& [cell, name, field] : MapSheet::PresetIntColumns()) (*preset).*field = Utils::StrToInt(tab.Cell(r, cell));

@@ -27,6 +27,9 @@ const std::string kBattle = "live-common/1098303830.csv";
 const std::string kAds = "minimeta-ads/0.csv";
 const std::string kMap = "live-common/603316061.csv";
 const std::string kConquest = "live-conquest/0.csv";
+const std::string kDailyDeals = "live-shop/1101.csv";
+const std::string kCurrencies = "live-shop/1102.csv";
+const std::string kOffers = "live-shop/1105.csv";
 
 // The repository's tab with the cell at (row, column) replaced, or the row cut to `column` cells
 // when `text` is null, or the tab cut before `row` when column is negative.
@@ -98,6 +101,12 @@ TEST_F(BadSheets, NameTheDocumentTabRowAndColumnOfTheBadCell) {
       {"a required experience of -", kConquest, 5, 1, "-", TypeGameSettingsEnum::Conquest,
        "document live-conquest, tab 0, row 5, column 1: Can't parse conquestSettings \nCan't parse conquest in row 5 \n"
        "Can't parse int in column [1] .\nInput string '-' was not in a correct format."},
+      {"a daily deal chance that is no range", kDailyDeals, 5, 3, "a-b", TypeGameSettingsEnum::Shop,
+       "document live-shop, tab 1101, row 5, column 3: cant parse row 5\nCan't parse attribute in column [3] .\n"},
+      {"a currency pack of an unknown currency", kCurrencies, 2, 3, "gems", TypeGameSettingsEnum::Shop,
+       "document live-shop, tab 1102, row 2, column 3: Unknown type currency"},
+      {"an offer item without its type", kOffers, 1, 9, "", TypeGameSettingsEnum::Shop,
+       "document live-shop, tab 1105, row 1, column 9: an offer's content item names no type"},
       {"an empty ad rank", kAds, 4, 1, "", TypeGameSettingsEnum::AdsRewards,
        "document minimeta-ads, tab 0, row 4, column 1: Can't parse adsRewardsSettings \nCan't parse ads settings in row 4 "
        "\nCan't parse int from column 1Input string '' was not in a correct format."},

@@ -17,6 +17,7 @@
 #include "settings_sheets/MapSettingParser.h"
 #include "settings_sheets/ParseMetaReward.h"
 #include "settings_sheets/SheetRows.h"
+#include "settings_sheets/ShopSettingParser.h"
 #include "settings_sheets/SheetSources.h"
 
 namespace {
@@ -148,6 +149,102 @@ TEST(SheetsGenerate, DISABLED_WritesTheSheetsFromTheSettingsFiles) {
     }
     const auto live = GoogleDocsSettingsFactory::GetSettings(GoogleDocsSettingsType::ProdSettings);
     Write(live->ConquestGDoc(), ConquestsSettingsParser::StartPageId, text);
+  }
+  {
+    using namespace ShopSheet;
+    const auto& shop = *settings->ShopSettings;
+    const std::string document = live->ShopGDoc();
+    const char* tabs[] = {"1101", "1102", "1103", "1104", "1105"};
+    std::string title = Line({"Shop", shop.Version->VersionPage.value_or("")});
+    title += Line({"The shop's tabs"});
+    title += Line({"Content", "Tab id"});
+    const char* contents[] = {"Daily deals", "Currency packs", "Crates", "In-app purchases", "Offers"};
+    for (std::size_t i = 0; i < 5; ++i) title += Line({contents[i], tabs[i]});
+    Write(document, GoogleDocsSettings::ShopGDocIdIndexPage, title);
+
+    std::string deals = Line({shop.DailyDeals->Version.value_or("")});
+    deals += Line({"Daily deals by rank"});
+    deals += Line({"", "Free deal", "", "Shard deal chances by tier", "", "", "", "Common tier", "", "", "", "", "",
+                   "Rare tier", "", "", "", "", "", "Epic tier", "", "", "", "", "", "Legendary tier"});
+    std::vector<std::string> header{"Rank", "Chest", "ChestChance", "Common", "Rare", "Epic", "Legendary"};
+    for (int g = 0; g < 4; ++g) {
+      for (const char* c : {"Quantity", "Tier", "GoldPrice", "GoldPriceProbability", "GemsPrice", "GemsPriceProbability"}) {
+        header.push_back(c);
+      }
+    }
+    deals += Line(header);
+    for (const auto& [rank, item] : shop.DailyDeals->Items) {
+      std::vector<std::string> cells{std::to_string(static_cast<int>(rank)), Common::IO::Serialize::EnumName(item->FreeDeals->Chest),
+                                     std::to_string(item->FreeDeals->ChestChance)};
+      for (const auto chance : kChances) cells.push_back(Ranged(*((*item->ShardsDeals).*chance)));
+      for (const auto group : kTierGroups) {
+        const auto& tier = *((*item).*group);
+        cells.insert(cells.end(), {Ranged(*tier.Quantity), std::to_string(tier.Tier), Ranged(*tier.GoldPrice),
+                                   Ranged(*tier.GoldPriceProbability), Ranged(*tier.GemsPrice), Ranged(*tier.GemsPriceProbability)});
+      }
+      deals += Line(cells);
+    }
+    Write(document, tabs[0], deals);
+
+    std::string currencies = Line({"Currency packs", shop.Currencies->Version.value_or("")});
+    currencies += Line({"Id", "Title", "Description", "Currency (gbr gold, hmr hammers)", "Amount", "Gems", "DealBadge"});
+    for (const auto& [id, item] : shop.Currencies->Items) {
+      const bool gold = item->Reward->Gold != 0;
+      currencies += Line({id, TextCell(item->Title), TextCell(item->Description), gold ? "gbr" : "hmr",
+                          std::to_string(gold ? item->Reward->Gold : item->Reward->Hammers), std::to_string(item->Price->Gems),
+                          TextCell(item->DealBadge)});
+    }
+    currencies += Line({"&"});
+    Write(document, tabs[1], currencies);
+
+    std::string crates = Line({"Crates", shop.Crates->Version.value_or("")});
+    crates += Line({"Rank", "Crate", "Gems", "Hammers", "Gold"});
+    for (const auto& [rank, table] : shop.Crates->Crates) {
+      bool first = true;
+      for (const auto& [type, item] : table) {
+        crates += Line({first ? std::to_string(static_cast<int>(rank)) : "", Common::IO::Serialize::EnumName(type),
+                        std::to_string(item->Price->Gems), std::to_string(item->Price->Hammers), std::to_string(item->Price->Gold)});
+        first = false;
+      }
+    }
+    Write(document, tabs[2], crates);
+
+    std::string iaps = Line({"In-app purchases", shop.Iap->Version.value_or("")});
+    iaps += Line({"Id", "Title", "Description", "Currency", "Gems", "Bonus gems", "Image", "DealBonusBadge", "IAPAndroid",
+                  "IAPiOS", "IAPuwp"});
+    for (const auto& [id, item] : shop.Iap->Items) {
+      iaps += Line({id, TextCell(item->Title), TextCell(item->Description), "gems", std::to_string(item->Value->Gems),
+                    std::to_string(item->Bonus->Gems), TextCell(item->Image), TextCell(item->DealBonusBadge),
+                    TextCell(item->IAPAndroid), TextCell(item->IAPiOS), TextCell(item->IAPuwp)});
+    }
+    iaps += Line({"&"});
+    Write(document, tabs[3], iaps);
+
+    std::vector<std::string> offerHeader{"Id", "IAPAndroid", "IAPiOS", "IAPuwp", "ValueRibbon", "Title", "Description",
+                                         "TitleImage", "TimeLimit (s)"};
+    for (int i = 1; i <= 3; ++i) {
+      for (const char* c : {"Type", "Count", "Icon", "HeaderKey", "DescriptionKey"}) {
+        offerHeader.push_back("Item " + std::to_string(i) + " " + c);
+      }
+    }
+    std::string offers = Line(offerHeader);
+    for (const auto& offer : shop.Offers->Items) {
+      std::vector<std::string> cells{TextCell(offer->Id),    TextCell(offer->IAPAndroid),  TextCell(offer->IAPiOS),
+                                     TextCell(offer->IAPuwp), TextCell(offer->ValueRibbon), TextCell(offer->Title),
+                                     TextCell(offer->Description), TextCell(offer->TitleImage),
+                                     std::to_string(static_cast<long long>(offer->TimeLimit.TotalSeconds()))};
+      for (const auto& item : offer->ContentItems) {
+        const bool shard = item->Type == TypeOfferContentItemEnum::ChampionShards;
+        cells.insert(cells.end(),
+                     {Common::IO::Serialize::EnumName(item->Type),
+                      shard ? "{" + Common::IO::Serialize::EnumName(item->TypeShardUnit) + "," + std::to_string(item->Value) + "}"
+                            : std::to_string(item->Value),
+                      TextCell(item->Icon), TextCell(item->HeaderKey), TextCell(item->DescriptionKey)});
+      }
+      offers += Line(cells);
+    }
+    offers += Line({"&"});
+    Write(document, tabs[4], offers);
   }
   {
     const auto& ads = *settings->AdsRewardsSettings;
