@@ -11,6 +11,7 @@
 
 #include "data_keepers/serialize/JsonSerialization.h"
 #include "settings_sheets/ConquestsSettingsParser.h"
+#include "settings_sheets/JourneySettingsParser.h"
 #include "settings_sheets/MapSettingParser.h"
 #include "settings_sheets/RewardsRatingParsers.h"
 #include "settings_sheets/ShopSettingParser.h"
@@ -26,6 +27,7 @@ const std::vector<std::shared_ptr<BaseSettingsParser>>& GameSettingsUpdater::Par
   static const std::vector<std::shared_ptr<BaseSettingsParser>> parsers{
       std::make_shared<BattleRewardSettingParser>(),
       std::make_shared<MapSettingParser>(),
+      std::make_shared<JourneySettingsParser>(),
       std::make_shared<ConquestsSettingsParser>(),
       std::make_shared<ShopSettingParser>(),
       std::make_shared<EloRatingSettingParser>(),

@@ -28,6 +28,7 @@ const std::string kAds = "minimeta-ads/0.csv";
 const std::string kMap = "live-common/603316061.csv";
 const std::string kConquest = "live-conquest/0.csv";
 const std::string kDailyDeals = "live-shop/1101.csv";
+const std::string kChapter = "live-journey/2002.csv";
 const std::string kCurrencies = "live-shop/1102.csv";
 const std::string kOffers = "live-shop/1105.csv";
 
@@ -107,6 +108,14 @@ TEST_F(BadSheets, NameTheDocumentTabRowAndColumnOfTheBadCell) {
        "document live-shop, tab 1102, row 2, column 3: Unknown type currency"},
       {"an offer item without its type", kOffers, 1, 9, "", TypeGameSettingsEnum::Shop,
        "document live-shop, tab 1105, row 1, column 9: an offer's content item names no type"},
+      {"a journey level without its level type", kChapter, 9, 5, "", TypeGameSettingsEnum::Journey,
+       "document live-journey, tab 2002, row 9, column 5: Can't parse chapter with Id:Chapter1  journay level in row 10  \n"
+       "Requested value '' was not found in Torvane.CommonsEntity.MetaGame.JourneyLevelType."},
+      {"a bot unit without its level", kChapter, 8, 15, "{Peasant},{Spearman:0}", TypeGameSettingsEnum::Journey,
+       "document live-journey, tab 2002, row 8, column 15: Can't parse chapter with Id:Chapter1  journay level in row 9  \n"
+       "Can't parse AiStartSettings level \nCan't parse Unit Type List \na unit is written Name:Level, not 'Peasant'"},
+      {"a chapter's experience that is no number", kChapter, 1, 1, "ten", TypeGameSettingsEnum::Journey,
+       "document live-journey, tab 2002, row 1, column 1: Input string 'ten' was not in a correct format."},
       {"an empty ad rank", kAds, 4, 1, "", TypeGameSettingsEnum::AdsRewards,
        "document minimeta-ads, tab 0, row 4, column 1: Can't parse adsRewardsSettings \nCan't parse ads settings in row 4 "
        "\nCan't parse int from column 1Input string '' was not in a correct format."},

@@ -14,6 +14,7 @@
 #include "model/enums/RankIdEnum.h"
 #include "model/settings/SettingsLoader.h"
 #include "settings_sheets/ConquestsSettingsParser.h"
+#include "settings_sheets/JourneySettingsParser.h"
 #include "settings_sheets/MapSettingParser.h"
 #include "settings_sheets/ParseMetaReward.h"
 #include "settings_sheets/SheetRows.h"
@@ -245,6 +246,50 @@ TEST(SheetsGenerate, DISABLED_WritesTheSheetsFromTheSettingsFiles) {
     }
     offers += Line({"&"});
     Write(document, tabs[4], offers);
+  }
+  {
+    const auto& journey = *settings->JourneySettings;
+    const std::string document = live->JournayGDoc();
+    std::string main = Line({"Journey", journey.Version->VersionPage.value_or("")});
+    main += Line({"The chapters, each on its own tab"});
+    main += Line({"Chapter", "Tab id"});
+    int tab = 2001;
+    const auto rewardCell = [](const std::shared_ptr<Torvane::CommonsEntity::MetaGame::MetaReward>& r) {
+      return r ? ParseMetaReward::Write(*r) : std::string();
+    };
+    for (const auto& [key, chapter] : journey.Chapters) {
+      const std::string id = std::to_string(tab++);
+      main += Line({key, id});
+      std::string text = Line({"Id", chapter->Id.value_or("")});
+      text += Line({"ExpRequirement", std::to_string(chapter->ExpRequirement)});
+      text += Line({"FortressRequirement", std::to_string(chapter->FortressRequirement)});
+      text += Line({"ReqiurementUnlockContent", Common::IO::Serialize::EnumName(chapter->ReqiurementUnlockContent)});
+      text += Line({"UnlockContent", Common::IO::Serialize::EnumName(chapter->UnlockContent)});
+      text += Line({"Levels, one per row"});
+      text += Line({"", "", "", "", "", "", "Scores", "", "", "Rewards", "", "", "Bots"});
+      text += Line({"Id", "ExpRequirement", "LevelCompletedRequirement", "FortressRequirement", "StatePath", "LevelType",
+                    "Score1", "Score2", "Score3", "Reward1", "Reward2", "Reward3", "AiStartGold", "AiGPT", "AiTechStack",
+                    "AiUnitsList", "AiStartMove", "AiDelayUnitSkip", "TurnsLimit", "", "MaxUnitLevel", "MaxChamptionLevel"});
+      for (const auto& [levelId, level] : chapter->Levels) {
+        std::string required;
+        for (const auto& r : level->LevelCompletedRequirement) required += (required.empty() ? "" : ",") + r;
+        const auto& ai = *level->AiStartSettings;
+        std::string units;
+        for (const auto& u : ai.AiUnitsList) {
+          units += (units.empty() ? "" : ",") + ("{" + Common::IO::Serialize::EnumName(u->TypeUnit) + ":" + std::to_string(u->Level) + "}");
+        }
+        text += Line({level->Id.value_or(""), std::to_string(level->ExpRequirement), required,
+                      std::to_string(level->FortressRequirement), level->StatePath.value_or(""),
+                      Common::IO::Serialize::EnumName(level->LevelType), std::to_string(level->Score1),
+                      std::to_string(level->Score2), std::to_string(level->Score3), rewardCell(level->Reward1),
+                      rewardCell(level->Reward2), rewardCell(level->Reward3), std::to_string(ai.AiStartGold),
+                      std::to_string(ai.AiGPT), Names(ai.AiTechStack), units, std::to_string(ai.AiStartMove),
+                      std::to_string(ai.AiDelayUnitSkip), std::to_string(level->TurnsLimit), "",
+                      std::to_string(level->MaxUnitLevel), std::to_string(level->MaxChamptionLevel)});
+      }
+      Write(document, id, text);
+    }
+    Write(document, JourneySettingsParser::StartPageId, main);
   }
   {
     const auto& ads = *settings->AdsRewardsSettings;
