@@ -13,6 +13,7 @@
 #include "settings_sheets/ConquestsSettingsParser.h"
 #include "settings_sheets/JourneySettingsParser.h"
 #include "settings_sheets/MapSettingParser.h"
+#include "settings_sheets/RewardsContainerSettingParser.h"
 #include "settings_sheets/RewardsRatingParsers.h"
 #include "settings_sheets/ShopSettingParser.h"
 
@@ -25,6 +26,7 @@ using CommonsEntity::GameSettings::VersionSettingsData;
 
 const std::vector<std::shared_ptr<BaseSettingsParser>>& GameSettingsUpdater::Parsers() {
   static const std::vector<std::shared_ptr<BaseSettingsParser>> parsers{
+      std::make_shared<RewardsContainerSettingParser>(),
       std::make_shared<BattleRewardSettingParser>(),
       std::make_shared<MapSettingParser>(),
       std::make_shared<JourneySettingsParser>(),

@@ -29,6 +29,9 @@ const std::string kMap = "live-common/603316061.csv";
 const std::string kConquest = "live-conquest/0.csv";
 const std::string kDailyDeals = "live-shop/1101.csv";
 const std::string kChapter = "live-journey/2002.csv";
+const std::string kContainers = "live-reward-containers/0.csv";
+const std::string kGreatChest = "live-reward-containers/3102.csv";
+const std::string kChestSequence = "live-reward-containers/3001.csv";
 const std::string kCurrencies = "live-shop/1102.csv";
 const std::string kOffers = "live-shop/1105.csv";
 
@@ -116,6 +119,14 @@ TEST_F(BadSheets, NameTheDocumentTabRowAndColumnOfTheBadCell) {
        "Can't parse AiStartSettings level \nCan't parse Unit Type List \na unit is written Name:Level, not 'Peasant'"},
       {"a chapter's experience that is no number", kChapter, 1, 1, "ten", TypeGameSettingsEnum::Journey,
        "document live-journey, tab 2002, row 1, column 1: Input string 'ten' was not in a correct format."},
+      {"a chest's rank row with a gold range that is no range", kGreatChest, 3, 1, "x", TypeGameSettingsEnum::RewardContainer,
+       "Can't parse chest in tab 3102 \ndocument live-reward-containers, tab 3102, row 3, column 1: Can't parse container "
+       "Reward Rank Settings in row 4 \nCan't parse attribute in column [1] .\n"},
+      {"a chest of the sequence in the wrong case", kChestSequence, 2, 1, "battleChest", TypeGameSettingsEnum::RewardContainer,
+       "document live-reward-containers, tab 3001, row 2, column 1: can't parse chest sequence at page \ncan't parse "
+       "chesttype in \"battleChest \"rowIndex = 2 \nRequested value 'battleChest' was not found"},
+      {"a chest without its opening time", kContainers, 7, 2, "", TypeGameSettingsEnum::RewardContainer,
+       "document live-reward-containers, tab 0, row 7, column 2: Input string '' was not in a correct format."},
       {"an empty ad rank", kAds, 4, 1, "", TypeGameSettingsEnum::AdsRewards,
        "document minimeta-ads, tab 0, row 4, column 1: Can't parse adsRewardsSettings \nCan't parse ads settings in row 4 "
        "\nCan't parse int from column 1Input string '' was not in a correct format."},

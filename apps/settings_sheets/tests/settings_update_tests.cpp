@@ -60,7 +60,8 @@ TEST_F(SettingsUpdate, ListsThePartsInRegistryOrderAndWritesBothFolders) {
   const fs::path client = Folder("client");
   GameSettingsUpdater updater({server, client});
   const std::string text = updater.UpdateCustomListSettings(GoogleDocsSettingsType::ProdSettings, LiveParts(), false);
-  EXPECT_TRUE(text.starts_with("BattleReward-1 DateUpd - ")) << text;
+  EXPECT_TRUE(text.starts_with("RewardContainer-1 DateUpd - ")) << text;
+  EXPECT_NE(text.find("\nBattleReward-1 DateUpd - "), std::string::npos) << text;
   EXPECT_NE(text.find("\nEloRating-1 DateUpd - "), std::string::npos) << text;
   EXPECT_FALSE(text.ends_with("\n"));
   for (const auto* file : {"BattleRewardSettings.json", "EloRatingSettings.json"}) {
@@ -89,7 +90,8 @@ TEST_F(SettingsUpdate, APartThatFailsFailsTheUpdateOrIsAnErrorLineInSafeMode) {
 
   const std::string text = updater.SafetyUpdateAllSettings(GoogleDocsSettingsType::ProdSettings);
   // The error's own message carries line breaks after its first line.
-  EXPECT_TRUE(text.starts_with("BattleReward-1 DateUpd - ")) << text;
+  EXPECT_TRUE(text.starts_with("RewardContainer-1 DateUpd - ")) << text;
+  EXPECT_NE(text.find("\nBattleReward-1 DateUpd - "), std::string::npos) << text;
   EXPECT_NE(text.find("\nEloRating-1 DateUpd - "), std::string::npos) << text;
   EXPECT_NE(text.find("\nERROR-Can't parse adsRewardsSettings \nno document: the source set has none for this part"), std::string::npos) << text;
   EXPECT_NE(ReadText(out / "EloRatingSettings.json"), "old text");
@@ -129,7 +131,7 @@ TEST_F(SettingsUpdate, TheServerLoaderReadsTheWrittenFilesBack) {
   GameSettingsLoader loader(settings, (root_ / "srv").string() + "/");
   loader.LoadGameSettings();
   const std::string& log = loader.LogString();
-  EXPECT_TRUE(log.starts_with("Start load gameSettings\n\tLoad BattleReward\n\t\tLoad ok. Version BattleReward-1 DateUpd - "))
+  EXPECT_TRUE(log.starts_with("Start load gameSettings\n\tLoad RewardContainer\n\t\tLoad ok. Version RewardContainer-1 DateUpd - "))
       << log;
   EXPECT_NE(log.find("\tLoad AdsRewards\n\t\tNot load AdsRewards file - " + (root_ / "srv").string() +
                      "/bin/ConfigFiles/AdsRewardsSettings.json\n"),

@@ -17,6 +17,7 @@
 #include "settings_sheets/JourneySettingsParser.h"
 #include "settings_sheets/MapSettingParser.h"
 #include "settings_sheets/ParseMetaReward.h"
+#include "settings_sheets/RewardsContainerSettingParser.h"
 #include "settings_sheets/SheetRows.h"
 #include "settings_sheets/ShopSettingParser.h"
 #include "settings_sheets/SheetSources.h"
@@ -290,6 +291,72 @@ TEST(SheetsGenerate, DISABLED_WritesTheSheetsFromTheSettingsFiles) {
       Write(document, id, text);
     }
     Write(document, JourneySettingsParser::StartPageId, main);
+  }
+  {
+    using namespace Torvane::CommonsEntity::GameSettings::ContainerRewards;
+    const auto& containers = *settings->RewardsContainersSettings;
+    const std::string document = live->RewardContainersGDoc();
+    std::string main = Line({"Reward containers", containers.Version->VersionPage.value_or("")});
+    main += Line({"Chest sequence", "3001"});
+    main += Line({"Unit rarity", "3002"});
+    main += Line({"Champion rarity", "3003"});
+    main += Line({"Chests"});
+    main += Line({"Chest", "Tab id", "Opening time (s)"});
+    int tab = 3101;
+    std::vector<std::pair<std::string, const ContainerRewardSettings*>> pages;
+    for (const auto& [row, chest] : ContainerSheet::ChestRows()) {
+      pages.emplace_back(std::to_string(tab++), containers.ChestSettings.Find(chest)->get());
+      main += Line({Common::IO::Serialize::EnumName(chest), pages.back().first,
+                    std::to_string(*containers.ChestTimeouts.Find(chest))});
+    }
+    main += Line({"Crates", "Tab id"});
+    tab = 3201;
+    for (const auto& [row, crate] : ContainerSheet::CrateRows()) {
+      pages.emplace_back(std::to_string(tab++), containers.CrateSettings.Find(crate)->get());
+      main += Line({Common::IO::Serialize::EnumName(crate), pages.back().first});
+    }
+    Write(document, RewardsContainerSettingParser::StartPageId, main);
+
+    for (const auto& [id, page] : pages) {
+      std::vector<std::string> header(ContainerSheet::kRewardColumn + 1);
+      header[0] = "Rank";
+      const char* names[] = {"Gold", "Hammer", "Gems", "Experience", "TotalUnitShards", "UnitShardTypes", "GuaranteedRare",
+                             "GuaranteedEpic", "GuaranteedLegendary", "CommonShardProbability", "RareShardProbability",
+                             "EpicShardProbability", "LegendaryShardProbability"};
+      std::size_t n = 0;
+      for (const auto& [column, field] : ContainerSheet::RangeColumns()) header[column] = names[n++];
+      header[ContainerSheet::kRewardColumn] = "PreDefinedReward";
+      std::string text = Line(header);
+      for (const auto& [rank, settingsOfRank] : page->Ranks) {
+        std::vector<std::string> cells(ContainerSheet::kRewardColumn + 1);
+        cells[0] = Common::IO::Serialize::EnumName(rank);
+        for (const auto& [column, field] : ContainerSheet::RangeColumns()) cells[column] = Ranged(*((*settingsOfRank).*field));
+        cells[ContainerSheet::kRewardColumn] =
+            settingsOfRank->PreDefinedReward ? ParseMetaReward::Write(*settingsOfRank->PreDefinedReward) : "";
+        text += Line(cells);
+      }
+      Write(document, id, text);
+    }
+
+    std::string sequence = Line({"Position", "Chest"});
+    for (std::size_t i = 0; i < containers.ChestsSequence.size(); ++i) {
+      sequence += Line({std::to_string(i + 1), Common::IO::Serialize::EnumName(containers.ChestsSequence[i])});
+    }
+    Write(document, "3001", sequence);
+    const auto rarity = [&](const ContainerRewardUnitsRarity& table, const std::string& id) {
+      std::vector<std::string> header{"Unit"};
+      for (const auto& [rank, row] : table.Ranks) header.push_back(Common::IO::Serialize::EnumName(rank));
+      std::string text = Line(header);
+      const auto& first = *table.Ranks.begin()->second;
+      for (const auto& [unit, value] : first.Rarity) {
+        std::vector<std::string> cells{Common::IO::Serialize::EnumName(unit)};
+        for (const auto& [rank, row] : table.Ranks) cells.push_back(std::to_string(*row->Rarity.Find(unit)));
+        text += Line(cells);
+      }
+      Write(document, id, text);
+    };
+    rarity(*containers.UnitsRarity, "3002");
+    rarity(*containers.ChampionsRarity, "3003");
   }
   {
     const auto& ads = *settings->AdsRewardsSettings;
