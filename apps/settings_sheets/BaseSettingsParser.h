@@ -1,5 +1,7 @@
 #pragma once
 // The base of the sheet parsers: each reads the tabs of its document into one settings part.
+#include <exception>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -70,6 +72,19 @@ class BaseSettingsParser {
   }
   SettingsDownloader settingsDownloader;
 };
+
+// Waits for every task to end; then fails with the error of the first failed one in list order.
+inline void AwaitAll(std::vector<std::future<void>>& tasks) {
+  std::exception_ptr failure;
+  for (auto& task : tasks) {
+    try {
+      task.get();
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
+}
 
 // A parser of one part kind into one record type.
 template <class Record, CommonsEntity::GameSettings::TypeGameSettingsEnum Kind>

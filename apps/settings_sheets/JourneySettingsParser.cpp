@@ -143,20 +143,17 @@ std::shared_ptr<BaseGameSettings> JourneySettingsParser::Parse(GoogleDocsSetting
       if (!Utils::Trim(key).empty()) charapterPagesIds[key] = main.Cell(r, PageIdColumn);
     }
   });
-  std::vector<std::future<std::shared_ptr<JourneyChapterSettings>>> parserTasks;
+  // Every chapter at once; stored in the main tab's order once all have ended.
+  std::vector<std::shared_ptr<JourneyChapterSettings>> chapters(charapterPagesIds.size());
+  std::vector<std::future<void>> parserTasks;
+  std::size_t i = 0;
   for (const auto& [key, tab] : charapterPagesIds) {
-    parserTasks.push_back(std::async(std::launch::async, [this, document, tab = tab] { return ParseChapter(ReadTab(document, tab)); }));
+    parserTasks.push_back(std::async(std::launch::async, [this, &chapters, document, i = i++, tab = tab] {
+      chapters[i] = ParseChapter(ReadTab(document, tab));
+    }));
   }
-  std::exception_ptr failure;
-  for (auto& task : parserTasks) {
-    try {
-      auto chapter = task.get();
-      journey->Chapters[*chapter->Id] = std::move(chapter);
-    } catch (...) {
-      if (!failure) failure = std::current_exception();
-    }
-  }
-  if (failure) std::rethrow_exception(failure);
+  AwaitAll(parserTasks);
+  for (auto& chapter : chapters) journey->Chapters[*chapter->Id] = std::move(chapter);
   journayGameSettings = journey;
   return journayGameSettings;
 }

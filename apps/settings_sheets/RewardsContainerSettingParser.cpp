@@ -184,15 +184,7 @@ std::shared_ptr<BaseGameSettings> RewardsContainerSettingParser::Parse(GoogleDoc
   };
   for (std::size_t i = 0; i < chestPages.size(); ++i) start([&, i] { rankPage(chestPages[i].second, chests[i]); });
   for (std::size_t i = 0; i < cratePages.size(); ++i) start([&, i] { rankPage(cratePages[i].second, crates[i]); });
-  std::exception_ptr failure;
-  for (auto& task : parserTasks) {
-    try {
-      task.get();
-    } catch (...) {
-      if (!failure) failure = std::current_exception();
-    }
-  }
-  if (failure) std::rethrow_exception(failure);
+  AwaitAll(parserTasks);
 
   result->ChestsSequence = std::move(sequence);
   result->UnitsRarity = units;
