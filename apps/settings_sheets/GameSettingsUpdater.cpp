@@ -16,6 +16,7 @@
 #include "settings_sheets/RewardsContainerSettingParser.h"
 #include "settings_sheets/RewardsRatingParsers.h"
 #include "settings_sheets/ShopSettingParser.h"
+#include "settings_sheets/UnitsSettingParser.h"
 
 namespace Torvane::CoreGameLogic::GameSettingsUpdater {
 
@@ -28,6 +29,7 @@ const std::vector<std::shared_ptr<BaseSettingsParser>>& GameSettingsUpdater::Par
   static const std::vector<std::shared_ptr<BaseSettingsParser>> parsers{
       std::make_shared<RewardsContainerSettingParser>(),
       std::make_shared<BattleRewardSettingParser>(),
+      std::make_shared<UnitsSettingParser>(),
       std::make_shared<MapSettingParser>(),
       std::make_shared<JourneySettingsParser>(),
       std::make_shared<ConquestsSettingsParser>(),

@@ -29,6 +29,8 @@ const std::string kMap = "live-common/603316061.csv";
 const std::string kConquest = "live-conquest/0.csv";
 const std::string kDailyDeals = "live-shop/1101.csv";
 const std::string kChapter = "live-journey/2002.csv";
+const std::string kArcher = "live-units/4005.csv";
+const std::string kUnitsMeta = "live-units/4000.csv";
 const std::string kContainers = "live-reward-containers/0.csv";
 const std::string kGreatChest = "live-reward-containers/3102.csv";
 const std::string kChestSequence = "live-reward-containers/3001.csv";
@@ -127,6 +129,13 @@ TEST_F(BadSheets, NameTheDocumentTabRowAndColumnOfTheBadCell) {
        "chesttype in \"battleChest \"rowIndex = 2 \nRequested value 'battleChest' was not found"},
       {"a chest without its opening time", kContainers, 7, 2, "", TypeGameSettingsEnum::RewardContainer,
        "document live-reward-containers, tab 0, row 7, column 2: Input string '' was not in a correct format."},
+      {"a unit level with a health that is no number", kArcher, 6, 6, "lots", TypeGameSettingsEnum::Units,
+       "document live-units, tab 4005, row 6, column 6: can't parse page for type Archer numberLine=6"},
+      {"a unit ability that is no switch", kArcher, 13, 9, "yes", TypeGameSettingsEnum::Units,
+       "document live-units, tab 4005, row 13, column 9: String 'yes' was not recognized as a valid Boolean."},
+      {"a unit of the meta tab that is no unit type", kUnitsMeta, 3, 0, "Archers", TypeGameSettingsEnum::Units,
+       "document live-units, tab 4000, row 3, column 0: Requested value 'Archers' was not found in "
+       "Torvane.CommonsEntity.CoreGame.CoreGameEnums.UnitTypeEnum."},
       {"an empty ad rank", kAds, 4, 1, "", TypeGameSettingsEnum::AdsRewards,
        "document minimeta-ads, tab 0, row 4, column 1: Can't parse adsRewardsSettings \nCan't parse ads settings in row 4 "
        "\nCan't parse int from column 1Input string '' was not in a correct format."},

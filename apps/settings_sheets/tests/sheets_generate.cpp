@@ -20,6 +20,7 @@
 #include "settings_sheets/RewardsContainerSettingParser.h"
 #include "settings_sheets/SheetRows.h"
 #include "settings_sheets/ShopSettingParser.h"
+#include "settings_sheets/UnitsSettingParser.h"
 #include "settings_sheets/SheetSources.h"
 
 namespace {
@@ -357,6 +358,72 @@ TEST(SheetsGenerate, DISABLED_WritesTheSheetsFromTheSettingsFiles) {
     };
     rarity(*containers.UnitsRarity, "3002");
     rarity(*containers.ChampionsRarity, "3003");
+  }
+  {
+    using namespace UnitSheet;
+    const auto& units = *settings->UnitSettings;
+    const std::string document = live->UnitsDoc();
+    const auto flag = [](bool b) { return std::string(b ? "true" : "false"); };
+    std::string index = Line({"Units", units.Version->VersionPage.value_or("")});
+    index += Line({"Meta tab", "4000"});
+    index += Line({"Unit types"});
+    index += Line({"Each unit type's levels and abilities are on its own tab"});
+    index += Line({"Unit", "Tab id"});
+    std::string meta = Line({"Unit types: what the meta game knows of them"});
+    meta += Line({"Unit", "Tier", "MaxLevel", "DescriptionID", "DefaultIconName", "DefualtModelName", "AvailablePlayer",
+                  "AvailableAI", "Class", "TechnologyType", "Group", "Tribes"});
+    int tab = 4001;
+    for (const auto& [type, unit] : units.Settings) {
+      const std::string id = std::to_string(tab++);
+      index += Line({Common::IO::Serialize::EnumName(type), id});
+      std::string text = Line({Common::IO::Serialize::EnumName(type)});
+      text += Line({"Levels"});
+      text += Line({"", "Upgrade", "", "", "", "Match"});
+      text += Line({"Level", "ShardsPrice", "GoldBarsPrice", "HammersPrice", "PlayerExperienceGain", "Speed", "Health", "Cost",
+                    "StrikeCount", "MeleeDamage", "TypeRangeAttack", "RangedManualDamage", "RangedManualDistance", "HasMask",
+                    "DropMask", "CityLevel", "Explore", "PopulationCost", "Teleportaion", "IconName", "ModelName", "TypePath",
+                    "SummonCost"});
+      for (const auto& level : unit->InitSettings) {
+        const auto& core = *level->Core;
+        std::vector<std::string> cells(kCoreColumns);
+        for (const auto& [cell, field] : CoreInts()) cells[cell] = std::to_string(core.*field);
+        cells[10] = core.TypeRangeAttack.value_or("");
+        cells[12] = std::to_string(core.RangedManualDistance->Min) + "/" + std::to_string(core.RangedManualDistance->Max);
+        cells[18] = flag(core.Teleportaion);
+        cells[19] = core.IconName.value_or("");
+        cells[20] = core.ModelName.value_or("");
+        cells[21] = Common::IO::Serialize::EnumName(core.TypePath);
+        text += Line(cells);
+      }
+      text += Line({"&"});
+      text += Line({"Abilities"});
+      text += Line({"Level", "PirateA", "PirateB", "Barrage", "RapidFire", "WildSwing", "WildSwingAdjacentDamage", "Volley",
+                    "Thrust", "Charge", "Fortify", "Dodge", "DodgeVal", "Explosive", "DamagePattern", "MoveOrFire",
+                    "CountRangeAttack", "StealCoinsPerKill", "CountStealCoinsPerKill", "TeleportSpeed", "Siege", "SiegeValue",
+                    "UrbanAssault", "UrbanAssaultValue", "AvoidFriendlyFire"});
+      for (const auto& level : unit->InitSettings) {
+        const auto& ability = *level->Ability;
+        std::vector<std::string> cells(kAbilityColumns);
+        cells[0] = std::to_string(level->Core->Level);
+        for (const auto& [cell, field] : AbilitySwitches()) cells[cell] = flag(ability.*field);
+        for (const auto& [cell, field] : AbilityInts()) cells[cell] = std::to_string(ability.*field);
+        cells[12] = JsonOut::FormatFloat(ability.DodgeVal);
+        cells[14] = Common::IO::Serialize::EnumName(ability.DamagePattern);
+        cells[24] = flag(ability.AvoidFriendlyFire);
+        text += Line(cells);
+      }
+      text += Line({"&"});
+      Write(document, id, text);
+      const auto& m = *unit->MetaSettings;
+      meta += Line({Common::IO::Serialize::EnumName(type), std::to_string(m.Tier), std::to_string(m.MaxLevel),
+                    m.DescriptionID.value_or(""), m.DefaultIconName.value_or(""), m.DefualtModelName.value_or(""),
+                    flag(m.AvailablePlayer), flag(m.AvailableAI), Common::IO::Serialize::EnumName(m.Class),
+                    Common::IO::Serialize::EnumName(m.TechnologyType), Common::IO::Serialize::EnumName(m.Group), Names(m.Tribes)});
+    }
+    index += Line({"&"});
+    meta += Line({"&"});
+    Write(document, GoogleDocsSettings::IdPageUnitsDocIndex, index);
+    Write(document, "4000", meta);
   }
   {
     const auto& ads = *settings->AdsRewardsSettings;
