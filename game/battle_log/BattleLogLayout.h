@@ -6,7 +6,7 @@
 //   Step<d>PhasePlanning/, Step<d>PhaseGap/
 //                   one computed phase of turn d: StepIntents.json, PhaseEvents.json,
 //                   ResultGameState.json, CalculateLog.txt, the cancel markers, and what a
-//                   recomputation starts from (BeforeGameState.json, Random.txt)
+//                   recomputation starts from (BeforeGameState.bin, Random.txt)
 //   Players/<id>/<round>/
 //                   what one player's client reported of the round
 //
@@ -37,7 +37,10 @@ inline constexpr const char* CalculateLog = "CalculateLog.txt";
 inline constexpr const char* CancelIntent = "CancelIntent";
 // The state the phase's computation started from (after the bots queued their intents) and the
 // position of the match's random stream at that moment: with them the computation is repeated.
-inline constexpr const char* BeforeGameState = "BeforeGameState.json";
+// The state is in the packed binary form that keeps every table's freed slots: a new unit or
+// city takes a freed slot, so the order the rules walk a table in depends on them, and the
+// JSON form does not hold them.
+inline constexpr const char* BeforeGameState = "BeforeGameState.bin";
 inline constexpr const char* Random = "Random.txt";
 
 // "Step<d>Phase<name>": the phase is Planning or Gap, the two phases the engine computes.

@@ -9,6 +9,7 @@
 #include "app_base/RandomExtension.h"
 #include "battle_log/BattleLogLayout.h"
 #include "battle_log/RandomPosition.h"
+#include "data_keepers/serialize/BinarySerialization.h"
 #include "data_keepers/serialize/JsonSerialization.h"
 #include "model/phase_events/ResultPhaseData.h"
 #include "model/state/game/GameState.h"
@@ -134,7 +135,7 @@ BattleLogWriter::~BattleLogWriter() {
 }
 
 std::string BattleLogWriter::StateJson(const CommonsEntity::CoreGame::ServerGameState& state) {
-  return Json::Serialization(state, true);
+  return LogJson(state);
 }
 
 void BattleLogWriter::Attach(CoreGameLogic::CoreRules::CoreGameController::CoreGameController& engine) {
@@ -149,8 +150,9 @@ void BattleLogWriter::Attach(CoreGameLogic::CoreRules::CoreGameController::CoreG
       const auto& state = *controller->ServerGameState;
       const fs::path step = core->Folder / Layout::StepFolderName(state.TurnInfo->TurnNumber, controller->Phase.Get());
       core->Computing = step;
-      core->Put(step / Layout::StepIntents, Json::Serialization(intents, true));
-      core->Put(step / Layout::BeforeGameState, StateJson(state));
+      core->Put(step / Layout::StepIntents, LogJson(intents));
+      core->Put(step / Layout::BeforeGameState,
+                Utils::Serializable::BinarySerialization::SerializationKeepingSlots(controller->ServerGameState, true));
       core->Put(step / Layout::Random, WriteRandomPosition(controller->Random().Save()));
     } catch (const std::exception& e) {
       core->Report(std::string("battle log: ") + e.what());
@@ -168,7 +170,7 @@ void BattleLogWriter::Attach(CoreGameLogic::CoreRules::CoreGameController::CoreG
     try {
       const fs::path step = *core->Computing;
       core->Computing.reset();
-      core->Put(step / Layout::PhaseEvents, Json::Serialization(round.PhaseEvents, true));
+      core->Put(step / Layout::PhaseEvents, LogJson(round.PhaseEvents));
       core->Put(step / Layout::ResultGameState, StateJson(*controller->ServerGameState));
     } catch (const std::exception& e) {
       core->Report(std::string("battle log: ") + e.what());

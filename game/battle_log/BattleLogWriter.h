@@ -14,6 +14,7 @@
 #include <string>
 
 #include "data_keepers/Guid.h"
+#include "data_keepers/serialize/JsonSerialization.h"
 #include "model/enums/PhaseBattleEnum.h"
 #include "model/state/PlayerId.h"
 
@@ -55,7 +56,12 @@ class BattleLogWriter {
   // Waits until every writer's files are written (tests, a host before it serves a log).
   static void FlushAll();
 
-  // The JSON form every log file of a record uses (indented, type names).
+  // The JSON form every log file of a record uses: indented, with the type name of every
+  // record and collection, so that a reader makes the same classes again.
+  template <class T>
+  static std::string LogJson(const T& value) {
+    return Utils::Serializable::JsonSerialization::Serialization(value, true, false, true);
+  }
   static std::string StateJson(const CommonsEntity::CoreGame::ServerGameState& state);
 
  private:

@@ -9,6 +9,7 @@
 #include "battle_log/BattleLogLayout.h"
 #include "battle_log/BattleLogWriter.h"
 #include "battle_log/RandomPosition.h"
+#include "data_keepers/serialize/BinarySerialization.h"
 #include "data_keepers/serialize/JsonSerialization.h"
 #include "model/phase_events/BasePhaseEvent.h"
 #include "model/state/game/GameState.h"
@@ -65,7 +66,8 @@ StepCheck RecalculateStep(const fs::path& stepFolder) {
                                                          : stepFolder.filename().string();
   const bool planning = EndsWith(name, "PhasePlanning");
   if (!planning && !EndsWith(name, "PhaseGap")) throw std::runtime_error(name + " is no step folder");
-  auto state = Json::Deserialization<ServerGameState>(ReadWhole(stepFolder / Layout::BeforeGameState));
+  auto state = Utils::Serializable::BinarySerialization::Deserialization<ServerGameState>(
+      ReadWhole(stepFolder / Layout::BeforeGameState), true);
   if (!state) throw std::runtime_error("no state in " + (stepFolder / Layout::BeforeGameState).string());
   Core::RandomExtension random(0);
   random.Restore(ReadRandomPosition(ReadWhole(stepFolder / Layout::Random)));
@@ -89,7 +91,7 @@ StepCheck RecalculateStep(const fs::path& stepFolder) {
     throw std::runtime_error("the engine failed on " + name + ": " + e.what());
   }
   StepCheck check;
-  check.PhaseEvents = Json::Serialization(result.PhaseEvents, true);
+  check.PhaseEvents = BattleLogWriter::LogJson(result.PhaseEvents);
   check.ResultGameState = BattleLogWriter::StateJson(*state);
   if (auto d = FirstDifference(loggedEvents, check.PhaseEvents); !d.empty()) {
     check.Difference = std::string(Layout::PhaseEvents) + " " + d;

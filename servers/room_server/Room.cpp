@@ -271,11 +271,11 @@ void Room::OpenBattleLog() {
   // The server never holds a room's password (the lobby checks it), and a log keeps none.
   Wire::RoomProperty property = property_;
   property.Password.reset();
-  battleLog_->WriteStartFile(Layout::RoomProperty, Json::Serialization(property, true));
+  battleLog_->WriteStartFile(Layout::RoomProperty, GameLogServerApi::BattleLogWriter::LogJson(property));
   battleLog_->WriteStartState(Layout::CreateRoomGameState, *state_);
   for (const auto& [id, player] : state_->Players)
     if (player && player->TypePlayer == TypePlayerEnum::User)
-      battleLog_->WriteStartFile(std::string(Layout::AddPlayersToState) + "/" + id.ToString() + ".json", Json::Serialization(player, true));
+      battleLog_->WriteStartFile(std::string(Layout::AddPlayersToState) + "/" + id.ToString() + ".json", GameLogServerApi::BattleLogWriter::LogJson(player));
   battleLog_->RoomLog("built with " + std::to_string(seats_.size()) + " players of " + std::to_string(property_.CountPlayer));
   battleLog_->Attach(*engine_);
 }

@@ -72,6 +72,18 @@ class RoomServer::Impl final : public Hub {
     acceptor_.bind(endpoint);
     acceptor_.listen();
     RecoverRooms();
+    if (options_.LogApiPort >= 0) {
+      if (options_.BattleLogDir.empty()) throw std::invalid_argument("the log requests need the battle-log folder");
+      LogApiOptions api;
+      api.Host = options_.Host;
+      api.Port = static_cast<std::uint16_t>(options_.LogApiPort);
+      api.CertFile = options_.CertFile;
+      api.KeyFile = options_.KeyFile;
+      api.ApiKey = options_.LogApiKey;
+      api.LogDir = options_.BattleLogDir;
+      api.Log = [this](const std::string& line) { Log(line); };
+      logApi_ = std::make_unique<LogApi>(std::move(api));
+    }
     Accept();
     if (reporter_.Enabled()) Beat();
   }
@@ -304,18 +316,6 @@ class RoomServer::Impl final : public Hub {
     beat_.async_wait([this](const asio::error_code& ec) {
       if (!ec) Beat();
     });
-    if (options_.LogApiPort >= 0) {
-      if (options_.BattleLogDir.empty()) throw std::invalid_argument("the log requests need the battle-log folder");
-      LogApiOptions api;
-      api.Host = options_.Host;
-      api.Port = static_cast<std::uint16_t>(options_.LogApiPort);
-      api.CertFile = options_.CertFile;
-      api.KeyFile = options_.KeyFile;
-      api.ApiKey = options_.LogApiKey;
-      api.LogDir = options_.BattleLogDir;
-      api.Log = [this](const std::string& line) { Log(line); };
-      logApi_ = std::make_unique<LogApi>(std::move(api));
-    }
   }
 
   // Tells the players connected here and in no room that a room takes players.
