@@ -183,7 +183,8 @@ RawDiff GetRawDiffFiles::GetRawDiff(const std::string& gitPath, const std::strin
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-  if (code > 1) throw std::runtime_error("git diff failed (" + std::to_string(code) + "): " + errors);
+  // Git also answers 1 when it could not read a file; a real difference always has output.
+  if (code > 1 || (code == 1 && output.empty())) throw std::runtime_error("git diff failed (" + std::to_string(code) + "): " + errors);
   return {code == 1, output};
 }
 
