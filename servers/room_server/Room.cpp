@@ -15,7 +15,10 @@
 #include "model/enums/GameTypeEnum.h"
 #include "model/enums/TypePlayerEnum.h"
 #include "model/meta_types/RoomPlayerData.h"
+#include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameRulesEntity.h"
+#include "model/settings/GameStateSettings.h"
+#include "model/state/map/MapData.h"
 #include "model/settings/TorvaneGameSettings.h"
 #include "model/state/game/GameInfoEntity.h"
 #include "model/state/game/GameState.h"
@@ -273,6 +276,9 @@ void Room::OpenBattleLog() {
   property.Password.reset();
   battleLog_->WriteStartFile(Layout::RoomProperty, GameLogServerApi::BattleLogWriter::LogJson(property));
   battleLog_->WriteStartState(Layout::CreateRoomGameState, *state_);
+  if (state_->Map) battleLog_->WriteStartFile(Layout::CreateRoomMap, GameLogServerApi::BattleLogWriter::LogJson(state_->Map));
+  if (state_->GameSettings && state_->GameSettings->Core)
+    battleLog_->WriteStartFile(Layout::GameSettings, GameLogServerApi::BattleLogWriter::LogJson(state_->GameSettings->Core));
   for (const auto& [id, player] : state_->Players)
     if (player && player->TypePlayer == TypePlayerEnum::User)
       battleLog_->WriteStartFile(std::string(Layout::AddPlayersToState) + "/" + id.ToString() + ".json", GameLogServerApi::BattleLogWriter::LogJson(player));
@@ -350,7 +356,11 @@ void Room::StartMatch() {
   }
   try {
     engine_->StartGame();
-    if (battleLog_) battleLog_->WriteStartState(GameLogServerApi::Layout::StartGameState, *state_);
+    if (battleLog_) {
+      battleLog_->WriteStartState(GameLogServerApi::Layout::StartGameState, *state_);
+      if (state_->Map)
+        battleLog_->WriteStartFile(GameLogServerApi::Layout::StartGameMap, GameLogServerApi::BattleLogWriter::LogJson(state_->Map));
+    }
   } catch (const std::exception& e) {
     hub_.Log("room " + id_.ToString() + " could not start: " + e.what());
     Close(ReasonServerClosedRoomEnum::None, true);

@@ -39,15 +39,28 @@ int RecomputeAll(const fs::path& room) {
   }
 }
 
+namespace {
+
+std::shared_ptr<CommonsEntity::GameSettings::TorvaneGameSettings> ShippedSettings() {
+  return CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder(fs::path(TORVANE_SOURCE_DIR) / "resources/ConfigFiles");
+}
+
+// A seeded match of bots on the S map.
+Apps::MatchRunner::MatchPlan Plan(std::int32_t seed, std::int32_t turns, std::size_t bots) {
+  Apps::MatchRunner::MatchPlan plan;
+  plan.Seed = seed;
+  plan.Size = CommonsEntity::GameSettings::Map::MapSizeEnum::S;
+  plan.TurnLimit = turns;
+  plan.Bots.resize(bots);
+  return plan;
+}
+
+}  // namespace
+
 TEST(RecomputeEveryStep, ASeededMatchOfTheHeadlessHost) {
   Scratch scratch("match");
-  const auto settings = CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder(fs::path(TORVANE_SOURCE_DIR) / "resources/ConfigFiles");
-  Apps::MatchRunner::MatchPlan plan;
-  plan.Seed = 17;
-  plan.Size = CommonsEntity::GameSettings::Map::MapSizeEnum::S;
-  plan.TurnLimit = 8;
-  plan.Bots = {{}, {}, {}};
-  Apps::MatchRunner::MatchRunner runner(*settings, plan);
+  const auto settings = ShippedSettings();
+  Apps::MatchRunner::MatchRunner runner(*settings, Plan(17, 8, 3));
   const fs::path room = scratch.Dir / "room";
   {
     BattleLogWriter writer(room);
@@ -61,13 +74,8 @@ TEST(RecomputeEveryStep, ASeededMatchOfTheHeadlessHost) {
 
 TEST(RecomputeEveryStep, AChangedLogIsCaughtAtItsFirstDifference) {
   Scratch scratch("changed");
-  const auto settings = CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder(fs::path(TORVANE_SOURCE_DIR) / "resources/ConfigFiles");
-  Apps::MatchRunner::MatchPlan plan;
-  plan.Seed = 5;
-  plan.Size = CommonsEntity::GameSettings::Map::MapSizeEnum::S;
-  plan.TurnLimit = 2;
-  plan.Bots = {{}, {}};
-  Apps::MatchRunner::MatchRunner runner(*settings, plan);
+  const auto settings = ShippedSettings();
+  Apps::MatchRunner::MatchRunner runner(*settings, Plan(5, 2, 2));
   const fs::path room = scratch.Dir / "room";
   {
     BattleLogWriter writer(room);

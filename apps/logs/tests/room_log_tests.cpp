@@ -137,6 +137,7 @@ TEST(RoomBattleLog, APvpMatchIsDownloadedParsedAndEveryStepRecomputes) {
   ASSERT_TRUE(battle.StartData.RoomProperty);
   EXPECT_FALSE(battle.StartData.RoomProperty->Password.has_value());
   EXPECT_EQ(battle.StartData.AddPlayers.size(), 2u);
+  EXPECT_TRUE(battle.StartData.CreateRoomMap && battle.StartData.StartGameMap && battle.StartData.GameSettings);
   ASSERT_TRUE(battle.StartData.RoomLog);
   EXPECT_NE(battle.StartData.RoomLog->find("built with 2 players"), std::string::npos);
   // Round 2 starts from round 1's result, which reads as the state of the next turn.
