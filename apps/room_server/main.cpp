@@ -43,6 +43,10 @@ const char* kHelp =
     "  --heartbeat-s S          every live room is reported to the meta server this often (30)\n"
     "  --report-retry-max-s S   longest wait between two tries of an unanswered report (30)\n"
     "  --rooms-per-account N    the most rooms one account may be in at once (3)\n"
+    "  --battle-log-dir DIR     every match's battle log is written there (a folder per room)\n"
+    "  --log-api-port N         serve the developer log requests over HTTPS on this port (0: any\n"
+    "                           free port; printed), from --battle-log-dir\n"
+    "  --log-api-key-file FILE  the access key of the log requests (mode 0600, at least 32 bytes)\n"
     "  --quiet                  no log lines\n"
     "  --help                   this text\n";
 
@@ -82,7 +86,7 @@ void SetMetaUrl(RoomServer::RoomServerOptions& options, const std::string& url) 
 
 int main(int argc, char** argv) {
   RoomServer::RoomServerOptions options;
-  std::string ticketKeyFile;
+  std::string ticketKeyFile, logApiKeyFile;
   bool quiet = false;
   try {
     for (int i = 1; i < argc; ++i) {
@@ -130,6 +134,12 @@ int main(int argc, char** argv) {
         options.ReportRetryMaxSeconds = Apps::DecimalOption(a, value(), 0, kMaxWaitSeconds);
       } else if (a == "--rooms-per-account") {
         options.MaxRoomsPerAccount = static_cast<int>(Apps::WholeOption(a, value(), 1, 1000));
+      } else if (a == "--battle-log-dir") {
+        options.BattleLogDir = value();
+      } else if (a == "--log-api-port") {
+        options.LogApiPort = static_cast<int>(Apps::WholeOption(a, value(), 0, 65535));
+      } else if (a == "--log-api-key-file") {
+        logApiKeyFile = value();
       } else if (a == "--quiet") {
         quiet = true;
       } else {
@@ -142,7 +152,11 @@ int main(int argc, char** argv) {
     if (!options.MetaHost.empty() && options.StateDir.empty()) {
       throw std::invalid_argument("--meta-url needs --state-dir (reports wait there until the meta server answers)");
     }
+    if (options.LogApiPort >= 0 && (logApiKeyFile.empty() || options.BattleLogDir.empty())) {
+      throw std::invalid_argument("--log-api-port needs --log-api-key-file and --battle-log-dir");
+    }
     options.TicketKey = RoomServer::LoadKeyFile(ticketKeyFile);
+    if (!logApiKeyFile.empty()) options.LogApiKey = RoomServer::LoadKeyFile(logApiKeyFile);
     options.Settings = CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder(Apps::ProgramResources(argv[0]) / "ConfigFiles");
     auto logMutex = std::make_shared<std::mutex>();
     if (!quiet) {
@@ -172,6 +186,7 @@ int main(int argc, char** argv) {
     });
     waiter.detach();
     std::printf("listening on %u\n", static_cast<unsigned>(server.Port()));
+    if (server.LogApiPort() != 0) std::printf("log api listening on %u\n", static_cast<unsigned>(server.LogApiPort()));
     std::fflush(stdout);
     server.Run();
     {

@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "ai/CalculateAI.h"
+#include "battle_log/BattleLogLayout.h"
+#include "battle_log/BattleLogWriter.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "match_client/CorePlay.h"
 #include "match_client/PhaseSequencer.h"
@@ -66,6 +68,9 @@ struct OfflineCorePlayController::Shared {
   Common::DataKeepers::ListenerKey errorListener{};
   Common::DataKeepers::ListenerKey logListener{};
   bool listening = false;
+  // The match's battle log; written from the Loader executor, where the engine runs.
+  std::unique_ptr<GameLogServerApi::BattleLogWriter> battleLog;
+  bool battleLogStart = false;  // the start state is still to be written
 };
 
 OfflineCorePlayController::OfflineCorePlayController(std::shared_ptr<ServerGameState> state, OfflineServices services,
@@ -98,6 +103,12 @@ OfflineCorePlayController::OfflineCorePlayController(std::shared_ptr<ServerGameS
   if (resumeAt) s.engine->Random().Restore(*resumeAt);
   if (resumed) s.ai->RestoreMemory(*s.state, resumed->BotsMemory);
   s.logger->CreateController(*s.state);
+  if (!options.BattleLogFolder.empty()) {
+    s.battleLog = std::make_unique<GameLogServerApi::BattleLogWriter>(options.BattleLogFolder / s.state->IdBattle.ToString());
+    s.battleLog->Attach(*s.engine);
+    // A resumed match's log goes on in the folder its first start wrote.
+    s.battleLogStart = !resumed;
+  }
 
   // The engine fires on the Loader thread; each listener hands a copy to the main thread. The
   // weak reference lets a listener find the block without keeping it alive from inside itself.
@@ -265,8 +276,9 @@ void OfflineCorePlayController::SendIntent(const CommonsEntity::Intents::IntentC
 void OfflineCorePlayController::CancelIntent(const Common::Guid& intentId) {
   const auto player = corePlay_->PlayerId;
   OnLoader([player, intentId](Shared& s) {
-    s.engine->CancelIntent(player, intentId);
+    const bool cancelled = s.engine->CancelIntent(player, intentId);
     s.logger->CancelIntent(s.state->TurnInfo->TurnNumber, intentId);
+    if (cancelled && s.battleLog) s.battleLog->CancelIntent(s.state->TurnInfo->TurnNumber, s.engine->Phase.Get(), player, intentId);
   });
 }
 
@@ -282,7 +294,11 @@ void OfflineCorePlayController::FinishedPrepareGame() {
   engineStarted_ = true;
   const CommonsEntity::CoreGame::GameState* client = corePlay_->GameState.get();
   services_.Logger->FinishedPrepareGame(client);
-  OnLoader([](Shared& s) { s.engine->StartGame(); });
+  OnLoader([](Shared& s) {
+    s.engine->StartGame();
+    if (s.battleLog && s.battleLogStart) s.battleLog->WriteStartState(GameLogServerApi::Layout::StartGameState, *s.state);
+    s.battleLogStart = false;
+  });
 }
 
 void OfflineCorePlayController::OnStartGame() {

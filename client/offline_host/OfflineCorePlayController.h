@@ -10,6 +10,7 @@
 // stored state). The engine, its state and the channels live in one shared block that queued
 // work keeps alive, so the transport may be dropped while work is still queued.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -67,6 +68,9 @@ class OfflineCorePlayController final : public MatchClient::ICorePlayController,
     bool DeveloperActions = false;
     // The tick's period in seconds of game time.
     float TickSeconds = 1.0f;
+    // Where the match's battle log is written (a folder per match id below it, under the game's
+    // data folder); empty: no log.
+    std::filesystem::path BattleLogFolder;
   };
 
   // The transport holds `state` alone from here; the engine is made and wired, idle. Throws

@@ -5,6 +5,8 @@
 
 #include "ai/CalculateAI.h"
 #include "app_base/MatchRandom.h"
+#include "battle_log/BattleLogLayout.h"
+#include "battle_log/BattleLogWriter.h"
 #include "app_base/RandomExtension.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "data_keepers/serialize/TimeSpan.h"
@@ -13,7 +15,10 @@
 #include "model/enums/GameTypeEnum.h"
 #include "model/enums/TypePlayerEnum.h"
 #include "model/meta_types/RoomPlayerData.h"
+#include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameRulesEntity.h"
+#include "model/settings/GameStateSettings.h"
+#include "model/state/map/MapData.h"
 #include "model/settings/TorvaneGameSettings.h"
 #include "model/state/game/GameInfoEntity.h"
 #include "model/state/game/GameState.h"
@@ -236,6 +241,7 @@ void Room::Built(std::shared_ptr<ServerGameState> state, std::shared_ptr<Engine>
   engine_ = std::move(engine);
   // Seats whose player left while the match was made stay in it, offline.
   Observe();
+  OpenBattleLog();
   stage_ = Stage::Preparing;
   stageSince_ = Clock::now();
   for (auto& seat : seats_) {
@@ -256,6 +262,28 @@ void Room::Built(std::shared_ptr<ServerGameState> state, std::shared_ptr<Engine>
   }
   hub_.Log("room " + id_.ToString() + " built its match with " + std::to_string(seats_.size()) + " players of " +
            std::to_string(property_.CountPlayer));
+}
+
+void Room::OpenBattleLog() {
+  const auto& dir = hub_.Options().BattleLogDir;
+  if (dir.empty()) return;
+  namespace Layout = GameLogServerApi::Layout;
+  // The writer reports a file it could not write from its own thread: the hub outlives the room.
+  battleLog_ = std::make_unique<GameLogServerApi::BattleLogWriter>(
+      std::filesystem::path(dir) / id_.ToString(), [hub = &hub_, id = id_.ToString()](const std::string& line) { hub->Log("room " + id + ": " + line); });
+  // The server never holds a room's password (the lobby checks it), and a log keeps none.
+  Wire::RoomProperty property = property_;
+  property.Password.reset();
+  battleLog_->WriteStartFile(Layout::RoomProperty, GameLogServerApi::BattleLogWriter::LogJson(property));
+  battleLog_->WriteStartState(Layout::CreateRoomGameState, *state_);
+  if (state_->Map) battleLog_->WriteStartFile(Layout::CreateRoomMap, GameLogServerApi::BattleLogWriter::LogJson(state_->Map));
+  if (state_->GameSettings && state_->GameSettings->Core)
+    battleLog_->WriteStartFile(Layout::GameSettings, GameLogServerApi::BattleLogWriter::LogJson(state_->GameSettings->Core));
+  for (const auto& [id, player] : state_->Players)
+    if (player && player->TypePlayer == TypePlayerEnum::User)
+      battleLog_->WriteStartFile(std::string(Layout::AddPlayersToState) + "/" + id.ToString() + ".json", GameLogServerApi::BattleLogWriter::LogJson(player));
+  battleLog_->RoomLog("built with " + std::to_string(seats_.size()) + " players of " + std::to_string(property_.CountPlayer));
+  battleLog_->Attach(*engine_);
 }
 
 void Room::Observe() {
@@ -328,6 +356,11 @@ void Room::StartMatch() {
   }
   try {
     engine_->StartGame();
+    if (battleLog_) {
+      battleLog_->WriteStartState(GameLogServerApi::Layout::StartGameState, *state_);
+      if (state_->Map)
+        battleLog_->WriteStartFile(GameLogServerApi::Layout::StartGameMap, GameLogServerApi::BattleLogWriter::LogJson(state_->Map));
+    }
   } catch (const std::exception& e) {
     hub_.Log("room " + id_.ToString() + " could not start: " + e.what());
     Close(ReasonServerClosedRoomEnum::None, true);
@@ -387,6 +420,7 @@ void Room::Close(ReasonServerClosedRoomEnum reason, bool tellPlayers) {
   ReportState(Lobby::RoomStateEnum::EndGame);
   stage_ = Stage::Closed;
   timer_.cancel();
+  if (battleLog_) battleLog_->RoomLog("closed");
   if (tellPlayers) {
     Wire::OnServerClosedRoomResponse event;
     event.ReasonServerClosedRoom = reason;
@@ -596,6 +630,8 @@ void Room::Handle(const std::shared_ptr<Session>& session, OperationCode code, s
         const auto& r = static_cast<const Wire::CancelIntentRequest&>(*request);
         Wire::CancelIntentResponse reply;
         reply.Result = engine_->CancelIntent(seat->Player, r.IdIntent);
+        if (reply.Result && battleLog_)
+          battleLog_->CancelIntent(state_->TurnInfo->TurnNumber, engine_->Phase.Get(), seat->Player, r.IdIntent);
         session->Reply(code, reply);
         return;
       }

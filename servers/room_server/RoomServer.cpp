@@ -12,6 +12,7 @@
 
 #include "data_keepers/serialize/JsonSerialization.h"
 #include "meta_wire/Endpoints.h"
+#include "room_server/LogApi.h"
 #include "room_server/MetaReporter.h"
 #include "room_server/RoomServerDetail.h"
 
@@ -71,6 +72,18 @@ class RoomServer::Impl final : public Hub {
     acceptor_.bind(endpoint);
     acceptor_.listen();
     RecoverRooms();
+    if (options_.LogApiPort >= 0) {
+      if (options_.BattleLogDir.empty()) throw std::invalid_argument("the log requests need the battle-log folder");
+      LogApiOptions api;
+      api.Host = options_.Host;
+      api.Port = static_cast<std::uint16_t>(options_.LogApiPort);
+      api.CertFile = options_.CertFile;
+      api.KeyFile = options_.KeyFile;
+      api.ApiKey = options_.LogApiKey;
+      api.LogDir = options_.BattleLogDir;
+      api.Log = [this](const std::string& line) { Log(line); };
+      logApi_ = std::make_unique<LogApi>(std::move(api));
+    }
     Accept();
     if (reporter_.Enabled()) Beat();
   }
@@ -83,6 +96,7 @@ class RoomServer::Impl final : public Hub {
   }
 
   std::uint16_t Port() const { return acceptor_.local_endpoint().port(); }
+  std::uint16_t LogApiPort() const { return logApi_ ? logApi_->Port() : 0; }
 
   void Run() {
     std::vector<std::thread> threads;
@@ -377,11 +391,13 @@ class RoomServer::Impl final : public Hub {
   std::map<Common::Guid, std::set<std::string>> roomAccounts_;
   // The connections whose ticket was accepted (those in a room are skipped when announcing).
   std::vector<std::weak_ptr<Session>> idle_;
+  std::unique_ptr<LogApi> logApi_;
 };
 
 RoomServer::RoomServer(RoomServerOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
 RoomServer::~RoomServer() = default;
 std::uint16_t RoomServer::Port() const { return impl_->Port(); }
+std::uint16_t RoomServer::LogApiPort() const { return impl_->LogApiPort(); }
 void RoomServer::Run() { impl_->Run(); }
 void RoomServer::Stop() { impl_->Stop(); }
 

@@ -55,6 +55,12 @@ struct RoomServerOptions {
   double HeartbeatSeconds = 30;
   // The longest wait between two tries of a report the meta server did not answer.
   double ReportRetryMaxSeconds = 30;
+  // Where every match's battle log is written (a folder per room id); empty: no logs.
+  std::string BattleLogDir;
+  // At 0 or above: the developer log requests are served over HTTPS on this port (0: any free
+  // one), with the access key below (at least 32 bytes), from BattleLogDir.
+  int LogApiPort = -1;
+  std::string LogApiKey;
   std::function<void(const std::string&)> Log;
 };
 
@@ -67,6 +73,8 @@ class RoomServer {
 
   // The port listened on (the chosen one when the options asked for 0).
   std::uint16_t Port() const;
+  // The port of the developer log requests; 0 when they are not served.
+  std::uint16_t LogApiPort() const;
   // Serves on the options' threads until Stop.
   void Run();
   // Safe from any thread or a signal's handler thread.

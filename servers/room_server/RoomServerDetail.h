@@ -35,6 +35,10 @@ namespace Torvane::CoreGameLogic::CoreRules::CoreGameController {
 class CoreGameController;
 }
 
+namespace Torvane::GameLogServerApi {
+class BattleLogWriter;
+}
+
 namespace Torvane::RoomServer {
 
 namespace Ops = Commons::ServerEntity::ServerEnums;
@@ -191,6 +195,8 @@ class Room : public std::enable_shared_from_this<Room> {
   std::shared_ptr<Wire::NetworkGameState> StateFor(const Seat& seat) const;
   std::shared_ptr<Wire::RoomData> Data() const;
   bool AnyoneOnline() const;
+  // Opens the match's battle log (when the server keeps logs) with the start files.
+  void OpenBattleLog();
 
   Hub& hub_;
   asio::strand<asio::any_io_executor> strand_;
@@ -205,6 +211,7 @@ class Room : public std::enable_shared_from_this<Room> {
   std::shared_ptr<CommonsEntity::CoreGame::ServerGameState> state_;
   std::shared_ptr<CoreGameLogic::CoreRules::CoreGameController::CoreGameController> engine_;
   bool reportedEnd_ = false;  // the meta server heard that the room is over
+  std::unique_ptr<GameLogServerApi::BattleLogWriter> battleLog_;
   std::atomic<CommonsEntity::Lobby::RoomStateEnum> lobbyState_{CommonsEntity::Lobby::RoomStateEnum::WaitingPlayers};
 };
 

@@ -7,6 +7,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -148,6 +149,8 @@ class ClientProcess {
   // engine's clock moved on with the frames, more than its upkeep phase lasts lets the engine
   // begin the next planning while the client still plays the turn's end.
   int meleeHideFrames = 1;
+  // Where the transport writes the match's battle log; empty: none.
+  std::filesystem::path battleLogFolder;
 
   ClientProcess();
   ~ClientProcess();

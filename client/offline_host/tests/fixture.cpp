@@ -198,6 +198,7 @@ ClientProcess::ClientProcess() {
     OfflineCorePlayController::Options o;
     o.Clock = clock;
     o.ResumedFrom = std::move(resumedFrom);
+    o.BattleLogFolder = battleLogFolder;
     auto transport = std::make_shared<OfflineCorePlayController>(std::move(state), Transport(), std::move(o));
     transport->GetResultRoundEvent().AddListener([this](const NetworkCommunication::OnResultPhaseResponse& r) {
       results.push_back({ClientTurn(), r.Data.StrGS});
