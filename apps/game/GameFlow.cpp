@@ -301,6 +301,8 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   g.MakeTransport = [this](std::shared_ptr<ServerGameState> state, std::shared_ptr<const SingleStoredGameState> resumedFrom) {
     OfflineHost::OfflineCorePlayController::Options o;
     o.ResumedFrom = std::move(resumedFrom);
+    // Every match keeps its battle log in the data folder (torvane-logs reads it).
+    o.BattleLogFolder = engine_.PersistentDataPath() / "BattleLogs";
     auto host = std::make_shared<OfflineHost::OfflineCorePlayController>(
         std::move(state), OfflineHost::OfflineServices{&services_->main, &services_->scheduler,
                                                        &Core::App::Get<Core::ThreadsApi>()->Get(Core::ThreadType::Loader),
