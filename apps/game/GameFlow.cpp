@@ -20,6 +20,7 @@
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "game/GameMetaLink.h"
 #include "game/LocalMetaServer.h"
+#include "game/PvpWiring.h"
 #include "game/StandInViews.h"
 #include "game/TapChain.h"
 #include "game_icons/IconsHolder.h"
@@ -322,11 +323,15 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   // whose own server cannot start plays offline and says why.
   std::string metaUrl = options_.Offline ? std::string() : options_.MetaServer;
   Api::HttpOptions http;
+  std::string roomCa;  // the certificates a room server's must chain to (none: the system's)
   if (!options_.Offline && metaUrl.empty()) {
     try {
-      localServer_ = LocalMetaServer::StartOrReuse(LocalMetaServer::ProgramBesideThisOne(), engine_.PersistentDataPath() / "meta-server");
+      // With the room server beside it, for the PvP lobby (PvpWiring.h).
+      localServer_ = LocalMetaServer::StartOrReuse(LocalMetaServer::ProgramBesideThisOne(), engine_.PersistentDataPath() / "meta-server",
+                                                   LocalMetaServer::ProgramBesideThisOne("torvane-room-server"));
       metaUrl = localServer_->Url();
       http.CaFile = localServer_->Certificate().string();
+      roomCa = *http.CaFile;
       Core::Log::Debug(std::string(localServer_->Started() ? "Started" : "Found") + " the game's own meta server at " + metaUrl);
     } catch (const std::exception& e) {
       Core::Log::Warn(std::string("Offline: the game's own meta server is not running: ") + e.what());
@@ -353,8 +358,8 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   menuServices_.IntroShown = [this] { AfterIntro(); };
   menuStarts_ = std::make_unique<MenuStarts>(*this);
   menuServices_.OfflineGame = menuStarts_.get();
-  // The lands page: the quests' badge, the deck's empty-cell warning, the match controller. The
-  // game has no PvP lobby yet: the page's PvP button is left out.
+  // The lands page: the quests' badge, the deck's empty-cell warning, the match controller (its
+  // PvP button: StartPvp below).
   if (auto* quests = entry_.manager->Get<Core::Adapters::QuestsAdapter>()) {
     menuServices_.QuestsBadge = &quests->IsBadgeEnabled;
     menuServices_.Quests = quests;
@@ -419,6 +424,8 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   shopPopups.MetaServer = menuServices_.MetaServer;
   shopPopups.Purchases = Core::App::Get<Api::PurchaseApi>();
   shopPopups.Payments = menuServices_.Purchases;
+  // PvP: the lobby, its invitations and the room client, over the meta link.
+  if (metaLink_ != nullptr) StartPvp(roomCa);
   if (auto* boards = entry_.manager->Get<Core::Adapters::JourneyLeaderboardsAdapter>()) boards->views = views_;
   Quarn::View::Popups::OpenRewardContainerPopupView::DefaultSounds = entry_.manager->Get<Core::Audio::Audio>();
   // Web pages open in the desktop's browser, only the addresses the game's settings name.
@@ -550,6 +557,10 @@ void GameFlow::Close() {
     // entry object, which the engine's shutdown takes first).
     views_->GetViewManager().HideAll();
   }
+  // The PvP lobby and its room client go while the views, the match and the link are whole.
+  menuServices_.Pvp = nullptr;
+  menuServices_.StartQuickGame = nullptr;
+  pvp_.reset();
   ConnectMetaAdapters(nullptr);
   menuScope_.reset();
   Quarn::View::Popups::SystemBrowser::Opener = nullptr;
@@ -707,6 +718,7 @@ void GameFlow::OnViewEvent(ViewsEventType type, ViewType view) {
 
 void GameFlow::AfterFrame() {
   if (telemetry_) telemetry_->AfterFrame();
+  if (pvp_) pvp_->AfterFrame(Screen());
   SyncLoginStatus();
   if (firstFightDue_) {
     if (metaLink_->SignedIn()) {
@@ -746,6 +758,22 @@ void GameFlow::AfterFrame() {
     const bool ledOn = resultsShown_ || play_->Playing.Get() || views_->IsShownLoading() || views_->IsShown(ViewType::Menu_MainMenuScreen) ||
                        views_->IsShown(ViewType::Game_BattleResultsScreen) || views_->IsShown(ViewType::Game_RaidResultScreen);
     if (!ledOn) ShowMainMenu();
+  }
+}
+
+
+// The PvP lobby and its invitations over the meta link (the meta server hands out the room
+// server's address with each room); the menus' Lobby page, PvP button and room screens use it.
+// A lobby that cannot be made leaves the game without PvP and says why.
+void GameFlow::StartPvp(const std::string& caFile) {
+  try {
+    pvp_ = std::make_unique<PvpWiring>(PvpWiring::Services{metaLink_->MetaServer(), metaLink_->ServerClock(), *views_,
+                                                           services_->toasts, services_->texts, services_->scheduler, *play_,
+                                                           *entry_.manager, &Core::App::Instance().ApiHolder(), caFile});
+    menuServices_.Pvp = &pvp_->Menu();
+    menuServices_.StartQuickGame = [pvp = pvp_.get()](std::int32_t players) { pvp->StartQuickGame(players); };
+  } catch (const std::exception& e) {
+    Core::Log::Warn(std::string("No PvP: ") + e.what());
   }
 }
 

@@ -80,6 +80,7 @@ class StandInViewProvider;
 class GameMetaLink;
 class LocalMetaServer;
 class GameTelemetry;
+class PvpWiring;
 
 class GameFlow {
  public:
@@ -194,6 +195,10 @@ class GameFlow {
   // Analytics, crash reports and local notifications; it goes after the link (declared first).
   std::unique_ptr<GameTelemetry> telemetry_;
   std::unique_ptr<GameMetaLink> metaLink_;
+  // The PvP lobby over the meta link (PvpWiring.h); none offline. Declared after the link: it
+  // goes first.
+  std::unique_ptr<PvpWiring> pvp_;
+  void StartPvp(const std::string& caFile);
   std::unique_ptr<Api::Store::MetaStore> purchaseStore_;
   // The project's ad service over the meta link; none offline.
   std::unique_ptr<Api::OwnAdsService> adsService_;

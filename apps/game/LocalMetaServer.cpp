@@ -42,6 +42,11 @@ constexpr const char* kStoreKey = "store.key";
 // The key its stand-in ad provider signs watched views with (kept, so that a view watched before
 // a restart still pays).
 constexpr const char* kAdsKey = "ads.key";
+// The key the meta server signs room tickets with and the room server checks them with.
+constexpr const char* kRoomTicketKey = "room-ticket.key";
+constexpr const char* kRoomLog = "room-server.log";
+// The room server's unsent reports to the meta server and its live rooms.
+constexpr const char* kRoomState = "room-state";
 constexpr auto kStartBound = std::chrono::seconds(30);
 constexpr int kCertificateDays = 3650;
 
@@ -190,65 +195,56 @@ std::string LogTail(const fs::path& log, std::uintmax_t from) {
   return text;
 }
 
-}  // namespace
-
-fs::path LocalMetaServer::ProgramBesideThisOne() {
-  std::error_code ec;
-  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-  return (ec ? fs::path() : self.parent_path()) / "torvane-meta-server";
-}
-
-fs::path LocalMetaServer::EnsureCertificate(const fs::path& folder) {
-  if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
-  const fs::path certificate = folder / kCertificate;
-  const fs::path key = folder / kKey;
-  if (!fs::exists(key) || !CertificateStillValid(certificate)) MakeCertificate(certificate, key);
-  return certificate;
-}
-
-std::unique_ptr<LocalMetaServer> LocalMetaServer::StartOrReuse(const fs::path& program, const fs::path& folder) {
-  fs::create_directories(folder);
-  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
-  // One game at a time finds or starts the folder's server.
-  Fd lock(::open((folder / "start.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
-  if (lock.fd < 0) throw std::runtime_error("cannot open " + (folder / "start.lock").string());
-  const auto until = Clock::now() + kStartBound;
-  while (::flock(lock.fd, LOCK_EX | LOCK_NB) != 0) {
-    if (Clock::now() > until) throw std::runtime_error("another game holds the meta server's folder " + folder.string());
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+// A port free on loopback now (the room server is told it before it starts; the meta server
+// must name it when it starts).
+int FreeLoopbackPort() {
+  Fd s(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t size = sizeof a;
+  if (s.fd < 0 || ::bind(s.fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+      ::getsockname(s.fd, reinterpret_cast<sockaddr*>(&a), &size) != 0) {
+    throw std::runtime_error("no free port for the room server");
   }
+  return ntohs(a.sin_port);
+}
 
-  const fs::path listening = folder / kListening;
-  {
-    std::ifstream in(listening);
-    long pid = 0;
-    int port = 0;
-    if (in >> pid >> port && Alive(static_cast<pid_t>(pid)) &&
-        ProgramName(static_cast<pid_t>(pid)) == program.filename().string() && Answers(port)) {
-      return std::unique_ptr<LocalMetaServer>(new LocalMetaServer("https://127.0.0.1:" + std::to_string(port) + "/", port,
-                                                                  folder / kCertificate, -1, listening));
+// A server program this game started, and the port it said it listens on.
+struct Child {
+  pid_t pid = -1;
+  int port = 0;
+};
+
+// Stops a child of this process: SIGTERM, then SIGKILL after 10 seconds.
+void Stop(pid_t pid) {
+  if (pid <= 0) return;
+  ::kill(pid, SIGTERM);
+  int status = 0;
+  const auto until = Clock::now() + std::chrono::seconds(10);
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (Clock::now() > until) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      return;
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
+}
 
-  if (::access(program.c_str(), X_OK) != 0) throw std::runtime_error("no meta server program at " + program.string());
-  const fs::path certificate = EnsureCertificate(folder);
-  EnsureKey(folder / kStoreKey);
-  EnsureKey(folder / kAdsKey);
-  const fs::path log = folder / kLog;
+// Starts `args` with its output appended to `log` and waits (until `until`) for the "listening
+// on N" line it prints; throws saying why it did not start (`what` names it).
+Child Spawn(std::vector<std::string> args, const fs::path& log, const std::string& what, Clock::time_point until) {
   Fd out(::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
   if (out.fd < 0) throw std::runtime_error("cannot write " + log.string());
   std::error_code ec;
   const std::uintmax_t from = fs::file_size(log, ec);
-
-  std::vector<std::string> args{program.string(), "--data", folder.string(), "--host", "127.0.0.1", "--port", "0",
-                                "--cert", certificate.string(), "--key", (folder / kKey).string(), "--quiet",
-                                "--store-key-file", (folder / kStoreKey).string(), "--ads-key-file", (folder / kAdsKey).string()};
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   const pid_t parent = ::getpid();
   const pid_t pid = ::fork();
-  if (pid < 0) throw std::runtime_error("cannot start the meta server");
+  if (pid < 0) throw std::runtime_error("cannot start the " + what);
   if (pid == 0) {
     // The server goes with the game, however the game ends.
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -264,19 +260,105 @@ std::unique_ptr<LocalMetaServer> LocalMetaServer::StartOrReuse(const fs::path& p
   int port = 0;
   while ((port = ListeningPort(log, from)) == 0) {
     int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) == pid) {
-      throw std::runtime_error("the meta server did not start: " + LogTail(log, from));
-    }
-    if (Clock::now() > until + kStartBound) {
+    if (::waitpid(pid, &status, WNOHANG) == pid) throw std::runtime_error("the " + what + " did not start: " + LogTail(log, from));
+    if (Clock::now() > until) {
       ::kill(pid, SIGKILL);
       ::waitpid(pid, &status, 0);
-      throw std::runtime_error("the meta server did not start within " + std::to_string(2 * kStartBound.count()) + " s");
+      throw std::runtime_error("the " + what + " did not start in time");
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
-  WriteWhole(listening, std::to_string(pid) + " " + std::to_string(port) + "\n", 0600);
-  return std::unique_ptr<LocalMetaServer>(
-      new LocalMetaServer("https://127.0.0.1:" + std::to_string(port) + "/", port, certificate, pid, listening));
+  return Child{pid, port};
+}
+
+}  // namespace
+
+fs::path LocalMetaServer::ProgramBesideThisOne(const std::string& name) {
+  std::error_code ec;
+  const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return (ec ? fs::path() : self.parent_path()) / name;
+}
+
+fs::path LocalMetaServer::EnsureCertificate(const fs::path& folder) {
+  if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
+  const fs::path certificate = folder / kCertificate;
+  const fs::path key = folder / kKey;
+  if (!fs::exists(key) || !CertificateStillValid(certificate)) MakeCertificate(certificate, key);
+  return certificate;
+}
+
+std::unique_ptr<LocalMetaServer> LocalMetaServer::StartOrReuse(const fs::path& program, const fs::path& folder,
+                                                               const fs::path& roomProgram) {
+  fs::create_directories(folder);
+  fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
+  // One game at a time finds or starts the folder's server.
+  Fd lock(::open((folder / "start.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+  if (lock.fd < 0) throw std::runtime_error("cannot open " + (folder / "start.lock").string());
+  const auto until = Clock::now() + kStartBound;
+  while (::flock(lock.fd, LOCK_EX | LOCK_NB) != 0) {
+    if (Clock::now() > until) throw std::runtime_error("another game holds the meta server's folder " + folder.string());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+
+  const fs::path listening = folder / kListening;
+  {
+    std::ifstream in(listening);
+    long pid = 0, roomPid = -1;
+    int port = 0, roomPort = 0;
+    if (in >> pid >> port && Alive(static_cast<pid_t>(pid)) &&
+        ProgramName(static_cast<pid_t>(pid)) == program.filename().string() && Answers(port)) {
+      auto server = std::unique_ptr<LocalMetaServer>(new LocalMetaServer("https://127.0.0.1:" + std::to_string(port) + "/",
+                                                                         port, folder / kCertificate, -1, listening));
+      // The room server that first game started with it (none from a game without one).
+      if (in >> roomPid >> roomPort && Alive(static_cast<pid_t>(roomPid)) &&
+          ProgramName(static_cast<pid_t>(roomPid)) == roomProgram.filename().string() && Answers(roomPort)) {
+        server->roomPort_ = roomPort;
+      }
+      return server;
+    }
+  }
+
+  if (::access(program.c_str(), X_OK) != 0) throw std::runtime_error("no meta server program at " + program.string());
+  const fs::path certificate = EnsureCertificate(folder);
+  EnsureKey(folder / kStoreKey);
+  EnsureKey(folder / kAdsKey);
+  std::vector<std::string> args{program.string(), "--data", folder.string(), "--host", "127.0.0.1", "--port", "0",
+                                "--cert", certificate.string(), "--key", (folder / kKey).string(), "--quiet",
+                                "--store-key-file", (folder / kStoreKey).string(), "--ads-key-file", (folder / kAdsKey).string()};
+  // The room server beside it, when there is one: the two share the folder's ticket key (the
+  // meta server signs the tickets the room server admits with), and the room server's port is
+  // chosen first, since each is told the other's address.
+  const bool withRooms = !roomProgram.empty() && ::access(roomProgram.c_str(), X_OK) == 0;
+  int roomPort = 0;
+  if (withRooms) {
+    EnsureKey(folder / kRoomTicketKey);
+    roomPort = FreeLoopbackPort();
+    args.insert(args.end(), {"--room-ticket-key-file", (folder / kRoomTicketKey).string(), "--room-server",
+                             "127.0.0.1:" + std::to_string(roomPort)});
+  }
+  Child meta = Spawn(args, folder / kLog, "meta server", until + kStartBound);
+  Child room;
+  if (withRooms) {
+    const std::string metaUrl = "https://127.0.0.1:" + std::to_string(meta.port) + "/";
+    try {
+      room = Spawn({roomProgram.string(), "--cert", certificate.string(), "--key", (folder / kKey).string(),
+                    "--ticket-key-file", (folder / kRoomTicketKey).string(), "--host", "127.0.0.1", "--port",
+                    std::to_string(roomPort), "--meta-url", metaUrl, "--meta-ca", certificate.string(), "--state-dir",
+                    (folder / kRoomState).string(), "--quiet"},
+                   folder / kRoomLog, "room server", Clock::now() + kStartBound);
+    } catch (const std::exception&) {
+      Stop(meta.pid);
+      throw;
+    }
+  }
+  WriteWhole(listening, std::to_string(meta.pid) + " " + std::to_string(meta.port) + " " + std::to_string(room.pid) + " " +
+                            std::to_string(room.port) + "\n",
+             0600);
+  auto server = std::unique_ptr<LocalMetaServer>(
+      new LocalMetaServer("https://127.0.0.1:" + std::to_string(meta.port) + "/", meta.port, certificate, meta.pid, listening));
+  server->roomPid_ = room.pid;
+  server->roomPort_ = room.port;
+  return server;
 }
 
 LocalMetaServer::LocalMetaServer(std::string url, int port, fs::path certificate, pid_t pid, fs::path listening)
@@ -284,17 +366,9 @@ LocalMetaServer::LocalMetaServer(std::string url, int port, fs::path certificate
 
 LocalMetaServer::~LocalMetaServer() {
   if (pid_ <= 0) return;
-  ::kill(pid_, SIGTERM);
-  int status = 0;
-  const auto until = Clock::now() + std::chrono::seconds(10);
-  while (::waitpid(pid_, &status, WNOHANG) == 0) {
-    if (Clock::now() > until) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, &status, 0);
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
+  // The room server first: its last reports still find the meta server.
+  Stop(roomPid_);
+  Stop(pid_);
   // The file names this server only: a later game's own server is left alone.
   std::ifstream in(listening_);
   long named = 0;

@@ -173,6 +173,8 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       {"Play against bots at your own pace.", "TXT_SINGLE_MODE_INFO"},
       {"Balance", "TXT_VIEW_BALANCE"},
       {"Map size", "TXT_MAP_SIZE"},
+      {"Leaderboards", "TXT_LEADERBOARDS"},
+      {"Waiting for the other players…", "TXT_WAITINGPLAYERS"},
       // The Lands page and the menus' shared elements.
       {"Quests", "TXT_QUESTS"},
       {"Single player", "TXT_SINGLEPLAYER"},

@@ -4,6 +4,7 @@
 #include "match_popups/GameModeInfoPopups.h"
 #include "match_popups/NoPlayersJoinedPopupView.h"
 #include "match_popups/PvpJoinPopupView.h"
+#include "match_popups/WaitingForPlayersPopupView.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/ImageData.h"
 
@@ -43,6 +44,20 @@ TemplateObject& Line(TemplateObject& card, const std::string& name, float size, 
   return line;
 }
 
+// A countdown: the ring "Timer/Fill" that fills as the time runs out, the seconds in its middle
+// ("Timer/Inner/Value").
+void CountdownRing(TemplateObject& card, V2 at) {
+  auto& timer = Kit::Centered(card, "Timer", {88, 88}, at);
+  Kit::Fill(timer, Kit::kPanelLight);
+  auto& ring = Kit::Fill(Kit::Stretch(timer, "Fill"), Kit::kAmber);
+  ring.Type = Platform::UI::ImageType::Filled;
+  ring.Fill = Platform::UI::FillMethod::Radial360;
+  ring.FillAmount = 0;
+  auto& inner = Kit::Centered(timer, "Inner", {70, 70});
+  Kit::Fill(inner, kCard);
+  Kit::Text(Kit::Stretch(inner, "Value"), "", 28, Kit::kText);
+}
+
 TemplateObject PvpJoin() {
   auto root = Kit::ScreenRoot("PvpJoinPopup");
   const V2 size{600, 440};
@@ -59,15 +74,7 @@ TemplateObject PvpJoin() {
   Line(card, "MapType", 22, Kit::kText, {360, 32}, {-80, 0});
   Line(card, "Players", 22, Kit::kMuted, {360, 32}, {-80, -34});
   // The invitation's countdown ring.
-  auto& timer = Kit::Centered(card, "Timer", {88, 88}, {210, 0});
-  Kit::Fill(timer, Kit::kPanelLight);
-  auto& ring = Kit::Fill(Kit::Stretch(timer, "Fill"), Kit::kAmber);
-  ring.Type = Platform::UI::ImageType::Filled;
-  ring.Fill = Platform::UI::FillMethod::Radial360;
-  ring.FillAmount = 0;
-  auto& inner = Kit::Centered(timer, "Inner", {70, 70});
-  Kit::Fill(inner, kCard);
-  Kit::Text(Kit::Stretch(inner, "Value"), "", 28, Kit::kText);
+  CountdownRing(card, {210, 0});
   auto& failed = Kit::Label(card, "Failed", "This room no longer exists.", 22, kFailed, {540, 32}, {0, -86});
   Kit::ShrinkToFit(failed, 13);
   failed.Active = false;
@@ -105,6 +112,82 @@ TemplateObject NoPlayersJoined() {
   return root;
 }
 
+// One player seat of the wait: colour bar, tribe and champion, name, rating (with its star) and
+// the dark cover of a seat nobody holds.
+void Seat(TemplateObject& card, const std::string& name, float y) {
+  auto& seat = Kit::Centered(card, name, {700, 56}, {0, y});
+  Kit::Fill(seat, Kit::kPanelLight);
+  Kit::Fill(Kit::Rect(seat, "Color", {0, 0}, {0, 1}, {0, 0.5f}, {10, 0}), Kit::kPanel);
+  Kit::Picture(Kit::Rect(seat, "Tribe", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {46, 46}, {20, 0}));
+  Kit::Picture(Kit::Rect(seat, "Champion", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {46, 46}, {74, 0}));
+  auto& fame = Kit::Rect(seat, "Fame", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {150, 46}, {-14, 0});
+  Kit::Fill(Kit::Rect(fame, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, 30}), Kit::kAmber);
+  Line(fame, "Value", 22, Kit::kAmber, {110, 40}, {18, 0});
+  Kit::Fill(Kit::Stretch(seat, "Blackout"), Color{0.03f, 0.04f, 0.07f, 0.55f}).RaycastTarget = false;
+  // The name over the cover: "Searching" and "Not available" stand on an empty seat.
+  Line(seat, "Name", 24, Kit::kText, {380, 44}, {-16, 0});
+}
+
+// The wait for the players of the player's new room, over the match screen: everything visible
+// under Body (hidden while the match does not wait).
+TemplateObject WaitingForPlayers() {
+  auto root = Kit::ScreenRoot("WaitingForPlayersPopup");
+  auto& body = Kit::Stretch(root, "Body");
+  auto& card = Card(body, {780, 520}, "Waiting for the other players…");
+  Line(card, "MapSize", 22, Kit::kText, {520, 30}, {-110, 170});
+  Line(card, "MapType", 22, Kit::kText, {520, 30}, {-110, 138});
+  Line(card, "Players", 22, Kit::kMuted, {520, 30}, {-110, 106});
+  // The waiting phase's countdown ring.
+  CountdownRing(card, {300, 138});
+  const char* seats[] = {"Host", "ClientOne", "ClientTwo", "ClientThree"};
+  for (int i = 0; i < 4; ++i) Seat(card, seats[i], 52 - 64.0f * static_cast<float>(i));
+  auto& cancel = Kit::Button(card, "CancelButton", "Close", {0.5f, 0.5f}, {0.5f, 0.5f}, {220, 60}, {0, -214}, Kit::kAmber, Kit::kInk, 26);
+  Kit::ShrinkToFit(cancel.Children.front(), 14);
+
+  auto& v = root.With<Data::WaitingForPlayersPopupViewData>();
+  v.body = At("Body");
+  v.mapSizeValue = At("Body/Card/MapSize");
+  v.mapTypeValue = At("Body/Card/MapType");
+  v.playersNumberValue = At("Body/Card/Players");
+  v.timerValue = At("Body/Card/Timer/Inner/Value");
+  v.timerIndicatorImage = At("Body/Card/Timer/Fill");
+  v.cancelButton = At("Body/Card/CancelButton");
+  auto seat = [](const std::string& name, const std::string& part) { return At("Body/Card/" + name + "/" + part); };
+  v.hostTribeIcon = seat("Host", "Tribe");
+  v.hostNameValue = seat("Host", "Name");
+  v.hostFameContainer = seat("Host", "Fame");
+  v.hostFameIcon = seat("Host", "Fame/Icon");
+  v.hostFameValue = seat("Host", "Fame/Value");
+  v.hostColorIcon = seat("Host", "Color");
+  v.hostChampionIcon = seat("Host", "Champion");
+  v.hostBlackoutImage = seat("Host", "Blackout");
+  v.clientOneTribeIcon = seat("ClientOne", "Tribe");
+  v.clientOneNameValue = seat("ClientOne", "Name");
+  v.clientOneFameContainer = seat("ClientOne", "Fame");
+  v.clientOneFameIcon = seat("ClientOne", "Fame/Icon");
+  v.clientOneFameValue = seat("ClientOne", "Fame/Value");
+  v.clientOneColorIcon = seat("ClientOne", "Color");
+  v.clientOneChampionIcon = seat("ClientOne", "Champion");
+  v.clientOneBlackoutImage = seat("ClientOne", "Blackout");
+  v.clientTwoTribeIcon = seat("ClientTwo", "Tribe");
+  v.clientTwoNameValue = seat("ClientTwo", "Name");
+  v.clientTwoFameContainer = seat("ClientTwo", "Fame");
+  v.clientTwoFameIcon = seat("ClientTwo", "Fame/Icon");
+  v.clientTwoFameValue = seat("ClientTwo", "Fame/Value");
+  v.clientTwoColorIcon = seat("ClientTwo", "Color");
+  v.clientTwoChampionIcon = seat("ClientTwo", "Champion");
+  v.clientTwoBlackoutImage = seat("ClientTwo", "Blackout");
+  v.clientThreeTribeIcon = seat("ClientThree", "Tribe");
+  v.clientThreeNameValue = seat("ClientThree", "Name");
+  v.clientThreeFameContainer = seat("ClientThree", "Fame");
+  v.clientThreeFameIcon = seat("ClientThree", "Fame/Icon");
+  v.clientThreeFameValue = seat("ClientThree", "Fame/Value");
+  v.clientThreeColorIcon = seat("ClientThree", "Color");
+  v.clientThreeChampionIcon = seat("ClientThree", "Champion");
+  v.clientThreeBlackoutImage = seat("ClientThree", "Blackout");
+  return root;
+}
+
 // A game mode's explanation: its text and OK.
 template <class ViewData>
 TemplateObject GameModeInfo(const std::string& name, const std::string& text) {
@@ -124,6 +207,7 @@ TemplateObject GameModeInfo(const std::string& name, const std::string& text) {
 void PvpPopupTemplates::Add(std::vector<std::pair<std::string, TemplateObject>>& all) {
   all.emplace_back("Templates/UI/Popup/PvpJoinPopup", PvpJoin());
   all.emplace_back("Templates/UI/Popup/NoPlayersJoinedPopup", NoPlayersJoined());
+  all.emplace_back("Templates/UI/Popup/WaitingForPlayersPopup", WaitingForPlayers());
   all.emplace_back("Templates/UI/Popup/MultiplayerGameModeInfoPopup",
                    GameModeInfo<Data::MultiplayerGameModeInfoPopupViewData>("MultiplayerGameModeInfoPopup",
                                                                             "Play against other chiefs from around the world."));

@@ -1,6 +1,7 @@
 #include "menus/LeaderboardsTemplates.h"
 
 #include "match_hud/TemplateKit.h"
+#include "menus/LeaderboardsInfoPopupView.h"
 #include "menus/LeaderboardsScreenController.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/ImageData.h"
@@ -173,11 +174,35 @@ TemplateObject Screen() {
   return root;
 }
 
+// The boards' explanation: a card over a dimming layer that catches taps, the amber header, the
+// help text (wrapped, shrinking where a language's words are long) and close.
+TemplateObject InfoPopup() {
+  auto root = Kit::ScreenRoot("LeaderboardsInfoPopup");
+  Kit::Fill(Kit::Stretch(root, "Dim"), Color{0.02f, 0.03f, 0.06f, 0.6f}, true);
+  auto& card = Kit::Centered(root, "Card", {600, 340});
+  Kit::Fill(card, Color{0.12f, 0.14f, 0.2f, 0.97f}, true);
+  auto& header = Kit::Rect(card, "Header", {0, 1}, {1, 1}, {0.5f, 1}, {0, 64});
+  Kit::Fill(header, Kit::kAmber);
+  auto& title = Kit::Rect(header, "Title", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, 0});
+  Kit::Text(title, "Leaderboards", 30, Kit::kInk);
+  Kit::ShrinkToFit(title, 18);
+  auto& info = Kit::Centered(card, "Info", {540, 150}, {0, 14});
+  Kit::Text(info, "", 26, Kit::kText).Overflow = Platform::UI::TextOverflow::Wrap;
+  Kit::ShrinkToFit(info, 14);
+  auto& close = Kit::Button(card, "CloseButton", "Close", {0.5f, 0.5f}, {0.5f, 0.5f}, {220, 64}, {0, -120}, Kit::kAmber, Kit::kInk, 26);
+  Kit::ShrinkToFit(close.Children.front(), 14);
+  auto& v = root.With<Popups::Data::LeaderboardsInfoPopupViewData>();
+  v.info = At("Card/Info");
+  v.closeButton = At("Card/CloseButton");
+  return root;
+}
+
 }  // namespace
 
 void AddLeaderboardsTemplates(std::vector<std::pair<std::string, T::TemplateObject>>& all) {
   all.emplace_back("Templates/UI/Menu/LeaderboardsScreen", Screen());
   all.emplace_back(kItemTemplate, Item());
+  all.emplace_back("Templates/UI/Popup/LeaderboardsInfoPopup", InfoPopup());
 }
 
 }  // namespace Torvane::Quarn::View::Menus

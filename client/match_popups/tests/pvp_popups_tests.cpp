@@ -15,6 +15,11 @@
 #include "match_popups/PvpJoinPopupView.h"
 #include "match_popups/PvpPopupContext.h"
 #include "match_popups/PvpRoomTexts.h"
+#include "match_popups/WaitingForPlayersPopupView.h"
+#include "model/state/game/GameInfoEntity.h"
+#include "model/state/game/GameState.h"
+#include "model/state/game/PhaseDataEntity.h"
+#include "model/state/map/MapData.h"
 #include "platform/SceneObject.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
@@ -196,6 +201,94 @@ TEST_F(PvpPopups, TheRoomClosedNoticeQuitsTheMatchForTheMainMenu) {
   EXPECT_FALSE(bench.play.Playing.Get());
   EXPECT_EQ(bench.views.Main.Get(), ViewType::Menu_MainMenuScreen);
   EXPECT_EQ(bench.views.history, std::vector<ViewType>{ViewType::Menu_MainMenuScreen});
+}
+
+// The wait for the players of the player's own room over a match: shown while the match waits,
+// its seats dark until the first refresh three seconds on, then the room's status (the host, a
+// joined player, a free seat, a seat beyond the room's size) and the waiting phase's countdown;
+// a failed status is the failure toast; close only hides it, and an ended wait keeps it hidden
+// even when the match waits again.
+TEST_F(PvpPopups, TheWaitForPlayersShowsTheRoomsSeatsAndCountdownUntilClosedOrExpired) {
+  using Torvane::MatchClient::CorePlayState;
+  namespace Core = Torvane::CommonsEntity::CoreGame;
+  bench.Start();
+  auto& state = *bench.play.GameState;
+  state.IdBattle = ::Common::Guid::NewGuid();
+  state.Map->MapSize = MapSize::M;
+  state.Map->Preset = "Islands";
+  if (!state.PhaseData) state.PhaseData = std::make_shared<Core::PhaseDataEntity>();
+  state.PhaseData->TimeEndPhase = bench.transport->Now + TimeSpan::FromSeconds(45.7);
+  if (!state.GameInfo) state.GameInfo = std::make_shared<Core::GameInfoEntity>();
+  if (!state.GameInfo->Rules) state.GameInfo->Rules = std::make_shared<Core::GameRulesEntity>();
+  state.GameInfo->Rules->Timers->TimeWaitingPlayersNewRoom = 60;
+  bench.play.State.Set(CorePlayState::WaitingOtherPlayer);
+  bench.Show(ViewType::Popup_WaitingForPlayersPopup, ViewModel::Value(true));
+  auto* wait = bench.Top<WaitingForPlayersPopupView>();
+  ASSERT_NE(wait, nullptr);
+  EXPECT_TRUE(Shown(wait->body));
+  EXPECT_TRUE(Shown(&wait->clientOneBlackoutImage->Object()));
+  EXPECT_FALSE(Shown(&wait->hostTribeIcon->Object()));
+  EXPECT_TRUE(link.requests.empty());
+
+  bench.Frames(32);
+  ASSERT_EQ(link.requests.size(), 1u);
+  EXPECT_EQ(link.requests[0].room, state.IdBattle);
+  EXPECT_TRUE(link.requests[0].details);
+  EXPECT_EQ(wait->timerValue->Text(), "45");
+  EXPECT_NEAR(wait->timerIndicatorImage->FillAmount(), 0.25f, 1e-5);  // (100 - 4500 / 60) / 100
+  Lobby::RoomInLobbyInfo room;
+  room.IsOpen = true;
+  room.MaxPlayers = 3;
+  room.CountPlayers = 2;
+  room.Players.emplace();
+  for (const char* name : {"Ragna", "Tove"}) {
+    auto player = std::make_shared<Lobby::PlayerInRoomInfo>();
+    player->NamePlayer = name;
+    player->EloRating = 1200;
+    player->TribePlayer = Core::TribesEnum::Persians;
+    room.Players->push_back(player);
+  }
+  link.requests[0].ok(room);
+  link.requests.clear();
+  bench.Frames(1);
+  EXPECT_EQ(wait->mapSizeValue->Text(), "Map size: Medium");
+  EXPECT_EQ(wait->mapTypeValue->Text(), "Map type: " + bench.Text("TXT_ISLANDS"));
+  EXPECT_EQ(wait->playersNumberValue->Text(), "Players 2/3");
+  EXPECT_EQ(wait->hostNameValue->Text(), "Ragna");
+  EXPECT_EQ(wait->clientOneNameValue->Text(), "Tove");
+  EXPECT_EQ(wait->clientOneFameValue->Text(), "1200");
+  EXPECT_FALSE(Shown(&wait->clientOneBlackoutImage->Object()));
+  EXPECT_EQ(wait->clientTwoNameValue->Text(), bench.Text("TXT_SEARCHING"));
+  EXPECT_TRUE(Shown(&wait->clientTwoBlackoutImage->Object()));
+  EXPECT_EQ(wait->clientThreeNameValue->Text(), bench.Text("TXT_NOT_AVALIABLE"));
+  bench.ExpectMatchesStored("waiting-for-players-popup");
+
+  // Close hides it; the match still waits.
+  bench.Press(wait->cancelButton);
+  EXPECT_FALSE(Shown(wait->body));
+  EXPECT_EQ(bench.play.State.Get(), CorePlayState::WaitingOtherPlayer);
+  // Shown again by the match's next wait; a full room hides it.
+  bench.play.State.Set(CorePlayState::PlaningPhase);
+  bench.play.State.Set(CorePlayState::WaitingOtherPlayer);
+  EXPECT_TRUE(Shown(wait->body));
+  bench.Frames(32);
+  ASSERT_EQ(link.requests.size(), 1u);
+  link.Answer(false, 3);
+  EXPECT_FALSE(Shown(wait->body));
+
+  // The waiting phase over: hidden, and it stays hidden through a later wait.
+  bench.play.State.Set(CorePlayState::PlaningPhase);
+  bench.play.State.Set(CorePlayState::WaitingOtherPlayer);
+  state.PhaseData->TimeEndPhase = bench.transport->Now - TimeSpan::FromSeconds(2);
+  link.requests.clear();
+  bench.Frames(33);
+  EXPECT_TRUE(wait->isTimeExpired.Get());
+  bench.Frames(1);
+  EXPECT_FALSE(Shown(wait->body));
+  bench.play.State.Set(CorePlayState::PlaningPhase);
+  bench.play.State.Set(CorePlayState::WaitingOtherPlayer);
+  bench.Frames(1);
+  EXPECT_FALSE(Shown(wait->body));
 }
 
 TEST_F(PvpPopups, EachGameModeExplanationShowsItsTextAndOkClosesIt) {

@@ -15,6 +15,7 @@
 #include "MetaServerHarness.h"
 #include "match_popups/PopupContext.h"
 #include "match_popups/RankReachedPopupView.h"
+#include "menus/LeaderboardsInfoPopupView.h"
 #include "menus/LeaderboardsScreenController.h"
 #include "menus/TopBarController.h"
 #include "meta_adapters/LeaderboardsAdapter.h"
@@ -40,6 +41,7 @@ using Torvane::Core::View::ViewLayer;
 using Torvane::Meta::Rules::LeaderboardsTimeFrequencyType;
 using Torvane::Quarn::View::LeaderboardsItemView;
 using Torvane::Quarn::View::LeaderboardsScreenController;
+using Torvane::Quarn::View::Popups::LeaderboardsInfoPopupView;
 using Torvane::Quarn::View::Popups::PopupContext;
 using Torvane::Quarn::View::Popups::RankReachedPopupView;
 
@@ -317,6 +319,28 @@ TEST(RankReachedPopup, NamesTheThirdRankAndTheBackButtonHidesIt) {
   b.m.Press(popup->backButton);
   b.m.Frames(1);
   EXPECT_FALSE(b.m.views.IsShown(Torvane::Core::View::ViewType::Popup_RankReachedPopup));
+}
+
+// The screen's info button opens the boards' explanation over it, outside the back history;
+// its close button hides it and leaves the screen as it was.
+TEST(LeaderboardsInfoPopup, TheInfoButtonOpensTheHelpTextAndCloseHidesIt) {
+  BoardBench b;
+  b.m.views.Show(Torvane::Core::View::ViewType::Menu_LeaderboardsScreen, Torvane::Core::View::ViewModel::Value(RankIdEnum::None),
+                 ViewLayer::Main, true);
+  b.m.Frames(2);
+  auto* screen = b.m.Shown<LeaderboardsScreenController>();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(Active(screen->infoButton));
+  b.m.Press(screen->infoButton);
+  b.m.Frames(2);
+  auto* popup = b.m.Shown<LeaderboardsInfoPopupView>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->info->Text(), "Win matches to earn points. The best players of each period get rewards.");
+  b.m.ExpectMatchesStored("leaderboards-info-popup");
+  b.m.Press(popup->closeButton);
+  b.m.Frames(1);
+  EXPECT_FALSE(b.m.views.IsShown(Torvane::Core::View::ViewType::Popup_LeaderboardsInfoPopup));
+  EXPECT_TRUE(b.m.views.IsShown(Torvane::Core::View::ViewType::Menu_LeaderboardsScreen));
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ struct PvpClient {
   std::map<int, int> seedsHeard, seedsInCopy;
   int seedsOutsidePlanning = 0;
 
-  PvpClient(const std::string& metaUrl, const std::string& caFile) : meta(metaUrl) {
+  // `caFile` pins the room server's certificate, and the meta server's when it serves HTTPS.
+  PvpClient(const std::string& metaUrl, const std::string& caFile) : meta(metaUrl, MetaOptions(metaUrl, caFile)) {
     screens.Bind();
     ostrel.Initialize(api, RoomClient::RoomPeerOptions{caFile, [this] {
                         return ticketOverride.empty() ? connection.Ticket() : ticketOverride;
@@ -132,6 +133,11 @@ struct PvpClient {
     messages.Start();
     lobby.Start();
     tracker.Start();
+  }
+  static Api::HttpOptions MetaOptions(const std::string& url, const std::string& caFile) {
+    Api::HttpOptions options;
+    if (url.starts_with("https://")) options.CaFile = caFile;
+    return options;
   }
   std::string Id() const { return meta.host.userId.ToString(); }
   void Frame() {
