@@ -1,10 +1,10 @@
 // The raid starting screen on the real views and templates: the difficulty a land's complexity
-// shows and the player a revenge looks for (tables), the empty state of a failed search, the
-// stored frame, and against the real meta server process with three accounts, through the
-// window: another account's land found and shown, two quick starts sending one raid that hands
-// the match its land and army, the raid's end settled by the server for the raider and the
-// owner, a start refused once the land is gone, and the owner's revenge finding only the
-// raider's land.
+// shows and the player a revenge looks for (tables), the empty state of a failed search and a
+// start offline, the stored frame, and against the real meta server process with three
+// accounts, through the window: another account's land found and shown, two quick starts
+// sending one raid that hands the match its land and army, the raid's end settled by the server
+// for the raider and the owner, a start refused once the land is gone, and the owner's revenge
+// finding only the raider's land.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -172,7 +172,19 @@ TEST(RaidStartingScreenOffline, TheFailedSearchLeavesTheEmptyStateAndSaysSo) {
   EXPECT_EQ(toasted[0], "Something went wrong. Try again.");
   b.m.Press(s.startButton);
   EXPECT_TRUE(b.starts.empty());
+
+  // A start offline: the adapter refuses it and never answers, so start is offered again at once.
+  auto land = Make<Lands::FindLandsForAttackResultItem>();
+  land->Player = PlayerId("5F3A9C");
+  land->Position = Position::Bottom;
+  s.currentLands = {land};
+  s.ShowAnotherLand();
+  b.m.Frames(200);  // the search's toast runs out
+  b.m.Press(s.startButton);
+  EXPECT_TRUE(b.starts.empty());
   EXPECT_FALSE(s.isLoadGame);
+  EXPECT_TRUE(Interactable(s.startButton));
+  EXPECT_EQ(b.m.Toasted(b.toasts), std::vector<std::string>{"Something went wrong. Try again."});
 }
 
 // An account on the real server: its client, with developer rights.
