@@ -56,6 +56,9 @@
 #include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/ShopAdapter.h"
 #include "meta_adapters/RaidGameAdapter.h"
+#include "menus/RaidContext.h"
+#include "menus/RaidMatchReports.h"
+#include "model/meta_types/AttackRaidArmyData.h"
 #include "meta_adapters/Profile.h"
 // The lobby popup queue and the unlock announcements need no wiring: their registration in
 // the adapter table comes with their headers.
@@ -162,6 +165,33 @@ struct GameFlow::MenuStarts final : Quarn::View::Menus::OfflineGameStarts {
   GameFlow& flow;
 };
 
+// The raid screens' services and the raid match's report to the meta server.
+struct GameFlow::Raids {
+  Raids(Core::Adapters::LandGameAdapter* lands, Core::Adapters::Profile* profile) : reports(lands, profile) {}
+  Quarn::View::Menus::RaidServices services;
+  Quarn::View::Menus::RaidContext::Scope scope{&services};
+  Quarn::View::Menus::RaidMatchReports reports;
+};
+
+void GameFlow::InstallRaids() {
+  auto* lands = entry_.manager->Get<Core::Adapters::LandGameAdapter>();
+  auto* profile = entry_.manager->Get<Core::Adapters::Profile>();
+  raids_ = std::make_unique<Raids>(lands, profile);
+  auto& r = raids_->services;
+  r.Raid = entry_.manager->Get<Core::Adapters::RaidGameAdapter>();
+  r.Lands = lands;
+  r.Profile = profile;
+  // The raider plays in the device's one seat, so the army is this seat's.
+  r.StartAttackLandGame = [this](const CommonsEntity::CoreGame::PlayerId& owner, Quarn::View::Menus::RaidServices::Position position,
+                                 const Common::Guid& battle, std::shared_ptr<CommonsEntity::Lands::RaidLandCoreData> land,
+                                 std::shared_ptr<CommonsEntity::Lands::Army::AttackRaidArmyData> army) {
+    if (game_ == nullptr || land == nullptr || army == nullptr) return;
+    auto seat = Utils::Serializable::BinarySerialization::GetCopy(army);
+    seat->AttackerId = LocalUser();
+    game_->StartAttackLandGame(owner, position, battle, std::move(land), std::move(seat));
+  };
+}
+
 GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, GameOptions options,
                    std::shared_ptr<CommonsEntity::GameSettings::TorvaneGameSettings> settings)
     : engine_(engine), entry_(entry), options_(std::move(options)), settings_(std::move(settings)) {
@@ -180,7 +210,9 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   menuTutorial.views = views_;
   menuTutorial.threads = Core::App::Get<Core::ThreadsApi>();
 
+  InstallRaids();
   MatchClient::MatchServices s;
+  s.Raids = &raids_->reports;
   s.Views = views_;
   s.Sounds = entry_.manager->Get<Core::Audio::Audio>();
   s.Main = &services_->main;

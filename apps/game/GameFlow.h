@@ -162,6 +162,11 @@ class GameFlow {
   std::unique_ptr<Quarn::View::Menus::RewardIconSet> rewardIcons_;
   // The rank seen at the last return to the main menu in this run (the rank-reached popup's).
   std::unique_ptr<Meta::Rules::IRankPreferences> seenRank_;
+  // The raid screens' services and the raid match's report (before the match, which reports
+  // through it).
+  struct Raids;
+  std::unique_ptr<Raids> raids_;
+  void InstallRaids();
   std::unique_ptr<MatchClient::CorePlay> play_;
   std::unique_ptr<OfflineHost::OfflineGame> game_;
   std::unique_ptr<TapChain> taps_;

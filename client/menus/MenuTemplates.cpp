@@ -22,6 +22,7 @@
 #include "menus/TribeSelectionTemplates.h"
 #include "menus/FortressTemplates.h"
 #include "menus/HarbourTemplates.h"
+#include "menus/RaidTemplates.h"
 #include "menus/LaboratoryTemplates.h"
 #include "menus/LeaderboardsTemplates.h"
 #include "menus/DebugTemplates.h"
@@ -333,6 +334,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   AddDebugTemplates(all);
   AddFortressTemplates(all);
   AddHarbourAndShipTemplates(all);
+  AddRaidTemplates(all);
   all.emplace_back("Templates/UI/Menu/SettingsScreen", SettingsScreenTemplate());
   AddChestTemplates(all);
   AddQuestsTemplates(all);
