@@ -439,6 +439,9 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   // The fortress and harbour-and-ship screens and the buildings' popups: the buildings' adapter.
   menuServices_.MetaBuildings = entry_.manager->Get<Core::Adapters::MetaBuildingsAdapter>();
   Quarn::View::Popups::BuildingPopupContext::Install(menuServices_.MetaBuildings);
+  // The lands board under the Lands page, and the queue its won-match popups wait in.
+  menuServices_.Lands = entry_.manager->Get<Core::Adapters::LandGameAdapter>();
+  menuServices_.LobbyPopups = entry_.manager->Get<Core::Adapters::LobbyPopupsQueue>();
   auto* journey = entry_.manager->Get<Core::Adapters::JourneyAdapter>();
   menuServices_.Journey = journey;
   if (journey != nullptr) {

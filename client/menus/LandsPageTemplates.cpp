@@ -128,19 +128,30 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   Kit::ShrinkToFit(harbourLabel, 14);
   harbour.Active = false;
 
-  // The two roads into a match, side by side in the lower half.
-  auto& single = Kit::Button(page, "SinglePlayerButton", "Single player", {0.5f, 0.5f}, {0.5f, 0.5f}, {340, 120}, {-200, -90},
-                             Kit::kPanelLight, Kit::kText, 30);
+  // The raid's button at the bottom of the left column, shown only over the lands board.
+  auto& raid = Kit::Centered(page, "RaidButton", {150, 120}, {-555, -130});
+  Kit::Fill(raid, Kit::kPanelLight, true);
+  raid.With<T::ButtonData>();
+  Kit::Text(Kit::Centered(raid, "Icon", {60, 60}, {0, 18}), "\u2694", 44, Kit::kAmber);
+  auto& raidLabel = Kit::Centered(raid, "Label", {140, 30}, {0, -36});
+  Kit::Text(raidLabel, "Raids", 22, Kit::kText).TextKey = "TXT_RAIDS";
+  Kit::ShrinkToFit(raidLabel, 14);
+  raid.Active = false;
+
+  // The two roads into a match at the two sides of the lower half; the lands board shows
+  // between them.
+  auto& single = Kit::Button(page, "SinglePlayerButton", "Single player", {0.5f, 0.5f}, {0.5f, 0.5f}, {260, 110}, {-300, -150},
+                             Kit::kPanelLight, Kit::kText, 28);
   Kit::ShrinkToFit(single.Children.back(), 20);  // its caption
 
-  auto& pvp = Kit::Centered(page, "Pvp", {340, 170}, {200, -115});
-  auto& button = Kit::Rect(pvp, "PvpButton", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {340, 120});
+  auto& pvp = Kit::Centered(page, "Pvp", {300, 160}, {270, -165});
+  auto& button = Kit::Rect(pvp, "PvpButton", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {300, 110});
   Kit::Fill(button, Kit::kAmber, true);
   button.With<T::ButtonData>();
-  auto& icon = Kit::Centered(button, "Icon", {110, 90}, {-105, 0});
+  auto& icon = Kit::Centered(button, "Icon", {100, 90}, {-95, 0});
   Kit::Text(icon, "\u2694", 56, Kit::kInk);
-  Kit::Label(button, "Caption", "PvP", 36, Kit::kInk, {200, 60}, {55, 0});
-  auto& badge = Kit::Centered(button, "Badge", {26, 26}, {156, 46});
+  Kit::Label(button, "Caption", "PvP", 36, Kit::kInk, {180, 60}, {50, 0});
+  auto& badge = Kit::Centered(button, "Badge", {26, 26}, {136, 42});
   Kit::Fill(badge, kBadge);
   badge.Active = false;
   auto& toggle = Kit::Rect(pvp, "SwitchButton", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {220, 44});
@@ -182,6 +193,7 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   lands.firstOfferButton = At(at + "/FirstOfferButton");
   lands.fortressButton = At(at + "/FortressButton");
   lands.harbourButton = At(at + "/HarbourButton");
+  lands.raidButton = At(at + "/RaidButton");
 }
 
 }  // namespace Torvane::Quarn::View::Menus

@@ -3,10 +3,13 @@
 #include <functional>
 #include <memory>
 
+#include "menus/LandsScreenController.h"
 #include "menus/MenuContext.h"
+#include "menus/ScreenSwipe.h"
 #include "meta_adapters/Profile.h"
 #include "platform/SceneObject.h"
 #include "platform_ui/Button.h"
+#include "platform_ui/Image.h"
 #include "ui_toolkit/view/Views.h"
 
 namespace Torvane::Quarn::View::Menus {
@@ -51,8 +54,10 @@ void LandsScreenUiView::OnBind() {
   BindClick(fortressButton, [views, menu] {
     if (views != nullptr) views->Show(ViewType::Menu_FortressScreen, ViewModel::Value(menu), ViewLayer::Main, true);
   });
+  // With the lands board the fortress is the board's city land.
   if (fortressButton != nullptr) {
-    fortressButton->Object().SetActive(services != nullptr && services->MetaBuildings != nullptr && services->Has(ViewType::Menu_FortressScreen));
+    fortressButton->Object().SetActive(services != nullptr && services->MetaBuildings != nullptr && services->Lands == nullptr &&
+                                       services->Has(ViewType::Menu_FortressScreen));
   }
   // The harbour-and-ship screen stands on the menu state, as this page does.
   BindClick(harbourButton, [views, menu] {
@@ -80,6 +85,44 @@ void LandsScreenUiView::OnBind() {
     questsBadge->SetActive(false);
   }
   BindClick(singlePlayerButton, [this] { OnSinglePlayerClick(); });
+  BindBoard(menu);
+}
+
+void LandsScreenUiView::BindBoard(Core::Adapters::Menu* menu) {
+  const auto* services = MenuContext::Current();
+  if (raidButton != nullptr) raidButton->Object().SetActive(services != nullptr && services->Lands != nullptr);
+  if (services == nullptr || services->Lands == nullptr) return;
+  auto* board = board_.Get();
+  if (board == nullptr) {
+    // A root of the 3D scene, not a part of the interface; made inactive so that it wakes with
+    // its links set.
+    auto& object = Host().NewObject("LandsBoard");
+    object.SetActive(false);
+    board = &object.AddComponent<Menu::Lands::LandsScreenController>();
+    board_ = board;
+    board->screenSwipe = Object().GetComponentInParent<ScreenSwipe>();
+    // The menu's backdrop: the picture of the screen the pager stands in.
+    if (board->screenSwipe != nullptr && board->screenSwipe->GetTransform().Parent() != nullptr) {
+      board->backdrop = board->screenSwipe->GetTransform().Parent()->Object().GetComponent<Platform::UI::Image>();
+    }
+  }
+  board->raidButton = raidButton;
+  board->landsAdapter = services->Lands;
+  board->navigation = NavigationOf(menu);
+  board->Object().SetActive(true);
+  board->Bind(menu);
+}
+
+void LandsScreenUiView::OnUnbind() {
+  auto* board = board_.Get();
+  if (board == nullptr) return;
+  board->Unbind();
+  board->Object().SetActive(false);
+}
+
+void LandsScreenUiView::OnDestroy() {
+  if (auto* board = board_.Get()) Host().Destroy(board->Object());
+  board_ = nullptr;
 }
 
 void LandsScreenUiView::OnSinglePlayerClick() {

@@ -5,8 +5,9 @@
 // own (LandsScreenPvPButtonView), the first-time offer's too (FirstOfferButtonView). The
 // laboratory's button opens the laboratory where the game gives the research adapter; the
 // fortress's button (under it) opens the fortress screen and the harbour's the harbour-and-ship
-// screen where the game gives the buildings' adapter (the city land that leads to both is still
-// to come).
+// screen where the game gives the buildings' adapter. Where the game gives the lands adapter the
+// page stands over the lands board (LandsScreenController, made and bound with the page): the
+// board's city land leads to the fortress then, and the raid button to the raid deck screen.
 #include <string>
 #include <vector>
 
@@ -17,6 +18,10 @@
 #include "meta_adapters/Menu.h"
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
+
+namespace Torvane::Quarn::View::Menu::Lands {
+class LandsScreenController;
+}
 
 namespace Torvane::Quarn::View::Menus {
 
@@ -30,7 +35,8 @@ namespace Torvane::Quarn::View::Menus {
   L(Platform::UI::Button, laboratoryButton)         \
   L(Platform::UI::Button, fortressButton)           \
   L(Platform::UI::Button, harbourButton)            \
-  L(FirstOfferButtonView, firstOfferButton)
+  L(FirstOfferButtonView, firstOfferButton)        \
+  L(Platform::UI::Button, raidButton)
 // Bound to the menu state by the main menu. A single-player press is ignored from the moment it
 // opened something until the next view opens or closes, so a double tap starts one set-up.
 class LandsScreenUiView final : public ::Common::Quarn::Bind::BindableMono<Core::Adapters::Menu*> {
@@ -40,15 +46,22 @@ class LandsScreenUiView final : public ::Common::Quarn::Bind::BindableMono<Core:
   TORVANE_VIEW_LINKS(TORVANE_LANDS_SCREEN_UI_VIEW_LINKS)
 
   bool isSinglePlayerButtonLocked = false;
+  // The lands board under the page; null without the lands adapter.
+  Menu::Lands::LandsScreenController* Board() const { return board_.Get(); }
 
   void MissingReferences(std::vector<std::string>& out) const override { MissingLinks(out); }
   Core::View::ViewModel SampleModel() const override;
 
  protected:
   void OnBind() override;
+  void OnUnbind() override;
+  void OnDestroy() override;
 
  private:
   void OnSinglePlayerClick();
+  void BindBoard(Core::Adapters::Menu* menu);
+  // The lands board in the 3D scene, made at the first bind with the lands adapter.
+  Platform::ObjectRef<Menu::Lands::LandsScreenController> board_;
 };
 
 }  // namespace Torvane::Quarn::View::Menus

@@ -18,6 +18,8 @@ class DeckAdapter;
 class JourneyAdapter;
 class Menu;
 class MetaBuildingsAdapter;
+class LandGameAdapter;
+class LobbyPopupsQueue;
 class MetaGameAdapter;
 class MetaTechnologiesAdapter;
 class PresetsHolder;
@@ -134,6 +136,11 @@ struct MenuServices {
   // upgrades and speed-ups through its meta server, times on its server clock); none: the Lands
   // page has no fortress or harbour button.
   Core::Adapters::MetaBuildingsAdapter* MetaBuildings = nullptr;
+  // The lands board under the Lands page (menus/LandsScreenController.h): the player's lands,
+  // their collects and saves through the adapter's meta server; none: no board. The meta game's
+  // own popups (a won match saved as a land) wait in LobbyPopups; none: they are not shown.
+  Core::Adapters::LandGameAdapter* Lands = nullptr;
+  Core::Adapters::LobbyPopupsQueue* LobbyPopups = nullptr;
 };
 
 class MenuContext {

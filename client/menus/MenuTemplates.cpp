@@ -11,6 +11,7 @@
 #include "menus/GamePreferencesTemplates.h"
 #include "menus/IntroController.h"
 #include "menus/JourneyTemplates.h"
+#include "menus/LandPopupTemplates.h"
 #include "menus/LandsPageTemplates.h"
 #include "menus/MainMenuController.h"
 #include "menus/QuestsTemplates.h"
@@ -340,6 +341,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   AddQuestsTemplates(all);
   DeckPageTemplates::AddTemplates(all);
   LobbyTemplates::AddTemplates(all);
+  LandPopupTemplates::Add(all);
   return all;
 }
 

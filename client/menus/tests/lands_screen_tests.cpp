@@ -1,0 +1,357 @@
+// The lands board under the Lands page on the real views and templates: the lands as the device
+// kept them, taps on the board through the window (the city, a land's popup, another page, the
+// page's own buttons), the raid button, the camera following the pager, and a land's reward
+// collected against the real meta server process with its clock moved.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "MenuFixture.h"
+#include "MetaServerHarness.h"
+#include "menus/LandAttackedStatePopupView.h"
+#include "menus/LandEmptyStatePopupView.h"
+#include "menus/LandItemView.h"
+#include "menus/LandNormalStatePopupView.h"
+#include "menus/LandsScreenController.h"
+#include "menus/LandsScreenUiView.h"
+#include "menus/MainMenuController.h"
+#include "menus/ScreenSwipe.h"
+#include "meta_adapters/LandGameAdapter.h"
+#include "meta_adapters/LandsHelper.h"
+#include "meta_adapters/PresetsHolder.h"
+#include "model/state/game/GameState.h"
+#include "model/state/player/Player.h"
+#include "platform/SceneObject.h"
+#include "platform_ui/Button.h"
+#include "platform_ui/Label.h"
+
+namespace MenusTests {
+namespace {
+
+using Torvane::CommonsEntity::MetaGame::PlayerLand;
+using Torvane::Core::Adapters::LandGameAdapter;
+using Torvane::Core::Adapters::LandsHelper;
+using Torvane::Core::Adapters::MenuScreen;
+using Torvane::Quarn::View::MainMenuController;
+using Torvane::Quarn::View::Menu::Lands::LandItemView;
+using Torvane::Quarn::View::Menu::Lands::LandsScreenController;
+using Torvane::Quarn::View::Menu::Lands::Tile;
+using Position = Torvane::CommonsEntity::Lands::Enums::PlayerRaidLandPositionEnum;
+using Status = Torvane::CommonsEntity::Lands::Enums::PlayerRaidLandStatusEnum;
+
+std::shared_ptr<PlayerLand> LandOf(Status status) {
+  auto land = std::make_shared<PlayerLand>();
+  land->Status = status;
+  return land;
+}
+
+// The main menu on the Lands page with the lands adapter; the device keeps an empty land at
+// Bottom, a producing one at Top and a destroyed one at Left.
+struct BoardBench {
+  BoardBench() {
+    presets.Load();
+    lands.Load();
+    lands.presets = &presets;
+    lands.profile = &m.profile;
+    lands.views = &m.views;
+    m.services.Lands = &lands;
+    m.services.Presets = &presets;
+    m.menu.CurrentMenuScreen.Set(MenuScreen::Land);
+  }
+  void KeepOnDevice() {
+    lands.LandsList.Add(LandsHelper::GetModelLand(Position::Bottom, LandOf(Status::Empty)));
+    lands.LandsList.Add(LandsHelper::GetModelLand(Position::Top, LandOf(Status::Normal)));
+    lands.LandsList.Add(LandsHelper::GetModelLand(Position::Left, LandOf(Status::Destroyed)));
+  }
+  LandsScreenController* Open() {
+    m.ShowMainMenu();
+    auto* main = m.Shown<MainMenuController>();
+    return main != nullptr && main->landsScreenUiView != nullptr ? main->landsScreenUiView->Board() : nullptr;
+  }
+  // A press and release on the tile's centre through the window.
+  void Tap(LandsScreenController& board, const Tile& tile) {
+    const auto at = board.GetTileWorldPosition(tile.X, tile.Y);
+    m.Drag({at.x, at.y}, {at.x, at.y}, 0);
+    m.Frames(1);
+  }
+  bool Shows(ViewType type) { return m.views.IsShown(type); }
+  // Offline, every fetch of the lands is refused with a warning. The adapters outlive the menu
+  // bound to them.
+  LoggedWarnings log;
+  Torvane::Core::Adapters::PresetsHolder presets;
+  LandGameAdapter lands;
+  MenuBench m;
+};
+
+const LandItemView& ItemOf(const LandsScreenController& board, Position position) {
+  const auto* item = board.ItemAt(LandsHelper::GetPositionLandByType(position));
+  EXPECT_NE(item, nullptr);
+  static LandItemView none;
+  return item != nullptr ? *item : none;
+}
+
+TEST(LandsBoardScreen, ShowsTheKeptLandsByStateAndMatchesItsFrame) {
+  BoardBench b;
+  b.KeepOnDevice();
+  auto* board = b.Open();
+  ASSERT_NE(board, nullptr);
+  EXPECT_TRUE(board->IsBound());
+  // Eight raid tiles, each with its item; the city has none.
+  EXPECT_EQ(board->landsGrid.size(), 8u);
+  EXPECT_EQ(board->ItemAt(board->cityLand), nullptr);
+  EXPECT_TRUE(ItemOf(*board, Position::Bottom).emptyLand->ActiveSelf());
+  EXPECT_TRUE(ItemOf(*board, Position::Top).normalLand->ActiveSelf());
+  EXPECT_FALSE(ItemOf(*board, Position::Top).attackedIcon->ActiveSelf());
+  EXPECT_TRUE(ItemOf(*board, Position::Left).attackedIcon->ActiveSelf());
+  EXPECT_TRUE(ItemOf(*board, Position::Right).blockedLand->ActiveSelf());
+  // Kept on the device: no collect is offered.
+  EXPECT_TRUE(ItemOf(*board, Position::Top).landModel->IsCacheLand);
+  EXPECT_EQ(board->GetTransform().Find("Lands")->Find("Land_1_0"), &ItemOf(*board, Position::Top).GetTransform());
+  // The board shows through the page; the fortress is the city land, not a button.
+  auto* page = b.m.Shown<MainMenuController>()->landsScreenUiView;
+  EXPECT_FALSE(page->fortressButton->Object().ActiveSelf());
+  EXPECT_TRUE(page->raidButton->Object().ActiveSelf());
+  b.m.ExpectMatchesStored("lands-board");
+}
+
+TEST(LandsBoardScreen, ATapOpensTheLandsPopupOrTheFortressAndOtherPagesTakeNone) {
+  struct Case {
+    Position position;
+    ViewType popup;
+  };
+  const Case cases[] = {
+      {Position::Bottom, ViewType::Popup_LandEmptyStatePopup},
+      {Position::Left, ViewType::Popup_LandAttackedStatePopup},
+      {Position::Top, ViewType::Popup_LandNormalStatePopup},
+      {Position::Right, ViewType::Popup_ToFortressPopup},
+  };
+  for (const Case& c : cases) {
+    BoardBench b;
+    b.KeepOnDevice();
+    auto* board = b.Open();
+    ASSERT_NE(board, nullptr);
+    b.Tap(*board, LandsHelper::GetPositionLandByType(c.position));
+    EXPECT_TRUE(b.Shows(c.popup)) << static_cast<int>(c.position);
+    EXPECT_FALSE(b.Shows(ViewType::Menu_FortressScreen));
+  }
+
+  BoardBench b;
+  auto* board = b.Open();
+  ASSERT_NE(board, nullptr);
+  b.lands.CurrentRaidLand.Set(LandsHelper::GetModelLand(Position::Top, LandOf(Status::Destroyed)));
+  // Only the city while the rest is blocked: a raid tile gives nothing.
+  board->BlockAllExceptCity(true);
+  b.Tap(*board, Tile(0, 0));
+  EXPECT_FALSE(b.Shows(ViewType::Popup_ToFortressPopup));
+  b.Tap(*board, board->cityLand);
+  EXPECT_TRUE(b.Shows(ViewType::Menu_FortressScreen));
+  EXPECT_EQ(b.lands.CurrentRaidLand.Get(), nullptr);
+}
+
+TEST(LandsBoardScreen, TapsOnAnotherPageOrOnThePagesButtonsAreNotTheBoards) {
+  {
+    // The single-player button's press is the button's: the board hears no tap, not even off its
+    // tiles.
+    BoardBench b;
+    auto* board = b.Open();
+    ASSERT_NE(board, nullptr);
+    std::vector<Tile> selected;
+    b.lands.SelectedLandEvent.AddListener([&](const Tile& tile) { selected.push_back(tile); });
+    b.m.Press(b.m.Shown<MainMenuController>()->landsScreenUiView->singlePlayerButton);
+    EXPECT_TRUE(selected.empty());
+    EXPECT_TRUE(b.Shows(ViewType::Menu_GamePreferencesScreen));
+  }
+  BoardBench b;
+  b.KeepOnDevice();
+  auto* board = b.Open();
+  ASSERT_NE(board, nullptr);
+  std::vector<Tile> selected;
+  b.lands.SelectedLandEvent.AddListener([&](const Tile& tile) { selected.push_back(tile); });
+  const auto at = board->GetTileWorldPosition(1, 2);
+  b.m.Shown<MainMenuController>()->screenSwipe->GoToScreen(MenuScreen::Deck);
+  b.m.Frames(10);
+  b.m.Drag({at.x, at.y}, {at.x, at.y}, 0);
+  EXPECT_TRUE(selected.empty());
+  EXPECT_FALSE(b.Shows(ViewType::Popup_LandEmptyStatePopup));
+  // Back on the Lands page the same tap is the land's.
+  b.m.Shown<MainMenuController>()->screenSwipe->GoToScreen(MenuScreen::Land);
+  b.m.Frames(10);
+  b.Tap(*board, Tile(1, 2));
+  EXPECT_EQ(selected, std::vector<Tile>{Tile(1, 2)});
+  EXPECT_TRUE(b.Shows(ViewType::Popup_LandEmptyStatePopup));
+}
+
+// The popups a tap opens: the destroyed land's report and its revenge, the producing land's
+// statistics and the arrival of a land just won when it closes, the free slot's buttons.
+TEST(LandsBoardScreen, TheLandsPopupsShowTheLandAndTheirButtonsWork) {
+  using Torvane::Quarn::View::Menus::LandAttackedStatePopupView;
+  using Torvane::Quarn::View::Menus::LandEmptyStatePopupView;
+  using Torvane::Quarn::View::Menus::LandNormalStatePopupView;
+  std::shared_ptr<PlayerLand> producingLand;
+  {
+  BoardBench b;
+  b.KeepOnDevice();
+  auto destroyed = b.lands.LandsList[2]->LandData;
+  Torvane::CommonsEntity::Lands::ResultAttackRaidRewards raid;
+  raid.CityDestroyed = 2;
+  raid.UnitKilled = 9;
+  raid.CountReceivedSacks = 4;
+  destroyed->LandInfo->History->DestroyLand(Torvane::CommonsEntity::CoreGame::PlayerId("0B0B"), std::string("Raider"),
+                                            Common::Guid::NewGuid(), raid);
+  auto producing = b.lands.LandsList[1];
+  producing->LandData->Rank = 3;
+  producing->LandData->LandInfo->StateStatistic->CountCity = 5;
+  producing->LandData->LandInfo->StateStatistic->TotalUnitLimitCount = 12;
+  auto* board = b.Open();
+  ASSERT_NE(board, nullptr);
+
+  b.Tap(*board, LandsHelper::GetPositionLandByType(Position::Left));
+  auto* attacked = b.m.Shown<LandAttackedStatePopupView>();
+  ASSERT_NE(attacked, nullptr);
+  EXPECT_EQ(attacked->nameAttacker->Text(), "Raider");
+  EXPECT_EQ(attacked->citiesPlundered->Text(), "2");
+  EXPECT_EQ(attacked->unitsKilled->Text(), "9");
+  EXPECT_EQ(attacked->looted->Text(), "4");
+  EXPECT_TRUE(attacked->revengeButton->Interactable);
+  b.m.ExpectMatchesStored("land-popup-destroyed");
+  b.m.Press(attacked->revengeButton);
+  EXPECT_FALSE(b.Shows(ViewType::Popup_LandAttackedStatePopup));
+  EXPECT_TRUE(b.Shows(ViewType::Menu_RaidDeckScreen));
+  ASSERT_NE(b.lands.CurrentRaidLand.Get(), nullptr);
+  EXPECT_EQ(b.lands.CurrentRaidLand.Get()->LandPositionEnum, Position::Left);
+  EXPECT_EQ(destroyed->LandInfo->History->Items.back()->TypeItem, Torvane::CommonsEntity::Lands::TypeLandHistoryEnum::RetributionAttack);
+  producingLand = producing->LandData;
+  }
+
+  BoardBench n;
+  n.KeepOnDevice();
+  n.lands.LandsList[1]->LandData = producingLand;
+  n.lands.LandsList[1]->IsNewLand = true;
+  auto* board = n.Open();
+  ASSERT_NE(board, nullptr);
+  int arrivals = 0;
+  n.lands.ChangeLandEvent.AddListener([&](const auto& type, const auto&) {
+    arrivals += type == Torvane::Core::Adapters::LandEventType::New ? 1 : 0;
+  });
+  n.Tap(*board, LandsHelper::GetPositionLandByType(Position::Top));
+  auto* normal = n.m.Shown<LandNormalStatePopupView>();
+  ASSERT_NE(normal, nullptr);
+  EXPECT_EQ(normal->playerRank->Text(), "3");
+  EXPECT_EQ(normal->totalCities->Text(), "5");
+  EXPECT_EQ(normal->unitLimits->Text(), "12");
+  EXPECT_FALSE(normal->attackedState->ActiveSelf());
+  n.m.ExpectMatchesStored("land-popup-normal");
+  n.m.Press(normal->backButton);
+  EXPECT_FALSE(n.Shows(ViewType::Popup_LandNormalStatePopup));
+  EXPECT_EQ(arrivals, 1);
+  EXPECT_FALSE(n.lands.LandsList[1]->IsNewLand);
+
+  n.Tap(*board, LandsHelper::GetPositionLandByType(Position::Bottom));
+  auto* empty = n.m.Shown<LandEmptyStatePopupView>();
+  ASSERT_NE(empty, nullptr);
+  n.m.Press(empty->actionButton);
+  EXPECT_FALSE(n.Shows(ViewType::Popup_LandEmptyStatePopup));
+  EXPECT_EQ(arrivals, 1);
+}
+
+TEST(LandsBoardScreen, TheCameraFollowsThePagerAndTheRaidButtonOpensTheRaidDeck) {
+  BoardBench b;
+  auto* board = b.Open();
+  ASSERT_NE(board, nullptr);
+  b.m.Frames(2);
+  const auto shift = board->CameraShift();
+  EXPECT_NEAR(board->camera->Position.x - shift.x, 20, 1e-3);
+  EXPECT_NEAR(board->camera->Position.z - shift.z, 20, 1e-3);
+  // A page to the left: 40/3 further along X, as much back along Z.
+  auto* swipe = b.m.Shown<MainMenuController>()->screenSwipe;
+  swipe->GoToScreen(MenuScreen::Journey);
+  b.m.Frames(10);
+  EXPECT_NEAR(board->camera->Position.x - shift.x, 20 + 40.0f / 3, 1e-2);
+  EXPECT_NEAR(board->camera->Position.z - shift.z, 20 - 40.0f / 3, 1e-2);
+  swipe->GoToScreen(MenuScreen::Land);
+  b.m.Frames(10);
+  b.m.Press(b.m.Shown<MainMenuController>()->landsScreenUiView->raidButton);
+  EXPECT_TRUE(b.Shows(ViewType::Menu_RaidDeckScreen));
+}
+
+// A land saved from a won match produces on the server's clock: six hours on, its bubble offers
+// the collect, a tap on it through the window collects through the real meta server, the top
+// bar's profile takes the reward at once and the server paid the same.
+TEST(LandsBoardScreen, ATapCollectsALandsRewardFromTheRealServer) {
+  namespace fs = std::filesystem;
+  const fs::path dir = Torvane::MetaTests::TempFolder("lands-board");
+  const fs::path clockFile = dir / "clock-offset";
+  {
+    Torvane::MetaTests::ServerProcess process(dir / "data", {"--clock-offset-file", clockFile.string()});
+    Torvane::MetaTests::TestClient client(process.Url());
+    ASSERT_TRUE(client.SignIn());
+    BoardBench b;
+    b.lands.metaServerApi = &client.api;
+    b.lands.synchronizedTime = &client.time;
+    b.m.profile.Logined.Set(true);
+    auto pump = [&](const std::function<bool()>& done) {
+      return client.threads.PumpUntil([&] {
+        b.m.Frames(1);
+        return done();
+      });
+    };
+    auto sync = [&] {
+      namespace W = Torvane::Api::Wire;
+      return client.Call<W::GetPlayerMetaDataResponse>("SyncPlayerMeta", std::make_shared<W::GetPlayerMetaDataRequest>()).reply->MetaData;
+    };
+    ASSERT_TRUE(b.m.profile.Sync(sync()));
+    // The won match: the player's one city on a small map, saved at the first empty land.
+    auto state = std::make_shared<Torvane::CommonsEntity::CoreGame::GameState>();
+    state->Map = std::make_shared<Torvane::CommonsEntity::Map::MapData>();
+    auto player = std::make_shared<Torvane::CommonsEntity::CoreGame::Player>();
+    player->TypePlayer = Torvane::CommonsEntity::CoreGame::TypePlayerEnum::User;
+    state->Players.Set(client.host.userId, player);
+    std::optional<bool> saved;
+    b.lands.SaveBaseState(*state, Position::Bottom, [&](bool ok) { saved = ok; });
+    ASSERT_TRUE(client.threads.PumpUntil([&] { return saved.has_value(); }));
+    ASSERT_TRUE(*saved);
+    std::ofstream(clockFile) << 6 * 3600 << "\n";
+    // The device's copy of the server's clock follows.
+    const auto shiftBefore = client.time.GetTimeShift();
+    client.time.Synchronize();
+    ASSERT_TRUE(client.threads.PumpUntil(
+        [&] { return client.time.GetTimeShift() - shiftBefore > 5LL * 3600 * Common::TimeSpan::TicksPerSecond; }));
+
+    auto* board = b.Open();
+    ASSERT_NE(board, nullptr);
+    const LandItemView& item = ItemOf(*board, Position::Bottom);
+    ASSERT_TRUE(pump([&] { return item.landModel && !item.landModel->IsCacheLand && item.IsAvailableCollectRes(); }))
+        << "fresh " << (item.landModel && !item.landModel->IsCacheLand) << " status "
+        << static_cast<int>(item.landModel ? LandsHelper::GetLandStatus(*item.landModel) : Status::None) << " hammers "
+        << (item.landModel ? LandsHelper::GetReward(*item.landModel, *b.presets.LandGameSettings.Get(), client.time.GetSynchronizedTime())->Hammers : -1)
+        << " rank " << (item.landModel && item.landModel->LandData ? item.landModel->LandData->Rank : -1);
+    EXPECT_TRUE(item.normalLand->ActiveSelf());
+    EXPECT_TRUE(item.resourceParent->Parent()->Object().ActiveSelf()) << "the bubble";
+    EXPECT_GT(item.resourceParent->ChildCount(), 0);
+    const int serverBefore = sync()->Hammers;
+    const int localBefore = b.m.profile.PlayerMeta.Get()->Hammers;
+
+    int collects = 0;
+    b.lands.ChangeLandEvent.AddListener([&](const auto& type, const auto&) {
+      collects += type == Torvane::Core::Adapters::LandEventType::Collect ? 1 : 0;
+    });
+    b.Tap(*board, LandsHelper::GetPositionLandByType(Position::Bottom));
+    ASSERT_TRUE(pump([&] { return collects == 1; }));
+    b.m.Frames(30);
+    const int paid = sync()->Hammers - serverBefore;
+    EXPECT_GT(paid, 3);
+    EXPECT_EQ(b.m.profile.PlayerMeta.Get()->Hammers, localBefore + paid);
+    EXPECT_FALSE(item.IsAvailableCollectRes());
+    EXPECT_FALSE(item.resourceParent->Parent()->Object().ActiveSelf());
+    EXPECT_FALSE(b.Shows(ViewType::Popup_LandNormalStatePopup)) << "a collect opens no popup";
+  }
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace MenusTests
