@@ -139,6 +139,25 @@ Vector3 CameraNavigation::GetPointWorldPosition(Vector2 screen) const {
 
 Tile CameraNavigation::CalculateTileForPoint(Vector2 screen) const {
   if (dimension_ == nullptr) return Tile::None;
+  const Platform::Ray ray = CurrentCamera().ScreenPointToRay({screen.x, screen.y, 0});
+  // Hills, mountains and raised ground stand above the ground plane: the tile is the one whose
+  // raised top the ray meets first, walked from the height of the highest top down to the
+  // ground (a tile's top covers its whole square). Nothing met on the way: the ground's tile.
+  float top = 0;
+  for (int row = 0; row < dimension_->Height(); ++row) {
+    for (int column = 0; column < dimension_->Width(); ++column) top = std::max(top, dimension_->GetContentTileHeight(column, row));
+  }
+  if (top > 0 && ray.direction.y < -1e-6f) {
+    const float from = std::max(0.0f, (top - ray.origin.y) / ray.direction.y), to = -ray.origin.y / ray.direction.y;
+    const float along = std::hypot(ray.direction.x, ray.direction.z) * (to - from);
+    // Steps of a fiftieth of a tile across the ground.
+    const int steps = std::clamp(static_cast<int>(along / (dimension_->PrefabSize / 50)) + 1, 1, 10000);
+    for (int i = 0; i <= steps; ++i) {
+      const Vector3 p = ray.GetPoint(from + (to - from) * static_cast<float>(i) / static_cast<float>(steps));
+      const Tile tile = dimension_->TileAt(p.x, p.z);
+      if (!tile.IsNone() && p.y <= dimension_->GetContentTileHeight(tile.X, tile.Y)) return tile;
+    }
+  }
   const Vector3 p = GetPointWorldPosition(screen);
   return dimension_->TileAt(p.x, p.z);
 }

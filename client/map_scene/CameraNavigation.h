@@ -66,6 +66,8 @@ class CameraNavigation final : public Platform::Component {
   // Where the camera's ray through a screen point meets the map plane (the ray's origin when
   // it runs parallel to it).
   Vector3 GetPointWorldPosition(Platform::Vector2 screen) const;
+  // The tile under a screen point as drawn: the first whose raised top (hills and mountains
+  // included) the camera's ray meets; Tile::None off the map.
   Tile CalculateTileForPoint(Platform::Vector2 screen) const;
   // The rig's camera as the engine draws it (the main camera follows it after the late update).
   Platform::Camera CurrentCamera() const;

@@ -2,6 +2,7 @@
 #include "match_hud/GameUiView.h"
 #include "match_hud/GameViewController.h"
 #include "ScriptedPlayer.h"
+#include "BotOrders.h"
 
 #include <algorithm>
 #include <csignal>
@@ -82,6 +83,7 @@ namespace {
 using CommonsEntity::CoreGame::Tile;
 using MatchClient::CorePlayState;
 using Platform::Vector2;
+using Platform::Vector3;
 using Core::View::ViewType;
 
 // Refusals that two players' simultaneous orders can cause and the player cannot foresee: a
@@ -317,8 +319,22 @@ std::optional<Vector2> ScriptedPlayer::ScreenOf(GameFlow& flow, const Tile& tile
   auto* screen = flow.Screen();
   if (screen == nullptr || screen->cameraNavigation == nullptr || screen->mapRender == nullptr) return std::nullopt;
   const auto& dim = screen->mapRender->mapDimension;
-  const auto p = screen->cameraNavigation->CurrentCamera().WorldToScreenPoint(dim.GetTilePosition(tile.X, tile.Y));
-  return Vector2{p.x, p.y};
+  const auto camera = screen->cameraNavigation->CurrentCamera();
+  // The centre of the tile's drawn top, or, where a raised tile in front hides it, another point
+  // of its top that the map's tap finds it at; none when it is hidden whole.
+  const Vector3 top = dim.GetTilePosition(tile.X, tile.Y);
+  const float d = dim.PrefabSize * 0.35f;
+  std::optional<Vector2> first;
+  for (const Vector3 offset : {Vector3{0, 0, 0}, Vector3{0, 0, -d}, Vector3{0, 0, d}, Vector3{-d, 0, 0}, Vector3{d, 0, 0},
+                               Vector3{-d, 0, -d}, Vector3{d, 0, -d}, Vector3{-d, 0, d}, Vector3{d, 0, d}}) {
+    const auto p = camera.WorldToScreenPoint(top + offset);
+    const Vector2 at{p.x, p.y};
+    if (!first) first = at;
+    if (screen->cameraNavigation->CalculateTileForPoint(at) == tile) return at;
+  }
+  // Off the screen the tap's tile is not known: the centre, for the camera to be brought to it.
+  if (first && (first->x < 0 || first->y < 0 || first->x > 1280 || first->y > 720)) return first;
+  return std::nullopt;
 }
 
 // Inside the window and clear of the HUD's bars and its phase button.
@@ -518,6 +534,17 @@ std::vector<std::string> ScriptedPlayer::OnTechTree(GameFlow& flow) {
   // kept for them); likewise toward the tier-1 start technologies when the run presses the
   // inspiration button.
   if (plan_.ExpectRoad && !roadsKnown_) open = towardRoads;
+  // The technologies the bot researches this turn, when it plans for the player.
+  if (!botResearch_.empty()) {
+    std::vector<const Platform::SceneObject*> wanted;
+    for (const auto* element : tree->Elements()) {
+      if (element == nullptr || element->techInfoButton == nullptr || !element->GetModel()) continue;
+      if (std::find(botResearch_.begin(), botResearch_.end(), element->GetModel()->Id) == botResearch_.end()) continue;
+      if (std::find(open.begin(), open.end(), &element->techInfoButton->Object()) != open.end()) wanted.push_back(&element->techInfoButton->Object());
+    }
+    open = wanted;
+    if (!open.empty()) ++figures_.BotOrdersTaken;
+  }
   // Once the tier-1 technologies are known, the tree is left to its inspiration button (a
   // research would close the tree before the button is pressed).
   if (plan_.ExpectInspiration && tierOneKnown_ && figures_.Answered.count("Popup_TechTreeView/Inspiration") == 0) return {};
@@ -1193,7 +1220,24 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
   // Saving for the tier-1 technologies, then once more for the inspiration button.
   const bool toInspiration = plan_.ExpectInspiration && figures_.Answered.count("Popup_TechTreeView/Inspiration") == 0;
   const bool saving = toRoads || (plan_.ExpectInspiration && !tierOneKnown_);
-  if (play.TurnNumber.Get() % 2 == 1 || ((toRoads || toInspiration) && play.TurnNumber.Get() >= 1)) {
+  // The game's own bot plans the player's turn when the units advance; its failure leaves the
+  // turn to the scripted choices.
+  botResearch_.clear();
+  std::optional<BotOrders> bot;
+  if (plan_.Advance) {
+    bot = AskTheBot(*play.GameState, play.PlayerId, plan_.Seed + 7919u * static_cast<std::uint32_t>(play.TurnNumber.Get()));
+    for (const auto& [kind, count] : bot->Skipped) figures_.BotSkipped[kind] += count;
+    if (!bot->Errors.empty()) {
+      std::cerr << "play-test: turn " << play.TurnNumber.Get() << ": the bot's planning failed: " << bot->Errors.front() << "\n";
+      bot.reset();
+    }
+  }
+  if (bot) {
+    std::cerr << "play-test: turn " << play.TurnNumber.Get() << ": the bot orders " << bot->Units.size() << " unit moves or actions, "
+              << bot->Recruits.size() << " recruits, " << bot->Research.size() << " researches\n";
+    botResearch_ = bot->Research;
+    if (!botResearch_.empty()) steps_.push_back({Step::OpenTechTree, Tile::None, {}});
+  } else if (play.TurnNumber.Get() % 2 == 1 || ((toRoads || toInspiration) && play.TurnNumber.Get() >= 1)) {
     steps_.push_back({Step::OpenTechTree, Tile::None, {}});
   }
   const auto& user = play.UserPlayer();
@@ -1202,9 +1246,64 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
     if (!CommonsEntity::CoreGame::RailsExtention::IsDidAction(*unit)) units.push_back(unit);
   }
   std::shuffle(units.begin(), units.end(), random_);
+  // The bot's unit orders first, in its order (a unit it sends twice is tapped where the first
+  // order leaves it); then the units it left alone.
+  std::vector<std::string> ordered;
+  std::map<std::string, Tile> at;
+  for (const auto& unit : units) at[unit->Id.ToString()] = unit->Position;
+  for (const auto& order : bot ? bot->Units : std::vector<BotOrders::UnitOrder>{}) {
+    const std::string id = order.Unit.ToString();
+    const auto where = at.find(id);
+    if (where == at.end()) continue;
+    Step select{Step::SelectUnit, where->second, id};
+    Step move{Step::MoveUnit, where->second, id};
+    move.target = order.Target;
+    steps_.push_back(select);
+    steps_.push_back(move);
+    if (order.Target != Tile::None) where->second = order.Target;
+    ordered.push_back(id);
+  }
+  // Of the units the bot leaves alone, one on a city of the player's that a unit of another
+  // player it sees stands near (3 tiles) stays to hold it; the others advance.
+  const auto threatened = [&](const Tile& city) {
+    for (const auto& [pid, other] : play.GameState->Players) {
+      if (other->Id == play.PlayerId) continue;
+      for (const auto& [uid, enemy] : other->Units) {
+        const Tile& e = enemy->Position;
+        if (std::max(std::abs(e.X - city.X), std::abs(e.Y - city.Y)) <= 3 && user.VisibleTerritory.Contains(e)) return true;
+      }
+    }
+    return false;
+  };
+  std::vector<Tile> held;
   for (const auto& unit : units) {
+    if (std::find(ordered.begin(), ordered.end(), unit->Id.ToString()) != ordered.end()) continue;
+    if (bot && std::find(held.begin(), held.end(), unit->Position) == held.end()) {
+      bool onCity = false;
+      for (const auto& [cid, city] : user.Cities) onCity = onCity || city->Position == unit->Position;
+      if (onCity && threatened(unit->Position)) {
+        held.push_back(unit->Position);
+        continue;
+      }
+    }
     steps_.push_back({Step::SelectUnit, unit->Position, unit->Id.ToString()});
     steps_.push_back({Step::MoveUnit, unit->Position, unit->Id.ToString()});
+  }
+  if (bot && !bot->Recruits.empty()) {
+    // The bot's recruits, each from its city's actions bar; its tile actions are not taken.
+    // When it recruits nothing (it spends the coins on buildings), a city recruits as below.
+    for (const auto& recruit : bot->Recruits) {
+      for (const auto& [id, city] : user.Cities) {
+        if (city->Id() != recruit.City) continue;
+        steps_.push_back({Step::SelectCity, city->Position, {}});
+        Step take{Step::Recruit, city->Position, {}};
+        take.recruit = recruit.Type;
+        steps_.push_back(take);
+      }
+    }
+    steps_.push_back({Step::EndPhase, Tile::None, {}});
+    std::reverse(steps_.begin(), steps_.end());  // popped from the back
+    return;
   }
   // One of the cities is looked at each turn.
   std::vector<Tile> cities;
@@ -1506,6 +1605,15 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
         other = other || CoreGameLogic::CoreRules::ExploreRuinRules::IsRuinsInTile(*play.GameState, &play.UserPlayer(), unit.get(), t);
         if (other) attacks.push_back(t);
       }
+      // The bot's target, when it is one of them.
+      if (step.target != Tile::None && std::find(targets.begin(), targets.end(), step.target) != targets.end()) {
+        Tap(*ScreenOf(flow, step.target));
+        claimed_.push_back(step.target);
+        ++figures_.UnitMoves;
+        ++figures_.BotOrdersTaken;
+        wait_ = 3;
+        return true;
+      }
       if (!attacks.empty()) targets = attacks;
       if (!firingPlaces.empty()) targets = firingPlaces;
       if (targets.empty()) break;
@@ -1565,6 +1673,7 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
         break;
       }
       std::vector<const Platform::SceneObject*> free;
+      const Platform::SceneObject* wanted = nullptr;  // the recruit of the bot's kind
       const Platform::SceneObject* road = nullptr;  // a road to lay, taken first while the match has none
       std::optional<Tile> roadAt;
       for (auto* item : bar->Items()) {
@@ -1573,6 +1682,7 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
           if (recruit != nullptr && recruit->button != nullptr && recruit->Model() &&
               recruit->Model()->BlockReasonCreateUnit == MatchClient::UnitCreateAction::Reason::None) {
             free.push_back(&recruit->button->Object());
+            if (step.recruit && recruit->Model()->Type == *step.recruit) wanted = &recruit->button->Object();
           }
         } else {
           const auto* development = dynamic_cast<Quarn::Game::ActionsBar::ActionsBarTileItemView*>(item);
@@ -1614,7 +1724,7 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       }
       roadLooks_ = 0;
       landTries_ = 0;
-      const auto* pick = road != nullptr ? road : free[stepPick_ % free.size()];
+      const auto* pick = road != nullptr ? road : wanted != nullptr ? wanted : free[stepPick_ % free.size()];
       // Tapped once the bar has slid in and stands still.
       const int tapped = TapWhenStill(*pick);
       if (tapped != 1 && stepTries_++ < 90) {
@@ -1626,6 +1736,7 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       stepPick_ = random_();
       if (tapped == 1) {
         ++(step.kind == Step::Recruit ? figures_.Recruits : figures_.Developments);
+        if (pick == wanted) ++figures_.BotOrdersTaken;
         if (pick == road) roadTile_ = roadAt;
         wait_ = 10;
         return true;

@@ -25,6 +25,7 @@
 
 #include "match_client/CorePlayEnums.h"
 #include "model/enums/TechnologyEnum.h"
+#include "model/enums/UnitTypeEnum.h"
 #include "model/state/Tile.h"
 #include "platform/Vector2.h"
 #include "ui_toolkit/ViewType.h"
@@ -86,6 +87,11 @@ struct PlayerPlan {
   int JourneyLevels = 0;
   // The units head for the nearest city site not the player's own when nothing is to attack: the
   // enemy's capital is taken and the match won (the journey's levels are passed only when won).
+  // Each planning phase takes its orders from the game's own bot planning for the player on the
+  // client's view of the match (moves, captures, recruits, researches), given through the
+  // window. Of the units it leaves alone one stays in each city of the player's that an enemy
+  // unit nears, the others advance as above; a city recruits as below when the bot recruits
+  // nothing.
   bool Advance = false;
   // Where the start, middle and results screenshots go (empty: none).
   std::filesystem::path Shots;
@@ -111,6 +117,8 @@ struct Figures {
   int TechnologiesLookedAt = 0;  // a technology of the tree tapped (its info popup opens)
   int Shots = 0;          // range targets tapped in the gaps
   int Researches = 0;     // a technology's research button pressed
+  int BotOrdersTaken = 0;  // the bot's orders taken (a unit's move or action, a recruit, a research)
+  std::map<std::string, int> BotSkipped;  // the bot's intents of kinds with no tap, by kind
   int Roads = 0;          // roads laid through the road card (the tile has its road after the press)
   int Escapes = 0;        // Escape presses
   bool LeftThroughTechTree = false;  // the tech tree's leave button led to the main menu
@@ -219,6 +227,9 @@ class ScriptedPlayer {
     enum Kind { OpenMenu, OpenTechTree, SelectUnit, MoveUnit, SelectCity, Recruit, SelectLand, Develop, Deselect, EndPhase } kind;
     CommonsEntity::CoreGame::Tile tile;
     std::string unitId;
+    // The bot's order for the step, when it gave one: the move's target, the recruit's kind.
+    CommonsEntity::CoreGame::Tile target = CommonsEntity::CoreGame::Tile::None;
+    std::optional<CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum> recruit{};
   };
   std::vector<Step> steps_;
   int plannedTurn_ = -1;
@@ -275,6 +286,8 @@ class ScriptedPlayer {
   bool journeyDone_ = false;
   // The tiles the player's units were sent to in this planning phase (when they advance).
   std::vector<CommonsEntity::CoreGame::Tile> claimed_;
+  // The technologies the bot researches this turn (the tech tree taps one of them when in view).
+  std::vector<CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum> botResearch_;
   bool menuOpened_ = false;
   bool technologyTapped_ = false;
   int stepTries_ = 0;

@@ -329,6 +329,14 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label, MetaServe
       << " moves, " << f.CitySelections << " cities selected, tech tree opened " << f.TechTreeOpened << " times ("
       << f.TechnologiesLookedAt << " technologies looked at), " << f.Recruits << " recruits and " << f.Developments
       << " developments chosen, " << f.Researches << " researches, " << f.Roads << " roads laid, " << f.Shots << " shots, " << f.Refusals << " refusals (" << f.OthersRefusals << " of the bots' intents)";
+  if (plan.Advance) {
+    out << ", " << f.BotOrdersTaken << " of the bot's orders taken";
+    if (!f.BotSkipped.empty()) {
+      out << " (left out:";
+      for (const auto& [kind, count] : f.BotSkipped) out << " " << kind << " x" << count;
+      out << ")";
+    }
+  }
   if (!f.UnitActions.empty()) {
     out << ", unit actions:";
     for (const auto& [action, taps] : f.UnitActions) out << " " << action << " x" << taps;

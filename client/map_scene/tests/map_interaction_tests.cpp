@@ -63,14 +63,32 @@ TEST(CameraRig, ZoomPitchesAndMovesStayOverTheMap) {
   EXPECT_EQ(shifts, 1);
 }
 
+// A small match in a window, in its planning phase, where taps select tiles.
+struct PlanningScene {
+  SceneMatch match;
+  SceneWindow scene;
+  explicit PlanningScene(std::shared_ptr<GameState> state) : match(std::move(state), SmallUser()), scene(320, 240) {
+    scene.Bind(match.play);
+    match.FireInit();
+    scene.Settle(match);
+    match.play.State.Set(CorePlayState::PlaningPhase);
+  }
+  // A press and release through the window at the screen point of a world point.
+  void Tap(const Vector3& world) {
+    const Vector3 p = scene.camera.CurrentCamera().WorldToScreenPoint(world);
+    const Platform::Vector2 at{p.x, p.y};
+    scene.window.PostPointerMove(at);
+    scene.window.PostButton(0, true, at);
+    scene.Frames(match, 1);
+    scene.window.PostButton(0, false, at);
+    scene.Frames(match, 1);
+  }
+};
+
 TEST(TapSelection, ATapOnATileSelectsItThroughTheWindow) {
-  auto state = SmallState(8, 6);
-  SceneMatch match(state, SmallUser());
-  SceneWindow scene(320, 240);
-  scene.Bind(match.play);
-  match.FireInit();
-  scene.Settle(match);
-  match.play.State.Set(CorePlayState::PlaningPhase);
+  PlanningScene planning(SmallState(8, 6));
+  auto& match = planning.match;
+  auto& scene = planning.scene;
   std::vector<Tile> pressed;
   match.play.MapEvents.AddListener([&](const MapEventType& type, const std::any& payload) {
     if (type == MapEventType::SelectTile) pressed.push_back(std::any_cast<Tile>(payload));
@@ -81,12 +99,7 @@ TEST(TapSelection, ATapOnATileSelectsItThroughTheWindow) {
     return Platform::Vector2{p.x, p.y};
   };
   auto tap = [&](const Tile& t) {
-    const auto at = screenOf(t);
-    scene.window.PostPointerMove(at);
-    scene.window.PostButton(0, true, at);
-    scene.Frames(match, 1);
-    scene.window.PostButton(0, false, at);
-    scene.Frames(match, 1);
+    planning.Tap({scene.map.mapDimension.GetTilePosX(t.X), 0, scene.map.mapDimension.GetTilePosY(t.Y)});
   };
   for (const Tile t : {Tile(2, 3), Tile(5, 1), Tile(0, 0)}) {
     SCOPED_TRACE(t.ToString());
@@ -115,6 +128,33 @@ TEST(TapSelection, ATapOnATileSelectsItThroughTheWindow) {
   match.play.State.Set(CorePlayState::MovePhase);
   tap(Tile(4, 2));
   EXPECT_EQ(match.play.Selection->SelectedTile.Get(), Tile::None);
+}
+
+// A hill stands raised: a tap on its drawn top selects the hill, not the tile behind it whose
+// ground the tap's ray reaches; a tile in front of it and a flat tile away from it still take
+// taps on their ground.
+TEST(TapSelection, ATapOnAHillsTopSelectsTheHill) {
+  auto state = SmallState(8, 6);
+  const Tile hill(3, 3);
+  auto& cell = *state->Map->MapCells.Get(hill.X, hill.Y);
+  cell.Height = 1;
+  cell.EnviromentResourceType = Torvane::CommonsEntity::Map::EnviromentResourceTypeEnum::Hill;
+  PlanningScene planning(state);
+  const auto& dim = planning.scene.map.mapDimension;
+  auto tapAt = [&](const Vector3& world) {
+    planning.Tap(world);
+    const Tile picked = planning.match.play.Selection->SelectedTile.Get();
+    if (picked != Tile::None) planning.Tap(world);  // let go of it for the next tap
+    return picked;
+  };
+  const auto ground = [&](const Tile& t) { return Vector3{dim.GetTilePosX(t.X), 0, dim.GetTilePosY(t.Y)}; };
+  // The neighbour on the camera's side of the hill.
+  const Vector3 eye = planning.scene.camera.CurrentCamera().Position;
+  const Tile near = std::fabs(dim.GetTilePosY(2) - eye.z) < std::fabs(dim.GetTilePosY(4) - eye.z) ? Tile(3, 2) : Tile(3, 4);
+  ASSERT_GT(dim.GetTilePosition(hill.X, hill.Y).y, 1.0f);
+  EXPECT_EQ(tapAt(dim.GetTilePosition(hill.X, hill.Y)), hill);
+  EXPECT_EQ(tapAt(ground(near)), near);
+  EXPECT_EQ(tapAt(ground(Tile(6, 1))), Tile(6, 1));
 }
 
 // A seeded match after `turns` turns in a window with the scripted camera bound; `Start`
