@@ -80,6 +80,7 @@ class StandInViewProvider;
 class GameMetaLink;
 class LocalMetaServer;
 class GameTelemetry;
+class GameMenuTutorial;
 
 class GameFlow {
  public:
@@ -123,6 +124,8 @@ class GameFlow {
   const std::string& LastResult() const { return lastResult_; }
   // The application's adapters (the meta game's state).
   Core::AdaptersManager& Adapters() const;
+  // The menu tutorial.
+  GameMenuTutorial* MenuTutorial() const { return menuTutorial_.get(); }
   // The link to the meta server, else null (offline).
   GameMetaLink* MetaLink() const { return metaLink_.get(); }
 
@@ -193,6 +196,8 @@ class GameFlow {
   std::unique_ptr<LocalMetaServer> localServer_;
   // Analytics, crash reports and local notifications; it goes after the link (declared first).
   std::unique_ptr<GameTelemetry> telemetry_;
+  // The menu tutorial (GameMenuTutorial.h).
+  std::unique_ptr<GameMenuTutorial> menuTutorial_;
   std::unique_ptr<GameMetaLink> metaLink_;
   std::unique_ptr<Api::Store::MetaStore> purchaseStore_;
   // The project's ad service over the meta link; none offline.

@@ -1,6 +1,7 @@
 #include "menu_tutorial/TutorialFlow.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -11,7 +12,9 @@
 #include "meta_adapters/Menu.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
+#include "platform/Transform.h"
 #include "platform_ui/RectTransform.h"
+#include "ui_toolkit/layout/FastLayoutGroup.h"
 #include "ui_toolkit/utils/PointerOverUiChecker.h"
 
 namespace Torvane::Core::Tutorial {
@@ -102,7 +105,21 @@ std::vector<Platform::Rect> TutorialFlow::GetActiveTutorRects() {
     if (object == nullptr) throw std::logic_error("Object " + name + " don't found");
     const auto* rt = object->GetComponent<Platform::UI::RectTransform>();
     if (rt == nullptr) throw std::logic_error(name + " should have RectTransform for base tutorial");
-    const auto corners = rt->WorldCorners();  // lower-left, upper-left, upper-right, lower-right
+    // A stage may begin in the frame its screen opened, before the layout phase has placed the
+    // element: the groups above it that wait to lay out do it now, outermost first.
+    std::vector<Common::Quarn::Layout::FastLayoutGroup*> groups;
+    for (auto* t = &object->GetTransform(); t != nullptr; t = t->Parent()) {
+      if (auto* group = t->Object().GetComponent<Common::Quarn::Layout::FastLayoutGroup>(); group != nullptr && group->IsDirty()) {
+        groups.push_back(group);
+      }
+    }
+    for (auto it = groups.rbegin(); it != groups.rend(); ++it) (*it)->Rebuild();
+    // Where the element is drawn on the screen (lower-left, upper-left, upper-right, lower-right),
+    // which is where the overlay lays its cut-outs: its canvas covers the screen from the
+    // lower-left corner. The world corners would miss what the element's canvas and layout
+    // groups place it by.
+    std::array<Platform::Vector2, 4> corners;
+    if (!rt->ScreenCorners(corners)) throw std::logic_error("Object " + name + " don't found");
     rects.push_back({corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y});
   }
   return rects;

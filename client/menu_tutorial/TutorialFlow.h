@@ -61,8 +61,8 @@ class TutorialFlow : public ITutorialFlow {
   virtual void CleanupStage();
   // Arms the ending of a stage that begins.
   virtual void PerformAction(const TutorialActionProperty& action);
-  // The current stage's elements, from their world corners; an element that is not on screen
-  // (or has no rectangle) fails with std::logic_error naming it.
+  // The current stage's elements where they are drawn on the screen; an element that is not on
+  // screen (or has no rectangle) fails with std::logic_error naming it.
   std::vector<Platform::Rect> GetActiveTutorRects() override;
 
  protected:

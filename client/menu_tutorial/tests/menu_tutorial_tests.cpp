@@ -14,6 +14,7 @@
 
 #include "data_keepers/serialize/JsonValue.h"
 #include "menu_tutorial/MenuTutorialAdapter.h"
+#include "FakeViews.h"
 #include "menu_tutorial/TutorialLock.h"
 #include "meta_adapters/FTUE.h"
 #include "meta_adapters/Menu.h"
@@ -22,7 +23,6 @@
 #include "platform/SceneObject.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/RectTransform.h"
-#include "ui_toolkit/IViews.h"
 
 namespace {
 
@@ -31,45 +31,10 @@ namespace V = Torvane::Core::View;
 using Torvane::Core::Adapters::MenuScreen;
 using Tu::TutorialType;
 using V::ViewType;
+using Tu::Testing::FakeViews;
 
 // The tests run from the source tree.
 const std::filesystem::path kResources = "resources";
-
-// The navigation facade as the adapter sees it: open views by type, popups by their group.
-class FakeViews final : public V::IViews, public Tu::IMenuTutorialScreens {
- public:
-  std::vector<ViewType> open;
-  std::vector<ViewType> overlays;  // every Tutor_TutorialScreen shown
-  void Open(ViewType type) {
-    open.push_back(type);
-    Events.Fire(V::ViewsEventType::OpenView, type);
-  }
-  void Close(ViewType type) {
-    open.erase(std::remove(open.begin(), open.end(), type), open.end());
-    Events.Fire(V::ViewsEventType::CloseView, type);
-    if (!IsShownPopup()) Events.Fire(V::ViewsEventType::AllPopupViewClosed, type);
-  }
-  void Show(ViewType type, V::ViewModel, V::ViewLayer, bool) override {
-    if (type == ViewType::Tutor_TutorialScreen) overlays.push_back(type);
-  }
-  void ShowInfoPopup(const std::string&, const std::string&, const std::string&, Action, const std::string&, Action, Action,
-                     bool) override {}
-  void Hide(ViewType, V::ViewModel) override {}
-  void HidePopup() override {}
-  void RemoveNotMainLayerViews() override {}
-  void ShowLoadingWithTransition(Action) override {}
-  void HideLoading() override {}
-  void ClearHistory() override {}
-  void SwitchMain(ViewType, V::ViewModel, V::ViewLayer) override {}
-  void OnBack() override {}
-
-  bool IsShown(ViewType type) const override { return std::find(open.begin(), open.end(), type) != open.end(); }
-  bool IsShownPopup() const override {
-    return std::any_of(open.begin(), open.end(), [](ViewType t) { return std::string(V::ViewTypeName(t)).rfind("Popup_", 0) == 0; });
-  }
-  ViewType Main() const override { return open.empty() ? ViewType::None : open.front(); }
-  std::vector<ViewType> OpenViews() const override { return open; }
-};
 
 Tu::TutorialStageProperty Stage(Tu::TutorAction action = Tu::TutorAction::Action, ViewType view = ViewType::Menu_MainMenuScreen) {
   Tu::TutorialStageProperty s;
@@ -371,7 +336,39 @@ TEST(MenuTutorialAdapter, StartMarksOldProfilesAndTheFirstFightOnlyOnAChange) {
 
 // ---- The lock ----
 
-TEST(TutorialLock, ALockOpensOnlyOnItsPageOnceItsTutorialIsDone) {
+// A lock on a button with a lock icon, on a headless engine, over its own profile and menu.
+struct LockBench {
+  Torvane::Core::Adapters::Profile profile;
+  Torvane::Core::Adapters::Menu menu;
+  Torvane::Platform::Engine engine{Options()};  // after the profile and menu: its objects go first
+  Torvane::Platform::SceneObject& object = engine.NewObject("LaboratoryButton");
+  Torvane::Platform::UI::Button* button = nullptr;
+  Torvane::Platform::SceneObject& icon = engine.NewObject("Lock", &object.GetTransform());
+  Tu::TutorialLock* lock = nullptr;
+
+  LockBench(TutorialType type, MenuScreen page, bool message, bool doneBefore) {
+    if (doneBefore) profile.CompletedTutorial.Add(type);
+    Tu::TutorialLock::Context::Current() = {&profile, &menu, nullptr};
+    object.AddComponent<Torvane::Platform::UI::RectTransform>();
+    button = &object.AddComponent<Torvane::Platform::UI::Button>();
+    lock = &object.AddComponent<Tu::TutorialLock>();
+    lock->tutorialType = type;
+    lock->menuScreen = page;
+    lock->button = button;
+    lock->lockIcon = &icon;
+    if (message) lock->lockMessage = "TXT_LOCKED";
+    engine.Frame();
+  }
+  ~LockBench() { Tu::TutorialLock::Context::Current() = {}; }
+  static Torvane::Platform::EngineOptions Options() {
+    Torvane::Platform::EngineOptions options;
+    options.DataFolder = std::filesystem::temp_directory_path() / "torvane-lock-test";
+    options.FixedDeltaTime = 0.1f;
+    return options;
+  }
+};
+
+TEST(TutorialLock, ALockIsShutUntilItsTutorialIsDoneAndKeepsItsButtonForAMessage) {
   const struct {
     const char* name;
     TutorialType type;
@@ -387,61 +384,25 @@ TEST(TutorialLock, ALockOpensOnlyOnItsPageOnceItsTutorialIsDone) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Torvane::Platform::EngineOptions options;
-    options.DataFolder = std::filesystem::temp_directory_path() / "torvane-lock-test";
-    options.FixedDeltaTime = 0.1f;
-    Torvane::Core::Adapters::Profile profile;
-    Torvane::Core::Adapters::Menu menu;
-    Torvane::Platform::Engine engine(options);  // its objects go first
-    if (c.doneBefore) profile.CompletedTutorial.Add(c.type);
-    Tu::TutorialLock::Context::Current() = {&profile, &menu, nullptr};
-    auto& object = engine.NewObject("LaboratoryButton");
-    object.AddComponent<Torvane::Platform::UI::RectTransform>();
-    auto& button = object.AddComponent<Torvane::Platform::UI::Button>();
-    auto& icon = engine.NewObject("Lock", &object.GetTransform());
-    auto& lock = object.AddComponent<Tu::TutorialLock>();
-    lock.tutorialType = c.type;
-    lock.menuScreen = c.page;
-    lock.button = &button;
-    lock.lockIcon = &icon;
-    if (c.message) lock.lockMessage = "TXT_LOCKED";
-    engine.Frame();
-    EXPECT_EQ(lock.GetIsLocked(), c.locked);
-    EXPECT_EQ(button.Interactable, c.buttonUsable);
-    EXPECT_EQ(icon.ActiveSelf(), c.locked);  // an open lock never shows its icon
-    Tu::TutorialLock::Context::Current() = {};
+    LockBench bench(c.type, c.page, c.message, c.doneBefore);
+    EXPECT_EQ(bench.lock->GetIsLocked(), c.locked);
+    EXPECT_EQ(bench.button->Interactable, c.buttonUsable);
+    EXPECT_EQ(bench.icon.ActiveSelf(), c.locked);  // an open lock never shows its icon
   }
 }
 
 TEST(TutorialLock, ATutorialDoneOnAnotherPageOpensTheLockWhenItsPageComes) {
-  Torvane::Platform::EngineOptions options;
-  options.DataFolder = std::filesystem::temp_directory_path() / "torvane-lock-test";
-  options.FixedDeltaTime = 0.1f;
-  Torvane::Core::Adapters::Profile profile;
-  Torvane::Core::Adapters::Menu menu;
-  Torvane::Platform::Engine engine(options);  // its objects go first
-  Tu::TutorialLock::Context::Current() = {&profile, &menu, nullptr};
-  auto& object = engine.NewObject("LaboratoryButton");
-  object.AddComponent<Torvane::Platform::UI::RectTransform>();
-  auto& button = object.AddComponent<Torvane::Platform::UI::Button>();
-  auto& icon = engine.NewObject("Lock", &object.GetTransform());
-  auto& lock = object.AddComponent<Tu::TutorialLock>();
-  lock.tutorialType = TutorialType::LandsIntroduction;
-  lock.menuScreen = MenuScreen::Land;
-  lock.button = &button;
-  lock.lockIcon = &icon;
-  engine.Frame();
-  profile.CompletedTutorial.Add(TutorialType::LandsIntroduction);  // on the lobby page
-  EXPECT_TRUE(lock.GetIsLocked());
-  menu.SwitchTab(MenuScreen::Land);
-  EXPECT_FALSE(lock.GetIsLocked());
-  EXPECT_TRUE(button.Interactable);
-  EXPECT_TRUE(icon.ActiveSelf());  // the icon stays for the pause before the pop
-  for (int i = 0; i < 12; ++i) engine.Frame();
-  EXPECT_FALSE(icon.ActiveSelf());
-  for (int i = 0; i < 12; ++i) engine.Frame();
-  EXPECT_NEAR(object.GetTransform().LocalScale().x, 1.0f, 1e-3f);
-  Tu::TutorialLock::Context::Current() = {};
+  LockBench bench(TutorialType::LandsIntroduction, MenuScreen::Land, false, false);
+  bench.profile.CompletedTutorial.Add(TutorialType::LandsIntroduction);  // on the lobby page
+  EXPECT_TRUE(bench.lock->GetIsLocked());
+  bench.menu.SwitchTab(MenuScreen::Land);
+  EXPECT_FALSE(bench.lock->GetIsLocked());
+  EXPECT_TRUE(bench.button->Interactable);
+  EXPECT_TRUE(bench.icon.ActiveSelf());  // the icon stays for the pause before the pop
+  for (int i = 0; i < 12; ++i) bench.engine.Frame();
+  EXPECT_FALSE(bench.icon.ActiveSelf());
+  for (int i = 0; i < 12; ++i) bench.engine.Frame();
+  EXPECT_NEAR(bench.object.GetTransform().LocalScale().x, 1.0f, 1e-3f);
 }
 
 }  // namespace
