@@ -54,8 +54,8 @@ TEST(MenuTutorialOnTheServer, ACompletedFlowIsHeldByTheServerAndANewInstallation
   const auto dir = std::filesystem::temp_directory_path() / ("torvane-menu-tutorial-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   {
-    MetaTests::ServerProcess server{dir / "data"};
-    MetaTests::TestClient client(server.Url());
+    Torvane::MetaTests::ServerProcess server{dir / "data"};
+    Torvane::MetaTests::TestClient client(server.Url());
     ASSERT_TRUE(client.SignIn());
     {
       Installation first(client.api);
