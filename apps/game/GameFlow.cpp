@@ -3,6 +3,7 @@
 // (keep this order)
 #include "game/GameFlow.h"
 #include "game/GameFlowServices.h"
+#include "game/GameMenuTutorial.h"
 #include "game/GameTelemetry.h"
 
 #include <map>
@@ -204,8 +205,8 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   }
   provider_ = wiring->Provider;
   services_ = std::make_unique<Services>(*store_);
-  // The menu tutorial's views reach the navigation facade and the next-frame queue; the game
-  // runs no menu tutorial yet (there is no adapter), so they bind and show nothing.
+  // The menu tutorial's views reach the navigation facade and the next-frame queue (its adapter
+  // and the texts come with the tutorial below).
   auto& menuTutorial = Quarn::View::Toast::MenuTutorialContext::Current();
   menuTutorial.views = views_;
   menuTutorial.threads = Core::App::Get<Core::ThreadsApi>();
@@ -344,6 +345,9 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     host_ = host;
     return host;
   };
+  // The menu tutorial: its flows start as the menus open (before the meta link, which it sends
+  // the completions to).
+  menuTutorial_ = std::make_unique<GameMenuTutorial>(*entry_.manager, *views_);
   telemetry_ = std::make_unique<GameTelemetry>(engine_.PersistentDataPath(), engine_.Prefs(), *entry_.manager, *play_);
   game_ = std::make_unique<OfflineHost::OfflineGame>(std::move(g));
   game_->OfflinePresetName = options_.Preset;
@@ -528,6 +532,7 @@ void GameFlow::ConnectMetaAdapters(GameMetaLink* link) {
     lands->synchronizedTime = link != nullptr ? &link->ServerClock() : nullptr;
   }
   if (telemetry_) telemetry_->Connect(link);
+  if (menuTutorial_) menuTutorial_->Connect(api);
   auto* journey = manager->Get<Core::Adapters::JourneyAdapter>();
   if (journey != nullptr) {
     journey->metaServerApi = api;
@@ -601,6 +606,7 @@ void GameFlow::Close() {
   Quarn::View::Popups::SystemBrowser::Opener = nullptr;
   // The services let the adapters go while the registry is there.
   telemetry_.reset();
+  menuTutorial_.reset();
   if (auto* quests = entry_.manager->Get<Core::Adapters::QuestsAdapter>()) quests->SetMatch(nullptr);
   if (auto* shop = entry_.manager->Get<Core::Adapters::ShopAdapter>()) shop->corePlay = nullptr;
   if (auto* crumbs = entry_.manager->Get<Core::Adapters::TessaryLogging>()) crumbs->SetMatch(nullptr);

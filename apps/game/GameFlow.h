@@ -81,6 +81,7 @@ class GameMetaLink;
 class LocalMetaServer;
 class GameTelemetry;
 class PvpWiring;
+class GameMenuTutorial;
 
 class GameFlow {
  public:
@@ -124,6 +125,8 @@ class GameFlow {
   const std::string& LastResult() const { return lastResult_; }
   // The application's adapters (the meta game's state).
   Core::AdaptersManager& Adapters() const;
+  // The menu tutorial.
+  GameMenuTutorial* MenuTutorial() const { return menuTutorial_.get(); }
   // The link to the meta server, else null (offline).
   GameMetaLink* MetaLink() const { return metaLink_.get(); }
 
@@ -199,6 +202,8 @@ class GameFlow {
   std::unique_ptr<LocalMetaServer> localServer_;
   // Analytics, crash reports and local notifications; it goes after the link (declared first).
   std::unique_ptr<GameTelemetry> telemetry_;
+  // The menu tutorial (GameMenuTutorial.h).
+  std::unique_ptr<GameMenuTutorial> menuTutorial_;
   std::unique_ptr<GameMetaLink> metaLink_;
   // The PvP lobby over the meta link (PvpWiring.h); none offline. Declared after the link: it
   // goes first.

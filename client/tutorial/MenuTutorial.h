@@ -9,9 +9,30 @@
 #include <vector>
 
 #include "data_keepers/Events.h"
+#include "model/meta_types/TutorialType.h"
 #include "platform/Rect.h"
+#include "ui_toolkit/ViewType.h"
+
+namespace Torvane::Core::Adapters {
+// The main menu's pages (meta_adapters/Menu.h).
+enum class MenuScreen : std::int32_t;
+}  // namespace Torvane::Core::Adapters
 
 namespace Torvane::Core::Tutorial {
+
+using CommonsEntity::MetaGame::Tutorial::TutorialType;
+
+// How a stage ends: a tap on one of its elements (or on the message when it names none), the
+// main menu reaching a page, a timer, or the flow's own action.
+enum class TutorAction : std::int32_t { Action = 0, ChangeMenuScreenOrSkip = 1, Timer = 2, CustomAction = 3 };
+
+struct TutorialActionProperty {
+  Tutorial::TutorAction TutorAction = Tutorial::TutorAction::Action;
+  Adapters::MenuScreen MenuScreen{};  // the page a ChangeMenuScreenOrSkip stage waits for
+  float Timeout = 0;                  // seconds, for Timer
+  // When this stage begins (not the first), the flow's tutorial counts as completed at once.
+  bool CompleteTutorial = false;
+};
 
 // The dimming of the screen during a stage.
 struct TutorialFade {
@@ -36,15 +57,32 @@ struct TutorialMessageDialog {
 };
 
 struct TutorialStageProperty {
+  std::string DevelopmentDescription;
+  // The view that must be shown for the stage to run.
+  View::ViewType ViewType = View::ViewType::None;
   // The interface elements the stage is about; a click on a button whose label contains one of
   // them is the stage's action.
   std::vector<std::string> TutorialElementsName;
+  // Due while its view is not shown: the stage ends at once.
+  bool IsSkipIfNotAvailableView = false;
+  // Waits while a popup is open or the lands editor holds an unsaved base.
+  bool AllowedOnlyWithoutCacheLand = false;
   Tutorial::TutorialFade TutorialFade;
+  TutorialActionProperty TutorialAction;
   TutorialPointerProperty TutorialPointer;
   TutorialMessageDialog MessageDialog;
 };
 
 struct TutorialFlowProperty {
+  std::string DevelopmentDescription;
+  Tutorial::TutorialType TutorialType = Tutorial::TutorialType::None;
+  std::int32_t RequiredRank = 0;  // 0: none
+  std::vector<Tutorial::TutorialType> RequiredCompletedTutorial;
+  // The views whose opening may start the flow; an empty list admits none.
+  std::vector<View::ViewType> StartViews;
+  // Starts only with no popup open and no unsaved lands base; also tried when the last popup
+  // closes.
+  bool AllowedOnlyWithoutPopup = false;
   std::vector<TutorialStageProperty> Stages;
 };
 

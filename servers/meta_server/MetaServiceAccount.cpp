@@ -2,6 +2,7 @@
 // log, and the choices among what the player owns.
 #include "meta_server/MetaServiceDetail.h"
 #include "data_keepers/serialize/BinarySerialization.h"
+#include "data_keepers/serialize/EnumInfo.h"
 #include "meta/rules/EconomyRules.h"
 #include "meta/rules/ProgressRules.h"
 #include "meta/rules/QuestRules.h"
@@ -118,8 +119,12 @@ void MetaService::RegisterAccount() {
   });
 
   Serve<Calls::TutorialCompleted>([this](S session, auto& request) {
-    auto value = static_cast<std::int32_t>(request.TutorialType);
-    Require(value > 0 && value < 64, Code::ErrorParams, "unknown tutorial");
+    // Any tutorial the game knows (their numbers run to the thousands), never None: the list
+    // stays bounded by the kinds there are.
+    bool known = false;
+    for (const auto& e : Common::IO::Serialize::EnumTypeOf<Wire::TutorialType>().Entries)
+      known = known || (e.Value == request.TutorialType && e.Value != Wire::TutorialType::None);
+    Require(known, Code::ErrorParams, "unknown tutorial");
     auto reply = std::make_shared<Wire::TutorialCompletedResponse>();
     reply->PlayerMeta = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
       for (int i = 0; i < static_cast<int>(m.CompletedTutorial.Count()); ++i)

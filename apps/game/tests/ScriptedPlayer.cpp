@@ -16,6 +16,8 @@
 #include "EntryWiring.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "game/GameFlow.h"
+#include "game/GameMenuTutorial.h"
+#include "menu_tutorial/MenuTutorialAdapter.h"
 #include "game/GameMetaLink.h"
 #include "game/StandInViews.h"
 #include "map_scene/CameraNavigation.h"
@@ -194,7 +196,10 @@ ScriptedPlayer::ScriptedPlayer(PlayerPlan plan) : plan_(std::move(plan)), random
   restoreSink_ = [previous] { Platform::EngineLog::SetSink(*previous); };
 
   // What to tap, by the view that offers it; the first that acts takes the frame.
+  menuTutorial_ = std::make_unique<MenuTutorialPlayer>([this](Vector2 at) { Tap(at); }, [this](const std::string& why) { Fail(why); });
   strategies_ = {
+      // A running menu tutorial holds the screen under its tint: its stages come first.
+      {"MenuTutorial", [this](GameFlow& f, Platform::Render::Window&) { return OnMenuTutorial(f); }},
       {"Popups", [this](GameFlow& f, Platform::Render::Window& w) { return OnPopup(f, w); }},
       {"Menus", [this](GameFlow& f, Platform::Render::Window& w) { return OnMenus(f, w); }},
       {"Game/BattleResultsScreen", [this](GameFlow& f, Platform::Render::Window& w) { return OnResultsScreen(f, w); }},
@@ -970,6 +975,41 @@ void ScriptedPlayer::AskServerWhetherPassed(GameFlow& flow, const std::string& c
         *answer = false;
         Fail("the meta server did not give the stored profile: " + error.ToString());
       });
+}
+
+bool ScriptedPlayer::OnMenuTutorial(GameFlow& flow) {
+  const bool acted = menuTutorial_->Act(flow);
+  figures_.MenuTutorialFinished = menuTutorial_->Finished();
+  if (acted || !plan_.ExpectMenuTutorial || figures_.MenuTutorialFinished.empty()) return acted;
+  auto* tutorial = flow.MenuTutorial();
+  if (tutorial != nullptr && tutorial->Adapter().IsRunTutorFlow()) return false;  // waiting for a view
+  if (!menuTutorialServer_) {
+    // Every flow followed: what the server holds is asked once.
+    namespace W = Api::Wire;
+    menuTutorialServer_ = std::make_shared<std::optional<std::vector<CommonsEntity::MetaGame::Tutorial::TutorialType>>>();
+    auto* link = flow.MetaLink();
+    if (link == nullptr || !link->SignedIn()) {
+      Fail("the menu tutorial's check needs the game signed in to a meta server");
+      *menuTutorialServer_ = std::vector<CommonsEntity::MetaGame::Tutorial::TutorialType>{};
+      return false;
+    }
+    link->MetaServer().SyncPlayerMeta(
+        std::make_shared<W::GetPlayerMetaDataRequest>(),
+        [answer = menuTutorialServer_](const std::shared_ptr<W::GetPlayerMetaDataResponse>& reply) {
+          std::vector<CommonsEntity::MetaGame::Tutorial::TutorialType> done;
+          if (reply && reply->MetaData) {
+            for (int i = 0; i < static_cast<int>(reply->MetaData->CompletedTutorial.Count()); ++i) done.push_back(reply->MetaData->CompletedTutorial[i]);
+          }
+          *answer = done;
+        },
+        [this, answer = menuTutorialServer_](const Api::ServerError& error) {
+          *answer = std::vector<CommonsEntity::MetaGame::Tutorial::TutorialType>{};
+          Fail("the meta server did not give the stored profile: " + error.ToString());
+        });
+  }
+  if (!menuTutorialServer_->has_value()) return true;  // the answer is due
+  figures_.MenuTutorialOnServer = **menuTutorialServer_;
+  return false;
 }
 
 bool ScriptedPlayer::OnJourneyPage(GameFlow& flow, Platform::Render::Window& window) {

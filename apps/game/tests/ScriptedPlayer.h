@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "game/tests/MenuTutorialPlayer.h"
 #include "match_client/CorePlayEnums.h"
 #include "model/enums/TechnologyEnum.h"
 #include "model/enums/UnitTypeEnum.h"
@@ -85,6 +86,10 @@ struct PlayerPlan {
   // level must show open; its button starts it, and it is played to its results. Once the last is
   // played, the one after it must show open. 0: the page is not visited.
   int JourneyLevels = 0;
+  // Once the menu tutorial's flows have been seen to their end (the player always follows a
+  // running flow first, through the taps it points at), the meta server's completed list is asked
+  // for (Figures::MenuTutorialOnServer) before the run may end.
+  bool ExpectMenuTutorial = false;
   // The units head for the nearest city site not the player's own when nothing is to attack: the
   // enemy's capital is taken and the match won (the journey's levels are passed only when won).
   // Each planning phase takes its orders from the game's own bot planning for the player on the
@@ -130,6 +135,10 @@ struct Figures {
   // ("Chapter0:level2"), and those started from their buttons.
   std::vector<std::string> JourneyOpen;
   std::vector<std::string> JourneyStarted;
+  // The menu tutorial's flows followed to their end, and the server's completed list (asked for
+  // with ExpectMenuTutorial once the flows are done).
+  std::vector<CommonsEntity::MetaGame::Tutorial::TutorialType> MenuTutorialFinished;
+  std::optional<std::vector<CommonsEntity::MetaGame::Tutorial::TutorialType>> MenuTutorialOnServer;
   double Median() const;
   double Percentile(double p) const;
 };
@@ -280,6 +289,10 @@ class ScriptedPlayer {
   int journeyDrags_ = 0;
   bool journeyAsked_ = false;
   std::shared_ptr<std::optional<bool>> journeyServerPassed_;
+  // The menu tutorial's stages, followed before anything else; the server's list once asked.
+  std::unique_ptr<MenuTutorialPlayer> menuTutorial_;
+  bool OnMenuTutorial(GameFlow& flow);
+  std::shared_ptr<std::optional<std::vector<CommonsEntity::MetaGame::Tutorial::TutorialType>>> menuTutorialServer_;
   bool journeyAwaitingMatch_ = false;
   std::string journeyLevel_;  // the level whose button was tapped last ("Chapter0:level2")
   int journeyAwaitFrames_ = 0;

@@ -8,7 +8,7 @@
 //                     [--escapes] [--leave-through-tech-tree] [--expect-road]
 //                     [--driver software|opengl] [--lang CODE] [--with-meta-server PROGRAM]
 //                     [--expect-signed-in] [--first-fight-done] [--tour] [--restart-check]
-//                     [--journey N] [match options]
+//                     [--journey N] [--menu-tutorial] [match options]
 //   --driver D       the window's driver (default software: the same frames on every machine)
 //   --lang CODE      the device language the game starts in (as LC_ALL: "es" plays in Spanish);
 //                    in a language other than English, a text on the screen that is the English
@@ -45,6 +45,12 @@
 //                    level open; once the last is played the page must show the next level open.
 //                    The units head for the enemy's cities (the levels open only when won). With
 //                    --matches 0 the run ends there.
+//   --menu-tutorial  a new player (the data folder emptied first) plays the first fight, then
+//                    follows the menu tutorial at the main menu to its end, tapping only where
+//                    each stage points (the centre of its first cut-out, else the message's
+//                    continue button); every shipped flow must be followed to its end and the
+//                    meta server must hold each as completed. (Every run follows a flow that
+//                    starts; this option checks that they all ran.)
 //   --with-meta-server PROGRAM  runs that meta server on loopback (its own data folder in the
 //                    play's) and plays against it: each match is started with the server and its
 //                    end paid by it; the account's gold must rise by the server's reward for
@@ -69,11 +75,13 @@
 #include "TextLanguageCheck.h"
 #include "app/LoggerApi.h"
 #include "app/AppQuarnHelper.h"
+#include "data_keepers/serialize/EnumInfo.h"
 #include "game/GameFlow.h"
 #include "game/GameHost.h"
 #include "game/GameMetaLink.h"
 #include "game/GameOptions.h"
 #include "platform/Engine.h"
+#include "menu_tutorial/TutorialFlow.h"
 #include "meta_adapters/FTUE.h"
 #include "meta_adapters/Profile.h"
 #include "model/meta_types/PlayerMeta.h"
@@ -220,6 +228,10 @@ Args Parse(int argc, char** argv) {
        : arg == "--expect-road"        ? a.plan.ExpectRoad
        : arg == "--expect-inspiration" ? a.plan.ExpectInspiration
                                        : a.plan.LeaveThroughTechTree) = true;
+      continue;
+    }
+    if (arg == "--menu-tutorial") {
+      a.plan.ExpectMenuTutorial = true;
       continue;
     }
     if (arg == "--expect-signed-in" || arg == "--first-fight-done" || arg == "--restart-check") {
@@ -401,6 +413,25 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label, MetaServe
       failed = 1;
     }
   }
+  if (plan.ExpectMenuTutorial) {
+    const auto shipped = Torvane::Core::Tutorial::LoadTutorialFlows(Torvane::Platform::Resources::Root() / "Tutorial" / "Menu");
+    std::cout << label << ": menu tutorial flows followed to their end:";
+    for (auto type : f.MenuTutorialFinished) std::cout << " " << Common::IO::Serialize::EnumName(type);
+    std::cout << "\n";
+    std::vector<Torvane::CommonsEntity::MetaGame::Tutorial::TutorialType> expected;
+    for (const auto& flow : shipped) expected.push_back(flow.TutorialType);
+    if (f.MenuTutorialFinished != expected) {
+      std::cerr << label << ": expected every shipped menu tutorial flow (" << expected.size() << ") followed to its end, in order\n";
+      failed = 1;
+    }
+    for (auto type : expected) {
+      const auto& held = f.MenuTutorialOnServer;
+      if (!held || std::find(held->begin(), held->end(), type) == held->end()) {
+        std::cerr << label << ": the meta server does not hold " << Common::IO::Serialize::EnumName(type) << " completed\n";
+        failed = 1;
+      }
+    }
+  }
   if (server != nullptr) {
     std::cout << label << ": " << watch.battles << " matches started with the meta server, " << watch.Earned()
               << " gold earned from it\n";
@@ -506,7 +537,7 @@ int main(int argc, char** argv) {
   Args a = Parse(argc, argv);
   if (a.restartCheck) return PlayAndRestart(a);
   if (!a.resumeTrial) {
-    if (a.plan.JourneyLevels > 0) {
+    if (a.plan.JourneyLevels > 0 || a.plan.ExpectMenuTutorial) {
       // A new player, whose first start plays the first fight.
       std::error_code gone;
       std::filesystem::remove_all(a.host.DataFolder, gone);

@@ -43,8 +43,15 @@ TEST_F(MetaServerCalls, AccountCallsRoundTrip) {
     ASSERT_TRUE(outcome.reply);
     EXPECT_EQ(outcome.reply->Result, c.result);
   }
+  // Every kind the game has counts, the late ones (numbered in the thousands) too; a number that
+  // names none, and None, are refused.
+  for (const int refused : {0, 1, 64, 9999}) {
+    auto wrong = Make<W::TutorialCompletedRequest>();
+    wrong->TutorialType = static_cast<W::TutorialType>(refused);
+    EXPECT_FALSE(client->Call<W::TutorialCompletedResponse>("TutorialCompleted", wrong).reply) << refused;
+  }
   auto tutorial = Make<W::TutorialCompletedRequest>();
-  tutorial->TutorialType = static_cast<W::TutorialType>(1);
+  tutorial->TutorialType = W::TutorialType::LandsIntroduction;
   auto done = client->Call<W::TutorialCompletedResponse>("TutorialCompleted", tutorial);
   ASSERT_TRUE(done.reply);
   EXPECT_EQ(done.reply->PlayerMeta->CompletedTutorial.Count(), 1);
