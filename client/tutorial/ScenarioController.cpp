@@ -75,21 +75,24 @@ void DefaultTasksStepHandler::StartStep() {
   // Else the step stays as it is, shows nothing and waits for nothing.
 }
 
+namespace {
+// A fired trigger's own message, when it has one.
+void ShowTriggerMessage(View::IViews& views, const TriggerSettings& trigger) {
+  if (!trigger.IsMessageComplete) return;
+  views.Show(ViewType::Tutor_TutorialBattleDeviantMessageView, ViewModel(std::make_shared<Message>(trigger.MessageComplete)),
+             ViewLayer::Tutorial);
+}
+}  // namespace
+
 void DefaultTasksStepHandler::OnCompleteTrigger(const TriggerSettings& trigger) {
   if (controller_ == nullptr) return;
-  if (trigger.IsMessageComplete) {
-    controller_->Views().Show(ViewType::Tutor_TutorialBattleDeviantMessageView, ViewModel(std::make_shared<Message>(trigger.MessageComplete)),
-                              ViewLayer::Tutorial);
-  }
+  ShowTriggerMessage(controller_->Views(), trigger);
   CompleteStep();
 }
 
 void DefaultTasksStepHandler::OnDeviantTrigger(const TriggerSettings& trigger) {
   if (controller_ == nullptr) return;
-  if (trigger.IsMessageComplete) {
-    controller_->Views().Show(ViewType::Tutor_TutorialBattleDeviantMessageView, ViewModel(std::make_shared<Message>(trigger.MessageComplete)),
-                              ViewLayer::Tutorial);
-  }
+  ShowTriggerMessage(controller_->Views(), trigger);
   const auto& s = *settings_;
   if (s.EnableDeviantTriggers && s.DeviantSettings.IsFreeAction) {
     if (auto back = onRollBack_) back(s.DeviantSettings.RollToStep);
