@@ -56,6 +56,8 @@ void SelectionController::Update() {
 
 void SelectionController::SwitchTileSelections(const Tile& tile) {
   if (play_ == nullptr || play_->Selection == nullptr) return;
+  // A tutorial step that awaits another tile (or a HUD object) holds the selection where it is.
+  if (const auto* scenario = play_->Services().Scenario; scenario != nullptr && scenario->IsBlockTileByTutorial(tile)) return;
   auto& selected = play_->Selection->SelectedTile;
   selected.Set(selected.Get() == tile ? Tile::None : tile);
 }

@@ -38,10 +38,39 @@
 #include "platform/Input.h"
 #include "platform_tween/TweenManager.h"
 #include "ui_toolkit/view/Views.h"
+#include "tutorial/BattleTutorial.h"
 
 namespace Torvane::Quarn::Game::Ui {
 using Core::View::ViewLayer;
 using Core::View::ViewType;
+
+void GameUiView::ApplyTutorialVisibility() {
+  auto* tutorial = Project::Scripts::Torvane::Core::CorePlay::BattleTutorial::Current();
+  if (tutorial == nullptr) return;
+  const auto& flags = tutorial->Visibility;
+  const auto object = [](auto* view) -> Platform::SceneObject* { return view != nullptr ? &view->Object() : nullptr; };
+  auto* footer = static_cast<BattleFooterView*>(battleFooterView);
+  auto* economy = static_cast<EconomyParametersView*>(economyParametersView);
+  const std::pair<bool, std::vector<Platform::SceneObject*>> parts[] = {
+      {flags.TechButtonVisible.Get(), {object(static_cast<HudView*>(techTreeButton)), footer ? object(footer->researchLabButton) : nullptr}},
+      {flags.EndTurnButtonVisible.Get(), {object(phaseButtonView), footer ? static_cast<Platform::SceneObject*>(footer->phaseButton) : nullptr}},
+      {flags.SkipButtonVisible.Get(), {object(static_cast<RailsBar::RailsSkipUnitButton*>(railsSkipButton))}},
+      {flags.CoinBarVisible.Get(),
+       {economy ? object(economy->coinsValue) : nullptr, economy ? object(static_cast<Platform::UI::Image*>(economy->coinIcon)) : nullptr,
+        economy ? object(economy->coinsPerTurnValue) : nullptr}},
+      {flags.SummonBarVisible.Get(),
+       {economy ? object(static_cast<Platform::UI::Label*>(economy->summonTokensValue)) : nullptr,
+        economy ? object(static_cast<Platform::UI::Image*>(economy->summonTokenIcon)) : nullptr}},
+  };
+  for (std::size_t i = 0; i < tutorialShown_.size(); ++i) {
+    const auto& [visible, objects] = parts[i];
+    if (tutorialShown_[i] == visible) continue;
+    tutorialShown_[i] = visible;
+    for (auto* o : objects) {
+      if (o != nullptr) o->SetActive(visible);
+    }
+  }
+}
 
 void GameUiView::MissingReferences(std::vector<std::string>& out) const {
   MissingLinks(out);
@@ -116,6 +145,7 @@ void GameUiView::OnSettingsButtonClick() {
 }
 
 void GameUiView::Update() {
+  if (IsBound() && Live()) ApplyTutorialVisibility();
   if (!IsBound() || !Live() || !Host().GetInput().GetKeyDown(Platform::KeyCode::Escape)) return;
   auto* views = dynamic_cast<Core::View::Views*>(Play().Services().Views);
   if (views == nullptr) return;

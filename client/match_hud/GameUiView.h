@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 #include "match_hud/BattleFooterView.h"
 #include "match_hud/HudView.h"
@@ -97,6 +98,12 @@ class GameUiView final : public HudView {
 
  protected:
   void OnBind() override;
+
+ private:
+  // The parts a battle tutorial step may hide follow the tutorial's visibility flags, looked at
+  // every frame (the tutorial may go before the HUD does).
+  void ApplyTutorialVisibility();
+  std::array<bool, 5> tutorialShown_{true, true, true, true, true};
 };
 
 }  // namespace Torvane::Quarn::Game::Ui

@@ -1,8 +1,14 @@
 #include "tutorial/ScenarioController.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 
+#include "data_keepers/serialize/JsonSerialization.h"
+#include "match_client/CameraCinematic.h"
 #include "match_client/CorePlay.h"
+#include "model/state/game/GameState.h"
 #include "match_client/PhaseSequencer.h"
 #include "model/state/Tile.h"
 
@@ -39,16 +45,63 @@ void DefaultTasksStepHandler::InitStep(ScenarioController& controller) {
 
 void DefaultTasksStepHandler::StartStep() {
   if (controller_ == nullptr) return;
-  if (settings_->IsWaitPlanning) {
+  const auto& s = *settings_;
+  if (s.IsWaitPlanning) {
     auto* play = controller_->Play();
     if (play == nullptr || play->State.Get() != CorePlayState::PlaningPhase) {
       if (status_) status_->Set(StepStatus::Wait);
       return;
     }
   }
-  if (status_) status_->Set(StepStatus::Started);
-  // Under the menu popup or the settings screen the step is shown once that view closes.
-  if (!controller_->IsBlockingViewShown()) UpdateStep();
+  auto& triggers = controller_->Triggers();
+  if (!s.IsStartConditionEnable || triggers.IsCompleteConditions(s.StartConditions)) {
+    if (status_) status_->Set(StepStatus::Started);
+    UnregisterTriggers();
+    const auto complete = triggers.AddCompleteTrigger(s.CompleteTriggers, [this](const TriggerSettings& t) { OnCompleteTrigger(t); });
+    if (s.EnableDeviantTriggers) {
+      triggerIds_ = triggers.AddDeviantsTriggers(s.DeviantSettings.DeviantTriggers,
+                                                 [this](const TriggerSettings& t) { OnDeviantTrigger(t); });
+    }
+    triggerIds_.push_back(complete);
+    // Under the menu popup or the settings screen the step is shown once that view closes.
+    if (!controller_->IsBlockingViewShown()) UpdateStep();
+    return;
+  }
+  if (s.StartConditions.IsCompleteTask) {
+    if (auto all = onCompleteAllStep_) all();
+  } else if (s.StartConditions.IsSkipStep) {
+    CompleteStep();
+  }
+  // Else the step stays as it is, shows nothing and waits for nothing.
+}
+
+namespace {
+// A fired trigger's own message, when it has one.
+void ShowTriggerMessage(View::IViews& views, const TriggerSettings& trigger) {
+  if (!trigger.IsMessageComplete) return;
+  views.Show(ViewType::Tutor_TutorialBattleDeviantMessageView, ViewModel(std::make_shared<Message>(trigger.MessageComplete)),
+             ViewLayer::Tutorial);
+}
+}  // namespace
+
+void DefaultTasksStepHandler::OnCompleteTrigger(const TriggerSettings& trigger) {
+  if (controller_ == nullptr) return;
+  ShowTriggerMessage(controller_->Views(), trigger);
+  CompleteStep();
+}
+
+void DefaultTasksStepHandler::OnDeviantTrigger(const TriggerSettings& trigger) {
+  if (controller_ == nullptr) return;
+  ShowTriggerMessage(controller_->Views(), trigger);
+  const auto& s = *settings_;
+  if (s.EnableDeviantTriggers && s.DeviantSettings.IsFreeAction) {
+    if (auto back = onRollBack_) back(s.DeviantSettings.RollToStep);
+  }
+}
+
+void DefaultTasksStepHandler::UnregisterTriggers() {
+  if (controller_ != nullptr && !triggerIds_.empty()) controller_->Triggers().RemoveTriggerByIds(triggerIds_);
+  triggerIds_.clear();
 }
 
 void DefaultTasksStepHandler::UpdateStep() {
@@ -61,6 +114,11 @@ void DefaultTasksStepHandler::UpdateStep() {
     views.Show(ViewType::Tutor_TutorialBattleTipView, ViewModel(settings_), ViewLayer::Tutorial);
   } else if (s.ShowMessage && !s.Message.empty()) {
     views.Show(ViewType::Tutor_TutorialBattleMessageView, ViewModel(settings_), ViewLayer::Tutorial);
+  }
+  if (s.IsCameraFocus) {
+    if (auto* play = controller_->Play(); play != nullptr && play->CameraCinematic) {
+      play->CameraCinematic->MoveToTile(::Torvane::CommonsEntity::CoreGame::Tile(s.TileCameraFocus.Position.x, s.TileCameraFocus.Position.y));
+    }
   }
   if (s.IsShowPopup) views.Show(static_cast<ViewType>(s.PopupViewId), ViewModel(settings_), ViewLayer::Popups);
   if (s.IsGameUIVisibility) {
@@ -92,15 +150,23 @@ void DefaultTasksStepHandler::ShowHighLight() {
           std::any(::Torvane::CommonsEntity::CoreGame::Tile(h.Tile.Position.x, h.Tile.Position.y)));
     }
   }
-  if (h.UI.Show && h.HintFinger.Show) controller_->ScenarioEvents.Fire(Event::ShowFinger, std::any(settings_));
+  if (h.Tile.Show && h.BlockOtherActions) {
+    controller_->Blocker().HighlightTile = ::Torvane::CommonsEntity::CoreGame::Tile(h.Tile.Position.x, h.Tile.Position.y);
+  }
+  if (h.UI.Show) {
+    if (h.HintFinger.Show) controller_->ScenarioEvents.Fire(Event::ShowFinger, std::any(settings_));
+    if (h.BlockOtherActions) controller_->Blocker().HighlightUI = h.UI.TargetUIObject;
+  }
 }
 
 void DefaultTasksStepHandler::CompleteStep() {
   if (status_) status_->Set(StepStatus::Completed);
+  UnregisterTriggers();
   if (auto done = onComplete_) done();
 }
 
 void DefaultTasksStepHandler::Clear() {
+  UnregisterTriggers();
   auto detach = std::move(detach_);
   detach_.clear();
   for (auto& d : detach) d();
@@ -266,7 +332,7 @@ void Scenario::Clear() {
 // ---- controller ----
 
 ScenarioController::ScenarioController(View::IViews& views, ::Torvane::MatchClient::CorePlay* corePlay)
-    : views_(views), corePlay_(corePlay) {
+    : views_(views), corePlay_(corePlay), triggers_(&views, corePlay) {
   viewsKey_ = views_.Events.AddListener([this](const View::ViewsEventType& event, const ViewType& type) {
     if (!IsViewBlockingTutorial(type)) return;
     if (event == View::ViewsEventType::OpenView) ++blockingOpen_;
@@ -276,7 +342,43 @@ ScenarioController::ScenarioController(View::IViews& views, ::Torvane::MatchClie
 
 ScenarioController::~ScenarioController() {
   views_.Events.RemoveListener(viewsKey_);
+  if (auto stop = std::move(stopLoading_)) stop();
+  for (auto& s : scenarios_) s->Clear();
   if (running_) running_->Clear();
+}
+
+void ScenarioController::OnStartGame() {
+  scenarios_.clear();
+  running_.reset();
+  CurrentScenario = nullptr;
+  if (LoadAssets) {
+    for (auto& asset : LoadAssets()) {
+      if (asset) scenarios_.push_back(std::make_shared<Scenario>(asset));
+    }
+  }
+  blocker_.OnStartGame();
+  triggers_.OnStartGame();
+  if (auto stop = std::move(stopLoading_)) stop();
+  stopLoading_ = nullptr;
+  if (corePlay_ == nullptr) return;
+  auto* play = corePlay_;
+  const auto key = play->Loading.AddListener([this](auto&, const bool& loading, const bool& was) {
+    if (loading || !was || corePlay_->GameState == nullptr || corePlay_->GameState->GameInfo == nullptr) return;
+    if (corePlay_->GameState->GameInfo->TypeGame != ::Torvane::CommonsEntity::CoreGame::Enums::GameTypeEnum::Journey) return;
+    FindAndRunScenario();
+  });
+  stopLoading_ = [play, key] { play->Loading.RemoveListener(key); };
+}
+
+void ScenarioController::FindAndRunScenario() {
+  if (running_ || !IsEqualsGame) return;
+  for (const auto& scenario : scenarios_) {
+    const auto& belongs = scenario->ScenarioSettings()->BelongingParameters;
+    if (IsEqualsGame(belongs.ChapterId, belongs.LevelId)) {
+      RunScenario(scenario);
+      return;
+    }
+  }
 }
 
 bool ScenarioController::IsViewBlockingTutorial(ViewType type) const {
@@ -295,13 +397,45 @@ void ScenarioController::RunScenario(const std::shared_ptr<Scenario>& scenario) 
 }
 
 void ScenarioController::OnQuitGame() {
+  blocker_.OnQuitGame();
+  if (auto stop = std::move(stopLoading_)) stop();
+  stopLoading_ = nullptr;
+  for (auto& scenario : scenarios_) scenario->Clear();
   if (running_) running_->Clear();
+  triggers_.OnQuitGame();
   running_.reset();
   CurrentScenario = nullptr;
   for (auto type : {ViewType::Tutor_TutorialBattleScreen, ViewType::Tutor_TutorialMessageScreen, ViewType::Tutor_TutorialBattleTipView,
                     ViewType::Tutor_TutorialBattleActionTipView, ViewType::Tutor_TutorialBattleDeviantMessageView}) {
     views_.Hide(type);
   }
+}
+
+std::shared_ptr<ScenarioSettings> ParseScenarioAsset(std::string_view json) {
+  auto asset = ::Torvane::Utils::Serializable::JsonSerialization::Deserialization<std::shared_ptr<ScenarioSettings>>(json);
+  if (!asset) throw std::runtime_error("an empty scenario asset");
+  return asset;
+}
+
+std::vector<std::shared_ptr<ScenarioSettings>> LoadScenarioAssets(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<std::shared_ptr<ScenarioSettings>> assets;
+  for (const auto& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+      assets.push_back(ParseScenarioAsset(text.str()));
+    } catch (const std::exception& e) {
+      throw std::runtime_error("the scenario asset " + file.filename().string() + " cannot be read: " + e.what());
+    }
+  }
+  return assets;
 }
 
 }  // namespace Project::Scripts::Torvane::Core::CorePlay::Scenario

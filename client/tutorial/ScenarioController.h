@@ -5,10 +5,13 @@
 // `Scenario` runs its tasks (some in sequence, some beside it); a `ScenarioTask` runs its steps
 // one after another; a `DefaultTasksStepHandler` runs one step: it waits for the planning phase
 // when asked, shows the step's action tips, tips or messages, opens its popup, hides HUD parts
-// and shows its highlight. Step triggers and start conditions are not evaluated here: a step
-// ends by CompleteStep or by the task's next-step event. Main thread only.
+// and shows its highlight; it starts only when its start conditions hold, ends when its
+// completion trigger fires and rolls its task back when a deviant trigger does. The controller
+// owns the trigger registry and the action blocker, and at match start builds one scenario per
+// asset and runs the one of the journey level being played. Main thread only.
 #include <any>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,7 +19,9 @@
 
 #include "data_keepers/Events.h"
 #include "data_keepers/Holder.h"
+#include "tutorial/ScenarioActionBlocker.h"
 #include "tutorial/ScenarioRecords.h"
+#include "tutorial/TriggerController.h"
 #include "ui_toolkit/IViews.h"
 
 namespace Torvane::MatchClient {
@@ -72,9 +77,16 @@ class DefaultTasksStepHandler final : public IScenarioTasksStepHandler {
   // Detaches the step: no more status reports, no more planning-phase wait.
   void Clear() override;
   bool IsComplete() const { return status_ != nullptr && status_->Get() == StepStatus::Completed; }
+  // The triggers this step registered (deviant ones first).
+  const std::vector<::Common::Guid>& TriggerIds() const { return triggerIds_; }
 
  private:
+  void OnCompleteTrigger(const TriggerSettings& trigger);
+  void OnDeviantTrigger(const TriggerSettings& trigger);
+  void UnregisterTriggers();
+
   StepSettingsPtr settings_;
+  std::vector<::Common::Guid> triggerIds_;
   std::shared_ptr<StatusHolder> status_ = std::make_shared<StatusHolder>(StepStatus::Non);
   std::function<void()> onComplete_, onCompleteAllStep_;
   std::function<void(const std::string&)> onRollBack_;
@@ -189,11 +201,28 @@ class ScenarioController {
   ::Common::DataKeepers::Events<ScenarioEvent, std::any> ScenarioEvents;
   Scenario* CurrentScenario = nullptr;
 
+  // Where the game keeps the scenario assets, below its resources.
+  static constexpr const char* settingsPath = "Tutorial/Battle/";
+  // The assets of a match, in load order; set by the game (none: no tutorial).
+  std::function<std::vector<std::shared_ptr<ScenarioSettings>>()> LoadAssets;
+  // Whether a scenario's chapter and level are the journey's current ones; set by the game.
+  std::function<bool(const std::string& chapterId, const std::string& levelId)> IsEqualsGame;
+  // Every scenario built at this match's start.
+  const std::vector<std::shared_ptr<Scenario>>& Scenarios() const { return scenarios_; }
+
+  // Builds one scenario per asset, readies the blocker and the triggers and, once the match has
+  // loaded, runs the journey level's scenario.
+  void OnStartGame();
+  // The first scenario of the current journey level, run; none: no tutorial.
+  void FindAndRunScenario();
   // Shows the battle tutorial screen with the scenario, makes it current and starts it; its
   // completion fires ScenarioCompleted.
   void RunScenario(const std::shared_ptr<Scenario>& scenario);
-  // Clears the running scenario and hides the tutorial's views (the match is left).
+  // Clears every scenario (so their triggers go) and hides the tutorial's views (the match is left).
   void OnQuitGame();
+
+  Tr::TriggerController& Triggers() { return triggers_; }
+  ScenarioActionBlocker& Blocker() { return blocker_; }
 
   View::IViews& Views() const { return views_; }
   ::Torvane::MatchClient::CorePlay* Play() const { return corePlay_; }
@@ -202,8 +231,18 @@ class ScenarioController {
   View::IViews& views_;
   ::Torvane::MatchClient::CorePlay* corePlay_;
   std::shared_ptr<Scenario> running_;
+  std::vector<std::shared_ptr<Scenario>> scenarios_;
   int blockingOpen_ = 0;
   ::Common::DataKeepers::ListenerKey viewsKey_;
+  std::function<void()> stopLoading_;
+  Tr::TriggerController triggers_;
+  ScenarioActionBlocker blocker_{*this};
 };
+
+// The scenario assets of a folder: every ".json" file, by file name, read by field name. A
+// file that cannot be read fails with its name in the message.
+std::vector<std::shared_ptr<ScenarioSettings>> LoadScenarioAssets(const std::filesystem::path& folder);
+// One asset from its JSON text.
+std::shared_ptr<ScenarioSettings> ParseScenarioAsset(std::string_view json);
 
 }  // namespace Project::Scripts::Torvane::Core::CorePlay::Scenario

@@ -8,6 +8,7 @@
 #include <any>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "MatchFakes.h"
@@ -60,16 +61,30 @@ PlayedMatch Played(int seed, int side, int turns);
 // unit has such a path.
 std::shared_ptr<Torvane::CommonsEntity::CoreGame::Unit> WalkedUnit(GameState& state, const PlayerId& player);
 
+// A tutorial step's wait as the match's services answer it: while `tile` is set, every other
+// tile and every button is held.
+struct AwaitedTile final : Torvane::MatchClient::IScenarioActionBlocker {
+  std::optional<Tile> tile;
+  bool IsBlockTileByTutorial(const Tile& t) const override { return tile.has_value() && *tile != t; }
+  bool IsBlockedByTutorial(const std::string&) const override { return tile.has_value(); }
+};
+
 // One CorePlay on a given state, its layers building under `engine`.
 struct SceneMatch {
   MatchClientTests::Services services;
-  Torvane::MatchClient::CorePlay play{services.Wiring()};
+  AwaitedTile tutorial;
+  Torvane::MatchClient::CorePlay play{Wired()};
   std::shared_ptr<MatchClientTests::ScriptedController> transport = std::make_shared<MatchClientTests::ScriptedController>();
 
   SceneMatch(std::shared_ptr<GameState> state, const PlayerId& user) {
     play.GameState = std::move(state);
     play.PlayerId = user;
     play.CoreController = transport;
+  }
+  Torvane::MatchClient::MatchServices Wired() {
+    auto s = services.Wiring();
+    s.Scenario = &tutorial;
+    return s;
   }
   void FireInit() { play.MapEvents.Fire(Torvane::MatchClient::MapEventType::Init, std::any(play.MapData())); }
   int PrepareReports() const {

@@ -1,4 +1,5 @@
-// The camera rig, tap selection through the window's input path, and the day-part lighting.
+// The camera rig, tap selection through the window's input path (and what a tutorial step holds),
+// and the day-part lighting.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -124,6 +125,18 @@ TEST(TapSelection, ATapOnATileSelectsItThroughTheWindow) {
   scene.window.PostButton(0, false, {from.x + 60, from.y});
   scene.Frames(match, 1);
   EXPECT_EQ(match.play.Selection->SelectedTile.Get(), Tile::None);
+  // While a tutorial step awaits one tile, a tap elsewhere selects nothing; the awaited tile is
+  // selected, and a second tap on it still clears it.
+  match.tutorial.tile = Tile(2, 3);
+  tap(Tile(5, 1));
+  EXPECT_EQ(match.play.Selection->SelectedTile.Get(), Tile::None);
+  tap(Tile(2, 3));
+  EXPECT_EQ(match.play.Selection->SelectedTile.Get(), Tile(2, 3));
+  tap(Tile(0, 0));
+  EXPECT_EQ(match.play.Selection->SelectedTile.Get(), Tile(2, 3)) << "a held tap leaves the selection as it is";
+  tap(Tile(2, 3));
+  EXPECT_EQ(match.play.Selection->SelectedTile.Get(), Tile::None);
+  match.tutorial.tile.reset();
   // Outside the phases that allow it nothing is selected.
   match.play.State.Set(CorePlayState::MovePhase);
   tap(Tile(4, 2));

@@ -1,6 +1,9 @@
 // The battle tutorial's runner, headless: which view a step brings up, the status reports, the
 // task and scenario progress (sequence, parallel tasks, dependencies), the overlay's requests
-// (show the highlight, next step, show the step again), ending a task and the blocking views.
+// (show the highlight, next step, show the step again), ending a task and the blocking views;
+// steps ended by their triggers (fed here by the views opening and closing), start conditions
+// that skip a step or end a task, deviant triggers rolling a task back, the blocker a step sets
+// and the match start that runs the journey level's scenario.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -182,6 +185,152 @@ TEST(StepRunner, AStepThatWaitsForThePlanningPhaseShowsNothingWithoutIt) {
   r.Run({Task("t", {s})});
   EXPECT_EQ(r.statuses, (std::vector<std::pair<StepStatus, std::string>>{{StepStatus::Wait, "a"}}));
   EXPECT_EQ(r.views.CountShown(ViewType::Tutor_TutorialBattleMessageView), 0);
+}
+
+// A step that ends when `view` opens.
+StepSettingsPtr EndsOnOpen(std::string name, ViewType view) {
+  auto s = Step(std::move(name));
+  s->CompleteTriggers->TriggerType = Project::Scripts::Torvane::Core::CorePlay::Triggers::TriggerEnum::OpenView;
+  s->CompleteTriggers->ViewParameters = {false, {view}, {}};
+  return s;
+}
+
+void Open(RecordingViews& views, ViewType view) { views.Show(view, nullptr, Torvane::Core::View::ViewLayer::Popups, true); }
+
+TEST(StepTriggers, TheCompletionTriggerEndsTheStepAndItsMessageIsShown) {
+  Runner r;
+  r.controller.OnStartGame();
+  auto a = EndsOnOpen("a", ViewType::Popup_TechTreeView);
+  a->CompleteTriggers->IsMessageComplete = true;
+  a->CompleteTriggers->MessageComplete = {"T", "D"};
+  auto scenario = r.Run({Task("t", {a, EndsOnOpen("b", ViewType::Popup_UnitDeployPopup)})});
+  auto& task = *scenario->Tasks[0];
+  Open(r.views, ViewType::Popup_UnitDeployPopup);  // not yet: the first step waits for the tree
+  EXPECT_EQ(task.CurrentStepIndex(), 0);
+  Open(r.views, ViewType::Popup_TechTreeView);
+  EXPECT_EQ(task.CurrentStepIndex(), 1);
+  EXPECT_EQ(r.views.CountShown(ViewType::Tutor_TutorialBattleDeviantMessageView), 1);
+  // The step's trigger left with it: the tree again moves nothing; the second one ends the task.
+  Open(r.views, ViewType::Popup_TechTreeView);
+  EXPECT_EQ(task.CurrentStepIndex(), 1);
+  Open(r.views, ViewType::Popup_UnitDeployPopup);
+  EXPECT_TRUE(task.IsComplete());
+  EXPECT_EQ(r.Count(Event::ScenarioCompleted), 1);
+}
+
+TEST(StepTriggers, FailedStartConditionsSkipTheStepEndTheTaskOrHoldIt) {
+  struct Case {
+    bool skip, completeTask;
+    int index;  // where the task stands after the start
+    bool taskComplete;
+    int reported;  // TaskCompleted events
+  };
+  const Case cases[] = {
+      {true, false, 1, false, 1},   // skipped: reported as completed, the next step runs
+      {true, true, 2, true, 0},     // the task ends at once: every step Completed, nothing reported
+      {false, false, 0, false, 0},  // held: nothing shown, nothing registered
+  };
+  for (const auto& c : cases) {
+    Runner r;
+    r.controller.OnStartGame();
+    auto a = EndsOnOpen("a", ViewType::Popup_TechTreeView);
+    a->ShowMessage = true;
+    a->Message.resize(1);
+    a->IsStartConditionEnable = true;
+    a->StartConditions.IsCoinsCondition = true;  // no match: never holds
+    a->StartConditions.IsSkipStep = c.skip;
+    a->StartConditions.IsCompleteTask = c.completeTask;
+    auto scenario = r.Run({Task("t", {a, Step("b")})});
+    auto& task = *scenario->Tasks[0];
+    EXPECT_EQ(task.CurrentStepIndex(), c.index);
+    EXPECT_EQ(task.IsComplete(), c.taskComplete);
+    EXPECT_EQ(r.Count(Event::TaskCompleted), c.reported);
+    EXPECT_EQ(r.views.CountShown(ViewType::Tutor_TutorialBattleMessageView), 0);
+    EXPECT_EQ(r.controller.Triggers().Count(Project::Scripts::Torvane::Core::CorePlay::Triggers::TriggerEnum::OpenView), 0);
+    if (c.completeTask) {
+      for (const auto& s : task.Steps) EXPECT_EQ(s->Status()->Get(), StepStatus::Completed);
+    }
+  }
+}
+
+TEST(StepTriggers, ADeviantTriggerRollsTheTaskBackToItsStepWithFreshCounters) {
+  namespace Tr = Project::Scripts::Torvane::Core::CorePlay::Triggers;
+  Runner r;
+  r.controller.OnStartGame();
+  auto b = EndsOnOpen("b", ViewType::Popup_UnitDeployPopup);
+  b->CompleteTriggers->Count = 2;
+  auto c = EndsOnOpen("c", ViewType::Popup_UnitDeployPopup);
+  auto deviant = std::make_shared<Tr::TriggerSettings>();
+  deviant->TriggerType = Tr::TriggerEnum::OpenView;
+  deviant->ViewParameters = {false, {ViewType::Popup_MenuPopup}, {}};
+  deviant->IsMessageComplete = true;
+  c->EnableDeviantTriggers = true;
+  c->DeviantSettings.DeviantTriggers = {deviant};
+  c->DeviantSettings.IsFreeAction = true;
+  c->DeviantSettings.RollToStep = "b";
+  auto scenario = r.Run({Task("t", {EndsOnOpen("a", ViewType::Popup_TechTreeView), b, c})});
+  auto& task = *scenario->Tasks[0];
+  Open(r.views, ViewType::Popup_TechTreeView);
+  Open(r.views, ViewType::Popup_UnitDeployPopup);
+  Open(r.views, ViewType::Popup_UnitDeployPopup);
+  ASSERT_EQ(task.CurrentStepIndex(), 2);
+  Open(r.views, ViewType::Popup_MenuPopup);  // the player did something else
+  EXPECT_EQ(task.CurrentStepIndex(), 1);
+  EXPECT_EQ(r.views.CountShown(ViewType::Tutor_TutorialBattleDeviantMessageView), 1);
+  EXPECT_EQ(task.Steps[2]->Status()->Get(), StepStatus::Non);
+  EXPECT_EQ(task.Steps[0]->Status()->Get(), StepStatus::Completed);
+  // The restarted step counts again from zero, and the rolled-back one's triggers are gone.
+  Open(r.views, ViewType::Popup_UnitDeployPopup);
+  EXPECT_EQ(task.CurrentStepIndex(), 1);
+  Open(r.views, ViewType::Popup_UnitDeployPopup);
+  EXPECT_EQ(task.CurrentStepIndex(), 2);
+  // A roll-back to a name no step has changes nothing.
+  c->DeviantSettings.RollToStep = "nowhere";
+  Open(r.views, ViewType::Popup_MenuPopup);
+  EXPECT_EQ(task.CurrentStepIndex(), 2);
+}
+
+TEST(StepTriggers, AHighlightThatBlocksSetsTheBlockerUntilAStepCompletes) {
+  Runner r;
+  r.controller.OnStartGame();
+  auto a = EndsOnOpen("a", ViewType::Popup_TechTreeView);
+  a->IsHighlight = true;
+  a->Highlight.UI = {true, "TechTreeButton", {}};
+  a->Highlight.BlockOtherActions = true;
+  auto scenario = r.Run({Task("t", {a, Step("b")})});
+  auto& blocker = r.controller.Blocker();
+  EXPECT_FALSE(blocker.IsBlockedByTutorial("TechTreeButton"));
+  EXPECT_TRUE(blocker.IsBlockedByTutorial("PhaseButton"));
+  EXPECT_TRUE(blocker.IsBlockTileByTutorial({1, 1}));
+  Open(r.views, ViewType::Popup_TechTreeView);
+  EXPECT_FALSE(blocker.IsBlockedByTutorial("PhaseButton"));
+  // Leaving the match mid-step takes its triggers away.
+  r.controller.OnQuitGame();
+  EXPECT_EQ(r.controller.Triggers().Count(Project::Scripts::Torvane::Core::CorePlay::Triggers::TriggerEnum::Non), 0);
+}
+
+TEST(MatchStart, TheScenarioOfTheCurrentJourneyLevelRuns) {
+  Runner r;
+  const auto asset = [](std::string chapter, std::string level) {
+    auto s = std::make_shared<ScenarioSettings>();
+    s->BelongingParameters = {std::move(chapter), std::move(level)};
+    s->Tasks = {Task("t", {Step(level)})};
+    return s;
+  };
+  r.controller.LoadAssets = [&] { return std::vector{asset("Chapter0", "level2"), asset("Chapter0", "level1"), asset("Chapter0", "level1")}; };
+  r.controller.IsEqualsGame = [](const std::string& c, const std::string& l) { return c == "Chapter0" && l == "level1"; };
+  r.controller.OnStartGame();
+  ASSERT_EQ(r.controller.Scenarios().size(), 3u);
+  r.controller.FindAndRunScenario();
+  EXPECT_EQ(r.controller.CurrentScenario, r.controller.Scenarios()[1].get());
+  EXPECT_EQ(r.views.CountShown(ViewType::Tutor_TutorialBattleScreen), 1);
+  // Another level has no tutorial.
+  Runner other;
+  other.controller.LoadAssets = r.controller.LoadAssets;
+  other.controller.IsEqualsGame = [](const std::string&, const std::string&) { return false; };
+  other.controller.OnStartGame();
+  other.controller.FindAndRunScenario();
+  EXPECT_EQ(other.controller.CurrentScenario, nullptr);
 }
 
 }  // namespace
