@@ -39,7 +39,12 @@ void LandAttackedStatePopupView::OnBind() {
   const auto& model = Model();
   const auto report = model ? LandModelFacts::GetDestroyLandResultData(*model) : nullptr;
   if (!report) return;
-  if (revengeButton != nullptr) revengeButton->Interactable = LandModelFacts::IsAvailableRevenge(*model);
+  if (revengeButton != nullptr) {
+    revengeButton->Interactable = LandModelFacts::IsAvailableRevenge(*model);
+    // The revenge is raided from the raid deck screen: without it the button would lead nowhere.
+    const auto* services = MenuContext::Current();
+    revengeButton->Object().SetActive(services == nullptr || services->Has(ViewType::Menu_RaidDeckScreen));
+  }
   Popups::SetText(nameAttacker, report->PlayerName.value_or(""));
   Popups::SetText(citiesPlundered, std::to_string(report->CityDestroyed));
   Popups::SetText(unitsKilled, std::to_string(report->UnitKilled));

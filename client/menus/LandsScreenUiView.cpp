@@ -90,7 +90,10 @@ void LandsScreenUiView::OnBind() {
 
 void LandsScreenUiView::BindBoard(Core::Adapters::Menu* menu) {
   const auto* services = MenuContext::Current();
-  if (raidButton != nullptr) raidButton->Object().SetActive(services != nullptr && services->Lands != nullptr);
+  // The raids start from the raid deck screen: without it the button would lead nowhere.
+  if (raidButton != nullptr) {
+    raidButton->Object().SetActive(services != nullptr && services->Lands != nullptr && services->Has(ViewType::Menu_RaidDeckScreen));
+  }
   if (services == nullptr || services->Lands == nullptr) return;
   auto* board = board_.Get();
   if (board == nullptr) {

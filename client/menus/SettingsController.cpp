@@ -109,7 +109,9 @@ void SettingsController::OnBind() {
   }
   const Core::Adapters::Profile* profile = services != nullptr ? services->Profile : nullptr;
   const auto meta = profile != nullptr ? profile->PlayerMeta.Get() : nullptr;
-  SetActive(debugButton, meta != nullptr && meta->IsDeveloper && views != nullptr);
+  // For a developer, where the game has the debug screen.
+  SetActive(debugButton, meta != nullptr && meta->IsDeveloper && views != nullptr && services != nullptr &&
+                             services->Has(ViewType::Menu_DebugScreen));
   SetActive(privacyPolicyButton, services != nullptr && services->OpenUrl && !services->PrivacyPolicyUrl.empty());
   SetActive(backButton, views != nullptr && views->Playing != nullptr && views->Playing->Get());
   SetActive(restorePurchaseButton, services != nullptr && services->Purchases != nullptr);

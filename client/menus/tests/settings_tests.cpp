@@ -248,6 +248,11 @@ TEST(SettingsScreen, OverAMatchItHasABackButtonAndForADeveloperTheDebugButton) {
   b.m.Frames(1);
   EXPECT_FALSE(b.m.views.IsShown(Torvane::Core::View::ViewType::Menu_SettingsScreen));
   EXPECT_TRUE(b.m.views.IsShown(Torvane::Core::View::ViewType::Menu_DebugScreen));
+  // A game without the debug screen shows no button that would lead nowhere.
+  b.m.views.Hide(Torvane::Core::View::ViewType::Menu_DebugScreen, nullptr);
+  b.m.services.HasScreen = [](Torvane::Core::View::ViewType type) { return type != Torvane::Core::View::ViewType::Menu_DebugScreen; };
+  s = &b.Open();
+  EXPECT_FALSE(s->debugButton->Object().ActiveSelf());
 }
 
 TEST(SettingsScreen, ANameIsCheckedHereSentOnceOnReturnAndTheAnswerReachesTheProfile) {
