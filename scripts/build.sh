@@ -18,13 +18,14 @@ case "$kind" in
 esac
 dir=${TORVANE_BUILD_DIR:-build/$kind}  # a separate folder per developer when several build at once
 # One job per core, as far as memory allows: no source takes more than about 1 GiB to compile,
-# and no link more than about 5 GiB (the links have a pool of their own).
+# and no link more than about 8 GiB (the checked build's largest links, with the sanitizers and
+# compressed debug sections, reach 7 GiB; the links have a pool of their own).
 mem_kib=$(awk '/MemAvailable/ {print $2}' /proc/meminfo)
 jobs=$(( mem_kib / (1024 * 1024) )); cores=$(nproc)
 (( jobs > cores )) && jobs=$cores; (( jobs < 1 )) && jobs=1
 # Several developers building on one machine each take a share: TORVANE_JOBS caps the jobs.
 [ -n "${TORVANE_JOBS:-}" ] && (( jobs > TORVANE_JOBS )) && jobs=$TORVANE_JOBS
-links=$(( mem_kib / (5 * 1024 * 1024) ))
+links=$(( mem_kib / (8 * 1024 * 1024) ))
 (( links > jobs )) && links=$jobs; (( links < 1 )) && links=1
 cmake -S . -B "$dir" -G Ninja "${args[@]}" -DTORVANE_LINK_JOBS=$links >/dev/null
 limit=(-j "$jobs")
