@@ -435,8 +435,9 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label, MetaServe
   if (server != nullptr) {
     std::cout << label << ": " << watch.battles << " matches started with the meta server, " << watch.Earned()
               << " gold earned from it\n";
-    // The journey's levels are no battles of the server's and pay their own star rewards.
-    const bool goldCounted = plan.JourneyLevels == 0;
+    // The journey's levels are no battles of the server's and pay their own star rewards; so
+    // does a new player's first fight, which the menu tutorial's run plays first.
+    const bool goldCounted = plan.JourneyLevels == 0 && !plan.ExpectMenuTutorial;
     if (watch.battles != plan.Matches || (goldCounted && watch.Earned() != kServerRewardGold * plan.Matches)) {
       std::cerr << label << ": expected " << plan.Matches << " matches started with the meta server";
       if (goldCounted) std::cerr << " and " << kServerRewardGold * plan.Matches << " gold earned from it";
