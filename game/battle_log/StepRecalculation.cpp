@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 #include "app_base/MatchRandom.h"
 #include "app_base/RandomExtension.h"
@@ -93,10 +94,18 @@ StepCheck RecalculateStep(const fs::path& stepFolder) {
   StepCheck check;
   check.PhaseEvents = BattleLogWriter::LogJson(result.PhaseEvents);
   check.ResultGameState = BattleLogWriter::StateJson(*state);
+  // The file's name, then where it first differs (built by appending: GCC 12 warns of a bound
+  // it cannot see on the chain of string additions).
+  const auto named = [](std::string_view file, const std::string& where) {
+    std::string text;
+    text.reserve(file.size() + 1 + where.size());
+    text.append(file).append(1, ' ').append(where);
+    return text;
+  };
   if (auto d = FirstDifference(loggedEvents, check.PhaseEvents); !d.empty()) {
-    check.Difference = std::string(Layout::PhaseEvents) + " " + d;
+    check.Difference = named(Layout::PhaseEvents, d);
   } else if (d = FirstDifference(loggedState, check.ResultGameState); !d.empty()) {
-    check.Difference = std::string(Layout::ResultGameState) + " " + d;
+    check.Difference = named(Layout::ResultGameState, d);
   }
   check.Equal = check.Difference.empty();
   return check;
