@@ -27,6 +27,9 @@ jobs=$(( mem_kib / (1024 * 1024) )); cores=$(nproc)
 [ -n "${TORVANE_JOBS:-}" ] && (( jobs > TORVANE_JOBS )) && jobs=$TORVANE_JOBS
 links=$(( mem_kib / (8 * 1024 * 1024) ))
 (( links > jobs )) && links=$jobs; (( links < 1 )) && links=1
-cmake -S . -B "$dir" -G Ninja "${args[@]}" -DTORVANE_LINK_JOBS=$links >/dev/null
+# Builds sharing a machine also share its link slots (scripts/link-slot.sh): the launcher only
+# waits when TORVANE_LINK_SLOTS_DIR is set.
+cmake -S . -B "$dir" -G Ninja "${args[@]}" -DTORVANE_LINK_JOBS=$links \
+  -DCMAKE_CXX_LINKER_LAUNCHER="$PWD/scripts/link-slot.sh" >/dev/null
 limit=(-j "$jobs")
 if (($#)); then cmake --build "$dir" --target "$@" "${limit[@]}"; else cmake --build "$dir" "${limit[@]}"; fi

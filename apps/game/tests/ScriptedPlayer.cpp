@@ -1562,10 +1562,17 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
     }
     case Step::SelectUnit: {
       if (!BringIntoView(flow, step.tile)) {
-        if (pending_.empty()) break;  // no camera: the unit is skipped
-        steps_.push_back(step);      // again once the map is moved
+        // No camera, or a tile the camera's bounds keep under the HUD however far the map is
+        // dragged: the unit is skipped.
+        if (pending_.empty() || ++viewTries_ > 8) {
+          std::cerr << "play-test: the unit on " << step.tile.X << "," << step.tile.Y << " could not be brought into view\n";
+          viewTries_ = 0;
+          break;
+        }
+        steps_.push_back(step);  // again once the map is moved
         return true;
       }
+      viewTries_ = 0;
       if (auto at = ScreenOf(flow, step.tile)) Tap(*at);
       wait_ = 3;
       return true;

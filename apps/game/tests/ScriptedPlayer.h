@@ -304,6 +304,7 @@ class ScriptedPlayer {
   bool menuOpened_ = false;
   bool technologyTapped_ = false;
   int stepTries_ = 0;
+  int viewTries_ = 0;  // drags made to bring the current step's tile into view
   int landTries_ = 0;
   std::uint32_t stepPick_ = 0;
   // Taps an object once it stands where it stood a frame ago: 1 tapped, 0 not yet, -1 not on the screen.
