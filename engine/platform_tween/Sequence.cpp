@@ -72,6 +72,13 @@ void Sequence::Apply(float, float eased, float previous, bool callbacks) {
   }
 }
 
+void Sequence::CollectTargets(std::vector<const SceneObject*>& out) const {
+  Tween::CollectTargets(out);
+  for (const Item& item : items_) {
+    if (item.tween) item.tween->CollectTargets(out);
+  }
+}
+
 void Sequence::OnKilled() {
   for (auto& item : items_) {
     if (item.tween != nullptr) item.tween->KillSilently();

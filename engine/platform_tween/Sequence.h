@@ -27,6 +27,7 @@ class Sequence : public Tween {
   void Apply(float local, float eased, float previous, bool callbacks) override;
   bool IsSequence() const override { return true; }
   void OnKilled() override;
+  void CollectTargets(std::vector<const SceneObject*>& out) const override;
 
  private:
   struct Item {

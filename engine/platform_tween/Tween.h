@@ -18,6 +18,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/ObjectRef.h"
 #include "platform/SceneObject.h"
@@ -74,6 +75,10 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual void Apply(float local, float eased, float previous, bool callbacks) = 0;
   virtual bool IsSequence() const { return false; }
   virtual void OnKilled() {}
+  // Adds the objects this tween changes (its target; a sequence's, those of its tweens).
+  virtual void CollectTargets(std::vector<const SceneObject*>& out) const {
+    if (const SceneObject* t = target_.Get()) out.push_back(t);
+  }
   TweenManager& Manager() const { return *manager_; }
 
  private:

@@ -36,6 +36,14 @@ std::size_t TweenManager::ActiveCount() const {
   return n;
 }
 
+std::vector<const SceneObject*> TweenManager::MovingTargets() const {
+  std::vector<const SceneObject*> out;
+  for (const auto& t : tweens_) {
+    if (t->IsPlaying()) t->CollectTargets(out);
+  }
+  return out;
+}
+
 void TweenManager::Step(FramePhase phase) {
   if (phase != FramePhase::AfterUpdate) return;
   const std::int64_t frame = engine_->FrameCount();

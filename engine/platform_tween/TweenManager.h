@@ -37,6 +37,9 @@ class TweenManager : public FrameSystem {
   void SetCapacity(std::size_t tweens, std::size_t sequences);
   void KillAll();
   std::size_t ActiveCount() const;
+  // The objects the playing tweens change this frame (their targets, and those of the tweens
+  // in playing sequences), e.g. for a check that must not judge a panel while it slides.
+  std::vector<const SceneObject*> MovingTargets() const;
 
   void Step(FramePhase phase) override;
   Engine& Host() const { return *engine_; }

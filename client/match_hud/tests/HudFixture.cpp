@@ -25,6 +25,7 @@
 #include "platform_templates/TemplateError.h"
 #include "platform_templates/TemplateStore.h"
 #include "platform/Resources.h"
+#include "platform_tween/TweenManager.h"
 #include "ui_toolkit/view/StandInView.h"
 #include "ui_toolkit/view/ViewProvider.h"
 #include "match_hud/GameUiView.h"
@@ -184,6 +185,7 @@ void HudProcess::Frame() {
 void HudProcess::ExpectMatchesStored(const std::string& name) {
   ASSERT_TRUE(window != nullptr);
   Torvane::Platform::Render::Testing::ExpectFrameMatchesStored(window->Capture(), name, "client/match_hud/tests/data");
+  Torvane::Platform::Render::Testing::AuditFrameLayout(engine, name, engine.System<Torvane::Platform::Tweening::TweenManager>().MovingTargets());
 }
 
 void HudProcess::LookAtCapital() {

@@ -11,6 +11,7 @@
 #include "model/settings/TorvaneGameSettings.h"
 #include "platform/Resources.h"
 #include "platform_render/Pixels.h"
+#include "platform_tween/TweenManager.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/RectTransform.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
@@ -110,6 +111,7 @@ std::string PopupBench::Text(const std::string& key) const {
 
 void PopupBench::ExpectMatchesStored(const std::string& name) {
   Torvane::Platform::Render::Testing::ExpectFrameMatchesStored(window.Capture(), name, "client/match_popups/tests/data");
+  Torvane::Platform::Render::Testing::AuditFrameLayout(engine, name, engine.System<Torvane::Platform::Tweening::TweenManager>().MovingTargets());
 }
 
 }  // namespace MatchPopupsTests

@@ -4,6 +4,7 @@
 #include "StoredFrames.h"
 #include "match_hud/HudView.h"
 #include "platform/Resources.h"
+#include "platform_tween/TweenManager.h"
 #include "ui_toolkit/generic/ToastView.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 
@@ -80,6 +81,7 @@ std::vector<std::string> MenuBench::Toasted(const Torvane::Core::View::Toasts& t
 
 void MenuBench::ExpectMatchesStored(const std::string& name) {
   Torvane::Platform::Render::Testing::ExpectFrameMatchesStored(window.Capture(), name, "client/menus/tests/data");
+  Torvane::Platform::Render::Testing::AuditFrameLayout(engine, name, engine.System<Torvane::Platform::Tweening::TweenManager>().MovingTargets());
 }
 
 }  // namespace MenusTests

@@ -7,9 +7,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <string>
+#include <vector>
 
 #include "platform_render/Pixels.h"
+#include "platform_ui/LayoutAudit.h"
 
 namespace Torvane::Platform::Render::Testing {
 
@@ -29,6 +33,32 @@ inline void ExpectFrameMatchesStored(const Pixels& shot, const std::string& name
     ADD_FAILURE() << name << ": " << d.Differing << " pixels differ (max channel delta " << d.MaxChannelDelta
                   << "); frame written to " << actual;
   }
+}
+
+// The layout audit of the UI on the screen (platform_ui/LayoutAudit.h) where a test stores or
+// compares a frame, by TORVANE_LAYOUT_AUDIT: "fail" fails the test on any finding; "report"
+// appends the findings, each after the test's and the frame's name, to the file named by
+// TORVANE_LAYOUT_REPORT (else standard error); unset or anything else: no audit. `moving`: what
+// the playing tweens move (TweenManager::MovingTargets), judged on its text only.
+inline void AuditFrameLayout(Engine& engine, const std::string& name, const std::vector<const SceneObject*>& moving) {
+  const char* mode = std::getenv("TORVANE_LAYOUT_AUDIT");
+  if (mode == nullptr) return;
+  const std::string how = mode;
+  if (how != "fail" && how != "report") return;
+  const auto findings = UI::AuditLayout(engine, moving);
+  if (findings.empty()) return;
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string where = (test != nullptr ? std::string(test->test_suite_name()) + "." + test->name() : std::string("?")) + " [" + name + "]";
+  if (how == "fail") {
+    std::string all;
+    for (const auto& f : findings) all += "\n  " + UI::Describe(f);
+    ADD_FAILURE() << where << ": the layout audit found " << findings.size() << " faults:" << all;
+    return;
+  }
+  std::ofstream file;
+  if (const char* report = std::getenv("TORVANE_LAYOUT_REPORT")) file.open(report, std::ios::app);
+  std::ostream& out = file.is_open() ? static_cast<std::ostream&>(file) : std::cerr;
+  for (const auto& f : findings) out << where << "\t" << UI::Describe(f) << "\n";
 }
 
 }  // namespace Torvane::Platform::Render::Testing

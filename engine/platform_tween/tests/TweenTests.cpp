@@ -163,6 +163,19 @@ TEST_F(TweenTest, LinkedAndTargetedTweensDieWithTheirObject) {
   EXPECT_EQ(tweens.ActiveCount(), 0u);
 }
 
+TEST_F(TweenTest, MovingTargetsAreThoseOfPlayingTweensAndOfTheTweensInPlayingSequences) {
+  Transform& alone = engine.NewObject("alone").GetTransform();
+  Transform& inSequence = engine.NewObject("in a sequence").GetTransform();
+  Transform& paused = engine.NewObject("paused").GetTransform();
+  Tweens::MoveXTo(alone, 10, 1.0f);
+  tweens.NewSequence()->AppendInterval(0.5f).Append(Tweens::MoveXTo(inSequence, 10, 1.0f));
+  Tweens::MoveXTo(paused, 10, 1.0f)->Pause();
+  Frames(1);
+  EXPECT_EQ(tweens.MovingTargets(), (std::vector<const SceneObject*>{&alone.Object(), &inSequence.Object()}));
+  Frames(20);  // all ended
+  EXPECT_TRUE(tweens.MovingTargets().empty());
+}
+
 TEST_F(TweenTest, DelaysPausesAndAutoPlay) {
   auto delayed = Tweens::LocalMoveXTo(t, 10, 1.0f);
   delayed->SetEase(Ease::Linear).SetDelay(0.5f);
