@@ -12,7 +12,9 @@
 #include "data_keepers/serialize/JsonSerialization.h"
 #include "settings_sheets/ConquestsSettingsParser.h"
 #include "settings_sheets/JourneySettingsParser.h"
+#include "settings_sheets/LandSettingParser.h"
 #include "settings_sheets/MapSettingParser.h"
+#include "settings_sheets/MetaBuildingsParser.h"
 #include "settings_sheets/RewardsContainerSettingParser.h"
 #include "settings_sheets/RewardsRatingParsers.h"
 #include "settings_sheets/ShopSettingParser.h"
@@ -36,6 +38,8 @@ const std::vector<std::shared_ptr<BaseSettingsParser>>& GameSettingsUpdater::Par
       std::make_shared<ShopSettingParser>(),
       std::make_shared<EloRatingSettingParser>(),
       std::make_shared<AdsRewardsSettingParser>(),
+      std::make_shared<LandSettingParser>(),
+      std::make_shared<MetaBuildingsParser>(),
   };
   return parsers;
 }

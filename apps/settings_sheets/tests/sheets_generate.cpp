@@ -15,7 +15,9 @@
 #include "model/settings/SettingsLoader.h"
 #include "settings_sheets/ConquestsSettingsParser.h"
 #include "settings_sheets/JourneySettingsParser.h"
+#include "settings_sheets/LandSettingParser.h"
 #include "settings_sheets/MapSettingParser.h"
+#include "settings_sheets/MetaBuildingsParser.h"
 #include "settings_sheets/ParseMetaReward.h"
 #include "settings_sheets/RewardsContainerSettingParser.h"
 #include "settings_sheets/SheetRows.h"
@@ -33,6 +35,13 @@ std::string Line(const std::vector<std::string>& cells) {
   std::string line;
   for (std::size_t i = 0; i < cells.size(); ++i) line += (i ? "," : "") + CsvField(cells[i]);
   return line + "\n";
+}
+
+// A line whose last cell is blank and still a cell (a line ending in a comma has no cell after it).
+std::string LineWithBlankEnd(const std::vector<std::string>& cells) {
+  std::string line = Line(cells);
+  if (!cells.empty() && cells.back().empty()) line.insert(line.size() - 1, ",");
+  return line;
 }
 
 template <class E>
@@ -438,6 +447,180 @@ TEST(SheetsGenerate, DISABLED_WritesTheSheetsFromTheSettingsFiles) {
       }
     }
     Write(miniMeta->AdsGDoc(), GoogleDocsSettings::StartPageId, text);
+  }
+  {
+    const auto& buildings = *settings->MetaBuildings;
+    const std::string document = live->MetaBuildingsDoc();
+    const auto seconds = [](const Common::TimeSpan& t) { return std::to_string(static_cast<long long>(t.TotalSeconds())); };
+    const auto level = [](std::int32_t l) { return std::to_string(l + 1); };
+    std::string index = Line({"Meta buildings", buildings.Version->VersionPage.value_or("")});
+    index += Line({"The buildings' tabs"});
+    index += Line({"Building", "Tab id"});
+    index += Line({"Fortress", "5001"});
+    index += Line({"Harbor", "5002"});
+    index += Line({"Ship", "5003"});
+    index += Line({"&"});
+    Write(document, GoogleDocsSettings::IdPageMetaBuildingsDocIndex, index);
+
+    std::string fortress = Line({"Fortress"});
+    fortress += Line({"One level per row, from level 1; level numbers count from 1"});
+    fortress += Line({"", "", "", "Upgrade to the level", "", "", "", "Requires", "", "", "", "Unlocks"});
+    fortress += Line({"Level", "Territory slots", "Start gold", "Time", "Gold", "Hammers", "Experience", "Technologies",
+                      "Ship level", "Harbor level", "Content", "Unit level", "Champion level", "Champion deck slots",
+                      "Technologies"});
+    fortress += Line({"", "", "", "seconds"});
+    for (std::size_t i = 0; i < buildings.Fortress->Levels.size(); ++i) {
+      const auto& l = *buildings.Fortress->Levels[i];
+      const auto& u = *l.UpgradeSettings;
+      fortress += Line({std::to_string(i + 1), std::to_string(l.TerritorySlots), std::to_string(l.StartGold), seconds(u.TimeUpgrade),
+                        std::to_string(u.GoldPrice), std::to_string(u.HammersPrice), std::to_string(u.Experience),
+                        Names(u.RequirementTechnologies), level(u.RequirementShipLevel), level(u.RequirementHarborLevel),
+                        Names(u.RequirementUnlockedContents), level(l.UnlockMaxLevelUnit), level(l.UnlockMaxLevelChampion),
+                        std::to_string(l.UnlockChampDeckSlots), Names(l.UnlockAvailableTechnologies)});
+    }
+    fortress += Line({"&"});
+    Write(document, "5001", fortress);
+
+    std::string harbor = Line({"Harbor"});
+    harbor += Line({"One level per row, from level 1; level numbers count from 1"});
+    harbor += Line({"Level", "Time (seconds)", "Gold", "Hammers", "Experience", "Fortress level", "Power"});
+    for (std::size_t i = 0; i < buildings.Harbor->Levels.size(); ++i) {
+      const auto& l = *buildings.Harbor->Levels[i];
+      const auto& u = *l.UpgradeSettings;
+      harbor += Line({std::to_string(i + 1), seconds(u.TimeUpgrade), std::to_string(u.GoldPrice), std::to_string(u.HammersPrice),
+                      std::to_string(u.Experience), level(u.RequirementFortressLevel), std::to_string(l.UnlockPowerValue)});
+    }
+    harbor += Line({"&"});
+    Write(document, "5002", harbor);
+
+    std::string ship = Line({"Ship"});
+    ship += Line({"One level per row, from level 1; level numbers count from 1"});
+    ship += Line({"Level", "Time (seconds)", "Gold", "Hammers", "Experience", "Fortress level", "Harbor level required",
+                  "Slots", "Harbor level"});
+    for (std::size_t i = 0; i < buildings.Ship->Levels.size(); ++i) {
+      const auto& l = *buildings.Ship->Levels[i];
+      const auto& u = *l.UpgradeSettings;
+      ship += Line({std::to_string(i + 1), seconds(u.TimeUpgrade), std::to_string(u.GoldPrice), std::to_string(u.HammersPrice),
+                    std::to_string(u.Experience), level(u.RequirementFortressLevel), level(u.RequirementHarborLevel),
+                    std::to_string(l.UnlockSlotsCount), level(l.HarborLevel)});
+    }
+    ship += Line({"&"});
+    Write(document, "5003", ship);
+  }
+  {
+    using namespace Torvane::CommonsEntity::GameSettings::Land;
+    const auto& land = *settings->LandsSettings;
+    const auto f = [](float v) { return JsonOut::FormatFloat(v); };
+    const auto pair = [](const IntPair& p) {
+      return p.Item1 == p.Item2 ? std::to_string(p.Item1) : std::to_string(p.Item1) + "-" + std::to_string(p.Item2);
+    };
+    const auto rankHeader = [](const std::string& first, std::int32_t ranks, std::int32_t width) {
+      std::vector<std::string> cells{first};
+      for (std::int32_t k = 1; k <= ranks; ++k) {
+        cells.push_back(Common::IO::Serialize::EnumName(static_cast<Torvane::CommonsEntity::RankSystem::RankIdEnum>(k)));
+        for (std::int32_t w = 1; w < width; ++w) cells.push_back(w == 1 && width == 2 ? "%" : "");
+      }
+      return Line(cells);
+    };
+    std::string text = Line({"Lands", "", "version", land.Version->VersionPage.value_or("")});
+    text += Line({"Raid parameters"});
+    text += Line({"Lands found by a search", std::to_string(land.Parameters->MaxCountResultsFindLands)});
+    text += Line({"Attacked for (seconds)", std::to_string(static_cast<long long>(land.Parameters->TimeDelayAttacked.TotalSeconds()))});
+    text += Line({"Difficulty"});
+    text += Line({"The power range of a land of each difficulty"});
+    text += Line({"Difficulty", "Power"});
+    text += Line({"Easy", pair(*land.Difficulty->Easy)});
+    text += Line({"Medium", pair(*land.Difficulty->Medium)});
+    text += Line({"Hard", pair(*land.Difficulty->Hard)});
+    text += Line({"VeryHard", pair(*land.Difficulty->VeryHard)});
+    text += Line({"Difficulty coefficients"});
+    text += Line({"Weight", "Value"});
+    const auto& c = *land.LandsDifficultyCoefficient;
+    for (const auto& [name, v] : std::vector<std::pair<const char*, float>>{
+             {"DK", c.DK}, {"Rank", c.Rank}, {"City", c.City}, {"Castle", c.Castle}, {"Units", c.Units}, {"Gold", c.Gold}}) {
+      text += Line({name, f(v)});
+    }
+    text += Line({"Currency generation"});
+    text += Line({"Constant", "Value"});
+    text += Line({"X", f(land.LandsCurrencyGeneration->X)});
+    text += Line({"Y", f(land.LandsCurrencyGeneration->Y)});
+    text += Line({"State conversion: the share of defenders of each tier by place"});
+    text += Line({"Place", "T0", "T1", "T2", "T3", "TM", "No defender"});
+    const char* places[] = {"City level 0", "City level 1", "City level 2", "City level 3", "City level 4",
+                            "City level 5 and above", "Fort", "Armory"};
+    std::size_t place = 0;
+    for (const auto field : LandSheet::StateRows()) {
+      const auto& table = (*land.LandStateConversionValues).*field;
+      text += Line({places[place++], f(table.At(LandUnitTire::T0)), f(table.At(LandUnitTire::T1)), f(table.At(LandUnitTire::T2)),
+                    f(table.At(LandUnitTire::T3)), f(table.At(LandUnitTire::TM)), f(table.At(LandUnitTire::None))});
+    }
+    text += Line({"Pillage bonuses: what destroying a city gives, by city level"});
+    std::vector<std::string> pillage[5] = {{"City level"}, {"Sacks"}, {"Unit"}, {"Tokens"}, {"Summons"}};
+    for (std::size_t i = 0; i < land.LandRaidsPillageBonuses->CityLevels.size(); ++i) {
+      const auto& level = *land.LandRaidsPillageBonuses->CityLevels[i];
+      std::string units;
+      for (const float u : level.Unit) units += (units.empty() ? "" : ",") + f(u);
+      pillage[0].push_back(std::to_string(i));
+      pillage[1].push_back(f(level.AddSack));
+      pillage[2].push_back(units);
+      pillage[3].push_back(std::to_string(level.Tokens));
+      pillage[4].push_back(std::to_string(level.Summon));
+    }
+    for (const auto& row : pillage) text += LineWithBlankEnd(row);
+    text += Line({"Raiding loot by the land's rank"});
+    text += rankHeader("Sacks", LandSheet::kRanks, 1);
+    std::vector<std::string> loot[3] = {{"Sacks"}, {"Sacks per building"}, {"Sacks per pillaged city"}};
+    for (const auto& [rank, item] : land.RaidingLootConfiguration->Ranks) {
+      loot[0].push_back(std::to_string(item->Default));
+      loot[1].push_back(f(item->SackPerBuilding));
+      loot[2].push_back(f(item->SackPerPillaged));
+    }
+    for (const auto& row : loot) text += Line(row);
+    text += rankHeader("Completion bonus by rank", LandSheet::kRanks, 1);  // a row of its own: the loot ends a row earlier
+    std::vector<std::string> completion[3] = {{"25 % of the cities"}, {"50 % of the cities"}, {"100 % of the cities"}};
+    for (const auto& [rank, item] : land.CompletionBonus->Values) {
+      completion[0].push_back(std::to_string(item->Completion25PercentCities));
+      completion[1].push_back(std::to_string(item->Completion50PercentCities));
+      completion[2].push_back(std::to_string(item->Completion100PercentCities));
+    }
+    for (const auto& row : completion) text += Line(row);
+    text += Line({"Sack content by rank: a range and its share, twice"});
+    text += rankHeader("Content", LandSheet::kSackRanks, 2);
+    std::vector<std::string> sack[2] = {{"X"}, {"Y"}};
+    for (const auto& [rank, item] : land.SackContent->Ranks) {
+      sack[0].push_back(pair(*item->X));
+      sack[0].push_back(f(item->XPercent));
+      sack[1].push_back(pair(*item->Y));
+      sack[1].push_back(f(item->YPercent));
+    }
+    for (const auto& row : sack) text += Line(row);
+    text += Line({"Raid bots by rank"});
+    text += Line({"The turns a raid's bots wait at the start and between deployments"});
+    text += rankHeader("Turns", LandSheet::kRanks, 1);
+    std::vector<std::string> bots[2] = {{"Start turns skipped"}, {"Deploy delay"}};
+    for (const auto& [rank, item] : land.AiSettings->Ranks) {
+      bots[0].push_back(std::to_string(item->StartingTurnSkip));
+      bots[1].push_back(std::to_string(item->UnitDeployDelay));
+    }
+    for (const auto& row : bots) text += Line(row);
+    text += Line({"Units of each defender tier"});
+    text += Line({"Tier", "Units"});
+    for (const auto& [tier, units] : land.AvailableUnitsByTier->Units) {
+      std::vector<std::string> cells{Common::IO::Serialize::EnumName(tier)};
+      for (const auto unit : units) cells.push_back(Common::IO::Serialize::EnumName(unit));
+      text += Line(cells);
+    }
+    text += Line({"Land reward by the owner's rank, per hour"});
+    text += Line({"Rank", "Gold factor", "Gold cap", "Gold an hour min", "Gold an hour max", "Hammers factor", "Hammers cap",
+                  "Hammers an hour min", "Hammers an hour max"});
+    for (const auto& [rank, r] : land.GenerationLandReward->Values) {
+      text += Line({Common::IO::Serialize::EnumName(rank), f(r->GoldCoof), std::to_string(r->MaxGoldValue),
+                    std::to_string(r->MinHourGoldValue), std::to_string(r->MaxHourGoldValue), f(r->HammersCoof),
+                    std::to_string(r->MaxHammersValue), std::to_string(r->MinHourHammersValue),
+                    std::to_string(r->MaxHourHammersValue)});
+    }
+    text += Line({"&"});
+    Write(live->CommonGDoc(), GoogleDocsSettings::IdPageLandSettings, text);
   }
 }
 
