@@ -128,9 +128,12 @@ std::shared_ptr<LandsGameSettings> LandSettingParser::ParseTab(const SheetTab& t
 
     row = LandSheet::kUnitTierRow;
     for (std::int32_t tier = 1; tier <= 5; ++tier, ++row) {
-      tab.Cell(row, 0);
-      result->AvailableUnitsByTier->Units.Add(static_cast<LandUnitTire>(tier),
-                                              Utils::ColumnsToEnumList<UnitTypeEnum>(1, tab.RowAt(row)));
+      // The tier's units from cell 1 on; blank cells are skipped.
+      std::vector<UnitTypeEnum> units;
+      for (std::size_t c = 1; c < tab.RowAt(row).Size(); ++c) {
+        if (!tab.Cell(row, c).empty()) units.push_back(Utils::StrToEnum<UnitTypeEnum>(tab.Cell(row, c)));
+      }
+      result->AvailableUnitsByTier->Units.Add(static_cast<LandUnitTire>(tier), std::move(units));
     }
 
     result->GenerationLandReward = MakeRecord<GenerationLandRewardSettings>();

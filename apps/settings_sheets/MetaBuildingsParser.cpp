@@ -37,8 +37,8 @@ Common::DataKeepers::OrderedDictionary<MetaBuildingTypeEnum, std::string> MetaBu
     Common::DataKeepers::OrderedDictionary<MetaBuildingTypeEnum, std::string> pages;
     std::size_t numberLine = BuildingsRowStart;
     tab.UpToEndRow(numberLine, [&](std::size_t r) {
-      const auto building = Utils::StrToEnum<MetaBuildingTypeEnum>(tab.Cell(r, 0));
-      pages.Add(building, tab.Cell(r, 1));
+      const std::string& page = tab.Cell(r, 1);
+      pages.Add(Utils::StrToEnum<MetaBuildingTypeEnum>(tab.Cell(r, 0)), page);
     });
     return pages;
   });

@@ -36,6 +36,10 @@ const std::string kGreatChest = "live-reward-containers/3102.csv";
 const std::string kChestSequence = "live-reward-containers/3001.csv";
 const std::string kCurrencies = "live-shop/1102.csv";
 const std::string kOffers = "live-shop/1105.csv";
+const std::string kLand = "live-common/145977730.csv";
+const std::string kMetaBuildings = "live-meta-buildings/0.csv";
+const std::string kFortress = "live-meta-buildings/5001.csv";
+const std::string kShip = "live-meta-buildings/5003.csv";
 
 // The repository's tab with the cell at (row, column) replaced, or the row cut to `column` cells
 // when `text` is null, or the tab cut before `row` when column is negative.
@@ -149,6 +153,26 @@ TEST_F(BadSheets, NameTheDocumentTabRowAndColumnOfTheBadCell) {
        "document minimeta-ads, tab 0, row 7, column 2: Can't parse adsRewardsSettings \nCan't parse ads settings in row 7 "
        "\nCan't parse metaReward {UnitShard Archerr;2} \nCan't parse metareward UnitShard Archerr;2 with count 1 \n"
        "Requested value 'Archerr;2' was not found in UnitTypeEnum."},
+      {"a sack range that is no range", kLand, 50, 3, "x-5", TypeGameSettingsEnum::Land,
+       "document live-common, tab 145977730, row 50, column 3: Input string was not in a correct format."},
+      {"a pillage unit list with a word in it", kLand, 36, 2, "1,x", TypeGameSettingsEnum::Land,
+       "document live-common, tab 145977730, row 36, column 2: Input string 'x' was not in a correct format."},
+      {"an unknown unit of a defender tier", kLand, 61, 2, "Archers", TypeGameSettingsEnum::Land,
+       "document live-common, tab 145977730, row 61, column 2: Requested value 'Archers' was not found in "
+       "Torvane.CommonsEntity.CoreGame.CoreGameEnums.UnitTypeEnum."},
+      {"a lands tab cut in its land rewards", kLand, 70, -1, nullptr, TypeGameSettingsEnum::Land,
+       "document live-common, tab 145977730, row 70, column 1: the tab is cut short: it has 70 rows"},
+      {"a building named twice in the index", kMetaBuildings, 4, 0, "Fortress", TypeGameSettingsEnum::MetaBuildings,
+       "document live-meta-buildings, tab 0, row 4, column 0: An item with the same key has already been added."},
+      {"an index row that names no building", kMetaBuildings, 5, 0, "", TypeGameSettingsEnum::MetaBuildings,
+       "building: None has no page reader"},
+      {"an unknown content a fortress level requires", kFortress, 6, 10, "Lands2", TypeGameSettingsEnum::MetaBuildings,
+       "document live-meta-buildings, tab 5001, row 6, column 10: Requested value 'Lands2' was not found in "
+       "Torvane.CommonsEntity.MetaGame.Enums.UnlockContentTypeEnum."},
+      {"a fortress level cut before its deck slots", kFortress, 5, 13, nullptr, TypeGameSettingsEnum::MetaBuildings,
+       "document live-meta-buildings, tab 5001, row 5, column 13: the row is cut short: it has 13 cells"},
+      {"a ship tab without its end row", kShip, 8, -1, nullptr, TypeGameSettingsEnum::MetaBuildings,
+       "document live-meta-buildings, tab 5003, row 8, column 0: the tab is cut short: it has 8 rows"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);

@@ -4,7 +4,8 @@
 //   build/<dir>/model/model_tests --gtest_also_run_disabled_tests
 //       --gtest_filter='ConfigsGenerate.DISABLED_WriteDefaultSettingsFiles'
 // (run from the repository root). docs/settings.md explains the numbers; the consistency tests
-// in configs_consistency.cpp check the written files.
+// in configs_consistency.cpp check the written files. The lands and meta buildings files are
+// not written here: their source is the settings sheets (torvane-settings, docs/settings.md).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -40,7 +41,6 @@ const std::string kMapSize = "Torvane.CommonsEntity.GameSettings.Map.MapSizeEnum
 const std::string kRank = "Torvane.CommonsEntity.RankSystem.RankIdEnum";
 const std::string kChest = "Torvane.CommonsEntity.RewardContainers.ChestType";
 const std::string kCrate = "Torvane.CommonsEntity.RewardContainers.CrateTypeEnum";
-const std::string kUnlock = "Torvane.CommonsEntity.MetaGame.Enums.UnlockContentTypeEnum";
 const std::string kFtue = "Torvane.CommonsEntity.FtueTaskEntities.FtueTaskEnum";
 const std::string kDifficulty = "Torvane.CommonsEntity.CoreGame.CoreGameEnums.SingleGameDifficultyEnum";
 const std::string kLandTier = "Torvane.CommonsEntity.GameSettings.Land.LandUnitTire";
@@ -1415,78 +1415,6 @@ Json EloRatingPart() {
   return part;
 }
 
-// ---- meta buildings --------------------------------------------------------------------------
-
-Json Upgrade(int level, int fortressReq, int harborReq, int shipReq, std::vector<int> techs) {
-  const std::string ns = "Torvane.CommonsEntity.GameSettings.MetaBuildings.";
-  Json u = Obj(ns + "MetaBuildingsUpgradeSettings");
-  int hours = level == 0 ? 0 : level * 2;
-  u["TimeUpgrade"] = hours == 0 ? std::string("00:00:00")
-                                : (hours >= 24 ? std::to_string(hours / 24) + "." : std::string()) +
-                                      (hours % 24 < 10 ? "0" : "") + std::to_string(hours % 24) + ":00:00";
-  u["GoldPrice"] = level * level * 100;
-  u["HammersPrice"] = level * 10;
-  u["Experience"] = level * 20;
-  u["RequirementTechnologies"] = List(kTech, Ints(techs));
-  u["RequirementShipLevel"] = shipReq;
-  u["RequirementHarborLevel"] = harborReq;
-  u["RequirementFortressLevel"] = fortressReq;
-  u["RequirementUnlockedContents"] = List(kUnlock, Json::array());
-  u["HarborLevel"] = harborReq;
-  return u;
-}
-
-Json MetaBuildingsPart() {
-  const std::string ns = "Torvane.CommonsEntity.GameSettings.MetaBuildings.";
-  Json part = Obj(ns + "MetaBuildingsSettings");
-  part["Version"] = Version(10, "MetaBuildings", "1");
-  Json fortress = Obj(ns + "MetaBuildingsFortressSettings");
-  Json fl = Json::array();
-  const int kFortressLevels = 10;
-  for (int l = 0; l < kFortressLevels; ++l) {
-    Json row = Obj(ns + "MetaBuildingsFortressLevelSettings");
-    row["TerritorySlots"] = 3 + l;
-    row["StartGold"] = 5 + l / 2;
-    std::vector<int> techs;
-    if (l == 3) techs = {Tech::Sailing};
-    if (l == 6) techs = {Tech::Forges};
-    row["UpgradeSettings"] = Upgrade(l, 0, l >= 4 ? (l - 2) / 2 : 0, 0, techs);
-    row["UnlockMaxLevelUnit"] = std::min(kLevels, 1 + (l + 1) / 2);
-    row["UnlockMaxLevelChampion"] = std::min(kLevels, 1 + l / 2);
-    row["UnlockChampDeckSlots"] = 1 + l / 3;
-    std::vector<int> unlock;
-    if (l == 1) unlock = {Tech::Warrior, Tech::Archer};
-    if (l == 3) unlock = {Tech::Berserker, Tech::Guard};
-    if (l == 5) unlock = {Tech::Sharpshooter, Tech::Assassin};
-    row["UnlockAvailableTechnologies"] = List(kTech, Ints(unlock));
-    fl.push_back(row);
-  }
-  fortress["Levels"] = List(ns + "MetaBuildingsFortressLevelSettings", fl);
-  part["Fortress"] = fortress;
-  Json harbor = Obj(ns + "MetaBuildingsHarborSettings");
-  Json hl = Json::array();
-  for (int l = 0; l < 5; ++l) {
-    Json row = Obj(ns + "MetaBuildingsHarborLevelSettings");
-    row["UpgradeSettings"] = Upgrade(l, l == 0 ? 0 : 2 * l, 0, 0, {});
-    row["UnlockPowerValue"] = 10 * l;
-    hl.push_back(row);
-  }
-  harbor["Levels"] = List(ns + "MetaBuildingsHarborLevelSettings", hl);
-  part["Harbor"] = harbor;
-  Json ship = Obj(ns + "MetaBuildingsShipSettings");
-  Json sl = Json::array();
-  for (int l = 0; l < 5; ++l) {
-    Json row = Obj(ns + "MetaBuildingsShipLevelSettings");
-    row["UpgradeSettings"] = Upgrade(l, 0, l, 0, {});
-    row["HarborLevel"] = l;
-    row["UnlockSlotsCount"] = 2 + l;
-    sl.push_back(row);
-  }
-  ship["Levels"] = List(ns + "MetaBuildingsShipLevelSettings", sl);
-  part["Ship"] = ship;
-  return part;
-}
-
 // ---- conquest --------------------------------------------------------------------------------
 
 Json ConquestPart() {
@@ -1798,13 +1726,11 @@ namespace {
 std::vector<std::pair<std::string, Json>> AllParts() {
   return {{"BattleRewardSettings", BattleRewardPart()},
           {"CoreContainerSettings", CoreContainerPart()},
-          {"LandSettings", LandPart(true)},
           {"MapSettings", MapPart()},
           {"MetaSettings", MetaPart()},
           {"RewardContainerSettings", RewardContainerPart()},
           {"UnitsSettings", UnitsPart()},
           {"JourneySettings", JourneyPart()},
-          {"MetaBuildingsSettings", MetaBuildingsPart()},
           {"ConquestSettings", ConquestPart()},
           {"ShopSettings", ShopPart()},
           {"EloRatingSettings", EloRatingPart()},
