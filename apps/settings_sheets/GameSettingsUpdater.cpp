@@ -15,6 +15,7 @@
 #include "settings_sheets/LandSettingParser.h"
 #include "settings_sheets/MapSettingParser.h"
 #include "settings_sheets/MetaBuildingsParser.h"
+#include "settings_sheets/MetaSettingParser.h"
 #include "settings_sheets/RewardsContainerSettingParser.h"
 #include "settings_sheets/RewardsRatingParsers.h"
 #include "settings_sheets/ShopSettingParser.h"
@@ -40,6 +41,7 @@ const std::vector<std::shared_ptr<BaseSettingsParser>>& GameSettingsUpdater::Par
       std::make_shared<AdsRewardsSettingParser>(),
       std::make_shared<LandSettingParser>(),
       std::make_shared<MetaBuildingsParser>(),
+      std::make_shared<MetaSettingParser>(),
   };
   return parsers;
 }

@@ -40,6 +40,7 @@ const std::string kLand = "live-common/145977730.csv";
 const std::string kMetaBuildings = "live-meta-buildings/0.csv";
 const std::string kFortress = "live-meta-buildings/5001.csv";
 const std::string kShip = "live-meta-buildings/5003.csv";
+const std::string kMeta = "live-common/1965375736.csv";
 
 // The repository's tab with the cell at (row, column) replaced, or the row cut to `column` cells
 // when `text` is null, or the tab cut before `row` when column is negative.
@@ -173,6 +174,17 @@ TEST_F(BadSheets, NameTheDocumentTabRowAndColumnOfTheBadCell) {
        "document live-meta-buildings, tab 5001, row 5, column 13: the row is cut short: it has 13 cells"},
       {"a ship tab without its end row", kShip, 8, -1, nullptr, TypeGameSettingsEnum::MetaBuildings,
        "document live-meta-buildings, tab 5003, row 8, column 0: the tab is cut short: it has 8 rows"},
+      {"a rank item of a kind in lower case", kMeta, 116, 1, "reward", TypeGameSettingsEnum::Meta,
+       "document live-common, tab 1965375736, row 116, column 1: Unknown rank type"},
+      {"a technology twice", kMeta, 8, 0, "Default", TypeGameSettingsEnum::Meta,
+       "document live-common, tab 1965375736, row 8, column 0: An item with the same key has already been added."},
+      {"a tribe row that names no tribe", kMeta, 72, 0, "", TypeGameSettingsEnum::Meta,
+       "document live-common, tab 1965375736, row 72, column 0: Requested value '' was not found in "
+       "Torvane.CommonsEntity.CoreGame.TribesEnum."},
+      {"a difficulty's technology fame that is no range", kMeta, 88, 3, "a lot", TypeGameSettingsEnum::Meta,
+       "document live-common, tab 1965375736, row 88, column 3: Input string was not in a correct format."},
+      {"a meta tab cut in its technology dependencies", kMeta, 170, -1, nullptr, TypeGameSettingsEnum::Meta,
+       "document live-common, tab 1965375736, row 170, column 0: the tab is cut short: it has 170 rows"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);

@@ -6,6 +6,7 @@
 
 #include "SheetsFixture.h"
 #include "data_keepers/serialize/JsonSerialization.h"
+#include "model/settings/MetaGameSettings.h"
 #include "model/settings/SettingsLoader.h"
 #include "settings_sheets/GameSettingsLoader.h"
 #include "settings_sheets/GameSettingsUpdater.h"
@@ -14,6 +15,7 @@ namespace {
 
 using namespace Torvane::CoreGameLogic::GameSettingsUpdater;
 using Torvane::CommonsEntity::GameSettings::BaseGameSettings;
+using Torvane::CommonsEntity::GameSettings::Meta::MetaGameSettings;
 using Torvane::CommonsEntity::GameSettings::TypeGameSettingsEnum;
 using Torvane::Utils::Serializable::JsonSerialization;
 using SheetsTest::ReadText;
@@ -51,6 +53,11 @@ TEST_F(SettingsUpdate, TheSheetsRegenerateTheShippedSettingsFiles) {
     ASSERT_TRUE(made);
     EXPECT_EQ(made->Version->VersionPage, shipped->Version->VersionPage);
     made->Version->DateUpdate = shipped->Version->DateUpdate;
+    // The meta part holds the lands part, with a stamp of its own.
+    if (auto meta = std::dynamic_pointer_cast<MetaGameSettings>(made)) {
+      meta->LandsSetting->Version->DateUpdate =
+          std::dynamic_pointer_cast<MetaGameSettings>(shipped)->LandsSetting->Version->DateUpdate;
+    }
     EXPECT_EQ(JsonSerialization::Serialization(made, true, false, true), shippedText);
   }
 }

@@ -18,6 +18,7 @@
 #include "settings_sheets/LandSettingParser.h"
 #include "settings_sheets/MapSettingParser.h"
 #include "settings_sheets/MetaBuildingsParser.h"
+#include "settings_sheets/MetaSettingParser.h"
 #include "settings_sheets/ParseMetaReward.h"
 #include "settings_sheets/RewardsContainerSettingParser.h"
 #include "settings_sheets/SheetRows.h"
@@ -621,6 +622,147 @@ TEST(SheetsGenerate, DISABLED_WritesTheSheetsFromTheSettingsFiles) {
     }
     text += Line({"&"});
     Write(live->CommonGDoc(), GoogleDocsSettings::IdPageLandSettings, text);
+  }
+  {
+    using namespace Torvane::CommonsEntity::RankSystem::Settings;
+    const auto& meta = *settings->MetaSettings;
+    using Common::IO::Serialize::EnumName;
+    const auto f = [](float v) { return JsonOut::FormatFloat(v); };
+    const auto i = [](std::int32_t v) { return std::to_string(v); };
+    const auto seconds = [](const Common::TimeSpan& t) { return std::to_string(static_cast<long long>(t.TotalSeconds())); };
+    const auto range = [](std::int32_t min, std::int32_t max) {
+      return min == max ? std::to_string(min) : std::to_string(min) + "-" + std::to_string(max);
+    };
+    std::string text = Line({"Meta", "version", meta.Version->VersionPage.value_or("")});
+    text += Line({"Meta parameters"});
+    text += Line({"Scrolls per champion bought", i(meta.MetaParameters->ScrollsPerBuyChampion)});
+    text += Line({"Scrolls per tribe bought", i(meta.MetaParameters->ScrollsPerBuyTribe)});
+    text += Line({"Technologies"});
+    text += Line({"One per row up to the end row; columns 6-9 are for the authors"});
+    text += Line({"Technology", "Open for new players", "Open with a tribe", "Tribes", "Cost", "Research seconds", "", "", "",
+                  "", "X", "Y", "Tier", "Parents", "Also needs", "Name key", "Description key", "Icon key", "Fame"});
+    for (const auto& [id, t] : meta.Technologies) {
+      text += Line({EnumName(t->Id), t->IsOpenInNewPlayer ? "true" : "false", t->IsOpenPerBuyTribe ? "true" : "false",
+                    Names(t->OpenTribes), i(t->Cost), i(t->ResearchingTechnologyTimeSeconds), "", "", "", "", f(t->X), f(t->Y),
+                    i(t->Tier), Names(t->Parents), Names(t->AdditionalUnlockConditions), t->NameKey.value_or(""),
+                    t->DescriptionKey.value_or(""), t->IconKey.value_or(""), i(t->Fame)});
+    }
+    text += Line({"&"});
+    text += Line({"Champions"});
+    text += Line({"Price of a champion", i(meta.PriceChampion)});
+    text += Line({"Champion", "Cost", "Fame", "Sold for"});
+    for (const auto& [unit, c] : meta.Champions) text += Line({EnumName(c->TypeUnit), i(c->Cost), i(c->Fame), EnumName(c->SellType)});
+    text += Line({"&"});
+    text += Line({"Tribe", "Cost", "Fame", "Empire bonus", "Sold for"});
+    for (const auto& [tribe, t] : meta.Tribes) text += Line({EnumName(tribe), i(t->Cost), i(t->Fame), f(t->EmpireBonus), EnumName(t->SellType)});
+    text += Line({"&"});
+    const auto& age = *meta.GoldenAge;
+    text += Line({"Golden age"});
+    text += Line({"Setting", "Value"});
+    text += Line({"Duration (seconds)", seconds(age.DurationMain)});
+    text += Line({"Special offer duration (seconds)", seconds(age.DurationSpecialOffer)});
+    text += Line({"Technologies researched at once", i(age.MaxReserchTechnology)});
+    text += Line({"Quest reward bonus", f(age.PercentBonusQuestReward)});
+    text += Line({"Battle scrolls bonus", f(age.BonusBattleRewardScrolls)});
+    text += Line({"Battle fame bonus", f(age.BonusBattleRewardFame)});
+    text += Line({"Research time factor", f(age.ReductionTechnologyTime)});
+    text += Line({"Single-player difficulties"});
+    text += Line({"Difficulty", "Fame", "Max player fame", "Technology fame", "Champions fame", "Start coins", "Extra coins",
+                  "Extra coins increase", "Increase step", "Extra city units", "Extra city units step", "2P 1st", "2P 2nd",
+                  "2P survival", "3P 1st", "3P 2nd", "3P 3rd", "3P survival", "4P 1st", "4P 2nd", "4P 3rd", "4P 4th",
+                  "4P survival", "Score factor"});
+    for (const auto& [type, d] : meta.SingleGameDifficulty->DifficultyData) {
+      text += Line({EnumName(type), i(d->Fame), i(d->MaxPlayerFame), range(d->TechnologyFameMin, d->TechnologyFameMax),
+                    range(d->ChampionsFameMin, d->ChampionsFameMax), i(d->StartCoins), i(d->ExtraCoinsPerTurn),
+                    i(d->ExtraCoinsPerTurnIncreaseAmount), i(d->IncreaseCoinsStepLength), i(d->ExtraCityUnitLimitCityLevelup),
+                    i(d->ExtraCityUnitLimitStepLength), i(d->SP2PRewardScrolls1st), i(d->SP2PRewardScrolls2nd),
+                    i(d->SP2PSurvivalbonus), i(d->SP3PRewardScrolls1st), i(d->SP3PRewardScrolls2nd), i(d->SP3PRewardScrolls3rd),
+                    i(d->SP3PSurvivalBonus), i(d->SP4PRewardScrolls1st), i(d->SP4PRewardScrolls2nd), i(d->SP4PRewardScrolls3rd),
+                    i(d->SP4PRewardScrolls4th), i(d->SP4PSurvivalBonus), f(d->ScoreModifier)});
+    }
+    const auto& quests = *meta.GameQuestSettings;
+    const auto hours = [](const Common::TimeSpan& t) { return std::to_string(static_cast<long long>(t.TotalSeconds() / 3600)); };
+    text += Line({"Game quests"});
+    text += Line({"Refresh times in hours"});
+    text += Line({"Setting", "Hours"});
+    text += Line({"Completed quests refresh", hours(quests.TimeUpdateCompleteQuest)});
+    text += Line({"Ended quests refresh", hours(quests.TimeUpdateEndQuest)});
+    text += Line({"Quest kinds: three rows each (low, medium, hard)"});
+    text += Line({"Quest", "Probability", "Difficulty", "Hours", "Target", "Gems", "Gold"});
+    const auto ints = [](const std::vector<std::int32_t>& v) {
+      std::string s;
+      for (const auto x : v) s += (s.empty() ? "" : ",") + std::to_string(x);
+      return s;
+    };
+    for (const auto& [type, q] : quests.Quests) {
+      bool first = true;
+      for (const auto& [difficulty, d] : q->Difficulty) {
+        text += Line({first ? EnumName(type) : "", first ? f(q->Probability) : "", EnumName(difficulty), ints(d->HourDuration),
+                      ints(d->TargetCountValue), ints(d->GemsRewards), ints(d->GoldRewards)});
+        first = false;
+      }
+    }
+    text += Line({"&"});
+    text += Line({"Start quests"});
+    text += Line({"Id", "Quest", "Seconds", "Target", "Gems", "Gold"});
+    for (const auto& q : quests.StartQuests) {
+      text += Line({q->IdQuest.ToString(), EnumName(q->TypeGameQuest), seconds(q->Duration), i(q->TargetValue),
+                    i(q->Reward->Gems), i(q->Reward->Gold)});
+    }
+    text += Line({"&"});
+    text += Line({"First-time tasks"});
+    text += Line({"Task", "Scrolls", "Fame", "Gives a champion"});
+    for (const auto& [task, t] : meta.FtueTaskSettings) {
+      text += Line({EnumName(task), i(t->Scrolls), i(t->Fames), t->IsAddChampion ? "true" : "false"});
+    }
+    text += Line({"&"});
+    text += Line({"Ranks"});
+    text += Line({"A rank row, then its items: Technology, Champion, Tribe or Reward (a reward's id in column 2)"});
+    text += Line({"", "Item", "Gives", "Position", "Golden age", "", "FTUE object", "Cost", "Scrolls", "Fame", "Tribe",
+                  "Technology", "Champion"});
+    text += Line({"Rank", "Name", "Description", "Experience", "Quest difficulty", "Icon", "Scroll factor", "FTUE", "Experience max"});
+    for (const auto& [id, rank] : meta.Ranks->Ranks) {
+      text += Line({EnumName(rank->Id), rank->Name.value_or(""), rank->Description.value_or(""), i(rank->Experience),
+                    rank->DifficultyGameQuest.value_or(""), rank->IconKey.value_or(""), f(rank->RewardPowerScrolls),
+                    rank->FTUEActiveFlag ? "true" : "false", i(rank->ExperienceMax)});
+      for (const auto& item : rank->Items) {
+        std::vector<std::string> cells{"", "", "", i(item->Position), item->IsGoldenAge ? "true" : "false", "",
+                                       i(item->FTUEObjectNumber)};
+        if (const auto* t = dynamic_cast<const TechnologyRankItemSettings*>(item.get())) {
+          cells[1] = "Technology";
+          cells[2] = EnumName(t->Technology);
+        } else if (const auto* c = dynamic_cast<const ChampionRankItemSettings*>(item.get())) {
+          cells[1] = "Champion";
+          cells[2] = EnumName(c->Champion);
+        } else if (const auto* b = dynamic_cast<const TribeRankItemSettings*>(item.get())) {
+          cells[1] = "Tribe";
+          cells[2] = EnumName(b->Tribe);
+        } else if (const auto* w = dynamic_cast<const RewardRankItemSettings*>(item.get())) {
+          cells[1] = "Reward";
+          cells[2] = w->Id.value_or("");
+          for (const auto& cell : {i(w->Cost), i(w->ScrollsReward), i(w->FameReward), EnumName(w->Tribe),
+                                   EnumName(w->Technology), EnumName(w->Champion)}) {
+            cells.push_back(cell);
+          }
+        }
+        text += Line(cells);
+      }
+    }
+    text += Line({"&"});
+    text += Line({"Technology dependencies"});
+    text += Line({"Technology", "Units", "Buildings", "Terraforming", "Gathering"});
+    for (const auto& [tech, d] : meta.TechnologyDependency) {
+      text += LineWithBlankEnd({EnumName(tech), Names(d->Units), Names(d->Buildings), Names(d->Terraforming),
+                                Names(d->ResourceGathering)});
+    }
+    text += Line({"&"});
+    text += Line({"Gem conversion rates"});
+    text += Line({"&"});
+    text += Line({"", "Minutes for a gem", "Gems for gold", "Gems for a hammer"});
+    const auto& rates = *meta.MetaGemsConversionRates;
+    text += Line({"Rates", f(rates.MinutesForGems), f(rates.GemsForGold), f(rates.GemsForHammer)});
+    text += Line({"Gems to open a chest at once", f(rates.GemsForInstanceOpenChest)});
+    Write(live->CommonGDoc(), GoogleDocsSettings::IdPageMetaSettings, text);
   }
 }
 
