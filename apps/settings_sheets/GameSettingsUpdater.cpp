@@ -11,6 +11,7 @@
 
 #include "data_keepers/serialize/JsonSerialization.h"
 #include "settings_sheets/ConquestsSettingsParser.h"
+#include "settings_sheets/CoreSettingParser.h"
 #include "settings_sheets/JourneySettingsParser.h"
 #include "settings_sheets/LandSettingParser.h"
 #include "settings_sheets/MapSettingParser.h"
@@ -42,6 +43,7 @@ const std::vector<std::shared_ptr<BaseSettingsParser>>& GameSettingsUpdater::Par
       std::make_shared<LandSettingParser>(),
       std::make_shared<MetaBuildingsParser>(),
       std::make_shared<MetaSettingParser>(),
+      std::make_shared<CoreSettingParser>(),
   };
   return parsers;
 }

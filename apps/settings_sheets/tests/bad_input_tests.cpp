@@ -41,6 +41,7 @@ const std::string kMetaBuildings = "live-meta-buildings/0.csv";
 const std::string kFortress = "live-meta-buildings/5001.csv";
 const std::string kShip = "live-meta-buildings/5003.csv";
 const std::string kMeta = "live-common/1965375736.csv";
+const std::string kCore = "live-common/7001.csv";
 
 // The repository's tab with the cell at (row, column) replaced, or the row cut to `column` cells
 // when `text` is null, or the tab cut before `row` when column is negative.
@@ -185,6 +186,20 @@ TEST_F(BadSheets, NameTheDocumentTabRowAndColumnOfTheBadCell) {
        "document live-common, tab 1965375736, row 88, column 3: Input string was not in a correct format."},
       {"a meta tab cut in its technology dependencies", kMeta, 170, -1, nullptr, TypeGameSettingsEnum::Meta,
        "document live-common, tab 1965375736, row 170, column 0: the tab is cut short: it has 170 rows"},
+      {"a village defender that is no unit", kCore, 9, 0, "", TypeGameSettingsEnum::CoreContainer,
+       "document live-common, tab 7001, row 9, column 0: Requested value '' was not found in "
+       "Torvane.CommonsEntity.CoreGame.CoreGameEnums.UnitTypeEnum."},
+      {"a building twice", kCore, 34, 0, "Farm", TypeGameSettingsEnum::CoreContainer,
+       "document live-common, tab 7001, row 34, column 0: An item with the same key has already been added."},
+      {"a bonus cell of its letter alone", kCore, 34, 10, "b", TypeGameSettingsEnum::CoreContainer,
+       "document live-common, tab 7001, row 34, column 10: the bonus cell 'b' names no kind after its letter"},
+      {"a game rule without its game type", kCore, 174, 0, "", TypeGameSettingsEnum::CoreContainer,
+       "document live-common, tab 7001, row 174, column 0: Requested value 'None' was not found in "
+       "Torvane.CommonsEntity.CoreGame.Enums.GameTypeEnum."},
+      {"a timer that is no number", kCore, 174, 11, "6s", TypeGameSettingsEnum::CoreContainer,
+       "document live-common, tab 7001, row 174, column 11: exception parse int to data:6s\n"},
+      {"a core page cut in its turn bonuses", kCore, 223, -1, nullptr, TypeGameSettingsEnum::CoreContainer,
+       "document live-common, tab 7001, row 223, column 0: the tab is cut short: it has 223 rows"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);

@@ -14,6 +14,7 @@
 #include "model/enums/RankIdEnum.h"
 #include "model/settings/SettingsLoader.h"
 #include "settings_sheets/ConquestsSettingsParser.h"
+#include "settings_sheets/CoreSettingParser.h"
 #include "settings_sheets/JourneySettingsParser.h"
 #include "settings_sheets/LandSettingParser.h"
 #include "settings_sheets/MapSettingParser.h"
@@ -763,6 +764,156 @@ TEST(SheetsGenerate, DISABLED_WritesTheSheetsFromTheSettingsFiles) {
     text += Line({"Rates", f(rates.MinutesForGems), f(rates.GemsForGold), f(rates.GemsForHammer)});
     text += Line({"Gems to open a chest at once", f(rates.GemsForInstanceOpenChest)});
     Write(live->CommonGDoc(), GoogleDocsSettings::IdPageMetaSettings, text);
+  }
+  {
+    using Common::IO::Serialize::EnumName;
+    const auto f = [](float v) { return JsonOut::FormatFloat(v); };
+    const auto i = [](std::int32_t v) { return std::to_string(v); };
+    const auto b = [](bool v) { return std::string(v ? "true" : "false"); };
+    const auto& container = *settings->CoreSettings;
+    std::string index = Line({"", "Core rule sets: one tab id per line in the first cell and the set's name after it"});
+    std::int32_t tabId = 7001;
+    for (const auto& [name, core] : container.Settings) {
+      const std::string tab = std::to_string(tabId++);
+      index += Line({tab, name});
+      std::string text = Line({"Core", core->Version->NameSettings.value_or(""), "version", core->Version->VersionPage.value_or("")});
+      const auto& cp = *core->CommandCoreParameters;
+      text += Line({"Command parameters: the value in the first cell"});
+      text += Line({i(cp.CountAddHPHeal), "Health healed"});
+      text += Line({i(cp.CountKilledForAddSummon), "Kills for a summon"});
+      text += Line({i(cp.ExploreCity), "Sight of a city"});
+      text += Line({i(cp.ExploreHill), "Extra sight on a hill"});
+      text += Line({i(cp.MaxLenghtPlayerUIName), "Longest player name"});
+      text += Line({"-", "Not used"});
+      text += Line({i(cp.CoinPerKillCityAi), "Coins for a village defender killed"});
+      text += Line({EnumName(cp.VillageAiTypeUnit), "Village defender unit"});
+      text += Line({i(cp.RoadCost), "Road cost"});
+      for (int k = 0; k < 6; ++k) text += Line({"", "(spare)"});
+      const auto& urls = *core->SocialsUrls;
+      text += Line({"Social links: the address in the first cell (empty: no link)"});
+      for (const auto& [url, label] : std::vector<std::pair<const std::optional<std::string>*, const char*>>{
+               {&urls.FeedbackUrl, "Feedback"}, {&urls.DiscordUrl, "Discord"}, {&urls.SkarnUrl, "Skarn"},
+               {&urls.TwitterUrl, "Twitter"}, {&urls.RedditUrl, "Reddit"}, {&urls.InstagramUrl, "Instagram"},
+               {&urls.TiktokUrl, "Tiktok"}}) {
+        text += Line({url->value_or(""), label});
+      }
+      text += Line({"", "(spare)"});
+      const auto& defence = *cp.DefenceAttributes;
+      text += Line({"Defence: the ranged defence bonus"});
+      text += Line({"City", f(defence.City->Ranged)});
+      text += Line({"Fort", f(defence.Fort->Ranged)});
+      text += Line({"WallCity", f(defence.WallCity->Ranged)});
+      text += Line({"Forest", f(defence.Forest->Ranged)});
+      text += Line({"", "(spare)"});
+      text += Line({"Building", "Cost", "Food to build", "Coins to build", "Food a turn", "Coins a turn", "City level",
+                    "Resources", "Environment", "On water", "Bonus around (b or r, then the kinds)", "Around: food to build",
+                    "Around: coins to build", "Around: food a turn", "Around: coins a turn", "Limit per city", "Needs around",
+                    "Blocked around", "Removes resource", "Removes environment", "Disassembly cost", "Disassembly bonus",
+                    "Population", "Technology", "Score a turn"});
+      for (const auto& [type, a] : *core->BuildingAttributes) {
+        std::string bonus;
+        if (!a->BonusAroundTypeBuilding.empty()) bonus = "b " + Names(a->BonusAroundTypeBuilding);
+        if (!a->BonusAroundResource.empty()) bonus = "r " + Names(a->BonusAroundResource);
+        text += Line({EnumName(type), i(a->Cost), i(a->FoodForCreate), i(a->CoinForCreate), i(a->FoodForTurn), i(a->CoinForTurn),
+                      i(a->MinCityLevel), Names(a->RequredResourceOnTile), Names(a->RequredEnvResourceOnTile), b(a->IsWaterBuilding),
+                      bonus, i(a->BonusAroundCellFoodPerCreate), i(a->BonusAroundCellCoinPerCreate),
+                      i(a->BonusAroundCellFoodPerTurn), i(a->BonusAroundCellCoinPerTurn), i(a->LimitPerCity),
+                      Names(a->RequredAroundBuilding), Names(a->BlockedAroundBuilding), b(a->IsRemoveResourceOnBuild),
+                      b(a->IsRemoveEnvResourceOnBuild), i(a->DisassembleBuildingCost), i(a->DisassembleBuildingBonus),
+                      i(a->Population), EnumName(a->Technology), i(a->ScorePerRound)});
+      }
+      for (int k = 0; k < 3; ++k) text += Line({"", "(spare)"});
+      for (const auto& [kind, g] : *core->ResourceGatheringSettings) text += Line({EnumName(kind), i(g->Cost), i(g->GiveFood), i(g->GiveCoin)});
+      text += Line({"Terraforming"});
+      text += Line({"Action", "Cost"});
+      for (const auto& [kind, t] : *core->TerraformingSettings) text += Line({EnumName(kind), i(t->Cost)});
+      text += Line({"", "(spare)"});
+      std::string names;
+      for (const auto& name : core->BotNames.value_or(std::vector<std::string>{})) names += (names.empty() ? "" : ",") + name;
+      text += Line({"Bot names", names});
+      text += Line({"The bots' block: the bots' settings are their own, none is read here"});
+      for (int k = 0; k < 5; ++k) text += Line({"", "(spare)"});
+      text += Line({"&"});
+      for (int k = 0; k < 29; ++k) text += Line({"", "(spare)"});
+      std::size_t level = 1;
+      for (const auto& l : core->Cities->Levels.value()) {
+        text += Line({i(static_cast<std::int32_t>(level++)), i(l->PopulationLimit), i(l->FoodForUp), i(l->CoinPerStep),
+                      i(l->ActionsPerStep)});
+      }
+      text += Line({"&"});
+      text += Line({"Technologies"});
+      text += Line({"One per row up to the end row"});
+      text += Line({"", "(spare)"});
+      text += Line({"Technology", "Tier", "Parents", "Also needs", "Cost", "Name", "Description", "Icon", "X", "Y"});
+      for (const auto& [id, t] : *core->TechnologySettingsList) {
+        text += Line({EnumName(id), i(t->Tier), Names(t->Parents), Names(t->AdditionalUnlockConditions), i(t->Cost),
+                      t->Name.value_or(""), t->Description.value_or(""), t->Icon.value_or(""), f(t->X), f(t->Y)});
+      }
+      text += Line({"&"});
+      const auto seconds = [](float v) {
+        return v >= 2147483647.0f ? std::string("max") : std::to_string(static_cast<std::int32_t>(v));
+      };
+      text += Line({"Game type", "Turns", "Capital lost", "All cities lost", "Leader lost", "Turn limit", "All units lost",
+                    "All cities destroyed", "", "Planning", "Gap", "Move and sync", "Gap, melee and upkeep", "Waiting in a room",
+                    "Waiting in a test room", "World generation", "Empty room", "First seen bonus"});
+      for (const auto& [type, r] : *core->GameRules) {
+        const auto& e = *r->EndGameRules;
+        const auto& t = *r->Timers;
+        text += Line({EnumName(type), i(e.CountSteps), b(e.IsLostCapital), b(e.IsLostAllCities), b(e.IsLostLeader),
+                      b(e.IsEndCountRounds), b(e.IsLostAllUnits), b(e.IsDestroyedAllCities), "", seconds(t.TimePlanningPhase),
+                      seconds(t.TimeGapPhase), seconds(t.TimeMoveAndSyncPhase), seconds(t.TimeGapReceiveAndMeleeAndUpkeepPhase),
+                      seconds(t.TimeWaitingPlayersNewRoom), seconds(t.TimeWaitingPlayersNewTestRoom),
+                      seconds(t.TimeWaitingGenerateWorld), seconds(t.TimeoutEmptyRoom), i(r->FirstSeenPlayerBonus)});
+      }
+      text += Line({"&"});
+      text += Line({"Map size", "Start coins"});
+      for (const auto& [size, m] : *core->MapRules) text += Line({EnumName(size), i(m->StartCoins)});
+      text += Line({"&"});
+      const auto& sc = *core->Scores;
+      text += Line({"Scores"});
+      for (const auto& [label, v] : std::vector<std::pair<const char*, std::int32_t>>{
+               {"Killing regular units, per coin of cost", sc.KillingRegularUnitsPerCoinCost},
+               {"Killing champions, each", sc.KillingChampionsPerCount},
+               {"Owning buildings, per coin of cost", sc.OwningBuildingsPerCoinCost},
+               {"Owning cities, each", sc.OwningCitiesPerCount},
+               {"Owning monuments, each", sc.OwningMonumentsPerCount},
+               {"Technologies, per coin of cost", sc.TechsUnlockedPerCoinCost},
+               {"Revealing tiles, each", sc.RevealingTilesPerCount},
+               {"Eliminating a side", sc.EliminatingSide},
+               {"Early finish bonus", sc.EarlyFinishBonus}}) {
+        text += Line({label, i(v)});
+      }
+      text += Line({"", "(spare)"});
+      text += Line({"Technology price powers, by tier"});
+      std::vector<std::string> city{"City power"};
+      for (const float v : core->CostTechnology->CityPower) city.push_back(f(v));
+      std::vector<std::string> tech{"Technology power"};
+      for (const float v : core->CostTechnology->TechnologyPower) tech.push_back(f(v));
+      text += Line(city);
+      text += Line(tech);
+      const auto& ruins = *core->RuinsReward;
+      text += Line({"Ruins reward"});
+      text += Line({"Reward", "Value", "Weight"});
+      text += Line({"Coins", i(ruins.CoinsVal), f(ruins.CoinsWeight)});
+      text += Line({"Technology", "", f(ruins.TechnologyWeight)});
+      text += Line({"Summon token", i(ruins.SummonTokenVal), f(ruins.SummonTokenWeight)});
+      text += Line({"Food", i(ruins.FoodVal), f(ruins.FoodWeight)});
+      text += Line({"Inspiration"});
+      text += Line({"Prices of technologies by power, per game type"});
+      text += Line({"Game type", "On", "Power condition", "Power target"});
+      for (const auto& [type, r] : core->Inspiration->Rules) {
+        text += Line({EnumName(type), b(r->IsOn), f(r->PowerPriceCondition1), f(r->PowerPriceTarget1)});
+      }
+      text += Line({"&"});
+      text += Line({"Turn bonuses, from the turn on"});
+      text += Line({"Turn", "Planning time", "Shooting timer", "Speed bonus", "Tutorial time factor"});
+      for (const auto& [turn, t] : core->TurnBonuses->Items) {
+        text += Line({i(turn + 1), f(t->PlanningTime), f(t->ShootingTimer), i(t->SpeedBonus), f(t->TutorialTimeMultiplier)});
+      }
+      text += Line({"&"});
+      Write(live->CommonGDoc(), tab, text);
+    }
+    Write(live->CommonGDoc(), GoogleDocsSettings::IdPageCoreIndexSettings, index);
   }
 }
 
