@@ -11,8 +11,12 @@
 
 #include "data_keepers/serialize/JsonSerialization.h"
 #include "settings_sheets/ConquestsSettingsParser.h"
+#include "settings_sheets/CoreSettingParser.h"
 #include "settings_sheets/JourneySettingsParser.h"
+#include "settings_sheets/LandSettingParser.h"
 #include "settings_sheets/MapSettingParser.h"
+#include "settings_sheets/MetaBuildingsParser.h"
+#include "settings_sheets/MetaSettingParser.h"
 #include "settings_sheets/RewardsContainerSettingParser.h"
 #include "settings_sheets/RewardsRatingParsers.h"
 #include "settings_sheets/ShopSettingParser.h"
@@ -36,6 +40,10 @@ const std::vector<std::shared_ptr<BaseSettingsParser>>& GameSettingsUpdater::Par
       std::make_shared<ShopSettingParser>(),
       std::make_shared<EloRatingSettingParser>(),
       std::make_shared<AdsRewardsSettingParser>(),
+      std::make_shared<LandSettingParser>(),
+      std::make_shared<MetaBuildingsParser>(),
+      std::make_shared<MetaSettingParser>(),
+      std::make_shared<CoreSettingParser>(),
   };
   return parsers;
 }

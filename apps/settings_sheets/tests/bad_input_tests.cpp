@@ -36,6 +36,12 @@ const std::string kGreatChest = "live-reward-containers/3102.csv";
 const std::string kChestSequence = "live-reward-containers/3001.csv";
 const std::string kCurrencies = "live-shop/1102.csv";
 const std::string kOffers = "live-shop/1105.csv";
+const std::string kLand = "live-common/145977730.csv";
+const std::string kMetaBuildings = "live-meta-buildings/0.csv";
+const std::string kFortress = "live-meta-buildings/5001.csv";
+const std::string kShip = "live-meta-buildings/5003.csv";
+const std::string kMeta = "live-common/1965375736.csv";
+const std::string kCore = "live-common/7001.csv";
 
 // The repository's tab with the cell at (row, column) replaced, or the row cut to `column` cells
 // when `text` is null, or the tab cut before `row` when column is negative.
@@ -149,6 +155,51 @@ TEST_F(BadSheets, NameTheDocumentTabRowAndColumnOfTheBadCell) {
        "document minimeta-ads, tab 0, row 7, column 2: Can't parse adsRewardsSettings \nCan't parse ads settings in row 7 "
        "\nCan't parse metaReward {UnitShard Archerr;2} \nCan't parse metareward UnitShard Archerr;2 with count 1 \n"
        "Requested value 'Archerr;2' was not found in UnitTypeEnum."},
+      {"a sack range that is no range", kLand, 50, 3, "x-5", TypeGameSettingsEnum::Land,
+       "document live-common, tab 145977730, row 50, column 3: Input string was not in a correct format."},
+      {"a pillage unit list with a word in it", kLand, 36, 2, "1,x", TypeGameSettingsEnum::Land,
+       "document live-common, tab 145977730, row 36, column 2: Input string 'x' was not in a correct format."},
+      {"an unknown unit of a defender tier", kLand, 61, 2, "Archers", TypeGameSettingsEnum::Land,
+       "document live-common, tab 145977730, row 61, column 2: Requested value 'Archers' was not found in "
+       "Torvane.CommonsEntity.CoreGame.CoreGameEnums.UnitTypeEnum."},
+      {"a lands tab cut in its land rewards", kLand, 70, -1, nullptr, TypeGameSettingsEnum::Land,
+       "document live-common, tab 145977730, row 70, column 1: the tab is cut short: it has 70 rows"},
+      {"a building named twice in the index", kMetaBuildings, 4, 0, "Fortress", TypeGameSettingsEnum::MetaBuildings,
+       "document live-meta-buildings, tab 0, row 4, column 0: An item with the same key has already been added."},
+      {"an index row that names no building", kMetaBuildings, 5, 0, "", TypeGameSettingsEnum::MetaBuildings,
+       "building: None has no page reader"},
+      {"an unknown content a fortress level requires", kFortress, 6, 10, "Lands2", TypeGameSettingsEnum::MetaBuildings,
+       "document live-meta-buildings, tab 5001, row 6, column 10: Requested value 'Lands2' was not found in "
+       "Torvane.CommonsEntity.MetaGame.Enums.UnlockContentTypeEnum."},
+      {"a fortress level cut before its deck slots", kFortress, 5, 13, nullptr, TypeGameSettingsEnum::MetaBuildings,
+       "document live-meta-buildings, tab 5001, row 5, column 13: the row is cut short: it has 13 cells"},
+      {"a ship tab without its end row", kShip, 8, -1, nullptr, TypeGameSettingsEnum::MetaBuildings,
+       "document live-meta-buildings, tab 5003, row 8, column 0: the tab is cut short: it has 8 rows"},
+      {"a rank item of a kind in lower case", kMeta, 116, 1, "reward", TypeGameSettingsEnum::Meta,
+       "document live-common, tab 1965375736, row 116, column 1: Unknown rank type"},
+      {"a technology twice", kMeta, 8, 0, "Default", TypeGameSettingsEnum::Meta,
+       "document live-common, tab 1965375736, row 8, column 0: An item with the same key has already been added."},
+      {"a tribe row that names no tribe", kMeta, 72, 0, "", TypeGameSettingsEnum::Meta,
+       "document live-common, tab 1965375736, row 72, column 0: Requested value '' was not found in "
+       "Torvane.CommonsEntity.CoreGame.TribesEnum."},
+      {"a difficulty's technology fame that is no range", kMeta, 88, 3, "a lot", TypeGameSettingsEnum::Meta,
+       "document live-common, tab 1965375736, row 88, column 3: Input string was not in a correct format."},
+      {"a meta tab cut in its technology dependencies", kMeta, 170, -1, nullptr, TypeGameSettingsEnum::Meta,
+       "document live-common, tab 1965375736, row 170, column 0: the tab is cut short: it has 170 rows"},
+      {"a village defender that is no unit", kCore, 9, 0, "", TypeGameSettingsEnum::CoreContainer,
+       "document live-common, tab 7001, row 9, column 0: Requested value '' was not found in "
+       "Torvane.CommonsEntity.CoreGame.CoreGameEnums.UnitTypeEnum."},
+      {"a building twice", kCore, 34, 0, "Farm", TypeGameSettingsEnum::CoreContainer,
+       "document live-common, tab 7001, row 34, column 0: An item with the same key has already been added."},
+      {"a bonus cell of its letter alone", kCore, 34, 10, "b", TypeGameSettingsEnum::CoreContainer,
+       "document live-common, tab 7001, row 34, column 10: the bonus cell 'b' names no kind after its letter"},
+      {"a game rule without its game type", kCore, 174, 0, "", TypeGameSettingsEnum::CoreContainer,
+       "document live-common, tab 7001, row 174, column 0: Requested value 'None' was not found in "
+       "Torvane.CommonsEntity.CoreGame.Enums.GameTypeEnum."},
+      {"a timer that is no number", kCore, 174, 11, "6s", TypeGameSettingsEnum::CoreContainer,
+       "document live-common, tab 7001, row 174, column 11: exception parse int to data:6s\n"},
+      {"a core page cut in its turn bonuses", kCore, 223, -1, nullptr, TypeGameSettingsEnum::CoreContainer,
+       "document live-common, tab 7001, row 223, column 0: the tab is cut short: it has 223 rows"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);

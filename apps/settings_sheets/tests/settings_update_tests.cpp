@@ -6,6 +6,8 @@
 
 #include "SheetsFixture.h"
 #include "data_keepers/serialize/JsonSerialization.h"
+#include "model/settings/CoreContainerSettings.h"
+#include "model/settings/MetaGameSettings.h"
 #include "model/settings/SettingsLoader.h"
 #include "settings_sheets/GameSettingsLoader.h"
 #include "settings_sheets/GameSettingsUpdater.h"
@@ -14,6 +16,8 @@ namespace {
 
 using namespace Torvane::CoreGameLogic::GameSettingsUpdater;
 using Torvane::CommonsEntity::GameSettings::BaseGameSettings;
+using Torvane::CommonsEntity::GameSettings::CoreContainerSettings;
+using Torvane::CommonsEntity::GameSettings::Meta::MetaGameSettings;
 using Torvane::CommonsEntity::GameSettings::TypeGameSettingsEnum;
 using Torvane::Utils::Serializable::JsonSerialization;
 using SheetsTest::ReadText;
@@ -51,6 +55,15 @@ TEST_F(SettingsUpdate, TheSheetsRegenerateTheShippedSettingsFiles) {
     ASSERT_TRUE(made);
     EXPECT_EQ(made->Version->VersionPage, shipped->Version->VersionPage);
     made->Version->DateUpdate = shipped->Version->DateUpdate;
+    // The core container's sets and the meta part's lands part have stamps of their own.
+    if (auto core = std::dynamic_pointer_cast<CoreContainerSettings>(made)) {
+      const auto& shippedSets = std::dynamic_pointer_cast<CoreContainerSettings>(shipped)->Settings;
+      for (auto& [name, set] : core->Settings) set->Version->DateUpdate = shippedSets.At(name)->Version->DateUpdate;
+    }
+    if (auto meta = std::dynamic_pointer_cast<MetaGameSettings>(made)) {
+      meta->LandsSetting->Version->DateUpdate =
+          std::dynamic_pointer_cast<MetaGameSettings>(shipped)->LandsSetting->Version->DateUpdate;
+    }
     EXPECT_EQ(JsonSerialization::Serialization(made, true, false, true), shippedText);
   }
 }
