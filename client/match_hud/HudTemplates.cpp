@@ -22,6 +22,7 @@
 #include "platform_templates/LabelData.h"
 #include "platform_templates/RectTransformData.h"
 #include "platform_templates/TemplateStore.h"
+#include "platform_ui/LayoutAudit.h"
 #include "ui_toolkit/templates/ToolkitData.h"
 #include "match_hud/NewTurnPopup.h"
 #include "match_hud/tech/TechTreeView.h"
@@ -235,7 +236,10 @@ void RailsBarOf(TemplateObject& hud) {
   d.animationTarget = At("Hud/RailsBar");
   d.scrollGroup = At("Hud/RailsBar/Viewport");
 
-  auto& skip = Button(hud, "SkipButton", "Skip all", {1, 0}, {1, 0}, {140, 40}, {-196, 130}, kPanelLight, kAmber, 20);
+  // Right of the actions bar and the unit bar (their close buttons sit at their top right
+  // corners), under the phase button's waiting text, left of the phase button.
+  auto& skip = Button(hud, "SkipButton", "Skip all", {1, 0}, {1, 0}, {120, 40}, {-192, 130}, kPanelLight, kAmber, 20);
+  ShrinkToFit(skip.Children.back(), 12);  // its caption, in every language
   auto& sd = skip.With<Data::RailsSkipUnitButtonData>();
   sd.mainButton = At("Hud/SkipButton");
   sd.animationTarget = At("Hud/SkipButton");
@@ -517,6 +521,7 @@ TemplateObject RailsItem(const char* name, Color colour, const char* mark) {
   Fill(tick, kGreen);
   Label(done, "Mark", "\u2713", 18, kInk, {22, 22});
   auto& info = Rect(content, "InfoButton", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {16, 16}, {-1, 16});
+  info.Tag = Platform::UI::kLiesOverTag;  // on the card's corner, over the card's own button
   Fill(info, kPanel, true);
   info.With<T::ButtonData>();
   Label(info, "Mark", "i", 13, kAmber, {16, 16});

@@ -30,12 +30,14 @@ void TurnTimerView::MissingReferences(std::vector<std::string>& out) const {
 void TurnTimerView::OnBind() {
   if (!Live()) return;
   isInfinityTurnTime_ = EndingPhaseTimeConfig::IsInfinityTime(Play());
+  // A match whose phases have no time limit (single-player) has no time to show: the dial's
+  // back and face go too, else an empty grey disc stands where the time would be.
+  for (auto* child : GetTransform().Children()) child->Object().SetActive(!isInfinityTurnTime_);
   SetShown(timeValueLabel, !isInfinityTurnTime_);
   if (!isInfinityTurnTime_) {
     Tick();  // at once, then every second while bound
   } else {
-    for (auto* zone : {bonusColoredZone, warningColoredZone, activeColoredZone}) SetShown(zone, false);
-    SetShown(standByColoredZone, true);
+    for (auto* zone : {bonusColoredZone, warningColoredZone, activeColoredZone, standByColoredZone}) SetShown(zone, false);
     SetShown(bonusIndicator, false);
     SetShown(endBonusTimeMarker, false);
   }

@@ -685,7 +685,8 @@ TemplateObject Error() {
   auto& band = B::Box(card, "Header", {size.x, 60}, {0, size.y / 2 - 30}, kInset);
   auto& icon = B::Box(band, "SourceIcon", {44, 44}, {-size.x / 2 + 40, 0}, kAmber);
   B::Text(icon, "Glyph", "!", 30, {44, 44}, {}, kInk);
-  B::Text(band, "Title", "", 22, {size.x - 180, 56}, {0, 0}, kText, TextAnchor::MiddleLeft);
+  // A long title (the server's words) takes a second line, then shrinks, inside the band.
+  Game::Ui::TemplateKit::ShrinkToFit(B::Text(band, "Title", "", 22, {size.x - 180, 56}, {0, 0}, kText, TextAnchor::MiddleLeft, true), 14);
   b.Close(size);
   B::Text(card, "Description", "", 18, {size.x - 60, 200}, {0, 5}, kText, TextAnchor::UpperLeft, true);
   B::Text(card, "BattleInfo", "", 13, {size.x - 40, 60}, {0, -150}, kMuted, TextAnchor::MiddleLeft, true);

@@ -6,6 +6,7 @@
 #include "menus/DeckViewController.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/ImageData.h"
+#include "platform_ui/LayoutAudit.h"
 #include "ui_toolkit/templates/ToolkitData.h"
 
 namespace Torvane::Quarn::View::Menus {
@@ -147,6 +148,7 @@ constexpr std::array<EntryLook, 7> kEntries{{{DeckItemMenuType::Remove, "Remove"
 
 void ItemMenu(TemplateObject& page, const std::string& at, D::DeckItemMenuListViewData& v) {
   auto& menu = Kit::Centered(page, "ItemMenu", {148, 100});
+  menu.Tag = Platform::UI::kLiesOverTag;  // opened over the item it is for
   Kit::Fill(menu, {0.05f, 0.06f, 0.09f, 0.92f}, true);
   menu.With<::Common::Quarn::Templates::RectMaskData>();
   auto& column = menu.With<::Common::Quarn::Templates::FastAxisLayoutGroupData>();

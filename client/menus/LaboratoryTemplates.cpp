@@ -36,8 +36,9 @@ TemplateObject Item() {
   auto& frame = Kit::Centered(root, "LabelFrame", {62, 22}, {0, -25});
   Kit::Fill(frame, Kit::kPanel);
   auto& value = Kit::Stretch(frame, "Value");
-  Kit::Text(value, "", 14, Kit::kText);
-  Kit::ShrinkToFit(value, 8);
+  // Long names shrink, then take a second line, inside the frame.
+  Kit::Text(value, "", 14, Kit::kText).Overflow = Platform::UI::TextOverflow::Wrap;
+  Kit::ShrinkToFit(value, 7);
   auto& learning = Kit::Label(root, "Learning", "Learning…", 11, Kit::kAmber, {62, 14}, {0, -17});
   Kit::ShrinkToFit(learning, 7);
   learning.Active = false;

@@ -108,7 +108,7 @@ TemplateObject ItemRoot(const char* name) {
   Fill(back, kPanel);
   auto& icon = Centered(card, "Icon", {76, 76}, {0, 18});
   Picture(icon);
-  Label(card, "Name", "", 15, kText, {108, 22}, {0, -36});
+  ShrinkToFit(Label(card, "Name", "", 15, kText, {108, 22}, {0, -36}), 10);  // long unit names shrink to the card
   auto& cost = Rect(card, "CostBack", {0, 0}, {1, 0}, {0.5f, 0}, {0, 24});
   Fill(cost, kPanel);
   auto& costText = Stretch(cost, "Cost");
@@ -205,7 +205,7 @@ TemplateObject UserActionItem() {
   Fill(iconBack, kPanel);
   auto& icon = Centered(back, "Icon", {70, 70}, {0, 16});
   Picture(icon);
-  Label(back, "Name", "", 14, kText, {100, 20}, {0, -32});
+  ShrinkToFit(Label(back, "Name", "", 14, kText, {100, 20}, {0, -32}), 10);  // long unit names shrink to the card
   auto& frame = Stretch(back, "Frame");
   Fill(frame, {0.85f, 0.6f, 0.15f, 0.35f});
   frame.Active = false;

@@ -111,7 +111,9 @@ TemplateObject Element() {
   auto& frame = Centered(root, "LabelFrame", {104, 26}, {-0.0f, -41});
   Fill(frame, kPanel);
   auto& label = Stretch(frame, "Label", {4, 0});
-  Text(label, "", 15, kText);
+  // Long names shrink, then take a second line, inside the frame.
+  Text(label, "", 15, kText).Overflow = Platform::UI::TextOverflow::Wrap;
+  ShrinkToFit(label, 9);
   auto& d = root.With<Data::TechTreeElementViewData>();
   d.techInfoButton = At("Body");
   d.icon = At("Body/Icon");

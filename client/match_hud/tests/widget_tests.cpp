@@ -140,6 +140,25 @@ TEST(PhaseWidgets, ThePlanningTimeRunsOutOnceAPhaseTwoSecondsBeforeTheStatesEnd)
   }
 }
 
+TEST(PhaseWidgets, TheTurnTimerCountsATimedPhaseAndShowsNothingOfAMatchWithoutALimit) {
+  Widgets w;
+  w.Phase(CorePlayState::PlaningPhase, -5, 25);
+  w.Bind();
+  auto& timer = *w.Hud().turnTimer;
+  EXPECT_TRUE(timer.timeValueLabel->Object().ActiveInHierarchy());
+  EXPECT_EQ(timer.timeValueLabel->Text(), "25");
+  timer.Unbind();
+
+  // A single-player match: no dial, no empty disc where the time would be.
+  w.play.GameState->PhaseData->IsInfinity = true;
+  timer.BindRaw(ViewModel::Value(&w.play));
+  for (const auto* child : timer.GetTransform().Children()) EXPECT_FALSE(child->Object().ActiveInHierarchy()) << child->Object().Name();
+  timer.Unbind();
+  w.play.GameState->PhaseData->IsInfinity = false;
+  timer.BindRaw(ViewModel::Value(&w.play));
+  EXPECT_TRUE(timer.timeValueLabel->Object().ActiveInHierarchy());  // shown again for the next timed match
+}
+
 TEST(PhaseWidgets, ThePhaseButtonFillsTheShareOfThePhaseLeftAndNothingForAPhaseOfNoLength) {
   struct Case {
     double start, end;
