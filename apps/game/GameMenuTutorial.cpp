@@ -6,11 +6,15 @@
 #include "match_hud/tutorial/TutorialMenuViews.h"
 #include "menu_tutorial/MenuTutorialAdapter.h"
 #include "menu_tutorial/TutorialLock.h"
+#include "menus/DeckViewController.h"
 #include "meta_adapters/FTUE.h"
 #include "meta_adapters/LandGameAdapter.h"
 #include "meta_adapters/LobbyPopupsQueue.h"
 #include "meta_adapters/Menu.h"
+#include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/Profile.h"
+#include "meta_adapters/QuestsAdapter.h"
+#include "platform/Engine.h"
 #include "platform/Resources.h"
 #include "ui_toolkit/l10n/LocaleApi.h"
 #include "ui_toolkit/view/Views.h"
@@ -48,9 +52,19 @@ GameMenuTutorial::GameMenuTutorial(Core::AdaptersManager& adapters, Core::View::
   };
   if (threads != nullptr) s.runNextTime = [threads](std::function<void()> f) { threads->RunNextTime(std::move(f)); };
   if (lands != nullptr) s.landCached = [lands] { return lands->CachedGameState.Get() != nullptr; };
+  // A flow's required rank: the profile's rating on the presets' rank ladder.
+  s.rank = [profile = s.profile, presets = adapters.Get<Core::Adapters::PresetsHolder>()] { return Tu::PlayerRankLevel(profile, presets); };
   Tu::TutorialFlowServices f;
   f.menu = menu;
   f.runNextTime = s.runNextTime;
+  // The chest, quest and upgrade flows' state, and the deck screen whose scrolling the upgrade holds.
+  f.profile = s.profile;
+  f.quests = adapters.Get<Core::Adapters::QuestsAdapter>();
+  f.blockDeckScroll = [](bool hold) {
+    auto* engine = Platform::Engine::Current();
+    if (engine == nullptr) return;
+    for (auto* deck : engine->FindAll<Quarn::View::Menu::Deck::DeckViewController>(true)) deck->BlockScroll(hold);
+  };
   adapter_ = std::make_unique<Tu::MenuTutorialAdapter>(std::move(s), std::move(f));
   adapter_->Load(Tu::LoadTutorialFlows(Platform::Resources::Root() / "Tutorial" / "Menu"));
   adapter_->Start();

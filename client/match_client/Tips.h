@@ -19,6 +19,10 @@ class Unit;
 class City;
 }  // namespace Torvane::CommonsEntity::CoreGame
 
+namespace Torvane::Quarn::Game::MapRender {
+class MapDimension;
+}
+
 namespace Torvane::MatchClient {
 
 enum class TipId : std::int32_t {
@@ -103,10 +107,25 @@ class TipUi final : public Tip {
   CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum UnitTypeEnum = CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum::None;
 };
 
+// Where an info popup's speech bubble points: the tile, the offsets, whether the bubble hangs
+// above the tile (`Top`) or stands below it (`Bottom`), and the map geometry the tile's world
+// point comes from (none: the bubble stays where it is laid out).
+enum class TipAnchor : std::int32_t { Top = 0, Bottom = 1 };
+struct TipSettings {
+  std::int32_t LocaleId = 0;
+  CommonsEntity::CoreGame::Tile TilePosition{CommonsEntity::CoreGame::Tile::None};
+  Platform::Vector3 PositionVector{0, 0, 0};
+  Platform::Vector3 MarginVector{0, 0, 0};
+  TipAnchor Anchor = TipAnchor::Top;
+  const Quarn::Game::MapRender::MapDimension* MapDimension = nullptr;
+};
+
 class TipInfoPopup final : public Tip {
  public:
   TipTypeUI TypeUIElement = TipTypeUI::Research;
   CommonsEntity::CoreGame::Tile Tile{CommonsEntity::CoreGame::Tile::None};
+  // None: the bubble is not placed at a tile.
+  std::shared_ptr<MatchClient::TipSettings> TipSettings;
 };
 
 }  // namespace Torvane::MatchClient

@@ -28,6 +28,7 @@
 #include "match_popups/MenuPopupView.h"
 #include "match_popups/BuildingPopupTemplates.h"
 #include "match_popups/MetaPopupTemplates.h"
+#include "match_popups/TutorialPopupTemplates.h"
 #include "match_popups/PvpPopupTemplates.h"
 #include "match_popups/NumbersScrollView.h"
 #include "match_popups/NotEnoughCurrencyPopupView.h"
@@ -1464,6 +1465,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   all.emplace_back(at + "RewardContainer", RewardContainer());
   all.emplace_back(at + "NumbersScrollElement", NumbersScrollElement());
   MetaPopupTemplates::Add(all);
+  TutorialPopupTemplates::Add(all);
   PvpPopupTemplates::Add(all);
   BuildingPopupTemplates::Add(all);
   AddHarbourAndShipUpgradePopupTemplate(all);

@@ -17,6 +17,7 @@
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
+#include "ui_toolkit/l10n/LocaleApi.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 
 namespace Torvane::Quarn::View::Popups {

@@ -2,7 +2,10 @@
 
 #include "data_keepers/serialize/EnumInfo.h"
 #include "meta_adapters/FTUE.h"
+#include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/Profile.h"
+#include "model/meta_types/RankCalculatorRules.h"
+#include "model/settings/MetaGameSettings.h"
 #include "meta_client/MetaServerApi.h"
 #include "ui_toolkit/IViews.h"
 
@@ -11,6 +14,13 @@ namespace Torvane::Core::Tutorial {
 using View::ViewsEventType;
 using View::ViewType;
 using Unit = CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum;
+
+std::int32_t PlayerRankLevel(const Adapters::Profile* profile, const Adapters::PresetsHolder* presets) {
+  if (profile == nullptr || presets == nullptr) return 0;
+  const auto& settings = presets->MetaGameSettings.Get();
+  if (settings == nullptr || settings->Ranks == nullptr) return 0;
+  return static_cast<std::int32_t>(MetaGame::RankCalculatorRules::GetRankLevelForELO(profile->EloRating.Get(), *settings->Ranks));
+}
 
 MenuTutorialAdapter::MenuTutorialAdapter(MenuTutorialServices services, TutorialFlowServices flowServices)
     : services_(std::move(services)), flowServices_(std::move(flowServices)) {}

@@ -20,6 +20,7 @@ class IViews;
 }
 namespace Torvane::Core::Adapters {
 class FTUE;
+class PresetsHolder;
 class Profile;
 }  // namespace Torvane::Core::Adapters
 namespace Torvane::Api {
@@ -53,6 +54,11 @@ struct MenuTutorialServices {
   // The player's rank level; none: 0.
   std::function<std::int32_t()> rank;
 };
+
+// The player's rank level (the rank ladder's number) by the profile's rating on the presets' rank
+// table: 0 without either, without a table, or for a rating below the ladder. The rank source the
+// game gives the adapter.
+std::int32_t PlayerRankLevel(const Adapters::Profile* profile, const Adapters::PresetsHolder* presets);
 
 class MenuTutorialAdapter final : public TutorialAdapter, public Adapters::ITutorFlow {
  public:

@@ -10,6 +10,10 @@
 #include "data_keepers/serialize/JsonValue.h"
 #include "menu_tutorial/MenuTutorialAdapter.h"
 #include "meta_adapters/Menu.h"
+#include "meta_adapters/Profile.h"
+#include "meta_adapters/QuestsAdapter.h"
+#include "model/meta_types/Chest.h"
+#include "model/meta_types/GameQuests.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
@@ -76,6 +80,8 @@ void TutorialFlow::PerformAction(const TutorialActionProperty& action) {
   }
 }
 
+void TutorialFlow::DisarmStage() { Disarm(); }
+
 void TutorialFlow::PrepareStage() {
   const auto* stage = CurrentStage();
   if (stage != nullptr && stage->TutorialAction.TutorAction == TutorAction::CustomAction) {
@@ -130,9 +136,124 @@ std::vector<Platform::Rect> DeckFlow::GetActiveTutorRects() {
   return TutorialFlow::GetActiveTutorRects();
 }
 
+// ---- The flows of their own kinds ----
+
+namespace {
+
+using ChestType = CommonsEntity::RewardContainers::ChestType;
+
+// The chest pool of the flow's profile, or none.
+CommonsEntity::MetaGame::ChestPool* Chests(const TutorialFlowServices* services) {
+  return services != nullptr && services->profile != nullptr ? services->profile->ChestPool.get() : nullptr;
+}
+bool FirstSlotHoldsAChest(const CommonsEntity::MetaGame::ChestPool& pool) {
+  const auto chest = pool.GetChestAtIndex(0);
+  return chest != nullptr && chest->Type != ChestType::EmptyChest;
+}
+bool FirstChestReadyToOpen(const TutorialFlowServices* services) {
+  const auto* pool = Chests(services);
+  return pool != nullptr && FirstSlotHoldsAChest(*pool) && pool->OpeningChestIndex.Get() == -1;
+}
+
+}  // namespace
+
+bool BaseUnlockFlow::IsCanRun() { return FirstChestReadyToOpen(services); }
+bool ChestFlow::IsCanRun() { return FirstChestReadyToOpen(services); }
+
+ChestSpeedUpOpenFlow::~ChestSpeedUpOpenFlow() { StopWatching(); }
+
+bool ChestSpeedUpOpenFlow::IsCanRun() {
+  const auto* pool = Chests(services);
+  return pool != nullptr && FirstSlotHoldsAChest(*pool);
+}
+
+bool ChestSpeedUpOpenFlow::IsCanRunStage() {
+  if (Stage() != 3) return true;
+  const auto* pool = Chests(services);
+  const auto chest = pool != nullptr ? pool->GetChestAtIndex(0) : nullptr;
+  if (chest != nullptr && chest->Openned) {
+    if (tutorialAdapter != nullptr) tutorialAdapter->OnTutorCompleted();
+    return false;
+  }
+  EndStage();
+  return true;
+}
+
+void ChestSpeedUpOpenFlow::PrepareStage() {
+  if (Stage() != 0) return;
+  auto* pool = Chests(services);
+  if (pool == nullptr) return;
+  if (pool->OpeningChestIndex.Get() == 0) {
+    EndStage();
+    return;
+  }
+  StopWatching();
+  openingListener_ = pool->OpeningChestIndex.AddListener([this](auto&, const std::int32_t& now, const std::int32_t&) {
+    if (now != 0 || !watching_ || Stage() != 0) return;
+    StopWatching();
+    EndStage();
+  });
+  watching_ = true;
+}
+
+void ChestSpeedUpOpenFlow::CleanupStage() {
+  DisarmStage();
+  if (Stage() == 0) StopWatching();
+}
+
+void ChestSpeedUpOpenFlow::StopWatching() {
+  if (watching_) {
+    if (auto* pool = Chests(services)) pool->OpeningChestIndex.RemoveListener(openingListener_);
+  }
+  watching_ = false;
+}
+
+void UpgradeUnitFlow::PrepareStage() {
+  if ((Stage() == 1 || Stage() == 3) && services != nullptr && services->blockDeckScroll) services->blockDeckScroll(true);
+}
+
+void UpgradeUnitFlow::CleanupStage() {
+  TutorialFlow::CleanupStage();
+  const int ending = Stage();
+  if ((ending == 1 || ending == 3 || ending == 6) && services != nullptr && services->blockDeckScroll) services->blockDeckScroll(false);
+}
+
+bool QuestFlow::IsCanRun() {
+  if (services == nullptr || services->quests == nullptr) return false;
+  const auto& quests = services->quests->Quests;
+  for (int i = 0; i < quests.Count(); ++i) {
+    const auto& quest = quests[i];
+    if (quest == nullptr || quest->Params == nullptr) continue;
+    if (quest->Params->TypeGameQuest != CommonsEntity::GameQuests::TypeGameQuestEnum::EndTutorialBattle) continue;
+    return !quest->IsQuestCompleted();
+  }
+  return false;
+}
+
+// Only what the stage armed goes; no custom action was set.
+void QuestFlow::CleanupStage() { DisarmStage(); }
+
 std::shared_ptr<TutorialFlow> GetTutorialFlow(TutorialFlowProperty property) {
-  if (property.TutorialType == TutorialType::DeckIntro) return std::make_shared<DeckFlow>(std::move(property));
-  return std::make_shared<TutorialFlow>(std::move(property));
+  switch (property.TutorialType) {
+    case TutorialType::DeckIntro:
+      return std::make_shared<DeckFlow>(std::move(property));
+    case TutorialType::BaseUnlock:
+      return std::make_shared<BaseUnlockFlow>(std::move(property));
+    case TutorialType::Chest1stOpen:
+    case TutorialType::Chest2ndOpen:
+      return std::make_shared<ChestFlow>(std::move(property));
+    case TutorialType::Chest1stSpeedUp:
+    case TutorialType::Chest2ndSpeedUp:
+      return std::make_shared<ChestSpeedUpOpenFlow>(std::move(property));
+    case TutorialType::UnitUpgrade:
+      return std::make_shared<UpgradeUnitFlow>(std::move(property));
+    case TutorialType::Champion2Unlock:
+      return std::make_shared<ChampionUnlockFlow>(std::move(property));
+    case TutorialType::Quests:
+      return std::make_shared<QuestFlow>(std::move(property));
+    default:
+      return std::make_shared<TutorialFlow>(std::move(property));
+  }
 }
 
 // ---- The authored form ----

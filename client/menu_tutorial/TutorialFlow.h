@@ -19,7 +19,9 @@ class SceneObject;
 }
 namespace Torvane::Core::Adapters {
 class Menu;
-}
+class Profile;
+class QuestsAdapter;
+}  // namespace Torvane::Core::Adapters
 
 namespace Torvane::Core::Tutorial {
 
@@ -35,6 +37,12 @@ struct TutorialFlowServices {
   std::function<void(std::function<void()>)> runNextTime;
   // The active scene object of that name; none: the running engine's.
   std::function<Platform::SceneObject*(const std::string&)> find;
+  // The chests' slots (the chest flows' start rules and endings); none: no chest flow starts.
+  Adapters::Profile* profile = nullptr;
+  // The quests (the quests flow's start rule); none: that flow never starts.
+  Adapters::QuestsAdapter* quests = nullptr;
+  // Holds (true) or frees (false) the deck screen's scrolling; none: nothing is held.
+  std::function<void(bool)> blockDeckScroll;
 };
 
 class TutorialFlow : public ITutorialFlow {
@@ -69,6 +77,8 @@ class TutorialFlow : public ITutorialFlow {
   // During a CustomAction stage, what a tap on any bound button does instead of its own click.
   virtual void OnPerformCustomAction();
   void EndStage();
+  // What the base cleanup withdraws of the stage's armed ending, for flows that replace it.
+  void DisarmStage();
 
  private:
   // Withdraws what the current stage armed (its page listener, its timer), so that a stage
@@ -88,6 +98,63 @@ class DeckFlow final : public TutorialFlow {
   using TutorialFlow::TutorialFlow;
   void PrepareStage() override {}
   std::vector<Platform::Rect> GetActiveTutorRects() override;
+};
+
+// The chest flows (BaseUnlock; Chest1stOpen, Chest2ndOpen): they start only while the first
+// slot holds a chest and no chest is being opened.
+class BaseUnlockFlow final : public TutorialFlow {
+ public:
+  using TutorialFlow::TutorialFlow;
+  bool IsCanRun() override;
+};
+class ChestFlow final : public TutorialFlow {
+ public:
+  using TutorialFlow::TutorialFlow;
+  bool IsCanRun() override;
+};
+
+// The speed-up of the first slot's chest (Chest1stSpeedUp, Chest2ndSpeedUp): it starts while the
+// first slot holds a chest; its first stage ends once that chest is being opened (at once when it
+// already is), arming no custom action; at its fourth stage a chest already opened completes the
+// whole flow, and otherwise that stage ends as it begins.
+class ChestSpeedUpOpenFlow final : public TutorialFlow {
+ public:
+  using TutorialFlow::TutorialFlow;
+  ~ChestSpeedUpOpenFlow() override;
+  bool IsCanRun() override;
+  bool IsCanRunStage() override;
+  void PrepareStage() override;
+  void CleanupStage() override;
+
+ private:
+  void StopWatching();
+  Common::DataKeepers::ListenerKey openingListener_{};
+  bool watching_ = false;
+};
+
+// The unit upgrade (UnitUpgrade): the deck screen's scrolling is held on its second and fourth
+// stages and freed when its second, fourth or seventh stage ends; it arms no custom action.
+class UpgradeUnitFlow final : public TutorialFlow {
+ public:
+  using TutorialFlow::TutorialFlow;
+  void PrepareStage() override;
+  void CleanupStage() override;
+};
+
+// The second champion (Champion2Unlock): the base flow's behaviour under a kind of its own.
+class ChampionUnlockFlow final : public TutorialFlow {
+ public:
+  using TutorialFlow::TutorialFlow;
+};
+
+// The quests (Quests): it starts only while the tutorial battle's quest waits to be completed;
+// its stages arm no custom action.
+class QuestFlow final : public TutorialFlow {
+ public:
+  using TutorialFlow::TutorialFlow;
+  bool IsCanRun() override;
+  void PrepareStage() override {}
+  void CleanupStage() override;
 };
 
 // The flow object of an authored flow (its kind decides the class).

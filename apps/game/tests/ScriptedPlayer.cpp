@@ -95,12 +95,9 @@ struct AllowedRefusal {
   std::int32_t TypeIntent;
   const char* DataHolds;
 };
-// The views the game may still show as stand-ins (their templates are to come): the main menu
-// (the flow's own choice takes its place), the bars of the menu screens around the results
-// screen, the settings screen of the in-match menu, the meta game's pending chests (which
-// the offline results never hold) and the rating prompt of a first start (the welcome popup).
-// Any other stand-in is a view the match opened without a template: a failure.
-const std::set<ViewType> kStillToCome = {ViewType::Popup_TutorialWelcomePopup};
+// The views the game may still show as stand-ins (their templates are to come): none now.
+// Any stand-in is a view the game opened without a template: a failure.
+const std::set<ViewType> kStillToCome = {};
 
 // The main menu's pages in the tour: each page's tab and the screenshot's name.
 struct TourPage {
@@ -258,6 +255,8 @@ ScriptedPlayer::ScriptedPlayer(PlayerPlan plan) : plan_(std::move(plan)), random
          return std::vector<std::string>{kChoices[popupPick_ % 3], "CloseButton"};
        }},
       {ViewType::Popup_SelectChampionToSummonPopup, [] { return std::vector<std::string>{"CloseButton"}; }},
+      // The welcome of a first start: its rate button asks for the rating and closes it.
+      {ViewType::Popup_TutorialWelcomePopup, [] { return std::vector<std::string>{"ActionButton"}; }},
       // The tech tree (a card's research way, the footer's button): closed again.
       // The inspiration button once a run where the tree shows it; the leave button in the match
       // that is left through it.
@@ -652,12 +651,14 @@ void ScriptedPlayer::AfterMatchEnded() {
 
 bool ScriptedPlayer::OnPopup(GameFlow& flow, Platform::Render::Window& window) {
   auto& views = flow.Views();
-  if (!views.IsShownPopup()) {
+  // The welcome of a first start stands on the toast layer, over everything else.
+  const bool welcome = views.IsShown(ViewType::Popup_TutorialWelcomePopup);
+  if (!views.IsShownPopup() && !welcome) {
     popupFrames_ = popupPresses_ = 0;
     popupShown_ = ViewType::None;
     return false;
   }
-  ViewType top = views.GetTopView();
+  ViewType top = welcome ? ViewType::Popup_TutorialWelcomePopup : views.GetTopView();
   // The top bar and the footer come over a menu screen shown over the match (the settings from
   // the in-match menu): the screen is what is answered.
   if ((top == ViewType::Common_FooterScreen || top == ViewType::Common_TopBarScreen) && views.IsShown(ViewType::Menu_SettingsScreen)) {

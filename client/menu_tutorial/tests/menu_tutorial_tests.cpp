@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "data_keepers/serialize/JsonValue.h"
@@ -18,11 +19,18 @@
 #include "menu_tutorial/TutorialLock.h"
 #include "meta_adapters/FTUE.h"
 #include "meta_adapters/Menu.h"
+#include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/Profile.h"
+#include "meta_adapters/QuestsAdapter.h"
+#include "model/meta_types/Chest.h"
+#include "model/meta_types/GameQuests.h"
+#include "model/settings/MetaGameSettings.h"
+#include "model/settings/RankSystemSettings.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/RectTransform.h"
+#include "ui_toolkit/utils/PointerOverUiChecker.h"
 
 namespace {
 
@@ -57,6 +65,9 @@ struct Rig {
   Torvane::Core::Adapters::Profile profile;
   Torvane::Core::Adapters::Menu menu;
   Torvane::Core::Adapters::FTUE ftue;
+  Torvane::Core::Adapters::QuestsAdapter quests;
+  // Each hold (true) and release (false) of the deck screen's scrolling.
+  std::vector<bool> deckScroll;
   std::deque<std::function<void()>> nextFrame;
   std::vector<std::pair<Tu::TutorialAdapter::TutorialEventType, std::string>> events;
   bool landCached = false;
@@ -76,6 +87,9 @@ struct Rig {
     Tu::TutorialFlowServices f;
     f.menu = &menu;
     f.runNextTime = s.runNextTime;
+    f.profile = &profile;
+    f.quests = &quests;
+    f.blockDeckScroll = [this](bool hold) { deckScroll.push_back(hold); };
     adapter = std::make_unique<Tu::MenuTutorialAdapter>(s, f);
     adapter->Events.AddListener([this](const auto& type, const Tu::TutorialStageProperty& stage) {
       events.emplace_back(type, stage.DevelopmentDescription);
@@ -275,7 +289,7 @@ TEST(MenuTutorialAdapter, StagesEndAtOnceOrWaitForTheirView) {
     EXPECT_EQ(rig.StageNow(), 1);
   }
   // A stage whose view is not shown waits for it; skipping stages in a row complete the flow.
-  auto waits = Flow(TutorialType::Quests, {Stage(), Stage(Tu::TutorAction::Action, ViewType::Menu_QuestsScreen),
+  auto waits = Flow(TutorialType::ShopFlow, {Stage(), Stage(Tu::TutorAction::Action, ViewType::Menu_QuestsScreen),
                                            Stage(Tu::TutorAction::Action, ViewType::Menu_LaboratoryScreen)});
   waits.Stages[2].IsSkipIfNotAvailableView = true;
   {
@@ -288,7 +302,7 @@ TEST(MenuTutorialAdapter, StagesEndAtOnceOrWaitForTheirView) {
     EXPECT_FALSE(rig.adapter->GetCurrentFlow()->WaitView);
     rig.adapter->OnStageAction();  // the laboratory is not open: its stage is skipped, the flow done
     EXPECT_EQ(rig.Running(), TutorialType::None);
-    EXPECT_TRUE(rig.profile.CompletedTutorial.Contains(TutorialType::Quests));
+    EXPECT_TRUE(rig.profile.CompletedTutorial.Contains(TutorialType::ShopFlow));
   }
   // A stage marked to complete its tutorial records it as it begins; the flow goes on.
   auto early = Flow(TutorialType::UnitUpgrade, {Stage(), Stage(), Stage()});
@@ -332,6 +346,174 @@ TEST(MenuTutorialAdapter, StartMarksOldProfilesAndTheFirstFightOnlyOnAChange) {
   fresh.ftue.FirstFightComplete.Set(false);
   fresh.ftue.FirstFightComplete.Set(true);
   EXPECT_EQ(fresh.profile.CompletedTutorial.List(), std::vector<TutorialType>{TutorialType::Journey01});
+}
+
+// ---- The flows of their own kinds ----
+
+using Torvane::CommonsEntity::RewardContainers::ChestType;
+
+void PutChest(Rig& rig, ChestType type, bool opened = false) {
+  auto chest = std::make_shared<Torvane::CommonsEntity::RewardContainers::Chest>();
+  chest->Type = type;
+  chest->Openned = opened;
+  rig.profile.ChestPool->SetChestAtIndex(0, chest);
+}
+
+TEST(MenuTutorialFlows, EachKindGetsItsFlowAndTheChestAndQuestFlowsStartOnTheirRules) {
+  const struct {
+    TutorialType type;
+    bool (*isKind)(Tu::TutorialFlow*);
+  } kinds[] = {
+      {TutorialType::BaseUnlock, [](Tu::TutorialFlow* f) { return dynamic_cast<Tu::BaseUnlockFlow*>(f) != nullptr; }},
+      {TutorialType::Chest1stOpen, [](Tu::TutorialFlow* f) { return dynamic_cast<Tu::ChestFlow*>(f) != nullptr; }},
+      {TutorialType::Chest2ndOpen, [](Tu::TutorialFlow* f) { return dynamic_cast<Tu::ChestFlow*>(f) != nullptr; }},
+      {TutorialType::Chest1stSpeedUp, [](Tu::TutorialFlow* f) { return dynamic_cast<Tu::ChestSpeedUpOpenFlow*>(f) != nullptr; }},
+      {TutorialType::Chest2ndSpeedUp, [](Tu::TutorialFlow* f) { return dynamic_cast<Tu::ChestSpeedUpOpenFlow*>(f) != nullptr; }},
+      {TutorialType::UnitUpgrade, [](Tu::TutorialFlow* f) { return dynamic_cast<Tu::UpgradeUnitFlow*>(f) != nullptr; }},
+      {TutorialType::Champion2Unlock, [](Tu::TutorialFlow* f) { return dynamic_cast<Tu::ChampionUnlockFlow*>(f) != nullptr; }},
+      {TutorialType::Quests, [](Tu::TutorialFlow* f) { return dynamic_cast<Tu::QuestFlow*>(f) != nullptr; }},
+      {TutorialType::DeckIntro, [](Tu::TutorialFlow* f) { return dynamic_cast<Tu::DeckFlow*>(f) != nullptr; }},
+      {TutorialType::ChampionUnlock, [](Tu::TutorialFlow* f) { return typeid(*f) == typeid(Tu::TutorialFlow); }},
+  };
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(static_cast<int>(k.type));
+    auto flow = Tu::GetTutorialFlow(Flow(k.type, {Stage()}));
+    EXPECT_TRUE(k.isKind(flow.get()));
+  }
+
+  const struct {
+    const char* name;
+    ChestType chest;
+    int opening;
+    bool open, speedUp;
+  } chests[] = {
+      {"empty first slot", ChestType::EmptyChest, -1, false, false},
+      {"a chest waits", ChestType::BattleChest, -1, true, true},
+      {"a chest opens", ChestType::BattleChest, 0, false, true},
+      {"another slot opens", ChestType::BattleChest, 2, false, true},
+  };
+  for (const auto& c : chests) {
+    SCOPED_TRACE(c.name);
+    Rig rig({Flow(TutorialType::Chest1stOpen, {Stage()}), Flow(TutorialType::BaseUnlock, {Stage()}),
+             Flow(TutorialType::Chest1stSpeedUp, {Stage()})});
+    PutChest(rig, c.chest);
+    rig.profile.ChestPool->OpeningChestIndex.Set(c.opening);
+    for (const auto type : {TutorialType::Chest1stOpen, TutorialType::BaseUnlock}) {
+      EXPECT_EQ(rig.adapter->IsFitToStartTutorialFlow(*rig.adapter->Flow(type), ViewType::Menu_MainMenuScreen), c.open);
+    }
+    EXPECT_EQ(rig.adapter->IsFitToStartTutorialFlow(*rig.adapter->Flow(TutorialType::Chest1stSpeedUp), ViewType::Menu_MainMenuScreen),
+              c.speedUp);
+  }
+
+  using Torvane::CommonsEntity::GameQuests::TypeGameQuestEnum;
+  const struct {
+    const char* name;
+    std::vector<std::pair<TypeGameQuestEnum, bool>> quests;  // kind, completed
+    bool starts;
+  } quests[] = {
+      {"no quests", {}, false},
+      {"the battle's quest waits", {{TypeGameQuestEnum::CaptureCity, true}, {TypeGameQuestEnum::EndTutorialBattle, false}}, true},
+      {"the battle's quest done", {{TypeGameQuestEnum::EndTutorialBattle, true}}, false},
+      {"only the first one counts", {{TypeGameQuestEnum::EndTutorialBattle, true}, {TypeGameQuestEnum::EndTutorialBattle, false}}, false},
+  };
+  for (const auto& c : quests) {
+    SCOPED_TRACE(c.name);
+    Rig rig({Flow(TutorialType::Quests, {Stage()})});
+    for (const auto& [kind, done] : c.quests) {
+      auto quest = Torvane::Core::QuestsEntity::MakeGameQuest(kind);
+      quest->Params = std::make_shared<Torvane::CommonsEntity::GameQuests::GameQuestParameters>();
+      quest->Params->TypeGameQuest = kind;
+      quest->Params->IsCompleted = done;
+      rig.quests.Quests.Add(quest);
+    }
+    EXPECT_EQ(rig.adapter->IsFitToStartTutorialFlow(*rig.adapter->Flow(TutorialType::Quests), ViewType::Menu_MainMenuScreen), c.starts);
+  }
+}
+
+TEST(MenuTutorialFlows, TheSpeedUpWaitsForTheFirstSlotToOpenAndAnOpenedChestEndsItAtTheFourthStage) {
+  for (const bool openingAlready : {false, true}) {
+    SCOPED_TRACE(openingAlready ? "opening already" : "waits");
+    Rig rig({Flow(TutorialType::Chest1stSpeedUp, {Stage(Tu::TutorAction::CustomAction), Stage(), Stage(), Stage(), Stage()})});
+    PutChest(rig, ChestType::BattleChest);
+    if (openingAlready) rig.profile.ChestPool->OpeningChestIndex.Set(0);
+    rig.views.Open(ViewType::Menu_MainMenuScreen);
+    ASSERT_EQ(rig.Running(), TutorialType::Chest1stSpeedUp);
+    auto* flow = rig.adapter->GetCurrentFlow();
+    flow->PrepareStage();  // as the overlay does
+    EXPECT_FALSE(Torvane::Quarn::Game::Interaction::PointerOverUiChecker::IsOverClick());  // no custom action armed
+    if (!openingAlready) {
+      EXPECT_EQ(rig.StageNow(), 0);
+      rig.profile.ChestPool->OpeningChestIndex.Set(2);  // another slot
+      EXPECT_EQ(rig.StageNow(), 0);
+      rig.profile.ChestPool->OpeningChestIndex.Set(0);
+    }
+    EXPECT_EQ(rig.StageNow(), 1);
+    rig.profile.ChestPool->OpeningChestIndex.Set(-1);
+    rig.profile.ChestPool->OpeningChestIndex.Set(0);  // the listener went with its stage
+    EXPECT_EQ(rig.StageNow(), 1);
+  }
+
+  // The fourth stage: a chest not yet opened ends the stage as it begins; an opened one the flow.
+  for (const bool opened : {false, true}) {
+    SCOPED_TRACE(opened ? "opened" : "not opened");
+    Rig rig({Flow(TutorialType::Chest1stSpeedUp, {Stage(), Stage(), Stage(), Stage(), Stage()})});
+    PutChest(rig, ChestType::BattleChest);
+    rig.views.Open(ViewType::Menu_MainMenuScreen);
+    auto* flow = rig.adapter->GetCurrentFlow();
+    ASSERT_NE(flow, nullptr);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_TRUE(flow->IsCanRunStage());
+      rig.adapter->OnStageAction();
+    }
+    ASSERT_EQ(rig.StageNow(), 3);
+    rig.profile.ChestPool->GetChestAtIndex(0)->Openned = opened;
+    EXPECT_EQ(flow->IsCanRunStage(), !opened);
+    EXPECT_EQ(rig.StageNow(), opened ? -1 : 4);
+    EXPECT_EQ(rig.adapter->IsTutorCompleted(TutorialType::Chest1stSpeedUp), opened);
+  }
+}
+
+TEST(MenuTutorialFlows, TheUpgradeHoldsTheDeckScrollOnItsSecondAndFourthStagesAndFreesIt) {
+  std::vector<Tu::TutorialStageProperty> stages(8, Stage());
+  stages[1].TutorialAction.TutorAction = Tu::TutorAction::CustomAction;
+  Rig rig({Flow(TutorialType::UnitUpgrade, stages)});
+  rig.views.Open(ViewType::Menu_MainMenuScreen);
+  ASSERT_EQ(rig.Running(), TutorialType::UnitUpgrade);
+  std::vector<std::string> seen;
+  for (int stage = 0; stage < 8; ++stage) {
+    rig.deckScroll.clear();
+    rig.adapter->GetCurrentFlow()->PrepareStage();
+    EXPECT_FALSE(Torvane::Quarn::Game::Interaction::PointerOverUiChecker::IsOverClick());  // no custom action armed
+    rig.adapter->OnStageAction();
+    for (const bool hold : rig.deckScroll) seen.push_back(std::to_string(stage) + (hold ? " hold" : " free"));
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"1 hold", "1 free", "3 hold", "3 free", "6 free"}));
+  EXPECT_TRUE(rig.adapter->IsTutorCompleted(TutorialType::UnitUpgrade));
+}
+
+TEST(MenuTutorialAdapter, TheRankSourceReadsTheRatingOnThePresetsLadder) {
+  using Torvane::CommonsEntity::RankSystem::RankIdEnum;
+  Torvane::Core::Adapters::Profile profile;
+  Torvane::Core::Adapters::PresetsHolder presets;
+  EXPECT_EQ(Tu::PlayerRankLevel(&profile, nullptr), 0);
+  EXPECT_EQ(Tu::PlayerRankLevel(&profile, &presets), 0);  // no meta settings yet
+  auto meta = std::make_shared<Torvane::CommonsEntity::GameSettings::Meta::MetaGameSettings>();
+  auto ranks = std::make_shared<Torvane::CommonsEntity::RankSystem::Settings::RankSystemSettings>();
+  const std::pair<RankIdEnum, int> ladder[] = {{RankIdEnum::Warrior, 0}, {RankIdEnum::ChieftainI, 100}, {RankIdEnum::ChieftainII, 300}};
+  for (const auto& [id, experience] : ladder) {
+    auto rank = std::make_shared<Torvane::CommonsEntity::RankSystem::Settings::RankSettings>();
+    rank->Id = id;
+    rank->Experience = experience;
+    ranks->Ranks.Add(id, rank);
+  }
+  meta->Ranks = ranks;
+  presets.MetaGameSettings.Set(meta);
+  const std::pair<int, int> cases[] = {{0, 1}, {99, 1}, {100, 2}, {299, 2}, {300, 3}, {5000, 3}};
+  for (const auto& [elo, level] : cases) {
+    SCOPED_TRACE(elo);
+    profile.EloRating.Set(elo);
+    EXPECT_EQ(Tu::PlayerRankLevel(&profile, &presets), level);
+  }
 }
 
 // ---- The lock ----
