@@ -78,14 +78,17 @@ void TutorialTipPopupView::OnStartBind() {
   if (!tip->Title.empty()) SetText(titleValue, tip->Title);
   SetText(descriptionValue, tip->Description);
   isVideo_ = tip->ImageName.empty();
+  // A tip with neither picture nor clip shows its text alone, not an empty panel above it.
+  const std::string picture = isVideo_ ? (tip->ClipName.empty() ? std::string() : VideosFolder + tip->ClipName) : ImagesFolder + tip->ImageName;
+  const bool shown = !picture.empty();
   if (isVideo_) {
     // No video player: the clip's still picture in the video container.
-    videoStill->SetSprite(tip->ClipName.empty() ? nullptr : PictureSprite(VideosFolder + tip->ClipName));
+    videoStill->SetSprite(shown ? PictureSprite(picture) : nullptr);
     descriptionImage->Object().SetActive(false);
-    videoContainer->SetActive(true);
+    videoContainer->SetActive(shown);
   } else {
-    descriptionImage->SetSprite(PictureSprite(ImagesFolder + tip->ImageName));
-    descriptionImage->Object().SetActive(true);
+    descriptionImage->SetSprite(shown ? PictureSprite(picture) : nullptr);
+    descriptionImage->Object().SetActive(shown);
     videoContainer->SetActive(false);
   }
   BindClick(bottomButton, [this] {

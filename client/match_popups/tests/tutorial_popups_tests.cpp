@@ -51,11 +51,12 @@ TEST(TutorialTipPopup, APictureWinsOverTheClipTheButtonClosesThenCompletesOnce) 
     const char* name;
     std::string image, clip;
     bool video;
-    std::string sprite;
+    std::string sprite;  // empty: nothing shown above the text
   };
   const Case cases[] = {
       {"picture and clip", "harvest", "harvest_clip", false, "Tutorial/Images/harvest"},
       {"clip only", "", "harvest_clip", true, "Tutorial/Videos/harvest_clip"},
+      {"neither", "", "", true, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -72,10 +73,14 @@ TEST(TutorialTipPopup, APictureWinsOverTheClipTheButtonClosesThenCompletesOnce) 
     EXPECT_EQ(popup->titleValue->Text(), "Harvest");
     EXPECT_EQ(popup->descriptionValue->Text(), tip->Description);
     EXPECT_EQ(popup->descriptionImage->Object().ActiveSelf(), !c.video);
-    EXPECT_EQ(popup->videoContainer->ActiveSelf(), c.video);
+    EXPECT_EQ(popup->videoContainer->ActiveSelf(), c.video && !c.sprite.empty());
     const auto& shown = c.video ? popup->videoStill->GetSprite() : popup->descriptionImage->GetSprite();
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->Name, c.sprite);
+    if (c.sprite.empty()) {
+      EXPECT_EQ(shown, nullptr);
+    } else {
+      ASSERT_NE(shown, nullptr);
+      EXPECT_EQ(shown->Name, c.sprite);
+    }
     if (!c.video) m.ExpectMatchesStored("tutorial_tip");
     m.Press(popup->bottomButton);
     EXPECT_FALSE(m.IsShown(ViewType::Popup_TutorialTipPopup));
