@@ -9,6 +9,7 @@
 #include "match_popups/BaseInfoPopups.h"
 #include "match_popups/CityLevelUpPopupView.h"
 #include "match_popups/CityBonusPopupView.h"
+#include "match_popups/DebugPopupTemplates.h"
 #include "match_popups/ContinueSavedGameDialogPopup.h"
 #include "match_popups/HarbourPopupTemplates.h"
 #include "match_popups/InfoSmallPopupView.h"
@@ -1469,6 +1470,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   PvpPopupTemplates::Add(all);
   BuildingPopupTemplates::Add(all);
   AddHarbourAndShipUpgradePopupTemplate(all);
+  AddDebugPopupTemplates(all);
   all.emplace_back(at + "ShopCratePurchasePopup", ShopCratePurchase());
   all.emplace_back(at + "ShopCrateContentLine", ShopCrateContentLine());
   all.emplace_back(at + "ShopCurrencyPurchasePopup", ShopCurrencyPurchase());

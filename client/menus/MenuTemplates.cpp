@@ -26,6 +26,7 @@
 #include "menus/RaidTemplates.h"
 #include "menus/LaboratoryTemplates.h"
 #include "menus/LeaderboardsTemplates.h"
+#include "menus/DebugHubTemplates.h"
 #include "menus/DebugTemplates.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/ImageData.h"
@@ -333,6 +334,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   AddLaboratoryTemplates(all);
   AddLeaderboardsTemplates(all);
   AddDebugTemplates(all);
+  AddDebugHubTemplates(all);
   AddFortressTemplates(all);
   AddHarbourAndShipTemplates(all);
   AddRaidTemplates(all);

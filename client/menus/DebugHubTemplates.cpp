@@ -1,0 +1,174 @@
+#include "menus/DebugHubTemplates.h"
+
+#include <array>
+
+#include "match_hud/TemplateKit.h"
+#include "menus/DebugView.h"
+#include "menus/MenuTemplates.h"
+#include "menus/SettingsController.h"
+
+namespace Torvane::Quarn::View::Menus {
+
+namespace {
+
+namespace T = Platform::Templates;
+namespace Kit = Game::Ui::TemplateKit;
+using Kit::At;
+using Platform::Color;
+using Platform::UI::TextAnchor;
+using T::TemplateObject;
+
+// The action grid: three buttons to a row, each in a cell of this size (the view places them).
+constexpr float kCellWidth = 260;
+constexpr float kCellHeight = 56;
+constexpr float kCardWidth = 420;
+
+// A label of the developer texts' own keys (the English text is the table's).
+T::LabelData& Keyed(TemplateObject& o, const char* key, const char* english, float size, Color colour,
+                    TextAnchor align = TextAnchor::MiddleCenter) {
+  auto& label = Kit::Text(o, english, size, colour, align);
+  label.TextKey = key;
+  Kit::ShrinkToFit(o, size * 0.6f);
+  return label;
+}
+
+// Gives the labels an object already has their key.
+void SetKey(TemplateObject& o, const char* key, float minSize) {
+  for (auto& component : o.Components) {
+    if (auto* label = dynamic_cast<T::LabelData*>(component.get())) label->TextKey = key;
+  }
+  Kit::ShrinkToFit(o, minSize);
+}
+
+TemplateObject& KeyedButton(TemplateObject& parent, const char* name, const char* key, const char* english, Kit::V2 anchor,
+                            Kit::V2 pivot, Kit::V2 size, Kit::V2 position, Color fill = Kit::kPanelLight, Color ink = Kit::kText) {
+  auto& button = Kit::Button(parent, name, english, anchor, pivot, size, position, fill, ink, 20);
+  for (auto& child : button.Children) SetKey(child, key, 12);
+  return button;
+}
+
+// A caption at the left of the card's row at `y` below its top.
+void Caption(TemplateObject& card, const char* name, const char* key, const char* english, float y) {
+  auto& o = Kit::Rect(card, name, {0, 1}, {0, 1}, {0, 1}, {200, 44}, {20, y});
+  Keyed(o, key, english, 22, Kit::kText, TextAnchor::MiddleLeft);
+}
+
+struct Action {
+  const char* Name;
+  const char* Key;
+  const char* English;
+};
+
+// In the view's reading order.
+constexpr std::array<Action, 17> kActions{{
+    {"ButtonOpenUnits", "TXT_DEBUG_OPEN_UNITS", "Open all units"},
+    {"ButtonMetaCurrencies", "TXT_DEBUG_CURRENCIES", "Currencies"},
+    {"ButtonMetaRaids", "TXT_DEBUG_RAIDS_AND_SHARDS", "Raids and shards"},
+    {"ButtonSetupDeck", "TXT_DEBUG_DECK", "Deck"},
+    {"ButtonCheatsPopup", "TXT_VIEW_CHEATS", "Cheats"},
+    {"ButtonCompleteFtue", "TXT_DEBUG_COMPLETE_TUTORIALS", "Complete tutorials"},
+    {"ButtonTestEndSingle", "TXT_DEBUG_TEST_END_SINGLE", "Single result test"},
+    {"ButtonDayToQuestCountReset", "TXT_DEBUG_RESET_LOGIN_DAYS", "Reset login days"},
+    {"ButtonTestSkarnEvent", "TXT_DEBUG_REWARDED_AD_TEST", "Rewarded ad test"},
+    {"ButtonTestCorvidEvent", "TXT_DEBUG_ANALYTICS_TEST", "Analytics test"},
+    {"ButtonTestRoom", "TXT_DEBUG_RANGE_ATTACK_TEST", "Range attack test"},
+    {"buttonUnitsUpgrade", "TXT_DEBUG_UNIT_LEVELS", "Unit levels"},
+    {"buttonMetaBuildingsUpgrade", "TXT_DEBUG_BUILDING_LEVELS", "Building levels"},
+    {"buttonSingleGame", "TXT_DEBUG_CONQUEST_GAME", "Conquest game"},
+    {"testDailyDeals", "TXT_DEBUG_DAILY_DEALS_TEST", "Daily deals test"},
+    {"ButtonShowOldTribesScreen", "TXT_DEBUG_TRIBES_SCREEN", "Tribes screen"},
+    {"ButtonCheatUpgradeMetaBuildings", "TXT_DEBUG_UPGRADE_BUILDINGS", "Upgrade buildings"},
+}};
+
+TemplateObject DebugScreen() {
+  using View::Debug::Data::DebugViewData;
+  auto root = Kit::ScreenRoot("DebugScreen");
+  Kit::Fill(root, kMenuBackdrop, true);
+  auto& title = Kit::Centered(root, "Title", {600, 50}, {0, 330});
+  Keyed(title, "TXT_DEBUG_TITLE", "Developer", 34, Kit::kAmber);
+
+  // The switches and the player: test mode, core settings preset, the account, the time test.
+  auto& card = Kit::Centered(root, "Switches", {kCardWidth, 456}, {-412, 60});
+  Kit::Fill(card, kMenuCard);
+  Caption(card, "TestModeCaption", "TXT_DEBUG_TEST_MODE", "Test mode", -16);
+  auto& toggle = Kit::Rect(card, "TestMode", {0, 1}, {0, 1}, {0, 1}, {48, 44}, {232, -16});
+  Kit::Fill(toggle, Kit::kPanelLight, true);
+  toggle.With<Data::ToggleData>();
+  Kit::Text(Kit::Stretch(toggle, "Check"), "\u2714", 30, Kit::kAmber);
+  auto& value = Kit::Rect(card, "TestModeValue", {0, 1}, {0, 1}, {0, 1}, {110, 44}, {292, -16});
+  Kit::Text(value, "", 20, Kit::kMuted, TextAnchor::MiddleLeft);
+
+  Caption(card, "GameSettingsCaption", "TXT_DEBUG_CORE_SETTINGS", "Core settings", -76);
+  auto& chooser = Kit::Rect(card, "GameSettings", {0, 1}, {0, 1}, {0, 1}, {kCardWidth - 40, 44}, {20, -124});
+  Kit::Fill(chooser, Kit::kPanelLight);
+  auto& chosen = Kit::Stretch(chooser, "Caption", {44, 0});
+  Kit::Text(chosen, "", 20, Kit::kText);
+  Kit::ShrinkToFit(chosen, 12);
+  Kit::Button(chooser, "Previous", "\u25C0", {0, 0.5f}, {0, 0.5f}, {40, 40}, {2, 0}, Kit::kPanel, Kit::kAmber, 16);
+  Kit::Button(chooser, "Next", "\u25B6", {1, 0.5f}, {1, 0.5f}, {40, 40}, {-2, 0}, Kit::kPanel, Kit::kAmber, 16);
+  auto& current = Kit::Rect(card, "CurrentGameSettings", {0, 1}, {0, 1}, {0, 1}, {kCardWidth - 40, 30}, {20, -172});
+  Kit::Text(current, "", 18, Kit::kMuted, TextAnchor::MiddleLeft);
+  Kit::ShrinkToFit(current, 12);
+
+  auto& user = Kit::Rect(card, "UserId", {0, 1}, {0, 1}, {0, 1}, {kCardWidth - 40, 56}, {20, -214});
+  auto& userText = Kit::Text(user, "", 16, Kit::kText, TextAnchor::UpperLeft);
+  userText.Overflow = Platform::UI::TextOverflow::Wrap;
+  KeyedButton(card, "ButtonPlayerId", "TXT_DEBUG_COPY_ID", "Copy ID", {0, 1}, {0, 1}, {180, 44}, {20, -278});
+
+  Caption(card, "TimeCaption", "TXT_DEBUG_TIME_TEST", "Duration text", -338);
+  auto& input = Kit::Rect(card, "TimeInput", {0, 1}, {0, 1}, {0, 1}, {170, 44}, {20, -390});
+  Kit::Fill(input, Kit::kPanelLight, true);
+  input.With<View::Settings::Data::InputFieldData>().CharacterLimit = 16;
+  auto& typed = Kit::Stretch(input, "Text", {10, 0});
+  Kit::Text(typed, "", 20, Kit::kText, TextAnchor::MiddleLeft);
+  KeyedButton(card, "ButtonTestTime", "TXT_DEBUG_FORMAT_TIME", "Format", {0, 1}, {0, 1}, {190, 44}, {210, -390}, Kit::kAmber,
+              Kit::kInk);
+
+  // The actions, placed on the grid by the view.
+  auto& grid = Kit::Rect(root, "Actions", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {3 * kCellWidth, 6 * kCellHeight}, {-176, 288});
+  for (const Action& a : kActions) {
+    KeyedButton(grid, a.Name, a.Key, a.English, {0, 1}, {0, 1}, {kCellWidth - 10, kCellHeight - 8}, {0, 0});
+  }
+
+  auto& v = root.With<DebugViewData>();
+  v.TestMode = At("Switches/TestMode");
+  v.TestModeValueText = At("Switches/TestModeValue");
+  v.GameSettingsDropdown = At("Switches/GameSettings/Caption");
+  v.GameSettingsPrevious = At("Switches/GameSettings/Previous");
+  v.GameSettingsNext = At("Switches/GameSettings/Next");
+  v.CurrentGameSettings = At("Switches/CurrentGameSettings");
+  v.userIdText = At("Switches/UserId");
+  v.ButtonPlayerId = At("Switches/ButtonPlayerId");
+  v.testTimeAbbervationInput = At("Switches/TimeInput");
+  v.testTimeAbbervationText = At("Switches/TimeInput/Text");
+  v.buttonTestTimeAbbervation = At("Switches/ButtonTestTime");
+  const auto action = [](const char* name) { return At(std::string("Actions/") + name); };
+  v.ButtonOpenUnits = action("ButtonOpenUnits");
+  v.ButtonMetaCurrencies = action("ButtonMetaCurrencies");
+  v.ButtonMetaRaids = action("ButtonMetaRaids");
+  v.ButtonSetupDeck = action("ButtonSetupDeck");
+  v.ButtonCheatsPopup = action("ButtonCheatsPopup");
+  v.ButtonCompleteFtue = action("ButtonCompleteFtue");
+  v.ButtonTestEndSingle = action("ButtonTestEndSingle");
+  v.ButtonDayToQuestCountReset = action("ButtonDayToQuestCountReset");
+  v.ButtonTestSkarnEvent = action("ButtonTestSkarnEvent");
+  v.ButtonTestCorvidEvent = action("ButtonTestCorvidEvent");
+  v.ButtonTestRoom = action("ButtonTestRoom");
+  v.buttonUnitsUpgrade = action("buttonUnitsUpgrade");
+  v.buttonMetaBuildingsUpgrade = action("buttonMetaBuildingsUpgrade");
+  v.buttonSingleGame = action("buttonSingleGame");
+  v.testDailyDeals = action("testDailyDeals");
+  v.ButtonShowOldTribesScreen = action("ButtonShowOldTribesScreen");
+  v.ButtonCheatUpgradeMetaBuildings = action("ButtonCheatUpgradeMetaBuildings");
+  v.gridCellWidth = kCellWidth;
+  v.gridCellHeight = kCellHeight;
+  return root;
+}
+
+}  // namespace
+
+void AddDebugHubTemplates(std::vector<std::pair<std::string, TemplateObject>>& all) {
+  all.emplace_back("Templates/UI/Menu/DebugScreen", DebugScreen());
+}
+
+}  // namespace Torvane::Quarn::View::Menus
