@@ -26,9 +26,8 @@ Profile* ProfileOf() {
   return services != nullptr ? services->Profile : nullptr;
 }
 
-// The unit in the cell of the player's deck (through the deck adapter when the game has one).
+// The unit in the cell of the player's deck, which holds every cell.
 UnitTypeEnum UnitInCell(const Profile& profile, DeckCellType cell) {
-  if (auto* services = Services(); services != nullptr && services->Deck != nullptr) return services->Deck->GetUnitTypeInDeckCell(cell);
   if (const auto* unit = profile.DeckUnits.Find(cell)) return *unit;
   throw std::out_of_range("No deck cell type for searching unit found");
 }
@@ -50,8 +49,10 @@ bool DebugDeckRowView::IsSuitableForCell(UnitTypeEnum unit) const {
   return ::Torvane::Meta::Rules::DeckRules::GetSuitableDeckCellType(unit, *units) == Model();
 }
 
+Profile* DebugDeckRowView::ProfileInUse() const { return profile != nullptr ? profile : ProfileOf(); }
+
 void DebugDeckRowView::OnBind() {
-  auto* profile = ProfileOf();
+  auto* profile = ProfileInUse();
   if (cellTypeText != nullptr) cellTypeText->SetText(std::string(::Common::IO::Serialize::EnumName(Model())));
   unitsTypes.clear();
   for (const auto& entry : ::Common::IO::Serialize::EnumTypeOf<UnitTypeEnum>().Entries) {
@@ -79,13 +80,13 @@ void DebugDeckRowView::OnBind() {
 void DebugDeckRowView::OnSelectUnit() {
   const int index = unitsDropdown != nullptr ? unitsDropdown->Value() : -1;
   currentUnitType = index >= 0 && index < static_cast<int>(unitsTypes.size()) ? unitsTypes[static_cast<std::size_t>(index)] : UnitTypeEnum::None;
-  if (auto* profile = ProfileOf()) profile->DeckUnits.Set(Model(), currentUnitType);
+  if (auto* p = ProfileInUse()) p->DeckUnits.Set(Model(), currentUnitType);
   UpdateTextLevel();
 }
 
 void DebugDeckRowView::UpdateTextLevel() {
-  const auto* profile = ProfileOf();
-  const auto meta = profile != nullptr ? profile->PlayerMeta.Get() : nullptr;
+  const auto* p = ProfileInUse();
+  const auto meta = p != nullptr ? p->PlayerMeta.Get() : nullptr;
   currentLevel = meta && meta->UnitsLevels ? meta->UnitsLevels->GetLevelUnit(currentUnitType) : 0;
   if (levelText != nullptr) levelText->SetText(std::to_string(currentLevel + 1));
 }
@@ -100,7 +101,8 @@ void DebugDeckRowView::OnIncLevelClick() {
 
 void DebugDeckRowView::SetLevel(std::int32_t level) {
   auto* services = Services();
-  if (services == nullptr || services->MetaServer == nullptr || services->Profile == nullptr) return;
+  auto* p = ProfileInUse();
+  if (services == nullptr || services->MetaServer == nullptr || p == nullptr) return;
   auto request = std::make_shared<Wire::SetUnitLevelRequest>();
   request->Level = level;
   request->UnitType = currentUnitType;
@@ -108,8 +110,8 @@ void DebugDeckRowView::SetLevel(std::int32_t level) {
   Core::Adapters::NetworkInteraction::Create(Core::View::Views::Current())
       ->StartConnection(*services->MetaServer, &Api::MetaServerApi::SetUnitLevel, request,
                         Api::MetaServerApi::OnSuccess<Wire::SetUnitLevelResponse>(
-                            [profile = services->Profile, self](const std::shared_ptr<Wire::SetUnitLevelResponse>& reply) {
-                              if (reply->PlayerMeta) profile->Sync(reply->PlayerMeta);
+                            [p, self](const std::shared_ptr<Wire::SetUnitLevelResponse>& reply) {
+                              if (reply->PlayerMeta) p->Sync(reply->PlayerMeta);
                               if (auto* row = self.Get(); row != nullptr && row->IsBound()) row->UpdateTextLevel();
                             }));
 }
@@ -119,14 +121,18 @@ void DebugDeckRowView::SetLevel(std::int32_t level) {
 DebugDeckView::DebugDeckView() = default;
 DebugDeckView::~DebugDeckView() = default;
 
+// A profile holding the five cells, as the player's does.
 Core::View::ViewModel DebugDeckView::SampleModel() const {
-  if (auto* profile = ProfileOf()) return Core::View::ViewModel::Value(profile);
   static Profile sample;
+  for (DeckCellType cell : Core::Adapters::DeckAdapter::GetDeckCellTypes())
+    if (sample.DeckUnits.Find(cell) == nullptr) sample.DeckUnits.Set(cell, UnitTypeEnum::None);
   return Core::View::ViewModel::Value(&sample);
 }
 
 void DebugDeckView::OnBind() {
   if (auto* views = Core::View::Views::Current()) BindClick(ButtonClose, [views] { views->OnBack(); });
+  for (DebugDeckRowView* row : {lightUnits, heavyUnits, freeUnits, rangeUnits, siegeUnits})
+    if (row != nullptr) row->profile = Model();
   BindBindable(DeckCellType::LightUnits, lightUnits);
   BindBindable(DeckCellType::HeavyUnits, heavyUnits);
   BindBindable(DeckCellType::FreeUnitType, freeUnits);

@@ -50,6 +50,8 @@ class DebugDeckRowView final : public ::Common::Quarn::Bind::BindableMono<DeckCe
   void OnDecLevelClick();
   void OnIncLevelClick();
 
+  // The deck screen's profile (set before it binds the row); none: the menus' profile.
+  Core::Adapters::Profile* profile = nullptr;
   std::vector<UnitTypeEnum> unitsTypes;
   UnitTypeEnum currentUnitType = UnitTypeEnum::None;
   std::int32_t currentLevel = 0;
@@ -58,6 +60,7 @@ class DebugDeckRowView final : public ::Common::Quarn::Bind::BindableMono<DeckCe
   void OnBind() override;
 
  private:
+  Core::Adapters::Profile* ProfileInUse() const;
   void SetLevel(std::int32_t level);
 };
 
