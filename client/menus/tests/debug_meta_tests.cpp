@@ -105,6 +105,12 @@ struct DevBench {
     for (int i = 0; i < times; ++i) m.Press(ChildOf<Button>(dropdown->Object(), "Next"));
   }
   bool Until(const std::function<bool()>& done) { return client.threads.PumpUntil(done); }
+  // The screen's close button leads back.
+  void ExpectCloses(ViewType type, Button* close) {
+    m.Press(close);
+    m.Frames(2);
+    EXPECT_FALSE(m.views.IsShown(type));
+  }
 };
 
 TEST(DebugMetaScreens, ADevelopersCurrencyChestAndCrateButtonsChangeTheServersProfile) {
@@ -150,7 +156,10 @@ TEST(DebugMetaScreens, ADevelopersCurrencyChestAndCrateButtonsChangeTheServersPr
     b.m.Press(s.openExtraChestButton);
     EXPECT_EQ(b.m.Toasted(b.toasts), std::vector<std::string>{"there is no pending chest"});
     EXPECT_FALSE(b.m.views.IsShown(ViewType::Popup_PendingChestPopup));
-    b.Step(s.chestDropdown, 1);
+    // The arrows wrap: back from the first kind is the last.
+    b.m.Press(ChildOf<Button>(s.chestDropdown->Object(), "Prev"));
+    EXPECT_EQ(s.chestTypes.at(static_cast<std::size_t>(s.chestDropdown->Value())), ChestType::TutorialChest2);
+    b.Step(s.chestDropdown, 2);
     EXPECT_EQ(s.chestTypes.at(static_cast<std::size_t>(s.chestDropdown->Value())), ChestType::GreatChest);
     for (int slot = 0; slot < 4; ++slot) {
       b.m.Press(s.chestAddButton);
@@ -190,6 +199,7 @@ TEST(DebugMetaScreens, ADevelopersCurrencyChestAndCrateButtonsChangeTheServersPr
     ASSERT_TRUE(b.Until([&] { return opened; }));
     EXPECT_EQ(b.m.profile.CratePool->Values.size(), 3u);
     DebugMetaCurrenciesView::OpenAllCrates = nullptr;
+    b.ExpectCloses(ViewType::Menu_DebugMetaCurrenciesScreen, s.ButtonClose);
   }
   {
     // An ordinary account: the server refuses, its reason shows as a toast, nothing changes.
@@ -277,6 +287,7 @@ TEST(DebugMetaScreens, ADeckRowPicksItsCellsUnitAndStepsItsLevelOnTheServer) {
       EXPECT_EQ(b.m.Shown<Torvane::Quarn::View::Menus::NetworkInteractionView>(), nullptr);
       EXPECT_EQ(b.Server()->UnitsLevels->GetLevelUnit(unit), end);
     }
+    b.ExpectCloses(ViewType::Menu_DebugDeckScreen, s.ButtonClose);
   }
   {
     // An ordinary account: the waiting view reports the refusal and the level stays.
@@ -341,6 +352,7 @@ TEST(DebugMetaScreens, TheUnitLevelsTestPrintsTheServersStoredLevelsOrItsRefusal
     auto& again = b.Open<UnitsUpgrade>(ViewType::Menu_UnitsUpgrade, ViewModel::Value(true));
     EXPECT_EQ(again.GameSettingsDropdown->Options()[static_cast<std::size_t>(again.GameSettingsDropdown->Value())],
               std::string(Common::IO::Serialize::EnumName(again.SelectedUnit.Get())));
+    b.ExpectCloses(ViewType::Menu_UnitsUpgrade, again.ButtonClose);
   }
   {
     DevBench b(dir / "plain", false);
@@ -384,18 +396,25 @@ TEST(DebugMetaScreens, TheBuildingsTestUnlocksTheCampaignAndPrintsTheBuildings) 
     b.m.Frames(2);
     b.m.ExpectMatchesStored("debug-buildings-upgrade");
 
-    // An upgrade prints the answer's buildings, or the waiting view reports the refusal.
-    b.m.Press(s.buttonUpgradeForstress);
-    EXPECT_EQ(s.ResultLabel->Text(), "Running api");
+    // Each upgrade prints the answer's buildings, or the waiting view reports the refusal.
     auto refused = [&] {
       auto* waiting = b.m.Shown<Torvane::Quarn::View::Menus::NetworkInteractionView>();
       return waiting != nullptr && waiting->Model() != nullptr && waiting->Model()->ServerError.has_value();
     };
-    ASSERT_TRUE(b.Until([&] { return s.ResultLabel->Text() != "Running api" || refused(); }));
-    if (!refused()) {
-      EXPECT_NE(s.ResultLabel->Text().find("\"Fortress\""), std::string::npos) << s.ResultLabel->Text();
-      EXPECT_NE(s.ResultLabel->Text().find("$type"), std::string::npos);
+    for (Button* upgrade : {s.buttonUpgradeForstress, s.buttonUpgradeHarbor, s.buttonUpgradeShip}) {
+      b.m.Press(upgrade);
+      EXPECT_EQ(s.ResultLabel->Text(), "Running api");
+      ASSERT_TRUE(b.Until([&] { return s.ResultLabel->Text() != "Running api" || refused(); }));
+      if (refused()) {
+        b.m.views.Hide(ViewType::Common_NetworkInteraction, nullptr);
+        b.m.Frames(2);
+      } else {
+        EXPECT_NE(s.ResultLabel->Text().find("\"Fortress\""), std::string::npos) << s.ResultLabel->Text();
+        EXPECT_NE(s.ResultLabel->Text().find("$type"), std::string::npos);
+      }
+      s.ResultLabel->SetText("");
     }
+    b.ExpectCloses(ViewType::Menu_MetaBuildingsUpgrade, s.ButtonClose);
   }
   {
     // An ordinary account: the unlocks are refused and nothing unlocks.
@@ -484,6 +503,7 @@ TEST(DebugMetaScreens, TheRaidsScreensBarsChangeShardsAndRaidUnitsOnTheServer) {
     enter(s.raidsArmy, "5", false);
     ASSERT_TRUE(b.Until([&] { return b.m.profile.RaidUnitsPool->Units.Count() == before; }));
     EXPECT_EQ(b.Server()->RaidUnits->Units.Count(), before);
+    b.ExpectCloses(ViewType::Menu_DebugMetaRaidsScreen, s.ButtonClose);
   }
   {
     // An ordinary account: refused with the server's reason, nothing changes.
@@ -537,6 +557,9 @@ TEST(DebugMetaScreens, TheLeaderboardTestReadsItsChoicesAndTheServerRefusesAResu
     EXPECT_EQ(refusal()->Status, W::ErrorApiCodeEnum::MisbehaveError);
     EXPECT_EQ(s.ResultLabel->Text(), "");
     EXPECT_EQ(b.Server()->Gold, before->Gold);
+    b.m.views.Hide(ViewType::Common_NetworkInteraction, nullptr);
+    b.m.Frames(2);
+    b.ExpectCloses(ViewType::Menu_TestLeaderboardsScreen, s.ButtonClose);
   }
   fs::remove_all(dir);
 }
