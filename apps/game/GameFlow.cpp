@@ -26,6 +26,7 @@
 #include "game/TapChain.h"
 #include "game_icons/IconsHolder.h"
 #include "menus/ChestIconHolder.h"
+#include "menus/DebugMetaCurrenciesView.h"
 #include "map_scene/SelectionController.h"
 #include "match_client/PhaseSequencer.h"
 #include "match_hud/GameViewController.h"
@@ -268,6 +269,12 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     // The results screen shows the pending chests with no model: they are the profile's, as
     // are the developers' screens.
     if (type == ViewType::Popup_PendingChestPopup || type == ViewType::Menu_DebugScreen || type == ViewType::Menu_AutoCheatsScreen) return Core::View::ViewModel::Value(entry_.manager->Get<Core::Adapters::Profile>());
+    // The developers' meta screens (currencies, chests and crates; the deck; raids; the leaderboard
+    // test) stand on the profile too.
+    if (type == ViewType::Menu_DebugMetaCurrenciesScreen || type == ViewType::Menu_DebugDeckScreen || type == ViewType::Menu_DebugMetaRaidsScreen ||
+        type == ViewType::Menu_TestLeaderboardsScreen) return Core::View::ViewModel::Value(entry_.manager->Get<Core::Adapters::Profile>());
+    // The unit-level and buildings test screens' model carries no meaning.
+    if (type == ViewType::Menu_UnitsUpgrade || type == ViewType::Menu_MetaBuildingsUpgrade) return Core::View::ViewModel::Value(true);
     return previous ? previous(type) : nullptr;
   };
   viewListener_ = views_->Events.AddListener(
@@ -282,6 +289,10 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   // The help popup's rate button runs the rating prompt's review.
   if (auto* rate = entry_.manager->Get<Core::Adapters::RateUs>()) {
     Quarn::View::Popups::HelpPopupView::RateAndReview = [rate] { rate->RateAndReview(); };
+  }
+  // The developers' crate maker opens the player's crates through the crates adapter.
+  if (auto* crates = entry_.manager->Get<Core::Adapters::CratesAdapter>()) {
+    Quarn::View::Debug::DebugMetaCurrenciesView::OpenAllCrates = [crates](std::function<void()> done) { crates->OpenAllCrates(std::move(done)); };
   }
   // The music follows the match: whether one is played, whether it has finished, its state.
   if (auto* audio = entry_.manager->Get<Core::Audio::Audio>(); audio != nullptr && wiring->Sound != nullptr) {
@@ -621,6 +632,7 @@ void GameFlow::Close() {
   Quarn::View::Popups::BuildingPopupContext::Install(nullptr);
   Quarn::View::Popups::ShopPopupServices::Current() = {};
   Quarn::View::Popups::HelpPopupView::RateAndReview = nullptr;
+  Quarn::View::Debug::DebugMetaCurrenciesView::OpenAllCrates = nullptr;
   Core::View::MenuGameMode::SetCurrent(nullptr);
 }
 

@@ -2,6 +2,7 @@
 
 #include "match_hud/TemplateKit.h"
 #include "menus/AutoCheatsView.h"
+#include "menus/DebugMetaTemplates.h"
 #include "menus/MenuTemplates.h"
 #include "menus/SettingsController.h"
 #include "platform_templates/ButtonData.h"
@@ -93,6 +94,7 @@ TemplateObject AutoCheatsScreen() {
 void AddDebugTemplates(std::vector<std::pair<std::string, TemplateObject>>& all) {
   all.emplace_back(kCheatItem, CheatItem());
   all.emplace_back("Templates/UI/Menu/AutoCheatsScreen", AutoCheatsScreen());
+  AddDebugMetaTemplates(all);
 }
 
 }  // namespace Torvane::Quarn::View::Menus

@@ -15,11 +15,14 @@ using Wire::PlayerMeta;
 
 void MetaService::RegisterDeveloper() {
   // ---- Developer adjustments: only for accounts with the developer role in the store ----
-  auto value = [this](auto call, auto member, int sign) {
+  // A signed call takes a negative amount too (the rating has no call of its own to lower it);
+  // the others take the amount to add or take away.
+  auto value = [this](auto call, auto member, int sign, bool isSigned = false) {
     using Call = decltype(call);
     using Res = typename Call::Reply;
-    Serve<Call>([this, member, sign](const Session& session, typename Call::Request& request) {
-      Require(request.Value >= 0 && request.Value <= kMaxAdjustment, Code::ErrorParams, "adjustment out of range");
+    Serve<Call>([this, member, sign, isSigned](const Session& session, typename Call::Request& request) {
+      Require(request.Value >= (isSigned ? -kMaxAdjustment : 0) && request.Value <= kMaxAdjustment, Code::ErrorParams,
+              "adjustment out of range");
       auto reply = std::make_shared<Res>();
       reply->PlayerMeta = Mutate(session, [&](PlayerMeta& m, IProfileTransaction&) {
         m.*member = AddClamped(m.*member, static_cast<std::int64_t>(sign) * request.Value);
@@ -42,8 +45,8 @@ void MetaService::RegisterDeveloper() {
   TORVANE_VALUE(SubExperience, Experience, -1)
   TORVANE_VALUE(AddBattlePoints, BattlePoints, 1)
   TORVANE_VALUE(SubBattlePoints, BattlePoints, -1)
-  TORVANE_VALUE(AddEloRating, EloRating, 1)
 #undef TORVANE_VALUE
+  value(Calls::AddEloRating{}, &PlayerMeta::EloRating, 1, true);
 
   auto shards = [this](auto call, bool champion, int sign) {
     using Call = decltype(call);
@@ -78,8 +81,8 @@ void MetaService::RegisterDeveloper() {
 #undef TORVANE_SHARDS
 
   Serve<Calls::AddToRaidUnitsCollection>([this](const Session& session, auto& request) {
-    Require(request.Value && !request.Value->empty() && request.Value->size() <= kMaxListItems, Code::ErrorParams,
-            "raid units out of range");
+    // An empty list changes nothing and answers the pool (the developers' screen asks so for no units).
+    Require(request.Value && request.Value->size() <= kMaxListItems, Code::ErrorParams, "raid units out of range");
     for (const auto& unit : *request.Value)
       Require(unit && ValidUnit(unit->TypeUnit) && unit->Level >= 0 && unit->Level <= 100, Code::ErrorParams,
               "bad raid unit");
@@ -96,8 +99,7 @@ void MetaService::RegisterDeveloper() {
   });
 
   Serve<Calls::SubFromRaidUnitsCollection>([this](const Session& session, auto& request) {
-    Require(request.Value && !request.Value->empty() && request.Value->size() <= kMaxListItems, Code::ErrorParams,
-            "raid unit ids out of range");
+    Require(request.Value && request.Value->size() <= kMaxListItems, Code::ErrorParams, "raid unit ids out of range");
     auto reply = std::make_shared<Wire::SubFromRaidUnitsCollectionResponse>();
     bool changed = false;
     auto meta = Mutate(

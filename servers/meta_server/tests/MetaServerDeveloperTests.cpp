@@ -77,6 +77,15 @@ TEST_F(MetaServerDeveloper, DeveloperAdjustmentsRoundTrip) {
     EXPECT_EQ((*meta).*c.member, expected);
   }
   auto negative = TORVANE_CASE("AddGold", AddGold, Gold, 1).call(*client, -5);
+  // The rating's one call also lowers it: a negative amount is taken, within the same bound.
+  auto elo = TORVANE_CASE("AddEloRating", AddEloRating, EloRating, 1);
+  const auto eloBefore = client->Call<W::GetPlayerMetaDataResponse>("SyncPlayerMeta", Make<W::GetPlayerMetaDataRequest>()).reply->MetaData->EloRating;
+  auto lowered = elo.call(*client, -15);
+  ASSERT_TRUE(lowered.first);
+  EXPECT_EQ(lowered.first->EloRating, std::max(0, eloBefore - 15));
+  auto tooLow = elo.call(*client, -20000000);
+  ASSERT_TRUE(tooLow.second);
+  EXPECT_EQ(tooLow.second->Status, ErrorApiCodeEnum::ErrorParams);
 #undef TORVANE_CASE
   ASSERT_TRUE(negative.second);
   EXPECT_EQ(negative.second->Status, ErrorApiCodeEnum::ErrorParams);
