@@ -964,14 +964,14 @@ TemplateObject Eliminated() {
   tribe.Active = false;
   auto& champion = B::Box(card, "ChampionIcon", {64, 64}, {-120, -20}, {1, 1, 1, 1});
   champion.Active = false;
-  // A name from another player: cut to its first line rather than run off the card.
+  // A name from another player: cut to its first line, with an ellipsis, rather than run off the card.
   auto& name = B::Node(card, "PlayerName", {320, 44}, {90, 60});
   auto& label = name.With<T::LabelData>();
   label.FontSize = 28;
   label.Color = kText;
   label.Alignment = TextAnchor::MiddleLeft;
   label.RaycastTarget = false;
-  label.Overflow = TextOverflow::Truncate;
+  label.Overflow = TextOverflow::Ellipsis;
   B::Text(card, "Fame", "", 22, {320, 32}, {90, 20}, kAmber, TextAnchor::MiddleLeft);
   B::Text(card, "Reason", "", 22, {480, 60}, {0, -100}, kMuted, TextAnchor::MiddleCenter, true);
   auto& v = b.Root().With<Data::PlayerEliminatedPopupViewData>();
