@@ -1371,24 +1371,17 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
     steps_.push_back({Step::SelectUnit, unit->Position, id});
     steps_.push_back({Step::MoveUnit, unit->Position, id});
   }
-  // A unit the level's script gave the player belongs to its city in the engine's state but is
-  // missing from the city's unit list in the client's copy, so the actions bar offers a recruit
-  // over the city's population limit that the engine refuses: such a city recruits nothing.
-  std::set<Common::Guid> undercounted;
+  // A city full as the engine counts it (the units that belong to it) recruits nothing: once the
+  // second level's script had given the capital its hammerdude, the actions bar still offered a
+  // recruit there that the engine refused over the city's population limit.
+  std::set<Common::Guid> full;
   for (const auto& [cid, city] : user.Cities) {
-    // Full as the engine counts it (the units that belong to the city): nothing to recruit.
     std::int32_t used = 0;
     for (const auto& [uid, unit] : user.Units) {
       if (unit->CityId == city->Id() && unit->RealAttribute) used += unit->RealAttribute->PopulationCost;
     }
     if (used >= CoreGameLogic::Extentions::CityPopulationExtension::GetCityPopulationLimit(*city, *play.GameState)) {
-      undercounted.insert(city->Id());
-    }
-    for (const auto& [uid, unit] : user.Units) {
-      if (unit->CityId != city->Id() || city->Units.Contains(uid)) continue;
-      undercounted.insert(city->Id());
-      std::cerr << "play-test: turn " << play.TurnNumber.Get() << ": the unit " << uid.ToString() << " of the city on "
-                << city->Position.ToString() << " is not in its unit list: the city recruits nothing\n";
+      full.insert(city->Id());
     }
   }
   if (bot) {
@@ -1397,7 +1390,7 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
     // dearest unit it can. The research comes after: the coins go to the units first.
     for (const auto& recruit : bot->Recruits) {
       for (const auto& [id, city] : user.Cities) {
-        if (city->Id() != recruit.City || undercounted.count(city->Id()) != 0) continue;
+        if (city->Id() != recruit.City || full.count(city->Id()) != 0) continue;
         steps_.push_back({Step::SelectCity, city->Position, {}});
         Step take{Step::Recruit, city->Position, {}};
         take.recruit = recruit.Type;
@@ -1415,7 +1408,7 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
     }
     if (bot->Recruits.empty()) {
       for (const auto& [id, city] : user.Cities) {
-        if (undercounted.count(city->Id()) != 0) continue;
+        if (full.count(city->Id()) != 0) continue;
         steps_.push_back({Step::SelectCity, city->Position, {}});
         steps_.push_back({Step::Recruit, city->Position, {}});
       }
