@@ -7,6 +7,7 @@
 #include "app_base/MatchRandom.h"
 #include "app_base/RandomExtension.h"
 #include "data_keepers/serialize/EnumInfo.h"
+#include "model/intents/items/BuildIntent.h"
 #include "model/intents/items/CaptureIntent.h"
 #include "model/intents/items/CreateUnitIntent.h"
 #include "model/intents/items/ExploreRuinsIntent.h"
@@ -52,6 +53,8 @@ BotOrders AskTheBot(const CommonsEntity::CoreGame::GameState& state, const Commo
       orders.Units.push_back({ruins->UnitId, CommonsEntity::CoreGame::Tile::None});
     } else if (const auto* recruit = dynamic_cast<const Items::CreateUnitIntent*>(intent.get())) {
       orders.Recruits.push_back({recruit->CityId, recruit->UnitType});
+    } else if (const auto* build = dynamic_cast<const Items::BuildIntent*>(intent.get())) {
+      orders.Builds.push_back({build->Tile, build->BuildingType});
     } else if (const auto* research = dynamic_cast<const Items::ResearchTechnologyIntent*>(intent.get())) {
       orders.Research.push_back(research->Technology);
     } else {

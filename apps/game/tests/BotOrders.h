@@ -1,7 +1,8 @@
 #pragma once
 // The orders the game's own bot would give for one player, planned on that player's view of the
 // match (the client's copy of the state, as the fog leaves it) and sorted into what the scripted
-// player can give through the window: unit orders in the bot's order, recruits, researches.
+// player can give through the window: unit orders in the bot's order, recruits, buildings,
+// researches.
 // Intent kinds that have no tap of the scripted player's are only counted.
 #include <cstdint>
 #include <map>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "data_keepers/Guid.h"
+#include "model/enums/BuildingTypeEnum.h"
 #include "model/enums/TechnologyEnum.h"
 #include "model/enums/UnitTypeEnum.h"
 #include "model/state/PlayerId.h"
@@ -30,8 +32,13 @@ struct BotOrders {
     Common::Guid City;
     CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum Type{};
   };
+  struct Build {
+    CommonsEntity::CoreGame::Tile Tile;
+    CommonsEntity::CoreGame::CoreGameEnums::BuildingTypeEnum Type{};
+  };
   std::vector<UnitOrder> Units;
   std::vector<Recruit> Recruits;
+  std::vector<Build> Builds;
   std::vector<CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum> Research;
   // The intents of kinds left out, by kind name.
   std::map<std::string, int> Skipped;

@@ -64,6 +64,7 @@
 #include "model/state/unit/Unit.h"
 #include "model/state/unit/UnitExt.h"
 #include "rules/technologies/TechnologyTable.h"
+#include "rules/cities/CityPopulationExtension.h"
 #include "platform/Engine.h"
 #include "platform/EngineLog.h"
 #include "platform/Input.h"
@@ -1265,6 +1266,7 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
   // turn to the scripted choices.
   botResearch_.clear();
   std::optional<BotOrders> bot;
+  const auto& user = play.UserPlayer();
   if (plan_.Advance) {
     bot = AskTheBot(*play.GameState, play.PlayerId, plan_.Seed + 7919u * static_cast<std::uint32_t>(play.TurnNumber.Get()));
     for (const auto& [kind, count] : bot->Skipped) figures_.BotSkipped[kind] += count;
@@ -1273,15 +1275,29 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
       bot.reset();
     }
   }
+  if (plan_.Advance) {
+    // What the player sees of each side, for the report of a level that is not won.
+    std::cerr << "play-test: turn " << play.TurnNumber.Get() << ": seen:";
+    for (const auto& [pid, player] : play.GameState->Players) {
+      std::cerr << " [" << (player->Id == play.PlayerId ? std::string("player") : player->Id.ToString()) << " cities";
+      for (const auto& [cid, city] : player->Cities) std::cerr << " " << city->Position.ToString();
+      std::cerr << ", units";
+      for (const auto& [uid, unit] : player->Units) {
+        if (player->Id == play.PlayerId || user.VisibleTerritory.Contains(unit->Position)) {
+          std::cerr << " " << Common::IO::Serialize::EnumName(unit->UnitType) << unit->Position.ToString();
+        }
+      }
+      std::cerr << "]";
+    }
+    std::cerr << "\n";
+  }
   if (bot) {
     std::cerr << "play-test: turn " << play.TurnNumber.Get() << ": the bot orders " << bot->Units.size() << " unit moves or actions, "
               << bot->Recruits.size() << " recruits, " << bot->Research.size() << " researches\n";
-    botResearch_ = bot->Research;
-    if (!botResearch_.empty()) steps_.push_back({Step::OpenTechTree, Tile::None, {}});
+    botResearch_ = bot->Research;  // the tech tree after the recruits (see below)
   } else if (play.TurnNumber.Get() % 2 == 1 || ((toRoads || toInspiration) && play.TurnNumber.Get() >= 1)) {
     steps_.push_back({Step::OpenTechTree, Tile::None, {}});
   }
-  const auto& user = play.UserPlayer();
   std::vector<std::shared_ptr<CommonsEntity::CoreGame::Unit>> units;
   for (const auto& [id, unit] : user.Units) {
     if (!CommonsEntity::CoreGame::RailsExtention::IsDidAction(*unit)) units.push_back(unit);
@@ -1292,20 +1308,21 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
   std::vector<std::string> ordered;
   std::map<std::string, Tile> at;
   for (const auto& unit : units) at[unit->Id.ToString()] = unit->Position;
-  for (const auto& order : bot ? bot->Units : std::vector<BotOrders::UnitOrder>{}) {
-    const std::string id = order.Unit.ToString();
-    const auto where = at.find(id);
-    if (where == at.end()) continue;
-    Step select{Step::SelectUnit, where->second, id};
-    Step move{Step::MoveUnit, where->second, id};
-    move.target = order.Target;
-    steps_.push_back(select);
-    steps_.push_back(move);
-    if (order.Target != Tile::None) where->second = order.Target;
-    ordered.push_back(id);
-  }
-  // Of the units the bot leaves alone, one on a city of the player's that a unit of another
-  // player it sees stands near (3 tiles) stays to hold it; the others advance.
+  // The bot holds its units back near home where a level is won only by taking the other side's
+  // cities: a move of its that neither attacks nor comes nearer to one of them is left out, and
+  // the unit is one of those it leaves alone.
+  const auto goals = CityGoals(play);
+  const auto attacks = [&](const Tile& t) {
+    for (const auto& u : CommonsEntity::CoreGame::GameStateExtention::GetUnitsInTile(*play.GameState, t)) {
+      if (u->PlayerId != play.PlayerId) return true;
+    }
+    const auto city = CommonsEntity::CoreGame::GameStateExtention::GetCityInTile(*play.GameState, t);
+    return city && city != CommonsEntity::CoreGame::City::None() && city->PlayerId != play.PlayerId;
+  };
+  // One unit on each city of the player's that a unit of another player it sees stands near (3
+  // tiles) stays to hold it (the second level's capital is otherwise taken by the scripted
+  // warrior while its units are out, which eliminates the player): the bot's move of it is left
+  // out, but not its attack (the warrior next to the city is best fought from there).
   const auto threatened = [&](const Tile& city) {
     for (const auto& [pid, other] : play.GameState->Players) {
       if (other->Id == play.PlayerId) continue;
@@ -1316,32 +1333,88 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
     }
     return false;
   };
-  std::vector<Tile> held;
-  for (const auto& unit : units) {
-    if (std::find(ordered.begin(), ordered.end(), unit->Id.ToString()) != ordered.end()) continue;
-    if (bot && std::find(held.begin(), held.end(), unit->Position) == held.end()) {
-      bool onCity = false;
-      for (const auto& [cid, city] : user.Cities) onCity = onCity || city->Position == unit->Position;
-      if (onCity && threatened(unit->Position)) {
-        held.push_back(unit->Position);
-        continue;
+  std::set<std::string> holders;
+  if (bot) {
+    for (const auto& [cid, city] : user.Cities) {
+      if (!threatened(city->Position)) continue;
+      for (const auto& unit : units) {
+        if (unit->Position != city->Position) continue;
+        holders.insert(unit->Id.ToString());
+        break;
       }
     }
-    steps_.push_back({Step::SelectUnit, unit->Position, unit->Id.ToString()});
-    steps_.push_back({Step::MoveUnit, unit->Position, unit->Id.ToString()});
   }
-  if (bot && !bot->Recruits.empty()) {
+  for (const auto& order : bot ? bot->Units : std::vector<BotOrders::UnitOrder>{}) {
+    const std::string id = order.Unit.ToString();
+    const auto where = at.find(id);
+    if (where == at.end()) continue;
+    if (holders.count(id) != 0 && order.Target != Tile::None && !attacks(order.Target)) {
+      ++figures_.BotSkipped["LeaveAThreatenedCity"];
+      continue;
+    }
+    if (order.Target != Tile::None && !goals.empty() && !attacks(order.Target) &&
+        StepsToAGoal(goals, order.Target) >= StepsToAGoal(goals, where->second)) {
+      ++figures_.BotSkipped["MoveAwayFromTheCities"];
+      continue;
+    }
+    Step select{Step::SelectUnit, where->second, id};
+    Step move{Step::MoveUnit, where->second, id};
+    move.target = order.Target;
+    steps_.push_back(select);
+    steps_.push_back(move);
+    if (order.Target != Tile::None) where->second = order.Target;
+    ordered.push_back(id);
+  }
+  // The units the bot leaves alone advance (but the holders).
+  for (const auto& unit : units) {
+    const std::string id = unit->Id.ToString();
+    if (std::find(ordered.begin(), ordered.end(), id) != ordered.end() || holders.count(id) != 0) continue;
+    steps_.push_back({Step::SelectUnit, unit->Position, id});
+    steps_.push_back({Step::MoveUnit, unit->Position, id});
+  }
+  // A city full as the engine counts it (the units that belong to it) recruits nothing: once the
+  // second level's script had given the capital its hammerdude, the actions bar still offered a
+  // recruit there that the engine refused over the city's population limit.
+  std::set<Common::Guid> full;
+  for (const auto& [cid, city] : user.Cities) {
+    std::int32_t used = 0;
+    for (const auto& [uid, unit] : user.Units) {
+      if (unit->CityId == city->Id() && unit->RealAttribute) used += unit->RealAttribute->PopulationCost;
+    }
+    if (used >= CoreGameLogic::Extentions::CityPopulationExtension::GetCityPopulationLimit(*city, *play.GameState)) {
+      full.insert(city->Id());
+    }
+  }
+  if (bot) {
     // The bot's recruits, each from its city's actions bar; its tile actions are not taken.
-    // When it recruits nothing (it spends the coins on buildings), a city recruits as below.
+    // When it recruits nothing (it spends the coins on buildings), every city recruits the
+    // dearest unit it can. The research comes after: the coins go to the units first.
     for (const auto& recruit : bot->Recruits) {
       for (const auto& [id, city] : user.Cities) {
-        if (city->Id() != recruit.City) continue;
+        if (city->Id() != recruit.City || full.count(city->Id()) != 0) continue;
         steps_.push_back({Step::SelectCity, city->Position, {}});
         Step take{Step::Recruit, city->Position, {}};
         take.recruit = recruit.Type;
         steps_.push_back(take);
       }
     }
+    // Its buildings (the second level's armory opens its archers), each through the tile's card.
+    for (const auto& build : bot->Builds) {
+      Step select{Step::SelectLand, build.Tile, {}};
+      select.building = build.Type;
+      Step take{Step::Develop, build.Tile, {}};
+      take.building = build.Type;
+      steps_.push_back(select);
+      steps_.push_back(take);
+    }
+    if (bot->Recruits.empty()) {
+      for (const auto& [id, city] : user.Cities) {
+        if (full.count(city->Id()) != 0) continue;
+        steps_.push_back({Step::SelectCity, city->Position, {}});
+        steps_.push_back({Step::Recruit, city->Position, {}});
+      }
+    }
+    if (!botResearch_.empty()) steps_.push_back({Step::OpenTechTree, Tile::None, {}});
     steps_.push_back({Step::EndPhase, Tile::None, {}});
     std::reverse(steps_.begin(), steps_.end());  // popped from the back
     return;
@@ -1393,9 +1466,11 @@ std::string ScriptedPlayer::SelectionText(MatchClient::CorePlay& play) {
   return text;
 }
 
-std::vector<Tile> ScriptedPlayer::NearestToACity(MatchClient::CorePlay& play, const std::vector<Tile>& targets) {
+std::vector<Tile> ScriptedPlayer::CityGoals(MatchClient::CorePlay& play) {
   namespace CG = CommonsEntity::CoreGame;
-  // The cities of the others the player knows of, and the sites the map lists that are not its own.
+  // The cities of the others the player knows of (the neutral ones too: a level is won only once
+  // the other side holds no city, and a village it takes first keeps it in the match) and the
+  // sites the map lists that are not the player's.
   std::vector<Tile> goals;
   for (const auto& [id, player] : play.GameState->Players) {
     if (player->Id == play.PlayerId) continue;
@@ -1412,17 +1487,23 @@ std::vector<Tile> ScriptedPlayer::NearestToACity(MatchClient::CorePlay& play, co
     const auto& map = *play.GameState->Map;
     goals.push_back(Tile(map.Width - 1 - (*capital)->Position.X, map.Height - 1 - (*capital)->Position.Y));
   }
+  return goals;
+}
+
+int ScriptedPlayer::StepsToAGoal(const std::vector<Tile>& goals, const Tile& from) {
+  int best = std::numeric_limits<int>::max();
+  for (const Tile& g : goals) best = std::min(best, std::max(std::abs(g.X - from.X), std::abs(g.Y - from.Y)));
+  return best;
+}
+
+std::vector<Tile> ScriptedPlayer::NearestToACity(MatchClient::CorePlay& play, const std::vector<Tile>& targets) {
+  const auto goals = CityGoals(play);
   if (goals.empty()) return targets;
-  const auto steps = [&](const Tile& t) {
-    int best = std::numeric_limits<int>::max();
-    for (const Tile& g : goals) best = std::min(best, std::max(std::abs(g.X - t.X), std::abs(g.Y - t.Y)));
-    return best;
-  };
   int nearest = std::numeric_limits<int>::max();
-  for (const Tile& t : targets) nearest = std::min(nearest, steps(t));
+  for (const Tile& t : targets) nearest = std::min(nearest, StepsToAGoal(goals, t));
   std::vector<Tile> out;
   for (const Tile& t : targets) {
-    if (steps(t) == nearest) out.push_back(t);
+    if (StepsToAGoal(goals, t) == nearest) out.push_back(t);
   }
   return out;
 }
@@ -1653,6 +1734,25 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
         other = other || CoreGameLogic::CoreRules::ExploreRuinRules::IsRuinsInTile(*play.GameState, &play.UserPlayer(), unit.get(), t);
         if (other) attacks.push_back(t);
       }
+      // Advancing: a city of the other side in reach with no unit on it is stepped into whatever
+      // the bot says (the capture follows in the next planning), rather than fighting on.
+      if (plan_.Advance) {
+        const auto goals = CityGoals(play);
+        std::vector<Tile> open;
+        for (const Tile& t : targets) {
+          if (std::find(goals.begin(), goals.end(), t) == goals.end()) continue;
+          if (!CommonsEntity::CoreGame::GameStateExtention::GetUnitsInTile(*play.GameState, t).empty()) continue;
+          const auto city = CommonsEntity::CoreGame::GameStateExtention::GetCityInTile(*play.GameState, t);
+          if (city && city != CommonsEntity::CoreGame::City::None() && city->PlayerId != play.PlayerId) open.push_back(t);
+        }
+        if (!open.empty() && std::find(claimed_.begin(), claimed_.end(), open.front()) == claimed_.end()) {
+          Tap(*ScreenOf(flow, open.front()));
+          claimed_.push_back(open.front());
+          ++figures_.UnitMoves;
+          wait_ = 3;
+          return true;
+        }
+      }
       // The bot's target, when it is one of them.
       if (step.target != Tile::None && std::find(targets.begin(), targets.end(), step.target) != targets.end()) {
         Tap(*ScreenOf(flow, step.target));
@@ -1722,6 +1822,7 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       }
       std::vector<const Platform::SceneObject*> free;
       const Platform::SceneObject* wanted = nullptr;  // the recruit of the bot's kind
+      std::int32_t dearest = -1;
       const Platform::SceneObject* road = nullptr;  // a road to lay, taken first while the match has none
       std::optional<Tile> roadAt;
       for (auto* item : bar->Items()) {
@@ -1731,12 +1832,21 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
               recruit->Model()->BlockReasonCreateUnit == MatchClient::UnitCreateAction::Reason::None) {
             free.push_back(&recruit->button->Object());
             if (step.recruit && recruit->Model()->Type == *step.recruit) wanted = &recruit->button->Object();
+            // Advancing without the bot's choice: the dearest unit the coins allow (the strongest).
+            if (plan_.Advance && !step.recruit && recruit->Model()->CostInCoins > dearest) {
+              dearest = recruit->Model()->CostInCoins;
+              wanted = &recruit->button->Object();
+            }
           }
         } else {
           const auto* development = dynamic_cast<Quarn::Game::ActionsBar::ActionsBarTileItemView*>(item);
           if (development != nullptr && development->button != nullptr && development->Model().TileAction &&
               development->Model().ActionBlockReason == MatchClient::CityCreateAction::Reason::None) {
             free.push_back(&development->button->Object());
+            if (const auto* build = development->Model().TileAction->As<CoreGameLogic::CoreRules::TileBuildAction>();
+                step.building && build != nullptr && build->BuildingType == *step.building) {
+              wanted = &development->button->Object();
+            }
             if (plan_.ExpectRoad && !roadLaid_ && development->Model().TileAction->As<CoreGameLogic::CoreRules::TileRoadAction>() != nullptr) {
               road = &development->button->Object();
               roadAt = development->Model().TileAction->Tile;
@@ -1753,7 +1863,7 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
         }
         stepTries_ = 0;
         // Not every tile has a development the player can take: another tile of the land.
-        if (step.kind == Step::Develop && landTries_++ < 5) {
+        if (step.kind == Step::Develop && !step.building && landTries_++ < 5) {
           steps_.push_back(step);
           steps_.push_back({Step::SelectLand, step.tile, {}});
           return true;
@@ -1772,6 +1882,10 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       }
       roadLooks_ = 0;
       landTries_ = 0;
+      if (step.building && wanted == nullptr) {
+        stepTries_ = 0;
+        break;  // the bot's building is not offered on the tile: no other development instead
+      }
       const auto* pick = road != nullptr ? road : wanted != nullptr ? wanted : free[stepPick_ % free.size()];
       // Tapped once the bar has slid in and stands still.
       const int tapped = TapWhenStill(*pick);
@@ -1792,6 +1906,14 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       break;
     }
     case Step::SelectLand: {
+      if (step.building) {
+        // The bot's building's own tile.
+        const auto at = ScreenOf(flow, step.tile);
+        if (!at || !Tappable(flow, *at) || TapWouldAct(play, step.tile)) break;
+        Tap(*at);
+        wait_ = 5;
+        return true;
+      }
       const auto city = CommonsEntity::CoreGame::GameStateExtention::GetCityInTile(*play.GameState, step.tile);
       if (!city || city == CommonsEntity::CoreGame::City::None()) break;
       std::vector<Tile> land;

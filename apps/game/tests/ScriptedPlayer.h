@@ -25,6 +25,7 @@
 
 #include "game/tests/MenuTutorialPlayer.h"
 #include "match_client/CorePlayEnums.h"
+#include "model/enums/BuildingTypeEnum.h"
 #include "model/enums/TechnologyEnum.h"
 #include "model/enums/UnitTypeEnum.h"
 #include "model/state/Tile.h"
@@ -209,8 +210,12 @@ class ScriptedPlayer {
   static bool Selected(MatchClient::CorePlay& play) { return !SelectionText(play).empty(); }
   // What is selected, for a report (" a unit", " the tile 3,4", ...); empty when nothing is.
   static std::string SelectionText(MatchClient::CorePlay& play);
-  // Of the move targets, those nearest (in steps) to a city site that is not the player's; all of
-  // them when the map has none.
+  // Where the units head: the cities of the others the player knows of and the free sites; none
+  // known, the tile facing the capital across the map.
+  static std::vector<CommonsEntity::CoreGame::Tile> CityGoals(MatchClient::CorePlay& play);
+  static int StepsToAGoal(const std::vector<CommonsEntity::CoreGame::Tile>& goals, const CommonsEntity::CoreGame::Tile& from);
+  // Of the move targets, those nearest (in steps) to one of the city goals; all of them when
+  // there is none.
   static std::vector<CommonsEntity::CoreGame::Tile> NearestToACity(MatchClient::CorePlay& play,
                                                                    const std::vector<CommonsEntity::CoreGame::Tile>& targets);
   // A tappable tile with nothing on it (no unit, city or building).
@@ -239,6 +244,8 @@ class ScriptedPlayer {
     // The bot's order for the step, when it gave one: the move's target, the recruit's kind.
     CommonsEntity::CoreGame::Tile target = CommonsEntity::CoreGame::Tile::None;
     std::optional<CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum> recruit{};
+    // The bot's building: SelectLand taps this step's tile itself, Develop takes that building.
+    std::optional<CommonsEntity::CoreGame::CoreGameEnums::BuildingTypeEnum> building{};
   };
   std::vector<Step> steps_;
   int plannedTurn_ = -1;
