@@ -121,7 +121,7 @@ void Seat(TemplateObject& card, const std::string& name, float y) {
   Kit::Picture(Kit::Rect(seat, "Tribe", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {46, 46}, {20, 0}));
   Kit::Picture(Kit::Rect(seat, "Champion", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {46, 46}, {74, 0}));
   auto& fame = Kit::Rect(seat, "Fame", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {150, 46}, {-14, 0});
-  Kit::Fill(Kit::Rect(fame, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, 30}), Kit::kAmber);
+  Kit::Picture(Kit::Rect(fame, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, 30}), "icons/eloRating");
   Line(fame, "Value", 22, Kit::kAmber, {110, 40}, {18, 0});
   Kit::Fill(Kit::Stretch(seat, "Blackout"), Color{0.03f, 0.04f, 0.07f, 0.55f}).RaycastTarget = false;
   // The name over the cover: "Searching" and "Not available" stand on an empty seat.

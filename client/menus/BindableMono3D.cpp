@@ -20,6 +20,18 @@ constexpr float kFallbackDpi = 225;
 
 }  // namespace
 
+Platform::SceneObject& BoardShape(Platform::Engine& engine, Platform::Transform* parent, const char* name,
+                                  Platform::Render::MeshShape shape, Platform::Color colour, Vector3 at, Vector3 scale) {
+  auto& o = engine.NewObject(name, parent);
+  o.GetTransform().SetLocalPosition(at);
+  o.GetTransform().SetLocalScale(scale);
+  auto& r = o.AddComponent<Platform::Render::MeshRenderer>();
+  r.Shape = shape;
+  r.CastShadows = false;
+  r.Material = Platform::Render::Material(colour);
+  return o;
+}
+
 Board3D::Board3D() = default;
 Board3D::~Board3D() = default;
 

@@ -25,6 +25,7 @@
 #include "platform/Transform.h"
 #include "platform/Vector2.h"
 #include "platform/Vector3.h"
+#include "platform_render/MeshRenderer.h"
 #include "ui_toolkit/bind/BindableMono.h"
 
 namespace Torvane::Core::View {
@@ -38,6 +39,12 @@ using CommonsEntity::CoreGame::Tile;
 #define TORVANE_BINDABLE_MONO_3D_LINKS(L) \
   L(Platform::SceneObject, tileSelection) \
   L(Platform::Transform, planeTransform)
+
+// A plain shape of one colour under `parent` (the boards draw their slabs, marks and decors
+// with them), casting no shadow.
+Platform::SceneObject& BoardShape(Platform::Engine& engine, Platform::Transform* parent, const char* name,
+                                  Platform::Render::MeshShape shape, Platform::Color colour, Platform::Vector3 at,
+                                  Platform::Vector3 scale);
 
 class Board3D {
  public:

@@ -3,8 +3,10 @@
 #include "match_hud/TemplateKit.h"
 #include "match_popups/MetaPopupTemplates.h"
 #include "menus/LandAttackedStatePopupView.h"
+#include "menus/LandBlockedStatePopupView.h"
 #include "menus/LandEmptyStatePopupView.h"
 #include "menus/LandNormalStatePopupView.h"
+#include "menus/LandReplacingPopupView.h"
 
 namespace Torvane::Quarn::View::Menus {
 
@@ -128,12 +130,91 @@ TemplateObject LandNormalStatePopup() {
   return root;
 }
 
+// A land slot the fortress has not opened yet.
+TemplateObject LandBlockedStatePopup() {
+  auto root = MetaPopupTemplates::PopupRoot("LandBlockedStatePopup");
+  auto& card = MetaPopupTemplates::Card(root, {560, 340});
+  Header(card, "Locked", "TXT_LOCKED");
+  Keyed(card, "Message", "Upgrade your fortress to open more land slots.", "TXT_VIEW_LAND_BLOCKED_INFO", 24, Kit::kText, {500, 80},
+        {0, 30});
+  KeyedButton(card, "BackButton", "Back", "TXT_BACK", {-125, -110}, Kit::kPanelLight, Kit::kText);
+  KeyedButton(card, "ActionButton", "OK", "TXT_OK", {125, -110}, Kit::kAmber, Kit::kInk);
+  auto& v = root.With<Data::LandBlockedStatePopupViewData>();
+  v.actionButton = At("Card/ActionButton");
+  v.backButton = At("Card/BackButton");
+  return root;
+}
+
+TemplateObject NoRaidUnitsInDeckPopup() {
+  auto root = MetaPopupTemplates::PopupRoot("NoRaidUnitsInDeckPopup");
+  auto& card = MetaPopupTemplates::Card(root, {560, 340});
+  Header(card, "Raid units", "TXT_VIEW_RAID_UNITS");
+  Keyed(card, "Message", "Add raid units to your deck first.", "TXT_NO_RAID_UNITS_AT_DECK_MSG", 24, Kit::kText, {500, 80}, {0, 30});
+  KeyedButton(card, "BackButton", "Back", "TXT_BACK", {-125, -110}, Kit::kPanelLight, Kit::kText);
+  KeyedButton(card, "ShopButton", "Shop", "TXT_SHOP", {125, -110}, Kit::kAmber, Kit::kInk);
+  auto& v = root.With<Data::NoRaidUnitsInDeckPopupViewData>();
+  v.shopButton = At("Card/ShopButton");
+  v.backButton = At("Card/BackButton");
+  return root;
+}
+
+// A compared figure: the row's caption and value, and the arrow beside the value.
+void ComparedRow(TemplateObject& card, const std::string& name, const std::string& english, const std::string& key, float y) {
+  Row(card, name, english, key, y);
+  Kit::Label(card.Children.back(), "Arrow", "\u25BC", 20, Kit::kMuted, {30, 36}, {70, 0});
+}
+
+// The weakest land against the won match's base.
+TemplateObject LandReplacingPopup() {
+  auto root = MetaPopupTemplates::PopupRoot("LandReplacingPopup");
+  auto& card = MetaPopupTemplates::Card(root, {600, 600});
+  Header(card, "Replace a land", "TXT_VIEW_LAND_REPLACING");
+  auto& ranks = Kit::Centered(card, "Ranks", {480, 40}, {0, 210});
+  Keyed(ranks, "Caption", "Level", "TXT_LEVEL", 22, Kit::kMuted, {200, 40}, {-140, 0}, Platform::UI::TextAnchor::MiddleLeft);
+  Kit::Label(ranks, "Old", "0", 24, Kit::kText, {80, 40}, {60, 0});
+  Kit::Label(ranks, "To", "\u2192", 24, Kit::kAmber, {40, 40}, {120, 0});
+  Kit::Label(ranks, "New", "0", 24, Kit::kAmber, {80, 40}, {180, 0});
+  ComparedRow(card, "Cities", "Total cities", "TXT_TOTTAL_CITIES", 164);
+  ComparedRow(card, "Units", "Total units", "TXT_TOTTAL_UNITS", 124);
+  ComparedRow(card, "ArmyCamps", "Army camps", "TXT_ARMYCAMPS", 84);
+  ComparedRow(card, "Forts", "Forts", "TXT_FORTS", 44);
+  ComparedRow(card, "Gold", "Gold per hour", "TXT_VIEW_GOLD_PER_HOUR", 4);
+  ComparedRow(card, "Hammers", "Hammers per hour", "TXT_VIEW_HAMMERS_PER_HOUR", -36);
+  Row(card, "GoldStored", "Gold stored", "TXT_VIEW_GOLD_STORED", -76);
+  Row(card, "HammersStored", "Hammers stored", "TXT_VIEW_HAMMERS_STORED", -116);
+  KeyedButton(card, "BackButton", "Back", "TXT_BACK", {-125, -230}, Kit::kPanelLight, Kit::kText);
+  KeyedButton(card, "ReplaceButton", "Replace", "TXT_VIEW_REPLACE", {125, -230}, Kit::kAmber, Kit::kInk);
+  auto& v = root.With<Data::LandReplacingPopupViewData>();
+  v.playerRankForReplacing = At("Card/Ranks/Old");
+  v.playerNewRank = At("Card/Ranks/New");
+  v.totalCities = At("Card/Cities/Value");
+  v.unitLimits = At("Card/Units/Value");
+  v.armyCamps = At("Card/ArmyCamps/Value");
+  v.castles = At("Card/Forts/Value");
+  v.goldGeneration = At("Card/Gold/Value");
+  v.hammerGeneration = At("Card/Hammers/Value");
+  v.storageGold = At("Card/GoldStored/Value");
+  v.storageHammer = At("Card/HammersStored/Value");
+  v.totalCitiesArrow = At("Card/Cities/Arrow");
+  v.unitLimitsArrow = At("Card/Units/Arrow");
+  v.armyCampsArrow = At("Card/ArmyCamps/Arrow");
+  v.castlesArrow = At("Card/Forts/Arrow");
+  v.goldGenerationArrow = At("Card/Gold/Arrow");
+  v.hammerGenerationArrow = At("Card/Hammers/Arrow");
+  v.backButton = At("Card/BackButton");
+  v.replaceButton = At("Card/ReplaceButton");
+  return root;
+}
+
 }  // namespace
 
 void LandPopupTemplates::Add(std::vector<std::pair<std::string, TemplateObject>>& all) {
   all.emplace_back("Templates/UI/Popup/LandEmptyStatePopup", LandEmptyStatePopup());
   all.emplace_back("Templates/UI/Popup/LandAttackedStatePopup", LandAttackedStatePopup());
   all.emplace_back("Templates/UI/Popup/LandNormalStatePopup", LandNormalStatePopup());
+  all.emplace_back("Templates/UI/Popup/LandBlockedStatePopup", LandBlockedStatePopup());
+  all.emplace_back("Templates/UI/Popup/NoRaidUnitsInDeckPopup", NoRaidUnitsInDeckPopup());
+  all.emplace_back("Templates/UI/Popup/LandReplacingPopup", LandReplacingPopup());
 }
 
 }  // namespace Torvane::Quarn::View::Menus

@@ -136,7 +136,42 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   auto& raidLabel = Kit::Centered(raid, "Label", {140, 30}, {0, -36});
   Kit::Text(raidLabel, "Raids", 22, Kit::kText).TextKey = "TXT_RAIDS";
   Kit::ShrinkToFit(raidLabel, 14);
+  // The tutorial lock's icon, over the caption's place while the raids are locked.
+  auto& raidLock = Kit::Centered(raid, "Lock", {34, 34}, {0, -36});
+  Kit::Picture(raidLock, "icons/blockedIcon");
+  raidLock.Active = false;
   raid.Active = false;
+
+  // The fortress's badge, which the lands board keeps over its city: the tribe, the level, the
+  // laboratory's mark and the running upgrade's time and bar.
+  auto& fortressBadge = Kit::Centered(page, "FortressIndicator", {168, 64}, {0, 0});
+  Kit::Fill(fortressBadge, Kit::kPanel);
+  Kit::Picture(Kit::Rect(fortressBadge, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {52, 52}, {6, 0}));
+  auto& level = Kit::Rect(fortressBadge, "Level", {0, 1}, {1, 1}, {0, 1}, {-66, 30}, {62, -2});
+  Kit::Text(level, "", 22, Kit::kAmber, Platform::UI::TextAnchor::MiddleLeft);
+  Kit::ShrinkToFit(level, 12);
+  auto& lab = Kit::Rect(fortressBadge, "Badge", {1, 1}, {1, 1}, {0.5f, 0.5f}, {20, 20}, {-4, -4});
+  Kit::Fill(lab, kBadge);
+  lab.Active = false;
+  auto& upgrade = Kit::Rect(fortressBadge, "Upgrade", {0, 0}, {1, 0}, {0, 0}, {-66, 30}, {62, 2});
+  auto& track = Kit::Rect(upgrade, "Track", {0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {0, 0});
+  Kit::Fill(track, Kit::kPanelLight);
+  auto& bar = Kit::Fill(Kit::Stretch(track, "Bar"), Kit::kAmber);
+  bar.Type = Platform::UI::ImageType::Filled;
+  bar.Fill = Platform::UI::FillMethod::Horizontal;
+  bar.FillAmount = 0;
+  auto& time = Kit::Rect(upgrade, "Time", {0, 1}, {1, 1}, {0, 1}, {0, 24}, {0, 0});
+  Kit::Text(time, "", 16, Kit::kText, Platform::UI::TextAnchor::MiddleLeft);
+  Kit::ShrinkToFit(time, 10);
+  upgrade.Active = false;
+  fortressBadge.Active = false;
+  auto& indicator = fortressBadge.With<Menu::Lands::Data::FortressIndicatorData>();
+  indicator.icon = At(at + "/FortressIndicator/Icon");
+  indicator.badge = At(at + "/FortressIndicator/Badge");
+  indicator.indicatorLabel = At(at + "/FortressIndicator/Level");
+  indicator.upgradeIndicatorContainer = At(at + "/FortressIndicator/Upgrade");
+  indicator.upgradeProgressBarIndicator = At(at + "/FortressIndicator/Upgrade/Track/Bar");
+  indicator.remainingUpgradeTimeLabel = At(at + "/FortressIndicator/Upgrade/Time");
 
   // The two roads into a match at the two sides of the lower half; the lands board shows
   // between them.
@@ -194,6 +229,8 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   lands.fortressButton = At(at + "/FortressButton");
   lands.harbourButton = At(at + "/HarbourButton");
   lands.raidButton = At(at + "/RaidButton");
+  lands.raidButtonLock = At(at + "/RaidButton/Lock");
+  lands.fortressIndicator = At(at + "/FortressIndicator");
 }
 
 }  // namespace Torvane::Quarn::View::Menus

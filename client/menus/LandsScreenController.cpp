@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include "menu_tutorial/TutorialLock.h"
+#include "menus/FortressIndicator.h"
 #include "menus/LandItemView.h"
 #include "menus/LandModelFacts.h"
+#include "menus/MenuTexts.h"
 #include "menus/ScreenSwipe.h"
 #include "menus/TopBarController.h"
 #include "meta/rules/LocalReward.h"
@@ -32,7 +35,6 @@ using Core::View::ViewType;
 using Platform::Color;
 using Platform::SceneObject;
 using Platform::Vector3;
-using Platform::Render::MeshRenderer;
 using Platform::Render::MeshShape;
 using Status = CommonsEntity::Lands::Enums::PlayerRaidLandStatusEnum;
 
@@ -58,17 +60,6 @@ constexpr Color kMarker{0.85f, 0.6f, 0.15f, 1};
 constexpr Color kTrunk{0.4f, 0.27f, 0.15f, 1};
 constexpr Color kLeaves{0.2f, 0.45f, 0.22f, 1};
 
-SceneObject& Shape(Platform::Engine& engine, Platform::Transform* parent, const char* name, MeshShape shape, Color colour,
-                   Vector3 at, Vector3 scale) {
-  auto& o = engine.NewObject(name, parent);
-  o.GetTransform().SetLocalPosition(at);
-  o.GetTransform().SetLocalScale(scale);
-  auto& r = o.AddComponent<MeshRenderer>();
-  r.Shape = shape;
-  r.CastShadows = false;
-  r.Material = Platform::Render::Material(colour);
-  return o;
-}
 
 // One land item: the blocked, empty and producing slabs, the decor's place, the attack mark, the
 // reward bubble and the arrival's glow.
@@ -76,20 +67,20 @@ void BuildLandItem(SceneObject& root) {
   Platform::Engine& engine = root.Host();
   Platform::Transform* at = &root.GetTransform();
   auto& view = root.AddComponent<LandItemView>();
-  view.blockedLand = &Shape(engine, at, "BlockedLand", MeshShape::Cube, kBlocked, {0, 0.3f, 0}, {4.4f, 0.6f, 4.4f});
-  view.emptyLand = &Shape(engine, at, "EmptyLand", MeshShape::Cube, kEmpty, {0, 0.3f, 0}, {4.4f, 0.6f, 4.4f});
+  view.blockedLand = &BoardShape(engine, at, "BlockedLand", MeshShape::Cube, kBlocked, {0, 0.3f, 0}, {4.4f, 0.6f, 4.4f});
+  view.emptyLand = &BoardShape(engine, at, "EmptyLand", MeshShape::Cube, kEmpty, {0, 0.3f, 0}, {4.4f, 0.6f, 4.4f});
   auto& normal = engine.NewObject("NormalLand", at);
-  Shape(engine, &normal.GetTransform(), "Grass", MeshShape::Cube, kGrass, {0, 0.3f, 0}, {4.4f, 0.6f, 4.4f});
+  BoardShape(engine, &normal.GetTransform(), "Grass", MeshShape::Cube, kGrass, {0, 0.3f, 0}, {4.4f, 0.6f, 4.4f});
   view.normalLand = &normal;
   view.decorContainer = &engine.NewObject("Decor", &normal.GetTransform()).GetTransform();
   view.decorContainer->SetLocalPosition({0, 0.6f, 0});
-  view.attackedIcon = &Shape(engine, at, "AttackedIcon", MeshShape::Sphere, kAttack, {1.5f, 2.2f, 1.5f}, {0.9f, 0.9f, 0.9f});
-  auto& bubble = Shape(engine, at, "Bubble", MeshShape::Sphere, kBubble, {0, 3.2f, 0}, {1, 1, 1});
+  view.attackedIcon = &BoardShape(engine, at, "AttackedIcon", MeshShape::Sphere, kAttack, {1.5f, 2.2f, 1.5f}, {0.9f, 0.9f, 0.9f});
+  auto& bubble = BoardShape(engine, at, "Bubble", MeshShape::Sphere, kBubble, {0, 3.2f, 0}, {1, 1, 1});
   auto& resources = engine.NewObject("Resources", &bubble.GetTransform());
   resources.GetTransform().SetLocalPosition({-0.5f, 0.9f, 0});
   view.resourceParent = &resources.GetTransform();
   bubble.SetActive(false);
-  view.showingEffect = &Shape(engine, at, "ShowingEffect", MeshShape::Cylinder, kEffect, {0, 0.65f, 0}, {5, 0.05f, 5});
+  view.showingEffect = &BoardShape(engine, at, "ShowingEffect", MeshShape::Cylinder, kEffect, {0, 0.65f, 0}, {5, 0.05f, 5});
   view.showingEffect->SetActive(false);
   view.decorTemplates.assign(std::begin(kDecors), std::end(kDecors));
 }
@@ -100,19 +91,19 @@ void RegisterTemplates(Platform::Engine& engine) {
   engine.RegisterTemplate(kDecors[0], [](SceneObject& root) {
     Platform::Engine& engine = root.Host();
     for (const Vector3 at : {Vector3{-1, 0, -0.8f}, Vector3{0.9f, 0, -1}, Vector3{0, 0, 1}}) {
-      Shape(engine, &root.GetTransform(), "Trunk", MeshShape::Cylinder, kTrunk, at + Vector3{0, 0.4f, 0}, {0.3f, 0.8f, 0.3f});
-      Shape(engine, &root.GetTransform(), "Leaves", MeshShape::Sphere, kLeaves, at + Vector3{0, 1.2f, 0}, {1.1f, 1.1f, 1.1f});
+      BoardShape(engine, &root.GetTransform(), "Trunk", MeshShape::Cylinder, kTrunk, at + Vector3{0, 0.4f, 0}, {0.3f, 0.8f, 0.3f});
+      BoardShape(engine, &root.GetTransform(), "Leaves", MeshShape::Sphere, kLeaves, at + Vector3{0, 1.2f, 0}, {1.1f, 1.1f, 1.1f});
     }
   });
   engine.RegisterTemplate(kDecors[1], [](SceneObject& root) {
     Platform::Engine& engine = root.Host();
-    Shape(engine, &root.GetTransform(), "Field", MeshShape::Cube, {0.85f, 0.72f, 0.3f, 1}, {-0.8f, 0.1f, 0}, {1.8f, 0.2f, 3});
-    Shape(engine, &root.GetTransform(), "Barn", MeshShape::Cube, kRoof, {1, 0.6f, 0}, {1.2f, 1.2f, 1.6f});
+    BoardShape(engine, &root.GetTransform(), "Field", MeshShape::Cube, {0.85f, 0.72f, 0.3f, 1}, {-0.8f, 0.1f, 0}, {1.8f, 0.2f, 3});
+    BoardShape(engine, &root.GetTransform(), "Barn", MeshShape::Cube, kRoof, {1, 0.6f, 0}, {1.2f, 1.2f, 1.6f});
   });
   engine.RegisterTemplate(kDecors[2], [](SceneObject& root) {
     Platform::Engine& engine = root.Host();
-    Shape(engine, &root.GetTransform(), "Hut", MeshShape::Cube, {0.8f, 0.7f, 0.55f, 1}, {0, 0.6f, 0}, {1.6f, 1.2f, 1.6f});
-    Shape(engine, &root.GetTransform(), "Roof", MeshShape::Cube, kRoof, {0, 1.35f, 0}, {1.9f, 0.3f, 1.9f});
+    BoardShape(engine, &root.GetTransform(), "Hut", MeshShape::Cube, {0.8f, 0.7f, 0.55f, 1}, {0, 0.6f, 0}, {1.6f, 1.2f, 1.6f});
+    BoardShape(engine, &root.GetTransform(), "Roof", MeshShape::Cube, kRoof, {0, 1.35f, 0}, {1.9f, 0.3f, 1.9f});
   });
 }
 
@@ -146,18 +137,18 @@ void LandsScreenController::MakeScene() {
   auto& sun = engine.NewObject("Sun", self);
   sun.GetTransform().SetLocalEulerAngles({50, 200, 0});
   sun.AddComponent<Platform::Render::Light>().Intensity = 0.75f;
-  Shape(engine, self, "Ground", MeshShape::Cube, kGround, {0, -0.6f, 0}, {240, 0.2f, 240});
+  BoardShape(engine, self, "Ground", MeshShape::Cube, kGround, {0, -0.6f, 0}, {240, 0.2f, 240});
   for (int x = 0; x < width; ++x) {
     for (int y = 0; y < height; ++y) {
-      Shape(engine, self, "Slab", MeshShape::Cube, kSlab, {-item3dSize + item3dSize * x, -0.3f, -item3dSize + item3dSize * y},
+      BoardShape(engine, self, "Slab", MeshShape::Cube, kSlab, {-item3dSize + item3dSize * x, -0.3f, -item3dSize + item3dSize * y},
             {4.8f, 0.4f, 4.8f});
     }
   }
   auto& city = engine.NewObject("City", self);
-  Shape(engine, &city.GetTransform(), "Keep", MeshShape::Cube, kStone, {0, 1, 0}, {2.2f, 2, 2.2f});
-  Shape(engine, &city.GetTransform(), "Tower", MeshShape::Cylinder, kStone, {1.4f, 1.5f, 1.4f}, {0.9f, 3, 0.9f});
-  Shape(engine, &city.GetTransform(), "Roof", MeshShape::Cube, kRoof, {0, 2.2f, 0}, {2.5f, 0.4f, 2.5f});
-  tileSelection = &Shape(engine, self, "TileSelection", MeshShape::Cube, kMarker, {0, 0, 0}, {4.9f, 0.08f, 4.9f});
+  BoardShape(engine, &city.GetTransform(), "Keep", MeshShape::Cube, kStone, {0, 1, 0}, {2.2f, 2, 2.2f});
+  BoardShape(engine, &city.GetTransform(), "Tower", MeshShape::Cylinder, kStone, {1.4f, 1.5f, 1.4f}, {0.9f, 3, 0.9f});
+  BoardShape(engine, &city.GetTransform(), "Roof", MeshShape::Cube, kRoof, {0, 2.2f, 0}, {2.5f, 0.4f, 2.5f});
+  tileSelection = &BoardShape(engine, self, "TileSelection", MeshShape::Cube, kMarker, {0, 0, 0}, {4.9f, 0.08f, 4.9f});
   planeTransform = self;
   landsParent = &engine.NewObject("Lands", self).GetTransform();
   decorsParent = &engine.NewObject("Decors", self).GetTransform();
@@ -186,6 +177,10 @@ void LandsScreenController::OnBind() {
   }
   BuildLands();
   if (landsAdapter != nullptr) SaveWonMatch(landsAdapter->CachedGameState.Get());
+  if (fortressIndicator != nullptr) {
+    fortressIndicator->Object().SetActive(metaBuildingsAdapter != nullptr);
+    if (metaBuildingsAdapter != nullptr) BindBindable(metaBuildingsAdapter, fortressIndicator);
+  }
   if (menu != nullptr) {
     BindHolderEvent(&menu->CurrentMenuScreen, [this](auto&, const MenuScreen& screen, const MenuScreen&) {
       if (screen == MenuScreen::Land) BuildLands();
@@ -206,6 +201,7 @@ void LandsScreenController::OnUnbind() { ShowBackdrop(false); }
 void LandsScreenController::Update() {
   BindableMono3D::Update();
   PanCamera();
+  PlaceFortressIndicator();
   ShowBackdrop(screenSwipe != nullptr && screenSwipe->CurrentMenuScreen() == MenuScreen::Land);
 }
 
@@ -349,6 +345,10 @@ void LandsScreenController::ShowCollectedReward(const LandModel& model) {
 }
 
 void LandsScreenController::OnRaidButton() {
+  if (raidButtonTutorialLock != nullptr && raidButtonTutorialLock->GetIsLocked()) {
+    Menus::MenuToast(raidButtonTutorialLock->GetLockedMessage());
+    return;
+  }
   if (landsAdapter != nullptr) landsAdapter->CurrentRaidLand.Set(nullptr);
   if (auto* navigation = Navigation()) navigation->Show(ViewType::Menu_RaidDeckScreen, ViewModel::Value(Model()), ViewLayer::Main, true);
 }
@@ -377,6 +377,16 @@ void LandsScreenController::PanCamera() {
   const Vector3 shift = CameraShift();
   const Vector3 to = Vector3{x, camera->Position.y - shift.y, cameraLimitPositionHorizontal - x} + shift;
   if ((camera->Position - to).SqrMagnitude() >= 1e-10f) camera->Position = to;
+}
+
+// Over the city while the board shows; hidden on the other pages.
+void LandsScreenController::PlaceFortressIndicator() {
+  if (fortressIndicator == nullptr || !fortressIndicator->IsBound()) return;
+  const bool shown = screenSwipe == nullptr || screenSwipe->CurrentMenuScreen() == MenuScreen::Land;
+  if (fortressIndicator->Object().ActiveSelf() != shown) fortressIndicator->Object().SetActive(shown);
+  if (!shown) return;
+  const Vector3 at = GetTileWorldPosition(cityLand.X, cityLand.Y);
+  fortressIndicator->GetTransform().SetPosition({at.x + fortressIndicatorOffset.x, at.y + fortressIndicatorOffset.y, 0});
 }
 
 Vector3 LandsScreenController::CameraShift() const {

@@ -4,7 +4,8 @@
 // raid tile (menus/LandItemView.h) filled from the lands adapter (the device's copy first, then
 // the meta server's), turns a tap on a land into its collect or its popup and a tap on the city
 // into the fortress screen, plays the arrival of a land and the collected reward, saves a won
-// match as a new land, and pans the board's camera as the pager is swiped. Bound to the menu
+// match as a new land, pans the board's camera as the pager is swiped, and keeps the fortress's
+// badge over the city. Bound to the menu
 // state while the main menu is shown; the board's objects are made by the board itself.
 #include <memory>
 #include <string>
@@ -23,9 +24,16 @@ class RectTransform;
 namespace Torvane::Quarn::View {
 class ScreenSwipe;
 }
+namespace Torvane::Core::Tutorial {
+class TutorialLock;
+}
+namespace Torvane::Core::Adapters {
+class MetaBuildingsAdapter;
+}
 
 namespace Torvane::Quarn::View::Menu::Lands {
 
+class FortressIndicator;
 class LandItemView;
 
 class LandsScreenController final : public BindableMono3D<Core::Adapters::Menu*> {
@@ -49,6 +57,14 @@ class LandsScreenController final : public BindableMono3D<Core::Adapters::Menu*>
   float cameraPixelsPerUnit = 14;
   Platform::Vector2 boardScreenOffset{-30, -131};
   Platform::UI::Button* raidButton = nullptr;
+  // While locked a press says the lock's message instead; none: never locked.
+  Core::Tutorial::TutorialLock* raidButtonTutorialLock = nullptr;
+  // The city's badge (a flat element kept over the city's screen point) and the buildings it
+  // shows; without the adapter the badge stays hidden.
+  FortressIndicator* fortressIndicator = nullptr;
+  Core::Adapters::MetaBuildingsAdapter* metaBuildingsAdapter = nullptr;
+  // Pixels from the city's centre to the badge's.
+  Platform::Vector2 fortressIndicatorOffset{0, 70};
   Platform::Transform* landsParent = nullptr;
   Platform::Transform* decorsParent = nullptr;
   Platform::Transform* effectsParent = nullptr;
@@ -90,6 +106,7 @@ class LandsScreenController final : public BindableMono3D<Core::Adapters::Menu*>
   void ShowCollectedReward(const LandModel& model);
   void OnRaidButton();
   void PanCamera();
+  void PlaceFortressIndicator();
   void ShowBackdrop(bool boardShown);
   void MakeScene();
   Core::View::IViews* Navigation() const;

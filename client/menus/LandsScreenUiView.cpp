@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "menus/LandsScreenController.h"
+#include "menu_tutorial/TutorialLock.h"
 #include "menus/MenuContext.h"
 #include "menus/ScreenSwipe.h"
 #include "meta_adapters/Profile.h"
@@ -110,10 +111,28 @@ void LandsScreenUiView::BindBoard(Core::Adapters::Menu* menu) {
     }
   }
   board->raidButton = raidButton;
+  board->raidButtonTutorialLock = RaidButtonLock();
+  board->fortressIndicator = fortressIndicator;
+  board->metaBuildingsAdapter = services->MetaBuildings;
   board->landsAdapter = services->Lands;
   board->navigation = NavigationOf(menu);
   board->Object().SetActive(true);
   board->Bind(menu);
+}
+
+// The raids open with the lands' introduction, the last of the menu's first tours: the player
+// has met the board by then. The lock is made once, on the button, with the page's lock icon.
+Core::Tutorial::TutorialLock* LandsScreenUiView::RaidButtonLock() {
+  if (raidButton == nullptr) return nullptr;
+  if (auto* lock = raidButton->Object().GetComponent<Core::Tutorial::TutorialLock>()) return lock;
+  auto& lock = raidButton->Object().AddComponent<Core::Tutorial::TutorialLock>();
+  lock.tutorialType = Core::Tutorial::TutorialType::LandsIntroduction;
+  lock.menuScreen = Core::Adapters::MenuScreen::Land;
+  lock.button = raidButton;
+  if (auto* label = raidButton->GetTransform().Find("Label")) lock.buttonLabel = &label->Object();
+  lock.lockIcon = raidButtonLock;
+  lock.lockMessage = "TXT_LOCKED_RAIDS";
+  return &lock;
 }
 
 void LandsScreenUiView::OnUnbind() {

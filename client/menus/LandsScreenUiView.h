@@ -7,12 +7,14 @@
 // fortress's button (under it) opens the fortress screen and the harbour's the harbour-and-ship
 // screen where the game gives the buildings' adapter. Where the game gives the lands adapter the
 // page stands over the lands board (LandsScreenController, made and bound with the page): the
-// board's city land leads to the fortress then, and the raid button to the raid deck screen.
+// board's city land leads to the fortress then, and the raid button to the raid deck screen
+// (locked until the lands' introduction is done); the fortress's badge stands over the city.
 #include <string>
 #include <vector>
 
 #include "menus/ChestPoolView.h"
 #include "menus/FirstOfferButtonView.h"
+#include "menus/FortressIndicator.h"
 #include "menus/LandsScreenPvPButtonView.h"
 #include "menus/MenuRecord.h"
 #include "meta_adapters/Menu.h"
@@ -21,6 +23,9 @@
 
 namespace Torvane::Quarn::View::Menu::Lands {
 class LandsScreenController;
+}
+namespace Torvane::Core::Tutorial {
+class TutorialLock;
 }
 
 namespace Torvane::Quarn::View::Menus {
@@ -36,7 +41,9 @@ namespace Torvane::Quarn::View::Menus {
   L(Platform::UI::Button, fortressButton)           \
   L(Platform::UI::Button, harbourButton)            \
   L(FirstOfferButtonView, firstOfferButton)        \
-  L(Platform::UI::Button, raidButton)
+  L(Platform::UI::Button, raidButton)               \
+  L(Platform::SceneObject, raidButtonLock)           \
+  L(Menu::Lands::FortressIndicator, fortressIndicator)
 // Bound to the menu state by the main menu. A single-player press is ignored from the moment it
 // opened something until the next view opens or closes, so a double tap starts one set-up.
 class LandsScreenUiView final : public ::Common::Quarn::Bind::BindableMono<Core::Adapters::Menu*> {
@@ -60,6 +67,7 @@ class LandsScreenUiView final : public ::Common::Quarn::Bind::BindableMono<Core:
  private:
   void OnSinglePlayerClick();
   void BindBoard(Core::Adapters::Menu* menu);
+  Core::Tutorial::TutorialLock* RaidButtonLock();
   // The lands board in the 3D scene, made at the first bind with the lands adapter.
   Platform::ObjectRef<Menu::Lands::LandsScreenController> board_;
 };

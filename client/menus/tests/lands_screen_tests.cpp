@@ -13,7 +13,13 @@
 
 #include "MenuFixture.h"
 #include "MetaServerHarness.h"
+#include "match_hud/actions/ActionsBar.h"
+#include "match_popups/PopupContext.h"
+#include "menu_tutorial/TutorialLock.h"
+#include "menus/FortressIndicator.h"
 #include "menus/LandAttackedStatePopupView.h"
+#include "menus/LandBlockedStatePopupView.h"
+#include "menus/LandReplacingPopupView.h"
 #include "menus/LandEmptyStatePopupView.h"
 #include "menus/LandItemView.h"
 #include "menus/LandNormalStatePopupView.h"
@@ -23,7 +29,10 @@
 #include "menus/ScreenSwipe.h"
 #include "meta_adapters/LandGameAdapter.h"
 #include "meta_adapters/LandsHelper.h"
+#include "meta_adapters/MetaBuildingsAdapter.h"
+#include "meta_adapters/MetaTechnologiesAdapter.h"
 #include "meta_adapters/PresetsHolder.h"
+#include "platform_ui/Image.h"
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
 #include "platform/SceneObject.h"
@@ -37,6 +46,7 @@ using Torvane::CommonsEntity::MetaGame::PlayerLand;
 using Torvane::Core::Adapters::LandGameAdapter;
 using Torvane::Core::Adapters::LandsHelper;
 using Torvane::Core::Adapters::MenuScreen;
+using Torvane::Core::View::ViewLayer;
 using Torvane::Quarn::View::MainMenuController;
 using Torvane::Quarn::View::Menu::Lands::LandItemView;
 using Torvane::Quarn::View::Menu::Lands::LandsScreenController;
@@ -349,6 +359,220 @@ TEST(LandsBoardScreen, ATapCollectsALandsRewardFromTheRealServer) {
     EXPECT_FALSE(item.IsAvailableCollectRes());
     EXPECT_FALSE(item.resourceParent->Parent()->Object().ActiveSelf());
     EXPECT_FALSE(b.Shows(ViewType::Popup_LandNormalStatePopup)) << "a collect opens no popup";
+  }
+  fs::remove_all(dir);
+}
+
+
+// The toasts the board's lock and the popups say, over a board bench.
+struct BoardToasts {
+  BoardBench b;
+  Torvane::Core::View::Toasts toasts{b.m.views, [this](std::int32_t key) { return b.m.texts.Api().Get(key); }, nullptr, nullptr};
+};
+
+// The city's badge: the tribe, the level, the laboratory's mark and the running upgrade's time
+// and share; kept over the city, hidden on another page.
+TEST(LandsBoardScreen, TheFortressBadgeShowsOverTheCityWithTheRunningUpgrade) {
+  // The adapters outlive the menu bound to them.
+  Torvane::Core::Adapters::MetaBuildingsAdapter buildings;
+  Torvane::Core::Adapters::MetaTechnologiesAdapter technologies;
+  BoardBench b;
+  buildings.presets = &b.presets;
+  buildings.profile = &b.m.profile;
+  b.m.services.MetaBuildings = &buildings;
+  b.m.services.MetaTechnologies = &technologies;
+  technologies.IsTechAvailableToPurchasePresent.Set(true);
+  const auto& icons = Torvane::Quarn::Game::ActionsBar::HudIcons();
+  Torvane::Quarn::View::Popups::PopupContext::Scope iconsScope(nullptr, &icons);
+  b.m.profile.SelectedTribe.Set(Torvane::CommonsEntity::CoreGame::TribesEnum::Japanese);
+  auto& fortress = *b.m.profile.PlayerMeta.Get()->MetaBuildings->Fortress;
+  // Level 1 of the shipped buildings; the next level's four hours, one of them left.
+  fortress.Level = 1;
+  fortress.IsUpgradeNow = true;
+  fortress.DateEndUpgrade = Common::DateTime::UtcNow() + Common::TimeSpan::FromHours(1);
+  auto* board = b.Open();
+  ASSERT_NE(board, nullptr);
+  b.m.Frames(2);
+  auto* badge = b.m.Shown<MainMenuController>()->landsScreenUiView->fortressIndicator;
+  ASSERT_NE(badge, nullptr);
+  EXPECT_TRUE(badge->IsBound());
+  EXPECT_TRUE(badge->Object().ActiveInHierarchy());
+  EXPECT_EQ(badge->indicatorLabel->Text(), "Lv. 2");
+  EXPECT_EQ(badge->icon->GetSprite(), icons.GetTribeIcon(Torvane::CommonsEntity::CoreGame::TribesEnum::Japanese));
+  EXPECT_TRUE(badge->badge->ActiveSelf());
+  EXPECT_TRUE(badge->upgradeIndicatorContainer->ActiveSelf());
+  EXPECT_NEAR(badge->upgradeProgressBarIndicator->FillAmount(), 0.75f, 0.01f);
+  EXPECT_FALSE(badge->remainingUpgradeTimeLabel->Text().empty());
+  const auto city = board->GetTileWorldPosition(1, 1);
+  EXPECT_NEAR(badge->GetTransform().Position().x, city.x, 1);
+  EXPECT_NEAR(badge->GetTransform().Position().y, city.y + board->fortressIndicatorOffset.y, 1);
+  b.m.ExpectMatchesStored("lands-board-fortress");
+
+  // The laboratory's mark follows the adapter; the upgrade's end hides the time at the next tick.
+  technologies.IsTechAvailableToPurchasePresent.Set(false);
+  EXPECT_FALSE(badge->badge->ActiveSelf());
+  fortress.IsUpgradeNow = false;
+  b.m.Frames(12);
+  EXPECT_FALSE(badge->upgradeIndicatorContainer->ActiveSelf());
+  b.m.Shown<MainMenuController>()->screenSwipe->GoToScreen(MenuScreen::Deck);
+  b.m.Frames(10);
+  EXPECT_FALSE(badge->Object().ActiveSelf());
+}
+
+// Until the lands' introduction is done the raid button says so and opens nothing; once it is
+// done the button leads to the raid deck.
+TEST(LandsBoardScreen, TheRaidButtonIsLockedUntilTheLandsIntroductionIsDone) {
+  using Torvane::Core::Tutorial::TutorialLock;
+  BoardToasts t;
+  TutorialLock::Context::Current() = {&t.b.m.profile, &t.b.m.menu, &t.b.m.views};
+  auto* board = t.b.Open();
+  ASSERT_NE(board, nullptr);
+  t.b.m.Frames(2);
+  auto* page = t.b.m.Shown<MainMenuController>()->landsScreenUiView;
+  ASSERT_NE(board->raidButtonTutorialLock, nullptr);
+  EXPECT_TRUE(board->raidButtonTutorialLock->GetIsLocked());
+  EXPECT_TRUE(page->raidButtonLock->ActiveSelf());
+  t.b.m.Frames(40);  // the offline fetch's toast runs out
+  t.b.m.Press(page->raidButton);
+  EXPECT_EQ(t.b.m.Toasted(t.toasts), std::vector<std::string>{"Win more battles to unlock raids."});
+  EXPECT_FALSE(t.b.Shows(ViewType::Menu_RaidDeckScreen));
+  t.b.m.profile.CompletedTutorial.Add(Torvane::Core::Tutorial::TutorialType::LandsIntroduction);
+  EXPECT_FALSE(board->raidButtonTutorialLock->GetIsLocked());
+  t.b.m.Frames(40);
+  t.b.m.Press(page->raidButton);
+  EXPECT_TRUE(t.b.Shows(ViewType::Menu_RaidDeckScreen));
+  TutorialLock::Context::Current() = {};
+}
+
+// The locked land slot's and the deck without raid units' popups: each button does what it says.
+TEST(LandsBoardScreen, TheBlockedLandAndNoRaidUnitsPopupsButtons) {
+  using Torvane::Quarn::View::Menus::LandBlockedStatePopupView;
+  using Torvane::Quarn::View::Menus::NoRaidUnitsInDeckPopupView;
+  BoardBench b;
+  b.Open();
+  const auto land = LandsHelper::GetModelLand(Position::Top, LandOf(Status::None));
+  b.m.views.Show(ViewType::Popup_LandBlockedStatePopup, Torvane::Core::View::ViewModel(land), ViewLayer::Popups, false);
+  b.m.Frames(2);
+  auto* blocked = b.m.Shown<LandBlockedStatePopupView>();
+  ASSERT_NE(blocked, nullptr);
+  b.m.ExpectMatchesStored("land-popup-blocked");
+  b.m.Press(blocked->actionButton);
+  EXPECT_TRUE(b.Shows(ViewType::Popup_LandBlockedStatePopup)) << "its action does nothing";
+  b.m.Press(blocked->backButton);
+  EXPECT_FALSE(b.Shows(ViewType::Popup_LandBlockedStatePopup));
+
+  for (const bool shop : {true, false}) {
+    b.m.views.Show(ViewType::Popup_NoRaidUnitsInDeckPopup, Torvane::Core::View::ViewModel::Value(&Torvane::Quarn::Game::Ui::HudView::IdleMatch()),
+                   ViewLayer::Popups, false);
+    b.m.Frames(2);
+    auto* none = b.m.Shown<NoRaidUnitsInDeckPopupView>();
+    ASSERT_NE(none, nullptr);
+    b.m.Press(shop ? none->shopButton : none->backButton);
+    EXPECT_FALSE(b.Shows(ViewType::Popup_NoRaidUnitsInDeckPopup)) << shop;
+  }
+}
+
+// Every land slot in use: the won match's base is compared with the weakest land (equal figures
+// point down, the larger one is shown) and put in its place through the real meta server;
+// offline the replace stays offered; back gives the won match up.
+TEST(LandsBoardScreen, TheReplacingPopupPutsTheWonBaseInTheWeakestLandsPlace) {
+  namespace fs = std::filesystem;
+  namespace W = Torvane::Api::Wire;
+  using Torvane::Quarn::View::Menus::LandReplacingPopupView;
+  const fs::path dir = Torvane::MetaTests::TempFolder("lands-replacing");
+  {
+    Torvane::MetaTests::ServerProcess process(dir / "data");
+    Torvane::MetaTests::TestClient client(process.Url());
+    ASSERT_TRUE(client.SignIn());
+    BoardToasts t;
+    auto& b = t.b;
+    b.lands.metaServerApi = &client.api;
+    b.lands.synchronizedTime = &client.time;
+    auto pump = [&](const std::function<bool()>& done) {
+      return client.threads.PumpUntil([&] {
+        b.m.Frames(1);
+        return done();
+      });
+    };
+    ASSERT_TRUE(b.m.profile.Sync(
+        client.Call<W::GetPlayerMetaDataResponse>("SyncPlayerMeta", std::make_shared<W::GetPlayerMetaDataRequest>()).reply->MetaData));
+    // A bare base: the player on an empty map; `coins` brought in.
+    auto base = [&](int coins) {
+      auto state = std::make_shared<Torvane::CommonsEntity::CoreGame::GameState>();
+      state->Map = std::make_shared<Torvane::CommonsEntity::Map::MapData>();
+      auto player = std::make_shared<Torvane::CommonsEntity::CoreGame::Player>();
+      player->TypePlayer = Torvane::CommonsEntity::CoreGame::TypePlayerEnum::User;
+      player->StatisticsManager->AccumulatedCoins = coins;
+      state->Players.Set(client.host.userId, player);
+      return state;
+    };
+    auto fetch = [&] {
+      bool done = false;
+      b.lands.GetLandModelData([&](bool, const auto*) { done = true; });
+      return client.threads.PumpUntil([&] { return done; });
+    };
+    // Every open slot gets a base.
+    ASSERT_TRUE(fetch());
+    for (int i = 0; i < 8 && b.lands.GetEmptyLandPosition() != Position::None; ++i) {
+      std::optional<bool> saved;
+      b.lands.SaveBaseState(*base(10), b.lands.GetEmptyLandPosition(), [&](bool ok) { saved = ok; });
+      ASSERT_TRUE(client.threads.PumpUntil([&] { return saved.has_value(); }));
+      ASSERT_TRUE(*saved);
+    }
+    ASSERT_EQ(b.lands.GetEmptyLandPosition(), Position::None);
+    ASSERT_TRUE(b.lands.IsExistNotBlockLandPosition());
+    b.Open();
+    ASSERT_TRUE(fetch());
+    const auto weakest = b.lands.GetMinStatsLand();
+    ASSERT_NE(weakest, nullptr);
+    b.lands.CachedGameState.Set(base(250));
+    auto show = [&]() -> LandReplacingPopupView* {
+      b.m.views.Show(ViewType::Popup_LandReplacingPopup, Torvane::Core::View::ViewModel::Value(&Torvane::Quarn::Game::Ui::HudView::IdleMatch()),
+                     ViewLayer::Popups, false);
+      b.m.Frames(2);
+      return b.m.Shown<LandReplacingPopupView>();
+    };
+    auto* popup = show();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->landForReplacing, weakest) << "the adapter's own model";
+    EXPECT_EQ(popup->storageGold->Text(), "250");
+    EXPECT_EQ(popup->totalCities->Text(), "0");
+    for (const auto* arrow : {popup->totalCitiesArrow, popup->unitLimitsArrow, popup->armyCampsArrow, popup->castlesArrow,
+                              popup->goldGenerationArrow, popup->hammerGenerationArrow}) {
+      EXPECT_EQ(arrow->Text(), popup->arrowNegative);
+      EXPECT_EQ(arrow->GetColor(), popup->colorNegative);
+    }
+    b.m.ExpectMatchesStored("land-popup-replacing");
+
+    // Offline: the adapter's failure toast, the popup and its button still there.
+    b.lands.metaServerApi = nullptr;
+    b.m.Press(popup->replaceButton);
+    EXPECT_EQ(b.m.Toasted(t.toasts), std::vector<std::string>{"Something went wrong. Try again."});
+    EXPECT_TRUE(b.Shows(ViewType::Popup_LandReplacingPopup));
+    EXPECT_TRUE(popup->replaceButton->Interactable);
+    b.lands.metaServerApi = &client.api;
+
+    int replaced = 0;
+    b.lands.ChangeLandEvent.AddListener([&](const auto& type, const auto& model) {
+      replaced += type == Torvane::Core::Adapters::LandEventType::Replace && model == weakest ? 1 : 0;
+    });
+    b.m.Press(popup->replaceButton);
+    EXPECT_FALSE(popup->replaceButton->Interactable);
+    ASSERT_TRUE(pump([&] { return !b.Shows(ViewType::Popup_LandReplacingPopup); }));
+    EXPECT_EQ(replaced, 1);
+    EXPECT_EQ(b.lands.CachedGameState.Get(), nullptr);
+    const auto onServer = client.Call<W::GetRaidLandsDataResponse>("SyncLandsData", std::make_shared<W::GetRaidLandsDataRequest>())
+                              .reply->Data->GetLand(weakest->LandPositionEnum);
+    ASSERT_TRUE(onServer && onServer->CoreData && onServer->CoreData->StateStatistic);
+    EXPECT_EQ(onServer->CoreData->StateStatistic->AllCoinPerGame, 250);
+
+    // Back: the won match is given up.
+    b.lands.CachedGameState.Set(base(30));
+    popup = show();
+    ASSERT_NE(popup, nullptr);
+    b.m.Press(popup->backButton);
+    EXPECT_FALSE(b.Shows(ViewType::Popup_LandReplacingPopup));
+    EXPECT_EQ(b.lands.CachedGameState.Get(), nullptr);
   }
   fs::remove_all(dir);
 }
