@@ -33,6 +33,8 @@ bool TapChain::TakesTaps() const {
 
 void TapChain::OnTap(const Tile& t) {
   if (!TakesTaps()) return;
+  if (OnTutorialTap) OnTutorialTap(t);
+  if (const auto* tutorial = play_.Services().Scenario; tutorial != nullptr && tutorial->IsBlockTileByTutorial(t)) return;
   if (MoveUnitIfTapToMoveIndicator(t)) return;
   if (RangeAttackIfTapToRangeIndicator(t)) return;
   if (SelectUnitIfCan(t)) return;

@@ -3,7 +3,9 @@
 // chain walks its fixed order: move (or teleport) the selected unit if the tile is one of its
 // move targets, shoot if it is one of its range targets, else select a unit on the tile (taps on
 // a stack cycle through its units, the player's own first), a city (planning only), a building,
-// or the tile itself. Moves and shots go to the match's UserInteraction, which checks and sends
+// or the tile itself. While the battle tutorial awaits one tile, a tap on any other tile does
+// nothing; while it awaits a HUD object, no tap on the map does anything (the match services'
+// blocker answers). Moves and shots go to the match's UserInteraction, which checks and sends
 // them; selections go to the match's selection holders. Taps are ignored while the match loads,
 // while a popup or the loading screen is shown, once the player has ended the step, and when
 // the pointer is over the HUD.
@@ -29,6 +31,10 @@ class TapChain {
   void OnTap(const Tile& tile);
   // Whether a tap is taken now (the guards above).
   bool TakesTaps() const;
+
+  // Told of every taken tap first, before the tutorial's hold is asked: the tutorial lets its
+  // pointer go when the awaited tile is tapped.
+  std::function<void(const Tile&)> OnTutorialTap;
 
  private:
   bool MoveUnitIfTapToMoveIndicator(const Tile& t);

@@ -1,6 +1,7 @@
 // What a tap on the map does, on a small hand-made match: the order of the chain (the selected
 // unit's move target, a stack cycled with the player's own units first, then the city, the
-// building, the tile), what the gap lets through, and the taps the guards swallow.
+// building, the tile), what the gap lets through, the taps the guards swallow, and the tutorial's
+// hold on every tile but the one it awaits.
 #include <gtest/gtest.h>
 
 #include "ActionsFixture.h"
@@ -116,6 +117,54 @@ TEST(TapChain, TapsAreSwallowedWhileTheMatchOrTheViewsHoldThem) {
     EXPECT_EQ(t.Selected(), nullptr);
     EXPECT_EQ(t.SelectedTile(), Tile::None);
   }
+}
+
+TEST(TapChain, TheTutorialLetsThroughOnlyTheTileItAwaits) {
+  // A warrior at (3, 3) with (4, 3) among its move targets, a second one at (5, 5), a city at
+  // (2, 2) and a bare tile at (7, 7); the tutorial awaits the move target (4, 3).
+  struct Case {
+    const char* name;
+    Tile tapped;
+  };
+  const Case refused[] = {
+      {"another move target", {3, 4}}, {"another unit", {5, 5}}, {"a city", {2, 2}}, {"a bare tile", {7, 7}}, {"off the map", Tile::None},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.name);
+    Taps t;
+    auto mine = t.m.Mine(UnitTypeEnum::Warrior, {3, 3});
+    t.m.Mine(UnitTypeEnum::Warrior, {5, 5});
+    t.m.b.AddCity(*t.m.me, {2, 2});
+    t.m.Start();
+    t.chain.OnTap({3, 3});
+    ASSERT_EQ(t.Selected(), mine);
+    ASSERT_TRUE(t.m.Tiles().SelectedUnitAvailableMoveTiles.Contains(Tile(3, 4)));
+    std::vector<Tile> told;
+    t.chain.OnTutorialTap = [&told](const Tile& tile) { told.push_back(tile); };
+    t.m.scenario.WaitsForTile = Tile(4, 3);
+    t.chain.OnTap(c.tapped);
+    EXPECT_EQ(told, std::vector<Tile>{c.tapped});
+    EXPECT_EQ(t.Selected(), mine);
+    EXPECT_EQ(t.SelectedCity(), nullptr);
+    EXPECT_EQ(t.SelectedTile(), Tile::None);
+    EXPECT_TRUE(t.m.transport->Sent.empty());
+    // The awaited tile is taken as ever: the warrior is ordered there.
+    t.chain.OnTap({4, 3});
+    ASSERT_EQ(t.m.SentKinds(), std::vector<IntentEnum>{IntentEnum::MoveIntent});
+    EXPECT_EQ(t.m.Last<MoveIntent>()->Target, Tile(4, 3));
+  }
+  // Awaiting a HUD object, no tile is taken, not even one of the units.
+  Taps t;
+  auto mine = t.m.Mine(UnitTypeEnum::Warrior, {3, 3});
+  t.m.Start();
+  t.m.scenario.WaitsForElement = true;
+  t.chain.OnTap({3, 3});
+  t.chain.OnTap({7, 7});
+  EXPECT_EQ(t.Selected(), nullptr);
+  EXPECT_EQ(t.SelectedTile(), Tile::None);
+  t.m.scenario.WaitsForElement = false;
+  t.chain.OnTap({3, 3});
+  EXPECT_EQ(t.Selected(), mine);
 }
 
 }  // namespace
