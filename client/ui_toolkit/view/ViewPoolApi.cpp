@@ -81,6 +81,14 @@ Bind::BindableMono<>& ViewPoolApi::ObtainView(const ViewTemplate& tmpl, Transfor
 void ViewPoolApi::ReleaseView(Bind::BindableMono<>& view) {
   if (!_pooledViewHolder) {
     if (root_ == nullptr) InitRoot();
+    // The scene being torn down may take the pool's root first (the views are let go of from
+    // the app root's own OnDestroy): nothing can be parked under it, and the view goes with
+    // the scene where it is.
+    if (root_ != nullptr && root_->Object().Destroyed()) {
+      view.Object().SetActive(false);
+      view.Unbind();
+      return;
+    }
     SceneObject& holder = engine_.NewObject("ViewPool", root_);
     holder.SetActive(false);
     _pooledViewHolder = &holder;
