@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -30,6 +31,8 @@
 #include "match_client/Selection.h"
 #include "platform/Input.h"
 #include "platform_ui/Button.h"
+#include "platform_ui/EventSystem.h"
+#include "platform_ui/LayoutAudit.h"
 #include "platform_ui/RectTransform.h"
 #include "ui_toolkit/view/Views.h"
 
@@ -216,7 +219,37 @@ class RandomPlayer {
          : !button->Object().ActiveInHierarchy()   ? ", phase button hidden"
          : !button->IsInteractable()               ? ", phase button disabled"
                                                    : ", phase button ready";
+    // What a press on the button's middle reaches: the button, or what lies over it.
+    const auto* rect = button != nullptr ? button->Object().GetComponent<Torvane::Platform::UI::RectTransform>() : nullptr;
+    std::array<Vector2, 4> corners;
+    if (rect != nullptr && rect->ScreenCorners(corners)) {
+      const auto* hit = button->Host().System<Torvane::Platform::UI::EventSystem>().RaycastTop((corners[0] + corners[2]) * 0.5f);
+      d += ", its middle reaches " + (hit != nullptr ? Torvane::Platform::UI::PathOf(*hit) : std::string("nothing"));
+    }
     return d;
+  }
+
+  // The middle of the welcome greeting's action button on the screen, found from what a tap on
+  // the phase button reaches (the greeting's dim).
+  static std::optional<Vector2> WelcomeAction(GameFlow& flow) {
+    const auto* button = PhaseButton(flow);
+    if (button == nullptr) return std::nullopt;
+    const Torvane::Platform::SceneObject* hit = button->Host().System<Torvane::Platform::UI::EventSystem>().RaycastTop({640, 360});
+    const Torvane::Platform::Transform* view = hit != nullptr ? &hit->GetTransform() : nullptr;
+    while (view != nullptr && view->Parent() != nullptr && view->Parent()->Object().Name() != "Views") view = view->Parent();
+    if (view == nullptr || view->Object().Name() != "TutorialWelcomePopup") return std::nullopt;
+    std::vector<const Torvane::Platform::Transform*> open{view};
+    while (!open.empty()) {
+      const auto* t = open.back();
+      open.pop_back();
+      if (t->Object().Name() == "ActionButton") {
+        const auto* rect = t->Object().GetComponent<Torvane::Platform::UI::RectTransform>();
+        std::array<Vector2, 4> c;
+        if (rect != nullptr && rect->ScreenCorners(c)) return (c[0] + c[2]) * 0.5f;
+      }
+      for (const auto* child : t->Children()) open.push_back(child);
+    }
+    return std::nullopt;
   }
 
   static Torvane::Platform::UI::Button* PhaseButton(GameFlow& flow) {
@@ -243,6 +276,17 @@ class RandomPlayer {
       return;
     }
     if (++carryFrame_ % 10 != 0) return;
+    if (flow.Views().IsShown(Torvane::Core::View::ViewType::Popup_TutorialWelcomePopup)) {
+      // The new player's greeting lies over the whole screen and is answered by its own button.
+      if (auto at = WelcomeAction(flow)) {
+        pending_.push_back([at = *at](auto& w) {
+          w.PostPointerMove(at);
+          w.PostButton(0, true, at);
+        });
+        pending_.push_back([at = *at](auto& w) { w.PostButton(0, false, at); });
+      }
+      return;
+    }
     if (flow.Views().IsShownPopup()) {
       pending_.push_back([](auto& w) { w.PostKey(KeyCode::Escape, true); });
       pending_.push_back([](auto& w) { w.PostKey(KeyCode::Escape, false); });
