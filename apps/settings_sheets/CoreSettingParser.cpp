@@ -319,7 +319,10 @@ std::shared_ptr<BaseGameSettings> CoreSettingParser::Parse(GoogleDocsSettingsTyp
   // One page after another.
   for (const auto& id : IndexTabIds(index)) {
     auto page = ParseSettingsPage(ReadTab(coreSettingsUrl, id));
-    container->Settings.Add(page->Version->FullNameSettings(), std::move(page));
+    // The name is read before the page is handed over: the order in which a call's arguments
+    // are made is the compiler's, and GCC moves the page out first.
+    std::string name = page->Version->FullNameSettings();
+    container->Settings.Add(std::move(name), std::move(page));
   }
   auto version = MakeRecord<VersionSettingsData>();
   version->Set(TypeGameSettingsEnum::CoreContainer, "VERSION NOT SET");
