@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build needs (only those missing).
 set -euo pipefail
-packages=(cmake ninja-build g++ ccache time pkg-config nlohmann-json3-dev zlib1g-dev libdeflate-dev libjemalloc-dev libgtest-dev libgmock-dev googletest libbenchmark-dev clang-14 libclang-rt-14-dev libsodium-dev libsqlite3-dev libcpp-httplib-dev libssl-dev openssl libzip-dev
+packages=(cmake ninja-build g++ ccache time pkg-config nlohmann-json3-dev zlib1g-dev libdeflate-dev libjemalloc-dev libgtest-dev libgmock-dev googletest libbenchmark-dev clang-14 libclang-rt-14-dev libsodium-dev libsqlite3-dev libpq-dev postgresql libcpp-httplib-dev libssl-dev openssl libzip-dev
           llvm-14 libirrlicht-dev libgl1-mesa-dri libfreetype-dev libpng-dev fonts-dejavu-core xvfb xauth
           libsdl2-mixer-dev libvorbis-dev fonts-font-awesome fonts-noto-color-emoji libasio-dev libnotify-dev)
 missing=()

@@ -12,7 +12,9 @@ scripts/setup.sh
 # Every test, tool and benchmark below makes its scratch folders under one folder of this run
 # (the temporary-folder lookup reads TMPDIR), which goes when the run ends, passed or failed.
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/torvane-run-XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
+# The PostgreSQL test cluster runs as its own account, which must pass through the folder.
+chmod 711 "$scratch"
+trap 'scripts/pg-test-cluster.sh stop "$scratch/pg" >/dev/null 2>&1 || true; rm -rf "$scratch"' EXIT
 export TMPDIR=$scratch
 jobs=${TORVANE_JOBS:-$(nproc)}
 # No test may hold the run: one that has not ended after this many seconds fails with its name and
@@ -43,6 +45,14 @@ stage "the screen tests"
 # (scripts/own-display.sh); half the jobs, as each draws with the software rasteriser.
 screen_jobs=$(( jobs / 2 > 0 ? jobs / 2 : 1 ))
 (unset DISPLAY; TORVANE_OWN_DISPLAY=1 ctest --test-dir build/checked --output-on-failure --timeout "$test_timeout" -j "$screen_jobs" -L screen)
+stage "the meta server on PostgreSQL"
+# The meta server's suite once more with its store in PostgreSQL, on a throw-away cluster of
+# this run (each server its own database), with the three processes on one database that run
+# only here.
+pg_conn=$(scripts/pg-test-cluster.sh start "$scratch/pg")
+TORVANE_META_TEST_POSTGRES="$pg_conn" ctest --test-dir build/checked --output-on-failure --timeout "$test_timeout" -j "$jobs" \
+  -L "^meta_server$"
+scripts/pg-test-cluster.sh stop "$scratch/pg"
 
 # The tests of every library that runs threads: the executors, the scheduler and the random
 # source (app, app_base), the offline host's Loader thread, and the room and meta servers with

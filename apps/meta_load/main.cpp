@@ -4,7 +4,7 @@
 // the journey leaderboard instead) for a while, beside connections that stay idle or send their
 // header a line a second; prints the count, the errors and the latency percentiles of the loop,
 // overall and per call. Starts its own server on a fresh data folder with --server PATH, or
-// uses --url.
+// uses --url (several: the clients are spread over them, as behind a load balancer).
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -44,7 +44,8 @@ namespace {
 const char* kHelp =
     "usage: torvane-meta-load (--server PATH | --url URL) [options]\n"
     "  --server PATH   start this meta server on a fresh data folder (stopped at the end)\n"
-    "  --url URL       use a running server (http:// to loopback, or https://)\n"
+    "  --url URL       use a running server (http:// to loopback, or https://); given again,\n"
+    "                  the clients take the servers in turn\n"
     "  --cert FILE     the server's certificate, trusted instead of the system's; with --server\n"
     "                  and --key the started server serves HTTPS with it\n"
     "  --key FILE      the certificate's key, for the started server\n"
@@ -193,7 +194,8 @@ struct ServerChild {
 int main(int argc, char** argv) {
   // A connection the server closed answers a write with an error, not a signal.
   signal(SIGPIPE, SIG_IGN);
-  std::string server, url;
+  std::string server;
+  std::vector<std::string> urls;
   std::optional<std::string> key;
   int clients = 100, leaderboard = 0, idle = 0, slow = 0;
   double seconds = 60;
@@ -213,7 +215,7 @@ int main(int argc, char** argv) {
       std::cout << kHelp;
       return 0;
     } else if (a == "--server") server = next();
-    else if (a == "--url") url = next();
+    else if (a == "--url") urls.push_back(next());
     else if (a == "--cert") http.CaFile = next();
     else if (a == "--key") key = next();
     else if (a == "--clients") clients = std::stoi(next());
@@ -237,15 +239,15 @@ int main(int argc, char** argv) {
       std::cerr << "the meta server did not start\n";
       return 1;
     }
-    url = std::string(http.CaFile && key ? "https" : "http") + "://127.0.0.1:" + std::to_string(port) + "/";
+    urls = {std::string(http.CaFile && key ? "https" : "http") + "://127.0.0.1:" + std::to_string(port) + "/"};
   }
-  if (url.empty()) {
+  if (urls.empty()) {
     std::cerr << kHelp;
     return 2;
   }
   std::optional<Squatters> squatters;
   if (idle > 0 || slow > 0) {
-    Api::MetaBaseUrl base = Api::MetaBaseUrl::Parse(url);
+    Api::MetaBaseUrl base = Api::MetaBaseUrl::Parse(urls.front());
     squatters.emplace(base.Port, base.Tls, idle, slow);
   }
   // A base of one city to save on a land: the same request text for every client.
@@ -296,7 +298,7 @@ int main(int argc, char** argv) {
   std::vector<std::thread> threads;
   for (int c = 0; c < clients; ++c) {
     threads.emplace_back([&, c] {
-      Api::HttpMetaTransport transport(url, http);
+      Api::HttpMetaTransport transport(urls[static_cast<std::size_t>(c) % urls.size()], http);
       std::vector<double> mine, setup;
       std::map<std::string, std::vector<double>> minePerCall;
       long id = 0;

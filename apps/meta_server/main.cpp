@@ -33,6 +33,10 @@ namespace {
 const char* kHelp =
     "usage: torvane-meta-server --data DIR [options]\n"
     "  --data DIR            data folder; the store is DIR/meta.sqlite3 (made when missing)\n"
+    "  --postgres CONNINFO   keep the store in this PostgreSQL database instead (libpq's\n"
+    "                        connection text, e.g. \"host=db1 dbname=torvane user=meta\"; no\n"
+    "                        password in it: libpq reads that from PGPASSFILE or ~/.pgpass);\n"
+    "                        several servers may serve one database\n"
     "  --host ADDR           address to listen on (127.0.0.1); plain HTTP only on loopback\n"
     "  --port N              port (0: any free port; the chosen one is printed)\n"
     "  --cert FILE --key FILE  serve HTTPS with this certificate and key (PEM)\n"
@@ -108,7 +112,7 @@ int main(int argc, char** argv) {
   std::size_t threads = 16, perAddress = 256, sessionsPerAccount = 8;
   int headerTimeout = 5;
   bool maintenance = false, quiet = false, printEventCounts = false, printCrashReports = false;
-  std::string printMatchLogs;
+  std::string printMatchLogs, postgres;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> std::string {
@@ -122,6 +126,7 @@ int main(int argc, char** argv) {
       std::cout << kHelp;
       return 0;
     } else if (a == "--data") data = next();
+    else if (a == "--postgres") postgres = next();
     else if (a == "--host") host = next();
     else if (a == "--port") port = static_cast<int>(Number(a, next(), 0, 65535));
     else if (a == "--cert") cert = next();
@@ -169,7 +174,9 @@ int main(int argc, char** argv) {
       fs::create_directories(data);
       fs::permissions(data, fs::perms::owner_all, fs::perm_options::replace);
     }
-    auto store = MetaServer::OpenSqliteStore((fs::path(data) / "meta.sqlite3").string());
+    // Each worker thread may hold one database connection at a time.
+    auto store = postgres.empty() ? MetaServer::OpenSqliteStore((fs::path(data) / "meta.sqlite3").string())
+                                  : MetaServer::OpenPostgresStore(postgres, threads);
     if (!grant.empty()) {
       store->SetRole(grant, MetaServer::AccountRole::Developer);
       std::cout << "developer role given to " << grant << "\n";

@@ -195,4 +195,12 @@ class IMetaStore {
 // made readable by its owner only.
 std::unique_ptr<IMetaStore> OpenSqliteStore(const std::string& file);
 
+// The store for many machines: a PostgreSQL database reached through `conninfo` (libpq's
+// connection text, which may not hold a password: libpq reads that from its password file),
+// with up to `connections` open connections. Several server processes may serve one database:
+// a profile's change holds its row's lock, and a change the database undoes for meeting
+// another (a serialisation failure, a deadlock) runs again. The schema is made, or brought up
+// to this server's version, when the store opens.
+std::unique_ptr<IMetaStore> OpenPostgresStore(const std::string& conninfo, std::size_t connections);
+
 }  // namespace Torvane::MetaServer

@@ -83,8 +83,36 @@ TEST(MetaServerProgram, BadOptionsAndAPortInUseAreRefusedWithAMessage) {
   // The store and its log are the owner's alone, and so is a data folder the server made.
   EXPECT_EQ(Mode(dir / "data"), 0700);
   for (const char* file : {"meta.sqlite3", "meta.sqlite3-wal", "meta.sqlite3-shm"}) {
+    if (TestPostgres()) break;  // the store is the database's
     SCOPED_TRACE(file);
     EXPECT_EQ(Mode(dir / "data" / file), 0600);
+  }
+  fs::remove_all(dir);
+}
+
+// A database store is refused a password on the command line (the process list shows it; libpq
+// reads it from its password file) without the password in the message, a database it cannot
+// reach stops the start, and so does a database whose schema is newer than the server's.
+TEST(MetaServerProgram, ADatabaseStoreThatCannotServeStopsTheStartWithAMessage) {
+  auto dir = TempFolder("database-store");
+  ProgramRun withPassword = RunProgram("--data " + (dir / "data").string() + " --postgres 'host=127.0.0.1 password=sekrit-1234'");
+  EXPECT_EQ(withPassword.exitCode, 1);
+  EXPECT_NE(withPassword.output.find("password file"), std::string::npos) << withPassword.output;
+  EXPECT_EQ(withPassword.output.find("sekrit-1234"), std::string::npos) << withPassword.output;
+  ProgramRun unreachable = RunProgram("--data " + (dir / "data").string() + " --postgres 'host=" + (dir / "no-socket").string() + "'");
+  EXPECT_EQ(unreachable.exitCode, 1);
+  EXPECT_NE(unreachable.output.find("cannot reach the database"), std::string::npos) << unreachable.output;
+  EXPECT_EQ(unreachable.output.find("listening"), std::string::npos) << unreachable.output;
+  if (TestPostgres()) {
+    // A store a later server made: this one does not write to it.
+    std::vector<std::string> store = StoreOptions(dir / "newer");
+    PGconn* conn = PQconnectdb(store[1].c_str());
+    ASSERT_EQ(PQstatus(conn), CONNECTION_OK) << PQerrorMessage(conn);
+    PQclear(PQexec(conn, "CREATE TABLE schema_version(version INTEGER NOT NULL); INSERT INTO schema_version VALUES(99)"));
+    PQfinish(conn);
+    ProgramRun newer = RunProgram("--data " + (dir / "newer").string() + " --postgres '" + store[1] + "'");
+    EXPECT_EQ(newer.exitCode, 1);
+    EXPECT_NE(newer.output.find("newer than this server"), std::string::npos) << newer.output;
   }
   fs::remove_all(dir);
 }

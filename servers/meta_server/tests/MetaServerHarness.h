@@ -21,6 +21,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 #include "ChildProcess.h"
 #include "meta_client/LoginMechanic.h"
@@ -39,6 +40,36 @@ inline fs::path TempFolder(const std::string& name) {
   return dir;
 }
 
+// With TORVANE_META_TEST_POSTGRES set (the connection text of a test cluster, as
+// scripts/pg-test-cluster.sh prints it), every server keeps its store in a database of its own
+// there, one per data folder, so a server started again on a folder finds its store.
+inline const char* TestPostgres() {
+  const char* conninfo = std::getenv("TORVANE_META_TEST_POSTGRES");
+  return conninfo && *conninfo ? conninfo : nullptr;
+}
+
+// The store options for a server on this data folder: none for SQLite (the store lives in the
+// folder), or the folder's own database on the test cluster, made when missing.
+inline std::vector<std::string> StoreOptions(const fs::path& data) {
+  const char* cluster = TestPostgres();
+  if (!cluster) return {};
+  char name[32];
+  std::snprintf(name, sizeof name, "t_%016zx", std::hash<std::string>{}(fs::absolute(data).string()));
+  PGconn* conn = PQconnectdb(cluster);
+  if (PQstatus(conn) != CONNECTION_OK) {
+    std::string error = PQerrorMessage(conn);
+    PQfinish(conn);
+    throw std::runtime_error("the test cluster: " + error);
+  }
+  const char* values[] = {name};
+  PGresult* found = PQexecParams(conn, "SELECT 1 FROM pg_database WHERE datname = $1", 1, nullptr, values, nullptr, nullptr, 0);
+  const bool exists = PQresultStatus(found) == PGRES_TUPLES_OK && PQntuples(found) == 1;
+  PQclear(found);
+  if (!exists) PQclear(PQexec(conn, (std::string("CREATE DATABASE ") + name).c_str()));  // the name is ours: hex digits
+  PQfinish(conn);
+  return {"--postgres", std::string(cluster) + " dbname=" + name};
+}
+
 class ServerProcess {
  public:
   ServerProcess(fs::path data, std::vector<std::string> extra = {}) : data_(std::move(data)), extra_(std::move(extra)) { Start(); }
@@ -50,6 +81,7 @@ class ServerProcess {
     int out[2];
     if (pipe(out) != 0) throw std::runtime_error("pipe");
     std::vector<std::string> args{TORVANE_META_SERVER_PATH, "--data", data_.string(), "--port", std::to_string(port), "--quiet"};
+    for (const std::string& option : StoreOptions(data_)) args.push_back(option);
     args.insert(args.end(), extra_.begin(), extra_.end());
     const pid_t parent = ::getpid();
     pid_ = fork();
@@ -90,6 +122,7 @@ class ServerProcess {
   // Runs the program once more on the same data folder with these options (an admin command).
   int RunCommand(const std::vector<std::string>& options) const {
     std::string command = std::string(TORVANE_META_SERVER_PATH) + " --data " + data_.string();
+    for (const auto& o : StoreOptions(data_)) command += " '" + o + "'";
     for (const auto& o : options) command += " " + o;
     command += " > /dev/null";
     return std::system(command.c_str());

@@ -12,8 +12,9 @@ namespace {
 namespace W = Api::Wire;
 
 std::string PrintedMatchLog(const ServerProcess& server, const std::string& player) {
-  const std::string command =
-      std::string(TORVANE_META_SERVER_PATH) + " --data " + server.Data().string() + " --print-match-logs " + player;
+  std::string command = std::string(TORVANE_META_SERVER_PATH) + " --data " + server.Data().string();
+  for (const auto& option : StoreOptions(server.Data())) command += " '" + option + "'";
+  command += " --print-match-logs " + player;
   std::string text;
   if (FILE* pipe = ::popen(command.c_str(), "r")) {
     char buffer[4096];
