@@ -23,6 +23,10 @@ class MetaServerAds : public ::testing::Test {
   std::int64_t offset = 0;
 
   void Start(std::vector<std::string> extra = {}) {
+    // The server's day starts at noon UTC, so that the hours the tests move its clock by never
+    // reach the next day (whose deals and daily views are new) whenever the test runs.
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    MoveClock(((12 * 3600 - now % 86400) % 86400 + 86400) % 86400);
     extra.insert(extra.end(), {"--clock-offset-file", clock.string(), "--ad-countdown-s", "20"});
     server = std::make_unique<ServerProcess>(dir / "data", extra);
     a = std::make_unique<TestClient>(server->Url());

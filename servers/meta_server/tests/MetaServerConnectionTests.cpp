@@ -106,10 +106,7 @@ TEST(MetaServerProgram, ADatabaseStoreThatCannotServeStopsTheStartWithAMessage) 
   if (TestPostgres()) {
     // A store a later server made: this one does not write to it.
     std::vector<std::string> store = StoreOptions(dir / "newer");
-    PGconn* conn = PQconnectdb(store[1].c_str());
-    ASSERT_EQ(PQstatus(conn), CONNECTION_OK) << PQerrorMessage(conn);
-    PQclear(PQexec(conn, "CREATE TABLE schema_version(version INTEGER NOT NULL); INSERT INTO schema_version VALUES(99)"));
-    PQfinish(conn);
+    ASSERT_TRUE(RunOnTestCluster(store[1], "CREATE TABLE schema_version(version INTEGER NOT NULL); INSERT INTO schema_version VALUES(99)"));
     ProgramRun newer = RunProgram("--data " + (dir / "newer").string() + " --postgres '" + store[1] + "'");
     EXPECT_EQ(newer.exitCode, 1);
     EXPECT_NE(newer.output.find("newer than this server"), std::string::npos) << newer.output;

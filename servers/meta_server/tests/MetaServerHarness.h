@@ -1,6 +1,7 @@
 #pragma once
 // The real meta server as a child process on loopback, and the meta client driven by a test:
 // its network work on one worker thread, its main-thread work pumped by the test.
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -21,7 +22,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 
 #include "ChildProcess.h"
 #include "meta_client/LoginMechanic.h"
@@ -48,6 +48,20 @@ inline const char* TestPostgres() {
   return conninfo && *conninfo ? conninfo : nullptr;
 }
 
+// Runs one statement on the test cluster's database `conninfo` with psql; true when it ran.
+inline bool RunOnTestCluster(const std::string& conninfo, const std::string& sql) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const int null = ::open("/dev/null", O_WRONLY);
+    dup2(null, 1);
+    dup2(null, 2);
+    execlp("psql", "psql", conninfo.c_str(), "-qAtc", sql.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // The store options for a server on this data folder: none for SQLite (the store lives in the
 // folder), or the folder's own database on the test cluster, made when missing.
 inline std::vector<std::string> StoreOptions(const fs::path& data) {
@@ -55,18 +69,8 @@ inline std::vector<std::string> StoreOptions(const fs::path& data) {
   if (!cluster) return {};
   char name[32];
   std::snprintf(name, sizeof name, "t_%016zx", std::hash<std::string>{}(fs::absolute(data).string()));
-  PGconn* conn = PQconnectdb(cluster);
-  if (PQstatus(conn) != CONNECTION_OK) {
-    std::string error = PQerrorMessage(conn);
-    PQfinish(conn);
-    throw std::runtime_error("the test cluster: " + error);
-  }
-  const char* values[] = {name};
-  PGresult* found = PQexecParams(conn, "SELECT 1 FROM pg_database WHERE datname = $1", 1, nullptr, values, nullptr, nullptr, 0);
-  const bool exists = PQresultStatus(found) == PGRES_TUPLES_OK && PQntuples(found) == 1;
-  PQclear(found);
-  if (!exists) PQclear(PQexec(conn, (std::string("CREATE DATABASE ") + name).c_str()));  // the name is ours: hex digits
-  PQfinish(conn);
+  // The name is ours (hex digits); a database made before (a server started again) stays.
+  RunOnTestCluster(cluster, std::string("CREATE DATABASE ") + name);
   return {"--postgres", std::string(cluster) + " dbname=" + name};
 }
 
