@@ -3,6 +3,7 @@
 #include "app/StringHelper.h"
 #include "game_icons/IconsHolder.h"
 #include "match_popups/PopupContext.h"
+#include "match_popups/RewardListItem.h"
 #include "match_popups/ShopPurchasePopups.h"
 #include "menus/MenuTexts.h"
 #include "meta_adapters/Profile.h"
@@ -53,8 +54,11 @@ Platform::UI::SpriteRef RewardIcon(const Shared::RewardItem& item) {
     case Shared::RewardType::Hammers: return icons->GetHammerIcon();
     case Shared::RewardType::UnitShard: return icons->GetUnitShardIcon(item.UnitType);
     case Shared::RewardType::RaidUnits: return icons->GetUnitArmyIcon(item.UnitType);
-    default: return nullptr;
+    default: break;
   }
+  // A chest, a crate, a tribe and the rest: the reward views' installed icons.
+  if (Popups::RewardRowContext::Icons == nullptr) return nullptr;
+  return ViewsUtils::GetRewardIcon(*Popups::RewardRowContext::Icons, Popups::RewardRowContext::ChestIconsOrNone(), item);
 }
 
 void ShopToast(std::string_view key) {

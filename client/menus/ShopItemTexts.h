@@ -35,8 +35,9 @@ std::string CountText(std::int32_t count);
 // True when the profile is logged in; otherwise the "TXT_CONNECTION_ITERRUPTED" toast. Without
 // a profile: false and the toast.
 bool LoginGuard(const Core::Adapters::Profile* profile);
-// The icon of a reward (gold, gems, hammers, a unit's shards, a unit for the raids) from the
-// popups' icons; none for other rewards or without the icons.
+// The icon of a reward: gold, gems, hammers, a unit's shards and a unit for the raids from the
+// popups' icons, every other reward (a chest, a crate, a tribe ...) from the reward views'
+// installed icons; none without them.
 Platform::UI::SpriteRef RewardIcon(const Shared::RewardItem& item);
 // The toast of a text key, through the toast queue's key lookup (as the shop adapter's toasts).
 void ShopToast(std::string_view key);

@@ -28,6 +28,7 @@
 #include "match_popups/PaymentProcessingPopupView.h"
 #include "match_popups/ShopPopupContext.h"
 #include "match_popups/ShopPurchasePopups.h"
+#include "menus/ChestIconHolder.h"
 #include "menus/MainMenuController.h"
 #include "menus/ShopIAPItemView.h"
 #include "menus/ShopItemTexts.h"
@@ -262,6 +263,26 @@ TEST(ShopScreen, EachSectionShowsItsItemsWithTheirPricesAndStates) {
   std::vector<std::string> actions;
   for (const auto& [tribe, view] : s.tribeItemsListView->Views()) actions.push_back(view->actionButtonLabel->Text());
   EXPECT_EQ(actions, (std::vector<std::string>{"Selected", Gems(300), "Select", Gems(300)}));
+}
+
+// A deal, pack or offer of a chest, a crate or a tribe shows its picture, not a blank square.
+TEST(ShopScreen, ARewardOfAChestACrateOrATribeShowsItsPicture) {
+  auto icons = Torvane::Quarn::Game::Ui::IconsHolder::FromAtlas();
+  Torvane::Quarn::View::Popups::PopupContext::Scope popups(nullptr, icons.get());
+  namespace Shared = Torvane::Quarn::View::Shared;
+  Shared::RewardItem chest, crate, tribe;
+  chest.RewardType = Shared::RewardType::Chest;
+  chest.ChestType = Torvane::CommonsEntity::RewardContainers::ChestType::BattleChest;
+  crate.RewardType = Shared::RewardType::Crate;
+  crate.CrateType = CrateTypeEnum::EpicTrove;
+  tribe.RewardType = Shared::RewardType::Tribe;
+  tribe.TribesEnum = TribesEnum::Japanese;
+  EXPECT_EQ(Shop::RewardIcon(chest), nullptr) << "without the reward views' icons nothing is looked up";
+  Torvane::Quarn::View::Menus::RewardIconSet installed{*icons};
+  const auto pictures = Torvane::Quarn::View::Menus::ChestIconHolder::FromIcons(*icons);
+  EXPECT_EQ(Shop::RewardIcon(chest), pictures.battleChest.first);
+  EXPECT_EQ(Shop::RewardIcon(crate), pictures.epicTrove.first);
+  EXPECT_NE(Shop::RewardIcon(tribe), nullptr);
 }
 
 TEST(ShopScreen, TheJumpButtonsBringTheirSectionsTopToTheTopOfTheView) {
