@@ -30,6 +30,7 @@
 #include "map_scene/SelectionController.h"
 #include "match_client/PhaseSequencer.h"
 #include "match_hud/GameViewController.h"
+#include "match_hud/tutorial/TutorialBattleViews.h"
 #include "match_hud/tutorial/TutorialMenuViews.h"
 #include "match_popups/BuildingPopupContext.h"
 #include "match_popups/ContinueSavedGameDialogPopup.h"
@@ -62,6 +63,7 @@
 #include "menus/RaidMatchReports.h"
 #include "model/meta_types/AttackRaidArmyData.h"
 #include "meta_adapters/Profile.h"
+#include "tutorial/BattleTutorial.h"
 // The lobby popup queue and the unlock announcements need no wiring: their registration in
 // the adapter table comes with their headers.
 #include "meta_adapters/LobbyPopupsQueue.h"
@@ -223,7 +225,10 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   s.Locale = &services_->texts;
   // The battle log uploads a multiplayer match's states once the meta link is handed to it.
   s.PhaseEventLog = Core::App::Get<Api::ClientGameStateLoggerApi>();
+  // The battle tutorial's blocker answers through this slot (nothing blocked until it is set).
+  s.Scenario = &tutorialSlot_;
   play_ = std::make_unique<MatchClient::CorePlay>(s);
+  InstallBattleTutorial();
   // The match's breadcrumbs for the crash reports.
   if (auto* crumbs = entry_.manager->Get<Core::Adapters::TessaryLogging>()) crumbs->SetMatch(play_.get());
   // The quests count this match's events.
@@ -591,6 +596,17 @@ void GameFlow::ConnectStore(GameMetaLink* link) {
 
 GameFlow::~GameFlow() { Close(); }
 
+// The battle tutorial over the flow's match: it runs the journey level's scenario when a match
+// starts, and its views reach it through their context.
+void GameFlow::InstallBattleTutorial() {
+  auto* journey = entry_.manager->Get<Core::Adapters::JourneyAdapter>();
+  battleTutorial_ = std::make_unique<::Project::Scripts::Torvane::Core::CorePlay::BattleTutorial>(
+      *views_, *play_, Platform::Resources::Root() / ::Project::Scripts::Torvane::Core::CorePlay::Scenario::ScenarioController::settingsPath,
+      [journey](const std::string& chapter, const std::string& level) { return journey != nullptr && journey->IsEqualsGame(chapter, level); },
+      &tutorialSlot_);
+  Quarn::View::Toast::TutorialViewContext::Current().controller = &battleTutorial_->Controller;
+}
+
 void GameFlow::Close() {
   if (closed_) return;
   closed_ = true;
@@ -600,6 +616,9 @@ void GameFlow::Close() {
     hookedScreen_->selectionController->OnTap = nullptr;
   }
   if (play_ && play_->Playing.Get()) play_->QuitGame();
+  // The tutorial's views lose their controller before it goes.
+  Quarn::View::Toast::TutorialViewContext::Current().controller = nullptr;
+  battleTutorial_.reset();
   if (views_ != nullptr) {
     views_->Events.RemoveListener(viewListener_);
     views_->Playing = nullptr;
@@ -795,6 +814,10 @@ void GameFlow::AfterFrame() {
         return views->IsShownLoading() || views->IsShownPopup() ||
                Quarn::Game::Interaction::PointerOverUiChecker::IsPointerOverUIObject(*engine);
       });
+      // A tap on the tile the battle tutorial awaits lets its pointer go.
+      taps_->OnTutorialTap = [tutorial = battleTutorial_.get()](const CommonsEntity::CoreGame::Tile& t) {
+        tutorial->Controller.Blocker().CheckEqualsTileActionForTutor(t);
+      };
       screen->selectionController->OnTap = [taps = taps_.get()](const CommonsEntity::CoreGame::Tile& t) { taps->OnTap(t); };
     }
   }

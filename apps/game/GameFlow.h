@@ -31,8 +31,12 @@
 #include "menus/MenuContext.h"
 #include "menus/OfflineGameStarts.h"
 #include "model/enums/GameTypeEnum.h"
+#include "tutorial/ScenarioActionBlocker.h"
 #include "ui_toolkit/ViewType.h"
 
+namespace Project::Scripts::Torvane::Core::CorePlay {
+class BattleTutorial;
+}
 namespace Torvane::Api {
 class OwnAdsService;
 }  // namespace Torvane::Api
@@ -145,6 +149,7 @@ class GameFlow {
   void ConnectStore(GameMetaLink* link);
   void OnViewEvent(Core::View::ViewsEventType type, Core::View::ViewType view);
   void OnState(MatchClient::CorePlayState state);
+  void InstallBattleTutorial();
 
   Platform::Engine& engine_;
   Core::TorvaneAppManager& entry_;
@@ -170,7 +175,11 @@ class GameFlow {
   struct Raids;
   std::unique_ptr<Raids> raids_;
   void InstallRaids();
+  // The battle tutorial's blocker as the match's services see it (it outlives the match).
+  ::Project::Scripts::Torvane::Core::CorePlay::Scenario::ScenarioActionBlockerSlot tutorialSlot_;
   std::unique_ptr<MatchClient::CorePlay> play_;
+  // The battle tutorial over `play_` (it goes before the match).
+  std::unique_ptr<::Project::Scripts::Torvane::Core::CorePlay::BattleTutorial> battleTutorial_;
   std::unique_ptr<OfflineHost::OfflineGame> game_;
   std::unique_ptr<TapChain> taps_;
   Quarn::Game::Ui::GameViewController* hookedScreen_ = nullptr;

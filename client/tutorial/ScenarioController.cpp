@@ -10,6 +10,7 @@
 #include "match_client/CorePlay.h"
 #include "model/state/game/GameState.h"
 #include "match_client/PhaseSequencer.h"
+#include "match_client/Selection.h"
 #include "model/state/Tile.h"
 
 namespace Project::Scripts::Torvane::Core::CorePlay::Scenario {
@@ -155,7 +156,23 @@ void DefaultTasksStepHandler::ShowHighLight() {
   }
   if (h.UI.Show) {
     if (h.HintFinger.Show) controller_->ScenarioEvents.Fire(Event::ShowFinger, std::any(settings_));
-    if (h.BlockOtherActions) controller_->Blocker().HighlightUI = h.UI.TargetUIObject;
+    if (h.BlockOtherActions) {
+      controller_->Blocker().HighlightUI = h.UI.TargetUIObject;
+      // The map is shut while a HUD object is awaited, so the player could not let go of what
+      // an earlier step had them select, and a selection hides HUD parts (the phase button, the
+      // footer's research button): it is let go here, on the next main-thread pass (the step
+      // may start inside a selection's own notification).
+      if (auto* play = controller_->Play(); play != nullptr && play->Selection) {
+        auto letGo = [play] {
+          if (play->Selection) play->Selection->DeSelectAll();
+        };
+        if (play->Services().Main != nullptr) {
+          play->Services().Main->RunNextTime(letGo);
+        } else {
+          letGo();
+        }
+      }
+    }
   }
 }
 

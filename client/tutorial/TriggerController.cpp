@@ -281,7 +281,13 @@ void TriggerController::OnStartGame() {
   for (auto& list : triggerActions_) list.clear();
   using Common::Quarn::Utils::ViewsUtils;
   subs_.Add(ViewsUtils::OnClickListeners, [this](::Torvane::Platform::SceneObject* const& clicked) {
-    if (clicked != nullptr && (clicked->Name() == "PhaseButton" || clicked->Name() == "SkipButton")) {
+    // The click comes from the button's own object, which may sit inside the named one (the
+    // phase button's is its child "Button").
+    bool endsPhase = false;
+    for (const auto* t = clicked != nullptr ? &clicked->GetTransform() : nullptr; t != nullptr && !endsPhase; t = t->Parent()) {
+      endsPhase = t->Object().Name() == "PhaseButton" || t->Object().Name() == "SkipButton";
+    }
+    if (endsPhase) {
       CheckTriggers(TriggerEnum::TapEndPhase, [](Trigger& t) { return t.IsComplete(TriggerEnum::TapEndPhase); });
     }
   });

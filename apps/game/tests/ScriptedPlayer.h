@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "game/tests/MenuTutorialPlayer.h"
+#include "game/tests/TutorialPlayer.h"
 #include "match_client/CorePlayEnums.h"
 #include "model/enums/BuildingTypeEnum.h"
 #include "model/enums/TechnologyEnum.h"
@@ -157,6 +158,8 @@ class ScriptedPlayer {
   const Figures& Measured() const { return figures_; }
   // The views the game showed as stand-ins, by name.
   const std::vector<std::string>& StandIns() const { return standIns_; }
+  // The battle tutorial, followed whenever a match runs one (before all but the menu tutorial).
+  const TutorialPlayer& Tutorial() const { return tutorial_; }
 
  private:
   // What a real popup (or results screen) is answered with: the names of its buttons, the first
@@ -298,6 +301,8 @@ class ScriptedPlayer {
   std::shared_ptr<std::optional<bool>> journeyServerPassed_;
   // The menu tutorial's stages, followed before anything else; the server's list once asked.
   std::unique_ptr<MenuTutorialPlayer> menuTutorial_;
+  // The battle tutorial of a match, followed next to the menu tutorial.
+  TutorialPlayer tutorial_{[this](Platform::Vector2 at) { Tap(at); }, [this](const std::string& why) { Fail(why); }};
   bool OnMenuTutorial(GameFlow& flow);
   std::shared_ptr<std::optional<std::vector<CommonsEntity::MetaGame::Tutorial::TutorialType>>> menuTutorialServer_;
   bool journeyAwaitingMatch_ = false;

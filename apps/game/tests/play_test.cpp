@@ -8,7 +8,7 @@
 //                     [--escapes] [--leave-through-tech-tree] [--expect-road]
 //                     [--driver software|opengl] [--lang CODE] [--with-meta-server PROGRAM]
 //                     [--expect-signed-in] [--first-fight-done] [--tour] [--restart-check]
-//                     [--journey N] [--menu-tutorial] [match options]
+//                     [--journey N] [--menu-tutorial] [--expect-battle-tutorial] [match options]
 //   --driver D       the window's driver (default software: the same frames on every machine)
 //   --lang CODE      the device language the game starts in (as LC_ALL: "es" plays in Spanish);
 //                    in a language other than English, a text on the screen that is the English
@@ -51,6 +51,12 @@
 //                    continue button); every shipped flow must be followed to its end and the
 //                    meta server must hold each as completed. (Every run follows a flow that
 //                    starts; this option checks that they all ran.)
+//   --expect-battle-tutorial  a new player (the data folder emptied first): the first fight's
+//                    battle tutorial is followed through the window (its dialogues paged, what
+//                    each step points at tapped once it stands still; a step those taps do not
+//                    end fails the run) until the fight is won (the units head for the enemy's
+//                    cities, as the tutorial's last task asks); the tasks still open then are
+//                    printed. With a meta server, it must hold the level passed afterwards.
 //   --with-meta-server PROGRAM  runs that meta server on loopback (its own data folder in the
 //                    play's) and plays against it: each match is started with the server and its
 //                    end paid by it; the account's gold must rise by the server's reward for
@@ -105,6 +111,7 @@ struct Args {
   std::string metaServerProgram;
   bool expectSignedIn = false;
   bool firstFightDone = false;
+  bool expectBattleTutorial = false;
   bool restartCheck = false;
 };
 
@@ -232,6 +239,11 @@ Args Parse(int argc, char** argv) {
     }
     if (arg == "--menu-tutorial") {
       a.plan.ExpectMenuTutorial = true;
+      continue;
+    }
+    if (arg == "--expect-battle-tutorial") {
+      a.expectBattleTutorial = true;
+      a.plan.Advance = true;
       continue;
     }
     if (arg == "--expect-signed-in" || arg == "--first-fight-done" || arg == "--restart-check") {
@@ -396,6 +408,25 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label, MetaServe
     std::cerr << label << ": the tech tree's inspiration button was never pressed\n";
     failed = 1;
   }
+  if (a.expectBattleTutorial) {
+    const auto& tutorial = player.Tutorial();
+    std::cout << label << ": battle tutorial: steps followed where they pointed:";
+    for (const auto& step : tutorial.StepsFollowed()) std::cout << " " << step;
+    std::cout << "; scenarios ended: " << tutorial.ScenariosFinished() << "; tasks left when its match ended:";
+    for (const auto& task : tutorial.TasksLeft()) std::cout << " " << task;
+    std::cout << "\n";
+    if (tutorial.StepsFollowed().empty()) {
+      std::cerr << label << ": the first fight's battle tutorial pointed at nothing that was followed\n";
+      failed = 1;
+    } else if (server != nullptr && tutorial.PassedOnServer() != true) {
+      std::cerr << label << ": the meta server does not hold the tutorial's level " << tutorial.Level() << " passed"
+                << (!tutorial.ServerError().empty()      ? ": " + tutorial.ServerError()
+                    : tutorial.PassedOnServer().has_value() ? std::string()
+                                                            : std::string(" (never asked or never answered)"))
+                << "\n";
+      failed = 1;
+    }
+  }
   if (a.expectSignedIn && !watch.signedIn) {
     std::cerr << label << ": the game never signed in to a meta server\n";
     failed = 1;
@@ -538,7 +569,7 @@ int main(int argc, char** argv) {
   Args a = Parse(argc, argv);
   if (a.restartCheck) return PlayAndRestart(a);
   if (!a.resumeTrial) {
-    if (a.plan.JourneyLevels > 0 || a.plan.ExpectMenuTutorial) {
+    if (a.plan.JourneyLevels > 0 || a.plan.ExpectMenuTutorial || a.expectBattleTutorial) {
       // A new player, whose first start plays the first fight.
       std::error_code gone;
       std::filesystem::remove_all(a.host.DataFolder, gone);

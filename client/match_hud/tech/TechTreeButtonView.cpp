@@ -57,7 +57,9 @@ void TechTreeButtonView::OnBind() {
     };
   }
   BindClick(mainButton, [this] {
-    if (BlockedByTutorial(Play(), mainButton)) return;
+    // Asked by the view's own name ("TechTreeButton", what the tutorial points at), not by its
+    // inner button's.
+    if (BlockedByTutorial(Play(), this)) return;
     Play().Services().Views->Show(ViewType::Popup_TechTreeView, Core::View::ViewModel::Value(TechnologyEnum::Default),
                                   Core::View::ViewLayer::Popups, false);
   });

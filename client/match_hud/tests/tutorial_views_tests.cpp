@@ -2,7 +2,7 @@
 // through the window's input path: the finger over a highlighted tile and over an interface
 // element, the message dialogue paged by its button, tips below and above their target, the
 // action tip, the deviant message, the task list with its check marks, and the overlay stepping
-// aside for the menu.
+// aside for the menu; of several objects of the pointed name, the one on the screen.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +16,7 @@
 #include "match_hud/tutorial/TutorialBattleMessageView.h"
 #include "match_hud/tutorial/TutorialBattleTipView.h"
 #include "match_hud/tutorial/TutorialBattleView.h"
+#include "match_hud/tutorial/TutorialBattleViewsHelpers.h"
 #include "match_hud/tutorial/TutorialScenarioInfoView.h"
 #include "model/state/city/City.h"
 #include "model/state/player/Player.h"
@@ -326,6 +327,29 @@ TEST(TutorialScreens, TheDeviantMessageShowsAtOnceGoesWithItsButtonAndTheMenuAnd
   t.Current(*scenario).CompleteStep();
   t.client.Frames(1);
   EXPECT_FALSE(t.Shown(ViewType::Tutor_TutorialBattleScreen));
+}
+
+TEST(TutorialPointer, TheNamedObjectOnTheScreenIsTheOnePointedAt) {
+  // A menu page kept aside under the match holds its own "TechTreeButton", found first; so is
+  // a switched-off one on the screen. The finger and the tips go to the HUD's.
+  auto options = HudEngineOptions();
+  options.ScreenMetrics.Width = 1280;
+  options.ScreenMetrics.Height = 720;
+  Platform::Engine engine{options};
+  const auto place = [&engine](const char* root, Platform::Vector3 at) -> Platform::SceneObject& {
+    auto& object = engine.NewObject("TechTreeButton", &engine.NewObject(root).GetTransform());
+    object.AddComponent<Torvane::Platform::UI::RectTransform>().SetSizeDelta({72, 72});
+    object.GetTransform().SetPosition(at);
+    return object;
+  };
+  place("FortressScreen", {-2000, 236, 0});
+  place("Hidden", {600, 300, 0}).SetActive(false);
+  place("Hud", {50, 236, 0});
+  const auto at = Toast::TutorialBattleViewsHelpers::UIPoint(engine, "TechTreeButton");
+  ASSERT_TRUE(at.has_value());
+  EXPECT_NEAR(at->x, 50, 0.5f);
+  EXPECT_NEAR(at->y, 236, 0.5f);
+  EXPECT_FALSE(Toast::TutorialBattleViewsHelpers::UIPoint(engine, "NoSuchElement").has_value());
 }
 
 }  // namespace

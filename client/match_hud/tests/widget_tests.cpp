@@ -1,6 +1,7 @@
 // The match screen's widgets on a match state with a scripted transport (the clock is the
 // test's): the countdown's end, the phase button's fill, the wheel, the economy bar's next-turn
-// income, the players list's names, the delayed start and the developer buttons.
+// income, the players list's names, the delayed start and the developer buttons; the tech
+// button's question to the tutorial.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,6 +50,7 @@
 #include "match_hud/PlayerStatusView.h"
 #include "match_hud/Rails.h"
 #include "match_hud/TokenRewardAnimationView.h"
+#include "match_hud/tech/TechTreeButtonView.h"
 
 namespace MatchHudTests {
 namespace {
@@ -713,6 +715,39 @@ TEST(RailsWidgets, TheSkipButtonDimsAfterATapAndTakesNoOtherUntilItSlidesInAgain
   EXPECT_TRUE(skip.mainButton->Interactable);
 }
 
+
+TEST(TechButtonWidget, TheTutorialIsAskedByTheButtonsOwnNameWhichItsStepsPointAt) {
+  // The battle tutorial awaits "TechTreeButton", the name of the HUD button's object; the tap is
+  // taken by its inner button, whose name ("Button") every templated button shares.
+  Widgets w;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  w.Bind();
+  auto* tech = dynamic_cast<Torvane::Quarn::Game::Ui::TechTreeButtonView*>(static_cast<Torvane::Quarn::Game::Ui::HudView*>(w.Hud().techTreeButton));
+  ASSERT_NE(tech, nullptr);
+  ASSERT_EQ(tech->Object().Name(), "TechTreeButton");
+  ASSERT_NE(tech->mainButton->Object().Name(), "TechTreeButton");
+  const auto trees = [&w] {
+    const auto& shown = w.services.Views.ShownViews;
+    return std::count_if(shown.begin(), shown.end(), [](const auto& v) { return v.Type == ViewType::Popup_TechTreeView; });
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::string> held;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"every inner button held back", {tech->mainButton->Object().Name()}, true},
+      {"the tech button held back", {"TechTreeButton"}, false},
+      {"nothing held back", {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    w.scenario.buttons = c.held;
+    const auto before = trees();
+    tech->mainButton->OnClick.Invoke();
+    EXPECT_EQ(trees() - before, c.opens ? 1 : 0);
+  }
+}
 
 TEST(PhaseWidgets, ThePhaseLineRaisesTheMarkOfEachPhaseInTurnAndQueuesTheSwitchesThatComeMeanwhile) {
   using Torvane::Quarn::Game::Ui::PhaseLineTransitionView;

@@ -1,6 +1,7 @@
 #pragma once
 // What the battle tutorial's views share: their context's controller and match, the texts of
 // localisation keys, the screen points of tiles and interface objects and the tools' models.
+#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "match_hud/toasts/Toasts.h"
 #include "match_hud/tutorial/TutorialBattleViews.h"
 #include "platform_tween/Tweens.h"
+#include "platform_ui/RectTransform.h"
 #include "ui_toolkit/utils/ViewExtensions.h"
 
 namespace Torvane::Quarn::View::Toast::TutorialBattleViewsHelpers {
@@ -50,8 +52,19 @@ inline Platform::Vector2 TilePoint(Platform::Engine& engine, const Sc::IntPair& 
       .value_or(Platform::Vector2{0, 0});
 }
 
-// The centre of the named interface object; none when it cannot be found.
+// The centre of the named interface object on the screen; none when it cannot be found. Of
+// several shown objects of that name (a menu page kept aside and the match's HUD both have a
+// "TechTreeButton"), the first whose centre is inside the screen.
 inline std::optional<Platform::Vector2> UIPoint(Platform::Engine& engine, const std::string& name) {
+  const auto& screen = engine.GetScreen();
+  for (const auto* rect : engine.FindAll<Platform::UI::RectTransform>()) {
+    std::array<Platform::Vector2, 4> corners;
+    if (rect->Object().Name() != name || !rect->ScreenCorners(corners)) continue;
+    const Platform::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
+    if (centre.x >= 0 && centre.y >= 0 && centre.x < static_cast<float>(screen.Width) && centre.y < static_cast<float>(screen.Height)) {
+      return centre;
+    }
+  }
   const auto p = Quarn::Game::MapRender::Units::ViewExtensions::GetUIPositionByName(engine, name);
   if (std::isinf(p.x) || std::isinf(p.y)) return std::nullopt;
   return p;

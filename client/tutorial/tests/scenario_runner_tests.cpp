@@ -3,7 +3,7 @@
 // (show the highlight, next step, show the step again), ending a task and the blocking views;
 // steps ended by their triggers (fed here by the views opening and closing), start conditions
 // that skip a step or end a task, deviant triggers rolling a task back, the blocker a step sets
-// and the match start that runs the journey level's scenario.
+// (and the map's selection let go for a HUD object), and the match start that runs the journey level's scenario.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "MatchFakes.h"
+#include "match_client/CorePlay.h"
+#include "match_client/Selection.h"
+#include "model/settings/UnitAttribute.h"
+#include "model/state/game/GameState.h"
+#include "model/state/player/Player.h"
+#include "model/state/unit/Unit.h"
 #include "tutorial/ScenarioController.h"
 #include "ui_toolkit/testing/RecordingViews.h"
 
@@ -307,6 +314,53 @@ TEST(StepTriggers, AHighlightThatBlocksSetsTheBlockerUntilAStepCompletes) {
   // Leaving the match mid-step takes its triggers away.
   r.controller.OnQuitGame();
   EXPECT_EQ(r.controller.Triggers().Count(Project::Scripts::Torvane::Core::CorePlay::Triggers::TriggerEnum::Non), 0);
+}
+
+TEST(StepTriggers, AStepAwaitingAHudObjectLetsGoOfTheMapsSelectionOnTheNextPass) {
+  // The map is shut while a HUD object is awaited, and a selection hides HUD parts (the phase
+  // button): what an earlier step had the player select is let go, once the step's own start
+  // has passed (it may start inside a selection's notification).
+  struct Case {
+    const char* name;
+    bool tile, ui, blocks, letsGo;
+  };
+  const Case cases[] = {
+      {"a HUD object, blocking", false, true, true, true},
+      {"a HUD object, not blocking", false, true, false, false},
+      {"a tile, blocking", true, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MatchClientTests::Services services;
+    Torvane::MatchClient::CorePlay play{services.Wiring()};
+    namespace Game = Torvane::CommonsEntity::CoreGame;
+    play.GameState = std::make_shared<Game::GameState>();
+    auto user = std::make_shared<Game::Player>();
+    user->Id = Game::PlayerId(1);
+    play.PlayerId = user->Id;
+    play.GameState->Players.Set(user->Id, user);
+    auto unit = std::make_shared<Game::Unit>();
+    unit->Id = Common::Guid::NewGuid();
+    unit->PlayerId = user->Id;
+    unit->Position = {2, 2};
+    unit->RealAttribute = std::make_shared<Game::UnitAttribute>();
+    user->Units.Set(unit->Id, unit);
+    ScenarioController controller{services.Views, &play};
+    controller.OnStartGame();
+    play.Selection->SelectedUnit.Set(unit);
+    auto step = EndsOnOpen("a", ViewType::Popup_TechTreeView);
+    step->IsHighlight = true;
+    step->Highlight.Tile = {c.tile, {2, 2}, {}};
+    step->Highlight.UI = {c.ui, c.ui ? "TechTreeButton" : "", {}};
+    step->Highlight.BlockOtherActions = c.blocks;
+    auto settings = std::make_shared<ScenarioSettings>();
+    settings->Tasks = {Task("t", {step})};
+    controller.RunScenario(std::make_shared<Scenario>(settings));
+    EXPECT_EQ(play.Selection->Unit_(), unit);
+    services.Frames.NextFrame();
+    EXPECT_EQ(play.Selection->Unit_(), c.letsGo ? nullptr : unit);
+    controller.OnQuitGame();
+  }
 }
 
 TEST(MatchStart, TheScenarioOfTheCurrentJourneyLevelRuns) {

@@ -1,11 +1,14 @@
 // The trigger registry fed by a real CorePlay's channels: one row per trigger kind, the event
 // the match gives for it, and whether a trigger of that kind (any parameters) completes; the
-// state kinds at the planning phase and after it.
+// state kinds at the planning phase and after it; the clicks that end the phase.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "MatchFakes.h"
 #include "match_client/Selection.h"
@@ -20,7 +23,11 @@
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
 #include "model/state/unit/UnitRoundData.h"
+#include "platform/Engine.h"
+#include "platform/SceneObject.h"
+#include "platform/Transform.h"
 #include "tutorial/TriggerController.h"
+#include "ui_toolkit/utils/ViewsUtils.h"
 
 namespace {
 
@@ -161,6 +168,44 @@ TEST(TriggerSources, StartConditionsReadTheUserPlayersCoinsTechnologiesAndTiles)
   // A tile without a building does not hold.
   c.HasBuildingInTile = {{Tr::TileTrigger{{2, 2}}, {Game::CoreGameEnums::BuildingTypeEnum::Farm}}};
   EXPECT_FALSE(m.registry.IsCompleteConditions(c));
+}
+
+TEST(TriggerSources, AClickOnThePhaseOrSkipButtonOrInsideItEndsThePhase) {
+  // The HUD's phase button takes its clicks on its inner "Button", as every templated button
+  // does; the skip button here is clicked on itself.
+  Torvane::Platform::EngineOptions options;
+  options.DataFolder = std::filesystem::temp_directory_path() / ("torvane-tutorial-clicks-" + std::to_string(::getpid()));
+  Torvane::Platform::Engine engine{options};
+  auto& hud = engine.NewObject("Hud");
+  auto& phase = engine.NewObject("PhaseButton", &hud.GetTransform());
+  auto& phaseInner = engine.NewObject("Button", &phase.GetTransform());
+  auto& phaseIcon = engine.NewObject("Icon", &phaseInner.GetTransform());
+  auto& skip = engine.NewObject("SkipButton", &hud.GetTransform());
+  auto& tech = engine.NewObject("TechTreeButton", &hud.GetTransform());
+  auto& techInner = engine.NewObject("Button", &tech.GetTransform());
+  struct Row {
+    const char* name;
+    Torvane::Platform::SceneObject* clicked;
+    bool ends;
+  };
+  const Row rows[] = {
+      {"the phase button's inner button", &phaseInner, true},
+      {"deep inside the phase button", &phaseIcon, true},
+      {"the phase button itself", &phase, true},
+      {"the skip button", &skip, true},
+      {"another HUD button's inner button", &techInner, false},
+      {"the HUD holding them", &hud, false},
+      {"nothing", nullptr, false},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    Match m;
+    m.Register(TriggerEnum::TapEndPhase);
+    Common::Quarn::Utils::ViewsUtils::OnClickListeners.Fire(row.clicked);
+    EXPECT_EQ(m.completed, row.ends ? 1 : 0);
+  }
+  std::error_code gone;
+  std::filesystem::remove_all(options.DataFolder, gone);
 }
 
 }  // namespace
