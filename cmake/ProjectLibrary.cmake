@@ -485,9 +485,16 @@ function(project_library name)
     if(ARG_TEST_LABELS)
       # Discovery cannot pass a list of labels through, so a second ctest include, read after
       # the discovered tests, labels them all.
+      # Screen tests run the layout audit of their frames (StoredFrames.h) and fail on a finding,
+      # unless TORVANE_LAYOUT_AUDIT says otherwise. The menus' tests only report until the tribe
+      # and laboratory screens' info panels no longer reach past the screen's bottom edge.
       set(label_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_tests_labels.cmake)
+      set(label_environment "")
+      if(ARG_TEST_LABELS MATCHES "(^|;)screen(;|$)" AND NOT name STREQUAL "menus")
+        set(label_environment " ENVIRONMENT TORVANE_LAYOUT_AUDIT_DEFAULT=fail")
+      endif()
       file(WRITE ${label_file}
-        "if(${name}_tests_TESTS)\n  set_tests_properties(\${${name}_tests_TESTS} PROPERTIES LABELS \"${name};${ARG_TEST_LABELS}\")\nendif()\n")
+        "if(${name}_tests_TESTS)\n  set_tests_properties(\${${name}_tests_TESTS} PROPERTIES LABELS \"${name};${ARG_TEST_LABELS}\"${label_environment})\nendif()\n")
       set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${label_file})
     endif()
   endif()

@@ -1,6 +1,7 @@
 // The view browser: lists the view templates of the UI folder, opens one in a window with its
 // sample model (through the navigation facade and the view manager, as the game opens it), and
-// writes a contact sheet of every template for review.
+// writes a contact sheet of every template for review. The views are drawn as a player sees
+// them: with the English text table and the icon atlas and models the build writes.
 //
 //   torvane-views --list
 //   torvane-views --open NAME [--frames N] [--screenshot FILE] [--width N] [--height N]
@@ -10,8 +11,10 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,10 @@
 #include "platform_ui/Canvas.h"
 #include "platform_ui/Label.h"
 #include "platform_ui/RectTransform.h"
+#include "ui_toolkit/l10n/LangTableSource.h"
+#include "ui_toolkit/l10n/LocaleApi.h"
+#include "ui_toolkit/resources/ResourceApi.h"
+#include "ui_toolkit/utils/ViewsUtils.h"
 #include "ui_toolkit/view/ViewManagerAdapter.h"
 #include "ui_toolkit/view/ViewPoolApi.h"
 #include "ui_toolkit/view/ViewProvider.h"
@@ -164,6 +171,30 @@ struct Browser {
   }
 };
 
+// The text table the views' texts come from while the browser runs (the game's English one).
+class Texts {
+ public:
+  Texts() {
+    const fs::path table = Platform::Resources::Root() / "LocalizedTexts" / "EN.l10n";
+    std::ifstream in(table, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read the text table " + table.string());
+    std::stringstream source;
+    source << in.rdbuf();
+    Common::Quarn::Api::L10n::ReadLangSource(source.str(), locale_);
+    Common::Quarn::Api::Pools::ViewPoolApi::SetLocale(&locale_);
+    Common::Quarn::Utils::ViewsUtils::SetLocale(&locale_);
+  }
+  ~Texts() {
+    Common::Quarn::Api::Pools::ViewPoolApi::SetLocale(nullptr);
+    Common::Quarn::Utils::ViewsUtils::SetLocale(nullptr);
+  }
+  Texts(const Texts&) = delete;
+  Texts& operator=(const Texts&) = delete;
+
+ private:
+  Common::Quarn::Api::L10n::LocaleApi locale_;
+};
+
 Platform::EngineOptions Options(bool fixedStep) {
   Platform::EngineOptions o;
   if (fixedStep) o.FixedDeltaTime = 0.1f;
@@ -223,6 +254,9 @@ int main(int argc, char** argv) {
       std::cout << templates.size() << " templates\n";
       return 0;
     }
+    const Texts texts;
+    // The pictures the build drew: the icon atlas and the signs texts show inline.
+    look.TextureFolder = Common::Quarn::Api::ResourceApi::ResourceApi::BuiltRoot() / "textures";
     if (mode == Mode::Open) {
       std::string path = name;
       if (const auto type = Core::View::ViewTypeFromName(name)) {

@@ -14,6 +14,8 @@
 #include "platform/Engine.h"
 #include "platform_tween/TweenManager.h"
 #include "platform_tween/Tweens.h"
+#include "platform_ui/Image.h"
+#include "platform_ui/Label.h"
 #include "platform_ui/RectTransform.h"
 #include "rules/economy/CoinRules.h"
 #include "ui_toolkit/IViews.h"
@@ -104,6 +106,43 @@ void NewTurnPopup::RunAnimationShowContent() {
   sequence_ = seq;
 }
 
+namespace {
+
+// A copy of a picture made of images and labels (the coin: its disc and the "$" on it), laid out
+// as the original and taking no taps: what flies must look like what it leaves.
+Platform::SceneObject& CopyPicture(const Platform::SceneObject& source, Platform::Transform& parent, const std::string& name) {
+  auto& copy = source.Host().NewObject(name, &parent);
+  auto& rect = copy.AddComponent<Platform::UI::RectTransform>();
+  if (const auto* from = source.GetComponent<Platform::UI::RectTransform>()) {
+    rect.SetAnchors(from->AnchorMin(), from->AnchorMax());
+    rect.SetPivot(from->Pivot());
+    rect.SetSizeDelta(from->SizeDelta());
+    rect.SetAnchoredPosition(from->AnchoredPosition());
+  }
+  if (const auto* image = source.GetComponent<Platform::UI::Image>(); image != nullptr && image->IsActiveAndEnabled()) {
+    auto& to = copy.AddComponent<Platform::UI::Image>();
+    to.SetSprite(image->GetSprite());
+    to.SetColor(image->GetColor());
+    to.PreserveAspect = image->PreserveAspect;
+    to.RaycastTarget = false;
+  }
+  if (const auto* label = source.GetComponent<Platform::UI::Label>(); label != nullptr && label->IsActiveAndEnabled()) {
+    auto& to = copy.AddComponent<Platform::UI::Label>();
+    to.FontSize = label->FontSize;
+    to.RichTextEnabled = label->RichTextEnabled;
+    to.Format = label->Format;
+    to.SetText(label->Text());
+    to.SetColor(label->GetColor());
+    to.RaycastTarget = false;
+  }
+  for (const Platform::Transform* child : source.GetTransform().Children()) {
+    if (child->Object().ActiveSelf()) CopyPicture(child->Object(), copy.GetTransform(), child->Object().Name());
+  }
+  return copy;
+}
+
+}  // namespace
+
 void NewTurnPopup::ShowCoinsFlyAnimation() {
   auto* anchor = CoinIndicatorAnchor::Get(Play());
   if (anchor != nullptr && goldImage != nullptr) {
@@ -112,13 +151,7 @@ void NewTurnPopup::ShowCoinsFlyAnimation() {
     CorePlay* play = Model();
     for (int i = 0; i < coinsValue_; ++i) {
       // A copy of the coin picture under the top-bar counter, where the banner's coin stands.
-      auto& copy = Host().NewObject("CoinCopy", &anchor->GetTransform());
-      auto& rect = copy.AddComponent<Platform::UI::RectTransform>();
-      rect.SetSizeDelta(goldImage->GetTransform().Object().GetComponent<Platform::UI::RectTransform>()->SizeDelta());
-      auto& image = copy.AddComponent<Platform::UI::Image>();
-      image.SetSprite(goldImage->GetSprite());
-      image.SetColor(goldImage->GetColor());
-      image.RaycastTarget = false;
+      auto& copy = CopyPicture(goldImage->Object(), anchor->GetTransform(), "CoinCopy");
       copy.GetTransform().SetPosition(start);
       auto seq = Host().System<Tw::TweenManager>().NewSequence();
       seq->Append(Tw::Tweens::MoveTo(copy.GetTransform(), target, imageGoldFlyTime)->SetEase(Tw::Ease::InQuad).shared_from_this());

@@ -48,7 +48,8 @@ void RailsSkipUnitButton::OnBind() {
     slide.makeHide = [this, target, button](std::function<void()> ended) {
       if (auto* b = button.Get()) b->Interactable = false;
       auto seq = Host().System<Tw::TweenManager>().NewSequence();
-      seq->Append(Tw::Tweens::MoveXTo(*target, restX_ + TransitionDistance, TransitionTime));
+      // The distance is in the canvas's units: on a larger screen the button is larger and further in.
+      seq->Append(Tw::Tweens::MoveXTo(*target, restX_ + TransitionDistance * target->LossyScale().x, TransitionTime));
       seq->AppendCallback(std::move(ended));
       seq->SetLink(Object());
       return Tw::TweenPtr(seq);

@@ -94,6 +94,13 @@ inline TemplateObject& ShrinkToFit(TemplateObject& o, float minSize) {
   }
   return o;
 }
+// Ends the object's label with an ellipsis where its text does not fit even at its least size.
+inline TemplateObject& CutWithEllipsis(TemplateObject& o) {
+  for (auto& component : o.Components) {
+    if (auto* label = dynamic_cast<T::LabelData*>(component.get())) label->Overflow = Platform::UI::TextOverflow::Ellipsis;
+  }
+  return o;
+}
 inline TemplateObject& Button(TemplateObject& parent, std::string name, std::string caption, V2 anchor, V2 pivot, V2 size, V2 position,
                        Color fill = kAmber, Color ink = kInk, float textSize = 22) {
   auto& o = Rect(parent, std::move(name), anchor, anchor, pivot, size, position);

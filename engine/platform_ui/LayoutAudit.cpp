@@ -95,7 +95,11 @@ class Audit {
     const SceneObject& object = t.Object();
     if (!object.ActiveInHierarchy() || object.PendingDestroy()) return;
     liesOver = liesOver || object.CompareTag(kLiesOverTag);
-    const bool still = moving_.count(&object) == 0;
+    bool still = moving_.count(&object) == 0;
+    for (const auto& component : object.Components()) {
+      const auto* self = dynamic_cast<const MovesItself*>(component.get());
+      if (self != nullptr && component->IsActiveAndEnabled() && self->MovingNow()) still = false;
+    }
     excused = excused || !still;  // a moving subtree: no edge or overlap findings below it
     bool interactive = false;
     for (const auto& component : object.Components()) {

@@ -10,6 +10,9 @@
 // Only what shows is looked at: active objects, enabled components, not faded out, with text.
 // What is moving (the objects given, with everything under them: a panel sliding in, a pop)
 // is judged on its text only: a frame in the middle of a slide is not a layout.
+// A component that moves its subtree itself, frame by frame rather than through tweens (a
+// transition sliding its panels), says so through MovesItself: while it moves, that subtree too
+// is judged on its text only.
 // World-space canvases (labels over the map) are left out: they move with the camera.
 #include <string>
 #include <vector>
@@ -30,6 +33,14 @@ struct LayoutFinding {
 };
 
 inline constexpr const char* kLiesOverTag = "LiesOver";
+
+// Implemented by a component that moves its object's subtree in its own update.
+class MovesItself {
+ public:
+  virtual ~MovesItself() = default;
+  // Whether the subtree is on its way this frame (a frame in the middle of a slide).
+  virtual bool MovingNow() const = 0;
+};
 
 // The findings on the engine's current frame (laid out as last drawn), in canvas order.
 std::vector<LayoutFinding> AuditLayout(Engine& engine, const std::vector<const SceneObject*>& moving = {});

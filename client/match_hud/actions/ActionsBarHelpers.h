@@ -66,10 +66,13 @@ inline void ShowLock(bool locked, Platform::UI::Image* lockSign, std::initialize
               Platform::UI::Label* cost, const Platform::Color& base, float lockedAlpha, float freeAlpha,
               const Ui::IconsHolder& icons) {
   Show(lockSign, locked);
-  // The grey material, and a dimmer tint for the renderers that draw no materials.
+  // The grey material, and a dimmer tint for the renderers that draw no materials. Only
+  // pictures are tinted: a plain panel (no sprite) keeps its own colour, which a white tint would
+  // replace, leaving the card's white texts on white.
   for (auto* image : greyed) {
     if (image == nullptr) continue;
     image->Material = locked ? icons.GetGrayscaleMaterial() : std::string();
+    if (!image->GetSprite()) continue;
     Platform::Color c = image->GetColor();
     const float k = locked ? kLockedShade : 1.0f;
     image->SetColor({k, k, k, c.a});

@@ -205,7 +205,8 @@ TemplateObject UserActionItem() {
   Fill(iconBack, kPanel);
   auto& icon = Centered(back, "Icon", {70, 70}, {0, 16});
   Picture(icon);
-  ShrinkToFit(Label(back, "Name", "", 14, kText, {100, 20}, {0, -32}), 10);  // long unit names shrink to the card
+  // Long names shrink to the card, and the longest (some languages' developments) end in "…".
+  CutWithEllipsis(ShrinkToFit(Label(back, "Name", "", 14, kText, {100, 20}, {0, -32}), 10));
   auto& frame = Stretch(back, "Frame");
   Fill(frame, {0.85f, 0.6f, 0.15f, 0.35f});
   frame.Active = false;

@@ -1,6 +1,7 @@
 #include "match_hud/actions/SelectedObject.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "app/LangIds.h"
@@ -433,6 +434,17 @@ void SelectedObjectInfoView::ShowBuildingMenu(bool shown, bool useUnitsSwitch) {
   Show(actionsMenuContainer, shown);
 }
 
+float SelectedObjectInfoView::RoomRightOf(float used) const {
+  constexpr float kMargin = 14;  // as far from the right edge as the panel is from the left
+  if (userActionsDynamicalContainer == nullptr) return std::numeric_limits<float>::infinity();
+  const Platform::Transform* layer = userActionsDynamicalContainer->GetTransform().Parent();
+  const Platform::Transform* hud = layer != nullptr ? layer->Parent() : nullptr;
+  const auto* layerRect = layer != nullptr ? layer->Object().GetComponent<Platform::UI::RectTransform>() : nullptr;
+  const auto* hudRect = hud != nullptr ? hud->Object().GetComponent<Platform::UI::RectTransform>() : nullptr;
+  if (layerRect == nullptr || hudRect == nullptr) return std::numeric_limits<float>::infinity();
+  return hudRect->Size().x - layerRect->AnchoredPosition().x - used - kMargin;
+}
+
 void SelectedObjectInfoView::UserActionsMenuResize() {
   float width = selectedObjectInfoContainer != nullptr ? selectedObjectInfoContainer->Size().x : 0;
   // The row keeps its place against its new parent's anchors (a move keeps the local position).
@@ -452,7 +464,11 @@ void SelectedObjectInfoView::UserActionsMenuResize() {
   }
   if (menuShown_) {
     const int n = userActions_->Count();
-    width += n == 0 ? 0 : static_cast<float>(n) * (userActionWidth + userActionsSpacingValue);
+    float actions = n == 0 ? 0 : static_cast<float>(n) * (userActionWidth + userActionsSpacingValue);
+    // A long row (a city's recruits) ends at the screen's right edge; the rest is dragged in.
+    actions = std::min(actions, std::max(0.f, RoomRightOf(width)));
+    width += actions;
+    if (actionsMenuContainer != nullptr) actionsMenuContainer->SetSizeDelta({actions, actionsMenuContainer->SizeDelta().y});
   }
   rowWidth_ = width;
   if (userActionsDynamicalContainer != nullptr) {

@@ -94,6 +94,8 @@ class SelectedObjectInfoView final : public HudView {
   bool UseUnitsSwitchContainer() const { return useUnitsSwitchContainer_; }
   // The row's width as last computed.
   float RowWidth() const { return rowWidth_; }
+  // The width left on the screen right of `used` units of the panel.
+  float RoomRightOf(float used) const;
   void UpdateState(SelectionEventType type, const std::any& object);
   void OnUnitsSwitchClick();
   void OnInfoClick();

@@ -67,9 +67,15 @@ void AddSelectedObject(TemplateObject& hud) {
   Fill(dot, {0.95f, 0.35f, 0.3f, 1});
 
   // The action row: under the block or under the switch, at its right edge.
+  // It is as wide as the screen leaves it (the view sets its width) and scrolls sideways.
   auto& actions = Rect(info, "Actions", {1, 0}, {1, 1}, {0, 0.5f}, {8, 0});
+  actions.With<Common::Quarn::Templates::RectMaskData>();
   auto& content = Rect(actions, "Content", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {8, 128});
   Row(content, 8);
+  auto& scroll = actions.With<Common::Quarn::Templates::ScrollRectData>();
+  scroll.Content = At(at + "Frame/Info/Actions/Content");
+  scroll.Viewport = At(at + "Frame/Info/Actions");
+  scroll.Vertical = false;
   auto& row = actions.With<Data::UserActionsScrollViewData>();
   row.holder = At(at + "Frame/Info/Actions/Content");
   row.viewPrefab = "Templates/UI/Game/UserAction";

@@ -1,5 +1,9 @@
 #include "match_hud/city/CityIndicatorsView.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "match_hud/city/CityFoodAnimation.h"
 
 #include "match_hud/city/CityIndicatorView.h"
@@ -98,8 +102,58 @@ void CityIndicatorsView::LateUpdate() {
     const auto& city = view->Model();
     const auto at = city ? OnScreen(city->Position) : std::nullopt;
     view->Object().SetActive(at.has_value());
-    if (at) view->GetTransform().SetPosition({at->x, at->y, 0});
+    if (!at) continue;
+    view->GetTransform().SetPosition({at->x, at->y, 0});
+    KeepOnScreen(*view);
   }
+}
+
+namespace {
+
+// The screen box of what an object draws (its images' and labels' rectangles, itself and below).
+void DrawnBox(const Platform::Transform& t, float box[4], bool& any) {
+  if (!t.Object().ActiveSelf()) return;
+  const bool draws = t.Object().GetComponent<Platform::UI::Image>() != nullptr || t.Object().GetComponent<Platform::UI::Label>() != nullptr;
+  const auto* rect = t.Object().GetComponent<Platform::UI::RectTransform>();
+  std::array<Platform::Vector2, 4> c;
+  if (draws && rect != nullptr && rect->ScreenCorners(c)) {
+    for (const auto& p : c) {
+      if (!any) {
+        box[0] = box[2] = p.x;
+        box[1] = box[3] = p.y;
+        any = true;
+      }
+      box[0] = std::min(box[0], p.x);
+      box[1] = std::min(box[1], p.y);
+      box[2] = std::max(box[2], p.x);
+      box[3] = std::max(box[3], p.y);
+    }
+  }
+  for (const Platform::Transform* child : t.Children()) DrawnBox(*child, box, any);
+}
+
+}  // namespace
+
+void CityIndicatorsView::KeepOnScreen(CityIndicatorView& view) const {
+  float box[4] = {0, 0, 0, 0};  // left, bottom, right, top in screen pixels
+  bool any = false;
+  DrawnBox(view.GetTransform(), box, any);
+  if (!any) return;
+  const auto& screen = Host().GetScreen();
+  // Screen pixels per canvas unit, from the holder's drawn width.
+  float scale = 1;
+  const auto* area = holder != nullptr ? holder->Object().GetComponent<Platform::UI::RectTransform>() : nullptr;
+  std::array<Platform::Vector2, 4> c;
+  if (area != nullptr && area->Size().x > 0 && area->ScreenCorners(c)) scale = std::abs(c[2].x - c[0].x) / area->Size().x;
+  const float width = static_cast<float>(screen.Width), top = static_cast<float>(screen.Height) - topReserve * scale;
+  float dx = 0, dy = 0;
+  if (box[0] < 0) dx = -box[0];
+  else if (box[2] > width) dx = std::max(width - box[2], -box[0]);
+  if (box[1] < 0) dy = -box[1];
+  else if (box[3] > top) dy = std::max(top - box[3], -box[1]);
+  if (dx == 0 && dy == 0) return;
+  const auto p = view.GetTransform().Position();
+  view.GetTransform().SetPosition({p.x + dx, p.y + dy, p.z});
 }
 
 }  // namespace Torvane::Quarn::Game::Ui

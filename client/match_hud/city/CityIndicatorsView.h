@@ -33,9 +33,14 @@ class CityIndicatorsView final : public HudView {
   MapRender::MapDimension* mapDimension = nullptr;
   MapRender::CameraNavigation* camera = nullptr;
   float heightOverCity = 4.5f;
+  // Canvas units at the screen's top kept clear for the top bar: an indicator over a city near
+  // an edge of the screen is moved inwards, wholly on the screen and below the bar.
+  float topReserve = 64;
 
   CityIndicatorView* IndicatorOf(const Common::Guid& city) const;
   void LateUpdate() override;
+  // Moves an indicator placed at its city's point inwards as far as it leaves the screen.
+  void KeepOnScreen(CityIndicatorView& view) const;
 
  protected:
   void OnBind() override;

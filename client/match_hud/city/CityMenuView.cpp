@@ -257,10 +257,14 @@ void CityMenuView::FocusMenuOnTile(const Tile& tile) {
   if (mapDimension == nullptr || camera == nullptr || baseTransform == nullptr) return;
   const auto p = camera->CurrentCamera().WorldToScreenPoint(mapDimension->GetTilePosition(tile.X, tile.Y));
   if (p.z <= 0) return;
-  baseTransform->SetPosition({p.x, p.y, 0});
+  // Lifted as far as the open ring would reach into the reserve at the bottom.
+  const float scale = baseTransform->LossyScale().y;
+  const float lift = ringReach_ > 0 ? std::max(0.f, (bottomReserve + ringReach_) * scale - p.y) : 0.f;
+  baseTransform->SetPosition({p.x, p.y + lift, 0});
 }
 
 void CityMenuView::ShowHighLevelMenu() {
+  ringReach_ = 0;
   const auto city = Play().Selection->City_();
   if (city) FocusMenuOnTile(city->Position);
   Show(highLevelMenu, true);
@@ -447,6 +451,11 @@ void CityMenuView::OpenLowMenu() {
   Show(backMenu, true);
   const auto ring = LayOutRing(static_cast<int>(ringItems_.size()), lowLevelMenuDistance, lowLevelMenuDistanceForAbove5,
                                lowLevelMenuDistanceForAbove9);
+  // The ring's items (the back button the largest, 64 units) reach half their size past their centres.
+  constexpr float kHalfItem = 40;
+  ringReach_ = 0;
+  for (const auto& at : ring.Positions) ringReach_ = std::max(ringReach_, kHalfItem - at.y);
+  if (focusTile_) FocusMenuOnTile(*focusTile_);
   for (auto& t : tweens_) {
     if (t) t->Kill();
   }

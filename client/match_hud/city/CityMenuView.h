@@ -38,6 +38,9 @@ class CityMenuView final : public HudView {
   Platform::Tweening::Ease highLevelMenuEasing = Platform::Tweening::Ease::OutBack;
   float lowLevelMenuAnimationTime = 0.5f;
   float delayAfterLevelUpTime = 2.8f;
+  // Canvas units at the screen's bottom the second ring keeps clear (the actions bar under it):
+  // over a city low on the screen the ring opens higher up.
+  float bottomReserve = 180;
   // Set by whoever binds the menu: the map geometry and the camera rig it centres with.
   MapRender::MapDimension* mapDimension = nullptr;
   MapRender::CameraNavigation* camera = nullptr;
@@ -86,6 +89,8 @@ class CityMenuView final : public HudView {
   std::shared_ptr<CommonsEntity::CoreGame::City> currentCity_;
   std::vector<CommonsEntity::CoreGame::Tile> availableDevelopmentOnTiles_;
   std::optional<CommonsEntity::CoreGame::Tile> focusTile_;
+  // How far below the menu's centre its open ring reaches (canvas units; 0 with no ring open).
+  float ringReach_ = 0;
   bool firstTime_ = true;
   std::unordered_map<std::string, Platform::Vector3> initialButtonPoses_;
   Platform::Vector3 initialButtonBackPos_{};

@@ -34,11 +34,13 @@ void BattleResultsScreenView::OnBind() {
   const auto& result = Model();
   if (!result) return;
   if (result->AppliedMetaReward) {
-    Show(rewardsContainer, true);
+    // A battle that paid nothing (a practice match) shows no empty "Rewards" block.
+    const auto rows = RewardRows(*result->AppliedMetaReward);
+    Show(rewardsContainer, !rows.empty());
     Show(problemsWithRewardMessage, false);
     rewards_->Clear();
     if (rewardsListView != nullptr) BindBindable(rewards_, rewardsListView);
-    for (const auto& row : RewardRows(*result->AppliedMetaReward)) rewards_->Add(std::make_shared<RewardItem>(row));
+    for (const auto& row : rows) rewards_->Add(std::make_shared<RewardItem>(row));
   } else {
     Show(rewardsContainer, false);
     Show(problemsWithRewardMessage, true);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <mutex>
 #include <sstream>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -103,6 +104,8 @@ Platform::Render::WindowOptions Look(int width, int height) {
   w.Title = "match hud test";
   w.Width = width;
   w.Height = height;
+  // The layout audit's run at another size (StoredFrames.h).
+  if (const auto size = Torvane::Platform::Render::Testing::ScreenSizeOverride()) std::tie(w.Width, w.Height) = *size;
   w.Resizable = false;
   w.Driver = Platform::Render::DriverKind::Software;
   w.TextureFolder = scratch / "textures";
@@ -163,6 +166,9 @@ void HudProcess::Start(const MatchClientTests::MatchStateOptions& options, bool 
   play.StartOfflineGame(server, MatchClientTests::LocalPlayer(), [this, developerActions](auto state) {
     InProcessCorePlayController::Options o;
     o.DeveloperActions = developerActions;
+    // The match's clock starts when its first phase did: the set-up stamps that phase with the
+    // time it ran at, and a clock elsewhere would show the phase timers a year long.
+    if (state->PhaseData) o.Clock->Now = state->PhaseData->TimeStartPhase;
     auto transport = std::make_shared<InProcessCorePlayController>(state, MatchClientTests::LocalPlayer(), services.Frames, o);
     transport->GetResultRoundEvent().AddListener(
         [this](const Torvane::CommonsEntity::NetworkCommunication::OnResultPhaseResponse& r) {

@@ -3,6 +3,7 @@
 // the actions bar controller, and the offered cards are tapped through the window.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iostream>
 #include <map>
 #include <random>
@@ -59,6 +60,16 @@ TEST(ActionsBarScreens, ASelectedCityWithItsRecruits) {
   auto* item = dynamic_cast<Torvane::Quarn::Game::ActionsBar::ActionsBarCityItemView*>(bar.Items().front());
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->icon->GetSprite(), Torvane::Quarn::Game::ActionsBar::HudIcons().GetUnitPortraitIcon(item->Model()->Type));
+  // Each card's name and price read against its panel, whether the recruit is open or locked.
+  const auto light = [](const Torvane::Platform::Color& c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; };
+  for (auto* made : bar.Items()) {
+    auto* card = dynamic_cast<Torvane::Quarn::Game::ActionsBar::ActionsBarCityItemView*>(made);
+    if (card == nullptr || card->cardFrame == nullptr) continue;
+    SCOPED_TRACE(card->Object().Name());
+    const float panel = light(card->cardFrame->GetColor());
+    if (card->nameLabel != nullptr) EXPECT_GT(std::abs(light(card->nameLabel->GetColor()) - panel), 0.4f);
+    if (card->costLabel != nullptr) EXPECT_GT(std::abs(light(card->costLabel->GetColor()) - panel), 0.4f);
+  }
 }
 
 TEST(ActionsBarScreens, ASelectedUnitWithItsActions) {

@@ -11,6 +11,7 @@
 #include "match_client/PhaseSequencer.h"
 #include "match_client/UserInteraction.h"
 #include "match_hud/IncomeFly.h"
+#include "match_hud/TopBar.h"
 #include "model/settings/BuildingAttribute.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
@@ -20,6 +21,7 @@
 #include "model/state/player/Player.h"
 #include "model/state/player/PlayerStatisticsManager.h"
 #include "model/state/unit/Unit.h"
+#include "platform_ui/Label.h"
 #include "ui_toolkit/animation/AnimationHelper.h"
 
 namespace MatchHudTests {
@@ -186,5 +188,28 @@ TEST(IncomeFly, TaxesStartFromTheHudsMiddle) {
   m.Land();
 }
 
+// The new-turn banner's coins fly to the top bar as the coin it shows: the disc with its "$",
+// not a bare disc.
+TEST(IncomeFly, TheBannersCoinsFlyWithTheirMark) {
+  HudProcess client;
+  client.Start({.Seed = 9, .Turns = 3});
+  int seen = 0;
+  MatchPlayer player;
+  player.onFrame = [&seen](HudProcess& c, CorePlayState, int) {
+    auto* anchor = Torvane::Quarn::Game::Ui::CoinIndicatorAnchor::Get(c.play);
+    if (anchor == nullptr) return;
+    for (auto* t : anchor->GetTransform().Children()) {
+      if (t->Object().Name() != "CoinCopy" || t->Object().PendingDestroy()) continue;
+      ++seen;
+      std::string marks;
+      for (auto* child : t->Children()) {
+        if (const auto* label = child->Object().GetComponent<Torvane::Platform::UI::Label>()) marks += label->Text();
+      }
+      EXPECT_EQ(marks, "$");
+    }
+  };
+  EXPECT_TRUE(player.PlayThrough(client));
+  EXPECT_GT(seen, 0) << "no coin flew from the banner";
+}
 }  // namespace
 }  // namespace MatchHudTests

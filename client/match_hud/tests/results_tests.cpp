@@ -312,6 +312,13 @@ TEST(BattleResults, TheResultsScreenShowsTheRewardsOrItsProblemAndGoesBackToBase
   EXPECT_EQ(r.services.Views.ShownViews.back().Type, ViewType::Menu_MainMenuScreen);
   r.pool.ReleaseView(screen);
 
+  // A reward that holds nothing: no empty rewards block, and no problem either.
+  result->AppliedMetaReward = std::make_shared<AppliedMetaReward>();
+  auto& empty = r.Make<BattleResultsScreenView>("Templates/UI/Game/BattleResultsScreen", ViewModel(result));
+  EXPECT_FALSE(Results::Shown(empty.rewardsContainer));
+  EXPECT_FALSE(Results::Shown(empty.problemsWithRewardMessage));
+  r.pool.ReleaseView(empty);
+
   // No applied reward: the problem message instead of the rewards, and no rank box.
   result->AppliedMetaReward = nullptr;
   result->RankResult.reset();

@@ -4,6 +4,8 @@
 // chain is a stand-in).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ActionsTap.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "match_client/CityMenuController.h"
@@ -105,9 +107,14 @@ TEST(SelectedObjectScreens, AnOwnCitysRecruitsItsSwitchAndItsButtonsThroughTheWi
   }
   ASSERT_NE(panel->userActionsGridView, nullptr);
   EXPECT_EQ(panel->userActionsGridView->Views().size(), common.size());
-  // The panel is as wide as the block, the switch and the buttons.
-  EXPECT_FLOAT_EQ(panel->RowWidth(), panel->selectedObjectInfoContainer->Size().x + panel->unitsTypeSwitchContainer->Size().x +
-                                         static_cast<float>(common.size()) * (panel->userActionWidth + panel->userActionsSpacingValue));
+  // The panel is as wide as the block, the switch and the buttons, up to 14 units from the
+  // screen's right edge: the rest of the row is under its mask and scrolls in.
+  const float whole = panel->selectedObjectInfoContainer->Size().x + panel->unitsTypeSwitchContainer->Size().x +
+                      static_cast<float>(common.size()) * (panel->userActionWidth + panel->userActionsSpacingValue);
+  const auto frame = panel->userActionsDynamicalContainer->WorldCorners();
+  const float screen = static_cast<float>(client.engine.GetScreen().Width);
+  EXPECT_LE(frame[2].x, screen - 13) << "the panel runs past the screen's right edge";
+  EXPECT_FLOAT_EQ(panel->RowWidth(), std::min(whole, panel->RowWidth() + panel->RoomRightOf(panel->RowWidth())));
   EXPECT_FLOAT_EQ(panel->userActionsDynamicalContainer->SizeDelta().x, panel->RowWidth());
   // The slots: the common units and ships full, the rest of the limit empty, the others hidden.
   int counted = 0;

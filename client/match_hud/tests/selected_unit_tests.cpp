@@ -116,6 +116,11 @@ TEST(ActionsBarScreens, ABoatShowsTheUnitItCarries) {
   walker->RealAttribute = Torvane::MatchClient::UserUnitAttribute(client.play, UnitTypeEnum::Boat);
   ASSERT_TRUE(walker->RealAttribute->IsWaterUnit());
   auto& bar = *client.Hud()->actionsBarView;
+  // The bar opens on a selection (here the boat's tile), which sends the rails and the footer
+  // out of its way.
+  client.play.Selection->SelectTile(walker->Position);
+  client.Frames(20);
+  bar.ClearMenu();
   bar.ShowUnitActions(walker);
   client.Frames(40);
   ASSERT_FALSE(bar.Items().empty());

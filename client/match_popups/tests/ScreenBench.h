@@ -9,12 +9,14 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include <unistd.h>
 
 #include "platform/Engine.h"
+#include "StoredFrames.h"
 #include "platform_render/Window.h"
 #include "platform_ui/RectTransform.h"
 #include "platform_templates/TemplateObject.h"
@@ -46,6 +48,8 @@ inline Platform::Render::WindowOptions Look(const std::string& title, const std:
   w.Title = title;
   w.Width = 1280;
   w.Height = 720;
+  // The layout audit's run at another size (StoredFrames.h).
+  if (const auto size = Platform::Render::Testing::ScreenSizeOverride()) std::tie(w.Width, w.Height) = *size;
   w.Resizable = false;
   w.Driver = Platform::Render::DriverKind::Software;
   // The game's own texture folder: the icons under icons/, rich text's inline pictures at its root.

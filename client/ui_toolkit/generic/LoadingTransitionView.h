@@ -14,6 +14,7 @@
 #include "platform_templates/RectTransformData.h"
 #include "platform_templates/TemplateStore.h"
 #include "platform_templates/ViewLinks.h"
+#include "platform_ui/LayoutAudit.h"
 #include "platform_ui/RectTransform.h"
 #include "ui_toolkit/bind/BindableMono.h"
 #include "ui_toolkit/bind/ObsListAdapter.h"
@@ -56,8 +57,11 @@ class TransitionView final : public Torvane::Platform::Component {
   L(Torvane::Platform::UI::RectTransform, Splash)     \
   L(Torvane::Platform::UI::RectTransform, CloudLeft)  \
   L(Torvane::Platform::UI::RectTransform, CloudRight)
-class LoadingTransitionView final : public Bind::BindableMono<std::shared_ptr<Torvane::Core::View::LoadingScreenData>> {
+class LoadingTransitionView final : public Bind::BindableMono<std::shared_ptr<Torvane::Core::View::LoadingScreenData>>,
+                                    public Torvane::Platform::UI::MovesItself {
  public:
+  // The clouds slide while a pass runs.
+  bool MovingNow() const override { return passing_; }
   TORVANE_VIEW_LINKS(TORVANE_LOADING_TRANSITION_VIEW_LINKS)
   // The companion the animation's marks go through (the view passes them on itself without).
   TransitionView* transitionView = nullptr;
