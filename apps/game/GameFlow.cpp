@@ -3,6 +3,7 @@
 // (keep this order)
 #include "game/GameFlow.h"
 #include "game/GameFlowServices.h"
+#include "game/GameDebugServices.h"
 #include "game/GameMenuTutorial.h"
 #include "game/GameTelemetry.h"
 
@@ -257,7 +258,7 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   auto previous = views_->DefaultModels;
   views_->DefaultModels = [this, previous](ViewType type) -> Core::View::ViewModel {
     if (type == ViewType::Game_CoreGameScreen || type == ViewType::Popup_NewTurnPopup || type == ViewType::Popup_MenuPopup ||
-        type == ViewType::Menu_QuestsScreen) {
+        type == ViewType::Menu_QuestsScreen || type == ViewType::Menu_TempQuestsScreen) {
       return Core::View::ViewModel::Value(play_.get());
     }
     // The intro, the main menu and the tribes stand on the menu state, the game preferences on
@@ -366,6 +367,8 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   menuTutorial_ = std::make_unique<GameMenuTutorial>(*entry_.manager, *views_);
   telemetry_ = std::make_unique<GameTelemetry>(engine_.PersistentDataPath(), engine_.Prefs(), *entry_.manager, *play_);
   game_ = std::make_unique<OfflineHost::OfflineGame>(std::move(g));
+  // The developer screen's services of the running game (GameDebugServices.h).
+  debugServices_ = std::make_unique<GameDebugServices>(*entry_.manager, menuTutorial_.get(), game_.get());
   game_->OfflinePresetName = options_.Preset;
   game_->Load();
 
@@ -636,6 +639,7 @@ void GameFlow::Close() {
   Quarn::View::Popups::SystemBrowser::Opener = nullptr;
   // The services let the adapters go while the registry is there.
   telemetry_.reset();
+  debugServices_.reset();
   menuTutorial_.reset();
   if (auto* quests = entry_.manager->Get<Core::Adapters::QuestsAdapter>()) quests->SetMatch(nullptr);
   if (auto* shop = entry_.manager->Get<Core::Adapters::ShopAdapter>()) shop->corePlay = nullptr;

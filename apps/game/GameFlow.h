@@ -80,6 +80,7 @@ class RewardIconSet;
 namespace Torvane::Apps::Game {
 
 class TapChain;
+class GameDebugServices;
 class StandInViewProvider;
 class GameMetaLink;
 class LocalMetaServer;
@@ -213,6 +214,8 @@ class GameFlow {
   std::unique_ptr<GameTelemetry> telemetry_;
   // The menu tutorial (GameMenuTutorial.h).
   std::unique_ptr<GameMenuTutorial> menuTutorial_;
+  // The developer screen's services (GameDebugServices.h); it goes before the menu tutorial.
+  std::unique_ptr<GameDebugServices> debugServices_;
   std::unique_ptr<GameMetaLink> metaLink_;
   // The PvP lobby over the meta link (PvpWiring.h); none offline. Declared after the link: it
   // goes first.

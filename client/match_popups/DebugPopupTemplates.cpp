@@ -2,6 +2,7 @@
 
 #include "match_hud/TemplateKit.h"
 #include "match_popups/CheatsGamePopupView.h"
+#include "match_popups/DebugControlsUIPopupView.h"
 #include "match_popups/MetaPopupTemplates.h"
 
 namespace Torvane::Quarn::View::Popups {
@@ -63,10 +64,48 @@ TemplateObject CheatsGame() {
   return root;
 }
 
+// The capture mode's popup: a toggle per row (its colour says on or off), the close cross.
+TemplateObject DebugControls() {
+  struct Toggle {
+    const char* Name;
+    const char* Key;
+    const char* English;
+  };
+  constexpr Toggle kToggles[] = {
+      {"CameraTracking", "TXT_DEBUG_CAMERA_TRACKING", "Camera tracking"},
+      {"Ui", "TXT_DEBUG_INTERFACE", "Interface"},
+      {"HpBars", "TXT_DEBUG_HEALTH_BARS", "Health bars"},
+      {"CityMarkers", "TXT_DEBUG_CITY_MARKERS", "City markers"},
+      {"Borders", "TXT_DEBUG_BORDERS", "Borders"},
+      {"UnitMoveTiles", "TXT_DEBUG_MOVE_TILES", "Move tiles"},
+  };
+  auto root = MetaPopupTemplates::PopupRoot("DebugControlsUIPopup");
+  auto& card = MetaPopupTemplates::Card(root, {480, 480});
+  auto& header = MetaPopupTemplates::Header(card, "Capture mode");
+  for (auto& child : header.Children) Keyed(child, "TXT_DEBUG_CAPTURE_MODE", 18);
+  MetaPopupTemplates::CloseButton(card);
+  float y = -86;
+  for (const Toggle& t : kToggles) {
+    auto& button = Kit::Button(card, t.Name, t.English, {0.5f, 1}, {0.5f, 1}, {400, 52}, {0, y}, DebugControlsUIPopupView::kOn, Kit::kInk, 22);
+    for (auto& child : button.Children) Keyed(child, t.Key, 14);
+    y -= 62;
+  }
+  auto& v = root.With<Data::DebugControlsUIPopupViewData>();
+  v.backButton = At("Card/CloseButton");
+  v.cameraTracking = At("Card/CameraTracking");
+  v.ui = At("Card/Ui");
+  v.hpBars = At("Card/HpBars");
+  v.cityMarkres = At("Card/CityMarkers");
+  v.borders = At("Card/Borders");
+  v.unitMoveTiles = At("Card/UnitMoveTiles");
+  return root;
+}
+
 }  // namespace
 
 void AddDebugPopupTemplates(std::vector<std::pair<std::string, TemplateObject>>& all) {
   all.emplace_back("Templates/UI/Popup/CheatsGamePopup", CheatsGame());
+  all.emplace_back("Templates/UI/Popup/DebugControlsUIPopup", DebugControls());
 }
 
 }  // namespace Torvane::Quarn::View::Popups

@@ -1,5 +1,5 @@
 #pragma once
-// The templates of the developers' popups: the in-match cheat popup.
+// The templates of the developers' popups: the in-match cheat popup and the capture mode's popup.
 #include <string>
 #include <utility>
 #include <vector>

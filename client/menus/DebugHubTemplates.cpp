@@ -60,7 +60,7 @@ struct Action {
 };
 
 // In the view's reading order.
-constexpr std::array<Action, 17> kActions{{
+constexpr std::array<Action, 18> kActions{{
     {"ButtonOpenUnits", "TXT_DEBUG_OPEN_UNITS", "Open all units"},
     {"ButtonMetaCurrencies", "TXT_DEBUG_CURRENCIES", "Currencies"},
     {"ButtonMetaRaids", "TXT_DEBUG_RAIDS_AND_SHARDS", "Raids and shards"},
@@ -78,6 +78,7 @@ constexpr std::array<Action, 17> kActions{{
     {"testDailyDeals", "TXT_DEBUG_DAILY_DEALS_TEST", "Daily deals test"},
     {"ButtonShowOldTribesScreen", "TXT_DEBUG_TRIBES_SCREEN", "Tribes screen"},
     {"ButtonCheatUpgradeMetaBuildings", "TXT_DEBUG_UPGRADE_BUILDINGS", "Upgrade buildings"},
+    {"ButtonTempQuests", "TXT_DEBUG_QUEST_LIST", "Quest test list"},
 }};
 
 TemplateObject DebugScreen() {
@@ -160,6 +161,7 @@ TemplateObject DebugScreen() {
   v.testDailyDeals = action("testDailyDeals");
   v.ButtonShowOldTribesScreen = action("ButtonShowOldTribesScreen");
   v.ButtonCheatUpgradeMetaBuildings = action("ButtonCheatUpgradeMetaBuildings");
+  v.ButtonTempQuests = action("ButtonTempQuests");
   v.gridCellWidth = kCellWidth;
   v.gridCellHeight = kCellHeight;
   return root;

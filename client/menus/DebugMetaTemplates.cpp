@@ -6,6 +6,7 @@
 #include "menus/DebugMetaControls.h"
 #include "menus/DebugMetaCurrenciesView.h"
 #include "menus/DebugMetaRaidsView.h"
+#include "menus/DebugQuestsView.h"
 #include "menus/DebugUpgradeViews.h"
 #include "menus/MenuTemplates.h"
 #include "menus/SettingsController.h"
@@ -407,6 +408,71 @@ TemplateObject TestLeaderboardsScreen() {
   return root;
 }
 
+constexpr char kTempQuestItem[] = "Templates/UI/Menu/Debug/TempQuestItem";
+constexpr float kQuestRowWidth = 1160;
+constexpr float kQuestRowHeight = 200;
+
+// One quest of the test list: its title and id, its debug record, its progress and gold, and on
+// the right the claim and the two developer buttons.
+TemplateObject TempQuestItem() {
+  using View::Data::TempQuestItemViewData;
+  auto root = Kit::Root("TempQuestItem", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {kQuestRowWidth, kQuestRowHeight});
+  Kit::Fill(root, Kit::kPanel);
+  auto& header = Kit::Rect(root, "Header", {0, 1}, {0, 1}, {0, 1}, {720, 30}, {14, -6});
+  Kit::Text(header, "", 20, Kit::kAmber, TextAnchor::MiddleLeft);
+  Kit::ShrinkToFit(header, 10);
+  // The debug record is a dozen short lines or more.
+  auto& description = Kit::Rect(root, "Description", {0, 1}, {0, 1}, {0, 1}, {720, 152}, {14, -40});
+  Kit::Text(description, "", 13, Kit::kText, TextAnchor::UpperLeft).Overflow = Platform::UI::TextOverflow::Wrap;
+  Kit::ShrinkToFit(description, 6);
+  Caption(root, "ProgressCaption", "Progress", "TXT_DEBUG_QUEST_PROGRESS", 16, Kit::kMuted, {110, 26}, {260, 22}, TextAnchor::MiddleCenter);
+  Value(root, "Progress", 22, {110, 34}, {260, -10});
+  Caption(root, "RewardCaption", "Gold", "TXT_DEVMETA_GOLD", 16, Kit::kMuted, {90, 26}, {370, 22}, TextAnchor::MiddleCenter);
+  Value(root, "Reward", 22, {90, 34}, {370, -10});
+  // The three buttons stacked on the right; the complete-and-claim one is hidden by the view.
+  ActionButton(root, "Claim", "Claim", "TXT_DEBUG_QUEST_CLAIM", {140, 32}, {500, 36});
+  ActionButton(root, "CheatProgress", "Add progress", "TXT_DEBUG_QUEST_ADD_PROGRESS", {140, 32}, {500, 0});
+  ActionButton(root, "CheatClaim", "Complete and claim", "TXT_DEBUG_QUEST_CHEAT_CLAIM", {140, 32}, {500, -36});
+  auto& v = root.With<TempQuestItemViewData>();
+  v.header = At("Header");
+  v.description = At("Description");
+  v.progressValue = At("Progress");
+  v.rewardValue = At("Reward");
+  v.claimButton = At("Claim");
+  v.cheatProgressButton = At("CheatProgress");
+  v.cheatClaimButton = At("CheatClaim");
+  return root;
+}
+
+// The test list: the rows in a column that scrolls.
+TemplateObject TempQuestsScreen() {
+  using View::Data::TempQuestsListScrollViewData;
+  using View::Data::TempQuestsViewControllerData;
+  auto root = Kit::ScreenRoot("TempQuestsScreen");
+  Header(root, "Quest test list", "TXT_DEBUG_QUEST_LIST");
+  // Between the title and the footer's back button and build line.
+  auto& viewport = Kit::Centered(root, "Scroll", {kQuestRowWidth, 400}, {0, 26});
+  Kit::Fill(viewport, {0, 0, 0, 0}, true);
+  viewport.With<::Common::Quarn::Templates::RectMaskData>();
+  auto& content = Kit::Rect(viewport, "Content", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {kQuestRowWidth, 0});
+  auto& column = content.With<::Common::Quarn::Templates::FastAxisLayoutGroupData>();
+  column.Axis = 1;
+  column.Spacing = 8;
+  column.ChildAlignment = 1;  // upper centre
+  column.VerticalFit = 2;     // as high as what it holds
+  auto& scroll = viewport.With<::Common::Quarn::Templates::ScrollRectData>();
+  scroll.Content = At("Scroll/Content");
+  scroll.Viewport = At("Scroll");
+  scroll.Horizontal = false;
+  auto& list = content.With<TempQuestsListScrollViewData>();
+  list.Holder = At("Scroll/Content");
+  list.ViewPrefab = kTempQuestItem;
+  auto& v = root.With<TempQuestsViewControllerData>();
+  v.tempQuestsListScrollView = At("Scroll/Content");
+  v.ButtonClose = At("ButtonClose");
+  return root;
+}
+
 }  // namespace
 
 void AddDebugMetaTemplates(std::vector<std::pair<std::string, TemplateObject>>& all) {
@@ -418,6 +484,8 @@ void AddDebugMetaTemplates(std::vector<std::pair<std::string, TemplateObject>>& 
   all.emplace_back(kRaidCard, RaidCard());
   all.emplace_back("Templates/UI/Menu/DebugMetaRaidsScreen", RaidsScreen());
   all.emplace_back("Templates/UI/Menu/MetaBuildingsUpgrade", MetaBuildingsUpgradeScreen());
+  all.emplace_back(kTempQuestItem, TempQuestItem());
+  all.emplace_back("Templates/UI/Menu/TempQuestsScreen", TempQuestsScreen());
 }
 
 }  // namespace Torvane::Quarn::View::Menus

@@ -222,6 +222,11 @@ void DebugView::BindActions() {
     using Building = Core::Adapters::MetaBuildingsAdapter::BuildingType;
     for (const Building type : {Building::Fortress, Building::Harbor, Building::Ship}) services->MetaBuildings->CheatUpgradeMetaBuilding(type);
   });
+  // The quest test list stands on the match controller (it reads nothing of it).
+  BindClick(ButtonTempQuests, [views, services] {
+    if (views == nullptr || services == nullptr) return;
+    views->Show(ViewType::Menu_TempQuestsScreen, services->Play != nullptr ? ViewModel::Value(services->Play) : nullptr, ViewLayer::Main, true);
+  });
 }
 
 void DebugView::ShowActions() {
@@ -247,6 +252,7 @@ void DebugView::ShowActions() {
   SetShown(testDailyDeals, menu && has(ViewType::Popup_TestDailyDealsPopup));
   SetShown(ButtonShowOldTribesScreen, menu && has(ViewType::Menu_TribeSelectionScreen));
   SetShown(ButtonCheatUpgradeMetaBuildings, services != nullptr && services->MetaBuildings != nullptr);
+  SetShown(ButtonTempQuests, services != nullptr && services->Quests != nullptr && has(ViewType::Menu_TempQuestsScreen));
 
   // The shown buttons in reading order on the grid, three to a row, from its top left.
   const float width = gridCellWidth > 0 ? static_cast<float>(gridCellWidth) : 260.f;

@@ -51,8 +51,9 @@ void Warn(const std::string& line) {
   return ::Common::DateTime::UtcNow();
 }
 
-// The quest's values its texts are made of.
-Utils::QuestTextParameters TextParameters(const Q::GameQuestParameters& quest) {
+}  // namespace
+
+Utils::QuestTextParameters QuestItemView::TextParameters(const Q::GameQuestParameters& quest) {
   Utils::QuestTextParameters p;
   p.IdQuest = quest.IdQuest.ToString();
   p.TypeGameQuest = static_cast<std::int32_t>(quest.TypeGameQuest);
@@ -75,17 +76,16 @@ Utils::QuestTextParameters TextParameters(const Q::GameQuestParameters& quest) {
   return p;
 }
 
-}  // namespace
-
-Core::View::ViewModel QuestItemView::SampleModel() const {
-  // A kind whose description names no target, so the sample reads without the text tables.
+std::shared_ptr<BaseGameQuest> QuestItemView::SampleQuest() {
   auto quest = Core::QuestsEntity::MakeGameQuest(Q::TypeGameQuestEnum::LevelUpCity);
   quest->Params = std::make_shared<Q::GameQuestParameters>();
   quest->Params->TypeGameQuest = Q::TypeGameQuestEnum::LevelUpCity;
   quest->Params->LevelUpCityTargetLevel = 2;
   quest->Params->TargetValue = 5;
-  return Core::View::ViewModel(std::shared_ptr<BaseGameQuest>(std::move(quest)));
+  return quest;
 }
+
+Core::View::ViewModel QuestItemView::SampleModel() const { return Core::View::ViewModel(SampleQuest()); }
 
 bool QuestItemView::IsSingleValueReward(const CommonsEntity::MetaGame::MetaReward& reward) { return reward.Gold == 0 || reward.Gems == 0; }
 

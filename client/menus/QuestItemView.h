@@ -22,6 +22,7 @@
 #include "platform_templates/ViewLinks.h"
 #include "platform_tween/Sequence.h"
 #include "ui_toolkit/bind/BindableMono.h"
+#include "ui_toolkit/text_builders/QuestDescriptionCreator.h"
 
 namespace Torvane::Quarn::View::Menu::Quests {
 
@@ -72,6 +73,10 @@ class QuestItemView final : public ::Common::Quarn::Bind::BindableMono<std::shar
   // Seconds to the next quest: to the end of the period (one period more when out of date), or
   // for a quest without a period to the next 12:00 or 00:00.
   static double NextQuestSeconds(const CommonsEntity::GameQuests::GameQuestParameters& quest, QuestState state, ::Common::DateTime now);
+  // The quest's values its texts are made of.
+  static Utils::QuestTextParameters TextParameters(const CommonsEntity::GameQuests::GameQuestParameters& quest);
+  // A quest of a kind whose texts name no target, so a sample reads without the text tables.
+  static std::shared_ptr<Core::QuestsEntity::BaseGameQuest> SampleQuest();
 
   // The world position of the reward container shown for the quest's reward.
   Platform::Vector3 GetRewardContainerPosition() const;

@@ -1,10 +1,13 @@
 // The developers' in-match cheat popup through the window: the counts it opened with, each coin
 // button's intent and the client's coins raised at once, the summon tokens asked of the engine
-// alone, and the close.
+// alone, and the close; the capture mode's toggles running their actions and recolouring.
 #include <gtest/gtest.h>
 
 #include "PopupFixture.h"
 #include "match_popups/CheatsGamePopupView.h"
+#include "match_popups/DebugControlsUIPopupView.h"
+#include "platform/SceneObject.h"
+#include "platform_ui/Image.h"
 #include "model/intents/items/CoreCheatIntent.h"
 #include "model/state/player/Player.h"
 #include "platform_ui/Button.h"
@@ -70,6 +73,56 @@ TEST(CheatsGamePopup, EachButtonSendsItsCheatAndTheCoinsRiseHereAtOnce) {
   m.Frames(1);
   EXPECT_FALSE(m.IsShown(ViewType::Popup_CheatsGamePopup));
   EXPECT_EQ(Cheats(m).size(), expected.size());
+}
+
+using Torvane::Quarn::View::Popups::DebugControlsUIActions;
+using Torvane::Quarn::View::Popups::DebugControlsUIPopupView;
+
+bool Green(const Platform::UI::Button* button) {
+  const auto& c = button->Object().GetComponent<Platform::UI::Image>()->GetColor();
+  if (c.r == 0 && c.g == 1 && c.b == 0 && c.a == 1) return true;
+  EXPECT_TRUE(c.r == 1 && c.g == 0 && c.b == 0 && c.a == 1) << button->Object().Name() << " is neither green nor red";
+  return false;
+}
+
+TEST(DebugControlsUIPopup, EachToggleRunsItsActionFlipsItsFlagAndRecolours) {
+  PopupBench m;
+  m.Start();
+  std::vector<std::string> ran;
+  const auto note = [&ran](const char* name) { return [&ran, name] { ran.emplace_back(name); }; };
+  auto model = std::make_shared<DebugControlsUIActions>(true, true, false, true, true, false, note("camera"), note("ui"), note("hp"),
+                                                        note("cities"), note("borders"), note("tiles"));
+  m.Show(ViewType::Popup_DebugControlsUIPopup, model);
+  m.Frames(2);
+  auto* popup = m.Top<DebugControlsUIPopupView>();
+  ASSERT_NE(popup, nullptr);
+  const auto colours = [&] {
+    return std::vector<bool>{Green(popup->cameraTracking), Green(popup->ui), Green(popup->hpBars),
+                             Green(popup->cityMarkres), Green(popup->borders), Green(popup->unitMoveTiles)};
+  };
+  EXPECT_EQ(colours(), (std::vector<bool>{true, true, false, true, true, false}));
+  m.ExpectMatchesStored("debug-controls");
+
+  m.Press(popup->borders);
+  m.Press(popup->hpBars);
+  EXPECT_EQ(ran, (std::vector<std::string>{"borders", "hp"}));
+  EXPECT_FALSE(model->IsChangeBorders);
+  EXPECT_TRUE(model->IsChangeHpBars);
+  EXPECT_EQ(colours(), (std::vector<bool>{true, true, true, true, false, false}));
+  for (auto* button : {popup->cameraTracking, popup->ui, popup->cityMarkres, popup->unitMoveTiles}) m.Press(button);
+  EXPECT_EQ(ran, (std::vector<std::string>{"borders", "hp", "camera", "ui", "cities", "tiles"}));
+  EXPECT_EQ(colours(), (std::vector<bool>{false, false, true, false, false, true}));
+
+  m.Press(popup->backButton);
+  m.Frames(1);
+  EXPECT_FALSE(m.IsShown(ViewType::Popup_DebugControlsUIPopup));
+  // Opened again on the same snapshot: the toggles show its flags as the clicks left them.
+  m.Show(ViewType::Popup_DebugControlsUIPopup, model);
+  m.Frames(2);
+  popup = m.Top<DebugControlsUIPopupView>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(colours(), (std::vector<bool>{false, false, true, false, false, true}));
+  EXPECT_EQ(ran.size(), 6u);
 }
 
 }  // namespace
