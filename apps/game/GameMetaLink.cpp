@@ -78,6 +78,8 @@ void GameMetaLink::OnRegistered(const CommonsEntity::CoreGame::PlayerId& id, con
 void GameMetaLink::OnLogined(const std::shared_ptr<Api::Wire::ServerConfigsData>& configs, const std::shared_ptr<Api::Wire::MetaGameSettings>&,
                              const std::shared_ptr<Api::Wire::PlayerMeta>& meta) {
   if (meta) profile_.Sync(meta);
+  // The lobby asks for its rooms only for a signed-in profile.
+  profile_.Logined.Set(true);
   // A stored profile that could not be read takes the server's whole copy (nothing when it
   // was read); settings that differ from the server's are logged.
   profile_.RestoreFromServer(api_);
