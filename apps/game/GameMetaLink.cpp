@@ -78,10 +78,20 @@ void GameMetaLink::OnRegistered(const CommonsEntity::CoreGame::PlayerId& id, con
 void GameMetaLink::OnLogined(const std::shared_ptr<Api::Wire::ServerConfigsData>& configs, const std::shared_ptr<Api::Wire::MetaGameSettings>&,
                              const std::shared_ptr<Api::Wire::PlayerMeta>& meta) {
   if (meta) profile_.Sync(meta);
+  // The lobby asks for its rooms only for a signed-in profile.
+  profile_.Logined.Set(true);
   // A stored profile that could not be read takes the server's whole copy (nothing when it
   // was read); settings that differ from the server's are logged.
   profile_.RestoreFromServer(api_);
-  if (presets_ != nullptr && configs) presets_->CheckServerSettingsVersions(*configs);
+  if (presets_ != nullptr && configs) {
+    // The map presets and game settings the server offers replace those held (the room-creation
+    // screen offers these presets).
+    presets_->Presets.Clear();
+    for (const std::string& name : configs->MapPresetsList.value_or(std::vector<std::string>{})) presets_->Presets.Add(name);
+    presets_->GameSettings = configs->GameSettingsList.value_or(std::vector<std::string>{});
+    presets_->DirtySet();
+    presets_->CheckServerSettingsVersions(*configs);
+  }
   Core::Log::Debug("Signed in to the meta server");
   if (startPending_) {
     startPending_ = false;

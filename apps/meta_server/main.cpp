@@ -232,6 +232,9 @@ int main(int argc, char** argv) {
     options.RoomTicketSeconds = roomTicketSeconds;
     options.RoomWaitSeconds = roomWaitSeconds;
     options.RoomSilenceSeconds = roomSilenceSeconds;
+    // The map presets the lobby offers: presets of the map settings that the clients' rooms can
+    // name ("Default" has no text of its own there).
+    options.MapPresetsList = {"Varied", "Continents"};
     // The stand-in store's price list; its products are the shop settings' store products.
     const fs::path prices = storePricesFile.empty() ? Apps::ProgramResources(argv[0]) / "Store" / "Prices.txt" : fs::path(storePricesFile);
     if (!storePricesFile.empty() || fs::exists(prices)) {

@@ -277,7 +277,8 @@ void LeaderboardsScreenController::GetLeaderboard() {
   // One request at a time: a choice made meanwhile is asked for when the answer comes.
   if (requestInProgress) return;
   leaderboardsItems->Clear();
-  const bool noBoard = key == "NoLeaderboard" || currentRankForDisplaying == RankIdEnum::None;
+  // The multiplayer boards go by no rank; a single-player or journey board needs one.
+  const bool noBoard = key == "NoLeaderboard" || (gameType != GameTypeEnum::Multiplayer && currentRankForDisplaying == RankIdEnum::None);
   if (noBoard || adapter_ == nullptr || !adapter_->Online()) return;
   requestInProgress = true;
   const auto* services = Menus::MenuContext::Current();

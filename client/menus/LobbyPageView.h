@@ -1,6 +1,7 @@
 #pragma once
 // The main menu's Lobby page: the open rooms the PvP lobby lists, a row each (RoomsScrollView),
-// kept in step with the lobby's list while the page is bound. Without the lobby the list is empty.
+// kept in step with the lobby's list while the page is bound, and the create button, which opens
+// the room-creation screen. Without the lobby the list is empty and the create button hidden.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@ class Menu;
 
 namespace Torvane::Quarn::View::LobbyView {
 
-#define TORVANE_LOBBY_PAGE_VIEW_LINKS(L) L(RoomsScrollView, roomsScrollView)
+#define TORVANE_LOBBY_PAGE_VIEW_LINKS(L) \
+  L(RoomsScrollView, roomsScrollView)     \
+  L(Platform::UI::Button, createRoomButton)
 
 class LobbyPageView final : public ::Common::Quarn::Bind::BindableMono<Core::Adapters::Menu*> {
  public:

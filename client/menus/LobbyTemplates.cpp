@@ -191,7 +191,11 @@ void LobbyTemplates::FillPage(TemplateObject& page, const std::string& at) {
   auto& rooms = list.With<View::Data::RoomsScrollViewData>();
   rooms.Holder = At(at + "/Rooms");
   rooms.ViewPrefab = kRoomItem;
-  page.With<LobbyView::Data::LobbyPageViewData>().roomsScrollView = At(at + "/Rooms");
+  auto& create = Kit::Button(page, "CreateButton", "Create", {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 60}, {440, 190}, kAmber, kInk, 28);
+  Kit::ShrinkToFit(create.Children.front(), 16);
+  auto& v = page.With<LobbyView::Data::LobbyPageViewData>();
+  v.roomsScrollView = At(at + "/Rooms");
+  v.createRoomButton = At(at + "/CreateButton");
 }
 
 void LobbyTemplates::AddTemplates(std::vector<std::pair<std::string, TemplateObject>>& all) {

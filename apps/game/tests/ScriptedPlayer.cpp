@@ -199,6 +199,7 @@ ScriptedPlayer::ScriptedPlayer(PlayerPlan plan) : plan_(std::move(plan)), random
       // A running menu tutorial holds the screen under its tint: its stages come first.
       {"MenuTutorial", [this](GameFlow& f, Platform::Render::Window&) { return OnMenuTutorial(f); }},
       {"BattleTutorial", [this](GameFlow& f, Platform::Render::Window&) { return tutorial_.Act(f); }},
+      {"OwnSteps", [this](GameFlow& f, Platform::Render::Window& w) { return plan_.OwnSteps && plan_.OwnSteps(*this, f, w); }},
       {"Popups", [this](GameFlow& f, Platform::Render::Window& w) { return OnPopup(f, w); }},
       {"Menus", [this](GameFlow& f, Platform::Render::Window& w) { return OnMenus(f, w); }},
       {"Game/BattleResultsScreen", [this](GameFlow& f, Platform::Render::Window& w) { return OnResultsScreen(f, w); }},

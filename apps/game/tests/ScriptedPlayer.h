@@ -51,6 +51,8 @@ class GameFlow;
 
 namespace Testing {
 
+class ScriptedPlayer;
+
 struct PlayerPlan {
   std::uint32_t Seed = 1;
   // Matches to play from the main menu; the run ends at the main menu once this many ended.
@@ -104,6 +106,9 @@ struct PlayerPlan {
   std::filesystem::path Shots;
   // While set and answering true, the last results' "Quit" waits (for answers still due).
   std::function<bool()> HoldQuit;
+  // The run's own steps (the PvP lobby's, PvpSteps.h), asked every frame after the menu
+  // tutorial and before the popups and menus: true when they acted this frame.
+  std::function<bool(ScriptedPlayer&, GameFlow&, Platform::Render::Window&)> OwnSteps;
 };
 
 struct Figures {
@@ -160,6 +165,12 @@ class ScriptedPlayer {
   const std::vector<std::string>& StandIns() const { return standIns_; }
   // The battle tutorial, followed whenever a match runs one (before all but the menu tutorial).
   const TutorialPlayer& Tutorial() const { return tutorial_; }
+  // For the plan's own steps: the matches ended so far, a press of the first of `names` shown in
+  // the view (PressButton below), a screenshot, a failure.
+  int MatchesEnded() const { return matchesEnded_; }
+  bool Press(GameFlow& flow, Core::View::ViewType type, const std::vector<std::string>& names) { return PressButton(flow, type, names); }
+  void Screenshot(Platform::Render::Window& window, const std::string& name) { Shot(window, name); }
+  void Failed(const std::string& why) { Fail(why); }
 
  private:
   // What a real popup (or results screen) is answered with: the names of its buttons, the first

@@ -8,7 +8,8 @@
 //                     [--escapes] [--leave-through-tech-tree] [--expect-road]
 //                     [--driver software|opengl] [--lang CODE] [--with-meta-server PROGRAM]
 //                     [--expect-signed-in] [--first-fight-done] [--tour] [--restart-check]
-//                     [--journey N] [--menu-tutorial] [--expect-battle-tutorial] [match options]
+//                     [--journey N] [--menu-tutorial] [--expect-battle-tutorial] [--pvp ROOM_PROGRAM]
+//                     [match options]
 //   --driver D       the window's driver (default software: the same frames on every machine)
 //   --lang CODE      the device language the game starts in (as LC_ALL: "es" plays in Spanish);
 //                    in a language other than English, a text on the screen that is the English
@@ -63,6 +64,10 @@
 //                    every match. The server's clock is moved on an hour after each start, as if
 //                    the match had lasted that long (the server refuses ends too soon for their
 //                    rounds).
+//   --pvp ROOM_PROGRAM  with --with-meta-server: that meta server and this room server on
+//                    loopback, then two games (two data folders, two accounts) meet in the Lobby
+//                    page and play one match on the room server (--turns its turn limit) to its
+//                    results (PvpPlayTest.h); screenshots of each side under --shots.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,6 +82,7 @@
 #include <string>
 
 #include "ChildProcess.h"
+#include "PvpPlayTest.h"
 #include "ScriptedPlayer.h"
 #include "TextLanguageCheck.h"
 #include "app/LoggerApi.h"
@@ -113,6 +119,7 @@ struct Args {
   bool firstFightDone = false;
   bool expectBattleTutorial = false;
   bool restartCheck = false;
+  std::string pvpRoomProgram;
 };
 
 // The gold the meta server pays for every single-player match it started and whose end came
@@ -269,6 +276,7 @@ Args Parse(int argc, char** argv) {
       }
       else if (arg == "--report") a.report = value;
       else if (arg == "--with-meta-server") a.metaServerProgram = value;
+      else if (arg == "--pvp") a.pvpRoomProgram = value;
       else if (arg == "--journey") {
         a.plan.JourneyLevels = std::stoi(value);
         a.plan.Advance = true;
@@ -568,6 +576,21 @@ int PlayAndRestart(const Args& a) {
 int main(int argc, char** argv) {
   Args a = Parse(argc, argv);
   if (a.restartCheck) return PlayAndRestart(a);
+  if (!a.pvpRoomProgram.empty()) {
+    // Two games meet in the PvP lobby, each in a process of its own.
+    if (a.metaServerProgram.empty()) Usage("--pvp needs --with-meta-server");
+    const Testing::PvpRun run{a.host.DataFolder, a.plan.Shots, a.metaServerProgram, a.pvpRoomProgram, a.game.Turns};
+    return Testing::PlayPvp(run, a.plan, [&a](PlayerPlan plan, const std::filesystem::path& data, const std::string& url, const std::string& label) {
+      Args side = a;
+      side.host.DataFolder = data;
+      side.game.MetaServer = url;
+      side.firstFightDone = true;
+      side.expectSignedIn = true;
+      Torvane::Core::QuarnHelper::ProcessStart();
+      Torvane::Core::LoggerApi::Init();
+      return PlayOnce(side, plan, label);
+    });
+  }
   if (!a.resumeTrial) {
     if (a.plan.JourneyLevels > 0 || a.plan.ExpectMenuTutorial || a.expectBattleTutorial) {
       // A new player, whose first start plays the first fight.

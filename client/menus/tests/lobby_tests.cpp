@@ -201,6 +201,27 @@ TEST_F(LobbyViews, TheLobbyPageHasARowPerListedRoomAndARowJoinsItsRoom) {
   EXPECT_EQ(pvp.selectedRoom.Get(), pvp.rooms[1]);
 }
 
+// The page's create button opens the room-creation screen, whose create reaches the lobby;
+// without a lobby the page has no create button.
+TEST_F(LobbyViews, TheLobbyPageCreateButtonOpensTheRoomCreationScreen) {
+  presets.Presets.Add("Varied");
+  auto* page = ShowLobbyPage();
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(Shown(page->createRoomButton));
+  bench.Press(page->createRoomButton);
+  bench.Frames(2);
+  auto* screen = bench.Shown<CreateRoomMenuController>();
+  ASSERT_NE(screen, nullptr);
+  bench.Press(screen->createButton);
+  EXPECT_EQ(pvp.calls, std::vector<std::string>{"create"});
+
+  bench.views.Hide(ViewType::Menu_CreateRoomScreen);
+  bench.services.Pvp = nullptr;
+  page = ShowLobbyPage();
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(Shown(page->createRoomButton));
+}
+
 TEST_F(LobbyViews, ARoomRowFollowsAClosedRoom) {
   pvp.rooms.Add(Room("Varied", 2, 4));
   ShowLobbyPage();

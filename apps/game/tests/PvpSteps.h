@@ -1,0 +1,61 @@
+#pragma once
+// The scripted player's steps of a PvP match through the lobby, for one of its two players:
+// the host opens the Lobby page, its create button and the room-creation screen, and creates the
+// room; the guest opens the Lobby page and joins the room's row once it is listed. Both then
+// play the match (the scripted player's map steps) to its results and back to the main menu,
+// where each asks the meta server for its stored profile (the rating the match left), and the
+// host opens the leaderboards from the top bar and reads what they list.
+//
+// Each side writes what it saw to its report file ("key value" lines: "account", "name",
+// "rating-before" once signed in; "rating-server" once the server answered after the match;
+// "leaderboard" lines with the texts the leaderboards showed), which the driver compares.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Torvane::Platform::Render {
+class Window;
+}
+
+namespace Torvane::Apps::Game {
+
+class GameFlow;
+
+namespace Testing {
+
+class ScriptedPlayer;
+
+class PvpSteps {
+ public:
+  enum class Role { Host, Guest };
+  // `report`: this side's report file; `other`: the other side's (the host's leaderboards wait
+  // until the guest's server rating is in it).
+  PvpSteps(Role role, std::filesystem::path report, std::filesystem::path other);
+
+  // The plan's own steps (PlayerPlan::OwnSteps).
+  bool Act(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Window& window);
+
+  // The "key value" lines of a report file.
+  static std::vector<std::pair<std::string, std::string>> Read(const std::filesystem::path& file);
+
+ private:
+  bool Menus(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Window& window);
+  bool AfterTheMatch(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Window& window);
+  void Watch(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Window& window);
+  void Write() const;
+
+  Role role_;
+  std::filesystem::path report_, other_;
+  std::vector<std::pair<std::string, std::string>> lines_;
+  bool signedIn_ = false;
+  bool entered_ = false;  // the room created (host) or joined (guest)
+  int lobbyFrames_ = 0, createFrames_ = 0, waitFrames_ = 0, matchFrames_ = 0, boardFrames_ = 0;
+  bool shotLobby_ = false, shotWait_ = false, shotMatch_ = false;
+  bool asked_ = false;
+  bool answered_ = false;
+  int boardStep_ = 0;  // the leaderboards: the list opened, multiplayer chosen, read, left
+  bool boardDone_ = false;
+};
+
+}  // namespace Testing
+}  // namespace Torvane::Apps::Game
