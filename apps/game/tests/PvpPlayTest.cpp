@@ -30,24 +30,8 @@ namespace fs = std::filesystem;
 class ServerChild {
  public:
   ServerChild(std::vector<std::string> args, const char* what) : what_(what) {
-    int out[2];
-    if (::pipe(out) != 0) throw std::runtime_error("pipe");
-    const pid_t parent = ::getpid();
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      TestProcesses::DieWithParent(parent);
-      ::dup2(out[1], 1);
-      ::close(out[0]);
-      ::close(out[1]);
-      std::vector<char*> argv;
-      for (auto& arg : args) argv.push_back(arg.data());
-      argv.push_back(nullptr);
-      ::execv(argv[0], argv.data());
-      ::_exit(127);
-    }
-    ::close(out[1]);
-    // Kept open while the server runs: a late line of it must not meet a closed pipe.
-    out_ = out[0];
+    // The pipe is kept open while the server runs: a late line of it must not meet a closed pipe.
+    pid_ = TestProcesses::StartWithOutputPipe(std::move(args), out_);
     const std::string line = TestProcesses::ReadFirstLine(out_);
     if (std::sscanf(line.c_str(), "listening on %d", &port_) != 1) {
       Stop();

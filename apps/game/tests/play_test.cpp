@@ -131,25 +131,11 @@ class MetaServerChild {
  public:
   MetaServerChild(const std::string& program, const std::filesystem::path& data) : clock_(data / "clock-offset") {
     std::filesystem::create_directories(data);
-    int out[2];
-    if (::pipe(out) != 0) throw std::runtime_error("pipe");
-    std::vector<std::string> args{program, "--data", data.string(), "--port", "0", "--quiet", "--clock-offset-file", clock_.string()};
-    const pid_t parent = ::getpid();
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      Torvane::TestProcesses::DieWithParent(parent);
-      ::dup2(out[1], 1);
-      ::close(out[0]);
-      ::close(out[1]);
-      std::vector<char*> argv;
-      for (auto& arg : args) argv.push_back(arg.data());
-      argv.push_back(nullptr);
-      ::execv(argv[0], argv.data());
-      ::_exit(127);
-    }
-    ::close(out[1]);
-    const std::string line = Torvane::TestProcesses::ReadFirstLine(out[0]);
-    ::close(out[0]);
+    int out = -1;
+    pid_ = Torvane::TestProcesses::StartWithOutputPipe(
+        {program, "--data", data.string(), "--port", "0", "--quiet", "--clock-offset-file", clock_.string()}, out);
+    const std::string line = Torvane::TestProcesses::ReadFirstLine(out);
+    ::close(out);
     int port = 0;
     if (std::sscanf(line.c_str(), "listening on %d", &port) != 1) {
       Torvane::TestProcesses::StopChild(pid_, SIGKILL, "the meta server");

@@ -10,8 +10,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace Torvane::TestProcesses {
 
@@ -21,6 +23,29 @@ namespace Torvane::TestProcesses {
 inline void DieWithParent(pid_t parent) {
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (::getppid() != parent) ::_exit(127);  // the parent went before the request took hold
+}
+
+// Starts `args` (the program's path first) as a child that dies with this process, its standard
+// output on a pipe whose reading end `output` is set to. Answers the child's id.
+inline pid_t StartWithOutputPipe(std::vector<std::string> args, int& output) {
+  int out[2];
+  if (::pipe(out) != 0) throw std::runtime_error("pipe");
+  const pid_t parent = ::getpid();
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    DieWithParent(parent);
+    ::dup2(out[1], 1);
+    ::close(out[0]);
+    ::close(out[1]);
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  output = out[0];
+  return pid;
 }
 
 // The first line the child writes on `fd` (with its newline), or what came before the bound.

@@ -82,27 +82,13 @@ class ServerProcess {
   ServerProcess& operator=(const ServerProcess&) = delete;
 
   void Start(int port = 0) {
-    int out[2];
-    if (pipe(out) != 0) throw std::runtime_error("pipe");
     std::vector<std::string> args{TORVANE_META_SERVER_PATH, "--data", data_.string(), "--port", std::to_string(port), "--quiet"};
     for (const std::string& option : StoreOptions(data_)) args.push_back(option);
     args.insert(args.end(), extra_.begin(), extra_.end());
-    const pid_t parent = ::getpid();
-    pid_ = fork();
-    if (pid_ == 0) {
-      TestProcesses::DieWithParent(parent);
-      dup2(out[1], 1);
-      close(out[0]);
-      close(out[1]);
-      std::vector<char*> argv;
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    close(out[1]);
-    const std::string line = TestProcesses::ReadFirstLine(out[0]);
-    close(out[0]);
+    int out = -1;
+    pid_ = TestProcesses::StartWithOutputPipe(std::move(args), out);
+    const std::string line = TestProcesses::ReadFirstLine(out);
+    close(out);
     if (std::sscanf(line.c_str(), "listening on %d", &port_) != 1) {
       Stop(SIGKILL);
       throw std::runtime_error(line.empty() ? "the meta server did not start" : "unexpected: " + line);
