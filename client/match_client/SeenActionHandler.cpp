@@ -4,6 +4,7 @@
 #include "match_client/CorePlay.h"
 #include "match_client/UserPlayerSyncer.h"
 #include "model/phase_events/items/CaptureCityPhaseEvent.h"
+#include "model/phase_events/items/CreateUnitPhaseEvent.h"
 #include "model/phase_events/items/SeenTilesContentsPhaseEvent.h"
 #include "model/queries/GameStateExtention.h"
 #include "model/results/FoundPath.h"
@@ -67,6 +68,7 @@ void SeenActionHandler::Handle(const std::shared_ptr<Event>& event, const PhaseE
   ShowSeenCities(*event);
   ShowSeenUnits(*event);
   RemoveDeadUnits(*event);
+  AddOwnCreatedUnits(*event, phaseEvents);
   if (movePhase && event->MePlayer) SyncUserPlayer(*event->MePlayer);
 }
 
@@ -76,6 +78,28 @@ void SeenActionHandler::OnFinishedUIStateChange(PhaseBattleEnum phase) {
   const auto event = std::move(phaseEvent_);
   phaseEvent_ = nullptr;
   if (event->MePlayer) SyncUserPlayer(*event->MePlayer);
+}
+
+// A unit the engine made for the user on its own (a level's scripted reinforcement in the upkeep) is
+// in no order of the client's, and the full sync waits for the next move playback: until then the
+// city would look to have room for a recruit the engine then refuses. Such units join the client's
+// copy at once, with their city's unit list; everything else still waits for the sync.
+void SeenActionHandler::AddOwnCreatedUnits(const Event& event, const PhaseEventList& phaseEvents) {
+  if (!event.MePlayer) return;
+  Player& user = corePlay_.UserPlayer();
+  for (const auto& e : phaseEvents) {
+    if (!e || e->GetType() != PhaseEventEnum::CreateUnit) continue;
+    const auto* created = dynamic_cast<const CommonsEntity::PhaseEvents::Items::CreateUnitPhaseEvent*>(e.get());
+    if (created == nullptr || created->PlayerId != corePlay_.PlayerId || user.Units.ContainsKey(created->UnitId)) continue;
+    const auto* server = event.MePlayer->Units.Find(created->UnitId);
+    if (server == nullptr) continue;
+    auto copy = BinarySerialization::GetCopy(*server);
+    user.Units.Add(copy->Id, copy);
+    if (const auto* city = user.Cities.Find(copy->CityId); city != nullptr && !(*city)->Units.Contains(copy->Id)) {
+      (*city)->Units.Add(copy->Id);
+    }
+    corePlay_.UnitEvents.Fire(UnitsEventType::CreateUnit, copy);
+  }
 }
 
 void SeenActionHandler::SyncUserPlayer(const Player& server) {

@@ -62,6 +62,7 @@ class SeenActionHandler {
   void ShowSeenCities(const Event& event);
   void ShowSeenUnits(const Event& event);
   void RemoveDeadUnits(const Event& event);
+  void AddOwnCreatedUnits(const Event& event, const PhaseEventList& phaseEvents);
   void CreatedOrUpdateCity(const std::shared_ptr<CommonsEntity::CoreGame::City>& city);
   void CreatedOrUpdateUnit(const std::shared_ptr<CommonsEntity::CoreGame::Unit>& unit);
   bool IsCapturingCityInCurrentTurn(const Common::Guid& cityId) const;

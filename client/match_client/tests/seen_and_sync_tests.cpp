@@ -15,6 +15,7 @@
 #include "match_client/UserPlayerSyncer.h"
 #include "model/enums/GameTypeEnum.h"
 #include "model/phase_events/items/CaptureCityPhaseEvent.h"
+#include "model/phase_events/items/CreateUnitPhaseEvent.h"
 #include "model/phase_events/items/MovePhaseEvent.h"
 #include "model/phase_events/items/RangeAttackPhaseEvent.h"
 #include "model/phase_events/items/SeenTilesContentsPhaseEvent.h"
@@ -26,6 +27,7 @@
 #include "model/state/game/TurnInfoEntity.h"
 #include "model/state/map/Cell.h"
 #include "model/state/map/MapData.h"
+#include "rules/cities/CityPopulationExtension.h"
 #include "turn_engine/fog/CalculateFilterGameState.h"
 
 namespace MatchClientTests {
@@ -188,6 +190,44 @@ TEST(SeenTiles, DeadUnitsGoAndKillsAreCountedOnceAndTheMovePhaseSyncsAtOnceAndAf
   m.play.FinishedDrawUIState.Fire(PhaseBattleEnum::MoveAndSync);
   EXPECT_EQ(m.me->Coins.GetValue(), seen->MePlayer->Coins.GetValue());
   EXPECT_EQ(m.Seen().PendingEvent(), nullptr);
+}
+
+TEST(SeenTiles, AUnitTheEngineMadeForTheUserJoinsAtOnceWithItsCityWhileTheRestWaitsForTheSync) {
+  using Torvane::CoreGameLogic::Extentions::CityPopulationExtension;
+  SeenMatch m;
+  auto city = m.b.AddCity(*m.me, {3, 3});
+  const auto gift = m.Mine(UnitTypeEnum::Warrior, {3, 4});
+  gift->CityId = city->Id();
+  city->Units.Add(gift->Id);
+  m.Start(CorePlayState::Upkeep);
+  // The server's record holds the unit the level's script made; the client's copy does not yet.
+  auto seen = SeenOf(m.b.State(), {2, 2}, {5, 5});
+  seen->MePlayer->Coins.SetValue(m.me->Coins.GetValue() + 5);
+  m.me->Units.Remove(gift->Id);
+  city->Units.Clear();
+  const int emptyCity = CityPopulationExtension::GetCityPopulation(*city, m.b.State());
+  const PhaseEventList round = {
+      std::make_shared<Items::CreateUnitPhaseEvent>(LocalPlayer(), city->Id(), Tile(3, 4), UnitTypeEnum::Warrior, gift->Id),
+      // Another player's recruit is not the user's to add.
+      std::make_shared<Items::CreateUnitPhaseEvent>(RivalPlayer(), city->Id(), Tile(3, 4), UnitTypeEnum::Warrior,
+                                                    ::Common::Guid::NewGuid()),
+  };
+  m.ClearRecords();
+  m.Handle(seen, round);
+  ASSERT_TRUE(m.me->Units.ContainsKey(gift->Id));
+  EXPECT_NE(m.me->Units.Get(gift->Id), seen->MePlayer->Units.Get(gift->Id));  // a copy, not the authority's record
+  EXPECT_EQ(city->Units.Count(), 1);
+  EXPECT_EQ(CityPopulationExtension::GetCityPopulation(*city, m.b.State()),
+            emptyCity + gift->RealAttribute->PopulationCost);  // the city's room is gone
+  EXPECT_EQ(m.Count(UnitsEventType::CreateUnit), 1);
+  EXPECT_EQ(m.me->Units.Count(), seen->MePlayer->Units.Count());
+  // Outside the move phase everything else still waits for the move playback's sync.
+  EXPECT_NE(m.me->Coins.GetValue(), seen->MePlayer->Coins.GetValue());
+  EXPECT_NE(m.Seen().PendingEvent(), nullptr);
+  // A unit the client already holds (its own order, or a repeated result) is not added twice.
+  m.Handle(seen, round);
+  EXPECT_EQ(m.Count(UnitsEventType::CreateUnit), 1);
+  EXPECT_EQ(city->Units.Count(), 1);
 }
 
 TEST(UnitHandlers, MovesPushBackOthersFirstTeleportsJumpAndShotsOutOfSightAreBareProjectiles) {
