@@ -15,6 +15,7 @@
 #include "platform_ui/Button.h"
 #include "platform_ui/RectTransform.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
+#include "ui_toolkit/view/ViewPoolApi.h"
 #include "ui_toolkit/view/ViewProvider.h"
 
 namespace MatchPopupsTests {
@@ -39,6 +40,8 @@ PopupBench::PopupBench()
   views.Playing = &play.Playing;
   views.DefaultModels = [this](ViewType) { return Torvane::Core::View::ViewModel::Value(&play); };
   Common::Quarn::Utils::ViewsUtils::SetLocale(&texts.Api());
+  // The templates' labels take the table's texts as they are handed out, as in the game.
+  Common::Quarn::Api::Pools::ViewPoolApi::SetLocale(&texts.Api());
   static const auto shipped =
       Torvane::CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder("resources/ConfigFiles")->GetDefaultGameSettings();
   b.State().GameSettings = Torvane::Utils::Serializable::BinarySerialization::GetCopy(shipped);
@@ -62,6 +65,7 @@ PopupBench::~PopupBench() {
   if (play.Playing.Get()) play.QuitGame();
   adapter.Unbind();
   context_.reset();
+  Common::Quarn::Api::Pools::ViewPoolApi::SetLocale(nullptr);
   Common::Quarn::Utils::ViewsUtils::SetLocale(nullptr);
   engine.Shutdown();
   Platform::Resources::SetRoot({});

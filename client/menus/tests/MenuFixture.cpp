@@ -7,6 +7,7 @@
 #include "platform_tween/TweenManager.h"
 #include "ui_toolkit/generic/ToastView.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
+#include "ui_toolkit/view/ViewPoolApi.h"
 
 namespace MenusTests {
 
@@ -27,6 +28,8 @@ MenuBench::MenuBench() : engine(ScreenBench::Options("torvane-menus-")), window(
   };
   menu.views = &views;
   Common::Quarn::Utils::ViewsUtils::SetLocale(&texts.Api());
+  // The templates' labels take the table's texts as they are handed out, as in the game.
+  Common::Quarn::Api::Pools::ViewPoolApi::SetLocale(&texts.Api());
   services.Profile = &profile;
   services.Menu = &menu;
   services.Login = &login;
@@ -39,6 +42,7 @@ MenuBench::~MenuBench() {
   views.GetViewManager().HideAll();
   adapter.Unbind();
   context_.reset();
+  Common::Quarn::Api::Pools::ViewPoolApi::SetLocale(nullptr);
   Common::Quarn::Utils::ViewsUtils::SetLocale(nullptr);
   engine.Shutdown();
   Platform::Resources::SetRoot({});

@@ -8,7 +8,10 @@
 
 #include "MenuFixture.h"
 #include "app/TaskApi.h"
+#include "game_icons/IconsHolder.h"
+#include "menus/ChestIconHolder.h"
 #include "match_popups/OpenRewardContainerPopupView.h"
+#include "match_popups/PopupContext.h"
 #include "platform/SceneObject.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Label.h"
@@ -69,6 +72,10 @@ struct OpeningBench {
   RecordedSounds sounds;
   int callbacks = 0;
   MenuBench m;
+  // The pictures of the chest and of its rewards, installed as the game installs them.
+  std::unique_ptr<Torvane::Quarn::Game::Ui::IconsHolder> icons = Torvane::Quarn::Game::Ui::IconsHolder::FromAtlas();
+  Torvane::Quarn::View::Popups::PopupContext::Scope popups{nullptr, icons.get()};
+  Torvane::Quarn::View::Menus::RewardIconSet installed{*icons};
 };
 
 std::size_t RewardsOf(const Chest& chest) {
@@ -149,7 +156,9 @@ TEST(OpenRewardContainer, ATapSpeedsTheRunningStepAndTwoTapsPutEveryRewardInTheG
 
 TEST(OpenRewardContainer, AnEmptyContainerHidesTheBadgeAndTheFirstTapCloses) {
   OpeningBench b;
-  auto* popup = b.Show(std::make_shared<Chest>());
+  auto empty = std::make_shared<Chest>();
+  empty->Type = ChestType::BattleChest;
+  auto* popup = b.Show(empty);
   ASSERT_NE(popup, nullptr);
   EXPECT_FALSE(popup->rewardBadge->ActiveSelf());
   EXPECT_FALSE(popup->rewardListItem->Object().ActiveSelf());

@@ -8,6 +8,9 @@
 // fixtures can run elsewhere: TORVANE_SCREEN_SIZE=<width>x<height> (e.g. 1920x1080) gives their
 // windows that size, TORVANE_SCREEN_LANGUAGE=<table> (e.g. ES) their texts that table; then the
 // frames are audited only, not compared or stored.
+// TORVANE_SCREEN_FRAMES=<folder> also writes every frame checked, in whatever size and language,
+// as <folder>/<name>.png: the contact sheets of the screens are made from them
+// (scripts/contact-sheets.sh).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -49,6 +52,10 @@ inline std::string ScreenLanguage() {
 inline bool StoredLook() { return !ScreenSizeOverride() && ScreenLanguage() == "EN"; }
 
 inline void ExpectFrameMatchesStored(const Pixels& shot, const std::string& name, const std::filesystem::path& folder) {
+  if (const char* frames = std::getenv("TORVANE_SCREEN_FRAMES"); frames != nullptr && *frames != '\0') {
+    std::filesystem::create_directories(frames);
+    EXPECT_TRUE(shot.SavePng(std::filesystem::path(frames) / (name + ".png"))) << "cannot write the frame to " << frames;
+  }
   if (!StoredLook()) return;
   const auto stored = folder / (name + ".png");
   if (const char* update = std::getenv("TORVANE_UPDATE_SCREENSHOTS"); update != nullptr && *update == '1') {
