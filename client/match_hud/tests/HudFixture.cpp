@@ -28,6 +28,7 @@
 #include "platform/Resources.h"
 #include "platform_tween/TweenManager.h"
 #include "ui_toolkit/view/StandInView.h"
+#include "ui_toolkit/view/ViewPoolApi.h"
 #include "ui_toolkit/view/ViewProvider.h"
 #include "match_hud/GameUiView.h"
 #include "match_hud/GameViewController.h"
@@ -131,6 +132,8 @@ HudProcess::HudProcess(std::optional<std::pair<int, int>> size, bool wholeMap) :
   });
   if (size) window = std::make_unique<Platform::Render::Window>(engine, Look(size->first, size->second));
   pool.SetRoot(&appRoot.GetTransform());
+  // The templates' labels take the table's texts as they are handed out, as in the game.
+  Common::Quarn::Api::Pools::ViewPoolApi::SetLocale(&texts.Api());
   adapter.SetViewProvider(std::make_shared<HudViewProvider>(pool, store));
   adapter.Bind(&views.GetViewManager());
   views.Playing = &play.Playing;
@@ -149,6 +152,7 @@ HudProcess::~HudProcess() {
   // The scene goes while the match it listens to is still alive: unit views let go of the
   // match's channels when they are torn down.
   engine.Shutdown();
+  Common::Quarn::Api::Pools::ViewPoolApi::SetLocale(nullptr);
   Platform::Resources::SetRoot({});
 }
 
