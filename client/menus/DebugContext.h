@@ -13,6 +13,8 @@ namespace Torvane::Quarn::View::Debug {
 struct DebugServices {
   // Puts the text on the system clipboard.
   std::function<void(const std::string&)> CopyToClipboard;
+  // The system clipboard's text (the land popup's paste).
+  std::function<std::string()> PasteFromClipboard;
   // Marks every tutorial done (the menu tutorial's adapter), then the first-time flags (FTUE).
   std::function<void()> CompleteTutorials;
   // The login mechanic's count of days logged in a row (local only).

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "match_hud/TemplateKit.h"
+#include "menus/DebugTemplates.h"
 #include "menus/DebugView.h"
 #include "menus/MenuTemplates.h"
 #include "menus/SettingsController.h"
@@ -32,18 +33,10 @@ T::LabelData& Keyed(TemplateObject& o, const char* key, const char* english, flo
   return label;
 }
 
-// Gives the labels an object already has their key.
-void SetKey(TemplateObject& o, const char* key, float minSize) {
-  for (auto& component : o.Components) {
-    if (auto* label = dynamic_cast<T::LabelData*>(component.get())) label->TextKey = key;
-  }
-  Kit::ShrinkToFit(o, minSize);
-}
-
 TemplateObject& KeyedButton(TemplateObject& parent, const char* name, const char* key, const char* english, Kit::V2 anchor,
                             Kit::V2 pivot, Kit::V2 size, Kit::V2 position, Color fill = Kit::kPanelLight, Color ink = Kit::kText) {
   auto& button = Kit::Button(parent, name, english, anchor, pivot, size, position, fill, ink, 20);
-  for (auto& child : button.Children) SetKey(child, key, 12);
+  for (auto& child : button.Children) SetTextKey(child, key, 12);
   return button;
 }
 

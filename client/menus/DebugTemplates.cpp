@@ -2,6 +2,7 @@
 
 #include "match_hud/TemplateKit.h"
 #include "menus/AutoCheatsView.h"
+#include "menus/DebugLandTemplates.h"
 #include "menus/DebugMetaTemplates.h"
 #include "menus/MenuTemplates.h"
 #include "menus/SettingsController.h"
@@ -91,10 +92,18 @@ TemplateObject AutoCheatsScreen() {
 
 }  // namespace
 
+void SetTextKey(TemplateObject& o, const char* key, float minSize) {
+  for (auto& component : o.Components) {
+    if (auto* label = dynamic_cast<T::LabelData*>(component.get())) label->TextKey = key;
+  }
+  Kit::ShrinkToFit(o, minSize);
+}
+
 void AddDebugTemplates(std::vector<std::pair<std::string, TemplateObject>>& all) {
   all.emplace_back(kCheatItem, CheatItem());
   all.emplace_back("Templates/UI/Menu/AutoCheatsScreen", AutoCheatsScreen());
   AddDebugMetaTemplates(all);
+  AddDebugLandTemplates(all);
 }
 
 }  // namespace Torvane::Quarn::View::Menus

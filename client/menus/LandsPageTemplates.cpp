@@ -142,6 +142,15 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   raidLock.Active = false;
   raid.Active = false;
 
+  // The developer's land popup, shown for a developer account only.
+  auto& async = Kit::Button(page, "AsyncGameButton", "Land debug", {0.5f, 0.5f}, {0.5f, 0.5f}, {150, 50}, {-555, -230},
+                            Kit::kPanelLight, Kit::kText, 18);
+  for (auto& component : async.Children.back().Components) {
+    if (auto* label = dynamic_cast<T::LabelData*>(component.get())) label->TextKey = "TXT_DEBUG_LAND_TITLE";
+  }
+  Kit::ShrinkToFit(async.Children.back(), 11);
+  async.Active = false;
+
   // The fortress's badge, which the lands board keeps over its city: the tribe, the level, the
   // laboratory's mark and the running upgrade's time and bar.
   auto& fortressBadge = Kit::Centered(page, "FortressIndicator", {168, 64}, {0, 0});
@@ -230,6 +239,7 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   lands.harbourButton = At(at + "/HarbourButton");
   lands.raidButton = At(at + "/RaidButton");
   lands.raidButtonLock = At(at + "/RaidButton/Lock");
+  lands.asyncGameButton = At(at + "/AsyncGameButton");
   lands.fortressIndicator = At(at + "/FortressIndicator");
 }
 

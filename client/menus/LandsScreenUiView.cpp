@@ -6,6 +6,7 @@
 #include "menus/LandsScreenController.h"
 #include "menu_tutorial/TutorialLock.h"
 #include "menus/MenuContext.h"
+#include "menus/MenuTexts.h"
 #include "menus/ScreenSwipe.h"
 #include "meta_adapters/Profile.h"
 #include "platform/SceneObject.h"
@@ -87,6 +88,33 @@ void LandsScreenUiView::OnBind() {
   }
   BindClick(singlePlayerButton, [this] { OnSinglePlayerClick(); });
   BindBoard(menu);
+  BindAsyncGameButton();
+}
+
+void LandsScreenUiView::BindAsyncGameButton() {
+  if (asyncGameButton == nullptr) return;
+  const auto* services = MenuContext::Current();
+  const auto* profile = services != nullptr ? services->Profile : nullptr;
+  const auto meta = profile != nullptr ? profile->PlayerMeta.Get() : nullptr;
+  asyncGameButton->Object().SetActive(meta != nullptr && meta->IsDeveloper && services->Lands != nullptr &&
+                                      services->Has(ViewType::Popup_LandDebugGamePopup));
+  // Locked by the same tour as the raids: the land calls mean nothing before the lands exist.
+  auto* lock = asyncGameButton->Object().GetComponent<Core::Tutorial::TutorialLock>();
+  if (lock == nullptr) {
+    lock = &asyncGameButton->Object().AddComponent<Core::Tutorial::TutorialLock>();
+    lock->tutorialType = Core::Tutorial::TutorialType::LandsIntroduction;
+    lock->menuScreen = Core::Adapters::MenuScreen::Land;
+    lock->lockMessage = "TXT_LOCKED_RAIDS";
+  }
+  Platform::ObjectRef<Core::Tutorial::TutorialLock> ref(lock);
+  BindClick(asyncGameButton, [ref] {
+    auto* l = ref.Get();
+    if (l != nullptr && l->GetIsLocked()) {
+      MenuToast(l->GetLockedMessage());
+      return;
+    }
+    if (auto* views = Core::View::Views::Current()) views->Show(ViewType::Popup_LandDebugGamePopup, ViewModel::Value(true), ViewLayer::Popups, true);
+  });
 }
 
 void LandsScreenUiView::BindBoard(Core::Adapters::Menu* menu) {

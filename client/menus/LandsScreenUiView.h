@@ -9,6 +9,7 @@
 // page stands over the lands board (LandsScreenController, made and bound with the page): the
 // board's city land leads to the fortress then, and the raid button to the raid deck screen
 // (locked until the lands' introduction is done); the fortress's badge stands over the city.
+// For a developer account the asynchronous-game button opens the land debug popup.
 #include <string>
 #include <vector>
 
@@ -42,6 +43,7 @@ namespace Torvane::Quarn::View::Menus {
   L(Platform::UI::Button, harbourButton)            \
   L(FirstOfferButtonView, firstOfferButton)        \
   L(Platform::UI::Button, raidButton)               \
+  L(Platform::UI::Button, asyncGameButton)          \
   L(Platform::SceneObject, raidButtonLock)           \
   L(Menu::Lands::FortressIndicator, fortressIndicator)
 // Bound to the menu state by the main menu. A single-player press is ignored from the moment it
@@ -68,6 +70,8 @@ class LandsScreenUiView final : public ::Common::Quarn::Bind::BindableMono<Core:
   void OnSinglePlayerClick();
   void BindBoard(Core::Adapters::Menu* menu);
   Core::Tutorial::TutorialLock* RaidButtonLock();
+  // The developer's land popup, behind the raids' tutorial lock; shown for a developer only.
+  void BindAsyncGameButton();
   // The lands board in the 3D scene, made at the first bind with the lands adapter.
   Platform::ObjectRef<Menu::Lands::LandsScreenController> board_;
 };
