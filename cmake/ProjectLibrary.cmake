@@ -486,11 +486,10 @@ function(project_library name)
       # Discovery cannot pass a list of labels through, so a second ctest include, read after
       # the discovered tests, labels them all.
       # Screen tests run the layout audit of their frames (StoredFrames.h) and fail on a finding,
-      # unless TORVANE_LAYOUT_AUDIT says otherwise. The menus' tests only report until the tribe
-      # and laboratory screens' info panels no longer reach past the screen's bottom edge.
+      # unless TORVANE_LAYOUT_AUDIT says otherwise.
       set(label_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_tests_labels.cmake)
       set(label_environment "")
-      if(ARG_TEST_LABELS MATCHES "(^|;)screen(;|$)" AND NOT name STREQUAL "menus")
+      if(ARG_TEST_LABELS MATCHES "(^|;)screen(;|$)")
         set(label_environment " ENVIRONMENT TORVANE_LAYOUT_AUDIT_DEFAULT=fail")
       endif()
       file(WRITE ${label_file}

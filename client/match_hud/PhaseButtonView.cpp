@@ -95,7 +95,10 @@ void PhaseButtonView::UpdateButtonColor() {
 void PhaseButtonView::UpdateButtonElements() {
   const bool finished = Play().PhaseController->FinishedTurn.Get();
   const bool allow = CorePlayStateExtension::AllowEndPhase(Play().State.Get());
-  const bool shown = finished || !allow;
+  // Only a multiplayer match has other players to wait for: against bots the step's end, or a
+  // phase the button cannot end, shows no waiting line.
+  const bool others = Play().GameState->GameInfo->TypeGame == CommonsEntity::CoreGame::Enums::GameTypeEnum::Multiplayer;
+  const bool shown = others && (finished || !allow);
   if (shown && phaseEndText != nullptr) phaseEndText->SetText(Text(Core::LangIds::TXT_WAITINGPLAYERS));
   SetShown(phaseEndText, shown);
 }

@@ -406,7 +406,9 @@ void LaboratoryController::LayoutInfo() {
     Place(infoContainer, {0.5f, 0}, {0, 0}, {size.x + correction, size.y / 2});
     Place(treeContainer, {0.5f, 1}, {0, -topBar}, {size.x, size.y - topBar});
   } else {
-    Place(infoContainer, {1, 0.5f}, {1, -topBar / 2}, {size.x / 2, size.y + correction});
+    // As tall as the screen, its upper strip under the top bar, centred so that no edge
+    // hangs past the screen's.
+    Place(infoContainer, {1, 0.5f}, {1, 0}, {size.x / 2, size.y + correction});
     Place(treeContainer, {0, 1}, {0, -topBar}, {size.x / 2, size.y - topBar});
   }
 }

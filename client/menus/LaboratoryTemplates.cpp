@@ -81,7 +81,7 @@ TemplateObject Screen() {
   list.ViewPrefab = kItemTemplate;
 
   // The info panel of the selected technology.
-  auto& info = Kit::Rect(screen, "Info", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {640, 722}, {1, -36});
+  auto& info = Kit::Rect(screen, "Info", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {640, 722}, {1, 0});
   Kit::Fill(info, Kit::kPanel, true);
   info.Active = false;
   auto& nameObject = Kit::Rect(info, "NameObject", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {560, 120}, {0, -180});

@@ -195,7 +195,8 @@ TemplateObject CrateItem() {
   Kit::Text(Kit::Centered(root, "Glyph", {100, 70}, {0, 46}), "\u2756", 60, Kit::kText);
   auto& description = Kit::Centered(root, "Description", {210, 44}, {0, -10});
   Kit::Text(description, "", 17, Kit::kMuted);
-  Kit::ShrinkToFit(description, 11);
+  // A longer language's line wraps onto a second one, shrinking first where two lines are not enough.
+  Kit::CutWithEllipsis(Kit::ShrinkToFit(description, 11));
   // The contents, one line each, in a row between the motivation and the price.
   auto& contents = Kit::Centered(root, "Contents", {224, 26}, {0, -48});
   Kit::Row(contents, 2).ChildAlignment = 4;  // middle centre
@@ -224,7 +225,8 @@ TemplateObject TribeItem() {
   Kit::Picture(Kit::Centered(root, "Icon", {80, 80}, {0, 60}));
   auto& description = Kit::Centered(root, "Description", {210, 50}, {0, 0});
   Kit::Text(description, "", 17, Kit::kMuted);
-  Kit::ShrinkToFit(description, 11);
+  // A longer language's line wraps onto a second one, shrinking first where two lines are not enough.
+  Kit::CutWithEllipsis(Kit::ShrinkToFit(description, 11));
   auto& tech = Kit::Centered(root, "BonusTech", {210, 44}, {0, -50});
   Kit::Fill(tech, Kit::kPanelLight, true);
   tech.With<T::ButtonData>();

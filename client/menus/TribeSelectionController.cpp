@@ -352,7 +352,9 @@ void TribeSelectionController::LayoutContainers() {
     Place(infoContainer, {0.5f, 0}, {0, -correction}, {size.x + correction, size.y / 2});
   } else {
     Place(tribesContainer, {0, 0.5f}, {0, -correctionByTopBarHeight / 2}, {size.x / 2, size.y});
-    Place(infoContainer, {1, 0.5f}, {1, -correctionByTopBarHeight / 2}, {size.x / 2, size.y + correction});
+    // The panel is as tall as the screen, its upper strip under the top bar: centred on the
+    // screen, not moved with the grid, or its lower edge would hang past the screen's.
+    Place(infoContainer, {1, 0.5f}, {1, 0}, {size.x / 2, size.y + correction});
   }
 }
 

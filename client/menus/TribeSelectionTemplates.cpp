@@ -87,7 +87,7 @@ TemplateObject Screen() {
   list.ViewPrefab = kItemTemplate;
 
   // The info panel of the selected tile.
-  auto& info = Kit::Rect(screen, "Info", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {640, 722}, {1, -36});
+  auto& info = Kit::Rect(screen, "Info", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {640, 722}, {1, 0});
   Kit::Fill(info, Kit::kPanel, true);
   auto& iconObject = Kit::Rect(info, "TribeIcon", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {130, 130}, {0, -180});
   Kit::Fill(Kit::Stretch(iconObject, "Background"), Kit::kPanelLight);

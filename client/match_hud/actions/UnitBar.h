@@ -60,7 +60,9 @@ class UnitBarView final : public HudView {
   std::array<Slot, 3> actions{};
   std::array<Slot, 3> abilities{};
   Platform::Color enabledAbilityBackground{0.19f, 0.22f, 0.3f, 1};
-  Platform::Color disabledAbilityBackground{0.14f, 0.15f, 0.19f, 1};
+  // An empty slot draws no card: the panel shows the actions and abilities the unit has, not
+  // six grey boxes for a unit with one action (taps on it still do nothing).
+  Platform::Color disabledAbilityBackground{0.14f, 0.15f, 0.19f, 0};
 
   // The sign each value shows for the unit now (None: hidden).
   static UnitModifierType MeleeSign(const CorePlay& play, const CommonsEntity::CoreGame::Unit& unit);

@@ -91,6 +91,14 @@ TEST(ActionsBarScreens, ASelectedUnitWithItsActions) {
   const auto allowed = client.play.ActionsBar->GetUnitAllowedActions(unit);
   ASSERT_FALSE(allowed.empty());
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(static_cast<bool>(bar.SlotActions()[i]), i < allowed.size()) << i;
+  // A slot with nothing in it draws nothing: no empty card beside the unit's actions.
+  for (const auto* slots : {&bar.actions, &bar.abilities}) {
+    for (const auto& slot : *slots) {
+      if (slot.icon == nullptr || slot.icon->Object().ActiveSelf()) continue;
+      ASSERT_NE(slot.back, nullptr);
+      EXPECT_LT(slot.back->GetColor().a, 0.01f) << slot.back->Object().Name();
+    }
+  }
   // Over the unit on the map its rest button, scaled in.
   auto& menu = *client.Hud()->unitWorldMenu;
   ASSERT_TRUE(menu.restButton->Object().ActiveSelf());

@@ -178,6 +178,25 @@ TEST(PhaseWidgets, ThePhaseButtonFillsTheShareOfThePhaseLeftAndNothingForAPhaseO
   }
 }
 
+TEST(PhaseWidgets, TheWaitingLineShowsOnlyWhenOtherPlayersAreWaitedFor) {
+  using Torvane::CommonsEntity::CoreGame::Enums::GameTypeEnum;
+  Widgets w;
+  w.Bind();
+  auto& button = *w.Hud().phaseButtonView;
+  for (const GameTypeEnum game : {GameTypeEnum::Singleplayer, GameTypeEnum::AttackLand, GameTypeEnum::Multiplayer}) {
+    SCOPED_TRACE(static_cast<int>(game));
+    w.play.GameState->GameInfo->TypeGame = game;
+    const bool others = game == GameTypeEnum::Multiplayer;
+    w.Phase(CorePlayState::PlaningPhase, -5, 30);
+    EXPECT_FALSE(button.phaseEndText->Object().ActiveSelf());
+    w.play.PhaseController->FinishedTurn.Set(true);  // the player ended the step
+    EXPECT_EQ(button.phaseEndText->Object().ActiveSelf(), others);
+    w.play.PhaseController->FinishedTurn.Set(false);
+    w.play.State.Set(CorePlayState::MovePhase);  // a phase the button cannot end
+    EXPECT_EQ(button.phaseEndText->Object().ActiveSelf(), others);
+  }
+}
+
 TEST(PhaseWidgets, TheWheelFollowsTheMatchStateAndEndsEachTurnOnThePlanningPhase) {
   Widgets w;
   int ended = 0;
