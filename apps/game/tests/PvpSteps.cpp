@@ -139,8 +139,9 @@ bool PvpSteps::Act(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Win
   if (play.Playing.Get()) {
     lobbyFrames_ = 0;
     if (killAtTurn_ > 0 && play.State.Get() == MatchClient::CorePlayState::PlaningPhase && !play.Loading.Get() &&
-        play.TurnNumber.Get() + 1 == killAtTurn_) {
-      std::cerr << "pvp: killing the game as the planning of turn " << killAtTurn_ << " begins\n";
+        play.TurnNumber.Get() + 1 >= killAtTurn_) {
+      // (A later turn's when a stalled machine let that planning pass unseen.)
+      std::cerr << "pvp: killing the game as the planning of turn " << play.TurnNumber.Get() + 1 << " begins\n";
       std::cerr.flush();
       ::raise(SIGKILL);
     }

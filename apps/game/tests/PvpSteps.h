@@ -37,7 +37,8 @@ class PvpSteps {
   enum class Role { Host, Guest };
   // `report`: this side's report file; `other`: the other side's (the host's leaderboards wait
   // until the guest's server rating is in it).
-  // `killAtTurn` > 0: the process kills itself (SIGKILL) as the planning of that turn begins,
+  // `killAtTurn` > 0: the process kills itself (SIGKILL) as the planning of that turn (or the
+  // first later one it sees) begins,
   // before the player orders anything in it (orders sent and lost with the process would be
   // missing from the state the room answers a return with).
   PvpSteps(Role role, std::filesystem::path report, std::filesystem::path other, bool restarted = false, int killAtTurn = 0);
