@@ -8,6 +8,7 @@
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "match_client/CorePlay.h"
 #include "match_client/MatchServices.h"
+#include "match_hud/results/BattleResults.h"
 #include "match_popups/PvpPopupContext.h"
 #include "menus/MenuPvp.h"
 #include "meta_adapters/Menu.h"
@@ -68,6 +69,11 @@ class SettingsPvp final : public RoomLobby::IPvpSettings {
     entry->dateTime = time_.GetSynchronizedTime();
     settings_.BattlesIds.Add(entry);
   }
+  std::optional<std::string> NewestBattleId() const override {
+    const auto count = settings_.BattlesIds.Count();
+    if (count == 0 || !settings_.BattlesIds[count - 1]) return std::nullopt;
+    return settings_.BattlesIds[count - 1]->battleId;
+  }
   void SetGameModePvp() override { menu_.GameModeHolder.Set(Quarn::View::GameModeEnum::PvP); }
 
  private:
@@ -92,7 +98,8 @@ struct PvpWiring::Parts {
         play(s.Play),
         menu(Need<Core::Adapters::Menu>(s.Adapters, "menu")),
         messages(s.Adapters.Get<Core::Adapters::PlayerMessageAdapter>()),
-        profile(Need<Core::Adapters::Profile>(s.Adapters, "profile")),
+        profileAdapter(Need<Core::Adapters::Profile>(s.Adapters, "profile")),
+        profile(profileAdapter),
         settings(Need<Core::Adapters::Settings>(s.Adapters, "settings"), menu, s.Adapters.Get<Core::Adapters::PresetsHolder>(),
                  s.Time),
         connection(ostrel, protocol, s.Play, profile, s.Toasts, "", s.Registry),
@@ -109,8 +116,20 @@ struct PvpWiring::Parts {
     lobby.Start();
     tracker.Start();
     Quarn::View::Popups::PvpPopupContext::Install(&popups);
+    // The reward the meta server applied for a match reaches the results screens (which show
+    // what the store holds for the battle when the match is left) and the profile.
+    rewardListener = protocol.OnApplyMetaRewardPerBattleEvent.AddListener(
+        [this](const std::shared_ptr<RoomClient::Wire::OnApplyMetaRewardPerBattleResponse>& event) { OnBattleReward(event); });
+  }
+  void OnBattleReward(const std::shared_ptr<RoomClient::Wire::OnApplyMetaRewardPerBattleResponse>& event) {
+    if (!event || !event->Reward) return;
+    Quarn::Game::Ui::BattleRewardRecord record{event->Reward, std::nullopt, nullptr};
+    if (const auto& rank = event->RankResult) record.Rank = Quarn::Game::Ui::RankResult{rank->StartELO, rank->ResultELO, rank->IncELO};
+    Quarn::Game::Ui::BattleResultsMeta().BattleRewards()[event->IdBattle] = std::move(record);
+    if (event->PlayerData) profileAdapter.Sync(event->PlayerData);
   }
   ~Parts() {
+    protocol.OnApplyMetaRewardPerBattleEvent.RemoveListener(rewardListener);
     ReleaseWait();
     if (Quarn::View::Popups::PvpPopupContext::Link() == &popups) Quarn::View::Popups::PvpPopupContext::Install(nullptr);
     if (messages != nullptr && messages->notifications == &notifications.Notifications) messages->notifications = nullptr;
@@ -144,6 +163,7 @@ struct PvpWiring::Parts {
   Core::Adapters::PlayerMessageAdapter* messages;
   RoomClient::OstrelApi ostrel;
   RoomClient::TorvaneProtocolApi protocol{ostrel};
+  Core::Adapters::Profile& profileAdapter;
   ProfilePvp profile;
   SettingsPvp settings;
   // The lobby page while it is on the screen (the lobby polls its rooms only then).
@@ -159,6 +179,8 @@ struct PvpWiring::Parts {
   ::Common::Quarn::Bind::BindableMono<void>* waitScreen = nullptr;
   ::Common::Quarn::Bind::BindableMono<void>* wait = nullptr;
   bool waitFailed = false;
+  bool returnTried = false;
+  ::Common::DataKeepers::ListenerKey rewardListener{};
 };
 
 PvpWiring::PvpWiring(Services services) : parts_(std::make_unique<Parts>(services)) {}
@@ -183,6 +205,11 @@ void PvpWiring::AfterFrame(::Common::Quarn::Bind::BindableMono<void>* matchScree
                           p.menu.CurrentMenuScreen.Get() == Core::Adapters::MenuScreen::Lobby;
   const ViewType screen = lobbyShown ? ViewType::Menu_LobbyScreen : ViewType::Menu_MainMenuScreen;
   if (p.menuScreen.Get() != screen) p.menuScreen.Set(screen);
+  // Once per start, signed in and at the main menu: back into a match the game stopped in.
+  if (!p.returnTried && p.profile.Logined() && !p.play.Playing.Get() && p.views.IsShown(ViewType::Menu_MainMenuScreen)) {
+    p.returnTried = true;
+    p.lobby.ReturnToLastBattle();
+  }
 }
 
 }  // namespace Torvane::Apps::Game

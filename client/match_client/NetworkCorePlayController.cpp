@@ -363,7 +363,18 @@ void NetworkCorePlayController::CancelIntent(const Common::Guid& intentId) {
   api_.CancelIntent(request, nullptr, FailureToast());
 }
 
-void NetworkCorePlayController::FinishedPrepareGame() { api_.FinishedPrerareGame(nullptr, FailureToast()); }
+void NetworkCorePlayController::FinishedPrepareGame() {
+  if (enteringByReturn_ && corePlay_ && corePlay_->GameState) {
+    enteringByReturn_ = false;
+    // The room prepared its match long ago. No phase the client remembers can match the room's,
+    // so the return always brings the copy up to date and joins the room's phase.
+    phaseBeforePause_ = CorePlayState::WaitingOtherPlayer;
+    turnBeforePause_ = -1;
+    SendReturn();
+    return;
+  }
+  api_.FinishedPrerareGame(nullptr, FailureToast());
+}
 
 void NetworkCorePlayController::Cheat(CheatKind, Callback done) {
   if (done) done();

@@ -66,6 +66,12 @@ class NetworkCorePlayController final : public ICorePlayController, public Core:
   // Re-entries of the room after a lost connection came back.
   int Returns() const { return returns_; }
 
+  // The match is entered again by a return to its room (a game restarted in the middle of it),
+  // not at its start: once the map is first built the room is asked for its state again (the
+  // match went on while the map was built), and the client joins the room's phase as after a
+  // lost connection, instead of reporting itself prepared.
+  void EnterByReturn() { enteringByReturn_ = true; }
+
  private:
   RoomClient::TorvaneProtocolApi::Failure FailureToast();
   void OnConnected(bool connected);
@@ -88,6 +94,7 @@ class NetworkCorePlayController final : public ICorePlayController, public Core:
   std::int32_t turnBeforePause_ = 0;
   CorePlayState phaseBeforePause_{};
   bool runPvpGame_ = false;
+  bool enteringByReturn_ = false;
   int returns_ = 0;
   // Shared with the callbacks left in the protocol client: false once the transport is gone.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

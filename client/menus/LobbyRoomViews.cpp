@@ -93,7 +93,7 @@ void RoomView::ShowHost(const Lobby::RoomInLobbyInfo& room) {
     }
     if (hostColorImage != nullptr) hostColorImage->SetColor(PvpRoomTexts::PlayerColors().GetPlayerColor(0));
   }
-  Popups::SetText(playersNumberValueText, MenuText("TXT_PLAYERS") + std::to_string(players) + "/" + std::to_string(room.MaxPlayers));
+  Popups::SetText(playersNumberValueText, MenuText("TXT_PLAYERS") + " " + std::to_string(players) + "/" + std::to_string(room.MaxPlayers));
 }
 
 void RoomView::UpdateRoomInfo(const Lobby::RoomInLobbyInfo& room) {

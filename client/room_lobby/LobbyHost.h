@@ -39,6 +39,8 @@ class IPvpSettings {
   virtual std::string FirstPreset() const = 0;
   // Appends an entry to the player's list of battle ids.
   virtual void AddBattleId(const std::string& battleId) = 0;
+  // The newest entry of that list (none while it is empty).
+  virtual std::optional<std::string> NewestBattleId() const { return std::nullopt; }
   // The menu's game mode becomes PvP.
   virtual void SetGameModePvp() = 0;
 };

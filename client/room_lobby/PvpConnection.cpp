@@ -3,7 +3,10 @@
 #include <stdexcept>
 
 #include "match_client/NetworkCorePlayController.h"
+#include "model/enums/ResultGameActionTypeEnum.h"
+#include "model/state/end_game/PlayerResultGame.h"
 #include "model/state/game/GameState.h"
+#include "model/state/player/Player.h"
 
 namespace Torvane::RoomLobby {
 
@@ -72,6 +75,44 @@ void PvpConnection::JoinRoom(const Lobby::ConnectOstrelData& data, const RoomWir
           if (fail) fail(ErrorText(error));
         });
   });
+}
+
+void PvpConnection::ReturnToRoom(const Lobby::ConnectOstrelData& data, Failure fail) {
+  auto request = std::make_shared<RoomWire::ReturnToRoomRequest>();
+  request->RoomId = data.Id;
+  request->PlayerMeta = profile_.PatchedPlayerMeta();
+  Open(data, [this, request, fail] {
+    protocol_.ReturnToRoom(
+        *request,
+        [this, fail](const std::shared_ptr<RoomWire::ReturnToRoomResponse>& reply) {
+          try {
+            StartReturnedGame(*reply);
+          } catch (const std::exception& e) {
+            if (fail) fail(e.what());
+          }
+        },
+        [fail](const RoomClient::ServerError& error) {
+          if (fail) fail(ErrorText(error));
+        });
+  });
+}
+
+void PvpConnection::StartReturnedGame(const RoomWire::ReturnToRoomResponse& reply) {
+  // A match the player started meanwhile is not given up for an older one.
+  if (play_.Playing.Get()) throw std::runtime_error("a match is playing");
+  auto state = reply.State ? reply.State->Get() : nullptr;
+  if (!state || !state->TurnInfo || !state->PhaseData) throw std::runtime_error("the room answered no match state");
+  const auto me = profile_.PlayerId();
+  if (!state->Players.ContainsKey(me) || !state->Players.At(me)) throw std::runtime_error("the room's match has no seat of this player");
+  const auto& result = state->Players.At(me)->ResultGameData;
+  if (result && result->ResultGame != CommonsEntity::CoreGame::Enums::ResultGameActionTypeEnum::Non) {
+    // Over for this player while it was away: the room has nothing more to show it.
+    ostrel_.Disconnect();
+    throw std::runtime_error("the match is over for this player");
+  }
+  auto transport = std::make_shared<MatchClient::NetworkCorePlayController>(ostrel_, protocol_, profile_.Developer(), registry_);
+  transport->EnterByReturn();
+  play_.StartGame(me, std::move(state), transport);
 }
 
 void PvpConnection::StartNetworkGame(const std::shared_ptr<RoomWire::NetworkGameState>& state) {

@@ -37,6 +37,11 @@ class PvpConnection {
   // Joins the room of `data`; a match still playing is quit before the joined one starts.
   void JoinRoom(const Lobby::ConnectOstrelData& data, const RoomWire::PlayerProperty& player, Failure fail);
 
+  // Takes this player's seat in the room of `data` back (a match the game was in when it last
+  // stopped) and enters the match from the state the room answers. A match playing here, or one
+  // already over for this player, is not entered: `fail` hears why.
+  void ReturnToRoom(const Lobby::ConnectOstrelData& data, Failure fail);
+
   // The ticket of the newest connect data (empty before the first).
   const std::string& Ticket() const { return ticket_; }
 
@@ -45,6 +50,7 @@ class PvpConnection {
   void Open(const Lobby::ConnectOstrelData& data, std::function<void()> send);
   void OnStartedRoom(const std::shared_ptr<RoomWire::NetworkGameState>& state);
   void StartNetworkGame(const std::shared_ptr<RoomWire::NetworkGameState>& state);
+  void StartReturnedGame(const RoomWire::ReturnToRoomResponse& reply);
 
   Core::ApiHolder* registry_;
   RoomClient::OstrelApi& ostrel_;

@@ -177,6 +177,42 @@ void PvpGame::StartQuickGame(std::int32_t players) {
       Fail());
 }
 
+void PvpGame::ReturnToLastBattle() {
+  if (!s_.Profile.Logined()) return;
+  const auto text = s_.Settings.NewestBattleId();
+  const auto roomId = text ? Common::Guid::TryParse(*text) : std::nullopt;
+  if (!roomId) return;
+  auto quiet = [this, alive = alive_](const std::string& why) {
+    if (*alive && s_.Warning) s_.Warning("no return to the battle: " + why);
+  };
+  auto quietFail = [quiet](const Api::ServerError& error) { quiet(error.ToString("")); };
+  // Only a room whose match is built or playing: an open room would seat the player anew.
+  auto status = std::make_shared<W::GetRoomStatusRequest>();
+  status->Param = std::make_shared<Lobby::GetRoomStatusParameters>();
+  status->Param->IdRoom = *roomId;
+  status->Param->IsDetailsPlayerList = false;
+  s_.Meta.GetRoomStatus(
+      status,
+      [this, alive = alive_, quiet, quietFail, roomId](const std::shared_ptr<W::GetRoomStatusResponse>& reply) {
+        if (!*alive) return;
+        if (!reply->Data || reply->Data->IsRemovedRoom || reply->Data->IsOpen) return quiet("the room is not under way");
+        auto join = std::make_shared<RoomWire::JoinToRoomRequest>();
+        join->RoomId = *roomId;
+        join->PlayerMeta = s_.Profile.PatchedPlayerMeta();
+        join->PlayerProperty = std::make_shared<RoomWire::PlayerProperty>(GetPlayerProperty());
+        s_.Meta.JoinToRoom(
+            join,
+            [this, alive, quiet](const std::shared_ptr<W::JoinToRoomPvpResponse>& seat) {
+              if (!*alive) return;
+              if (!seat->connectOstrelData) return quiet("the meta server answered no room");
+              s_.Settings.SetGameModePvp();
+              s_.Connection.ReturnToRoom(*seat->connectOstrelData, quiet);
+            },
+            quietFail);
+      },
+      quietFail);
+}
+
 PvpGame::RoomPtr PvpGame::FirstAvailableRoom() const {
   for (const RoomPtr& room : Rooms)
     if (room && room->IsOpen) return room;

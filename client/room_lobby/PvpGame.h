@@ -64,6 +64,11 @@ class PvpGame {
   void JoinToSelectRoom();
   void JoinToOpenRoom();
   void StartQuickGame(std::int32_t players);
+  // Back into the match of the newest battle id when the player is still seated in it and it is
+  // under way (the game stopped in its middle): the meta server answers the seat's connect data
+  // again, and the connector takes the seat back on the room server. Nothing shows when there is
+  // no such match; the log says why.
+  void ReturnToLastBattle();
   RoomPtr FirstAvailableRoom() const;
   bool IsHasAvailableRoom() const { return FirstAvailableRoom() != nullptr; }
   static bool IsAvailableToConnect(const Lobby::RoomInLobbyInfo& room);

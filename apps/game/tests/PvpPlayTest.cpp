@@ -162,19 +162,36 @@ int PlayPvp(const PvpRun& run, const PlayerPlan& plan, const PlayOneGame& play) 
   };
   Side sides[] = {{"host", PvpSteps::Role::Host, run.Folder / "host-report.txt"},
                   {"guest", PvpSteps::Role::Guest, run.Folder / "guest-report.txt"}};
-  for (int i = 0; i < 2; ++i) {
+  // One side's game from its plan; `restarted`: the guest's second start, after its kill.
+  auto start = [&](int i, bool restarted) {
     Side& side = sides[i];
     const Side& other = sides[1 - i];
     PlayerPlan own = plan;
     own.Seed = plan.Seed + static_cast<std::uint32_t>(i);
     own.Matches = 1;
-    if (!run.Shots.empty()) own.Shots = run.Shots / side.Label;
-    const auto steps = std::make_shared<PvpSteps>(side.Role, side.Report, other.Report);
+    const std::string label = std::string(side.Label) + (restarted ? "-restarted" : "");
+    if (!run.Shots.empty()) own.Shots = run.Shots / label;
+    const int killAt = side.Role == PvpSteps::Role::Guest && !restarted ? run.KillGuestAtTurn : 0;
+    const auto steps = std::make_shared<PvpSteps>(side.Role, side.Report, other.Report, restarted, killAt);
     own.OwnSteps = [steps](ScriptedPlayer& player, GameFlow& flow, Platform::Render::Window& window) {
       return steps->Act(player, flow, window);
     };
     const fs::path data = run.Folder / side.Label;
-    side.Pid = Spawn([&, own, data] { return play(own, data, metaUrl, side.Label); });
+    side.Pid = Spawn([&play, own, data, &metaUrl, label] { return play(own, data, metaUrl, label); });
+  };
+  start(0, false);
+  start(1, false);
+  Side& guest = sides[1];
+  if (run.KillGuestAtTurn > 0) {
+    ::waitpid(guest.Pid, &guest.Status, 0);
+    if (!WIFSIGNALED(guest.Status) || WTERMSIG(guest.Status) != SIGKILL) {
+      std::cerr << "pvp: the guest's game was not killed as planned (status " << guest.Status << ")\n";
+      ::kill(sides[0].Pid, SIGKILL);
+      ::waitpid(sides[0].Pid, &sides[0].Status, 0);
+      return 1;
+    }
+    std::cout << "pvp: the guest's game was killed in turn " << run.KillGuestAtTurn << "; started again on its data\n";
+    start(1, true);
   }
   for (auto& side : sides) ::waitpid(side.Pid, &side.Status, 0);
 
@@ -191,11 +208,19 @@ int PlayPvp(const PvpRun& run, const PlayerPlan& plan, const PlayOneGame& play) 
     std::cout << "pvp: " << side.Label << " " << Value(reports[i], "account") << " (\"" << Value(reports[i], "name")
               << "\"): rating " << before << " before the match, " << (after.empty() ? "none" : after)
               << " on the meta server after it, " << Value(reports[i], "rating-game") << " in its game\n";
-    // (The game's own rating holder is only printed: the match's reward does not reach it yet.)
+    if (Value(reports[i], "reward-received") != "yes") {
+      std::cerr << "pvp: the " << side.Label << "'s results screen did not show the match's reward\n";
+      failed = 1;
+    }
     if (before.empty() || after.empty()) {
       std::cerr << "pvp: the match's rating did not reach the " << side.Label << "'s profile through the meta server\n";
       failed = 1;
     }
+  }
+  if (run.KillGuestAtTurn > 0) {
+    const std::string turn = Value(reports[1], "returned-at-turn");
+    std::cout << "pvp: the restarted guest " << (turn.empty() ? "never returned to the match" : "returned to it in turn " + turn) << "\n";
+    if (turn.empty()) failed = 1;
   }
   if (Value(reports[0], "account") == Value(reports[1], "account")) {
     std::cerr << "pvp: both games played as one account\n";

@@ -2,7 +2,8 @@
 // The PvP run of the acceptance test: one meta server and its room server on loopback (as two
 // players on two machines run them, README), then two game processes on data folders of their
 // own (two new accounts), each driven by a scripted player through its window: the host creates
-// a room on the Lobby page, the guest joins it from its row, both play the match to its results.
+// a room on the Lobby page, the guest joins it from its row, both play the match to its results;
+// in its middle the guest's process is killed and started again, and goes back into the match.
 // Afterwards the meta server must hold a new rating for both, and the host's leaderboards are
 // read. The games trust the servers' certificate through SSL_CERT_FILE, as the README tells a
 // player to.
@@ -24,6 +25,9 @@ struct PvpRun {
   // The room server's turn limit and phase length (seconds).
   int Turns = 4;
   int PhaseSeconds = 40;
+  // > 0: the guest's game is killed (SIGKILL) as the planning of this turn begins and started
+  // again on its data folder; it must return to the match by itself and play it to its results.
+  int KillGuestAtTurn = 2;
 };
 
 // One game in the calling process (a child of the run's): the scripted player's plan, the

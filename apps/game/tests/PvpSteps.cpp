@@ -1,6 +1,8 @@
 #include "game/tests/PvpSteps.h"
 
+#include <csignal>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <sstream>
 
@@ -14,6 +16,8 @@
 #include "meta_adapters/Profile.h"
 #include "meta_client/MetaServerApi.h"
 #include "model/meta_types/PlayerMeta.h"
+#include "model/state/game/GameState.h"
+#include "model/state/game/TurnInfoEntity.h"
 #include "platform/SceneObject.h"
 #include "platform_ui/Label.h"
 #include "ui_toolkit/view/Views.h"
@@ -70,8 +74,11 @@ std::string Value(const std::vector<std::pair<std::string, std::string>>& lines,
 
 }  // namespace
 
-PvpSteps::PvpSteps(Role role, std::filesystem::path report, std::filesystem::path other)
-    : role_(role), report_(std::move(report)), other_(std::move(other)) {}
+PvpSteps::PvpSteps(Role role, std::filesystem::path report, std::filesystem::path other, bool restarted, int killAtTurn)
+    : role_(role), report_(std::move(report)), other_(std::move(other)), restarted_(restarted), killAtTurn_(killAtTurn) {
+  // The killed start's account, name and rating before the match.
+  if (restarted_) lines_ = Read(report_);
+}
 
 std::vector<std::pair<std::string, std::string>> PvpSteps::Read(const std::filesystem::path& file) {
   std::vector<std::pair<std::string, std::string>> lines;
@@ -102,6 +109,11 @@ void PvpSteps::Watch(ScriptedPlayer& player, GameFlow& flow, Platform::Render::W
   const auto& meta = profile->PlayerMeta.Get();
   if (meta == nullptr || !meta->Id) return;
   signedIn_ = true;
+  if (restarted_) {
+    if (*meta->Id != Value(lines_, "account"))
+      player.Failed("the restarted game signed in as " + *meta->Id + ", not as " + Value(lines_, "account"));
+    return;
+  }
   lines_.emplace_back("account", *meta->Id);
   lines_.emplace_back("rating-before", std::to_string(meta->EloRating));
   // A new account has no name yet: each side takes one of its own (as the settings screen's name
@@ -126,6 +138,18 @@ bool PvpSteps::Act(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Win
   auto& views = flow.Views();
   if (play.Playing.Get()) {
     lobbyFrames_ = 0;
+    if (killAtTurn_ > 0 && play.State.Get() == MatchClient::CorePlayState::PlaningPhase && !play.Loading.Get() &&
+        play.TurnNumber.Get() + 1 >= killAtTurn_) {
+      // (A later turn's when a stalled machine let that planning pass unseen.)
+      std::cerr << "pvp: killing the game as the planning of turn " << play.TurnNumber.Get() + 1 << " begins\n";
+      std::cerr.flush();
+      ::raise(SIGKILL);
+    }
+    if (restarted_ && !returned_ && play.GameState && play.GameState->TurnInfo) {
+      returned_ = true;
+      lines_.emplace_back("returned-at-turn", std::to_string(play.GameState->TurnInfo->TurnNumber));
+      Write();
+    }
     // The host's wait for the guest on the match screen, then the match itself.
     if (play.State.Get() < MatchClient::CorePlayState::PlaningPhase) {
       if (role_ == Role::Host && ++waitFrames_ == 40 && !shotWait_) {
@@ -139,12 +163,30 @@ bool PvpSteps::Act(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Win
     }
     return false;
   }
+  // The results screen as it is first shown: the rewards block, or the message that the rewards
+  // could not be received.
+  if (!rewardLooked_ && views.IsShown(ViewType::Game_BattleResultsScreen)) {
+    rewardLooked_ = true;
+    const bool problem = !ShownTexts(flow, ViewType::Game_BattleResultsScreen, "Problem").empty();
+    lines_.emplace_back("reward-received", problem ? "no" : "yes");
+    Write();
+  }
   if (views.IsShownLoading() || views.IsShownPopup()) return false;
   return player.MatchesEnded() == 0 ? Menus(player, flow, window) : AfterTheMatch(player, flow, window);
 }
 
 bool PvpSteps::Menus(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Window& window) {
   auto& views = flow.Views();
+  if (restarted_) {
+    // No page: the game itself must go back into the match it was killed in.
+    if (!views.IsShown(ViewType::Menu_MainMenuScreen) || returned_) return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (!waitingSince_) waitingSince_ = now;
+    if (now - *waitingSince_ < std::chrono::seconds(120)) return true;
+    player.Failed("the restarted game did not return to its match within 120 s of the main menu");
+    returned_ = true;
+    return false;
+  }
   if (role_ == Role::Host && views.IsShown(ViewType::Menu_CreateRoomScreen)) {
     // The room's defaults (the first map type, small, two players), then create.
     if (++createFrames_ == 30) player.Screenshot(window, "pvp-create-room");

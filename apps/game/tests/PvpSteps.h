@@ -7,9 +7,16 @@
 // host opens the leaderboards from the top bar and reads what they list.
 //
 // Each side writes what it saw to its report file ("key value" lines: "account", "name",
-// "rating-before" once signed in; "rating-server" once the server answered after the match;
+// "rating-before" once signed in; "reward-received" yes or no as the results screen showed it;
+// "rating-server" once the server answered after the match;
 // "leaderboard" lines with the texts the leaderboards showed), which the driver compares.
+//
+// A guest started again after its game was killed in the match goes to no page: signed in to
+// the same account, it waits at the main menu for the game to return to the match by itself
+// ("returned-at-turn" in its report, which it takes over from the killed start).
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +37,11 @@ class PvpSteps {
   enum class Role { Host, Guest };
   // `report`: this side's report file; `other`: the other side's (the host's leaderboards wait
   // until the guest's server rating is in it).
-  PvpSteps(Role role, std::filesystem::path report, std::filesystem::path other);
+  // `killAtTurn` > 0: the process kills itself (SIGKILL) as the planning of that turn (or the
+  // first later one it sees) begins,
+  // before the player orders anything in it (orders sent and lost with the process would be
+  // missing from the state the room answers a return with).
+  PvpSteps(Role role, std::filesystem::path report, std::filesystem::path other, bool restarted = false, int killAtTurn = 0);
 
   // The plan's own steps (PlayerPlan::OwnSteps).
   bool Act(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Window& window);
@@ -55,6 +66,12 @@ class PvpSteps {
   bool answered_ = false;
   int boardStep_ = 0;  // the leaderboards: the list opened, multiplayer chosen, read, left
   bool boardDone_ = false;
+  bool rewardLooked_ = false;
+  bool restarted_ = false;
+  int killAtTurn_ = 0;
+  bool returned_ = false;
+  // When the restarted game first showed the main menu (its wait for the return).
+  std::optional<std::chrono::steady_clock::time_point> waitingSince_;
 };
 
 }  // namespace Testing

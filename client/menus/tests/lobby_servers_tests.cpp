@@ -81,7 +81,7 @@ TEST(LobbyServers, ARoomMadeOnTheScreenIsListedAnnouncedAndJoinedFromThePopupAnd
   ASSERT_EQ(holder.ChildCount(), 1);
   auto* row = holder.GetChild(0).Object().GetComponent<RoomView>();
   ASSERT_NE(row, nullptr);
-  EXPECT_EQ(row->playersNumberValueText->Text(), "Players1/3");
+  EXPECT_EQ(row->playersNumberValueText->Text(), "Players 1/3");
   EXPECT_EQ(row->mapTypeValueText->Text(), "Map type: Varied");
   EXPECT_TRUE(row->hostNameText->Object().ActiveInHierarchy());
   EXPECT_EQ(row->Model()->RoomInLobbyInfo->RoomId.ToString(), roomId);

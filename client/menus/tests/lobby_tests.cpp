@@ -180,7 +180,7 @@ TEST_F(LobbyViews, TheLobbyPageHasARowPerListedRoomAndARowJoinsItsRoom) {
   EXPECT_EQ(rows[0]->hostFameValueText->Text(), "1250");
   EXPECT_EQ(rows[0]->mapTypeValueText->Text(), "Map type: Great plains");
   EXPECT_EQ(rows[0]->mapSizeValueText->Text(), "Map size: Large");
-  EXPECT_EQ(rows[0]->playersNumberValueText->Text(), "Players1/4");
+  EXPECT_EQ(rows[0]->playersNumberValueText->Text(), "Players 1/4");
   EXPECT_EQ(rows[0]->roomStatus->Text(), "Open");
   EXPECT_TRUE(Shown(rows[0]->hostChampionImage));
   // A room with nobody in it: no host, 0 of its places.
@@ -188,7 +188,7 @@ TEST_F(LobbyViews, TheLobbyPageHasARowPerListedRoomAndARowJoinsItsRoom) {
   EXPECT_FALSE(Shown(rows[1]->hostTribeImage));
   EXPECT_FALSE(Shown(rows[1]->hostChampionImage));
   EXPECT_FALSE(Shown(rows[1]->hostFameValueText));
-  EXPECT_EQ(rows[1]->playersNumberValueText->Text(), "Players0/2");
+  EXPECT_EQ(rows[1]->playersNumberValueText->Text(), "Players 0/2");
   bench.ExpectMatchesStored("lobby-page-rooms");
   // A room the lobby no longer lists loses its row; the others keep theirs.
   pvp.rooms.RemoveAt(1);

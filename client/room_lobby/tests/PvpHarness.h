@@ -62,6 +62,9 @@ class TestSettings final : public IPvpSettings {
   bool TestMode() const override { return false; }
   std::string FirstPreset() const override { return "Varied"; }
   void AddBattleId(const std::string& id) override { BattleIds.push_back(id); }
+  std::optional<std::string> NewestBattleId() const override {
+    return BattleIds.empty() ? std::nullopt : std::optional<std::string>(BattleIds.back());
+  }
   void SetGameModePvp() override { Pvp = true; }
 };
 

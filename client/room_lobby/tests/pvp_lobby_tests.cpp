@@ -2,9 +2,11 @@
 // players log in to the meta server, find or make a room through the lobby, enter it on the room
 // server with the ticket the meta server signed, and play the match to its end; tickets that are
 // forged or expired are refused at the room server's door; invitations are accepted and declined;
-// the deck set on the device reaches the match as far as the account owns its units.
+// the deck set on the device reaches the match as far as the account owns its units; a game
+// started again in the middle of a match returns to it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 
 #include "PvpHarness.h"
@@ -323,6 +325,77 @@ TEST(PvpLobby, TheRoomServerReportsItsRoomToTheLobbyAndThePlayerHearsItsReward) 
   // The ended match leaves the lobby; the reward came once.
   ASSERT_TRUE(Play({anna.get()}, [&] { return listed().empty(); }, 20));
   EXPECT_EQ(rewards.size(), 1u);
+}
+
+// A game that stopped in the middle of a match (its process killed) starts again on the same
+// account and battle list: it takes its seat back through the meta server and the room server,
+// enters the match from the room's state and plays it to its end. A match that is over, or a
+// room still waiting for players, is not entered again.
+TEST(PvpLobby, AGameStartedAgainReturnsToTheMatchItStoppedInAndPlaysItToTheEnd) {
+  ReportingServers servers("lobby-return", {"--turns", "4", "--phase-s", "6", "--wait-players-s", "1"});
+  auto first = servers.Client();
+  auto rules = Rules(2);
+  rules.WaitConnectAllPlayers = false;  // a bot takes the second seat
+  first->lobby.CreateRoom(SmallMap(), rules);
+  ASSERT_TRUE(Play({first.get()}, [&] {
+    return first->play.Playing.Get() && first->play.GameState->TurnInfo->TurnNumber >= 1 &&
+           first->play.State.Get() == MatchClient::CorePlayState::PlaningPhase;
+  }, 60));
+  const auto userId = first->meta.host.userId;
+  const std::string password = first->meta.host.password;
+  const auto battles = first->settings.BattleIds;
+  const int turnStopped = first->play.GameState->TurnInfo->TurnNumber;
+  first.reset();  // the connection drops with the game
+
+  // The same account from its stored credentials, the battle list as the settings file kept it.
+  auto again = std::make_unique<PvpClient>(servers.meta.Url(), servers.secrets.Ca());
+  again->meta.host.registered = true;
+  again->meta.host.userId = userId;
+  again->meta.host.password = password;
+  ASSERT_TRUE(again->meta.SignIn());
+  again->settings.BattleIds = battles;
+  again->lobby.ReturnToLastBattle();
+  ASSERT_TRUE(Play({again.get()}, [&] { return again->play.Playing.Get(); }, 30))
+      << (again->warnings.empty() ? std::string("no warning") : again->warnings.back());
+  EXPECT_EQ(again->play.GameState->IdBattle.ToString(), battles.back());
+  EXPECT_GE(again->play.GameState->TurnInfo->TurnNumber, turnStopped);
+  EXPECT_TRUE(again->settings.Pvp);
+  // Entered, the client plays on from the room's phase to the end.
+  ASSERT_TRUE(Play({again.get()}, [&] { return again->play.Finished.Get(); }, 120));
+  auto& transport = static_cast<MatchClient::NetworkCorePlayController&>(*again->play.CoreController);
+  EXPECT_EQ(transport.Returns(), 1);
+  EXPECT_GE(again->resultsRead, 2);
+  EXPECT_TRUE(again->repairs.empty()) << *again->repairs.begin();
+  EXPECT_TRUE(again->services.Toasts.Shown.empty()) << again->services.Toasts.Shown[0];
+  EXPECT_EQ(again->settings.BattleIds, battles) << "a return is no new battle";
+
+  // Over: a later start finds nothing to return to and shows nothing.
+  auto refused = [&] {
+    return std::any_of(again->warnings.begin(), again->warnings.end(),
+                       [](const std::string& w) { return w.find("no return to the battle") != std::string::npos; });
+  };
+  again->play.QuitGame();
+  again->warnings.clear();
+  again->lobby.ReturnToLastBattle();
+  ASSERT_TRUE(Play({again.get()}, refused, 20));
+  EXPECT_FALSE(again->play.Playing.Get());
+
+  // A room still taking players is not entered, and the player is not seated in it again.
+  auto host = servers.Client();
+  host->lobby.CreateRoom(SmallMap(), Rules(2));
+  ASSERT_TRUE(Play({host.get()}, [&] { return host->ostrel.Connected.Get() && host->settings.BattleIds.size() == 1; }, 20));
+  again->settings.BattleIds.push_back(host->settings.BattleIds[0]);
+  again->warnings.clear();
+  again->lobby.ReturnToLastBattle();
+  ASSERT_TRUE(Play({again.get(), host.get()}, refused, 20));
+  EXPECT_FALSE(again->play.Playing.Get());
+  EXPECT_TRUE(again->services.Toasts.Shown.empty()) << again->services.Toasts.Shown[0];
+  auto status = std::make_shared<Mw::GetRoomStatusRequest>();
+  status->Param = std::make_shared<Lobby::GetRoomStatusParameters>();
+  status->Param->IdRoom = Common::Guid::Parse(host->settings.BattleIds[0]);
+  const auto room = again->meta.Call<Mw::GetRoomStatusResponse>("GetRoomStatus", status);
+  ASSERT_TRUE(room.reply && room.reply->Data);
+  EXPECT_EQ(room.reply->Data->CountPlayers, 1);
 }
 
 }  // namespace
