@@ -1,7 +1,7 @@
 // The battle tutorial's overlay over a running seeded match, drawn in a window and tapped
 // through the window's input path: the finger over a highlighted tile and over an interface
 // element, the message dialogue paged by its button, tips below and above their target, the
-// action tip, the deviant message, the task list with its check marks, and the overlay stepping
+// action tip (a tap on its body reaches the tile under it), the deviant message, the task list with its check marks, and the overlay stepping
 // aside for the menu; of several objects of the pointed name, the one on the screen.
 #include <gtest/gtest.h>
 
@@ -51,6 +51,17 @@ Sc::Tip TipAt(std::string text, Sc::TipAnchor anchor) {
   tip.Description = std::move(text);
   tip.Anchor = anchor;
   return tip;
+}
+
+// A step with one action tip on a tile.
+Sc::StepSettingsPtr ActionTipStep(std::string name, Torvane::CommonsEntity::CoreGame::Tile tile, Sc::IntPair offset) {
+  auto step = Step(std::move(name));
+  step->ShowActionTip = true;
+  Sc::ActionTip tip;
+  tip.Description = "Tap here";
+  tip.TargetTile = {true, {tile.X, tile.Y}, offset};
+  step->ActionTip = {tip};
+  return step;
 }
 
 // A seeded match in a window with the tutorial's controller; the user's capital is the tile
@@ -244,12 +255,7 @@ TEST(TutorialScreens, ATipAtAMissingElementDisappearsForTheRestOfItsStep) {
 
 TEST(TutorialScreens, TheMenuPopupHidesTheOverlayAndItsClosingShowsTheStepAgain) {
   Tutorial t;
-  auto step = Step("act");
-  step->ShowActionTip = true;
-  Sc::ActionTip tip;
-  tip.Description = "Tap here";
-  tip.TargetTile = {true, {t.capital.X, t.capital.Y}, {0, 30}};
-  step->ActionTip = {tip};
+  auto step = ActionTipStep("act", t.capital, {0, 30});
   auto scenario = t.Run({Task("Act", {step, Step("next")})});
   auto* view = t.View<Toast::TutorialBattleActionTipView>(ViewType::Tutor_TutorialBattleActionTipView);
   ASSERT_NE(view, nullptr);
@@ -269,6 +275,33 @@ TEST(TutorialScreens, TheMenuPopupHidesTheOverlayAndItsClosingShowsTheStepAgain)
   // The next step's start takes the action tip away.
   t.Current(*scenario).CompleteStep();
   t.client.Frames(1);
+  EXPECT_FALSE(t.Shown(ViewType::Tutor_TutorialBattleActionTipView));
+}
+
+// The action tip stands on the tile it asks for: a tap on its body reaches the map under it,
+// a tap on its button is the tip's own.
+TEST(TutorialScreens, ATapOnTheActionTipsBodyReachesTheTileUnderIt) {
+  Tutorial t;
+  ASSERT_TRUE(WaitForPlanning(t.client));
+  auto step = ActionTipStep("tap", t.capital, {0, 0});
+  t.Run({Task("Tap", {step})});
+  auto* view = t.View<Toast::TutorialBattleActionTipView>(ViewType::Tutor_TutorialBattleActionTipView);
+  ASSERT_NE(view, nullptr);
+  std::vector<Torvane::CommonsEntity::CoreGame::Tile> touched;
+  t.client.play.MapEvents.AddListener([&](const Torvane::MatchClient::MapEventType& type, const std::any& payload) {
+    if (type == Torvane::MatchClient::MapEventType::SelectTile) touched.push_back(std::any_cast<Torvane::CommonsEntity::CoreGame::Tile>(payload));
+  });
+  // A point of the body a little way from the tile's centre, still on the tile.
+  const auto at = t.TilePoint();
+  const auto centre = Pointer::Centre(view->bubbleBodyImage->Object());
+  const Torvane::Platform::Vector2 onBody{at.x, at.y + (centre.y > at.y ? 10.0f : -10.0f)};
+  ASSERT_EQ(t.client.Screen()->cameraNavigation->CalculateTileForPoint(onBody), t.capital);
+  t.pointer.Tap(onBody);
+  ASSERT_EQ(touched.size(), 1u);
+  EXPECT_EQ(touched[0], t.capital);
+
+  t.pointer.Tap(view->actionButton->Object());
+  EXPECT_EQ(touched.size(), 1u);
   EXPECT_FALSE(t.Shown(ViewType::Tutor_TutorialBattleActionTipView));
 }
 

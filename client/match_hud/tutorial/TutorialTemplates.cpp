@@ -95,7 +95,9 @@ TemplateObject ActionTipView() {
   TemplateObject root = ScreenRoot("TutorialBattleActionTipView");
   auto& container = DialogueRoot(root);
   auto& body = Rect(container, "Body", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {300, 64});
-  Fill(body, kAmber, true);
+  // The bubble stands on the tile it asks the player to tap: its body takes no touch, so a tap
+  // on it reaches the map under it; only its button is the bubble's own.
+  Fill(body, kAmber);
   auto& text = Rect(body, "Description", {0, 0}, {1, 1}, {0, 0.5f}, {-76, -12}, {12, 0});
   Text(text, "", 18, kInk, TextAnchor::MiddleLeft);
   Button(body, "Ok", "\u2714", {1, 0.5f}, {1, 0.5f}, {48, 44}, {-8, 0}, kPanel, kText, 22);
