@@ -38,7 +38,10 @@
 #include "ui_toolkit/l10n/LocaleApi.h"
 #include "map_scene/MapRenderManager.h"
 #include "match_client/ActionsBarController.h"
+#include "match_client/CityMenuController.h"
 #include "match_client/CorePlay.h"
+#include "match_client/PhaseEventManager.h"
+#include "model/phase_events/items/CreateUnitPhaseEvent.h"
 #include "match_client/CreateActions.h"
 #include "match_client/ICorePlayController.h"
 #include "match_client/PhaseSequencer.h"
@@ -1231,6 +1234,14 @@ bool ScriptedPlayer::Shoot(GameFlow& flow) {
       if (at && Tappable(flow, *at)) targets.push_back(t);
     }
     if (targets.empty()) continue;
+    if (plan_.Advance && user.Cities.Count() > 0) {
+      // The enemy nearest to one of the player's cities first: the one that would take it.
+      std::vector<Tile> cities;
+      for (const auto& [cid, city] : user.Cities) cities.push_back(city->Position);
+      int nearest = std::numeric_limits<int>::max();
+      for (const Tile& t : targets) nearest = std::min(nearest, StepsToAGoal(cities, t));
+      std::erase_if(targets, [&](const Tile& t) { return StepsToAGoal(cities, t) != nearest; });
+    }
     Tap(*ScreenOf(flow, targets[random_() % targets.size()]));
     ++figures_.Shots;
     wait_ = 10;
@@ -1321,37 +1332,97 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
     const auto city = CommonsEntity::CoreGame::GameStateExtention::GetCityInTile(*play.GameState, t);
     return city && city != CommonsEntity::CoreGame::City::None() && city->PlayerId != play.PlayerId;
   };
-  // One unit on each city of the player's that a unit of another player it sees stands near (3
-  // tiles) stays to hold it (the second level's capital is otherwise taken by the scripted
-  // warrior while its units are out, which eliminates the player): the bot's move of it is left
-  // out, but not its attack (the warrior next to the city is best fought from there).
-  const auto threatened = [&](const Tile& city) {
-    for (const auto& [pid, other] : play.GameState->Players) {
-      if (other->Id == play.PlayerId) continue;
-      for (const auto& [uid, enemy] : other->Units) {
-        const Tile& e = enemy->Position;
-        if (std::max(std::abs(e.X - city.X), std::abs(e.Y - city.Y)) <= 3 && user.VisibleTerritory.Contains(e)) return true;
+  // A city full as the engine counts it (the units that belong to it) recruits nothing: once the
+  // second level's script had given the capital its hammerdude, the actions bar still offered a
+  // recruit there that the engine refused over the city's population limit.
+  // The client's copy learns of a unit the upkeep made by script (the second level's
+  // hammerdude) only after the next move phase: such a unit of the last results is counted too.
+  std::set<Common::Guid> full;
+  std::map<Common::Guid, std::int32_t> unseen;
+  if (play.PhaseEvents) {
+    for (const auto& event : play.PhaseEvents->PhaseEvents) {
+      const auto* made = dynamic_cast<const CommonsEntity::PhaseEvents::Items::CreateUnitPhaseEvent*>(event.get());
+      if (made == nullptr || made->PlayerId != play.PlayerId || user.Units.ContainsKey(made->UnitId)) continue;
+      unseen[made->CityId] += MatchClient::UserUnitAttribute(play, made->UnitType)->PopulationCost;
+    }
+  }
+  for (const auto& [cid, city] : user.Cities) {
+    std::int32_t used = unseen.count(city->Id()) != 0 ? unseen[city->Id()] : 0;
+    for (const auto& [uid, unit] : user.Units) {
+      if (unit->CityId == city->Id() && unit->RealAttribute) used += unit->RealAttribute->PopulationCost;
+    }
+    if (used >= CoreGameLogic::Extentions::CityPopulationExtension::GetCityPopulationLimit(*city, *play.GameState)) {
+      full.insert(city->Id());
+    }
+  }
+  std::set<Common::Guid> recruiting;  // the cities with a recruit planned this turn
+  // The player's cities are held before anything else is done (a level is lost with its last
+  // city): a threatened city with no unit on it and none in reach recruits one on its tile, the
+  // units DefendTheCities sends go where it says, and the one on each threatened city stays; the
+  // bot's orders for all of them are left out.
+  std::set<std::string> holders;
+  if (plan_.Advance) {
+    // The cities that could recruit but for the unit standing on them (the city's offers say so).
+    std::vector<Common::Guid> replaceable;
+    for (const auto& [cid, city] : user.Cities) {
+      // The capital only: the last city of a level's start (a village taken holds its taker).
+      if (full.count(cid) != 0 || cid != user.IdCapitalCity) continue;
+      for (const auto& action : play.ActionsBar->GetCityActions(*city)) {
+        const auto& reasons = *action.BlockReasonsList;
+        if (reasons.size() == 1 && reasons.front() == MatchClient::UnitCreateAction::Reason::TileBlockedByOtherUnit) {
+          replaceable.push_back(cid);
+          break;
+        }
       }
     }
-    return false;
-  };
-  std::set<std::string> holders;
-  if (bot) {
-    for (const auto& [cid, city] : user.Cities) {
-      if (!threatened(city->Position)) continue;
-      for (const auto& unit : units) {
-        if (unit->Position != city->Position) continue;
-        holders.insert(unit->Id.ToString());
-        break;
+    const auto defence = DefendTheCities(*play.GameState, play.PlayerId, replaceable);
+    for (const auto& id : defence.Holders) holders.insert(id.ToString());
+    for (const auto& cityId : defence.Recruits) {
+      const auto* city = user.Cities.Find(cityId);
+      if (city == nullptr || full.count(cityId) != 0) continue;
+      steps_.push_back({Step::SelectCity, (*city)->Position, {}});
+      steps_.push_back({Step::Recruit, (*city)->Position, {}});
+      recruiting.insert(cityId);
+    }
+    for (const auto& order : defence.Orders) {
+      const std::string id = order.Unit.ToString();
+      const auto where = at.find(id);
+      if (where == at.end()) continue;
+      Step move{Step::MoveUnit, where->second, id};
+      move.target = order.Target;
+      move.defend = true;
+      steps_.push_back({Step::SelectUnit, where->second, id});
+      steps_.push_back(move);
+      holders.insert(id);
+    }
+    // A unit leaving its city to a recruit with no order above moves as the scripted choice
+    // says; the city recruits once it has left (the window offers the recruit only then).
+    for (const auto& [cityId, unitId] : defence.Replaced) {
+      const std::string id = unitId.ToString();
+      const auto where = at.find(id);
+      const auto* city = user.Cities.Find(cityId);
+      if (where == at.end() || city == nullptr) continue;
+      if (holders.count(id) == 0) {
+        steps_.push_back({Step::SelectUnit, where->second, id});
+        steps_.push_back({Step::MoveUnit, where->second, id});
+        holders.insert(id);
       }
+      steps_.push_back({Step::SelectCity, (*city)->Position, {}});
+      steps_.push_back({Step::Recruit, (*city)->Position, {}});
+      recruiting.insert(cityId);
+    }
+    if (!holders.empty()) {
+      std::cerr << "play-test: turn " << play.TurnNumber.Get() << ": the cities are held by " << defence.Holders.size() << " units, "
+                << defence.Orders.size() << " sent to defend them, " << defence.Replaced.size() << " leaving to a recruit, "
+                << recruiting.size() << " recruits\n";
     }
   }
   for (const auto& order : bot ? bot->Units : std::vector<BotOrders::UnitOrder>{}) {
     const std::string id = order.Unit.ToString();
     const auto where = at.find(id);
     if (where == at.end()) continue;
-    if (holders.count(id) != 0 && order.Target != Tile::None && !attacks(order.Target)) {
-      ++figures_.BotSkipped["LeaveAThreatenedCity"];
+    if (holders.count(id) != 0) {
+      ++figures_.BotSkipped["HoldACity"];
       continue;
     }
     if (order.Target != Tile::None && !goals.empty() && !attacks(order.Target) &&
@@ -1374,26 +1445,13 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
     steps_.push_back({Step::SelectUnit, unit->Position, id});
     steps_.push_back({Step::MoveUnit, unit->Position, id});
   }
-  // A city full as the engine counts it (the units that belong to it) recruits nothing: once the
-  // second level's script had given the capital its hammerdude, the actions bar still offered a
-  // recruit there that the engine refused over the city's population limit.
-  std::set<Common::Guid> full;
-  for (const auto& [cid, city] : user.Cities) {
-    std::int32_t used = 0;
-    for (const auto& [uid, unit] : user.Units) {
-      if (unit->CityId == city->Id() && unit->RealAttribute) used += unit->RealAttribute->PopulationCost;
-    }
-    if (used >= CoreGameLogic::Extentions::CityPopulationExtension::GetCityPopulationLimit(*city, *play.GameState)) {
-      full.insert(city->Id());
-    }
-  }
   if (bot) {
     // The bot's recruits, each from its city's actions bar; its tile actions are not taken.
     // When it recruits nothing (it spends the coins on buildings), every city recruits the
     // dearest unit it can. The research comes after: the coins go to the units first.
     for (const auto& recruit : bot->Recruits) {
       for (const auto& [id, city] : user.Cities) {
-        if (city->Id() != recruit.City || full.count(city->Id()) != 0) continue;
+        if (city->Id() != recruit.City || full.count(city->Id()) != 0 || recruiting.count(city->Id()) != 0) continue;
         steps_.push_back({Step::SelectCity, city->Position, {}});
         Step take{Step::Recruit, city->Position, {}};
         take.recruit = recruit.Type;
@@ -1411,7 +1469,7 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
     }
     if (bot->Recruits.empty()) {
       for (const auto& [id, city] : user.Cities) {
-        if (full.count(city->Id()) != 0) continue;
+        if (full.count(city->Id()) != 0 || recruiting.count(city->Id()) != 0) continue;
         steps_.push_back({Step::SelectCity, city->Position, {}});
         steps_.push_back({Step::Recruit, city->Position, {}});
       }
@@ -1673,7 +1731,7 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       for (std::size_t i = 0; i < offered.size() && i < 3; ++i) {
         if (offered[i] != MatchClient::UnitAllowedActionType::Rest) special = i;
       }
-      if (special && unitBar != nullptr && unitBar->actions[*special].button != nullptr) {
+      if (special && !step.defend && unitBar != nullptr && unitBar->actions[*special].button != nullptr) {
         const int tapped = TapWhenStill(unitBar->actions[*special].button->Object());
         if (tapped == 0 && stepTries_++ < 60) {
           steps_.push_back(step);
@@ -1738,7 +1796,7 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       }
       // Advancing: a city of the other side in reach with no unit on it is stepped into whatever
       // the bot says (the capture follows in the next planning), rather than fighting on.
-      if (plan_.Advance) {
+      if (plan_.Advance && !step.defend) {
         const auto goals = CityGoals(play);
         std::vector<Tile> open;
         for (const Tile& t : targets) {
@@ -1760,9 +1818,14 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
         Tap(*ScreenOf(flow, step.target));
         claimed_.push_back(step.target);
         ++figures_.UnitMoves;
-        ++figures_.BotOrdersTaken;
+        if (!step.defend) ++figures_.BotOrdersTaken;
         wait_ = 3;
         return true;
+      }
+      if (step.defend) {
+        std::cerr << "play-test: turn " << play.TurnNumber.Get() << ": the defence's move of unit " << step.unitId << " to "
+                  << step.target.ToString() << " is not offered; it stays\n";
+        break;
       }
       if (!attacks.empty()) targets = attacks;
       if (!firingPlaces.empty()) targets = firingPlaces;

@@ -260,6 +260,9 @@ class ScriptedPlayer {
     std::optional<CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum> recruit{};
     // The bot's building: SelectLand taps this step's tile itself, Develop takes that building.
     std::optional<CommonsEntity::CoreGame::CoreGameEnums::BuildingTypeEnum> building{};
+    // A move that holds one of the player's cities (DefendTheCities): only its target is tapped,
+    // and nothing else when the target is not among the unit's moves.
+    bool defend = false;
   };
   std::vector<Step> steps_;
   int plannedTurn_ = -1;
