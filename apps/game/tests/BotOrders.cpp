@@ -84,6 +84,7 @@ CityDefence DefendTheCities(const CommonsEntity::CoreGame::GameState& state, con
     cities.emplace_back(cid, std::move(held));
   }
   if (cities.empty()) return defence;
+  defence.Threatened = true;
   // The units free to act: not holding a city, not done this round.
   std::vector<std::shared_ptr<CG::Unit>> free;
   for (const auto& [uid, unit] : me.Units) {

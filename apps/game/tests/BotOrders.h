@@ -67,6 +67,9 @@ struct CityDefence {
   // The threatened cities whose unit leaves to a recruit of the city: the unit, which must have
   // left (by its order above, or any move) before the city recruits.
   std::vector<std::pair<Common::Guid, Common::Guid>> Replaced;  // (city, unit)
+  // Some city of the player's is threatened: the coins are kept for its recruits this turn (no
+  // building, no research).
+  bool Threatened = false;
 };
 
 // `replaceable`: the cities that could recruit once the unit on them has left (the caller asks

@@ -1290,7 +1290,7 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
   }
   if (plan_.Advance) {
     // What the player sees of each side, for the report of a level that is not won.
-    std::cerr << "play-test: turn " << play.TurnNumber.Get() << ": seen:";
+    std::cerr << "play-test: turn " << play.TurnNumber.Get() << ": " << user.Coins.GetValue() << " coins; seen:";
     for (const auto& [pid, player] : play.GameState->Players) {
       std::cerr << " [" << (player->Id == play.PlayerId ? std::string("player") : player->Id.ToString()) << " cities";
       for (const auto& [cid, city] : player->Cities) std::cerr << " " << city->Position.ToString();
@@ -1325,13 +1325,6 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
   // cities: a move of its that neither attacks nor comes nearer to one of them is left out, and
   // the unit is one of those it leaves alone.
   const auto goals = CityGoals(play);
-  const auto attacks = [&](const Tile& t) {
-    for (const auto& u : CommonsEntity::CoreGame::GameStateExtention::GetUnitsInTile(*play.GameState, t)) {
-      if (u->PlayerId != play.PlayerId) return true;
-    }
-    const auto city = CommonsEntity::CoreGame::GameStateExtention::GetCityInTile(*play.GameState, t);
-    return city && city != CommonsEntity::CoreGame::City::None() && city->PlayerId != play.PlayerId;
-  };
   // A city full as the engine counts it (the units that belong to it) recruits nothing: once the
   // second level's script had given the capital its hammerdude, the actions bar still offered a
   // recruit there that the engine refused over the city's population limit.
@@ -1361,21 +1354,30 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
   // units DefendTheCities sends go where it says, and the one on each threatened city stays; the
   // bot's orders for all of them are left out.
   std::set<std::string> holders;
+  bool threatened = false;
   if (plan_.Advance) {
     // The cities that could recruit but for the unit standing on them (the city's offers say so).
     std::vector<Common::Guid> replaceable;
     for (const auto& [cid, city] : user.Cities) {
       // The capital only: the last city of a level's start (a village taken holds its taker).
       if (full.count(cid) != 0 || cid != user.IdCapitalCity) continue;
+      // The unit on it makes room only for one at least as dear (as strong): a stronger unit
+      // holding the capital is not swapped for a weaker one.
+      std::int32_t holderCost = 0;
+      for (const auto& [uid, unit] : user.Units) {
+        if (unit->Position == city->Position && unit->RealAttribute) holderCost = std::max(holderCost, unit->RealAttribute->Cost);
+      }
       for (const auto& action : play.ActionsBar->GetCityActions(*city)) {
         const auto& reasons = *action.BlockReasonsList;
-        if (reasons.size() == 1 && reasons.front() == MatchClient::UnitCreateAction::Reason::TileBlockedByOtherUnit) {
+        if (reasons.size() == 1 && reasons.front() == MatchClient::UnitCreateAction::Reason::TileBlockedByOtherUnit &&
+            action.CostInCoins >= holderCost) {
           replaceable.push_back(cid);
           break;
         }
       }
     }
     const auto defence = DefendTheCities(*play.GameState, play.PlayerId, replaceable);
+    threatened = defence.Threatened;
     for (const auto& id : defence.Holders) holders.insert(id.ToString());
     for (const auto& cityId : defence.Recruits) {
       const auto* city = user.Cities.Find(cityId);
@@ -1425,7 +1427,7 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
       ++figures_.BotSkipped["HoldACity"];
       continue;
     }
-    if (order.Target != Tile::None && !goals.empty() && !attacks(order.Target) &&
+    if (order.Target != Tile::None && !goals.empty() && !OthersHold(play, order.Target) &&
         StepsToAGoal(goals, order.Target) >= StepsToAGoal(goals, where->second)) {
       ++figures_.BotSkipped["MoveAwayFromTheCities"];
       continue;
@@ -1447,19 +1449,33 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
   }
   if (bot) {
     // The bot's recruits, each from its city's actions bar; its tile actions are not taken.
-    // When it recruits nothing (it spends the coins on buildings), every city recruits the
-    // dearest unit it can. The research comes after: the coins go to the units first.
+    // When it recruits nothing (it spends the coins on buildings) while a city is threatened,
+    // every city recruits the dearest unit it can. The research comes after: the coins go to the
+    // units first.
     for (const auto& recruit : bot->Recruits) {
       for (const auto& [id, city] : user.Cities) {
         if (city->Id() != recruit.City || full.count(city->Id()) != 0 || recruiting.count(city->Id()) != 0) continue;
         steps_.push_back({Step::SelectCity, city->Position, {}});
         Step take{Step::Recruit, city->Position, {}};
-        take.recruit = recruit.Type;
+        // Under threat the dearest unit the coins allow (the strongest) rather than the bot's.
+        if (!threatened) take.recruit = recruit.Type;
         steps_.push_back(take);
       }
     }
-    // Its buildings (the second level's armory opens its archers), each through the tile's card.
-    for (const auto& build : bot->Builds) {
+    // Its buildings (the second level's armory opens its archers), each through the tile's card;
+    // none, and no research, while a city is threatened: the coins are kept for its recruits.
+    // Nor a building while a city stands empty (the second level's capital at its start: the
+    // coins a building takes there are the peasants that hold it later).
+    const bool unguarded = std::any_of(user.Cities.begin(), user.Cities.end(), [&](const auto& entry) {
+      return std::none_of(user.Units.begin(), user.Units.end(),
+                          [&](const auto& unit) { return unit.second->Position == entry.second->Position; });
+    });
+    if (threatened) {
+      figures_.BotSkipped["ResearchWhileThreatened"] += static_cast<int>(botResearch_.size());
+      botResearch_.clear();
+    }
+    if (threatened || unguarded) figures_.BotSkipped["BuildWhileACityIsThreatenedOrEmpty"] += static_cast<int>(bot->Builds.size());
+    for (const auto& build : threatened || unguarded ? std::vector<BotOrders::Build>{} : bot->Builds) {
       Step select{Step::SelectLand, build.Tile, {}};
       select.building = build.Type;
       Step take{Step::Develop, build.Tile, {}};
@@ -1467,7 +1483,8 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
       steps_.push_back(select);
       steps_.push_back(take);
     }
-    if (bot->Recruits.empty()) {
+    // With no city threatened the coins are kept for the recruits a threat calls for.
+    if (bot->Recruits.empty() && threatened) {
       for (const auto& [id, city] : user.Cities) {
         if (full.count(city->Id()) != 0 || recruiting.count(city->Id()) != 0) continue;
         steps_.push_back({Step::SelectCity, city->Position, {}});
@@ -1507,6 +1524,14 @@ std::vector<CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum> ScriptedPlay
     if (row != nullptr && row->Tier == 1) out.push_back(technology);
   }
   return out;
+}
+
+bool ScriptedPlayer::OthersHold(MatchClient::CorePlay& play, const Tile& tile) {
+  for (const auto& u : CommonsEntity::CoreGame::GameStateExtention::GetUnitsInTile(*play.GameState, tile)) {
+    if (u->PlayerId != play.PlayerId) return true;
+  }
+  const auto city = CommonsEntity::CoreGame::GameStateExtention::GetCityInTile(*play.GameState, tile);
+  return city && city != CommonsEntity::CoreGame::City::None() && city->PlayerId != play.PlayerId;
 }
 
 bool ScriptedPlayer::TapWouldAct(MatchClient::CorePlay& play, const Tile& tile) {
@@ -1779,21 +1804,31 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
         return false;
       };
       std::vector<Tile> targets, attacks, firingPlaces;
+      std::optional<Tile> hiddenAttack;  // an enemy or its city in reach under the HUD or off the screen
       for (const Tile& t : play.AvailableTiles->SelectedUnitAvailableMoveTiles) {
         if (t == unit->Position || vacated.count(t) != 0) continue;
         const auto at = ScreenOf(flow, t);
-        if (!at || !Tappable(flow, *at)) continue;
+        if (!at || !Tappable(flow, *at)) {
+          if (plan_.Advance && !hiddenAttack && OthersHold(play, t)) hiddenAttack = t;
+          continue;
+        }
         targets.push_back(t);
         if (ranged && CommonsEntity::CoreGame::GameStateExtention::GetUnitsInTile(*play.GameState, t).empty() && inFiringRing(t)) {
           firingPlaces.push_back(t);
         }
-        bool other = false;
-        for (const auto& u : CommonsEntity::CoreGame::GameStateExtention::GetUnitsInTile(*play.GameState, t)) other = other || u->PlayerId != play.PlayerId;
-        const auto city = CommonsEntity::CoreGame::GameStateExtention::GetCityInTile(*play.GameState, t);
-        other = other || (city && city != CommonsEntity::CoreGame::City::None() && city->PlayerId != play.PlayerId);
-        other = other || CoreGameLogic::CoreRules::ExploreRuinRules::IsRuinsInTile(*play.GameState, &play.UserPlayer(), unit.get(), t);
+        const bool other = OthersHold(play, t) || CoreGameLogic::CoreRules::ExploreRuinRules::IsRuinsInTile(*play.GameState, &play.UserPlayer(), unit.get(), t);
         if (other) attacks.push_back(t);
       }
+      // Advancing: an enemy (or its city) in reach that the screen does not show where it can be
+      // tapped (the map's edge rows lie under the HUD) is brought into view first, the unit still
+      // selected, rather than left for a move elsewhere.
+      if (attacks.empty() && hiddenAttack && !step.defend && viewTries_ < 8) {
+        ++viewTries_;
+        BringIntoView(flow, *hiddenAttack);
+        steps_.push_back(step);
+        return true;
+      }
+      viewTries_ = 0;
       // Advancing: a city of the other side in reach with no unit on it is stepped into whatever
       // the bot says (the capture follows in the next planning), rather than fighting on.
       if (plan_.Advance && !step.defend) {

@@ -217,6 +217,9 @@ class ScriptedPlayer {
   // Whether a tap on the tile would give the selected unit an order (a move, teleport or shot
   // target of it) rather than select what stands there.
   static bool TapWouldAct(MatchClient::CorePlay& play, const CommonsEntity::CoreGame::Tile& tile);
+  // Whether a unit of another player, or a city not the player's, stands on the tile (a move onto
+  // it attacks or takes it).
+  static bool OthersHold(MatchClient::CorePlay& play, const CommonsEntity::CoreGame::Tile& tile);
   // Whether a unit, city, building or tile is selected.
   // The tier-1 technologies among those the user's tribe starts with (the inspiration button
   // shows once they are all researched).
