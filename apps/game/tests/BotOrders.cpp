@@ -1,7 +1,11 @@
 #include "BotOrders.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <exception>
+#include <limits>
 #include <memory>
+#include <optional>
 
 #include "ai/CalculateAI.h"
 #include "app_base/MatchRandom.h"
@@ -14,14 +18,140 @@
 #include "model/intents/items/MoveIntent.h"
 #include "model/intents/items/ResearchTechnologyIntent.h"
 #include "model/logs/AiLogs.h"
+#include "model/queries/GameStateExtention.h"
 #include "model/state/game/GameState.h"
 #include "model/state/game/WorkingCopy.h"
 #include "model/state/player/Player.h"
 #include "model/state/player/PlayerGameData.h"
+#include "model/state/unit/Unit.h"
+#include "model/state/unit/UnitExt.h"
+#include "rules/units/UnitAvailablePaths.h"
 
 namespace Torvane::Apps::Game::Testing {
 
 namespace Items = CommonsEntity::Intents::Items;
+
+namespace {
+
+int Steps(const CommonsEntity::CoreGame::Tile& a, const CommonsEntity::CoreGame::Tile& b) {
+  return std::max(std::abs(a.X - b.X), std::abs(a.Y - b.Y));
+}
+
+}  // namespace
+
+CityDefence DefendTheCities(const CommonsEntity::CoreGame::GameState& state, const CommonsEntity::CoreGame::PlayerId& player,
+                            const std::vector<Common::Guid>& replaceable) {
+  namespace CG = CommonsEntity::CoreGame;
+  CityDefence defence;
+  const auto* found = state.Players.Find(player);
+  if (found == nullptr || *found == nullptr) return defence;
+  const CG::Player& me = **found;
+  std::vector<std::shared_ptr<CG::Unit>> enemies;
+  for (const auto& [id, other] : state.Players) {
+    if (other->Id == player) continue;
+    for (const auto& [uid, unit] : other->Units) {
+      if (me.VisibleTerritory.Contains(unit->Position)) enemies.push_back(unit);
+    }
+  }
+  struct Held {
+    CG::Tile at;
+    bool occupied = false;  // an enemy unit stands on it
+    bool holder = false;    // a unit of the player's stands on it
+    std::vector<CG::Tile> next;  // the enemy units next to it
+  };
+  std::vector<std::pair<Common::Guid, Held>> cities;
+  for (const auto& [cid, city] : me.Cities) {
+    Held held;
+    held.at = city->Position;
+    bool threatened = false;
+    for (const auto& enemy : enemies) {
+      const int d = Steps(enemy->Position, city->Position);
+      threatened = threatened || d <= CityDefence::ThreatRange;
+      if (d == 0) held.occupied = true;
+      if (d == 1) held.next.push_back(enemy->Position);
+    }
+    if (!threatened) continue;
+    const bool replaced = std::find(replaceable.begin(), replaceable.end(), cid) != replaceable.end();
+    for (const auto& [uid, unit] : me.Units) {
+      if (unit->Position != city->Position) continue;
+      held.holder = true;
+      if (replaced && !CG::RailsExtention::IsDidAction(*unit)) {
+        defence.Replaced.emplace_back(cid, unit->Id);
+      } else {
+        defence.Holders.push_back(unit->Id);
+      }
+    }
+    cities.emplace_back(cid, std::move(held));
+  }
+  if (cities.empty()) return defence;
+  defence.Threatened = true;
+  // The units free to act: not holding a city, not done this round.
+  std::vector<std::shared_ptr<CG::Unit>> free;
+  for (const auto& [uid, unit] : me.Units) {
+    if (CG::RailsExtention::IsDidAction(*unit)) continue;
+    if (std::find(defence.Holders.begin(), defence.Holders.end(), unit->Id) != defence.Holders.end()) continue;
+    free.push_back(unit);
+  }
+  CoreGameLogic::CoreRules::UnitAvailablePaths paths;
+  // The units leaving their city to a recruit first (they stand next to its enemies), then the
+  // nearest: the first free one that reaches the tile (a ranged one only when `ranged`), taken
+  // off the list.
+  const auto leaving = [&](const CG::Unit& unit) {
+    return std::any_of(defence.Replaced.begin(), defence.Replaced.end(), [&](const auto& r) { return r.second == unit.Id; });
+  };
+  const auto send = [&](const CG::Tile& target, bool ranged) {
+    std::sort(free.begin(), free.end(), [&](const auto& a, const auto& b) {
+      if (leaving(*a) != leaving(*b)) return leaving(*a);
+      return Steps(a->Position, target) < Steps(b->Position, target);
+    });
+    for (auto it = free.begin(); it != free.end(); ++it) {
+      if (!ranged && CG::UnitExt::IsRange(**it)) continue;
+      if (!paths.CanReach(state, **it, target)) continue;
+      defence.Orders.push_back({(*it)->Id, target});
+      free.erase(it);
+      return true;
+    }
+    return false;
+  };
+  for (auto& [cid, held] : cities) {
+    if (held.occupied) send(held.at, true);
+  }
+  // An empty city recruits on its own tile first; with an enemy next to it a unit is sent in as
+  // well, which the window no longer offers once the recruit stands there.
+  for (auto& [cid, held] : cities) {
+    if (held.occupied || held.holder) continue;
+    defence.Recruits.push_back(cid);
+    if (!held.next.empty()) send(held.at, true);
+  }
+  for (auto& [cid, held] : cities) {
+    for (const CG::Tile& enemy : held.next) send(enemy, false);
+  }
+  // A unit leaving to a recruit with no order above steps next to its city, as far from the
+  // enemies as it can (not into a fight it would lose on its own).
+  for (const auto& replaced : defence.Replaced) {
+    const Common::Guid unitId = replaced.second;
+    const auto it = std::find_if(free.begin(), free.end(), [&](const auto& u) { return u->Id == unitId; });
+    if (it == free.end()) continue;
+    const CG::Tile city = (*it)->Position;
+    std::optional<CG::Tile> best;
+    int bestDistance = -1;
+    for (int dx = -1; dx <= 1; ++dx) {
+      for (int dy = -1; dy <= 1; ++dy) {
+        const CG::Tile t(city.X + dx, city.Y + dy);
+        if ((dx == 0 && dy == 0) || !CG::GameStateExtention::GetUnitsInTile(state, t).empty()) continue;
+        int nearest = std::numeric_limits<int>::max();
+        for (const auto& enemy : enemies) nearest = std::min(nearest, Steps(enemy->Position, t));
+        if (nearest <= bestDistance || !paths.CanReach(state, **it, t)) continue;
+        best = t;
+        bestDistance = nearest;
+      }
+    }
+    if (!best) continue;
+    defence.Orders.push_back({unitId, *best});
+    free.erase(it);
+  }
+  return defence;
+}
 
 BotOrders AskTheBot(const CommonsEntity::CoreGame::GameState& state, const CommonsEntity::CoreGame::PlayerId& player,
                     std::uint32_t seed) {

@@ -38,7 +38,10 @@
 #include "ui_toolkit/l10n/LocaleApi.h"
 #include "map_scene/MapRenderManager.h"
 #include "match_client/ActionsBarController.h"
+#include "match_client/CityMenuController.h"
 #include "match_client/CorePlay.h"
+#include "match_client/PhaseEventManager.h"
+#include "model/phase_events/items/CreateUnitPhaseEvent.h"
 #include "match_client/CreateActions.h"
 #include "match_client/ICorePlayController.h"
 #include "match_client/PhaseSequencer.h"
@@ -1231,6 +1234,14 @@ bool ScriptedPlayer::Shoot(GameFlow& flow) {
       if (at && Tappable(flow, *at)) targets.push_back(t);
     }
     if (targets.empty()) continue;
+    if (plan_.Advance && user.Cities.Count() > 0) {
+      // The enemy nearest to one of the player's cities first: the one that would take it.
+      std::vector<Tile> cities;
+      for (const auto& [cid, city] : user.Cities) cities.push_back(city->Position);
+      int nearest = std::numeric_limits<int>::max();
+      for (const Tile& t : targets) nearest = std::min(nearest, StepsToAGoal(cities, t));
+      std::erase_if(targets, [&](const Tile& t) { return StepsToAGoal(cities, t) != nearest; });
+    }
     Tap(*ScreenOf(flow, targets[random_() % targets.size()]));
     ++figures_.Shots;
     wait_ = 10;
@@ -1279,7 +1290,7 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
   }
   if (plan_.Advance) {
     // What the player sees of each side, for the report of a level that is not won.
-    std::cerr << "play-test: turn " << play.TurnNumber.Get() << ": seen:";
+    std::cerr << "play-test: turn " << play.TurnNumber.Get() << ": " << user.Coins.GetValue() << " coins; seen:";
     for (const auto& [pid, player] : play.GameState->Players) {
       std::cerr << " [" << (player->Id == play.PlayerId ? std::string("player") : player->Id.ToString()) << " cities";
       for (const auto& [cid, city] : player->Cities) std::cerr << " " << city->Position.ToString();
@@ -1314,47 +1325,109 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
   // cities: a move of its that neither attacks nor comes nearer to one of them is left out, and
   // the unit is one of those it leaves alone.
   const auto goals = CityGoals(play);
-  const auto attacks = [&](const Tile& t) {
-    for (const auto& u : CommonsEntity::CoreGame::GameStateExtention::GetUnitsInTile(*play.GameState, t)) {
-      if (u->PlayerId != play.PlayerId) return true;
+  // A city full as the engine counts it (the units that belong to it) recruits nothing: once the
+  // second level's script had given the capital its hammerdude, the actions bar still offered a
+  // recruit there that the engine refused over the city's population limit.
+  // The client's copy learns of a unit the upkeep made by script (the second level's
+  // hammerdude) only after the next move phase: such a unit of the last results is counted too.
+  std::set<Common::Guid> full;
+  std::map<Common::Guid, std::int32_t> unseen;
+  if (play.PhaseEvents) {
+    for (const auto& event : play.PhaseEvents->PhaseEvents) {
+      const auto* made = dynamic_cast<const CommonsEntity::PhaseEvents::Items::CreateUnitPhaseEvent*>(event.get());
+      if (made == nullptr || made->PlayerId != play.PlayerId || user.Units.ContainsKey(made->UnitId)) continue;
+      unseen[made->CityId] += MatchClient::UserUnitAttribute(play, made->UnitType)->PopulationCost;
     }
-    const auto city = CommonsEntity::CoreGame::GameStateExtention::GetCityInTile(*play.GameState, t);
-    return city && city != CommonsEntity::CoreGame::City::None() && city->PlayerId != play.PlayerId;
-  };
-  // One unit on each city of the player's that a unit of another player it sees stands near (3
-  // tiles) stays to hold it (the second level's capital is otherwise taken by the scripted
-  // warrior while its units are out, which eliminates the player): the bot's move of it is left
-  // out, but not its attack (the warrior next to the city is best fought from there).
-  const auto threatened = [&](const Tile& city) {
-    for (const auto& [pid, other] : play.GameState->Players) {
-      if (other->Id == play.PlayerId) continue;
-      for (const auto& [uid, enemy] : other->Units) {
-        const Tile& e = enemy->Position;
-        if (std::max(std::abs(e.X - city.X), std::abs(e.Y - city.Y)) <= 3 && user.VisibleTerritory.Contains(e)) return true;
-      }
+  }
+  for (const auto& [cid, city] : user.Cities) {
+    std::int32_t used = unseen.count(city->Id()) != 0 ? unseen[city->Id()] : 0;
+    for (const auto& [uid, unit] : user.Units) {
+      if (unit->CityId == city->Id() && unit->RealAttribute) used += unit->RealAttribute->PopulationCost;
     }
-    return false;
-  };
+    if (used >= CoreGameLogic::Extentions::CityPopulationExtension::GetCityPopulationLimit(*city, *play.GameState)) {
+      full.insert(city->Id());
+    }
+  }
+  std::set<Common::Guid> recruiting;  // the cities with a recruit planned this turn
+  // The player's cities are held before anything else is done (a level is lost with its last
+  // city): a threatened city with no unit on it and none in reach recruits one on its tile, the
+  // units DefendTheCities sends go where it says, and the one on each threatened city stays; the
+  // bot's orders for all of them are left out.
   std::set<std::string> holders;
-  if (bot) {
+  bool threatened = false;
+  if (plan_.Advance) {
+    // The cities that could recruit but for the unit standing on them (the city's offers say so).
+    std::vector<Common::Guid> replaceable;
     for (const auto& [cid, city] : user.Cities) {
-      if (!threatened(city->Position)) continue;
-      for (const auto& unit : units) {
-        if (unit->Position != city->Position) continue;
-        holders.insert(unit->Id.ToString());
-        break;
+      // The capital only: the last city of a level's start (a village taken holds its taker).
+      if (full.count(cid) != 0 || cid != user.IdCapitalCity) continue;
+      // The unit on it makes room only for one at least as dear (as strong): a stronger unit
+      // holding the capital is not swapped for a weaker one.
+      std::int32_t holderCost = 0;
+      for (const auto& [uid, unit] : user.Units) {
+        if (unit->Position == city->Position && unit->RealAttribute) holderCost = std::max(holderCost, unit->RealAttribute->Cost);
       }
+      for (const auto& action : play.ActionsBar->GetCityActions(*city)) {
+        const auto& reasons = *action.BlockReasonsList;
+        if (reasons.size() == 1 && reasons.front() == MatchClient::UnitCreateAction::Reason::TileBlockedByOtherUnit &&
+            action.CostInCoins >= holderCost) {
+          replaceable.push_back(cid);
+          break;
+        }
+      }
+    }
+    const auto defence = DefendTheCities(*play.GameState, play.PlayerId, replaceable);
+    threatened = defence.Threatened;
+    for (const auto& id : defence.Holders) holders.insert(id.ToString());
+    for (const auto& cityId : defence.Recruits) {
+      const auto* city = user.Cities.Find(cityId);
+      if (city == nullptr || full.count(cityId) != 0) continue;
+      steps_.push_back({Step::SelectCity, (*city)->Position, {}});
+      steps_.push_back({Step::Recruit, (*city)->Position, {}});
+      recruiting.insert(cityId);
+    }
+    for (const auto& order : defence.Orders) {
+      const std::string id = order.Unit.ToString();
+      const auto where = at.find(id);
+      if (where == at.end()) continue;
+      Step move{Step::MoveUnit, where->second, id};
+      move.target = order.Target;
+      move.defend = true;
+      steps_.push_back({Step::SelectUnit, where->second, id});
+      steps_.push_back(move);
+      holders.insert(id);
+    }
+    // A unit leaving its city to a recruit with no order above moves as the scripted choice
+    // says; the city recruits once it has left (the window offers the recruit only then).
+    for (const auto& [cityId, unitId] : defence.Replaced) {
+      const std::string id = unitId.ToString();
+      const auto where = at.find(id);
+      const auto* city = user.Cities.Find(cityId);
+      if (where == at.end() || city == nullptr) continue;
+      if (holders.count(id) == 0) {
+        steps_.push_back({Step::SelectUnit, where->second, id});
+        steps_.push_back({Step::MoveUnit, where->second, id});
+        holders.insert(id);
+      }
+      steps_.push_back({Step::SelectCity, (*city)->Position, {}});
+      steps_.push_back({Step::Recruit, (*city)->Position, {}});
+      recruiting.insert(cityId);
+    }
+    if (!holders.empty()) {
+      std::cerr << "play-test: turn " << play.TurnNumber.Get() << ": the cities are held by " << defence.Holders.size() << " units, "
+                << defence.Orders.size() << " sent to defend them, " << defence.Replaced.size() << " leaving to a recruit, "
+                << recruiting.size() << " recruits\n";
     }
   }
   for (const auto& order : bot ? bot->Units : std::vector<BotOrders::UnitOrder>{}) {
     const std::string id = order.Unit.ToString();
     const auto where = at.find(id);
     if (where == at.end()) continue;
-    if (holders.count(id) != 0 && order.Target != Tile::None && !attacks(order.Target)) {
-      ++figures_.BotSkipped["LeaveAThreatenedCity"];
+    if (holders.count(id) != 0) {
+      ++figures_.BotSkipped["HoldACity"];
       continue;
     }
-    if (order.Target != Tile::None && !goals.empty() && !attacks(order.Target) &&
+    if (order.Target != Tile::None && !goals.empty() && !OthersHold(play, order.Target) &&
         StepsToAGoal(goals, order.Target) >= StepsToAGoal(goals, where->second)) {
       ++figures_.BotSkipped["MoveAwayFromTheCities"];
       continue;
@@ -1374,34 +1447,35 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
     steps_.push_back({Step::SelectUnit, unit->Position, id});
     steps_.push_back({Step::MoveUnit, unit->Position, id});
   }
-  // A city full as the engine counts it (the units that belong to it) recruits nothing: once the
-  // second level's script had given the capital its hammerdude, the actions bar still offered a
-  // recruit there that the engine refused over the city's population limit.
-  std::set<Common::Guid> full;
-  for (const auto& [cid, city] : user.Cities) {
-    std::int32_t used = 0;
-    for (const auto& [uid, unit] : user.Units) {
-      if (unit->CityId == city->Id() && unit->RealAttribute) used += unit->RealAttribute->PopulationCost;
-    }
-    if (used >= CoreGameLogic::Extentions::CityPopulationExtension::GetCityPopulationLimit(*city, *play.GameState)) {
-      full.insert(city->Id());
-    }
-  }
   if (bot) {
     // The bot's recruits, each from its city's actions bar; its tile actions are not taken.
-    // When it recruits nothing (it spends the coins on buildings), every city recruits the
-    // dearest unit it can. The research comes after: the coins go to the units first.
+    // When it recruits nothing (it spends the coins on buildings) while a city is threatened,
+    // every city recruits the dearest unit it can. The research comes after: the coins go to the
+    // units first.
     for (const auto& recruit : bot->Recruits) {
       for (const auto& [id, city] : user.Cities) {
-        if (city->Id() != recruit.City || full.count(city->Id()) != 0) continue;
+        if (city->Id() != recruit.City || full.count(city->Id()) != 0 || recruiting.count(city->Id()) != 0) continue;
         steps_.push_back({Step::SelectCity, city->Position, {}});
         Step take{Step::Recruit, city->Position, {}};
-        take.recruit = recruit.Type;
+        // Under threat the dearest unit the coins allow (the strongest) rather than the bot's.
+        if (!threatened) take.recruit = recruit.Type;
         steps_.push_back(take);
       }
     }
-    // Its buildings (the second level's armory opens its archers), each through the tile's card.
-    for (const auto& build : bot->Builds) {
+    // Its buildings (the second level's armory opens its archers), each through the tile's card;
+    // none, and no research, while a city is threatened: the coins are kept for its recruits.
+    // Nor a building while a city stands empty (the second level's capital at its start: the
+    // coins a building takes there are the peasants that hold it later).
+    const bool unguarded = std::any_of(user.Cities.begin(), user.Cities.end(), [&](const auto& entry) {
+      return std::none_of(user.Units.begin(), user.Units.end(),
+                          [&](const auto& unit) { return unit.second->Position == entry.second->Position; });
+    });
+    if (threatened) {
+      figures_.BotSkipped["ResearchWhileThreatened"] += static_cast<int>(botResearch_.size());
+      botResearch_.clear();
+    }
+    if (threatened || unguarded) figures_.BotSkipped["BuildWhileACityIsThreatenedOrEmpty"] += static_cast<int>(bot->Builds.size());
+    for (const auto& build : threatened || unguarded ? std::vector<BotOrders::Build>{} : bot->Builds) {
       Step select{Step::SelectLand, build.Tile, {}};
       select.building = build.Type;
       Step take{Step::Develop, build.Tile, {}};
@@ -1409,9 +1483,10 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
       steps_.push_back(select);
       steps_.push_back(take);
     }
-    if (bot->Recruits.empty()) {
+    // With no city threatened the coins are kept for the recruits a threat calls for.
+    if (bot->Recruits.empty() && threatened) {
       for (const auto& [id, city] : user.Cities) {
-        if (full.count(city->Id()) != 0) continue;
+        if (full.count(city->Id()) != 0 || recruiting.count(city->Id()) != 0) continue;
         steps_.push_back({Step::SelectCity, city->Position, {}});
         steps_.push_back({Step::Recruit, city->Position, {}});
       }
@@ -1449,6 +1524,14 @@ std::vector<CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum> ScriptedPlay
     if (row != nullptr && row->Tier == 1) out.push_back(technology);
   }
   return out;
+}
+
+bool ScriptedPlayer::OthersHold(MatchClient::CorePlay& play, const Tile& tile) {
+  for (const auto& u : CommonsEntity::CoreGame::GameStateExtention::GetUnitsInTile(*play.GameState, tile)) {
+    if (u->PlayerId != play.PlayerId) return true;
+  }
+  const auto city = CommonsEntity::CoreGame::GameStateExtention::GetCityInTile(*play.GameState, tile);
+  return city && city != CommonsEntity::CoreGame::City::None() && city->PlayerId != play.PlayerId;
 }
 
 bool ScriptedPlayer::TapWouldAct(MatchClient::CorePlay& play, const Tile& tile) {
@@ -1673,7 +1756,7 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       for (std::size_t i = 0; i < offered.size() && i < 3; ++i) {
         if (offered[i] != MatchClient::UnitAllowedActionType::Rest) special = i;
       }
-      if (special && unitBar != nullptr && unitBar->actions[*special].button != nullptr) {
+      if (special && !step.defend && unitBar != nullptr && unitBar->actions[*special].button != nullptr) {
         const int tapped = TapWhenStill(unitBar->actions[*special].button->Object());
         if (tapped == 0 && stepTries_++ < 60) {
           steps_.push_back(step);
@@ -1721,24 +1804,34 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
         return false;
       };
       std::vector<Tile> targets, attacks, firingPlaces;
+      std::optional<Tile> hiddenAttack;  // an enemy or its city in reach under the HUD or off the screen
       for (const Tile& t : play.AvailableTiles->SelectedUnitAvailableMoveTiles) {
         if (t == unit->Position || vacated.count(t) != 0) continue;
         const auto at = ScreenOf(flow, t);
-        if (!at || !Tappable(flow, *at)) continue;
+        if (!at || !Tappable(flow, *at)) {
+          if (plan_.Advance && !hiddenAttack && OthersHold(play, t)) hiddenAttack = t;
+          continue;
+        }
         targets.push_back(t);
         if (ranged && CommonsEntity::CoreGame::GameStateExtention::GetUnitsInTile(*play.GameState, t).empty() && inFiringRing(t)) {
           firingPlaces.push_back(t);
         }
-        bool other = false;
-        for (const auto& u : CommonsEntity::CoreGame::GameStateExtention::GetUnitsInTile(*play.GameState, t)) other = other || u->PlayerId != play.PlayerId;
-        const auto city = CommonsEntity::CoreGame::GameStateExtention::GetCityInTile(*play.GameState, t);
-        other = other || (city && city != CommonsEntity::CoreGame::City::None() && city->PlayerId != play.PlayerId);
-        other = other || CoreGameLogic::CoreRules::ExploreRuinRules::IsRuinsInTile(*play.GameState, &play.UserPlayer(), unit.get(), t);
+        const bool other = OthersHold(play, t) || CoreGameLogic::CoreRules::ExploreRuinRules::IsRuinsInTile(*play.GameState, &play.UserPlayer(), unit.get(), t);
         if (other) attacks.push_back(t);
       }
+      // Advancing: an enemy (or its city) in reach that the screen does not show where it can be
+      // tapped (the map's edge rows lie under the HUD) is brought into view first, the unit still
+      // selected, rather than left for a move elsewhere.
+      if (attacks.empty() && hiddenAttack && !step.defend && viewTries_ < 8) {
+        ++viewTries_;
+        BringIntoView(flow, *hiddenAttack);
+        steps_.push_back(step);
+        return true;
+      }
+      viewTries_ = 0;
       // Advancing: a city of the other side in reach with no unit on it is stepped into whatever
       // the bot says (the capture follows in the next planning), rather than fighting on.
-      if (plan_.Advance) {
+      if (plan_.Advance && !step.defend) {
         const auto goals = CityGoals(play);
         std::vector<Tile> open;
         for (const Tile& t : targets) {
@@ -1760,9 +1853,14 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
         Tap(*ScreenOf(flow, step.target));
         claimed_.push_back(step.target);
         ++figures_.UnitMoves;
-        ++figures_.BotOrdersTaken;
+        if (!step.defend) ++figures_.BotOrdersTaken;
         wait_ = 3;
         return true;
+      }
+      if (step.defend) {
+        std::cerr << "play-test: turn " << play.TurnNumber.Get() << ": the defence's move of unit " << step.unitId << " to "
+                  << step.target.ToString() << " is not offered; it stays\n";
+        break;
       }
       if (!attacks.empty()) targets = attacks;
       if (!firingPlaces.empty()) targets = firingPlaces;

@@ -217,6 +217,9 @@ class ScriptedPlayer {
   // Whether a tap on the tile would give the selected unit an order (a move, teleport or shot
   // target of it) rather than select what stands there.
   static bool TapWouldAct(MatchClient::CorePlay& play, const CommonsEntity::CoreGame::Tile& tile);
+  // Whether a unit of another player, or a city not the player's, stands on the tile (a move onto
+  // it attacks or takes it).
+  static bool OthersHold(MatchClient::CorePlay& play, const CommonsEntity::CoreGame::Tile& tile);
   // Whether a unit, city, building or tile is selected.
   // The tier-1 technologies among those the user's tribe starts with (the inspiration button
   // shows once they are all researched).
@@ -260,6 +263,9 @@ class ScriptedPlayer {
     std::optional<CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum> recruit{};
     // The bot's building: SelectLand taps this step's tile itself, Develop takes that building.
     std::optional<CommonsEntity::CoreGame::CoreGameEnums::BuildingTypeEnum> building{};
+    // A move that holds one of the player's cities (DefendTheCities): only its target is tapped,
+    // and nothing else when the target is not among the unit's moves.
+    bool defend = false;
   };
   std::vector<Step> steps_;
   int plannedTurn_ = -1;
