@@ -151,6 +151,11 @@ class GameFlow {
   void OnViewEvent(Core::View::ViewsEventType type, Core::View::ViewType view);
   void OnState(MatchClient::CorePlayState state);
   void InstallBattleTutorial();
+  // GameFlowSetup.cpp: the adapters' and the menus' wiring.
+  static const CommonsEntity::CoreGame::PlayerId& LocalUser();
+  void ConnectMatchAdapters();
+  void DisconnectMatchAdapters();
+  void InstallMenus(const std::string& metaUrl, const std::string& roomCa);
 
   Platform::Engine& engine_;
   Core::TorvaneAppManager& entry_;
