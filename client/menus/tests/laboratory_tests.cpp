@@ -149,6 +149,7 @@ struct Tree {
       entry->IsOpenInNewPlayer = r.open;
       entry->NameKey = std::string("TXT_TECH_") + r.name;
       entry->DescriptionKey = std::string("TXT_TECH_DESC_") + r.name;
+      entry->IconKey = std::string("IconTech") + r.name;  // as the shipped settings name the atlas's icons
       meta->Technologies.Add(r.id, entry);
     }
     buildings->Fortress = std::make_shared<Buildings::MetaBuildingsFortressSettings>();

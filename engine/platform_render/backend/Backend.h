@@ -37,6 +37,10 @@ class TextureCache {
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
   irr::video::ITexture* Get(const std::string& name);
+  // The stored size of a texture's full-size level, as it was when read: the software driver's
+  // `getSize()` answers the mipmap level its last triangles used, while its blits read the
+  // full-size level. A texture not read here answers its `getSize()`.
+  irr::core::dimension2d<irr::u32> FullSize(const irr::video::ITexture& texture) const;
   // The pixels of a named texture, read once (null when there is none), for colouring merged
   // meshes on the CPU.
   irr::video::IImage* Image(const std::string& name);
@@ -49,6 +53,7 @@ class TextureCache {
   std::map<irr::u32, irr::video::ITexture*> plain_;
   std::filesystem::path folder_;
   std::unordered_map<std::string, irr::video::ITexture*> textures_;
+  std::unordered_map<const irr::video::ITexture*, irr::core::dimension2d<irr::u32>> fullSizes_;
   std::map<std::string, irr::video::IImage*, std::less<>> images_;
 };
 

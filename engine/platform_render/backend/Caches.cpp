@@ -39,7 +39,13 @@ video::ITexture* TextureCache::Get(const std::string& name) {
   const auto file = TextureFile(folder_, name);
   video::ITexture* texture = file.empty() ? nullptr : driver_->getTexture(file.c_str());
   textures_.emplace(name, texture);
+  if (texture != nullptr) fullSizes_.emplace(texture, texture->getSize());
   return texture;
+}
+
+core::dimension2d<u32> TextureCache::FullSize(const video::ITexture& texture) const {
+  auto it = fullSizes_.find(&texture);
+  return it != fullSizes_.end() ? it->second : texture.getSize();
 }
 
 video::IImage* TextureCache::Image(const std::string& name) {

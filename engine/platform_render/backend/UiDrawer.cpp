@@ -344,7 +344,8 @@ void UiDrawer::DrawImage(const UI::Image& image, const Quad& q, const core::rect
       return;
     }
     // Clipped here: the software driver ignores the clip rectangle of stretched images.
-    const core::dimension2d<u32> ts = texture->getSize();  // as stored: may be scaled to a power of two
+    // As stored (it may be scaled to a power of two), at full size.
+    const core::dimension2d<u32> ts = textures_->FullSize(*texture);
     const float tw = static_cast<float>(ts.Width), th = static_cast<float>(ts.Height);
     const float du = (u1 - u0) / (r - l), dv = (v1 - v0) / (btm - top);
     if (l < cl) u0 += (cl - l) * du, l = cl;
@@ -461,7 +462,7 @@ void UiDrawer::DrawLabel(const UI::Label& label, const Box& box, const core::rec
                 static_cast<float>(Px(penX) + px), static_cast<float>(Px(baseline)), at.u0, at.v0, at.u1, at.v1,
                 video::SColor(colour.getAlpha(), 255, 255, 255), clip);
       } else if (texture != nullptr) {
-        const core::dimension2d<u32> ts = texture->getSize();
+        const core::dimension2d<u32> ts = textures_->FullSize(*texture);
         const video::SColor white[4] = {video::SColor(colour.getAlpha(), 255, 255, 255),
                                         video::SColor(colour.getAlpha(), 255, 255, 255),
                                         video::SColor(colour.getAlpha(), 255, 255, 255),

@@ -129,22 +129,27 @@ struct Scenes : RenderSetup {
     }
   }
 
-  // A 16 x 16 frame: a 4-pixel blue border around a pale centre, for nine-slicing.
-  static UI::SpriteRef FrameSprite() {
+  // A square frame (16 x 16 unless asked): a blue border a quarter of its side wide around a
+  // pale centre, for nine-slicing.
+  static UI::SpriteRef FrameSprite(int side = 16) {
+    const int edgeWidth = side / 4;
     Pixels p;
-    p.Width = p.Height = 16;
-    p.Rgba.assign(16 * 16 * 4, 255);
-    for (int y = 0; y < 16; ++y) {
-      for (int x = 0; x < 16; ++x) {
-        const bool edge = x < 4 || y < 4 || x >= 12 || y >= 12;
-        auto* px = &p.Rgba[static_cast<std::size_t>(y * 16 + x) * 4];
+    p.Width = p.Height = side;
+    p.Rgba.assign(static_cast<std::size_t>(side * side * 4), 255);
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        const bool edge = x < edgeWidth || y < edgeWidth || x >= side - edgeWidth || y >= side - edgeWidth;
+        auto* px = &p.Rgba[static_cast<std::size_t>(y * side + x) * 4];
         px[0] = edge ? 40 : 230;
         px[1] = edge ? 90 : 230;
         px[2] = edge ? 200 : 210;
+        if (side != 16 && x + y < side / 8) px[3] = 0;  // a clear corner: the sprite blends by its alpha
       }
     }
-    EXPECT_TRUE(p.SavePng(Scratch() / "textures" / "frame.png"));
-    return std::make_shared<const UI::Sprite>(UI::Sprite{"frame", {16, 16}, {4, 4, 4, 4}});
+    const std::string name = side == 16 ? "frame" : "frame" + std::to_string(side);
+    EXPECT_TRUE(p.SavePng(Scratch() / "textures" / (name + ".png")));
+    const auto border = static_cast<float>(edgeWidth);
+    return std::make_shared<const UI::Sprite>(UI::Sprite{name, {static_cast<float>(side), static_cast<float>(side)}, {border, border, border, border}});
   }
   // Sprites cut and filled: nine-sliced frames stretched two ways, a radial fill and a vertical
   // fill of the arrow. (No fading sprite: the software driver blits one opaque.)
@@ -168,6 +173,10 @@ struct Scenes : RenderSetup {
     vertical.Type = UI::ImageType::Filled;
     vertical.Fill = UI::FillMethod::Vertical;
     vertical.SetFillAmount(0.5f);
+    // One texture drawn small and tinted (as triangles, from a smaller level of its mipmaps),
+    // then whole at half its size (a blit).
+    BoxIn(engine, root, "small", {16, 16}, {130, -80}, {1, 0.9f, 0.9f}).SetSprite(FrameSprite(128));
+    BoxIn(engine, root, "shrunk", {64, 64}, {110, 0}, Color::White()).SetSprite(FrameSprite(128));
   }
 
   // Indicators over a board: nearer ones drawn over farther ones, a canvas behind the camera left
@@ -202,6 +211,18 @@ TEST_F(CanvasDrawTest, FillsTurnedElementsMasksAndTintsMatchTheStoredFrame) {
   EXPECT_GT(ColourAt(shot, {160 - 80 + 5, 120 - 60})[1], 200);
   EXPECT_LT(ColourAt(shot, {160 - 80 - 5, 120 - 60})[1], 100);
   ExpectMatchesStored("canvas_fills");
+}
+
+// Once a texture was drawn small as triangles, the software driver answers the size of the
+// mipmap level they used, while its blit reads the full-size picture: the sprite must still show
+// whole, its right border at the box's right edge (not its middle).
+TEST_F(CanvasDrawTest, ATextureDrawnSmallAsTrianglesStillBlitsWhole) {
+  Scenes::Sprites(engine);
+  window.Frame();
+  const Pixels shot = window.Capture();
+  const auto border = ColourAt(shot, {160 + 110 + 32 - 6, 120});
+  EXPECT_LT(border[0], 100);
+  EXPECT_GT(border[2], 150);
 }
 
 TEST_F(CanvasDrawTest, WorldSpaceIndicatorsOverABoardMatchTheStoredFrame) {
