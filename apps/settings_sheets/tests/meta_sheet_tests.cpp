@@ -19,12 +19,22 @@ std::string WithLines(const std::string& text, const std::string& after, const s
   return text.substr(0, at) + lines + text.substr(at);
 }
 
+// The repository's meta tab with the rows after the line that starts with `header` (searched
+// from `after`) taken out, up to the section's end row.
+std::string WithoutRows(const std::string& text, const std::string& after, const std::string& header) {
+  const std::size_t first = text.find('\n', text.find(header, text.find(after))) + 1;
+  const std::size_t end = text.find("\n&", first - 1) + 1;
+  return text.substr(0, first) + text.substr(end);
+}
+
 std::shared_ptr<MetaGameSettings> Read(const std::string& text) {
   return MetaSettingParser::ParseTab(SheetTab("live-common", "1965375736", text));
 }
 
 TEST(MetaSheet, ReadsQuestKindsInBlocksOfThreeAndTheStartQuests) {
-  const std::string shipped = SheetsTest::ReadText("settings-sheets/live-common/1965375736.csv");
+  // The shipped quest kinds and start quests out, these in.
+  std::string shipped = SheetsTest::ReadText("settings-sheets/live-common/1965375736.csv");
+  shipped = WithoutRows(WithoutRows(shipped, "Game quests", "Quest,Probability"), "Start quests", "Id,Quest");
   std::string text = WithLines(shipped, "Game quests", "&",
                                "CaptureCity,0.2,Low,1,2,3,4\n,,Medium,\"1,2\",3,4,5\n,,Hard,9,9,9,9\n"
                                "KillUnit,0.3,Low,1,1,1,1\n,,Medium,2,2,2,2\n,,Hard,3,3,3,3\n"

@@ -1,7 +1,7 @@
 #pragma once
 // Settings of a meta server that hands out quests: the game's settings with one start quest (3
 // kills in a day for 10 gold) and one generated kind (5 kills in 24 hours for 40 gold and 2
-// gems), claimed quests refreshed after an hour.
+// gems) in place of the shipped ones, claimed quests refreshed after an hour.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -41,6 +41,7 @@ inline std::filesystem::path QuestSettings(const std::filesystem::path& dir) {
   low->GoldRewards = {40};
   low->GemsRewards = {2};
   kind->Difficulty.Set(Q::TypeDifficultyGameQuest::Low, low);
+  quests.Quests.Clear();
   quests.Quests.Set(Q::TypeGameQuestEnum::KillUnit, kind);
   std::ofstream(folder / "MetaSettings.json") << Utils::Serializable::JsonSerialization::Serialization(meta, false, false, true);
   return folder;
