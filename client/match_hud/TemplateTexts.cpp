@@ -169,6 +169,7 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       {"Nobody has joined yet.", "TXT_NOPLAYERS_JOINED"},
       {"Quit", "TXT_QUIT"},
       {"Game mode", "TXT_GAME_MODE"},
+      {"Rank place", "TXT_PLAYER_RANK_PLACE_TITLE"},
       {"Play against other chiefs from around the world.", "TXT_PVP_MODE_INFO"},
       {"Play against bots at your own pace.", "TXT_SINGLE_MODE_INFO"},
       {"Balance", "TXT_VIEW_BALANCE"},

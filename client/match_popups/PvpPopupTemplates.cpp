@@ -3,6 +3,7 @@
 #include "match_hud/TemplateKit.h"
 #include "match_popups/GameModeInfoPopups.h"
 #include "match_popups/NoPlayersJoinedPopupView.h"
+#include "match_popups/PlayerRankInfoPopupView.h"
 #include "match_popups/PvpJoinPopupView.h"
 #include "match_popups/WaitingForPlayersPopupView.h"
 #include "platform_templates/ButtonData.h"
@@ -202,6 +203,21 @@ TemplateObject GameModeInfo(const std::string& name, const std::string& text) {
   return root;
 }
 
+// The player's rank place: the number large in the card's middle, and Close.
+TemplateObject PlayerRankInfo() {
+  auto root = Kit::ScreenRoot("PlayerRankInfoPopup");
+  auto& card = Card(root, {440, 300}, "Rank place");
+  auto& place = Kit::Centered(card, "Place", {380, 110}, {0, 20});
+  Kit::Text(place, "", 64, Kit::kAmber);
+  Kit::ShrinkToFit(place, 24);
+  auto& close = Kit::Button(card, "CloseButton", "Close", {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 64}, {0, -94}, Kit::kAmber, Kit::kInk, 26);
+  Kit::ShrinkToFit(close.Children.front(), 14);
+  auto& v = root.With<Data::PlayerRankInfoPopupViewData>();
+  v.playerRankLabel = At("Card/Place");
+  v.closeButton = At("Card/CloseButton");
+  return root;
+}
+
 }  // namespace
 
 void PvpPopupTemplates::Add(std::vector<std::pair<std::string, TemplateObject>>& all) {
@@ -211,6 +227,7 @@ void PvpPopupTemplates::Add(std::vector<std::pair<std::string, TemplateObject>>&
   all.emplace_back("Templates/UI/Popup/MultiplayerGameModeInfoPopup",
                    GameModeInfo<Data::MultiplayerGameModeInfoPopupViewData>("MultiplayerGameModeInfoPopup",
                                                                             "Play against other chiefs from around the world."));
+  all.emplace_back("Templates/UI/Popup/PlayerRankInfoPopup", PlayerRankInfo());
   all.emplace_back("Templates/UI/Popup/SingleGameModeInfoPopup",
                    GameModeInfo<Data::SingleGameModeInfoPopupViewData>("SingleGameModeInfoPopup", "Play against bots at your own pace."));
 }

@@ -13,6 +13,7 @@
 
 #include "MenuFixture.h"
 #include "MetaServerHarness.h"
+#include "match_popups/PlayerRankInfoPopupView.h"
 #include "match_popups/PopupContext.h"
 #include "match_popups/RankReachedPopupView.h"
 #include "menus/LeaderboardsInfoPopupView.h"
@@ -319,6 +320,42 @@ TEST(RankReachedPopup, NamesTheThirdRankAndTheBackButtonHidesIt) {
   b.m.Press(popup->backButton);
   b.m.Frames(1);
   EXPECT_FALSE(b.m.views.IsShown(Torvane::Core::View::ViewType::Popup_RankReachedPopup));
+}
+
+// The top bar's rating button, signed in, opens the rank place: 3 for a rating at the third rank
+// of the shipped table, "Something went wrong" with meta settings that hold no ranks; close hides it.
+TEST(PlayerRankInfoPopup, TheRatingButtonShowsTheRanksPlaceOrTheErrorAndCloseHidesIt) {
+  using Torvane::Quarn::View::Popups::PlayerRankInfoPopupView;
+  for (const bool withRanks : {true, false}) {
+    SCOPED_TRACE(withRanks ? "the shipped ranks" : "no ranks");
+    BoardBench b;
+    const auto& ranks = b.presets.MetaGameSettings.Get()->Ranks->Ranks;
+    ASSERT_GE(ranks.size(), 3u);
+    int i = 0;
+    for (const auto& [id, settings] : ranks) {
+      if (++i == 3) b.m.profile.EloRating.Set(settings->Experience);
+    }
+    if (!withRanks) {
+      auto none = std::make_shared<Torvane::CommonsEntity::GameSettings::Meta::MetaGameSettings>(*b.presets.MetaGameSettings.Get());
+      none->Ranks = std::make_shared<Torvane::CommonsEntity::RankSystem::Settings::RankSystemSettings>();
+      b.presets.MetaGameSettings.Set(none);
+    }
+    b.m.profile.Logined.Set(true);
+    b.m.ShowMainMenu();
+    b.m.Frames(1);
+    auto* bar = b.m.Shown<Torvane::Quarn::View::Common::TopBarController>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->experienceButton != nullptr && bar->experienceButton->Interactable);
+    b.m.Press(bar->experienceButton);
+    b.m.Frames(2);
+    auto* popup = b.m.Shown<PlayerRankInfoPopupView>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->playerRankLabel->Text(), withRanks ? "3" : "Something went wrong");
+    if (withRanks) b.m.ExpectMatchesStored("player-rank-info-popup");
+    b.m.Press(popup->closeButton);
+    b.m.Frames(1);
+    EXPECT_FALSE(b.m.views.IsShown(Torvane::Core::View::ViewType::Popup_PlayerRankInfoPopup));
+  }
 }
 
 // The screen's info button opens the boards' explanation over it, outside the back history;
