@@ -207,17 +207,24 @@ TEST(RoomMatch, AReturningSeatHearsTheOrdersItQueuedInTheRunningPlanning) {
     ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.Phases > 0 && a.Phase == PhaseBattleEnum::Planning; }, 30));
     const int turn = a.Turn;
     const CommonsEntity::CoreGame::PlayerId annaId("anna");
-    const auto unit = a.StartState->Players.At(annaId)->Units.begin()->second;
-    // Two steps the rules take from the unit's place.
+    // A unit with two steps the rules take from its place (the map differs from room to room).
+    std::shared_ptr<CommonsEntity::CoreGame::Unit> unit;
     std::vector<Tile> steps;
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy) {
-        const Tile t(unit->Position.X + dx, unit->Position.Y + dy);
-        CoreGameLogic::CoreRules::MoveUnitBlockReason reason{};
-        if ((dx || dy) && CoreGameLogic::CoreRules::MoveUnitRules::ValidateMove(*a.StartState, annaId, unit->Id, t, reason))
-          steps.push_back(t);
+    for (const auto& [id, candidate] : a.StartState->Players.At(annaId)->Units) {
+      steps.clear();
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+          const Tile t(candidate->Position.X + dx, candidate->Position.Y + dy);
+          CoreGameLogic::CoreRules::MoveUnitBlockReason reason{};
+          if ((dx || dy) && CoreGameLogic::CoreRules::MoveUnitRules::ValidateMove(*a.StartState, annaId, id, t, reason))
+            steps.push_back(t);
+        }
+      if (steps.size() >= 2) {
+        unit = candidate;
+        break;
       }
-    ASSERT_GE(steps.size(), 2u);
+    }
+    ASSERT_TRUE(unit) << "no unit of the player can step to two tiles";
     auto order = [annaId, unit](Tile to) {
       Wire::SendIntentRequest r;
       r.Data = std::make_shared<CommonsEntity::Intents::IntentContainer>();
