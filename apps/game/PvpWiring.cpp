@@ -1,5 +1,6 @@
 #include "game/PvpWiring.h"
 
+#include <any>
 #include <optional>
 #include <utility>
 
@@ -120,6 +121,21 @@ struct PvpWiring::Parts {
     // what the store holds for the battle when the match is left) and the profile.
     rewardListener = protocol.OnApplyMetaRewardPerBattleEvent.AddListener(
         [this](const std::shared_ptr<RoomClient::Wire::OnApplyMetaRewardPerBattleResponse>& event) { OnBattleReward(event); });
+    // An invitation that arrives is shown (AfterFrame) once the player is free to take it.
+    invitationListener = notifications.RoomNotificationEvents.AddListener(
+        [this](const RoomLobby::RoomNotificationEventType& type, const std::any&) {
+          invitationArrived = type == RoomLobby::RoomNotificationEventType::GotAvaliableRoom;
+        });
+  }
+  // The join popup of the oldest invitation, at the main menu with nothing over it and no match
+  // playing; the manager first asks the meta server whether the room still takes players (a
+  // closed or removed one is dropped with its toast).
+  void OfferInvitation() {
+    if (!invitationArrived || play.Playing.Get() || !views.IsShown(ViewType::Menu_MainMenuScreen) || views.IsShownPopup() ||
+        views.IsShownLoading() || !notifications.IsNotificationsPresent())
+      return;
+    invitationArrived = false;
+    notifications.ReactOnNotification();
   }
   void OnBattleReward(const std::shared_ptr<RoomClient::Wire::OnApplyMetaRewardPerBattleResponse>& event) {
     if (!event || !event->Reward) return;
@@ -130,6 +146,7 @@ struct PvpWiring::Parts {
   }
   ~Parts() {
     protocol.OnApplyMetaRewardPerBattleEvent.RemoveListener(rewardListener);
+    notifications.RoomNotificationEvents.RemoveListener(invitationListener);
     ReleaseWait();
     if (Quarn::View::Popups::PvpPopupContext::Link() == &popups) Quarn::View::Popups::PvpPopupContext::Install(nullptr);
     if (messages != nullptr && messages->notifications == &notifications.Notifications) messages->notifications = nullptr;
@@ -181,6 +198,8 @@ struct PvpWiring::Parts {
   bool waitFailed = false;
   bool returnTried = false;
   ::Common::DataKeepers::ListenerKey rewardListener{};
+  ::Common::DataKeepers::ListenerKey invitationListener{};
+  bool invitationArrived = false;
 };
 
 PvpWiring::PvpWiring(Services services) : parts_(std::make_unique<Parts>(services)) {}
@@ -210,6 +229,7 @@ void PvpWiring::AfterFrame(::Common::Quarn::Bind::BindableMono<void>* matchScree
     p.returnTried = true;
     p.lobby.ReturnToLastBattle();
   }
+  p.OfferInvitation();
 }
 
 }  // namespace Torvane::Apps::Game

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "match_client/NetworkCorePlayController.h"
+#include "model/intents/IIntent.h"
 #include "model/enums/ResultGameActionTypeEnum.h"
 #include "model/state/end_game/PlayerResultGame.h"
 #include "model/state/game/GameState.h"
@@ -110,9 +111,25 @@ void PvpConnection::StartReturnedGame(const RoomWire::ReturnToRoomResponse& repl
     ostrel_.Disconnect();
     throw std::runtime_error("the match is over for this player");
   }
+  WithdrawQueued(reply);
   auto transport = std::make_shared<MatchClient::NetworkCorePlayController>(ostrel_, protocol_, profile_.Developer(), registry_);
   transport->EnterByReturn();
   play_.StartGame(me, std::move(state), transport);
+}
+
+void PvpConnection::WithdrawQueued(const RoomWire::ReturnToRoomResponse& reply) {
+  // This game starts from the room's state alone, which shows none of the orders an earlier
+  // start of it queued in the running phase: left queued, they would be carried out unseen and
+  // the player's new orders for the same units and cities refused. The room takes the
+  // withdrawals before anything this game sends later on the same connection.
+  for (const auto& queued : reply.QueuedIntents) {
+    if (!queued || !queued->Intent) continue;
+    RoomWire::CancelIntentRequest request;
+    request.IdIntent = queued->Intent->Id;
+    protocol_.CancelIntent(request, nullptr, [this](const RoomClient::ServerError& error) {
+      toasts_.ShowToast(ErrorText(error));
+    });
+  }
 }
 
 void PvpConnection::StartNetworkGame(const std::shared_ptr<RoomWire::NetworkGameState>& state) {

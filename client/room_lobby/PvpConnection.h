@@ -51,6 +51,8 @@ class PvpConnection {
   void OnStartedRoom(const std::shared_ptr<RoomWire::NetworkGameState>& state);
   void StartNetworkGame(const std::shared_ptr<RoomWire::NetworkGameState>& state);
   void StartReturnedGame(const RoomWire::ReturnToRoomResponse& reply);
+  // Withdraws the orders the room answered as queued for this player in the running phase.
+  void WithdrawQueued(const RoomWire::ReturnToRoomResponse& reply);
 
   Core::ApiHolder* registry_;
   RoomClient::OstrelApi& ostrel_;

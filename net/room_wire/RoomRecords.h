@@ -259,6 +259,11 @@ class ReturnToRoomResponse : public BaseCoreResponse {
   Ptr<RoomEntities::RoomData> RoomData;
   Ptr<CoreGame::PhaseDataEntity> Phase;
   std::int32_t NumberRound = 0;
+  // The orders of the seat that the room holds for the running phase: the state does not show
+  // them. A client that kept its own copy of the match has them already; one that starts
+  // afresh withdraws them (CancelIntent), so that what it shows and what the room will perform
+  // agree. Last, so that a reader without it skips it.
+  std::vector<Ptr<Intents::IntentContainer>> QueuedIntents;
   template <class V>
   static void Reflect(V& v) {
     BaseCoreResponse::Reflect(v);
@@ -266,6 +271,7 @@ class ReturnToRoomResponse : public BaseCoreResponse {
     v.Field("RoomData", &ReturnToRoomResponse::RoomData);
     v.Field("Phase", &ReturnToRoomResponse::Phase);
     v.Field("NumberRound", &ReturnToRoomResponse::NumberRound);
+    v.Field("QueuedIntents", &ReturnToRoomResponse::QueuedIntents);
   }
 };
 TORVANE_RECORD(ReturnToRoomResponse, BaseCoreResponse, TORVANE_ROOM_NS "ReturnToRoomResponse", "Torvane.CommonsEntity");

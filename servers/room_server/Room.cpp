@@ -13,6 +13,8 @@
 #include "map_generator/MapGenerationException.h"
 #include "map_generator/MapPresetConverter.h"
 #include "model/enums/GameTypeEnum.h"
+#include "model/intents/IIntent.h"
+#include "model/intents/IntentContainer.h"
 #include "model/enums/TypePlayerEnum.h"
 #include "model/meta_types/RoomPlayerData.h"
 #include "model/settings/CoreGameSettings.h"
@@ -294,6 +296,7 @@ void Room::Observe() {
     const bool planning = change.PhaseData->Phase == CommonsEntity::CoreGame::PhaseBattleEnum::Planning;
     for (auto& seat : seats_) {
       seat.EndRound = false;
+      seat.PhaseIntents.clear();
       if (!seat.Connection) continue;
       // Each player hears only its own seed.
       event.SeedReward.reset();
@@ -546,6 +549,18 @@ void Room::Return(const std::shared_ptr<Session>& session) {
   reply.RoomData = Data();
   reply.Phase = std::make_shared<PhaseDataEntity>(*state_->PhaseData);
   reply.NumberRound = state_->TurnInfo->TurnNumber;
+  // The seat's orders still queued for this phase: the state answered shows none of them, so the
+  // client learns them here (to keep them with its own copy, or to withdraw them when it starts
+  // afresh and its player orders again).
+  if (state_->StepIntents && state_->StepIntents->Items.ContainsKey(seat->Player)) {
+    const auto& taken = seat->PhaseIntents;
+    for (const auto& intent : state_->StepIntents->Items.At(seat->Player)) {
+      if (!intent || std::find(taken.begin(), taken.end(), intent->Id) == taken.end()) continue;
+      auto queued = std::make_shared<CommonsEntity::Intents::IntentContainer>();
+      queued->Intent = intent;
+      reply.QueuedIntents.push_back(std::move(queued));
+    }
+  }
   session->Reply(OperationCode::ReturnToRoom, reply);
   BroadcastStatuses();
 }
@@ -615,6 +630,7 @@ void Room::Handle(const std::shared_ptr<Session>& session, OperationCode code, s
         if (!r.Data || !r.Data->Intent) return session->Error(code, ErrorApiCodeEnum::ErrorParams, "no intent");
         // The intent acts for the connection's player whatever it names.
         const bool accepted = engine_->AddIntent(seat->Player, r.Data->Intent);
+        if (accepted) seat->PhaseIntents.push_back(r.Data->Intent->Id);
         // An accepted move is answered with what the mover will see from its target, so the
         // tiles it reveals show before the planning's result.
         std::optional<std::string> seen;

@@ -178,6 +178,9 @@ class Room : public std::enable_shared_from_this<Room> {
     bool EndRound = false;
     // The reward seed the engine issued this player for the turn: (turn, seed).
     std::optional<std::pair<std::int32_t, std::int32_t>> Seed;
+    // The ids of the intents the room took from this player in the running phase (the engine's
+    // queue keeps a whole turn's, the performed ones too).
+    std::vector<Common::Guid> PhaseIntents;
   };
   Seat* SeatOf(const std::shared_ptr<Session>& session);
   void Tick();

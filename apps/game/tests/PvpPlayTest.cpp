@@ -171,8 +171,8 @@ int PlayPvp(const PvpRun& run, const PlayerPlan& plan, const PlayOneGame& play) 
     own.Matches = 1;
     const std::string label = std::string(side.Label) + (restarted ? "-restarted" : "");
     if (!run.Shots.empty()) own.Shots = run.Shots / label;
-    const int killAt = side.Role == PvpSteps::Role::Guest && !restarted ? run.KillGuestAtTurn : 0;
-    const auto steps = std::make_shared<PvpSteps>(side.Role, side.Report, other.Report, restarted, killAt);
+    const int killAt = side.Role == PvpSteps::Role::Guest && !restarted && !run.ByInvitation ? run.KillGuestAtTurn : 0;
+    const auto steps = std::make_shared<PvpSteps>(side.Role, side.Report, other.Report, restarted, killAt, run.ByInvitation);
     own.OwnSteps = [steps](ScriptedPlayer& player, GameFlow& flow, Platform::Render::Window& window) {
       return steps->Act(player, flow, window);
     };
@@ -182,7 +182,8 @@ int PlayPvp(const PvpRun& run, const PlayerPlan& plan, const PlayOneGame& play) 
   start(0, false);
   start(1, false);
   Side& guest = sides[1];
-  if (run.KillGuestAtTurn > 0) {
+  const int killAt = run.ByInvitation ? 0 : run.KillGuestAtTurn;
+  if (killAt > 0) {
     ::waitpid(guest.Pid, &guest.Status, 0);
     if (!WIFSIGNALED(guest.Status) || WTERMSIG(guest.Status) != SIGKILL) {
       std::cerr << "pvp: the guest's game was not killed as planned (status " << guest.Status << ")\n";
@@ -190,7 +191,7 @@ int PlayPvp(const PvpRun& run, const PlayerPlan& plan, const PlayOneGame& play) 
       ::waitpid(sides[0].Pid, &sides[0].Status, 0);
       return 1;
     }
-    std::cout << "pvp: the guest's game was killed in turn " << run.KillGuestAtTurn << "; started again on its data\n";
+    std::cout << "pvp: the guest's game was killed in turn " << killAt << " or later; started again on its data\n";
     start(1, true);
   }
   for (auto& side : sides) ::waitpid(side.Pid, &side.Status, 0);
@@ -217,9 +218,16 @@ int PlayPvp(const PvpRun& run, const PlayerPlan& plan, const PlayOneGame& play) 
       failed = 1;
     }
   }
-  if (run.KillGuestAtTurn > 0) {
+  if (run.ByInvitation && Value(reports[1], "joined-by") != "invitation") {
+    std::cerr << "pvp: the guest did not join by the invitation's popup\n";
+    failed = 1;
+  }
+  if (killAt > 0) {
     const std::string turn = Value(reports[1], "returned-at-turn");
-    std::cout << "pvp: the restarted guest " << (turn.empty() ? "never returned to the match" : "returned to it in turn " + turn) << "\n";
+    std::cout << "pvp: the restarted guest "
+              << (turn.empty() ? "never returned to the match"
+                               : "returned to it in turn " + turn + ", in " + Value(reports[1], "returned-in"))
+              << "\n";
     if (turn.empty()) failed = 1;
   }
   if (Value(reports[0], "account") == Value(reports[1], "account")) {

@@ -25,9 +25,14 @@ struct PvpRun {
   // The room server's turn limit and phase length (seconds).
   int Turns = 4;
   int PhaseSeconds = 40;
-  // > 0: the guest's game is killed (SIGKILL) as the planning of this turn begins and started
-  // again on its data folder; it must return to the match by itself and play it to its results.
+  // > 0: the guest's game is killed (SIGKILL) in the planning of this turn after its first order
+  // and started again on its data folder; it must return to the match by itself and play it to
+  // its results.
   int KillGuestAtTurn = 2;
+  // The guest comes in by the invitation the host's new room sends: the host creates the room
+  // once the guest's Lobby page is open, and the guest joins from the invitation's popup (not
+  // from the room's row). No kill in this run.
+  bool ByInvitation = false;
 };
 
 // One game in the calling process (a child of the run's): the scripted player's plan, the

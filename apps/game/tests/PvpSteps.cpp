@@ -12,11 +12,13 @@
 #include "game/GameMetaLink.h"
 #include "game/tests/ScriptedPlayer.h"
 #include "match_client/CorePlay.h"
+#include "match_client/UserInteraction.h"
 #include "meta_adapters/Menu.h"
 #include "meta_adapters/Profile.h"
 #include "meta_client/MetaServerApi.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/state/game/GameState.h"
+#include "model/state/game/PhaseDataEntity.h"
 #include "model/state/game/TurnInfoEntity.h"
 #include "platform/SceneObject.h"
 #include "platform_ui/Label.h"
@@ -74,8 +76,14 @@ std::string Value(const std::vector<std::pair<std::string, std::string>>& lines,
 
 }  // namespace
 
-PvpSteps::PvpSteps(Role role, std::filesystem::path report, std::filesystem::path other, bool restarted, int killAtTurn)
-    : role_(role), report_(std::move(report)), other_(std::move(other)), restarted_(restarted), killAtTurn_(killAtTurn) {
+PvpSteps::PvpSteps(Role role, std::filesystem::path report, std::filesystem::path other, bool restarted, int killAtTurn,
+                   bool byInvitation)
+    : role_(role),
+      report_(std::move(report)),
+      other_(std::move(other)),
+      restarted_(restarted),
+      killAtTurn_(killAtTurn),
+      byInvitation_(byInvitation) {
   // The killed start's account, name and rating before the match.
   if (restarted_) lines_ = Read(report_);
 }
@@ -140,14 +148,32 @@ bool PvpSteps::Act(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Win
     lobbyFrames_ = 0;
     if (killAtTurn_ > 0 && play.State.Get() == MatchClient::CorePlayState::PlaningPhase && !play.Loading.Get() &&
         play.TurnNumber.Get() + 1 >= killAtTurn_) {
-      // (A later turn's when a stalled machine let that planning pass unseen.)
-      std::cerr << "pvp: killing the game as the planning of turn " << play.TurnNumber.Get() + 1 << " begins\n";
-      std::cerr.flush();
-      ::raise(SIGKILL);
+      // In the middle of the planning, once the player's first order in it has had time to reach
+      // the room (its answer comes within a few frames on loopback); at the start of a later
+      // planning when that one passed without an order or unseen.
+      const int turn = play.TurnNumber.Get() + 1;
+      if (!orderHeard_ && play.Interaction) {
+        orderHeard_ = true;
+        play.Interaction->Events.AddListener([this, &play](const auto&) {
+          if (!orderedInTurn_) orderedInTurn_ = play.TurnNumber.Get() + 1;
+        });
+      }
+      if (!watchedFrom_) watchedFrom_ = turn;
+      const bool ordered = orderedInTurn_ == turn && ++framesAfterOrder_ >= 20;
+      if (ordered || turn > *watchedFrom_) {
+        std::cerr << "pvp: killing the game in the planning of turn " << turn
+                  << (ordered ? ", after the player's first order in it\n" : " as it begins\n");
+        std::cerr.flush();
+        ::raise(SIGKILL);
+      }
     }
     if (restarted_ && !returned_ && play.GameState && play.GameState->TurnInfo) {
       returned_ = true;
       lines_.emplace_back("returned-at-turn", std::to_string(play.GameState->TurnInfo->TurnNumber));
+      // Within the planning it was killed in, the orders of the killed start were withdrawn.
+      const auto& phase = play.GameState->PhaseData;
+      lines_.emplace_back("returned-in",
+                          phase && phase->Phase == CommonsEntity::CoreGame::PhaseBattleEnum::Planning ? "planning" : "another phase");
       Write();
     }
     // The host's wait for the guest on the match screen, then the match itself.
@@ -170,6 +196,23 @@ bool PvpSteps::Act(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Win
     const bool problem = !ShownTexts(flow, ViewType::Game_BattleResultsScreen, "Problem").empty();
     lines_.emplace_back("reward-received", problem ? "no" : "yes");
     Write();
+  }
+  // The invitation's popup over the guest's Lobby page: looked at, then its join; declined in
+  // the run that joins from the room's row.
+  if (views.IsShown(ViewType::Popup_PvpJoinPopup)) {
+    if (!byInvitation_ || role_ != Role::Guest) {
+      Pressed(player, flow, ViewType::Popup_PvpJoinPopup, "CancelButton");
+      return true;
+    }
+    // Pressed: the popup asks the meta server about the room before it joins and closes.
+    if (entered_) return true;
+    if (++invitationFrames_ == 30) player.Screenshot(window, "pvp-invitation");
+    if (invitationFrames_ > 30 && Pressed(player, flow, ViewType::Popup_PvpJoinPopup, "JoinButton")) {
+      entered_ = true;
+      lines_.emplace_back("joined-by", "invitation");
+      Write();
+    }
+    return true;
   }
   if (views.IsShownLoading() || views.IsShownPopup()) return false;
   return player.MatchesEnded() == 0 ? Menus(player, flow, window) : AfterTheMatch(player, flow, window);
@@ -208,7 +251,19 @@ bool PvpSteps::Menus(ScriptedPlayer& player, GameFlow& flow, Platform::Render::W
       shotLobby_ = true;
       player.Screenshot(window, "pvp-lobby");
     }
+    // The invitation goes to the players signed in when the room opens: the guest first.
+    if (byInvitation_ && Value(Read(other_), "at-lobby").empty()) return true;
     Pressed(player, flow, ViewType::Menu_MainMenuScreen, "LobbyPage/CreateButton");
+    return true;
+  }
+  if (byInvitation_) {
+    // The guest waits on its Lobby page, whose poll brings the invitation; its popup comes by
+    // itself (above).
+    if (!atLobbyWritten_) {
+      atLobbyWritten_ = true;
+      lines_.emplace_back("at-lobby", "yes");
+      Write();
+    }
     return true;
   }
   // The guest: the host's room row, once listed (its players' count shows), then its join.

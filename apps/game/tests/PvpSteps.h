@@ -37,11 +37,15 @@ class PvpSteps {
   enum class Role { Host, Guest };
   // `report`: this side's report file; `other`: the other side's (the host's leaderboards wait
   // until the guest's server rating is in it).
-  // `killAtTurn` > 0: the process kills itself (SIGKILL) as the planning of that turn (or the
-  // first later one it sees) begins,
-  // before the player orders anything in it (orders sent and lost with the process would be
-  // missing from the state the room answers a return with).
-  PvpSteps(Role role, std::filesystem::path report, std::filesystem::path other, bool restarted = false, int killAtTurn = 0);
+  // `killAtTurn` > 0: the process kills itself (SIGKILL) in the planning of that turn, shortly
+  // after the player's first order in it, so that the started game comes back to a room that
+  // holds orders its copy does not show (at the start of the next planning when that one
+  // passes without an order).
+  // `byInvitation`: the host opens its room once the guest's Lobby page is open ("at-lobby" in
+  // the guest's report), and the guest joins from the invitation's popup ("joined-by
+  // invitation"), never from the room's row.
+  PvpSteps(Role role, std::filesystem::path report, std::filesystem::path other, bool restarted = false, int killAtTurn = 0,
+           bool byInvitation = false);
 
   // The plan's own steps (PlayerPlan::OwnSteps).
   bool Act(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Window& window);
@@ -69,6 +73,13 @@ class PvpSteps {
   bool rewardLooked_ = false;
   bool restarted_ = false;
   int killAtTurn_ = 0;
+  bool byInvitation_ = false;
+  bool atLobbyWritten_ = false;
+  int invitationFrames_ = 0;
+  bool orderHeard_ = false;        // listening to the player's orders
+  int orderedInTurn_ = 0;          // the turn of the first order heard
+  int framesAfterOrder_ = 0;
+  std::optional<int> watchedFrom_;  // the first planning the kill waited in
   bool returned_ = false;
   // When the restarted game first showed the main menu (its wait for the return).
   std::optional<std::chrono::steady_clock::time_point> waitingSince_;

@@ -8,7 +8,7 @@
 //                     [--escapes] [--leave-through-tech-tree] [--expect-road]
 //                     [--driver software|opengl] [--lang CODE] [--with-meta-server PROGRAM]
 //                     [--expect-signed-in] [--first-fight-done] [--tour] [--restart-check]
-//                     [--journey N] [--menu-tutorial] [--expect-battle-tutorial] [--pvp ROOM_PROGRAM]
+//                     [--journey N] [--menu-tutorial] [--expect-battle-tutorial] [--pvp ROOM_PROGRAM [--pvp-invitation]]
 //                     [match options]
 //   --driver D       the window's driver (default software: the same frames on every machine)
 //   --lang CODE      the device language the game starts in (as LC_ALL: "es" plays in Spanish);
@@ -68,6 +68,8 @@
 //                    loopback, then two games (two data folders, two accounts) meet in the Lobby
 //                    page and play one match on the room server (--turns its turn limit) to its
 //                    results (PvpPlayTest.h); screenshots of each side under --shots.
+//   --pvp-invitation  with --pvp: the guest joins by the invitation of the host's new room
+//                    (its popup), not from the room's row; no kill.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -120,6 +122,7 @@ struct Args {
   bool expectBattleTutorial = false;
   bool restartCheck = false;
   std::string pvpRoomProgram;
+  bool pvpInvitation = false;
 };
 
 // The gold the meta server pays for every single-player match it started and whose end came
@@ -237,6 +240,10 @@ Args Parse(int argc, char** argv) {
     if (arg == "--expect-battle-tutorial") {
       a.expectBattleTutorial = true;
       a.plan.Advance = true;
+      continue;
+    }
+    if (arg == "--pvp-invitation") {
+      a.pvpInvitation = true;
       continue;
     }
     if (arg == "--expect-signed-in" || arg == "--first-fight-done" || arg == "--restart-check") {
@@ -565,7 +572,8 @@ int main(int argc, char** argv) {
   if (!a.pvpRoomProgram.empty()) {
     // Two games meet in the PvP lobby, each in a process of its own.
     if (a.metaServerProgram.empty()) Usage("--pvp needs --with-meta-server");
-    const Testing::PvpRun run{a.host.DataFolder, a.plan.Shots, a.metaServerProgram, a.pvpRoomProgram, a.game.Turns};
+    Testing::PvpRun run{a.host.DataFolder, a.plan.Shots, a.metaServerProgram, a.pvpRoomProgram, a.game.Turns};
+    run.ByInvitation = a.pvpInvitation;
     return Testing::PlayPvp(run, a.plan, [&a](PlayerPlan plan, const std::filesystem::path& data, const std::string& url, const std::string& label) {
       Args side = a;
       side.host.DataFolder = data;

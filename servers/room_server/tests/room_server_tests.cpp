@@ -1,5 +1,6 @@
 // The room server as a separate process on loopback, driven by scripted room clients: PvP
-// matches to their end, a connection lost and regained mid-match, a player who never returns,
+// matches to their end, a connection lost and regained mid-match (and the orders a returning
+// seat had queued), a player who never returns,
 // the refusals of what a connection may not do and of numeric options out of range, malformed
 // frames among running rooms, and many rooms at once on the real clock.
 #include <gtest/gtest.h>
@@ -182,6 +183,110 @@ TEST(RoomMatch, AnAcceptedMoveIsAnsweredWithWhatTheMoverSeesFromItsTarget) {
   for (std::size_t i = 1; i < replies.size(); ++i) {
     EXPECT_FALSE(replies[i]->IsSetSeenAction) << i;
     EXPECT_FALSE(replies[i]->SeenAction) << i;
+  }
+}
+
+// A seat that comes back within the planning in which it gave an order hears the order with the
+// state, which does not show it. A client that kept its own copy leaves it queued, and the room
+// carries it out; a game started afresh withdraws it and orders the unit anew, and the new order
+// is neither refused nor added to the old one.
+TEST(RoomMatch, AReturningSeatHearsTheOrdersItQueuedInTheRunningPlanning) {
+  using CommonsEntity::Intents::Items::MoveIntent;
+  using CommonsEntity::CoreGame::Tile;
+  const struct {
+    const char* name;
+    bool afresh;  // a new client object (its copy and its order ids lost with the process)
+  } cases[] = {{"kept its copy", false}, {"started afresh", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Secrets secrets(std::string("queued-") + (c.afresh ? "afresh" : "kept"));
+    ServerProcess server(secrets, {"--turns", "3", "--phase-s", "30"});
+    Client a(secrets, "anna"), b(secrets, "boris");
+    a.AutoPlan = false;
+    const auto room = Meet(server, a, b);
+    ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.Phases > 0 && a.Phase == PhaseBattleEnum::Planning; }, 30));
+    const int turn = a.Turn;
+    const CommonsEntity::CoreGame::PlayerId annaId("anna");
+    // A unit with two steps the rules take from its place (the map differs from room to room).
+    std::shared_ptr<CommonsEntity::CoreGame::Unit> unit;
+    std::vector<Tile> steps;
+    for (const auto& [id, candidate] : a.StartState->Players.At(annaId)->Units) {
+      steps.clear();
+      for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+          const Tile t(candidate->Position.X + dx, candidate->Position.Y + dy);
+          CoreGameLogic::CoreRules::MoveUnitBlockReason reason{};
+          if ((dx || dy) && CoreGameLogic::CoreRules::MoveUnitRules::ValidateMove(*a.StartState, annaId, id, t, reason))
+            steps.push_back(t);
+        }
+      if (steps.size() >= 2) {
+        unit = candidate;
+        break;
+      }
+    }
+    ASSERT_TRUE(unit) << "no unit of the player can step to two tiles";
+    auto order = [annaId, unit](Tile to) {
+      Wire::SendIntentRequest r;
+      r.Data = std::make_shared<CommonsEntity::Intents::IntentContainer>();
+      r.Data->Intent = std::make_shared<MoveIntent>(*unit, to);
+      r.Data->Intent->PlayerId = annaId;
+      return r;
+    };
+    const auto first = order(steps[0]);
+    bool taken = false;
+    a.Api.SendIntent(first, [&](const auto& reply) { taken = reply->Result; }, a.Fail());
+    ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return taken; }, 10));
+
+    // The connection drops with the game; the same player comes back in the same planning.
+    a.Ostrel.Disconnect();
+    ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return !a.Ostrel.Connected.Get(); }, 10));
+    std::unique_ptr<Client> fresh;
+    if (c.afresh) {
+      fresh = std::make_unique<Client>(secrets, "anna");
+      fresh->Admit(room, 0, Secrets::Rules(2));
+      fresh->AutoPlan = false;
+    }
+    Client& back = c.afresh ? *fresh : a;
+    int refused = 0;
+    back.Api.OnNotValidIntentEvent.AddListener([&](const auto&) { ++refused; });
+    back.Connect(server.Address());
+    ASSERT_TRUE(PumpUntil({&back, &b}, [&] { return back.Ostrel.Connected.Get(); }, 10));
+    std::vector<Common::Guid> queued;
+    bool returned = false;
+    back.Return(room, [&](const Wire::ReturnToRoomResponse& r) {
+      returned = true;
+      for (const auto& q : r.QueuedIntents) queued.push_back(q->Intent->Id);
+      EXPECT_EQ(r.NumberRound, turn);
+    });
+    ASSERT_TRUE(PumpUntil({&back, &b}, [&] { return returned; }, 15));
+    ASSERT_EQ(queued, std::vector<Common::Guid>{first.Data->Intent->Id});
+    Tile expected = steps[0];
+    if (c.afresh) {
+      Wire::CancelIntentRequest cancel;
+      cancel.IdIntent = queued[0];
+      bool withdrawn = false, again = false;
+      back.Api.CancelIntent(cancel, [&](const auto& reply) { withdrawn = reply->Result; }, back.Fail());
+      back.Api.SendIntent(order(steps[1]), [&](const auto& reply) { again = reply->Result; }, back.Fail());
+      ASSERT_TRUE(PumpUntil({&back, &b}, [&] { return withdrawn && again; }, 10));
+      expected = steps[1];
+    }
+    Wire::EndStepRequest end;
+    end.NumberRound = turn;
+    end.Phase = PhaseBattleEnum::Planning;
+    back.Api.EndStep(end, nullptr, back.Fail());
+    // The next planning's state: the unit stands where the order that stood took it.
+    ASSERT_TRUE(PumpUntil({&back, &b}, [&] { return back.Turn > turn && back.Phase == PhaseBattleEnum::Planning; }, 60));
+    returned = false;
+    back.Return(room, [&](const Wire::ReturnToRoomResponse& r) {
+      returned = true;
+      EXPECT_TRUE(r.QueuedIntents.empty());
+    });
+    ASSERT_TRUE(PumpUntil({&back, &b}, [&] { return returned; }, 15));
+    const auto& units = back.StartState->Players.At(annaId)->Units;
+    ASSERT_TRUE(units.ContainsKey(unit->Id));
+    EXPECT_EQ(units.Get(unit->Id)->Position, expected);
+    EXPECT_EQ(refused, 0);
+    EXPECT_TRUE(back.Errors.empty()) << back.Errors[0].Data;
   }
 }
 
