@@ -9,6 +9,7 @@
 #include "match_hud/city/CityIndicatorView.h"
 #include "map_scene/MapCommonRenderer.h"
 #include "map_scene/CameraNavigation.h"
+#include "map_scene/units/UnitsRender.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/settings/UnitAttribute.h"
@@ -104,6 +105,7 @@ void CityIndicatorsView::LateUpdate() {
     view->Object().SetActive(at.has_value());
     if (!at) continue;
     view->GetTransform().SetPosition({at->x, at->y, 0});
+    KeepClearOfBadges(*view);
     KeepOnScreen(*view);
   }
 }
@@ -134,18 +136,20 @@ void DrawnBox(const Platform::Transform& t, float box[4], bool& any) {
 
 }  // namespace
 
+float CityIndicatorsView::PixelsPerUnit() const {
+  const auto* area = holder != nullptr ? holder->Object().GetComponent<Platform::UI::RectTransform>() : nullptr;
+  std::array<Platform::Vector2, 4> c;
+  if (area != nullptr && area->Size().x > 0 && area->ScreenCorners(c)) return std::abs(c[2].x - c[0].x) / area->Size().x;
+  return 1;
+}
+
 void CityIndicatorsView::KeepOnScreen(CityIndicatorView& view) const {
   float box[4] = {0, 0, 0, 0};  // left, bottom, right, top in screen pixels
   bool any = false;
   DrawnBox(view.GetTransform(), box, any);
   if (!any) return;
   const auto& screen = Host().GetScreen();
-  // Screen pixels per canvas unit, from the holder's drawn width.
-  float scale = 1;
-  const auto* area = holder != nullptr ? holder->Object().GetComponent<Platform::UI::RectTransform>() : nullptr;
-  std::array<Platform::Vector2, 4> c;
-  if (area != nullptr && area->Size().x > 0 && area->ScreenCorners(c)) scale = std::abs(c[2].x - c[0].x) / area->Size().x;
-  const float width = static_cast<float>(screen.Width), top = static_cast<float>(screen.Height) - topReserve * scale;
+  const float width = static_cast<float>(screen.Width), top = static_cast<float>(screen.Height) - topReserve * PixelsPerUnit();
   float dx = 0, dy = 0;
   if (box[0] < 0) dx = -box[0];
   else if (box[2] > width) dx = std::max(width - box[2], -box[0]);
@@ -154,6 +158,33 @@ void CityIndicatorsView::KeepOnScreen(CityIndicatorView& view) const {
   if (dx == 0 && dy == 0) return;
   const auto p = view.GetTransform().Position();
   view.GetTransform().SetPosition({p.x + dx, p.y + dy, p.z});
+}
+
+void CityIndicatorsView::KeepClearOfBadges(CityIndicatorView& view) const {
+  const auto& city = view.Model();
+  if (unitsRender == nullptr || city == nullptr) return;
+  float badges[4] = {0, 0, 0, 0};
+  bool anyBadge = false;
+  for (const auto& [id, group] : unitsRender->elements) {
+    const auto* indicator = group.GetIndicator();
+    if (indicator == nullptr || !indicator->Object().ActiveInHierarchy() || indicator->BoundUnit() == nullptr) continue;
+    const auto& at = indicator->BoundUnit()->Position;
+    if (at.X == city->Position.X && at.Y == city->Position.Y) DrawnBox(indicator->GetTransform(), badges, anyBadge);
+  }
+  if (!anyBadge) return;
+  float box[4] = {0, 0, 0, 0};
+  bool any = false;
+  DrawnBox(view.GetTransform(), box, any);
+  if (!any) return;
+  const bool overlaps = box[0] < badges[2] && badges[0] < box[2] && box[1] < badges[3] && badges[1] < box[3];
+  if (!overlaps) return;
+  const float gap = badgeGap * PixelsPerUnit();
+  const float top = static_cast<float>(Host().GetScreen().Height) - topReserve * PixelsPerUnit();
+  // Above the badges, as long as that stays below the top bar; else below them.
+  float dy = badges[3] + gap - box[1];
+  if (box[3] + dy > top) dy = badges[1] - gap - box[3];
+  const auto p = view.GetTransform().Position();
+  view.GetTransform().SetPosition({p.x, p.y + dy, p.z});
 }
 
 }  // namespace Torvane::Quarn::Game::Ui
