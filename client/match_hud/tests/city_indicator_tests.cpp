@@ -133,8 +133,14 @@ TEST(CityIndicatorScreens, TheIndicatorKeepsClearOfTheLeadersBadgeAndBelowTheTop
       return badge;
     };
     if (c.heightOverCity > 0) layer->heightOverCity = c.heightOverCity;
-    // The canvas is 1280 x 720 units here: a unit is a pixel.
-    if (c.reserveDownToTheBadge) layer->topReserve = 720 - leadersBadge().top - 10;
+    if (c.reserveDownToTheBadge) {
+      // The reserve is in canvas units: the screen's pixels per unit from the stretched HUD.
+      const auto* hud = m.client.Hud()->Object().GetComponent<Torvane::Platform::UI::RectTransform>();
+      std::array<Torvane::Platform::Vector2, 4> corners;
+      ASSERT_TRUE(hud != nullptr && hud->ScreenCorners(corners));
+      const float perUnit = std::abs(corners[2].x - corners[0].x) / hud->Size().x;
+      layer->topReserve = (static_cast<float>(m.client.engine.GetScreen().Height) - leadersBadge().top - 10) / perUnit;
+    }
     m.client.Frames(3);
     const ScreenBox badge = leadersBadge();
     ASSERT_TRUE(badge.any) << "the leader's badge is drawn";
