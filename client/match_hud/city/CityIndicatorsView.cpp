@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "match_hud/city/CityFoodAnimation.h"
 
@@ -161,28 +162,45 @@ void CityIndicatorsView::KeepOnScreen(CityIndicatorView& view) const {
 }
 
 void CityIndicatorsView::KeepClearOfBadges(CityIndicatorView& view) const {
-  const auto& city = view.Model();
-  if (unitsRender == nullptr || city == nullptr) return;
-  float badges[4] = {0, 0, 0, 0};
-  bool anyBadge = false;
+  if (unitsRender == nullptr || view.Model() == nullptr) return;
+  std::vector<std::array<float, 4>> badges;  // left, bottom, right, top in screen pixels
   for (const auto& [id, group] : unitsRender->elements) {
     const auto* indicator = group.GetIndicator();
     if (indicator == nullptr || !indicator->Object().ActiveInHierarchy() || indicator->BoundUnit() == nullptr) continue;
-    const auto& at = indicator->BoundUnit()->Position;
-    if (at.X == city->Position.X && at.Y == city->Position.Y) DrawnBox(indicator->GetTransform(), badges, anyBadge);
+    std::array<float, 4> b{};
+    bool any = false;
+    DrawnBox(indicator->GetTransform(), b.data(), any);
+    if (any) badges.push_back(b);
   }
-  if (!anyBadge) return;
+  if (badges.empty()) return;
   float box[4] = {0, 0, 0, 0};
   bool any = false;
   DrawnBox(view.GetTransform(), box, any);
   if (!any) return;
-  const bool overlaps = box[0] < badges[2] && badges[0] < box[2] && box[1] < badges[3] && badges[1] < box[3];
-  if (!overlaps) return;
   const float gap = badgeGap * PixelsPerUnit();
   const float top = static_cast<float>(Host().GetScreen().Height) - topReserve * PixelsPerUnit();
-  // Above the badges, as long as that stays below the top bar; else below them.
-  float dy = badges[3] + gap - box[1];
-  if (box[3] + dy > top) dy = badges[1] - gap - box[3];
+  const auto overlapped = [&](float& low, float& high) {
+    bool found = false;
+    for (const auto& b : badges) {
+      if (!(box[0] < b[2] && b[0] < box[2] && box[1] < b[3] && b[1] < box[3])) continue;
+      low = found ? std::min(low, b[1]) : b[1];
+      high = found ? std::max(high, b[3]) : b[3];
+      found = true;
+    }
+    return found;
+  };
+  // Above the badges it covers (the units on its city and beside it), as long as that stays
+  // below the top bar; else below them. A few steps: a lifted indicator may meet higher badges.
+  float dy = 0, low = 0, high = 0;
+  for (int step = 0; step < 4 && overlapped(low, high); ++step) {
+    float shift = high + gap - box[1];
+    if (box[3] + shift > top) shift = low - gap - box[3];
+    box[1] += shift;
+    box[3] += shift;
+    dy += shift;
+    if (shift < 0) break;
+  }
+  if (dy == 0) return;
   const auto p = view.GetTransform().Position();
   view.GetTransform().SetPosition({p.x, p.y + dy, p.z});
 }

@@ -40,9 +40,9 @@ class CityIndicatorsView final : public HudView {
   // under it (down to 98): an indicator over a city near an edge of the screen is moved
   // inwards, wholly on the screen and below them.
   float topReserve = 102;
-  // Set by the screen: the map's unit layer. The badges of the units standing on a city (its
-  // leader's first) stay readable: the indicator moves above them, or below them where above
-  // would pass under the top bar.
+  // Set by the screen: the map's unit layer. The badges of the units on and beside a city (its
+  // leader's first) stay readable: the indicator moves above those it would cover, or below
+  // them where above would pass under the top bar.
   MapRender::Units::UnitsRender* unitsRender = nullptr;
   // Canvas units left between an indicator and the badges it moves clear of.
   float badgeGap = 4;
@@ -51,7 +51,7 @@ class CityIndicatorsView final : public HudView {
   void LateUpdate() override;
   // Moves an indicator placed at its city's point inwards as far as it leaves the screen.
   void KeepOnScreen(CityIndicatorView& view) const;
-  // Moves an indicator off the badges of the units on its city's tile.
+  // Moves an indicator off the unit badges it would cover.
   void KeepClearOfBadges(CityIndicatorView& view) const;
 
  protected:
