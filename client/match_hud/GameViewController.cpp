@@ -91,6 +91,7 @@ void GameViewController::OnBind() {
   if (gameUiView != nullptr && gameUiView->cityIndicatorsView != nullptr && mapRender != nullptr) {
     gameUiView->cityIndicatorsView->mapDimension = &mapRender->mapDimension;
     gameUiView->cityIndicatorsView->camera = cameraNavigation;
+    gameUiView->cityIndicatorsView->unitsRender = mapRender->unitsRender;
   }
   if (gameUiView != nullptr && gameUiView->animationController != nullptr && mapRender != nullptr) {
     gameUiView->animationController->mapDimension = &mapRender->mapDimension;

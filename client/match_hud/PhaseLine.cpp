@@ -64,7 +64,18 @@ void PhaseLineTransitionView::SwichAll() {
 
 void PhaseLineTransitionView::Enqueue(const std::string& name) {
   queueAnimations_.push_back(name);
-  if (queueAnimations_.size() == 1) PlayHead();
+  if (queueAnimations_.size() == 1) {
+    PlayHead();
+    return;
+  }
+  // The phase wheel names the newest phase at once; the line must not light an older one
+  // meanwhile. The switches before the newest still run in order, each jumping to its end.
+  while (queueAnimations_.size() > 1) {
+    const std::size_t before = queueAnimations_.size();
+    if (auto sinking = down_) sinking->Complete();
+    if (auto rising = up_) rising->Complete();  // its end step starts the next switch
+    if (queueAnimations_.size() == before) break;  // nothing was playing
+  }
 }
 
 void PhaseLineTransitionView::Reset(PhaseLineItem& item) const {

@@ -1,8 +1,9 @@
 #pragma once
 // The phase line: a strip of four phase marks (plan, move, range, combat) on the match screen.
 // Whenever the match enters a phase the mark of the one before sinks and fades and the mark of
-// the new one rises, grows and lights up; switches that come while one plays wait in a queue and
-// play in order. Nothing in the match waits for it.
+// the new one rises, grows and lights up; a switch that comes while one plays finishes the ones
+// before it at once, in order, so that the lit mark is always the phase the wheel names.
+// Nothing in the match waits for it.
 #include <deque>
 #include <string>
 #include <vector>

@@ -28,6 +28,8 @@ using V2 = T::StoredVector2;
 
 // The look: navy panels, amber buttons and accents, light text; each phase has its colour.
 constexpr Color kPanel{0.12f, 0.14f, 0.2f, 0.94f};
+// The same navy without the see-through: for a panel that covers a bar sliding away below it.
+constexpr Color kPanelSolid{0.12f, 0.14f, 0.2f, 1};
 constexpr Color kPanelLight{0.19f, 0.22f, 0.3f, 1};
 constexpr Color kAmber{0.85f, 0.6f, 0.15f, 1};
 constexpr Color kText{0.94f, 0.93f, 0.89f, 1};

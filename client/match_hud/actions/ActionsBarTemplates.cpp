@@ -315,7 +315,7 @@ void AddUnitBar(TemplateObject& hud) {
   auto& root = Rect(hud, "UnitBar", {0, 0}, {1, 0}, {0, 0}, {-330, 160}, {14, 14});
   auto& panel = Stretch(root, "Panel");
   panel.Active = false;
-  Fill(panel, kPanel);
+  Fill(panel, kPanelSolid);
   auto& accent = Rect(panel, "Accent", {0, 1}, {1, 1}, {0.5f, 1}, {0, 3});
   Fill(accent, kAmber);
   const std::string p = at + "/Panel";

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "match_hud/city/CityFoodAnimation.h"
 
 #include "match_hud/city/CityIndicatorView.h"
 #include "map_scene/MapCommonRenderer.h"
 #include "map_scene/CameraNavigation.h"
+#include "map_scene/units/UnitsRender.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
 #include "model/settings/UnitAttribute.h"
@@ -104,6 +106,7 @@ void CityIndicatorsView::LateUpdate() {
     view->Object().SetActive(at.has_value());
     if (!at) continue;
     view->GetTransform().SetPosition({at->x, at->y, 0});
+    KeepClearOfBadges(*view);
     KeepOnScreen(*view);
   }
 }
@@ -134,18 +137,20 @@ void DrawnBox(const Platform::Transform& t, float box[4], bool& any) {
 
 }  // namespace
 
+float CityIndicatorsView::PixelsPerUnit() const {
+  const auto* area = holder != nullptr ? holder->Object().GetComponent<Platform::UI::RectTransform>() : nullptr;
+  std::array<Platform::Vector2, 4> c;
+  if (area != nullptr && area->Size().x > 0 && area->ScreenCorners(c)) return std::abs(c[2].x - c[0].x) / area->Size().x;
+  return 1;
+}
+
 void CityIndicatorsView::KeepOnScreen(CityIndicatorView& view) const {
   float box[4] = {0, 0, 0, 0};  // left, bottom, right, top in screen pixels
   bool any = false;
   DrawnBox(view.GetTransform(), box, any);
   if (!any) return;
   const auto& screen = Host().GetScreen();
-  // Screen pixels per canvas unit, from the holder's drawn width.
-  float scale = 1;
-  const auto* area = holder != nullptr ? holder->Object().GetComponent<Platform::UI::RectTransform>() : nullptr;
-  std::array<Platform::Vector2, 4> c;
-  if (area != nullptr && area->Size().x > 0 && area->ScreenCorners(c)) scale = std::abs(c[2].x - c[0].x) / area->Size().x;
-  const float width = static_cast<float>(screen.Width), top = static_cast<float>(screen.Height) - topReserve * scale;
+  const float width = static_cast<float>(screen.Width), top = static_cast<float>(screen.Height) - topReserve * PixelsPerUnit();
   float dx = 0, dy = 0;
   if (box[0] < 0) dx = -box[0];
   else if (box[2] > width) dx = std::max(width - box[2], -box[0]);
@@ -154,6 +159,50 @@ void CityIndicatorsView::KeepOnScreen(CityIndicatorView& view) const {
   if (dx == 0 && dy == 0) return;
   const auto p = view.GetTransform().Position();
   view.GetTransform().SetPosition({p.x + dx, p.y + dy, p.z});
+}
+
+void CityIndicatorsView::KeepClearOfBadges(CityIndicatorView& view) const {
+  if (unitsRender == nullptr || view.Model() == nullptr) return;
+  std::vector<std::array<float, 4>> badges;  // left, bottom, right, top in screen pixels
+  for (const auto& [id, group] : unitsRender->elements) {
+    const auto* indicator = group.GetIndicator();
+    if (indicator == nullptr || !indicator->Object().ActiveInHierarchy() || indicator->BoundUnit() == nullptr) continue;
+    std::array<float, 4> b{};
+    bool any = false;
+    DrawnBox(indicator->GetTransform(), b.data(), any);
+    if (any) badges.push_back(b);
+  }
+  if (badges.empty()) return;
+  float box[4] = {0, 0, 0, 0};
+  bool any = false;
+  DrawnBox(view.GetTransform(), box, any);
+  if (!any) return;
+  const float gap = badgeGap * PixelsPerUnit();
+  const float top = static_cast<float>(Host().GetScreen().Height) - topReserve * PixelsPerUnit();
+  const auto overlapped = [&](float& low, float& high) {
+    bool found = false;
+    for (const auto& b : badges) {
+      if (!(box[0] < b[2] && b[0] < box[2] && box[1] < b[3] && b[1] < box[3])) continue;
+      low = found ? std::min(low, b[1]) : b[1];
+      high = found ? std::max(high, b[3]) : b[3];
+      found = true;
+    }
+    return found;
+  };
+  // Above the badges it covers (the units on its city and beside it), as long as that stays
+  // below the top bar; else below them. A few steps: a lifted indicator may meet higher badges.
+  float dy = 0, low = 0, high = 0;
+  for (int step = 0; step < 4 && overlapped(low, high); ++step) {
+    float shift = high + gap - box[1];
+    if (box[3] + shift > top) shift = low - gap - box[3];
+    box[1] += shift;
+    box[3] += shift;
+    dy += shift;
+    if (shift < 0) break;
+  }
+  if (dy == 0) return;
+  const auto p = view.GetTransform().Position();
+  view.GetTransform().SetPosition({p.x, p.y + dy, p.z});
 }
 
 }  // namespace Torvane::Quarn::Game::Ui

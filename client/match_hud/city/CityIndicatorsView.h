@@ -16,6 +16,9 @@ struct Tile;
 namespace Torvane::Quarn::Game::MapRender {
 class MapDimension;
 class CameraNavigation;
+namespace Units {
+class UnitsRender;
+}  // namespace Units
 }  // namespace Torvane::Quarn::Game::MapRender
 
 namespace Torvane::Quarn::Game::Ui {
@@ -33,14 +36,23 @@ class CityIndicatorsView final : public HudView {
   MapRender::MapDimension* mapDimension = nullptr;
   MapRender::CameraNavigation* camera = nullptr;
   float heightOverCity = 4.5f;
-  // Canvas units at the screen's top kept clear for the top bar: an indicator over a city near
-  // an edge of the screen is moved inwards, wholly on the screen and below the bar.
-  float topReserve = 64;
+  // Canvas units at the screen's top kept clear for the top bar (64) and the phase label hanging
+  // under it (down to 98): an indicator over a city near an edge of the screen is moved
+  // inwards, wholly on the screen and below them.
+  float topReserve = 102;
+  // Set by the screen: the map's unit layer. The badges of the units on and beside a city (its
+  // leader's first) stay readable: the indicator moves above those it would cover, or below
+  // them where above would pass under the top bar.
+  MapRender::Units::UnitsRender* unitsRender = nullptr;
+  // Canvas units left between an indicator and the badges it moves clear of.
+  float badgeGap = 4;
 
   CityIndicatorView* IndicatorOf(const Common::Guid& city) const;
   void LateUpdate() override;
   // Moves an indicator placed at its city's point inwards as far as it leaves the screen.
   void KeepOnScreen(CityIndicatorView& view) const;
+  // Moves an indicator off the unit badges it would cover.
+  void KeepClearOfBadges(CityIndicatorView& view) const;
 
  protected:
   void OnBind() override;
@@ -49,6 +61,8 @@ class CityIndicatorsView final : public HudView {
  private:
   void Sync();
   std::optional<Platform::Vector2> OnScreen(const CommonsEntity::CoreGame::Tile& tile) const;
+  // Screen pixels per canvas unit of the holder.
+  float PixelsPerUnit() const;
   std::unordered_map<Common::Guid, CityIndicatorView*> indicators_;
 };
 

@@ -10,6 +10,11 @@
 #include "match_hud/city/CityIndicatorView.h"
 #include "match_hud/city/CityNotifications.h"
 #include "model/state/game/GameState.h"
+#include "map_scene/MapRenderManager.h"
+#include "map_scene/units/UnitsRender.h"
+#include "platform_ui/Image.h"
+#include "platform_ui/Label.h"
+#include "platform_ui/RectTransform.h"
 #include "rules/cities/CityFoodExtention.h"
 
 namespace MatchHudTests {
@@ -60,6 +65,95 @@ TEST(CityIndicatorScreens, TheCapitalWithItsFoodAndItsUnit) {
   EXPECT_EQ(m.CornsShown(), 2);
   EXPECT_EQ(m.indicator->LastFilledFoodSlotIndex(), 1);
   m.client.ExpectMatchesStored("hud_city_indicator");
+}
+
+// What an object and everything under it draws on the screen, in screen pixels (y upwards).
+struct ScreenBox {
+  float left = 0, bottom = 0, right = 0, top = 0;
+  bool any = false;
+  void Add(const Torvane::Platform::Transform& t) {
+    if (!t.Object().ActiveInHierarchy()) return;
+    const auto& o = t.Object();
+    const auto* rect = o.GetComponent<Torvane::Platform::UI::RectTransform>();
+    std::array<Torvane::Platform::Vector2, 4> c;
+    const bool draws = o.GetComponent<Torvane::Platform::UI::Image>() != nullptr || o.GetComponent<Torvane::Platform::UI::Label>() != nullptr;
+    if (draws && rect != nullptr && rect->ScreenCorners(c)) {
+      for (const auto& p : c) {
+        left = any ? std::min(left, p.x) : p.x;
+        right = any ? std::max(right, p.x) : p.x;
+        bottom = any ? std::min(bottom, p.y) : p.y;
+        top = any ? std::max(top, p.y) : p.y;
+        any = true;
+      }
+    }
+    for (const auto* child : t.Children()) Add(*child);
+  }
+  bool Overlaps(const ScreenBox& o) const { return left < o.right && o.left < right && bottom < o.top && o.bottom < top; }
+};
+
+// The capital's indicator leaves the badge of the leader standing on it readable and stays below
+// the top bar and the phase label under it: over the capital in the middle of the screen; raised so high that it would run
+// under the top bar; and with the screen's top kept clear down to just above the badge, where
+// only the room below the badge is left.
+TEST(CityIndicatorScreens, TheIndicatorKeepsClearOfTheLeadersBadgeAndBelowTheTopBar) {
+  struct Case {
+    const char* where;
+    float heightOverCity;  // 0: the template's
+    bool reserveDownToTheBadge;
+    const char* stored;
+  };
+  for (const Case c : {Case{"middle", 0, false, nullptr}, Case{"raised into the top bar", 40, false, "hud_city_indicator_top"},
+                       Case{"no room above the badge", 0, true, nullptr}}) {
+    SCOPED_TRACE(c.where);
+    IndicatorMatch m(std::make_pair(1280, 720), 2);
+    ASSERT_TRUE(m.Ready());
+    m.client.LookAtCapital();
+    m.client.Frames(3);
+    auto* screen = m.client.Screen();
+    auto* layer = m.client.Hud()->cityIndicatorsView;
+    const auto* topBar = m.client.Hud()->GetTransform().Find("TopBar");
+    ASSERT_NE(topBar, nullptr);
+    ScreenBox bar;
+    bar.Add(*topBar);
+    ASSERT_TRUE(bar.any);
+    const auto* phaseLabel = m.client.Hud()->GetTransform().Find("PhaseColouring/Wheel");
+    ASSERT_NE(phaseLabel, nullptr);
+    ScreenBox phase;
+    phase.Add(*phaseLabel);
+    const auto& tile = m.capital->Position;
+    const auto leadersBadge = [&] {
+      ScreenBox badge;
+      for (const auto& [id, group] : screen->mapRender->unitsRender->elements) {
+        const auto* indicator = group.GetIndicator();
+        if (indicator == nullptr || indicator->BoundUnit() == nullptr || indicator->BoundUnit()->Id != m.client.play.UserPlayer().IdLeaderUnit) continue;
+        EXPECT_EQ(indicator->BoundUnit()->Position.X, tile.X);
+        EXPECT_EQ(indicator->BoundUnit()->Position.Y, tile.Y);
+        badge.Add(indicator->GetTransform());
+      }
+      return badge;
+    };
+    if (c.heightOverCity > 0) layer->heightOverCity = c.heightOverCity;
+    if (c.reserveDownToTheBadge) {
+      // The reserve is in canvas units: the screen's pixels per unit from the stretched HUD.
+      const auto* hud = m.client.Hud()->Object().GetComponent<Torvane::Platform::UI::RectTransform>();
+      std::array<Torvane::Platform::Vector2, 4> corners;
+      ASSERT_TRUE(hud != nullptr && hud->ScreenCorners(corners));
+      const float perUnit = std::abs(corners[2].x - corners[0].x) / hud->Size().x;
+      layer->topReserve = (static_cast<float>(m.client.engine.GetScreen().Height) - leadersBadge().top - 10) / perUnit;
+    }
+    m.client.Frames(3);
+    const ScreenBox badge = leadersBadge();
+    ASSERT_TRUE(badge.any) << "the leader's badge is drawn";
+    ScreenBox drawn;
+    drawn.Add(m.indicator->GetTransform());
+    ASSERT_TRUE(drawn.any);
+    EXPECT_FALSE(drawn.Overlaps(badge)) << "indicator " << drawn.bottom << ".." << drawn.top << ", badge " << badge.bottom << ".." << badge.top;
+    EXPECT_LE(drawn.top, bar.bottom + 0.5f);
+    EXPECT_FALSE(drawn.Overlaps(phase));
+    EXPECT_GE(drawn.bottom, 0);
+    if (c.reserveDownToTheBadge) EXPECT_LE(drawn.top, badge.bottom);
+    if (c.stored != nullptr) m.client.ExpectMatchesStored(c.stored);
+  }
 }
 
 TEST(CityIndicatorFood, FoodFromATileFliesInOneIconPerCornLeftBeforeTheLevelAndFoodFromNowhereLandsAtOnce) {

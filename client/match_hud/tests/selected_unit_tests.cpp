@@ -10,6 +10,7 @@
 #include "match_hud/actions/ActionsBarUnitInfoView.h"
 #include "match_hud/units/SelectedUnit.h"
 #include "match_hud/units/UnitInfo.h"
+#include "match_hud/RailsView.h"
 #include "model/settings/UnitAttribute.h"
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
@@ -97,6 +98,23 @@ TEST(SelectedUnitScreens, TheSelectedUnitAndTheBoatsPassenger) {
   client.play.Selection->SelectUnit(walker);
   EXPECT_FALSE(panel->frame->ActiveSelf());
   panel->Unbind();
+}
+
+// A unit tapped in the rails bar: the unit bar is up at once while the rails bar slides away
+// below it, and none of the rails bar shows through the unit bar's panel.
+TEST(SelectedUnitScreens, TheUnitBarHidesTheRailsBarSlidingAwayBelowIt) {
+  HudProcess client(std::make_pair(1280, 720));
+  client.Start({.Seed = 9, .Turns = 4});
+  ASSERT_TRUE(WaitForPlanning(client));
+  client.LookAtCapital();
+  Pointer pointer{client};
+  auto& units = client.play.UserPlayer().Units;
+  ASSERT_GE(units.Count(), 1);
+  ASSERT_TRUE(pointer.SelectUnit(units.begin()->second));
+  client.Frames(2);
+  using Torvane::Quarn::Game::RailsBar::GameUiElementAnimationState;
+  EXPECT_EQ(client.Hud()->railsBar->slide.currentState.Get(), GameUiElementAnimationState::MovingForHide);
+  client.ExpectMatchesStored("hud_unit_bar_over_sliding_rails");
 }
 
 // The actions bar's card of a boat: after the unit's actions, the land unit it carries.

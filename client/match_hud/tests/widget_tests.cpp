@@ -768,7 +768,7 @@ TEST(TechButtonWidget, TheTutorialIsAskedByTheButtonsOwnNameWhichItsStepsPointAt
   }
 }
 
-TEST(PhaseWidgets, ThePhaseLineRaisesTheMarkOfEachPhaseInTurnAndQueuesTheSwitchesThatComeMeanwhile) {
+TEST(PhaseWidgets, ThePhaseLineRaisesTheMarkOfEachPhaseAndCatchesUpWithTheSwitchesThatComeMeanwhile) {
   using Torvane::Quarn::Game::Ui::PhaseLineTransitionView;
   Widgets w;
   w.play.GameState->TurnInfo->TurnNumber = 2;
@@ -789,17 +789,22 @@ TEST(PhaseWidgets, ThePhaseLineRaisesTheMarkOfEachPhaseInTurnAndQueuesTheSwitche
   };
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(resting(i)) << i;
 
-  // Three phases in a row: each waits for the one before it.
+  // One phase: its mark rises while the one before sinks.
   w.play.State.Set(CorePlayState::MovePhase);
+  EXPECT_EQ(line->Queue(), (std::deque<std::string>{"SwichToMove"}));
+  w.Frames(3);
+  EXPECT_FALSE(raised(1));
+  EXPECT_FALSE(resting(1));
+  // Two more while it plays: the line catches up with the newest at once. The marks passed on
+  // the way (the half-risen one among them) are resting; the one just before the newest sinks
+  // from its full height as the newest rises.
   w.play.State.Set(CorePlayState::GapPhase);
   w.play.State.Set(CorePlayState::WaitingOtherPlayer);  // no mark of its own
   w.play.State.Set(CorePlayState::MeleePhase);
-  EXPECT_EQ(line->Queue(), (std::deque<std::string>{"SwichToMove", "SwichToRange", "SwichToCombat"}));
+  EXPECT_EQ(line->Queue(), (std::deque<std::string>{"SwichToCombat"}));
+  for (int i = 0; i < 2; ++i) EXPECT_TRUE(resting(i)) << i;
+  EXPECT_TRUE(raised(2));
   w.Frames(10);
-  EXPECT_TRUE(raised(1));
-  EXPECT_TRUE(resting(0));
-  EXPECT_EQ(line->Queue().size(), 2u);
-  w.Frames(20);
   EXPECT_TRUE(line->Queue().empty());
   EXPECT_TRUE(raised(3));
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(resting(i)) << i;
