@@ -68,6 +68,9 @@
 //                    loopback, then two games (two data folders, two accounts) meet in the Lobby
 //                    page and play one match on the room server (--turns its turn limit) to its
 //                    results (PvpPlayTest.h); screenshots of each side under --shots.
+//   --dev-hub        with --with-meta-server: a new account signs in, the server's own command
+//                    gives it the developer role, and a second start presses every control of
+//                    the developer screen (DevHubSteps.h).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,6 +85,7 @@
 #include <string>
 
 #include "ChildProcess.h"
+#include "DevHubSteps.h"
 #include "PvpPlayTest.h"
 #include "ScriptedPlayer.h"
 #include "TextLanguageCheck.h"
@@ -120,6 +124,7 @@ struct Args {
   bool expectBattleTutorial = false;
   bool restartCheck = false;
   std::string pvpRoomProgram;
+  bool devHub = false;
 };
 
 // The gold the meta server pays for every single-player match it started and whose end came
@@ -200,7 +205,7 @@ struct MetaWatch {
             << "                         [--escapes] [--leave-through-tech-tree] [--expect-road]\n"
             << "                         [--driver software|opengl] [--lang CODE] [--with-meta-server PROGRAM]\n"
             << "                         [--expect-signed-in] [--first-fight-done] [--tour] [--restart-check]\n"
-            << "                         [--journey N] [match options]\n"
+            << "                         [--journey N] [--dev-hub] [match options]\n"
             << GameOptionsUsage();
   std::exit(2);
 }
@@ -237,6 +242,10 @@ Args Parse(int argc, char** argv) {
     if (arg == "--expect-battle-tutorial") {
       a.expectBattleTutorial = true;
       a.plan.Advance = true;
+      continue;
+    }
+    if (arg == "--dev-hub") {
+      a.devHub = true;
       continue;
     }
     if (arg == "--expect-signed-in" || arg == "--first-fight-done" || arg == "--restart-check") {
@@ -559,9 +568,33 @@ int PlayAndRestart(const Args& a) {
   return WIFEXITED(second) ? WEXITSTATUS(second) : 1;
 }
 
+// The developer hub's run (DevHubSteps.h): two starts on one data folder against one meta server.
+int PlayDevHub(const Args& a) {
+  if (a.metaServerProgram.empty()) Usage("--dev-hub needs --with-meta-server");
+  std::error_code gone;
+  std::filesystem::remove_all(a.host.DataFolder, gone);
+  const auto serverData = a.host.DataFolder / "meta-server";
+  MetaServerChild server(a.metaServerProgram, serverData);
+  Args d = a;
+  d.game.MetaServer = server.Url();
+  d.firstFightDone = true;
+  d.expectSignedIn = true;
+  const int failed = Testing::PlayDevHub({a.host.DataFolder, a.metaServerProgram, serverData}, a.plan,
+                                         [&d](Testing::PlayerPlan plan, const std::string& label) {
+                                           return InChild([&] {
+                                             Torvane::Core::QuarnHelper::ProcessStart();
+                                             Torvane::Core::LoggerApi::Init();
+                                             return PlayOnce(d, plan, label);
+                                           });
+                                         });
+  if (failed == 0) std::filesystem::remove_all(a.host.DataFolder, gone);
+  return failed;
+}
+
 int main(int argc, char** argv) {
   Args a = Parse(argc, argv);
   if (a.restartCheck) return PlayAndRestart(a);
+  if (a.devHub) return PlayDevHub(a);
   if (!a.pvpRoomProgram.empty()) {
     // Two games meet in the PvP lobby, each in a process of its own.
     if (a.metaServerProgram.empty()) Usage("--pvp needs --with-meta-server");
