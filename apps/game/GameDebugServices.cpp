@@ -3,6 +3,7 @@
 #include "app/AdaptersManager.h"
 #include "game/GameMenuTutorial.h"
 #include "game/RangeAttackTest.h"
+#include "game/SavedStateTest.h"
 #include "menu_tutorial/MenuTutorialAdapter.h"
 #include "meta_adapters/AnalyticsAdapter.h"
 #include "meta_adapters/FTUE.h"
@@ -20,7 +21,10 @@ GameDebugServices::GameDebugServices(Core::AdaptersManager& adapters, GameMenuTu
   if (auto* analytics = adapters.Get<Core::Analytics::AnalyticsAdapter>()) {
     services_.AnalyticsTestEvent = [analytics] { analytics->TestEvent(); };
   }
-  if (game != nullptr) services_.StartRangeAttackTest = [game] { TestRangeAttacks::StartGame(*game); };
+  if (game != nullptr) {
+    services_.StartRangeAttackTest = [game] { TestRangeAttacks::StartGame(*game); };
+    services_.StartSavedStateTest = [game] { return TestSavedGameState::StartGame(*game); };
+  }
   scope_ = std::make_unique<Quarn::View::Debug::DebugContext::Scope>(&services_);
 }
 

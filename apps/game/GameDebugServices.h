@@ -1,7 +1,7 @@
 #pragma once
 // What the developer screen needs of the running game beyond the menus' services: the forced
-// completion of the menu tutorial and the first-time flags, the analytics test event and the
-// range-attack test match on the offline host. Made after the menu tutorial and the host and
+// completion of the menu tutorial and the first-time flags, the analytics test event, and the
+// range-attack and saved-state test matches on the offline host. Made after the menu tutorial and the host and
 // installed for its own life; a service the game has not got (the
 // system clipboard, the login-days counter) stays out, which hides its button. Main thread only.
 #include <memory>

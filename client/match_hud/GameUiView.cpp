@@ -112,6 +112,7 @@ void GameUiView::OnBind() {
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(worldMenu));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(fpsView));
   BindBindable(m, static_cast<Common::Bind::IBindable<HudModel>*>(selectedDebugIndicator));
+  BindBindable(this, static_cast<Common::Bind::IBindable<GameUiView*>*>(recordUiView));
   BindClick(settingsButton, [this] { OnSettingsButtonClick(); });
   // The developer shortcuts are offered only where the transport accepts developer actions
   // (a developer build or a test room); the authority refuses them everywhere else.

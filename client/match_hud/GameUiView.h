@@ -10,6 +10,7 @@
 #include "match_hud/TurnTimerView.h"
 #include "match_hud/RailsSkipUnitButton.h"
 #include "match_hud/RailsView.h"
+#include "match_hud/RecordUiView.h"
 #include "match_hud/ChargesPerRound.h"
 #include "match_hud/EconomyParametersView.h"
 #include "match_hud/PlayersStatusListView.h"
@@ -49,7 +50,8 @@ class WorldMenu;
 // animationController, tokenRewards, raidLoot: the income bursts, summon tokens and raid loot sacks
 // that fly into their indicators; phaseLineView: the strip of phase marks that follows the match's
 // phases; worldMenu: the quick-harvest button over the selected tile; fpsView,
-// selectedDebugIndicator: the developer labels, which hide themselves for the whole match.
+// selectedDebugIndicator: the developer labels, which hide themselves for the whole match;
+// recordUiView: the developer's capture bar (outside the HUD's object), bound to this HUD.
 #define TORVANE_GAME_UI_VIEW_LINKS(L)                                                   \
   L(Platform::Templates::Optional<Platform::UI::Button>, settingsButton)                \
   L(Platform::Templates::Optional<EndingPhaseAnimationView>, endingPhaseAnimationView)  \
@@ -84,7 +86,8 @@ class WorldMenu;
   L(Platform::Templates::Optional<WorldMenu>, worldMenu)                                \
   L(Platform::Templates::Optional<RaidLootRewardAnimationView>, raidLoot)               \
   L(Platform::Templates::Optional<FpsView>, fpsView)                                    \
-  L(Platform::Templates::Optional<SelectedDebugIndicator>, selectedDebugIndicator)
+  L(Platform::Templates::Optional<SelectedDebugIndicator>, selectedDebugIndicator)       \
+  L(Platform::Templates::Optional<RecordUiView>, recordUiView)
 class GameUiView final : public HudView {
  public:
   GameUiView();

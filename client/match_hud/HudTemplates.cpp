@@ -25,6 +25,7 @@
 #include "platform_ui/LayoutAudit.h"
 #include "ui_toolkit/templates/ToolkitData.h"
 #include "match_hud/NewTurnPopup.h"
+#include "match_hud/RecordUiTemplates.h"
 #include "match_hud/tech/TechTreeView.h"
 #include "match_hud/toasts/DisconnectView.h"
 #include "match_hud/toasts/ToastGameAction.h"
@@ -468,6 +469,8 @@ TemplateObject CoreGameScreen() {
   ui.raidLoot = At("Hud/RaidLoot");
   ui.fpsView = At("Hud/Fps");
   ui.selectedDebugIndicator = At("Hud/SelectedDebug");
+  RecordUiTemplates::AddRecordBar(root);
+  ui.recordUiView = At("Record/Bar");
   return root;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "match_hud/DebugControlsUIActions.h"
 #include "match_popups/PopupRecord.h"
 #include "platform/Color.h"
 #include "platform_templates/ViewLinks.h"
@@ -20,40 +21,6 @@ class Button;
 }  // namespace Torvane::Platform::UI
 
 namespace Torvane::Quarn::View::Popups {
-
-class DebugControlsUIActions {
- public:
-  using Action = std::function<void()>;
-  DebugControlsUIActions() = default;
-  DebugControlsUIActions(bool cameraTracking, bool ui, bool hpBars, bool cityMarkers, bool borders, bool unitMoveTiles,
-                         Action changeCameraTracking, Action changeUi, Action changeHpBars, Action changeCityMarkers,
-                         Action changeBorders, Action changeUnitMoveTiles)
-      : IsChangeCameraTracking(cameraTracking),
-        IsChangeUi(ui),
-        IsChangeHpBars(hpBars),
-        IsChangeCityMarkers(cityMarkers),
-        IsChangeBorders(borders),
-        IsChangeUnitMoveTiles(unitMoveTiles),
-        ChangeCameraTracking(std::move(changeCameraTracking)),
-        ChangeUi(std::move(changeUi)),
-        ChangeHpBars(std::move(changeHpBars)),
-        ChangeCityMarkers(std::move(changeCityMarkers)),
-        ChangeBorders(std::move(changeBorders)),
-        ChangeUnitMoveTiles(std::move(changeUnitMoveTiles)) {}
-
-  bool IsChangeCameraTracking = true;
-  bool IsChangeUi = true;
-  bool IsChangeHpBars = true;
-  bool IsChangeCityMarkers = true;
-  bool IsChangeBorders = true;
-  bool IsChangeUnitMoveTiles = true;
-  Action ChangeCameraTracking;
-  Action ChangeUi;
-  Action ChangeHpBars;
-  Action ChangeCityMarkers;
-  Action ChangeBorders;
-  Action ChangeUnitMoveTiles;
-};
 
 #define TORVANE_DEBUG_CONTROLS_UI_POPUP_VIEW_LINKS(L) \
   L(Platform::UI::Button, backButton)                 \

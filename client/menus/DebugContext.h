@@ -1,7 +1,7 @@
 #pragma once
 // What the developer screen needs of the game beyond the menus' services: the system clipboard,
 // the tutorials' and first-time flags' forced completion, the login-days counter, the analytics
-// test event and the range-attack test match. The game installs it (DebugContext::Scope); each
+// test event, the range-attack test match and the saved-state test match. The game installs it (DebugContext::Scope); each
 // one absent hides the developer screen's button for it. Main thread only.
 #include <functional>
 #include <string>
@@ -23,6 +23,10 @@ struct DebugServices {
   std::function<void()> AnalyticsTestEvent;
   // Starts the range-attack test match offline.
   std::function<void()> StartRangeAttackTest;
+  // Starts the saved-state test match (a stored match's state, played by its first human player
+  // with the other humans made bots) through the offline host; false when there is no state to
+  // test, and nothing starts.
+  std::function<bool()> StartSavedStateTest;
 };
 
 class DebugContext {

@@ -53,7 +53,7 @@ struct Action {
 };
 
 // In the view's reading order.
-constexpr std::array<Action, 18> kActions{{
+constexpr std::array<Action, 19> kActions{{
     {"ButtonOpenUnits", "TXT_DEBUG_OPEN_UNITS", "Open all units"},
     {"ButtonMetaCurrencies", "TXT_DEBUG_CURRENCIES", "Currencies"},
     {"ButtonMetaRaids", "TXT_DEBUG_RAIDS_AND_SHARDS", "Raids and shards"},
@@ -65,6 +65,7 @@ constexpr std::array<Action, 18> kActions{{
     {"ButtonTestSkarnEvent", "TXT_DEBUG_REWARDED_AD_TEST", "Rewarded ad test"},
     {"ButtonTestCorvidEvent", "TXT_DEBUG_ANALYTICS_TEST", "Analytics test"},
     {"ButtonTestRoom", "TXT_DEBUG_RANGE_ATTACK_TEST", "Range attack test"},
+    {"ButtonTestSavedGameState", "TXT_DEBUG_SAVED_STATE_TEST", "Saved state test"},
     {"buttonUnitsUpgrade", "TXT_DEBUG_UNIT_LEVELS", "Unit levels"},
     {"buttonMetaBuildingsUpgrade", "TXT_DEBUG_BUILDING_LEVELS", "Building levels"},
     {"buttonSingleGame", "TXT_DEBUG_CONQUEST_GAME", "Conquest game"},
@@ -119,7 +120,7 @@ TemplateObject DebugScreen() {
               Kit::kInk);
 
   // The actions, placed on the grid by the view.
-  auto& grid = Kit::Rect(root, "Actions", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {3 * kCellWidth, 6 * kCellHeight}, {-176, 288});
+  auto& grid = Kit::Rect(root, "Actions", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {3 * kCellWidth, 7 * kCellHeight}, {-176, 288});
   for (const Action& a : kActions) {
     KeyedButton(grid, a.Name, a.Key, a.English, {0, 1}, {0, 1}, {kCellWidth - 10, kCellHeight - 8}, {0, 0});
   }
@@ -148,6 +149,7 @@ TemplateObject DebugScreen() {
   v.ButtonTestSkarnEvent = action("ButtonTestSkarnEvent");
   v.ButtonTestCorvidEvent = action("ButtonTestCorvidEvent");
   v.ButtonTestRoom = action("ButtonTestRoom");
+  v.ButtonTestSavedGameState = action("ButtonTestSavedGameState");
   v.buttonUnitsUpgrade = action("buttonUnitsUpgrade");
   v.buttonMetaBuildingsUpgrade = action("buttonMetaBuildingsUpgrade");
   v.buttonSingleGame = action("buttonSingleGame");

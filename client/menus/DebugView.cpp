@@ -24,6 +24,7 @@
 #include "platform_ui/RectTransform.h"
 #include "platform_ui/Toggle.h"
 #include "ui_toolkit/utils/ReadableAbbreviationTimeFormatter.h"
+#include "ui_toolkit/l10n/LocaleApi.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 #include "ui_toolkit/view/Views.h"
 
@@ -201,6 +202,13 @@ void DebugView::BindActions() {
   BindClick(ButtonTestRoom, [debug] {
     if (debug != nullptr && debug->StartRangeAttackTest) debug->StartRangeAttackTest();
   });
+  BindClick(ButtonTestSavedGameState, [debug] {
+    if (debug == nullptr || !debug->StartSavedStateTest || debug->StartSavedStateTest()) return;
+    if (auto* toasts = Core::View::Toasts::Current()) {
+      const std::string* text = ::Common::Quarn::Utils::ViewsUtils::Locale().Get(kNoSavedStateKey);
+      toasts->ShowToast(text != nullptr ? *text : std::string(kNoSavedStateKey));
+    }
+  });
   BindClick(buttonUnitsUpgrade, [this] { ShowInstead(ViewType::Menu_UnitsUpgrade, ViewModel::Value(true)); });
   BindClick(buttonMetaBuildingsUpgrade, [this] { ShowInstead(ViewType::Menu_MetaBuildingsUpgrade, ViewModel::Value(true)); });
   BindClick(buttonSingleGame, [this] { SingleGame(); });
@@ -246,6 +254,7 @@ void DebugView::ShowActions() {
   SetShown(ButtonTestSkarnEvent, services != nullptr && services->Ads != nullptr);
   SetShown(ButtonTestCorvidEvent, debug != nullptr && debug->AnalyticsTestEvent != nullptr);
   SetShown(ButtonTestRoom, debug != nullptr && debug->StartRangeAttackTest != nullptr);
+  SetShown(ButtonTestSavedGameState, debug != nullptr && debug->StartSavedStateTest != nullptr);
   SetShown(buttonUnitsUpgrade, has(ViewType::Menu_UnitsUpgrade));
   SetShown(buttonMetaBuildingsUpgrade, has(ViewType::Menu_MetaBuildingsUpgrade));
   SetShown(buttonSingleGame, menu && services->OfflineGame != nullptr);

@@ -36,6 +36,7 @@ namespace Torvane::Quarn::View::Debug {
   L(Platform::UI::Button, ButtonTestSkarnEvent)           \
   L(Platform::UI::Button, ButtonTestCorvidEvent)          \
   L(Platform::UI::Button, ButtonTestRoom)                 \
+  L(Platform::UI::Button, ButtonTestSavedGameState)       \
   L(Platform::UI::Button, buttonUnitsUpgrade)             \
   L(Platform::UI::Button, buttonMetaBuildingsUpgrade)     \
   L(Platform::UI::Button, buttonSingleGame)               \
@@ -72,6 +73,8 @@ class DebugView final : public ::Common::Quarn::Bind::BindableMono<Core::Adapter
   static constexpr const char* kTestPlacement = "Test_Placement";
   // The toast of a time test whose text is not a number.
   static constexpr const char* kNotANumber = "inputed value not correct";
+  // The text key of the toast of a saved-state test with no state to test.
+  static constexpr const char* kNoSavedStateKey = "TXT_DEBUG_NO_SAVED_STATE";
 
   // "Name: <name>; ID: <id>" of a profile.
   static std::string UserIdText(const Core::Adapters::Profile& profile);

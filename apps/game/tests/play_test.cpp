@@ -70,6 +70,9 @@
 //                    results (PvpPlayTest.h); screenshots of each side under --shots.
 //   --pvp-invitation  with --pvp: the guest joins by the invitation of the host's new room
 //                    (its popup), not from the room's row; no kill.
+//   --dev-hub        with --with-meta-server: a new account signs in, the server's own command
+//                    gives it the developer role, and a second start presses every control of
+//                    the developer screen (DevHubSteps.h).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,6 +87,7 @@
 #include <string>
 
 #include "ChildProcess.h"
+#include "DevHubSteps.h"
 #include "PvpPlayTest.h"
 #include "ScriptedPlayer.h"
 #include "TextLanguageCheck.h"
@@ -123,6 +127,7 @@ struct Args {
   bool restartCheck = false;
   std::string pvpRoomProgram;
   bool pvpInvitation = false;
+  bool devHub = false;
 };
 
 // The gold the meta server pays for every single-player match it started and whose end came
@@ -203,7 +208,7 @@ struct MetaWatch {
             << "                         [--escapes] [--leave-through-tech-tree] [--expect-road]\n"
             << "                         [--driver software|opengl] [--lang CODE] [--with-meta-server PROGRAM]\n"
             << "                         [--expect-signed-in] [--first-fight-done] [--tour] [--restart-check]\n"
-            << "                         [--journey N] [match options]\n"
+            << "                         [--journey N] [--dev-hub] [match options]\n"
             << GameOptionsUsage();
   std::exit(2);
 }
@@ -244,6 +249,10 @@ Args Parse(int argc, char** argv) {
     }
     if (arg == "--pvp-invitation") {
       a.pvpInvitation = true;
+      continue;
+    }
+    if (arg == "--dev-hub") {
+      a.devHub = true;
       continue;
     }
     if (arg == "--expect-signed-in" || arg == "--first-fight-done" || arg == "--restart-check") {
@@ -566,9 +575,33 @@ int PlayAndRestart(const Args& a) {
   return WIFEXITED(second) ? WEXITSTATUS(second) : 1;
 }
 
+// The developer hub's run (DevHubSteps.h): two starts on one data folder against one meta server.
+int PlayDevHub(const Args& a) {
+  if (a.metaServerProgram.empty()) Usage("--dev-hub needs --with-meta-server");
+  std::error_code gone;
+  std::filesystem::remove_all(a.host.DataFolder, gone);
+  const auto serverData = a.host.DataFolder / "meta-server";
+  MetaServerChild server(a.metaServerProgram, serverData);
+  Args d = a;
+  d.game.MetaServer = server.Url();
+  d.firstFightDone = true;
+  d.expectSignedIn = true;
+  const int failed = Testing::PlayDevHub({a.host.DataFolder, a.metaServerProgram, serverData}, a.plan,
+                                         [&d](Testing::PlayerPlan plan, const std::string& label) {
+                                           return InChild([&] {
+                                             Torvane::Core::QuarnHelper::ProcessStart();
+                                             Torvane::Core::LoggerApi::Init();
+                                             return PlayOnce(d, plan, label);
+                                           });
+                                         });
+  if (failed == 0) std::filesystem::remove_all(a.host.DataFolder, gone);
+  return failed;
+}
+
 int main(int argc, char** argv) {
   Args a = Parse(argc, argv);
   if (a.restartCheck) return PlayAndRestart(a);
+  if (a.devHub) return PlayDevHub(a);
   if (!a.pvpRoomProgram.empty()) {
     // Two games meet in the PvP lobby, each in a process of its own.
     if (a.metaServerProgram.empty()) Usage("--pvp needs --with-meta-server");

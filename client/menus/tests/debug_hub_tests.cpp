@@ -86,6 +86,8 @@ struct HubBench {
   std::unique_ptr<DebugContext::Scope> scope;
   Common::DataKeepers::IntHolder loginDays{5};
   std::vector<std::string> done;
+  // Whether the saved-state test finds a state to start.
+  bool savedState = true;
 
   HubBench() {
     presets.GameSettings = {"Default", "Fast", "Slow"};
@@ -98,6 +100,10 @@ struct HubBench {
     debug.LoginDaysInRowCount = &loginDays;
     debug.AnalyticsTestEvent = [this] { done.emplace_back("analytics"); };
     debug.StartRangeAttackTest = [this] { done.emplace_back("range attacks"); };
+    debug.StartSavedStateTest = [this] {
+      done.emplace_back("saved state");
+      return savedState;
+    };
     scope = std::make_unique<DebugContext::Scope>(&debug);
   }
   ~HubBench() { m.views.GetViewManager().HideAll(); }
@@ -174,7 +180,9 @@ TEST(DebugScreen, EachOneShotActionDoesItsWork) {
   b.m.Press(s.ButtonCompleteFtue);
   b.m.Press(s.ButtonTestCorvidEvent);
   b.m.Press(s.ButtonTestRoom);
-  EXPECT_EQ(b.done, (std::vector<std::string>{"copy 00ABCDEF", "tutorials", "analytics", "range attacks"}));
+  b.m.Press(s.ButtonTestSavedGameState);
+  EXPECT_EQ(b.done, (std::vector<std::string>{"copy 00ABCDEF", "tutorials", "analytics", "range attacks", "saved state"}));
+  EXPECT_TRUE(b.Toasted().empty());
   b.m.Press(s.ButtonDayToQuestCountReset);
   EXPECT_EQ(b.loginDays.Get(), 0);
 
@@ -200,6 +208,13 @@ TEST(DebugScreen, EachOneShotActionDoesItsWork) {
   b.m.Frames(1);
   const auto shown = b.Toasted();
   EXPECT_TRUE(std::find(shown.begin(), shown.end(), "inputed value not correct") != shown.end()) << shown.size();
+
+  // A saved-state test with nothing to test says so.
+  b.savedState = false;
+  b.m.Press(s.ButtonTestSavedGameState);
+  b.m.Frames(1);
+  const auto told = b.Toasted();
+  EXPECT_TRUE(std::find(told.begin(), told.end(), "There is no saved match to test.") != told.end()) << told.size();
 }
 
 TEST(DebugScreen, EachScreenButtonOpensItsScreen) {
@@ -246,7 +261,7 @@ TEST(DebugScreen, ButtonsOfScreensAndServicesTheGameLacksAreLeftOutAndTheRestClo
   auto& s = b.Open();
   for (UI::Button* hidden : {s.ButtonMetaCurrencies, s.ButtonMetaRaids, s.ButtonSetupDeck, s.buttonUnitsUpgrade, s.buttonMetaBuildingsUpgrade,
                              s.ButtonPlayerId, s.ButtonCompleteFtue, s.ButtonDayToQuestCountReset, s.ButtonTestCorvidEvent,
-                             s.ButtonTestRoom, s.buttonSingleGame, s.ButtonTestEndSingle,
+                             s.ButtonTestRoom, s.ButtonTestSavedGameState, s.buttonSingleGame, s.ButtonTestEndSingle,
                              s.ButtonTestSkarnEvent, s.ButtonCheatUpgradeMetaBuildings}) {
     EXPECT_FALSE(hidden->Object().ActiveSelf()) << hidden->Object().Name();
   }
