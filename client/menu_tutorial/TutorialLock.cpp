@@ -94,3 +94,30 @@ void TutorialLock::CheckIsNeedToUnlock() {
 }
 
 }  // namespace Torvane::Core::Tutorial
+
+namespace Torvane::Core::Tutorial::Data {
+
+void TutorialLockData::Apply(TutorialLock& lock) const {
+  lock.tutorialType = tutorialType;
+  lock.menuScreen = menuScreen;
+  lock.timeBeforeUnlock = timeBeforeUnlock;
+  lock.scaleUpValue = scaleUpValue;
+  lock.scaleUpTime = scaleUpTime;
+  lock.scaleDownTime = scaleDownTime;
+  lock.lockMessage = lockMessage;
+}
+
+void TutorialLockData::Connect(TutorialLock& lock, const Platform::Templates::TemplateLinks& links) const {
+  const auto component = [&]<class C>(const Platform::Templates::TemplateReference& r, C*) -> C* {
+    auto* object = links.Object(r);
+    return object != nullptr ? object->GetComponent<C>() : nullptr;
+  };
+  lock.button = component(button, static_cast<Platform::UI::Button*>(nullptr));
+  lock.toggle = component(toggle, static_cast<Platform::UI::Toggle*>(nullptr));
+  lock.buttonLabel = links.Object(buttonLabel);
+  lock.lockIcon = links.Object(lockIcon);
+  auto* pops = links.Object(transform);
+  lock.transform = pops != nullptr ? &pops->GetTransform() : nullptr;
+}
+
+}  // namespace Torvane::Core::Tutorial::Data

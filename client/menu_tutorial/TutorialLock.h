@@ -10,6 +10,7 @@
 #include <string>
 
 #include "data_keepers/Callback.h"
+#include "platform_templates/ComponentData.h"
 #include "platform_tween/Tween.h"
 #include "tutorial/MenuTutorial.h"
 #include "ui_toolkit/utils/PointerOverUiChecker.h"
@@ -79,3 +80,46 @@ class TutorialLock final : public Quarn::Game::Interaction::TutorialLock {
 };
 
 }  // namespace Torvane::Core::Tutorial
+
+namespace Torvane::Core::Tutorial::Data {
+
+// A lock as a menu template carries it: the settings by their names, the controls as references
+// into the template (each may be empty). A template's lock is the one its screen finds on the
+// control; the screen makes none of its own.
+class TutorialLockData : public Platform::Templates::ComponentRecord<TutorialLockData, TutorialLock> {
+ public:
+  Tutorial::TutorialType tutorialType = Tutorial::TutorialType::None;
+  Adapters::MenuScreen menuScreen{};
+  Platform::Templates::TemplateReference button;
+  Platform::Templates::TemplateReference buttonLabel;
+  Platform::Templates::TemplateReference toggle;
+  Platform::Templates::TemplateReference transform;
+  Platform::Templates::TemplateReference lockIcon;
+  float timeBeforeUnlock = 1;
+  float scaleUpValue = 2;
+  float scaleUpTime = 0.5f;
+  float scaleDownTime = 0.5f;
+  std::string lockMessage;
+
+  void Apply(TutorialLock& lock) const;
+  void Connect(TutorialLock& lock, const Platform::Templates::TemplateLinks& links) const;
+  template <class V>
+  static void Reflect(V& v) {
+    v.Field("tutorialType", &TutorialLockData::tutorialType);
+    v.Field("menuScreen", &TutorialLockData::menuScreen);
+    v.Field("button", &TutorialLockData::button);
+    v.Field("buttonLabel", &TutorialLockData::buttonLabel);
+    v.Field("toggle", &TutorialLockData::toggle);
+    v.Field("transform", &TutorialLockData::transform);
+    v.Field("lockIcon", &TutorialLockData::lockIcon);
+    v.Field("timeBeforeUnlock", &TutorialLockData::timeBeforeUnlock);
+    v.Field("scaleUpValue", &TutorialLockData::scaleUpValue);
+    v.Field("scaleUpTime", &TutorialLockData::scaleUpTime);
+    v.Field("scaleDownTime", &TutorialLockData::scaleDownTime);
+    v.Field("lockMessage", &TutorialLockData::lockMessage);
+  }
+};
+TORVANE_RECORD(TutorialLockData, ::Torvane::Platform::Templates::ComponentData, "Torvane.Core.Tutorial.TutorialLockData",
+               "Torvane.Client");
+
+}  // namespace Torvane::Core::Tutorial::Data

@@ -3,6 +3,8 @@
 #include "match_hud/TemplateKit.h"
 #include "menus/ChestPoolView.h"
 #include "menus/LandsScreenUiView.h"
+#include "menu_tutorial/TutorialLock.h"
+#include "meta_adapters/Menu.h"
 #include "platform_templates/ButtonData.h"
 
 namespace Torvane::Quarn::View::Menus {
@@ -141,6 +143,16 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   Kit::Picture(raidLock, "icons/blockedIcon");
   raidLock.Active = false;
   raid.Active = false;
+  // The raids open with the lands' introduction, the last of the menu's first tours: the player
+  // has met the board by then. While locked the caption gives way to the icon, and a press says
+  // why (the button stays pressable for it).
+  auto& raidLocked = raid.With<::Torvane::Core::Tutorial::Data::TutorialLockData>();
+  raidLocked.tutorialType = ::Torvane::Core::Tutorial::TutorialType::LandsIntroduction;
+  raidLocked.menuScreen = ::Torvane::Core::Adapters::MenuScreen::Land;
+  raidLocked.button = At(at + "/RaidButton");
+  raidLocked.buttonLabel = At(at + "/RaidButton/Label");
+  raidLocked.lockIcon = At(at + "/RaidButton/Lock");
+  raidLocked.lockMessage = "TXT_LOCKED_RAIDS";
 
   // The developer's land popup, shown for a developer account only.
   auto& async = Kit::Button(page, "AsyncGameButton", "Land debug", {0.5f, 0.5f}, {0.5f, 0.5f}, {150, 50}, {-555, -230},
@@ -150,6 +162,11 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   }
   Kit::ShrinkToFit(async.Children.back(), 11);
   async.Active = false;
+  // Behind the raids' lock: the land calls mean nothing before the lands exist.
+  auto& asyncLocked = async.With<::Torvane::Core::Tutorial::Data::TutorialLockData>();
+  asyncLocked.tutorialType = ::Torvane::Core::Tutorial::TutorialType::LandsIntroduction;
+  asyncLocked.menuScreen = ::Torvane::Core::Adapters::MenuScreen::Land;
+  asyncLocked.lockMessage = "TXT_LOCKED_RAIDS";
 
   // The fortress's badge, which the lands board keeps over its city: the tribe, the level, the
   // laboratory's mark and the running upgrade's time and bar.

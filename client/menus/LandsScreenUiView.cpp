@@ -98,14 +98,8 @@ void LandsScreenUiView::BindAsyncGameButton() {
   const auto meta = profile != nullptr ? profile->PlayerMeta.Get() : nullptr;
   asyncGameButton->Object().SetActive(meta != nullptr && meta->IsDeveloper && services->Lands != nullptr &&
                                       services->Has(ViewType::Popup_LandDebugGamePopup));
-  // Locked by the same tour as the raids: the land calls mean nothing before the lands exist.
+  // The template's lock (the raids' tour): a press while locked says why.
   auto* lock = asyncGameButton->Object().GetComponent<Core::Tutorial::TutorialLock>();
-  if (lock == nullptr) {
-    lock = &asyncGameButton->Object().AddComponent<Core::Tutorial::TutorialLock>();
-    lock->tutorialType = Core::Tutorial::TutorialType::LandsIntroduction;
-    lock->menuScreen = Core::Adapters::MenuScreen::Land;
-    lock->lockMessage = "TXT_LOCKED_RAIDS";
-  }
   Platform::ObjectRef<Core::Tutorial::TutorialLock> ref(lock);
   BindClick(asyncGameButton, [ref] {
     auto* l = ref.Get();
@@ -148,19 +142,9 @@ void LandsScreenUiView::BindBoard(Core::Adapters::Menu* menu) {
   board->Bind(menu);
 }
 
-// The raids open with the lands' introduction, the last of the menu's first tours: the player
-// has met the board by then. The lock is made once, on the button, with the page's lock icon.
+// The raid button's lock, as the page's template places it (none: the raids are open).
 Core::Tutorial::TutorialLock* LandsScreenUiView::RaidButtonLock() {
-  if (raidButton == nullptr) return nullptr;
-  if (auto* lock = raidButton->Object().GetComponent<Core::Tutorial::TutorialLock>()) return lock;
-  auto& lock = raidButton->Object().AddComponent<Core::Tutorial::TutorialLock>();
-  lock.tutorialType = Core::Tutorial::TutorialType::LandsIntroduction;
-  lock.menuScreen = Core::Adapters::MenuScreen::Land;
-  lock.button = raidButton;
-  if (auto* label = raidButton->GetTransform().Find("Label")) lock.buttonLabel = &label->Object();
-  lock.lockIcon = raidButtonLock;
-  lock.lockMessage = "TXT_LOCKED_RAIDS";
-  return &lock;
+  return raidButton != nullptr ? raidButton->Object().GetComponent<Core::Tutorial::TutorialLock>() : nullptr;
 }
 
 void LandsScreenUiView::OnUnbind() {

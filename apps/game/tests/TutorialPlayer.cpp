@@ -10,6 +10,7 @@
 #include "map_scene/CameraNavigation.h"
 #include "map_scene/MapRenderManager.h"
 #include "match_client/CorePlay.h"
+#include "match_client/PhaseSequencer.h"
 #include "match_hud/GameViewController.h"
 #include "match_hud/toasts/Toasts.h"
 #include "match_hud/tutorial/TutorialBattleDeviantMessageView.h"
@@ -169,15 +170,16 @@ bool TutorialPlayer::Act(GameFlow& flow) {
   for (const auto& task : scenario->Tasks) {
     if (!task->IsComplete() && task->ScenarioTaskSettings()) unfinished_.push_back(task->ScenarioTaskSettings()->NameKey);
   }
-  if (failed_ || scenarioDone_) return false;
-  if (AllTasksComplete(*scenario)) {
+  if (failed_) return false;
+  if (!scenarioDone_ && AllTasksComplete(*scenario)) {
     scenarioDone_ = true;
     ++finished_;
-    return false;
   }
   auto& play = flow.Play();
   if (!play.Playing.Get() || play.Loading.Get()) return false;
+  // The last step's closing word comes up as the scenario ends: it is paged all the same.
   if (OnDialogue(flow)) return true;
+  if (scenarioDone_) return false;
 
   auto* step = RunningStep(*scenario);
   const void* key = step != nullptr ? step->Settings().get() : nullptr;
@@ -238,6 +240,13 @@ bool TutorialPlayer::Act(GameFlow& flow) {
              std::to_string(under.Y));
       return true;
     }
+  }
+  // A step may begin in a planning phase the player has just ended (its predecessor ended it):
+  // the map takes no tap until the next one, so a tile is tapped only then.
+  if (h.Tile.Show && (play.State.Get() != MatchClient::CorePlayState::PlaningPhase ||
+                      (play.PhaseController != nullptr && play.PhaseController->FinishedTurn.Get()))) {
+    still_ = 0;
+    return true;
   }
   // Only a point that stands still is tapped, and the step is given time after each tap.
   const bool still = lastAt_ && std::abs(lastAt_->x - at->x) < 0.5f && std::abs(lastAt_->y - at->y) < 0.5f;

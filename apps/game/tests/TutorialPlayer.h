@@ -5,7 +5,8 @@
 // point stands still, and nowhere else. A step that points at nothing the player can do (no finger, no pointer target
 // on the screen, a finger over another tile than the awaited one), that those taps do not end,
 // or that keeps coming back (rolled back again and again) fails the run. Steps that point at
-// nothing (research anything, recruit, attack, capture) are left to the rest of the player.
+// nothing are left to the rest of the player; a tile is tapped only while the map takes taps
+// (a planning phase the player has not ended), and the dialogues are paged to the last one.
 // Once a scenario's match is over and the main menu is back, it asks the meta server whether it
 // holds the scenario's journey level passed.
 #include <functional>

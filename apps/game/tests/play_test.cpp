@@ -55,9 +55,9 @@
 //   --expect-battle-tutorial  a new player (the data folder emptied first): the first fight's
 //                    battle tutorial is followed through the window (its dialogues paged, what
 //                    each step points at tapped once it stands still; a step those taps do not
-//                    end fails the run) until the fight is won (the units head for the enemy's
-//                    cities, as the tutorial's last task asks); the tasks still open then are
-//                    printed. With a meta server, it must hold the level passed afterwards.
+//                    end fails the run) until the fight is won; every task of the tutorial
+//                    must have been completed so, or the run fails naming the tasks left. With a
+//                    meta server, it must hold the level passed afterwards.
 //   --with-meta-server PROGRAM  runs that meta server on loopback (its own data folder in the
 //                    play's) and plays against it: each match is started with the server and its
 //                    end paid by it; the account's gold must rise by the server's reward for
@@ -427,6 +427,9 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label, MetaServe
     std::cout << "\n";
     if (tutorial.StepsFollowed().empty()) {
       std::cerr << label << ": the first fight's battle tutorial pointed at nothing that was followed\n";
+      failed = 1;
+    } else if (tutorial.ScenariosFinished() == 0 || !tutorial.TasksLeft().empty()) {
+      std::cerr << label << ": the first fight ended before its battle tutorial did (the tasks left are printed above)\n";
       failed = 1;
     } else if (server != nullptr && tutorial.PassedOnServer() != true) {
       std::cerr << label << ": the meta server does not hold the tutorial's level " << tutorial.Level() << " passed"

@@ -27,7 +27,12 @@
 #include "model/settings/MetaGameSettings.h"
 #include "model/settings/RankSystemSettings.h"
 #include "platform/Engine.h"
+#include "platform/Resources.h"
 #include "platform/SceneObject.h"
+#include "platform/Transform.h"
+#include "platform_templates/ButtonData.h"
+#include "platform_templates/RectTransformData.h"
+#include "platform_templates/TemplateStore.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/RectTransform.h"
 #include "ui_toolkit/utils/PointerOverUiChecker.h"
@@ -585,6 +590,61 @@ TEST(TutorialLock, ATutorialDoneOnAnotherPageOpensTheLockWhenItsPageComes) {
   EXPECT_FALSE(bench.icon.ActiveSelf());
   for (int i = 0; i < 12; ++i) bench.engine.Frame();
   EXPECT_NEAR(bench.object.GetTransform().LocalScale().x, 1.0f, 1e-3f);
+}
+
+// A lock a template carries: its settings and its controls come from the stored form by name,
+// through the template store, and the made lock keeps its control shut until its tutorial is
+// done on its page.
+TEST(TutorialLock, ATemplatesLockTakesItsSettingsAndControlsFromTheStoredForm) {
+  namespace T = Torvane::Platform::Templates;
+  using Torvane::Platform::Resources;
+  T::TemplateObject root;
+  root.Name = "RaidButton";
+  root.With<T::RectTransformData>();
+  root.With<T::ButtonData>();
+  root.Add("Label").With<T::RectTransformData>();
+  root.Add("Lock").Active = false;
+  auto& stored = root.With<Tu::Data::TutorialLockData>();
+  stored.tutorialType = TutorialType::LandsIntroduction;
+  stored.menuScreen = MenuScreen::Land;
+  stored.button = T::TemplateReference::ToObject(".");
+  stored.buttonLabel = T::TemplateReference::ToObject("Label");
+  stored.lockIcon = T::TemplateReference::ToObject("Lock");
+  stored.timeBeforeUnlock = 0.3f;
+  stored.lockMessage = "TXT_LOCKED_RAIDS";
+  const std::string text = T::TemplateStore::Write(root);
+  EXPECT_EQ(T::TemplateStore::Write(T::TemplateStore::Parse("RaidButton", text)), text);
+
+  const auto before = Resources::Root();
+  const auto folder = std::filesystem::temp_directory_path() / "torvane-lock-template";
+  Resources::SetRoot(folder);
+  T::TemplateStore::Save(root, folder / "Templates" / "RaidButton.json");
+  LockBench bench(TutorialType::None, MenuScreen::Non, false, false);  // its engine and adapters
+  Tu::TutorialLock::Context::Current() = {&bench.profile, &bench.menu, nullptr};
+  T::TemplateStore store;
+  auto& made = store.Instantiate("Templates/RaidButton", nullptr);
+  bench.engine.Frame();
+  Resources::SetRoot(before);
+  std::filesystem::remove_all(folder);
+
+  auto* lock = made.GetComponent<Tu::TutorialLock>();
+  ASSERT_NE(lock, nullptr);
+  EXPECT_EQ(lock->tutorialType, TutorialType::LandsIntroduction);
+  EXPECT_EQ(lock->menuScreen, MenuScreen::Land);
+  EXPECT_EQ(lock->button, made.GetComponent<Torvane::Platform::UI::Button>());
+  EXPECT_FLOAT_EQ(lock->timeBeforeUnlock, 0.3f);
+  EXPECT_FLOAT_EQ(lock->scaleUpValue, 2.0f);  // left out: the lock's own
+  EXPECT_EQ(lock->GetLockedMessage(), "TXT_LOCKED_RAIDS");
+  auto& label = made.GetTransform().Find("Label")->Object();
+  auto& icon = made.GetTransform().Find("Lock")->Object();
+  EXPECT_TRUE(lock->GetIsLocked());
+  EXPECT_FALSE(label.ActiveSelf());
+  EXPECT_TRUE(icon.ActiveSelf());
+  EXPECT_TRUE(lock->button->Interactable);  // a message: the screen answers the press
+  bench.menu.SwitchTab(MenuScreen::Land);
+  bench.profile.CompletedTutorial.Add(TutorialType::LandsIntroduction);
+  EXPECT_FALSE(lock->GetIsLocked());
+  EXPECT_TRUE(label.ActiveSelf());
 }
 
 }  // namespace

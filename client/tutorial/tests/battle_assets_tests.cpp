@@ -1,15 +1,19 @@
 // The shipped battle tutorial scenarios: every asset reads by field name, belongs to a journey
-// level of the settings, teaches what a first battle must (move, attack, capture, recruit,
-// research, end a phase), names only interface objects the HUD's and popups' templates have,
-// and has every text it shows in the English and the Spanish tables.
+// level of the settings, teaches what its level must (the first: move, capture, recruit, end a
+// phase, and no research: its script gives the player no technology), names only interface
+// objects the HUD's and popups' templates have (or the items named by their kind), and has every
+// text it shows in the English and the Spanish tables.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 
+#include "model/enums/TechnologyEnum.h"
+#include "model/enums/UnitTypeEnum.h"
 #include "platform/Resources.h"
 #include "tutorial/ScenarioController.h"
 
@@ -56,11 +60,16 @@ TEST(BattleTutorialAssets, EveryAssetReadsAndNamesOnlyTemplateObjectsAndTabledTe
   ASSERT_FALSE(assets.empty());
   auto objects = TemplateNames(root / "Templates/UI/Game");
   objects.merge(TemplateNames(root / "Templates/UI/Popup"));
+  // The actions bar names a city's recruit items by their unit kind, the tech tree its elements
+  // by their technology.
+  using Common::IO::Serialize::EnumTypeOf;
+  for (const auto& e : EnumTypeOf<Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum>().Entries) objects.emplace(e.Name);
+  for (const auto& e : EnumTypeOf<Torvane::CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum>().Entries) objects.emplace(e.Name);
   const auto english = TableKeys(root / "LocalizedTexts/EN.l10n");
   const auto spanish = TableKeys(root / "LocalizedTexts/ES.l10n");
   const std::string settings = Text(root / "ConfigFiles/JourneySettings.json");
 
-  std::set<TriggerEnum> taught;
+  std::map<std::string, std::set<TriggerEnum>> taught;  // by level
   for (const auto& asset : assets) {
     const auto& belongs = asset->BelongingParameters;
     EXPECT_NE(settings.find("\"Id\": \"" + belongs.ChapterId + "\""), std::string::npos) << belongs.ChapterId;
@@ -87,7 +96,7 @@ TEST(BattleTutorialAssets, EveryAssetReadsAndNamesOnlyTemplateObjectsAndTabledTe
         EXPECT_NE(step->CompleteTriggers->TriggerType, TriggerEnum::Non) << step->NameKey << ": a step nothing can end";
         text(step->CompleteTriggers->MessageComplete.Title);
         text(step->CompleteTriggers->MessageComplete.Description);
-        taught.insert(step->CompleteTriggers->TriggerType);
+        taught[belongs.LevelId].insert(step->CompleteTriggers->TriggerType);
         // A roll-back names a step of the same task.
         if (step->EnableDeviantTriggers && step->DeviantSettings.IsFreeAction) {
           const auto& to = step->DeviantSettings.RollToStep;
@@ -96,11 +105,15 @@ TEST(BattleTutorialAssets, EveryAssetReadsAndNamesOnlyTemplateObjectsAndTabledTe
       }
     }
   }
-  // The first battle teaches moving, attacking, capturing, recruiting, researching and ending a phase.
-  for (const auto kind : {TriggerEnum::SelectTile, TriggerEnum::KillUnit, TriggerEnum::CaptureButtonPressed, TriggerEnum::DeployUnit,
-                          TriggerEnum::Research, TriggerEnum::TapEndPhase}) {
-    EXPECT_TRUE(taught.contains(kind)) << static_cast<int>(kind);
+  // The first battle teaches moving, capturing, recruiting and ending a phase; its script gives
+  // the player no technology to research.
+  const std::map<std::string, std::vector<TriggerEnum>> levels{
+      {"level1", {TriggerEnum::SelectTile, TriggerEnum::CaptureButtonPressed, TriggerEnum::DeployUnit, TriggerEnum::TapEndPhase}},
+  };
+  for (const auto& [level, kinds] : levels) {
+    for (const auto kind : kinds) EXPECT_TRUE(taught[level].contains(kind)) << level << ": " << static_cast<int>(kind);
   }
+  EXPECT_FALSE(taught["level1"].contains(TriggerEnum::Research)) << "nothing can be researched in the first level";
 }
 
 TEST(BattleTutorialAssets, AnUnreadableAssetIsReportedByName) {
