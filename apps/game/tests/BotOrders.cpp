@@ -99,13 +99,14 @@ CityDefence DefendTheCities(const CommonsEntity::CoreGame::GameState& state, con
   const auto leaving = [&](const CG::Unit& unit) {
     return std::any_of(defence.Replaced.begin(), defence.Replaced.end(), [&](const auto& r) { return r.second == unit.Id; });
   };
-  const auto send = [&](const CG::Tile& target, bool ranged) {
+  const auto send = [&](const CG::Tile& target, bool ranged, std::int32_t atLeast = 0) {
     std::sort(free.begin(), free.end(), [&](const auto& a, const auto& b) {
       if (leaving(*a) != leaving(*b)) return leaving(*a);
       return Steps(a->Position, target) < Steps(b->Position, target);
     });
     for (auto it = free.begin(); it != free.end(); ++it) {
       if (!ranged && CG::UnitExt::IsRange(**it)) continue;
+      if (atLeast > 0 && (!(*it)->RealAttribute || (*it)->RealAttribute->Cost < atLeast)) continue;
       if (!paths.CanReach(state, **it, target)) continue;
       defence.Orders.push_back({(*it)->Id, target});
       free.erase(it);
@@ -124,7 +125,15 @@ CityDefence DefendTheCities(const CommonsEntity::CoreGame::GameState& state, con
     if (!held.next.empty()) send(held.at, true);
   }
   for (auto& [cid, held] : cities) {
-    for (const CG::Tile& enemy : held.next) send(enemy, false);
+    for (const CG::Tile& enemy : held.next) {
+      // Only a unit at least as dear as the enemy goes out to it: a weaker one loses the fight and
+      // is missing when the enemy comes for the city.
+      std::int32_t cost = 1;
+      for (const auto& unit : enemies) {
+        if (unit->Position == enemy && unit->RealAttribute) cost = std::max(cost, unit->RealAttribute->Cost);
+      }
+      send(enemy, false, cost);
+    }
   }
   // A unit leaving to a recruit with no order above steps next to its city, as far from the
   // enemies as it can (not into a fight it would lose on its own).

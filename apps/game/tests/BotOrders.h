@@ -58,8 +58,8 @@ struct CityDefence {
   // Orders that come before every other but the recruits of the empty cities, each its unit's
   // only one this turn: first a unit onto each enemy standing on one of the cities (it captures
   // the city in the next upkeep otherwise), then one into each threatened city with none on it
-  // and an enemy next to it, then a melee unit onto each enemy next to a threatened city (the
-  // units leaving their city to a recruit first).
+  // and an enemy next to it, then a melee unit at least as dear as the enemy onto each enemy next
+  // to a threatened city (the units leaving their city to a recruit first).
   std::vector<BotOrders::UnitOrder> Orders;
   // The threatened cities with no unit on them (and no enemy): each recruits a unit on its own
   // tile before anything else is done.

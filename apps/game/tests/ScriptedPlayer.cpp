@@ -21,6 +21,7 @@
 #include "game/GameMetaLink.h"
 #include "game/StandInViews.h"
 #include "map_scene/CameraNavigation.h"
+#include "map_scene/CinematicCamera.h"
 #include "app/App.h"
 #include "meta_adapters/FTUE.h"
 #include "meta_adapters/JourneyAdapter.h"
@@ -351,6 +352,33 @@ std::optional<Vector2> ScriptedPlayer::ScreenOf(GameFlow& flow, const Tile& tile
 bool ScriptedPlayer::Tappable(GameFlow& flow, Vector2 at) const {
   (void)flow;
   return at.x > 40 && at.x < 1280 - 230 && at.y > 170 && at.y < 720 - 110;
+}
+
+bool ScriptedPlayer::CameraStill(GameFlow& flow) {
+  auto* screen = flow.Screen();
+  if (screen == nullptr || screen->cameraNavigation == nullptr || screen->mapRender == nullptr) return true;
+  const auto& navigation = *screen->cameraNavigation;
+  const auto& dim = screen->mapRender->mapDimension;
+  const auto camera = navigation.CurrentCamera();
+  // Two far points of the map stand for the whole view: a glide, a zoom and a turn all move them.
+  std::array<Vector2, 2> now{};
+  const Tile ends[2] = {Tile(0, 0), Tile(std::max(dim.Width() - 1, 0), std::max(dim.Height() - 1, 0))};
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    const auto p = camera.WorldToScreenPoint(dim.GetTilePosition(ends[i].X, ends[i].Y));
+    now[i] = {p.x, p.y};
+  }
+  const bool animating = navigation.cinematic != nullptr && navigation.cinematic->IsAnimation();
+  bool still = !animating && lastCameraPoints_.has_value();
+  for (std::size_t i = 0; still && i < now.size(); ++i) {
+    still = std::abs((*lastCameraPoints_)[i].x - now[i].x) < 0.25f && std::abs((*lastCameraPoints_)[i].y - now[i].y) < 0.25f;
+  }
+  lastCameraPoints_ = now;
+  if (still || ++cameraWaits_ > 240) {
+    if (!still) std::cerr << "play-test: the map's camera did not stand still in 240 frames; the step goes on\n";
+    cameraWaits_ = 0;
+    return true;
+  }
+  return false;
 }
 
 bool ScriptedPlayer::BringIntoView(GameFlow& flow, const Tile& tile) {
@@ -1427,6 +1455,21 @@ void ScriptedPlayer::PlanTurn(GameFlow& flow) {
       ++figures_.BotSkipped["HoldACity"];
       continue;
     }
+    // While a city is threatened a unit does not go out to a dearer enemy: it loses that fight
+    // and is missing when the enemy comes for the city. It stays where it is.
+    if (threatened && order.Target != Tile::None) {
+      const auto* mine = user.Units.Find(order.Unit);
+      const std::int32_t cost = mine != nullptr && (*mine)->RealAttribute ? (*mine)->RealAttribute->Cost : 0;
+      bool dearer = false;
+      for (const auto& other : CommonsEntity::CoreGame::GameStateExtention::GetUnitsInTile(*play.GameState, order.Target)) {
+        dearer = dearer || (other && other->PlayerId != play.PlayerId && other->RealAttribute && other->RealAttribute->Cost > cost);
+      }
+      if (dearer) {
+        ++figures_.BotSkipped["AttackADearerEnemyWhileThreatened"];
+        holders.insert(id);
+        continue;
+      }
+    }
     if (order.Target != Tile::None && !goals.empty() && !OthersHold(play, order.Target) &&
         StepsToAGoal(goals, order.Target) >= StepsToAGoal(goals, where->second)) {
       ++figures_.BotSkipped["MoveAwayFromTheCities"];
@@ -1693,6 +1736,7 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
   }
   if (leaving_ > 0 && steps_.empty()) steps_.push_back({Step::OpenTechTree, Tile::None, {}});  // closed by an Escape
   if (play.PhaseController->FinishedTurn.Get() || steps_.empty()) return true;
+  if (plan_.Advance && !CameraStill(flow)) return true;
 
   Step step = steps_.back();
   steps_.pop_back();
@@ -1746,7 +1790,13 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
     }
     case Step::MoveUnit: {
       auto unit = play.Selection->Unit_();
-      if (!unit || unit->Id.ToString() != step.unitId) break;  // the tap selected something else
+      if (!unit || unit->Id.ToString() != step.unitId) {  // the tap selected something else
+        if (plan_.Advance) {
+          std::cerr << "play-test: turn " << play.TurnNumber.Get() << ": the tap on " << step.tile.ToString() << " for unit " << step.unitId
+                    << " selected" << (SelectionText(play).empty() ? std::string(" nothing") : SelectionText(play)) << "\n";
+        }
+        break;
+      }
       if (stepTries_ == 0) ++figures_.Selections;
       // A special action the unit bar offers (capture a city, explore ruins, pillage, destroy a
       // building) is taken rather than a move, through its slot once the bar stands still.

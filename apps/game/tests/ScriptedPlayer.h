@@ -11,6 +11,7 @@
 // It watches the play-through and fails it on: an error line in the log, an "asset not found"
 // line, a popup left open that no strategy expects, a refused intent of the player other than
 // the listed simultaneous-move races, a phase that does not end, a frame over the limit.
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -190,6 +191,9 @@ class ScriptedPlayer {
   std::optional<Platform::Vector2> ScreenOf(GameFlow& flow, const CommonsEntity::CoreGame::Tile& tile) const;
   bool Tappable(GameFlow& flow, Platform::Vector2 at) const;
   bool BringIntoView(GameFlow& flow, const CommonsEntity::CoreGame::Tile& tile);
+  // Whether the map's camera stood still since the last frame (no glide, zoom or return under
+  // way): the screen points of tiles read now are where a tap finds them a few frames on.
+  bool CameraStill(GameFlow& flow);
 
   bool OnPopup(GameFlow& flow, Platform::Render::Window& window);
   bool OnResultsScreen(GameFlow& flow, Platform::Render::Window& window);
@@ -363,6 +367,8 @@ class ScriptedPlayer {
   std::mutex logMutex_;
   std::vector<std::string> logFailures_;
   std::function<void()> restoreSink_;
+  std::optional<std::array<Platform::Vector2, 2>> lastCameraPoints_;  // the map's far corners on the screen, last frame
+  int cameraWaits_ = 0;  // frames waited in a row for the camera to stand still
 };
 
 }  // namespace Testing
