@@ -157,7 +157,7 @@ void ProgressItem(TemplateObject& indicator, const std::string& at, int star, fl
 
 // The score bar: three bars end to end, each with its handle and the score over it.
 void ProgressIndicator(TemplateObject& card, const std::string& at) {
-  auto& indicator = Kit::Centered(card, "Progress", {820, 150}, {0, -150});
+  auto& indicator = Kit::Centered(card, "Progress", {820, 150}, {0, -125});
   constexpr float kBarWidth = 250, kGap = 10;
   auto& v = indicator.With<Data::JourneyRewardProgressIndicatorViewData>();
   auto& start = Kit::Centered(indicator, "StartFill", {16, 20}, {-3 * (kBarWidth + kGap) / 2 - 6, 40});
@@ -190,7 +190,7 @@ void ProgressIndicator(TemplateObject& card, const std::string& at) {
 void RewardGroup(TemplateObject& card, int star, float x) {
   const std::string name = "Group" + std::to_string(star);
   const std::string at = "Card/" + name;
-  auto& group = Kit::Centered(card, name, {280, 250}, {x, 80});
+  auto& group = Kit::Centered(card, name, {280, 250}, {x, 90});
   Kit::Fill(group, kLockedBack);
   Kit::Label(group, "Stars", Stars(star + 1), 30, Kit::kAmber, {260, 40}, {0, 100});
   auto& list = Kit::Centered(group, "List", {270, 160}, {0, -20});

@@ -10,6 +10,7 @@
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
 #include "platform_ui/RectTransform.h"
+#include "ui_toolkit/view/Views.h"
 
 namespace Torvane::Quarn::View::Menu::Journey {
 
@@ -38,8 +39,10 @@ void JourneyLevelView::OnBind() {
     services->Journey->OpenLevelInfoPopup(Model(), levelId, Core::View::ViewModel(std::make_shared<Popups::JourneyLevelIds>(Ids())));
   });
   BindClick(chest, [this] {
-    Popups::ShowPopup(Core::View::ViewType::Popup_JourneyRewardPopup, Core::View::ViewModel(std::make_shared<Popups::JourneyLevelIds>(Ids())),
-                      true);
+    if (auto* views = Core::View::Views::Current()) {
+      views->Show(Core::View::ViewType::Popup_JourneyRewardPopup, Core::View::ViewModel(std::make_shared<Popups::JourneyLevelIds>(Ids())),
+                  Core::View::ViewLayer::Popups, true);
+    }
   });
   const auto* services = Menus::MenuContext::Current();
   if (services == nullptr || services->Profile == nullptr || services->Profile->Journey == nullptr) return;

@@ -149,6 +149,7 @@ struct JourneyBench {
     return m.Shown<V>();
   }
   // The adapters outlive the menus, which unbind from them as they close.
+  LoggedWarnings warnings;  // offline, the adapters log what they cannot do
   PresetsHolder presets;
   JourneyAdapter journey;
   JourneyLeaderboardsAdapter boards;
@@ -297,10 +298,10 @@ TEST(JourneyPage, ALevelsButtonOpensItsInfoPopupWhosePlayStartsTheLevel) {
   EXPECT_FALSE(Active(popup->loadButton));  // no stored match of the level
   EXPECT_FALSE(Active(popup->requirementPanel));
   // Play: the adapter's start (refused here: no meta server), the menus' mode, the popup closed.
-  LoggedWarnings warnings;
+  b.warnings.lines.clear();
   b.m.Press(popup->playButton);
   b.m.Frames(2);
-  EXPECT_EQ(warnings.lines, std::vector<std::string>{"A journey level needs the meta server: offline"});
+  EXPECT_EQ(b.warnings.lines, std::vector<std::string>{"A journey level needs the meta server: offline"});
   EXPECT_EQ(b.m.menu.GameModeHolder.Get(), GameModeEnum::Journey);
   EXPECT_FALSE(b.m.views.IsShown(ViewType::Popup_JourneyInfoPopup));
   EXPECT_FALSE(b.m.views.IsShown(ViewType::Popup_JourneyRewardPopup));
@@ -491,31 +492,30 @@ TEST(JourneyRewardPopup, TheChestsClaimIsPaidByTheRealServerAndClosesThePopup) {
     Torvane::MetaTests::ServerProcess process(dir / "data");
     Torvane::MetaTests::TestClient me(process.Url());
     ASSERT_TRUE(me.SignIn());
-    PlayJourneyLevel(me, "Chapter1", "Chapter1Level1", 700);  // one star (500, 800, 1200), claimed at once
+    PlayJourneyLevel(me, "Chapter0", "level1", 700);  // one star (500, 800, 1200), claimed at once
     auto claim = std::make_shared<W::ClaimJourneyRewardRequest>();
-    claim->ChapterId = "Chapter1";
-    claim->LevelId = "Chapter1Level1";
+    claim->ChapterId = "Chapter0";
+    claim->LevelId = "level1";
     ASSERT_TRUE(me.Call<W::ClaimJourneyRewardResponse>("ClaimJourneyReward", claim).reply);
-    PlayJourneyLevel(me, "Chapter1", "Chapter1Level1", 1000);  // two stars
+    PlayJourneyLevel(me, "Chapter0", "level1", 1000);  // two stars
     JourneyBench b;
     b.journey.metaServerApi = &me.api;
     b.m.profile.UserId.Set(me.host.userId);
     ASSERT_TRUE(b.m.profile.Sync(
         me.Call<W::GetPlayerMetaDataResponse>("SyncPlayerMeta", std::make_shared<W::GetPlayerMetaDataRequest>()).reply->MetaData));
-    const auto result = [&] { return b.m.profile.Journey->GetLevelResult("Chapter1", "Chapter1Level1"); };
+    const auto result = [&] { return b.m.profile.Journey->GetLevelResult("Chapter0", "level1"); };
     ASSERT_EQ(result()->Star, 2);
     ASSERT_EQ(result()->ClaimedRewardForStars, 1);
-    b.journey.lastScrollPos = 0.29f;  // the second chapter from the foot in the middle of the view
     auto* page = b.Open();
     ASSERT_NE(page, nullptr);
-    auto* level = b.Level(*page, "Chapter1", "Chapter1Level1");
+    auto* level = b.Level(*page, "Chapter0", "level1");
     ASSERT_NE(level, nullptr);
     EXPECT_TRUE(Active(level->chestGlow));
     b.m.Press(level->chest);
     b.m.Frames(2);
     auto* popup = b.m.Shown<JourneyRewardPopupView>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->Model()->LevelId, "Chapter1Level1");
+    EXPECT_EQ(popup->Model()->LevelId, "level1");
     EXPECT_EQ(popup->bottomButtonLabel->Text(), "Claim");
     b.m.Frames(3);
     b.m.Press(popup->bottomButton);
