@@ -2,6 +2,7 @@
 
 #include "match_hud/TemplateKit.h"
 #include "match_popups/JourneyLeaderboardPopupView.h"
+#include "match_popups/JourneyPopupTemplates.h"
 #include "match_popups/RankReachedPopupView.h"
 #include "match_popups/UnlockStuffPopupView.h"
 #include "platform_templates/ButtonData.h"
@@ -178,6 +179,7 @@ void MetaPopupTemplates::Add(std::vector<std::pair<std::string, TemplateObject>>
   all.emplace_back(at + "JourneyLeaderboardPopup", Leaderboard());
   all.emplace_back(at + "UnlockedStuffPopup", UnlockedStuff());
   all.emplace_back(at + "RankReachedPopup", RankReached());
+  JourneyPopupTemplates::Add(all);
 }
 
 }  // namespace Torvane::Quarn::View::Popups

@@ -10,6 +10,7 @@
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
 #include "platform_ui/RectTransform.h"
+#include "ui_toolkit/view/Views.h"
 
 namespace Torvane::Quarn::View::Menu::Journey {
 
@@ -27,15 +28,21 @@ void Show(Platform::Component* c, bool shown) {
 
 Core::View::ViewModel JourneyLevelView::SampleModel() const { return Core::View::ViewModel::Value(std::string("Chapter0")); }
 
+Popups::JourneyLevelIds JourneyLevelView::Ids() const { return {Model(), levelId, index, levelDescriptionKey}; }
+
 void JourneyLevelView::OnBind() {
   Refresh();
+  // A locked level opens its popup too: it tells what the level needs.
   BindClick(button, [this] {
-    // The state may have changed since it was shown: a locked level is never started.
-    Refresh();
-    const auto* services = Menus::MenuContext::Current();
-    if (!available || services == nullptr || !services->StartJourneyLevel) return;
-    if (services->Menu != nullptr) services->Menu->GameModeHolder.Set(GameModeEnum::Journey);
-    services->StartJourneyLevel(Model(), levelId);
+    auto* services = Menus::MenuContext::Current();
+    if (services == nullptr || services->Journey == nullptr) return;
+    services->Journey->OpenLevelInfoPopup(Model(), levelId, Core::View::ViewModel(std::make_shared<Popups::JourneyLevelIds>(Ids())));
+  });
+  BindClick(chest, [this] {
+    if (auto* views = Core::View::Views::Current()) {
+      views->Show(Core::View::ViewType::Popup_JourneyRewardPopup, Core::View::ViewModel(std::make_shared<Popups::JourneyLevelIds>(Ids())),
+                  Core::View::ViewLayer::Popups, true);
+    }
   });
   const auto* services = Menus::MenuContext::Current();
   if (services == nullptr || services->Profile == nullptr || services->Profile->Journey == nullptr) return;
@@ -59,7 +66,6 @@ void JourneyLevelView::Refresh() {
   Show(blockedBackground, !available);
   Show(iconBlocked, !available);
   Show(iconActive, available);
-  if (button != nullptr) button->Interactable = available;
 
   const bool unclaimed = result->ClaimedRewardForStars < 3;
   availableToClaim = result->Passed && result->ClaimedRewardForStars < result->Star;

@@ -3,13 +3,15 @@
 // level's id and number come with the template. It shows the level's state from the journey
 // adapter and the profile's result: open (active background and number), won (finished
 // background), locked (blocked background and lock); the three stars won, and the reward chest
-// while a star reward is unclaimed (glowing when one can be claimed now). A tap on an open
-// level starts it (MenuServices::StartJourneyLevel); a locked level's button does nothing.
+// while a star reward is unclaimed (glowing when one can be claimed now). A tap on the level
+// opens its information popup (JourneyAdapter::OpenLevelInfoPopup: play, resume and the
+// leaderboard, or what a locked level needs); a tap on the chest opens the star rewards.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "match_popups/JourneyLevelIds.h"
 #include "menus/MenuRecord.h"
 #include "model/meta_types/Journey.h"
 #include "platform_templates/StoredValues.h"
@@ -22,7 +24,7 @@ namespace Torvane::Quarn::View::Menu::Journey {
   L(Platform::UI::Button, button)                                              \
   L(Platform::UI::Label, label)                                                \
   L(Platform::Templates::ListOf<Platform::UI::Label>, stars)                   \
-  L(Platform::UI::RectTransform, chest)                                        \
+  L(Platform::UI::Button, chest)                                               \
   L(Platform::UI::Image, activeBackground)                                     \
   L(Platform::UI::Image, finishedBackground)                                   \
   L(Platform::UI::Image, blockedBackground)                                    \
@@ -35,6 +37,7 @@ namespace Torvane::Quarn::View::Menu::Journey {
   L(Platform::Templates::Stored<Platform::Templates::StoredColor>, chestClosed) \
   L(Platform::Templates::Stored<Platform::Templates::StoredColor>, chestOpen)  \
   L(Platform::Templates::Stored<std::string>, levelId)                         \
+  L(Platform::Templates::Stored<std::string>, levelDescriptionKey)             \
   L(Platform::Templates::Stored<std::int32_t>, index)
 class JourneyLevelView final : public ::Common::Quarn::Bind::BindableMono<std::string> {
  public:
@@ -51,6 +54,8 @@ class JourneyLevelView final : public ::Common::Quarn::Bind::BindableMono<std::s
   Core::View::ViewModel SampleModel() const override;
   // Shows the level's state again (the journey's events call it).
   void Refresh();
+  // What the level's popups are given.
+  Popups::JourneyLevelIds Ids() const;
 
  protected:
   void OnBind() override;

@@ -25,8 +25,8 @@ constexpr Color kFinished{0.2f, 0.42f, 0.3f, 1};
 constexpr Color kBlocked{0.14f, 0.15f, 0.18f, 1};
 constexpr Color kGlow{0.85f, 0.6f, 0.15f, 0.45f};
 
-// A level's button at `x`, `y` on its chapter's content.
-void Level(TemplateObject& content, const std::string& id, int index, float x, float y) {
+// A level's button at `x`, `y` on its chapter's content; `nameKey` is the text key of its name.
+void Level(TemplateObject& content, const std::string& id, int index, const std::string& nameKey, float x, float y) {
   const std::string name = "Level_" + id;
   auto& level = Kit::Centered(content, name, {kLevelSize, kLevelSize}, {x, y});
   Kit::Fill(level, {0, 0, 0, 0}, true);
@@ -39,7 +39,10 @@ void Level(TemplateObject& content, const std::string& id, int index, float x, f
   Kit::Label(level, "IconBlocked", "\u2716", 44, Kit::kMuted, {kLevelSize, 70}, {0, 8});
   auto& stars = Kit::Rect(level, "Stars", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {kLevelSize, 36}, {0, 4});
   for (int i = 0; i < 3; ++i) Kit::Label(stars, "Star" + std::to_string(i), "\u2605", 30, Kit::kMuted, {36, 36}, {-38.0f + 38.0f * i, 0});
+  // The chest is a button of its own over the level's corner: it opens the star rewards.
   auto& chest = Kit::Centered(level, "Chest", {48, 48}, {kLevelSize / 2, kLevelSize / 2});
+  Kit::Fill(chest, {0, 0, 0, 0}, true);
+  chest.With<T::ButtonData>();
   Kit::Fill(Kit::Stretch(chest, "Glow", {-8, -8}), kGlow);
   Kit::Label(chest, "Image", "\u25A3", 40, Kit::kAmber, {48, 48});
 
@@ -61,15 +64,19 @@ void Level(TemplateObject& content, const std::string& id, int index, float x, f
   v.chestClosed = Kit::kAmber;
   v.chestOpen = Kit::kMuted;
   v.levelId = id;
+  v.levelDescriptionKey = nameKey;
   v.index = index;
 }
 
-// A chapter's content: its levels from left to right, up and down by turns.
-TemplateObject Content(const JourneyTemplates::Chapter& chapter) {
+// A chapter's content: its levels from left to right, up and down by turns. The levels' names
+// are "TXT_JOURNEY_LEVEL_<chapter's place>_<level's number>".
+TemplateObject Content(const JourneyTemplates::Chapter& chapter, int place) {
   auto root = Kit::Root(chapter.Id, {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {kPanelWidth, kContentHeight});
   const float first = -kLevelSpacing * (static_cast<float>(chapter.Levels.size()) - 1) / 2;
   for (std::size_t i = 0; i < chapter.Levels.size(); ++i) {
-    Level(root, chapter.Levels[i], static_cast<int>(i) + 1, first + kLevelSpacing * static_cast<float>(i), i % 2 == 0 ? -20.0f : 20.0f);
+    const int number = static_cast<int>(i) + 1;
+    const std::string nameKey = "TXT_JOURNEY_LEVEL_" + std::to_string(place) + "_" + std::to_string(number);
+    Level(root, chapter.Levels[i], number, nameKey, first + kLevelSpacing * static_cast<float>(i), i % 2 == 0 ? -20.0f : 20.0f);
   }
   auto& v = root.With<J::JourneyChapterContentViewData>();
   v.chapterId = chapter.Id;
@@ -134,8 +141,9 @@ void JourneyTemplates::FillPage(TemplateObject& page, const std::string& at) {
 
 void JourneyTemplates::AddTemplates(std::vector<std::pair<std::string, TemplateObject>>& all) {
   all.emplace_back("Templates/UI/Menu/Journey/ChapterPanel", ChapterPanel());
+  int place = 0;
   for (const auto& chapter : Chapters()) {
-    all.emplace_back(Menu::Journey::JourneyChapterView::ContentTemplate(chapter.Id), Content(chapter));
+    all.emplace_back(Menu::Journey::JourneyChapterView::ContentTemplate(chapter.Id), Content(chapter, place++));
   }
 }
 

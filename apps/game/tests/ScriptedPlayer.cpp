@@ -225,6 +225,8 @@ ScriptedPlayer::ScriptedPlayer(PlayerPlan plan) : plan_(std::move(plan)), random
          return {plan_.ExpectResume ? "ContinueGameButton" : "NewGameButton"};
        }},
       {ViewType::Popup_ExploreRuinsRewardPopup, [] { return std::vector<std::string>{"CloseButton"}; }},
+      // A journey level's information, opened by its button on the Journey page: play it.
+      {ViewType::Popup_JourneyInfoPopup, [] { return std::vector<std::string>{"PlayButton"}; }},
       // The tour's harbour upgrade popup: closed (an upgrade would spend the tour's gold).
       {ViewType::Popup_HarbourAndShipUpgradePopup,
        [this] {
@@ -1159,6 +1161,7 @@ bool ScriptedPlayer::OnJourneyPage(GameFlow& flow, Platform::Render::Window& win
     wait_ = 20;
     return true;
   }
+  // The tap opens the level's information popup, whose play button (popupButtons_) starts it.
   if (TapWhenStill(shown->button->Object()) == 1) {
     ++journeyStarts_;
     journeyLevel_ = key;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "JourneyServerPlay.h"
 #include "MenuFixture.h"
 #include "MetaServerHarness.h"
 #include "match_popups/JourneyLeaderboardPopupView.h"
@@ -68,19 +69,6 @@ struct BoardBench {
   MenuBench m;
 };
 
-void PlayLevel(Torvane::MetaTests::TestClient& c, std::int32_t score) {
-  auto start = std::make_shared<W::PlayerStartJourneyRequest>();
-  start->ChapterId = "Chapter1";
-  start->LevelId = "Chapter1Level1";
-  ASSERT_TRUE(c.Call<W::PlayerStartJourneyResponse>("PlayerStartJourney", start).reply);
-  auto end = std::make_shared<W::PlayerEndJourneyRequest>();
-  end->ChapterId = "Chapter1";
-  end->LevelId = "Chapter1Level1";
-  end->Win = true;
-  end->Score = score;
-  ASSERT_TRUE(c.Call<W::PlayerEndJourneyResponse>("PlayerEndJourney", end).reply);
-}
-
 // The board as the player sees it: the real server ranks the two players who passed, the
 // player's own row reads "YOU", the places count from 1, the stars are the player's.
 TEST(JourneyLeaderboardPopup, ShowsTheRealServersRowsAsTheyArriveAndClosesItself) {
@@ -91,8 +79,8 @@ TEST(JourneyLeaderboardPopup, ShowsTheRealServersRowsAsTheyArriveAndClosesItself
     Torvane::MetaTests::TestClient me(process.Url()), rival(process.Url());
     ASSERT_TRUE(me.SignIn());
     ASSERT_TRUE(rival.SignIn());
-    PlayLevel(me, 700);      // one star (500, 800, 1200)
-    PlayLevel(rival, 2000);  // three stars
+    PlayJourneyLevel(me, "Chapter1", "Chapter1Level1", 700);      // one star (500, 800, 1200)
+    PlayJourneyLevel(rival, "Chapter1", "Chapter1Level1", 2000);  // three stars
     BoardBench b;
     b.boards.metaServerApi = &me.api;
     b.m.profile.UserId.Set(me.host.userId);
