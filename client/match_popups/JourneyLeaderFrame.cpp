@@ -5,12 +5,13 @@
 #include "platform/SceneObject.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
+#include "ui_toolkit/l10n/LocaleApi.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 
 namespace Torvane::Quarn::View::Popups {
 
 std::string JourneyText(std::string_view key) {
-  const std::string* text = ViewsUtils::Locale().Get(key);
+  const std::string* text = ::Common::Quarn::Utils::ViewsUtils::Locale().Get(key);
   return text != nullptr && !text->empty() ? *text : std::string(key);
 }
 
