@@ -127,12 +127,13 @@ struct PvpWiring::Parts {
           invitationArrived = type == RoomLobby::RoomNotificationEventType::GotAvaliableRoom;
         });
   }
-  // The join popup of the oldest invitation, at the main menu with nothing over it and no match
-  // playing; the manager first asks the meta server whether the room still takes players (a
-  // closed or removed one is dropped with its toast).
+  // The join popup of the oldest invitation, at the main menu with nothing over it, no match
+  // playing and no room joined (a player already seated, waiting for the start, is not asked into
+  // another room, or again into its own); the manager first asks the meta server whether the room
+  // still takes players (a closed or removed one is dropped with its toast).
   void OfferInvitation() {
-    if (!invitationArrived || play.Playing.Get() || !views.IsShown(ViewType::Menu_MainMenuScreen) || views.IsShownPopup() ||
-        views.IsShownLoading() || !notifications.IsNotificationsPresent())
+    if (!invitationArrived || play.Playing.Get() || ostrel.Connected.Get() || !views.IsShown(ViewType::Menu_MainMenuScreen) ||
+        views.IsShownPopup() || views.IsShownLoading() || !notifications.IsNotificationsPresent())
       return;
     invitationArrived = false;
     notifications.ReactOnNotification();
