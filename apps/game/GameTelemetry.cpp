@@ -6,10 +6,14 @@
 #include "match_client/CorePlay.h"
 #include "meta_adapters/AnalyticsAdapter.h"
 #include "meta_adapters/LocalPushManager.h"
+#include "meta_adapters/Profile.h"
+#include "platform/Engine.h"
 #include "platform/Preferences.h"
 #include "platform_services/KestrelApi.h"
 #include "platform_services/LibnotifyShower.h"
 #include "platform_services/LocalPushApi.h"
+#include "platform_services/SkarnApi.h"
+#include "platform_services/SocialService.h"
 
 namespace Torvane::Apps::Game {
 
@@ -24,10 +28,20 @@ GameTelemetry::GameTelemetry(const std::filesystem::path& dataFolder, Platform::
   kestrel_ = std::make_unique<Api::KestrelApi>(dataFolder / "diagnostics",
                                                [](const std::string& line) { Core::Log::Warn(line); });
   kestrel_->Initialize();
+  social_ = std::make_unique<Api::FileSocialService>(dataFolder / "diagnostics" / "app-events.txt");
+  skarn_ = std::make_unique<Api::SkarnApi>(*social_, [](float scale) {
+    if (auto* engine = Platform::Engine::Current()) engine->SetTimeScale(scale);
+  });
+  push_ = std::make_unique<Api::PushNotificationApi>();
+  if (auto* profile = adapters_.Get<Core::Adapters::Profile>()) {
+    skarn_->Start(profile->Logined);
+    push_->Start(profile->Logined);
+  }
   shower_ = std::make_unique<Api::LibnotifyShower>("Torvane");
   pushes_ = std::make_unique<Api::LocalPushApi>(dataFolder / "local-notifications.txt", *shower_);
   if (auto* analytics = adapters_.Get<Core::Analytics::AnalyticsAdapter>()) {
     analytics->kestrelApi = kestrel_.get();
+    analytics->skarnApi = skarn_.get();
     analytics->SetMatch(&play);
   }
   if (auto* manager = adapters_.Get<Core::Adapters::LocalPushManager>()) manager->Connect(*pushes_, preferences);
@@ -38,7 +52,10 @@ GameTelemetry::~GameTelemetry() {
   if (auto* analytics = adapters_.Get<Core::Analytics::AnalyticsAdapter>()) {
     analytics->SetMatch(nullptr);
     analytics->kestrelApi = nullptr;
+    analytics->skarnApi = nullptr;
   }
+  skarn_->Stop();
+  push_->Stop();
   if (auto* manager = adapters_.Get<Core::Adapters::LocalPushManager>()) manager->localPushApi = nullptr;
 }
 

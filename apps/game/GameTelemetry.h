@@ -1,6 +1,7 @@
 #pragma once
 // The game's platform services: the analytics and crash-report service (its folder under the
-// engine's data folder, the crash handler installed at once), and the local notifications
+// engine's data folder, the crash handler installed at once), the social service's wrapper
+// (its app events kept in that folder), the push side, and the local notifications
 // service over the desktop's notification service. It hands them to the analytics adapter
 // and the local notifications manager, shows due notifications while the game runs, and sends
 // the waiting crash reports and analytics batches once the meta link is signed in, then every
@@ -11,9 +12,12 @@
 #include <optional>
 
 namespace Torvane::Api {
+class FileSocialService;
 class KestrelApi;
 class LibnotifyShower;
 class LocalPushApi;
+class PushNotificationApi;
+class SkarnApi;
 }  // namespace Torvane::Api
 namespace Torvane::Core {
 class AdaptersManager;
@@ -47,6 +51,9 @@ class GameTelemetry {
 
   Core::AdaptersManager& adapters_;
   std::unique_ptr<Api::KestrelApi> kestrel_;
+  std::unique_ptr<Api::FileSocialService> social_;
+  std::unique_ptr<Api::SkarnApi> skarn_;
+  std::unique_ptr<Api::PushNotificationApi> push_;
   std::unique_ptr<Api::LibnotifyShower> shower_;
   std::unique_ptr<Api::LocalPushApi> pushes_;
   GameMetaLink* link_ = nullptr;

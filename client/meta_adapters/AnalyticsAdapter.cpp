@@ -7,6 +7,7 @@
 #include "model/meta_types/Price.h"
 #include "persistence/binary/BinarySerializer.h"
 #include "platform_services/KestrelApi.h"
+#include "platform_services/SkarnApi.h"
 #include "ui_toolkit/view/Views.h"
 
 namespace Torvane::Core::Analytics {
@@ -49,6 +50,7 @@ void AnalyticsAdapter::Read(Persistence::BinaryDataReader& reader, Persistence::
 }
 
 void AnalyticsAdapter::Start() {
+  if (skarnApi != nullptr) skarnApi->Init();
   if (views == nullptr && AdaptersManager != nullptr) views = AdaptersManager->Get<View::Views>();
   if (views != nullptr) {
     views->Events.AddListener([this, alive = std::weak_ptr<bool>(alive_)](const View::ViewsEventType& type,

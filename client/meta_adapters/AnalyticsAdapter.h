@@ -21,6 +21,7 @@
 
 namespace Torvane::Api {
 class KestrelApi;
+class SkarnApi;
 }  // namespace Torvane::Api
 namespace Torvane::MatchClient {
 class CorePlay;
@@ -37,6 +38,8 @@ class AnalyticsAdapter final : public GameAdapter, public Meta::Files::Analytics
   Adapters::Profile* profile = nullptr;
   // Set by whoever connects the platform services; null: every event is dropped.
   Api::KestrelApi* kestrelApi = nullptr;
+  // The social service's wrapper, started again with the adapter; null: none.
+  Api::SkarnApi* skarnApi = nullptr;
   // The navigation facade; null: the registry's.
   View::IViews* views = nullptr;
   // The first-run state; null: unknown, and the events that depend on it are not sent.
