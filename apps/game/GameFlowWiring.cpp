@@ -123,6 +123,7 @@ void GameFlow::InstallMenus(const std::string& metaUrl, const std::string& roomC
   // The lands board under the Lands page, and the queue its won-match popups wait in.
   menuServices_.Lands = entry_.manager->Get<Core::Adapters::LandGameAdapter>();
   menuServices_.LobbyPopups = entry_.manager->Get<Core::Adapters::LobbyPopupsQueue>();
+  menuServices_.Sounds = entry_.manager->Get<Core::Audio::Audio>();
   auto* journey = entry_.manager->Get<Core::Adapters::JourneyAdapter>();
   menuServices_.Journey = journey;
   if (journey != nullptr) {

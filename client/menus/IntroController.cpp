@@ -1,7 +1,10 @@
 #include "menus/IntroController.h"
 
 #include "menus/MenuContext.h"
+#include "meta_adapters/LobbyPopupsQueue.h"
+#include "meta_adapters/Settings.h"
 #include "platform_ui/Button.h"
+#include "ui_toolkit/utils/GraphicsQualityDeterminer.h"
 #include "ui_toolkit/view/Views.h"
 
 namespace Torvane::Quarn::View::Menus {
@@ -16,11 +19,22 @@ void IntroController::OnBind() {
 }
 
 void IntroController::OnStartClick() {
-  // Kept before the hide: hiding unbinds this view.
   const auto* services = MenuContext::Current();
-  const auto next = services != nullptr ? services->IntroShown : nullptr;
-  if (auto* views = Core::View::Views::Current()) views->Hide(Core::View::ViewType::Menu_IntroScreen);
-  if (next) next();
+  // A new player starts on the medium display quality.
+  if (services != nullptr && services->Settings != nullptr) {
+    using Meta::Files::DisplayingQuality;
+    Utils::GraphicsQualityDeterminer<DisplayingQuality>(services->Settings->Quality, {}, DisplayingQuality::Medium).SetQuality();
+  }
+  // Kept before the hide: hiding unbinds this view.
+  auto next = [next = services != nullptr ? services->IntroShown : nullptr] {
+    if (auto* views = Core::View::Views::Current()) views->Hide(Core::View::ViewType::Menu_IntroScreen);
+    if (next) next();
+  };
+  // The tracking permission's question comes first where the platform asks one.
+  if (services != nullptr && services->LobbyPopups != nullptr)
+    services->LobbyPopups->ShowIdfaPopup(next);
+  else
+    next();
 }
 
 IntroController::IntroController() = default;

@@ -1,6 +1,8 @@
 #pragma once
 // The intro (Menu_IntroScreen): the first picture of a new player's game, with its start button.
-// The start hides the intro and hands over to the step the host installed (the first-time flow).
+// The start gives a new player the medium display quality, then (after the tracking question,
+// where the platform asks one) hides the intro and hands over to the step the host installed
+// (the first-time flow).
 #include <string>
 #include <vector>
 

@@ -43,6 +43,9 @@ namespace Torvane::MatchClient {
 class CorePlay;
 }  // namespace Torvane::MatchClient
 
+namespace Torvane::Core::Audio {
+class ISounds;
+}  // namespace Torvane::Core::Audio
 namespace Torvane::Quarn::View::Menus {
 
 class OfflineGameStarts;
@@ -141,6 +144,8 @@ struct MenuServices {
   // own popups (a won match saved as a land) wait in LobbyPopups; none: they are not shown.
   Core::Adapters::LandGameAdapter* Lands = nullptr;
   Core::Adapters::LobbyPopupsQueue* LobbyPopups = nullptr;
+  // The menus' own sounds (the tab swoosh); clicks are played through the click hook. None: silent.
+  Core::Audio::ISounds* Sounds = nullptr;
 };
 
 class MenuContext {

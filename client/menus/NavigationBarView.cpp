@@ -1,6 +1,11 @@
 #include "menus/NavigationBarView.h"
 
+#include "menus/MenuContext.h"
+#include "meta_adapters/DeckAdapter.h"
+#include "meta_adapters/Profile.h"
+#include "meta_adapters/ShopAdapter.h"
 #include "platform/Transform.h"
+#include "ui_toolkit/ISounds.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
 #include "platform_ui/RectTransform.h"
@@ -24,10 +29,36 @@ void NavigationBarItemView::OnBind() {
   }
   if (label != nullptr) label->Object().SetActive(false);
   if (badge != nullptr) badge->SetActive(false);
+  BindBadge();
   if (background != nullptr) background->SetColor(inActiveSelectionBack.Get());
   if (item != nullptr && item->IsOn()) {
     if (background != nullptr) background->SetColor(activeSelectionBack.Get());
     isSelected.Set(true);
+  }
+}
+
+// The shop's tab shows its badge while the shop says there is something new; the deck's while
+// a unit can be upgraded, once the deck has been introduced. Other tabs have none.
+void NavigationBarItemView::BindBadge() {
+  auto* services = Menus::MenuContext::Current();
+  if (badge == nullptr || services == nullptr) return;
+  if (Model() == MenuScreen::Shop && services->Shop != nullptr) {
+    BindHolderEventNotify<int>(&services->Shop->ShopBadgeEnabled,
+                               [this](auto&, const int& now, const int&) { badge->SetActive(now > 0); });
+  } else if (Model() == MenuScreen::Deck && services->Deck != nullptr) {
+    auto* deck = services->Deck;
+    auto* profile = services->Profile;
+    const auto evaluate = [this, deck, profile] {
+      const bool introduced =
+          profile != nullptr && profile->CompletedTutorial.Contains(CommonsEntity::MetaGame::Tutorial::TutorialType::DeckIntro);
+      badge->SetActive(introduced && deck->IsCanUpgradeUnitPresent());
+    };
+    evaluate();
+    BindEnumEvent(deck->DeckEvent, [evaluate](const Core::Adapters::DeckEventType& type, const std::any&) {
+      if (type == Core::Adapters::DeckEventType::CanUpgradeUnitsListUpdated ||
+          type == Core::Adapters::DeckEventType::CanUpgradeUnitsListItemChanged)
+        evaluate();
+    });
   }
 }
 
@@ -46,6 +77,9 @@ void NavigationBarItemView::OnSelectionChanged(bool now, bool before) {
   if (icon != nullptr) icon->SetAnchoredPositionY(icon->AnchoredPosition().y + (now ? iconYPositionMovingValue : -iconYPositionMovingValue));
   if (label != nullptr) label->Object().SetActive(now);
   if (itemsGroup != nullptr) itemsGroup->Rebuild();
+  if (!now) return;
+  if (const auto* services = Menus::MenuContext::Current(); services != nullptr && services->Sounds != nullptr)
+    services->Sounds->PlaySound(Core::Audio::SoundType::MenuSwoosh);
 }
 
 NavigationBarItemView::NavigationBarItemView() = default;

@@ -41,6 +41,7 @@ class NavigationBarItemView final : public ::Common::Quarn::Bind::BindableMono<C
   void OnUnbind() override;
 
  private:
+  void BindBadge();
   void OnSelectionChanged(bool now, bool before);
 };
 

@@ -19,14 +19,17 @@
 #include "menus/NetworkInteractionView.h"
 #include "menus/MenuTemplates.h"
 #include "menus/TopBarController.h"
+#include "meta_adapters/DeckAdapter.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/Settings.h"
+#include "meta_adapters/ShopAdapter.h"
 #include "model/settings/CoreGameSettings.h"
 #include "platform/SceneObject.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Label.h"
 #include "platform_ui/RectTransform.h"
 #include "platform_ui/Toggle.h"
+#include "ui_toolkit/ISounds.h"
 
 namespace MenusTests {
 namespace {
@@ -98,11 +101,21 @@ TEST(MainMenu, OpensOnThePageTheMenuStateNamesWithItsTabSelectedAndTheBarsAbove)
   }
 }
 
+// The menus' sounds, as played.
+struct HeardSounds final : Torvane::Core::Audio::ISounds {
+  void PlaySound(Torvane::Core::Audio::SoundType sound) override { heard.push_back(sound); }
+  std::vector<Torvane::Core::Audio::SoundType> heard;
+};
+
 TEST(MainMenu, EveryTabReachesItsPageThroughThePointerAndTheStateFollowsWhenTheSlideEnds) {
+  HeardSounds sounds;
   MenuBench m;
+  m.services.Sounds = &sounds;
   m.ShowMainMenu();
   auto* main = m.Shown<MainMenuController>();
   ASSERT_NE(main, nullptr);
+  // The tab selected as the menu opens swooshes once.
+  EXPECT_EQ(sounds.heard, std::vector{Torvane::Core::Audio::SoundType::MenuSwoosh});
   std::vector<MenuScreen> changes;
   m.menu.CurrentMenuScreen.AddListener([&](auto&, const MenuScreen& now, const MenuScreen&) { changes.push_back(now); });
   MenuScreen before = MenuScreen::Lobby;
@@ -118,6 +131,7 @@ TEST(MainMenu, EveryTabReachesItsPageThroughThePointerAndTheStateFollowsWhenTheS
   }
   EXPECT_EQ(changes, (std::vector<MenuScreen>{MenuScreen::Shop, MenuScreen::Deck, MenuScreen::Land, MenuScreen::Journey,
                                               MenuScreen::Lobby}));
+  EXPECT_EQ(sounds.heard.size(), 6u);  // one a newly selected tab
   // The same slide from code, as the empty-deck warning asks for it.
   main->SwitchToScreen(MenuScreen::Deck);
   m.Frames(4);
@@ -255,6 +269,42 @@ TEST(TopBar, APulseGrowsShrinksThenEndsAtFullSizeAndHidingTheBarCompletesIt) {
   EXPECT_FLOAT_EQ(gold.LocalScale().x, 1);
 }
 
+// The shop's badge follows the shop's count; the deck's shows once the deck was introduced, looked
+// at when the deck reports its upgradable units; no other tab has one.
+TEST(MainMenu, TheShopAndDeckTabsShowTheirBadgesWhileThereIsSomethingToSee) {
+  Torvane::Core::Adapters::ShopAdapter shop;
+  Torvane::Core::Adapters::DeckAdapter deck;
+  using Torvane::Core::Adapters::DeckEventType;
+  MenuBench m;
+  m.services.Shop = &shop;
+  m.services.Deck = &deck;
+  shop.ShopBadgeEnabled.Set(1);
+  m.ShowMainMenu();
+  auto* main = m.Shown<MainMenuController>();
+  ASSERT_NE(main, nullptr);
+  const auto badges = [&] {
+    std::string shown;
+    for (const auto& c : kPages)
+      if (TabOf(*main, c.Screen)->badge->ActiveSelf()) shown += std::string(shown.empty() ? "" : " ") + c.Name;
+    return shown;
+  };
+  EXPECT_EQ(badges(), "shop");
+  shop.ShopBadgeEnabled.Set(0);
+  EXPECT_EQ(badges(), "");
+  shop.ShopBadgeEnabled.Set(3);
+  m.profile.CompletedTutorial.Add(Torvane::CommonsEntity::MetaGame::Tutorial::TutorialType::DeckIntro);
+  deck.DeckEvent.Fire(DeckEventType::UnitUpgraded, std::any{});
+  EXPECT_EQ(badges(), "shop");
+  deck.DeckEvent.Fire(DeckEventType::CanUpgradeUnitsListItemChanged, std::any{});
+  EXPECT_EQ(badges(), "shop deck");
+  m.Frames(2);
+  m.ExpectMatchesStored("main-menu-badges");
+  // Hidden, the tabs hear nothing more.
+  m.views.GetViewManager().HideAll();
+  shop.ShopBadgeEnabled.Set(0);
+  deck.DeckEvent.Fire(DeckEventType::CanUpgradeUnitsListUpdated, std::any{});
+}
+
 TEST(MainMenu, TheTabPulseGrowsToItsTopAndBackAndTwoRunAtOnce) {
   MenuBench m;
   m.ShowMainMenu();
@@ -362,6 +412,7 @@ TEST(Intro, TheStartButtonHidesTheIntroThenRunsTheStepAfterIt) {
     ++shown;
     hiddenFirst = !m.views.IsShown(ViewType::Menu_IntroScreen);
   };
+  m.settings.Quality.Set(Torvane::Meta::Files::DisplayingQuality::Ultra);
   m.menu.StartIntro();
   m.Frames(2);
   auto* intro = m.Shown<IntroController>();
@@ -372,6 +423,8 @@ TEST(Intro, TheStartButtonHidesTheIntroThenRunsTheStepAfterIt) {
   EXPECT_EQ(shown, 1);
   EXPECT_TRUE(hiddenFirst);
   EXPECT_FALSE(m.views.IsShown(ViewType::Menu_IntroScreen));
+  // A new player starts on the medium display quality.
+  EXPECT_EQ(m.settings.Quality.Get(), Torvane::Meta::Files::DisplayingQuality::Medium);
 }
 
 // ---- the templates ----
