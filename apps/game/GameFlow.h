@@ -83,6 +83,7 @@ class TapChain;
 class GameDebugServices;
 class StandInViewProvider;
 class GameMetaLink;
+class GameServerNotices;
 class LocalMetaServer;
 class GameTelemetry;
 class PvpWiring;
@@ -225,6 +226,9 @@ class GameFlow {
   // The PvP lobby over the meta link (PvpWiring.h); none offline. Declared after the link: it
   // goes first.
   std::unique_ptr<PvpWiring> pvp_;
+  // The servers' maintenance and forced-update notices (GameServerNotices.h); none offline.
+  // Declared after the link: it goes first.
+  std::unique_ptr<GameServerNotices> serverNotices_;
   void StartPvp(const std::string& caFile);
   std::unique_ptr<Api::Store::MetaStore> purchaseStore_;
   // The project's ad service over the meta link; none offline.

@@ -33,6 +33,7 @@
 #include "app/TorvaneAppManager.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "game/GameMetaLink.h"
+#include "game/GameServerNotices.h"
 #include "game/PvpWiring.h"
 #include "game/LocalMetaServer.h"
 #include "game_icons/IconsHolder.h"
@@ -369,15 +370,20 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     auto* profile = entry_.manager->Get<Core::Adapters::Profile>();
     auto* meta = entry_.manager->Get<Core::Adapters::MetaGameAdapter>();
     if (profile == nullptr || meta == nullptr) throw std::logic_error("the game has no profile or meta-game adapter");
+    // The servers' notices ask the same host about maintenance (GameServerNotices.h).
+    const Api::HttpOptions noticeHttp = http;
     metaLink_ = std::make_unique<GameMetaLink>(metaUrl, std::move(http), *profile, *meta,
                                               entry_.manager->Get<Core::Adapters::PresetsHolder>());
     ConnectMetaAdapters(metaLink_.get());
     metaLink_->OnSignedIn = [this] { ConnectStore(metaLink_.get()); };
+    serverNotices_ = std::make_unique<GameServerNotices>(*views_, *metaLink_, metaUrl, noticeHttp, localServer_ != nullptr);
     metaLink_->SignIn();
   }
   menuStarts_ = std::make_unique<MenuStarts>(*this);
   menuServices_.OfflineGame = menuStarts_.get();
   InstallMenus(metaUrl, roomCa);
+  // The maintenance question once the menus and the browser are up.
+  if (serverNotices_) serverNotices_->Start();
   // The end the host computed for this device's player, from the host's own match state.
   services_->ReportEndsTo(metaLink_.get(), [this]() -> std::optional<CommonsEntity::NetworkCommunication::ServerClientDataEntities::PlayerEndSingleGameRequest> {
     const auto host = host_.lock();
@@ -427,6 +433,7 @@ void GameFlow::Close() {
   menuServices_.Pvp = nullptr;
   menuServices_.StartQuickGame = nullptr;
   pvp_.reset();
+  serverNotices_.reset();
   ConnectMetaAdapters(nullptr);
   menuScope_.reset();
   Quarn::View::Popups::SystemBrowser::Opener = nullptr;

@@ -100,7 +100,11 @@ void GameMetaLink::OnLogined(const std::shared_ptr<Api::Wire::ServerConfigsData>
   if (OnSignedIn) OnSignedIn();
 }
 
-void GameMetaLink::ShowUpdatePopup() { Core::Log::Warn("The meta server asks for a newer game"); }
+void GameMetaLink::ShowUpdatePopup() {
+  Core::Log::Warn("The meta server asks for a newer game");
+  // The login marks itself signed in before it compares the versions; a status 6 comes before.
+  if (OnUpdateDemanded) OnUpdateDemanded(!login_.Logined());
+}
 
 void GameMetaLink::Schedule(double seconds, std::function<void()> work) {
   std::weak_ptr<bool> alive = alive_;

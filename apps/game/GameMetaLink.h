@@ -44,6 +44,11 @@ class GameMetaLink final : public Api::ILoginHost {
   void SignIn();
   // Called after each sign-in.
   std::function<void()> OnSignedIn;
+  // The server demands a newer game: `afterLoginError` when it could not read the login at all,
+  // else the login found this version below its minimum. None: the demand is only logged.
+  std::function<void(bool afterLoginError)> OnUpdateDemanded;
+  // Offline mode at once, without a later reconnect (the server notices' offline buttons).
+  void GoOffline() { login_.TurnOfflineModeWithoutReconnect(); }
   // A new match: the last one's battle is forgotten and a new one asked for (once signed in).
   // A match that ends before the answer comes (or when the start fails) has none.
   void StartMatch();

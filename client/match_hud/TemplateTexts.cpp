@@ -261,6 +261,16 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
       {"Level up!", "TXT_LEVEL_UP"},
       // The journey's popups.
       {"Leaderboard", "TXT_VIEW_JOURNEY_LEADERBOARD"},
+      // The servers' maintenance and forced-update notices.
+      {"Maintenance", "TXT_MAINTENENCE"},
+      {"The servers are being updated. Please come back soon.", "TXT_MAINTENECE_MSG"},
+      {"A new version is available", "UPDATE_CLIENT_HEADER"},
+      {"Please update the game to keep playing online.", "UPDATE_CLIENT"},
+      {"Play offline", "TXT_OFFLINE_MODE"},
+      {"Update", "UPDATE"},
+      // The developers' daily-deals test.
+      {"Daily deals test", "TXT_DEBUG_DAILY_DEALS_TEST"},
+      {"Generate", "TXT_DEBUG_GENERATE_DAILY_DEALS"},
   };
   const auto it = kKeys.find(english);
   return it == kKeys.end() ? std::string_view() : it->second;

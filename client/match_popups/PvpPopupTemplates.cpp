@@ -5,6 +5,7 @@
 #include "match_popups/NoPlayersJoinedPopupView.h"
 #include "match_popups/PlayerRankInfoPopupView.h"
 #include "match_popups/PvpJoinPopupView.h"
+#include "match_popups/ServerNoticePopups.h"
 #include "match_popups/WaitingForPlayersPopupView.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/ImageData.h"
@@ -218,6 +219,44 @@ TemplateObject PlayerRankInfo() {
   return root;
 }
 
+// A notice of the servers: its message, the row of the four community links, and its buttons
+// along the bottom ("Card/OfflineModeButton" on the left, the update's on the right).
+template <class ViewData>
+TemplateObject ServerNotice(const std::string& name, const std::string& title, const std::string& text, bool withUpdate) {
+  auto root = Kit::ScreenRoot(name);
+  auto& card = Card(root, {640, 440}, title);
+  auto& message = Kit::Centered(card, "Message", {580, 130}, {0, 90});
+  Kit::Text(message, text, 26, Kit::kText).Overflow = Platform::UI::TextOverflow::Wrap;
+  Kit::ShrinkToFit(message, 15);
+  auto& v = root.With<ViewData>();
+  const struct {
+    const char* name;
+    const char* text;
+    T::LinkField<Platform::UI::Button> ViewData::*link;
+  } socials[] = {{"DiscordButton", "Discord", &ViewData::discordButton},
+                 {"SkarnButton", "Skarn", &ViewData::skarnButton},
+                 {"RedditButton", "Reddit", &ViewData::redditButton},
+                 {"TwitterButton", "Twitter", &ViewData::twitterButton}};
+  float x = -216;
+  for (const auto& s : socials) {
+    auto& b = Kit::Button(card, s.name, s.text, {0.5f, 0.5f}, {0.5f, 0.5f}, {136, 52}, {x, -30}, Kit::kPanelLight, Kit::kText, 22);
+    Kit::ShrinkToFit(b.Children.front(), 12);
+    v.*(s.link) = At(std::string("Card/") + s.name);
+    x += 144;
+  }
+  auto& offline = Kit::Button(card, "OfflineModeButton", "Play offline", {0.5f, 0.5f}, {0.5f, 0.5f}, {240, 64},
+                              {withUpdate ? -140.0f : 0.0f, -140}, withUpdate ? Kit::kPanelLight : Kit::kAmber,
+                              withUpdate ? Kit::kText : Kit::kInk, 26);
+  Kit::ShrinkToFit(offline.Children.front(), 14);
+  v.offlineModeButton = At("Card/OfflineModeButton");
+  if constexpr (requires { &ViewData::updateButton; }) {
+    auto& update = Kit::Button(card, "UpdateButton", "Update", {0.5f, 0.5f}, {0.5f, 0.5f}, {240, 64}, {140, -140}, Kit::kAmber, Kit::kInk, 26);
+    Kit::ShrinkToFit(update.Children.front(), 14);
+    v.updateButton = At("Card/UpdateButton");
+  }
+  return root;
+}
+
 }  // namespace
 
 void PvpPopupTemplates::Add(std::vector<std::pair<std::string, TemplateObject>>& all) {
@@ -228,6 +267,12 @@ void PvpPopupTemplates::Add(std::vector<std::pair<std::string, TemplateObject>>&
                    GameModeInfo<Data::MultiplayerGameModeInfoPopupViewData>("MultiplayerGameModeInfoPopup",
                                                                             "Play against other chiefs from around the world."));
   all.emplace_back("Templates/UI/Popup/PlayerRankInfoPopup", PlayerRankInfo());
+  all.emplace_back("Templates/UI/Popup/MaintenancePopup",
+                   ServerNotice<Data::MaintenancePopupViewData>("MaintenancePopup", "Maintenance",
+                                                                "The servers are being updated. Please come back soon.", false));
+  all.emplace_back("Templates/UI/Popup/UpdateClientPopup",
+                   ServerNotice<Data::UpdateClientPopupViewData>("UpdateClientPopup", "A new version is available",
+                                                                 "Please update the game to keep playing online.", true));
   all.emplace_back("Templates/UI/Popup/SingleGameModeInfoPopup",
                    GameModeInfo<Data::SingleGameModeInfoPopupViewData>("SingleGameModeInfoPopup", "Play against bots at your own pace."));
 }

@@ -28,6 +28,7 @@
 #include "menus/LeaderboardsTemplates.h"
 #include "menus/DebugHubTemplates.h"
 #include "menus/DebugTemplates.h"
+#include "menus/TestDailyDealsTemplates.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/ImageData.h"
 #include "platform_templates/LabelData.h"
@@ -344,6 +345,7 @@ std::vector<std::pair<std::string, T::TemplateObject>> MenuTemplates::All() {
   DeckPageTemplates::AddTemplates(all);
   LobbyTemplates::AddTemplates(all);
   LandPopupTemplates::Add(all);
+  AddTestDailyDealsTemplates(all);
   return all;
 }
 

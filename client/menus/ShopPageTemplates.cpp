@@ -24,7 +24,7 @@ using T::TemplateObject;
 
 constexpr Color kClear{0, 0, 0, 0};
 constexpr Color kBadge{0.86f, 0.24f, 0.2f, 1};
-constexpr char kDealItem[] = "Templates/UI/Menu/Shop/ShopDailyDealItem";
+constexpr const char* kDealItem = ShopPageTemplates::DealItemTemplate;
 constexpr char kCurrencyItem[] = "Templates/UI/Menu/Shop/ShopCurrencyItem";
 constexpr char kCrateItem[] = "Templates/UI/Menu/Shop/ShopCrateItem";
 constexpr char kCrateContentLine[] = "Templates/UI/Menu/Shop/ShopCrateContentLine";

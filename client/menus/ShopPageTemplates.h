@@ -10,6 +10,8 @@
 namespace Torvane::Quarn::View::Menus {
 
 struct ShopPageTemplates {
+  // The daily deal item's template (the shop's list and the developers' deals test use it).
+  static constexpr const char* DealItemTemplate = "Templates/UI/Menu/Shop/ShopDailyDealItem";
   // Puts the shop on `page`, the page's object in the pager's strip; `at` is its path from the
   // main menu's root ("Pager/Content/ShopPage").
   static void Fill(Platform::Templates::TemplateObject& page, const std::string& at);

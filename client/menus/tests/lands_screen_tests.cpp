@@ -194,6 +194,19 @@ TEST(LandsBoardScreen, TapsOnAnotherPageOrOnThePagesButtonsAreNotTheBoards) {
   b.Tap(*board, Tile(1, 2));
   EXPECT_EQ(selected, std::vector<Tile>{Tile(1, 2)});
   EXPECT_TRUE(b.Shows(ViewType::Popup_LandEmptyStatePopup));
+  // While only the city may be tapped (the tour holds the rest), the land's tap is no tile and
+  // opens nothing; lifted, it is the land's again.
+  b.m.views.Hide(ViewType::Popup_LandEmptyStatePopup);
+  b.m.Frames(2);
+  board->BlockAllExceptCity(true);
+  selected.clear();
+  b.Tap(*board, Tile(1, 2));
+  EXPECT_EQ(selected, std::vector<Tile>{Tile::None});
+  EXPECT_FALSE(b.Shows(ViewType::Popup_LandEmptyStatePopup));
+  board->BlockAllExceptCity(false);
+  b.Tap(*board, Tile(1, 2));
+  EXPECT_EQ(selected, (std::vector<Tile>{Tile::None, Tile(1, 2)}));
+  EXPECT_TRUE(b.Shows(ViewType::Popup_LandEmptyStatePopup));
 }
 
 // The popups a tap opens: the destroyed land's report and its revenge, the producing land's
