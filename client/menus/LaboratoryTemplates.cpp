@@ -48,6 +48,11 @@ TemplateObject Item() {
   auto& badge = Kit::Rect(root, "Badge", {1, 1}, {1, 1}, {0.5f, 0.5f}, {14, 14}, {-4, -4});
   Kit::Fill(badge, kBadge);
   badge.Active = false;
+  // The class of a unit the technology opens, at the top left.
+  auto& unitClass = Kit::Rect(root, "UnitClass", {0, 1}, {0, 1}, {0.5f, 0.5f}, {18, 18}, {10, -10});
+  Kit::Fill(unitClass, Kit::kPanel);
+  Kit::Picture(Kit::Centered(unitClass, "Icon", {14, 14}));
+  unitClass.Active = false;
   auto& button = Kit::Stretch(root, "Button");
   Kit::Fill(button, kClear, true);
   button.With<T::ButtonData>();
@@ -60,6 +65,8 @@ TemplateObject Item() {
   v.timeToOpenValue = At("TimeToOpen");
   v.labelFrame = At("LabelFrame");
   v.badge = At("Badge");
+  v.dependedUnitClassIconContainer = At("UnitClass");
+  v.dependedUnitClassIcon = At("UnitClass/Icon");
   return root;
 }
 
