@@ -1,7 +1,7 @@
 #include "menus/LaboratoryTemplates.h"
 
 #include "match_hud/HudData.h"
-#include "match_hud/TemplateKit.h"
+#include "match_popups/TemplateWriterNames.h"
 #include "menus/LaboratoryController.h"
 #include "menus/LaboratoryItemView.h"
 #include "menus/LaboratoryTreeView.h"
@@ -15,12 +15,7 @@ namespace Torvane::Quarn::View::Menus {
 
 namespace {
 
-namespace T = Platform::Templates;
-namespace Kit = Game::Ui::TemplateKit;
-using Kit::At;
-using Platform::Color;
-using Platform::UI::TextAnchor;
-using T::TemplateObject;
+using namespace Popups::TemplateWriterNames;
 
 constexpr Color kBackdrop{0.07f, 0.09f, 0.14f, 1};
 constexpr Color kClear{0, 0, 0, 0};
