@@ -240,7 +240,6 @@ struct Midgame {
     journey.profile = &profile;
     journey.presets = &presets;
     m.services.Journey = &journey;
-    m.services.StartJourneyLevel = [](const std::string&, const std::string&) {};
 
     // The technologies of the fortress's first levels owned.
     for (const auto& [technology, entry] : presets.MetaGameSettings.Get()->Technologies) {

@@ -126,9 +126,6 @@ void GameFlow::InstallMenus(const std::string& metaUrl, const std::string& roomC
   menuServices_.Sounds = entry_.manager->Get<Core::Audio::Audio>();
   auto* journey = entry_.manager->Get<Core::Adapters::JourneyAdapter>();
   menuServices_.Journey = journey;
-  if (journey != nullptr) {
-    menuServices_.StartJourneyLevel = [journey](const std::string& chapterId, const std::string& levelId) { journey->StartGame(chapterId, levelId); };
-  }
   Quarn::View::Popups::PopupContext::InstallMeta(journey, menuServices_.Presets);
   // The shop's purchase, offer and payment popups.
   auto& shopPopups = Quarn::View::Popups::ShopPopupServices::Current();

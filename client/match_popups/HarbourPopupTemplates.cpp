@@ -1,7 +1,7 @@
 #include "match_popups/HarbourPopupTemplates.h"
 
-#include "match_hud/TemplateKit.h"
 #include "match_popups/HarbourAndShipUpgradePopupView.h"
+#include "match_popups/TemplateWriterNames.h"
 #include "platform_templates/ButtonData.h"
 #include "ui_toolkit/templates/ToolkitData.h"
 
@@ -10,12 +10,7 @@ namespace Torvane::Quarn::View::Popups {
 // Unity builds join this file with others: its helpers keep a namespace of their own.
 namespace HarbourPopupLook {
 
-namespace T = Platform::Templates;
-namespace Kit = Game::Ui::TemplateKit;
-using Kit::At;
-using Platform::Color;
-using Platform::UI::TextAnchor;
-using T::TemplateObject;
+using namespace TemplateWriterNames;
 
 constexpr Color kDim{0.02f, 0.03f, 0.06f, 0.6f};
 constexpr Color kCard{0.12f, 0.14f, 0.2f, 0.97f};

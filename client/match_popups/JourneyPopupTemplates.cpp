@@ -1,9 +1,9 @@
 #include "match_popups/JourneyPopupTemplates.h"
 
-#include "match_hud/TemplateKit.h"
 #include "match_popups/JourneyInfoPopupView.h"
 #include "match_popups/JourneyRewardPopupView.h"
 #include "match_popups/MetaPopupTemplates.h"
+#include "match_popups/TemplateWriterNames.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/ImageData.h"
 #include "ui_toolkit/templates/ToolkitData.h"
@@ -13,12 +13,7 @@ namespace Torvane::Quarn::View::Popups {
 // Named, not anonymous: the unity build puts this file beside the other popups' templates.
 namespace journey_templates {
 
-namespace T = Platform::Templates;
-namespace Kit = Game::Ui::TemplateKit;
-using Kit::At;
-using Platform::Color;
-using Platform::UI::TextAnchor;
-using T::TemplateObject;
+using namespace TemplateWriterNames;
 
 constexpr Color kStarOff{0.3f, 0.33f, 0.42f, 1};
 constexpr Color kBlackout{0.05f, 0.06f, 0.1f, 0.85f};

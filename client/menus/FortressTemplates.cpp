@@ -1,8 +1,8 @@
 #include "menus/FortressTemplates.h"
 
-#include "match_hud/TemplateKit.h"
 #include "match_popups/BuildingPopupTemplates.h"
 #include "match_popups/SlotsIndicatorView.h"
+#include "match_popups/TemplateWriterNames.h"
 #include "menus/FortressScreenView.h"
 #include "menus/TechItemView.h"
 #include "platform_templates/ButtonData.h"
@@ -13,12 +13,7 @@ namespace Torvane::Quarn::View::Menus {
 
 namespace {
 
-namespace T = Platform::Templates;
-namespace Kit = Game::Ui::TemplateKit;
-using Kit::At;
-using Platform::Color;
-using Platform::UI::TextAnchor;
-using T::TemplateObject;
+using namespace Popups::TemplateWriterNames;
 using V2 = T::StoredVector2;
 using Parts = Popups::BuildingPopupTemplates;
 

@@ -1,6 +1,6 @@
 #include "menus/HarbourTemplates.h"
 
-#include "match_hud/TemplateKit.h"
+#include "match_popups/TemplateWriterNames.h"
 #include "menus/HarbourAndShipUpgradeItemView.h"
 #include "menus/HarbourAndShipUpgradeScreenView.h"
 #include "platform_templates/ButtonData.h"
@@ -13,12 +13,7 @@ namespace Torvane::Quarn::View::Menus {
 
 namespace {
 
-namespace T = Platform::Templates;
-namespace Kit = Game::Ui::TemplateKit;
-using Kit::At;
-using Platform::Color;
-using Platform::UI::TextAnchor;
-using T::TemplateObject;
+using namespace Popups::TemplateWriterNames;
 
 constexpr Color kBackdrop{0.07f, 0.09f, 0.14f, 1};
 constexpr Color kIconWell{0.1f, 0.12f, 0.17f, 1};

@@ -31,6 +31,7 @@ Core::View::ViewModel JourneyLevelView::SampleModel() const { return Core::View:
 Popups::JourneyLevelIds JourneyLevelView::Ids() const { return {Model(), levelId, index, levelDescriptionKey}; }
 
 void JourneyLevelView::OnBind() {
+  focusPending_ = true;
   Refresh();
   // A locked level opens its popup too: it tells what the level needs.
   BindClick(button, [this] {
@@ -78,6 +79,17 @@ void JourneyLevelView::Refresh() {
   for (std::size_t i = 0; i < stars.size(); ++i) {
     if (stars[i] != nullptr) stars[i]->SetColor(static_cast<std::int32_t>(i) < result->Star ? starOn.Get() : starOff.Get());
   }
+  Focus();
+}
+
+void JourneyLevelView::Focus() {
+  if (animator != nullptr && animator->IsActiveAndEnabled()) animator->SetFocused(availableToClaim);
+}
+
+void JourneyLevelView::Update() {
+  if (!focusPending_ || !IsBound()) return;
+  focusPending_ = false;
+  Focus();
 }
 
 JourneyLevelView::JourneyLevelView() = default;

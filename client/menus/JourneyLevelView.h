@@ -6,12 +6,16 @@
 // while a star reward is unclaimed (glowing when one can be claimed now). A tap on the level
 // opens its information popup (JourneyAdapter::OpenLevelInfoPopup: play, resume and the
 // leaderboard, or what a locked level needs); a tap on the chest opens the star rewards.
+// Its focus animator, when it has one, is focused exactly while a reward can be claimed: set at
+// each refresh while the animator is active, and once more at the view's first active frame
+// after each bind (a page bound while hidden focuses when it shows).
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "match_popups/JourneyLevelIds.h"
+#include "menus/JourneyFocusAnimator.h"
 #include "menus/MenuRecord.h"
 #include "model/meta_types/Journey.h"
 #include "platform_templates/StoredValues.h"
@@ -38,7 +42,8 @@ namespace Torvane::Quarn::View::Menu::Journey {
   L(Platform::Templates::Stored<Platform::Templates::StoredColor>, chestOpen)  \
   L(Platform::Templates::Stored<std::string>, levelId)                         \
   L(Platform::Templates::Stored<std::string>, levelDescriptionKey)             \
-  L(Platform::Templates::Stored<std::int32_t>, index)
+  L(Platform::Templates::Stored<std::int32_t>, index)                          \
+  L(JourneyFocusAnimator, animator)
 class JourneyLevelView final : public ::Common::Quarn::Bind::BindableMono<std::string> {
  public:
   JourneyLevelView();
@@ -56,9 +61,14 @@ class JourneyLevelView final : public ::Common::Quarn::Bind::BindableMono<std::s
   void Refresh();
   // What the level's popups are given.
   Popups::JourneyLevelIds Ids() const;
+  void Update() override;
 
  protected:
   void OnBind() override;
+
+ private:
+  void Focus();
+  bool focusPending_ = false;
 };
 
 }  // namespace Torvane::Quarn::View::Menu::Journey

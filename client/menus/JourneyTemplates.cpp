@@ -45,6 +45,8 @@ void Level(TemplateObject& content, const std::string& id, int index, const std:
   chest.With<T::ButtonData>();
   Kit::Fill(Kit::Stretch(chest, "Glow", {-8, -8}), kGlow);
   Kit::Label(chest, "Image", "\u25A3", 40, Kit::kAmber, {48, 48});
+  // The chest pulses while a reward can be claimed.
+  chest.With<J::JourneyFocusAnimatorData>();
 
   const std::string p = name + "/";
   auto& v = level.With<J::JourneyLevelViewData>();
@@ -59,6 +61,7 @@ void Level(TemplateObject& content, const std::string& id, int index, const std:
   v.iconBlocked = At(p + "IconBlocked");
   v.chestGlow = At(p + "Chest/Glow");
   v.chestImage = At(p + "Chest/Image");
+  v.animator = At(p + "Chest");
   v.starOn = Kit::kAmber;
   v.starOff = Color{0.3f, 0.33f, 0.4f, 1};
   v.chestClosed = Kit::kAmber;

@@ -57,6 +57,10 @@ void JourneyView::SetScrollPos(float position) {
   scrollRect->SetNormalizedPosition({scrollRect->NormalizedPosition().x, position});
 }
 
+void JourneyView::BlockScroll(bool block) {
+  if (scrollRect != nullptr) scrollRect->SetEnabled(!block);
+}
+
 // The place is taken back once the column has laid the panels out (a frame after the bind):
 // before that the content has no height to scroll.
 void JourneyView::Update() {

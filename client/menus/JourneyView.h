@@ -49,6 +49,9 @@ class JourneyView final : public ::Common::Quarn::Bind::BindableMono<Core::Adapt
   static std::vector<JourneyChapterViewData> ChapterList(std::vector<std::string> chapterIds);
   // The vertical scroll place, 0 (foot) to 1 (top).
   void SetScrollPos(float position);
+  // While blocked, drags and the wheel leave the page where it is (a tutorial pointing at a
+  // level holds it); SetScrollPos still moves it.
+  void BlockScroll(bool block);
   void Update() override;
 
  protected:

@@ -3,11 +3,16 @@
 #include "game_icons/IconsHolder.h"
 #include "match_popups/PopupContext.h"
 #include "match_popups/PopupHelpers.h"
+#include "menus/DeckLook.h"
 #include "menus/LaboratoryController.h"
 #include "menus/MenuContext.h"
 #include "menus/MenuTexts.h"
+#include "meta_adapters/DeckAdapter.h"
 #include "meta_adapters/MetaTechnologiesAdapter.h"
+#include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/Profile.h"
+#include "model/settings/UnitAttribute.h"
+#include "model/settings/UnitsGameSettings.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform_ui/Button.h"
@@ -57,6 +62,7 @@ void LaboratoryItemView::OnBind() {
   if (auto* rect = Object().GetComponent<Platform::UI::RectTransform>()) rect->SetAnchoredPosition({item.PositionX, item.PositionY});
   Popups::SetText(labelValue, Menus::MenuText(item.Settings->NameKey.value_or("")));
   if (const auto* icons = Popups::PopupContext::Icons()) Popups::SetIcon(icon, icons->GetTechnologyTreeElementIcon(item.Technology));
+  ShowUnitClass();
 
   BindHolderEvent(&IsTechnologyLearning, [this](auto&, const bool& now, const bool&) {
     // The countdown runs exactly while the research does: its first tick at once.
@@ -89,6 +95,23 @@ void LaboratoryItemView::OnBind() {
   }
   Validate();
   ShowLook();
+}
+
+// The deck's collection in its order (opened units, then those the player may still open): the
+// first unit whose attributes at the player's level need this technology, ships left out.
+void LaboratoryItemView::ShowUnitClass() {
+  Show(dependedUnitClassIconContainer, false);
+  const auto* deck = Menu::Deck::InstalledDeck();
+  if (deck == nullptr) return;
+  const auto& units = *deck->presets->UnitsGameSettings.Get();
+  for (const auto unit : deck->GetAvailableUnits()) {
+    if (!units.HasUnitSettings(unit)) continue;
+    const auto attribute = units.GetUnitAttribute(unit, Menu::Deck::StoredLevel(*deck, unit));
+    if (attribute == nullptr || attribute->TechnologyType != Model()->Technology || attribute->IsShip()) continue;
+    Show(dependedUnitClassIconContainer, true);
+    Popups::SetIcon(dependedUnitClassIcon, Menu::Deck::ClassIcon(*deck, unit));
+    return;
+  }
 }
 
 void LaboratoryItemView::OnUnbind() {

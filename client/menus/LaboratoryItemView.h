@@ -1,7 +1,8 @@
 #pragma once
 // One item of the laboratory's tree: the technology's icon, its name (researched) or price, a
 // background and label frame by its state (researched, under research, open, locked), the
-// countdown while it is under research, the badge when it can be researched now. A tap selects
+// countdown while it is under research, the badge when it can be researched now, and the class
+// mark of the first collected unit that needs the technology (ships show none). A tap selects
 // its technology in the laboratory. The item follows the profile itself: hammers, researched
 // and running technologies, the research adapter's start and end events and every sync.
 #include <memory>
@@ -26,7 +27,9 @@ namespace Torvane::Quarn::View {
   L(Platform::UI::Label, learning)            \
   L(Platform::UI::Label, timeToOpenValue)     \
   L(Platform::UI::Image, labelFrame)          \
-  L(Platform::SceneObject, badge)
+  L(Platform::SceneObject, badge)             \
+  L(Platform::SceneObject, dependedUnitClassIconContainer) \
+  L(Platform::UI::Image, dependedUnitClassIcon)
 class LaboratoryItemView final : public ::Common::Quarn::Bind::BindableMono<std::shared_ptr<LaboratoryItem>> {
  public:
   LaboratoryItemView();
@@ -61,6 +64,7 @@ class LaboratoryItemView final : public ::Common::Quarn::Bind::BindableMono<std:
  private:
   void Validate();
   void ShowLook();
+  void ShowUnitClass();
   void Tick();
 
   std::optional<ResearchResult> resultValidate;

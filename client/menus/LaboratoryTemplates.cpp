@@ -1,7 +1,7 @@
 #include "menus/LaboratoryTemplates.h"
 
 #include "match_hud/HudData.h"
-#include "match_hud/TemplateKit.h"
+#include "match_popups/TemplateWriterNames.h"
 #include "menus/LaboratoryController.h"
 #include "menus/LaboratoryItemView.h"
 #include "menus/LaboratoryTreeView.h"
@@ -15,12 +15,7 @@ namespace Torvane::Quarn::View::Menus {
 
 namespace {
 
-namespace T = Platform::Templates;
-namespace Kit = Game::Ui::TemplateKit;
-using Kit::At;
-using Platform::Color;
-using Platform::UI::TextAnchor;
-using T::TemplateObject;
+using namespace Popups::TemplateWriterNames;
 
 constexpr Color kBackdrop{0.07f, 0.09f, 0.14f, 1};
 constexpr Color kClear{0, 0, 0, 0};
@@ -48,6 +43,11 @@ TemplateObject Item() {
   auto& badge = Kit::Rect(root, "Badge", {1, 1}, {1, 1}, {0.5f, 0.5f}, {14, 14}, {-4, -4});
   Kit::Fill(badge, kBadge);
   badge.Active = false;
+  // The class of a unit the technology opens, at the top left.
+  auto& unitClass = Kit::Rect(root, "UnitClass", {0, 1}, {0, 1}, {0.5f, 0.5f}, {18, 18}, {10, -10});
+  Kit::Fill(unitClass, Kit::kPanel);
+  Kit::Picture(Kit::Centered(unitClass, "Icon", {14, 14}));
+  unitClass.Active = false;
   auto& button = Kit::Stretch(root, "Button");
   Kit::Fill(button, kClear, true);
   button.With<T::ButtonData>();
@@ -60,6 +60,8 @@ TemplateObject Item() {
   v.timeToOpenValue = At("TimeToOpen");
   v.labelFrame = At("LabelFrame");
   v.badge = At("Badge");
+  v.dependedUnitClassIconContainer = At("UnitClass");
+  v.dependedUnitClassIcon = At("UnitClass/Icon");
   return root;
 }
 

@@ -126,11 +126,9 @@ struct MenuServices {
   // The shop's tribes and their purchase (none: no tribes section, a purchase ends with the
   // "TXT_FAILED" toast); making a tribe the default goes through MetaServer.
   Core::Adapters::TribeShop* TribeShop = nullptr;
-  // The journey page (menus/JourneyView.h): the campaign's levels and results, and the start of
-  // an open level (JourneyAdapter::StartGame). Without the adapter every level shows locked;
-  // without the start an open level's button does nothing.
+  // The journey page (menus/JourneyView.h): the campaign's levels and results; its popups start
+  // an open level (JourneyAdapter::StartGame). Without the adapter every level shows locked.
   Core::Adapters::JourneyAdapter* Journey = nullptr;
-  std::function<void(const std::string& chapterId, const std::string& levelId)> StartJourneyLevel;
   // The laboratory: the research adapter, whose meta server and server clock start and time the
   // researches; none: the screen shows the tree and refuses every start as offline.
   Core::Adapters::MetaTechnologiesAdapter* MetaTechnologies = nullptr;

@@ -123,8 +123,9 @@ void JourneyAdapter::LoadJourneyGame(const std::string& chapterId, const std::st
 void JourneyAdapter::OpenLevelInfoPopup(const std::string& chapterId, const std::string& levelId, View::ViewModel levelIds) {
   MakeCurrent(chapterId, levelId);
   if (leaderboards != nullptr) leaderboards->LoadIfNeed();
+  // Not in the back history: the popup closes by its own button or the back key's popup close.
   if (auto* v = Navigation()) {
-    v->Show(View::ViewType::Popup_JourneyInfoPopup, std::move(levelIds), View::ViewLayer::Popups, true);
+    v->Show(View::ViewType::Popup_JourneyInfoPopup, std::move(levelIds), View::ViewLayer::Popups, false);
   }
 }
 

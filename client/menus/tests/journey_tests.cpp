@@ -5,6 +5,7 @@
 // star-reward popup (groups, score bar, the claim against the real meta server process).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -248,6 +249,16 @@ TEST(JourneyPage, EachLevelShowsItsStateStarsAndChest) {
     EXPECT_EQ(Active(first->chestGlow), c.Glow);
     EXPECT_EQ(first->availableToClaim, c.Glow);
     EXPECT_EQ(first->chestImage->GetColor(), c.ClosedPicture ? first->chestClosed.Get() : first->chestOpen.Get());
+    // The chest's focus pulse runs exactly while a reward can be claimed.
+    ASSERT_NE(first->animator, nullptr);
+    EXPECT_EQ(first->animator->IsFocused(), c.Glow);
+    b.m.Frames(3);
+    const float size = first->chest->GetTransform().LocalScale().x;
+    if (c.Glow) {
+      EXPECT_GT(size, 1.02f);
+    } else {
+      EXPECT_FLOAT_EQ(size, 1.0f);
+    }
     EXPECT_EQ(second->available, c.SecondOpen);
     EXPECT_EQ(Active(second->blockedBackground), !c.SecondOpen);
     EXPECT_EQ(Active(second->iconBlocked), !c.SecondOpen);
@@ -517,6 +528,7 @@ TEST(JourneyRewardPopup, TheChestsClaimIsPaidByTheRealServerAndClosesThePopup) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->Model()->LevelId, "level1");
     EXPECT_EQ(popup->bottomButtonLabel->Text(), "Claim");
+    EXPECT_TRUE(level->animator->IsPulsing());
     b.m.Frames(3);
     b.m.Press(popup->bottomButton);
     ASSERT_TRUE(me.threads.PumpUntil([&] { return result()->ClaimedRewardForStars == 2; }));
@@ -526,6 +538,10 @@ TEST(JourneyRewardPopup, TheChestsClaimIsPaidByTheRealServerAndClosesThePopup) {
     EXPECT_TRUE(Active(level->chest));
     EXPECT_FALSE(Active(level->chestGlow));
     EXPECT_EQ(level->chestImage->GetColor(), level->chestOpen.Get());
+    // The claimed level's chest stops pulsing and stands at its own size again.
+    EXPECT_FALSE(level->animator->IsFocused());
+    b.m.Frames(3);
+    EXPECT_FLOAT_EQ(level->chest->GetTransform().LocalScale().x, 1.0f);
     // Open again: nothing left to claim.
     b.m.Press(level->chest);
     b.m.Frames(2);
@@ -582,6 +598,27 @@ TEST(JourneyPage, KeepsItsScrollPlaceInTheJourneyAdapter) {
   b.m.Frames(1);
   EXPECT_NEAR(b.journey.lastScrollPos, 0.25f, 1e-3);
   EXPECT_TRUE(b.journey.Dirty);
+}
+
+// Blocked, a drag through the window leaves the page where it is; unblocked, the same drag
+// scrolls it. The place set from code moves it either way.
+TEST(JourneyPage, ABlockedPageIgnoresDragsButTakesThePlaceItIsGiven) {
+  JourneyBench b;
+  b.journey.lastScrollPos = 0.5f;
+  auto* page = b.Open();
+  ASSERT_NE(page, nullptr);
+  const auto place = [&] { return page->scrollRect->NormalizedPosition().y; };
+  ASSERT_NEAR(place(), 0.5f, 1e-3);
+  page->BlockScroll(true);
+  b.m.Drag({640, 300}, {640, 480}, 4);
+  b.m.Frames(5);
+  EXPECT_NEAR(place(), 0.5f, 1e-3);
+  page->SetScrollPos(0.25f);
+  EXPECT_NEAR(place(), 0.25f, 1e-3);
+  page->BlockScroll(false);
+  b.m.Drag({640, 300}, {640, 480}, 4);
+  b.m.Frames(5);
+  EXPECT_GT(std::abs(place() - 0.25f), 0.05f);
 }
 
 }  // namespace

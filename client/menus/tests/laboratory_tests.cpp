@@ -17,12 +17,14 @@
 #include "app/ILogger.h"
 #include "app/Log.h"
 #include "game_icons/IconsHolder.h"
+#include "match_hud/actions/ActionsBar.h"
 #include "match_popups/PopupContext.h"
 #include "menus/LaboratoryController.h"
 #include "menus/LaboratoryItemView.h"
 #include "menus/LandsScreenUiView.h"
 #include "menus/MainMenuController.h"
 #include "menus/MenuTexts.h"
+#include "meta_adapters/DeckAdapter.h"
 #include "meta_adapters/MetaTechnologiesAdapter.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "meta_client/SynchronizedTime.h"
@@ -30,6 +32,7 @@
 #include "model/settings/MetaBuildingsSettings.h"
 #include "model/settings/MetaGameSettings.h"
 #include "model/settings/SettingsLoader.h"
+#include "model/settings/UnitsGameSettings.h"
 #include "platform/SceneObject.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
@@ -74,6 +77,7 @@ struct LabBench {
   std::unique_ptr<Torvane::Quarn::Game::Ui::IconsHolder> icons = Torvane::Quarn::Game::Ui::IconsHolder::FromAtlas();
   std::unique_ptr<Torvane::Quarn::View::Popups::PopupContext::Scope> popups;
   Torvane::Core::Adapters::MetaTechnologiesAdapter research;
+  Torvane::Core::Adapters::DeckAdapter deck;  // installed only by the tests of the unit-class mark
   MenuBench m;
   Torvane::Core::View::Toasts toasts{m.views, [this](std::int32_t key) { return m.texts.Api().Get(key); }, nullptr, nullptr};
 
@@ -283,6 +287,57 @@ TEST(LaboratoryItems, EachStateHasItsLookAndTappedItsPanelAndButton) {
   // The close button is for portrait only; clearing the selection hides the panel.
   s.SelectedTechnology.Set(nullptr);
   EXPECT_FALSE(Active(s.infoContainer));
+}
+
+// The deck's collection, in its order: an arrow ship and an archer that need Sailing, a warrior
+// that needs Trawlers, a juggernaut ship that needs Juggernaut. An item marks the class of the
+// first unit of the collection that needs its technology, ships left out.
+TEST(LaboratoryItems, AnItemMarksTheClassOfTheFirstCollectedUnitItOpensButNoShip) {
+  namespace Units = Torvane::CommonsEntity::GameSettings::Units;
+  using Unit = Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum;
+  using Class = Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitClassEnum;
+  using Group = Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitGroupEnum;
+  struct Case {
+    Tech technology;
+    bool marked;
+    Class shown;
+  };
+  const Case cases[] = {
+      {Tech::Sailing, true, Class::Ranged},      // the ship before the archer is passed over
+      {Tech::Trawlers, true, Class::Assault},
+      {Tech::Juggernaut, false, Class::Ranged},  // only a ship needs it
+      {Tech::Fishing, false, Class::Ranged},     // no unit needs it
+  };
+  LocalLab b;
+  auto units = std::make_shared<Units::UnitsGameSettings>();
+  auto add = [&](Unit unit, Class cls, Group group, Tech needed) {
+    auto settings = std::make_shared<Units::UnitSettings>();
+    settings->MetaSettings->Class = cls;
+    settings->MetaSettings->Group = group;
+    settings->MetaSettings->TechnologyType = needed;
+    auto row = std::make_shared<Units::UnitLevelSettings>();
+    row->Core->Health = 10;
+    settings->InitSettings.push_back(row);
+    units->Settings.Add(unit, settings);
+    b.deck.UnitsList.Add(unit);
+  };
+  add(Unit::ArrowShip, Class::Ranged, Group::Ships, Tech::Sailing);
+  add(Unit::Archer, Class::Ranged, Group::Common, Tech::Sailing);
+  add(Unit::Warrior, Class::Assault, Group::Common, Tech::Trawlers);
+  add(Unit::Juggernaut, Class::Sedge, Group::Ships, Tech::Juggernaut);
+  b.presets.UnitsGameSettings.Set(units);
+  b.deck.presets = &b.presets;
+  b.deck.profile = &b.m.profile;
+  b.m.services.Deck = &b.deck;
+  auto& screen = b.Open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.technology));
+    auto& view = b.Item(screen, c.technology);
+    EXPECT_EQ(Active(view.dependedUnitClassIconContainer), c.marked);
+    if (c.marked) {
+      EXPECT_EQ(view.dependedUnitClassIcon->GetSprite(), Torvane::Quarn::Game::ActionsBar::HudIcons().GetUnitClassIcon(c.shown));
+    }
+  }
 }
 
 TEST(LaboratoryScreen, OfflineAStartIsRefusedWithTheMessageAndNothingChanges) {
