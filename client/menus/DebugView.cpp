@@ -233,6 +233,7 @@ void DebugView::BindActions() {
     using Building = Core::Adapters::MetaBuildingsAdapter::BuildingType;
     for (const Building type : {Building::Fortress, Building::Harbor, Building::Ship}) services->MetaBuildings->CheatUpgradeMetaBuilding(type);
   });
+  BindClick(ButtonCityRenderer, [this] { ShowOver(ViewType::Test_CityRenderer); });
   // The quest test list stands on the match controller (it reads nothing of it).
   BindClick(ButtonTempQuests, [views, services] {
     if (views == nullptr || services == nullptr) return;
@@ -265,6 +266,7 @@ void DebugView::ShowActions() {
   SetShown(ButtonShowOldTribesScreen, menu && has(ViewType::Menu_TribeSelectionScreen));
   SetShown(ButtonCheatUpgradeMetaBuildings, services != nullptr && services->MetaBuildings != nullptr);
   SetShown(ButtonTempQuests, services != nullptr && services->Quests != nullptr && has(ViewType::Menu_TempQuestsScreen));
+  SetShown(ButtonCityRenderer, has(ViewType::Test_CityRenderer));
 
   // The shown buttons in reading order on the grid, three to a row, from its top left.
   const float width = gridCellWidth > 0 ? static_cast<float>(gridCellWidth) : 260.f;

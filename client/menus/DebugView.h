@@ -43,7 +43,8 @@ namespace Torvane::Quarn::View::Debug {
   L(Platform::UI::Button, testDailyDeals)                 \
   L(Platform::UI::Button, ButtonShowOldTribesScreen)      \
   L(Platform::UI::Button, ButtonCheatUpgradeMetaBuildings)  \
-  L(Platform::UI::Button, ButtonTempQuests)
+  L(Platform::UI::Button, ButtonTempQuests)               \
+  L(Platform::UI::Button, ButtonCityRenderer)
 
 #define TORVANE_DEBUG_VIEW_LINKS(L)                                    \
   L(Platform::UI::Toggle, TestMode)                                    \
