@@ -3,6 +3,7 @@
 #include <array>
 
 #include "match_hud/TemplateKit.h"
+#include "menus/CityRendererSceneController.h"
 #include "menus/DebugTemplates.h"
 #include "menus/DebugView.h"
 #include "menus/MenuTemplates.h"
@@ -53,7 +54,7 @@ struct Action {
 };
 
 // In the view's reading order.
-constexpr std::array<Action, 19> kActions{{
+constexpr std::array<Action, 20> kActions{{
     {"ButtonOpenUnits", "TXT_DEBUG_OPEN_UNITS", "Open all units"},
     {"ButtonMetaCurrencies", "TXT_DEBUG_CURRENCIES", "Currencies"},
     {"ButtonMetaRaids", "TXT_DEBUG_RAIDS_AND_SHARDS", "Raids and shards"},
@@ -73,6 +74,7 @@ constexpr std::array<Action, 19> kActions{{
     {"ButtonShowOldTribesScreen", "TXT_DEBUG_TRIBES_SCREEN", "Tribes screen"},
     {"ButtonCheatUpgradeMetaBuildings", "TXT_DEBUG_UPGRADE_BUILDINGS", "Upgrade buildings"},
     {"ButtonTempQuests", "TXT_DEBUG_QUEST_LIST", "Quest test list"},
+    {"ButtonCityRenderer", "TXT_DEBUG_CITY_RENDERER", "City renderer"},
 }};
 
 TemplateObject DebugScreen() {
@@ -157,8 +159,61 @@ TemplateObject DebugScreen() {
   v.ButtonShowOldTribesScreen = action("ButtonShowOldTribesScreen");
   v.ButtonCheatUpgradeMetaBuildings = action("ButtonCheatUpgradeMetaBuildings");
   v.ButtonTempQuests = action("ButtonTempQuests");
+  v.ButtonCityRenderer = action("ButtonCityRenderer");
   v.gridCellWidth = kCellWidth;
   v.gridCellHeight = kCellHeight;
+  return root;
+}
+
+// The city renderer scene: the title and the status line above, the scene's buttons in a column
+// at the left, the close at the top right; the middle is left clear for the city in the scene.
+TemplateObject CityRendererScene() {
+  using Game::MapRender::Data::CityRendererSceneControllerData;
+  auto root = Kit::ScreenRoot("CityRenderer");
+  auto& title = Kit::Centered(root, "Title", {600, 50}, {0, 330});
+  Keyed(title, "TXT_DEBUG_CITY_RENDERER", "City renderer", 34, Kit::kAmber);
+  auto& status = Kit::Centered(root, "Status", {760, 40}, {0, 286});
+  Kit::Fill(status, Kit::kPanel);
+  auto& text = Kit::Stretch(status, "Text", {12, 0});
+  Kit::Text(text, "", 20, Kit::kText);
+  Kit::ShrinkToFit(text, 12);
+  Kit::Button(root, "CloseButton", "\u2715", {0.5f, 0.5f}, {0.5f, 0.5f}, {44, 40}, {590, 330}, Kit::kPanelLight, Kit::kText, 22);
+
+  const std::array<Action, 9> buttons{{
+      {"LevelUp", "TXT_DEBUG_CITY_LEVEL_UP", "Level up"},
+      {"CleanUp", "TXT_DEBUG_CITY_CLEAN_UP", "Clean up"},
+      {"Walls", "TXT_DEBUG_CITY_WALLS", "Walls"},
+      {"Monument", "TXT_DEBUG_CITY_MONUMENT", "Monument"},
+      {"TopLeft", "TXT_DEBUG_CITY_TOP_LEFT", "Top left quarter"},
+      {"TopRight", "TXT_DEBUG_CITY_TOP_RIGHT", "Top right quarter"},
+      {"BottomLeft", "TXT_DEBUG_CITY_BOTTOM_LEFT", "Bottom left quarter"},
+      {"BottomRight", "TXT_DEBUG_CITY_BOTTOM_RIGHT", "Bottom right quarter"},
+      {"Blackout", "TXT_DEBUG_CITY_FOG", "Fog"},
+  }};
+  auto& column = Kit::Centered(root, "Buttons", {kCellWidth, buttons.size() * kCellHeight + 16}, {-480, -10});
+  Kit::Fill(column, kMenuCard);
+  float y = -8;
+  for (const Action& a : buttons) {
+    KeyedButton(column, a.Name, a.Key, a.English, {0.5f, 1}, {0.5f, 1}, {kCellWidth - 20, kCellHeight - 8}, {0, y});
+    y -= kCellHeight;
+  }
+
+  auto& v = root.With<CityRendererSceneControllerData>();
+  v.cityLevelUpButton = At("Buttons/LevelUp");
+  v.cleanUpCityButton = At("Buttons/CleanUp");
+  v.cityAddWallButton = At("Buttons/Walls");
+  v.cityAddMonumentButton = At("Buttons/Monument");
+  v.hideTopLeftQuaterButton = At("Buttons/TopLeft");
+  v.hideTopRightQuaterButton = At("Buttons/TopRight");
+  v.hideBottomLeftQuaterButton = At("Buttons/BottomLeft");
+  v.hideBottomRightQuaterButton = At("Buttons/BottomRight");
+  v.blackoutButton = At("Buttons/Blackout");
+  v.cityLevelText = At("Status/Text");
+  v.ButtonClose = At("CloseButton");
+  // A town of a few houses with neither walls nor monument.
+  v.startCityLevel = 2;
+  v.startHasWalls = false;
+  v.startHasMonument = false;
   return root;
 }
 
@@ -166,6 +221,7 @@ TemplateObject DebugScreen() {
 
 void AddDebugHubTemplates(std::vector<std::pair<std::string, TemplateObject>>& all) {
   all.emplace_back("Templates/UI/Menu/DebugScreen", DebugScreen());
+  all.emplace_back("Templates/UI/Test/CityRenderer", CityRendererScene());
 }
 
 }  // namespace Torvane::Quarn::View::Menus

@@ -12,7 +12,6 @@
 #include "meta_adapters/AdsAdapter.h"
 #include "meta_adapters/Menu.h"
 #include "meta_adapters/MetaBuildingsAdapter.h"
-#include "meta_adapters/NetworkInteraction.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/Settings.h"
 #include "meta_client/MetaServerApi.h"
@@ -42,6 +41,10 @@ namespace Wire = Api::Wire;
 void ShowCheck(Platform::UI::Toggle& toggle) {
   const auto& children = toggle.GetTransform().Children();
   if (!children.empty()) children.front()->Object().SetActive(toggle.IsOn());
+}
+
+void ShowToast(const std::string& text) {
+  if (auto* toasts = Core::View::Toasts::Current()) toasts->ShowToast(text);
 }
 
 void SetShown(Platform::UI::Button* button, bool shown) {
@@ -230,6 +233,7 @@ void DebugView::BindActions() {
     using Building = Core::Adapters::MetaBuildingsAdapter::BuildingType;
     for (const Building type : {Building::Fortress, Building::Harbor, Building::Ship}) services->MetaBuildings->CheatUpgradeMetaBuilding(type);
   });
+  BindClick(ButtonCityRenderer, [this] { ShowOver(ViewType::Test_CityRenderer); });
   // The quest test list stands on the match controller (it reads nothing of it).
   BindClick(ButtonTempQuests, [views, services] {
     if (views == nullptr || services == nullptr) return;
@@ -262,6 +266,7 @@ void DebugView::ShowActions() {
   SetShown(ButtonShowOldTribesScreen, menu && has(ViewType::Menu_TribeSelectionScreen));
   SetShown(ButtonCheatUpgradeMetaBuildings, services != nullptr && services->MetaBuildings != nullptr);
   SetShown(ButtonTempQuests, services != nullptr && services->Quests != nullptr && has(ViewType::Menu_TempQuestsScreen));
+  SetShown(ButtonCityRenderer, has(ViewType::Test_CityRenderer));
 
   // The shown buttons in reading order on the grid, three to a row, from its top left.
   const float width = gridCellWidth > 0 ? static_cast<float>(gridCellWidth) : 260.f;
@@ -302,10 +307,16 @@ void DebugView::TestEndSingle() {
   request->Scores = 100;
   request->SingleGameDifficulty = Wire::SingleGameDifficultyEnum::Easy;
   request->CountEliminationEnemy = 10;
-  // The answer is not used; the waiting view reports a failure with its retry.
-  Core::Adapters::NetworkInteraction::Create(Core::View::Views::Current())
-      ->StartConnection(*services->MetaServer, &Api::MetaServerApi::PlayerEndSingleGame, request,
-                        Api::MetaServerApi::OnSuccess<Wire::PlayerEndSingleGameResponse>([](const auto&) {}));
+  // The result is made up (no battle the server issued), so the server refuses it, and that
+  // refusal is what the test shows. It goes past the waiting overlay: there a refusal offers only
+  // a retry of the same request, refused again, and nothing leads back to this screen. The answer
+  // or the refusal comes as a toast; nothing of it is kept.
+  services->MetaServer->PlayerEndSingleGame(
+      request,
+      [](const std::shared_ptr<Wire::PlayerEndSingleGameResponse>& reply) {
+        ShowToast(std::string(kTestEndSingleCaption) + " " + (reply != nullptr ? ::Common::IO::Serialize::EnumName(reply->Result) : "-"));
+      },
+      [](const Api::ServerError& error) { ShowToast(error.ToString(kTestEndSingleCaption)); });
 }
 
 void DebugView::TestTime() {

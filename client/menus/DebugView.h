@@ -43,7 +43,8 @@ namespace Torvane::Quarn::View::Debug {
   L(Platform::UI::Button, testDailyDeals)                 \
   L(Platform::UI::Button, ButtonShowOldTribesScreen)      \
   L(Platform::UI::Button, ButtonCheatUpgradeMetaBuildings)  \
-  L(Platform::UI::Button, ButtonTempQuests)
+  L(Platform::UI::Button, ButtonTempQuests)               \
+  L(Platform::UI::Button, ButtonCityRenderer)
 
 #define TORVANE_DEBUG_VIEW_LINKS(L)                                    \
   L(Platform::UI::Toggle, TestMode)                                    \
@@ -73,6 +74,8 @@ class DebugView final : public ::Common::Quarn::Bind::BindableMono<Core::Adapter
   static constexpr const char* kTestPlacement = "Test_Placement";
   // The toast of a time test whose text is not a number.
   static constexpr const char* kNotANumber = "inputed value not correct";
+  // The start of the single-player result test's toast: the answer's result, or the refusal.
+  static constexpr const char* kTestEndSingleCaption = "PlayerEndSingleGame:";
   // The text key of the toast of a saved-state test with no state to test.
   static constexpr const char* kNoSavedStateKey = "TXT_DEBUG_NO_SAVED_STATE";
 

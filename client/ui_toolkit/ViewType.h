@@ -130,6 +130,7 @@ namespace Torvane::Core::View {
   X(Test_Capture, 121)                            \
   X(Test_RangeAttacks, 122)                       \
   X(Test_SavedGameState, 123)                     \
+  X(Test_CityRenderer, 96)                        \
   X(Menu_UnitsUpgrade, 124)                       \
   X(Menu_MetaBuildingsUpgrade, 125)               \
   X(Menu_FortressScreen, 126)                     \

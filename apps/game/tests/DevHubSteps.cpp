@@ -29,11 +29,6 @@ using Core::View::ViewType;
 // The hub's buttons that start a match: pressed last, each match left again through its menu.
 bool StartsAMatch(const std::string& control) { return control == "Actions/ButtonTestRoom" || control == "Actions/buttonSingleGame"; }
 
-// Left out: the single-player result test sends a made-up result (no battle the server issued,
-// more eliminations than players), which the server refuses; the waiting overlay then offers
-// only its retry, so nothing leads back to the hub.
-bool LeftOut(const std::string& control) { return control == "Actions/ButtonTestEndSingle"; }
-
 // The close controls of the screens and popups the hub opens, tried in this order.
 const std::vector<std::string> kCloseNames{"BackButton", "CloseButton", "Close", "SingleCloseButton", "MiddleBackButton"};
 // What answers a popup that comes up over the menus: its close, else its one answer.
@@ -110,7 +105,7 @@ void DevHubSteps::ListControls(GameFlow& flow) {
   if (hub->ButtonPlayerId != nullptr && hub->ButtonPlayerId->Object().ActiveSelf()) controls_.emplace_back("Switches/ButtonPlayerId");
   std::vector<std::string> matches;
 #define TORVANE_DEV_HUB_CONTROL(TYPE, NAME)                                                       \
-  if (hub->NAME != nullptr && hub->NAME->Object().ActiveSelf() && !LeftOut(std::string("Actions/") + #NAME)) { \
+  if (hub->NAME != nullptr && hub->NAME->Object().ActiveSelf()) {                                \
     const std::string control = std::string("Actions/") + #NAME;                                   \
     (StartsAMatch(control) ? matches : controls_).push_back(control);                              \
   }

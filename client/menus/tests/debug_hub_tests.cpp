@@ -369,5 +369,41 @@ TEST(DebugScreen, ADevelopersBuildingUpgradesRunOnTheRealServerAndAnOrdinaryAcco
   fs::remove_all(dir);
 }
 
+// The single-player result test's made-up result, refused by the real server: the refusal is
+// toasted, no waiting overlay is left up with only its retry, the hub stays usable and the
+// server pays nothing.
+TEST(DebugScreen, TheSingleResultTestShowsTheServersRefusalAndLeavesTheHubFree) {
+  const fs::path dir = Torvane::MetaTests::TempFolder("debug-end-single");
+  {
+    Torvane::MetaTests::ServerProcess process(dir, {});
+    Torvane::MetaTests::TestClient client(process.Url());
+    ASSERT_TRUE(client.SignIn());
+    ASSERT_EQ(process.RunCommand({"--grant-developer", client.host.userId.ToString()}), 0);
+    const auto gold = [&] {
+      return client.Call<W::GetPlayerMetaDataResponse>("SyncPlayerMeta", std::make_shared<W::GetPlayerMetaDataRequest>()).reply->MetaData->Gold;
+    };
+    const auto before = gold();
+    HubBench b;
+    b.m.profile.Logined.Set(true);
+    b.m.services.MetaServer = &client.api;
+    auto& s = b.Open();
+    b.m.Press(s.ButtonTestEndSingle);
+    std::vector<std::string> shown;
+    ASSERT_TRUE(client.threads.PumpUntil([&] {
+      shown = b.Toasted();
+      return !shown.empty();
+    }));
+    EXPECT_EQ(shown.front().rfind(std::string(DebugView::kTestEndSingleCaption) + " ErrorParams", 0), 0u) << shown.front();
+    EXPECT_FALSE(b.m.views.IsShown(ViewType::Common_NetworkInteraction));
+    EXPECT_TRUE(b.m.views.IsShown(ViewType::Menu_DebugScreen));
+    EXPECT_EQ(gold(), before);
+    // The hub still answers: another screen opens from it.
+    b.m.Press(s.ButtonCheatsPopup);
+    b.m.Frames(2);
+    EXPECT_TRUE(b.m.views.IsShown(ViewType::Menu_AutoCheatsScreen));
+  }
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace MenusTests

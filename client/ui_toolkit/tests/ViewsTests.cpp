@@ -239,7 +239,7 @@ TEST(ViewTypeRules, CompanionsLayersAndMatchOnlyViews) {
   EXPECT_TRUE(E::IsAllowedMain(ViewType::Menu_DebugDeckScreen, false));
   EXPECT_FALSE(E::IsAllowedMain(ViewType::Popup_WaitingPopup, false));
   EXPECT_TRUE(E::IsAllowedMain(ViewType::Popup_WaitingPopup, true));
-  EXPECT_EQ(AllViewTypes().size(), 150u);
+  EXPECT_EQ(AllViewTypes().size(), 151u);
 }
 
 TEST(Toasts, OneAtATimeInTheOrderAsked) {
