@@ -308,8 +308,9 @@ bool FirstHour::TryPress(GameFlow& flow, const Press& press, int pick) {
   auto& views = flow.Views();
   if (!views.IsShown(press.View)) return false;
   // A popup's buttons only while it is on top; a screen's only while no popup is over it.
-  const bool popup = std::string(Core::View::ViewTypeName(press.View)).rfind("Popup_", 0) == 0;
-  if (popup ? views.GetTopView() != press.View : views.IsShownPopup()) return false;
+  const auto isPopup = [](ViewType type) { return std::string(Core::View::ViewTypeName(type)).rfind("Popup_", 0) == 0; };
+  const auto top = views.GetTopView();
+  if (isPopup(press.View) ? top != press.View : views.IsShownPopup() && isPopup(top)) return false;
   const auto* root = RootOf(flow, press.View);
   if (root == nullptr) return false;
   const auto buttons = Buttons(*root, press);
@@ -336,7 +337,7 @@ bool FirstHour::Leave(GameFlow& flow) {
   for (const char* name : {"CloseButton", "BackButton", "OkButton", "BottomButton"}) {
     if (views.IsShownPopup() && TryPress(flow, Press{top, name}, 0)) return true;
   }
-  if (!views.IsShownPopup() && TryPress(flow, Press{ViewType::Common_FooterScreen, "BackButton"}, 0)) return true;
+  if (TryPress(flow, Press{ViewType::Common_FooterScreen, "BackButton"}, 0)) return true;
   return true;  // waiting for what it pressed
 }
 
@@ -594,13 +595,13 @@ bool FirstHour::Act(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Wi
   // After the first fight and the menu tutorial, the meta game's steps.
   auto* tutorial = flow.MenuTutorial();
   const bool tutoring = tutorial != nullptr && tutorial->Adapter().IsRunTutorFlow();
-  if (tutoring || (tutorials_ && !player.Measured().MenuTutorialOnServer)) return false;
+  // After the single-player match (its rewards are what the steps spend and claim).
+  if (tutoring || (tutorials_ && !player.Measured().MenuTutorialOnServer) || player.MatchesEnded() < matches_) return false;
   if (step_ < MetaSteps().size()) {
     if (stepFrames_ == 0 && !AtMainMenu(flow)) return false;
     return RunStep(flow, MetaSteps()[step_]);
   }
-  // After every match: the end's steps.
-  if (player.MatchesEnded() < matches_) return false;
+  // Then the end's steps.
   if (endStep_ == 0 && endFrames_ == 0 && !AtMainMenu(flow)) return false;
   return EndSteps(player, flow, window);
 }

@@ -2,13 +2,12 @@
 // A new player's first hour in one game process, as the scripted player's own steps: what the
 // scripted player does by itself (the intro, the first fight with its battle tutorial, the menu
 // tutorial, the tour of the pages, the settings and the leaderboards, the next journey level, a
-// single-player match from the Lands page) is chained with the meta game's steps, each through
+// single-player match from the Lands page) is followed by the meta game's steps, each through
 // the buttons its screens show (found by their template names, tapped through the window):
 //
-//   after the menu tutorial: a chest opened and sped up (its reward taken), a quest claimed, a
-//   crate bought in the shop, a unit put into the deck and upgraded, a research started in the
-//   laboratory;
-//   after the matches: the gold the matches paid shown on the top bar, every page scrolled, the
+//   a chest opened and sped up (its reward taken), a quest claimed, a crate bought in the shop,
+//   a unit put into the deck and upgraded, a research started in the laboratory;
+//   then the gold the matches paid shown on the top bar, every page scrolled, the
 //   Shop page visited ten times (the resident memory between the second and the tenth visit),
 //   the language switched to Spanish in the settings and the pages and screens visited again
 //   in Spanish (no English text on them).

@@ -640,8 +640,11 @@ int PlayFirstHour(Args a) {
   plan.JourneyLevels = 1;
   plan.Tour = true;
   // The single-player match (the first fight and the journey's levels end through their own
-  // results, which do not count).
+  // results, which do not count), against one bot on the small map: the player's orders come
+  // from the bots' planning, which on the larger maps takes minutes a turn in the checked build.
   plan.Matches = 1;
+  a.game.Bots = 1;
+  if (!a.game.Size) a.game.Size = Torvane::CommonsEntity::GameSettings::Map::MapSizeEnum::S;
   plan.MenuStallSeconds = 900;
   Testing::FirstHour steps(plan.Shots, plan.Matches, tutorials);
   plan.OwnSteps = [&steps](ScriptedPlayer& player, GameFlow& flow, Torvane::Platform::Render::Window& window) {
