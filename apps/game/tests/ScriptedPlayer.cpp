@@ -473,11 +473,11 @@ void ScriptedPlayer::Watch(GameFlow& flow) {
     done_ = true;
   }
   // Menus that lead nowhere: no match for three minutes (the start, the tour and the wait for
-  // the last answers take well under one).
+  // the last answers take well under one; a run with its own menu steps may allow more).
   if (play.Playing.Get() || play.Loading.Get() || flow.Views().IsShownLoading()) {
     lastInMatch_ = now;
-  } else if (!done_ && std::chrono::duration<double>(now - lastInMatch_).count() > 180) {
-    Fail(std::string("no match for 180 s in the menus (main view ") + Core::View::ViewTypeName(flow.Views().GetMainView()) +
+  } else if (!done_ && std::chrono::duration<double>(now - lastInMatch_).count() > plan_.MenuStallSeconds) {
+    Fail("no match for " + std::to_string(static_cast<int>(plan_.MenuStallSeconds)) + std::string(" s in the menus (main view ") + Core::View::ViewTypeName(flow.Views().GetMainView()) +
          ", top view " + Core::View::ViewTypeName(flow.Views().GetTopView()) + ")");
     done_ = true;
   }

@@ -64,6 +64,8 @@ struct PlayerPlan {
   int KillAtTurn = 0;
   double MaxFrameMs = 250;
   double StallSeconds = 90;
+  // The longest stay in the menus without a match before the run fails as leading nowhere.
+  double MenuStallSeconds = 180;
   // At the first planning phase: every view template is made in the running game, its links
   // checked and (but the match screen's, which the match itself shows) bound to its sample
   // model; then the player quits.

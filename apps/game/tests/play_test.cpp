@@ -70,6 +70,13 @@
 //                    results (PvpPlayTest.h); screenshots of each side under --shots.
 //   --pvp-invitation  with --pvp: the guest joins by the invitation of the host's new room
 //                    (its popup), not from the room's row; no kill.
+//   --first-hour     a new player's first hour in one game process (FirstHour.h): the data folder
+//                    emptied first, its own meta server (--with-meta-server PROGRAM) on loopback;
+//                    the intro, the first fight's battle tutorial, the menu tutorial, the meta
+//                    game's steps, the tour, the next journey level, a single-player match, then
+//                    the end's steps (the top bar's gold, the pages scrolled, the settings'
+//                    Spanish and the screens again in Spanish). A screenshot of every screen
+//                    passed under --shots. With --first-fight-done the two tutorials are left out.
 //   --dev-hub        with --with-meta-server: a new account signs in, the server's own command
 //                    gives it the developer role, and a second start presses every control of
 //                    the developer screen (DevHubSteps.h).
@@ -88,6 +95,7 @@
 
 #include "ChildProcess.h"
 #include "DevHubSteps.h"
+#include "FirstHour.h"
 #include "PvpPlayTest.h"
 #include "ScriptedPlayer.h"
 #include "TextLanguageCheck.h"
@@ -128,6 +136,7 @@ struct Args {
   std::string pvpRoomProgram;
   bool pvpInvitation = false;
   bool devHub = false;
+  bool firstHour = false;
 };
 
 // The gold the meta server pays for every single-player match it started and whose end came
@@ -208,7 +217,7 @@ struct MetaWatch {
             << "                         [--escapes] [--leave-through-tech-tree] [--expect-road]\n"
             << "                         [--driver software|opengl] [--lang CODE] [--with-meta-server PROGRAM]\n"
             << "                         [--expect-signed-in] [--first-fight-done] [--tour] [--restart-check]\n"
-            << "                         [--journey N] [--dev-hub] [match options]\n"
+            << "                         [--journey N] [--dev-hub] [--first-hour] [match options]\n"
             << GameOptionsUsage();
   std::exit(2);
 }
@@ -253,6 +262,10 @@ Args Parse(int argc, char** argv) {
     }
     if (arg == "--dev-hub") {
       a.devHub = true;
+      continue;
+    }
+    if (arg == "--first-hour") {
+      a.firstHour = true;
       continue;
     }
     if (arg == "--expect-signed-in" || arg == "--first-fight-done" || arg == "--restart-check") {
@@ -311,12 +324,16 @@ Args Parse(int argc, char** argv) {
 }
 
 // One game process: the game with the scripted player until it is done; 0 when it passed.
-int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label, MetaServerChild* server = nullptr, MetaWatch* seen = nullptr) {
+int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label, MetaServerChild* server = nullptr, MetaWatch* seen = nullptr,
+             Testing::FirstHour* firstHour = nullptr) {
   MetaWatch watch;
   watch.server = server;
   // The last results wait (a minute at the most) for the last match's reward.
   std::optional<std::chrono::steady_clock::time_point> holdSince;
-  if (server != nullptr) {
+  if (firstHour != nullptr) {
+    // The first hour's own end steps come after every reward.
+    plan.HoldQuit = [firstHour] { return firstHour->Holding(); };
+  } else if (server != nullptr) {
     plan.HoldQuit = [&watch, &holdSince, &plan] {
       if (watch.signedIn && watch.firstGold && watch.Earned() >= kServerRewardGold * plan.Matches) return false;
       if (!holdSince) holdSince = std::chrono::steady_clock::now();
@@ -334,8 +351,9 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label, MetaServe
   Testing::TextLanguageCheck texts(a.language);
   int frame = 0;
   HostHooks hooks;
-  hooks.AfterFrame = [&player, &texts, &frame, &watch, &a](GameFlow& flow, Torvane::Platform::Render::Window& window) {
+  hooks.AfterFrame = [&player, &texts, &frame, &watch, &a, firstHour](GameFlow& flow, Torvane::Platform::Render::Window& window) {
     if (watch.server != nullptr || a.expectSignedIn) watch.Look(flow);
+    if (firstHour != nullptr) firstHour->Watch(flow, window);
     player.AfterFrame(flow, window);
     // Every fourth frame: the screen's texts are in the game's language.
     if (texts.Active() && ++frame % 4 == 0) {
@@ -481,14 +499,17 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label, MetaServe
               << " gold earned from it\n";
     // The journey's levels are no battles of the server's and pay their own star rewards; so
     // does a new player's first fight, which the menu tutorial's run plays first.
-    const bool goldCounted = plan.JourneyLevels == 0 && !plan.ExpectMenuTutorial;
-    if (watch.battles != plan.Matches || (goldCounted && watch.Earned() != kServerRewardGold * plan.Matches)) {
-      std::cerr << label << ": expected " << plan.Matches << " matches started with the meta server";
+    // The first hour's matches but one are the first fight and a journey level.
+    const bool goldCounted = plan.JourneyLevels == 0 && !plan.ExpectMenuTutorial && firstHour == nullptr;
+    const int serverMatches = firstHour != nullptr ? 1 : plan.Matches;
+    if (watch.battles != serverMatches || (goldCounted && watch.Earned() != kServerRewardGold * plan.Matches)) {
+      std::cerr << label << ": expected " << serverMatches << " matches started with the meta server";
       if (goldCounted) std::cerr << " and " << kServerRewardGold * plan.Matches << " gold earned from it";
       std::cerr << "\n";
       failed = 1;
     }
   }
+  if (firstHour != nullptr && firstHour->Report(std::cout, std::cerr) != 0) failed = 1;
   if (seen != nullptr) *seen = watch;
   if (plan.ExpectResume && !f.SawContinue) {
     std::cerr << label << ": the stored match was not offered\n";
@@ -601,8 +622,43 @@ int PlayDevHub(const Args& a) {
   return failed;
 }
 
+// A new player's first hour (FirstHour.h), in one game process against its own meta server.
+int PlayFirstHour(Args a) {
+  if (a.metaServerProgram.empty()) Usage("--first-hour needs --with-meta-server");
+  std::error_code gone;
+  std::filesystem::remove_all(a.host.DataFolder, gone);
+  Torvane::Core::QuarnHelper::ProcessStart();
+  Torvane::Core::LoggerApi::Init();
+  auto server = std::make_unique<MetaServerChild>(a.metaServerProgram, a.host.DataFolder / "meta-server");
+  a.game.MetaServer = server->Url();
+  a.expectSignedIn = true;
+  const bool tutorials = !a.firstFightDone;
+  PlayerPlan plan = a.plan;
+  a.expectBattleTutorial = tutorials;
+  plan.ExpectMenuTutorial = tutorials;
+  plan.Advance = true;
+  plan.JourneyLevels = 1;
+  plan.Tour = true;
+  // The single-player match (the first fight and the journey's levels end through their own
+  // results, which do not count), against one bot on the small map: the player's orders come
+  // from the bots' planning, which on the larger maps takes minutes a turn in the checked build.
+  plan.Matches = 1;
+  a.game.Bots = 1;
+  if (!a.game.Size) a.game.Size = Torvane::CommonsEntity::GameSettings::Map::MapSizeEnum::S;
+  plan.MenuStallSeconds = 900;
+  Testing::FirstHour steps(plan.Shots, plan.Matches, tutorials);
+  plan.OwnSteps = [&steps](ScriptedPlayer& player, GameFlow& flow, Torvane::Platform::Render::Window& window) {
+    return steps.Act(player, flow, window);
+  };
+  const int failed = PlayOnce(a, plan, "first hour", server.get(), nullptr, &steps);
+  server.reset();
+  if (failed == 0) std::filesystem::remove_all(a.host.DataFolder, gone);
+  return failed;
+}
+
 int main(int argc, char** argv) {
   Args a = Parse(argc, argv);
+  if (a.firstHour) return PlayFirstHour(a);
   if (a.restartCheck) return PlayAndRestart(a);
   if (a.devHub) return PlayDevHub(a);
   if (!a.pvpRoomProgram.empty()) {
