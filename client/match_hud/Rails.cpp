@@ -68,6 +68,12 @@ void ElementSlide::CompleteRunning() {
   }
 }
 
+void ElementSlide::LeaveAtRest() {
+  CompleteRunning();
+  if (placeAtRest) placeAtRest();
+  currentState.Set(GameUiElementAnimationState::Shown);
+}
+
 void ElementSlide::CompleteShowing() {
   if (auto s = std::move(showing_)) s->Complete();
 }

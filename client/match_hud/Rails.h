@@ -49,10 +49,15 @@ class ElementSlide {
   Common::DataKeepers::Holder<GameUiElementAnimationState> currentState{GameUiElementAnimationState::Shown};
   // The slides; each ends by calling the given end step (which the slide places last).
   std::function<Platform::Tweening::TweenPtr(std::function<void()> ended)> makeHide, makeShow;
+  // Puts the element where it rests when shown (none: it stays where it is).
+  std::function<void()> placeAtRest;
 
   void Request(bool show);
-  // Completes a running slide at once (an unbind).
+  // Completes a running slide at once.
   void CompleteRunning();
+  // Completes a running slide and leaves the element shown, where it rests (an unbind: the view
+  // may be bound again for the next match, which takes it as shown).
+  void LeaveAtRest();
   // Completes the running show (hide) slide at once, when one runs.
   void CompleteShowing();
   void CompleteHiding();

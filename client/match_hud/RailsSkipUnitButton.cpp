@@ -45,6 +45,11 @@ void RailsSkipUnitButton::OnBind() {
     auto* target = animationTarget;
     restX_ = target->Position().x;
     Platform::ObjectRef<Platform::UI::Button> button(mainButton);
+    slide.placeAtRest = [this, target] {
+      auto at = target->Position();
+      at.x = restX_;
+      target->SetPosition(at);
+    };
     slide.makeHide = [this, target, button](std::function<void()> ended) {
       if (auto* b = button.Get()) b->Interactable = false;
       auto seq = Host().System<Tw::TweenManager>().NewSequence();
@@ -123,7 +128,7 @@ void RailsSkipUnitButton::OnUnbind() {
   CompleteAfterInteractionAnimation();
   if (auto f = std::move(fadeHide_)) f->Kill();
   if (fadeImage != nullptr) fadeImage->Object().SetActive(false);
-  slide.CompleteRunning();
+  slide.LeaveAtRest();
   if (mainButton != nullptr) mainButton->Interactable = true;
 }
 

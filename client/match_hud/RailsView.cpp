@@ -92,6 +92,11 @@ void RailsView::OnBind() {
   if (animationTarget != nullptr) {
     auto* target = animationTarget;
     restY_ = target->Position().y;
+    slide.placeAtRest = [this, target] {
+      auto at = target->Position();
+      at.y = restY_;
+      target->SetPosition(at);
+    };
     slide.makeHide = [this, target](std::function<void()> ended) {
       auto seq = RailsTweens(*this).NewSequence();
       seq->Append(Tw::Tweens::MoveYTo(*target, target->Position().y - TransitionDistance, TransitionTime));
@@ -121,7 +126,7 @@ void RailsView::OnBind() {
 
 void RailsView::OnUnbind() {
   if (auto s = std::move(sequenceScroll_)) s->Kill();
-  slide.CompleteRunning();
+  slide.LeaveAtRest();
 }
 
 RailsPhaseIconView* RailsView::IconOf(CorePlayState phase) const {

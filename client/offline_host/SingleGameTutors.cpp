@@ -246,7 +246,12 @@ class SingleGameTutor1 final : public Tutor {
     FirstUnit(UserOf(state, User())).Position = Tile(3, 2);
     Player& bot = BotOf(state, User());
     PlayersUnitsManagment::ClearUnits(bot);
-    Idle(AddUnit(state, bot, UnitTypeEnum::Warrior, {2, 4}), 9);
+    Unit& warrior = AddUnit(state, bot, UnitTypeEnum::Warrior, {2, 4});
+    Idle(warrior, 9);
+    // The level's attack lesson: the player's first unit (a new player's peasant: 8 health, one
+    // strike of 2) must win its one fight against the warrior (two strikes of 3), so the warrior
+    // comes wounded, with one strike's health left.
+    warrior.RealAttribute->Health = 2;
   }
   void PlaceAdditionalBuilding(ServerGameState& state) override { AddBuilding(UserOf(state, User()), BuildingTypeEnum::Armory, {3, 1}); }
   void PatchGameInfo(GameInfoEntity& info) override {

@@ -36,18 +36,25 @@ void TechTreeButtonView::OnBind() {
   slide.Reset();
   if (animationTarget != nullptr) {
     auto* target = animationTarget;
+    restX_ = target->Position().x;
     Platform::ObjectRef<Platform::UI::Button> button(mainButton);
+    slide.placeAtRest = [this, target, button] {
+      auto at = target->Position();
+      at.x = restX_;
+      target->SetPosition(at);
+      if (auto* b = button.Get()) b->Interactable = true;
+    };
     slide.makeHide = [this, target, button](std::function<void()> ended) {
       if (auto* b = button.Get()) b->Interactable = false;
       auto seq = Host().System<Tw::TweenManager>().NewSequence();
-      seq->Append(Tw::Tweens::MoveXTo(*target, target->Position().x - Distance(), Time()));
+      seq->Append(Tw::Tweens::MoveXTo(*target, restX_ - Distance(), Time()));
       seq->AppendCallback(std::move(ended));
       seq->SetLink(Object());
       return Tw::TweenPtr(seq);
     };
     slide.makeShow = [this, target, button](std::function<void()> ended) {
       auto seq = Host().System<Tw::TweenManager>().NewSequence();
-      seq->Append(Tw::Tweens::MoveXTo(*target, target->Position().x + Distance(), Time()));
+      seq->Append(Tw::Tweens::MoveXTo(*target, restX_, Time()));
       seq->AppendCallback([ended = std::move(ended), button] {
         ended();
         if (auto* b = button.Get()) b->Interactable = true;
@@ -77,6 +84,6 @@ void TechTreeButtonView::OnBind() {
   }, true);
 }
 
-void TechTreeButtonView::OnUnbind() { slide.CompleteRunning(); }
+void TechTreeButtonView::OnUnbind() { slide.LeaveAtRest(); }
 
 }  // namespace Torvane::Quarn::Game::Ui

@@ -32,6 +32,7 @@ class TechTreeButtonView final : public HudView {
  private:
   float Distance() const { return configsRoot != nullptr ? configsRoot->TransitionDistance : 200; }
   float Time() const { return configsRoot != nullptr ? configsRoot->TransitionTime : 1; }
+  float restX_ = 0;  // where the button rests when shown
 };
 
 }  // namespace Torvane::Quarn::Game::Ui

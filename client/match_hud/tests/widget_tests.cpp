@@ -735,6 +735,51 @@ TEST(RailsWidgets, TheSkipButtonDimsAfterATapAndTakesNoOtherUntilItSlidesInAgain
 }
 
 
+// The match screen is kept between matches and bound again for the next: the buttons that slid
+// away when the last match's planning ended are back in place for the next match's first one
+// (the tech tree button had stayed off the screen through the next match's plannings).
+TEST(RailsWidgets, TheSlidingButtonsAreInPlaceWhenTheScreenIsBoundForTheNextMatch) {
+  using State = Torvane::Quarn::Game::RailsBar::GameUiElementAnimationState;
+  Widgets w;
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  w.Bind();
+  auto* tech = dynamic_cast<Torvane::Quarn::Game::Ui::TechTreeButtonView*>(static_cast<Torvane::Quarn::Game::Ui::HudView*>(w.Hud().techTreeButton));
+  ASSERT_NE(tech, nullptr);
+  auto& skip = *w.Hud().railsSkipButton;
+  struct Slider {
+    const char* name;
+    Torvane::Quarn::Game::RailsBar::ElementSlide& slide;
+    Platform::Transform& target;
+    Platform::UI::Button& button;
+    float rest = 0;
+  };
+  Slider sliders[] = {{"tech tree button", tech->slide, *tech->animationTarget, *tech->mainButton},
+                      {"skip button", skip.slide, *skip.animationTarget, *skip.mainButton}};
+  for (auto& s : sliders) s.rest = s.target.Position().x;
+  w.play.State.Set(CorePlayState::MovePhase);
+  w.Frames(15);
+  for (auto& s : sliders) {
+    SCOPED_TRACE(s.name);
+    ASSERT_EQ(s.slide.currentState.Get(), State::Hided);
+    EXPECT_GT(std::abs(s.target.Position().x - s.rest), 50.f);
+  }
+  w.screen->Unbind();  // the match is left where its planning had ended
+  w.play.State.Set(CorePlayState::PlaningPhase);
+  w.Bind();
+  for (int round = 0; round < 2; ++round) {  // the next match's first planning, then the second
+    w.Frames(15);
+    for (auto& s : sliders) {
+      SCOPED_TRACE(std::string(s.name) + ", planning " + std::to_string(round + 1));
+      EXPECT_EQ(s.slide.currentState.Get(), State::Shown);
+      EXPECT_NEAR(s.target.Position().x, s.rest, 0.01f);
+      EXPECT_TRUE(s.button.Interactable);
+    }
+    w.play.State.Set(CorePlayState::MovePhase);
+    w.Frames(15);
+    w.play.State.Set(CorePlayState::PlaningPhase);
+  }
+}
+
 TEST(TechButtonWidget, TheTutorialIsAskedByTheButtonsOwnNameWhichItsStepsPointAt) {
   // The battle tutorial awaits "TechTreeButton", the name of the HUD button's object; the tap is
   // taken by its inner button, whose name ("Button") every templated button shares.

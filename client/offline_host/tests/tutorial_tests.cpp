@@ -25,6 +25,7 @@
 #include "offline_host/JourneyPreparers.h"
 #include "offline_host/JourneyUnitLevelPatcher.h"
 #include "offline_host/SingleGameTutors.h"
+#include "rules/combat/MeleeBattlesRules.h"
 
 namespace OfflineHostTests {
 namespace {
@@ -158,6 +159,23 @@ TEST(TutorialMaps, EachScriptPlacesItsMapBotUnitsBuildingsAndPatches) {
   EXPECT_TRUE(s->GameSettings->Core->AISettings->BuildOnlyAllowedTypes);
   EXPECT_EQ(s->GameSettings->Core->AISettings->AllowedUnitTypes, std::vector<U>{U::Warrior});
   EXPECT_FALSE(ShippedSettings()->Core->AISettings->BuildOnlyAllowedTypes);
+}
+
+// The first level's attack lesson: a new player's first unit, sent onto the level's warrior,
+// wins that one fight and lives to take the enemy capital.
+TEST(TutorialMaps, TheFirstLevelsLessonFightIsWonByANewPlayersUnit) {
+  ClientProcess client;
+  TutorGameStatePreparer preparer(*client.game, Level("SingleGameTutor1", 1));
+  auto s = preparer.Prepare(LocalPlayer());
+  Player& user = User(*s);
+  ASSERT_EQ(user.Units.Count(), 1);
+  Unit& unit = *user.Units.begin()->second;
+  EXPECT_EQ(unit.UnitType, CoreGameEnums::UnitTypeEnum::Peasant);
+  unit.Position = Tile(2, 4);
+  Torvane::CoreGameLogic::CoreRules::MeleeBattle::MeleeBattlesRules(*s, nullptr).CalculateAllMelee();
+  EXPECT_EQ(Bot(*s).Units.Count(), 0) << "the warrior stands";
+  ASSERT_EQ(user.Units.Count(), 1) << "the lesson's unit fell";
+  EXPECT_GE(user.Units.begin()->second->RealAttribute->Health, 1);
 }
 
 TEST(TutorialMaps, UnitLevelsAboveTheLevelsCapAreLoweredOnACopy) {

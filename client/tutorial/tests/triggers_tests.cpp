@@ -4,6 +4,7 @@
 // view kinds; the action blocker's table; the HUD visibility flags; the in-match tips.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "model/state/city/City.h"
 #include "model/state/unit/Unit.h"
 #include "tutorial/ScenarioController.h"
+#include "tutorial/TipPrefs.h"
 #include "tutorial/TipsController.h"
 #include "tutorial/UiComponentsVisibleController.h"
 #include "ui_toolkit/testing/RecordingViews.h"
@@ -285,6 +287,35 @@ TEST(InMatchTips, NoTipIsOfferedAndThePanelHookIsAddedAndRemovedOnce) {
   actions.Add(2);
   EXPECT_EQ(nextFrames, 1);
   tips.OnQuitGame();
+}
+
+// The tips' shown-once flags: kept under their own names, saved at once, read back by the next
+// start; an absent key or a 0 is not shown.
+TEST(InMatchTips, AShownOnceFlagIsKeptUnderItsNameAndSavedAtOnce) {
+  namespace Cp = Torvane::Core::CorePlay;
+  const auto file = std::filesystem::path(testing::TempDir()) / "tip-prefs.txt";
+  std::filesystem::remove(file);
+  {
+    Torvane::Platform::Preferences prefs(file);
+    EXPECT_FALSE(Cp::IsTipComplete(prefs, Cp::TipPrefs::FIRST_SUMMON));
+    Cp::CompleteTip(prefs, Cp::TipPrefs::FIRST_SUMMON);
+    EXPECT_TRUE(Cp::IsTipComplete(prefs, Cp::TipPrefs::FIRST_SUMMON));
+    prefs.SetInt("FIRST_RECRUITING", 0);
+    prefs.Save();
+  }
+  const Torvane::Platform::Preferences again(file);  // the next start
+  struct Case {
+    Cp::TipPrefs flag;
+    const char* key;
+    bool shown;
+  };
+  for (const Case& c : {Case{Cp::TipPrefs::FIRST_SUMMON, "FIRST_SUMMON", true}, Case{Cp::TipPrefs::FIRST_RECRUITING, "FIRST_RECRUITING", false},
+                        Case{Cp::TipPrefs::TXT_FTUE_QTIP_BATTLE5, "TXT_FTUE_QTIP_BATTLE5", false}, Case{Cp::TipPrefs::NON, "NON", false}}) {
+    EXPECT_EQ(Cp::TipPrefsName(c.flag), c.key);
+    EXPECT_EQ(Cp::IsTipComplete(again, c.flag), c.shown) << c.key;
+  }
+  EXPECT_EQ(again.GetInt("FIRST_SUMMON"), 1);
+  std::filesystem::remove(file);
 }
 
 }  // namespace
