@@ -25,9 +25,9 @@ namespace {
 
 using CommonsEntity::NetworkCommunication::ErrorApiCodeEnum;
 
-// Two players meet in a room of two and start; answers the room.
-Common::Guid Meet(ServerProcess& server, Client& a, Client& b) {
-  const auto room = Common::Guid::NewGuid();
+// Two players meet in a room of two and start; answers the room. The room's id seeds its match,
+// so a test that needs a certain map names its room.
+Common::Guid Meet(ServerProcess& server, Client& a, Client& b, Common::Guid room = Common::Guid::NewGuid()) {
   a.Admit(room, 0, Secrets::Rules(2));
   b.Admit(room, 1, Secrets::Rules(2));
   a.Connect(server.Address());
@@ -203,11 +203,12 @@ TEST(RoomMatch, AReturningSeatHearsTheOrdersItQueuedInTheRunningPlanning) {
     ServerProcess server(secrets, {"--turns", "3", "--phase-s", "30"});
     Client a(secrets, "anna"), b(secrets, "boris");
     a.AutoPlan = false;
-    const auto room = Meet(server, a, b);
+    // A room whose map gives the player a unit with two steps (the map differs from room to room).
+    const auto room = Meet(server, a, b, Common::Guid::Parse("5b0e8c4e-7a51-4c1e-9d0f-2f6a3c1b8e47"));
     ASSERT_TRUE(PumpUntil({&a, &b}, [&] { return a.Phases > 0 && a.Phase == PhaseBattleEnum::Planning; }, 30));
     const int turn = a.Turn;
     const CommonsEntity::CoreGame::PlayerId annaId("anna");
-    // A unit with two steps the rules take from its place (the map differs from room to room).
+    // A unit with two steps the rules take from its place.
     std::shared_ptr<CommonsEntity::CoreGame::Unit> unit;
     std::vector<Tile> steps;
     for (const auto& [id, candidate] : a.StartState->Players.At(annaId)->Units) {
