@@ -25,6 +25,7 @@
 #include "meta_adapters/FTUE.h"
 #include "meta_adapters/JourneyAdapter.h"
 #include "meta_adapters/Menu.h"
+#include "meta_adapters/OffersAdapter.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/Profile.h"
 #include "offline_host/OfflineGame.h"
@@ -177,6 +178,11 @@ void GameFlow::OnViewEvent(ViewsEventType type, ViewType view) {
     resultsShown_ = false;
     if (!seenRank_) seenRank_ = std::make_unique<SeenRank>();
     AnnounceNewRank(*views_, *seenRank_);  // the rank-reached popup
+    // A new player's first-time offer runs from their first main menu on the server's clock
+    // (signed in: the offline game has no server time and no store).
+    if (auto* offers = entry_.manager->Get<Core::Adapters::OffersAdapter>(); offers != nullptr && metaLink_->SignedIn()) {
+      offers->StartFirstOfferOnce();
+    }
     // A start that failed comes back to the main menu with a popup that says it could not be
     // made; what went wrong goes to the log for whoever looks into it.
     if (const auto& failure = game_->ExceptionOnLoading(); failure && failure != loggedFailure_) {

@@ -47,6 +47,7 @@
 #include "meta_adapters/JourneyAdapter.h"
 #include "meta_adapters/Menu.h"
 #include "meta_adapters/MetaGameAdapter.h"
+#include "meta_adapters/OffersAdapter.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/QuestsAdapter.h"
 #include "meta_adapters/ShopAdapter.h"
@@ -104,12 +105,15 @@ struct GameFlow::ShopEventsBridge final : Core::Adapters::IShopPurchaseEvents, C
   explicit ShopEventsBridge(Core::Adapters::ShopAdapter& s) : shop(s) {}
   void IAPPurchased() override { shop.ShopEvent.Fire(Core::Adapters::ShopEventType::IAPPurchased, std::any()); }
   void SpecialOfferPurchased() override {
+    // The only special offer on sale is the first-time offer: once bought it is over.
+    if (offers != nullptr) offers->SetFirstOfferPurchased();
     shop.ShopEvent.Fire(Core::Adapters::ShopEventType::SpecialOfferPurchased, std::any());
   }
   void SendPurchaseEvent(const Api::Wire::AppliedMetaReward& reward) override {
     shop.SendPurchaseEvent(std::make_shared<Api::Wire::AppliedMetaReward>(reward));
   }
   Core::Adapters::ShopAdapter& shop;
+  Core::Adapters::OffersAdapter* offers = nullptr;
 };
 
 // What the game preferences screen starts: the flow's options for the next match, the start
@@ -168,6 +172,7 @@ void GameFlow::ConnectMatchAdapters() {
     shop->corePlay = play_.get();
     // A granted store purchase and a claimed ad reward are the shop's purchase events.
     shopBridge_ = std::make_unique<ShopEventsBridge>(*shop);
+    shopBridge_->offers = entry_.manager->Get<Core::Adapters::OffersAdapter>();
     if (auto* purchases = entry_.manager->Get<Core::Adapters::PurchaseAdapter>()) purchases->shopEvents = shopBridge_.get();
     if (auto* ads = entry_.manager->Get<Core::Adapters::AdsAdapter>()) ads->shopAdapter = shopBridge_.get();
   }
@@ -235,10 +240,11 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
         type == ViewType::Menu_QuestsScreen || type == ViewType::Menu_TempQuestsScreen) {
       return Core::View::ViewModel::Value(play_.get());
     }
-    // The intro, the main menu and the tribes stand on the menu state, the game preferences on
-    // its game mode.
+    // The intro, the main menu, the tribes and the laboratory stand on the menu state, the game
+    // preferences on its game mode.
     auto* menu = entry_.manager->Get<Core::Adapters::Menu>();
-    if (type == ViewType::Menu_MainMenuScreen || type == ViewType::Menu_IntroScreen || type == ViewType::Menu_TribeSelectionScreen) {
+    if (type == ViewType::Menu_MainMenuScreen || type == ViewType::Menu_IntroScreen || type == ViewType::Menu_TribeSelectionScreen ||
+        type == ViewType::Menu_LaboratoryScreen) {
       return Core::View::ViewModel::Value(menu);
     }
     if (type == ViewType::Menu_GamePreferencesScreen && menu != nullptr) return Core::View::ViewModel::Value(menu->GameModeHolder.Get());

@@ -133,9 +133,8 @@ void MakeCertificate(const fs::path& certificate, const fs::path& key) {
   WriteWhole(certificate, Pem([&](BIO* b) { return PEM_write_bio_X509(b, cert.get()); }), 0644);
 }
 
-// A key file of 32 random bytes as 64 hexadecimal digits, readable by the owner only; made
-// when missing, kept afterwards (receipts signed with it stay good).
-void EnsureKey(const fs::path& path) {
+// A key file of 32 random bytes as 64 hexadecimal digits (see the header).
+void WriteKeyWhenMissing(const fs::path& path) {
   if (fs::exists(path)) return;
   unsigned char bytes[32];
   if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no random bytes for " + path.string());
@@ -272,6 +271,8 @@ Child Spawn(std::vector<std::string> args, const fs::path& log, const std::strin
 }
 
 }  // namespace
+
+void LocalMetaServer::EnsureKey(const fs::path& path) { WriteKeyWhenMissing(path); }
 
 fs::path LocalMetaServer::ProgramBesideThisOne(const std::string& name) {
   std::error_code ec;

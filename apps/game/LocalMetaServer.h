@@ -35,6 +35,9 @@ class LocalMetaServer {
   static std::filesystem::path ProgramBesideThisOne(const std::string& name = "torvane-meta-server");
   // Makes the folder's certificate and key when either is missing; answers the certificate.
   static std::filesystem::path EnsureCertificate(const std::filesystem::path& folder);
+  // A key file of 32 random bytes as 64 hexadecimal digits, readable by the owner only; made
+  // when missing, kept afterwards (receipts signed with it stay good).
+  static void EnsureKey(const std::filesystem::path& path);
 
   ~LocalMetaServer();
   LocalMetaServer(const LocalMetaServer&) = delete;

@@ -35,6 +35,28 @@ Api::PurchaseApi* OfferStore() {
   if (services.Payments != nullptr) return services.Payments->purchaseApi;
   return services.Purchases;
 }
+// A content's picture: what it gives, from the popups' icons (none for a content of no kind).
+Platform::UI::SpriteRef ContentIcon(const Shop::OfferContentItemShopSettings& item) {
+  const auto* icons = PopupContext::Icons();
+  if (icons == nullptr) return nullptr;
+  using T = Shop::TypeOfferContentItemEnum;
+  switch (item.Type) {
+    case T::Gems: return icons->GetGemsIcon();
+    case T::GoldBars: return icons->GetGoldsIcon();
+    case T::ChampionShards:
+      return item.TypeShardUnit != CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum::None ? icons->GetUnitShardIcon(item.TypeShardUnit)
+                                                                                             : icons->GetChampionSHardIcon();
+    case T::TribeCoins: return icons->GetTribalCoins();
+    case T::Hammers: return icons->GetHammerIcon();
+    case T::None: break;
+  }
+  return nullptr;
+}
+void ShowContentIcon(Platform::UI::Image* image, const std::shared_ptr<Shop::OfferContentItemShopSettings>& item) {
+  const auto sprite = item ? ContentIcon(*item) : nullptr;
+  SetIcon(image, sprite);
+  ShowOfferPart(image, sprite != nullptr);
+}
 }  // namespace
 
 Core::View::ViewModel FirstOfferPopupView::SampleModel() const {
@@ -66,6 +88,9 @@ void FirstOfferPopupView::OnBind() {
   SetText(titleText, OfferKey(offer->Title));
   // The first three contents: a unit's shards, then two amounts.
   const auto item = [&](std::size_t i) { return i < offer->ContentItems.size() ? offer->ContentItems[i] : nullptr; };
+  ShowContentIcon(firstIcon, item(0));
+  ShowContentIcon(secondIcon, item(1));
+  ShowContentIcon(thirdIcon, item(2));
   if (const auto first = item(0)) {
     SetText(firstTitle, ShopFormat(first->HeaderKey.value_or(""), ShopText(EnumKey(EnumName(first->TypeShardUnit)))));
     SetText(firstDescription, OfferKey(first->DescriptionKey));

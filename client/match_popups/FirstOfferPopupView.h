@@ -35,7 +35,10 @@ namespace Torvane::Quarn::View::Popups {
   L(Platform::UI::Label, secondTitle)            \
   L(Platform::UI::Label, secondDescription)      \
   L(Platform::UI::Label, thirdTitle)             \
-  L(Platform::UI::Label, thirdDescription)
+  L(Platform::UI::Label, thirdDescription)       \
+  L(Platform::UI::Image, firstIcon)              \
+  L(Platform::UI::Image, secondIcon)             \
+  L(Platform::UI::Image, thirdIcon)
 class FirstOfferPopupView final
     : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::GameSettings::Shop::OfferShopSettings>> {
  public:

@@ -1373,8 +1373,9 @@ TemplateObject FirstOffer() {
   for (int i = 0; i < 3; ++i) {
     const float x = -240.0f + 240.0f * static_cast<float>(i);
     auto& content = B::Box(card, names[i], {220, 220}, {x, 0}, kInset);
-    B::Text(content, "Title", "", 20, {200, 60}, {0, 70}, kAmber, TextAnchor::MiddleCenter, true);
-    B::Text(content, "Description", "", 16, {200, 120}, {0, -35}, kText, TextAnchor::MiddleCenter, true);
+    B::Text(content, "Title", "", 20, {200, 50}, {0, 78}, kAmber, TextAnchor::MiddleCenter, true);
+    B::Box(content, "Icon", {64, 64}, {0, 18}, {1, 1, 1, 1});
+    B::Text(content, "Description", "", 16, {200, 84}, {0, -60}, kText, TextAnchor::MiddleCenter, true);
   }
   auto& ring = B::Box(card, "Loading", {48, 48}, {0, -size.y / 2 + 52}, kInset);
   B::Text(ring, "Mark", "\u21BB", 32, {48, 48}, {}, kAmber);
@@ -1393,6 +1394,9 @@ TemplateObject FirstOffer() {
   v.secondDescription = Path(kCardPath + "Second/Description");
   v.thirdTitle = Path(kCardPath + "Third/Title");
   v.thirdDescription = Path(kCardPath + "Third/Description");
+  v.firstIcon = Path(kCardPath + "First/Icon");
+  v.secondIcon = Path(kCardPath + "Second/Icon");
+  v.thirdIcon = Path(kCardPath + "Third/Icon");
   return std::move(b.Root());
 }
 

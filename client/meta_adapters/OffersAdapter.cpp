@@ -53,4 +53,16 @@ void OffersAdapter::SetStartFirstOfferDateToNow() {
   SetFirstOfferState();
 }
 
+bool OffersAdapter::StartFirstOfferOnce() {
+  if (synchronizedTime == nullptr || IsFirstOfferPurchased || FirstOfferStartDate != Common::DateTime() || !GetFirstOfferData()) return false;
+  SetStartFirstOfferDateToNow();
+  return true;
+}
+
+void OffersAdapter::SetFirstOfferPurchased() {
+  IsFirstOfferPurchased = true;
+  DirtySet();
+  SetFirstOfferState();
+}
+
 }  // namespace Torvane::Core::Adapters

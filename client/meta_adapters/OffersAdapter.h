@@ -56,6 +56,11 @@ class OffersAdapter final : public GameAdapter {
   void CheckFirstOfferState() { SetFirstOfferState(); }
   // Starts the offer at the server time now.
   void SetStartFirstOfferDateToNow();
+  // Starts the offer once for a player who never had it: not started, not purchased, and the
+  // server time known. True when it started now.
+  bool StartFirstOfferOnce();
+  // The offer was bought: it is over for good (kept in the offers file).
+  void SetFirstOfferPurchased();
 };
 
 }  // namespace Torvane::Core::Adapters

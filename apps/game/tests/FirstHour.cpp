@@ -46,6 +46,20 @@ constexpr int PageOf(MenuScreen s) { return static_cast<int>(s); }
 // answered first: the popups a press opens come before the buttons that open them.
 const std::vector<FirstHour::Step>& MetaSteps() {
   static const std::vector<FirstHour::Step> steps = {
+      // The first-time offer of the Lands page (it starts at a new player's first main menu)
+      // bought through the store: the meta server's stand-in store sells it, then the server
+      // grants its gems, gold and shards; the payment popup's result closed.
+      {"first-time offer bought through the store",
+       PageOf(MenuScreen::Land),
+       {{ViewType::Popup_PaymentProcessingPopup, "OkButton", "", "", false, true},
+        {ViewType::Popup_InfoPopupView, "PopupButton", "Buttons", "", true},  // the store's "Buy"
+        {ViewType::Popup_FirstOfferPopup, "PurchaseButton", "", "", true},
+        {ViewType::Menu_MainMenuScreen, "FirstOfferButton", "", "", true, false, false, true}}},
+      // The Shop page's free daily deal claimed from its popup.
+      {"free daily deal claimed",
+       PageOf(MenuScreen::Shop),
+       {{ViewType::Popup_ShopDailyDealPurchasePopup, "PurchaseButton", "", "", true, true},
+        {ViewType::Menu_MainMenuScreen, "Button", "ShopDailyDealItem", "Badge", true}}},
       // A chest of the Lands page's row: opened, sped up (or claimed when free), its reward
       // taken from the reward popup.
       {"chest opened and sped up",
@@ -132,9 +146,20 @@ std::optional<Vector2> CentreOf(const Platform::SceneObject& object) {
   return (corners[0] + corners[2]) * 0.5f;
 }
 
+// Whether `object` or one of its children is named `name` and shown.
+bool ShowsChild(const Platform::SceneObject& object, const std::string& name) {
+  for (const auto* child : object.GetTransform().Children()) {
+    if (child->Object().Name() == name && child->Object().ActiveInHierarchy()) return true;
+  }
+  return false;
+}
+
 // The buttons named `name` under `root` that take taps now, on the screen, under an ancestor
-// whose name starts with `within` and showing a child named `needs` (when given); in tree order.
-std::vector<const Platform::SceneObject*> Buttons(const Platform::SceneObject& root, const Press& press) {
+// whose name starts with `within` and showing a child or a sibling named `needs` (when given); in
+// tree order. Those that would qualify but stand above or below the screen (a page's column not
+// scrolled to them) go to `offScreen`, by their centres.
+std::vector<const Platform::SceneObject*> Buttons(const Platform::SceneObject& root, const Press& press,
+                                                  std::vector<Vector2>* offScreen = nullptr) {
   std::vector<const Platform::SceneObject*> found;
   const std::string within = press.Within, needs = press.Needs;
   std::vector<std::pair<const Platform::Transform*, bool>> queue{{&root.GetTransform(), within.empty()}};
@@ -147,13 +172,15 @@ std::vector<const Platform::SceneObject*> Buttons(const Platform::SceneObject& r
                                                             : object.Name() == name;
     if (under && named) {
       const auto* button = object.GetComponent<Platform::UI::Selectable>();
-      bool shows = needs.empty();
-      for (const auto* child : object.GetTransform().Children()) {
-        if (child->Object().Name() == needs && child->Object().ActiveInHierarchy()) shows = true;
-      }
+      const auto* parent = object.GetTransform().Parent();
+      const bool shows = needs.empty() || ShowsChild(object, needs) || (parent != nullptr && ShowsChild(parent->Object(), needs));
       const auto at = CentreOf(object);
-      if (button != nullptr && button->IsInteractable() && shows && at && at->x > 0 && at->x < 1280 && at->y > 0 && at->y < 720) {
-        found.push_back(&object);
+      if (button != nullptr && button->IsInteractable() && shows && at && at->x > 0 && at->x < 1280) {
+        if (at->y > 0 && at->y < 720) {
+          found.push_back(&object);
+        } else if (offScreen != nullptr) {
+          offScreen->push_back(*at);
+        }
       }
     }
     for (const auto* child : object.GetTransform().Children()) queue.emplace_back(child, under);
@@ -313,8 +340,17 @@ bool FirstHour::TryPress(GameFlow& flow, const Press& press, int pick) {
   if (isPopup(press.View) ? top != press.View : views.IsShownPopup() && isPopup(top)) return false;
   const auto* root = RootOf(flow, press.View);
   if (root == nullptr) return false;
-  const auto buttons = Buttons(*root, press);
-  if (buttons.empty()) return false;
+  std::vector<Vector2> offScreen;
+  const auto buttons = Buttons(*root, press, &offScreen);
+  if (buttons.empty()) {
+    // A screen's button out of view: its column is dragged towards it, as a player scrolls.
+    if (offScreen.empty() || isPopup(press.View)) return false;
+    const bool below = offScreen.front().y >= 720;
+    Drag({640, below ? 520.0f : 200.0f}, {640, below ? 200.0f : 520.0f});
+    wait_ = 30;
+    lastAt_.reset();
+    return true;
+  }
   const auto at = CentreOf(*buttons[static_cast<std::size_t>(pick) % buttons.size()]);
   if (!at) return false;
   // Pressed once it stands where it stood a frame ago (the popups scale in, the pages slide).

@@ -71,7 +71,7 @@ class FirstHour {
     Core::View::ViewType View;
     const char* Name;  // a trailing '*': any name it begins
     const char* Within = "";  // an ancestor's name it must be under (empty: any)
-    const char* Needs = "";   // a child of the button that must be shown (empty: none)
+    const char* Needs = "";   // a child or sibling of the button that must be shown (empty: none)
     bool Once = false;        // pressed at most once in the step
     bool Done = false;        // its press ends the step
     bool Cycle = false;       // each press takes the next of the buttons found (else the first)

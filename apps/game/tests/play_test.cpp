@@ -106,6 +106,7 @@
 #include "game/GameHost.h"
 #include "game/GameMetaLink.h"
 #include "game/GameOptions.h"
+#include "game/LocalMetaServer.h"
 #include "platform/Engine.h"
 #include "menu_tutorial/TutorialFlow.h"
 #include "meta_adapters/FTUE.h"
@@ -148,9 +149,14 @@ class MetaServerChild {
  public:
   MetaServerChild(const std::string& program, const std::filesystem::path& data) : clock_(data / "clock-offset") {
     std::filesystem::create_directories(data);
+    // The stand-in store and ad network sign with keys of their own, as the game's own server's.
+    Torvane::Apps::Game::LocalMetaServer::EnsureKey(data / "store.key");
+    Torvane::Apps::Game::LocalMetaServer::EnsureKey(data / "ads.key");
     int out = -1;
-    pid_ = Torvane::TestProcesses::StartWithOutputPipe(
-        {program, "--data", data.string(), "--port", "0", "--quiet", "--clock-offset-file", clock_.string()}, out);
+    pid_ = Torvane::TestProcesses::StartWithOutputPipe({program, "--data", data.string(), "--port", "0", "--quiet", "--clock-offset-file",
+                                                        clock_.string(), "--store-key-file", (data / "store.key").string(),
+                                                        "--ads-key-file", (data / "ads.key").string()},
+                                                       out);
     const std::string line = Torvane::TestProcesses::ReadFirstLine(out);
     ::close(out);
     int port = 0;

@@ -722,6 +722,12 @@ TEST(FirstOfferPopup, ThePriceWaitsForTheStoreAndThePurchaseStartsThePaymentWhil
   EXPECT_FALSE(Shown(v->loadingSign));
   EXPECT_TRUE(Shown(v->priceText));
   EXPECT_EQ(v->priceText->Text(), "$2.99");
+  // Each content shows the picture of what it gives (the shipped offer: gems, gold, shards).
+  for (auto* icon : {v->firstIcon, v->secondIcon, v->thirdIcon}) {
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(Shown(icon));
+    EXPECT_NE(icon->GetSprite(), nullptr);
+  }
   b.m.ExpectMatchesStored("first_offer");
   b.m.Press(v->purchaseButton);
   EXPECT_EQ(fired, std::vector<Adapters::OfferEventType>{Adapters::OfferEventType::FirstTimeOfferPurchaseInitiated});

@@ -103,6 +103,41 @@ TEST(FirstOffer, StartsAtTheServerTimeAndItsStateSurvivesARestart) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(FirstOffer, StartsOnceForAPlayerWhoNeverHadItAndEndsWhenBought) {
+  struct Case {
+    const char* what;
+    bool noOffers, noClock, started, purchased;
+    bool starts;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"a new player", false, false, false, false, true},
+           {"already started", false, false, true, false, false},
+           {"already bought", false, false, false, true, false},
+           {"no offer in the shop", true, false, false, false, false},
+           {"no server clock", false, true, false, false, false},
+       }) {
+    SCOPED_TRACE(c.what);
+    OfferWorld w(c.noOffers);
+    const DateTime earlier = w.SecondsAgo(60);
+    if (c.started) w.offers.FirstOfferStartDate = earlier;
+    w.offers.IsFirstOfferPurchased = c.purchased;
+    if (c.noClock) w.offers.synchronizedTime = nullptr;
+    EXPECT_EQ(w.offers.StartFirstOfferOnce(), c.starts);
+    EXPECT_EQ(w.offers.IsFirstOfferActive.Get(), c.starts);
+    if (c.starts) EXPECT_EQ(w.offers.FirstOfferStartDate, w.time.GetSynchronizedTime());
+    if (c.started) EXPECT_EQ(w.offers.FirstOfferStartDate, earlier);
+    // A second call never restarts it.
+    EXPECT_FALSE(w.offers.StartFirstOfferOnce());
+  }
+  OfferWorld w;
+  ASSERT_TRUE(w.offers.StartFirstOfferOnce());
+  w.offers.Dirty = false;
+  w.offers.SetFirstOfferPurchased();
+  EXPECT_TRUE(w.offers.IsFirstOfferPurchased);
+  EXPECT_TRUE(w.offers.Dirty);
+  EXPECT_FALSE(w.offers.IsFirstOfferActive.Get());
+}
+
 struct RecordingSounds final : Audio::ISounds {
   std::vector<Audio::SoundType> played;
   void PlaySound(Audio::SoundType sound) override { played.push_back(sound); }
