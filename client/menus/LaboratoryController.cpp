@@ -8,16 +8,22 @@
 #include "app/Log.h"
 #include "app/StringHelper.h"
 #include "game_icons/IconsHolder.h"
+#include "match_client/CorePlay.h"
 #include "match_popups/PopupContext.h"
 #include "match_popups/PopupHelpers.h"
+#include "menus/DeckLook.h"
 #include "menus/MenuContext.h"
 #include "menus/MenuTexts.h"
 #include "meta/rules/ProgressRules.h"
+#include "meta_adapters/DeckAdapter.h"
+#include "meta_adapters/LocalPushManager.h"
 #include "meta_adapters/MetaTechnologiesAdapter.h"
 #include "meta_adapters/NetworkInteraction.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/Profile.h"
 #include "meta_client/MetaServerApi.h"
+#include "model/meta_types/UnitsLevelEntity.h"
+#include "model/settings/GameStateSettings.h"
 #include "platform/Engine.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneObject.h"
@@ -27,6 +33,8 @@
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
 #include "platform_ui/RectTransform.h"
+#include "ui_toolkit/ISounds.h"
+#include "ui_toolkit/scroll/ScrollExtension.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 #include "ui_toolkit/view/Views.h"
 
@@ -44,6 +52,23 @@ namespace Wire = CommonsEntity::NetworkCommunication::ServerClientDataEntities;
 const Menus::MenuServices* Services() { return Menus::MenuContext::Current(); }
 Core::Adapters::Profile* MenuProfile() { return Services() != nullptr ? Services()->Profile : nullptr; }
 Core::Adapters::MetaTechnologiesAdapter* Research() { return Services() != nullptr ? Services()->MetaTechnologies : nullptr; }
+void PlaySound(Core::Audio::SoundType sound) {
+  if (Services() != nullptr && Services()->Sounds != nullptr) Services()->Sounds->PlaySound(sound);
+}
+
+// The deck as the unlock list asks it: only opened units are listed; none without the deck.
+class OpenedUnits final : public Game::Ui::ITechDeck {
+ public:
+  explicit OpenedUnits(const Core::Adapters::DeckAdapter* deck) : deck_(deck) {}
+  bool IsUnitPresentInAnyCell(Game::Ui::Enums::UnitTypeEnum) const override { return false; }
+  bool IsUnitOpened(Game::Ui::Enums::UnitTypeEnum unit) const override { return deck_ != nullptr && deck_->IsUnitOpened(unit); }
+
+ private:
+  const Core::Adapters::DeckAdapter* deck_;
+};
+
+bool IsAvailable(ResearchResult r) { return r == ResearchResult::Ok || r == ResearchResult::ExistTechnology; }
+bool IsLocked(ResearchResult r) { return r == ResearchResult::NoParentTechnology || r == ResearchResult::LowFortressLevel; }
 
 void Show(Platform::Component* c, bool shown) {
   if (c != nullptr) c->Object().SetActive(shown);
@@ -102,14 +127,23 @@ LaboratoryItemView* LaboratoryController::ItemView(TechnologyEnum technology) co
 
 void LaboratoryController::OnBind() {
   ++bindCount_;
+  if (pinchableScrollRect != nullptr) pinchableScrollRect->SetZoom(zoomValueOnStart > 0 ? static_cast<float>(zoomValueOnStart) : 1.0f);
+  // The wheel zooms the tree (the pinch zoom hears it); only drags move it.
+  if (scrollView != nullptr) scrollView->ScrollSensitivity = 0;
+  BlockScroll(false);
   SelectedTechnology.Set(nullptr);
   selectedForBuyingTechnology.reset();
+  DestroyLines();
   items->Clear();
+  techDependentEntities->Clear();
   HideInfoParts();
   StopAnimation();
   untilTick_ = 0;
   BindBindable(items, tree);
   BuildItems();
+  BuildLines();
+  // The lines show the profile's state from the start, not only after the next research event.
+  OpenLines();
   SetUpActionButton();
 
   BindHolderEvent(&portraitOrientation, [this](auto&, const bool&, const bool&) { OnOrientationChange(); });
@@ -118,6 +152,7 @@ void LaboratoryController::OnBind() {
     BindEnumEvent(research->Events, [this](const Core::Adapters::MetaTechnologyEventType&, const TechnologyEnum&) {
       SetUpActionButton();
       if (SelectedTechnology.Get() != nullptr) FillInfo();
+      OpenLines();
     });
   }
   if (auto* profile = MenuProfile()) {
@@ -125,19 +160,123 @@ void LaboratoryController::OnBind() {
       if (type != Core::Adapters::ProfileEventType::SyncCompleted || selectedForBuyingTechnology != nullptr) return;
       SetUpActionButton();
       if (SelectedTechnology.Get() != nullptr) FillInfo();
+      OpenLines();
     });
   }
+  if (const auto* services = Services(); services != nullptr && services->Menu != nullptr) {
+    BindBindable(services->Menu, roomNotificationButtonView);
+  }
+  BindBindable(techDependentEntities, buttonTechInfoScrollView);
   BindClick(infoContainerCloseButton, [this] { SelectedTechnology.Set(nullptr); });
   BindClick(actionButton, [this] { OnActionClick(); });
   BindClick(speedUpLearnButton, [this] { OnSpeedUpClick(); });
   LayoutInfo();
+  FocusOnTech(TechnologyEnum::Default);
 }
 
 void LaboratoryController::OnUnbind() {
   StopAnimation();
   SelectedTechnology.Set(nullptr);
   selectedForBuyingTechnology.reset();
+  DestroyLines();
+  techDependentEntities->Clear();
   hasPreviousScreenRect_ = false;
+}
+
+void LaboratoryController::BlockScroll(bool block) {
+  if (scrollView != nullptr) {
+    scrollView->StopMovement();
+    scrollView->SetEnabled(!block);
+  }
+  if (pinchableScrollRect != nullptr) pinchableScrollRect->SetEnabled(!block);
+}
+
+void LaboratoryController::FocusOnTech(TechnologyEnum technology) {
+  auto* view = ItemView(technology);
+  if (view == nullptr || scrollView == nullptr || scrollView->Content == nullptr) return;
+  if (const auto* rect = view->Object().GetComponent<Platform::UI::RectTransform>()) {
+    scrollView->StopMovement();
+    CommonElements::ScrollExtension::FocusOnItem(*scrollView, *rect);
+  }
+}
+
+bool LaboratoryController::IsOpened(const Line& line) const {
+  return line.lineImage != nullptr && line.lineImage->GetColor() == openLineColor;
+}
+
+// One line per parent and child of the tree, from the parent's item to the child's, under the
+// items. A parent outside the tree (it has settings, but no place) draws none; a parent without
+// settings is a settings fault: logged, and the rest of the tree is drawn.
+void LaboratoryController::BuildLines() {
+  const auto* settings = Laboratory::MetaSettings();
+  if (settings == nullptr || layout_ == nullptr || linesRoot == nullptr) return;
+  CommonElements::TechTreePoints points;
+  points.Playing = [] { return false; };
+  points.Meta = [layout = layout_] { return layout.get(); };
+  const float width = lineWidth > 0 ? static_cast<float>(lineWidth) : 10.0f;
+  for (int i = 0; i < items->Count(); ++i) {
+    const Item& child = (*items)[i];
+    for (const auto parent : child->Settings->Parents) {
+      if (parent == TechnologyEnum::None) continue;
+      if (settings->Technologies.ContainsKey(parent) && !layout_->ContainsKey(parent)) continue;
+      Line line(points);
+      try {
+        line.MakeLine(parent, child->Technology, linesRoot->Object(), width, {}, {});
+      } catch (const std::runtime_error& failure) {
+        Core::Log::Warn(failure.what());
+        continue;
+      }
+      // Kept at the tree's top left as the items are, whatever the tree's size.
+      auto& rect = *line.lineObject->GetComponent<Platform::UI::RectTransform>();
+      const auto at = line.lineObject->GetTransform().LocalPosition();
+      rect.SetAnchors({0, 1}, {0, 1});
+      line.lineObject->GetTransform().SetLocalPosition(at);
+      line.lineImage->SetColor(lockedLineColor);
+      line.lineImage->RaycastTarget = false;
+      lines_.push_back(std::move(line));
+    }
+  }
+}
+
+void LaboratoryController::DestroyLines() {
+  for (auto& line : lines_) {
+    if (line.lineObject != nullptr) Host().DestroyImmediate(*line.lineObject);
+  }
+  lines_.clear();
+}
+
+// A line opens once its parent is available (researched, or to be researched now) and its
+// child no longer locked; it never closes again.
+void LaboratoryController::OpenLines() {
+  for (auto& line : lines_) {
+    if (IsOpened(line)) continue;
+    if (!IsAvailable(Laboratory::Check(line.GetParentTechnology())) || IsLocked(Laboratory::Check(line.GetChildTechnology()))) continue;
+    line.MakeLineOpened();
+    if (line.lineImage != nullptr) line.lineImage->SetColor(openLineColor);
+  }
+}
+
+// What the technology opens: the player's opened units of it, then the buildings, gatherings
+// and terraformings. Before the core settings are loaded no building is listed.
+void LaboratoryController::FillUnlocks(TechnologyEnum technology) {
+  techDependentEntities->Clear();
+  const auto* services = Services();
+  auto* profile = MenuProfile();
+  if (services == nullptr || services->Presets == nullptr || profile == nullptr || profile->PlayerMeta.Get() == nullptr) return;
+  auto* presets = services->Presets;
+  CommonsEntity::GameSettings::GameStateSettings state;
+  try {
+    state.Core = presets->GetCoreGameSettings();
+  } catch (const std::logic_error&) {
+  }
+  state.Meta = presets->MetaGameSettings.Get();
+  state.Units = presets->UnitsGameSettings.Get();
+  const auto& levels = profile->PlayerMeta.Get()->UnitsLevels;
+  if (levels == nullptr) return;
+  const OpenedUnits deck(Menu::Deck::InstalledDeck());
+  const Game::Ui::TechDependentEntityFactory factory(state, *levels, deck);
+  const auto list = factory.GetElementsForMeta(technology);
+  for (int i = 0; i < list->Count(); ++i) techDependentEntities->Add((*list)[i]);
 }
 
 // Every technology of the settings in the tree (those placed outside it left out): one row per
@@ -156,8 +295,11 @@ void LaboratoryController::BuildItems() {
   }
   const float stepX = itemStepX > 0 ? static_cast<float>(itemStepX) : 72.0f;
   const float stepY = itemStepY > 0 ? static_cast<float>(itemStepY) : 84.0f;
+  layout_ = std::make_shared<CommonElements::TechTreePoints::MetaTable>();
+  std::size_t columns = 0;
   int row = 0;
   for (auto& [y, line] : rows) {
+    columns = std::max(columns, line.size());
     std::stable_sort(line.begin(), line.end(), [](const Item& a, const Item& b) {
       if (a->Settings->X != b->Settings->X) return a->Settings->X < b->Settings->X;
       return static_cast<int>(a->Technology) < static_cast<int>(b->Technology);
@@ -165,10 +307,17 @@ void LaboratoryController::BuildItems() {
     for (std::size_t column = 0; column < line.size(); ++column) {
       line[column]->PositionX = stepX * (static_cast<float>(column) + 0.5f);
       line[column]->PositionY = -stepY * (static_cast<float>(row) + 0.5f);
+      auto place = std::make_shared<CommonsEntity::GameSettings::Meta::MetaTechnologySettings>();
+      place->Id = line[column]->Technology;
+      place->X = line[column]->PositionX;
+      place->Y = line[column]->PositionY;
+      layout_->Add(place->Id, place);
       items->Add(line[column]);
     }
     ++row;
   }
+  // The scroll view's content: as large as the rows and the longest row.
+  if (root != nullptr) root->SetSizeDelta({stepX * static_cast<float>(columns), stepY * static_cast<float>(row)});
 }
 
 void LaboratoryController::HideInfoParts() {
@@ -185,6 +334,7 @@ void LaboratoryController::HideInfoParts() {
 
 void LaboratoryController::OnSelectionChange() {
   const bool selected = SelectedTechnology.Get() != nullptr;
+  if (!selected) techDependentEntities->Clear();
   Show(infoContainer, selected);
   if (selected) FillInfo();
   SetUpActionButton();
@@ -197,6 +347,7 @@ void LaboratoryController::FillInfo() {
   const auto& settings = *item->Settings;
   if (const auto* icons = Popups::PopupContext::Icons()) Popups::SetIcon(techIcon, icons->GetTechnologyTreeElementIcon(item->Technology));
   SetText(techDescription, MenuText(settings.DescriptionKey.value_or("")));
+  FillUnlocks(item->Technology);
   Show(techName, true);
   SetText(techName, MenuText(settings.NameKey.value_or("")));
   const ResearchResult result = Laboratory::Check(item->Technology);
@@ -304,13 +455,19 @@ void LaboratoryController::StartResearch(const Item& item) {
   // The profile takes the server's record whether or not the screen is still up.
   Core::Adapters::NetworkInteraction::Create(Core::View::Views::Current())
       ->StartConnection(*research->metaServerApi, &Api::MetaServerApi::StartResearchMetaTechnology, request,
-                        Api::MetaServerApi::OnSuccess<Wire::StartResearchMetaTechnologyResponse>([self, bind, profile](const auto& reply) {
+                        Api::MetaServerApi::OnSuccess<Wire::StartResearchMetaTechnologyResponse>([self, bind, profile, research](const auto& reply) {
                           auto* screen = StillAsking(self, bind);
                           if (screen != nullptr) screen->StopAnimation();
                           if (reply->PlayerMeta != nullptr) profile->Sync(reply->PlayerMeta);
                           if (reply->Result != ResearchResult::Ok) {
                             Menus::MenuToast(ResultKey(reply->Result));
                             Core::Log::Warn("Start research meta tech not ok: " + Laboratory::ResultName(reply->Result));
+                          } else {
+                            // The device tells the player when the research is done, even with the game closed.
+                            if (research->localPushManager != nullptr && reply->TargetResearchTechnology != nullptr) {
+                              research->localPushManager->GenerateStartResearchingTechnologyPush(*reply->TargetResearchTechnology);
+                            }
+                            PlaySound(Core::Audio::SoundType::ResearchStart);
                           }
                           if (screen == nullptr) return;
                           screen->selectedForBuyingTechnology.reset();
@@ -333,6 +490,7 @@ void LaboratoryController::OnSpeedUpClick() {
   if (item == nullptr || profile == nullptr) return;
   const int cost = SpeedUpCost();
   if (cost < 1 || cost > profile->Gems.Get()) {
+    PlaySound(Core::Audio::SoundType::NegativeNotif02);
     Menus::MenuToast("TXT_NOT_ENOUGH_GEMS");
     return;
   }
@@ -346,9 +504,16 @@ void LaboratoryController::OnSpeedUpClick() {
   Core::Adapters::NetworkInteraction::Create(Core::View::Views::Current())
       ->StartConnection(*research->metaServerApi, &Api::MetaServerApi::SpeedUpResearchMetaTechnology, request,
                         Api::MetaServerApi::OnSuccess<Wire::SpeedUpResearchMetaTechnologyResponse>(
-                            [profile, research, technology](const auto& reply) {
+                            [profile, research, technology, cost](const auto& reply) {
                               if (reply->PM != nullptr) profile->Sync(reply->PM);
                               research->OnEndResearchTechnology(technology);
+                              // Ended now: the notification of its end at the full time would come too late.
+                              if (research->localPushManager != nullptr) research->localPushManager->ClearNotificationForTechnology(technology);
+                              PlaySound(Core::Audio::SoundType::ResearchFinish);
+                              // The analytics hear the gems spent through the match controller's events.
+                              if (const auto* services = Services(); services != nullptr && services->Play != nullptr) {
+                                services->Play->CustomEvents.Fire(MatchClient::CustomEvent::GemsSpend, std::any(static_cast<std::int32_t>(cost)));
+                              }
                             }));
 }
 

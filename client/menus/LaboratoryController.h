@@ -7,7 +7,9 @@
 // profile takes the answer's record). Every time left is read on the server's clock.
 //
 // Its model is the menu state, as every menu screen's. In portrait the panel covers the tree's
-// lower half and has a close button; in landscape it stands at the right. Main thread only.
+// lower half and has a close button; in landscape it stands at the right. The tree lies in a
+// scroll view that drags and zooms (pinch or wheel), with a line from each parent to each child
+// technology. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,6 +20,8 @@
 #include "data_keepers/ObsList.h"
 #include "menus/LaboratoryItem.h"
 #include "menus/LaboratoryTreeView.h"
+#include "menus/LaboratoryUnlocksView.h"
+#include "menus/RoomsNotificationsButtonView.h"
 #include "menus/MenuRecord.h"
 #include "meta_adapters/Menu.h"
 #include "platform/Color.h"
@@ -25,12 +29,21 @@
 #include "platform/Screen.h"
 #include "platform/Vector2.h"
 #include "platform_templates/ViewLinks.h"
+#include "platform_ui/PinchZoom.h"
+#include "platform_ui/ScrollRect.h"
+#include "ui_toolkit/common_elements/TechnologyLine.h"
 #include "ui_toolkit/bind/BindableMono.h"
 
 namespace Torvane::Quarn::View {
 
 #define TORVANE_LABORATORY_CONTROLLER_LINKS(L)                       \
   L(View::LaboratoryTreeView, tree)                                  \
+  L(Platform::UI::RectTransform, root)                               \
+  L(Platform::UI::RectTransform, linesRoot)                          \
+  L(Platform::UI::ScrollRect, scrollView)                            \
+  L(Platform::UI::PinchZoom, pinchableScrollRect)                    \
+  L(View::LaboratoryUnlocksView, buttonTechInfoScrollView)           \
+  L(View::CommonElements::RoomsNotificationsButtonView, roomNotificationButtonView) \
   L(Platform::UI::RectTransform, screen)                             \
   L(Platform::UI::RectTransform, topBarContainer)                    \
   L(Platform::UI::RectTransform, treeContainer)                      \
@@ -56,6 +69,8 @@ namespace Torvane::Quarn::View {
   L(Platform::UI::Label, actionButtonIcon)                           \
   L(Platform::Templates::Stored<float>, itemStepX)                   \
   L(Platform::Templates::Stored<float>, itemStepY)                   \
+  L(Platform::Templates::Stored<float>, zoomValueOnStart)            \
+  L(Platform::Templates::Stored<float>, lineWidth)                   \
   L(Platform::Templates::Stored<float>, borderFillingPixelsCorrection) \
   L(Platform::Templates::Stored<float>, iconAndPricePortraitY)       \
   L(Platform::Templates::Stored<float>, iconAndPriceLandscapeY)      \
@@ -66,6 +81,8 @@ class LaboratoryController final : public ::Common::Quarn::Bind::BindableMono<Co
   using TechnologyEnum = LaboratoryItem::TechnologyEnum;
   using Item = std::shared_ptr<LaboratoryItem>;
   using ItemList = Common::DataKeepers::ObsList<Item>;
+  using Unlocks = Common::DataKeepers::ObsList<Game::Ui::TechDependentEntity>;
+  using Line = CommonElements::TechnologyLine;
 
   LaboratoryController();
   ~LaboratoryController() override;
@@ -77,6 +94,9 @@ class LaboratoryController final : public ::Common::Quarn::Bind::BindableMono<Co
   Platform::Color actionButtonLockedColor{0.3f, 0.32f, 0.38f, 1};
   Platform::Color avaliableToBuyPriceColor{0.96f, 0.72f, 0.22f, 1};
   Platform::Color unAvaliableToBuyPriceColor{0.86f, 0.24f, 0.2f, 1};
+  // The connector lines: closed until the parent is available and the child not locked.
+  Platform::Color lockedLineColor{0.24f, 0.27f, 0.35f, 1};
+  Platform::Color openLineColor{0.96f, 0.72f, 0.22f, 1};
 
   void MissingReferences(std::vector<std::string>& out) const override { MissingLinks(out); }
   Core::View::ViewModel SampleModel() const override;
@@ -95,6 +115,19 @@ class LaboratoryController final : public ::Common::Quarn::Bind::BindableMono<Co
   bool StartInFlight() const { return selectedForBuyingTechnology != nullptr; }
   float TimeToEnd() const { return timeToEnd; }
   float AllTimeForResearch() const { return allTimeForResearch; }
+  // One line per parent and child in the tree, parent first.
+  const std::vector<Line>& Lines() const { return lines_; }
+  // Whether the line shows its open look.
+  bool IsOpened(const Line& line) const;
+  // What the selected technology opens (empty with no selection).
+  const Unlocks& TechDependentEntities() const { return *techDependentEntities; }
+
+  // Stops (true) or allows again (false) the tree's drags, wheel and pinch; FocusOnTech still
+  // moves it.
+  void BlockScroll(bool block);
+  // Scrolls the tree so that the technology's item is in view (as far as the tree reaches);
+  // nothing for a technology not in the tree.
+  void FocusOnTech(TechnologyEnum technology);
 
  protected:
   void OnBind() override;
@@ -103,6 +136,10 @@ class LaboratoryController final : public ::Common::Quarn::Bind::BindableMono<Co
 
  private:
   void BuildItems();
+  void BuildLines();
+  void DestroyLines();
+  void OpenLines();
+  void FillUnlocks(TechnologyEnum technology);
   void OnSelectionChange();
   void FillInfo();
   void HideInfoParts();
@@ -119,6 +156,11 @@ class LaboratoryController final : public ::Common::Quarn::Bind::BindableMono<Co
   static LaboratoryController* StillAsking(const Platform::ObjectRef<LaboratoryController>& self, std::uint64_t bind);
 
   std::shared_ptr<ItemList> items = std::make_shared<ItemList>();
+  std::shared_ptr<Unlocks> techDependentEntities = std::make_shared<Unlocks>();
+  // The items' places in the tree (the settings with X and Y of the tree's layout): the lines'
+  // points.
+  std::shared_ptr<CommonElements::TechTreePoints::MetaTable> layout_;
+  std::vector<Line> lines_;
   // The item whose start request is out.
   Item selectedForBuyingTechnology;
   bool isSelectedTechResearch = false;

@@ -1,10 +1,13 @@
 #include "menus/LaboratoryTemplates.h"
 
 #include "match_hud/HudData.h"
+#include "match_hud/tech/TechTreeData.h"
+#include "menus/CommonElementsTemplates.h"
 #include "match_popups/TemplateWriterNames.h"
 #include "menus/LaboratoryController.h"
 #include "menus/LaboratoryItemView.h"
 #include "menus/LaboratoryTreeView.h"
+#include "menus/LaboratoryUnlocksView.h"
 #include "platform_templates/ButtonData.h"
 #include "platform_templates/ImageData.h"
 #include "platform_templates/LabelData.h"
@@ -21,6 +24,20 @@ constexpr Color kBackdrop{0.07f, 0.09f, 0.14f, 1};
 constexpr Color kClear{0, 0, 0, 0};
 constexpr Color kBadge{0.86f, 0.24f, 0.2f, 1};
 constexpr char kItemTemplate[] = "Templates/UI/Menu/LaboratoryItem";
+constexpr char kUnlockTemplate[] = "Templates/UI/Menu/LaboratoryUnlock";
+
+// An entry of the unlock row: the icon over the name.
+TemplateObject Unlock() {
+  auto root = Kit::Root("LaboratoryUnlock", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {100, 58});
+  Kit::Fill(Kit::Stretch(root, "Background"), Kit::kPanelLight);
+  Kit::Picture(Kit::Centered(root, "Icon", {36, 36}, {0, 9}));
+  auto& name = Kit::Label(root, "Name", "", 14, Kit::kText, {96, 16}, {0, -20});
+  Kit::ShrinkToFit(name, 8);
+  auto& v = root.With<View::Data::LaboratoryUnlockViewData>();
+  v.icon = At("Icon");
+  v.elementName = At("Name");
+  return root;
+}
 
 // An item: the background, the icon, the label frame with the name or price, the caption and
 // countdown of a running research over it, the badge at the top right, the button over all.
@@ -72,15 +89,29 @@ TemplateObject Screen() {
   // The room the top bar takes (the bar is a view of its own, over this one).
   Kit::Rect(screen, "TopBar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 72});
 
-  // The tree: the items at the places the screen gives them, from the top left.
+  // The tree: a scroll view under the title that drags and zooms; its content (sized by the
+  // screen to the tree) holds the lines under the items, both placed from its top left.
   auto& treeBox = Kit::Rect(screen, "Tree", {0, 1}, {0, 1}, {0, 1}, {640, 648}, {0, -72});
   auto& title = Kit::Rect(treeBox, "Title", {0, 1}, {0, 1}, {0, 1}, {300, 36}, {12, -4});
   Kit::Text(title, "Laboratory", 26, Kit::kAmber, TextAnchor::MiddleLeft);
   Kit::ShrinkToFit(title, 16);
-  auto& holder = Kit::Rect(treeBox, "Root", {0, 1}, {0, 1}, {0, 1}, {630, 600}, {5, -44});
+  auto& viewport = Kit::Rect(treeBox, "Viewport", {0, 0}, {1, 1}, {0, 1}, {-10, -44}, {5, -44});
+  viewport.With<::Common::Quarn::Templates::RectMaskData>();
+  // A clear image takes the presses between the items, so the tree drags from anywhere in it.
+  Kit::Fill(viewport, kClear, true);
+  auto& content = Kit::Rect(viewport, "Content", {0, 1}, {0, 1}, {0, 1}, {630, 600});
+  Kit::Rect(content, "Lines", {0, 0}, {1, 1}, {0, 1}, {0, 0});
+  auto& holder = Kit::Rect(content, "Items", {0, 0}, {1, 1}, {0, 1}, {0, 0});
   auto& list = holder.With<View::Data::LaboratoryTreeViewData>();
-  list.Holder = At("Screen/Tree/Root");
+  list.Holder = At("Screen/Tree/Viewport/Content/Items");
   list.ViewPrefab = kItemTemplate;
+  auto& scroll = viewport.With<::Common::Quarn::Templates::ScrollRectData>();
+  scroll.Content = At("Screen/Tree/Viewport/Content");
+  scroll.Viewport = At("Screen/Tree/Viewport");
+  auto& zoom = viewport.With<Game::Ui::Data::PinchZoomData>();
+  zoom.Content = At("Screen/Tree/Viewport/Content");
+  zoom.MinZoom = 0.6f;
+  zoom.MaxZoom = 2;
 
   // The info panel of the selected technology.
   auto& info = Kit::Rect(screen, "Info", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {640, 722}, {1, 0});
@@ -91,9 +122,26 @@ TemplateObject Screen() {
   auto& name = Kit::Rect(nameObject, "Name", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {440, 48}, {112, 0});
   Kit::Text(name, "", 34, Kit::kText, TextAnchor::MiddleLeft);
   Kit::ShrinkToFit(name, 20);
-  auto& description = Kit::Rect(info, "Description", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {560, 110}, {0, -260});
+  auto& description = Kit::Rect(info, "Description", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {560, 62}, {0, -250});
   Kit::Text(description, "", 22, Kit::kMuted, TextAnchor::UpperLeft).Overflow = Platform::UI::TextOverflow::Wrap;
   Kit::ShrinkToFit(description, 14);
+
+  // What the technology opens: a row that scrolls sideways.
+  auto& unlocks = Kit::Rect(info, "Unlocks", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {560, 58}, {0, -314});
+  unlocks.With<::Common::Quarn::Templates::RectMaskData>();
+  Kit::Fill(unlocks, kClear, true);
+  auto& unlockRow = Kit::Rect(unlocks, "Content", {0, 0}, {0, 1}, {0, 0.5f}, {0, 0});
+  auto& row = unlockRow.With<::Common::Quarn::Templates::FastAxisLayoutGroupData>();
+  row.Spacing = 8;
+  row.ChildAlignment = 3;  // middle left
+  row.HorizontalFit = 2;   // as wide as the entries
+  auto& unlockScroll = unlocks.With<::Common::Quarn::Templates::ScrollRectData>();
+  unlockScroll.Content = At("Screen/Info/Unlocks/Content");
+  unlockScroll.Viewport = At("Screen/Info/Unlocks");
+  unlockScroll.Vertical = false;
+  auto& unlockList = unlockRow.With<View::Data::LaboratoryUnlocksViewData>();
+  unlockList.Holder = At("Screen/Info/Unlocks/Content");
+  unlockList.ViewPrefab = kUnlockTemplate;
 
   auto& cost = Kit::Rect(info, "Cost", {0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {560, 50}, {0, -400});
   Kit::Fill(cost, Kit::kPanelLight);
@@ -151,8 +199,17 @@ TemplateObject Screen() {
   Kit::Text(Kit::Stretch(close, "Glyph"), "\u2715", 30, Kit::kText);
   close.Active = false;
 
+  // The invitation to a waiting room, at the lower right, over the panel.
+  CommonElementsTemplates::RoomsNotificationsButton(root, 0);
+
   auto& v = root.With<View::Data::LaboratoryControllerData>();
-  v.tree = At("Screen/Tree/Root");
+  v.tree = At("Screen/Tree/Viewport/Content/Items");
+  v.root = At("Screen/Tree/Viewport/Content");
+  v.linesRoot = At("Screen/Tree/Viewport/Content/Lines");
+  v.scrollView = At("Screen/Tree/Viewport");
+  v.pinchableScrollRect = At("Screen/Tree/Viewport");
+  v.buttonTechInfoScrollView = At("Screen/Info/Unlocks/Content");
+  v.roomNotificationButtonView = At("RoomsNotificationsButton");
   v.screen = At("Screen");
   v.topBarContainer = At("Screen/TopBar");
   v.treeContainer = At("Screen/Tree");
@@ -176,8 +233,12 @@ TemplateObject Screen() {
   v.inActionButtonText = At("Screen/Info/ActionButton/InText");
   v.underActionButtonText = At("Screen/Info/ActionButtonText");
   v.actionButtonIcon = At("Screen/Info/ActionButton/Icon");
-  v.itemStepX = 70;
-  v.itemStepY = 84;
+  // Room between the items for the lines (the shipped tree, nine items in its longest row and
+  // seven rows, is then larger than the view and scrolls).
+  v.itemStepX = 84;
+  v.itemStepY = 104;
+  v.zoomValueOnStart = 1;
+  v.lineWidth = 4;
   v.borderFillingPixelsCorrection = 2;
   v.iconAndPricePortraitY = -30;
   v.iconAndPriceLandscapeY = -180;
@@ -191,6 +252,7 @@ TemplateObject Screen() {
 void AddLaboratoryTemplates(std::vector<std::pair<std::string, T::TemplateObject>>& all) {
   all.emplace_back("Templates/UI/Menu/LaboratoryScreen", Screen());
   all.emplace_back(kItemTemplate, Item());
+  all.emplace_back(kUnlockTemplate, Unlock());
 }
 
 }  // namespace Torvane::Quarn::View::Menus

@@ -18,6 +18,7 @@
 #include "data_keepers/Events.h"
 #include "data_keepers/ObsDictionary.h"
 #include "data_keepers/serialize/DateTime.h"
+#include "meta_adapters/LocalPushManager.h"
 #include "meta_client/MetaServerApi.h"
 #include "meta_client/SynchronizedTime.h"
 #include "model/enums/TechnologyEnum.h"
@@ -62,6 +63,9 @@ class MetaTechnologiesAdapter final : public GameAdapter {
   PresetsHolder* presetsHolder = nullptr;
   TaskApi* taskApi = nullptr;
   ThreadsApi* threadsApi = nullptr;
+  // The local notifications: the laboratory schedules a started research's one; none: nothing
+  // is scheduled.
+  LocalPushManager* localPushManager = nullptr;
   // Set by the wiring: the server clock, the meta server, the meta game's fetch-and-apply of the
   // server's profile (its UpdatePlayerMeta). `views` null: each call's overlay goes to the game's
   // navigation; `showToast` empty: a refusal's toast goes to the game's toast queue.
@@ -77,6 +81,7 @@ class MetaTechnologiesAdapter final : public GameAdapter {
     v.Field(&MetaTechnologiesAdapter::presetsHolder);
     v.Field(&MetaTechnologiesAdapter::taskApi);
     v.Field(&MetaTechnologiesAdapter::threadsApi);
+    v.Field(&MetaTechnologiesAdapter::localPushManager);
   }
 
   Common::DataKeepers::Events<MetaTechnologyEventType, TechnologyEnum> Events;

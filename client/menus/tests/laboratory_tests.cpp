@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "MatchFakes.h"
 #include "MenuFixture.h"
 #include "MetaServerHarness.h"
 #include "app/ILogger.h"
@@ -24,7 +25,9 @@
 #include "menus/LandsScreenUiView.h"
 #include "menus/MainMenuController.h"
 #include "menus/MenuTexts.h"
+#include "data_keepers/serialize/EnumInfo.h"
 #include "meta_adapters/DeckAdapter.h"
+#include "meta_adapters/LocalPushManager.h"
 #include "meta_adapters/MetaTechnologiesAdapter.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "meta_client/SynchronizedTime.h"
@@ -37,6 +40,9 @@
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
+#include "platform_services/LocalPushApi.h"
+#include "platform_services/NotificationShower.h"
+#include "ui_toolkit/ISounds.h"
 #include "ui_toolkit/generic/ToastView.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 
@@ -70,9 +76,16 @@ struct Warnings final : Torvane::Core::ILogger {
   void Exception(const std::exception& failure) override { lines.push_back(std::string("exception: ") + failure.what()); }
 };
 
+// The menus' sounds, as played.
+struct PlayedSounds final : Torvane::Core::Audio::ISounds {
+  std::vector<Torvane::Core::Audio::SoundType> played;
+  void PlaySound(Torvane::Core::Audio::SoundType sound) override { played.push_back(sound); }
+};
+
 // The services outlive the menus' views, which let go of them when they unbind.
 struct LabBench {
   Warnings log;
+  PlayedSounds sounds;
   Torvane::Core::Adapters::PresetsHolder presets;
   std::unique_ptr<Torvane::Quarn::Game::Ui::IconsHolder> icons = Torvane::Quarn::Game::Ui::IconsHolder::FromAtlas();
   std::unique_ptr<Torvane::Quarn::View::Popups::PopupContext::Scope> popups;
@@ -84,6 +97,7 @@ struct LabBench {
   LabBench() {
     m.services.Presets = &presets;
     m.services.MetaTechnologies = &research;
+    m.services.Sounds = &sounds;
     research.profile = &m.profile;
     research.presetsHolder = &presets;
     m.profile.Logined.Set(true);
@@ -275,9 +289,11 @@ TEST(LaboratoryItems, EachStateHasItsLookAndTappedItsPanelAndButton) {
   EXPECT_EQ(running.timeToOpenValue->Text(), Duration(2940));
   EXPECT_EQ(s.learningTimeLabel->Text(), Duration(2940));
 
-  // Three gems do not pay five: the toast, and nothing is sent.
+  // Three gems do not pay five: the negative sound and the toast, and nothing is sent.
+  b.sounds.played.clear();
   b.m.Press(s.speedUpLearnButton);
   EXPECT_EQ(b.Toasted(), std::vector<std::string>{"Not enough gems."});
+  EXPECT_EQ(b.sounds.played, std::vector{Torvane::Core::Audio::SoundType::NegativeNotif02});
 
   // Earning hammers makes Trawlers affordable: the open frame, its price plain, the badge.
   b.m.profile.PlayerMeta.Get()->Hammers = 600;
@@ -290,45 +306,51 @@ TEST(LaboratoryItems, EachStateHasItsLookAndTappedItsPanelAndButton) {
 }
 
 // The deck's collection, in its order: an arrow ship and an archer that need Sailing, a warrior
-// that needs Trawlers, a juggernaut ship that needs Juggernaut. An item marks the class of the
-// first unit of the collection that needs its technology, ships left out.
+// that needs Trawlers, a juggernaut ship that needs Juggernaut; none of them opened yet.
+namespace Units = Torvane::CommonsEntity::GameSettings::Units;
+using Unit = Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum;
+using UnitClass = Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitClassEnum;
+struct DeckLab : LocalLab {
+  DeckLab() {
+    using Group = Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitGroupEnum;
+    auto units = std::make_shared<Units::UnitsGameSettings>();
+    auto add = [&](Unit unit, UnitClass cls, Group group, Tech needed) {
+      auto settings = std::make_shared<Units::UnitSettings>();
+      settings->MetaSettings->Class = cls;
+      settings->MetaSettings->Group = group;
+      settings->MetaSettings->TechnologyType = needed;
+      auto row = std::make_shared<Units::UnitLevelSettings>();
+      row->Core->Health = 10;
+      settings->InitSettings.push_back(row);
+      units->Settings.Add(unit, settings);
+      deck.UnitsList.Add(unit);
+    };
+    add(Unit::ArrowShip, UnitClass::Ranged, Group::Ships, Tech::Sailing);
+    add(Unit::Archer, UnitClass::Ranged, Group::Common, Tech::Sailing);
+    add(Unit::Warrior, UnitClass::Assault, Group::Common, Tech::Trawlers);
+    add(Unit::Juggernaut, UnitClass::Sedge, Group::Ships, Tech::Juggernaut);
+    presets.UnitsGameSettings.Set(units);
+    deck.presets = &presets;
+    deck.profile = &m.profile;
+    m.services.Deck = &deck;
+  }
+};
+
+// An item marks the class of the first unit of the collection that needs its technology, ships
+// left out.
 TEST(LaboratoryItems, AnItemMarksTheClassOfTheFirstCollectedUnitItOpensButNoShip) {
-  namespace Units = Torvane::CommonsEntity::GameSettings::Units;
-  using Unit = Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum;
-  using Class = Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitClassEnum;
-  using Group = Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitGroupEnum;
   struct Case {
     Tech technology;
     bool marked;
-    Class shown;
+    UnitClass shown;
   };
   const Case cases[] = {
-      {Tech::Sailing, true, Class::Ranged},      // the ship before the archer is passed over
-      {Tech::Trawlers, true, Class::Assault},
-      {Tech::Juggernaut, false, Class::Ranged},  // only a ship needs it
-      {Tech::Fishing, false, Class::Ranged},     // no unit needs it
+      {Tech::Sailing, true, UnitClass::Ranged},      // the ship before the archer is passed over
+      {Tech::Trawlers, true, UnitClass::Assault},
+      {Tech::Juggernaut, false, UnitClass::Ranged},  // only a ship needs it
+      {Tech::Fishing, false, UnitClass::Ranged},     // no unit needs it
   };
-  LocalLab b;
-  auto units = std::make_shared<Units::UnitsGameSettings>();
-  auto add = [&](Unit unit, Class cls, Group group, Tech needed) {
-    auto settings = std::make_shared<Units::UnitSettings>();
-    settings->MetaSettings->Class = cls;
-    settings->MetaSettings->Group = group;
-    settings->MetaSettings->TechnologyType = needed;
-    auto row = std::make_shared<Units::UnitLevelSettings>();
-    row->Core->Health = 10;
-    settings->InitSettings.push_back(row);
-    units->Settings.Add(unit, settings);
-    b.deck.UnitsList.Add(unit);
-  };
-  add(Unit::ArrowShip, Class::Ranged, Group::Ships, Tech::Sailing);
-  add(Unit::Archer, Class::Ranged, Group::Common, Tech::Sailing);
-  add(Unit::Warrior, Class::Assault, Group::Common, Tech::Trawlers);
-  add(Unit::Juggernaut, Class::Sedge, Group::Ships, Tech::Juggernaut);
-  b.presets.UnitsGameSettings.Set(units);
-  b.deck.presets = &b.presets;
-  b.deck.profile = &b.m.profile;
-  b.m.services.Deck = &b.deck;
+  DeckLab b;
   auto& screen = b.Open();
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.technology));
@@ -338,6 +360,167 @@ TEST(LaboratoryItems, AnItemMarksTheClassOfTheFirstCollectedUnitItOpensButNoShip
       EXPECT_EQ(view.dependedUnitClassIcon->GetSprite(), Torvane::Quarn::Game::ActionsBar::HudIcons().GetUnitClassIcon(c.shown));
     }
   }
+}
+
+// The panel's row of what the selected technology opens: the opened units that need it (the
+// warrior is not opened), each entry with its name, and a new selection replaces the row.
+TEST(LaboratoryScreen, ThePanelListsWhatTheSelectedTechnologyOpensForThePlayersOpenedUnits) {
+  DeckLab b;
+  b.m.profile.OpenedUnits.Add(Unit::ArrowShip);
+  b.m.profile.OpenedUnits.Add(Unit::Archer);
+  auto& s = b.Open();
+  auto unitsListed = [&] {
+    std::vector<Unit> units;
+    for (int i = 0; i < s.TechDependentEntities().Count(); ++i) {
+      if (s.TechDependentEntities()[i].IsElementAreUnit()) units.push_back(s.TechDependentEntities()[i].GetUnitType());
+    }
+    return units;
+  };
+  struct Case {
+    Tech technology;
+    std::vector<Unit> units;
+  };
+  const Case cases[] = {
+      {Tech::Sailing, {Unit::ArrowShip, Unit::Archer}},
+      {Tech::Trawlers, {}},  // its warrior is still to open
+      {Tech::Juggernaut, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.technology));
+    b.m.Press(b.Item(s, c.technology).itemButton);
+    EXPECT_EQ(unitsListed(), c.units);
+    const auto& shown = s.buttonTechInfoScrollView->Views();
+    ASSERT_EQ(static_cast<int>(shown.size()), s.TechDependentEntities().Count());
+    for (const auto& [entry, view] : shown) {
+      EXPECT_TRUE(Active(view));
+      EXPECT_EQ(view->elementName->Text(), Torvane::Quarn::View::Menus::MenuText(entry.NameKey()));
+      EXPECT_NE(view->elementName->Text(), entry.NameKey()) << "a text of the tables";
+    }
+  }
+  b.m.Press(b.Item(s, Tech::Sailing).itemButton);
+  ASSERT_GE(s.buttonTechInfoScrollView->Views().size(), 2u);
+  EXPECT_EQ(s.buttonTechInfoScrollView->Views()[0].second->elementName->Text(), "Arrow ship");
+  s.SelectedTechnology.Set(nullptr);
+  EXPECT_EQ(s.TechDependentEntities().Count(), 0);
+}
+
+// The centre of a rectangle and the two ends of a line's rectangle, in world points.
+Torvane::Platform::Vector2 Centre(const Torvane::Platform::UI::RectTransform& r) {
+  const auto c = r.WorldCorners();
+  return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+}
+std::pair<Torvane::Platform::Vector2, Torvane::Platform::Vector2> Ends(const Torvane::Platform::UI::RectTransform& r) {
+  const auto c = r.WorldCorners();
+  return {{(c[0].x + c[1].x) / 2, (c[0].y + c[1].y) / 2}, {(c[2].x + c[3].x) / 2, (c[2].y + c[3].y) / 2}};
+}
+const Torvane::Platform::UI::RectTransform& RectOf(const Torvane::Platform::Component& c) {
+  return *c.Object().GetComponent<Torvane::Platform::UI::RectTransform>();
+}
+
+// Trawlers behind Sailing, Juggernaut behind Fishing and Sailing, Farms behind Foraging (which
+// has no settings): a line per parent in the tree, joining the centres of the two items at any
+// zoom; open while the parent is available and the child not locked, opening on the research
+// event that unlocks the child; the missing parent is logged and draws nothing.
+TEST(LaboratoryTree, EachLineJoinsItsItemsAtAnyZoomAndOpensWhenItsChildIsUnlocked) {
+  LocalLab b;
+  b.tree.meta->Technologies.Find(Tech::Trawlers)->get()->Parents = {Tech::Sailing};
+  b.tree.meta->Technologies.Find(Tech::Juggernaut)->get()->Parents = {Tech::Fishing, Tech::Sailing};
+  auto& s = b.Open();
+  struct Case {
+    Tech parent, child;
+    bool open, openOnceSailingIsOwned;
+  };
+  const Case cases[] = {
+      {Tech::Fishing, Tech::Sailing, true, true},       {Tech::Sailing, Tech::Trawlers, false, true},
+      {Tech::Fishing, Tech::Juggernaut, false, false},  {Tech::Sailing, Tech::Juggernaut, false, false},
+      {Tech::Fishing, Tech::WaterMastery, true, true},
+  };
+  ASSERT_EQ(s.Lines().size(), std::size(cases));
+  auto lineOf = [&](const Case& c) -> const LaboratoryController::Line* {
+    for (const auto& line : s.Lines()) {
+      if (line.GetParentTechnology() == c.parent && line.GetChildTechnology() == c.child) return &line;
+    }
+    return nullptr;
+  };
+  auto expectJoined = [&](const LaboratoryController::Line& line, const Case& c) {
+    const auto [from, to] = Ends(*line.lineObject->GetComponent<Torvane::Platform::UI::RectTransform>());
+    const auto parent = Centre(RectOf(b.Item(s, c.parent))), child = Centre(RectOf(b.Item(s, c.child)));
+    EXPECT_NEAR(from.x, parent.x, 0.5f);
+    EXPECT_NEAR(from.y, parent.y, 0.5f);
+    EXPECT_NEAR(to.x, child.x, 0.5f);
+    EXPECT_NEAR(to.y, child.y, 0.5f);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.parent) * 1000 + static_cast<int>(c.child));
+    const auto* line = lineOf(c);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(s.IsOpened(*line), c.open);
+    expectJoined(*line, c);
+  }
+  EXPECT_NE(std::find(b.log.lines.begin(), b.log.lines.end(), "Can not find point for meta parent Foraging"), b.log.lines.end());
+
+  // The wheel through the window zooms the tree; the lines stay on their items.
+  const float zoom = s.pinchableScrollRect->Zoom();
+  for (int i = 0; i < 3; ++i) {
+    b.m.window.PostWheel(1);
+    b.m.Frames(1);
+  }
+  EXPECT_GT(s.pinchableScrollRect->Zoom(), zoom * 1.2f);
+  for (const Case& c : cases) expectJoined(*lineOf(c), c);
+
+  // Sailing owned: its research's end event opens the line to Trawlers; Juggernaut stays locked.
+  b.m.profile.PlayerMeta.Get()->Technologies.push_back(Tech::Sailing);
+  b.m.profile.OpenedTechnologies.Add(Tech::Sailing);
+  b.research.Events.Fire(Torvane::Core::Adapters::MetaTechnologyEventType::EndResearchTechnology, Tech::Sailing);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.parent) * 1000 + static_cast<int>(c.child));
+    EXPECT_EQ(s.IsOpened(*lineOf(c)), c.openOnceSailingIsOwned);
+  }
+}
+
+// Zoomed in so far that the tree overflows its view: focusing brings each item wholly into
+// view; a blocked tree ignores drags and the wheel but still takes a focus; unblocked, a drag
+// moves it again.
+TEST(LaboratoryTree, FocusBringsAnItemIntoViewAndABlockedTreeIgnoresDragsAndTheWheel) {
+  LocalLab b;
+  auto& s = b.Open();
+  EXPECT_FLOAT_EQ(s.pinchableScrollRect->Zoom(), s.zoomValueOnStart);
+  s.pinchableScrollRect->MaxZoom = 3;
+  for (int i = 0; i < 15; ++i) {
+    b.m.window.PostWheel(1);
+    b.m.Frames(1);
+  }
+  ASSERT_FLOAT_EQ(s.pinchableScrollRect->Zoom(), 3.0f);
+  const auto view = s.scrollView->Viewport->WorldCorners();
+  auto inView = [&](Tech technology) {
+    const auto c = RectOf(b.Item(s, technology)).WorldCorners();
+    return c[0].x >= view[0].x - 0.5f && c[0].y >= view[0].y - 0.5f && c[2].x <= view[2].x + 0.5f && c[2].y <= view[2].y + 0.5f;
+  };
+  for (const Tech technology : {Tech::WaterMastery, Tech::Juggernaut, Tech::Default}) {
+    SCOPED_TRACE(static_cast<int>(technology));
+    s.FocusOnTech(technology);
+    b.m.Frames(1);
+    EXPECT_TRUE(inView(technology));
+  }
+  EXPECT_FALSE(inView(Tech::WaterMastery)) << "the tree overflows its view";
+
+  const auto place = [&] { return s.root->AnchoredPosition(); };
+  s.BlockScroll(true);
+  const auto before = place();
+  b.m.Drag({400, 500}, {150, 250}, 4);
+  b.m.window.PostWheel(-1);
+  b.m.Frames(5);
+  EXPECT_EQ(place(), before);
+  EXPECT_FLOAT_EQ(s.pinchableScrollRect->Zoom(), 3.0f);
+  s.FocusOnTech(Tech::WaterMastery);
+  EXPECT_TRUE(inView(Tech::WaterMastery));
+
+  s.BlockScroll(false);
+  const auto focused = place();
+  // Leftwards: the focus left the tree at its left edge, and a drag past an edge springs back.
+  b.m.Drag({400, 500}, {150, 250}, 4);
+  b.m.Frames(5);
+  EXPECT_NE(place(), focused);
 }
 
 TEST(LaboratoryScreen, OfflineAStartIsRefusedWithTheMessageAndNothingChanges) {
@@ -373,7 +556,9 @@ TEST(LaboratoryScreen, TheLandsPagesButtonOpensItOnlyWithTheResearch) {
 }
 
 TEST(LaboratoryScreen, StoredFrame) {
-  LocalLab b;
+  DeckLab b;
+  b.m.profile.OpenedUnits.Add(Unit::ArrowShip);
+  b.m.profile.OpenedUnits.Add(Unit::Archer);
   auto& s = b.Open();
   b.m.Press(b.Item(s, Tech::Sailing).itemButton);
   b.m.Frames(2);
@@ -427,50 +612,83 @@ TEST(LaboratoryScreen, OpensOnTheShippedTreeWithinAFrame) {
 #endif
 }
 
+// The real meta server process on loopback with a signed-in developer account whose fortress
+// is at its fourth level and who has 1000 hammers more, and the menus on the shipped settings
+// with that account's profile. The server's clock can be moved (moveServerClock).
+struct ServerLab {
+  struct Folder {
+    std::filesystem::path dir;
+    ~Folder() { std::filesystem::remove_all(dir); }
+  } folder;
+  std::filesystem::path clockFile = folder.dir / "clock-offset";
+  Torvane::MetaTests::ServerProcess process{folder.dir / "data", {"--clock-offset-file", clockFile.string()}};
+  Torvane::MetaTests::TestClient client{process.Url()};
+  LabBench b;
+
+  explicit ServerLab(const std::string& name) : folder{Torvane::MetaTests::TempFolder(name)} {}
+  // Signs in and readies the account and the menus; false (with a failure) when a step fails.
+  bool Start() {
+    EXPECT_TRUE(client.SignIn());
+    if (::testing::Test::HasFailure()) return false;
+    EXPECT_EQ(process.RunCommand({"--grant-developer", client.host.userId.ToString()}), 0);
+    auto upgrade = std::make_shared<W::UpgradeMetaBuildingRequest>();
+    upgrade->TypeBuild = W::MetaBuildingTypeEnum::Fortress;
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(Call(upgrade, "CheatUpgradeMetaBuilding", std::shared_ptr<W::UpgradeMetaBuildingResponse>()));
+    EXPECT_TRUE(AddHammers(1000));
+    auto game = Torvane::CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder("resources/ConfigFiles");
+    b.Use(game->MetaSettings, game->MetaBuildings);
+    b.research.metaServerApi = &client.api;
+    b.research.synchronizedTime = &client.time;
+    b.research.updatePlayerMeta = [this] { b.m.profile.Sync(Sync()); };
+    EXPECT_TRUE(b.m.profile.Sync(Sync()));
+    return !::testing::Test::HasFailure();
+  }
+  template <class Request, class Reply>
+  Reply Call(const Request& request, const std::string& path, Reply) {
+    return client.Call<typename Reply::element_type>(path, request).reply;
+  }
+  bool AddHammers(int value) {
+    auto add = std::make_shared<W::AddHammersRequest>();
+    add->Value = value;
+    return Call(add, "AddHammers", std::shared_ptr<W::AddHammersResponse>()) != nullptr;
+  }
+  std::shared_ptr<Torvane::CommonsEntity::MetaGame::PlayerMeta> Sync() {
+    auto reply = Call(std::make_shared<W::GetPlayerMetaDataRequest>(), "SyncPlayerMeta", std::shared_ptr<W::GetPlayerMetaDataResponse>());
+    return reply != nullptr ? reply->MetaData : nullptr;
+  }
+  // The first technology the new player can research now, on the laboratory opened from the
+  // Lands page.
+  LaboratoryItemView* OpenOnAResearchableItem(LaboratoryController*& screen) {
+    screen = b.OpenFromTheLandsPage();
+    if (screen == nullptr) return nullptr;
+    for (int i = 0; i < screen->Items().Count(); ++i) {
+      auto* view = screen->ItemView(screen->Items()[i]->Technology);
+      if (view != nullptr && view->Result() == ResearchResult::Ok) return view;
+    }
+    return nullptr;
+  }
+};
+
 // Against the real meta server process, the screen opened from the Lands page and every tap through
 // the window: a start the server refuses (the hammers spent elsewhere) shows the server's reason
 // and starts nothing; a start it takes runs on its clock, which the test moves halfway (the item's
 // and the panel's countdowns drop by half while the device clock has not moved) and then past the
 // end: the item and the panel turn to the researched look.
 TEST(LaboratoryScreen, TheRealServerRefusesThenStartsAResearchThatEndsOnItsClock) {
-  namespace fs = std::filesystem;
-  const fs::path dir = Torvane::MetaTests::TempFolder("laboratory");
-  const fs::path clockFile = dir / "clock-offset";
+  ServerLab lab("laboratory");
+  ASSERT_TRUE(lab.Start());
+  auto& b = lab.b;
+  auto& client = lab.client;
+  const auto& clockFile = lab.clockFile;
+  auto call = [&](auto request, const std::string& path, auto reply) { return lab.Call(request, path, reply); };
+  auto sync = [&] { return lab.Sync(); };
+  auto add = std::make_shared<W::AddHammersRequest>();
   {
-    Torvane::MetaTests::ServerProcess process(dir / "data", {"--clock-offset-file", clockFile.string()});
-    Torvane::MetaTests::TestClient client(process.Url());
-    ASSERT_TRUE(client.SignIn());
-    ASSERT_EQ(process.RunCommand({"--grant-developer", client.host.userId.ToString()}), 0);
-    auto call = [&](auto request, const std::string& path, auto reply) {
-      using Reply = typename decltype(reply)::element_type;
-      return client.Call<Reply>(path, request).reply;
-    };
-    auto upgrade = std::make_shared<W::UpgradeMetaBuildingRequest>();
-    upgrade->TypeBuild = W::MetaBuildingTypeEnum::Fortress;
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(call(upgrade, "CheatUpgradeMetaBuilding", std::shared_ptr<W::UpgradeMetaBuildingResponse>()));
-    auto add = std::make_shared<W::AddHammersRequest>();
-    add->Value = 1000;
-    ASSERT_TRUE(call(add, "AddHammers", std::shared_ptr<W::AddHammersResponse>()));
-    auto sync = [&] {
-      return call(std::make_shared<W::GetPlayerMetaDataRequest>(), "SyncPlayerMeta", std::shared_ptr<W::GetPlayerMetaDataResponse>())->MetaData;
-    };
-
-    LabBench b;
-    auto game = Torvane::CommonsEntity::GameSettings::SettingsLoader::LoadFromFolder("resources/ConfigFiles");
-    b.Use(game->MetaSettings, game->MetaBuildings);
-    b.research.metaServerApi = &client.api;
-    b.research.synchronizedTime = &client.time;
-    b.research.updatePlayerMeta = [&] { b.m.profile.Sync(sync()); };
-    ASSERT_TRUE(b.m.profile.Sync(sync()));
-    auto* opened = b.OpenFromTheLandsPage();
+    LaboratoryController* opened = nullptr;
+    auto* open = lab.OpenOnAResearchableItem(opened);
     ASSERT_NE(opened, nullptr);
     auto& s = *opened;
     // The first technology the new player can research with the fortress at its fourth level.
-    LaboratoryItemView* open = nullptr;
-    for (int i = 0; i < s.Items().Count() && open == nullptr; ++i) {
-      auto* view = s.ItemView(s.Items()[i]->Technology);
-      if (view != nullptr && view->Result() == ResearchResult::Ok) open = view;
-    }
     ASSERT_NE(open, nullptr);
     auto& warrior = *open;
     const Tech technology = warrior.Model()->Technology;
@@ -528,7 +746,79 @@ TEST(LaboratoryScreen, TheRealServerRefusesThenStartsAResearchThatEndsOnItsClock
     const auto server = sync();
     EXPECT_NE(std::find(server->Technologies.begin(), server->Technologies.end(), technology), server->Technologies.end());
   }
-  fs::remove_all(dir);
+}
+
+// The device's notification service: takes every notification.
+struct NoShower final : Torvane::Api::INotificationShower {
+  bool Show(std::int32_t, const Torvane::Meta::Files::LocalPushData&) override { return true; }
+  void Close(std::int32_t) override {}
+};
+
+// Against the real meta server, through the window: a started research plays its sound and
+// schedules the device's notification of its end; the speed-up, paid in gems, ends it on the
+// server, plays the finish sound, tells the analytics the gems spent (the match controller's
+// GemsSpend) and takes the notification back.
+TEST(LaboratoryScreen, TheRealServerSpeedsUpAResearchWithItsSoundsNotificationAndGemsEvent) {
+  using Torvane::Core::Audio::SoundType;
+  // The match controller outlives the menus, whose room button listens to it.
+  MatchClientTests::Services fakes;
+  Torvane::MatchClient::CorePlay play{fakes.Wiring()};
+  ServerLab lab("laboratory-speed-up");
+  NoShower shower;
+  Torvane::Api::LocalPushApi pushes(lab.folder.dir / "pushes.txt", shower);
+  Torvane::Core::Adapters::LocalPushManager notifications;
+  notifications.presets = &lab.b.presets;
+  notifications.synchronizedTime = &lab.client.time;
+  notifications.localPushApi = &pushes;
+  lab.b.research.localPushManager = &notifications;
+  lab.b.m.services.Play = &play;
+  std::vector<std::int32_t> gemsSpent;
+  play.CustomEvents.AddListener([&](const Torvane::MatchClient::CustomEvent& type, const std::any& payload) {
+    if (type == Torvane::MatchClient::CustomEvent::GemsSpend) gemsSpent.push_back(std::any_cast<std::int32_t>(payload));
+  });
+  ASSERT_TRUE(lab.Start());
+  auto gems = std::make_shared<W::AddGemsRequest>();
+  gems->Value = 1000;
+  ASSERT_TRUE(lab.Call(gems, "AddGems", std::shared_ptr<W::AddGemsResponse>()));
+  auto& b = lab.b;
+  ASSERT_TRUE(b.m.profile.Sync(lab.Sync()));
+  const int gemsBefore = b.m.profile.Gems.Get();
+  LaboratoryController* screen = nullptr;
+  auto* item = lab.OpenOnAResearchableItem(screen);
+  ASSERT_NE(item, nullptr);
+  auto& s = *screen;
+  b.sounds.played.clear();  // the opening's own
+  const Tech technology = item->Model()->Technology;
+  const std::string tag = Common::IO::Serialize::EnumName(technology);
+  auto scheduled = [&] {
+    std::vector<std::string> tags;
+    for (const auto& p : notifications.Channel(Torvane::Api::LocalPushApi::ChannelTechnologyId)) tags.push_back(p->Tag.value_or(""));
+    return tags;
+  };
+
+  b.m.Press(item->itemButton);
+  b.m.Press(s.actionButton);
+  ASSERT_TRUE(lab.client.threads.PumpUntil([&] { return !s.StartInFlight(); }));
+  ASSERT_EQ(item->Result(), ResearchResult::ThisTechnologyResearchingInProgress);
+  EXPECT_EQ(b.sounds.played, std::vector{SoundType::ResearchStart});
+  EXPECT_EQ(scheduled(), std::vector{tag});
+  EXPECT_TRUE(gemsSpent.empty());
+
+  b.m.Frames(2);
+  const int price = std::stoi(s.speedUpLearnCostLabel->Text());
+  ASSERT_GE(price, 1);
+  b.m.Press(s.speedUpLearnButton);
+  ASSERT_TRUE(lab.client.threads.PumpUntil([&] { return item->Result() == ResearchResult::ExistTechnology; }));
+  EXPECT_EQ(b.sounds.played, (std::vector{SoundType::ResearchStart, SoundType::ResearchFinish}));
+  // The price falls by a gem at each step of the rate: the tap and the server may see the next.
+  ASSERT_EQ(gemsSpent.size(), 1u);
+  EXPECT_NEAR(gemsSpent[0], price, 1);
+  EXPECT_NEAR(gemsBefore - b.m.profile.Gems.Get(), price, 1);
+  EXPECT_TRUE(scheduled().empty());
+  const auto server = lab.Sync();
+  ASSERT_NE(server, nullptr);
+  EXPECT_NE(std::find(server->Technologies.begin(), server->Technologies.end(), technology), server->Technologies.end());
+  EXPECT_TRUE(Active(s.completeSign));
 }
 
 }  // namespace
