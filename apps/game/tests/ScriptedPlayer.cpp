@@ -1760,6 +1760,17 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
                        ? dynamic_cast<Quarn::Game::Ui::TechTreeButtonView*>(static_cast<Quarn::Game::Ui::HudView*>(screen->gameUiView->techTreeButton))
                        : nullptr;
       auto* button = tech != nullptr ? static_cast<Platform::UI::Button*>(tech->mainButton) : nullptr;
+      // It slides in at each planning's start and takes no tap until it rests: a tap in the
+      // slide would open nothing. Waited for (a slide is a second; bounded all the same).
+      if (button != nullptr && button->Object().ActiveInHierarchy() &&
+          (tech->slide.currentState.Get() != Quarn::Game::RailsBar::GameUiElementAnimationState::Shown || !button->IsInteractable()) &&
+          techButtonWaits_ < 40) {
+        ++techButtonWaits_;
+        steps_.push_back(step);
+        wait_ = 3;
+        return true;
+      }
+      techButtonWaits_ = 0;
       if (button == nullptr || !TapObject(button->Object())) {
         // A selection's bars may cover it: let go of the selection first.
         if (Selected(play) && deselects_ < 6) {
