@@ -4,11 +4,8 @@
 #include "match_hud/Footer.h"
 #include "app/LangIds.h"
 #include "match_client/CameraCinematic.h"
-#include "match_client/InspirationController.h"
 #include "match_client/PhaseSequencer.h"
 #include "match_client/Selection.h"
-#include "model/enums/TechnologyEnum.h"
-#include "model/state/game/GameInfoEntity.h"
 #include "model/state/game/GameState.h"
 #include "model/state/game/PhaseDataEntity.h"
 #include "model/state/player/Player.h"
@@ -20,19 +17,13 @@
 #include "rules/combat/RangeAttackReasonBlock.h"
 #include "rules/combat/RangeAttackRules.h"
 #include "rules/combat/WildSwingAbility.h"
-#include "ui_toolkit/IViews.h"
 #include "match_hud/NullSafe.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
 namespace Tw = Platform::Tweening;
 using CommonsEntity::CoreGame::PhaseBattleEnum;
-using MatchClient::ActionPhaseEventType;
 using MatchClient::AnimationsEventType;
-
-namespace {
-
-}  // namespace
 
 void BattleFooterView::MissingReferences(std::vector<std::string>& out) const {
   MissingLinks(out);
@@ -51,25 +42,7 @@ void BattleFooterView::OnBind() {
   BindEnumEvent(Play().UnitEvents, [this](const auto&, const auto&) { badgeDirty_ = true; });
   BindHolderEvent(&isAnySelected_, [this](auto&, const bool& v, const bool&) { OnSelectionChanged(v); });
   BindHolderEventNotify(&Play().State, [this](auto&, const CorePlayState& s, const CorePlayState&) { OnStateChanged(s); });
-  // A raid match never offers research.
-  const bool raid = Play().GameState->GameInfo->TypeGame == CommonsEntity::CoreGame::Enums::GameTypeEnum::AttackLand;
-  Show(researchLabButton, !raid);
-  if (!raid) {
-    BindClick(researchLabButton, [this] {
-      Play().Selection->DeSelectAll();
-      Play().Services().Views->Show(Core::View::ViewType::Popup_TechTreeView,
-                                    Core::View::ViewModel::Value(CommonsEntity::CoreGame::CoreGameEnums::TechnologyEnum::Default),
-                                    Core::View::ViewLayer::Popups);
-      if (Play().InspirationController) Play().InspirationController->RemoveNotification();
-    });
-  }
   BindClick(nextUnitButton, [this] { OnNextUnitClick(); });
-  BindEvent(Play().ActionPhaseEvent, [this](const ActionPhaseEventType& e) {
-    if (e == ActionPhaseEventType::InspirationAvaliableAndEnoughCoins) Show(researchLabButtonNotification, true);
-    if (e == ActionPhaseEventType::InspirationAvaliableAndNotEnoughCoins || e == ActionPhaseEventType::InspirationUnavaliable) {
-      Show(researchLabButtonNotification, false);
-    }
-  });
 }
 
 void BattleFooterView::OnUnbind() {
@@ -152,8 +125,6 @@ void BattleFooterView::OnSelectionChanged(bool anySelected) {
   const bool shown = !anySelected;
   Show(battleFooterOverlay, shown);
   Show(nextUnitButton, shown);
-  const bool raid = Play().GameState->GameInfo->TypeGame == CommonsEntity::CoreGame::Enums::GameTypeEnum::AttackLand;
-  Show(researchLabButton, shown && !raid);
   if (Play().State.Get() == CorePlayState::GapPhase) {
     Show(phaseButton, true);
     Show(battleFooterOverlay, true);
@@ -169,8 +140,6 @@ void BattleFooterView::OnStateChanged(CorePlayState state) {
   currentIndexUnit_ = 0;
   Play().AnimationController->AnimationEvent.Fire(AnimationsEventType::HideHighlight, std::any());
   const bool allow = MatchClient::CorePlayStateExtension::AllowMove(Play().State.Get());
-  const bool raid = Play().GameState->GameInfo->TypeGame == CommonsEntity::CoreGame::Enums::GameTypeEnum::AttackLand;
-  Show(researchLabButton, allow && !raid);
   Show(nextUnitButton, allow || state == CorePlayState::GapPhase);
   Flip();
   RefreshBadge();

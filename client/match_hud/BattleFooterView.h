@@ -14,8 +14,6 @@ namespace Torvane::Quarn::Game::Ui {
   L(Platform::UI::Button, nextUnitButton)                                        \
   L(Platform::SceneObject, lostFreeUnitCountBadge)                               \
   L(Platform::UI::Label, lostFreeUnitCountText)                                  \
-  L(Platform::UI::Button, researchLabButton)                                     \
-  L(Platform::SceneObject, researchLabButtonNotification)                        \
   L(Platform::Templates::Optional<Platform::SceneObject>, phaseButton)
 class BattleFooterView final : public HudView {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // The battle footer (the next-unit button with its badge of units that can still act, the
-// research button with its inspiration dot, the overlay behind the row, the phase button's
-// flip), the in-match notifications, and the rating box of the results.
+// overlay behind the row, the phase button's flip; research is the HUD's own tech button), the
+// in-match notifications, and the rating box of the results.
 //
 // Each view has its own header beside this one (BattleFooterView.h, NotificationsView.h,
 // NotificationsScrollView.h, NotificationItemView.h, BattleRanksView.h); this one keeps the rating

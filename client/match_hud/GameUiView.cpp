@@ -52,7 +52,7 @@ void GameUiView::ApplyTutorialVisibility() {
   auto* footer = static_cast<BattleFooterView*>(battleFooterView);
   auto* economy = static_cast<EconomyParametersView*>(economyParametersView);
   const std::pair<bool, std::vector<Platform::SceneObject*>> parts[] = {
-      {flags.TechButtonVisible.Get(), {object(static_cast<HudView*>(techTreeButton)), footer ? object(footer->researchLabButton) : nullptr}},
+      {flags.TechButtonVisible.Get(), {object(static_cast<HudView*>(techTreeButton))}},
       {flags.EndTurnButtonVisible.Get(), {object(phaseButtonView), footer ? static_cast<Platform::SceneObject*>(footer->phaseButton) : nullptr}},
       {flags.SkipButtonVisible.Get(), {object(static_cast<RailsBar::RailsSkipUnitButton*>(railsSkipButton))}},
       {flags.CoinBarVisible.Get(),

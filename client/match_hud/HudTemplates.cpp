@@ -324,17 +324,13 @@ void Players(TemplateObject& hud) {
 }
 
 void FooterRow(TemplateObject& hud) {
-  auto& footer = Rect(hud, "Footer", {0, 0}, {0, 0}, {0, 0}, {380, 56}, {14, 130});
+  auto& footer = Rect(hud, "Footer", {0, 0}, {0, 0}, {0, 0}, {182, 56}, {14, 130});
   auto& overlay = Stretch(footer, "Overlay");
   Fill(overlay, {0.12f, 0.14f, 0.2f, 0.6f});
   auto& next = Button(footer, "NextUnit", "Next unit", {0, 0.5f}, {0, 0.5f}, {170, 44}, {6, 0}, kPanelLight, kText, 20);
   auto& badge = Rect(next, "Badge", {1, 1}, {1, 1}, {0.5f, 0.5f}, {28, 28}, {-4, -4});
   Fill(badge, {0.85f, 0.25f, 0.2f, 1});
   Label(badge, "Count", "0", 18, kText, {28, 28});
-  auto& research = Button(footer, "Research", "Research", {0, 0.5f}, {0, 0.5f}, {170, 44}, {196, 0}, kPanelLight, kText, 20);
-  auto& dot = Rect(research, "Dot", {1, 1}, {1, 1}, {0.5f, 0.5f}, {16, 16}, {-6, -6});
-  Fill(dot, kGreen);
-  dot.Active = false;
   // The buttons' captions shrink to fit where a language's words are longer.
   for (auto& button : footer.Children) {
     if (!button.Children.empty()) ShrinkToFit(button.Children.front(), 12);
@@ -345,13 +341,12 @@ void FooterRow(TemplateObject& hud) {
   d.nextUnitButton = At("Hud/Footer/NextUnit");
   d.lostFreeUnitCountBadge = At("Hud/Footer/NextUnit/Badge");
   d.lostFreeUnitCountText = At("Hud/Footer/NextUnit/Badge/Count");
-  d.researchLabButton = At("Hud/Footer/Research");
-  d.researchLabButtonNotification = At("Hud/Footer/Research/Dot");
   d.phaseButton = At("Hud/PhaseButton");
 }
 
 void Notifications(TemplateObject& hud) {
-  auto& box = Rect(hud, "Notifications", {0, 1}, {0, 1}, {0, 1}, {300, 8}, {14, -126});
+  // Below the phase line (70 units under the top bar) and its captions.
+  auto& box = Rect(hud, "Notifications", {0, 1}, {0, 1}, {0, 1}, {300, 8}, {14, -146});
   auto& list = Rect(box, "List", {0, 1}, {1, 1}, {0.5f, 1}, {0, 8});
   auto& column = list.With<Common::Quarn::Templates::FastAxisLayoutGroupData>();
   column.Axis = 1;

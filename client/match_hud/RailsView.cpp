@@ -192,7 +192,15 @@ float RailsView::ScrollPosition(const Platform::UI::RectTransform& target, float
   const float spacing = mainLayout != nullptr ? mainLayout->Spacing : 0;
   const float contentX = content != nullptr ? content->AnchoredPosition().x : 0;
   const float targetX = contentX + target.GetTransform().LocalPosition().x;
-  return contentX - targetX + target.SizeDelta().x / 2 + spacing + margin;
+  const float x = contentX - targetX + target.SizeDelta().x / 2 + spacing + margin;
+  // Never further than the content reaches: a row that fits the viewport stays where it starts,
+  // and a longer one stops with its last item at the right edge, so that no item is cut at the
+  // left while the right stands empty.
+  const auto* parent = content != nullptr ? content->GetTransform().Parent() : nullptr;
+  const auto* viewport = parent != nullptr ? parent->Object().GetComponent<Platform::UI::RectTransform>() : nullptr;
+  if (viewport == nullptr || viewport->Size().x <= 0) return x;
+  const float least = std::min(0.0f, viewport->Size().x - content->Size().x);
+  return std::clamp(x, least, 0.0f);
 }
 
 Tw::TweenPtr RailsView::SnapTo(Platform::UI::RectTransform* target, bool autoStart, float margin) {

@@ -55,6 +55,7 @@
 #include "match_hud/actions/UnitBar.h"
 #include "match_hud/PhaseViews.h"
 #include "match_hud/tech/TechTree.h"
+#include "match_hud/tech/TechTreeButtonView.h"
 #include "match_hud/tech/TechTreeView.h"
 #include "model/queries/GameStateExtention.h"
 #include "model/state/city/Building.h"
@@ -1754,10 +1755,24 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       return true;
     }
     case Step::OpenTechTree: {
-      auto* footer = screen->gameUiView != nullptr ? screen->gameUiView->battleFooterView : nullptr;
-      auto* button = footer != nullptr ? footer->researchLabButton : nullptr;
+      // The HUD's research button (the tutorial's "TechTreeButton").
+      auto* tech = screen->gameUiView != nullptr
+                       ? dynamic_cast<Quarn::Game::Ui::TechTreeButtonView*>(static_cast<Quarn::Game::Ui::HudView*>(screen->gameUiView->techTreeButton))
+                       : nullptr;
+      auto* button = tech != nullptr ? static_cast<Platform::UI::Button*>(tech->mainButton) : nullptr;
+      // It slides in at each planning's start and takes no tap until it rests: a tap in the
+      // slide would open nothing. Waited for (a slide is a second; bounded all the same).
+      if (button != nullptr && button->Object().ActiveInHierarchy() &&
+          (tech->slide.currentState.Get() != Quarn::Game::RailsBar::GameUiElementAnimationState::Shown || !button->IsInteractable()) &&
+          techButtonWaits_ < 40) {
+        ++techButtonWaits_;
+        steps_.push_back(step);
+        wait_ = 3;
+        return true;
+      }
+      techButtonWaits_ = 0;
       if (button == nullptr || !TapObject(button->Object())) {
-        // The footer stands aside while something is selected: let go of it first.
+        // A selection's bars may cover it: let go of the selection first.
         if (Selected(play) && deselects_ < 6) {
           ++deselects_;
           steps_.push_back(step);

@@ -351,6 +351,7 @@ class ScriptedPlayer {
   int killFrame_ = -1;
   int frameInTurn_ = 0;
   int deselects_ = 0;
+  int techButtonWaits_ = 0;  // checks of the research button while it slides, in a row
   bool listening_ = false;
   bool shotStart_ = false, shotMiddle_ = false, shotSelected_ = false;
   int matchesEnded_ = 0;

@@ -2,6 +2,7 @@
 
 #include "match_hud/city/CityFoodAnimation.h"
 #include <algorithm>
+#include <type_traits>
 #include "map_scene/MapCommonRenderer.h"
 #include "map_scene/CameraNavigation.h"
 #include "model/settings/CoreGameSettings.h"
@@ -94,6 +95,7 @@ void CityIndicatorView::UpdateState() {
     incomeValueText->SetText("+" + std::to_string(CoreGameLogic::Extentions::CityFoodExtention::GetCoinPerStep(city, corePlay->Settings())));
   }
   RefreshReward();
+  FitWidth();
   // Centred over the city: the row grows with the level.
   const int level = city.Level.Get();
   contentX_ = -0.5f * (cellWidth * static_cast<float>(level + 2) + cellsSpaces * static_cast<float>(level + 1));
@@ -182,7 +184,42 @@ void CityIndicatorView::Pulse(Platform::SceneObject* frame) {
   pulses_[frame] = seq;
 }
 
+void CityIndicatorView::FitWidth() {
+  const auto shownCells = [](const auto& list) {
+    int cells = 0, i = 0;
+    for (auto* cell : list) {
+      ++i;
+      if (cell == nullptr) continue;
+      if constexpr (std::is_base_of_v<Platform::Component, std::remove_pointer_t<decltype(cell)>>) {
+        if (cell->Object().ActiveSelf()) cells = i;
+      } else if (cell->ActiveSelf()) {
+        cells = i;
+      }
+    }
+    return cells;
+  };
+  const int cells = std::max(shownCells(unitSlots), shownCells(cornSlots));
+  const float numbersX = kCellsLeft + kCellStep * static_cast<float>(cells);
+  bool numbers = false;
+  for (auto* number : {overIndicatorUnitsNumberContainer, overIndicatorFoodNumberContainer}) {
+    if (number == nullptr) continue;
+    numbers = numbers || number->ActiveSelf();
+    if (auto* rect = number->GetComponent<Platform::UI::RectTransform>()) {
+      rect->SetAnchoredPosition({numbersX, rect->AnchoredPosition().y});
+    }
+  }
+  auto* rect = Object().GetComponent<Platform::UI::RectTransform>();
+  if (rect == nullptr) return;
+  const float width = numbersX + (numbers ? kNumberWidth + kRightPadding : 0) + kRightPadding;
+  rect->SetSizeDelta({width, rect->SizeDelta().y});
+}
+
 void CityIndicatorView::AddFood() {
+  AddFoodStep();
+  FitWidth();
+}
+
+void CityIndicatorView::AddFoodStep() {
   if (corePlay == nullptr || !Model()) return;
   const int n = static_cast<int>(corns.size());
   if (overIndicatorFoodNumber_ > 0) {

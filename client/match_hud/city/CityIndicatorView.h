@@ -52,6 +52,8 @@ class CityIndicatorView final : public Common::Quarn::Bind::BindableMono<std::sh
   int LastFilledFoodSlotIndex() const { return lastFilledFoodSlotIndex_; }
   int OverFoodNumber() const { return overIndicatorFoodNumber_; }
   bool WaitingForFood() const { return waitAnimationForModify_; }
+  // The panel's laid out size: the level box, the shown cells and the numbers beside them.
+  static constexpr float kCellsLeft = 42, kCellStep = 24, kNumberWidth = 30, kRightPadding = 2;
   // The local x the content is centred at (in cells).
   float ContentX() const { return contentX_; }
   // Tools show the indicator unbound to a match: it binds and shows nothing.
@@ -64,6 +66,10 @@ class CityIndicatorView final : public Common::Quarn::Bind::BindableMono<std::sh
  private:
   void SetupUnitSlots();
   void SetupCorns();
+  void AddFoodStep();
+  // Fits the panel to the cells it shows (and the number beside them), so that no empty panel
+  // stands at its right.
+  void FitWidth();
   void RefreshReward();
   int FoodForUp(int level) const;
   void Pulse(Platform::SceneObject* frame);

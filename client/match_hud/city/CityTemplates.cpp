@@ -31,7 +31,7 @@ TemplateObject Indicator() {
     Picture(slot, "icons/unitslot");
     data.unitSlots.push_back(At("Content/" + name));
   }
-  auto& moreUnits = Rect(content, "MoreUnits", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, 22}, {140, 14});
+  auto& moreUnits = Rect(content, "MoreUnits", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, 22}, {162, 14});
   moreUnits.Active = false;
   Label(moreUnits, "Value", "", 15, kText, {30, 22});
   for (int i = 0; i < 5; ++i) {
@@ -47,7 +47,7 @@ TemplateObject Indicator() {
     data.corns.push_back(At("Content/" + name + "/Full"));
     data.cornsRedStroked.push_back(At("Content/" + name + "/Owed"));
   }
-  auto& moreFood = Rect(content, "MoreFood", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, 22}, {140, -14});
+  auto& moreFood = Rect(content, "MoreFood", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {30, 22}, {162, -14});
   moreFood.Active = false;
   Label(moreFood, "Value", "", 15, kText, {30, 22});
   auto& income = Rect(root, "Income", {0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {70, 24}, {0, 2});

@@ -7,6 +7,7 @@
 #include "data_keepers/serialize/EnumInfo.h"
 #include "game_icons/IconsHolder.h"
 #include "match_client/PhaseSequencer.h"
+#include "match_client/Selection.h"
 #include "match_client/InspirationController.h"
 #include "match_client/MatchServices.h"
 #include "match_hud/TopBar.h"
@@ -63,12 +64,24 @@ void TechTreeButtonView::OnBind() {
       return Tw::TweenPtr(seq);
     };
   }
-  BindClick(mainButton, [this] {
-    // Asked by the view's own name ("TechTreeButton", what the tutorial points at), not by its
-    // inner button's.
-    if (BlockedByTutorial(Play(), this)) return;
-    Play().Services().Views->Show(ViewType::Popup_TechTreeView, Core::View::ViewModel::Value(TechnologyEnum::Default),
-                                  Core::View::ViewLayer::Popups, false);
+  Show(notification, false);
+  const bool raid = Play().GameState->GameInfo->TypeGame == CommonsEntity::CoreGame::Enums::GameTypeEnum::AttackLand;
+  Show(mainButton, !raid);
+  if (!raid) {
+    BindClick(mainButton, [this] {
+      // Asked by the view's own name ("TechTreeButton", what the tutorial points at), not by its
+      // inner button's.
+      if (BlockedByTutorial(Play(), this)) return;
+      Play().Selection->DeSelectAll();
+      Play().Services().Views->Show(ViewType::Popup_TechTreeView, Core::View::ViewModel::Value(TechnologyEnum::Default),
+                                    Core::View::ViewLayer::Popups, false);
+      if (Play().InspirationController) Play().InspirationController->RemoveNotification();
+    });
+  }
+  BindEvent(Play().ActionPhaseEvent, [this](const MatchClient::ActionPhaseEventType& e) {
+    using E = MatchClient::ActionPhaseEventType;
+    if (e == E::InspirationAvaliableAndEnoughCoins) Show(notification, true);
+    if (e == E::InspirationAvaliableAndNotEnoughCoins || e == E::InspirationUnavaliable) Show(notification, false);
   });
   BindHolderEvent(&Play().State, [this](auto&, const CorePlayState& s, const CorePlayState&) {
     if (s == CorePlayState::Initialize || s == CorePlayState::LoadingScreen) return;

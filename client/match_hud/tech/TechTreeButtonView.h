@@ -9,15 +9,18 @@ class RailsSkipUnitButton;
 
 namespace Torvane::Quarn::Game::Ui {
 
-// The HUD button that opens the tree: slides out to the left when the planning phase ends (the
-// rails' end of planning, the user's own "round ended" status, a state other than planning)
-// and back when planning begins. The slide's time and distance are the skip button's.
-// animationTarget: what slides (none: nothing moves); configsRoot: that skip button (none: one
-// second and 200 units).
-#define TORVANE_TECH_TREE_BUTTON_VIEW_LINKS(L)                                 \
-  L(Platform::UI::Button, mainButton)                                          \
-  L(Platform::Templates::Optional<Platform::Transform>, animationTarget)       \
-  L(Platform::Templates::Optional<RailsBar::RailsSkipUnitButton>, configsRoot)
+// The HUD's only research button: opens the tree (clearing the selection and the inspiration
+// notification), slides out to the left when the planning phase ends (the rails' end of
+// planning, the user's own "round ended" status, a state other than planning) and back when
+// planning begins. The slide's time and distance are the skip button's. A raid match offers no
+// research: the button stays hidden and takes no taps. The dot tells that an inspiration can be
+// bought. animationTarget: what slides (none: nothing moves); configsRoot: that skip button
+// (none: one second and 200 units); notification: the dot (none: no dot).
+#define TORVANE_TECH_TREE_BUTTON_VIEW_LINKS(L)                                   \
+  L(Platform::UI::Button, mainButton)                                            \
+  L(Platform::Templates::Optional<Platform::Transform>, animationTarget)         \
+  L(Platform::Templates::Optional<RailsBar::RailsSkipUnitButton>, configsRoot)   \
+  L(Platform::Templates::Optional<Platform::SceneObject>, notification)
 class TechTreeButtonView final : public HudView {
  public:
   TORVANE_VIEW_LINKS(TORVANE_TECH_TREE_BUTTON_VIEW_LINKS)

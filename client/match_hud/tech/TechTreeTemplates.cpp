@@ -158,10 +158,15 @@ void HudButton(TemplateObject& hud) {
   image.Sprite = "icons/IconTechDefault";
   image.SpriteSize = {128, 128};
   ShrinkToFit(Label(button, "Caption", "TECH", 13, kText, {72, 16}, {0, -27}), 10);
+  // The inspiration dot, on the button's upper right corner.
+  auto& dot = Rect(button, "Dot", {1, 1}, {1, 1}, {0.5f, 0.5f}, {16, 16}, {-6, -6});
+  Fill(dot, kGreen);
+  dot.Active = false;
   auto& d = slot.With<Data::TechTreeButtonViewData>();
   d.mainButton = At("Hud/TechTreeButton/Button");
   d.animationTarget = At("Hud/TechTreeButton");
   d.configsRoot = At("Hud/SkipButton");
+  d.notification = At("Hud/TechTreeButton/Button/Dot");
 }
 
 }  // namespace Torvane::Quarn::Game::Ui::TechTreeTemplates

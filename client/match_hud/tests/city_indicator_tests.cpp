@@ -156,6 +156,39 @@ TEST(CityIndicatorScreens, TheIndicatorKeepsClearOfTheLeadersBadgeAndBelowTheTop
   }
 }
 
+// The panel ends just after what it shows: no empty strip at its right, nothing outside it.
+TEST(CityIndicatorScreens, ThePanelFitsTheCellsAndTheNumberItShows) {
+  struct Case {
+    int food;
+    bool number;  // the excess beside the row
+  };
+  for (const Case c : {Case{0, false}, Case{1, false}, Case{-3, false}, Case{-7, true}}) {
+    SCOPED_TRACE(c.food);
+    IndicatorMatch m(std::nullopt, c.food);
+    ASSERT_TRUE(m.Ready());
+    const auto* panel = m.indicator->Object().GetComponent<Torvane::Platform::UI::RectTransform>();
+    ASSERT_NE(panel, nullptr);
+    // The right edge of the rightmost shown cell or number laid from the panel's left.
+    const auto rightmost = [&m] {
+      float right = 0;
+      for (const auto* child : m.indicator->content->GetTransform().Children()) {
+        const auto* rect = child->Object().GetComponent<Torvane::Platform::UI::RectTransform>();
+        if (!child->Object().ActiveSelf() || rect == nullptr || rect->AnchorMin().x != 0) continue;
+        right = std::max(right, rect->AnchoredPosition().x + rect->SizeDelta().x);
+      }
+      return right;
+    };
+    EXPECT_EQ(m.indicator->overIndicatorFoodNumberContainer->ActiveSelf(), c.number);
+    for (const char* when : {"at bind", "after a corn arrived"}) {
+      SCOPED_TRACE(when);
+      const float width = panel->SizeDelta().x;
+      EXPECT_LE(rightmost(), width) << "a cell outside the panel";
+      EXPECT_GE(rightmost(), width - 4) << "an empty strip at the panel's right";
+      m.indicator->AddFood();
+    }
+  }
+}
+
 TEST(CityIndicatorFood, FoodFromATileFliesInOneIconPerCornLeftBeforeTheLevelAndFoodFromNowhereLandsAtOnce) {
   IndicatorMatch m(std::make_pair(640, 360), 0);
   ASSERT_TRUE(m.Ready());

@@ -319,6 +319,39 @@ TEST(RailsWidgets, TheBarLaysItsChainsOutOnlyOnFramesAfterSomethingInItChanged) 
   EXPECT_NEAR(chain->SizeDelta().x, 76.0f * static_cast<float>(cities->ChildCount()) + 6.0f * static_cast<float>(cities->ChildCount() - 1), 0.5f);
 }
 
+// A scroll to an item never leaves the bar empty at its right while items are cut at its left:
+// a row that fits stays where it starts, a longer one stops with its end at the right edge.
+TEST(RailsWidgets, AScrollStaysWithinTheRow) {
+  struct Case {
+    const char* name;
+    float barWidth;
+    bool fits;
+  };
+  for (const Case c : {Case{"a row that fits", 4000, true}, Case{"a row longer than the bar", 200, false}}) {
+    SCOPED_TRACE(c.name);
+    Widgets w;
+    w.play.State.Set(CorePlayState::PlaningPhase);
+    w.Bind();
+    auto& bar = *w.Hud().railsBar;
+    auto* rect = bar.Object().GetComponent<Platform::UI::RectTransform>();
+    rect->SetAnchorMax(rect->AnchorMin());
+    rect->SetSizeDelta({c.barWidth, rect->SizeDelta().y});
+    for (const auto& [id, unit] : w.play.UserPlayer().Units) w.play.RailsChains->PlaningChain.Add(unit);
+    for (const auto& [id, city] : w.play.UserPlayer().Cities) w.play.RailsChains->CitiesChain.Add(city);
+    w.Frames(40);
+    const auto* viewport = bar.content->GetTransform().Parent()->Object().GetComponent<Platform::UI::RectTransform>();
+    ASSERT_EQ(bar.content->Size().x > viewport->Size().x, !c.fits);
+    for (auto* target : {static_cast<Platform::UI::RectTransform*>(bar.upkeepRectItem), static_cast<Platform::UI::RectTransform*>(bar.moveRectItem)}) {
+      w.play.AnimationController->AnimationEvent.Fire(AnimationsEventType::ScrollToRailsCityView, std::any(target));
+      w.Frames(20);
+      const float x = bar.content->AnchoredPosition().x;
+      EXPECT_LE(x, 0.01f) << target->Object().Name() << ": empty at the left";
+      if (c.fits) EXPECT_NEAR(x, 0, 0.01f) << target->Object().Name();
+      else EXPECT_GE(x + bar.content->Size().x, viewport->Size().x - 0.01f) << target->Object().Name() << ": empty at the right";
+    }
+  }
+}
+
 TEST(RailsWidgets, ASlideTurnsBackFromTheStateItIsInAndNamesTheSlideThatRuns) {
   using Torvane::Quarn::Game::RailsBar::ElementSlide;
   using State = Torvane::Quarn::Game::RailsBar::GameUiElementAnimationState;
@@ -472,22 +505,42 @@ TEST(FooterWidgets, TheBadgeCountsTheUnitsThatCanStillActAndTheNextUnitTapWalksT
   w.play.State.Set(CorePlayState::MovePhase);
   EXPECT_FALSE(footer.lostFreeUnitCountBadge->ActiveSelf());
   EXPECT_FALSE(footer.nextUnitButton->Object().ActiveSelf());
-  EXPECT_FALSE(footer.researchLabButton->Object().ActiveSelf());
 }
 
-TEST(FooterWidgets, TheResearchDotFollowsTheInspirationAndARaidNeverOffersResearch) {
+TEST(TechButtonWidget, TheOnlyResearchButtonCarriesTheInspirationDotAndARaidNeverOffersResearch) {
+  using Torvane::Quarn::Game::Ui::TechTreeButtonView;
   for (const bool raid : {false, true}) {
     SCOPED_TRACE(raid);
     Widgets w;
     if (raid) w.play.GameState->GameInfo->TypeGame = Torvane::CommonsEntity::CoreGame::Enums::GameTypeEnum::AttackLand;
     w.play.State.Set(CorePlayState::PlaningPhase);
     w.Bind();
-    auto& footer = *w.Hud().battleFooterView;
-    EXPECT_EQ(footer.researchLabButton->Object().ActiveSelf(), !raid);
-    w.play.ActionPhaseEvent.Fire(ActionPhaseEventType::InspirationAvaliableAndEnoughCoins);
-    EXPECT_TRUE(footer.researchLabButtonNotification->ActiveSelf());
-    w.play.ActionPhaseEvent.Fire(ActionPhaseEventType::InspirationAvaliableAndNotEnoughCoins);
-    EXPECT_FALSE(footer.researchLabButtonNotification->ActiveSelf());
+    // The footer keeps no research button of its own: the HUD's is the one the tutorial knows.
+    EXPECT_EQ(w.screen->Object().GetTransform().Find("Hud/Footer/Research"), nullptr);
+    auto* tech = dynamic_cast<TechTreeButtonView*>(static_cast<Torvane::Quarn::Game::Ui::HudView*>(w.Hud().techTreeButton));
+    ASSERT_NE(tech, nullptr);
+    ASSERT_NE(tech->notification, nullptr);
+    EXPECT_EQ(tech->mainButton->Object().ActiveInHierarchy(), !raid);
+    EXPECT_FALSE(tech->notification->ActiveSelf());
+    const std::pair<ActionPhaseEventType, bool> dots[] = {
+        {ActionPhaseEventType::InspirationAvaliableAndEnoughCoins, true},
+        {ActionPhaseEventType::InspirationAvaliable, true},  // not about the coins: the dot stays
+        {ActionPhaseEventType::InspirationAvaliableAndNotEnoughCoins, false},
+        {ActionPhaseEventType::InspirationAvaliableAndEnoughCoins, true},
+        {ActionPhaseEventType::InspirationUnavaliable, false},
+    };
+    for (const auto& [event, shown] : dots) {
+      w.play.ActionPhaseEvent.Fire(event);
+      EXPECT_EQ(tech->notification->ActiveSelf(), shown) << static_cast<int>(event);
+    }
+    // A tap lets go of the selection and opens the tree; in a raid it is never taken.
+    const auto unit = w.play.UserPlayer().Units.begin()->second;
+    w.play.Selection->SelectUnit(unit);
+    const auto before = w.services.Views.ShownViews.size();
+    tech->mainButton->OnClick.Invoke();
+    EXPECT_EQ(w.services.Views.ShownViews.size() - before, raid ? 0u : 1u);
+    if (!raid) EXPECT_EQ(w.services.Views.ShownViews.back().Type, ViewType::Popup_TechTreeView);
+    EXPECT_EQ(w.play.Selection->SelectedUnit.Get() != unit, !raid) << "the selection let go";
   }
 }
 
