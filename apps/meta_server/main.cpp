@@ -57,6 +57,8 @@ const char* kHelp =
     "  --room-ticket-s N     life of a room ticket in seconds (14400)\n"
     "  --room-wait-s N       seconds a lobby room takes players (120)\n"
     "  --room-silence-s N    a room its room server has not reported on for N seconds is gone (90)\n"
+    "  --battle-log-dir DIR  the room servers' battle-log folder: the match log entries a PvP\n"
+    "                        player's client sends are also written into its room's Players/ folder\n"
     "  --min-version V       lowest client version served (0.1)\n"
     "  --bad-words FILE      words refused in player names, one a line\n"
     "  --maintenance         answer the maintenance question with true and refuse calls\n"
@@ -112,7 +114,7 @@ int main(int argc, char** argv) {
   std::size_t threads = 16, perAddress = 256, sessionsPerAccount = 8;
   int headerTimeout = 5;
   bool maintenance = false, quiet = false, printEventCounts = false, printCrashReports = false;
-  std::string printMatchLogs, postgres;
+  std::string printMatchLogs, postgres, battleLogDir;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto next = [&]() -> std::string {
@@ -142,6 +144,7 @@ int main(int argc, char** argv) {
     else if (a == "--room-ticket-s") roomTicketSeconds = Number(a, next(), 1, 7 * 86400);
     else if (a == "--room-wait-s") roomWaitSeconds = Number(a, next(), 1, 86400);
     else if (a == "--room-silence-s") roomSilenceSeconds = Number(a, next(), 1, 7 * 86400);
+    else if (a == "--battle-log-dir") battleLogDir = next();
     else if (a == "--min-version") minVersion = next();
     else if (a == "--bad-words") badWordsFile = next();
     else if (a == "--maintenance") maintenance = true;
@@ -232,6 +235,7 @@ int main(int argc, char** argv) {
     options.RoomTicketSeconds = roomTicketSeconds;
     options.RoomWaitSeconds = roomWaitSeconds;
     options.RoomSilenceSeconds = roomSilenceSeconds;
+    if (!battleLogDir.empty()) options.BattleLogDir = fs::path(battleLogDir);
     // The map presets the lobby offers: presets of the map settings that the clients' rooms can
     // name ("Default" has no text of its own there).
     options.MapPresetsList = {"Varied", "Continents"};

@@ -54,7 +54,7 @@ struct Action {
 };
 
 // In the view's reading order.
-constexpr std::array<Action, 20> kActions{{
+constexpr std::array<Action, 21> kActions{{
     {"ButtonOpenUnits", "TXT_DEBUG_OPEN_UNITS", "Open all units"},
     {"ButtonMetaCurrencies", "TXT_DEBUG_CURRENCIES", "Currencies"},
     {"ButtonMetaRaids", "TXT_DEBUG_RAIDS_AND_SHARDS", "Raids and shards"},
@@ -75,6 +75,7 @@ constexpr std::array<Action, 20> kActions{{
     {"ButtonCheatUpgradeMetaBuildings", "TXT_DEBUG_UPGRADE_BUILDINGS", "Upgrade buildings"},
     {"ButtonTempQuests", "TXT_DEBUG_QUEST_LIST", "Quest test list"},
     {"ButtonCityRenderer", "TXT_DEBUG_CITY_RENDERER", "City renderer"},
+    {"ButtonTestLeaderboards", "TXT_DEBUG_LEADERBOARD_TEST", "Leaderboard test"},
 }};
 
 TemplateObject DebugScreen() {
@@ -160,6 +161,7 @@ TemplateObject DebugScreen() {
   v.ButtonCheatUpgradeMetaBuildings = action("ButtonCheatUpgradeMetaBuildings");
   v.ButtonTempQuests = action("ButtonTempQuests");
   v.ButtonCityRenderer = action("ButtonCityRenderer");
+  v.ButtonTestLeaderboards = action("ButtonTestLeaderboards");
   v.gridCellWidth = kCellWidth;
   v.gridCellHeight = kCellHeight;
   return root;

@@ -3,7 +3,7 @@
 #include "data_keepers/serialize/JsonSerialization.h"
 #include "menus/DebugMetaControls.h"
 #include "menus/MenuContext.h"
-#include "meta_adapters/NetworkInteraction.h"
+#include "menus/DebugUpgradeViews.h"
 #include "meta_client/MetaServerApi.h"
 #include "meta_wire/ProgressRecords.h"
 #include "model/enums/SingleGameDifficultyEnum.h"
@@ -63,15 +63,18 @@ void TestLeaderboardsScreen::SetLeaderboard() {
   request->Scores = 1800;
   request->SingleGameDifficulty = CommonsEntity::CoreGame::CoreGameEnums::SingleGameDifficultyEnum::Medium;
   request->CountEliminationEnemy = 1;
+  // The server takes results only of battles it issued, so it refuses this one. The request goes
+  // past the waiting overlay, where a refusal offers only a retry of the same request (refused
+  // again, with nothing leading back): the answer or the refusal is written into the label.
   Platform::ObjectRef<TestLeaderboardsScreen> self(this);
-  Core::Adapters::NetworkInteraction::Create(Core::View::Views::Current())
-      ->StartConnection(*services->MetaServer, &Api::MetaServerApi::PlayerEndSingleGame, request,
-                        Api::MetaServerApi::OnSuccess<Wire::PlayerEndSingleGameResponse>(
-                            [self](const std::shared_ptr<Wire::PlayerEndSingleGameResponse>& reply) {
-                              if (auto* view = self.Get()) {
-                                view->setLeaderboardCallback(Utils::Serializable::JsonSerialization::Serialization(reply, true, false, true));
-                              }
-                            }));
+  services->MetaServer->PlayerEndSingleGame(
+      request,
+      [self](const std::shared_ptr<Wire::PlayerEndSingleGameResponse>& reply) {
+        if (auto* view = self.Get()) view->setLeaderboardCallback(Utils::Serializable::JsonSerialization::Serialization(reply, true, false, true));
+      },
+      [self](const Api::ServerError& error) {
+        if (auto* view = self.Get(); view != nullptr && view->ResultLabel != nullptr) view->ResultLabel->SetText(DebugView::ErrorText(error));
+      });
 }
 
 void TestLeaderboardsScreen::setLeaderboardCallback(const std::string& answerJson) {

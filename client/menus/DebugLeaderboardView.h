@@ -1,10 +1,10 @@
 #pragma once
 // The developers' leaderboard test screen (Menu_TestLeaderboardsScreen), on the profile: "Set"
-// reports a single-player result of 1800 points for a new battle id through the waiting view and
-// prints the server's answer as JSON (the server takes results only of battles it issued, so it
-// refuses this one, which the waiting view reports); "Get" reads the tribe, game type and time
-// choices and sends nothing, as what it should fetch is not settled. No screen opens it; it is
-// shown by its view type. Main thread only.
+// reports a single-player result of 1800 points for a new battle id straight through the meta
+// client and prints the server's answer as JSON, or its refusal (the server takes results only of
+// battles it issued, so it refuses this one) as the refusal's status and text; "Get" reads the
+// tribe, game type and time choices and sends nothing, as what it should fetch is not settled.
+// The developer screen's leaderboard test button opens it. Main thread only.
 #include <optional>
 #include <string>
 #include <vector>

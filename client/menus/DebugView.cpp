@@ -234,6 +234,7 @@ void DebugView::BindActions() {
     for (const Building type : {Building::Fortress, Building::Harbor, Building::Ship}) services->MetaBuildings->CheatUpgradeMetaBuilding(type);
   });
   BindClick(ButtonCityRenderer, [this] { ShowOver(ViewType::Test_CityRenderer); });
+  BindClick(ButtonTestLeaderboards, [this] { ShowOver(ViewType::Menu_TestLeaderboardsScreen); });
   // The quest test list stands on the match controller (it reads nothing of it).
   BindClick(ButtonTempQuests, [views, services] {
     if (views == nullptr || services == nullptr) return;
@@ -267,6 +268,7 @@ void DebugView::ShowActions() {
   SetShown(ButtonCheatUpgradeMetaBuildings, services != nullptr && services->MetaBuildings != nullptr);
   SetShown(ButtonTempQuests, services != nullptr && services->Quests != nullptr && has(ViewType::Menu_TempQuestsScreen));
   SetShown(ButtonCityRenderer, has(ViewType::Test_CityRenderer));
+  SetShown(ButtonTestLeaderboards, services != nullptr && services->MetaServer != nullptr && has(ViewType::Menu_TestLeaderboardsScreen));
 
   // The shown buttons in reading order on the grid, three to a row, from its top left.
   const float width = gridCellWidth > 0 ? static_cast<float>(gridCellWidth) : 260.f;

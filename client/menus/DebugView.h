@@ -44,7 +44,8 @@ namespace Torvane::Quarn::View::Debug {
   L(Platform::UI::Button, ButtonShowOldTribesScreen)      \
   L(Platform::UI::Button, ButtonCheatUpgradeMetaBuildings)  \
   L(Platform::UI::Button, ButtonTempQuests)               \
-  L(Platform::UI::Button, ButtonCityRenderer)
+  L(Platform::UI::Button, ButtonCityRenderer)             \
+  L(Platform::UI::Button, ButtonTestLeaderboards)
 
 #define TORVANE_DEBUG_VIEW_LINKS(L)                                    \
   L(Platform::UI::Toggle, TestMode)                                    \

@@ -6,6 +6,7 @@
 // the store, a battle result needs a battle the server registered and not yet finished, and a
 // purchase a store receipt whose signature the server checks.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -72,6 +73,10 @@ struct ServiceOptions {
   // A room neither made nor reported on by its room server for this long is gone: its server
   // stopped (the room servers report each live room more often than this).
   std::int64_t RoomSilenceSeconds = 90;
+  // The room servers' battle-log folder (their --battle-log-dir, on a disk this server shares):
+  // the entries a player's client sends of a PvP match go into that room's Players/ folder, as
+  // well as into the store. None: the store only.
+  std::optional<std::filesystem::path> BattleLogDir;
   // Server clock in ticks since 0001-01-01 UTC.
   std::function<std::int64_t()> NowTicks;
   // The key the stand-in ad provider signs finished views with; none: a random key of this
@@ -192,6 +197,9 @@ class MetaService {
   // The journey levels the profile passed, with their best scores (the leaderboard's rows).
   static std::map<std::string, std::int32_t> PassedScores(const Wire::PlayerMeta& meta);
   // The room takes nobody any more: its invitations go (MetaServiceLobby.cpp).
+  // The PvP room whose match the player is playing: the one listed room, begun and still heard of,
+  // that seats the player; none when there is no such room or more than one.
+  std::optional<std::string> PlayingRoomOf(const std::string& playerId);
   void WithdrawInvitations(const Common::Guid& room);
 
   IMetaStore& store_;

@@ -1,6 +1,7 @@
 // The account calls: registration, login, clock, profile, messages, name, tutorial, the match
 // log, and the choices among what the player owns.
 #include "meta_server/MetaServiceDetail.h"
+#include "meta_server/PlayerBattleLogs.h"
 #include "data_keepers/serialize/BinarySerialization.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "meta/rules/EconomyRules.h"
@@ -137,7 +138,9 @@ void MetaService::RegisterAccount() {
 
   Serve<Calls::SendBattleLogData>([this](S session, auto& request) {
     // The entry is kept in the player's match log for the developer tools (the server's
-    // --print-match-logs); nothing of the match depends on it.
+    // --print-match-logs) and, with the room servers' log folder, written into the player's
+    // folder of the room being played, which the log download serves; nothing of the match
+    // depends on it.
     Require(request.Data.size() <= 128 * 1024, Code::ErrorParams, "log entry too large");
     StoredMatchLog entry;
     entry.Turn = request.NumberTurn;
@@ -146,6 +149,11 @@ void MetaService::RegisterAccount() {
     entry.Data = request.Data;
     entry.ReceivedUnix = (options_.NowTicks() - kUnixEpochTicks) / kTicksPerSecond;
     store_.SaveMatchLog(session.PlayerId, entry);
+    if (options_.BattleLogDir) {
+      const auto file = PlayerLogFileOf(entry.Kind, entry.Phase, entry.Data);
+      const auto room = file ? PlayingRoomOf(session.PlayerId) : std::nullopt;
+      if (room) WritePlayerLogFile(*options_.BattleLogDir, *room, session.PlayerId, entry.Turn, *file);
+    }
     auto reply = std::make_shared<Wire::SendBattleLogDataResponse>();
     reply->Result = true;
     return reply;

@@ -109,6 +109,18 @@ std::shared_ptr<Wire::PlayerMessage> Letter(Wire::TypePlayerMessage type, const 
 
 }  // namespace
 
+std::optional<std::string> MetaService::PlayingRoomOf(const std::string& playerId) {
+  const std::int64_t now = (options_.NowTicks() - kUnixEpochTicks) / kTicksPerSecond;
+  std::optional<std::string> found;
+  for (const LobbyRoom& row : store_.LobbyRooms(now)) {
+    const auto room = ReadRoom(row);
+    if (!room->Started || room->SilentAt(now, options_.RoomSilenceSeconds) || !Seated(*room, playerId)) continue;
+    if (found) return std::nullopt;  // in two matches at once: the entry names neither
+    found = row.Id;
+  }
+  return found;
+}
+
 void MetaService::WithdrawInvitations(const Common::Guid& room) {
   const std::string text = JsonSerialization::Serialization(CommonsEntity::MetaGame::PlayerMessages::ClosePVPGameNotificationPlayerMessage(room));
   const Common::DateTime until(Now().Ticks() + kInvitationSeconds * kTicksPerSecond, Common::DateTimeKind::Utc);

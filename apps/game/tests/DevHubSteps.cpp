@@ -12,11 +12,13 @@
 #include "game/GameFlow.h"
 #include "game/GameMetaLink.h"
 #include "match_client/CorePlay.h"
+#include "menus/DebugLeaderboardView.h"
 #include "menus/DebugView.h"
 #include "meta_adapters/Profile.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "platform/SceneObject.h"
 #include "platform_ui/Button.h"
+#include "platform_ui/Label.h"
 #include "ui_toolkit/view/Views.h"
 
 namespace Torvane::Apps::Game::Testing {
@@ -28,6 +30,9 @@ using Core::View::ViewType;
 
 // The hub's buttons that start a match: pressed last, each match left again through its menu.
 bool StartsAMatch(const std::string& control) { return control == "Actions/ButtonTestRoom" || control == "Actions/buttonSingleGame"; }
+// The hub's button of the leaderboard test: on its screen the result is sent too, and the
+// server's answer must reach the screen's label.
+constexpr const char* kLeaderboardTest = "Actions/ButtonTestLeaderboards";
 
 // The close controls of the screens and popups the hub opens, tried in this order.
 const std::vector<std::string> kCloseNames{"BackButton", "CloseButton", "Close", "SingleCloseButton", "MiddleBackButton"};
@@ -56,7 +61,8 @@ int RunProgram(const std::vector<std::string>& args) {
   return status;
 }
 
-// Whether the signed-in account's meta is known, and it is a developer's.
+}  // namespace
+
 const CommonsEntity::MetaGame::PlayerMeta* SignedInMeta(GameFlow& flow) {
   auto* link = flow.MetaLink();
   if (link == nullptr || !link->SignedIn()) return nullptr;
@@ -64,7 +70,11 @@ const CommonsEntity::MetaGame::PlayerMeta* SignedInMeta(GameFlow& flow) {
   return meta != nullptr && meta->Id && !meta->Id->empty() ? meta.get() : nullptr;
 }
 
-}  // namespace
+::Common::Quarn::Bind::BindableMono<>* ShownViewOf(GameFlow& flow, ViewType type) {
+  const EntryViews* entry = CurrentEntryViews();
+  auto instance = flow.Views().GetViewManager().Find(type);
+  return instance && entry != nullptr ? entry->Adapter->ViewOf(instance) : nullptr;
+}
 
 DevHubSteps::DevHubSteps(fs::path accountFile, bool developer) : accountFile_(std::move(accountFile)), developer_(developer) {}
 
@@ -93,9 +103,7 @@ bool DevHubSteps::Press(ScriptedPlayer& player, GameFlow& flow, ViewType type, c
 }
 
 void DevHubSteps::ListControls(GameFlow& flow) {
-  const EntryViews* entry = CurrentEntryViews();
-  auto instance = flow.Views().GetViewManager().Find(ViewType::Menu_DebugScreen);
-  auto* hub = instance && entry != nullptr ? dynamic_cast<Quarn::View::Debug::DebugView*>(entry->Adapter->ViewOf(instance)) : nullptr;
+  auto* hub = ShownView<Quarn::View::Debug::DebugView>(flow, ViewType::Menu_DebugScreen);
   if (hub == nullptr) return;
   listed_ = true;
   // The switches first (the test mode twice, to leave it as it was; the presets there and back),
@@ -115,6 +123,26 @@ void DevHubSteps::ListControls(GameFlow& flow) {
   std::cout << "developer hub: " << controls_.size() << " controls to press:";
   for (const auto& c : controls_) std::cout << " " << c;
   std::cout << "\n";
+}
+
+bool DevHubSteps::LeaderboardAnswered(ScriptedPlayer& player, GameFlow& flow) {
+  if (leaderboardAnswered_) return true;
+  auto* screen = ShownView<Quarn::View::TestLeaderboardsScreen>(flow, ViewType::Menu_TestLeaderboardsScreen);
+  if (screen == nullptr || flow.Views().GetMainView() != ViewType::Menu_TestLeaderboardsScreen) {
+    Stuck(player, 30, "the leaderboard test did not open from the developer screen");
+    return false;
+  }
+  if (!leaderboardSent_) {
+    leaderboardSent_ = Press(player, flow, ViewType::Menu_TestLeaderboardsScreen, {"Set"});
+  } else if (screen->ResultLabel != nullptr && !screen->ResultLabel->Text().empty()) {
+    std::cout << "developer hub: the leaderboard test's result: " << screen->ResultLabel->Text().substr(0, screen->ResultLabel->Text().find('\n'))
+              << "\n";
+    leaderboardAnswered_ = true;
+    frames_ = 0;
+    return true;
+  }
+  Stuck(player, 60, "the leaderboard test's Set got no answer in its label");
+  return false;
 }
 
 bool DevHubSteps::SignIn(ScriptedPlayer& player, GameFlow& flow) {
@@ -192,6 +220,7 @@ bool DevHubSteps::Act(ScriptedPlayer& player, GameFlow& flow, Platform::Render::
       Stuck(player, 30, "the developer screen's " + controls_[next_] + " could not be pressed");
       return true;
     case Stage::Settle:
+      if (pressed_ == kLeaderboardTest && !LeaderboardAnswered(player, flow)) return true;
       // What the press opened has come in; the hub must be back (a toast aside) or be led back.
       if (frames_ < 40) return true;
       Go(main == ViewType::Menu_DebugScreen && !popup ? Stage::PressNext : Stage::Back);
@@ -247,7 +276,7 @@ bool DevHubSteps::Act(ScriptedPlayer& player, GameFlow& flow, Platform::Render::
   return false;
 }
 
-int PlayDevHub(const DevHubRun& run, const PlayerPlan& plan, const PlayOneStart& play) {
+std::string SignInAsDeveloper(const DevHubRun& run, const PlayerPlan& plan, const PlayOneStart& play, const std::string& label) {
   const fs::path account = run.Data.parent_path() / (run.Data.filename().string() + "-account.txt");
   std::error_code gone;
   fs::remove(account, gone);
@@ -255,19 +284,25 @@ int PlayDevHub(const DevHubRun& run, const PlayerPlan& plan, const PlayOneStart&
   first.Matches = 0;
   auto signIn = std::make_shared<DevHubSteps>(account, false);
   first.OwnSteps = [signIn](ScriptedPlayer& p, GameFlow& f, Platform::Render::Window& w) { return signIn->Act(p, f, w); };
-  if (!Passed(play(first, "first start"))) return 1;
+  if (!Passed(play(first, "first start"))) return {};
   std::string id;
   std::ifstream(account) >> id;
   fs::remove(account, gone);
   if (id.empty()) {
-    std::cerr << "developer hub: the first start wrote no account id\n";
-    return 1;
+    std::cerr << label << ": the first start wrote no account id\n";
+    return {};
   }
   if (!Passed(RunProgram({run.MetaProgram, "--data", run.MetaData.string(), "--grant-developer", id}))) {
-    std::cerr << "developer hub: the meta server's --grant-developer failed for " << id << "\n";
-    return 1;
+    std::cerr << label << ": the meta server's --grant-developer failed for " << id << "\n";
+    return {};
   }
-  std::cout << "developer hub: the developer role given to " << id << "\n";
+  std::cout << label << ": the developer role given to " << id << "\n";
+  return id;
+}
+
+int PlayDevHub(const DevHubRun& run, const PlayerPlan& plan, const PlayOneStart& play) {
+  if (SignInAsDeveloper(run, plan, play, "developer hub").empty()) return 1;
+  const fs::path account = run.Data.parent_path() / (run.Data.filename().string() + "-account.txt");
   PlayerPlan second = plan;
   second.Matches = 0;
   auto hub = std::make_shared<DevHubSteps>(account, true);

@@ -3,7 +3,8 @@
 // loopback (a first start of the game); the server's own administration command then gives that
 // account the developer role (never a client call); a second start signs in as the developer,
 // opens the settings screen's debug button and presses every control of the developer screen
-// shown, in its order: after each the hub must come back (its screen closed through its own
+// shown, in its order (on the leaderboard test's screen its Set too, whose answer must reach the
+// screen's label): after each the hub must come back (its screen closed through its own
 // back or close button) with no error popup shown. The buttons that start a match (the
 // range-attack test, the conquest game) go last; each match must reach its planning phase, and
 // is left through the in-match menu's quit, back to the hub.
@@ -15,9 +16,14 @@
 #include <vector>
 
 #include "game/tests/ScriptedPlayer.h"
+#include "ui_toolkit/bind/BindableMono.h"
+#include "ui_toolkit/ViewType.h"
 
 namespace Torvane::Platform::Render {
 class Window;
+}
+namespace Torvane::CommonsEntity::MetaGame {
+class PlayerMeta;
 }
 
 namespace Torvane::Apps::Game {
@@ -34,9 +40,24 @@ struct DevHubRun {
   std::filesystem::path MetaData;
 };
 
+// The signed-in account's record as the server last sent it; none before the sign-in.
+const CommonsEntity::MetaGame::PlayerMeta* SignedInMeta(GameFlow& flow);
+
+// The view shown of the type, as its class; none when it is not shown (or of another class).
+::Common::Quarn::Bind::BindableMono<>* ShownViewOf(GameFlow& flow, Core::View::ViewType type);
+template <class V>
+V* ShownView(GameFlow& flow, Core::View::ViewType type) {
+  return dynamic_cast<V*>(ShownViewOf(flow, type));
+}
+
 // One start of the game in a process of its own with the plan and the label of its report lines;
 // answers the exit status as waitpid gives it.
 using PlayOneStart = std::function<int(PlayerPlan plan, const std::string& label)>;
+
+// The first start (a new account signs in and its id is written) and the server's administration
+// command that makes the account a developer; the account's id, or empty after a failure (told
+// on standard error under the label).
+std::string SignInAsDeveloper(const DevHubRun& run, const PlayerPlan& plan, const PlayOneStart& play, const std::string& label);
 
 // Both starts and the role between them; 0 when the run passed.
 int PlayDevHub(const DevHubRun& run, const PlayerPlan& plan, const PlayOneStart& play);
@@ -53,6 +74,8 @@ class DevHubSteps {
  private:
   enum class Stage { SignIn, ToSettings, ToHub, PressNext, Settle, Back, InMatch, ToMainMenu, Finished };
   bool SignIn(ScriptedPlayer& player, GameFlow& flow);
+  // On the leaderboard test's screen: its Set pressed, then true once the label shows the answer.
+  bool LeaderboardAnswered(ScriptedPlayer& player, GameFlow& flow);
   void ListControls(GameFlow& flow);
   bool Press(ScriptedPlayer& player, GameFlow& flow, Core::View::ViewType type, const std::vector<std::string>& names);
   void Go(Stage stage);
@@ -69,6 +92,8 @@ class DevHubSteps {
   std::size_t next_ = 0;
   std::string pressed_;
   bool matchSeen_ = false;
+  bool leaderboardSent_ = false;
+  bool leaderboardAnswered_ = false;
 };
 
 }  // namespace Testing

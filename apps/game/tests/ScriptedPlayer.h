@@ -169,10 +169,12 @@ class ScriptedPlayer {
   // The battle tutorial, followed whenever a match runs one (before all but the menu tutorial).
   const TutorialPlayer& Tutorial() const { return tutorial_; }
   // For the plan's own steps: the matches ended so far, a press of the first of `names` shown in
-  // the view (PressButton below), a screenshot, a failure.
+  // the view (PressButton below), a screenshot, a tap, a failure.
   int MatchesEnded() const { return matchesEnded_; }
   bool Press(GameFlow& flow, Core::View::ViewType type, const std::vector<std::string>& names) { return PressButton(flow, type, names); }
   void Screenshot(Platform::Render::Window& window, const std::string& name) { Shot(window, name); }
+  // A tap at a screen point (a 3D board's tile, which has no interface object to press).
+  void TapAt(Platform::Vector2 at) { Tap(at); }
   void Failed(const std::string& why) { Fail(why); }
 
  private:

@@ -80,6 +80,10 @@
 //   --dev-hub        with --with-meta-server: a new account signs in, the server's own command
 //                    gives it the developer role, and a second start presses every control of
 //                    the developer screen (DevHubSteps.h).
+//   --raid           with --with-meta-server: as --dev-hub's first start, then another account's
+//                    base made on the server and a second start that raids it from the raid
+//                    screen, plays the raid match to its results and checks the server settled
+//                    it (RaidRun.h).
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,6 +92,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <random>
 #include <sstream>
@@ -97,6 +102,7 @@
 #include "DevHubSteps.h"
 #include "FirstHour.h"
 #include "PvpPlayTest.h"
+#include "RaidRun.h"
 #include "ScriptedPlayer.h"
 #include "TextLanguageCheck.h"
 #include "app/LoggerApi.h"
@@ -138,6 +144,7 @@ struct Args {
   bool pvpInvitation = false;
   bool devHub = false;
   bool firstHour = false;
+  bool raid = false;
 };
 
 // The gold the meta server pays for every single-player match it started and whose end came
@@ -223,7 +230,7 @@ struct MetaWatch {
             << "                         [--escapes] [--leave-through-tech-tree] [--expect-road]\n"
             << "                         [--driver software|opengl] [--lang CODE] [--with-meta-server PROGRAM]\n"
             << "                         [--expect-signed-in] [--first-fight-done] [--tour] [--restart-check]\n"
-            << "                         [--journey N] [--dev-hub] [--first-hour] [match options]\n"
+            << "                         [--journey N] [--dev-hub] [--first-hour] [--raid] [match options]\n"
             << GameOptionsUsage();
   std::exit(2);
 }
@@ -264,6 +271,10 @@ Args Parse(int argc, char** argv) {
     }
     if (arg == "--pvp-invitation") {
       a.pvpInvitation = true;
+      continue;
+    }
+    if (arg == "--raid") {
+      a.raid = true;
       continue;
     }
     if (arg == "--dev-hub") {
@@ -605,9 +616,12 @@ int PlayAndRestart(const Args& a) {
   return WIFEXITED(second) ? WEXITSTATUS(second) : 1;
 }
 
-// The developer hub's run (DevHubSteps.h): two starts on one data folder against one meta server.
-int PlayDevHub(const Args& a) {
-  if (a.metaServerProgram.empty()) Usage("--dev-hub needs --with-meta-server");
+// A run of two or more starts on one data folder against one meta server (the game signed in,
+// its first fight counted as done), each start in a process of its own; `run` gets the folders,
+// the server's address and the way to play one start.
+using StartsRun = std::function<int(const Testing::DevHubRun&, const std::string& url, const Testing::PlayOneStart&)>;
+int PlayStartsOnOneServer(const Args& a, const std::string& option, const StartsRun& run) {
+  if (a.metaServerProgram.empty()) Usage(option + " needs --with-meta-server");
   std::error_code gone;
   std::filesystem::remove_all(a.host.DataFolder, gone);
   const auto serverData = a.host.DataFolder / "meta-server";
@@ -616,16 +630,30 @@ int PlayDevHub(const Args& a) {
   d.game.MetaServer = server.Url();
   d.firstFightDone = true;
   d.expectSignedIn = true;
-  const int failed = Testing::PlayDevHub({a.host.DataFolder, a.metaServerProgram, serverData}, a.plan,
-                                         [&d](Testing::PlayerPlan plan, const std::string& label) {
-                                           return InChild([&] {
-                                             Torvane::Core::QuarnHelper::ProcessStart();
-                                             Torvane::Core::LoggerApi::Init();
-                                             return PlayOnce(d, plan, label);
-                                           });
-                                         });
+  const int failed = run({a.host.DataFolder, a.metaServerProgram, serverData}, server.Url(),
+                         [&d](Testing::PlayerPlan plan, const std::string& label) {
+                           return InChild([&] {
+                             Torvane::Core::QuarnHelper::ProcessStart();
+                             Torvane::Core::LoggerApi::Init();
+                             return PlayOnce(d, plan, label);
+                           });
+                         });
   if (failed == 0) std::filesystem::remove_all(a.host.DataFolder, gone);
   return failed;
+}
+
+// The developer hub's run (DevHubSteps.h).
+int PlayDevHub(const Args& a) {
+  return PlayStartsOnOneServer(a, "--dev-hub", [&a](const Testing::DevHubRun& run, const std::string&, const Testing::PlayOneStart& play) {
+    return Testing::PlayDevHub(run, a.plan, play);
+  });
+}
+
+// The raid run (RaidRun.h): another account's base made on the server between the two starts.
+int PlayRaidRun(const Args& a) {
+  return PlayStartsOnOneServer(a, "--raid", [&a](const Testing::DevHubRun& run, const std::string& url, const Testing::PlayOneStart& play) {
+    return Testing::PlayRaid({run, url}, a.plan, play);
+  });
 }
 
 // A new player's first hour (FirstHour.h), in one game process against its own meta server.
@@ -667,6 +695,7 @@ int main(int argc, char** argv) {
   if (a.firstHour) return PlayFirstHour(a);
   if (a.restartCheck) return PlayAndRestart(a);
   if (a.devHub) return PlayDevHub(a);
+  if (a.raid) return PlayRaidRun(a);
   if (!a.pvpRoomProgram.empty()) {
     // Two games meet in the PvP lobby, each in a process of its own.
     if (a.metaServerProgram.empty()) Usage("--pvp needs --with-meta-server");

@@ -14,6 +14,7 @@
 #include "match_popups/ContinueSavedGameDialogPopup.h"
 #include "menus/AutoCheatsView.h"
 #include "menus/DebugContext.h"
+#include "menus/DebugLeaderboardView.h"
 #include "menus/DebugView.h"
 #include "menus/NetworkInteractionView.h"
 #include "menus/OfflineGameStarts.h"
@@ -262,7 +263,7 @@ TEST(DebugScreen, ButtonsOfScreensAndServicesTheGameLacksAreLeftOutAndTheRestClo
   for (UI::Button* hidden : {s.ButtonMetaCurrencies, s.ButtonMetaRaids, s.ButtonSetupDeck, s.buttonUnitsUpgrade, s.buttonMetaBuildingsUpgrade,
                              s.ButtonPlayerId, s.ButtonCompleteFtue, s.ButtonDayToQuestCountReset, s.ButtonTestCorvidEvent,
                              s.ButtonTestRoom, s.ButtonTestSavedGameState, s.buttonSingleGame, s.ButtonTestEndSingle,
-                             s.ButtonTestSkarnEvent, s.ButtonCheatUpgradeMetaBuildings}) {
+                             s.ButtonTestSkarnEvent, s.ButtonCheatUpgradeMetaBuildings, s.ButtonTestLeaderboards}) {
     EXPECT_FALSE(hidden->Object().ActiveSelf()) << hidden->Object().Name();
   }
   // What is left fills the grid from its top left: units, cheats, the daily deals, the tribes.
@@ -398,6 +399,37 @@ TEST(DebugScreen, TheSingleResultTestShowsTheServersRefusalAndLeavesTheHubFree) 
     EXPECT_TRUE(b.m.views.IsShown(ViewType::Menu_DebugScreen));
     EXPECT_EQ(gold(), before);
     // The hub still answers: another screen opens from it.
+    b.m.Press(s.ButtonCheatsPopup);
+    b.m.Frames(2);
+    EXPECT_TRUE(b.m.views.IsShown(ViewType::Menu_AutoCheatsScreen));
+  }
+  fs::remove_all(dir);
+}
+
+// The leaderboard test from the hub (shown with the meta server's client, here a real server's):
+// it opens on the profile and its close leads back to the hub, which still opens its screens.
+// Its Set against the server: DebugMetaScreens.
+TEST(DebugScreen, TheLeaderboardTestOpensFromTheHubAndItsCloseLeadsBack) {
+  const fs::path dir = Torvane::MetaTests::TempFolder("debug-hub-leaderboards");
+  {
+    Torvane::MetaTests::ServerProcess process(dir, {});
+    Torvane::MetaTests::TestClient client(process.Url());
+    ASSERT_TRUE(client.SignIn());
+    ASSERT_EQ(process.RunCommand({"--grant-developer", client.host.userId.ToString()}), 0);
+    HubBench b;
+    b.m.profile.Logined.Set(true);
+    b.m.services.MetaServer = &client.api;
+    auto& s = b.Open();
+    ASSERT_TRUE(s.ButtonTestLeaderboards->Object().ActiveSelf());
+    b.m.Press(s.ButtonTestLeaderboards);
+    b.m.Frames(2);
+    auto* screen = b.m.Shown<Torvane::Quarn::View::TestLeaderboardsScreen>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->Model(), &b.m.profile);
+    b.m.Press(screen->ButtonClose);
+    b.m.Frames(2);
+    EXPECT_FALSE(b.m.views.IsShown(ViewType::Menu_TestLeaderboardsScreen));
+    ASSERT_TRUE(b.m.views.IsShown(ViewType::Menu_DebugScreen));
     b.m.Press(s.ButtonCheatsPopup);
     b.m.Frames(2);
     EXPECT_TRUE(b.m.views.IsShown(ViewType::Menu_AutoCheatsScreen));

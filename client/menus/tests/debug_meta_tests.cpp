@@ -546,19 +546,14 @@ TEST(DebugMetaScreens, TheLeaderboardTestReadsItsChoicesAndTheServerRefusesAResu
     b.m.Frames(2);
     b.m.ExpectMatchesStored("debug-leaderboards");
 
-    // A result of a battle the server never issued: refused, reported by the waiting view.
+    // A result of a battle the server never issued: refused, and the refusal is written into the
+    // label (no waiting overlay, whose only answer would be a retry refused again).
     const auto before = b.Server();
     b.m.Press(s.ButtonSet);
-    auto refusal = [&]() -> std::optional<Torvane::Api::ServerError> {
-      auto* waiting = b.m.Shown<Torvane::Quarn::View::Menus::NetworkInteractionView>();
-      return waiting != nullptr && waiting->Model() != nullptr ? waiting->Model()->ServerError : std::nullopt;
-    };
-    ASSERT_TRUE(b.Until([&] { return refusal().has_value(); }));
-    EXPECT_EQ(refusal()->Status, W::ErrorApiCodeEnum::MisbehaveError);
-    EXPECT_EQ(s.ResultLabel->Text(), "");
+    ASSERT_TRUE(b.Until([&] { return !s.ResultLabel->Text().empty(); }));
+    EXPECT_EQ(s.ResultLabel->Text().rfind("MisbehaveError\n", 0), 0u) << s.ResultLabel->Text();
+    EXPECT_FALSE(b.m.views.IsShown(ViewType::Common_NetworkInteraction));
     EXPECT_EQ(b.Server()->Gold, before->Gold);
-    b.m.views.Hide(ViewType::Common_NetworkInteraction, nullptr);
-    b.m.Frames(2);
     b.ExpectCloses(ViewType::Menu_TestLeaderboardsScreen, s.ButtonClose);
   }
   fs::remove_all(dir);

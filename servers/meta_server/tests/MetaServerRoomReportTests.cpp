@@ -1,4 +1,5 @@
-// The room servers' reports to the real meta server on loopback: only a report signed with the
+// The room servers' reports to the real meta server on loopback (and, with their log folder, a
+// PvP player's match log entries written into its room's folder): only a report signed with the
 // room key is heard; a room whose match began leaves the open rooms and one whose match ended
 // leaves the lobby, and one its room server stopped reporting on goes; a result is applied once,
 // with the reward and the rating change answered, and only for a seated player of a listed room
@@ -11,12 +12,21 @@
 #include <httplib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 
 #include "MetaServerHarness.h"
+#include "data_keepers/serialize/BinarySerialization.h"
 #include "data_keepers/serialize/JsonSerialization.h"
 #include "meta_wire/Endpoints.h"
+#include "model/intents/IntentContainer.h"
+#include "model/intents/items/MoveIntent.h"
+#include "model/phase_events/PhaseEventContainer.h"
+#include "model/state/game/GameState.h"
+#include "model/state/game/TurnInfoEntity.h"
+#include "room_wire/RoomRecords.h"
 #include "room_wire/RoomTicket.h"
 
 namespace Torvane::MetaTests {
@@ -324,6 +334,126 @@ TEST_F(MetaServerRoomReports, ARoomWhoseServerFellSilentIsGone) {
   auto again = boris->Call<W::JoinToRoomPvpResponse>("JoinToPvpRoom", r);
   ASSERT_TRUE(again.error);
   EXPECT_EQ(again.error->Status, ErrorApiCodeEnum::NoRoom);
+}
+
+}  // namespace
+}  // namespace Torvane::MetaTests
+
+namespace Torvane::MetaTests {
+namespace {
+
+using CommonsEntity::CoreGame::PhaseBattleEnum;
+using Kind = W::TypeClientLogEnum;
+
+// With the room servers' log folder, a PvP player's match log entries go into the player's
+// folder of the room being played, Players/<id>/<round>/, under the names the log toolkit reads,
+// and stay in the store as well; nothing is written for a room not begun, an entry no file stands
+// for, a player in no match, or a room whose folder its room server never made.
+TEST_F(MetaServerRoomReports, APlayersMatchLogEntriesGoIntoItsFolderOfTheRoomBeingPlayed) {
+  const fs::path logs = dir / "battle-logs";
+  fs::create_directories(logs);
+  server = std::make_unique<ServerProcess>(
+      dir / "logged", std::vector<std::string>{"--room-ticket-key-file", (dir / "ticket.key").string(), "--room-server",
+                                               "127.0.0.1:7001", "--battle-log-dir", logs.string()});
+  auto anna = Player(), boris = Player(), carl = Player();
+  const auto room = Create(*anna);
+  Join(*boris, room);
+  const fs::path roomFolder = logs / room.ToString();
+  fs::create_directories(roomFolder / "GenerateRoom");  // as its room server makes it
+  auto send = [](TestClient& c, std::int32_t round, PhaseBattleEnum phase, Kind kind, const std::string& data) {
+    auto request = std::make_shared<W::SendBattleLogDataRequest>();
+    request->NumberTurn = round;
+    request->Phase = phase;
+    request->TypeLog = kind;
+    request->Data = data;
+    auto outcome = c.Call<W::SendBattleLogDataResponse>("SendBattleLogData", request);
+    return outcome.reply && outcome.reply->Result;
+  };
+  auto files = [&] {
+    std::vector<std::string> found;
+    for (const auto& e : fs::recursive_directory_iterator(logs))
+      if (e.is_regular_file()) found.push_back(fs::relative(e.path(), logs).string());
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  using Utils::Serializable::BinarySerialization;
+  auto state = std::make_shared<CommonsEntity::CoreGame::GameState>();
+  state->TurnInfo = std::make_shared<CommonsEntity::CoreGame::TurnInfoEntity>();
+  state->TurnInfo->TurnNumber = 4;
+  const std::string stateData = BinarySerialization::Serialization(state, true);
+  auto move = std::make_shared<CommonsEntity::Intents::Items::MoveIntent>();
+  auto sent = std::make_shared<CommonsEntity::Intents::IntentContainer>();
+  sent->Intent = move;
+  const std::string intentData = BinarySerialization::Serialization(sent, true);
+  auto events = std::make_shared<CommonsEntity::PhaseEvents::PhaseEventContainer>();
+  const std::string eventsData = BinarySerialization::Serialization(events, true);
+  const std::string okData = BinarySerialization::Serialization(move->Id, true);
+
+  // Before the match begins the room is no match being played.
+  EXPECT_TRUE(send(*anna, 1, PhaseBattleEnum::Planning, Kind::State, stateData));
+  EXPECT_TRUE(files().empty());
+  ASSERT_TRUE(State(room, RoomStateEnum::Playing));
+
+  const std::string annaRound = room.ToString() + "/Players/" + anna->host.userId.ToString() + "/";
+  const std::string borisRound = room.ToString() + "/Players/" + boris->host.userId.ToString() + "/";
+  const std::string id = move->Id.ToString();
+  struct Case {
+    const char* what;
+    TestClient* client;
+    std::int32_t round;
+    PhaseBattleEnum phase;
+    Kind kind;
+    std::string data;
+    std::string file;  // empty: none
+  };
+  for (const Case& c : std::vector<Case>{
+           {"a state", anna.get(), 1, PhaseBattleEnum::Planning, Kind::State, stateData, annaRound + "1/Planning.state.json"},
+           {"the last phase's state", anna.get(), 1, PhaseBattleEnum::GapReceiveAndMeleeAndUpkeep, Kind::State, stateData,
+            annaRound + "1/GapReceiveAndMeleeAndUpkeep.state.json"},
+           {"phase events", boris.get(), 2, PhaseBattleEnum::Gap, Kind::PhaseEvents, eventsData, borisRound + "2/Gap.PhaseEvents.json"},
+           {"a sent intent", anna.get(), 2, PhaseBattleEnum::Planning, Kind::Intent, intentData,
+            annaRound + "2/Planning.Intent.Send." + id + ".json"},
+           {"its acceptance", anna.get(), 2, PhaseBattleEnum::Planning, Kind::OkSendIntent, okData,
+            annaRound + "2/Planning.Intent.OkResult." + id + ".json"},
+           {"a record of another kind", anna.get(), 3, PhaseBattleEnum::Planning, Kind::State, intentData, ""},
+           {"no object-graph text", anna.get(), 3, PhaseBattleEnum::Planning, Kind::PhaseEvents, "AAAA", ""},
+           {"an unknown phase", anna.get(), 3, static_cast<PhaseBattleEnum>(7), Kind::State, stateData, ""},
+           {"a kind of no file", anna.get(), 3, PhaseBattleEnum::Planning, Kind::ErrorSendIntent, okData, ""},
+           {"a round before the first", anna.get(), -2, PhaseBattleEnum::Planning, Kind::State, stateData, ""},
+           {"a player in no match", carl.get(), 1, PhaseBattleEnum::Planning, Kind::State, stateData, ""},
+       }) {
+    SCOPED_TRACE(c.what);
+    const auto before = files();
+    EXPECT_TRUE(send(*c.client, c.round, c.phase, c.kind, c.data));
+    auto expected = before;
+    if (!c.file.empty()) expected.push_back(c.file);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(files(), expected);
+  }
+  // The files read back as the toolkit reads them: JSON records with their type names.
+  auto read = [&](const std::string& file) {
+    std::ifstream in(logs / file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const auto logged = JsonSerialization::Deserialization<std::shared_ptr<CommonsEntity::CoreGame::GameState>>(read(annaRound + "1/Planning.state.json"));
+  ASSERT_TRUE(logged && logged->TurnInfo);
+  EXPECT_EQ(logged->TurnInfo->TurnNumber, 4);
+  const auto intent = JsonSerialization::Deserialization<std::shared_ptr<CommonsEntity::Intents::IntentContainer>>(
+      read(annaRound + "2/Planning.Intent.Send." + id + ".json"));
+  ASSERT_TRUE(intent && intent->Intent);
+  EXPECT_EQ(intent->Intent->Id, move->Id);
+  const auto accepted = JsonSerialization::Deserialization<std::shared_ptr<Room::SendIntentResponse>>(
+      read(annaRound + "2/Planning.Intent.OkResult." + id + ".json"));
+  ASSERT_TRUE(accepted);
+  EXPECT_TRUE(accepted->Result);
+
+  // A begun room whose folder its room server never made: none is made for it.
+  const auto other = Create(*carl);
+  ASSERT_TRUE(State(other, RoomStateEnum::Playing));
+  const auto before = files();
+  EXPECT_TRUE(send(*carl, 1, PhaseBattleEnum::Planning, Kind::State, stateData));
+  EXPECT_EQ(files(), before);
+  EXPECT_FALSE(fs::exists(logs / other.ToString()));
 }
 
 }  // namespace
