@@ -1,5 +1,6 @@
 #include "match_hud/tutorial/TutorialView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -126,6 +127,14 @@ void TutorialView::RebuildAfterLayout() {
   });
 }
 
+Platform::Rect TutorialView::MaskFrame(const Platform::Rect& element, float grow, float width, float height) {
+  const float left = std::max(0.0f, element.x - element.width * grow);
+  const float bottom = std::max(0.0f, element.y - element.height * grow);
+  const float right = std::max(left, std::min(width, element.x + element.width * (1 + grow)));
+  const float top = std::max(bottom, std::min(height, element.y + element.height * (1 + grow)));
+  return {left, bottom, right - left, top - bottom};
+}
+
 void TutorialView::Rebuild() {
   const auto& flow = Model();
   if (!flow || !flow->IsCanRunStage()) return;
@@ -136,12 +145,13 @@ void TutorialView::Rebuild() {
 
   ClearMasks();
   if (masksHolder != nullptr && !maskPrefab.empty()) {
-    const float k = maskScaleKof;
+    const auto& screen = Host().GetScreen();
     for (const auto& r : tutorRects) {
       auto& mask = Common::Quarn::Generic::ItemTemplates().Instantiate(maskPrefab, masksHolder);
       if (auto* rt = mask.GetComponent<Platform::UI::RectTransform>()) {
-        rt->SetAnchoredPosition({r.x - r.width * k, r.y - r.height * k});
-        rt->SetSizeDelta({r.width + 2 * r.width * k, r.height + 2 * r.height * k});
+        const auto frame = MaskFrame(r, maskScaleKof, static_cast<float>(screen.Width), static_cast<float>(screen.Height));
+        rt->SetAnchoredPosition({frame.x, frame.y});
+        rt->SetSizeDelta({frame.width, frame.height});
       }
     }
   }
