@@ -3,7 +3,8 @@
 // (show the highlight, next step, show the step again), ending a task and the blocking views;
 // steps ended by their triggers (fed here by the views opening and closing), start conditions
 // that skip a step or end a task, deviant triggers rolling a task back, the blocker a step sets
-// (and the map's selection let go for a HUD object), and the match start that runs the journey level's scenario.
+// (and the map's selection let go for a HUD object), the match start that runs the journey level's scenario,
+// and the shipped research lesson run to its end by the tech tree's own events.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
+#include "platform/Resources.h"
 #include "tutorial/ScenarioController.h"
 #include "ui_toolkit/testing/RecordingViews.h"
 
@@ -194,6 +196,17 @@ TEST(StepRunner, AStepThatWaitsForThePlanningPhaseShowsNothingWithoutIt) {
   EXPECT_EQ(r.views.CountShown(ViewType::Tutor_TutorialBattleMessageView), 0);
 }
 
+// A match state of one player, the user, for the registry's state-reading triggers.
+std::shared_ptr<Torvane::CommonsEntity::CoreGame::Player> UserOf(Torvane::MatchClient::CorePlay& play) {
+  namespace Game = Torvane::CommonsEntity::CoreGame;
+  play.GameState = std::make_shared<Game::GameState>();
+  auto user = std::make_shared<Game::Player>();
+  user->Id = Game::PlayerId(1);
+  play.PlayerId = user->Id;
+  play.GameState->Players.Set(user->Id, user);
+  return user;
+}
+
 // A step that ends when `view` opens.
 StepSettingsPtr EndsOnOpen(std::string name, ViewType view) {
   auto s = Step(std::move(name));
@@ -334,11 +347,7 @@ TEST(StepTriggers, AStepAwaitingAHudObjectLetsGoOfTheMapsSelectionOnTheNextPass)
     MatchClientTests::Services services;
     Torvane::MatchClient::CorePlay play{services.Wiring()};
     namespace Game = Torvane::CommonsEntity::CoreGame;
-    play.GameState = std::make_shared<Game::GameState>();
-    auto user = std::make_shared<Game::Player>();
-    user->Id = Game::PlayerId(1);
-    play.PlayerId = user->Id;
-    play.GameState->Players.Set(user->Id, user);
+    auto user = UserOf(play);
     auto unit = std::make_shared<Game::Unit>();
     unit->Id = Common::Guid::NewGuid();
     unit->PlayerId = user->Id;
@@ -359,6 +368,61 @@ TEST(StepTriggers, AStepAwaitingAHudObjectLetsGoOfTheMapsSelectionOnTheNextPass)
     EXPECT_EQ(play.Selection->Unit_(), unit);
     services.Frames.NextFrame();
     EXPECT_EQ(play.Selection->Unit_(), c.letsGo ? nullptr : unit);
+    controller.OnQuitGame();
+  }
+}
+
+TEST(MatchStart, TheSecondLevelsResearchLessonEndsWithForagingResearchedOrIsLeftOutWithoutItsPrice) {
+  const auto assets = LoadScenarioAssets(Torvane::Platform::Resources::Root() / ScenarioController::settingsPath);
+  const auto level2 = std::find_if(assets.begin(), assets.end(), [](const auto& a) {
+    return a->BelongingParameters.ChapterId == "Chapter0" && a->BelongingParameters.LevelId == "level2";
+  });
+  ASSERT_NE(level2, assets.end());
+  struct Case {
+    int coins;
+    bool taught;
+  };
+  for (const Case c : {Case{7, true}, Case{4, false}}) {
+    SCOPED_TRACE(c.coins);
+    MatchClientTests::Services services;
+    Torvane::MatchClient::CorePlay play{services.Wiring()};
+    namespace Game = Torvane::CommonsEntity::CoreGame;
+    auto user = UserOf(play);
+    user->Coins.SetValue(c.coins);
+    play.State.Set(Torvane::MatchClient::CorePlayState::PlaningPhase);
+    RecordingViews views;
+    ScenarioController controller{views, &play};
+    controller.OnStartGame();
+    bool completed = false;
+    controller.ScenarioEvents.AddListener([&](const Event& e, const std::any&) { completed = completed || e == Event::ScenarioCompleted; });
+    auto scenario = std::make_shared<Scenario>(*level2);
+    controller.RunScenario(scenario);
+    auto& task = *scenario->Tasks.at(0);
+    if (!c.taught) {
+      EXPECT_TRUE(task.IsComplete());
+      EXPECT_EQ(views.CountShown(ViewType::Tutor_TutorialBattleMessageView), 0);
+      controller.OnQuitGame();
+      continue;
+    }
+    EXPECT_EQ(views.CountShown(ViewType::Tutor_TutorialBattleMessageView), 1);
+    // The welcome closes; the tree opens, then Foraging's popup; a technology other than
+    // Foraging ends nothing; Foraging ends the lesson with its closing word.
+    views.Close(ViewType::Tutor_TutorialBattleMessageView);
+    EXPECT_EQ(task.CurrentStepIndex(), 1);
+    EXPECT_EQ(controller.Blocker().HighlightUI, "TechTreeButton");
+    Open(views, ViewType::Popup_TechnologyInfoPopup);  // not yet: the tree first
+    EXPECT_EQ(task.CurrentStepIndex(), 1);
+    Open(views, ViewType::Popup_TechTreeView);
+    EXPECT_EQ(controller.Blocker().HighlightUI, "Foraging");
+    Open(views, ViewType::Popup_TechnologyInfoPopup);
+    EXPECT_EQ(task.CurrentStepIndex(), 3);
+    EXPECT_EQ(controller.Blocker().HighlightUI, "ActionButton");
+    user->Technologies.Add(Game::CoreGameEnums::TechnologyEnum::Hunting);
+    EXPECT_FALSE(task.IsComplete());
+    user->Technologies.Add(Game::CoreGameEnums::TechnologyEnum::Foraging);
+    EXPECT_TRUE(task.IsComplete());
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(views.CountShown(ViewType::Tutor_TutorialBattleDeviantMessageView), 1);
     controller.OnQuitGame();
   }
 }
