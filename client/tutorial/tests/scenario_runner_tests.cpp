@@ -21,6 +21,7 @@
 #include "model/state/unit/Unit.h"
 #include "platform/Resources.h"
 #include "tutorial/ScenarioController.h"
+#include "tutorial/StepAnalytics.h"
 #include "ui_toolkit/testing/RecordingViews.h"
 
 namespace {
@@ -154,6 +155,32 @@ TEST(StepRunner, CompletingAStepReportsItAndAParallelTaskStartsWhenItsDependency
   EXPECT_TRUE(a.IsComplete());
   EXPECT_TRUE(side.IsRun());
   EXPECT_EQ(r.Count(Event::ScenarioCompleted), 0);
+}
+
+TEST(StepRunner, EachCompletedStepOfTheSequenceIsOneAnalyticsEventNamedAfterItsTask) {
+  Runner r;
+  StepAnalytics analytics{r.controller};
+  std::vector<StepAnalyticsEvent> sent;
+  analytics.Send = [&](const StepAnalyticsEvent& e) { sent.push_back(e); };
+  const auto described = [](StepSettingsPtr step, std::string description) {
+    step->DevDescription = std::move(description);
+    return step;
+  };
+  auto move = Task("move", {described(Step("a"), "Select the unit"), described(Step("b"), "Tap: the hill")});
+  move->DevDescription = "Move your unit: first";
+  auto side = Task("side", {described(Step("s"), "Side step")}, true);
+  side->DevDescription = "Beside";
+  auto scenario = r.Run({move, side});
+  const auto complete = [&](int task) { dynamic_cast<DefaultTasksStepHandler&>(*scenario->Tasks[task]->CurrentStep()).CompleteStep(); };
+  complete(1);  // beside the sequence: nothing sent
+  complete(0);
+  complete(0);
+  EXPECT_EQ(sent, (std::vector<StepAnalyticsEvent>{{"BT_Move_your_unit_first", "Select the unit"},
+                                                   {"BT_Move_your_unit_first", "Tap: the hill"}}));
+  // Ending the whole task at once reports no step.
+  auto once = r.Run({Task("once", {Step("x"), Step("y")})});
+  once->Tasks[0]->CompleteTask();
+  EXPECT_EQ(sent.size(), 2u);
 }
 
 TEST(StepRunner, EndingTheWholeTaskMarksEveryStepCompleted) {
