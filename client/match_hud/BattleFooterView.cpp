@@ -143,6 +143,11 @@ bool BattleFooterView::NextUnit() {
   return false;
 }
 
+void BattleFooterView::ShowNextUnit(bool shown) {
+  nextUnitOffered_ = shown;
+  Show(nextUnitButton, shown);
+}
+
 void BattleFooterView::OnNextUnitClick() {
   if (!NextUnit()) NextUnit();  // wrapped round: once more from the first unit
 }
@@ -151,13 +156,13 @@ void BattleFooterView::OnSelectionChanged(bool anySelected) {
   Play().AnimationController->AnimationEvent.Fire(AnimationsEventType::HideHighlight, std::any());
   const bool shown = !anySelected;
   Show(battleFooterOverlay, shown);
-  Show(nextUnitButton, shown);
+  ShowNextUnit(shown);
   const bool raid = Play().GameState->GameInfo->TypeGame == CommonsEntity::CoreGame::Enums::GameTypeEnum::AttackLand;
   Show(researchLabButton, shown && !raid);
   if (Play().State.Get() == CorePlayState::GapPhase) {
     Show(phaseButton, true);
     Show(battleFooterOverlay, true);
-    Show(nextUnitButton, true);
+    ShowNextUnit(true);
     Flip();
   } else {
     Show(phaseButton, shown);
@@ -171,7 +176,7 @@ void BattleFooterView::OnStateChanged(CorePlayState state) {
   const bool allow = MatchClient::CorePlayStateExtension::AllowMove(Play().State.Get());
   const bool raid = Play().GameState->GameInfo->TypeGame == CommonsEntity::CoreGame::Enums::GameTypeEnum::AttackLand;
   Show(researchLabButton, allow && !raid);
-  Show(nextUnitButton, allow || state == CorePlayState::GapPhase);
+  ShowNextUnit(allow || state == CorePlayState::GapPhase);
   Flip();
   RefreshBadge();
 }
