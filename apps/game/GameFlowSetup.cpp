@@ -42,6 +42,7 @@
 #include "match_popups/HelpPopupView.h"
 #include "match_popups/PopupContext.h"
 #include "meta_adapters/AdsAdapter.h"
+#include "meta_adapters/AnalyticsAdapter.h"
 #include "meta_adapters/CratesAdapter.h"
 #include "meta_adapters/LandGameAdapter.h"
 #include "meta_adapters/JourneyAdapter.h"
@@ -413,6 +414,12 @@ void GameFlow::InstallBattleTutorial() {
       [journey](const std::string& chapter, const std::string& level) { return journey != nullptr && journey->IsEqualsGame(chapter, level); },
       &tutorialSlot_);
   Quarn::View::Toast::TutorialViewContext::Current().controller = &battleTutorial_->Controller;
+  // The tutorial's completed steps go to the game's analytics.
+  if (auto* analytics = entry_.manager->Get<Core::Analytics::AnalyticsAdapter>()) {
+    battleTutorial_->Analytics.Send = [analytics](const auto& event) {
+      analytics->LogEvent(event.Name, Core::Analytics::Bundle().PutString("task_name", event.TaskName));
+    };
+  }
 }
 
 void GameFlow::Close() {

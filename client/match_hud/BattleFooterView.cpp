@@ -116,6 +116,11 @@ bool BattleFooterView::NextUnit() {
   return false;
 }
 
+void BattleFooterView::ShowNextUnit(bool shown) {
+  nextUnitOffered_ = shown;
+  Show(nextUnitButton, shown);
+}
+
 void BattleFooterView::OnNextUnitClick() {
   if (!NextUnit()) NextUnit();  // wrapped round: once more from the first unit
 }
@@ -124,11 +129,11 @@ void BattleFooterView::OnSelectionChanged(bool anySelected) {
   Play().AnimationController->AnimationEvent.Fire(AnimationsEventType::HideHighlight, std::any());
   const bool shown = !anySelected;
   Show(battleFooterOverlay, shown);
-  Show(nextUnitButton, shown);
+  ShowNextUnit(shown);
   if (Play().State.Get() == CorePlayState::GapPhase) {
     Show(phaseButton, true);
     Show(battleFooterOverlay, true);
-    Show(nextUnitButton, true);
+    ShowNextUnit(true);
     Flip();
   } else {
     Show(phaseButton, shown);
@@ -140,7 +145,7 @@ void BattleFooterView::OnStateChanged(CorePlayState state) {
   currentIndexUnit_ = 0;
   Play().AnimationController->AnimationEvent.Fire(AnimationsEventType::HideHighlight, std::any());
   const bool allow = MatchClient::CorePlayStateExtension::AllowMove(Play().State.Get());
-  Show(nextUnitButton, allow || state == CorePlayState::GapPhase);
+  ShowNextUnit(allow || state == CorePlayState::GapPhase);
   Flip();
   RefreshBadge();
 }

@@ -27,6 +27,8 @@ class BattleFooterView final : public HudView {
   int FreeUnits() const;
   void OnNextUnitClick();
   int CurrentIndexUnit() const { return currentIndexUnit_; }
+  // Whether the footer's own rule shows the next-unit button now (a tutorial may hold it hidden).
+  bool NextUnitOffered() const { return nextUnitOffered_; }
   // The badge follows unit events at the end of the frame they came in.
   void LateUpdate() override;
   // How many times the free units were counted for the badge (a test figure).
@@ -44,9 +46,11 @@ class BattleFooterView final : public HudView {
   void OnStateChanged(CorePlayState state);
   void Flip();
   bool NextUnit();
+  void ShowNextUnit(bool shown);
 
   Common::DataKeepers::Holder<bool> isAnySelected_{false};
   int currentIndexUnit_ = 0;
+  bool nextUnitOffered_ = true;
   bool badgeDirty_ = false;
   int badgeCounts_ = 0;
   Platform::Tweening::TweenPtr buttonRotateSequence_;

@@ -25,6 +25,7 @@
 #include "match_hud/units/UnitIndicatorData.h"
 #include "match_hud/units/UnitInfoData.h"
 #include <algorithm>
+#include <tuple>
 #include "map_scene/CinematicCamera.h"
 #include "map_scene/CameraNavigation.h"
 #include "map_scene/MapRenderManager.h"
@@ -68,6 +69,27 @@ void GameUiView::ApplyTutorialVisibility() {
     tutorialShown_[i] = visible;
     for (auto* o : objects) {
       if (o != nullptr) o->SetActive(visible);
+    }
+  }
+  // The next-unit and quick-harvest buttons show and hide themselves (with the units left to
+  // cycle, with the selected tile): held hidden while their flag is cleared, and given back to
+  // what their own rule offers when it is set again.
+  auto* menu = static_cast<WorldMenu*>(worldMenu);
+  const std::tuple<bool, Platform::SceneObject*, bool> held[] = {
+      {flags.NextUnitVisible.Get(), footer ? object(footer->nextUnitButton) : nullptr,
+       footer != nullptr && footer->NextUnitOffered()},
+      {flags.HarvestQuickButtonVisible.Get(), menu ? object(menu->collectResButton) : nullptr,
+       menu != nullptr && menu->Offered()},
+  };
+  for (std::size_t i = 0; i < tutorialHeld_.size(); ++i) {
+    const auto& [visible, o, offered] = held[i];
+    if (o == nullptr) continue;
+    if (!visible) {
+      if (o->ActiveSelf()) o->SetActive(false);
+      tutorialHeld_[i] = true;
+    } else if (tutorialHeld_[i]) {
+      tutorialHeld_[i] = false;
+      o->SetActive(offered);
     }
   }
 }

@@ -107,6 +107,7 @@ class GameUiView final : public HudView {
   // every frame (the tutorial may go before the HUD does).
   void ApplyTutorialVisibility();
   std::array<bool, 5> tutorialShown_{true, true, true, true, true};
+  std::array<bool, 2> tutorialHeld_{false, false};  // the next-unit and quick-harvest buttons
 };
 
 }  // namespace Torvane::Quarn::Game::Ui

@@ -10,6 +10,7 @@
 
 #include "data_keepers/Callback.h"
 #include "tutorial/ScenarioController.h"
+#include "tutorial/StepAnalytics.h"
 #include "tutorial/TipsController.h"
 #include "tutorial/UiComponentsVisibleController.h"
 
@@ -29,6 +30,8 @@ class BattleTutorial {
   Scenario::ScenarioController Controller;
   UiComponentsVisibleController Visibility{Controller};
   ::Torvane::Core::CorePlay::TipsController Tips;
+  // The completed steps' analytics events; the game gives them their sink.
+  Scenario::StepAnalytics Analytics{Controller};
 
   // The battle tutorial of the running game, if installed (the HUD binds its flags to it).
   static BattleTutorial* Current();

@@ -24,6 +24,7 @@
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
 #include "platform_ui/Button.h"
+#include "platform_ui/EventSystem.h"
 #include "platform_ui/RectTransform.h"
 #include "tutorial/BattleTutorial.h"
 #include "ui_toolkit/view/ViewManagerAdapter.h"
@@ -94,6 +95,17 @@ bool AllTasksComplete(const Sc::Scenario& scenario) {
 
 std::string Where(const Vector2& at) {
   return "(" + std::to_string(static_cast<int>(at.x)) + ", " + std::to_string(static_cast<int>(at.y)) + ")";
+}
+
+// The path of the interface object a touch at `at` reaches (the topmost there), for a report.
+std::string ReachedAt(Platform::Engine& engine, const Vector2& at) {
+  const Platform::SceneObject* hit = engine.System<Platform::UI::EventSystem>().RaycastTop(at);
+  if (hit == nullptr) return "nothing of the interface (the map)";
+  std::string path;
+  for (const Platform::Transform* t = &hit->GetTransform(); t != nullptr; t = t->Parent()) {
+    path = t->Object().Name() + (path.empty() ? "" : "/" + path);
+  }
+  return "\"" + path + "\"";
 }
 
 }  // namespace
@@ -254,7 +266,8 @@ bool TutorialPlayer::Act(GameFlow& flow) {
   lastAt_ = at;
   if (still_ < kStill || ++sinceTap_ < kSettle) return true;
   if (taps_ >= kTaps) {
-    Failed(name + " did not end after " + std::to_string(kTaps) + " taps where it points");
+    Failed(name + " did not end after " + std::to_string(kTaps) + " taps where it points, at " + Where(*at) + ", where a touch reaches " +
+           ReachedAt(*engine, *at));
     return true;
   }
   if (taps_ == 0) followed_.push_back(s.NameKey);

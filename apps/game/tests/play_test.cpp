@@ -453,13 +453,16 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label, MetaServe
     std::cerr << label << ": the tech tree's inspiration button was never pressed\n";
     failed = 1;
   }
-  if (a.expectBattleTutorial) {
+  if (a.expectBattleTutorial || !player.Tutorial().StepsFollowed().empty()) {
     const auto& tutorial = player.Tutorial();
     std::cout << label << ": battle tutorial: steps followed where they pointed:";
     for (const auto& step : tutorial.StepsFollowed()) std::cout << " " << step;
     std::cout << "; scenarios ended: " << tutorial.ScenariosFinished() << "; tasks left when its match ended:";
     for (const auto& task : tutorial.TasksLeft()) std::cout << " " << task;
     std::cout << "\n";
+  }
+  if (a.expectBattleTutorial) {
+    const auto& tutorial = player.Tutorial();
     if (tutorial.StepsFollowed().empty()) {
       std::cerr << label << ": the first fight's battle tutorial pointed at nothing that was followed\n";
       failed = 1;

@@ -160,6 +160,25 @@ void ExpectNear(const Rect& a, const Rect& b) {
 
 Rect Grown(const Rect& r) { return {r.x - 0.2f * r.width, r.y - 0.2f * r.height, 1.4f * r.width, 1.4f * r.height}; }
 
+TEST(MenuTutorialScreens, ACutOutsFrameStaysOnTheScreenAtItsEdges) {
+  // A bottom navigation tab touches the screen's edge: its frame, grown by a fifth of its size,
+  // stops at the edge rather than running past it.
+  struct Case {
+    const char* what;
+    Rect element, frame;
+  };
+  const Case cases[] = {
+      {"inside", {100, 100, 50, 60}, {90, 88, 70, 84}},
+      {"at the bottom", {200, 0, 100, 60}, {180, 0, 140, 72}},
+      {"at the top right corner", {1200, 660, 80, 60}, {1184, 648, 96, 72}},
+      {"at the left edge", {5, 300, 50, 50}, {0, 290, 65, 70}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ExpectNear(Toast::TutorialView::MaskFrame(c.element, 0.2f, 1280, 720), c.frame);
+  }
+}
+
 TEST(MenuTutorialScreens, TwoCutOutsLetTapsThroughOnlyInsideTheirElementsAndTheirTapMovesTheStageOn) {
   MenuTutorial t;
   auto stage = Stage({"SkipButton", "MenuButton"});

@@ -20,6 +20,9 @@
 #include "match_hud/tutorial/TutorialScenarioInfoView.h"
 #include "model/state/city/City.h"
 #include "model/state/player/Player.h"
+#include "platform_ui/Canvas.h"
+#include "platform_ui/EventSystem.h"
+#include "platform_ui/Image.h"
 
 namespace MatchHudTests {
 namespace {
@@ -221,6 +224,13 @@ TEST(TutorialScreens, TipsSitBelowAndAboveTheirTargetAndGoWithTheirLastTap) {
   EXPECT_NEAR(body.Position().y, at.y - 40, 0.5f);
   EXPECT_TRUE(view->bubbleTriangleImage->Object().ActiveSelf());
   t.client.ExpectMatchesStored("tutorial_tip_bottom");
+  // The body may stand over what the tip points at (a popup's button): a touch on it goes
+  // through; only its button is the tip's own.
+  const Torvane::Platform::SceneObject* hit =
+      view->Host().System<Torvane::Platform::UI::EventSystem>().RaycastTop(Pointer::Centre(view->bubbleBodyRect->Object()));
+  for (const auto* up = hit != nullptr ? &hit->GetTransform() : nullptr; up != nullptr; up = up->Parent()) {
+    EXPECT_NE(&up->Object(), &view->bubbleBodyRect->Object()) << hit->Name();
+  }
 
   t.pointer.Tap(view->actionButton->Object());
   t.client.Frames(1);
@@ -383,6 +393,50 @@ TEST(TutorialPointer, TheNamedObjectOnTheScreenIsTheOnePointedAt) {
   EXPECT_NEAR(at->x, 50, 0.5f);
   EXPECT_NEAR(at->y, 236, 0.5f);
   EXPECT_FALSE(Toast::TutorialBattleViewsHelpers::UIPoint(engine, "NoSuchElement").has_value());
+}
+
+TEST(TutorialPointer, APopupsButtonIsPointedAtOverTheSameNamedButtonUnderIt) {
+  // A selected rails item carries its own "ActionButton", found before the open popup's: the
+  // popup (its backdrop over the whole screen) takes every touch there, so the pointer goes to
+  // the button a touch reaches.
+  auto options = HudEngineOptions();
+  options.ScreenMetrics.Width = 1280;
+  options.ScreenMetrics.Height = 720;
+  Platform::Engine engine{options};
+  namespace UI = Torvane::Platform::UI;
+  const auto button = [&engine](UI::Canvas& canvas, Platform::Vector2 size, Platform::Vector3 at) -> UI::Image& {
+    auto& object = engine.NewObject("ActionButton", &canvas.GetTransform());
+    object.AddComponent<UI::RectTransform>().SetSizeDelta(size);
+    object.GetTransform().SetPosition(at);
+    return object.AddComponent<UI::Image>();
+  };
+  auto& hud = engine.CreateObject<UI::Canvas>("Hud");
+  button(hud, {76, 24}, {300, 650, 0});
+  auto& popups = engine.CreateObject<UI::Canvas>("Popups");
+  popups.SortingOrder = 10;
+  auto& backdrop = engine.NewObject("Backdrop", &popups.GetTransform());
+  backdrop.AddComponent<UI::RectTransform>().SetSizeDelta({1280, 720});
+  backdrop.GetTransform().SetPosition({640, 360, 0});
+  backdrop.AddComponent<UI::Image>();
+  auto& research = button(popups, {200, 56}, {830, 540, 0});
+  engine.Frame();
+  struct Case {
+    const char* what;
+    bool popupShown;
+    float x;
+  };
+  for (const Case& c : {Case{"the popup open", true, 830}, Case{"the popup closed", false, 300}}) {
+    popups.Object().SetActive(c.popupShown);
+    const auto at = Toast::TutorialBattleViewsHelpers::UIPoint(engine, "ActionButton");
+    ASSERT_TRUE(at.has_value()) << c.what;
+    EXPECT_NEAR(at->x, c.x, 0.5f) << c.what;
+  }
+  // Under the popup's backdrop only, the rails item's is still the one on the screen.
+  popups.Object().SetActive(true);
+  research.Object().SetActive(false);
+  const auto under = Toast::TutorialBattleViewsHelpers::UIPoint(engine, "ActionButton");
+  ASSERT_TRUE(under.has_value());
+  EXPECT_NEAR(under->x, 300, 0.5f);
 }
 
 }  // namespace

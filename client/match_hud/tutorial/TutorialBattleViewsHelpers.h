@@ -14,6 +14,7 @@
 #include "match_hud/toasts/Toasts.h"
 #include "match_hud/tutorial/TutorialBattleViews.h"
 #include "platform_tween/Tweens.h"
+#include "platform_ui/EventSystem.h"
 #include "platform_ui/RectTransform.h"
 #include "ui_toolkit/utils/ViewExtensions.h"
 
@@ -54,17 +55,28 @@ inline Platform::Vector2 TilePoint(Platform::Engine& engine, const Sc::IntPair& 
 
 // The centre of the named interface object on the screen; none when it cannot be found. Of
 // several shown objects of that name (a menu page kept aside and the match's HUD both have a
-// "TechTreeButton"), the first whose centre is inside the screen.
+// "TechTreeButton"; a popup's "ActionButton" stands over a rails item's), the one a touch at its
+// centre reaches (the topmost there), else the first whose centre is inside the screen.
 inline std::optional<Platform::Vector2> UIPoint(Platform::Engine& engine, const std::string& name) {
   const auto& screen = engine.GetScreen();
+  const auto& events = engine.System<Platform::UI::EventSystem>();
+  const auto reaches = [&events](const Platform::Vector2& at, const Platform::SceneObject& object) {
+    const Platform::SceneObject* hit = events.RaycastTop(at);
+    for (const Platform::Transform* t = hit != nullptr ? &hit->GetTransform() : nullptr; t != nullptr; t = t->Parent()) {
+      if (&t->Object() == &object) return true;
+    }
+    return false;
+  };
+  std::optional<Platform::Vector2> first;
   for (const auto* rect : engine.FindAll<Platform::UI::RectTransform>()) {
     std::array<Platform::Vector2, 4> corners;
     if (rect->Object().Name() != name || !rect->ScreenCorners(corners)) continue;
     const Platform::Vector2 centre = (corners[0] + corners[2]) * 0.5f;
-    if (centre.x >= 0 && centre.y >= 0 && centre.x < static_cast<float>(screen.Width) && centre.y < static_cast<float>(screen.Height)) {
-      return centre;
-    }
+    if (centre.x < 0 || centre.y < 0 || centre.x >= static_cast<float>(screen.Width) || centre.y >= static_cast<float>(screen.Height)) continue;
+    if (reaches(centre, rect->Object())) return centre;
+    if (!first) first = centre;
   }
+  if (first) return first;
   const auto p = Quarn::Game::MapRender::Units::ViewExtensions::GetUIPositionByName(engine, name);
   if (std::isinf(p.x) || std::isinf(p.y)) return std::nullopt;
   return p;

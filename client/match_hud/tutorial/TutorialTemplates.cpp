@@ -77,10 +77,13 @@ TemplateObject TipView() {
   // The pointer first, so that the body covers its inner half.
   auto& triangle = Rect(container, "Triangle", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {22, 22});
   Fill(triangle, kBubble);
+  // The body may stand over what it points at (a popup's button, a unit bar's slot): it takes
+  // no touch, so a tap on it reaches what is under it; only its button is the tip's own.
   auto& body = Rect(container, "Body", {0.5f, 0}, {0.5f, 0}, {0.5f, 1}, {380, 112});
-  Fill(body, kBubble, true);
+  Fill(body, kBubble);
+  // The text wraps inside the space the button leaves it (a tip is a sentence or two).
   auto& text = Rect(body, "Description", {0, 0}, {1, 1}, {0, 0.5f}, {-132, -20}, {16, 0});
-  Text(text, "", 19, kInk, TextAnchor::MiddleLeft);
+  Text(text, "", 19, kInk, TextAnchor::MiddleLeft).Overflow = Platform::UI::TextOverflow::Wrap;
   Button(body, "Ok", "OK", {1, 0.5f}, {1, 0.5f}, {96, 44}, {-14, 0});
   auto& d = root.With<Data::TutorialBattleTipViewData>();
   d.mainContainer = At("Container");
@@ -237,8 +240,9 @@ TemplateObject MenuMessageScreen() {
   auto& frame = Centered(root, "Frame", {500, 300});
   Fill(frame, kDialogue, true);
   Fill(Rect(frame, "Accent", {0, 1}, {1, 1}, {0.5f, 1}, {0, 4}), kAmber);
+  // The stage sizes the frame; its text wraps to the frame's width.
   auto& text = Rect(frame, "Text", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -96}, {0, 18});
-  Text(text, "", 20, kText, TextAnchor::UpperLeft);
+  Text(text, "", 20, kText, TextAnchor::UpperLeft).Overflow = Platform::UI::TextOverflow::Wrap;
   auto& buttonFrame = Rect(frame, "ButtonFrame", {1, 0}, {1, 0}, {1, 0}, {72, 52}, {-12, 10});
   Fill(buttonFrame, kInk);
   Button(buttonFrame, "TutorialMessageButton", "\u25B6", {0.5f, 0.5f}, {0.5f, 0.5f}, {64, 44}, {0, 0});

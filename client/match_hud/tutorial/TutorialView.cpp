@@ -1,5 +1,7 @@
 #include "match_hud/tutorial/TutorialView.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -126,6 +128,14 @@ void TutorialView::RebuildAfterLayout() {
   });
 }
 
+Platform::Rect TutorialView::MaskFrame(const Platform::Rect& element, float grow, float width, float height) {
+  const float left = std::max(0.0f, element.x - element.width * grow);
+  const float bottom = std::max(0.0f, element.y - element.height * grow);
+  const float right = std::max(left, std::min(width, element.x + element.width * (1 + grow)));
+  const float top = std::max(bottom, std::min(height, element.y + element.height * (1 + grow)));
+  return {left, bottom, right - left, top - bottom};
+}
+
 void TutorialView::Rebuild() {
   const auto& flow = Model();
   if (!flow || !flow->IsCanRunStage()) return;
@@ -135,27 +145,44 @@ void TutorialView::Rebuild() {
   tutorRects = flow->GetActiveTutorRects();
 
   ClearMasks();
+  // The rectangles are in screen pixels; the overlay (over the whole screen from its lower-left
+  // corner) lays out, and takes touches, in its canvas's units, which a scaled canvas (a larger
+  // window) makes larger than a pixel.
+  const auto& screen = Host().GetScreen();
+  float pixelsPerUnit = 1;
+  std::array<Platform::Vector2, 4> corners;
+  if (const auto* holder = masksHolder != nullptr ? masksHolder->Object().GetComponent<Platform::UI::RectTransform>() : nullptr;
+      holder != nullptr && holder->GetRect().width > 0 && holder->ScreenCorners(corners) && corners[2].x > corners[0].x) {
+    pixelsPerUnit = (corners[2].x - corners[0].x) / holder->GetRect().width;
+  }
+  const auto units = [pixelsPerUnit](const Platform::Rect& r) {
+    return Platform::Rect{r.x / pixelsPerUnit, r.y / pixelsPerUnit, r.width / pixelsPerUnit, r.height / pixelsPerUnit};
+  };
   if (masksHolder != nullptr && !maskPrefab.empty()) {
-    const float k = maskScaleKof;
     for (const auto& r : tutorRects) {
       auto& mask = Common::Quarn::Generic::ItemTemplates().Instantiate(maskPrefab, masksHolder);
       if (auto* rt = mask.GetComponent<Platform::UI::RectTransform>()) {
-        rt->SetAnchoredPosition({r.x - r.width * k, r.y - r.height * k});
-        rt->SetSizeDelta({r.width + 2 * r.width * k, r.height + 2 * r.height * k});
+        const auto frame = units(MaskFrame(r, maskScaleKof, static_cast<float>(screen.Width), static_cast<float>(screen.Height)));
+        rt->SetAnchoredPosition({frame.x, frame.y});
+        rt->SetSizeDelta({frame.width, frame.height});
       }
     }
   }
-  if (tintTouchView != nullptr) tintTouchView->SetAvailableTouchZone(tutorRects);
+  if (tintTouchView != nullptr) {
+    std::vector<Platform::Rect> holes;
+    for (const auto& r : tutorRects) holes.push_back(units(r));
+    tintTouchView->SetAvailableTouchZone(std::move(holes));
+  }
 
   if (tutorialFinger != nullptr) {
     const auto& pointer = property->TutorialPointer;
     tutorialFinger->Object().SetActive(pointer.Active);
     tutorialFinger->SetLocalEulerAngles({0, 0, pointer.Angle});
     if (!tutorRects.empty()) {
-      const auto& r = tutorRects.front();
-      const auto& screen = Host().GetScreen();
-      tutorialFinger->SetLocalPosition({r.x + (pointer.OffsetX + 0.8f) * r.width - static_cast<float>(screen.Width / 2),
-                                        r.y + (pointer.OffsetY + 0.8f) * r.height - static_cast<float>(screen.Height / 2), 0});
+      const auto r = units(tutorRects.front());
+      const float halfW = static_cast<float>(screen.Width) / 2 / pixelsPerUnit;
+      const float halfH = static_cast<float>(screen.Height) / 2 / pixelsPerUnit;
+      tutorialFinger->SetLocalPosition({r.x + (pointer.OffsetX + 0.8f) * r.width - halfW, r.y + (pointer.OffsetY + 0.8f) * r.height - halfH, 0});
     }
   }
 

@@ -26,6 +26,10 @@ class TutorialView final : public Common::Quarn::Bind::BindableMono<TutorialFlow
   std::vector<Platform::Rect> tutorRects;
   const Tu::TutorialStageProperty* property = nullptr;
 
+  // The frame of the cut-out around `element`: grown by `grow` of its size on each side, and
+  // kept on a screen of `width` x `height` (an element at the screen's edge is not framed past it).
+  static Platform::Rect MaskFrame(const Platform::Rect& element, float grow, float width, float height);
+
   Core::View::ViewModel SampleModel() const override;
   void MissingReferences(std::vector<std::string>& out) const override;
 

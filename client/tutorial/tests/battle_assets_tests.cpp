@@ -1,6 +1,7 @@
 // The shipped battle tutorial scenarios: every asset reads by field name, belongs to a journey
 // level of the settings, teaches what its level must (the first: move, attack, capture, recruit,
-// end a phase, and no research: its script gives the player no technology), names only interface
+// end a phase, and no research: its script gives the player no technology; the second: research),
+// names only interface
 // objects the HUD's and popups' templates have (or the items named by their kind), and has every
 // text it shows in the English and the Spanish tables.
 #include <gtest/gtest.h>
@@ -106,10 +107,12 @@ TEST(BattleTutorialAssets, EveryAssetReadsAndNamesOnlyTemplateObjectsAndTabledTe
     }
   }
   // The first battle teaches moving, attacking, capturing, recruiting and ending a phase; its
-  // script gives the player no technology to research.
+  // script gives the player no technology to research. The second's gives coins and
+  // technologies: it teaches researching.
   const std::map<std::string, std::vector<TriggerEnum>> levels{
       {"level1",
        {TriggerEnum::SelectTile, TriggerEnum::KillUnit, TriggerEnum::CaptureButtonPressed, TriggerEnum::DeployUnit, TriggerEnum::TapEndPhase}},
+      {"level2", {TriggerEnum::Research}},
   };
   for (const auto& [level, kinds] : levels) {
     for (const auto kind : kinds) EXPECT_TRUE(taught[level].contains(kind)) << level << ": " << static_cast<int>(kind);

@@ -3,7 +3,8 @@
 // (show the highlight, next step, show the step again), ending a task and the blocking views;
 // steps ended by their triggers (fed here by the views opening and closing), start conditions
 // that skip a step or end a task, deviant triggers rolling a task back, the blocker a step sets
-// (and the map's selection let go for a HUD object), and the match start that runs the journey level's scenario.
+// (and the map's selection let go for a HUD object), the match start that runs the journey level's scenario,
+// and the shipped research lesson run to its end by the tech tree's own events.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +19,9 @@
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
+#include "platform/Resources.h"
 #include "tutorial/ScenarioController.h"
+#include "tutorial/StepAnalytics.h"
 #include "ui_toolkit/testing/RecordingViews.h"
 
 namespace {
@@ -154,6 +157,32 @@ TEST(StepRunner, CompletingAStepReportsItAndAParallelTaskStartsWhenItsDependency
   EXPECT_EQ(r.Count(Event::ScenarioCompleted), 0);
 }
 
+TEST(StepRunner, EachCompletedStepOfTheSequenceIsOneAnalyticsEventNamedAfterItsTask) {
+  Runner r;
+  StepAnalytics analytics{r.controller};
+  std::vector<StepAnalyticsEvent> sent;
+  analytics.Send = [&](const StepAnalyticsEvent& e) { sent.push_back(e); };
+  const auto described = [](StepSettingsPtr step, std::string description) {
+    step->DevDescription = std::move(description);
+    return step;
+  };
+  auto move = Task("move", {described(Step("a"), "Select the unit"), described(Step("b"), "Tap: the hill")});
+  move->DevDescription = "Move your unit: first";
+  auto side = Task("side", {described(Step("s"), "Side step")}, true);
+  side->DevDescription = "Beside";
+  auto scenario = r.Run({move, side});
+  const auto complete = [&](int task) { dynamic_cast<DefaultTasksStepHandler&>(*scenario->Tasks[task]->CurrentStep()).CompleteStep(); };
+  complete(1);  // beside the sequence: nothing sent
+  complete(0);
+  complete(0);
+  EXPECT_EQ(sent, (std::vector<StepAnalyticsEvent>{{"BT_Move_your_unit_first", "Select the unit"},
+                                                   {"BT_Move_your_unit_first", "Tap: the hill"}}));
+  // Ending the whole task at once reports no step.
+  auto once = r.Run({Task("once", {Step("x"), Step("y")})});
+  once->Tasks[0]->CompleteTask();
+  EXPECT_EQ(sent.size(), 2u);
+}
+
 TEST(StepRunner, EndingTheWholeTaskMarksEveryStepCompleted) {
   Runner r;
   auto scenario = r.Run({Task("one", {Step("a"), Step("b"), Step("c")})});
@@ -192,6 +221,17 @@ TEST(StepRunner, AStepThatWaitsForThePlanningPhaseShowsNothingWithoutIt) {
   r.Run({Task("t", {s})});
   EXPECT_EQ(r.statuses, (std::vector<std::pair<StepStatus, std::string>>{{StepStatus::Wait, "a"}}));
   EXPECT_EQ(r.views.CountShown(ViewType::Tutor_TutorialBattleMessageView), 0);
+}
+
+// A match state of one player, the user, for the registry's state-reading triggers.
+std::shared_ptr<Torvane::CommonsEntity::CoreGame::Player> UserOf(Torvane::MatchClient::CorePlay& play) {
+  namespace Game = Torvane::CommonsEntity::CoreGame;
+  play.GameState = std::make_shared<Game::GameState>();
+  auto user = std::make_shared<Game::Player>();
+  user->Id = Game::PlayerId(1);
+  play.PlayerId = user->Id;
+  play.GameState->Players.Set(user->Id, user);
+  return user;
 }
 
 // A step that ends when `view` opens.
@@ -334,11 +374,7 @@ TEST(StepTriggers, AStepAwaitingAHudObjectLetsGoOfTheMapsSelectionOnTheNextPass)
     MatchClientTests::Services services;
     Torvane::MatchClient::CorePlay play{services.Wiring()};
     namespace Game = Torvane::CommonsEntity::CoreGame;
-    play.GameState = std::make_shared<Game::GameState>();
-    auto user = std::make_shared<Game::Player>();
-    user->Id = Game::PlayerId(1);
-    play.PlayerId = user->Id;
-    play.GameState->Players.Set(user->Id, user);
+    auto user = UserOf(play);
     auto unit = std::make_shared<Game::Unit>();
     unit->Id = Common::Guid::NewGuid();
     unit->PlayerId = user->Id;
@@ -359,6 +395,61 @@ TEST(StepTriggers, AStepAwaitingAHudObjectLetsGoOfTheMapsSelectionOnTheNextPass)
     EXPECT_EQ(play.Selection->Unit_(), unit);
     services.Frames.NextFrame();
     EXPECT_EQ(play.Selection->Unit_(), c.letsGo ? nullptr : unit);
+    controller.OnQuitGame();
+  }
+}
+
+TEST(MatchStart, TheSecondLevelsResearchLessonEndsWithForagingResearchedOrIsLeftOutWithoutItsPrice) {
+  const auto assets = LoadScenarioAssets(Torvane::Platform::Resources::Root() / ScenarioController::settingsPath);
+  const auto level2 = std::find_if(assets.begin(), assets.end(), [](const auto& a) {
+    return a->BelongingParameters.ChapterId == "Chapter0" && a->BelongingParameters.LevelId == "level2";
+  });
+  ASSERT_NE(level2, assets.end());
+  struct Case {
+    int coins;
+    bool taught;
+  };
+  for (const Case c : {Case{7, true}, Case{4, false}}) {
+    SCOPED_TRACE(c.coins);
+    MatchClientTests::Services services;
+    Torvane::MatchClient::CorePlay play{services.Wiring()};
+    namespace Game = Torvane::CommonsEntity::CoreGame;
+    auto user = UserOf(play);
+    user->Coins.SetValue(c.coins);
+    play.State.Set(Torvane::MatchClient::CorePlayState::PlaningPhase);
+    RecordingViews views;
+    ScenarioController controller{views, &play};
+    controller.OnStartGame();
+    bool completed = false;
+    controller.ScenarioEvents.AddListener([&](const Event& e, const std::any&) { completed = completed || e == Event::ScenarioCompleted; });
+    auto scenario = std::make_shared<Scenario>(*level2);
+    controller.RunScenario(scenario);
+    auto& task = *scenario->Tasks.at(0);
+    if (!c.taught) {
+      EXPECT_TRUE(task.IsComplete());
+      EXPECT_EQ(views.CountShown(ViewType::Tutor_TutorialBattleMessageView), 0);
+      controller.OnQuitGame();
+      continue;
+    }
+    EXPECT_EQ(views.CountShown(ViewType::Tutor_TutorialBattleMessageView), 1);
+    // The welcome closes; the tree opens, then Foraging's popup; a technology other than
+    // Foraging ends nothing; Foraging ends the lesson with its closing word.
+    views.Close(ViewType::Tutor_TutorialBattleMessageView);
+    EXPECT_EQ(task.CurrentStepIndex(), 1);
+    EXPECT_EQ(controller.Blocker().HighlightUI, "TechTreeButton");
+    Open(views, ViewType::Popup_TechnologyInfoPopup);  // not yet: the tree first
+    EXPECT_EQ(task.CurrentStepIndex(), 1);
+    Open(views, ViewType::Popup_TechTreeView);
+    EXPECT_EQ(controller.Blocker().HighlightUI, "Foraging");
+    Open(views, ViewType::Popup_TechnologyInfoPopup);
+    EXPECT_EQ(task.CurrentStepIndex(), 3);
+    EXPECT_EQ(controller.Blocker().HighlightUI, "ActionButton");
+    user->Technologies.Add(Game::CoreGameEnums::TechnologyEnum::Hunting);
+    EXPECT_FALSE(task.IsComplete());
+    user->Technologies.Add(Game::CoreGameEnums::TechnologyEnum::Foraging);
+    EXPECT_TRUE(task.IsComplete());
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(views.CountShown(ViewType::Tutor_TutorialBattleDeviantMessageView), 1);
     controller.OnQuitGame();
   }
 }
