@@ -180,7 +180,7 @@ void GameFlow::OnViewEvent(ViewsEventType type, ViewType view) {
     AnnounceNewRank(*views_, *seenRank_);  // the rank-reached popup
     // A new player's first-time offer runs from their first main menu on the server's clock
     // (signed in: the offline game has no server time and no store).
-    if (auto* offers = entry_.manager->Get<Core::Adapters::OffersAdapter>(); offers != nullptr && metaLink_->SignedIn()) {
+    if (auto* offers = entry_.manager->Get<Core::Adapters::OffersAdapter>(); offers != nullptr && metaLink_ != nullptr && metaLink_->SignedIn()) {
       offers->StartFirstOfferOnce();
     }
     // A start that failed comes back to the main menu with a popup that says it could not be

@@ -47,6 +47,9 @@ constexpr const char* kRoomTicketKey = "room-ticket.key";
 constexpr const char* kRoomLog = "room-server.log";
 // The room server's unsent reports to the meta server and its live rooms.
 constexpr const char* kRoomState = "room-state";
+// The room server's battle logs, a folder per room; the meta server writes the players' uploaded
+// entries into the same rooms' folders.
+constexpr const char* kBattleLogs = "battle-logs";
 constexpr auto kStartBound = std::chrono::seconds(30);
 constexpr int kCertificateDays = 3650;
 
@@ -334,8 +337,9 @@ std::unique_ptr<LocalMetaServer> LocalMetaServer::StartOrReuse(const fs::path& p
   if (withRooms) {
     EnsureKey(folder / kRoomTicketKey);
     roomPort = FreeLoopbackPort();
+    fs::create_directories(folder / kBattleLogs);
     args.insert(args.end(), {"--room-ticket-key-file", (folder / kRoomTicketKey).string(), "--room-server",
-                             "127.0.0.1:" + std::to_string(roomPort)});
+                             "127.0.0.1:" + std::to_string(roomPort), "--battle-log-dir", (folder / kBattleLogs).string()});
   }
   Child meta = Spawn(args, folder / kLog, "meta server", until + kStartBound);
   Child room;
@@ -345,7 +349,7 @@ std::unique_ptr<LocalMetaServer> LocalMetaServer::StartOrReuse(const fs::path& p
       room = Spawn({roomProgram.string(), "--cert", certificate.string(), "--key", (folder / kKey).string(),
                     "--ticket-key-file", (folder / kRoomTicketKey).string(), "--host", "127.0.0.1", "--port",
                     std::to_string(roomPort), "--meta-url", metaUrl, "--meta-ca", certificate.string(), "--state-dir",
-                    (folder / kRoomState).string(), "--quiet"},
+                    (folder / kRoomState).string(), "--battle-log-dir", (folder / kBattleLogs).string(), "--quiet"},
                    folder / kRoomLog, "room server", Clock::now() + kStartBound);
     } catch (const std::exception&) {
       Stop(meta.pid);

@@ -360,6 +360,7 @@ bool FirstHour::TryPress(GameFlow& flow, const Press& press, int pick) {
     lastAt_.reset();
     Tap(*at);
     ++pressed_[Key(press)];
+    std::cout << "first hour: pressed " << Key(press) << "\n";
     wait_ = 20;
   }
   return true;
@@ -374,6 +375,10 @@ bool FirstHour::Leave(GameFlow& flow) {
     if (views.IsShownPopup() && TryPress(flow, Press{top, name}, 0)) return true;
   }
   if (TryPress(flow, Press{ViewType::Common_FooterScreen, "BackButton"}, 0)) return true;
+  if (++leaveFrames_ % 600 == 0) {
+    std::cout << "first hour: on the way back to the main menu, at " << ScreenKey(flow) << " (top "
+              << Core::View::ViewTypeName(top) << ", main " << Core::View::ViewTypeName(views.GetMainView()) << ")\n";
+  }
   return true;  // waiting for what it pressed
 }
 
@@ -388,6 +393,7 @@ bool FirstHour::OpenPage(GameFlow& flow, int page) {
 
 bool FirstHour::RunStep(GameFlow& flow, const Step& step) {
   if (stepFrames_++ == 0) {
+    std::cout << "first hour: step \"" << step.Name << "\"\n";
     pressed_.clear();
     stepEnded_ = false;
     afterDone_ = 0;
@@ -627,14 +633,27 @@ bool FirstHour::Act(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Wi
     --wait_;
     return true;
   }
-  if (finished_ || flow.Play().Playing.Get() || flow.Views().IsShownLoading()) return false;
   // After the first fight and the menu tutorial, the meta game's steps.
   auto* tutorial = flow.MenuTutorial();
   const bool tutoring = tutorial != nullptr && tutorial->Adapter().IsRunTutorFlow();
+  if (++actFrames_ % 1800 == 0) {
+    // Where the run stands, now and then (a run that waits shows on what).
+    std::cout << "first hour: frame " << actFrames_ << ", meta step " << step_ << ", end step " << endStep_ << ", on "
+              << ScreenKey(flow) << (tutoring ? ", a menu tutorial running" : "")
+              << (flow.Views().IsShown(ViewType::Common_NetworkInteraction) ? ", a request out" : "") << "\n";
+  }
+  if (finished_ || flow.Play().Playing.Get() || flow.Views().IsShownLoading()) return false;
   // After the single-player match (its rewards are what the steps spend and claim).
   if (tutoring || (tutorials_ && !player.Measured().MenuTutorialOnServer) || player.MatchesEnded() < matches_) return false;
   if (step_ < MetaSteps().size()) {
-    if (stepFrames_ == 0 && !AtMainMenu(flow)) return false;
+    if (stepFrames_ == 0 && !AtMainMenu(flow)) {
+      // Said now and then, so that a run that waits here shows where it stands.
+      if (++awayFrames_ % 600 == 0) {
+        std::cout << "first hour: waiting for the main menu before \"" << MetaSteps()[step_].Name << "\" on " << ScreenKey(flow) << "\n";
+      }
+      return false;
+    }
+    awayFrames_ = 0;
     return RunStep(flow, MetaSteps()[step_]);
   }
   // Then the end's steps.

@@ -130,6 +130,9 @@ class FirstHour {
   bool stepEnded_ = false;
   std::int64_t markBefore_ = 0;
   int afterDone_ = 0;
+  int awayFrames_ = 0;   // frames a step has waited for the main menu
+  int leaveFrames_ = 0;  // frames spent on the way back to it
+  int actFrames_ = 0;    // frames seen by Act
 
   // The end's steps.
   int endStep_ = 0;
