@@ -344,8 +344,12 @@ bool FirstHour::TryPress(GameFlow& flow, const Press& press, int pick) {
   const auto buttons = Buttons(*root, press, &offScreen);
   if (buttons.empty()) {
     // A screen's button out of view: its column is dragged towards it, as a player scrolls.
-    if (offScreen.empty() || isPopup(press.View)) return false;
+    // At most a dozen drags a step: a column that does not bring it into view leaves the step
+    // to its frame limit.
+    if (offScreen.empty() || isPopup(press.View) || seekDrags_ >= 12) return false;
     const bool below = offScreen.front().y >= 720;
+    ++seekDrags_;
+    std::cout << "first hour: dragging towards " << Key(press) << " at (" << offScreen.front().x << ", " << offScreen.front().y << ")\n";
     Drag({640, below ? 520.0f : 200.0f}, {640, below ? 200.0f : 520.0f});
     wait_ = 30;
     lastAt_.reset();
@@ -395,6 +399,7 @@ bool FirstHour::RunStep(GameFlow& flow, const Step& step) {
   if (stepFrames_++ == 0) {
     std::cout << "first hour: step \"" << step.Name << "\"\n";
     pressed_.clear();
+    seekDrags_ = 0;
     stepEnded_ = false;
     afterDone_ = 0;
     markBefore_ = ProfileMark(flow);

@@ -133,6 +133,7 @@ class FirstHour {
   int awayFrames_ = 0;   // frames a step has waited for the main menu
   int leaveFrames_ = 0;  // frames spent on the way back to it
   int actFrames_ = 0;    // frames seen by Act
+  int seekDrags_ = 0;    // drags of the step towards a button out of view
 
   // The end's steps.
   int endStep_ = 0;
