@@ -136,19 +136,6 @@ void MakeCertificate(const fs::path& certificate, const fs::path& key) {
   WriteWhole(certificate, Pem([&](BIO* b) { return PEM_write_bio_X509(b, cert.get()); }), 0644);
 }
 
-// A key file of 32 random bytes as 64 hexadecimal digits (see the header).
-void WriteKeyWhenMissing(const fs::path& path) {
-  if (fs::exists(path)) return;
-  unsigned char bytes[32];
-  if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no random bytes for " + path.string());
-  std::string hex;
-  static const char digits[] = "0123456789abcdef";
-  for (const unsigned char b : bytes) {
-    hex += digits[b >> 4];
-    hex += digits[b & 15];
-  }
-  WriteWhole(path, hex + "\n", 0600);
-}
 
 bool Alive(pid_t pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM); }
 
@@ -275,7 +262,18 @@ Child Spawn(std::vector<std::string> args, const fs::path& log, const std::strin
 
 }  // namespace
 
-void LocalMetaServer::EnsureKey(const fs::path& path) { WriteKeyWhenMissing(path); }
+void LocalMetaServer::EnsureKey(const fs::path& path) {
+  if (fs::exists(path)) return;
+  unsigned char bytes[32];
+  if (RAND_bytes(bytes, sizeof bytes) != 1) throw std::runtime_error("no random bytes for " + path.string());
+  std::string hex;
+  static const char digits[] = "0123456789abcdef";
+  for (const unsigned char b : bytes) {
+    hex += digits[b >> 4];
+    hex += digits[b & 15];
+  }
+  WriteWhole(path, hex + "\n", 0600);
+}
 
 fs::path LocalMetaServer::ProgramBesideThisOne(const std::string& name) {
   std::error_code ec;

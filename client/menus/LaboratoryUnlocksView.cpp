@@ -13,19 +13,8 @@ Core::View::ViewModel LaboratoryUnlockView::SampleModel() const {
 
 void LaboratoryUnlockView::OnBind() {
   const auto& entry = Model();
-  Platform::UI::SpriteRef sprite;
-  if (const auto* icons = Popups::PopupContext::Icons()) {
-    if (entry.IsElementAreUnit()) {
-      sprite = icons->GetUnitIcon(entry.GetUnitType());
-    } else if (entry.IsElementAreBuilding()) {
-      sprite = icons->GetBuildingIcon(entry.GetBuildingType());
-    } else if (entry.IsElementAreResourceGathering()) {
-      sprite = icons->GetResourceGatheringIcon(entry.GetResourceGatheringType());
-    } else if (entry.IsElementAreTerraforming()) {
-      sprite = icons->GetTerraformingIcon(entry.GetTerraformingType());
-    }
-  }
-  Popups::SetIcon(icon, sprite);
+  const auto* icons = Popups::PopupContext::Icons();
+  Popups::SetIcon(icon, icons != nullptr ? Game::Ui::TechDependentEntityIcon(entry, *icons) : nullptr);
   Popups::SetText(elementName, Menus::MenuText(entry.NameKey()));
 }
 

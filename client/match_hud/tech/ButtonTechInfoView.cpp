@@ -23,19 +23,7 @@ void ButtonTechInfoView::OnBind() {
   if (!Model()) return;
   const auto& e = *Model();
   if (icon != nullptr) {
-    Platform::UI::SpriteRef sprite;
-    if (iconsHolder != nullptr) {
-      if (e.IsElementAreUnit()) {
-        sprite = iconsHolder->GetUnitIcon(e.GetUnitType());
-      } else if (e.IsElementAreBuilding()) {
-        sprite = iconsHolder->GetBuildingIcon(e.GetBuildingType());
-      } else if (e.IsElementAreResourceGathering()) {
-        sprite = iconsHolder->GetResourceGatheringIcon(e.GetResourceGatheringType());
-      } else if (e.IsElementAreTerraforming()) {
-        sprite = iconsHolder->GetTerraformingIcon(e.GetTerraformingType());
-      }
-    }
-    icon->SetSprite(sprite);
+    icon->SetSprite(iconsHolder != nullptr ? TechDependentEntityIcon(e, *iconsHolder) : nullptr);
   }
   if (elementName != nullptr) {
     const auto* locale = corePlay != nullptr ? corePlay->Services().Locale : nullptr;

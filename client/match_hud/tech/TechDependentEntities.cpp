@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "data_keepers/serialize/EnumInfo.h"
+#include "game_icons/IconsHolder.h"
 #include "model/settings/BuildingAttribute.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/settings/GameStateSettings.h"
@@ -22,6 +23,14 @@ std::string TechDependentEntity::GetElementName() const {
   if (IsElementAreTerraforming()) return EnumName(terraformingType);
   if (IsElementAreResourceGathering()) return EnumName(resourceGatheringType);
   return {};
+}
+
+Platform::UI::SpriteRef TechDependentEntityIcon(const TechDependentEntity& entry, const IconsHolder& icons) {
+  if (entry.IsElementAreUnit()) return icons.GetUnitIcon(entry.GetUnitType());
+  if (entry.IsElementAreBuilding()) return icons.GetBuildingIcon(entry.GetBuildingType());
+  if (entry.IsElementAreResourceGathering()) return icons.GetResourceGatheringIcon(entry.GetResourceGatheringType());
+  if (entry.IsElementAreTerraforming()) return icons.GetTerraformingIcon(entry.GetTerraformingType());
+  return nullptr;
 }
 
 std::string TechDependentEntity::NameKey() const {

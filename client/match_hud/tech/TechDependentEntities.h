@@ -13,6 +13,7 @@
 #include "model/enums/TechnologyEnum.h"
 #include "model/enums/TerraformingTypeEnum.h"
 #include "model/enums/UnitTypeEnum.h"
+#include "platform_ui/Sprite.h"
 
 namespace Torvane::CommonsEntity::GameSettings {
 class GameStateSettings;
@@ -56,6 +57,12 @@ class TechDependentEntity {
   Enums::TerraformingTypeEnum terraformingType = Enums::TerraformingTypeEnum::None;
   Enums::ResourceGatheringTypeEnum resourceGatheringType = Enums::ResourceGatheringTypeEnum::None;
 };
+
+class IconsHolder;
+
+// The atlas's icon of the entry's kind (a unit, a building, a gathering, a terraforming); none
+// for an entry of no kind.
+Platform::UI::SpriteRef TechDependentEntityIcon(const TechDependentEntity& entry, const IconsHolder& icons);
 
 // The player's deck as the lists see it.
 class ITechDeck {
