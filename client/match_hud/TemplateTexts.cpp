@@ -11,6 +11,11 @@ std::string_view TemplateTexts::KeyOf(std::string_view english) {
   static const std::unordered_map<std::string_view, std::string_view> kKeys = {
       {"Aboard", "TXT_VIEW_ABOARD"},
       {"Battle results", "TXT_VIEW_BATTLE_RESULTS"},
+      {"Actions undone", "TXT_VIEW_ACTIONS_UNDONE"},
+      {"The match was brought back in step with the server. These actions were undone:", "TXT_VIEW_ACTIONS_UNDONE_MSG"},
+      {"Your score counts the units and champions you defeated, your buildings, technologies, exploration, cities, monuments, temples and eliminations.", "TXT_VIEW_BATTLE_RESULTS_INFO_MSG"},
+      {"Match debug", "TXT_DEBUG_MATCH_TITLE"},
+      {"Research all", "TXT_DEBUG_RESEARCH_ALL"},
       {"Score", "TXT_VIEW_SCORE"},
       {"Rewards", "TXT_VIEW_REWARDS"},
       {"The rewards of this battle could not be received.", "TXT_VIEW_BATTLE_REWARDS_FAILED"},

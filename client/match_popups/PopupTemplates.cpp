@@ -24,6 +24,7 @@
 #include "match_popups/FirstTribePopupSelectionView.h"
 #include "match_popups/FirstUnitSelectionPopup.h"
 #include "match_popups/HelpPopupView.h"
+#include "match_popups/MatchNoticePopups.h"
 #include "match_popups/IdfaPopupView.h"
 #include "match_popups/InspirationPopupView.h"
 #include "match_popups/MenuPopupView.h"
@@ -840,6 +841,55 @@ TemplateObject DebugTest() {
   return std::move(b.Root());
 }
 
+// The actions the server undid: their lines in a wrapping box, then OK and the help button.
+TemplateObject RevertedActions() {
+  const V2 size{560, 380};
+  B b("RevertedActionsPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "Actions undone");
+  B::Text(card, "Description", "The match was brought back in step with the server. These actions were undone:", 22, {500, 56},
+          {0, 100}, kText, TextAnchor::MiddleCenter, true);
+  auto& lines = B::Text(card, "SyncedValue", "", 22, {480, 130}, {0, 0}, kMuted, TextAnchor::UpperCenter, true);
+  lines.With<T::LabelData>().TextKey.clear();
+  B::Press(card, "HelpButton", "Help", {180, 56}, {-110, -135}, kInset, kText);
+  B::Press(card, "OkButton", "OK", {180, 56}, {110, -135});
+  auto& v = b.Root().With<Data::RevertedActionsPopupViewData>();
+  v.syncedValue = Path(kCardPath + "SyncedValue");
+  v.btnOk = Path(kCardPath + "OkButton");
+  v.help = Path(kCardPath + "HelpButton");
+  return std::move(b.Root());
+}
+
+// The battle results' information card: what the results screen counts, and a close button.
+TemplateObject BattleResultsInfo() {
+  const V2 size{600, 360};
+  B b("BattleResultsInfoPopup", size);
+  auto& card = b.Card();
+  b.Header(size, "Title", "Battle results");
+  B::Text(card, "Description",
+          "Your score counts the units and champions you defeated, your buildings, technologies, exploration, cities, monuments, "
+          "temples and eliminations.",
+          22, {530, 150}, {0, 20}, kText, TextAnchor::MiddleCenter, true);
+  B::Press(card, "BottomButton", "OK", {200, 56}, {0, -130});
+  auto& v = b.Root().With<Data::BattleResultsInfoPopupViewData>();
+  v.titleValue = Path(kCardPath + "Header/Title");
+  v.bottomButton = Path(kCardPath + "BottomButton");
+  return std::move(b.Root());
+}
+
+// The developers' match panel: research all, and back.
+TemplateObject CoreDebug() {
+  const V2 size{520, 260};
+  B b("CoreDebugPopup", size);
+  b.Header(size, "Title", "Match debug");
+  B::Press(b.Card(), "ResearchAllButton", "Research all", {260, 56}, {0, 20}, kInset, kText);
+  B::Press(b.Card(), "BackButton", "Back", {200, 56}, {0, -70});
+  auto& v = b.Root().With<Data::CoreDebugPopupData>();
+  v.researchAllTech = Path(kCardPath + "ResearchAllButton");
+  v.backBtn = Path(kCardPath + "BackButton");
+  return std::move(b.Root());
+}
+
 // The help popup: the seven social links in two rows, then the site, rating and account
 // deletion, and the close cross.
 TemplateObject Help() {
@@ -1466,6 +1516,9 @@ std::vector<std::pair<std::string, T::TemplateObject>> PopupTemplates::All() {
   all.emplace_back(at + "EmptyDeckWarningPopup", EmptyDeckWarning());
   all.emplace_back(at + "IdfaPopupView", Idfa());
   all.emplace_back(at + "DebugTestPopup", DebugTest());
+  all.emplace_back(at + "RevertedActionsPopup", RevertedActions());
+  all.emplace_back(at + "BattleResultsInfoPopup", BattleResultsInfo());
+  all.emplace_back(at + "CoreDebugPopup", CoreDebug());
   all.emplace_back(at + "RewardListItem", RewardRow());
   all.emplace_back(at + "RewardContainer", RewardContainer());
   all.emplace_back(at + "NumbersScrollElement", NumbersScrollElement());

@@ -6,9 +6,11 @@
 #include "app/StringHelper.h"
 #include "game_icons/IconsHolder.h"
 #include "match_popups/InspirationPopupView.h"
+#include "match_popups/MatchNoticePopups.h"
 #include "match_popups/PlayerEliminatedPopupView.h"
 #include "match_popups/PopupHelpers.h"
 #include "match_popups/RewardCardPopups.h"
+#include "meta_adapters/PresetsHolder.h"
 #include "model/enums/GameTypeEnum.h"
 #include "model/settings/CoreGameSettings.h"
 #include "model/state/game/GameInfoEntity.h"
@@ -176,6 +178,63 @@ TEST(InspirationPopup, TheOfferFollowsTheRoundAndThePriceAndABuySendsTheIntent) 
     m.Press(c.clickable ? popup->purchaseButton : popup->closeButton);
     EXPECT_EQ(m.SentKinds(), c.sent);
     EXPECT_FALSE(m.IsShown(ViewType::Popup_InspirationPopup));
+  }
+}
+
+// The notices nothing in the match opens by itself: each shows what its model gives and its
+// own button closes it; the undone actions' help opens the help popup over it, and only with
+// presets to read the links from.
+TEST(MatchNoticePopups, EachShowsItsModelAndClosesAndTheUndoneActionsHelpNeedsThePresets) {
+  {
+    PopupBench m;
+    m.Start();
+    m.Show(ViewType::Popup_RevertedActionsPopup, std::make_shared<std::vector<std::string>>(std::vector<std::string>{"Move", "Attack"}));
+    auto* popup = m.Top<RevertedActionsPopupView>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->syncedValue->Text(), "Move\nAttack\n");
+    m.ExpectMatchesStored("reverted_actions");
+    m.Press(popup->help);  // no presets installed: nothing over it
+    EXPECT_FALSE(m.IsShown(ViewType::Popup_HelpPopup));
+    EXPECT_TRUE(m.IsShown(ViewType::Popup_RevertedActionsPopup));
+    m.Press(popup->btnOk);
+    EXPECT_FALSE(m.IsShown(ViewType::Popup_RevertedActionsPopup));
+  }
+  {
+    PopupBench m;
+    Torvane::Core::Adapters::PresetsHolder presets;
+    presets.GameSettingsList.Add("Default", std::make_shared<Torvane::CommonsEntity::GameSettings::Core::CoreGameSettings>());
+    PopupContext::InstallMeta(nullptr, &presets);
+    m.Start();
+    m.Show(ViewType::Popup_RevertedActionsPopup, std::make_shared<std::vector<std::string>>());
+    auto* popup = m.Top<RevertedActionsPopupView>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->syncedValue->Text(), "");
+    m.Press(popup->help);
+    EXPECT_TRUE(m.IsShown(ViewType::Popup_HelpPopup));
+    EXPECT_TRUE(m.IsShown(ViewType::Popup_RevertedActionsPopup));
+    PopupContext::InstallMeta(nullptr, nullptr);
+  }
+  {
+    PopupBench m;
+    m.Start();
+    m.Show(ViewType::Popup_BattleResultsInfoPopup, std::make_shared<bool>(true));
+    auto* popup = m.Top<BattleResultsInfoPopupView>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->titleValue->Text(), m.Text("TXT_VIEW_BATTLE_RESULTS"));
+    m.Press(popup->bottomButton);
+    EXPECT_FALSE(m.IsShown(ViewType::Popup_BattleResultsInfoPopup));
+  }
+  {
+    PopupBench m;
+    m.Start();
+    m.Show(ViewType::Popup_CoreDebugPopup, Torvane::Core::View::ViewModel::Value(&m.play));
+    auto* popup = m.Top<CoreDebugPopup>();
+    ASSERT_NE(popup, nullptr);
+    m.Press(popup->researchAllTech);  // does nothing, and sends nothing
+    EXPECT_TRUE(m.IsShown(ViewType::Popup_CoreDebugPopup));
+    EXPECT_TRUE(m.SentKinds().empty());
+    m.Press(popup->backBtn);
+    EXPECT_FALSE(m.IsShown(ViewType::Popup_CoreDebugPopup));
   }
 }
 
