@@ -19,6 +19,7 @@
 #include "app/Log.h"
 #include "game/GameMetaLink.h"
 #include "match_popups/BuildingPopupContext.h"
+#include "match_popups/EmptyDeckWarningPopupView.h"
 #include "match_popups/OpenRewardContainerPopupView.h"
 #include "match_popups/PopupContext.h"
 #include "match_popups/HelpPopupView.h"
@@ -46,6 +47,7 @@
 #include "meta_adapters/RateUs.h"
 #include "meta_adapters/RecentlyUnlockedStuffNotification.h"
 #include "meta_adapters/TessaryLogging.h"
+#include "menus/MainMenuController.h"
 #include "meta_adapters/PurchaseAdapter.h"
 #include "meta_adapters/Settings.h"
 #include "meta_adapters/TribeShop.h"
@@ -80,6 +82,8 @@ void GameFlow::InstallMenus(const std::string& metaUrl, const std::string& roomC
   if (auto* deck = entry_.manager->Get<Core::Adapters::DeckAdapter>()) {
     menuServices_.IsNeedShowEmptyDeckPopup = [deck] { return deck->IsNeedShowEmptyDeckPopup(); };
   }
+  // The empty-deck warning's deck button: the main menu it was opened over slides to the Deck page.
+  Quarn::View::Popups::EmptyDeckWarningPopupView::OpenDeck = &Quarn::View::MainMenuController::SwitchActiveToDeck;
   if (auto* journey = entry_.manager->Get<Core::Adapters::JourneyAdapter>()) {
     menuServices_.StartTutorialIfCan = [journey] { return journey->StartTutorialIfCan(); };
   }

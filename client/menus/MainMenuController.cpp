@@ -17,6 +17,10 @@ void MainMenuController::OnBind() {
   BindBindable(menu, journeyView);
   BindBindable(menu, lobbyPageView);
   BindBindable(menu, roomsNotificationsButtonView);
+  activeInstance_ = this;
+  AddUnbind([this] {
+    if (activeInstance_ == this) activeInstance_ = nullptr;
+  });
   if (screenSwipe == nullptr || menu == nullptr) return;
   screenSwipe->startingScreen = static_cast<int>(menu->CurrentMenuScreen.Get()) - 1;
   ScreenSwipe* swipe = screenSwipe;
@@ -30,11 +34,17 @@ void MainMenuController::OnBind() {
   if (swipe->Started()) swipe->JumpToStart();
 }
 
+void MainMenuController::SwitchActiveToDeck() {
+  if (activeInstance_ != nullptr) activeInstance_->SwitchToScreen(Core::Adapters::MenuScreen::Deck);
+}
+
 void MainMenuController::SwitchToScreen(Core::Adapters::MenuScreen screen) {
   if (screenSwipe != nullptr) screenSwipe->GoToScreen(screen);
 }
 
 MainMenuController::MainMenuController() = default;
-MainMenuController::~MainMenuController() = default;
+MainMenuController::~MainMenuController() {
+  if (activeInstance_ == this) activeInstance_ = nullptr;
+}
 
 }  // namespace Torvane::Quarn::View

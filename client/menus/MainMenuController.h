@@ -43,9 +43,17 @@ class MainMenuController final : public ::Common::Quarn::Bind::BindableMono<Core
   Core::View::ViewModel SampleModel() const override;
   // Slides to the screen's page with its tab selected, as a tap on the tab does.
   void SwitchToScreen(Core::Adapters::MenuScreen screen);
+  // The main menu bound now, or null.
+  static MainMenuController* ActiveInstance() { return activeInstance_; }
+  // The empty-deck warning's road to the deck: the bound main menu slides to its Deck page
+  // (nothing without one). The game installs it as EmptyDeckWarningPopupView::OpenDeck.
+  static void SwitchActiveToDeck();
 
  protected:
   void OnBind() override;
+
+ private:
+  static inline MainMenuController* activeInstance_ = nullptr;
 };
 
 }  // namespace Torvane::Quarn::View

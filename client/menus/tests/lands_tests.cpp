@@ -133,6 +133,31 @@ TEST(LandsPage, WithAnEmptyDeckBothRoadsWarnFirstAndTheWarningsFightStartsThem) 
   EXPECT_EQ(b.pvp.calls, (std::vector<std::string>{"quick 2"}));
 }
 
+// The warning's deck button takes the player to the Deck page of the main menu it stands over,
+// and starts no battle; with no main menu bound it only closes.
+TEST(LandsPage, TheEmptyDeckWarningsDeckButtonSlidesTheMainMenuToTheDeckPage) {
+  EmptyDeckWarningPopupView::OpenDeck = &MainMenuController::SwitchActiveToDeck;
+  {
+    LandsBench b;
+    b.m.services.IsNeedShowEmptyDeckPopup = [] { return true; };
+    auto* page = b.Open();
+    ASSERT_NE(page, nullptr);
+    b.m.Press(page->singlePlayerButton);
+    auto* warning = b.m.Shown<EmptyDeckWarningPopupView>();
+    ASSERT_NE(warning, nullptr);
+    b.m.Press(warning->toDeckButton);
+    b.m.Frames(30);
+    EXPECT_FALSE(b.m.views.IsShown(ViewType::Popup_EmptyDeckWarningPopup));
+    EXPECT_FALSE(b.m.views.IsShown(ViewType::Menu_GamePreferencesScreen));
+    EXPECT_EQ(b.m.menu.CurrentMenuScreen.Get(), MenuScreen::Deck);
+    b.m.views.Hide(ViewType::Menu_MainMenuScreen);
+    b.m.Frames(2);
+    EXPECT_EQ(MainMenuController::ActiveInstance(), nullptr);
+  }
+  MainMenuController::SwitchActiveToDeck();  // none bound: nothing to move, no crash
+  EmptyDeckWarningPopupView::OpenDeck = nullptr;
+}
+
 TEST(LandsPage, TheQuestsButtonOpensTheQuestsScreenAndItsBadgeFollowsTheQuests) {
   LandsBench b;
   auto* page = b.Open();
