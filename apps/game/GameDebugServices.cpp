@@ -7,6 +7,8 @@
 #include "menu_tutorial/MenuTutorialAdapter.h"
 #include "meta_adapters/AnalyticsAdapter.h"
 #include "meta_adapters/FTUE.h"
+#include "meta_adapters/LoginDays.h"
+#include "platform/Clipboard.h"
 
 namespace Torvane::Apps::Game {
 
@@ -21,6 +23,12 @@ GameDebugServices::GameDebugServices(Core::AdaptersManager& adapters, GameMenuTu
   if (auto* analytics = adapters.Get<Core::Analytics::AnalyticsAdapter>()) {
     services_.AnalyticsTestEvent = [analytics] { analytics->TestEvent(); };
   }
+  // The player id's copy and the land popup's paste: the desktop's clipboard, which the game's
+  // window installs (with no window open they copy nothing and paste an empty text).
+  services_.CopyToClipboard = [](const std::string& text) { Platform::Clipboard::Copy(text); };
+  services_.PasteFromClipboard = [] { return Platform::Clipboard::Paste(); };
+  // The developer screen's reset of the login days in a row.
+  if (auto* days = adapters.Get<Core::Adapters::LoginMechanic>()) services_.LoginDaysInRowCount = &days->LoginDaysInRowCount;
   if (game != nullptr) {
     services_.StartRangeAttackTest = [game] { TestRangeAttacks::StartGame(*game); };
     services_.StartSavedStateTest = [game] { return TestSavedGameState::StartGame(*game); };

@@ -42,6 +42,7 @@
 #include "match_popups/HelpPopupView.h"
 #include "match_popups/PopupContext.h"
 #include "meta_adapters/AdsAdapter.h"
+#include "meta_adapters/LoginDays.h"
 #include "meta_adapters/AnalyticsAdapter.h"
 #include "meta_adapters/CratesAdapter.h"
 #include "meta_adapters/LandGameAdapter.h"
@@ -381,6 +382,7 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
     const Api::HttpOptions noticeHttp = http;
     metaLink_ = std::make_unique<GameMetaLink>(metaUrl, std::move(http), *profile, *meta,
                                               entry_.manager->Get<Core::Adapters::PresetsHolder>());
+    metaLink_->loginDays = entry_.manager->Get<Core::Adapters::LoginMechanic>();
     ConnectMetaAdapters(metaLink_.get());
     metaLink_->OnSignedIn = [this] { ConnectStore(metaLink_.get()); };
     serverNotices_ = std::make_unique<GameServerNotices>(*views_, *metaLink_, metaUrl, noticeHttp, localServer_ != nullptr);

@@ -4,6 +4,7 @@
 #include "app/Log.h"
 #include "app/TaskApi.h"
 #include "app/ThreadsApi.h"
+#include "meta_adapters/LoginDays.h"
 #include "meta_adapters/MetaGameAdapter.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/Profile.h"
@@ -26,7 +27,15 @@ GameMetaLink::GameMetaLink(const std::string& url, Api::HttpOptions http, Core::
 
 GameMetaLink::~GameMetaLink() { *alive_ = false; }
 
-void GameMetaLink::SignIn() { login_.StartLogin(); }
+void GameMetaLink::SignIn() {
+  // The counters stored now (the developer screen may have reset them since the last count).
+  if (loginDays != nullptr) login_.SetLoginDays(loginDays->LastLoginDayInCount.Get(), loginDays->LoginDaysInRowCount.Get());
+  login_.StartLogin();
+}
+
+void GameMetaLink::OnLoginDaysCounted(std::int32_t lastLoginDay, std::int32_t daysInRow) {
+  if (loginDays != nullptr) loginDays->SetCounters(lastLoginDay, daysInRow);
+}
 
 void GameMetaLink::StartMatch() {
   ForgetMatch();

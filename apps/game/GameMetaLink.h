@@ -21,6 +21,7 @@
 #include "meta_client/SynchronizedTime.h"
 
 namespace Torvane::Core::Adapters {
+class LoginMechanic;
 class MetaGameAdapter;
 class PresetsHolder;
 class Profile;
@@ -85,6 +86,10 @@ class GameMetaLink final : public Api::ILoginHost {
   void ShowUpdatePopup() override;
   void Schedule(double seconds, std::function<void()> work) override;
   std::string AppVersion() override { return "1.0"; }
+  void OnLoginDaysCounted(std::int32_t lastLoginDay, std::int32_t daysInRow) override;
+
+  // The stored day counters the login counts against and writes back (null: none are kept).
+  Core::Adapters::LoginMechanic* loginDays = nullptr;
 
  private:
   void SendStart();

@@ -7,6 +7,7 @@
 #include "app/StringHelper.h"
 #include "match_client/MatchServices.h"
 #include "meta/rules/QuestRules.h"
+#include "meta_adapters/LoginDays.h"
 #include "meta_adapters/MetaGameAdapter.h"
 #include "meta_adapters/PresetsHolder.h"
 #include "meta_adapters/Profile.h"
@@ -87,6 +88,10 @@ void QuestsAdapter::SetMatch(MatchClient::CorePlay* play) {
 void QuestsAdapter::Start() {
   if (metaGameEvents == nullptr && AdaptersManager != nullptr) {
     if (auto* meta = AdaptersManager->Get<MetaGameAdapter>()) metaGameEvents = &meta->MetaGameEvents;
+  }
+  // The login-days quests count the login's stored days in a row.
+  if (loginDaysInRow == nullptr && AdaptersManager != nullptr) {
+    if (auto* days = AdaptersManager->Get<LoginMechanic>()) loginDaysInRow = &days->LoginDaysInRowCount;
   }
   if (!IsStartQuestsCreatedByServer && Quests.Count() == 0 && presets != nullptr) {
     if (const auto& meta = presets->MetaGameSettings.Get()) UpdateQuest(Meta::Rules::StartGameQuestsGenerator::GetStartGameQuests(*meta));

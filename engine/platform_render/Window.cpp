@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "platform/Clipboard.h"
 #include "platform/Engine.h"
 #include "platform_render/FontMeasurer.h"
 #include "platform_render/backend/Backend.h"
@@ -238,9 +239,18 @@ Window::Window(Engine& engine, WindowOptions options) : backend_(std::make_uniqu
   b.sceneDrawer->MergeMoving = b.options.MergeMovingMeshes;
   b.uiDrawer = std::make_unique<UiDrawer>(driver, *b.glyphs, *b.textures);
   b.SyncSize();
+  // The desktop's clipboard, through the window's own connection to the display.
+  if (IOSOperator* os = b.device->getOSOperator()) {
+    Clipboard::Install({[os](const std::string& text) { os->copyToClipboard(text.c_str()); },
+                        [os] {
+                          const c8* text = os->getTextFromClipboard();
+                          return text != nullptr ? std::string(text) : std::string();
+                        },
+                        this});
+  }
 }
 
-Window::~Window() = default;
+Window::~Window() { Clipboard::Uninstall(this); }
 
 bool Window::IsOpen() const { return backend_->open; }
 

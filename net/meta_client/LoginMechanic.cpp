@@ -167,6 +167,7 @@ void LoginMechanic::OnLogined(const std::shared_ptr<Wire::ServerConfigsData>& co
     daysInRow_ = day - lastLoginDay_ == 1 ? daysInRow_ + 1 : 1;
     lastLoginDay_ = day;
   }
+  host_.OnLoginDaysCounted(lastLoginDay_, daysInRow_);
 }
 
 void LoginMechanic::TurnOfflineModeWithoutReconnect() {

@@ -37,6 +37,11 @@ class ILoginHost {
   virtual void ShowUpdatePopup() = 0;
   // The server refused the stored account's login; nothing retries it until StartLogin.
   virtual void OnLoginRefused(const ServerError& error) { (void)error; }
+  // The first login of a run has counted its day: the counters to keep (also when unchanged).
+  virtual void OnLoginDaysCounted(std::int32_t lastLoginDay, std::int32_t daysInRow) {
+    (void)lastLoginDay;
+    (void)daysInRow;
+  }
   // Runs `work` on the main thread after `seconds`.
   virtual void Schedule(double seconds, std::function<void()> work) = 0;
   virtual std::string AppVersion() = 0;

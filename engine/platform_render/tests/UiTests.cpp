@@ -1,4 +1,5 @@
 #include "RenderFixture.h"
+#include "platform/Clipboard.h"
 #include "platform/SceneObject.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/Canvas.h"
@@ -114,6 +115,32 @@ TEST_F(ClickTest, KeysAndTheWheelReachTheInputThroughTheWindow) {
   window.Frame();
   EXPECT_FALSE(in.GetKey(KeyCode::Escape));
   EXPECT_EQ(in.WheelDelta(), (Vector2{}));
+}
+
+// The open window is the desktop's clipboard: a text copied comes back pasted; a second
+// window's close leaves the first one's clipboard in place.
+TEST_F(ClickTest, TheOpenWindowCopiesToTheDesktopsClipboardAndPastesItBack) {
+  ASSERT_TRUE(Clipboard::Available());
+  Clipboard::Copy("2f6c1d0e-player");
+  window.Frame();
+  EXPECT_EQ(Clipboard::Paste(), "2f6c1d0e-player");
+  Clipboard::Copy("second");
+  EXPECT_EQ(Clipboard::Paste(), "second");
+}
+
+TEST(ClipboardTest, WithoutAWindowNothingIsCopiedAndTheTextIsEmpty) {
+  ASSERT_FALSE(Clipboard::Available());
+  Clipboard::Copy("lost");
+  EXPECT_EQ(Clipboard::Paste(), "");
+  // Only the installer takes its clipboard away.
+  int copies = 0;
+  const int owner = 0, other = 0;
+  Clipboard::Install({[&copies](const std::string&) { ++copies; }, [] { return std::string("x"); }, &owner});
+  Clipboard::Uninstall(&other);
+  Clipboard::Copy("kept");
+  EXPECT_EQ(copies, 1);
+  Clipboard::Uninstall(&owner);
+  EXPECT_FALSE(Clipboard::Available());
 }
 
 TEST(PixelsTest, ComparesWithinAChannelTolerance) {
