@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "match_client/CorePlay.h"
+#include "model/enums/GameTypeEnum.h"
+#include "model/state/game/GameInfoEntity.h"
+#include "model/state/game/GameState.h"
 #include "platform/Engine.h"
 #include "platform_render/SceneRegistry.h"
 
@@ -16,7 +20,39 @@ constexpr Color Rgb(int r, int g, int b) {
 }
 }  // namespace
 
-LightManager::LightGroup LightManager::GroupOf(DayPart part) {
+LightManager::LightGroup LightManager::GroupOf(DayPart part, bool raid) {
+  if (raid) {
+    // A raid's lights: a lower sun with longer shadows, a harder key light and a red rim from the
+    // side; the sky and the clouds are a normal match's.
+    LightGroup g = GroupOf(part, false);
+    switch (part) {
+      case DayPart::Day:
+        g.Main = Rgb(255, 238, 214);
+        g.Add = Rgb(220, 110, 90);
+        g.MainIntensity = 1.1f;
+        g.AddIntensity = 0.4f;
+        g.SunRotation = {38, 150, 0};
+        g.Ambient = Rgb(105, 100, 110);
+        break;
+      case DayPart::Sunset:
+      case DayPart::Sunrise:
+        g.Main = Rgb(255, 160, 95);
+        g.Add = Rgb(200, 80, 80);
+        g.MainIntensity = 0.95f;
+        g.AddIntensity = 0.4f;
+        g.SunRotation = {15, part == DayPart::Sunset ? 240.0f : 70.0f, 0};
+        g.Ambient = Rgb(95, 72, 72);
+        break;
+      case DayPart::Night:
+        g.Main = Rgb(110, 125, 215);
+        g.Add = Rgb(150, 60, 80);
+        g.MainIntensity = 0.6f;
+        g.AddIntensity = 0.35f;
+        g.Ambient = Rgb(55, 55, 85);
+        break;
+    }
+    return g;
+  }
   // Sky: the part's ground colour; the lights are the map's own choice for each part (the clouds
   // take the part's light; the cloud colour is kept for the HUD's cloud backgrounds).
   switch (part) {
@@ -33,7 +69,7 @@ LightManager::LightGroup LightManager::GroupOf(DayPart part) {
       return {Rgb(255, 190, 130), Rgb(150, 130, 200), Rgb(255, 220, 170), 0.9f, 0.3f, 0.15f, {20, 60, 0},
               Rgb(130, 82, 32),   Rgb(255, 185, 109), Rgb(105, 90, 85)};
   }
-  return GroupOf(DayPart::Day);
+  return GroupOf(DayPart::Day, false);
 }
 
 void LightManager::Awake() {
@@ -50,11 +86,13 @@ void LightManager::Awake() {
 void LightManager::Bind(CorePlay& play) {
   Unbind();
   play_ = &play;
+  raid_ = play.GameState != nullptr && play.GameState->GameInfo != nullptr &&
+          play.GameState->GameInfo->TypeGame == CommonsEntity::CoreGame::Enums::GameTypeEnum::AttackLand;
   auto& scene = Host().System<Platform::Render::SceneRegistry>();
   scene.Shadows = Quality == DisplayingQuality::Low ? Platform::Render::ShadowQuality::Off : Platform::Render::ShadowQuality::High;
   lights_[0]->Shadows = Quality == DisplayingQuality::Low ? Platform::Render::LightShadows::None : Platform::Render::LightShadows::Soft;
   // The first look is taken at once; later parts blend.
-  const LightGroup first = GroupOf(play.DayPart.Get());
+  const LightGroup first = GroupOf(play.DayPart.Get(), raid_);
   from_ = to_ = first;
   sunFrom_ = sunTo_ = Platform::Quaternion::Euler(first.SunRotation);
   Apply(1);
@@ -80,7 +118,7 @@ void LightManager::Switch(DayPart part) {
     now.MainIntensity = from_.MainIntensity + (to_.MainIntensity - from_.MainIntensity) * t;
   }
   from_ = now;
-  to_ = GroupOf(part);
+  to_ = GroupOf(part, raid_);
   sunFrom_ = lights_[0]->GetTransform().LocalRotation();
   sunTo_ = Platform::Quaternion::Euler(to_.SunRotation);
   elapsed_ = 0;

@@ -12,7 +12,8 @@ enum class DisplayingQuality : std::int32_t { Low = 0, Medium = 1, High = 2, Ult
 
 // The map's look by day part: the three lights blend to the part's colours and intensities and
 // the sun turns, the sky and the clouds take the part's colours, over `switchDuration` seconds.
-// The quality chooses the shadows once, at bind: none at Low, soft ones otherwise.
+// The quality chooses the shadows once, at bind: none at Low, soft ones otherwise. A raid on a
+// land (game type AttackLand) has lights of its own, lower and harsher, under the same sky.
 class LightManager final : public Platform::Component {
  public:
   struct LightGroup {
@@ -26,8 +27,9 @@ class LightManager final : public Platform::Component {
   float animationTime = 1.5f;
   DisplayingQuality Quality = DisplayingQuality::Medium;
 
-  // The look of each day part.
-  static LightGroup GroupOf(MatchClient::DayPart part);
+  // The look of each day part, in a normal match or a raid.
+  static LightGroup GroupOf(MatchClient::DayPart part, bool raid = false);
+  bool IsRaid() const { return raid_; }
 
   void Awake() override;
   void Bind(CorePlay& play);
@@ -47,6 +49,7 @@ class LightManager final : public Platform::Component {
   Platform::Quaternion sunFrom_{}, sunTo_{};
   float elapsed_ = 0;
   bool blending_ = false;
+  bool raid_ = false;
 };
 
 }  // namespace Torvane::Quarn::Game::MapRender

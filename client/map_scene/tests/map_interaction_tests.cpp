@@ -14,6 +14,7 @@
 #include "platform_ui/Canvas.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/RectTransform.h"
+#include "model/enums/GameTypeEnum.h"
 #include "model/state/game/GameInfoEntity.h"
 #include "model/state/game/GameState.h"
 #include "model/state/game/PhaseDataEntity.h"
@@ -392,6 +393,28 @@ TEST(DayPartLighting, PartsBlendToTheirLookAndQualitySetsShadows) {
   scene.lights.Quality = DisplayingQuality::High;
   scene.lights.Bind(match.play);
   EXPECT_EQ(registry.Shadows, Platform::Render::ShadowQuality::High);
+  EXPECT_FALSE(scene.lights.IsRaid());
+}
+
+// A raid on a land takes the raid's lights under the normal sky, at every day part.
+TEST(DayPartLighting, ARaidHasLightsOfItsOwnUnderTheSameSky) {
+  for (const DayPart part : {DayPart::Day, DayPart::Sunset, DayPart::Night, DayPart::Sunrise}) {
+    const auto normal = LightManager::GroupOf(part), raid = LightManager::GroupOf(part, true);
+    EXPECT_NE(raid.Main, normal.Main);
+    EXPECT_EQ(raid.Sky, normal.Sky);
+    EXPECT_EQ(raid.Cloud, normal.Cloud);
+  }
+  SceneMatch match(SmallState(4, 4), SmallUser());
+  match.play.GameState->GameInfo->TypeGame = Torvane::CommonsEntity::CoreGame::Enums::GameTypeEnum::AttackLand;
+  SceneWindow scene(320, 240);
+  scene.Bind(match.play);
+  EXPECT_TRUE(scene.lights.IsRaid());
+  const auto raidDay = LightManager::GroupOf(DayPart::Day, true);
+  EXPECT_EQ(scene.lights.MainLight().Colour, raidDay.Main);
+  EXPECT_EQ(scene.engine.System<Platform::Render::SceneRegistry>().SkyColor, raidDay.Sky);
+  match.play.DayPart.Set(DayPart::Night);
+  scene.Frames(match, 25);
+  EXPECT_EQ(scene.lights.MainLight().Colour, LightManager::GroupOf(DayPart::Night, true).Main);
 }
 
 }  // namespace
