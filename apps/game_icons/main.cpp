@@ -29,6 +29,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Canvas.h"
@@ -360,10 +361,11 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < icons.size(); ++i) {
       if (const auto tag = inlineTags.find(icons[i].name); tag != inlineTags.end()) WritePng(out / (tag->second + ".png"), drawn[i]);
     }
-    // The cloud banks of the loading transition: the front and the back layer of each side, as
-    // wide as a bank is on a landscape screen against its height, so that the puffs stay round.
-    for (const auto& [layer, name] : {std::pair{CloudLayer::Front, "cloud_front"}, std::pair{CloudLayer::Back, "cloud_back"}}) {
-      const Canvas bank = DrawCloudBank(512, 464, layer);
+    // The cloud banks of the loading transition: the front and the back layer of each side, each
+    // in the shape its layer has on a landscape screen (the front one narrower and taller than
+    // the bank), so that the puffs stay round.
+    for (const auto& [layer, name, height] : {std::tuple{CloudLayer::Front, "cloud_front", 576}, std::tuple{CloudLayer::Back, "cloud_back", 464}}) {
+      const Canvas bank = DrawCloudBank(512, height, layer);
       WritePng(out / "transition" / (std::string(name) + "_left.png"), bank);
       WritePng(out / "transition" / (std::string(name) + "_right.png"), Mirrored(bank));
     }
