@@ -291,6 +291,7 @@ Fighter FighterOf(Shape shape) {
     case Thief: return {0x3E4A3E, 0x2B2F38, Helm::Hood, 0x3E4A3E, Weapon::Dagger, Offhand::Sack};
     case Barbarian: return {0x8A5A32, 0x5A3A22, Helm::Horned, 0x8A8F98, Weapon::Club, Offhand::RoundShield, 0x7A4A22, false, true};
     case Hammerdude: return {0x7A5A3A, 0x4A3A2A, Helm::Round, kSteel, Weapon::Hammer, Offhand::None, kRed, false, true};
+    case Spearman: return {0x4E7A3A, 0x5A4632, Helm::Round, 0xC07A3E, Weapon::Spear, Offhand::RoundShield, 0x9A6434};
     case Corsair: return {0xE8E2D0, 0x2B3A5A, Helm::Bandana, kRed, Weapon::Sabre, Offhand::None};
     default: return {0xB0413E, 0x5A4632, Helm::Round, kSteel, Weapon::Sword, Offhand::RoundShield, 0x9A6434};  // the warrior
   }
@@ -412,6 +413,25 @@ void DrawFort(Sketch& s) {
   s.Area(-9, 18, 9, 42, [](float x, float y) { return InRoundRect(x, y, -9, 18, 9, 60, 9); }, Shade(kDarkWood));
   s.Box(-31, -50, -29, -29, 0.5f, Shade(kDarkWood));
   s.Poly({{-29, -50}, {-14, -45}, {-29, -40}}, Shade(kRed));
+}
+
+// A walled town: a keep and roofs over a crenellated wall with its gate and two towers.
+void DrawTown(Sketch& s) {
+  const Paint stone = Shade(0xBDB4A2), wall = Shade(0xA89F8C);
+  s.Box(-6, -38, 10, 20, 0.5f, stone);
+  s.Poly({{-9, -38}, {13, -38}, {2, -54}}, Shade(kRed));
+  s.Box(0, -30, 4, -22, 2, Flat(kInk, 0.85f));
+  s.Box(-36, -8, -14, 12, 0.5f, Shade(0xE9E2D0));
+  s.Poly({{-40, -8}, {-10, -8}, {-25, -22}}, Shade(0xA0522D));
+  s.Box(16, -4, 38, 12, 0.5f, Shade(0xE9E2D0));
+  s.Poly({{12, -4}, {42, -4}, {27, -18}}, Shade(0xA0522D));
+  s.Box(-44, 12, 44, 42, 0.5f, wall);
+  for (int i = 0; i < 7; ++i) s.Box(-32.0f + i * 10, 6, -26.0f + i * 10, 13, 0.5f, wall);
+  for (float x0 : {-48.0f, 34.0f}) {
+    s.Box(x0, 2, x0 + 14, 42, 0.5f, stone);
+    for (int i = 0; i < 2; ++i) s.Box(x0 + i * 8.5f, -5, x0 + i * 8.5f + 5.5f, 3, 0.5f, stone);
+  }
+  s.Area(-8, 22, 8, 42, [](float x, float y) { return InRoundRect(x, y, -8, 22, 8, 58, 8); }, Shade(kDarkWood));
 }
 
 void DrawRuins(Sketch& s) {
@@ -552,11 +572,11 @@ void DrawPicture(Canvas& c, Shape shape, float cx, float cy, float box, Rgb bg, 
     return;
   }
   // Fighters and ships are slimmer than a glyph's square: drawn larger, they weigh the same.
-  const bool fighter = shape >= Warrior && shape <= Corsair, vessel = shape >= ArrowShip && shape <= Catapult;
+  const bool fighter = shape >= Warrior && shape <= Spearman, vessel = shape >= ArrowShip && shape <= Catapult;
   Sketch s(cx, cy, box * (fighter ? 1.18f : (vessel ? 1.08f : 1.0f)));
   switch (shape) {
     case Warrior: case Knight: case Sentinel: case Sharpshooter: case Deadeye: case Mercenary:
-    case Peasant: case Thief: case Barbarian: case Hammerdude: case Corsair:
+    case Peasant: case Thief: case Barbarian: case Hammerdude: case Corsair: case Spearman:
       DrawFighter(s, FighterOf(shape));
       break;
     case ArrowShip: case Bombard: case Juggernaut: case Catapult: DrawShip(s, shape); break;
@@ -565,6 +585,7 @@ void DrawPicture(Canvas& c, Shape shape, float cx, float cy, float box, Rgb bg, 
     case Anvil: DrawAnvil(s); break;
     case Fort: DrawFort(s); break;
     case Ruins: DrawRuins(s); break;
+    case Town: DrawTown(s); break;
     case Chest: case ChestOpen: DrawChest(s, shape == ChestOpen, tier); break;
     case Crate: case CrateOpen: DrawCrate(s, shape == CrateOpen, tier); break;
     default: throw std::invalid_argument("no drawing for the shape " + std::to_string(shape));

@@ -12,11 +12,11 @@ namespace Torvane::GameIcons {
 enum Shape : std::uint32_t {
   Waves = 1, DeepWaves, Mound, Coin, Shard, Card, CardFrame, ShardCard, Blank, Ground,
   // Fighters, each with the arms and dress of its unit.
-  Warrior, Knight, Sentinel, Sharpshooter, Deadeye, Mercenary, Peasant, Thief, Barbarian, Hammerdude, Corsair,
+  Warrior, Knight, Sentinel, Sharpshooter, Deadeye, Mercenary, Peasant, Thief, Barbarian, Hammerdude, Corsair, Spearman,
   // Ships and engines.
   ArrowShip, Bombard, Juggernaut, Catapult,
   // Buildings, places and things.
-  Market, Windmill, Anvil, Fort, Ruins, Chest, ChestOpen, Crate, CrateOpen,
+  Market, Windmill, Anvil, Fort, Ruins, Town, Chest, ChestOpen, Crate, CrateOpen,
 };
 
 // The picture of `shape`, a 100-unit design box scaled to `box` pixels and centred on (cx, cy),

@@ -61,7 +61,7 @@
   TORVANE_ICON(armory, Building, 0, E, 0x1F6E1, None, 0)                                        \
   /* cities */                                                                                  \
   TORVANE_ICON(village, City, 0, E, 0x1F3D8, None, 0)                                           \
-  TORVANE_ICON(city, City, 2, E, 0x1F3D9, None, 0)                                              \
+  TORVANE_ICON(city, City, 2, S, Town, None, 0)                                                 \
   /* actions */                                                                                 \
   TORVANE_ICON(Roads, Action, 0, E, 0x1F6E3, None, 0)                                           \
   TORVANE_ICON(DisassembleBuilding, Action, 0, E, 0x1F3DA, None, 0)                             \
@@ -239,7 +239,7 @@
   TORVANE_UNIT_ICONS(peasant, Peasant, S, Peasant)                \
   TORVANE_UNIT_ICONS(sharpshooter, Sharpshooter, S, Sharpshooter) \
   TORVANE_UNIT_ICONS(soulSniper, SoulSniper, E, 0x1F47B)          \
-  TORVANE_UNIT_ICONS(spearman, Spearman, E, 0x1F531)              \
+  TORVANE_UNIT_ICONS(spearman, Spearman, S, Spearman)             \
   TORVANE_UNIT_ICONS(swordSaint, SwordSaint, E, 0x1F977)          \
   TORVANE_UNIT_ICONS(thief, Thief, S, Thief)                      \
   TORVANE_UNIT_ICONS(warpWalker, WarpWalker, E, 0x1F30C)          \
