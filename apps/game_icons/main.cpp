@@ -7,12 +7,13 @@
 //   torvane-game-icons OUT_DIR [--sheet FILE]
 //
 // The signs texts show inline (coin, summon, health, corn, unitslot, unitslot_filled) are also
-// written as OUT_DIR/<tag>.png, the names the labels' sprite tags look up.
+// written as OUT_DIR/<tag>.png, the names the labels' sprite tags look up, and the cloud banks of
+// the loading transition as OUT_DIR/transition/cloud_{front,back}_{left,right}.png.
 //
 // The look: a rounded tile in the colour of the icon's family (lighter at the top), a frame by
 // tier (a thin darker edge, bronze, silver, gold or violet), the symbol in the middle with a
 // soft shadow: a colour emoji (Noto Color Emoji) or a light glyph of Font Awesome, or a drawn
-// shape; terraforming, gathering and modifier icons carry a corner badge, block reasons a red
+// picture (Pictures.h) where no glyph shows the thing; terraforming, gathering and modifier icons carry a corner badge, block reasons a red
 // bar. A symbol missing from its font stops the program with its name.
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -28,14 +29,19 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "Canvas.h"
+#include "Clouds.h"
+#include "Pictures.h"
 #include "game_icons/IconTable.h"
 #include "ui_toolkit/utils/Textures.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace Torvane::GameIcons;
 
 constexpr int kSize = 128;
 const char* kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
@@ -44,16 +50,8 @@ const char* kTextFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 enum class Family { Terrain, Resource, Building, City, Action, Terraform, Gather, Tribe, Currency, UnitClass, Block, Card, Deck, Ability, Modifier, Marker, Tech, UnitCore, UnitArmy, UnitShard, UnitPortrait };
 enum class Kind { E, A, S };
-enum Shape : std::uint32_t { Waves = 1, DeepWaves, Mound, Coin, Shard, Card, CardFrame, ShardCard, Blank, Ground };
 enum class Badge { None, Raise, Gather, Blocked, Plus };
 enum class Outline { Tile, Banner, TallCard, Disc, Bare };
-
-struct Rgb {
-  float r, g, b;
-};
-Rgb Hex(std::uint32_t v) { return {((v >> 16) & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f}; }
-Rgb Scale(Rgb c, float k) { return {std::clamp(c.r * k, 0.0f, 1.0f), std::clamp(c.g * k, 0.0f, 1.0f), std::clamp(c.b * k, 0.0f, 1.0f)}; }
-Rgb Mix(Rgb a, Rgb b, float t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
 
 Rgb FamilyColour(Family f) {
   switch (f) {
@@ -80,80 +78,6 @@ Rgb FamilyColour(Family f) {
     case Family::UnitPortrait: return Hex(0x2E6E73);
   }
   return Hex(0x404040);
-}
-
-Rgb TierColour(int tier, Rgb base) {
-  switch (tier) {
-    case 1: return Hex(0xC07A3E);
-    case 2: return Hex(0xC8D0DA);
-    case 3: return Hex(0xE8B923);
-    case 4: return Hex(0xA45CE0);
-    default: return Scale(base, 0.6f);
-  }
-}
-
-// An RGBA picture with straight (not premultiplied) alpha, drawn with coverage-weighted blends.
-struct Canvas {
-  int w, h;
-  std::vector<float> px;  // r, g, b, a
-  Canvas(int width, int height) : w(width), h(height), px(static_cast<std::size_t>(width) * height * 4, 0.0f) {}
-  void Blend(int x, int y, Rgb c, float a) {
-    if (x < 0 || y < 0 || x >= w || y >= h || a <= 0) return;
-    float* p = &px[(static_cast<std::size_t>(y) * w + x) * 4];
-    const float outA = a + p[3] * (1 - a);
-    if (outA <= 0) return;
-    p[0] = (c.r * a + p[0] * p[3] * (1 - a)) / outA;
-    p[1] = (c.g * a + p[1] * p[3] * (1 - a)) / outA;
-    p[2] = (c.b * a + p[2] * p[3] * (1 - a)) / outA;
-    p[3] = outA;
-  }
-  std::vector<std::uint8_t> Bytes() const {
-    std::vector<std::uint8_t> out(px.size());
-    for (std::size_t i = 0; i < px.size(); ++i) out[i] = static_cast<std::uint8_t>(std::lround(std::clamp(px[i], 0.0f, 1.0f) * 255));
-    return out;
-  }
-  void Paste(const Canvas& src, int ox, int oy) {
-    for (int y = 0; y < src.h; ++y) {
-      for (int x = 0; x < src.w; ++x) {
-        const float* s = &src.px[(static_cast<std::size_t>(y) * src.w + x) * 4];
-        Blend(ox + x, oy + y, {s[0], s[1], s[2]}, s[3]);
-      }
-    }
-  }
-};
-
-// Coverage of a pixel by a shape given as an inside test, 4 x 4 samples.
-template <class Inside>
-void FillShape(Canvas& c, Inside inside, const std::function<Rgb(float, float)>& colour, float alpha = 1) {
-  for (int y = 0; y < c.h; ++y) {
-    for (int x = 0; x < c.w; ++x) {
-      // The pixel's corners first: all in or all out settles it; an edge gets 16 samples.
-      const int corners = (inside(x + 0.01f, y + 0.01f) ? 1 : 0) + (inside(x + 0.99f, y + 0.01f) ? 1 : 0) +
-                          (inside(x + 0.01f, y + 0.99f) ? 1 : 0) + (inside(x + 0.99f, y + 0.99f) ? 1 : 0);
-      int hits = corners == 4 ? 16 : 0;
-      if (corners != 0 && corners != 4) {
-        for (int sy = 0; sy < 4; ++sy)
-          for (int sx = 0; sx < 4; ++sx) hits += inside(x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4) ? 1 : 0;
-      }
-      if (hits > 0) c.Blend(x, y, colour(static_cast<float>(x), static_cast<float>(y)), alpha * hits / 16.0f);
-    }
-  }
-}
-
-bool InRoundRect(float x, float y, float x0, float y0, float x1, float y1, float r) {
-  if (x < x0 || x > x1 || y < y0 || y > y1) return false;
-  const float cx = std::clamp(x, x0 + r, x1 - r), cy = std::clamp(y, y0 + r, y1 - r);
-  return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
-}
-bool InDisc(float x, float y, float cx, float cy, float r) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }
-bool InPolygon(float x, float y, const std::vector<std::pair<float, float>>& p) {
-  bool in = false;
-  for (std::size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
-    if ((p[i].second > y) != (p[j].second > y) &&
-        x < (p[j].first - p[i].first) * (y - p[i].second) / (p[j].second - p[i].second) + p[i].first)
-      in = !in;
-  }
-  return in;
 }
 
 // The outline of an icon's tile, as an inside test.
@@ -229,7 +153,7 @@ class Fonts {
       }
     }
     const int ox = static_cast<int>(std::lround(cx - ow / 2.0f)), oy = static_cast<int>(std::lround(cy - oh / 2.0f));
-    Shadow(c, glyph, ox, oy);
+    DropShadow(c, glyph, ox, oy);
     c.Paste(glyph, ox, oy);
   }
 
@@ -240,7 +164,7 @@ class Fonts {
     if (index == 0 || FT_Load_Glyph(symbols_, index, FT_LOAD_RENDER) != 0) throw std::runtime_error("no symbol for " + what);
     Canvas glyph = Gray(symbols_->glyph->bitmap, colour);
     const int ox = static_cast<int>(std::lround(cx - glyph.w / 2.0f)), oy = static_cast<int>(std::lround(cy - glyph.h / 2.0f));
-    if (shadow) Shadow(c, glyph, ox, oy);
+    if (shadow) DropShadow(c, glyph, ox, oy);
     c.Paste(glyph, ox, oy);
   }
 
@@ -277,14 +201,6 @@ class Fonts {
       for (int x = 0; x < static_cast<int>(bm.width); ++x) glyph.Blend(x, y, colour, bm.buffer[y * bm.pitch + x] / 255.0f);
     return glyph;
   }
-  static void Shadow(Canvas& c, const Canvas& glyph, int ox, int oy) {
-    for (int y = 0; y < glyph.h; ++y)
-      for (int x = 0; x < glyph.w; ++x) {
-        const float a = glyph.px[(static_cast<std::size_t>(y) * glyph.w + x) * 4 + 3];
-        c.Blend(ox + x + 2, oy + y + 3, {0, 0, 0}, a * 0.35f);
-      }
-  }
-
   FT_Library lib_ = nullptr;
   FT_Face emoji_ = nullptr, symbols_ = nullptr, text_ = nullptr;
 };
@@ -302,66 +218,6 @@ struct Icon {
 
 const Rgb kLight = Hex(0xF4F1EA);
 const Rgb kInk = Hex(0x1F2330);
-
-void DrawShape(Canvas& c, Shape shape, Rgb bg, int tier) {
-  switch (shape) {
-    case Waves:
-    case DeepWaves: {
-      const int lines = shape == Waves ? 3 : 2;
-      const Rgb crest = shape == Waves ? Hex(0xE6F2FF) : Hex(0x9CC2F0);
-      for (int i = 0; i < lines; ++i) {
-        const float y0 = 40 + i * (shape == Waves ? 24 : 34);
-        FillShape(c, [&](float x, float y) {
-          if (x < 22 || x > 106) return false;
-          const float w = y0 + 6 * std::sin((x - 22) / 84 * 6.2832f * 1.5f);
-          return std::abs(y - w) < 4.5f;
-        }, [&](float, float) { return crest; });
-      }
-      return;
-    }
-    case Mound:
-      FillShape(c, [](float x, float y) {
-        const float dx = (x - 64) / 46, dy = (y - 96) / 50;
-        return y <= 96 && dx * dx + dy * dy <= 1;
-      }, [&](float, float y) { return Mix(Scale(bg, 1.45f), Scale(bg, 0.75f), (y - 46) / 50); });
-      FillShape(c, [](float x, float y) { return y > 96 && y < 102 && x > 14 && x < 114; }, [&](float, float) { return Scale(bg, 0.55f); });
-      return;
-    case Coin:
-      FillShape(c, [](float x, float y) { return InDisc(x, y, 64, 64, 36); }, [](float, float y) { return Mix(Hex(0xFFE27A), Hex(0xC8901E), (y - 28) / 72); });
-      FillShape(c, [](float x, float y) { return InDisc(x, y, 64, 64, 26) && !InDisc(x, y, 64, 64, 22); }, [](float, float) { return Hex(0xA8741A); });
-      FillShape(c, [](float x, float y) { return InDisc(x, y, 57, 55, 7); }, [](float, float) { return Hex(0xFFF4C4); }, 0.8f);
-      return;
-    case Shard:
-    case ShardCard: {
-      if (shape == ShardCard) {
-        FillShape(c, [](float x, float y) { return InRoundRect(x, y, 22, 8, 106, 120, 12); }, [&](float, float y) { return Mix(Scale(TierColour(tier, bg), 1.15f), Scale(TierColour(tier, bg), 0.65f), (y - 8) / 112); });
-        FillShape(c, [](float x, float y) { return InRoundRect(x, y, 30, 16, 98, 112, 8); }, [&](float, float) { return Hex(0x23283A); });
-      }
-      const Rgb crystal = tier >= 3 ? Hex(0xF2C94C) : (tier == 2 ? Hex(0xB8C4D8) : Hex(0x5CC8F0));
-      const std::vector<std::pair<float, float>> gem = {{64, 26}, {90, 56}, {64, 104}, {38, 56}};
-      FillShape(c, [&](float x, float y) { return InPolygon(x, y, gem); }, [&](float x, float) { return x < 64 ? Scale(crystal, 1.2f) : Scale(crystal, 0.8f); });
-      const std::vector<std::pair<float, float>> facet = {{64, 26}, {76, 56}, {64, 104}, {52, 56}};
-      FillShape(c, [&](float x, float y) { return InPolygon(x, y, facet); }, [&](float, float) { return Scale(crystal, 1.45f); }, 0.55f);
-      return;
-    }
-    case Card:
-      FillShape(c, [](float x, float y) { return InRoundRect(x, y, 22, 8, 106, 120, 12); }, [&](float, float y) { return Mix(Scale(TierColour(tier, bg), 1.15f), Scale(TierColour(tier, bg), 0.6f), (y - 8) / 112); });
-      FillShape(c, [](float x, float y) { return InRoundRect(x, y, 30, 16, 98, 84, 8); }, [&](float, float) { return Hex(0x23283A); });
-      FillShape(c, [](float x, float y) { return InRoundRect(x, y, 30, 90, 98, 112, 6); }, [&](float, float) { return Hex(0x23283A); }, 0.6f);
-      return;
-    case CardFrame:
-      FillShape(c, [](float x, float y) { return InRoundRect(x, y, 22, 8, 106, 120, 12) && !InRoundRect(x, y, 31, 17, 97, 111, 7); },
-                [&](float, float y) { return Mix(Scale(TierColour(tier, bg), 1.2f), Scale(TierColour(tier, bg), 0.7f), (y - 8) / 112); });
-      return;
-    case Ground:
-      for (int i = 0; i < 3; ++i) {
-        FillShape(c, [i](float x, float y) { const float y0 = 50 + i * 18; return x > 24 && x < 104 && y > y0 && y < y0 + 8; },
-                  [&](float, float) { return Scale(bg, i % 2 == 0 ? 1.3f : 0.8f); });
-      }
-      return;
-    case Blank: return;
-  }
-}
 
 void DrawBadge(Fonts& fonts, Canvas& c, Badge badge, const std::string& what) {
   switch (badge) {
@@ -383,6 +239,15 @@ void DrawBadge(Fonts& fonts, Canvas& c, Badge badge, const std::string& what) {
   }
 }
 
+// The icon's symbol in a box of `box` pixels centred on (64, cy): its glyph or its drawn picture.
+void DrawSymbol(Fonts& fonts, Canvas& c, const Icon& icon, Rgb base, float cy, float box) {
+  switch (icon.kind) {
+    case Kind::E: fonts.Emoji(c, static_cast<char32_t>(icon.code), 64, cy, box, icon.name); break;
+    case Kind::A: fonts.Symbol(c, static_cast<char32_t>(icon.code), 64, cy, static_cast<int>(box * 0.8f), kLight, icon.name); break;
+    case Kind::S: DrawPicture(c, static_cast<Shape>(icon.code), 64, cy, box, base, icon.tier); break;
+  }
+}
+
 Canvas DrawIcon(Fonts& fonts, const Icon& icon) {
   Canvas c(kSize, kSize);
   const Rgb base = icon.background != 0 ? Hex(icon.background) : FamilyColour(icon.family);
@@ -399,25 +264,19 @@ Canvas DrawIcon(Fonts& fonts, const Icon& icon) {
   }
   const float cy = icon.outline == Outline::Banner ? 56 : 64;
   const float box = icon.outline == Outline::Disc ? 88 : (icon.outline == Outline::TallCard ? 72 : 80);
-  switch (icon.kind) {
-    case Kind::E: fonts.Emoji(c, static_cast<char32_t>(icon.code), 64, cy, box, icon.name); break;
-    case Kind::A: fonts.Symbol(c, static_cast<char32_t>(icon.code), 64, cy, static_cast<int>(box * 0.8f), kLight, icon.name); break;
-    case Kind::S: DrawShape(c, static_cast<Shape>(icon.code), base, icon.tier); break;
-  }
+  DrawSymbol(fonts, c, icon, base, cy, box);
   DrawBadge(fonts, c, icon.badge, icon.name);
   return c;
 }
 
 // Shard unit cards carry a small crystal in the corner instead of over the symbol.
 Canvas DrawUnitShard(Fonts& fonts, const Icon& icon) {
-  Icon plain = icon;
-  plain.family = Family::UnitShard;
   Canvas c(kSize, kSize);
   const Rgb base = FamilyColour(Family::UnitShard);
   const auto outer = OutlineOf(Outline::TallCard, 0), inner = OutlineOf(Outline::TallCard, 5);
   FillShape(c, [&](float x, float y) { return outer(x, y); }, [&](float, float) { return Hex(0x8AD8F4); });
   FillShape(c, [&](float x, float y) { return inner(x, y); }, [&](float, float y) { return Mix(Scale(base, 1.25f), Scale(base, 0.8f), y / kSize); });
-  fonts.Emoji(c, static_cast<char32_t>(icon.code), 64, 60, 66, icon.name);
+  DrawSymbol(fonts, c, icon, base, 60, 66);
   const std::vector<std::pair<float, float>> gem = {{96, 90}, {106, 103}, {96, 118}, {86, 103}};
   FillShape(c, [&](float x, float y) { return InPolygon(x, y, gem); }, [](float x, float) { return x < 96 ? Hex(0x9AE4FF) : Hex(0x3AA8D8); });
   return c;
@@ -436,11 +295,11 @@ std::vector<Icon> AllIcons() {
   icons.push_back({#field, Family::family, tier, Kind::kind, code, Badge::badge, background});
   TORVANE_ICON_LIST
 #undef TORVANE_ICON
-#define TORVANE_UNIT_ICONS(field, unit, code)                                                                      \
-  icons.push_back({#field "_core", Family::UnitCore, 0, Kind::E, code, Badge::None, 0, Outline::Tile});            \
-  icons.push_back({#field "_army", Family::UnitArmy, 0, Kind::E, code, Badge::None, 0, Outline::Banner});          \
-  icons.push_back({#field "_shard", Family::UnitShard, 0, Kind::E, code, Badge::None, 0, Outline::TallCard});      \
-  icons.push_back({#field "_portrait", Family::UnitPortrait, 3, Kind::E, code, Badge::None, 0, Outline::Disc});
+#define TORVANE_UNIT_ICONS(field, unit, kind, code)                                                                \
+  icons.push_back({#field "_core", Family::UnitCore, 0, Kind::kind, code, Badge::None, 0, Outline::Tile});           \
+  icons.push_back({#field "_army", Family::UnitArmy, 0, Kind::kind, code, Badge::None, 0, Outline::Banner});         \
+  icons.push_back({#field "_shard", Family::UnitShard, 0, Kind::kind, code, Badge::None, 0, Outline::TallCard});     \
+  icons.push_back({#field "_portrait", Family::UnitPortrait, 3, Kind::kind, code, Badge::None, 0, Outline::Disc});
   TORVANE_UNIT_ICONS_LIST
 #undef TORVANE_UNIT_ICONS
 #define TORVANE_TECH_ICON(tech, kind, code) \
@@ -451,7 +310,7 @@ std::vector<Icon> AllIcons() {
 }
 
 void WriteFile(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
-  fs::create_directories(file.parent_path());
+  if (file.has_parent_path()) fs::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("cannot write " + file.string());
@@ -465,7 +324,7 @@ int main(int argc, char** argv) {
   if (argc < 2 || std::string(argv[1]) == "--help") {
     std::cerr << "usage: torvane-game-icons OUT_DIR [--sheet FILE]\n"
                  "  writes OUT_DIR/icons/<name>.png for every icon, OUT_DIR/icons/atlas.png and atlas.json,\n"
-                 "  and OUT_DIR/<name>.png for every inline picture of rich text;\n"
+                 "  OUT_DIR/<name>.png for every inline picture of rich text and OUT_DIR/transition/ the cloud banks;\n"
                  "  --sheet FILE also writes a captioned contact sheet of all icons\n";
     return argc < 2 ? 2 : 0;
   }
@@ -501,6 +360,14 @@ int main(int argc, char** argv) {
                                                            {"unitslot", "unitslot"}, {"unitslotFilled", "unitslot_filled"}};
     for (std::size_t i = 0; i < icons.size(); ++i) {
       if (const auto tag = inlineTags.find(icons[i].name); tag != inlineTags.end()) WritePng(out / (tag->second + ".png"), drawn[i]);
+    }
+    // The cloud banks of the loading transition: the front and the back layer of each side, each
+    // in the shape its layer has on a landscape screen (the front one narrower and taller than
+    // the bank), so that the puffs stay round.
+    for (const auto& [layer, name, height] : {std::tuple{CloudLayer::Front, "cloud_front", 576}, std::tuple{CloudLayer::Back, "cloud_back", 464}}) {
+      const Canvas bank = DrawCloudBank(512, height, layer);
+      WritePng(out / "transition" / (std::string(name) + "_left.png"), bank);
+      WritePng(out / "transition" / (std::string(name) + "_right.png"), Mirrored(bank));
     }
     WritePng(out / "icons" / "atlas.png", atlas);
     WriteFile(out / "icons" / "atlas.json", std::vector<std::uint8_t>(index.begin(), index.end()));

@@ -44,7 +44,7 @@ void IconsHolder::Fill() {
 #define TORVANE_ICON(field, family, tier, kind, code, badge, background) field = Make(#field);
   TORVANE_ICON_LIST
 #undef TORVANE_ICON
-#define TORVANE_UNIT_ICONS(field, unit, code)      \
+#define TORVANE_UNIT_ICONS(field, unit, kind, code)      \
   field.CoreIcon = Make(#field "_core");           \
   field.ArmyIcon = Make(#field "_army");           \
   field.ShardIcon = Make(#field "_shard");         \
@@ -128,7 +128,7 @@ const SpriteRef& IconsHolder::GetCityIcon(int /*level*/, TribesEnum /*tribe*/) c
 
 const UnitsIcons& IconsHolder::GetUnitIcons(UnitTypeEnum type) const {
   switch (type) {
-#define TORVANE_UNIT_ICONS(field, unit, code) \
+#define TORVANE_UNIT_ICONS(field, unit, kind, code) \
   case UnitTypeEnum::unit: return field;
     TORVANE_UNIT_ICONS_LIST
 #undef TORVANE_UNIT_ICONS
@@ -341,7 +341,7 @@ void IconsHolder::FillRewardIcons(View::Shared::IconsHolder& rewards) const {
   rewards.capture = capture;
   rewards.explore = explore;
   rewards.TemporaryIcon = TemporaryIcon;
-#define TORVANE_UNIT_ICONS(field, unit, code)                 \
+#define TORVANE_UNIT_ICONS(field, unit, kind, code)                 \
   rewards.portraits[UnitTypeEnum::unit] = field.PortraitIcon; \
   rewards.armyIcons[UnitTypeEnum::unit] = field.ArmyIcon;
   TORVANE_UNIT_ICONS_LIST

@@ -73,7 +73,7 @@ class IconsHolder {
 #define TORVANE_ICON(field, family, tier, kind, code, badge, background) SpriteRef field;
   TORVANE_ICON_LIST
 #undef TORVANE_ICON
-#define TORVANE_UNIT_ICONS(field, unit, code) UnitsIcons field;
+#define TORVANE_UNIT_ICONS(field, unit, kind, code) UnitsIcons field;
   TORVANE_UNIT_ICONS_LIST
 #undef TORVANE_UNIT_ICONS
   // The material that greys out an image (a material name of the UI images).

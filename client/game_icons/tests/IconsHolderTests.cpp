@@ -244,7 +244,7 @@ TEST_F(Icons, EverySpriteOfTheHolderIsInTheBuiltAtlas) {
 #define TORVANE_ICON(field, family, tier, kind, code, badge, background) names.push_back(icons->field->Name);
   TORVANE_ICON_LIST
 #undef TORVANE_ICON
-#define TORVANE_UNIT_ICONS(field, unit, code) \
+#define TORVANE_UNIT_ICONS(field, unit, kind, code) \
   for (const auto* s : {&icons->field.CoreIcon, &icons->field.ArmyIcon, &icons->field.ShardIcon, &icons->field.PortraitIcon}) names.push_back((*s)->Name);
   TORVANE_UNIT_ICONS_LIST
 #undef TORVANE_UNIT_ICONS

@@ -1,7 +1,7 @@
-// The cloud transition over a running match as the player sees it: the clouds covering the
-// match screen, and the splash with its "Loading" once the first pass has ended; the marks of
-// the cloud animation through its companion, and the splash by the menus' game mode and the
-// screen's orientation.
+// The cloud transition over a running match as the player sees it: the cloud banks half-way in
+// over the match, covering the match screen, and the splash with its "Loading" once the first
+// pass has ended; the marks of the cloud animation through its companion, and the splash by the
+// menus' game mode and the screen's orientation.
 #include <gtest/gtest.h>
 
 #include "ui_toolkit/view/MenuGameMode.h"
@@ -26,8 +26,13 @@ TEST(HudScreens, TheCloudTransitionCoversTheMatchAndOpensOnTheSplash) {
   ASSERT_TRUE(instance);
   auto* clouds = dynamic_cast<Common::Quarn::Generic::LoadingTransitionView*>(client.adapter.ViewOf(instance));
   ASSERT_NE(clouds, nullptr);
-  // Frames of 0.1 s: half of the 1.2 s pass covers the screen.
-  client.Frames(6);
+  // Frames of 0.1 s: a quarter of the 1.2 s pass has the two banks half-way in, half of it
+  // covers the screen.
+  client.Frames(3);
+  EXPECT_GT(clouds->Closed(), 0.3f);
+  EXPECT_LT(clouds->Closed(), 0.7f);
+  client.ExpectMatchesStored("cloud_closing");
+  client.Frames(3);
   EXPECT_GT(clouds->Closed(), 0.95f);
   EXPECT_EQ(continued, 0);
   client.ExpectMatchesStored("cloud_covered");
