@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set-up, then every test: the whole suite under ASan+UBSan, built with clang 14 (the tests labelled "screen" open
-# windows, so they run in parallel, each under a virtual X display of its own), the threaded libraries' tests under
+# windows, so they run in parallel, each under a virtual X display of its own; the screens' layout is audited again in
+# Spanish and at 1920x1080), the threaded libraries' tests under
 # ThreadSanitizer (clang 14),
 # every fuzz target for a bounded time (scripts/fuzz.sh, TORVANE_FUZZ_SECONDS each), a short
 # seeded match played by the checked build, a clang 14 Release build of the match runner and the
@@ -45,6 +46,22 @@ stage "the screen tests"
 # (scripts/own-display.sh); half the jobs, as each draws with the software rasteriser.
 screen_jobs=$(( jobs / 2 > 0 ? jobs / 2 : 1 ))
 (unset DISPLAY; TORVANE_OWN_DISPLAY=1 ctest --test-dir build/checked --output-on-failure --timeout "$test_timeout" -j "$screen_jobs" -L screen)
+stage "the layout audit in Spanish and at 1920x1080"
+# The screens of the match, the popups and the menus once more in the other shipped language and
+# the other screen size: no text may leave its box, no control the screen or another control.
+# Their frames are audited only (the stored frames are English at 1280x720), and a test that reads
+# an English text back fails there without failing the stage; any finding of the audit does.
+for combo in ES:1280x720 EN:1920x1080 ES:1920x1080; do
+  report="$scratch/layout-${combo/:/-}.txt"
+  (unset DISPLAY; TORVANE_OWN_DISPLAY=1 TORVANE_SCREEN_LANGUAGE="${combo%%:*}" TORVANE_SCREEN_SIZE="${combo#*:}" \
+    TORVANE_LAYOUT_AUDIT=report TORVANE_LAYOUT_REPORT="$report" \
+    ctest --test-dir build/checked --timeout "$test_timeout" -j "$screen_jobs" -L "^(match_hud|match_popups|menus)$" >/dev/null 2>&1) || true
+  if [ -s "$report" ]; then
+    echo "the layout audit in ${combo%%:*} at ${combo#*:} found:" >&2
+    cat "$report" >&2
+    exit 1
+  fi
+done
 stage "the meta server on PostgreSQL"
 # The meta server's suite once more with its store in PostgreSQL, on a throw-away cluster of
 # this run (each server its own database), with the three processes on one database that run
