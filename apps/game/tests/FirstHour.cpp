@@ -162,6 +162,9 @@ bool ShowsChild(const Platform::SceneObject& object, const std::string& name) {
   return false;
 }
 
+// The frames a meta step may take, its input and waits included (about 40 s at 60 frames a second).
+constexpr int kStepFrames = 2400;
+
 // How far from the screen's top and foot the bars over a page's column reach, at most.
 constexpr float kEdge = 150;
 
@@ -450,7 +453,7 @@ bool FirstHour::RunStep(GameFlow& flow, const Step& step) {
     stepFrames_ = 0;
     return true;
   }
-  if (stepFrames_ > 1500) {
+  if (stepFrames_ > kStepFrames) {
     // Offered (a press beyond the way to its screen went out) but not done: a fault. Never
     // offered to this player at this point: said, and left to later runs.
     std::string what;
@@ -458,7 +461,7 @@ bool FirstHour::RunStep(GameFlow& flow, const Step& step) {
     for (const auto& [key, count] : pressed_) what += " " + key + " x" + std::to_string(count);
     for (const auto& press : step.Presses) offered = offered || (!press.Way && pressed_.count(Key(press)) != 0);
     if (offered) {
-      Fail(std::string(step.Name) + ": not done in 1500 frames (pressed" + what + "; on " + screen_ + ")");
+      Fail(std::string(step.Name) + ": not done in " + std::to_string(kStepFrames) + " frames (pressed" + what + "; on " + screen_ + ")");
     } else {
       notOffered_.push_back(std::string(step.Name) + " (on " + screen_ + ")");
       std::cout << "first hour: not offered: " << notOffered_.back() << "\n";
@@ -660,14 +663,19 @@ bool FirstHour::EndSteps(ScriptedPlayer& player, GameFlow& flow, Platform::Rende
 }
 
 bool FirstHour::Act(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Window& window) {
+  // A meta step's frame limit counts the frames its input and its waits take too, so that a
+  // step pressing on and on still ends in its frames.
+  const bool stepUnderWay = step_ < MetaSteps().size() && stepFrames_ > 0;
   if (!pending_.empty()) {
     auto next = std::move(pending_.front());
     pending_.erase(pending_.begin());
     next(window);
+    if (stepUnderWay) ++stepFrames_;
     return true;
   }
   if (wait_ > 0) {
     --wait_;
+    if (stepUnderWay) ++stepFrames_;
     return true;
   }
   // After the first fight and the menu tutorial, the meta game's steps.
