@@ -21,6 +21,14 @@ void ShopColumnScroll::ScrollTo(float y) {
   if (content != nullptr) content->SetAnchoredPosition({content->AnchoredPosition().x, std::clamp(y, 0.0f, Limit())});
 }
 
+float ShopColumnScroll::UnitsPerPixel() const {
+  const auto* viewport = Object().GetComponent<Platform::UI::RectTransform>();
+  if (viewport == nullptr) return 1;
+  const auto corners = viewport->WorldCorners();
+  const float pixels = corners[1].y - corners[0].y;
+  return pixels > 0 ? viewport->GetRect().height / pixels : 1;
+}
+
 ScreenSwipe* ShopColumnScroll::Pager() const {
   auto* parent = Object().GetTransform().Parent();
   return parent != nullptr ? parent->Object().GetComponentInParent<ScreenSwipe>() : nullptr;
@@ -39,9 +47,9 @@ void ShopColumnScroll::OnDrag(Platform::UI::PointerEventData& data) {
     if (auto* pager = Pager()) pager->OnDrag(data);
     return;
   }
-  // The column follows the finger from where it went down (pointer positions count downwards,
-  // the content's offset upwards).
-  ScrollTo(startY_ - (data.Position.y - data.PressPosition.y));
+  // The column follows the finger from where it went down: screen points and the content's offset
+  // both count upwards, so a finger moving up lifts the column and brings its foot into view.
+  ScrollTo(startY_ + (data.Position.y - data.PressPosition.y) * UnitsPerPixel());
 }
 
 void ShopColumnScroll::OnEndDrag(Platform::UI::PointerEventData& data) {

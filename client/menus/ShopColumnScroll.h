@@ -1,6 +1,6 @@
 #pragma once
 // The shop's column inside the main menu's pager: a drag mostly up or down scrolls the column
-// (kept between its top and its foot), a drag mostly sideways goes to the pager, so the pages
+// with the finger (kept between its top and its foot), a drag mostly sideways goes to the pager, so the pages
 // still swipe over the shop; the wheel scrolls the column.
 #include <vector>
 
@@ -42,6 +42,8 @@ class ShopColumnScroll final : public Platform::Component,
 
  private:
   ScreenSwipe* Pager() const;
+  // Canvas units of the column per screen point (the canvas is scaled to the screen).
+  float UnitsPerPixel() const;
   bool sideways_ = false;
   // The column's offset when the drag began.
   float startY_ = 0;

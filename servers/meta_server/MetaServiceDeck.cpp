@@ -42,10 +42,12 @@ void MetaService::RegisterDeck() {
           if (unit.MetaSettings->MaxLevel > 0 && level >= unit.MetaSettings->MaxLevel) return false;
           const auto& next = unit.GetSettingsForNextLevel(level);
           if (!next || !next->Core) return false;
-          // The fortress caps the level a row names (rows count levels from 1).
+          // The fortress caps the level. The cap counts levels from 0 as the profile's levels do
+          // (the sheet's "unit level" 2 is the profile's level 1, shown as level 2); a level row's
+          // own Level counts from 1 and is not compared with it.
           const auto& row = fortressRow(m);
           std::int32_t cap = row ? (champion ? row->UnlockMaxLevelChampion : row->UnlockMaxLevelUnit) : 0;
-          if (cap > 0 && std::max(next->Core->Level, level + 1) > cap) return false;
+          if (cap > 0 && level + 1 > cap) return false;
           const auto& price = *next->Core;
           auto& shards = champion ? *m.ChampionShards : *m.UnitShards;
           std::int32_t owned = shards.Get(request.TypeUnit);

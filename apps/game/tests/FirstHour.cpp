@@ -25,6 +25,7 @@
 #include "platform_render/Window.h"
 #include "platform_tween/TweenManager.h"
 #include "platform_ui/Button.h"
+#include "platform_ui/EventSystem.h"
 #include "platform_ui/Label.h"
 #include "platform_ui/LayoutAudit.h"
 #include "platform_ui/RectTransform.h"
@@ -79,15 +80,22 @@ const std::vector<FirstHour::Step>& MetaSteps() {
        PageOf(MenuScreen::Shop),
        {{ViewType::Popup_OpenRewardContainerPopup, "CloseButton", "", "", true},
         {ViewType::Menu_MainMenuScreen, "Button", "ShopCrateItem", "", true, true}}},
-      // A unit of the collection put into the deck through its item menu, then upgraded.
-      {"unit put into the deck and upgraded",
+      // An opened unit of the collection put into the deck through its item menu (the deck lives
+      // in the profile on the device). A collection item takes its unit's name once bound
+      // ("ItemSpearman"); an opened unit shows its class badge.
+      {"unit put into the deck",
+       PageOf(MenuScreen::Deck),
+       {{ViewType::Menu_MainMenuScreen, "SetInClassCell", "ItemMenu", "", true, true},
+        {ViewType::Menu_MainMenuScreen, "SetInFreeTypeCell", "ItemMenu", "", true, true},
+        {ViewType::Menu_MainMenuScreen, "Item*", "Units", "ClassBadge", false, false, true}}},
+      // A unit with the shards and the gold for its next level upgraded through its item menu
+      // (offered only when one has them: the items are only the way to the menu's entry).
+      {"unit upgraded",
        PageOf(MenuScreen::Deck),
        {{ViewType::Popup_UnitUpgradePopup, "OkButton", "", "", true, true},
         {ViewType::Popup_DeckUnitPopup, "UpgradeButton", "", "", true},
         {ViewType::Menu_MainMenuScreen, "Upgrade", "ItemMenu", "", true},
-        {ViewType::Menu_MainMenuScreen, "SetInFreeTypeCell", "ItemMenu", "", true},
-        {ViewType::Menu_MainMenuScreen, "SetInClassCell", "ItemMenu", "", true},
-        {ViewType::Menu_MainMenuScreen, "Button", "DeckUnitListItem", "", false, false, true}}},
+        {ViewType::Menu_MainMenuScreen, "Item*", "Units", "ClassBadge", false, false, true, true}}},
       // A research of the laboratory: a technology chosen, its start pressed.
       {"research started in the laboratory",
        PageOf(MenuScreen::Land),
@@ -154,10 +162,29 @@ bool ShowsChild(const Platform::SceneObject& object, const std::string& name) {
   return false;
 }
 
-// The buttons named `name` under `root` that take taps now, on the screen, under an ancestor
-// whose name starts with `within` and showing a child or a sibling named `needs` (when given); in
-// tree order. Those that would qualify but stand above or below the screen (a page's column not
-// scrolled to them) go to `offScreen`, by their centres.
+// The frames a meta step may take, its input and waits included (about 40 s at 60 frames a second).
+constexpr int kStepFrames = 2400;
+
+// How far from the screen's top and foot the bars over a page's column reach, at most.
+constexpr float kEdge = 150;
+
+// Whether a tap at `at` reaches `object`: the topmost element there is the object or one of its
+// children (not an item menu opened over it, nor the footer or the top bar over a column's edge).
+bool Reaches(const Platform::SceneObject& object, Vector2 at) {
+  auto* engine = Platform::Engine::Current();
+  if (engine == nullptr) return true;
+  const auto* hit = engine->System<Platform::UI::EventSystem>().RaycastTop(at);
+  for (const auto* t = hit != nullptr ? &hit->GetTransform() : nullptr; t != nullptr; t = t->Parent()) {
+    if (&t->Object() == &object) return true;
+  }
+  return false;
+}
+
+// The buttons named `name` under `root` that take taps now, on the screen where a tap reaches
+// them, under an ancestor whose name starts with `within` and showing a child or a sibling named
+// `needs` (when given); in tree order. Those that would qualify but stand above or below the
+// screen, or near its top or foot where a tap does not reach them (under a bar; a page's column
+// not scrolled to them) go to `offScreen`, by their centres.
 std::vector<const Platform::SceneObject*> Buttons(const Platform::SceneObject& root, const Press& press,
                                                   std::vector<Vector2>* offScreen = nullptr) {
   std::vector<const Platform::SceneObject*> found;
@@ -176,9 +203,11 @@ std::vector<const Platform::SceneObject*> Buttons(const Platform::SceneObject& r
       const bool shows = needs.empty() || ShowsChild(object, needs) || (parent != nullptr && ShowsChild(parent->Object(), needs));
       const auto at = CentreOf(object);
       if (button != nullptr && button->IsInteractable() && shows && at && at->x > 0 && at->x < 1280) {
-        if (at->y > 0 && at->y < 720) {
+        // Covered near the screen's top or foot: under a bar, out of view as much as off it.
+        const bool edge = at->y < kEdge || at->y > 720 - kEdge;
+        if (at->y > 0 && at->y < 720 && Reaches(object, *at)) {
           found.push_back(&object);
-        } else if (offScreen != nullptr) {
+        } else if ((at->y <= 0 || at->y >= 720 || edge) && offScreen != nullptr) {
           offScreen->push_back(*at);
         }
       }
@@ -231,9 +260,12 @@ std::int64_t FirstHour::ProfileMark(GameFlow& flow) const {
   if (link == nullptr || !link->SignedIn()) return 0;
   const auto& meta = link->AccountProfile().PlayerMeta.Get();
   if (meta == nullptr) return 0;
-  // What a step of the meta game changes on the server's profile (its version counts every change).
+  // What a step of the meta game changes on the server's profile (its version counts every change),
+  // and the deck, which lives in the profile on the device.
+  std::int64_t deck = 0;
+  for (const auto& [cell, unit] : link->AccountProfile().DeckUnits) deck = deck * 131 + static_cast<std::int64_t>(unit) * 7 + static_cast<std::int64_t>(cell);
   return (static_cast<std::int64_t>(meta->ProfileVersion) << 32) ^ (static_cast<std::int64_t>(meta->Gold) << 16) ^
-         (static_cast<std::int64_t>(meta->Gems) << 8) ^ meta->Hammers ^ (static_cast<std::int64_t>(meta->Experience) << 24);
+         (static_cast<std::int64_t>(meta->Gems) << 8) ^ meta->Hammers ^ (static_cast<std::int64_t>(meta->Experience) << 24) ^ (deck << 40);
 }
 
 std::string FirstHour::ScreenKey(GameFlow& flow) const {
@@ -347,10 +379,12 @@ bool FirstHour::TryPress(GameFlow& flow, const Press& press, int pick) {
     // At most a dozen drags a step: a column that does not bring it into view leaves the step
     // to its frame limit.
     if (offScreen.empty() || isPopup(press.View) || seekDrags_ >= 12) return false;
-    const bool below = offScreen.front().y >= 720;
+    // Screen points count upwards: a button below the screen or under the footer comes up with a
+    // finger moving up, one above it or under the top bar comes down with a finger moving down.
+    const bool above = offScreen.front().y >= 360;
     ++seekDrags_;
     std::cout << "first hour: dragging towards " << Key(press) << " at (" << offScreen.front().x << ", " << offScreen.front().y << ")\n";
-    Drag({640, below ? 520.0f : 200.0f}, {640, below ? 200.0f : 520.0f});
+    Drag({640, above ? 520.0f : 200.0f}, {640, above ? 200.0f : 520.0f});
     wait_ = 30;
     lastAt_.reset();
     return true;
@@ -412,14 +446,14 @@ bool FirstHour::RunStep(GameFlow& flow, const Step& step) {
     std::string what = step.Name;
     what += ":";
     for (const auto& [key, count] : pressed_) what += " " + key + " x" + std::to_string(count);
-    if (!unchangedAllowed_ && ProfileMark(flow) == markBefore_) Fail(std::string(step.Name) + ": the meta server's profile did not change (pressed" + what.substr(what.find(':') + 1) + ")");
+    if (!unchangedAllowed_ && ProfileMark(flow) == markBefore_) Fail(std::string(step.Name) + ": the profile did not change (pressed" + what.substr(what.find(':') + 1) + ")");
     if (!unchangedAllowed_) done_.push_back(what);
     unchangedAllowed_ = false;
     ++step_;
     stepFrames_ = 0;
     return true;
   }
-  if (stepFrames_ > 1500) {
+  if (stepFrames_ > kStepFrames) {
     // Offered (a press beyond the way to its screen went out) but not done: a fault. Never
     // offered to this player at this point: said, and left to later runs.
     std::string what;
@@ -427,7 +461,7 @@ bool FirstHour::RunStep(GameFlow& flow, const Step& step) {
     for (const auto& [key, count] : pressed_) what += " " + key + " x" + std::to_string(count);
     for (const auto& press : step.Presses) offered = offered || (!press.Way && pressed_.count(Key(press)) != 0);
     if (offered) {
-      Fail(std::string(step.Name) + ": not done in 1500 frames (pressed" + what + "; on " + screen_ + ")");
+      Fail(std::string(step.Name) + ": not done in " + std::to_string(kStepFrames) + " frames (pressed" + what + "; on " + screen_ + ")");
     } else {
       notOffered_.push_back(std::string(step.Name) + " (on " + screen_ + ")");
       std::cout << "first hour: not offered: " << notOffered_.back() << "\n";
@@ -506,11 +540,12 @@ bool FirstHour::EndSteps(ScriptedPlayer& player, GameFlow& flow, Platform::Rende
         scrolling_.clear();
         return true;
       }
+      // A page opens at its top: the finger goes up first (the page scrolls down), then down.
       if (endFrames_ % 120 == 30) {
         scrolling_ = kPages[page].Name;
-        Drag({640, 560}, {640, 220});
-      } else if (endFrames_ % 120 == 70) {
         Drag({640, 220}, {640, 560});
+      } else if (endFrames_ % 120 == 70) {
+        Drag({640, 560}, {640, 220});
       } else if (endFrames_ % 120 == 110) {
         scrolling_.clear();
       }
@@ -628,14 +663,19 @@ bool FirstHour::EndSteps(ScriptedPlayer& player, GameFlow& flow, Platform::Rende
 }
 
 bool FirstHour::Act(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Window& window) {
+  // A meta step's frame limit counts the frames its input and its waits take too, so that a
+  // step pressing on and on still ends in its frames.
+  const bool stepUnderWay = step_ < MetaSteps().size() && stepFrames_ > 0;
   if (!pending_.empty()) {
     auto next = std::move(pending_.front());
     pending_.erase(pending_.begin());
     next(window);
+    if (stepUnderWay) ++stepFrames_;
     return true;
   }
   if (wait_ > 0) {
     --wait_;
+    if (stepUnderWay) ++stepFrames_;
     return true;
   }
   // After the first fight and the menu tutorial, the meta game's steps.

@@ -6,7 +6,7 @@
 // the buttons its screens show (found by their template names, tapped through the window):
 //
 //   a chest opened and sped up (its reward taken), a quest claimed, a crate bought in the shop,
-//   a unit put into the deck and upgraded, a research started in the laboratory;
+//   a unit put into the deck, a unit upgraded, a research started in the laboratory;
 //   then the gold the matches paid shown on the top bar, every page scrolled, the
 //   Shop page visited ten times (the resident memory between the second and the tenth visit),
 //   the language switched to Spanish in the settings and the pages and screens visited again

@@ -693,13 +693,15 @@ TEST(LaboratoryScreen, TheRealServerRefusesThenStartsAResearchThatEndsOnItsClock
     auto& warrior = *open;
     const Tech technology = warrior.Model()->Technology;
     const int cost = warrior.Model()->Settings->Cost;
-    ASSERT_GT(cost, 10);
+    ASSERT_GT(cost, 0);
+    // One hammer short of the price.
+    const int left = cost - 1;
     const int hammers = b.m.profile.Hammers.Get();
     b.m.Press(warrior.itemButton);
 
     // Spent elsewhere: the server answers not enough hammers.
     auto sub = std::make_shared<W::SubHammersRequest>();
-    sub->Value = hammers - 10;
+    sub->Value = hammers - left;
     ASSERT_TRUE(call(sub, "SubHammers", std::shared_ptr<W::SubHammersResponse>()));
     b.m.Press(s.actionButton);
     EXPECT_TRUE(s.StartInFlight());
@@ -707,7 +709,7 @@ TEST(LaboratoryScreen, TheRealServerRefusesThenStartsAResearchThatEndsOnItsClock
     EXPECT_EQ(b.Toasted(), std::vector<std::string>{"Not enough hammers."});
     EXPECT_NE(std::find(b.log.lines.begin(), b.log.lines.end(), "Start research meta tech not ok: NoGold"), b.log.lines.end());
     EXPECT_TRUE(b.m.profile.PlayerMeta.Get()->ResearchingTechnology.empty());
-    EXPECT_EQ(b.m.profile.Hammers.Get(), 10);
+    EXPECT_EQ(b.m.profile.Hammers.Get(), left);
     EXPECT_EQ(warrior.Result(), ResearchResult::NoGold);
 
     add->Value = 1000;
@@ -717,7 +719,7 @@ TEST(LaboratoryScreen, TheRealServerRefusesThenStartsAResearchThatEndsOnItsClock
     b.m.Press(s.actionButton);
     ASSERT_TRUE(client.threads.PumpUntil([&] { return !s.StartInFlight(); }));
     EXPECT_EQ(warrior.Result(), ResearchResult::ThisTechnologyResearchingInProgress);
-    EXPECT_EQ(b.m.profile.Hammers.Get(), 1010 - cost);
+    EXPECT_EQ(b.m.profile.Hammers.Get(), left + 1000 - cost);
     EXPECT_EQ(FootOf(s), (Foot{false, true, "", false, false, true, false}));
     const int seconds = warrior.Model()->Settings->ResearchingTechnologyTimeSeconds;
     EXPECT_GT(warrior.TimeToEnd(), seconds - 100);

@@ -302,14 +302,32 @@ TEST(ShopScreen, TheJumpButtonsBringTheirSectionsTopToTheTopOfTheView) {
   b.m.Frames(10);
   EXPECT_NEAR(top(s.unitsContainer), top(viewportRect), 1.0);
   EXPECT_GT(s.rootContentObject->AnchoredPosition().y, 0);
-  // A drag up the column scrolls it and stays on the page; down past the top stops at the top.
+  // The column follows the finger and stays on the page (screen points count upwards): up
+  // lifts it by the finger's way, down past the top stops at the top.
   const float at = s.rootContentObject->AnchoredPosition().y;
-  b.m.Drag({700, 500}, {700, 300}, 4);
+  b.m.Drag({700, 300}, {700, 500}, 4);
   EXPECT_NEAR(s.rootContentObject->AnchoredPosition().y, at + 200, 20);
-  b.m.Drag({700, 150}, {700, 560}, 4);
-  b.m.Drag({700, 150}, {700, 560}, 4);
-  b.m.Drag({700, 150}, {700, 560}, 4);
+  b.m.Drag({700, 560}, {700, 150}, 4);
+  b.m.Drag({700, 560}, {700, 150}, 4);
+  b.m.Drag({700, 560}, {700, 150}, 4);
   EXPECT_EQ(s.rootContentObject->AnchoredPosition().y, 0);
+  EXPECT_EQ(b.m.menu.CurrentMenuScreen.Get(), MenuScreen::Shop);
+}
+
+// The troves stand below the screen when the page opens; a player's finger moving up the column
+// (through the window, screen points counting upwards) brings them into view.
+TEST(ShopScreen, AFingerMovingUpBringsTheTrovesFromBelowTheScreenIntoView) {
+  ShopBench b;
+  auto& s = b.Show();
+  auto& trove = ViewAt(s.crateItemsListView, 0);
+  auto centre = [&] {
+    const auto corners = trove.Object().GetComponent<Torvane::Platform::UI::RectTransform>()->WorldCorners();
+    return (corners[0].y + corners[2].y) * 0.5f;
+  };
+  ASSERT_LT(centre(), 0) << "the troves start below the screen";
+  for (int drag = 0; drag < 4 && centre() < 100; ++drag) b.m.Drag({700, 150}, {700, 550}, 6);
+  EXPECT_GT(centre(), 100);
+  EXPECT_LT(centre(), 620);
   EXPECT_EQ(b.m.menu.CurrentMenuScreen.Get(), MenuScreen::Shop);
 }
 

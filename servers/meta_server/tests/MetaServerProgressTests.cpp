@@ -198,6 +198,7 @@ TEST_F(MetaServerProgress, UnitLevelsAreBoughtWithShardsWithinTheFortressCapAndD
   using Unit = CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum;
   auto c = Developer();
   Add<W::AddGoldRequest, W::AddGoldResponse>(*c, "AddGold", 1000);
+  Add<W::AddHammersRequest, W::AddHammersResponse>(*c, "AddHammers", 10);
   auto up = [&] {
     auto request = std::make_shared<W::UpgradeUnitLevelRequest>();
     request->TypeUnit = Unit::Warrior;
@@ -209,19 +210,24 @@ TEST_F(MetaServerProgress, UnitLevelsAreBoughtWithShardsWithinTheFortressCapAndD
     request->Count = count;
     ASSERT_TRUE(c->Call<W::AddToUnitShardsCollectionResponse>("AddToUnitShardsCollection", request).reply);
   };
-  // Fortress level 0 caps units at level 1; the next level costs 10 shards and 20 gold.
-  shards(10);
+  // Without shards the upgrade fails. Fortress level 0 lets units reach the profile's level 1
+  // (shown as level 2, the sheet's "unit level" 2); that level costs 10 shards and 20 gold.
   EXPECT_EQ(up().reply->Result, W::ResultCommonEnum::Failed);
-  ASSERT_EQ(Upgrade(*c, Building::Fortress, "CheatUpgradeMetaBuilding").reply->Result, W::ResultCommonEnum::Ok);
+  shards(10);
   auto raised = up();
   ASSERT_EQ(raised.reply->Result, W::ResultCommonEnum::Ok);
   EXPECT_EQ(raised.reply->MetaData->UnitsLevels->GetLevelUnit(Unit::Warrior), 1);
   EXPECT_EQ(raised.reply->MetaData->UnitShards->Get(Unit::Warrior), 0);
   EXPECT_EQ(raised.reply->MetaData->Gold, 980);
-  // Level 3 is past the fortress's cap of 2 even when it can be paid; without shards it fails too.
+  // Level 2 is past the fortress's cap even when it can be paid; the fortress's next level opens it.
   shards(20);
   EXPECT_EQ(up().reply->Result, W::ResultCommonEnum::Failed);
   EXPECT_EQ(Sync(*c)->UnitShards->Get(Unit::Warrior), 20);
+  ASSERT_EQ(Upgrade(*c, Building::Fortress, "CheatUpgradeMetaBuilding").reply->Result, W::ResultCommonEnum::Ok);
+  auto again = up();
+  ASSERT_EQ(again.reply->Result, W::ResultCommonEnum::Ok);
+  EXPECT_EQ(again.reply->MetaData->UnitsLevels->GetLevelUnit(Unit::Warrior), 2);
+  EXPECT_EQ(again.reply->MetaData->UnitShards->Get(Unit::Warrior), 0);
 
   // The first champion: a champion of the settings, once.
   auto first = [&](Unit unit) {
