@@ -1680,9 +1680,12 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       const auto at = ScreenOf(flow, corner);
       inside = inside && at && Tappable(flow, *at);
     }
-    if (!inside && zoomFrames_ < 40) {
+    // Enough wheel notches (5% each) to take the start view out to the farthest zoom; a board
+    // whose corners never all fit is brought back to the start zoom by as many.
+    constexpr int kOutNotches = 32;
+    if (!inside && zoomFrames_ < 2 * kOutNotches) {
       ++zoomFrames_;
-      window.PostWheel(zoomFrames_ <= 20 ? -1.0f : 1.0f);
+      window.PostWheel(zoomFrames_ <= kOutNotches ? -1.0f : 1.0f);
       wait_ = 2;
       return true;
     }
