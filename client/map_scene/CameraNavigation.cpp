@@ -24,6 +24,17 @@ void CameraNavigation::Bind(CorePlay& play, MapDimension& dimension) {
 
 void CameraNavigation::Unbind() { play_ = nullptr; }
 
+float ZoomConfig::ZoomAtLevel(float level) const {
+  if (MinZoom > 0 && MaxZoom > 0) return MinZoom * std::pow(MaxZoom / MinZoom, level);
+  return MinZoom + (MaxZoom - MinZoom) * level;
+}
+
+float ZoomConfig::LevelOfZoom(float zoom) const {
+  if (MinZoom == MaxZoom) return 0;
+  if (MinZoom > 0 && MaxZoom > 0 && zoom > 0) return std::log(zoom / MinZoom) / std::log(MaxZoom / MinZoom);
+  return (zoom - MinZoom) / (MaxZoom - MinZoom);
+}
+
 Platform::Transform& CameraNavigation::CameraTransform() const { return camera_.Get()->GetTransform(); }
 
 const ZoomConfig& CameraNavigation::GetActiveZoomConfig() const {
@@ -135,6 +146,13 @@ Vector3 CameraNavigation::GetPointWorldPosition(Vector2 screen) const {
   const Platform::Ray ray = CurrentCamera().ScreenPointToRay({screen.x, screen.y, 0});
   if (std::fabs(ray.direction.y) < 1e-6f) return ray.origin;
   return ray.GetPoint(-ray.origin.y / ray.direction.y);
+}
+
+Vector3 CameraNavigation::ViewCentreOnGround() const {
+  const Platform::Camera c = CurrentCamera();
+  const Vector3 forward = c.Rotation * Vector3::Forward();
+  if (camera_.Get() == nullptr || !(forward.y < -1e-3f)) return GetTransform().Position();
+  return c.Position + forward * (-c.Position.y / forward.y);
 }
 
 Tile CameraNavigation::CalculateTileForPoint(Vector2 screen) const {

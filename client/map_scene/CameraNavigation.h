@@ -19,7 +19,25 @@ struct ZoomConfig {
   float BounceZoomZone = 0.3f;
   float BounceZoomStrength = 0.01f;
   float MaxZoomRotation = 30, MinZoomRotation = 48;
+
+  // Scripted moves name a zoom as a share of the range (0 the farthest, 1 the closest), spread
+  // evenly over the camera's distance: each tenth brings it closer by the same factor, so the
+  // middle is the geometric mean of the ends (a linear spread with a wide range would put the
+  // middle almost at the closest end). A range with no positive lower end is spread linearly.
+  float ZoomAtLevel(float level) const;
+  float LevelOfZoom(float zoom) const;
 };
+
+// The zoom range of the match scene: from a whole large board (0.4) to one unit's model (10,
+// five times closer than the start at 2, the range's geometric middle). The spring keeps a
+// pinch within 0.05 of either end: a wider margin would hold the view off the whole board.
+inline ZoomConfig MatchSceneZoom() {
+  ZoomConfig c;
+  c.MinZoom = 0.4f;
+  c.MaxZoom = 10;
+  c.BounceZoomZone = 0.05f;
+  return c;
+}
 
 enum class CameraEventType : std::int32_t { StartedMove = 0, Move = 1, MoveWithInertia = 2, Zoom = 3, EndMove = 4, EndZoom = 5, StopInertia = 6 };
 
@@ -28,14 +46,16 @@ enum class CameraEventType : std::int32_t { StartedMove = 0, Move = 1, MoveWithI
 // from MinZoomRotation (far) to MaxZoomRotation (close). It drives the engine's main camera.
 class CameraNavigation final : public Platform::Component {
  public:
-  ZoomConfig portraitZoomConfig, landscapeZoomConfig;
+  ZoomConfig portraitZoomConfig = MatchSceneZoom(), landscapeZoomConfig = MatchSceneZoom();
   float BounceOffset = 0.05f;
   float BounceStrength = 6;
   float InertiaFading = 0.95f;
   float MinimalInertia = 0.05f;
   float InertiaFactor = 3;
-  float StartZoomKof = 0.6f;
-  Vector3 startCameraPos{-0.3f, -1, -81};
+  // The start: zoom 2 (a sixth of the way into the range), 56 units from the pivot, where a
+  // tile is about 120 pixels across on a 720-pixel-high screen and the units read apart.
+  float StartZoomKof = 1.0f / 6;
+  Vector3 startCameraPos{-0.2f, -0.7f, -56};
   float FieldOfView = 30;
   // Pinches whose previous finger distance on the map is below this are skipped: the zoom step
   // would divide by (nearly) zero.
@@ -66,6 +86,9 @@ class CameraNavigation final : public Platform::Component {
   // Where the camera's ray through a screen point meets the map plane (the ray's origin when
   // it runs parallel to it).
   Vector3 GetPointWorldPosition(Platform::Vector2 screen) const;
+  // Where the middle of the view meets the ground plane (the pivot's place when the camera looks
+  // level with the ground).
+  Vector3 ViewCentreOnGround() const;
   // The tile under a screen point as drawn: the first whose raised top (hills and mountains
   // included) the camera's ray meets; Tile::None off the map.
   Tile CalculateTileForPoint(Platform::Vector2 screen) const;

@@ -91,8 +91,7 @@ void CinematicCamera::UpdateReturn() {
 
 float CinematicCamera::ZoomLevel() const {
   if (rig_ == nullptr) return 0;
-  const ZoomConfig& c = rig_->GetActiveZoomConfig();
-  return c.MaxZoom == c.MinZoom ? 0 : (rig_->GetZoom() - c.MinZoom) / (c.MaxZoom - c.MinZoom);
+  return rig_->GetActiveZoomConfig().LevelOfZoom(rig_->GetZoom());
 }
 
 void CinematicCamera::ZoomBack(float level, float time) {
@@ -120,6 +119,8 @@ void CinematicCamera::Fly(const MatchClient::CameraCinematicItem& item, std::fun
     return;
   }
   from_ = rig_->GetTransform().Position();
+  const float offset = from_.z - rig_->ViewCentreOnGround().z;
+  if (std::isfinite(offset)) lookOffsetZ = offset;
   const auto& tile = item.DestinationTile;
   to_ = {dimension_->GetTilePosX(tile.X), from_.y, dimension_->GetTilePosY(tile.Y) + lookOffsetZ};
   time_ = std::max(item.Time, 0.0f);
@@ -130,7 +131,7 @@ void CinematicCamera::Fly(const MatchClient::CameraCinematicItem& item, std::fun
   if (item.IsNeedZoom() && time_ > 0) {
     const ZoomConfig& c = rig_->GetActiveZoomConfig();
     zoomFrom_ = rig_->GetZoom();
-    zoomTo_ = c.MinZoom + (c.MaxZoom - c.MinZoom) * std::clamp(*item.Zoom, 0.0f, 1.0f);
+    zoomTo_ = c.ZoomAtLevel(std::clamp(*item.Zoom, 0.0f, 1.0f));
     zoomTime_ = std::max(*item.ZoomTime, 1e-3f);
   }
   arrived_ = std::move(arrived);
@@ -144,7 +145,7 @@ void CinematicCamera::Update() {
     back_->elapsed += Host().DeltaTime();
     const float k = std::min(back_->elapsed / back_->time, 1.0f);
     const ZoomConfig& c = rig_->GetActiveZoomConfig();
-    const float zoom = c.MinZoom + (c.MaxZoom - c.MinZoom) * (back_->from + (back_->to - back_->from) * k);
+    const float zoom = c.ZoomAtLevel(back_->from + (back_->to - back_->from) * k);
     rig_->SetZoom(zoom, zoom / std::max(rig_->GetZoom(), 1e-3f));
     if (k >= 1.0f) back_.reset();
   }

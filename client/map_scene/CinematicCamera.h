@@ -3,7 +3,7 @@
 // camera rig: each flight glides the rig to look at its tile over the flight's time with its
 // ease, zooms when the flight asks for it, and reports its arrival when done (a flight of no time
 // places the rig at once and arrives on the next frame). A zoom level is a share of the rig's
-// zoom range (0 closest, 1 farthest). Bound for the match's length; unbound, the queue goes back
+// zoom range (0 farthest, 1 closest; ZoomConfig::ZoomAtLevel). Bound for the match's length; unbound, the queue goes back
 // to arriving at once.
 //
 // Besides the flights it zooms the rig back on its own (linear, beside any flight): to the default
@@ -33,7 +33,9 @@ class CameraNavigation;
 
 class CinematicCamera final : public Platform::Component, public MatchClient::ICinematicCamera {
  public:
-  // Where the rig's pivot stands from the tile it looks at (the rig looks down at an angle).
+  // Where the rig's pivot stands from the tile it looks at (the rig looks down at an angle):
+  // taken from the rig when a flight starts, so the tile comes to the middle of the view at
+  // whatever zoom the rig has.
   float lookOffsetZ = 10;
   // Duration of the return to the player's place, in seconds.
   static constexpr float defaultMoveTime = 1.0f;

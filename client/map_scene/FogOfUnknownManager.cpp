@@ -1,9 +1,12 @@
 #include "map_scene/FogOfUnknownManager.h"
 
+#include <cstdint>
+
 #include "map_scene/MapElementsShared.h"
 #include "model/state/TileSet.h"
 #include "model/state/map/Cell.h"
 #include "platform/Engine.h"
+#include "platform_render/MeshRenderer.h"
 #include "platform_render/ParticleEffect.h"
 #include "platform_tween/Tween.h"
 #include "platform_tween/TweenManager.h"
@@ -60,7 +63,31 @@ SceneObject* FogOfUnknownManager::InitMesh(const Cell& /*cell*/, int column, int
   SceneObject& cloud = Place(MapKit::Cloud(), TileName("Cloud_", column, row), {x, y, z});
   auto& t = cloud.GetTransform();
   t.SetPosition(t.Position() + t.TransformDirection(fogShift));
+  // The tile's own look, after the shift so the cloud stays where the shift put it.
+  const CloudLook look = CloudLook::Of(column, row);
+  t.SetRotation(Platform::Quaternion::Euler(0, look.yawDegrees, 0));
+  t.SetLocalScale({look.scale, look.scale, look.scale});
+  if (auto* renderer = cloud.GetComponent<Platform::Render::MeshRenderer>()) {
+    renderer->Material.SetColor(Platform::Render::Material::MainColor, {look.shade, look.shade, look.shade, 1});
+  }
   return &cloud;
+}
+
+CloudLook CloudLook::Of(int column, int row) {
+  // A small integer hash of the tile (no draw from any random stream: the match's draws stay
+  // as they are); three of its bytes pick the turn, the size and the shade.
+  std::uint32_t h = static_cast<std::uint32_t>(column) * 0x9E3779B1u ^ static_cast<std::uint32_t>(row) * 0x85EBCA77u;
+  h ^= h >> 15;
+  h *= 0x2C1B3C6Du;
+  h ^= h >> 12;
+  h *= 0x297A2D39u;
+  h ^= h >> 15;
+  const auto byte = [h](int i) { return static_cast<float>((h >> (8 * i)) & 0xFFu) / 255.0f; };
+  CloudLook look;
+  look.yawDegrees = 360.0f * byte(0);
+  look.scale = 0.75f + 0.5f * byte(1);
+  look.shade = 0.82f + 0.18f * byte(2);
+  return look;
 }
 
 SceneObject& FogOfUnknownManager::Effect(const Tile& tile, Platform::Color colour) {

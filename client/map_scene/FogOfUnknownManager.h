@@ -9,6 +9,15 @@ class TileSet;
 
 namespace Torvane::Quarn::Game::MapRender {
 
+// How one tile's cloud is drawn: turned, sized and shaded by its tile alone, so the fog does
+// not read as one cloud repeated and a rebuild draws the same clouds again.
+struct CloudLook {
+  float yawDegrees = 0;
+  float scale = 1;
+  float shade = 1;  // the grey the cloud's colours are multiplied by
+  static CloudLook Of(int column, int row);
+};
+
 // Clouds over the tiles the user has never explored; they shrink away as tiles are explored.
 class FogOfUnknownManager final : public MapCommonRenderer {
  public:

@@ -68,6 +68,7 @@
 #include "model/state/player/PlayerStartBattleData.h"
 #include "model/state/unit/Unit.h"
 #include "model/state/unit/UnitExt.h"
+#include "model/state/unit/UnitRoundData.h"
 #include "rules/technologies/TechnologyTable.h"
 #include "rules/cities/CityPopulationExtension.h"
 #include "platform/Engine.h"
@@ -78,6 +79,7 @@
 #include "platform_render/Window.h"
 #include "platform_ui/Button.h"
 #include "platform_ui/RectTransform.h"
+#include "platform_ui/EventSystem.h"
 #include "rules/ruins/ExploreRuinRules.h"
 #include "rules/tiles/UserAction.h"
 #include "ui_toolkit/generic/GenericViews.h"
@@ -349,6 +351,13 @@ std::optional<Vector2> ScriptedPlayer::ScreenOf(GameFlow& flow, const Tile& tile
   // Off the screen the tap's tile is not known: the centre, for the camera to be brought to it.
   if (first && (first->x < 0 || first->y < 0 || first->x > 1280 || first->y > 720)) return first;
   return std::nullopt;
+}
+
+// An element of the interface takes a tap there (a city's indicator over the map selects its
+// city), so the tap does not reach the tile under it.
+bool ScriptedPlayer::OnInterface(GameFlow& flow, Vector2 at) const {
+  auto* screen = flow.Screen();
+  return screen != nullptr && screen->Host().System<Platform::UI::EventSystem>().RaycastTop(at) != nullptr;
 }
 
 // Inside the window and clear of the HUD's bars and its phase button.
@@ -681,8 +690,9 @@ bool ScriptedPlayer::PressButton(GameFlow& flow, ViewType type, const std::vecto
 }
 
 void ScriptedPlayer::AfterMatchEnded() {
-  shotStart_ = shotMiddle_ = shotResults_ = zoomed_ = menuOpened_ = roadLaid_ = roadsKnown_ = tierOneKnown_ = false;
-  zoomFrames_ = 0;
+  shotStart_ = shotMiddle_ = shotResults_ = shotBattle_ = shotTechTree_ = zoomed_ = menuOpened_ = roadLaid_ = roadsKnown_ =
+      tierOneKnown_ = false;
+  zoomFrames_ = startFrames_ = battleFrames_ = 0;
   plannedTurn_ = -1;
 }
 
@@ -714,6 +724,10 @@ bool ScriptedPlayer::OnPopup(GameFlow& flow, Platform::Render::Window& window) {
     if (top == ViewType::Game_BattleResultsTransitionScreen && !shotResults_ && popupFrames_ >= 30) {
       shotResults_ = true;
       Shot(window, "play-results");
+    }
+    if (top == ViewType::Popup_TechTreeView && !shotTechTree_ && popupFrames_ >= 10) {
+      shotTechTree_ = true;
+      Shot(window, "play-tech-tree");
     }
     if (top == ViewType::Popup_TechTreeView && !technologyTapped_ && leaving_ == 0 && popupFrames_ >= 10) {
       OnTechTree(flow);
@@ -1649,7 +1663,7 @@ std::optional<Tile> ScriptedPlayer::EmptyTile(GameFlow& flow) {
     for (int x = 0; x < data->Width; ++x) {
       const Tile t(x, y);
       const auto at = ScreenOf(flow, t);
-      if (!at || !Tappable(flow, *at)) continue;
+      if (!at || !Tappable(flow, *at) || OnInterface(flow, *at)) continue;
       if (!CommonsEntity::CoreGame::GameStateExtention::GetUnitsInTile(*play.GameState, t).empty()) continue;
       const auto city = CommonsEntity::CoreGame::GameStateExtention::GetCityInTile(*play.GameState, t);
       if (city && city != CommonsEntity::CoreGame::City::None()) continue;
@@ -1662,15 +1676,41 @@ std::optional<Tile> ScriptedPlayer::EmptyTile(GameFlow& flow) {
   return free[random_() % free.size()];
 }
 
+namespace {
+// Whether any unit of the match is fighting a melee battle this round.
+bool InMeleeBattle(const MatchClient::CorePlay& play) {
+  if (!play.GameState) return false;
+  for (const auto& [id, player] : play.GameState->Players) {
+    if (!player) continue;
+    for (const auto& [unitId, unit] : player->Units) {
+      if (unit && unit->RoundData && unit->RoundData->IsTakingPartInMeleeBattle) return true;
+    }
+  }
+  return false;
+}
+}  // namespace
+
 bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
   auto& play = flow.Play();
   auto* screen = flow.Screen();
   if (!play.Playing.Get() || play.Loading.Get() || screen == nullptr || flow.Views().IsShownLoading()) return false;
   const auto state = play.State.Get();
   const int turn = play.TurnNumber.Get();
+  // A melee battle as the player watches it, once its fighting is under way.
+  if (!shotBattle_ && state == CorePlayState::MeleePhase && InMeleeBattle(play) && ++battleFrames_ == 30) {
+    shotBattle_ = true;
+    Shot(window, "play-battle");
+  }
   if (state != CorePlayState::PlaningPhase) return false;
   if (figures_.ResumedAtTurn < 0 && plan_.ExpectResume) figures_.ResumedAtTurn = turn;
 
+  // The first planning phase as the match opens it, once the camera has come to rest (before the
+  // map is zoomed out below).
+  if (!shotStart_) {
+    if (++startFrames_ < 30 || !CameraStill(flow)) return true;
+    shotStart_ = true;
+    Shot(window, "play-start");
+  }
   // At the first planning phase the map is zoomed out until its corners are in view.
   if (!zoomed_) {
     const auto& data = play.MapData();
@@ -1680,9 +1720,12 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       const auto at = ScreenOf(flow, corner);
       inside = inside && at && Tappable(flow, *at);
     }
-    if (!inside && zoomFrames_ < 40) {
+    // Enough wheel notches (5% each) to take the start view out to the farthest zoom; a board
+    // whose corners never all fit is brought back to the start zoom by as many.
+    constexpr int kOutNotches = 32;
+    if (!inside && zoomFrames_ < 2 * kOutNotches) {
       ++zoomFrames_;
-      window.PostWheel(zoomFrames_ <= 20 ? -1.0f : 1.0f);
+      window.PostWheel(zoomFrames_ <= kOutNotches ? -1.0f : 1.0f);
       wait_ = 2;
       return true;
     }
@@ -1723,10 +1766,6 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
     std::cerr << "play-test: killing the game in turn " << turn + 1 << ", " << frameInTurn_ << " actions into its planning\n";
     std::cerr.flush();
     ::raise(SIGKILL);
-  }
-  if (!shotStart_) {
-    shotStart_ = true;
-    Shot(window, "play-start");
   }
   const int limit = play.GameState->GameInfo ? play.GameState->GameInfo->MaxCountStep : 0;
   const bool middle = turn >= std::max(2, limit / 2);
@@ -2107,7 +2146,7 @@ bool ScriptedPlayer::OnMap(GameFlow& flow, Platform::Render::Window& window) {
       const bool onlyTile = bare != Tile::None && !s.Unit_() && !s.City_() &&
                             CommonsEntity::CoreGame::BuildingExt::IsNull(s.SelectedBuilding.Get());
       const auto bareAt = onlyTile ? ScreenOf(flow, bare) : std::nullopt;
-      if (bareAt && Tappable(flow, *bareAt)) {
+      if (bareAt && Tappable(flow, *bareAt) && !OnInterface(flow, *bareAt)) {
         Tap(*bareAt);
       } else {
         const auto empty = EmptyTile(flow);

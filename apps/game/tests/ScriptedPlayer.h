@@ -194,6 +194,7 @@ class ScriptedPlayer {
   bool TapObject(const Platform::SceneObject& object);
   std::optional<Platform::Vector2> ScreenOf(GameFlow& flow, const CommonsEntity::CoreGame::Tile& tile) const;
   bool Tappable(GameFlow& flow, Platform::Vector2 at) const;
+  bool OnInterface(GameFlow& flow, Platform::Vector2 at) const;
   bool BringIntoView(GameFlow& flow, const CommonsEntity::CoreGame::Tile& tile);
   // Whether the map's camera stood still since the last frame (no glide, zoom or return under
   // way): the screen points of tiles read now are where a tap finds them a few frames on.
@@ -288,13 +289,15 @@ class ScriptedPlayer {
   bool inMatch_ = false;
   bool zoomed_ = false;
   int zoomFrames_ = 0;
+  // Frames waited for the opening view's screenshot, and frames of the battle watched for its one.
+  int startFrames_ = 0, battleFrames_ = 0;
   int popupFrames_ = 0;
   int popupPresses_ = 0;
   int resultsFrames_ = 0;
   Core::View::ViewType popupShown_ = Core::View::ViewType::None;
   std::uint32_t popupPick_ = 0;  // drawn when a popup comes up, for choices made once per popup
   std::optional<Platform::Vector2> lastButtonAt_;
-  bool shotResults_ = false;
+  bool shotResults_ = false, shotBattle_ = false, shotTechTree_ = false;
   bool shotIntro_ = false;
   int introFrames_ = 0;
   int menuFrames_ = 0;  // frames the main menu has been the main view

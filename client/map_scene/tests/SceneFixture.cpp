@@ -175,6 +175,12 @@ void SceneWindow::Bind(Torvane::MatchClient::CorePlay& play) {
   lights.Bind(play);
 }
 
+void SceneWindow::LookAt(float x, float z, float zoom) {
+  camera.SetZoom(zoom, zoom / camera.GetZoom());
+  const float offset = camera.GetTransform().Position().z - camera.ViewCentreOnGround().z;
+  camera.MoveCameraToPoint(x, z + offset);
+}
+
 void SceneWindow::Frames(SceneMatch& match, int n) {
   for (int i = 0; i < n; ++i) {
     window.Frame();

@@ -132,6 +132,8 @@ class SceneWindow {
   LightManager& lights;
 
   void Bind(Torvane::MatchClient::CorePlay& play);
+  // The rig at `zoom` with the ground point (x, z) in the middle of the view.
+  void LookAt(float x, float z, float zoom);
   // Frames until every layer has built and the clearing is done.
   void Settle(SceneMatch& match, int maxFrames = 400);
   void Frames(SceneMatch& match, int n);

@@ -33,7 +33,7 @@ struct ZoomScene {
   }
   void SetLevel(float level) {
     const ZoomConfig& c = scene.camera.GetActiveZoomConfig();
-    const float zoom = c.MinZoom + (c.MaxZoom - c.MinZoom) * level;
+    const float zoom = c.ZoomAtLevel(level);
     scene.camera.SetZoom(zoom, zoom / scene.camera.GetZoom());
   }
   void Settle() { scene.Frames(match, 40); }
@@ -64,7 +64,7 @@ TEST(CinematicCamera, AFlightGlidesTheRigToLookAtItsTileZoomsAndArrivesOnceWhenI
     EXPECT_NEAR(at.x, d.GetTilePosX(7), 1e-3f);
     EXPECT_NEAR(at.z, d.GetTilePosY(2) + cinematic.lookOffsetZ, 1e-3f);
     if (zoom) {
-      EXPECT_NEAR(scene.camera.GetZoom(), c.MinZoom + (c.MaxZoom - c.MinZoom) * 0.5f, 1e-2f);
+      EXPECT_NEAR(scene.camera.GetZoom(), c.ZoomAtLevel(0.5f), 1e-2f);
     } else {
       EXPECT_FLOAT_EQ(scene.camera.GetZoom(), zoomBefore);
     }

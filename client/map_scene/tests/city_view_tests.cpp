@@ -161,8 +161,7 @@ TEST(CityViewScreens, EveryTribeAtLevelsOneThreeAndFive) {
       ASSERT_TRUE(view.LastError.empty()) << view.LastError;
     }
   }
-  scene.camera.MoveCameraToPoint(d.GetTilePosX(1) + 2.5f, d.GetTilePosY(1) - 1);
-  scene.camera.SetZoom(30, 30 / scene.camera.GetZoom());
+  scene.LookAt(d.GetTilePosX(1) + 2.5f, d.GetTilePosY(1) - 1, 2.3f);
   scene.lights.FinishBlend();
   scene.Frames(match, 20);
   scene.ExpectMatchesStored("cities_by_tribe_and_level");

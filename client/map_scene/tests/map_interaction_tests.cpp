@@ -38,6 +38,35 @@ TEST(CameraRig, PinchStepsAndTheZeroDistancePinch) {
   EXPECT_FALSE(CameraNavigation::PinchStep({4, 0, 0}, o, {1e-5f, 0, 0}, o).has_value());
 }
 
+TEST(CameraRig, TheStartShowsTilesLargeAndTheClosestZoomOneUnitsModel) {
+  // A tile's side on a 1280 x 720 screen, measured across the tile under the pivot: large
+  // enough at the start for the figures on it to read apart, and at the closest zoom large
+  // enough to look at one figure (about three fifths of a side tall).
+  SceneMatch match(SmallState(20, 20), SmallUser());
+  SceneWindow scene(1280, 720);
+  scene.Bind(match.play);
+  auto& cam = scene.camera;
+  const ZoomConfig& c = cam.GetActiveZoomConfig();
+  const auto side = [&cam, &scene] {
+    const Vector3 p = cam.GetTransform().Position();
+    const float size = scene.map.mapDimension.PrefabSize;
+    const auto camera = cam.CurrentCamera();
+    const Vector3 a = camera.WorldToScreenPoint({p.x - size / 2, 0, p.z});
+    const Vector3 b = camera.WorldToScreenPoint({p.x + size / 2, 0, p.z});
+    return b.x - a.x;
+  };
+  const float start = side();
+  EXPECT_GT(start, 100) << "at the start";
+  EXPECT_NEAR(c.ZoomAtLevel(Torvane::MatchClient::CameraCinematic::ZOOM_DEFAULT), cam.GetZoom(), 1e-3f)
+      << "a zoom back after a battle returns to the start view";
+  EXPECT_NEAR(c.LevelOfZoom(c.ZoomAtLevel(0.8f)), 0.8f, 1e-5f);
+  EXPECT_LT(start, 200) << "at the start: the board around the capital stays in view";
+  cam.SetZoom(c.MaxZoom, c.MaxZoom / cam.GetZoom());
+  EXPECT_GT(side(), 400) << "at the closest zoom";
+  cam.SetZoom(c.MinZoom, c.MinZoom / cam.GetZoom());
+  EXPECT_LT(side(), 40) << "at the farthest zoom the whole board is in view";
+}
+
 TEST(CameraRig, ZoomPitchesAndMovesStayOverTheMap) {
   SceneMatch match(SmallState(10, 10), SmallUser());
   SceneWindow scene(320, 240);
@@ -46,7 +75,7 @@ TEST(CameraRig, ZoomPitchesAndMovesStayOverTheMap) {
   const ZoomConfig& c = cam.GetActiveZoomConfig();
   EXPECT_FLOAT_EQ(cam.GetZoom(), c.MinZoom + (c.MaxZoom - c.MinZoom) * cam.StartZoomKof);
   const float far = Vector3::Distance(cam.CurrentCamera().Position, cam.GetTransform().Position());
-  EXPECT_NEAR(far, (Vector3{-0.3f, -1, -81}.Magnitude()), 1e-3f);
+  EXPECT_NEAR(far, cam.startCameraPos.Magnitude(), 1e-3f);
   cam.SetZoom(cam.GetZoom() * 2, 2);
   EXPECT_NEAR(Vector3::Distance(cam.CurrentCamera().Position, cam.GetTransform().Position()), far / 2, 1e-3f);
   cam.SetZoom(c.MinZoom, 1);

@@ -13,6 +13,7 @@
 #include "match_client/Selection.h"
 #include "model/state/city/Building.h"
 #include "model/state/city/City.h"
+#include "platform_render/MeshRenderer.h"
 #include "platform_render/ParticleEffect.h"
 #include "model/state/TileSet.h"
 #include "model/state/game/GameInfoEntity.h"
@@ -468,6 +469,58 @@ TEST(FogLayer, CloudsOverUnexploredTilesShrinkOnce) {
   for (int x = 0; x < 6; ++x)
     for (int yy = 0; yy < 3; ++yy) clouds += fog.CloudAt(Tile(x, yy)) != nullptr;
   EXPECT_EQ(clouds, 0);
+}
+
+TEST(FogLayer, CloudsDifferByTileAndStayTheSameOnARebuild) {
+  auto state = SmallState(8, 8);
+  UserOf(*state).ExploredTerritory.Clear();
+  HeadlessScene s(state);
+  auto& fog = *s.map.fogOfUnknownManager;
+  fog.CreateFogInTileProbability = -1;
+  s.Build();
+  struct Look {
+    float yaw, scale, shade;
+  };
+  const auto looks = [&fog] {
+    std::vector<Look> out;
+    for (int x = 0; x < 8; ++x) {
+      for (int y = 0; y < 8; ++y) {
+        auto* cloud = fog.CloudAt(Tile(x, y));
+        if (cloud == nullptr) continue;
+        const auto& t = cloud->GetTransform();
+        const auto* renderer = cloud->GetComponent<Platform::Render::MeshRenderer>();
+        out.push_back({t.EulerAngles().y, t.LocalScale().x,
+                       renderer->Material.GetColor(Platform::Render::Material::MainColor).r});
+      }
+    }
+    return out;
+  };
+  const auto first = looks();
+  ASSERT_EQ(first.size(), 64u);
+  float yawMin = 360, yawMax = 0, scaleMin = 9, scaleMax = 0, shadeMin = 9, shadeMax = 0;
+  for (const Look& l : first) {
+    yawMin = std::min(yawMin, l.yaw), yawMax = std::max(yawMax, l.yaw);
+    scaleMin = std::min(scaleMin, l.scale), scaleMax = std::max(scaleMax, l.scale);
+    shadeMin = std::min(shadeMin, l.shade), shadeMax = std::max(shadeMax, l.shade);
+  }
+  // Spread over most of each range, and within it: no grid of one cloud.
+  EXPECT_GT(yawMax - yawMin, 180);
+  EXPECT_GE(scaleMin, 0.75f);
+  EXPECT_LE(scaleMax, 1.25f);
+  EXPECT_GT(scaleMax - scaleMin, 0.3f);
+  EXPECT_GE(shadeMin, 0.82f);
+  EXPECT_LE(shadeMax, 1.0f);
+  EXPECT_GT(shadeMax - shadeMin, 0.1f);
+
+  s.match.FireInit();
+  s.Frames(10);
+  const auto again = looks();
+  ASSERT_EQ(again.size(), first.size());
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    EXPECT_NEAR(again[i].yaw, first[i].yaw, 1e-3f);
+    EXPECT_FLOAT_EQ(again[i].scale, first[i].scale);
+    EXPECT_FLOAT_EQ(again[i].shade, first[i].shade);
+  }
 }
 
 TEST(FogLayer, NoCloudsWithoutFog) {

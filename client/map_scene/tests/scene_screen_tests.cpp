@@ -18,8 +18,11 @@ namespace {
 using Torvane::MatchClient::CorePlayState;
 using Torvane::MatchClient::DayPart;
 
-// The whole map in view: the rig zoomed out from its start zoom.
-void ZoomToWholeMap(CameraNavigation& camera, float zoom) { camera.SetZoom(zoom, zoom / camera.GetZoom()); }
+// The whole map in view: the rig at its farthest zoom.
+void ZoomToWholeMap(CameraNavigation& camera) {
+  const float zoom = camera.GetActiveZoomConfig().MinZoom;
+  camera.SetZoom(zoom, zoom / camera.GetZoom());
+}
 
 TEST(MapSceneScreens, SeededMatchByDayAndNight) {
   struct Case {
@@ -39,7 +42,7 @@ TEST(MapSceneScreens, SeededMatchByDayAndNight) {
     SceneWindow scene(640, 360);
     match.play.DayPart.Set(c.part);
     scene.Bind(match.play);
-    ZoomToWholeMap(scene.camera, 4.5f);
+    ZoomToWholeMap(scene.camera);
     match.FireInit();
     scene.Settle(match);
     scene.lights.FinishBlend();
@@ -60,8 +63,7 @@ TEST(MapSceneScreens, TileLabelsAndTargetIndicators) {
   scene.Bind(match.play);
   match.FireInit();
   scene.Settle(match);
-  scene.camera.MoveCameraToPoint(scene.map.mapDimension.GetTilePosX(3), scene.map.mapDimension.GetTilePosY(1) + 10);
-  scene.camera.SetZoom(16, 16 / scene.camera.GetZoom());
+  scene.LookAt(scene.map.mapDimension.GetTilePosX(3), scene.map.mapDimension.GetTilePosY(1), 1.2f);
   auto& labels = *scene.map.tileActionMarkers;
   labels.ShowTileInfoIndicator({TileInfoHelper::GetDescriptionTile(2, 0), {0, 0}});
   labels.ShowTileInfoIndicator({TileInfoHelper::GetDescriptionTile(1, 2), {5, 0}});
@@ -85,8 +87,7 @@ TEST(MapSceneScreens, SelectedTileMarkerAndTheUnitsRoute) {
   scene.Settle(match);
   const Tile end = unit->Position;
   const auto& dim = scene.map.mapDimension;
-  scene.camera.MoveCameraToPoint(dim.GetTilePosX(end.X), dim.GetTilePosY(end.Y) + 10);
-  scene.camera.SetZoom(26, 26 / scene.camera.GetZoom());
+  scene.LookAt(dim.GetTilePosX(end.X), dim.GetTilePosY(end.Y), 2);
   match.play.GameState->PhaseData->Phase = Torvane::CommonsEntity::CoreGame::PhaseBattleEnum::Planning;
   match.play.State.Set(CorePlayState::PlaningPhase);
   match.play.Selection->SelectedUnit.Set(unit);
@@ -118,9 +119,8 @@ TEST(MapSceneScreens, DISABLED_DocsPicture) {
   scene.Settle(match);
   if (!user.Cities.begin()->first.ToString().empty()) {
     const Tile capital = user.Cities.begin()->second->Position;
-    scene.camera.MoveCameraToPoint(scene.map.mapDimension.GetTilePosX(capital.X), scene.map.mapDimension.GetTilePosY(capital.Y) + 12);
+    scene.LookAt(scene.map.mapDimension.GetTilePosX(capital.X), scene.map.mapDimension.GetTilePosY(capital.Y), scene.camera.GetZoom());
   }
-  scene.camera.SetZoom(11, 11 / scene.camera.GetZoom());
   scene.Frames(match, 2);
   ASSERT_TRUE(scene.window.SaveScreenshot("docs/map-scene-midgame.png"));
 }

@@ -178,7 +178,7 @@ TEST(UnitsRenderTest, IndicatorsStandByGroup) {
   const struct {
     std::shared_ptr<Unit> unit;
     Vector3 shift;
-  } cases[] = {{common, {-0.8f, 1.9f, -0.8f}}, {champion, {-0.8f, 2.9f, -0.8f}}, {boat, {-0.8f, 0, -0.8f}}};
+  } cases[] = {{common, {1.8f, 1.5f, 0.5f}}, {champion, {2.1f, 1.8f, 0.5f}}, {boat, {2.2f, 0.8f, 0.5f}}};
   for (const auto& c : cases) {
     const Vector3 at = s.Layer().GetIndicator(*c.unit).GetTransform().LocalPosition();
     EXPECT_FLOAT_EQ(at.y, c.shift.y);

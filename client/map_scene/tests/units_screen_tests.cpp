@@ -29,7 +29,7 @@ struct Board {
     }
   }
   std::shared_ptr<Unit> Add(bool mine, UnitTypeEnum type, Tile at) { return builder.AddUnit(mine ? *user : *enemy, type, at); }
-  void Show(float zoom = 26) {
+  void Show(float zoom = 2) {
     builder.StatePtr()->GameSettings = ShippedSettingsPtr();
     match = std::make_unique<SceneMatch>(std::static_pointer_cast<Torvane::CommonsEntity::CoreGame::GameState>(builder.StatePtr()),
                                          PlayerId("U"));
@@ -38,8 +38,7 @@ struct Board {
     const auto& d = scene->map.mapDimension;
     match->FireInit();
     scene->Settle(*match, 60);
-    scene->camera.MoveCameraToPoint(d.GetTilePosX(4) - 2.5f, d.GetTilePosY(2) + 2.5f);
-    scene->camera.SetZoom(zoom, zoom / scene->camera.GetZoom());
+    scene->LookAt(d.GetTilePosX(4) - 2.5f, d.GetTilePosY(2) + 2.5f, zoom);
     scene->lights.FinishBlend();
     Frames(20);
   }
@@ -65,7 +64,7 @@ TEST(UnitScreens, EveryClassOnABoard) {
   b.Add(true, UnitTypeEnum::Boat, {2, 4});
   b.Add(true, UnitTypeEnum::ArrowShip, {4, 4});
   b.Add(false, UnitTypeEnum::Bombard, {6, 4});
-  b.Show(24);
+  b.Show(1.8f);
   b.scene->ExpectMatchesStored("units_classes");
 }
 
@@ -75,7 +74,7 @@ TEST(UnitScreens, AMeleeAShotAndADeath) {
   auto barbarian = b.Add(false, UnitTypeEnum::Barbarian, {3, 2});
   auto archer = b.Add(true, UnitTypeEnum::Archer, {5, 2});
   auto target = b.Add(false, UnitTypeEnum::Spearman, {5, 0});
-  b.Show(29);
+  b.Show(2.2f);
   // The melee: the warrior lunges, the barbarian takes the hit.
   warrior->Events.Fire(UnitEventType::Attack, std::any());
   barbarian->Events.Fire(UnitEventType::ReceiveDamage, std::any(3));

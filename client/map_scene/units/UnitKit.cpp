@@ -44,7 +44,7 @@ constexpr Color kIron{0.25f, 0.25f, 0.28f, 1};
 constexpr Color kFire{1.0f, 0.5f, 0.12f, 1};
 constexpr Color kMagic{0.55f, 0.85f, 1.0f, 1};
 constexpr Color kShaft{0.96f, 0.9f, 0.75f, 1};
-constexpr float kFigureScale = 1.4f;
+constexpr float kFigureScale = 1.9f;
 
 // ---- the parts
 
@@ -293,7 +293,8 @@ void BuildUnit(SceneObject& root, const UnitLook& look) {
   auto& rig = root.AddComponent<UnitRig>();
   rig.animator = &animator;
   auto& pivot = root.Host().NewObject("Rig", &root.GetTransform());
-  // Figures stand a little over half a tile's side tall, so they read at the usual zoom.
+  // Figures stand about three fifths of a tile's side tall (more with the banner), so they are
+  // the first thing the eye finds on a tile and read apart at the start zoom.
   const float size = look.Size * kFigureScale;
   pivot.GetTransform().SetLocalScale({size, size, size});
   rig.pivot = &pivot.GetTransform();

@@ -74,9 +74,12 @@ class UnitsHolder {
 
 class UnitsRender final : public BaseElementRenderer<UnitViewGroup> {
  public:
-  Vector3 commonUnitIndicatorShift{-0.8f, 1.9f, -0.8f};
-  Vector3 championIndicatorShift{-0.8f, 2.9f, -0.8f};
-  Vector3 boatIndicatorShift{-0.8f, 0, -0.8f};
+  // Where a unit's badge stands in its holder: at the figure's left side on the screen (the map's
+  // camera looks along -z, so the screen's left is +x), halfway up, a little towards the camera;
+  // the badge reaches leftwards from there, so it never covers the figure.
+  Vector3 commonUnitIndicatorShift{1.8f, 1.5f, 0.5f};
+  Vector3 championIndicatorShift{2.1f, 1.8f, 0.5f};
+  Vector3 boatIndicatorShift{2.2f, 0.8f, 0.5f};
   Vector3 unitIndicatorRotation{0, 0, 0};
   // The turn of every holder about the vertical axis: a model that has not turned yet faces the
   // camera's side of the map (the camera looks along +z).

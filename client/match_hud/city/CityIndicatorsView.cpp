@@ -106,6 +106,10 @@ void CityIndicatorsView::LateUpdate() {
     view->Object().SetActive(at.has_value());
     if (!at) continue;
     view->GetTransform().SetPosition({at->x, at->y, 0});
+    // Kept on the screen first: an indicator brought down from under the top bar may meet a
+    // badge it was clear of over its city; then clear of the badges, and on the screen again
+    // should that have moved it sideways past an edge.
+    KeepOnScreen(*view);
     KeepClearOfBadges(*view);
     KeepOnScreen(*view);
   }

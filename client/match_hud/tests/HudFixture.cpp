@@ -206,8 +206,13 @@ void HudProcess::LookAtCapital() {
   if (user.Cities.Count() == 0) return;
   const auto capital = user.Cities.begin()->second->Position;
   auto& dim = screen->mapRender->mapDimension;
-  screen->cameraNavigation->MoveCameraToPoint(dim.GetTilePosX(capital.X), dim.GetTilePosY(capital.Y) + 10);
-  screen->cameraNavigation->SetZoom(10, 10 / screen->cameraNavigation->GetZoom());
+  // At the start zoom, the capital in the middle of the view.
+  auto& rig = *screen->cameraNavigation;
+  const auto& c = rig.GetActiveZoomConfig();
+  const float zoom = c.MinZoom + (c.MaxZoom - c.MinZoom) * rig.StartZoomKof;
+  rig.SetZoom(zoom, zoom / rig.GetZoom());
+  const float offset = rig.GetTransform().Position().z - rig.ViewCentreOnGround().z;
+  rig.MoveCameraToPoint(dim.GetTilePosX(capital.X), dim.GetTilePosY(capital.Y) + offset);
 }
 
 GameViewController* HudProcess::Screen() {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "HudFixture.h"
+#include "map_scene/CameraNavigation.h"
 #include "map_scene/MapRenderManager.h"
 #include "map_scene/SelectedUnitActionsMarkers.h"
 #include "map_scene/units/UnitsRender.h"
@@ -139,16 +140,54 @@ TEST(HudScreens, UnitBadgesOverABoardOfSeveralPlayers) {
     }
   });
   client.Frames(3);
+  // Every drawn badge stands wholly at its unit's left on the screen, clear of the figure (whose
+  // left half reaches less than a third of a tile from its middle): at the start zoom and at the
+  // closest one. The stored frame is at zoom 1, where most of the board is in view.
+  const auto badgesBesideTheirUnits = [](HudProcess& c, const char* zoom) {
+    auto* screen = c.Screen();
+    ASSERT_NE(screen, nullptr);
+    const auto camera = screen->cameraNavigation->CurrentCamera();
+    const float size = screen->mapRender->mapDimension.PrefabSize;
+    int checked = 0;
+    for (const auto& [id, group] : screen->mapRender->unitsRender->elements) {
+      const auto* indicator = group.GetIndicator();
+      if (indicator == nullptr || !indicator->Object().ActiveInHierarchy()) continue;
+      const auto& holder = *indicator->GetTransform().Parent();
+      const float middle = camera.WorldToScreenPoint(holder.Position()).x;
+      const float figureLeft = middle - (camera.WorldToScreenPoint(holder.Position() + Torvane::Platform::Vector3{size / 3, 0, 0}).x - middle);
+      for (const char* part : {"Content/Shield", "Content/Back", "Content/Level"}) {
+        const auto* badge = indicator->GetTransform().ChildCount() > 0 ? indicator->GetTransform().GetChild(0).Find(part) : nullptr;
+        const auto* rect = badge != nullptr ? badge->Object().GetComponent<Torvane::Platform::UI::RectTransform>() : nullptr;
+        std::array<Torvane::Platform::Vector2, 4> corners;
+        if (rect == nullptr || !rect->ScreenCorners(corners, &camera)) continue;
+        for (const auto& p : corners) EXPECT_LT(p.x, figureLeft + 0.5f) << zoom << ": " << part << " of the unit at " << middle;
+        ++checked;
+      }
+    }
+    EXPECT_GE(checked, 3) << zoom;
+  };
   MatchPlayer player;
   player.skipAfterFrames = 60;
-  bool shot = false;
-  player.onFrame = [&shot](HudProcess& c, CorePlayState state, int frame) {
-    if (shot || state != CorePlayState::PlaningPhase || frame != 30) return;
-    shot = true;
-    c.ExpectMatchesStored("unit_badges");
+  bool shot = false, close = false;
+  player.onFrame = [&](HudProcess& c, CorePlayState state, int frame) {
+    if (state != CorePlayState::PlaningPhase) return;
+    auto& rig = *c.Screen()->cameraNavigation;
+    if (!shot && frame == 20) {
+      badgesBesideTheirUnits(c, "start");
+      rig.SetZoom(1, 1 / rig.GetZoom());
+    } else if (!shot && frame == 30) {
+      shot = true;
+      c.ExpectMatchesStored("unit_badges");
+      badgesBesideTheirUnits(c, "zoom 1");
+      const float zoom = rig.GetActiveZoomConfig().MaxZoom;
+      rig.SetZoom(zoom, zoom / rig.GetZoom());
+    } else if (shot && !close && frame == 33) {
+      close = true;
+      badgesBesideTheirUnits(c, "closest");
+    }
   };
   ASSERT_TRUE(player.PlayThrough(client));
-  ASSERT_TRUE(shot);
+  ASSERT_TRUE(close);
 }
 
 // The badges match the units the map shows.

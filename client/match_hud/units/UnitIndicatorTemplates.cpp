@@ -8,32 +8,37 @@ namespace Torvane::Quarn::Game::Ui::UnitIndicatorTemplates {
 using namespace TemplateKit;
 
 TemplateObject Badge() {
-  // 100 x 44 canvas units over the unit, shrinking less than the board with the distance.
-  TemplateObject root = Root("UnitIndicator", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 44});
+  // A compact block beside the unit: the shield with the class mark (the level on its corner)
+  // over the health bar. The canvas's middle is the block's right end, so the layer's anchor at
+  // the unit's left side keeps the block clear of the figure at every zoom; it shrinks less
+  // than the board with the distance.
+  constexpr float kBar = UnitIndicatorView::BarLength;
+  constexpr float kBlock = kBar + 2;
+  TemplateObject root = Root("UnitIndicator", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {2 * (kBlock + 8), 60});
   root.With<Common::Quarn::Templates::CanvasData>();
   auto& world = root.With<Data::WorldCanvasData>();
   world.Scale = 0.018f;
   world.DistanceFactor = 0.7f;
   auto& content = Stretch(root, "Content");
-  auto& back = Rect(content, "Back", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {78, 18}, {12, -8});
+  auto& back = Rect(content, "Back", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {kBlock, 15}, {-kBlock / 2, -13});
   Fill(back, {0.08f, 0.09f, 0.12f, 0.9f});
-  auto& track = Centered(back, "Track", {70, 12});
-  auto& bar = Centered(track, "Bar", {70, 12});
+  auto& track = Centered(back, "Track", {kBar, 11});
+  auto& bar = Centered(track, "Bar", {kBar, 11});
   Fill(bar, {1, 1, 1, 1});
-  auto& barGrey = Centered(track, "BarGrey", {70, 12});
+  auto& barGrey = Centered(track, "BarGrey", {kBar, 11});
   Fill(barGrey, {0.1f, 0.1f, 0.12f, 0.55f});
-  Label(back, "Health", "10", 14, kText, {70, 18});
-  auto& shield = Rect(content, "Shield", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {38, 42}, {-30, 0});
+  Label(back, "Health", "10", 12, kText, {kBlock, 15});
+  auto& shield = Rect(content, "Shield", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 26}, {-kBlock / 2, 8});
   Fill(shield, {1, 1, 1, 1});
-  auto& rim = Stretch(shield, "Rim", {3, 3});
+  auto& rim = Stretch(shield, "Rim", {2, 2});
   Fill(rim, {0, 0, 0, 0.18f});
-  Label(shield, "Class", "\u2022", 24, kText, {38, 38}, {0, 2});
-  Label(shield, "Leader", "\u265B", 26, kCoin, {38, 38}, {0, 2});
+  Label(shield, "Class", "\u2022", 18, kText, {30, 26}, {0, 1});
+  Label(shield, "Leader", "\u265B", 20, kCoin, {30, 26}, {0, 1});
   auto& grey = Stretch(shield, "Grey");
   Fill(grey, {0.1f, 0.1f, 0.12f, 0.55f});
-  auto& level = Rect(content, "Level", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {20, 20}, {-11, 12});
+  auto& level = Rect(content, "Level", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {15, 15}, {-kBlock / 2 - 15, 21});
   Fill(level, kAmber);
-  Label(level, "Value", "1", 14, kInk, {20, 20});
+  Label(level, "Value", "1", 11, kInk, {15, 15});
   auto& d = root.With<Data::UnitIndicatorViewData>();
   d.shield = At("Content/Shield");
   d.shieldGrayscaling = At("Content/Shield/Grey");

@@ -17,10 +17,12 @@ namespace Torvane::Quarn::Game::Ui {
 class UnitIndicatorView final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<CommonsEntity::CoreGame::Unit>> {
  public:
   TORVANE_VIEW_LINKS(TORVANE_UNIT_INDICATOR_VIEW_LINKS)
+  // The health bar's length on the badge, in canvas units.
+  static constexpr float BarLength = 35;
   float healthbarSpriteWidth = 0.7f;
   float fullHpHealthbarPosition = 0.5f;
-  // Canvas units per local unit of the bar's measures.
-  float barUnits = 100;
+  // Canvas units per local unit of the bar's measures: the whole bar is `healthbarSpriteWidth`.
+  float barUnits = BarLength / 0.7f;
   Platform::Color normalValueColor{1, 1, 1, 1};
   Platform::Color afterActionColor{0.55f, 0.57f, 0.6f, 1};
   // The owner colours: blue, green, yellow, red, violet, grey (no owner).
