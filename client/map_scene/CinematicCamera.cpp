@@ -31,6 +31,7 @@ void CinematicCamera::Bind(CorePlay& play, MapDimension& dimension, CameraNaviga
   returnDue_ = false;
   lastPlanningZoom_ = 1;
   lastPlanningPosition_ = rig.GetTransform().Position();
+  planningLeft_ = false;
   rig.cinematic = this;
   subs_.Clear();
   play.CameraCinematic->AttachCamera(this);
@@ -62,10 +63,13 @@ void CinematicCamera::OnStateChange(CorePlayState now, CorePlayState before) {
   if (before == CorePlayState::PlaningPhase && now != CorePlayState::PlaningPhase) {
     lastPlanningZoom_ = ZoomLevel();
     lastPlanningPosition_ = rig_->GetTransform().Position();
+    planningLeft_ = true;
     returnDue_ = false;
     returning_.reset();
   }
-  if (now == CorePlayState::PlaningPhase && before != CorePlayState::PlaningPhase && PastFirstTurn()) {
+  // Only to a place and zoom the player left in this match's view: a match bound in a later
+  // turn (a resumed one) keeps the rig's start until a planning phase of its own has ended.
+  if (now == CorePlayState::PlaningPhase && before != CorePlayState::PlaningPhase && PastFirstTurn() && planningLeft_) {
     ZoomBack(lastPlanningZoom_, CameraCinematic::ZOOM_TIME_BACK_ON_PLANNING);
     returnDue_ = true;
   }

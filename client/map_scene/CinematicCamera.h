@@ -8,12 +8,13 @@
 //
 // Besides the flights it zooms the rig back on its own (linear, beside any flight): to the default
 // level after a shot, a wild swing or a melee battle, and, from the second turn on, to the zoom
-// the player left at the end of the last planning phase when the next one begins. A zoom-back to
+// the player left at the end of the last planning phase when the next one begins (only once a
+// planning phase has ended since the bind: a match resumed in a later turn keeps its start view). A zoom-back to
 // within 0.01 of the current level, or in the screen-record mode, does nothing.
 //
 // It also brings the rig back to where the player left it: the rig's place at the end of a
-// planning phase is kept, and from the second turn on, when the next planning phase begins, the
-// rig returns there over `defaultMoveTime` once the queue has run empty (the playback's flights
+// planning phase is kept, and from the second turn on, when the next planning phase begins (again
+// once one has ended since the bind), the rig returns there over `defaultMoveTime` once the queue has run empty (the playback's flights
 // come first), provided the match is still in its planning phase then.
 //
 // Flights set the rig's pivot directly: they are not the player's moves. While the queue plays or
@@ -75,6 +76,8 @@ class CinematicCamera final : public Platform::Component, public MatchClient::IC
   std::optional<Back> back_;
   float lastPlanningZoom_ = 1;
   Vector3 lastPlanningPosition_{};
+  // A planning phase has ended since the bind.
+  bool planningLeft_ = false;
   // A return to the player's place is due once the queue has run empty.
   bool returnDue_ = false;
   struct Return {

@@ -130,5 +130,29 @@ TEST(CinematicCamera, TheNextPlanningPhaseRestoresThePlayersZoomFromTheSecondTur
   EXPECT_NEAR(z.cinematic->ZoomLevel(), 0.2f, 1e-3f);
 }
 
+// A match bound in a later turn (resumed after a restart) starts in a planning phase no earlier
+// planning of this view has ended: the rig keeps its start zoom and place, and the input is free;
+// from the next planning on, the zoom the player left comes back.
+TEST(CinematicCamera, AMatchResumedInALaterTurnKeepsItsStartViewUntilAPlanningHasEnded) {
+  ZoomScene z;
+  auto& state = *z.match.play.GameState;
+  state.TurnInfo = std::make_shared<Torvane::CommonsEntity::CoreGame::TurnInfoEntity>();
+  state.GameInfo->RoundOnBeginGame = 1;
+  state.TurnInfo->TurnNumber = 5;
+  z.SetLevel(0.3f);
+  z.match.play.State.Set(CorePlayState::PlaningPhase);
+  EXPECT_FALSE(z.cinematic->ZoomingBack());
+  EXPECT_FALSE(z.cinematic->IsAnimation());
+  z.Settle();
+  EXPECT_NEAR(z.cinematic->ZoomLevel(), 0.3f, 1e-3f);
+  z.SetLevel(0.6f);
+  z.match.play.State.Set(CorePlayState::WaitingOtherPlayer);
+  z.SetLevel(0.1f);
+  state.TurnInfo->TurnNumber = 6;
+  z.match.play.State.Set(CorePlayState::PlaningPhase);
+  z.Settle();
+  EXPECT_NEAR(z.cinematic->ZoomLevel(), 0.6f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace MapSceneTests
