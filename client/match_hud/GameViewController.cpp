@@ -92,6 +92,8 @@ void GameViewController::OnBind() {
     gameUiView->cityIndicatorsView->mapDimension = &mapRender->mapDimension;
     gameUiView->cityIndicatorsView->camera = cameraNavigation;
     gameUiView->cityIndicatorsView->unitsRender = mapRender->unitsRender;
+    gameUiView->cityIndicatorsView->keepClearOf.clear();
+    if (const auto* line = gameUiView->GetTransform().Find("PhaseLine")) gameUiView->cityIndicatorsView->keepClearOf.push_back(line);
   }
   if (gameUiView != nullptr && gameUiView->animationController != nullptr && mapRender != nullptr) {
     gameUiView->animationController->mapDimension = &mapRender->mapDimension;

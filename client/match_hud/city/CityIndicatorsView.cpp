@@ -166,14 +166,23 @@ void CityIndicatorsView::KeepOnScreen(CityIndicatorView& view) const {
 }
 
 void CityIndicatorsView::KeepClearOfBadges(CityIndicatorView& view) const {
-  if (unitsRender == nullptr || view.Model() == nullptr) return;
+  if (view.Model() == nullptr) return;
   std::vector<std::array<float, 4>> badges;  // left, bottom, right, top in screen pixels
-  for (const auto& [id, group] : unitsRender->elements) {
-    const auto* indicator = group.GetIndicator();
-    if (indicator == nullptr || !indicator->Object().ActiveInHierarchy() || indicator->BoundUnit() == nullptr) continue;
+  if (unitsRender != nullptr) {
+    for (const auto& [id, group] : unitsRender->elements) {
+      const auto* indicator = group.GetIndicator();
+      if (indicator == nullptr || !indicator->Object().ActiveInHierarchy() || indicator->BoundUnit() == nullptr) continue;
+      std::array<float, 4> b{};
+      bool any = false;
+      DrawnBox(indicator->GetTransform(), b.data(), any);
+      if (any) badges.push_back(b);
+    }
+  }
+  for (const auto* part : keepClearOf) {
+    if (part == nullptr || !part->Object().ActiveInHierarchy()) continue;
     std::array<float, 4> b{};
     bool any = false;
-    DrawnBox(indicator->GetTransform(), b.data(), any);
+    DrawnBox(*part, b.data(), any);
     if (any) badges.push_back(b);
   }
   if (badges.empty()) return;

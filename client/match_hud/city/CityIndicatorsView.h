@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <unordered_map>
+#include <vector>
 #include "data_keepers/Guid.h"
 #include "match_hud/HudView.h"
 #include "platform_templates/ViewLinks.h"
@@ -46,6 +47,9 @@ class CityIndicatorsView final : public HudView {
   MapRender::Units::UnitsRender* unitsRender = nullptr;
   // Canvas units left between an indicator and the badges it moves clear of.
   float badgeGap = 4;
+  // Set by the screen: interface parts over the map that an indicator must not cover either (the
+  // phase line down the screen's left); it moves clear of them as of the badges.
+  std::vector<const Platform::Transform*> keepClearOf;
 
   CityIndicatorView* IndicatorOf(const Common::Guid& city) const;
   void LateUpdate() override;

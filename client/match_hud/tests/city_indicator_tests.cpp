@@ -95,6 +95,39 @@ struct ScreenBox {
 // the top bar and the phase label under it: over the capital in the middle of the screen; raised so high that it would run
 // under the top bar; and with the screen's top kept clear down to just above the badge, where
 // only the room below the badge is left.
+// The phase line down the screen's left is kept clear like a badge: with the line moved over
+// the place the indicator would take, the indicator moves off it and stays on the screen.
+TEST(CityIndicatorScreens, TheIndicatorKeepsClearOfThePhaseLine) {
+  IndicatorMatch m(std::make_pair(1280, 720), 2);
+  ASSERT_TRUE(m.Ready());
+  m.client.LookAtCapital();
+  m.client.Frames(3);
+  auto* line = m.client.Hud()->GetTransform().Find("PhaseLine");
+  ASSERT_NE(line, nullptr);
+  ScreenBox before;
+  before.Add(m.indicator->GetTransform());
+  ASSERT_TRUE(before.any);
+  ScreenBox lineBox;
+  lineBox.Add(*line);
+  ASSERT_TRUE(lineBox.any);
+  // The line's box moved so that its middle lies on the indicator's.
+  const auto p = line->Position();
+  line->SetPosition({p.x + (before.left + before.right - lineBox.left - lineBox.right) / 2,
+                     p.y + (before.bottom + before.top - lineBox.bottom - lineBox.top) / 2, p.z});
+  ScreenBox moved;
+  moved.Add(*line);
+  ASSERT_TRUE(moved.Overlaps(before));
+  m.client.Frames(3);
+  ScreenBox after;
+  after.Add(m.indicator->GetTransform());
+  ASSERT_TRUE(after.any);
+  ScreenBox stays;
+  stays.Add(*line);
+  ASSERT_TRUE(stays.Overlaps(before)) << "the line stays where it was moved";
+  EXPECT_FALSE(after.Overlaps(stays)) << "indicator " << after.bottom << ".." << after.top << ", line " << stays.bottom << ".." << stays.top;
+  EXPECT_GE(after.bottom, 0);
+}
+
 TEST(CityIndicatorScreens, TheIndicatorKeepsClearOfTheLeadersBadgeAndBelowTheTopBar) {
   struct Case {
     const char* where;
