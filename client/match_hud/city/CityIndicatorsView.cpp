@@ -167,23 +167,23 @@ void CityIndicatorsView::KeepOnScreen(CityIndicatorView& view) const {
 
 void CityIndicatorsView::KeepClearOfBadges(CityIndicatorView& view) const {
   if (view.Model() == nullptr) return;
-  std::vector<std::array<float, 4>> badges;  // left, bottom, right, top in screen pixels
+  // The shown badges and interface parts, as boxes: left, bottom, right, top in screen pixels.
+  std::vector<std::array<float, 4>> badges;
+  const auto add = [&badges](const Platform::Transform& t) {
+    if (!t.Object().ActiveInHierarchy()) return;
+    std::array<float, 4> b{};
+    bool any = false;
+    DrawnBox(t, b.data(), any);
+    if (any) badges.push_back(b);
+  };
   if (unitsRender != nullptr) {
     for (const auto& [id, group] : unitsRender->elements) {
       const auto* indicator = group.GetIndicator();
-      if (indicator == nullptr || !indicator->Object().ActiveInHierarchy() || indicator->BoundUnit() == nullptr) continue;
-      std::array<float, 4> b{};
-      bool any = false;
-      DrawnBox(indicator->GetTransform(), b.data(), any);
-      if (any) badges.push_back(b);
+      if (indicator != nullptr && indicator->BoundUnit() != nullptr) add(indicator->GetTransform());
     }
   }
   for (const auto* part : keepClearOf) {
-    if (part == nullptr || !part->Object().ActiveInHierarchy()) continue;
-    std::array<float, 4> b{};
-    bool any = false;
-    DrawnBox(*part, b.data(), any);
-    if (any) badges.push_back(b);
+    if (part != nullptr) add(*part);
   }
   if (badges.empty()) return;
   float box[4] = {0, 0, 0, 0};

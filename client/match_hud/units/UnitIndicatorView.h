@@ -22,7 +22,7 @@ class UnitIndicatorView final : public Common::Quarn::Bind::BindableMono<std::sh
   float healthbarSpriteWidth = 0.7f;
   float fullHpHealthbarPosition = 0.5f;
   // Canvas units per local unit of the bar's measures: the whole bar is `healthbarSpriteWidth`.
-  float barUnits = BarLength / 0.7f;
+  float barUnits = BarLength / healthbarSpriteWidth;
   Platform::Color normalValueColor{1, 1, 1, 1};
   Platform::Color afterActionColor{0.55f, 0.57f, 0.6f, 1};
   // The owner colours: blue, green, yellow, red, violet, grey (no owner).
