@@ -112,6 +112,26 @@ SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x1024x24" build/release/apps
   --driver opengl --max-frame-ms 250 --data build/release/play-test-opengl/data --shots build/release/play-test-opengl \
   --report build/release/play-figures-opengl.txt
 scripts/determinism.sh "$checked_match" build/release/apps/torvane-match
+# A new player's first hour in the Release build, with the software driver and with OpenGL side
+# by side (each on a display of its own, with its own data folder and meta server): the hour's
+# figures (frame times by screen, start to the main menu, resident memory) go to the report, and
+# the warm start after it must reach the main menu within 3 s.
+first_hour() {
+  local out=build/release/first-hour-$1
+  SDL_AUDIODRIVER=dummy TORVANE_RESOURCES= XDG_CONFIG_HOME=$out/config TORVANE_OWN_DISPLAY=1 \
+    scripts/own-display.sh build/release/apps/torvane-play-test --first-hour --driver "$1" \
+    --with-meta-server build/release/apps/torvane-meta-server --data "$out/data" --shots "$out/shots" \
+    --max-frame-ms 4000 --max-warm-start-s 3 --player-seed 5 --report "$out/figures.txt" >"$out.log" 2>&1 ||
+    { tail -n 60 "$out.log"; return 1; }
+  echo "the first hour with the $1 driver:"
+  cat "$out/figures.txt"
+  grep -E '^first hour: (start to|resident|frame times)|^  (Menu_|match|scrolling)' "$out.log"
+}
+mkdir -p build/release
+first_hour software & software_hour=$!
+first_hour opengl & opengl_hour=$!
+wait "$software_hour"
+wait "$opengl_hour"
 stage "the meta server under load, the benchmarks"
 # The meta server's latency under load: 200 players, each pausing half a second between calls,
 # one calling the leaderboard without pause, beside 64 idle and 16 slow connections; the 99th

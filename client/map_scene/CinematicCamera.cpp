@@ -106,7 +106,7 @@ void CinematicCamera::ZoomBack(float level, float time) {
 }
 
 void CinematicCamera::Unbind() {
-  if (play_ != nullptr) play_->CameraCinematic->AttachCamera(nullptr);
+  if (play_ != nullptr) play_->CameraCinematic->DetachCamera(this);
   if (rig_ != nullptr && rig_->cinematic == this) rig_->cinematic = nullptr;
   play_ = nullptr;
   rig_ = nullptr;
@@ -116,6 +116,9 @@ void CinematicCamera::Unbind() {
   back_.reset();
   subs_.Clear();
 }
+
+// The rig, destroyed in the same frame, is freed only after every OnDestroy has run.
+void CinematicCamera::OnDestroy() { Unbind(); }
 
 void CinematicCamera::Fly(const MatchClient::CameraCinematicItem& item, std::function<void()> arrived) {
   if (rig_ == nullptr) {

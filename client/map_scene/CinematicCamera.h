@@ -43,6 +43,9 @@ class CinematicCamera final : public Platform::Component, public MatchClient::IC
 
   void Bind(CorePlay& play, MapDimension& dimension, CameraNavigation& rig);
   void Unbind();
+  // Destroyed still bound (its screen taken down with a match on it): the match's flights no
+  // longer come to it, and the rig it may outlive is not touched.
+  void OnDestroy() override;
   void Fly(const MatchClient::CameraCinematicItem& item, std::function<void()> arrived) override;
   void Update() override;
   bool Flying() const { return arrived_ != nullptr; }

@@ -87,6 +87,10 @@ class CameraCinematic final : public ListeningImplementer, public ICameraCinemat
   // The map scene's camera; null detaches: the flight under way and the waiting moves arrive at
   // once, and so does every later move.
   void AttachCamera(ICinematicCamera* camera);
+  // Detaches `camera` only if it is the one attached (a later screen's camera stays).
+  void DetachCamera(const ICinematicCamera* camera) {
+    if (camera_ == camera && camera != nullptr) AttachCamera(nullptr);
+  }
   bool HasCamera() const { return camera_ != nullptr; }
   // A flight is under way.
   bool IsFlying() const { return flying_; }

@@ -59,6 +59,7 @@ void GameViewController::Awake() {
 }
 
 void GameViewController::OnDestroy() {
+  HudView::OnDestroy();  // a match still on the screen is let go of before the map goes
   auto& engine = Host();
   for (Platform::Component* c : std::initializer_list<Platform::Component*>{mapRender, cameraNavigation, selectionController, lightManager}) {
     if (c != nullptr && !engine.IsShutDown()) engine.Destroy(c->Object());

@@ -155,6 +155,7 @@ void LandsScreenUiView::OnUnbind() {
 }
 
 void LandsScreenUiView::OnDestroy() {
+  BindableMono::OnDestroy();
   if (auto* board = board_.Get()) Host().Destroy(board->Object());
   board_ = nullptr;
 }

@@ -343,6 +343,7 @@ void RaidDeckScreenView::OnUnbind() {
 }
 
 void RaidDeckScreenView::OnDestroy() {
+  BindableMono::OnDestroy();
   if (auto* board = board_.Get()) Host().Destroy(board->Object());
   board_ = nullptr;
 }

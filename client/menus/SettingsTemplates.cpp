@@ -104,10 +104,12 @@ TemplateObject SettingsScreenTemplate() {
   Kit::Fill(player, kMenuCard);
   auto& caption = Kit::Rect(player, "Caption", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {kRowWidth, 36}, {0, -12});
   Kit::Text(caption, "Player name", 22, Kit::kMuted, TextAnchor::MiddleLeft);
-  auto& name = Kit::Rect(player, "Name", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {kRowWidth - 200, 40}, {-100, -48});
+  // The id is the account's, its width not known ahead: it shrinks where its digits run wide.
+  auto& name = Kit::Rect(player, "Name", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {kRowWidth - 240, 40}, {-120, -48});
   Kit::Text(name, "", 28, Kit::kText, TextAnchor::MiddleLeft);
-  auto& id = Kit::Rect(player, "Id", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {200, 40}, {kRowWidth / 2 - 100, -48});
+  auto& id = Kit::Rect(player, "Id", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {230, 40}, {kRowWidth / 2 - 115, -48});
   Kit::Text(id, "", 18, Kit::kMuted, TextAnchor::MiddleRight);
+  Kit::ShrinkToFit(id, 12);
   auto& input = Kit::Rect(player, "Input", {0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {kRowWidth - 180, 52}, {-90, -100});
   Kit::Fill(input, Kit::kPanelLight, true);
   auto& field = input.With<View::Settings::Data::InputFieldData>();

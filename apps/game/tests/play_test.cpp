@@ -120,6 +120,7 @@
 #include "model/meta_types/PlayerMeta.h"
 #include "platform/Resources.h"
 #include "ui_toolkit/l10n/LocaleApi.h"
+#include "ui_toolkit/view/Views.h"
 
 namespace {
 
@@ -145,6 +146,7 @@ struct Args {
   bool devHub = false;
   bool firstHour = false;
   bool raid = false;
+  double maxWarmStartSeconds = 0;  // 0: the warm start's time is only printed
 };
 
 // The gold the meta server pays for every single-player match it started and whose end came
@@ -203,8 +205,15 @@ struct MetaWatch {
   std::int32_t gold = 0;
   std::optional<Common::Guid> battle;
   int battles = 0;
+  // From the game's start (the watch is made just before it) to its first main menu.
+  std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now();
+  std::optional<double> menuSeconds;
 
   void Look(GameFlow& flow) {
+    if (!menuSeconds && flow.Views().GetMainView() == Torvane::Core::View::ViewType::Menu_MainMenuScreen &&
+        !flow.Play().Playing.Get()) {
+      menuSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    }
     auto* link = flow.MetaLink();
     if (link == nullptr || !link->SignedIn()) return;
     signedIn = true;
@@ -230,7 +239,8 @@ struct MetaWatch {
             << "                         [--escapes] [--leave-through-tech-tree] [--expect-road]\n"
             << "                         [--driver software|opengl] [--lang CODE] [--with-meta-server PROGRAM]\n"
             << "                         [--expect-signed-in] [--first-fight-done] [--tour] [--restart-check]\n"
-            << "                         [--journey N] [--dev-hub] [--first-hour] [--raid] [match options]\n"
+            << "                         [--journey N] [--dev-hub] [--first-hour [--max-warm-start-s S]] [--raid]\n"
+            << "                         [match options]\n"
             << GameOptionsUsage();
   std::exit(2);
 }
@@ -301,6 +311,7 @@ Args Parse(int argc, char** argv) {
       else if (arg == "--shots") a.plan.Shots = value;
       else if (arg == "--matches") a.plan.Matches = std::stoi(value);
       else if (arg == "--max-frame-ms") a.plan.MaxFrameMs = std::stod(value);
+      else if (arg == "--max-warm-start-s") a.maxWarmStartSeconds = std::stod(value);
       else if (arg == "--stall-s") a.plan.StallSeconds = std::stod(value);
       else if (arg == "--player-seed") {
         a.plan.Seed = static_cast<std::uint32_t>(std::stoul(value));
@@ -659,13 +670,50 @@ int PlayRaidRun(const Args& a) {
   });
 }
 
-// A new player's first hour (FirstHour.h), in one game process against its own meta server.
+// The game started again on a data folder a run left (warm): the intro to the main menu, then
+// the end; it prints the time from the start to the main menu, and fails past `--max-warm-start-s`.
+int WarmStart(const Args& hour) {
+  Args a = hour;
+  a.firstHour = false;
+  a.expectBattleTutorial = false;
+  PlayerPlan plan = hour.plan;
+  plan.Matches = 0;
+  plan.Tour = false;
+  plan.JourneyLevels = 0;
+  plan.ExpectMenuTutorial = false;
+  plan.Advance = false;
+  plan.OwnSteps = nullptr;
+  plan.Shots.clear();
+  const int status = InChild([&] {
+    Torvane::Core::QuarnHelper::ProcessStart();
+    Torvane::Core::LoggerApi::Init();
+    MetaWatch seen;
+    int failed = PlayOnce(a, plan, "warm start", nullptr, &seen);
+    std::ostringstream out;
+    out << "warm start: start to the main menu ";
+    if (seen.menuSeconds) {
+      out << *seen.menuSeconds << " s\n";
+    } else {
+      out << "not reached\n";
+      failed = 1;
+    }
+    std::cout << out.str();
+    if (!a.report.empty()) std::ofstream(a.report, std::ios::app) << out.str();
+    if (seen.menuSeconds && a.maxWarmStartSeconds > 0 && *seen.menuSeconds > a.maxWarmStartSeconds) {
+      std::cerr << "warm start: the main menu took more than " << a.maxWarmStartSeconds << " s\n";
+      failed = 1;
+    }
+    return failed;
+  });
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+// A new player's first hour (FirstHour.h), in one game process against its own meta server,
+// then the warm start on the data folder it left.
 int PlayFirstHour(Args a) {
   if (a.metaServerProgram.empty()) Usage("--first-hour needs --with-meta-server");
   std::error_code gone;
   std::filesystem::remove_all(a.host.DataFolder, gone);
-  Torvane::Core::QuarnHelper::ProcessStart();
-  Torvane::Core::LoggerApi::Init();
   auto server = std::make_unique<MetaServerChild>(a.metaServerProgram, a.host.DataFolder / "meta-server");
   a.game.MetaServer = server->Url();
   a.expectSignedIn = true;
@@ -687,7 +735,13 @@ int PlayFirstHour(Args a) {
   plan.OwnSteps = [&steps](ScriptedPlayer& player, GameFlow& flow, Torvane::Platform::Render::Window& window) {
     return steps.Act(player, flow, window);
   };
-  const int failed = PlayOnce(a, plan, "first hour", server.get(), nullptr, &steps);
+  int failed = InChild([&] {
+    Torvane::Core::QuarnHelper::ProcessStart();
+    Torvane::Core::LoggerApi::Init();
+    return PlayOnce(a, plan, "first hour", server.get(), nullptr, &steps);
+  });
+  failed = WIFEXITED(failed) ? WEXITSTATUS(failed) : 1;
+  if (failed == 0) failed = WarmStart(a);
   server.reset();
   if (failed == 0) std::filesystem::remove_all(a.host.DataFolder, gone);
   return failed;

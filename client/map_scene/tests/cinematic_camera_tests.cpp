@@ -73,6 +73,19 @@ TEST(CinematicCamera, AFlightGlidesTheRigToLookAtItsTileZoomsAndArrivesOnceWhenI
   EXPECT_FALSE(match.play.CameraCinematic->HasCamera());
 }
 
+// The camera object destroyed while bound (its screen taken down with the match on it): the
+// match's flights after it run their actions at once instead of flying a freed camera.
+TEST(CinematicCamera, DestroyedWhileBoundItLeavesTheMatchsFlightsToRunWithoutIt) {
+  ZoomScene z;
+  z.scene.engine.Destroy(z.cinematic->Object());
+  z.scene.Frames(z.match, 2);
+  EXPECT_FALSE(z.match.play.CameraCinematic->HasCamera());
+  int arrived = 0;
+  z.match.play.CameraCinematic->MoveToTile({7, 2}, [&] { ++arrived; });
+  z.scene.Frames(z.match, 10);
+  EXPECT_EQ(arrived, 1);
+}
+
 TEST(CinematicCamera, ShotsSwingsAndMeleeBattlesZoomTheRigBackToTheDefaultLevel) {
   struct Case {
     const char* name;

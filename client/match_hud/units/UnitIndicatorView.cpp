@@ -106,10 +106,6 @@ void UnitIndicatorView::OnUnbind() {
   if (const auto& unit = Model()) unit->Events.RemoveListener(unitEvents_);
 }
 
-void UnitIndicatorView::OnDestroy() {
-  if (IsBound()) Unbind();
-}
-
 void UnitIndicatorView::SetColours() {
   // Shield and bar by the owner's index: 0 blue, 1 red, 2 violet, 3 yellow, 4 green, -1 grey;
   // another index keeps the badge as it is.

@@ -44,8 +44,6 @@ class UnitIndicatorView final : public Common::Quarn::Bind::BindableMono<std::sh
  protected:
   void OnBind() override;
   void OnUnbind() override;
-  // Goes with its unit's indicator: it lets go of the unit first.
-  void OnDestroy() override;
 
  private:
   void SetColours();

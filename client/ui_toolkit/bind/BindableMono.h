@@ -157,6 +157,13 @@ class BindableMono : public BindableMono<void>, public Common::Bind::IBindable<T
  protected:
   void OnBind() override {}
   void OnUnbind() override {}
+  // A view destroyed while still bound (its parent taken down with it) lets go of its model
+  // first, so that no listener it left on a longer-lived model or event calls it once freed. At
+  // the engine's shutdown everything goes at once and nothing is unbound. A view that has its
+  // own OnDestroy calls this one first.
+  void OnDestroy() override {
+    if (_bindable.IsBound() && !Host().IsShutDown()) _bindable.Unbind();
+  }
 
  public:
   // ---- binding operations ----

@@ -27,6 +27,9 @@ namespace {
 
 s32 Px(float v) { return static_cast<s32>(std::lround(v)); }
 
+// Below this many screen pixels per canvas unit a text is not drawn.
+constexpr float kSmallestTextScale = 0.05F;
+
 core::rect<s32> Intersect(core::rect<s32> a, const core::rect<s32>& b) {
   a.clipAgainst(b);
   return a;
@@ -226,7 +229,13 @@ void UiDrawer::DrawTree(const Transform& t, const core::rect<s32>& clip, float s
     }
   }
   if (inner.getWidth() <= 0 || inner.getHeight() <= 0) return;  // masked away entirely
-  for (const Transform* child : t.Children()) DrawTree(*child, inner, scale, in);
+  // A child's own scale (a zoomed content, a button's pulse) sizes its texts as it sizes its
+  // pictures: text pixels follow the product of the scales below the canvas.
+  for (const Transform* child : t.Children()) {
+    const Vector3& own = child->LocalScale();
+    const float factor = std::min(std::fabs(own.x), std::fabs(own.y));
+    DrawTree(*child, inner, factor == 1.0F ? scale : scale * factor, in);
+  }
 }
 
 void UiDrawer::DrawPolygon(std::vector<Corner>& poly, video::ITexture* texture, video::SColor colour,
@@ -440,6 +449,8 @@ void UiDrawer::AddGlyph(const GlyphCache::Glyph& g, s32 x, s32 y, video::SColor 
 
 void UiDrawer::DrawLabel(const UI::Label& label, const Box& box, const core::rect<s32>& clip, float scale,
                          const Inherited& in) {
+  // Shrunk to almost nothing, a text shows nothing (and no glyph size is made for it).
+  if (scale < kSmallestTextScale) return;
   // The layout's positions are the ones the label measured with: the window's font measures.
   const UI::TextLayout& layout = label.Layout(scale);
   int shadedRun = -1;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "RenderFixture.h"
 #include "platform/SceneObject.h"
 #include "platform_render/FontMeasurer.h"
@@ -42,6 +44,22 @@ class TextDrawTest : public RenderTest {
     label.SetColor(Color::White());
     return label;
   }
+  // The first and last columns of the next frame with bright ink (-1, -1: none).
+  std::pair<int, int> InkColumns() {
+    window.Frame();
+    const Pixels shot = window.Capture();
+    int first = -1, last = -1;
+    for (int x = 0; x < shot.Width; ++x) {
+      for (int y = 0; y < shot.Height; ++y) {
+        if (shot.At(x, y)[0] > 128) {
+          if (first < 0) first = x;
+          last = x;
+          break;
+        }
+      }
+    }
+    return {first, last};
+  }
 };
 
 // The nine alignments of a word, and one long text wrapped (running out of its box),
@@ -81,28 +99,38 @@ TEST_F(TextDrawTest, DrawnTextStandsWhereTheLayoutPutsIt) {
   label.SetText("HHHHHHHH");
   label.FontSize = 20;
   label.SetColor(Color::White());
-  auto inkColumns = [&] {
-    window.Frame();
-    const Pixels shot = window.Capture();
-    int first = -1, last = -1;
-    for (int x = 0; x < shot.Width; ++x) {
-      for (int y = 0; y < shot.Height; ++y) {
-        if (shot.At(x, y)[0] > 128) {
-          if (first < 0) first = x;
-          last = x;
-          break;
-        }
-      }
-    }
-    return std::pair{first, last};
-  };
   label.Format.Alignment = UI::TextAnchor::MiddleRight;
-  const auto right = inkColumns();
+  const auto right = InkColumns();
   EXPECT_NEAR(right.second, 60 + 200 - 1, 3);  // the box spans columns 60 to 259
   label.Format.Alignment = UI::TextAnchor::MiddleCenter;
-  const auto centre = inkColumns();
+  const auto centre = InkColumns();
   EXPECT_NEAR((centre.first + centre.second) / 2.0, 159.5, 2);
   EXPECT_NEAR(centre.second - centre.first, right.second - right.first, 1);
+}
+
+// A label under a scaled parent (a zoomed content) is drawn at the scaled size, as its box is:
+// its ink doubles with the parent's scale and stays centred; scaled to almost nothing it shows
+// nothing.
+TEST_F(TextDrawTest, ALabelUnderAScaledParentGrowsAndShrinksWithIt) {
+  engine.MainCamera()->Position = {0, 0, -10};
+  auto& canvas = engine.CreateObject<UI::Canvas>("canvas");
+  auto& zoom = Rect(canvas.GetTransform(), "zoom", {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 40});
+  auto& rt = Rect(zoom.GetTransform(), "line", {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 40});
+  auto& label = rt.Object().AddComponent<UI::Label>();
+  label.SetText("HHHH");
+  label.FontSize = 14;
+  label.Format.Alignment = UI::TextAnchor::MiddleCenter;
+  label.SetColor(Color::White());
+  auto ink = [&](float scale) {
+    zoom.GetTransform().SetLocalScale({scale, scale, 1});
+    return InkColumns();
+  };
+  const auto one = ink(1);
+  const auto two = ink(2);
+  ASSERT_GT(one.second, one.first);
+  EXPECT_NEAR(two.second - two.first, 2.0 * (one.second - one.first), 4);
+  EXPECT_NEAR((two.first + two.second) / 2.0, (one.first + one.second) / 2.0, 2);
+  EXPECT_EQ(ink(0.01f).first, -1);
 }
 
 // A label's glyphs come from shared atlas pages and go to the driver as one batch per run of
