@@ -1,9 +1,10 @@
 // The match map in a real window (run under a display, such as Xvfb), 1280 x 720, the software
 // driver unless told otherwise:
-// - Frame/side:30|60/opengl:0|1: frames of a mid-game match (two bots, 12 turns) with its units
-//   on a 30 x 30 and a 60 x 60 map, at the rig's start zoom, with the software driver (0) or
-//   OpenGL (1; see SceneBench::DriverOf); reports frames per second, the chunks' triangles in
-//   view and the meshes drawn on their own (the units).
+// - Frame/side:30|60/opengl:0|1/night:0|1: frames of a mid-game match (two bots, 12 turns) with
+//   its units on a 30 x 30 and a 60 x 60 map, at the rig's start zoom, with the software driver
+//   (0) or OpenGL (1; see SceneBench::DriverOf), by day (drawn as it is) or by night (graded,
+//   and with OpenGL smoothed); reports frames per second, the chunks' triangles in view and the
+//   meshes drawn on their own (the units).
 // - Build/100: the whole build of a 100 x 100 map, every layer, frame by frame until the last
 //   layer has finished; reports the frames it took.
 // - UpdateBorders, Highlights: redrawing the borders and recomputing the resource highlights of
@@ -40,8 +41,10 @@ struct Scene {
   MapRenderManager* map = nullptr;
 
   Scene(std::shared_ptr<GameState> state, const PlayerId& user,
-        Platform::Render::DriverKind driver = Platform::Render::DriverKind::Software) {
+        Platform::Render::DriverKind driver = Platform::Render::DriverKind::Software,
+        MatchClient::DayPart part = MatchClient::DayPart::Day) {
     play.GameState = std::move(state);
+    play.DayPart.Set(part);
     play.PlayerId = user;
     play.CoreController = transport;
     engine = std::make_unique<Platform::Engine>(SceneBench::Engine());
@@ -80,7 +83,8 @@ void BM_MapSceneFrame(benchmark::State& state) {
   auto [match, user] = SceneBench::Played(side, 12);
   std::unique_ptr<Scene> scene;
   try {
-    scene = std::make_unique<Scene>(match, user, SceneBench::DriverOf(state.range(1)));
+    scene = std::make_unique<Scene>(match, user, SceneBench::DriverOf(state.range(1)),
+                                    state.range(2) != 0 ? MatchClient::DayPart::Night : MatchClient::DayPart::Day);
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());
     return;
@@ -96,7 +100,7 @@ void BM_MapSceneFrame(benchmark::State& state) {
   state.counters["alone"] = drawn.MeshesDrawn;
   state.counters["triangles"] = drawn.ChunkTriangles;
 }
-BENCHMARK(BM_MapSceneFrame)->ArgsProduct({{30, 60}, {0, 1}})->ArgNames({"side", "opengl"})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MapSceneFrame)->ArgsProduct({{30, 60}, {0, 1}, {0, 1}})->ArgNames({"side", "opengl", "night"})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_MapBuild(benchmark::State& state) {
   auto [match, user] = SceneBench::Played(100, 0);

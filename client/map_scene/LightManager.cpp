@@ -1,6 +1,7 @@
 #include "map_scene/LightManager.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "match_client/CorePlay.h"
 #include "model/enums/GameTypeEnum.h"
@@ -72,6 +73,47 @@ LightManager::LightGroup LightManager::GroupOf(DayPart part, bool raid) {
   return GroupOf(DayPart::Day, false);
 }
 
+LightManager::Groups LightManager::DefaultGroups(bool raid) {
+  using Platform::Render::ColourGrade;
+  // Day is the reference look; sunset warms and night cools and darkens the scene. Low quality
+  // has no volumes, so no pass is drawn. A raid is redder and darker at every part.
+  const Color warm = raid ? Rgb(230, 80, 40) : Rgb(255, 140, 50);
+  const Color cold = raid ? Rgb(40, 10, 45) : Rgb(10, 20, 70);
+  auto group = [&](float day, float sunset, float night) {
+    return PostProcessingGroup{ColourGrade{raid ? Rgb(140, 30, 30) : Color::White(), day}, ColourGrade{warm, sunset},
+                               ColourGrade{cold, night}};
+  };
+  const float r = raid ? 1.3f : 1.0f;
+  return {PostProcessingGroup{}, group(raid ? 0.05f : 0, 0.1f * r, 0.18f * r), group(raid ? 0.06f : 0, 0.13f * r, 0.22f * r),
+          group(raid ? 0.06f : 0, 0.15f * r, 0.25f * r)};
+}
+
+const LightManager::PostProcessingGroup& LightManager::SelectGroup() const {
+  const auto q = static_cast<std::int32_t>(Quality);
+  if (q < 0 || q > 3) throw std::invalid_argument("Unknown PostProcessing light group selected");
+  return (raid_ ? raidGroups : normalGroups)[static_cast<std::size_t>(q)];
+}
+
+std::array<float, 3> LightManager::WeightsAt(float t) const {
+  std::array<float, 3> w{};
+  for (std::size_t i = 0; i < 3; ++i) w[i] = t >= 1 ? weightsTo_[i] : weightsFrom_[i] + (weightsTo_[i] - weightsFrom_[i]) * t;
+  return w;
+}
+
+std::array<float, 3> LightManager::TargetWeights(DayPart part, const std::array<float, 3>& now) const {
+  // Each volume's weight goes to 1 for its part (sunrise: the sunset's) and 0 for the others;
+  // an empty volume keeps its weight.
+  const std::size_t lit = part == DayPart::Day ? 0 : part == DayPart::Night ? 2 : 1;
+  const Volume* volumes[3] = {&group_.Day, &group_.Sunset, &group_.Night};
+  std::array<float, 3> w{};
+  for (std::size_t i = 0; i < 3; ++i) w[i] = volumes[i]->has_value() ? (i == lit ? 1.0f : 0.0f) : now[i];
+  return w;
+}
+
+std::array<float, 3> LightManager::Weights() const {
+  return WeightsAt(blending_ ? std::min(elapsed_ / switchDuration, 1.0f) : 1.0f);
+}
+
 void LightManager::Awake() {
   const char* names[3] = {"MainLight", "AddLight", "MoreLight"};
   const Vector3 directions[3] = {{50, 135, 0}, {35, 320, 0}, {80, 40, 0}};
@@ -91,16 +133,26 @@ void LightManager::Bind(CorePlay& play) {
   auto& scene = Host().System<Platform::Render::SceneRegistry>();
   scene.Shadows = Quality == DisplayingQuality::Low ? Platform::Render::ShadowQuality::Off : Platform::Render::ShadowQuality::High;
   lights_[0]->Shadows = Quality == DisplayingQuality::Low ? Platform::Render::LightShadows::None : Platform::Render::LightShadows::Soft;
+  group_ = SelectGroup();
+  scene.AntiAlias = Quality == DisplayingQuality::Low ? Platform::Render::AntiAliasing::None : Platform::Render::AntiAliasing::Fxaa;
   // The first look is taken at once; later parts blend.
   const LightGroup first = GroupOf(play.DayPart.Get(), raid_);
   from_ = to_ = first;
   sunFrom_ = sunTo_ = Platform::Quaternion::Euler(first.SunRotation);
+  weightsFrom_ = weightsTo_ = TargetWeights(play.DayPart.Get(), {1, 0, 0});
+  blending_ = false;
   Apply(1);
   subs_.Add(play.DayPart, [this](Common::DataKeepers::Holder<DayPart>&, const DayPart& now, const DayPart&) { Switch(now); });
 }
 
 void LightManager::Unbind() {
   subs_.Clear();
+  // The grade and the smoothing are the match's: the scenes after it draw without them.
+  if (play_ != nullptr) {
+    auto& scene = Host().System<Platform::Render::SceneRegistry>();
+    scene.Grade = {};
+    scene.AntiAlias = Platform::Render::AntiAliasing::None;
+  }
   play_ = nullptr;
 }
 
@@ -119,6 +171,8 @@ void LightManager::Switch(DayPart part) {
   }
   from_ = now;
   to_ = GroupOf(part, raid_);
+  weightsFrom_ = WeightsAt(t);
+  weightsTo_ = TargetWeights(part, weightsFrom_);
   sunFrom_ = lights_[0]->GetTransform().LocalRotation();
   sunTo_ = Platform::Quaternion::Euler(to_.SunRotation);
   elapsed_ = 0;
@@ -141,6 +195,25 @@ void LightManager::Apply(float t) {
   auto& scene = Host().System<Platform::Render::SceneRegistry>();
   scene.SkyColor = mix(from_.Sky, to_.Sky);
   scene.Ambient = mix(from_.Ambient, to_.Ambient);
+  // The weighted volumes as one mix: the amounts add up, the colour is their weighted mean.
+  const std::array<float, 3> w = WeightsAt(t);
+  const Volume* volumes[3] = {&group_.Day, &group_.Sunset, &group_.Night};
+  Platform::Render::ColourGrade grade;
+  Color sum{0, 0, 0, 1};
+  int mixed = 0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!volumes[i]->has_value() || w[i] <= 0 || (*volumes[i])->Amount <= 0) continue;
+    const float a = w[i] * (*volumes[i])->Amount;
+    grade.Amount += a;
+    grade.Colour = (*volumes[i])->Colour;
+    sum = {sum.r + grade.Colour.r * a, sum.g + grade.Colour.g * a, sum.b + grade.Colour.b * a, 1};
+    ++mixed;
+  }
+  // One volume alone gives its own colour (no rounding through the mean).
+  if (mixed > 1) grade.Colour = {sum.r / grade.Amount, sum.g / grade.Amount, sum.b / grade.Amount, 1};
+  if (mixed == 0) grade = {};
+  grade.Amount = std::min(grade.Amount, 1.0f);
+  scene.Grade = grade;
 }
 
 void LightManager::Update() {

@@ -1,7 +1,7 @@
 #pragma once
 // The engine's list of what the window draws in 3D: enabled mesh renderers, lights, sprites,
 // world texts and particle effects in the order they were enabled, and the scene-wide
-// settings (sky colour, ambient light, shadows). It does
+// settings (sky colour, ambient light, shadows, colour grade, anti-aliasing). It does
 // nothing at the frame phases; the window reads it when it draws.
 #include <vector>
 
@@ -22,6 +22,20 @@ class MeshRenderer;
 enum class ShadowQuality { Off, Low, High };
 class ParticleEffect;
 class SpriteRenderer;
+
+// The colour grade of the drawn 3D scene (not of the canvases over it): every pixel is mixed
+// toward `Colour` by `Amount` (0: as drawn, 1: all `Colour`). A mix is what both drivers draw
+// alike: OpenGL in its shader, the software driver by blending one quad over the scene.
+struct ColourGrade {
+  Platform::Color Colour{0, 0, 0, 1};
+  float Amount = 0;
+  bool IsIdentity() const { return Amount <= 0; }
+  bool operator==(const ColourGrade&) const = default;
+};
+
+// Smoothing of the 3D scene's edges, done on the drawn frame: none, or fast approximate
+// anti-aliasing (FXAA, with OpenGL only: the software driver draws the frame as it is).
+enum class AntiAliasing { None, Fxaa };
 class WorldText;
 
 class SceneRegistry : public FrameSystem {
@@ -36,6 +50,8 @@ class SceneRegistry : public FrameSystem {
   // cast them onto the ground: the horizontal plane at `ShadowPlane` (the top of the board).
   ShadowQuality Shadows = ShadowQuality::Low;
   float ShadowPlane = 0;
+  ColourGrade Grade;
+  AntiAliasing AntiAlias = AntiAliasing::None;
   // The side of the square cells (world units, on the ground plane) in which static meshes are
   // merged: a cell's static meshes are one draw, rebuilt when one of them changes.
   float StaticChunkSize = 40;

@@ -137,9 +137,11 @@ struct Window::Backend {
   std::unique_ptr<MeshCache> meshes;
   std::unique_ptr<SceneDrawer> sceneDrawer;
   std::unique_ptr<UiDrawer> uiDrawer;
+  std::unique_ptr<PostPass> postPass;
   bool open = true;
 
   ~Backend() {
+    postPass.reset();
     uiDrawer.reset();
     sceneDrawer.reset();
     meshes.reset();
@@ -238,6 +240,7 @@ Window::Window(Engine& engine, WindowOptions options) : backend_(std::make_uniqu
   b.sceneDrawer = std::make_unique<SceneDrawer>(driver, *b.meshes, *b.textures);
   b.sceneDrawer->MergeMoving = b.options.MergeMovingMeshes;
   b.uiDrawer = std::make_unique<UiDrawer>(driver, *b.glyphs, *b.textures);
+  b.postPass = std::make_unique<PostPass>(driver);
   b.SyncSize();
   // The desktop's clipboard, through the window's own connection to the display.
   if (IOSOperator* os = b.device->getOSOperator()) {
@@ -291,7 +294,10 @@ video::IImage* Window::Backend::DrawFrame(bool capture) {
   driver.beginScene(true, true, ToIrr(registry.SkyColor));
   uiDrawer->BeginFrame();
   if (const Camera* camera = engine->MainCamera()) {
+    // The grade and the smoothing are the 3D scene's: the canvases go over them as drawn.
+    postPass->Begin(registry, ToIrr(registry.SkyColor));
     sceneDrawer->Draw(registry, *camera);
+    postPass->End(registry);
     uiDrawer->DrawWorldTexts(registry, *camera);
     uiDrawer->DrawWorldCanvases(*engine, *camera);
   }

@@ -2,7 +2,9 @@
 // and the day-part lighting.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <stdexcept>
 
 #include "SceneFixture.h"
 #include "map_scene/CinematicCamera.h"
@@ -423,6 +425,74 @@ TEST(DayPartLighting, PartsBlendToTheirLookAndQualitySetsShadows) {
   scene.lights.Bind(match.play);
   EXPECT_EQ(registry.Shadows, Platform::Render::ShadowQuality::High);
   EXPECT_FALSE(scene.lights.IsRaid());
+}
+
+// The scene's grade follows the day part's volume; the quality picks the group and the
+// smoothing: Low none of either, the others FXAA and their group; a raid takes its own groups.
+TEST(DayPartLighting, TheGradeBlendsToThePartsVolumeOfTheQualitysGroup) {
+  using Platform::Render::AntiAliasing;
+  using Platform::Render::ColourGrade;
+  struct Case {
+    DisplayingQuality quality;
+    bool raid;
+    AntiAliasing smoothing;
+  };
+  const Case cases[] = {{DisplayingQuality::Low, false, AntiAliasing::None},
+                        {DisplayingQuality::Medium, false, AntiAliasing::Fxaa},
+                        {DisplayingQuality::Ultra, false, AntiAliasing::Fxaa},
+                        {DisplayingQuality::High, true, AntiAliasing::Fxaa}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.quality) * 10 + (c.raid ? 1 : 0));
+    SceneMatch match(SmallState(4, 4), SmallUser());
+    if (c.raid) match.play.GameState->GameInfo->TypeGame = Torvane::CommonsEntity::CoreGame::Enums::GameTypeEnum::AttackLand;
+    SceneWindow scene(320, 240);
+    auto& registry = scene.engine.System<Platform::Render::SceneRegistry>();
+    scene.lights.Quality = c.quality;
+    match.play.DayPart.Set(DayPart::Sunrise);
+    scene.Bind(match.play);
+    const auto& group = (c.raid ? scene.lights.raidGroups : scene.lights.normalGroups)[static_cast<std::size_t>(c.quality)];
+    EXPECT_EQ(registry.AntiAlias, c.smoothing);
+    EXPECT_EQ(registry.Grade, group.Sunset.value_or(ColourGrade{})) << "sunrise takes the sunset's volume at once";
+    match.play.DayPart.Set(DayPart::Night);
+    scene.Frames(match, 10);  // half the blend
+    const ColourGrade night = group.Night.value_or(ColourGrade{}), sunset = group.Sunset.value_or(ColourGrade{});
+    EXPECT_NEAR(registry.Grade.Amount, (night.Amount + sunset.Amount) / 2, 0.01f);
+    scene.Frames(match, 11);
+    EXPECT_EQ(registry.Grade, night);
+    EXPECT_EQ(c.quality == DisplayingQuality::Low, night.IsIdentity());
+    scene.lights.Unbind();
+    EXPECT_TRUE(registry.Grade.IsIdentity()) << "the next scene is drawn as it is";
+    EXPECT_EQ(registry.AntiAlias, AntiAliasing::None);
+  }
+}
+
+// A group without a night volume: going to night takes the day and sunset weights down and
+// leaves the missing one out; going back to day blends the day volume in. A quality out of the
+// range has no group.
+TEST(DayPartLighting, AMissingVolumeIsLeftOutAndAnUnknownQualityHasNoGroup) {
+  SceneMatch match(SmallState(4, 4), SmallUser());
+  SceneWindow scene(320, 240);
+  auto& registry = scene.engine.System<Platform::Render::SceneRegistry>();
+  const Platform::Render::ColourGrade day{{1, 0.9f, 0.8f, 1}, 0.2f};
+  scene.lights.normalGroups[1] = {day, Platform::Render::ColourGrade{{1, 0.5f, 0, 1}, 0.4f}, std::nullopt};
+  match.play.DayPart.Set(DayPart::Sunset);
+  scene.Bind(match.play);
+  EXPECT_EQ(scene.lights.Weights(), (std::array<float, 3>{0, 1, 0}));
+  match.play.DayPart.Set(DayPart::Night);
+  scene.Frames(match, 21);
+  EXPECT_EQ(scene.lights.Weights(), (std::array<float, 3>{0, 0, 0}));
+  EXPECT_TRUE(registry.Grade.IsIdentity());
+  match.play.DayPart.Set(DayPart::Day);
+  scene.Frames(match, 21);
+  EXPECT_EQ(registry.Grade, day);
+
+  scene.lights.Quality = static_cast<DisplayingQuality>(7);
+  try {
+    scene.lights.Bind(match.play);
+    ADD_FAILURE() << "bound with no group";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "Unknown PostProcessing light group selected");
+  }
 }
 
 // A raid on a land takes the raid's lights under the normal sky, at every day part.

@@ -1,6 +1,9 @@
-// The map scene drawn: a seeded 30 x 30 match at its start and after some turns, by day and by
-// night, compared with stored frames; a tap at a tile's screen point selects that tile.
+// The map scene drawn: a seeded 30 x 30 match at its start and after some turns, by day, by
+// night and at sunset (each graded by its part), compared with stored frames; a tap at a
+// tile's screen point selects that tile.
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "SceneFixture.h"
 #include "map_scene/TileInfoHelper.h"
@@ -34,6 +37,7 @@ TEST(MapSceneScreens, SeededMatchByDayAndNight) {
       {"map30_start_day", 0, DayPart::Day},
       {"map30_turn8_day", 8, DayPart::Day},
       {"map30_turn8_night", 8, DayPart::Night},
+      {"map30_turn8_sunset", 8, DayPart::Sunset},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -107,22 +111,28 @@ TEST(MapSceneScreens, SelectedTileMarkerAndTheUnitsRoute) {
   scene.ExpectMatchesStored("selected_tile_and_route");
 }
 
-// The picture of docs/map-scene.md: a mid-game match at 1280 x 720 at the rig's start zoom over
-// the user's capital (run with --gtest_also_run_disabled_tests to write it again).
+// The pictures of docs/map-scene.md: a mid-game match at 1280 x 720 at the rig's start zoom over
+// the user's capital, by day and at sunset (run with --gtest_also_run_disabled_tests to write
+// them again).
 TEST(MapSceneScreens, DISABLED_DocsPicture) {
-  auto played = Played(11, 30, 12);
-  SceneMatch match(played.State, played.User);
-  SceneWindow scene(1280, 720);
-  scene.Bind(match.play);
-  const auto& user = *match.play.GameState->Players.At(played.User);
-  match.FireInit();
-  scene.Settle(match);
-  if (!user.Cities.begin()->first.ToString().empty()) {
-    const Tile capital = user.Cities.begin()->second->Position;
-    scene.LookAt(scene.map.mapDimension.GetTilePosX(capital.X), scene.map.mapDimension.GetTilePosY(capital.Y), scene.camera.GetZoom());
+  const std::pair<const char*, DayPart> pictures[] = {{"docs/map-scene-midgame.png", DayPart::Day},
+                                                      {"docs/map-scene-sunset.png", DayPart::Sunset}};
+  for (const auto& [file, part] : pictures) {
+    auto played = Played(11, 30, 12);
+    SceneMatch match(played.State, played.User);
+    SceneWindow scene(1280, 720);
+    match.play.DayPart.Set(part);
+    scene.Bind(match.play);
+    const auto& user = *match.play.GameState->Players.At(played.User);
+    match.FireInit();
+    scene.Settle(match);
+    if (!user.Cities.begin()->first.ToString().empty()) {
+      const Tile capital = user.Cities.begin()->second->Position;
+      scene.LookAt(scene.map.mapDimension.GetTilePosX(capital.X), scene.map.mapDimension.GetTilePosY(capital.Y), scene.camera.GetZoom());
+    }
+    scene.Frames(match, 2);
+    ASSERT_TRUE(scene.window.SaveScreenshot(file));
   }
-  scene.Frames(match, 2);
-  ASSERT_TRUE(scene.window.SaveScreenshot("docs/map-scene-midgame.png"));
 }
 
 }  // namespace

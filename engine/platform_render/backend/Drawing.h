@@ -27,6 +27,7 @@ class Label;
 namespace Torvane::Platform::Render {
 
 class SceneRegistry;
+struct ColourGrade;
 
 // The depth range of the 3D projection.
 inline constexpr float NearPlane = 0.1f;
@@ -60,6 +61,38 @@ class SceneDrawer {
   std::vector<irr::video::S3DVertex> vertices_;
   std::vector<irr::u16> indices_;
   std::vector<irr::core::vector3df> shadowCorners_;
+};
+
+// The drawn 3D scene's colour grade and anti-aliasing. With OpenGL the scene is drawn into a
+// texture of the screen's size, then through one shader onto the screen (the grade, and FXAA
+// when asked for). The software driver has no shaders: the scene goes into the texture all the
+// same, is mixed on the CPU (a table a channel) and copied to the screen; its edges stay as
+// drawn (FXAA on the CPU would cost a large part of the frame). A blended quad over the screen
+// would be simpler, but the software rasteriser takes longer over it than over the scene.
+class PostPass {
+ public:
+  explicit PostPass(irr::video::IVideoDriver& driver);
+  ~PostPass();
+  PostPass(const PostPass&) = delete;
+  PostPass& operator=(const PostPass&) = delete;
+  // Before the scene is drawn: with OpenGL and something to do, the scene goes into the
+  // pass's texture (cleared to `sky`). Answers whether it did.
+  bool Begin(const SceneRegistry& registry, irr::video::SColor sky);
+  // After the scene: draws it graded onto the screen (OpenGL), or grades the screen (software).
+  void End(const SceneRegistry& registry);
+
+ private:
+  struct Constants;
+  void Quad(const irr::video::SMaterial& material);
+  // The software driver's grade: the frame's texture through the mix, pixel by pixel.
+  void GradeOnCpu(const ColourGrade& grade);
+  irr::video::IVideoDriver* driver_;
+  irr::video::ITexture* target_ = nullptr;
+  irr::core::dimension2d<irr::u32> targetSize_;
+  Constants* constants_;
+  irr::s32 shader_ = -1;  // the material type of the shader; -1: not made (or not makeable)
+  bool shaderTried_ = false;
+  bool intoTarget_ = false;
 };
 
 // Screen-space canvases over the scene: lowest sorting order first, each in hierarchy order
