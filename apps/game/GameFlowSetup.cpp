@@ -219,6 +219,10 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   s.PhaseEventLog = Core::App::Get<Api::ClientGameStateLoggerApi>();
   // The battle tutorial's blocker answers through this slot (nothing blocked until it is set).
   s.Scenario = &tutorialSlot_;
+  // The map's lights, post-processing and shadows follow the player's graphics quality setting.
+  if (auto* settings = entry_.manager->Get<Core::Adapters::Settings>()) {
+    s.GraphicsQuality = [settings] { return static_cast<std::int32_t>(settings->Quality.Get()); };
+  }
   play_ = std::make_unique<MatchClient::CorePlay>(s);
   InstallBattleTutorial();
   ConnectMatchAdapters();

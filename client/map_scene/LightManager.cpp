@@ -130,6 +130,13 @@ void LightManager::Bind(CorePlay& play) {
   play_ = &play;
   raid_ = play.GameState != nullptr && play.GameState->GameInfo != nullptr &&
           play.GameState->GameInfo->TypeGame == CommonsEntity::CoreGame::Enums::GameTypeEnum::AttackLand;
+  // The setting is read once a bind: a change during a match shows from the next one.
+  if (const auto& quality = play.Services().GraphicsQuality) {
+    const std::int32_t q = quality();
+    if (q >= static_cast<std::int32_t>(DisplayingQuality::Low) && q <= static_cast<std::int32_t>(DisplayingQuality::Ultra)) {
+      Quality = static_cast<DisplayingQuality>(q);
+    }
+  }
   auto& scene = Host().System<Platform::Render::SceneRegistry>();
   scene.Shadows = Quality == DisplayingQuality::Low ? Platform::Render::ShadowQuality::Off : Platform::Render::ShadowQuality::High;
   lights_[0]->Shadows = Quality == DisplayingQuality::Low ? Platform::Render::LightShadows::None : Platform::Render::LightShadows::Soft;

@@ -184,6 +184,9 @@ struct MatchServices {
   // Optional: the battle log of round results and the crash-report log.
   IPhaseEventLog* PhaseEventLog = nullptr;
   IAnalytics* Analytics = nullptr;
+  // The player's graphics quality setting (Low 0, Medium 1, High 2, Ultra 3), read when the map
+  // is bound; without it the map takes Medium.
+  std::function<std::int32_t()> GraphicsQuality;
 };
 
 // The core's main-thread queue.

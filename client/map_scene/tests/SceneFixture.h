@@ -73,6 +73,8 @@ struct AwaitedTile final : Torvane::MatchClient::IScenarioActionBlocker {
 struct SceneMatch {
   MatchClientTests::Services services;
   AwaitedTile tutorial;
+  // The player's graphics quality setting the map reads at bind (out of range: none given).
+  std::int32_t graphicsQuality = -1;
   Torvane::MatchClient::CorePlay play{Wired()};
   std::shared_ptr<MatchClientTests::ScriptedController> transport = std::make_shared<MatchClientTests::ScriptedController>();
 
@@ -84,6 +86,7 @@ struct SceneMatch {
   Torvane::MatchClient::MatchServices Wired() {
     auto s = services.Wiring();
     s.Scenario = &tutorial;
+    s.GraphicsQuality = [this] { return graphicsQuality; };
     return s;
   }
   void FireInit() { play.MapEvents.Fire(Torvane::MatchClient::MapEventType::Init, std::any(play.MapData())); }

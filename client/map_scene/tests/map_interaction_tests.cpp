@@ -466,6 +466,27 @@ TEST(DayPartLighting, TheGradeBlendsToThePartsVolumeOfTheQualitysGroup) {
   }
 }
 
+// The player's graphics quality setting, read at each bind, decides the map's quality: Low
+// draws no smoothing and no shadows; a change shows from the next bind.
+TEST(DayPartLighting, TheBindTakesThePlayersGraphicsQualitySetting) {
+  using Platform::Render::AntiAliasing;
+  SceneMatch match(SmallState(4, 4), SmallUser());
+  SceneWindow scene(320, 240);
+  auto& registry = scene.engine.System<Platform::Render::SceneRegistry>();
+  scene.lights.Quality = DisplayingQuality::Ultra;
+  match.graphicsQuality = static_cast<std::int32_t>(DisplayingQuality::Low);
+  scene.Bind(match.play);
+  EXPECT_EQ(scene.lights.Quality, DisplayingQuality::Low);
+  EXPECT_EQ(registry.AntiAlias, AntiAliasing::None);
+  EXPECT_EQ(registry.Shadows, Platform::Render::ShadowQuality::Off);
+  match.graphicsQuality = static_cast<std::int32_t>(DisplayingQuality::High);
+  EXPECT_EQ(registry.AntiAlias, AntiAliasing::None) << "not before the next bind";
+  scene.lights.Unbind();
+  scene.lights.Bind(match.play);
+  EXPECT_EQ(registry.AntiAlias, AntiAliasing::Fxaa);
+  EXPECT_EQ(registry.Shadows, Platform::Render::ShadowQuality::High);
+}
+
 // A group without a night volume: going to night takes the day and sunset weights down and
 // leaves the missing one out; going back to day blends the day volume in. A quality out of the
 // range has no group.
