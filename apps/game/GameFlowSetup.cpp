@@ -39,6 +39,7 @@
 #include "game_icons/IconsHolder.h"
 #include "menus/DebugMetaCurrenciesView.h"
 #include "match_popups/BuildingPopupContext.h"
+#include "match_popups/FirstUnitSelectionPopup.h"
 #include "match_popups/HelpPopupView.h"
 #include "match_popups/PopupContext.h"
 #include "meta_adapters/AdsAdapter.h"
@@ -282,6 +283,14 @@ GameFlow::GameFlow(Platform::Engine& engine, Core::TorvaneAppManager& entry, Gam
   if (auto* rate = entry_.manager->Get<Core::Adapters::RateUs>()) {
     Quarn::View::Popups::HelpPopupView::RateAndReview = [rate] { rate->RateAndReview(); };
   }
+  // The first-unit choice's advertisement is watched behind the ads adapter's waiting popup
+  // (offline its ad service is none and the watch fails with the adapter's toast).
+  if (auto* ads = entry_.manager->Get<Core::Adapters::AdsAdapter>()) {
+    Quarn::View::Popups::FirstUnitSelectionPopup::RewardedAds = [ads](const std::string& placement, std::function<void()> success,
+                                                                      std::function<void()>) {
+      ads->ShowRewardedWithLoading(placement, std::move(success));
+    };
+  }
   // The developers' crate maker opens the player's crates through the crates adapter.
   if (auto* crates = entry_.manager->Get<Core::Adapters::CratesAdapter>()) {
     Quarn::View::Debug::DebugMetaCurrenciesView::OpenAllCrates = [crates](std::function<void()> done) { crates->OpenAllCrates(std::move(done)); };
@@ -470,6 +479,7 @@ void GameFlow::Close() {
   Quarn::View::Popups::BuildingPopupContext::Install(nullptr);
   Quarn::View::Popups::ShopPopupServices::Current() = {};
   Quarn::View::Popups::HelpPopupView::RateAndReview = nullptr;
+  Quarn::View::Popups::FirstUnitSelectionPopup::RewardedAds = nullptr;
   Quarn::View::Debug::DebugMetaCurrenciesView::OpenAllCrates = nullptr;
   Core::View::MenuGameMode::SetCurrent(nullptr);
 }

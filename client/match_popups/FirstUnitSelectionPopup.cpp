@@ -13,6 +13,7 @@
 #include "platform_ui/Button.h"
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
+#include "tutorial/ScenarioRecords.h"
 #include "ui_toolkit/IViews.h"
 
 namespace Torvane::Quarn::View::Popups {
@@ -51,7 +52,8 @@ void FirstUnitSelectionPopup::OnBind() {
     }
   });
   BindClick(claimButton, [this] {
-    if (auto* play = LiveMatch()) play->Interaction->SelectFirstUnit(selectedStartType, Model()->PopupParameter);
+    const auto& at = Model()->PopupParameter;
+    if (auto* play = LiveMatch()) play->Interaction->SelectFirstUnit(selectedStartType, {at.x, at.y});
     HidePopup(ViewType::Popup_FirstUnitSelectionPopup);
   });
   if (const auto* icons = PopupContext::Icons()) {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "model/enums/UnitTypeEnum.h"
-#include "model/state/Tile.h"
 #include "platform_templates/ViewLinks.h"
 #include "ui_toolkit/bind/BindableMono.h"
 #include "match_popups/PopupRecord.h"
@@ -22,13 +21,15 @@ class Image;
 class Label;
 }  // namespace Torvane::Platform::UI
 
+namespace Project::Scripts::Torvane::Core::CorePlay::Scenario {
+class ScenarioTaskStepSettings;
+}
+
 namespace Torvane::Quarn::View::Popups {
 
-// The tutorial step's request: where the first unit goes.
-class FirstUnitSelectionData {
- public:
-  CommonsEntity::CoreGame::Tile PopupParameter;
-};
+// The battle tutorial's step that opens the popup: its popup parameter is the tile the first
+// unit goes to.
+using FirstUnitStep = ::Project::Scripts::Torvane::Core::CorePlay::Scenario::ScenarioTaskStepSettings;
 
 // How a rewarded advertisement is shown: the placement, then exactly one of the two callbacks.
 // Without an advertisement service it fails at once (the player keeps the free choice).
@@ -44,7 +45,7 @@ using ShowRewardedAd = std::function<void(const std::string& placement, std::fun
   L(Platform::Templates::Optional<Platform::UI::Image>, freeUnitImage) \
   L(Platform::Templates::Optional<Platform::UI::Image>, adsUnitImage) \
   L(Platform::Templates::Optional<Platform::UI::Image>, claimedImage)
-class FirstUnitSelectionPopup final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<FirstUnitSelectionData>> {
+class FirstUnitSelectionPopup final : public Common::Quarn::Bind::BindableMono<std::shared_ptr<FirstUnitStep>> {
  public:
   FirstUnitSelectionPopup();
   ~FirstUnitSelectionPopup() override;

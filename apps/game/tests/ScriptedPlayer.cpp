@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "EntryWiring.h"
+#include "ads_service/AdsApi.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "game/GameFlow.h"
 #include "game/GameMenuTutorial.h"
@@ -36,6 +37,7 @@
 #include "menus/MainMenuController.h"
 #include "model/meta_types/Journey.h"
 #include "model/meta_types/PlayerMeta.h"
+#include "tutorial/ScenarioRecords.h"
 #include "ui_toolkit/l10n/LocaleApi.h"
 #include "map_scene/MapRenderManager.h"
 #include "match_client/ActionsBarController.h"
@@ -57,6 +59,8 @@
 #include "match_hud/tech/TechTree.h"
 #include "match_hud/tech/TechTreeButtonView.h"
 #include "match_hud/tech/TechTreeView.h"
+#include "match_popups/FirstUnitSelectionPopup.h"
+#include "match_popups/RewardedAdPopupView.h"
 #include "model/queries/GameStateExtention.h"
 #include "model/state/city/Building.h"
 #include "model/state/city/City.h"
@@ -78,6 +82,7 @@
 #include "platform_templates/TemplateStore.h"
 #include "platform_render/Window.h"
 #include "platform_ui/Button.h"
+#include "platform_ui/Label.h"
 #include "platform_ui/RectTransform.h"
 #include "platform_ui/EventSystem.h"
 #include "rules/ruins/ExploreRuinRules.h"
@@ -239,8 +244,11 @@ ScriptedPlayer::ScriptedPlayer(PlayerPlan plan) : plan_(std::move(plan)), random
       {ViewType::Popup_MeetEnemyBonusPopup, [] { return std::vector<std::string>{"CloseButton"}; }},
       {ViewType::Popup_PlayerEliminatedPopup, [] { return std::vector<std::string>{"CloseButton"}; }},
       {ViewType::Popup_InspirationPopup, [] { return std::vector<std::string>{"SingleCloseButton", "CloseButton"}; }},
-      // The free unit once its countdown is over, then its claim.
-      {ViewType::Popup_FirstUnitSelectionPopup, [] { return std::vector<std::string>{"ClaimButton", "FreeButton"}; }},
+      // The free unit once its countdown is over (or the advertisement's unit), then its claim.
+      {ViewType::Popup_FirstUnitSelectionPopup, [this] { return OnFirstUnitChoice(); }},
+      // The advertisement's waiting popup closes by itself; the ad closes once watched.
+      {ViewType::Popup_WaitingPopup, [] { return std::vector<std::string>{}; }},
+      {ViewType::Popup_RewardedAdPopup, [this] { return OnRewardedAd(); }},
       {ViewType::Popup_CityLevelUpPopup,
        [this] { return std::vector<std::string>{random_() % 2 == 0 ? "Left" : "Right"}; }},
       // The confirmations of the actions bar: act (the card asks the rules first; a refused
@@ -431,6 +439,7 @@ void ScriptedPlayer::Watch(GameFlow& flow) {
   lastFrame_ = now;
   if (figures_.FrameMs.size() % 30 == 0) figures_.MaxResidentMiB = std::max(figures_.MaxResidentMiB, ResidentMiB());
   if (!figures_.StartSeconds && flow.LastStartSeconds()) figures_.StartSeconds = flow.LastStartSeconds();
+  WatchFirstUnit(flow);
 
   if (play.Playing.Get() && !listening_ && play.CoreController) {
     listening_ = true;
@@ -670,6 +679,10 @@ bool ScriptedPlayer::PressButton(GameFlow& flow, ViewType type, const std::vecto
     Tap(*at);
     ++figures_.Answered[std::string(Core::View::ViewTypeName(type)) + "/" + name];
     if (type == ViewType::Popup_TechnologyInfoPopup && name == "ActionButton") ++figures_.Researches;
+    if (type == ViewType::Popup_FirstUnitSelectionPopup && name == "ClaimButton" && !firstUnitClaimed_) {
+      firstUnitClaimed_ = firstUnitChoice_;
+      firstUnitFrames_ = 0;
+    }
     if (type == ViewType::Popup_TechTreeView && name == "Inspiration") {
       std::cerr << "play-test: the inspiration button pressed in turn " << flow.Play().TurnNumber.Get() + 1 << "\n";
     }
@@ -694,6 +707,57 @@ void ScriptedPlayer::AfterMatchEnded() {
       tierOneKnown_ = false;
   zoomFrames_ = startFrames_ = battleFrames_ = 0;
   plannedTurn_ = -1;
+}
+
+std::vector<std::string> ScriptedPlayer::OnFirstUnitChoice() {
+  const EntryViews* entry = CurrentEntryViews();
+  auto* popup = entry != nullptr ? dynamic_cast<Quarn::View::Popups::FirstUnitSelectionPopup*>(entry->Adapter->GetTopView()) : nullptr;
+  if (popup != nullptr && popup->Model()) {
+    const auto& at = popup->Model()->PopupParameter;
+    firstUnitChoice_ = {popup->SelectedStartType(), CommonsEntity::CoreGame::Tile(at.x, at.y)};
+  }
+  adShownAt_.reset();
+  // The claim shows once a unit is chosen; the watch button goes with its press.
+  if (plan_.WatchFirstUnitAd) return {"ClaimButton", "WatchButton"};
+  return {"ClaimButton", "FreeButton"};
+}
+
+std::vector<std::string> ScriptedPlayer::OnRewardedAd() {
+  const EntryViews* entry = CurrentEntryViews();
+  auto* ad = entry != nullptr ? dynamic_cast<Quarn::View::Popups::RewardedAdPopupView*>(entry->Adapter->GetTopView()) : nullptr;
+  const auto now = std::chrono::steady_clock::now();
+  if (!adShownAt_) adShownAt_ = now;
+  if (ad != nullptr && ad->countdownText != nullptr && ad->countdownText->Text() == "0") {
+    if (ad->Model()) figures_.FirstUnitAdSeconds = ad->Model()->CountdownSeconds;
+    return {"CloseButton"};
+  }
+  // Held open while it counts down (a minute at most), as a player waits for the reward.
+  if (now - *adShownAt_ < std::chrono::seconds(60)) popupFrames_ = 3;
+  return {};
+}
+
+void ScriptedPlayer::WatchFirstUnit(GameFlow& flow) {
+  if (!firstUnitClaimed_ || !figures_.FirstUnit.empty()) return;
+  auto& play = flow.Play();
+  if (!play.Playing.Get() || !play.GameState) return;
+  const auto [type, tile] = *firstUnitClaimed_;
+  const std::string what = std::string(Common::IO::Serialize::EnumName(type)) + " at " + std::to_string(tile.X) + "," + std::to_string(tile.Y);
+  for (const auto& [id, unit] : play.UserPlayer().Units) {
+    if (unit->UnitType != type || unit->Position != tile) continue;
+    figures_.FirstUnit = what;
+    const auto* ads = Core::App::Get<Api::AdsApi>();
+    if (ads != nullptr && ads->Service() != nullptr) {
+      figures_.FirstUnitAdProof = ads->Service()->CompletedViewProof(Quarn::View::Popups::FirstUnitSelectionPopup::AdsPlacementId);
+    }
+    std::cout << "play-test: the first unit claimed: the " << what
+              << (figures_.FirstUnitAdSeconds > 0 ? ", for a rewarded ad of " + std::to_string(figures_.FirstUnitAdSeconds) + " s watched" : "")
+              << " (turn " << play.TurnNumber.Get() << ")\n";
+    return;
+  }
+  if (++firstUnitFrames_ > 600) {
+    Fail("the first unit claimed, a " + what + ", does not stand there");
+    firstUnitClaimed_.reset();
+  }
 }
 
 bool ScriptedPlayer::OnPopup(GameFlow& flow, Platform::Render::Window& window) {

@@ -105,6 +105,10 @@ struct PlayerPlan {
   // unit nears, the others advance as above; a city recruits as below when the bot recruits
   // nothing.
   bool Advance = false;
+  // The battle tutorial's first-unit choice is taken through its advertisement: the watch
+  // button, the ad's countdown waited out and its close pressed, then the claim. Else the free
+  // unit is claimed once its countdown is over.
+  bool WatchFirstUnitAd = false;
   // Where the start, middle and results screenshots go (empty: none).
   std::filesystem::path Shots;
   // While set and answering true, the last results' "Quit" waits (for answers still due).
@@ -149,6 +153,12 @@ struct Figures {
   // with ExpectMenuTutorial once the flows are done).
   std::vector<CommonsEntity::MetaGame::Tutorial::TutorialType> MenuTutorialFinished;
   std::optional<std::vector<CommonsEntity::MetaGame::Tutorial::TutorialType>> MenuTutorialOnServer;
+  // The first-unit choice's claim, once its unit stood on the step's tile in the client's match
+  // ("Spearman at 4,0"; empty: none claimed), the ad's countdown it waited out (0: no ad), and
+  // the ad service's proof of the watched view then (empty: none).
+  std::string FirstUnit;
+  int FirstUnitAdSeconds = 0;
+  std::string FirstUnitAdProof;
   double Median() const;
   double Percentile(double p) const;
 };
@@ -215,6 +225,13 @@ class ScriptedPlayer {
   // whether the level is passed there.
   void AskServerWhetherPassed(GameFlow& flow, const std::string& chapterId, const std::string& levelId);
   void AfterMatchEnded();
+  // The first-unit choice's buttons (the claim first, then the watch or the free unit), noting
+  // the chosen kind and the step's tile for the claim.
+  std::vector<std::string> OnFirstUnitChoice();
+  // The rewarded ad: its close once the countdown reads 0 (until then the popup is held open).
+  std::vector<std::string> OnRewardedAd();
+  // After the claim: the claimed unit looked for on its tile.
+  void WatchFirstUnit(GameFlow& flow);
   // In the open tech tree: a technology that can be researched now, tapped once; then closed.
   std::vector<std::string> OnTechTree(GameFlow& flow);
   bool OnMap(GameFlow& flow, Platform::Render::Window& window);
@@ -293,6 +310,12 @@ class ScriptedPlayer {
   int startFrames_ = 0, battleFrames_ = 0;
   int popupFrames_ = 0;
   int popupPresses_ = 0;
+  // The first-unit choice: the kind and tile of the claim pressed (frames since), and when the
+  // rewarded ad came up.
+  std::optional<std::pair<CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum, CommonsEntity::CoreGame::Tile>> firstUnitChoice_,
+      firstUnitClaimed_;
+  int firstUnitFrames_ = 0;
+  std::optional<std::chrono::steady_clock::time_point> adShownAt_;
   int resultsFrames_ = 0;
   Core::View::ViewType popupShown_ = Core::View::ViewType::None;
   std::uint32_t popupPick_ = 0;  // drawn when a popup comes up, for choices made once per popup

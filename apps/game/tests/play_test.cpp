@@ -94,6 +94,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -117,6 +118,8 @@
 #include "menu_tutorial/TutorialFlow.h"
 #include "meta_adapters/FTUE.h"
 #include "meta_adapters/Profile.h"
+#include "meta_server/AdProvider.h"
+#include "meta_server/Secrets.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "platform/Resources.h"
 #include "ui_toolkit/l10n/LocaleApi.h"
@@ -156,7 +159,7 @@ constexpr std::int32_t kServerRewardGold = 30;
 // The meta server of a play against one: a child process on loopback, killed with the test.
 class MetaServerChild {
  public:
-  MetaServerChild(const std::string& program, const std::filesystem::path& data) : clock_(data / "clock-offset") {
+  MetaServerChild(const std::string& program, const std::filesystem::path& data) : clock_(data / "clock-offset"), adsKey_(data / "ads.key") {
     std::filesystem::create_directories(data);
     // The stand-in store and ad network sign with keys of their own, as the game's own server's.
     Torvane::Apps::Game::LocalMetaServer::EnsureKey(data / "store.key");
@@ -183,6 +186,14 @@ class MetaServerChild {
   MetaServerChild& operator=(const MetaServerChild&) = delete;
 
   const std::string& Url() const { return url_; }
+  // The view a proof of a watched ad vouches for, when the server's stand-in ad provider signed
+  // it (with the key this test gave it); none otherwise.
+  std::optional<Torvane::MetaServer::AdProvider::SignedView> VerifyAdView(const std::string& proof) const {
+    Torvane::MetaServer::AdProviderOptions options;
+    options.Key = Torvane::MetaServer::Secrets::LoadKeyFile(adsKey_.string());
+    options.NowTicks = [] { return std::int64_t{0}; };
+    return Torvane::MetaServer::AdProvider(options).Verify(proof);
+  }
   // Moves the server's clock on by the seconds (it reads the file on every call).
   void MoveClock(std::int64_t seconds) {
     offset_ += seconds;
@@ -191,6 +202,7 @@ class MetaServerChild {
 
  private:
   std::filesystem::path clock_;
+  std::filesystem::path adsKey_;
   pid_t pid_ = -1;
   std::string url_;
   std::int64_t offset_ = 0;
@@ -506,6 +518,23 @@ int PlayOnce(const Args& a, PlayerPlan plan, const std::string& label, MetaServe
       failed = 1;
     }
   }
+  if (plan.WatchFirstUnitAd) {
+    // The first-unit choice taken through its advertisement: the better unit on the step's tile,
+    // paid by a view the server's stand-in ad provider signed as watched for this account.
+    std::cout << label << ": first unit: " << (f.FirstUnit.empty() ? std::string("none claimed") : "the " + f.FirstUnit) << ", after a rewarded ad of "
+              << f.FirstUnitAdSeconds << " s\n";
+    const auto view = server != nullptr && !f.FirstUnitAdProof.empty() ? server->VerifyAdView(f.FirstUnitAdProof) : std::nullopt;
+    if (f.FirstUnit.rfind("Spearman at ", 0) != 0 || f.FirstUnitAdSeconds <= 0) {
+      std::cerr << label << ": the first-unit choice was not claimed through its advertisement (a Spearman on the step's tile)\n";
+      failed = 1;
+    } else if (!view || view->PlacementId != "first_unit" || view->PlayerId != watch.account) {
+      std::cerr << label << ": the meta server's ad provider signed no watched view of \"first_unit\" for the account " << watch.account
+                << (view ? " (its proof is for " + view->PlacementId + " of " + view->PlayerId + ")" : std::string()) << "\n";
+      failed = 1;
+    } else {
+      std::cout << label << ": first unit: the meta server's ad provider signed the view " << view->ViewId << " as watched for the account\n";
+    }
+  }
   if (plan.ExpectMenuTutorial) {
     const auto shipped = Torvane::Core::Tutorial::LoadTutorialFlows(Torvane::Platform::Resources::Root() / "Tutorial" / "Menu");
     std::cout << label << ": menu tutorial flows followed to their end:";
@@ -723,6 +752,8 @@ int PlayFirstHour(Args a) {
   plan.ExpectMenuTutorial = tutorials;
   plan.Advance = true;
   plan.JourneyLevels = 1;
+  // The next journey level's first-unit choice through its rewarded ad.
+  plan.WatchFirstUnitAd = true;
   plan.Tour = true;
   // The single-player match (the first fight and the journey's levels end through their own
   // results, which do not count), against one bot on the small map: the player's orders come

@@ -20,6 +20,7 @@
 #include "match_popups/RewardInfoPopupView.h"
 #include "match_popups/SyncWaitPhasePopupView.h"
 #include "match_popups/WaitingPopupView.h"
+#include "model/intents/items/SelectFirstUnitIntent.h"
 #include "model/state/city/City.h"
 #include "model/settings/RankSystemSettings.h"
 #include "model/state/game/GameState.h"
@@ -32,6 +33,7 @@
 #include "platform_ui/Label.h"
 #include "platform_ui/RectTransform.h"
 #include "rules/cities/CityLevelUpRules.h"
+#include "tutorial/ScenarioRecords.h"
 #include "ui_toolkit/ViewType.h"
 
 namespace MatchPopupsTests {
@@ -40,6 +42,7 @@ namespace {
 using namespace Torvane::Quarn::View::Popups;
 using Torvane::CommonsEntity::CoreGame::CoreGameEnums::RewardsCityTypeEnum;
 using Torvane::CommonsEntity::CoreGame::CoreGameEnums::UnitTypeEnum;
+using Torvane::CommonsEntity::CoreGame::Tile;
 using Torvane::CommonsEntity::Intents::IntentEnum;
 using Torvane::Core::View::ViewLayer;
 using Torvane::Core::View::ViewModel;
@@ -345,9 +348,10 @@ TEST(FirstUnitSelectionPopup, TheFreeUnitUnlocksAfterTheCountdownAndTheClaimPlac
       c.adSucceeds ? ok() : fail();
     };
     m.Start();
-    auto data = std::make_shared<FirstUnitSelectionData>();
-    data->PopupParameter = {3, 4};
-    m.Show(ViewType::Popup_FirstUnitSelectionPopup, data);
+    // The battle tutorial opens it with its step, whose popup parameter is the unit's tile.
+    auto step = std::make_shared<Project::Scripts::Torvane::Core::CorePlay::Scenario::ScenarioTaskStepSettings>();
+    step->PopupParameter = {3, 4};
+    m.Show(ViewType::Popup_FirstUnitSelectionPopup, step);
     auto* popup = m.Top<FirstUnitSelectionPopup>();
     ASSERT_NE(popup, nullptr);
     const std::string free = m.Text("TXT_FREE");
@@ -369,6 +373,13 @@ TEST(FirstUnitSelectionPopup, TheFreeUnitUnlocksAfterTheCountdownAndTheClaimPlac
     ASSERT_TRUE(popup->transformClaim->Object().ActiveSelf());
     m.Press(popup->claimButton);
     ASSERT_EQ(m.SentKinds(), std::vector<IntentEnum>{IntentEnum::SelectFirstUnit});
+    const auto& sent = dynamic_cast<const Torvane::CommonsEntity::Intents::Items::SelectFirstUnitIntent&>(*m.transport->Sent.back());
+    EXPECT_EQ(sent.UnitType, c.claimed);
+    EXPECT_EQ(sent.Tile, Tile(3, 4));
+    const auto placed = std::count_if(m.me->Units.begin(), m.me->Units.end(), [&](const auto& unit) {
+      return unit.second->Id == sent.UnitId && unit.second->Position == Tile(3, 4) && unit.second->UnitType == c.claimed;
+    });
+    EXPECT_EQ(placed, 1) << "the client's copy holds the unit on the step's tile";
     EXPECT_FALSE(m.IsShown(ViewType::Popup_FirstUnitSelectionPopup));
     EXPECT_EQ(popup->SelectedStartType(), c.claimed);
     FirstUnitSelectionPopup::RewardedAds = nullptr;

@@ -1,10 +1,14 @@
 // The scripted tutorial maps and the journey preparers: the closed table of scripts, what each
-// script builds, the level's state file read from the bundled resources only, and every
-// tutorial and a challenge level played for their first turns through the offline host.
+// script builds, the second level's first unit placed where its tutorial step asks, the level's
+// state file read from the bundled resources only, and every tutorial and a challenge level
+// played for their first turns through the offline host.
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "OfflineFixture.h"
 #include "map_generator/DecorGenerator.h"
+#include "match_client/UserInteraction.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "model/meta_types/UnitTypeWithLevel.h"
 #include "model/meta_types/UnitsLevelEntity.h"
@@ -25,7 +29,11 @@
 #include "offline_host/JourneyPreparers.h"
 #include "offline_host/JourneyUnitLevelPatcher.h"
 #include "offline_host/SingleGameTutors.h"
+#include "platform/Resources.h"
 #include "rules/combat/MeleeBattlesRules.h"
+#include "rules/technologies/ResearchTechnologyRules.h"
+#include "turn_engine/controller/CoreGameController.h"
+#include "tutorial/ScenarioController.h"
 
 namespace OfflineHostTests {
 namespace {
@@ -225,6 +233,64 @@ TEST(TutorialMaps, EveryShippedTutorialLevelPreparesItsScript) {
     }
   }
   EXPECT_EQ(scripted, 3);
+}
+
+// The second level's first-unit choice, as its shipped step asks for it: the research lesson's
+// Foraging paid in the first planning phase, two phases ended, then either unit claimed on the
+// step's tile. The engine takes the intent (the player has no unit, the tile is the capital's
+// free ground) and the price leaves the coins at 0 or more; the unit stands there on both
+// sides, or where it moved at once (a first unit may act in the phase that makes it).
+TEST(TutorialMaps, TheSecondLevelsFirstUnitOfEitherChoiceStandsOnItsStepsTile) {
+  namespace Sc = Project::Scripts::Torvane::Core::CorePlay::Scenario;
+  using U = CoreGameEnums::UnitTypeEnum;
+  const auto assets = Sc::LoadScenarioAssets(Torvane::Platform::Resources::Root() / Sc::ScenarioController::settingsPath);
+  std::shared_ptr<Sc::ScenarioTaskStepSettings> offer;
+  for (const auto& asset : assets) {
+    if (asset->BelongingParameters.LevelId != "level2") continue;
+    for (const auto& task : asset->Tasks) {
+      for (const auto& step : task->Steps) {
+        if (step->IsShowPopup && step->PopupViewId == static_cast<int>(ViewType::Popup_FirstUnitSelectionPopup)) {
+          offer = step;
+        }
+      }
+    }
+  }
+  ASSERT_NE(offer, nullptr) << "the second level offers no first unit";
+  const Tile tile(offer->PopupParameter.x, offer->PopupParameter.y);
+  struct Case {
+    U type;
+    std::optional<Tile> moveTo;
+  };
+  // The tile is where the enemy warrior's scripted walk ends that phase: the Spearman holds it
+  // through their fight, the Peasant steps aside at once.
+  for (const Case c : {Case{U::Spearman, std::nullopt}, Case{U::Peasant, Tile(tile.X - 1, tile.Y)}}) {
+    const U type = c.type;
+    SCOPED_TRACE(static_cast<int>(type));
+    ClientProcess client;
+    client.game->StartOfflineGame(std::make_shared<TutorGameStatePreparer>(*client.game, Level("SingleGameTutor2")));
+    ASSERT_TRUE(client.PlayUntilPlanning(0));
+    std::vector<std::string> refused;
+    client.Controller().GetNotValidIntentResponse().AddListener([&](const Torvane::MatchClient::OnNotValidIntentResponse& r) {
+      if (r.PlayerId == LocalPlayer().ToString()) refused.push_back(r.Data);
+    });
+    const auto forage = CoreGameEnums::TechnologyEnum::Foraging;
+    Torvane::CoreGameLogic::CoreRules::Technology::ResearchTechnologyRules::ResearchTechnology(*client.play->GameState, client.play->UserPlayer(), forage);
+    client.play->Interaction->ResearchTechnology(forage);
+    ASSERT_TRUE(client.PlayUntilPlanning(2));
+    // The step is offered with the better unit's price in hand.
+    ASSERT_TRUE(offer->IsStartConditionEnable && offer->StartConditions.IsCoinsCondition);
+    EXPECT_TRUE(offer->StartConditions.HasCoins.Contains(static_cast<float>(client.play->UserPlayer().Coins.GetValue())));
+    ASSERT_EQ(client.play->UserPlayer().Units.Count(), 0);
+    client.play->Interaction->SelectFirstUnit(type, tile);
+    if (c.moveTo) client.play->Interaction->MoveUnit(client.play->UserPlayer().Units.begin()->second, *c.moveTo);
+    ASSERT_TRUE(client.PlayUntilPlanning(3));
+    EXPECT_TRUE(refused.empty()) << refused.front();
+    const auto& engine = *client.Controller().coreGameController().ServerGameState;
+    const Player& user = *engine.Players.At(LocalPlayer());
+    EXPECT_EQ(UnitsOf(user), (std::vector<std::pair<U, Tile>>{{type, c.moveTo.value_or(tile)}}));
+    EXPECT_GE(user.Coins.GetValue(), 0);
+    EXPECT_EQ(UnitsOf(client.play->UserPlayer()), UnitsOf(user));
+  }
 }
 
 TEST(JourneyLevels, TheStateFileIsReadFromTheBundledResourcesOnly) {

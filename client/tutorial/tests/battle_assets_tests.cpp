@@ -1,6 +1,7 @@
 // The shipped battle tutorial scenarios: every asset reads by field name, belongs to a journey
 // level of the settings, teaches what its level must (the first: move, attack, capture, recruit,
-// end a phase, and no research: its script gives the player no technology; the second: research),
+// end a phase, and no research: its script gives the player no technology; the second: research,
+// then the first-unit choice, the only level to offer it),
 // names only interface
 // objects the HUD's and popups' templates have (or the items named by their kind), and has every
 // text it shows in the English and the Spanish tables.
@@ -71,6 +72,7 @@ TEST(BattleTutorialAssets, EveryAssetReadsAndNamesOnlyTemplateObjectsAndTabledTe
   const std::string settings = Text(root / "ConfigFiles/JourneySettings.json");
 
   std::map<std::string, std::set<TriggerEnum>> taught;  // by level
+  std::set<std::string> firstUnit;                      // the levels offering the first unit
   for (const auto& asset : assets) {
     const auto& belongs = asset->BelongingParameters;
     EXPECT_NE(settings.find("\"Id\": \"" + belongs.ChapterId + "\""), std::string::npos) << belongs.ChapterId;
@@ -98,6 +100,13 @@ TEST(BattleTutorialAssets, EveryAssetReadsAndNamesOnlyTemplateObjectsAndTabledTe
         text(step->CompleteTriggers->MessageComplete.Title);
         text(step->CompleteTriggers->MessageComplete.Description);
         taught[belongs.LevelId].insert(step->CompleteTriggers->TriggerType);
+        // The first-unit choice: the step waits for it to close (its claim or its back).
+        if (step->IsShowPopup && step->PopupViewId == static_cast<int>(Torvane::Core::View::ViewType::Popup_FirstUnitSelectionPopup)) {
+          firstUnit.insert(belongs.LevelId);
+          const auto& ends = *step->CompleteTriggers;
+          EXPECT_EQ(ends.TriggerType, TriggerEnum::CloseView) << step->NameKey;
+          EXPECT_EQ(ends.ViewParameters.Allowed, std::vector{Torvane::Core::View::ViewType::Popup_FirstUnitSelectionPopup}) << step->NameKey;
+        }
         // A roll-back names a step of the same task.
         if (step->EnableDeviantTriggers && step->DeviantSettings.IsFreeAction) {
           const auto& to = step->DeviantSettings.RollToStep;
@@ -118,6 +127,9 @@ TEST(BattleTutorialAssets, EveryAssetReadsAndNamesOnlyTemplateObjectsAndTabledTe
     for (const auto kind : kinds) EXPECT_TRUE(taught[level].contains(kind)) << level << ": " << static_cast<int>(kind);
   }
   EXPECT_FALSE(taught["level1"].contains(TriggerEnum::Research)) << "nothing can be researched in the first level";
+  // Only a player without any unit may take a first one: the second level's script takes the
+  // player's units away, the first level's lesson needs the player's unit.
+  EXPECT_EQ(firstUnit, std::set<std::string>{"level2"});
 }
 
 TEST(BattleTutorialAssets, AnUnreadableAssetIsReportedByName) {

@@ -4,13 +4,18 @@
 // steps ended by their triggers (fed here by the views opening and closing), start conditions
 // that skip a step or end a task, deviant triggers rolling a task back, the blocker a step sets
 // (and the map's selection let go for a HUD object), the match start that runs the journey level's scenario,
-// and the shipped research lesson run to its end by the tech tree's own events.
+// the shipped research lesson run to its end by the tech tree's own events, and the shipped
+// first-unit choice offered at the planning phase after it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <typeindex>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 #include "MatchFakes.h"
 #include "match_client/CorePlay.h"
@@ -19,10 +24,13 @@
 #include "model/state/game/GameState.h"
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
+#include "platform/Engine.h"
 #include "platform/Resources.h"
+#include "platform/SceneObject.h"
 #include "tutorial/ScenarioController.h"
 #include "tutorial/StepAnalytics.h"
 #include "ui_toolkit/testing/RecordingViews.h"
+#include "ui_toolkit/utils/ViewsUtils.h"
 
 namespace {
 
@@ -399,36 +407,48 @@ TEST(StepTriggers, AStepAwaitingAHudObjectLetsGoOfTheMapsSelectionOnTheNextPass)
   }
 }
 
+// The shipped second level's scenario run over a match whose user holds `coins`, from its
+// first planning phase.
+struct ShippedLevel2Run {
+  MatchClientTests::Services services;
+  Torvane::MatchClient::CorePlay play{services.Wiring()};
+  std::shared_ptr<Torvane::CommonsEntity::CoreGame::Player> user = UserOf(play);
+  RecordingViews views;
+  ScenarioController controller{views, &play};
+  bool completed = false;
+  std::shared_ptr<Scenario> scenario;
+
+  explicit ShippedLevel2Run(int coins) {
+    const auto assets = LoadScenarioAssets(Torvane::Platform::Resources::Root() / ScenarioController::settingsPath);
+    const auto level2 = std::find_if(assets.begin(), assets.end(), [](const auto& a) {
+      return a->BelongingParameters.ChapterId == "Chapter0" && a->BelongingParameters.LevelId == "level2";
+    });
+    if (level2 == assets.end()) return;
+    user->Coins.SetValue(coins);
+    play.State.Set(Torvane::MatchClient::CorePlayState::PlaningPhase);
+    controller.OnStartGame();
+    controller.ScenarioEvents.AddListener([this](const Event& e, const std::any&) { completed = completed || e == Event::ScenarioCompleted; });
+    scenario = std::make_shared<Scenario>(*level2);
+    controller.RunScenario(scenario);
+  }
+  ~ShippedLevel2Run() { controller.OnQuitGame(); }
+};
+
 TEST(MatchStart, TheSecondLevelsResearchLessonEndsWithForagingResearchedOrIsLeftOutWithoutItsPrice) {
-  const auto assets = LoadScenarioAssets(Torvane::Platform::Resources::Root() / ScenarioController::settingsPath);
-  const auto level2 = std::find_if(assets.begin(), assets.end(), [](const auto& a) {
-    return a->BelongingParameters.ChapterId == "Chapter0" && a->BelongingParameters.LevelId == "level2";
-  });
-  ASSERT_NE(level2, assets.end());
   struct Case {
     int coins;
     bool taught;
   };
   for (const Case c : {Case{7, true}, Case{4, false}}) {
     SCOPED_TRACE(c.coins);
-    MatchClientTests::Services services;
-    Torvane::MatchClient::CorePlay play{services.Wiring()};
     namespace Game = Torvane::CommonsEntity::CoreGame;
-    auto user = UserOf(play);
-    user->Coins.SetValue(c.coins);
-    play.State.Set(Torvane::MatchClient::CorePlayState::PlaningPhase);
-    RecordingViews views;
-    ScenarioController controller{views, &play};
-    controller.OnStartGame();
-    bool completed = false;
-    controller.ScenarioEvents.AddListener([&](const Event& e, const std::any&) { completed = completed || e == Event::ScenarioCompleted; });
-    auto scenario = std::make_shared<Scenario>(*level2);
-    controller.RunScenario(scenario);
+    ShippedLevel2Run r(c.coins);
+    ASSERT_NE(r.scenario, nullptr);
+    auto& [services, play, user, views, controller, completed, scenario] = r;
     auto& task = *scenario->Tasks.at(0);
     if (!c.taught) {
       EXPECT_TRUE(task.IsComplete());
       EXPECT_EQ(views.CountShown(ViewType::Tutor_TutorialBattleMessageView), 0);
-      controller.OnQuitGame();
       continue;
     }
     EXPECT_EQ(views.CountShown(ViewType::Tutor_TutorialBattleMessageView), 1);
@@ -448,10 +468,66 @@ TEST(MatchStart, TheSecondLevelsResearchLessonEndsWithForagingResearchedOrIsLeft
     EXPECT_FALSE(task.IsComplete());
     user->Technologies.Add(Game::CoreGameEnums::TechnologyEnum::Foraging);
     EXPECT_TRUE(task.IsComplete());
+    EXPECT_FALSE(completed) << "the first unit's task follows";
+    EXPECT_EQ(views.CountShown(ViewType::Tutor_TutorialBattleDeviantMessageView), 1);
+  }
+}
+
+// After the research (or without it) the player, short of the better unit's price, ends each
+// planning phase at the phase button alone, the coins kept; at the first planning phase with
+// the price the first-unit choice opens with its step, whose tile is on the capital's ground.
+// Closing it ends the level's scenario with its closing word; a player still short after two
+// phases is not offered it.
+TEST(MatchStart, TheSecondLevelOffersTheFirstUnitOnItsTileOnceThePlayerCanPayTheBetterOne) {
+  Torvane::Platform::EngineOptions options;
+  options.DataFolder = std::filesystem::temp_directory_path() / ("torvane-first-unit-" + std::to_string(::getpid()));
+  Torvane::Platform::Engine engine{options};
+  auto& phaseButton = engine.NewObject("PhaseButton");
+  struct Case {
+    std::vector<int> coins;  // at each planning phase after the research
+    bool offered;            // at the last of them
+  };
+  // The level's 7 coins less the research, then 2 more each phase.
+  for (const Case& c : {Case{{1, 3, 5}, true}, Case{{4, 6}, true}, Case{{1, 3, 4}, false}}) {
+    SCOPED_TRACE(c.coins.size());
+    using State = Torvane::MatchClient::CorePlayState;
+    ShippedLevel2Run r(c.coins.front());  // short of the research: that lesson is left out
+    ASSERT_NE(r.scenario, nullptr);
+    auto& [services, play, user, views, controller, completed, scenario] = r;
+    ASSERT_EQ(scenario->Tasks.size(), 2u);
+    auto& task = *scenario->Tasks.at(1);
+    for (std::size_t phase = 0; phase + 1 < c.coins.size(); ++phase) {
+      SCOPED_TRACE(phase);
+      ASSERT_EQ(controller.Blocker().HighlightUI, "PhaseButton") << "the phase is ended, nothing else done";
+      Common::Quarn::Utils::ViewsUtils::OnClickListeners.Fire(&phaseButton);
+      // Ended, but still the planning phase: nothing is offered before the next one.
+      EXPECT_EQ(views.CountShown(ViewType::Popup_FirstUnitSelectionPopup), 0);
+      play.State.Set(State::MovePhase);
+      user->Coins.SetValue(c.coins[phase + 1]);
+      play.State.Set(State::PlaningPhase);
+    }
+    if (!c.offered) {
+      EXPECT_EQ(views.CountShown(ViewType::Popup_FirstUnitSelectionPopup), 0);
+      EXPECT_TRUE(task.IsComplete());
+      EXPECT_TRUE(completed);
+      continue;
+    }
+    ASSERT_EQ(views.CountShown(ViewType::Popup_FirstUnitSelectionPopup), 1);
+    EXPECT_TRUE(controller.Blocker().HighlightUI.empty());
+    const auto& shown = views.ShownViews.back();
+    ASSERT_EQ(shown.Type, ViewType::Popup_FirstUnitSelectionPopup);
+    ASSERT_EQ(shown.ModelType, std::type_index(typeid(ScenarioTaskStepSettings)));
+    const auto& step = *std::static_pointer_cast<ScenarioTaskStepSettings>(shown.Model);
+    EXPECT_EQ(step.PopupParameter, (Project::Scripts::Torvane::Core::CorePlay::Triggers::IntPair{5, 2}));
+    views.Close(ViewType::Popup_WaitingPopup);  // the ad's waiting popup ends nothing
+    EXPECT_FALSE(task.IsComplete());
+    views.Close(ViewType::Popup_FirstUnitSelectionPopup);
+    EXPECT_TRUE(task.IsComplete());
     EXPECT_TRUE(completed);
     EXPECT_EQ(views.CountShown(ViewType::Tutor_TutorialBattleDeviantMessageView), 1);
-    controller.OnQuitGame();
   }
+  std::error_code gone;
+  std::filesystem::remove_all(options.DataFolder, gone);
 }
 
 TEST(MatchStart, TheScenarioOfTheCurrentJourneyLevelRuns) {

@@ -1,11 +1,14 @@
 #include "turn_engine/handlers/IntentDoor.h"
 
+#include <algorithm>
+
 #include "model/intents/CityIntent.h"
 #include "model/intents/UnitIntent.h"
 #include "model/intents/items/CityTaxesIntent.h"
 #include "model/intents/items/DisassembleBuildingIntent.h"
 #include "model/intents/items/ExploreRuinsIntent.h"
 #include "model/intents/items/RewardPerUpCityIntent.h"
+#include "model/intents/items/SelectFirstUnitIntent.h"
 #include "model/queries/PlayerExtention.h"
 #include "model/state/game/GameState.h"
 
@@ -53,6 +56,24 @@ IntentDoorReason CheckOwnership(const Player& player, const IIntent& intent) {
       return IntentDoorReason::None;
   }
 }
+// The unit the intent acts with, for the kinds that name one of the sender's units.
+const Common::Guid* ActingUnit(const IIntent& intent) {
+  if (auto* u = dynamic_cast<const UnitIntent*>(&intent)) return &u->UnitId;
+  if (intent.GetType() == IntentEnum::ExploreRuin) return &static_cast<const Items::ExploreRuinsIntent&>(intent).UnitId;
+  return nullptr;
+}
+
+// Whether the sender's queue holds the first-unit intent that creates the unit: it is made when
+// the phase is computed, before the later intents that act with it, and may act at once.
+bool QueuesFirstUnit(const ServerGameState& state, const PlayerId& sender, const Common::Guid& unitId) {
+  if (!state.StepIntents) return false;
+  const auto* queued = state.StepIntents->Items.Find(sender);
+  if (queued == nullptr) return false;
+  return std::any_of(queued->begin(), queued->end(), [&](const auto& i) {
+    const auto* first = dynamic_cast<const Items::SelectFirstUnitIntent*>(i.get());
+    return first != nullptr && first->UnitId == unitId;
+  });
+}
 }  // namespace
 
 IntentDoorReason IntentDoor::CheckSender(const ServerGameState& state, const PlayerId& sender, const IIntent* intent) {
@@ -66,7 +87,12 @@ IntentDoorReason IntentDoor::CheckSender(const ServerGameState& state, const Pla
 
 IntentDoorReason IntentDoor::CheckIntake(const ServerGameState& state, const PlayerId& sender, const IIntent* intent) {
   if (IntentDoorReason r = CheckSender(state, sender, intent); r != IntentDoorReason::None) return r;
-  return CheckOwnership(**state.Players.Find(sender), *intent);
+  const IntentDoorReason owned = CheckOwnership(**state.Players.Find(sender), *intent);
+  if (owned == IntentDoorReason::UnknownUnit) {
+    const Common::Guid* unit = ActingUnit(*intent);
+    if (unit != nullptr && QueuesFirstUnit(state, sender, *unit)) return IntentDoorReason::None;
+  }
+  return owned;
 }
 
 IntentDoorReason IntentDoor::Check(const ServerGameState& state, const PlayerId& queueOwner, const IIntent* intent) {

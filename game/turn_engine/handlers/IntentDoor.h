@@ -41,7 +41,8 @@ class IntentDoor {
                                       const CommonsEntity::CoreGame::PlayerId& sender,
                                       const CommonsEntity::Intents::IIntent* intent);
   // CheckSender, then whether the unit, city or building the intent acts with is the sender's:
-  // what the intake of the match refuses before it queues an intent.
+  // what the intake of the match refuses before it queues an intent. A unit the sender's queue
+  // creates as its first unit counts as the sender's (it may act in the phase that makes it).
   static IntentDoorReason CheckIntake(const CommonsEntity::CoreGame::ServerGameState& state,
                                       const CommonsEntity::CoreGame::PlayerId& sender,
                                       const CommonsEntity::Intents::IIntent* intent);

@@ -8,6 +8,7 @@
 #include "model/phase_events/items/CreateUnitPhaseEvent.h"
 #include "EngineFixture.h"
 #include "model/intents/items/CoreCheatIntent.h"
+#include "model/intents/items/SelectFirstUnitIntent.h"
 #include "data_keepers/serialize/EnumInfo.h"
 #include "model/phase_events/ResultPhaseData.h"
 #include "model/phase_events/items/CreateUnitPhaseEvent.h"
@@ -164,6 +165,34 @@ TEST_F(Engine, PlayerResultsGoToTheNamedReceiversOnly) {
       EXPECT_THAT(delivered, ElementsAre("A1", "B2", "A1", "B2"));
     }
   }
+}
+
+// A first unit may act in the phase that makes it: a move of the unit a player's queued
+// first-unit intent creates is taken; a move of an id nobody's queue creates, or of the unit
+// another player's queue creates, is refused.
+TEST_F(Engine, AMoveOfTheFirstUnitTheSendersQueueCreatesIsTaken) {
+  Build();
+  c->StartGame();
+  const auto firstOf = [](const Player& p) {
+    auto i = std::make_shared<Intents::Items::SelectFirstUnitIntent>(p.Cities.begin()->second->Id(), Common::Guid::NewGuid(),
+                                                                     CoreGameEnums::UnitTypeEnum::Warrior, Tile(0, 0));
+    i->PlayerId = p.Id;
+    return i;
+  };
+  const auto moveOf = [this](const Common::Guid& unit) {
+    auto move = Move(*a, clock->Now);
+    move->UnitId = unit;
+    return move;
+  };
+  EXPECT_FALSE(c->AddIntent(a->Id, moveOf(Common::Guid::NewGuid())));
+  const auto mine = firstOf(*a);
+  const auto theirs = firstOf(*b);
+  ASSERT_TRUE(c->AddIntent(a->Id, mine));
+  ASSERT_TRUE(c->AddIntent(b->Id, theirs));
+  EXPECT_TRUE(c->AddIntent(a->Id, moveOf(mine->UnitId)));
+  EXPECT_FALSE(c->AddIntent(a->Id, moveOf(theirs->UnitId)));
+  EXPECT_FALSE(c->AddIntent(a->Id, moveOf(Common::Guid::NewGuid())));
+  EXPECT_THAT(trace, ElementsAre("change Planning 0", "refused UnknownUnit", "refused UnknownUnit", "refused UnknownUnit"));
 }
 
 TEST_F(Engine, IntentsAreRefusedInActionPhasesAndFromStrangers) {
