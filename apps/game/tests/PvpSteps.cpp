@@ -215,7 +215,7 @@ bool PvpSteps::Act(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Win
     return true;
   }
   if (views.IsShownLoading() || views.IsShownPopup()) return false;
-  return player.MatchesEnded() == 0 ? Menus(player, flow, window) : AfterTheMatch(player, flow, window);
+  return player.MatchesEnded() <= matchesBefore_ ? Menus(player, flow, window) : AfterTheMatch(player, flow, window);
 }
 
 bool PvpSteps::Menus(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Window& window) {

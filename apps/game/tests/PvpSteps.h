@@ -49,6 +49,10 @@ class PvpSteps {
 
   // The plan's own steps (PlayerPlan::OwnSteps).
   bool Act(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Window& window);
+  // The matches the player had ended before these steps (the PvP match is the one after them).
+  void CountMatchesFrom(int ended) { matchesBefore_ = ended; }
+  // Whether this side has done all it does after the match (the host: its leaderboards read).
+  bool Finished() const { return answered_ && (role_ == Role::Guest || boardDone_); }
 
   // The "key value" lines of a report file.
   static std::vector<std::pair<std::string, std::string>> Read(const std::filesystem::path& file);
@@ -74,6 +78,7 @@ class PvpSteps {
   bool restarted_ = false;
   int killAtTurn_ = 0;
   bool byInvitation_ = false;
+  int matchesBefore_ = 0;
   bool atLobbyWritten_ = false;
   int invitationFrames_ = 0;
   bool orderHeard_ = false;        // listening to the player's orders
