@@ -19,6 +19,7 @@
 #include "menu_tutorial/MenuTutorialAdapter.h"
 #include "meta_adapters/Menu.h"
 #include "meta_adapters/Profile.h"
+#include "meta_adapters/RaidGameAdapter.h"
 #include "model/meta_types/PlayerMeta.h"
 #include "platform/Engine.h"
 #include "platform/SceneObject.h"
@@ -104,6 +105,56 @@ const std::vector<FirstHour::Step>& MetaSteps() {
         {ViewType::Menu_MainMenuScreen, "LaboratoryButton", "", "", true, false, false, true}}},
   };
   return steps;
+}
+
+// The screens visited again in Spanish, each from a main menu page through the presses that
+// open it (the popups a press opens first, as in the meta steps), until the screen key shows.
+struct Visit {
+  int Page;
+  const char* Shows;  // the screen key (FirstHour::ScreenKey) it opens
+  std::vector<Press> Way;
+};
+const std::vector<Visit>& VisitsAgain() {
+  static const std::vector<Visit> visits = {
+      {PageOf(MenuScreen::Shop), "Menu_MainMenuScreen-shop", {}},
+      {PageOf(MenuScreen::Shop), "Menu_MainMenuScreen-shop+Popup_ShopDailyDealPurchasePopup",
+       {{ViewType::Menu_MainMenuScreen, "Button", "ShopDailyDealItem", "", true}}},
+      {PageOf(MenuScreen::Deck), "Menu_MainMenuScreen-deck", {}},
+      {PageOf(MenuScreen::Deck), "Menu_MainMenuScreen-deck+Popup_DeckUnitPopup",
+       {{ViewType::Menu_MainMenuScreen, "Info", "ItemMenu", "", true},
+        {ViewType::Menu_MainMenuScreen, "Item*", "Units", "ClassBadge", true}}},
+      {PageOf(MenuScreen::Lobby), "Menu_MainMenuScreen-lobby", {}},
+      {PageOf(MenuScreen::Journey), "Menu_MainMenuScreen-journey", {}},
+      {PageOf(MenuScreen::Land), "Menu_MainMenuScreen-lands", {}},
+      {PageOf(MenuScreen::Land), "Menu_MainMenuScreen-lands+Popup_ChestOperationsPopup",
+       {{ViewType::Menu_MainMenuScreen, "Base", "Chests", "Icon", true}}},
+      {PageOf(MenuScreen::Land), "Menu_QuestsScreen", {{ViewType::Menu_MainMenuScreen, "QuestsButton", "", "", true}}},
+      {PageOf(MenuScreen::Land), "Menu_LaboratoryScreen", {{ViewType::Menu_MainMenuScreen, "LaboratoryButton", "", "", true}}},
+      {PageOf(MenuScreen::Land), "Menu_RaidDeckScreen", {{ViewType::Menu_MainMenuScreen, "RaidButton", "", "", true}}},
+      // The single-player button warns first when the deck has an empty cell (its fight goes on).
+      {PageOf(MenuScreen::Land), "Menu_GamePreferencesScreen",
+       {{ViewType::Popup_EmptyDeckWarningPopup, "ToBattleButton", "", "", true},
+        {ViewType::Menu_MainMenuScreen, "SinglePlayerButton", "", "", true}}},
+      {PageOf(MenuScreen::Land), "Menu_TribeSelectionScreen",
+       {{ViewType::Menu_GamePreferencesScreen, "TribeButton", "", "", true},
+        {ViewType::Popup_EmptyDeckWarningPopup, "ToBattleButton", "", "", true},
+        {ViewType::Menu_MainMenuScreen, "SinglePlayerButton", "", "", true}}},
+      {PageOf(MenuScreen::Land), "Menu_SettingsScreen", {{ViewType::Common_TopBarScreen, "SettingsButton", "", "", true}}},
+      {PageOf(MenuScreen::Land), "Menu_LeaderboardsScreen", {{ViewType::Common_TopBarScreen, "LeaderboardsButton", "", "", true}}},
+  };
+  return visits;
+}
+
+// What the English part passed that the Spanish part need not show again: the intro and the
+// matches (only a new start and another match show them), and the popups that answer a purchase
+// or a grant, which the player makes once.
+bool ShownOnceOnly(const std::string& key) {
+  if (key.rfind("match", 0) == 0 || key == "Menu_IntroScreen") return true;
+  for (const char* answer : {"+Popup_PaymentProcessingPopup", "+Popup_UnlockedStuffPopup", "+Popup_OpenRewardContainerPopup"}) {
+    const std::string tail = answer;
+    if (key.size() > tail.size() && key.compare(key.size() - tail.size(), tail.size(), tail) == 0) return true;
+  }
+  return false;
 }
 
 // The main menu's pages, by tab.
@@ -303,6 +354,11 @@ void FirstHour::Audit(const std::string& screen) {
   }
 }
 
+void FirstHour::MeetInTheLobby(std::filesystem::path report, std::filesystem::path guestReport, std::function<void()> before) {
+  pvp_ = std::make_unique<PvpSteps>(PvpSteps::Role::Host, std::move(report), std::move(guestReport));
+  pvpBefore_ = std::move(before);
+}
+
 void FirstHour::Watch(GameFlow& flow, Platform::Render::Window& window) {
   const auto now = std::chrono::steady_clock::now();
   const double ms = std::chrono::duration<double, std::milli>(now - lastFrame_).count();
@@ -491,7 +547,7 @@ bool FirstHour::RunStep(GameFlow& flow, const Step& step) {
   return true;
 }
 
-bool FirstHour::EndSteps(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Window&) {
+bool FirstHour::EndSteps(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Window& window) {
   auto* menu = flow.Adapters().Get<Core::Adapters::Menu>();
   ++endFrames_;
   switch (endStep_) {
@@ -576,6 +632,74 @@ bool FirstHour::EndSteps(ScriptedPlayer& player, GameFlow& flow, Platform::Rende
       return true;
     }
     case 3: {
+      // The raid deck from the Lands page's raid button (the raids open with the lands'
+      // introduction, the menu tutorial's last flow). A raid takes units of the raid pool onto
+      // the deck's board, and the deck's power comes from the harbour's level; the first hour
+      // gives neither (no reward of its matches, chests, crates, quests or shop deals holds a
+      // raid unit, and the harbour starts at level 0), so the deck is looked at and left. A pool
+      // that holds units here means the first hour can raid: a raid step is due.
+      auto& views = flow.Views();
+      if (!tutorials_) {
+        // Without the menu tutorial the raids stay locked.
+        ++endStep_;
+        return true;
+      }
+      if (!againOpened_) {
+        if (views.GetMainView() == ViewType::Menu_RaidDeckScreen && !views.IsShownLoading() && !views.IsShownPopup()) {
+          againOpened_ = true;
+          endFrames_ = 0;
+          return true;
+        }
+        if (endFrames_ > 900) {
+          Fail("the Lands page's raid button did not open the raid deck (on " + ScreenKey(flow) + ")");
+          ++endStep_;
+          endFrames_ = 0;
+          return true;
+        }
+        if (AtMainMenu(flow) && !OpenPage(flow, PageOf(MenuScreen::Land))) TryPress(flow, Press{ViewType::Menu_MainMenuScreen, "RaidButton"}, 0);
+        return true;
+      }
+      if (endFrames_ == 80) {
+        auto* profile = flow.Adapters().Get<Core::Adapters::Profile>();
+        auto* raids = flow.Adapters().Get<Core::Adapters::RaidGameAdapter>();
+        const int pool = profile != nullptr && profile->RaidUnitsPool ? profile->RaidUnitsPool->Units.Count() : 0;
+        const int power = raids != nullptr ? raids->GetMaxPowerDeck() : 0;
+        if (pool > 0 && power > 0) {
+          Fail("the raid deck offers " + std::to_string(pool) + " raid units at power " + std::to_string(power) +
+               ": a new player can raid in the first hour, which the run does not yet");
+        } else {
+          notOffered_.push_back("a raid: the raid deck holds " + std::to_string(pool) + " raid units at power " + std::to_string(power) +
+                                " (the other account's base waits on the server)");
+          std::cout << "first hour: not offered: " << notOffered_.back() << "\n";
+        }
+      }
+      if (endFrames_ <= 80 || Leave(flow)) return true;
+      againOpened_ = false;
+      ++endStep_;
+      endFrames_ = 0;
+      return true;
+    }
+    case 4: {
+      // The PvP match: the room created on the Lobby page, the second game joins it, both play
+      // it to the results; then the rating the server holds and the leaderboards.
+      if (!pvp_) {
+        ++endStep_;
+        return true;
+      }
+      if (!pvpCounted_) {
+        pvpCounted_ = true;
+        pvp_->CountMatchesFrom(player.MatchesEnded());
+        if (pvpBefore_) pvpBefore_();
+        std::cout << "first hour: a PvP match through the lobby\n";
+      }
+      if (!pvp_->Finished()) return pvp_->Act(player, flow, window);
+      if (Leave(flow)) return true;
+      done_.push_back("a PvP match through the lobby played to its results");
+      ++endStep_;
+      endFrames_ = 0;
+      return true;
+    }
+    case 5: {
       // Spanish from the settings: the language button, then back to the main menu.
       auto* locale = Core::App::Get<Common::Quarn::Api::L10n::LocaleApi>();
       if (locale != nullptr && locale->LangCurrent == "ES") {
@@ -598,68 +722,65 @@ bool FirstHour::EndSteps(ScriptedPlayer& player, GameFlow& flow, Platform::Rende
       }
       return true;
     }
-    case 4: {
-      // In Spanish: every page, the quests, the laboratory and the leaderboards once more.
-      static const struct {
-        int Page;
-        ViewType Opens;
-        const char* Button;
-      } kAgain[] = {{PageOf(MenuScreen::Shop), ViewType::None, ""},
-                    {PageOf(MenuScreen::Deck), ViewType::None, ""},
-                    {PageOf(MenuScreen::Lobby), ViewType::None, ""},
-                    {PageOf(MenuScreen::Journey), ViewType::None, ""},
-                    {PageOf(MenuScreen::Land), ViewType::None, ""},
-                    {PageOf(MenuScreen::Land), ViewType::Menu_QuestsScreen, "QuestsButton"},
-                    {PageOf(MenuScreen::Land), ViewType::Menu_LaboratoryScreen, "LaboratoryButton"},
-                    {PageOf(MenuScreen::Land), ViewType::Menu_LeaderboardsScreen, "LeaderboardsButton"}};
-      if (visits_ >= 10 + static_cast<int>(std::size(kAgain))) {
-        if (Leave(flow)) return true;
-        ++endStep_;
-        return true;
-      }
-      const auto& again = kAgain[visits_ - 10];
-      if (again.Opens == ViewType::None) {
-        if (AtMainMenu(flow) && OpenPage(flow, again.Page)) {
-          endFrames_ = 0;
-          return true;
-        }
-        if (endFrames_ > 80) {
-          ++visits_;
-          endFrames_ = 0;
-        }
-        return true;
-      }
-
-      if (!againOpened_) {
-        if (flow.Views().GetMainView() == again.Opens) {
-          againOpened_ = true;
-          endFrames_ = 0;
-          return true;
-        }
-        if (!AtMainMenu(flow)) return Leave(flow);
-        if (OpenPage(flow, again.Page)) return true;
-        const bool onBar = again.Opens == ViewType::Menu_LeaderboardsScreen;
-        TryPress(flow, Press{onBar ? ViewType::Common_TopBarScreen : ViewType::Menu_MainMenuScreen, again.Button}, 0);
-        if (++stepFrames_ > 1200) {
-          Fail(std::string("in Spanish: ") + again.Button + " did not open its screen");
-          ++visits_;
-          stepFrames_ = 0;
-        }
-        return true;
-      }
-      // Looked at, then left.
-      if (endFrames_ < 80 || Leave(flow)) return true;
-      ++visits_;
-      againOpened_ = false;
-      endFrames_ = stepFrames_ = 0;
+    case 6:
+      // In Spanish: every screen once more.
+      if (VisitAgain(flow)) return true;
+      ++endStep_;
       return true;
-    }
     default:
       residentAfter_ = ResidentMiB();
       finished_ = true;
-      (void)player;
       return false;
   }
+}
+
+bool FirstHour::VisitAgain(GameFlow& flow) {
+  const auto& visits = VisitsAgain();
+  if (again_ >= visits.size()) return Leave(flow);
+  const auto& visit = visits[again_];
+  // A screen the English part kept must show again; any other is looked at when offered.
+  const bool needed = passed_.count(visit.Shows) != 0;
+  const auto next = [this] {
+    ++again_;
+    againOpened_ = false;
+    endFrames_ = stepFrames_ = 0;
+    pressed_.clear();
+    seekDrags_ = 0;
+    lastAt_.reset();
+  };
+  if (!againOpened_) {
+    if (ScreenKey(flow) == visit.Shows) {
+      againOpened_ = true;
+      endFrames_ = 0;
+      return true;
+    }
+    if (++stepFrames_ > 600) {
+      if (needed) {
+        Fail(std::string("in Spanish: ") + visit.Shows + " did not show again (on " + ScreenKey(flow) + ")");
+      } else {
+        notOffered_.push_back(std::string(visit.Shows) + " in Spanish (on " + ScreenKey(flow) + ")");
+        std::cout << "first hour: not offered: " << notOffered_.back() << "\n";
+      }
+      // Left as a screen looked at is.
+      againOpened_ = true;
+      endFrames_ = 80;
+      return true;
+    }
+    if (flow.Views().IsShown(ViewType::Common_NetworkInteraction)) return true;
+    const bool onWay = std::any_of(visit.Way.begin(), visit.Way.end(), [&](const Press& p) { return pressed_.count(Key(p)) != 0; });
+    if (!onWay && !AtMainMenu(flow)) return Leave(flow);
+    if (AtMainMenu(flow) && OpenPage(flow, visit.Page)) return true;
+    for (const auto& press : visit.Way) {
+      if (press.Once && pressed_.count(Key(press)) != 0) continue;
+      if (TryPress(flow, press, 0)) return true;
+    }
+    return true;
+  }
+  // Looked at (kept once it stands still), then left.
+  if (endFrames_ < 80 || Leave(flow)) return true;
+  if (stepFrames_ <= 600) std::cout << "first hour: in Spanish: " << visit.Shows << " visited\n";
+  next();
+  return true;
 }
 
 bool FirstHour::Act(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Window& window) {
@@ -734,6 +855,13 @@ int FirstHour::Report(std::ostream& out, std::ostream& err) const {
     failed = 1;
   }
   for (const auto& step : notOffered_) out << "first hour: not offered to the new player: " << step << "\n";
+  for (const auto& key : passed_) {
+    const bool spanish = key.size() > 3 && key.compare(key.size() - 3, 3, "-es") == 0;
+    if (!spanish && !ShownOnceOnly(key) && passed_.count(key + "-es") == 0) {
+      err << "first hour: " << key << " was passed in English and not again in Spanish\n";
+      failed = 1;
+    }
+  }
   for (const auto& english : texts_.Found()) {
     err << "first hour: English text in Spanish: " << english << "\n";
     failed = 1;

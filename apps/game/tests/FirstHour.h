@@ -9,8 +9,10 @@
 //   a unit put into the deck, a unit upgraded, a research started in the laboratory;
 //   then the gold the matches paid shown on the top bar, every page scrolled, the
 //   Shop page visited ten times (the resident memory between the second and the tenth visit),
-//   the language switched to Spanish in the settings and the pages and screens visited again
-//   in Spanish (no English text on them).
+//   the raid deck opened from the Lands page (a new player has no raid unit for it), a PvP match
+//   against a second game through the lobby (when one waits there), the language switched to Spanish in the settings and the screens visited again in Spanish
+//   (no English text on them; every screen kept in English but the intro, the matches and the
+//   answers to a purchase or a grant must show again).
 //
 // Every frame it watches what the game shows: an error popup or a request that failed (the
 // request overlay's retry) fails the run; each screen passed, once it stood still, is kept as
@@ -25,11 +27,13 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "game/tests/PvpSteps.h"
 #include "game/tests/TextLanguageCheck.h"
 #include "platform/Vector2.h"
 #include "ui_toolkit/ViewType.h"
@@ -55,6 +59,11 @@ class FirstHour {
   // scripted player plays in all (the end's steps wait for them); `tutorials`: the run plays the
   // first fight and the menu tutorial (the meta game's steps wait for both).
   FirstHour(std::filesystem::path shots, int matches, bool tutorials);
+
+  // A PvP match through the lobby after the raid deck, as the host of a second game waiting
+  // on its Lobby page (PvpSteps.h): `report` is this side's report, `guestReport` the guest's;
+  // `before` runs as the step begins.
+  void MeetInTheLobby(std::filesystem::path report, std::filesystem::path guestReport, std::function<void()> before);
 
   // Every frame, before the scripted player acts.
   void Watch(GameFlow& flow, Platform::Render::Window& window);
@@ -94,6 +103,8 @@ class FirstHour {
   bool AtMainMenu(GameFlow& flow) const;
   bool OpenPage(GameFlow& flow, int page);
   bool RunStep(GameFlow& flow, const Step& step);
+  // The screens once more in Spanish; false once every one was visited and left.
+  bool VisitAgain(GameFlow& flow);
   bool EndSteps(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Window& window);
   std::string ScreenKey(GameFlow& flow) const;
   void Audit(const std::string& screen);
@@ -139,6 +150,10 @@ class FirstHour {
   int endStep_ = 0;
   int endFrames_ = 0;
   int visits_ = 0;
+  std::unique_ptr<PvpSteps> pvp_;
+  std::function<void()> pvpBefore_;
+  bool pvpCounted_ = false;
+  std::size_t again_ = 0;  // the screen visited again in Spanish
   bool againOpened_ = false;
   bool spanish_ = false;
   bool finished_ = false;

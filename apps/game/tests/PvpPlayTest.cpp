@@ -21,8 +21,6 @@
 
 namespace Torvane::Apps::Game::Testing {
 
-namespace {
-
 namespace fs = std::filesystem;
 
 // A server program of the run on loopback: started, its "listening on N" line read, stopped
@@ -55,6 +53,8 @@ class ServerChild {
   int out_ = -1;
   int port_ = 0;
 };
+
+namespace {
 
 // A key file of 32 random bytes as hexadecimal digits, readable by the owner only.
 void MakeKeyFile(const fs::path& path) {
@@ -114,121 +114,78 @@ bool Passed(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; 
 
 }  // namespace
 
-int PlayPvp(const PvpRun& run, const PlayerPlan& plan, const PlayOneGame& play) {
-  std::error_code gone;
-  fs::remove_all(run.Folder, gone);
-  const fs::path servers = run.Folder / "servers";
-  fs::create_directories(servers / "meta");
-  std::unique_ptr<ServerChild> meta, room;
-  std::string metaUrl;
-  try {
-    // One certificate for both servers (127.0.0.1), one ticket key the meta server signs the
-    // room tickets with and the room server checks them with.
-    const fs::path certificate = LocalMetaServer::EnsureCertificate(servers);
-    const fs::path key = servers / "meta-key.pem";
-    const fs::path ticketKey = servers / "ticket.key";
-    MakeKeyFile(ticketKey);
-    // The room server's port first: each server is told the other's address.
-    const int roomPort = FreeLoopbackPort();
-    meta = std::make_unique<ServerChild>(
-        std::vector<std::string>{run.MetaProgram, "--data", (servers / "meta").string(), "--host", "127.0.0.1", "--port", "0",
-                                 "--cert", certificate.string(), "--key", key.string(), "--quiet", "--room-ticket-key-file",
-                                 ticketKey.string(), "--room-server", "127.0.0.1:" + std::to_string(roomPort),
-                                 // The guest may take minutes (the new player's menu tutorial) to reach the room.
-                                 "--room-wait-s", std::to_string(kWaitSeconds)},
-        "meta server");
-    metaUrl = "https://127.0.0.1:" + std::to_string(meta->Port()) + "/";
-    room = std::make_unique<ServerChild>(
-        std::vector<std::string>{run.RoomProgram, "--cert", certificate.string(), "--key", key.string(), "--ticket-key-file",
-                                 ticketKey.string(), "--host", "127.0.0.1", "--port", std::to_string(roomPort), "--meta-url",
-                                 metaUrl, "--meta-ca", certificate.string(), "--state-dir", (servers / "room-state").string(),
-                                 "--turns", std::to_string(run.Turns), "--phase-s", std::to_string(run.PhaseSeconds),
-                                 "--wait-players-s", std::to_string(kWaitSeconds), "--quiet"},
-        "room server");
-    // The games trust the servers' certificate as a player's machine would (README).
-    ::setenv("SSL_CERT_FILE", certificate.c_str(), 1);
-  } catch (const std::exception& e) {
-    std::cerr << "pvp: " << e.what() << "\n";
-    return 1;
-  }
-  std::cout << "pvp: meta server at " << metaUrl << ", room server beside it\n";
+PvpServers::PvpServers(const fs::path& folder) : folder_(folder) {
+  fs::create_directories(folder_);
+  certificate_ = LocalMetaServer::EnsureCertificate(folder_);
+  key_ = folder_ / "meta-key.pem";
+  ticketKey_ = folder_ / "ticket.key";
+  MakeKeyFile(ticketKey_);
+  // The room server's port first: each server is told the other's address.
+  roomPort_ = FreeLoopbackPort();
+}
 
-  struct Side {
-    const char* Label;
-    PvpSteps::Role Role;
-    fs::path Report;
-    pid_t Pid = -1;
-    int Status = -1;
-  };
-  Side sides[] = {{"host", PvpSteps::Role::Host, run.Folder / "host-report.txt"},
-                  {"guest", PvpSteps::Role::Guest, run.Folder / "guest-report.txt"}};
-  // One side's game from its plan; `restarted`: the guest's second start, after its kill.
-  auto start = [&](int i, bool restarted) {
-    Side& side = sides[i];
-    const Side& other = sides[1 - i];
-    PlayerPlan own = plan;
-    own.Seed = plan.Seed + static_cast<std::uint32_t>(i);
-    own.Matches = 1;
-    const std::string label = std::string(side.Label) + (restarted ? "-restarted" : "");
-    if (!run.Shots.empty()) own.Shots = run.Shots / label;
-    const int killAt = side.Role == PvpSteps::Role::Guest && !restarted && !run.ByInvitation ? run.KillGuestAtTurn : 0;
-    const auto steps = std::make_shared<PvpSteps>(side.Role, side.Report, other.Report, restarted, killAt, run.ByInvitation);
-    own.OwnSteps = [steps](ScriptedPlayer& player, GameFlow& flow, Platform::Render::Window& window) {
-      return steps->Act(player, flow, window);
-    };
-    const fs::path data = run.Folder / side.Label;
-    side.Pid = Spawn([&play, own, data, &metaUrl, label] { return play(own, data, metaUrl, label); });
-  };
-  start(0, false);
-  start(1, false);
-  Side& guest = sides[1];
-  const int killAt = run.ByInvitation ? 0 : run.KillGuestAtTurn;
-  if (killAt > 0) {
-    ::waitpid(guest.Pid, &guest.Status, 0);
-    if (!WIFSIGNALED(guest.Status) || WTERMSIG(guest.Status) != SIGKILL) {
-      std::cerr << "pvp: the guest's game was not killed as planned (status " << guest.Status << ")\n";
-      ::kill(sides[0].Pid, SIGKILL);
-      ::waitpid(sides[0].Pid, &sides[0].Status, 0);
-      return 1;
-    }
-    std::cout << "pvp: the guest's game was killed in turn " << killAt << " or later; started again on its data\n";
-    start(1, true);
-  }
-  for (auto& side : sides) ::waitpid(side.Pid, &side.Status, 0);
+PvpServers::~PvpServers() = default;
 
+std::vector<std::string> PvpServers::MetaArguments() const {
+  return {"--host", "127.0.0.1", "--cert", certificate_.string(), "--key", key_.string(), "--room-ticket-key-file", ticketKey_.string(),
+          "--room-server", "127.0.0.1:" + std::to_string(roomPort_),
+          // The guest may take minutes (the new player's menu tutorial) to reach the room.
+          "--room-wait-s", std::to_string(kWaitSeconds)};
+}
+
+void PvpServers::StartRoom(const PvpRun& run, const std::string& metaUrl) {
+  room_ = std::make_unique<ServerChild>(
+      std::vector<std::string>{run.RoomProgram, "--cert", certificate_.string(), "--key", key_.string(), "--ticket-key-file",
+                               ticketKey_.string(), "--host", "127.0.0.1", "--port", std::to_string(roomPort_), "--meta-url", metaUrl,
+                               "--meta-ca", certificate_.string(), "--state-dir", (folder_ / "room-state").string(), "--turns",
+                               std::to_string(run.Turns), "--phase-s", std::to_string(run.PhaseSeconds), "--wait-players-s",
+                               std::to_string(kWaitSeconds), "--quiet"},
+      "room server");
+  // The games trust the servers' certificate as a player's machine would (README).
+  ::setenv("SSL_CERT_FILE", certificate_.c_str(), 1);
+}
+
+fs::path PvpReport(const PvpRun& run, PvpSteps::Role role) {
+  return run.Folder / (role == PvpSteps::Role::Host ? "host-report.txt" : "guest-report.txt");
+}
+
+pid_t StartPvpSide(const PvpRun& run, const PlayerPlan& plan, PvpSteps::Role role, bool restarted, const std::string& metaUrl,
+                   const PlayOneGame& play) {
+  const bool host = role == PvpSteps::Role::Host;
+  const auto other = host ? PvpSteps::Role::Guest : PvpSteps::Role::Host;
+  PlayerPlan own = plan;
+  own.Seed = plan.Seed + (host ? 0u : 1u);
+  own.Matches = 1;
+  const std::string side = host ? "host" : "guest";
+  const std::string label = side + (restarted ? "-restarted" : "");
+  if (!run.Shots.empty()) own.Shots = run.Shots / label;
+  const int killAt = !host && !restarted && !run.ByInvitation ? run.KillGuestAtTurn : 0;
+  const auto steps = std::make_shared<PvpSteps>(role, PvpReport(run, role), PvpReport(run, other), restarted, killAt, run.ByInvitation);
+  own.OwnSteps = [steps](ScriptedPlayer& player, GameFlow& flow, Platform::Render::Window& window) {
+    return steps->Act(player, flow, window);
+  };
+  const fs::path data = run.Folder / side;
+  return Spawn([&play, own, data, metaUrl, label] { return play(own, data, metaUrl, label); });
+}
+
+int CheckPvpReports(const PvpRun& run) {
   int failed = 0;
-  std::vector<std::pair<std::string, std::string>> reports[2];
+  const char* labels[] = {"host", "guest"};
+  std::vector<std::pair<std::string, std::string>> reports[2] = {PvpSteps::Read(PvpReport(run, PvpSteps::Role::Host)),
+                                                                 PvpSteps::Read(PvpReport(run, PvpSteps::Role::Guest))};
   for (int i = 0; i < 2; ++i) {
-    const Side& side = sides[i];
-    reports[i] = PvpSteps::Read(side.Report);
-    if (!Passed(side.Status)) {
-      std::cerr << "pvp: the " << side.Label << "'s game failed (status " << side.Status << ")\n";
-      failed = 1;
-    }
     const std::string before = Value(reports[i], "rating-before"), after = Value(reports[i], "rating-server");
-    std::cout << "pvp: " << side.Label << " " << Value(reports[i], "account") << " (\"" << Value(reports[i], "name")
+    std::cout << "pvp: " << labels[i] << " " << Value(reports[i], "account") << " (\"" << Value(reports[i], "name")
               << "\"): rating " << before << " before the match, " << (after.empty() ? "none" : after)
               << " on the meta server after it, " << Value(reports[i], "rating-game") << " in its game\n";
     if (Value(reports[i], "reward-received") != "yes") {
-      std::cerr << "pvp: the " << side.Label << "'s results screen did not show the match's reward\n";
+      std::cerr << "pvp: the " << labels[i] << "'s results screen did not show the match's reward\n";
       failed = 1;
     }
     if (before.empty() || after.empty()) {
-      std::cerr << "pvp: the match's rating did not reach the " << side.Label << "'s profile through the meta server\n";
+      std::cerr << "pvp: the match's rating did not reach the " << labels[i] << "'s profile through the meta server\n";
       failed = 1;
     }
-  }
-  if (run.ByInvitation && Value(reports[1], "joined-by") != "invitation") {
-    std::cerr << "pvp: the guest did not join by the invitation's popup\n";
-    failed = 1;
-  }
-  if (killAt > 0) {
-    const std::string turn = Value(reports[1], "returned-at-turn");
-    std::cout << "pvp: the restarted guest "
-              << (turn.empty() ? "never returned to the match"
-                               : "returned to it in turn " + turn + ", in " + Value(reports[1], "returned-in"))
-              << "\n";
-    if (turn.empty()) failed = 1;
   }
   if (Value(reports[0], "account") == Value(reports[1], "account")) {
     std::cerr << "pvp: both games played as one account\n";
@@ -259,7 +216,75 @@ int PlayPvp(const PvpRun& run, const PlayerPlan& plan, const PlayOneGame& play) 
     std::cerr << "pvp: expected one winner of the match, found " << winners << "\n";
     failed = 1;
   }
-  room.reset();
+  return failed;
+}
+
+int PlayPvp(const PvpRun& run, const PlayerPlan& plan, const PlayOneGame& play) {
+  std::error_code gone;
+  fs::remove_all(run.Folder, gone);
+  const fs::path servers = run.Folder / "servers";
+  fs::create_directories(servers / "meta");
+  std::unique_ptr<PvpServers> pair;
+  std::unique_ptr<ServerChild> meta;
+  std::string metaUrl;
+  try {
+    pair = std::make_unique<PvpServers>(servers);
+    std::vector<std::string> args{run.MetaProgram, "--data", (servers / "meta").string(), "--port", "0", "--quiet"};
+    for (auto& arg : pair->MetaArguments()) args.push_back(std::move(arg));
+    meta = std::make_unique<ServerChild>(std::move(args), "meta server");
+    metaUrl = "https://127.0.0.1:" + std::to_string(meta->Port()) + "/";
+    pair->StartRoom(run, metaUrl);
+  } catch (const std::exception& e) {
+    std::cerr << "pvp: " << e.what() << "\n";
+    return 1;
+  }
+  std::cout << "pvp: meta server at " << metaUrl << ", room server beside it\n";
+
+  struct Side {
+    const char* Label;
+    PvpSteps::Role Role;
+    pid_t Pid = -1;
+    int Status = -1;
+  };
+  Side sides[] = {{"host", PvpSteps::Role::Host}, {"guest", PvpSteps::Role::Guest}};
+  for (auto& side : sides) side.Pid = StartPvpSide(run, plan, side.Role, false, metaUrl, play);
+  Side& guest = sides[1];
+  const int killAt = run.ByInvitation ? 0 : run.KillGuestAtTurn;
+  if (killAt > 0) {
+    ::waitpid(guest.Pid, &guest.Status, 0);
+    if (!WIFSIGNALED(guest.Status) || WTERMSIG(guest.Status) != SIGKILL) {
+      std::cerr << "pvp: the guest's game was not killed as planned (status " << guest.Status << ")\n";
+      ::kill(sides[0].Pid, SIGKILL);
+      ::waitpid(sides[0].Pid, &sides[0].Status, 0);
+      return 1;
+    }
+    std::cout << "pvp: the guest's game was killed in turn " << killAt << " or later; started again on its data\n";
+    guest.Pid = StartPvpSide(run, plan, PvpSteps::Role::Guest, true, metaUrl, play);
+  }
+  for (auto& side : sides) ::waitpid(side.Pid, &side.Status, 0);
+
+  int failed = 0;
+  for (const Side& side : sides) {
+    if (!Passed(side.Status)) {
+      std::cerr << "pvp: the " << side.Label << "'s game failed (status " << side.Status << ")\n";
+      failed = 1;
+    }
+  }
+  if (CheckPvpReports(run) != 0) failed = 1;
+  const auto guestReport = PvpSteps::Read(PvpReport(run, PvpSteps::Role::Guest));
+  if (run.ByInvitation && Value(guestReport, "joined-by") != "invitation") {
+    std::cerr << "pvp: the guest did not join by the invitation's popup\n";
+    failed = 1;
+  }
+  if (killAt > 0) {
+    const std::string turn = Value(guestReport, "returned-at-turn");
+    std::cout << "pvp: the restarted guest "
+              << (turn.empty() ? "never returned to the match"
+                               : "returned to it in turn " + turn + ", in " + Value(guestReport, "returned-in"))
+              << "\n";
+    if (turn.empty()) failed = 1;
+  }
+  pair.reset();
   meta.reset();
   if (failed == 0) fs::remove_all(run.Folder, gone);
   return failed;

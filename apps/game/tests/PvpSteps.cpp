@@ -28,6 +28,10 @@ namespace Torvane::Apps::Game::Testing {
 
 namespace {
 
+// Frames (about ten seconds) a guest waits on its Lobby page after pressing a row's join before it
+// presses again.
+constexpr int kJoinAgainFrames = 600;
+
 using Core::View::ViewType;
 
 // The texts shown under a view (under its first object named `under`, when given), breadth first.
@@ -215,7 +219,7 @@ bool PvpSteps::Act(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Win
     return true;
   }
   if (views.IsShownLoading() || views.IsShownPopup()) return false;
-  return player.MatchesEnded() == 0 ? Menus(player, flow, window) : AfterTheMatch(player, flow, window);
+  return player.MatchesEnded() <= matchesBefore_ ? Menus(player, flow, window) : AfterTheMatch(player, flow, window);
 }
 
 bool PvpSteps::Menus(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Window& window) {
@@ -245,7 +249,17 @@ bool PvpSteps::Menus(ScriptedPlayer& player, GameFlow& flow, Platform::Render::W
     return true;
   }
   // Once the page has slid in (and the lobby's first poll answered).
-  if (++lobbyFrames_ < 40 || entered_) return true;
+  if (++lobbyFrames_ < 40) return true;
+  if (entered_) {
+    // The room's invitation popup may come in over the row as the guest presses its join and
+    // take that tap: a guest still here, with no popup and nothing loading, long after its press
+    // presses the join again, as a player would.
+    if (role_ != Role::Guest || byInvitation_ || ++sinceJoin_ < kJoinAgainFrames) return true;
+    entered_ = false;
+    sinceJoin_ = 0;
+    lines_.emplace_back("join-pressed-again", "yes");
+    Write();
+  }
   if (role_ == Role::Host) {
     if (!shotLobby_) {
       shotLobby_ = true;
@@ -276,7 +290,10 @@ bool PvpSteps::Menus(ScriptedPlayer& player, GameFlow& flow, Platform::Render::W
     }
     return true;
   }
-  if (Pressed(player, flow, ViewType::Menu_MainMenuScreen, "LobbyPage/JoinButton")) entered_ = true;
+  if (Pressed(player, flow, ViewType::Menu_MainMenuScreen, "LobbyPage/JoinButton")) {
+    entered_ = true;
+    sinceJoin_ = 0;
+  }
   return true;
 }
 

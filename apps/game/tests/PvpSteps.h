@@ -49,6 +49,10 @@ class PvpSteps {
 
   // The plan's own steps (PlayerPlan::OwnSteps).
   bool Act(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Window& window);
+  // The matches the player had ended before these steps (the PvP match is the one after them).
+  void CountMatchesFrom(int ended) { matchesBefore_ = ended; }
+  // Whether this side has done all it does after the match (the host: its leaderboards read).
+  bool Finished() const { return answered_ && (role_ == Role::Guest || boardDone_); }
 
   // The "key value" lines of a report file.
   static std::vector<std::pair<std::string, std::string>> Read(const std::filesystem::path& file);
@@ -65,6 +69,7 @@ class PvpSteps {
   bool signedIn_ = false;
   bool entered_ = false;  // the room created (host) or joined (guest)
   int lobbyFrames_ = 0, createFrames_ = 0, waitFrames_ = 0, matchFrames_ = 0, boardFrames_ = 0;
+  int sinceJoin_ = 0;  // the guest's frames on its Lobby page since its row's join was pressed
   bool shotLobby_ = false, shotWait_ = false, shotMatch_ = false;
   bool asked_ = false;
   bool answered_ = false;
@@ -74,6 +79,7 @@ class PvpSteps {
   bool restarted_ = false;
   int killAtTurn_ = 0;
   bool byInvitation_ = false;
+  int matchesBefore_ = 0;
   bool atLobbyWritten_ = false;
   int invitationFrames_ = 0;
   bool orderHeard_ = false;        // listening to the player's orders

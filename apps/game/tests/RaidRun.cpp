@@ -380,14 +380,29 @@ bool RaidSteps::Act(ScriptedPlayer& player, GameFlow& flow, Platform::Render::Wi
   return false;
 }
 
+namespace {
+
+// The owner registered and its base saved, said on the way.
+bool MakeBase(Owner& owner) {
+  if (!owner.Register() || !owner.SaveBase()) {
+    std::cerr << "raid: the owner's account and base could not be made on the server\n";
+    return false;
+  }
+  std::cout << "raid: the owner " << owner.Id() << " saved a base on its bottom land\n";
+  return true;
+}
+
+}  // namespace
+
+std::string MakeOwnersBase(const std::string& metaUrl) {
+  Owner owner(metaUrl);
+  return MakeBase(owner) ? owner.Id() : std::string();
+}
+
 int PlayRaid(const RaidRun& run, const PlayerPlan& plan, const PlayOneStart& play) {
   if (SignInAsDeveloper(run.Game, plan, play, "raid").empty()) return 1;
   Owner owner(run.MetaUrl);
-  if (!owner.Register() || !owner.SaveBase()) {
-    std::cerr << "raid: the owner's account and base could not be made on the server\n";
-    return 1;
-  }
-  std::cout << "raid: the owner " << owner.Id() << " saved a base on its bottom land\n";
+  if (!MakeBase(owner)) return 1;
   const fs::path settled = run.Game.Data.parent_path() / (run.Game.Data.filename().string() + "-raid-settled.txt");
   std::error_code gone;
   fs::remove(settled, gone);

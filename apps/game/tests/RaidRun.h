@@ -28,6 +28,10 @@ struct RaidRun {
   std::string MetaUrl;   // the running meta server
 };
 
+// Another account (the owner) registered through the server's own requests, with a small base
+// saved on its bottom land; answers the owner's id (empty, said on stderr, when it failed).
+std::string MakeOwnersBase(const std::string& metaUrl);
+
 // Both starts, the owner's base between them and the checks after; 0 when the run passed.
 int PlayRaid(const RaidRun& run, const PlayerPlan& plan, const PlayOneStart& play);
 

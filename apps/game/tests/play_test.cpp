@@ -74,9 +74,11 @@
 //                    emptied first, its own meta server (--with-meta-server PROGRAM) on loopback;
 //                    the intro, the first fight's battle tutorial, the menu tutorial, the meta
 //                    game's steps, the tour, the next journey level, a single-player match, then
-//                    the end's steps (the top bar's gold, the pages scrolled, the settings'
-//                    Spanish and the screens again in Spanish). A screenshot of every screen
-//                    passed under --shots. With --first-fight-done the two tutorials are left out.
+//                    the end's steps (the top bar's gold, the pages scrolled, the raid deck
+//                    beside another account's base on the server, with --pvp ROOM_PROGRAM a PvP
+//                    match through the lobby against a second game, the settings' Spanish and
+//                    the screens again in Spanish). A screenshot of every screen passed under
+//                    --shots. With --first-fight-done the two tutorials are left out.
 //   --dev-hub        with --with-meta-server: a new account signs in, the server's own command
 //                    gives it the developer role, and a second start presses every control of
 //                    the developer screen (DevHubSteps.h).
@@ -98,6 +100,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ChildProcess.h"
 #include "DevHubSteps.h"
@@ -159,16 +162,18 @@ constexpr std::int32_t kServerRewardGold = 30;
 // The meta server of a play against one: a child process on loopback, killed with the test.
 class MetaServerChild {
  public:
-  MetaServerChild(const std::string& program, const std::filesystem::path& data) : clock_(data / "clock-offset"), adsKey_(data / "ads.key") {
+  // `tls`: the arguments that make it serve over TLS (its address then "https://").
+  MetaServerChild(const std::string& program, const std::filesystem::path& data, const std::vector<std::string>& tls = {})
+      : clock_(data / "clock-offset"), adsKey_(data / "ads.key") {
     std::filesystem::create_directories(data);
     // The stand-in store and ad network sign with keys of their own, as the game's own server's.
     Torvane::Apps::Game::LocalMetaServer::EnsureKey(data / "store.key");
     Torvane::Apps::Game::LocalMetaServer::EnsureKey(data / "ads.key");
     int out = -1;
-    pid_ = Torvane::TestProcesses::StartWithOutputPipe({program, "--data", data.string(), "--port", "0", "--quiet", "--clock-offset-file",
-                                                        clock_.string(), "--store-key-file", (data / "store.key").string(),
-                                                        "--ads-key-file", (data / "ads.key").string()},
-                                                       out);
+    std::vector<std::string> args{program, "--data", data.string(), "--port", "0", "--quiet", "--clock-offset-file", clock_.string(),
+                                  "--store-key-file", (data / "store.key").string(), "--ads-key-file", (data / "ads.key").string()};
+    args.insert(args.end(), tls.begin(), tls.end());
+    pid_ = Torvane::TestProcesses::StartWithOutputPipe(args, out);
     const std::string line = Torvane::TestProcesses::ReadFirstLine(out);
     ::close(out);
     int port = 0;
@@ -177,7 +182,7 @@ class MetaServerChild {
       pid_ = -1;
       throw std::runtime_error("the meta server did not start: " + line);
     }
-    url_ = "http://127.0.0.1:" + std::to_string(port) + "/";
+    url_ = std::string(tls.empty() ? "http" : "https") + "://127.0.0.1:" + std::to_string(port) + "/";
   }
   ~MetaServerChild() {
     if (pid_ > 0) Torvane::TestProcesses::StopChild(pid_, SIGTERM, "the meta server");
@@ -199,6 +204,8 @@ class MetaServerChild {
     offset_ += seconds;
     std::ofstream(clock_, std::ios::trunc) << offset_ << "\n";
   }
+  // The server's clock back to the real time.
+  void ResetClock() { MoveClock(-offset_); }
 
  private:
   std::filesystem::path clock_;
@@ -737,14 +744,55 @@ int WarmStart(const Args& hour) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
+// One side of a PvP match in its own process: a signed-in account whose first fight is done.
+int PlayPvpSide(const Args& a, PlayerPlan plan, const std::filesystem::path& data, const std::string& url, const std::string& label) {
+  Args side = a;
+  side.host.DataFolder = data;
+  side.game.MetaServer = url;
+  side.firstFightDone = true;
+  side.expectSignedIn = true;
+  Torvane::Core::QuarnHelper::ProcessStart();
+  Torvane::Core::LoggerApi::Init();
+  return PlayOnce(side, plan, label);
+}
+
 // A new player's first hour (FirstHour.h), in one game process against its own meta server,
-// then the warm start on the data folder it left.
+// then the warm start on the data folder it left. With a room server (--pvp) the meta server
+// serves over TLS beside it, and a second game (another account, its first fight done) waits on
+// its Lobby page for the room the first hour's player creates there.
 int PlayFirstHour(Args a) {
   if (a.metaServerProgram.empty()) Usage("--first-hour needs --with-meta-server");
   std::error_code gone;
   std::filesystem::remove_all(a.host.DataFolder, gone);
-  auto server = std::make_unique<MetaServerChild>(a.metaServerProgram, a.host.DataFolder / "meta-server");
+  std::optional<Testing::PvpRun> pvp;
+  std::unique_ptr<Testing::PvpServers> rooms;
+  std::unique_ptr<MetaServerChild> server;
+  pid_t guest = -1;
+  try {
+    std::vector<std::string> tls;
+    if (!a.pvpRoomProgram.empty()) {
+      pvp = Testing::PvpRun{a.host.DataFolder / "pvp", a.plan.Shots, a.metaServerProgram, a.pvpRoomProgram};
+      pvp->KillGuestAtTurn = 0;
+      rooms = std::make_unique<Testing::PvpServers>(pvp->Folder / "servers");
+      tls = rooms->MetaArguments();
+    }
+    server = std::make_unique<MetaServerChild>(a.metaServerProgram, a.host.DataFolder / "meta-server", tls);
+    if (pvp) {
+      rooms->StartRoom(*pvp, server->Url());
+      PlayerPlan waiting = a.plan;
+      waiting.MenuStallSeconds = 1500;  // it waits on the Lobby page while the first hour goes on
+      guest = Testing::StartPvpSide(*pvp, waiting, Testing::PvpSteps::Role::Guest, false, server->Url(),
+                                    [&a](PlayerPlan plan, const std::filesystem::path& data, const std::string& url, const std::string& label) {
+                                      return PlayPvpSide(a, std::move(plan), data, url, label);
+                                    });
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "first hour: " << e.what() << "\n";
+    return 1;
+  }
   a.game.MetaServer = server->Url();
+  // Another player's base on the server, as a new player's raid screen would find it.
+  if (Testing::MakeOwnersBase(server->Url()).empty()) return 1;
   a.expectSignedIn = true;
   const bool tutorials = !a.firstFightDone;
   PlayerPlan plan = a.plan;
@@ -766,12 +814,30 @@ int PlayFirstHour(Args a) {
   plan.OwnSteps = [&steps](ScriptedPlayer& player, GameFlow& flow, Torvane::Platform::Render::Window& window) {
     return steps.Act(player, flow, window);
   };
+  if (pvp) {
+    // The room server dates its reports by the real clock, and the meta server takes them only
+    // within minutes of its own: the hours the single-player matches moved it on are undone.
+    steps.MeetInTheLobby(Testing::PvpReport(*pvp, Testing::PvpSteps::Role::Host), Testing::PvpReport(*pvp, Testing::PvpSteps::Role::Guest),
+                         [&server] { server->ResetClock(); });
+  }
   int failed = InChild([&] {
     Torvane::Core::QuarnHelper::ProcessStart();
     Torvane::Core::LoggerApi::Init();
     return PlayOnce(a, plan, "first hour", server.get(), nullptr, &steps);
   });
   failed = WIFEXITED(failed) ? WEXITSTATUS(failed) : 1;
+  if (guest > 0) {
+    // A first hour that failed may never have opened the room the guest waits for.
+    if (failed != 0) ::kill(guest, SIGKILL);
+    int status = 0;
+    ::waitpid(guest, &status, 0);
+    if (failed == 0 && !(WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+      std::cerr << "first hour: the PvP guest's game failed (status " << status << ")\n";
+      failed = 1;
+    }
+    if (failed == 0 && Testing::CheckPvpReports(*pvp) != 0) failed = 1;
+  }
+  rooms.reset();
   if (failed == 0) failed = WarmStart(a);
   server.reset();
   if (failed == 0) std::filesystem::remove_all(a.host.DataFolder, gone);
@@ -790,14 +856,7 @@ int main(int argc, char** argv) {
     Testing::PvpRun run{a.host.DataFolder, a.plan.Shots, a.metaServerProgram, a.pvpRoomProgram, a.game.Turns};
     run.ByInvitation = a.pvpInvitation;
     return Testing::PlayPvp(run, a.plan, [&a](PlayerPlan plan, const std::filesystem::path& data, const std::string& url, const std::string& label) {
-      Args side = a;
-      side.host.DataFolder = data;
-      side.game.MetaServer = url;
-      side.firstFightDone = true;
-      side.expectSignedIn = true;
-      Torvane::Core::QuarnHelper::ProcessStart();
-      Torvane::Core::LoggerApi::Init();
-      return PlayOnce(side, plan, label);
+      return PlayPvpSide(a, std::move(plan), data, url, label);
     });
   }
   if (!a.resumeTrial) {
