@@ -584,8 +584,9 @@ bool FirstHour::EndSteps(ScriptedPlayer& player, GameFlow& flow, Platform::Rende
       return true;
     }
     case 1: {
-      // Each page scrolled up and down by a drag (its frames counted apart).
-      const int page = endFrames_ / 120;
+      // Each page scrolled up and down by a drag (its frames counted apart), the frames counted
+      // from when the page is open: its opening takes more frames where frames are quicker.
+      const int page = scrollPage_;
       if (page >= static_cast<int>(std::size(kPages))) {
         scrolling_.clear();
         ++endStep_;
@@ -594,16 +595,19 @@ bool FirstHour::EndSteps(ScriptedPlayer& player, GameFlow& flow, Platform::Rende
       }
       if (OpenPage(flow, PageOf(kPages[page].Screen))) {
         scrolling_.clear();
+        pageFrames_ = 0;
         return true;
       }
       // A page opens at its top: the finger goes up first (the page scrolls down), then down.
-      if (endFrames_ % 120 == 30) {
+      if (++pageFrames_ == 30) {
         scrolling_ = kPages[page].Name;
         Drag({640, 220}, {640, 560});
-      } else if (endFrames_ % 120 == 70) {
+      } else if (pageFrames_ == 70) {
         Drag({640, 560}, {640, 220});
-      } else if (endFrames_ % 120 == 110) {
+      } else if (pageFrames_ == 110) {
         scrolling_.clear();
+        ++scrollPage_;
+        pageFrames_ = 0;
       }
       return true;
     }

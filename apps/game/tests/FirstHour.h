@@ -150,6 +150,7 @@ class FirstHour {
   int endStep_ = 0;
   int endFrames_ = 0;
   int visits_ = 0;
+  int scrollPage_ = 0, pageFrames_ = 0;  // the page being scrolled, its frames since it opened
   std::unique_ptr<PvpSteps> pvp_;
   std::function<void()> pvpBefore_;
   bool pvpCounted_ = false;
