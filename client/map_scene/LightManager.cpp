@@ -94,6 +94,8 @@ const LightManager::PostProcessingGroup& LightManager::SelectGroup() const {
   return (raid_ ? raidGroups : normalGroups)[static_cast<std::size_t>(q)];
 }
 
+std::array<const LightManager::Volume*, 3> LightManager::Volumes() const { return {&group_.Day, &group_.Sunset, &group_.Night}; }
+
 std::array<float, 3> LightManager::WeightsAt(float t) const {
   std::array<float, 3> w{};
   for (std::size_t i = 0; i < 3; ++i) w[i] = t >= 1 ? weightsTo_[i] : weightsFrom_[i] + (weightsTo_[i] - weightsFrom_[i]) * t;
@@ -104,7 +106,7 @@ std::array<float, 3> LightManager::TargetWeights(DayPart part, const std::array<
   // Each volume's weight goes to 1 for its part (sunrise: the sunset's) and 0 for the others;
   // an empty volume keeps its weight.
   const std::size_t lit = part == DayPart::Day ? 0 : part == DayPart::Night ? 2 : 1;
-  const Volume* volumes[3] = {&group_.Day, &group_.Sunset, &group_.Night};
+  const auto volumes = Volumes();
   std::array<float, 3> w{};
   for (std::size_t i = 0; i < 3; ++i) w[i] = volumes[i]->has_value() ? (i == lit ? 1.0f : 0.0f) : now[i];
   return w;
@@ -204,7 +206,7 @@ void LightManager::Apply(float t) {
   scene.Ambient = mix(from_.Ambient, to_.Ambient);
   // The weighted volumes as one mix: the amounts add up, the colour is their weighted mean.
   const std::array<float, 3> w = WeightsAt(t);
-  const Volume* volumes[3] = {&group_.Day, &group_.Sunset, &group_.Night};
+  const auto volumes = Volumes();
   Platform::Render::ColourGrade grade;
   Color sum{0, 0, 0, 1};
   int mixed = 0;

@@ -62,6 +62,8 @@ class LightManager final : public Platform::Component {
  private:
   void Switch(MatchClient::DayPart part);
   void Apply(float t);
+  // The bound group's day, sunset and night volumes, in the weights' order.
+  std::array<const Volume*, 3> Volumes() const;
   std::array<float, 3> WeightsAt(float t) const;
   std::array<float, 3> TargetWeights(MatchClient::DayPart part, const std::array<float, 3>& now) const;
   PostProcessingGroup group_{};

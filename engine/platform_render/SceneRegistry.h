@@ -25,7 +25,7 @@ class SpriteRenderer;
 
 // The colour grade of the drawn 3D scene (not of the canvases over it): every pixel is mixed
 // toward `Colour` by `Amount` (0: as drawn, 1: all `Colour`). A mix is what both drivers draw
-// alike: OpenGL in its shader, the software driver by blending one quad over the scene.
+// alike: OpenGL in its shader, the software driver on the CPU over the drawn frame.
 struct ColourGrade {
   Platform::Color Colour{0, 0, 0, 1};
   float Amount = 0;

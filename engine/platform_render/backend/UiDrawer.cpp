@@ -233,8 +233,7 @@ void UiDrawer::DrawTree(const Transform& t, const core::rect<s32>& clip, float s
   // pictures: text pixels follow the product of the scales below the canvas.
   for (const Transform* child : t.Children()) {
     const Vector3& own = child->LocalScale();
-    const float factor = std::min(std::fabs(own.x), std::fabs(own.y));
-    DrawTree(*child, inner, factor == 1.0F ? scale : scale * factor, in);
+    DrawTree(*child, inner, scale * std::min(std::fabs(own.x), std::fabs(own.y)), in);
   }
 }
 

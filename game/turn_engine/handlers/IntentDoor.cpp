@@ -22,12 +22,19 @@ using namespace CommonsEntity::Intents;
 bool OwnsUnit(const Player& player, const Common::Guid& id) { return player.Units.ContainsKey(id); }
 bool OwnsCity(const Player& player, const Common::Guid& id) { return player.Cities.ContainsKey(id); }
 
+// The unit the intent acts with, for the kinds that name one of the sender's units.
+const Common::Guid* ActingUnit(const IIntent& intent) {
+  if (auto* u = dynamic_cast<const UnitIntent*>(&intent)) return &u->UnitId;
+  if (intent.GetType() == IntentEnum::ExploreRuin) return &static_cast<const Items::ExploreRuinsIntent&>(intent).UnitId;
+  return nullptr;
+}
+
 // The unit, city or building the intent acts with, checked against the player where the
 // intent's rule acts for that player. Ids that name something new (a unit to create) or an
 // enemy's thing (a target) are the rules' business.
 IntentDoorReason CheckOwnership(const Player& player, const IIntent& intent) {
-  if (auto* u = dynamic_cast<const UnitIntent*>(&intent)) {
-    return OwnsUnit(player, u->UnitId) ? IntentDoorReason::None : IntentDoorReason::UnknownUnit;
+  if (const Common::Guid* unit = ActingUnit(intent)) {
+    return OwnsUnit(player, *unit) ? IntentDoorReason::None : IntentDoorReason::UnknownUnit;
   }
   if (auto* c = dynamic_cast<const CityIntent*>(&intent)) {
     return OwnsCity(player, c->CityId) ? IntentDoorReason::None : IntentDoorReason::UnknownCity;
@@ -40,10 +47,6 @@ IntentDoorReason CheckOwnership(const Player& player, const IIntent& intent) {
       return OwnsCity(player, static_cast<const Items::RewardPerUpCityIntent&>(intent).CityId)
                  ? IntentDoorReason::None
                  : IntentDoorReason::UnknownCity;
-    case IntentEnum::ExploreRuin:
-      return OwnsUnit(player, static_cast<const Items::ExploreRuinsIntent&>(intent).UnitId)
-                 ? IntentDoorReason::None
-                 : IntentDoorReason::UnknownUnit;
     case IntentEnum::DisassembleBuildingIntent:
       return PlayerExtention::GetCityForBuilding(player,
                                                  static_cast<const Items::DisassembleBuildingIntent&>(intent).BuildingId)
@@ -56,13 +59,6 @@ IntentDoorReason CheckOwnership(const Player& player, const IIntent& intent) {
       return IntentDoorReason::None;
   }
 }
-// The unit the intent acts with, for the kinds that name one of the sender's units.
-const Common::Guid* ActingUnit(const IIntent& intent) {
-  if (auto* u = dynamic_cast<const UnitIntent*>(&intent)) return &u->UnitId;
-  if (intent.GetType() == IntentEnum::ExploreRuin) return &static_cast<const Items::ExploreRuinsIntent&>(intent).UnitId;
-  return nullptr;
-}
-
 // Whether the sender's queue holds the first-unit intent that creates the unit: it is made when
 // the phase is computed, before the later intents that act with it, and may act at once.
 bool QueuesFirstUnit(const ServerGameState& state, const PlayerId& sender, const Common::Guid& unitId) {
