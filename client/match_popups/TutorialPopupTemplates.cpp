@@ -50,16 +50,18 @@ void KeyedHeader(TemplateObject& card, const char* key, const char* english) {
   }
 }
 
-// The tip: title band, the picture (or the clip's still in its container), the text, the button.
+// The tip: title band, the picture (or the clip playing on the surface in its container), the
+// text, the button.
 TemplateObject Tip() {
   auto root = MetaPopupTemplates::PopupRoot("TutorialTipPopup");
   auto& card = MetaPopupTemplates::Card(root, {640, 540});
   KeyedHeader(card, "TXT_TUTORIAL", "Tutorial");
   auto& picture = Kit::Centered(card, "DescriptionImage", {300, 220}, {0, 70});
-  Kit::Picture(picture);
+  // The tips' pictures are drawn in about this box's shape (their sprites carry no size).
+  Kit::Picture(picture).PreserveAspect = false;
   auto& video = Kit::Centered(card, "VideoContainer", {300, 220}, {0, 70});
   Kit::Fill(video, kStill);
-  Kit::Picture(Kit::Stretch(video, "Still", {6, 6}));
+  Kit::Picture(Kit::Stretch(video, "Surface", {6, 6}));
   video.Active = false;
   auto& description = Kit::Centered(card, "Description", {580, 110}, {0, -120});
   Kit::Text(description, "", 22, Kit::kText).Overflow = TextOverflow::Wrap;
@@ -71,7 +73,7 @@ TemplateObject Tip() {
   v.descriptionValue = At("Card/Description");
   v.descriptionImage = At("Card/DescriptionImage");
   v.videoContainer = At("Card/VideoContainer");
-  v.videoStill = At("Card/VideoContainer/Still");
+  v.videoSurface = At("Card/VideoContainer/Surface");
   v.bottomButton = At("Card/BottomButton");
   v.bottomButtonText = At("Card/BottomButton/Caption");
   return root;

@@ -20,7 +20,12 @@
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
 #include "platform_ui/RectTransform.h"
+#include "platform_audio/AudioSource.h"
+#include "platform_video/VideoClip.h"
+#include "platform_video/VideoPlayer.h"
 #include "ui_toolkit/l10n/LocaleApi.h"
+#include "app/App.h"
+#include "ui_toolkit/resources/ResourceApi.h"
 #include "ui_toolkit/utils/PointerOverUiChecker.h"
 #include "ui_toolkit/utils/ViewsUtils.h"
 #include "ui_toolkit/view/Views.h"
@@ -43,6 +48,16 @@ std::function<void()> Take(std::function<void()>& action) {
   auto taken = std::move(action);
   action = nullptr;
   return taken;
+}
+
+// The clip at a resource path (the app's resources, with its asset provider), or null when there
+// is none or it is no clip.
+std::shared_ptr<const Platform::Video::VideoClip> LoadClip(const std::string& path) {
+  try {
+    return Platform::Video::VideoClip::Parse(Core::App::Get<::Common::Quarn::Api::ResourceApi::ResourceApi>()->Get(path));
+  } catch (const std::runtime_error&) {
+    return nullptr;  // not found
+  }
 }
 
 std::string LocalText(const char* key) {
@@ -78,28 +93,71 @@ void TutorialTipPopupView::OnStartBind() {
   if (!tip->Title.empty()) SetText(titleValue, tip->Title);
   SetText(descriptionValue, tip->Description);
   isVideo_ = tip->ImageName.empty();
-  // A tip with neither picture nor clip shows its text alone, not an empty panel above it.
-  const std::string picture = isVideo_ ? (tip->ClipName.empty() ? std::string() : VideosFolder + tip->ClipName) : ImagesFolder + tip->ImageName;
-  const bool shown = !picture.empty();
   if (isVideo_) {
-    // No video player: the clip's still picture in the video container.
-    videoStill->SetSprite(shown ? PictureSprite(picture) : nullptr);
+    currentClip_ = LoadClip(VideosFolder + tip->ClipName);
     descriptionImage->Object().SetActive(false);
-    videoContainer->SetActive(shown);
+    // A tip with neither picture nor clip shows its text alone, not an empty panel above it.
+    videoContainer->SetActive(!tip->ClipName.empty());
   } else {
-    descriptionImage->SetSprite(shown ? PictureSprite(picture) : nullptr);
-    descriptionImage->Object().SetActive(shown);
+    currentClip_.reset();
+    descriptionImage->SetSprite(PictureSprite(ImagesFolder + tip->ImageName));
+    descriptionImage->Object().SetActive(true);
     videoContainer->SetActive(false);
   }
+  ResetPlayer();
   BindClick(bottomButton, [this] {
     auto done = Model() != nullptr ? Take(Model()->ActionComplete) : nullptr;
     HideView(ViewType::Popup_TutorialTipPopup);
     if (done) done();
   });
+  isBind_ = true;
+}
+
+void TutorialTipPopupView::ResetPlayer() {
+  if (playRoutine_ != 0) StopRoutine(playRoutine_);
+  playRoutine_ = 0;
+  if (videoPlayer_ == nullptr) {
+    videoPlayer_ = &videoContainer->AddComponent<Platform::Video::VideoPlayer>();
+    videoPlayer_->targetImage = videoSurface;
+  }
+  videoPlayer_->Stop();
+  isBind_ = false;
+  isPrepared_ = false;
+  videoPlayer_->SetClip(nullptr);
+  videoPlayer_->ReleaseTexture();
+}
+
+void TutorialTipPopupView::Update() {
+  AnimationPopupBase::Update();
+  if (!isVideo_ || !isBind_ || isPrepared_ || videoPlayer_ == nullptr || !videoPlayer_->Object().ActiveInHierarchy()) return;
+  isPrepared_ = true;
+  playRoutine_ = StartRoutine(PlayVideo(currentClip_));
+}
+
+Platform::Routine TutorialTipPopupView::PlayVideo(std::shared_ptr<const Platform::Video::VideoClip> clip) {
+  using Platform::Video::VideoAudioOutputMode;
+  using Platform::Video::VideoSource;
+  Platform::Video::VideoPlayer& player = *videoPlayer_;
+  // The sound source plays only when told, so it has nothing to turn off at waking.
+  player.playOnAwake = false;
+  player.isLooping = true;
+  if (audioSource != nullptr) audioSource->Pause();
+  player.source = VideoSource::VideoClip;
+  player.SetClip(std::move(clip));
+  player.audioOutputMode = VideoAudioOutputMode::AudioSource;
+  player.EnableAudioTrack(0, true);
+  player.SetTargetAudioSource(0, audioSource);
+  player.Prepare();
+  // The tips ask nothing of the loop point or the start: the handlers only stand in their place.
+  player.loopPointReached = [](Platform::Video::VideoPlayer&) {};
+  if (!player.IsPrepared()) co_await Platform::WaitSeconds(PrepareWaitSeconds);
+  player.started = [](Platform::Video::VideoPlayer&) {};
+  player.Play();
+  if (audioSource != nullptr) audioSource->Unpause();
 }
 
 void TutorialTipPopupView::OnUnbind() {
-  videoStill->SetSprite(nullptr);
+  ResetPlayer();
   AnimationPopupBase::OnUnbind();
 }
 

@@ -4,10 +4,10 @@
 // pointing at a map tile), the welcome prompt (a typed greeting, the rating and the makers' site)
 // and the tutorial match's losing-advantage choice (skip the tutorial, restart, continue).
 //
-// The tip's clip: the engine has no video player, so a tip that names a clip shows the clip's
-// still picture ("Tutorial/Videos/" + the clip's name, a texture) in the video container; a tip
-// with a picture shows the picture ("Tutorial/Images/" + its name) instead, even when it also
-// names a clip. A missing picture leaves the image empty.
+// The tip's clip: a tip without a picture plays its clip ("Tutorial/Videos/" + the clip's name)
+// looping in the video container, once the scale-in has shown the container; a tip with a
+// picture shows the picture ("Tutorial/Images/" + its name) instead, even when it also names a
+// clip. A missing clip leaves the player without one, a missing picture the image empty.
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +29,13 @@ class CorePlay;
 namespace Torvane::Platform {
 class SceneObject;
 }
+namespace Torvane::Platform::Audio {
+class AudioSource;
+}
+namespace Torvane::Platform::Video {
+class VideoClip;
+class VideoPlayer;
+}  // namespace Torvane::Platform::Video
 namespace Torvane::Platform::UI {
 class Button;
 class Image;
@@ -46,11 +53,13 @@ using TutorialTip = MatchClient::Tip;
   L(Platform::UI::Label, descriptionValue)       \
   L(Platform::UI::Image, descriptionImage)       \
   L(Platform::SceneObject, videoContainer)       \
-  L(Platform::UI::Image, videoStill)             \
+  L(Platform::UI::Image, videoSurface)           \
   L(Platform::UI::Button, bottomButton)          \
   L(Platform::UI::Label, bottomButtonText)
 // The tip the match screen's tip views open when the player touches a tip. Its button closes it
-// and then runs the tip's completion.
+// and then runs the tip's completion. The video player sits on the video container and renders
+// into the surface image; the clip's sound would go to `audioSource` (none is given: the tips'
+// clips have no sound).
 class TutorialTipPopupView final : public AnimationPopupBase<std::shared_ptr<TutorialTip>> {
  public:
   TutorialTipPopupView();
@@ -58,17 +67,34 @@ class TutorialTipPopupView final : public AnimationPopupBase<std::shared_ptr<Tut
   TORVANE_VIEW_LINKS(TORVANE_TUTORIAL_TIP_POPUP_VIEW_LINKS)
   static constexpr const char* ImagesFolder = "Tutorial/Images/";
   static constexpr const char* VideosFolder = "Tutorial/Videos/";
+  // How long the play routine waits, once, for a clip that is not prepared yet.
+  static constexpr float PrepareWaitSeconds = 0.3f;
+  Platform::Audio::AudioSource* audioSource = nullptr;
 
   void MissingReferences(std::vector<std::string>& out) const override { MissingLinks(out); }
   Core::View::ViewModel SampleModel() const override;
   // Whether this showing is of the clip (the tip names no picture).
   bool IsVideo() const { return isVideo_; }
+  bool IsPrepared() const { return isPrepared_; }
+  // The player (made with the first showing) and the clip of this showing (null when missing).
+  Platform::Video::VideoPlayer* Player() const { return videoPlayer_; }
+  const std::shared_ptr<const Platform::Video::VideoClip>& CurrentClip() const { return currentClip_; }
+
+  // The video starts here, once the container is shown.
+  void Update() override;
 
  protected:
   void OnStartBind() override;
   void OnUnbind() override;
 
  private:
+  void ResetPlayer();
+  Platform::Routine PlayVideo(std::shared_ptr<const Platform::Video::VideoClip> clip);
+  Platform::Video::VideoPlayer* videoPlayer_ = nullptr;
+  std::shared_ptr<const Platform::Video::VideoClip> currentClip_;
+  Platform::RoutineId playRoutine_ = 0;
+  bool isBind_ = false;
+  bool isPrepared_ = false;
   bool isVideo_ = false;
 };
 

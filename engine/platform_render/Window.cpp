@@ -268,6 +268,7 @@ DriverKind Window::Driver() const { return backend_->driver; }
 const FrameStats& Window::Stats() const { return backend_->sceneDrawer->Stats(); }
 
 const UiFrameStats& Window::UiStats() const { return backend_->uiDrawer->Stats(); }
+int Window::RenderTextureUploads() const { return backend_->textures->RenderTextureUploads(); }
 
 int Window::GlyphTexturesMade() const { return backend_->glyphs->TexturesMade(); }
 
@@ -291,6 +292,7 @@ bool Window::Frame() {
 video::IImage* Window::Backend::DrawFrame(bool capture) {
   video::IVideoDriver& driver = *device->getVideoDriver();
   const SceneRegistry& registry = engine->System<SceneRegistry>();
+  textures->DropReleased();
   driver.beginScene(true, true, ToIrr(registry.SkyColor));
   uiDrawer->BeginFrame();
   if (const Camera* camera = engine->MainCamera()) {

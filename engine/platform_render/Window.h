@@ -101,6 +101,8 @@ class Window {
   const UiFrameStats& UiStats() const;
   // Textures the window has made for text so far (atlas pages, glyphs too big for one).
   int GlyphTexturesMade() const;
+  // Copies of render textures' pixels into the window's textures so far (one per change drawn).
+  int RenderTextureUploads() const;
 
   struct Backend;
 

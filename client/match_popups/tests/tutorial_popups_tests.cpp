@@ -16,6 +16,7 @@
 #include "platform_ui/Image.h"
 #include "platform_ui/Label.h"
 #include "platform_ui/RectTransform.h"
+#include "platform_video/VideoPlayer.h"
 #include "ui_toolkit/utils/PointerOverUiChecker.h"
 
 namespace MatchPopupsTests {
@@ -51,12 +52,15 @@ TEST(TutorialTipPopup, APictureWinsOverTheClipTheButtonClosesThenCompletesOnce) 
     const char* name;
     std::string image, clip;
     bool video;
-    std::string sprite;  // empty: nothing shown above the text
+    bool container;   // the video container shown
+    bool clipLoaded;  // the player was given a clip
+    std::string sprite;  // the picture's sprite; empty: none
   };
   const Case cases[] = {
-      {"picture and clip", "harvest", "harvest_clip", false, "Tutorial/Images/harvest"},
-      {"clip only", "", "harvest_clip", true, "Tutorial/Videos/harvest_clip"},
-      {"neither", "", "", true, ""},
+      {"picture and clip", "Sample", "Harvest", false, false, false, "Tutorial/Images/Sample"},
+      {"clip only", "", "Harvest", true, true, true, ""},
+      {"a clip that is not there", "", "NoSuchClip", true, true, false, ""},
+      {"neither", "", "", true, false, false, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -69,30 +73,83 @@ TEST(TutorialTipPopup, APictureWinsOverTheClipTheButtonClosesThenCompletesOnce) 
     auto* popup = m.Top<TutorialTipPopupView>();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(FramesUntil(m, [&] { return popup->mainContainer->Object().ActiveInHierarchy() && !popup->AnimationShow(); }));
+    m.Frames(5);  // past the routine's wait
     EXPECT_EQ(popup->IsVideo(), c.video);
     EXPECT_EQ(popup->titleValue->Text(), "Harvest");
     EXPECT_EQ(popup->descriptionValue->Text(), tip->Description);
     EXPECT_EQ(popup->descriptionImage->Object().ActiveSelf(), !c.video);
-    EXPECT_EQ(popup->videoContainer->ActiveSelf(), c.video && !c.sprite.empty());
-    const auto& shown = c.video ? popup->videoStill->GetSprite() : popup->descriptionImage->GetSprite();
-    if (c.sprite.empty()) {
-      EXPECT_EQ(shown, nullptr);
-    } else {
-      ASSERT_NE(shown, nullptr);
-      EXPECT_EQ(shown->Name, c.sprite);
+    EXPECT_EQ(popup->videoContainer->ActiveSelf(), c.container);
+    if (!c.video) {
+      ASSERT_NE(popup->descriptionImage->GetSprite(), nullptr);
+      EXPECT_EQ(popup->descriptionImage->GetSprite()->Name, c.sprite);
+      m.ExpectMatchesStored("tutorial_tip");
     }
-    if (!c.video) m.ExpectMatchesStored("tutorial_tip");
+    auto* player = popup->Player();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->Clip() != nullptr, c.clipLoaded);
+    EXPECT_EQ(player->IsPlaying(), c.clipLoaded);
     m.Press(popup->bottomButton);
     EXPECT_FALSE(m.IsShown(ViewType::Popup_TutorialTipPopup));
     EXPECT_EQ(order, std::vector<std::string>{"complete"});
     EXPECT_FALSE(tip->ActionComplete);  // taken: a second showing runs nothing twice
+    // Closing resets the player: stopped, no clip, no texture, nothing on the surface.
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(player->Clip(), nullptr);
+    EXPECT_EQ(player->TargetTexture(), nullptr);
+    EXPECT_EQ(popup->videoSurface->GetSprite(), nullptr);
   }
+}
+
+TEST(TutorialTipPopup, TheClipStartsAfterTheScaleInWaitsOnceAndLoopsOnTheSurface) {
+  PopupBench m;
+  m.Start();
+  m.views.Show(ViewType::Popup_TutorialTipPopup, ViewModel(MakeTip("", "Harvest")), ViewLayer::Popups, true);
+  auto* popup = m.Top<TutorialTipPopupView>();
+  ASSERT_NE(popup, nullptr);
+  auto* player = popup->Player();
+  ASSERT_NE(player, nullptr);
+  // Nothing starts while the scale-in has the container hidden.
+  bool preparedWhileHidden = false;
+  ASSERT_TRUE(FramesUntil(m, [&] {
+    preparedWhileHidden |= popup->IsPrepared() && !player->Object().ActiveInHierarchy();
+    return popup->IsPrepared();
+  }));
+  EXPECT_FALSE(preparedWhileHidden);
+  const float preparedAt = m.engine.Time();
+  ASSERT_NE(popup->CurrentClip(), nullptr);
+  EXPECT_EQ(player->Clip(), popup->CurrentClip());
+  EXPECT_TRUE(player->isLooping);
+  EXPECT_FALSE(player->playOnAwake);
+  // Not prepared at once: the routine waits its 0.3 s, then plays.
+  ASSERT_TRUE(FramesUntil(m, [&] { return player->IsPlaying(); }));
+  EXPECT_GE(m.engine.Time() - preparedAt, TutorialTipPopupView::PrepareWaitSeconds - 1e-4f);
+  EXPECT_LE(m.engine.Time() - preparedAt, TutorialTipPopupView::PrepareWaitSeconds + 0.15f);
+  ASSERT_NE(player->TargetTexture(), nullptr);
+  ASSERT_NE(popup->videoSurface->GetSprite(), nullptr);
+  EXPECT_EQ(popup->videoSurface->GetSprite()->Name, player->TargetTexture()->Name());
+  // The surface follows the clip's frames; past its end the clip starts over.
+  const int frames = popup->CurrentClip()->FrameCount();
+  ASSERT_TRUE(FramesUntil(m, [&] { return player->Frame() == 12; }));
+  m.ExpectMatchesStored("tutorial_tip_video");
+  const auto version = player->TargetTexture()->Version();
+  ASSERT_TRUE(FramesUntil(m, [&] { return player->Frame() == 2; }, frames + 4));
+  EXPECT_GT(player->TargetTexture()->Version(), version);
+  EXPECT_TRUE(player->IsPlaying());
+  // Shown again with another clip: the play routine runs once more, with that clip.
+  const auto first = popup->CurrentClip();
+  m.Press(popup->bottomButton);
+  m.Show(ViewType::Popup_TutorialTipPopup, ViewModel(MakeTip("", "Capture")));
+  ASSERT_EQ(m.Top<TutorialTipPopupView>(), popup);
+  ASSERT_TRUE(FramesUntil(m, [&] { return player->IsPlaying(); }));
+  ASSERT_NE(popup->CurrentClip(), nullptr);
+  EXPECT_NE(popup->CurrentClip(), first);
+  EXPECT_EQ(player->Clip(), popup->CurrentClip());
 }
 
 TEST(TutorialTipPopup, ATipWithoutTitleKeepsTheLabelsText) {
   PopupBench m;
   m.Start();
-  auto tip = MakeTip("harvest", "");
+  auto tip = MakeTip("Sample", "");
   tip->Title.clear();
   m.Show(ViewType::Popup_TutorialTipPopup, ViewModel(std::shared_ptr<TutorialTip>(tip)));
   auto* popup = m.Top<TutorialTipPopupView>();

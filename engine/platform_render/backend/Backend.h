@@ -47,10 +47,22 @@ class TextureCache {
   // A small texture of one colour, made once per colour: the software driver blends what it
   // draws in 3D by the texture's alpha, not by the vertices' alpha.
   irr::video::ITexture* Plain(irr::video::SColor colour);
+  // Removes the textures of render textures released since (once a frame, before drawing).
+  void DropReleased();
+  // The copies of render textures' pixels made so far.
+  int RenderTextureUploads() const { return uploads_; }
 
  private:
+  // The texture of a live render texture, its pixels copied when they changed; null for none.
+  irr::video::ITexture* Rendered(const std::string& name);
+  struct RenderedEntry {
+    irr::video::ITexture* texture = nullptr;
+    std::uint64_t version = 0;
+  };
   irr::video::IVideoDriver* driver_;
   std::map<irr::u32, irr::video::ITexture*> plain_;
+  std::map<std::string, RenderedEntry, std::less<>> rendered_;
+  int uploads_ = 0;
   std::filesystem::path folder_;
   std::unordered_map<std::string, irr::video::ITexture*> textures_;
   std::unordered_map<const irr::video::ITexture*, irr::core::dimension2d<irr::u32>> fullSizes_;

@@ -3,6 +3,8 @@
 
 #include "platform_render/backend/Backend.h"
 
+#include "platform_render/RenderTexture.h"
+
 namespace Torvane::Platform::Render {
 
 using namespace irr;
@@ -35,12 +37,72 @@ TextureCache::~TextureCache() {
 
 video::ITexture* TextureCache::Get(const std::string& name) {
   if (name.empty()) return nullptr;
+  if (RenderTexture::IsRenderTextureName(name)) return Rendered(name);
   if (auto it = textures_.find(name); it != textures_.end()) return it->second;
   const auto file = TextureFile(folder_, name);
   video::ITexture* texture = file.empty() ? nullptr : driver_->getTexture(file.c_str());
   textures_.emplace(name, texture);
   if (texture != nullptr) fullSizes_.emplace(texture, texture->getSize());
   return texture;
+}
+
+video::ITexture* TextureCache::Rendered(const std::string& name) {
+  const RenderTexture* source = RenderTexture::Find(name);
+  if (source == nullptr) return nullptr;
+  RenderedEntry& entry = rendered_[name];
+  const core::dimension2d<u32> size(static_cast<u32>(source->Width()), static_cast<u32>(source->Height()));
+  if (entry.texture == nullptr) {
+    video::IImage* image = driver_->createImage(video::ECF_A8R8G8B8, size);
+    image->fill(video::SColor(255, 0, 0, 0));
+    // Without mipmaps: a frame is shown at about its own size, and is written once per change.
+    const bool mipmaps = driver_->getTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS);
+    driver_->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, false);
+    entry.texture = driver_->addTexture(name.c_str(), image);
+    driver_->setTextureCreationFlag(video::ETCF_CREATE_MIP_MAPS, mipmaps);
+    image->drop();
+    if (entry.texture == nullptr) {
+      rendered_.erase(name);
+      return nullptr;
+    }
+    fullSizes_[entry.texture] = entry.texture->getSize();
+  }
+  if (entry.version == source->Version()) return entry.texture;
+  // The driver may keep the texture at another size (a power of two) or in 16 bits: the pixels
+  // are sampled to its stored size and written in its format.
+  const core::dimension2d<u32> stored = FullSize(*entry.texture);
+  auto* bytes = static_cast<u8*>(entry.texture->lock(video::ETLM_WRITE_ONLY));
+  if (bytes == nullptr) return entry.texture;
+  const u32 pitch = entry.texture->getPitch();
+  const bool wide = entry.texture->getColorFormat() == video::ECF_A8R8G8B8;
+  const std::uint8_t* rgba = source->Rgba().data();
+  for (u32 y = 0; y < stored.Height; ++y) {
+    const u32 sy = y * size.Height / stored.Height;
+    for (u32 x = 0; x < stored.Width; ++x) {
+      const std::uint8_t* p = rgba + (static_cast<std::size_t>(sy) * size.Width + x * size.Width / stored.Width) * 4;
+      const u32 argb = video::SColor(p[3], p[0], p[1], p[2]).color;
+      if (wide) {
+        reinterpret_cast<u32*>(bytes + y * pitch)[x] = argb;
+      } else {
+        reinterpret_cast<u16*>(bytes + y * pitch)[x] = video::A8R8G8B8toA1R5G5B5(argb);
+      }
+    }
+  }
+  entry.texture->unlock();
+  entry.version = source->Version();
+  ++uploads_;
+  return entry.texture;
+}
+
+void TextureCache::DropReleased() {
+  for (auto it = rendered_.begin(); it != rendered_.end();) {
+    if (RenderTexture::Find(it->first) != nullptr) {
+      ++it;
+      continue;
+    }
+    fullSizes_.erase(it->second.texture);
+    driver_->removeTexture(it->second.texture);
+    it = rendered_.erase(it);
+  }
 }
 
 core::dimension2d<u32> TextureCache::FullSize(const video::ITexture& texture) const {

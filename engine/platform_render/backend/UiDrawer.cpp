@@ -7,6 +7,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform_render/backend/Drawing.h"
+#include "platform_render/RenderTexture.h"
 #include "platform_render/SceneRegistry.h"
 #include "platform_render/WorldText.h"
 #include "platform_ui/Canvas.h"
@@ -580,6 +581,8 @@ void UiDrawer::RunFan(video::ITexture* texture, const std::vector<Corner>& poly,
 }
 
 UiDrawer::Spot UiDrawer::SpotOf(const std::string& name, video::ITexture* texture) {
+  // A render texture's pixels change: it is drawn from its own texture, never from a copy.
+  if (RenderTexture::IsRenderTextureName(name)) return Spot{texture};
   if (auto it = spots_.find(name); it != spots_.end()) return it->second;
   Spot spot{texture};
   if (video::IImage* image = textures_->Image(name)) {

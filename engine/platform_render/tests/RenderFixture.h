@@ -78,6 +78,11 @@ class RenderSetup : public ::testing::Test {
     w.MeshFolder = Scratch() / "meshes";
     return w;
   }
+  static WindowOptions Look(DriverKind driver) {
+    WindowOptions w = Look();
+    w.Driver = driver;
+    return w;
+  }
 
   // The colour of the frame at a screen point (origin lower-left).
   static std::array<int, 3> ColourAt(const Pixels& p, Vector2 screen) {
