@@ -1,5 +1,6 @@
 #include "platform_video/VideoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Engine.h"
