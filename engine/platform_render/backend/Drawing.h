@@ -1,5 +1,6 @@
 #pragma once
 // Private to platform_render: draws one frame's 3D scene and UI with Irrlicht's driver.
+#include <cstddef>
 #include <typeinfo>
 #include <utility>
 #include <unordered_map>
@@ -48,6 +49,30 @@ class SceneDrawer {
   void DrawShadows(const SceneRegistry& registry);
   // Appends the world corners of the triangles of `mesh` that face the light to shadowCorners_.
   void FlattenMesh(irr::scene::IMesh& mesh, const irr::core::matrix4& world, const Vector3& light);
+  // A mesh's run of light-facing triangles in shadowCorners_, its world box, and the box its
+  // shadow sweeps down to the ground.
+  struct ShadowCaster {
+    const MeshRenderer* renderer;
+    std::size_t begin, end;
+    irr::core::aabbox3df box, swept;
+  };
+  // A world triangle of a mesh that takes shadows, its normal towards the light and its box.
+  struct ReceiverTriangle {
+    irr::core::vector3df p[3], normal;
+    irr::core::aabbox3df box;
+  };
+  // A mesh above the ground in some caster's shadow: its run in receiverTriangles_.
+  struct ShadowReceiver {
+    const MeshRenderer* renderer;
+    std::size_t begin, end;
+    irr::core::aabbox3df box;
+  };
+  // Appends the world triangles of `mesh` that face the light to receiverTriangles_.
+  void CollectReceiverTriangles(irr::scene::IMesh& mesh, const irr::core::matrix4& world, const Vector3& light);
+  // Appends to shadowPoints_ the shadow `caster` throws along `d` onto `receiver`'s triangles:
+  // each casting triangle cut to the part over a receiving one and moved onto it.
+  void ShadeReceiver(const ShadowReceiver& receiver, const ShadowCaster& caster, const irr::core::vector3df& d,
+                     const irr::core::aabbox3df& swept);
   void DrawSprites(const SceneRegistry& registry);
   void DrawParticles(const SceneRegistry& registry, const Camera& camera);
 
@@ -61,6 +86,11 @@ class SceneDrawer {
   std::vector<irr::video::S3DVertex> vertices_;
   std::vector<irr::u16> indices_;
   std::vector<irr::core::vector3df> shadowCorners_;
+  std::vector<ShadowCaster> casters_;
+  std::vector<ShadowReceiver> receivers_;
+  std::vector<ReceiverTriangle> receiverTriangles_;
+  // One pass's shadow triangles, on the ground and on the receivers.
+  std::vector<irr::core::vector3df> shadowPoints_;
 };
 
 // The drawn 3D scene's colour grade and anti-aliasing. With OpenGL the scene is drawn into a
@@ -117,6 +147,10 @@ class UiDrawer {
   // One line of plain text from `left` with its top at `top`, window pixels.
   void DrawLine(const std::string& text, float left, float top, int px, irr::video::SColor colour,
                 const irr::core::rect<irr::s32>& clip);
+  // The same line turned by `turn` radians (counterclockwise on the screen) about `centre`,
+  // window pixels: each glyph a textured quad.
+  void DrawTurnedLine(const std::string& text, float left, float top, int px, Vector2 centre, float turn,
+                      irr::video::SColor colour, const irr::core::rect<irr::s32>& clip);
   // Window pixels, y down.
   struct Box {
     float left, top, right, bottom;

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "platform/Engine.h"
+#include "platform/Mathf.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform_render/backend/Drawing.h"
@@ -503,6 +504,7 @@ void UiDrawer::DrawLine(const std::string& text, float left, float top, int px, 
 }
 
 void UiDrawer::DrawWorldTexts(const SceneRegistry& registry, const Camera& camera) {
+  bool pixelSpace = false;  // set for the first turned line; the 3D scene's transforms are set till then
   const core::dimension2d<u32> size = driver_->getScreenSize();
   const core::rect<s32> screen(0, 0, static_cast<s32>(size.Width), static_cast<s32>(size.Height));
   const float height = static_cast<float>(size.Height);
@@ -517,9 +519,50 @@ void UiDrawer::DrawWorldTexts(const SceneRegistry& registry, const Camera& camer
     if (px < 1 || px > 512) continue;
     float width = 0;
     for (std::size_t i = 0; i < t->Text.size();) width += glyphs_->Get(NextCodePoint(t->Text, i), px).Advance;
-    DrawLine(t->Text, s.x - width / 2, height - s.y - glyphs_->LineHeight(px) / 2, px, Render::ToIrr(t->Colour), screen);
+    // The text faces the screen, so of its object's rotation only the turn about the view axis
+    // shows: the z angle, counterclockwise on the screen. A yaw or pitch (a unit facing
+    // another way) leaves it upright.
+    const float turn = Mathf::DeltaAngle(0, t->GetTransform().EulerAngles().z) * Mathf::Deg2Rad;
+    const float left = s.x - width / 2, top = height - s.y - glyphs_->LineHeight(px) / 2;
+    if (std::fabs(turn) < 0.5f * Mathf::Deg2Rad) {
+      DrawLine(t->Text, left, top, px, Render::ToIrr(t->Colour), screen);
+    } else {
+      EndRun();
+      if (!pixelSpace) BeginPixelSpace();
+      pixelSpace = true;
+      DrawTurnedLine(t->Text, left, top, px, {s.x, height - s.y}, turn, Render::ToIrr(t->Colour), screen);
+    }
   }
   EndRun();
+}
+
+void UiDrawer::DrawTurnedLine(const std::string& text, float left, float top, int px, Vector2 centre, float turn,
+                              video::SColor colour, const core::rect<s32>& clip) {
+  // Window pixels are y down, so a turn counterclockwise on the screen is a negative angle here.
+  const float c = std::cos(turn), sn = -std::sin(turn);
+  auto turned = [&](float x, float y, float u, float v) {
+    const float dx = x - centre.x, dy = y - centre.y;
+    return Corner{centre.x + dx * c - dy * sn, centre.y + dx * sn + dy * c, u, v};
+  };
+  float penX = left;
+  const float baseline = top + glyphs_->Ascender(px);
+  std::vector<Corner> poly;
+  for (std::size_t i = 0; i < text.size();) {
+    const GlyphCache::Glyph& g = glyphs_->Get(NextCodePoint(text, i), px);
+    if (g.Texture != nullptr && g.Width > 0 && g.Height > 0) {
+      const core::dimension2d<u32> ts = g.Texture->getSize();
+      const float u0 = static_cast<float>(g.Source.UpperLeftCorner.X) / static_cast<float>(ts.Width);
+      const float v0 = static_cast<float>(g.Source.UpperLeftCorner.Y) / static_cast<float>(ts.Height);
+      const float u1 = static_cast<float>(g.Source.LowerRightCorner.X) / static_cast<float>(ts.Width);
+      const float v1 = static_cast<float>(g.Source.LowerRightCorner.Y) / static_cast<float>(ts.Height);
+      const float l = penX + static_cast<float>(g.Left), t = baseline - static_cast<float>(g.Top);
+      const float r = l + static_cast<float>(g.Width), b = t + static_cast<float>(g.Height);
+      poly = {turned(l, t, u0, v0), turned(r, t, u1, v0), turned(r, b, u1, v1), turned(l, b, u0, v1)};
+      DrawPolygon(poly, g.Texture, colour, clip);
+      ++stats_.Glyphs;
+    }
+    penX += g.Advance;
+  }
 }
 
 void UiDrawer::RunTexture(video::ITexture* texture, std::size_t vertices) {
