@@ -53,6 +53,8 @@ class SceneDrawer {
   // shadow sweeps down to the ground.
   struct ShadowCaster {
     const MeshRenderer* renderer;
+    irr::scene::IMesh* mesh;
+    irr::core::matrix4 world;
     std::size_t begin, end;
     irr::core::aabbox3df box, swept;
   };
@@ -61,7 +63,7 @@ class SceneDrawer {
     irr::core::vector3df p[3], normal;
     irr::core::aabbox3df box;
   };
-  // A mesh above the ground in some caster's shadow: its run in receiverTriangles_.
+  // A caster above the ground in another caster's shadow: its run in receiverTriangles_.
   struct ShadowReceiver {
     const MeshRenderer* renderer;
     std::size_t begin, end;
@@ -89,6 +91,8 @@ class SceneDrawer {
   std::vector<ShadowCaster> casters_;
   std::vector<ShadowReceiver> receivers_;
   std::vector<ReceiverTriangle> receiverTriangles_;
+  // Each casting triangle's box swept along one pass's direction down to the ground.
+  std::vector<irr::core::aabbox3df> triangleReach_;
   // One pass's shadow triangles, on the ground and on the receivers.
   std::vector<irr::core::vector3df> shadowPoints_;
 };
@@ -147,10 +151,11 @@ class UiDrawer {
   // One line of plain text from `left` with its top at `top`, window pixels.
   void DrawLine(const std::string& text, float left, float top, int px, irr::video::SColor colour,
                 const irr::core::rect<irr::s32>& clip);
-  // The same line turned by `turn` radians (counterclockwise on the screen) about `centre`,
-  // window pixels: each glyph a textured quad.
-  void DrawTurnedLine(const std::string& text, float left, float top, int px, Vector2 centre, float turn,
-                      irr::video::SColor colour, const irr::core::rect<irr::s32>& clip);
+  // A run of a world text from `left`, window pixels: plain text, or the sprite `sprite` as a
+  // square of the line's height, turned by `turn` radians (counterclockwise on the screen)
+  // about `centre`. Answers where the run ends.
+  float DrawWorldPiece(const std::string& text, const std::string& sprite, float left, float top, int px,
+                       Vector2 centre, float turn, irr::video::SColor colour, const irr::core::rect<irr::s32>& clip);
   // Window pixels, y down.
   struct Box {
     float left, top, right, bottom;
@@ -219,6 +224,7 @@ class UiDrawer {
   GlyphCache* glyphs_;
   TextureCache* textures_;
   float screenHeight_ = 0;
+  bool pixelSpace_ = false;  // while drawing world texts: the window-pixel transforms are set
   const Camera* camera_ = nullptr;  // the event camera of the canvas being drawn
   struct PlacedCanvas {
     const UI::Canvas* canvas;

@@ -272,6 +272,7 @@ void SceneDrawer::ShadeReceiver(const ShadowReceiver& receiver, const ShadowCast
       if (sides[e].dotProduct(t.p[(e + 2) % 3] - a) < 0) sides[e] = -sides[e];
     }
     for (std::size_t c = caster.begin; c + 2 < caster.end; c += 3) {
+      if (!triangleReach_[c / 3].intersectsWithBox(t.box)) continue;
       Polygon poly;
       poly.n = 3;
       for (int k = 0; k < 3; ++k) poly.p[static_cast<std::size_t>(k)] = shadowCorners_[c + static_cast<std::size_t>(k)];
@@ -315,7 +316,7 @@ void SceneDrawer::DrawShadows(const SceneRegistry& registry) {
     scene::IMesh* mesh = r->MeshFile.empty() ? meshes_->Shape(r->Shape) : meshes_->File(r->MeshFile);
     if (mesh == nullptr) continue;
     const core::matrix4 world = WorldMatrix(r->GetTransform());
-    ShadowCaster caster{r, shadowCorners_.size(), 0, mesh->getBoundingBox(), {}};
+    ShadowCaster caster{r, mesh, world, shadowCorners_.size(), 0, mesh->getBoundingBox(), {}};
     FlattenMesh(*mesh, world, l);
     caster.end = shadowCorners_.size();
     if (caster.end == caster.begin) continue;
@@ -329,33 +330,28 @@ void SceneDrawer::DrawShadows(const SceneRegistry& registry) {
   // face the light's own direction.
   const bool soft = registry.Shadows == ShadowQuality::High && sun->Shadows == LightShadows::Soft;
   constexpr float spread = 0.04f;  // about 2.3 degrees
-  // Meshes standing above the ground in some caster's shadow take it on their own surfaces.
+  // The casters that stand above the ground in another caster's shadow take it on their own
+  // surfaces (the meshes that cast none are the ground's, which takes it on the plane).
   receivers_.clear();
   receiverTriangles_.clear();
-  for (const MeshRenderer* r : registry.Renderers()) {
-    if (r->Object().PendingDestroy()) continue;
-    scene::IMesh* mesh = r->MeshFile.empty() ? meshes_->Shape(r->Shape) : meshes_->File(r->MeshFile);
-    if (mesh == nullptr) continue;
-    const core::matrix4 world = WorldMatrix(r->GetTransform());
-    core::aabbox3df box = mesh->getBoundingBox();
-    world.transformBoxEx(box);
-    if (box.MaxEdge.Y <= ground + 0.01f) continue;
+  for (const ShadowCaster& r : casters_) {
+    if (r.box.MaxEdge.Y <= ground + 0.01f) continue;
     bool shaded = false;
     for (const ShadowCaster& c : casters_) {
-      if (c.renderer == r) continue;
+      if (&c == &r) continue;
       core::aabbox3df reach = c.swept;
       // The soft passes' directions reach a little further.
       const f32 margin = soft ? spread * (c.box.MaxEdge.Y - ground) / -l.y : 0;
       reach.MinEdge -= core::vector3df(margin, 0, margin);
       reach.MaxEdge += core::vector3df(margin, 0, margin);
-      if (reach.intersectsWithBox(box)) {
+      if (reach.intersectsWithBox(r.box)) {
         shaded = true;
         break;
       }
     }
     if (!shaded) continue;
-    ShadowReceiver receiver{r, receiverTriangles_.size(), 0, box};
-    CollectReceiverTriangles(*mesh, world, l);
+    ShadowReceiver receiver{r.renderer, receiverTriangles_.size(), 0, r.box};
+    CollectReceiverTriangles(*r.mesh, r.world, l);
     receiver.end = receiverTriangles_.size();
     if (receiver.end > receiver.begin) receivers_.push_back(receiver);
   }
@@ -379,6 +375,17 @@ void SceneDrawer::DrawShadows(const SceneRegistry& registry) {
     for (const core::vector3df& p : shadowCorners_) {
       const f32 t = p.Y - ground;
       shadowPoints_.emplace_back(p.X - kx * t, ground, p.Z - kz * t);
+    }
+    if (!receivers_.empty()) {
+      // Each casting triangle's reach along this pass's direction, to pass over the receiving
+      // triangles it cannot touch before cutting.
+      triangleReach_.clear();
+      for (std::size_t c = 0; c + 2 < shadowCorners_.size(); c += 3) {
+        core::aabbox3df box(shadowCorners_[c]);
+        box.addInternalPoint(shadowCorners_[c + 1]);
+        box.addInternalPoint(shadowCorners_[c + 2]);
+        triangleReach_.push_back(Swept(box, dir, ground));
+      }
     }
     for (const ShadowReceiver& receiver : receivers_) {
       for (const ShadowCaster& caster : casters_) {

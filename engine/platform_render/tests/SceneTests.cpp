@@ -190,8 +190,13 @@ TEST_F(SceneTest, ParticleEffectsPlayAndEnd) {
 }
 
 // A world text turns on the screen with its object's turn about the z axis, about its centre;
-// a yaw (a holder facing the other way) leaves it upright.
-TEST_F(SceneTest, AWorldTextTurnsWithItsObjectsZAngle) {
+// a yaw (a holder facing the other way) leaves it upright. Its inline sprite is drawn in the
+// middle of the line, turned with it (white text: the sprite keeps its own colour).
+TEST_F(SceneTest, AWorldTextTurnsWithItsObjectsZAngleAndDrawsItsSprites) {
+  Pixels red;
+  red.Width = red.Height = 8;
+  for (int i = 0; i < 64; ++i) red.Rgba.insert(red.Rgba.end(), {255, 0, 0, 255});
+  ASSERT_TRUE(red.SavePng(Scratch() / "textures" / "red.png"));
   struct Case {
     Vector3 euler;
     bool across;  // the line runs across the screen (else up it)
@@ -207,19 +212,26 @@ TEST_F(SceneTest, AWorldTextTurnsWithItsObjectsZAngle) {
     camera.Rotation = Quaternion::Identity();
     engine.System<SceneRegistry>().SkyColor = {0, 0, 0};
     auto& text = engine.CreateObject<WorldText>("turned");
-    text.Text = "MMMMMMMM";
+    text.Text = "MMMM<sprite name=\"red\">MMMM";
     text.CharacterSize = 0.5f;
     text.GetTransform().SetEulerAngles(c.euler);
     window.Frame();
     const Pixels shot = window.Capture();
     int left = shot.Width, right = -1, top = shot.Height, bottom = -1;
+    long redX = 0, redY = 0, reds = 0;
     for (int y = 0; y < shot.Height; ++y) {
       for (int x = 0; x < shot.Width; ++x) {
-        if (shot.At(x, y)[0] < 128) continue;
+        const auto* px = shot.At(x, y);
+        if (px[0] < 128) continue;
         left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        if (px[1] < 60 && px[2] < 60) redX += x, redY += y, ++reds;
       }
     }
     ASSERT_GE(right, 0) << "nothing drawn";
+    ASSERT_GT(reds, 100) << "no sprite";
+    // In the middle of the line, sitting on its baseline: within a third of the line's height.
+    EXPECT_NEAR(static_cast<float>(redX) / static_cast<float>(reds), static_cast<float>(shot.Width) / 2, 7);
+    EXPECT_NEAR(static_cast<float>(redY) / static_cast<float>(reds), static_cast<float>(shot.Height) / 2, 7);
     const int wide = right - left, tall = bottom - top;
     EXPECT_GT(c.across ? wide : tall, 3 * (c.across ? tall : wide));
     // Centred where the object stands, the middle of the window.
