@@ -7,8 +7,9 @@
 //   torvane-game-icons OUT_DIR [--sheet FILE]
 //
 // The signs texts show inline (coin, summon, health, corn, unitslot, unitslot_filled) are also
-// written as OUT_DIR/<tag>.png, the names the labels' sprite tags look up, and the cloud banks of
-// the loading transition as OUT_DIR/transition/cloud_{front,back}_{left,right}.png.
+// written as OUT_DIR/<tag>.png, the names the labels' sprite tags look up, the signs of the map's
+// tile labels as OUT_DIR/map_signs/<name>.png (MapSigns.h), and the cloud banks of the loading
+// transition as OUT_DIR/transition/cloud_{front,back}_{left,right}.png.
 //
 // The look: a rounded tile in the colour of the icon's family (lighter at the top), a frame by
 // tier (a thin darker edge, bronze, silver, gold or violet), the symbol in the middle with a
@@ -34,6 +35,7 @@
 
 #include "Canvas.h"
 #include "Clouds.h"
+#include "MapSigns.h"
 #include "Pictures.h"
 #include "game_icons/IconTable.h"
 #include "ui_toolkit/utils/Textures.h"
@@ -379,6 +381,8 @@ int main(int argc, char** argv) {
   ++inlineSprites;
     TORVANE_INLINE_SPRITE_LIST
 #undef TORVANE_INLINE_SPRITE
+    // The signs of the map's tile labels, white to take the labels' tints.
+    for (const auto& [name, sign] : DrawMapSigns(64)) WritePng(out / "map_signs" / (name + ".png"), sign);
 
     if (!sheetFile.empty()) {
       // Icons at 64 px (their usual size in the HUD) on the navy of the views, each captioned.

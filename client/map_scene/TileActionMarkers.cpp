@@ -20,7 +20,7 @@ void TileActionInfoIndicator::Bind(const TileActionDetails& details) {
     text->CharacterSize = 1.6f;
     text->Colour = {1.0f, 0.93f, 0.55f, 1};
   }
-  text->Text = TileInfoHelper::ShownText(info_);
+  text->Text = info_;  // its sprite tags are drawn as the sprites
 }
 
 void TileActionMarkers::OnBind() {

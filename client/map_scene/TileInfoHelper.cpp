@@ -58,10 +58,6 @@ bool HasFortAt(const Player& owner, const Tile& tile) {
   return false;
 }
 
-// The glyphs of the map's font that stand for the label sprites.
-constexpr const char* CornGlyph = "\xE2\x9A\x98";
-constexpr const char* CoinGlyph = "\xE2\x9B\x80";
-
 }  // namespace
 
 std::int32_t TileInfoHelper::GetMoveValueTile(const CorePlay& play, const Tile& tile) {
@@ -148,23 +144,6 @@ std::string TileInfoHelper::LabelText(const CorePlay& play, const CoreGameLogic:
     return GetDescriptionTile(attribute.GiveFood, attribute.GiveCoin);
   }
   return "";
-}
-
-std::string TileInfoHelper::ShownText(const std::string& richText) {
-  std::string out;
-  std::size_t i = 0;
-  static const std::string open = "<sprite name=\"";
-  while (i < richText.size()) {
-    const std::size_t tag = richText.find(open, i);
-    if (tag == std::string::npos) break;
-    const std::size_t nameEnd = richText.find("\">", tag + open.size());
-    if (nameEnd == std::string::npos) break;
-    out += richText.substr(i, tag - i);
-    const std::string name = richText.substr(tag + open.size(), nameEnd - tag - open.size());
-    out += name == "corn" ? CornGlyph : name == "coin" ? CoinGlyph : "?";
-    i = nameEnd + 2;
-  }
-  return out + richText.substr(i);
 }
 
 }  // namespace Torvane::Quarn::Game::MapRender

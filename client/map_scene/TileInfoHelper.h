@@ -57,8 +57,6 @@ class TileInfoHelper {
   // The yield label of an offered action: "" for an action that is neither a building nor a
   // gathering, or that yields nothing.
   static std::string LabelText(const CorePlay& play, const CoreGameLogic::CoreRules::TileAction* action);
-  // The rich text as the world text shows it: each sprite tag becomes its glyph.
-  static std::string ShownText(const std::string& richText);
 };
 
 }  // namespace Torvane::Quarn::Game::MapRender

@@ -17,19 +17,20 @@ class DamageDetail;
 
 namespace Torvane::Quarn::Game::MapRender {
 
-// A row of slots over a tile. The icons and backgrounds are glyphs of the map's font.
+// A row of slots over a tile. The icons and backgrounds are the map's drawn signs, shown as
+// sprite tags of the slots' world texts (white signs, tinted by the texts' colours).
 class TileUnitInfoIndicator final : public Platform::Component {
  public:
   static constexpr int SlotCount = 5;
-  std::string iconDefence = "\xE2\x98\x97";      // a shield-like piece
-  std::string iconRangeAttack = "\xE2\x9E\xB6";  // an arrow
-  std::string iconAreaAttack = "\xE2\x97\x8E";   // a target
-  std::string iconMeleeAttack = "\xE2\x9A\x94";  // crossed swords
-  std::string iconMove = "\xE2\x87\x84";         // arrows both ways
-  std::string iconVision = "\xE2\x97\x89";       // an eye
-  std::string iconWater = "\xE2\x89\x88";        // waves
-  std::string bgCircle = "\xE2\x97\x8F";
-  std::string bgSquad = "\xE2\x96\xA0";
+  std::string iconDefence = "<sprite name=\"map_signs/defence\">";
+  std::string iconRangeAttack = "<sprite name=\"map_signs/range_attack\">";
+  std::string iconAreaAttack = "<sprite name=\"map_signs/area_attack\">";
+  std::string iconMeleeAttack = "<sprite name=\"map_signs/melee_attack\">";
+  std::string iconMove = "<sprite name=\"map_signs/move\">";
+  std::string iconVision = "<sprite name=\"map_signs/vision\">";
+  std::string iconWater = "<sprite name=\"map_signs/water\">";
+  std::string bgCircle = "<sprite name=\"map_signs/circle\">";
+  std::string bgSquad = "<sprite name=\"map_signs/square\">";
   Platform::Color colorPositive{0.45f, 0.95f, 0.45f, 1};
   Platform::Color colorNegative{1.0f, 0.45f, 0.35f, 1};
 

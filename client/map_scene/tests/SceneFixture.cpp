@@ -135,6 +135,12 @@ void EnsureKit() {
   std::call_once(once, [] {
     MapKit::Write(Scratch() / "meshes", Scratch() / "textures");
     Units::UnitKit::Write(Scratch() / "meshes");
+    // The labels' sprites, as the icon program wrote them for the game.
+    const std::filesystem::path built = std::filesystem::path(TORVANE_BUILT_RESOURCES_DIR) / "textures";
+    for (const char* name : {"corn.png", "coin.png", "map_signs"}) {
+      std::filesystem::copy(built / name, Scratch() / "textures" / name,
+                            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
   });
 }
 

@@ -40,7 +40,7 @@ using Torvane::MatchClient::CityCreateAction;
 const std::string Corn = "<sprite name=\"corn\">";
 const std::string Coin = "<sprite name=\"coin\">";
 
-TEST(TileLabels, TheYieldTextJoinsFoodAndCoinsWithTheirSpacesAndShowsTheSpritesAsGlyphs) {
+TEST(TileLabels, TheYieldTextJoinsFoodAndCoinsWithTheirSpaces) {
   struct Case {
     int food, coins;
     std::string text;
@@ -49,12 +49,6 @@ TEST(TileLabels, TheYieldTextJoinsFoodAndCoinsWithTheirSpacesAndShowsTheSpritesA
                         Case{0, 0, ""}, Case{-1, 0, ""}}) {
     EXPECT_EQ(TileInfoHelper::GetDescriptionTile(c.food, c.coins), c.text) << c.food << " " << c.coins;
   }
-  const std::string shown = TileInfoHelper::ShownText("+2" + Corn + "  +3" + Coin);
-  EXPECT_EQ(shown.find('<'), std::string::npos) << shown;
-  EXPECT_EQ(shown.rfind("+2", 0), 0u);
-  EXPECT_NE(shown.find("  +3"), std::string::npos);
-  EXPECT_EQ(TileInfoHelper::ShownText("plain"), "plain");
-  EXPECT_EQ(TileInfoHelper::ShownText("broken <sprite name=\"corn"), "broken <sprite name=\"corn");
 }
 
 // A 6 x 3 grassland: the user "U" with a city at (0, 0), a rival "E" with a walled city at
@@ -170,8 +164,7 @@ TEST(TileLabels, OfferedTilesGetOneYieldLabelEachUntilTheOfferIsCleared) {
   const auto at = label->GetTransform().Position();
   EXPECT_FLOAT_EQ(at.x, s.map.mapDimension.GetTilePosX(1));
   EXPECT_FLOAT_EQ(at.z, s.map.mapDimension.GetTilePosY(1));
-  EXPECT_EQ(label->Object().GetComponent<Torvane::Platform::Render::WorldText>()->Text,
-            TileInfoHelper::ShownText(label->Info()));
+  EXPECT_EQ(label->Object().GetComponent<Torvane::Platform::Render::WorldText>()->Text, label->Info());
 
   // A second offer on the tile rebinds its one label.
   offers.Add(CityCreateAction(Gathering(ResourceGatheringTypeEnum::HarvestWhales, {1, 1})));

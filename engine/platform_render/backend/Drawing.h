@@ -1,5 +1,6 @@
 #pragma once
 // Private to platform_render: draws one frame's 3D scene and UI with Irrlicht's driver.
+#include <cstddef>
 #include <typeinfo>
 #include <utility>
 #include <unordered_map>
@@ -48,6 +49,32 @@ class SceneDrawer {
   void DrawShadows(const SceneRegistry& registry);
   // Appends the world corners of the triangles of `mesh` that face the light to shadowCorners_.
   void FlattenMesh(irr::scene::IMesh& mesh, const irr::core::matrix4& world, const Vector3& light);
+  // A mesh's run of light-facing triangles in shadowCorners_, its world box, and the box its
+  // shadow sweeps down to the ground.
+  struct ShadowCaster {
+    const MeshRenderer* renderer;
+    irr::scene::IMesh* mesh;
+    irr::core::matrix4 world;
+    std::size_t begin, end;
+    irr::core::aabbox3df box, swept;
+  };
+  // A world triangle of a mesh that takes shadows, its normal towards the light and its box.
+  struct ReceiverTriangle {
+    irr::core::vector3df p[3], normal;
+    irr::core::aabbox3df box;
+  };
+  // A caster above the ground in another caster's shadow: its run in receiverTriangles_.
+  struct ShadowReceiver {
+    const MeshRenderer* renderer;
+    std::size_t begin, end;
+    irr::core::aabbox3df box;
+  };
+  // Appends the world triangles of `mesh` that face the light to receiverTriangles_.
+  void CollectReceiverTriangles(irr::scene::IMesh& mesh, const irr::core::matrix4& world, const Vector3& light);
+  // Appends to shadowPoints_ the shadow `caster` throws along `d` onto `receiver`'s triangles:
+  // each casting triangle cut to the part over a receiving one and moved onto it.
+  void ShadeReceiver(const ShadowReceiver& receiver, const ShadowCaster& caster, const irr::core::vector3df& d,
+                     const irr::core::aabbox3df& swept);
   void DrawSprites(const SceneRegistry& registry);
   void DrawParticles(const SceneRegistry& registry, const Camera& camera);
 
@@ -61,6 +88,13 @@ class SceneDrawer {
   std::vector<irr::video::S3DVertex> vertices_;
   std::vector<irr::u16> indices_;
   std::vector<irr::core::vector3df> shadowCorners_;
+  std::vector<ShadowCaster> casters_;
+  std::vector<ShadowReceiver> receivers_;
+  std::vector<ReceiverTriangle> receiverTriangles_;
+  // Each casting triangle's box swept along one pass's direction down to the ground.
+  std::vector<irr::core::aabbox3df> triangleReach_;
+  // One pass's shadow triangles, on the ground and on the receivers.
+  std::vector<irr::core::vector3df> shadowPoints_;
 };
 
 // The drawn 3D scene's colour grade and anti-aliasing. With OpenGL the scene is drawn into a
@@ -117,6 +151,11 @@ class UiDrawer {
   // One line of plain text from `left` with its top at `top`, window pixels.
   void DrawLine(const std::string& text, float left, float top, int px, irr::video::SColor colour,
                 const irr::core::rect<irr::s32>& clip);
+  // A run of a world text from `left`, window pixels: plain text, or the sprite `sprite` as a
+  // square of the line's height, turned by `turn` radians (counterclockwise on the screen)
+  // about `centre`. Answers where the run ends.
+  float DrawWorldPiece(const std::string& text, const std::string& sprite, float left, float top, int px,
+                       Vector2 centre, float turn, irr::video::SColor colour, const irr::core::rect<irr::s32>& clip);
   // Window pixels, y down.
   struct Box {
     float left, top, right, bottom;
@@ -185,6 +224,7 @@ class UiDrawer {
   GlyphCache* glyphs_;
   TextureCache* textures_;
   float screenHeight_ = 0;
+  bool pixelSpace_ = false;  // while drawing world texts: the window-pixel transforms are set
   const Camera* camera_ = nullptr;  // the event camera of the canvas being drawn
   struct PlacedCanvas {
     const UI::Canvas* canvas;

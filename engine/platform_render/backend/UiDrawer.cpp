@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "platform/Engine.h"
+#include "platform/Mathf.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform_render/backend/Drawing.h"
@@ -503,7 +504,33 @@ void UiDrawer::DrawLine(const std::string& text, float left, float top, int px, 
   Flush(clip);
 }
 
+namespace {
+
+// A world text's runs: plain text, or an inline sprite (<sprite name="coin">) by its name.
+struct WorldPiece {
+  std::string text, sprite;
+};
+
+std::vector<WorldPiece> WorldPieces(const std::string& text) {
+  static const std::string open = "<sprite name=\"";
+  std::vector<WorldPiece> pieces;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t tag = text.find(open, i);
+    const std::size_t end = tag == std::string::npos ? tag : text.find("\">", tag + open.size());
+    if (end == std::string::npos) break;
+    if (tag > i) pieces.push_back({text.substr(i, tag - i), {}});
+    pieces.push_back({{}, text.substr(tag + open.size(), end - tag - open.size())});
+    i = end + 2;
+  }
+  if (i < text.size()) pieces.push_back({text.substr(i), {}});
+  return pieces;
+}
+
+}  // namespace
+
 void UiDrawer::DrawWorldTexts(const SceneRegistry& registry, const Camera& camera) {
+  pixelSpace_ = false;  // the 3D scene's transforms are set till a line needs triangles
   const core::dimension2d<u32> size = driver_->getScreenSize();
   const core::rect<s32> screen(0, 0, static_cast<s32>(size.Width), static_cast<s32>(size.Height));
   const float height = static_cast<float>(size.Height);
@@ -516,11 +543,78 @@ void UiDrawer::DrawWorldTexts(const SceneRegistry& registry, const Camera& camer
     const Vector3 above = camera.WorldToScreenPoint(at + camera.Rotation * Vector3{0, t->CharacterSize, 0});
     const int px = Px(std::hypot(above.x - s.x, above.y - s.y));
     if (px < 1 || px > 512) continue;
+    const std::vector<WorldPiece> pieces = WorldPieces(t->Text);
     float width = 0;
-    for (std::size_t i = 0; i < t->Text.size();) width += glyphs_->Get(NextCodePoint(t->Text, i), px).Advance;
-    DrawLine(t->Text, s.x - width / 2, height - s.y - glyphs_->LineHeight(px) / 2, px, Render::ToIrr(t->Colour), screen);
+    for (const WorldPiece& piece : pieces) {
+      if (!piece.sprite.empty()) width += static_cast<float>(px);  // a sprite is a square of the line's height
+      for (std::size_t i = 0; i < piece.text.size();) width += glyphs_->Get(NextCodePoint(piece.text, i), px).Advance;
+    }
+    // The text faces the screen, so of its object's rotation only the turn about the view axis
+    // shows: the z angle, counterclockwise on the screen. A yaw or pitch (a unit facing
+    // another way) leaves it upright.
+    float turn = Mathf::DeltaAngle(0, t->GetTransform().EulerAngles().z) * Mathf::Deg2Rad;
+    if (std::fabs(turn) < 0.5f * Mathf::Deg2Rad) turn = 0;
+    const float left = s.x - width / 2, top = height - s.y - glyphs_->LineHeight(px) / 2;
+    float penX = left;
+    for (const WorldPiece& piece : pieces) {
+      penX = DrawWorldPiece(piece.text, piece.sprite, penX, top, px, {s.x, height - s.y}, turn,
+                            Render::ToIrr(t->Colour), screen);
+    }
   }
   EndRun();
+}
+
+float UiDrawer::DrawWorldPiece(const std::string& text, const std::string& sprite, float left, float top, int px,
+                               Vector2 centre, float turn, video::SColor colour, const core::rect<s32>& clip) {
+  const float baseline = top + glyphs_->Ascender(px);
+  if (turn == 0 && sprite.empty()) {
+    DrawLine(text, left, top, px, colour, clip);
+    float width = 0;
+    for (std::size_t i = 0; i < text.size();) width += glyphs_->Get(NextCodePoint(text, i), px).Advance;
+    return left + width;
+  }
+  // Triangles from here: turned glyphs and the sprites, in window pixels.
+  EndRun();
+  if (!pixelSpace_) BeginPixelSpace();
+  pixelSpace_ = true;
+  // Window pixels are y down, so a turn counterclockwise on the screen is a negative angle here.
+  const float c = std::cos(turn), sn = -std::sin(turn);
+  auto turned = [&](float x, float y, float u, float v) {
+    const float dx = x - centre.x, dy = y - centre.y;
+    return Corner{centre.x + dx * c - dy * sn, centre.y + dx * sn + dy * c, u, v};
+  };
+  std::vector<Corner> poly;
+  auto quad = [&](video::ITexture* texture, float l, float t, float r, float b, float u0, float v0, float u1, float v1,
+                  video::SColor shade) {
+    poly = {turned(l, t, u0, v0), turned(r, t, u1, v0), turned(r, b, u1, v1), turned(l, b, u0, v1)};
+    DrawPolygon(poly, texture, shade, clip);
+  };
+  if (!sprite.empty()) {
+    // Tinted by the text's colour: a white sign takes it, a coloured picture under white keeps its own.
+    if (video::ITexture* texture = textures_->Get(sprite)) {
+      const Spot at = SpotOf(sprite, texture);
+      quad(at.texture, left, baseline - static_cast<float>(px), left + static_cast<float>(px), baseline, at.u0, at.v0,
+           at.u1, at.v1, colour);
+    }
+    EndRun();
+    return left + static_cast<float>(px);
+  }
+  float penX = left;
+  for (std::size_t i = 0; i < text.size();) {
+    const GlyphCache::Glyph& g = glyphs_->Get(NextCodePoint(text, i), px);
+    if (g.Texture != nullptr && g.Width > 0 && g.Height > 0) {
+      const core::dimension2d<u32> ts = g.Texture->getSize();
+      const float w = static_cast<float>(ts.Width), h = static_cast<float>(ts.Height);
+      const float l = penX + static_cast<float>(g.Left), t = baseline - static_cast<float>(g.Top);
+      quad(g.Texture, l, t, l + static_cast<float>(g.Width), t + static_cast<float>(g.Height),
+           static_cast<float>(g.Source.UpperLeftCorner.X) / w, static_cast<float>(g.Source.UpperLeftCorner.Y) / h,
+           static_cast<float>(g.Source.LowerRightCorner.X) / w, static_cast<float>(g.Source.LowerRightCorner.Y) / h, colour);
+      ++stats_.Glyphs;
+    }
+    penX += g.Advance;
+  }
+  EndRun();
+  return penX;
 }
 
 void UiDrawer::RunTexture(video::ITexture* texture, std::size_t vertices) {

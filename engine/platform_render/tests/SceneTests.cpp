@@ -189,5 +189,56 @@ TEST_F(SceneTest, ParticleEffectsPlayAndEnd) {
   EXPECT_TRUE(burst.IsPlaying());
 }
 
+// A world text turns on the screen with its object's turn about the z axis, about its centre;
+// a yaw (a holder facing the other way) leaves it upright. Its inline sprite is drawn in the
+// middle of the line, turned with it (white text: the sprite keeps its own colour).
+TEST_F(SceneTest, AWorldTextTurnsWithItsObjectsZAngleAndDrawsItsSprites) {
+  Pixels red;
+  red.Width = red.Height = 8;
+  for (int i = 0; i < 64; ++i) red.Rgba.insert(red.Rgba.end(), {255, 0, 0, 255});
+  ASSERT_TRUE(red.SavePng(Scratch() / "textures" / "red.png"));
+  struct Case {
+    Vector3 euler;
+    bool across;  // the line runs across the screen (else up it)
+  };
+  const Case cases[] = {{{0, 0, 0}, true}, {{0, 0, 90}, false}, {{0, 180, 0}, true}, {{0, 0, -90}, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "z " << c.euler.z << " y " << c.euler.y);
+    engine.ReloadScene();
+    Camera& camera = *engine.MainCamera();
+    camera.Orthographic = true;
+    camera.PixelsPerUnit = 40;
+    camera.Position = {0, 0, -10};
+    camera.Rotation = Quaternion::Identity();
+    engine.System<SceneRegistry>().SkyColor = {0, 0, 0};
+    auto& text = engine.CreateObject<WorldText>("turned");
+    text.Text = "MMMM<sprite name=\"red\">MMMM";
+    text.CharacterSize = 0.5f;
+    text.GetTransform().SetEulerAngles(c.euler);
+    window.Frame();
+    const Pixels shot = window.Capture();
+    int left = shot.Width, right = -1, top = shot.Height, bottom = -1;
+    long redX = 0, redY = 0, reds = 0;
+    for (int y = 0; y < shot.Height; ++y) {
+      for (int x = 0; x < shot.Width; ++x) {
+        const auto* px = shot.At(x, y);
+        if (px[0] < 128) continue;
+        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        if (px[1] < 60 && px[2] < 60) redX += x, redY += y, ++reds;
+      }
+    }
+    ASSERT_GE(right, 0) << "nothing drawn";
+    ASSERT_GT(reds, 100) << "no sprite";
+    // In the middle of the line, sitting on its baseline: within a third of the line's height.
+    EXPECT_NEAR(static_cast<float>(redX) / static_cast<float>(reds), static_cast<float>(shot.Width) / 2, 7);
+    EXPECT_NEAR(static_cast<float>(redY) / static_cast<float>(reds), static_cast<float>(shot.Height) / 2, 7);
+    const int wide = right - left, tall = bottom - top;
+    EXPECT_GT(c.across ? wide : tall, 3 * (c.across ? tall : wide));
+    // Centred where the object stands, the middle of the window.
+    EXPECT_NEAR((left + right) / 2, shot.Width / 2, 4);
+    EXPECT_NEAR((top + bottom) / 2, shot.Height / 2, 4);
+  }
+}
+
 }  // namespace
 }  // namespace Torvane::Platform::Render::Testing
