@@ -1,10 +1,13 @@
 #include "map_scene/MapActionMarkersController.h"
 
 #include <memory>
+#include <string>
 
+#include "app/LangIds.h"
 #include "map_scene/ActionMarkersShared.h"
 #include "map_scene/MapKit.h"
 #include "map_scene/TileLayersShared.h"
+#include "match_client/MatchServices.h"
 #include "match_client/Selection.h"
 #include "model/queries/GameStateExtention.h"
 #include "model/state/city/City.h"
@@ -13,6 +16,7 @@
 #include "model/state/unit/Unit.h"
 #include "platform/Engine.h"
 #include "platform/Quaternion.h"
+#include "platform_render/WorldText.h"
 
 namespace Torvane::Quarn::Game::MapRender {
 
@@ -21,6 +25,8 @@ using CommonsEntity::CoreGame::GameStateExtention;
 using CommonsEntity::CoreGame::SelectionEventType;
 using CommonsEntity::CoreGame::Unit;
 using MatchClient::UnitsEventType;
+using Core::LangIds;
+using MatchClient::ILocale;
 using Platform::SceneObject;
 
 namespace {
@@ -34,6 +40,9 @@ const Tile* TileOfEvent(const std::any& payload) {
   return nullptr;
 }
 
+// How far over the tile the action's icon and name stand, above the sign.
+constexpr float kLabelLift = 0.75f;
+
 // The marker's sign: gold for ruins to explore, red for a city to take, grey when neither.
 Platform::Color ColourOf(MapActionMarkerType type) {
   switch (type) {
@@ -45,6 +54,24 @@ Platform::Color ColourOf(MapActionMarkerType type) {
 }
 
 }  // namespace
+
+const char* MapActionMarkerView::GetIcon(MapActionMarkerType type) {
+  switch (type) {
+    case MapActionMarkerType::Capture: return "icons/capture";
+    case MapActionMarkerType::Explore: return "icons/explore";
+    case MapActionMarkerType::None: break;
+  }
+  return "icons/TemporaryIcon";
+}
+
+std::uint32_t MapActionMarkerView::GetLabel(MapActionMarkerType type) {
+  switch (type) {
+    case MapActionMarkerType::Capture: return static_cast<std::uint32_t>(LangIds::TXT_CAPTURE);
+    case MapActionMarkerType::Explore: return static_cast<std::uint32_t>(LangIds::TXT_EXPLORE);
+    case MapActionMarkerType::None: break;
+  }
+  return 0;
+}
 
 void MapActionMarkerView::Show() {
   if (marker != nullptr) marker->SetActive(true);
@@ -112,6 +139,17 @@ void MapActionMarkersController::CreateMarkerIfNecessary(const Tile& tile) {
   SceneObject& sign = Place(MapKit::Marker(MarkerKind::ActionMarker), "Marker", at, 0, &object.GetTransform());
   SetTint(sign, ColourOf(type));
   view.marker = &sign;
+  // The action's icon and name float over the sign and come and go with it.
+  SceneObject& line = Host().NewObject("Label", &sign.GetTransform());
+  line.GetTransform().SetPosition({at.x, at.y + kLabelLift, at.z});
+  auto& text = line.AddComponent<Platform::Render::WorldText>();
+  const std::uint32_t key = MapActionMarkerView::GetLabel(type);
+  const ILocale* locale = Play().Services().Locale;
+  const std::string name = key != 0 && locale != nullptr ? locale->Get(key) : std::string();
+  text.Text = std::string("<sprite name=\"") + MapActionMarkerView::GetIcon(type) + "\">" + (name.empty() ? "" : " " + name);
+  text.Colour = {1, 0.97f, 0.9f, 1};
+  text.CharacterSize = 0.32f;
+  view.label = &text;
   markers_[tile] = Platform::ObjectRef<SceneObject>(object);
 }
 

@@ -10,15 +10,26 @@ namespace Torvane::CommonsEntity::CoreGame {
 class Unit;
 }
 
+namespace Torvane::Platform::Render {
+class WorldText;
+}
+
 namespace Torvane::Quarn::Game::MapRender {
 
 enum class MapActionMarkerType : std::int32_t { None = 0, Explore = 1, Capture = 2 };
 
-// One action marker: its model (`marker`, the part shown and hidden) in the colour of its type.
+// One action marker: its model (`marker`, the part shown and hidden) in the colour of its type,
+// with the action's icon and name over it.
 class MapActionMarkerView final : public Platform::Component {
  public:
   Platform::SceneObject* marker = nullptr;
+  // The icon and the localized name of the action, one line over the sign.
+  Platform::Render::WorldText* label = nullptr;
   MapActionMarkerType Type = MapActionMarkerType::None;
+  // The icon's texture: the capture or explore icon, a placeholder mark for neither.
+  static const char* GetIcon(MapActionMarkerType type);
+  // The text key of the action's name (0 for neither, which shows no name).
+  static std::uint32_t GetLabel(MapActionMarkerType type);
   void Show();
   void Hide();
   bool Shown() const;

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cstdint>
+#include <string>
 #include <typeinfo>
 
 #include "UnitsFixture.h"
+#include "app/LangIds.h"
 #include "map_scene/BattleLockMarkersController.h"
 #include "map_scene/MapActionMarkersController.h"
 #include "map_scene/MapRenderManager.h"
@@ -15,6 +18,7 @@
 #include "model/state/city/City.h"
 #include "model/state/player/Player.h"
 #include "model/state/unit/Unit.h"
+#include "platform_render/WorldText.h"
 
 namespace MapSceneTests {
 namespace {
@@ -64,7 +68,13 @@ TEST(MapActionMarkers, AUserUnitAloneOnRuinsOrAnotherCityGetsItsSign) {
     s.Arrive(c.unit);
     auto* marker = s.Markers().MarkerAt(c.unit->Position);
     ASSERT_EQ(marker != nullptr, c.marked) << c.unit->Position.ToString();
-    if (marker != nullptr) EXPECT_EQ(marker->Type, c.type);
+    if (marker == nullptr) continue;
+    EXPECT_EQ(marker->Type, c.type);
+    // The action's icon and its name from the match's texts over the sign.
+    const bool capture = c.type == MapActionMarkerType::Capture;
+    const auto key = static_cast<std::uint32_t>(capture ? Torvane::Core::LangIds::TXT_CAPTURE : Torvane::Core::LangIds::TXT_EXPLORE);
+    ASSERT_NE(marker->label, nullptr);
+    EXPECT_EQ(marker->label->Text, std::string("<sprite name=\"icons/") + (capture ? "capture" : "explore") + "\"> text " + std::to_string(key));
   }
   EXPECT_EQ(s.Markers().MarkerAt({2, 2})->Object().Name(), "TileActionMarker_X=2_Y=2");
   EXPECT_EQ(s.Markers().Count(), 2);
