@@ -332,7 +332,8 @@ const std::vector<MenuPicture> kSplashes = {
     {"splash_landscape", Kind::S, Town}, {"splash_conquest", Kind::S, Fort},    {"splash_pvp", Kind::E, 0x2694},
     {"splash_raid", Kind::S, Sack},      {"splash_journey", Kind::E, 0x1F5FA}, {"splash_default", Kind::S, Windmill},
 };
-constexpr int kSplashSize = 256;
+// As large as the icons: the window draws pictures of this size cleanly at any scale.
+constexpr int kSplashSize = 128;
 
 Canvas DrawMenuPicture(Fonts& fonts, const MenuPicture& p) {
   return DrawIcon(fonts, Icon{std::string("menu/") + p.name, Family::Card, 0, p.kind, p.code, Badge::None, 0});
@@ -341,20 +342,20 @@ Canvas DrawMenuPicture(Fonts& fonts, const MenuPicture& p) {
 // A splash: a round view of the country (sky with its sun, far hills, the green in front) with
 // the mode's picture standing on it, framed by a dark ring.
 Canvas DrawSplash(Fonts& fonts, const MenuPicture& p) {
-  const float mid = kSplashSize / 2.0f, r = mid - 4;
+  const float size = kSplashSize, mid = size / 2, r = mid - 2, k = size / 256;  // designed on 256 pixels
   Canvas c(kSplashSize, kSplashSize);
   const auto inside = [=](float x, float y) { return InDisc(x, y, mid, mid, r); };
-  FillShape(c, [=](float x, float y) { return InDisc(x, y, mid, mid, mid - 1); }, [](float, float) { return kInk; });
-  FillShape(c, inside, [](float, float y) { return Mix(Hex(0x5E94C8), Hex(0xCFE3EE), y / kSplashSize); });
-  FillShape(c, [=](float x, float y) { return inside(x, y) && InDisc(x, y, 188, 74, 20); }, [](float, float) { return Hex(0xFFF1B8); });
-  FillShape(c, [=](float x, float y) { return inside(x, y) && y > 150 - 22 * std::cos((x - 60) / 70); },
-            [](float, float y) { return Mix(Hex(0x8FB27A), Hex(0x6E9A5A), (y - 120) / 80); });
-  FillShape(c, [=](float x, float y) { return inside(x, y) && y > 186 + 8 * std::sin(x / 40); },
-            [](float, float y) { return Mix(Hex(0x5E9A45), Hex(0x3E6E2E), (y - 180) / 76); });
+  FillShape(c, [=](float x, float y) { return InDisc(x, y, mid, mid, mid - 0.5f); }, [](float, float) { return kInk; });
+  FillShape(c, inside, [=](float, float y) { return Mix(Hex(0x5E94C8), Hex(0xCFE3EE), y / size); });
+  FillShape(c, [=](float x, float y) { return inside(x, y) && InDisc(x, y, 188 * k, 74 * k, 20 * k); }, [](float, float) { return Hex(0xFFF1B8); });
+  FillShape(c, [=](float x, float y) { return inside(x, y) && y > (150 - 22 * std::cos((x / k - 60) / 70)) * k; },
+            [=](float, float y) { return Mix(Hex(0x8FB27A), Hex(0x6E9A5A), (y / k - 120) / 80); });
+  FillShape(c, [=](float x, float y) { return inside(x, y) && y > (186 + 8 * std::sin(x / k / 40)) * k; },
+            [=](float, float y) { return Mix(Hex(0x5E9A45), Hex(0x3E6E2E), (y / k - 180) / 76); });
   switch (p.kind) {
-    case Kind::E: fonts.Emoji(c, static_cast<char32_t>(p.code), mid, mid + 6, 128, p.name); break;
-    case Kind::A: fonts.Symbol(c, static_cast<char32_t>(p.code), mid, mid + 6, 110, kLight, p.name); break;
-    case Kind::S: DrawPicture(c, static_cast<Shape>(p.code), mid, mid + 6, 150, Hex(0x5E9A45), 3); break;
+    case Kind::E: fonts.Emoji(c, static_cast<char32_t>(p.code), mid, mid + 6 * k, 128 * k, p.name); break;
+    case Kind::A: fonts.Symbol(c, static_cast<char32_t>(p.code), mid, mid + 6 * k, static_cast<int>(110 * k), kLight, p.name); break;
+    case Kind::S: DrawPicture(c, static_cast<Shape>(p.code), mid, mid + 6 * k, 150 * k, Hex(0x5E9A45), 3); break;
   }
   return c;
 }
