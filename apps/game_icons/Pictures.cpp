@@ -39,7 +39,7 @@ constexpr std::uint32_t kSteel = 0xCCD4DE, kIron = 0x5A616C, kWood = 0x9A6434, k
 // icon, drawn on a layer of their own so that the finished picture casts one soft shadow.
 class Sketch {
  public:
-  Sketch(float cx, float cy, float box) : layer_(128, 128), cx_(cx), cy_(cy), k_(box / 100) {}
+  Sketch(int w, int h, float cx, float cy, float box) : layer_(w, h), cx_(cx), cy_(cy), k_(box / 100) {}
 
   void Poly(const Points& pts, Paint p) {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
@@ -503,6 +503,41 @@ void DrawCrate(Sketch& s, bool open, int tier) {
     for (float y : {top, 24.0f}) s.Box(x, y, x + 10, y + 10, 1.5f, bracket);
 }
 
+// A loot sack: a plump burlap body with its neck tied by a cord, coins showing at the mouth.
+void DrawSack(Sketch& s) {
+  const Paint burlap = Shade(0xB89560), seam = Flat(0x7A6440, 0.55f);
+  s.Ellipse(0, 14, 38, 32, burlap);
+  s.Poly({{-16, -16}, {16, -16}, {24, 0}, {-24, 0}}, burlap);
+  s.Poly({{-14, -30}, {14, -30}, {10, -16}, {-10, -16}}, burlap);
+  s.Poly({{-20, -40}, {-12, -30}, {12, -30}, {20, -40}, {6, -34}, {0, -42}, {-6, -34}}, Shade(0xA58C5F));
+  for (auto [x, y] : {std::pair{-5.0f, -38.0f}, {6.0f, -39.0f}}) {
+    s.Disc(x, y, 6, Shade(kGold));
+    s.Disc(x, y, 3.8f, Shade(0xC8901E));
+  }
+  s.Box(-16, -22, 16, -16, 3, Shade(kLeather));
+  s.Stroke(10, -19, 18, -6, 3.5f, Shade(kLeather));
+  s.Disc(18, -6, 3, Shade(kLeather));
+  s.Stroke(-22, 20, -14, 36, 1.2f, seam);
+  s.Stroke(14, 32, 24, 18, 1.2f, seam);
+  s.Disc(0, 16, 10, Flat(kGold, 0.9f));
+  s.Disc(0, 16, 6.5f, Flat(0xC8901E, 0.9f));
+}
+
+// A fan of three cards held as a hand: the outer two turned, the front one with a crystal.
+void DrawCardFan(Sketch& s) {
+  const auto card = [&s](float turn, std::uint32_t face) {
+    const float c = std::cos(turn), sn = std::sin(turn);
+    const auto at = [&](float x, float y) { return std::pair{x * c - (y - 40) * sn, (y - 40) * c + x * sn + 40}; };
+    s.Poly({at(-20, -40), at(20, -40), at(20, 26), at(-20, 26)}, Shade(0xE8E2D0));
+    s.Poly({at(-15, -35), at(15, -35), at(15, 21), at(-15, 21)}, Shade(face));
+  };
+  card(-0.42f, 0x3C5A8A);
+  card(0.42f, 0x7A2E2E);
+  card(0, 0x5A3A7A);
+  s.Poly({{0, -26}, {10, -8}, {0, 12}, {-10, -8}}, Shade(0x5CC8F0));
+  s.Poly({{0, -26}, {4, -8}, {0, 12}, {-4, -8}}, Flat(0xBDEBFF, 0.6f));
+}
+
 // The tiles' own shapes, drawn straight onto the tile.
 void DrawTileShape(Canvas& c, Shape shape, Rgb bg, int tier) {
   switch (shape) {
@@ -573,7 +608,7 @@ void DrawPicture(Canvas& c, Shape shape, float cx, float cy, float box, Rgb bg, 
   }
   // Fighters and ships are slimmer than a glyph's square: drawn larger, they weigh the same.
   const bool fighter = shape >= Warrior && shape <= Spearman, vessel = shape >= ArrowShip && shape <= Catapult;
-  Sketch s(cx, cy, box * (fighter ? 1.18f : (vessel ? 1.08f : 1.0f)));
+  Sketch s(c.w, c.h, cx, cy, box * (fighter ? 1.18f : (vessel ? 1.08f : 1.0f)));
   switch (shape) {
     case Warrior: case Knight: case Sentinel: case Sharpshooter: case Deadeye: case Mercenary:
     case Peasant: case Thief: case Barbarian: case Hammerdude: case Corsair: case Spearman:
@@ -588,6 +623,8 @@ void DrawPicture(Canvas& c, Shape shape, float cx, float cy, float box, Rgb bg, 
     case Town: DrawTown(s); break;
     case Chest: case ChestOpen: DrawChest(s, shape == ChestOpen, tier); break;
     case Crate: case CrateOpen: DrawCrate(s, shape == CrateOpen, tier); break;
+    case Sack: DrawSack(s); break;
+    case CardFan: DrawCardFan(s); break;
     default: throw std::invalid_argument("no drawing for the shape " + std::to_string(shape));
   }
   s.Finish(c);

@@ -17,9 +17,12 @@ enum Shape : std::uint32_t {
   ArrowShip, Bombard, Juggernaut, Catapult,
   // Buildings, places and things.
   Market, Windmill, Anvil, Fort, Ruins, Town, Chest, ChestOpen, Crate, CrateOpen,
+  // The menus' pictures: the loot sack of raids, a fan of cards (the deck).
+  Sack, CardFan,
 };
 
-// The picture of `shape`, a 100-unit design box scaled to `box` pixels and centred on (cx, cy),
+// The picture of `shape`, a 100-unit design box scaled to `box` pixels and centred on (cx, cy)
+// of a canvas of any size (the tiles' own shapes only on a 128-pixel one),
 // with its shadow. `bg` is the tile's colour (the tiles' shapes shade from it) and `tier` the
 // frame's (cards and chests take their metal from it).
 void DrawPicture(Canvas& c, Shape shape, float cx, float cy, float box, Rgb bg, int tier);

@@ -9,7 +9,9 @@
 // The signs texts show inline (coin, summon, health, corn, unitslot, unitslot_filled) are also
 // written as OUT_DIR/<tag>.png, the names the labels' sprite tags look up, the signs of the map's
 // tile labels as OUT_DIR/map_signs/<name>.png (MapSigns.h), and the cloud banks of the loading
-// transition as OUT_DIR/transition/cloud_{front,back}_{left,right}.png.
+// transition as OUT_DIR/transition/cloud_{front,back}_{left,right}.png. The menus' own pictures
+// (navigation tabs, top bar buttons, the loot sack) and the loading screen's splash pictures are
+// written as OUT_DIR/menu/<name>.png.
 //
 // The look: a rounded tile in the colour of the icon's family (lighter at the top), a frame by
 // tier (a thin darker edge, bronze, silver, gold or violet), the symbol in the middle with a
@@ -311,6 +313,73 @@ std::vector<Icon> AllIcons() {
   return icons;
 }
 
+// The menus' own pictures, bare (no tile): the navigation tabs, the top bar's buttons and
+// connection marks, the loot sack of raids and the Lands page's buttons, written as
+// <out>/menu/<name>.png.
+struct MenuPicture {
+  const char* name;
+  Kind kind;
+  std::uint32_t code;
+};
+const std::vector<MenuPicture> kMenuPictures = {
+    {"tab_shop", Kind::S, Market},        {"tab_deck", Kind::S, CardFan},     {"tab_lobby", Kind::E, 0x2694},
+    {"tab_journey", Kind::E, 0x1F5FA},    {"tab_land", Kind::S, Town},        {"leaderboards", Kind::E, 0x1F3C6},
+    {"community", Kind::E, 0x2709},       {"settings", Kind::E, 0x2699},      {"offline", Kind::E, 0x26A0},
+    {"connecting", Kind::A, 0xF021},      {"sack", Kind::S, Sack},            {"quests", Kind::E, 0x1F4DC},
+    {"laboratory", Kind::E, 0x2697},      {"offer", Kind::E, 0x1F381},        {"fortress", Kind::S, Fort},
+    {"harbour", Kind::E, 0x2693},         {"raid", Kind::S, Sack},
+};
+// The loading screen's splash pictures, one per game mode and one for a landscape screen.
+const std::vector<MenuPicture> kSplashes = {
+    {"splash_landscape", Kind::S, Town}, {"splash_conquest", Kind::S, Fort},    {"splash_pvp", Kind::E, 0x2694},
+    {"splash_raid", Kind::S, Sack},      {"splash_journey", Kind::E, 0x1F5FA}, {"splash_default", Kind::S, Windmill},
+};
+// As large as the icons: the window draws pictures of this size cleanly at any scale.
+constexpr int kSplashSize = 128;
+
+Canvas DrawMenuPicture(Fonts& fonts, const MenuPicture& p) {
+  return DrawIcon(fonts, Icon{std::string("menu/") + p.name, Family::Card, 0, p.kind, p.code, Badge::None, 0});
+}
+
+// A splash: a round view of the country (sky with its sun, far hills, the green in front) with
+// the mode's picture standing on it, framed by a dark ring.
+Canvas DrawSplash(Fonts& fonts, const MenuPicture& p) {
+  const float size = kSplashSize, mid = size / 2, r = mid - 2, k = size / 256;  // designed on 256 pixels
+  Canvas c(kSplashSize, kSplashSize);
+  const auto inside = [=](float x, float y) { return InDisc(x, y, mid, mid, r); };
+  FillShape(c, [=](float x, float y) { return InDisc(x, y, mid, mid, mid - 0.5f); }, [](float, float) { return kInk; });
+  FillShape(c, inside, [=](float, float y) { return Mix(Hex(0x5E94C8), Hex(0xCFE3EE), y / size); });
+  FillShape(c, [=](float x, float y) { return inside(x, y) && InDisc(x, y, 188 * k, 74 * k, 20 * k); }, [](float, float) { return Hex(0xFFF1B8); });
+  FillShape(c, [=](float x, float y) { return inside(x, y) && y > (150 - 22 * std::cos((x / k - 60) / 70)) * k; },
+            [=](float, float y) { return Mix(Hex(0x8FB27A), Hex(0x6E9A5A), (y / k - 120) / 80); });
+  FillShape(c, [=](float x, float y) { return inside(x, y) && y > (186 + 8 * std::sin(x / k / 40)) * k; },
+            [=](float, float y) { return Mix(Hex(0x5E9A45), Hex(0x3E6E2E), (y / k - 180) / 76); });
+  switch (p.kind) {
+    case Kind::E: fonts.Emoji(c, static_cast<char32_t>(p.code), mid, mid + 6 * k, 128 * k, p.name); break;
+    case Kind::A: fonts.Symbol(c, static_cast<char32_t>(p.code), mid, mid + 6 * k, static_cast<int>(110 * k), kLight, p.name); break;
+    case Kind::S: DrawPicture(c, static_cast<Shape>(p.code), mid, mid + 6 * k, 150 * k, Hex(0x5E9A45), 3); break;
+  }
+  return c;
+}
+
+// `big` shrunk to `size` pixels by averaging (with its alpha) the square of pixels under each.
+Canvas Shrunk(const Canvas& big, int size) {
+  const int k = big.w / size;
+  Canvas small(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float acc[4] = {0, 0, 0, 0};
+      for (int sy = 0; sy < k; ++sy)
+        for (int sx = 0; sx < k; ++sx) {
+          const float* p = &big.px[(static_cast<std::size_t>(y * k + sy) * big.w + x * k + sx) * 4];
+          for (int i = 0; i < 3; ++i) acc[i] += p[i] * p[3];
+          acc[3] += p[3];
+        }
+      if (acc[3] > 0) small.Blend(x, y, {acc[0] / acc[3], acc[1] / acc[3], acc[2] / acc[3]}, acc[3] / static_cast<float>(k * k));
+    }
+  return small;
+}
+
 void WriteFile(const fs::path& file, const std::vector<std::uint8_t>& bytes) {
   if (file.has_parent_path()) fs::create_directories(file.parent_path());
   std::ofstream out(file, std::ios::binary);
@@ -326,7 +395,8 @@ int main(int argc, char** argv) {
   if (argc < 2 || std::string(argv[1]) == "--help") {
     std::cerr << "usage: torvane-game-icons OUT_DIR [--sheet FILE]\n"
                  "  writes OUT_DIR/icons/<name>.png for every icon, OUT_DIR/icons/atlas.png and atlas.json,\n"
-                 "  OUT_DIR/<name>.png for every inline picture of rich text and OUT_DIR/transition/ the cloud banks;\n"
+                 "  OUT_DIR/<name>.png for every inline picture of rich text, OUT_DIR/transition/ the cloud banks\n"
+                 "  and OUT_DIR/menu/ the menus' pictures and the loading splashes;\n"
                  "  --sheet FILE also writes a captioned contact sheet of all icons\n";
     return argc < 2 ? 2 : 0;
   }
@@ -384,36 +454,38 @@ int main(int argc, char** argv) {
     // The signs of the map's tile labels, white to take the labels' tints.
     for (const auto& [name, sign] : DrawMapSigns(64)) WritePng(out / "map_signs" / (name + ".png"), sign);
 
+    // The menus' pictures and the loading splashes, under menu/.
+    std::vector<std::string> sheetNames;
+    for (const Icon& icon : icons) sheetNames.push_back(icon.name);
+    for (const MenuPicture& p : kMenuPictures) {
+      drawn.push_back(DrawMenuPicture(fonts, p));
+      WritePng(out / "menu" / (std::string(p.name) + ".png"), drawn.back());
+      sheetNames.push_back(std::string("menu/") + p.name);
+    }
+    for (const MenuPicture& p : kSplashes) {
+      drawn.push_back(DrawSplash(fonts, p));
+      WritePng(out / "menu" / (std::string(p.name) + ".png"), drawn.back());
+      sheetNames.push_back(std::string("menu/") + p.name);
+    }
+
     if (!sheetFile.empty()) {
       // Icons at 64 px (their usual size in the HUD) on the navy of the views, each captioned.
       const int cell = 118, icon = 64, perRow = 16;
-      const int sheetRows = static_cast<int>((icons.size() + perRow - 1) / perRow);
+      const int sheetRows = static_cast<int>((drawn.size() + perRow - 1) / perRow);
       Canvas sheet(perRow * cell, sheetRows * (icon + 30) + 8);
       FillShape(sheet, [](float, float) { return true; }, [](float, float) { return Hex(0x1F2433); });
-      for (std::size_t i = 0; i < icons.size(); ++i) {
+      for (std::size_t i = 0; i < drawn.size(); ++i) {
         const int cx = static_cast<int>(i % perRow) * cell, cy = static_cast<int>(i / perRow) * (icon + 30) + 4;
-        Canvas small(icon, icon);
-        const Canvas& big = drawn[i];
-        for (int y = 0; y < icon; ++y)
-          for (int x = 0; x < icon; ++x) {
-            float acc[4] = {0, 0, 0, 0};
-            for (int sy = 0; sy < 2; ++sy)
-              for (int sx = 0; sx < 2; ++sx) {
-                const float* p = &big.px[(static_cast<std::size_t>(y * 2 + sy) * kSize + x * 2 + sx) * 4];
-                for (int k = 0; k < 3; ++k) acc[k] += p[k] * p[3];
-                acc[3] += p[3];
-              }
-            if (acc[3] > 0) small.Blend(x, y, {acc[0] / acc[3], acc[1] / acc[3], acc[2] / acc[3]}, acc[3] / 4);
-          }
-        sheet.Paste(small, cx + (cell - icon) / 2, cy);
-        std::string caption = icons[i].name;
+        sheet.Paste(Shrunk(drawn[i], icon), cx + (cell - icon) / 2, cy);
+        std::string caption = sheetNames[i];
         while (caption.size() > 4 && fonts.TextWidth(caption, 10) > cell - 4) caption.pop_back();
         fonts.Text(sheet, caption, cx + std::max(2, (cell - fonts.TextWidth(caption, 10)) / 2), cy + icon + 14, 10, Hex(0xE8E2D0));
       }
       WritePng(sheetFile, sheet);
     }
     std::cout << icons.size() << " icons written to " << (out / "icons").string() << ", " << inlineSprites
-              << " inline pictures to " << out.string() << "\n";
+              << " inline pictures to " << out.string() << ", " << kMenuPictures.size() + kSplashes.size() << " menu pictures to "
+              << (out / "menu").string() << "\n";
   } catch (const std::exception& e) {
     std::cerr << "torvane-game-icons: " << e.what() << "\n";
     return 1;

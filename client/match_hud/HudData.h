@@ -2,9 +2,11 @@
 // The stored forms of the HUD's views: each names the objects of its template that the view
 // links to (by path; the view's component is looked up on that object when it is connected),
 // most of them made from their view's link list (TORVANE_<VIEW>_LINKS beside the view).
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "game_icons/IconsHolder.h"
 #include "match_hud/HudRecord.h"
 #include "match_hud/IncomeFly.h"
 #include "match_hud/GameUiView.h"
@@ -164,7 +166,10 @@ class RaidLootRewardAnimationViewData : public T::ComponentRecord<RaidLootReward
   TORVANE_RECORD_LINKS(RaidLootRewardAnimationViewData, TORVANE_RAID_LOOT_REWARD_ANIMATION_VIEW_LINKS)
   float curveFactor = 4, movingTimeFromScreenMiddle = 2, delayBetweenEffects = 0.3f, iconSize = 40;
   std::int32_t numberOfSacks = 3, numberOfJumps = 1;
+  std::string sackEffect;
   void Apply(RaidLootRewardAnimationView& c) const {
+    if (!sackEffect.empty())
+      c.sackEffect = std::make_shared<const Platform::UI::Sprite>(sackEffect, Platform::Vector2{IconsHolder::IconSize, IconsHolder::IconSize});
     c.curveFactor = curveFactor;
     c.movingTimeFromScreenMiddle = movingTimeFromScreenMiddle;
     c.delayBetweenEffects = delayBetweenEffects;
@@ -182,6 +187,7 @@ class RaidLootRewardAnimationViewData : public T::ComponentRecord<RaidLootReward
     TORVANE_HUD_FIELD(numberOfJumps);
     TORVANE_HUD_FIELD(delayBetweenEffects);
     TORVANE_HUD_FIELD(iconSize);
+    TORVANE_HUD_FIELD(sackEffect);
   }
 };
 TORVANE_RECORD(RaidLootRewardAnimationViewData, T::ComponentData, "Torvane.Quarn.Game.Ui.RaidLootRewardAnimationViewData", "Torvane.Client");

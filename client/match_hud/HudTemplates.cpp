@@ -429,6 +429,7 @@ TemplateObject CoreGameScreen() {
   sacks.indicatorObject = At("Hud/RaidLoot/Indicator");
   sacks.curveFactor = 120;  // canvas units: a visible arc
   sacks.iconSize = 44;
+  sacks.sackEffect = "menu/sack";
   auto& ui = hud.With<Data::GameUiViewData>();
   ui.settingsButton = At("Hud/TopBar/MenuButton");
   ui.endingPhaseAnimationView = At("Hud/Countdown");

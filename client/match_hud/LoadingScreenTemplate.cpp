@@ -24,13 +24,13 @@ TemplateObject Screen() {
   d.loadingText = At("Caption");
   d.tint = At("Tint");
   d.splash = At("Disc/Splash");
-  d.backgroundSpriteHorizontal = "icons/palace";
-  d.backgroundSpriteVertical = "icons/palace";
-  d.conquestBack = "icons/fort";
-  d.pvpBack = "icons/armory";
-  d.raidBack = "icons/scrolls";
-  d.journeyBack = "icons/starActive";
-  d.defaultBack = "icons/city";
+  d.backgroundSpriteHorizontal = "menu/splash_landscape";
+  d.backgroundSpriteVertical = "menu/splash_default";
+  d.conquestBack = "menu/splash_conquest";
+  d.pvpBack = "menu/splash_pvp";
+  d.raidBack = "menu/splash_raid";
+  d.journeyBack = "menu/splash_journey";
+  d.defaultBack = "menu/splash_default";
   return root;
 }
 

@@ -45,21 +45,12 @@ void RaidLootRewardAnimationView::OnBind() {
 }
 
 Platform::SceneObject& RaidLootRewardAnimationView::NewSack() {
-  // A sack drawn from shapes: the body with its tie on top.
   auto& sack = Host().NewObject("Sack", &effectsRoot->GetTransform());
   sack.AddComponent<Platform::UI::RectTransform>().SetSizeDelta({iconSize, iconSize});
-  auto& body = Host().NewObject("Body", &sack.GetTransform());
-  body.AddComponent<Platform::UI::RectTransform>().SetSizeDelta({iconSize, iconSize * 0.8f});
-  body.GetTransform().SetLocalPosition({0, -iconSize * 0.1f, 0});
-  auto& bodyImage = body.AddComponent<Platform::UI::Image>();
-  bodyImage.SetColor(sackColor);
-  bodyImage.RaycastTarget = false;
-  auto& tie = Host().NewObject("Tie", &sack.GetTransform());
-  tie.AddComponent<Platform::UI::RectTransform>().SetSizeDelta({iconSize * 0.45f, iconSize * 0.2f});
-  tie.GetTransform().SetLocalPosition({0, iconSize * 0.4f, 0});
-  auto& tieImage = tie.AddComponent<Platform::UI::Image>();
-  tieImage.SetColor(tieColor);
-  tieImage.RaycastTarget = false;
+  auto& image = sack.AddComponent<Platform::UI::Image>();
+  image.SetSprite(sackEffect);
+  image.PreserveAspect = true;
+  image.RaycastTarget = false;
   sack.GetTransform().SetLocalPosition({0, 0, 0});
   sack.GetTransform().SetLocalScale({0.4f, 0.4f, 0});
   return sack;

@@ -1,6 +1,7 @@
 #pragma once
 #include "match_hud/RewardFly.h"
 #include "platform_templates/ViewLinks.h"
+#include "platform_ui/Image.h"
 
 namespace Torvane::Quarn::Game::Ui {
 
@@ -23,8 +24,8 @@ class RaidLootRewardAnimationView final : public HudView {
   // The ease of the flight; linear unless set.
   Platform::Tweening::EaseCurve easingAnimation;
   float iconSize = 40;
-  Platform::Color sackColor{0.87f, 0.62f, 0.25f, 1};
-  Platform::Color tieColor{0.55f, 0.4f, 0.2f, 1};
+  // The picture of a flying sack; none leaves the sack a plain square.
+  Platform::UI::SpriteRef sackEffect;
 
   // Flies `count` sacks from the middle (nothing below 1).
   void ShowSacks(int count);

@@ -85,8 +85,7 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   auto& quests = Kit::Centered(page, "QuestsButton", {150, 120}, {520, 150});
   Kit::Fill(quests, Kit::kPanelLight, true);
   quests.With<T::ButtonData>();
-  auto& questsIcon = Kit::Centered(quests, "Icon", {60, 60}, {0, 18});
-  Kit::Text(questsIcon, "\u2605", 44, Kit::kAmber);
+  Kit::Picture(Kit::Centered(quests, "Icon", {60, 60}, {0, 18}), "menu/quests");
   Kit::ShrinkToFit(Kit::Label(quests, "Label", "Quests", 22, Kit::kText, {140, 30}, {0, -36}), 16);
   auto& questsBadge = Kit::Centered(quests, "Badge", {22, 22}, {62, 48});
   Kit::Fill(questsBadge, kBadge);
@@ -96,7 +95,7 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   auto& laboratory = Kit::Centered(page, "LaboratoryButton", {150, 120}, {520, 10});
   Kit::Fill(laboratory, Kit::kPanelLight, true);
   laboratory.With<T::ButtonData>();
-  Kit::Text(Kit::Centered(laboratory, "Icon", {60, 60}, {0, 18}), "\u2697", 44, Kit::kAmber);
+  Kit::Picture(Kit::Centered(laboratory, "Icon", {60, 60}, {0, 18}), "menu/laboratory");
   Kit::ShrinkToFit(Kit::Label(laboratory, "Label", "Laboratory", 22, Kit::kText, {140, 30}, {0, -36}), 14);
   laboratory.Active = false;
 
@@ -105,7 +104,7 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   auto& offer = Kit::Centered(page, "FirstOfferButton", {150, 120}, {-555, 10});
   Kit::Fill(offer, Kit::kAmber, true);
   offer.With<T::ButtonData>();
-  Kit::Text(Kit::Centered(offer, "Icon", {60, 60}, {0, 18}), "\u2756", 44, Kit::kInk);
+  Kit::Picture(Kit::Centered(offer, "Icon", {60, 60}, {0, 18}), "menu/offer");
   Kit::ShrinkToFit(Kit::Label(offer, "Label", "", 22, Kit::kInk, {140, 30}, {0, -36}), 14);
   offer.Active = false;
   auto& offerView = offer.With<Data::FirstOfferButtonViewData>();
@@ -116,7 +115,7 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   auto& fortress = Kit::Centered(page, "FortressButton", {150, 120}, {520, -130});
   Kit::Fill(fortress, Kit::kPanelLight, true);
   fortress.With<T::ButtonData>();
-  Kit::Text(Kit::Centered(fortress, "Icon", {60, 60}, {0, 18}), "\u2656", 44, Kit::kAmber);
+  Kit::Picture(Kit::Centered(fortress, "Icon", {60, 60}, {0, 18}), "menu/fortress");
   Kit::ShrinkToFit(Kit::Label(fortress, "Label", "Fortress", 22, Kit::kText, {140, 30}, {0, -36}), 14);
   fortress.Active = false;
   // The harbour's button at the top left, across from the quests button: the right column has
@@ -124,7 +123,7 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   auto& harbour = Kit::Centered(page, "HarbourButton", {150, 120}, {-555, 150});
   Kit::Fill(harbour, Kit::kPanelLight, true);
   harbour.With<T::ButtonData>();
-  Kit::Text(Kit::Centered(harbour, "Icon", {60, 60}, {0, 18}), "\u2693", 44, Kit::kAmber);
+  Kit::Picture(Kit::Centered(harbour, "Icon", {60, 60}, {0, 18}), "menu/harbour");
   auto& harbourLabel = Kit::Centered(harbour, "Label", {140, 30}, {0, -36});
   Kit::Text(harbourLabel, "Harbour", 22, Kit::kText).TextKey = "TXT_HARBOUR";
   Kit::ShrinkToFit(harbourLabel, 14);
@@ -134,7 +133,7 @@ void LandsPageTemplates::Fill(T::TemplateObject& page, const std::string& at) {
   auto& raid = Kit::Centered(page, "RaidButton", {150, 120}, {-555, -130});
   Kit::Fill(raid, Kit::kPanelLight, true);
   raid.With<T::ButtonData>();
-  Kit::Text(Kit::Centered(raid, "Icon", {60, 60}, {0, 18}), "\u2694", 44, Kit::kAmber);
+  Kit::Picture(Kit::Centered(raid, "Icon", {60, 60}, {0, 18}), "menu/raid");
   auto& raidLabel = Kit::Centered(raid, "Label", {140, 30}, {0, -36});
   Kit::Text(raidLabel, "Raids", 22, Kit::kText).TextKey = "TXT_RAIDS";
   Kit::ShrinkToFit(raidLabel, 14);

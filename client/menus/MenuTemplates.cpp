@@ -44,13 +44,11 @@ namespace T = Platform::Templates;
 namespace Kit = Game::Ui::TemplateKit;
 using Kit::At;
 using Kit::kAmber;
-using Kit::kCoin;
 using Kit::kInk;
 using Kit::kMuted;
 using Kit::kPanel;
 using Kit::kPanelLight;
 using Kit::kText;
-using Kit::kToken;
 using Platform::Color;
 using Platform::UI::TextAnchor;
 using T::TemplateObject;
@@ -63,17 +61,17 @@ constexpr Color kBadge{0.86f, 0.24f, 0.2f, 1};
 constexpr float kTopBarHeight = 72;
 constexpr float kNavigationHeight = 110;
 
-// The pages in page order: their object, caption and the glyph of their tab.
+// The pages in page order: their object, caption and the picture of their tab.
 struct PageLook {
   const char* Object;
   const char* Caption;
-  const char* Glyph;
+  const char* Icon;
 };
-constexpr std::array<PageLook, 5> kPages{{{"Shop", "Shop", "\u2696"},
-                                          {"Deck", "Deck", "\u2660"},
-                                          {"Lobby", "Lobby", "\u2694"},
-                                          {"Journey", "Journey", "\u2690"},
-                                          {"Land", "Lands", "\u2302"}}};
+constexpr std::array<PageLook, 5> kPages{{{"Shop", "Shop", "menu/tab_shop"},
+                                          {"Deck", "Deck", "menu/tab_deck"},
+                                          {"Lobby", "Lobby", "menu/tab_lobby"},
+                                          {"Journey", "Journey", "menu/tab_journey"},
+                                          {"Land", "Lands", "menu/tab_land"}}};
 
 // A page: its name over a card with "Upcoming", the line under it and the community button.
 TemplateObject& Page(TemplateObject& content, const PageLook& look, int index) {
@@ -109,14 +107,13 @@ TemplateObject& Page(TemplateObject& content, const PageLook& look, int index) {
   return page;
 }
 
-// A tab of the navigation bar: background, icon glyph, the label shown while selected, a badge.
+// A tab of the navigation bar: background, icon, the label shown while selected, a badge.
 TemplateObject& Tab(TemplateObject& bar, const PageLook& look) {
   const std::string name = std::string(look.Object) + "Tab";
   auto& tab = Kit::Rect(bar, name, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {200, 96});
   Kit::Fill(tab, kPanelLight, true);
   tab.With<Data::ToggleData>();
-  auto& icon = Kit::Centered(tab, "Icon", {80, 56}, {0, -4});
-  Kit::Text(icon, look.Glyph, 44, kText);
+  Kit::Picture(Kit::Centered(tab, "Icon", {56, 56}, {0, -4}), look.Icon);
   Kit::Label(tab, "Label", look.Caption, 22, kInk, {240, 30}, {0, -32}).Active = false;
   auto& badge = Kit::Centered(tab, "Badge", {22, 22}, {80, 34});
   Kit::Fill(badge, kBadge);
@@ -194,7 +191,7 @@ TemplateObject Intro() {
   Kit::Fill(root, kBackdrop, true);
   auto& band = Kit::Rect(root, "Band", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 220}, {0, 40});
   Kit::Fill(band, kPanel);
-  Kit::Label(band, "Glyph", "\u2694", 72, kAmber, {120, 100}, {0, 40});
+  Kit::Picture(Kit::Centered(band, "Emblem", {100, 100}, {0, 40}), "menu/tab_lobby");
   auto& line = Kit::Label(band, "Message", "Welcome, chief! Your people look to you to lead them.", 30, kText, {1000, 60}, {0, -50});
   Kit::ShrinkToFit(line, 20);
   Kit::Button(root, "StartButton", "Start", {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 72}, {0, -200}, kAmber, kInk, 30);
@@ -202,13 +199,12 @@ TemplateObject Intro() {
   return root;
 }
 
-// A currency on the top bar: a button holding its glyph (the fly-ins' target) and its amount.
-void Currency(TemplateObject& bar, const std::string& name, const char* glyph, Color colour, float x) {
+// A currency on the top bar: a button holding its icon (the fly-ins' target) and its amount.
+void Currency(TemplateObject& bar, const std::string& name, const char* sprite, float x) {
   auto& button = Kit::Rect(bar, name + "Button", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {190, 52}, {x, 0});
   Kit::Fill(button, kPanelLight, true);
   button.With<T::ButtonData>();
-  auto& icon = Kit::Rect(button, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {44, 44}, {8, 0});
-  Kit::Text(icon, glyph, 32, colour);
+  Kit::Picture(Kit::Rect(button, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {44, 44}, {8, 0}), sprite);
   auto& value = Kit::Rect(button, "Value", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {126, 44}, {56, 0});
   Kit::Text(value, "0", 28, kText, TextAnchor::MiddleLeft);
 }
@@ -217,27 +213,27 @@ TemplateObject TopBar() {
   auto root = Kit::ScreenRoot("TopBarScreen");
   auto& bar = Kit::Rect(root, "Bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, kTopBarHeight});
   Kit::Fill(bar, kPanel, true);
-  Currency(bar, "Experience", "\u2605", kAmber, 16);
-  Currency(bar, "Gems", "\u25C6", kToken, 222);
-  Currency(bar, "Golds", "\u25CF", kCoin, 428);
-  Currency(bar, "Hammers", "\u2692", kMuted, 634);
+  Currency(bar, "Experience", "icons/exp", 16);
+  Currency(bar, "Gems", "icons/gems", 222);
+  Currency(bar, "Golds", "icons/golds", 428);
+  Currency(bar, "Hammers", "icons/hammer", 634);
   // The connection mark: offline (with its button) or connecting.
   auto& status = Kit::Rect(bar, "NetworkStatus", {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {220, 52}, {-206, 0});
   auto& offline = Kit::Rect(status, "OfflineButton", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0});
   Kit::Fill(offline, {0, 0, 0, 0}, true);
   offline.With<T::ButtonData>();
-  // A mark: its glyph and its text, hidden until the view shows them.
-  auto mark = [&status](const std::string& name, const char* glyph, Color colour, std::string text) {
+  // A mark: its picture and its text, hidden until the view shows them.
+  auto mark = [&status](const std::string& name, const char* sprite, std::string text) {
     auto& icon = Kit::Rect(status, name + "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, 40}, {4, 0});
-    Kit::Text(icon, glyph, 30, colour);
+    Kit::Picture(icon, sprite);
     icon.Active = false;
     auto& label = Kit::Rect(status, name + "Label", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {166, 40}, {50, 0});
     Kit::Text(label, std::move(text), 24, kText, TextAnchor::MiddleLeft);
     Kit::ShrinkToFit(label, 18);
     label.Active = false;
   };
-  mark("Offline", "\u26A0", kBadge, "Offline");
-  mark("Logging", "\u21BB", kAmber, "Connecting\u2026");
+  mark("Offline", "menu/offline", "Offline");
+  mark("Logging", "menu/connecting", "Connecting\u2026");
   auto& n = status.With<Data::NetworkStatusViewData>();
   n.offlineIcon = At("Bar/NetworkStatus/OfflineIcon");
   n.loggingIcon = At("Bar/NetworkStatus/LoggingIcon");
@@ -245,20 +241,19 @@ TemplateObject TopBar() {
   n.loggingLabel = At("Bar/NetworkStatus/LoggingLabel");
   n.offlineButton = At("Bar/NetworkStatus/OfflineButton");
   // The round buttons at the right end, each with its notification mark.
-  auto round = [&bar](const std::string& name, const char* glyph, float x, bool mark) {
+  auto round = [&bar](const std::string& name, const char* sprite, float x, bool mark) {
     auto& button = Kit::Rect(bar, name, {1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {56, 56}, {x, 0});
     Kit::Fill(button, kPanelLight, true);
     button.With<T::ButtonData>();
-    auto& caption = Kit::Stretch(button, "Glyph");
-    Kit::Text(caption, glyph, 32, kText);
+    Kit::Picture(Kit::Stretch(button, "Icon", {7, 7}), sprite);
     if (!mark) return;
     auto& badge = Kit::Centered(button, "Notification", {18, 18}, {22, 22});
     Kit::Fill(badge, kBadge);
     badge.Active = false;
   };
-  round("LeaderboardsButton", "\u265B", -140, true);
-  round("CommunityButton", "\u2709", -78, true);
-  round("SettingsButton", "\u2699", -16, false);
+  round("LeaderboardsButton", "menu/leaderboards", -140, true);
+  round("CommunityButton", "menu/community", -78, true);
+  round("SettingsButton", "menu/settings", -16, false);
   Kit::Stretch(root, "Effects");
   auto& v = root.With<Common::Data::TopBarControllerData>();
   v.settingsButton = At("Bar/SettingsButton");

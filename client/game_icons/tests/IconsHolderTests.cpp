@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
+#include <regex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -273,6 +276,24 @@ TEST_F(Icons, TheRewardViewsGetTheSameSprites) {
   EXPECT_EQ(rewards.GetUnitArmyIcon(UnitTypeEnum::Goat), icons->goat.ArmyIcon);
   EXPECT_EQ(rewards.GetUnitClassIcon(UnitClassEnum::Tank), icons->tank);
   EXPECT_EQ(rewards.GetTribeIcon(TribesEnum::Tribal), icons->tribal);
+}
+
+// Every picture a stored template names ("Sprite" of an image, a view's sprite fields: the tabs,
+// the top bar, the loot sack, the loading splashes) was drawn by the icon program: a name with no
+// file would show as a blank square.
+TEST(TemplatePictures, EveryPictureATemplateNamesWasDrawn) {
+  const std::regex picture("\"((icons|menu)/[A-Za-z0-9_]+)\"");
+  const fs::path textures = fs::path(TORVANE_BUILT_RESOURCES_DIR) / "textures";
+  std::set<std::string> named;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(TORVANE_SOURCE_RESOURCES_DIR) / "Templates")) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::sregex_iterator m(text.begin(), text.end(), picture), end; m != end; ++m) named.insert((*m)[1]);
+  }
+  for (const char* name : {"menu/tab_shop", "menu/settings", "menu/sack", "menu/splash_landscape", "menu/splash_raid"})
+    EXPECT_EQ(named.count(name), 1u) << name << " is in no template";
+  for (const std::string& name : named) EXPECT_TRUE(fs::is_regular_file(textures / (name + ".png"))) << name;
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ constexpr Color kShade{0.03f, 0.04f, 0.07f, 0.8f};
 constexpr Color kNight{0.07f, 0.08f, 0.12f, 1};
 constexpr Color kRed{0.82f, 0.28f, 0.24f, 1};
 constexpr Color kRowDark{0.15f, 0.17f, 0.24f, 1};
+// An empty loot sack: its picture darkened to the panel's slate.
+constexpr Color kSackEmpty{0.3f, 0.33f, 0.42f, 1};
 
 // A round-ish badge with a glyph: the win, defeat and turn-limit marks.
 void Badge(TemplateObject& parent, const char* name, Color fill, const char* glyph, Color ink) {
@@ -196,20 +198,18 @@ TemplateObject RaidResultScreen() {
 }
 
 TemplateObject RaidSack() {
-  // A sack drawn from shapes: the tie over the body, the body filling from the bottom.
+  // The sack's picture dimmed, and over it the same picture in full colour filling from the
+  // bottom as the sack fills.
   TemplateObject root = Root("RaidSack", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {64, 84});
-  auto& tie = Centered(root, "Tie", {26, 12}, {0, 30});
-  Fill(tie, kMuted);
-  auto& body = Centered(root, "Body", {60, 60}, {0, -8});
-  Fill(body, kPanel);
-  auto& fill = Stretch(body, "Fill", {4, 4});
-  auto& image = Fill(fill, kAmber);
-  image.Type = Platform::UI::ImageType::Filled;
-  image.Fill = Platform::UI::FillMethod::Vertical;
+  auto& body = Centered(root, "Body", {64, 64}, {0, -4});
+  Picture(body, "menu/sack").Color = kSackEmpty;
+  auto& fill = Picture(Stretch(body, "Fill"), "menu/sack");
+  fill.Type = Platform::UI::ImageType::Filled;
+  fill.Fill = Platform::UI::FillMethod::Vertical;
   auto& d = root.With<Data::RaidLootPanelItemViewData>();
   d.item = At("Body/Fill");
-  d.filledItem = kAmber;
-  d.emptyItem = Color{0.27f, 0.3f, 0.38f, 1};
+  d.filledItem = Color{1, 1, 1, 1};
+  d.emptyItem = kSackEmpty;
   return root;
 }
 
