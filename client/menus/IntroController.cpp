@@ -15,10 +15,15 @@ Core::View::ViewModel IntroController::SampleModel() const {
 }
 
 void IntroController::OnBind() {
+  started_ = false;
   BindClick(startButton, [this] { OnStartClick(); });
 }
 
 void IntroController::OnStartClick() {
+  // The button and the animation's end both start; so may a second press before the intro is
+  // gone (the tracking question can keep it up): the game starts once.
+  if (started_) return;
+  started_ = true;
   const auto* services = MenuContext::Current();
   // A new player starts on the medium display quality.
   if (services != nullptr && services->Settings != nullptr) {
