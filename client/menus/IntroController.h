@@ -1,5 +1,6 @@
 #pragma once
 // The intro (Menu_IntroScreen): the first picture of a new player's game, with its start button.
+// While it is up the main menu's camera is hidden; the start shows it again.
 // The start gives a new player the medium display quality, then (after the tracking question,
 // where the platform asks one) hides the intro and hands over to the step the host installed
 // (the first-time flow). The intro's parallax animation runs the same start when it ends; a

@@ -7,6 +7,7 @@
 #include "menus/ChestTemplates.h"
 #include "menus/CommonElementsTemplates.h"
 #include "menus/DeckPageTemplates.h"
+#include "menus/DeckTabBarItemView.h"
 #include "menus/FooterController.h"
 #include "menus/GamePreferencesTemplates.h"
 #include "menus/IntroAnimation.h"
@@ -134,6 +135,8 @@ TemplateObject& Tab(TemplateObject& bar, const PageLook& look) {
   v.inActiveSelectionBack = kPanelLight;
   v.itemWidthMultiplier = 1.3f;
   v.iconYPositionMovingValue = 12;
+  // The Deck tab is also the deck's tab bar item.
+  if (look.Object == std::string("Deck")) tab.With<Menu::Data::DeckTabBarItemViewData>();
   return tab;
 }
 
