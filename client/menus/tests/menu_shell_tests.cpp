@@ -1,8 +1,9 @@
 // The menus' small engine components: the main camera's switch (and the intro's use of it), the
-// auto-rotation and the three-panel switcher.
+// auto-rotation, the three-panel switcher and the post-processing volume chosen by quality.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "menus/IntroController.h"
 #include "menus/MainCameraController.h"
 #include "menus/MenuController.h"
+#include "menus/PostProcessingMetaLight.h"
+#include "meta_adapters/Settings.h"
+#include "platform_render/SceneRegistry.h"
 #include "platform/Quaternion.h"
 #include "platform/SceneObject.h"
 
@@ -133,6 +137,53 @@ TEST(MenuController, EachStepShowsItsPanels) {
   panels.controller.ShowMainMenu();
   panels.controller.ShowSelectLevelMenuView();
   panels.Expect(false, true, false);
+}
+
+// Each enabling picks the volume of the quality stored then, after clearing the root; a quality
+// without a volume leaves the scene ungraded.
+TEST(PostProcessingMetaLight, EachEnablingPutsTheVolumeOfTheQualityUnderTheRoot) {
+  using Torvane::Meta::Files::DisplayingQuality;
+  using Torvane::Quarn::Game::Light::PostProcessingMetaLight;
+  using Torvane::Quarn::Game::Light::PostProcessingVolume;
+  MenuBench m;
+  auto& scene = m.engine.System<Platform::Render::SceneRegistry>();
+  auto& object = m.engine.NewObject("PostProcessing");
+  object.SetActive(false);
+  auto& meta = object.AddComponent<PostProcessingMetaLight>();
+  meta.rootObject = &object.GetTransform();
+  m.engine.NewObject("Left over", &object.GetTransform());
+  const Platform::Render::ColourGrade medium{{1, 0.9f, 0.7f, 1}, 0.1f}, ultra{{0.6f, 0.7f, 1, 1}, 0.3f};
+  meta.Medium = medium;
+  meta.Ultra = ultra;
+  struct Case {
+    DisplayingQuality quality;
+    bool volume;
+    Platform::Render::ColourGrade grade;
+  };
+  for (const Case& c : {Case{DisplayingQuality::Medium, true, medium}, Case{DisplayingQuality::Ultra, true, ultra},
+                        Case{DisplayingQuality::Low, false, {}}, Case{DisplayingQuality::Medium, true, medium}}) {
+    SCOPED_TRACE(static_cast<int>(c.quality));
+    m.settings.Quality.Set(c.quality);
+    object.SetActive(true);
+    EXPECT_EQ(meta.settings, &m.settings);
+    ASSERT_EQ(object.GetTransform().ChildCount(), c.volume ? 1 : 0);
+    if (c.volume) {
+      EXPECT_EQ(meta.current, &object.GetTransform().GetChild(0).Object());
+      EXPECT_EQ(meta.current->GetComponent<PostProcessingVolume>()->grade, c.grade);
+    } else {
+      EXPECT_EQ(meta.current, nullptr);
+    }
+    EXPECT_EQ(scene.Grade, c.grade);
+    object.SetActive(false);
+    EXPECT_TRUE(scene.Grade.IsIdentity());
+  }
+  m.settings.Quality.Set(static_cast<DisplayingQuality>(7));
+  try {
+    meta.SelectPostProcessing();
+    ADD_FAILURE() << "no exception";
+  } catch (const std::invalid_argument& e) {
+    EXPECT_STREQ(e.what(), "Unknown PostProcessing light group selected");
+  }
 }
 
 }  // namespace
