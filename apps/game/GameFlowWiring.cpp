@@ -47,6 +47,7 @@
 #include "meta_adapters/RateUs.h"
 #include "meta_adapters/RecentlyUnlockedStuffNotification.h"
 #include "meta_adapters/TessaryLogging.h"
+#include "menus/MainCameraController.h"
 #include "menus/MainMenuController.h"
 #include "meta_adapters/PurchaseAdapter.h"
 #include "meta_adapters/Settings.h"
@@ -161,6 +162,9 @@ void GameFlow::InstallMenus(const std::string& metaUrl, const std::string& roomC
   const std::string serverName = metaLink_ == nullptr ? "offline" : localServer_ != nullptr ? "own server" : "server";
   menuServices_.BuildLine = Quarn::View::Menus::MenuContext::BuildLine(false, "1.0", serverName, metaUrl, "1", false);
   menuScope_ = std::make_unique<Quarn::View::Menus::MenuContext::Scope>(&menuServices_);
+  // The menus' camera, which the intro hides until its start.
+  if (Quarn::View::Menus::MainCameraController::Instance == nullptr)
+    engine_.NewObject("MainCamera").AddComponent<Quarn::View::Menus::MainCameraController>();
 }
 
 // The meta adapters that call the server take the link's client and clock, or let them go

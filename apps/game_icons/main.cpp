@@ -8,10 +8,10 @@
 //
 // The signs texts show inline (coin, summon, health, corn, unitslot, unitslot_filled) are also
 // written as OUT_DIR/<tag>.png, the names the labels' sprite tags look up, the signs of the map's
-// tile labels as OUT_DIR/map_signs/<name>.png (MapSigns.h), and the cloud banks of the loading
-// transition as OUT_DIR/transition/cloud_{front,back}_{left,right}.png. The menus' own pictures
-// (navigation tabs, top bar buttons, the loot sack) and the loading screen's splash pictures are
-// written as OUT_DIR/menu/<name>.png.
+// tile labels as OUT_DIR/map_signs/<name>.png (MapSigns.h), the cloud banks of the loading
+// transition as OUT_DIR/transition/cloud_{front,back}_{left,right}.png, and the intro's depth
+// layers as OUT_DIR/intro/<layer>.png. The menus' own pictures (navigation tabs, top bar buttons,
+// the loot sack) and the loading screen's splash pictures are written as OUT_DIR/menu/<name>.png.
 //
 // The look: a rounded tile in the colour of the icon's family (lighter at the top), a frame by
 // tier (a thin darker edge, bronze, silver, gold or violet), the symbol in the middle with a
@@ -37,6 +37,7 @@
 
 #include "Canvas.h"
 #include "Clouds.h"
+#include "IntroPictures.h"
 #include "MapSigns.h"
 #include "Pictures.h"
 #include "game_icons/IconTable.h"
@@ -395,8 +396,8 @@ int main(int argc, char** argv) {
   if (argc < 2 || std::string(argv[1]) == "--help") {
     std::cerr << "usage: torvane-game-icons OUT_DIR [--sheet FILE]\n"
                  "  writes OUT_DIR/icons/<name>.png for every icon, OUT_DIR/icons/atlas.png and atlas.json,\n"
-                 "  OUT_DIR/<name>.png for every inline picture of rich text, OUT_DIR/transition/ the cloud banks\n"
-                 "  and OUT_DIR/menu/ the menus' pictures and the loading splashes;\n"
+                 "  OUT_DIR/<name>.png for every inline picture of rich text, OUT_DIR/transition/ the cloud banks,\n"
+                 "  OUT_DIR/intro/ the intro's layers and OUT_DIR/menu/ the menus' pictures and the loading splashes;\n"
                  "  --sheet FILE also writes a captioned contact sheet of all icons\n";
     return argc < 2 ? 2 : 0;
   }
@@ -441,6 +442,9 @@ int main(int argc, char** argv) {
       WritePng(out / "transition" / (std::string(name) + "_left.png"), bank);
       WritePng(out / "transition" / (std::string(name) + "_right.png"), Mirrored(bank));
     }
+    // The intro's backdrop layers, wider than the screen so that each can slide by its own
+    // distance.
+    for (const auto& [layer, name] : kIntroLayers) WritePng(out / "intro" / (std::string(name) + ".png"), DrawIntroLayer(layer, 2048, 720));
     WritePng(out / "icons" / "atlas.png", atlas);
     WriteFile(out / "icons" / "atlas.json", std::vector<std::uint8_t>(index.begin(), index.end()));
 

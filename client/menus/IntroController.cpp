@@ -1,5 +1,6 @@
 #include "menus/IntroController.h"
 
+#include "menus/MainCameraController.h"
 #include "menus/MenuContext.h"
 #include "meta_adapters/LobbyPopupsQueue.h"
 #include "meta_adapters/Settings.h"
@@ -15,10 +16,17 @@ Core::View::ViewModel IntroController::SampleModel() const {
 }
 
 void IntroController::OnBind() {
+  started_ = false;
+  // The intro is drawn alone: the menus' 3D scene waits behind it until the start.
+  if (MainCameraController::Instance != nullptr) MainCameraController::Instance->Hide();
   BindClick(startButton, [this] { OnStartClick(); });
 }
 
 void IntroController::OnStartClick() {
+  // The button and the animation's end both start; so may a second press before the intro is
+  // gone (the tracking question can keep it up): the game starts once.
+  if (started_) return;
+  started_ = true;
   const auto* services = MenuContext::Current();
   // A new player starts on the medium display quality.
   if (services != nullptr && services->Settings != nullptr) {
@@ -27,6 +35,7 @@ void IntroController::OnStartClick() {
   }
   // Kept before the hide: hiding unbinds this view.
   auto next = [next = services != nullptr ? services->IntroShown : nullptr] {
+    if (MainCameraController::Instance != nullptr) MainCameraController::Instance->Show();
     if (auto* views = Core::View::Views::Current()) views->Hide(Core::View::ViewType::Menu_IntroScreen);
     if (next) next();
   };

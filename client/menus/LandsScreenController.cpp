@@ -7,6 +7,7 @@
 #include "menus/LandItemView.h"
 #include "menus/LandModelFacts.h"
 #include "menus/MenuTexts.h"
+#include "menus/PostProcessingMetaLight.h"
 #include "menus/ScreenSwipe.h"
 #include "menus/TopBarController.h"
 #include "meta/rules/LocalReward.h"
@@ -150,6 +151,16 @@ void LandsScreenController::MakeScene() {
   BoardShape(engine, &city.GetTransform(), "Roof", MeshShape::Cube, kRoof, {0, 2.2f, 0}, {2.5f, 0.4f, 2.5f});
   tileSelection = &BoardShape(engine, self, "TileSelection", MeshShape::Cube, kMarker, {0, 0, 0}, {4.9f, 0.08f, 4.9f});
   planeTransform = self;
+  // The board's grade by the graphics quality, a little warmer the higher it is; none at Low.
+  auto& post = engine.NewObject("PostProcessing", self);
+  post.SetActive(false);
+  auto& volumes = post.AddComponent<Game::Light::PostProcessingMetaLight>();
+  volumes.rootObject = &post.GetTransform();
+  const Platform::Color warm{1.0f, 0.9f, 0.72f, 1};
+  volumes.Medium = Platform::Render::ColourGrade{warm, 0.06f};
+  volumes.High = Platform::Render::ColourGrade{warm, 0.09f};
+  volumes.Ultra = Platform::Render::ColourGrade{warm, 0.12f};
+  post.SetActive(true);
   landsParent = &engine.NewObject("Lands", self).GetTransform();
   decorsParent = &engine.NewObject("Decors", self).GetTransform();
   effectsParent = &engine.NewObject("Effects", self).GetTransform();

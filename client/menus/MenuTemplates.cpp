@@ -7,8 +7,10 @@
 #include "menus/ChestTemplates.h"
 #include "menus/CommonElementsTemplates.h"
 #include "menus/DeckPageTemplates.h"
+#include "menus/DeckTabBarItemView.h"
 #include "menus/FooterController.h"
 #include "menus/GamePreferencesTemplates.h"
+#include "menus/IntroAnimation.h"
 #include "menus/IntroController.h"
 #include "menus/JourneyTemplates.h"
 #include "menus/LandPopupTemplates.h"
@@ -130,6 +132,8 @@ TemplateObject& Tab(TemplateObject& bar, const PageLook& look) {
   v.inActiveSelectionBack = kPanelLight;
   v.itemWidthMultiplier = 1.3f;
   v.iconYPositionMovingValue = 12;
+  // The Deck tab is also the deck's tab bar item.
+  if (look.Object == std::string("Deck")) tab.With<Menu::Data::DeckTabBarItemViewData>();
   return tab;
 }
 
@@ -186,11 +190,51 @@ TemplateObject MainMenu() {
   return root;
 }
 
+// The intro's backdrop: the icon program's depth layers from the back to the front, each wider
+// than the screen and sliding left by its own distance (the far sky a little, the near fields
+// the most) while the animation's first state plays; its end starts the game.
+struct IntroLayerLook {
+  const char* Name;
+  float Travel;
+};
+constexpr std::array<IntroLayerLook, 4> kIntroLayers{{{"sky", 60}, {"mountains", 170}, {"hills", 300}, {"fields", 460}}};
+constexpr float kIntroSeconds = 6;
+constexpr const char* kIntroController = R"({
+  "parameters": [],
+  "layers": [ { "name": "Base Layer", "default": "Parallax",
+    "states": [
+      { "name": "Parallax", "length": 6, "behaviours": [ "IntroParallaxStateMachineBehaviour" ] },
+      { "name": "Still", "length": 1, "loop": true } ],
+    "transitions": [ { "from": "Parallax", "to": "Still", "hasExitTime": true, "exitTime": 1 } ] } ] })";
+
+void IntroParallax(TemplateObject& root) {
+  auto& parallax = Kit::Stretch(root, "IntroParallax");
+  // The screen cuts the layers' sides off.
+  parallax.With<::Common::Quarn::Templates::RectMaskData>();
+  Data::IntroParallaxLayersData layers;
+  for (const auto& look : kIntroLayers) {
+    std::string name = look.Name;
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    auto& layer = Kit::Rect(parallax, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {2048, 720}, {look.Travel / 2, 0});
+    Kit::Fill(layer, {1, 1, 1, 1}).Sprite = std::string("intro/") + look.Name;
+    layers.layers.push_back(At("IntroParallax/" + name));
+    layers.speeds.push_back(look.Travel / kIntroSeconds);
+  }
+  parallax.With<Data::AnimatorData>().Controller = kIntroController;
+  auto& view = parallax.With<Data::IntroParallaxViewData>();
+  view.animator = At("IntroParallax");
+  view.introController = At(".");
+  layers.animator = At("IntroParallax");
+  parallax.With<Data::IntroParallaxLayersData>() = layers;
+}
+
 TemplateObject Intro() {
   auto root = Kit::ScreenRoot("IntroScreen");
   Kit::Fill(root, kBackdrop, true);
+  IntroParallax(root);
   auto& band = Kit::Rect(root, "Band", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 220}, {0, 40});
-  Kit::Fill(band, kPanel);
+  // The band lets the landscape show through a little.
+  Kit::Fill(band, Color{kPanel.r, kPanel.g, kPanel.b, 0.82f});
   Kit::Picture(Kit::Centered(band, "Emblem", {100, 100}, {0, 40}), "menu/tab_lobby");
   auto& line = Kit::Label(band, "Message", "Welcome, chief! Your people look to you to lead them.", 30, kText, {1000, 60}, {0, -50});
   Kit::ShrinkToFit(line, 20);

@@ -14,6 +14,7 @@
 #include "ScreenBench.h"
 #include "match_popups/HelpPopupView.h"
 #include "menus/FooterController.h"
+#include "menus/IntroAnimation.h"
 #include "menus/IntroController.h"
 #include "menus/MainMenuController.h"
 #include "menus/NetworkInteractionView.h"
@@ -40,6 +41,7 @@ using Torvane::Quarn::View::Common::TopBarController;
 using Torvane::Quarn::View::Menu::MainMenu::NavigationBarItemView;
 using Torvane::Quarn::View::Menus::FooterController;
 using Torvane::Quarn::View::Menus::IntroController;
+using Torvane::Quarn::View::Menus::IntroParallaxLayers;
 using Torvane::Quarn::View::Menus::MenuContext;
 using Torvane::Quarn::View::Menus::MenuTemplates;
 
@@ -425,6 +427,80 @@ TEST(Intro, TheStartButtonHidesTheIntroThenRunsTheStepAfterIt) {
   EXPECT_FALSE(m.views.IsShown(ViewType::Menu_IntroScreen));
   // A new player starts on the medium display quality.
   EXPECT_EQ(m.settings.Quality.Get(), Torvane::Meta::Files::DisplayingQuality::Medium);
+}
+
+// The intro's backdrop slides by depth while its animation plays (the far sky least, the near
+// fields most), and the animation's end starts the game as the button does.
+// The intro shown on a bench that counts the game's starts.
+struct ShownIntro {
+  MenuBench m;
+  int shown = 0;
+  IntroController* intro = nullptr;
+  IntroParallaxLayers* parallax = nullptr;
+  ShownIntro() {
+    m.services.IntroShown = [this] { ++shown; };
+    m.menu.StartIntro();
+    m.Frames(2);
+    intro = m.Shown<IntroController>();
+    if (intro != nullptr) parallax = intro->Object().GetComponentInChildren<IntroParallaxLayers>();
+  }
+};
+
+TEST(Intro, TheLayersSlideByDepthAndTheAnimationsEndStartsTheGame) {
+  ShownIntro shownIntro;
+  auto& m = shownIntro.m;
+  const int& shown = shownIntro.shown;
+  auto* parallax = shownIntro.parallax;
+  ASSERT_NE(parallax, nullptr);
+  ASSERT_EQ(parallax->layers.size(), 4u);
+  ASSERT_NE(parallax->animator, nullptr);
+  EXPECT_NE(parallax->animator->Object().GetComponent<Torvane::Quarn::Game::Ui::IntroParallaxView>()->introController, nullptr);
+  std::vector<float> before;
+  for (auto* layer : parallax->layers) before.push_back(layer->AnchoredPosition().x);
+  m.Frames(30);
+  float last = 0;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    const float moved = before[i] - parallax->layers[i]->AnchoredPosition().x;
+    EXPECT_GT(moved, last) << "layer " << i;
+    last = moved;
+  }
+  EXPECT_EQ(shown, 0);
+  // The rest of the animation, quickly: its end starts the game once.
+  parallax->animator->Speed = 40;
+  for (int i = 0; i < 60 && m.views.IsShown(ViewType::Menu_IntroScreen); ++i) m.Frames(1);
+  EXPECT_FALSE(m.views.IsShown(ViewType::Menu_IntroScreen));
+  EXPECT_EQ(shown, 1);
+  m.Frames(5);
+  EXPECT_EQ(shown, 1);
+}
+
+// Whatever starts the game second (a press again before the intro has gone, the animation
+// ending after the press) does nothing; a new showing of the intro can start again.
+TEST(Intro, ASecondStartOfOneShowingDoesNothing) {
+  enum class Second { PressAgain, AnimationEnds };
+  for (const Second second : {Second::PressAgain, Second::AnimationEnds}) {
+    SCOPED_TRACE(static_cast<int>(second));
+    ShownIntro shownIntro;
+    auto& m = shownIntro.m;
+    const int& shown = shownIntro.shown;
+    auto* intro = shownIntro.intro;
+    ASSERT_NE(shownIntro.parallax, nullptr);
+    auto* animator = shownIntro.parallax->animator;
+    m.Press(intro->startButton);
+    EXPECT_EQ(shown, 1);
+    if (second == Second::PressAgain) {
+      intro->OnStartClick();
+    } else {
+      // The animation's state left after the press: the parallax view runs the start again.
+      animator->Play("Still");
+    }
+    EXPECT_EQ(shown, 1);
+    m.menu.StartIntro();
+    m.Frames(2);
+    ASSERT_NE(m.Shown<IntroController>(), nullptr);
+    m.Press(m.Shown<IntroController>()->startButton);
+    EXPECT_EQ(shown, 2);
+  }
 }
 
 // ---- the templates ----
