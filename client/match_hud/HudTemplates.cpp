@@ -600,21 +600,26 @@ TemplateObject PlayerLine() {
 TemplateObject NotificationItem() {
   TemplateObject root = Root("Notification", {0, 1}, {1, 1}, {0.5f, 1}, {0, 48});
   root.With<T::ButtonData>();
+  // The kind's round background with its picture over it, both set by the view.
   auto& icon = Rect(root, "Icon", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {48, 48});
-  Fill(icon, kPanel, true);
-  auto& bg = Stretch(icon, "Background", {3, 3});
-  Fill(bg, kGreen);
-  auto& glyph = Stretch(icon, "Glyph");
-  Text(glyph, "", 26, kText);
+  Picture(icon);
+  Picture(Stretch(icon, "Symbol", {7, 7}));
   auto& label = Rect(root, "LabelContainer", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {240, 40}, {54, 0});
   Fill(label, kPanel);
   auto& text = Stretch(label, "Label", {8, 0});
   Text(text, "", 18, kText, TextAnchor::MiddleLeft);
   ShrinkToFit(text, 14);
   auto& d = root.With<Data::NotificationItemViewData>();
-  d.icon = At("Icon");
-  d.iconGlyph = At("Icon/Glyph");
-  d.background = At("Icon/Background");
+  d.icon = At("Icon/Symbol");
+  d.background = At("Icon");
+  d.levelUpCityIcon = "hud/levelUpCityIcon";
+  d.availableCityCaptureIcon = "hud/availableCityCaptureIcon";
+  d.lostCityIcon = "hud/lostCityIcon";
+  d.inspirationIcon = "hud/inspirationIcon";
+  d.cityPillagedIcon = "hud/cityPillagedIcon";
+  d.redBg = "hud/redBg";
+  d.greenBg = "hud/greenBg";
+  d.blueBg = "hud/blueBg";
   d.labelContainer = At("LabelContainer");
   d.label = At("LabelContainer/Label");
   d.button = At(".");

@@ -1,0 +1,45 @@
+#include "HudPictures.h"
+
+#include "Pictures.h"
+
+namespace Torvane::GameIcons {
+
+const std::vector<HudSymbol>& HudSymbols() {
+  // A city that can grow: the town with the raise badge; one to besiege: a flag; a lost one: its
+  // ruins; inspiration: a light bulb; a pillaged city: fire (the pillage action's own sign).
+  static const std::vector<HudSymbol> symbols = {
+      {"levelUpCityIcon", 'S', Town, true}, {"availableCityCaptureIcon", 'E', 0x1F6A9}, {"lostCityIcon", 'S', Ruins},
+      {"inspirationIcon", 'E', 0x1F4A1},    {"cityPillagedIcon", 'E', 0x1F525},
+  };
+  return symbols;
+}
+
+namespace {
+
+// A round badge: a dark rim, the colour shading from light at the top to deep at the bottom, and
+// a soft gloss over the upper half.
+Canvas Badge(int size, Rgb colour) {
+  Canvas c(size, size);
+  const float mid = size / 2.0f, k = size / 128.0f;
+  FillShape(c, [=](float x, float y) { return InDisc(x, y, mid, mid, mid - 1); }, [](float, float) { return Hex(0x1F2330); });
+  FillShape(c, [=](float x, float y) { return InDisc(x, y, mid, mid, mid - 5 * k); },
+            [=](float, float y) { return Mix(Scale(colour, 0.7f), Scale(colour, 0.85f), y / size); });
+  FillShape(c, [=](float x, float y) { return InDisc(x, y, mid, mid - 3 * k, mid - 10 * k); },
+            [=](float, float y) { return Mix(Scale(colour, 1.3f), Scale(colour, 0.95f), y / size); });
+  FillShape(c, [=](float x, float y) { return InDisc(x, y, mid, mid - 3 * k, mid - 10 * k) && InDisc(x, y, mid, mid - 40 * k, 46 * k); },
+            [](float, float) { return Hex(0xFFFFFF); }, 0.16f);
+  return c;
+}
+
+}  // namespace
+
+std::vector<HudBackground> DrawHudBackgrounds(int size) {
+  // Green for good news, blue for a chance, red for a loss.
+  std::vector<HudBackground> out;
+  out.push_back({"greenBg", Badge(size, Hex(0x4AA65A))});
+  out.push_back({"blueBg", Badge(size, Hex(0x4275CC))});
+  out.push_back({"redBg", Badge(size, Hex(0xC23A33))});
+  return out;
+}
+
+}  // namespace Torvane::GameIcons
