@@ -1,5 +1,6 @@
 #include "HudPictures.h"
 
+#include "MapSigns.h"
 #include "Pictures.h"
 
 namespace Torvane::GameIcons {
@@ -10,6 +11,8 @@ const std::vector<HudSymbol>& HudSymbols() {
   static const std::vector<HudSymbol> symbols = {
       {"levelUpCityIcon", 'S', Town, true}, {"availableCityCaptureIcon", 'E', 0x1F6A9}, {"lostCityIcon", 'S', Ruins},
       {"inspirationIcon", 'E', 0x1F4A1},    {"cityPillagedIcon", 'E', 0x1F525},
+      // The plan phase's pencil and the upkeep's dollar, light to take the views' tints.
+      {"phase_plan", 'A', 0xF040},          {"phase_upkeep", 'A', 0xF155},
   };
   return symbols;
 }
@@ -33,12 +36,22 @@ Canvas Badge(int size, Rgb colour) {
 
 }  // namespace
 
-std::vector<HudBackground> DrawHudBackgrounds(int size) {
+std::vector<HudPicture> DrawHudBackgrounds(int size) {
   // Green for good news, blue for a chance, red for a loss.
-  std::vector<HudBackground> out;
+  std::vector<HudPicture> out;
   out.push_back({"greenBg", Badge(size, Hex(0x4AA65A))});
   out.push_back({"blueBg", Badge(size, Hex(0x4275CC))});
   out.push_back({"redBg", Badge(size, Hex(0xC23A33))});
+  return out;
+}
+
+std::vector<HudPicture> DrawPhaseMarks(int size) {
+  const std::vector<std::pair<std::string, std::string>> marks = {{"move", "phase_move"}, {"range_attack", "phase_range"}, {"melee_attack", "phase_combat"}};
+  std::vector<HudPicture> out;
+  for (auto& [sign, picture] : DrawMapSigns(size)) {
+    for (const auto& [from, name] : marks)
+      if (sign == from) out.push_back({name, std::move(picture)});
+  }
   return out;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The match HUD's own pictures, written as <out>/hud/<name>.png: the notifications' symbols
-// (drawn like the menus' pictures, bare) and their round backgrounds (drawn here).
+// (drawn like the menus' pictures, bare), their round backgrounds, and the phases' marks (white,
+// for the views to tint).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,11 +20,14 @@ struct HudSymbol {
 };
 const std::vector<HudSymbol>& HudSymbols();
 
-// The round backgrounds of the notifications, by name ("greenBg", "blueBg", "redBg").
-struct HudBackground {
+struct HudPicture {
   std::string name;
   Canvas picture;
 };
-std::vector<HudBackground> DrawHudBackgrounds(int size);
+// The round backgrounds of the notifications, by name ("greenBg", "blueBg", "redBg").
+std::vector<HudPicture> DrawHudBackgrounds(int size);
+// The marks of the move, range and combat phases ("phase_move", ...): the map's signs of
+// movement, a ranged shot and melee strikes. The plan and upkeep marks are symbols (HudSymbols).
+std::vector<HudPicture> DrawPhaseMarks(int size);
 
 }  // namespace Torvane::GameIcons

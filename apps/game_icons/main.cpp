@@ -479,7 +479,9 @@ int main(int argc, char** argv) {
       sheetNames.push_back(std::string("hud/") + p.name);
       ++hudPictures;
     }
-    for (auto& [name, picture] : DrawHudBackgrounds(kSize)) {
+    std::vector<HudPicture> hudDrawn = DrawHudBackgrounds(kSize);
+    for (auto& mark : DrawPhaseMarks(kSize)) hudDrawn.push_back(std::move(mark));
+    for (auto& [name, picture] : hudDrawn) {
       WritePng(out / "hud" / (name + ".png"), picture);
       drawn.push_back(std::move(picture));
       sheetNames.push_back("hud/" + name);
