@@ -13,6 +13,10 @@ const std::vector<HudSymbol>& HudSymbols() {
       {"inspirationIcon", 'E', 0x1F4A1},    {"cityPillagedIcon", 'E', 0x1F525},
       // The plan phase's pencil and the upkeep's dollar, light to take the views' tints.
       {"phase_plan", 'A', 0xF040},          {"phase_upkeep", 'A', 0xF155},
+      // The unit classes' marks of the units' indicators (the atlas's class symbols, light).
+      {"class_soldier", 'A', 0xF132},       {"class_assault", 'A', 0xF0E7},    {"class_ranged", 'A', 0xF05B},
+      {"class_support", 'A', 0xF0FA},       {"class_tank", 'A', 0xF286},       {"class_scout", 'A', 0xF06E},
+      {"class_sedge", 'A', 0xF1E2},         {"class_defend", 'A', 0xF023},     {"class_naval", 'A', 0xF13D},
   };
   return symbols;
 }
